@@ -1,0 +1,18 @@
+# zr_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# One GoogleTest binary; every test in it is registered with CTest.
+# Tests run in their own build folder; testpaths.h tells them where the
+# starter installation, the programs and the sources are.
+function(zr_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/testsupport)
+    target_compile_definitions(${name} PRIVATE
+        ZR_TEST_GAME_DIR="${ZR_GAME_DIR}"
+        ZR_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+        ZR_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    gtest_discover_tests(${name}
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        DISCOVERY_TIMEOUT 60)
+endfunction()

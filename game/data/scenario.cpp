@@ -1,0 +1,3 @@
+#include "scenario.h"
+
+ScenarioHeader gScenario = {};

@@ -1,0 +1,80 @@
+// The boundary between the game and the machine. Game code never talks to a
+// window system, a clock or a sound device directly: the system layer and the
+// screen go through one back end, chosen when the program starts.
+//   - the SDL back end opens a real window and plays;
+//   - the scripted back end reads input from a script, keeps time on a fake
+//     clock, writes frames as PNG and logs what the screens offer.
+#pragma once
+
+#include "sysmsg.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zr {
+
+struct PaletteEntry {
+    uint8_t r, g, b;
+};
+
+enum class MessageBoxKind { Ok, OkCancel, YesNo };
+enum class MessageBoxIcon { None, Information, Warning, Error, Question };
+enum class MessageBoxResult { Ok, Cancel, Yes, No };
+
+enum class CursorKind { Arrow = 0, Gunsight = 1, Hourglass = 2 };
+
+class PlatformBackend {
+public:
+    virtual ~PlatformBackend() = default;
+
+    // Opens the game's window at the given frame size; false on failure.
+    virtual bool OpenWindow(std::string_view title, int width, int height) = 0;
+    virtual void CloseWindow() = 0;
+    virtual void SetFullScreen(bool on) = 0;
+
+    // Collects what the user did since the last call, as window messages in
+    // the order they happened; false when there is nothing.
+    virtual bool NextMessage(SysMessage& out) = 0;
+
+    // Shows an 8-bit frame (`pitch` bytes per row) through a 256-colour palette.
+    virtual void Present(const uint8_t* pixels, int width, int height, int pitch,
+                         const PaletteEntry* palette) = 0;
+
+    // A monotonic millisecond clock, and a pause on it.
+    virtual uint32_t NowMs() = 0;
+    virtual void SleepMs(uint32_t ms) = 0;
+    // The seed that "seed from the clock" uses.
+    virtual uint32_t ClockSeed() = 0;
+
+    virtual bool IsShiftDown() = 0;
+    virtual bool IsTaskbarAutoHide() = 0;
+    virtual void DesktopSize(int& width, int& height) = 0;
+    virtual void SetCursor(CursorKind kind) = 0;
+
+    virtual MessageBoxResult ShowMessageBox(std::string_view caption, std::string_view text,
+                                            MessageBoxKind kind, MessageBoxIcon icon) = 0;
+
+    // What the screens show, for the scripted runner's log; a playing back end
+    // ignores it.
+    virtual void LogText(int pane, int x, int y, std::string_view text) {
+        (void)pane, (void)x, (void)y, (void)text;
+    }
+    virtual void LogButton(int id, int x1, int y1, int x2, int y2, int hotkey,
+                           std::string_view caption) {
+        (void)id, (void)x1, (void)y1, (void)x2, (void)y2, (void)hotkey, (void)caption;
+    }
+    // A new button menu begins: the buttons logged before it are no longer on
+    // screen.
+    virtual void LogMenuStart() {}
+    // A timed wait of the game, logged by the scripted back end.
+    virtual void LogWait(uint32_t ms) { (void)ms; }
+};
+
+// The back end in use; the program's entry sets it before anything else runs.
+PlatformBackend& Backend();
+void SetBackend(std::unique_ptr<PlatformBackend> backend);
+bool HasBackend();
+
+} // namespace zr

@@ -1,0 +1,363 @@
+#include "scripted_backend.h"
+
+#include "pngfile.h"
+#include "safefile.h"
+#include "textutil.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zr {
+
+namespace {
+
+struct LoggedButton {
+    int id, x1, y1, x2, y2, hotkey;
+    std::string caption;
+};
+
+struct Command {
+    int line;
+    std::string verb;
+    std::string arg; // the rest of the line
+};
+
+
+// Keys by name: virtual-key code and the character the key types (0 none).
+struct NamedKey {
+    const char* name;
+    uint32_t vk;
+    uint32_t ch;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"Esc", VK_ESCAPE, 27},    {"Escape", VK_ESCAPE, 27}, {"Enter", VK_RETURN, 13},
+    {"Return", VK_RETURN, 13}, {"Tab", VK_TAB, 9},        {"Backspace", VK_BACK, 8},
+    {"Space", VK_SPACE, ' '},  {"Left", VK_LEFT, 0},      {"Right", VK_RIGHT, 0},
+    {"Up", VK_UP, 0},          {"Down", VK_DOWN, 0},      {"Home", VK_HOME, 0},
+    {"End", VK_END, 0},        {"PageUp", VK_PRIOR, 0},   {"PageDown", VK_NEXT, 0},
+    {"Insert", VK_INSERT, 0},  {"Delete", VK_DELETE, 0},
+};
+
+class ScriptedBackend final : public PlatformBackend {
+public:
+    explicit ScriptedBackend(const ScriptedOptions& o) : options_(o) {
+        if (!o.log.empty()) {
+            log_ = std::fopen(o.log.c_str(), "w");
+            if (!log_) Fail("cannot write the log " + o.log.string());
+        }
+        if (!o.script.empty()) LoadScript(o.script);
+    }
+    ~ScriptedBackend() override {
+        if (log_) std::fclose(log_);
+    }
+
+    bool OpenWindow(std::string_view title, int width, int height) override {
+        windowOpen_ = true;
+        Log("window " + std::to_string(width) + " " + std::to_string(height) + " " +
+            std::string(title));
+        return true;
+    }
+    void CloseWindow() override { windowOpen_ = false; }
+    void SetFullScreen(bool on) override { Log(on ? "display fullscreen" : "display windowed"); }
+
+    bool NextMessage(SysMessage& out) override {
+        if (pending_.empty() && windowOpen_) Advance();
+        if (pending_.empty()) return false;
+        out = pending_.front();
+        pending_.pop_front();
+        return true;
+    }
+
+    void Present(const uint8_t* pixels, int width, int height, int pitch,
+                 const PaletteEntry* palette) override {
+        frame_.width = width;
+        frame_.height = height;
+        frame_.pixels.resize(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y)
+            std::copy(pixels + static_cast<std::size_t>(y) * pitch,
+                      pixels + static_cast<std::size_t>(y) * pitch + width,
+                      frame_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+        frame_.palette.assign(palette, palette + 256);
+        presented_ = true;
+        servesWithoutPresent_ = 0;
+    }
+
+    uint32_t NowMs() override { return now_; }
+    void SleepMs(uint32_t ms) override { now_ += ms; }
+    uint32_t ClockSeed() override { return options_.seed; }
+    bool IsShiftDown() override { return shiftDown_; }
+    bool IsTaskbarAutoHide() override { return options_.taskbarAutoHide; }
+    void DesktopSize(int& width, int& height) override {
+        width = options_.desktopWidth;
+        height = options_.desktopHeight;
+    }
+    void SetCursor(CursorKind kind) override { cursor_ = kind; }
+
+    MessageBoxResult ShowMessageBox(std::string_view caption, std::string_view text,
+                                    MessageBoxKind kind, MessageBoxIcon) override {
+        MessageBoxResult r = kind == MessageBoxKind::YesNo ? MessageBoxResult::Yes
+                                                           : MessageBoxResult::Ok;
+        // An "answer" line next in the script answers this box.
+        if (answers_.empty() && next_ < script_.size() && script_[next_].verb == "answer")
+            answers_.push_back(ParseAnswer(script_[next_++]));
+        if (!answers_.empty()) {
+            r = answers_.front();
+            answers_.pop_front();
+        }
+        static const char* names[] = {"OK", "Cancel", "Yes", "No"};
+        std::string flat(text);
+        for (char& c : flat)
+            if (c == '\n') c = '|';
+        Log("msgbox " + std::string(caption) + ": " + flat + " -> " +
+            names[static_cast<int>(r)]);
+        return r;
+    }
+
+    void LogText(int pane, int x, int y, std::string_view text) override {
+        Log("text " + std::to_string(pane) + " " + std::to_string(x) + " " + std::to_string(y) +
+            " " + std::string(text));
+    }
+    void LogButton(int id, int x1, int y1, int x2, int y2, int hotkey,
+                   std::string_view caption) override {
+        buttons_.push_back({id, x1, y1, x2, y2, hotkey, std::string(caption)});
+        std::string hk = hotkey == 0 ? "-"
+                         : (hotkey > 32 && hotkey < 127) ? std::string(1, static_cast<char>(hotkey))
+                                                         : "#" + std::to_string(hotkey);
+        Log("button " + std::to_string(id) + " " + std::to_string(x1) + " " + std::to_string(y1) +
+            " " + std::to_string(x2) + " " + std::to_string(y2) + " " + hk + " " +
+            std::string(caption));
+    }
+    void LogMenuStart() override { buttons_.clear(); }
+    void LogWait(uint32_t ms) override { Log("wait " + std::to_string(ms)); }
+
+private:
+    void LoadScript(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        if (!in) Fail("cannot read the script " + file.string());
+        std::string text;
+        int lineNo = 0;
+        while (std::getline(in, text)) {
+            ++lineNo;
+            if (!text.empty() && text.back() == '\r') text.pop_back();
+            std::size_t b = text.find_first_not_of(" \t");
+            if (b == std::string::npos || text[b] == '#') continue;
+            std::size_t e = text.find_first_of(" \t", b);
+            Command c{lineNo, text.substr(b, e == std::string::npos ? std::string::npos : e - b),
+                      ""};
+            if (e != std::string::npos) {
+                std::size_t a = text.find_first_not_of(" \t", e);
+                if (a != std::string::npos) c.arg = text.substr(a);
+                while (!c.arg.empty() && (c.arg.back() == ' ' || c.arg.back() == '\t'))
+                    c.arg.pop_back();
+            }
+            script_.push_back(c);
+        }
+    }
+
+    [[noreturn]] void Fail(const std::string& why, int code = kExitScriptError) {
+        std::fprintf(stderr, "WinZrTevorScripted: %s\n", why.c_str());
+        Log("end " + std::to_string(code) + " " + why);
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+
+    [[noreturn]] void FailAt(const Command& c, const std::string& why) {
+        Fail("script line " + std::to_string(c.line) + " (" + c.verb + " " + c.arg + "): " + why);
+    }
+
+    void Log(const std::string& line) {
+        if (!log_) return;
+        std::fputs(line.c_str(), log_);
+        std::fputc('\n', log_);
+        std::fflush(log_);
+    }
+
+    std::string ButtonList() const {
+        if (buttons_.empty()) return "(none)";
+        std::string s;
+        for (const auto& b : buttons_) {
+            if (!s.empty()) s += ", ";
+            s += "#" + std::to_string(b.id) + (b.caption.empty() ? "" : " \"" + b.caption + "\"");
+        }
+        return s;
+    }
+
+    // Input waits until the screen has shown what the last input changed, as
+    // a player would; a loop that never presents gets it after a while.
+    bool ReadyForInput() { return presented_ || servesWithoutPresent_ > 200; }
+
+    void Advance() {
+        ++servesWithoutPresent_;
+        while (next_ < script_.size()) {
+            const Command& c = script_[next_];
+            if (c.verb == "wait") {
+                now_ += static_cast<uint32_t>(ParseInt(c));
+                ++next_;
+                return;
+            }
+            if (c.verb == "shot") {
+                if (!ReadyForInput()) return;
+                if (frame_.pixels.empty()) FailAt(c, "nothing has been shown yet");
+                if (!WritePng(c.arg, frame_)) FailAt(c, "cannot write " + c.arg);
+                Log("shot " + c.arg);
+                ++next_;
+                continue;
+            }
+            if (c.verb == "answer") {
+                answers_.push_back(ParseAnswer(c));
+                ++next_;
+                continue;
+            }
+            if (c.verb == "shift") {
+                shiftDown_ = EqualNoCase(c.arg, "down");
+                ++next_;
+                continue;
+            }
+            if (!ReadyForInput()) return;
+            Deliver(c);
+            ++next_;
+            presented_ = false;
+            servesWithoutPresent_ = 0;
+            return;
+        }
+        // The script ran out: the game may still be finishing on its own; if
+        // it keeps waiting for input for long, end the run.
+        if (!exhausted_) {
+            exhausted_ = true;
+            exhaustedAt_ = now_;
+        }
+        if (++servesAfterEnd_ > 20000000u || now_ - exhaustedAt_ > options_.idleLimitMs)
+            Fail("the script ran out while the game waits for input; last buttons: " +
+                     ButtonList(),
+                 kExitScriptRanOut);
+    }
+
+    int ParseInt(const Command& c) {
+        char* end = nullptr;
+        long v = std::strtol(c.arg.c_str(), &end, 10);
+        if (c.arg.empty() || *end != '\0' || v < 0) FailAt(c, "expected a number of milliseconds");
+        return static_cast<int>(v);
+    }
+
+    void ParseXY(const Command& c, int& x, int& y) {
+        std::istringstream in(c.arg);
+        if (!(in >> x >> y)) FailAt(c, "expected X Y");
+    }
+
+    MessageBoxResult ParseAnswer(const Command& c) {
+        if (EqualNoCase(c.arg, "ok")) return MessageBoxResult::Ok;
+        if (EqualNoCase(c.arg, "cancel")) return MessageBoxResult::Cancel;
+        if (EqualNoCase(c.arg, "yes")) return MessageBoxResult::Yes;
+        if (EqualNoCase(c.arg, "no")) return MessageBoxResult::No;
+        FailAt(c, "expected OK, Cancel, Yes or No");
+    }
+
+    void Push(uint32_t m, uintptr_t w, intptr_t l) { pending_.push_back({m, w, l}); }
+
+    void Click(int x, int y, uint32_t down, uint32_t up) {
+        Push(WM_MOUSEMOVE, 0, MakePointParam(x, y));
+        Push(down, 0, MakePointParam(x, y));
+        Push(up, 0, MakePointParam(x, y));
+    }
+
+    void Deliver(const Command& c) {
+        int x = 0, y = 0;
+        if (c.verb == "key") {
+            DeliverKey(c);
+        } else if (c.verb == "click") {
+            ParseXY(c, x, y);
+            Click(x, y, WM_LBUTTONDOWN, WM_LBUTTONUP);
+        } else if (c.verb == "rclick") {
+            ParseXY(c, x, y);
+            Click(x, y, WM_RBUTTONDOWN, WM_RBUTTONUP);
+        } else if (c.verb == "mclick") {
+            ParseXY(c, x, y);
+            Click(x, y, WM_MBUTTONDOWN, WM_MBUTTONUP);
+        } else if (c.verb == "move") {
+            ParseXY(c, x, y);
+            Push(WM_MOUSEMOVE, 0, MakePointParam(x, y));
+        } else if (c.verb == "press") {
+            const LoggedButton* hit = FindButton(c.arg);
+            if (!hit) FailAt(c, "no such button on screen; buttons: " + ButtonList());
+            Click((hit->x1 + hit->x2) / 2, (hit->y1 + hit->y2) / 2, WM_LBUTTONDOWN,
+                  WM_LBUTTONUP);
+        } else if (c.verb == "quit") {
+            Push(WM_CLOSE, 0, 0);
+        } else {
+            FailAt(c, "unknown command");
+        }
+        Log("input " + c.verb + (c.arg.empty() ? "" : " " + c.arg));
+    }
+
+    const LoggedButton* FindButton(const std::string& what) const {
+        if (what.size() > 1 && what[0] == '#') {
+            int id = std::atoi(what.c_str() + 1);
+            for (const auto& b : buttons_)
+                if (b.id == id) return &b;
+            return nullptr;
+        }
+        for (const auto& b : buttons_)
+            if (b.caption == what) return &b;
+        for (const auto& b : buttons_)
+            if (EqualNoCase(b.caption, what)) return &b;
+        return nullptr;
+    }
+
+    void DeliverKey(const Command& c) {
+        const std::string& k = c.arg;
+        if (k.size() == 1) {
+            unsigned char ch = static_cast<unsigned char>(k[0]);
+            if (std::isalnum(ch))
+                Push(WM_KEYDOWN, static_cast<uintptr_t>(std::toupper(ch)), 0);
+            Push(WM_CHAR, ch, 0);
+            return;
+        }
+        for (const NamedKey& nk : kNamedKeys) {
+            if (EqualNoCase(k, nk.name)) {
+                Push(WM_KEYDOWN, nk.vk, 0);
+                if (nk.ch) Push(WM_CHAR, nk.ch, 0);
+                return;
+            }
+        }
+        if ((k[0] == 'F' || k[0] == 'f') && k.size() <= 3) {
+            int n = std::atoi(k.c_str() + 1);
+            if (n >= 1 && n <= 12) {
+                Push(WM_KEYDOWN, VK_F1 + static_cast<uint32_t>(n - 1), 0);
+                return;
+            }
+        }
+        FailAt(c, "unknown key");
+    }
+
+    ScriptedOptions options_;
+    std::FILE* log_ = nullptr;
+    std::vector<Command> script_;
+    std::size_t next_ = 0;
+    std::deque<SysMessage> pending_;
+    std::deque<MessageBoxResult> answers_;
+    std::vector<LoggedButton> buttons_;
+    IndexedImage frame_;
+    bool windowOpen_ = false;
+    bool presented_ = false;
+    bool shiftDown_ = false;
+    bool exhausted_ = false;
+    uint32_t exhaustedAt_ = 0;
+    uint64_t servesAfterEnd_ = 0;
+    uint32_t servesWithoutPresent_ = 0;
+    uint32_t now_ = 0;
+    CursorKind cursor_ = CursorKind::Arrow;
+};
+
+} // namespace
+
+std::unique_ptr<PlatformBackend> MakeScriptedBackend(const ScriptedOptions& options) {
+    return std::make_unique<ScriptedBackend>(options);
+}
+
+} // namespace zr

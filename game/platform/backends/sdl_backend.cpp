@@ -1,0 +1,247 @@
+#include "sdl_backend.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <ctime>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace zr {
+
+namespace {
+
+// The virtual-key code of an SDL key, 0 for keys the game does not know.
+uint32_t VirtualKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<uint32_t>('A' + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<uint32_t>('0' + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + static_cast<uint32_t>(k - SDLK_F1);
+    switch (k) {
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_HOME: return VK_HOME;
+    case SDLK_END: return VK_END;
+    case SDLK_PAGEUP: return VK_PRIOR;
+    case SDLK_PAGEDOWN: return VK_NEXT;
+    case SDLK_INSERT: return VK_INSERT;
+    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_KP_PLUS: return 0x6B;
+    case SDLK_KP_MINUS: return 0x6D;
+    default: return 0;
+    }
+}
+
+// Keys that type a control character as well as going down.
+uint32_t ControlChar(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_ESCAPE: return 27;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    default: return 0;
+    }
+}
+
+class SdlBackend final : public PlatformBackend {
+public:
+    SdlBackend() {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
+            std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        else
+            videoReady_ = true;
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    }
+    ~SdlBackend() override {
+        CloseWindow();
+        for (SDL_Cursor* c : cursors_)
+            if (c) SDL_FreeCursor(c);
+        SDL_Quit();
+    }
+
+    bool OpenWindow(std::string_view title, int width, int height) override {
+        if (!videoReady_) return false;
+        std::string t(title);
+        window_ = SDL_CreateWindow(t.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, SDL_WINDOW_RESIZABLE);
+        if (!window_) {
+            std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+            return false;
+        }
+        SDL_StartTextInput();
+        return true;
+    }
+
+    void CloseWindow() override {
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        texture_ = nullptr;
+        renderer_ = nullptr;
+        window_ = nullptr;
+    }
+
+    void SetFullScreen(bool on) override {
+        if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+
+    bool NextMessage(SysMessage& out) override {
+        SDL_Event e;
+        while (pending_.empty() && SDL_PollEvent(&e)) Translate(e);
+        if (pending_.empty()) return false;
+        out = pending_.front();
+        pending_.pop_front();
+        return true;
+    }
+
+    void Present(const uint8_t* pixels, int width, int height, int pitch,
+                 const PaletteEntry* palette) override {
+        if (!renderer_) return;
+        if (!texture_ || texW_ != width || texH_ != height) {
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, width, height);
+            texW_ = width;
+            texH_ = height;
+            SDL_RenderSetLogicalSize(renderer_, width, height);
+        }
+        if (!texture_) return;
+        uint32_t lut[256];
+        for (int i = 0; i < 256; ++i)
+            lut[i] = 0xFF000000u | (uint32_t(palette[i].r) << 16) | (uint32_t(palette[i].g) << 8) |
+                     palette[i].b;
+        void* dst = nullptr;
+        int dstPitch = 0;
+        if (SDL_LockTexture(texture_, nullptr, &dst, &dstPitch) != 0) return;
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) +
+                                                    static_cast<std::ptrdiff_t>(y) * dstPitch);
+            const uint8_t* src = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+            for (int x = 0; x < width; ++x) row[x] = lut[src[x]];
+        }
+        SDL_UnlockTexture(texture_);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
+    uint32_t NowMs() override { return SDL_GetTicks(); }
+    void SleepMs(uint32_t ms) override { SDL_Delay(ms); }
+    uint32_t ClockSeed() override { return static_cast<uint32_t>(std::time(nullptr)); }
+    bool IsShiftDown() override { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
+    bool IsTaskbarAutoHide() override { return false; }
+
+    void DesktopSize(int& width, int& height) override {
+        SDL_DisplayMode mode;
+        if (videoReady_ && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            width = mode.w;
+            height = mode.h;
+        } else {
+            width = 640;
+            height = 480;
+        }
+    }
+
+    void SetCursor(CursorKind kind) override {
+        if (!videoReady_) return;
+        static const SDL_SystemCursor ids[] = {SDL_SYSTEM_CURSOR_ARROW,
+                                               SDL_SYSTEM_CURSOR_CROSSHAIR,
+                                               SDL_SYSTEM_CURSOR_WAIT};
+        int i = static_cast<int>(kind);
+        if (!cursors_[i]) cursors_[i] = SDL_CreateSystemCursor(ids[i]);
+        if (cursors_[i]) SDL_SetCursor(cursors_[i]);
+    }
+
+    MessageBoxResult ShowMessageBox(std::string_view caption, std::string_view text,
+                                    MessageBoxKind kind, MessageBoxIcon icon) override {
+        std::string c(caption), t(text);
+        std::vector<SDL_MessageBoxButtonData> buttons;
+        switch (kind) {
+        case MessageBoxKind::Ok:
+            buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                        0, "OK"}};
+            break;
+        case MessageBoxKind::OkCancel:
+            buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "OK"},
+                       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "Cancel"}};
+            break;
+        case MessageBoxKind::YesNo:
+            buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 2, "Yes"},
+                       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 3, "No"}};
+            break;
+        }
+        Uint32 flags = icon == MessageBoxIcon::Error     ? SDL_MESSAGEBOX_ERROR
+                       : icon == MessageBoxIcon::Warning ? SDL_MESSAGEBOX_WARNING
+                                                         : SDL_MESSAGEBOX_INFORMATION;
+        SDL_MessageBoxData data{flags, window_, c.c_str(), t.c_str(),
+                                static_cast<int>(buttons.size()), buttons.data(), nullptr};
+        int hit = -1;
+        if (SDL_ShowMessageBox(&data, &hit) != 0 || hit < 0) {
+            std::fprintf(stderr, "%s: %s\n", c.c_str(), t.c_str());
+            return kind == MessageBoxKind::YesNo ? MessageBoxResult::No
+                   : kind == MessageBoxKind::OkCancel ? MessageBoxResult::Cancel
+                                                      : MessageBoxResult::Ok;
+        }
+        return static_cast<MessageBoxResult>(hit);
+    }
+
+private:
+    void Push(uint32_t m, uintptr_t w, intptr_t l) { pending_.push_back({m, w, l}); }
+
+    void Translate(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT: Push(WM_CLOSE, 0, 0); break;
+        case SDL_KEYDOWN: {
+            uint32_t vk = VirtualKey(e.key.keysym.sym);
+            if (vk) Push(WM_KEYDOWN, vk, 0);
+            if (uint32_t ch = ControlChar(e.key.keysym.sym)) Push(WM_CHAR, ch, 0);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            // The game's texts are 8-bit: ASCII passes, other characters are dropped.
+            for (const char* p = e.text.text; *p; ++p)
+                if (static_cast<unsigned char>(*p) < 0x80) Push(WM_CHAR, static_cast<uint8_t>(*p), 0);
+            break;
+        case SDL_MOUSEMOTION: Push(WM_MOUSEMOVE, 0, MakePointParam(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            uint32_t m = 0;
+            if (e.button.button == SDL_BUTTON_LEFT) m = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+            else if (e.button.button == SDL_BUTTON_RIGHT) m = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+            else if (e.button.button == SDL_BUTTON_MIDDLE) m = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+            if (m) Push(m, 0, MakePointParam(e.button.x, e.button.y));
+            break;
+        }
+        default: break;
+        }
+    }
+
+    bool videoReady_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int texW_ = 0, texH_ = 0;
+    SDL_Cursor* cursors_[3] = {};
+    std::deque<SysMessage> pending_;
+};
+
+} // namespace
+
+std::unique_ptr<PlatformBackend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+} // namespace zr

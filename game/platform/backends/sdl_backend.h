@@ -1,0 +1,10 @@
+// The playing back end: a real window through SDL2.
+#pragma once
+
+#include "backend.h"
+
+#include <memory>
+
+namespace zr {
+std::unique_ptr<PlatformBackend> MakeSdlBackend();
+}

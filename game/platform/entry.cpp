@@ -1,0 +1,176 @@
+#include "entry.h"
+
+#include "backend.h"
+#include "framebuffer.h"
+#include "gamefolder.h"
+#include "input.h"
+#include "random.h"
+#include "sal.h"
+#include "screenlayout.h"
+#include "screensize.h"
+#include "settings.h"
+#include "sound.h"
+#include "sysmsg.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+uintptr_t gMainWindow = 0;
+uint8_t gComReady = 0;
+GameHooks gGameHooks;
+
+namespace {
+
+constexpr const char* kWindowTitle = "The Quill Foundry's WinZrTevor";
+constexpr uint32_t kSecondTimerId = 8;
+
+int32_t gSalClosed = 0;
+uintptr_t gSecondTimer = 0;
+
+void SecondTimerProc() {}
+
+// The intro pictures: splash.jpg, then splash2.jpg .. splash14.jpg.
+void PlayIntro() {
+    SeedRandom();
+    int k = Random(14);
+    char name[96];
+    if (k == 0) std::snprintf(name, sizeof name, "game data\\pictures\\interface\\splash.jpg");
+    else
+        std::snprintf(name, sizeof name, "game data\\pictures\\interface\\splash%d.jpg", k + 1);
+    (void)name; // the picture player arrives with media playback
+}
+
+} // namespace
+
+void ShutdownSalOnce() {
+    if (gSalClosed == 0) {
+        gSalClosed = 1;
+        SalShutdown();
+    }
+}
+
+void SalExitCallback() {
+    if (gSalClosed == 0) ShutdownSalOnce();
+    std::exit(0);
+}
+
+void ShutdownPlatform() {
+    ReleaseAllSoundChannels();
+    gComReady = 0;
+    ShutdownSalOnce();
+}
+
+void StartSecondTimer() { gSecondTimer = SalSetTimer(kSecondTimerId, 1000, SecondTimerProc); }
+
+void StopTimers() {
+    if (gSecondTimer != 0) SalKillTimer(gSecondTimer);
+    gSecondTimer = 0;
+}
+
+void ReleaseScreenResources() { DestroyScreenBuffers(); }
+
+int IsTaskbarAutoHide() {
+    if (gCheckForTaskbar == 0) return 0;
+    return zr::Backend().IsTaskbarAutoHide() ? 1 : 0;
+}
+
+void ShowErrorBox(const char* caption, const char* text) {
+    zr::Backend().ShowMessageBox(caption, text, zr::MessageBoxKind::Ok, zr::MessageBoxIcon::Error);
+}
+
+void SetMouseCursor(int kind) {
+    if (kind < 0 || kind > 2) return;
+    zr::Backend().SetCursor(static_cast<zr::CursorKind>(kind));
+}
+
+void SalApplySetting() { SalApplyOptions(); }
+
+void FatalExit(int code, const char* message) {
+    std::fputs(message, stderr);
+    std::fflush(stderr);
+    std::exit(code);
+}
+
+void RunUntilEscape() {
+    gLastKey = 0;
+    while (SalIsStarted()) {
+        SalServeQueue();
+        zr::Backend().SleepMs(5);
+        if (gLastKey == 27) break;
+        PresentBackBuffer();
+    }
+    gLastKey = 0;
+}
+
+void RunGame() {
+    SalSetOption(3, 0);
+    if (gFullScreen == 1) {
+        SetDisplayMode(1);
+    } else {
+        if (IsTaskbarAutoHide() > 0) {
+            auto answer = zr::Backend().ShowMessageBox(
+                "Auto-Hide Detected!",
+                "The Windows Taskbar is set to Auto-Hide!\n \n This may cause screen "
+                "corruption\n\n Do you wish to proceed with the game or cancel and switch it "
+                "off?",
+                zr::MessageBoxKind::OkCancel, zr::MessageBoxIcon::Warning);
+            if (answer == zr::MessageBoxResult::Cancel) {
+                StopTimers();
+                ReleaseScreenResources();
+                return;
+            }
+        }
+        SetDisplayMode(0);
+    }
+    SalSetOption(7, gUseDXInWindows == 1 ? 1 : 0);
+    SalApplyOptions();
+    if (gGameHooks.initGame) gGameHooks.initGame();
+    SalServeQueue();
+    zr::Backend().SleepMs(5);
+    StartSecondTimer();
+    // The one guard of the game: an exception that leaves the main menu ends
+    // the run in order instead of ending the process.
+    try {
+        if (gGameHooks.mainMenu) gGameHooks.mainMenu();
+        else RunUntilEscape();
+    } catch (...) {
+    }
+    StopTimers();
+    ReleaseScreenResources();
+}
+
+int WinMain() {
+    gComReady = 1;
+    SetGameFolderFromCurrent();
+    LoadDisplaySettings();
+    SetMouseCursor(0);
+    gRequestedWidth = gScreenWidth;
+    gRequestedHeight = gScreenWidth * 3 / 4;
+    int32_t w = gRequestedWidth, h = gRequestedHeight, ex = 0, ey = 0;
+    setScreenSizes(w, h, ex, ey);
+    gRequestedWidth = w;
+    gRequestedHeight = h;
+    ComputeScreenLayout();
+    CreateScreenBuffers();
+    if (SalStart(kWindowTitle, SalExitCallback) == 0) return 0;
+    gMainWindow = SalCreateMainWindow(kWindowTitle, gScreenWidth, gScreenHeight);
+    if (gMainWindow == 0) {
+        ShutdownSalOnce();
+        return 0;
+    }
+    if (gShowIntro == 1) PlayIntro();
+    SalInstallWindowProc(MainWindowProc);
+    InitSoundChannels();
+    RunGame();
+    ShutdownPlatform();
+    return 0;
+}
+
+void ResetPlatformState() {
+    gSalClosed = 0;
+    gSecondTimer = 0;
+    gMainWindow = 0;
+    gComReady = 0;
+    gGameHooks = GameHooks{};
+    ResetInputState();
+}

@@ -1,0 +1,41 @@
+// The program's entry and outermost frame: start-up in its order, the run of
+// the game, and the ways the process ends.
+#pragma once
+
+#include <cstdint>
+
+extern uintptr_t gMainWindow;
+extern uint8_t gComReady;
+
+// What the game runs between window creation and shut-down. Game
+// initialisation and the main menu plug in here; a missing main menu serves
+// the window until Esc or until it is closed.
+struct GameHooks {
+    void (*initGame)() = nullptr;
+    void (*mainMenu)() = nullptr;
+};
+extern GameHooks gGameHooks;
+
+// The process entry after a back end was chosen; returns the exit code.
+int WinMain();
+void RunGame();
+
+void ShutdownPlatform();
+void ShutdownSalOnce();
+void SalExitCallback();
+void StartSecondTimer();
+void StopTimers();
+void ReleaseScreenResources();
+int IsTaskbarAutoHide();
+void ShowErrorBox(const char* caption, const char* text);
+void SetMouseCursor(int kind);
+void SalApplySetting();
+// Ends the process at start-up with a message and an exit code.
+[[noreturn]] void FatalExit(int code, const char* message);
+
+// Serves the window, presenting the back buffer, until Esc is typed.
+void RunUntilEscape();
+
+// Puts the process-wide state of the platform back as it is before start-up
+// (tests run several starts in one process).
+void ResetPlatformState();

@@ -1,0 +1,38 @@
+// The input state. The main window procedure records keys, the pointer and
+// clicks here; screens read and clear it.
+#pragma once
+
+#include "sysmsg.h"
+
+#include <cstdint>
+
+extern int16_t gLastKey;      // low byte of the last key-down or character; 0 none
+extern int32_t gPointerX;     // pointer position in back-buffer pixels
+extern int32_t gPointerY;
+extern uint8_t gLeftClick;    // a button was pressed since the clicks were last cleared
+extern uint8_t gRightClick;
+extern uint8_t gMiddleClick;
+extern int32_t gClickArrived; // set by every recorded click; readers clear it
+extern int32_t gArrowPresses[4]; // presses of left, up, right, down not yet used for scrolling
+
+// A left click waiting to be taken by a button menu, with where it happened.
+struct FreshClick {
+    uint8_t armed;
+    int32_t x;
+    int32_t y;
+};
+extern FreshClick gFreshClick;
+
+enum ArrowIndex { kArrowLeft = 0, kArrowUp = 1, kArrowRight = 2, kArrowDown = 3 };
+
+// Records a mouse button with the pointer position already stored: clears the
+// three click flags, then sets the given ones.
+void RecordMouseButton(bool left, bool right, bool middle);
+// Clears the three click flags; an armed fresh click stays armed.
+void ClearMouseClicks();
+// Clears every field of the input state (start of a run, and tests).
+void ResetInputState();
+
+// The main window procedure: records input and hands media events to the
+// sound channels; every other message gets the default handling.
+intptr_t MainWindowProc(uint32_t message, uintptr_t wparam, intptr_t lparam);

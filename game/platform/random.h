@@ -1,0 +1,23 @@
+// The game's one random source and the battle-date window test.
+#pragma once
+
+#include <cstdint>
+
+// Sets the generator's state (the run-time library's seed call).
+void SetRandomSeed(uint32_t seed);
+// Seeds the generator from the time of day (a fixed seed under the scripted
+// back end when one was given).
+void SeedRandom();
+// The raw draw: advances the state and yields 0 .. 2^31 - 1.
+int32_t RandomDraw();
+// Counts draws since the last reset, so tests can check how many a rule takes.
+uint64_t RandomDrawCount();
+void ResetRandomDrawCount();
+
+int32_t RandomBelow(int32_t n); // 0 for n = 0, else 0 .. n - 1
+int32_t Random(int32_t n);      // 0 .. n - 1
+int32_t RollDie(int32_t n);     // 0 for n = 0, else 1 .. n
+
+// True when the battle's date (gScenario month and year) lies between
+// month1/year1 and month2/year2, both ends included.
+bool IsDateBetween(int month1, int year1, int month2, int year2);

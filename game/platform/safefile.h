@@ -1,0 +1,27 @@
+// Whole-file reads bounded by a capacity, and writes that never leave a
+// half-written file: the data goes to a temporary file in the same folder,
+// which is renamed over the target only when it is complete.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace zr {
+
+// The whole file, or none when it is missing, unreadable, or larger than
+// `capacity` bytes.
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file,
+                                                  std::size_t capacity);
+
+// Writes `size` bytes to `file` through a temporary file and a rename. On any
+// failure the previous file (if any) is left as it was and the result is false.
+bool WriteFileAtomic(const std::filesystem::path& file, const void* data, std::size_t size);
+
+inline bool WriteFileAtomic(const std::filesystem::path& file, const std::vector<uint8_t>& data) {
+    return WriteFileAtomic(file, data.data(), data.size());
+}
+
+} // namespace zr

@@ -1,0 +1,215 @@
+#include "backend.h"
+#include "entry.h"
+#include "framebuffer.h"
+#include "gamefolder.h"
+#include "input.h"
+#include "sal.h"
+#include "scripted_backend.h"
+#include "sysmsg.h"
+#include "tempdir.h"
+#include "waits.h"
+
+#include <gtest/gtest.h>
+
+using namespace zr;
+
+namespace {
+
+// Starts the system layer on the scripted back end with the given script.
+class ScriptedPlatform : public ::testing::Test {
+protected:
+    void Start(const std::string& script, ScriptedOptions options = {}) {
+        ResetPlatformState();
+        options.script = dir_.Write("script.txt", script);
+        SetBackend(MakeScriptedBackend(options));
+        ASSERT_EQ(SalStart("test", nullptr), 1);
+        ASSERT_NE(SalCreateMainWindow("test", 640, 480), 0u);
+        SalInstallWindowProc(MainWindowProc);
+        CreateBackBuffer(640, 480);
+        PresentBackBuffer(); // the first screen is up: input may come
+    }
+    // Runs screen-loop passes: serve the queue, then show the frame.
+    void Pump(int passes) {
+        for (int i = 0; i < passes; ++i) {
+            SalServeQueue();
+            PresentBackBuffer();
+        }
+    }
+    void TearDown() override {
+        SalShutdown();
+        SetBackend(nullptr);
+    }
+    zrtest::TempDir dir_;
+};
+
+} // namespace
+
+TEST_F(ScriptedPlatform, ArrowKeysCountAndCharactersSetTheLastKey) {
+    Start("key Right\nkey Right\nkey Left\nkey Down\nkey a\n");
+    Pump(10);
+    EXPECT_EQ(gArrowPresses[kArrowRight], 2);
+    EXPECT_EQ(gArrowPresses[kArrowLeft], 1);
+    EXPECT_EQ(gArrowPresses[kArrowDown], 1);
+    EXPECT_EQ(gArrowPresses[kArrowUp], 0);
+    EXPECT_EQ(gLastKey, 'a');
+}
+
+TEST_F(ScriptedPlatform, InputWaitsForTheScreenToShowTheLastOne) {
+    Start("key x\nkey y\n");
+    SalServeQueue();
+    SalServeQueue(); // nothing presented since "x": "y" is held back
+    EXPECT_EQ(gLastKey, 'x');
+    PresentBackBuffer();
+    SalServeQueue();
+    EXPECT_EQ(gLastKey, 'y');
+}
+
+TEST_F(ScriptedPlatform, ClicksRecordPositionAndArmAFreshClick) {
+    Start("click 100 200\nrclick 5 6\n");
+    Pump(1);
+    EXPECT_EQ(gPointerX, 100);
+    EXPECT_EQ(gPointerY, 200);
+    EXPECT_EQ(gLeftClick, 1);
+    EXPECT_EQ(gFreshClick.armed, 1);
+    Pump(1);
+    EXPECT_EQ(gLeftClick, 0);
+    EXPECT_EQ(gRightClick, 1);
+    EXPECT_EQ(gFreshClick.x, 100); // the armed left click stays until taken
+    ClearMouseClicks();
+    EXPECT_EQ(gRightClick, 0);
+    EXPECT_EQ(gFreshClick.armed, 1);
+}
+
+TEST(WindowProc, CharacterMessagesDoNotCount) {
+    ResetInputState();
+    MainWindowProc(WM_CHAR, 'q', 0);
+    MainWindowProc(WM_KEYDOWN, VK_RIGHT, 0);
+    MainWindowProc(WM_KEYDOWN, VK_RIGHT, 0); // auto-repeat counts again
+    EXPECT_EQ(gLastKey, VK_RIGHT);
+    EXPECT_EQ(gArrowPresses[kArrowRight], 2);
+    MainWindowProc(WM_KEYDOWN, VK_F1, 0);
+    EXPECT_EQ(gLastKey, 0x70); // the low byte of the key code
+}
+
+TEST_F(ScriptedPlatform, TimersRunOnTheFakeClock) {
+    Start("");
+    static int calls;
+    calls = 0;
+    uintptr_t t = SalSetTimer(8, 1000, [] { ++calls; });
+    Backend().SleepMs(999);
+    SalServeQueue();
+    EXPECT_EQ(calls, 0);
+    Backend().SleepMs(2500); // several periods passed: the timer runs once
+    SalServeQueue();
+    EXPECT_EQ(calls, 1);
+    Backend().SleepMs(1000);
+    SalServeQueue();
+    EXPECT_EQ(calls, 2);
+    SalKillTimer(t);
+    Backend().SleepMs(5000);
+    SalServeQueue();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(ScriptedPlatform, WaitsRunOnTheFakeClockAndStopWhenDelaysAreOff) {
+    Start("");
+    uint32_t before = Backend().NowMs();
+    EXPECT_GE(WaitMs(750), 750);
+    EXPECT_GE(Backend().NowMs() - before, 750u);
+
+    gDisplayDelays = 0;
+    gLastKey = 'k';
+    gLeftClick = 1;
+    before = Backend().NowMs();
+    EXPECT_EQ(WaitMs(500), 0);
+    EXPECT_EQ(WaitForInput(500), 0);
+    EXPECT_EQ(Backend().NowMs(), before);
+    EXPECT_EQ(gLastKey, 'k'); // the input state is untouched
+    EXPECT_EQ(gLeftClick, 1);
+    gDisplayDelays = 1;
+}
+
+TEST_F(ScriptedPlatform, WaitForInputEndsOnAKeyAndClearsIt) {
+    Start("key z\n");
+    uint32_t before = Backend().NowMs();
+    WaitForInput(10000);
+    EXPECT_EQ(gLastKey, 0);
+    EXPECT_LT(Backend().NowMs() - before, 10000u);
+}
+
+namespace {
+
+// Counts how often the system layer closes its window.
+class CountingBackend : public PlatformBackend {
+public:
+    explicit CountingBackend(int* closes) : closes_(closes) {}
+    bool OpenWindow(std::string_view, int, int) override { return true; }
+    void CloseWindow() override { ++*closes_; }
+    void SetFullScreen(bool) override {}
+    bool NextMessage(SysMessage&) override { return false; }
+    void Present(const uint8_t*, int, int, int, const PaletteEntry*) override {}
+    uint32_t NowMs() override { return 0; }
+    void SleepMs(uint32_t) override {}
+    uint32_t ClockSeed() override { return 1; }
+    bool IsShiftDown() override { return false; }
+    bool IsTaskbarAutoHide() override { return false; }
+    void DesktopSize(int& w, int& h) override { w = 640, h = 480; }
+    void SetCursor(CursorKind) override {}
+    MessageBoxResult ShowMessageBox(std::string_view, std::string_view, MessageBoxKind,
+                                    MessageBoxIcon) override {
+        return MessageBoxResult::Ok;
+    }
+
+private:
+    int* closes_;
+};
+
+} // namespace
+
+TEST(Shutdown, TheSystemLayerIsShutDownExactlyOnce) {
+    int closes = 0;
+    ResetPlatformState();
+    SetBackend(std::make_unique<CountingBackend>(&closes));
+    ASSERT_EQ(SalStart("t", nullptr), 1);
+    ASSERT_NE(SalCreateMainWindow("t", 640, 480), 0u);
+    ShutdownPlatform();
+    EXPECT_EQ(closes, 1);
+    // Even with the layer running again, a second shut-down does nothing.
+    ASSERT_EQ(SalStart("t", nullptr), 1);
+    ASSERT_NE(SalCreateMainWindow("t", 640, 480), 0u);
+    ShutdownPlatform();
+    ShutdownSalOnce();
+    EXPECT_EQ(closes, 1);
+    SalShutdown();
+    SetBackend(nullptr);
+}
+
+TEST(Shutdown, ExitCallbackEndsTheProcessWithZero) {
+    EXPECT_EXIT(
+        {
+            ResetPlatformState();
+            SalExitCallback();
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Startup, CancelledTaskbarWarningEndsBeforeInitialisation) {
+    zrtest::TempDir dir;
+    static bool initialised;
+    initialised = false;
+    ScriptedOptions options;
+    options.script = dir.Write("s.txt", "answer Cancel\n");
+    options.taskbarAutoHide = true;
+    options.log = dir.path() / "log.txt";
+    ResetPlatformState();
+    auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    SetBackend(MakeScriptedBackend(options));
+    gGameHooks.initGame = [] { initialised = true; };
+    EXPECT_EQ(WinMain(), 0);
+    SetBackend(nullptr);
+    std::filesystem::current_path(cwd);
+    EXPECT_FALSE(initialised);
+    EXPECT_NE(zrtest::ReadText(dir.path() / "log.txt").find("msgbox Auto-Hide Detected!"),
+              std::string::npos);
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Shared set-up of ./play and ./test: install the Debian packages the build
+# needs when they are missing, configure, build every program and generate the
+# starter installation into build/game/.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${ZR_BUILD_DIR:-$ROOT/build}"
+
+PACKAGES=(
+    cmake ninja-build g++ pkg-config ccache
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    libsdl2-dev libsdl2-mixer-dev
+    qt6-base-dev
+    zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core
+    libsqlite3-dev
+)
+
+missing=()
+for pkg in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$pkg")
+    fi
+done
+if ((${#missing[@]})); then
+    echo "Installing missing packages: ${missing[*]}"
+    SUDO=""
+    if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
+    export DEBIAN_FRONTEND=noninteractive
+    $SUDO apt-get update -qq
+    $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+JOBS="$(nproc)"
+cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja ${ZR_CMAKE_ARGS:-}
+cmake --build "$BUILD_DIR" -j "$JOBS"
