@@ -3,14 +3,13 @@
 // install/ by the project's own file writers.
 //
 // usage: zr_mkinstall SOURCE_DIR OUTPUT_DIR
+#include "generators.h"
 #include "ini.h"
 #include "safefile.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -21,6 +20,7 @@ constexpr const char* kFolders[] = {
     "game data/graphics",
     "game data/pictures",
     "game data/pictures/interface",
+    "game data/fonts",
     "game data/text",
     "game data/sounds",
 };
@@ -58,5 +58,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!CopyIni(source / "game_data/QUILLGAME.INI", out / "game data/QUILLGAME.INI")) return 1;
+    // The art the game loads at start: palette, fonts and interface sprites.
+    if (!GeneratePalette(out) || !GenerateFonts(out, ZR_FONT_DIR) || !GenerateSprites(out))
+        return 1;
     return 0;
 }

@@ -13,7 +13,7 @@ PACKAGES=(
     libsdl2-dev libsdl2-mixer-dev
     qt6-base-dev
     zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core
-    libsqlite3-dev
+    libsqlite3-dev libsodium-dev
 )
 
 missing=()

@@ -25,6 +25,10 @@ enum class MessageBoxResult { Ok, Cancel, Yes, No };
 
 enum class CursorKind { Arrow = 0, Gunsight = 1, Hourglass = 2 };
 
+// How a sound ended, as TakeSoundEvent reports it.
+constexpr int kSoundCompleted = 1;
+constexpr int kSoundAborted = 2;
+
 class PlatformBackend {
 public:
     virtual ~PlatformBackend() = default;
@@ -55,6 +59,22 @@ public:
 
     virtual MessageBoxResult ShowMessageBox(std::string_view caption, std::string_view text,
                                             MessageBoxKind kind, MessageBoxIcon icon) = 0;
+
+    // Sound on channels 0..20: plays a file at a volume in hundredths of a
+    // decibel (0 full, negative quieter); false when it cannot play.
+    virtual bool PlaySound(int channel, const std::string& file, int32_t volume) {
+        (void)channel, (void)file, (void)volume;
+        return false;
+    }
+    // Stops a channel without reporting an event for it.
+    virtual void StopSound(int channel) { (void)channel; }
+    virtual void SetSoundVolume(int channel, int32_t volume) { (void)channel, (void)volume; }
+    // The next sound that ended (kSoundCompleted, or kSoundAborted when it
+    // failed while playing); false when none. Called on the game's thread.
+    virtual bool TakeSoundEvent(int& channel, int& code) {
+        (void)channel, (void)code;
+        return false;
+    }
 
     // What the screens show, for the scripted runner's log; a playing back end
     // ignores it.

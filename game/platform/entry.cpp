@@ -4,12 +4,15 @@
 #include "framebuffer.h"
 #include "gamefolder.h"
 #include "input.h"
+#include "palcycle.h"
 #include "random.h"
 #include "sal.h"
 #include "screenlayout.h"
 #include "screensize.h"
 #include "settings.h"
 #include "sound.h"
+#include "startup.h"
+#include "text.h"
 #include "sysmsg.h"
 
 #include <cstdio>
@@ -29,7 +32,8 @@ uintptr_t gSecondTimer = 0;
 
 void SecondTimerProc() {}
 
-// The intro pictures: splash.jpg, then splash2.jpg .. splash14.jpg.
+// The intro pictures: splash.jpg, then splash2.jpg .. splash14.jpg, one at
+// random.
 void PlayIntro() {
     SeedRandom();
     int k = Random(14);
@@ -37,7 +41,7 @@ void PlayIntro() {
     if (k == 0) std::snprintf(name, sizeof name, "game data\\pictures\\interface\\splash.jpg");
     else
         std::snprintf(name, sizeof name, "game data\\pictures\\interface\\splash%d.jpg", k + 1);
-    (void)name; // the picture player arrives with media playback
+    PlayCutscene(name);
 }
 
 } // namespace
@@ -67,7 +71,11 @@ void StopTimers() {
     gSecondTimer = 0;
 }
 
-void ReleaseScreenResources() { DestroyScreenBuffers(); }
+void ReleaseScreenResources() {
+    StopPaletteCycleTimer();
+    DestroyScreenBuffers();
+    ReleaseStartupResources();
+}
 
 int IsTaskbarAutoHide() {
     if (gCheckForTaskbar == 0) return 0;
@@ -91,7 +99,32 @@ void FatalExit(int code, const char* message) {
     std::exit(code);
 }
 
+namespace {
+
+// Until the main menu exists: once the start-up resources are loaded, the
+// background and a sample row of the menu buttons in their five states
+// (normal, hovered, pressed, selected, label), so a run shows them.
+void DrawPlaceholderScreen() {
+    if (!gShapeMenuBut[1]) return;
+    DrawBackground(0);
+    const char* states[5] = {"Normal", "Hovered", "Pressed", "Selected", "Label"};
+    SetCurrentFont(gFontButton);
+    gCurrentPane = 5;
+    gTextBackground = -1;
+    for (int i = 0; i < 5; ++i) {
+        const int32_t x = 10 + i * 126, y = 230;
+        DrawShapeFrame(gScreenPane, gShapeMenuBut[1], i, x, y);
+        const int32_t size = GfxShapeFrameSize(ShapeOfBlock(gShapeMenuBut[1]), i);
+        const int32_t w = size >> 16, h = size & 0xFFFF;
+        PrintCentred(int16_t(x), int16_t(y), int16_t(x + w), int16_t(y + h), "%s", states[i]);
+    }
+    SetCurrentFont(gFontValue);
+}
+
+} // namespace
+
 void RunUntilEscape() {
+    DrawPlaceholderScreen();
     gLastKey = 0;
     while (SalIsStarted()) {
         SalServeQueue();

@@ -1,22 +1,43 @@
 #include "framebuffer.h"
 
-BackBuffer gBackBuffer;
+GfxWindow* gBackBufferWindow = nullptr;
+GfxPane* gScreenPane = nullptr;
+GfxWindow* gDisplayWindow = nullptr;
+GfxPane* gDisplayPane = nullptr;
+GfxWindow* gMiniMapWindow = nullptr;
+GfxPane* gMiniMapPane = nullptr;
 
 void CreateBackBuffer(int width, int height) {
-    gBackBuffer.width = width;
-    gBackBuffer.height = height;
-    gBackBuffer.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                              0);
+    DestroyBackBuffer();
+    gBackBufferWindow = GfxCreateWindow(width, height);
+    gScreenPane = GfxCreatePane(gBackBufferWindow, 0, 0, width - 1, height - 1);
+    gDisplayWindow = GfxCreateWindow(width, height);
+    gDisplayPane = GfxCreatePane(gDisplayWindow, 0, 0, width - 1, height - 1);
 }
 
 void DestroyBackBuffer() {
-    gBackBuffer.pixels.clear();
-    gBackBuffer.pixels.shrink_to_fit();
-    gBackBuffer.width = gBackBuffer.height = 0;
+    GfxDestroyPane(gScreenPane);
+    GfxDestroyPane(gDisplayPane);
+    GfxDestroyWindow(gBackBufferWindow);
+    GfxDestroyWindow(gDisplayWindow);
+    gScreenPane = gDisplayPane = nullptr;
+    gBackBufferWindow = gDisplayWindow = nullptr;
 }
 
 void PresentBackBuffer() {
-    if (!zr::HasBackend() || gBackBuffer.pixels.empty()) return;
-    zr::Backend().Present(gBackBuffer.pixels.data(), gBackBuffer.width, gBackBuffer.height,
-                          gBackBuffer.width, gBackBuffer.palette);
+    if (!gDisplayWindow || !gScreenPane) return;
+    try {
+        GfxLockWindow(gDisplayWindow, 1);
+    } catch (...) {
+        return;
+    }
+    try {
+        GfxCopy(gScreenPane, 0, 0, gDisplayPane, 0, 0, -1);
+    } catch (...) {
+        return;
+    }
+    try {
+        GfxUnlockWindow(gDisplayWindow, 1);
+    } catch (...) {
+    }
 }

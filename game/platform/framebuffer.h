@@ -1,23 +1,22 @@
-// The back buffer that every screen draws into, its palette, and the call
-// that shows it.
+// The off-screen windows every screen draws into, and the present that shows
+// the back buffer.
 #pragma once
 
-#include "backend.h"
+#include "gfx.h"
 
-#include <cstdint>
-#include <vector>
+// The back-buffer window and its whole-window pane (the screen pane); the
+// display window receives the back buffer's picture on each present.
+extern GfxWindow* gBackBufferWindow;
+extern GfxPane* gScreenPane;
+extern GfxWindow* gDisplayWindow;
+extern GfxPane* gDisplayPane;
+// The mini-map window with its 160 x 200 pane (one pixel a hex).
+extern GfxWindow* gMiniMapWindow;
+extern GfxPane* gMiniMapPane;
 
-struct BackBuffer {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels; // width * height palette indices
-    zr::PaletteEntry palette[256] = {};
-};
-
-extern BackBuffer gBackBuffer;
-
-// Makes the back buffer the given size, cleared to colour 0.
+// Makes the back-buffer and display windows the given size, cleared to 0.
 void CreateBackBuffer(int width, int height);
 void DestroyBackBuffer();
-// Shows the back buffer through the back end.
+// Copies the screen pane to the display window and shows it; a failing step
+// ends the present quietly.
 void PresentBackBuffer();

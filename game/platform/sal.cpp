@@ -1,6 +1,7 @@
 #include "sal.h"
 
 #include "backend.h"
+#include "sound.h"
 
 #include <deque>
 #include <string>
@@ -56,6 +57,7 @@ void SalServeQueue() {
     if (!gSal.started) return;
     zr::PlatformBackend& be = zr::Backend();
     zr::SysMessage m;
+    ServeSoundEvents();
     while (!gSal.posted.empty()) {
         m = gSal.posted.front();
         gSal.posted.pop_front();

@@ -1,9 +1,13 @@
 #include "screenlayout.h"
 
 #include "backend.h"
+#include "filehelpers.h"
 #include "framebuffer.h"
+#include "mempool.h"
 #include "screensize.h"
 #include "settings.h"
+#include "startup.h"
+#include "text.h"
 
 int32_t gScreenHeight = 480;
 int32_t gExtraWidth = 0;
@@ -11,6 +15,16 @@ int32_t gExtraHeight = 0;
 int32_t gRequestedWidth = 640;
 int32_t gRequestedHeight = 480;
 ScreenRect gScreenRegions[7] = {};
+
+namespace {
+
+// Pane n laid over region r moved by (dx, dy).
+void PaneOverRegion(int n, int r, int32_t dx = 0, int32_t dy = 0) {
+    const ScreenRect& g = gScreenRegions[r];
+    SetPane(n, int16_t(g.x0 + dx), int16_t(g.y0 + dy), int16_t(g.x1 + dx), int16_t(g.y1 + dy));
+}
+
+} // namespace
 
 void ComputeScreenLayout(uint8_t /*unused*/) {
     gScreenWidth = gRequestedWidth;
@@ -24,18 +38,74 @@ void ComputeScreenLayout(uint8_t /*unused*/) {
     gScreenRegions[4] = {1, 2, ex + 534, 16};
     gScreenRegions[5] = {0, 0, ex + 640, ey + 480};
     gScreenRegions[6] = {ex + 538, ey + 399, ex + 638, ey + 479};
+    for (int r = 0; r < 6; ++r) {
+        const ScreenRect& g = gScreenRegions[r];
+        gPaneRect[r] = {int16_t(g.x0), int16_t(g.y0), int16_t(g.x1), int16_t(g.y1)};
+    }
+    const ScreenRect& m = gScreenRegions[6];
+    gPaneRect[7] = {int16_t(m.x0), int16_t(m.y0), int16_t(m.x1), int16_t(m.y1)};
+    for (int n : {5, 4, 3, 2, 1})
+        PaneOverRegion(n, n);
+    PaneOverRegion(7, 6);
 }
 
 void CreateScreenBuffers() {
     DestroyScreenBuffers();
     CreateBackBuffer(gScreenWidth, gScreenHeight);
+    GfxPrepareWindow(gBackBufferWindow, 0, -1);
+    GfxFill(gScreenPane, 1073741824);
+    gMiniMapWindow = GfxCreateWindow(gScreenWidth, gScreenHeight);
+    gMiniMapPane = GfxCreatePane(gMiniMapWindow, 0, 0, 159, 199);
+    for (int n = 0; n < 6; ++n)
+        PaneOverRegion(n, n);
+    SetPane(6, 0, 0, 64, 480);
+    PaneOverRegion(7, 6);
 }
 
-void DestroyScreenBuffers() { DestroyBackBuffer(); }
+void DestroyScreenBuffers() {
+    for (int n = 0; n < kPaneCount; ++n) {
+        if (gPaneTable[n]) GfxDestroyPane(gPaneTable[n]);
+        gPaneTable[n] = nullptr;
+    }
+    if (gMiniMapPane) GfxDestroyPane(gMiniMapPane);
+    gMiniMapPane = nullptr;
+    if (gMiniMapWindow) GfxDestroyWindow(gMiniMapWindow);
+    gMiniMapWindow = nullptr;
+    DestroyBackBuffer();
+}
 
 void SetDisplayMode(uint8_t full) {
     gFullScreen = full ? 1 : 0;
     ComputeScreenLayout();
     CreateScreenBuffers();
     if (zr::HasBackend()) zr::Backend().SetFullScreen(gFullScreen != 0);
+}
+
+void ClearScreen(int32_t colour) {
+    GfxFill(gScreenPane, colour);
+}
+
+void DrawBackground(int32_t colour) {
+    void* shape = LoadGraphicsShape("Background.shp");
+    GfxFill(gScreenPane, colour);
+    GfxShape s = ShapeOfBlock(shape);
+    const int32_t size = GfxShapeFrameSize(s, 0);
+    const int32_t w = size >> 16, h = size & 0xFFFF;
+    if (w > 0 && h > 0)
+        for (int32_t y = 0; y <= gScreenHeight; y += h)
+            for (int32_t x = 0; x < gScreenWidth; x += w)
+                GfxDrawFrame(gScreenPane, s, 0, x, y);
+    PoolFree(shape);
+}
+
+void GetScreenOrigin(int32_t& x, int32_t& y) {
+    x = (gScreenWidth - 640) / 2;
+    y = (gScreenHeight - 480) / 2;
+}
+
+void SetupCentredWindows(int32_t& x, int32_t& y) {
+    GetScreenOrigin(x, y);
+    for (int n : {5, 4, 3, 2, 1})
+        PaneOverRegion(n, n, x, y);
+    PaneOverRegion(7, 6, x, y);
 }

@@ -1,8 +1,118 @@
 #include "sound.h"
 
-// The channels play nothing yet: the sound list and the mixer arrive with the
-// sound module. These keep the start-up and shut-down order whole.
-void InitSoundChannels() {}
-void ReleaseAllSoundChannels() {}
-void PumpSoundChannelEvents(int /*channel*/) {}
-void PlayInterfaceClick() {}
+#include "backend.h"
+#include "battlestate.h"
+#include "entry.h"
+#include "gamefolder.h"
+#include "sal.h"
+#include "settings.h"
+#include "sysmsg.h"
+
+#include <deque>
+#include <filesystem>
+#include <string>
+
+int32_t gSoundChannelState[kSoundChannels] = {};
+int32_t gMusicChannel = -1;
+void (*gNextMusicTrackHook)() = nullptr;
+void (*gPlaySoundEffectHook)(int effect) = nullptr;
+
+namespace {
+
+constexpr int kPrefSoundEffects = 2;
+constexpr int kPrefVolumeLevel = 17;
+
+// Events the back end reported, waiting for their channel's message.
+std::deque<int> gChannelEvents[kSoundChannels];
+
+bool ValidChannel(int channel) {
+    return channel >= 0 && channel < kSoundChannels;
+}
+
+} // namespace
+
+void InitSoundChannels() {
+    for (int c = 0; c < kSoundChannels; ++c) {
+        gSoundChannelState[c] = kChannelFree;
+        gChannelEvents[c].clear();
+    }
+    gMusicChannel = -1;
+}
+
+int FindFreeSoundChannel() {
+    for (int c = 0; c < kSoundChannels; ++c)
+        if (gSoundChannelState[c] == kChannelFree) return c;
+    return -1;
+}
+
+int32_t SoundVolume(int32_t level, int32_t base) {
+    if (level < 0 || level > 3) return base;
+    return base - kVolumeStep * (4 - level);
+}
+
+void PlaySoundFile(const char* name, bool music) {
+    if (!gComReady || !name || !zr::HasBackend()) return;
+    if (music) gMusicChannel = -1;
+    const int channel = FindFreeSoundChannel();
+    if (channel < 0) return;
+    const std::filesystem::path path = GamePath(std::string("game data\\sounds\\") + name);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return;
+    if (music) gMusicChannel = channel;
+    gSoundChannelState[channel] = kChannelPlaying;
+    gChannelEvents[channel].clear();
+    const int32_t volume = SoundVolume(gPref[kPrefVolumeLevel], music ? gBattleSoundsLevel : 0);
+    // A sound the back end cannot play gives its channel back at once.
+    if (!zr::Backend().PlaySound(channel, path.string(), volume)) ReleaseSoundChannel(channel);
+}
+
+void ReleaseSoundChannel(int channel) {
+    if (!ValidChannel(channel)) return;
+    const bool wasPlaying = gSoundChannelState[channel] == kChannelPlaying;
+    gSoundChannelState[channel] = kChannelReleasing;
+    if (wasPlaying && zr::HasBackend()) zr::Backend().StopSound(channel);
+    gChannelEvents[channel].clear();
+    if (gMusicChannel == channel) gMusicChannel = -1;
+    gSoundChannelState[channel] = kChannelFree;
+}
+
+void ReleaseAllSoundChannels() {
+    for (int c = 0; c < kSoundChannels; ++c)
+        ReleaseSoundChannel(c);
+}
+
+void ServeSoundEvents() {
+    if (!zr::HasBackend()) return;
+    int channel = 0, code = 0;
+    while (zr::Backend().TakeSoundEvent(channel, code)) {
+        if (!ValidChannel(channel) || gSoundChannelState[channel] != kChannelPlaying) continue;
+        gChannelEvents[channel].push_back(code);
+        SalPostMessage(zr::WM_USER + 10 + uint32_t(channel), 0, 0);
+    }
+}
+
+void PumpSoundChannelEvents(int channel) {
+    if (!ValidChannel(channel)) return;
+    while (!gChannelEvents[channel].empty()) {
+        const int code = gChannelEvents[channel].front();
+        gChannelEvents[channel].pop_front();
+        if (code == zr::kSoundCompleted || code == zr::kSoundAborted) {
+            const bool wasMusic = channel == gMusicChannel;
+            ReleaseSoundChannel(channel);
+            if (wasMusic && code == zr::kSoundCompleted && gNextMusicTrackHook)
+                gNextMusicTrackHook();
+            return;
+        }
+    }
+}
+
+void ApplyMusicVolume() {
+    if (gMusicChannel < 0 || gSoundChannelState[gMusicChannel] != kChannelPlaying) return;
+    zr::Backend().SetSoundVolume(gMusicChannel,
+                                 SoundVolume(gPref[kPrefVolumeLevel], gBattleSoundsLevel));
+}
+
+void PlayInterfaceClick() {
+    if (gPref[kPrefSoundEffects] == 1 && gInterfaceClick != 0 && gPlaySoundEffectHook)
+        gPlaySoundEffectHook(255);
+}

@@ -5,6 +5,7 @@
 #include "testpaths.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -44,6 +45,14 @@ TEST(ScriptedRunner, ShotThenEscapeWritesAFrameAndEndsWithZero) {
     EXPECT_EQ(image->width, 640);
     EXPECT_EQ(image->height, 480);
     EXPECT_NE(r.log.find("window 640 480 The Quill Foundry's WinZrTevor"), std::string::npos);
+    // The start-up resources loaded: the background tile's plate colour
+    // fills the corner and the row of buttons shows the five state captions.
+    auto at = [&](int x, int y) { return image->pixels[std::size_t(y) * image->width + x]; };
+    EXPECT_NE(image->palette[at(30, 30)].r, 0);
+    EXPECT_NE(at(30, 30), at(20, 240));
+    EXPECT_NE(r.log.find("text 5 "), std::string::npos);
+    EXPECT_NE(r.log.find(" Normal"), std::string::npos);
+    EXPECT_NE(r.log.find(" Label"), std::string::npos);
 }
 
 TEST(ScriptedRunner, EndingsAndTheirExitCodes) {
@@ -72,6 +81,8 @@ TEST(ScriptedRunner, WiderScreenComesFromTheSettings) {
     // A copy of the installation with another screen width.
     zrtest::TempDir dir;
     zrtest::TempDir install;
+    std::filesystem::copy(zrtest::GameDir(), install.path(),
+                          std::filesystem::copy_options::recursive);
     install.Write("game data/QUILLGAME.INI", "[Screen]\nScreenWidth=800\n");
     auto shot = dir.path() / "wide.png";
     auto script = dir.Write("s.txt", "shot " + shot.string() + "\nkey Esc\n");
@@ -83,3 +94,4 @@ TEST(ScriptedRunner, WiderScreenComesFromTheSettings) {
     EXPECT_EQ(image->width, 800);
     EXPECT_EQ(image->height, 600);
 }
+

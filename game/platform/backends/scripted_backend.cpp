@@ -7,7 +7,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
+#include <map>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -134,9 +136,56 @@ public:
             std::string(caption));
     }
     void LogMenuStart() override { buttons_.clear(); }
+
+    // Sounds play nothing: each play is logged and ends after the sound's
+    // length on the fake clock.
+    bool PlaySound(int channel, const std::string& file, int32_t volume) override {
+        const uint32_t length = SoundLengthMs(file);
+        Log("sound " + std::to_string(channel) + " " + std::filesystem::path(file).filename().string() +
+            " " + std::to_string(volume) + " " + std::to_string(length));
+        soundEnds_[channel] = now_ + length;
+        return true;
+    }
+    void StopSound(int channel) override { soundEnds_.erase(channel); }
+    bool TakeSoundEvent(int& channel, int& code) override {
+        for (auto it = soundEnds_.begin(); it != soundEnds_.end(); ++it) {
+            if (static_cast<int32_t>(now_ - it->second) >= 0) {
+                channel = it->first;
+                code = kSoundCompleted;
+                soundEnds_.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
     void LogWait(uint32_t ms) override { Log("wait " + std::to_string(ms)); }
 
 private:
+    // The playing time of a WAV file from its header; other files count as
+    // one second.
+    static uint32_t SoundLengthMs(const std::string& file) {
+        auto bytes = ReadFileBytes(file, 1u << 26);
+        if (!bytes || bytes->size() < 12 || std::memcmp(bytes->data(), "RIFF", 4) != 0 ||
+            std::memcmp(bytes->data() + 8, "WAVE", 4) != 0)
+            return 1000;
+        auto le32 = [&](std::size_t at) {
+            const uint8_t* p = bytes->data() + at;
+            return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
+                   uint32_t(p[3]) << 24;
+        };
+        uint32_t byteRate = 0, dataSize = 0;
+        for (std::size_t at = 12; at + 8 <= bytes->size();) {
+            const uint32_t len = le32(at + 4);
+            if (std::memcmp(bytes->data() + at, "fmt ", 4) == 0 && at + 20 <= bytes->size())
+                byteRate = le32(at + 16);
+            if (std::memcmp(bytes->data() + at, "data", 4) == 0) dataSize = len;
+            if (len > bytes->size()) break;
+            at += 8 + std::size_t(len) + (len & 1);
+        }
+        if (byteRate == 0) return 1000;
+        return uint32_t(uint64_t(dataSize) * 1000 / byteRate);
+    }
+
     void LoadScript(const std::filesystem::path& file) {
         std::ifstream in(file);
         if (!in) Fail("cannot read the script " + file.string());
@@ -352,6 +401,7 @@ private:
     uint32_t servesWithoutPresent_ = 0;
     uint32_t now_ = 0;
     CursorKind cursor_ = CursorKind::Arrow;
+    std::map<int, uint32_t> soundEnds_; // channel -> fake time its sound ends
 };
 
 } // namespace

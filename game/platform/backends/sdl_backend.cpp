@@ -1,6 +1,10 @@
 #include "sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
+#include <array>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <deque>
@@ -51,6 +55,20 @@ uint32_t ControlChar(SDL_Keycode k) {
     }
 }
 
+// Set by the mixer's thread when a channel's sound ends; the game's thread
+// takes them in TakeSoundEvent. Nothing else is shared.
+std::array<std::atomic<bool>, 21> gChannelDone{};
+
+void ChannelDone(int channel) {
+    if (channel >= 0 && channel < int(gChannelDone.size())) gChannelDone[channel] = true;
+}
+
+// Hundredths of a decibel to the mixer's 0..128.
+int MixerVolume(int32_t centiDb) {
+    double v = 128.0 * std::pow(10.0, centiDb / 2000.0);
+    return v >= 128.0 ? 128 : v <= 0.0 ? 0 : int(v);
+}
+
 class SdlBackend final : public PlatformBackend {
 public:
     SdlBackend() {
@@ -61,6 +79,12 @@ public:
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     }
     ~SdlBackend() override {
+        if (audioReady_) {
+            Mix_HaltChannel(-1);
+            for (Mix_Chunk*& c : chunks_)
+                if (c) Mix_FreeChunk(c), c = nullptr;
+            Mix_CloseAudio();
+        }
         CloseWindow();
         for (SDL_Cursor* c : cursors_)
             if (c) SDL_FreeCursor(c);
@@ -166,6 +190,46 @@ public:
         if (cursors_[i]) SDL_SetCursor(cursors_[i]);
     }
 
+    bool PlaySound(int channel, const std::string& file, int32_t volume) override {
+        if (channel < 0 || channel >= int(chunks_.size()) || !OpenAudio()) return false;
+        StopSound(channel);
+        chunks_[channel] = Mix_LoadWAV(file.c_str());
+        if (!chunks_[channel]) return false;
+        Mix_Volume(channel, MixerVolume(volume));
+        if (Mix_PlayChannel(channel, chunks_[channel], 0) < 0) {
+            Mix_FreeChunk(chunks_[channel]);
+            chunks_[channel] = nullptr;
+            return false;
+        }
+        return true;
+    }
+
+    void StopSound(int channel) override {
+        if (!audioReady_ || channel < 0 || channel >= int(chunks_.size())) return;
+        Mix_HaltChannel(channel); // runs ChannelDone at once
+        gChannelDone[channel] = false;
+        if (chunks_[channel]) Mix_FreeChunk(chunks_[channel]);
+        chunks_[channel] = nullptr;
+    }
+
+    void SetSoundVolume(int channel, int32_t volume) override {
+        if (audioReady_ && channel >= 0 && channel < int(chunks_.size()))
+            Mix_Volume(channel, MixerVolume(volume));
+    }
+
+    bool TakeSoundEvent(int& channel, int& code) override {
+        for (int c = 0; c < int(chunks_.size()); ++c) {
+            if (gChannelDone[c].exchange(false)) {
+                if (chunks_[c]) Mix_FreeChunk(chunks_[c]);
+                chunks_[c] = nullptr;
+                channel = c;
+                code = kSoundCompleted;
+                return true;
+            }
+        }
+        return false;
+    }
+
     MessageBoxResult ShowMessageBox(std::string_view caption, std::string_view text,
                                     MessageBoxKind kind, MessageBoxIcon icon) override {
         std::string c(caption), t(text);
@@ -200,6 +264,22 @@ public:
     }
 
 private:
+    // Opens the audio device on the first sound; a machine without one plays
+    // nothing.
+    bool OpenAudio() {
+        if (audioReady_ || audioFailed_) return audioReady_;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+            Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+            std::fprintf(stderr, "SDL_mixer: %s\n", Mix_GetError());
+            audioFailed_ = true;
+            return false;
+        }
+        Mix_AllocateChannels(int(chunks_.size()));
+        Mix_ChannelFinished(ChannelDone);
+        audioReady_ = true;
+        return true;
+    }
+
     void Push(uint32_t m, uintptr_t w, intptr_t l) { pending_.push_back({m, w, l}); }
 
     void Translate(const SDL_Event& e) {
@@ -232,6 +312,9 @@ private:
     }
 
     bool videoReady_ = false;
+    bool audioReady_ = false;
+    bool audioFailed_ = false;
+    std::array<Mix_Chunk*, 21> chunks_{};
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

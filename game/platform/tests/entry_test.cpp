@@ -3,6 +3,7 @@
 #include "framebuffer.h"
 #include "gamefolder.h"
 #include "input.h"
+#include "nullbackend.h"
 #include "sal.h"
 #include "scripted_backend.h"
 #include "sysmsg.h"
@@ -140,25 +141,10 @@ TEST_F(ScriptedPlatform, WaitForInputEndsOnAKeyAndClearsIt) {
 namespace {
 
 // Counts how often the system layer closes its window.
-class CountingBackend : public PlatformBackend {
+class CountingBackend : public zrtest::NullBackend {
 public:
     explicit CountingBackend(int* closes) : closes_(closes) {}
-    bool OpenWindow(std::string_view, int, int) override { return true; }
     void CloseWindow() override { ++*closes_; }
-    void SetFullScreen(bool) override {}
-    bool NextMessage(SysMessage&) override { return false; }
-    void Present(const uint8_t*, int, int, int, const PaletteEntry*) override {}
-    uint32_t NowMs() override { return 0; }
-    void SleepMs(uint32_t) override {}
-    uint32_t ClockSeed() override { return 1; }
-    bool IsShiftDown() override { return false; }
-    bool IsTaskbarAutoHide() override { return false; }
-    void DesktopSize(int& w, int& h) override { w = 640, h = 480; }
-    void SetCursor(CursorKind) override {}
-    MessageBoxResult ShowMessageBox(std::string_view, std::string_view, MessageBoxKind,
-                                    MessageBoxIcon) override {
-        return MessageBoxResult::Ok;
-    }
 
 private:
     int* closes_;

@@ -1,0 +1,25 @@
+// The battle-wide switches that the unit rules read, and the one call that
+// clears the whole battle state.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kPrefSlots = 100;
+// Preference slots read by the unit rules.
+constexpr int kPrefMorale = 12;  // PREF_MORALE: suppression changes a unit's status
+constexpr int kPrefSpotter = 13; // PREF_SPOTTER: only headquarters and observers call artillery
+
+extern int16_t gPref[kPrefSlots];
+extern int16_t gCamp;         // 0 single battle, 1 campaign
+extern uint8_t gBeach;        // amphibious battle
+extern uint8_t gWideRiver;    // river-crossing battle
+extern uint8_t gEditorMode;   // 1 in the scenario editor
+extern int16_t gUndoMoveUnit; // the unit whose last move may be undone, -1 none
+extern uint16_t gCompSide;    // 0 player 1, 1 player 2, 2 none, 3 both
+
+// The most units a side may field: 200 in a campaign, else 500.
+int SideUnitLimit();
+
+// Clears every table of the battle state: units, formations, leaders, map
+// objects, hexes, the order-of-battle caches and the battle switches.
+void ClearBattleState();

@@ -1,0 +1,89 @@
+#include "commentfile.h"
+
+#include "gamefilekinds.h"
+#include "gamefolder.h"
+#include "safefile.h"
+#include "savetables.h"
+#include "scenario.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+char gSaveComment[kCommentFileSize] = {};
+char gScenarioComment[kCommentFileSize] = {};
+char gMapComment[kCommentFileSize] = {};
+char gTournamentComment[kCommentFileSize] = {};
+const char* (*gNationNameHook)(int nation) = nullptr;
+
+bool WriteCommentFile(int kind, int slot, const char* buffer, int size) {
+    std::string rel;
+    if (!MakeCommentFilePath(rel, kind, slot) || size < 0 || size > kCommentFileSize) return false;
+    auto path = GamePath(rel);
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    return zr::WriteFileAtomic(path, buffer, static_cast<std::size_t>(size));
+}
+
+void ReadCommentFile(int kind, int slot, char* buffer) {
+    std::memset(buffer, 0, kCommentFileSize);
+    std::string rel;
+    if (!MakeCommentFilePath(rel, kind, slot)) return;
+    std::FILE* f = std::fopen(GamePath(rel).c_str(), "rb");
+    if (!f) return;
+    std::size_t n = std::fread(buffer, 1, kCommentFileSize, f);
+    std::fclose(f);
+    (void)n;
+    // Another player's file may fill all 200 bytes: keep the title bounded.
+    buffer[kCommentFileSize - 1] = '\0';
+}
+
+void WriteSaveComment(int slot, int pbem) {
+    WriteCommentFile(pbem ? kSaveKindPbemGame : kSaveKindSavedGame, slot, gSaveComment,
+                     kCommentFileSize);
+}
+void ReadSaveComment(int slot, int pbem) {
+    ReadCommentFile(pbem ? kSaveKindPbemGame : kSaveKindSavedGame, slot, gSaveComment);
+}
+void WriteMapComment(int slot) {
+    WriteCommentFile(kSaveKindMap, slot, gMapComment, kCommentFileSize);
+}
+void ReadMapComment(int slot) {
+    ReadCommentFile(kSaveKindMap, slot, gMapComment);
+}
+void WriteScenarioComment(int slot) {
+    WriteCommentFile(kSaveKindScenario, slot, gScenarioComment, kCommentFileSize);
+}
+void ReadScenarioComment(int slot) {
+    ReadCommentFile(kSaveKindScenario, slot, gScenarioComment);
+}
+void WriteTournamentComment(int slot) {
+    WriteCommentFile(kSaveKindTournament, slot, gTournamentComment, kCommentFileSize);
+}
+void ReadTournamentComment(int slot) {
+    ReadCommentFile(kSaveKindTournament, slot, gTournamentComment);
+    if (gTournamentComment[0] == '\0')
+        std::snprintf(gTournamentComment, sizeof gTournamentComment, "Tournament-%d (empty)", slot);
+}
+
+void WriteAutoSaveComment() {
+    std::memset(gSaveComment, 0, sizeof gSaveComment);
+    std::strcpy(gSaveComment, ">> Auto-Saved Game");
+    WriteCommentFile(kSaveKindSavedGame, 0, gSaveComment, kAutoSaveCommentSize);
+}
+
+void MakeSaveGameName(char* out, int capacity) {
+    if (!out || capacity <= 0) return;
+    const uint8_t* h = reinterpret_cast<const uint8_t*>(&gScenario);
+    char names[2][16];
+    for (int side = 0; side < 2; ++side) {
+        int nation = h[9 + side];
+        const char* name = gNationNameHook ? gNationNameHook(nation) : nullptr;
+        if (name)
+            std::snprintf(names[side], sizeof names[side], "%s", name);
+        else
+            std::snprintf(names[side], sizeof names[side], "%d", nation);
+    }
+    std::snprintf(out, static_cast<std::size_t>(capacity), "T%d%s, %3.3s vs %3.3s, %d/%d%c", h[16],
+                  gSpecialBattle != 0 ? "(S)" : "", names[0], names[1], h[4], 1900 + h[5], 1);
+}

@@ -1,0 +1,194 @@
+#include "battlestate.h"
+#include "formation.h"
+#include "laterservices.h"
+#include "leader.h"
+#include "unitclass.h"
+#include "unitrecord.h"
+#include "unitslots.h"
+
+#include <cstring>
+
+FormationRecord gForm[kMaxFormations];
+WayPoint gWay[kMaxFormations][kWayPoints];
+uint8_t gFormCon[kMaxFormations];
+uint8_t gBatchPhase = 0;
+
+namespace {
+
+bool IsFormationOfSide(int slot, int side) {
+    return gForm[slot].inUse && gForm[slot].side == side;
+}
+
+// The lowest number 0..399 not in `taken`.
+int16_t LowestFree(const bool (&taken)[kMaxFormations]) {
+    for (int n = 0; n < kMaxFormations; ++n)
+        if (!taken[n]) return static_cast<int16_t>(n);
+    return 0;
+}
+
+bool IsUnitOfSide(int unit, int side) {
+    return IsLiveUnit(unit) && gUnit[unit].side == side;
+}
+
+} // namespace
+
+int16_t AllocateFormation(int side) {
+    if (CountFormationsOfSide(side) >= kMaxFormationsPerSide) return -1;
+    int slot = -1;
+    for (int f = 0; f < kMaxFormations && slot < 0; ++f)
+        if (!gForm[f].inUse) slot = f;
+    if (slot < 0) return -1;
+    FormationRecord& form = gForm[slot];
+    form.higherHq = -1;
+    form.hq = -1;
+    form.side = static_cast<int16_t>(side);
+    bool taken[kMaxFormations] = {};
+    for (int f = 0; f < kMaxFormations; ++f)
+        if (IsFormationOfSide(f, side) && gForm[f].number >= 0 && gForm[f].number < kMaxFormations)
+            taken[gForm[f].number] = true;
+    form.number = LowestFree(taken);
+    return static_cast<int16_t>(slot);
+}
+
+void ClearFormation(int slot) {
+    if (!IsFormationSlot(slot)) return;
+    FormationRecord& f = gForm[slot];
+    f.inUse = 0;
+    f.name[0] = 0;
+    f.higherHq = f.hq = f.designatedHq = -1;
+    f.oobFormation = 0;
+    f.commandLink = 0;
+    f.deployState = 0;
+    f.number = 0;
+    f.campMode = 0;
+    f.reactTurn = 0;
+    f.rallyX = f.rallyY = 0;
+    f.byte40 = 0;
+    f.level = 0;
+}
+
+void ReplaceLostHq(int unit, bool popup) {
+    if (!IsUnitSlot(unit)) return;
+    LeaderRecord& leader = gLeader[unit];
+    if (!leader.inUse) return;
+    leader.inUse = 0;
+    leader.rank = 0;
+    const int side = gUnit[unit].side;
+    for (int f = 0; f < kMaxFormations; ++f) {
+        FormationRecord& form = gForm[f];
+        if (!form.inUse || form.hq != unit || form.side != side) continue;
+        form.hq = -1;
+        for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
+            if (!gUnit[u].inUse || gUnit[u].formation != f || gUnit[u].status > kStatusRouted)
+                continue;
+            form.hq = static_cast<int16_t>(u);
+            form.designatedHq = static_cast<int16_t>(u);
+            const UnitRecord& hq = gUnit[u];
+            const bool hasLeader = IsLeaderSlot(hq.leader) && gLeader[hq.leader].inUse;
+            if (popup && hq.side != gCompSide && gBatchPhase == 0 && hasLeader && hq.auxStatus == 0)
+                ShowLeaderChangePopup(hq.leader, f, u, 2);
+            break;
+        }
+    }
+}
+
+const char* FormationNumberLetters(int n) {
+    static char letters[5];
+    letters[0] = 0;
+    // Two letters reach "ZZ"; a number beyond that has no letters.
+    if (n < 0 || n >= 27 * 26) return letters;
+    int i = 0;
+    if (n / 26 > 0) letters[i++] = static_cast<char>(n / 26 + 64);
+    letters[i++] = static_cast<char>(n % 26 + 65);
+    letters[i] = 0;
+    return letters;
+}
+
+const char* FormationLetters(int slot) {
+    if (!IsFormationSlot(slot) || !gForm[slot].inUse) return FormationNumberLetters(-1);
+    return FormationNumberLetters(gForm[slot].number);
+}
+
+int16_t NextFormationOfSide(int from, int side) {
+    for (int f = from + 1; f < kMaxFormations; ++f)
+        if (f >= 0 && IsFormationOfSide(f, side)) return static_cast<int16_t>(f);
+    for (int f = 0; f < kMaxFormations; ++f)
+        if (IsFormationOfSide(f, side)) return static_cast<int16_t>(f);
+    return static_cast<int16_t>(from);
+}
+
+int16_t PrevFormationOfSide(int from, int side) {
+    for (int f = (from > kMaxFormations ? kMaxFormations : from) - 1; f >= 0; --f)
+        if (IsFormationOfSide(f, side)) return static_cast<int16_t>(f);
+    for (int f = kMaxFormations - 1; f >= 0; --f)
+        if (IsFormationOfSide(f, side)) return static_cast<int16_t>(f);
+    return static_cast<int16_t>(from);
+}
+
+int CountFormationsOfSide(int side) {
+    int n = 0;
+    for (int f = 0; f < kMaxFormations; ++f)
+        if (IsFormationOfSide(f, side)) ++n;
+    return n;
+}
+
+void RebuildFormations() {
+    CountUnits(-1);
+    // 2. Every unit leads itself.
+    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
+        UnitRecord& unit = gUnit[u];
+        if (!unit.inUse || unit.leader == u) continue;
+        const int c = unit.unitClass;
+        const uint8_t category = ClassCategoryOf(c);
+        const int kind = (category == kCatInfantry || category == kCatSupport) ? 0
+                         : (category == kCatGun || IsObserverClass(c))         ? 1
+                                                                               : 2;
+        CreateUnitLeader(unit.side, kind, 3, u);
+        unit.leader = static_cast<int16_t>(u);
+        gLeader[u].unit = static_cast<int16_t>(u);
+    }
+    // 3. Numbers unique within each side: the first holder keeps its number.
+    int16_t holder[2][kMaxFormations];
+    std::memset(holder, 0xFF, sizeof holder);
+    for (int f = 0; f < kMaxFormations; ++f) {
+        const FormationRecord& form = gForm[f];
+        if (!form.inUse || form.side < 0 || form.side > 1) continue;
+        if (form.number >= 0 && form.number < kMaxFormations && holder[form.side][form.number] < 0)
+            holder[form.side][form.number] = static_cast<int16_t>(f);
+    }
+    for (int f = 0; f < kMaxFormations; ++f) {
+        FormationRecord& form = gForm[f];
+        if (!form.inUse || form.side < 0 || form.side > 1) continue;
+        const bool valid = form.number >= 0 && form.number < kMaxFormations;
+        if (valid && holder[form.side][form.number] == f) continue;
+        bool taken[kMaxFormations];
+        for (int n = 0; n < kMaxFormations; ++n)
+            taken[n] = holder[form.side][n] >= 0;
+        form.number = LowestFree(taken);
+        holder[form.side][form.number] = static_cast<int16_t>(f);
+    }
+    CountUnits(-1);
+    // 5. A higher headquarters that is gone or of the other side is replaced.
+    for (int f = 0; f < kMaxFormations; ++f) {
+        FormationRecord& form = gForm[f];
+        if (!form.inUse) continue;
+        if (!IsUnitOfSide(form.higherHq, form.side)) form.higherHq = FirstUnitOfSide(form.side);
+    }
+    ReassignFormationHeadquarters();
+}
+
+void FixFormationLeader(int slot) {
+    if (!IsFormationSlot(slot)) return;
+    FormationRecord& form = gForm[slot];
+    const int h = form.designatedHq;
+    if (!IsUnitSlot(h) || gUnit[h].formPosition == 0) return;
+    for (int u = 0; u < kMaxUnits; ++u) {
+        if (u == h || gUnit[u].formation != slot || gUnit[u].men == 0 || gUnit[u].formPosition != 0)
+            continue;
+        const int16_t leader = gUnit[u].leader;
+        gUnit[u].leader = gUnit[h].leader;
+        gUnit[h].leader = leader;
+        form.designatedHq = static_cast<int16_t>(u);
+        return;
+    }
+}

@@ -1,0 +1,222 @@
+#include "oobcache.h"
+
+#include "gamefolder.h"
+#include "safefile.h"
+#include "unitclass.h"
+#include "unitrecord.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+uint8_t gOobImage[zr::kOobFileSize];
+int16_t gOobNation = -1;
+WeaponRecord gWeaponCache[kWeaponCacheSize];
+UnitTemplate gTemplateCache[kTemplateCacheSize];
+int32_t gOobDiskReads = 0;
+
+namespace {
+
+std::string gOobError;
+
+int32_t CacheKey(int nation, int number) {
+    return nation * 1000 + number;
+}
+
+void FillTemplate(UnitTemplate& t, int32_t key, const zr::OobUnitType& u) {
+    t = UnitTemplate{};
+    t.key = key;
+    std::memcpy(t.name, u.name, zr::kOobNameLength);
+    t.unitClass = u.unitClass;
+    t.icon = static_cast<int16_t>(u.icon);
+    t.size = u.size;
+    t.crew = u.crew;
+    std::memcpy(t.weapon, u.weapon, sizeof t.weapon);
+    std::memcpy(t.rounds, u.rounds, sizeof t.rounds);
+    t.speed = u.speed;
+    std::memcpy(t.armour, u.armour, sizeof t.armour);
+    std::memcpy(t.era, u.era, sizeof t.era);
+    std::memcpy(t.slope, u.slope, sizeof t.slope);
+    t.radioChance = u.radioChance;
+    t.firstYear = u.firstYear;
+    t.lastYear = u.lastYear;
+    t.cost = static_cast<int16_t>(u.cost);
+    t.nation = u.nation;
+    t.picture = static_cast<int16_t>(u.picture);
+    t.vision = u.vision;
+    t.fireControl = u.fireControl;
+    t.sabotRounds = u.sabotRounds;
+    t.heatRounds = u.heatRounds;
+    t.rateOfFire = u.rateOfFire;
+    t.stabiliser = u.stabiliser;
+    t.rangeFinder = u.rangeFinder;
+    t.electronicWarfare = u.electronicWarfare;
+    t.liftCapacity = u.liftCapacity;
+    t.survivability = u.survivability;
+    t.loadCost = u.loadCost;
+    t.swimSpeed = u.swimSpeed;
+    t.moveClass = u.moveClass;
+    t.smokeDischarger = CarriesNoSmokeDischargers(u.unitClass) ? 0 : u.smokeDischarger;
+    t.inUse = 1;
+    t.firstMonth = u.firstMonth;
+    t.lastMonth = u.lastMonth;
+    t.unitSound = u.unitSound;
+    std::memcpy(t.weaponSound, u.weaponSound, sizeof t.weaponSound);
+    t.extra26080 = u.extra26080;
+    t.extra100080 = u.extra100080;
+    t.winterIcon = static_cast<int16_t>(u.winterIcon);
+    t.desertIcon = static_cast<int16_t>(u.desertIcon);
+}
+
+void FillWeapon(WeaponRecord& r, int32_t key, const zr::OobWeapon& w) {
+    r = WeaponRecord{};
+    r.key = key;
+    std::memcpy(r.name, w.name, zr::kOobNameLength);
+    r.weaponClass = w.weaponClass;
+    r.extra = w.extra;
+    r.size = w.size;
+    r.warhead = w.warhead;
+    r.pen[kAmmoHe] = w.pen[0];
+    r.pen[kAmmoAp] = w.pen[1];
+    r.pen[kAmmoSabot] = w.sabotPen;
+    r.pen[kAmmoHeat] = w.heatPen;
+    r.kill[kAmmoHe] = w.kill[0];
+    r.kill[kAmmoAp] = w.kill[1];
+    r.kill[kAmmoSabot] = w.kill[1];
+    r.kill[kAmmoHeat] = w.warhead;
+    r.accuracy = w.accuracy;
+    r.range = w.range;
+    r.sabotRange = w.sabotRange;
+    r.inUse = 1;
+}
+
+} // namespace
+
+const uint8_t* LoadNationOob(int nation) {
+    if (nation < 0 || nation > 999) {
+        gOobError = "No order of battle for nation " + std::to_string(nation);
+        return nullptr;
+    }
+    if (gOobNation == nation) return gOobImage;
+    char relative[64];
+    std::snprintf(relative, sizeof relative, "game data/oobs/zrob%.3d.obf", nation);
+    ++gOobDiskReads;
+    // Read into scratch: the image changes only when the whole file is good.
+    auto bytes = zr::ReadFileBytes(GamePath(relative), zr::kOobFileSize);
+    if (!bytes || bytes->size() != zr::kOobFileSize) {
+        gOobError = std::string("Order of battle file \"") + relative +
+                    (bytes ? "\" is not a whole order of battle" : "\" cannot be read");
+        return nullptr;
+    }
+    std::memcpy(gOobImage, bytes->data(), zr::kOobFileSize);
+    gOobNation = static_cast<int16_t>(nation);
+    gOobError.clear();
+    return gOobImage;
+}
+
+const char* OobLoadError() {
+    return gOobError.c_str();
+}
+
+int16_t CacheOobUnit(int unit, int nation, int number) {
+    if (unit >= 0) {
+        if (!IsUnitSlot(unit)) return -1;
+        nation = gUnit[unit].nation;
+        number = gUnit[unit].oobType;
+    }
+    int16_t slot = -1;
+    if (nation >= 0 && number >= 1 && number < zr::kOobUnitTypes && LoadNationOob(nation)) {
+        const int32_t key = CacheKey(nation, number);
+        for (int i = 0; i < kTemplateCacheSize && slot < 0; ++i)
+            if (gTemplateCache[i].inUse && gTemplateCache[i].key == key) slot = int16_t(i);
+        for (int i = 0; i < kTemplateCacheSize && slot < 0; ++i)
+            if (!gTemplateCache[i].inUse) slot = int16_t(i);
+        // The template is copied afresh each time it is asked for.
+        if (slot >= 0)
+            FillTemplate(gTemplateCache[slot], key, zr::ReadOobUnitType(gOobImage, number));
+    }
+    if (unit >= 0) {
+        gUnit[unit].templateSlot = slot;
+        if (slot >= 0) RestoreWeaponsFromOob(unit);
+    }
+    return slot;
+}
+
+int16_t CacheOobWeapon(int nation, int number) {
+    if (nation < 0 || number < 1 || number >= zr::kOobWeapons) return -1;
+    if (!LoadNationOob(nation)) return -1;
+    const int32_t key = CacheKey(nation, number);
+    for (int i = 0; i < kWeaponCacheSize; ++i)
+        if (gWeaponCache[i].inUse && gWeaponCache[i].key == key) return int16_t(i);
+    for (int i = 0; i < kWeaponCacheSize; ++i)
+        if (!gWeaponCache[i].inUse) {
+            FillWeapon(gWeaponCache[i], key, zr::ReadOobWeapon(gOobImage, number));
+            return int16_t(i);
+        }
+    return -1;
+}
+
+void ReleaseTemplate(int slot) {
+    if (slot >= 0 && slot < kTemplateCacheSize) gTemplateCache[slot].inUse = 0;
+}
+
+void ReleaseWeapon(int slot) {
+    if (slot >= 0 && slot < kWeaponCacheSize) gWeaponCache[slot].inUse = 0;
+}
+
+void ClearOobCaches() {
+    for (auto& w : gWeaponCache)
+        w.inUse = 0;
+    for (auto& t : gTemplateCache)
+        t.inUse = 0;
+}
+
+const WeaponRecord* WeaponAt(int slot) {
+    if (slot < 0 || slot >= kWeaponCacheSize || !gWeaponCache[slot].inUse) return nullptr;
+    return &gWeaponCache[slot];
+}
+
+UnitTemplate* TemplateAt(int slot) {
+    if (slot < 0 || slot >= kTemplateCacheSize || !gTemplateCache[slot].inUse) return nullptr;
+    return &gTemplateCache[slot];
+}
+
+void RestoreWeaponsFromOob(int unit) {
+    if (!IsUnitSlot(unit) || !gUnit[unit].inUse) return;
+    UnitRecord& u = gUnit[unit];
+    const int own = u.nation;
+    if (!LoadNationOob(own)) return; // the weapons stay as they were
+    const zr::OobUnitType type = zr::ReadOobUnitType(gOobImage, u.oobType);
+    for (int i = 0; i < kWeaponSlots; ++i) {
+        if (u.weaponNation[i] != 0) {
+            u.weapon[i] = CacheOobWeapon(u.weaponNation[i], u.weaponNumber[i]);
+            LoadNationOob(own);
+        } else if (type.weapon[i] != 0) {
+            u.weapon[i] = CacheOobWeapon(own, type.weapon[i]);
+            u.weaponNation[i] = static_cast<uint8_t>(own);
+            u.weaponNumber[i] = type.weapon[i];
+        } else {
+            u.weapon[i] = -1;
+        }
+    }
+}
+
+void LoadUnitArmour(int unit) {
+    if (!IsUnitSlot(unit)) return;
+    UnitRecord& u = gUnit[unit];
+    const UnitTemplate* t = TemplateAt(u.templateSlot);
+    if (!t) return;
+    // The face of each armour location: hull front, sides, rear, turret front,
+    // sides, rear, top.
+    static const int kFace[kArmourLocations] = {0, 1, 1, 2, 3, 4, 4, 5, 6};
+    for (int c = 0; c < kArmourLocations; ++c) {
+        const int face = kFace[c];
+        const uint8_t steel = t->armour[face];
+        const uint8_t heat = t->armour[7 + face];
+        u.armour[c][kAmmoHe] = steel;
+        u.armour[c][kAmmoAp] = steel;
+        u.armour[c][kAmmoSabot] = steel;
+        u.armour[c][kAmmoHeat] = heat != 0 ? heat : steel;
+        u.era[c] = t->era[face];
+    }
+}

@@ -1,0 +1,446 @@
+#include "savechunks.h"
+
+#include "backend.h"
+#include "battlestate.h"
+#include "formation.h"
+#include "gamefilekinds.h"
+#include "gamefolder.h"
+#include "input.h"
+#include "leader.h"
+#include "maprecords.h"
+#include "mempool.h"
+#include "oobcache.h"
+#include "pbempassword.h"
+#include "pbemstore.h"
+#include "preferences.h"
+#include "safefile.h"
+#include "savetables.h"
+#include "scenario.h"
+#include "scrambler.h"
+#include "unitrecord.h"
+#include "waits.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+void LogNotice(const char* text) {
+    if (!zr::HasBackend()) return;
+    zr::Backend().LogText(3, 0, 0, text);
+    WaitForKeyOrClick();
+    gLastKey = 0;
+}
+
+// A row that writes a table whole.
+template <typename T>
+SaveChunkDescriptor Table(uint32_t id, T& table, const char* name) {
+    return MakeChunkRow(id, &table, static_cast<int32_t>(sizeof(T)), name);
+}
+
+// The largest file a reader takes: every chunk at its full size and both
+// recordings, with room for headers.
+constexpr std::size_t kLargestGameFile = 24u * 1000 * 1000;
+
+// Rows of the recorder's recorded events.
+constexpr uint32_t kChunkRecording0 = 49;
+constexpr uint32_t kChunkRecording1 = 50;
+constexpr uint32_t kChunkEmail = 33;
+constexpr uint32_t kChunkMaxX = 38;
+constexpr uint32_t kChunkMaxY = 39;
+
+bool TwoHumansWithPassword() {
+    return gSideIsComputer[0] == 0 && gSideIsComputer[1] == 0 && PbemPasswordSet(0);
+}
+
+uint8_t* ScenarioBytes() {
+    return reinterpret_cast<uint8_t*>(&gScenario);
+}
+
+} // namespace
+
+void (*gGameFileNoticeHook)(const char* text) = LogNotice;
+void (*gSetSideAlignmentHook)() = nullptr;
+
+// Each table has the size its chunk has in every game file.
+static_assert(sizeof gUnit == 261000);
+static_assert(sizeof gTerrain == 64000);
+static_assert(sizeof gRiver == 64000);
+static_assert(sizeof gRoad == 64000);
+static_assert(sizeof gPaved == 64000);
+static_assert(sizeof gField == 64000);
+static_assert(sizeof gSmoke == 64000);
+static_assert(sizeof gBlock == 480000);
+static_assert(sizeof gMine == 32000);
+static_assert(sizeof gMineBuy2 == 4);
+static_assert(sizeof gLosList == 1000000);
+static_assert(sizeof gMineBuy == 2);
+static_assert(sizeof gAllowed == 2);
+static_assert(sizeof gSpent == 2);
+static_assert(sizeof gCamp == 2);
+static_assert(sizeof gBeach == 1);
+static_assert(sizeof gLoc == 608000);
+static_assert(sizeof gWay == 200000);
+static_assert(sizeof gFormCon == 400);
+static_assert(sizeof gWideRiver == 1);
+static_assert(sizeof gCampNum == 1);
+static_assert(sizeof gMech == 2);
+static_assert(sizeof gNameUsed == 9900);
+static_assert(sizeof gLeadExp == 4000);
+static_assert(sizeof gUnitExp == 1000);
+static_assert(sizeof gMoney == 4);
+static_assert(sizeof gSpecialBattle == 2);
+static_assert(sizeof gEdge == 416000);
+static_assert(sizeof gTerId == 64000);
+static_assert(sizeof gMapName == 100);
+static_assert(sizeof gScenName == 100);
+static_assert(sizeof gScenNotes == 2);
+static_assert(sizeof gEmail == 27);
+static_assert(sizeof gLeader == 40000);
+static_assert(sizeof gForm == 24000);
+static_assert(sizeof gHQ == 780);
+static_assert(sizeof gScenario == 594);
+static_assert(sizeof gMaxX == 4);
+static_assert(sizeof gMaxY == 4);
+static_assert(sizeof gPri == 120);
+static_assert(sizeof gPref == 200);
+static_assert(sizeof gCompDeploy == 2);
+static_assert(sizeof gCompBuy == 2);
+static_assert(sizeof gRecChannel == 72);
+static_assert(sizeof gAirControl == 2);
+static_assert(sizeof gDragon == 32000);
+static_assert(sizeof gUsrCampNum == 2);
+static_assert(sizeof gMapText == 6400);
+static_assert(sizeof gPbemBlock == 552);
+static_assert(sizeof gWire == 32000);
+static_assert(sizeof gMineDetect == 32000);
+static_assert(sizeof gPBEMMode == 4);
+static_assert(sizeof gExtraBlock == 986002);
+static_assert(sizeof gMoney2 == 8);
+
+// clang-format off
+SaveChunkDescriptor gSaveChunkTable[kSaveChunkSlots] = {
+    Table(1, gUnit, "gUnit"),
+    Table(2, gTerrain, "gTerrain"),
+    Table(3, gRiver, "gRiver"),
+    Table(4, gRoad, "gRoad"),
+    Table(5, gPaved, "gPaved"),
+    Table(6, gField, "gField"),
+    Table(7, gSmoke, "gSmoke"),
+    Table(8, gBlock, "gBlock"),
+    Table(9, gMine, "gMine"),
+    Table(10, gMineBuy2, "gMineBuy2"),
+    Table(11, gLosList, "gLosList"),
+    Table(12, gMineBuy, "gMineBuy"),
+    Table(13, gAllowed, "gAllowed"),
+    Table(14, gSpent, "gSpent"),
+    Table(15, gCamp, "gCamp"),
+    Table(16, gBeach, "gBeach"),
+    Table(17, gLoc, "gLoc"),
+    Table(18, gWay, "gWay"),
+    Table(19, gFormCon, "gFormCon"),
+    Table(20, gWideRiver, "gWideRiver"),
+    Table(21, gCampNum, "gCampNum"),
+    Table(22, gMech, "gMech"),
+    Table(23, gNameUsed, "gNameUsed"),
+    Table(24, gLeadExp, "gLeadExp"),
+    Table(25, gUnitExp, "gUnitExp"),
+    Table(26, gMoney, "gMoney"),
+    Table(27, gSpecialBattle, "gSpecialBattle"),
+    Table(28, gEdge, "gEdge"),
+    Table(29, gTerId, "gTerId"),
+    Table(30, gMapName, "gMapName"),
+    Table(31, gScenName, "gScenName"),
+    Table(32, gScenNotes, "gScenNotes"),
+    Table(33, gEmail, "gEmail"),
+    Table(34, gLeader, "gLeader"),
+    Table(35, gForm, "gForm"),
+    Table(36, gHQ, "gHQ"),
+    Table(37, gScenario, "gScenario"),
+    Table(38, gMaxX, "gMaxX"),
+    Table(39, gMaxY, "gMaxY"),
+    Table(40, gPri, "gPri"),
+    Table(41, gPref, "gPref"),
+    Table(42, gCompDeploy, "gCompDeploy"),
+    Table(43, gCompBuy, "gCompBuy"),
+    Table(48, gRecChannel, "gRecChannel"),
+    MakeChunkRow(49, nullptr, kChunkSizeNothing, "NULL"),
+    MakeChunkRow(50, nullptr, kChunkSizeNothing, "NULL-2"),
+    Table(51, gAirControl, "gAirControl"),
+    Table(52, gDragon, "gDragon"),
+    Table(53, gUsrCampNum, "gUsrCampNum"),
+    Table(54, gMapText, "gMapText"),
+    Table(55, gPbemBlock, "PBEM BLOCK"),
+    Table(56, gWire, "gWire"),
+    Table(57, gMineDetect, "gMineDetect"),
+    Table(58, gPBEMMode, "gPBEMMode"),
+    Table(59, gExtraBlock, "gExtraBlock"),
+    Table(60, gMoney2, "gMoney2"),
+};
+// clang-format on
+
+SaveChunkList DefaultChunkList() {
+    SaveChunkList list;
+    for (uint32_t id = 1; id <= 43; ++id)
+        AddChunkToList(list, id);
+    for (uint32_t id : {51u, 52u, 53u, 54u, 56u, 57u, 59u})
+        AddChunkToList(list, id);
+    return list;
+}
+
+SaveChunkList SavedGameChunkList() {
+    SaveChunkList list = DefaultChunkList();
+    for (uint32_t id : {48u, 49u, 50u})
+        AddChunkToList(list, id);
+    return list;
+}
+
+SaveChunkList PbemGameChunkList() {
+    SaveChunkList list = SavedGameChunkList();
+    for (uint32_t id : {55u, 58u})
+        AddChunkToList(list, id);
+    return list;
+}
+
+SaveChunkList MapSaveChunkList() {
+    return MakeChunkList({2, 3, 4, 5, 6, 7, 8, 16, 20, 28, 29, 38, 39, 47, 48, 54});
+}
+
+SaveChunkList MapLoadChunkList() {
+    return MakeChunkList({2, 3, 4, 5, 6, 7, 8, 16, 17, 20, 28, 29, 38, 39, 47, 48, 54});
+}
+
+SaveChunkList CampaignMapChunkList() {
+    return MakeChunkList({2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 20, 28, 29, 38, 39, 46, 47, 52});
+}
+
+int FindSaveChunk(int id) {
+    if (id <= 0) return -1;
+    return FindChunkRow(gSaveChunkTable, static_cast<uint32_t>(id));
+}
+
+void PrepareRecorderChunks() {
+    for (int c = 0; c < 2; ++c) {
+        if (!gRecBuffer[c]) gRecChannel[c].writePos = 0;
+        int row = FindSaveChunk(static_cast<int>(kChunkRecording0) + c);
+        if (row < 0) continue;
+        SaveChunkDescriptor& d = gSaveChunkTable[row];
+        d.sizeRule = kChunkSizeNothing;
+        d.address = nullptr;
+        d.loadCapacity = kRecorderBufferSize;
+        const RecorderChannel& ch = gRecChannel[c];
+        if (ch.writePos > 0 && ch.open && gRecBuffer[c]) {
+            int32_t size = ch.writePos;
+            if (ch.capacity > 0 && size > ch.capacity) size = ch.capacity;
+            d.address = gRecBuffer[c];
+            d.sizeRule = size;
+        }
+    }
+}
+
+void ResetRecorderForLoad() {
+    if (!gRecorderEnabled) return;
+    for (int c = 0; c < kRecorderChannels; ++c)
+        CloseRecorderChannel(c);
+    for (uint8_t*& buffer : gRecBuffer)
+        buffer = nullptr;
+}
+
+int32_t GameFileHeaderLength(const char* path) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return -1;
+    uint8_t head[kGameFileHeaderSize];
+    std::size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    return GameFileHeaderLengthOf(std::span<const uint8_t>(head, n));
+}
+
+int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
+    if (PbemPasswordSet(0) || PbemPasswordSet(1)) {
+        const char* refusal = nullptr;
+        if (kind == kSaveKindTournament && PbemPasswordSet(0))
+            refusal = "File save failed!.  Press any key to continue ...";
+        else if (kind != kSaveKindPbemGame && kind != kSaveKindTournament)
+            refusal = "Email Games may only be saved in first 5 slots.  Press any key to continue "
+                      "playing...";
+        if (refusal) {
+            if (gGameFileNoticeHook) gGameFileNoticeHook(refusal);
+            return 0;
+        }
+    }
+    if (slot < 0) return 0;
+    std::string rel;
+    if (!MakeGameFilePath(rel, kind, slot, battle)) return 0;
+    PrepareRecorderChunks();
+
+    bool pbemScrambled = kind == kSaveKindPbemGame && TwoHumansWithPassword();
+    ScenarioBytes()[459] = pbemScrambled ? 1 : 0;
+
+    SaveChunkList chunks = list ? *list : DefaultChunkList();
+    std::vector<uint8_t> image = BuildGameFileImage(gSaveChunkTable, chunks);
+    // Scrambled in memory, so the file on disk is never half-coded.
+    if (pbemScrambled || kind == kSaveKindTournament)
+        ScrambleBytes(image, static_cast<int16_t>(slot));
+
+    auto path = GamePath(rel);
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    return zr::WriteFileAtomic(path, image) ? 1 : 0;
+}
+
+void ClampLoadedLinks() {
+    auto unitLink = [](int16_t& v) {
+        if (v < 0 || v >= kMaxUnits) v = -1;
+    };
+    for (UnitRecord& u : gUnit) {
+        if (u.formation < 0 || u.formation >= kMaxFormations) u.formation = -1;
+        unitLink(u.passenger);
+        unitLink(u.carrier);
+        unitLink(u.leader);
+        unitLink(u.spotter);
+        unitLink(u.pickupPartner);
+        // A target is a unit slot or one of the hex orders 1001-1006.
+        if (!((u.target >= 0 && u.target < kMaxUnits) || (u.target > 1000 && u.target <= 1006)))
+            u.target = -1;
+    }
+    for (FormationRecord& f : gForm) {
+        unitLink(f.higherHq);
+        unitLink(f.hq);
+        unitLink(f.designatedHq);
+    }
+}
+
+namespace {
+
+// The checks a staged file must pass before it may replace the tables.
+bool StagedValuesSound(std::span<const StagedChunk> staged, int kind) {
+    if (const StagedChunk* s = FindStagedChunk(staged, kChunkMaxX)) {
+        int32_t x;
+        std::memcpy(&x, s->bytes.data(), sizeof x);
+        if (x < 20 || x > kMapMaxX) return false;
+    }
+    if (const StagedChunk* s = FindStagedChunk(staged, kChunkMaxY)) {
+        int32_t y;
+        std::memcpy(&y, s->bytes.data(), sizeof y);
+        if (y < 20 || y > kMapMaxY) return false;
+    }
+    if (kind == kSaveKindScenario) {
+        EmailBlock email = gEmail;
+        if (const StagedChunk* s = FindStagedChunk(staged, kChunkEmail))
+            std::memcpy(&email, s->bytes.data(), sizeof email);
+        if (email.password[0][0] != 0 || email.password[1][0] != 0) return false;
+    }
+    if ((FindStagedChunk(staged, kChunkRecording0) || FindStagedChunk(staged, kChunkRecording1)) &&
+        !gRecorderEnabled)
+        return false;
+    return true;
+}
+
+// Gives the loaded recordings their buffers; false when the pool has no room
+// (the channel is then left closed and empty).
+bool RestoreRecordings(std::span<const StagedChunk> staged) {
+    bool ok = true;
+    for (int c = 0; c < kRecorderChannels; ++c) {
+        RecorderChannel& ch = gRecChannel[c];
+        ch.buffer = 0;
+        const StagedChunk* s =
+            c < 2 ? FindStagedChunk(staged, kChunkRecording0 + static_cast<uint32_t>(c)) : nullptr;
+        if (!s) {
+            // No recording came with the file: the channel holds nothing.
+            gRecBuffer[c] = nullptr;
+            ch.open = 0;
+            ch.writePos = 0;
+            ch.readPos = 0;
+            continue;
+        }
+        auto* buffer = static_cast<uint8_t*>(PoolAllocZeroed(kRecorderBufferSize, 1));
+        if (!buffer) {
+            ch.writePos = 0;
+            ch.open = 0;
+            ok = false;
+            continue;
+        }
+        std::memcpy(buffer, s->bytes.data(), static_cast<std::size_t>(s->produced));
+        gRecBuffer[c] = buffer;
+        ch.capacity = kRecorderBufferSize;
+        ch.open = 1;
+        // Positions from the file stay inside what was recorded.
+        if (ch.writePos < 0 || ch.writePos > s->produced) ch.writePos = s->produced;
+        if (ch.readPos < 0 || ch.readPos > ch.writePos) ch.readPos = 0;
+    }
+    return ok;
+}
+
+} // namespace
+
+int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
+    if (slot < 0) return 0;
+    std::string rel;
+    if (!MakeGameFilePath(rel, kind, slot, battle)) return 0;
+    auto image = zr::ReadFileBytes(GamePath(rel), kLargestGameFile);
+    if (!image) return 0;
+    bool pbemOrTournament = kind == kSaveKindPbemGame || kind == kSaveKindTournament;
+    if (pbemOrTournament && GameFileHeaderLengthOf(*image) < 0)
+        ScrambleBytes(*image, static_cast<int16_t>(slot));
+
+    SaveChunkList chunks = list ? *list : DefaultChunkList();
+    // Recordings are read into fresh buffers, never over the live ones.
+    for (int c = 0; c < 2; ++c) {
+        int row = FindSaveChunk(static_cast<int>(kChunkRecording0) + c);
+        if (row < 0) continue;
+        gSaveChunkTable[row].address = nullptr;
+        gSaveChunkTable[row].sizeRule = kChunkSizeNothing;
+        gSaveChunkTable[row].loadCapacity = kRecorderBufferSize;
+    }
+    std::vector<StagedChunk> staged;
+    if (StageGameFileImage(*image, gSaveChunkTable, chunks, staged) != GameFileReadError::None)
+        return 0;
+    if (!StagedValuesSound(staged, kind)) return 0;
+
+    // The file is sound: it replaces the tables.
+    int16_t ownPref[kPrefSlots];
+    std::memcpy(ownPref, gPref, sizeof ownPref);
+    ResetRecorderForLoad();
+    if (pbemOrTournament) std::memset(&gPbemBlock, 0, sizeof gPbemBlock);
+    CommitStagedChunks(staged, gSaveChunkTable);
+    if (!RestoreRecordings(staged)) return 0;
+    ClampLoadedLinks();
+
+    switch (kind) {
+    case kSaveKindSavedGame:
+    case kSaveKindPbemGame: {
+        bool computer = gEmail.sideIsComputer[0] != 0 || gEmail.sideIsComputer[1] != 0;
+        MergeLoadedPreferences(ownPref, !computer);
+        RebuildUnitsFromOob(false);
+        break;
+    }
+    case kSaveKindScenario:
+        MergeLoadedPreferences(ownPref, false);
+        RebuildUnitsFromOob(false);
+        RebuildFormations();
+        std::memset(gFormCon, 0, sizeof gFormCon);
+        ScenarioBytes()[16] = 0;
+        break;
+    case kSaveKindMap:
+        MergeLoadedPreferences(ownPref, false);
+        for (int unit = 0; unit < kMaxUnits; ++unit) {
+            if (gUnit[unit].inUse == 0) {
+                gLoc[unit].x = -1;
+                gLoc[unit].y = -1;
+            }
+        }
+        break;
+    case kSaveKindCampaignBattle:
+        MergeLoadedPreferences(ownPref, false);
+        RebuildUnitsFromOob(false);
+        if (gSetSideAlignmentHook) gSetSideAlignmentHook();
+        std::memset(gFormCon, 0, sizeof gFormCon);
+        break;
+    default:
+        MergeLoadedPreferences(ownPref, false);
+        break;
+    }
+    if (kind == kSaveKindPbemGame && (PbemPasswordSet(0) || PbemPasswordSet(1)))
+        StorePbemSecurityBlock(slot);
+    return 1;
+}

@@ -1,0 +1,54 @@
+// The game's files: the save-chunk table that ties each chunk id to one of
+// the game's global tables, the chunk lists of each kind of file, and the one
+// writer and one reader that serve every kind (saved game, scenario, map,
+// campaign battle, PBEM game, tournament scenario).
+#pragma once
+
+#include <cstdint>
+
+#include "savecontainer.h"
+
+// The save-chunk table: 56 rows of ids 1-60 (none has 44-47), room for 59.
+extern SaveChunkDescriptor gSaveChunkTable[kSaveChunkSlots];
+
+SaveChunkList DefaultChunkList();   // 1-43, 51, 52, 53, 54, 56, 57, 59
+SaveChunkList SavedGameChunkList(); // the default list and 48, 49, 50
+SaveChunkList PbemGameChunkList();  // ... and 55, 58
+SaveChunkList MapSaveChunkList();
+SaveChunkList MapLoadChunkList();
+SaveChunkList CampaignMapChunkList();
+
+// The row of a chunk id, or -1 (ids of 0 or below give -1).
+int FindSaveChunk(int id);
+// Points the rows of chunks 49 and 50 at the recorded events of recorder
+// channels 0 and 1 (nothing to write for a channel that holds none).
+void PrepareRecorderChunks();
+// Closes the four recorder channels and forgets their buffers.
+void ResetRecorderForLoad();
+
+// 20 for the current header, 12 for the older one, -1 when the file is
+// missing, short or different.
+int32_t GameFileHeaderLength(const char* path);
+
+// Writes the file of that kind and slot (battle: the battle number of kinds 4
+// and 5) with the listed chunks (none: the default list). The file is
+// replaced only when it was written whole; PBEM and tournament files are
+// scrambled before they reach the disk. 1 on success, 0 on failure.
+int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list);
+// Reads the file into the tables of the listed chunks and restores what the
+// kind requires. The file is checked whole before any table changes: on
+// failure (missing file, unknown header, short or damaged chunk, chunk id
+// without a row, a table or map size out of range, a recording while the
+// recorder is off, a scenario with passwords) every table is left as it was
+// and the result is 0. A scrambled file is unscrambled in memory only.
+int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list);
+
+// Shows a refusal of the writer and waits for a key; the screens set it.
+// Until then the text goes to the back end's log.
+extern void (*gGameFileNoticeHook)(const char* text);
+// Sets the side alignment after a campaign battle is loaded (set by the
+// battle set-up module).
+extern void (*gSetSideAlignmentHook)();
+
+// Loaded links that point outside their tables become -1.
+void ClampLoadedLinks();

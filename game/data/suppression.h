@@ -1,0 +1,6 @@
+// Suppression and the morale status that follows from it.
+#pragma once
+
+// Adds suppression (the amount may be negative), subject to the unit's
+// morale rolls, and recomputes its status from suppression and morale.
+void AddSuppression(int unit, int amount);

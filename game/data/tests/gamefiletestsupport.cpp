@@ -1,0 +1,112 @@
+#include "gamefiletestsupport.h"
+
+#include "battlestate.h"
+#include "filekeys.h"
+#include "gamefolder.h"
+#include "mempool.h"
+#include "pbemstore.h"
+#include "savechunks.h"
+#include "savetables.h"
+
+#include <cstring>
+#include <fstream>
+#include <random>
+
+void GameFilesTest::SetUp() {
+    SetGameFolder(dir_.path());
+    if (!PoolExists()) {
+        ASSERT_TRUE(PoolCreate(40000000));
+    }
+    ClearBattleState();
+    gMaxX = 100;
+    gMaxY = 80;
+    std::memset(gPref, 0, sizeof(int16_t) * kPrefSlots);
+    std::memset(&gPbemState, 0, sizeof gPbemState);
+    std::memset(&gPbemBlock, 0, sizeof gPbemBlock);
+    gRecorderEnabled = 1;
+    gSideIsComputer[0] = gSideIsComputer[1] = 0;
+    gScramblerKey = DefaultScramblerKey();
+}
+
+void GameFilesTest::TearDown() {
+    ClearBattleState();
+    PoolDestroy();
+    SetGameFolder(".");
+}
+
+std::vector<uint8_t> GameFilesTest::FileBytes(const std::string& rel) const {
+    std::ifstream in(dir_.path() / rel, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void GameFilesTest::WriteBytes(const std::string& rel, const std::vector<uint8_t>& bytes) const {
+    auto p = dir_.path() / rel;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+void FillBattleState(uint32_t seed) {
+    std::mt19937 rng(seed);
+    for (const SaveChunkDescriptor& d : gSaveChunkTable) {
+        if (d.id == 0 || d.id == 49 || d.id == 50 || d.sizeRule <= 0) continue;
+        auto* p = static_cast<uint8_t*>(d.address);
+        // Mostly runs, with noise, as real tables are.
+        int32_t i = 0;
+        while (i < d.sizeRule) {
+            int32_t len = 1 + static_cast<int32_t>(rng() % 300);
+            uint8_t b = static_cast<uint8_t>(rng());
+            bool noise = rng() % 3 == 0;
+            for (int32_t k = 0; k < len && i < d.sizeRule; ++k, ++i)
+                p[i] = noise ? static_cast<uint8_t>(rng()) : b;
+        }
+    }
+    gMaxX = 20 + static_cast<int32_t>(rng() % 141);
+    gMaxY = 20 + static_cast<int32_t>(rng() % 181);
+    ClampLoadedLinks();
+    std::memset(gEmail.password, 0, sizeof gEmail.password);
+    std::memset(gRecChannel, 0, sizeof gRecChannel);
+    for (int c = 0; c < 2; ++c) {
+        ASSERT_TRUE(OpenRecorderChannel(kRecorderBufferSize, c, 1));
+        int32_t n = 1000 + static_cast<int32_t>(rng() % 50000);
+        for (int32_t i = 0; i < n; ++i)
+            gRecBuffer[c][i] = static_cast<uint8_t>(rng() % 7);
+        gRecChannel[c].writePos = n;
+        gRecChannel[c].readPos = n / 2;
+    }
+}
+
+std::vector<uint8_t> SnapshotState(const SaveChunkList* list) {
+    std::vector<uint8_t> all;
+    all.reserve(6u << 20);
+    for (const SaveChunkDescriptor& d : gSaveChunkTable) {
+        if (d.id == 0 || d.id == 49 || d.id == 50 || d.sizeRule <= 0) continue;
+        if (list && !ChunkInList(*list, d.id)) continue;
+        auto* p = static_cast<const uint8_t*>(d.address);
+        all.insert(all.end(), p, p + d.sizeRule);
+    }
+    for (int c = 0; c < 2; ++c) {
+        if (!gRecBuffer[c]) continue;
+        all.insert(all.end(), gRecBuffer[c], gRecBuffer[c] + gRecChannel[c].writePos);
+    }
+    return all;
+}
+
+bool StateEquals(const std::vector<uint8_t>& snapshot) {
+    std::size_t at = 0;
+    auto same = [&](const void* p, std::size_t n) {
+        bool ok = at + n <= snapshot.size() && std::memcmp(snapshot.data() + at, p, n) == 0;
+        at += n;
+        return ok;
+    };
+    for (const SaveChunkDescriptor& d : gSaveChunkTable) {
+        if (d.id == 0 || d.id == 49 || d.id == 50 || d.sizeRule <= 0) continue;
+        if (!same(d.address, static_cast<std::size_t>(d.sizeRule))) return false;
+    }
+    for (int c = 0; c < 2; ++c)
+        if (gRecBuffer[c] &&
+            !same(gRecBuffer[c], static_cast<std::size_t>(gRecChannel[c].writePos)))
+            return false;
+    return at == snapshot.size();
+}

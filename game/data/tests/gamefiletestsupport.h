@@ -1,0 +1,30 @@
+// A fixture for the game-file tests: a fresh installation folder, a memory
+// pool and a cleared battle state; and a seeded filler of the whole state.
+#pragma once
+
+#include "savecontainer.h"
+#include "tempdir.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+class GameFilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    // A file of the installation as bytes (empty when missing).
+    std::vector<uint8_t> FileBytes(const std::string& rel) const;
+    void WriteBytes(const std::string& rel, const std::vector<uint8_t>& bytes) const;
+    zrtest::TempDir dir_;
+};
+
+// Fills every table of the save-chunk table from a seeded generator, with
+// links, map size and recordings that a loaded file would hold, no passwords.
+void FillBattleState(uint32_t seed);
+// Every byte of the state that game files carry (only the listed chunks'
+// tables when a list is given), recordings included.
+std::vector<uint8_t> SnapshotState(const SaveChunkList* list = nullptr);
+// True when the state holds exactly the bytes of a snapshot.
+bool StateEquals(const std::vector<uint8_t>& snapshot);

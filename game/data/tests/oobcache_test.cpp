@@ -1,0 +1,242 @@
+#include "battlestate.h"
+#include "oobcache.h"
+#include "random.h"
+#include "scenario.h"
+#include "unitclass.h"
+#include "unitrecord.h"
+#include "unitslots.h"
+#include "unittestsupport.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kOwn = 12, kForeign = 16;
+
+class OobCache : public BattleTest {
+  protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        SetRandomSeed(7);
+        own_ = EmptyOob();
+        auto& gun = own_->weapons[3];
+        std::memcpy(gun.name, "75mm Gun", 8);
+        gun.weaponClass = 6;
+        gun.warhead = 5;
+        gun.range = 20;
+        gun.pen[1] = 90;
+        auto& tank = own_->units[10];
+        std::memcpy(tank.name, "M4 Sherman", 10);
+        tank.unitClass = 13;
+        tank.crew = 5;
+        tank.speed = 20;
+        tank.weapon[0] = 3;
+        tank.rounds[0][0] = 30;
+        tank.rounds[0][1] = 40;
+        tank.sabotRounds = 4;
+        tank.cost = 120;
+        tank.icon = 300;
+        tank.radioChance = 100;
+        tank.armour[0] = 60;  // steel hull front
+        tank.armour[7] = 0;   // HEAT hull front: none, steel counts
+        tank.armour[3] = 50;  // steel turret front
+        tank.armour[10] = 80; // HEAT turret front
+        tank.era[6] = 9;
+        auto& squad = own_->units[20]; // four empty weapons
+        squad.unitClass = 1;
+        squad.crew = 9;
+        WriteOob(kOwn, *own_);
+        auto foreign = EmptyOob();
+        foreign->weapons[7].weaponClass = 2;
+        foreign->weapons[7].range = 3;
+        WriteOob(kForeign, *foreign);
+    }
+
+    int NewUnit(int type) {
+        int u = MakeUnit(0, 0);
+        gUnit[u].nation = kOwn;
+        gUnit[u].oobType = static_cast<int16_t>(type);
+        return u;
+    }
+
+    std::unique_ptr<zr::OobFile> own_;
+};
+
+} // namespace
+
+TEST_F(OobCache, TheSameNationIsReadFromDiskOnce) {
+    const int before = gOobDiskReads;
+    ASSERT_NE(LoadNationOob(kOwn), nullptr);
+    ASSERT_NE(LoadNationOob(kOwn), nullptr);
+    EXPECT_EQ(CacheOobUnit(-1, kOwn, 10), 0);
+    EXPECT_EQ(CacheOobWeapon(kOwn, 3), 0);
+    EXPECT_EQ(gOobDiskReads - before, 1);
+    ASSERT_NE(LoadNationOob(kForeign), nullptr);
+    EXPECT_EQ(gOobDiskReads - before, 2);
+}
+
+TEST_F(OobCache, AFailedReadChangesNothing) {
+    ASSERT_NE(LoadNationOob(kOwn), nullptr);
+    std::vector<uint8_t> image(gOobImage, gOobImage + zr::kOobFileSize);
+    dir_.Write("game data/oobs/zrob020.obf", std::string(5000, 'x'));                 // truncated
+    dir_.Write("game data/oobs/zrob022.obf", std::string(zr::kOobFileSize + 1, 'x')); // too long
+    for (int nation : {20, 21, 22, -1}) {
+        EXPECT_EQ(LoadNationOob(nation), nullptr) << nation;
+        EXPECT_NE(std::string(OobLoadError()), "") << nation;
+        EXPECT_EQ(gOobNation, kOwn);
+        EXPECT_EQ(std::memcmp(image.data(), gOobImage, image.size()), 0);
+        // The caches answer none rather than copying another nation's entries.
+        EXPECT_EQ(CacheOobUnit(-1, nation, 10), -1);
+        EXPECT_EQ(CacheOobWeapon(nation, 3), -1);
+    }
+    // A unit of a nation that cannot be loaded is left as it was.
+    int u = NewUnit(10);
+    gUnit[u].nation = 21;
+    gUnit[u].men = 3;
+    gUnit[u].cost = 77;
+    UnitRecord before = gUnit[u];
+    RebuildUnitFromOob(u, true, true);
+    EXPECT_EQ(+gUnit[u].templateSlot, -1);
+    before.templateSlot = -1;
+    EXPECT_EQ(std::memcmp(&before, &gUnit[u], sizeof before), 0);
+}
+
+TEST_F(OobCache, AFullBuildTakesTheTypesValues) {
+    const int u = NewUnit(10);
+    RebuildUnitFromOob(u, true, true);
+    const UnitRecord& unit = gUnit[u];
+    EXPECT_STREQ(std::string(unit.name, 15).c_str(), "M4 Sherman");
+    EXPECT_EQ(+unit.unitClass, 13);
+    EXPECT_EQ(+unit.men, 5);
+    EXPECT_EQ(+unit.cost, 120);
+    EXPECT_EQ(+unit.icon, 300);
+    EXPECT_EQ(+unit.ammo[0][kAmmoHe], 30);
+    EXPECT_EQ(+unit.ammo[0][kAmmoAp], 40);
+    EXPECT_EQ(+unit.ammo[0][kAmmoSabot], 4);
+    EXPECT_EQ(+unit.maxFireRange, 20);
+    EXPECT_EQ(+unit.radio, 1);
+    EXPECT_EQ(+unit.vehicle, 1);
+    EXPECT_EQ(+unit.motorised, 1);
+    // Armour: HEAT falls back to steel where the type has none.
+    EXPECT_EQ(+unit.armour[0][kAmmoAp], 60);
+    EXPECT_EQ(+unit.armour[0][kAmmoHeat], 60);
+    EXPECT_EQ(+unit.armour[4][kAmmoAp], 50);
+    EXPECT_EQ(+unit.armour[4][kAmmoHeat], 80);
+    EXPECT_EQ(+unit.era[8], 9);
+    const WeaponRecord* gun = WeaponAt(unit.weapon[0]);
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(+gun->key, kOwn * 1000 + 3);
+    EXPECT_EQ(+gun->pen[kAmmoAp], 90);
+    EXPECT_EQ(+gun->kill[kAmmoHeat], 5); // the warhead
+    // A tank with a 5-size warhead carries smoke: two dice of three.
+    EXPECT_GE(+unit.smokeRounds, 2);
+    EXPECT_LE(+unit.smokeRounds, 6);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(+unit.weapon[i], -1);
+}
+
+TEST_F(OobCache, FourEmptyWeaponsGiveEmptySlots) {
+    const int u = NewUnit(20);
+    RebuildUnitFromOob(u, true, true);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(+gUnit[u].weapon[i], -1) << i;
+    EXPECT_EQ(+gUnit[u].vehicle, 0);
+    EXPECT_EQ(+gUnit[u].maxFireRange, 0);
+}
+
+TEST_F(OobCache, AForeignWeaponIsKept) {
+    const int u = NewUnit(10);
+    gUnit[u].weaponNation[1] = kForeign;
+    gUnit[u].weaponNumber[1] = 7;
+    ASSERT_GE(CacheOobUnit(u, -1, -1), 0);
+    const WeaponRecord* kept = WeaponAt(gUnit[u].weapon[1]);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(+kept->key, kForeign * 1000 + 7);
+    EXPECT_EQ(gOobNation, kOwn); // the unit's own nation is loaded again
+    EXPECT_EQ(+gUnit[u].weaponNation[0], kOwn);
+    EXPECT_EQ(+gUnit[u].weaponNumber[0], 3);
+}
+
+TEST_F(OobCache, MovementClassIds) {
+    const struct {
+        int id, unitClass, expected;
+    } cases[] = {
+        {1, 13, 0}, {2, 13, 1},           {4, 13, 3},           {7, 13, 6},
+        {8, 13, 8}, {0, 13, kMobTracked}, {0, 27, kMobWheeled}, {0, 1, kMobFoot},
+    };
+    for (const auto& c : cases) {
+        own_->units[30].moveClass = static_cast<uint8_t>(c.id);
+        own_->units[30].unitClass = static_cast<uint8_t>(c.unitClass);
+        WriteOob(kOwn, *own_);
+        gOobNation = -1; // read the changed file
+        const int u = NewUnit(30);
+        RebuildUnitFromOob(u, true, true);
+        EXPECT_EQ(+gUnit[u].moveClass, c.expected) << "id " << c.id << " class " << c.unitClass;
+        EXPECT_EQ(+gUnit[u].motorised, c.expected != 0);
+    }
+}
+
+TEST_F(OobCache, AnEditedUnitOfAPreparedScenarioKeepsItsLooks) {
+    own_->units[10].desertIcon = 0;
+    own_->units[10].winterIcon = 0;
+    WriteOob(kOwn, *own_);
+    gScenario.preparedScenario = 1;
+    const int u = NewUnit(10);
+    gUnit[u].edited = 1;
+    gUnit[u].icon = 0;
+    gUnit[u].weapon[0] = -1; // its gun was taken out in the editor
+    gUnit[u].cost = 99;
+    RebuildUnitFromOob(u, true, true);
+    EXPECT_EQ(+gUnit[u].icon, 300);
+    EXPECT_EQ(+gUnit[u].desertIcon, 300);
+    EXPECT_EQ(+gUnit[u].winterIcon, 300);
+    EXPECT_EQ(+gUnit[u].weapon[0], -1);
+    EXPECT_EQ(+gUnit[u].ammo[0][kAmmoHe], 0);
+    EXPECT_EQ(+gUnit[u].cost, 99);
+}
+
+TEST_F(OobCache, SmokeByClass) {
+    const struct {
+        int unitClass;
+        bool hasSmoke;
+    } cases[] = {{1, true}, {49, false}, {3, false}, {27, false}, {13, true}};
+    for (const auto& c : cases) {
+        own_->units[40].unitClass = static_cast<uint8_t>(c.unitClass);
+        own_->units[40].weapon[0] = 3;
+        WriteOob(kOwn, *own_);
+        gOobNation = -1;
+        const int u = NewUnit(40);
+        RebuildUnitFromOob(u, true, true);
+        EXPECT_EQ(+gUnit[u].smokeRounds > 0, c.hasSmoke) << c.unitClass;
+    }
+}
+
+TEST_F(OobCache, AFullTemplateCacheAnswersNone) {
+    for (int i = 0; i < kTemplateCacheSize; ++i) {
+        gTemplateCache[i].inUse = 1;
+        gTemplateCache[i].key = -5;
+    }
+    const int u = NewUnit(10);
+    EXPECT_EQ(CacheOobUnit(u, -1, -1), -1);
+    EXPECT_EQ(+gUnit[u].templateSlot, -1);
+}
+
+TEST_F(OobCache, RebuildingAfterALoadRefillsTheCachesAndKeepsAmmunition) {
+    const int a = NewUnit(10), b = NewUnit(10);
+    RebuildUnitFromOob(a, true, true);
+    RebuildUnitFromOob(b, true, true);
+    EXPECT_EQ(+gUnit[a].templateSlot, gUnit[b].templateSlot);
+    gUnit[a].ammo[0][kAmmoHe] = 3; // rounds spent in the battle
+    gUnit[a].men = 2;
+    ClearOobCaches();
+    RebuildUnitsFromOob(false);
+    EXPECT_EQ(+gUnit[a].templateSlot, 0);
+    EXPECT_EQ(+gUnit[a].ammo[0][kAmmoHe], 3);
+    EXPECT_EQ(+gUnit[a].men, 2);
+    ASSERT_NE(WeaponAt(gUnit[a].weapon[0]), nullptr);
+    // The template goes with the last unit that uses it.
+    RemoveUnitFromMap(a);
+    EXPECT_NE(TemplateAt(gUnit[b].templateSlot), nullptr);
+    RemoveUnitFromMap(b);
+    EXPECT_EQ(TemplateAt(0), nullptr);
+}

@@ -1,0 +1,243 @@
+#include "battlestate.h"
+#include "gamefiletestsupport.h"
+#include "gamefolder.h"
+#include "pbempassword.h"
+#include "pbemstore.h"
+#include "savechunks.h"
+#include "savetables.h"
+#include "scenario.h"
+
+#include <cstring>
+#include <ctime>
+#include <sys/stat.h>
+
+namespace {
+
+uint8_t* Header() {
+    return reinterpret_cast<uint8_t*>(&gScenario);
+}
+
+uint32_t RecordWord(const std::filesystem::path& store, int slot, int word) {
+    std::FILE* f = std::fopen(store.c_str(), "rb");
+    uint32_t v = 0;
+    if (f) {
+        std::fseek(f, slot * kSecurityRecordSize + word * 4, SEEK_SET);
+        if (std::fread(&v, 4, 1, f) != 1) v = 0xFFFFFFFF;
+        std::fclose(f);
+    }
+    return v;
+}
+
+class PbemStore : public GameFilesTest {
+  protected:
+    void SetUp() override {
+        GameFilesTest::SetUp();
+        Header()[9] = 3;
+        Header()[10] = 4;
+        for (const auto* d : {&dir_, &other_}) {
+            d->Write("game data/OObs/zrob003.obf", "german order of battle");
+            d->Write("game data/OObs/zrob004.obf", "russian order of battle");
+        }
+    }
+    void UseMachine(const zrtest::TempDir& d) {
+        SetGameFolder(d.path());
+        InitPbemSecurityFile();
+    }
+    // Carries the turn file from one machine to the other.
+    void Send(const zrtest::TempDir& from, const zrtest::TempDir& to) {
+        std::filesystem::create_directories(to.path() / "PBEM Games");
+        std::filesystem::copy_file(from.path() / kFile, to.path() / kFile,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    int Load() {
+        ClearBattleState();
+        return ReadGameFile(6, kSlot, 0, &list_);
+    }
+    int Save() { return WriteGameFile(6, kSlot, 0, &list_); }
+    static constexpr int kSlot = 5;
+    static constexpr const char* kFile = "PBEM Games/ZrEml005.dat";
+    zrtest::TempDir other_;
+    SaveChunkList list_ = PbemGameChunkList();
+};
+
+} // namespace
+
+TEST_F(PbemStore, NewStoreRecordValuesSizeAndTime) {
+    InitPbemSecurityFile();
+    auto store = dir_.path() / "Panevra.dll";
+    EXPECT_EQ(std::filesystem::file_size(store), 250u * 1576u);
+    const int words[] = {0, 2, 47, 135, 136, 269};
+    const uint32_t values[] = {7, 107, 207, 307, 507, 407};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(RecordWord(store, 7, words[i]), values[i]) << words[i];
+    EXPECT_LT(RecordWord(store, 7, 1), 200u);
+    EXPECT_LT(RecordWord(store, 7, 46), 8u);
+    struct stat st {};
+    ASSERT_EQ(stat(store.c_str(), &st), 0);
+    std::time_t t = st.st_mtime;
+    std::tm local{};
+    localtime_r(&t, &local);
+    EXPECT_EQ(local.tm_year + 1900, 2005);
+    EXPECT_EQ(local.tm_mon + 1, 3);
+    EXPECT_EQ(local.tm_mday, 9);
+    EXPECT_EQ(local.tm_hour, 11);
+    EXPECT_EQ(local.tm_min, 27);
+    EXPECT_EQ(local.tm_sec, 20);
+
+    // An existing store is kept.
+    ASSERT_EQ(ReadSecurityRecord(7), 1);
+    gSecurityRecord[0] = 4242;
+    ASSERT_EQ(WriteSecurityRecord(7), 1);
+    InitPbemSecurityFile();
+    EXPECT_EQ(RecordWord(store, 7, 0), 4242u);
+    EXPECT_EQ(ReadSecurityRecord(250), 0);
+    EXPECT_EQ(ReadSecurityRecord(-1), 0);
+}
+
+TEST_F(PbemStore, PasswordsAreKeptAsDigests) {
+    SetPbemPassword(0, "alpha");
+    EXPECT_TRUE(PbemPasswordSet(0));
+    EXPECT_FALSE(PbemPasswordSet(1));
+    const uint8_t* stored = gEmail.password[0];
+    EXPECT_EQ(::memmem(stored, 10, "alpha", 5), nullptr) << "the text is not stored";
+    EXPECT_TRUE(CheckPbemPassword(0, "alpha"));
+    EXPECT_FALSE(CheckPbemPassword(0, "alphb"));
+    EXPECT_FALSE(CheckPbemPassword(0, ""));
+    EXPECT_FALSE(CheckPbemPassword(1, "alpha"));
+    SetPbemPassword(1, "alpha");
+    EXPECT_NE(std::memcmp(gEmail.password[0], gEmail.password[1], 10), 0)
+        << "one password gives the two players different digests";
+    SetPbemPassword(1, "");
+    EXPECT_FALSE(PbemPasswordSet(1));
+}
+
+TEST_F(PbemStore, ReloadingAnOldTurnGives1ThenTheOpponent10Once) {
+    const zrtest::TempDir& a = dir_;   // player 1's machine
+    const zrtest::TempDir& b = other_; // player 2's machine
+    SetPbemPassword(0, "alpha");
+    SetPbemPassword(1, "bravo");
+
+    // Player 1 finishes his set-up.
+    UseMachine(a);
+    Header()[8] = 6;
+    UpdatePbemCounters(kSlot, 0, 0, 0);
+    ASSERT_EQ(Save(), 1);
+    Send(a, b);
+
+    // Player 2 deploys and hands the first turn back.
+    UseMachine(b);
+    ASSERT_EQ(Load(), 1);
+    Header()[8] = 1;
+    UpdatePbemCounters(kSlot, 1, 0, 0);
+    Header()[8] = 3;
+    ASSERT_EQ(Save(), 1);
+    Send(b, a);
+
+    UseMachine(a);
+    ASSERT_EQ(Load(), 1);
+    EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemOk);
+    auto oldCopy = FileBytes(kFile);
+    UpdatePbemCounters(kSlot, 0, 1, 0); // player 1 starts his turn: the file is saved
+    ASSERT_EQ(Save(), 1);
+
+    // ... and then loads the copy taken before that start.
+    WriteBytes(kFile, oldCopy);
+    ASSERT_EQ(Load(), 1);
+    EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemCountersDisagree);
+    EXPECT_EQ(gPbemState.fails[0], 1);
+    EXPECT_EQ(RecordWord(a.path() / "Panevra.dll", kSlot, secword::kFails1), 1u);
+    ASSERT_EQ(Load(), 1);
+    EXPECT_EQ(gPbemBlock.fails1, 1) << "the check saved the game again";
+    EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemOk);
+
+    // Player 1 ends his turn.
+    Header()[8] = 4;
+    UpdatePbemCounters(kSlot, 0, 0, 1);
+    ASSERT_EQ(Save(), 1);
+    Send(a, b);
+
+    UseMachine(b);
+    ASSERT_EQ(Load(), 1);
+    EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemOpponentReloaded);
+    UpdatePbemCounters(kSlot, 1, 1, 0); // player 2 starts his turn
+    ASSERT_EQ(Save(), 1);
+    ASSERT_EQ(Load(), 1);
+    EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemOk) << "the opponent's reload is reported once";
+
+    // The report names the slot, the turn's player and both folders.
+    std::string report = zrtest::ReadText(b.path() / "PBEMPaths.txt");
+    EXPECT_NE(report.find("Game         save slot : 5\n"), std::string::npos);
+    EXPECT_NE(report.find("Current Player         : Player 2\n"), std::string::npos);
+    EXPECT_NE(report.find("Player 1     directory : " + a.path().string() + "\n"),
+              std::string::npos);
+    EXPECT_NE(report.find("Player 2     directory : " + b.path().string() + "\n"),
+              std::string::npos);
+}
+
+TEST_F(PbemStore, ResultCodesOfTheChecks) {
+    SetPbemPassword(0, "alpha");
+    SetPbemPassword(1, "bravo");
+    UseMachine(dir_);
+    Header()[8] = 6;
+    UpdatePbemCounters(kSlot, 0, 0, 0);
+    Header()[8] = 3;
+    UpdatePbemCounters(kSlot, 0, 0, 0);
+    ASSERT_EQ(Save(), 1);
+    EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemOk);
+
+    EXPECT_EQ(CheckPbemSecurity(250), kPbemUnknown);
+    EXPECT_EQ(CheckPbemSecurity(-1), kPbemUnknown);
+    EXPECT_EQ(CheckPbemSecurity(kSlot + 1), kPbemWrongSlot);
+
+    dir_.Write("game data/OObs/zrob004.obf", "russian order of battle, edited");
+    EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemOob2Changed);
+    std::filesystem::remove(dir_.path() / "game data/OObs/zrob004.obf");
+    EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemOob2Missing);
+    dir_.Write("game data/OObs/zrob004.obf", "russian order of battle");
+    dir_.Write("game data/OObs/zrob003.obf", "GERMAN order of battle");
+    EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemOob1Changed);
+    std::filesystem::remove(dir_.path() / "game data/OObs/zrob003.obf");
+    EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemOob1Missing);
+    dir_.Write("game data/OObs/zrob003.obf", "german order of battle");
+
+    // Basic mode checks only the order-of-battle files.
+    gPBEMMode = kPbemModeBasic;
+    EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemBasicOk);
+    dir_.Write("game data/OObs/zrob003.obf", "changed");
+    EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemOob1Changed);
+    EXPECT_NE(PbemBasicWarning(kPbemOob1Changed), nullptr);
+    EXPECT_EQ(PbemBasicWarning(kPbemOob1Missing), nullptr) << "a missing file shows nothing";
+    gPBEMMode = 0;
+    dir_.Write("game data/OObs/zrob003.obf", "german order of battle");
+
+    // The game moved to another folder.
+    std::filesystem::copy(dir_.path(), other_.path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    SetGameFolder(other_.path());
+    EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemPath1Changed);
+
+    // Without a store every full check gives 999.
+    std::filesystem::remove(other_.path() / "Panevra.dll");
+    EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemUnknown);
+    EXPECT_STREQ(PbemCheckMessage(kPbemUnknown), "Security - Cause unknown\n");
+    EXPECT_EQ(PbemCheckMessage(kPbemOk), nullptr);
+}
+
+TEST_F(PbemStore, FoldersFromAFileAreBoundedAndTerminated) {
+    SetPbemPassword(0, "alpha");
+    std::memset(gPbemBlock.folder1, 'F', sizeof gPbemBlock.folder1);
+    std::memset(gPbemBlock.folder2, 'G', sizeof gPbemBlock.folder2);
+    gPbemBlock.slot = kSlot;
+    StorePbemSecurityBlock(kSlot);
+    EXPECT_EQ(strnlen(gPbemState.folder[0], kPbemFolderSize), 255u);
+    EXPECT_EQ(strnlen(gPbemState.folder[1], kPbemFolderSize), 255u);
+
+    // An installation folder longer than the field is cut to it.
+    std::string deep = (dir_.path() / std::string(200, 'd') / std::string(100, 'e')).string();
+    std::filesystem::create_directories(deep);
+    SetGameFolder(deep);
+    char folder[kPbemFolderSize];
+    CurrentGameFolder(folder);
+    EXPECT_EQ(strnlen(folder, sizeof folder), 255u);
+}

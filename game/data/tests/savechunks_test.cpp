@@ -1,0 +1,319 @@
+#include "battlestate.h"
+#include "formation.h"
+#include "gamefiletestsupport.h"
+#include "maprecords.h"
+#include "pbempassword.h"
+#include "pbemstore.h"
+#include "preferences.h"
+#include "savechunks.h"
+#include "savetables.h"
+#include "scenario.h"
+#include "scrambler.h"
+#include "unitrecord.h"
+
+#include <cstring>
+#include <random>
+
+namespace {
+
+uint8_t* Header() {
+    return reinterpret_cast<uint8_t*>(&gScenario);
+}
+
+std::string gLastNotice;
+void RememberNotice(const char* text) {
+    gLastNotice = text;
+}
+
+class SaveChunks : public GameFilesTest {
+  protected:
+    void SetUp() override {
+        GameFilesTest::SetUp();
+        gGameFileNoticeHook = RememberNotice;
+        gLastNotice.clear();
+    }
+    void TearDown() override {
+        gGameFileNoticeHook = nullptr;
+        GameFilesTest::TearDown();
+    }
+    // A small state: a cleared battle with a few tables filled.
+    void FillSmallState(uint32_t seed) {
+        std::mt19937 rng(seed);
+        for (auto& b : gHQ)
+            b = static_cast<uint8_t>(rng());
+        for (int i = 0; i < 594; ++i)
+            Header()[i] = static_cast<uint8_t>(rng() % 5);
+        for (int i = 0; i < kPrefSlots; ++i)
+            gPref[i] = static_cast<int16_t>(rng() % 100);
+        gMaxX = 60;
+        gMaxY = 50;
+        std::memset(gEmail.password, 0, sizeof gEmail.password);
+        std::memset(gEmail.sideIsComputer, 0, sizeof gEmail.sideIsComputer);
+    }
+};
+
+} // namespace
+
+TEST_F(SaveChunks, TableRowsAndLists) {
+    int rows = 0;
+    for (const SaveChunkDescriptor& d : gSaveChunkTable)
+        rows += d.id != 0;
+    EXPECT_EQ(rows, 56);
+    for (int id : {44, 45, 46, 47, 0, -3, 61})
+        EXPECT_EQ(FindSaveChunk(id), -1) << id;
+    EXPECT_EQ(std::string(gSaveChunkTable[FindSaveChunk(55)].name), "PBEM BLOCK");
+    EXPECT_EQ(gSaveChunkTable[FindSaveChunk(59)].sizeRule, 986002);
+    SaveChunkList d = DefaultChunkList();
+    for (uint32_t id = 1; id <= 60; ++id) {
+        bool expected = id <= 43 || id == 51 || id == 52 || id == 53 || id == 54 || id == 56 ||
+                        id == 57 || id == 59;
+        EXPECT_EQ(ChunkInList(d, id), expected) << id;
+    }
+    SaveChunkList p = PbemGameChunkList();
+    for (uint32_t id : {48u, 49u, 50u, 55u, 58u})
+        EXPECT_TRUE(ChunkInList(p, id));
+}
+
+TEST_F(SaveChunks, FullBattleStateSavedLoadedAndSavedAgainIsIdentical) {
+    FillBattleState(20261214);
+    SaveChunkList list = PbemGameChunkList();
+    ASSERT_EQ(WriteGameFile(5, 1, 2, &list), 1);
+    auto before = SnapshotState(&list);
+    ClearBattleState();
+    ASSERT_NE(SnapshotState(&list), before);
+    ASSERT_EQ(ReadGameFile(5, 1, 2, &list), 1);
+    EXPECT_TRUE(SnapshotState(&list) == before) << "the loaded state differs";
+    ASSERT_EQ(WriteGameFile(5, 1, 3, &list), 1);
+    auto first = FileBytes("campaigns/C001s002.dat");
+    auto second = FileBytes("campaigns/C001s003.dat");
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == second) << "the second save differs from the first";
+    // The large, mostly repeating tables were packed.
+    std::size_t full = 0;
+    for (const SaveChunkDescriptor& row : gSaveChunkTable)
+        full += row.sizeRule > 0 ? row.sizeRule : 0;
+    EXPECT_LT(first.size(), full);
+}
+
+TEST_F(SaveChunks, HeaderOnlyFileLoadsAndChangesNothing) {
+    FillBattleState(5);
+    for (int c = 0; c < kRecorderChannels; ++c)
+        CloseRecorderChannel(c);
+    std::memset(gRecChannel, 0, sizeof gRecChannel);
+    auto before = SnapshotState();
+    std::vector<uint8_t> header(kGameFileHeaderText, kGameFileHeaderText + 15);
+    header.resize(20, 0);
+    WriteBytes("campaigns/C001s001.dat", header);
+    ASSERT_EQ(ReadGameFile(5, 1, 1, nullptr), 1);
+    EXPECT_TRUE(SnapshotState() == before);
+}
+
+TEST_F(SaveChunks, Ids44To47SkippedOnWriteRefusedOnRead) {
+    FillSmallState(1);
+    SaveChunkList plain = DefaultChunkList();
+    SaveChunkList with = plain;
+    for (uint32_t id : {44u, 45u, 46u, 47u})
+        AddChunkToList(with, id);
+    ASSERT_EQ(WriteGameFile(5, 1, 1, &plain), 1);
+    ASSERT_EQ(WriteGameFile(5, 1, 2, &with), 1);
+    auto file = FileBytes("campaigns/C001s001.dat");
+    EXPECT_EQ(file, FileBytes("campaigns/C001s002.dat"));
+
+    // The same file with a chunk id 45 in the middle.
+    std::vector<uint8_t> chunk = {45, 0, 0, 0, 1, 0, 0, 0, 0, 9};
+    auto bad = file;
+    bad.insert(bad.begin() + 20, chunk.begin(), chunk.end());
+    WriteBytes("campaigns/C001s003.dat", bad);
+    FillSmallState(2);
+    auto before = SnapshotState();
+    EXPECT_EQ(ReadGameFile(5, 1, 3, nullptr), 0);
+    EXPECT_TRUE(SnapshotState() == before);
+}
+
+TEST_F(SaveChunks, OlderHeaderIsRead) {
+    FillSmallState(3);
+    ASSERT_EQ(WriteGameFile(5, 1, 1, nullptr), 1);
+    auto file = FileBytes("campaigns/C001s001.dat");
+    std::vector<uint8_t> old(file.begin(), file.begin() + 11);
+    old.push_back('7');
+    old.insert(old.end(), file.begin() + 20, file.end());
+    WriteBytes("campaigns/C001s002.dat", old);
+    int16_t hq0 = gHQ[0];
+    std::memset(gHQ, 0, sizeof gHQ);
+    ASSERT_EQ(ReadGameFile(5, 1, 2, nullptr), 1);
+    EXPECT_EQ(gHQ[0], hq0);
+}
+
+TEST_F(SaveChunks, PreferenceMergeOnLoad) {
+    struct Case {
+        const char* what;
+        int kind;
+        uint8_t computer; // gEmail's computer flag of player 2 in the file
+        bool battleSlotsFromFile;
+    };
+    const Case cases[] = {
+        {"saved game of two humans", 1, 0, true},
+        {"saved game against the computer", 1, 1, false},
+        {"scenario", 2, 0, false},
+        {"campaign battle", 4, 0, false},
+    };
+    for (const Case& c : cases) {
+        ClearBattleState();
+        FillSmallState(4);
+        gEmail.sideIsComputer[1] = c.computer;
+        for (int s = 0; s < kPrefSlots; ++s)
+            gPref[s] = static_cast<int16_t>(s); // the file's
+        ASSERT_EQ(WriteGameFile(c.kind, 3, 1, nullptr), 1) << c.what;
+        for (int s = 0; s < kPrefSlots; ++s)
+            gPref[s] = static_cast<int16_t>(500 + s); // the player's
+        ASSERT_EQ(ReadGameFile(c.kind, 3, 1, nullptr), 1) << c.what;
+        for (int s = 0; s < kPrefSlots; ++s) {
+            bool fromFile = c.battleSlotsFromFile && IsBattlePrefSlot(s);
+            ASSERT_EQ(gPref[s], fromFile ? s : 500 + s) << c.what << " slot " << s;
+        }
+    }
+}
+
+TEST_F(SaveChunks, ScenarioLoadClearsTheTurnAndRefusesPasswords) {
+    FillSmallState(5);
+    Header()[16] = 7;
+    ASSERT_EQ(WriteGameFile(2, 4, 0, nullptr), 1);
+    Header()[16] = 3;
+    ASSERT_EQ(ReadGameFile(2, 4, 0, nullptr), 1);
+    EXPECT_EQ(Header()[16], 0);
+
+    // A scenario file that carries a password (a PBEM game put in its place).
+    SetPbemPassword(1, "bravo");
+    ASSERT_EQ(WriteGameFile(6, 4, 0, nullptr), 1);
+    ClearPbemPassword(1);
+    auto pbem = FileBytes("PBEM Games/ZrEml004.dat");
+    WriteBytes("scenarios/zrscn005.dat", pbem);
+    auto before = SnapshotState();
+    EXPECT_EQ(ReadGameFile(2, 5, 0, nullptr), 0);
+    EXPECT_TRUE(SnapshotState() == before);
+}
+
+TEST_F(SaveChunks, RefusedLoadsChangeNothing) {
+    FillSmallState(6);
+    // A map width outside 20..160.
+    gMaxX = 10;
+    ASSERT_EQ(WriteGameFile(5, 1, 1, nullptr), 1);
+    gMaxX = 60;
+    gMaxY = 250;
+    ASSERT_EQ(WriteGameFile(5, 1, 2, nullptr), 1);
+    gMaxY = 50;
+    // A recording while the recorder is off.
+    ASSERT_TRUE(OpenRecorderChannel(kRecorderBufferSize, 0, 1));
+    gRecChannel[0].writePos = 100;
+    SaveChunkList saved = SavedGameChunkList();
+    ASSERT_EQ(WriteGameFile(5, 1, 3, &saved), 1);
+
+    FillSmallState(7);
+    gRecorderEnabled = 0;
+    auto before = SnapshotState();
+    EXPECT_EQ(ReadGameFile(5, 1, 1, nullptr), 0);
+    EXPECT_EQ(ReadGameFile(5, 1, 2, nullptr), 0);
+    EXPECT_EQ(ReadGameFile(5, 1, 3, &saved), 0);
+    EXPECT_EQ(ReadGameFile(5, 1, 9, nullptr), 0) << "missing file";
+    EXPECT_EQ(ReadGameFile(8, 1, 1, nullptr), 0) << "unknown kind";
+    EXPECT_EQ(ReadGameFile(1, -1, 0, nullptr), 0);
+    EXPECT_TRUE(SnapshotState() == before);
+    gRecorderEnabled = 1;
+    EXPECT_EQ(ReadGameFile(5, 1, 3, &saved), 1);
+    ASSERT_NE(gRecBuffer[0], nullptr);
+    EXPECT_EQ(gRecChannel[0].writePos, 100);
+    EXPECT_EQ(WriteGameFile(0, 1, 1, nullptr), 0);
+    EXPECT_EQ(WriteGameFile(9, 1, 1, nullptr), 0);
+    EXPECT_EQ(WriteGameFile(1, -2, 0, nullptr), 0);
+}
+
+TEST_F(SaveChunks, LinksOutsideTheirTablesBecomeNone) {
+    FillSmallState(8);
+    gUnit[3].passenger = 1000;
+    gUnit[3].carrier = -7;
+    gUnit[4].formation = 400;
+    gUnit[5].target = 1005;
+    gUnit[6].target = 1500;
+    gForm[2].hq = 2000;
+    ASSERT_EQ(WriteGameFile(5, 1, 1, nullptr), 1);
+    ClearBattleState();
+    ASSERT_EQ(ReadGameFile(5, 1, 1, nullptr), 1);
+    EXPECT_EQ(gUnit[3].passenger, -1);
+    EXPECT_EQ(gUnit[3].carrier, -1);
+    EXPECT_EQ(gUnit[4].formation, -1);
+    EXPECT_EQ(gUnit[5].target, 1005);
+    EXPECT_EQ(gUnit[6].target, -1);
+    EXPECT_EQ(gForm[2].hq, -1);
+}
+
+TEST_F(SaveChunks, PbemAndTournamentFilesAreScrambledAndReadWithoutTouchingTheDisk) {
+    FillSmallState(9);
+    SetPbemPassword(0, "alpha");
+    SetPbemPassword(1, "bravo");
+    SaveChunkList list = PbemGameChunkList();
+    ASSERT_EQ(WriteGameFile(6, 2, 0, &list), 1);
+    EXPECT_EQ(Header()[459], 1);
+    const char* rel = "PBEM Games/ZrEml002.dat";
+    EXPECT_TRUE(IsGameFileScrambled((dir_.path() / rel).c_str()));
+    auto onDisk = FileBytes(rel);
+    ClearBattleState();
+    ASSERT_EQ(ReadGameFile(6, 2, 0, &list), 1);
+    EXPECT_TRUE(CheckPbemPassword(0, "alpha"));
+    EXPECT_EQ(FileBytes(rel), onDisk) << "a read never changes the file";
+
+    // The writer's refusals while a password is set.
+    EXPECT_EQ(WriteGameFile(7, 2, 0, nullptr), 0);
+    EXPECT_EQ(gLastNotice, "File save failed!.  Press any key to continue ...");
+    EXPECT_EQ(WriteGameFile(1, 2, 0, nullptr), 0);
+    EXPECT_EQ(
+        gLastNotice,
+        "Email Games may only be saved in first 5 slots.  Press any key to continue playing...");
+
+    ClearPbemPassword(0);
+    ASSERT_EQ(WriteGameFile(7, 2, 0, nullptr), 1);
+    EXPECT_TRUE(IsGameFileScrambled((dir_.path() / "Tournaments/ZrTScn002.dat").c_str()));
+    ASSERT_EQ(ReadGameFile(7, 2, 0, nullptr), 1);
+
+    // A PBEM game against the computer is written plain.
+    gSideIsComputer[1] = 1;
+    SetPbemPassword(0, "alpha");
+    ASSERT_EQ(WriteGameFile(6, 3, 0, nullptr), 1);
+    EXPECT_EQ(Header()[459], 0);
+    EXPECT_FALSE(IsGameFileScrambled((dir_.path() / "PBEM Games/ZrEml003.dat").c_str()));
+}
+
+// Seeded damage to real game files: truncated, oversized and randomly damaged
+// files never crash; a refused file leaves every table as it was.
+TEST_F(SaveChunks, DamagedFilesNeverCrashOrChangeTheState) {
+    FillSmallState(10);
+    // The small tables only, so that each round stays quick.
+    SaveChunkList small = MakeChunkList({10, 12, 13, 30, 31, 33, 36, 37, 38, 39, 41, 54});
+    ASSERT_EQ(WriteGameFile(5, 1, 1, &small), 1);
+    auto good = FileBytes("campaigns/C001s001.dat");
+    FillSmallState(11);
+    auto before = SnapshotState();
+    std::mt19937 rng(777);
+    for (int round = 0; round < 2000; ++round) {
+        auto v = good;
+        switch (round % 3) {
+        case 0:
+            v.resize(21 + rng() % (v.size() - 21));
+            break;
+        case 1:
+            for (int i = 0, n = 1 + static_cast<int>(rng() % 64); i < n; ++i)
+                v.push_back(static_cast<uint8_t>(rng()));
+            break;
+        case 2:
+            for (int i = 0, n = 1 + static_cast<int>(rng() % 6); i < n; ++i)
+                v[rng() % v.size()] = static_cast<uint8_t>(rng());
+            break;
+        }
+        WriteBytes("campaigns/C001s002.dat", v);
+        if (ReadGameFile(5, 1, 2, nullptr) == 0) {
+            ASSERT_TRUE(StateEquals(before)) << "round " << round;
+        } else {
+            // A damage that left a sound file: take the state it gave as the new reference.
+            before = SnapshotState();
+        }
+    }
+}

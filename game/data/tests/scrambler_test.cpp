@@ -1,0 +1,106 @@
+#include "filekeys.h"
+#include "gamefiletestsupport.h"
+#include "savecontainer.h"
+#include "scrambler.h"
+
+#include <cstring>
+#include <random>
+
+namespace {
+
+std::vector<uint8_t> SampleFile(std::size_t n) {
+    std::vector<uint8_t> v(n);
+    std::mt19937 rng(3);
+    for (auto& b : v)
+        b = static_cast<uint8_t>(rng() % 4 ? 0 : rng());
+    std::memcpy(v.data(), kGameFileHeaderText, 15);
+    return v;
+}
+
+} // namespace
+
+TEST(Scrambler, TwiceIsIdentityAnotherSlotIsNot) {
+    auto plain = SampleFile(5000);
+    for (int16_t slot : {0, 3, 249}) {
+        auto v = plain;
+        ScrambleBytes(v, slot);
+        EXPECT_NE(v, plain);
+        EXPECT_LT(GameFileHeaderLengthOf(v), 0) << "a scrambled file never shows the plain header";
+        for (uint32_t p = 0; p < 20; ++p)
+            EXPECT_NE(v[p], plain[p]) << "header byte " << p;
+        auto back = v;
+        ScrambleBytes(back, slot);
+        EXPECT_EQ(back, plain) << "slot " << slot;
+        auto other = v;
+        ScrambleBytes(other, static_cast<int16_t>(slot + 1));
+        EXPECT_NE(other, plain) << "slot " << slot;
+    }
+}
+
+TEST(Scrambler, KeySettingParsesAndRefusesUnsoundKeys) {
+    ScramblerKey k = DefaultScramblerKey();
+    std::string text;
+    for (int i = 0; i < 25; ++i)
+        text += std::to_string(i + 1) + ",";
+    text += "32, 11, 5, 200, 201, 300, 350, 77";
+    ASSERT_TRUE(ParseScramblerKey(text, k));
+    EXPECT_EQ(k.table[4][4], 25);
+    EXPECT_EQ(k.threshold, 32u);
+    EXPECT_EQ(k.windowKey, 77);
+    ScramblerKey before = k;
+    EXPECT_FALSE(ParseScramblerKey("1,2,3", k));
+    std::string zeroKey = "0" + text.substr(text.find(','));
+    EXPECT_FALSE(ParseScramblerKey(zeroKey, k)) << "a zero key byte leaves a header byte unchanged";
+    EXPECT_EQ(std::memcmp(&k, &before, sizeof k), 0);
+    PasswordKey pk{};
+    EXPECT_TRUE(ParsePasswordKey("00112233445566778899aabbccddeeff", pk));
+    EXPECT_EQ(pk[15], 0xFF);
+    EXPECT_FALSE(ParsePasswordKey("0011", pk));
+}
+
+using ScrambleFiles = GameFilesTest;
+
+TEST_F(ScrambleFiles, ReCodesInPlaceAtomically) {
+    auto plain = SampleFile(3000);
+    WriteBytes("PBEM Games/ZrEml004.dat", plain);
+    ASSERT_EQ(ScramblePbemFile(4, 0), 1);
+    auto scrambled = FileBytes("PBEM Games/ZrEml004.dat");
+    EXPECT_TRUE(IsGameFileScrambled((dir_.path() / "PBEM Games/ZrEml004.dat").c_str()));
+    ASSERT_EQ(UnscramblePbemFile(4, 0), 1);
+    EXPECT_EQ(FileBytes("PBEM Games/ZrEml004.dat"), plain);
+    EXPECT_FALSE(IsGameFileScrambled((dir_.path() / "PBEM Games/ZrEml004.dat").c_str()));
+
+    // A missing file: 0, and the folder stays as it was.
+    auto listing = [&] {
+        std::vector<std::string> names;
+        for (auto& e : std::filesystem::directory_iterator(dir_.path() / "PBEM Games"))
+            names.push_back(e.path().filename().string());
+        return names;
+    };
+    auto before = listing();
+    EXPECT_EQ(ScramblePbemFile(5, 0), 0);
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(UnscramblePbemFile(5, 1), 0);
+
+    WriteBytes("Tournaments/ZrTScn005.dat", plain);
+    ASSERT_EQ(ScramblePbemFile(5, 1), 1);
+    EXPECT_NE(FileBytes("Tournaments/ZrTScn005.dat"), plain);
+}
+
+TEST_F(ScrambleFiles, KeysComeFromTheSettingsFile) {
+    std::string key;
+    for (int i = 0; i < 25; ++i)
+        key += std::to_string(200 + i) + ",";
+    key += "16,3,9,1,2,500,600,3";
+    dir_.Write("game data/QUILLGAME.INI", "[security]\nScrambleKey=" + key +
+                                              "\nPasswordKey=000102030405060708090a0b0c0d0e0f\n");
+    ASSERT_TRUE(LoadFileKeySettings());
+    EXPECT_EQ(gScramblerKey.table[0][0], 200);
+    EXPECT_EQ(gPasswordKey[15], 0x0F);
+    dir_.Write("game data/QUILLGAME.INI", "[security]\nScrambleKey=1,2\n");
+    EXPECT_FALSE(LoadFileKeySettings());
+    EXPECT_EQ(std::memcmp(&gScramblerKey, &DefaultScramblerKey(), sizeof(ScramblerKey)), 0)
+        << "a refused value keeps the built-in key";
+    std::filesystem::remove(dir_.path() / "game data/QUILLGAME.INI");
+    EXPECT_TRUE(LoadFileKeySettings());
+}

@@ -1,0 +1,57 @@
+// The unit classes: the class byte of a unit indexes four parallel tables.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+constexpr int kUnitClasses = 256;
+
+// Class categories.
+enum ClassCategory : uint8_t {
+    kCatArmour = 1, // armoured vehicle or aircraft
+    kCatCarrier = 2,
+    kCatGun = 3,
+    kCatInfantry = 4,
+    kCatSupport = 5,   // infantry support weapon
+    kCatSoft = 6,      // soft vehicle
+    kCatArtillery = 7, // artillery and gun boats
+};
+
+// Class mobility.
+enum ClassMobility : uint8_t {
+    kMobFoot = 0,
+    kMobWheeled = 1,
+    kMobWheeledArmour = 2,
+    kMobTracked = 3,
+    kMobBoat = 4,
+    kMobAssaultBoat = 5,
+    kMobAmphibious = 6,
+    kMobAir = 7,
+};
+
+extern const char* const UnitClassName[kUnitClasses];
+extern const uint8_t UnitClassCategory[kUnitClasses];
+extern const uint8_t UnitClassHasTurret[kUnitClasses];
+// Building a unit of an airborne class sets that class's entry to air.
+extern uint8_t UnitClassMobility[kUnitClasses];
+
+inline uint8_t ClassCategoryOf(int unitClass) {
+    return unitClass >= 0 && unitClass < kUnitClasses ? UnitClassCategory[unitClass] : 0;
+}
+
+// True when the class is one of a listed set.
+inline bool ClassIn(int unitClass, std::initializer_list<int> set) {
+    for (int c : set)
+        if (c == unitClass) return true;
+    return false;
+}
+
+// Foot units, support weapons and artillery carry no smoke dischargers.
+inline bool CarriesNoSmokeDischargers(int unitClass) {
+    const uint8_t category = ClassCategoryOf(unitClass);
+    return category == kCatInfantry || category == kCatSupport || category == kCatArtillery;
+}
+
+bool IsSupportClass(int unitClass);
+bool IsObserverClass(int unitClass);
+bool IsAircraftClass(int unitClass); // the classes that fly missions off the map

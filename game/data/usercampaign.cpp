@@ -1,0 +1,52 @@
+#include "usercampaign.h"
+
+#include "gamefolder.h"
+#include "safefile.h"
+
+#include <cstdio>
+#include <cstring>
+
+uint8_t gUserCampaignImage[kUserCampaignSize];
+
+bool MakeUserCampaignPath(std::string& path, int slot) {
+    path.clear();
+    if (slot < 0 || slot >= kUserCampaignSlots) return false;
+    char text[48];
+    std::snprintf(text, sizeof text, "campaigns/ucamp%3.3d.dat", slot);
+    path = text;
+    return true;
+}
+
+int WriteUserCampaign(int slot) {
+    std::string rel;
+    if (!MakeUserCampaignPath(rel, slot)) return 0;
+    auto path = GamePath(rel);
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    return zr::WriteFileAtomic(path, gUserCampaignImage, sizeof gUserCampaignImage) ? 1 : 0;
+}
+
+void ClearUserCampaign() {
+    std::memset(gUserCampaignImage, 0, sizeof gUserCampaignImage);
+}
+
+bool ReadUserCampaign(int slot) {
+    ClearUserCampaign();
+    std::string rel;
+    if (!MakeUserCampaignPath(rel, slot)) return false;
+    std::FILE* f = std::fopen(GamePath(rel).c_str(), "rb");
+    if (!f) return false;
+    std::size_t n = std::fread(gUserCampaignImage, 1, sizeof gUserCampaignImage, f);
+    std::fclose(f);
+    (void)n;
+    return true;
+}
+
+std::string UserCampaignName() {
+    const char* name = reinterpret_cast<const char*>(gUserCampaignImage + ucamp::kName);
+    return std::string(name, strnlen(name, 31));
+}
+
+int16_t ClampAirStrikes(int value) {
+    return static_cast<int16_t>(value < -1 ? -1 : value > 50 ? 50 : value);
+}

@@ -1,0 +1,245 @@
+#include "gfx.h"
+
+#include "fontfile.h"
+#include "ilbm.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+zr::PaletteEntry gGfxPalette[256] = {};
+
+namespace {
+
+// The pane's rectangle intersected with its window, in window pixels;
+// false when nothing of it is drawable.
+bool ClipRect(const GfxPane* pane, int32_t& x0, int32_t& y0, int32_t& x1, int32_t& y1) {
+    if (!pane || !pane->window || pane->window->pixels.empty()) return false;
+    x0 = std::max(pane->x0, 0);
+    y0 = std::max(pane->y0, 0);
+    x1 = std::min(pane->x1, pane->window->width - 1);
+    y1 = std::min(pane->y1, pane->window->height - 1);
+    return x0 <= x1 && y0 <= y1;
+}
+
+// The window byte of pane point (x, y), null when it is clipped away.
+uint8_t* PixelAt(const GfxPane* pane, int32_t x, int32_t y) {
+    int32_t cx0, cy0, cx1, cy1;
+    if (!ClipRect(pane, cx0, cy0, cx1, cy1)) return nullptr;
+    int32_t wx = pane->x0 + x, wy = pane->y0 + y;
+    if (wx < cx0 || wx > cx1 || wy < cy0 || wy > cy1) return nullptr;
+    return &pane->window->pixels[static_cast<std::size_t>(wy) * pane->window->width + wx];
+}
+
+} // namespace
+
+GfxWindow* GfxCreateWindow(int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
+    auto* w = new GfxWindow;
+    w->width = width;
+    w->height = height;
+    w->pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    return w;
+}
+
+void GfxDestroyWindow(GfxWindow* window) {
+    delete window;
+}
+
+GfxPane* GfxCreatePane(GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    if (!window) return nullptr;
+    return new GfxPane{window, x0, y0, x1, y1};
+}
+
+void GfxDestroyPane(GfxPane* pane) {
+    delete pane;
+}
+
+void GfxPrepareWindow(GfxWindow* /*window*/, int32_t /*a*/, int32_t /*b*/) {}
+
+void GfxLockWindow(GfxWindow* window, int32_t /*mode*/) {
+    if (window) ++window->locks;
+}
+
+void GfxUnlockWindow(GfxWindow* window, int32_t show) {
+    if (!window) return;
+    if (window->locks > 0) --window->locks;
+    if (show == 1) GfxPresent(window);
+}
+
+int32_t GfxPaneWidth(const GfxPane* pane) {
+    return pane ? pane->x1 - pane->x0 + 1 : 0;
+}
+int32_t GfxPaneHeight(const GfxPane* pane) {
+    return pane ? pane->y1 - pane->y0 + 1 : 0;
+}
+
+void GfxFill(const GfxPane* pane, int32_t colour) {
+    int32_t x0, y0, x1, y1;
+    if (!ClipRect(pane, x0, y0, x1, y1)) return;
+    const auto v = static_cast<uint8_t>(colour & 0xFF);
+    for (int32_t y = y0; y <= y1; ++y) {
+        uint8_t* row = &pane->window->pixels[static_cast<std::size_t>(y) * pane->window->width];
+        std::fill(row + x0, row + x1 + 1, v);
+    }
+}
+
+void GfxSetPixel(const GfxPane* pane, int32_t x, int32_t y, int32_t colour) {
+    if (uint8_t* p = PixelAt(pane, x, y)) *p = static_cast<uint8_t>(colour);
+}
+
+int32_t GfxGetPixel(const GfxPane* pane, int32_t x, int32_t y) {
+    const uint8_t* p = PixelAt(pane, x, y);
+    return p ? *p : -1;
+}
+
+void GfxLine(const GfxPane* pane, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t colour) {
+    int32_t dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    int32_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int32_t err = dx + dy;
+    for (;;) {
+        GfxSetPixel(pane, x0, y0, colour);
+        if (x0 == x1 && y0 == y1) break;
+        int32_t e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
+
+void GfxEllipse(const GfxPane* pane, int32_t cx, int32_t cy, int32_t rx, int32_t ry,
+                int32_t colour) {
+    if (rx < 0 || ry < 0) return;
+    auto plot4 = [&](int32_t x, int32_t y) {
+        GfxSetPixel(pane, cx + x, cy + y, colour);
+        GfxSetPixel(pane, cx - x, cy + y, colour);
+        GfxSetPixel(pane, cx + x, cy - y, colour);
+        GfxSetPixel(pane, cx - x, cy - y, colour);
+    };
+    // Midpoint ellipse in 64-bit to keep large radii exact.
+    int64_t a2 = int64_t(rx) * rx, b2 = int64_t(ry) * ry;
+    int64_t x = 0, y = ry;
+    int64_t px = 0, py = 2 * a2 * y;
+    int64_t p = b2 - a2 * ry + a2 / 4;
+    while (px < py) {
+        plot4(int32_t(x), int32_t(y));
+        ++x;
+        px += 2 * b2;
+        if (p < 0)
+            p += b2 + px;
+        else {
+            --y;
+            py -= 2 * a2;
+            p += b2 + px - py;
+        }
+    }
+    p = b2 * (2 * x + 1) * (2 * x + 1) / 4 + a2 * (y - 1) * (y - 1) - a2 * b2;
+    while (y >= 0) {
+        plot4(int32_t(x), int32_t(y));
+        --y;
+        py -= 2 * a2;
+        if (p > 0)
+            p += a2 - py;
+        else {
+            ++x;
+            px += 2 * b2;
+            p += a2 - py + px;
+        }
+    }
+}
+
+void GfxCopy(const GfxPane* source, int32_t sx, int32_t sy, const GfxPane* target, int32_t tx,
+             int32_t ty, int32_t key) {
+    int32_t sx0, sy0, sx1, sy1, tx0, ty0, tx1, ty1;
+    if (!ClipRect(source, sx0, sy0, sx1, sy1) || !ClipRect(target, tx0, ty0, tx1, ty1)) return;
+    // Offsets i, j of the target pane's size whose source and target pixels
+    // both lie inside their clipped rectangles.
+    const int32_t srcX = source->x0 + sx, srcY = source->y0 + sy;
+    const int32_t dstX = target->x0 + tx, dstY = target->y0 + ty;
+    int32_t i0 = std::max({0, sx0 - srcX, tx0 - dstX});
+    int32_t j0 = std::max({0, sy0 - srcY, ty0 - dstY});
+    int32_t i1 = std::min({GfxPaneWidth(target) - 1, sx1 - srcX, tx1 - dstX});
+    int32_t j1 = std::min({GfxPaneHeight(target) - 1, sy1 - srcY, ty1 - dstY});
+    if (i0 > i1 || j0 > j1) return;
+    const std::size_t n = std::size_t(i1 - i0 + 1);
+    for (int32_t j = j0; j <= j1; ++j) {
+        const uint8_t* s =
+            &source->window
+                 ->pixels[std::size_t(srcY + j) * source->window->width + std::size_t(srcX + i0)];
+        uint8_t* t =
+            &target->window
+                 ->pixels[std::size_t(dstY + j) * target->window->width + std::size_t(dstX + i0)];
+        if (key < 0) {
+            std::memmove(t, s, n);
+            continue;
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            if (s[i] != key) t[i] = s[i];
+    }
+}
+
+void GfxDrawChar(const GfxPane* pane, int32_t x, int32_t y, GfxFont font, int32_t c,
+                 const uint8_t* table) {
+    zr::FontGlyph g;
+    if (!table || !zr::FontGetGlyph(font.data, font.size, c, g)) return;
+    for (int32_t j = 0; j < g.height; ++j) {
+        for (int32_t i = 0; i < g.width; ++i) {
+            uint8_t v = table[g.pixels[static_cast<std::size_t>(j) * g.width + i]];
+            if (v != 255) GfxSetPixel(pane, x + i, y + j, v);
+        }
+    }
+}
+
+int32_t GfxCharWidth(GfxFont font, int32_t c) {
+    zr::FontGlyph g;
+    return zr::FontGetGlyph(font.data, font.size, c, g) ? g.width : 0;
+}
+
+int32_t GfxFontLineHeight(GfxFont font) {
+    zr::FontHeader h;
+    return zr::FontReadHeader(font.data, font.size, h) ? h.lineHeight : 0;
+}
+
+int32_t GfxFontBackground(GfxFont font) {
+    zr::FontHeader h;
+    return zr::FontReadHeader(font.data, font.size, h) ? h.background : 0;
+}
+
+int32_t GfxPictureSize(const uint8_t* picture, std::size_t size) {
+    zr::IlbmInfo info;
+    if (!zr::IlbmReadInfo(picture, size, info)) return 0;
+    return info.width * 65536 + info.height;
+}
+
+bool GfxPicturePalette(const uint8_t* picture, std::size_t size, zr::PaletteEntry* table) {
+    zr::IlbmInfo info;
+    if (!zr::IlbmReadInfo(picture, size, info)) return false;
+    for (int i = 0; i < 256; ++i)
+        table[i] = info.palette[i];
+    return true;
+}
+
+void GfxDrawPicture(const GfxPane* pane, const uint8_t* picture, std::size_t size) {
+    std::vector<uint8_t> pixels;
+    zr::IlbmInfo info;
+    if (!zr::IlbmDecode(picture, size, info, pixels)) return;
+    for (int32_t y = 0; y < info.height; ++y)
+        for (int32_t x = 0; x < info.width; ++x)
+            GfxSetPixel(pane, x, y, pixels[static_cast<std::size_t>(y) * info.width + x]);
+}
+
+void GfxSetPaletteEntry(int32_t index, const uint8_t rgb[3], int32_t /*unused*/) {
+    if (index < 0 || index > 255 || !rgb) return;
+    gGfxPalette[index] = {rgb[0], rgb[1], rgb[2]};
+}
+
+void GfxPresent(const GfxWindow* window) {
+    if (!window || window->pixels.empty() || !zr::HasBackend()) return;
+    zr::Backend().Present(window->pixels.data(), window->width, window->height, window->width,
+                          gGfxPalette);
+}

@@ -1,0 +1,113 @@
+// The game's 8-bit palettised graphics library: off-screen windows of palette
+// indices, panes (clipped rectangles of a window), fills, pixels, lines,
+// ellipses, keyed copies, glyphs of our bitmap fonts, frames of sprite
+// archives (plain, through a colour table, scaled and rotated), capture of a
+// pane as frame data, IFF ILBM pictures, the palette and the present. Pure
+// C++ over byte buffers; only GfxPresent reaches the back end.
+#pragma once
+
+#include "backend.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// An off-screen buffer of palette indices, `width` bytes a row.
+struct GfxWindow {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint8_t> pixels;
+    int32_t locks = 0; // bulk-drawing locks taken (GfxLockWindow)
+};
+
+// A rectangle of a window, corners inclusive. Drawing coordinates start at
+// (x0, y0) and everything drawn is clipped to the rectangle and the window.
+struct GfxPane {
+    GfxWindow* window = nullptr;
+    int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+};
+
+// A sprite archive read whole: its bytes and how many of them there are.
+struct GfxShape {
+    const uint8_t* data = nullptr;
+    std::size_t size = 0;
+};
+
+// A font file read whole (the format is described at its reader, fontfile.h).
+struct GfxFont {
+    const uint8_t* data = nullptr;
+    std::size_t size = 0;
+};
+
+GfxWindow* GfxCreateWindow(int32_t width, int32_t height);
+void GfxDestroyWindow(GfxWindow* window);
+GfxPane* GfxCreatePane(GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+void GfxDestroyPane(GfxPane* pane);
+// Prepares a new screen-sized window for use; nothing more is needed here.
+void GfxPrepareWindow(GfxWindow* window, int32_t a, int32_t b);
+void GfxLockWindow(GfxWindow* window, int32_t mode);
+// Unlocks; with show 1 the window is presented through the back end.
+void GfxUnlockWindow(GfxWindow* window, int32_t show);
+
+int32_t GfxPaneWidth(const GfxPane* pane);
+int32_t GfxPaneHeight(const GfxPane* pane);
+
+// Fills the pane. A value with bit 30 set (the back buffer's first fill)
+// fills with its low byte.
+void GfxFill(const GfxPane* pane, int32_t colour);
+void GfxSetPixel(const GfxPane* pane, int32_t x, int32_t y, int32_t colour);
+// The pixel's value, -1 outside the pane.
+int32_t GfxGetPixel(const GfxPane* pane, int32_t x, int32_t y);
+void GfxLine(const GfxPane* pane, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t colour);
+void GfxEllipse(const GfxPane* pane, int32_t cx, int32_t cy, int32_t rx, int32_t ry,
+                int32_t colour);
+// Copies the source pane's pixels from (sx, sy) to (tx, ty) of the target for
+// the target's size; key -1 copies all, else pixels of value key are skipped.
+void GfxCopy(const GfxPane* source, int32_t sx, int32_t sy, const GfxPane* target, int32_t tx,
+             int32_t ty, int32_t key);
+
+// Glyphs: character c drawn with each glyph value v as table[v], 255 not drawn.
+void GfxDrawChar(const GfxPane* pane, int32_t x, int32_t y, GfxFont font, int32_t c,
+                 const uint8_t* table);
+int32_t GfxCharWidth(GfxFont font, int32_t c);
+int32_t GfxFontLineHeight(GfxFont font);
+int32_t GfxFontBackground(GfxFont font);
+
+// Shapes. Frame sizes are width * 65536 + height, 0 for a missing frame.
+int32_t GfxShapeFrameCount(GfxShape shape);
+int32_t GfxShapeFrameSize(GfxShape shape, int32_t frame);
+void GfxDrawFrame(const GfxPane* pane, GfxShape shape, int32_t frame, int32_t x, int32_t y);
+// Selects the translation table of GfxDrawFrameTranslated and of scaled
+// drawing through the table (the library keeps the pointer).
+void GfxSelectTable(const uint8_t* table);
+const uint8_t* GfxSelectedTable();
+void GfxDrawFrameTranslated(const GfxPane* pane, GfxShape shape, int32_t frame, int32_t x,
+                            int32_t y);
+// Scaled and rotated: angle in tenths of a degree (clockwise), scales in
+// 1/65536 (negative mirrors); the frame's scaled box has its top left at
+// (x, y) and turns about its centre. `work` is the caller's work area, at
+// least the frame's unscaled width x height bytes; without one nothing is
+// drawn.
+void GfxDrawFrameScaled(const GfxPane* pane, GfxShape shape, int32_t frame, int32_t x, int32_t y,
+                        void* work, int32_t angle, int32_t xScale, int32_t yScale,
+                        int32_t throughTable);
+// Stores the pane's top-left w x h pixels as frame data (value `transparent`
+// not drawn) into `buffer` and returns the length; a null buffer only returns
+// the length needed.
+int32_t GfxCapturePane(const GfxPane* pane, int32_t transparent, int32_t w, int32_t h,
+                       uint8_t* buffer);
+
+// IFF ILBM pictures read whole. Size is width * 65536 + height (0 when the
+// bytes are not a picture).
+int32_t GfxPictureSize(const uint8_t* picture, std::size_t size);
+// Copies the picture's palette into 256 RGB triples (8-bit components);
+// false when the bytes are not a picture.
+bool GfxPicturePalette(const uint8_t* picture, std::size_t size, zr::PaletteEntry* table);
+void GfxDrawPicture(const GfxPane* pane, const uint8_t* picture, std::size_t size);
+
+// The palette the next present shows.
+void GfxSetPaletteEntry(int32_t index, const uint8_t rgb[3], int32_t unused = 0);
+extern zr::PaletteEntry gGfxPalette[256];
+
+// Shows a window through the back end with the current palette.
+void GfxPresent(const GfxWindow* window);

@@ -1,0 +1,96 @@
+#include "palcycle.h"
+
+#include "entry.h"
+#include "filehelpers.h"
+#include "gfx.h"
+#include "sal.h"
+#include "startup.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr ColourCycleRange kBuiltIn[9] = {
+    {240, 243, 4, 0}, {244, 249, 6, 0}, {250, 255, 6, 0}, {112, 116, 5, 0}, {224, 228, 5, 0},
+    {117, 119, 3, 0}, {229, 231, 3, 0}, {120, 127, 8, 0}, {232, 239, 8, 0},
+};
+constexpr uint32_t kCycleTimerId = 1;
+
+uint8_t gCyclingOn = 0;
+uint8_t gCycleBusy = 0;
+uintptr_t gCycleTimer = 0;
+
+} // namespace
+
+ColourCycleRange gColourCycleRanges[9] = {
+    {240, 243, 4, 0}, {244, 249, 6, 0}, {250, 255, 6, 0}, {112, 116, 5, 0}, {224, 228, 5, 0},
+    {117, 119, 3, 0}, {229, 231, 3, 0}, {120, 127, 8, 0}, {232, 239, 8, 0},
+};
+
+void ResetColourCycleTable() {
+    for (int r = 0; r < 9; ++r)
+        gColourCycleRanges[r] = kBuiltIn[r];
+    gCyclingOn = 0;
+    gCycleBusy = 0;
+    gCycleTimer = 0;
+}
+
+void LoadColourCycleTable() {
+    std::FILE* f = OpenGameDataFile("game data\\cycle.dat");
+    if (!f) return;
+    char line[256];
+    for (int r = 0; r < 9 && std::fgets(line, sizeof line, f); ++r) {
+        int first, last, length, phase;
+        if (std::sscanf(line, "%d %d %d %d", &first, &last, &length, &phase) != 4) continue;
+        // A row that would reach outside the palette or divide by nothing is
+        // not taken.
+        if (first < 0 || last > 255 || first > last || length != last - first + 1 || phase < 0 ||
+            phase >= length)
+            continue;
+        gColourCycleRanges[r] = {int16_t(first), int16_t(last), int16_t(length), int16_t(phase)};
+    }
+    std::fclose(f);
+}
+
+void CyclePaletteStep() {
+    if (gCycleBusy) return;
+    gCycleBusy = 1;
+    if (gCyclingOn) {
+        for (ColourCycleRange& r : gColourCycleRanges) {
+            for (int j = r.first; j <= r.last; ++j) {
+                int k = j + r.phase;
+                if (k > r.last) k -= r.length;
+                const uint8_t rgb[3] = {gPaletteTable[j].r, gPaletteTable[j].g, gPaletteTable[j].b};
+                GfxSetPaletteEntry(k, rgb, 0);
+            }
+            if (++r.phase >= r.length) r.phase = 0;
+        }
+    }
+    gCycleBusy = 0;
+}
+
+bool StartPaletteCycleTimer() {
+    if (gCycleTimer == 0) gCycleTimer = SalSetTimer(kCycleTimerId, 1000, CyclePaletteStep);
+    return gCycleTimer != 0;
+}
+
+void StopPaletteCycleTimer() {
+    if (gCycleTimer != 0) SalKillTimer(gCycleTimer);
+    gCycleTimer = 0;
+}
+
+bool StartPaletteCycling() {
+    const bool was = gCyclingOn != 0;
+    if (!was) gCyclingOn = 1;
+    return was;
+}
+
+void StopPaletteCycling() {
+    if (!gCyclingOn) return;
+    gCyclingOn = 0;
+    LoadPalette();
+}
+
+bool IsPaletteCycling() {
+    return gCyclingOn != 0;
+}

@@ -1,0 +1,25 @@
+// Palette cycling: water, fire and other animated colours move by rotating
+// nine ranges of palette entries one step a second while a map screen has
+// cycling switched on.
+#pragma once
+
+#include <cstdint>
+
+struct ColourCycleRange {
+    int16_t first, last, length, phase;
+};
+extern ColourCycleRange gColourCycleRanges[9];
+
+// Reads "game data\cycle.dat": line k that yields four numbers replaces row k.
+void LoadColourCycleTable();
+// Puts the built-in rows back (start of a run, and tests).
+void ResetColourCycleTable();
+bool StartPaletteCycleTimer();
+void StopPaletteCycleTimer();
+// Returns the previous state of the cycling flag.
+bool StartPaletteCycling();
+// Switches cycling off and restores the unrotated palette.
+void StopPaletteCycling();
+bool IsPaletteCycling();
+// One step of every range (the timer's procedure).
+void CyclePaletteStep();

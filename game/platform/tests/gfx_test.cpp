@@ -1,0 +1,147 @@
+#include "gfx.h"
+#include "ilbm.h"
+#include "shapefile.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+struct Surface {
+    GfxWindow* window = GfxCreateWindow(40, 30);
+    GfxPane* pane = GfxCreatePane(window, 10, 5, 19, 14); // 10 x 10
+    ~Surface() {
+        GfxDestroyPane(pane);
+        GfxDestroyWindow(window);
+    }
+    uint8_t At(int x, int y) const { return window->pixels[std::size_t(y) * 40 + x]; }
+};
+
+// An archive of the given canvases (255 transparent).
+std::vector<uint8_t> Archive(const std::vector<std::vector<uint8_t>>& canvases, int w, int h) {
+    std::vector<zr::ShapeFrame> frames;
+    for (const auto& c : canvases)
+        frames.push_back(zr::EncodeShapeFrame(c.data(), w, h));
+    std::string error;
+    return *zr::BuildShapeArchive(frames, {}, error);
+}
+
+} // namespace
+
+TEST(Gfx, DrawingIsClippedToThePane) {
+    Surface s;
+    GfxFill(s.pane, 7);
+    EXPECT_EQ(s.At(10, 5), 7);
+    EXPECT_EQ(s.At(19, 14), 7);
+    EXPECT_EQ(s.At(9, 5), 0);
+    EXPECT_EQ(s.At(20, 14), 0);
+    GfxLine(s.pane, -5, 0, 30, 0, 9); // runs off both sides
+    EXPECT_EQ(s.At(9, 5), 0);
+    EXPECT_EQ(s.At(10, 5), 9);
+    EXPECT_EQ(s.At(20, 5), 0);
+    EXPECT_EQ(GfxGetPixel(s.pane, 10, 0), -1);
+    GfxSetPixel(s.pane, 3, 4, 12);
+    EXPECT_EQ(GfxGetPixel(s.pane, 3, 4), 12);
+    GfxFill(s.pane, 1073741824 | 3); // bit 30: the low byte fills
+    EXPECT_EQ(s.At(15, 10), 3);
+}
+
+TEST(Gfx, LinesDrawBothEndsAndEllipsesAreSymmetric) {
+    Surface s;
+    GfxLine(s.pane, 1, 1, 6, 3, 5);
+    EXPECT_EQ(GfxGetPixel(s.pane, 1, 1), 5);
+    EXPECT_EQ(GfxGetPixel(s.pane, 6, 3), 5);
+    GfxFill(s.pane, 0);
+    GfxEllipse(s.pane, 4, 4, 3, 2, 8);
+    for (auto [x, y] : {std::pair{7, 4}, {1, 4}, {4, 6}, {4, 2}})
+        EXPECT_EQ(GfxGetPixel(s.pane, x, y), 8);
+    EXPECT_EQ(GfxGetPixel(s.pane, 4, 4), 0);
+}
+
+TEST(Gfx, KeyedCopySkipsTheKeyForTheTargetsSize) {
+    Surface s;
+    GfxPane* src = GfxCreatePane(s.window, 0, 20, 39, 29);
+    GfxFill(src, 4);
+    GfxSetPixel(src, 1, 0, 6);
+    GfxFill(s.pane, 2);
+    GfxCopy(src, 0, 0, s.pane, 0, 0, 4);
+    EXPECT_EQ(GfxGetPixel(s.pane, 0, 0), 2);
+    EXPECT_EQ(GfxGetPixel(s.pane, 1, 0), 6);
+    GfxCopy(src, 0, 0, s.pane, 0, 0, -1);
+    EXPECT_EQ(GfxGetPixel(s.pane, 0, 0), 4);
+    EXPECT_EQ(s.At(20, 5), 0); // nothing beyond the target pane
+    GfxDestroyPane(src);
+}
+
+TEST(Gfx, ArchiveFramesDrawPlainTranslatedScaledAndCaptureBack) {
+    std::vector<uint8_t> a(16, 255), b(16, 255);
+    a[0] = 20, a[5] = 21, a[15] = 22;
+    for (int i = 4; i < 8; ++i)
+        b[std::size_t(i)] = 30;
+    const auto bytes = Archive({a, b}, 4, 4);
+    const GfxShape shape{bytes.data(), bytes.size()};
+    ASSERT_EQ(GfxShapeFrameCount(shape), 2);
+    EXPECT_EQ(GfxShapeFrameSize(shape, 0), 4 * 65536 + 4);
+    EXPECT_EQ(GfxShapeFrameSize(shape, 2), 0);
+
+    Surface s;
+    for (int f = 0; f < 2; ++f) {
+        GfxFill(s.pane, 9);
+        GfxDrawFrame(s.pane, shape, f, 2, 3);
+        const auto& src = f == 0 ? a : b;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const uint8_t v = src[std::size_t(y * 4 + x)];
+                EXPECT_EQ(GfxGetPixel(s.pane, 2 + x, 3 + y), v == 255 ? 9 : v) << f << x << y;
+            }
+    }
+    uint8_t table[256];
+    for (int i = 0; i < 256; ++i)
+        table[i] = uint8_t(i >= 16 && i <= 127 ? i + 112 : i);
+    GfxSelectTable(table);
+    GfxFill(s.pane, 0);
+    GfxDrawFrameTranslated(s.pane, shape, 0, 0, 0);
+    EXPECT_EQ(GfxGetPixel(s.pane, 0, 0), 132);
+
+    std::vector<uint8_t> work(16);
+    GfxFill(s.pane, 255);
+    GfxDrawFrameScaled(s.pane, shape, 1, 0, 0, work.data(), 0, 131072, 131072, 0);
+    EXPECT_EQ(GfxGetPixel(s.pane, 0, 2), 30);
+    EXPECT_EQ(GfxGetPixel(s.pane, 7, 3), 30);
+    EXPECT_EQ(GfxGetPixel(s.pane, 0, 4), 255);
+    GfxDrawFrameScaled(s.pane, shape, 1, 0, 0, nullptr, 0, 65536, 65536, 0); // no work area
+
+    // The captured pane decodes back to what was drawn.
+    const int32_t need = GfxCapturePane(s.pane, 255, 8, 8, nullptr);
+    std::vector<uint8_t> image(static_cast<std::size_t>(need), 0);
+    ASSERT_EQ(GfxCapturePane(s.pane, 255, 8, 8, image.data()), need);
+    const auto header = zr::ReadShapeImageHeader(image.data());
+    EXPECT_EQ(header.CanvasWidth(), 8);
+    EXPECT_EQ(header.top, 2);
+    EXPECT_EQ(header.bottom, 3);
+}
+
+TEST(Gfx, IlbmPicturesRoundTripWithTheirPalette) {
+    std::vector<uint8_t> pixels(21 * 3);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = uint8_t(i * 7);
+    zr::PaletteEntry palette[256];
+    for (int i = 0; i < 256; ++i)
+        palette[i] = {uint8_t(i), uint8_t(255 - i), 7};
+    const auto bytes = zr::IlbmEncode(21, 3, pixels, palette);
+    EXPECT_EQ(GfxPictureSize(bytes.data(), bytes.size()), 21 * 65536 + 3);
+    zr::PaletteEntry read[256];
+    ASSERT_TRUE(GfxPicturePalette(bytes.data(), bytes.size(), read));
+    EXPECT_EQ(read[200].g, 55);
+    Surface s;
+    GfxPane* whole = GfxCreatePane(s.window, 0, 0, 39, 29);
+    GfxDrawPicture(whole, bytes.data(), bytes.size());
+    EXPECT_EQ(s.At(20, 2), pixels[2 * 21 + 20]);
+    GfxDestroyPane(whole);
+    // Cut short anywhere, the picture is refused whole.
+    for (std::size_t cut : {std::size_t(0), std::size_t(11), bytes.size() / 2, bytes.size() - 3}) {
+        zr::IlbmInfo info;
+        std::vector<uint8_t> out;
+        EXPECT_FALSE(zr::IlbmDecode(bytes.data(), cut, info, out)) << cut;
+    }
+}

@@ -1,0 +1,117 @@
+#include "filehelpers.h"
+#include "gamefolder.h"
+#include "ilbm.h"
+#include "mempool.h"
+#include "pngfile.h"
+#include "testpaths.h"
+#include "text.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 120 x 60 window with pane 10 over all of it and the starter
+// installation's value font current.
+class TextDrawing : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(PoolCreate(1 << 20));
+        SetGameFolder(zrtest::GameDir());
+        font_ = ReadFileWhole("game data/fonts/zrfont4.dat");
+        ASSERT_NE(font_, nullptr);
+        SetCurrentFont(FontOfBlock(font_));
+        window_ = GfxCreateWindow(120, 60);
+        gPaneTable[10] = GfxCreatePane(window_, 0, 0, 119, 59);
+        gCurrentPane = 10;
+        std::memset(gTextColourTables[0], 0, 256);
+        gTextColourTables[0][9] = 10;
+        gTextColourTables[0][GfxFontBackground(gCurrentFont)] = 255;
+        gFixedPitch = 0;
+        gTextBackground = -1;
+        gLeftMargin = 0;
+        GfxFill(gPaneTable[10], 3);
+    }
+    void TearDown() override {
+        GfxDestroyPane(gPaneTable[10]);
+        gPaneTable[10] = nullptr;
+        GfxDestroyWindow(window_);
+        PoolDestroy();
+        gFixedPitch = 0;
+        gLeftMargin = 0;
+        gTextBackground = -1;
+    }
+    std::vector<uint8_t> Pixels() const { return window_->pixels; }
+
+    void* font_ = nullptr;
+    GfxWindow* window_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(TextDrawing, NewlineReturnsToTheMarginOneLineDown) {
+    const int32_t line = GfxFontLineHeight(gCurrentFont);
+    gLeftMargin = 5;
+    PrintAt(20, 4, "A\nB");
+    EXPECT_EQ(gTextCursorY, 4 + line);
+    EXPECT_EQ(gTextCursorX, 5 + TextWidth("B"));
+}
+
+TEST_F(TextDrawing, HighBytesAndControlCharactersDrawNothingAndTakeNoRoom) {
+    PrintAt(2, 2, "xy");
+    const auto plain = Pixels();
+    GfxFill(gPaneTable[10], 3);
+    PrintAt(2, 2, "x\x81\x07\xffy");
+    EXPECT_EQ(Pixels(), plain);
+}
+
+TEST_F(TextDrawing, FixedPitchCentresEachCharacterInACellOfW) {
+    gFixedPitch = 1;
+    const int32_t cell = GfxCharWidth(gCurrentFont, 'W');
+    EXPECT_EQ(TextWidth("iW"), 2 * cell);
+    PrintAt(0, 0, "iW");
+    EXPECT_EQ(gTextCursorX, 2 * cell);
+}
+
+TEST_F(TextDrawing, CentredTextAndNegativeCornersPlaceTheText) {
+    PrintCentred(-40, -20, 0, 0, "%s", "Go");
+    EXPECT_EQ(gTextCursorX, 40 + TextWidth("Go"));
+    EXPECT_EQ(gTextCursorY, 20);
+    PrintCentred(1, 1, 260, 12, "Enter Password Now");
+    EXPECT_EQ(gTextCursorX,
+              (1 + 260 - TextWidth("Enter Password Now")) / 2 + TextWidth("Enter Password Now"));
+    EXPECT_EQ(gTextCursorY, (1 + 12 - GfxFontLineHeight(gCurrentFont)) / 2);
+}
+
+// The picture of "A\nB" with a margin, a fixed-pitch line, a line with a
+// text background and a line with bytes of 128 and above, compared with the
+// golden picture (ZR_UPDATE_GOLDEN=1 rewrites it).
+TEST_F(TextDrawing, MatchesTheGoldenPicture) {
+    gLeftMargin = 5;
+    PrintAt(20, 2, "A\nB");
+    gLeftMargin = 0;
+    gFixedPitch = 1;
+    PrintAt(40, 2, "iW");
+    gFixedPitch = 0;
+    gTextBackground = 0;
+    PrintAt(40, 18, "Box");
+    gTextBackground = -1;
+    PrintAt(4, 40, "Sk\xe9ip\x80ped");
+
+    void* picture = ReadFileWhole("game data/pictures/interface/palette.lbm");
+    ASSERT_NE(picture, nullptr);
+    zr::IndexedImage image{120, 60, Pixels(), std::vector<zr::PaletteEntry>(256)};
+    GfxShape bytes = ShapeOfBlock(picture);
+    ASSERT_TRUE(GfxPicturePalette(bytes.data, bytes.size, image.palette.data()));
+    const auto golden = zrtest::SourceDir() / "game/platform/tests/golden/text_drawing.png";
+    const char* update = std::getenv("ZR_UPDATE_GOLDEN");
+    if (update && std::strcmp(update, "1") == 0) {
+        ASSERT_TRUE(zr::WritePng(golden, image));
+    }
+    auto expected = zr::ReadPng(golden);
+    ASSERT_TRUE(expected.has_value()) << "no golden picture; run with ZR_UPDATE_GOLDEN=1";
+    EXPECT_EQ(expected->pixels, image.pixels);
+    if (expected->pixels != image.pixels)
+        zr::WritePng(::testing::TempDir() + "text_drawing.actual.png", image);
+}

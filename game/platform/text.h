@@ -1,0 +1,66 @@
+// The text and pane layer every screen draws through: the table of drawing
+// panes, the current pane, font and text cursor, the six colour translation
+// tables, and the calls that draw strings and shape frames.
+#pragma once
+
+#include "gfx.h"
+
+#include <cstdint>
+
+constexpr int kPaneCount = 30;
+
+// A pane's rectangle in back-buffer pixels, right and bottom exclusive.
+struct PaneRect {
+    int16_t x0, y0, x1, y1;
+};
+
+// 0 map view, 1 side panel, 2 right part of the map area, 3 bottom bar,
+// 4 top line, 5 whole screen, 6 picture strip, 7 mini-map box, 10..29
+// temporary panes.
+extern GfxPane* gPaneTable[kPaneCount];
+extern PaneRect gPaneRect[kPaneCount];
+// The pane records kept beside the handles (window, inclusive corners).
+extern GfxPane gPaneDescriptor[kPaneCount];
+
+extern int32_t gCurrentPane;
+extern GfxFont gCurrentFont;
+extern int16_t gTextCursorX;
+extern int16_t gTextCursorY;
+extern int16_t gLeftMargin;
+extern uint8_t gFixedPitch;
+extern int16_t gTextBackground;
+extern uint8_t gTextColourTables[6][256];
+// Button states 0..4 draw through tables 1, 2, 4, 5 and 3.
+extern uint8_t* gButtonStateColours[5];
+extern char gPrintBuffer[622];
+
+// Called before a string is drawn (the turn recorder's text events).
+using TextHook = void (*)(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
+                          const char* text);
+extern TextHook gTextHook;
+
+// The pane table index of a pane handle among entries 0..9, -1 when absent.
+int FindPaneIndex(const GfxPane* pane);
+
+GfxPane* SetPane(int n, int16_t x0, int16_t y0, int16_t x1, int16_t y1);
+void DrawTextRaw(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table, const char* text);
+void DrawTextColoured(int32_t x, int32_t y, const uint8_t* table, const char* text);
+void DrawTextPlain(int32_t x, int32_t y, const char* text);
+void PrintAt(int32_t x, int32_t y, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void PrintInWindow(int32_t x, int32_t y, const uint8_t* table, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+void PrintCentred(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+void PrintAtCursor(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void SetTextCursor(int16_t x, int16_t y);
+int16_t TextWidth(const char* text);
+void SetCurrentFont(GfxFont font);
+void SetTextHook(TextHook hook);
+// Draws a frame of a shape held in a pool block; nothing for a missing shape
+// or a frame outside 0 .. count - 1.
+void DrawShapeFrame(const GfxPane* pane, const void* shape, int32_t frame, int32_t x, int32_t y);
+int16_t AbsShort(int16_t v);
+
+// The bytes of a sprite archive or font held in a pool block.
+GfxShape ShapeOfBlock(const void* block);
+GfxFont FontOfBlock(const void* block);

@@ -1,0 +1,48 @@
+#include "uniticons.h"
+
+#include "maprecords.h"
+#include "scenario.h"
+#include "unitrecord.h"
+
+namespace {
+
+// The icon table ships with the installation's unit art; until it is loaded
+// every icon number names its own sprite and no turret.
+struct IconTableDefault {
+    IconTableDefault() {
+        for (int i = 0; i < kIconSlots; ++i) {
+            gIconSlotTable[i][0] = static_cast<int16_t>(i);
+            gIconSlotTable[i][1] = -1;
+        }
+    }
+};
+
+} // namespace
+
+int16_t gIconSlotTable[kIconSlots][2];
+uint8_t gDesertLook = 0;
+static IconTableDefault gIconTableDefault;
+
+int SeasonIconOf(int unit) {
+    if (!IsUnitSlot(unit)) return 0;
+    const UnitRecord& u = gUnit[unit];
+    int icon = u.icon;
+    if (gScenario.season == 2 && gScenario.climate != 3) {
+        if (u.winterIcon != 0) icon = u.winterIcon;
+    } else if (gScenario.season == 0 || gDesertLook) {
+        if (u.desertIcon != 0) icon = u.desertIcon;
+    }
+    return icon;
+}
+
+void SetUnitSideAndIcons(int side, int unit) {
+    if (gScenario.climate == 0 && gScenario.season == 1) gDesertLook = 1;
+    if ((side != 0 && side != 1) || !IsUnitSlot(unit) || unit >= gUnitCount) return;
+    const int icon = SeasonIconOf(unit);
+    ObjectLocation& loc = gLoc[unit];
+    loc.side = static_cast<int16_t>(side);
+    // An icon number outside the table draws nothing.
+    const bool known = icon >= 0 && icon < kIconSlots;
+    loc.sprite[0] = known ? gIconSlotTable[icon][0] : int16_t(-1);
+    loc.sprite[1] = known ? gIconSlotTable[icon][1] : int16_t(-1);
+}

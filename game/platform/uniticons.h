@@ -1,0 +1,18 @@
+// The sprites a unit is drawn with on the map, chosen by season and climate.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kIconSlots = 8384;
+
+// Per icon number the two sprite numbers of the unit's picture: hull, then
+// turret (-1 none).
+extern int16_t gIconSlotTable[kIconSlots][2];
+// Set after a summer battle in climate 0: units show their desert icons
+// until the main menu clears it.
+extern uint8_t gDesertLook;
+
+// Stores the unit's side in its map location and picks its two sprites.
+void SetUnitSideAndIcons(int side, int unit);
+// The icon number the unit shows in the current season.
+int SeasonIconOf(int unit);

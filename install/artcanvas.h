@@ -1,0 +1,67 @@
+// Drawing in code for the starter installation: an 8-bit canvas with the
+// few primitives the generated sprites need, and the game's palette.
+#pragma once
+
+#include "backend.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace art {
+
+constexpr uint8_t kClear = 255; // transparent in sprite archives
+
+// Named colours of the generated palette.
+enum Colour : uint8_t {
+    kBlack = 0,
+    kDarkGrey = 1,
+    kGrey = 2,
+    kLightGrey = 3,
+    kWhite = 4,
+    kDarkRed = 5,
+    kRed = 6,
+    kDarkGreen = 7,
+    kGreen = 8,
+    kDarkBlue = 9,
+    kTextWhite = 10,
+    kButtonInk = 11,
+    kOrange = 12,
+    kValueYellow = 13,
+    kHoverInk = 14,
+    kLabelCyan = 15,
+    kRampGrey = 16, // 16 shades each, dark to light
+    kRampKhaki = 32,
+    kRampBrown = 48,
+    kRampGreen = 64,
+    kRampBlue = 80,
+    kRampRed = 96,
+};
+
+std::array<zr::PaletteEntry, 256> GamePalette();
+
+struct Canvas {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    Canvas(int width, int height, uint8_t fill = kClear)
+        : w(width), h(height), px(std::size_t(width) * height, fill) {}
+    void Set(int x, int y, uint8_t c) {
+        if (x >= 0 && y >= 0 && x < w && y < h) px[std::size_t(y) * w + x] = c;
+    }
+    uint8_t Get(int x, int y) const { return px[std::size_t(y) * w + x]; }
+    void Fill(int x0, int y0, int x1, int y1, uint8_t c); // inclusive corners
+    void Frame(int x0, int y0, int x1, int y1, uint8_t c);
+    void Line(int x0, int y0, int x1, int y1, uint8_t c);
+    void Disc(int cx, int cy, int r, uint8_t c);
+    void Circle(int cx, int cy, int r, uint8_t c);
+    // A raised (or sunken) bevelled box over the whole canvas area given.
+    void Bevel(int x0, int y0, int x1, int y1, uint8_t face, uint8_t light, uint8_t dark,
+               bool sunken = false);
+    // Small 3 x 5 digits and capitals, `scale` pixels a dot.
+    void Text(int x, int y, const char* text, uint8_t c, int scale = 1);
+    static int TextWidth(const char* text, int scale = 1);
+    // A seven-segment digit in a box of w x h.
+    void SevenSegment(int x, int y, int w, int h, int digit, uint8_t on, uint8_t off);
+};
+
+} // namespace art

@@ -1,0 +1,284 @@
+#include "editor.h"
+
+#include "archiveedit.h"
+#include "safefile.h"
+#include "texts.h"
+
+#include <unordered_map>
+
+namespace glyptor {
+
+namespace {
+
+constexpr std::size_t kMaxNewImageBytes = std::size_t(64) << 20;
+
+std::string FileNameOf(const std::filesystem::path& p) {
+    return p.filename().string();
+}
+
+} // namespace
+
+std::string EditingLabel(const std::string& path) {
+    if (path.size() <= 33) return texts::kEditingPrefix + path;
+    return texts::kEditingPrefix + path.substr(0, 12) + "..." + path.substr(path.size() - 19);
+}
+
+bool HeaderInShowRange(const ShapeImageHeader& h) {
+    return h.left >= -100 && h.left <= 641 && h.top >= -100 && h.top <= 481;
+}
+
+std::vector<PaletteCell> PaletteViewCells(const Palette& palette) {
+    std::vector<PaletteCell> cells = {{0, 0, 0}};
+    for (int i = 1; i <= 253; ++i) {
+        const PaletteEntry c = palette[std::size_t(i)];
+        if (c.r + c.g + c.b == 0) continue;
+        const int n = int(cells.size());
+        cells.push_back({i, n % 13, n / 13});
+    }
+    return cells;
+}
+
+Editor::Editor(std::filesystem::path editorFolder)
+    : fullPalette(StartupPalette()), currentPalette(fullPalette),
+      editorFolder_(std::move(editorFolder)) {}
+
+std::filesystem::path Editor::OutputArchivePath() const {
+    return archivePath_.parent_path() / texts::kOutputArchiveFile;
+}
+
+bool Editor::LoadSpriteArchive(const std::filesystem::path& file, EditorOutput& out) {
+    SpriteArchive loaded;
+    std::string error;
+    const SpriteArchive::LoadStatus status = loaded.Load(file, error);
+    if (status == SpriteArchive::LoadStatus::OpenFailed) {
+        out.ReportError("Could not open file " + file.string() + ".");
+        return false;
+    }
+    if (status == SpriteArchive::LoadStatus::Damaged) {
+        out.ReportError(file.string() + ": " + error);
+        return false;
+    }
+    std::string name = FileNameOf(file);
+    out.AddMemoLine(name.substr(0, 15));
+    if (status == SpriteArchive::LoadStatus::TooManyImages) {
+        out.AddMemoLine(std::to_string(loaded.ImageCount()) + " icons exceeds");
+        out.AddMemoLine(std::to_string(kMaxImages) + " maximum");
+        return false;
+    }
+    archive = std::move(loaded);
+    archivePath_ = file;
+    out.AddMemoLine(std::to_string(archive.ImageCount()) + " Icons");
+    int maxHeight = 0, maxWidth = 0;
+    for (int k = 0; k < archive.ImageCount(); ++k)
+        if (std::optional<ShapeImageHeader> h = archive.ReadSpriteHeader(k)) {
+            maxHeight = std::max<int>(maxHeight, h->height);
+            maxWidth = std::max<int>(maxWidth, h->width);
+        }
+    out.AddMemoLine(std::to_string(maxHeight) + " Max Height");
+    out.AddMemoLine(std::to_string(maxWidth) + " Max Width");
+    return true;
+}
+
+void Editor::ReloadArchive() {
+    std::string error;
+    SpriteArchive reloaded;
+    if (reloaded.Load(archivePath_, error) == SpriteArchive::LoadStatus::Ok)
+        archive = std::move(reloaded);
+}
+
+bool Editor::ShowImage(int imageNumber, bool useFullPalette, EditorOutput& out) {
+    extentColumns = extentRows = 0;
+    const int k = imageNumber - 1;
+    if (!archive.Loaded()) {
+        out.ReportError("Could not open file " + archivePath_.string());
+        return false;
+    }
+    pixels.Clear();
+    std::optional<ShapeImageHeader> h = archive.ReadSpriteHeader(k);
+    if (!h || !HeaderInShowRange(*h)) {
+        out.AddMemoLine("No image #" + std::to_string(k + 1));
+        return false;
+    }
+    header = *h;
+    if (header.left < 0 || header.top < 0)
+        out.AddMemoLine("#" + std::to_string(k + 1) + " Problem??");
+    if (!archive.Index()[std::size_t(k)].HasPalette() || useFullPalette)
+        currentPalette = fullPalette;
+    else
+        archive.ReadSpritePalette(k, currentPalette);
+    zr::ShapeDecodeResult r = archive.DecodeSpriteRows(k, header, pixels);
+    extentColumns = r.extentColumns;
+    extentRows = r.extentRows;
+    out.AddMemoLine("cols " + std::to_string(extentColumns) + ", lines " +
+                    std::to_string(extentRows));
+    return true;
+}
+
+void Editor::Collage(int imageNumber, bool useFullPalette, EditorOutput& out,
+                     const std::function<void(int, int)>& place,
+                     const std::function<bool()>& keepGoing) {
+    int k = std::max(imageNumber - 1, 0);
+    pixels.Clear();
+    int x = 0, y = 0, bandHeight = 0, bandBottom = 0;
+    int lastDrawn = archive.ImageCount();
+    for (; k < archive.ImageCount(); ++k) {
+        pixels.Clear();
+        std::optional<ShapeImageHeader> h = archive.ReadSpriteHeader(k);
+        header = h.value_or(ShapeImageHeader{});
+        const bool drawable = h && HeaderInShowRange(*h);
+        if (!drawable) out.AddMemoLine("No image #" + std::to_string(k + 1));
+        if (archive.Index()[std::size_t(k)].HasPalette() && !useFullPalette)
+            archive.ReadSpritePalette(k, currentPalette);
+        else if (x == 0 && y == 0)
+            currentPalette = fullPalette;
+        if (drawable) archive.DecodeSpriteRows(k, header, pixels);
+        if (!keepGoing()) return;
+        bandHeight = std::max(bandHeight, header.height + 1);
+        int nextX = x + header.width + 2;
+        if (nextX >= kBufferColumns) {
+            y += bandHeight + 1;
+            bandBottom = y + header.height + 1;
+            x = 0;
+            nextX = header.width + 2;
+            bandHeight = header.height + 1;
+        }
+        if (bandBottom < kBufferRows) place(x, y);
+        if (bandBottom > kBufferRows - 1) {
+            lastDrawn = k;
+            break;
+        }
+        x = nextX;
+    }
+    out.AddMemoLine("Last #" + std::to_string(lastDrawn));
+}
+
+bool Editor::ConvertBitmap(bool noFlash, const std::filesystem::path& archiveFolder,
+                           EditorOutput& out) {
+    if (bitmap.width <= 0 || bitmap.height <= 0) {
+        out.ReportError("No bitmap is loaded.");
+        return false;
+    }
+    // Quantise each colour once.
+    std::unordered_map<uint32_t, uint8_t> nearest;
+    std::vector<uint8_t> canvas(std::size_t(bitmap.width) * bitmap.height);
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x) {
+            const PaletteEntry c = bitmap.At(x, y);
+            const uint32_t key = uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+            auto it = nearest.find(key);
+            if (it == nearest.end())
+                it = nearest.emplace(key, NearestPaletteIndex(fullPalette, c, noFlash)).first;
+            canvas[std::size_t(y) * bitmap.width + x] = it->second;
+        }
+    zr::ShapeFrame frame = zr::EncodeShapeFrame(canvas.data(), bitmap.width, bitmap.height);
+    header = frame.header;
+    pixels.Clear();
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
+            pixels.Set(x, y, canvas[std::size_t(y) * bitmap.width + x]);
+    currentPalette = fullPalette;
+    currentPalette[255] = kKeyColour;
+
+    std::vector<uint8_t> image;
+    zr::AppendShapeImageHeader(image, frame.header);
+    image.insert(image.end(), frame.rows.begin(), frame.rows.end());
+    const std::filesystem::path imageFile = editorFolder_ / texts::kNewImageFile;
+    if (!zr::WriteFileAtomic(imageFile, image)) {
+        out.ReportError("Could not open " + imageFile.string() + ".");
+        return false;
+    }
+    // The one-image archive carries the first 240 entries of the full
+    // palette, in the format's 6-bit units.
+    frame.palette = 0;
+    std::string error;
+    const std::filesystem::path archiveFile = archiveFolder / texts::kNewArchiveFile;
+    if (!zr::WriteShapeArchive(archiveFile, {frame}, {zr::MakeShapePalette(fullPalette, 0, 240)},
+                               error)) {
+        out.ReportError("Could not open file " + archiveFile.string() + ".");
+        return false;
+    }
+    return true;
+}
+
+bool Editor::PutNewImage(EditorOutput& out, const std::function<std::optional<std::vector<uint8_t>>(
+                                                std::span<const uint8_t>, std::string&)>& combine) {
+    const std::filesystem::path imageFile = editorFolder_ / texts::kNewImageFile;
+    std::optional<std::vector<uint8_t>> image = zr::ReadFileBytes(imageFile, kMaxNewImageBytes);
+    if (!image) {
+        out.ReportError("Could not open file " + imageFile.string() + ".");
+        return false;
+    }
+    if (!archive.Loaded()) {
+        out.ReportError("Could not open file " + archivePath_.string() + ".");
+        return false;
+    }
+    std::string error;
+    std::optional<std::vector<uint8_t>> result = combine(*image, error);
+    if (!result) {
+        out.ReportError(error);
+        return false;
+    }
+    const std::filesystem::path output = OutputArchivePath();
+    if (!zr::WriteFileAtomic(output, *result)) {
+        out.ReportError("Could not open file " + output.string() + ".");
+        return false;
+    }
+    // Written over the loaded archive: its index is read again.
+    std::error_code ec;
+    if (std::filesystem::equivalent(output, archivePath_, ec)) ReloadArchive();
+    return true;
+}
+
+bool Editor::ReplaceImage(int imageNumber, bool useOldHeader, EditorOutput& out) {
+    return PutNewImage(out, [&](std::span<const uint8_t> image, std::string& error) {
+        return ReplaceSpriteImage(archive.Bytes(), imageNumber - 1, image, useOldHeader, error);
+    });
+}
+
+bool Editor::AppendImage(EditorOutput& out) {
+    return PutNewImage(out, [&](std::span<const uint8_t> image, std::string& error) {
+        return AppendSpriteImage(archive.Bytes(), image, error);
+    });
+}
+
+bool Editor::ExportBitmap(const std::filesystem::path& file, EditorOutput& out) {
+    // A canvas larger than the pixel buffer comes from a damaged header.
+    if (header.CanvasWidth() > kBufferColumns || header.CanvasHeight() > kBufferRows) {
+        out.ReportError("The image is " + std::to_string(header.CanvasWidth()) + " x " +
+                        std::to_string(header.CanvasHeight()) + " pixels; at most " +
+                        std::to_string(kBufferColumns) + " x " + std::to_string(kBufferRows) +
+                        " can be saved as a bitmap.");
+        return false;
+    }
+    if (!zr::WriteFileAtomic(file, BuildSpriteBitmap(pixels, header, currentPalette))) {
+        out.ReportError("Could not open bmp file " + file.string());
+        return false;
+    }
+    return true;
+}
+
+bool Editor::ImportBitmap(const std::filesystem::path& file, EditorOutput& out) {
+    std::string error;
+    std::optional<BitmapBuffer> read = ReadBitmapFile(file, error);
+    if (!read) {
+        out.ReportError(error);
+        return false;
+    }
+    bitmap = std::move(*read);
+    return true;
+}
+
+bool Editor::LoadPalette(const std::filesystem::path& file, EditorOutput& out) {
+    palette1Name = file.string();
+    Palette p = fullPalette;
+    if (!ReadPaletteText(file, p)) {
+        out.ReportError("Could not open file " + file.string() + ".");
+        return false;
+    }
+    fullPalette = p;
+    currentPalette = p;
+    palette1Name = FileNameOf(file);
+    return true;
+}
+
+} // namespace glyptor

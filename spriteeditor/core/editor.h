@@ -1,0 +1,96 @@
+// The sprite editor's commands behind its main window: loading and viewing
+// archives, the collage and palette view, converting a bitmap and putting it
+// back into an archive, bitmap and palette files. The windows call these and
+// draw what they leave in the pixel buffer.
+#pragma once
+
+#include "bitmapfiles.h"
+#include "editordata.h"
+#include "spritearchive.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace glyptor {
+
+// What a command tells the user: lines of the main window's message list and
+// the one error box ("Sorry, an error!").
+class EditorOutput {
+  public:
+    virtual ~EditorOutput() = default;
+    virtual void AddMemoLine(const std::string& line) = 0;
+    virtual void ReportError(const std::string& text) = 0;
+};
+
+// "Editing: " and the path: whole up to 33 characters, else its first 12,
+// "..." and its last 19.
+std::string EditingLabel(const std::string& path);
+
+// A header whose box starts this far out is no image.
+bool HeaderInShowRange(const ShapeImageHeader& header);
+
+// Where the palette view puts each entry: cell n of 13 a row.
+struct PaletteCell {
+    int entry, column, row;
+};
+std::vector<PaletteCell> PaletteViewCells(const Palette& palette);
+
+class Editor {
+  public:
+    explicit Editor(std::filesystem::path editorFolder);
+
+    // Loads the archive's index and lists it in the memo. False when nothing
+    // was loaded (the error is reported).
+    bool LoadSpriteArchive(const std::filesystem::path& file, EditorOutput& out);
+    // Decodes image `imageNumber` (1-based) into the pixel buffer with its
+    // palette. False when there is nothing to draw.
+    bool ShowImage(int imageNumber, bool useFullPalette, EditorOutput& out);
+    // Decodes images from `imageNumber` on, one after the other, and calls
+    // `place` (x, y) for each one that fits; `keepGoing` is asked after each
+    // decode and stops the collage when it says no.
+    void Collage(int imageNumber, bool useFullPalette, EditorOutput& out,
+                 const std::function<void(int, int)>& place,
+                 const std::function<bool()>& keepGoing);
+    // Quantises the imported bitmap into the pixel buffer and writes it as the
+    // new image (the editor folder's "New_shp.sdf") and as the one-image
+    // archive "New_shp.shp" in `archiveFolder`.
+    bool ConvertBitmap(bool noFlash, const std::filesystem::path& archiveFolder, EditorOutput& out);
+    // Writes "Bignew.shp" beside the loaded archive with the new image over
+    // image `imageNumber` (1-based), or after the last image.
+    bool ReplaceImage(int imageNumber, bool useOldHeader, EditorOutput& out);
+    bool AppendImage(EditorOutput& out);
+
+    bool ExportBitmap(const std::filesystem::path& file, EditorOutput& out);
+    bool ImportBitmap(const std::filesystem::path& file, EditorOutput& out);
+    // Loads a text palette into the full and the current palette.
+    bool LoadPalette(const std::filesystem::path& file, EditorOutput& out);
+    // Reloads the loaded archive after a change of its file on disk.
+    void ReloadArchive();
+
+    const std::filesystem::path& EditorFolder() const { return editorFolder_; }
+    const std::filesystem::path& ArchivePath() const { return archivePath_; }
+    std::filesystem::path OutputArchivePath() const;
+
+    SpriteArchive archive;
+    PixelBuffer pixels;
+    Palette fullPalette;
+    Palette currentPalette;
+    ShapeImageHeader header;
+    BitmapBuffer bitmap;
+    int extentColumns = 0, extentRows = 0;
+    std::string palette1Name = "default";
+
+  private:
+    std::filesystem::path editorFolder_;
+    std::filesystem::path archivePath_;
+    // Reads the new image, combines it with the loaded archive and writes
+    // the result as "Bignew.shp".
+    bool PutNewImage(EditorOutput& out, const std::function<std::optional<std::vector<uint8_t>>(
+                                            std::span<const uint8_t>, std::string&)>& combine);
+};
+
+} // namespace glyptor

@@ -1,0 +1,17 @@
+// Glyptor, the sprite file editor. One optional argument: a sprite archive
+// (".shp") to open at start.
+#include "formdialogs.h"
+#include "mainform.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    glyptor::QtFormDialogs dialogs;
+    QStringList arguments = app.arguments();
+    arguments.removeFirst();
+    const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString() + "/";
+    glyptor::TMainForm mainForm(folder, dialogs, arguments);
+    mainForm.show();
+    return app.exec();
+}

@@ -1,0 +1,12 @@
+#include "shpform.h"
+
+#include "texts.h"
+
+namespace glyptor {
+
+TShpForm::TShpForm(QWidget* parent)
+    : PictureForm(texts::kImageCaption, "ShpImage", QSize(810, 630), parent) {
+    setObjectName("ShpForm");
+}
+
+} // namespace glyptor

@@ -1,0 +1,196 @@
+#include "config.h"
+#include "editor.h"
+#include "safefile.h"
+#include "tempdir.h"
+#include "testarchives.h"
+
+#include <gtest/gtest.h>
+
+using namespace glyptor;
+
+namespace {
+
+struct RecordingOutput : EditorOutput {
+    std::vector<std::string> memo, errors;
+    void AddMemoLine(const std::string& line) override { memo.push_back(line); }
+    void ReportError(const std::string& text) override { errors.push_back(text); }
+};
+
+// A bitmap of palette colours with a key-colour border column and row.
+BitmapBuffer PaletteBitmap(const Palette& palette, int width, int height) {
+    BitmapBuffer b;
+    b.width = width;
+    b.height = height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            b.pixels.push_back(x == 0 || y == height - 1
+                                   ? kKeyColour
+                                   : palette[std::size_t(((x / 3) * 7 + y) % 240)]);
+    return b;
+}
+
+} // namespace
+
+TEST(Editor, EditingLabelShortensLongPaths) {
+    const std::string p33 = "/home/user/games/zr/icons/ab.shp";
+    ASSERT_EQ(p33.size() + 1, 33u);
+    EXPECT_EQ(EditingLabel(p33 + "x"), "Editing: " + p33 + "x");
+    const std::string p34 = p33 + "xy";
+    EXPECT_EQ(EditingLabel(p34), "Editing: /home/user/g...s/zr/icons/ab.shpxy");
+}
+
+TEST(Editor, ConvertedImagesReadBackWithTheirPalette) {
+    zrtest::TempDir dir;
+    for (auto [w, h] : {std::pair{17, 5}, {31, 3}, {1, 1}, {129, 4}}) {
+        Editor editor(dir.path());
+        RecordingOutput out;
+        editor.bitmap = PaletteBitmap(editor.fullPalette, w, h);
+        ASSERT_TRUE(editor.ConvertBitmap(false, dir.path(), out));
+        PixelBuffer converted = editor.pixels;
+
+        ASSERT_TRUE(editor.LoadSpriteArchive(dir.path() / "New_shp.shp", out));
+        EXPECT_EQ(out.memo[1], "1 Icons");
+        ASSERT_TRUE(editor.ShowImage(1, false, out));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(editor.pixels.Get(x, y), converted.Get(x, y))
+                    << w << " " << x << "," << y;
+        // The palette block holds 240 entries in 6-bit units: each colour
+        // comes back as it was given, less its two low bits.
+        for (int i = 0; i < 240; ++i) {
+            EXPECT_EQ(editor.currentPalette[std::size_t(i)].g,
+                      editor.fullPalette[std::size_t(i)].g & 0xFC)
+                << i;
+        }
+        EXPECT_TRUE(out.errors.empty());
+    }
+}
+
+TEST(Editor, QuantiserKeepsTheKeyColourAndSkipsFlashingEntries) {
+    Palette p = StartupPalette();
+    EXPECT_EQ(NearestPaletteIndex(p, {255, 225, 225}, false), 255);
+    EXPECT_NE(NearestPaletteIndex(p, {255, 225, 224}, false), 255);
+    p[120] = {1, 2, 3};
+    EXPECT_EQ(NearestPaletteIndex(p, {1, 2, 3}, false), 120);
+    EXPECT_NE(NearestPaletteIndex(p, {1, 2, 3}, true), 120);
+}
+
+TEST(Editor, ReplaceOverTheLoadedArchiveReadsItsIndexAgain) {
+    zrtest::TempDir dir;
+    ASSERT_TRUE(zr::WriteFileAtomic(dir.path() / "Bignew.shp", glyptor::test::MakeArchive(3)));
+    Editor editor(dir.path());
+    RecordingOutput out;
+    ASSERT_TRUE(editor.LoadSpriteArchive(dir.path() / "Bignew.shp", out));
+    editor.bitmap = PaletteBitmap(editor.fullPalette, 40, 20);
+    ASSERT_TRUE(editor.ConvertBitmap(false, dir.path(), out));
+    const uint32_t before = editor.archive.Index()[2].imageOffset;
+    ASSERT_TRUE(editor.ReplaceImage(1, false, out));
+    EXPECT_GT(editor.archive.Index()[2].imageOffset, before);
+    ASSERT_TRUE(editor.ShowImage(3, false, out));
+    EXPECT_EQ(editor.header.width, 6); // image 3 is still itself
+    ASSERT_TRUE(editor.ShowImage(1, false, out));
+    EXPECT_EQ(editor.header.width, 39);
+    ASSERT_TRUE(editor.AppendImage(out));
+    EXPECT_EQ(editor.archive.ImageCount(), 4);
+    EXPECT_TRUE(out.errors.empty());
+}
+
+TEST(Editor, LoadAndShowRefuseWhatTheyCannotShow) {
+    zrtest::TempDir dir;
+    Editor editor(dir.path());
+    RecordingOutput out;
+    std::vector<uint8_t> many = {'1', '.', '1', '0'};
+    zr::AppendLe32(many, 10001);
+    ASSERT_TRUE(zr::WriteFileAtomic(dir.path() / "many.shp", many));
+    EXPECT_FALSE(editor.LoadSpriteArchive(dir.path() / "many.shp", out));
+    EXPECT_EQ(out.memo,
+              (std::vector<std::string>{"many.shp", "10001 icons exceeds", "10000 maximum"}));
+    EXPECT_FALSE(editor.LoadSpriteArchive(dir.path() / "none.shp", out));
+    EXPECT_EQ(out.errors.size(), 1u);
+
+    std::vector<uint8_t> bytes = glyptor::test::MakeArchive(3);
+    struct Case {
+        int32_t left, top;
+        bool shown;
+        const char* memo;
+    } cases[] = {
+        {641, 481, true, "cols 0, lines 0"},
+        {642, 0, false, "No image #2"},
+        {0, 482, false, "No image #2"},
+        {-5, 0, true, "#2 Problem??"},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> b = bytes;
+        uint8_t* h = b.data() + glyptor::test::Entry(b, 1, 0);
+        zr::WriteLe32(h + 8, uint32_t(c.left));
+        zr::WriteLe32(h + 12, uint32_t(c.top));
+        ASSERT_TRUE(zr::WriteFileAtomic(dir.path() / "a.shp", b));
+        out.memo.clear();
+        ASSERT_TRUE(editor.LoadSpriteArchive(dir.path() / "a.shp", out));
+        out.memo.clear();
+        EXPECT_EQ(editor.ShowImage(2, false, out), c.shown) << c.left << "," << c.top;
+        EXPECT_EQ(out.memo.at(0), c.memo) << c.left << "," << c.top;
+    }
+}
+
+TEST(Editor, ExportRefusesACanvasLargerThanTheBuffer) {
+    zrtest::TempDir dir;
+    Editor editor(dir.path());
+    RecordingOutput out;
+    editor.header.width = 65535;
+    editor.header.height = 3;
+    EXPECT_FALSE(editor.ExportBitmap(dir.path() / "x.bmp", out));
+    EXPECT_EQ(out.errors.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.bmp"));
+    editor.header.width = 838;
+    editor.header.height = 648;
+    EXPECT_TRUE(editor.ExportBitmap(dir.path() / "x.bmp", out));
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "x.bmp"), 54u + 2520u * 649u);
+}
+
+TEST(Editor, CollageBandsHoldWhatFits) {
+    zrtest::TempDir dir;
+    std::vector<zr::ShapeFrame> frames;
+    for (int k = 0; k < 60; ++k)
+        frames.push_back(glyptor::test::PatternFrame(30, 250, k));
+    std::string error;
+    ASSERT_TRUE(zr::WriteShapeArchive(dir.path() / "c.shp", frames, {}, error));
+    Editor editor(dir.path());
+    RecordingOutput out;
+    ASSERT_TRUE(editor.LoadSpriteArchive(dir.path() / "c.shp", out));
+    std::vector<std::pair<int, int>> placed;
+    editor.Collage(
+        1, false, out,
+        [&](int x, int y) {
+            placed.push_back({x, y});
+        },
+        [] { return true; });
+    // 27 images a band (x = 0, 31, ... 806), bands 251 pixels apart; the
+    // third band would end past row 648.
+    ASSERT_EQ(placed.size(), 54u);
+    EXPECT_EQ(placed[26], (std::pair{806, 0}));
+    EXPECT_EQ(placed[27], (std::pair{0, 251}));
+    EXPECT_EQ(placed[53], (std::pair{806, 251}));
+    EXPECT_EQ(out.memo.back(), "Last #54");
+}
+
+TEST(Editor, SettingsFileKeepsItsEightLines) {
+    zrtest::TempDir dir;
+    GlyptorConfig c;
+    c.saveFlag = 1;
+    c.palette1Name = "zr.pal";
+    c.windows[kHeaderWindow] = {120, -40};
+    ASSERT_TRUE(WriteGlyptorConfig(dir.path() / kConfigFileName, c));
+    EXPECT_EQ(zrtest::ReadText(dir.path() / kConfigFileName),
+              "1\nzr.pal\ndefault\n0 0\n0 0\n0 0\n120 -40\n0 0\n");
+    auto read = ReadGlyptorConfig(dir.path() / kConfigFileName);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->palette1Name, "zr.pal");
+    EXPECT_EQ(read->windows[kHeaderWindow].top, -40);
+
+    auto off = ReadGlyptorConfig(dir.Write("off.cfg", "0\nother.pal\n"));
+    ASSERT_TRUE(off);
+    EXPECT_EQ(off->saveFlag, 0);
+    EXPECT_EQ(off->palette1Name, "default");
+    EXPECT_FALSE(ReadGlyptorConfig(dir.path() / "none.cfg"));
+}
