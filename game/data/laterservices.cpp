@@ -13,6 +13,10 @@ int RecordEvent(int, int) {
     return 0;
 }
 
+bool HasCoverFromFirer(int, int) {
+    return false;
+}
+
 void RefreshUnitTagMarkers() {
     for (int u = 0; u < kMaxUnits; ++u) {
         ObjectLocation& tag = gLoc[kIdTagBase + u];

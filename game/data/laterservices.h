@@ -9,6 +9,8 @@
 constexpr int kEventUnit = 3;
 constexpr int kEventLocation = 4;
 
+// True when the target stands behind cover that hides its hull from the firer.
+bool HasCoverFromFirer(int target, int firer);
 // Records an event for the replay of the turn; nothing while no recording runs.
 int RecordEvent(int type, int value);
 // The whole ID-tag layer: a tag on the hex of every unit in play, none for the rest.

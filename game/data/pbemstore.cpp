@@ -16,6 +16,7 @@
 #include <ctime>
 #include <string>
 #include <sys/time.h>
+#include <unistd.h>
 
 PbemState gPbemState;
 PbemBlock gPbemBlock;
@@ -157,9 +158,8 @@ void FillSecurityNoise(uint32_t* r) {
 
 void ResetSecurityFileTime() {
     auto path = SecurityPath();
-    std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) return;
-    std::fclose(f);
+    // Only an existing store gets its time set; a missing one stays missing.
+    if (access(path.c_str(), W_OK) != 0) return;
     std::tm when{};
     when.tm_year = 2005 - 1900;
     when.tm_mon = 2;

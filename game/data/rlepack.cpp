@@ -59,8 +59,8 @@ int32_t PackBytes(const uint8_t* in, int32_t n, uint8_t* out, int32_t outCapacit
 const uint8_t* PackChunk(int32_t* length, uint8_t* packed, const void* data) {
     const auto* bytes = static_cast<const uint8_t*>(data);
     *packed = 0;
-    FreePackBuffer();
-    gPackBuffer.reset(new (std::nothrow) uint8_t[kPackBufferSize]);
+    // One buffer serves every chunk of a write; the writer frees it at the end.
+    if (!gPackBuffer) gPackBuffer.reset(new (std::nothrow) uint8_t[kPackBufferSize]);
     if (!gPackBuffer) return bytes;
     int32_t o = PackBytes(bytes, *length, gPackBuffer.get(), kPackBufferSize);
     if (o < 0 || o >= *length) return bytes;

@@ -18,7 +18,8 @@ int32_t PackBytes(const uint8_t* in, int32_t n, uint8_t* out, int32_t outCapacit
 // store: the packed form (flag 1, *length its size) when it is smaller than
 // the chunk, otherwise the chunk itself (flag 0, *length unchanged).
 const uint8_t* PackChunk(int32_t* length, uint8_t* packed, const void* data);
-// Releases the pack buffer (at the end of every write).
+// Releases the pack buffer (at the end of every write: chunks of one write
+// share it).
 void FreePackBuffer();
 
 // Expands packed bytes into `table`, never writing past `capacity`; a token

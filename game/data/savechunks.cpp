@@ -33,8 +33,7 @@ void LogNotice(const char* text) {
 }
 
 // A row that writes a table whole.
-template <typename T>
-SaveChunkDescriptor Table(uint32_t id, T& table, const char* name) {
+template <typename T> SaveChunkDescriptor Table(uint32_t id, T& table, const char* name) {
     return MakeChunkRow(id, &table, static_cast<int32_t>(sizeof(T)), name);
 }
 
@@ -308,6 +307,8 @@ void ClampLoadedLinks() {
         unitLink(f.hq);
         unitLink(f.designatedHq);
     }
+    for (LeaderRecord& l : gLeader)
+        unitLink(l.unit);
 }
 
 namespace {
@@ -336,39 +337,58 @@ bool StagedValuesSound(std::span<const StagedChunk> staged, int kind) {
     return true;
 }
 
-// Gives the loaded recordings their buffers; false when the pool has no room
-// (the channel is then left closed and empty).
-bool RestoreRecordings(std::span<const StagedChunk> staged) {
-    bool ok = true;
+// Takes the buffers of the recordings a file brings before anything else
+// changes. When the pool has no room with the present recordings held, they
+// are closed and the buffers asked for again; false when even then there is
+// none (the channel is left closed and empty, the other tables untouched).
+bool TakeRecordingBuffers(std::span<const StagedChunk> staged, uint8_t* (&fresh)[2]) {
+    auto take = [&] {
+        bool all = true;
+        for (int c = 0; c < 2; ++c) {
+            if (fresh[c] || !FindStagedChunk(staged, kChunkRecording0 + static_cast<uint32_t>(c)))
+                continue;
+            fresh[c] = static_cast<uint8_t*>(PoolAllocZeroed(kRecorderBufferSize, 1));
+            all = all && fresh[c];
+        }
+        return all;
+    };
+    if (take()) return true;
+    ResetRecorderForLoad();
+    if (take()) return true;
+    for (int c = 0; c < 2; ++c) {
+        if (!fresh[c] && FindStagedChunk(staged, kChunkRecording0 + static_cast<uint32_t>(c))) {
+            gRecChannel[c].writePos = 0;
+            gRecChannel[c].open = 0;
+        }
+        PoolFree(fresh[c]);
+        fresh[c] = nullptr;
+    }
+    return false;
+}
+
+// Gives the loaded recordings their buffers; channels without one hold nothing.
+void RestoreRecordings(std::span<const StagedChunk> staged, uint8_t* const (&fresh)[2]) {
     for (int c = 0; c < kRecorderChannels; ++c) {
+        if (gRecBuffer[c] && (c >= 2 || gRecBuffer[c] != fresh[c])) CloseRecorderChannel(c);
         RecorderChannel& ch = gRecChannel[c];
         ch.buffer = 0;
         const StagedChunk* s =
             c < 2 ? FindStagedChunk(staged, kChunkRecording0 + static_cast<uint32_t>(c)) : nullptr;
-        if (!s) {
-            // No recording came with the file: the channel holds nothing.
+        if (!s || !fresh[c]) {
             gRecBuffer[c] = nullptr;
             ch.open = 0;
             ch.writePos = 0;
             ch.readPos = 0;
             continue;
         }
-        auto* buffer = static_cast<uint8_t*>(PoolAllocZeroed(kRecorderBufferSize, 1));
-        if (!buffer) {
-            ch.writePos = 0;
-            ch.open = 0;
-            ok = false;
-            continue;
-        }
-        std::memcpy(buffer, s->bytes.data(), static_cast<std::size_t>(s->produced));
-        gRecBuffer[c] = buffer;
+        std::memcpy(fresh[c], s->bytes.data(), static_cast<std::size_t>(s->produced));
+        gRecBuffer[c] = fresh[c];
         ch.capacity = kRecorderBufferSize;
         ch.open = 1;
         // Positions from the file stay inside what was recorded.
         if (ch.writePos < 0 || ch.writePos > s->produced) ch.writePos = s->produced;
         if (ch.readPos < 0 || ch.readPos > ch.writePos) ch.readPos = 0;
     }
-    return ok;
 }
 
 } // namespace
@@ -400,10 +420,12 @@ int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
     // The file is sound: it replaces the tables.
     int16_t ownPref[kPrefSlots];
     std::memcpy(ownPref, gPref, sizeof ownPref);
+    uint8_t* fresh[2] = {};
+    if (!TakeRecordingBuffers(staged, fresh)) return 0;
     ResetRecorderForLoad();
     if (pbemOrTournament) std::memset(&gPbemBlock, 0, sizeof gPbemBlock);
     CommitStagedChunks(staged, gSaveChunkTable);
-    if (!RestoreRecordings(staged)) return 0;
+    RestoreRecordings(staged, fresh);
     ClampLoadedLinks();
 
     switch (kind) {

@@ -2,6 +2,7 @@
 
 #include "rlepack.h"
 
+#include <algorithm>
 #include <cstring>
 
 SaveChunkDescriptor MakeChunkRow(uint32_t id, void* address, int32_t size, const char* name,

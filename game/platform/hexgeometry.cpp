@@ -3,11 +3,21 @@
 #include "maprecords.h"
 #include "unitrecord.h"
 
+#include "laterservices.h"
+#include "random.h"
+
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 void HexToDoubled(int x, int y, int* X, int* Y) {
     *X = 2 * x + (y & 1);
     *Y = 2 * y;
+}
+
+void DoubledToHex(int X, int Y, int* x, int* y) {
+    *y = Y / 2;
+    *x = (X - (*y & 1)) / 2;
 }
 
 int StepHex(int direction, int count, int* x, int* y) {
@@ -79,4 +89,152 @@ int UnitDistance(int a, int b) {
     hexOf(b, &bx, &by);
     if (ax == -1 && ay == -1 && bx == -1 && by == -1) return 100;
     return HexDistance(ax, ay, bx, by);
+}
+
+int EuclidDistance(int a, int b, int c, int d) {
+    const int64_t e = std::abs(a - c), f = std::abs(b - d);
+    const int64_t h = e * e + f * f;
+    if (h == 0) return 0;
+    // Integer square root between the longer side and twice it, rounded to
+    // the nearest whole number.
+    int64_t low = std::max(e, f), high = 2 * low;
+    while (low < high - 1) {
+        const int64_t m = (low + high) / 2;
+        if (m * m == h) {
+            low = high = m;
+        } else if (h < m * m) {
+            high = m;
+        } else {
+            low = m;
+        }
+    }
+    if (low == high) return int(low);
+    return int(low + low * low < h ? high : low);
+}
+
+int HexDirectionSet(uint8_t* flags, int x1, int y1, int x2, int y2) {
+    HexDeltaSet d;
+    HexDeltas(x1, y1, x2, y2, &d);
+    uint8_t set[6] = {0, 0, 0, 0, 0, 0};
+    static constexpr int kDiagonal[4] = {1, 2, 5, 4}; // SE, SW, NE, NW
+    const int quadrant = (d.dx < 0 ? 1 : 0) + (d.dy < 0 ? 2 : 0);
+    const int diagonal = kDiagonal[quadrant];
+    if (2 * d.absDx < 3 * d.absDy) {
+        set[diagonal] = 1;
+    } else {
+        set[d.dx >= 0 ? 0 : 3] = 1;
+        if (2 * d.absDx == 3 * d.absDy) set[diagonal] = 1;
+    }
+    int first = 0;
+    while (first < 5 && !set[first])
+        ++first;
+    if (flags)
+        for (int i = 0; i < 6; ++i)
+            flags[i] = set[i];
+    return first;
+}
+
+int WrapDirection(int d) {
+    return WrapValue(d, 6);
+}
+
+int WrapValue(int a, int n) {
+    if (a < 0) return a + n;
+    if (a >= n) return a - n;
+    return a;
+}
+
+int WrapDifference(int start, int end, int n) {
+    const int d = end - start;
+    if (d < -n / 2) return n + d;
+    if (d > n / 2) return d - n;
+    return d;
+}
+
+int WrapBearing(int a) {
+    if (a > 359) return a - 360;
+    if (a < 0) return a + 360;
+    return a;
+}
+
+int BearingBetweenHexes(int x1, int y1, int x2, int y2) {
+    int X1, Y1, X2, Y2;
+    HexToDoubled(x1, y1, &X1, &Y1);
+    HexToDoubled(x2, y2, &X2, &Y2);
+    const double dx = X2 - X1, dy = Y2 - Y1;
+    const double h = std::hypot(dx, dy);
+    if (h == 0) return 0;
+    double e = std::acos(dx / h) * 180.0 / 3.14159;
+    if (!std::isfinite(e)) return 0;
+    if (dy < 0) e = 360 - e;
+    return int(e + 0.5);
+}
+
+int AngleDifference(int a, int b) {
+    const int d = std::abs(a - b);
+    return d <= 180 ? d : std::abs(d - 360);
+}
+
+int DirectionBearing(int direction) {
+    static constexpr int kBearing[6] = {0, 63, 117, 180, 243, 297};
+    return direction >= 0 && direction < 6 ? kBearing[direction] : 0;
+}
+
+namespace {
+
+constexpr int kFighterBomberClass = 44;
+
+int FacingOfPart(int unit, int part) {
+    return part == 0 ? gUnit[unit].hullFacing : gUnit[unit].turretFacing;
+}
+
+int BearingToFirer(int target, int firer) {
+    const ObjectLocation& t = LocationOf(target);
+    const ObjectLocation& f = LocationOf(firer);
+    return BearingBetweenHexes(t.x, t.y, f.x, f.y);
+}
+
+} // namespace
+
+int RollHitLocation(int target, int firer, int* part, bool plunging) {
+    if (!IsUnitSlot(target) || !IsUnitSlot(firer)) {
+        if (part) *part = 0;
+        return 4;
+    }
+    int r90 = RollDie(90);
+    int r = Random(100);
+    // An off-map firer (artillery, aircraft) reads a zero hex: height 0.
+    const ObjectLocation& t = LocationOf(target);
+    const ObjectLocation& f = LocationOf(firer);
+    if (HexAt(t.x, t.y).height + 9 < HexAt(f.x, f.y).height) r += 10;
+    if (plunging && gUnit[firer].indirectFire) r += 30;
+    int struck = r < 70 ? 0 : r < 100 ? 1 : 2;
+    if (HasCoverFromFirer(target, firer) && struck == 0) struck = 1;
+    if (part) *part = struck;
+    if (gUnit[firer].unitClass == kFighterBomberClass && Random(100) < 67) struck = 2;
+    if (struck == 2) return 4;
+    const int b = BearingToFirer(target, firer);
+    const int facing = FacingOfPart(target, struck);
+    for (int i = 0; i < 4; ++i) {
+        const int d = AngleDifference(WrapBearing(facing + 90 * i), b);
+        if (d < 90) {
+            if (r90 >= d) return i;
+            r90 += 99;
+        }
+    }
+    return 4;
+}
+
+int HitAngle(int target, int firer, int quadrant, int part) {
+    if (!IsUnitSlot(target) || !IsUnitSlot(firer)) return 0;
+    if (part > 1) return gUnit[firer].unitClass == kFighterBomberClass ? 30 : 70;
+    return AngleDifference(WrapBearing(FacingOfPart(target, part) + 90 * quadrant),
+                           BearingToFirer(target, firer));
+}
+
+int SlopedArmourThickness(int thickness, int angle) {
+    const float a = float(std::abs(angle)) * 3.14159f / 180.0f;
+    const float t = float(thickness);
+    const float s = t * float(std::tan(double(a)));
+    return int(float(std::sqrt(double(t * t + s * s))) + 0.5f);
 }

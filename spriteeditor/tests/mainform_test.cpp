@@ -97,13 +97,19 @@ std::filesystem::path StarterArchive() {
             c = char(std::tolower(static_cast<unsigned char>(c)));
         if (it->is_regular_file(ec) && ext == ".shp") found.push_back(it->path());
     }
+    // The one with the most images, the first by name among equals.
     std::sort(found.begin(), found.end());
+    std::filesystem::path best;
+    int most = 0;
     for (const auto& p : found) {
         SpriteArchive a;
         std::string error;
-        if (a.Load(p, error) == SpriteArchive::LoadStatus::Ok && a.ImageCount() > 0) return p;
+        if (a.Load(p, error) == SpriteArchive::LoadStatus::Ok && a.ImageCount() > most) {
+            best = p;
+            most = a.ImageCount();
+        }
     }
-    return {};
+    return best;
 }
 
 QStringList MemoLines(TMainForm& form) {

@@ -241,3 +241,21 @@ TEST_F(PbemStore, FoldersFromAFileAreBoundedAndTerminated) {
     CurrentGameFolder(folder);
     EXPECT_EQ(strnlen(folder, sizeof folder), 255u);
 }
+
+TEST_F(PbemStore, ShortStoresGiveNoRecord) {
+    InitPbemSecurityFile();
+    auto store = dir_.path() / "Panevra.dll";
+    for (std::uintmax_t size : {0u, 100u, 7u * 1576u + 1575u, 8u * 1576u}) {
+        std::filesystem::resize_file(store, size);
+        bool whole = size >= 8u * 1576u;
+        EXPECT_EQ(ReadSecurityRecord(7), whole ? 1 : 0) << size;
+        if (!whole) {
+            for (uint32_t w : gSecurityRecord)
+                ASSERT_EQ(w, 0u);
+        }
+    }
+    // Writing a record into a short store fills the missing records with zeros and noise.
+    ASSERT_EQ(ReadSecurityRecord(2), 1);
+    ASSERT_EQ(WriteSecurityRecord(200), 1);
+    EXPECT_EQ(std::filesystem::file_size(store), 250u * 1576u);
+}

@@ -75,6 +75,7 @@ TEST(RlePack, UnpackIsBoundedByCapacity) {
     // The plain form cuts at the capacity.
     EXPECT_EQ(UnpackChunk(stored.data(), 6, table.data(), 100), 100);
     EXPECT_EQ(table[99], 9);
+    EXPECT_EQ(UnpackedLength(stored.data(), 6), 127 + 3);
     // The checked form refuses what passes the capacity or the stored bytes.
     struct Case {
         const char* what;
@@ -94,6 +95,10 @@ TEST(RlePack, UnpackIsBoundedByCapacity) {
         {"shorter than the table", {2, 1, 2}, 10, 2},
     };
     for (const Case& c : cases) {
+        int64_t length = UnpackedLength(c.stored.data(), static_cast<int32_t>(c.stored.size()));
+        if (length >= 0) {
+            EXPECT_LE(c.expect, length) << c.what;
+        }
         std::vector<uint8_t> out(static_cast<std::size_t>(c.capacity) + 8, 0);
         EXPECT_EQ(UnpackChunkChecked(c.stored.data(), static_cast<int32_t>(c.stored.size()),
                                      out.data(), c.capacity),

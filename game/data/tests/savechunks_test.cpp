@@ -1,7 +1,9 @@
 #include "battlestate.h"
 #include "formation.h"
 #include "gamefiletestsupport.h"
+#include "leader.h"
 #include "maprecords.h"
+#include "mempool.h"
 #include "pbempassword.h"
 #include "pbemstore.h"
 #include "preferences.h"
@@ -227,6 +229,25 @@ TEST_F(SaveChunks, RefusedLoadsChangeNothing) {
     EXPECT_EQ(WriteGameFile(1, -2, 0, nullptr), 0);
 }
 
+TEST_F(SaveChunks, NoRoomForARecordingFailsBeforeAnyTableChanges) {
+    FillSmallState(12);
+    ASSERT_TRUE(OpenRecorderChannel(kRecorderBufferSize, 1, 1));
+    gRecChannel[1].writePos = 5000;
+    SaveChunkList saved = SavedGameChunkList();
+    ASSERT_EQ(WriteGameFile(5, 1, 1, &saved), 1);
+    CloseRecorderChannel(1); // nothing left that a load could free
+    FillSmallState(13);
+    SaveChunkList tables = DefaultChunkList();
+    auto before = SnapshotState(&tables);
+    void* hog = PoolAlloc(static_cast<uint32_t>(PoolFreeTotal() - 100000));
+    ASSERT_NE(hog, nullptr);
+    EXPECT_EQ(ReadGameFile(5, 1, 1, &saved), 0);
+    EXPECT_TRUE(SnapshotState(&tables) == before);
+    PoolFree(hog);
+    EXPECT_EQ(ReadGameFile(5, 1, 1, &saved), 1);
+    EXPECT_EQ(gRecChannel[1].writePos, 5000);
+}
+
 TEST_F(SaveChunks, LinksOutsideTheirTablesBecomeNone) {
     FillSmallState(8);
     gUnit[3].passenger = 1000;
@@ -235,6 +256,7 @@ TEST_F(SaveChunks, LinksOutsideTheirTablesBecomeNone) {
     gUnit[5].target = 1005;
     gUnit[6].target = 1500;
     gForm[2].hq = 2000;
+    gLeader[9].unit = 1000;
     ASSERT_EQ(WriteGameFile(5, 1, 1, nullptr), 1);
     ClearBattleState();
     ASSERT_EQ(ReadGameFile(5, 1, 1, nullptr), 1);
@@ -244,6 +266,7 @@ TEST_F(SaveChunks, LinksOutsideTheirTablesBecomeNone) {
     EXPECT_EQ(gUnit[5].target, 1005);
     EXPECT_EQ(gUnit[6].target, -1);
     EXPECT_EQ(gForm[2].hq, -1);
+    EXPECT_EQ(gLeader[9].unit, -1);
 }
 
 TEST_F(SaveChunks, PbemAndTournamentFilesAreScrambledAndReadWithoutTouchingTheDisk) {

@@ -260,3 +260,29 @@ TEST(SaveContainer, DamagedImagesNeverCrashOrHalfLoad) {
         }
     }
 }
+
+// A chunk without a table (a recording) is staged at the size it expands to,
+// also when a file names it twice.
+TEST(SaveContainer, RecordingChunksTakeTheRoomTheyNeed) {
+    SaveChunkDescriptor rows[] = {MakeChunkRow(49, nullptr, kChunkSizeNothing, "NULL", 1000)};
+    std::vector<uint8_t> image(kGameFileHeaderText, kGameFileHeaderText + 15);
+    image.resize(20, 0);
+    auto add = [&](std::vector<uint8_t> chunk) {
+        image.insert(image.end(), chunk.begin(), chunk.end());
+    };
+    add({49, 0, 0, 0, 2, 0, 0, 0, 1, 128 + 10, 5});         // 10 bytes of 5
+    add({49, 0, 0, 0, 3, 0, 0, 0, 0, 1, 2, 3});             // 3 bytes laid over them
+    add({49, 0, 0, 0, 4, 0, 0, 0, 1, 255, 6, 128 + 50, 7}); // 177 bytes
+    std::vector<StagedChunk> staged;
+    ASSERT_EQ(StageGameFileImage(image, rows, MakeChunkList({49}), staged),
+              GameFileReadError::None);
+    ASSERT_EQ(staged.size(), 1u);
+    EXPECT_EQ(staged[0].bytes.size(), 177u);
+    EXPECT_EQ(staged[0].produced, 177);
+    EXPECT_EQ(staged[0].bytes[176], 7);
+    // Past the room of the row: refused.
+    add({49,  0, 0,   0, 16,  0, 0,   0, 1,   255, 1,   255, 1,
+         255, 1, 255, 1, 255, 1, 255, 1, 255, 1,   255, 1});
+    EXPECT_EQ(StageGameFileImage(image, rows, MakeChunkList({49}), staged),
+              GameFileReadError::TooLong);
+}
