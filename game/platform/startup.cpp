@@ -3,6 +3,7 @@
 #include "adh.h"
 #include "entry.h"
 #include "filehelpers.h"
+#include "filekeys.h"
 #include "fontfile.h"
 #include "framebuffer.h"
 #include "gamefolder.h"
@@ -395,6 +396,7 @@ void ReleaseStartupResources() {
 
 void InitStartupResources() {
     LoadStartupResources();
+    LoadFileKeySettings();
     StartPaletteCycleTimer();
     LoadColourCycleTable();
 }
