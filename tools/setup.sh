@@ -14,6 +14,7 @@ PACKAGES=(
     qt6-base-dev
     zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core
     libsqlite3-dev libsodium-dev
+    clang libclang-rt-14-dev
 )
 
 missing=()
