@@ -1,7 +1,7 @@
 // WinZrTevorScripted: the game on the scripted back end, run in the current
 // folder. See the README for the options and the script format.
 #include "entry.h"
-#include "startup.h"
+#include "initgame.h"
 #include "scripted_backend.h"
 
 #include <cstdio>
@@ -54,9 +54,7 @@ int main(int argc, char** argv) {
         }
     }
     zr::SetBackend(zr::MakeScriptedBackend(options));
-    // Game initialisation proper arrives with the game shell; until then the
-    // start-up resources are what initialisation loads.
-    gGameHooks.initGame = InitStartupResources;
+    gGameHooks.initGame = InitGame;
     int code = WinMain();
     zr::SetBackend(nullptr);
     return code;

@@ -7,6 +7,8 @@ namespace fs = std::filesystem;
 
 // Sprite archives into OUT/game data/graphics.
 bool GenerateSprites(const fs::path& out);
+// The terrain tile sets at the full-size zoom into OUT/game data/graphics.
+bool GenerateTerrain(const fs::path& out);
 // The palette picture into OUT/game data/pictures/interface/palette.lbm.
 bool GeneratePalette(const fs::path& out);
 // The eight fonts into OUT/game data/fonts, rendered from `fontDir`.

@@ -5,14 +5,42 @@
 #include "mempool.h"
 
 #include <cstdarg>
+#include <cstring>
+#include <strings.h>
 
 uint8_t gShiftQueries = 0;
+void* gButtonSheet = nullptr;
+char gButtonSheetName[64] = {};
 
 void* ReadFileWhole(const char* path, void* buffer, std::size_t capacity) {
     return ReadFileToPool(path, buffer, capacity);
 }
 
 int32_t GameFileSize(const char* path) { return FileSizeOfPath(path); }
+
+void* LoadGraphicsShape(const char* name) {
+    char path[256];
+    const int n = std::snprintf(path, sizeof path, "game data/graphics/%s", name ? name : "");
+    if (n < 0 || static_cast<std::size_t>(n) >= sizeof path) return nullptr;
+    return ReadFileWhole(path);
+}
+
+int UseButtonSheet(const char* name) {
+    if (!name) return 0;
+    if (gButtonSheet && strcasecmp(gButtonSheetName, name) == 0) return 1;
+    ReleaseButtonSheet();
+    // A name too long for the record is not a sheet of the installation.
+    if (std::strlen(name) >= sizeof gButtonSheetName) return 0;
+    std::snprintf(gButtonSheetName, sizeof gButtonSheetName, "%s", name);
+    gButtonSheet = LoadGraphicsShape(name);
+    return gButtonSheet ? 1 : 0;
+}
+
+void ReleaseButtonSheet() {
+    PoolFree(gButtonSheet);
+    gButtonSheet = nullptr;
+    gButtonSheetName[0] = '\0';
+}
 
 std::FILE* OpenGameDataFile(const char* format, ...) {
     char path[512];

@@ -18,6 +18,20 @@ int32_t GameFileSize(const char* path);
 // when it is missing.
 std::FILE* OpenGameDataFile(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// "game data/graphics/" + name read whole into a new pool block; null when
+// missing.
+void* LoadGraphicsShape(const char* name);
+
+// The sprite archive the current screen draws its buttons from, and its name.
+extern void* gButtonSheet;
+extern char gButtonSheetName[64];
+// Makes the named archive of the graphics folder the button sheet, loading
+// it only when another one (names compared ignoring case) is held; 1 when
+// the sheet is held afterwards.
+int UseButtonSheet(const char* name);
+// Frees the button sheet (shut-down, and tests).
+void ReleaseButtonSheet();
+
 extern uint8_t gShiftQueries;
 void EnableShiftKey();
 // True when Shift queries are enabled and Shift is held.

@@ -85,6 +85,8 @@ public:
                            std::string_view caption) {
         (void)id, (void)x1, (void)y1, (void)x2, (void)y2, (void)hotkey, (void)caption;
     }
+    // The mouse-over help text registered for a button id.
+    virtual void LogButtonHelp(int id, std::string_view text) { (void)id, (void)text; }
     // A new button menu begins: the buttons logged before it are no longer on
     // screen.
     virtual void LogMenuStart() {}

@@ -1,6 +1,7 @@
 #include "entry.h"
 
 #include "backend.h"
+#include "buttonmenu.h"
 #include "framebuffer.h"
 #include "gamefolder.h"
 #include "input.h"
@@ -12,6 +13,7 @@
 #include "settings.h"
 #include "sound.h"
 #include "startup.h"
+#include "statusline.h"
 #include "text.h"
 #include "sysmsg.h"
 
@@ -102,37 +104,63 @@ void FatalExit(int code, const char* message) {
 namespace {
 
 // Until the main menu exists: once the start-up resources are loaded, the
-// background and a sample row of the menu buttons in their five states
-// (normal, hovered, pressed, selected, label), so a run shows them.
-void DrawPlaceholderScreen() {
-    if (!gShapeMenuBut[1]) return;
+// background and a sample menu of the toolkit (shape buttons in their
+// states, a text button, a label and EXIT), so a run shows them and a
+// script can press them. Esc or EXIT ends it.
+void BuildPlaceholderMenu() {
     DrawBackground(0);
-    const char* states[5] = {"Normal", "Hovered", "Pressed", "Selected", "Label"};
     SetCurrentFont(gFontButton);
     gCurrentPane = 5;
     gTextBackground = -1;
-    for (int i = 0; i < 5; ++i) {
-        const int32_t x = 10 + i * 126, y = 230;
-        DrawShapeFrame(gScreenPane, gShapeMenuBut[1], i, x, y);
-        const int32_t size = GfxShapeFrameSize(ShapeOfBlock(gShapeMenuBut[1]), i);
-        const int32_t w = size >> 16, h = size & 0xFFFF;
-        PrintCentred(int16_t(x), int16_t(y), int16_t(x + w), int16_t(y + h), "%s", states[i]);
+    ShowSoleMenu(&gMenu);
+    CreateButtonMenu(&gMenu, 10, 200, -1, "");
+    ClearButtonHelp();
+    const char* captions[3] = {"Normal", "Selected", "Label"};
+    for (int16_t i = 0; i < 2; ++i) {
+        AddShapeButton(&gMenu, int16_t(1 + i), int16_t(10 + i * 170), 230, gShapeMenuBut[1], 0,
+                       "%s", captions[i]);
+        SetButtonHelp(int16_t(1 + i), "Sample button %d", 1 + i);
     }
+    SetButtonStyle(&gMenu, 2, kButtonSelected);
+    RedrawButton(&gMenu, 2, 0);
+    AddTextButtonAt(3, 350, 234, &gMenu, "Text");
+    SetButtonHelp(3, "Sample text button [T]");
+    FindButton(&gMenu, 3)->hotkey = 't';
+    AddTextButtonAt(-1, 420, 234, &gMenu, "%s", captions[2]);
+    AddShapeButtonKey(&gMenu, kEscapeId, 500, 230, gShapeMenuBut[1], 0, 'x', "EXIT");
+    SetButtonHelp(kEscapeId, "Leave the game [Esc]");
     SetCurrentFont(gFontValue);
 }
 
 } // namespace
 
 void RunUntilEscape() {
-    DrawPlaceholderScreen();
+    const bool menu = gShapeMenuBut[1] != nullptr;
+    if (menu) BuildPlaceholderMenu();
     gLastKey = 0;
     while (SalIsStarted()) {
         SalServeQueue();
         zr::Backend().SleepMs(5);
-        if (gLastKey == 27) break;
+        if (menu) {
+            const int16_t id = PollMenuInput(1);
+            UpdateStatusLine(0, 0);
+            if (id == kEscapeId) break;
+            if (id > 0) {
+                gCurrentPane = 5;
+                gTextBackground = 0;
+                PrintAt(10, 270, "Button %d pressed", id);
+                gTextBackground = -1;
+            }
+        } else if (gLastKey == 27) {
+            break;
+        }
         PresentBackBuffer();
     }
     gLastKey = 0;
+    if (menu) {
+        CloseButtonMenu(&gMenu);
+        ClearActiveMenus();
+    }
 }
 
 void RunGame() {
@@ -206,4 +234,5 @@ void ResetPlatformState() {
     gComReady = 0;
     gGameHooks = GameHooks{};
     ResetInputState();
+    ResetButtonMenus();
 }

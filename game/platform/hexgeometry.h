@@ -23,10 +23,10 @@ int EuclidDistance(int a, int b, int c, int d);
 // The first direction that leads from hex 1 towards hex 2; `flags` (six
 // entries, 1 set) receives every direction that does, when given.
 int HexDirectionSet(uint8_t* flags, int x1, int y1, int x2, int y2);
-int WrapDirection(int d);                  // one period each way into 0..5
-int WrapValue(int a, int n);               // one period each way into 0..n-1
+int WrapDirection(int d);                      // one period each way into 0..5
+int WrapValue(int a, int n);                   // one period each way into 0..n-1
 int WrapDifference(int start, int end, int n); // signed difference on a circle
-int WrapBearing(int a);                    // one period each way into 0..359
+int WrapBearing(int a);                        // one period each way into 0..359
 // Whole degrees, 0 east, growing clockwise on the screen; the six directions
 // lie at 0, 63, 117, 180, 243 and 297 because a row step and a column step
 // count as equally long.

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "adh.h"
+#include "buttonmenu.h"
 #include "entry.h"
 #include "filehelpers.h"
 #include "filekeys.h"
@@ -16,6 +17,7 @@
 #include "screenlayout.h"
 #include "settings.h"
 #include "shapefile.h"
+#include "sound.h"
 #include "text.h"
 #include "waits.h"
 
@@ -155,11 +157,6 @@ bool ScaleFrames(GfxShape base, int32_t factor, const GfxPane* work, std::vector
 }
 
 } // namespace
-
-void* LoadGraphicsShape(const char* name) {
-    std::string path = std::string("game data/graphics/") + name;
-    return ReadFileWhole(path.c_str());
-}
 
 int32_t ZoomScaleFactor(int32_t level) {
     return level >= 0 && level < 6 ? kZoomFactors[level] : kZoomFactors[4];
@@ -316,7 +313,11 @@ void LoadStartupResources() {
     }
     gFontValue = FontOfBlock(gFontFiles[2]);
     gFontButton = FontOfBlock(gFontFiles[4]);
-    // 7. The value font is the current font.
+    // 7. The button toolkit's hooks: inks back to their defaults after a
+    // button's own inks, and the interface click when a button is chosen.
+    gAfterCallbackHook = SetDefaultTextColours;
+    gButtonPressHook = PlayInterfaceClick;
+    // The value font is the current font.
     SetCurrentFont(gFontValue);
     // 8. Interface sprite archives.
     auto need = [](void* block, const char* name) {
@@ -379,6 +380,7 @@ void ReleaseStartupResources() {
     if (gTargetCursor) PoolFree(gTargetCursor);
     if (gScreenWorkBuffer) PoolFree(gScreenWorkBuffer);
     gTargetCursor = gScreenWorkBuffer = nullptr;
+    ReleaseButtonSheet();
     AdhShutdown();
     PoolDestroy();
     gShapeMbmuz = gShapePzbut = gShapeActMenu = nullptr;

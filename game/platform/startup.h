@@ -65,10 +65,6 @@ bool BuildZoomedTerrainArchive(int32_t set, int32_t level);
 // With FLAGBuildAllTer: builds every set of every level but 4.
 void BuildAllZoomedTerrain();
 
-// "game data/graphics/" + name read whole into a new pool block; null when
-// missing.
-void* LoadGraphicsShape(const char* name);
-
 // Game initialisation's share of the platform until the game shell takes
 // it over: the start-up resources, the palette-cycling timer and table.
 void InitStartupResources();

@@ -1,6 +1,7 @@
 #include "waits.h"
 
 #include "backend.h"
+#include "buttonmenu.h"
 #include "framebuffer.h"
 #include "input.h"
 #include "sal.h"
@@ -25,6 +26,7 @@ int32_t WaitMs(int32_t ms) {
     do {
         elapsed = static_cast<int32_t>(be.NowMs() - start);
         SalServeQueue();
+        PollMenuInput(0);
         // Each pass gives the clock a millisecond, so a wait ends on any clock.
         be.SleepMs(1);
     } while (elapsed < ms);
@@ -42,6 +44,7 @@ int32_t WaitForInput(int32_t ms) {
     gRightClick = 0;
     while (gLastKey == 0 && static_cast<int32_t>(be.NowMs() - start) < ms && !gLeftClick &&
            !gRightClick) {
+        PollMenuInput(0);
         SalServeQueue();
         PresentBackBuffer();
         be.SleepMs(5);

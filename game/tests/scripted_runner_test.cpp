@@ -46,13 +46,30 @@ TEST(ScriptedRunner, ShotThenEscapeWritesAFrameAndEndsWithZero) {
     EXPECT_EQ(image->height, 480);
     EXPECT_NE(r.log.find("window 640 480 The Quill Foundry's WinZrTevor"), std::string::npos);
     // The start-up resources loaded: the background tile's plate colour
-    // fills the corner and the row of buttons shows the five state captions.
+    // fills the corner and the sample menu shows its captions.
     auto at = [&](int x, int y) { return image->pixels[std::size_t(y) * image->width + x]; };
     EXPECT_NE(image->palette[at(30, 30)].r, 0);
     EXPECT_NE(at(30, 30), at(20, 240));
     EXPECT_NE(r.log.find("text 5 "), std::string::npos);
     EXPECT_NE(r.log.find(" Normal"), std::string::npos);
     EXPECT_NE(r.log.find(" Label"), std::string::npos);
+}
+
+// The start screen's sample menu: buttons are logged with their rectangles
+// and help texts, a script presses them by caption, and EXIT ends the run.
+TEST(ScriptedRunner, ButtonsArePressedByCaptionAndExitEndsTheRun) {
+    zrtest::TempDir dir;
+    RunResult r = RunScripted(dir, "press Text\npress Normal\nkey t\npress EXIT\n");
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_NE(r.log.find("button 3 "), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find(" Text\n"), std::string::npos);
+    EXPECT_NE(r.log.find("help 3 Sample text button [T]"), std::string::npos);
+    const auto first = r.log.find("Button 3 pressed");
+    const auto second = r.log.find("Button 1 pressed");
+    ASSERT_NE(first, std::string::npos) << r.log;
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+    EXPECT_NE(r.log.find("Button 3 pressed", second), std::string::npos); // the hotkey
 }
 
 TEST(ScriptedRunner, EndingsAndTheirExitCodes) {
@@ -63,7 +80,7 @@ TEST(ScriptedRunner, EndingsAndTheirExitCodes) {
     } cases[] = {
         {"quit\n", 0, ""},
         {"wait 2000\nkey Enter\nquit\n", 0, ""},
-        {"", 124, "the script ran out while the game waits for input; last buttons: (none)"},
+        {"", 124, "the script ran out while the game waits for input; last buttons: #1 \"Normal\""},
         {"press Nothing There\n", 123, "no such button on screen"},
         {"jump 3\n", 123, "script line 1 (jump 3): unknown command"},
         {"key NoSuchKey\n", 123, "unknown key"},

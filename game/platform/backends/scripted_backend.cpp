@@ -135,6 +135,9 @@ public:
             " " + std::to_string(x2) + " " + std::to_string(y2) + " " + hk + " " +
             std::string(caption));
     }
+    void LogButtonHelp(int id, std::string_view text) override {
+        Log("help " + std::to_string(id) + " " + std::string(text));
+    }
     void LogMenuStart() override { buttons_.clear(); }
 
     // Sounds play nothing: each play is logged and ends after the sound's

@@ -192,8 +192,8 @@ TEST_F(Startup, ZoomedTerrainIsBuiltOnceFromTheFullSizeSet) {
     fs::remove(built);
     EXPECT_TRUE(BuildZoomedTerrainArchive(5, 2)); // resident: nothing is built again
     EXPECT_FALSE(fs::exists(built));
-    EXPECT_FALSE(BuildZoomedTerrainArchive(6, 2)); // no full-size set
-    EXPECT_FALSE(fs::exists(Data("graphics/TER06z2.shp")));
+    EXPECT_FALSE(BuildZoomedTerrainArchive(699, 2)); // no full-size set
+    EXPECT_FALSE(fs::exists(Data("graphics/TER699z2.shp")));
 }
 
 TEST_F(Startup, NoRoomForTheZoomedArchiveWritesNothing) {

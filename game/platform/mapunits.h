@@ -1,0 +1,39 @@
+// The passes of the map redraw that draw what stands on the map: map
+// objects, units with their shadows and labels, aircraft with their ground
+// shadows, fire-order markers, pre-registered targets and ID tags. Every
+// sprite is a frame of the unit-icon archives scaled to the zoom.
+#pragma once
+
+#include <cstdint>
+
+extern uint8_t gHideWrecks;     // 1: destroyed units and their effects are not drawn
+extern uint8_t gShowUnitLabels; // unit labels on the map
+// The formation selected in the orders phase, -1 none (its family is labelled).
+extern int16_t gSelectedFormation;
+constexpr int kPrefObjectiveFlags = 1;
+constexpr int kPrefIdTags = 3;
+constexpr int kPriorityTargetSprite = 1805;
+
+// The icon archive and frame of a sprite number: units count from s + 1,
+// map objects from s.
+void UnitSpriteFrame(int sprite, int* archive, int* frame);
+void ObjectSpriteFrame(int sprite, int* archive, int* frame);
+
+// True when the viewing side may see the location: on the map and either
+// its own or spotted.
+bool IsLocationVisible(int index, int side);
+
+void DrawUnitSprite(int vx, int vy, int sprite, int facing, int stackIndex, int stackSize);
+void DrawObjectSprite(int vx, int vy, int sprite, int direction, int stackIndex, int stackSize);
+void DrawShadowSprite(int vx, int vy, int sprite, int facing, int stackIndex, int stackSize, int dx,
+                      int dy);
+// Where an aircraft's ground shadow falls, relative to the aircraft: further
+// down and to the left the higher it flies.
+void AircraftShadowOffset(int altitude, int groundHeight, int zoom, int* dx, int* dy);
+
+void DrawUnitShadows(int side);
+void DrawMapObjects(int side);
+void DrawUnits(int side);
+void DrawAircraftShadows(int side);
+void DrawAircraft(int side);
+void DrawUnitLabel(int side, int unit);

@@ -1,0 +1,148 @@
+#include "initgame.h"
+
+#include "battlestate.h"
+#include "entry.h"
+#include "filekeys.h"
+#include "formation.h"
+#include "gamefolder.h"
+#include "maprecords.h"
+#include "oobcache.h"
+#include "opfire.h"
+#include "palcycle.h"
+#include "pbemstore.h"
+#include "preferences.h"
+#include "savetables.h"
+#include "scenario.h"
+#include "settings.h"
+#include "shellstate.h"
+#include "soundlist.h"
+#include "startup.h"
+#include "usercampaign.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+int32_t PreferredMapWidth() {
+    const int16_t w = gPref[kPrefMapWidth];
+    return w >= 20 && w <= 160 ? w : 160;
+}
+
+int32_t PreferredMapHeight() {
+    const int16_t h = gPref[kPrefMapHeight];
+    return h >= 20 && h <= 200 ? h : 200;
+}
+
+void StartDebugLog() {
+    std::FILE* f = std::fopen(GamePath("debug.txt").c_str(), "w");
+    if (!f) return;
+    std::fputs("Debug run started\n", f);
+    std::fclose(f);
+}
+
+namespace {
+
+// Every object off the map, alone in its stack (the map view's reset does
+// the same and puts the view back to its origin).
+void ResetObjectLocations() {
+    for (ObjectLocation& loc : gLoc) {
+        loc.x = -1;
+        loc.y = -1;
+        loc.stackIndex = 0;
+        loc.stackSize = 1;
+    }
+}
+
+// Creates the PBEM integrity store when it cannot be opened; an existing
+// store keeps its records and only gets its fixed file time again.
+void EnsurePbemSecurityFile() {
+    std::FILE* f = std::fopen(GamePath(kPbemSecurityFile).c_str(), "rb");
+    if (f) {
+        std::fclose(f);
+        ResetSecurityFileTime();
+        return;
+    }
+    InitPbemSecurityFile();
+    ResetSecurityFileTime();
+}
+
+} // namespace
+
+void InitGame() {
+    // The whole battle state idle: units, formations, leaders, map objects,
+    // hexes, caches, the scenario header and the battle work block.
+    ClearBattleState();
+    gPBEMMode = 0;
+    gUrbanisation = -1;
+    if (gDebugFileOn == 1) StartDebugLog();
+
+    gScenario.preparedScenario = 0;
+    gScenario.header472 = 0;
+    gScenario.mapBattlesFought = 0;
+    gScenario.artilleryPenalty[0] = gScenario.artilleryPenalty[1] = 0;
+    gScenario.timedObjective = 0;
+    gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
+    gSidesLocked = 0;
+    gPlanEntryTurn = 1;
+    gPlanBombardTurn = 0;
+    gEditorPurchase = 0;
+
+    // Fonts, sprite archives, palette, preferences (read and written back),
+    // leader names and rank titles; a failure ends the process.
+    LoadStartupResources();
+    LoadFileKeySettings();
+    StartPaletteCycleTimer();
+    SalApplySetting();
+
+    gMaxX = PreferredMapWidth();
+    gMaxY = PreferredMapHeight();
+    ResetObjectLocations();
+
+    // One order of battle in the caches. A missing or damaged file leaves
+    // the caches empty; the battle set-up loads its nations again.
+    LoadNationOob(12);
+
+    // Defaults of a new battle.
+    gAlliedBuy = 0;
+    gWideRiver = 0;
+    gBeach = 0;
+    gEditorMode = 0;
+    gBatchPhase = 0;
+    gPreviewPanelX = 210;
+    gPreviewPanelY = 120;
+    gPreviewPhotoX = 240;
+    gPreviewPhotoY = 40;
+    gScenario.nation[0] = 12;
+    gScenario.nation[1] = 16;
+    gScenario.season = 1;
+    gBaseGroundType = 1;
+    gPbemState = PbemState{};
+    std::memset(gEmail.password, 0, sizeof gEmail.password);
+    gTournamentGame = 0;
+    gRangeCode = 0;
+    gShowIDNos = 0;
+    std::memset(gScenario.locationName, 0, 30);
+    std::memset(gUserCampaignImage, 0, sizeof gUserCampaignImage);
+    gUsrCampNum = 0;
+
+    // The map and both sides empty, every op-fire filter cleared.
+    ClearAllOpFireFilters();
+
+    gRandomRiver = 0;
+    gWaterCondition = 0;
+    gTimeOfDay = 5;
+    gUrbanisationChoice = -1;
+    gUrbanisation = -1;
+    gBogDivisor = 60;
+
+    EnsurePbemSecurityFile();
+    gMaxX = PreferredMapWidth();
+
+    // The configured nations and date of the next battle, and the
+    // interface options.
+    LoadGameIniSettings();
+    LoadColourCycleTable();
+    gMech[0] = gMech[1] = 0;
+
+    InstallSoundListHooks();
+}

@@ -1,0 +1,18 @@
+// Game initialisation: runs once after the main window exists and the
+// display mode is set, before the main menu. Leaves the game idle: no
+// battle, an empty map of the preferred size, no units, one nation's order
+// of battle in the caches, the start-up resources and pool in place and the
+// palette-cycling timer running.
+#pragma once
+
+#include <cstdint>
+
+void InitGame();
+
+// The map size from the preferences: the width (slot 33) when it is
+// 20..160, else 160; the height (slot 41) when it is 20..200, else 200.
+int32_t PreferredMapWidth();
+int32_t PreferredMapHeight();
+
+// Starts the diagnostic file "debug.txt" with the line "Debug run started".
+void StartDebugLog();

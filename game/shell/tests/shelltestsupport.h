@@ -1,0 +1,64 @@
+// Fixtures of the game shell's tests, on the scripted back end with the
+// system layer started and the main window open.
+#pragma once
+
+#include "entry.h"
+#include "framebuffer.h"
+#include "gamefolder.h"
+#include "input.h"
+#include "sal.h"
+#include "screenlayout.h"
+#include "scripted_backend.h"
+#include "settings.h"
+#include "startup.h"
+#include "tempdir.h"
+#include "testpaths.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+// An empty installation folder.
+class ShellPlatform : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetPlatformState();
+        SetGameFolder(dir_.path());
+        zr::ScriptedOptions o;
+        o.log = dir_.path() / "log.txt";
+        zr::SetBackend(zr::MakeScriptedBackend(o));
+        ASSERT_EQ(SalStart("t", nullptr), 1);
+        ASSERT_NE(SalCreateMainWindow("t", 640, 480), 0u);
+        SalInstallWindowProc(MainWindowProc);
+        gComReady = 1;
+    }
+    void TearDown() override {
+        ShutdownPlatform();
+        zr::SetBackend(nullptr);
+        gComReady = 0;
+    }
+    std::filesystem::path Data(const std::string& relative) const {
+        return dir_.path() / "game data" / relative;
+    }
+    zrtest::TempDir dir_;
+};
+
+// A copy of the starter installation with the screen buffers of a 640 x 480
+// screen.
+class ShellInstallation : public ShellPlatform {
+  protected:
+    void SetUp() override {
+        std::filesystem::copy(zrtest::GameDir(), dir_.path(),
+                              std::filesystem::copy_options::recursive);
+        ShellPlatform::SetUp();
+        gScreenWidth = 640;
+        gScreenHeight = 480;
+        gBuildAllTer = 0;
+        gUseLargeFont = 0;
+        CreateScreenBuffers();
+    }
+    void TearDown() override {
+        ReleaseScreenResources();
+        ShellPlatform::TearDown();
+    }
+};

@@ -1,0 +1,145 @@
+#include "starter.h"
+
+#include "gamefolder.h"
+#include "generators.h"
+#include "ini.h"
+#include "oobsource.h"
+#include "preferences.h"
+#include "safefile.h"
+#include "uniticonart.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#ifndef ZR_FONT_DIR
+#define ZR_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+
+namespace starter {
+
+namespace {
+
+// The folders a new installation has, even when empty: the data folders and
+// one folder for each kind of game file the players make.
+constexpr const char* kFolders[] = {
+    "game data",
+    "game data/oobs",
+    "game data/graphics",
+    "game data/pictures",
+    "game data/pictures/interface",
+    "game data/fonts",
+    "game data/text",
+    "game data/sounds",
+    "game data/names",
+    "game data/ranks",
+    "saved games",
+    "scenarios",
+    "maps",
+    "campaigns",
+    "PBEM Games",
+    "Tournaments",
+};
+
+bool CopyIni(const fs::path& from, const fs::path& to, std::string& error) {
+    if (!fs::exists(from)) {
+        error = "missing " + from.string();
+        return false;
+    }
+    // Read and written through the INI module, so the file the game reads is
+    // one our own writer produced.
+    if (!zr::IniSave(to, zr::IniLoad(from))) {
+        error = "cannot write " + to.string();
+        return false;
+    }
+    return true;
+}
+
+// The preferences file as the game leaves it on its first start: every key
+// at its default, written by the game's own writer.
+bool WriteDefaultPreferences(const fs::path& out, std::string& error) {
+    char previous[sizeof gGameFolder];
+    std::memcpy(previous, gGameFolder, sizeof previous);
+    int16_t prefs[kPrefSlots];
+    std::memcpy(prefs, gPref, sizeof prefs);
+    SetGameFolder(out);
+    std::error_code ec;
+    fs::remove(GamePath(kPreferencesFile), ec);
+    LoadPreferences();
+    const bool ok = SavePreferences();
+    std::memcpy(gGameFolder, previous, sizeof previous);
+    std::memcpy(gPref, prefs, sizeof prefs);
+    if (!ok) error = "cannot write the preferences file";
+    return ok;
+}
+
+// Leader names "ldrNN.txt" and rank titles "rnkNN.txt" of install/leaders
+// become the game's "game data/names/ldrNN.dat" and "game data/ranks/rnkNN.dat".
+bool CopyLeaderFiles(const fs::path& source, const fs::path& out, std::string& error) {
+    const fs::path dir = source / "leaders";
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+        if (entry.path().extension() == ".txt") files.push_back(entry.path());
+    if (ec || files.empty()) {
+        error = "no leader files in " + dir.string();
+        return false;
+    }
+    for (const fs::path& file : files) {
+        const std::string stem = file.stem().string();
+        const char* folder = stem.rfind("ldr", 0) == 0   ? "game data/names"
+                             : stem.rfind("rnk", 0) == 0 ? "game data/ranks"
+                                                         : nullptr;
+        if (!folder || stem.size() != 5) {
+            error = "leader file not named ldrNN or rnkNN: " + file.string();
+            return false;
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string bytes = text.str();
+        if (!zr::WriteFileAtomic(out / folder / (stem + ".dat"), bytes.data(), bytes.size())) {
+            error = "cannot write " + stem + ".dat";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir, std::string& error,
+                              const StarterOptions& options) {
+    std::error_code ec;
+    for (const char* folder : kFolders) {
+        fs::create_directories(outDir / folder, ec);
+        if (ec) {
+            error = "cannot create " + (outDir / folder).string();
+            return false;
+        }
+    }
+    // The orders of battle first: their tables are the sources most often edited.
+    std::vector<BuiltOob> built;
+    if (!GenerateOobs(sourceDir, outDir, built, error)) return false;
+    if (!CopyIni(sourceDir / "game_data/QUILLGAME.INI", outDir / "game data/QUILLGAME.INI",
+                 error) ||
+        !WriteDefaultPreferences(outDir, error) || !CopyLeaderFiles(sourceDir, outDir, error))
+        return false;
+    // The art the game loads at start: palette, fonts and interface sprites.
+    const fs::path fontDir = options.fontDir.empty() ? fs::path(ZR_FONT_DIR) : options.fontDir;
+    if (!GeneratePalette(outDir) || !GenerateFonts(outDir, fontDir) || !GenerateSprites(outDir)) {
+        error = "cannot generate the palette, fonts or interface sprites";
+        return false;
+    }
+    // The terrain tile sets the map is drawn from (the full-size zoom level).
+    if (!GenerateTerrain(outDir)) {
+        error = "cannot generate the terrain tile sets";
+        return false;
+    }
+    std::vector<NationOob> nations;
+    for (const BuiltOob& b : built)
+        nations.push_back({b.code, b.file.get()});
+    return GenerateUnitIcons(nations, outDir, error);
+}
+
+} // namespace starter

@@ -1,0 +1,106 @@
+#include "iconsheet.h"
+
+#include "artcanvas.h"
+#include "oobsource.h"
+#include "safefile.h"
+#include "shapefile.h"
+#include "uniticonart.h"
+
+#include <cctype>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+constexpr int kColumns = 12, kCellW = 88, kCellH = 112, kHeaderH = 14;
+constexpr std::size_t kMaxArchive = 16 << 20;
+
+struct Icon {
+    std::string label;
+    art::Canvas picture{starter::kIconSize, starter::kIconSize};
+};
+
+// Nearest-neighbour scaling by num/den, drawn with its top left at (x, y).
+void Blit(art::Canvas& sheet, const art::Canvas& icon, int x, int y, int num, int den) {
+    const int w = icon.w * num / den, h = icon.h * num / den;
+    for (int dy = 0; dy < h; ++dy)
+        for (int dx = 0; dx < w; ++dx) {
+            const uint8_t c = icon.Get(dx * den / num, dy * den / num);
+            if (c != art::kClear) sheet.Set(x + dx, y + dy, c);
+        }
+}
+
+std::string Upper(const char* name, std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n && name[i]; ++i)
+        s += char(std::toupper(static_cast<unsigned char>(name[i])));
+    return s;
+}
+
+} // namespace
+
+bool MakeIconContactSheet(const std::filesystem::path& sourceDir,
+                          const std::filesystem::path& gameDir, zr::IndexedImage& out,
+                          std::string& error) {
+    std::vector<starter::NationSource> nations;
+    if (!starter::ReadNationList(sourceDir, nations, error)) return false;
+    std::vector<std::pair<std::string, std::vector<Icon>>> groups;
+    std::map<int, std::vector<uint8_t>> archiveBytes;
+    for (const auto& n : nations) {
+        char name[64];
+        std::snprintf(name, sizeof name, "game data/oobs/zrob%.3d.obf", n.code);
+        auto file = zr::LoadOobFile(gameDir / name, &error);
+        if (!file) return false;
+        std::vector<Icon> icons;
+        for (int t : starter::UnitTypesInUse(*file)) {
+            const int s = file->units[t].icon, archive = s / 100;
+            if (!archiveBytes.count(archive)) {
+                std::snprintf(name, sizeof name, "game data/graphics/icon%4.4d.shp", archive);
+                auto bytes = zr::ReadFileBytes(gameDir / name, kMaxArchive);
+                if (!bytes) {
+                    error = std::string("missing ") + name;
+                    return false;
+                }
+                archiveBytes[archive] = std::move(*bytes);
+            }
+            auto shapes = zr::ShapeArchive::Parse(archiveBytes[archive], error);
+            if (!shapes) return false;
+            Icon icon;
+            icon.label = Upper(file->units[t].name, zr::kOobNameLength);
+            auto header = shapes->FrameHeader(s % 100 + 1, error);
+            if (!header) return false;
+            zr::ShapeSurface surface{icon.picture.px.data(), icon.picture.w, icon.picture.h, 1,
+                                     icon.picture.w};
+            if (!shapes->DecodeFrame(s % 100 + 1, surface, header->left, header->top, error))
+                return false;
+            icons.push_back(std::move(icon));
+        }
+        groups.emplace_back(Upper(n.name.c_str(), n.name.size()), std::move(icons));
+    }
+    int height = 0;
+    for (const auto& g : groups)
+        height += kHeaderH + int((g.second.size() + kColumns - 1) / kColumns) * kCellH;
+    art::Canvas sheet(kColumns * kCellW, height, art::kRampGreen + 9);
+    int y = 0;
+    for (const auto& [title, icons] : groups) {
+        sheet.Fill(0, y, sheet.w - 1, y + kHeaderH - 1, art::kBlack);
+        sheet.Text(4, y + 3, title.c_str(), art::kWhite, 1);
+        y += kHeaderH;
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            const int cx = int(i % kColumns) * kCellW, cy = y + int(i / kColumns) * kCellH;
+            sheet.Frame(cx, cy, cx + kCellW - 1, cy + kCellH - 1, art::kRampGreen + 6);
+            Blit(sheet, icons[i].picture, cx + 4, cy + 2, 2, 1);
+            sheet.Text(cx + 3, cy + 84, icons[i].label.c_str(), art::kBlack, 1);
+            // The map's zoom levels 0 and 1 draw icons at about 0.23 and 0.46.
+            Blit(sheet, icons[i].picture, cx + 8, cy + 94, 229, 1000);
+            Blit(sheet, icons[i].picture, cx + 28, cy + 92, 458, 1000);
+        }
+        y += int((icons.size() + kColumns - 1) / kColumns) * kCellH;
+    }
+    out.width = sheet.w;
+    out.height = sheet.h;
+    out.pixels = sheet.px;
+    const auto palette = art::GamePalette();
+    out.palette.assign(palette.begin(), palette.end());
+    return true;
+}

@@ -1,0 +1,363 @@
+// The starter installation: the generated files against the rules that read
+// them, the generator's determinism, and its refusal of bad sources.
+#include "iconsheet.h"
+#include "starter.h"
+
+#include "battlestate.h"
+#include "gamefolder.h"
+#include "ini.h"
+#include "oobcache.h"
+#include "oobsource.h"
+#include "preferences.h"
+#include "random.h"
+#include "safefile.h"
+#include "shapefile.h"
+#include "startup.h"
+#include "tempdir.h"
+#include "testpaths.h"
+#include "unitclass.h"
+#include "uniticons.h"
+#include "unitrecord.h"
+#include "unitslots.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <map>
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kMaxFile = 64 << 20;
+
+namespace {
+
+fs::path InstallSources() {
+    return zrtest::SourceDir() / "install";
+}
+
+std::vector<starter::NationSource> Nations() {
+    std::vector<starter::NationSource> nations;
+    std::string error;
+    EXPECT_TRUE(starter::ReadNationList(InstallSources(), nations, error)) << error;
+    return nations;
+}
+
+std::unique_ptr<zr::OobFile> InstalledOob(int code) {
+    char name[64];
+    std::snprintf(name, sizeof name, "game data/oobs/zrob%.3d.obf", code);
+    std::string error;
+    auto file = zr::LoadOobFile(zrtest::GameDir() / name, &error);
+    EXPECT_TRUE(file) << error;
+    return file;
+}
+
+std::string Name(const char* field) {
+    return std::string(field, strnlen(field, zr::kOobNameLength));
+}
+
+// Months since 1900 of a month and two-digit year.
+int Months(int month, int year) {
+    return year * 12 + month - 1;
+}
+
+TEST(StarterInstallation, HoldsTheFourNationsOrdersOfBattle) {
+    std::map<int, bool> seen;
+    for (const auto& n : Nations()) {
+        char name[64];
+        std::snprintf(name, sizeof name, "game data/oobs/zrob%.3d.obf", n.code);
+        EXPECT_EQ(fs::file_size(zrtest::GameDir() / name), zr::kOobFileSize) << name;
+        seen[n.code] = true;
+    }
+    for (int code : {12, 16, 11, 7})
+        EXPECT_TRUE(seen[code]) << "nation " << code;
+}
+
+// Every unit type built as a unit by the game's own reader, and checked
+// against the rules that read it.
+class InstalledUnits : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ClearBattleState();
+        std::memset(gPref, 0, sizeof gPref);
+        SetGameFolder(zrtest::GameDir());
+        SetRandomSeed(5);
+        gOobNation = -1;
+    }
+    void TearDown() override { ClearBattleState(); }
+};
+
+TEST_F(InstalledUnits, EveryUnitTypeBuildsWithinRange) {
+    for (const auto& n : Nations()) {
+        SCOPED_TRACE(n.name);
+        auto file = InstalledOob(n.code);
+        ASSERT_TRUE(file);
+        ASSERT_NE(LoadNationOob(n.code), nullptr) << OobLoadError();
+        for (int t : starter::UnitTypesInUse(*file)) {
+            const zr::OobUnitType& type = file->units[t];
+            SCOPED_TRACE(Name(type.name));
+            ClearOobCaches();
+            const int u = AllocateUnit(0);
+            ASSERT_GE(u, 0);
+            gUnit[u].inUse = 1;
+            gUnit[u].nation = uint8_t(n.code);
+            gUnit[u].oobType = int16_t(t);
+            gUnit[u].formPosition = 1;
+            CountUnits(-1);
+            RebuildUnitFromOob(u, true, true);
+            const UnitRecord& unit = gUnit[u];
+            ASSERT_GE(unit.templateSlot, 0);
+            EXPECT_EQ(unit.unitClass, type.unitClass);
+            EXPECT_NE(type.unitClass, 0);
+            EXPECT_EQ(Name(unit.name), Name(type.name));
+            EXPECT_GE(unit.size, 1);
+            EXPECT_LE(unit.size, 6);
+            EXPECT_LE(unit.moveClass, 8);
+            EXPECT_EQ(unit.men, type.crew);
+            EXPECT_TRUE(unit.men > 0 || t == 246) << "only the raft starts empty";
+            if (t < 246) {
+                EXPECT_GT(unit.cost, 0) << "only the fixed types are free";
+            }
+            for (int s = 0; s < 4; ++s) {
+                if (type.weapon[s] == 0) {
+                    EXPECT_EQ(unit.weapon[s], -1);
+                    continue;
+                }
+                const WeaponRecord* w = WeaponAt(unit.weapon[s]);
+                ASSERT_NE(w, nullptr) << "slot " << s;
+                EXPECT_GE(w->weaponClass, 1) << "slot " << s << " points at an empty weapon";
+                EXPECT_GT(w->range, 0);
+                EXPECT_GE(w->warhead, 1);
+                EXPECT_NE(w->name[0], 0);
+                EXPECT_GT(unit.ammo[s][0] + unit.ammo[s][1], 0) << "slot " << s << " has no rounds";
+                if (w->pen[1] == 222) {
+                    EXPECT_GT(unit.ammo[s][1], 0) << "hollow charges fire AP rounds";
+                }
+            }
+            // Classes the rules single out.
+            const int c = type.unitClass;
+            if (ClassIn(c, {47, 50, 60, 61})) {
+                EXPECT_EQ(type.weapon[0], 0) << "unarmed aircraft";
+            }
+            if (unit.airborne) {
+                EXPECT_EQ(unit.moveClass, kMobAir);
+                EXPECT_GT(unit.armour[0][0], 0) << "aircraft hit points";
+            }
+            if (unit.offMapClass && unit.weapon[0] >= 0 && !unit.airborne) {
+                EXPECT_GE(WeaponAt(unit.weapon[0])->range, 100) << "off-map fire reaches the map";
+            }
+            if (unit.indirectFire && !unit.airborne) {
+                EXPECT_GE(unit.weapon[0], 0);
+            }
+            if (ClassCategoryOf(c) == kCatArmour && !unit.airborne) {
+                EXPECT_GT(unit.armour[0][1], 0) << "an armoured vehicle has hull armour";
+            }
+            if (unit.liftCapacity) {
+                EXPECT_GT(unit.liftCapacity % 100, 0) << "a carrier carries weight";
+            }
+            if (ClassIn(c, {23, 24, 26, 27, 28, 32, 33, 41, 180})) {
+                EXPECT_GT(unit.liftCapacity, 0) << "a transport class carries";
+            }
+            RemoveUnitFromMap(u);
+            gUnit[u].inUse = 0;
+            CountUnits(-1);
+        }
+    }
+}
+
+TEST(StarterInstallation, FixedTypesAndDatesFollowTheRules) {
+    for (const auto& n : Nations()) {
+        SCOPED_TRACE(n.name);
+        auto file = InstalledOob(n.code);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->units[249].unitClass, 54) << "type 249 is the crew";
+        EXPECT_EQ(file->units[246].unitClass, 42) << "type 246 is the raft";
+        EXPECT_EQ(file->units[247].unitClass, 41) << "type 247 is the barge";
+        EXPECT_GE(file->units[247].liftCapacity, 200) << "the barge takes vehicles";
+        for (int t : starter::UnitTypesInUse(*file)) {
+            const zr::OobUnitType& u = file->units[t];
+            SCOPED_TRACE(Name(u.name));
+            EXPECT_GE(u.firstYear, 30);
+            EXPECT_LE(u.lastYear, 46);
+            EXPECT_GE(u.firstMonth, 1);
+            EXPECT_LE(u.lastMonth, 12);
+            EXPECT_LE(Months(u.firstMonth, u.firstYear), Months(u.lastMonth, u.lastYear));
+            EXPECT_EQ(u.nation, n.code);
+        }
+        // Slot 1 of every nation is the force headquarters.
+        const zr::OobFormationType& hq = file->formations[1];
+        EXPECT_EQ(hq.formType, 5);
+        EXPECT_EQ(hq.buyPage, 10);
+        ASSERT_GT(hq.subunit[0], 0);
+        ASSERT_LT(hq.subunit[0], 1000);
+        EXPECT_EQ(file->units[hq.subunit[0]].unitClass, 55);
+        // A formation holds only what exists while the formation does.
+        for (int f = 1; f < zr::kOobFormationTypes; ++f) {
+            const zr::OobFormationType& form = file->formations[f];
+            if (form.name[0] == 0) continue;
+            SCOPED_TRACE(Name(form.name));
+            EXPECT_LT(form.subunit[0], 1000) << "slot 1 is the formation's headquarters";
+            for (uint16_t v : form.subunit) {
+                if (v == 0) continue;
+                int fm, fy, lm, ly;
+                if (v < 1000) {
+                    const zr::OobUnitType& u = file->units[v];
+                    fm = u.firstMonth, fy = u.firstYear, lm = u.lastMonth, ly = u.lastYear;
+                } else {
+                    const zr::OobFormationType& s = file->formations[v - 1000];
+                    fm = s.firstMonth, fy = s.firstYear, lm = s.lastMonth, ly = s.lastYear;
+                }
+                EXPECT_LE(Months(fm, fy), Months(form.firstMonth, form.firstYear)) << "slot " << v;
+                EXPECT_GE(Months(lm, ly), Months(form.lastMonth, form.lastYear)) << "slot " << v;
+            }
+        }
+    }
+}
+
+TEST(StarterInstallation, EveryUnitTypesIconIsInTheArchives) {
+    std::map<int, std::vector<uint8_t>> archives;
+    for (const auto& n : Nations()) {
+        auto file = InstalledOob(n.code);
+        ASSERT_TRUE(file);
+        for (int t : starter::UnitTypesInUse(*file)) {
+            const int icon = file->units[t].icon;
+            SCOPED_TRACE(n.name + " " + Name(file->units[t].name));
+            ASSERT_GE(icon, 0);
+            ASSERT_LT(icon, kIconSlots);
+            const int s = gIconSlotTable[icon][0];
+            // The map reads archive (s + 1) / 100, frame (s + 1) % 100; the
+            // panels archive s / 100, frame s % 100 + 1: both must agree.
+            ASSERT_NE(s % 100, 99);
+            ASSERT_EQ((s + 1) / 100, s / 100);
+            ASSERT_EQ((s + 1) % 100, s % 100 + 1);
+            const int archive = s / 100, frame = s % 100 + 1;
+            // Archives the map's markers and effects use stay free.
+            EXPECT_FALSE((archive >= 14 && archive <= 18) || archive == 39 ||
+                         (archive >= 95 && archive <= 98));
+            if (!archives.count(archive)) {
+                char name[64];
+                std::snprintf(name, sizeof name, "game data/graphics/icon%4.4d.shp", archive);
+                auto bytes = zr::ReadFileBytes(zrtest::GameDir() / name, kMaxFile);
+                ASSERT_TRUE(bytes) << name;
+                archives[archive] = std::move(*bytes);
+            }
+            std::string error;
+            auto shapes = zr::ShapeArchive::Parse(archives[archive], error);
+            ASSERT_TRUE(shapes) << error;
+            ASSERT_LT(frame, shapes->FrameCount());
+            auto header = shapes->FrameHeader(frame, error);
+            ASSERT_TRUE(header) << error;
+            // A picture, not a speck: most of the icon's box is drawn.
+            EXPECT_GE(header->right - header->left, 12);
+            EXPECT_GE(header->bottom - header->top, 9);
+        }
+    }
+}
+
+TEST(StarterInstallation, LeaderNamesRankTitlesPreferencesAndFolders) {
+    SetGameFolder(zrtest::GameDir());
+    LoadLeaderNames();
+    LoadRankTitles();
+    EXPECT_STREQ(gLeaderNames[12][0], "Adams");
+    EXPECT_STREQ(gLeaderNames[16][0], "Albrecht");
+    EXPECT_STREQ(gLeaderNames[11][0], "Abramov");
+    EXPECT_STREQ(gLeaderNames[7][0], "Allen");
+    EXPECT_STREQ(gRankTitles[16][10], "General");
+    EXPECT_STREQ(gRankTitles[11][3], "Serzhant");
+    EXPECT_STREQ(gRankTitles[7][1], "Pte");
+    EXPECT_STREQ(gRankTitles[12][6], "Capt");
+    for (int nation : {7, 11, 12, 16})
+        for (int k = 0; k < kLeaderNamesPerNation; ++k)
+            EXPECT_NE(gLeaderNames[nation][k][0], 0) << nation << " " << k;
+
+    const zr::IniDocument prefs = zr::IniLoad(zrtest::GameDir() / "game data/Game Preferences.ini");
+    EXPECT_EQ(prefs.Keys(kPreferencesSection).size(), 42u);
+    for (const PrefKey& k : kPrefKeys)
+        EXPECT_EQ(prefs.GetInt(kPreferencesSection, k.key, -12345), k.defaultValue) << k.key;
+    EXPECT_EQ(
+        zr::IniReadInt(zrtest::GameDir() / "game data/QUILLGAME.INI", "game", "ZRQPlayer0", 0), 12);
+
+    for (const char* folder :
+         {"saved games", "scenarios", "maps", "campaigns", "PBEM Games", "Tournaments"})
+        EXPECT_TRUE(fs::is_directory(zrtest::GameDir() / folder)) << folder;
+}
+
+std::map<std::string, std::vector<uint8_t>> FilesBelow(const fs::path& root) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file())
+            files[fs::relative(e.path(), root).generic_string()] =
+                *zr::ReadFileBytes(e.path(), kMaxFile);
+    return files;
+}
+
+TEST(StarterGenerator, TwoRunsGiveTheSameBytes) {
+    zrtest::TempDir a, b;
+    std::string error;
+    ASSERT_TRUE(starter::BuildStarterInstallation(InstallSources(), a.path(), error)) << error;
+    ASSERT_TRUE(starter::BuildStarterInstallation(InstallSources(), b.path(), error)) << error;
+    const auto first = FilesBelow(a.path()), second = FilesBelow(b.path());
+    ASSERT_EQ(first.size(), second.size());
+    for (const auto& [name, bytes] : first) {
+        ASSERT_TRUE(second.count(name)) << name;
+        EXPECT_TRUE(bytes == second.at(name)) << name;
+    }
+    // The build's installation came from the same sources.
+    for (const char* oob : {"game data/oobs/zrob012.obf", "game data/oobs/zrob016.obf"})
+        EXPECT_TRUE(first.at(oob) == *zr::ReadFileBytes(zrtest::GameDir() / oob, kMaxFile)) << oob;
+}
+
+// A copy of the sources with one table line replaced.
+struct BadSource {
+    const char* file;
+    const char* line;    // the start of the line to replace
+    const char* newLine; // its replacement
+    const char* message; // expected in the error
+};
+
+TEST(StarterGenerator, RefusesBadSourcesWithTheirPlace) {
+    const BadSource cases[] = {
+        {"oob/usa/units.csv", "1,Rifle Squad,", "1,Rifle Squad,1,12,4,99:80:0,-,01/41,12/45,30,",
+         "weapon 99 is not in weapons.csv"},
+        {"oob/usa/units.csv", "1,Rifle Squad,",
+         "1,A Very Long Unit Name,1,12,4,-,-,01/41,12/45,30,", "name longer than 15"},
+        {"oob/usa/units.csv", "1,Rifle Squad,", "1,Rifle Squad,1,12,4,-,-,01/28,12/45,30,", "from"},
+        {"oob/usa/units.csv", "1,Rifle Squad,", "1,Rifle Squad,1,12,4,-,5 5,01/41,12/45,30,",
+         "armour needs seven faces"},
+        {"oob/usa/formations.csv", "1,Battalion HQ,", "1,Battalion HQ,1,10,01/41,12/45,0,0,u3",
+         "formation 1 must be the battalion HQ"},
+        {"oob/usa/formations.csv", "2,Rifle Platoon,", "2,Rifle Platoon,1,3,01/41,05/44,0,0,f4 u1",
+         "slot 1 must be a unit"},
+        {"oob/usa/formations.csv", "2,Rifle Platoon,", "2,Rifle Platoon,1,3,01/41,05/44,0,0,u3 f4",
+         "may not hold formation 4"},
+        {"oob/usa/weapons.csv", "1,M1 Garand,", "1,M1 Garand,1,0,1,1,1,6,1,22,9,0,0", "cells"},
+    };
+    for (const BadSource& bad : cases) {
+        SCOPED_TRACE(bad.message);
+        zrtest::TempDir dir;
+        fs::copy(InstallSources(), dir.path() / "install", fs::copy_options::recursive);
+        const fs::path file = dir.path() / "install" / bad.file;
+        std::string text = zrtest::ReadText(file);
+        const auto at = text.find(std::string("\n") + bad.line);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at + 1, text.find('\n', at + 1) - at - 1, bad.newLine);
+        std::ofstream(file, std::ios::binary) << text;
+        std::string error;
+        EXPECT_FALSE(
+            starter::BuildStarterInstallation(dir.path() / "install", dir.path() / "out", error));
+        EXPECT_NE(error.find(bad.message), std::string::npos) << error;
+        EXPECT_NE(error.find(bad.file), std::string::npos) << error;
+    }
+}
+
+// Writes the contact sheet of all unit icons beside the build's installation
+// for a person to look at.
+TEST(StarterInstallation, IconContactSheet) {
+    zr::IndexedImage sheet;
+    std::string error;
+    ASSERT_TRUE(MakeIconContactSheet(InstallSources(), zrtest::GameDir(), sheet, error)) << error;
+    EXPECT_GT(sheet.width, 0);
+    ASSERT_TRUE(zr::WritePng(zrtest::GameDir().parent_path() / "unit_icons.png", sheet));
+}
+
+} // namespace

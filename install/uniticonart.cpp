@@ -1,0 +1,459 @@
+#include "uniticonart.h"
+
+#include "shapefile.h"
+#include "unitclass.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+using namespace art;
+
+namespace starter {
+
+namespace {
+
+constexpr int kC = kIconSize / 2; // centre of the canvas
+
+// The shades of one nation's paint, taken from a palette ramp.
+struct Paint {
+    uint8_t ramp;
+    uint8_t Dark() const { return uint8_t(ramp + 3); }
+    uint8_t Mid() const { return uint8_t(ramp + 7); }
+    uint8_t Light() const { return uint8_t(ramp + 10); }
+    uint8_t Bright() const { return uint8_t(ramp + 13); }
+};
+
+Paint PaintOf(int nation) {
+    switch (nation) {
+    case 12:
+        return {kRampKhaki}; // olive drab
+    case 16:
+        return {kRampGrey}; // field grey
+    case 11:
+        return {kRampGreen}; // protective green
+    case 7:
+        return {kRampBrown}; // khaki brown
+    default:
+        return {kRampBlue};
+    }
+}
+
+void FillEllipse(Canvas& c, int cx, int cy, int rx, int ry, uint8_t colour) {
+    for (int y = -ry; y <= ry; ++y)
+        for (int x = -rx; x <= rx; ++x)
+            if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry)
+                c.Set(cx + x, cy + y, colour);
+}
+
+// A filled box with a darker rim and a lighter upper-left edge.
+void Box(Canvas& c, int x0, int y0, int x1, int y1, const Paint& p) {
+    c.Fill(x0, y0, x1, y1, p.Mid());
+    c.Line(x0, y0, x1, y0, p.Light());
+    c.Line(x0, y0, x0, y1, p.Light());
+    c.Line(x0, y1, x1, y1, p.Dark());
+    c.Line(x1, y0, x1, y1, p.Dark());
+}
+
+// A gun barrel from (x, y) eastwards; heavy barrels are two pixels thick and
+// long ones end in a muzzle brake.
+void Barrel(Canvas& c, int x, int y, int length, bool heavy, bool brake) {
+    c.Line(x, y, x + length, y, kBlack);
+    if (heavy) c.Line(x, y + 1, x + length, y + 1, kDarkGrey);
+    if (brake) c.Fill(x + length - 1, y - 1, x + length + 1, y + (heavy ? 2 : 1), kBlack);
+}
+
+void Tracks(Canvas& c, int x0, int x1, int yTop, int yBottom, int width) {
+    for (int y : {yTop, yBottom - width + 1}) {
+        c.Fill(x0, y, x1, y + width - 1, kDarkGrey);
+        for (int x = x0; x <= x1; x += 3)
+            c.Line(x, y, x, y + width - 1, kBlack);
+    }
+}
+
+void Wheels(Canvas& c, int x0, int x1, int yTop, int yBottom, int count) {
+    for (int i = 0; i < count; ++i) {
+        const int x = count == 1 ? x0 : x0 + (x1 - x0) * i / (count - 1);
+        c.Fill(x - 1, yTop - 1, x + 2, yTop + 1, kBlack);
+        c.Fill(x - 1, yBottom - 1, x + 2, yBottom + 1, kBlack);
+    }
+}
+
+// The gun of a vehicle: its length and weight from the main weapon.
+struct GunLook {
+    int length = 0;
+    bool heavy = false, brake = false;
+};
+
+GunLook GunOf(const zr::OobFile& f, const zr::OobUnitType& u) {
+    GunLook g;
+    if (u.weapon[0] == 0) return g;
+    const zr::OobWeapon& w = f.weapons[u.weapon[0]];
+    if (w.weaponClass <= 5 && w.warhead <= 1) { // machine guns only
+        g.length = 6;
+        return g;
+    }
+    const int pen = w.pen[1] == 222 ? w.heatPen : w.pen[1];
+    g.length = std::clamp(7 + pen * 2 / 3 + (w.warhead >= 6 ? 3 : 0), 7, 20);
+    g.heavy = w.warhead >= 4;
+    g.brake = pen >= 12 || w.warhead >= 5;
+    return g;
+}
+
+void Tank(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const Paint& p, bool turret,
+          bool wheeled) {
+    const int cls = u.unitClass;
+    const bool heavy = ClassIn(cls, {14, 103, 105, 107}) || u.armour[0] >= 12;
+    const bool light = ClassIn(cls, {11, 12, 121, 122, 240, 32}) && !heavy;
+    const int half = heavy ? 17 : light ? 13 : 15; // half length
+    const int side = heavy ? 10 : light ? 8 : 9;   // half width
+    const int x0 = kC - half, x1 = kC + half;
+    const int y0 = kC - side, y1 = kC + side;
+    if (wheeled) {
+        Wheels(c, x0 + 3, x1 - 4, y0 + 1, y1 - 1, u.size >= 4 || half >= 15 ? 4 : 3);
+        Box(c, x0 + 1, y0 + 1, x1 - 1, y1 - 1, p);
+        c.Line(x1 - 1, y0 + 3, x1 + 1, kC, p.Dark()); // sloped nose
+        c.Line(x1 - 1, y1 - 3, x1 + 1, kC, p.Dark());
+    } else {
+        Tracks(c, x0, x1, y0, y1, 3);
+        Box(c, x0 + 1, y0 + 3, x1 - 1, y1 - 3, p);
+    }
+    // Engine deck at the rear.
+    for (int y = y0 + 5; y <= y1 - 5; y += 2)
+        c.Line(x0 + 3, y, x0 + 7, y, p.Dark());
+    const GunLook gun = GunOf(f, u);
+    if (turret) {
+        const int tx = kC + (heavy ? 0 : 1), r = side - (light ? 3 : 2);
+        FillEllipse(c, tx, kC, r, r, p.Dark());
+        FillEllipse(c, tx - 1, kC - 1, r - 1, r - 1, p.Light());
+        FillEllipse(c, tx, kC, r - 2, r - 2, p.Mid());
+        c.Disc(tx - 2, kC - 2, 1, p.Dark()); // hatch
+        if (gun.length) Barrel(c, tx + r - 1, kC, gun.length, gun.heavy, gun.brake);
+    } else if (ClassIn(cls, {21, 38, 39, 130, 133, 137, 139})) {
+        // An open fighting compartment at the rear with the gun over the front.
+        c.Fill(x0 + 4, y0 + 5, kC + 3, y1 - 5, p.Dark());
+        c.Frame(x0 + 4, y0 + 5, kC + 3, y1 - 5, p.Light());
+        if (gun.length) Barrel(c, kC - 2, kC, gun.length + 2, gun.heavy, gun.brake);
+    } else {
+        // A casemate: a low superstructure with the gun in its front plate.
+        Box(c, kC - 6, y0 + 4, x1 - 3, y1 - 4, p);
+        c.Line(x1 - 3, y0 + 4, x1 - 3, y1 - 4, p.Bright());
+        if (gun.length) Barrel(c, x1 - 3, kC, gun.length - 4, gun.heavy, gun.brake);
+    }
+}
+
+void HalfTrack(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const Paint& p) {
+    Tracks(c, kC - 15, kC + 1, kC - 9, kC + 9, 3);
+    Wheels(c, kC + 9, kC + 9, kC - 8, kC + 8, 1);
+    Box(c, kC - 14, kC - 7, kC + 12, kC + 7, p);
+    c.Fill(kC + 12, kC - 5, kC + 14, kC + 5, p.Dark()); // nose and roller
+    c.Fill(kC - 12, kC - 5, kC + 3, kC + 5, p.Dark());  // troop bay
+    c.Line(kC + 4, kC - 6, kC + 4, kC + 6, p.Bright()); // windscreen
+    if (GunOf(f, u).length) Barrel(c, kC + 2, kC - 2, 7, false, false);
+}
+
+void Truck(Canvas& c, const zr::OobUnitType& u, const Paint& p) {
+    const int cls = u.unitClass;
+    if (cls == 26 || cls == 183 || cls == 56) { // jeep and light car
+        Wheels(c, kC - 6, kC + 7, kC - 6, kC + 6, 2);
+        Box(c, kC - 9, kC - 6, kC + 10, kC + 6, p);
+        c.Fill(kC + 4, kC - 6, kC + 10, kC + 6, p.Light()); // bonnet
+        c.Line(kC + 3, kC - 6, kC + 3, kC + 6, kBlack);     // windscreen
+        c.Disc(kC - 4, kC - 2, 1, p.Dark());                // seats
+        c.Disc(kC - 4, kC + 2, 1, p.Dark());
+        return;
+    }
+    const bool amphibious = ClassIn(cls, {33, 34});
+    Wheels(c, kC - 12, kC + 10, kC - 8, kC + 8, amphibious || cls == 28 ? 4 : 3);
+    if (amphibious) FillEllipse(c, kC, kC, 17, 8, p.Dark());
+    // Cab and bonnet at the front, the canvas-covered bed behind.
+    Box(c, kC + 4, kC - 7, kC + 15, kC + 7, p);
+    c.Line(kC + 9, kC - 7, kC + 9, kC + 7, kBlack);
+    c.Fill(kC - 16, kC - 8, kC + 3, kC + 8, p.Light());
+    c.Frame(kC - 16, kC - 8, kC + 3, kC + 8, p.Dark());
+    for (int x = kC - 12; x <= kC; x += 4)
+        c.Line(x, kC - 8, x, kC + 8, p.Mid());
+}
+
+void Carrier(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const Paint& p) {
+    Tracks(c, kC - 13, kC + 12, kC - 8, kC + 8, 3);
+    Box(c, kC - 12, kC - 5, kC + 12, kC + 5, p);
+    c.Fill(kC - 9, kC - 3, kC + 6, kC + 3, p.Dark());
+    if (GunOf(f, u).length) Barrel(c, kC + 6, kC - 2, 6, false, false);
+}
+
+// One soldier from above, facing east: shoulders, a round helmet, and his
+// weapon along his right side.
+void Soldier(Canvas& c, int x, int y, const Paint& p, int weapon) {
+    c.Fill(x - 2, y - 4, x + 1, y + 4, p.Light());
+    for (int cy : {y - 4, y + 4}) {
+        c.Set(x - 2, cy, kClear);
+        c.Set(x + 1, cy, kClear);
+    }
+    c.Line(x - 2, y - 3, x - 2, y + 3, p.Mid());
+    c.Fill(x - 1, y - 2, x + 1, y + 2, p.Dark());
+    c.Line(x - 2, y - 1, x - 2, y + 1, p.Dark());
+    c.Line(x + 2, y - 1, x + 2, y + 1, p.Dark());
+    c.Set(x - 1, y - 1, p.Mid());
+    if (weapon > 0) c.Line(x + 2, y + 3, x + 2 + weapon, y + 3, kBlack);
+}
+
+bool IsSniperClass(int cls) {
+    return ClassIn(cls, {45, 143, 147, 164, 215, 248});
+}
+
+void Infantry(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const Paint& p) {
+    const int cls = u.unitClass;
+    // A squad in a wedge, fewer men for teams.
+    static const int kWedge[7][2] = {{9, 0},   {1, -9}, {1, 9},   {-7, -15},
+                                     {-7, 15}, {-9, 0}, {-15, -7}};
+    int men = std::clamp((u.crew + 1) / 2, 2, 7);
+    if (IsSniperClass(cls)) men = 1;
+    if (cls == 55 || cls == 63 || cls == 54) men = 3;
+    const int rifle = cls == 54 ? 0 : 5; // crews carry personal arms only
+    const int dx = men <= 2 ? 0 : -2;    // small teams stand nearer the middle
+    for (int i = men - 1; i >= 0; --i)
+        Soldier(c, kC + kWedge[i][0] + dx, kC + kWedge[i][1], p, rifle);
+    if (IsSniperClass(cls)) c.Line(kC + 12, kC + 3, kC + 18, kC + 3, kBlack);
+    if (cls == 55) { // headquarters pennant
+        c.Line(kC + 12, kC - 14, kC + 12, kC - 5, kBlack);
+        c.Fill(kC + 13, kC - 14, kC + 18, kC - 10, kRed);
+    }
+    if (cls == 63 || cls == 58) { // binoculars
+        c.Fill(kC + 12, kC - 2, kC + 13, kC - 1, kBlack);
+        c.Fill(kC + 12, kC + 1, kC + 13, kC + 2, kBlack);
+    }
+    if (cls == 20 || cls == 140) { // demolition charges
+        c.Fill(kC + 12, kC - 11, kC + 15, kC - 8, kRed);
+        c.Fill(kC + 12, kC + 8, kC + 15, kC + 11, kRed);
+    }
+    if (ClassCategoryOf(cls) == kCatSupport && u.weapon[0] != 0) {
+        const zr::OobWeapon& w = f.weapons[u.weapon[0]];
+        if (w.pen[1] == 222 || cls == 2) { // rocket tube or anti-tank rifle
+            c.Fill(kC + 6, kC - 3, kC + 18, kC - 2, kBlack);
+            c.Fill(kC + 6, kC - 2, kC + 17, kC - 1, kDarkGrey);
+        } else { // machine gun on its tripod
+            c.Line(kC + 6, kC, kC + 18, kC, kBlack);
+            c.Line(kC + 6, kC, kC + 3, kC - 4, kBlack);
+            c.Line(kC + 6, kC, kC + 3, kC + 4, kBlack);
+            c.Fill(kC + 6, kC - 1, kC + 9, kC + 1, kDarkGrey);
+        }
+    }
+}
+
+void Horses(Canvas& c, const Paint& p, bool motorcycles) {
+    for (int i = 0; i < 3; ++i) {
+        const int x = kC - 6 + (i == 0 ? 8 : 0), y = kC + (i - 1) * 11;
+        if (motorcycles) {
+            c.Line(x - 7, y, x + 7, y, kBlack);
+            c.Fill(x - 3, y - 1, x + 3, y + 1, kDarkGrey);
+            c.Line(x + 5, y - 2, x + 5, y + 2, kBlack); // handlebar
+        } else {
+            FillEllipse(c, x, y, 7, 3, kRampBrown + 6);
+            FillEllipse(c, x + 8, y, 2, 1, kRampBrown + 4); // head
+        }
+        Soldier(c, x - 1, y, p, 0);
+    }
+}
+
+void TowedGun(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const Paint& p) {
+    GunLook gun = GunOf(f, u);
+    if (!gun.length) gun.length = 10;
+    // Split trail behind, wheels at the axle, the shield and the barrel.
+    c.Line(kC, kC - 1, kC - 16, kC - 7, p.Dark());
+    c.Line(kC, kC + 1, kC - 16, kC + 7, p.Dark());
+    c.Line(kC - 1, kC - 1, kC - 15, kC - 6, p.Mid());
+    c.Line(kC - 1, kC + 1, kC - 15, kC + 6, p.Mid());
+    c.Fill(kC - 4, kC - 11, kC + 2, kC - 7, kBlack); // wheels
+    c.Fill(kC - 4, kC + 7, kC + 2, kC + 11, kBlack);
+    c.Line(kC - 3, kC - 9, kC + 1, kC - 9, kDarkGrey);
+    c.Line(kC - 3, kC + 9, kC + 1, kC + 9, kDarkGrey);
+    c.Fill(kC - 1, kC - 6, kC + 3, kC + 6, p.Mid());
+    c.Line(kC + 3, kC - 7, kC + 3, kC + 7, p.Light());
+    Barrel(c, kC + 3, kC, std::min(gun.length, 16), gun.heavy, gun.brake);
+    Soldier(c, kC - 11, kC - 14, p, 0);
+    Soldier(c, kC - 11, kC + 14, p, 0);
+}
+
+void Flak(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const Paint& p) {
+    // Cruciform platform with outriggers and a long, raised barrel.
+    c.Fill(kC - 14, kC - 1, kC + 14, kC + 1, p.Dark());
+    c.Fill(kC - 1, kC - 14, kC + 1, kC + 14, p.Dark());
+    FillEllipse(c, kC, kC, 5, 5, p.Mid());
+    c.Circle(kC, kC, 5, p.Light());
+    GunLook gun = GunOf(f, u);
+    Barrel(c, kC + 3, kC - 1, std::max(gun.length, 12), gun.heavy, gun.heavy);
+    Soldier(c, kC - 8, kC - 8, p, 0);
+    Soldier(c, kC - 8, kC + 8, p, 0);
+}
+
+void Mortar(Canvas& c, const zr::OobUnitType& u, const Paint& p) {
+    const int r = u.unitClass == 152 ? 5 : u.unitClass == 153 ? 3 : 4;
+    c.Disc(kC + 2, kC, r, kDarkGrey); // base plate
+    c.Circle(kC + 2, kC, r, kBlack);
+    c.Line(kC + 2, kC, kC + 6 + r, kC - 3, kBlack); // tube towards the target
+    c.Line(kC + 2, kC + 1, kC + 6 + r, kC - 2, kBlack);
+    c.Line(kC + 5, kC - 1, kC + 7, kC + 5, kBlack); // bipod
+    Soldier(c, kC - 8, kC - 8, p, 0);
+    Soldier(c, kC - 8, kC + 8, p, 0);
+    if (u.crew > 4) Soldier(c, kC - 13, kC, p, 0);
+}
+
+void Rockets(Canvas& c, const Paint& p, bool vehicle) {
+    if (vehicle) { // launch rails on a lorry: wheels and a cab in front
+        Wheels(c, kC - 12, kC + 10, kC - 8, kC + 8, 3);
+        Box(c, kC + 6, kC - 7, kC + 15, kC + 7, p);
+        c.Line(kC + 10, kC - 7, kC + 10, kC + 7, kBlack);
+    } else { // a frame of tubes on two wheels
+        c.Fill(kC - 3, kC - 11, kC + 1, kC - 9, kBlack);
+        c.Fill(kC - 3, kC + 9, kC + 1, kC + 11, kBlack);
+        c.Line(kC - 10, kC, kC - 17, kC, p.Dark());
+    }
+    c.Fill(kC - 14, kC - 8, kC + 5, kC + 8, p.Dark());
+    for (int y = kC - 7; y <= kC + 7; y += 3)
+        c.Line(kC - 13, y, kC + 6, y, kBlack);
+}
+
+void Aircraft(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const Paint& p,
+              int nation) {
+    const int cls = u.unitClass;
+    const bool light = cls == 50;
+    const int span = light ? 16 : 18, length = light ? 13 : 15;
+    // Fuselage, wings, tailplane; the nose points east.
+    FillEllipse(c, kC, kC, length, 2, p.Mid());
+    c.Fill(kC - 3, kC - span, kC + (light ? 2 : 4), kC + span, p.Mid());
+    c.Line(kC - 3, kC - span, kC - 3, kC + span, p.Dark());
+    c.Line(kC + (light ? 2 : 4), kC - span, kC + (light ? 2 : 4), kC + span, p.Light());
+    c.Fill(kC - length, kC - 6, kC - length + 3, kC + 6, p.Mid());
+    c.Line(kC + length, kC - 3, kC + length, kC + 3, kBlack); // propeller
+    c.Disc(kC + 3, kC, 1, kRampBlue + 12);                    // canopy
+    // National markings on both wings.
+    for (int s : {-1, 1}) {
+        const int mx = kC, my = kC + s * (span - 5);
+        switch (nation) {
+        case 16:
+            c.Fill(mx - 2, my, mx + 2, my, kBlack);
+            c.Fill(mx, my - 2, mx, my + 2, kBlack);
+            break;
+        case 11:
+            c.Disc(mx, my, 2, kRed);
+            break;
+        case 7:
+            c.Disc(mx, my, 2, kDarkBlue);
+            c.Set(mx, my, kRed);
+            break;
+        default:
+            c.Disc(mx, my, 2, kDarkBlue);
+            c.Set(mx, my, kWhite);
+            break;
+        }
+    }
+    if (u.weapon[1] != 0 && f.weapons[u.weapon[1]].warhead >= 4) { // bombs under the wings
+        c.Fill(kC - 1, kC - 9, kC + 3, kC - 8, kBlack);
+        c.Fill(kC - 1, kC + 8, kC + 3, kC + 9, kBlack);
+    }
+}
+
+void Boat(Canvas& c, const zr::OobUnitType& u, const Paint& p) {
+    if (u.unitClass == 42) { // raft or assault boat
+        FillEllipse(c, kC, kC, 12, 6, kDarkGrey);
+        FillEllipse(c, kC, kC, 10, 4, kGrey);
+        c.Line(kC - 4, kC - 9, kC - 2, kC - 5, kRampBrown + 8); // paddles
+        c.Line(kC + 4, kC + 9, kC + 2, kC + 5, kRampBrown + 8);
+        return;
+    }
+    // Landing barge: square hull, bow ramp to the east, open well deck.
+    Box(c, kC - 17, kC - 9, kC + 13, kC + 9, p);
+    c.Fill(kC + 13, kC - 8, kC + 16, kC + 8, p.Dark());
+    c.Fill(kC - 10, kC - 6, kC + 11, kC + 6, p.Dark());
+    c.Fill(kC - 16, kC - 4, kC - 12, kC + 4, p.Light()); // coxswain's station
+}
+
+// A dark rim around the picture keeps it readable when drawn small.
+void Outline(Canvas& c) {
+    Canvas copy = c;
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            if (copy.Get(x, y) != kClear) continue;
+            // Black lines (barrels, rifles) stay thin.
+            bool edge = false;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < c.w && ny < c.h && copy.Get(nx, ny) != kClear &&
+                    copy.Get(nx, ny) != kBlack)
+                    edge = true;
+            }
+            if (edge) c.Set(x, y, kBlack);
+        }
+}
+
+} // namespace
+
+art::Canvas DrawUnitIcon(const zr::OobFile& file, int unitType, int nationCode) {
+    Canvas c(kIconSize, kIconSize);
+    if (unitType < 1 || unitType >= zr::kOobUnitTypes) return c;
+    const zr::OobUnitType& u = file.units[unitType];
+    const int cls = u.unitClass;
+    const int category = ClassCategoryOf(cls);
+    const Paint p = PaintOf(nationCode);
+    const int mobility = UnitClassMobility[cls];
+    if (ClassIn(cls, {44, 47, 50, 53, 60, 61, 62, 243, 255}))
+        Aircraft(c, file, u, p, nationCode);
+    else if (mobility == kMobBoat || mobility == kMobAssaultBoat)
+        Boat(c, u, p);
+    else if (ClassIn(cls, {3, 148, 149, 211, 218, 227, 229}))
+        Horses(c, p, false);
+    else if (ClassIn(cls, {49, 187, 188, 172, 179}))
+        Horses(c, p, true);
+    else if (ClassIn(cls, {31, 137, 151}))
+        Rockets(c, p, mobility != kMobFoot);
+    else if (ClassIn(cls, {5, 38, 133, 152, 153, 200, 201, 202, 242}) && mobility == kMobFoot)
+        Mortar(c, u, p);
+    else if (ClassIn(cls, {8, 29}))
+        Flak(c, file, u, p);
+    else if (category == kCatInfantry || category == kCatSupport)
+        Infantry(c, file, u, p);
+    else if (category == kCatGun || category == kCatArtillery)
+        TowedGun(c, file, u, p);
+    else if (ClassIn(cls, {24, 180}))
+        HalfTrack(c, file, u, p);
+    else if (category == kCatSoft || ClassIn(cls, {23, 33, 34}))
+        Truck(c, u, p);
+    else if (ClassIn(cls, {25, 32, 136}))
+        Carrier(c, file, u, p);
+    else
+        Tank(c, file, u, p, UnitClassHasTurret[cls] != 0,
+             mobility == kMobWheeledArmour || mobility == kMobWheeled);
+    Outline(c);
+    return c;
+}
+
+bool GenerateUnitIcons(const std::vector<NationOob>& nations, const std::filesystem::path& out,
+                       std::string& error) {
+    // Archive number -> its frames (frame 0 stays empty).
+    std::map<int, std::vector<Canvas>> archives;
+    for (const NationOob& n : nations)
+        for (int t = 1; t < zr::kOobUnitTypes; ++t) {
+            const zr::OobUnitType& u = n.file->units[t];
+            if (u.unitClass == 0 && u.name[0] == 0) continue;
+            const int archive = u.icon / 100, frame = u.icon % 100 + 1;
+            auto& frames = archives[archive];
+            while (int(frames.size()) <= frame)
+                frames.emplace_back(1, 1);
+            frames[std::size_t(frame)] = DrawUnitIcon(*n.file, t, n.code);
+        }
+    for (const auto& [archive, canvases] : archives) {
+        std::vector<zr::ShapeFrame> frames;
+        for (const Canvas& c : canvases)
+            frames.push_back(zr::EncodeShapeFrame(c.px.data(), c.w, c.h));
+        char name[32];
+        std::snprintf(name, sizeof name, "icon%4.4d.shp", archive);
+        if (!zr::WriteShapeArchive(out / "game data/graphics" / name, frames, {}, error)) {
+            error = std::string(name) + ": " + error;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace starter

@@ -1,0 +1,32 @@
+// Unit icons of the starter installation, drawn in code from each unit
+// type's class: tanks with hull, tracks, turret and gun; armoured cars,
+// half-tracks, trucks and jeeps; towed guns, mortars and flak; infantry
+// figures; aircraft; boats. Every icon faces east (the map turns it to the
+// unit's facing) in the colours of its nation.
+#pragma once
+
+#include "artcanvas.h"
+#include "oobfile.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace starter {
+
+constexpr int kIconSize = 40; // square canvas of every unit icon
+
+art::Canvas DrawUnitIcon(const zr::OobFile& file, int unitType, int nationCode);
+
+struct NationOob {
+    int code = 0;
+    const zr::OobFile* file = nullptr;
+};
+
+// Writes OUT/game data/graphics/icon%4.4d.shp for every archive the unit
+// types' icon numbers name: frame (icon mod 100) + 1 holds the icon, frame 0
+// and frames no unit type uses stay empty.
+bool GenerateUnitIcons(const std::vector<NationOob>& nations, const std::filesystem::path& out,
+                       std::string& error);
+
+} // namespace starter
