@@ -90,6 +90,10 @@ public:
     // A new button menu begins: the buttons logged before it are no longer on
     // screen.
     virtual void LogMenuStart() {}
+    // A screen has taken (polled) the input state with `take` set: scripted
+    // input paces itself on it, so no input is given twice before a screen
+    // looked at the first.
+    virtual void NoteInputPolled() {}
     // A timed wait of the game, logged by the scripted back end.
     virtual void LogWait(uint32_t ms) { (void)ms; }
 };

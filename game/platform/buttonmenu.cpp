@@ -473,6 +473,7 @@ int16_t FindHotkeyButton(int16_t key) {
 }
 
 int16_t PollMenuInput(int take) {
+    if (take && zr::HasBackend()) zr::Backend().NoteInputPolled();
     // 1. A fresh click: the last active menu whose button holds it decides.
     if (gFreshClick.armed) {
         for (ButtonMenu* m = gActiveMenus; m; m = m->next) {

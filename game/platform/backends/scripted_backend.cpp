@@ -87,7 +87,13 @@ public:
                       frame_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
         frame_.palette.assign(palette, palette + 256);
         presented_ = true;
+        ++presentsSinceInput_;
         servesWithoutPresent_ = 0;
+    }
+
+    void NoteInputPolled() override {
+        polled_ = true;
+        pollingSeen_ = true;
     }
 
     uint32_t NowMs() override { return now_; }
@@ -242,7 +248,14 @@ private:
 
     // Input waits until the screen has shown what the last input changed, as
     // a player would; a loop that never presents gets it after a while.
-    bool ReadyForInput() { return presented_ || servesWithoutPresent_ > 200; }
+    // Once the game polls button menus, a screen gets the next input only
+    // after it polled the last one (a pass may present more than once); a
+    // loop that reads the input state itself gets it after a few frames.
+    // A pointer move is never lost, so it waits only for a frame.
+    bool ReadyForInput(bool moveOnly = false) {
+        if (servesWithoutPresent_ > 200) return true;
+        return presented_ && (moveOnly || polled_ || !pollingSeen_ || presentsSinceInput_ >= 3);
+    }
 
     void Advance() {
         ++servesWithoutPresent_;
@@ -271,10 +284,12 @@ private:
                 ++next_;
                 continue;
             }
-            if (!ReadyForInput()) return;
+            if (!ReadyForInput(c.verb == "move")) return;
             Deliver(c);
             ++next_;
             presented_ = false;
+            polled_ = false;
+            presentsSinceInput_ = 0;
             servesWithoutPresent_ = 0;
             return;
         }
@@ -397,6 +412,9 @@ private:
     IndexedImage frame_;
     bool windowOpen_ = false;
     bool presented_ = false;
+    bool polled_ = true;
+    bool pollingSeen_ = false;
+    uint32_t presentsSinceInput_ = 0;
     bool shiftDown_ = false;
     bool exhausted_ = false;
     uint32_t exhaustedAt_ = 0;
