@@ -32,6 +32,9 @@ if ((${#missing[@]})); then
     $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# Repeated builds from other folders (CI clones) hit the compiler cache.
+export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
+
 JOBS="$(nproc)"
 cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja ${ZR_CMAKE_ARGS:-}
 cmake --build "$BUILD_DIR" -j "$JOBS"
