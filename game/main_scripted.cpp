@@ -2,6 +2,7 @@
 // folder. See the README for the options and the script format.
 #include "entry.h"
 #include "initgame.h"
+#include "mainmenu.h"
 #include "scripted_backend.h"
 
 #include <cstdio>
@@ -42,12 +43,14 @@ int main(int argc, char** argv) {
             return 2;
         }
         ++i;
-        if (a == "--script") options.script = value;
-        else if (a == "--log") options.log = value;
+        if (a == "--script")
+            options.script = value;
+        else if (a == "--log")
+            options.log = value;
         else if (a == "--seed" && ParseNumber(value, options.seed)) {
         } else if (a == "--idle-limit" && ParseNumber(value, options.idleLimitMs)) {
-        } else if (a == "--desktop" &&
-                   std::sscanf(value, "%dx%d", &options.desktopWidth, &options.desktopHeight) == 2) {
+        } else if (a == "--desktop" && std::sscanf(value, "%dx%d", &options.desktopWidth,
+                                                   &options.desktopHeight) == 2) {
         } else {
             Usage();
             return 2;
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
     }
     zr::SetBackend(zr::MakeScriptedBackend(options));
     gGameHooks.initGame = InitGame;
+    gGameHooks.mainMenu = MainMenu;
     int code = WinMain();
     zr::SetBackend(nullptr);
     return code;

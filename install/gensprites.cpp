@@ -263,8 +263,9 @@ std::vector<Canvas> BattleSheet() {
     none.Line(0, 0, 39, 25, kRed);
     none.Line(39, 0, 0, 25, kRed);
     f[228] = none;
-    for (int k = 229; k < 258; ++k)
+    for (int k = 229; k < 253; ++k)
         f[std::size_t(k)] = Flag(k);
+    put5(253, 120, 22, "", kRampGreen); // page buttons of the text screens
     put5(258, 140, 16, "", kRampGreen);
     for (int k = 263; k < 274; ++k)
         f[std::size_t(k)] = Button(80, 20, k % 5, "", kRampBrown);
@@ -295,6 +296,40 @@ std::vector<Canvas> BattleSheet() {
     return f;
 }
 
+// The main menu's backdrop: a steel plate with the game's title, the LCD
+// panels of the file list (left) and of the description (right), the
+// recessed status strip at the top and the plate of the command buttons.
+Canvas MainMenuBackdrop() {
+    Canvas c(640, 480, kRampKhaki + 4);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (((x * 7 + y * 13) ^ (x * y)) % 11 == 0) c.Set(x, y, kRampKhaki + 3);
+    c.Bevel(0, 0, 639, 479, kRampKhaki + 4, kRampKhaki + 9, kRampKhaki + 1);
+    for (int y = 4; y < 476; ++y)
+        for (int x = 4; x < 636; ++x)
+            if (((x * 7 + y * 13) ^ (x * y)) % 11 == 0) c.Set(x, y, kRampKhaki + 3);
+    c.Bevel(62, 2, 575, 22, kBlack, kRampKhaki + 1, kRampKhaki + 9, true);
+    const char* title = "WINZRTEVOR";
+    const int tx = (640 - Canvas::TextWidth(title, 3)) / 2;
+    c.Text(tx + 2, 27, title, kBlack, 3);
+    c.Text(tx, 25, title, kValueYellow, 3);
+    auto lcd = [&](int x0, int y0, int x1, int y1) {
+        c.Bevel(x0 - 4, y0 - 4, x1 + 4, y1 + 4, kRampGrey + 6, kRampGrey + 11, kRampGrey + 2);
+        c.Bevel(x0, y0, x1, y1, kRampGreen + 1, kRampGreen + 3, kBlack, true);
+        for (int y = y0 + 3; y < y1 - 2; y += 3)
+            c.Line(x0 + 3, y, x1 - 3, y, kRampGreen + 2);
+    };
+    lcd(80, 46, 330, 340);
+    lcd(340, 46, 590, 340);
+    c.Bevel(46, 346, 592, 443, kRampKhaki + 3, kRampKhaki + 1, kRampKhaki + 8, true);
+    for (int cx : {12, 627})
+        for (int cy : {12, 467}) {
+            c.Disc(cx, cy, 3, kRampKhaki + 9);
+            c.Set(cx + 1, cy + 1, kRampKhaki + 1);
+        }
+    return c;
+}
+
 } // namespace
 
 bool GenerateSprites(const fs::path& out) {
@@ -309,8 +344,13 @@ bool GenerateSprites(const fs::path& out) {
     ok = Write(g, "Background.shp", {BackgroundTile()}) && ok;
     ok = Write(g, "lcddigit.shp", LcdDigits()) && ok;
     ok = Write(g, "Battle.shp", BattleSheet()) && ok;
+    // The main menu: its command buttons in the five states and its backdrop.
+    std::vector<Canvas> vexopen;
+    AddButton(vexopen, 124, 28, "", kRampKhaki);
+    ok = Write(g, "vexopen.shp", vexopen) && ok;
+    ok = Write(g, "BIGLCD6.SHP", {MainMenuBackdrop()}) && ok;
     for (const char* n :
-         {"BIGLCD", "BIGLCD3", "BIGLCD5", "BIGLCD6", "BIGLCD7", "BIGLCD9", "BIGLCD10", "BIGLCD12"})
+         {"BIGLCD", "BIGLCD3", "BIGLCD5", "BIGLCD7", "BIGLCD9", "BIGLCD10", "BIGLCD12"})
         ok = Write(g, (std::string(n) + ".SHP").c_str(), {LcdBackdrop("")}) && ok;
     return ok;
 }

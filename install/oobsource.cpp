@@ -1,5 +1,6 @@
 #include "oobsource.h"
 
+#include "photoart.h"
 #include "unitclass.h"
 
 #include <cstdio>
@@ -258,6 +259,7 @@ bool ReadUnits(const fs::path& file, int nationCode, zr::OobFile& oob, std::stri
         u.cost = uint16_t(r.Int("cost", 0, 9999));
         ReadExtras(r, u);
         u.icon = uint16_t(IconNumberFor(nationCode, k++));
+        u.picture = uint16_t(PhotoNumberFor(nationCode, u.unitClass));
     });
     return ok;
 }

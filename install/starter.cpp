@@ -4,6 +4,7 @@
 #include "generators.h"
 #include "ini.h"
 #include "oobsource.h"
+#include "photoart.h"
 #include "preferences.h"
 #include "safefile.h"
 #include "uniticonart.h"
@@ -137,8 +138,16 @@ bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir,
         return false;
     }
     std::vector<NationOob> nations;
-    for (const BuiltOob& b : built)
+    std::vector<int> codes;
+    for (const BuiltOob& b : built) {
         nations.push_back({b.code, b.file.get()});
+        codes.push_back(b.code);
+    }
+    // Shots and explosions, and each nation's unit photographs.
+    if (!GenerateEffects(outDir) || !GeneratePhotos(outDir, codes.data(), int(codes.size()))) {
+        error = "cannot generate the effect animations or the unit photographs";
+        return false;
+    }
     return GenerateUnitIcons(nations, outDir, error);
 }
 

@@ -7,6 +7,7 @@
 #include "input.h"
 #include "mempool.h"
 #include "palcycle.h"
+#include "pictures.h"
 #include "sal.h"
 #include "screenlayout.h"
 #include "statusline.h"
@@ -29,15 +30,6 @@ constexpr int16_t kPreviousPage = 1;
 constexpr int16_t kNextPage = 2;
 constexpr int16_t kGoOn = 3;
 constexpr const char* kSheet = "battle.shp";
-
-// A full-screen picture of the graphics folder: frame 0 at the top left of
-// the whole-screen pane.
-void ShowGraphicsPicture(const char* name) {
-    void* picture = LoadGraphicsShape(name);
-    if (!picture) return;
-    DrawShapeFrame(gPaneTable[5], picture, 0, 0, 0);
-    PoolFree(picture);
-}
 
 // How a text screen looks: its backdrop, text area and the place of its
 // caption and Exit buttons.

@@ -13,8 +13,6 @@
 #include "settings.h"
 #include "sound.h"
 #include "startup.h"
-#include "statusline.h"
-#include "text.h"
 #include "sysmsg.h"
 
 #include <cstdio>
@@ -40,7 +38,8 @@ void PlayIntro() {
     SeedRandom();
     int k = Random(14);
     char name[96];
-    if (k == 0) std::snprintf(name, sizeof name, "game data\\pictures\\interface\\splash.jpg");
+    if (k == 0)
+        std::snprintf(name, sizeof name, "game data\\pictures\\interface\\splash.jpg");
     else
         std::snprintf(name, sizeof name, "game data\\pictures\\interface\\splash%d.jpg", k + 1);
     PlayCutscene(name);
@@ -66,7 +65,9 @@ void ShutdownPlatform() {
     ShutdownSalOnce();
 }
 
-void StartSecondTimer() { gSecondTimer = SalSetTimer(kSecondTimerId, 1000, SecondTimerProc); }
+void StartSecondTimer() {
+    gSecondTimer = SalSetTimer(kSecondTimerId, 1000, SecondTimerProc);
+}
 
 void StopTimers() {
     if (gSecondTimer != 0) SalKillTimer(gSecondTimer);
@@ -93,7 +94,9 @@ void SetMouseCursor(int kind) {
     zr::Backend().SetCursor(static_cast<zr::CursorKind>(kind));
 }
 
-void SalApplySetting() { SalApplyOptions(); }
+void SalApplySetting() {
+    SalApplyOptions();
+}
 
 void FatalExit(int code, const char* message) {
     std::fputs(message, stderr);
@@ -101,66 +104,15 @@ void FatalExit(int code, const char* message) {
     std::exit(code);
 }
 
-namespace {
-
-// Until the main menu exists: once the start-up resources are loaded, the
-// background and a sample menu of the toolkit (shape buttons in their
-// states, a text button, a label and EXIT), so a run shows them and a
-// script can press them. Esc or EXIT ends it.
-void BuildPlaceholderMenu() {
-    DrawBackground(0);
-    SetCurrentFont(gFontButton);
-    gCurrentPane = 5;
-    gTextBackground = -1;
-    ShowSoleMenu(&gMenu);
-    CreateButtonMenu(&gMenu, 10, 200, -1, "");
-    ClearButtonHelp();
-    const char* captions[3] = {"Normal", "Selected", "Label"};
-    for (int16_t i = 0; i < 2; ++i) {
-        AddShapeButton(&gMenu, int16_t(1 + i), int16_t(10 + i * 170), 230, gShapeMenuBut[1], 0,
-                       "%s", captions[i]);
-        SetButtonHelp(int16_t(1 + i), "Sample button %d", 1 + i);
-    }
-    SetButtonStyle(&gMenu, 2, kButtonSelected);
-    RedrawButton(&gMenu, 2, 0);
-    AddTextButtonAt(3, 350, 234, &gMenu, "Text");
-    SetButtonHelp(3, "Sample text button [T]");
-    FindButton(&gMenu, 3)->hotkey = 't';
-    AddTextButtonAt(-1, 420, 234, &gMenu, "%s", captions[2]);
-    AddShapeButtonKey(&gMenu, kEscapeId, 500, 230, gShapeMenuBut[1], 0, 'x', "EXIT");
-    SetButtonHelp(kEscapeId, "Leave the game [Esc]");
-    SetCurrentFont(gFontValue);
-}
-
-} // namespace
-
 void RunUntilEscape() {
-    const bool menu = gShapeMenuBut[1] != nullptr;
-    if (menu) BuildPlaceholderMenu();
+    // Without a main menu the window is served until Esc.
     gLastKey = 0;
-    while (SalIsStarted()) {
+    while (SalIsStarted() && gLastKey != 27) {
         SalServeQueue();
         zr::Backend().SleepMs(5);
-        if (menu) {
-            const int16_t id = PollMenuInput(1);
-            UpdateStatusLine(0, 0);
-            if (id == kEscapeId) break;
-            if (id > 0) {
-                gCurrentPane = 5;
-                gTextBackground = 0;
-                PrintAt(10, 270, "Button %d pressed", id);
-                gTextBackground = -1;
-            }
-        } else if (gLastKey == 27) {
-            break;
-        }
         PresentBackBuffer();
     }
     gLastKey = 0;
-    if (menu) {
-        CloseButtonMenu(&gMenu);
-        ClearActiveMenus();
-    }
 }
 
 void RunGame() {
@@ -192,8 +144,10 @@ void RunGame() {
     // The one guard of the game: an exception that leaves the main menu ends
     // the run in order instead of ending the process.
     try {
-        if (gGameHooks.mainMenu) gGameHooks.mainMenu();
-        else RunUntilEscape();
+        if (gGameHooks.mainMenu)
+            gGameHooks.mainMenu();
+        else
+            RunUntilEscape();
     } catch (...) {
     }
     StopTimers();

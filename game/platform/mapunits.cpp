@@ -261,10 +261,12 @@ void DrawUnitLabel(int side, int unit) {
         gForm[f].level == 1 || gForm[f].level == 3 ? f : FormationOfUnit(gForm[f].higherHq);
     const int own = r.formation;
     if (!IsFormationSlot(own)) return;
+    // Without a higher headquarters unit there is no family formation: a
+    // formation that has none of its own is not taken for one.
     int ink;
     if (own == f) {
         ink = gForm[f].designatedHq == unit ? 240 : 14;
-    } else if (own == family || FormationOfUnit(gForm[own].higherHq) == family) {
+    } else if (family >= 0 && (own == family || FormationOfUnit(gForm[own].higherHq) == family)) {
         ink = gScenario.season == 2 ? 13 : 10;
     } else {
         return;

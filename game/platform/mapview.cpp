@@ -1,10 +1,13 @@
 #include "mapview.h"
 
+#include "animation.h"
+#include "buttonmenu.h"
 #include "framebuffer.h"
 #include "input.h"
 #include "mapcursor.h"
 #include "mapdraw.h"
 #include "maprecords.h"
+#include "minimap.h"
 #include "screenlayout.h"
 #include "settings.h"
 #include "text.h"
@@ -23,9 +26,9 @@ int16_t gViewColumns = 9, gViewRows = 9;
 int16_t gMiniOriginX = 0, gMiniOriginY = 0;
 int16_t gBaseTerrainSet = 23;
 
-void (*gMiniMapHook)(int side, int mode) = nullptr;
-void (*gRunAnimationsHook)() = nullptr;
-void (*gRefreshPaneHook)(int pane) = nullptr;
+void (*gMiniMapHook)(int side, int mode) = DrawMiniMapForView;
+void (*gRunAnimationsHook)() = FinishAnimations;
+void (*gRefreshPaneHook)(int pane) = RefreshDisplayFor;
 
 const uint8_t HexOutlineTable[kZoomCount][24] = {
     {11, 3, 11, 7, 11, 7, 6, 10, 5, 10, 0, 7, 0, 7, 0, 3, 0, 3, 5, 0, 6, 0, 11, 3},

@@ -29,10 +29,11 @@ int RowStep();      // down one row
 int OddRowShift();  // odd rows sit this far right
 int CentreOffset(); // the hex's centre point, the same on both axes
 
-// Services of the map view that other modules provide when present: the
-// mini-map's redraw after the view moved, the end of running animations,
-// and the display refresh of a pane. Until set, the refresh presents the
-// back buffer and the other two do nothing.
+// Services of the map view that other modules provide: the mini-map's
+// redraw after the view moved, the end of running animations, and the
+// display refresh of a pane. Set to the mini-map, the animations and the
+// toolkit's refresh; null skips the first two and the refresh presents the
+// back buffer.
 extern void (*gMiniMapHook)(int side, int mode);
 extern void (*gRunAnimationsHook)();
 extern void (*gRefreshPaneHook)(int pane);

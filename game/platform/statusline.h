@@ -28,6 +28,50 @@ extern uint8_t gPointerOverMap;
 // The status pane's rectangle, right and bottom exclusive.
 extern int16_t gStatusPaneRect[4];
 
+// What the battle screens tell the line in every turn of their loops: the
+// unit whose targets it judges, whether it shows hex and unit information,
+// and the targeting modes.
+extern int16_t gStatusUnit;
+extern uint8_t gStatusHexInfo;
+extern uint8_t gUnitTargetMode;
+extern uint8_t gHexTargetMode;
+extern uint8_t gHexTargetNeedsSight;
+extern uint8_t gAreaFireMode;
+extern uint8_t gScenarioEditorRuns; // own-side formation letters for every unit
+
+// The sight and fire rules the targeting cursor asks, set by the combat and
+// orders modules; without them the cursor stays off and no terrain is named.
+struct StatusLineRules {
+    int (*canSeeHex)(int unit, int x, int y) = nullptr;        // below 99: in sight
+    int (*canSeeUnit)(int unit, int target) = nullptr;         // below 999: in sight
+    int (*canFireAt)(int unit, int target) = nullptr;          // above 0: may fire
+    int (*areaFireRangeHex)(int unit, int x, int y) = nullptr; // above 99: out of range
+    int (*areaFireRangeUnit)(int unit, int target) = nullptr;  // below 99: in range
+    // The terrain of a hex in words, into `buffer`.
+    void (*describeHexTerrain)(int x, int y, char* buffer, int size) = nullptr;
+};
+extern StatusLineRules gStatusLineRules;
+
+// The hover preview of unit types, set by the screens that list them: for
+// button ids 2..1000 entry id - 2 gives the photograph and the
+// order-of-battle row of the data page.
+constexpr int kPreviewEntries = 999;
+extern uint8_t gPreviewPhotoOn;
+extern uint8_t gPreviewPanelOn;
+extern uint8_t gPreviewCompactFill; // the compact panel's ink 11
+extern int16_t gPreviewPicture[kPreviewEntries];
+extern int16_t gPreviewUnit[kPreviewEntries];
+// Where the preview shows the data page and the photograph (the game
+// shell's screens own and set them).
+extern int16_t gPreviewPanelX, gPreviewPanelY;
+extern int16_t gPreviewPhotoX, gPreviewPhotoY;
+// Draws the data page of an order-of-battle row (the encyclopaedia's page).
+extern void (*gPreviewPageHook)(int row);
+
+// The unit of a hex that stands in band p (percent down the hex) of its
+// stack, among those the viewing side may see; -1 none.
+int UnitAtStackBand(int x, int y, int p, int viewingSide);
+
 constexpr int kFirstTempPane = 10;
 constexpr int kLastTempPane = 29;
 

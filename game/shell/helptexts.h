@@ -4,6 +4,8 @@
 // their PREVIOUS button.
 #pragma once
 
+#include "textviewer.h"
+
 #include <cstdint>
 #include <string>
 
@@ -36,8 +38,6 @@ std::string ClosingQuotePath(int quote);
 // pages before it. At most kPageHistorySize pages are remembered; paging on
 // beyond that forgets the oldest.
 constexpr int kPageHistorySize = 2000;
-// What the paged text viewer returns when the text ended on the page.
-constexpr int32_t kTextEnded = 999999;
 
 struct PageHistory {
     int32_t start[kPageHistorySize] = {};

@@ -24,3 +24,5 @@ extern uint8_t gSideAlignment[2];
 // Where the hover preview shows the unit data page and the unit picture.
 extern int16_t gPreviewPanelX, gPreviewPanelY;
 extern int16_t gPreviewPhotoX, gPreviewPhotoY;
+// The slot of the game being played (saved and PBEM games), -1 none.
+extern int16_t gGameSlot;

@@ -1,10 +1,19 @@
 // Runs the scripted game in the starter installation, as a test script or a
 // user would.
+#include "battlestate.h"
+#include "commentfile.h"
+#include "gamefilekinds.h"
+#include "gamefolder.h"
+#include "mempool.h"
 #include "pngfile.h"
+#include "savechunks.h"
+#include "savetables.h"
+#include "scenario.h"
 #include "tempdir.h"
 #include "testpaths.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -19,8 +28,9 @@ struct RunResult {
 };
 
 RunResult RunScripted(const zrtest::TempDir& dir, const std::string& script,
-                      const std::string& extra = "") {
-    const std::string game = zrtest::GameDir().string();
+                      const std::string& extra = "",
+                      const std::filesystem::path& folder = zrtest::GameDir()) {
+    const std::string game = folder.string();
     const std::string bin = zrtest::BinDir().string();
     auto scriptFile = dir.Write("script.txt", script);
     auto log = dir.path() / "log.txt";
@@ -35,41 +45,42 @@ RunResult RunScripted(const zrtest::TempDir& dir, const std::string& script,
 
 } // namespace
 
-TEST(ScriptedRunner, ShotThenEscapeWritesAFrameAndEndsWithZero) {
+TEST(ScriptedRunner, ShotThenExitWritesAFrameAndEndsWithZero) {
     zrtest::TempDir dir;
     auto shot = dir.path() / "a.png";
-    RunResult r = RunScripted(dir, "shot " + shot.string() + "\nkey Esc\n");
+    RunResult r = RunScripted(dir, "shot " + shot.string() + "\npress EXIT\n");
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->width, 640);
     EXPECT_EQ(image->height, 480);
     EXPECT_NE(r.log.find("window 640 480 The Quill Foundry's WinZrTevor"), std::string::npos);
-    // The start-up resources loaded: the background tile's plate colour
-    // fills the corner and the sample menu shows its captions.
+    // The start-up resources loaded: the backdrop's plate colour fills the
+    // corner and the main menu shows its list and buttons.
     auto at = [&](int x, int y) { return image->pixels[std::size_t(y) * image->width + x]; };
     EXPECT_NE(image->palette[at(30, 30)].r, 0);
-    EXPECT_NE(at(30, 30), at(20, 240));
+    EXPECT_NE(at(30, 30), at(100, 200));
     EXPECT_NE(r.log.find("text 5 "), std::string::npos);
-    EXPECT_NE(r.log.find(" Normal"), std::string::npos);
-    EXPECT_NE(r.log.find(" Label"), std::string::npos);
+    EXPECT_NE(r.log.find(" SCENARIO LIST"), std::string::npos);
+    EXPECT_NE(r.log.find(" -- Empty Scenario --"), std::string::npos);
 }
 
-// The start screen's sample menu: buttons are logged with their rectangles
-// and help texts, a script presses them by caption, and EXIT ends the run.
+// Buttons are logged with their rectangles and help texts, a script presses
+// them by caption, and EXIT ends the run after the closing screen.
 TEST(ScriptedRunner, ButtonsArePressedByCaptionAndExitEndsTheRun) {
     zrtest::TempDir dir;
-    RunResult r = RunScripted(dir, "press Text\npress Normal\nkey t\npress EXIT\n");
+    RunResult r = RunScripted(dir, "press HELP\npress #102\npress EXIT\npress EXIT\n");
     EXPECT_EQ(r.exitCode, 0) << r.errors;
-    EXPECT_NE(r.log.find("button 3 "), std::string::npos) << r.log;
-    EXPECT_NE(r.log.find(" Text\n"), std::string::npos);
-    EXPECT_NE(r.log.find("help 3 Sample text button [T]"), std::string::npos);
-    const auto first = r.log.find("Button 3 pressed");
-    const auto second = r.log.find("Button 1 pressed");
-    ASSERT_NE(first, std::string::npos) << r.log;
-    ASSERT_NE(second, std::string::npos);
-    EXPECT_LT(first, second);
-    EXPECT_NE(r.log.find("Button 3 pressed", second), std::string::npos); // the hotkey
+    EXPECT_NE(r.log.find("button 998 "), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find(" HELP\n"), std::string::npos);
+    EXPECT_NE(r.log.find("help 998 Go to the help screen"), std::string::npos);
+    const auto help = r.log.find(" WinZrTevor HELP");
+    const auto game = r.log.find(" GAME HELP\n", help);
+    const auto closing = r.log.find("Closing Down ....");
+    ASSERT_NE(help, std::string::npos) << r.log;
+    ASSERT_NE(game, std::string::npos);
+    ASSERT_NE(closing, std::string::npos);
+    EXPECT_LT(game, closing);
 }
 
 TEST(ScriptedRunner, EndingsAndTheirExitCodes) {
@@ -80,7 +91,8 @@ TEST(ScriptedRunner, EndingsAndTheirExitCodes) {
     } cases[] = {
         {"quit\n", 0, ""},
         {"wait 2000\nkey Enter\nquit\n", 0, ""},
-        {"", 124, "the script ran out while the game waits for input; last buttons: #1 \"Normal\""},
+        {"", 124,
+         "the script ran out while the game waits for input; last buttons: #200 \"SAVED GAMES\""},
         {"press Nothing There\n", 123, "no such button on screen"},
         {"jump 3\n", 123, "script line 1 (jump 3): unknown command"},
         {"key NoSuchKey\n", 123, "unknown key"},
@@ -102,7 +114,7 @@ TEST(ScriptedRunner, WiderScreenComesFromTheSettings) {
                           std::filesystem::copy_options::recursive);
     install.Write("game data/QUILLGAME.INI", "[Screen]\nScreenWidth=800\n");
     auto shot = dir.path() / "wide.png";
-    auto script = dir.Write("s.txt", "shot " + shot.string() + "\nkey Esc\n");
+    auto script = dir.Write("s.txt", "shot " + shot.string() + "\npress EXIT\n");
     std::string cmd = "cd '" + install.path().string() + "' && '" + zrtest::BinDir().string() +
                       "/WinZrTevorScripted' --script '" + script.string() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
@@ -112,3 +124,107 @@ TEST(ScriptedRunner, WiderScreenComesFromTheSettings) {
     EXPECT_EQ(image->height, 600);
 }
 
+namespace {
+
+// A copy of the installation with a saved game in slot 3, written by the
+// game's own writer.
+struct InstallationWithSavedGame {
+    zrtest::TempDir folder;
+    static constexpr const char* kTitle = "Bridge at Arnhem, turn 4";
+    InstallationWithSavedGame() {
+        std::filesystem::copy(zrtest::GameDir(), folder.path(),
+                              std::filesystem::copy_options::recursive);
+        SetGameFolder(folder.path());
+        if (!PoolExists()) PoolCreate(40000000);
+        ClearBattleState();
+        gMaxX = 60;
+        gMaxY = 50;
+        gScenario.nation[0] = 12;
+        gScenario.nation[1] = 16;
+        gScenario.month = 9;
+        gScenario.year = 44;
+        gScenario.turn = 4;
+        const SaveChunkList list = SavedGameChunkList();
+        EXPECT_EQ(WriteGameFile(kSaveKindSavedGame, 3, 0, &list), 1);
+        std::memset(gSaveComment, 0, sizeof gSaveComment);
+        std::strcpy(gSaveComment, kTitle);
+        WriteSaveComment(3, 0);
+        ClearBattleState();
+        PoolDestroy();
+        SetGameFolder(".");
+    }
+    bool Has(const char* rel) const { return std::filesystem::exists(folder.path() / rel); }
+};
+
+std::string DeleteScript(const char* answer, const std::string& shot) {
+    return std::string("press SAVED GAMES\npress ") + InstallationWithSavedGame::kTitle + "\n" +
+           (shot.empty() ? "" : "shot " + shot + "\n") + "press DELETE\nkey " + answer +
+           "\npress EXIT\n";
+}
+
+} // namespace
+
+// The main menu's saved games: slot 3 is listed by its title and chosen;
+// DELETE asks, "n" keeps both files and "y" removes them; EXIT ends the run
+// with 0 after the closing screen. The shot of the chosen slot is golden
+// (ZR_UPDATE_GOLDEN=1 rewrites it).
+TEST(ScriptedRunner, SavedGamesAreListedChosenAndDeletedOnYes) {
+    InstallationWithSavedGame install;
+    ASSERT_TRUE(install.Has("saved games/ZrSv003.dat"));
+    ASSERT_TRUE(install.Has("saved games/ZrSv003.cmt"));
+    zrtest::TempDir dir;
+    const auto shot = dir.path() / "saved_games.png";
+    RunResult kept = RunScripted(dir, DeleteScript("n", shot.string()), "", install.folder.path());
+    EXPECT_EQ(kept.exitCode, 0) << kept.errors;
+    EXPECT_NE(kept.log.find(" SAVED GAME LIST"), std::string::npos);
+    EXPECT_NE(kept.log.find(std::string(" 003\n")), std::string::npos);
+    EXPECT_NE(kept.log.find("Delete this save game file? Y/N"), std::string::npos);
+    EXPECT_NE(kept.log.find("Closing Down ...."), std::string::npos);
+    EXPECT_TRUE(install.Has("saved games/ZrSv003.dat"));
+    EXPECT_TRUE(install.Has("saved games/ZrSv003.cmt"));
+
+    RunResult removed = RunScripted(dir, DeleteScript("y", ""), "", install.folder.path());
+    EXPECT_EQ(removed.exitCode, 0) << removed.errors;
+    EXPECT_FALSE(install.Has("saved games/ZrSv003.dat"));
+    EXPECT_FALSE(install.Has("saved games/ZrSv003.cmt"));
+    EXPECT_NE(removed.log.find("Closing Down ...."), std::string::npos);
+
+    auto image = zr::ReadPng(shot);
+    ASSERT_TRUE(image.has_value());
+    const auto golden = zrtest::SourceDir() / "game/tests/golden/main_menu_saved_games.png";
+    if (const char* update = std::getenv("ZR_UPDATE_GOLDEN"); update && *update == '1')
+        std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
+    auto expected = zr::ReadPng(golden);
+    ASSERT_TRUE(expected.has_value()) << "no golden picture; run with ZR_UPDATE_GOLDEN=1";
+    EXPECT_EQ(image->width, expected->width);
+    EXPECT_EQ(image->height, expected->height);
+    EXPECT_TRUE(image->pixels == expected->pixels) << "the main menu differs from " << golden;
+}
+
+// The selector steps through SAVED GAMES, PBEM GAMES and TOURNAMENTS, each
+// showing its list, with the DELETE of its kind, and comes back.
+TEST(ScriptedRunner, TheSelectorCyclesTheThreeLists) {
+    zrtest::TempDir dir;
+    RunResult r = RunScripted(
+        dir,
+        "press SAVED GAMES\npress PBEM GAMES\npress TOURNAMENTS\npress SAVED GAMES\npress EXIT\n");
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    // Each press redraws the menu: its buttons, then its list.
+    const auto pressSaved = r.log.find("input press SAVED GAMES");
+    const auto deleteSaved = r.log.find("button 997 ", pressSaved);
+    const auto saved = r.log.find(" SAVED GAME LIST", pressSaved);
+    const auto pressPbem = r.log.find("input press PBEM GAMES");
+    const auto deletePbem = r.log.find("button 995 ", pressPbem);
+    const auto pbem = r.log.find(" PBEM GAME LIST", pressPbem);
+    const auto pressTournaments = r.log.find("input press TOURNAMENTS");
+    const auto back = r.log.find("button 200 ", pressTournaments);
+    const auto tournaments = r.log.find(" TOURNAMENT SCENARIO LIST", pressTournaments);
+    const auto savedAgain = r.log.find(" SAVED GAME LIST", tournaments);
+    for (auto at : {deleteSaved, saved, deletePbem, pbem, back, tournaments, savedAgain})
+        ASSERT_NE(at, std::string::npos) << r.log;
+    EXPECT_LT(saved, pressPbem);
+    EXPECT_LT(deleteSaved, pressPbem);
+    EXPECT_LT(pbem, pressTournaments);
+    EXPECT_LT(deletePbem, pressTournaments);
+    EXPECT_NE(r.log.find("Tournament-0 (empty)", tournaments), std::string::npos);
+}

@@ -5,9 +5,11 @@
 
 #include "battlestate.h"
 #include "gamefolder.h"
+#include "ilbm.h"
 #include "ini.h"
 #include "oobcache.h"
 #include "oobsource.h"
+#include "photoart.h"
 #include "preferences.h"
 #include "random.h"
 #include "safefile.h"
@@ -250,6 +252,54 @@ TEST(StarterInstallation, EveryUnitTypesIconIsInTheArchives) {
             // A picture, not a speck: most of the icon's box is drawn.
             EXPECT_GE(header->right - header->left, 12);
             EXPECT_GE(header->bottom - header->top, 9);
+        }
+    }
+}
+
+TEST(StarterInstallation, EveryUnitTypeShowsItsFamilysPhotograph) {
+    for (const auto& n : Nations()) {
+        auto file = InstalledOob(n.code);
+        ASSERT_TRUE(file);
+        for (int t : starter::UnitTypesInUse(*file)) {
+            const zr::OobUnitType& u = file->units[t];
+            SCOPED_TRACE(n.name + " " + Name(u.name));
+            EXPECT_EQ(u.picture, starter::PhotoNumberFor(n.code, u.unitClass));
+            char name[64];
+            std::snprintf(name, sizeof name, "game data/pictures/pm%5.5d.lbm", u.picture);
+            auto bytes = zr::ReadFileBytes(zrtest::GameDir() / name, kMaxFile);
+            ASSERT_TRUE(bytes) << name;
+            zr::IlbmInfo info;
+            ASSERT_TRUE(zr::IlbmReadInfo(bytes->data(), bytes->size(), info)) << name;
+            EXPECT_EQ(info.width, 160);
+            EXPECT_EQ(info.height, 80);
+        }
+    }
+    // Tanks, guns and foot soldiers are told apart.
+    EXPECT_NE(starter::PhotoFamilyOf(1), starter::PhotoFamilyOf(17));
+}
+
+TEST(StarterInstallation, TheEffectArchivesHoldEveryFrameTheBurstsShow) {
+    struct Archive {
+        const char* name;
+        int first, count; // frames of one effect
+    } archives[] = {
+        {"anim0000.shp", 0, 3},   // shell, machine-gun tracer, missile
+        {"icon0015.shp", 26, 13}, // shell burst (anim 1526)
+        {"icon0015.shp", 61, 13}, // machine-gun hits (1561)
+        {"icon0015.shp", 74, 13}, // large burst (1574)
+        {"icon0064.shp", 15, 30}, // burning wreck (6415)
+    };
+    for (const Archive& a : archives) {
+        SCOPED_TRACE(a.name);
+        auto bytes = zr::ReadFileBytes(zrtest::GameDir() / "game data/graphics" / a.name, kMaxFile);
+        ASSERT_TRUE(bytes);
+        std::string error;
+        auto shapes = zr::ShapeArchive::Parse(*bytes, error);
+        ASSERT_TRUE(shapes) << error;
+        for (int f = a.first; f < a.first + a.count; ++f) {
+            auto header = shapes->FrameHeader(f, error);
+            ASSERT_TRUE(header) << f << ": " << error;
+            EXPECT_GE(header->right - header->left, 2) << f;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "battlestate.h"
 #include "fixturemap.h"
 #include "framebuffer.h"
+#include "golden.h"
 #include "mapcursor.h"
 #include "mapdraw.h"
 #include "maprecords.h"
@@ -25,49 +26,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The starter installation with the fixture's unit icons, copied once for
-// the suite (the zoom levels the tests draw are built into it once), on the
-// scripted back end with a 640 x 480 screen and the fixture map loaded.
-class MapDrawing : public ::testing::Test {
+// The fixture map's screen (the zoom levels the tests draw are built into
+// the suite's installation once).
+class MapDrawing : public zrtest::FixtureScreenTest {
   protected:
-    static void SetUpTestSuite() {
-        dir_ = new zrtest::TempDir;
-        ASSERT_TRUE(zrtest::CopyFixtureInstallation(dir_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
-    }
-    void SetUp() override { zrtest::StartFixtureScreen(dir_->path()); }
-    void TearDown() override { zrtest::StopFixtureScreen(); }
     // The map pane's picture in the installation's palette.
     static zr::IndexedImage MapPicture() {
         const PaneRect& r = gPaneRect[0];
-        zr::IndexedImage image{r.x1 - r.x0, r.y1 - r.y0, {}, {}};
-        for (int y = r.y0; y < r.y1; ++y)
-            for (int x = r.x0; x < r.x1; ++x)
-                image.pixels.push_back(
-                    gBackBufferWindow->pixels[std::size_t(y) * gBackBufferWindow->width + x]);
-        image.palette.assign(gPaletteTable, gPaletteTable + 256);
-        return image;
+        return zrtest::BackBufferPicture(r.x0, r.y0, r.x1, r.y1);
     }
-    // Compares with the golden picture; ZR_UPDATE_GOLDEN=1 rewrites it.
     static void ExpectGolden(const zr::IndexedImage& image, const std::string& name) {
-        const fs::path golden = zrtest::SourceDir() / "game/platform/tests/golden" / name;
-        const char* update = std::getenv("ZR_UPDATE_GOLDEN");
-        if (update && std::strcmp(update, "1") == 0) {
-            ASSERT_TRUE(zr::WritePng(golden, image));
-        }
-        auto expected = zr::ReadPng(golden);
-        ASSERT_TRUE(expected.has_value()) << "no golden picture; run with ZR_UPDATE_GOLDEN=1";
-        EXPECT_EQ(expected->pixels, image.pixels) << name;
-        if (expected->pixels != image.pixels)
-            zr::WritePng(::testing::TempDir() + name + ".actual.png", image);
+        zrtest::ExpectGolden(image, name);
     }
-    static zrtest::TempDir* dir_;
 };
-
-zrtest::TempDir* MapDrawing::dir_ = nullptr;
 
 struct GoldenCase {
     int zoom, centreX, centreY;

@@ -21,10 +21,14 @@
 // An empty installation folder.
 class ShellPlatform : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { StartPlatform(); }
+    // Starts the system layer with the main window; the script (one command
+    // a line) is the input the back end gives.
+    void StartPlatform(const std::string& script = "") {
         ResetPlatformState();
         SetGameFolder(dir_.path());
         zr::ScriptedOptions o;
+        if (!script.empty()) o.script = dir_.Write("script.txt", script);
         o.log = dir_.path() / "log.txt";
         zr::SetBackend(zr::MakeScriptedBackend(o));
         ASSERT_EQ(SalStart("t", nullptr), 1);
@@ -47,10 +51,11 @@ class ShellPlatform : public ::testing::Test {
 // screen.
 class ShellInstallation : public ShellPlatform {
   protected:
-    void SetUp() override {
+    void SetUp() override { StartInstallation(); }
+    void StartInstallation(const std::string& script = "") {
         std::filesystem::copy(zrtest::GameDir(), dir_.path(),
                               std::filesystem::copy_options::recursive);
-        ShellPlatform::SetUp();
+        StartPlatform(script);
         gScreenWidth = 640;
         gScreenHeight = 480;
         gBuildAllTer = 0;

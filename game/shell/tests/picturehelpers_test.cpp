@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "picturehelpers.h"
 
 #include "framebuffer.h"
 #include "ilbm.h"

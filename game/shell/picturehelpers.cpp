@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "picturehelpers.h"
 
 #include "filehelpers.h"
 #include "gfx.h"

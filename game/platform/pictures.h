@@ -1,0 +1,19 @@
+// Photographs and full-screen pictures from the game's data folders, and
+// the clearing of the message pane.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kPicturePane = 6;
+
+// The photograph's file: "game data/pictures/pm%5.5d.lbm".
+void PhotoPath(int photo, char* buffer, int size);
+// A framed photograph at a screen rectangle (x0 < 0: the default one).
+void ShowFramedPhoto(int photo, int x0, int y0, int x1, int y1);
+// The photograph in the 160 x 80 place of the hover preview
+// (gPreviewPhotoX, gPreviewPhotoY).
+void ShowPreviewPhoto(int photo);
+void ShowUnitPhoto(int photo, int x, int y);
+// Frame 0 of "game data/graphics/<name>" over the whole screen pane.
+void ShowGraphicsPicture(const char* name);
+void ClearTextPane();

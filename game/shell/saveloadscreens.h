@@ -1,0 +1,51 @@
+// The save and load screens: the slot lists on which the player picks where
+// a game, PBEM game, map, scenario or tournament scenario is saved or which
+// map is loaded; the loaders of saved games, scenarios and tournament
+// scenarios; and the file list the main menu shows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr int kSlotRows = 25;
+
+// The sets of three unit photographs the save and load lists show beside
+// their rows; one is drawn at random when a list opens and on every page.
+constexpr int kListPhotoSets = 33;
+// The photographs of a set (sets 22..32 are three consecutive numbers from
+// 24000 + 3 x (set - 22)); zeros for a set outside the table.
+void ListPhotoSet(int set, int32_t out[3]);
+// The main menu's list: titles start at x 125 and end at the list's right
+// edge; rows are 10 pixels apart from y 66.
+constexpr int16_t kMenuListTitleX = 125;
+constexpr int16_t kMenuListRight = 326;
+
+// SAVE GAME LIST (pbem 0) or PBEM GAME LIST (pbem 1); returns when a file
+// was written or on EXIT.
+void SaveGameScreen(int pbem);
+void SaveMapScreen();
+// 1 when a map was read, 0 when it failed or on EXIT.
+int LoadMapScreen();
+void SaveScenarioScreen();
+void TournamentSaveScreen();
+
+// 1 when the file was read (the side alignment then follows the nations);
+// otherwise "Save game failed to load !!!" is shown and nothing changed.
+int LoadSavedGame(int slot, int pbem);
+int LoadScenarioFile(int slot);
+int LoadTournamentScenario(int slot);
+
+// The text a row of the main menu's list shows for a list kind (0 saved
+// games .. 4 tournaments) and slot: the slot's title, or the list's empty
+// text; an empty string for a row without a button (PBEM slots past 249).
+// At most `size` - 1 characters.
+void MenuListRowText(int listKind, int slot, char* out, std::size_t size);
+// Cuts `text` so that it is at most `width` pixels wide in the current font.
+void FitToWidth(char* text, int32_t width);
+// Draws the main menu's list of a kind from `firstSlot` into the menu
+// being built (entry buttons 500.., PREVIOUS 600 and NEXT 601).
+void SlotListScreen(int listKind, int firstSlot);
+// The inks of the plain page buttons on the list panels (a button's draw
+// callback).
+struct MenuButton;
+void SetPageColours(MenuButton* button);

@@ -1,0 +1,146 @@
+// The effect animations of the starter installation, drawn in code: the
+// shot archive (shell tracer, machine-gun tracer, missile; all pointing
+// east, the game turns them along the path) and the frames of the effect
+// archives that explosions are played from: muzzle flash, shell burst,
+// smoke puff, machine-gun hits, large burst (archive 15) and a burning
+// wreck (archive 64).
+#include "artcanvas.h"
+#include "photoart.h"
+#include "shapefile.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace art;
+
+namespace starter {
+
+namespace {
+
+constexpr int kEffectSize = 48;
+constexpr uint8_t kFlame[4] = {kWhite, kValueYellow, kOrange, kRed};
+
+bool WriteArchive(const std::filesystem::path& file, const std::vector<Canvas>& frames) {
+    std::vector<zr::ShapeFrame> out;
+    for (const Canvas& c : frames)
+        out.push_back(zr::EncodeShapeFrame(c.px.data(), c.w, c.h));
+    std::string error;
+    if (!zr::WriteShapeArchive(file, out, {}, error)) {
+        std::fprintf(stderr, "zr_mkinstall: %s: %s\n", file.string().c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::vector<Canvas> ShotFrames() {
+    std::vector<Canvas> frames;
+    Canvas shell(12, 5); // a glowing round with a short trail
+    shell.Line(0, 2, 7, 2, kOrange);
+    shell.Fill(7, 1, 10, 3, kValueYellow);
+    shell.Set(11, 2, kWhite);
+    frames.push_back(shell);
+    Canvas tracer(16, 3); // a thin machine-gun tracer
+    tracer.Line(0, 1, 15, 1, kValueYellow);
+    tracer.Set(15, 1, kWhite);
+    frames.push_back(tracer);
+    Canvas missile(16, 7); // body with its motor's flame
+    missile.Fill(5, 2, 14, 4, kRampGrey + 10);
+    missile.Set(15, 3, kRampGrey + 12);
+    missile.Fill(0, 2, 4, 4, kOrange);
+    missile.Set(1, 3, kValueYellow);
+    frames.push_back(missile);
+    return frames;
+}
+
+// A burst: a fireball that swells and fades into smoke over `count` frames.
+Canvas Burst(int i, int count, int maxRadius) {
+    Canvas c(kEffectSize, kEffectSize);
+    const int centre = kEffectSize / 2;
+    const double t = double(i) / double(count - 1);
+    const int r = std::max(2, int(maxRadius * std::sin(t * 3.14159 * 0.8 + 0.25)));
+    if (t < 0.6) {
+        for (int k = 0; k < 4; ++k) {
+            const int rk = r * (4 - k) / 4;
+            if (rk > 0) c.Disc(centre, centre, rk, kFlame[3 - k]);
+        }
+    } else {
+        c.Disc(centre, centre - int(t * 6), r, uint8_t(kRampGrey + 6 + int(t * 6)));
+        c.Disc(centre - r / 3, centre - int(t * 6) - r / 3, r / 2, uint8_t(kRampGrey + 10));
+    }
+    for (int k = 0; k < 6 && t < 0.5; ++k) { // flying splinters
+        const double a = k * 1.047 + 0.3;
+        const int d = r + 2 + int(t * 10);
+        c.Set(centre + int(d * std::cos(a)), centre + int(d * std::sin(a)), kValueYellow);
+    }
+    return c;
+}
+
+Canvas MuzzleFlash(int i, int count) {
+    Canvas c(kEffectSize, kEffectSize);
+    const int centre = kEffectSize / 2, r = std::max(1, 8 - i * 8 / count);
+    c.Disc(centre, centre, r, kOrange);
+    c.Disc(centre, centre, r / 2, kWhite);
+    c.Line(centre, centre, centre + 2 * r, centre, kValueYellow);
+    return c;
+}
+
+Canvas SmokePuff(int i, int count) {
+    Canvas c(kEffectSize, kEffectSize);
+    const int centre = kEffectSize / 2, r = 4 + i * 14 / count;
+    c.Disc(centre, centre - i, r, uint8_t(kRampGrey + 8 + i * 6 / count));
+    c.Disc(centre + r / 2, centre - i + r / 3, r / 2, uint8_t(kRampGrey + 11));
+    return c;
+}
+
+Canvas BulletHits(int i) {
+    Canvas c(kEffectSize, kEffectSize);
+    const int centre = kEffectSize / 2;
+    for (int k = 0; k < 5; ++k) { // dust kicked up around the aim point
+        const int x = centre - 12 + ((k * 7 + i * 5) % 24),
+                  y = centre - 6 + ((k * 11 + i * 3) % 12);
+        c.Disc(x, y, 1 + (i + k) % 3, uint8_t(kRampKhaki + 8 + (k % 4)));
+        if ((i + k) % 4 == 0) c.Set(x, y - 2, kValueYellow);
+    }
+    return c;
+}
+
+Canvas BurningWreck(int i) {
+    Canvas c(kEffectSize, kEffectSize);
+    const int centre = kEffectSize / 2;
+    c.Fill(centre - 12, centre + 4, centre + 12, centre + 12, kRampGrey + 2); // the hull
+    c.Fill(centre - 6, centre - 1, centre + 5, centre + 4, kRampGrey + 1);
+    const int flicker = (i * 7) % 5;
+    c.Disc(centre, centre + 1, 4 + flicker / 2, kOrange);
+    c.Disc(centre, centre + 2, 2 + flicker / 3, kValueYellow);
+    for (int k = 0; k < 3; ++k) { // smoke rising and drifting
+        const int y = centre - 6 - ((i * 2 + k * 9) % 18);
+        c.Disc(centre + (i + k * 5) % 6 - 2, y, 3 + k, uint8_t(kRampGrey + 5 + k * 2));
+    }
+    return c;
+}
+
+} // namespace
+
+bool GenerateEffects(const std::filesystem::path& out) {
+    const std::filesystem::path g = out / "game data/graphics";
+    bool ok = WriteArchive(g / "anim0000.shp", ShotFrames());
+    // Archive 15: the first frame of an effect is its anim number mod 100.
+    std::vector<Canvas> effects(88, Canvas(1, 1));
+    for (int i = 0; i < 14; ++i) {
+        effects[1 + i] = MuzzleFlash(i, 14); // anim 1501
+        effects[26 + i] = Burst(i, 14, 12);  // anim 1526, shell burst
+        effects[40 + i] = SmokePuff(i, 14);  // anim 1540
+        effects[61 + i] = BulletHits(i);     // anim 1561, machine-gun fire
+    }
+    for (int i = 0; i < 14; ++i)
+        effects[74 + i] = Burst(i, 14, 20); // anim 1574, large burst
+    ok = WriteArchive(g / "icon0015.shp", effects) && ok;
+    std::vector<Canvas> wreck(46, Canvas(1, 1));
+    for (int i = 0; i < 31; ++i)
+        wreck[15 + i] = BurningWreck(i); // anim 6415
+    return WriteArchive(g / "icon0064.shp", wreck) && ok;
+}
+
+} // namespace starter

@@ -1,0 +1,32 @@
+// The unit photographs and the effect animations of the starter
+// installation, drawn in code.
+#pragma once
+
+#include <filesystem>
+
+namespace starter {
+
+// The photograph families: one picture per family and nation.
+enum PhotoFamily {
+    kPhotoInfantry = 1,
+    kPhotoGun = 2,
+    kPhotoTank = 3,
+    kPhotoArmouredCar = 4, // armoured cars, carriers and half-tracks
+    kPhotoSoftVehicle = 5,
+    kPhotoAircraft = 6,
+    kPhotoBoat = 7,
+};
+constexpr int kPhotoFamilies = 7;
+
+int PhotoFamilyOf(int unitClass);
+// The picture number of a family's photograph for a nation (file
+// "game data/pictures/pm%5.5d.lbm").
+int PhotoNumberFor(int nationCode, int unitClass);
+
+// Every family's photograph of every nation code given.
+bool GeneratePhotos(const std::filesystem::path& out, const int* nationCodes, int count);
+// The shot archive anim0000.shp and the effect frames of icon archives 15
+// and 64 (muzzle flash, explosions, smoke, machine-gun hits, burning wreck).
+bool GenerateEffects(const std::filesystem::path& out);
+
+} // namespace starter
