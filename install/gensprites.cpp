@@ -272,8 +272,8 @@ std::vector<Canvas> BattleSheet() {
     Canvas box(104, 20, kClear);
     box.Frame(0, 0, 103, 19, kValueYellow);
     f[274] = box;
-    put5(275, 20, 16, "+", kRampGrey);
-    put5(280, 20, 16, "-", kRampGrey);
+    put5(275, 11, 12, "+", kRampGrey); // the small up and down steppers
+    put5(280, 11, 12, "-", kRampGrey);
     f[285] = Button(80, 20, 4, "", kRampGrey);
     f[286] = LcdBackdrop("CAMPAIGN");
     f[287] = Canvas(640, 480, kRampBrown + 2);

@@ -78,32 +78,19 @@ struct SlotScreenLayout {
     int lastPageStart;
 };
 
-SlotScreenLayout LayoutOf(SlotScreen s) {
-    switch (s) {
-    case SlotScreen::SaveGame:
-        return {"SAVE GAME LIST", 396, "PREVIOUS", "NEXT", "EXIT", 333, 470, 95, kLastPageStart};
-    case SlotScreen::SavePbem:
-        return {"PBEM GAME LIST",  396, "PREVIOUS", "NEXT", "EXIT", 333, 470, 95,
-                kLastPbemPageStart};
-    case SlotScreen::SaveMap:
-        return {"SAVE MAP LIST", 400, "PREVIOUS", "NEXT", "EXIT", 333, 470, 95, kLastPageStart};
-    case SlotScreen::LoadMap:
-        return {"LOAD MAP LIST ", 400, "Previous", "Next", "Exit", 333, 470, 110, kLastPageStart};
-    case SlotScreen::SaveScenario:
-        return {"SCENARIO SAVE LIST", 380, "PREVIOUS", "NEXT", "EXIT", 333, 196, 470,
-                kLastPageStart};
-    case SlotScreen::SaveTournament:
-    default:
-        return {"TOURNAMENT SCENARIO SAVE LIST",
-                320,
-                "PREVIOUS",
-                "NEXT",
-                "EXIT",
-                333,
-                196,
-                470,
-                kLastPageStart};
-    }
+// By screen, in the order of SlotScreen.
+constexpr SlotScreenLayout kLayouts[6] = {
+    {"SAVE GAME LIST", 396, "PREVIOUS", "NEXT", "EXIT", 333, 470, 95, kLastPageStart},
+    {"PBEM GAME LIST", 396, "PREVIOUS", "NEXT", "EXIT", 333, 470, 95, kLastPbemPageStart},
+    {"SAVE MAP LIST", 400, "PREVIOUS", "NEXT", "EXIT", 333, 470, 95, kLastPageStart},
+    {"LOAD MAP LIST ", 400, "Previous", "Next", "Exit", 333, 470, 110, kLastPageStart},
+    {"SCENARIO SAVE LIST", 380, "PREVIOUS", "NEXT", "EXIT", 333, 196, 470, kLastPageStart},
+    {"TOURNAMENT SCENARIO SAVE LIST", 320, "PREVIOUS", "NEXT", "EXIT", 333, 196, 470,
+     kLastPageStart},
+};
+
+const SlotScreenLayout& LayoutOf(SlotScreen s) {
+    return kLayouts[static_cast<int>(s)];
 }
 
 // The title a row of a save or load list shows.
@@ -133,7 +120,7 @@ void RowTitle(SlotScreen s, int slot, char* out, std::size_t size) {
 }
 
 void DrawSlotScreen(SlotScreen s, int page, int photoSet) {
-    const SlotScreenLayout l = LayoutOf(s);
+    const SlotScreenLayout& l = LayoutOf(s);
     int32_t ox = 0, oy = 0;
     SetupCentredWindows(ox, oy);
     gCurrentPane = 5;
@@ -271,7 +258,7 @@ int RunSlotScreen(SlotScreen s) {
     ClearMouseClicks();
     gFreshClick.armed = 0;
     SeedRandom();
-    const SlotScreenLayout l = LayoutOf(s);
+    const SlotScreenLayout& l = LayoutOf(s);
     int page = 0, result = 0;
     int photoSet = Random(kListPhotoSets);
     bool redraw = true;

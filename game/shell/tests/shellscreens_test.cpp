@@ -206,3 +206,13 @@ TEST(ListPhotoSets, TheLastSetsAreThreeConsecutiveNumbers) {
     ListPhotoSet(33, p);
     EXPECT_EQ(p[0], 0);
 }
+
+TEST_F(ShellScreens, SetDateStepsTheDateUntilDone) {
+    Start("press #240\npress #202\npress Done\n");
+    gScenario.month = 12;
+    gScenario.year = 43;
+    EXPECT_EQ(SetDateScreen(), 1);
+    EXPECT_EQ(gScenario.year, 44);
+    EXPECT_EQ(gScenario.month, 1);
+    EXPECT_NE(Log().find("January 1944"), std::string::npos) << Log();
+}
