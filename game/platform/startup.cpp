@@ -4,7 +4,6 @@
 #include "buttonmenu.h"
 #include "entry.h"
 #include "filehelpers.h"
-#include "filekeys.h"
 #include "fontfile.h"
 #include "framebuffer.h"
 #include "gamefolder.h"
@@ -396,9 +395,3 @@ void ReleaseStartupResources() {
         p = nullptr;
 }
 
-void InitStartupResources() {
-    LoadStartupResources();
-    LoadFileKeySettings();
-    StartPaletteCycleTimer();
-    LoadColourCycleTable();
-}

@@ -65,6 +65,3 @@ bool BuildZoomedTerrainArchive(int32_t set, int32_t level);
 // With FLAGBuildAllTer: builds every set of every level but 4.
 void BuildAllZoomedTerrain();
 
-// Game initialisation's share of the platform until the game shell takes
-// it over: the start-up resources, the palette-cycling timer and table.
-void InitStartupResources();

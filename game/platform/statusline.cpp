@@ -44,12 +44,11 @@ uint8_t gPreviewCompactFill = 0;
 int16_t gPreviewPicture[kPreviewEntries] = {};
 int16_t gPreviewUnit[kPreviewEntries] = {};
 void (*gPreviewPageHook)(int row) = nullptr;
-// The game shell defines the preview places with its screens; these stand
-// in where it is not linked (the tools and the toolkit's tests).
-__attribute__((weak)) int16_t gPreviewPanelX = 0;
-__attribute__((weak)) int16_t gPreviewPanelY = 0;
-__attribute__((weak)) int16_t gPreviewPhotoX = 0;
-__attribute__((weak)) int16_t gPreviewPhotoY = 0;
+// Where the hover preview shows the unit data page and the unit picture.
+int16_t gPreviewPanelX = 210;
+int16_t gPreviewPanelY = 120;
+int16_t gPreviewPhotoX = 240;
+int16_t gPreviewPhotoY = 40;
 
 namespace {
 constexpr int kStatusPane = 4;

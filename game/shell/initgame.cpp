@@ -5,7 +5,11 @@
 #include "filekeys.h"
 #include "formation.h"
 #include "gamefolder.h"
+#include "mapdraw.h"
 #include "maprecords.h"
+#include "mapunits.h"
+#include "mapview.h"
+#include "minimap.h"
 #include "oobcache.h"
 #include "opfire.h"
 #include "palcycle.h"
@@ -17,6 +21,7 @@
 #include "shellstate.h"
 #include "soundlist.h"
 #include "startup.h"
+#include "statusline.h"
 #include "usercampaign.h"
 
 #include <cstdio>
@@ -42,17 +47,6 @@ void StartDebugLog() {
 
 namespace {
 
-// Every object off the map, alone in its stack (the map view's reset does
-// the same and puts the view back to its origin).
-void ResetObjectLocations() {
-    for (ObjectLocation& loc : gLoc) {
-        loc.x = -1;
-        loc.y = -1;
-        loc.stackIndex = 0;
-        loc.stackSize = 1;
-    }
-}
-
 // Creates the PBEM integrity store when it cannot be opened; an existing
 // store keeps its records and only gets its fixed file time again.
 void EnsurePbemSecurityFile() {
@@ -72,6 +66,8 @@ void InitGame() {
     // The whole battle state idle: units, formations, leaders, map objects,
     // hexes, caches, the scenario header and the battle work block.
     ClearBattleState();
+    gShowUnitLabels = 1;
+    gMiniMapOff = 0;
     gPBEMMode = 0;
     gUrbanisation = -1;
     if (gDebugFileOn == 1) StartDebugLog();
@@ -96,7 +92,7 @@ void InitGame() {
 
     gMaxX = PreferredMapWidth();
     gMaxY = PreferredMapHeight();
-    ResetObjectLocations();
+    ResetMapView();
 
     // One order of battle in the caches. A missing or damaged file leaves
     // the caches empty; the battle set-up loads its nations again.
@@ -124,6 +120,8 @@ void InitGame() {
     std::memset(gScenario.locationName, 0, 30);
     std::memset(gUserCampaignImage, 0, sizeof gUserCampaignImage);
     gUsrCampNum = 0;
+    gMiniOriginX = 0;
+    gMiniOriginY = 0;
 
     // The map and both sides empty, every op-fire filter cleared.
     ClearAllOpFireFilters();
@@ -141,6 +139,7 @@ void InitGame() {
     // The configured nations and date of the next battle, and the
     // interface options.
     LoadGameIniSettings();
+    gShowMapTexts = 1;
     LoadColourCycleTable();
     gMech[0] = gMech[1] = 0;
 

@@ -3,13 +3,12 @@
 #include "filehelpers.h"
 #include "gfx.h"
 #include "mempool.h"
+#include "pictures.h"
 #include "text.h"
 
 #include <cstdio>
 
 namespace {
-
-constexpr int kPicturePane = 6;
 
 // The picture's file read whole into a pool block, with its bytes.
 struct LoadedPicture {
@@ -28,7 +27,7 @@ LoadedPicture LoadPicture(int32_t picture) {
 
 std::string PicturePath(int32_t picture) {
     char path[64];
-    std::snprintf(path, sizeof path, "game data/pictures/pm%5.5d.lbm", picture);
+    PhotoPath(picture, path, sizeof path);
     return path;
 }
 

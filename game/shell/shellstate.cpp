@@ -14,6 +14,4 @@ uint8_t gEditorPurchase = 0;
 int16_t gBogDivisor = 60;
 uint8_t gBaseGroundType = 1;
 uint8_t gSideAlignment[2] = {0, 0};
-int16_t gPreviewPanelX = 210, gPreviewPanelY = 120;
-int16_t gPreviewPhotoX = 240, gPreviewPhotoY = 40;
 int16_t gGameSlot = -1;

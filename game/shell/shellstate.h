@@ -21,8 +21,5 @@ extern uint8_t gBaseGroundType;     // ground of a new map
 // Alignment code of each side (0..4): which set of figure pictures its
 // foot units and gun crews are drawn with.
 extern uint8_t gSideAlignment[2];
-// Where the hover preview shows the unit data page and the unit picture.
-extern int16_t gPreviewPanelX, gPreviewPanelY;
-extern int16_t gPreviewPhotoX, gPreviewPhotoY;
 // The slot of the game being played (saved and PBEM games), -1 none.
 extern int16_t gGameSlot;
