@@ -215,7 +215,7 @@ Canvas Flag(int frame) {
         c.Fill(0, 0, 39, 8, a), c.Fill(0, 9, 39, 17, b), c.Fill(0, 18, 39, 25, d);
     }
     c.Frame(0, 0, 39, 25, kBlack);
-    char n[8];
+    char n[12];
     std::snprintf(n, sizeof n, "%d", frame);
     c.Fill(1, 1, Canvas::TextWidth(n) + 2, 7, kBlack);
     c.Text(2, 2, n, kWhite);
