@@ -288,27 +288,26 @@ int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
 }
 
 void ClampLoadedLinks() {
-    auto unitLink = [](int16_t& v) {
-        if (v < 0 || v >= kMaxUnits) v = -1;
-    };
+    // Fields of packed records are read and written by value.
+    auto unitLink = [](int16_t v) -> int16_t { return v < 0 || v >= kMaxUnits ? -1 : v; };
     for (UnitRecord& u : gUnit) {
         if (u.formation < 0 || u.formation >= kMaxFormations) u.formation = -1;
-        unitLink(u.passenger);
-        unitLink(u.carrier);
-        unitLink(u.leader);
-        unitLink(u.spotter);
-        unitLink(u.pickupPartner);
+        u.passenger = unitLink(u.passenger);
+        u.carrier = unitLink(u.carrier);
+        u.leader = unitLink(u.leader);
+        u.spotter = unitLink(u.spotter);
+        u.pickupPartner = unitLink(u.pickupPartner);
         // A target is a unit slot or one of the hex orders 1001-1006.
         if (!((u.target >= 0 && u.target < kMaxUnits) || (u.target > 1000 && u.target <= 1006)))
             u.target = -1;
     }
     for (FormationRecord& f : gForm) {
-        unitLink(f.higherHq);
-        unitLink(f.hq);
-        unitLink(f.designatedHq);
+        f.higherHq = unitLink(f.higherHq);
+        f.hq = unitLink(f.hq);
+        f.designatedHq = unitLink(f.designatedHq);
     }
     for (LeaderRecord& l : gLeader)
-        unitLink(l.unit);
+        l.unit = unitLink(l.unit);
 }
 
 namespace {

@@ -152,7 +152,8 @@ GameFileReadError StageGameFileImage(std::span<const uint8_t> image,
             chunk->produced = std::max(chunk->produced, produced);
         } else {
             if (length > capacity) return GameFileReadError::TooLong;
-            std::memcpy(chunk->bytes.data(), stored, static_cast<std::size_t>(length));
+            if (length > 0)
+                std::memcpy(chunk->bytes.data(), stored, static_cast<std::size_t>(length));
             chunk->produced = std::max(chunk->produced, length);
         }
     }

@@ -15,6 +15,9 @@ using AdhSizeFn = int32_t (*)(const char* path);
 using AdhPathFn = void (*)(int32_t groupStart, int32_t index, char* buffer);
 using AdhReadFn = void* (*)(const char* path);
 
+// The handle table lives in pool memory, which has no alignment: the record
+// is packed so that every field is read as the unaligned data it is.
+#pragma pack(push, 1)
 struct ResourceHandle {
     void** slot;        // the caller's pointer that holds the loaded data
     int32_t groupStart; // first handle of its group
@@ -26,6 +29,7 @@ struct ResourceHandle {
     uint8_t registered;
     uint8_t pinned; // 1: never released by eviction
 };
+#pragma pack(pop)
 
 // 1 + the clock: the next stamp. Tests set it to reach the wrap.
 extern uint32_t gAdhClock;

@@ -108,7 +108,7 @@ TEST_F(InstalledUnits, EveryUnitTypeBuildsWithinRange) {
             CountUnits(-1);
             RebuildUnitFromOob(u, true, true);
             const UnitRecord& unit = gUnit[u];
-            ASSERT_GE(unit.templateSlot, 0);
+            ASSERT_GE(int(unit.templateSlot), 0);
             EXPECT_EQ(unit.unitClass, type.unitClass);
             EXPECT_NE(type.unitClass, 0);
             EXPECT_EQ(Name(unit.name), Name(type.name));

@@ -245,7 +245,7 @@ TEST_F(SaveChunks, NoRoomForARecordingFailsBeforeAnyTableChanges) {
     EXPECT_TRUE(SnapshotState(&tables) == before);
     PoolFree(hog);
     EXPECT_EQ(ReadGameFile(5, 1, 1, &saved), 1);
-    EXPECT_EQ(gRecChannel[1].writePos, 5000);
+    EXPECT_EQ(int(gRecChannel[1].writePos), 5000);
 }
 
 TEST_F(SaveChunks, LinksOutsideTheirTablesBecomeNone) {
@@ -263,7 +263,7 @@ TEST_F(SaveChunks, LinksOutsideTheirTablesBecomeNone) {
     EXPECT_EQ(gUnit[3].passenger, -1);
     EXPECT_EQ(gUnit[3].carrier, -1);
     EXPECT_EQ(gUnit[4].formation, -1);
-    EXPECT_EQ(gUnit[5].target, 1005);
+    EXPECT_EQ(int(gUnit[5].target), 1005);
     EXPECT_EQ(gUnit[6].target, -1);
     EXPECT_EQ(gForm[2].hq, -1);
     EXPECT_EQ(gLeader[9].unit, -1);

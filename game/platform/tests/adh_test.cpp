@@ -83,12 +83,12 @@ TEST_F(Cache, EqualOldestStampsReleaseTheHigherHandleFirst) {
 TEST_F(Cache, TheClockWrappingOnALoadResetsEveryStamp) {
     ASSERT_TRUE(AdhLoad(group_, 0));
     ASSERT_TRUE(AdhLoad(group_, 1));
-    EXPECT_EQ(AdhHandle(1)->stamp, 1u);
+    EXPECT_EQ(uint32_t(AdhHandle(1)->stamp), 1u);
     gAdhClock = 0xFFFFFFFFu;
     ASSERT_TRUE(AdhLoad(group_, 2)); // takes the last stamp; the clock wraps to 0
     EXPECT_EQ(gAdhClock, 0u);
     for (int h = 0; h < 4; ++h)
-        EXPECT_EQ(AdhHandle(h)->stamp, 0u) << h;
+        EXPECT_EQ(uint32_t(AdhHandle(h)->stamp), 0u) << h;
 }
 
 TEST_F(Cache, HandlesOutsideTheirGroupOrTheTableLoadNothing) {

@@ -119,8 +119,8 @@ TEST_F(Animations, ALargeBurstAtZoomFourScattersWithinItsHex) {
         for (int k = 0; k < gTimelineCount; ++k) {
             const AnimationActor& a = gActor[gTimeline[k].actor];
             EXPECT_EQ(gTimeline[k].delay, uint32_t(gShellExpDelayMulti));
-            EXPECT_EQ(a.script[13].frame, kEndFrame);
-            EXPECT_EQ(a.script[0].frame, 26);
+            EXPECT_EQ(int(a.script[13].frame), kEndFrame);
+            EXPECT_EQ(int(a.script[0].frame), 26);
         }
         StopAllAnimations();
     }

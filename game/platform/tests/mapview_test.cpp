@@ -309,7 +309,7 @@ TEST_F(HexEdges, HigherTerrainSpillsOverTheSharedSides) {
     }
     BuildHexEdges();
     ASSERT_EQ(Edge(8, 8).count, 1);
-    EXPECT_EQ(Edge(8, 8).tile[0], 1 * 250 + 30); // set 1, all six sides
+    EXPECT_EQ(int(Edge(8, 8).tile[0]), 1 * 250 + 30); // set 1, all six sides
     EXPECT_EQ(gBlock[8 * kMapMaxY + 8].height, 5);
     EXPECT_TRUE(gBlock[8 * kMapMaxY + 8].flags & kHexSlope);
 }
@@ -323,8 +323,8 @@ TEST_F(HexEdges, ShapesCoverTheSidesLargestFirstAndLowerRankFirst) {
     }
     BuildHexEdges();
     ASSERT_EQ(Edge(8, 8).count, 2);
-    EXPECT_EQ(Edge(8, 8).tile[0], 250 + 11);
-    EXPECT_EQ(Edge(8, 8).tile[1], 250 + 1);
+    EXPECT_EQ(int(Edge(8, 8).tile[0]), 250 + 11);
+    EXPECT_EQ(int(Edge(8, 8).tile[1]), 250 + 1);
     // Water to the north-west of (4, 4) and a level-1 hill to its south-west:
     // the water (lower rank) first, with the shore of its own set.
     int x = 4, y = 4;
@@ -335,8 +335,8 @@ TEST_F(HexEdges, ShapesCoverTheSidesLargestFirstAndLowerRankFirst) {
     Set(x, y, 2);
     BuildHexEdges();
     ASSERT_EQ(Edge(4, 4).count, 2);
-    EXPECT_EQ(Edge(4, 4).tile[0], 22 * 250 + 2); // single side NW
-    EXPECT_EQ(Edge(4, 4).tile[1], 1 * 250 + 0);  // single side SW
+    EXPECT_EQ(int(Edge(4, 4).tile[0]), 22 * 250 + 2); // single side NW
+    EXPECT_EQ(int(Edge(4, 4).tile[1]), 1 * 250 + 0);  // single side SW
     // Plain ground of one rank meets without edges; the border gets none
     // from outside the map.
     Set(10, 10, 9);

@@ -46,9 +46,9 @@ TEST_F(OpFire, WrittenSchemeReadsBackAsAFreshFilter) {
     EXPECT_EQ(0, std::memcmp(in.engage, engage, 4));
     EXPECT_EQ(in.antiAircraftHold, 1);
     EXPECT_EQ(in.active, 0);
-    EXPECT_EQ(in.overwatchX, -1);
-    EXPECT_EQ(in.overwatchY, -1);
-    EXPECT_EQ(in.shotsTaken, 0);
+    EXPECT_EQ(int(in.overwatchX), -1);
+    EXPECT_EQ(int(in.overwatchY), -1);
+    EXPECT_EQ(int(in.shotsTaken), 0);
     const std::string text = zrtest::ReadText(File());
     EXPECT_NE(text.find("[opfire2]"), std::string::npos);
     EXPECT_NE(text.find("AFVArmourMax=140"), std::string::npos);
