@@ -22,10 +22,6 @@ constexpr FigureSet kFigureSets[5] = {
     {1300, 1342, 1360, 1357, 3112}, {5500, 5542, 5560, 5557, 5612},
 };
 
-constexpr int kCategoryGun = 3;
-constexpr int kCategoryInfantry = 4;
-constexpr int kCategorySupportWeapon = 5;
-
 } // namespace
 
 void UpdateUnitDamageIcon(int16_t unit) {
@@ -36,9 +32,7 @@ void UpdateUnitDamageIcon(int16_t unit) {
     const int category = ClassCategoryOf(unitClass);
     // Motorcycle and bicycle troops keep their vehicle pictures.
     if (ClassIn(unitClass, {49, 172, 179, 187, 188})) return;
-    if (category != kCategoryGun && category != kCategoryInfantry &&
-        category != kCategorySupportWeapon)
-        return;
+    if (category != kCatGun && category != kCatInfantry && category != kCatSupport) return;
     ObjectLocation& loc = gLoc[unit];
     const int men = std::min<int>(u.men, 19);
     if (men == 0) {
@@ -62,7 +56,7 @@ void UpdateUnitDamageIcon(int16_t unit) {
         loc.sprite[0] = int16_t(set.mounted - 3 * step);
         loc.sprite[1] = -1;
         loc.dir[1] = 0;
-    } else if (category == kCategoryGun) {
+    } else if (category == kCatGun) {
         const int step = std::min(men / 2 + 1, 4);
         loc.sprite[1] = int16_t(set.gunCrew - 3 * step);
         loc.dir[1] = loc.dir[0];

@@ -1,8 +1,8 @@
 #include "commentfile.h"
 
+#include "filehelpers.h"
 #include "gamefilekinds.h"
 #include "gamefolder.h"
-#include "safefile.h"
 #include "savetables.h"
 #include "scenario.h"
 
@@ -19,10 +19,7 @@ const char* (*gNationNameHook)(int nation) = nullptr;
 bool WriteCommentFile(int kind, int slot, const char* buffer, int size) {
     std::string rel;
     if (!MakeCommentFilePath(rel, kind, slot) || size < 0 || size > kCommentFileSize) return false;
-    auto path = GamePath(rel);
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    return zr::WriteFileAtomic(path, buffer, static_cast<std::size_t>(size));
+    return WriteInstallationFile(GamePath(rel), buffer, static_cast<std::size_t>(size));
 }
 
 void ReadCommentFile(int kind, int slot, char* buffer) {
@@ -74,16 +71,16 @@ void WriteAutoSaveComment() {
 
 void MakeSaveGameName(char* out, int capacity) {
     if (!out || capacity <= 0) return;
-    const uint8_t* h = reinterpret_cast<const uint8_t*>(&gScenario);
     char names[2][16];
     for (int side = 0; side < 2; ++side) {
-        int nation = h[9 + side];
+        int nation = gScenario.nation[side];
         const char* name = gNationNameHook ? gNationNameHook(nation) : nullptr;
         if (name)
             std::snprintf(names[side], sizeof names[side], "%s", name);
         else
             std::snprintf(names[side], sizeof names[side], "%d", nation);
     }
-    std::snprintf(out, static_cast<std::size_t>(capacity), "T%d%s, %3.3s vs %3.3s, %d/%d%c", h[16],
-                  gSpecialBattle != 0 ? "(S)" : "", names[0], names[1], h[4], 1900 + h[5], 1);
+    std::snprintf(out, static_cast<std::size_t>(capacity), "T%d%s, %3.3s vs %3.3s, %d/%d%c",
+                  gScenario.turn, gSpecialBattle != 0 ? "(S)" : "", names[0], names[1],
+                  gScenario.month, 1900 + gScenario.year, 1);
 }

@@ -3,10 +3,11 @@
 #include "backend.h"
 #include "gamefolder.h"
 #include "mempool.h"
+#include "safefile.h"
+#include "textutil.h"
 
 #include <cstdarg>
 #include <cstring>
-#include <strings.h>
 
 uint8_t gShiftQueries = 0;
 void* gButtonSheet = nullptr;
@@ -14,6 +15,12 @@ char gButtonSheetName[64] = {};
 
 void* ReadFileWhole(const char* path, void* buffer, std::size_t capacity) {
     return ReadFileToPool(path, buffer, capacity);
+}
+
+bool WriteInstallationFile(const std::filesystem::path& path, const void* data, std::size_t size) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    return zr::WriteFileAtomic(path, data, size);
 }
 
 int32_t GameFileSize(const char* path) { return FileSizeOfPath(path); }
@@ -27,7 +34,7 @@ void* LoadGraphicsShape(const char* name) {
 
 int UseButtonSheet(const char* name) {
     if (!name) return 0;
-    if (gButtonSheet && strcasecmp(gButtonSheetName, name) == 0) return 1;
+    if (gButtonSheet && zr::EqualNoCase(gButtonSheetName, name)) return 1;
     ReleaseButtonSheet();
     // A name too long for the record is not a sheet of the installation.
     if (std::strlen(name) >= sizeof gButtonSheetName) return 0;

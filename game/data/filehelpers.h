@@ -4,12 +4,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 // The whole file into `buffer` (never more than `capacity` bytes; a larger
 // file is refused) or, with no buffer, into a new pool block; null when the
 // file is missing, empty, too large or shorter than its size.
 void* ReadFileWhole(const char* path, void* buffer, std::size_t capacity);
 inline void* ReadFileWhole(const char* path) { return ReadFileWhole(path, nullptr, 0); }
+
+// Writes a file of the installation whole through a temporary file, making
+// its folder when missing; false, the old file unchanged, when it cannot.
+bool WriteInstallationFile(const std::filesystem::path& path, const void* data, std::size_t size);
+inline bool WriteInstallationFile(const std::filesystem::path& path,
+                                  const std::vector<uint8_t>& data) {
+    return WriteInstallationFile(path, data.data(), data.size());
+}
 
 // A file's size in bytes, -1 when it is missing.
 int32_t GameFileSize(const char* path);

@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-// Event types of the turn recorder.
-constexpr int kEventUnit = 3;
+// Event type of the turn recorder: the map location of an object.
 constexpr int kEventLocation = 4;
 
 // True when the target stands behind cover that hides its hull from the firer.

@@ -1,6 +1,7 @@
 #include "pbemstore.h"
 
 #include "commentfile.h"
+#include "filehelpers.h"
 #include "gamefilekinds.h"
 #include "gamefolder.h"
 #include "pbempassword.h"
@@ -31,16 +32,6 @@ constexpr int32_t kOobChecksumAddend = 0x5EED;
 
 std::filesystem::path SecurityPath() {
     return GamePath(kPbemSecurityFile);
-}
-
-uint8_t Phase() {
-    return reinterpret_cast<const uint8_t*>(&gScenario)[8];
-}
-uint8_t Turn() {
-    return reinterpret_cast<const uint8_t*>(&gScenario)[16];
-}
-uint8_t Nation(int side) {
-    return reinterpret_cast<const uint8_t*>(&gScenario)[9 + side];
 }
 
 bool AnyPassword() {
@@ -95,9 +86,9 @@ void StateToBlock() {
 // The order-of-battle tests of both modes: 0 when both files agree with the block.
 int CheckOobFiles() {
     int32_t sum = 0;
-    if (!OobChecksum(Nation(0), sum)) return kPbemOob1Missing;
+    if (!OobChecksum(gScenario.nation[0], sum)) return kPbemOob1Missing;
     if (sum != gPbemBlock.oobSum1) return kPbemOob1Changed;
-    if (!OobChecksum(Nation(1), sum)) return kPbemOob2Missing;
+    if (!OobChecksum(gScenario.nation[1], sum)) return kPbemOob2Missing;
     if (sum != gPbemBlock.oobSum2) return kPbemOob2Changed;
     return 0;
 }
@@ -117,22 +108,22 @@ void WritePathsLog(int slot) {
         text += line;
     };
     add("Game         save slot : %d\n", slot);
-    add("Game         Turn      : %d\n", Turn());
-    add(Phase() == 4 ? "Current Player         : Player 2\n"
-                     : "Current Player         : Player 1\n");
+    add("Game         Turn      : %d\n", gScenario.turn);
+    add(gScenario.phase == 4 ? "Current Player         : Player 2\n"
+                             : "Current Player         : Player 1\n");
     // The folders come from the other player's file: printed with their bound.
     add("Current Game directory : %.255s\n", current);
     add("Player 1     directory : %.255s\n", gPbemBlock.folder1);
     add("Player 2     directory : %.255s\n", gPbemBlock.folder2);
-    add("Player 1 nation        : %d %.40s\n", Nation(0), NationNameOf(Nation(0)));
-    add("Player 2 nation        : %d %.40s\n", Nation(1), NationNameOf(Nation(1)));
+    add("Player 1 nation        : %d %.40s\n", gScenario.nation[0],
+        NationNameOf(gScenario.nation[0]));
+    add("Player 2 nation        : %d %.40s\n", gScenario.nation[1],
+        NationNameOf(gScenario.nation[1]));
     zr::WriteFileAtomic(GamePath(kPbemPathsLog), text.data(), text.size());
 }
 
 bool SaveCheckedGame(int slot) {
-    SaveChunkList list = DefaultChunkList();
-    for (uint32_t id : {48u, 49u, 50u, 55u, 58u})
-        AddChunkToList(list, id);
+    SaveChunkList list = PbemGameChunkList();
     return WriteGameFile(kSaveKindPbemGame, slot, 0, &list) == 1;
 }
 
@@ -215,9 +206,7 @@ int WriteSecurityRecord(int slot) {
 }
 
 bool OobChecksum(int nation, int32_t& sum) {
-    char rel[64];
-    std::snprintf(rel, sizeof rel, "game data/OObs/zrob%.3d.obf", nation);
-    std::FILE* f = std::fopen(GamePath(rel).c_str(), "rb");
+    std::FILE* f = OpenGameDataFile("game data/OObs/zrob%.3d.obf", nation);
     if (!f) return false;
     uint32_t total = kOobChecksumAddend;
     uint8_t buffer[65536];
@@ -254,12 +243,12 @@ int UpdatePbemCounters(int slot, int player, int32_t loads, int32_t quits) {
     int p = player & 1;
     gPbemState.loads[p] += loads;
     gPbemState.quits[p] += quits;
-    uint8_t phase = Phase();
+    uint8_t phase = gScenario.phase;
     if (phase == 6 || phase == 11) {
         gPbemBlock.slot = slot;
         for (int side = 0; side < 2; ++side) {
             int32_t sum = 1;
-            if (!OobChecksum(Nation(side), sum)) sum = 1;
+            if (!OobChecksum(gScenario.nation[side], sum)) sum = 1;
             gPbemState.oobSum[side] = sum;
         }
         CurrentGameFolder(gPbemState.folder[0]);
@@ -289,7 +278,7 @@ int CheckPbemSecurity(int slot) {
         SeedRandom();
         return kPbemRecordUnreadable;
     }
-    uint8_t phase = Phase();
+    uint8_t phase = gScenario.phase;
     if (phase == 3 || phase == 4) {
         int p = phase == 3 ? 0 : 1;
         int loadsWord = p == 0 ? secword::kLoads1 : secword::kLoads2;

@@ -2,6 +2,7 @@
 
 #include "backend.h"
 #include "battlestate.h"
+#include "filehelpers.h"
 #include "formation.h"
 #include "gamefilekinds.h"
 #include "gamefolder.h"
@@ -48,12 +49,20 @@ constexpr uint32_t kChunkEmail = 33;
 constexpr uint32_t kChunkMaxX = 38;
 constexpr uint32_t kChunkMaxY = 39;
 
-bool TwoHumansWithPassword() {
-    return gSideIsComputer[0] == 0 && gSideIsComputer[1] == 0 && PbemPasswordSet(0);
+// Points the row of recorder channel c's chunk (49 or 50) at nothing, with
+// room to read a whole recording; null when the table has no such row.
+SaveChunkDescriptor* ClearRecordingRow(int c) {
+    int row = FindSaveChunk(static_cast<int>(kChunkRecording0) + c);
+    if (row < 0) return nullptr;
+    SaveChunkDescriptor& d = gSaveChunkTable[row];
+    d.address = nullptr;
+    d.sizeRule = kChunkSizeNothing;
+    d.loadCapacity = kRecorderBufferSize;
+    return &d;
 }
 
-uint8_t* ScenarioBytes() {
-    return reinterpret_cast<uint8_t*>(&gScenario);
+bool TwoHumansWithPassword() {
+    return gSideIsComputer[0] == 0 && gSideIsComputer[1] == 0 && PbemPasswordSet(0);
 }
 
 } // namespace
@@ -221,18 +230,14 @@ int FindSaveChunk(int id) {
 void PrepareRecorderChunks() {
     for (int c = 0; c < 2; ++c) {
         if (!gRecBuffer[c]) gRecChannel[c].writePos = 0;
-        int row = FindSaveChunk(static_cast<int>(kChunkRecording0) + c);
-        if (row < 0) continue;
-        SaveChunkDescriptor& d = gSaveChunkTable[row];
-        d.sizeRule = kChunkSizeNothing;
-        d.address = nullptr;
-        d.loadCapacity = kRecorderBufferSize;
+        SaveChunkDescriptor* d = ClearRecordingRow(c);
+        if (!d) continue;
         const RecorderChannel& ch = gRecChannel[c];
         if (ch.writePos > 0 && ch.open && gRecBuffer[c]) {
             int32_t size = ch.writePos;
             if (ch.capacity > 0 && size > ch.capacity) size = ch.capacity;
-            d.address = gRecBuffer[c];
-            d.sizeRule = size;
+            d->address = gRecBuffer[c];
+            d->sizeRule = size;
         }
     }
 }
@@ -246,12 +251,10 @@ void ResetRecorderForLoad() {
 }
 
 int32_t GameFileHeaderLength(const char* path) {
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return -1;
     uint8_t head[kGameFileHeaderSize];
-    std::size_t n = std::fread(head, 1, sizeof head, f);
-    std::fclose(f);
-    return GameFileHeaderLengthOf(std::span<const uint8_t>(head, n));
+    int n = ReadGameFileHead(path, head);
+    if (n < 0) return -1;
+    return GameFileHeaderLengthOf(std::span<const uint8_t>(head, static_cast<std::size_t>(n)));
 }
 
 int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
@@ -273,7 +276,7 @@ int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
     PrepareRecorderChunks();
 
     bool pbemScrambled = kind == kSaveKindPbemGame && TwoHumansWithPassword();
-    ScenarioBytes()[459] = pbemScrambled ? 1 : 0;
+    gScenario.scrambled = pbemScrambled ? 1 : 0;
 
     SaveChunkList chunks = list ? *list : DefaultChunkList();
     std::vector<uint8_t> image = BuildGameFileImage(gSaveChunkTable, chunks);
@@ -281,10 +284,7 @@ int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
     if (pbemScrambled || kind == kSaveKindTournament)
         ScrambleBytes(image, static_cast<int16_t>(slot));
 
-    auto path = GamePath(rel);
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    return zr::WriteFileAtomic(path, image) ? 1 : 0;
+    return WriteInstallationFile(GamePath(rel), image) ? 1 : 0;
 }
 
 void ClampLoadedLinks() {
@@ -404,13 +404,8 @@ int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
 
     SaveChunkList chunks = list ? *list : DefaultChunkList();
     // Recordings are read into fresh buffers, never over the live ones.
-    for (int c = 0; c < 2; ++c) {
-        int row = FindSaveChunk(static_cast<int>(kChunkRecording0) + c);
-        if (row < 0) continue;
-        gSaveChunkTable[row].address = nullptr;
-        gSaveChunkTable[row].sizeRule = kChunkSizeNothing;
-        gSaveChunkTable[row].loadCapacity = kRecorderBufferSize;
-    }
+    for (int c = 0; c < 2; ++c)
+        ClearRecordingRow(c);
     std::vector<StagedChunk> staged;
     if (StageGameFileImage(*image, gSaveChunkTable, chunks, staged) != GameFileReadError::None)
         return 0;
@@ -427,23 +422,22 @@ int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
     RestoreRecordings(staged, fresh);
     ClampLoadedLinks();
 
+    // A saved or PBEM game of two human players brings its battle slots along.
+    const bool gameOfHumans = (kind == kSaveKindSavedGame || kind == kSaveKindPbemGame) &&
+                              gEmail.sideIsComputer[0] == 0 && gEmail.sideIsComputer[1] == 0;
+    MergeLoadedPreferences(ownPref, gameOfHumans);
     switch (kind) {
     case kSaveKindSavedGame:
-    case kSaveKindPbemGame: {
-        bool computer = gEmail.sideIsComputer[0] != 0 || gEmail.sideIsComputer[1] != 0;
-        MergeLoadedPreferences(ownPref, !computer);
+    case kSaveKindPbemGame:
         RebuildUnitsFromOob(false);
         break;
-    }
     case kSaveKindScenario:
-        MergeLoadedPreferences(ownPref, false);
         RebuildUnitsFromOob(false);
         RebuildFormations();
         std::memset(gFormCon, 0, sizeof gFormCon);
-        ScenarioBytes()[16] = 0;
+        gScenario.turn = 0;
         break;
     case kSaveKindMap:
-        MergeLoadedPreferences(ownPref, false);
         for (int unit = 0; unit < kMaxUnits; ++unit) {
             if (gUnit[unit].inUse == 0) {
                 gLoc[unit].x = -1;
@@ -452,13 +446,11 @@ int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
         }
         break;
     case kSaveKindCampaignBattle:
-        MergeLoadedPreferences(ownPref, false);
         RebuildUnitsFromOob(false);
         if (gSetSideAlignmentHook) gSetSideAlignmentHook();
         std::memset(gFormCon, 0, sizeof gFormCon);
         break;
     default:
-        MergeLoadedPreferences(ownPref, false);
         break;
     }
     if (kind == kSaveKindPbemGame && (PbemPasswordSet(0) || PbemPasswordSet(1)))

@@ -3,6 +3,7 @@
 #include "rlepack.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 SaveChunkDescriptor MakeChunkRow(uint32_t id, void* address, int32_t size, const char* name,
@@ -74,6 +75,14 @@ int32_t GameFileHeaderLengthOf(std::span<const uint8_t> image) {
         return kGameFileHeaderSize;
     if (std::memcmp(image.data(), kOldGameFileHeaderText, 11) == 0) return kOldGameFileHeaderSize;
     return -1;
+}
+
+int ReadGameFileHead(const char* path, uint8_t (&head)[kGameFileHeaderSize]) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return -1;
+    std::size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    return static_cast<int>(n);
 }
 
 std::vector<uint8_t> BuildGameFileImage(std::span<const SaveChunkDescriptor> table,

@@ -78,6 +78,9 @@ int32_t ChunkLoadCapacity(const SaveChunkDescriptor& row);
 // The header length of a file image: 20 for the current header, 12 when only
 // the first 11 characters match, -1 when it is short or different.
 int32_t GameFileHeaderLengthOf(std::span<const uint8_t> image);
+// Reads the first bytes of a file, at most a header's worth: the number read,
+// or -1 when the file cannot be opened.
+int ReadGameFileHead(const char* path, uint8_t (&head)[kGameFileHeaderSize]);
 
 // The whole file image: the header, then each listed chunk that has a row and
 // something to write, in list order (ids without a row are skipped).

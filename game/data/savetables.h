@@ -8,8 +8,7 @@
 #include <cstdint>
 
 #include "maprecords.h"
-
-constexpr int kMaxSideUnits = 500;
+#include "unitrecord.h"
 
 #pragma pack(push, 1)
 // Player control and PBEM passwords (27 bytes). A password is kept as a keyed
@@ -69,8 +68,8 @@ extern int16_t gSpent;             // purchase points spent
 extern uint8_t gCampNum;           // game and campaign kind
 extern uint8_t gMech[2];           // computer path option per side
 extern uint8_t gNameUsed[99][100]; // leader names given, per nation
-extern uint8_t gLeadExp[kMaxSideUnits][8];
-extern int16_t gUnitExp[kMaxSideUnits];
+extern uint8_t gLeadExp[kMaxUnitsPerSide][8];
+extern int16_t gUnitExp[kMaxUnitsPerSide];
 extern int32_t gMoney;         // campaign purchase points
 extern int16_t gSpecialBattle; // pending special battle
 extern char gMapName[100];

@@ -6,7 +6,6 @@
 #include "safefile.h"
 #include "savecontainer.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -56,11 +55,8 @@ int UnscramblePbemFile(int16_t slot, int tournament) {
 }
 
 bool IsGameFileScrambled(const char* path) {
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
     uint8_t head[kGameFileHeaderSize];
-    std::size_t n = std::fread(head, 1, sizeof head, f);
-    std::fclose(f);
-    if (n == 0) return false;
-    return GameFileHeaderLengthOf(std::span<const uint8_t>(head, n)) < 0;
+    int n = ReadGameFileHead(path, head);
+    if (n <= 0) return false;
+    return GameFileHeaderLengthOf(std::span<const uint8_t>(head, static_cast<std::size_t>(n))) < 0;
 }

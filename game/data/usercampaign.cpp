@@ -1,7 +1,7 @@
 #include "usercampaign.h"
 
+#include "filehelpers.h"
 #include "gamefolder.h"
-#include "safefile.h"
 
 #include <cstdio>
 #include <cstring>
@@ -20,10 +20,8 @@ bool MakeUserCampaignPath(std::string& path, int slot) {
 int WriteUserCampaign(int slot) {
     std::string rel;
     if (!MakeUserCampaignPath(rel, slot)) return 0;
-    auto path = GamePath(rel);
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    return zr::WriteFileAtomic(path, gUserCampaignImage, sizeof gUserCampaignImage) ? 1 : 0;
+    return WriteInstallationFile(GamePath(rel), gUserCampaignImage, sizeof gUserCampaignImage) ? 1
+                                                                                               : 0;
 }
 
 void ClearUserCampaign() {

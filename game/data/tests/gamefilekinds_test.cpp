@@ -73,7 +73,7 @@ TEST_F(CommentFiles, MissingShortAndUnterminatedFiles) {
 
 TEST_F(CommentFiles, GeneratedTitle) {
     gNationNameHook = [](int nation) -> const char* { return nation == 3 ? "Germany" : "Russia"; };
-    uint8_t* h = reinterpret_cast<uint8_t*>(&gScenario);
+    uint8_t* h = ScenarioHeaderBytes();
     h[16] = 5;
     h[9] = 3;
     h[10] = 4;

@@ -9,7 +9,6 @@
 #include "savetables.h"
 
 #include <cstring>
-#include <fstream>
 #include <random>
 
 void GameFilesTest::SetUp() {
@@ -35,16 +34,12 @@ void GameFilesTest::TearDown() {
 }
 
 std::vector<uint8_t> GameFilesTest::FileBytes(const std::string& rel) const {
-    std::ifstream in(dir_.path() / rel, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    const std::string text = zrtest::ReadText(dir_.path() / rel);
+    return std::vector<uint8_t>(text.begin(), text.end());
 }
 
 void GameFilesTest::WriteBytes(const std::string& rel, const std::vector<uint8_t>& bytes) const {
-    auto p = dir_.path() / rel;
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    dir_.Write(rel, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void FillBattleState(uint32_t seed) {

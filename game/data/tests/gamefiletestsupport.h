@@ -3,6 +3,7 @@
 #pragma once
 
 #include "savecontainer.h"
+#include "scenario.h"
 #include "tempdir.h"
 
 #include <cstdint>
@@ -19,6 +20,11 @@ class GameFilesTest : public ::testing::Test {
     void WriteBytes(const std::string& rel, const std::vector<uint8_t>& bytes) const;
     zrtest::TempDir dir_;
 };
+
+// The scenario header as the bytes a game file holds.
+inline uint8_t* ScenarioHeaderBytes() {
+    return reinterpret_cast<uint8_t*>(&gScenario);
+}
 
 // Fills every table of the save-chunk table from a seeded generator, with
 // links, map size and recordings that a loaded file would hold, no passwords.

@@ -13,10 +13,6 @@
 
 namespace {
 
-uint8_t* Header() {
-    return reinterpret_cast<uint8_t*>(&gScenario);
-}
-
 uint32_t RecordWord(const std::filesystem::path& store, int slot, int word) {
     std::FILE* f = std::fopen(store.c_str(), "rb");
     uint32_t v = 0;
@@ -32,8 +28,8 @@ class PbemStore : public GameFilesTest {
   protected:
     void SetUp() override {
         GameFilesTest::SetUp();
-        Header()[9] = 3;
-        Header()[10] = 4;
+        ScenarioHeaderBytes()[9] = 3;
+        ScenarioHeaderBytes()[10] = 4;
         for (const auto* d : {&dir_, &other_}) {
             d->Write("game data/OObs/zrob003.obf", "german order of battle");
             d->Write("game data/OObs/zrob004.obf", "russian order of battle");
@@ -119,7 +115,7 @@ TEST_F(PbemStore, ReloadingAnOldTurnGives1ThenTheOpponent10Once) {
 
     // Player 1 finishes his set-up.
     UseMachine(a);
-    Header()[8] = 6;
+    ScenarioHeaderBytes()[8] = 6;
     UpdatePbemCounters(kSlot, 0, 0, 0);
     ASSERT_EQ(Save(), 1);
     Send(a, b);
@@ -127,9 +123,9 @@ TEST_F(PbemStore, ReloadingAnOldTurnGives1ThenTheOpponent10Once) {
     // Player 2 deploys and hands the first turn back.
     UseMachine(b);
     ASSERT_EQ(Load(), 1);
-    Header()[8] = 1;
+    ScenarioHeaderBytes()[8] = 1;
     UpdatePbemCounters(kSlot, 1, 0, 0);
-    Header()[8] = 3;
+    ScenarioHeaderBytes()[8] = 3;
     ASSERT_EQ(Save(), 1);
     Send(b, a);
 
@@ -151,7 +147,7 @@ TEST_F(PbemStore, ReloadingAnOldTurnGives1ThenTheOpponent10Once) {
     EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemOk);
 
     // Player 1 ends his turn.
-    Header()[8] = 4;
+    ScenarioHeaderBytes()[8] = 4;
     UpdatePbemCounters(kSlot, 0, 0, 1);
     ASSERT_EQ(Save(), 1);
     Send(a, b);
@@ -178,9 +174,9 @@ TEST_F(PbemStore, ResultCodesOfTheChecks) {
     SetPbemPassword(0, "alpha");
     SetPbemPassword(1, "bravo");
     UseMachine(dir_);
-    Header()[8] = 6;
+    ScenarioHeaderBytes()[8] = 6;
     UpdatePbemCounters(kSlot, 0, 0, 0);
-    Header()[8] = 3;
+    ScenarioHeaderBytes()[8] = 3;
     UpdatePbemCounters(kSlot, 0, 0, 0);
     ASSERT_EQ(Save(), 1);
     EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemOk);

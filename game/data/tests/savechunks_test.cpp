@@ -18,10 +18,6 @@
 
 namespace {
 
-uint8_t* Header() {
-    return reinterpret_cast<uint8_t*>(&gScenario);
-}
-
 std::string gLastNotice;
 void RememberNotice(const char* text) {
     gLastNotice = text;
@@ -44,7 +40,7 @@ class SaveChunks : public GameFilesTest {
         for (auto& b : gHQ)
             b = static_cast<uint8_t>(rng());
         for (int i = 0; i < 594; ++i)
-            Header()[i] = static_cast<uint8_t>(rng() % 5);
+            ScenarioHeaderBytes()[i] = static_cast<uint8_t>(rng() % 5);
         for (int i = 0; i < kPrefSlots; ++i)
             gPref[i] = static_cast<int16_t>(rng() % 100);
         gMaxX = 60;
@@ -178,11 +174,11 @@ TEST_F(SaveChunks, PreferenceMergeOnLoad) {
 
 TEST_F(SaveChunks, ScenarioLoadClearsTheTurnAndRefusesPasswords) {
     FillSmallState(5);
-    Header()[16] = 7;
+    ScenarioHeaderBytes()[16] = 7;
     ASSERT_EQ(WriteGameFile(2, 4, 0, nullptr), 1);
-    Header()[16] = 3;
+    ScenarioHeaderBytes()[16] = 3;
     ASSERT_EQ(ReadGameFile(2, 4, 0, nullptr), 1);
-    EXPECT_EQ(Header()[16], 0);
+    EXPECT_EQ(ScenarioHeaderBytes()[16], 0);
 
     // A scenario file that carries a password (a PBEM game put in its place).
     SetPbemPassword(1, "bravo");
@@ -275,7 +271,7 @@ TEST_F(SaveChunks, PbemAndTournamentFilesAreScrambledAndReadWithoutTouchingTheDi
     SetPbemPassword(1, "bravo");
     SaveChunkList list = PbemGameChunkList();
     ASSERT_EQ(WriteGameFile(6, 2, 0, &list), 1);
-    EXPECT_EQ(Header()[459], 1);
+    EXPECT_EQ(ScenarioHeaderBytes()[459], 1);
     const char* rel = "PBEM Games/ZrEml002.dat";
     EXPECT_TRUE(IsGameFileScrambled((dir_.path() / rel).c_str()));
     auto onDisk = FileBytes(rel);
@@ -301,7 +297,7 @@ TEST_F(SaveChunks, PbemAndTournamentFilesAreScrambledAndReadWithoutTouchingTheDi
     gSideIsComputer[1] = 1;
     SetPbemPassword(0, "alpha");
     ASSERT_EQ(WriteGameFile(6, 3, 0, nullptr), 1);
-    EXPECT_EQ(Header()[459], 0);
+    EXPECT_EQ(ScenarioHeaderBytes()[459], 0);
     EXPECT_FALSE(IsGameFileScrambled((dir_.path() / "PBEM Games/ZrEml003.dat").c_str()));
 }
 
