@@ -231,17 +231,16 @@ void DrawButton(ButtonMenu* menu, MenuButton* b) {
         drawCaption((b->x0 + b->x1 - TextWidth(b->caption)) / 2, (b->y0 + b->y1 - lineHeight) / 2);
     };
     if (b->shape) {
-        GfxShape s = ShapeOfBlock(b->shape);
+        // A frame the archive does not hold draws nothing.
         const int16_t frame = b->frames[b->state >= 0 && b->state < 5 ? b->state : 0];
-        if (frame >= 0 && frame < GfxShapeFrameCount(s)) GfxDrawFrame(&record, s, frame, 0, 0);
+        GfxDrawFrame(&record, ShapeOfBlock(b->shape), frame, 0, 0);
         if (b->caption[0]) {
             if (b->centreCaption)
                 centred();
             else
                 drawCaption(b->x0 + b->textDx, b->y0 + b->textDy);
         }
-    }
-    if (!b->shape && b->caption[0]) {
+    } else if (b->caption[0]) {
         int32_t inset = 0;
         if (b->bevel) {
             DrawBevel(pane, b);
@@ -251,7 +250,7 @@ void DrawButton(ButtonMenu* menu, MenuButton* b) {
             centred();
         else
             drawCaption(b->x0 + inset, b->y0 + inset);
-    } else if (!b->shape) {
+    } else {
         // An empty caption: nothing to draw, the text ends where it starts.
         const int32_t inset = b->bevel ? kBevelInset : 0;
         gCaptionEndX = static_cast<int16_t>(b->x0 + inset);

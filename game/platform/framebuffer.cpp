@@ -26,17 +26,10 @@ void DestroyBackBuffer() {
 
 void PresentBackBuffer() {
     if (!gDisplayWindow || !gScreenPane) return;
+    // A step that fails skips the steps after it.
     try {
         GfxLockWindow(gDisplayWindow, 1);
-    } catch (...) {
-        return;
-    }
-    try {
         GfxCopy(gScreenPane, 0, 0, gDisplayPane, 0, 0, -1);
-    } catch (...) {
-        return;
-    }
-    try {
         GfxUnlockWindow(gDisplayWindow, 1);
     } catch (...) {
     }

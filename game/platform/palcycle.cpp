@@ -23,8 +23,8 @@ uintptr_t gCycleTimer = 0;
 } // namespace
 
 ColourCycleRange gColourCycleRanges[9] = {
-    {240, 243, 4, 0}, {244, 249, 6, 0}, {250, 255, 6, 0}, {112, 116, 5, 0}, {224, 228, 5, 0},
-    {117, 119, 3, 0}, {229, 231, 3, 0}, {120, 127, 8, 0}, {232, 239, 8, 0},
+    kBuiltIn[0], kBuiltIn[1], kBuiltIn[2], kBuiltIn[3], kBuiltIn[4],
+    kBuiltIn[5], kBuiltIn[6], kBuiltIn[7], kBuiltIn[8],
 };
 
 void ResetColourCycleTable() {

@@ -38,12 +38,10 @@ void ComputeScreenLayout(uint8_t /*unused*/) {
     gScreenRegions[4] = {1, 2, ex + 534, 16};
     gScreenRegions[5] = {0, 0, ex + 640, ey + 480};
     gScreenRegions[6] = {ex + 538, ey + 399, ex + 638, ey + 479};
-    for (int r = 0; r < 6; ++r) {
-        const ScreenRect& g = gScreenRegions[r];
-        gPaneRect[r] = {int16_t(g.x0), int16_t(g.y0), int16_t(g.x1), int16_t(g.y1)};
-    }
-    const ScreenRect& m = gScreenRegions[6];
-    gPaneRect[7] = {int16_t(m.x0), int16_t(m.y0), int16_t(m.x1), int16_t(m.y1)};
+    // The map view's pane is made again with the screen buffers; only its
+    // rectangle moves now.
+    const ScreenRect& v = gScreenRegions[0];
+    gPaneRect[0] = {int16_t(v.x0), int16_t(v.y0), int16_t(v.x1), int16_t(v.y1)};
     for (int n : {5, 4, 3, 2, 1})
         PaneOverRegion(n, n);
     PaneOverRegion(7, 6);

@@ -156,9 +156,7 @@ void SetTextHook(TextHook hook) {
 }
 
 void DrawShapeFrame(const GfxPane* pane, const void* shape, int32_t frame, int32_t x, int32_t y) {
-    GfxShape s = ShapeOfBlock(shape);
-    if (!s.data || frame < 0 || frame >= GfxShapeFrameCount(s)) return;
-    GfxDrawFrame(pane, s, frame, x, y);
+    GfxDrawFrame(pane, ShapeOfBlock(shape), frame, x, y);
 }
 
 int16_t AbsShort(int16_t v) {

@@ -4,6 +4,7 @@
 #include "commentfile.h"
 #include "gamefilekinds.h"
 #include "gamefolder.h"
+#include "goldenpicture.h"
 #include "mempool.h"
 #include "pngfile.h"
 #include "savechunks.h"
@@ -191,14 +192,8 @@ TEST(ScriptedRunner, SavedGamesAreListedChosenAndDeletedOnYes) {
 
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value());
-    const auto golden = zrtest::SourceDir() / "game/tests/golden/main_menu_saved_games.png";
-    if (const char* update = std::getenv("ZR_UPDATE_GOLDEN"); update && *update == '1')
-        std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
-    auto expected = zr::ReadPng(golden);
-    ASSERT_TRUE(expected.has_value()) << "no golden picture; run with ZR_UPDATE_GOLDEN=1";
-    EXPECT_EQ(image->width, expected->width);
-    EXPECT_EQ(image->height, expected->height);
-    EXPECT_TRUE(image->pixels == expected->pixels) << "the main menu differs from " << golden;
+    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
+                                            "game/tests/golden/main_menu_saved_games.png");
 }
 
 // The selector steps through SAVED GAMES, PBEM GAMES and TOURNAMENTS, each

@@ -1,9 +1,9 @@
 #include "buttonmenu.h"
+#include "goldenpicture.h"
 #include "pngfile.h"
-#include "waits.h"
 #include "screenfixture.h"
+#include "waits.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -237,16 +237,8 @@ TEST_F(ButtonMenus, TestScreenEndsWithTheClickedIdAndShowsBevelsAndHover) {
     EXPECT_EQ(TestScreen(sheet_), 3);
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value());
-    const auto golden = zrtest::SourceDir() / "game/platform/tests/golden/button_menu.png";
-    const char* update = std::getenv("ZR_UPDATE_GOLDEN");
-    if (update && std::strcmp(update, "1") == 0) {
-        ASSERT_TRUE(zr::WritePng(golden, *image));
-    }
-    auto expected = zr::ReadPng(golden);
-    ASSERT_TRUE(expected.has_value()) << "no golden picture; run with ZR_UPDATE_GOLDEN=1";
-    EXPECT_EQ(expected->pixels, image->pixels);
-    if (expected->pixels != image->pixels)
-        zr::WritePng(::testing::TempDir() + "button_menu.actual.png", *image);
+    zrtest::ExpectGoldenPicture(*image,
+                                zrtest::SourceDir() / "game/platform/tests/golden/button_menu.png");
     // The status line showed the hovered shape button's help.
     EXPECT_NE(Log().find(" A shape button [B]"), std::string::npos);
 }

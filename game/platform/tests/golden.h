@@ -1,17 +1,15 @@
-// Golden pictures of the screen tests: a picture compared with its PNG under
-// game/platform/tests/golden; ZR_UPDATE_GOLDEN=1 rewrites the PNG instead.
-// Also the fixture of the tests that draw on the fixture map's screen.
+// Golden pictures of the screen tests, kept under
+// game/platform/tests/golden (see goldenpicture.h). Also the fixture of the
+// tests that draw on the fixture map's screen.
 #pragma once
 
 #include "fixturemap.h"
 #include "framebuffer.h"
-#include "pngfile.h"
+#include "goldenpicture.h"
 #include "startup.h"
 #include "tempdir.h"
 #include "testpaths.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -28,17 +26,9 @@ inline zr::IndexedImage BackBufferPicture(int x0, int y0, int x1, int y1) {
     return image;
 }
 
+// The picture compared with game/platform/tests/golden/<name>.
 inline void ExpectGolden(const zr::IndexedImage& image, const std::string& name) {
-    const auto golden = SourceDir() / "game/platform/tests/golden" / name;
-    const char* update = std::getenv("ZR_UPDATE_GOLDEN");
-    if (update && std::strcmp(update, "1") == 0) {
-        ASSERT_TRUE(zr::WritePng(golden, image));
-    }
-    auto expected = zr::ReadPng(golden);
-    ASSERT_TRUE(expected.has_value()) << "no golden picture; run with ZR_UPDATE_GOLDEN=1";
-    EXPECT_EQ(expected->pixels, image.pixels) << name;
-    if (expected->pixels != image.pixels)
-        zr::WritePng(::testing::TempDir() + name + ".actual.png", image);
+    ExpectGoldenPicture(image, SourceDir() / "game/platform/tests/golden" / name);
 }
 
 // The starter installation with the fixture's unit icons, copied once for

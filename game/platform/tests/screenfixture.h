@@ -15,6 +15,7 @@
 #include "screenlayout.h"
 #include "scripted_backend.h"
 #include "settings.h"
+#include "startup.h"
 #include "statusline.h"
 #include "tempdir.h"
 #include "testpaths.h"
@@ -57,9 +58,7 @@ class ScreenFixture : public ::testing::Test {
             std::memset(gTextColourTables[t], 0, 256);
             gTextColourTables[t][GfxFontBackground(FontOfBlock(font_))] = 255;
         }
-        const uint8_t inks[6] = {10, 11, 14, 15, 13, 118};
-        for (int t = 0; t < 6; ++t)
-            gTextColourTables[t][9] = inks[t];
+        SetDefaultTextColours();
         SetCurrentFont(FontOfBlock(font_));
         gFixedPitch = 0;
         gLeftMargin = 0;

@@ -11,25 +11,16 @@
 #include "settings.h"
 #include "sound.h"
 #include "tempdir.h"
+#include "wavfile.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-// A WAV header of `ms` milliseconds of 8-bit mono sound at 1000 bytes a
-// second (the data itself is not needed by the scripted back end).
+// `ms` milliseconds of silent 8-bit mono sound at 1000 samples a second.
 std::string Wav(int ms) {
-    auto le32 = [](uint32_t v) {
-        std::string s(4, '\0');
-        for (int i = 0; i < 4; ++i)
-            s[std::size_t(i)] = char(v >> (8 * i));
-        return s;
-    };
-    std::string fmt = std::string("\x01\x00\x01\x00", 4) + le32(1000) + le32(1000) +
-                      std::string("\x01\x00\x08\x00", 4);
-    return "RIFF" + le32(36) + "WAVEfmt " + le32(16) + fmt + "data" + le32(uint32_t(ms)) +
-           std::string(std::size_t(ms), '\x80');
+    return zr::EncodeWav8(std::string(std::size_t(ms), '\x80'), 1000);
 }
 
 class Sound : public ::testing::Test {

@@ -1,12 +1,12 @@
 #include "filehelpers.h"
 #include "gamefolder.h"
+#include "goldenpicture.h"
 #include "ilbm.h"
 #include "mempool.h"
 #include "pngfile.h"
 #include "testpaths.h"
 #include "text.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -104,14 +104,6 @@ TEST_F(TextDrawing, MatchesTheGoldenPicture) {
     zr::IndexedImage image{120, 60, Pixels(), std::vector<zr::PaletteEntry>(256)};
     GfxShape bytes = ShapeOfBlock(picture);
     ASSERT_TRUE(GfxPicturePalette(bytes.data, bytes.size, image.palette.data()));
-    const auto golden = zrtest::SourceDir() / "game/platform/tests/golden/text_drawing.png";
-    const char* update = std::getenv("ZR_UPDATE_GOLDEN");
-    if (update && std::strcmp(update, "1") == 0) {
-        ASSERT_TRUE(zr::WritePng(golden, image));
-    }
-    auto expected = zr::ReadPng(golden);
-    ASSERT_TRUE(expected.has_value()) << "no golden picture; run with ZR_UPDATE_GOLDEN=1";
-    EXPECT_EQ(expected->pixels, image.pixels);
-    if (expected->pixels != image.pixels)
-        zr::WritePng(::testing::TempDir() + "text_drawing.actual.png", image);
+    zrtest::ExpectGoldenPicture(image, zrtest::SourceDir() /
+                                           "game/platform/tests/golden/text_drawing.png");
 }
