@@ -180,34 +180,27 @@ void PlayFrame(const GfxPane* background, const GfxPane* mapPane) {
 
 // The shot's source and target points; false when the shot is not drawn.
 bool ShotPoints(int x0, int y0, int x1, int y1, int exact, int* sx, int* sy, int* tx, int* ty) {
-    const int w = ColumnStep(),
-              h = HexOutlineTable[gZoom >= 0 && gZoom < kZoomCount ? gZoom : kFullSizeZoom][2];
     if (x0 >= 0 && y0 >= 0) {
         if (!IsHexInTables(x0, y0) || !IsHexInTables(x1, y1)) return false;
-        HexToScreen(x0 - gViewOriginX, y0 - gViewOriginY, sx, sy);
-        *sx += CentreOffset();
-        *sy += CentreOffset();
-        HexToScreen(x1 - gViewOriginX, y1 - gViewOriginY, tx, ty);
-        if (exact) {
-            *tx += CentreOffset();
-            *ty += CentreOffset();
-        } else {
-            *tx += w / 2 - Random(w);
-            *ty += h / 2 - Random(h);
-        }
-        return true;
+        HexCentreToScreen(x0 - gViewOriginX, y0 - gViewOriginY, sx, sy);
+        if (exact)
+            HexCentreToScreen(x1 - gViewOriginX, y1 - gViewOriginY, tx, ty);
+        else
+            HexToScreen(x1 - gViewOriginX, y1 - gViewOriginY, tx, ty);
+    } else {
+        const int a = -x0, b = -y0;
+        if (a < 0 || b < 0 || a >= gUnitCount || b >= gUnitCount) return false;
+        auto point = [](int unit, int* px, int* py) {
+            const ObjectLocation& l = LocationOf(unit);
+            int hx, hy;
+            HexToScreen(l.x - gViewOriginX, l.y - gViewOriginY, &hx, &hy);
+            StackPoint(hx, hy, l.stackIndex, l.stackSize, px, py);
+        };
+        point(a, sx, sy);
+        point(b, tx, ty);
     }
-    const int a = -x0, b = -y0;
-    if (a < 0 || b < 0 || a >= gUnitCount || b >= gUnitCount) return false;
-    auto point = [](int unit, int* px, int* py) {
-        const ObjectLocation& l = LocationOf(unit);
-        int hx, hy;
-        HexToScreen(l.x - gViewOriginX, l.y - gViewOriginY, &hx, &hy);
-        StackPoint(hx, hy, l.stackIndex, l.stackSize, px, py);
-    };
-    point(a, sx, sy);
-    point(b, tx, ty);
     if (!exact) {
+        const int w = ColumnStep(), h = HexOutline()[2];
         *tx += w / 2 - Random(w);
         *ty += h / 2 - Random(h);
     }
@@ -314,7 +307,7 @@ void PauseAnimations() {}
 void ResumeAnimations() {}
 
 void RunAnimations(int) {
-    const GfxPane* mapPane = gPaneTable[gMapPane];
+    const GfxPane* mapPane = MapPane();
     GfxWindow* window = nullptr;
     GfxPane* background = nullptr;
     if (mapPane && gBackBufferWindow) {
@@ -365,7 +358,7 @@ int StartShotAnimation(int x0, int y0, int x1, int y1, int exact, int anim, int 
     if (ty) *ty = py;
     if (x0 == x1 && y0 == y1) return 1;
 
-    const GfxPane* pane = gPaneTable[gMapPane];
+    const GfxPane* pane = MapPane();
     if (!pane) return 0;
     const int count = TraceLinePoints(px, py, sx, sy, 0);
     const int points = count < kMaxPathPoints ? count : kMaxPathPoints;

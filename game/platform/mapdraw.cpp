@@ -29,10 +29,6 @@ constexpr int kMapRedrawEvent = 8;
 constexpr int kMapTextLength = 64;
 constexpr int kMapTexts = 100;
 
-const GfxPane* MapPane() {
-    return gMapPane >= 0 && gMapPane < kPaneCount ? gPaneTable[gMapPane] : nullptr;
-}
-
 // Calls `visit` (x, y, sx, sy, index) for every view hex of the drawing
 // range that lies on the map: one hex beyond every edge of the pane, so
 // that partly visible hexes are drawn too.
@@ -102,7 +98,7 @@ const uint8_t* MarkTable() {
 
 GfxShape TerrainSetOfZoom(int set) {
     if (set < 0 || set >= kTerrainHandles) return {};
-    const int zoom = gZoom >= 0 && gZoom < kZoomLevels ? gZoom : kFullSizeZoom;
+    const int zoom = ZoomIndex();
     if (!gTerrainShapes[zoom][set] && !BuildZoomedTerrainArchive(set, zoom)) return {};
     if (!AdhLoad(gZoomGroup[zoom], set)) return {};
     return ShapeOfBlock(gTerrainShapes[zoom][set]);
@@ -125,7 +121,7 @@ void DrawTileShadows(const int16_t* layer, uint32_t mask) {
     static constexpr int kDy[kZoomCount] = {1, 2, 4, 7, 8, 12};
     const GfxPane* pane = MapPane();
     if (!pane) return;
-    const int z = gZoom >= 0 && gZoom < kZoomCount ? gZoom : kFullSizeZoom;
+    const int z = ZoomIndex();
     ForEachViewHex([&](int, int, int sx, int sy, int index) {
         if (int32_t(gBlock[index].flags & mask) <= 0) return;
         GfxShape shape;
@@ -159,7 +155,7 @@ void DrawHexGrid() {
     if (!gPref[kPrefHexGrid] || gZoom == 0) return;
     const GfxPane* pane = MapPane();
     if (!pane) return;
-    const uint8_t* o = HexOutlineTable[gZoom >= 0 && gZoom < kZoomCount ? gZoom : kFullSizeZoom];
+    const uint8_t* o = HexOutline();
     ForEachViewHex([&](int, int, int sx, int sy, int) {
         for (int e = 0; e < 6; ++e)
             GfxLine(pane, sx + o[4 * e], sy + o[4 * e + 1], sx + o[4 * e + 2], sy + o[4 * e + 3],
@@ -167,17 +163,27 @@ void DrawHexGrid() {
     });
 }
 
+MapTextStyle::MapTextStyle(uint8_t ink, GfxFont font)
+    : ink_(gTextColourTables[0][9]), zero_(gTextColourTables[0][0]), background_(gTextBackground),
+      font_(gCurrentFont), pane_(gCurrentPane) {
+    gTextColourTables[0][9] = ink;
+    gTextBackground = -1;
+    SetCurrentFont(font);
+    gCurrentPane = gMapPane;
+}
+
+MapTextStyle::~MapTextStyle() {
+    gTextColourTables[0][9] = ink_;
+    gTextColourTables[0][0] = zero_;
+    gTextBackground = background_;
+    SetCurrentFont(font_);
+    gCurrentPane = pane_;
+}
+
 void DrawMapTexts() {
     if (gShowMapTexts != 1) return;
-    const uint8_t oldInk = gTextColourTables[0][9], oldZero = gTextColourTables[0][0];
-    const int16_t oldBackground = gTextBackground;
-    const GfxFont oldFont = gCurrentFont;
-    const int32_t oldPane = gCurrentPane;
-    gTextColourTables[0][9] = gScenario.season == 2 ? 14 : 10;
+    const MapTextStyle style(gScenario.season == 2 ? 14 : 10, gFontLabel);
     gTextColourTables[0][0] = 0;
-    gTextBackground = -1;
-    SetCurrentFont(gFontLabel);
-    gCurrentPane = gMapPane;
     ForEachViewHex([&](int, int, int sx, int sy, int index) {
         const int n = gBlock[index].mapText;
         if (n == 0 || n >= kMapTexts) return;
@@ -185,11 +191,6 @@ void DrawMapTexts() {
         const int cx = sx + CentreOffset(), cy = sy + CentreOffset();
         PrintCentred(int16_t(cx), int16_t(cy), int16_t(cx), int16_t(cy), "%.63s", name);
     });
-    gTextColourTables[0][9] = oldInk;
-    gTextColourTables[0][0] = oldZero;
-    gTextBackground = oldBackground;
-    SetCurrentFont(oldFont);
-    gCurrentPane = oldPane;
 }
 
 void RedrawMap(int present, int side) {
@@ -214,8 +215,7 @@ void RedrawMap(int present, int side) {
     GfxSelectTable(ShadowTable());
     DrawTileShadows(gField, 0x4);
     DrawTileShadows(gPaved, 0x30);
-    GfxSelectTable(MarkTable());
-    DrawUnitShadows(side);
+    DrawUnitShadows(side); // selects the mark table again when done
     DrawTileLayer(gField, kEveryHex);
     DrawTileLayer(gRoad, 0x4); // road tiles under trees: no shadow, drawn last
     DrawTileLayer(gPaved, kEveryHex);

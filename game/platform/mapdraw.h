@@ -24,6 +24,22 @@ const uint8_t* MarkTable();
 // the full-size set); an empty shape when it cannot be.
 GfxShape TerrainSetOfZoom(int set);
 
+// While it lives, text goes to the map pane in `ink` and `font` over no
+// background; the text state before comes back when it ends.
+class MapTextStyle {
+  public:
+    MapTextStyle(uint8_t ink, GfxFont font);
+    ~MapTextStyle();
+    MapTextStyle(const MapTextStyle&) = delete;
+    MapTextStyle& operator=(const MapTextStyle&) = delete;
+
+  private:
+    uint8_t ink_, zero_;
+    int16_t background_;
+    GfxFont font_;
+    int32_t pane_;
+};
+
 void RedrawMap(int present, int side);
 void DrawTileLayer(const int16_t* layer, uint32_t mask);
 void DrawTileShadows(const int16_t* layer, uint32_t mask);

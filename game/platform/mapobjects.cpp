@@ -32,15 +32,28 @@ void RemoveObject(int index) {
     PlaceObject(index, -1, -1);
 }
 
+namespace {
+
+bool StandsIn(int unit, int x, int y) {
+    return gUnit[unit].inUse && gLoc[unit].x == x && gLoc[unit].y == y;
+}
+
+} // namespace
+
 void RenumberStack(int x, int y) {
     if (IsOffMap(x, y)) return;
-    int n = 0;
-    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
-        if (gUnit[u].inUse && gLoc[u].x == x && gLoc[u].y == y) ++n;
+    const int n = HexOccupancy(x, y);
     int k = 0;
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
-        if (gUnit[u].inUse && gLoc[u].x == x && gLoc[u].y == y) {
+        if (StandsIn(u, x, y)) {
             gLoc[u].stackIndex = static_cast<uint8_t>(k++);
             gLoc[u].stackSize = static_cast<uint8_t>(n);
         }
+}
+
+int HexOccupancy(int x, int y) {
+    int n = 0;
+    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
+        if (StandsIn(u, x, y)) ++n;
+    return n;
 }

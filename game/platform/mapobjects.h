@@ -9,3 +9,5 @@ void PlaceObject(int index, int x, int y);
 void RemoveObject(int index);
 // Numbers the units standing in a hex 0, 1, ... in slot order.
 void RenumberStack(int x, int y);
+// Units standing in a hex.
+int HexOccupancy(int x, int y);

@@ -6,6 +6,7 @@
 #include "input.h"
 #include "mapcursor.h"
 #include "mapdraw.h"
+#include "mapobjects.h"
 #include "maprecords.h"
 #include "mapview.h"
 #include "sound.h"
@@ -86,13 +87,6 @@ bool IsDepthInStackBand(int unit, int depth) {
     return k * 100 / n <= depth && depth < (k * 100 + 100) / n;
 }
 
-int HexOccupancy(int x, int y) {
-    int n = 0;
-    for (int u = 0; u < UnitLimit(); ++u)
-        if (gUnit[u].inUse && gLoc[u].x == x && gLoc[u].y == y) ++n;
-    return n;
-}
-
 namespace {
 
 // The pick of a click at the pointer: moves the cursor to the hex and, for
@@ -153,7 +147,8 @@ void DrawCursorHex() {
     if (gCursorHidden == 1 || IsOffMap(gCursorX, gCursorY)) return;
     const int vx = gCursorX - gViewOriginX, vy = gCursorY - gViewOriginY;
     if (vx < -1 || vx > gViewColumns + 1 || vy < -1 || vy > gViewRows + 1) return;
-    if (gMapPane < 0 || gMapPane >= kPaneCount || !gPaneTable[gMapPane]) return;
+    const GfxPane* pane = MapPane();
+    if (!pane) return;
     const int set = gCursorTile / 250, tile = gCursorTile % 250;
     if (gCursorTile < 0 || set >= 700) return;
     const GfxShape shape = TerrainSetOfZoom(set);
@@ -166,8 +161,7 @@ void DrawCursorHex() {
     static std::vector<uint8_t> work;
     if (work.size() < std::size_t(w) * h) work.resize(std::size_t(w) * h);
     // Unscaled, unturned, centred on the hex's centre point.
-    GfxDrawFrameScaled(gPaneTable[gMapPane], shape, tile, cx - w / 2, cy - h / 2, work.data(), 0,
-                       65536, 65536, 0);
+    GfxDrawFrameScaled(pane, shape, tile, cx - w / 2, cy - h / 2, work.data(), 0, 65536, 65536, 0);
 }
 
 void MoveCursorHex(int direction, int redraw, int recentre, int steps) {
@@ -198,9 +192,10 @@ void DrawHexLine(int x0, int y0, int x1, int y1) {
 }
 
 void DrawHexLineColour(int x0, int y0, int x1, int y1, int colour) {
-    if (gMapPane < 0 || gMapPane >= kPaneCount || !gPaneTable[gMapPane]) return;
+    const GfxPane* pane = MapPane();
+    if (!pane) return;
     int ax, ay, bx, by;
     HexCentreToScreen(x0 - gViewOriginX, y0 - gViewOriginY, &ax, &ay);
     HexCentreToScreen(x1 - gViewOriginX, y1 - gViewOriginY, &bx, &by);
-    GfxLine(gPaneTable[gMapPane], ax, ay, bx, by, colour);
+    GfxLine(pane, ax, ay, bx, by, colour);
 }

@@ -22,8 +22,6 @@ bool PickAtPointer();
 bool PickAtPointerRight(int sideFilter);
 // True when the unit's share of its hex's height holds `depth`.
 bool IsDepthInStackBand(int unit, int depth);
-// Units standing in a hex.
-int HexOccupancy(int x, int y);
 
 void DrawCursorHex();
 void MoveCursorHex(int direction, int redraw, int recentre, int steps);

@@ -26,10 +26,6 @@ namespace {
 
 constexpr int kSpritesPerArchive = 100;
 
-const GfxPane* MapPane() {
-    return gMapPane >= 0 && gMapPane < kPaneCount ? gPaneTable[gMapPane] : nullptr;
-}
-
 GfxShape IconArchive(int archive) {
     if (archive < 0 || archive >= kIconHandles) return {};
     if (!AdhLoad(gIconGroup, archive) || !gIconShapes[archive]) return {};
@@ -75,10 +71,6 @@ void DrawUnitSpriteAt(int vx, int vy, int sprite, int facing, int k, int n, int 
     DrawIconFrame(archive, frame, px + dx, py + dy, angle * 10, mirrored, throughTable);
 }
 
-const ObjectLocation& Loc(int index) {
-    return LocationOf(index);
-}
-
 bool IsAircraft(int unit) {
     const int c = gUnit[unit].unitClass;
     return c < kUnitClasses && UnitClassMobility[c] == kMobAir;
@@ -93,21 +85,21 @@ int UnitLimit() {
 }
 
 void DrawObjectAt(int index, int stackIndex, int stackSize, bool bothSprites) {
-    const ObjectLocation& loc = Loc(index);
+    const ObjectLocation& loc = LocationOf(index);
     const int vx = loc.x - gViewOriginX, vy = loc.y - gViewOriginY;
     DrawObjectSprite(vx, vy, loc.sprite[0], loc.dir[0], stackIndex, stackSize);
     if (bothSprites) DrawObjectSprite(vx, vy, loc.sprite[1], loc.dir[1], stackIndex, stackSize);
 }
 
 void DrawUnitBody(int unit, int stackIndex, int stackSize) {
-    const ObjectLocation& loc = Loc(unit);
+    const ObjectLocation& loc = LocationOf(unit);
     const int vx = loc.x - gViewOriginX, vy = loc.y - gViewOriginY;
     DrawUnitSprite(vx, vy, loc.sprite[0], gUnit[unit].hullFacing, stackIndex, stackSize);
     DrawUnitSprite(vx, vy, loc.sprite[1], gUnit[unit].turretFacing, stackIndex, stackSize);
 }
 
 void DrawUnitShadow(int unit, int stackIndex, int stackSize, int dx, int dy) {
-    const ObjectLocation& loc = Loc(unit);
+    const ObjectLocation& loc = LocationOf(unit);
     const int vx = loc.x - gViewOriginX, vy = loc.y - gViewOriginY;
     DrawShadowSprite(vx, vy, loc.sprite[0], gUnit[unit].hullFacing, stackIndex, stackSize, dx, dy);
     DrawShadowSprite(vx, vy, loc.sprite[1], gUnit[unit].turretFacing, stackIndex, stackSize, dx,
@@ -135,7 +127,7 @@ void ObjectSpriteFrame(int sprite, int* archive, int* frame) {
 }
 
 bool IsLocationVisible(int index, int side) {
-    const ObjectLocation& loc = Loc(index);
+    const ObjectLocation& loc = LocationOf(index);
     return loc.x != -1 && (loc.side == side || loc.hidden == 0);
 }
 
@@ -169,7 +161,7 @@ void AircraftShadowOffset(int altitude, int groundHeight, int zoom, int* dx, int
 void DrawUnitShadows(int side) {
     static constexpr int kDx[kZoomCount] = {0, 0, 0, -1, -1, -2};
     static constexpr int kDy[kZoomCount] = {0, 0, 1, 2, 2, 3};
-    const int z = gZoom >= 0 && gZoom < kZoomCount ? gZoom : kFullSizeZoom;
+    const int z = ZoomIndex();
     GfxSelectTable(ShadowTable());
     for (int u = 0; u < UnitLimit(); ++u) {
         if (!IsLocationVisible(u, side) || IsAircraft(u)) continue;
@@ -278,18 +270,7 @@ void DrawUnitLabel(int side, int unit) {
     if (!ViewHexOrigin(loc.x - gViewOriginX, loc.y - gViewOriginY, &sx, &sy)) return;
     StackPoint(sx, sy, loc.stackIndex, loc.stackSize, &px, &py);
     if (px < 0 || py < 0) return;
-    const uint8_t oldInk = gTextColourTables[0][9];
-    const int16_t oldBackground = gTextBackground;
-    const GfxFont oldFont = gCurrentFont;
-    const int32_t oldPane = gCurrentPane;
-    gTextColourTables[0][9] = uint8_t(ink);
-    gTextBackground = -1;
-    SetCurrentFont(LabelFont());
-    gCurrentPane = gMapPane;
+    const MapTextStyle style(uint8_t(ink), LabelFont());
     PrintCentred(int16_t(px), int16_t(py), int16_t(px), int16_t(py), "%s%d%s",
                  FormationLetters(own), r.formPosition, suffix);
-    gTextColourTables[0][9] = oldInk;
-    gTextBackground = oldBackground;
-    SetCurrentFont(oldFont);
-    gCurrentPane = oldPane;
 }

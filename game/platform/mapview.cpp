@@ -49,23 +49,31 @@ constexpr ZoomLevel kZoomLevels[kZoomCount] = {
     {15000, 16}, {30000, 8}, {45000, 4}, {60000, 2}, {65536, 2}, {98304, 2},
 };
 
-const uint8_t* Outline() {
-    return HexOutlineTable[gZoom >= 0 && gZoom < kZoomCount ? gZoom : kFullSizeZoom];
-}
-
 } // namespace
 
+int ZoomIndex() {
+    return gZoom >= 0 && gZoom < kZoomCount ? gZoom : kFullSizeZoom;
+}
+
+const uint8_t* HexOutline() {
+    return HexOutlineTable[ZoomIndex()];
+}
+
+const GfxPane* MapPane() {
+    return gMapPane >= 0 && gMapPane < kPaneCount ? gPaneTable[gMapPane] : nullptr;
+}
+
 int ColumnStep() {
-    return Outline()[0];
+    return HexOutline()[0];
 }
 int RowStep() {
-    return Outline()[3];
+    return HexOutline()[3];
 }
 int OddRowShift() {
-    return Outline()[6];
+    return HexOutline()[6];
 }
 int CentreOffset() {
-    return (Outline()[0] + 1) / 2;
+    return (HexOutline()[0] + 1) / 2;
 }
 
 void SetZoom(int level) {
@@ -133,11 +141,11 @@ void StackPoint(int sx, int sy, int k, int n, int* x, int* y) {
     k = std::max(k, 0);
     n = std::max(n, 1);
     *x = sx + CentreOffset();
-    *y = sy + (Outline()[2] + 1) * (k + 1) / (n + 1);
+    *y = sy + (HexOutline()[2] + 1) * (k + 1) / (n + 1);
 }
 
 void SetViewSize(int width, int height) {
-    const uint8_t* o = Outline();
+    const uint8_t* o = HexOutline();
     gViewRows = static_cast<int16_t>((height - o[1]) / o[3]);
     gViewColumns = static_cast<int16_t>((width - o[8]) / o[4]);
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+struct GfxPane;
+
 constexpr int kZoomCount = 6;
 constexpr int kFullSizeZoom = 4; // the size the terrain archives are drawn in
 
@@ -22,6 +24,13 @@ extern int16_t gBaseTerrainSet;
 // Per zoom the six edges of the hex outline (E, SE, SW, W, NW, NE), each
 // x0, y0, x1, y1 relative to the hex's top left.
 extern const uint8_t HexOutlineTable[kZoomCount][24];
+
+// The current zoom, taken as the full size when out of range, and its
+// outline row.
+int ZoomIndex();
+const uint8_t* HexOutline();
+// The pane of the map view, null when there is none.
+const GfxPane* MapPane();
 
 // The numbers of the outline every part of the view uses.
 int ColumnStep();   // across one column

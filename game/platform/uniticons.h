@@ -16,3 +16,8 @@ extern uint8_t gDesertLook;
 void SetUnitSideAndIcons(int side, int unit);
 // The icon number the unit shows in the current season.
 int SeasonIconOf(int unit);
+// The season's choice among a unit type's icons: the winter or desert icon
+// when it is not 0, else the normal one.
+int SeasonIcon(int icon, int winterIcon, int desertIcon);
+// The hull and turret sprites of an icon number; both -1 outside the table.
+void IconSprites(int icon, int16_t sprite[2]);

@@ -6,7 +6,6 @@
 #include "maprecords.h"
 #include "oobcache.h"
 #include "oobfile.h"
-#include "scenario.h"
 #include "startup.h"
 #include "text.h"
 #include "unitclass.h"
@@ -17,7 +16,6 @@ uint8_t gPreviewLargePanel = 0;
 
 namespace {
 
-constexpr int kAircraftMobility = 7;
 constexpr int kPlainTable = 0;
 constexpr int kLabelTable = 3;
 
@@ -66,13 +64,6 @@ bool DrawIconParts(int x, int y, const int16_t sprite[2], const PanelParts& p) {
     return true;
 }
 
-void IconSprites(int icon, int16_t sprite[2]) {
-    sprite[0] = sprite[1] = -1;
-    if (icon < 0 || icon >= kIconSlots) return;
-    sprite[0] = gIconSlotTable[icon][0];
-    sprite[1] = gIconSlotTable[icon][1];
-}
-
 int Sloped(int armour, int slope) {
     return SlopedArmourThickness(armour, slope);
 }
@@ -96,19 +87,14 @@ void DrawActionIcon(int pane, int frame, uint8_t present) {
 int OobRowSeasonIcon(int row) {
     if (!ValidRow(row)) return -1;
     const zr::OobUnitType u = zr::ReadOobUnitType(gOobImage, row);
-    if (gScenario.season == 2 && gScenario.climate != 3) {
-        if (u.winterIcon != 0) return u.winterIcon;
-    } else if ((gScenario.season == 0 || gDesertLook == 1) && u.desertIcon != 0) {
-        return u.desertIcon;
-    }
-    return u.icon;
+    return SeasonIcon(u.icon, u.winterIcon, u.desertIcon);
 }
 
 void DrawOobUnitIconPanel(int x, int y, int16_t row) {
     if (!ValidRow(row)) return;
     const zr::OobUnitType u = zr::ReadOobUnitType(gOobImage, row);
     const int icon = OobRowSeasonIcon(row);
-    const bool aircraft = UnitClassMobility[u.unitClass] == kAircraftMobility;
+    const bool aircraft = UnitClassMobility[u.unitClass] == kMobAir;
     const uint8_t* a = u.armour;
     const int8_t* s = u.slope;
     if (gPreviewLargePanel) PrintAt(x + 42, y + 150, "Icon %d    ", icon);

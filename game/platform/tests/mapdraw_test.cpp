@@ -35,9 +35,6 @@ class MapDrawing : public zrtest::FixtureScreenTest {
         const PaneRect& r = gPaneRect[0];
         return zrtest::BackBufferPicture(r.x0, r.y0, r.x1, r.y1);
     }
-    static void ExpectGolden(const zr::IndexedImage& image, const std::string& name) {
-        zrtest::ExpectGolden(image, name);
-    }
 };
 
 struct GoldenCase {
@@ -54,7 +51,7 @@ TEST_F(MapDrawing, TheFixtureMapMatchesItsGoldenPictures) {
     for (const GoldenCase& c : cases) {
         SetZoom(c.zoom);
         CentreMapOn(c.centreX, c.centreY, 1, 0);
-        ExpectGolden(MapPicture(), c.name);
+        zrtest::ExpectGolden(MapPicture(), c.name);
     }
 }
 
