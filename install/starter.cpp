@@ -10,8 +10,6 @@
 #include "uniticonart.h"
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #ifndef ZR_FONT_DIR
 #define ZR_FONT_DIR "/usr/share/fonts/truetype/dejavu"
@@ -74,6 +72,9 @@ bool WriteDefaultPreferences(const fs::path& out, std::string& error) {
     return ok;
 }
 
+// A leader or rank file is a hundred short lines.
+constexpr std::size_t kMaxLeaderFile = std::size_t(1) << 20;
+
 // Leader names "ldrNN.txt" and rank titles "rnkNN.txt" of install/leaders
 // become the game's "game data/names/ldrNN.dat" and "game data/ranks/rnkNN.dat".
 bool CopyLeaderFiles(const fs::path& source, const fs::path& out, std::string& error) {
@@ -95,11 +96,12 @@ bool CopyLeaderFiles(const fs::path& source, const fs::path& out, std::string& e
             error = "leader file not named ldrNN or rnkNN: " + file.string();
             return false;
         }
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        const std::string bytes = text.str();
-        if (!zr::WriteFileAtomic(out / folder / (stem + ".dat"), bytes.data(), bytes.size())) {
+        const std::optional<std::vector<uint8_t>> bytes = zr::ReadFileBytes(file, kMaxLeaderFile);
+        if (!bytes) {
+            error = "cannot read " + file.string();
+            return false;
+        }
+        if (!zr::WriteFileAtomic(out / folder / (stem + ".dat"), *bytes)) {
             error = "cannot write " + stem + ".dat";
             return false;
         }
