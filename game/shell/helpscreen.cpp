@@ -50,7 +50,7 @@ int32_t DrawPagedScreen(const PagedScreen& s, const PageHistory& history) {
     UseButtonSheet("battle.shp");
     gTextBackground = -1;
     ClearButtonHelp();
-    SetStatusPane(int16_t(ox + 66), int16_t(oy + 4), int16_t(ox + 572), int16_t(oy + 20));
+    SetPageStatusPane();
     gCurrentPane = 5;
     ShowSoleMenu(&gMenu);
     if (!s.help) gMinButtonWidth = 100;

@@ -58,7 +58,7 @@ constexpr int16_t kExitId = 999;
 void PlaceMenuPanes() {
     int32_t ox = 0, oy = 0;
     SetupCentredWindows(ox, oy);
-    SetStatusPane(int16_t(ox + 66), int16_t(oy + 4), int16_t(ox + 572), int16_t(oy + 20));
+    SetPageStatusPane();
 }
 
 // The status pane back on the top line (the battle screens' place).

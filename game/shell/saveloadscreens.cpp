@@ -128,7 +128,7 @@ void DrawSlotScreen(SlotScreen s, int page, int photoSet) {
     ShowGraphicsPicture("BIGLCD.SHP");
     UseButtonSheet("BATTLE.SHP");
     ClearButtonHelp();
-    SetStatusPane(int16_t(ox + 66), int16_t(oy + 4), int16_t(ox + 572), int16_t(oy + 20));
+    SetPageStatusPane();
     gTextBackground = -1;
     SetCurrentFont(gFontButton);
     CreateButtonMenu(&gMenu, 110, 330, -1, "");

@@ -66,11 +66,7 @@ void DrawSetDate() {
     }
     AddShapeButton(&gMenu, kDoneId, 180, 60, gShapeMenuBut[2], 0, "Done");
     SetButtonHelp(kDoneId, "Done");
-    const int32_t w = 260, h = 80;
-    GfxLine(pane, 0, 0, w, 0, 14);
-    GfxLine(pane, 0, h, w, h, 14);
-    GfxLine(pane, 0, 0, 0, h, 14);
-    GfxLine(pane, w, 0, w, h, 14);
+    FrameRect(pane, 0, 0, 260, 80, 14);
     PresentBackBuffer();
 }
 

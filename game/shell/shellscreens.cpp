@@ -22,6 +22,20 @@ void SetTextInk(uint8_t colour) {
     gTextColourTables[0][9] = colour;
 }
 
+void FrameRect(const GfxPane* pane, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+               int32_t colour) {
+    GfxLine(pane, x0, y0, x1, y0, colour);
+    GfxLine(pane, x0, y1, x1, y1, colour);
+    GfxLine(pane, x0, y0, x0, y1, colour);
+    GfxLine(pane, x1, y0, x1, y1, colour);
+}
+
+void SetPageStatusPane() {
+    int32_t ox = 0, oy = 0;
+    GetScreenOrigin(ox, oy);
+    SetStatusPane(int16_t(ox + 66), int16_t(oy + 4), int16_t(ox + 572), int16_t(oy + 20));
+}
+
 int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const char* text,
                         bool centred, int32_t waitMs) {
     int32_t ox = 0, oy = 0;
@@ -32,10 +46,7 @@ int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const ch
     const GfxPane* p = gPaneTable[pane];
     const int32_t w = GfxPaneWidth(p), h = GfxPaneHeight(p);
     GfxFill(p, 15);
-    GfxLine(p, 0, 0, w - 1, 0, 14);
-    GfxLine(p, 0, h - 1, w - 1, h - 1, 14);
-    GfxLine(p, 0, 0, 0, h - 1, 14);
-    GfxLine(p, w - 1, 0, w - 1, h - 1, 14);
+    FrameRect(p, 0, 0, w - 1, h - 1, 14);
 
     const int32_t savedPane = gCurrentPane;
     const int16_t savedBackground = gTextBackground;
