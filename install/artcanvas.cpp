@@ -1,6 +1,6 @@
 #include "artcanvas.h"
 
-#include "gamepalette.h"
+#include "shapefile.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,8 +36,6 @@ const Glyph* FindGlyph(char c) {
 }
 
 } // namespace
-
-std::array<zr::PaletteEntry, 256> GamePalette() { return zr::GamePalette(); }
 
 void Canvas::Fill(int x0, int y0, int x1, int y1, uint8_t c) {
     for (int y = std::max(0, y0); y <= std::min(h - 1, y1); ++y)
@@ -126,6 +124,15 @@ void Canvas::SevenSegment(int x, int y, int sw, int sh, int digit, uint8_t on, u
     seg(4, x, mid + 1, x + t - 1, y + sh - 1 - t);
     seg(5, x, y + t, x + t - 1, mid - 1);
     seg(6, x + t, mid - t / 2, x + sw - 1 - t, mid - t / 2 + t - 1);
+}
+
+bool WriteCanvasArchive(const std::filesystem::path& file, const std::vector<Canvas>& frames,
+                        std::string& error) {
+    std::vector<zr::ShapeFrame> out;
+    out.reserve(frames.size());
+    for (const Canvas& c : frames)
+        out.push_back(zr::EncodeShapeFrame(c.px.data(), c.w, c.h));
+    return zr::WriteShapeArchive(file, out, {}, error);
 }
 
 } // namespace art

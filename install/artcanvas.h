@@ -1,11 +1,10 @@
 // Drawing in code for the starter installation: an 8-bit canvas with the
-// few primitives the generated sprites need, and the game's palette.
+// few primitives the generated sprites need, and its archive writer.
 #pragma once
 
-#include "backend.h"
-
-#include <array>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace art {
@@ -38,8 +37,6 @@ enum Colour : uint8_t {
     kRampRed = 96,
 };
 
-std::array<zr::PaletteEntry, 256> GamePalette();
-
 struct Canvas {
     int w = 0, h = 0;
     std::vector<uint8_t> px;
@@ -63,5 +60,10 @@ struct Canvas {
     // A seven-segment digit in a box of w x h.
     void SevenSegment(int x, int y, int w, int h, int digit, uint8_t on, uint8_t off);
 };
+
+// Writes the canvases as a sprite archive, one image each (255 transparent);
+// false with the error text when it cannot.
+bool WriteCanvasArchive(const std::filesystem::path& file, const std::vector<Canvas>& frames,
+                        std::string& error);
 
 } // namespace art

@@ -6,7 +6,6 @@
 // wreck (archive 64).
 #include "artcanvas.h"
 #include "photoart.h"
-#include "shapefile.h"
 
 #include <cmath>
 #include <cstdio>
@@ -23,11 +22,8 @@ constexpr int kEffectSize = 48;
 constexpr uint8_t kFlame[4] = {kWhite, kValueYellow, kOrange, kRed};
 
 bool WriteArchive(const std::filesystem::path& file, const std::vector<Canvas>& frames) {
-    std::vector<zr::ShapeFrame> out;
-    for (const Canvas& c : frames)
-        out.push_back(zr::EncodeShapeFrame(c.px.data(), c.w, c.h));
     std::string error;
-    if (!zr::WriteShapeArchive(file, out, {}, error)) {
+    if (!WriteCanvasArchive(file, frames, error)) {
         std::fprintf(stderr, "zr_mkinstall: %s: %s\n", file.string().c_str(), error.c_str());
         return false;
     }

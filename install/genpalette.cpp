@@ -1,6 +1,7 @@
 // The palette picture: the game's 256 colours as a 16 x 16 grid of swatches
 // in an ILBM picture, whose palette the game loads at start.
 #include "artcanvas.h"
+#include "gamepalette.h"
 #include "generators.h"
 #include "ilbm.h"
 #include "safefile.h"
@@ -8,7 +9,7 @@
 #include <cstdio>
 
 bool GeneratePalette(const fs::path& out) {
-    const auto palette = art::GamePalette();
+    const auto palette = zr::GamePalette();
     art::Canvas c(640, 480, 0);
     for (int i = 0; i < 256; ++i) {
         const int x = (i % 16) * 40, y = (i / 16) * 30;

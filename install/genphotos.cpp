@@ -2,6 +2,7 @@
 // plate per family of unit classes, a dark silhouette of the family against
 // sky and ground, with a band in the nation's colour.
 #include "artcanvas.h"
+#include "gamepalette.h"
 #include "ilbm.h"
 #include "photoart.h"
 #include "safefile.h"
@@ -127,7 +128,7 @@ int PhotoNumberFor(int nationCode, int unitClass) {
 }
 
 bool GeneratePhotos(const std::filesystem::path& out, const int* nationCodes, int count) {
-    const auto palette = GamePalette();
+    const auto palette = zr::GamePalette();
     const std::filesystem::path dir = out / "game data/pictures";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);

@@ -3,7 +3,6 @@
 // the background tile and the battle button sheet.
 #include "artcanvas.h"
 #include "generators.h"
-#include "shapefile.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,17 +13,9 @@ using namespace art;
 
 namespace {
 
-zr::ShapeFrame ToFrame(const Canvas& c) {
-    return zr::EncodeShapeFrame(c.px.data(), c.w, c.h);
-}
-
 bool Write(const fs::path& dir, const char* name, const std::vector<Canvas>& frames) {
-    std::vector<zr::ShapeFrame> out;
-    out.reserve(frames.size());
-    for (const Canvas& c : frames)
-        out.push_back(ToFrame(c));
     std::string error;
-    if (!zr::WriteShapeArchive(dir / name, out, {}, error)) {
+    if (!WriteCanvasArchive(dir / name, frames, error)) {
         std::fprintf(stderr, "zr_mkinstall: %s: %s\n", name, error.c_str());
         return false;
     }
@@ -154,12 +145,18 @@ std::vector<Canvas> ActionMenu() {
     return f;
 }
 
+// The darker specks of the olive steel plate over x0 <= x < x1, y0 <= y < y1;
+// the pattern depends on the canvas position only, so plates match up.
+void SteelSpeckles(Canvas& c, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (((x * 7 + y * 13) ^ (x * y)) % 11 == 0) c.Set(x, y, kRampKhaki + 3);
+}
+
 Canvas BackgroundTile() {
     // Riveted olive steel plate, 64 x 64, seamless when tiled.
     Canvas c(64, 64, kRampKhaki + 4);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            if (((x * 7 + y * 13) ^ (x * y)) % 11 == 0) c.Set(x, y, kRampKhaki + 3);
+    SteelSpeckles(c, 0, 0, 64, 64);
     c.Line(0, 0, 63, 0, kRampKhaki + 7);
     c.Line(0, 0, 0, 63, kRampKhaki + 7);
     c.Line(0, 63, 63, 63, kRampKhaki + 1);
@@ -300,14 +297,9 @@ std::vector<Canvas> BattleSheet() {
 // panels of the file list (left) and of the description (right), the
 // recessed status strip at the top and the plate of the command buttons.
 Canvas MainMenuBackdrop() {
-    Canvas c(640, 480, kRampKhaki + 4);
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-            if (((x * 7 + y * 13) ^ (x * y)) % 11 == 0) c.Set(x, y, kRampKhaki + 3);
+    Canvas c(640, 480);
     c.Bevel(0, 0, 639, 479, kRampKhaki + 4, kRampKhaki + 9, kRampKhaki + 1);
-    for (int y = 4; y < 476; ++y)
-        for (int x = 4; x < 636; ++x)
-            if (((x * 7 + y * 13) ^ (x * y)) % 11 == 0) c.Set(x, y, kRampKhaki + 3);
+    SteelSpeckles(c, 4, 4, 636, 476);
     c.Bevel(62, 2, 575, 22, kBlack, kRampKhaki + 1, kRampKhaki + 9, true);
     const char* title = "WINZRTEVOR";
     const int tx = (640 - Canvas::TextWidth(title, 3)) / 2;

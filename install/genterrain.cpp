@@ -10,7 +10,6 @@
 //   0..101: the line pieces, each joining the hex sides of its arms.
 #include "artcanvas.h"
 #include "generators.h"
-#include "shapefile.h"
 
 #include <cmath>
 #include <cstdio>
@@ -718,14 +717,10 @@ const GroundSingle kGroundSingles[] = {
 };
 
 bool WriteSet(const fs::path& dir, int set, const std::vector<Canvas>& frames) {
-    std::vector<zr::ShapeFrame> out;
-    out.reserve(frames.size());
-    for (const Canvas& c : frames)
-        out.push_back(zr::EncodeShapeFrame(c.px.data(), c.w, c.h));
     char name[32];
     std::snprintf(name, sizeof name, "ter%2.2dz4.shp", set);
     std::string error;
-    if (!zr::WriteShapeArchive(dir / name, out, {}, error)) {
+    if (!WriteCanvasArchive(dir / name, frames, error)) {
         std::fprintf(stderr, "zr_mkinstall: %s: %s\n", name, error.c_str());
         return false;
     }

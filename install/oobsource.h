@@ -41,7 +41,8 @@ bool ReadNationList(const fs::path& sourceDir, std::vector<NationSource>& out, s
 int IconNumberFor(int nationCode, int k);
 
 // One nation's order of battle from its tables; unit types get their icons
-// in table order and the photograph of their class family (PhotoNumberFor). Null with a message (file, line) on a bad table.
+// in table order and the photograph of their class family (PhotoNumberFor). Null with a message
+// (file, line) on a bad table.
 std::unique_ptr<zr::OobFile> BuildNationOob(const fs::path& sourceDir, const NationSource& nation,
                                             std::string& error);
 

@@ -1,6 +1,5 @@
 #include "uniticonart.h"
 
-#include "shapefile.h"
 #include "unitclass.h"
 
 #include <algorithm>
@@ -443,12 +442,9 @@ bool GenerateUnitIcons(const std::vector<NationOob>& nations, const std::filesys
             frames[std::size_t(frame)] = DrawUnitIcon(*n.file, t, n.code);
         }
     for (const auto& [archive, canvases] : archives) {
-        std::vector<zr::ShapeFrame> frames;
-        for (const Canvas& c : canvases)
-            frames.push_back(zr::EncodeShapeFrame(c.px.data(), c.w, c.h));
         char name[32];
         std::snprintf(name, sizeof name, "icon%4.4d.shp", archive);
-        if (!zr::WriteShapeArchive(out / "game data/graphics" / name, frames, {}, error)) {
+        if (!WriteCanvasArchive(out / "game data/graphics" / name, canvases, error)) {
             error = std::string(name) + ": " + error;
             return false;
         }

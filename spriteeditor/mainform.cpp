@@ -75,13 +75,12 @@ TMainForm::TMainForm(std::filesystem::path editorFolder, FormDialogs& dialogs,
 TMainForm::~TMainForm() = default;
 
 QToolButton* TMainForm::AddButton(const QString& name, const QString& text, const QString& hint,
-                                  void (TMainForm::*handler)(), bool enabled) {
+                                  void (TMainForm::*handler)()) {
     auto* button = new QToolButton(this);
     button->setObjectName(name);
     button->setText(text);
     button->setToolTip(hint);
     button->setStatusTip(hint);
-    button->setEnabled(enabled);
     connect(button, &QToolButton::clicked, this, handler);
     buttons_[name] = button;
     return button;
@@ -117,7 +116,7 @@ void TMainForm::BuildControls() {
         {"ZrFixBtn", "Fix Hdr", "Fix Header for Tavrosk", &TMainForm::ZrFixBtnClick},
     };
     for (const Spec& s : specs)
-        row->addWidget(AddButton(s.name, s.text, s.hint, s.handler, true));
+        row->addWidget(AddButton(s.name, s.text, s.hint, s.handler));
     row->addStretch();
     column->addLayout(row);
 

@@ -91,7 +91,7 @@ class TMainForm : public QMainWindow, public EditorOutput {
     // `interactive` lets pending events run and stops on Cancel.
     void DrawSpriteImage(int x, int y, bool interactive);
     QToolButton* AddButton(const QString& name, const QString& text, const QString& hint,
-                           void (TMainForm::*handler)(), bool enabled);
+                           void (TMainForm::*handler)());
     QString StartFolder(const QString& folder) const;
 
     Editor editor_;

@@ -1,6 +1,7 @@
 #include "iconsheet.h"
 
 #include "artcanvas.h"
+#include "gamepalette.h"
 #include "oobsource.h"
 #include "safefile.h"
 #include "shapefile.h"
@@ -100,7 +101,7 @@ bool MakeIconContactSheet(const std::filesystem::path& sourceDir,
     out.width = sheet.w;
     out.height = sheet.h;
     out.pixels = sheet.px;
-    const auto palette = art::GamePalette();
+    const auto palette = zr::GamePalette();
     out.palette.assign(palette.begin(), palette.end());
     return true;
 }

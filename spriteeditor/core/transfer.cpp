@@ -92,9 +92,11 @@ TransferOutcome TransferScriptRow(const std::filesystem::path& editorFolder, con
                     "Icon " + std::to_string(*s) + " of " + std::to_string(src->FrameCount()) +
                         " does not exist. Aborting.");
     std::optional<zr::ShapeImageHeader> header = src->FrameHeader(*s, error);
+    // The second palette's colours mapped onto the full palette's nearest.
     std::array<uint8_t, 256> remap{};
-    for (int v = 0; v < 256; ++v)
-        remap[std::size_t(v)] = NearestPaletteEntry(fullPalette, sourcePalette[std::size_t(v)]);
+    if (usePalette2)
+        for (int v = 0; v < 256; ++v)
+            remap[std::size_t(v)] = NearestPaletteEntry(fullPalette, sourcePalette[std::size_t(v)]);
     std::optional<std::vector<uint8_t>> rows;
     if (header) rows = WalkRows(src->FrameCodes(*s), *header, usePalette2 ? &remap : nullptr);
     if (!rows)
@@ -117,7 +119,8 @@ TransferOutcome TransferScriptRow(const std::filesystem::path& editorFolder, con
         return Fail(o, "Input Error",
                     "Icon " + std::to_string(*d) + " does not exist in " + destName);
     const uint64_t at = dst->Entries()[std::size_t(*d)].imageOffset;
-    const uint64_t tableEnd = zr::kShapeIndexStart + uint64_t(dst->FrameCount()) * 8;
+    const uint64_t tableEnd =
+        zr::kShapeIndexStart + uint64_t(dst->FrameCount()) * zr::kShapeEntrySize;
     std::optional<zr::ShapeImageHeader> oldHeader = dst->FrameHeader(*d, error);
     std::optional<std::vector<uint8_t>> oldRows;
     if (oldHeader && at >= tableEnd) oldRows = WalkRows(dst->FrameCodes(*d), *oldHeader, nullptr);
