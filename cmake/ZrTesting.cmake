@@ -1,16 +1,21 @@
+# zr_test_paths(target): the include roots of the project and the folders a
+# test reads: the starter installation, the programs and the sources.
+function(zr_test_paths target)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/game)
+    target_compile_definitions(${target} PRIVATE
+        ZR_TEST_GAME_DIR="${ZR_GAME_DIR}"
+        ZR_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+        ZR_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
+
 # zr_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
-# One GoogleTest binary; every test in it is registered with CTest.
-# Tests run in their own build folder; testpaths.h tells them where the
-# starter installation, the programs and the sources are.
+# One GoogleTest binary; every test in it is registered with CTest. Tests run
+# in their own folder under build/obj, never in the starter installation.
 function(zr_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/testsupport)
-    target_compile_definitions(${name} PRIVATE
-        ZR_TEST_GAME_DIR="${ZR_GAME_DIR}"
-        ZR_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
-        ZR_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    zr_test_paths(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

@@ -1,13 +1,11 @@
 // WinZrTevor: the game in a window.
-#include "entry.h"
-#include "initgame.h"
-#include "mainmenu.h"
-#include "sdl_backend.h"
+#include "gameservices.h"
+#include "platform/backends/sdl_backend.h"
+#include "platform/entry.h"
 
 int main() {
     zr::SetBackend(zr::MakeSdlBackend());
-    gGameHooks.initGame = InitGame;
-    gGameHooks.mainMenu = MainMenu;
+    InstallGameServices();
     int code = WinMain();
     zr::SetBackend(nullptr);
     return code;

@@ -1,9 +1,8 @@
 // WinZrTevorScripted: the game on the scripted back end, run in the current
 // folder. See the README for the options and the script format.
-#include "entry.h"
-#include "initgame.h"
-#include "mainmenu.h"
-#include "scripted_backend.h"
+#include "gameservices.h"
+#include "platform/backends/scripted_backend.h"
+#include "platform/entry.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,8 +56,7 @@ int main(int argc, char** argv) {
         }
     }
     zr::SetBackend(zr::MakeScriptedBackend(options));
-    gGameHooks.initGame = InitGame;
-    gGameHooks.mainMenu = MainMenu;
+    InstallGameServices();
     int code = WinMain();
     zr::SetBackend(nullptr);
     return code;

@@ -1,6 +1,6 @@
-#include "artcanvas.h"
+#include "install/artcanvas.h"
 
-#include "shapefile.h"
+#include "common/shapefile.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 // archives that explosions are played from: muzzle flash, shell burst,
 // smoke puff, machine-gun hits, large burst (archive 15) and a burning
 // wreck (archive 64).
-#include "artcanvas.h"
-#include "photoart.h"
+#include "install/artcanvas.h"
+#include "install/photoart.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,9 +2,9 @@
 // into our bitmap font files (fontfile.h): ink where the rendered coverage
 // is at least half, and a dark edge below and right of the ink on the fonts
 // drawn over pictures.
-#include "fontfile.h"
-#include "generators.h"
-#include "safefile.h"
+#include "common/fontfile.h"
+#include "common/safefile.h"
+#include "install/generators.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,10 +1,10 @@
 // The palette picture: the game's 256 colours as a 16 x 16 grid of swatches
 // in an ILBM picture, whose palette the game loads at start.
-#include "artcanvas.h"
-#include "gamepalette.h"
-#include "generators.h"
-#include "ilbm.h"
-#include "safefile.h"
+#include "common/gamepalette.h"
+#include "common/ilbm.h"
+#include "common/safefile.h"
+#include "install/artcanvas.h"
+#include "install/generators.h"
 
 #include <cstdio>
 

@@ -1,12 +1,12 @@
 // The unit photographs of the starter installation: for each nation one
 // plate per family of unit classes, a dark silhouette of the family against
 // sky and ground, with a band in the nation's colour.
-#include "artcanvas.h"
-#include "gamepalette.h"
-#include "ilbm.h"
-#include "photoart.h"
-#include "safefile.h"
-#include "unitclass.h"
+#include "common/gamepalette.h"
+#include "common/ilbm.h"
+#include "common/safefile.h"
+#include "data/unitclass.h"
+#include "install/artcanvas.h"
+#include "install/photoart.h"
 
 #include <cstdio>
 

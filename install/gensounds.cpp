@@ -1,10 +1,10 @@
 // The starter installation's sounds, synthesised here: the interface click,
 // a gun shot, an explosion and one music track (a short march that loops).
 // The same code always gives the same bytes.
-#include "shellfiles.h"
+#include "install/shellfiles.h"
 
-#include "safefile.h"
-#include "wavfile.h"
+#include "common/safefile.h"
+#include "common/wavfile.h"
 
 #include <algorithm>
 #include <cmath>

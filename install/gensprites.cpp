@@ -1,8 +1,8 @@
 // The interface sprite archives of the starter installation, drawn in code:
 // cursors, buttons in their five states, panels, LCD backdrops and digits,
 // the background tile and the battle button sheet.
-#include "artcanvas.h"
-#include "generators.h"
+#include "install/artcanvas.h"
+#include "install/generators.h"
 
 #include <cmath>
 #include <cstdio>

@@ -8,8 +8,8 @@
 //   31..   the variants of a ground, tree, building or crater set;
 //   for stream, hedgerow and trench sets 0..22 and road and railway sets
 //   0..101: the line pieces, each joining the hex sides of its arms.
-#include "artcanvas.h"
-#include "generators.h"
+#include "install/artcanvas.h"
+#include "install/generators.h"
 
 #include <cmath>
 #include <cstdio>

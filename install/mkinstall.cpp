@@ -3,8 +3,8 @@
 // install/ by the project's own file writers.
 //
 // usage: zr_mkinstall SOURCE_DIR OUTPUT_DIR
-#include "shellfiles.h"
-#include "starter.h"
+#include "install/shellfiles.h"
+#include "install/starter.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
-#include "oobsource.h"
+#include "install/oobsource.h"
 
-#include "photoart.h"
-#include "unitclass.h"
+#include "data/unitclass.h"
+#include "install/photoart.h"
 
 #include <cstdio>
 #include <cstring>

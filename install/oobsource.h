@@ -15,7 +15,7 @@
 //                  slots: up to ten of "uN" (unit type N) or "fN" (formation N)
 #pragma once
 
-#include "oobfile.h"
+#include "common/oobfile.h"
 
 #include <filesystem>
 #include <memory>

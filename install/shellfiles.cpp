@@ -1,6 +1,6 @@
-#include "shellfiles.h"
+#include "install/shellfiles.h"
 
-#include "safefile.h"
+#include "common/safefile.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,13 +1,13 @@
-#include "starter.h"
+#include "install/starter.h"
 
-#include "gamefolder.h"
-#include "generators.h"
-#include "ini.h"
-#include "oobsource.h"
-#include "photoart.h"
-#include "preferences.h"
-#include "safefile.h"
-#include "uniticonart.h"
+#include "common/ini.h"
+#include "common/safefile.h"
+#include "data/preferences.h"
+#include "install/generators.h"
+#include "install/oobsource.h"
+#include "install/photoart.h"
+#include "install/uniticonart.h"
+#include "platform/gamefolder.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "uniticonart.h"
+#include "install/uniticonart.h"
 
-#include "unitclass.h"
+#include "data/unitclass.h"
 
 #include <algorithm>
 #include <cstdio>

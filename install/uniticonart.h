@@ -5,8 +5,8 @@
 // unit's facing) in the colours of its nation.
 #pragma once
 
-#include "artcanvas.h"
-#include "oobfile.h"
+#include "common/oobfile.h"
+#include "install/artcanvas.h"
 
 #include <filesystem>
 #include <string>

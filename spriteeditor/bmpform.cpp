@@ -1,6 +1,6 @@
-#include "bmpform.h"
+#include "spriteeditor/bmpform.h"
 
-#include "texts.h"
+#include "spriteeditor/core/texts.h"
 
 namespace glyptor {
 

@@ -1,7 +1,7 @@
 // The bitmap window "Bmp Image": shows the last imported bitmap.
 #pragma once
 
-#include "pictureform.h"
+#include "spriteeditor/pictureform.h"
 
 namespace glyptor {
 

@@ -1,6 +1,6 @@
-#include "helpform.h"
+#include "spriteeditor/helpform.h"
 
-#include "texts.h"
+#include "spriteeditor/core/texts.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,17 +1,17 @@
 // Glyptor, the sprite file editor. One optional argument: a sprite archive
 // (".shp") to open at start.
-#include "formdialogs.h"
-#include "mainform.h"
+#include "common/qt/formdialogs.h"
+#include "spriteeditor/mainform.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    glyptor::QtFormDialogs dialogs;
+    zr::QtFormDialogs dialogs;
     QStringList arguments = app.arguments();
     arguments.removeFirst();
     const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString() + "/";
-    glyptor::TMainForm mainForm(folder, dialogs, arguments);
+    glyptor::TMainForm mainForm(folder, std::filesystem::current_path(), dialogs, arguments);
     mainForm.show();
     return app.exec();
 }

@@ -1,16 +1,15 @@
-#include "mainform.h"
+#include "spriteeditor/mainform.h"
 
-#include "bmpform.h"
-#include "helpform.h"
-#include "shpform.h"
-#include "texts.h"
-#include "transform.h"
-#include "zrfix.h"
+#include "spriteeditor/bmpform.h"
+#include "spriteeditor/core/texts.h"
+#include "spriteeditor/helpform.h"
+#include "spriteeditor/shpform.h"
+#include "spriteeditor/transform.h"
+#include "spriteeditor/zrfix.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -63,9 +62,10 @@ QPixmap IntroPicture(const Palette& palette) {
 
 } // namespace
 
-TMainForm::TMainForm(std::filesystem::path editorFolder, FormDialogs& dialogs,
-                     const QStringList& arguments, QWidget* parent)
-    : QMainWindow(parent), editor_(std::move(editorFolder)), dialogs_(dialogs) {
+TMainForm::TMainForm(std::filesystem::path editorFolder, std::filesystem::path convertFolder,
+                     zr::FormDialogs& dialogs, const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), editor_(std::move(editorFolder)),
+      convertFolder_(std::move(convertFolder)), dialogs_(dialogs) {
     setObjectName("MainForm");
     setWindowTitle(texts::kMainCaption);
     BuildControls();
@@ -92,12 +92,12 @@ void TMainForm::BuildControls() {
     auto* column = new QVBoxLayout(central);
 
     auto* row = new QHBoxLayout;
-    struct Spec {
+    struct ButtonDef {
         const char* name;
         const char* text;
         const char* hint;
         void (TMainForm::*handler)();
-    } specs[] = {
+    } buttonDefs[] = {
         {"LoadShpBtn", "Load", "Load SHP file", &TMainForm::LoadShpBtnClick},
         {"ShowBtn", "Show", "Show Image #", &TMainForm::ShowBtnClick},
         {"WriteBmpBtn", "To BMP", "Save SHP image as BMP", &TMainForm::WriteBmpBtnClick},
@@ -115,7 +115,7 @@ void TMainForm::BuildControls() {
         {"AboutBtn", "About", "About Zr Glyptor", &TMainForm::AboutBtnClick},
         {"ZrFixBtn", "Fix Hdr", "Fix Header for Tavrosk", &TMainForm::ZrFixBtnClick},
     };
-    for (const Spec& s : specs)
+    for (const ButtonDef& s : buttonDefs)
         row->addWidget(AddButton(s.name, s.text, s.hint, s.handler));
     row->addStretch();
     column->addLayout(row);
@@ -299,7 +299,7 @@ void TMainForm::ShowPaletteBtnClick() {
 }
 
 void TMainForm::WriteBmpBtnClick() {
-    TWaitCursor wait;
+    zr::TWaitCursor wait;
     const QString file = dialogs_.SaveFileName(
         this, texts::kSaveBitmapTitle, StartFolder(bitmapFolder_), texts::kBmpSaveFilter, "BMP");
     if (file.isEmpty()) return;
@@ -308,7 +308,7 @@ void TMainForm::WriteBmpBtnClick() {
 }
 
 void TMainForm::LoadBmpBtnClick() {
-    TWaitCursor wait;
+    zr::TWaitCursor wait;
     const QString file = dialogs_.OpenFileName(this, "Load BMP from disk",
                                                StartFolder(bitmapFolder_), texts::kBmpOpenFilter);
     if (file.isEmpty()) return;
@@ -321,11 +321,10 @@ void TMainForm::LoadBmpBtnClick() {
 }
 
 void TMainForm::CvtBmpBtnClick() {
-    TWaitCursor wait;
+    zr::TWaitCursor wait;
     shpForm_->show();
     shpForm_->ClearImageWindow();
-    const bool converted =
-        editor_.ConvertBitmap(zrNoFlashCB_->isChecked(), ToPath(QDir::currentPath()), *this);
+    const bool converted = editor_.ConvertBitmap(zrNoFlashCB_->isChecked(), convertFolder_, *this);
     DrawSpriteImage(0, 0, true);
     if (!converted) return;
     buttons_.at("InsertBtn")->setEnabled(true);
@@ -333,13 +332,13 @@ void TMainForm::CvtBmpBtnClick() {
 }
 
 void TMainForm::InsertBtnClick() {
-    TWaitCursor wait;
+    zr::TWaitCursor wait;
     if (editor_.ReplaceImage(ImageNumber(), headerCB_->isChecked(), *this))
         imageEdit_->setMaximum(std::max(editor_.archive.ImageCount(), 1));
 }
 
 void TMainForm::AddBtnClick() {
-    TWaitCursor wait;
+    zr::TWaitCursor wait;
     if (editor_.AppendImage(*this))
         imageEdit_->setMaximum(std::max(editor_.archive.ImageCount(), 1));
 }

@@ -3,9 +3,9 @@
 // handlers call the editor's commands and draw what they leave behind.
 #pragma once
 
-#include "config.h"
-#include "editor.h"
-#include "formdialogs.h"
+#include "common/qt/formdialogs.h"
+#include "spriteeditor/core/config.h"
+#include "spriteeditor/core/editor.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -34,9 +34,11 @@ class TMainForm : public QMainWindow, public EditorOutput {
     Q_OBJECT
   public:
     // `editorFolder` is the folder of the program (settings file, palettes,
-    // work files); `arguments` the command line after the program's name.
-    TMainForm(std::filesystem::path editorFolder, FormDialogs& dialogs,
-              const QStringList& arguments, QWidget* parent = nullptr);
+    // work files); `convertFolder` the folder Convert writes its one-image
+    // archive into (the program passes the folder it was started in);
+    // `arguments` the command line after the program's name.
+    TMainForm(std::filesystem::path editorFolder, std::filesystem::path convertFolder,
+              zr::FormDialogs& dialogs, const QStringList& arguments, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // EditorOutput: the message list and the error box.
@@ -44,7 +46,7 @@ class TMainForm : public QMainWindow, public EditorOutput {
     void ReportError(const std::string& text) override;
 
     Editor& GetEditor() { return editor_; }
-    FormDialogs& Dialogs() { return dialogs_; }
+    zr::FormDialogs& Dialogs() { return dialogs_; }
     int ImageNumber() const;
     bool UseFullPalette() const;
     QString EditCaption() const;
@@ -95,7 +97,8 @@ class TMainForm : public QMainWindow, public EditorOutput {
     QString StartFolder(const QString& folder) const;
 
     Editor editor_;
-    FormDialogs& dialogs_;
+    std::filesystem::path convertFolder_;
+    zr::FormDialogs& dialogs_;
     GlyptorConfig config_;
     QString archiveFolder_, bitmapFolder_;
     bool cancelRequested_ = false;

@@ -1,4 +1,4 @@
-#include "pictureform.h"
+#include "spriteeditor/pictureform.h"
 
 #include <QLabel>
 #include <QPixmap>

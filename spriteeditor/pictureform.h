@@ -2,7 +2,7 @@
 // the image window and the bitmap window.
 #pragma once
 
-#include "editordata.h"
+#include "spriteeditor/core/editordata.h"
 
 #include <QImage>
 #include <QWidget>

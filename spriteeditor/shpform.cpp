@@ -1,6 +1,6 @@
-#include "shpform.h"
+#include "spriteeditor/shpform.h"
 
-#include "texts.h"
+#include "spriteeditor/core/texts.h"
 
 namespace glyptor {
 

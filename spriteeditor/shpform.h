@@ -1,7 +1,7 @@
 // The image window "Shp Image": shows one image, a collage or the palette.
 #pragma once
 
-#include "pictureform.h"
+#include "spriteeditor/pictureform.h"
 
 namespace glyptor {
 

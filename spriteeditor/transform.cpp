@@ -1,8 +1,8 @@
-#include "transform.h"
+#include "spriteeditor/transform.h"
 
-#include "bitmapfiles.h"
-#include "mainform.h"
-#include "texts.h"
+#include "spriteeditor/core/bitmapfiles.h"
+#include "spriteeditor/core/texts.h"
+#include "spriteeditor/mainform.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

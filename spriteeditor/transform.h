@@ -2,7 +2,7 @@
 // image of an archive in "source" over one image of an archive in "dest".
 #pragma once
 
-#include "transfer.h"
+#include "spriteeditor/core/transfer.h"
 
 #include <QWidget>
 

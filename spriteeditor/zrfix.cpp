@@ -1,7 +1,7 @@
-#include "zrfix.h"
+#include "spriteeditor/zrfix.h"
 
-#include "mainform.h"
-#include "texts.h"
+#include "spriteeditor/core/texts.h"
+#include "spriteeditor/mainform.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 // moves the box with two up-downs and writes the header back.
 #pragma once
 
-#include "headerfix.h"
+#include "spriteeditor/core/headerfix.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,12 +1,12 @@
-#include "battlestate.h"
+#include "data/battlestate.h"
 
-#include "formation.h"
-#include "leader.h"
-#include "maprecords.h"
-#include "oobcache.h"
-#include "savetables.h"
-#include "scenario.h"
-#include "unitrecord.h"
+#include "data/formation.h"
+#include "data/leader.h"
+#include "data/maprecords.h"
+#include "data/oobcache.h"
+#include "data/savetables.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
 
 #include <cstring>
 

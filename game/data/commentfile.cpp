@@ -1,10 +1,11 @@
-#include "commentfile.h"
+#include "data/commentfile.h"
 
-#include "filehelpers.h"
-#include "gamefilekinds.h"
-#include "gamefolder.h"
-#include "savetables.h"
-#include "scenario.h"
+#include "data/gamefilekinds.h"
+#include "data/savetables.h"
+#include "data/scenario.h"
+#include "data/stateservices.h"
+#include "platform/filehelpers.h"
+#include "platform/gamefolder.h"
 
 #include <cstdio>
 #include <cstring>
@@ -14,7 +15,6 @@ char gSaveComment[kCommentFileSize] = {};
 char gScenarioComment[kCommentFileSize] = {};
 char gMapComment[kCommentFileSize] = {};
 char gTournamentComment[kCommentFileSize] = {};
-const char* (*gNationNameHook)(int nation) = nullptr;
 
 bool WriteCommentFile(int kind, int slot, const char* buffer, int size) {
     std::string rel;
@@ -74,7 +74,7 @@ void MakeSaveGameName(char* out, int capacity) {
     char names[2][16];
     for (int side = 0; side < 2; ++side) {
         int nation = gScenario.nation[side];
-        const char* name = gNationNameHook ? gNationNameHook(nation) : nullptr;
+        const char* name = NationName(nation);
         if (name)
             std::snprintf(names[side], sizeof names[side], "%s", name);
         else

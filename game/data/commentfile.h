@@ -37,6 +37,3 @@ void WriteAutoSaveComment();
 // The generated title of a saved or PBEM game, ended by the character with
 // code 1 that marks it as generated ("T5, Ger vs Rus, 6/1944\x01").
 void MakeSaveGameName(char* out, int capacity);
-// The nation names the generated title uses; the order-of-battle module sets
-// it. Until then nations are shown by number.
-extern const char* (*gNationNameHook)(int nation);

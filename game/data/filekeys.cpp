@@ -1,7 +1,7 @@
-#include "filekeys.h"
+#include "data/filekeys.h"
 
-#include "gamefolder.h"
-#include "ini.h"
+#include "common/ini.h"
+#include "platform/gamefolder.h"
 
 #include <charconv>
 #include <cstring>

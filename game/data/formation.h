@@ -68,7 +68,6 @@ inline bool IsFormationSlot(int slot) {
 
 int16_t AllocateFormation(int side);
 void ClearFormation(int slot);
-void ReplaceLostHq(int unit, bool popup);
 // The letters of a formation ("A", ..., "Z", "AA", ...), empty when not in use.
 const char* FormationLetters(int slot);
 // The letters of a formation number.
@@ -76,5 +75,4 @@ const char* FormationNumberLetters(int number);
 int16_t NextFormationOfSide(int from, int side);
 int16_t PrevFormationOfSide(int from, int side);
 int CountFormationsOfSide(int side);
-void RebuildFormations();
 void FixFormationLeader(int slot);

@@ -1,10 +1,9 @@
-#include "battlestate.h"
-#include "formation.h"
-#include "laterservices.h"
-#include "leader.h"
-#include "unitclass.h"
-#include "unitrecord.h"
-#include "unitslots.h"
+#include "data/battlestate.h"
+#include "data/formation.h"
+#include "data/leader.h"
+#include "data/unitclass.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
 
 #include <cstring>
 
@@ -24,10 +23,6 @@ int16_t LowestFree(const bool (&taken)[kMaxFormations]) {
     for (int n = 0; n < kMaxFormations; ++n)
         if (!taken[n]) return static_cast<int16_t>(n);
     return 0;
-}
-
-bool IsUnitOfSide(int unit, int side) {
-    return IsLiveUnit(unit) && gUnit[unit].side == side;
 }
 
 } // namespace
@@ -65,31 +60,6 @@ void ClearFormation(int slot) {
     f.rallyX = f.rallyY = 0;
     f.byte40 = 0;
     f.level = 0;
-}
-
-void ReplaceLostHq(int unit, bool popup) {
-    if (!IsUnitSlot(unit)) return;
-    LeaderRecord& leader = gLeader[unit];
-    if (!leader.inUse) return;
-    leader.inUse = 0;
-    leader.rank = 0;
-    const int side = gUnit[unit].side;
-    for (int f = 0; f < kMaxFormations; ++f) {
-        FormationRecord& form = gForm[f];
-        if (!form.inUse || form.hq != unit || form.side != side) continue;
-        form.hq = -1;
-        for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
-            if (!gUnit[u].inUse || gUnit[u].formation != f || gUnit[u].status > kStatusRouted)
-                continue;
-            form.hq = static_cast<int16_t>(u);
-            form.designatedHq = static_cast<int16_t>(u);
-            const UnitRecord& hq = gUnit[u];
-            const bool hasLeader = IsLeaderSlot(hq.leader) && gLeader[hq.leader].inUse;
-            if (popup && hq.side != gCompSide && gBatchPhase == 0 && hasLeader && hq.auxStatus == 0)
-                ShowLeaderChangePopup(hq.leader, f, u, 2);
-            break;
-        }
-    }
 }
 
 const char* FormationNumberLetters(int n) {
@@ -130,51 +100,6 @@ int CountFormationsOfSide(int side) {
     for (int f = 0; f < kMaxFormations; ++f)
         if (IsFormationOfSide(f, side)) ++n;
     return n;
-}
-
-void RebuildFormations() {
-    CountUnits(-1);
-    // 2. Every unit leads itself.
-    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
-        UnitRecord& unit = gUnit[u];
-        if (!unit.inUse || unit.leader == u) continue;
-        const int c = unit.unitClass;
-        const uint8_t category = ClassCategoryOf(c);
-        const int kind = (category == kCatInfantry || category == kCatSupport) ? 0
-                         : (category == kCatGun || IsObserverClass(c))         ? 1
-                                                                               : 2;
-        CreateUnitLeader(unit.side, kind, 3, u);
-        unit.leader = static_cast<int16_t>(u);
-        gLeader[u].unit = static_cast<int16_t>(u);
-    }
-    // 3. Numbers unique within each side: the first holder keeps its number.
-    int16_t holder[2][kMaxFormations];
-    std::memset(holder, 0xFF, sizeof holder);
-    for (int f = 0; f < kMaxFormations; ++f) {
-        const FormationRecord& form = gForm[f];
-        if (!form.inUse || form.side < 0 || form.side > 1) continue;
-        if (form.number >= 0 && form.number < kMaxFormations && holder[form.side][form.number] < 0)
-            holder[form.side][form.number] = static_cast<int16_t>(f);
-    }
-    for (int f = 0; f < kMaxFormations; ++f) {
-        FormationRecord& form = gForm[f];
-        if (!form.inUse || form.side < 0 || form.side > 1) continue;
-        const bool valid = form.number >= 0 && form.number < kMaxFormations;
-        if (valid && holder[form.side][form.number] == f) continue;
-        bool taken[kMaxFormations];
-        for (int n = 0; n < kMaxFormations; ++n)
-            taken[n] = holder[form.side][n] >= 0;
-        form.number = LowestFree(taken);
-        holder[form.side][form.number] = static_cast<int16_t>(f);
-    }
-    CountUnits(-1);
-    // 5. A higher headquarters that is gone or of the other side is replaced.
-    for (int f = 0; f < kMaxFormations; ++f) {
-        FormationRecord& form = gForm[f];
-        if (!form.inUse) continue;
-        if (!IsUnitOfSide(form.higherHq, form.side)) form.higherHq = FirstUnitOfSide(form.side);
-    }
-    ReassignFormationHeadquarters();
 }
 
 void FixFormationLeader(int slot) {

@@ -1,4 +1,4 @@
-#include "gamefilekinds.h"
+#include "data/gamefilekinds.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "maprecords.h"
+#include "data/maprecords.h"
 
 ObjectLocation gLoc[kMaxObjects];
 HexRecord gBlock[kMapHexes];

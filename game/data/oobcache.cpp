@@ -1,9 +1,9 @@
-#include "oobcache.h"
+#include "data/oobcache.h"
 
-#include "gamefolder.h"
-#include "safefile.h"
-#include "unitclass.h"
-#include "unitrecord.h"
+#include "common/safefile.h"
+#include "data/unitclass.h"
+#include "data/unitrecord.h"
+#include "platform/gamefolder.h"
 
 #include <cstdio>
 #include <cstring>

@@ -4,7 +4,7 @@
 // several nations live in one battle while one file is in memory.
 #pragma once
 
-#include "oobfile.h"
+#include "common/oobfile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -114,4 +114,3 @@ UnitTemplate* TemplateAt(int slot);
 void LoadUnitArmour(int unit);
 void RestoreWeaponsFromOob(int unit);
 void RebuildUnitFromOob(int unit, bool refill, bool full);
-void RebuildUnitsFromOob(bool full);

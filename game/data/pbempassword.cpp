@@ -1,7 +1,7 @@
-#include "pbempassword.h"
+#include "data/pbempassword.h"
 
-#include "filekeys.h"
-#include "savetables.h"
+#include "data/filekeys.h"
+#include "data/savetables.h"
 
 #include <cstring>
 #include <sodium.h>

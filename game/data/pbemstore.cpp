@@ -1,16 +1,17 @@
-#include "pbemstore.h"
+#include "data/pbemstore.h"
 
-#include "commentfile.h"
-#include "filehelpers.h"
-#include "gamefilekinds.h"
-#include "gamefolder.h"
-#include "pbempassword.h"
-#include "random.h"
-#include "safefile.h"
-#include "savechunks.h"
-#include "savetables.h"
-#include "scenario.h"
-#include "textutil.h"
+#include "common/safefile.h"
+#include "common/textutil.h"
+#include "data/commentfile.h"
+#include "data/gamefilekinds.h"
+#include "data/pbempassword.h"
+#include "data/savechunks.h"
+#include "data/savetables.h"
+#include "data/scenario.h"
+#include "data/stateservices.h"
+#include "platform/filehelpers.h"
+#include "platform/gamefolder.h"
+#include "platform/random.h"
 
 #include <cstdio>
 #include <cstring>
@@ -94,7 +95,7 @@ int CheckOobFiles() {
 }
 
 const char* NationNameOf(int nation) {
-    const char* name = gNationNameHook ? gNationNameHook(nation) : nullptr;
+    const char* name = NationName(nation);
     return name ? name : "";
 }
 

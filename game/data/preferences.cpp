@@ -1,8 +1,8 @@
-#include "preferences.h"
+#include "data/preferences.h"
 
-#include "gamefolder.h"
-#include "ini.h"
-#include "pbempassword.h"
+#include "common/ini.h"
+#include "data/pbempassword.h"
+#include "platform/gamefolder.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "battlestate.h"
+#include "data/battlestate.h"
 
 // Slots named by the rules.
 constexpr int kPrefMusic = 0;

@@ -1,37 +1,29 @@
-#include "savechunks.h"
+#include "data/savechunks.h"
 
-#include "backend.h"
-#include "battlestate.h"
-#include "filehelpers.h"
-#include "formation.h"
-#include "gamefilekinds.h"
-#include "gamefolder.h"
-#include "input.h"
-#include "leader.h"
-#include "maprecords.h"
-#include "mempool.h"
-#include "oobcache.h"
-#include "pbempassword.h"
-#include "pbemstore.h"
-#include "preferences.h"
-#include "safefile.h"
-#include "savetables.h"
-#include "scenario.h"
-#include "scrambler.h"
-#include "unitrecord.h"
-#include "waits.h"
+#include "common/safefile.h"
+#include "data/battlestate.h"
+#include "data/formation.h"
+#include "data/gamefilekinds.h"
+#include "data/leader.h"
+#include "data/maprecords.h"
+#include "data/oobcache.h"
+#include "data/pbempassword.h"
+#include "data/pbemstore.h"
+#include "data/preferences.h"
+#include "data/savetables.h"
+#include "data/scenario.h"
+#include "data/scrambler.h"
+#include "data/stateservices.h"
+#include "data/unitrecord.h"
+#include "platform/backend.h"
+#include "platform/filehelpers.h"
+#include "platform/gamefolder.h"
+#include "platform/mempool.h"
 
 #include <cstring>
 #include <string>
 
 namespace {
-
-void LogNotice(const char* text) {
-    if (!zr::HasBackend()) return;
-    zr::Backend().LogText(3, 0, 0, text);
-    WaitForKeyOrClick();
-    gLastKey = 0;
-}
 
 // A row that writes a table whole.
 template <typename T> SaveChunkDescriptor Table(uint32_t id, T& table, const char* name) {
@@ -66,9 +58,6 @@ bool TwoHumansWithPassword() {
 }
 
 } // namespace
-
-void (*gGameFileNoticeHook)(const char* text) = LogNotice;
-void (*gSetSideAlignmentHook)() = nullptr;
 
 // Each table has the size its chunk has in every game file.
 static_assert(sizeof gUnit == 261000);
@@ -266,7 +255,7 @@ int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
             refusal = "Email Games may only be saved in first 5 slots.  Press any key to continue "
                       "playing...";
         if (refusal) {
-            if (gGameFileNoticeHook) gGameFileNoticeHook(refusal);
+            ShowNotice(refusal);
             return 0;
         }
     }
@@ -392,7 +381,7 @@ void RestoreRecordings(std::span<const StagedChunk> staged, uint8_t* const (&fre
 
 } // namespace
 
-int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
+int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list) {
     if (slot < 0) return 0;
     std::string rel;
     if (!MakeGameFilePath(rel, kind, slot, battle)) return 0;
@@ -426,34 +415,5 @@ int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
     const bool gameOfHumans = (kind == kSaveKindSavedGame || kind == kSaveKindPbemGame) &&
                               gEmail.sideIsComputer[0] == 0 && gEmail.sideIsComputer[1] == 0;
     MergeLoadedPreferences(ownPref, gameOfHumans);
-    switch (kind) {
-    case kSaveKindSavedGame:
-    case kSaveKindPbemGame:
-        RebuildUnitsFromOob(false);
-        break;
-    case kSaveKindScenario:
-        RebuildUnitsFromOob(false);
-        RebuildFormations();
-        std::memset(gFormCon, 0, sizeof gFormCon);
-        gScenario.turn = 0;
-        break;
-    case kSaveKindMap:
-        for (int unit = 0; unit < kMaxUnits; ++unit) {
-            if (gUnit[unit].inUse == 0) {
-                gLoc[unit].x = -1;
-                gLoc[unit].y = -1;
-            }
-        }
-        break;
-    case kSaveKindCampaignBattle:
-        RebuildUnitsFromOob(false);
-        if (gSetSideAlignmentHook) gSetSideAlignmentHook();
-        std::memset(gFormCon, 0, sizeof gFormCon);
-        break;
-    default:
-        break;
-    }
-    if (kind == kSaveKindPbemGame && (PbemPasswordSet(0) || PbemPasswordSet(1)))
-        StorePbemSecurityBlock(slot);
     return 1;
 }

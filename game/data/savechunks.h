@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "savecontainer.h"
+#include "common/savecontainer.h"
 
 // The save-chunk table: 56 rows of ids 1-60 (none has 44-47), room for 59.
 extern SaveChunkDescriptor gSaveChunkTable[kSaveChunkSlots];
@@ -33,22 +33,17 @@ int32_t GameFileHeaderLength(const char* path);
 // Writes the file of that kind and slot (battle: the battle number of kinds 4
 // and 5) with the listed chunks (none: the default list). The file is
 // replaced only when it was written whole; PBEM and tournament files are
-// scrambled before they reach the disk. 1 on success, 0 on failure.
+// scrambled before they reach the disk. 1 on success, 0 on failure; a save
+// that the PBEM passwords forbid is refused with a notice (ShowNotice).
 int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list);
-// Reads the file into the tables of the listed chunks and restores what the
-// kind requires. The file is checked whole before any table changes: on
-// failure (missing file, unknown header, short or damaged chunk, chunk id
+// Reads the file into the tables of the listed chunks and merges the
+// preferences; `ReadGameFile` (data/rules/gameload.h) adds what each kind
+// restores after that. The file is checked whole before any table changes:
+// on failure (missing file, unknown header, short or damaged chunk, chunk id
 // without a row, a table or map size out of range, a recording while the
 // recorder is off, a scenario with passwords) every table is left as it was
 // and the result is 0. A scrambled file is unscrambled in memory only.
-int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list);
-
-// Shows a refusal of the writer and waits for a key; the screens set it.
-// Until then the text goes to the back end's log.
-extern void (*gGameFileNoticeHook)(const char* text);
-// Sets the side alignment after a campaign battle is loaded (set by the
-// battle set-up module).
-extern void (*gSetSideAlignmentHook)();
+int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list);
 
 // Loaded links that point outside their tables become -1.
 void ClampLoadedLinks();

@@ -1,6 +1,6 @@
-#include "savetables.h"
+#include "data/savetables.h"
 
-#include "mempool.h"
+#include "platform/mempool.h"
 
 #include <cstring>
 #include <initializer_list>

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "maprecords.h"
-#include "unitrecord.h"
+#include "data/maprecords.h"
+#include "data/unitrecord.h"
 
 #pragma pack(push, 1)
 // Player control and PBEM passwords (27 bytes). A password is kept as a keyed

@@ -94,3 +94,10 @@ static_assert(offsetof(ScenarioHeader, timedObjectivePoints) == 485);
 static_assert(offsetof(ScenarioHeader, rest) == 493);
 
 extern ScenarioHeader gScenario;
+
+// True when the battle date (gScenario's month and year) lies inside the
+// window, first and last month included.
+bool IsDateBetween(int month1, int year1, int month2, int year2);
+// Sets the nations and date of a new battle from the settings file's [game]
+// section as last read.
+void SetBattleDefaultsFromSettings();

@@ -1,10 +1,10 @@
-#include "scrambler.h"
+#include "data/scrambler.h"
 
-#include "filekeys.h"
-#include "gamefilekinds.h"
-#include "gamefolder.h"
-#include "safefile.h"
-#include "savecontainer.h"
+#include "common/safefile.h"
+#include "common/savecontainer.h"
+#include "data/filekeys.h"
+#include "data/gamefilekinds.h"
+#include "platform/gamefolder.h"
 
 #include <string>
 

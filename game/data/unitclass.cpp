@@ -1,4 +1,4 @@
-#include "unitclass.h"
+#include "data/unitclass.h"
 
 const char* const UnitClassName[kUnitClasses] = {
     "Fortifications",           // 0

@@ -1,12 +1,11 @@
 // Building and refreshing a unit from its unit type in the order of battle.
-#include "battlestate.h"
-#include "laterservices.h"
-#include "oobcache.h"
-#include "random.h"
-#include "scenario.h"
-#include "unitclass.h"
-#include "unitrecord.h"
-#include "unitslots.h"
+#include "data/battlestate.h"
+#include "data/oobcache.h"
+#include "data/scenario.h"
+#include "data/unitclass.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
+#include "platform/random.h"
 
 #include <cstring>
 
@@ -232,15 +231,4 @@ void RebuildUnitFromOob(int unit, bool refill, bool full) {
         u.swimSpeed = 0;
         u.vision = 0;
     }
-}
-
-void RebuildUnitsFromOob(bool full) {
-    CountUnits(-1);
-    ClearOobCaches();
-    for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit) {
-        if (!gUnit[unit].inUse) continue;
-        gUnit[unit].templateSlot = -1;
-        RebuildUnitFromOob(unit, false, full);
-    }
-    RefreshUnitTagMarkers();
 }

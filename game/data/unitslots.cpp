@@ -1,12 +1,11 @@
-#include "unitslots.h"
+#include "data/unitslots.h"
 
-#include "battlestate.h"
-#include "formation.h"
-#include "maprecords.h"
-#include "oobcache.h"
-#include "scenario.h"
-#include "unitcost.h"
-#include "unitrecord.h"
+#include "data/battlestate.h"
+#include "data/formation.h"
+#include "data/maprecords.h"
+#include "data/oobcache.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
 
 #include <cstdio>
 #include <cstring>
@@ -41,24 +40,6 @@ int16_t AllocateUnit(int side) {
         return static_cast<int16_t>(slot);
     }
     return -1;
-}
-
-void RemoveUnitFromMap(int unit) {
-    if (!IsUnitSlot(unit) || !gUnit[unit].inUse) return;
-    UnitRecord& u = gUnit[unit];
-    u.inUse = 0;
-    u.dugIn = 0;
-    ObjectLocation& loc = gLoc[unit];
-    loc.x = loc.y = -1;
-    loc.stackIndex = loc.stackSize = 0;
-    gLoc[kEffectObjectBase + unit].x = -1;
-    gLoc[kEffectObjectBase + unit].y = -1;
-    // The unit type's template goes when no other unit uses it.
-    bool shared = false;
-    for (int other = 0; other < gUnitCount && other < kMaxUnits && !shared; ++other)
-        shared = other != unit && gUnit[other].inUse && gUnit[other].templateSlot == u.templateSlot;
-    if (!shared) ReleaseTemplate(u.templateSlot);
-    ReplaceLostHq(unit, false);
 }
 
 int CountUnits(int side) {
@@ -136,13 +117,6 @@ const char* UnitStatusText(int unit, bool withSpeed) {
     if (withSpeed && u.hexesMoved != 0)
         append(", moving at %d mph", (u.hexesMoved * 9800 + 2640) / 5280);
     return text;
-}
-
-int UnitCost(int unit) {
-    if (!IsUnitSlot(unit)) return 1;
-    const UnitRecord& u = gUnit[unit];
-    int cost = QualityAdjustedCost(u.morale, u.experience, u.cost);
-    return cost > 0 ? cost : 1;
 }
 
 bool IsArmouredVehicle(int unit) {

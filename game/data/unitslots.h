@@ -6,14 +6,11 @@
 
 // A free, cleared slot for the side (not yet in use), or -1.
 int16_t AllocateUnit(int side);
-// Frees the slot and takes the unit and its effect off the map.
-void RemoveUnitFromMap(int unit);
 // Units in use of the side (side < 0: both); recomputes gUnitCount.
 int CountUnits(int side);
 int16_t FirstUnitOfSide(int side);
 int16_t NextUnitSlotOfSide(int side, int from, bool wrap);
 // Written into one buffer that each call overwrites.
 const char* UnitStatusText(int unit, bool withSpeed);
-int UnitCost(int unit);
 bool IsArmouredVehicle(int unit);
 bool IsWaterHex(int x, int y);

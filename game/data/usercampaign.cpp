@@ -1,7 +1,7 @@
-#include "usercampaign.h"
+#include "data/usercampaign.h"
 
-#include "filehelpers.h"
-#include "gamefolder.h"
+#include "platform/filehelpers.h"
+#include "platform/gamefolder.h"
 
 #include <cstdio>
 #include <cstring>

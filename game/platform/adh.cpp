@@ -1,7 +1,7 @@
-#include "adh.h"
+#include "platform/adh.h"
 
-#include "gamefolder.h"
-#include "safefile.h"
+#include "common/safefile.h"
+#include "platform/gamefolder.h"
 
 #include <cstdio>
 #include <cstring>

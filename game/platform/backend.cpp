@@ -1,4 +1,4 @@
-#include "backend.h"
+#include "platform/backend.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,8 +17,12 @@ PlatformBackend& Backend() {
     return *gBackend;
 }
 
-void SetBackend(std::unique_ptr<PlatformBackend> backend) { gBackend = std::move(backend); }
+void SetBackend(std::unique_ptr<PlatformBackend> backend) {
+    gBackend = std::move(backend);
+}
 
-bool HasBackend() { return gBackend != nullptr; }
+bool HasBackend() {
+    return gBackend != nullptr;
+}
 
 } // namespace zr

@@ -6,7 +6,9 @@
 //     clock, writes frames as PNG and logs what the screens offer.
 #pragma once
 
-#include "sysmsg.h"
+#include "platform/sysmsg.h"
+
+#include "common/paletteentry.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,10 +16,6 @@
 #include <string_view>
 
 namespace zr {
-
-struct PaletteEntry {
-    uint8_t r, g, b;
-};
 
 enum class MessageBoxKind { Ok, OkCancel, YesNo };
 enum class MessageBoxIcon { None, Information, Warning, Error, Question };
@@ -30,7 +28,7 @@ constexpr int kSoundCompleted = 1;
 constexpr int kSoundAborted = 2;
 
 class PlatformBackend {
-public:
+  public:
     virtual ~PlatformBackend() = default;
 
     // Opens the game's window at the given frame size; false on failure.

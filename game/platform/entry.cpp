@@ -1,19 +1,17 @@
-#include "entry.h"
+#include "platform/entry.h"
 
-#include "backend.h"
-#include "buttonmenu.h"
-#include "framebuffer.h"
-#include "gamefolder.h"
-#include "input.h"
-#include "palcycle.h"
-#include "random.h"
-#include "sal.h"
-#include "screenlayout.h"
-#include "screensize.h"
-#include "settings.h"
-#include "sound.h"
-#include "startup.h"
-#include "sysmsg.h"
+#include "platform/backend.h"
+#include "platform/framebuffer.h"
+#include "platform/gamefolder.h"
+#include "platform/input.h"
+#include "platform/palcycle.h"
+#include "platform/random.h"
+#include "platform/sal.h"
+#include "platform/screenlayout.h"
+#include "platform/screensize.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+#include "platform/sysmsg.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -77,7 +75,7 @@ void StopTimers() {
 void ReleaseScreenResources() {
     StopPaletteCycleTimer();
     DestroyScreenBuffers();
-    ReleaseStartupResources();
+    if (gGameHooks.releaseResources) gGameHooks.releaseResources();
 }
 
 int IsTaskbarAutoHide() {
@@ -188,5 +186,4 @@ void ResetPlatformState() {
     gComReady = 0;
     gGameHooks = GameHooks{};
     ResetInputState();
-    ResetButtonMenus();
 }

@@ -13,6 +13,8 @@ extern uint8_t gComReady;
 struct GameHooks {
     void (*initGame)() = nullptr;
     void (*mainMenu)() = nullptr;
+    // Releases the fonts, shapes and palette that start-up loaded.
+    void (*releaseResources)() = nullptr;
 };
 extern GameHooks gGameHooks;
 
@@ -37,5 +39,6 @@ void SalApplySetting();
 void RunUntilEscape();
 
 // Puts the process-wide state of the platform back as it is before start-up
-// (tests run several starts in one process).
+// (tests run several starts in one process; the button menus are reset by
+// ResetButtonMenus).
 void ResetPlatformState();

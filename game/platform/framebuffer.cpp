@@ -1,4 +1,4 @@
-#include "framebuffer.h"
+#include "platform/framebuffer.h"
 
 GfxWindow* gBackBufferWindow = nullptr;
 GfxPane* gScreenPane = nullptr;

@@ -2,7 +2,7 @@
 // the back buffer.
 #pragma once
 
-#include "gfx.h"
+#include "platform/gfx.h"
 
 // The back-buffer window and its whole-window pane (the screen pane); the
 // display window receives the back buffer's picture on each present.

@@ -1,6 +1,6 @@
-#include "gamefolder.h"
+#include "platform/gamefolder.h"
 
-#include "gamepaths.h"
+#include "common/gamepaths.h"
 
 #include <cstring>
 #include <system_error>
@@ -9,7 +9,8 @@ char gGameFolder[260] = ".";
 
 void SetGameFolder(const std::filesystem::path& folder) {
     std::string s = folder.string();
-    while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+    while (s.size() > 1 && (s.back() == '/' || s.back() == '\\'))
+        s.pop_back();
     // The folder is kept in a fixed field; a longer path is cut to it.
     std::size_t n = std::min(s.size(), sizeof gGameFolder - 1);
     std::memcpy(gGameFolder, s.data(), n);

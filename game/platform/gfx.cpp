@@ -1,7 +1,7 @@
-#include "gfx.h"
+#include "platform/gfx.h"
 
-#include "fontfile.h"
-#include "ilbm.h"
+#include "common/fontfile.h"
+#include "common/ilbm.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 // C++ over byte buffers; only GfxPresent reaches the back end.
 #pragma once
 
-#include "backend.h"
+#include "platform/backend.h"
 
 #include <cstddef>
 #include <cstdint>

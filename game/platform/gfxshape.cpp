@@ -1,8 +1,8 @@
 // Frames of sprite archives drawn into panes, and panes captured as frames,
 // over the archive codec of shapefile.h.
-#include "gfx.h"
+#include "platform/gfx.h"
 
-#include "shapefile.h"
+#include "common/shapefile.h"
 
 #include <cmath>
 #include <string>

@@ -1,7 +1,7 @@
-#include "input.h"
+#include "platform/input.h"
 
-#include "sal.h"
-#include "sound.h"
+#include "platform/sal.h"
+#include "platform/sound.h"
 
 int16_t gLastKey = 0;
 int32_t gPointerX = 0;
@@ -32,7 +32,8 @@ void ResetInputState() {
     gPointerX = gPointerY = 0;
     ClearMouseClicks();
     gClickArrived = 0;
-    for (int32_t& n : gArrowPresses) n = 0;
+    for (int32_t& n : gArrowPresses)
+        n = 0;
     gFreshClick = {0, 0, 0};
 }
 

@@ -2,17 +2,17 @@
 // clicks here; screens read and clear it.
 #pragma once
 
-#include "sysmsg.h"
+#include "platform/sysmsg.h"
 
 #include <cstdint>
 
-extern int16_t gLastKey;      // low byte of the last key-down or character; 0 none
-extern int32_t gPointerX;     // pointer position in back-buffer pixels
+extern int16_t gLastKey;  // low byte of the last key-down or character; 0 none
+extern int32_t gPointerX; // pointer position in back-buffer pixels
 extern int32_t gPointerY;
-extern uint8_t gLeftClick;    // a button was pressed since the clicks were last cleared
+extern uint8_t gLeftClick; // a button was pressed since the clicks were last cleared
 extern uint8_t gRightClick;
 extern uint8_t gMiddleClick;
-extern int32_t gClickArrived; // set by every recorded click; readers clear it
+extern int32_t gClickArrived;    // set by every recorded click; readers clear it
 extern int32_t gArrowPresses[4]; // presses of left, up, right, down not yet used for scrolling
 
 // A left click waiting to be taken by a button menu, with where it happened.

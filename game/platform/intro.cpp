@@ -1,14 +1,14 @@
 // The intro picture: a still picture shown full screen for at most ten
 // seconds before the main window procedure is installed; Enter, Esc, Space or
 // closing the window end it at once.
-#include "backend.h"
-#include "entry.h"
-#include "framebuffer.h"
-#include "gamefolder.h"
-#include "pngfile.h"
-#include "sal.h"
-#include "sound.h"
-#include "sysmsg.h"
+#include "common/pngfile.h"
+#include "platform/backend.h"
+#include "platform/entry.h"
+#include "platform/framebuffer.h"
+#include "platform/gamefolder.h"
+#include "platform/sal.h"
+#include "platform/sound.h"
+#include "platform/sysmsg.h"
 
 #include <string>
 

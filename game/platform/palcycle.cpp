@@ -1,12 +1,20 @@
-#include "palcycle.h"
+#include "platform/palcycle.h"
 
-#include "entry.h"
-#include "filehelpers.h"
-#include "gfx.h"
-#include "sal.h"
-#include "startup.h"
+#include "platform/entry.h"
+#include "platform/filehelpers.h"
+#include "platform/gfx.h"
+#include "platform/sal.h"
 
 #include <cstdio>
+
+zr::PaletteEntry gPaletteTable[256] = {};
+
+void LoadPalette() {
+    for (int i = 0; i < 256; ++i) {
+        const uint8_t rgb[3] = {gPaletteTable[i].r, gPaletteTable[i].g, gPaletteTable[i].b};
+        GfxSetPaletteEntry(i, rgb, 0);
+    }
+}
 
 namespace {
 

@@ -3,7 +3,14 @@
 // cycling switched on.
 #pragma once
 
+#include "common/paletteentry.h"
+
 #include <cstdint>
+
+// The unrotated palette, from the palette picture.
+extern zr::PaletteEntry gPaletteTable[256];
+// Sets every palette entry of the library from the palette table.
+void LoadPalette();
 
 struct ColourCycleRange {
     int16_t first, last, length, phase;

@@ -1,14 +1,15 @@
-#include "random.h"
+#include "platform/random.h"
 
-#include "backend.h"
-#include "scenario.h"
+#include "platform/backend.h"
 
 namespace {
 uint64_t gRandomState = 1;
 uint64_t gRandomDraws = 0;
 } // namespace
 
-void SetRandomSeed(uint32_t seed) { gRandomState = seed; }
+void SetRandomSeed(uint32_t seed) {
+    gRandomState = seed;
+}
 
 void SeedRandom() {
     SetRandomSeed(zr::HasBackend() ? zr::Backend().ClockSeed() : 1u);
@@ -20,23 +21,22 @@ int32_t RandomDraw() {
     return static_cast<int32_t>((gRandomState >> 32) & 0x7FFFFFFFu);
 }
 
-uint64_t RandomDrawCount() { return gRandomDraws; }
-void ResetRandomDrawCount() { gRandomDraws = 0; }
+uint64_t RandomDrawCount() {
+    return gRandomDraws;
+}
+void ResetRandomDrawCount() {
+    gRandomDraws = 0;
+}
 
 int32_t RandomBelow(int32_t n) {
     if (n == 0) return 0;
     return RandomDraw() % n;
 }
 
-int32_t Random(int32_t n) { return RandomBelow(n); }
+int32_t Random(int32_t n) {
+    return RandomBelow(n);
+}
 
-int32_t RollDie(int32_t n) { return n == 0 ? 0 : Random(n) + 1; }
-
-bool IsDateBetween(int month1, int year1, int month2, int year2) {
-    int y = gScenario.year;
-    int m = gScenario.month;
-    if (y < year1 || y > year2) return false;
-    if (y == year1 && m < month1) return false;
-    if (y == year2 && m > month2) return false;
-    return true;
+int32_t RollDie(int32_t n) {
+    return n == 0 ? 0 : Random(n) + 1;
 }

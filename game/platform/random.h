@@ -17,7 +17,3 @@ void ResetRandomDrawCount();
 int32_t RandomBelow(int32_t n); // 0 for n = 0, else 0 .. n - 1
 int32_t Random(int32_t n);      // 0 .. n - 1
 int32_t RollDie(int32_t n);     // 0 for n = 0, else 1 .. n
-
-// True when the battle's date (gScenario month and year) lies between
-// month1/year1 and month2/year2, both ends included.
-bool IsDateBetween(int month1, int year1, int month2, int year2);

@@ -1,7 +1,7 @@
-#include "sal.h"
+#include "platform/sal.h"
 
-#include "backend.h"
-#include "sound.h"
+#include "platform/backend.h"
+#include "platform/sound.h"
 
 #include <deque>
 #include <string>
@@ -30,8 +30,10 @@ struct SalState {
 SalState gSal;
 
 void Dispatch(const zr::SysMessage& m) {
-    if (gSal.proc) gSal.proc(m.message, m.wparam, m.lparam);
-    else SalDefWindowProc(m.message, m.wparam, m.lparam);
+    if (gSal.proc)
+        gSal.proc(m.message, m.wparam, m.lparam);
+    else
+        SalDefWindowProc(m.message, m.wparam, m.lparam);
 }
 
 } // namespace
@@ -51,7 +53,9 @@ uintptr_t SalCreateMainWindow(const char* title, int width, int height) {
     return 1;
 }
 
-void SalInstallWindowProc(zr::WindowProc proc) { gSal.proc = proc; }
+void SalInstallWindowProc(zr::WindowProc proc) {
+    gSal.proc = proc;
+}
 
 void SalServeQueue() {
     if (!gSal.started) return;
@@ -63,7 +67,8 @@ void SalServeQueue() {
         gSal.posted.pop_front();
         Dispatch(m);
     }
-    while (gSal.started && be.NextMessage(m)) Dispatch(m);
+    while (gSal.started && be.NextMessage(m))
+        Dispatch(m);
     if (!gSal.started) return;
     uint32_t now = be.NowMs();
     // A timer whose period passed several times runs once, as window timers do.
@@ -73,8 +78,10 @@ void SalServeQueue() {
             t.due = now + t.period;
             // A timer with a procedure calls it; one without posts WM_TIMER.
             SalTimerProc proc = t.proc;
-            if (proc) proc();
-            else Dispatch({zr::WM_TIMER, t.id, 0});
+            if (proc)
+                proc();
+            else
+                Dispatch({zr::WM_TIMER, t.id, 0});
         }
     }
 }
@@ -83,9 +90,13 @@ void SalSetOption(int id, int value) {
     if (id >= 0 && id < 64) gSal.options[id] = value;
 }
 
-int SalOptionValue(int id) { return id >= 0 && id < 64 ? gSal.options[id] : 0; }
+int SalOptionValue(int id) {
+    return id >= 0 && id < 64 ? gSal.options[id] : 0;
+}
 
-int SalApplyOptions() { return 1; }
+int SalApplyOptions() {
+    return 1;
+}
 
 void SalShutdown() {
     if (!gSal.started) return;
@@ -97,7 +108,9 @@ void SalShutdown() {
     gSal.proc = nullptr;
 }
 
-bool SalIsStarted() { return gSal.started; }
+bool SalIsStarted() {
+    return gSal.started;
+}
 
 void SalPostMessage(uint32_t message, uintptr_t wparam, intptr_t lparam) {
     if (gSal.started) gSal.posted.push_back({message, wparam, lparam});

@@ -4,7 +4,7 @@
 // game's one thread through the back end in use.
 #pragma once
 
-#include "sysmsg.h"
+#include "platform/sysmsg.h"
 
 #include <cstdint>
 

@@ -1,13 +1,12 @@
-#include "screenlayout.h"
+#include "platform/screenlayout.h"
 
-#include "backend.h"
-#include "filehelpers.h"
-#include "framebuffer.h"
-#include "mempool.h"
-#include "screensize.h"
-#include "settings.h"
-#include "startup.h"
-#include "text.h"
+#include "platform/backend.h"
+#include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
+#include "platform/mempool.h"
+#include "platform/screensize.h"
+#include "platform/settings.h"
+#include "platform/text.h"
 
 int32_t gScreenHeight = 480;
 int32_t gExtraWidth = 0;

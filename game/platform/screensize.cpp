@@ -1,7 +1,7 @@
-#include "screensize.h"
+#include "platform/screensize.h"
 
-#include "backend.h"
-#include "settings.h"
+#include "platform/backend.h"
+#include "platform/settings.h"
 
 namespace {
 constexpr int32_t kBaseWidth = 640;

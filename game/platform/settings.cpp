@@ -1,8 +1,8 @@
-#include "settings.h"
+#include "platform/settings.h"
 
-#include "gamefolder.h"
-#include "ini.h"
-#include "scenario.h"
+#include "common/ini.h"
+#include "common/settingskeys.h"
+#include "platform/gamefolder.h"
 
 uint16_t gUnitMoveDelay = 50;
 int32_t gGraphDelay = 20;
@@ -34,60 +34,56 @@ int16_t gInterfaceClick = 1;
 int32_t gDelayAdjust = 0;
 int16_t gRangeCode = 0;
 
+uint8_t gSettingsNation[2] = {7, 11};
+int32_t gSettingsMonth = 5;
+int32_t gSettingsYear = 46;
+
 namespace {
 
-constexpr const char* kSettingsFile = "\\game data\\QUILLGAME.INI";
-
-// A flag is on only when its value is exactly 1.
-uint8_t Flag(const zr::IniDocument& ini, const char* section, const char* key) {
-    return ini.GetInt(section, key, 0) == 1 ? 1 : 0;
+int32_t Read(const zr::IniDocument& ini, const char* section, const char* key) {
+    return zr::ReadSetting(ini, section, key);
 }
-
-int32_t Clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 } // namespace
 
 void LoadDisplaySettings() {
-    zr::IniDocument ini = zr::IniLoad(GamePath(kSettingsFile));
-    gUnitMoveDelay = static_cast<uint16_t>(ini.GetInt("graphics", "UnitMoveDelay", 50));
-    if (gUnitMoveDelay < 5) gUnitMoveDelay = 5;
-    gCheckForTaskbar = ini.GetInt("screen", "CheckForTaskbar", 1);
-    gGraphDelay = ini.GetInt("graphics", "Graphdelay", 20);
-    gShellExpDelayMulti = static_cast<int16_t>(ini.GetInt("graphics", "ShellExpDelayMulti", 3));
-    gDefaultSpeed = static_cast<int16_t>(ini.GetInt("graphics", "Defaultspeed", 30));
-    gDefaultShotDelay = static_cast<int16_t>(ini.GetInt("graphics", "DefaultshotDelay", 5));
-    gMissilesSpeed = static_cast<int16_t>(ini.GetInt("graphics", "MissilesSpeed", 7));
-    gMGSpeed = static_cast<int16_t>(ini.GetInt("graphics", "MGspeed", 45));
-    gMGShotDelay = static_cast<int16_t>(ini.GetInt("graphics", "MGshotDelay", 2));
-    gBattleSoundsLevel = ini.GetInt("graphics", "BattleSoundsLevel", -600);
-    gScreenWidth = 640;
-    gScreenWidth = ini.GetInt("screen", "ScreenWidth", 640);
+    zr::IniDocument ini = zr::IniLoad(GamePath(zr::kSettingsFile));
+    gUnitMoveDelay = static_cast<uint16_t>(Read(ini, "graphics", "UnitMoveDelay"));
+    gCheckForTaskbar = Read(ini, "screen", "CheckForTaskbar");
+    gGraphDelay = Read(ini, "graphics", "Graphdelay");
+    gShellExpDelayMulti = static_cast<int16_t>(Read(ini, "graphics", "ShellExpDelayMulti"));
+    gDefaultSpeed = static_cast<int16_t>(Read(ini, "graphics", "Defaultspeed"));
+    gDefaultShotDelay = static_cast<int16_t>(Read(ini, "graphics", "DefaultshotDelay"));
+    gMissilesSpeed = static_cast<int16_t>(Read(ini, "graphics", "MissilesSpeed"));
+    gMGSpeed = static_cast<int16_t>(Read(ini, "graphics", "MGspeed"));
+    gMGShotDelay = static_cast<int16_t>(Read(ini, "graphics", "MGshotDelay"));
+    gBattleSoundsLevel = Read(ini, "graphics", "BattleSoundsLevel");
+    gScreenWidth = Read(ini, "screen", "ScreenWidth");
     gDesktopMode = gScreenWidth > 9000 ? 2 : 0;
-    gUseWindowsCrossHair = Flag(ini, "graphics", "UseWindowsCrossHairIcon");
-    gUseDXInWindows = Flag(ini, "screen", "UseDXInWindows");
-    gFullScreen = Flag(ini, "screen", "LaunchInFullScreen");
-    gShowIntro = Flag(ini, "screen", "ShowIntro");
-    gBuildAllTer = Flag(ini, "debug", "FLAGBuildAllTer");
-    gDebugFileOn = Flag(ini, "debug", "FLAGDebugFileOn");
-    gCheatOn = Flag(ini, "debug", "FLAGCheatOn");
-    gUseLargeFont = Flag(ini, "screen", "UseLargeFont");
+    gUseWindowsCrossHair = static_cast<uint8_t>(Read(ini, "graphics", "UseWindowsCrossHairIcon"));
+    gUseDXInWindows = static_cast<uint8_t>(Read(ini, "screen", "UseDXInWindows"));
+    gFullScreen = static_cast<uint8_t>(Read(ini, "screen", "LaunchInFullScreen"));
+    gShowIntro = static_cast<uint8_t>(Read(ini, "screen", "ShowIntro"));
+    gBuildAllTer = static_cast<uint8_t>(Read(ini, "debug", "FLAGBuildAllTer"));
+    gDebugFileOn = static_cast<uint8_t>(Read(ini, "debug", "FLAGDebugFileOn"));
+    gCheatOn = static_cast<uint8_t>(Read(ini, "debug", "FLAGCheatOn"));
+    gUseLargeFont = static_cast<uint8_t>(Read(ini, "screen", "UseLargeFont"));
     LoadGameIniSettings();
 }
 
 void LoadGameIniSettings() {
-    zr::IniDocument ini = zr::IniLoad(GamePath(kSettingsFile));
-    gAIAdjustPercent = static_cast<int16_t>(ini.GetInt("game", "AIAdjustPercent", 0));
-    if (gAIAdjustPercent < 0) gAIAdjustPercent = 0;
-    gShowBlastCircles = Flag(ini, "game", "ShowBlastCircles");
-    gScrollSensitivity = ini.GetInt("game", "ScrollSensitivity", 12);
-    gScrollSpeed = ini.GetInt("game", "ScrollSpeed", 500);
-    gShotgunPercent = static_cast<int16_t>(ini.GetInt("game", "ZRQShotgunpercent", 50));
-    gShowIDNos = Flag(ini, "game", "ZRQShowIDNos");
-    gInterfaceClick = static_cast<int16_t>(ini.GetInt("game", "ZRQInterfaceClick", 1));
-    gDelayAdjust = ini.GetInt("game", "DelayAdjust", 0);
-    gRangeCode = static_cast<int16_t>(ini.GetInt("game", "ZRQRangeCode", 0));
-    gScenario.nation[0] = static_cast<uint8_t>(ini.GetInt("game", "ZRQPlayer0", 7));
-    gScenario.nation[1] = static_cast<uint8_t>(ini.GetInt("game", "ZRQPlayer1", 11));
-    gScenario.month = static_cast<uint8_t>(Clamp(ini.GetInt("game", "ZRQScenarioMonth", 5), 1, 12));
-    gScenario.year = static_cast<uint8_t>(Clamp(ini.GetInt("game", "ZRQScenarioYear", 70), 30, 46));
+    zr::IniDocument ini = zr::IniLoad(GamePath(zr::kSettingsFile));
+    gAIAdjustPercent = static_cast<int16_t>(Read(ini, "game", "AIAdjustPercent"));
+    gShowBlastCircles = static_cast<uint8_t>(Read(ini, "game", "ShowBlastCircles"));
+    gScrollSensitivity = Read(ini, "game", "ScrollSensitivity");
+    gScrollSpeed = Read(ini, "game", "ScrollSpeed");
+    gShotgunPercent = static_cast<int16_t>(Read(ini, "game", "ZRQShotgunpercent"));
+    gShowIDNos = static_cast<int16_t>(Read(ini, "game", "ZRQShowIDNos"));
+    gInterfaceClick = static_cast<int16_t>(Read(ini, "game", "ZRQInterfaceClick"));
+    gDelayAdjust = Read(ini, "game", "DelayAdjust");
+    gRangeCode = static_cast<int16_t>(Read(ini, "game", "ZRQRangeCode"));
+    gSettingsNation[0] = static_cast<uint8_t>(Read(ini, "game", "ZRQPlayer0"));
+    gSettingsNation[1] = static_cast<uint8_t>(Read(ini, "game", "ZRQPlayer1"));
+    gSettingsMonth = Read(ini, "game", "ZRQScenarioMonth");
+    gSettingsYear = Read(ini, "game", "ZRQScenarioYear");
 }

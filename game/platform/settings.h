@@ -1,5 +1,6 @@
 // The game's settings file "\game data\QUILLGAME.INI": installation-wide
-// options that the launcher writes and the game only reads.
+// options that the launcher writes and the game only reads (keys, defaults
+// and bounds: common/settingskeys.h).
 #pragma once
 
 #include <cstdint>
@@ -17,8 +18,8 @@ extern int32_t gBattleSoundsLevel;  // music volume in hundredths of a decibel
 extern uint8_t gUseWindowsCrossHair;
 // [screen]
 extern int32_t gCheckForTaskbar;
-extern int32_t gScreenWidth;        // requested screen width
-extern int32_t gDesktopMode;        // 2: use the desktop's size
+extern int32_t gScreenWidth; // requested screen width
+extern int32_t gDesktopMode; // 2: use the desktop's size
 extern uint8_t gUseDXInWindows;
 extern uint8_t gFullScreen;
 extern uint8_t gShowIntro;
@@ -37,8 +38,13 @@ extern int16_t gShowIDNos;
 extern int16_t gInterfaceClick;
 extern int32_t gDelayAdjust;
 extern int16_t gRangeCode;
+// The nations and date a new battle starts with (the battle state takes them
+// from here).
+extern uint8_t gSettingsNation[2]; // ZRQPlayer0, ZRQPlayer1
+extern int32_t gSettingsMonth;     // ZRQScenarioMonth, 1..12
+extern int32_t gSettingsYear;      // ZRQScenarioYear, 30..46
 
 // Reads [graphics], [screen] and [debug], then [game].
 void LoadDisplaySettings();
-// Reads [game]; also sets the nations and date of a new battle in gScenario.
+// Reads [game], with the nations and date of a new battle.
 void LoadGameIniSettings();

@@ -1,12 +1,11 @@
-#include "sound.h"
+#include "platform/sound.h"
 
-#include "backend.h"
-#include "battlestate.h"
-#include "entry.h"
-#include "gamefolder.h"
-#include "sal.h"
-#include "settings.h"
-#include "sysmsg.h"
+#include "platform/backend.h"
+#include "platform/entry.h"
+#include "platform/gamefolder.h"
+#include "platform/sal.h"
+#include "platform/settings.h"
+#include "platform/sysmsg.h"
 
 #include <deque>
 #include <filesystem>
@@ -14,13 +13,14 @@
 
 int32_t gSoundChannelState[kSoundChannels] = {};
 int32_t gMusicChannel = -1;
-void (*gNextMusicTrackHook)() = nullptr;
-void (*gPlaySoundEffectHook)(int effect) = nullptr;
 
 namespace {
 
-constexpr int kPrefSoundEffects = 2;
-constexpr int kPrefVolumeLevel = 17;
+SoundServices gSoundServices;
+
+int32_t VolumeLevel() {
+    return gSoundServices.volumeLevel ? gSoundServices.volumeLevel() : 0;
+}
 
 // Events the back end reported, waiting for their channel's message.
 std::deque<int> gChannelEvents[kSoundChannels];
@@ -61,7 +61,7 @@ void PlaySoundFile(const char* name, bool music) {
     if (music) gMusicChannel = channel;
     gSoundChannelState[channel] = kChannelPlaying;
     gChannelEvents[channel].clear();
-    const int32_t volume = SoundVolume(gPref[kPrefVolumeLevel], music ? gBattleSoundsLevel : 0);
+    const int32_t volume = SoundVolume(VolumeLevel(), music ? gBattleSoundsLevel : 0);
     // A sound the back end cannot play gives its channel back at once.
     if (!zr::Backend().PlaySound(channel, path.string(), volume)) ReleaseSoundChannel(channel);
 }
@@ -99,8 +99,8 @@ void PumpSoundChannelEvents(int channel) {
         if (code == zr::kSoundCompleted || code == zr::kSoundAborted) {
             const bool wasMusic = channel == gMusicChannel;
             ReleaseSoundChannel(channel);
-            if (wasMusic && code == zr::kSoundCompleted && gNextMusicTrackHook)
-                gNextMusicTrackHook();
+            if (wasMusic && code == zr::kSoundCompleted && gSoundServices.nextMusicTrack)
+                gSoundServices.nextMusicTrack();
             return;
         }
     }
@@ -108,11 +108,22 @@ void PumpSoundChannelEvents(int channel) {
 
 void ApplyMusicVolume() {
     if (gMusicChannel < 0 || gSoundChannelState[gMusicChannel] != kChannelPlaying) return;
-    zr::Backend().SetSoundVolume(gMusicChannel,
-                                 SoundVolume(gPref[kPrefVolumeLevel], gBattleSoundsLevel));
+    zr::Backend().SetSoundVolume(gMusicChannel, SoundVolume(VolumeLevel(), gBattleSoundsLevel));
 }
 
 void PlayInterfaceClick() {
-    if (gPref[kPrefSoundEffects] == 1 && gInterfaceClick != 0 && gPlaySoundEffectHook)
-        gPlaySoundEffectHook(255);
+    const bool effectsOn = gSoundServices.soundEffectsOn && gSoundServices.soundEffectsOn();
+    if (effectsOn && gInterfaceClick != 0) PlaySoundEffectByNumber(255);
+}
+
+void InstallSoundServices(const SoundServices& services) {
+    gSoundServices = services;
+}
+
+const SoundServices& InstalledSoundServices() {
+    return gSoundServices;
+}
+
+void PlaySoundEffectByNumber(int effect) {
+    if (gSoundServices.playSoundEffect) gSoundServices.playSoundEffect(effect);
 }

@@ -11,10 +11,20 @@ enum SoundChannelState : int32_t { kChannelReleasing = 0, kChannelPlaying = 2, k
 extern int32_t gSoundChannelState[kSoundChannels];
 // The channel that carries the music, -1 none.
 extern int32_t gMusicChannel;
-// Starts the next music track when one ends (the sound list's module sets it).
-extern void (*gNextMusicTrackHook)();
-// Plays a sound effect by number (the sound list's module sets it).
-extern void (*gPlaySoundEffectHook)(int effect);
+
+// What the channels need of the game: the sound list's module installs it at
+// game initialisation. Until then no track follows another, effects by number
+// are silent and the volume level is 0.
+struct SoundServices {
+    void (*nextMusicTrack)() = nullptr;            // a music track has ended
+    void (*playSoundEffect)(int effect) = nullptr; // plays an effect by number
+    int32_t (*volumeLevel)() = nullptr;            // the player's volume level (0..3, 4 full)
+    bool (*soundEffectsOn)() = nullptr;            // the player wants sound effects
+};
+void InstallSoundServices(const SoundServices& services);
+const SoundServices& InstalledSoundServices();
+// Plays a sound effect by number through the installed sound list.
+void PlaySoundEffectByNumber(int effect);
 
 // Marks every channel free (start-up).
 void InitSoundChannels();

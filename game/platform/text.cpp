@@ -1,8 +1,8 @@
-#include "text.h"
+#include "platform/text.h"
 
-#include "backend.h"
-#include "framebuffer.h"
-#include "mempool.h"
+#include "platform/backend.h"
+#include "platform/framebuffer.h"
+#include "platform/mempool.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // tables, and the calls that draw strings and shape frames.
 #pragma once
 
-#include "gfx.h"
+#include "platform/gfx.h"
 
 #include <cstdint>
 

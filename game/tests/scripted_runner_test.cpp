@@ -1,17 +1,17 @@
 // Runs the scripted game in the starter installation, as a test script or a
 // user would.
-#include "battlestate.h"
-#include "commentfile.h"
-#include "gamefilekinds.h"
-#include "gamefolder.h"
-#include "goldenpicture.h"
-#include "mempool.h"
-#include "pngfile.h"
-#include "savechunks.h"
-#include "savetables.h"
-#include "scenario.h"
-#include "tempdir.h"
-#include "testpaths.h"
+#include "common/pngfile.h"
+#include "common/testsupport/goldenpicture.h"
+#include "common/testsupport/tempdir.h"
+#include "common/testsupport/testpaths.h"
+#include "data/battlestate.h"
+#include "data/commentfile.h"
+#include "data/gamefilekinds.h"
+#include "data/savechunks.h"
+#include "data/savetables.h"
+#include "data/scenario.h"
+#include "platform/gamefolder.h"
+#include "platform/mempool.h"
 
 #include <cstdlib>
 #include <cstring>

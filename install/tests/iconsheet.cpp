@@ -1,11 +1,11 @@
-#include "iconsheet.h"
+#include "install/tests/iconsheet.h"
 
-#include "artcanvas.h"
-#include "gamepalette.h"
-#include "oobsource.h"
-#include "safefile.h"
-#include "shapefile.h"
-#include "uniticonart.h"
+#include "common/gamepalette.h"
+#include "common/safefile.h"
+#include "common/shapefile.h"
+#include "install/artcanvas.h"
+#include "install/oobsource.h"
+#include "install/uniticonart.h"
 
 #include <cctype>
 #include <cstdio>

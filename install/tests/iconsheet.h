@@ -2,7 +2,7 @@
 // its size, its name, and the icon as the map shows it at zoom levels 0 and 1.
 #pragma once
 
-#include "pngfile.h"
+#include "common/pngfile.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "archiveedit.h"
+#include "spriteeditor/core/archiveedit.h"
 
 namespace glyptor {
 

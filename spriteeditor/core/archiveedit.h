@@ -3,7 +3,7 @@
 // the loaded one; nothing of the old file is lost on the way.
 #pragma once
 
-#include "shapefile.h"
+#include "common/shapefile.h"
 
 #include <cstdint>
 #include <optional>

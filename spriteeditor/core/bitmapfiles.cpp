@@ -1,6 +1,6 @@
-#include "bitmapfiles.h"
+#include "spriteeditor/core/bitmapfiles.h"
 
-#include "safefile.h"
+#include "common/safefile.h"
 
 #include <algorithm>
 #include <cstdio>

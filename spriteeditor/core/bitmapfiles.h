@@ -2,8 +2,8 @@
 // transparency as the key colour) and text palette files.
 #pragma once
 
-#include "editordata.h"
-#include "shapefile.h"
+#include "common/shapefile.h"
+#include "spriteeditor/core/editordata.h"
 
 #include <filesystem>
 #include <optional>

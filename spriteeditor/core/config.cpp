@@ -1,6 +1,6 @@
-#include "config.h"
+#include "spriteeditor/core/config.h"
 
-#include "safefile.h"
+#include "common/safefile.h"
 
 #include <cstdio>
 #include <fstream>

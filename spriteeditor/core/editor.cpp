@@ -1,8 +1,8 @@
-#include "editor.h"
+#include "spriteeditor/core/editor.h"
 
-#include "archiveedit.h"
-#include "safefile.h"
-#include "texts.h"
+#include "common/safefile.h"
+#include "spriteeditor/core/archiveedit.h"
+#include "spriteeditor/core/texts.h"
 
 #include <unordered_map>
 

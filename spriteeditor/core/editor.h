@@ -4,9 +4,9 @@
 // draw what they leave in the pixel buffer.
 #pragma once
 
-#include "bitmapfiles.h"
-#include "editordata.h"
-#include "spritearchive.h"
+#include "spriteeditor/core/bitmapfiles.h"
+#include "spriteeditor/core/editordata.h"
+#include "spriteeditor/core/spritearchive.h"
 
 #include <filesystem>
 #include <functional>

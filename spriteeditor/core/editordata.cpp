@@ -1,6 +1,6 @@
-#include "editordata.h"
+#include "spriteeditor/core/editordata.h"
 
-#include "gamepalette.h"
+#include "common/gamepalette.h"
 
 #include <cstdlib>
 

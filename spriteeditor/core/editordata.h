@@ -2,8 +2,8 @@
 // palettes and the key colour that stands for transparency in bitmaps.
 #pragma once
 
-#include "backend.h"
-#include "shapefile.h"
+#include "common/paletteentry.h"
+#include "common/shapefile.h"
 
 #include <algorithm>
 #include <array>

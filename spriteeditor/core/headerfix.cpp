@@ -1,6 +1,6 @@
-#include "headerfix.h"
+#include "spriteeditor/core/headerfix.h"
 
-#include "safefile.h"
+#include "common/safefile.h"
 
 #include <charconv>
 #include <cstdlib>

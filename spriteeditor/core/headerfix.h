@@ -2,7 +2,7 @@
 // agrees with them, move the box, and write the eight values back.
 #pragma once
 
-#include "spritearchive.h"
+#include "spriteeditor/core/spritearchive.h"
 
 #include <array>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "spritearchive.h"
+#include "spriteeditor/core/spritearchive.h"
 
-#include "safefile.h"
+#include "common/safefile.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // and rows (negative left and top place the first stored pixel at 0).
 #pragma once
 
-#include "editordata.h"
-#include "shapefile.h"
+#include "common/shapefile.h"
+#include "spriteeditor/core/editordata.h"
 
 #include <filesystem>
 #include <optional>

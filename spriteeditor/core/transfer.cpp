@@ -1,9 +1,9 @@
-#include "transfer.h"
+#include "spriteeditor/core/transfer.h"
 
-#include "archiveedit.h"
-#include "headerfix.h"
-#include "safefile.h"
-#include "shapefile.h"
+#include "common/safefile.h"
+#include "common/shapefile.h"
+#include "spriteeditor/core/archiveedit.h"
+#include "spriteeditor/core/headerfix.h"
 
 #include <cstdio>
 #include <fstream>

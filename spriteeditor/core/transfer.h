@@ -5,7 +5,7 @@
 // remapped from a second palette to the full palette.
 #pragma once
 
-#include "editordata.h"
+#include "spriteeditor/core/editordata.h"
 
 #include <array>
 #include <filesystem>

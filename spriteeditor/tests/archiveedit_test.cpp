@@ -1,5 +1,5 @@
-#include "archiveedit.h"
-#include "testarchives.h"
+#include "spriteeditor/core/archiveedit.h"
+#include "spriteeditor/tests/testarchives.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "bitmapfiles.h"
-#include "safefile.h"
-#include "tempdir.h"
+#include "common/safefile.h"
+#include "common/testsupport/tempdir.h"
+#include "spriteeditor/core/bitmapfiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "config.h"
-#include "editor.h"
-#include "safefile.h"
-#include "tempdir.h"
-#include "testarchives.h"
+#include "common/safefile.h"
+#include "common/testsupport/tempdir.h"
+#include "spriteeditor/core/config.h"
+#include "spriteeditor/core/editor.h"
+#include "spriteeditor/tests/testarchives.h"
 
 #include <gtest/gtest.h>
 

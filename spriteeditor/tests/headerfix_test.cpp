@@ -1,7 +1,7 @@
-#include "headerfix.h"
-#include "safefile.h"
-#include "tempdir.h"
-#include "testarchives.h"
+#include "common/safefile.h"
+#include "common/testsupport/tempdir.h"
+#include "spriteeditor/core/headerfix.h"
+#include "spriteeditor/tests/testarchives.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,14 @@
 // The sprite editor's forms, driven through their buttons under the
 // offscreen platform.
-#include "bmpform.h"
-#include "mainform.h"
-#include "safefile.h"
-#include "shpform.h"
-#include "tempdir.h"
-#include "testpaths.h"
-#include "transform.h"
-#include "zrfix.h"
+#include "common/qt/scripteddialogs.h"
+#include "common/safefile.h"
+#include "common/testsupport/tempdir.h"
+#include "common/testsupport/testpaths.h"
+#include "spriteeditor/bmpform.h"
+#include "spriteeditor/mainform.h"
+#include "spriteeditor/shpform.h"
+#include "spriteeditor/transform.h"
+#include "spriteeditor/zrfix.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,36 +19,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <deque>
-
 using namespace glyptor;
+using zr::ScriptedDialogs;
 
 namespace {
-
-// Answers the file dialogs from a list and records the message boxes.
-class ScriptedDialogs : public FormDialogs {
-  public:
-    std::deque<QString> answers;
-    QStringList messages; // "title: text"
-    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override {
-        return Next();
-    }
-    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&,
-                         const QString&) override {
-        return Next();
-    }
-    void Message(QWidget*, const QString& title, const QString& text) override {
-        messages << title + ": " + text;
-    }
-
-  private:
-    QString Next() {
-        if (answers.empty()) return {};
-        QString a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
 
 QString Q(const std::filesystem::path& p) {
     return QString::fromStdString(p.string());
@@ -158,7 +133,7 @@ void GlyptorFormsTest::OpensAnArchiveAndStepsThroughItsImages() {
         qInfo("no .shp in %s; using %s", zrtest::GameDir().c_str(), archive.c_str());
     }
     ScriptedDialogs dialogs;
-    TMainForm form(dir.path() / "", dialogs, {Q(archive)});
+    TMainForm form(dir.path() / "", dir.path(), dialogs, {Q(archive)});
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.findChild<QLabel*>("IntroImage"), Qt::LeftButton);
@@ -199,8 +174,12 @@ void GlyptorFormsTest::ConvertsABitmapAndReplacesAnImage() {
     zrtest::TempDir dir;
     const auto archive = dir.path() / "set.shp";
     WriteSampleArchive(archive);
+    // Convert writes its one-image archive into a folder of its own,
+    // never into the folder the test runs in.
+    const auto work = dir.path() / "work";
+    std::filesystem::create_directories(work);
     ScriptedDialogs dialogs;
-    TMainForm form(dir.path() / "", dialogs, {Q(archive)});
+    TMainForm form(dir.path() / "", work, dialogs, {Q(archive)});
 
     // Image 2 goes out as a bitmap and comes back in. Drawn with the full
     // palette, every colour maps back to its own index.
@@ -213,6 +192,8 @@ void GlyptorFormsTest::ConvertsABitmapAndReplacesAnImage() {
     QCOMPARE(form.GetEditor().bitmap.width, 42);
     Click(form, "CvtBmpBtn");
     QVERIFY(std::filesystem::exists(dir.path() / "New_shp.sdf"));
+    QVERIFY(std::filesystem::exists(work / "New_shp.shp"));
+    QVERIFY(!std::filesystem::exists(dir.path() / "New_shp.shp"));
     Click(form, "InsertBtn");
     QVERIFY(dialogs.messages.isEmpty());
     // The replaced image is the one that went out.
@@ -244,7 +225,7 @@ void GlyptorFormsTest::HeaderFixWritesOnlyALoadedImageInRange() {
     WriteSampleArchive(archive);
     const auto original = *zr::ReadFileBytes(archive, 1 << 20);
     ScriptedDialogs dialogs;
-    TMainForm form(dir.path() / "", dialogs, {});
+    TMainForm form(dir.path() / "", dir.path(), dialogs, {});
     form.ZrFix()->WriteBtnClick();
     QCOMPARE(dialogs.messages, QStringList{"Sorry, an error!: No SHP file is loaded."});
 
@@ -275,7 +256,7 @@ void GlyptorFormsTest::TransferWindowRunsItsScript() {
     WriteSampleArchive(dir.path() / "source/five.shp");
     WriteSampleArchive(dir.path() / "dest/into.shp");
     ScriptedDialogs dialogs;
-    TMainForm form(dir.path() / "", dialogs, {});
+    TMainForm form(dir.path() / "", dir.path(), dialogs, {});
     TTransForm* t = form.TransForm();
     t->SetRow(0, {"first", "into", "0", "five", "3"});
     t->SetRow(1, {"second", "into", "1", "five", "12"});
@@ -296,7 +277,7 @@ void GlyptorFormsTest::SettingsFileIsRewrittenOnlyWhenItSaysSo() {
     dir.Write("Glyptor.cfg", "0\nzr.pal\n");
     {
         ScriptedDialogs dialogs;
-        TMainForm form(dir.path() / "", dialogs, {});
+        TMainForm form(dir.path() / "", dir.path(), dialogs, {});
         form.close();
     }
     QCOMPARE(QString::fromStdString(zrtest::ReadText(dir.path() / "Glyptor.cfg")),
@@ -305,7 +286,7 @@ void GlyptorFormsTest::SettingsFileIsRewrittenOnlyWhenItSaysSo() {
     dir.Write("Glyptor.cfg", "1\nzr.pal\ndefault\n10 20\n0 0\n0 0\n0 0\n0 0\n");
     dir.Write("zr.pal", "JASC-PAL\n0100\n2\n1 2 3\n4 5 6\n");
     ScriptedDialogs dialogs;
-    TMainForm form(dir.path() / "", dialogs, {});
+    TMainForm form(dir.path() / "", dir.path(), dialogs, {});
     QCOMPARE(form.findChild<QLabel*>("PaletteLbl")->text(), QString("zr.pal"));
     QCOMPARE(form.GetEditor().fullPalette[1].b, uint8_t(6));
     form.close();

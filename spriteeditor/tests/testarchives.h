@@ -1,7 +1,7 @@
 // Small sprite archives for the editor's tests, made with the archive codec.
 #pragma once
 
-#include "shapefile.h"
+#include "common/shapefile.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "safefile.h"
-#include "tempdir.h"
-#include "testarchives.h"
-#include "transfer.h"
+#include "common/safefile.h"
+#include "common/testsupport/tempdir.h"
+#include "spriteeditor/core/transfer.h"
+#include "spriteeditor/tests/testarchives.h"
 
 #include <gtest/gtest.h>
 

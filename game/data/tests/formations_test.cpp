@@ -1,8 +1,9 @@
-#include "formation.h"
-#include "leader.h"
-#include "unitrecord.h"
-#include "unitslots.h"
-#include "unittestsupport.h"
+#include "data/formation.h"
+#include "data/leader.h"
+#include "data/rules/rebuild.h"
+#include "data/tests/unittestsupport.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
 
 #include <string>
 

@@ -1,8 +1,9 @@
-#include "commentfile.h"
-#include "gamefilekinds.h"
-#include "gamefiletestsupport.h"
-#include "savetables.h"
-#include "scenario.h"
+#include "data/commentfile.h"
+#include "data/gamefilekinds.h"
+#include "data/savetables.h"
+#include "data/scenario.h"
+#include "data/stateservices.h"
+#include "data/tests/gamefiletestsupport.h"
 
 #include <cstring>
 
@@ -72,7 +73,11 @@ TEST_F(CommentFiles, MissingShortAndUnterminatedFiles) {
 }
 
 TEST_F(CommentFiles, GeneratedTitle) {
-    gNationNameHook = [](int nation) -> const char* { return nation == 3 ? "Germany" : "Russia"; };
+    StateServices services;
+    services.nationName = [](int nation) -> const char* {
+        return nation == 3 ? "Germany" : "Russia";
+    };
+    InstallStateServices(services);
     uint8_t* h = ScenarioHeaderBytes();
     h[16] = 5;
     h[9] = 3;
@@ -86,5 +91,5 @@ TEST_F(CommentFiles, GeneratedTitle) {
     gSpecialBattle = 1;
     MakeSaveGameName(title, sizeof title);
     EXPECT_STREQ(title, "T5(S), Ger vs Rus, 6/1944\x01");
-    gNationNameHook = nullptr;
+    InstallStateServices({});
 }

@@ -1,12 +1,12 @@
-#include "gamefiletestsupport.h"
+#include "data/tests/gamefiletestsupport.h"
 
-#include "battlestate.h"
-#include "filekeys.h"
-#include "gamefolder.h"
-#include "mempool.h"
-#include "pbemstore.h"
-#include "savechunks.h"
-#include "savetables.h"
+#include "data/battlestate.h"
+#include "data/filekeys.h"
+#include "data/pbemstore.h"
+#include "data/savechunks.h"
+#include "data/savetables.h"
+#include "platform/gamefolder.h"
+#include "platform/mempool.h"
 
 #include <cstring>
 #include <random>

@@ -2,9 +2,9 @@
 // pool and a cleared battle state; and a seeded filler of the whole state.
 #pragma once
 
-#include "savecontainer.h"
-#include "scenario.h"
-#include "tempdir.h"
+#include "common/savecontainer.h"
+#include "common/testsupport/tempdir.h"
+#include "data/scenario.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

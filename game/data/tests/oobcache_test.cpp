@@ -1,11 +1,12 @@
-#include "battlestate.h"
-#include "oobcache.h"
-#include "random.h"
-#include "scenario.h"
-#include "unitclass.h"
-#include "unitrecord.h"
-#include "unitslots.h"
-#include "unittestsupport.h"
+#include "data/battlestate.h"
+#include "data/oobcache.h"
+#include "data/rules/rebuild.h"
+#include "data/scenario.h"
+#include "data/tests/unittestsupport.h"
+#include "data/unitclass.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
+#include "platform/random.h"
 
 #include <cstring>
 

@@ -1,11 +1,12 @@
-#include "battlestate.h"
-#include "gamefiletestsupport.h"
-#include "gamefolder.h"
-#include "pbempassword.h"
-#include "pbemstore.h"
-#include "savechunks.h"
-#include "savetables.h"
-#include "scenario.h"
+#include "data/battlestate.h"
+#include "data/pbempassword.h"
+#include "data/pbemstore.h"
+#include "data/rules/gameload.h"
+#include "data/savechunks.h"
+#include "data/savetables.h"
+#include "data/scenario.h"
+#include "data/tests/gamefiletestsupport.h"
+#include "platform/gamefolder.h"
 
 #include <cstring>
 #include <ctime>

@@ -1,7 +1,7 @@
-#include "gamefiletestsupport.h"
-#include "pbempassword.h"
-#include "preferences.h"
-#include "tempdir.h"
+#include "common/testsupport/tempdir.h"
+#include "data/pbempassword.h"
+#include "data/preferences.h"
+#include "data/tests/gamefiletestsupport.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
-#include "formation.h"
-#include "leader.h"
-#include "maprecords.h"
-#include "oobcache.h"
-#include "scenario.h"
-#include "unitclass.h"
-#include "unitrecord.h"
+#include "data/formation.h"
+#include "data/leader.h"
+#include "data/maprecords.h"
+#include "data/oobcache.h"
+#include "data/scenario.h"
+#include "data/unitclass.h"
+#include "data/unitrecord.h"
 
 #include <cstddef>
 #include <cstring>

@@ -1,17 +1,19 @@
-#include "battlestate.h"
-#include "formation.h"
-#include "gamefiletestsupport.h"
-#include "leader.h"
-#include "maprecords.h"
-#include "mempool.h"
-#include "pbempassword.h"
-#include "pbemstore.h"
-#include "preferences.h"
-#include "savechunks.h"
-#include "savetables.h"
-#include "scenario.h"
-#include "scrambler.h"
-#include "unitrecord.h"
+#include "data/battlestate.h"
+#include "data/formation.h"
+#include "data/leader.h"
+#include "data/maprecords.h"
+#include "data/pbempassword.h"
+#include "data/pbemstore.h"
+#include "data/preferences.h"
+#include "data/rules/gameload.h"
+#include "data/savechunks.h"
+#include "data/savetables.h"
+#include "data/scenario.h"
+#include "data/scrambler.h"
+#include "data/stateservices.h"
+#include "data/tests/gamefiletestsupport.h"
+#include "data/unitrecord.h"
+#include "platform/mempool.h"
 
 #include <cstring>
 #include <random>
@@ -27,11 +29,13 @@ class SaveChunks : public GameFilesTest {
   protected:
     void SetUp() override {
         GameFilesTest::SetUp();
-        gGameFileNoticeHook = RememberNotice;
+        StateServices services;
+        services.notice = RememberNotice;
+        InstallStateServices(services);
         gLastNotice.clear();
     }
     void TearDown() override {
-        gGameFileNoticeHook = nullptr;
+        InstallStateServices({});
         GameFilesTest::TearDown();
     }
     // A small state: a cleared battle with a few tables filled.

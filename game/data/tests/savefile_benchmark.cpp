@@ -1,11 +1,12 @@
 // Saving and loading a full battle state.
-#include "battlestate.h"
-#include "gamefiletestsupport.h"
-#include "gamefolder.h"
-#include "mempool.h"
-#include "savechunks.h"
-#include "savetables.h"
-#include "tempdir.h"
+#include "common/testsupport/tempdir.h"
+#include "data/battlestate.h"
+#include "data/rules/gameload.h"
+#include "data/savechunks.h"
+#include "data/savetables.h"
+#include "data/tests/gamefiletestsupport.h"
+#include "platform/gamefolder.h"
+#include "platform/mempool.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "filekeys.h"
-#include "gamefiletestsupport.h"
-#include "savecontainer.h"
-#include "scrambler.h"
+#include "common/savecontainer.h"
+#include "data/filekeys.h"
+#include "data/scrambler.h"
+#include "data/tests/gamefiletestsupport.h"
 
 #include <cstring>
 #include <random>

@@ -1,9 +1,11 @@
-#include "battlestate.h"
-#include "scenario.h"
-#include "unitcost.h"
-#include "unitrecord.h"
-#include "unitslots.h"
-#include "unittestsupport.h"
+#include "data/battlestate.h"
+#include "data/rules/rebuild.h"
+#include "data/rules/unitrules.h"
+#include "data/scenario.h"
+#include "data/tests/unittestsupport.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
+#include "purchase/rules/unitcost.h"
 
 #include <string>
 

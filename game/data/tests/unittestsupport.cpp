@@ -1,11 +1,11 @@
-#include "unittestsupport.h"
+#include "data/tests/unittestsupport.h"
 
-#include "battlestate.h"
-#include "gamefolder.h"
-#include "mapobjects.h"
-#include "maprecords.h"
-#include "unitrecord.h"
-#include "unitslots.h"
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
+#include "platform/gamefolder.h"
+#include "platform/mapmodel/mapobjects.h"
 
 #include <cstdio>
 #include <cstring>

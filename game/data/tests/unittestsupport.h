@@ -3,8 +3,8 @@
 // codec into a temporary installation.
 #pragma once
 
-#include "oobfile.h"
-#include "tempdir.h"
+#include "common/oobfile.h"
+#include "common/testsupport/tempdir.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,5 +1,5 @@
-#include "gamefiletestsupport.h"
-#include "usercampaign.h"
+#include "data/tests/gamefiletestsupport.h"
+#include "data/usercampaign.h"
 
 #include <cstring>
 

@@ -1,16 +1,16 @@
-#include "scripted_backend.h"
+#include "platform/backends/scripted_backend.h"
 
-#include "pngfile.h"
-#include "safefile.h"
-#include "textutil.h"
+#include "common/pngfile.h"
+#include "common/safefile.h"
+#include "common/textutil.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <map>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,7 +30,6 @@ struct Command {
     std::string arg; // the rest of the line
 };
 
-
 // Keys by name: virtual-key code and the character the key types (0 none).
 struct NamedKey {
     const char* name;
@@ -47,7 +46,7 @@ constexpr NamedKey kNamedKeys[] = {
 };
 
 class ScriptedBackend final : public PlatformBackend {
-public:
+  public:
     explicit ScriptedBackend(const ScriptedOptions& o) : options_(o) {
         if (!o.log.empty()) {
             log_ = std::fopen(o.log.c_str(), "w");
@@ -109,8 +108,8 @@ public:
 
     MessageBoxResult ShowMessageBox(std::string_view caption, std::string_view text,
                                     MessageBoxKind kind, MessageBoxIcon) override {
-        MessageBoxResult r = kind == MessageBoxKind::YesNo ? MessageBoxResult::Yes
-                                                           : MessageBoxResult::Ok;
+        MessageBoxResult r =
+            kind == MessageBoxKind::YesNo ? MessageBoxResult::Yes : MessageBoxResult::Ok;
         // An "answer" line next in the script answers this box.
         if (answers_.empty() && next_ < script_.size() && script_[next_].verb == "answer")
             answers_.push_back(ParseAnswer(script_[next_++]));
@@ -122,8 +121,7 @@ public:
         std::string flat(text);
         for (char& c : flat)
             if (c == '\n') c = '|';
-        Log("msgbox " + std::string(caption) + ": " + flat + " -> " +
-            names[static_cast<int>(r)]);
+        Log("msgbox " + std::string(caption) + ": " + flat + " -> " + names[static_cast<int>(r)]);
         return r;
     }
 
@@ -134,7 +132,7 @@ public:
     void LogButton(int id, int x1, int y1, int x2, int y2, int hotkey,
                    std::string_view caption) override {
         buttons_.push_back({id, x1, y1, x2, y2, hotkey, std::string(caption)});
-        std::string hk = hotkey == 0 ? "-"
+        std::string hk = hotkey == 0                     ? "-"
                          : (hotkey > 32 && hotkey < 127) ? std::string(1, static_cast<char>(hotkey))
                                                          : "#" + std::to_string(hotkey);
         Log("button " + std::to_string(id) + " " + std::to_string(x1) + " " + std::to_string(y1) +
@@ -150,8 +148,9 @@ public:
     // length on the fake clock.
     bool PlaySound(int channel, const std::string& file, int32_t volume) override {
         const uint32_t length = SoundLengthMs(file);
-        Log("sound " + std::to_string(channel) + " " + std::filesystem::path(file).filename().string() +
-            " " + std::to_string(volume) + " " + std::to_string(length));
+        Log("sound " + std::to_string(channel) + " " +
+            std::filesystem::path(file).filename().string() + " " + std::to_string(volume) + " " +
+            std::to_string(length));
         soundEnds_[channel] = now_ + length;
         return true;
     }
@@ -169,7 +168,7 @@ public:
     }
     void LogWait(uint32_t ms) override { Log("wait " + std::to_string(ms)); }
 
-private:
+  private:
     // The playing time of a WAV file from its header; other files count as
     // one second.
     static uint32_t SoundLengthMs(const std::string& file) {
@@ -300,8 +299,7 @@ private:
             exhaustedAt_ = now_;
         }
         if (++servesAfterEnd_ > 20000000u || now_ - exhaustedAt_ > options_.idleLimitMs)
-            Fail("the script ran out while the game waits for input; last buttons: " +
-                     ButtonList(),
+            Fail("the script ran out while the game waits for input; last buttons: " + ButtonList(),
                  kExitScriptRanOut);
     }
 
@@ -352,8 +350,7 @@ private:
         } else if (c.verb == "press") {
             const LoggedButton* hit = FindButton(c.arg);
             if (!hit) FailAt(c, "no such button on screen; buttons: " + ButtonList());
-            Click((hit->x1 + hit->x2) / 2, (hit->y1 + hit->y2) / 2, WM_LBUTTONDOWN,
-                  WM_LBUTTONUP);
+            Click((hit->x1 + hit->x2) / 2, (hit->y1 + hit->y2) / 2, WM_LBUTTONDOWN, WM_LBUTTONUP);
         } else if (c.verb == "quit") {
             Push(WM_CLOSE, 0, 0);
         } else {
@@ -380,8 +377,7 @@ private:
         const std::string& k = c.arg;
         if (k.size() == 1) {
             unsigned char ch = static_cast<unsigned char>(k[0]);
-            if (std::isalnum(ch))
-                Push(WM_KEYDOWN, static_cast<uintptr_t>(std::toupper(ch)), 0);
+            if (std::isalnum(ch)) Push(WM_KEYDOWN, static_cast<uintptr_t>(std::toupper(ch)), 0);
             Push(WM_CHAR, ch, 0);
             return;
         }

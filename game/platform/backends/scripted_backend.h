@@ -3,7 +3,7 @@
 // written as PNG on request, and a log records what the screens offer.
 #pragma once
 
-#include "backend.h"
+#include "platform/backend.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -13,10 +13,10 @@
 namespace zr {
 
 struct ScriptedOptions {
-    std::filesystem::path script;  // empty: no input at all
-    std::filesystem::path log;     // empty: no log
-    uint32_t seed = 1;             // what "seed from the clock" gives
-    uint32_t idleLimitMs = 60000;  // fake time to wait for input once the script ran out
+    std::filesystem::path script; // empty: no input at all
+    std::filesystem::path log;    // empty: no log
+    uint32_t seed = 1;            // what "seed from the clock" gives
+    uint32_t idleLimitMs = 60000; // fake time to wait for input once the script ran out
     bool taskbarAutoHide = false;
     int desktopWidth = 1280;
     int desktopHeight = 1024;

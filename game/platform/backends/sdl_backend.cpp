@@ -1,4 +1,4 @@
-#include "sdl_backend.h"
+#include "platform/backends/sdl_backend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -21,37 +21,60 @@ uint32_t VirtualKey(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<uint32_t>('0' + (k - SDLK_0));
     if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + static_cast<uint32_t>(k - SDLK_F1);
     switch (k) {
-    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_ESCAPE:
+        return VK_ESCAPE;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return VK_RETURN;
-    case SDLK_BACKSPACE: return VK_BACK;
-    case SDLK_TAB: return VK_TAB;
-    case SDLK_SPACE: return VK_SPACE;
-    case SDLK_LEFT: return VK_LEFT;
-    case SDLK_RIGHT: return VK_RIGHT;
-    case SDLK_UP: return VK_UP;
-    case SDLK_DOWN: return VK_DOWN;
-    case SDLK_HOME: return VK_HOME;
-    case SDLK_END: return VK_END;
-    case SDLK_PAGEUP: return VK_PRIOR;
-    case SDLK_PAGEDOWN: return VK_NEXT;
-    case SDLK_INSERT: return VK_INSERT;
-    case SDLK_DELETE: return VK_DELETE;
-    case SDLK_KP_PLUS: return 0x6B;
-    case SDLK_KP_MINUS: return 0x6D;
-    default: return 0;
+    case SDLK_KP_ENTER:
+        return VK_RETURN;
+    case SDLK_BACKSPACE:
+        return VK_BACK;
+    case SDLK_TAB:
+        return VK_TAB;
+    case SDLK_SPACE:
+        return VK_SPACE;
+    case SDLK_LEFT:
+        return VK_LEFT;
+    case SDLK_RIGHT:
+        return VK_RIGHT;
+    case SDLK_UP:
+        return VK_UP;
+    case SDLK_DOWN:
+        return VK_DOWN;
+    case SDLK_HOME:
+        return VK_HOME;
+    case SDLK_END:
+        return VK_END;
+    case SDLK_PAGEUP:
+        return VK_PRIOR;
+    case SDLK_PAGEDOWN:
+        return VK_NEXT;
+    case SDLK_INSERT:
+        return VK_INSERT;
+    case SDLK_DELETE:
+        return VK_DELETE;
+    case SDLK_KP_PLUS:
+        return 0x6B;
+    case SDLK_KP_MINUS:
+        return 0x6D;
+    default:
+        return 0;
     }
 }
 
 // Keys that type a control character as well as going down.
 uint32_t ControlChar(SDL_Keycode k) {
     switch (k) {
-    case SDLK_ESCAPE: return 27;
+    case SDLK_ESCAPE:
+        return 27;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
-    default: return 0;
+    case SDLK_KP_ENTER:
+        return 13;
+    case SDLK_BACKSPACE:
+        return 8;
+    case SDLK_TAB:
+        return 9;
+    default:
+        return 0;
     }
 }
 
@@ -70,7 +93,7 @@ int MixerVolume(int32_t centiDb) {
 }
 
 class SdlBackend final : public PlatformBackend {
-public:
+  public:
     SdlBackend() {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
             std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
@@ -94,8 +117,8 @@ public:
     bool OpenWindow(std::string_view title, int width, int height) override {
         if (!videoReady_) return false;
         std::string t(title);
-        window_ = SDL_CreateWindow(t.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width, height, SDL_WINDOW_RESIZABLE);
+        window_ = SDL_CreateWindow(t.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, SDL_WINDOW_RESIZABLE);
         if (!window_) {
             std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
             return false;
@@ -125,7 +148,8 @@ public:
 
     bool NextMessage(SysMessage& out) override {
         SDL_Event e;
-        while (pending_.empty() && SDL_PollEvent(&e)) Translate(e);
+        while (pending_.empty() && SDL_PollEvent(&e))
+            Translate(e);
         if (pending_.empty()) return false;
         out = pending_.front();
         pending_.pop_front();
@@ -155,7 +179,8 @@ public:
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) +
                                                     static_cast<std::ptrdiff_t>(y) * dstPitch);
             const uint8_t* src = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-            for (int x = 0; x < width; ++x) row[x] = lut[src[x]];
+            for (int x = 0; x < width; ++x)
+                row[x] = lut[src[x]];
         }
         SDL_UnlockTexture(texture_);
         SDL_RenderClear(renderer_);
@@ -182,8 +207,7 @@ public:
 
     void SetCursor(CursorKind kind) override {
         if (!videoReady_) return;
-        static const SDL_SystemCursor ids[] = {SDL_SYSTEM_CURSOR_ARROW,
-                                               SDL_SYSTEM_CURSOR_CROSSHAIR,
+        static const SDL_SystemCursor ids[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_CROSSHAIR,
                                                SDL_SYSTEM_CURSOR_WAIT};
         int i = static_cast<int>(kind);
         if (!cursors_[i]) cursors_[i] = SDL_CreateSystemCursor(ids[i]);
@@ -236,8 +260,9 @@ public:
         std::vector<SDL_MessageBoxButtonData> buttons;
         switch (kind) {
         case MessageBoxKind::Ok:
-            buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-                        0, "OK"}};
+            buttons = {
+                {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                 0, "OK"}};
             break;
         case MessageBoxKind::OkCancel:
             buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "OK"},
@@ -251,19 +276,20 @@ public:
         Uint32 flags = icon == MessageBoxIcon::Error     ? SDL_MESSAGEBOX_ERROR
                        : icon == MessageBoxIcon::Warning ? SDL_MESSAGEBOX_WARNING
                                                          : SDL_MESSAGEBOX_INFORMATION;
-        SDL_MessageBoxData data{flags, window_, c.c_str(), t.c_str(),
-                                static_cast<int>(buttons.size()), buttons.data(), nullptr};
+        SDL_MessageBoxData data{
+            flags,          window_, c.c_str(), t.c_str(), static_cast<int>(buttons.size()),
+            buttons.data(), nullptr};
         int hit = -1;
         if (SDL_ShowMessageBox(&data, &hit) != 0 || hit < 0) {
             std::fprintf(stderr, "%s: %s\n", c.c_str(), t.c_str());
-            return kind == MessageBoxKind::YesNo ? MessageBoxResult::No
+            return kind == MessageBoxKind::YesNo      ? MessageBoxResult::No
                    : kind == MessageBoxKind::OkCancel ? MessageBoxResult::Cancel
                                                       : MessageBoxResult::Ok;
         }
         return static_cast<MessageBoxResult>(hit);
     }
 
-private:
+  private:
     // Opens the audio device on the first sound; a machine without one plays
     // nothing.
     bool OpenAudio() {
@@ -284,7 +310,9 @@ private:
 
     void Translate(const SDL_Event& e) {
         switch (e.type) {
-        case SDL_QUIT: Push(WM_CLOSE, 0, 0); break;
+        case SDL_QUIT:
+            Push(WM_CLOSE, 0, 0);
+            break;
         case SDL_KEYDOWN: {
             uint32_t vk = VirtualKey(e.key.keysym.sym);
             if (vk) Push(WM_KEYDOWN, vk, 0);
@@ -294,20 +322,27 @@ private:
         case SDL_TEXTINPUT:
             // The game's texts are 8-bit: ASCII passes, other characters are dropped.
             for (const char* p = e.text.text; *p; ++p)
-                if (static_cast<unsigned char>(*p) < 0x80) Push(WM_CHAR, static_cast<uint8_t>(*p), 0);
+                if (static_cast<unsigned char>(*p) < 0x80)
+                    Push(WM_CHAR, static_cast<uint8_t>(*p), 0);
             break;
-        case SDL_MOUSEMOTION: Push(WM_MOUSEMOVE, 0, MakePointParam(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            Push(WM_MOUSEMOVE, 0, MakePointParam(e.motion.x, e.motion.y));
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
             uint32_t m = 0;
-            if (e.button.button == SDL_BUTTON_LEFT) m = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-            else if (e.button.button == SDL_BUTTON_RIGHT) m = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-            else if (e.button.button == SDL_BUTTON_MIDDLE) m = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+            if (e.button.button == SDL_BUTTON_LEFT)
+                m = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+            else if (e.button.button == SDL_BUTTON_RIGHT)
+                m = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+            else if (e.button.button == SDL_BUTTON_MIDDLE)
+                m = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
             if (m) Push(m, 0, MakePointParam(e.button.x, e.button.y));
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
 
@@ -325,6 +360,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<PlatformBackend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<PlatformBackend> MakeSdlBackend() {
+    return std::make_unique<SdlBackend>();
+}
 
 } // namespace zr

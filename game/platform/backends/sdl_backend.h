@@ -1,7 +1,7 @@
 // The playing back end: a real window through SDL2.
 #pragma once
 
-#include "backend.h"
+#include "platform/backend.h"
 
 #include <memory>
 

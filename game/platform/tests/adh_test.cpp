@@ -1,4 +1,4 @@
-#include "adh.h"
+#include "platform/adh.h"
 
 #include <cstdlib>
 #include <cstring>

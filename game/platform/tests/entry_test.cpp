@@ -1,14 +1,14 @@
-#include "backend.h"
-#include "entry.h"
-#include "framebuffer.h"
-#include "gamefolder.h"
-#include "input.h"
-#include "nullbackend.h"
-#include "sal.h"
-#include "scripted_backend.h"
-#include "sysmsg.h"
-#include "tempdir.h"
-#include "waits.h"
+#include "common/testsupport/tempdir.h"
+#include "platform/backend.h"
+#include "platform/backends/null_backend.h"
+#include "platform/backends/scripted_backend.h"
+#include "platform/entry.h"
+#include "platform/framebuffer.h"
+#include "platform/gamefolder.h"
+#include "platform/input.h"
+#include "platform/sal.h"
+#include "platform/sysmsg.h"
+#include "platform/toolkit/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 
 // Starts the system layer on the scripted back end with the given script.
 class ScriptedPlatform : public ::testing::Test {
-protected:
+  protected:
     void Start(const std::string& script, ScriptedOptions options = {}) {
         ResetPlatformState();
         options.script = dir_.Write("script.txt", script);
@@ -141,12 +141,12 @@ TEST_F(ScriptedPlatform, WaitForInputEndsOnAKeyAndClearsIt) {
 namespace {
 
 // Counts how often the system layer closes its window.
-class CountingBackend : public zrtest::NullBackend {
-public:
+class CountingBackend : public zr::NullBackend {
+  public:
     explicit CountingBackend(int* closes) : closes_(closes) {}
     void CloseWindow() override { ++*closes_; }
 
-private:
+  private:
     int* closes_;
 };
 

@@ -1,6 +1,6 @@
-#include "gfx.h"
-#include "ilbm.h"
-#include "shapefile.h"
+#include "common/ilbm.h"
+#include "common/shapefile.h"
+#include "platform/gfx.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
-#include "gamefolder.h"
-#include "gfx.h"
-#include "palcycle.h"
-#include "startup.h"
-#include "tempdir.h"
+#include "common/testsupport/tempdir.h"
+#include "platform/gamefolder.h"
+#include "platform/gfx.h"
+#include "platform/palcycle.h"
+#include "platform/toolkit/startup.h"
 
 #include <gtest/gtest.h>
 

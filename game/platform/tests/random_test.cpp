@@ -1,12 +1,13 @@
-#include "random.h"
-#include "scenario.h"
+#include "data/scenario.h"
+#include "platform/random.h"
 
 #include <gtest/gtest.h>
 
 TEST(Random, FirstDrawsFromSeedOne) {
     SetRandomSeed(1);
     const int32_t expected[] = {0, 119927, 950081144, 759785117, 1840109577};
-    for (int32_t e : expected) EXPECT_EQ(RandomDraw(), e);
+    for (int32_t e : expected)
+        EXPECT_EQ(RandomDraw(), e);
 }
 
 TEST(Random, RangesAndZero) {
@@ -37,8 +38,8 @@ TEST(Random, DateWindowIncludesBothEnds) {
     struct Case {
         int month, year;
         bool inside;
-    } cases[] = {{6, 42, true}, {12, 42, true}, {5, 43, true}, {5, 42, false}, {6, 43, false},
-                 {1, 41, false}, {1, 44, false}};
+    } cases[] = {{6, 42, true},  {12, 42, true}, {5, 43, true}, {5, 42, false},
+                 {6, 43, false}, {1, 41, false}, {1, 44, false}};
     for (const Case& c : cases) {
         gScenario.month = static_cast<uint8_t>(c.month);
         gScenario.year = static_cast<uint8_t>(c.year);

@@ -1,7 +1,7 @@
-#include "framebuffer.h"
-#include "screenlayout.h"
-#include "settings.h"
-#include "text.h"
+#include "platform/framebuffer.h"
+#include "platform/screenlayout.h"
+#include "platform/settings.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "gamefolder.h"
-#include "scenario.h"
-#include "settings.h"
-#include "tempdir.h"
+#include "common/testsupport/tempdir.h"
+#include "data/scenario.h"
+#include "platform/gamefolder.h"
+#include "platform/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,12 @@ namespace {
 
 // Loads the settings from a file with the given text in a fresh installation.
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     void Load(const std::string& text) {
         dir_.Write("game data/QUILLGAME.INI", text);
         SetGameFolder(dir_.path());
         LoadDisplaySettings();
+        SetBattleDefaultsFromSettings();
     }
     zrtest::TempDir dir_;
 };
@@ -23,6 +24,7 @@ protected:
 TEST_F(SettingsTest, MissingFileGivesEveryDefault) {
     SetGameFolder(dir_.path());
     LoadDisplaySettings();
+    SetBattleDefaultsFromSettings();
     EXPECT_EQ(gScreenWidth, 640);
     EXPECT_EQ(gDesktopMode, 0);
     EXPECT_EQ(gFullScreen, 0);
@@ -58,8 +60,7 @@ TEST_F(SettingsTest, ReadingRules) {
         {"[screen]\nLaunchInFullScreen=1\n", [] { return int32_t(gFullScreen); }, 1},
         {"[debug]\nFLAGDebugFileOn=1\n", [] { return int32_t(gDebugFileOn); }, 1},
         {"[game]\nAIAdjustPercent=-5\n", [] { return int32_t(gAIAdjustPercent); }, 0},
-        {"[game]\nZRQPlayer0=16\nZRQPlayer1=12\n", [] { return int32_t(gScenario.nation[0]); },
-         16},
+        {"[game]\nZRQPlayer0=16\nZRQPlayer1=12\n", [] { return int32_t(gScenario.nation[0]); }, 16},
         {"[graphics]\nBattleSoundsLevel=abc\n", [] { return gBattleSoundsLevel; }, 0},
     };
     for (const Case& c : cases) {

@@ -1,17 +1,16 @@
-#include "backend.h"
-#include "battlestate.h"
-#include "entry.h"
-#include "framebuffer.h"
-#include "gamefolder.h"
-#include "input.h"
-#include "nullbackend.h"
-#include "pngfile.h"
-#include "sal.h"
-#include "scripted_backend.h"
-#include "settings.h"
-#include "sound.h"
-#include "tempdir.h"
-#include "wavfile.h"
+#include "common/pngfile.h"
+#include "common/testsupport/tempdir.h"
+#include "common/wavfile.h"
+#include "platform/backend.h"
+#include "platform/backends/null_backend.h"
+#include "platform/backends/scripted_backend.h"
+#include "platform/entry.h"
+#include "platform/framebuffer.h"
+#include "platform/gamefolder.h"
+#include "platform/input.h"
+#include "platform/sal.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -37,7 +36,9 @@ class Sound : public ::testing::Test {
         ASSERT_NE(SalCreateMainWindow("t", 640, 480), 0u);
         SalInstallWindowProc(MainWindowProc);
         gComReady = 1;
-        gPref[17] = 4;
+        SoundServices services;
+        services.volumeLevel = [] { return int32_t(4); };
+        InstallSoundServices(services);
         InitSoundChannels();
     }
     void TearDown() override {
@@ -85,7 +86,10 @@ TEST_F(Sound, MissingFilesLeaveTheChannelFree) {
 TEST_F(Sound, MusicEndingStartsTheNextTrackButAReplacedOneDoesNot) {
     static int nextTracks;
     nextTracks = 0;
-    gNextMusicTrackHook = [] { ++nextTracks; };
+    SoundServices services;
+    services.volumeLevel = [] { return int32_t(4); };
+    services.nextMusicTrack = [] { ++nextTracks; };
+    InstallSoundServices(services);
     PlaySoundFile("tune.wav", true); // channel 0, 2000 ms
     Advance(1000);
     PlaySoundFile("bang.wav", true); // channel 1 becomes the music, 500 ms
@@ -96,7 +100,7 @@ TEST_F(Sound, MusicEndingStartsTheNextTrackButAReplacedOneDoesNot) {
     Advance(500); // the old track ends: released, no new track
     EXPECT_EQ(gSoundChannelState[0], kChannelFree);
     EXPECT_EQ(nextTracks, 1);
-    gNextMusicTrackHook = nullptr;
+    InstallSoundServices({});
 }
 
 TEST(SoundVolume, LevelsLowerTheBaseInStepsOf450) {
@@ -111,7 +115,7 @@ TEST(SoundFailure, ASoundThatCannotPlayGivesItsChannelBack) {
     zrtest::TempDir dir;
     dir.Write("game data/sounds/bang.wav", "not a sound");
     SetGameFolder(dir.path());
-    zr::SetBackend(std::make_unique<zrtest::NullBackend>());
+    zr::SetBackend(std::make_unique<zr::NullBackend>());
     gComReady = 1;
     InitSoundChannels();
     for (int i = 0; i < 30; ++i)

@@ -1,11 +1,11 @@
-#include "filehelpers.h"
-#include "gamefolder.h"
-#include "goldenpicture.h"
-#include "ilbm.h"
-#include "mempool.h"
-#include "pngfile.h"
-#include "testpaths.h"
-#include "text.h"
+#include "common/ilbm.h"
+#include "common/pngfile.h"
+#include "common/testsupport/goldenpicture.h"
+#include "common/testsupport/testpaths.h"
+#include "platform/filehelpers.h"
+#include "platform/gamefolder.h"
+#include "platform/mempool.h"
+#include "platform/text.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,0 +1,16 @@
+// The game's 256-colour palette: the one the installation's palette picture
+// holds, and the one the sprite editor starts with.
+#pragma once
+
+#include "common/paletteentry.h"
+
+#include <array>
+
+namespace zr {
+
+// Entries 0..15 fixed interface colours; six ramps of sixteen shades; water
+// and fire ranges that palette cycling moves; 128..239 repeat 16..127 for
+// sprites drawn through translation tables.
+std::array<PaletteEntry, 256> GamePalette();
+
+} // namespace zr

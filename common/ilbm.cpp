@@ -1,0 +1,218 @@
+#include "common/ilbm.h"
+
+#include <cstring>
+
+namespace zr {
+
+namespace {
+
+uint32_t Be32(const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+uint16_t Be16(const uint8_t* p) {
+    return uint16_t(p[0] << 8 | p[1]);
+}
+
+struct Chunks {
+    bool pbm = false;
+    const uint8_t* bmhd = nullptr;
+    const uint8_t* cmap = nullptr;
+    uint32_t cmapSize = 0;
+    const uint8_t* body = nullptr;
+    uint32_t bodySize = 0;
+};
+
+bool FindChunks(const uint8_t* data, std::size_t size, Chunks& c) {
+    if (!data || size < 12 || std::memcmp(data, "FORM", 4) != 0) return false;
+    if (std::memcmp(data + 8, "ILBM", 4) == 0)
+        c.pbm = false;
+    else if (std::memcmp(data + 8, "PBM ", 4) == 0)
+        c.pbm = true;
+    else
+        return false;
+    std::size_t end = std::min<std::size_t>(size, std::size_t(Be32(data + 4)) + 8);
+    std::size_t pos = 12;
+    while (pos + 8 <= end) {
+        const uint8_t* id = data + pos;
+        uint32_t len = Be32(data + pos + 4);
+        if (len > end - pos - 8) return false;
+        const uint8_t* body = data + pos + 8;
+        if (std::memcmp(id, "BMHD", 4) == 0 && len >= 20)
+            c.bmhd = body;
+        else if (std::memcmp(id, "CMAP", 4) == 0) {
+            c.cmap = body;
+            c.cmapSize = len;
+        } else if (std::memcmp(id, "BODY", 4) == 0) {
+            c.body = body;
+            c.bodySize = len;
+        }
+        pos += 8 + len + (len & 1);
+    }
+    return c.bmhd != nullptr;
+}
+
+// ByteRun1: unpacks exactly `want` bytes from `in`, advancing `pos`.
+bool Unpack(const uint8_t* in, uint32_t inSize, uint32_t& pos, uint8_t* out, std::size_t want,
+            bool packed) {
+    if (!packed) {
+        if (inSize - pos < want) return false;
+        std::memcpy(out, in + pos, want);
+        pos += uint32_t(want);
+        return true;
+    }
+    std::size_t got = 0;
+    while (got < want) {
+        if (pos >= inSize) return false;
+        auto n = static_cast<int8_t>(in[pos++]);
+        if (n >= 0) {
+            std::size_t k = std::size_t(n) + 1;
+            if (k > want - got || inSize - pos < k) return false;
+            std::memcpy(out + got, in + pos, k);
+            pos += uint32_t(k);
+            got += k;
+        } else if (n != -128) {
+            std::size_t k = std::size_t(1 - n);
+            if (k > want - got || pos >= inSize) return false;
+            std::memset(out + got, in[pos++], k);
+            got += k;
+        }
+    }
+    return true;
+}
+
+void PackRow(const uint8_t* row, std::size_t n, std::vector<uint8_t>& out) {
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t run = 1;
+        while (i + run < n && run < 128 && row[i + run] == row[i])
+            ++run;
+        if (run >= 3) {
+            out.push_back(uint8_t(int8_t(1 - int(run))));
+            out.push_back(row[i]);
+            i += run;
+            continue;
+        }
+        std::size_t lit = 0;
+        while (i + lit < n && lit < 128) {
+            if (i + lit + 2 < n && row[i + lit] == row[i + lit + 1] &&
+                row[i + lit] == row[i + lit + 2])
+                break;
+            ++lit;
+        }
+        out.push_back(uint8_t(lit - 1));
+        out.insert(out.end(), row + i, row + i + lit);
+        i += lit;
+    }
+}
+
+void PutBe32(std::vector<uint8_t>& v, uint32_t x) {
+    for (int i = 3; i >= 0; --i)
+        v.push_back(uint8_t(x >> (8 * i)));
+}
+void PutBytes(std::vector<uint8_t>& v, const char* bytes, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        v.push_back(uint8_t(bytes[i]));
+}
+void PutBe16(std::vector<uint8_t>& v, uint16_t x) {
+    v.push_back(uint8_t(x >> 8));
+    v.push_back(uint8_t(x));
+}
+
+} // namespace
+
+bool IlbmReadInfo(const uint8_t* data, std::size_t size, IlbmInfo& out) {
+    Chunks c;
+    if (!FindChunks(data, size, c)) return false;
+    IlbmInfo info;
+    info.width = Be16(c.bmhd);
+    info.height = Be16(c.bmhd + 2);
+    info.planes = c.bmhd[8];
+    if (info.width == 0 || info.height == 0 || info.planes == 0 || info.planes > 8) return false;
+    if (c.cmap)
+        for (uint32_t i = 0; i < 256 && 3 * i + 2 < c.cmapSize; ++i)
+            info.palette[i] = {c.cmap[3 * i], c.cmap[3 * i + 1], c.cmap[3 * i + 2]};
+    out = info;
+    return true;
+}
+
+bool IlbmDecode(const uint8_t* data, std::size_t size, IlbmInfo& info,
+                std::vector<uint8_t>& pixels) {
+    Chunks c;
+    if (!IlbmReadInfo(data, size, info) || !FindChunks(data, size, c) || !c.body) return false;
+    const uint8_t masking = c.bmhd[9], compression = c.bmhd[10];
+    if (compression > 1) return false;
+    const bool packed = compression == 1;
+    const std::size_t w = std::size_t(info.width);
+    pixels.assign(w * std::size_t(info.height), 0);
+    uint32_t pos = 0;
+    if (c.pbm) {
+        std::vector<uint8_t> row(w + (w & 1));
+        for (int32_t y = 0; y < info.height; ++y) {
+            if (!Unpack(c.body, c.bodySize, pos, row.data(), row.size(), packed)) return false;
+            std::memcpy(&pixels[std::size_t(y) * w], row.data(), w);
+        }
+        return true;
+    }
+    const std::size_t rowBytes = ((w + 15) / 16) * 2;
+    const int planes = info.planes + (masking == 1 ? 1 : 0);
+    std::vector<uint8_t> plane(rowBytes);
+    for (int32_t y = 0; y < info.height; ++y) {
+        uint8_t* out = &pixels[std::size_t(y) * w];
+        for (int p = 0; p < planes; ++p) {
+            if (!Unpack(c.body, c.bodySize, pos, plane.data(), rowBytes, packed)) return false;
+            if (p >= info.planes) continue; // the mask plane
+            for (std::size_t x = 0; x < w; ++x)
+                if (plane[x >> 3] & (0x80 >> (x & 7))) out[x] |= uint8_t(1 << p);
+        }
+    }
+    return true;
+}
+
+std::vector<uint8_t> IlbmEncode(int32_t width, int32_t height, const std::vector<uint8_t>& pixels,
+                                const PaletteEntry* palette) {
+    std::vector<uint8_t> body;
+    const std::size_t w = std::size_t(width);
+    const std::size_t rowBytes = ((w + 15) / 16) * 2;
+    std::vector<uint8_t> plane(rowBytes);
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* row = &pixels[std::size_t(y) * w];
+        for (int p = 0; p < 8; ++p) {
+            std::fill(plane.begin(), plane.end(), 0);
+            for (std::size_t x = 0; x < w; ++x)
+                if (row[x] & (1 << p)) plane[x >> 3] |= uint8_t(0x80 >> (x & 7));
+            PackRow(plane.data(), rowBytes, body);
+        }
+    }
+    std::vector<uint8_t> out;
+    PutBytes(out, "FORM", 4);
+    PutBe32(out, 0);
+    PutBytes(out, "ILBM", 4);
+    PutBytes(out, "BMHD", 4);
+    PutBe32(out, 20);
+    PutBe16(out, uint16_t(width));
+    PutBe16(out, uint16_t(height));
+    PutBe16(out, 0);
+    PutBe16(out, 0);
+    PutBytes(out, "\x08\x00\x01\x00", 4);
+    PutBe16(out, 0);
+    PutBytes(out, "\x01\x01", 2);
+    PutBe16(out, uint16_t(width));
+    PutBe16(out, uint16_t(height));
+    PutBytes(out, "CMAP", 4);
+    PutBe32(out, 768);
+    for (int i = 0; i < 256; ++i) {
+        out.push_back(palette[i].r);
+        out.push_back(palette[i].g);
+        out.push_back(palette[i].b);
+    }
+    PutBytes(out, "BODY", 4);
+    PutBe32(out, uint32_t(body.size()));
+    out.insert(out.end(), body.begin(), body.end());
+    if (body.size() & 1) out.push_back(0);
+    const uint32_t formSize = uint32_t(out.size() - 8);
+    for (int i = 0; i < 4; ++i)
+        out[4 + i] = uint8_t(formSize >> (8 * (3 - i)));
+    return out;
+}
+
+} // namespace zr

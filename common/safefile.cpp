@@ -1,0 +1,66 @@
+#include "common/safefile.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zr {
+
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file,
+                                                  std::size_t capacity) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::vector<uint8_t> data;
+    uint8_t chunk[65536];
+    bool ok = true;
+    for (;;) {
+        std::size_t n = std::fread(chunk, 1, sizeof chunk, f);
+        if (n == 0) {
+            ok = !std::ferror(f);
+            break;
+        }
+        if (data.size() + n > capacity) {
+            ok = false;
+            break;
+        }
+        data.insert(data.end(), chunk, chunk + n);
+    }
+    std::fclose(f);
+    if (!ok) return std::nullopt;
+    return data;
+}
+
+bool WriteFileAtomic(const std::filesystem::path& file, const void* data, std::size_t size) {
+    std::filesystem::path dir = file.parent_path();
+    if (dir.empty()) dir = ".";
+    std::string pattern = (dir / ("." + file.filename().string() + ".XXXXXX")).string();
+    int fd = mkstemp(pattern.data());
+    if (fd < 0) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    std::size_t left = size;
+    bool ok = true;
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    // New files get ordinary permissions rather than mkstemp's owner-only mode;
+    // an existing file keeps its own.
+    struct stat st {};
+    mode_t mode = 0644;
+    if (::stat(file.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    if (ok && ::fchmod(fd, mode) != 0) ok = false;
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && std::rename(pattern.c_str(), file.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(pattern.c_str());
+    return ok;
+}
+
+} // namespace zr

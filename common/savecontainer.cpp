@@ -1,0 +1,187 @@
+#include "common/savecontainer.h"
+
+#include "common/rlepack.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+SaveChunkDescriptor MakeChunkRow(uint32_t id, void* address, int32_t size, const char* name,
+                                 int32_t loadCapacity) {
+    SaveChunkDescriptor d;
+    d.id = id;
+    d.address = address;
+    d.sizeRule = size;
+    d.elementSize = 1;
+    d.name = name;
+    d.loadCapacity = loadCapacity;
+    return d;
+}
+
+int AddChunkToList(SaveChunkList& list, uint32_t id) {
+    if (ChunkInList(list, id)) return 1;
+    for (uint32_t& entry : list.ids) {
+        if (entry == 0) {
+            entry = id;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+bool ChunkInList(const SaveChunkList& list, uint32_t id) {
+    if (id == 0) return false;
+    for (uint32_t entry : list.ids)
+        if (entry == id) return true;
+    return false;
+}
+
+SaveChunkList MakeChunkList(std::initializer_list<uint32_t> ids) {
+    SaveChunkList list;
+    for (uint32_t id : ids)
+        AddChunkToList(list, id);
+    return list;
+}
+
+int FindChunkRow(std::span<const SaveChunkDescriptor> table, uint32_t id) {
+    if (id == 0) return -1;
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].id == id) return static_cast<int>(i);
+    return -1;
+}
+
+int32_t ChunkWriteSize(const SaveChunkDescriptor& row) {
+    int64_t size = 0;
+    if (row.sizeRule > 0) {
+        size = row.sizeRule;
+    } else if (row.sizeRule == kChunkSizeByCount32) {
+        size = row.count32 ? int64_t{row.elementSize} * *row.count32 : 0;
+    } else if (row.sizeRule == kChunkSizeByCount16) {
+        size = row.count16 ? int64_t{row.elementSize} * *row.count16 : 0;
+    }
+    if (size <= 0 || size > INT32_MAX || !row.address) return 0;
+    return static_cast<int32_t>(size);
+}
+
+int32_t ChunkLoadCapacity(const SaveChunkDescriptor& row) {
+    if (row.loadCapacity > 0) return row.loadCapacity;
+    return row.sizeRule > 0 ? row.sizeRule : 0;
+}
+
+int32_t GameFileHeaderLengthOf(std::span<const uint8_t> image) {
+    // Both forms are recognised from the first 20 bytes.
+    if (image.size() < static_cast<std::size_t>(kGameFileHeaderSize)) return -1;
+    if (std::memcmp(image.data(), kGameFileHeaderText, sizeof kGameFileHeaderText - 1) == 0)
+        return kGameFileHeaderSize;
+    if (std::memcmp(image.data(), kOldGameFileHeaderText, 11) == 0) return kOldGameFileHeaderSize;
+    return -1;
+}
+
+int ReadGameFileHead(const char* path, uint8_t (&head)[kGameFileHeaderSize]) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return -1;
+    std::size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    return static_cast<int>(n);
+}
+
+std::vector<uint8_t> BuildGameFileImage(std::span<const SaveChunkDescriptor> table,
+                                        const SaveChunkList& list) {
+    std::vector<uint8_t> image(kGameFileHeaderSize, 0);
+    std::memcpy(image.data(), kGameFileHeaderText, sizeof kGameFileHeaderText - 1);
+    for (uint32_t id : list.ids) {
+        int row = FindChunkRow(table, id);
+        if (row < 0) continue;
+        int32_t length = ChunkWriteSize(table[row]);
+        if (length <= 0) continue;
+        uint8_t packed = 0;
+        const uint8_t* stored = PackChunk(&length, &packed, table[row].address);
+        SaveChunkHeader header{id, length, packed};
+        const auto* h = reinterpret_cast<const uint8_t*>(&header);
+        image.insert(image.end(), h, h + sizeof header);
+        image.insert(image.end(), stored, stored + length);
+    }
+    FreePackBuffer();
+    return image;
+}
+
+GameFileReadError StageGameFileImage(std::span<const uint8_t> image,
+                                     std::span<const SaveChunkDescriptor> table,
+                                     const SaveChunkList& list, std::vector<StagedChunk>& out) {
+    out.clear();
+    int32_t headerLength = GameFileHeaderLengthOf(image);
+    if (headerLength <= 0) return GameFileReadError::BadHeader;
+    std::size_t pos = static_cast<std::size_t>(headerLength);
+    for (int n = 0; n < kSaveChunkSlots; ++n) {
+        std::size_t left = image.size() - pos;
+        if (left == 0) break;
+        if (left < sizeof(SaveChunkHeader)) return GameFileReadError::ShortRead;
+        SaveChunkHeader header;
+        std::memcpy(&header, image.data() + pos, sizeof header);
+        pos += sizeof header;
+        int row = FindChunkRow(table, header.id);
+        if (row < 0) return GameFileReadError::UnknownChunk;
+        if (header.length == INT32_MIN) return GameFileReadError::TooLong;
+        int32_t length = header.length < 0 ? -header.length : header.length;
+        if (static_cast<std::size_t>(length) > image.size() - pos)
+            return GameFileReadError::ShortRead;
+        const uint8_t* stored = image.data() + pos;
+        pos += static_cast<std::size_t>(length);
+        if (!ChunkInList(list, header.id)) continue;
+
+        const SaveChunkDescriptor& d = table[row];
+        int32_t capacity = ChunkLoadCapacity(d);
+        if (!d.address) {
+            // A chunk without a table of its own (a recording) takes only the
+            // room it needs.
+            int64_t room = header.packed != 0 ? UnpackedLength(stored, length) : length;
+            if (room < 0) return GameFileReadError::BadPacking;
+            if (room > capacity) return GameFileReadError::TooLong;
+            capacity = static_cast<int32_t>(room);
+        }
+        // A chunk named twice: the later one is laid over the earlier.
+        StagedChunk* chunk = nullptr;
+        for (StagedChunk& s : out)
+            if (s.id == header.id) chunk = &s;
+        if (!chunk) {
+            chunk = &out.emplace_back();
+            chunk->id = header.id;
+            chunk->row = row;
+            chunk->bytes.assign(static_cast<std::size_t>(capacity), 0);
+            int32_t present = d.sizeRule > 0 ? std::min(d.sizeRule, capacity) : 0;
+            if (d.address && present > 0)
+                std::memcpy(chunk->bytes.data(), d.address, static_cast<std::size_t>(present));
+        } else if (chunk->bytes.size() < static_cast<std::size_t>(capacity)) {
+            chunk->bytes.resize(static_cast<std::size_t>(capacity), 0);
+        }
+        capacity = static_cast<int32_t>(chunk->bytes.size());
+        if (header.packed != 0) {
+            int32_t produced = UnpackChunkChecked(stored, length, chunk->bytes.data(), capacity);
+            if (produced < 0) return GameFileReadError::BadPacking;
+            chunk->produced = std::max(chunk->produced, produced);
+        } else {
+            if (length > capacity) return GameFileReadError::TooLong;
+            if (length > 0)
+                std::memcpy(chunk->bytes.data(), stored, static_cast<std::size_t>(length));
+            chunk->produced = std::max(chunk->produced, length);
+        }
+    }
+    return GameFileReadError::None;
+}
+
+void CommitStagedChunks(std::span<const StagedChunk> staged,
+                        std::span<const SaveChunkDescriptor> table) {
+    for (const StagedChunk& s : staged) {
+        if (s.row < 0 || static_cast<std::size_t>(s.row) >= table.size()) continue;
+        const SaveChunkDescriptor& d = table[s.row];
+        if (!d.address || d.sizeRule <= 0) continue;
+        std::size_t n = std::min(s.bytes.size(), static_cast<std::size_t>(d.sizeRule));
+        std::memcpy(d.address, s.bytes.data(), n);
+    }
+}
+
+const StagedChunk* FindStagedChunk(std::span<const StagedChunk> staged, uint32_t id) {
+    for (const StagedChunk& s : staged)
+        if (s.id == id) return &s;
+    return nullptr;
+}

@@ -1,0 +1,332 @@
+#include "common/shapefile.h"
+
+#include "common/safefile.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zr {
+
+uint32_t ReadLe32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+void WriteLe32(uint8_t* p, uint32_t v) {
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+    p[2] = uint8_t(v >> 16);
+    p[3] = uint8_t(v >> 24);
+}
+
+void AppendLe32(std::vector<uint8_t>& out, uint32_t v) {
+    uint8_t b[4];
+    WriteLe32(b, v);
+    out.insert(out.end(), b, b + 4);
+}
+
+ShapeImageHeader ReadShapeImageHeader(const uint8_t* p) {
+    ShapeImageHeader h;
+    h.height = uint16_t(p[0] | p[1] << 8);
+    h.width = uint16_t(p[2] | p[3] << 8);
+    h.offsets = static_cast<int32_t>(ReadLe32(p + 4));
+    h.left = static_cast<int32_t>(ReadLe32(p + 8));
+    h.top = static_cast<int32_t>(ReadLe32(p + 12));
+    h.right = static_cast<int32_t>(ReadLe32(p + 16));
+    h.bottom = static_cast<int32_t>(ReadLe32(p + 20));
+    return h;
+}
+
+void AppendShapeImageHeader(std::vector<uint8_t>& out, const ShapeImageHeader& h) {
+    out.push_back(uint8_t(h.height));
+    out.push_back(uint8_t(h.height >> 8));
+    out.push_back(uint8_t(h.width));
+    out.push_back(uint8_t(h.width >> 8));
+    for (int32_t v : {h.offsets, h.left, h.top, h.right, h.bottom})
+        AppendLe32(out, static_cast<uint32_t>(v));
+}
+
+void ApplyShapePalette(std::span<const ShapePaletteEntry> block,
+                       std::array<PaletteEntry, 256>& palette) {
+    for (const ShapePaletteEntry& e : block)
+        palette[e.index] = {SixBitToColour(e.red), SixBitToColour(e.green), SixBitToColour(e.blue)};
+}
+
+std::vector<ShapePaletteEntry> MakeShapePalette(const std::array<PaletteEntry, 256>& palette,
+                                                int first, int count) {
+    std::vector<ShapePaletteEntry> block;
+    for (int i = std::max(first, 0); i < first + count && i < 256; ++i)
+        block.push_back({uint8_t(i), ColourToSixBit(palette[i].r), ColourToSixBit(palette[i].g),
+                         ColourToSixBit(palette[i].b)});
+    return block;
+}
+
+ShapeDecodeResult DecodeShapeRows(std::span<const uint8_t> codes, int64_t rowCount,
+                                  const ShapeSurface& target, int x0, int y0,
+                                  bool writeTransparent) {
+    ShapeDecodeResult result;
+    ShapeRunReader reader(codes);
+    ShapeRun run;
+    int64_t x = x0, y = y0;
+    // Marks the span [x, x + n) of the current row as placed and returns the
+    // part of it that lies inside the surface.
+    auto clip = [&](int n, int64_t& from, int64_t& to) {
+        from = std::max<int64_t>(x, 0);
+        to = std::min<int64_t>(x + n, target.width);
+        if (y < 0 || y >= target.height || from >= to) return false;
+        result.extentColumns = std::max(result.extentColumns, int(to));
+        result.extentRows = std::max(result.extentRows, int(y) + 1);
+        return true;
+    };
+    while (result.rowsDecoded < rowCount) {
+        if (!reader.Next(run)) {
+            result.truncated = true;
+            break;
+        }
+        int64_t from, to;
+        switch (run.kind) {
+        case ShapeRun::EndOfRow:
+            ++result.rowsDecoded;
+            ++y;
+            x = x0;
+            continue;
+        case ShapeRun::Skip:
+            if (clip(run.count, from, to) && writeTransparent)
+                for (int64_t i = from; i < to; ++i)
+                    target.At(int(i), int(y)) = kShapeTransparent;
+            break;
+        case ShapeRun::Repeat:
+            if (clip(run.count, from, to))
+                for (int64_t i = from; i < to; ++i)
+                    target.At(int(i), int(y)) = run.value;
+            break;
+        case ShapeRun::Literal:
+            if (clip(run.count, from, to))
+                for (int64_t i = from; i < to; ++i)
+                    target.At(int(i), int(y)) = run.pixels[i - x];
+            break;
+        }
+        x += run.count;
+    }
+    result.codeBytes = reader.Position();
+    return result;
+}
+
+std::optional<ShapeArchive> ShapeArchive::Parse(std::span<const uint8_t> bytes,
+                                                std::string& error) {
+    if (bytes.size() < kShapeIndexStart) {
+        error = "The sprite archive is too short for its signature and image count.";
+        return std::nullopt;
+    }
+    const int32_t count = static_cast<int32_t>(ReadLe32(bytes.data() + 4));
+    if (count < 0) {
+        error = "The sprite archive's image count is negative (" + std::to_string(count) + ").";
+        return std::nullopt;
+    }
+    if (kShapeIndexStart + uint64_t(count) * kShapeEntrySize > bytes.size()) {
+        error = "The sprite archive's index of " + std::to_string(count) +
+                " images runs past the end of the file.";
+        return std::nullopt;
+    }
+    ShapeArchive archive;
+    archive.bytes_ = bytes;
+    archive.entries_.resize(std::size_t(count));
+    for (int32_t k = 0; k < count; ++k) {
+        const uint8_t* e = bytes.data() + kShapeIndexStart + std::size_t(k) * kShapeEntrySize;
+        archive.entries_[std::size_t(k)] = {ReadLe32(e), ReadLe32(e + 4)};
+    }
+    return archive;
+}
+
+std::optional<ShapeImageHeader> ShapeArchive::FrameHeader(int k, std::string& error) const {
+    if (k < 0 || k >= FrameCount()) {
+        error = "Image " + std::to_string(k) + " is not in the archive of " +
+                std::to_string(FrameCount()) + " images.";
+        return std::nullopt;
+    }
+    const uint64_t offset = entries_[std::size_t(k)].imageOffset;
+    if (offset + kShapeImageHeaderSize > bytes_.size()) {
+        error = "Image " + std::to_string(k) + " lies outside the archive (offset " +
+                std::to_string(offset) + ").";
+        return std::nullopt;
+    }
+    return ReadShapeImageHeader(bytes_.data() + offset);
+}
+
+std::span<const uint8_t> ShapeArchive::FrameCodes(int k) const {
+    if (k < 0 || k >= FrameCount()) return {};
+    const uint64_t start = uint64_t(entries_[std::size_t(k)].imageOffset) + kShapeImageHeaderSize;
+    if (start >= bytes_.size()) return {};
+    return bytes_.subspan(std::size_t(start));
+}
+
+bool ShapeArchive::FramePalette(int k, std::vector<ShapePaletteEntry>& out,
+                                std::string& error) const {
+    out.clear();
+    if (k < 0 || k >= FrameCount()) {
+        error = "Image " + std::to_string(k) + " is not in the archive.";
+        return false;
+    }
+    const ShapeIndexEntry& entry = entries_[std::size_t(k)];
+    if (!entry.HasPalette()) {
+        error = "Image " + std::to_string(k) + " has no palette block.";
+        return false;
+    }
+    const uint64_t offset = entry.paletteOffset;
+    if (offset + 4 > bytes_.size()) {
+        error = "The palette block of image " + std::to_string(k) + " lies outside the archive.";
+        return false;
+    }
+    const int32_t count = static_cast<int32_t>(ReadLe32(bytes_.data() + offset));
+    if (count < 0) {
+        error = "The palette block of image " + std::to_string(k) + " has a negative count.";
+        return false;
+    }
+    const uint64_t available = (bytes_.size() - offset - 4) / 4;
+    const uint64_t n = std::min<uint64_t>(uint64_t(count), available);
+    out.reserve(std::size_t(n));
+    for (uint64_t i = 0; i < n; ++i) {
+        const uint8_t* p = bytes_.data() + offset + 4 + i * 4;
+        out.push_back({p[0], p[1], p[2], p[3]});
+    }
+    if (n < uint64_t(count)) {
+        error = "The palette block of image " + std::to_string(k) + " is cut short.";
+        return false;
+    }
+    return true;
+}
+
+std::optional<ShapeDecodeResult> ShapeArchive::DecodeFrame(int k, const ShapeSurface& target,
+                                                           int x0, int y0,
+                                                           std::string& error) const {
+    std::optional<ShapeImageHeader> header = FrameHeader(k, error);
+    if (!header) return std::nullopt;
+    return DecodeShapeRows(FrameCodes(k), header->StoredRows(), target, x0, y0);
+}
+
+void EncodeShapeRow(const uint8_t* pixels, int count, std::vector<uint8_t>& out) {
+    const std::size_t rowStart = out.size();
+    // Pixels past the row's end read as transparent, which never equals an
+    // opaque pixel in the look-ahead for repeat runs.
+    auto at = [&](int i) { return i < count ? pixels[i] : kShapeTransparent; };
+    int i = 0;
+    while (i < count) {
+        const uint8_t v = at(i);
+        if (v == kShapeTransparent) {
+            const std::size_t start = out.size();
+            int n = 0;
+            while (n < 255 && i < count && at(i) == kShapeTransparent)
+                ++n, ++i;
+            out.push_back(1);
+            out.push_back(uint8_t(n));
+            // The row's trailing transparency is said by the row end alone,
+            // unless the row holds nothing else.
+            if (i >= count && start > rowStart) out.resize(start);
+        } else if (at(i + 1) == v && at(i + 2) == v) {
+            int code = 2;
+            ++i;
+            while (i < count && at(i) == v && code < 254)
+                code += 2, ++i;
+            out.push_back(uint8_t(code));
+            out.push_back(v);
+        } else {
+            const std::size_t start = out.size();
+            out.push_back(0);
+            int code = 1;
+            while (i < count && code < 255) {
+                const uint8_t w = at(i);
+                if (w == kShapeTransparent || (at(i + 1) == w && at(i + 2) == w)) break;
+                out.push_back(w);
+                code += 2;
+                ++i;
+            }
+            out[start] = uint8_t(code);
+        }
+    }
+    out.push_back(0);
+}
+
+ShapeFrame EncodeShapeFrame(const uint8_t* pixels, int width, int height) {
+    ShapeFrame frame;
+    frame.header.width = uint16_t(std::clamp(width, 1, 65536) - 1);
+    frame.header.height = uint16_t(std::clamp(height, 1, 65536) - 1);
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (pixels[std::size_t(y) * width + x] != kShapeTransparent) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) {
+        // Nothing opaque: one transparent pixel keeps the box and the rows
+        // readable by every reader.
+        frame.rows = {1, 1, 0};
+        return frame;
+    }
+    frame.header.left = left;
+    frame.header.top = top;
+    frame.header.right = right;
+    frame.header.bottom = bottom;
+    for (int y = top; y <= bottom; ++y)
+        EncodeShapeRow(pixels + std::size_t(y) * width + left, right - left + 1, frame.rows);
+    return frame;
+}
+
+std::optional<std::vector<uint8_t>>
+BuildShapeArchive(const std::vector<ShapeFrame>& frames,
+                  const std::vector<std::vector<ShapePaletteEntry>>& palettes, std::string& error) {
+    uint64_t size = kShapeIndexStart + uint64_t(frames.size()) * kShapeEntrySize;
+    std::vector<uint64_t> imageOffsets, paletteOffsets;
+    for (const ShapeFrame& f : frames) {
+        if (f.palette < -1 || f.palette >= int(palettes.size())) {
+            error = "An image names palette block " + std::to_string(f.palette) +
+                    ", which the archive does not have.";
+            return std::nullopt;
+        }
+        imageOffsets.push_back(size);
+        size += kShapeImageHeaderSize + f.rows.size();
+    }
+    for (const auto& p : palettes) {
+        paletteOffsets.push_back(size);
+        size += 4 + 4 * uint64_t(p.size());
+    }
+    if (size > uint64_t(std::numeric_limits<int32_t>::max()) ||
+        frames.size() > std::size_t(std::numeric_limits<int32_t>::max())) {
+        error = "The sprite archive would be too large.";
+        return std::nullopt;
+    }
+    std::vector<uint8_t> out;
+    out.reserve(std::size_t(size));
+    out.insert(out.end(), {'1', '.', '1', '0'});
+    AppendLe32(out, uint32_t(frames.size()));
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        AppendLe32(out, uint32_t(imageOffsets[k]));
+        const int p = frames[k].palette;
+        AppendLe32(out, p < 0 ? 0u : uint32_t(paletteOffsets[std::size_t(p)]));
+    }
+    for (const ShapeFrame& f : frames) {
+        AppendShapeImageHeader(out, f.header);
+        out.insert(out.end(), f.rows.begin(), f.rows.end());
+    }
+    for (const auto& p : palettes) {
+        AppendLe32(out, uint32_t(p.size()));
+        for (const ShapePaletteEntry& e : p)
+            out.insert(out.end(), {e.index, e.red, e.green, e.blue});
+    }
+    return out;
+}
+
+bool WriteShapeArchive(const std::filesystem::path& file, const std::vector<ShapeFrame>& frames,
+                       const std::vector<std::vector<ShapePaletteEntry>>& palettes,
+                       std::string& error) {
+    std::optional<std::vector<uint8_t>> bytes = BuildShapeArchive(frames, palettes, error);
+    if (!bytes) return false;
+    if (!WriteFileAtomic(file, *bytes)) {
+        error = "Could not write " + file.string() + ".";
+        return false;
+    }
+    return true;
+}
+
+} // namespace zr

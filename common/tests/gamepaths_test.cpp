@@ -1,0 +1,43 @@
+#include "common/gamepaths.h"
+#include "common/safefile.h"
+#include "common/testsupport/tempdir.h"
+
+#include <gtest/gtest.h>
+
+TEST(GamePaths, MatchesComponentsWithoutCase) {
+    zrtest::TempDir dir;
+    dir.Write("Game Data/OOBs/zrob012.obf", "x");
+    const auto root = dir.path();
+    struct Case {
+        const char* relative;
+        const char* expected;
+    } cases[] = {
+        {"\\game data\\oobs\\ZROB012.OBF", "Game Data/OOBs/zrob012.obf"},
+        {"game data/oobs/zrob012.obf", "Game Data/OOBs/zrob012.obf"},
+        {"GAME DATA\\new\\file.txt", "Game Data/new/file.txt"},     // missing part keeps its name
+        {"game data\\..\\..\\etc\\passwd", "Game Data/etc/passwd"}, // never leaves the folder
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zr::ResolvePath(root, c.relative), root / c.expected) << c.relative;
+}
+
+TEST(SafeFile, AtomicWriteReplacesWholeOrNothing) {
+    zrtest::TempDir dir;
+    auto file = dir.Write("a.bin", "old");
+    ASSERT_TRUE(zr::WriteFileAtomic(file, std::vector<uint8_t>{'n', 'e', 'w'}));
+    EXPECT_EQ(zrtest::ReadText(file), "new");
+    EXPECT_FALSE(zr::WriteFileAtomic(dir.path() / "missing/a.bin", "x", 1));
+    // No temporary files are left behind.
+    int count = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.path()))
+        (void)e, ++count;
+    EXPECT_EQ(count, 1);
+}
+
+TEST(SafeFile, ReadIsBoundedByCapacity) {
+    zrtest::TempDir dir;
+    auto file = dir.Write("a.bin", "12345");
+    EXPECT_TRUE(zr::ReadFileBytes(file, 5).has_value());
+    EXPECT_FALSE(zr::ReadFileBytes(file, 4).has_value());
+    EXPECT_FALSE(zr::ReadFileBytes(dir.path() / "none", 100).has_value());
+}

@@ -1,0 +1,286 @@
+#include "common/safefile.h"
+#include "common/shapefile.h"
+#include "common/testsupport/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace zr;
+
+namespace {
+
+std::vector<uint8_t> Repeat(int n, uint8_t v) {
+    return std::vector<uint8_t>(std::size_t(n), v);
+}
+
+std::vector<uint8_t> Concat(std::initializer_list<std::vector<uint8_t>> parts) {
+    std::vector<uint8_t> out;
+    for (const auto& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+std::vector<uint8_t> Ramp(int n, uint8_t first) {
+    std::vector<uint8_t> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(uint8_t((first + i) % 250));
+    return out;
+}
+
+// A canvas of width x height with runs, literals and holes, from a fixed seed.
+std::vector<uint8_t> MakeCanvas(int width, int height, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::vector<uint8_t> px(std::size_t(width) * height, kShapeTransparent);
+    for (int y = 1; y < height - 1; ++y)
+        for (int x = 0; x < width;) {
+            int len = 1 + int(rng() % 9);
+            int kind = int(rng() % 3);
+            uint8_t v = uint8_t(rng() % 255);
+            for (int i = 0; i < len && x < width; ++i, ++x)
+                px[std::size_t(y) * width + x] = kind == 0   ? kShapeTransparent
+                                                 : kind == 1 ? v
+                                                             : uint8_t(rng() % 255);
+        }
+    return px;
+}
+
+std::vector<uint8_t> Decode(const ShapeArchive& a, int k, int width, int height) {
+    std::vector<uint8_t> out(std::size_t(width) * height, kShapeTransparent);
+    ShapeSurface s{out.data(), width, height, 1, width};
+    std::string error;
+    auto h = a.FrameHeader(k, error);
+    EXPECT_TRUE(h) << error;
+    auto r = a.DecodeFrame(k, s, h->left, h->top, error);
+    EXPECT_TRUE(r && !r->truncated);
+    return out;
+}
+
+} // namespace
+
+TEST(ShapeFile, RowCodesFollowTheWriterRules) {
+    const uint8_t T = kShapeTransparent;
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> row;
+        std::vector<uint8_t> codes;
+    } cases[] = {
+        {"ten equal pixels", Repeat(10, 7), {20, 7, 0}},
+        {"200 equal pixels", Repeat(200, 9), {254, 9, 146, 9, 0}},
+        {"130 different pixels", Ramp(130, 0),
+         Concat({{255}, Ramp(127, 0), {7}, Ramp(3, 127), {0}})},
+        {"two equal then another", {5, 5, 6}, {7, 5, 5, 6, 0}},
+        {"literal up to three equal", {1, 2, 3, 3, 3}, {5, 1, 2, 6, 3, 0}},
+        {"trailing transparency is the row end", {4, 5, T, T, T}, {5, 4, 5, 0}},
+        {"leading transparency is a skip", {T, T, 4, 4, 4}, {1, 2, 6, 4, 0}},
+        {"row without opaque pixels", Repeat(40, T), {1, 40, 0}},
+        {"wide transparent row keeps one run", Repeat(300, T), {1, 255, 0}},
+        {"255 transparent inside a row",
+         Concat({{3}, Repeat(255, T), {3}}),
+         {3, 3, 1, 255, 3, 3, 0}},
+        {"256 transparent inside a row",
+         Concat({{3}, Repeat(256, T), {3}}),
+         {3, 3, 1, 255, 1, 1, 3, 3, 0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> out;
+        EncodeShapeRow(c.row.data(), int(c.row.size()), out);
+        EXPECT_EQ(out, c.codes) << c.what;
+    }
+}
+
+TEST(ShapeFile, ArchiveReadsBackFrameForFrame) {
+    std::vector<std::pair<int, int>> sizes = {{1, 1}, {17, 3}, {31, 9}, {129, 5}, {301, 4}};
+    std::vector<std::vector<uint8_t>> canvases;
+    std::vector<ShapeFrame> frames;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        canvases.push_back(MakeCanvas(sizes[i].first, sizes[i].second, unsigned(i + 1)));
+        frames.push_back(EncodeShapeFrame(canvases.back().data(), sizes[i].first, sizes[i].second));
+        frames.back().palette = i == 1 ? 0 : i == 3 ? 1 : -1;
+    }
+    std::vector<std::vector<ShapePaletteEntry>> palettes = {
+        {{0, 63, 0, 1}, {200, 10, 20, 30}},
+        {{255, 1, 2, 3}},
+    };
+
+    zrtest::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(WriteShapeArchive(dir.path() / "set.shp", frames, palettes, error)) << error;
+    auto bytes = ReadFileBytes(dir.path() / "set.shp", 1 << 20);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->begin() + 4), "1.10");
+    auto archive = ShapeArchive::Parse(*bytes, error);
+    ASSERT_TRUE(archive) << error;
+    ASSERT_EQ(archive->FrameCount(), int(frames.size()));
+
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+        auto [w, h] = sizes[k];
+        auto header = archive->FrameHeader(int(k), error);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->CanvasWidth(), w);
+        EXPECT_EQ(header->CanvasHeight(), h);
+        EXPECT_EQ(Decode(*archive, int(k), w, h), canvases[k]) << "frame " << k;
+    }
+    // Palette blocks come back in their 6-bit units and widen to 8 bits.
+    std::vector<ShapePaletteEntry> block;
+    EXPECT_FALSE(archive->FramePalette(0, block, error));
+    ASSERT_TRUE(archive->FramePalette(1, block, error)) << error;
+    ASSERT_EQ(block.size(), 2u);
+    EXPECT_EQ(block[1].index, 200);
+    EXPECT_EQ(block[1].blue, 30);
+    std::array<PaletteEntry, 256> pal{};
+    ApplyShapePalette(block, pal);
+    EXPECT_EQ(pal[0].r, 252);
+    EXPECT_EQ(pal[200].g, 80);
+    ASSERT_TRUE(archive->FramePalette(3, block, error));
+    EXPECT_EQ(block[0].index, 255);
+
+    // A frame that names a block the archive does not have is refused.
+    frames[0].palette = 5;
+    EXPECT_FALSE(BuildShapeArchive(frames, palettes, error));
+}
+
+TEST(ShapeFile, FullyTransparentCanvasStaysReadable) {
+    std::vector<uint8_t> canvas = Repeat(12, kShapeTransparent);
+    ShapeFrame f = EncodeShapeFrame(canvas.data(), 4, 3);
+    EXPECT_EQ(f.header.StoredRows(), 1);
+    std::string error;
+    auto bytes = BuildShapeArchive({f}, {}, error);
+    auto archive = ShapeArchive::Parse(*bytes, error);
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(Decode(*archive, 0, 4, 3), canvas);
+}
+
+TEST(ShapeFile, DecodeIsClippedToTheSurface) {
+    std::vector<uint8_t> canvas = MakeCanvas(40, 30, 7);
+    for (auto& p : canvas)
+        if (p == kShapeTransparent) p = 1; // a fully opaque frame
+    std::string error;
+    auto bytes = BuildShapeArchive({EncodeShapeFrame(canvas.data(), 40, 30)}, {}, error);
+    auto archive = ShapeArchive::Parse(*bytes, error);
+    ASSERT_TRUE(archive);
+
+    // A 10 x 8 surface inside a guarded buffer, the frame placed so that it
+    // overhangs every edge in turn.
+    const int W = 10, H = 8, guard = 64;
+    for (auto [x0, y0] : {std::pair{-35, -25}, {5, 4}, {-3, 6}, {8, -20}, {100, 100}}) {
+        std::vector<uint8_t> buf(guard + W * H + guard, 0xAB);
+        ShapeSurface s{buf.data() + guard, W, H, 1, W};
+        std::fill(buf.begin() + guard, buf.end() - guard, 0);
+        auto r = archive->DecodeFrame(0, s, x0, y0, error);
+        ASSERT_TRUE(r);
+        for (int i = 0; i < guard; ++i) {
+            ASSERT_EQ(buf[std::size_t(i)], 0xAB);
+            ASSERT_EQ(buf[buf.size() - 1 - std::size_t(i)], 0xAB);
+        }
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                int cx = x - x0, cy = y - y0;
+                uint8_t want = cx >= 0 && cy >= 0 && cx < 40 && cy < 30
+                                   ? canvas[std::size_t(cy) * 40 + cx]
+                                   : 0;
+                ASSERT_EQ(s.At(x, y), want) << x0 << "," << y0 << " at " << x << "," << y;
+            }
+    }
+    // A column-major target (the editor's buffer layout) gets the same pixels.
+    std::vector<uint8_t> cols(40 * 30, 0);
+    ShapeSurface byColumn{cols.data(), 40, 30, 30, 1};
+    auto r = archive->DecodeFrame(0, byColumn, 0, 0, error);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->extentColumns, 40);
+    EXPECT_EQ(r->extentRows, 30);
+    EXPECT_EQ(byColumn.At(39, 2), canvas[2 * 40 + 39]);
+}
+
+TEST(ShapeFile, DamagedArchivesAreRefused) {
+    std::vector<uint8_t> canvas = MakeCanvas(9, 6, 3);
+    ShapeFrame f = EncodeShapeFrame(canvas.data(), 9, 6);
+    f.palette = 0;
+    std::string error;
+    const std::vector<uint8_t> good = *BuildShapeArchive({f}, {{{1, 2, 3, 4}}}, error);
+    const uint32_t imageAt = ReadLe32(good.data() + 8);
+    const uint32_t paletteAt = ReadLe32(good.data() + 12);
+
+    struct Case {
+        const char* what;
+        std::size_t at;
+        uint32_t value;
+    } cases[] = {
+        {"negative count", 4, 0xFFFFFFFFu},
+        {"index past the end", 4, 5000},
+    };
+    for (const Case& c : cases) {
+        auto bytes = good;
+        WriteLe32(bytes.data() + c.at, c.value);
+        EXPECT_FALSE(ShapeArchive::Parse(bytes, error)) << c.what;
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_FALSE(ShapeArchive::Parse(std::span(good.data(), 7), error));
+
+    // Offsets that point outside the data are refused when used.
+    auto bytes = good;
+    WriteLe32(bytes.data() + 8, uint32_t(bytes.size()) - 10);
+    WriteLe32(bytes.data() + 12, 0xFFFFFFF0u); // below 1 as a signed number: no block
+    auto a = ShapeArchive::Parse(bytes, error);
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(a->FrameHeader(0, error));
+    EXPECT_FALSE(a->FrameHeader(1, error));
+    std::vector<ShapePaletteEntry> block;
+    EXPECT_FALSE(a->FramePalette(0, block, error));
+    WriteLe32(bytes.data() + 12, uint32_t(bytes.size()) - 2);
+    a = ShapeArchive::Parse(bytes, error);
+    EXPECT_FALSE(a->FramePalette(0, block, error));
+    // A palette count larger than the block.
+    bytes = good;
+    WriteLe32(bytes.data() + paletteAt, 1000);
+    a = ShapeArchive::Parse(bytes, error);
+    EXPECT_FALSE(a->FramePalette(0, block, error));
+    EXPECT_EQ(block.size(), 1u);
+
+    // Every cut of the file parses or fails cleanly; decoding what is left
+    // stops at the end of the data and says so.
+    std::vector<uint8_t> surface(9 * 6);
+    ShapeSurface s{surface.data(), 9, 6, 1, 9};
+    for (std::size_t n = 0; n < good.size(); ++n) {
+        std::vector<uint8_t> cut(good.begin(), good.begin() + std::ptrdiff_t(n));
+        auto part = ShapeArchive::Parse(cut, error);
+        if (!part) continue;
+        auto r = part->DecodeFrame(0, s, 0, 0, error);
+        if (n < imageAt + kShapeImageHeaderSize) {
+            EXPECT_FALSE(r) << n;
+        } else if (n < paletteAt) {
+            EXPECT_TRUE(r && r->truncated) << n;
+        }
+        part->FramePalette(0, block, error);
+    }
+}
+
+TEST(ShapeFile, RandomBytesNeverReadOutsideTheData) {
+    // Archives whose index is sound but whose offsets, headers and codes are
+    // noise: every access either fails with a message or stays in bounds.
+    std::mt19937 rng(12345);
+    std::vector<uint8_t> surface(64 * 48);
+    ShapeSurface s{surface.data(), 64, 48, 1, 64};
+    for (int round = 0; round < 300; ++round) {
+        const int count = int(rng() % 6);
+        std::vector<uint8_t> bytes(8 + 8 * std::size_t(count) + rng() % 400);
+        for (auto& b : bytes)
+            b = uint8_t(rng());
+        bytes[0] = '1', bytes[1] = '.', bytes[2] = '1', bytes[3] = '0';
+        WriteLe32(bytes.data() + 4, uint32_t(count));
+        for (int k = 0; k < count; ++k) // mostly inside the file, sometimes not
+            WriteLe32(bytes.data() + 8 + 8 * k, uint32_t(rng() % (bytes.size() + 40)));
+        std::string error;
+        auto a = ShapeArchive::Parse(bytes, error);
+        ASSERT_TRUE(a) << error;
+        for (int k = 0; k < count; ++k) {
+            auto header = a->FrameHeader(k, error);
+            if (!header) continue;
+            auto r = a->DecodeFrame(k, s, header->left % 100, header->top % 100, error);
+            ASSERT_TRUE(r);
+            EXPECT_LE(r->codeBytes, a->FrameCodes(k).size());
+            std::vector<ShapePaletteEntry> block;
+            a->FramePalette(k, block, error);
+        }
+    }
+}

@@ -1,0 +1,3 @@
+#include "campaign/rules/leaderpopup.h"
+
+void ShowLeaderChangePopup(int, int, int, int) {}

@@ -1,0 +1,11 @@
+// Loading a game file of any kind: the tables are read whole and checked
+// (ReadGameFileTables), then each kind restores what it needs: units rebuilt
+// from their orders of battle, a scenario's formations, a campaign battle's
+// side alignment, a PBEM game's security block.
+#pragma once
+
+#include "common/savecontainer.h"
+
+// 1 when the file was read and restored; 0, every table as it was, when it
+// was refused (see ReadGameFileTables).
+int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list);

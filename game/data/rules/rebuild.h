@@ -1,0 +1,17 @@
+// Taking a unit off the map, and rebuilding units and formations after a
+// game file is loaded: the parts of the unit and formation tables that call
+// the rules of combat, orders, purchase and campaigns.
+#pragma once
+
+// Frees the slot and takes the unit and its effect off the map; a lost
+// headquarters is replaced.
+void RemoveUnitFromMap(int unit);
+// The unit's leader is gone: its formations take their first fighting unit
+// as headquarters (`popup`: tell the player of the new leader).
+void ReplaceLostHq(int unit, bool popup);
+// Every unit in use is rebuilt from its order of battle, then the ID tags
+// are placed again.
+void RebuildUnitsFromOob(bool full);
+// A loaded scenario's formations: every unit leads itself, numbers are made
+// unique per side, higher headquarters checked, headquarters reassigned.
+void RebuildFormations();

@@ -1,0 +1,14 @@
+// Small rules about units that several parts of the game share.
+#pragma once
+
+bool CanCallArtillery(int unit);
+// True when the weapon in the firer's slot may engage the target (a unit,
+// or any other index for a hex or object target).
+bool CanEngageAirborne(int firer, int target, int slot);
+// How many priority target hexes the side may register, at most 10.
+int PriorityTargetLimit(int side);
+void ResetUnitOrders(int unit, bool clearTargeters);
+void RecrewAbandonedVehicles(int unit);
+bool DemolitionAtHex(int side, int x, int y);
+// The unit's cost adjusted for its morale and experience; at least 1.
+int UnitCost(int unit);

@@ -1,0 +1,459 @@
+#include "data/screens/saveloadscreens.h"
+
+#include "data/battleoptions.h"
+#include "data/commentfile.h"
+#include "data/gamefilekinds.h"
+#include "data/pbemstore.h"
+#include "data/rules/gameload.h"
+#include "data/savechunks.h"
+#include "data/savetables.h"
+#include "data/usercampaign.h"
+#include "platform/backend.h"
+#include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/palcycle.h"
+#include "platform/random.h"
+#include "platform/sal.h"
+#include "platform/screenlayout.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/prompts.h"
+#include "platform/toolkit/startup.h"
+#include "platform/toolkit/statusline.h"
+#include "shell/core/servicedates.h"
+#include "shell/screens/mainmenulists.h"
+#include "shell/screens/shellscreens.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int16_t kPreviousId = 100;
+constexpr int16_t kNextId = 101;
+constexpr int16_t kFirstRowId = 2;
+constexpr int kLastPageStart = 975;
+constexpr int kLastPbemPageStart = 225;
+constexpr int kTitleLimit = 33; // the line editor keeps 32 characters
+constexpr int kSavedTitleCut = 34;
+
+constexpr int32_t kListPhotos[22][3] = {
+    {16, 21, 50},          {24, 55, 63},          {6003, 6014, 6019},    {6047, 6049, 6050},
+    {6062, 6065, 6068},    {11001, 11005, 11008}, {11012, 11015, 11021}, {11028, 11029, 11038},
+    {11039, 11040, 11027}, {11054, 11064, 11065}, {11051, 11056, 11058}, {11042, 11043, 11045},
+    {12001, 12002, 12003}, {12012, 12013, 12039}, {12016, 12017, 12020}, {12028, 12050, 12052},
+    {12060, 12063, 12004}, {12047, 12048, 12049}, {12043, 12044, 12041}, {13027, 13030, 13063},
+    {12176, 938, 946},     {12183, 12182, 400},
+};
+
+// The second photograph at (80, 105), the third at (80, 200), the first at
+// (80, 295) of the page.
+void DrawPhotoSet(int set) {
+    int32_t photos[3];
+    ListPhotoSet(set, photos);
+    int32_t ox = 0, oy = 0;
+    GetScreenOrigin(ox, oy);
+    ShowUnitPhoto(photos[1], ox + 80, oy + 105);
+    ShowUnitPhoto(photos[2], ox + 80, oy + 200);
+    ShowUnitPhoto(photos[0], ox + 80, oy + 295);
+}
+
+// The start of a title cut to `capacity` - 1 characters.
+void CopyCut(char* out, std::size_t capacity, const char* title) {
+    const std::size_t n = strnlen(title, capacity - 1);
+    std::memcpy(out, title, n);
+    out[n] = '\0';
+}
+
+// What a save or load list screen is.
+enum class SlotScreen { SaveGame, SavePbem, SaveMap, LoadMap, SaveScenario, SaveTournament };
+
+struct SlotScreenLayout {
+    const char* title;
+    int16_t titleX;
+    const char *previous, *next, *exit;
+    int16_t previousX, nextX, exitX;
+    int lastPageStart;
+};
+
+// By screen, in the order of SlotScreen.
+constexpr SlotScreenLayout kLayouts[6] = {
+    {"SAVE GAME LIST", 396, "PREVIOUS", "NEXT", "EXIT", 333, 470, 95, kLastPageStart},
+    {"PBEM GAME LIST", 396, "PREVIOUS", "NEXT", "EXIT", 333, 470, 95, kLastPbemPageStart},
+    {"SAVE MAP LIST", 400, "PREVIOUS", "NEXT", "EXIT", 333, 470, 95, kLastPageStart},
+    {"LOAD MAP LIST ", 400, "Previous", "Next", "Exit", 333, 470, 110, kLastPageStart},
+    {"SCENARIO SAVE LIST", 380, "PREVIOUS", "NEXT", "EXIT", 333, 196, 470, kLastPageStart},
+    {"TOURNAMENT SCENARIO SAVE LIST", 320, "PREVIOUS", "NEXT", "EXIT", 333, 196, 470,
+     kLastPageStart},
+};
+
+const SlotScreenLayout& LayoutOf(SlotScreen s) {
+    return kLayouts[static_cast<int>(s)];
+}
+
+// The title a row of a save or load list shows.
+void RowTitle(SlotScreen s, int slot, char* out, std::size_t size) {
+    const char* title = "";
+    switch (s) {
+    case SlotScreen::SaveGame:
+    case SlotScreen::SavePbem:
+        ReadSaveComment(slot, s == SlotScreen::SavePbem);
+        title = gSaveComment;
+        break;
+    case SlotScreen::SaveMap:
+    case SlotScreen::LoadMap:
+        ReadMapComment(slot);
+        title = gMapComment;
+        break;
+    case SlotScreen::SaveScenario:
+        ReadScenarioComment(slot);
+        title = gScenarioComment;
+        break;
+    case SlotScreen::SaveTournament:
+        ReadTournamentComment(slot);
+        title = gTournamentComment;
+        break;
+    }
+    std::snprintf(out, size, "%s", title[0] ? title : "-- Empty --");
+}
+
+void DrawSlotScreen(SlotScreen s, int page, int photoSet) {
+    const SlotScreenLayout& l = LayoutOf(s);
+    int32_t ox = 0, oy = 0;
+    SetupCentredWindows(ox, oy);
+    gCurrentPane = 5;
+    ShowSoleMenu(&gMenu);
+    ShowGraphicsPicture("BIGLCD.SHP");
+    UseButtonSheet("BATTLE.SHP");
+    ClearButtonHelp();
+    SetPageStatusPane();
+    gTextBackground = -1;
+    SetCurrentFont(gFontButton);
+    CreateButtonMenu(&gMenu, 110, 330, -1, "");
+    SetTextInk(14);
+    PrintAt(l.titleX, 45, "%s", l.title);
+    SetTextInk(13);
+    gButtonStyleTemplate = {1, 0, 0, 0, 0, 0, nullptr};
+    const int16_t field = 600 - 333;
+    for (int i = 0; i < kSlotRows; ++i) {
+        const int slot = page + i;
+        const int16_t y = int16_t(70 + 14 * i);
+        PrintAt(300, y, "%3.3d", slot);
+        char title[kCommentFileSize];
+        RowTitle(s, slot, title, sizeof title);
+        FitToWidth(title, field);
+        AddTextButtonAt(int16_t(kFirstRowId + i), 333, y, &gMenu, "%s", title);
+    }
+    gButtonStyleTemplate = {};
+    if (page > 0) {
+        AddShapeButton(&gMenu, kPreviousId, l.previousX, 423, gButtonSheet, 8, "%s", l.previous);
+        SetButtonHelp(kPreviousId, "Show previous part of list");
+    }
+    if (page < l.lastPageStart) {
+        AddShapeButton(&gMenu, kNextId, l.nextX, 423, gButtonSheet, 8, "%s", l.next);
+        SetButtonHelp(kNextId, "Show next part of list");
+    }
+    AddShapeButton(&gMenu, kEscapeId, l.exitX, 423, gButtonSheet, 8, "%s", l.exit);
+    SetButtonHelp(kEscapeId, "Leave this list [Esc]");
+    DrawPhotoSet(photoSet);
+    SetTextInk(10);
+    PresentBackBuffer();
+}
+
+// Asks for a title in the input pane; false when it came back empty.
+bool EditTitle(const char* question, char* buffer) {
+    SetTextInk(13);
+    PrintAt(60, 70, "%s", question);
+    int32_t ox = 0, oy = 0;
+    GetScreenOrigin(ox, oy);
+    const int pane =
+        OpenTempPane(int16_t(ox + 50), int16_t(oy + 85), int16_t(ox + 270), int16_t(oy + 99));
+    if (pane < 0) return false;
+    GfxFill(gPaneTable[pane], 15);
+    const int32_t savedPane = gCurrentPane;
+    gCurrentPane = pane;
+    SetTextInk(0);
+    gLastKey = 0;
+    EditLineAt(pane, buffer, 0, kTitleLimit, 2, 1);
+    SetTextInk(10);
+    gCurrentPane = savedPane;
+    CloseTempPane(pane);
+    gLastKey = 0;
+    return buffer[0] != '\0';
+}
+
+// What choosing a slot does; true when the screen closes.
+bool ChooseSlot(SlotScreen s, int slot, int& result) {
+    char title[kPromptBufferSize] = {};
+    switch (s) {
+    case SlotScreen::SaveGame:
+    case SlotScreen::SavePbem: {
+        const int pbem = s == SlotScreen::SavePbem;
+        ReadSaveComment(slot, pbem);
+        CopyCut(title, kSavedTitleCut + 1, gSaveComment);
+        const std::size_t n = std::strlen(title);
+        // A generated title (ending in character 1) is made afresh.
+        if (n == 0 || title[n - 1] == 1) MakeSaveGameName(title, kSavedTitleCut + 1);
+        if (!EditTitle("INPUT A NAME FOR YOUR SAVE FILE\n", title)) return false;
+        gGameSlot = int16_t(slot);
+        int ok;
+        if (pbem) {
+            UpdatePbemCounters(slot, 1, 0, 0);
+            const SaveChunkList list = PbemGameChunkList();
+            ok = WriteGameFile(kSaveKindPbemGame, slot, 0, &list);
+        } else {
+            const SaveChunkList list = SavedGameChunkList();
+            ok = WriteGameFile(kSaveKindSavedGame, slot, 0, &list);
+        }
+        if (!ok) return false;
+        std::memset(gSaveComment, 0, sizeof gSaveComment);
+        std::snprintf(gSaveComment, sizeof gSaveComment, "%s", title);
+        WriteSaveComment(slot, pbem);
+        return true;
+    }
+    case SlotScreen::SaveMap: {
+        ReadMapComment(slot);
+        CopyCut(title, kTitleLimit, gMapComment);
+        if (!title[0]) std::snprintf(title, kTitleLimit, "Map %d", slot);
+        if (!EditTitle("INPUT A NAME FOR YOUR MAP FILE\n", title)) return false;
+        const SaveChunkList list = MapSaveChunkList();
+        if (!WriteGameFile(kSaveKindMap, slot, 0, &list)) return false;
+        std::memset(gMapComment, 0, sizeof gMapComment);
+        std::snprintf(gMapComment, sizeof gMapComment, "%s", title);
+        WriteMapComment(slot);
+        return true;
+    }
+    case SlotScreen::LoadMap: {
+        // The list closes whether or not the map could be read.
+        const SaveChunkList list = MapLoadChunkList();
+        result = ReadGameFile(kSaveKindMap, slot, 0, &list);
+        return true;
+    }
+    case SlotScreen::SaveScenario: {
+        ReadScenarioComment(slot);
+        CopyCut(title, kTitleLimit, gScenarioComment);
+        if (!EditTitle("INPUT A NAME FOR YOUR SCENARIO\n", title)) return false;
+        if (!WriteGameFile(kSaveKindScenario, slot, 0, nullptr)) return false;
+        std::memset(gScenarioComment, 0, sizeof gScenarioComment);
+        std::snprintf(gScenarioComment, sizeof gScenarioComment, "%s", title);
+        WriteScenarioComment(slot);
+        return true;
+    }
+    case SlotScreen::SaveTournament:
+        ReadTournamentComment(slot);
+        CopyCut(title, kTitleLimit, gTournamentComment);
+        if (!EditTitle("INPUT A NAME FOR YOUR SCENARIO\n", title)) return false;
+        // The tournament is written only once player 2's initial password
+        // is confirmed, and that screen belongs to the battle driver.
+        ShowNotAvailable("The tournament password screen");
+        return false;
+    }
+    return false;
+}
+
+int RunSlotScreen(SlotScreen s) {
+    StopPaletteCycling();
+    ClearMouseClicks();
+    gFreshClick.armed = 0;
+    SeedRandom();
+    const SlotScreenLayout& l = LayoutOf(s);
+    int page = 0, result = 0;
+    int photoSet = Random(kListPhotoSets);
+    bool redraw = true;
+    for (;;) {
+        SalServeQueue();
+        zr::Backend().SleepMs(5);
+        if (!SalIsStarted()) break;
+        if (redraw) {
+            DrawSlotScreen(s, page, photoSet);
+            redraw = false;
+        }
+        const int16_t id = PollMenuInput(1);
+        if (id == kEscapeId) break;
+        if (id == kPreviousId && page > 0) {
+            page -= kSlotRows;
+            photoSet = Random(kListPhotoSets);
+            redraw = true;
+        } else if (id == kNextId && page < l.lastPageStart) {
+            page += kSlotRows;
+            photoSet = Random(kListPhotoSets);
+            redraw = true;
+        } else if (id >= kFirstRowId && id < kFirstRowId + kSlotRows) {
+            if (ChooseSlot(s, page + id - kFirstRowId, result)) break;
+            redraw = true;
+        }
+        if (redraw) {
+            DrawSlotScreen(s, page, photoSet);
+            redraw = false;
+        }
+        // The status line after the screen acted: a frame shown before the
+        // redraw would let the next click reach the old menu.
+        UpdateStatusLine(0, 0);
+        RefreshDisplay();
+    }
+    CloseButtonMenu(&gMenu);
+    ClearMouseClicks();
+    return result;
+}
+
+// The loaders' common end: the side alignment on success, the failure
+// message otherwise.
+int FinishLoad(int ok) {
+    if (ok)
+        SetSideAlignment();
+    else
+        ShowMessagePane(190, 41, 450, 55, "Save game failed to load !!!\n", false, 1000);
+    ClearMouseClicks();
+    gFreshClick.armed = 0;
+    return ok;
+}
+
+} // namespace
+
+void SaveGameScreen(int pbem) {
+    RunSlotScreen(pbem ? SlotScreen::SavePbem : SlotScreen::SaveGame);
+}
+void SaveMapScreen() {
+    RunSlotScreen(SlotScreen::SaveMap);
+}
+int LoadMapScreen() {
+    return RunSlotScreen(SlotScreen::LoadMap);
+}
+void SaveScenarioScreen() {
+    RunSlotScreen(SlotScreen::SaveScenario);
+}
+void TournamentSaveScreen() {
+    RunSlotScreen(SlotScreen::SaveTournament);
+}
+
+int LoadSavedGame(int slot, int pbem) {
+    ClearMouseClicks();
+    gFreshClick.armed = 0;
+    SeedRandom();
+    const SaveChunkList list = pbem ? PbemGameChunkList() : SavedGameChunkList();
+    return FinishLoad(
+        ReadGameFile(pbem ? kSaveKindPbemGame : kSaveKindSavedGame, slot, 0, &list) ? 1 : 0);
+}
+
+int LoadScenarioFile(int slot) {
+    ClearMouseClicks();
+    gFreshClick.armed = 0;
+    return FinishLoad(ReadGameFile(kSaveKindScenario, slot, 0, nullptr) ? 1 : 0);
+}
+
+int LoadTournamentScenario(int slot) {
+    ClearMouseClicks();
+    gFreshClick.armed = 0;
+    return FinishLoad(ReadGameFile(kSaveKindTournament, slot, 0, nullptr) ? 1 : 0);
+}
+
+void ListPhotoSet(int set, int32_t out[3]) {
+    out[0] = out[1] = out[2] = 0;
+    if (set < 0 || set >= kListPhotoSets) return;
+    for (int i = 0; i < 3; ++i)
+        out[i] = set < 22 ? kListPhotos[set][i] : 24000 + 3 * (set - 22) + i;
+}
+
+void FitToWidth(char* text, int32_t width) {
+    if (!text) return;
+    int32_t used = 0;
+    for (char* p = text; *p; ++p) {
+        used += GfxCharWidth(gCurrentFont, static_cast<unsigned char>(*p));
+        if (used > width) {
+            *p = '\0';
+            return;
+        }
+    }
+}
+
+void MenuListRowText(int listKind, int slot, char* out, std::size_t size) {
+    if (!out || size == 0) return;
+    out[0] = '\0';
+    char comment[kCommentFileSize] = {};
+    const char* text = "";
+    switch (listKind) {
+    case kListSavedGames:
+        ReadCommentFile(kSaveKindSavedGame, slot, comment);
+        text = comment[0] ? comment : "-- Empty Save Game --";
+        break;
+    case kListScenarios:
+        ReadCommentFile(kSaveKindScenario, slot, comment);
+        text = comment[0] ? comment : "-- Empty Scenario --";
+        break;
+    case kListCampaigns: {
+        const bool present = ReadUserCampaign(slot);
+        const std::string name = present ? UserCampaignName() : std::string();
+        std::snprintf(out, size, "%s", present ? name.c_str() : " ---- Empty campaign ----");
+        return;
+    }
+    case kListPbemGames:
+        if (slot > LastSlotOfList(kListPbemGames)) return;
+        ReadCommentFile(kSaveKindPbemGame, slot, comment);
+        text = comment[0] ? comment : "-- Empty PBEM Game --";
+        break;
+    case kListTournaments:
+        ReadTournamentComment(slot);
+        text = gTournamentComment;
+        break;
+    default:
+        return;
+    }
+    std::snprintf(out, size, "%s", text);
+}
+
+namespace {
+
+const char* const kListTitles[5] = {"SAVED GAME LIST", "SCENARIO LIST", "CAMPAIGN LIST",
+                                    "PBEM GAME LIST", "TOURNAMENT SCENARIO LIST"};
+
+// The list's entries: a light ink on the LCD panel.
+void SetListColours(MenuButton*) {
+    gButtonStateColours[kButtonNormal][9] = 14;
+    gButtonStateColours[kButtonHovered][9] = 13;
+    gButtonStateColours[kButtonSelected][9] = 12;
+    gButtonStateColours[kButtonSelected | kButtonHovered][9] = 12;
+}
+
+} // namespace
+
+void SetPageColours(MenuButton*) {
+    gButtonStateColours[kButtonNormal][9] = 15;
+    gButtonStateColours[kButtonHovered][9] = 13;
+    gButtonStateColours[kButtonSelected][9] = 10;
+    gButtonStateColours[kButtonSelected | kButtonHovered][9] = 10;
+}
+
+void SlotListScreen(int listKind, int firstSlot) {
+    if (listKind < 0 || listKind > 4) return;
+    SetTextInk(15);
+    PrintCentred(80, -50, 330, 0, "%s", kListTitles[listKind]);
+    SetTextInk(13);
+    gButtonStyleTemplate = {1, 0, 0, 0, 0, 0, SetListColours};
+    for (int i = 0; i < kSlotRows; ++i) {
+        const int slot = firstSlot + i;
+        const int16_t y = int16_t(66 + 10 * i);
+        if (listKind == kListPbemGames && slot > LastSlotOfList(kListPbemGames)) continue;
+        SetTextInk(13);
+        PrintAt(90, y, "%3.3d", slot);
+        char text[kCommentFileSize];
+        MenuListRowText(listKind, slot, text, sizeof text);
+        FitToWidth(text, kMenuListRight - kMenuListTitleX);
+        if (text[0])
+            AddTextButtonAt(int16_t(kMenuFirstEntryId + i), kMenuListTitleX, y, &gMenu, "%s", text);
+    }
+    // The page buttons: plain words on the panel.
+    gButtonStyleTemplate = {1, 0, 0, 0, 0, 0, SetPageColours};
+    if (firstSlot > 0) {
+        AddTextButtonAt(kMenuPreviousPageId, 175, 330, &gMenu, "PREVIOUS");
+        SetButtonHelp(kMenuPreviousPageId, "Show previous part of list");
+    }
+    const int lastPage = listKind == kListPbemGames ? 224 : 974;
+    if (firstSlot <= lastPage) {
+        AddTextButtonAt(kMenuNextPageId, 125, 330, &gMenu, "NEXT");
+        SetButtonHelp(kMenuNextPageId, "Show next part of list");
+    }
+    gButtonStyleTemplate = {};
+}

@@ -1,0 +1,30 @@
+#include "orders/rules/orderservices.h"
+
+#include "data/maprecords.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+
+void RefreshUnitTagMarkers() {
+    for (int u = 0; u < kMaxUnits; ++u) {
+        ObjectLocation& tag = gLoc[kIdTagBase + u];
+        const ObjectLocation& loc = gLoc[u];
+        if (u < gUnitCount && gUnit[u].inUse && gUnit[u].status <= kStatusRouted && loc.x >= 0) {
+            tag.x = loc.x;
+            tag.y = loc.y;
+            tag.hidden = loc.hidden;
+            tag.side = loc.side;
+        } else {
+            tag.x = -1;
+            tag.y = -1;
+        }
+    }
+}
+
+void CaptureObjectiveAtUnit(int unit) {
+    if (!IsUnitSlot(unit)) return;
+    const ObjectLocation& loc = gLoc[unit];
+    for (int i = 0; i < kObjectiveCount; ++i)
+        if (gScenario.objectiveX[i] == loc.x && gScenario.objectiveY[i] == loc.y &&
+            gScenario.objectiveOwner[i] != gUnit[unit].side)
+            gScenario.objectiveOwner[i] = gUnit[unit].side;
+}

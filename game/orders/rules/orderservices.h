@@ -1,0 +1,9 @@
+// Services of the orders phase that the unit tables and transports call.
+// Each stands here in its smallest working form until the orders phase that
+// owns it is built.
+#pragma once
+
+// The whole ID-tag layer: a tag on the hex of every unit in play, none for the rest.
+void RefreshUnitTagMarkers();
+// Every victory objective in the unit's hex becomes its side's.
+void CaptureObjectiveAtUnit(int unit);

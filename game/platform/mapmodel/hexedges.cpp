@@ -1,0 +1,114 @@
+#include "platform/mapmodel/hexedges.h"
+
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "data/savetables.h"
+#include "data/scenario.h"
+#include "platform/mapmodel/hexgeometry.h"
+#include "platform/mapmodel/terraintypes.h"
+#include "platform/text.h"
+
+namespace {
+
+int RankOf(const TerrainType& t) {
+    return t.edgeRank + t.level * 1000;
+}
+
+void BuildEdgesOfHex(int x, int y) {
+    const int index = x * kMapMaxY + y;
+    HexEdge& edge = gEdge[index];
+    edge.count = 0;
+    const TerrainType& own = TerrainTypeOf(gTerId[index]);
+    if (own.edgeRank < 0) return;
+    const int rank = RankOf(own);
+
+    int neighbour[6];
+    bool takesPart[6];
+    for (int d = 0; d < 6; ++d) {
+        int nx = x, ny = y;
+        StepHex(d, 1, &nx, &ny);
+        takesPart[d] = false;
+        neighbour[d] = -1;
+        if (IsOffMap(nx, ny)) continue;
+        const int n = gTerId[nx * kMapMaxY + ny];
+        const TerrainType& other = TerrainTypeOf(n);
+        if (other.edgeRank >= 0 && rank < RankOf(other)) {
+            takesPart[d] = true;
+            neighbour[d] = n;
+        }
+    }
+    int count = 0;
+    for (;;) {
+        int chosen = -1;
+        for (int d = 0; d < 6; ++d)
+            if (takesPart[d] && (chosen < 0 || RankOf(TerrainTypeOf(neighbour[d])) <
+                                                   RankOf(TerrainTypeOf(neighbour[chosen]))))
+                chosen = d;
+        if (chosen < 0) break;
+        const int m = neighbour[chosen];
+        const TerrainType& higher = TerrainTypeOf(m);
+        int mask = 0;
+        for (int d = 0; d < 6; ++d)
+            if (takesPart[d] && neighbour[d] == m) {
+                mask |= 1 << d;
+                takesPart[d] = false;
+            }
+        int set = higher.tileSet;
+        if (own.level == higher.level && higher.sameLevelEdge >= 0)
+            set = TerrainTypeOf(higher.sameLevelEdge).tileSet;
+        if (own.level < higher.level) {
+            HexRecord& hex = gBlock[index];
+            if (hex.height >= 0) hex.height = static_cast<int16_t>(higher.level * 10 - 5);
+            hex.flags |= kHexSlope;
+        }
+        // The largest shapes first: all six sides, then five, ...
+        for (int k = kEdgeShapes - 1; k >= 0 && mask; --k)
+            if ((EdgeShapeMask[k] & mask) == EdgeShapeMask[k] && count < 6) {
+                edge.tile[count++] = static_cast<int16_t>(set * 250 + k);
+                mask &= ~EdgeShapeMask[k];
+            }
+    }
+    edge.count = static_cast<uint8_t>(count);
+}
+
+int LineIndex(int code) {
+    int i = code - 133;
+    if (i > 13) i = code - 146;
+    return i;
+}
+
+bool IsWinter() {
+    return gScenario.season == 2;
+}
+
+int SetOf(int terrainId) {
+    return TerrainTypeOf(terrainId).tileSet;
+}
+
+} // namespace
+
+void BuildHexEdges() {
+    for (int x = 0; x < gMaxX && x < kMapMaxX; ++x)
+        for (int y = 0; y < gMaxY && y < kMapMaxY; ++y)
+            BuildEdgesOfHex(x, y);
+}
+
+int TileOfSeasonSet(int code) {
+    const bool snow = IsWinter() && gScenario.climate != 3 && !gBeach && !gWideRiver &&
+                      (gScenario.month == 1 || gScenario.month == 2);
+    return SetOf(snow ? 432 : 11) * 250 + LineIndex(code);
+}
+
+int TileOfSet24(int code) {
+    return (code - 936) + SetOf(16) * 250;
+}
+
+int TileOfSet50(int code) {
+    return SetOf(IsWinter() ? 281 : 280) * 250 + LineIndex(code);
+}
+
+int TileOfSet52(int code) {
+    const int season = gScenario.season;
+    gTextColourTables[0][9] = IsWinter() ? 14 : 10;
+    return SetOf(season == 0 ? 283 : season == 1 ? 282 : 284) * 250 + LineIndex(code);
+}

@@ -1,0 +1,187 @@
+#include "platform/mapmodel/hexgeometry.h"
+
+#include "data/maprecords.h"
+#include "data/unitrecord.h"
+
+#include "platform/random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+void HexToDoubled(int x, int y, int* X, int* Y) {
+    *X = 2 * x + (y & 1);
+    *Y = 2 * y;
+}
+
+void DoubledToHex(int X, int Y, int* x, int* y) {
+    *y = Y / 2;
+    *x = (X - (*y & 1)) / 2;
+}
+
+int StepHex(int direction, int count, int* x, int* y) {
+    for (int i = 0; i < count; ++i) {
+        const int c = *x + (*y & 1);
+        switch (direction) {
+        case 0:
+            *x += 1;
+            break;
+        case 1:
+            *x = c;
+            *y += 1;
+            break;
+        case 2:
+            *x = c - 1;
+            *y += 1;
+            break;
+        case 3:
+            *x -= 1;
+            break;
+        case 4:
+            *x = c - 1;
+            *y -= 1;
+            break;
+        case 5:
+            *x = c;
+            *y -= 1;
+            break;
+        default:
+            return *x;
+        }
+    }
+    return *x;
+}
+
+void HexDeltas(int x1, int y1, int x2, int y2, HexDeltaSet* out) {
+    int X1, Y1, X2, Y2;
+    HexToDoubled(x1, y1, &X1, &Y1);
+    HexToDoubled(x2, y2, &X2, &Y2);
+    out->dx = static_cast<int16_t>(X2 - X1);
+    out->dy = static_cast<int16_t>(Y2 - Y1);
+    out->absDx = static_cast<int16_t>(std::abs(X2 - X1));
+    out->absDy = static_cast<int16_t>(std::abs(Y2 - Y1));
+}
+
+int HexDistance(int x1, int y1, int x2, int y2) {
+    HexDeltaSet d;
+    HexDeltas(x1, y1, x2, y2, &d);
+    const int r = d.absDy / 2;
+    if (2 * d.absDx < d.absDy) return r;
+    return r + (d.absDx - r) / 2;
+}
+
+bool IsOffMap(int x, int y) {
+    const auto ux = static_cast<uint16_t>(x), uy = static_cast<uint16_t>(y);
+    return !(ux < gMaxX - 1 && uy < gMaxY - 1 && ux != 0 && uy != 0);
+}
+
+int UnitDistance(int a, int b) {
+    if (!IsUnitSlot(a) || !IsUnitSlot(b)) return 0;
+    auto hexOf = [](int u, int* x, int* y) {
+        int carrier = gUnit[u].carrier;
+        const ObjectLocation& loc = LocationOf(IsUnitSlot(carrier) ? carrier : u);
+        *x = loc.x;
+        *y = loc.y;
+    };
+    int ax, ay, bx, by;
+    hexOf(a, &ax, &ay);
+    hexOf(b, &bx, &by);
+    if (ax == -1 && ay == -1 && bx == -1 && by == -1) return 100;
+    return HexDistance(ax, ay, bx, by);
+}
+
+int EuclidDistance(int a, int b, int c, int d) {
+    const int64_t e = std::abs(a - c), f = std::abs(b - d);
+    const int64_t h = e * e + f * f;
+    if (h == 0) return 0;
+    // Integer square root between the longer side and twice it, rounded to
+    // the nearest whole number.
+    int64_t low = std::max(e, f), high = 2 * low;
+    while (low < high - 1) {
+        const int64_t m = (low + high) / 2;
+        if (m * m == h) {
+            low = high = m;
+        } else if (h < m * m) {
+            high = m;
+        } else {
+            low = m;
+        }
+    }
+    if (low == high) return int(low);
+    return int(low + low * low < h ? high : low);
+}
+
+int HexDirectionSet(uint8_t* flags, int x1, int y1, int x2, int y2) {
+    HexDeltaSet d;
+    HexDeltas(x1, y1, x2, y2, &d);
+    uint8_t set[6] = {0, 0, 0, 0, 0, 0};
+    static constexpr int kDiagonal[4] = {1, 2, 5, 4}; // SE, SW, NE, NW
+    const int quadrant = (d.dx < 0 ? 1 : 0) + (d.dy < 0 ? 2 : 0);
+    const int diagonal = kDiagonal[quadrant];
+    if (2 * d.absDx < 3 * d.absDy) {
+        set[diagonal] = 1;
+    } else {
+        set[d.dx >= 0 ? 0 : 3] = 1;
+        if (2 * d.absDx == 3 * d.absDy) set[diagonal] = 1;
+    }
+    int first = 0;
+    while (first < 5 && !set[first])
+        ++first;
+    if (flags)
+        for (int i = 0; i < 6; ++i)
+            flags[i] = set[i];
+    return first;
+}
+
+int WrapDirection(int d) {
+    return WrapValue(d, 6);
+}
+
+int WrapValue(int a, int n) {
+    if (a < 0) return a + n;
+    if (a >= n) return a - n;
+    return a;
+}
+
+int WrapDifference(int start, int end, int n) {
+    const int d = end - start;
+    if (d < -n / 2) return n + d;
+    if (d > n / 2) return d - n;
+    return d;
+}
+
+int WrapBearing(int a) {
+    if (a > 359) return a - 360;
+    if (a < 0) return a + 360;
+    return a;
+}
+
+int BearingBetweenHexes(int x1, int y1, int x2, int y2) {
+    int X1, Y1, X2, Y2;
+    HexToDoubled(x1, y1, &X1, &Y1);
+    HexToDoubled(x2, y2, &X2, &Y2);
+    const double dx = X2 - X1, dy = Y2 - Y1;
+    const double h = std::hypot(dx, dy);
+    if (h == 0) return 0;
+    double e = std::acos(dx / h) * 180.0 / 3.14159;
+    if (!std::isfinite(e)) return 0;
+    if (dy < 0) e = 360 - e;
+    return int(e + 0.5);
+}
+
+int AngleDifference(int a, int b) {
+    const int d = std::abs(a - b);
+    return d <= 180 ? d : std::abs(d - 360);
+}
+
+int DirectionBearing(int direction) {
+    static constexpr int kBearing[6] = {0, 63, 117, 180, 243, 297};
+    return direction >= 0 && direction < 6 ? kBearing[direction] : 0;
+}
+
+int SlopedArmourThickness(int thickness, int angle) {
+    const float a = float(std::abs(angle)) * 3.14159f / 180.0f;
+    const float t = float(thickness);
+    const float s = t * float(std::tan(double(a)));
+    return int(float(std::sqrt(double(t * t + s * s))) + 0.5f);
+}

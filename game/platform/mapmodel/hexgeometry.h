@@ -1,0 +1,41 @@
+// Hex map geometry: odd rows sit half a hex towards +x; directions 0..5 run
+// E, SE, SW, W, NW, NE with y growing downwards.
+#pragma once
+
+#include <cstdint>
+
+struct HexDeltaSet {
+    int16_t absDx, absDy, dx, dy; // in doubled coordinates
+};
+
+// Doubled coordinates: X = 2x + (y mod 2), Y = 2y, so that a step east is
+// (+2, 0) and a step south-east (+1, +2).
+void HexToDoubled(int x, int y, int* X, int* Y);
+void DoubledToHex(int X, int Y, int* x, int* y);
+// The hex count steps away in a direction (no bounds test); returns the new x.
+int StepHex(int direction, int count, int* x, int* y);
+void HexDeltas(int x1, int y1, int x2, int y2, HexDeltaSet* out);
+int HexDistance(int x1, int y1, int x2, int y2);
+// True off the playable map: the outer ring of columns and rows and beyond.
+bool IsOffMap(int x, int y);
+// The rounded length of (a - c, b - d).
+int EuclidDistance(int a, int b, int c, int d);
+// The first direction that leads from hex 1 towards hex 2; `flags` (six
+// entries, 1 set) receives every direction that does, when given.
+int HexDirectionSet(uint8_t* flags, int x1, int y1, int x2, int y2);
+int WrapDirection(int d);                      // one period each way into 0..5
+int WrapValue(int a, int n);                   // one period each way into 0..n-1
+int WrapDifference(int start, int end, int n); // signed difference on a circle
+int WrapBearing(int a);                        // one period each way into 0..359
+// Whole degrees, 0 east, growing clockwise on the screen; the six directions
+// lie at 0, 63, 117, 180, 243 and 297 because a row step and a column step
+// count as equally long.
+int BearingBetweenHexes(int x1, int y1, int x2, int y2);
+int AngleDifference(int a, int b); // 0..180
+int DirectionBearing(int direction);
+// The distance between two units; a passenger is measured from its carrier,
+// two units both off the map are 100 apart.
+int UnitDistance(int a, int b);
+
+// Armour `thickness` met at `angle` degrees: thickness / cos(angle), rounded.
+int SlopedArmourThickness(int thickness, int angle);

@@ -1,0 +1,117 @@
+#include "platform/mapmodel/lineofsight.h"
+
+#include "data/maprecords.h"
+#include "platform/mapmodel/hexgeometry.h"
+
+#include <algorithm>
+
+LineTracer gLineTracer;
+LinePoint gLinePoints[kLinePoints];
+
+void SetLineAxis(int from, int to, int axis) {
+    LineTracer& t = gLineTracer;
+    t.error[axis] = 0;
+    t.position[axis] = static_cast<int16_t>(from);
+    if (to < from) {
+        t.sign[axis] = -1;
+        t.delta[axis] = static_cast<uint16_t>(from - to);
+    } else {
+        t.sign[axis] = 1;
+        t.delta[axis] = static_cast<uint16_t>(to - from);
+    }
+}
+
+void ResetLineAxis(int axis) {
+    gLineTracer.error[axis] = axis == 2 ? gLineTracer.steps / 2 : 0;
+}
+
+int StepLineAxis(int axis) {
+    LineTracer& t = gLineTracer;
+    uint32_t error = t.error[axis] + uint32_t(t.delta[axis]);
+    if (t.steps > 0)
+        while (error >= t.steps) {
+            t.position[axis] = static_cast<int16_t>(t.position[axis] + t.sign[axis]);
+            error -= t.steps;
+        }
+    t.error[axis] = static_cast<uint16_t>(error);
+    return t.error[axis];
+}
+
+void SetupLineTrace(int x0, int y0, int h0, int x1, int y1, int h1) {
+    LineTracer& t = gLineTracer;
+    t.lastX = static_cast<uint16_t>(x0);
+    t.lastY = static_cast<uint16_t>(y0);
+    int X0, Y0, X1, Y1;
+    HexToDoubled(x0, y0, &X0, &Y0);
+    HexToDoubled(x1, y1, &X1, &Y1);
+    // Both ends move off the hex centres towards each other's side, so the
+    // line does not run exactly along hex corners.
+    static constexpr int kStartX[6] = {1, 1, 0, 0, 0, 1}, kStartY[6] = {0, 1, 1, 1, 0, 0};
+    static constexpr int kEndX[6] = {0, 0, 1, 1, 1, 0}, kEndY[6] = {1, 0, 0, 0, 1, 1};
+    const int e = HexDirectionSet(nullptr, x0, y0, x1, y1);
+    X0 += kStartX[e];
+    Y0 += kStartY[e];
+    X1 += kEndX[e];
+    Y1 += kEndY[e];
+    SetLineAxis(X0, X1, 0);
+    SetLineAxis(Y0, Y1, 1);
+    SetLineAxis(h0, h1, 2);
+    t.steps = std::max(t.delta[0], t.delta[1]);
+    for (int axis = 0; axis < 3; ++axis)
+        ResetLineAxis(axis);
+}
+
+int TraceSightLine(int x0, int y0, int h0, int x1, int y1, int h1, int budget, bool thermal) {
+    if (x0 < 1 || y0 < 1 || x1 < 1 || y1 < 1) return -1;
+    if (x0 > gMaxX - 1 || x1 > gMaxX - 1 || y0 > gMaxY - 1 || y1 > gMaxY - 1) return -1;
+    SetupLineTrace(x0, y0, h0, x1, y1, h1);
+    LineTracer& t = gLineTracer;
+    for (int i = 0; i < t.steps; ++i) {
+        StepLineAxis(0);
+        StepLineAxis(1);
+        StepLineAxis(2);
+        int x, y;
+        DoubledToHex(t.position[0], t.position[1], &x, &y);
+        if (x == t.lastX && y == t.lastY) continue;
+        if (x == x1 && y == y1) return budget;
+        t.lastX = static_cast<uint16_t>(x);
+        t.lastY = static_cast<uint16_t>(y);
+        const int h = t.position[2];
+        const HexRecord& hex = HexAt(x, y);
+        if (h < hex.height) return -1; // the ground blocks
+        if (!thermal) {
+            budget -= hex.smoke;
+        } else {
+            // Thermal sights see through ordinary smoke; the thick smoke of
+            // value 101 still costs them.
+            budget -= hex.smoke == 101 ? 15 : hex.smoke / 15;
+        }
+        if (hex.height + hex.obstacleHeight > h) budget -= hex.density;
+        if (budget < 0) return budget;
+    }
+    return budget;
+}
+
+int HasLineOfSight(int x0, int y0, int x1, int y1, int h0, int h1, int budget, bool thermal) {
+    const int there = TraceSightLine(x0, y0, h0, x1, y1, h1, budget, thermal);
+    if (there < 0) return there;
+    return TraceSightLine(x1, y1, h1, x0, y0, h0, budget, thermal);
+}
+
+int TraceLinePoints(int a, int b, int c, int d, int skip) {
+    if (a == c && b == d) return 0;
+    LineTracer& t = gLineTracer;
+    SetLineAxis(a, c, 0);
+    SetLineAxis(b, d, 1);
+    SetLineAxis(0, 0, 2);
+    t.steps = std::max(t.delta[0], t.delta[1]);
+    for (int axis = 0; axis < 3; ++axis)
+        ResetLineAxis(axis);
+    for (int i = 0; i < t.steps && i < skip + kLinePoints; ++i) {
+        StepLineAxis(0);
+        StepLineAxis(1);
+        StepLineAxis(2);
+        if (i >= skip) gLinePoints[i - skip] = {t.position[0], t.position[1]};
+    }
+    return t.steps;
+}

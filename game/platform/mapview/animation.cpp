@@ -1,0 +1,477 @@
+#include "platform/mapview/animation.h"
+#include "platform/recorder.h"
+
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "data/oobcache.h"
+#include "data/unitrecord.h"
+#include "platform/adh.h"
+#include "platform/backend.h"
+#include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
+#include "platform/mapmodel/hexgeometry.h"
+#include "platform/mapmodel/lineofsight.h"
+#include "platform/mapview/mapview.h"
+#include "platform/mempool.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+#include "platform/toolkit/startup.h"
+#include "platform/toolkit/waits.h"
+
+#include <cstdio>
+#include <cstring>
+
+AnimationActor gActor[kAnimationActors];
+TimelineEntry gTimeline[kAnimationActors];
+int16_t gTimelineCount = 0;
+DrawOrderEntry gDrawOrder[kAnimationActors];
+int16_t gDrawOrderCount = 0;
+int16_t gActiveActors = 0;
+uint32_t gFrameCounter = 0;
+uint32_t gFramesConsumed = 0;
+int16_t gFireSound = 0;
+void (*gAnimationFrameHook)(uint32_t frame) = nullptr;
+
+namespace {
+
+constexpr int kMissileClass = 13;
+constexpr int kMaxPathPoints = 639;
+
+// Effect archives pinned for bursts that play later (explosions started
+// without waiting): they stay in memory until the animations have run.
+int16_t gHeldArchives[kAnimationActors];
+int gHeldArchiveCount = 0;
+
+void HoldArchive(int archive) {
+    for (int i = 0; i < gHeldArchiveCount; ++i)
+        if (gHeldArchives[i] == archive) return;
+    if (gHeldArchiveCount < kAnimationActors) {
+        AdhPin(gIconGroup, archive);
+        gHeldArchives[gHeldArchiveCount++] = static_cast<int16_t>(archive);
+    }
+}
+
+void ReleaseHeldArchives() {
+    for (int i = 0; i < gHeldArchiveCount; ++i)
+        AdhUnpin(gIconGroup, gHeldArchives[i]);
+    gHeldArchiveCount = 0;
+}
+
+bool AnimationsOn() {
+    return gPref[kPrefAnimations] != 0;
+}
+
+void RemoveFromTimeline(int actor) {
+    for (int i = 0; i < gTimelineCount; ++i)
+        if (gTimeline[i].actor == actor) {
+            std::memmove(&gTimeline[i], &gTimeline[i + 1],
+                         sizeof(TimelineEntry) * std::size_t(gTimelineCount - i - 1));
+            --gTimelineCount;
+            return;
+        }
+}
+
+void RemoveFromDrawOrder(int actor) {
+    for (int i = 0; i < gDrawOrderCount; ++i)
+        if (gDrawOrder[i].actor == actor) {
+            std::memmove(&gDrawOrder[i], &gDrawOrder[i + 1],
+                         sizeof(DrawOrderEntry) * std::size_t(gDrawOrderCount - i - 1));
+            --gDrawOrderCount;
+            return;
+        }
+}
+
+// A new entry goes before the entries of an equal delay.
+void InsertTimeline(uint32_t delay, int actor) {
+    if (gTimelineCount >= kAnimationActors) return;
+    int i = 0;
+    while (i < gTimelineCount && gTimeline[i].delay < delay)
+        ++i;
+    std::memmove(&gTimeline[i + 1], &gTimeline[i],
+                 sizeof(TimelineEntry) * std::size_t(gTimelineCount - i));
+    gTimeline[i] = {delay, static_cast<int16_t>(actor)};
+    ++gTimelineCount;
+}
+
+void InsertDrawOrder(int depth, int actor) {
+    if (gDrawOrderCount >= kAnimationActors) return;
+    int i = 0;
+    while (i < gDrawOrderCount && gDrawOrder[i].depth < depth)
+        ++i;
+    std::memmove(&gDrawOrder[i + 1], &gDrawOrder[i],
+                 sizeof(DrawOrderEntry) * std::size_t(gDrawOrderCount - i));
+    gDrawOrder[i] = {static_cast<int16_t>(depth), static_cast<int16_t>(actor)};
+    ++gDrawOrderCount;
+}
+
+bool ValidActor(int actor) {
+    return actor >= 0 && actor < kAnimationActors;
+}
+
+void LoadStep(AnimationActor& a) {
+    const AnimationStep& s = a.script[a.step];
+    a.frame = s.frame;
+    a.drawX = static_cast<int16_t>(a.x + s.dx);
+    a.drawY = static_cast<int16_t>(a.y + s.dy);
+    a.xScale = s.xScale;
+    a.yScale = s.yScale;
+    a.angle = s.angle;
+}
+
+void DrawActors() {
+    for (int i = 0; i < gDrawOrderCount; ++i) {
+        AnimationActor& a = gActor[gDrawOrder[i].actor];
+        if (!a.active || a.step < 0 || !a.script) continue;
+        if (a.frame == -1) LoadStep(a);
+        if (a.frame >= kEndFrame || a.frame < 0) continue;
+        const GfxPane* pane = a.pane >= 0 && a.pane < kPaneCount ? gPaneTable[a.pane] : nullptr;
+        if (!pane) continue;
+        // The frame is centred on the draw point.
+        const GfxShape shape = ShapeOfBlock(a.shape);
+        const int32_t size = GfxShapeFrameSize(shape, a.frame);
+        const int64_t w = size >> 16, h = size & 0xFFFF;
+        const int x = a.drawX - int(w * (a.xScale < 0 ? -a.xScale : a.xScale) / 65536 / 2);
+        const int y = a.drawY - int(h * (a.yScale < 0 ? -a.yScale : a.yScale) / 65536 / 2);
+        GfxDrawFrameScaled(pane, shape, a.frame, x, y, gScreenWorkBuffer, a.angle, a.xScale,
+                           a.yScale, 0);
+    }
+}
+
+// One frame of the loop: the due actors step on and are re-timed.
+void PlayFrame(const GfxPane* background, const GfxPane* mapPane) {
+    ++gFrameCounter;
+    const uint32_t elapsed = gFrameCounter - gFramesConsumed;
+    int due = gTimelineCount > 0 ? 1 : 0;
+    for (int i = 1; i < gTimelineCount; ++i) {
+        if (gTimeline[i].delay <= elapsed)
+            due = i + 1;
+        else
+            gTimeline[i].delay -= elapsed;
+    }
+    if (background && mapPane) GfxCopy(background, 0, 0, mapPane, 0, 0, -1);
+    int16_t dueActors[kAnimationActors];
+    for (int i = 0; i < due; ++i)
+        dueActors[i] = gTimeline[i].actor;
+    for (int i = 0; i < due; ++i) {
+        AnimationActor& a = gActor[dueActors[i]];
+        if (a.step == -9999)
+            a.step = 0;
+        else if (a.step >= 0)
+            a.step = a.script ? a.script[a.step].next : -1;
+        if (a.step != -1) a.frame = -1;
+    }
+    DrawActors();
+    for (int i = 0; i < due; ++i) {
+        const int actor = dueActors[i];
+        AnimationActor& a = gActor[actor];
+        RemoveFromTimeline(actor);
+        if (a.step >= 0 && a.script)
+            InsertTimeline(static_cast<uint32_t>(a.script[a.step].duration), actor);
+        else
+            EndAnimation(actor);
+    }
+    gFramesConsumed += elapsed;
+    PresentBackBuffer();
+    if (gAnimationFrameHook) gAnimationFrameHook(gFrameCounter);
+}
+
+// The shot's source and target points; false when the shot is not drawn.
+bool ShotPoints(int x0, int y0, int x1, int y1, int exact, int* sx, int* sy, int* tx, int* ty) {
+    if (x0 >= 0 && y0 >= 0) {
+        if (!IsHexInTables(x0, y0) || !IsHexInTables(x1, y1)) return false;
+        HexCentreToScreen(x0 - gViewOriginX, y0 - gViewOriginY, sx, sy);
+        if (exact)
+            HexCentreToScreen(x1 - gViewOriginX, y1 - gViewOriginY, tx, ty);
+        else
+            HexToScreen(x1 - gViewOriginX, y1 - gViewOriginY, tx, ty);
+    } else {
+        const int a = -x0, b = -y0;
+        if (a < 0 || b < 0 || a >= gUnitCount || b >= gUnitCount) return false;
+        auto point = [](int unit, int* px, int* py) {
+            const ObjectLocation& l = LocationOf(unit);
+            int hx, hy;
+            HexToScreen(l.x - gViewOriginX, l.y - gViewOriginY, &hx, &hy);
+            StackPoint(hx, hy, l.stackIndex, l.stackSize, px, py);
+        };
+        point(a, sx, sy);
+        point(b, tx, ty);
+    }
+    if (!exact) {
+        const int w = ColumnStep(), h = HexOutline()[2];
+        *tx += w / 2 - Random(w);
+        *ty += h / 2 - Random(h);
+    }
+    return true;
+}
+
+} // namespace
+
+int StartAnimation(int pane, int x, int y, int animNumber, AnimationStep* script,
+                   uint32_t startDelay, int depth, const char* fileName, void* shape) {
+    if (gDisplayDelays == 0 || !script) return -1;
+    int actor = -1;
+    for (int i = 0; i < kAnimationActors; ++i)
+        if (!gActor[i].active) {
+            actor = i;
+            break;
+        }
+    if (actor < 0) return -1;
+    AnimationActor& a = gActor[actor];
+    uint8_t owned = 0;
+    if (!shape) {
+        char path[260];
+        if (fileName && fileName[0])
+            std::snprintf(path, sizeof path, "%s", fileName);
+        else
+            std::snprintf(path, sizeof path, "game data/Graphics/anim%4.4d.shp", animNumber);
+        shape = ReadFileWhole(path);
+        owned = 1;
+    }
+    if (!shape) return -1;
+    a.animNumber = static_cast<int16_t>(animNumber);
+    a.x = static_cast<int16_t>(x);
+    a.y = static_cast<int16_t>(y);
+    a.script = script;
+    a.step = -9999;
+    a.pane = pane;
+    a.active = 1;
+    a.shape = shape;
+    a.shapeOwned = owned;
+    a.scriptOwned = 0;
+    ++gActiveActors;
+    InsertTimeline(startDelay, actor);
+    InsertDrawOrder(depth, actor);
+    return actor;
+}
+
+AnimationStep* BuildStepScript(int firstFrame, int duration, int count, int32_t xScale,
+                               int32_t yScale) {
+    if (count < 1) return nullptr;
+    auto* steps =
+        static_cast<AnimationStep*>(PoolAllocZeroed(uint32_t(count), sizeof(AnimationStep)));
+    if (!steps) return nullptr;
+    for (int i = 0; i < count; ++i) {
+        AnimationStep& s = steps[i];
+        s.frame = static_cast<int16_t>(firstFrame + i);
+        s.duration = static_cast<int16_t>(duration);
+        s.next = static_cast<int16_t>(i + 1 < count ? i + 1 : -1);
+        s.xScale = xScale;
+        s.yScale = yScale;
+        s.angle = 0;
+    }
+    return steps;
+}
+
+void MarkScriptsOwned(int actor) {
+    if (actor == -1) {
+        for (AnimationActor& a : gActor)
+            if (a.active) a.scriptOwned = 1;
+    } else if (ValidActor(actor)) {
+        gActor[actor].scriptOwned = 1;
+    }
+}
+
+bool AnimationsRunning() {
+    return gActiveActors > 0;
+}
+
+void EndAnimation(int actor) {
+    if (!ValidActor(actor) || !gActor[actor].active) return;
+    AnimationActor& a = gActor[actor];
+    if (a.shapeOwned && a.shape) PoolFree(a.shape);
+    if (a.scriptOwned && a.script) PoolFree(a.script);
+    a.shape = nullptr;
+    a.script = nullptr;
+    a.shapeOwned = a.scriptOwned = 0;
+    a.active = 0;
+    --gActiveActors;
+    RemoveFromTimeline(actor);
+    RemoveFromDrawOrder(actor);
+}
+
+void StopAllAnimations() {
+    for (int i = 0; i < kAnimationActors; ++i)
+        EndAnimation(i);
+    ReleaseHeldArchives();
+}
+
+void ClearAnimationQueue() {
+    gFrameCounter = 0;
+    gFramesConsumed = 0;
+}
+
+void PauseAnimations() {}
+void ResumeAnimations() {}
+
+void RunAnimations(int) {
+    const GfxPane* mapPane = MapPane();
+    GfxWindow* window = nullptr;
+    GfxPane* background = nullptr;
+    if (mapPane && gBackBufferWindow) {
+        window = GfxCreateWindow(gBackBufferWindow->width, gBackBufferWindow->height);
+        if (window) {
+            background = GfxCreatePane(window, 0, 0, window->width - 1, window->height - 1);
+            if (background) GfxCopy(mapPane, 0, 0, background, 0, 0, -1);
+        }
+    }
+    ClearAnimationQueue();
+    const uint32_t period = gGraphDelay > 0 ? uint32_t(gGraphDelay) : 1u;
+    const bool clock = zr::HasBackend();
+    uint32_t next = clock ? zr::Backend().NowMs() : 0;
+    while (gActiveActors > 0) {
+        const uint32_t now = clock ? zr::Backend().NowMs() : next;
+        if (int32_t(now - next) < 0) {
+            zr::Backend().SleepMs(next - now);
+            continue;
+        }
+        PlayFrame(background, mapPane);
+        next += period;
+        if (int32_t(next - now) < 0) next = now + period;
+    }
+    if (background) GfxDestroyPane(background);
+    if (window) GfxDestroyWindow(window);
+    ReleaseHeldArchives();
+}
+
+int StartShotAnimation(int x0, int y0, int x1, int y1, int exact, int anim, int weapon, int* tx,
+                       int* ty) {
+    if (!AnimationsOn()) return 0;
+    int frame = 0, spacing = gDefaultSpeed, duration = gDefaultShotDelay, actors = 1;
+    const int weaponClass =
+        weapon >= 0 && weapon < kWeaponCacheSize ? gWeaponCache[weapon].weaponClass : -1;
+    if (weaponClass == kMissileClass) {
+        frame = 2;
+        spacing = gMissilesSpeed;
+    } else if (anim == kMachineGunAnim) {
+        frame = 1;
+        spacing = gMGSpeed;
+        duration = gMGShotDelay;
+        actors = 3;
+    }
+    if (spacing < 1) spacing = 1;
+    int sx, sy, px, py;
+    if (!ShotPoints(x0, y0, x1, y1, exact, &sx, &sy, &px, &py)) return 0;
+    if (tx) *tx = px;
+    if (ty) *ty = py;
+    if (x0 == x1 && y0 == y1) return 1;
+
+    const GfxPane* pane = MapPane();
+    if (!pane) return 0;
+    const int count = TraceLinePoints(px, py, sx, sy, 0);
+    const int points = count < kMaxPathPoints ? count : kMaxPathPoints;
+    const int w = GfxPaneWidth(pane), h = GfxPaneHeight(pane);
+    int last = -1;
+    for (int i = points - 1; i >= 0; --i)
+        if (gLinePoints[i].x >= 0 && gLinePoints[i].x < w && gLinePoints[i].y >= 0 &&
+            gLinePoints[i].y < h) {
+            last = i;
+            break;
+        }
+    if (last < 0) return 0;
+    const int angle = BearingBetweenHexes(sx, sy, px, py) * 10;
+    const int steps = last / spacing + 1;
+
+    AnimationStep* scripts[3] = {};
+    for (int n = 0; n < actors; ++n) {
+        scripts[n] = BuildStepScript(0, duration, steps, gZoomScale, gZoomScale);
+        if (!scripts[n]) {
+            for (int k = 0; k < n; ++k)
+                PoolFree(scripts[k]);
+            return 1;
+        }
+        int i = 0;
+        for (int k = last; k > 0 && i < steps - 1; k -= spacing, ++i) {
+            AnimationStep& s = scripts[n][i];
+            s.frame = static_cast<int16_t>(frame);
+            s.angle = angle;
+            s.dx = static_cast<int16_t>(gLinePoints[k].x - sx);
+            s.dy = static_cast<int16_t>(gLinePoints[k].y - sy);
+        }
+        scripts[n][steps - 1].frame = kEndFrame;
+    }
+    if (AnimationsRunning()) RunAnimations(0);
+    StopAllAnimations();
+    for (int n = 0; n < actors; ++n)
+        if (StartAnimation(gMapPane, sx, sy, 0, scripts[n], 0, 0, nullptr, nullptr) < 0)
+            PoolFree(scripts[n]);
+    MarkScriptsOwned(-1);
+    return 2;
+}
+
+void AnimateUnitAction(int x0, int y0, int x1, int y1, int exact, int anim, int weapon) {
+    if (!AnimationsOn()) return;
+    int tx = 0, ty = 0;
+    const int result = StartShotAnimation(x0, y0, x1, y1, exact, anim, weapon, &tx, &ty);
+    if (gIdleHook) RecordEvent(kEventUnitAction, anim);
+    if (result == 2) {
+        ClearAnimationQueue();
+        RunAnimations(0);
+    }
+    if (result != 1 && result != 2) return;
+    int a = 5, b = 1, weaponClass = -1;
+    if (weapon >= 0 && weapon < kWeaponCacheSize) {
+        a = gWeaponCache[weapon].warhead;
+        b = gWeaponCache[weapon].kill[0];
+        weaponClass = gWeaponCache[weapon].weaponClass;
+    }
+    if (b < 3 * a || a <= 1 || weaponClass == kMissileClass)
+        AnimateExplosion(tx, ty, anim, 1, 0, 1);
+    else
+        AnimateExplosion(tx, ty, anim, 4, 1, 1);
+}
+
+void AnimateExplosion(int x, int y, int anim, int count, int spread, int wait) {
+    if (!AnimationsOn() || anim < 0) return;
+    if (count > 9) count = 9;
+    const int frames = anim == kBurningAnim ? 31 : 14;
+    const int archive = anim / 100, first = anim % 100;
+    if (archive >= kIconHandles || !AdhLoad(gIconGroup, archive) || !gIconShapes[archive]) return;
+    AdhPin(gIconGroup, archive);
+    void* shape = gIconShapes[archive];
+    if (wait) {
+        int sound = gFireSound;
+        if (sound == 0)
+            sound = anim == 1574 ? 10 : anim == kMachineGunAnim ? 9 : anim == 1526 ? 4 : 2;
+        PlaySoundEffectByNumber(sound);
+        StopAllAnimations();
+        AdhPin(gIconGroup, archive); // stopping released the archives held for later
+
+    } else if (gFireSound == 0) {
+        gFireSound = static_cast<int16_t>(anim == kMachineGunAnim ? 9 : anim == 1526 ? 4 : 2);
+    }
+    const int column = ColumnStep();
+    const int r = spread >= 1 ? (spread - 1) * column + column / 2 : 0;
+    uint32_t previousDelay = 1;
+    for (int i = 0; i < count; ++i) {
+        AnimationStep* script =
+            BuildStepScript(first, int(previousDelay), frames, gZoomScale, gZoomScale);
+        if (!script) break;
+        script[frames - 1].frame = kEndFrame;
+        int bx = x, by = y;
+        uint32_t delay = 0;
+        if (count > 1) {
+            bx = x - r + Random(2 * r);
+            by = y - r + Random(2 * r);
+            delay = anim == kBurningAnim ? 1u : uint32_t(gShellExpDelayMulti);
+        }
+        if (StartAnimation(gMapPane, bx, by, 0, script, delay, 0, nullptr, shape) < 0) {
+            PoolFree(script);
+            break;
+        }
+        previousDelay = delay;
+    }
+    MarkScriptsOwned(-1);
+    if (wait) {
+        ClearAnimationQueue();
+        RunAnimations(0);
+        AdhUnpin(gIconGroup, archive);
+    } else {
+        HoldArchive(archive); // the bursts still draw from it
+    }
+}
+
+void FinishAnimations() {
+    if (AnimationsRunning()) RunAnimations(0);
+}

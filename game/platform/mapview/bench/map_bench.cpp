@@ -1,0 +1,52 @@
+// Speed of the map's two heaviest calls: line of sight between every pair
+// of units on a full-size map, and a full redraw of the map view.
+#include "common/testsupport/tempdir.h"
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "platform/mapmodel/lineofsight.h"
+#include "platform/mapview/mapdraw.h"
+#include "platform/mapview/mapview.h"
+#include "platform/mapview/tests/fixturemap.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// All pairs among 200 units on a 160 x 200 map of hills, woods and smoke.
+void BM_LineOfSightAllPairs(benchmark::State& state) {
+    zrtest::BuildSightFixture(160, 200, 200, 12345);
+    int64_t seen = 0;
+    for (auto _ : state) {
+        for (int a = 0; a < 200; ++a)
+            for (int b = 0; b < 200; ++b) {
+                if (a == b) continue;
+                const ObjectLocation& p = gLoc[a];
+                const ObjectLocation& q = gLoc[b];
+                seen += HasLineOfSight(p.x, p.y, q.x, q.y, gBlock[p.x * kMapMaxY + p.y].height + 3,
+                                       gBlock[q.x * kMapMaxY + q.y].height + 2, 40, false) >= 0;
+            }
+    }
+    benchmark::DoNotOptimize(seen);
+    state.counters["pairs"] = 200 * 199;
+    state.counters["seen"] = double(seen) / double(state.iterations());
+    ClearBattleState();
+}
+BENCHMARK(BM_LineOfSightAllPairs)->Unit(benchmark::kMillisecond);
+
+// A full redraw of the fixture map at a zoom level, its terrain sets
+// resident in the cache.
+void BM_RedrawMap(benchmark::State& state) {
+    zrtest::TempDir dir;
+    zrtest::CopyFixtureInstallation(dir.path());
+    zrtest::StartFixtureScreen(dir.path());
+    SetZoom(int(state.range(0)));
+    CentreMapOn(13, 13, 0, 0); // builds and loads the zoom level's sets once
+    for (auto _ : state)
+        RedrawMap(0, 0);
+    zrtest::StopFixtureScreen();
+}
+BENCHMARK(BM_RedrawMap)->Arg(0)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,9 @@
+#include "platform/mapview/mapcursor.h"
+
+int16_t gCursorX = 1;
+int16_t gCursorY = 1;
+int16_t gCursorTile = 23 * 250 + 1;
+uint8_t gCursorHidden = 0;
+int16_t gSelectedUnit = -1;
+uint8_t gTurnSide = 0;
+int16_t gViewingSide = 0;

@@ -1,0 +1,52 @@
+// Drawing the map view: the whole map pane from scratch, pass by pass, from
+// the tile layers, edge overlays, shadows, grid, objects, units, place names,
+// smoke and the cursor.
+#pragma once
+
+#include "platform/gfx.h"
+
+#include <cstdint>
+
+// Masks of the terrain flags that select hexes for a pass; this one
+// selects every hex.
+constexpr uint32_t kEveryHex = 0x80000000u;
+
+extern uint8_t gShowMapTexts; // place names drawn
+extern uint8_t gShowSmoke;    // the smoke layer drawn
+constexpr int kPrefHexGrid = 4;
+
+// The colour tables of the map: every colour to the shadow colour, and the
+// marked-hex table (colours 16..127 moved by 112).
+const uint8_t* ShadowTable();
+const uint8_t* MarkTable();
+
+// Terrain set `set` of the current zoom, made present (loaded, or built from
+// the full-size set); an empty shape when it cannot be.
+GfxShape TerrainSetOfZoom(int set);
+
+// While it lives, text goes to the map pane in `ink` and `font` over no
+// background; the text state before comes back when it ends.
+class MapTextStyle {
+  public:
+    MapTextStyle(uint8_t ink, GfxFont font);
+    ~MapTextStyle();
+    MapTextStyle(const MapTextStyle&) = delete;
+    MapTextStyle& operator=(const MapTextStyle&) = delete;
+
+  private:
+    uint8_t ink_, zero_;
+    int16_t background_;
+    GfxFont font_;
+    int32_t pane_;
+};
+
+void RedrawMap(int present, int side);
+void DrawTileLayer(const int16_t* layer, uint32_t mask);
+void DrawTileShadows(const int16_t* layer, uint32_t mask);
+void DrawEdgeOverlays();
+void DrawHexGrid();
+void DrawMapTexts();
+// Called after terrain or the season changed; nothing needs redoing.
+void MapTerrainChanged();
+void MapSeasonChanged();
+void MapSeasonSelected(int32_t season);

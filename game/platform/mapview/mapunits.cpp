@@ -1,0 +1,276 @@
+#include "platform/mapview/mapunits.h"
+
+#include "data/battlestate.h"
+#include "data/formation.h"
+#include "data/maprecords.h"
+#include "data/savetables.h"
+#include "data/scenario.h"
+#include "data/unitclass.h"
+#include "data/unitrecord.h"
+#include "platform/adh.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/mapview/mapdraw.h"
+#include "platform/mapview/mapview.h"
+#include "platform/text.h"
+#include "platform/toolkit/startup.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+uint8_t gHideWrecks = 0;
+uint8_t gShowUnitLabels = 1;
+int16_t gSelectedFormation = -1;
+
+namespace {
+
+constexpr int kSpritesPerArchive = 100;
+
+GfxShape IconArchive(int archive) {
+    if (archive < 0 || archive >= kIconHandles) return {};
+    if (!AdhLoad(gIconGroup, archive) || !gIconShapes[archive]) return {};
+    return ShapeOfBlock(gIconShapes[archive]);
+}
+
+// The top-left pixel of view hex (vx, vy) when it lies in the drawing range
+// and on the map.
+bool ViewHexOrigin(int vx, int vy, int* sx, int* sy) {
+    if (vx < -1 || vx > gViewColumns + 1 || vy < -1 || vy > gViewRows + 1) return false;
+    int x, y;
+    return ViewHexToMap(vx, vy, &x, &y, sx, sy);
+}
+
+// Draws a frame scaled by the zoom and centred on (px, py).
+void DrawIconFrame(int archive, int frame, int px, int py, int angle, bool mirrored,
+                   bool throughTable) {
+    const GfxPane* pane = MapPane();
+    const GfxShape shape = IconArchive(archive);
+    if (!pane || !shape.data || frame < 0 || frame >= GfxShapeFrameCount(shape)) return;
+    const int32_t size = GfxShapeFrameSize(shape, frame);
+    const int w = size >> 16, h = size & 0xFFFF;
+    if (w <= 0 || h <= 0) return;
+    static std::vector<uint8_t> work;
+    if (work.size() < std::size_t(w) * h) work.resize(std::size_t(w) * h);
+    const int sw = int(int64_t(w) * gZoomScale / 65536), sh = int(int64_t(h) * gZoomScale / 65536);
+    GfxDrawFrameScaled(pane, shape, frame, px - sw / 2, py - sh / 2, work.data(), angle,
+                       mirrored ? -gZoomScale : gZoomScale, gZoomScale, throughTable ? 1 : 0);
+}
+
+void DrawUnitSpriteAt(int vx, int vy, int sprite, int facing, int k, int n, int dx, int dy,
+                      bool throughTable) {
+    int sx, sy;
+    if (sprite == -1 || !ViewHexOrigin(vx, vy, &sx, &sy)) return;
+    int px, py;
+    StackPoint(sx, sy, k, n, &px, &py);
+    int archive, frame;
+    UnitSpriteFrame(sprite, &archive, &frame);
+    // Pictures face east; one that faces west is mirrored rather than
+    // turned upside down.
+    const bool mirrored = facing > 90 && facing < 270;
+    const int angle = mirrored ? facing + 180 : facing;
+    DrawIconFrame(archive, frame, px + dx, py + dy, angle * 10, mirrored, throughTable);
+}
+
+bool IsAircraft(int unit) {
+    const int c = gUnit[unit].unitClass;
+    return c < kUnitClasses && UnitClassMobility[c] == kMobAir;
+}
+
+bool IsDestroyed(int unit) {
+    return gUnit[unit].status > kStatusAbandoned;
+}
+
+int UnitLimit() {
+    return gUnitCount < kMaxUnits ? gUnitCount : kMaxUnits;
+}
+
+void DrawObjectAt(int index, int stackIndex, int stackSize, bool bothSprites) {
+    const ObjectLocation& loc = LocationOf(index);
+    const int vx = loc.x - gViewOriginX, vy = loc.y - gViewOriginY;
+    DrawObjectSprite(vx, vy, loc.sprite[0], loc.dir[0], stackIndex, stackSize);
+    if (bothSprites) DrawObjectSprite(vx, vy, loc.sprite[1], loc.dir[1], stackIndex, stackSize);
+}
+
+void DrawUnitBody(int unit, int stackIndex, int stackSize) {
+    const ObjectLocation& loc = LocationOf(unit);
+    const int vx = loc.x - gViewOriginX, vy = loc.y - gViewOriginY;
+    DrawUnitSprite(vx, vy, loc.sprite[0], gUnit[unit].hullFacing, stackIndex, stackSize);
+    DrawUnitSprite(vx, vy, loc.sprite[1], gUnit[unit].turretFacing, stackIndex, stackSize);
+}
+
+void DrawUnitShadow(int unit, int stackIndex, int stackSize, int dx, int dy) {
+    const ObjectLocation& loc = LocationOf(unit);
+    const int vx = loc.x - gViewOriginX, vy = loc.y - gViewOriginY;
+    DrawShadowSprite(vx, vy, loc.sprite[0], gUnit[unit].hullFacing, stackIndex, stackSize, dx, dy);
+    DrawShadowSprite(vx, vy, loc.sprite[1], gUnit[unit].turretFacing, stackIndex, stackSize, dx,
+                     dy);
+}
+
+int FormationOfUnit(int unit) {
+    return IsUnitSlot(unit) ? gUnit[unit].formation : -1;
+}
+
+GfxFont LabelFont() {
+    return gFontFiles[1] ? FontOfBlock(gFontFiles[1]) : gFontLabel;
+}
+
+} // namespace
+
+void UnitSpriteFrame(int sprite, int* archive, int* frame) {
+    *archive = (sprite + 1) / kSpritesPerArchive;
+    *frame = (sprite + 1) % kSpritesPerArchive;
+}
+
+void ObjectSpriteFrame(int sprite, int* archive, int* frame) {
+    *archive = sprite / kSpritesPerArchive;
+    *frame = sprite % kSpritesPerArchive;
+}
+
+bool IsLocationVisible(int index, int side) {
+    const ObjectLocation& loc = LocationOf(index);
+    return loc.x != -1 && (loc.side == side || loc.hidden == 0);
+}
+
+void DrawUnitSprite(int vx, int vy, int sprite, int facing, int stackIndex, int stackSize) {
+    DrawUnitSpriteAt(vx, vy, sprite, facing, stackIndex, stackSize, 0, 0, false);
+}
+
+void DrawObjectSprite(int vx, int vy, int sprite, int direction, int stackIndex, int stackSize) {
+    static constexpr int kFrameOfDirection[6] = {1, 2, 2, 1, 0, 0};
+    int sx, sy;
+    if (sprite == -1 || !ViewHexOrigin(vx, vy, &sx, &sy)) return;
+    const int d = direction >= 0 && direction < 6 ? direction : 0;
+    int px, py;
+    StackPoint(sx, sy, stackIndex, stackSize, &px, &py);
+    int archive, frame;
+    ObjectSpriteFrame(sprite, &archive, &frame);
+    // Three pictures serve six directions: the western half mirrors them.
+    DrawIconFrame(archive, frame + kFrameOfDirection[d], px, py, 0, d >= 2 && d <= 4, false);
+}
+
+void DrawShadowSprite(int vx, int vy, int sprite, int facing, int stackIndex, int stackSize, int dx,
+                      int dy) {
+    DrawUnitSpriteAt(vx, vy, sprite, facing, stackIndex, stackSize, dx, dy, true);
+}
+
+void AircraftShadowOffset(int altitude, int groundHeight, int zoom, int* dx, int* dy) {
+    *dx = -(altitude * zoom) / 20 - 1;
+    *dy = ((altitude - groundHeight) * zoom) / 8 + 1;
+}
+
+void DrawUnitShadows(int side) {
+    static constexpr int kDx[kZoomCount] = {0, 0, 0, -1, -1, -2};
+    static constexpr int kDy[kZoomCount] = {0, 0, 1, 2, 2, 3};
+    const int z = ZoomIndex();
+    GfxSelectTable(ShadowTable());
+    for (int u = 0; u < UnitLimit(); ++u) {
+        if (!IsLocationVisible(u, side) || IsAircraft(u)) continue;
+        if (gHideWrecks == 1 && IsDestroyed(u)) continue;
+        DrawUnitShadow(u, gLoc[u].stackIndex, gLoc[u].stackSize, kDx[z], kDy[z]);
+    }
+    GfxSelectTable(MarkTable());
+}
+
+void DrawMapObjects(int side) {
+    for (int i = kMineObjectBase; i < kMaxObjects; ++i)
+        if (gEditorMode ? gLoc[i].x != -1 : IsLocationVisible(i, side)) DrawObjectAt(i, 0, 1, true);
+    for (int i = kMarkerBase; i < kFireMarkerBase; ++i)
+        if (IsLocationVisible(i, side)) DrawObjectAt(i, 0, 1, true);
+    if (gPref[kPrefObjectiveFlags])
+        for (int i = kObjectiveFlagBase; i < kMarkerBase; ++i)
+            if (IsLocationVisible(i, side)) DrawObjectAt(i, 0, 1, true);
+}
+
+void DrawUnits(int side) {
+    for (int u = 0; u < UnitLimit(); ++u) {
+        if (!IsLocationVisible(u, side) || IsAircraft(u)) continue;
+        if (gHideWrecks == 1 && IsDestroyed(u)) continue;
+        DrawUnitBody(u, gLoc[u].stackIndex, gLoc[u].stackSize);
+        DrawUnitLabel(side, u);
+    }
+    // Effects (fire, smoke of a burning wreck) show whether or not the unit
+    // has been spotted.
+    for (int u = 0; u < UnitLimit(); ++u) {
+        if (gLoc[kEffectObjectBase + u].x == -1) continue;
+        if (gHideWrecks == 1 && IsDestroyed(u)) continue;
+        DrawObjectAt(kEffectObjectBase + u, gLoc[u].stackIndex, gLoc[u].stackSize, true);
+    }
+    for (int i = kFireMarkerBase; i < kIdTagBase; ++i)
+        if (IsLocationVisible(i, side)) DrawObjectAt(i, 0, 1, false);
+    if (side == 0 || side == 1)
+        for (int k = 0; k < 10; ++k) {
+            // An entry: two flag bytes, then the hex.
+            uint8_t raw[sizeof(PriorityHex)];
+            std::memcpy(raw, &gPri[side][k], sizeof raw);
+            int16_t x, y;
+            std::memcpy(&x, raw + 2, 2);
+            std::memcpy(&y, raw + 4, 2);
+            if (raw[0] && raw[1])
+                DrawObjectSprite(x - gViewOriginX, y - gViewOriginY, kPriorityTargetSprite + k, 0,
+                                 0, 1);
+        }
+    if (gPref[kPrefIdTags])
+        for (int u = 0; u < UnitLimit(); ++u) {
+            const ObjectLocation& tag = gLoc[kIdTagBase + u];
+            if (tag.x == -1) continue;
+            if (tag.side != side && gLoc[u].hidden) continue;
+            if (gUnit[u].status >= kStatusAbandoned) continue;
+            DrawObjectAt(kIdTagBase + u, 0, 1, false);
+        }
+}
+
+void DrawAircraftShadows(int side) {
+    GfxSelectTable(ShadowTable());
+    for (int u = 0; u < UnitLimit(); ++u) {
+        const ObjectLocation& loc = gLoc[u];
+        if (!IsLocationVisible(u, side) || !IsAircraft(u)) continue;
+        if (loc.altitude <= 0 || gUnit[u].status >= kStatusDestroyed) continue;
+        int dx, dy;
+        AircraftShadowOffset(loc.altitude, HexAt(loc.x, loc.y).height, gZoom, &dx, &dy);
+        DrawUnitShadow(u, 0, 1, dx, dy);
+    }
+    GfxSelectTable(MarkTable());
+}
+
+void DrawAircraft(int side) {
+    constexpr int kLabelledAirClass = 53;
+    for (int u = 0; u < UnitLimit(); ++u) {
+        if (!IsLocationVisible(u, side) || !IsAircraft(u)) continue;
+        DrawUnitBody(u, 0, 1);
+        if (gUnit[u].unitClass == kLabelledAirClass) DrawUnitLabel(side, u);
+    }
+}
+
+void DrawUnitLabel(int side, int unit) {
+    if (gShowUnitLabels != 1 || !IsLiveUnit(unit)) return;
+    const UnitRecord& r = gUnit[unit];
+    const ObjectLocation& loc = gLoc[unit];
+    if (r.side != side || loc.x == -1 || IsAircraftClass(r.unitClass) || IsUnitSlot(r.carrier))
+        return;
+    const int f = gSelectedFormation;
+    if (!IsFormationSlot(f)) return;
+    const int family =
+        gForm[f].level == 1 || gForm[f].level == 3 ? f : FormationOfUnit(gForm[f].higherHq);
+    const int own = r.formation;
+    if (!IsFormationSlot(own)) return;
+    // Without a higher headquarters unit there is no family formation: a
+    // formation that has none of its own is not taken for one.
+    int ink;
+    if (own == f) {
+        ink = gForm[f].designatedHq == unit ? 240 : 14;
+    } else if (family >= 0 && (own == family || FormationOfUnit(gForm[own].higherHq) == family)) {
+        ink = gScenario.season == 2 ? 13 : 10;
+    } else {
+        return;
+    }
+    const char* suffix = "";
+    if (gForm[own].designatedHq == unit)
+        suffix = gForm[own].level == 1 ? "-CO" : gForm[own].level == 3 ? "-BN" : "-PL";
+    int sx, sy, px, py;
+    if (!ViewHexOrigin(loc.x - gViewOriginX, loc.y - gViewOriginY, &sx, &sy)) return;
+    StackPoint(sx, sy, loc.stackIndex, loc.stackSize, &px, &py);
+    if (px < 0 || py < 0) return;
+    const MapTextStyle style(uint8_t(ink), LabelFont());
+    PrintCentred(int16_t(px), int16_t(py), int16_t(px), int16_t(py), "%s%d%s",
+                 FormationLetters(own), r.formPosition, suffix);
+}

@@ -1,0 +1,195 @@
+#include "platform/mapview/minimap.h"
+
+#include "data/battlestate.h"
+#include "data/formation.h"
+#include "data/maprecords.h"
+#include "data/savetables.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+#include "platform/framebuffer.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/mapview/mappick.h"
+#include "platform/mapview/mapunits.h"
+#include "platform/mapview/mapview.h"
+#include "platform/screenlayout.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+
+#include <algorithm>
+
+uint8_t gMiniMapOff = 1;
+uint8_t gMiniMapDirty = 0;
+
+namespace {
+
+struct ColourRule {
+    uint32_t flags;    // any of these set (0: no flag test)
+    int16_t minHeight; // the height above this (-32768: no height test)
+    uint8_t colour;
+    uint8_t evenOnly; // x and y both even
+};
+
+// Rules 1..3 and 5..22 of the colour: terrain kinds, then height bands;
+// the last rule that holds wins.
+constexpr ColourRule kFirstRules[] = {
+    {0x400, -32768, 212, 0}, {0x20000, -32768, 59, 0}, {0x2, -32768, 34, 0}};
+constexpr ColourRule kEarlyRules[] = {
+    {0x10000, -32768, 140, 0},
+    {0x1000, -32768, 30, 0},
+    {0x800000, -32768, 178, 0},
+    {0, 9, 19, 0},
+    {0, 19, 21, 0},
+    {0, 29, 22, 0},
+    {0, 39, 24, 0},
+    {0, 49, 30, 0},
+    {0, 59, 29, 0},
+    {0, 69, 69, 0},
+    {0, 79, 68, 0},
+    {0, 89, 35, 0},
+    {0, 99, 34, 0},
+    {0, 109, 36, 0},
+    {0, 119, 37, 0},
+    {0, 129, 38, 0},
+    {0, 139, 147, 0},
+    {0, 149, 150, 0},
+};
+
+// Rules 33..44: buildings, ground covers, roads, trenches and railways.
+constexpr ColourRule kLateRules[] = {
+    {0x30, -32768, 4, 0},        {0x400000, -32768, 78, 1},  {0x4000000, -32768, 31, 0},
+    {0x2000000, -32768, 8, 1},   {0x40000, -32768, 10, 1},   {0x80000, -32768, 20, 1},
+    {0x40000000, -32768, 89, 0}, {0x4, -32768, 210, 1},      {0x280, -32768, 3, 0},
+    {0x140, -32768, 146, 0},     {0x100000, -32768, 148, 0}, {0x18000000, -32768, 1, 0},
+};
+
+int ApplyRules(const ColourRule* rules, int n, int colour, uint32_t f, int h, bool even) {
+    for (int i = 0; i < n; ++i) {
+        const ColourRule& r = rules[i];
+        if (r.flags && !(f & r.flags)) continue;
+        if (r.minHeight != -32768 && !(h > r.minHeight)) continue;
+        if (r.evenOnly && !even) continue;
+        colour = r.colour;
+    }
+    return colour;
+}
+
+void Quad(const GfxPane* pane, int x, int y, int colour) {
+    GfxSetPixel(pane, x, y, colour);
+    GfxSetPixel(pane, x + 1, y, colour);
+    GfxSetPixel(pane, x + 1, y + 1, colour);
+    GfxSetPixel(pane, x, y + 1, colour);
+}
+
+void ClampMiniOrigin() {
+    if (gMiniOriginY > gMaxY - kMiniBoxHeight) gMiniOriginY = int16_t(gMaxY - kMiniBoxHeight);
+    if (gMiniOriginY < 0) gMiniOriginY = 0;
+    if (gMiniOriginX < 0) gMiniOriginX = 0;
+    if (gMiniOriginX > gMaxX - kMiniBoxWidth) gMiniOriginX = int16_t(gMaxX - kMiniBoxWidth);
+}
+
+void DrawMiniUnits(int side, const GfxPane* box, int mx, int my) {
+    if (gBatchPhase == 1 && side == int(gCompSide)) side = side == 0 ? 1 : 0;
+    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
+        const UnitRecord& unit = gUnit[u];
+        const ObjectLocation& l = LocationOf(u);
+        if (!unit.inUse || l.x == -1 || unit.status > 3) continue;
+        const bool own = l.side == side;
+        if (!own && l.hidden != 0) continue;
+        if (l.x < mx || l.y < my) continue;
+        const int px = l.x - mx, py = l.y - my;
+        if (own && uint16_t(unit.formation) == uint16_t(gSelectedFormation))
+            Quad(box, px, py, 10);
+        else if (own)
+            GfxSetPixel(box, px, py, 14);
+        else {
+            GfxSetPixel(box, px, py, 15);
+            GfxSetPixel(box, px + 1, py, 15);
+        }
+    }
+}
+
+} // namespace
+
+int MiniMapHexColour(int x, int y) {
+    if (!IsHexInTables(x, y)) return 0;
+    const HexRecord& hex = HexAt(x, y);
+    const uint32_t f = hex.flags;
+    const int h = hex.height;
+    const int t = gTerId[x * kMapMaxY + y];
+    const bool even = x % 2 == 0 && y % 2 == 0;
+    int c = ApplyRules(kFirstRules, int(std::size(kFirstRules)), 18, f, h, even);
+    if (f & 0x1) c = t >= 230 && t <= 245 ? 100 : 96; // fields; rice paddies
+    c = ApplyRules(kEarlyRules, int(std::size(kEarlyRules)), c, f, h, even);
+    if (f & 0x808) c = 127;
+    if ((f & 0x8) && h == -1) c = 240;
+    if ((f & 0x800) && h == -1) c = 230;
+    if (gScenario.season == 2 && gScenario.month < 3 && t == 431) c = 9;
+    if (f & 0x200000) c = 191;
+    if (f & 0x1000000) c = 6;
+    if (t == 483) c = 5;
+    if (t == 482) c = 35;
+    if (t == 450) c = 31;
+    if (t == 466) c = 19;
+    return ApplyRules(kLateRules, int(std::size(kLateRules)), c, f, h, even);
+}
+
+void DrawMiniMap(int16_t side, uint8_t present) {
+    if (gMiniMapOff != 0) return;
+    ClampMiniOrigin();
+    gMiniMapDirty = 0;
+    const GfxPane* box = gPaneTable[kMiniMapPane];
+    if (!gMiniMapWindow || !gMiniMapPane || !box) return;
+    GfxLockWindow(gMiniMapWindow, 1);
+    GfxFill(gMiniMapPane, 0);
+    for (int x = 0; x < gMaxX && x < kMapMaxX; ++x)
+        for (int y = 0; y < gMaxY && y < kMapMaxY; ++y)
+            GfxSetPixel(gMiniMapPane, x, y, MiniMapHexColour(x, y));
+    const int mx = gMiniOriginX, my = gMiniOriginY;
+    // Left of a map narrower than the box stays black.
+    GfxFill(box, 0);
+    GfxCopy(gMiniMapPane, mx, my, box, 0, 0, -1);
+    GfxUnlockWindow(gMiniMapWindow, 0);
+    if (gPref[kPrefObjectiveFlags] == 1)
+        for (int i = 0; i < kObjectiveCount; ++i)
+            Quad(box, gScenario.objectiveX[i] - mx, gScenario.objectiveY[i] - my, 13);
+    const int vx = gViewOriginX - mx, vy = gViewOriginY - my;
+    const int w = gViewColumns, h = gViewRows;
+    GfxLine(box, vx, vy, vx, vy + h, 15);
+    GfxLine(box, vx, vy, vx + w, vy, 15);
+    GfxLine(box, vx + w, vy + h, vx + w, vy, 15);
+    GfxLine(box, vx, vy + h, vx + w, vy + h, 15);
+    if (side < 2) DrawMiniUnits(side, box, mx, my);
+    if (present) RefreshDisplayFor(kMiniMapPane);
+}
+
+void MarkMiniMapDirty() {
+    gMiniMapDirty = 1;
+}
+
+uint8_t MiniMapClick(int16_t side, uint8_t setCursor) {
+    const ScreenRect& r = gScreenRegions[kMiniMapRegion];
+    if (!gLeftClick || gPointerX < r.x0 || gPointerX >= r.x1 || gPointerY < r.y0 ||
+        gPointerY >= r.y1)
+        return 0;
+    const int x = gPointerX - r.x0 + gMiniOriginX;
+    const int y = gPointerY - r.y0 + gMiniOriginY;
+    PlayInterfaceClick();
+    if (setCursor) {
+        // Left of a narrow map the box shows no hexes: the cursor stays on the map.
+        gCursorX = static_cast<int16_t>(std::clamp(x, 0, std::max(0, int(gMaxX) - 1)));
+        gCursorY = static_cast<int16_t>(std::clamp(y, 0, std::max(0, int(gMaxY) - 1)));
+        gLastPick = {gCursorX, gCursorY, -1};
+        gSelectedUnit = -1;
+    }
+    CentreMapOn(x, y, 0, side);
+    return 1;
+}
+
+void MiniMapIdle() {}
+
+void DrawMiniMapForView(int side, int present) {
+    DrawMiniMap(static_cast<int16_t>(side), static_cast<uint8_t>(present));
+}

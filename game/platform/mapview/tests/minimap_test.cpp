@@ -1,0 +1,270 @@
+#include "common/testsupport/tempdir.h"
+#include "data/battlestate.h"
+#include "data/formation.h"
+#include "data/maprecords.h"
+#include "data/savetables.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/mapview/mappick.h"
+#include "platform/mapview/mapunits.h"
+#include "platform/mapview/mapview.h"
+#include "platform/mapview/minimap.h"
+#include "platform/mapview/tests/fixturemap.h"
+#include "platform/mapview/tests/golden.h"
+#include "platform/screenlayout.h"
+#include "platform/text.h"
+#include "platform/toolkit/waits.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+HexRecord& Hex(int x, int y) {
+    return gBlock[x * kMapMaxY + y];
+}
+
+struct ColourCase {
+    uint32_t flags;
+    int height;
+    int terId;
+    int x, y;
+    int colour;
+};
+
+// One case per colour rule, in the rules' order, and the overrides that
+// matter: height after tall grass, water after height, roads last.
+TEST(MiniMapColours, EveryRuleGivesItsColourAndTheLastThatHoldsWins) {
+    ClearBattleState();
+    gMaxX = 160;
+    gMaxY = 200;
+    const ColourCase cases[] = {
+        {0, 0, 0, 2, 2, 18},
+        {0x400, 0, 0, 2, 2, 212},
+        {0x20000, 0, 0, 2, 2, 59},
+        {0x2, 0, 0, 2, 2, 34},
+        {0x1, 0, 0, 2, 2, 96},
+        {0x1, 0, 235, 2, 2, 100},
+        {0x10000, 0, 0, 2, 2, 140},
+        {0x1000, 0, 0, 2, 2, 30},
+        {0x800000, 0, 0, 2, 2, 178},
+        {0, 9, 0, 2, 2, 18},
+        {0, 10, 0, 2, 2, 19},
+        {0, 20, 0, 2, 2, 21},
+        {0, 30, 0, 2, 2, 22},
+        {0, 40, 0, 2, 2, 24},
+        {0, 50, 0, 2, 2, 30},
+        {0, 60, 0, 2, 2, 29},
+        {0, 70, 0, 2, 2, 69},
+        {0, 80, 0, 2, 2, 68},
+        {0, 90, 0, 2, 2, 35},
+        {0, 100, 0, 2, 2, 34},
+        {0, 110, 0, 2, 2, 36},
+        {0, 120, 0, 2, 2, 37},
+        {0, 130, 0, 2, 2, 38},
+        {0, 140, 0, 2, 2, 147},
+        {0, 150, 0, 2, 2, 150},
+        {0x800000, 75, 0, 2, 2, 69},
+        {0x8, 0, 0, 2, 2, 127},
+        {0x8, -1, 0, 2, 2, 240},
+        {0x800, -1, 0, 2, 2, 230},
+        {0x800, -2, 0, 2, 2, 127},
+        {0x200000, 0, 0, 2, 2, 191},
+        {0x1000000, 0, 0, 2, 2, 6},
+        {0, 0, 483, 2, 2, 5},
+        {0, 0, 482, 2, 2, 35},
+        {0, 0, 450, 2, 2, 31},
+        {0, 0, 466, 2, 2, 19},
+        {0x10, 0, 0, 2, 2, 4},
+        {0x20, 0, 0, 2, 2, 4},
+        {0x400000, 0, 0, 2, 2, 78},
+        {0x400000, 0, 0, 3, 2, 18},
+        {0x4000000, 0, 0, 3, 3, 31},
+        {0x2000000, 0, 0, 2, 2, 8},
+        {0x40000, 0, 0, 2, 2, 10},
+        {0x80000, 0, 0, 2, 2, 20},
+        {0x40000000, 0, 0, 2, 2, 89},
+        {0x4, 0, 0, 2, 2, 210},
+        {0x4, 0, 0, 2, 3, 18},
+        {0x80, 0, 0, 2, 2, 3},
+        {0x200, 0, 0, 2, 2, 3},
+        {0x40, 0, 0, 2, 2, 146},
+        {0x100, 0, 0, 2, 2, 146},
+        {0x100000, 0, 0, 2, 2, 148},
+        {0x8000000 | 0x4, 0, 0, 2, 2, 1},
+        {0x10000000 | 0x800, -1, 0, 2, 2, 1},
+    };
+    for (const ColourCase& c : cases) {
+        Hex(c.x, c.y).flags = c.flags;
+        Hex(c.x, c.y).height = int16_t(c.height);
+        gTerId[c.x * kMapMaxY + c.y] = int16_t(c.terId);
+        EXPECT_EQ(MiniMapHexColour(c.x, c.y), c.colour)
+            << "flags " << std::hex << c.flags << std::dec << " height " << c.height << " terrain "
+            << c.terId << " at " << c.x << "," << c.y;
+    }
+    // Thick ice shows only in the first months of a winter.
+    gTerId[2 * kMapMaxY + 2] = 431;
+    Hex(2, 2).flags = 0;
+    gScenario.season = 2;
+    gScenario.month = 2;
+    EXPECT_EQ(MiniMapHexColour(2, 2), 9);
+    gScenario.month = 3;
+    EXPECT_EQ(MiniMapHexColour(2, 2), 18);
+    ClearBattleState();
+}
+
+// The fixture map's screen with the mini-map on.
+class MiniMap : public zrtest::FixtureScreenTest {
+  protected:
+    void SetUp() override {
+        FixtureScreenTest::SetUp();
+        gMiniMapOff = 0;
+    }
+    void TearDown() override {
+        gMiniMapOff = 1;
+        gSelectedFormation = -1;
+        gLeftClick = 0;
+        FixtureScreenTest::TearDown();
+    }
+    // A pixel of the mini-map box.
+    static int BoxPixel(int x, int y) { return GfxGetPixel(gPaneTable[kMiniMapPane], x, y); }
+};
+
+TEST_F(MiniMap, StaysUndrawnUntilGameInitialisationTurnsItOn) {
+    gMiniMapOff = 1;
+    GfxFill(gPaneTable[kMiniMapPane], 77);
+    gMiniOriginX = -5;
+    DrawMiniMap(0, 1);
+    EXPECT_EQ(BoxPixel(0, 0), 77);
+    EXPECT_EQ(gMiniOriginX, -5);
+}
+
+TEST_F(MiniMap, TheOriginIsClampedToTheMap) {
+    struct Case {
+        int maxX, maxY, x, y, wantX, wantY;
+    } cases[] = {
+        {160, 200, 150, 190, 60, 120}, // the far corner of a full map
+        {160, 200, -3, -4, 0, 0},
+        {50, 60, 10, 10, -50, 0}, // narrower than the box: the map at the right
+    };
+    for (const Case& c : cases) {
+        gMaxX = c.maxX;
+        gMaxY = c.maxY;
+        gMiniOriginX = int16_t(c.x);
+        gMiniOriginY = int16_t(c.y);
+        DrawMiniMap(2, 0);
+        EXPECT_EQ(gMiniOriginX, c.wantX);
+        EXPECT_EQ(gMiniOriginY, c.wantY);
+    }
+}
+
+TEST_F(MiniMap, UnitsAreDrawnBySideFromTheOriginOn) {
+    gMaxX = 160; // room to place the origin anywhere
+    gMaxY = 200;
+    gViewOriginX = gViewOriginY = 100; // the view frame out of the way
+    gMiniOriginX = 9;
+    gMiniOriginY = 10;
+    for (int u = 0; u < gUnitCount; ++u)
+        gUnit[u].formation = 5;
+    gSelectedFormation = -1;
+    DrawMiniMap(0, 0);
+    // Units 0..2 of side 0 stand at (9, 12): the origin's column.
+    EXPECT_EQ(BoxPixel(0, 2), 14);
+    // Unit 5 of side 1 (17, 12): two pixels of colour 15.
+    EXPECT_EQ(BoxPixel(8, 2), 15);
+    EXPECT_EQ(BoxPixel(9, 2), 15);
+    // Hidden unit 8 of side 1 at (19, 15) is not shown to side 0.
+    EXPECT_NE(BoxPixel(10, 5), 15);
+    // Side 1 sees its own hidden unit as one of its own.
+    DrawMiniMap(1, 0);
+    EXPECT_EQ(BoxPixel(10, 5), 14);
+    // One column further right, the units at x = 9 are outside the box.
+    gMiniOriginX = 10;
+    DrawMiniMap(0, 0);
+    EXPECT_NE(BoxPixel(-1 + 0, 2), 14);
+    EXPECT_NE(BoxPixel(0, 2), 14);
+    // The selected formation is drawn in four pixels of colour 10.
+    gMiniOriginX = 9;
+    gSelectedFormation = gUnit[0].formation;
+    gUnit[1].formation = gUnit[2].formation = int16_t(gSelectedFormation + 1);
+    gUnit[3].formation = gSelectedFormation;
+    DrawMiniMap(0, 0);
+    EXPECT_EQ(BoxPixel(6, 1), 10); // unit 3 at (15, 11)
+    EXPECT_EQ(BoxPixel(7, 2), 10);
+    // Side 2: terrain and frame, no unit.
+    DrawMiniMap(2, 0);
+    EXPECT_NE(BoxPixel(8, 2), 15);
+    // In a bombardment phase on the computer's side, the other side's units.
+    gBatchPhase = 1;
+    gCompSide = 1;
+    DrawMiniMap(1, 0);
+    EXPECT_NE(BoxPixel(10, 5), 14);
+    EXPECT_EQ(BoxPixel(6, 1), 10);
+    gBatchPhase = 0;
+}
+
+TEST_F(MiniMap, AClickInTheBoxCentresTheViewOnItsHex) {
+    gMaxX = 160;
+    gMaxY = 200;
+    const ScreenRect& box = gScreenRegions[kMiniMapRegion];
+    struct Case {
+        int px, py, originX, originY;
+        uint8_t taken;
+        int cursorX, cursorY;
+    } cases[] = {
+        {box.x0, box.y0, 40, 60, 1, 40, 60},
+        {box.x0 + 10, box.y0 + 5, 40, 60, 1, 50, 65},
+        {box.x1, box.y0 + 5, 40, 60, 0, 9, 12},
+        {box.x0 + 5, box.y1, 40, 60, 0, 9, 12},
+    };
+    for (const Case& c : cases) {
+        gCursorX = 9;
+        gCursorY = 12;
+        gMiniOriginX = int16_t(c.originX);
+        gMiniOriginY = int16_t(c.originY);
+        gPointerX = c.px;
+        gPointerY = c.py;
+        gLeftClick = 1;
+        EXPECT_EQ(MiniMapClick(0, 1), c.taken);
+        EXPECT_EQ(gCursorX, c.cursorX);
+        EXPECT_EQ(gCursorY, c.cursorY);
+        EXPECT_EQ(gLeftClick, 1); // left for the caller
+        if (c.taken) {
+            EXPECT_EQ(gLastPick.x, c.cursorX);
+            EXPECT_EQ(gSelectedUnit, -1);
+        }
+    }
+    gLeftClick = 0;
+    gPointerX = box.x0;
+    gPointerY = box.y0;
+    EXPECT_EQ(MiniMapClick(0, 1), 0);
+}
+
+TEST_F(MiniMap, ClickingLeftOfANarrowMapKeepsTheCursorOnTheMap) {
+    // The fixture map is 50 columns: the box shows it at its right.
+    DrawMiniMap(0, 0);
+    ASSERT_EQ(gMiniOriginX, -50);
+    const ScreenRect& box = gScreenRegions[kMiniMapRegion];
+    gPointerX = box.x0 + 10;
+    gPointerY = box.y0 + 4;
+    gLeftClick = 1;
+    EXPECT_EQ(MiniMapClick(0, 1), 1);
+    EXPECT_EQ(gCursorX, 0);
+    EXPECT_EQ(gCursorY, 4);
+    EXPECT_GE(gViewOriginX, 0);
+}
+
+TEST_F(MiniMap, TheMiniMapBesideTheMapMatchesItsGoldenPicture) {
+    gPref[kPrefObjectiveFlags] = 1;
+    gScenario.objectiveX[0] = 20;
+    gScenario.objectiveY[0] = 13;
+    for (int u = 0; u < gUnitCount; ++u)
+        gUnit[u].formation = int16_t(u < 3 ? 0 : 1); // the stack at the crossing selected
+    gSelectedFormation = 0;
+    CentreMapOn(18, 14, 1, 0);
+    zrtest::ExpectGolden(zrtest::BackBufferPicture(0, 0, 640, 480), "minimap_beside_map.png");
+}
+
+} // namespace

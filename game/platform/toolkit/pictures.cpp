@@ -1,0 +1,81 @@
+#include "platform/toolkit/pictures.h"
+#include "platform/recorder.h"
+
+#include "platform/filehelpers.h"
+#include "platform/gfx.h"
+#include "platform/mempool.h"
+#include "platform/screenlayout.h"
+#include "platform/text.h"
+#include "platform/toolkit/statusline.h"
+#include "platform/toolkit/waits.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kScreenPane = 5;
+constexpr int kMessagePane = 3;
+
+// Draws the photograph into the picture pane over the rectangle; false
+// when its file is missing.
+bool DrawPhoto(int photo, int x0, int y0, int x1, int y1) {
+    const GfxPane* pane = SetPane(kPicturePane, int16_t(x0), int16_t(y0), int16_t(x1), int16_t(y1));
+    char path[64];
+    PhotoPath(photo, path, sizeof path);
+    void* block = ReadFileWhole(path);
+    if (!block) return false;
+    if (pane) {
+        const GfxShape bytes = ShapeOfBlock(block);
+        GfxDrawPicture(pane, bytes.data, bytes.size);
+    }
+    PoolFree(block);
+    return true;
+}
+
+} // namespace
+
+void PhotoPath(int photo, char* buffer, int size) {
+    std::snprintf(buffer, std::size_t(size), "game data/pictures/pm%5.5d.lbm", photo);
+}
+
+void ShowFramedPhoto(int photo, int x0, int y0, int x1, int y1) {
+    int32_t ox, oy;
+    GetScreenOrigin(ox, oy);
+    if (photo < 1) return;
+    if (x0 < 0) {
+        x0 = ox + 300;
+        y0 = oy + 160;
+        x1 = ox + 460;
+        y1 = oy + 240;
+    }
+    if (!DrawPhoto(photo, x0, y0, x1, y1)) return;
+    const GfxPane* screen = gPaneTable[kScreenPane];
+    if (!screen) return;
+    const int a = x0 - ox, b = y0 - oy, c = x1 - ox, d = y1 - oy;
+    GfxLine(screen, a, b, a, d, 14);
+    GfxLine(screen, a, b, c, b, 14);
+    GfxLine(screen, c, b, c, d, 14);
+    GfxLine(screen, a, d, c, d, 14);
+}
+
+void ShowPreviewPhoto(int photo) {
+    DrawPhoto(photo, gPreviewPhotoX, gPreviewPhotoY, gPreviewPhotoX + 160, gPreviewPhotoY + 80);
+}
+
+void ShowUnitPhoto(int photo, int x, int y) {
+    DrawPhoto(photo, x, y, x + 160, y + 80);
+}
+
+void ShowGraphicsPicture(const char* name) {
+    void* block = LoadGraphicsShape(name ? name : "");
+    if (!block) return;
+    DrawShapeFrame(gPaneTable[kScreenPane], block, 0, 0, 0);
+    PoolFree(block);
+}
+
+void ClearTextPane() {
+    gTextBackground = -1;
+    if (gIdleHook && RecorderInstalled()) RecordEvent(kEventClearPane, kMessagePane);
+    if (gPaneTable[kMessagePane]) GfxFill(gPaneTable[kMessagePane], 0);
+    gCurrentPane = kMessagePane;
+}

@@ -1,0 +1,145 @@
+#include "platform/toolkit/prompts.h"
+
+#include "platform/backend.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/sal.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int32_t kClearColour = 12;
+constexpr int kMaxLine = kPromptBufferSize - 1;
+
+void FillCurrentPane() {
+    if (gCurrentPane >= 0 && gCurrentPane < kPaneCount && gPaneTable[gCurrentPane])
+        GfxFill(gPaneTable[gCurrentPane], kClearColour);
+}
+
+// The edit loop; with a label each pass prints "label line". True on Enter.
+bool EditLoop(char* buffer, const char* label, int clear, int limit, int16_t x, int16_t y) {
+    if (clear) buffer[0] = '\0';
+    buffer[kMaxLine] = '\0';
+    int16_t length = static_cast<int16_t>(std::strlen(buffer));
+    int16_t key = 0;
+    do {
+        if (label)
+            PrintAt(x, y, "%s %s", label, buffer);
+        else
+            PrintAt(x, y, "%s", buffer);
+        // A key already waiting (typed while the label was shown) is taken
+        // before the queue is served again, so no key replaces it in the
+        // last-key slot; one serve a pass.
+        if (gLastKey == 0)
+            RefreshDisplay();
+        else
+            PresentBackBuffer();
+        zr::Backend().SleepMs(5);
+        key = gLastKey;
+        gLastKey = 0;
+        if (key >= 32 && key <= 122) {
+            if (length < kMaxLine && length < limit - 1) {
+                buffer[length++] = static_cast<char>(key);
+                buffer[length] = '\0';
+            }
+        } else if (key == 8 && length > 0) {
+            buffer[--length] = '\0';
+            FillCurrentPane();
+        } else if (key == 27) {
+            length = 0;
+            buffer[0] = '\0';
+        }
+        PresentBackBuffer();
+        // A closed window ends the edit as a cancel.
+        if (!SalIsStarted()) {
+            buffer[0] = '\0';
+            return false;
+        }
+    } while (key != 13 && key != 27);
+    return key == 13;
+}
+
+void PrepareValuePane(int pane) {
+    gLeftMargin = 1;
+    gCurrentPane = pane;
+    FillCurrentPane();
+}
+
+int32_t EditValue(int pane, const char* label, const char* start) {
+    PrepareValuePane(pane);
+    PrintAt(3, 3, "%s", label ? label : "");
+    RefreshDisplay();
+    char buffer[kPromptBufferSize];
+    std::snprintf(buffer, sizeof buffer, "%s", start);
+    EditLine(pane, buffer, 0, kPromptBufferSize);
+    return ParseLong(buffer);
+}
+
+} // namespace
+
+int32_t ParseLong(const char* text) {
+    if (!text) return 0;
+    errno = 0;
+    long v = std::strtol(text, nullptr, 10);
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+char* EditLineAt(int, char* buffer, int clear, int limit, int16_t x, int16_t y) {
+    if (!buffer) return buffer;
+    EditLoop(buffer, nullptr, clear, limit, x, y);
+    return buffer;
+}
+
+char* EditLine(int pane, char* buffer, int clear, int limit) {
+    return EditLineAt(pane, buffer, clear, limit, gTextCursorX, gTextCursorY);
+}
+
+int PromptText(int, char* buffer, const char* label, int clear, int limit, int16_t x, int16_t y) {
+    if (!buffer) return 0;
+    return EditLoop(buffer, label ? label : "", clear, limit, x, y) ? 1 : 0;
+}
+
+int16_t PromptNumber(int pane, const char* label) {
+    PrepareValuePane(pane);
+    gLastKey = 0;
+    char buffer[kPromptBufferSize] = {};
+    if (!PromptText(pane, buffer, label, 1, kPromptBufferSize, 3, 3)) return kPromptCancelled;
+    return static_cast<int16_t>(ParseLong(buffer));
+}
+
+uint16_t PromptUnsigned(int pane, const char* label) {
+    PrepareValuePane(pane);
+    gLastKey = 0;
+    char buffer[kPromptBufferSize] = {};
+    if (!PromptText(pane, buffer, label, 1, kPromptBufferSize, 3, 3)) return 0;
+    const int32_t v = ParseLong(buffer);
+    return static_cast<uint16_t>(v < 0 ? 0 : v > 65535 ? 65535 : v);
+}
+
+uint16_t EditUnsignedValue(int pane, const char* label, uint16_t value) {
+    char start[16];
+    std::snprintf(start, sizeof start, "%u", static_cast<unsigned>(value));
+    return static_cast<uint16_t>(EditValue(pane, label, start));
+}
+
+int16_t EditSignedValue(int pane, const char* label, int16_t value) {
+    char start[16];
+    std::snprintf(start, sizeof start, "%d", static_cast<int>(value));
+    return static_cast<int16_t>(EditValue(pane, label, start));
+}
+
+uint8_t EditByteValue(int pane, const char* label, uint8_t value) {
+    char start[16];
+    std::snprintf(start, sizeof start, "%u", static_cast<unsigned>(value));
+    const int32_t v = EditValue(pane, label, start);
+    return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+}

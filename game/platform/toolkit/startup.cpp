@@ -1,0 +1,388 @@
+#include "platform/toolkit/startup.h"
+
+#include "common/fontfile.h"
+#include "common/ilbm.h"
+#include "common/safefile.h"
+#include "common/shapefile.h"
+#include "data/maprecords.h"
+#include "data/preferences.h"
+#include "platform/adh.h"
+#include "platform/entry.h"
+#include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
+#include "platform/gamefolder.h"
+#include "platform/mempool.h"
+#include "platform/palcycle.h"
+#include "platform/screenlayout.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/waits.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+int32_t gPoolCeiling = 0x7FFFFFFF;
+uint8_t gRecorderMemoryOk = 1;
+void* gFontFiles[8] = {};
+GfxFont gFontLabel;
+GfxFont gFontValue;
+GfxFont gFontButton;
+void* gTargetCursor = nullptr;
+void* gShapeMbmuz = nullptr;
+void* gShapePzbut = nullptr;
+void* gShapeMenuBut[3] = {};
+void* gShapeActMenu = nullptr;
+void* gScreenWorkBuffer = nullptr;
+uint8_t gDrawTranslation[256] = {};
+uint8_t gOneColourTable[256] = {};
+char gLeaderNames[kLeaderNations][kLeaderNamesPerNation][16] = {};
+char gRankTitles[kRankNations][kRanks][9] = {};
+
+namespace {
+
+constexpr uint8_t kDefaultInks[6] = {10, 11, 14, 15, 13, 118};
+constexpr const char* kBuiltInRanks[kRanks] = {"Rec", "Pvt", "Cpl", "Sgt", "2Lt", "1Lt",
+                                               "Cpt", "Maj", "LtC", "Col", "Gen"};
+// Side of the square work pane of the zoomed terrain build, per level.
+constexpr int32_t kZoomWorkSide[6] = {90, 120, 150, 180, 220, 330};
+constexpr int32_t kZoomFactors[6] = {15000, 30000, 45000, 60000, 65536, 98304};
+
+bool TryPool(int32_t size) {
+    return size <= gPoolCeiling && PoolCreate(size);
+}
+
+void* ReadWhole(const char* path) {
+    return ReadFileWhole(path);
+}
+
+// A font read whole and checked; a file that is not a font counts as missing.
+void* LoadFont(const char* path) {
+    void* block = ReadFileWhole(path);
+    GfxFont f = FontOfBlock(block);
+    if (block && !zr::FontIsValid(f.data, f.size)) {
+        PoolFree(block);
+        return nullptr;
+    }
+    return block;
+}
+
+// A sprite archive whose index does not hold is treated as missing.
+void* CheckedShape(void* block) {
+    GfxShape s = ShapeOfBlock(block);
+    std::string error;
+    if (block && !zr::ShapeArchive::Parse({s.data, s.size}, error)) {
+        PoolFree(block);
+        return nullptr;
+    }
+    return block;
+}
+
+void InitTextColourTables(int32_t background) {
+    for (int t = 0; t < 6; ++t) {
+        std::memset(gTextColourTables[t], 0, 256);
+        gTextColourTables[t][9] = kDefaultInks[t];
+        if (background >= 0 && background < 256) gTextColourTables[t][background] = 255;
+    }
+    gButtonStateColours[0] = gTextColourTables[1];
+    gButtonStateColours[1] = gTextColourTables[2];
+    gButtonStateColours[2] = gTextColourTables[4];
+    gButtonStateColours[3] = gTextColourTables[5];
+    gButtonStateColours[4] = gTextColourTables[3];
+}
+
+// The built-in surnames: one list for every nation until a names file of
+// the nation replaces them.
+constexpr const char* kBuiltInNames[kLeaderNamesPerNation] = {
+    "Adler",    "Albers",  "Arnold",   "Bauer",  "Baker",   "Becker",  "Berger",   "Bishop",
+    "Brandt",   "Brooks",  "Carter",   "Clarke", "Cole",    "Cooper",  "Dawson",   "Dietrich",
+    "Dixon",    "Eckert",  "Ellis",    "Engel",  "Evans",   "Fischer", "Fletcher", "Foster",
+    "Frank",    "Fuchs",   "Gardner",  "Graf",   "Grant",   "Gray",    "Hahn",     "Hall",
+    "Hartmann", "Hayes",   "Hoffmann", "Hughes", "Jaeger",  "James",   "Jansen",   "Jordan",
+    "Kaiser",   "Keller",  "Kelly",    "Klein",  "Koch",    "Krause",  "Lambert",  "Lang",
+    "Lehmann",  "Lewis",   "Lorenz",   "Mason",  "Meyer",   "Miller",  "Moore",    "Morgan",
+    "Neumann",  "Newman",  "Otto",     "Owens",  "Palmer",  "Parker",  "Peters",   "Pohl",
+    "Porter",   "Reed",    "Richter",  "Roth",   "Russell", "Sauer",   "Schmidt",  "Schulz",
+    "Scott",    "Shaw",    "Simon",    "Sommer", "Stone",   "Taylor",  "Thomas",   "Turner",
+    "Vogel",    "Vogt",    "Wagner",   "Walker", "Walter",  "Ward",    "Weber",    "Wells",
+    "Werner",   "West",    "White",    "Winter", "Wolf",    "Wood",    "Wright",   "Young",
+    "Zander",   "Ziegler", "Zimmer",   "Zorn",
+};
+
+void BuiltInLeaderNames() {
+    for (auto& nation : gLeaderNames)
+        for (int k = 0; k < kLeaderNamesPerNation; ++k)
+            std::snprintf(nation[k], sizeof nation[k], "%.15s", kBuiltInNames[k]);
+}
+
+// Draws every frame of `base` scaled into the work pane; returns the capture
+// length of each (pass 1), or captures each into `out` bounded by `bound`
+// (pass 2). False when a frame outgrows its bound.
+bool ScaleFrames(GfxShape base, int32_t factor, const GfxPane* work, std::vector<int32_t>& sizes,
+                 uint8_t* out, std::vector<uint32_t>* offsets, uint32_t start, const char* mark) {
+    const int32_t n = GfxShapeFrameCount(base);
+    uint32_t end = start;
+    for (int32_t f = 0; f < n; ++f) {
+        GfxFill(work, 255);
+        const int32_t size = GfxShapeFrameSize(base, f);
+        const int32_t w = size >> 16, h = size & 0xFFFF;
+        const int32_t sw = int32_t(int64_t(w) * factor / 65536);
+        const int32_t sh = int32_t(int64_t(h) * factor / 65536);
+        void* buffer = PoolAlloc(uint32_t(w) * uint32_t(h));
+        if (!buffer) FatalExit(77, "\nCan't create shape tranbuf\n");
+        GfxDrawFrameScaled(work, base, f, 0, 0, buffer, 0, factor, factor, 0);
+        if (!out) {
+            sizes.push_back(sw > 0 && sh > 0 ? GfxCapturePane(work, 255, sw, sh, nullptr) : 0);
+        } else {
+            (*offsets)[std::size_t(f)] = end;
+            if (sw > 0 && sh > 0) {
+                if (GfxCapturePane(work, 255, sw, sh, nullptr) > sizes[std::size_t(f)]) {
+                    PoolFree(buffer);
+                    return false;
+                }
+                end += uint32_t(GfxCapturePane(work, 255, sw, sh, out + end));
+            }
+        }
+        PoolFree(buffer);
+        if (f % 16 == 0) PrintAt(gTextCursorX, gTextCursorY, "%s", mark);
+        PresentBackBuffer();
+        WaitMs(50);
+    }
+    return true;
+}
+
+} // namespace
+
+int32_t ZoomScaleFactor(int32_t level) {
+    return level >= 0 && level < 6 ? kZoomFactors[level] : kZoomFactors[4];
+}
+
+void SetDefaultTextColours() {
+    for (int t = 0; t < 6; ++t)
+        gTextColourTables[t][9] = kDefaultInks[t];
+}
+
+void LoadLeaderNames() {
+    BuiltInLeaderNames();
+    for (int nation = 0; nation < kLeaderNations; ++nation) {
+        std::FILE* f = OpenGameDataFile("game data\\names\\ldr%2.2d.dat", nation);
+        if (!f) continue;
+        char line[29];
+        for (int k = 0; k < kLeaderNamesPerNation && std::fgets(line, sizeof line, f); ++k) {
+            // The line end is not part of the name.
+            line[std::strcspn(line, "\r\n")] = '\0';
+            if (line[0] != '\0')
+                std::snprintf(gLeaderNames[nation][k], sizeof gLeaderNames[nation][k], "%.15s",
+                              line);
+        }
+        std::fclose(f);
+    }
+}
+
+void LoadRankTitles() {
+    for (int nation = 0; nation < kRankNations; ++nation) {
+        for (int k = 0; k < kRanks; ++k)
+            std::snprintf(gRankTitles[nation][k], 9, "%s", kBuiltInRanks[k]);
+        std::FILE* f = OpenGameDataFile("game data\\ranks\\rnk%2.2d.dat", nation);
+        if (!f) continue;
+        char line[30];
+        for (int k = 0; k < kRanks && std::fgets(line, sizeof line, f); ++k) {
+            if (line[0] == '\0') continue;
+            char* title = gRankTitles[nation][k];
+            std::memcpy(title, line, 9);
+            for (int i = 0; i < 9; ++i)
+                if (title[i] < ' ' || title[i] > 'z') title[i] = '\0';
+            title[8] = '\0';
+        }
+        std::fclose(f);
+    }
+}
+
+bool BuildZoomedTerrainArchive(int32_t set, int32_t level) {
+    if (level < 0 || level >= kZoomLevels) level = 4;
+    if (set < 0 || set >= kTerrainHandles) return false;
+    if (gTerrainShapes[level][set]) return AdhLoad(gZoomGroup[level], set);
+    if (AdhLoad(gZoomGroup[level], set)) return true;
+    if (!AdhLoad(gZoomGroup[4], set)) return false;
+    AdhPin(gZoomGroup[level], set);
+    AdhPin(gZoomGroup[4], set);
+    const int32_t side = kZoomWorkSide[level];
+    GfxPane* work = GfxCreatePane(gBackBufferWindow, 0, 0, side - 1, side - 1);
+    gCurrentPane = 3;
+    GfxFill(gPaneTable[3], 0);
+    SetTextCursor(0, 0);
+    const GfxShape base = ShapeOfBlock(gTerrainShapes[4][set]);
+    const int32_t factor = ZoomScaleFactor(level);
+    const int32_t n = GfxShapeFrameCount(base);
+
+    std::vector<int32_t> sizes;
+    ScaleFrames(base, factor, work, sizes, nullptr, nullptr, 0, ">");
+    int64_t total = 8 + 8 * int64_t(n);
+    for (int32_t s : sizes)
+        total += s;
+
+    bool ok = false;
+    uint8_t* block =
+        total < 0x7FFFFFFF ? static_cast<uint8_t*>(PoolAlloc(uint32_t(total))) : nullptr;
+    // No room for the archive: nothing is written, and the caller falls back
+    // to the full-size level.
+    if (block) {
+        std::memcpy(block, "1.10", 4);
+        zr::WriteLe32(block + 4, uint32_t(n));
+        std::vector<uint32_t> offsets(std::size_t(n), 0);
+        const uint32_t start = uint32_t(8 + 8 * n);
+        if (ScaleFrames(base, factor, work, sizes, block, &offsets, start, ".")) {
+            for (int32_t f = 0; f < n; ++f) {
+                zr::WriteLe32(block + 8 + 8 * f, offsets[std::size_t(f)]);
+                zr::WriteLe32(block + 12 + 8 * f, 0);
+            }
+            char path[64];
+            std::snprintf(path, sizeof path, "Game Data\\Graphics\\TER%2.2dz%d.shp", set, level);
+            ok = zr::WriteFileAtomic(GamePath(path), block, std::size_t(total));
+        }
+        PoolFree(block);
+    }
+    AdhUnpin(gZoomGroup[level], set);
+    AdhUnpin(gZoomGroup[4], set);
+    GfxFill(work, 0);
+    GfxDestroyPane(work);
+    return ok && AdhLoad(gZoomGroup[level], set);
+}
+
+void BuildAllZoomedTerrain() {
+    if (gBuildAllTer != 1) return;
+    for (int32_t level = 0; level < kZoomLevels; ++level) {
+        if (level == 4) continue;
+        for (int32_t set = 0; set < kTerrainHandles; ++set)
+            BuildZoomedTerrainArchive(set, level);
+    }
+}
+
+void LoadStartupResources() {
+    // 1. The memory pool.
+    int32_t request = kPoolFirstRequest;
+    while (!TryPool(request)) {
+        request -= 100000;
+        if (request < kPoolLastRequest) FatalExit(1, "Not enough memory for game\n");
+    }
+    // 2. The turn recorder needs room of its own.
+    gRecorderMemoryOk = PoolSize() >= kRecorderPoolMinimum ? 1 : 0;
+    if (!gRecorderMemoryOk) std::printf("INSUFFICIENT memory to use recorder (<%d)\n", 7500000);
+    // 3. The resource cache.
+    if (AdhInit(4550, PoolAlloc, PoolFree, GameFileSize, GraphicsGroupPath, ReadWhole) < 1)
+        FatalExit(1, "ADH unable to init\n");
+    ReserveGraphicsGroups();
+    PoolSetOutOfMemoryHook(EvictForPool);
+    // 4.
+    EnableShiftKey();
+    // 5. The screen-sized work buffer.
+    gScreenWorkBuffer = PoolAlloc(uint32_t(gScreenWidth) * uint32_t(gScreenHeight));
+    if (!gScreenWorkBuffer) FatalExit(2, "Not enough memory for the screen work buffer\n");
+    // 6. Fonts.
+    const char* fontPaths[8] = {"game data/fonts/font1.dat",
+                                "game data/fonts/font2.dat",
+                                gUseLargeFont == 1 ? "game data/fonts/zrfont9.dat"
+                                                   : "game data/fonts/zrfont4.dat",
+                                "game data/fonts/zrfont6.dat",
+                                "game data/fonts/zrfont1.dat",
+                                "game data/fonts/zrfont7.dat",
+                                "game data/fonts/zrfont8.dat",
+                                "game data/fonts/zrfont9.dat"};
+    for (int i = 0; i < 8; ++i) {
+        gFontFiles[i] = LoadFont(fontPaths[i]);
+        if (!gFontFiles[i]) {
+            std::string message = std::string("Font not loaded: ") + fontPaths[i] + "\n";
+            FatalExit(3, message.c_str());
+        }
+        if (i == 0) {
+            gFontLabel = FontOfBlock(gFontFiles[0]);
+            InitTextColourTables(GfxFontBackground(gFontLabel));
+        }
+    }
+    gFontValue = FontOfBlock(gFontFiles[2]);
+    gFontButton = FontOfBlock(gFontFiles[4]);
+    // 7. The button toolkit's hooks: inks back to their defaults after a
+    // button's own inks, and the interface click when a button is chosen.
+    gAfterCallbackHook = SetDefaultTextColours;
+    gButtonPressHook = PlayInterfaceClick;
+    // The value font is the current font.
+    SetCurrentFont(gFontValue);
+    // 8. Interface sprite archives.
+    auto need = [](void* block, const char* name) {
+        block = CheckedShape(block);
+        if (!block) {
+            std::string message = std::string("Shape file not loaded: ") + name + "\n";
+            FatalExit(4, message.c_str());
+        }
+        return block;
+    };
+    gTargetCursor = need(ReadFileWhole("Game Data\\Graphics\\mouse.shp"), "mouse.shp");
+    for (auto& level : gTerrainShapes)
+        for (void*& p : level)
+            p = nullptr;
+    gShapeMbmuz = need(ReadFileWhole("Game Data\\Graphics\\mbmuz.shp"), "mbmuz.shp");
+    gShapePzbut = need(ReadFileWhole("Game Data\\Graphics\\pzbut.shp"), "pzbut.shp");
+    const char* menus[3] = {"menubut1.shp", "menubut2.shp", "menubut3.shp"};
+    for (int i = 0; i < 3; ++i)
+        gShapeMenuBut[i] = need(LoadGraphicsShape(menus[i]), menus[i]);
+    gShapeActMenu = need(LoadGraphicsShape("actmenu.shp"), "actmenu.shp");
+    // 9. The palette.
+    void* picture = ReadFileWhole("Game Data/Pictures/Interface/palette.lbm");
+    GfxShape bytes = ShapeOfBlock(picture);
+    PoolCheck();
+    if (!picture || !GfxPicturePalette(bytes.data, bytes.size, gPaletteTable)) {
+        ShowErrorBox("Fatal Error", "palette.lbm not loaded\n");
+        FatalExit(5, "palette.lbm not loaded\n");
+    }
+    PoolCheck();
+    PoolFree(picture);
+    // 10. Every pane record gets the back buffer and its rectangle.
+    for (int n = 0; n < kPaneCount; ++n) {
+        const PaneRect& r = gPaneRect[n];
+        gPaneDescriptor[n] = GfxPane{gBackBufferWindow, r.x0, r.y0, r.x1 - 1, r.y1 - 1};
+    }
+    // 11. Drawing tables.
+    for (int i = 0; i < 256; ++i)
+        gDrawTranslation[i] = uint8_t(i >= 16 && i <= 127 ? i + 112 : i);
+    GfxSelectTable(gDrawTranslation);
+    std::memset(gOneColourTable, 83, sizeof gOneColourTable);
+    // 12. The preferences are read and written back at once.
+    SetMouseCursor(0);
+    LoadPreferences();
+    SavePreferences();
+    LoadPalette();
+    SetMouseCursor(0);
+    // 13. Every object off the map, alone in its stack.
+    for (ObjectLocation& loc : gLoc) {
+        loc.x = -1;
+        loc.stackIndex = 0;
+        loc.stackSize = 1;
+    }
+    // 14-16.
+    BuildAllZoomedTerrain();
+    LoadLeaderNames();
+    LoadRankTitles();
+}
+
+void ReleaseStartupResources() {
+    if (gTargetCursor) PoolFree(gTargetCursor);
+    if (gScreenWorkBuffer) PoolFree(gScreenWorkBuffer);
+    gTargetCursor = gScreenWorkBuffer = nullptr;
+    ReleaseButtonSheet();
+    AdhShutdown();
+    PoolDestroy();
+    gShapeMbmuz = gShapePzbut = gShapeActMenu = nullptr;
+    for (void*& p : gShapeMenuBut)
+        p = nullptr;
+    for (void*& p : gFontFiles)
+        p = nullptr;
+    gFontLabel = gFontValue = gFontButton = gCurrentFont = GfxFont{};
+    for (auto& level : gTerrainShapes)
+        for (void*& p : level)
+            p = nullptr;
+    for (void*& p : gIconShapes)
+        p = nullptr;
+}

@@ -1,0 +1,98 @@
+// The status line at the foot of every screen and the buttons' mouse-over
+// help: each screen registers a help text per button id, and while the
+// pointer rests on a button its text stands in the status pane (pane 4).
+// Also the temporary panes 10..29 that screens borrow for pop-ups.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kButtonHelpEntries = 999;
+constexpr int kButtonHelpText = 100; // at most 99 characters kept
+
+#pragma pack(push, 1)
+struct ButtonHelpRecord {
+    int16_t id; // 0: a free entry
+    char text[kButtonHelpText];
+};
+#pragma pack(pop)
+static_assert(sizeof(ButtonHelpRecord) == 102);
+
+extern ButtonHelpRecord gButtonHelp[kButtonHelpEntries];
+extern int16_t gButtonHelpCount; // one past the highest entry in use
+
+extern int16_t gLastPointerX; // pointer position of the last update, -1 after a clear
+extern int16_t gLastPointerY;
+extern int16_t gShownHelpId; // -1 none, 0 after a clear
+extern int16_t gShownUnit;   // -1 none
+extern uint8_t gPointerOverMap;
+// The status pane's rectangle, right and bottom exclusive.
+extern int16_t gStatusPaneRect[4];
+
+// What the battle screens tell the line in every turn of their loops: the
+// unit whose targets it judges, whether it shows hex and unit information,
+// and the targeting modes.
+extern int16_t gStatusUnit;
+extern uint8_t gStatusHexInfo;
+extern uint8_t gUnitTargetMode;
+extern uint8_t gHexTargetMode;
+extern uint8_t gHexTargetNeedsSight;
+extern uint8_t gAreaFireMode;
+extern uint8_t gScenarioEditorRuns; // own-side formation letters for every unit
+
+// The sight and fire rules the targeting cursor asks, set by the combat and
+// orders modules; without them the cursor stays off and no terrain is named.
+struct StatusLineRules {
+    int (*canSeeHex)(int unit, int x, int y) = nullptr;        // below 99: in sight
+    int (*canSeeUnit)(int unit, int target) = nullptr;         // below 999: in sight
+    int (*canFireAt)(int unit, int target) = nullptr;          // above 0: may fire
+    int (*areaFireRangeHex)(int unit, int x, int y) = nullptr; // above 99: out of range
+    int (*areaFireRangeUnit)(int unit, int target) = nullptr;  // below 99: in range
+    // The terrain of a hex in words, into `buffer`.
+    void (*describeHexTerrain)(int x, int y, char* buffer, int size) = nullptr;
+};
+extern StatusLineRules gStatusLineRules;
+
+// The hover preview of unit types, set by the screens that list them: for
+// button ids 2..1000 entry id - 2 gives the photograph and the
+// order-of-battle row of the data page.
+constexpr int kPreviewEntries = 999;
+extern uint8_t gPreviewPhotoOn;
+extern uint8_t gPreviewPanelOn;
+extern uint8_t gPreviewCompactFill; // the compact panel's ink 11
+extern int16_t gPreviewPicture[kPreviewEntries];
+extern int16_t gPreviewUnit[kPreviewEntries];
+// Where the preview shows the data page and the photograph (the game
+// shell's screens own and set them).
+extern int16_t gPreviewPanelX, gPreviewPanelY;
+extern int16_t gPreviewPhotoX, gPreviewPhotoY;
+// Draws the data page of an order-of-battle row (the encyclopaedia's page).
+extern void (*gPreviewPageHook)(int row);
+
+// The map view's parts of the line (platform/mapview/mapstatusline.h
+// installs them): the hex and unit under the pointer, true when the line was
+// cleared, and the hover preview of a button's unit type. Without them the
+// line shows button help only.
+struct GfxPane;
+struct StatusLineMapParts {
+    bool (*update)(const GfxPane* pane, int16_t colour) = nullptr;
+    void (*hoverPreview)(int id, int16_t colour) = nullptr;
+};
+void InstallStatusLineMapParts(const StatusLineMapParts& parts);
+
+constexpr int kFirstTempPane = 10;
+constexpr int kLastTempPane = 29;
+
+void ClearButtonHelp();
+// Stores the formatted help text for a button id, replacing the id's text
+// in place; returns the new help count.
+int16_t SetButtonHelp(int16_t id, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The help text of an id, null when it has none.
+const char* FindButtonHelp(int16_t id);
+void SetStatusPane(int16_t x0, int16_t y0, int16_t x1, int16_t y1);
+// The per-pass update: the hovered button's help text on a background of
+// `colour`. Returns the text background that was in force (restored).
+int16_t UpdateStatusLine(int16_t colour, uint8_t onMap);
+
+// The lowest free temporary pane over the rectangle, -1 when all are taken.
+int OpenTempPane(int16_t x0, int16_t y0, int16_t x1, int16_t y1);
+void CloseTempPane(int index);

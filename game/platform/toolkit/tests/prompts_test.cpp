@@ -1,0 +1,82 @@
+#include "platform/toolkit/prompts.h"
+#include "platform/toolkit/tests/screenfixture.h"
+
+namespace {
+
+using Prompts = zrtest::ScreenFixture;
+
+} // namespace
+
+TEST_F(Prompts, NumbersTypedEnterAndEscape) {
+    struct Case {
+        const char* typed; // then Enter, unless it ends with Esc
+        bool escape;
+        int32_t number;        // PromptNumber
+        int32_t unsignedValue; // PromptUnsigned
+    } cases[] = {
+        {"70000", false, 4464, 65535},
+        {"-5", false, -5, 0},
+        {"", false, 0, 0},
+        {"12", true, -9999, 0},
+        {"  42xyz", false, 42, 42},
+        {"4{2", false, 42, 42}, // "{" is never typed
+    };
+    for (const Case& c : cases) {
+        const std::string script = Keys(c.typed) + (c.escape ? "key Esc\n" : "key Enter\n");
+        Start(script + script);
+        EXPECT_EQ(PromptNumber(3, "Number?"), c.number) << c.typed;
+        EXPECT_EQ(PromptUnsigned(3, "Number?"), c.unsignedValue) << c.typed;
+        TearDown();
+    }
+}
+
+TEST_F(Prompts, ValueEditorsStartFromTheValueAndClampOrCut) {
+    struct Case {
+        const char* script;
+        int which; // 0 unsigned, 1 signed, 2 byte
+        int32_t start;
+        int32_t result;
+    } cases[] = {
+        {"key Backspace\nkey 3\nkey 0\nkey 0\nkey Enter\n", 2, 7, 255},
+        {"key Backspace\nkey -\nkey 1\nkey Enter\n", 2, 7, 0},
+        {"key 5\nkey Enter\n", 2, 2, 25},
+        {"key Esc\n", 0, 1234, 0},
+        {"key 0\nkey 0\nkey Enter\n", 0, 700, 4464}, // 70000 cut to 16 bits
+        {"key 1\nkey Enter\n", 1, -3, -31},
+        {"key Enter\n", 1, -32768, -32768},
+    };
+    for (const Case& c : cases) {
+        Start(c.script);
+        int32_t got = 0;
+        if (c.which == 0)
+            got = EditUnsignedValue(3, "Value:", uint16_t(c.start));
+        else if (c.which == 1)
+            got = EditSignedValue(3, "Value:", int16_t(c.start));
+        else
+            got = EditByteValue(3, "Value:", uint8_t(c.start));
+        EXPECT_EQ(got, c.result) << c.script;
+        TearDown();
+    }
+}
+
+TEST_F(Prompts, TheLineHoldsAtMost119CharactersAndLessThanTheLimit) {
+    std::string script;
+    for (int i = 0; i < 130; ++i)
+        script += "key a\n";
+    Start(script + "key Enter\n" + "key a\nkey b\nkey c\nkey d\nkey Enter\n");
+    char buffer[kPromptBufferSize];
+    EditLineAt(3, buffer, 1, 500, 3, 3);
+    EXPECT_EQ(std::strlen(buffer), 119u);
+    EditLineAt(3, buffer, 1, 3, 3, 3);
+    EXPECT_STREQ(buffer, "ab");
+}
+
+TEST_F(Prompts, PromptTextTellsEnterFromEscape) {
+    Start("key h\nkey i\nkey Enter\nkey h\nkey Esc\n");
+    char buffer[kPromptBufferSize];
+    EXPECT_EQ(PromptText(3, buffer, "Name >", 1, 30, 3, 3), 1);
+    EXPECT_STREQ(buffer, "hi");
+    EXPECT_EQ(PromptText(3, buffer, "Name >", 0, 30, 3, 3), 0);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_NE(Log().find("Name > hi"), std::string::npos);
+}

@@ -1,0 +1,76 @@
+#include "platform/toolkit/waits.h"
+
+#include "platform/backend.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/recorder.h"
+#include "platform/sal.h"
+#include "platform/sound.h"
+#include "platform/toolkit/buttonmenu.h"
+
+#include <unistd.h>
+
+uint8_t gDisplayDelays = 1;
+void (*gIdleHook)(int pane) = nullptr;
+
+int32_t WaitMs(int32_t ms) {
+    if (gDisplayDelays == 0) return 0;
+    zr::PlatformBackend& be = zr::Backend();
+    be.LogWait(static_cast<uint32_t>(ms < 0 ? 0 : ms));
+    uint32_t start = be.NowMs();
+    int32_t elapsed = 0;
+    do {
+        elapsed = static_cast<int32_t>(be.NowMs() - start);
+        SalServeQueue();
+        PollMenuInput(0);
+        // Each pass gives the clock a millisecond, so a wait ends on any clock.
+        be.SleepMs(1);
+    } while (elapsed < ms);
+    if (gIdleHook && RecorderInstalled()) return RecordEvent(kEventDelay, ms);
+    return elapsed;
+}
+
+int32_t WaitForInput(int32_t ms) {
+    if (gDisplayDelays == 0) return 0;
+    zr::PlatformBackend& be = zr::Backend();
+    uint32_t start = be.NowMs();
+    ClearMouseClicks();
+    gLastKey = 0;
+    gLeftClick = 0;
+    gRightClick = 0;
+    while (gLastKey == 0 && static_cast<int32_t>(be.NowMs() - start) < ms && !gLeftClick &&
+           !gRightClick) {
+        PollMenuInput(0);
+        SalServeQueue();
+        PresentBackBuffer();
+        be.SleepMs(5);
+    }
+    if (gLastKey != 0) gLastKey = 0;
+    return 0;
+}
+
+void WaitForKeyOrClick() {
+    zr::PlatformBackend& be = zr::Backend();
+    gLastKey = 0;
+    gLeftClick = 0;
+    gRightClick = 0;
+    while (gLastKey == 0 && !gLeftClick && !gRightClick && SalIsStarted()) {
+        SalServeQueue();
+        be.SleepMs(10);
+        PresentBackBuffer();
+    }
+    ClearMouseClicks();
+    PlayInterfaceClick();
+}
+
+bool QueryComputerName() {
+    char name[16 + 1] = {};
+    return gethostname(name, sizeof name - 1) == 0;
+}
+
+void ShowNoticeAndWaitForKey(const char* text) {
+    if (!zr::HasBackend()) return;
+    zr::Backend().LogText(3, 0, 0, text);
+    WaitForKeyOrClick();
+    gLastKey = 0;
+}

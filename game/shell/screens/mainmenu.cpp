@@ -1,0 +1,453 @@
+#include "shell/screens/mainmenu.h"
+
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/oobcache.h"
+#include "data/pbemstore.h"
+#include "data/savetables.h"
+#include "data/scenario.h"
+#include "data/screens/saveloadscreens.h"
+#include "data/unitrecord.h"
+#include "data/usercampaign.h"
+#include "platform/backend.h"
+#include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/mapview/mapview.h"
+#include "platform/palcycle.h"
+#include "platform/random.h"
+#include "platform/sal.h"
+#include "platform/screenlayout.h"
+#include "platform/screensize.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/startup.h"
+#include "platform/toolkit/statusline.h"
+#include "platform/toolkit/textviewer.h"
+#include "platform/toolkit/waits.h"
+#include "shell/core/soundlist.h"
+#include "shell/screens/helpscreen.h"
+#include "shell/screens/mainmenulists.h"
+#include "shell/screens/shellscreens.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int16_t kBattleId = 4;
+constexpr int16_t kEditorId = 6;
+constexpr int16_t kPreferencesId = 100;
+constexpr int16_t kStartId = 101;
+constexpr int16_t kEditCampaignId = 203;
+constexpr int16_t kEncyclopaediaId = 204;
+constexpr int16_t kBeginningId = 700;
+constexpr int16_t kMoreId = 701;
+constexpr int16_t kGenerateId = 801;
+constexpr int16_t kLongCampaignId = 802;
+constexpr int16_t kPbemCampaignId = 803;
+constexpr int16_t kDeletePbemId = 995;
+constexpr int16_t kDeleteSavedId = 997;
+constexpr int16_t kHelpId = 998;
+constexpr int16_t kExitId = 999;
+
+// The centred page's origin and the status pane of the menu.
+void PlaceMenuPanes() {
+    int32_t ox = 0, oy = 0;
+    SetupCentredWindows(ox, oy);
+    SetPageStatusPane();
+}
+
+// The status pane back on the top line (the battle screens' place).
+void StatusPaneToTopLine() {
+    const GfxPane* top = gPaneTable[4];
+    if (top)
+        SetStatusPane(int16_t(top->x0), int16_t(top->y0), int16_t(top->x1 + 1),
+                      int16_t(top->y1 + 1));
+}
+
+void RollComputerOptions() {
+    for (int side = 0; side < 2; ++side)
+        gMech[side] = Random(99) > 20 ? 1 : 0;
+}
+
+// Whatever ran before leaves nothing behind: the battle state goes back to
+// idle on every redraw.
+void ResetMenuBattleState() {
+    std::memset(gExtraBlock, 0, sizeof gExtraBlock);
+    gScenario.timedObjective = 0;
+    gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
+    PlaceMenuPanes();
+    gPbemState = PbemState{};
+    gPlanEntryTurn = 1;
+    gPlanBombardTurn = 0;
+    gScenario.preparedScenario = 0;
+    gScenario.header472 = 0;
+    gScenario.mapBattlesFought = 0;
+    gSidesLocked = 0;
+    gCampNum = 0;
+    gCamp = 0;
+    gScenario.userCampaignBattle[0] = gScenario.userCampaignBattle[1] = 0;
+    gSpecialBattle = 0;
+    gScenario.specialBattleRoll = 0;
+    gWaterCondition = 0;
+    gTournamentGame = 0;
+    // Both sides' units gone and every object off the map.
+    std::memset(gUnit, 0, sizeof gUnit);
+    gUnitCount = 0;
+    ResetMapView();
+    ClearUserCampaign();
+    gUsrCampNum = 0;
+    for (int channel = 0; channel < 2; ++channel)
+        CloseRecorderChannel(channel);
+    StopPaletteCycling();
+    ClearButtonHelp();
+    gEmail = EmailBlock{};
+    gScenario.turn = 0;
+}
+
+struct MenuScreen {
+    MainMenuLists lists;
+    int32_t nextOffset = -1; // where the shown description continues
+};
+
+// The description of the selection: a scenario's briefing or a user
+// campaign's text, with BEGINNING and MORE.
+void DrawDescription(MenuScreen& m) {
+    m.nextOffset = -1;
+    const int slot = m.lists.SelectedSlot();
+    if (slot < 0) return;
+    char path[64];
+    int16_t left;
+    if (m.lists.campaignMode) {
+        std::snprintf(path, sizeof path, "campaigns/Ucamp%.3d.txt", slot);
+        left = 320;
+    } else if (m.lists.listKind == kListScenarios) {
+        std::snprintf(path, sizeof path, "scenarios/zrscn%3.3d.txt", slot);
+        left = 345;
+    } else {
+        return;
+    }
+    int32_t ox = 0, oy = 0;
+    GetScreenOrigin(ox, oy);
+    SetTextInk(13);
+    SetCurrentFont(gFontValue);
+    // The text stops above the page buttons at the panel's foot.
+    m.nextOffset = ShowTextFile(path, int16_t(ox + left), int16_t(oy + 55), int16_t(ox + 580),
+                                int16_t(oy + 326), 0, m.lists.descriptionOffset);
+    SetCurrentFont(gFontButton);
+    gCurrentPane = 5;
+    gButtonStyleTemplate = {1, 0, 0, 0, 0, 0, SetPageColours};
+    if (m.lists.descriptionOffset > 0 && m.nextOffset == kTextEnded) {
+        AddTextButtonAt(kBeginningId, 420, 330, &gMenu, "BEGINNING");
+        SetButtonHelp(kBeginningId, "Show text from the start");
+    }
+    if (m.nextOffset >= 0 && m.nextOffset < kTextEnded) {
+        AddTextButtonAt(kMoreId, 380, 330, &gMenu, "MORE");
+        SetButtonHelp(kMoreId, "Show more text");
+    }
+    gButtonStyleTemplate = {};
+}
+
+// The captions of the menu's command buttons: dark on the khaki face.
+void SetCommandInks(MenuButton*) {
+    gButtonStateColours[kButtonNormal][9] = 0;
+    gButtonStateColours[kButtonHovered][9] = 1;
+    gButtonStateColours[kButtonSelected][9] = 10;
+    gButtonStateColours[kButtonSelected | kButtonHovered][9] = 10;
+}
+
+void DrawMainMenu(MenuScreen& m) {
+    m.lists.BeginRedraw();
+    ResetMenuBattleState();
+    ShowSoleMenu(&gMenu);
+    UseButtonSheet("vexopen.shp");
+    DrawBackground(0);
+    ShowGraphicsPicture("BIGLCD6.SHP");
+    PlaceMenuPanes();
+    gCurrentPane = 5;
+    gLeftMargin = 110;
+    gMinButtonWidth = 120;
+    CreateButtonMenu(&gMenu, 210, 330, -1, "");
+    gMinButtonWidth = 0;
+    gLeftMargin = 0;
+
+    SetCurrentFont(gFontValue);
+    gTextBackground = -1;
+    SetTextInk(58);
+    PrintAt(250, 442, "WinZrTevor ");
+    SetTextInk(14);
+    // The version follows the name whatever the width of a blank.
+    const int32_t versionX = 250 + TextWidth("WinZrTevor ") - TextWidth("            ");
+    PrintAt(versionX > 257 ? versionX : 257, 442, "            v9.0-CD");
+    SetCurrentFont(gFontButton);
+    SetTextInk(13);
+
+    for (const MenuButtonSpec& b : m.lists.Buttons()) {
+        AddShapeButton(&gMenu, int16_t(b.id), b.x, b.y, gButtonSheet, 0, "%s", b.caption);
+        SetButtonCallback(&gMenu, int16_t(b.id), SetCommandInks);
+        SetButtonHelp(int16_t(b.id), "%s", b.help);
+    }
+    SlotListScreen(m.lists.listKind, m.lists.page);
+    DrawDescription(m);
+    if (m.lists.selection >= 0) {
+        SetButtonStyle(&gMenu, int16_t(m.lists.selection), kButtonSelected);
+        RedrawButton(&gMenu, int16_t(m.lists.selection), 0);
+    }
+    // Shown at once; the loop serves the queue, so whatever it brings next
+    // meets the new menu.
+    PresentBackBuffer();
+    SetTextInk(10);
+}
+
+// The PBEM integrity check of a loaded PBEM game; true when the game may
+// go on.
+bool PbemGameMayStart(int slot) {
+    if (gEmail.password[0][0] == 0 && gEmail.password[1][0] == 0) return true;
+    const int result = CheckPbemSecurity(slot);
+    if (gPBEMMode == 333) {
+        if (const char* warning = PbemBasicWarning(result))
+            ShowMessagePane(100, 41, 500, 65, warning, false);
+        return true;
+    }
+    if (result >= 1) {
+        const char* message = PbemCheckMessage(result);
+        ShowMessagePane(190, 41, 450, 55, message ? message : "Security - Cause unknown\n", true);
+    }
+    return result == kPbemOk || result == kPbemCountersDisagree ||
+           result == kPbemOpponentReloaded || result == kPbemBasicOk;
+}
+
+// A loaded saved or PBEM game goes on as a campaign battle or a single
+// battle; both are played by screens this version does not have yet.
+void StartLoadedGame(int slot) {
+    StatusPaneToTopLine();
+    if (gScenario.campaignRunning) {
+        gCompSide = 1;
+        ShowNotAvailable("Playing a campaign battle");
+        return;
+    }
+    gGameSlot = int16_t(slot);
+    if (gEmail.password[0][0] || gEmail.password[1][0] || (!gCompDeploy[0] && !gCompDeploy[1]))
+        gCompSide = 2;
+    ShowNotAvailable("Playing a saved battle");
+}
+
+void StartSelection(const MenuScreen& m) {
+    const int slot = m.lists.SelectedSlot();
+    if (slot < 0) return;
+    gBattleMusicOn = 1;
+    switch (m.lists.listKind) {
+    case kListSavedGames:
+        if (LoadSavedGame(slot, 0)) StartLoadedGame(slot);
+        break;
+    case kListScenarios:
+        if (LoadScenarioFile(slot)) {
+            gScenario.preparedScenario = 1;
+            StatusPaneToTopLine();
+            ShowNotAvailable("Playing a scenario");
+            gScenario.preparedScenario = 0;
+        }
+        break;
+    case kListCampaigns:
+        gScenario.campaignRunning = 0;
+        gScenario.phase = 0;
+        ShowNotAvailable("Playing a user campaign");
+        gCamp = 0;
+        break;
+    case kListPbemGames:
+        if (LoadSavedGame(slot, 1)) {
+            gGameSlot = int16_t(slot);
+            if (PbemGameMayStart(slot)) StartLoadedGame(slot);
+        }
+        break;
+    case kListTournaments:
+        if (LoadTournamentScenario(slot)) {
+            gScenario.preparedScenario = 1;
+            gSideIsComputer[0] = gSideIsComputer[1] = 0;
+            gTournamentGame = 1;
+            gScenario.phase = 222;
+            gCompSide = 2;
+            gGameSlot = int16_t(slot);
+            StatusPaneToTopLine();
+            ShowNotAvailable("Playing a tournament");
+            gScenario.preparedScenario = 0;
+        }
+        break;
+    default:
+        break;
+    }
+    gBattleMusicOn = 0;
+}
+
+// Acts on a chosen id; false for EXIT.
+bool ActOnId(MenuScreen& m, int16_t id) {
+    if (m.lists.Apply(id)) return true;
+    switch (id) {
+    case kBattleId:
+        gBattleMusicOn = 1;
+        gMech[0] = gMech[1] = 0;
+        RollComputerOptions();
+        gPbemState = PbemState{};
+        gScenario.phase = 0;
+        StatusPaneToTopLine();
+        ShowNotAvailable("The battle set-up screen");
+        gBattleMusicOn = 0;
+        break;
+    case kEditorId:
+        gEditorMode = 1;
+        StatusPaneToTopLine();
+        ShowNotAvailable("The scenario editor");
+        gEditorMode = 0;
+        break;
+    case kPreferencesId:
+        ShowNotAvailable("The preferences screen");
+        break;
+    case kStartId:
+        StartSelection(m);
+        break;
+    case kEditCampaignId:
+        ShowNotAvailable("The user campaign editor");
+        break;
+    case kEncyclopaediaId:
+        ShowNotAvailable("The encyclopaedia");
+        LoadNationOob(gScenario.nation[0]);
+        break;
+    case kBeginningId:
+        m.lists.descriptionOffset = 0;
+        break;
+    case kMoreId:
+        if (m.nextOffset >= 0 && m.nextOffset < kTextEnded)
+            m.lists.descriptionOffset = m.nextOffset;
+        break;
+    case kGenerateId:
+        ShowNotAvailable("Generated campaigns");
+        break;
+    case kLongCampaignId:
+        ShowNotAvailable("The long campaigns");
+        break;
+    case kPbemCampaignId:
+        ShowNotAvailable("PBEM campaigns");
+        break;
+    case kDeletePbemId:
+    case kDeleteSavedId:
+        DeleteSavedGame(m.lists.SelectedSlot(), id == kDeletePbemId ? 2 : 1);
+        break;
+    case kHelpId:
+        ShowHelpScreen(0);
+        break;
+    case kExitId:
+        return false;
+    default:
+        break;
+    }
+    return true;
+}
+
+// A list entry chosen where the menu does not redraw: only the two entries
+// change their look.
+void MarkSelection(int previous, int current) {
+    if (previous >= 0 && previous != current) {
+        SetButtonStyle(&gMenu, int16_t(previous), kButtonNormal);
+        RedrawButton(&gMenu, int16_t(previous), 0);
+    }
+    if (current >= 0) {
+        SetButtonStyle(&gMenu, int16_t(current), kButtonSelected);
+        RedrawButton(&gMenu, int16_t(current), 0);
+    }
+    PresentBackBuffer();
+}
+
+} // namespace
+
+void DeleteSavedGame(int slot, int kind) {
+    if (slot < 1 || (kind != 1 && kind != 2)) return;
+    const char* question =
+        kind == 1 ? "Delete this save game file? Y/N" : "Delete this PBEM game file? Y/N";
+    const int16_t key = ShowMessagePane(190, 41, 450, 55, question, false);
+    if (key == 'y' || key == 'Y') DeleteGameFiles(slot, kind);
+    gLastKey = 0;
+}
+
+void ShowClosingScreen() {
+    SeedRandom();
+    const int quote = RollDie(100);
+    char path[64];
+    std::snprintf(path, sizeof path, "game data/text/endquote%d.txt", quote);
+    for (int i = 0; i < 5; ++i) {
+        gCurrentPane = 5;
+        SalServeQueue();
+        zr::Backend().SleepMs(5);
+        DrawBackground(0);
+        SetCurrentFont(GameFont(kFontZr7));
+        gTextBackground = -1;
+        SetTextInk(13);
+        ShowTextFile(path, 20, 20, int16_t(gScreenWidth - 120), 400, 0, 0);
+        SetCurrentFont(GameFont(kFontZr8));
+        SetTextInk(11);
+        char line[32] = "Closing Down ";
+        for (int d = 0; d < i; ++d)
+            std::strcat(line, ".");
+        // The closing line stands at a screen position, whatever the page.
+        const int pane = OpenTempPane(0, 0, int16_t(gScreenWidth), int16_t(gScreenHeight));
+        if (pane >= 0) {
+            gCurrentPane = pane;
+            PrintAt(20, gScreenHeight - 100, "%s", line);
+            CloseTempPane(pane);
+            gCurrentPane = 5;
+        }
+        PresentBackBuffer();
+        WaitMs(500);
+    }
+    SetTextInk(10);
+    WaitMs(2000);
+}
+
+void MainMenu() {
+    MenuScreen m;
+    LoadPalette();
+    ResetSecurityFileTime();
+    DrawBackground(0);
+    PlaceMenuPanes();
+    QueryComputerName();
+    RollComputerOptions();
+    bool redraw = true;
+    bool exit = false;
+    while (!exit) {
+        SalServeQueue();
+        zr::Backend().SleepMs(5);
+        if (!SalIsStarted()) break;
+        if (redraw) {
+            DrawMainMenu(m);
+            redraw = false;
+        } else {
+            zr::Backend().SleepMs(5);
+        }
+        const int16_t id = PollMenuInput(1);
+        const int previous = m.lists.selection;
+        exit = !ActOnId(m, id);
+        if (exit) break;
+        const bool entry =
+            id >= kMenuFirstEntryId && id < kMenuFirstEntryId + 2 * kMenuEntriesPerPage;
+        if (m.lists.HandleSelection(id))
+            redraw = true;
+        else if (entry)
+            MarkSelection(previous, m.lists.selection);
+        // Redrawn at once, so a click that follows finds the new buttons.
+        if (redraw) {
+            DrawMainMenu(m);
+            redraw = false;
+        }
+        // The status line after the screen acted: a frame shown before the
+        // redraw would let the next click reach the old menu.
+        UpdateStatusLine(0, 0);
+        RefreshDisplay();
+    }
+    CloseButtonMenu(&gMenu);
+    ClearActiveMenus();
+    if (exit) ShowClosingScreen();
+    ReleaseAllSoundChannels();
+}

@@ -1,0 +1,219 @@
+// The shell's screens on the scripted back end in a copy of the starter
+// installation: the help screen's pages, the main menu's slot list, the Set
+// Date steps and the mission panel's insignia.
+#include "data/battleoptions.h"
+#include "data/commentfile.h"
+#include "data/scenario.h"
+#include "data/screens/saveloadscreens.h"
+#include "platform/palcycle.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "shell/core/initgame.h"
+#include "shell/screens/helpscreen.h"
+#include "shell/screens/mainmenulists.h"
+#include "shell/screens/missionpanel.h"
+#include "shell/screens/setdatescreen.h"
+#include "shell/screens/tests/shelltestsupport.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// A copy of the installation, started with a script, after game
+// initialisation.
+class ShellScreens : public ShellInstallation {
+  protected:
+    void SetUp() override {}
+    void Start(const std::string& script) {
+        StartInstallation(script);
+        // The screen regions of the 640 x 480 layout, as the game lays them.
+        gRequestedWidth = 640;
+        gRequestedHeight = 480;
+        ComputeScreenLayout();
+        CreateScreenBuffers();
+        InitGame();
+        LoadPalette();
+    }
+    std::string Log() const { return zrtest::ReadText(dir_.path() / "log.txt"); }
+};
+
+// The lines the text viewer drew (pane 6) after the n-th input line of the
+// log that starts with `input`, up to the next input.
+std::vector<std::string> PageAfter(const std::string& log, const std::string& input, int n = 1) {
+    std::istringstream in(log);
+    std::string line;
+    std::vector<std::string> page;
+    int seen = 0;
+    bool collecting = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("input ", 0) == 0) {
+            if (collecting) break;
+            if (line == "input " + input && ++seen == n) collecting = true;
+            continue;
+        }
+        if (collecting && line.rfind("text 6 ", 0) == 0) page.push_back(line);
+    }
+    return page;
+}
+
+} // namespace
+
+TEST_F(ShellScreens, HelpMoreMorePreviousShowsThePageTwoAgain) {
+    // A help text of many numbered lines, one forced break each.
+    std::string text;
+    for (int i = 1; i <= 200; ++i)
+        text += "Line_" + std::to_string(i) + " of the main help.*";
+    Start("press MORE\npress MORE\npress PREVIOUS\npress BEGINNING\npress EXIT\n");
+    { std::ofstream(dir_.path() / "game data/text/help000.txt") << text; }
+    ShowHelpScreen(0);
+    const std::string log = Log();
+    const auto page2 = PageAfter(log, "press MORE", 1);
+    const auto page3 = PageAfter(log, "press MORE", 2);
+    const auto back = PageAfter(log, "press PREVIOUS");
+    const auto first = PageAfter(log, "press BEGINNING");
+    ASSERT_FALSE(page2.empty()) << log;
+    EXPECT_EQ(back, page2);
+    EXPECT_NE(page3, page2);
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first.front().find("Line 1 of"), std::string::npos) << first.front();
+    EXPECT_EQ(page2.front().find("Line 1 of"), std::string::npos);
+    // The first page offers neither BEGINNING nor PREVIOUS; the help title stands.
+    EXPECT_NE(log.find(" WinZrTevor HELP"), std::string::npos);
+    EXPECT_GT(log.find("button 702 "), log.find("input press MORE"));
+}
+
+TEST_F(ShellScreens, SlotListNeverReadsPastTheCommentOrPrintsPastItsField) {
+    Start("");
+    // A comment file of 300 bytes without an end, and a short one.
+    {
+        std::ofstream(dir_.path() / "saved games/ZrSv003.cmt", std::ios::binary)
+            << std::string(300, 'W');
+        std::ofstream(dir_.path() / "saved games/ZrSv004.cmt", std::ios::binary) << "Short";
+    }
+    char row[400];
+    MenuListRowText(kListSavedGames, 3, row, sizeof row);
+    EXPECT_EQ(std::strlen(row), std::size_t(kCommentFileSize - 1));
+    MenuListRowText(kListSavedGames, 4, row, sizeof row);
+    EXPECT_STREQ(row, "Short");
+    MenuListRowText(kListSavedGames, 5, row, sizeof row);
+    EXPECT_STREQ(row, "-- Empty Save Game --");
+    MenuListRowText(kListPbemGames, 250, row, sizeof row);
+    EXPECT_STREQ(row, "");
+
+    gCurrentPane = 5;
+    SetCurrentFont(gFontButton);
+    ShowSoleMenu(&gMenu);
+    CreateButtonMenu(&gMenu, 210, 330, -1, "");
+    SlotListScreen(kListSavedGames, 0);
+    const MenuButton* longest = FindButton(&gMenu, int16_t(kMenuFirstEntryId + 3));
+    ASSERT_NE(longest, nullptr);
+    EXPECT_EQ(longest->x0, kMenuListTitleX);
+    EXPECT_LE(longest->x1, kMenuListRight);
+    EXPECT_GT(std::strlen(longest->caption), 5u);
+    // The first page has NEXT but no PREVIOUS.
+    EXPECT_NE(FindButton(&gMenu, kMenuNextPageId), nullptr);
+    EXPECT_EQ(FindButton(&gMenu, kMenuPreviousPageId), nullptr);
+    CloseButtonMenu(&gMenu);
+}
+
+TEST(SetDate, StepsWrapWithinTheMonthsAndTheYears1930To1946) {
+    struct Case {
+        int id, month, year, wantMonth, wantYear;
+    } cases[] = {
+        {237, 5, 35, 5, 46},  // previous decade: 1925 comes round to 1946
+        {238, 5, 40, 5, 30},  // next decade: 1950 comes round to 1930
+        {202, 12, 41, 1, 41}, // next month from December: January, same year
+        {201, 1, 41, 12, 41}, {239, 5, 30, 5, 46}, {240, 5, 46, 5, 30}, {240, 5, 44, 5, 45},
+    };
+    for (const Case& c : cases) {
+        gScenario.month = uint8_t(c.month);
+        gScenario.year = uint8_t(c.year);
+        EXPECT_TRUE(StepBattleDate(c.id));
+        EXPECT_EQ(gScenario.month, c.wantMonth) << c.id << " " << c.month << "/" << c.year;
+        EXPECT_EQ(gScenario.year, c.wantYear) << c.id << " " << c.month << "/" << c.year;
+    }
+    EXPECT_FALSE(StepBattleDate(1));
+}
+
+TEST(MissionPanel, Side1ShowsInsignia51WhenBothSidesShareTheNation) {
+    gScenario.nation[0] = 12;
+    gScenario.nation[1] = 12;
+    EXPECT_EQ(InsigniaNation(0), 12);
+    EXPECT_EQ(InsigniaNation(1), 51);
+    gScenario.nation[1] = 16;
+    EXPECT_EQ(InsigniaNation(1), 16);
+    EXPECT_STREQ(kMissionNames[3], "Defend");
+}
+
+TEST_F(ShellScreens, SavingAnEmptySlotProposesTheGeneratedTitle) {
+    // Slot 3 empty; slot 4 with a title the player typed.
+    Start("press #5\nkey Enter\n");
+    std::memset(gSaveComment, 0, sizeof gSaveComment);
+    std::strcpy(gSaveComment, "Typed by me");
+    WriteSaveComment(4, 0);
+    gScenario.nation[0] = 12;
+    gScenario.nation[1] = 16;
+    gScenario.month = 6;
+    gScenario.year = 44;
+    gScenario.turn = 5;
+    char generated[80];
+    MakeSaveGameName(generated, sizeof generated);
+    SaveGameScreen(0);
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() / "saved games/ZrSv003.dat")) << Log();
+    ReadSaveComment(3, 0);
+    EXPECT_STREQ(gSaveComment, generated);
+    EXPECT_EQ(gGameSlot, 3);
+    EXPECT_NE(Log().find("INPUT A NAME FOR YOUR SAVE FILE"), std::string::npos);
+}
+
+TEST_F(ShellScreens, ATypedTitleIsProposedUnchanged) {
+    Start("press #6\nkey Enter\n");
+    std::memset(gSaveComment, 0, sizeof gSaveComment);
+    std::strcpy(gSaveComment, "Typed by me");
+    WriteSaveComment(4, 0);
+    SaveGameScreen(0);
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() / "saved games/ZrSv004.dat")) << Log();
+    ReadSaveComment(4, 0);
+    EXPECT_STREQ(gSaveComment, "Typed by me");
+}
+
+TEST_F(ShellScreens, ThePbemListEndsAtSlot249) {
+    // NEXT through the pages: the last page starts at 225 and has no NEXT.
+    std::string script;
+    for (int i = 0; i < 9; ++i)
+        script += "press NEXT\n";
+    Start(script + "press EXIT\n");
+    SaveGameScreen(1);
+    const std::string log = Log();
+    EXPECT_NE(log.find(" 249\n"), std::string::npos);
+    EXPECT_EQ(log.find(" 250\n"), std::string::npos);
+    EXPECT_NE(log.find(" PBEM GAME LIST"), std::string::npos);
+}
+
+TEST(ListPhotoSets, TheLastSetsAreThreeConsecutiveNumbers) {
+    int32_t p[3];
+    ListPhotoSet(0, p);
+    EXPECT_EQ(p[0], 16);
+    EXPECT_EQ(p[2], 50);
+    ListPhotoSet(22, p);
+    EXPECT_EQ(p[0], 24000);
+    EXPECT_EQ(p[2], 24002);
+    ListPhotoSet(32, p);
+    EXPECT_EQ(p[0], 24030);
+    EXPECT_EQ(p[2], 24032);
+    ListPhotoSet(33, p);
+    EXPECT_EQ(p[0], 0);
+}
+
+TEST_F(ShellScreens, SetDateStepsTheDateUntilDone) {
+    Start("press #240\npress #202\npress Done\n");
+    gScenario.month = 12;
+    gScenario.year = 43;
+    EXPECT_EQ(SetDateScreen(), 1);
+    EXPECT_EQ(gScenario.year, 44);
+    EXPECT_EQ(gScenario.month, 1);
+    EXPECT_NE(Log().find("January 1944"), std::string::npos) << Log();
+}

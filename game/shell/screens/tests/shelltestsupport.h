@@ -1,0 +1,72 @@
+// Fixtures of the game shell's tests, on the scripted back end with the
+// system layer started and the main window open.
+#pragma once
+
+#include "common/testsupport/tempdir.h"
+#include "common/testsupport/testpaths.h"
+#include "platform/backends/scripted_backend.h"
+#include "platform/entry.h"
+#include "platform/framebuffer.h"
+#include "platform/gamefolder.h"
+#include "platform/input.h"
+#include "platform/sal.h"
+#include "platform/screenlayout.h"
+#include "platform/settings.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/startup.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+// An empty installation folder.
+class ShellPlatform : public ::testing::Test {
+  protected:
+    void SetUp() override { StartPlatform(); }
+    // Starts the system layer with the main window; the script (one command
+    // a line) is the input the back end gives.
+    void StartPlatform(const std::string& script = "") {
+        ResetPlatformState();
+        ResetButtonMenus();
+        SetGameFolder(dir_.path());
+        zr::ScriptedOptions o;
+        if (!script.empty()) o.script = dir_.Write("script.txt", script);
+        o.log = dir_.path() / "log.txt";
+        zr::SetBackend(zr::MakeScriptedBackend(o));
+        ASSERT_EQ(SalStart("t", nullptr), 1);
+        ASSERT_NE(SalCreateMainWindow("t", 640, 480), 0u);
+        SalInstallWindowProc(MainWindowProc);
+        gComReady = 1;
+        gGameHooks.releaseResources = ReleaseStartupResources;
+    }
+    void TearDown() override {
+        ShutdownPlatform();
+        zr::SetBackend(nullptr);
+        gComReady = 0;
+    }
+    std::filesystem::path Data(const std::string& relative) const {
+        return dir_.path() / "game data" / relative;
+    }
+    zrtest::TempDir dir_;
+};
+
+// A copy of the starter installation with the screen buffers of a 640 x 480
+// screen.
+class ShellInstallation : public ShellPlatform {
+  protected:
+    void SetUp() override { StartInstallation(); }
+    void StartInstallation(const std::string& script = "") {
+        std::filesystem::copy(zrtest::GameDir(), dir_.path(),
+                              std::filesystem::copy_options::recursive);
+        StartPlatform(script);
+        gScreenWidth = 640;
+        gScreenHeight = 480;
+        gBuildAllTer = 0;
+        gUseLargeFont = 0;
+        CreateScreenBuffers();
+    }
+    void TearDown() override {
+        ReleaseScreenResources();
+        ShellPlatform::TearDown();
+    }
+};

@@ -1,0 +1,235 @@
+#!/usr/bin/env python3
+"""Checks that C++ includes respect the source layers and that CMake
+libraries do not link each other in a cycle.
+
+Usage: tools/checklayers.py [--root DIR]
+
+Prints one `path:line: problem` line per fault and a summary, and exits with
+status 1 when anything is wrong. Standard library only.
+"""
+import argparse
+import os
+import posixpath
+import re
+import sys
+
+# Game folders that hold their own rules/ and screens/ sub-folders (the data
+# model's rules and screens are those that call the layers above the state).
+GAME_SUBS = ("data", "combat", "orders", "battle", "ai", "purchase", "campaign", "mapgen")
+# Tool folders are islands: none includes another's headers. A tool's core/
+# folder stays free of Qt and may include only common/ and itself.
+TOOLS = ("spriteeditor", "mapeditor", "scenutil", "oobeditor", "costcalc", "launcher")
+
+# The layers, lowest first: (number, name, folder prefixes). A file belongs
+# to the layer of its longest matching prefix and may include headers of its
+# own layer or lower ones only.
+LAYERS = [
+    (1, "common", ["common/"]),
+    (2, "engine", ["game/platform/"]),
+    (3, "state", ["game/data/"]),
+    (4, "mapmodel", ["game/platform/mapmodel/"]),
+    (5, "toolkit", ["game/platform/toolkit/"]),
+    (6, "mapview", ["game/platform/mapview/"]),
+    (7, "shellcore", ["game/shell/core/"]),
+    (8, "rules", [f"game/{s}/rules/" for s in GAME_SUBS]),
+    (9, "screens", ["game/shell/screens/"] + [f"game/{s}/screens/" for s in GAME_SUBS]),
+    (10, "programs", ["game/", "install/", "tools/"] + [t + "/" for t in TOOLS]),
+]
+
+INCLUDE_ROOTS = ("", "game/")
+TEST_FOLDERS = {"tests", "bench", "fuzz"}
+CXX_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+
+PREFIXES = sorted(((p, num, name) for num, name, ps in LAYERS for p in ps),
+                  key=lambda entry: -len(entry[0]))
+INCLUDE_RE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
+CMAKE_NOISE_RE = re.compile(r'#\[(=*)\[.*?\]\1\]|"(?:\\.|[^"\\])*"|#[^\n]*', re.S)
+CMAKE_CALL_RE = re.compile(
+    r'(?<![\w$])(add_library|add_executable|target_link_libraries|zr_add_test)'
+    r'\s*\(([^()]*)\)', re.I)
+UPPER_KEYWORD_RE = re.compile(r'[A-Z][A-Z0-9_]*$')
+
+
+def skipped(folder):
+    return folder in (".git", "build") or folder.startswith("build-")
+
+
+def scan_tree(root):
+    """Returns every file under root as a '/'-separated relative path."""
+    files = []
+    for here, folders, names in os.walk(root):
+        folders[:] = sorted(f for f in folders if not skipped(f))
+        rel = os.path.relpath(here, root).replace(os.sep, "/")
+        prefix = "" if rel == "." else rel + "/"
+        files.extend(prefix + name for name in sorted(names))
+    return files
+
+
+def layer_of(path):
+    for prefix, num, name in PREFIXES:
+        if path.startswith(prefix):
+            return num, name
+    return None
+
+
+def tool_of(path):
+    top = path.split("/", 1)[0]
+    return top if top in TOOLS else None
+
+
+def is_test_code(path):
+    return not TEST_FOLDERS.isdisjoint(path.split("/")[:-1])
+
+
+def read(root, path):
+    with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def resolve(name, known):
+    """Returns the file an include names from one of the include roots."""
+    for base in INCLUDE_ROOTS:
+        path = posixpath.normpath(base + name)
+        if path in known:
+            return path
+    return None
+
+
+def rule_breach(src, dst):
+    """Returns why src may not include dst, or None when it may."""
+    if is_test_code(src):
+        return None
+    tool = tool_of(src)
+    if tool and src.startswith(tool + "/core/"):
+        if not dst.startswith(("common/", tool + "/core/")):
+            return (f"includes {dst} from {tool}/core/, a Qt-free core that "
+                    f"may include only common/ and {tool}/core/")
+        return None
+    if tool and tool_of(dst) not in (None, tool):
+        return f"includes {dst} from the {tool} tool; tool folders are islands"
+    if src.startswith("common/") and dst.startswith("game/"):
+        return f"includes {dst} from common/, which must not include game/"
+    have, want = layer_of(src), layer_of(dst)
+    if have and (want is None or want[0] > have[0]):
+        where = f"({want[1]}, layer {want[0]})" if want else "(no layer)"
+        return f"includes {dst} {where} from {have[1]} (layer {have[0]})"
+    return None
+
+
+def check_includes(root, files):
+    known = set(files)
+    by_basename = {}
+    for path in files:
+        by_basename.setdefault(posixpath.basename(path), []).append(path)
+    sources = [p for p in files if p.endswith(CXX_SUFFIXES)]
+    problems = []
+    for src in sources:
+        for no, line in enumerate(read(root, src).splitlines(), 1):
+            match = "include" in line and INCLUDE_RE.match(line)
+            if not match:
+                continue
+            name = match.group(1)
+            dst = resolve(name, known)
+            if dst:
+                why = rule_breach(src, dst)
+                if why:
+                    problems.append((src, no, why))
+                continue
+            beside = posixpath.normpath(posixpath.join(posixpath.dirname(src), name))
+            hints = [beside] if beside in known else by_basename.get(posixpath.basename(name))
+            if hints:
+                problems.append((src, no, f'unqualified include "{name}"; '
+                                 f'write "{" or ".join(sorted(hints)[:3])}"'))
+    return problems, len(sources)
+
+
+def parse_cmake(root, files):
+    """Returns (library names, {target: {dependency: (path, line)}})."""
+    libraries, targets, links = set(), set(), []
+    for path in files:
+        if posixpath.basename(path) != "CMakeLists.txt" and not path.endswith(".cmake"):
+            continue
+        # Drop comments but keep line breaks; quoted strings hide '#'.
+        text = CMAKE_NOISE_RE.sub(
+            lambda m: m.group() if m.group().startswith('"') else "\n" * m.group().count("\n"),
+            read(root, path))
+        for call in CMAKE_CALL_RE.finditer(text):
+            command = call.group(1).lower()
+            args = [a.strip('"') for a in re.findall(r'"[^"]*"|\S+', call.group(2))]
+            if not args or "$" in args[0]:
+                continue
+            where = (path, text.count("\n", 0, call.start()) + 1)
+            name, rest = args[0], args[1:]
+            if command == "target_link_libraries":
+                links += [(name, dep, where) for dep in rest]
+                continue
+            targets.add(name)
+            if command == "add_library":
+                libraries.add(name)
+                if rest[:1] == ["ALIAS"]:
+                    links += [(name, dep, where) for dep in rest[1:2]]
+            elif command == "zr_add_test" and "LIBS" in rest:
+                for dep in rest[rest.index("LIBS") + 1:]:
+                    if UPPER_KEYWORD_RE.match(dep):
+                        break
+                    links.append((name, dep, where))
+    graph = {t: {} for t in targets}
+    for name, dep, where in links:
+        if name in targets and dep in targets:
+            graph[name].setdefault(dep, where)
+    return libraries, graph
+
+
+def find_cycles(graph):
+    """Returns each distinct cycle once, rotated to start at its least name."""
+    cycles, state, stack = {}, {}, []
+
+    def visit(node):
+        state[node] = "open"
+        stack.append(node)
+        for dep in sorted(graph[node]):
+            if state.get(dep) == "open":
+                cycle = stack[stack.index(dep):]
+                first = cycle.index(min(cycle))
+                cycles.setdefault(tuple(cycle[first:] + cycle[:first]), None)
+            elif dep not in state:
+                visit(dep)
+        stack.pop()
+        state[node] = "done"
+
+    for node in sorted(graph):
+        if node not in state:
+            visit(node)
+    return list(cycles)
+
+
+def check_libraries(root, files):
+    libraries, graph = parse_cmake(root, files)
+    problems = []
+    for cycle in find_cycles(graph):
+        path, line = graph[cycle[0]][cycle[1 % len(cycle)]]
+        problems.append((path, line, "library cycle " + "->".join(cycle + cycle[:1])))
+    return problems, len(libraries)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                        help="tree to check (default: this repository)")
+    root = parser.parse_args(argv).root
+    files = scan_tree(root)
+    include_problems, file_count = check_includes(root, files)
+    library_problems, library_count = check_libraries(root, files)
+    problems = sorted(include_problems + library_problems)
+    for path, line, what in problems:
+        print(f"{path}:{line}: {what}")
+    counts = f"{file_count} files, {library_count} libraries"
+    if problems:
+        print(f"layers FAILED: {len(problems)} problem(s) in {counts}")
+        return 1
+    print(f"layers ok: {counts}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Runs tools/checklayers.py on small made-up trees.
+
+Run from the repository root: python3 tools/tests/checklayers_test.py
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "checklayers.py")
+
+# A clean little tree every case starts from; a case adds or replaces files.
+BASE = {
+    "common/ini.h": "#pragma once\n",
+    "game/platform/screen.h": '#pragma once\n#include "common/ini.h"\n',
+    "game/platform/toolkit/buttonmenu.h": '#pragma once\n#include "platform/screen.h"\n',
+    "game/data/scenario.h": "#pragma once\n",
+    "game/main.cpp": '#include <vector>\n#include "game/platform/toolkit/buttonmenu.h"\n',
+    "spriteeditor/core/image.h": '#include "common/ini.h"\n',
+    "mapeditor/hexgrid.h": "#pragma once\n",
+    "CMakeLists.txt": "add_library(zr_common STATIC ini.cpp)\n"
+                      "add_library(zr_data STATIC data.cpp)\n"
+                      "target_link_libraries(zr_data PUBLIC zr_common)\n",
+}
+
+CYCLE_LINK = "target_link_libraries(zr_common PRIVATE zr_data)\n"
+
+CASES = [
+    # (what, files added to BASE, exit status, text expected in the output)
+    ("clean tree passes", {}, 0, "layers ok: 7 files, 2 libraries"),
+    ("upward include fails naming file and line",
+     {"game/data/x.cpp": '// x\n\n#include "game/platform/toolkit/buttonmenu.h"\n'}, 1,
+     "game/data/x.cpp:3: includes game/platform/toolkit/buttonmenu.h (toolkit, layer 5)"
+     " from state (layer 3)"),
+    ("lower layer include through the game/ root passes",
+     {"game/platform/mapview/view.cpp": '#include "platform/toolkit/buttonmenu.h"\n'
+                                        '#include "data/scenario.h"\n'}, 0, "layers ok"),
+    ("longest prefix decides the layer",
+     {"game/shell/core/app.cpp": '#include "game/combat/rules/odds.h"\n',
+      "game/combat/rules/odds.h": ""}, 1, "(rules, layer 8) from shellcore (layer 7)"),
+    ("unqualified include fails", {"game/data/y.cpp": '#include "ini.h"\n'}, 1,
+     'game/data/y.cpp:1: unqualified include "ini.h"; write "common/ini.h"'),
+    ("include beside the file is unqualified",
+     {"game/data/z.cpp": '#include "scenario.h"\n'}, 1,
+     'unqualified include "scenario.h"; write "game/data/scenario.h"'),
+    ("generated includes are ignored",
+     {"spriteeditor/window.cpp": '#include "ui_window.h"\n#include "window.moc"\n'}, 0,
+     "layers ok"),
+    ("test code may include upward",
+     {"game/data/tests/x_test.cpp": '#include "game/platform/toolkit/buttonmenu.h"\n'}, 0,
+     "layers ok"),
+    ("test code must still qualify", {"common/tests/t.cpp": '#include "buttonmenu.h"\n'}, 1,
+     'common/tests/t.cpp:1: unqualified include "buttonmenu.h"'),
+    ("tool including another tool fails",
+     {"spriteeditor/canvas.cpp": '#include "mapeditor/hexgrid.h"\n'}, 1,
+     "spriteeditor/canvas.cpp:1: includes mapeditor/hexgrid.h from the spriteeditor tool"),
+    ("Qt-free core including game/ fails",
+     {"spriteeditor/core/draw.cpp": '#include "game/platform/screen.h"\n'}, 1,
+     "includes game/platform/screen.h from spriteeditor/core/, a Qt-free core"),
+    ("common including game/ fails", {"common/log.cpp": '#include "data/scenario.h"\n'}, 1,
+     "common/log.cpp:1: includes game/data/scenario.h from common/, which must not"),
+    ("library cycle across CMakeLists fails",
+     {"common/CMakeLists.txt": "\n" + CYCLE_LINK}, 1,
+     "common/CMakeLists.txt:2: library cycle zr_common->zr_data->zr_common"),
+    ("commented-out link is no edge", {"common/CMakeLists.txt": "# " + CYCLE_LINK}, 0,
+     "layers ok"),
+    ("zr_add_test LIBS joins the cycle check",
+     {"cmake/tests.cmake": "zr_add_test(zr_t SOURCES t.cpp LIBS\n"
+                           "    zr_common DATA zr_data)\n",
+      "common/CMakeLists.txt": "target_link_libraries(zr_common PRIVATE zr_t)\n"}, 1,
+     "library cycle zr_common->zr_t->zr_common"),
+    ("multi-line target_link_libraries is parsed",
+     {"common/CMakeLists.txt": "target_link_libraries(zr_common\n"
+                               "    PUBLIC Qt6::Widgets $<$<CONFIG:Debug>:dbg>\n"
+                               "    PRIVATE zr_data GTest::gtest)\n"}, 1,
+     "library cycle zr_common->zr_data->zr_common"),
+]
+
+
+def run_checker(files):
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in files.items():
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w") as f:
+                f.write(text)
+        # Build folders are never looked at.
+        os.makedirs(os.path.join(root, "build-debug"))
+        with open(os.path.join(root, "build-debug", "bad.cpp"), "w") as f:
+            f.write('#include "ini.h"\n')
+        done = subprocess.run([sys.executable, SCRIPT, "--root", root],
+                              capture_output=True, text=True)
+    return done.returncode, done.stdout + done.stderr
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_cases(self):
+        for what, added, status, expected in CASES:
+            with self.subTest(what):
+                code, output = run_checker({**BASE, **added})
+                self.assertEqual(code, status, output)
+                problems = [l for l in output.splitlines() if re.match(r"\S+:\d+: ", l)]
+                # A failing case reports just the fault it plants.
+                self.assertEqual(len(problems), 1 if status else 0, output)
+                self.assertIn(expected, output)
+
+
+if __name__ == "__main__":
+    unittest.main()
