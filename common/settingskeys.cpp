@@ -34,6 +34,7 @@ constexpr SettingKey kKeys[] = {
     {"screen", "LaunchInFullScreen", 0, 0, 1, F},
     {"screen", "ShowIntro", 0, 0, 1, F},
     {"screen", "UseLargeFont", 0, 0, 1, F},
+    {"screen", "WindowScale", 0, 0, 8, I32},
     {"debug", "FLAGBuildAllTer", 0, 0, 1, F},
     {"debug", "FLAGDebugFileOn", 0, 0, 1, F},
     {"debug", "FLAGCheatOn", 0, 0, 1, F},

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Shared set-up of ./play and ./test: install the Debian packages the build
 # needs when they are missing, configure, build every program and generate the
-# starter installation into build/game/.
+# starter installation into build/game/ (into $ZR_BUILD_DIR when it is set).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -14,7 +14,7 @@ PACKAGES=(
     qt6-base-dev
     zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core
     libsqlite3-dev libsodium-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format python3
 )
 
 missing=()
@@ -31,6 +31,8 @@ if ((${#missing[@]})); then
     $SUDO apt-get update -qq
     $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+# --packages-only: stop here (.ci/run checks the formatting before building).
+if [[ "${1:-}" == --packages-only ]]; then exit 0; fi
 
 # Repeated builds from other folders (CI clones) hit the compiler cache.
 export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true

@@ -1,6 +1,7 @@
-// Golden pictures: a picture compared with a PNG kept in the sources;
-// ZR_UPDATE_GOLDEN=1 rewrites the PNG instead. A picture that differs is
-// written beside the test's temporary files as <golden file name>.actual.png.
+// Golden pictures: a picture compared with a PNG kept in the sources, its
+// palette indexes and its 256 palette colours; ZR_UPDATE_GOLDEN=1 rewrites
+// the PNG instead. A picture that differs is written beside the test's
+// temporary files as <golden file name>.actual.png.
 #pragma once
 
 #include "common/pngfile.h"
@@ -9,8 +10,31 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zrtest {
+
+// The entries in which two 256-colour palettes differ, as " N (r,g,b) not
+// (r,g,b)" for each, the golden's colour last; empty when they agree. Entries
+// a palette lacks are black, as a PNG file stores them.
+inline std::string PaletteDifferences(const std::vector<zr::PaletteEntry>& golden,
+                                      const std::vector<zr::PaletteEntry>& actual) {
+    auto at = [](const std::vector<zr::PaletteEntry>& p, std::size_t i) {
+        return i < p.size() ? p[i] : zr::PaletteEntry{0, 0, 0};
+    };
+    auto text = [](zr::PaletteEntry c) {
+        return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) +
+               ")";
+    };
+    std::string out;
+    for (std::size_t i = 0; i < 256; ++i) {
+        const zr::PaletteEntry g = at(golden, i), a = at(actual, i);
+        if (g.r != a.r || g.g != a.g || g.b != a.b)
+            out += " " + std::to_string(i) + " " + text(a) + " not " + text(g);
+    }
+    return out;
+}
 
 inline void ExpectGoldenPicture(const zr::IndexedImage& image,
                                 const std::filesystem::path& golden) {
@@ -23,7 +47,10 @@ inline void ExpectGoldenPicture(const zr::IndexedImage& image,
     EXPECT_EQ(expected->width, image.width) << golden;
     EXPECT_EQ(expected->height, image.height) << golden;
     EXPECT_TRUE(expected->pixels == image.pixels) << "the picture differs from " << golden;
-    if (expected->pixels != image.pixels)
+    const std::string paletteDiff = PaletteDifferences(expected->palette, image.palette);
+    EXPECT_TRUE(paletteDiff.empty())
+        << "the palette differs from " << golden << " in entries:" << paletteDiff;
+    if (expected->pixels != image.pixels || !paletteDiff.empty())
         zr::WritePng(::testing::TempDir() + golden.filename().string() + ".actual.png", image);
 }
 

@@ -4,8 +4,9 @@
 #include "data/leader.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
-#include "data/savetables.h"
-#include "data/scenario.h"
+#include "data/pbemstore.h"
+#include "data/recordertables.h"
+#include "data/savechunks.h"
 #include "data/unitrecord.h"
 
 #include <cstring>
@@ -25,29 +26,44 @@ int SideUnitLimit() {
     return gCamp != 0 ? 200 : kMaxUnitsPerSide;
 }
 
+namespace {
+
+// Tables of the game files that a clear leaves as they are: the player's
+// preferences, the map size (every map sets its own) and the PBEM block
+// (written from this machine's PBEM counters when a PBEM turn is counted, and
+// cleared before a PBEM game is loaded).
+bool KeptByClear(const void* table) {
+    return table == gPref || table == &gMaxX || table == &gMaxY || table == &gPbemBlock;
+}
+
+} // namespace
+
 void ClearBattleState() {
-    std::memset(gUnit, 0, sizeof gUnit);
-    gUnitCount = 0;
-    std::memset(gLeader, 0, sizeof gLeader);
-    for (int f = 0; f < kMaxFormations; ++f) {
-        std::memset(&gForm[f], 0, sizeof gForm[f]);
+    // The recorder gives its pool blocks back. With every channel closed the
+    // rows of the recorded events (49, 50) point at nothing, and every other
+    // row of the save-chunk table at a table of its own.
+    for (int c = 0; c < kRecorderChannels; ++c)
+        CloseRecorderChannel(c);
+    PrepareRecorderChunks();
+    // Every table that travels in game files, whole: a row's room to read is
+    // its table's full size, whatever part of it the row writes.
+    for (const SaveChunkDescriptor& row : gSaveChunkTable)
+        if (row.id != 0 && row.address && !KeptByClear(row.address))
+            std::memset(row.address, 0, static_cast<std::size_t>(ChunkLoadCapacity(row)));
+    // The starting values that are not zero.
+    std::memset(gLoc, 0xFF, sizeof gLoc); // every object off the map
+    for (int f = 0; f < kMaxFormations; ++f)
         ClearFormation(f);
-    }
-    std::memset(gWay, 0, sizeof gWay);
-    std::memset(gFormCon, 0, sizeof gFormCon);
+    // Tables that game files do not carry: the unit count is counted again
+    // from the units after a load, the caches of the order of battle are
+    // filled again from the nations' files, the batch phase lasts while one
+    // bombardment, air landing or spotting run plays, the undo of a move
+    // within one turn and the editor mode within one editor session. The
+    // recorded events went back to the pool with the channels above.
+    gUnitCount = 0;
     gBatchPhase = 0;
-    // Every object off the map.
-    std::memset(gLoc, 0xFF, sizeof gLoc);
-    std::memset(gBlock, 0, sizeof gBlock);
-    std::memset(gEdge, 0, sizeof gEdge);
-    std::memset(&gScenario, 0, sizeof gScenario);
     ClearOobCaches();
     gOobNation = -1;
-    gCamp = 0;
-    gBeach = 0;
-    gWideRiver = 0;
     gEditorMode = 0;
     gUndoMoveUnit = -1;
-    // The other tables that travel in game files.
-    ClearSaveTables();
 }

@@ -20,6 +20,8 @@ extern uint16_t gCompSide;    // 0 player 1, 1 player 2, 2 none, 3 both
 // The most units a side may field: 200 in a campaign, else 500.
 int SideUnitLimit();
 
-// Clears every table of the battle state: units, formations, leaders, map
-// objects, hexes, the order-of-battle caches and the battle switches.
+// Clears every table of the battle state: each table of the save-chunk table
+// (the player's preferences, the map size and the PBEM block excepted), with
+// every object off the map and every formation empty; the recorder channels
+// closed; the unit count, the order-of-battle caches and the battle switches.
 void ClearBattleState();

@@ -1,7 +1,7 @@
 #include "data/commentfile.h"
 
+#include "data/campaigntables.h"
 #include "data/gamefilekinds.h"
-#include "data/savetables.h"
 #include "data/scenario.h"
 #include "data/stateservices.h"
 #include "platform/filehelpers.h"

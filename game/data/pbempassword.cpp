@@ -1,7 +1,7 @@
 #include "data/pbempassword.h"
 
 #include "data/filekeys.h"
-#include "data/savetables.h"
+#include "data/playercontrol.h"
 
 #include <cstring>
 #include <sodium.h>

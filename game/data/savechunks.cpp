@@ -1,7 +1,10 @@
 #include "data/savechunks.h"
 
 #include "common/safefile.h"
+#include "data/aitables.h"
 #include "data/battlestate.h"
+#include "data/battleworkblock.h"
+#include "data/campaigntables.h"
 #include "data/formation.h"
 #include "data/gamefilekinds.h"
 #include "data/leader.h"
@@ -9,12 +12,16 @@
 #include "data/oobcache.h"
 #include "data/pbempassword.h"
 #include "data/pbemstore.h"
+#include "data/playercontrol.h"
 #include "data/preferences.h"
-#include "data/savetables.h"
+#include "data/purchasetables.h"
+#include "data/recordertables.h"
 #include "data/scenario.h"
 #include "data/scrambler.h"
 #include "data/stateservices.h"
+#include "data/tilelayers.h"
 #include "data/unitrecord.h"
+#include "data/visibility.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/gamefolder.h"
@@ -301,28 +308,30 @@ void ClampLoadedLinks() {
 
 namespace {
 
-// The checks a staged file must pass before it may replace the tables.
-bool StagedValuesSound(std::span<const StagedChunk> staged, int kind) {
+// The checks a staged file must pass before it may replace the tables: the
+// first that fails, or None.
+GameFileLoadError StagedValuesSound(std::span<const StagedChunk> staged, int kind) {
     if (const StagedChunk* s = FindStagedChunk(staged, kChunkMaxX)) {
         int32_t x;
         std::memcpy(&x, s->bytes.data(), sizeof x);
-        if (x < 20 || x > kMapMaxX) return false;
+        if (x < 20 || x > kMapMaxX) return GameFileLoadError::MapSizeOutOfRange;
     }
     if (const StagedChunk* s = FindStagedChunk(staged, kChunkMaxY)) {
         int32_t y;
         std::memcpy(&y, s->bytes.data(), sizeof y);
-        if (y < 20 || y > kMapMaxY) return false;
+        if (y < 20 || y > kMapMaxY) return GameFileLoadError::MapSizeOutOfRange;
     }
     if (kind == kSaveKindScenario) {
         EmailBlock email = gEmail;
         if (const StagedChunk* s = FindStagedChunk(staged, kChunkEmail))
             std::memcpy(&email, s->bytes.data(), sizeof email);
-        if (email.password[0][0] != 0 || email.password[1][0] != 0) return false;
+        if (email.password[0][0] != 0 || email.password[1][0] != 0)
+            return GameFileLoadError::ScenarioWithPasswords;
     }
     if ((FindStagedChunk(staged, kChunkRecording0) || FindStagedChunk(staged, kChunkRecording1)) &&
         !gRecorderEnabled)
-        return false;
-    return true;
+        return GameFileLoadError::RecordingWithRecorderOff;
+    return GameFileLoadError::None;
 }
 
 // Takes the buffers of the recordings a file brings before anything else
@@ -379,14 +388,22 @@ void RestoreRecordings(std::span<const StagedChunk> staged, uint8_t* const (&fre
     }
 }
 
-} // namespace
+// The reason a file that gave no image was refused.
+GameFileLoadError UnreadableFileError(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return !ec && size > kLargestGameFile ? GameFileLoadError::TooLarge
+                                          : GameFileLoadError::Missing;
+}
 
-int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list) {
-    if (slot < 0) return 0;
+// The reader itself; ReadGameFileTables hands its reason on.
+GameFileLoadError ReadTables(int kind, int slot, int battle, const SaveChunkList* list) {
+    if (slot < 0) return GameFileLoadError::BadPath;
     std::string rel;
-    if (!MakeGameFilePath(rel, kind, slot, battle)) return 0;
-    auto image = zr::ReadFileBytes(GamePath(rel), kLargestGameFile);
-    if (!image) return 0;
+    if (!MakeGameFilePath(rel, kind, slot, battle)) return GameFileLoadError::BadPath;
+    const auto path = GamePath(rel);
+    auto image = zr::ReadFileBytes(path, kLargestGameFile);
+    if (!image) return UnreadableFileError(path);
     bool pbemOrTournament = kind == kSaveKindPbemGame || kind == kSaveKindTournament;
     if (pbemOrTournament && GameFileHeaderLengthOf(*image) < 0)
         ScrambleBytes(*image, static_cast<int16_t>(slot));
@@ -396,15 +413,17 @@ int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list
     for (int c = 0; c < 2; ++c)
         ClearRecordingRow(c);
     std::vector<StagedChunk> staged;
-    if (StageGameFileImage(*image, gSaveChunkTable, chunks, staged) != GameFileReadError::None)
-        return 0;
-    if (!StagedValuesSound(staged, kind)) return 0;
+    if (GameFileReadError e = StageGameFileImage(*image, gSaveChunkTable, chunks, staged);
+        e != GameFileReadError::None)
+        return LoadErrorOf(e);
+    if (GameFileLoadError e = StagedValuesSound(staged, kind); e != GameFileLoadError::None)
+        return e;
 
     // The file is sound: it replaces the tables.
     int16_t ownPref[kPrefSlots];
     std::memcpy(ownPref, gPref, sizeof ownPref);
     uint8_t* fresh[2] = {};
-    if (!TakeRecordingBuffers(staged, fresh)) return 0;
+    if (!TakeRecordingBuffers(staged, fresh)) return GameFileLoadError::NoRecorderMemory;
     ResetRecorderForLoad();
     if (pbemOrTournament) std::memset(&gPbemBlock, 0, sizeof gPbemBlock);
     CommitStagedChunks(staged, gSaveChunkTable);
@@ -415,5 +434,64 @@ int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list
     const bool gameOfHumans = (kind == kSaveKindSavedGame || kind == kSaveKindPbemGame) &&
                               gEmail.sideIsComputer[0] == 0 && gEmail.sideIsComputer[1] == 0;
     MergeLoadedPreferences(ownPref, gameOfHumans);
-    return 1;
+    return GameFileLoadError::None;
+}
+
+} // namespace
+
+GameFileLoadError LoadErrorOf(GameFileReadError e) {
+    switch (e) {
+    case GameFileReadError::None:
+        return GameFileLoadError::None;
+    case GameFileReadError::BadHeader:
+        return GameFileLoadError::BadHeader;
+    case GameFileReadError::ShortRead:
+        return GameFileLoadError::ShortRead;
+    case GameFileReadError::UnknownChunk:
+        return GameFileLoadError::UnknownChunk;
+    case GameFileReadError::TooLong:
+        return GameFileLoadError::TooLong;
+    case GameFileReadError::BadPacking:
+        return GameFileLoadError::BadPacking;
+    }
+    return GameFileLoadError::BadHeader;
+}
+
+const char* GameFileLoadErrorText(GameFileLoadError why) {
+    switch (why) {
+    case GameFileLoadError::None:
+        return "the file was loaded";
+    case GameFileLoadError::BadPath:
+        return "there is no such kind of file or slot";
+    case GameFileLoadError::Missing:
+        return "the file is missing or cannot be read";
+    case GameFileLoadError::TooLarge:
+        return "the file is larger than any game file";
+    case GameFileLoadError::BadHeader:
+        return "the file does not start with a game file header";
+    case GameFileLoadError::ShortRead:
+        return "the file ends inside a chunk";
+    case GameFileLoadError::UnknownChunk:
+        return "a chunk has an id without a table";
+    case GameFileLoadError::TooLong:
+        return "a chunk is longer than its table";
+    case GameFileLoadError::BadPacking:
+        return "a packed chunk does not unpack";
+    case GameFileLoadError::MapSizeOutOfRange:
+        return "the map size is out of range";
+    case GameFileLoadError::RecordingWithRecorderOff:
+        return "the file holds a recording but the recorder is off";
+    case GameFileLoadError::ScenarioWithPasswords:
+        return "the scenario carries PBEM passwords";
+    case GameFileLoadError::NoRecorderMemory:
+        return "there is no memory for the file's recordings";
+    }
+    return "the file was refused";
+}
+
+int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list,
+                       GameFileLoadError* why) {
+    const GameFileLoadError e = ReadTables(kind, slot, battle, list);
+    if (why) *why = e;
+    return e == GameFileLoadError::None ? 1 : 0;
 }

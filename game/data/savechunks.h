@@ -30,6 +30,28 @@ void ResetRecorderForLoad();
 // missing, short or different.
 int32_t GameFileHeaderLength(const char* path);
 
+// Why a game file was not loaded: the container's own refusals, then the
+// checks of the values it brought.
+enum class GameFileLoadError {
+    None,
+    BadPath,                  // an unknown kind or a negative slot or battle
+    Missing,                  // no file there, or it cannot be read
+    TooLarge,                 // larger than any game file
+    BadHeader,                // not a game file
+    ShortRead,                // a chunk runs past the end of the file
+    UnknownChunk,             // a chunk id without a table
+    TooLong,                  // a chunk longer than its table
+    BadPacking,               // a packed chunk that does not unpack
+    MapSizeOutOfRange,        // a map width or height outside 20..160 x 20..200
+    RecordingWithRecorderOff, // a recording while the recorder is off
+    ScenarioWithPasswords,    // a scenario that carries PBEM passwords
+    NoRecorderMemory,         // no room for the recordings the file brings
+};
+// A short English text for a reason, for the log ("the file ends inside a chunk").
+const char* GameFileLoadErrorText(GameFileLoadError why);
+// The load's reason for a refusal of the container.
+GameFileLoadError LoadErrorOf(GameFileReadError e);
+
 // Writes the file of that kind and slot (battle: the battle number of kinds 4
 // and 5) with the listed chunks (none: the default list). The file is
 // replaced only when it was written whole; PBEM and tournament files are
@@ -43,7 +65,9 @@ int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list);
 // without a row, a table or map size out of range, a recording while the
 // recorder is off, a scenario with passwords) every table is left as it was
 // and the result is 0. A scrambled file is unscrambled in memory only.
-int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list);
+// `why`, when given, receives the reason (None on success).
+int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list,
+                       GameFileLoadError* why = nullptr);
 
 // Loaded links that point outside their tables become -1.
 void ClampLoadedLinks();

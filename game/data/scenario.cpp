@@ -3,6 +3,8 @@
 #include "platform/settings.h"
 
 ScenarioHeader gScenario = {};
+char gScenName[100];
+int16_t gScenNotes;
 
 bool IsDateBetween(int month1, int year1, int month2, int year2) {
     const int y = gScenario.year;

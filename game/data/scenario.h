@@ -1,6 +1,7 @@
 // The scenario header: the state of the battle being prepared or played and
 // of the campaign around it. It is stored raw in every game file, so its
-// layout is fixed byte for byte (little-endian, nothing aligned).
+// layout is fixed byte for byte (little-endian, nothing aligned). Beside it,
+// the scenario's name and notes number.
 #pragma once
 
 #include <cstddef>
@@ -94,6 +95,10 @@ static_assert(offsetof(ScenarioHeader, timedObjectivePoints) == 485);
 static_assert(offsetof(ScenarioHeader, rest) == 493);
 
 extern ScenarioHeader gScenario;
+// The scenario's name and notes number beside the header, written by the
+// scenario editor and carried in game files (chunks 31 and 32).
+extern char gScenName[100];
+extern int16_t gScenNotes;
 
 // True when the battle date (gScenario's month and year) lies inside the
 // window, first and last month included.

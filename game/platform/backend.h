@@ -44,15 +44,33 @@ class PlatformBackend {
     virtual void Present(const uint8_t* pixels, int width, int height, int pitch,
                          const PaletteEntry* palette) = 0;
 
-    // A monotonic millisecond clock, and a pause on it.
+    // A monotonic millisecond clock, and a pause on it. A back end may let the
+    // pause of an idle screen run on until input arrives, a sound ends or the
+    // next window timer is due, up to IdlePauseMs (the SDL back end does):
+    // idle meaning that for a moment (0.1 s) the game has not read NowMs,
+    // taken a message or sound event, or shown a new picture. Code that
+    // times something reads NowMs and so gets exact pauses.
     virtual uint32_t NowMs() = 0;
     virtual void SleepMs(uint32_t ms) = 0;
+    // The same clock as the system layer's timers read it: reading it does
+    // not count as the game timing something.
+    virtual uint32_t TimerNowMs() { return NowMs(); }
+    // The nearest window-timer deadline on that clock (`any` false: no timer
+    // runs); an idle pause ends there at the latest.
+    virtual void SetTimerDeadline(bool any, uint32_t dueMs) { (void)any, (void)dueMs; }
     // The seed that "seed from the clock" uses.
     virtual uint32_t ClockSeed() = 0;
 
     virtual bool IsShiftDown() = 0;
     virtual bool IsTaskbarAutoHide() = 0;
     virtual void DesktopSize(int& width, int& height) = 0;
+    // The part of the desktop a window may take (without panels and task
+    // bars); the whole desktop unless the back end knows better.
+    virtual void WorkAreaSize(int& width, int& height) { DesktopSize(width, height); }
+    // The whole number a window enlarges the game's picture by, chosen by the
+    // screen-size service before the window opens and at every layout; a back
+    // end without a window ignores it.
+    virtual void SetWindowScale(int scale) { (void)scale; }
     virtual void SetCursor(CursorKind kind) = 0;
 
     virtual MessageBoxResult ShowMessageBox(std::string_view caption, std::string_view text,
@@ -94,7 +112,16 @@ class PlatformBackend {
     virtual void NoteInputPolled() {}
     // A timed wait of the game, logged by the scripted back end.
     virtual void LogWait(uint32_t ms) { (void)ms; }
+    // A line of its own, such as why a game file was refused: the scripted
+    // back end writes it to its log as it is, the playing one to stderr.
+    virtual void LogLine(std::string_view line) { (void)line; }
 };
+
+// The longest an idle screen's pause of `ms` sleeps at `now`: to the window
+// timer deadline `dueMs` when `timerSet`, and at most the longer of `ms` and
+// 100 ms, so whatever a back end cannot see (a picture drawn but not shown)
+// still gets its turn. A pause of 0 does not wait.
+uint32_t IdlePauseMs(uint32_t ms, bool timerSet, uint32_t dueMs, uint32_t now);
 
 // The back end in use; the program's entry sets it before anything else runs.
 PlatformBackend& Backend();

@@ -29,6 +29,16 @@ struct SalState {
 
 SalState gSal;
 
+// Tells the back end when the nearest timer is due, so an idle pause ends
+// there.
+void TellTimerDeadline() {
+    if (!zr::HasBackend()) return;
+    const Timer* first = nullptr;
+    for (const Timer& t : gSal.timers)
+        if (!first || static_cast<int32_t>(t.due - first->due) < 0) first = &t;
+    zr::Backend().SetTimerDeadline(first != nullptr, first ? first->due : 0);
+}
+
 void Dispatch(const zr::SysMessage& m) {
     if (gSal.proc)
         gSal.proc(m.message, m.wparam, m.lparam);
@@ -70,7 +80,7 @@ void SalServeQueue() {
     while (gSal.started && be.NextMessage(m))
         Dispatch(m);
     if (!gSal.started) return;
-    uint32_t now = be.NowMs();
+    uint32_t now = be.TimerNowMs();
     // A timer whose period passed several times runs once, as window timers do.
     for (std::size_t i = 0; i < gSal.timers.size(); ++i) {
         Timer& t = gSal.timers[i];
@@ -84,6 +94,7 @@ void SalServeQueue() {
                 Dispatch({zr::WM_TIMER, t.id, 0});
         }
     }
+    TellTimerDeadline();
 }
 
 void SalSetOption(int id, int value) {
@@ -106,6 +117,7 @@ void SalShutdown() {
     gSal.timers.clear();
     gSal.posted.clear();
     gSal.proc = nullptr;
+    TellTimerDeadline();
 }
 
 bool SalIsStarted() {
@@ -127,14 +139,16 @@ intptr_t SalDefWindowProc(uint32_t message, uintptr_t /*wparam*/, intptr_t /*lpa
 
 uintptr_t SalSetTimer(uint32_t id, uint32_t periodMs, SalTimerProc proc) {
     if (!gSal.started || id == 0) return 0;
-    uint32_t now = zr::Backend().NowMs();
+    uint32_t now = zr::Backend().TimerNowMs();
+    bool found = false;
     for (Timer& t : gSal.timers) {
         if (t.id == id) {
             t = Timer{id, periodMs, now + periodMs, proc};
-            return id;
+            found = true;
         }
     }
-    gSal.timers.push_back(Timer{id, periodMs, now + periodMs, proc});
+    if (!found) gSal.timers.push_back(Timer{id, periodMs, now + periodMs, proc});
+    TellTimerDeadline();
     return id;
 }
 
@@ -142,6 +156,7 @@ void SalKillTimer(uintptr_t handle) {
     for (std::size_t i = 0; i < gSal.timers.size(); ++i) {
         if (gSal.timers[i].id == handle) {
             gSal.timers.erase(gSal.timers.begin() + static_cast<std::ptrdiff_t>(i));
+            TellTimerDeadline();
             return;
         }
     }

@@ -21,6 +21,7 @@ uint8_t gUseDXInWindows = 0;
 uint8_t gFullScreen = 0;
 uint8_t gShowIntro = 0;
 uint8_t gUseLargeFont = 0;
+int32_t gWindowScale = 0;
 uint8_t gBuildAllTer = 0;
 uint8_t gDebugFileOn = 0;
 uint8_t gCheatOn = 0;
@@ -68,6 +69,7 @@ void LoadDisplaySettings() {
     gDebugFileOn = static_cast<uint8_t>(Read(ini, "debug", "FLAGDebugFileOn"));
     gCheatOn = static_cast<uint8_t>(Read(ini, "debug", "FLAGCheatOn"));
     gUseLargeFont = static_cast<uint8_t>(Read(ini, "screen", "UseLargeFont"));
+    gWindowScale = Read(ini, "screen", "WindowScale");
     LoadGameIniSettings();
 }
 

@@ -24,6 +24,7 @@ extern uint8_t gUseDXInWindows;
 extern uint8_t gFullScreen;
 extern uint8_t gShowIntro;
 extern uint8_t gUseLargeFont;
+extern int32_t gWindowScale; // the picture's enlargement: 0 the largest that fits, 1..8 fixed
 // [debug]
 extern uint8_t gBuildAllTer;
 extern uint8_t gDebugFileOn;

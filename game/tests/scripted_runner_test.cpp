@@ -1,5 +1,5 @@
-// Runs the scripted game in the starter installation, as a test script or a
-// user would.
+// Runs the scripted game in a copy of the starter installation, as a test
+// script or a user would.
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/tempdir.h"
@@ -7,8 +7,8 @@
 #include "data/battlestate.h"
 #include "data/commentfile.h"
 #include "data/gamefilekinds.h"
+#include "data/maprecords.h"
 #include "data/savechunks.h"
-#include "data/savetables.h"
 #include "data/scenario.h"
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 
@@ -28,10 +29,23 @@ struct RunResult {
     std::string errors;
 };
 
+// A copy of the starter installation in a temporary folder: the game writes
+// into the folder it runs in, and build/game stays as it was generated.
+struct InstallationCopy {
+    zrtest::TempDir folder;
+    InstallationCopy() {
+        std::filesystem::copy(zrtest::GameDir(), folder.path(),
+                              std::filesystem::copy_options::recursive);
+    }
+};
+
+// Runs the game in `folder`, or in a fresh copy of the installation when no
+// folder is given.
 RunResult RunScripted(const zrtest::TempDir& dir, const std::string& script,
-                      const std::string& extra = "",
-                      const std::filesystem::path& folder = zrtest::GameDir()) {
-    const std::string game = folder.string();
+                      const std::string& extra = "", const std::filesystem::path& folder = {}) {
+    std::optional<InstallationCopy> copy;
+    if (folder.empty()) copy.emplace();
+    const std::string game = (folder.empty() ? copy->folder.path() : folder).string();
     const std::string bin = zrtest::BinDir().string();
     auto scriptFile = dir.Write("script.txt", script);
     auto log = dir.path() / "log.txt";
@@ -110,14 +124,13 @@ TEST(ScriptedRunner, EndingsAndTheirExitCodes) {
 TEST(ScriptedRunner, WiderScreenComesFromTheSettings) {
     // A copy of the installation with another screen width.
     zrtest::TempDir dir;
-    zrtest::TempDir install;
-    std::filesystem::copy(zrtest::GameDir(), install.path(),
-                          std::filesystem::copy_options::recursive);
-    install.Write("game data/QUILLGAME.INI", "[Screen]\nScreenWidth=800\n");
+    InstallationCopy install;
+    install.folder.Write("game data/QUILLGAME.INI", "[Screen]\nScreenWidth=800\n");
     auto shot = dir.path() / "wide.png";
     auto script = dir.Write("s.txt", "shot " + shot.string() + "\npress EXIT\n");
-    std::string cmd = "cd '" + install.path().string() + "' && '" + zrtest::BinDir().string() +
-                      "/WinZrTevorScripted' --script '" + script.string() + "'";
+    std::string cmd = "cd '" + install.folder.path().string() + "' && '" +
+                      zrtest::BinDir().string() + "/WinZrTevorScripted' --script '" +
+                      script.string() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value());
@@ -129,12 +142,9 @@ namespace {
 
 // A copy of the installation with a saved game in slot 3, written by the
 // game's own writer.
-struct InstallationWithSavedGame {
-    zrtest::TempDir folder;
+struct InstallationWithSavedGame : InstallationCopy {
     static constexpr const char* kTitle = "Bridge at Arnhem, turn 4";
     InstallationWithSavedGame() {
-        std::filesystem::copy(zrtest::GameDir(), folder.path(),
-                              std::filesystem::copy_options::recursive);
         SetGameFolder(folder.path());
         if (!PoolExists()) PoolCreate(40000000);
         ClearBattleState();

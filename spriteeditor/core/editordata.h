@@ -69,7 +69,8 @@ inline PaletteEntry CanvasColourAt(const PixelBuffer& pixels, const Palette& pal
     return CanvasColour(palette, pixels.Get(x, y));
 }
 
-// The palette the editor starts with.
+// The palette the editor starts with: its own colours in entries 0..15 and
+// 255 over the game's palette.
 Palette StartupPalette();
 
 // The entry 0..254 of `palette` nearest to a colour by |dr| + |dg| + |db|,

@@ -75,6 +75,43 @@ TEST(Editor, QuantiserKeepsTheKeyColourAndSkipsFlashingEntries) {
     EXPECT_NE(NearestPaletteIndex(p, {1, 2, 3}, true), 120);
 }
 
+// The editor's own colours of its start-up palette: entries 0..15, then 255.
+const PaletteEntry kOwnColours[17] = {
+    {0, 0, 0},       {23, 23, 23},    {43, 43, 43},    {67, 67, 67},    {91, 91, 91},
+    {115, 115, 115}, {139, 139, 139}, {159, 159, 159}, {183, 183, 183}, {207, 207, 207},
+    {231, 231, 231}, {255, 255, 255}, {75, 75, 151},   {43, 207, 51},   {255, 200, 0},
+    {227, 0, 0},     {175, 167, 159},
+};
+
+TEST(Editor, StartupPaletteHoldsTheEditorsOwnColours) {
+    auto rgb = [](PaletteEntry c) { return std::array<int, 3>{c.r, c.g, c.b}; };
+    const Palette p = StartupPalette();
+    for (int i = 0; i < 17; ++i) {
+        const int entry = i < 16 ? i : 255;
+        EXPECT_EQ(rgb(p[std::size_t(entry)]), rgb(kOwnColours[i])) << "entry " << entry;
+    }
+}
+
+// A bitmap in the start-up palette's own colours converts to their entries,
+// with or without the flashing entries; entry 255's colour is not the key
+// colour, so it goes to the nearest other entry instead.
+TEST(Editor, OwnColoursConvertToTheirOwnEntries) {
+    zrtest::TempDir dir;
+    for (bool noFlash : {false, true}) {
+        Editor editor(dir.path());
+        RecordingOutput out;
+        editor.bitmap = {17, 1, {std::begin(kOwnColours), std::end(kOwnColours)}};
+        ASSERT_TRUE(editor.ConvertBitmap(noFlash, dir.path(), out));
+        for (int x = 0; x < 16; ++x) {
+            EXPECT_EQ(int(NearestPaletteIndex(editor.fullPalette, kOwnColours[x], noFlash)), x)
+                << noFlash;
+            EXPECT_EQ(int(editor.pixels.Get(x, 0)), x) << noFlash;
+        }
+        EXPECT_NE(editor.pixels.Get(16, 0), kTransparent) << noFlash;
+        EXPECT_TRUE(out.errors.empty());
+    }
+}
+
 TEST(Editor, ReplaceOverTheLoadedArchiveReadsItsIndexAgain) {
     zrtest::TempDir dir;
     ASSERT_TRUE(zr::WriteFileAtomic(dir.path() / "Bignew.shp", glyptor::test::MakeArchive(3)));

@@ -13,8 +13,9 @@
 
 #include <cstring>
 
-int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
-    if (!ReadGameFileTables(kind, slot, battle, list)) return 0;
+int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list,
+                 GameFileLoadError* why) {
+    if (!ReadGameFileTables(kind, slot, battle, list, why)) return 0;
     switch (kind) {
     case kSaveKindSavedGame:
     case kSaveKindPbemGame:

@@ -5,7 +5,10 @@
 #pragma once
 
 #include "common/savecontainer.h"
+#include "data/savechunks.h"
 
 // 1 when the file was read and restored; 0, every table as it was, when it
-// was refused (see ReadGameFileTables).
-int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list);
+// was refused (see ReadGameFileTables). `why`, when given, receives the
+// reason (None on success).
+int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list,
+                 GameFileLoadError* why = nullptr);

@@ -6,7 +6,6 @@
 #include "data/pbemstore.h"
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
-#include "data/savetables.h"
 #include "data/usercampaign.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
@@ -66,6 +65,35 @@ void CopyCut(char* out, std::size_t capacity, const char* title) {
     const std::size_t n = strnlen(title, capacity - 1);
     std::memcpy(out, title, n);
     out[n] = '\0';
+}
+
+// The name a kind of game file has in the log.
+const char* KindLogName(int kind) {
+    switch (kind) {
+    case kSaveKindSavedGame:
+        return "saved-game";
+    case kSaveKindScenario:
+        return "scenario";
+    case kSaveKindMap:
+        return "map";
+    case kSaveKindPbemGame:
+        return "pbem-game";
+    case kSaveKindTournament:
+        return "tournament";
+    default:
+        return "game-file";
+    }
+}
+
+// Reads the game file of a kind and slot (ReadGameFile): 1 when it was
+// loaded; a refusal goes to the log with its reason, as
+// "load-error KIND SLOT: REASON".
+int LoadGameFile(int kind, int slot, const SaveChunkList* list) {
+    GameFileLoadError why = GameFileLoadError::None;
+    if (ReadGameFile(kind, slot, 0, list, &why)) return 1;
+    zr::Backend().LogLine("load-error " + std::string(KindLogName(kind)) + " " +
+                          std::to_string(slot) + ": " + GameFileLoadErrorText(why));
+    return 0;
 }
 
 // What a save or load list screen is.
@@ -229,7 +257,7 @@ bool ChooseSlot(SlotScreen s, int slot, int& result) {
     case SlotScreen::LoadMap: {
         // The list closes whether or not the map could be read.
         const SaveChunkList list = MapLoadChunkList();
-        result = ReadGameFile(kSaveKindMap, slot, 0, &list);
+        result = LoadGameFile(kSaveKindMap, slot, &list);
         return true;
     }
     case SlotScreen::SaveScenario: {
@@ -334,20 +362,19 @@ int LoadSavedGame(int slot, int pbem) {
     gFreshClick.armed = 0;
     SeedRandom();
     const SaveChunkList list = pbem ? PbemGameChunkList() : SavedGameChunkList();
-    return FinishLoad(
-        ReadGameFile(pbem ? kSaveKindPbemGame : kSaveKindSavedGame, slot, 0, &list) ? 1 : 0);
+    return FinishLoad(LoadGameFile(pbem ? kSaveKindPbemGame : kSaveKindSavedGame, slot, &list));
 }
 
 int LoadScenarioFile(int slot) {
     ClearMouseClicks();
     gFreshClick.armed = 0;
-    return FinishLoad(ReadGameFile(kSaveKindScenario, slot, 0, nullptr) ? 1 : 0);
+    return FinishLoad(LoadGameFile(kSaveKindScenario, slot, nullptr));
 }
 
 int LoadTournamentScenario(int slot) {
     ClearMouseClicks();
     gFreshClick.armed = 0;
-    return FinishLoad(ReadGameFile(kSaveKindTournament, slot, 0, nullptr) ? 1 : 0);
+    return FinishLoad(LoadGameFile(kSaveKindTournament, slot, nullptr));
 }
 
 void ListPhotoSet(int set, int32_t out[3]) {

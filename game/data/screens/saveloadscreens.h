@@ -24,13 +24,15 @@ constexpr int16_t kMenuListRight = 326;
 // was written or on EXIT.
 void SaveGameScreen(int pbem);
 void SaveMapScreen();
-// 1 when a map was read, 0 when it failed or on EXIT.
+// 1 when a map was read, 0 when it failed or on EXIT; a map that failed is
+// logged with its reason ("load-error map SLOT: REASON").
 int LoadMapScreen();
 void SaveScenarioScreen();
 void TournamentSaveScreen();
 
 // 1 when the file was read (the side alignment then follows the nations);
-// otherwise "Save game failed to load !!!" is shown and nothing changed.
+// otherwise "Save game failed to load !!!" is shown, nothing changed, and the
+// back end's log gets "load-error KIND SLOT: REASON" (GameFileLoadErrorText).
 int LoadSavedGame(int slot, int pbem);
 int LoadScenarioFile(int slot);
 int LoadTournamentScenario(int slot);

@@ -1,6 +1,6 @@
+#include "data/campaigntables.h"
 #include "data/commentfile.h"
 #include "data/gamefilekinds.h"
-#include "data/savetables.h"
 #include "data/scenario.h"
 #include "data/stateservices.h"
 #include "data/tests/gamefiletestsupport.h"

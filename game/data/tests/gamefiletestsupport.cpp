@@ -2,9 +2,11 @@
 
 #include "data/battlestate.h"
 #include "data/filekeys.h"
+#include "data/maprecords.h"
 #include "data/pbemstore.h"
+#include "data/playercontrol.h"
+#include "data/recordertables.h"
 #include "data/savechunks.h"
-#include "data/savetables.h"
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
 

@@ -1,13 +1,16 @@
+#include "data/aitables.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
+#include "data/gamefilekinds.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
 #include "data/pbempassword.h"
 #include "data/pbemstore.h"
+#include "data/playercontrol.h"
 #include "data/preferences.h"
+#include "data/recordertables.h"
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
-#include "data/savetables.h"
 #include "data/scenario.h"
 #include "data/scrambler.h"
 #include "data/stateservices.h"
@@ -16,7 +19,9 @@
 #include "platform/mempool.h"
 
 #include <cstring>
+#include <filesystem>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -241,11 +246,109 @@ TEST_F(SaveChunks, NoRoomForARecordingFailsBeforeAnyTableChanges) {
     auto before = SnapshotState(&tables);
     void* hog = PoolAlloc(static_cast<uint32_t>(PoolFreeTotal() - 100000));
     ASSERT_NE(hog, nullptr);
-    EXPECT_EQ(ReadGameFile(5, 1, 1, &saved), 0);
+    GameFileLoadError why = GameFileLoadError::None;
+    EXPECT_EQ(ReadGameFile(5, 1, 1, &saved, &why), 0);
+    EXPECT_EQ(why, GameFileLoadError::NoRecorderMemory);
     EXPECT_TRUE(SnapshotState(&tables) == before);
     PoolFree(hog);
-    EXPECT_EQ(ReadGameFile(5, 1, 1, &saved), 1);
+    EXPECT_EQ(ReadGameFile(5, 1, 1, &saved, &why), 1);
+    EXPECT_EQ(why, GameFileLoadError::None);
     EXPECT_EQ(int(gRecChannel[1].writePos), 5000);
+}
+
+// Each refused file names why it was refused, and leaves every table as it was.
+TEST_F(SaveChunks, RefusedFilesNameTheirReason) {
+    using E = GameFileLoadError;
+    FillSmallState(14);
+    const SaveChunkList small = MakeChunkList({10, 12, 13, 16, 30, 31, 33, 36, 37, 38, 39, 41});
+    ASSERT_EQ(WriteGameFile(5, 1, 1, &small), 1);
+    const auto good = FileBytes("campaigns/C001s001.dat");
+    // Files the game writes whole but may not read back.
+    gMaxX = 10;
+    ASSERT_EQ(WriteGameFile(5, 1, 2, &small), 1);
+    gMaxX = 60;
+    gMaxY = 250;
+    ASSERT_EQ(WriteGameFile(5, 1, 3, &small), 1);
+    gMaxY = 50;
+    ASSERT_TRUE(OpenRecorderChannel(kRecorderBufferSize, 0, 1));
+    gRecChannel[0].writePos = 100;
+    const SaveChunkList recorded = MakeChunkList({38, 39, 48, 49});
+    ASSERT_EQ(WriteGameFile(5, 1, 4, &recorded), 1);
+    SetPbemPassword(1, "bravo");
+    ASSERT_EQ(WriteGameFile(6, 4, 0, nullptr), 1);
+    WriteBytes("scenarios/zrscn004.dat", FileBytes("PBEM Games/ZrEml004.dat"));
+    ClearPbemPassword(1);
+    WriteBytes("campaigns/C001s005.dat", {});
+    std::filesystem::resize_file(dir_.path() / "campaigns/C001s005.dat", 24u * 1000 * 1000 + 1);
+
+    // Damaged copies of the sound file: a chunk is 4 bytes of id, 4 of
+    // length and a packed flag, then its bytes (gBeach, id 16, holds one).
+    auto inserted = [&](std::vector<uint8_t> chunk) {
+        auto v = good;
+        v.insert(v.begin() + kGameFileHeaderSize, chunk.begin(), chunk.end());
+        return v;
+    };
+    auto header = good;
+    header[0] ^= 0xFF;
+    auto cut = good;
+    cut.resize(cut.size() - 1);
+    auto cutHeader = good;
+    cutHeader.resize(kGameFileHeaderSize + 5);
+
+    struct Case {
+        const char* what;
+        int kind, slot, battle;
+        std::vector<uint8_t> bytes; // the slot's file, written first when not empty
+        E expect;
+        const SaveChunkList* list = nullptr;
+    };
+    const Case cases[] = {
+        {"missing file", 5, 1, 9, {}, E::Missing},
+        {"unknown kind", 8, 1, 1, {}, E::BadPath},
+        {"negative slot", 1, -1, 0, {}, E::BadPath},
+        {"larger than any game file", 5, 1, 5, {}, E::TooLarge},
+        {"damaged header", 5, 1, 10, header, E::BadHeader},
+        {"cut inside the last chunk", 5, 1, 11, cut, E::ShortRead},
+        {"cut inside a chunk header", 5, 1, 12, cutHeader, E::ShortRead},
+        {"chunk id 45", 5, 1, 13, inserted({45, 0, 0, 0, 1, 0, 0, 0, 0, 9}), E::UnknownChunk},
+        {"5 bytes for gBeach", 5, 1, 14, inserted({16, 0, 0, 0, 5, 0, 0, 0, 0, 1, 2, 3, 4, 5}),
+         E::TooLong},
+        {"packed run past gBeach", 5, 1, 15, inserted({16, 0, 0, 0, 2, 0, 0, 0, 1, 128 + 9, 7}),
+         E::BadPacking},
+        {"map width 10", 5, 1, 2, {}, E::MapSizeOutOfRange},
+        {"map height 250", 5, 1, 3, {}, E::MapSizeOutOfRange},
+        {"recording, recorder off", 5, 1, 4, {}, E::RecordingWithRecorderOff, &recorded},
+        {"scenario with a password", 2, 4, 0, {}, E::ScenarioWithPasswords},
+    };
+    FillSmallState(15);
+    gRecorderEnabled = 0;
+    const auto before = SnapshotState();
+    std::set<std::string> texts;
+    for (const Case& c : cases) {
+        if (!c.bytes.empty()) {
+            std::string rel;
+            ASSERT_TRUE(MakeGameFilePath(rel, c.kind, c.slot, c.battle)) << c.what;
+            WriteBytes(rel, c.bytes);
+        }
+        E why = E::None;
+        EXPECT_EQ(ReadGameFile(c.kind, c.slot, c.battle, c.list, &why), 0) << c.what;
+        EXPECT_EQ(why, c.expect) << c.what;
+        why = E::None;
+        EXPECT_EQ(ReadGameFileTables(c.kind, c.slot, c.battle, c.list, &why), 0) << c.what;
+        EXPECT_EQ(why, c.expect) << c.what;
+        EXPECT_TRUE(SnapshotState() == before) << c.what;
+        texts.insert(GameFileLoadErrorText(c.expect));
+    }
+    // The log tells every reason apart.
+    std::set<E> reasons;
+    for (const Case& c : cases)
+        reasons.insert(c.expect);
+    EXPECT_EQ(texts.size(), reasons.size());
+    EXPECT_EQ(texts.count(GameFileLoadErrorText(E::None)), 0u);
+
+    E why = E::Missing;
+    ASSERT_EQ(ReadGameFile(5, 1, 1, nullptr, &why), 1);
+    EXPECT_EQ(why, E::None);
 }
 
 TEST_F(SaveChunks, LinksOutsideTheirTablesBecomeNone) {

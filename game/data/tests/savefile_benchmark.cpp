@@ -1,9 +1,9 @@
 // Saving and loading a full battle state.
 #include "common/testsupport/tempdir.h"
 #include "data/battlestate.h"
+#include "data/recordertables.h"
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
-#include "data/savetables.h"
 #include "data/tests/gamefiletestsupport.h"
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"

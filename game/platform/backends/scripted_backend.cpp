@@ -167,6 +167,7 @@ class ScriptedBackend final : public PlatformBackend {
         return false;
     }
     void LogWait(uint32_t ms) override { Log("wait " + std::to_string(ms)); }
+    void LogLine(std::string_view line) override { Log(std::string(line)); }
 
   private:
     // The playing time of a WAV file from its header; other files count as

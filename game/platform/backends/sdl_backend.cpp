@@ -1,11 +1,15 @@
 #include "platform/backends/sdl_backend.h"
 
+#include "platform/screensize.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <string>
@@ -81,10 +85,30 @@ uint32_t ControlChar(SDL_Keycode k) {
 // Set by the mixer's thread when a channel's sound ends; the game's thread
 // takes them in TakeSoundEvent. Nothing else is shared.
 std::array<std::atomic<bool>, 21> gChannelDone{};
+// The event type that wakes the game's pause when a sound ended (0: none).
+std::atomic<uint32_t> gWakeEvent{0};
 
 void ChannelDone(int channel) {
     if (channel >= 0 && channel < int(gChannelDone.size())) gChannelDone[channel] = true;
+    if (uint32_t type = gWakeEvent) {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+    }
 }
+
+// Whether SDL can sleep on the video driver's event queue until something
+// arrives; with other drivers its wait polls every millisecond, so an idle
+// pause sleeps in slices of kPollSliceMs instead.
+bool DriverCanWait() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    for (const char* d : {"x11", "wayland"})
+        if (driver && std::strcmp(driver, d) == 0) return true;
+    return false;
+}
+constexpr uint32_t kPollSliceMs = 20;
+// How long the game must have been quiet before its pauses count as idle.
+constexpr uint32_t kQuietBeforeIdleMs = 100;
 
 // Hundredths of a decibel to the mixer's 0..128.
 int MixerVolume(int32_t centiDb) {
@@ -100,6 +124,9 @@ class SdlBackend final : public PlatformBackend {
         else
             videoReady_ = true;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        const uint32_t wake = SDL_RegisterEvents(1);
+        if (wake != uint32_t(-1)) gWakeEvent = wake;
+        canWait_ = videoReady_ && DriverCanWait();
     }
     ~SdlBackend() override {
         if (audioReady_) {
@@ -117,8 +144,8 @@ class SdlBackend final : public PlatformBackend {
     bool OpenWindow(std::string_view title, int width, int height) override {
         if (!videoReady_) return false;
         std::string t(title);
-        window_ = SDL_CreateWindow(t.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, SDL_WINDOW_RESIZABLE);
+        window_ = SDL_CreateWindow(t.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width * scale_, height * scale_, SDL_WINDOW_RESIZABLE);
         if (!window_) {
             std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
             return false;
@@ -129,6 +156,9 @@ class SdlBackend final : public PlatformBackend {
             std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
             return false;
         }
+        frameW_ = width;
+        frameH_ = height;
+        FitWindow();
         SDL_StartTextInput();
         return true;
     }
@@ -140,10 +170,18 @@ class SdlBackend final : public PlatformBackend {
         texture_ = nullptr;
         renderer_ = nullptr;
         window_ = nullptr;
+        shownPixels_.clear();
+        fittedW_ = fittedH_ = fittedScale_ = 0;
     }
 
     void SetFullScreen(bool on) override {
-        if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!window_) return;
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        fullScreen_ = on;
+        // Back in a window, it takes the enlarged frame's size again.
+        fittedW_ = fittedH_ = fittedScale_ = 0;
+        FitWindow();
+        shownPixels_.clear();
     }
 
     bool NextMessage(SysMessage& out) override {
@@ -153,21 +191,28 @@ class SdlBackend final : public PlatformBackend {
         if (pending_.empty()) return false;
         out = pending_.front();
         pending_.pop_front();
+        busy_ = true;
         return true;
     }
 
     void Present(const uint8_t* pixels, int width, int height, int pitch,
                  const PaletteEntry* palette) override {
         if (!renderer_) return;
-        if (!texture_ || texW_ != width || texH_ != height) {
+        if (!texture_ || frameW_ != width || frameH_ != height) {
             if (texture_) SDL_DestroyTexture(texture_);
             texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_STREAMING, width, height);
-            texW_ = width;
-            texH_ = height;
-            SDL_RenderSetLogicalSize(renderer_, width, height);
+            frameW_ = width;
+            frameH_ = height;
+            shownPixels_.clear();
         }
+        FitWindow();
         if (!texture_) return;
+        // Idle screens present the same picture on every pass of their loop;
+        // it is converted and drawn only when it changed.
+        if (IsShown(pixels, pitch, palette)) return;
+        KeepShown(pixels, pitch, palette);
+        busy_ = true;
         uint32_t lut[256];
         for (int i = 0; i < 256; ++i)
             lut[i] = 0xFF000000u | (uint32_t(palette[i].r) << 16) | (uint32_t(palette[i].g) << 8) |
@@ -183,20 +228,51 @@ class SdlBackend final : public PlatformBackend {
                 row[x] = lut[src[x]];
         }
         SDL_UnlockTexture(texture_);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+        Draw();
     }
 
-    uint32_t NowMs() override { return SDL_GetTicks(); }
-    void SleepMs(uint32_t ms) override { SDL_Delay(ms); }
+    uint32_t NowMs() override {
+        busy_ = true;
+        return SDL_GetTicks();
+    }
+    uint32_t TimerNowMs() override { return SDL_GetTicks(); }
+    void SetTimerDeadline(bool any, uint32_t dueMs) override {
+        timerSet_ = any;
+        timerDue_ = dueMs;
+    }
+
+    // A busy game gets the pause it asked for. An idle screen's loop (see
+    // PlatformBackend::NowMs) sleeps until input arrives, a sound ends or the
+    // next window timer is due, instead of waking every few milliseconds.
+    void SleepMs(uint32_t ms) override {
+        const uint32_t start = SDL_GetTicks();
+        if (busy_) lastBusy_ = start;
+        busy_ = false;
+        // Idle only after a quiet moment: a screen may pause a few times
+        // between taking a message and showing what it did.
+        if (start - lastBusy_ < kQuietBeforeIdleMs || !videoReady_ || !window_ ||
+            !NothingWaiting()) {
+            SDL_Delay(ms);
+            return;
+        }
+        const uint32_t length = IdlePauseMs(ms, timerSet_, timerDue_, start);
+        for (uint32_t elapsed = 0; elapsed < length; elapsed = SDL_GetTicks() - start) {
+            const uint32_t left = length - elapsed;
+            SDL_Event e;
+            if (!canWait_)
+                SDL_Delay(std::min(left, kPollSliceMs));
+            else if (SDL_WaitEventTimeout(&e, static_cast<int>(left)) == 1)
+                Translate(e);
+            if (!NothingWaiting(!canWait_)) break;
+        }
+    }
     uint32_t ClockSeed() override { return static_cast<uint32_t>(std::time(nullptr)); }
     bool IsShiftDown() override { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
     bool IsTaskbarAutoHide() override { return false; }
 
     void DesktopSize(int& width, int& height) override {
         SDL_DisplayMode mode;
-        if (videoReady_ && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        if (videoReady_ && SDL_GetDesktopDisplayMode(DisplayIndex(), &mode) == 0) {
             width = mode.w;
             height = mode.h;
         } else {
@@ -204,6 +280,16 @@ class SdlBackend final : public PlatformBackend {
             height = 480;
         }
     }
+
+    void WorkAreaSize(int& width, int& height) override {
+        DesktopSize(width, height); // unless the usable part is known
+        SDL_Rect r;
+        if (!videoReady_ || SDL_GetDisplayUsableBounds(DisplayIndex(), &r) != 0) return;
+        width = r.w;
+        height = r.h;
+    }
+
+    void SetWindowScale(int scale) override { scale_ = scale < 1 ? 1 : scale; }
 
     void SetCursor(CursorKind kind) override {
         if (!videoReady_) return;
@@ -248,6 +334,7 @@ class SdlBackend final : public PlatformBackend {
                 chunks_[c] = nullptr;
                 channel = c;
                 code = kSoundCompleted;
+                busy_ = true;
                 return true;
             }
         }
@@ -288,8 +375,95 @@ class SdlBackend final : public PlatformBackend {
         }
         return static_cast<MessageBoxResult>(hit);
     }
+    void LogLine(std::string_view line) override {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    }
 
   private:
+    int DisplayIndex() const {
+        const int i = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+        return i < 0 ? 0 : i;
+    }
+
+    // In a window, the frame enlarged by the chosen scale; never smaller than
+    // the frame itself. Sized again only when the frame or the scale changes,
+    // so a size the user dragged the window to stays.
+    void FitWindow() {
+        if (!window_ || fullScreen_ || frameW_ <= 0 || frameH_ <= 0) return;
+        if (fittedW_ == frameW_ && fittedH_ == frameH_ && fittedScale_ == scale_) return;
+        SDL_SetWindowMinimumSize(window_, frameW_, frameH_);
+        SDL_SetWindowSize(window_, frameW_ * scale_, frameH_ * scale_);
+        fittedW_ = frameW_;
+        fittedH_ = frameH_;
+        fittedScale_ = scale_;
+    }
+
+    // Where the picture stands in the window's drawing area.
+    PicturePlace Place() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return PlacePicture(w, h, frameW_, frameH_);
+    }
+
+    // Draws the last converted frame, enlarged and centred on black.
+    void Draw() {
+        if (!renderer_ || !texture_) return;
+        const PicturePlace p = Place();
+        const SDL_Rect dst{p.x, p.y, p.width, p.height};
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+        SDL_RenderPresent(renderer_);
+    }
+
+    // Whether this frame and palette are the ones on screen.
+    bool IsShown(const uint8_t* pixels, int pitch, const PaletteEntry* palette) const {
+        const std::size_t w = static_cast<std::size_t>(frameW_);
+        if (shownPixels_.size() != w * static_cast<std::size_t>(frameH_)) return false;
+        if (std::memcmp(shownPalette_.data(), palette, sizeof shownPalette_) != 0) return false;
+        for (int y = 0; y < frameH_; ++y) {
+            const uint8_t* row = pixels + std::ptrdiff_t(y) * pitch;
+            if (std::memcmp(shownPixels_.data() + y * w, row, w) != 0) return false;
+        }
+        return true;
+    }
+
+    void KeepShown(const uint8_t* pixels, int pitch, const PaletteEntry* palette) {
+        const std::size_t w = static_cast<std::size_t>(frameW_);
+        shownPixels_.resize(w * static_cast<std::size_t>(frameH_));
+        for (int y = 0; y < frameH_; ++y)
+            std::memcpy(shownPixels_.data() + y * w, pixels + std::ptrdiff_t(y) * pitch, w);
+        std::memcpy(shownPalette_.data(), palette, sizeof shownPalette_);
+    }
+
+    // A point of the window as the game pixel under it.
+    intptr_t PointParam(int x, int y) const {
+        if (!window_ || !renderer_) return MakePointParam(x, y);
+        // Window points and drawing pixels differ on high-density displays.
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        if (ww > 0 && wh > 0) {
+            x = x * ow / ww;
+            y = y * oh / wh;
+        }
+        int32_t gx = 0, gy = 0;
+        AreaToGamePoint(Place(), x, y, gx, gy);
+        return MakePointParam(gx, gy);
+    }
+
+    // Whether no input and no ended sound waits for the game; first takes
+    // what SDL has queued (when `take`), so only new events end a wait.
+    bool NothingWaiting(bool take = true) {
+        SDL_Event e;
+        while (take && SDL_PollEvent(&e))
+            Translate(e);
+        if (!pending_.empty()) return false;
+        for (const std::atomic<bool>& done : gChannelDone)
+            if (done) return false;
+        return true;
+    }
+
     // Opens the audio device on the first sound; a machine without one plays
     // nothing.
     bool OpenAudio() {
@@ -326,7 +500,7 @@ class SdlBackend final : public PlatformBackend {
                     Push(WM_CHAR, static_cast<uint8_t>(*p), 0);
             break;
         case SDL_MOUSEMOTION:
-            Push(WM_MOUSEMOVE, 0, MakePointParam(e.motion.x, e.motion.y));
+            Push(WM_MOUSEMOVE, 0, PointParam(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -338,9 +512,16 @@ class SdlBackend final : public PlatformBackend {
                 m = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
             else if (e.button.button == SDL_BUTTON_MIDDLE)
                 m = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
-            if (m) Push(m, 0, MakePointParam(e.button.x, e.button.y));
+            if (m) Push(m, 0, PointParam(e.button.x, e.button.y));
             break;
         }
+        case SDL_WINDOWEVENT:
+            // Uncovered or resized: the picture is drawn again where it now
+            // stands, without waiting for the game to present a new one.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                Draw();
+            break;
         default:
             break;
         }
@@ -353,7 +534,21 @@ class SdlBackend final : public PlatformBackend {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
-    int texW_ = 0, texH_ = 0;
+    int frameW_ = 0, frameH_ = 0; // the game's frame
+    int scale_ = 1;               // a window's enlargement of it
+    bool fullScreen_ = false;
+    // Whether the game read the clock, took a message or showed a new
+    // picture since its last pause, and the pause when it last did; the
+    // nearest window timer.
+    bool busy_ = true;
+    uint32_t lastBusy_ = 0;
+    bool timerSet_ = false;
+    uint32_t timerDue_ = 0;
+    bool canWait_ = false;                            // the video driver's queue can be waited on
+    int fittedW_ = 0, fittedH_ = 0, fittedScale_ = 0; // what the window was sized for
+    // The picture on screen, to skip presenting it again.
+    std::vector<uint8_t> shownPixels_;
+    std::array<PaletteEntry, 256> shownPalette_{};
     SDL_Cursor* cursors_[3] = {};
     std::deque<SysMessage> pending_;
 };

@@ -2,8 +2,8 @@
 
 #include "data/battlestate.h"
 #include "data/maprecords.h"
-#include "data/savetables.h"
 #include "data/scenario.h"
+#include "data/tilelayers.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/terraintypes.h"
 #include "platform/text.h"

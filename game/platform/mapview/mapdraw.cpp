@@ -3,8 +3,8 @@
 
 #include "data/battlestate.h"
 #include "data/maprecords.h"
-#include "data/savetables.h"
 #include "data/scenario.h"
+#include "data/tilelayers.h"
 #include "platform/adh.h"
 #include "platform/framebuffer.h"
 #include "platform/mapmodel/terraintypes.h"

@@ -1,9 +1,9 @@
 #include "platform/mapview/mapunits.h"
 
+#include "data/aitables.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
-#include "data/savetables.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"

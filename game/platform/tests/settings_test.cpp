@@ -28,6 +28,7 @@ TEST_F(SettingsTest, MissingFileGivesEveryDefault) {
     EXPECT_EQ(gScreenWidth, 640);
     EXPECT_EQ(gDesktopMode, 0);
     EXPECT_EQ(gFullScreen, 0);
+    EXPECT_EQ(gWindowScale, 0); // the largest enlargement that fits
     EXPECT_EQ(gShowIntro, 0);
     EXPECT_EQ(gUnitMoveDelay, 50);
     EXPECT_EQ(gBattleSoundsLevel, -600);
@@ -58,6 +59,9 @@ TEST_F(SettingsTest, ReadingRules) {
         {"[graphics]\nUnitMoveDelay=-2\n", [] { return int32_t(gUnitMoveDelay); }, 65534},
         {"[screen]\nLaunchInFullScreen=2\n", [] { return int32_t(gFullScreen); }, 0},
         {"[screen]\nLaunchInFullScreen=1\n", [] { return int32_t(gFullScreen); }, 1},
+        {"[Screen]\nWindowScale=3\n", [] { return gWindowScale; }, 3},
+        {"[screen]\nWindowScale=12\n", [] { return gWindowScale; }, 8},
+        {"[screen]\nWindowScale=-1\n", [] { return gWindowScale; }, 0},
         {"[debug]\nFLAGDebugFileOn=1\n", [] { return int32_t(gDebugFileOn); }, 1},
         {"[game]\nAIAdjustPercent=-5\n", [] { return int32_t(gAIAdjustPercent); }, 0},
         {"[game]\nZRQPlayer0=16\nZRQPlayer1=12\n", [] { return int32_t(gScenario.nation[0]); }, 16},

@@ -1,7 +1,7 @@
 #include "shell/core/opfire.h"
 
 #include "common/ini.h"
-#include "data/savetables.h"
+#include "data/battleworkblock.h"
 #include "platform/gamefolder.h"
 
 #include <cstring>

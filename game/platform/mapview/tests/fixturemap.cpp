@@ -4,7 +4,7 @@
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
-#include "data/savetables.h"
+#include "data/tilelayers.h"
 #include "data/unitrecord.h"
 #include "install/artcanvas.h"
 #include "platform/backends/scripted_backend.h"

@@ -3,7 +3,8 @@
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
-#include "data/savetables.h"
+#include "data/tilelayers.h"
+#include "install/artcanvas.h"
 #include "platform/framebuffer.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -55,6 +57,43 @@ TEST_F(MapDrawing, TheFixtureMapMatchesItsGoldenPictures) {
     }
 }
 
+// A golden picture with the right indexes but another palette fails, naming
+// the entries that differ with the colour drawn and the golden's colour.
+TEST(GoldenPictures, APictureInAnotherPaletteFails) {
+    if (const char* update = std::getenv("ZR_UPDATE_GOLDEN"); update && std::string(update) == "1")
+        GTEST_SKIP() << "goldens are being rewritten";
+    zrtest::TempDir dir;
+    zr::IndexedImage image{3, 1, {7, 200, 9}, {}};
+    for (int i = 0; i < 256; ++i)
+        image.palette.push_back({uint8_t(i), uint8_t(i), uint8_t(i)});
+    ASSERT_TRUE(zr::WritePng(dir.path() / "grey.png", image));
+    zrtest::ExpectGoldenPicture(image, dir.path() / "grey.png");
+    image.palette[7] = {1, 2, 3};
+    image.palette[200].b = 201;
+    EXPECT_NONFATAL_FAILURE(
+        zrtest::ExpectGoldenPicture(image, dir.path() / "grey.png"),
+        "in entries: 7 (1,2,3) not (7,7,7) 200 (200,200,201) not (200,200,200)");
+}
+
+// The pane's pixels in the square of half-width `r` around (cx, cy) that are
+// not `colour`.
+int PixelsOtherThan(int colour, int cx, int cy, int r) {
+    int n = 0;
+    for (int y = cy - r; y <= cy + r; ++y)
+        for (int x = cx - r; x <= cx + r; ++x)
+            n += GfxGetPixel(gPaneTable[0], x, y) != colour;
+    return n;
+}
+
+// The pane pixel where the k-th of n things on hex (x, y) stands, offset by
+// (dx, dy).
+int StackPixel(int x, int y, int k, int n, int dx = 0, int dy = 0) {
+    int sx, sy, px, py;
+    HexToScreen(x - gViewOriginX, y - gViewOriginY, &sx, &sy);
+    StackPoint(sx, sy, k, n, &px, &py);
+    return GfxGetPixel(gPaneTable[0], px + dx, py + dy);
+}
+
 TEST_F(MapDrawing, WithDisplayDelaysOffTheMapKeepsItsPicture) {
     SetZoom(4);
     CentreMapOn(13, 13, 0, 0);
@@ -64,8 +103,13 @@ TEST_F(MapDrawing, WithDisplayDelaysOffTheMapKeepsItsPicture) {
     RedrawMap(0, 0);
     gDisplayDelays = 1;
     EXPECT_EQ(MapPicture().pixels, before);
+    // Redrawn, the hex without ground shows the cleared pane's black.
+    int sx, sy;
+    HexToScreen(13 - gViewOriginX, 13 - gViewOriginY, &sx, &sy);
+    const int cx = sx + CentreOffset(), cy = sy + CentreOffset();
+    EXPECT_NE(PixelsOtherThan(0, cx, cy, 6), 0);
     RedrawMap(0, 0);
-    EXPECT_NE(MapPicture().pixels, before);
+    EXPECT_EQ(PixelsOtherThan(0, cx, cy, 6), 0);
 }
 
 // Black pixels (the gun) of a turret drawn alone at a facing, counted in
@@ -115,13 +159,28 @@ TEST_F(MapDrawing, HiddenEnemiesAndAircraftShadowsFollowTheirRules) {
     EXPECT_EQ(MapPicture().pixels, forSide0);
     gLoc[8].x = 19;
     RedrawMap(0, 1);
-    EXPECT_NE(MapPicture().pixels, forSide0);
-    // A helicopter on the ground casts no shadow of its own.
+    EXPECT_EQ(StackPixel(19, 15, 0, 1), art::kRampRed + 12) << "the red turret";
+    // A helicopter aloft casts its shadow away from its hex; on the ground
+    // it casts none: every pixel it changes is its body.
     CentreMapOn(16, 15, 0, 0);
-    const auto aloft = MapPicture().pixels;
+    const int shadow = ShadowTable()[0];
+    int dx, dy;
+    AircraftShadowOffset(gLoc[10].altitude, HexAt(16, 15).height, gZoom, &dx, &dy);
+    EXPECT_EQ(StackPixel(16, 15, 0, 1, dx, dy), shadow);
     gLoc[10].altitude = 0;
     RedrawMap(0, 0);
-    EXPECT_NE(MapPicture().pixels, aloft);
+    const auto grounded = MapPicture().pixels;
+    gLoc[10].x = -1;
+    RedrawMap(0, 0);
+    const auto without = MapPicture().pixels;
+    int changed = 0, shadowed = 0;
+    for (std::size_t i = 0; i < grounded.size(); ++i)
+        if (grounded[i] != without[i]) {
+            ++changed;
+            shadowed += grounded[i] == shadow;
+        }
+    EXPECT_GT(changed, 100);
+    EXPECT_EQ(shadowed, 0);
 }
 
 // Marked hexes (a movement radius, say) draw their ground, edges, streams,

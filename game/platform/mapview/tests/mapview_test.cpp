@@ -1,7 +1,7 @@
 #include "data/battlestate.h"
 #include "data/maprecords.h"
-#include "data/savetables.h"
 #include "data/scenario.h"
+#include "data/tilelayers.h"
 #include "data/unitrecord.h"
 #include "platform/backends/null_backend.h"
 #include "platform/filehelpers.h"

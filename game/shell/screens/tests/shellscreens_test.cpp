@@ -1,6 +1,7 @@
 // The shell's screens on the scripted back end in a copy of the starter
 // installation: the help screen's pages, the main menu's slot list, the Set
 // Date steps and the mission panel's insignia.
+#include "common/savecontainer.h"
 #include "data/battleoptions.h"
 #include "data/commentfile.h"
 #include "data/scenario.h"
@@ -191,6 +192,33 @@ TEST_F(ShellScreens, ThePbemListEndsAtSlot249) {
     EXPECT_NE(log.find(" 249\n"), std::string::npos);
     EXPECT_EQ(log.find(" 250\n"), std::string::npos);
     EXPECT_NE(log.find(" PBEM GAME LIST"), std::string::npos);
+}
+
+TEST_F(ShellScreens, ARefusedLoadKeepsItsMessageAndLogsWhy) {
+    // The map list's third row (slot 2) is a text file; saved game 7 ends
+    // inside its first chunk's header; scenario 8 does not exist.
+    Start("press #4\n");
+    { std::ofstream(dir_.path() / "maps/zrmap02.dat", std::ios::binary) << "not a game file"; }
+    {
+        std::ofstream out(dir_.path() / "saved games/ZrSv007.dat", std::ios::binary);
+        out.write(kGameFileHeaderText, sizeof kGameFileHeaderText);
+        out << std::string(kGameFileHeaderSize - sizeof kGameFileHeaderText + 5, '\0');
+    }
+    EXPECT_EQ(LoadMapScreen(), 0);
+    EXPECT_EQ(LoadSavedGame(7, 0), 0);
+    EXPECT_EQ(LoadScenarioFile(8), 0);
+    const std::string log = Log();
+    for (const char* line :
+         {"\nload-error map 2: the file does not start with a game file header\n",
+          "\nload-error saved-game 7: the file ends inside a chunk\n",
+          "\nload-error scenario 8: the file is missing or cannot be read\n"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << log;
+    // The message the player sees is unchanged, once for each loader.
+    std::size_t shown = 0;
+    for (std::size_t at = log.find("Save game failed to load !!!"); at != std::string::npos;
+         at = log.find("Save game failed to load !!!", at + 1))
+        ++shown;
+    EXPECT_EQ(shown, 2u) << log;
 }
 
 TEST(ListPhotoSets, TheLastSetsAreThreeConsecutiveNumbers) {

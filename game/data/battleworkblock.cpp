@@ -1,0 +1,3 @@
+#include "data/battleworkblock.h"
+
+uint8_t gExtraBlock[kExtraBlockSize];

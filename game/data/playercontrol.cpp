@@ -1,0 +1,5 @@
+#include "data/playercontrol.h"
+
+EmailBlock gEmail;
+uint8_t gSideIsComputer[2];
+int32_t gPBEMMode;
