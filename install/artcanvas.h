@@ -37,6 +37,16 @@ enum Colour : uint8_t {
     kRampRed = 96,
 };
 
+// A small deterministic generator, so that every build draws the same art.
+struct Dice {
+    uint32_t s;
+    explicit Dice(uint32_t seed) : s(seed * 2654435761u + 12345u) {}
+    int operator()(int n) {
+        s = s * 1103515245u + 12345u;
+        return int((s >> 16) % uint32_t(n));
+    }
+};
+
 struct Canvas {
     int w = 0, h = 0;
     std::vector<uint8_t> px;
