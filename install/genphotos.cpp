@@ -96,10 +96,16 @@ void Silhouette(Canvas& c, int family) {
     }
 }
 
-Canvas Photo(int nationCode, int family) {
+// A plate of sky, lighter towards the horizon.
+Canvas Sky() {
     Canvas c(kPhotoWidth, kPhotoHeight, kRampBlue + 12);
-    for (int y = 0; y < kGroundLine; ++y) // sky, lighter towards the horizon
+    for (int y = 0; y < kGroundLine; ++y)
         c.Fill(0, y, kPhotoWidth - 1, y, uint8_t(kRampBlue + 8 + y * 7 / kGroundLine));
+    return c;
+}
+
+Canvas Photo(int nationCode, int family) {
+    Canvas c = Sky();
     const uint8_t ground = family == kPhotoBoat ? kRampBlue + 5 : kRampKhaki + 7;
     c.Fill(0, kGroundLine, kPhotoWidth - 1, kPhotoHeight - 1, ground);
     Silhouette(c, family);
@@ -117,9 +123,7 @@ Canvas ListPhoto(int number) {
     const int country = dice(3); // summer, winter, desert
     const uint8_t grounds[3] = {kRampGreen + 7, kRampGrey + 13, kRampKhaki + 11};
     const uint8_t hills[3] = {kRampGreen + 5, kRampGrey + 11, kRampKhaki + 8};
-    Canvas c(kPhotoWidth, kPhotoHeight, kRampBlue + 12);
-    for (int y = 0; y < kGroundLine; ++y)
-        c.Fill(0, y, kPhotoWidth - 1, y, uint8_t(kRampBlue + 7 + y * 7 / kGroundLine));
+    Canvas c = Sky();
     // Rolling hills on the horizon.
     const int crest = 6 + dice(8), phase = dice(40);
     for (int x = 0; x < kPhotoWidth; ++x) {
