@@ -9,8 +9,8 @@
 namespace zr {
 
 // Entries 0..15 fixed interface colours; six ramps of sixteen shades; water
-// and fire ranges that palette cycling moves; 128..239 repeat 16..127 for
-// sprites drawn through translation tables.
+// ranges that palette cycling moves; 128..239 the darkened twins of 16..127
+// that marked hexes are drawn in; 240..255 a ford's water, fire and sparkle.
 std::array<PaletteEntry, 256> GamePalette();
 
 } // namespace zr

@@ -29,12 +29,22 @@ enum Colour : uint8_t {
     kValueYellow = 13,
     kHoverInk = 14,
     kLabelCyan = 15,
-    kRampGrey = 16, // 16 shades each, dark to light
-    kRampKhaki = 32,
-    kRampBrown = 48,
-    kRampGreen = 64,
+    kRampGreen = 16, // 16 shades each, dark to light
+    kRampBrown = 32,
+    kRampGrey = 48,
+    kRampRed = 64,
     kRampBlue = 80,
-    kRampRed = 96,
+    kRampKhaki = 96,
+};
+
+// A small deterministic generator, so that every build draws the same art.
+struct Dice {
+    uint32_t s;
+    explicit Dice(uint32_t seed) : s(seed * 2654435761u + 12345u) {}
+    int operator()(int n) {
+        s = s * 1103515245u + 12345u;
+        return int((s >> 16) % uint32_t(n));
+    }
 };
 
 struct Canvas {

@@ -4,10 +4,12 @@
 #include "common/gamepalette.h"
 #include "common/ilbm.h"
 #include "common/safefile.h"
+#include "data/screens/saveloadscreens.h"
 #include "data/unitclass.h"
 #include "install/artcanvas.h"
 #include "install/photoart.h"
 
+#include <cmath>
 #include <cstdio>
 
 using namespace art;
@@ -94,16 +96,65 @@ void Silhouette(Canvas& c, int family) {
     }
 }
 
-Canvas Photo(int nationCode, int family) {
+// A plate of sky, lighter towards the horizon.
+Canvas Sky() {
     Canvas c(kPhotoWidth, kPhotoHeight, kRampBlue + 12);
-    for (int y = 0; y < kGroundLine; ++y) // sky, lighter towards the horizon
+    for (int y = 0; y < kGroundLine; ++y)
         c.Fill(0, y, kPhotoWidth - 1, y, uint8_t(kRampBlue + 8 + y * 7 / kGroundLine));
+    return c;
+}
+
+Canvas Photo(int nationCode, int family) {
+    Canvas c = Sky();
     const uint8_t ground = family == kPhotoBoat ? kRampBlue + 5 : kRampKhaki + 7;
     c.Fill(0, kGroundLine, kPhotoWidth - 1, kPhotoHeight - 1, ground);
     Silhouette(c, family);
     c.Fill(0, kPhotoHeight - 6, kPhotoWidth - 1, kPhotoHeight - 1, NationBand(nationCode));
     c.Frame(0, 0, kPhotoWidth - 1, kPhotoHeight - 1, kBlack);
     return c;
+}
+
+// A photograph of the save and load lists: a print with a pale border of a
+// unit family in the field, in summer, winter or desert country, with hills
+// and trees behind it; the picture number picks the family and the scene.
+Canvas ListPhoto(int number) {
+    Dice dice{uint32_t(number)};
+    const int family = 1 + dice(kPhotoFamilies);
+    const int country = dice(3); // summer, winter, desert
+    const uint8_t grounds[3] = {kRampGreen + 7, kRampGrey + 13, kRampKhaki + 11};
+    const uint8_t hills[3] = {kRampGreen + 5, kRampGrey + 11, kRampKhaki + 8};
+    Canvas c = Sky();
+    // Rolling hills on the horizon.
+    const int crest = 6 + dice(8), phase = dice(40);
+    for (int x = 0; x < kPhotoWidth; ++x) {
+        const double u = x + phase;
+        const int top =
+            kGroundLine - crest + int(3 * std::sin(u * 0.07)) + int(2 * std::sin(u * 0.19));
+        c.Line(x, top, x, kGroundLine, hills[country]);
+    }
+    const uint8_t ground = family == kPhotoBoat ? kRampBlue + 5 : grounds[country];
+    c.Fill(0, kGroundLine, kPhotoWidth - 1, kPhotoHeight - 1, ground);
+    if (family != kPhotoBoat && country != 2) {
+        const int trees = 1 + dice(4);
+        for (int t = 0; t < trees; ++t) {
+            const int x = 8 + dice(kPhotoWidth - 16), r = 4 + dice(4);
+            c.Line(x, kGroundLine - r, x, kGroundLine, kRampBrown + 3);
+            c.Disc(x, kGroundLine - r - 3, r, country == 1 ? kRampGrey + 9 : kRampGreen + 3);
+        }
+    }
+    Silhouette(c, family);
+    c.Frame(0, 0, kPhotoWidth - 1, kPhotoHeight - 1, kRampGrey + 14);
+    c.Frame(1, 1, kPhotoWidth - 2, kPhotoHeight - 2, kRampGrey + 14);
+    c.Frame(2, 2, kPhotoWidth - 3, kPhotoHeight - 3, kBlack);
+    return c;
+}
+
+bool WritePhoto(const std::filesystem::path& dir, int number, const Canvas& c) {
+    const auto palette = zr::GamePalette();
+    const auto bytes = zr::IlbmEncode(c.w, c.h, c.px, palette.data());
+    char name[32];
+    std::snprintf(name, sizeof name, "pm%5.5d.lbm", number);
+    return zr::WriteFileAtomic(dir / name, bytes.data(), bytes.size());
 }
 
 } // namespace
@@ -128,18 +179,20 @@ int PhotoNumberFor(int nationCode, int unitClass) {
 }
 
 bool GeneratePhotos(const std::filesystem::path& out, const int* nationCodes, int count) {
-    const auto palette = zr::GamePalette();
     const std::filesystem::path dir = out / "game data/pictures";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     for (int n = 0; n < count; ++n)
-        for (int family = 1; family <= kPhotoFamilies; ++family) {
-            const Canvas c = Photo(nationCodes[n], family);
-            const auto bytes = zr::IlbmEncode(c.w, c.h, c.px, palette.data());
-            char name[32];
-            std::snprintf(name, sizeof name, "pm%5.5d.lbm", nationCodes[n] * 10 + family);
-            if (!zr::WriteFileAtomic(dir / name, bytes.data(), bytes.size())) return false;
-        }
+        for (int family = 1; family <= kPhotoFamilies; ++family)
+            if (!WritePhoto(dir, nationCodes[n] * 10 + family, Photo(nationCodes[n], family)))
+                return false;
+    // The photographs the save and load lists show beside their rows.
+    for (int set = 0; set < kListPhotoSets; ++set) {
+        int32_t numbers[3];
+        ListPhotoSet(set, numbers);
+        for (int32_t number : numbers)
+            if (!WritePhoto(dir, number, ListPhoto(number))) return false;
+    }
     return true;
 }
 

@@ -36,16 +36,6 @@ constexpr int kSide[6][4] = {{52, 13, 52, 44}, {52, 44, 26, 56}, {26, 56, 0, 44}
                              {0, 44, 0, 13},   {0, 13, 26, 0},   {26, 0, 52, 13}};
 constexpr int kSideMiddle[6][2] = {{52, 28}, {39, 50}, {13, 50}, {0, 28}, {13, 6}, {39, 6}};
 
-// A small deterministic generator, so that every build draws the same art.
-struct Dice {
-    uint32_t s;
-    explicit Dice(uint32_t seed) : s(seed * 2654435761u + 12345u) {}
-    int operator()(int n) {
-        s = s * 1103515245u + 12345u;
-        return int((s >> 16) % uint32_t(n));
-    }
-};
-
 bool InHex(double x, double y) {
     if (x < 0 || x > 52) return false;
     const double top = x <= 26 ? 13 - x / 2 : (x - 26) / 2;

@@ -23,7 +23,8 @@ int PhotoFamilyOf(int unitClass);
 // "game data/pictures/pm%5.5d.lbm").
 int PhotoNumberFor(int nationCode, int unitClass);
 
-// Every family's photograph of every nation code given.
+// Every family's photograph of every nation code given, and the
+// photographs of the save and load lists' photo sets.
 bool GeneratePhotos(const std::filesystem::path& out, const int* nationCodes, int count);
 // The shot archive anim0000.shp and the effect frames of icon archives 15
 // and 64 (muzzle flash, explosions, smoke, machine-gun hits, burning wreck).

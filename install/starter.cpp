@@ -134,8 +134,8 @@ bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir,
         error = "cannot generate the palette, fonts or interface sprites";
         return false;
     }
-    // The terrain tile sets the map is drawn from (the full-size zoom level).
-    if (!GenerateTerrain(outDir)) {
+    // The terrain tile sets the map is drawn from, at every zoom level.
+    if (!GenerateTerrain(outDir) || !GenerateZoomedTerrain(outDir)) {
         error = "cannot generate the terrain tile sets";
         return false;
     }

@@ -13,6 +13,7 @@
 #include "data/battlestate.h"
 #include "data/oobcache.h"
 #include "data/preferences.h"
+#include "data/screens/saveloadscreens.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
@@ -257,6 +258,19 @@ TEST(StarterInstallation, EveryUnitTypesIconIsInTheArchives) {
     }
 }
 
+// Photograph `number` is installed as a 160 x 80 picture.
+void ExpectPhotograph(int number) {
+    char name[64];
+    std::snprintf(name, sizeof name, "game data/pictures/pm%5.5d.lbm", number);
+    SCOPED_TRACE(name);
+    auto bytes = zr::ReadFileBytes(zrtest::GameDir() / name, kMaxFile);
+    ASSERT_TRUE(bytes);
+    zr::IlbmInfo info;
+    ASSERT_TRUE(zr::IlbmReadInfo(bytes->data(), bytes->size(), info));
+    EXPECT_EQ(info.width, 160);
+    EXPECT_EQ(info.height, 80);
+}
+
 TEST(StarterInstallation, EveryUnitTypeShowsItsFamilysPhotograph) {
     for (const auto& n : Nations()) {
         auto file = InstalledOob(n.code);
@@ -265,18 +279,20 @@ TEST(StarterInstallation, EveryUnitTypeShowsItsFamilysPhotograph) {
             const zr::OobUnitType& u = file->units[t];
             SCOPED_TRACE(n.name + " " + Name(u.name));
             EXPECT_EQ(u.picture, starter::PhotoNumberFor(n.code, u.unitClass));
-            char name[64];
-            std::snprintf(name, sizeof name, "game data/pictures/pm%5.5d.lbm", u.picture);
-            auto bytes = zr::ReadFileBytes(zrtest::GameDir() / name, kMaxFile);
-            ASSERT_TRUE(bytes) << name;
-            zr::IlbmInfo info;
-            ASSERT_TRUE(zr::IlbmReadInfo(bytes->data(), bytes->size(), info)) << name;
-            EXPECT_EQ(info.width, 160);
-            EXPECT_EQ(info.height, 80);
+            ExpectPhotograph(u.picture);
         }
     }
     // Tanks, guns and foot soldiers are told apart.
     EXPECT_NE(starter::PhotoFamilyOf(1), starter::PhotoFamilyOf(17));
+}
+
+TEST(StarterInstallation, EveryPhotographTheSaveAndLoadListsShowIsThere) {
+    for (int set = 0; set < kListPhotoSets; ++set) {
+        int32_t numbers[3];
+        ListPhotoSet(set, numbers);
+        for (int32_t number : numbers)
+            ExpectPhotograph(number);
+    }
 }
 
 TEST(StarterInstallation, TheEffectArchivesHoldEveryFrameTheBurstsShow) {

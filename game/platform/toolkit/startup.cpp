@@ -18,6 +18,7 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/terrainzoom.h"
 #include "platform/toolkit/waits.h"
 
 #include <cstdio>
@@ -47,9 +48,6 @@ namespace {
 constexpr uint8_t kDefaultInks[6] = {10, 11, 14, 15, 13, 118};
 constexpr const char* kBuiltInRanks[kRanks] = {"Rec", "Pvt", "Cpl", "Sgt", "2Lt", "1Lt",
                                                "Cpt", "Maj", "LtC", "Col", "Gen"};
-// Side of the square work pane of the zoomed terrain build, per level.
-constexpr int32_t kZoomWorkSide[6] = {90, 120, 150, 180, 220, 330};
-constexpr int32_t kZoomFactors[6] = {15000, 30000, 45000, 60000, 65536, 98304};
 
 bool TryPool(int32_t size) {
     return size <= gPoolCeiling && PoolCreate(size);
@@ -118,33 +116,26 @@ void BuiltInLeaderNames() {
             std::snprintf(nation[k], sizeof nation[k], "%.15s", kBuiltInNames[k]);
 }
 
-// Draws every frame of `base` scaled into the work pane; returns the capture
-// length of each (pass 1), or captures each into `out` bounded by `bound`
-// (pass 2). False when a frame outgrows its bound.
-bool ScaleFrames(GfxShape base, int32_t factor, const GfxPane* work, std::vector<int32_t>& sizes,
+// Draws every frame of `base` scaled into the work pane, as the player
+// watches: returns the image length of each (pass 1), or captures each into
+// `out` bounded by `bound` (pass 2), with a progress mark every 16th frame
+// and a 50 ms wait after every frame. False when a frame outgrows its bound.
+bool ScaleFrames(GfxShape base, int32_t level, const GfxPane* work, std::vector<int32_t>& sizes,
                  uint8_t* out, std::vector<uint32_t>* offsets, uint32_t start, const char* mark) {
     const int32_t n = GfxShapeFrameCount(base);
     uint32_t end = start;
     for (int32_t f = 0; f < n; ++f) {
-        GfxFill(work, 255);
-        const int32_t size = GfxShapeFrameSize(base, f);
-        const int32_t w = size >> 16, h = size & 0xFFFF;
-        const int32_t sw = int32_t(int64_t(w) * factor / 65536);
-        const int32_t sh = int32_t(int64_t(h) * factor / 65536);
-        void* buffer = PoolAlloc(uint32_t(w) * uint32_t(h));
+        void* buffer = PoolAlloc(ZoomFrameWorkBytes(base, f));
         if (!buffer) FatalExit(77, "\nCan't create shape tranbuf\n");
-        GfxDrawFrameScaled(work, base, f, 0, 0, buffer, 0, factor, factor, 0);
         if (!out) {
-            sizes.push_back(sw > 0 && sh > 0 ? GfxCapturePane(work, 255, sw, sh, nullptr) : 0);
+            sizes.push_back(ScaleTerrainFrame(base, f, level, work, buffer, nullptr));
         } else {
             (*offsets)[std::size_t(f)] = end;
-            if (sw > 0 && sh > 0) {
-                if (GfxCapturePane(work, 255, sw, sh, nullptr) > sizes[std::size_t(f)]) {
-                    PoolFree(buffer);
-                    return false;
-                }
-                end += uint32_t(GfxCapturePane(work, 255, sw, sh, out + end));
+            if (ScaleTerrainFrame(base, f, level, work, buffer, nullptr) > sizes[std::size_t(f)]) {
+                PoolFree(buffer);
+                return false;
             }
+            end += uint32_t(ScaleTerrainFrame(base, f, level, work, buffer, out + end));
         }
         PoolFree(buffer);
         if (f % 16 == 0) PrintAt(gTextCursorX, gTextCursorY, "%s", mark);
@@ -155,10 +146,6 @@ bool ScaleFrames(GfxShape base, int32_t factor, const GfxPane* work, std::vector
 }
 
 } // namespace
-
-int32_t ZoomScaleFactor(int32_t level) {
-    return level >= 0 && level < 6 ? kZoomFactors[level] : kZoomFactors[4];
-}
 
 void SetDefaultTextColours() {
     for (int t = 0; t < 6; ++t)
@@ -209,17 +196,16 @@ bool BuildZoomedTerrainArchive(int32_t set, int32_t level) {
     if (!AdhLoad(gZoomGroup[4], set)) return false;
     AdhPin(gZoomGroup[level], set);
     AdhPin(gZoomGroup[4], set);
-    const int32_t side = kZoomWorkSide[level];
+    const int32_t side = ZoomWorkSide(level);
     GfxPane* work = GfxCreatePane(gBackBufferWindow, 0, 0, side - 1, side - 1);
     gCurrentPane = 3;
     GfxFill(gPaneTable[3], 0);
     SetTextCursor(0, 0);
     const GfxShape base = ShapeOfBlock(gTerrainShapes[4][set]);
-    const int32_t factor = ZoomScaleFactor(level);
     const int32_t n = GfxShapeFrameCount(base);
 
     std::vector<int32_t> sizes;
-    ScaleFrames(base, factor, work, sizes, nullptr, nullptr, 0, ">");
+    ScaleFrames(base, level, work, sizes, nullptr, nullptr, 0, ">");
     int64_t total = 8 + 8 * int64_t(n);
     for (int32_t s : sizes)
         total += s;
@@ -230,15 +216,10 @@ bool BuildZoomedTerrainArchive(int32_t set, int32_t level) {
     // No room for the archive: nothing is written, and the caller falls back
     // to the full-size level.
     if (block) {
-        std::memcpy(block, "1.10", 4);
-        zr::WriteLe32(block + 4, uint32_t(n));
         std::vector<uint32_t> offsets(std::size_t(n), 0);
         const uint32_t start = uint32_t(8 + 8 * n);
-        if (ScaleFrames(base, factor, work, sizes, block, &offsets, start, ".")) {
-            for (int32_t f = 0; f < n; ++f) {
-                zr::WriteLe32(block + 8 + 8 * f, offsets[std::size_t(f)]);
-                zr::WriteLe32(block + 12 + 8 * f, 0);
-            }
+        if (ScaleFrames(base, level, work, sizes, block, &offsets, start, ".")) {
+            WriteZoomedArchiveIndex(block, offsets);
             char path[64];
             std::snprintf(path, sizeof path, "Game Data\\Graphics\\TER%2.2dz%d.shp", set, level);
             ok = zr::WriteFileAtomic(GamePath(path), block, std::size_t(total));

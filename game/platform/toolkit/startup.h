@@ -52,8 +52,6 @@ void SetDefaultTextColours();
 void LoadLeaderNames();
 void LoadRankTitles();
 
-// The scale factor of a zoom level in 1/65536; other levels count as 4.
-int32_t ZoomScaleFactor(int32_t level);
 // Makes terrain set `set` of zoom `level` resident, building its archive
 // from the full-size set (level 4) when it is missing. False when it is not
 // resident afterwards; a build that cannot finish writes nothing.

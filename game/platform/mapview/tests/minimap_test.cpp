@@ -132,6 +132,40 @@ class MiniMap : public zrtest::FixtureScreenTest {
     static int BoxPixel(int x, int y) { return GfxGetPixel(gPaneTable[kMiniMapPane], x, y); }
 };
 
+// The installed palette shows each terrain in its kind of colour: ground,
+// grass and growth green, water blue, slopes, mud and high ground earthen.
+TEST_F(MiniMap, TerrainShowsItsKindOfColourInTheInstalledPalette) {
+    enum Kind { kGreen, kBlue, kEarth };
+    struct KindCase {
+        uint32_t flags;
+        int height;
+        int x, y;
+        Kind kind;
+    } cases[] = {
+        {0, 0, 2, 2, kGreen},        {0, 10, 2, 2, kGreen},        {0, 40, 2, 2, kGreen},
+        {0, 60, 2, 2, kGreen},       {0x4000000, 0, 3, 3, kGreen}, {0x400000, 0, 2, 2, kGreen},
+        {0x4, 0, 2, 2, kGreen},      {0x400, 0, 2, 2, kGreen},     {0x800000, 0, 2, 2, kGreen},
+        {0x1, 0, 2, 2, kGreen},      {0x8, 0, 2, 2, kBlue},        {0x8, -1, 2, 2, kBlue},
+        {0x800, -1, 2, 2, kBlue},    {0x800, -2, 2, 2, kBlue},     {0x2, 0, 2, 2, kEarth},
+        {0x10000, 0, 2, 2, kEarth},  {0, 70, 2, 2, kEarth},        {0, 80, 2, 2, kEarth},
+        {0, 90, 2, 2, kEarth},       {0, 130, 2, 2, kEarth},       {0, 150, 2, 2, kEarth},
+        {0x100000, 0, 2, 2, kEarth}, {0x40, 0, 2, 2, kEarth},
+    };
+    for (const KindCase& c : cases) {
+        Hex(c.x, c.y).flags = c.flags;
+        Hex(c.x, c.y).height = int16_t(c.height);
+        gTerId[c.x * kMapMaxY + c.y] = 0;
+        const int index = MiniMapHexColour(c.x, c.y);
+        const zr::PaletteEntry p = gPaletteTable[index];
+        const bool ok = c.kind == kGreen  ? p.g > p.r && p.g > p.b
+                        : c.kind == kBlue ? p.b > p.r && p.b > p.g
+                                          : p.r > p.g && p.r > p.b;
+        EXPECT_TRUE(ok) << "flags " << std::hex << c.flags << std::dec << " height " << c.height
+                        << ": colour " << index << " is " << int(p.r) << "," << int(p.g) << ","
+                        << int(p.b);
+    }
+}
+
 TEST_F(MiniMap, StaysUndrawnUntilGameInitialisationTurnsItOn) {
     gMiniMapOff = 1;
     GfxFill(gPaneTable[kMiniMapPane], 77);

@@ -1,3 +1,4 @@
+#include "common/safefile.h"
 #include "common/shapefile.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
@@ -13,6 +14,7 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/toolkit/startup.h"
+#include "platform/toolkit/terrainzoom.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -47,6 +49,15 @@ class Startup : public ::testing::Test {
     }
     fs::path Data(const std::string& relative) const {
         return dir_.path() / "game data" / relative;
+    }
+    // The installation ships every zoom level; a test of the game's own
+    // build takes a set's zoomed files away first.
+    void RemoveZoomedSets(int set) const {
+        for (int level = 0; level < kZoomLevels; ++level) {
+            char name[32];
+            std::snprintf(name, sizeof name, "graphics/ter%2.2dz%d.shp", set, level);
+            if (level != kBaseTerrainZoom) fs::remove(Data(name));
+        }
     }
     zrtest::TempDir dir_;
 };
@@ -102,6 +113,7 @@ TEST_F(Startup, EachMissingPieceEndsWithItsExitCodeAndMessage) {
 
 TEST_F(Startup, NoRoomToScaleATerrainFrameEndsWithCode77) {
     gBuildAllTer = 1;
+    RemoveZoomedSets(0);
     // A frame whose canvas is larger than the whole pool, with one pixel.
     std::vector<uint8_t> px(std::size_t(2100) * 2100, 255);
     px[5] = 40;
@@ -183,6 +195,7 @@ void StartCache(int32_t poolSize) {
 
 TEST_F(Startup, ZoomedTerrainIsBuiltOnceFromTheFullSizeSet) {
     WriteTerrain(Data("graphics/ter05z4.shp"), 3, 40, 30);
+    RemoveZoomedSets(5);
     StartCache(4000000);
     ASSERT_TRUE(BuildZoomedTerrainArchive(5, 2));
     const fs::path built = Data("graphics/TER05z2.shp");
@@ -199,9 +212,35 @@ TEST_F(Startup, ZoomedTerrainIsBuiltOnceFromTheFullSizeSet) {
 
 TEST_F(Startup, NoRoomForTheZoomedArchiveWritesNothing) {
     WriteTerrain(Data("graphics/ter01z4.shp"), 10, 100, 100);
+    RemoveZoomedSets(1);
     StartCache(400000); // the table, the set and one frame's buffer fit; the archive not
     EXPECT_FALSE(BuildZoomedTerrainArchive(1, 5));
     EXPECT_NE(gTerrainShapes[4][1], nullptr); // the full-size set was there
     EXPECT_FALSE(fs::exists(Data("graphics/TER01z5.shp")));
     EXPECT_EQ(gTerrainShapes[5][1], nullptr);
+}
+
+TEST_F(Startup, TheInstalledZoomLevelsAreWhatTheGameBuilds) {
+    // Water (fully drawn tiles), roads (pieces and empty frames) and
+    // buildings (one-pixel placeholders that scale to nothing).
+    const int sets[] = {22, 24, 25};
+    for (int set : sets)
+        RemoveZoomedSets(set);
+    StartCache(8000000);
+    for (int set : sets) {
+        for (int level = 0; level < kZoomLevels; ++level) {
+            if (level == kBaseTerrainZoom) continue;
+            SCOPED_TRACE(testing::Message() << "set " << set << " level " << level);
+            char name[32];
+            std::snprintf(name, sizeof name, "graphics/ter%2.2dz%d.shp", set, level);
+            const auto shipped = zr::ReadFileBytes(zrtest::GameDir() / "game data" / name, 1 << 24);
+            ASSERT_TRUE(shipped);
+            ASSERT_FALSE(fs::exists(Data(name)));
+            ASSERT_TRUE(BuildZoomedTerrainArchive(set, level));
+            std::snprintf(name, sizeof name, "Game Data\\Graphics\\TER%2.2dz%d.shp", set, level);
+            const auto built = zr::ReadFileBytes(GamePath(name), 1 << 24);
+            ASSERT_TRUE(built);
+            EXPECT_TRUE(*built == *shipped);
+        }
+    }
 }

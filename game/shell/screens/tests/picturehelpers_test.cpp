@@ -55,10 +55,10 @@ TEST_F(Pictures, AFittedPictureGetsAPaneOfItsOwnSize) {
 
 TEST_F(Pictures, TheBoxIsSetEvenWhenThePictureIsMissing) {
     SetPane(6, 1, 2, 3, 4);
-    DrawPictureFitted(0, 300, 100);  // no picture number: nothing at all
-    DrawPictureFitted(55, 300, 100); // missing file: nothing at all
+    DrawPictureFitted(0, 300, 100);     // no picture number: nothing at all
+    DrawPictureFitted(99999, 300, 100); // missing file: nothing at all
     ExpectPane(1, 2, 2, 3);
-    DrawPictureBox(55, 20, 30);
+    DrawPictureBox(99999, 20, 30);
     ExpectPane(20, 30, 200, 130);
     WritePicture(7, 200, 150, 91);
     DrawPictureBox(7, 40, 50); // drawn clipped to the box

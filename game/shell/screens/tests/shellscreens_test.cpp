@@ -2,6 +2,7 @@
 // installation: the help screen's pages, the main menu's slot list, the Set
 // Date steps and the mission panel's insignia.
 #include "common/savecontainer.h"
+#include "common/testsupport/goldenpicture.h"
 #include "data/battleoptions.h"
 #include "data/commentfile.h"
 #include "data/scenario.h"
@@ -244,4 +245,16 @@ TEST_F(ShellScreens, SetDateStepsTheDateUntilDone) {
     EXPECT_EQ(gScenario.year, 44);
     EXPECT_EQ(gScenario.month, 1);
     EXPECT_NE(Log().find("January 1944"), std::string::npos) << Log();
+}
+
+// The save list shows a photo set of three pictures in the column left of
+// its rows.
+TEST_F(ShellScreens, TheSaveListShowsAPhotoSetBesideItsRows) {
+    const std::filesystem::path shot = dir_.path() / "save_list.png";
+    Start("shot " + shot.string() + "\npress EXIT\n");
+    SaveGameScreen(0);
+    auto image = zr::ReadPng(shot);
+    ASSERT_TRUE(image.has_value()) << Log();
+    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
+                                            "game/shell/screens/tests/golden/save_list.png");
 }
