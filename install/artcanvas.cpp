@@ -4,35 +4,30 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace art {
 
 namespace {
 
-// 3 x 5 dot glyphs: five rows of three bits, the high bit on the left.
-struct Glyph {
-    char c;
-    uint8_t rows[5];
-};
-constexpr Glyph kGlyphs[] = {
-    {'0', {7, 5, 5, 5, 7}}, {'1', {2, 6, 2, 2, 7}}, {'2', {7, 1, 7, 4, 7}}, {'3', {7, 1, 7, 1, 7}},
-    {'4', {5, 5, 7, 1, 1}}, {'5', {7, 4, 7, 1, 7}}, {'6', {7, 4, 7, 5, 7}}, {'7', {7, 1, 1, 2, 2}},
-    {'8', {7, 5, 7, 5, 7}}, {'9', {7, 5, 7, 1, 7}}, {'A', {2, 5, 7, 5, 5}}, {'B', {6, 5, 6, 5, 6}},
-    {'C', {3, 4, 4, 4, 3}}, {'D', {6, 5, 5, 5, 6}}, {'E', {7, 4, 6, 4, 7}}, {'F', {7, 4, 6, 4, 4}},
-    {'G', {3, 4, 5, 5, 3}}, {'H', {5, 5, 7, 5, 5}}, {'I', {7, 2, 2, 2, 7}}, {'J', {1, 1, 1, 5, 2}},
-    {'K', {5, 5, 6, 5, 5}}, {'L', {4, 4, 4, 4, 7}}, {'M', {5, 7, 7, 5, 5}}, {'N', {6, 5, 5, 5, 5}},
-    {'O', {2, 5, 5, 5, 2}}, {'P', {6, 5, 6, 4, 4}}, {'Q', {2, 5, 5, 6, 3}}, {'R', {6, 5, 6, 5, 5}},
-    {'S', {3, 4, 2, 1, 6}}, {'T', {7, 2, 2, 2, 2}}, {'U', {5, 5, 5, 5, 7}}, {'V', {5, 5, 5, 5, 2}},
-    {'W', {5, 5, 7, 7, 5}}, {'X', {5, 5, 2, 5, 5}}, {'Y', {5, 5, 2, 2, 2}}, {'Z', {7, 1, 2, 4, 7}},
-    {'+', {0, 2, 7, 2, 0}}, {'-', {0, 0, 7, 0, 0}}, {'.', {0, 0, 0, 0, 2}}, {'?', {7, 1, 2, 0, 2}},
-    {'<', {1, 2, 4, 2, 1}}, {'>', {4, 2, 1, 2, 4}}, {'/', {1, 1, 2, 4, 4}}, {' ', {0, 0, 0, 0, 0}},
-};
+// The width of a character's glyph; 0 for a character the lettering lacks.
+int WidthOf(const zr::FontSource& l, char ch) {
+    const int c = static_cast<unsigned char>(ch);
+    if (c >= zr::kFontGlyphs || l.widths[c] <= 0) return 0;
+    const bool whole = l.bitmaps[c].size() >= std::size_t(l.widths[c] * l.glyphHeight);
+    return whole ? l.widths[c] : 0;
+}
 
-const Glyph* FindGlyph(char c) {
-    for (const Glyph& g : kGlyphs)
-        if (g.c == c) return &g;
-    return nullptr;
+// Calls ink(x, row) for each ink pixel of the text, x counted from its left.
+template <typename Ink> void ForEachInk(const zr::FontSource& l, const char* text, Ink ink) {
+    int x = 0;
+    for (const char* p = text; *p; ++p) {
+        const int w = WidthOf(l, *p);
+        const std::vector<uint8_t>& g = l.bitmaps[static_cast<unsigned char>(*p) % zr::kFontGlyphs];
+        for (int r = 0; r < l.glyphHeight && w > 0; ++r)
+            for (int b = 0; b < w; ++b)
+                if (g[std::size_t(r * w + b)] == zr::kFontInk) ink(x + b, r);
+        x += w;
+    }
 }
 
 } // namespace
@@ -89,22 +84,29 @@ void Canvas::Bevel(int x0, int y0, int x1, int y1, uint8_t face, uint8_t light, 
     Frame(x0, y0, x1, y1, kBlack);
 }
 
-void Canvas::Text(int x, int y, const char* text, uint8_t c, int scale) {
-    for (const char* p = text; *p; ++p) {
-        const Glyph* g = FindGlyph(*p);
-        if (g)
-            for (int r = 0; r < 5; ++r)
-                for (int b = 0; b < 3; ++b)
-                    if (g->rows[r] & (4 >> b))
-                        Fill(x + b * scale, y + r * scale, x + b * scale + scale - 1,
-                             y + r * scale + scale - 1, c);
-        x += 4 * scale;
-    }
+void Canvas::Text(int x, int y, const char* text, uint8_t c, const zr::FontSource& lettering) {
+    ForEachInk(lettering, text, [&](int dx, int row) { Set(x + dx, y + row, c); });
 }
 
-int Canvas::TextWidth(const char* text, int scale) {
-    int n = int(std::strlen(text));
-    return n > 0 ? n * 4 * scale - scale : 0;
+void Canvas::TextCentred(int x0, int y0, int x1, int y1, const char* text, uint8_t c,
+                         const zr::FontSource& lettering) {
+    // The rows the text's ink covers within its glyph cells.
+    int top = lettering.glyphHeight, bottom = -1;
+    ForEachInk(lettering, text, [&](int, int row) {
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+    });
+    if (bottom < 0) return;
+    const int x = x0 + (x1 - x0 + 1 - TextWidth(text, lettering)) / 2;
+    const int y = y0 + (y1 - y0 + 1 - (bottom - top + 1)) / 2 - top;
+    Text(x, y, text, c, lettering);
+}
+
+int Canvas::TextWidth(const char* text, const zr::FontSource& lettering) {
+    int w = 0;
+    for (const char* p = text; *p; ++p)
+        w += WidthOf(lettering, *p);
+    return w;
 }
 
 void Canvas::SevenSegment(int x, int y, int sw, int sh, int digit, uint8_t on, uint8_t off) {

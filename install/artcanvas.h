@@ -2,6 +2,8 @@
 // few primitives the generated sprites need, and its archive writer.
 #pragma once
 
+#include "common/fontfile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -64,9 +66,14 @@ struct Canvas {
     // A raised (or sunken) bevelled box over the whole canvas area given.
     void Bevel(int x0, int y0, int x1, int y1, uint8_t face, uint8_t light, uint8_t dark,
                bool sunken = false);
-    // Small 3 x 5 digits and capitals, `scale` pixels a dot.
-    void Text(int x, int y, const char* text, uint8_t c, int scale = 1);
-    static int TextWidth(const char* text, int scale = 1);
+    // Text in a lettering (a font read from its textual source): the ink of
+    // each glyph in colour c, the glyph cells' top left at (x, y).
+    void Text(int x, int y, const char* text, uint8_t c, const zr::FontSource& lettering);
+    // The text centred on the box (x0, y0)-(x1, y1) by its width and by the
+    // rows its ink covers, so captions sit in the middle whatever their case.
+    void TextCentred(int x0, int y0, int x1, int y1, const char* text, uint8_t c,
+                     const zr::FontSource& lettering);
+    static int TextWidth(const char* text, const zr::FontSource& lettering);
     // A seven-segment digit in a box of w x h.
     void SevenSegment(int x, int y, int w, int h, int digit, uint8_t on, uint8_t off);
 };

@@ -1,12 +1,16 @@
 // The generators of the starter installation's art.
 #pragma once
 
+#include "common/fontfile.h"
+
 #include <filesystem>
+#include <string>
 
 namespace fs = std::filesystem;
 
-// Sprite archives into OUT/game data/graphics.
-bool GenerateSprites(const fs::path& out);
+// Sprite archives into OUT/game data/graphics, their captions and the title
+// in the lettering of SOURCE_DIR/fonts.
+bool GenerateSprites(const fs::path& sourceDir, const fs::path& out, std::string& error);
 // The terrain tile sets at the full-size zoom into OUT/game data/graphics.
 bool GenerateTerrain(const fs::path& out);
 // The terrain tile sets of every other zoom level, built from the full-size
@@ -14,5 +18,10 @@ bool GenerateTerrain(const fs::path& out);
 bool GenerateZoomedTerrain(const fs::path& out);
 // The palette picture into OUT/game data/pictures/interface/palette.lbm.
 bool GeneratePalette(const fs::path& out);
-// The eight fonts into OUT/game data/fonts, rendered from `fontDir`.
-bool GenerateFonts(const fs::path& out, const fs::path& fontDir);
+// The eight fonts into OUT/game data/fonts, built from their textual sources
+// in SOURCE_DIR/fonts.
+bool GenerateFonts(const fs::path& sourceDir, const fs::path& out, std::string& error);
+// Reads the textual font source SOURCE_DIR/fonts/NAME.txt; false with the
+// file, line and fault in `error`.
+bool LoadLettering(const fs::path& sourceDir, const char* name, zr::FontSource& out,
+                   std::string& error);

@@ -1,92 +1,47 @@
-// The eight fonts of the game, rendered with FreeType from the DejaVu fonts
-// into our bitmap font files (fontfile.h): ink where the rendered coverage
-// is at least half, and a dark edge below and right of the ink on the fonts
-// drawn over pictures.
-#include "common/fontfile.h"
+// The eight fonts of the game, built from their textual sources in
+// install/fonts/ (common/fonttext.h) into our bitmap font files
+// (fontfile.h). The sources are rendered from free typefaces only on purpose
+// (renderfonts.cpp), so the installation never depends on the system's fonts.
+#include "common/fonttext.h"
 #include "common/safefile.h"
 #include "install/generators.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
-#include <cstdio>
-#include <string>
-
 namespace {
 
-struct FontSpec {
-    const char* file; // written under game data/fonts
-    const char* face; // DejaVu file
-    int pixels;       // FreeType pixel size
-    bool edge;        // dark edge around the ink
-};
+// The game's font files and the source each is built from.
+constexpr const char* kFonts[] = {"font1",   "font2",   "zrfont1", "zrfont4",
+                                  "zrfont6", "zrfont7", "zrfont8", "zrfont9"};
 
-constexpr FontSpec kFonts[] = {
-    {"font1.dat", "DejaVuSans-Bold.ttf", 12, true},   {"font2.dat", "DejaVuSans.ttf", 11, false},
-    {"zrfont1.dat", "DejaVuSans-Bold.ttf", 10, true}, {"zrfont4.dat", "DejaVuSans.ttf", 10, false},
-    {"zrfont6.dat", "DejaVuSansMono.ttf", 10, false}, {"zrfont7.dat", "DejaVuSerif.ttf", 12, false},
-    {"zrfont8.dat", "DejaVuSans.ttf", 9, false},      {"zrfont9.dat", "DejaVuSans.ttf", 13, false},
-};
-
-constexpr uint8_t kBackground = 1;
-constexpr uint8_t kEdge = 0;
-
-bool RenderFont(FT_Library lib, const FontSpec& spec, const fs::path& fontDir,
-                std::vector<uint8_t>& out) {
-    FT_Face face;
-    const std::string path = (fontDir / spec.face).string();
-    if (FT_New_Face(lib, path.c_str(), 0, &face) != 0) {
-        std::fprintf(stderr, "zr_mkinstall: cannot open the font %s\n", path.c_str());
-        return false;
-    }
-    FT_Set_Pixel_Sizes(face, 0, FT_UInt(spec.pixels));
-    const int ascender = int(face->size->metrics.ascender >> 6);
-    const int descender = int(-(face->size->metrics.descender >> 6));
-    zr::FontSource src;
-    src.background = kBackground;
-    src.glyphHeight = ascender + descender + (spec.edge ? 1 : 0);
-    src.lineHeight = src.glyphHeight + 1;
-    for (int c = 32; c < 127; ++c) {
-        if (FT_Load_Char(face, FT_ULong(c), FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) continue;
-        const FT_GlyphSlot g = face->glyph;
-        const int width = int(g->advance.x >> 6) + (spec.edge ? 1 : 0);
-        std::vector<uint8_t> bmp(std::size_t(width * src.glyphHeight), kBackground);
-        auto ink = [&](int x, int y) {
-            const int bx = x - g->bitmap_left, by = y - (ascender - g->bitmap_top);
-            if (bx < 0 || by < 0 || bx >= int(g->bitmap.width) || by >= int(g->bitmap.rows))
-                return false;
-            return g->bitmap.buffer[by * g->bitmap.pitch + bx] >= 128;
-        };
-        for (int y = 0; y < src.glyphHeight; ++y)
-            for (int x = 0; x < width; ++x) {
-                uint8_t& p = bmp[std::size_t(y * width + x)];
-                if (ink(x, y))
-                    p = zr::kFontInk;
-                else if (spec.edge && (ink(x - 1, y - 1) || ink(x - 1, y) || ink(x, y - 1)))
-                    p = kEdge;
-            }
-        src.widths[c] = width;
-        src.bitmaps[c] = std::move(bmp);
-    }
-    FT_Done_Face(face);
-    out = zr::FontBuild(src);
-    return true;
-}
+// A font source is a few hundred short lines.
+constexpr std::size_t kMaxFontSource = std::size_t(1) << 20;
 
 } // namespace
 
-bool GenerateFonts(const fs::path& out, const fs::path& fontDir) {
-    FT_Library lib;
-    if (FT_Init_FreeType(&lib) != 0) return false;
-    bool ok = true;
-    for (const FontSpec& spec : kFonts) {
-        std::vector<uint8_t> bytes;
-        if (!RenderFont(lib, spec, fontDir, bytes) ||
-            !zr::WriteFileAtomic(out / "game data/fonts" / spec.file, bytes)) {
-            ok = false;
-            break;
+bool LoadLettering(const fs::path& sourceDir, const char* name, zr::FontSource& out,
+                   std::string& error) {
+    const fs::path file = sourceDir / "fonts" / (std::string(name) + ".txt");
+    const std::optional<std::vector<uint8_t>> bytes = zr::ReadFileBytes(file, kMaxFontSource);
+    if (!bytes) {
+        error = "cannot read " + file.string();
+        return false;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (!zr::FontSourceFromText(text, out, error)) {
+        error = file.string() + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool GenerateFonts(const fs::path& sourceDir, const fs::path& out, std::string& error) {
+    for (const char* name : kFonts) {
+        zr::FontSource source;
+        if (!LoadLettering(sourceDir, name, source, error)) return false;
+        const std::string file = std::string(name) + ".dat";
+        if (!zr::WriteFileAtomic(out / "game data/fonts" / file, zr::FontBuild(source))) {
+            error = "cannot write " + file;
+            return false;
         }
     }
-    FT_Done_FreeType(lib);
-    return ok;
+    return true;
 }

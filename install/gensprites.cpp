@@ -1,6 +1,8 @@
 // The interface sprite archives of the starter installation, drawn in code:
 // cursors, buttons in their five states, panels, LCD backdrops and digits,
-// the background tile and the battle button sheet.
+// the background tile and the battle button sheet. Captions are lettered in
+// the game's button font and the title in its own lettering, both read from
+// the font sources.
 #include "install/artcanvas.h"
 #include "install/generators.h"
 
@@ -13,6 +15,11 @@ using namespace art;
 
 namespace {
 
+// The lettering of the captions drawn into the sprites (the button font) and
+// of the main menu's title, read before anything is drawn.
+zr::FontSource gCaptionLettering;
+zr::FontSource gTitleLettering;
+
 bool Write(const fs::path& dir, const char* name, const std::vector<Canvas>& frames) {
     std::string error;
     if (!WriteCanvasArchive(dir / name, frames, error)) {
@@ -23,7 +30,7 @@ bool Write(const fs::path& dir, const char* name, const std::vector<Canvas>& fra
 }
 
 // One button in state 0 normal, 1 hovered, 2 pressed, 3 selected and
-// hovered, 4 label; `label` in small capitals, centred.
+// hovered, 4 label; `label` centred, one pixel lower right when pressed.
 Canvas Button(int w, int h, int state, const char* label = "", uint8_t ramp = kRampKhaki) {
     Canvas c(w, h);
     switch (state) {
@@ -45,10 +52,9 @@ Canvas Button(int w, int h, int state, const char* label = "", uint8_t ramp = kR
         break;
     }
     if (*label) {
-        const int scale = h >= 30 ? 2 : 1;
-        const int tx = (w - Canvas::TextWidth(label, scale)) / 2 + (state == 2 || state == 3);
-        const int ty = (h - 5 * scale) / 2 + (state == 2 || state == 3);
-        c.Text(tx, ty, label, state == 4 ? kLabelCyan : kBlack, scale);
+        const int in = state == 2 || state == 3;
+        c.TextCentred(in, in, w - 1 + in, h - 1 + in, label, state == 4 ? kLabelCyan : kBlack,
+                      gCaptionLettering);
     }
     return c;
 }
@@ -130,7 +136,7 @@ std::vector<Canvas> ActionMenu() {
     for (const char* name : icons) {
         Canvas c = Button(48, 48, 0, "", kRampGrey);
         c.Circle(24, 20, 12, kRampGreen + 4);
-        c.Text((48 - Canvas::TextWidth(name)) / 2, 36, name, kBlack);
+        c.TextCentred(2, 33, 45, 44, name, kBlack, gCaptionLettering);
         f.push_back(c);
     }
     Canvas page(640, 480, kClear);
@@ -176,7 +182,8 @@ Canvas LcdBackdrop(const char* caption) {
     c.Bevel(24, 24, 615, 455, kRampGreen + 1, kRampGreen + 3, kBlack, true);
     for (int y = 28; y < 452; y += 3)
         c.Line(28, y, 611, y, kRampGreen + 2);
-    c.Text(32, 462, caption, kRampGrey + 13);
+    c.TextCentred(32, 458, 31 + Canvas::TextWidth(caption, gCaptionLettering), 476, caption,
+                  kRampGrey + 13, gCaptionLettering);
     return c;
 }
 
@@ -214,8 +221,9 @@ Canvas Flag(int frame) {
     c.Frame(0, 0, 39, 25, kBlack);
     char n[12];
     std::snprintf(n, sizeof n, "%d", frame);
-    c.Fill(1, 1, Canvas::TextWidth(n) + 2, 7, kBlack);
-    c.Text(2, 2, n, kWhite);
+    const int w = Canvas::TextWidth(n, gCaptionLettering);
+    c.Fill(1, 1, w + 2, 12, kBlack);
+    c.TextCentred(2, 2, w + 1, 11, n, kWhite, gCaptionLettering);
     return c;
 }
 
@@ -302,9 +310,8 @@ Canvas MainMenuBackdrop() {
     SteelSpeckles(c, 4, 4, 636, 476);
     c.Bevel(62, 2, 575, 22, kBlack, kRampKhaki + 1, kRampKhaki + 9, true);
     const char* title = "WINZRTEVOR";
-    const int tx = (640 - Canvas::TextWidth(title, 3)) / 2;
-    c.Text(tx + 2, 27, title, kBlack, 3);
-    c.Text(tx, 25, title, kValueYellow, 3);
+    c.TextCentred(2, 26, 641, 40, title, kBlack, gTitleLettering);
+    c.TextCentred(0, 24, 639, 38, title, kValueYellow, gTitleLettering);
     auto lcd = [&](int x0, int y0, int x1, int y1) {
         c.Bevel(x0 - 4, y0 - 4, x1 + 4, y1 + 4, kRampGrey + 6, kRampGrey + 11, kRampGrey + 2);
         c.Bevel(x0, y0, x1, y1, kRampGreen + 1, kRampGreen + 3, kBlack, true);
@@ -324,7 +331,10 @@ Canvas MainMenuBackdrop() {
 
 } // namespace
 
-bool GenerateSprites(const fs::path& out) {
+bool GenerateSprites(const fs::path& sourceDir, const fs::path& out, std::string& error) {
+    if (!LoadLettering(sourceDir, "zrfont1", gCaptionLettering, error) ||
+        !LoadLettering(sourceDir, "title", gTitleLettering, error))
+        return false;
     const fs::path g = out / "game data/graphics";
     bool ok = Write(g, "mouse.shp", Cursors());
     ok = Write(g, "mbmuz.shp", MapButtons()) && ok;
@@ -344,5 +354,6 @@ bool GenerateSprites(const fs::path& out) {
     for (const char* n :
          {"BIGLCD", "BIGLCD3", "BIGLCD5", "BIGLCD7", "BIGLCD9", "BIGLCD10", "BIGLCD12"})
         ok = Write(g, (std::string(n) + ".SHP").c_str(), {LcdBackdrop("")}) && ok;
+    if (!ok) error = "cannot write the interface sprites";
     return ok;
 }

@@ -11,10 +11,6 @@
 
 #include <cstring>
 
-#ifndef ZR_FONT_DIR
-#define ZR_FONT_DIR "/usr/share/fonts/truetype/dejavu"
-#endif
-
 namespace starter {
 
 namespace {
@@ -111,8 +107,8 @@ bool CopyLeaderFiles(const fs::path& source, const fs::path& out, std::string& e
 
 } // namespace
 
-bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir, std::string& error,
-                              const StarterOptions& options) {
+bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir,
+                              std::string& error) {
     std::error_code ec;
     for (const char* folder : kFolders) {
         fs::create_directories(outDir / folder, ec);
@@ -129,11 +125,12 @@ bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir,
         !WriteDefaultPreferences(outDir, error) || !CopyLeaderFiles(sourceDir, outDir, error))
         return false;
     // The art the game loads at start: palette, fonts and interface sprites.
-    const fs::path fontDir = options.fontDir.empty() ? fs::path(ZR_FONT_DIR) : options.fontDir;
-    if (!GeneratePalette(outDir) || !GenerateFonts(outDir, fontDir) || !GenerateSprites(outDir)) {
-        error = "cannot generate the palette, fonts or interface sprites";
+    if (!GeneratePalette(outDir)) {
+        error = "cannot generate the palette";
         return false;
     }
+    if (!GenerateFonts(sourceDir, outDir, error) || !GenerateSprites(sourceDir, outDir, error))
+        return false;
     // The terrain tile sets the map is drawn from, at every zoom level.
     if (!GenerateTerrain(outDir) || !GenerateZoomedTerrain(outDir)) {
         error = "cannot generate the terrain tile sets";

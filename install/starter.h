@@ -8,18 +8,11 @@
 
 namespace starter {
 
-struct StarterOptions {
-    // Where the TrueType fonts that the game's bitmap fonts are rendered from
-    // live; empty: the build's default.
-    std::filesystem::path fontDir;
-};
-
 // Builds the installation in `outDir` from `sourceDir` (the install/ folder):
 // folders, settings and preferences files, orders of battle, leader names and
 // rank titles, palette, fonts, interface sprites and unit icons. The same
 // sources always give the same bytes. False with a message in `error`.
 bool BuildStarterInstallation(const std::filesystem::path& sourceDir,
-                              const std::filesystem::path& outDir, std::string& error,
-                              const StarterOptions& options = {});
+                              const std::filesystem::path& outDir, std::string& error);
 
 } // namespace starter

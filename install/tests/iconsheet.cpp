@@ -4,16 +4,17 @@
 #include "common/safefile.h"
 #include "common/shapefile.h"
 #include "install/artcanvas.h"
+#include "install/generators.h"
 #include "install/oobsource.h"
 #include "install/uniticonart.h"
 
-#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace {
 
-constexpr int kColumns = 12, kCellW = 88, kCellH = 112, kHeaderH = 14;
+constexpr int kColumns = 12, kCellW = 88, kCellH = 120, kHeaderH = 16;
 constexpr std::size_t kMaxArchive = 16 << 20;
 
 struct Icon {
@@ -31,11 +32,8 @@ void Blit(art::Canvas& sheet, const art::Canvas& icon, int x, int y, int num, in
         }
 }
 
-std::string Upper(const char* name, std::size_t n) {
-    std::string s;
-    for (std::size_t i = 0; i < n && name[i]; ++i)
-        s += char(std::toupper(static_cast<unsigned char>(name[i])));
-    return s;
+std::string Name(const char* name, std::size_t n) {
+    return std::string(name, strnlen(name, n));
 }
 
 } // namespace
@@ -44,7 +42,11 @@ bool MakeIconContactSheet(const std::filesystem::path& sourceDir,
                           const std::filesystem::path& gameDir, zr::IndexedImage& out,
                           std::string& error) {
     std::vector<starter::NationSource> nations;
-    if (!starter::ReadNationList(sourceDir, nations, error)) return false;
+    zr::FontSource titles, labels;
+    if (!starter::ReadNationList(sourceDir, nations, error) ||
+        !LoadLettering(sourceDir, "zrfont1", titles, error) ||
+        !LoadLettering(sourceDir, "zrfont4", labels, error))
+        return false;
     std::vector<std::pair<std::string, std::vector<Icon>>> groups;
     std::map<int, std::vector<uint8_t>> archiveBytes;
     for (const auto& n : nations) {
@@ -67,7 +69,7 @@ bool MakeIconContactSheet(const std::filesystem::path& sourceDir,
             auto shapes = zr::ShapeArchive::Parse(archiveBytes[archive], error);
             if (!shapes) return false;
             Icon icon;
-            icon.label = Upper(file->units[t].name, zr::kOobNameLength);
+            icon.label = Name(file->units[t].name, zr::kOobNameLength);
             auto header = shapes->FrameHeader(s % 100 + 1, error);
             if (!header) return false;
             zr::ShapeSurface surface{icon.picture.px.data(), icon.picture.w, icon.picture.h, 1,
@@ -76,7 +78,7 @@ bool MakeIconContactSheet(const std::filesystem::path& sourceDir,
                 return false;
             icons.push_back(std::move(icon));
         }
-        groups.emplace_back(Upper(n.name.c_str(), n.name.size()), std::move(icons));
+        groups.emplace_back(n.name, std::move(icons));
     }
     int height = 0;
     for (const auto& g : groups)
@@ -85,16 +87,16 @@ bool MakeIconContactSheet(const std::filesystem::path& sourceDir,
     int y = 0;
     for (const auto& [title, icons] : groups) {
         sheet.Fill(0, y, sheet.w - 1, y + kHeaderH - 1, art::kBlack);
-        sheet.Text(4, y + 3, title.c_str(), art::kWhite, 1);
+        sheet.Text(4, y + 1, title.c_str(), art::kWhite, titles);
         y += kHeaderH;
         for (std::size_t i = 0; i < icons.size(); ++i) {
             const int cx = int(i % kColumns) * kCellW, cy = y + int(i / kColumns) * kCellH;
             sheet.Frame(cx, cy, cx + kCellW - 1, cy + kCellH - 1, art::kRampGreen + 6);
             Blit(sheet, icons[i].picture, cx + 4, cy + 2, 2, 1);
-            sheet.Text(cx + 3, cy + 84, icons[i].label.c_str(), art::kBlack, 1);
+            sheet.Text(cx + 2, cy + 83, icons[i].label.c_str(), art::kBlack, labels);
             // The map's zoom levels 0 and 1 draw icons at about 0.23 and 0.46.
-            Blit(sheet, icons[i].picture, cx + 8, cy + 94, 229, 1000);
-            Blit(sheet, icons[i].picture, cx + 28, cy + 92, 458, 1000);
+            Blit(sheet, icons[i].picture, cx + 8, cy + 102, 229, 1000);
+            Blit(sheet, icons[i].picture, cx + 28, cy + 100, 458, 1000);
         }
         y += int((icons.size() + kColumns - 1) / kColumns) * kCellH;
     }

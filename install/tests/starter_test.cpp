@@ -370,8 +370,10 @@ TEST(StarterGenerator, TwoRunsGiveTheSameBytes) {
         EXPECT_TRUE(bytes == second.at(name)) << name;
     }
     // The build's installation came from the same sources.
-    for (const char* oob : {"game data/oobs/zrob012.obf", "game data/oobs/zrob016.obf"})
-        EXPECT_TRUE(first.at(oob) == *zr::ReadFileBytes(zrtest::GameDir() / oob, kMaxFile)) << oob;
+    for (const char* file : {"game data/oobs/zrob012.obf", "game data/oobs/zrob016.obf",
+                             "game data/fonts/zrfont1.dat", "game data/graphics/BIGLCD6.SHP"})
+        EXPECT_TRUE(first.at(file) == *zr::ReadFileBytes(zrtest::GameDir() / file, kMaxFile))
+            << file;
 }
 
 // A copy of the sources with one table line replaced.
@@ -398,6 +400,8 @@ TEST(StarterGenerator, RefusesBadSourcesWithTheirPlace) {
         {"oob/usa/formations.csv", "2,Rifle Platoon,", "2,Rifle Platoon,1,3,01/41,05/44,0,0,u3 f4",
          "may not hold formation 4"},
         {"oob/usa/weapons.csv", "1,M1 Garand,", "1,M1 Garand,1,0,1,1,1,6,1,22,9,0,0", "cells"},
+        {"fonts/zrfont4.txt", "char 65 ", "char 65 7 A", "a row of character 65 is 6 pixels"},
+        {"fonts/title.txt", "height ", "height 0", "a height of 1 to 256"},
     };
     for (const BadSource& bad : cases) {
         SCOPED_TRACE(bad.message);

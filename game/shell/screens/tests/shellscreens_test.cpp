@@ -1,6 +1,7 @@
 // The shell's screens on the scripted back end in a copy of the starter
-// installation: the help screen's pages, the main menu's slot list, the Set
-// Date steps and the mission panel's insignia.
+// installation: the help screen's pages, the main menu's slot list, the save
+// list and its picture, the Set Date steps and the mission panel's insignia.
+#include "common/pngfile.h"
 #include "common/savecontainer.h"
 #include "common/testsupport/goldenpicture.h"
 #include "data/battleoptions.h"
@@ -180,6 +181,23 @@ TEST_F(ShellScreens, ATypedTitleIsProposedUnchanged) {
     EXPECT_TRUE(std::filesystem::exists(dir_.path() / "saved games/ZrSv004.dat")) << Log();
     ReadSaveComment(4, 0);
     EXPECT_STREQ(gSaveComment, "Typed by me");
+}
+
+// The save-game list as the player sees it: the title, slot numbers, a typed
+// title among the empty rows and the page buttons, all legible and inside
+// their boxes, compared with its golden picture (ZR_UPDATE_GOLDEN=1 rewrites
+// it).
+TEST_F(ShellScreens, TheSaveGameListMatchesItsGoldenPicture) {
+    const auto shot = dir_.path() / "save_game_list.png";
+    Start("shot " + shot.string() + "\npress EXIT\n");
+    std::memset(gSaveComment, 0, sizeof gSaveComment);
+    std::strcpy(gSaveComment, "Typed by me");
+    WriteSaveComment(4, 0);
+    SaveGameScreen(0);
+    auto image = zr::ReadPng(shot);
+    ASSERT_TRUE(image.has_value()) << Log();
+    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
+                                            "game/shell/screens/tests/golden/save_game_list.png");
 }
 
 TEST_F(ShellScreens, ThePbemListEndsAtSlot249) {
