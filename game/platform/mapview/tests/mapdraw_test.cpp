@@ -4,6 +4,8 @@
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/savetables.h"
+#include "platform/adh.h"
+#include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
@@ -11,6 +13,7 @@
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/tests/fixturemap.h"
 #include "platform/mapview/tests/golden.h"
+#include "platform/mempool.h"
 #include "platform/text.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/waits.h"
@@ -66,6 +69,42 @@ TEST_F(MapDrawing, WithDisplayDelaysOffTheMapKeepsItsPicture) {
     EXPECT_EQ(MapPicture().pixels, before);
     RedrawMap(0, 0);
     EXPECT_NE(MapPicture().pixels, before);
+}
+
+// When there is no room for the units' icon archive halfway through a
+// redraw, the terrain set released to make room is loaded again for the
+// passes that still draw from it: the picture is the one drawn with room to
+// spare.
+TEST_F(MapDrawing, ASetReleasedDuringARedrawIsLoadedAgain) {
+    SetZoom(4);
+    CentreMapOn(18, 14, 0, 0);
+    // Trees from set 0, the set looked up first (and so released first),
+    // drawn after the units' shadows.
+    gField[18 * kMapMaxY + 14] = 0;
+    RedrawMap(0, 0);
+    const auto roomy = MapPicture().pixels;
+    auto releaseAll = [] {
+        while (AdhEvictOldest(-1)) {
+        }
+    };
+    // What the terrain sets take, drawn without units.
+    releaseAll();
+    const int32_t empty = PoolFreeTotal();
+    const int16_t units = gUnitCount;
+    gUnitCount = 0;
+    RedrawMap(0, 0);
+    const int32_t sets = empty - PoolFreeTotal();
+    gUnitCount = units;
+    releaseAll();
+    // Room for every set, and one byte too little for the icon archive.
+    const int32_t icons = GameFileSize("Game Data\\Graphics\\icon0299.shp") + kPoolBlockOverhead;
+    void* filler = PoolAlloc(uint32_t(empty - sets - icons + 1 - kPoolBlockOverhead));
+    ASSERT_NE(filler, nullptr);
+    const uint32_t releases = AdhReleases();
+    RedrawMap(0, 0);
+    EXPECT_NE(AdhReleases(), releases); // the icon archive did need room
+    EXPECT_EQ(MapPicture().pixels, roomy);
+    PoolFree(filler);
 }
 
 // Black pixels (the gun) of a turret drawn alone at a facing, counted in
