@@ -1,4 +1,5 @@
 #include "common/pngfile.h"
+#include "common/safefile.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
@@ -7,6 +8,7 @@
 #include "platform/adh.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
+#include "platform/gamefolder.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapunits.h"
@@ -105,6 +107,31 @@ TEST_F(MapDrawing, ASetReleasedDuringARedrawIsLoadedAgain) {
     EXPECT_NE(AdhReleases(), releases); // the icon archive did need room
     EXPECT_EQ(MapPicture().pixels, roomy);
     PoolFree(filler);
+}
+
+// A unit's turned picture is made again once its icon archive was released
+// and read anew, here with the blue and the red hull changed round.
+TEST_F(MapDrawing, UnitPicturesFollowTheirArchiveWhenItIsReadAgain) {
+    SetZoom(4);
+    gViewOriginX = gViewOriginY = 0;
+    auto draw = [](int frame) {
+        GfxFill(gPaneTable[0], 3);
+        DrawUnitSprite(4, 4, zrtest::FixtureSprite(frame), 30, 0, 1);
+        return MapPicture().pixels;
+    };
+    const auto blue = draw(1), red = draw(3);
+    ASSERT_NE(blue, red);
+    const fs::path file = GamePath("Game Data\\Graphics\\icon0299.shp");
+    const auto original = zr::ReadFileBytes(file, 1 << 20);
+    ASSERT_TRUE(original);
+    auto swapped = *original;
+    std::swap_ranges(swapped.begin() + 8 + 8 * 1, swapped.begin() + 8 + 8 * 2,
+                     swapped.begin() + 8 + 8 * 3);
+    while (AdhEvictOldest(-1)) {
+    }
+    ASSERT_TRUE(zr::WriteFileAtomic(file, swapped));
+    EXPECT_EQ(draw(1), red);
+    ASSERT_TRUE(zr::WriteFileAtomic(file, *original));
 }
 
 // Black pixels (the gun) of a turret drawn alone at a facing, counted in
