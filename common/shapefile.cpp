@@ -116,10 +116,14 @@ bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const Shape
                    int64_t x0, int64_t y0, const uint8_t* table) {
     const uint8_t* p = codes.data();
     const uint8_t* const end = p + codes.size();
+    // Held apart from the target: the pixels written could alias it.
+    const int64_t clipX0 = target.clipX0, clipX1 = target.clipX1, clipY0 = target.clipY0;
+    uint8_t* const pixels = target.pixels;
+    const std::ptrdiff_t pitch = target.pitch;
     // Nothing from the clip's bottom down can be drawn: those rows are left unread.
     const int64_t rows = std::min<int64_t>(rowCount, int64_t(target.clipY1) - y0);
     for (int64_t y = y0; y < y0 + rows; ++y) {
-        uint8_t* line = y >= target.clipY0 ? target.pixels + y * target.pitch : nullptr;
+        uint8_t* line = y >= clipY0 ? pixels + y * pitch : nullptr;
         int64_t x = x0;
         for (;;) {
             if (p >= end) return false;
@@ -130,8 +134,8 @@ bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const Shape
             const uint8_t* run = p;
             p += payload;
             const int n = c == 1 ? run[0] : c / 2;
-            const int64_t from = std::max<int64_t>(x, target.clipX0);
-            const int64_t to = std::min<int64_t>(x + n, target.clipX1);
+            const int64_t from = std::max(x, clipX0);
+            const int64_t to = std::min(x + n, clipX1);
             if (line && c != 1 && from < to) {
                 if (c & 1) {
                     for (int64_t i = from; i < to; ++i) {
