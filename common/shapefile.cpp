@@ -3,6 +3,7 @@
 #include "common/safefile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace zr {
@@ -109,6 +110,49 @@ ShapeDecodeResult DecodeShapeRows(std::span<const uint8_t> codes, int64_t rowCou
     }
     result.codeBytes = reader.Position();
     return result;
+}
+
+bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const ShapeRowTarget& target,
+                   int64_t x0, int64_t y0, const uint8_t* table) {
+    const uint8_t* p = codes.data();
+    const uint8_t* const end = p + codes.size();
+    // Held apart from the target: the pixels written could alias it.
+    const int64_t clipX0 = target.clipX0, clipX1 = target.clipX1, clipY0 = target.clipY0;
+    uint8_t* const pixels = target.pixels;
+    const std::ptrdiff_t pitch = target.pitch;
+    // Nothing from the clip's bottom down can be drawn: those rows are left unread.
+    const int64_t rows = std::min<int64_t>(rowCount, int64_t(target.clipY1) - y0);
+    for (int64_t y = y0; y < y0 + rows; ++y) {
+        uint8_t* line = y >= clipY0 ? pixels + y * pitch : nullptr;
+        int64_t x = x0;
+        for (;;) {
+            if (p >= end) return false;
+            const uint8_t c = *p++;
+            if (c == 0) break;
+            const std::size_t payload = (c & 1) && c >= 3 ? c / 2 : 1;
+            if (std::size_t(end - p) < payload) return false;
+            const uint8_t* run = p;
+            p += payload;
+            const int n = c == 1 ? run[0] : c / 2;
+            const int64_t from = std::max(x, clipX0);
+            const int64_t to = std::min(x + n, clipX1);
+            if (line && c != 1 && from < to) {
+                if (c & 1) {
+                    for (int64_t i = from; i < to; ++i) {
+                        uint8_t v = run[i - x];
+                        if (v != kShapeTransparent && table) v = table[v];
+                        if (v != kShapeTransparent) line[i] = v;
+                    }
+                } else {
+                    uint8_t v = run[0];
+                    if (v != kShapeTransparent && table) v = table[v];
+                    if (v != kShapeTransparent) std::memset(line + from, v, std::size_t(to - from));
+                }
+            }
+            x += n;
+        }
+    }
+    return true;
 }
 
 std::optional<ShapeArchive> ShapeArchive::Parse(std::span<const uint8_t> bytes,

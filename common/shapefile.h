@@ -169,6 +169,23 @@ ShapeDecodeResult DecodeShapeRows(std::span<const uint8_t> codes, int64_t rowCou
                                   const ShapeSurface& target, int x0, int y0,
                                   bool writeTransparent = false);
 
+// A row-major 8-bit destination that run codes are drawn into directly:
+// pixel (x, y) lives at pixels[y * pitch + x], and only the clip rectangle
+// [clipX0, clipX1) x [clipY0, clipY1) is ever written.
+struct ShapeRowTarget {
+    uint8_t* pixels = nullptr;
+    std::ptrdiff_t pitch = 0;
+    int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
+};
+
+// Draws `rowCount` rows of codes with the first stored pixel at (x0, y0):
+// transparent pixels are not drawn, and with a table colour v is drawn as
+// table[v] unless that is transparent. Rows below the clip rectangle are not
+// read. False when the codes end before the last row that could be drawn
+// (what was drawn by then stays).
+bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const ShapeRowTarget& target,
+                   int64_t x0, int64_t y0, const uint8_t* table = nullptr);
+
 // A parsed archive: a view over bytes the caller keeps alive.
 class ShapeArchive {
   public:

@@ -192,6 +192,68 @@ TEST(ShapeFile, DecodeIsClippedToTheSurface) {
     EXPECT_EQ(byColumn.At(39, 2), canvas[2 * 40 + 39]);
 }
 
+// Rows drawn straight into a window: the opaque pixels of the decoded
+// canvas, through the table when there is one (a colour it makes
+// transparent is not drawn), inside the clip rectangle and nowhere else;
+// codes cut short draw what they hold and say so.
+TEST(ShapeFile, RowsDrawnIntoAWindowKeepToTheClipAndTheTable) {
+    std::string error;
+    std::vector<uint8_t> made = MakeCanvas(40, 30, 11);
+    ShapeFrame frame = EncodeShapeFrame(made.data(), 40, 30);
+    // Rows no writer makes: literal and repeated 255 among opaque pixels.
+    const std::vector<uint8_t> odd = {7, 1, 255, 2, 0, 6, 255, 4, 9, 0, 1, 3, 5, 17, 17, 0};
+    uint8_t shifted[256];
+    for (int i = 0; i < 256; ++i)
+        shifted[i] = uint8_t(i == 17 ? kShapeTransparent : i + 1);
+    struct Codes {
+        std::vector<uint8_t> bytes;
+        int64_t rows;
+    } codes[] = {
+        {frame.rows, frame.header.StoredRows()},
+        {std::vector<uint8_t>(frame.rows.begin(), frame.rows.begin() + frame.rows.size() / 2),
+         frame.header.StoredRows()},
+        {odd, 3},
+    };
+    const uint8_t* tables[] = {nullptr, shifted};
+    const int W = 50, H = 40, guard = 64;
+    const int clipX0 = 5, clipY0 = 4, clipX1 = 45, clipY1 = 36;
+    for (const Codes& c : codes)
+        for (const uint8_t* table : tables)
+            for (auto [x0, y0] : {std::pair{-35, -25},
+                                  {10, 8},
+                                  {30, 20},
+                                  {-3, 30},
+                                  {44, -20},
+                                  {100, 100},
+                                  {-100, 5},
+                                  {2, 34}}) {
+                std::vector<uint8_t> buf(guard + W * H + guard, 0xAB);
+                std::fill(buf.begin() + guard, buf.end() - guard, 200);
+                const ShapeRowTarget target{buf.data() + guard, W, clipX0, clipY0, clipX1, clipY1};
+                const bool whole = DrawShapeRows(c.bytes, c.rows, target, x0, y0, table);
+                // The canvas decoded on its own, then its opaque pixels copied.
+                std::vector<uint8_t> canvas(W * H, kShapeTransparent);
+                const ShapeDecodeResult r =
+                    DecodeShapeRows(c.bytes, c.rows, {canvas.data(), W, H, 1, W}, x0, y0);
+                if (y0 + c.rows <= clipY1) {
+                    EXPECT_EQ(whole, !r.truncated) << x0 << "," << y0;
+                }
+                for (int i = 0; i < guard; ++i) {
+                    ASSERT_EQ(buf[std::size_t(i)], 0xAB);
+                    ASSERT_EQ(buf[buf.size() - 1 - std::size_t(i)], 0xAB);
+                }
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x) {
+                        uint8_t v = canvas[std::size_t(y * W + x)];
+                        if (v != kShapeTransparent && table) v = table[v];
+                        const bool inside = x >= clipX0 && x < clipX1 && y >= clipY0 && y < clipY1;
+                        const uint8_t want = inside && v != kShapeTransparent ? v : 200;
+                        ASSERT_EQ(buf[std::size_t(guard + y * W + x)], want)
+                            << x0 << "," << y0 << " at " << x << "," << y;
+                    }
+            }
+}
+
 TEST(ShapeFile, DamagedArchivesAreRefused) {
     std::vector<uint8_t> canvas = MakeCanvas(9, 6, 3);
     ShapeFrame f = EncodeShapeFrame(canvas.data(), 9, 6);

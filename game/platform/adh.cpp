@@ -1,10 +1,14 @@
 #include "platform/adh.h"
 
 #include "common/safefile.h"
+#include "common/shapefile.h"
 #include "platform/gamefolder.h"
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 uint32_t gAdhClock = 0;
 void* gIconShapes[kIconHandles] = {};
@@ -22,10 +26,15 @@ struct AdhState {
     AdhSizeFn size = nullptr;
     AdhPathFn path = nullptr;
     AdhReadFn read = nullptr;
+    AdhDataSizeFn dataSize = nullptr;
     char pathBuffer[260] = {};
+    // Per handle: the data its archive index was read from, and the index.
+    std::vector<const void*> indexedData;
+    std::vector<std::optional<zr::ShapeArchive>> archives;
 };
 
 AdhState gAdh;
+uint32_t gAdhReleases = 0;
 
 bool InRange(int32_t h) {
     return gAdh.table && h >= 0 && h < gAdh.count;
@@ -39,10 +48,27 @@ void Stamp(ResourceHandle& r) {
     r.stamp = gAdhClock++;
 }
 
+// Reads the archive index of handle h's newly resident data of `size` bytes
+// (none when the size is not known or the data is not an archive).
+void IndexLoaded(int32_t h, const void* data, int64_t size) {
+    std::string error;
+    auto& archive = gAdh.archives[std::size_t(h)];
+    archive.reset();
+    if (size > 0)
+        archive =
+            zr::ShapeArchive::Parse({static_cast<const uint8_t*>(data), std::size_t(size)}, error);
+    gAdh.indexedData[std::size_t(h)] = data;
+}
+
+void DropIndex(int32_t h) {
+    gAdh.archives[std::size_t(h)].reset();
+    gAdh.indexedData[std::size_t(h)] = nullptr;
+}
+
 } // namespace
 
 int32_t AdhInit(int32_t count, AdhAllocFn alloc, AdhFreeFn free, AdhSizeFn size, AdhPathFn path,
-                AdhReadFn read) {
+                AdhReadFn read, AdhDataSizeFn dataSize) {
     if (!alloc || !free || !size || !path || gAdh.table || count <= 0) return -1;
     auto* table = static_cast<ResourceHandle*>(alloc(uint32_t(count) * sizeof(ResourceHandle)));
     if (!table) return -1;
@@ -55,13 +81,18 @@ int32_t AdhInit(int32_t count, AdhAllocFn alloc, AdhFreeFn free, AdhSizeFn size,
     gAdh.size = size;
     gAdh.path = path;
     gAdh.read = read;
+    gAdh.dataSize = dataSize;
+    gAdh.indexedData.assign(std::size_t(count), nullptr);
+    gAdh.archives.resize(std::size_t(count));
     gAdhClock = 0;
+    ++gAdhReleases;
     return count;
 }
 
 void AdhShutdown() {
     if (gAdh.table) gAdh.free(gAdh.table);
     gAdh = AdhState{};
+    ++gAdhReleases;
 }
 
 int32_t AdhHandleCount() {
@@ -100,6 +131,11 @@ bool AdhLoad(int32_t group, int32_t index) {
     r.pinned = 1; // the pool's hook must not release this handle meanwhile
     bool ok = false;
     if (Resident(r)) {
+        // Data put into the slot from outside the cache gets its index now.
+        if (gAdh.indexedData[std::size_t(h)] != *r.slot) {
+            IndexLoaded(h, *r.slot, gAdh.dataSize ? gAdh.dataSize(*r.slot) : 0);
+            ++gAdhReleases;
+        }
         Stamp(r);
         ok = true;
     } else {
@@ -107,6 +143,7 @@ bool AdhLoad(int32_t group, int32_t index) {
         if (gAdh.read) {
             if (void* data = gAdh.read(gAdh.pathBuffer)) {
                 *r.slot = data;
+                IndexLoaded(h, data, gAdh.dataSize ? gAdh.dataSize(data) : 0);
                 r.dirty = 0;
                 Stamp(r);
                 ok = true;
@@ -121,6 +158,7 @@ bool AdhLoad(int32_t group, int32_t index) {
                     std::size_t got = f ? std::fread(block, 1, std::size_t(size), f) : 0;
                     if (f) std::fclose(f);
                     if (got == std::size_t(size)) {
+                        IndexLoaded(h, block, size);
                         r.dirty = 0;
                         Stamp(r);
                         ok = true;
@@ -165,6 +203,8 @@ bool AdhEvictOldest(int32_t except) {
     AdhWriteBack(best, 0, 0);
     gAdh.free(*r.slot);
     *r.slot = nullptr;
+    DropIndex(best);
+    ++gAdhReleases;
     return true;
 }
 
@@ -182,6 +222,19 @@ bool AdhWriteBack(int32_t group, int32_t index, int32_t force) {
         zr::WriteFileAtomic(GamePath(gAdh.pathBuffer), *r.slot, std::size_t(r.fileSize));
     r.pinned = wasPinned;
     return ok;
+}
+
+const zr::ShapeArchive* AdhArchive(int32_t group, int32_t index) {
+    const int32_t h = group + index;
+    if (!InRange(h)) return nullptr;
+    const ResourceHandle& r = gAdh.table[h];
+    const auto& archive = gAdh.archives[std::size_t(h)];
+    if (!Resident(r) || gAdh.indexedData[std::size_t(h)] != *r.slot || !archive) return nullptr;
+    return &*archive;
+}
+
+uint32_t AdhReleases() {
+    return gAdhReleases;
 }
 
 bool EvictForPool(int16_t* counter) {

@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+namespace zr {
+class ShapeArchive;
+}
+
 using AdhAllocFn = void* (*)(uint32_t size);
 using AdhFreeFn = void (*)(void* p);
 using AdhSizeFn = int32_t (*)(const char* path);
@@ -14,6 +18,8 @@ using AdhSizeFn = int32_t (*)(const char* path);
 // into `buffer` (260 bytes); a group it does not know leaves it unwritten.
 using AdhPathFn = void (*)(int32_t groupStart, int32_t index, char* buffer);
 using AdhReadFn = void* (*)(const char* path);
+// The size in bytes of data the read callback returned.
+using AdhDataSizeFn = int32_t (*)(const void* data);
 
 // The handle table lives in pool memory, which has no alignment: the record
 // is packed so that every field is read as the unaligned data it is.
@@ -34,8 +40,10 @@ struct ResourceHandle {
 // 1 + the clock: the next stamp. Tests set it to reach the wrap.
 extern uint32_t gAdhClock;
 
+// Without a data-size callback the files read through `read` have no
+// archive index (AdhArchive).
 int32_t AdhInit(int32_t count, AdhAllocFn alloc, AdhFreeFn free, AdhSizeFn size, AdhPathFn path,
-                AdhReadFn read);
+                AdhReadFn read, AdhDataSizeFn dataSize = nullptr);
 void AdhShutdown();
 int32_t AdhHandleCount();
 const ResourceHandle* AdhHandle(int32_t h);
@@ -45,6 +53,13 @@ void AdhPin(int32_t group, int32_t index);
 void AdhUnpin(int32_t group, int32_t index);
 bool AdhEvictOldest(int32_t except);
 bool AdhWriteBack(int32_t group, int32_t index, int32_t force);
+// The sprite archive index of a resident handle's file, read once when the
+// file was loaded and checked against its bytes; null when the handle is
+// not resident or its file is not a sprite archive.
+const zr::ShapeArchive* AdhArchive(int32_t group, int32_t index);
+// Raised whenever loaded data is released (eviction, shut-down): archives
+// taken from the cache stay valid for as long as it keeps its value.
+uint32_t AdhReleases();
 // The memory pool's out-of-memory hook: releases the oldest archive.
 bool EvictForPool(int16_t* counter);
 

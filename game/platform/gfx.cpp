@@ -11,9 +11,37 @@ zr::PaletteEntry gGfxPalette[256] = {};
 
 namespace {
 
-// The pane's rectangle intersected with its window, in window pixels;
-// false when nothing of it is drawable.
-bool ClipRect(const GfxPane* pane, int32_t& x0, int32_t& y0, int32_t& x1, int32_t& y1) {
+// A pane with its clip rectangle worked out once, for drawing that sets or
+// reads many single pixels (lines, ellipses, glyphs, pictures).
+class ClippedPane {
+  public:
+    explicit ClippedPane(const GfxPane* pane) {
+        if (!GfxClipRect(pane, x0_, y0_, x1_, y1_)) return;
+        pixels_ = pane->window->pixels.data();
+        width_ = pane->window->width;
+        originX_ = pane->x0;
+        originY_ = pane->y0;
+    }
+    // The window byte of pane point (x, y), null when it is clipped away.
+    uint8_t* At(int32_t x, int32_t y) const {
+        const int64_t wx = int64_t(originX_) + x, wy = int64_t(originY_) + y;
+        if (!pixels_ || wx < x0_ || wx > x1_ || wy < y0_ || wy > y1_) return nullptr;
+        return pixels_ + wy * width_ + wx;
+    }
+    void Set(int32_t x, int32_t y, uint8_t v) const {
+        if (uint8_t* p = At(x, y)) *p = v;
+    }
+
+  private:
+    uint8_t* pixels_ = nullptr;
+    int64_t width_ = 0;
+    int32_t originX_ = 0, originY_ = 0;
+    int32_t x0_ = 0, y0_ = 0, x1_ = -1, y1_ = -1;
+};
+
+} // namespace
+
+bool GfxClipRect(const GfxPane* pane, int32_t& x0, int32_t& y0, int32_t& x1, int32_t& y1) {
     if (!pane || !pane->window || pane->window->pixels.empty()) return false;
     x0 = std::max(pane->x0, 0);
     y0 = std::max(pane->y0, 0);
@@ -21,17 +49,6 @@ bool ClipRect(const GfxPane* pane, int32_t& x0, int32_t& y0, int32_t& x1, int32_
     y1 = std::min(pane->y1, pane->window->height - 1);
     return x0 <= x1 && y0 <= y1;
 }
-
-// The window byte of pane point (x, y), null when it is clipped away.
-uint8_t* PixelAt(const GfxPane* pane, int32_t x, int32_t y) {
-    int32_t cx0, cy0, cx1, cy1;
-    if (!ClipRect(pane, cx0, cy0, cx1, cy1)) return nullptr;
-    int32_t wx = pane->x0 + x, wy = pane->y0 + y;
-    if (wx < cx0 || wx > cx1 || wy < cy0 || wy > cy1) return nullptr;
-    return &pane->window->pixels[static_cast<std::size_t>(wy) * pane->window->width + wx];
-}
-
-} // namespace
 
 GfxWindow* GfxCreateWindow(int32_t width, int32_t height) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
@@ -76,7 +93,7 @@ int32_t GfxPaneHeight(const GfxPane* pane) {
 
 void GfxFill(const GfxPane* pane, int32_t colour) {
     int32_t x0, y0, x1, y1;
-    if (!ClipRect(pane, x0, y0, x1, y1)) return;
+    if (!GfxClipRect(pane, x0, y0, x1, y1)) return;
     const auto v = static_cast<uint8_t>(colour & 0xFF);
     for (int32_t y = y0; y <= y1; ++y) {
         uint8_t* row = &pane->window->pixels[static_cast<std::size_t>(y) * pane->window->width];
@@ -85,11 +102,11 @@ void GfxFill(const GfxPane* pane, int32_t colour) {
 }
 
 void GfxSetPixel(const GfxPane* pane, int32_t x, int32_t y, int32_t colour) {
-    if (uint8_t* p = PixelAt(pane, x, y)) *p = static_cast<uint8_t>(colour);
+    ClippedPane(pane).Set(x, y, static_cast<uint8_t>(colour));
 }
 
 int32_t GfxGetPixel(const GfxPane* pane, int32_t x, int32_t y) {
-    const uint8_t* p = PixelAt(pane, x, y);
+    const uint8_t* p = ClippedPane(pane).At(x, y);
     return p ? *p : -1;
 }
 
@@ -97,8 +114,9 @@ void GfxLine(const GfxPane* pane, int32_t x0, int32_t y0, int32_t x1, int32_t y1
     int32_t dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     int32_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int32_t err = dx + dy;
+    const ClippedPane target(pane);
     for (;;) {
-        GfxSetPixel(pane, x0, y0, colour);
+        target.Set(x0, y0, static_cast<uint8_t>(colour));
         if (x0 == x1 && y0 == y1) break;
         int32_t e2 = 2 * err;
         if (e2 >= dy) {
@@ -115,11 +133,13 @@ void GfxLine(const GfxPane* pane, int32_t x0, int32_t y0, int32_t x1, int32_t y1
 void GfxEllipse(const GfxPane* pane, int32_t cx, int32_t cy, int32_t rx, int32_t ry,
                 int32_t colour) {
     if (rx < 0 || ry < 0) return;
+    const ClippedPane target(pane);
+    const auto v = static_cast<uint8_t>(colour);
     auto plot4 = [&](int32_t x, int32_t y) {
-        GfxSetPixel(pane, cx + x, cy + y, colour);
-        GfxSetPixel(pane, cx - x, cy + y, colour);
-        GfxSetPixel(pane, cx + x, cy - y, colour);
-        GfxSetPixel(pane, cx - x, cy - y, colour);
+        target.Set(cx + x, cy + y, v);
+        target.Set(cx - x, cy + y, v);
+        target.Set(cx + x, cy - y, v);
+        target.Set(cx - x, cy - y, v);
     };
     // Midpoint ellipse in 64-bit to keep large radii exact.
     int64_t a2 = int64_t(rx) * rx, b2 = int64_t(ry) * ry;
@@ -156,7 +176,8 @@ void GfxEllipse(const GfxPane* pane, int32_t cx, int32_t cy, int32_t rx, int32_t
 void GfxCopy(const GfxPane* source, int32_t sx, int32_t sy, const GfxPane* target, int32_t tx,
              int32_t ty, int32_t key) {
     int32_t sx0, sy0, sx1, sy1, tx0, ty0, tx1, ty1;
-    if (!ClipRect(source, sx0, sy0, sx1, sy1) || !ClipRect(target, tx0, ty0, tx1, ty1)) return;
+    if (!GfxClipRect(source, sx0, sy0, sx1, sy1) || !GfxClipRect(target, tx0, ty0, tx1, ty1))
+        return;
     // Offsets i, j of the target pane's size whose source and target pixels
     // both lie inside their clipped rectangles.
     const int32_t srcX = source->x0 + sx, srcY = source->y0 + sy;
@@ -187,10 +208,11 @@ void GfxDrawChar(const GfxPane* pane, int32_t x, int32_t y, GfxFont font, int32_
                  const uint8_t* table) {
     zr::FontGlyph g;
     if (!table || !zr::FontGetGlyph(font.data, font.size, c, g)) return;
+    const ClippedPane target(pane);
     for (int32_t j = 0; j < g.height; ++j) {
         for (int32_t i = 0; i < g.width; ++i) {
             uint8_t v = table[g.pixels[static_cast<std::size_t>(j) * g.width + i]];
-            if (v != 255) GfxSetPixel(pane, x + i, y + j, v);
+            if (v != 255) target.Set(x + i, y + j, v);
         }
     }
 }
@@ -228,9 +250,10 @@ void GfxDrawPicture(const GfxPane* pane, const uint8_t* picture, std::size_t siz
     std::vector<uint8_t> pixels;
     zr::IlbmInfo info;
     if (!zr::IlbmDecode(picture, size, info, pixels)) return;
+    const ClippedPane target(pane);
     for (int32_t y = 0; y < info.height; ++y)
         for (int32_t x = 0; x < info.width; ++x)
-            GfxSetPixel(pane, x, y, pixels[static_cast<std::size_t>(y) * info.width + x]);
+            target.Set(x, y, pixels[static_cast<std::size_t>(y) * info.width + x]);
 }
 
 void GfxSetPaletteEntry(int32_t index, const uint8_t rgb[3], int32_t /*unused*/) {

@@ -27,10 +27,27 @@ struct GfxPane {
     int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
 };
 
-// A sprite archive read whole: its bytes and how many of them there are.
+namespace zr {
+class ShapeArchive;
+}
+
+// A sprite archive read whole: its bytes and how many of them there are, and
+// its index when whoever holds the archive parsed it once (the resource
+// cache does); without one each call reads the index from the bytes.
 struct GfxShape {
     const uint8_t* data = nullptr;
     std::size_t size = 0;
+    const zr::ShapeArchive* archive = nullptr;
+};
+
+// A frame scaled and turned, kept to be drawn again: (x, y) is the top left
+// of its pixels relative to the point it is drawn at, and pixels of value
+// 255 are not drawn. The scaled frame's box before turning is boxWidth x
+// boxHeight, with its top left at that point.
+struct GfxImage {
+    int32_t x = 0, y = 0, width = 0, height = 0;
+    int32_t boxWidth = 0, boxHeight = 0;
+    std::vector<uint8_t> pixels;
 };
 
 // A font file read whole (the format is described at its reader, fontfile.h).
@@ -48,6 +65,10 @@ void GfxPrepareWindow(GfxWindow* window, int32_t a, int32_t b);
 void GfxLockWindow(GfxWindow* window, int32_t mode);
 // Unlocks; with show 1 the window is presented through the back end.
 void GfxUnlockWindow(GfxWindow* window, int32_t show);
+
+// The pane's drawable rectangle in window pixels, corners inclusive: the
+// pane cut to its window; false when nothing of it can be drawn.
+bool GfxClipRect(const GfxPane* pane, int32_t& x0, int32_t& y0, int32_t& x1, int32_t& y1);
 
 int32_t GfxPaneWidth(const GfxPane* pane);
 int32_t GfxPaneHeight(const GfxPane* pane);
@@ -91,6 +112,14 @@ void GfxDrawFrameTranslated(const GfxPane* pane, GfxShape shape, int32_t frame, 
 void GfxDrawFrameScaled(const GfxPane* pane, GfxShape shape, int32_t frame, int32_t x, int32_t y,
                         void* work, int32_t angle, int32_t xScale, int32_t yScale,
                         int32_t throughTable);
+// The picture GfxDrawFrameScaled draws, made once: false when the frame is
+// missing or scales to nothing.
+bool GfxScaleFrame(GfxShape shape, int32_t frame, int32_t angle, int32_t xScale, int32_t yScale,
+                   GfxImage& image);
+// Draws an image with its reference point at (x, y), through `table` when
+// one is given (colours the table makes 255 are not drawn).
+void GfxDrawImage(const GfxPane* pane, const GfxImage& image, int32_t x, int32_t y,
+                  const uint8_t* table);
 // Stores the pane's top-left w x h pixels as frame data (value `transparent`
 // not drawn) into `buffer` and returns the length; a null buffer only returns
 // the length needed.

@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include "common/shapefile.h"
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
 #include "platform/mempool.h"
@@ -167,6 +168,11 @@ GfxShape ShapeOfBlock(const void* block) {
     if (!block || !PoolBlockIntact(block)) return {};
     return {static_cast<const uint8_t*>(block),
             static_cast<std::size_t>(PoolBlockSize(block) - kPoolBlockOverhead)};
+}
+
+GfxShape ShapeOfArchive(const zr::ShapeArchive* archive) {
+    if (!archive) return {};
+    return {archive->Bytes().data(), archive->Bytes().size(), archive};
 }
 
 GfxFont FontOfBlock(const void* block) {

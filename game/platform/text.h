@@ -64,3 +64,6 @@ int16_t AbsShort(int16_t v);
 // The bytes of a sprite archive or font held in a pool block.
 GfxShape ShapeOfBlock(const void* block);
 GfxFont FontOfBlock(const void* block);
+// A sprite archive of the resource cache with the index the cache read once
+// (AdhArchive); an empty shape for none.
+GfxShape ShapeOfArchive(const zr::ShapeArchive* archive);

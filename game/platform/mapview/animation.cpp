@@ -12,6 +12,7 @@
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/lineofsight.h"
 #include "platform/mapview/mapview.h"
+#include "platform/mapview/scaledframes.h"
 #include "platform/mempool.h"
 #include "platform/random.h"
 #include "platform/settings.h"
@@ -38,6 +39,10 @@ namespace {
 
 constexpr int kMissileClass = 13;
 constexpr int kMaxPathPoints = 639;
+
+// The actors' frames scaled and turned once: a shot keeps its frame and
+// angle all along its flight, and bursts of one kind share their frames.
+ScaledFrames gActorFrames;
 
 // Effect archives pinned for bursts that play later (explosions started
 // without waiting): they stay in memory until the animations have run.
@@ -127,15 +132,13 @@ void DrawActors() {
         if (a.frame == -1) LoadStep(a);
         if (a.frame >= kEndFrame || a.frame < 0) continue;
         const GfxPane* pane = a.pane >= 0 && a.pane < kPaneCount ? gPaneTable[a.pane] : nullptr;
-        if (!pane) continue;
+        if (!pane || !gScreenWorkBuffer) continue;
+        const GfxImage* image =
+            gActorFrames.Get(ShapeOfBlock(a.shape), a.frame, a.angle, a.xScale, a.yScale);
         // The frame is centred on the draw point.
-        const GfxShape shape = ShapeOfBlock(a.shape);
-        const int32_t size = GfxShapeFrameSize(shape, a.frame);
-        const int64_t w = size >> 16, h = size & 0xFFFF;
-        const int x = a.drawX - int(w * (a.xScale < 0 ? -a.xScale : a.xScale) / 65536 / 2);
-        const int y = a.drawY - int(h * (a.yScale < 0 ? -a.yScale : a.yScale) / 65536 / 2);
-        GfxDrawFrameScaled(pane, shape, a.frame, x, y, gScreenWorkBuffer, a.angle, a.xScale,
-                           a.yScale, 0);
+        if (image)
+            GfxDrawImage(pane, *image, a.drawX - image->boxWidth / 2,
+                         a.drawY - image->boxHeight / 2, nullptr);
     }
 }
 
@@ -280,7 +283,11 @@ bool AnimationsRunning() {
 void EndAnimation(int actor) {
     if (!ValidActor(actor) || !gActor[actor].active) return;
     AnimationActor& a = gActor[actor];
-    if (a.shapeOwned && a.shape) PoolFree(a.shape);
+    if (a.shapeOwned && a.shape) {
+        // Another file may be read into the block released here.
+        gActorFrames.Clear();
+        PoolFree(a.shape);
+    }
     if (a.scriptOwned && a.script) PoolFree(a.script);
     a.shape = nullptr;
     a.script = nullptr;
@@ -333,6 +340,7 @@ void RunAnimations(int) {
     if (background) GfxDestroyPane(background);
     if (window) GfxDestroyWindow(window);
     ReleaseHeldArchives();
+    gActorFrames.Clear();
 }
 
 int StartShotAnimation(int x0, int y0, int x1, int y1, int exact, int anim, int weapon, int* tx,

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 uint8_t gShowMapTexts = 1;
 uint8_t gShowSmoke = 1;
@@ -28,20 +29,75 @@ namespace {
 constexpr int kMapTextLength = 64;
 constexpr int kMapTexts = 100;
 
-// Calls `visit` (x, y, sx, sy, index) for every view hex of the drawing
-// range that lies on the map: one hex beyond every edge of the pane, so
-// that partly visible hexes are drawn too.
-template <typename Visit> void ForEachViewHex(Visit visit) {
+// A view hex of the drawing range that lies on the map: its top-left pixel
+// and its index in the map's tables.
+struct ViewHex {
+    int sx, sy, index;
+};
+
+// What a redraw looks up once for all its passes: the view hexes on the
+// map, and each terrain set it draws (made present, its index and frame
+// count taken) instead of once per tile. When the cache releases anything
+// meanwhile (a set evicted to make room for an icon archive, say) every set
+// is looked up again.
+struct RedrawSet {
+    GfxShape shape;
+    int frames = 0;
+    bool known = false;
+};
+struct RedrawLookups {
+    bool open = false; // a redraw is under way
+    std::vector<ViewHex> hexes;
+    RedrawSet sets[kTerrainHandles];
+    uint32_t releases = 0;
+};
+RedrawLookups gRedraw;
+
+// The drawing range: one hex beyond every edge of the pane, so that partly
+// visible hexes are drawn too.
+void CollectViewHexes(std::vector<ViewHex>& hexes) {
+    hexes.clear();
     for (int vx = -1; vx <= gViewColumns + 1; ++vx)
         for (int vy = -1; vy <= gViewRows + 1; ++vy) {
             int x, y, sx, sy;
-            if (!ViewHexToMap(vx, vy, &x, &y, &sx, &sy)) continue;
-            visit(x, y, sx, sy, x * kMapMaxY + y);
+            if (ViewHexToMap(vx, vy, &x, &y, &sx, &sy)) hexes.push_back({sx, sy, x * kMapMaxY + y});
         }
+}
+
+// Calls `visit` (sx, sy, index) for every view hex of the drawing range
+// that lies on the map, columns outer.
+template <typename Visit> void ForEachViewHex(Visit visit) {
+    static std::vector<ViewHex> outsideRedraw;
+    if (!gRedraw.open) CollectViewHexes(outsideRedraw);
+    const std::vector<ViewHex>& hexes = gRedraw.open ? gRedraw.hexes : outsideRedraw;
+    // By position: a set built meanwhile may wait for input, and the list
+    // is made again by any redraw that runs then.
+    for (std::size_t i = 0; i < hexes.size(); ++i) {
+        const ViewHex hex = hexes[i];
+        visit(hex.sx, hex.sy, hex.index);
+    }
 }
 
 bool Selected(int index, uint32_t mask) {
     return mask == kEveryHex || int32_t(gBlock[index].flags & mask) > 0;
+}
+
+void ForgetRedrawSets() {
+    for (RedrawSet& r : gRedraw.sets)
+        r.known = false;
+    gRedraw.releases = AdhReleases();
+}
+
+const RedrawSet& LookUpSet(int set) {
+    static RedrawSet outsideRedraw;
+    RedrawSet& r = gRedraw.open ? gRedraw.sets[set] : outsideRedraw;
+    if (gRedraw.open && gRedraw.releases != AdhReleases()) ForgetRedrawSets();
+    if (!r.known) {
+        r.shape = TerrainSetOfZoom(set);
+        r.frames = GfxShapeFrameCount(r.shape);
+        r.known = gRedraw.open;
+    }
+    return r;
 }
 
 // The frame of tile value v, or false when it is not there to draw.
@@ -49,9 +105,9 @@ bool ResolveTile(int v, GfxShape* shape, int* frame) {
     if (v < 0) return false;
     const int set = v / 250, tile = v % 250;
     if (set >= kTerrainHandles) return false;
-    *shape = TerrainSetOfZoom(set);
-    if (!shape->data) return false;
-    if (tile >= GfxShapeFrameCount(*shape)) return false;
+    const RedrawSet& r = LookUpSet(set);
+    if (!r.shape.data || tile >= r.frames) return false;
+    *shape = r.shape;
     *frame = tile;
     return true;
 }
@@ -63,26 +119,30 @@ void DrawTile(const GfxPane* pane, GfxShape shape, int frame, int sx, int sy, bo
         GfxDrawFrame(pane, shape, frame, sx, sy);
 }
 
-// Makes every terrain set the view will draw present before anything is
-// drawn: building a zoom level's set borrows the top of the back buffer as
-// its work area, which would wipe a half-drawn map.
-void PrepareTerrainSets() {
+// Starts a redraw: the view hexes and every terrain set the view will draw
+// are looked up before anything is drawn, since building a zoom level's set
+// borrows the top of the back buffer as its work area, which would wipe a
+// half-drawn map.
+void OpenRedraw() {
+    CollectViewHexes(gRedraw.hexes);
+    ForgetRedrawSets();
+    gRedraw.open = true;
     static bool wanted[kTerrainHandles];
     std::fill(std::begin(wanted), std::end(wanted), false);
     auto want = [](int v) {
         if (v >= 0 && v / 250 < kTerrainHandles) wanted[v / 250] = true;
     };
     const int16_t* layers[] = {gTerrain, gRiver, gRoad, gPaved, gField, gSmoke};
-    ForEachViewHex([&](int, int, int, int, int index) {
+    for (const ViewHex& hex : gRedraw.hexes) {
         for (const int16_t* layer : layers)
-            want(layer[index]);
-        const HexEdge& edge = gEdge[index];
+            want(layer[hex.index]);
+        const HexEdge& edge = gEdge[hex.index];
         for (int i = 0; i < edge.count && i < 6; ++i)
             want(edge.tile[i]);
-    });
+    }
     want(gCursorTile);
     for (int set = 0; set < kTerrainHandles; ++set)
-        if (wanted[set]) TerrainSetOfZoom(set);
+        if (wanted[set]) LookUpSet(set);
 }
 
 } // namespace
@@ -100,13 +160,13 @@ GfxShape TerrainSetOfZoom(int set) {
     const int zoom = ZoomIndex();
     if (!gTerrainShapes[zoom][set] && !BuildZoomedTerrainArchive(set, zoom)) return {};
     if (!AdhLoad(gZoomGroup[zoom], set)) return {};
-    return ShapeOfBlock(gTerrainShapes[zoom][set]);
+    return ShapeOfArchive(AdhArchive(gZoomGroup[zoom], set));
 }
 
 void DrawTileLayer(const int16_t* layer, uint32_t mask) {
     const GfxPane* pane = MapPane();
     if (!pane) return;
-    ForEachViewHex([&](int, int, int sx, int sy, int index) {
+    ForEachViewHex([&](int sx, int sy, int index) {
         if (!Selected(index, mask)) return;
         GfxShape shape;
         int frame;
@@ -121,7 +181,7 @@ void DrawTileShadows(const int16_t* layer, uint32_t mask) {
     const GfxPane* pane = MapPane();
     if (!pane) return;
     const int z = ZoomIndex();
-    ForEachViewHex([&](int, int, int sx, int sy, int index) {
+    ForEachViewHex([&](int sx, int sy, int index) {
         if (int32_t(gBlock[index].flags & mask) <= 0) return;
         GfxShape shape;
         int frame;
@@ -133,21 +193,32 @@ void DrawTileShadows(const int16_t* layer, uint32_t mask) {
 void DrawEdgeOverlays() {
     const GfxPane* pane = MapPane();
     if (!pane) return;
-    // Lower levels first, so that the slopes of higher ground lie on top.
-    for (int pass = 0; pass < 16; ++pass)
-        ForEachViewHex([&](int, int, int sx, int sy, int index) {
-            if (EdgePassOf(gTerId[index]) != pass) return;
-            const HexEdge& edge = gEdge[index];
-            const int count = edge.count < 6 ? edge.count : 6;
-            for (int i = 0; i < count; ++i) {
-                const int v = edge.tile[i];
-                if (v < 0) continue;
-                GfxShape shape;
-                int frame;
-                if (!ResolveTile(v, &shape, &frame)) break;
-                DrawTile(pane, shape, frame, sx, sy, gBlock[index].mark != 0);
-            }
-        });
+    // Lower levels first, so that the slopes of higher ground lie on top:
+    // the hexes with overlays are sorted into their passes in one walk.
+    struct EdgeHex {
+        int pass, sx, sy, index;
+    };
+    static std::vector<EdgeHex> hexes;
+    hexes.clear();
+    ForEachViewHex([&](int sx, int sy, int index) {
+        const int pass = EdgePassOf(gTerId[index]);
+        if (gEdge[index].count > 0 && pass >= 0 && pass < 16)
+            hexes.push_back({pass, sx, sy, index});
+    });
+    std::stable_sort(hexes.begin(), hexes.end(),
+                     [](const EdgeHex& a, const EdgeHex& b) { return a.pass < b.pass; });
+    for (const EdgeHex& hex : hexes) {
+        const HexEdge& edge = gEdge[hex.index];
+        const int count = edge.count < 6 ? edge.count : 6;
+        for (int i = 0; i < count; ++i) {
+            const int v = edge.tile[i];
+            if (v < 0) continue;
+            GfxShape shape;
+            int frame;
+            if (!ResolveTile(v, &shape, &frame)) break;
+            DrawTile(pane, shape, frame, hex.sx, hex.sy, gBlock[hex.index].mark != 0);
+        }
+    }
 }
 
 void DrawHexGrid() {
@@ -155,7 +226,7 @@ void DrawHexGrid() {
     const GfxPane* pane = MapPane();
     if (!pane) return;
     const uint8_t* o = HexOutline();
-    ForEachViewHex([&](int, int, int sx, int sy, int) {
+    ForEachViewHex([&](int sx, int sy, int) {
         for (int e = 0; e < 6; ++e)
             GfxLine(pane, sx + o[4 * e], sy + o[4 * e + 1], sx + o[4 * e + 2], sy + o[4 * e + 3],
                     0);
@@ -183,7 +254,7 @@ void DrawMapTexts() {
     if (gShowMapTexts != 1) return;
     const MapTextStyle style(gScenario.season == 2 ? 14 : 10, gFontLabel);
     gTextColourTables[0][0] = 0;
-    ForEachViewHex([&](int, int, int sx, int sy, int index) {
+    ForEachViewHex([&](int sx, int sy, int index) {
         const int n = gBlock[index].mapText;
         if (n == 0 || n >= kMapTexts) return;
         const char* name = reinterpret_cast<const char*>(gMapText) + n * kMapTextLength;
@@ -198,7 +269,7 @@ void RedrawMap(int present, int side) {
     if (gIdleHook) RecordEvent(kEventMapRedraw, 0);
     const GfxPane* pane = MapPane();
     if (!pane) return;
-    PrepareTerrainSets();
+    OpenRedraw();
     GfxFill(pane, 0);
     DrawTileLayer(gTerrain, kEveryHex);
     DrawEdgeOverlays();
@@ -226,6 +297,7 @@ void RedrawMap(int present, int side) {
     DrawMapTexts();
     if (gShowSmoke == 1) DrawTileLayer(gSmoke, kEveryHex);
     DrawCursorHex();
+    gRedraw.open = false;
     if (present) {
         if (gRefreshPaneHook)
             gRefreshPaneHook(0);

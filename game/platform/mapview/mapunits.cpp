@@ -11,12 +11,12 @@
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapview.h"
+#include "platform/mapview/scaledframes.h"
 #include "platform/text.h"
 #include "platform/toolkit/startup.h"
 
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 uint8_t gHideWrecks = 0;
 uint8_t gShowUnitLabels = 1;
@@ -26,10 +26,14 @@ namespace {
 
 constexpr int kSpritesPerArchive = 100;
 
+// The sprites of the map at the current zoom and their facings, scaled and
+// turned once for all the redraws that show them.
+ScaledFrames gMapSprites;
+
 GfxShape IconArchive(int archive) {
     if (archive < 0 || archive >= kIconHandles) return {};
-    if (!AdhLoad(gIconGroup, archive) || !gIconShapes[archive]) return {};
-    return ShapeOfBlock(gIconShapes[archive]);
+    if (!AdhLoad(gIconGroup, archive)) return {};
+    return ShapeOfArchive(AdhArchive(gIconGroup, archive));
 }
 
 // The top-left pixel of view hex (vx, vy) when it lies in the drawing range
@@ -44,16 +48,12 @@ bool ViewHexOrigin(int vx, int vy, int* sx, int* sy) {
 void DrawIconFrame(int archive, int frame, int px, int py, int angle, bool mirrored,
                    bool throughTable) {
     const GfxPane* pane = MapPane();
-    const GfxShape shape = IconArchive(archive);
-    if (!pane || !shape.data || frame < 0 || frame >= GfxShapeFrameCount(shape)) return;
-    const int32_t size = GfxShapeFrameSize(shape, frame);
-    const int w = size >> 16, h = size & 0xFFFF;
-    if (w <= 0 || h <= 0) return;
-    static std::vector<uint8_t> work;
-    if (work.size() < std::size_t(w) * h) work.resize(std::size_t(w) * h);
-    const int sw = int(int64_t(w) * gZoomScale / 65536), sh = int(int64_t(h) * gZoomScale / 65536);
-    GfxDrawFrameScaled(pane, shape, frame, px - sw / 2, py - sh / 2, work.data(), angle,
-                       mirrored ? -gZoomScale : gZoomScale, gZoomScale, throughTable ? 1 : 0);
+    if (!pane) return;
+    const GfxImage* image = gMapSprites.Get(IconArchive(archive), frame, angle,
+                                            mirrored ? -gZoomScale : gZoomScale, gZoomScale);
+    if (!image) return;
+    GfxDrawImage(pane, *image, px - image->boxWidth / 2, py - image->boxHeight / 2,
+                 throughTable ? GfxSelectedTable() : nullptr);
 }
 
 void DrawUnitSpriteAt(int vx, int vy, int sprite, int facing, int k, int n, int dx, int dy,

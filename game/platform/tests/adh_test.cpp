@@ -1,9 +1,13 @@
 #include "platform/adh.h"
 
+#include "common/shapefile.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -108,6 +112,68 @@ TEST_F(Cache, HandlesOutsideTheirGroupOrTheTableLoadNothing) {
     EXPECT_EQ(AdhReserve(1, 0, many, 1), -1);
     EXPECT_EQ(AdhReserve(1, -1, nullptr, 1), -1);
     EXPECT_EQ(AdhInit(5, Alloc, Free, Size, Path, Read), -1); // already started
+}
+
+namespace {
+
+// Files read as sprite archives: handle 0 a sound one, 1 one whose index
+// runs past its end, 2 three bytes; each read is a new block of its size.
+std::map<const void*, int32_t> gReadSizes;
+
+void* ReadArchive(const char* path) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    const std::vector<uint8_t> pixels(6, 7);
+    const auto sound =
+        *zr::BuildShapeArchive({zr::EncodeShapeFrame(pixels.data(), 3, 2)}, {}, error);
+    if (std::strcmp(path, "g0-0") == 0) bytes = sound;
+    if (std::strcmp(path, "g0-1") == 0) {
+        bytes = sound;
+        zr::WriteLe32(bytes.data() + 4, 1000);
+    }
+    if (std::strcmp(path, "g0-2") == 0) bytes = {'1', '.', '1'};
+    void* block = std::malloc(bytes.size());
+    std::memcpy(block, bytes.data(), bytes.size());
+    gReadSizes[block] = int32_t(bytes.size());
+    return block;
+}
+
+int32_t ReadSize(const void* block) {
+    return gReadSizes.at(block);
+}
+
+} // namespace
+
+// The index of a loaded archive is read once, when the file comes in; a
+// damaged archive or other data gets none; a released file loses its index,
+// and the release count tells whoever kept one.
+TEST(CacheArchives, AnArchiveIsIndexedOnceWhenItIsLoaded) {
+    ASSERT_EQ(AdhInit(10, Alloc, Free, Size, Path, ReadArchive, ReadSize), 10);
+    void* slots[3] = {};
+    ASSERT_EQ(AdhReserve(3, -1, slots, 1), 0);
+    EXPECT_EQ(AdhArchive(0, 0), nullptr); // not loaded yet
+    ASSERT_TRUE(AdhLoad(0, 0));
+    const zr::ShapeArchive* archive = AdhArchive(0, 0);
+    ASSERT_NE(archive, nullptr);
+    EXPECT_EQ(archive->FrameCount(), 1);
+    EXPECT_EQ(archive->Bytes().data(), slots[0]);
+    ASSERT_TRUE(AdhLoad(0, 0));
+    EXPECT_EQ(AdhArchive(0, 0), archive);
+    for (int index : {1, 2}) {
+        ASSERT_TRUE(AdhLoad(0, index)); // loaded, but not as an archive
+        EXPECT_EQ(AdhArchive(0, index), nullptr) << index;
+    }
+    EXPECT_EQ(AdhArchive(0, 3), nullptr);  // not registered
+    EXPECT_EQ(AdhArchive(0, 99), nullptr); // beyond the table
+    const uint32_t releases = AdhReleases();
+    ASSERT_TRUE(AdhEvictOldest(-1));
+    EXPECT_EQ(slots[0], nullptr);
+    EXPECT_EQ(AdhArchive(0, 0), nullptr);
+    EXPECT_NE(AdhReleases(), releases);
+    AdhShutdown();
+    for (void* p : slots)
+        std::free(p);
+    gReadSizes.clear();
 }
 
 TEST(CacheGroups, GraphicsPathsFollowGroupAndIndex) {

@@ -121,6 +121,69 @@ TEST(Gfx, ArchiveFramesDrawPlainTranslatedScaledAndCaptureBack) {
     EXPECT_EQ(header.bottom, 3);
 }
 
+// A frame drawn over the edges of a pane that itself runs over the edges of
+// its window lands exactly where the frame's canvas, the pane and the window
+// overlap; rows that run past a canvas said to be smaller are cut there.
+TEST(Gfx, FramesAreClippedToThePaneAndTheWindow) {
+    const std::vector<uint8_t> opaque(8 * 6, 40);
+    const auto bytes = Archive({opaque, opaque}, 8, 6);
+    auto shrunk = bytes;
+    uint8_t* second = shrunk.data() + zr::ReadLe32(shrunk.data() + 16);
+    second[0] = 2; // height - 1: a canvas of 5 x 3
+    second[2] = 4; // width - 1
+    const GfxShape shape{shrunk.data(), shrunk.size()};
+    uint8_t table[256];
+    for (int i = 0; i < 256; ++i)
+        table[i] = uint8_t(i + 1);
+    GfxSelectTable(table);
+    Surface s;
+    const GfxPane panes[] = {{s.window, -5, -4, 12, 9}, {s.window, 30, 22, 45, 35}};
+    for (const GfxPane& pane : panes)
+        for (auto [x, y] : {std::pair{-6, -5}, {-2, 3}, {10, 7}, {14, 11}, {3, -3}, {-20, 0}})
+            for (int frame : {0, 1})
+                for (bool translated : {false, true}) {
+                    std::fill(s.window->pixels.begin(), s.window->pixels.end(), 0);
+                    if (translated)
+                        GfxDrawFrameTranslated(&pane, shape, frame, x, y);
+                    else
+                        GfxDrawFrame(&pane, shape, frame, x, y);
+                    for (int wy = 0; wy < 30; ++wy)
+                        for (int wx = 0; wx < 40; ++wx) {
+                            const int fx = wx - pane.x0 - x, fy = wy - pane.y0 - y;
+                            const bool inPane =
+                                wx >= pane.x0 && wx <= pane.x1 && wy >= pane.y0 && wy <= pane.y1;
+                            const bool inFrame =
+                                fx >= 0 && fx < (frame ? 5 : 8) && fy >= 0 && fy < (frame ? 3 : 6);
+                            ASSERT_EQ(s.At(wx, wy), inPane && inFrame ? (translated ? 41 : 40) : 0)
+                                << pane.x0 << " " << x << "," << y << " at " << wx << "," << wy;
+                        }
+                }
+    GfxSelectTable(nullptr);
+}
+
+// A turned frame keeps all of itself: its picture has a transparent border
+// however it is turned, scaled or mirrored.
+TEST(Gfx, TurnedFramesLoseNoPixelAtTheirBounds) {
+    const std::vector<uint8_t> opaque(12 * 7, 40);
+    const auto bytes = Archive({opaque}, 12, 7);
+    const GfxShape shape{bytes.data(), bytes.size()};
+    for (int32_t scale : {65536, 98304, -30000})
+        for (int32_t angle = -3599; angle <= 7200; angle += 37) { // never unturned
+            GfxImage image;
+            ASSERT_TRUE(GfxScaleFrame(shape, 0, angle, scale, 65536, image));
+            int opaquePixels = 0, onBorder = 0;
+            for (int y = 0; y < image.height; ++y)
+                for (int x = 0; x < image.width; ++x) {
+                    if (image.pixels[std::size_t(y * image.width + x)] == 255) continue;
+                    ++opaquePixels;
+                    if (x == 0 || y == 0 || x == image.width - 1 || y == image.height - 1)
+                        ++onBorder;
+                }
+            EXPECT_GT(opaquePixels, 0) << angle;
+            EXPECT_EQ(onBorder, 0) << "angle " << angle << " scale " << scale;
+        }
+}
+
 TEST(Gfx, IlbmPicturesRoundTripWithTheirPalette) {
     std::vector<uint8_t> pixels(21 * 3);
     for (std::size_t i = 0; i < pixels.size(); ++i)

@@ -57,6 +57,11 @@ void* ReadWhole(const char* path) {
     return ReadFileWhole(path);
 }
 
+// The size of a file ReadWhole read: its pool block's data.
+int32_t ReadWholeSize(const void* block) {
+    return int32_t(ShapeOfBlock(block).size);
+}
+
 // A font read whole and checked; a file that is not a font counts as missing.
 void* LoadFont(const char* path) {
     void* block = ReadFileWhole(path);
@@ -253,7 +258,8 @@ void LoadStartupResources() {
     gRecorderMemoryOk = PoolSize() >= kRecorderPoolMinimum ? 1 : 0;
     if (!gRecorderMemoryOk) std::printf("INSUFFICIENT memory to use recorder (<%d)\n", 7500000);
     // 3. The resource cache.
-    if (AdhInit(4550, PoolAlloc, PoolFree, GameFileSize, GraphicsGroupPath, ReadWhole) < 1)
+    if (AdhInit(4550, PoolAlloc, PoolFree, GameFileSize, GraphicsGroupPath, ReadWhole,
+                ReadWholeSize) < 1)
         FatalExit(1, "ADH unable to init\n");
     ReserveGraphicsGroups();
     PoolSetOutOfMemoryHook(EvictForPool);

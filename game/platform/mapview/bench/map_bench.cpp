@@ -33,19 +33,21 @@ void BM_LineOfSightAllPairs(benchmark::State& state) {
 }
 BENCHMARK(BM_LineOfSightAllPairs)->Unit(benchmark::kMillisecond);
 
-// A full redraw of the fixture map at a zoom level, its terrain sets
-// resident in the cache.
+// A full redraw of the view at a zoom level over a 160 x 200 map (the
+// fixture map repeated, its units in view), the terrain sets resident in
+// the cache.
 void BM_RedrawMap(benchmark::State& state) {
     zrtest::TempDir dir;
     zrtest::CopyFixtureInstallation(dir.path());
     zrtest::StartFixtureScreen(dir.path());
+    zrtest::RepeatFixtureMap(160, 200);
     SetZoom(int(state.range(0)));
     CentreMapOn(13, 13, 0, 0); // builds and loads the zoom level's sets once
     for (auto _ : state)
         RedrawMap(0, 0);
     zrtest::StopFixtureScreen();
 }
-BENCHMARK(BM_RedrawMap)->Arg(0)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawMap)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -230,6 +230,20 @@ void BuildFixtureMap() {
     BuildHexEdges();
 }
 
+void RepeatFixtureMap(int width, int height) {
+    gMaxX = width;
+    gMaxY = height;
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y) {
+            const int to = Index(x, y), from = Index(x % kFixtureWidth, y % kFixtureHeight);
+            if (to == from) continue; // the original itself
+            for (int16_t* layer : {gTerId, gTerrain, gRiver, gRoad, gPaved, gField, gSmoke})
+                layer[to] = layer[from];
+            gBlock[to] = gBlock[from];
+        }
+    BuildHexEdges();
+}
+
 void PlaceFixtureUnits() {
     const int blueHull = FixtureSprite(1), blueTurret = FixtureSprite(2);
     const int redHull = FixtureSprite(3), redTurret = FixtureSprite(4);

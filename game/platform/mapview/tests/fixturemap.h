@@ -21,6 +21,9 @@ int TerrainTile(int type, int variant);
 // railway, a stream, woods, fields, an orchard, marsh and a village on a
 // three-level hill; edges built. Needs the battle state cleared first.
 void BuildFixtureMap();
+// The fixture map repeated over a map of the given size (at most the
+// largest map), its edges built again; call after BuildFixtureMap.
+void RepeatFixtureMap(int width, int height);
 // Units of both sides on the fixture map, one enemy hidden and one
 // helicopter aloft. Call after ResetMapView (which takes every object off).
 void PlaceFixtureUnits();

@@ -1,17 +1,23 @@
 #include "common/pngfile.h"
+#include "common/safefile.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
+#include "data/unitrecord.h"
 #include "install/artcanvas.h"
+#include "platform/adh.h"
+#include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
+#include "platform/gamefolder.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapunits.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/tests/fixturemap.h"
 #include "platform/mapview/tests/golden.h"
+#include "platform/mempool.h"
 #include "platform/text.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/waits.h"
@@ -110,6 +116,67 @@ TEST_F(MapDrawing, WithDisplayDelaysOffTheMapKeepsItsPicture) {
     EXPECT_NE(PixelsOtherThan(0, cx, cy, 6), 0);
     RedrawMap(0, 0);
     EXPECT_EQ(PixelsOtherThan(0, cx, cy, 6), 0);
+}
+
+// When there is no room for the units' icon archive halfway through a
+// redraw, the terrain set released to make room is loaded again for the
+// passes that still draw from it: the picture is the one drawn with room to
+// spare.
+TEST_F(MapDrawing, ASetReleasedDuringARedrawIsLoadedAgain) {
+    SetZoom(4);
+    CentreMapOn(18, 14, 0, 0);
+    // Trees from set 0, the set looked up first (and so released first),
+    // drawn after the units' shadows.
+    gField[18 * kMapMaxY + 14] = 0;
+    RedrawMap(0, 0);
+    const auto roomy = MapPicture().pixels;
+    auto releaseAll = [] {
+        while (AdhEvictOldest(-1)) {
+        }
+    };
+    // What the terrain sets take, drawn without units.
+    releaseAll();
+    const int32_t empty = PoolFreeTotal();
+    const int16_t units = gUnitCount;
+    gUnitCount = 0;
+    RedrawMap(0, 0);
+    const int32_t sets = empty - PoolFreeTotal();
+    gUnitCount = units;
+    releaseAll();
+    // Room for every set, and one byte too little for the icon archive.
+    const int32_t icons = GameFileSize("Game Data\\Graphics\\icon0299.shp") + kPoolBlockOverhead;
+    void* filler = PoolAlloc(uint32_t(empty - sets - icons + 1 - kPoolBlockOverhead));
+    ASSERT_NE(filler, nullptr);
+    const uint32_t releases = AdhReleases();
+    RedrawMap(0, 0);
+    EXPECT_NE(AdhReleases(), releases); // the icon archive did need room
+    EXPECT_EQ(MapPicture().pixels, roomy);
+    PoolFree(filler);
+}
+
+// A unit's turned picture is made again once its icon archive was released
+// and read anew, here with the blue and the red hull changed round.
+TEST_F(MapDrawing, UnitPicturesFollowTheirArchiveWhenItIsReadAgain) {
+    SetZoom(4);
+    gViewOriginX = gViewOriginY = 0;
+    auto draw = [](int frame) {
+        GfxFill(gPaneTable[0], 3);
+        DrawUnitSprite(4, 4, zrtest::FixtureSprite(frame), 30, 0, 1);
+        return MapPicture().pixels;
+    };
+    const auto blue = draw(1), red = draw(3);
+    ASSERT_NE(blue, red);
+    const fs::path file = GamePath("Game Data\\Graphics\\icon0299.shp");
+    const auto original = zr::ReadFileBytes(file, 1 << 20);
+    ASSERT_TRUE(original);
+    auto swapped = *original;
+    std::swap_ranges(swapped.begin() + 8 + 8 * 1, swapped.begin() + 8 + 8 * 2,
+                     swapped.begin() + 8 + 8 * 3);
+    while (AdhEvictOldest(-1)) {
+    }
+    ASSERT_TRUE(zr::WriteFileAtomic(file, swapped));
+    EXPECT_EQ(draw(1), red);
+    ASSERT_TRUE(zr::WriteFileAtomic(file, *original));
 }
 
 // Black pixels (the gun) of a turret drawn alone at a facing, counted in
