@@ -10,6 +10,7 @@
 #include "data/maprecords.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
+#include "data/screens/saveloadscreens.h"
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
 
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -232,4 +234,35 @@ TEST(ScriptedRunner, TheSelectorCyclesTheThreeLists) {
     EXPECT_LT(pbem, pressTournaments);
     EXPECT_LT(deletePbem, pressTournaments);
     EXPECT_NE(r.log.find("Tournament-0 (empty)", tournaments), std::string::npos);
+}
+
+// A click on the main menu's list belongs to the row whose band (10 pixels
+// from the row's slot number down) holds it: the top, middle and bottom pixel
+// of each row choose that row, as START's refused load of the empty slot
+// shows.
+TEST(ScriptedRunner, AClickChoosesTheListRowUnderIt) {
+    const int offsets[] = {0, kMenuListRowSpacing / 2, kMenuListRowSpacing - 1};
+    std::string script = "press SAVED GAMES\n";
+    std::string expected;
+    for (int row = 0; row < kSlotRows; ++row) {
+        for (int offset : offsets) {
+            const int y = kMenuListTop + kMenuListRowSpacing * row + offset;
+            script += "click 200 " + std::to_string(y) + "\npress START\nkey Esc\n";
+            expected +=
+                "load-error saved-game " + std::to_string(row) + " (y " + std::to_string(y) + ")\n";
+        }
+    }
+    zrtest::TempDir dir;
+    RunResult r = RunScripted(dir, script + "press EXIT\n");
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    // The slot each click chose, with the clicked line beside it.
+    std::string chosen;
+    std::istringstream log(r.log);
+    std::string line, clickedY;
+    while (std::getline(log, line)) {
+        if (line.rfind("input click 200 ", 0) == 0) clickedY = line.substr(16);
+        if (line.rfind("load-error saved-game ", 0) == 0)
+            chosen += line.substr(0, line.find(':')) + " (y " + clickedY + ")\n";
+    }
+    EXPECT_EQ(chosen, expected);
 }

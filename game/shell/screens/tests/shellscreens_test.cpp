@@ -221,6 +221,34 @@ TEST_F(ShellScreens, ARefusedLoadKeepsItsMessageAndLogsWhy) {
     EXPECT_EQ(shown, 2u) << log;
 }
 
+// A click on a save or load list belongs to the row whose band (14 pixels
+// from the row's slot number down) holds it: the top, middle and bottom pixel
+// of each row of the map list choose that row's slot.
+TEST_F(ShellScreens, AClickChoosesTheSlotRowUnderIt) {
+    const int offsets[] = {0, kSlotListRowSpacing / 2, kSlotListRowSpacing - 1};
+    std::string script, expected;
+    for (int row = 0; row < kSlotRows; ++row) {
+        for (int offset : offsets) {
+            const int y = kSlotListTop + kSlotListRowSpacing * row + offset;
+            script += "click 345 " + std::to_string(y) + "\n";
+            expected +=
+                "load-error map " + std::to_string(row) + " (y " + std::to_string(y) + ")\n";
+        }
+    }
+    Start(script);
+    std::string chosen;
+    for (std::size_t i = 0; i < std::size(offsets) * kSlotRows; ++i)
+        EXPECT_EQ(LoadMapScreen(), 0);
+    std::istringstream log(Log());
+    std::string line, clickedY;
+    while (std::getline(log, line)) {
+        if (line.rfind("input click 345 ", 0) == 0) clickedY = line.substr(16);
+        if (line.rfind("load-error map ", 0) == 0)
+            chosen += line.substr(0, line.find(':')) + " (y " + clickedY + ")\n";
+    }
+    EXPECT_EQ(chosen, expected);
+}
+
 TEST(ListPhotoSets, TheLastSetsAreThreeConsecutiveNumbers) {
     int32_t p[3];
     ListPhotoSet(0, p);
