@@ -266,3 +266,55 @@ TEST(ScriptedRunner, AClickChoosesTheListRowUnderIt) {
     }
     EXPECT_EQ(chosen, expected);
 }
+
+namespace {
+
+// The text of the lines a pane showed after an input line of the log, up to
+// the next input, joined as the player reads them.
+std::string PaneTextAfter(const std::string& log, const std::string& input, int pane) {
+    const std::string prefix = "text " + std::to_string(pane) + " ";
+    std::istringstream in(log);
+    std::string line, text;
+    bool after = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("input ", 0) == 0) {
+            if (after) break;
+            after = line == "input " + input;
+        } else if (after && line.rfind(prefix, 0) == 0) {
+            // "text PANE X Y TEXT": the text after the position.
+            const auto x = line.find(' ', prefix.size());
+            const auto y = line.find(' ', x + 1);
+            text += line.substr(y + 1);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+// The main menu's notices for what this version does not have yet are whole
+// sentences, and the PBEM help sends the player to the PBEM game list.
+TEST(ScriptedRunner, NoticesAndHelpReadAsTheyShould) {
+    struct Case {
+        const char* input;
+        int pane;
+        const char* text;
+    } cases[] = {
+        {"press LONG CAMPAIGN", 10, "The long campaign is not available yet."},
+        {"press GENERATE", 10, "A generated campaign is not available yet."},
+        {"press PBEM CAMPAIGN", 10, "A PBEM campaign is not available yet."},
+        {"press BATTLE", 10, "The battle set-up screen is not available yet."},
+        {"press PBEM HELP", 6,
+         "On the main menu press SAVED GAMES and then PBEM GAMES: the list now reads PBEM GAME "
+         "LIST"},
+    };
+    zrtest::TempDir dir;
+    RunResult r = RunScripted(dir, "press CAMPAIGNS\npress LONG CAMPAIGN\nkey Esc\n"
+                                   "press GENERATE\nkey Esc\npress PBEM CAMPAIGN\nkey Esc\n"
+                                   "press CANCEL\npress BATTLE\nkey Esc\n"
+                                   "press HELP\npress PBEM HELP\npress EXIT\npress EXIT\n");
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    for (const Case& c : cases)
+        EXPECT_NE(PaneTextAfter(r.log, c.input, c.pane).find(c.text), std::string::npos)
+            << c.input << ": " << PaneTextAfter(r.log, c.input, c.pane);
+}
