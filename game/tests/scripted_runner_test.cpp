@@ -100,26 +100,84 @@ TEST(ScriptedRunner, ButtonsArePressedByCaptionAndExitEndsTheRun) {
     EXPECT_LT(game, closing);
 }
 
+namespace {
+
+// The last line of a log.
+std::string LastLine(const std::string& log) {
+    std::string text = log;
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    const auto at = text.rfind('\n');
+    return at == std::string::npos ? text : text.substr(at + 1);
+}
+
+} // namespace
+
 TEST(ScriptedRunner, EndingsAndTheirExitCodes) {
     struct Case {
         const char* script;
         int exitCode;
         const char* message; // in standard error
+        const char* end;     // the start of the log's last line
     } cases[] = {
-        {"quit\n", 0, ""},
-        {"wait 2000\nkey Enter\nquit\n", 0, ""},
+        {"quit\n", 0, "", "end 0 the window was closed"},
+        {"wait 2000\nkey Enter\nquit\n", 0, "", "end 0 the window was closed"},
+        {"press EXIT\n", 0, "", "end 0 the game ended"},
         {"", 124,
-         "the script ran out while the game waits for input; last buttons: #200 \"SAVED GAMES\""},
-        {"press Nothing There\n", 123, "no such button on screen"},
-        {"jump 3\n", 123, "script line 1 (jump 3): unknown command"},
-        {"key NoSuchKey\n", 123, "unknown key"},
-        {"wait soon\n", 123, "expected a number"},
+         "the script ran out while the game waits for input; last buttons: #200 \"SAVED GAMES\"",
+         "end 124 the script ran out while the game waits for input; last buttons: #200"},
+        {"press Nothing There\n", 123, "no such button on screen",
+         "end 123 script line 1 (press Nothing There): no such button on screen"},
+        {"jump 3\n", 123, "script line 1 (jump 3): unknown command",
+         "end 123 script line 1 (jump 3): unknown command"},
+        {"key NoSuchKey\n", 123, "unknown key", "end 123 script line 1 (key NoSuchKey)"},
+        {"wait soon\n", 123, "expected a number", "end 123 script line 1 (wait soon)"},
     };
     for (const Case& c : cases) {
         zrtest::TempDir dir;
         RunResult r = RunScripted(dir, c.script, "--idle-limit 5000");
         EXPECT_EQ(r.exitCode, c.exitCode) << c.script << r.errors;
         EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.script << r.errors;
+        EXPECT_EQ(LastLine(r.log).rfind(c.end, 0), 0u) << c.script << LastLine(r.log);
+    }
+}
+
+// A start-up failure ends with its exit code and an "end" line; its message
+// box is logged. A folder without "game data" says where the game runs.
+TEST(ScriptedRunner, StartUpFailuresLogTheirBoxAndTheirEnd) {
+    struct Case {
+        const char* what;
+        const char* removed; // from a copy of the installation; null: an empty folder
+        int exitCode;
+        const char* msgbox; // the start of the logged box, "" none
+        const char* end;
+    } cases[] = {
+        {"an empty folder", nullptr, 3,
+         "msgbox Not an installation folder: WinZrTevor runs in its installation folder, the "
+         "folder that holds \"game data\"",
+         "end 3 Font not loaded: game data/fonts/font1.dat"},
+        {"no palette", "game data/pictures/interface/palette.lbm", 5,
+         "msgbox Fatal Error: palette.lbm not loaded| -> OK", "end 5 palette.lbm not loaded"},
+        {"no pointer shapes", "game data/graphics/mouse.shp", 4, "",
+         "end 4 Shape file not loaded: mouse.shp"},
+    };
+    for (const Case& c : cases) {
+        zrtest::TempDir dir;
+        InstallationCopy install;
+        zrtest::TempDir empty;
+        if (c.removed) std::filesystem::remove(install.folder.path() / c.removed);
+        const std::filesystem::path folder = c.removed ? install.folder.path() : empty.path();
+        RunResult r = RunScripted(dir, "press EXIT\n", "", folder);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.what << r.errors;
+        EXPECT_EQ(LastLine(r.log), c.end) << c.what << "\n" << r.log;
+        const bool boxed = r.log.find("\nmsgbox ") != std::string::npos;
+        EXPECT_EQ(boxed, c.msgbox[0] != 0) << c.what << "\n" << r.log;
+        if (c.msgbox[0]) EXPECT_NE(r.log.find(c.msgbox), std::string::npos) << c.what << r.log;
+        // The folder outside an installation is named.
+        if (!c.removed)
+            EXPECT_NE(r.log.find("This folder, " + folder.string() + ", holds no \"game data\"."),
+                      std::string::npos)
+                << r.log;
     }
 }
 

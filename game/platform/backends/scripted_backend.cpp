@@ -122,10 +122,8 @@ class ScriptedBackend final : public PlatformBackend {
             answers_.pop_front();
         }
         static const char* names[] = {"OK", "Cancel", "Yes", "No"};
-        std::string flat(text);
-        for (char& c : flat)
-            if (c == '\n') c = '|';
-        Log("msgbox " + std::string(caption) + ": " + flat + " -> " + names[static_cast<int>(r)]);
+        Log("msgbox " + std::string(caption) + ": " + OneLine(text) + " -> " +
+            names[static_cast<int>(r)]);
         return r;
     }
 
@@ -179,6 +177,10 @@ class ScriptedBackend final : public PlatformBackend {
     }
     void LogWait(uint32_t ms) override { Log("wait " + std::to_string(ms)); }
     void LogLine(std::string_view line) override { Log(std::string(line)); }
+    // "end CODE REASON", line breaks of the reason shown as |.
+    void LogEnd(int code, std::string_view reason) override {
+        Log("end " + std::to_string(code) + " " + OneLine(reason));
+    }
 
   private:
     // The playing time of a WAV file from its header; other files count as
@@ -229,9 +231,17 @@ class ScriptedBackend final : public PlatformBackend {
         }
     }
 
+    // A text on one log line: its line breaks shown as |.
+    static std::string OneLine(std::string_view text) {
+        std::string flat(text);
+        for (char& c : flat)
+            if (c == '\n') c = '|';
+        return flat;
+    }
+
     [[noreturn]] void Fail(const std::string& why, int code = kExitScriptError) {
         std::fprintf(stderr, "WinZrTevorScripted: %s\n", why.c_str());
-        Log("end " + std::to_string(code) + " " + why);
+        LogEnd(code, why);
         std::fflush(nullptr);
         std::_Exit(code);
     }
