@@ -2,6 +2,7 @@
 // script or a user would.
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
+#include "common/testsupport/rowclicks.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
@@ -299,30 +300,13 @@ TEST(ScriptedRunner, TheSelectorCyclesTheThreeLists) {
 // of each row choose that row, as START's refused load of the empty slot
 // shows.
 TEST(ScriptedRunner, AClickChoosesTheListRowUnderIt) {
-    const int offsets[] = {0, kMenuListRowSpacing / 2, kMenuListRowSpacing - 1};
-    std::string script = "press SAVED GAMES\n";
-    std::string expected;
-    for (int row = 0; row < kSlotRows; ++row) {
-        for (int offset : offsets) {
-            const int y = kMenuListTop + kMenuListRowSpacing * row + offset;
-            script += "click 200 " + std::to_string(y) + "\npress START\nkey Esc\n";
-            expected +=
-                "load-error saved-game " + std::to_string(row) + " (y " + std::to_string(y) + ")\n";
-        }
-    }
+    const zrtest::RowClicks clicks =
+        zrtest::ClickEveryRow(200, kMenuListTop, kMenuListRowSpacing, kSlotRows,
+                              "press START\nkey Esc\n", "load-error saved-game ");
     zrtest::TempDir dir;
-    RunResult r = RunScripted(dir, script + "press EXIT\n");
+    RunResult r = RunScripted(dir, "press SAVED GAMES\n" + clicks.script + "press EXIT\n");
     EXPECT_EQ(r.exitCode, 0) << r.errors;
-    // The slot each click chose, with the clicked line beside it.
-    std::string chosen;
-    std::istringstream log(r.log);
-    std::string line, clickedY;
-    while (std::getline(log, line)) {
-        if (line.rfind("input click 200 ", 0) == 0) clickedY = line.substr(16);
-        if (line.rfind("load-error saved-game ", 0) == 0)
-            chosen += line.substr(0, line.find(':')) + " (y " + clickedY + ")\n";
-    }
-    EXPECT_EQ(chosen, expected);
+    EXPECT_EQ(zrtest::ChosenRows(r.log, "load-error saved-game "), clicks.expected);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // installation: the help screen's pages, the main menu's slot list, the Set
 // Date steps and the mission panel's insignia.
 #include "common/savecontainer.h"
+#include "common/testsupport/rowclicks.h"
 #include "data/battleoptions.h"
 #include "data/commentfile.h"
 #include "data/scenario.h"
@@ -225,28 +226,12 @@ TEST_F(ShellScreens, ARefusedLoadKeepsItsMessageAndLogsWhy) {
 // from the row's slot number down) holds it: the top, middle and bottom pixel
 // of each row of the map list choose that row's slot.
 TEST_F(ShellScreens, AClickChoosesTheSlotRowUnderIt) {
-    const int offsets[] = {0, kSlotListRowSpacing / 2, kSlotListRowSpacing - 1};
-    std::string script, expected;
-    for (int row = 0; row < kSlotRows; ++row) {
-        for (int offset : offsets) {
-            const int y = kSlotListTop + kSlotListRowSpacing * row + offset;
-            script += "click 345 " + std::to_string(y) + "\n";
-            expected +=
-                "load-error map " + std::to_string(row) + " (y " + std::to_string(y) + ")\n";
-        }
-    }
-    Start(script);
-    std::string chosen;
-    for (std::size_t i = 0; i < std::size(offsets) * kSlotRows; ++i)
+    const zrtest::RowClicks clicks = zrtest::ClickEveryRow(345, kSlotListTop, kSlotListRowSpacing,
+                                                           kSlotRows, "", "load-error map ");
+    Start(clicks.script);
+    for (int i = 0; i < 3 * kSlotRows; ++i)
         EXPECT_EQ(LoadMapScreen(), 0);
-    std::istringstream log(Log());
-    std::string line, clickedY;
-    while (std::getline(log, line)) {
-        if (line.rfind("input click 345 ", 0) == 0) clickedY = line.substr(16);
-        if (line.rfind("load-error map ", 0) == 0)
-            chosen += line.substr(0, line.find(':')) + " (y " + clickedY + ")\n";
-    }
-    EXPECT_EQ(chosen, expected);
+    EXPECT_EQ(zrtest::ChosenRows(Log(), "load-error map "), clicks.expected);
 }
 
 TEST(ListPhotoSets, TheLastSetsAreThreeConsecutiveNumbers) {
