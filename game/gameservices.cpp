@@ -7,6 +7,7 @@
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/waits.h"
 #include "shell/core/initgame.h"
+#include "shell/core/nations.h"
 #include "shell/screens/mainmenu.h"
 
 void InstallGameServices() {
@@ -16,5 +17,6 @@ void InstallGameServices() {
     InstallRecorder(TurnRecorderService());
     StateServices state;
     state.notice = ShowNoticeAndWaitForKey;
+    state.nationName = NationNameOfCode;
     InstallStateServices(state);
 }

@@ -3,5 +3,5 @@
 #pragma once
 
 // Installs game initialisation and the main menu into the program entry, the
-// turn recorder, and the notices of the game files.
+// turn recorder, and the notices and nation names of the game files.
 void InstallGameServices();

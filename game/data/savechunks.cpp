@@ -430,10 +430,24 @@ GameFileLoadError ReadTables(int kind, int slot, int battle, const SaveChunkList
     RestoreRecordings(staged, fresh);
     ClampLoadedLinks();
 
-    // A saved or PBEM game of two human players brings its battle slots along.
-    const bool gameOfHumans = (kind == kSaveKindSavedGame || kind == kSaveKindPbemGame) &&
-                              gEmail.sideIsComputer[0] == 0 && gEmail.sideIsComputer[1] == 0;
-    MergeLoadedPreferences(ownPref, gameOfHumans);
+    // The player's own preferences after the load, by kind: a saved or PBEM
+    // game of two human players keeps its battle slots and gives the rest
+    // back; one against the computer, a scenario and a whole campaign battle
+    // give them back whole; a map, a campaign battle's map and a tournament
+    // scenario keep what the file brought.
+    switch (kind) {
+    case kSaveKindSavedGame:
+    case kSaveKindPbemGame:
+        MergeLoadedPreferences(ownPref,
+                               gEmail.sideIsComputer[0] == 0 && gEmail.sideIsComputer[1] == 0);
+        break;
+    case kSaveKindScenario:
+    case kSaveKindCampaignBattle:
+        MergeLoadedPreferences(ownPref, false);
+        break;
+    default:
+        break;
+    }
     return GameFileLoadError::None;
 }
 

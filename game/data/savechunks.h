@@ -58,14 +58,17 @@ GameFileLoadError LoadErrorOf(GameFileReadError e);
 // scrambled before they reach the disk. 1 on success, 0 on failure; a save
 // that the PBEM passwords forbid is refused with a notice (ShowNotice).
 int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list);
-// Reads the file into the tables of the listed chunks and merges the
-// preferences; `ReadGameFile` (data/rules/gameload.h) adds what each kind
-// restores after that. The file is checked whole before any table changes:
-// on failure (missing file, unknown header, short or damaged chunk, chunk id
-// without a row, a table or map size out of range, a recording while the
-// recorder is off, a scenario with passwords) every table is left as it was
-// and the result is 0. A scrambled file is unscrambled in memory only.
-// `why`, when given, receives the reason (None on success).
+// Reads the file into the tables of the listed chunks and puts the player's
+// own preferences back as the kind asks (saved and PBEM games of two human
+// players keep their battle slots; scenarios, whole campaign battles and
+// games against the computer give them back whole; maps, campaign maps and
+// tournament scenarios keep the file's); `ReadGameFile` (data/rules/gameload.h)
+// adds what each kind restores after that. The file is checked whole before
+// any table changes: on failure (missing file, unknown header, short or
+// damaged chunk, chunk id without a row, a table or map size out of range, a
+// recording while the recorder is off, a scenario with passwords) every table
+// is left as it was and the result is 0. A scrambled file is unscrambled in
+// memory only. `why`, when given, receives the reason (None on success).
 int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list,
                        GameFileLoadError* why = nullptr);
 

@@ -115,6 +115,10 @@ class PlatformBackend {
     // A line of its own, such as why a game file was refused: the scripted
     // back end writes it to its log as it is, the playing one to stderr.
     virtual void LogLine(std::string_view line) { (void)line; }
+    // The run ends with this exit code, for this reason: the scripted back
+    // end writes its last log line, a playing one nothing (the reason of a
+    // failure has gone to stderr).
+    virtual void LogEnd(int code, std::string_view reason) { (void)code, (void)reason; }
 };
 
 // The longest an idle screen's pause of `ms` sleeps at `now`: to the window

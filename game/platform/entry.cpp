@@ -15,6 +15,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 uintptr_t gMainWindow = 0;
 uint8_t gComReady = 0;
@@ -43,6 +46,30 @@ void PlayIntro() {
     PlayCutscene(name);
 }
 
+// Tells the back end how the run ends (the scripted runner's last log line):
+// the reason without the line breaks around it.
+void LogEnding(int code, std::string_view reason) {
+    if (!zr::HasBackend()) return;
+    while (!reason.empty() && reason.front() == '\n')
+        reason.remove_prefix(1);
+    while (!reason.empty() && reason.back() == '\n')
+        reason.remove_suffix(1);
+    zr::Backend().LogEnd(code, reason);
+}
+
+// The installation folder holds the game's data; a game started anywhere
+// else says where it has to run, in a message box (on stderr where none can
+// be shown).
+void ExplainMissingInstallation() {
+    std::error_code ec;
+    if (std::filesystem::is_directory(GamePath("game data"), ec)) return;
+    const std::string text =
+        std::string("WinZrTevor runs in its installation folder, the folder that holds \"game "
+                    "data\" (the build makes one in build/game).\nThis folder, ") +
+        gGameFolder + ", holds no \"game data\".\n";
+    ShowErrorBox("Not an installation folder", text.c_str());
+}
+
 } // namespace
 
 void ShutdownSalOnce() {
@@ -54,6 +81,7 @@ void ShutdownSalOnce() {
 
 void SalExitCallback() {
     if (gSalClosed == 0) ShutdownSalOnce();
+    LogEnding(0, "the window was closed");
     std::exit(0);
 }
 
@@ -98,7 +126,9 @@ void SalApplySetting() {
 
 void FatalExit(int code, const char* message) {
     std::fputs(message, stderr);
+    ExplainMissingInstallation();
     std::fflush(stderr);
+    LogEnding(code, message);
     std::exit(code);
 }
 
@@ -113,7 +143,7 @@ void RunUntilEscape() {
     gLastKey = 0;
 }
 
-void RunGame() {
+const char* RunGame() {
     SalSetOption(3, 0);
     if (gFullScreen == 1) {
         SetDisplayMode(1);
@@ -128,7 +158,7 @@ void RunGame() {
             if (answer == zr::MessageBoxResult::Cancel) {
                 StopTimers();
                 ReleaseScreenResources();
-                return;
+                return "the player cancelled at the task bar warning";
             }
         }
         SetDisplayMode(0);
@@ -150,6 +180,7 @@ void RunGame() {
     }
     StopTimers();
     ReleaseScreenResources();
+    return "the game ended";
 }
 
 int WinMain() {
@@ -165,17 +196,22 @@ int WinMain() {
     gRequestedHeight = h;
     ComputeScreenLayout();
     CreateScreenBuffers();
-    if (SalStart(kWindowTitle, SalExitCallback) == 0) return 0;
+    if (SalStart(kWindowTitle, SalExitCallback) == 0) {
+        LogEnding(0, "the system layer did not start");
+        return 0;
+    }
     gMainWindow = SalCreateMainWindow(kWindowTitle, gScreenWidth, gScreenHeight);
     if (gMainWindow == 0) {
         ShutdownSalOnce();
+        LogEnding(0, "the main window did not open");
         return 0;
     }
     if (gShowIntro == 1) PlayIntro();
     SalInstallWindowProc(MainWindowProc);
     InitSoundChannels();
-    RunGame();
+    const char* ending = RunGame();
     ShutdownPlatform();
+    LogEnding(0, ending);
     return 0;
 }
 

@@ -19,8 +19,11 @@ struct GameHooks {
 extern GameHooks gGameHooks;
 
 // The process entry after a back end was chosen; returns the exit code.
+// Every ending tells the back end its code and reason (the scripted runner's
+// "end" line), the process-ending ones too.
 int WinMain();
-void RunGame();
+// Runs the game in the open window; returns why it ended.
+const char* RunGame();
 
 void ShutdownPlatform();
 void ShutdownSalOnce();
@@ -32,7 +35,9 @@ int IsTaskbarAutoHide();
 void ShowErrorBox(const char* caption, const char* text);
 void SetMouseCursor(int kind);
 void SalApplySetting();
-// Ends the process at start-up with a message and an exit code.
+// Ends the process at start-up with a message and an exit code. Started
+// outside an installation (no "game data" folder), the game also says in a
+// message box that it runs in the folder that holds it.
 [[noreturn]] void FatalExit(int code, const char* message);
 
 // Serves the window, presenting the back buffer, until Esc is typed.

@@ -2,6 +2,7 @@
 // script or a user would.
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
+#include "common/testsupport/rowclicks.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
@@ -10,6 +11,7 @@
 #include "data/maprecords.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
+#include "data/screens/saveloadscreens.h"
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
 
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -98,26 +101,84 @@ TEST(ScriptedRunner, ButtonsArePressedByCaptionAndExitEndsTheRun) {
     EXPECT_LT(game, closing);
 }
 
+namespace {
+
+// The last line of a log.
+std::string LastLine(const std::string& log) {
+    std::string text = log;
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    const auto at = text.rfind('\n');
+    return at == std::string::npos ? text : text.substr(at + 1);
+}
+
+} // namespace
+
 TEST(ScriptedRunner, EndingsAndTheirExitCodes) {
     struct Case {
         const char* script;
         int exitCode;
         const char* message; // in standard error
+        const char* end;     // the start of the log's last line
     } cases[] = {
-        {"quit\n", 0, ""},
-        {"wait 2000\nkey Enter\nquit\n", 0, ""},
+        {"quit\n", 0, "", "end 0 the window was closed"},
+        {"wait 2000\nkey Enter\nquit\n", 0, "", "end 0 the window was closed"},
+        {"press EXIT\n", 0, "", "end 0 the game ended"},
         {"", 124,
-         "the script ran out while the game waits for input; last buttons: #200 \"SAVED GAMES\""},
-        {"press Nothing There\n", 123, "no such button on screen"},
-        {"jump 3\n", 123, "script line 1 (jump 3): unknown command"},
-        {"key NoSuchKey\n", 123, "unknown key"},
-        {"wait soon\n", 123, "expected a number"},
+         "the script ran out while the game waits for input; last buttons: #200 \"SAVED GAMES\"",
+         "end 124 the script ran out while the game waits for input; last buttons: #200"},
+        {"press Nothing There\n", 123, "no such button on screen",
+         "end 123 script line 1 (press Nothing There): no such button on screen"},
+        {"jump 3\n", 123, "script line 1 (jump 3): unknown command",
+         "end 123 script line 1 (jump 3): unknown command"},
+        {"key NoSuchKey\n", 123, "unknown key", "end 123 script line 1 (key NoSuchKey)"},
+        {"wait soon\n", 123, "expected a number", "end 123 script line 1 (wait soon)"},
     };
     for (const Case& c : cases) {
         zrtest::TempDir dir;
         RunResult r = RunScripted(dir, c.script, "--idle-limit 5000");
         EXPECT_EQ(r.exitCode, c.exitCode) << c.script << r.errors;
         EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.script << r.errors;
+        EXPECT_EQ(LastLine(r.log).rfind(c.end, 0), 0u) << c.script << LastLine(r.log);
+    }
+}
+
+// A start-up failure ends with its exit code and an "end" line; its message
+// box is logged. A folder without "game data" says where the game runs.
+TEST(ScriptedRunner, StartUpFailuresLogTheirBoxAndTheirEnd) {
+    struct Case {
+        const char* what;
+        const char* removed; // from a copy of the installation; null: an empty folder
+        int exitCode;
+        const char* msgbox; // the start of the logged box, "" none
+        const char* end;
+    } cases[] = {
+        {"an empty folder", nullptr, 3,
+         "msgbox Not an installation folder: WinZrTevor runs in its installation folder, the "
+         "folder that holds \"game data\"",
+         "end 3 Font not loaded: game data/fonts/font1.dat"},
+        {"no palette", "game data/pictures/interface/palette.lbm", 5,
+         "msgbox Fatal Error: palette.lbm not loaded| -> OK", "end 5 palette.lbm not loaded"},
+        {"no pointer shapes", "game data/graphics/mouse.shp", 4, "",
+         "end 4 Shape file not loaded: mouse.shp"},
+    };
+    for (const Case& c : cases) {
+        zrtest::TempDir dir;
+        InstallationCopy install;
+        zrtest::TempDir empty;
+        if (c.removed) std::filesystem::remove(install.folder.path() / c.removed);
+        const std::filesystem::path folder = c.removed ? install.folder.path() : empty.path();
+        RunResult r = RunScripted(dir, "press EXIT\n", "", folder);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.what << r.errors;
+        EXPECT_EQ(LastLine(r.log), c.end) << c.what << "\n" << r.log;
+        const bool boxed = r.log.find("\nmsgbox ") != std::string::npos;
+        EXPECT_EQ(boxed, c.msgbox[0] != 0) << c.what << "\n" << r.log;
+        if (c.msgbox[0]) EXPECT_NE(r.log.find(c.msgbox), std::string::npos) << c.what << r.log;
+        // The folder outside an installation is named.
+        if (!c.removed)
+            EXPECT_NE(r.log.find("This folder, " + folder.string() + ", holds no \"game data\"."),
+                      std::string::npos)
+                << r.log;
     }
 }
 
@@ -232,4 +293,70 @@ TEST(ScriptedRunner, TheSelectorCyclesTheThreeLists) {
     EXPECT_LT(pbem, pressTournaments);
     EXPECT_LT(deletePbem, pressTournaments);
     EXPECT_NE(r.log.find("Tournament-0 (empty)", tournaments), std::string::npos);
+}
+
+// A click on the main menu's list belongs to the row whose band (10 pixels
+// from the row's slot number down) holds it: the top, middle and bottom pixel
+// of each row choose that row, as START's refused load of the empty slot
+// shows.
+TEST(ScriptedRunner, AClickChoosesTheListRowUnderIt) {
+    const zrtest::RowClicks clicks =
+        zrtest::ClickEveryRow(200, kMenuListTop, kMenuListRowSpacing, kSlotRows,
+                              "press START\nkey Esc\n", "load-error saved-game ");
+    zrtest::TempDir dir;
+    RunResult r = RunScripted(dir, "press SAVED GAMES\n" + clicks.script + "press EXIT\n");
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(zrtest::ChosenRows(r.log, "load-error saved-game "), clicks.expected);
+}
+
+namespace {
+
+// The text of the lines a pane showed after an input line of the log, up to
+// the next input, joined as the player reads them.
+std::string PaneTextAfter(const std::string& log, const std::string& input, int pane) {
+    const std::string prefix = "text " + std::to_string(pane) + " ";
+    std::istringstream in(log);
+    std::string line, text;
+    bool after = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("input ", 0) == 0) {
+            if (after) break;
+            after = line == "input " + input;
+        } else if (after && line.rfind(prefix, 0) == 0) {
+            // "text PANE X Y TEXT": the text after the position.
+            const auto x = line.find(' ', prefix.size());
+            const auto y = line.find(' ', x + 1);
+            text += line.substr(y + 1);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+// The main menu's notices for what this version does not have yet are whole
+// sentences, and the PBEM help sends the player to the PBEM game list.
+TEST(ScriptedRunner, NoticesAndHelpReadAsTheyShould) {
+    struct Case {
+        const char* input;
+        int pane;
+        const char* text;
+    } cases[] = {
+        {"press LONG CAMPAIGN", 10, "The long campaign is not available yet."},
+        {"press GENERATE", 10, "A generated campaign is not available yet."},
+        {"press PBEM CAMPAIGN", 10, "A PBEM campaign is not available yet."},
+        {"press BATTLE", 10, "The battle set-up screen is not available yet."},
+        {"press PBEM HELP", 6,
+         "On the main menu press SAVED GAMES and then PBEM GAMES: the list now reads PBEM GAME "
+         "LIST"},
+    };
+    zrtest::TempDir dir;
+    RunResult r = RunScripted(dir, "press CAMPAIGNS\npress LONG CAMPAIGN\nkey Esc\n"
+                                   "press GENERATE\nkey Esc\npress PBEM CAMPAIGN\nkey Esc\n"
+                                   "press CANCEL\npress BATTLE\nkey Esc\n"
+                                   "press HELP\npress PBEM HELP\npress EXIT\npress EXIT\n");
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    for (const Case& c : cases)
+        EXPECT_NE(PaneTextAfter(r.log, c.input, c.pane).find(c.text), std::string::npos)
+            << c.input << ": " << PaneTextAfter(r.log, c.input, c.pane);
 }

@@ -166,15 +166,17 @@ void DrawSlotScreen(SlotScreen s, int page, int photoSet) {
     SetTextInk(13);
     gButtonStyleTemplate = {1, 0, 0, 0, 0, 0, nullptr};
     const int16_t field = 600 - 333;
+    gMaxButtonHeight = kSlotListRowSpacing;
     for (int i = 0; i < kSlotRows; ++i) {
         const int slot = page + i;
-        const int16_t y = int16_t(70 + 14 * i);
+        const int16_t y = int16_t(kSlotListTop + kSlotListRowSpacing * i);
         PrintAt(300, y, "%3.3d", slot);
         char title[kCommentFileSize];
         RowTitle(s, slot, title, sizeof title);
         FitToWidth(title, field);
         AddTextButtonAt(int16_t(kFirstRowId + i), 333, y, &gMenu, "%s", title);
     }
+    gMaxButtonHeight = 0;
     gButtonStyleTemplate = {};
     if (page > 0) {
         AddShapeButton(&gMenu, kPreviousId, l.previousX, 423, gButtonSheet, 8, "%s", l.previous);
@@ -459,9 +461,10 @@ void SlotListScreen(int listKind, int firstSlot) {
     PrintCentred(80, -50, 330, 0, "%s", kListTitles[listKind]);
     SetTextInk(13);
     gButtonStyleTemplate = {1, 0, 0, 0, 0, 0, SetListColours};
+    gMaxButtonHeight = kMenuListRowSpacing;
     for (int i = 0; i < kSlotRows; ++i) {
         const int slot = firstSlot + i;
-        const int16_t y = int16_t(66 + 10 * i);
+        const int16_t y = int16_t(kMenuListTop + kMenuListRowSpacing * i);
         if (listKind == kListPbemGames && slot > LastSlotOfList(kListPbemGames)) continue;
         SetTextInk(13);
         PrintAt(90, y, "%3.3d", slot);
@@ -471,6 +474,7 @@ void SlotListScreen(int listKind, int firstSlot) {
         if (text[0])
             AddTextButtonAt(int16_t(kMenuFirstEntryId + i), kMenuListTitleX, y, &gMenu, "%s", text);
     }
+    gMaxButtonHeight = 0;
     // The page buttons: plain words on the panel.
     gButtonStyleTemplate = {1, 0, 0, 0, 0, 0, SetPageColours};
     if (firstSlot > 0) {

@@ -19,6 +19,11 @@ void ListPhotoSet(int set, int32_t out[3]);
 // edge; rows are 10 pixels apart from y 66.
 constexpr int16_t kMenuListTitleX = 125;
 constexpr int16_t kMenuListRight = 326;
+constexpr int16_t kMenuListTop = 66;
+constexpr int16_t kMenuListRowSpacing = 10;
+// The save and load lists: rows 14 pixels apart from y 70.
+constexpr int16_t kSlotListTop = 70;
+constexpr int16_t kSlotListRowSpacing = 14;
 
 // SAVE GAME LIST (pbem 0) or PBEM GAME LIST (pbem 1); returns when a file
 // was written or on EXIT.

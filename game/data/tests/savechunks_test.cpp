@@ -152,17 +152,24 @@ TEST_F(SaveChunks, OlderHeaderIsRead) {
 }
 
 TEST_F(SaveChunks, PreferenceMergeOnLoad) {
+    // Which of the file's preference slots stay after the load.
+    enum class FromFile { None, BattleSlots, All };
     struct Case {
         const char* what;
         int kind;
         uint8_t computer; // gEmail's computer flag of player 2 in the file
-        bool battleSlotsFromFile;
+        FromFile kept;
     };
     const Case cases[] = {
-        {"saved game of two humans", 1, 0, true},
-        {"saved game against the computer", 1, 1, false},
-        {"scenario", 2, 0, false},
-        {"campaign battle", 4, 0, false},
+        {"saved game of two humans", 1, 0, FromFile::BattleSlots},
+        {"saved game against the computer", 1, 1, FromFile::None},
+        {"scenario", 2, 0, FromFile::None},
+        {"map", 3, 0, FromFile::All},
+        {"campaign battle", 4, 0, FromFile::None},
+        {"campaign battle's map", 5, 0, FromFile::All},
+        {"PBEM game of two humans", 6, 0, FromFile::BattleSlots},
+        {"tournament scenario", 7, 0, FromFile::All},
+        {"tournament scenario against the computer", 7, 1, FromFile::All},
     };
     for (const Case& c : cases) {
         ClearBattleState();
@@ -175,7 +182,8 @@ TEST_F(SaveChunks, PreferenceMergeOnLoad) {
             gPref[s] = static_cast<int16_t>(500 + s); // the player's
         ASSERT_EQ(ReadGameFile(c.kind, 3, 1, nullptr), 1) << c.what;
         for (int s = 0; s < kPrefSlots; ++s) {
-            bool fromFile = c.battleSlotsFromFile && IsBattlePrefSlot(s);
+            const bool fromFile =
+                c.kept == FromFile::All || (c.kept == FromFile::BattleSlots && IsBattlePrefSlot(s));
             ASSERT_EQ(gPref[s], fromFile ? s : 500 + s) << c.what << " slot " << s;
         }
     }

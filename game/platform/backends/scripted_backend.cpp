@@ -86,11 +86,15 @@ class ScriptedBackend final : public PlatformBackend {
                       frame_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
         frame_.palette.assign(palette, palette + 256);
         presented_ = true;
+        shownSinceTaken_ = true;
         ++presentsSinceInput_;
         servesWithoutPresent_ = 0;
     }
 
     void NoteInputPolled() override {
+        // The poll that takes an input: the next click or key waits for a
+        // frame shown after it, once the screen has acted on it (or closed).
+        if (!polled_) shownSinceTaken_ = false;
         polled_ = true;
         pollingSeen_ = true;
     }
@@ -118,10 +122,8 @@ class ScriptedBackend final : public PlatformBackend {
             answers_.pop_front();
         }
         static const char* names[] = {"OK", "Cancel", "Yes", "No"};
-        std::string flat(text);
-        for (char& c : flat)
-            if (c == '\n') c = '|';
-        Log("msgbox " + std::string(caption) + ": " + flat + " -> " + names[static_cast<int>(r)]);
+        Log("msgbox " + std::string(caption) + ": " + OneLine(text) + " -> " +
+            names[static_cast<int>(r)]);
         return r;
     }
 
@@ -142,7 +144,14 @@ class ScriptedBackend final : public PlatformBackend {
     void LogButtonHelp(int id, std::string_view text) override {
         Log("help " + std::to_string(id) + " " + std::string(text));
     }
-    void LogMenuStart() override { buttons_.clear(); }
+    // A new menu: the buttons logged before it are gone, and the next input
+    // waits until a screen has polled this menu (or shown it for a while), so
+    // a click never reaches the screen that is closing or a menu half built.
+    void LogMenuStart() override {
+        buttons_.clear();
+        polled_ = false;
+        presentsSinceInput_ = 0;
+    }
 
     // Sounds play nothing: each play is logged and ends after the sound's
     // length on the fake clock.
@@ -168,6 +177,10 @@ class ScriptedBackend final : public PlatformBackend {
     }
     void LogWait(uint32_t ms) override { Log("wait " + std::to_string(ms)); }
     void LogLine(std::string_view line) override { Log(std::string(line)); }
+    // "end CODE REASON", line breaks of the reason shown as |.
+    void LogEnd(int code, std::string_view reason) override {
+        Log("end " + std::to_string(code) + " " + OneLine(reason));
+    }
 
   private:
     // The playing time of a WAV file from its header; other files count as
@@ -218,9 +231,17 @@ class ScriptedBackend final : public PlatformBackend {
         }
     }
 
+    // A text on one log line: its line breaks shown as |.
+    static std::string OneLine(std::string_view text) {
+        std::string flat(text);
+        for (char& c : flat)
+            if (c == '\n') c = '|';
+        return flat;
+    }
+
     [[noreturn]] void Fail(const std::string& why, int code = kExitScriptError) {
         std::fprintf(stderr, "WinZrTevorScripted: %s\n", why.c_str());
-        Log("end " + std::to_string(code) + " " + why);
+        LogEnd(code, why);
         std::fflush(nullptr);
         std::_Exit(code);
     }
@@ -249,12 +270,14 @@ class ScriptedBackend final : public PlatformBackend {
     // Input waits until the screen has shown what the last input changed, as
     // a player would; a loop that never presents gets it after a while.
     // Once the game polls button menus, a screen gets the next input only
-    // after it polled the last one (a pass may present more than once); a
-    // loop that reads the input state itself gets it after a few frames.
+    // after it polled the last one and showed a frame since (a pass may
+    // present more than once; a screen may close on it); a loop that reads
+    // the input state itself gets it after a few frames.
     // A pointer move is never lost, so it waits only for a frame.
     bool ReadyForInput(bool moveOnly = false) {
         if (servesWithoutPresent_ > 200) return true;
-        return presented_ && (moveOnly || polled_ || !pollingSeen_ || presentsSinceInput_ >= 3);
+        return presented_ && (moveOnly || (polled_ && shownSinceTaken_) || !pollingSeen_ ||
+                              presentsSinceInput_ >= 3);
     }
 
     void Advance() {
@@ -410,6 +433,7 @@ class ScriptedBackend final : public PlatformBackend {
     bool windowOpen_ = false;
     bool presented_ = false;
     bool polled_ = true;
+    bool shownSinceTaken_ = true;
     bool pollingSeen_ = false;
     uint32_t presentsSinceInput_ = 0;
     bool shiftDown_ = false;

@@ -20,6 +20,7 @@ int16_t gHoverButtonId = -1;
 int16_t gPendingClickId = -1;
 int16_t gNextButtonId = 0;
 int16_t gMinButtonWidth = 0;
+int16_t gMaxButtonHeight = 0;
 ButtonStyleTemplate gButtonStyleTemplate = {};
 void (*gButtonPressHook)() = nullptr;
 void (*gAfterCallbackHook)() = nullptr;
@@ -201,6 +202,7 @@ void SetButtonCaption(MenuButton* b, const char* text) {
         height += 2 * kBevelInset;
     }
     if (width < gMinButtonWidth) width = gMinButtonWidth;
+    if (gMaxButtonHeight > 0 && height > gMaxButtonHeight) height = gMaxButtonHeight;
     b->x1 = static_cast<int16_t>(b->x0 + width);
     b->y1 = static_cast<int16_t>(b->y0 + height);
 }
@@ -582,5 +584,6 @@ void ResetButtonMenus() {
     gPendingClickId = -1;
     gNextButtonId = 0;
     gMinButtonWidth = 0;
+    gMaxButtonHeight = 0;
     gButtonStyleTemplate = {};
 }

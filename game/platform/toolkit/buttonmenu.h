@@ -70,6 +70,10 @@ extern int16_t gHoverButtonId;  // -1 none
 extern int16_t gPendingClickId; // the button the last fresh click hit, -1 none
 extern int16_t gNextButtonId;
 extern int16_t gMinButtonWidth;
+// While above 0, text buttons added are at most this tall: the rows of a list
+// are no taller than the rows are apart, so a click belongs to the row whose
+// band holds it. A caption without a bevel is drawn as before.
+extern int16_t gMaxButtonHeight;
 extern ButtonStyleTemplate gButtonStyleTemplate;
 // Called when a button is chosen (the interface click).
 extern void (*gButtonPressHook)();

@@ -329,13 +329,13 @@ bool ActOnId(MenuScreen& m, int16_t id) {
             m.lists.descriptionOffset = m.nextOffset;
         break;
     case kGenerateId:
-        ShowNotAvailable("Generated campaigns");
+        ShowNotAvailable("A generated campaign");
         break;
     case kLongCampaignId:
-        ShowNotAvailable("The long campaigns");
+        ShowNotAvailable("The long campaign");
         break;
     case kPbemCampaignId:
-        ShowNotAvailable("PBEM campaigns");
+        ShowNotAvailable("A PBEM campaign");
         break;
     case kDeletePbemId:
     case kDeleteSavedId:

@@ -39,5 +39,6 @@ int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const ch
                         bool centred, int32_t waitMs = 0);
 
 // The notice for a screen that is not part of this version: a message pane
-// "<what> is not available yet" until a key or click.
+// "<what> is not available yet." until a key or click; `what` is the
+// sentence's subject in the singular ("The long campaign").
 void ShowNotAvailable(const char* what);

@@ -4,6 +4,7 @@
 #include "common/pngfile.h"
 #include "common/savecontainer.h"
 #include "common/testsupport/goldenpicture.h"
+#include "common/testsupport/rowclicks.h"
 #include "data/battleoptions.h"
 #include "data/commentfile.h"
 #include "data/scenario.h"
@@ -238,6 +239,18 @@ TEST_F(ShellScreens, ARefusedLoadKeepsItsMessageAndLogsWhy) {
          at = log.find("Save game failed to load !!!", at + 1))
         ++shown;
     EXPECT_EQ(shown, 2u) << log;
+}
+
+// A click on a save or load list belongs to the row whose band (14 pixels
+// from the row's slot number down) holds it: the top, middle and bottom pixel
+// of each row of the map list choose that row's slot.
+TEST_F(ShellScreens, AClickChoosesTheSlotRowUnderIt) {
+    const zrtest::RowClicks clicks = zrtest::ClickEveryRow(345, kSlotListTop, kSlotListRowSpacing,
+                                                           kSlotRows, "", "load-error map ");
+    Start(clicks.script);
+    for (int i = 0; i < 3 * kSlotRows; ++i)
+        EXPECT_EQ(LoadMapScreen(), 0);
+    EXPECT_EQ(zrtest::ChosenRows(Log(), "load-error map "), clicks.expected);
 }
 
 TEST(ListPhotoSets, TheLastSetsAreThreeConsecutiveNumbers) {
