@@ -1,16 +1,24 @@
 #include "data/tests/gamefiletestsupport.h"
 
+#include "common/oobfile.h"
 #include "data/battlestate.h"
 #include "data/filekeys.h"
+#include "data/formation.h"
+#include "data/leader.h"
 #include "data/maprecords.h"
+#include "data/oobcache.h"
 #include "data/pbemstore.h"
 #include "data/playercontrol.h"
 #include "data/recordertables.h"
 #include "data/savechunks.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
 
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 
 void GameFilesTest::SetUp() {
@@ -106,4 +114,71 @@ bool StateEquals(const std::vector<uint8_t>& snapshot) {
             !same(gRecBuffer[c], static_cast<std::size_t>(gRecChannel[c].writePos)))
             return false;
     return at == snapshot.size();
+}
+
+namespace {
+
+// An order of battle with a gun, a tank carrying it and a rifle squad.
+void WriteBattleOob(const zrtest::TempDir& installation, int nation) {
+    auto file = std::make_unique<zr::OobFile>();
+    std::memset(file.get(), 0, sizeof *file);
+    auto& gun = file->weapons[3];
+    std::memcpy(gun.name, "75mm Gun", 8);
+    gun.weaponClass = 6;
+    gun.warhead = 5;
+    gun.range = 20;
+    auto& tank = file->units[10];
+    std::memcpy(tank.name, "Tank", 4);
+    tank.unitClass = 13;
+    tank.crew = 5;
+    tank.speed = 20;
+    tank.weapon[0] = 3;
+    tank.rounds[0][0] = 30;
+    tank.rounds[0][1] = 40;
+    tank.cost = 120;
+    tank.armour[0] = 60;
+    auto& squad = file->units[20];
+    std::memcpy(squad.name, "Rifles", 6);
+    squad.unitClass = 1;
+    squad.crew = 9;
+    char name[64];
+    std::snprintf(name, sizeof name, "game data/oobs/zrob%.3d.obf", nation);
+    const std::filesystem::path path = installation.path() / name;
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(zr::SaveOobFile(path, *file));
+}
+
+} // namespace
+
+void MakeBattleWithUnits(const zrtest::TempDir& installation) {
+    const int nations[2] = {12, 16};
+    for (int side = 0; side < 2; ++side) {
+        WriteBattleOob(installation, nations[side]);
+        const int f = AllocateFormation(side);
+        ASSERT_GE(f, 0);
+        gForm[f].inUse = 1;
+        for (int i = 0; i < 3; ++i) {
+            const int u = AllocateUnit(side);
+            ASSERT_GE(u, 0);
+            UnitRecord& unit = gUnit[u];
+            unit.inUse = 1;
+            unit.nation = static_cast<uint8_t>(nations[side]);
+            unit.oobType = static_cast<int16_t>(i == 0 ? 10 : 20);
+            unit.formation = static_cast<int16_t>(f);
+            unit.formPosition = static_cast<uint8_t>(i);
+            gLoc[u].side = static_cast<int16_t>(side);
+            gLoc[u].x = static_cast<int16_t>(5 + i);
+            gLoc[u].y = static_cast<int16_t>(5 + 10 * side);
+            if (i == 0) {
+                gForm[f].hq = static_cast<int16_t>(u);
+                gForm[f].designatedHq = static_cast<int16_t>(u);
+                unit.leader = static_cast<int16_t>(u);
+                gLeader[u].inUse = 1;
+                gLeader[u].unit = static_cast<int16_t>(u);
+                gLeader[u].rank = 3;
+            }
+            CountUnits(-1);
+            RebuildUnitFromOob(u, true, true);
+        }
+    }
 }
