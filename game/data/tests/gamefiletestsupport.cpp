@@ -1,6 +1,5 @@
 #include "data/tests/gamefiletestsupport.h"
 
-#include "common/oobfile.h"
 #include "data/battlestate.h"
 #include "data/filekeys.h"
 #include "data/formation.h"
@@ -11,14 +10,13 @@
 #include "data/playercontrol.h"
 #include "data/recordertables.h"
 #include "data/savechunks.h"
+#include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
 
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <random>
 
 void GameFilesTest::SetUp() {
@@ -116,44 +114,10 @@ bool StateEquals(const std::vector<uint8_t>& snapshot) {
     return at == snapshot.size();
 }
 
-namespace {
-
-// An order of battle with a gun, a tank carrying it and a rifle squad.
-void WriteBattleOob(const zrtest::TempDir& installation, int nation) {
-    auto file = std::make_unique<zr::OobFile>();
-    std::memset(file.get(), 0, sizeof *file);
-    auto& gun = file->weapons[3];
-    std::memcpy(gun.name, "75mm Gun", 8);
-    gun.weaponClass = 6;
-    gun.warhead = 5;
-    gun.range = 20;
-    auto& tank = file->units[10];
-    std::memcpy(tank.name, "Tank", 4);
-    tank.unitClass = 13;
-    tank.crew = 5;
-    tank.speed = 20;
-    tank.weapon[0] = 3;
-    tank.rounds[0][0] = 30;
-    tank.rounds[0][1] = 40;
-    tank.cost = 120;
-    tank.armour[0] = 60;
-    auto& squad = file->units[20];
-    std::memcpy(squad.name, "Rifles", 6);
-    squad.unitClass = 1;
-    squad.crew = 9;
-    char name[64];
-    std::snprintf(name, sizeof name, "game data/oobs/zrob%.3d.obf", nation);
-    const std::filesystem::path path = installation.path() / name;
-    std::filesystem::create_directories(path.parent_path());
-    ASSERT_TRUE(zr::SaveOobFile(path, *file));
-}
-
-} // namespace
-
 void MakeBattleWithUnits(const zrtest::TempDir& installation) {
     const int nations[2] = {12, 16};
     for (int side = 0; side < 2; ++side) {
-        WriteBattleOob(installation, nations[side]);
+        WriteNationOob(installation.path(), nations[side], *TankAndSquadOob());
         const int f = AllocateFormation(side);
         ASSERT_GE(f, 0);
         gForm[f].inUse = 1;
