@@ -80,6 +80,12 @@ bool Unpack(const uint8_t* in, uint32_t inSize, uint32_t& pos, uint8_t* out, std
     return true;
 }
 
+// The fewest body bytes that unpack to `rows` pieces of `rowBytes` each:
+// a packed piece takes at least two bytes for every 128 it gives.
+uint64_t LeastBodyBytes(uint64_t rows, uint64_t rowBytes, bool packed) {
+    return rows * (packed ? (rowBytes + 127) / 128 * 2 : rowBytes);
+}
+
 void PackRow(const uint8_t* row, std::size_t n, std::vector<uint8_t>& out) {
     std::size_t i = 0;
     while (i < n) {
@@ -127,7 +133,9 @@ bool IlbmReadInfo(const uint8_t* data, std::size_t size, IlbmInfo& out) {
     info.width = Be16(c.bmhd);
     info.height = Be16(c.bmhd + 2);
     info.planes = c.bmhd[8];
-    if (info.width == 0 || info.height == 0 || info.planes == 0 || info.planes > 8) return false;
+    if (info.width == 0 || info.height == 0 || info.width > kIlbmMaxSide ||
+        info.height > kIlbmMaxSide || info.planes == 0 || info.planes > 8)
+        return false;
     if (c.cmap)
         for (uint32_t i = 0; i < 256 && 3 * i + 2 < c.cmapSize; ++i)
             info.palette[i] = {c.cmap[3 * i], c.cmap[3 * i + 1], c.cmap[3 * i + 2]};
@@ -143,18 +151,19 @@ bool IlbmDecode(const uint8_t* data, std::size_t size, IlbmInfo& info,
     if (compression > 1) return false;
     const bool packed = compression == 1;
     const std::size_t w = std::size_t(info.width);
+    const std::size_t rowBytes = c.pbm ? w + (w & 1) : ((w + 15) / 16) * 2;
+    const int planes = c.pbm ? 1 : info.planes + (masking == 1 ? 1 : 0);
+    if (LeastBodyBytes(uint64_t(info.height) * planes, rowBytes, packed) > c.bodySize) return false;
     pixels.assign(w * std::size_t(info.height), 0);
     uint32_t pos = 0;
     if (c.pbm) {
-        std::vector<uint8_t> row(w + (w & 1));
+        std::vector<uint8_t> row(rowBytes);
         for (int32_t y = 0; y < info.height; ++y) {
             if (!Unpack(c.body, c.bodySize, pos, row.data(), row.size(), packed)) return false;
             std::memcpy(&pixels[std::size_t(y) * w], row.data(), w);
         }
         return true;
     }
-    const std::size_t rowBytes = ((w + 15) / 16) * 2;
-    const int planes = info.planes + (masking == 1 ? 1 : 0);
     std::vector<uint8_t> plane(rowBytes);
     for (int32_t y = 0; y < info.height; ++y) {
         uint8_t* out = &pixels[std::size_t(y) * w];

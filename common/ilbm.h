@@ -12,6 +12,9 @@
 
 namespace zr {
 
+// The widest and tallest picture read; larger ones are refused.
+constexpr int32_t kIlbmMaxSide = 4096;
+
 struct IlbmInfo {
     int32_t width = 0;
     int32_t height = 0;
@@ -19,9 +22,11 @@ struct IlbmInfo {
     PaletteEntry palette[256] = {}; // entries the file does not give are black
 };
 
-// Reads the header and palette; false when the bytes are not a picture.
+// Reads the header and palette; false when the bytes are not a picture or
+// the picture is larger than kIlbmMaxSide either way.
 bool IlbmReadInfo(const uint8_t* data, std::size_t size, IlbmInfo& out);
-// Decodes the picture into width x height palette indices.
+// Decodes the picture into width x height palette indices; a body too short
+// for the size the header gives is refused before anything is allocated.
 bool IlbmDecode(const uint8_t* data, std::size_t size, IlbmInfo& info,
                 std::vector<uint8_t>& pixels);
 // Writes an 8-plane ILBM packed with ByteRun1.

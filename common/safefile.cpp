@@ -8,9 +8,25 @@
 
 namespace zr {
 
+std::FILE* OpenRegularFile(const std::filesystem::path& file) {
+    // Opened without waiting, so a pipe without a writer cannot block; only
+    // then is the type known for certain.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
+
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file,
                                                   std::size_t capacity) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::FILE* f = OpenRegularFile(file);
     if (!f) return std::nullopt;
     std::vector<uint8_t> data;
     uint8_t chunk[65536];

@@ -5,11 +5,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
 namespace zr {
+
+// The file opened for reading when it is a regular file; null when it is
+// missing or is a pipe, a device or a folder, which could block or never end.
+std::FILE* OpenRegularFile(const std::filesystem::path& file);
 
 // The whole file, or none when it is missing, unreadable, or larger than
 // `capacity` bytes.

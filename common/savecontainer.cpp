@@ -1,6 +1,7 @@
 #include "common/savecontainer.h"
 
 #include "common/rlepack.h"
+#include "common/safefile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -78,7 +79,7 @@ int32_t GameFileHeaderLengthOf(std::span<const uint8_t> image) {
 }
 
 int ReadGameFileHead(const char* path, uint8_t (&head)[kGameFileHeaderSize]) {
-    std::FILE* f = std::fopen(path, "rb");
+    std::FILE* f = zr::OpenRegularFile(path);
     if (!f) return -1;
     std::size_t n = std::fread(head, 1, sizeof head, f);
     std::fclose(f);

@@ -1,8 +1,11 @@
 #include "common/gamepaths.h"
 #include "common/safefile.h"
+#include "common/savecontainer.h"
 #include "common/testsupport/tempdir.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(GamePaths, MatchesComponentsWithoutCase) {
     zrtest::TempDir dir;
@@ -32,6 +35,27 @@ TEST(SafeFile, AtomicWriteReplacesWholeOrNothing) {
     for (auto& e : std::filesystem::directory_iterator(dir.path()))
         (void)e, ++count;
     EXPECT_EQ(count, 1);
+}
+
+// A pipe, a folder or a device is never read: a pipe without a writer would
+// block the read, a device may never end.
+TEST(SafeFile, OnlyRegularFilesAreRead) {
+    zrtest::TempDir dir;
+    const auto pipe = dir.path() / "save01.sav";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.path() / "folder.sav");
+    for (const std::filesystem::path& p :
+         {pipe, dir.path() / "folder.sav", std::filesystem::path("/dev/zero")}) {
+        SCOPED_TRACE(p.string());
+        EXPECT_EQ(zr::OpenRegularFile(p), nullptr);
+        EXPECT_FALSE(zr::ReadFileBytes(p, 100).has_value());
+        uint8_t head[kGameFileHeaderSize];
+        EXPECT_EQ(ReadGameFileHead(p.c_str(), head), -1);
+    }
+    std::FILE* f = zr::OpenRegularFile(dir.Write("a.bin", "12345"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(std::fgetc(f), '1');
+    std::fclose(f);
 }
 
 TEST(SafeFile, ReadIsBoundedByCapacity) {

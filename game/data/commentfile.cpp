@@ -1,5 +1,6 @@
 #include "data/commentfile.h"
 
+#include "common/safefile.h"
 #include "data/campaigntables.h"
 #include "data/gamefilekinds.h"
 #include "data/scenario.h"
@@ -26,7 +27,7 @@ void ReadCommentFile(int kind, int slot, char* buffer) {
     std::memset(buffer, 0, kCommentFileSize);
     std::string rel;
     if (!MakeCommentFilePath(rel, kind, slot)) return;
-    std::FILE* f = std::fopen(GamePath(rel).c_str(), "rb");
+    std::FILE* f = zr::OpenRegularFile(GamePath(rel).c_str());
     if (!f) return;
     std::size_t n = std::fread(buffer, 1, kCommentFileSize, f);
     std::fclose(f);

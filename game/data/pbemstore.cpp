@@ -168,7 +168,7 @@ void ResetSecurityFileTime() {
 void InitPbemSecurityFile() {
     for (int n = 0; n < kPbemSlots; ++n)
         InitialRecord(gSecurityTable[n], n);
-    std::FILE* f = std::fopen(SecurityPath().c_str(), "rb");
+    std::FILE* f = zr::OpenRegularFile(SecurityPath().c_str());
     if (f) {
         std::fclose(f);
     } else {
@@ -180,7 +180,7 @@ void InitPbemSecurityFile() {
 int ReadSecurityRecord(int slot) {
     std::memset(gSecurityRecord, 0, sizeof gSecurityRecord);
     if (slot < 0 || slot >= kPbemSlots) return 0;
-    std::FILE* f = std::fopen(SecurityPath().c_str(), "rb");
+    std::FILE* f = zr::OpenRegularFile(SecurityPath().c_str());
     if (!f) return 0;
     bool ok = std::fseek(f, static_cast<long>(slot) * kSecurityRecordSize, SEEK_SET) == 0 &&
               std::fread(gSecurityRecord, 1, kSecurityRecordSize, f) == kSecurityRecordSize;
@@ -193,7 +193,7 @@ int ReadSecurityRecord(int slot) {
 int WriteSecurityRecord(int slot) {
     if (slot < 0 || slot >= kPbemSlots) return 0;
     std::memset(gSecurityTable, 0, sizeof gSecurityTable);
-    if (std::FILE* f = std::fopen(SecurityPath().c_str(), "rb")) {
+    if (std::FILE* f = zr::OpenRegularFile(SecurityPath().c_str())) {
         std::size_t n = std::fread(gSecurityTable, 1, sizeof gSecurityTable, f);
         (void)n; // records the file lacks stay zero
         std::fclose(f);

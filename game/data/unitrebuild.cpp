@@ -166,12 +166,15 @@ void RebuildUnitFromOob(int unit, bool refill, bool full) {
     }
 
     // 10. Cost and size: a prepared scenario or a refresh keeps the unit's own.
+    // The type's cost is read by value: a packed field is never bound to.
+    const int16_t typeCost = t->cost;
+    const uint8_t typeSize = t->size;
     if (prepared || !full) {
-        u.cost = oldCost != 0 ? oldCost : t->cost;
-        u.size = oldSize != 0 ? oldSize : t->size;
+        u.cost = oldCost != 0 ? oldCost : typeCost;
+        u.size = oldSize != 0 ? oldSize : typeSize;
     } else {
-        u.cost = t->cost;
-        u.size = t->size;
+        u.cost = typeCost;
+        u.size = typeSize;
     }
 
     // 11. Icons: an edited unit keeps its own, falling back to the type's.

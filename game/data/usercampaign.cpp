@@ -1,5 +1,6 @@
 #include "data/usercampaign.h"
 
+#include "common/safefile.h"
 #include "platform/filehelpers.h"
 #include "platform/gamefolder.h"
 
@@ -32,7 +33,7 @@ bool ReadUserCampaign(int slot) {
     ClearUserCampaign();
     std::string rel;
     if (!MakeUserCampaignPath(rel, slot)) return false;
-    std::FILE* f = std::fopen(GamePath(rel).c_str(), "rb");
+    std::FILE* f = zr::OpenRegularFile(GamePath(rel).c_str());
     if (!f) return false;
     std::size_t n = std::fread(gUserCampaignImage, 1, sizeof gUserCampaignImage, f);
     std::fclose(f);

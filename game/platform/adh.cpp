@@ -154,7 +154,7 @@ bool AdhLoad(int32_t group, int32_t index) {
                 void* block = gAdh.alloc(uint32_t(size));
                 if (block) {
                     *r.slot = block;
-                    std::FILE* f = std::fopen(GamePath(gAdh.pathBuffer).c_str(), "rb");
+                    std::FILE* f = zr::OpenRegularFile(GamePath(gAdh.pathBuffer).c_str());
                     std::size_t got = f ? std::fread(block, 1, std::size_t(size), f) : 0;
                     if (f) std::fclose(f);
                     if (got == std::size_t(size)) {

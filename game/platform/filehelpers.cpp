@@ -58,7 +58,7 @@ std::FILE* OpenGameDataFile(const char* format, ...) {
     int n = std::vsnprintf(path, sizeof path, format, args);
     va_end(args);
     if (n < 0 || static_cast<std::size_t>(n) >= sizeof path) return nullptr;
-    return std::fopen(GamePath(path).c_str(), "rb");
+    return zr::OpenRegularFile(GamePath(path).c_str());
 }
 
 void EnableShiftKey() {

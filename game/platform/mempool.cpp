@@ -1,5 +1,6 @@
 #include "platform/mempool.h"
 
+#include "common/safefile.h"
 #include "platform/gamefolder.h"
 
 #include <cstdio>
@@ -248,7 +249,7 @@ void PoolSetOutOfMemoryHook(PoolOutOfMemoryHook hook) {
 }
 
 int32_t FileSizeOfPath(const char* path) {
-    std::FILE* f = std::fopen(GamePath(path).c_str(), "rb");
+    std::FILE* f = zr::OpenRegularFile(GamePath(path).c_str());
     if (!f) return -1;
     std::fseek(f, 0, SEEK_END);
     long n = std::ftell(f);
@@ -262,7 +263,7 @@ void* ReadFileToPool(const char* path, void* buffer, std::size_t capacity) {
     if (buffer && static_cast<std::size_t>(size) > capacity) return nullptr;
     void* target = buffer ? buffer : PoolAlloc(static_cast<uint32_t>(size));
     if (!target) return nullptr;
-    std::FILE* f = std::fopen(GamePath(path).c_str(), "rb");
+    std::FILE* f = zr::OpenRegularFile(GamePath(path).c_str());
     std::size_t got = f ? std::fread(target, 1, static_cast<std::size_t>(size), f) : 0;
     if (f) std::fclose(f);
     if (got != static_cast<std::size_t>(size)) {

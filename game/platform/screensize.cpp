@@ -44,8 +44,10 @@ ScreenScale ChooseScreenScale(int32_t areaWidth, int32_t areaHeight, int32_t req
 }
 
 void setScreenSizes(int32_t& width, int32_t& height, int32_t& extraWidth, int32_t& extraHeight) {
-    int32_t w = width;
-    int32_t h = height > 0 ? height : width * 3 / 4;
+    // Held to the sizes the screen can take before the height is worked out
+    // from it, so a huge ScreenWidth cannot overflow.
+    int32_t w = Clamp(width, kBaseWidth, kMaxWidth);
+    int32_t h = height > 0 ? height : w * 3 / 4;
     int desktopW = kBaseWidth, desktopH = kBaseHeight, areaW = kBaseWidth, areaH = kBaseHeight;
     const bool haveDesktop = zr::HasBackend();
     if (haveDesktop) {

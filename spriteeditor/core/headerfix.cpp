@@ -3,6 +3,7 @@
 #include "common/safefile.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 
 namespace glyptor {
@@ -27,20 +28,28 @@ HeaderFields ProposeHeaderFix(const ShapeImageHeader& header, const MeasuredRows
     return f;
 }
 
+namespace {
+
+// Moves both edges of the box by `step` when neither passes the int limits;
+// at a limit the box stays where it is.
+void MoveEdges(int32_t& low, int32_t& high, int step) {
+    const int64_t a = int64_t(low) + step, b = int64_t(high) + step;
+    if (a < INT32_MIN || a > INT32_MAX || b < INT32_MIN || b > INT32_MAX) return;
+    low = int32_t(a);
+    high = int32_t(b);
+}
+
+} // namespace
+
 void NudgeHeaderX(HeaderFields& f, bool rightArrow) {
-    if (rightArrow && f.right > 0) {
-        --f.left;
-        --f.right;
-    } else if (!rightArrow && f.left < 0) {
-        ++f.left;
-        ++f.right;
-    }
+    if (rightArrow && f.right > 0)
+        MoveEdges(f.left, f.right, -1);
+    else if (!rightArrow && f.left < 0)
+        MoveEdges(f.left, f.right, 1);
 }
 
 void NudgeHeaderY(HeaderFields& f, bool upArrow) {
-    const int step = upArrow ? 1 : -1;
-    f.top += step;
-    f.bottom += step;
+    MoveEdges(f.top, f.bottom, upArrow ? 1 : -1);
 }
 
 std::optional<int32_t> ParseInteger(const std::string& text) {

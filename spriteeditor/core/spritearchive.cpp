@@ -9,6 +9,8 @@ namespace glyptor {
 namespace {
 // Archives are read whole; nothing the game ships comes near this.
 constexpr std::size_t kMaxArchiveBytes = std::size_t(512) << 20;
+// The widest row a header can tell.
+constexpr int kMaxMeasuredColumns = 65535;
 } // namespace
 
 void SpriteArchive::Reset() {
@@ -78,7 +80,10 @@ MeasuredRows SpriteArchive::MeasureSpriteRows(int k, PixelBuffer& buffer) const 
             ++m.rows;
             column = 0;
         } else {
-            for (int i = 0; i < run.count; ++i, ++column) {
+            // A row counts no further than a header can tell, so a row
+            // without an end cannot overflow the column.
+            const int count = std::min(run.count, kMaxMeasuredColumns - column);
+            for (int i = 0; i < count; ++i, ++column) {
                 const uint8_t v = run.kind == zr::ShapeRun::Skip     ? kTransparent
                                   : run.kind == zr::ShapeRun::Repeat ? run.value
                                                                      : run.pixels[i];

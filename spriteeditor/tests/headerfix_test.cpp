@@ -4,6 +4,7 @@
 #include "spriteeditor/tests/testarchives.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace glyptor;
 
@@ -79,4 +80,46 @@ TEST(HeaderFix, WriteNeedsAnArchiveAndAnImageInRange) {
     EXPECT_EQ(error, "'x5' is not a valid integer value");
     texts[4] = " -5 ";
     EXPECT_EQ(ParseHeaderFields(texts, error)->left, -5);
+}
+
+// Nudging a box whose edge already sits at an int limit leaves the box as it is.
+TEST(HeaderFix, NudgesStopAtTheIntLimits) {
+    struct Case {
+        HeaderFields start;
+        bool x, arrow;
+        HeaderFields expect;
+    } cases[] = {
+        {{0, 0, 0, 0, INT32_MIN, 0, 5, 0}, true, true, {0, 0, 0, 0, INT32_MIN, 0, 5, 0}},
+        {{0, 0, 0, 0, -1, 0, INT32_MAX, 0}, true, false, {0, 0, 0, 0, -1, 0, INT32_MAX, 0}},
+        {{0, 0, 0, 0, 0, 3, 0, INT32_MAX}, false, true, {0, 0, 0, 0, 0, 3, 0, INT32_MAX}},
+        {{0, 0, 0, 0, 0, INT32_MIN, 0, 3}, false, false, {0, 0, 0, 0, 0, INT32_MIN, 0, 3}},
+        {{0, 0, 0, 0, -1, INT32_MAX - 1, 5, 0}, false, true, {0, 0, 0, 0, -1, INT32_MAX, 5, 1}},
+    };
+    for (const Case& c : cases) {
+        HeaderFields f = c.start;
+        c.x ? NudgeHeaderX(f, c.arrow) : NudgeHeaderY(f, c.arrow);
+        EXPECT_EQ(std::tie(f.left, f.top, f.right, f.bottom),
+                  std::tie(c.expect.left, c.expect.top, c.expect.right, c.expect.bottom))
+            << "left " << c.start.left << " top " << c.start.top;
+    }
+}
+
+// A row of skips that never ends is measured no wider than a header can tell.
+TEST(HeaderFix, ARowWithoutAnEndIsMeasuredNoWiderThanAHeaderTells) {
+    zrtest::TempDir dir;
+    zr::ShapeFrame frame;
+    frame.header.width = 4;
+    frame.header.height = 4;
+    for (int i = 0; i < 300; ++i) // 76500 columns, no end of row
+        frame.rows.insert(frame.rows.end(), {1, 255});
+    std::string error;
+    const auto bytes = zr::BuildShapeArchive({frame}, {}, error);
+    ASSERT_TRUE(bytes) << error;
+    ASSERT_TRUE(zr::WriteFileAtomic(dir.path() / "a.shp", *bytes));
+    SpriteArchive archive;
+    ASSERT_EQ(archive.Load(dir.path() / "a.shp", error), SpriteArchive::LoadStatus::Ok);
+    PixelBuffer pixels;
+    const MeasuredRows m = archive.MeasureSpriteRows(0, pixels);
+    EXPECT_EQ(m.width, 65535);
+    EXPECT_EQ(m.rows, 0);
 }

@@ -2,11 +2,17 @@
 
 #include "data/battlestate.h"
 #include "data/filekeys.h"
+#include "data/formation.h"
+#include "data/leader.h"
 #include "data/maprecords.h"
+#include "data/oobcache.h"
 #include "data/pbemstore.h"
 #include "data/playercontrol.h"
 #include "data/recordertables.h"
 #include "data/savechunks.h"
+#include "data/tests/unittestsupport.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
 
@@ -106,4 +112,37 @@ bool StateEquals(const std::vector<uint8_t>& snapshot) {
             !same(gRecBuffer[c], static_cast<std::size_t>(gRecChannel[c].writePos)))
             return false;
     return at == snapshot.size();
+}
+
+void MakeBattleWithUnits(const zrtest::TempDir& installation) {
+    const int nations[2] = {12, 16};
+    for (int side = 0; side < 2; ++side) {
+        WriteNationOob(installation.path(), nations[side], *TankAndSquadOob());
+        const int f = AllocateFormation(side);
+        ASSERT_GE(f, 0);
+        gForm[f].inUse = 1;
+        for (int i = 0; i < 3; ++i) {
+            const int u = AllocateUnit(side);
+            ASSERT_GE(u, 0);
+            UnitRecord& unit = gUnit[u];
+            unit.inUse = 1;
+            unit.nation = static_cast<uint8_t>(nations[side]);
+            unit.oobType = static_cast<int16_t>(i == 0 ? 10 : 20);
+            unit.formation = static_cast<int16_t>(f);
+            unit.formPosition = static_cast<uint8_t>(i);
+            gLoc[u].side = static_cast<int16_t>(side);
+            gLoc[u].x = static_cast<int16_t>(5 + i);
+            gLoc[u].y = static_cast<int16_t>(5 + 10 * side);
+            if (i == 0) {
+                gForm[f].hq = static_cast<int16_t>(u);
+                gForm[f].designatedHq = static_cast<int16_t>(u);
+                unit.leader = static_cast<int16_t>(u);
+                gLeader[u].inUse = 1;
+                gLeader[u].unit = static_cast<int16_t>(u);
+                gLeader[u].rank = 3;
+            }
+            CountUnits(-1);
+            RebuildUnitFromOob(u, true, true);
+        }
+    }
 }

@@ -34,3 +34,9 @@ void FillBattleState(uint32_t seed);
 std::vector<uint8_t> SnapshotState(const SaveChunkList* list = nullptr);
 // True when the state holds exactly the bytes of a snapshot.
 bool StateEquals(const std::vector<uint8_t>& snapshot);
+
+// A battle in progress that a saved game holds: on each side a formation of
+// three units made from their nation's order of battle (written into
+// `installation`), its headquarters led by a leader, the units standing on
+// the map.
+void MakeBattleWithUnits(const zrtest::TempDir& installation);

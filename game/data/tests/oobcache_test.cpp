@@ -19,33 +19,7 @@ class OobCache : public BattleTest {
     void SetUp() override {
         BattleTest::SetUp();
         SetRandomSeed(7);
-        own_ = EmptyOob();
-        auto& gun = own_->weapons[3];
-        std::memcpy(gun.name, "75mm Gun", 8);
-        gun.weaponClass = 6;
-        gun.warhead = 5;
-        gun.range = 20;
-        gun.pen[1] = 90;
-        auto& tank = own_->units[10];
-        std::memcpy(tank.name, "M4 Sherman", 10);
-        tank.unitClass = 13;
-        tank.crew = 5;
-        tank.speed = 20;
-        tank.weapon[0] = 3;
-        tank.rounds[0][0] = 30;
-        tank.rounds[0][1] = 40;
-        tank.sabotRounds = 4;
-        tank.cost = 120;
-        tank.icon = 300;
-        tank.radioChance = 100;
-        tank.armour[0] = 60;  // steel hull front
-        tank.armour[7] = 0;   // HEAT hull front: none, steel counts
-        tank.armour[3] = 50;  // steel turret front
-        tank.armour[10] = 80; // HEAT turret front
-        tank.era[6] = 9;
-        auto& squad = own_->units[20]; // four empty weapons
-        squad.unitClass = 1;
-        squad.crew = 9;
+        own_ = TankAndSquadOob();
         WriteOob(kOwn, *own_);
         auto foreign = EmptyOob();
         foreign->weapons[7].weaponClass = 2;

@@ -102,6 +102,32 @@ TEST_F(SaveChunks, FullBattleStateSavedLoadedAndSavedAgainIsIdentical) {
     EXPECT_LT(first.size(), full);
 }
 
+// Loading a saved game rebuilds its units from their orders of battle; the
+// units, formations and leaders come back as they were saved.
+TEST_F(SaveChunks, ASavedGameWithUnitsOfBothSidesLoadsAsItWasSaved) {
+    MakeBattleWithUnits(dir_);
+    const std::vector<uint8_t> units(reinterpret_cast<const uint8_t*>(gUnit),
+                                     reinterpret_cast<const uint8_t*>(gUnit + kMaxUnits));
+    const std::vector<uint8_t> forms(reinterpret_cast<const uint8_t*>(gForm),
+                                     reinterpret_cast<const uint8_t*>(gForm + kMaxFormations));
+    const std::vector<uint8_t> leaders(reinterpret_cast<const uint8_t*>(gLeader),
+                                       reinterpret_cast<const uint8_t*>(gLeader + kMaxLeaders));
+    ASSERT_EQ(WriteGameFile(kSaveKindSavedGame, 1, 0, nullptr), 1);
+    ClearBattleState();
+    ASSERT_EQ(ReadGameFile(kSaveKindSavedGame, 1, 0, nullptr), 1);
+    EXPECT_EQ(std::memcmp(units.data(), gUnit, units.size()), 0) << "the units differ";
+    EXPECT_EQ(std::memcmp(forms.data(), gForm, forms.size()), 0) << "the formations differ";
+    EXPECT_EQ(std::memcmp(leaders.data(), gLeader, leaders.size()), 0) << "the leaders differ";
+    int perSide[2] = {};
+    for (int u = 0; u < kMaxUnits; ++u)
+        if (gUnit[u].inUse && gUnit[u].side < 2) {
+            ++perSide[gUnit[u].side];
+            EXPECT_GE(+gUnit[u].templateSlot, 0) << "unit " << u << " was not rebuilt";
+        }
+    EXPECT_EQ(perSide[0], 3);
+    EXPECT_EQ(perSide[1], 3);
+}
+
 TEST_F(SaveChunks, HeaderOnlyFileLoadsAndChangesNothing) {
     FillBattleState(5);
     for (int c = 0; c < kRecorderChannels; ++c)

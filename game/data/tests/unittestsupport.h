@@ -6,8 +6,15 @@
 #include "common/oobfile.h"
 #include "common/testsupport/tempdir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+
+// An order of battle with a 75mm gun (weapon 3), a tank carrying it (type
+// 10) and a squad with four empty weapons (type 20).
+std::unique_ptr<zr::OobFile> TankAndSquadOob();
+// Writes the order of battle of a nation into the installation at `folder`.
+void WriteNationOob(const std::filesystem::path& folder, int nation, const zr::OobFile& file);
 
 class BattleTest : public ::testing::Test {
   protected:

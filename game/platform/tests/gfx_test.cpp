@@ -193,6 +193,10 @@ TEST(Gfx, IlbmPicturesRoundTripWithTheirPalette) {
         palette[i] = {uint8_t(i), uint8_t(255 - i), 7};
     const auto bytes = zr::IlbmEncode(21, 3, pixels, palette);
     EXPECT_EQ(GfxPictureSize(bytes.data(), bytes.size()), 21 * 65536 + 3);
+    // A width the size cannot carry is no picture.
+    std::vector<uint8_t> wide = bytes;
+    wide[20] = 0x80; // 32768 + 21 across
+    EXPECT_EQ(GfxPictureSize(wide.data(), wide.size()), 0);
     zr::PaletteEntry read[256];
     ASSERT_TRUE(GfxPicturePalette(bytes.data(), bytes.size(), read));
     EXPECT_EQ(read[200].g, 55);

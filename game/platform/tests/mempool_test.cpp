@@ -3,8 +3,10 @@
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
 
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -166,4 +168,19 @@ TEST_F(Pool, ReadFileWholeRespectsItsCapacity) {
     EXPECT_EQ(PoolFreeTotal(), before);
     EXPECT_EQ(GameFileSize("game data/a.txt"), 10);
     EXPECT_EQ(GameFileSize("game data/none.txt"), -1);
+}
+
+// A pipe named like a game file is no file of the game: nothing waits on it.
+TEST_F(Pool, APipeNamedLikeAGameFileIsNotRead) {
+    zrtest::TempDir dir;
+    dir.Write("game data/a.txt", "x");
+    ASSERT_EQ(::mkfifo((dir.path() / "game data/b.txt").c_str(), 0600), 0);
+    SetGameFolder(dir.path());
+    EXPECT_EQ(ReadFileWhole("game data/b.txt"), nullptr);
+    EXPECT_EQ(GameFileSize("game data/b.txt"), -1);
+    EXPECT_EQ(OpenGameDataFile("game data/%s", "b.txt"), nullptr);
+    std::FILE* f = OpenGameDataFile("game data/%s", "a.txt");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    SetGameFolder(".");
 }

@@ -122,7 +122,10 @@ TEST(ScreenScale, ServiceUsesSettingsAndDesktop) {
         {0, 0, 0, 800, 0, 800, 600, 1}, // the height follows the width
         {1, 0, 0, 640, 480, 960, 540, 2},
         {1, 0, 1, 640, 480, 1920, 1080, 1},
-        {0, 2, 0, 9999, 7499, 1920, 1080, 1}, // the desktop's own size
+        {0, 2, 0, 9999, 7499, 1920, 1080, 1},   // the desktop's own size
+        {0, 0, 0, 800000000, 0, 3840, 2160, 1}, // held before the height follows
+        {0, 0, 0, INT32_MAX, 0, 3840, 2160, 1},
+        {0, 0, 0, INT32_MIN, 0, 640, 480, 2},
     };
     int told = 0;
     zr::SetBackend(std::make_unique<DesktopBackend>(&told));

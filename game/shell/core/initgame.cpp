@@ -1,5 +1,6 @@
 #include "shell/core/initgame.h"
 
+#include "common/safefile.h"
 #include "data/aitables.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -53,7 +54,7 @@ namespace {
 // Creates the PBEM integrity store when it cannot be opened; an existing
 // store keeps its records and only gets its fixed file time again.
 void EnsurePbemSecurityFile() {
-    std::FILE* f = std::fopen(GamePath(kPbemSecurityFile).c_str(), "rb");
+    std::FILE* f = zr::OpenRegularFile(GamePath(kPbemSecurityFile).c_str());
     if (f) {
         std::fclose(f);
         ResetSecurityFileTime();
