@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace zr {
@@ -23,6 +25,22 @@ std::FILE* OpenRegularFile(const std::filesystem::path& file) {
     if (!f) ::close(fd);
     return f;
 }
+
+namespace {
+
+// Drops a held reference to a file that a rename has replaced. When the last
+// reference goes the file system frees (and on some disks discards) the old
+// file's blocks, which can take milliseconds; a helper thread does it, so
+// that the writer does not wait for the file it has just let go.
+void ReleaseReplacedFile(int fd) {
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
+    }
+}
+
+} // namespace
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file,
                                                   std::size_t capacity) {
@@ -74,8 +92,17 @@ bool WriteFileAtomic(const std::filesystem::path& file, const void* data, std::s
     if (ok && ::fchmod(fd, mode) != 0) ok = false;
     if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
+    // The file being replaced is held across the rename, so that it is let go
+    // of by ReleaseReplacedFile rather than inside the rename.
+    int replaced = ok ? ::open(file.c_str(), O_PATH | O_CLOEXEC) : -1;
     if (ok && std::rename(pattern.c_str(), file.c_str()) != 0) ok = false;
     if (!ok) ::unlink(pattern.c_str());
+    if (replaced >= 0) {
+        if (ok)
+            ReleaseReplacedFile(replaced);
+        else
+            ::close(replaced);
+    }
     return ok;
 }
 

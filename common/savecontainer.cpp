@@ -86,24 +86,47 @@ int ReadGameFileHead(const char* path, uint8_t (&head)[kGameFileHeaderSize]) {
     return static_cast<int>(n);
 }
 
-std::vector<uint8_t> BuildGameFileImage(std::span<const SaveChunkDescriptor> table,
-                                        const SaveChunkList& list) {
-    std::vector<uint8_t> image(kGameFileHeaderSize, 0);
-    std::memcpy(image.data(), kGameFileHeaderText, sizeof kGameFileHeaderText - 1);
+bool BuildGameFileImage(std::span<const SaveChunkDescriptor> table, const SaveChunkList& list,
+                        GameFileImage& image) {
+    // The packing bound: every chunk stored whole after its header, and the
+    // slack a packing that does not pay may use past the last one.
+    std::size_t bound = kGameFileHeaderSize;
+    for (uint32_t id : list.ids) {
+        int row = FindChunkRow(table, id);
+        if (row >= 0)
+            bound += sizeof(SaveChunkHeader) + StoredChunkRoom(ChunkWriteSize(table[row]));
+    }
+    image.size = 0;
+    if (bound > image.capacity) {
+        image.room.reset(new (std::nothrow) uint8_t[bound]);
+        image.capacity = image.room ? bound : 0;
+        if (!image.room) return false;
+    }
+    uint8_t* out = image.room.get();
+    std::memset(out, 0, kGameFileHeaderSize);
+    std::memcpy(out, kGameFileHeaderText, sizeof kGameFileHeaderText - 1);
+    std::size_t pos = kGameFileHeaderSize;
     for (uint32_t id : list.ids) {
         int row = FindChunkRow(table, id);
         if (row < 0) continue;
         int32_t length = ChunkWriteSize(table[row]);
         if (length <= 0) continue;
-        uint8_t packed = 0;
-        const uint8_t* stored = PackChunk(&length, &packed, table[row].address);
-        SaveChunkHeader header{id, length, packed};
-        const auto* h = reinterpret_cast<const uint8_t*>(&header);
-        image.insert(image.end(), h, h + sizeof header);
-        image.insert(image.end(), stored, stored + length);
+        SaveChunkHeader header{id, 0, 0};
+        header.length =
+            StoreChunk(table[row].address, length, out + pos + sizeof header, &header.packed);
+        std::memcpy(out + pos, &header, sizeof header);
+        pos += sizeof header + static_cast<std::size_t>(header.length);
     }
-    FreePackBuffer();
-    return image;
+    image.size = pos;
+    return true;
+}
+
+std::vector<uint8_t> BuildGameFileImage(std::span<const SaveChunkDescriptor> table,
+                                        const SaveChunkList& list) {
+    GameFileImage image;
+    if (!BuildGameFileImage(table, list, image)) return {};
+    std::span<const uint8_t> bytes = image.Bytes();
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 GameFileReadError StageGameFileImage(std::span<const uint8_t> image,
@@ -148,10 +171,11 @@ GameFileReadError StageGameFileImage(std::span<const uint8_t> image,
             chunk = &out.emplace_back();
             chunk->id = header.id;
             chunk->row = row;
-            chunk->bytes.assign(static_cast<std::size_t>(capacity), 0);
-            int32_t present = d.sizeRule > 0 ? std::min(d.sizeRule, capacity) : 0;
-            if (d.address && present > 0)
-                std::memcpy(chunk->bytes.data(), d.address, static_cast<std::size_t>(present));
+            // The table's present contents, then zeros for the room past them.
+            int32_t present = d.address && d.sizeRule > 0 ? std::min(d.sizeRule, capacity) : 0;
+            const auto* table = static_cast<const uint8_t*>(d.address);
+            chunk->bytes.assign(table, table + present);
+            chunk->bytes.resize(static_cast<std::size_t>(capacity), 0);
         } else if (chunk->bytes.size() < static_cast<std::size_t>(capacity)) {
             chunk->bytes.resize(static_cast<std::size_t>(capacity), 0);
         }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -82,8 +83,23 @@ int32_t GameFileHeaderLengthOf(std::span<const uint8_t> image);
 // or -1 when the file cannot be opened.
 int ReadGameFileHead(const char* path, uint8_t (&head)[kGameFileHeaderSize]);
 
+// A file image in room that is kept from one build to the next: once the
+// room has grown to the packing bound of a file, building the file again
+// takes no memory and touches no fresh page.
+struct GameFileImage {
+    std::unique_ptr<uint8_t[]> room;
+    std::size_t capacity = 0;
+    std::size_t size = 0; // the bytes of the last image built
+    std::span<uint8_t> Bytes() const { return {room.get(), size}; }
+};
+
 // The whole file image: the header, then each listed chunk that has a row and
-// something to write, in list order (ids without a row are skipped).
+// something to write, in list order (ids without a row are skipped). Each
+// chunk is packed straight into the image. False when the room could not
+// grow (the image is then empty).
+bool BuildGameFileImage(std::span<const SaveChunkDescriptor> table, const SaveChunkList& list,
+                        GameFileImage& image);
+// The same image in a vector of its own.
 std::vector<uint8_t> BuildGameFileImage(std::span<const SaveChunkDescriptor> table,
                                         const SaveChunkList& list);
 

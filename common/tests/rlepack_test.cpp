@@ -1,5 +1,6 @@
 #include "common/rlepack.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -16,7 +17,99 @@ std::vector<uint8_t> Pack(const std::vector<uint8_t>& in, uint8_t* flag = nullpt
     return result;
 }
 
+// Packing as a scan that looks at one byte at a time: the definition the
+// packer must keep, to the byte and to the point where it gives up.
+int32_t PackByteByByte(const uint8_t* in, int32_t n, uint8_t* out, int32_t outCapacity) {
+    int32_t p = 0;
+    int32_t o = 0;
+    while (p < n) {
+        int runByte = -1;
+        int32_t runCount = 0;
+        int32_t runStart = p;
+        int32_t scanned = 0;
+        for (int32_t i = p; i < n && scanned < 127; ++i) {
+            ++scanned;
+            if (runByte < 0 || in[i] == runByte) {
+                if (runByte < 0) runStart = i;
+                ++runCount;
+                runByte = in[i];
+                if (runCount >= 3 && runCount < scanned) break;
+            } else {
+                if (runCount >= 3) break;
+                runByte = in[i];
+                runCount = 1;
+                runStart = i;
+            }
+        }
+        if (scanned + o + 1 >= outCapacity) return -1;
+        int32_t take = runCount < 3 ? scanned : runStart == p ? runCount : runStart - p;
+        if (runCount >= 3 && runStart == p) {
+            out[o++] = static_cast<uint8_t>(128 + runCount);
+            out[o++] = static_cast<uint8_t>(runByte);
+        } else {
+            out[o++] = static_cast<uint8_t>(take);
+            std::memcpy(out + o, in + p, static_cast<std::size_t>(take));
+            o += take;
+        }
+        p += take;
+    }
+    return o;
+}
+
+// Seeded chunks of the shapes that decide tokens: noise, pairs and triples,
+// runs about the 127-byte token length, and runs at the very end.
+std::vector<uint8_t> SeededChunk(std::mt19937& rng, int shape) {
+    std::vector<uint8_t> in(1 + rng() % 700);
+    std::size_t i = 0;
+    while (i < in.size()) {
+        std::size_t run = shape == 0   ? 1
+                          : shape == 1 ? 1 + rng() % 4
+                          : shape == 2 ? 120 + rng() % 20
+                                       : 1 + rng() % 400;
+        uint8_t b = static_cast<uint8_t>(shape == 0 ? rng() : rng() % 3);
+        for (std::size_t k = 0; k < run && i < in.size(); ++k)
+            in[i++] = b;
+    }
+    return in;
+}
+
 } // namespace
+
+// The packer scans several bytes at a time; its tokens, its lengths and the
+// point where it gives up for lack of room are those of a byte-by-byte scan.
+TEST(RlePack, PackingMatchesAByteByByteScan) {
+    std::mt19937 rng(2026);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<uint8_t> in = SeededChunk(rng, round % 4);
+        const int32_t n = static_cast<int32_t>(in.size());
+        std::vector<uint8_t> expect(static_cast<std::size_t>(n) * 2 + 256);
+        const int32_t full = PackByteByByte(in.data(), n, expect.data(), n * 2 + 256);
+        ASSERT_GT(full, 0);
+        // Every capacity, so that each token's point of giving up is met.
+        for (int32_t capacity = 1; capacity <= full + 1; ++capacity) {
+            std::vector<uint8_t> want(static_cast<std::size_t>(n) * 2 + 256);
+            const int32_t wantLength = PackByteByByte(in.data(), n, want.data(), capacity);
+            // Guard bytes past the capacity must stay as they are.
+            std::vector<uint8_t> got(static_cast<std::size_t>(capacity) + 16, 0xEE);
+            const int32_t gotLength = PackBytes(in.data(), n, got.data(), capacity);
+            ASSERT_EQ(gotLength, wantLength) << "round " << round << ", capacity " << capacity;
+            for (int32_t k = 0; k < gotLength; ++k)
+                ASSERT_EQ(got[k], want[k]) << "round " << round << ", byte " << k;
+            for (std::size_t k = static_cast<std::size_t>(capacity); k < got.size(); ++k)
+                ASSERT_EQ(got[k], 0xEE) << "round " << round << ": wrote past the capacity";
+        }
+        // A chunk stored in its room: the form PackChunk gives, and no byte past the room.
+        std::vector<uint8_t> room(StoredChunkRoom(n) + 16, 0xEE);
+        uint8_t packed = 9;
+        const int32_t stored = StoreChunk(in.data(), n, room.data(), &packed);
+        uint8_t flag = 9;
+        EXPECT_EQ(std::vector<uint8_t>(room.begin(), room.begin() + stored), Pack(in, &flag))
+            << "round " << round;
+        EXPECT_EQ(packed, flag) << "round " << round;
+        for (std::size_t k = StoredChunkRoom(n); k < room.size(); ++k)
+            ASSERT_EQ(room[k], 0xEE) << "round " << round << ": wrote past the room";
+    }
+}
 
 TEST(RlePack, PackingExamples) {
     struct Case {

@@ -89,6 +89,26 @@ TEST(SaveContainer, WritesHeaderAndChunksInListOrder) {
     EXPECT_EQ(ids[2], 1u);
 }
 
+// Room kept from one build to the next, through larger and smaller images and
+// images coded in place after they were built (as the PBEM scrambler does),
+// gives each image the bytes a build of its own gives.
+TEST(SaveContainer, KeptImageRoomGivesTheBytesOfAFreshBuild) {
+    TestTables t;
+    GameFileImage kept;
+    const SaveChunkList lists[] = {kAll, MakeChunkList({2}), MakeChunkList({3, 1}), kAll};
+    for (uint32_t round = 0; round < 8; ++round) {
+        t.Fill(round);
+        const SaveChunkList& list = lists[round % 4];
+        ASSERT_TRUE(BuildGameFileImage(t.rows, list, kept));
+        std::span<const uint8_t> bytes = kept.Bytes();
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()),
+                  BuildGameFileImage(t.rows, list))
+            << "round " << round;
+        for (uint8_t& b : kept.Bytes())
+            b ^= 0x5A;
+    }
+}
+
 TEST(SaveContainer, RoundTripAndHeaderOnlyFile) {
     TestTables t;
     t.Fill(2);

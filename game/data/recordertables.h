@@ -27,7 +27,10 @@ constexpr int kRecorderChannels = 4;
 constexpr int32_t kRecorderBufferSize = 6000000;
 
 extern RecorderChannel gRecChannel[kRecorderChannels];
-extern uint8_t* gRecBuffer[kRecorderChannels]; // live buffers (pool blocks)
+// Live buffers (pool blocks). Only the bytes below a channel's write position
+// are events: a replay stops there, and a buffer taken by a load holds
+// whatever the pool had past the bytes the file brought.
+extern uint8_t* gRecBuffer[kRecorderChannels];
 extern uint8_t gRecorderEnabled;
 
 // Recorder channels (a minimal form until the turn recorder is built): a

@@ -60,6 +60,9 @@ SaveChunkDescriptor* ClearRecordingRow(int c) {
     return &d;
 }
 
+// The image of the last file written: its room is kept for the next save.
+GameFileImage gSaveImage;
+
 bool TwoHumansWithPassword() {
     return gSideIsComputer[0] == 0 && gSideIsComputer[1] == 0 && PbemPasswordSet(0);
 }
@@ -275,12 +278,13 @@ int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
     gScenario.scrambled = pbemScrambled ? 1 : 0;
 
     SaveChunkList chunks = list ? *list : DefaultChunkList();
-    std::vector<uint8_t> image = BuildGameFileImage(gSaveChunkTable, chunks);
+    if (!BuildGameFileImage(gSaveChunkTable, chunks, gSaveImage)) return 0;
+    std::span<uint8_t> image = gSaveImage.Bytes();
     // Scrambled in memory, so the file on disk is never half-coded.
     if (pbemScrambled || kind == kSaveKindTournament)
         ScrambleBytes(image, static_cast<int16_t>(slot));
 
-    return WriteInstallationFile(GamePath(rel), image) ? 1 : 0;
+    return WriteInstallationFile(GamePath(rel), image.data(), image.size()) ? 1 : 0;
 }
 
 void ClampLoadedLinks() {
@@ -338,13 +342,15 @@ GameFileLoadError StagedValuesSound(std::span<const StagedChunk> staged, int kin
 // changes. When the pool has no room with the present recordings held, they
 // are closed and the buffers asked for again; false when even then there is
 // none (the channel is left closed and empty, the other tables untouched).
+// The buffers are not cleared: a load fills the recorded bytes, and those
+// past the write position are written before the recorder counts them.
 bool TakeRecordingBuffers(std::span<const StagedChunk> staged, uint8_t* (&fresh)[2]) {
     auto take = [&] {
         bool all = true;
         for (int c = 0; c < 2; ++c) {
             if (fresh[c] || !FindStagedChunk(staged, kChunkRecording0 + static_cast<uint32_t>(c)))
                 continue;
-            fresh[c] = static_cast<uint8_t*>(PoolAllocZeroed(kRecorderBufferSize, 1));
+            fresh[c] = static_cast<uint8_t*>(PoolAlloc(kRecorderBufferSize));
             all = all && fresh[c];
         }
         return all;

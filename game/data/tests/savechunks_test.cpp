@@ -128,6 +128,21 @@ TEST_F(SaveChunks, ASavedGameWithUnitsOfBothSidesLoadsAsItWasSaved) {
     EXPECT_EQ(perSide[1], 3);
 }
 
+// The file of the benchmark's full battle state has the bytes that every
+// earlier writer gave it: its length and its FNV-1a hash were taken from the
+// writer that packed byte by byte through a pack buffer of its own.
+TEST_F(SaveChunks, FullBattleStateFileKeepsItsBytes) {
+    FillBattleState(20261214);
+    SaveChunkList list = PbemGameChunkList();
+    ASSERT_EQ(WriteGameFile(5, 1, 2, &list), 1);
+    auto bytes = FileBytes("campaigns/C001s002.dat");
+    uint64_t hash = 14695981039346656037ull;
+    for (uint8_t b : bytes)
+        hash = (hash ^ b) * 1099511628211ull;
+    EXPECT_EQ(bytes.size(), 1712952u);
+    EXPECT_EQ(hash, 0xe9fd9994b43efde8ull);
+}
+
 TEST_F(SaveChunks, HeaderOnlyFileLoadsAndChangesNothing) {
     FillBattleState(5);
     for (int c = 0; c < kRecorderChannels; ++c)

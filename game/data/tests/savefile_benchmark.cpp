@@ -5,10 +5,13 @@
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
 #include "data/tests/gamefiletestsupport.h"
+#include "platform/filehelpers.h"
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -38,6 +41,39 @@ void BM_SaveFullBattleState(benchmark::State& state) {
         static_cast<double>(std::filesystem::file_size(b.dir.path() / "campaigns/C001s002.dat"));
 }
 BENCHMARK(BM_SaveFullBattleState)->Unit(benchmark::kMillisecond);
+
+// The image a save builds: every chunk packed into room kept from the last build.
+void BM_BuildFullBattleStateImage(benchmark::State& state) {
+    auto& b = Battle();
+    GameFileImage image;
+    PrepareRecorderChunks();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildGameFileImage(gSaveChunkTable, b.list, image));
+    state.counters["image_bytes"] = static_cast<double>(image.size);
+}
+BENCHMARK(BM_BuildFullBattleStateImage)->Unit(benchmark::kMillisecond);
+
+// The file a save writes: a temporary file, its fsync and the rename over the
+// file of the last round. The argument is a pause in milliseconds before each
+// write, untimed: saves in play lie apart, 0 writes them back to back.
+void BM_WriteFullBattleStateFile(benchmark::State& state) {
+    auto& b = Battle();
+    GameFileImage image;
+    PrepareRecorderChunks();
+    BuildGameFileImage(gSaveChunkTable, b.list, image);
+    const auto path = GamePath("campaigns/C001s003.dat");
+    const auto pause = std::chrono::milliseconds(state.range(0));
+    for (auto _ : state) {
+        if (pause.count() > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(pause);
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(WriteInstallationFile(path, image.room.get(), image.size));
+    }
+}
+BENCHMARK(BM_WriteFullBattleStateFile)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFullBattleStateFile)->Arg(20)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFullBattleState(benchmark::State& state) {
     auto& b = Battle();
