@@ -67,6 +67,8 @@ inline bool IsFormationSlot(int slot) {
 }
 
 int16_t AllocateFormation(int side);
+// The lowest formation number 0..399 not in `taken`.
+int16_t LowestFreeFormationNumber(const bool (&taken)[kMaxFormations]);
 void ClearFormation(int slot);
 // The letters of a formation ("A", ..., "Z", "AA", ...), empty when not in use.
 const char* FormationLetters(int slot);

@@ -18,14 +18,13 @@ bool IsFormationOfSide(int slot, int side) {
     return gForm[slot].inUse && gForm[slot].side == side;
 }
 
-// The lowest number 0..399 not in `taken`.
-int16_t LowestFree(const bool (&taken)[kMaxFormations]) {
+} // namespace
+
+int16_t LowestFreeFormationNumber(const bool (&taken)[kMaxFormations]) {
     for (int n = 0; n < kMaxFormations; ++n)
         if (!taken[n]) return static_cast<int16_t>(n);
     return 0;
 }
-
-} // namespace
 
 int16_t AllocateFormation(int side) {
     if (CountFormationsOfSide(side) >= kMaxFormationsPerSide) return -1;
@@ -41,7 +40,7 @@ int16_t AllocateFormation(int side) {
     for (int f = 0; f < kMaxFormations; ++f)
         if (IsFormationOfSide(f, side) && gForm[f].number >= 0 && gForm[f].number < kMaxFormations)
             taken[gForm[f].number] = true;
-    form.number = LowestFree(taken);
+    form.number = LowestFreeFormationNumber(taken);
     return static_cast<int16_t>(slot);
 }
 

@@ -21,13 +21,6 @@ bool IsUnitOfSide(int unit, int side) {
     return IsLiveUnit(unit) && gUnit[unit].side == side;
 }
 
-// The lowest number 0..399 not in `taken`.
-int16_t LowestFree(const bool (&taken)[kMaxFormations]) {
-    for (int n = 0; n < kMaxFormations; ++n)
-        if (!taken[n]) return static_cast<int16_t>(n);
-    return 0;
-}
-
 } // namespace
 
 void RemoveUnitFromMap(int unit) {
@@ -116,7 +109,7 @@ void RebuildFormations() {
         bool taken[kMaxFormations];
         for (int n = 0; n < kMaxFormations; ++n)
             taken[n] = holder[form.side][n] >= 0;
-        form.number = LowestFree(taken);
+        form.number = LowestFreeFormationNumber(taken);
         holder[form.side][form.number] = static_cast<int16_t>(f);
     }
     CountUnits(-1);
