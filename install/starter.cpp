@@ -4,6 +4,7 @@
 #include "common/safefile.h"
 #include "data/preferences.h"
 #include "install/generators.h"
+#include "install/genlaunchfiles.h"
 #include "install/oobsource.h"
 #include "install/photoart.h"
 #include "install/uniticonart.h"
@@ -147,7 +148,10 @@ bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir,
         error = "cannot generate the effect animations or the unit photographs";
         return false;
     }
-    return GenerateUnitIcons(nations, outDir, error);
+    if (!GenerateUnitIcons(nations, outDir, error)) return false;
+    // What the launcher reads: nation names, the factory set of orders of
+    // battle, its tab pictures and manual pages.
+    return GenerateLauncherFiles(sourceDir, outDir, error);
 }
 
 } // namespace starter

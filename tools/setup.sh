@@ -12,7 +12,7 @@ PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-mixer-dev
     qt6-base-dev
-    zlib1g-dev libpng-dev libfreetype-dev fonts-dejavu-core fonts-terminus-otb fonts-liberation2
+    zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev fonts-dejavu-core fonts-terminus-otb fonts-liberation2
     libsqlite3-dev libsodium-dev
     clang libclang-rt-14-dev clang-format python3
 )

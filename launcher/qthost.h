@@ -1,0 +1,34 @@
+// The launcher's desktop under Qt: message boxes and questions, the primary
+// screen, the environment, detached program starts and the desktop's
+// handler for documents and folders.
+#pragma once
+
+#include "launcher/core/host.h"
+
+class QWidget;
+
+namespace setwick {
+
+class QtPrompts : public Prompts {
+  public:
+    void SetParent(QWidget* parent) { parent_ = parent; }
+    void Message(const std::string& title, const std::string& text) override;
+    bool Ask(const std::string& title, const std::string& text) override;
+    void DirectoryWarning() override;
+
+  private:
+    QWidget* parent_ = nullptr;
+};
+
+class QtSystemServices : public SystemServices {
+  public:
+    int PrimaryScreenWidth() override;
+    // There is no version query on Linux: it reports failure.
+    int SystemVersion() override { return 0; }
+    std::string Environment(const char* name) override;
+    bool StartProgram(const std::filesystem::path& program,
+                      const std::filesystem::path& workingFolder) override;
+    bool OpenLocal(const std::filesystem::path& path) override;
+};
+
+} // namespace setwick

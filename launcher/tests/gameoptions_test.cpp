@@ -1,0 +1,410 @@
+// The launcher's options against seed settings files: what start-up shows
+// and leaves in the file, the edits, the range cycle, the factory reset and
+// the forced values.
+#include "common/ini.h"
+#include "common/testsupport/tempdir.h"
+#include "launcher/core/gameoptions.h"
+#include "launcher/core/texts.h"
+#include "launcher/tests/recordinghost.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace setwick;
+using setwick::test::RecordingPrompts;
+using setwick::test::RecordingSystem;
+
+namespace {
+
+constexpr const char* kSettings = "game data/QUILLGAME.INI";
+
+// An installation folder with a seed settings file (none when null) and a
+// settings file of the order-of-battle editor naming a few nations.
+struct Launcher {
+    zrtest::TempDir dir;
+    NationTable nations;
+    RecordingPrompts prompts;
+    RecordingSystem system;
+    GameOptions options{dir.path(), nations, prompts, system};
+
+    explicit Launcher(const char* seed, int screenWidth = 1280, int version = 0) {
+        std::filesystem::create_directories(dir.path() / "game data");
+        if (seed) dir.Write(kSettings, seed);
+        dir.Write("rosterix/qztevor.ini", "[NationNames]\nryq7=Britain\nryq11=Soviet Union\n"
+                                          "ryq12=USA\nryq16=Germany\nryq20=Unused\n");
+        system.screenWidth = screenWidth;
+        system.version = version;
+    }
+    int File(const char* section, const char* key) const {
+        return zr::IniReadInt(dir.path() / kSettings, section, key, -12345);
+    }
+    long SmallDesktopMessages() const {
+        return std::count(prompts.messages.begin(), prompts.messages.end(),
+                          std::string(texts::kInformationTitle) + ": " + texts::kSmallDesktop);
+    }
+};
+
+struct KeyValue {
+    const char* section;
+    const char* key;
+    int value; // -12345: not in the file
+};
+
+struct StartCase {
+    const char* name;
+    const char* seed;
+    int screenWidth;
+    int version;
+    std::vector<std::pair<Option, std::string>> captions;
+    std::vector<KeyValue> file;
+    int smallDesktopMessages;
+    bool dxEnabled;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StartUpTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartUpTest, ShowsAndWritesBackTheNormalisedValues) {
+    const StartCase& c = GetParam();
+    Launcher l(c.seed, c.screenWidth, c.version);
+    l.options.StartUp();
+    for (const auto& [option, caption] : c.captions)
+        EXPECT_EQ(l.options.Caption(option), caption) << int(option);
+    for (const KeyValue& kv : c.file)
+        EXPECT_EQ(l.File(kv.section, kv.key), kv.value) << kv.key;
+    EXPECT_EQ(l.SmallDesktopMessages(), c.smallDesktopMessages);
+    EXPECT_EQ(l.options.DirectXButtonEnabled(), c.dxEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SeedFiles, StartUpTest,
+    ::testing::Values(
+        StartCase{"OddWidthBecomes640",
+                  "[Screen]\nScreenWidth=700\n",
+                  1280,
+                  0,
+                  {{Option::ScreenWidth, "640 x 480"}},
+                  {{"screen", "ScreenWidth", 640}},
+                  0,
+                  true},
+        StartCase{"DesktopKept",
+                  "[Screen]\nScreenWidth=9999\n",
+                  1280,
+                  0,
+                  {{Option::ScreenWidth, "Desktop"}},
+                  {{"screen", "ScreenWidth", 9999}},
+                  0,
+                  true},
+        StartCase{"SmallDesktopForces640FullScreen",
+                  "[Screen]\nScreenWidth=800\nLaunchInFullScreen=0\n",
+                  640,
+                  0,
+                  {{Option::ScreenWidth, "640 x 480"}, {Option::LaunchInFullScreen, "Full Screen"}},
+                  {{"Screen", "ScreenWidth", 640}, {"Screen", "LaunchInFullScreen", 1}},
+                  1,
+                  true},
+        StartCase{"SmallDesktopAlreadySatisfied",
+                  "[Screen]\nScreenWidth=640\nLaunchInFullScreen=1\n",
+                  640,
+                  0,
+                  {},
+                  {{"Screen", "ScreenWidth", 640}},
+                  0,
+                  true},
+        StartCase{"Vista7ForcesGdi",
+                  "[Screen]\nUseDXInWindows=1\n",
+                  1280,
+                  2,
+                  {{Option::UseDXInWindows, "GDI"}},
+                  {{"Screen", "UseDXInWindows", 0},
+                   {"Screen", "WindowsVistaOrHigher", 1},
+                   {"Screen", "Windows8", 0}},
+                  0,
+                  false},
+        StartCase{"Windows8LeavesDirectXFree",
+                  "[Screen]\nUseDXInWindows=1\n",
+                  1280,
+                  3,
+                  {{Option::UseDXInWindows, "DirectX"}},
+                  {{"Screen", "UseDXInWindows", 1},
+                   {"Screen", "WindowsVistaOrHigher", 0},
+                   {"Screen", "Windows8", 1}},
+                  0,
+                  true},
+        StartCase{"FailedVersionQuerySetsNoFlag",
+                  "[Screen]\nUseDXInWindows=1\n",
+                  1280,
+                  0,
+                  {{Option::UseDXInWindows, "DirectX"}},
+                  {{"Screen", "WindowsVistaOrHigher", 0}, {"Screen", "Windows8", 0}},
+                  0,
+                  true},
+        StartCase{"RangeCodeOutsideTheCycleShowsHexesAndStays",
+                  "[game]\nZRQRangeCode=5\n",
+                  1280,
+                  0,
+                  {{Option::RangeCode, "Hexes"}},
+                  {{"game", "ZRQRangeCode", 5}},
+                  0,
+                  true},
+        StartCase{"NationBeyondTheTableShowsEntry91AndStays",
+                  "[game]\nZRQPlayer0=95\nZRQPlayer1=16\n",
+                  1280,
+                  0,
+                  {{Option::Player0, ""}, {Option::Player1, "Germany"}},
+                  {{"game", "ZRQPlayer0", 95}, {"game", "ZRQPlayer1", 16}},
+                  0,
+                  true},
+        StartCase{"YearOutsideTheListStillCaptioned",
+                  "[game]\nZRQScenarioMonth=3\nZRQScenarioYear=50\n",
+                  1280,
+                  0,
+                  {{Option::ScenarioYear, "March 1950"}},
+                  {{"game", "ZRQScenarioYear", 50}},
+                  0,
+                  true},
+        StartCase{"NumbersOutOfRangeHeldToTheirRange",
+                  "[game]\nScrollSpeed=40000\nAIAdjustPercent=0\nZRQShotgunpercent=-5\n"
+                  "ScrollSensitivity=abc\n[graphics]\nUnitMoveDelay=99999\n",
+                  1280,
+                  0,
+                  {{Option::ScrollSpeed, "32000"}, {Option::AIAdjustPercent, "1"}},
+                  {{"game", "ScrollSpeed", 32000},
+                   {"game", "AIAdjustPercent", 1},
+                   {"game", "ZRQShotgunpercent", 0},
+                   {"game", "ScrollSensitivity", 0},
+                   {"graphics", "UnitMoveDelay", 32000}},
+                  0,
+                  true},
+        StartCase{"MissingFileCreatedWithTheReadDefaults",
+                  nullptr,
+                  1280,
+                  0,
+                  {{Option::Player0, "USA"},
+                   {Option::Player1, "Soviet Union"},
+                   {Option::ScenarioMonth, "June 1942"},
+                   {Option::LaunchInFullScreen, "Full Screen"},
+                   {Option::RangeCode, "Metres"}},
+                  {{"screen", "CheckForTaskbar", 1},
+                   {"Screen", "ShowIntro", 1},
+                   {"Screen", "LaunchInFullScreen", 1},
+                   {"Screen", "ScreenWidth", 640},
+                   {"Screen", "UseDXInWindows", 0},
+                   {"screen", "UseLargeFont", 0},
+                   {"game", "ZRQPlayer0", 12},
+                   {"game", "ZRQPlayer1", 11},
+                   {"game", "ZRQScenarioMonth", -12345},
+                   {"game", "ZRQScenarioYear", -12345},
+                   {"game", "ScrollSensitivity", 12},
+                   {"game", "ScrollSpeed", 250},
+                   {"game", "ZRQShowIDNos", 0},
+                   {"game", "ZRQRangeCode", 1},
+                   {"game", "ZRQShotgunpercent", 50},
+                   {"game", "ZRQInterfaceClick", 1},
+                   {"game", "AIAdjustPercent", 100},
+                   {"graphics", "Graphdelay", 40},
+                   {"graphics", "UnitMoveDelay", 50}},
+                  0,
+                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EditCase {
+    const char* name;
+    Option option;
+    const char* typed;
+    std::string shown;
+    const char* section;
+    const char* key;
+    int written;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EditTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EditTest, TypedTextIsHeldToANumberInRange) {
+    const EditCase& c = GetParam();
+    Launcher l("[game]\nScrollSpeed=250\nAIAdjustPercent=120\nScrollSensitivity=12\n");
+    l.options.StartUp();
+    EXPECT_EQ(l.options.EditChanged(c.option, c.typed), c.shown);
+    EXPECT_EQ(l.File(c.section, c.key), c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, EditTest,
+    ::testing::Values(EditCase{"LettersKeepTheOldNumber", Option::ScrollSpeed, "abc", "250", "game",
+                               "ScrollSpeed", 250},
+                      EditCase{"DigitsThenLettersKeepTheOldNumber", Option::ScrollSpeed, "12x",
+                               "250", "game", "ScrollSpeed", 250},
+                      EditCase{"EmptyKeepsTheOldNumber", Option::ScrollSpeed, "", "250", "game",
+                               "ScrollSpeed", 250},
+                      EditCase{"AboveTheRange", Option::ScrollSpeed, "40000", "32000", "game",
+                               "ScrollSpeed", 32000},
+                      EditCase{"TooLargeForANumber", Option::ScrollSpeed, "99999999999", "250",
+                               "game", "ScrollSpeed", 250},
+                      EditCase{"AIAdvantageZeroBecomesOne", Option::AIAdjustPercent, "0", "1",
+                               "game", "AIAdjustPercent", 1},
+                      EditCase{"AIAdvantageAbove500", Option::AIAdjustPercent, "501", "500", "game",
+                               "AIAdjustPercent", 500},
+                      EditCase{"NegativeSensitivity", Option::ScrollSensitivity, "-3", "0", "game",
+                               "ScrollSensitivity", 0},
+                      EditCase{"InRange", Option::Graphdelay, "75", "75", "graphics", "Graphdelay",
+                               75}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RangeCode, CyclesThroughTheThreeUnitsFromAnyValue) {
+    struct Case {
+        int seed;
+        int written;
+        const char* caption;
+    };
+    for (const Case c : {Case{5, 0, "Yards"}, Case{2, 0, "Yards"}, Case{0, 1, "Metres"},
+                         Case{1, 2, "Hexes"}, Case{-4, -3, "Hexes"}}) {
+        Launcher l(("[game]\nZRQRangeCode=" + std::to_string(c.seed) + "\n").c_str());
+        l.options.StartUp();
+        l.options.CycleRangeCode();
+        EXPECT_EQ(l.File("game", "ZRQRangeCode"), c.written) << c.seed;
+        EXPECT_EQ(l.options.Caption(Option::RangeCode), c.caption) << c.seed;
+    }
+}
+
+constexpr const char* kUnusualSettings =
+    "[screen]\nCheckForTaskbar=0\nUseLargeFont=1\nShowIntro=0\n"
+    "ScreenWidth=1280\nLaunchInFullScreen=0\nUseDXInWindows=0\n"
+    "[game]\nAIAdjustPercent=300\nZRQPlayer0=7\nZRQPlayer1=12\n"
+    "ZRQScenarioMonth=11\nZRQScenarioYear=44\nScrollSpeed=9\n"
+    "ZRQRangeCode=2\n[graphics]\nGraphdelay=5\n";
+
+TEST(FactoryReset, WritesTheFactoryValuesAndLeavesTheThreeUserKeys) {
+    Launcher l(kUnusualSettings);
+    l.options.StartUp();
+    ASSERT_TRUE(l.options.FactoryReset());
+    ASSERT_EQ(l.prompts.questions,
+              std::vector<std::string>{std::string("Reset: ") + texts::kResetQuestion});
+    const KeyValue expected[] = {
+        {"screen", "CheckForTaskbar", 0},    {"screen", "UseLargeFont", 1},
+        {"game", "AIAdjustPercent", 300},    {"Screen", "ShowIntro", 1},
+        {"Screen", "LaunchInFullScreen", 1}, {"Screen", "ScreenWidth", 800},
+        {"Screen", "UseDXInWindows", 1},     {"game", "ZRQPlayer0", 16},
+        {"game", "ZRQPlayer1", 11},          {"game", "ZRQScenarioMonth", 3},
+        {"game", "ZRQScenarioYear", 42},     {"game", "ScrollSpeed", 250},
+        {"game", "ZRQRangeCode", 1},         {"graphics", "Graphdelay", 40},
+    };
+    for (const KeyValue& kv : expected)
+        EXPECT_EQ(l.File(kv.section, kv.key), kv.value) << kv.key;
+    EXPECT_EQ(l.options.DateCaption(), "March 1942");
+    EXPECT_EQ(l.options.Caption(Option::Player0), "Germany");
+}
+
+TEST(FactoryReset, DeclinedChangesNothingAndForcedValuesStillApply) {
+    {
+        Launcher l(kUnusualSettings);
+        l.options.StartUp();
+        const std::string before = zrtest::ReadText(l.dir.path() / kSettings);
+        l.prompts.answers = {false};
+        EXPECT_FALSE(l.options.FactoryReset());
+        EXPECT_EQ(zrtest::ReadText(l.dir.path() / kSettings), before);
+    }
+    // Under Vista or 7 the factory DirectX value is forced off again, and on
+    // a 640-pixel desktop the factory width of 800 becomes 640.
+    Launcher l(kUnusualSettings, 640, 2);
+    l.options.StartUp();
+    l.options.FactoryReset();
+    EXPECT_EQ(l.File("Screen", "UseDXInWindows"), 0);
+    EXPECT_EQ(l.File("Screen", "ScreenWidth"), 640);
+}
+
+TEST(SmallDesktop, RunsAfterEachChangeOfModeOrWidth) {
+    Launcher l("[Screen]\nScreenWidth=640\nLaunchInFullScreen=1\n", 640);
+    l.options.StartUp();
+    EXPECT_EQ(l.SmallDesktopMessages(), 0);
+    l.options.Toggle(Option::LaunchInFullScreen); // windowed is refused
+    EXPECT_EQ(l.SmallDesktopMessages(), 1);
+    EXPECT_EQ(l.File("Screen", "LaunchInFullScreen"), 1);
+    l.options.SetScreenWidth(1024);
+    EXPECT_EQ(l.SmallDesktopMessages(), 2);
+    EXPECT_EQ(l.File("Screen", "ScreenWidth"), 640);
+    l.options.Toggle(Option::ShowIntro);
+    EXPECT_EQ(l.SmallDesktopMessages(), 2);
+}
+
+TEST(Toggles, WriteTheInvertedFlagUnderTheirSection) {
+    Launcher l("[screen]\nUseLargeFont=0\nCheckForTaskbar=1\n[game]\nZRQShowIDNos=0\n");
+    l.options.StartUp();
+    l.options.Toggle(Option::UseLargeFont);
+    l.options.Toggle(Option::CheckForTaskbar);
+    l.options.Toggle(Option::ShowIDNos);
+    EXPECT_EQ(l.File("screen", "UseLargeFont"), 1);
+    EXPECT_EQ(l.File("screen", "CheckForTaskbar"), 0);
+    EXPECT_EQ(l.File("game", "ZRQShowIDNos"), 1);
+    EXPECT_EQ(l.options.Caption(Option::UseLargeFont), "On");
+    EXPECT_EQ(l.options.Caption(Option::ShowIDNos), "Yes");
+    // The section keeps the spelling the file already has.
+    EXPECT_EQ(zr::IniLoad(l.dir.path() / kSettings).Sections().front(), "screen");
+}
+
+TEST(BattleDate, StoresPickedItemsAndKeepsTheDateWithoutASelection) {
+    Launcher l("[game]\nZRQScenarioMonth=6\nZRQScenarioYear=50\n");
+    l.options.StartUp();
+    EXPECT_EQ(l.options.YearIndex(), -1);
+    EXPECT_EQ(l.options.MonthIndex(), 5);
+    l.options.SetBattleDate(5, -1);
+    EXPECT_EQ(l.File("game", "ZRQScenarioYear"), 50);
+    l.options.SetBattleDate(0, 16);
+    EXPECT_EQ(l.File("game", "ZRQScenarioMonth"), 1);
+    EXPECT_EQ(l.File("game", "ZRQScenarioYear"), 46);
+    EXPECT_EQ(l.options.DateCaption(), "January 1946");
+}
+
+TEST(Nations, PickOfNoneKeepsTheOldNation) {
+    Launcher l("[game]\nZRQPlayer0=12\nZRQPlayer1=11\n");
+    l.options.StartUp();
+    l.options.SetNation(0, -1);
+    l.options.SetNation(1, 7);
+    EXPECT_EQ(l.File("game", "ZRQPlayer0"), 12);
+    EXPECT_EQ(l.File("game", "ZRQPlayer1"), 7);
+    EXPECT_EQ(l.options.Caption(Option::Player1), "Britain");
+}
+
+TEST(DirectoryWarning, DueOnlyUnderVistaOrLaterInsideTheProgramFilesFolder) {
+    struct Case {
+        int version;
+        const char* programFiles; // null: the installation's parent folder
+        bool due;
+    };
+    for (const Case c :
+         {Case{2, nullptr, true}, Case{3, nullptr, true}, Case{1, nullptr, false},
+          Case{0, nullptr, false}, Case{2, "", false}, Case{2, "/no/such/folder", false}}) {
+        Launcher l(nullptr, 1280, c.version);
+        l.system.environment["programfiles"] =
+            c.programFiles ? c.programFiles : l.dir.path().parent_path().string();
+        l.options.StartUp();
+        EXPECT_EQ(l.options.NeedsDirectoryWarning(), c.due)
+            << c.version << " " << (c.programFiles ? c.programFiles : "parent");
+    }
+}
+
+TEST(SettingsWrite, AFileThatCannotBeWrittenIsReportedOnce) {
+    Launcher l(nullptr);
+    std::filesystem::remove_all(l.dir.path() / "game data");
+    l.options.StartUp();
+    ASSERT_EQ(l.prompts.messages.size(), 1u);
+    EXPECT_EQ(l.prompts.messages[0].rfind("Settings: ", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(l.dir.path() / "game data"));
+}
+
+TEST(SettingsWrite, OtherSectionsAndCommentsOfTheFileStay) {
+    Launcher l("; the game's settings\n[debug]\nFLAGDebugFileOn=1\n[Screen]\nWindowScale=3\n");
+    l.options.StartUp();
+    const std::string text = zrtest::ReadText(l.dir.path() / kSettings);
+    EXPECT_EQ(text.rfind("; the game's settings\n[debug]\nFLAGDebugFileOn=1\n", 0), 0u) << text;
+    EXPECT_EQ(l.File("Screen", "WindowScale"), 3);
+}
+
+} // namespace
