@@ -96,11 +96,13 @@ void TFormOOBManager::ActionPickFolderExecute() {
 }
 
 void TFormOOBManager::BitBtnInstallClick() {
-    if (prompts_.Ask(texts::kInstallTitle, texts::kInstallQuestion)) ActionCopyFilesExecute();
+    if (prompts_.Ask(texts::kInstallTitle, texts::kInstallQuestion, Prompts::Answers::YesNo))
+        ActionCopyFilesExecute();
 }
 
 void TFormOOBManager::ActionRestoreDefaultOOBSExecute() {
-    if (!prompts_.Ask(texts::kRestoreTitle, texts::kRestoreQuestion)) return;
+    if (!prompts_.Ask(texts::kRestoreTitle, texts::kRestoreQuestion, Prompts::Answers::YesNo))
+        return;
     install_->setEnabled(false);
     sourceFolder_ = zr::ResolvePath(installFolder_, texts::kDefaultOobFolder);
     targetFolder_ = zr::ResolvePath(installFolder_, texts::kOobFolder);

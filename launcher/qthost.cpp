@@ -25,7 +25,10 @@ void QtPrompts::Message(const std::string& title, const std::string& text) {
     QMessageBox::information(parent_, Q(title), Q(text));
 }
 
-bool QtPrompts::Ask(const std::string& title, const std::string& text) {
+bool QtPrompts::Ask(const std::string& title, const std::string& text, Answers answers) {
+    if (answers == Answers::OkCancel)
+        return QMessageBox::question(parent_, Q(title), Q(text),
+                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
     return QMessageBox::question(parent_, Q(title), Q(text)) == QMessageBox::Yes;
 }
 

@@ -13,7 +13,7 @@ class QtPrompts : public Prompts {
   public:
     void SetParent(QWidget* parent) { parent_ = parent; }
     void Message(const std::string& title, const std::string& text) override;
-    bool Ask(const std::string& title, const std::string& text) override;
+    bool Ask(const std::string& title, const std::string& text, Answers answers) override;
     void DirectoryWarning() override;
 
   private:

@@ -165,7 +165,8 @@ void GameOptions::SetBattleDate(int monthIndex, int yearIndex) {
 }
 
 bool GameOptions::FactoryReset() {
-    if (!prompts_.Ask(texts::kResetTitle, texts::kResetQuestion)) return false;
+    if (!prompts_.Ask(texts::kResetTitle, texts::kResetQuestion, Prompts::Answers::OkCancel))
+        return false;
     for (const OptionKey& k : OptionKeys())
         if (k.factory) WriteKey(k.section, k.key, *k.factory);
     ReadAllOptions();

@@ -15,8 +15,9 @@ class Prompts {
     virtual ~Prompts() = default;
     // A message box with an OK button.
     virtual void Message(const std::string& title, const std::string& text) = 0;
-    // A question; true for Yes (or OK).
-    virtual bool Ask(const std::string& title, const std::string& text) = 0;
+    // A question with Yes and No buttons, or OK and Cancel; true for Yes or OK.
+    enum class Answers { YesNo, OkCancel };
+    virtual bool Ask(const std::string& title, const std::string& text, Answers answers) = 0;
     // The directory warning, a dialog of its own with one OK button.
     virtual void DirectoryWarning() = 0;
 };

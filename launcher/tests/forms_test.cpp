@@ -54,9 +54,11 @@ struct Launcher {
     std::deque<std::function<int(QDialog&)>> steps;
     std::unique_ptr<TFormGCP> form;
 
-    explicit Launcher(fs::path programFolder = zrtest::BinDir(), int version = 0) {
+    explicit Launcher(fs::path programFolder = zrtest::BinDir(), int version = 0,
+                      const std::string& programFiles = "") {
         fs::copy(zrtest::GameDir(), game, fs::copy_options::recursive);
         system.version = version;
+        system.environment["programfiles"] = programFiles;
         form = std::make_unique<TFormGCP>(game, programFolder, prompts, system, dialogs);
         form->RunModal = [this](QDialog& dialog) {
             dialog.show();
@@ -371,6 +373,14 @@ void SetwickFormsTest::Vista7DisablesTheGdiButtonAndWarnsAboutTheFolder() {
     QCOMPARE(l.form->Label("LabelVista")->text(), QString("Windows Vista or Windows 7"));
     QCOMPARE(l.File("Screen", "WindowsVistaOrHigher"), 1);
     QCOMPARE(l.prompts.directoryWarnings, 0); // no "programfiles" text
+    // Installed inside the program-files folder: the warning once, when the
+    // window is first shown.
+    Launcher inside(zrtest::BinDir(), 3, fs::temp_directory_path().string());
+    QCOMPARE(inside.prompts.directoryWarnings, 1);
+    QVERIFY(inside.form->Button("SpeedButtonUseGDI")->isEnabled());
+    inside.form->hide();
+    inside.form->show();
+    QCOMPARE(inside.prompts.directoryWarnings, 1);
 }
 
 QTEST_MAIN(SetwickFormsTest)

@@ -22,7 +22,7 @@ class RecordingPrompts : public Prompts {
     void Message(const std::string& title, const std::string& text) override {
         messages.push_back(title + ": " + text);
     }
-    bool Ask(const std::string& title, const std::string& text) override {
+    bool Ask(const std::string& title, const std::string& text, Answers) override {
         questions.push_back(title + ": " + text);
         if (answers.empty()) return true;
         const bool a = answers.front();
