@@ -272,9 +272,9 @@ QWidget* TFormGCP::BuildUtilitiesTab() {
             grid->addWidget(TargetButton(t.action), n / 2, n % 2);
             ++n;
         }
-    auto* sets = new QPushButton("Manage OOB Sets", panel);
+    auto* sets = new QPushButton(texts::kManageSets, panel);
     sets->setObjectName("SpeedButton7");
-    sets->setToolTip("Use to load custom OOBS or to restore the defaults");
+    sets->setToolTip(texts::kHintManageSets);
     connect(sets, &QPushButton::clicked, this, [this] { RunModal(*oobManager_); });
     grid->addWidget(sets, n / 2, n % 2);
     panel->adjustSize();

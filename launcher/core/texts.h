@@ -75,6 +75,8 @@ inline constexpr const char* kHintUnitMoveDelay =
 inline constexpr const char* kLabelDocumentation = "Game Documentation:";
 inline constexpr const char* kLabelLinks = "Links to Web Sites:";
 inline constexpr const char* kLabelVersion = "Version : 22 Feb 2014";
+inline constexpr const char* kManageSets = "Manage OOB Sets";
+inline constexpr const char* kHintManageSets = "Use to load custom OOBS or to restore the defaults";
 inline constexpr const char* kHintNoWebSite =
     "This version has no project web site; the link is switched off";
 
