@@ -199,16 +199,13 @@ int CalculateUnitCostOtherEdition(CostSheet& sheet, int slot, int classId) {
 }
 
 void CalculateAllUnitCosts(CostSheet& sheet) {
-    static const CostRow kHeaders = {"ID",     "Name",  "Base",           "Ammo",           "Cost",
-                                     "Extras", "Total", "*Scaled Value*", "Old OOB Points", "Class",
-                                     "Nation"};
     sheet.log.text.clear();
     LogCostStep(sheet, "== Start Run ==");
     BuildWeaponValues(sheet);
     for (CostRow& row : sheet.costGrid)
         for (int c = 0; c < kColNation; ++c)
             row[c].clear();
-    sheet.costGrid[0] = kHeaders;
+    sheet.costGrid[0] = CostGridHeaders();
     for (int u = 1; u < kCostRows; ++u) {
         CostRow& row = sheet.costGrid[u];
         const zr::OobUnitType type = UnitAt(sheet, u);

@@ -9,6 +9,20 @@ CostSheet::CostSheet()
     : image(zr::kOobFileSize, 0), weapons(zr::kOobWeapons), weaponGrid(kWeaponRows),
       costGrid(kCostRows), points(kCostRows, 0) {}
 
+const CostRow& CostGridHeaders() {
+    static const CostRow headers = {"ID",     "Name",  "Base",           "Ammo",           "Cost",
+                                    "Extras", "Total", "*Scaled Value*", "Old OOB Points", "Class",
+                                    "Nation"};
+    return headers;
+}
+
+const WeaponRow& WeaponGridHeaders() {
+    static const WeaponRow headers = {"ID",         "Name",     "On map HE",
+                                      "Off map HE", "AP Value", "Sabot Value",
+                                      "HEAT Value", "Special",  "SCode"};
+    return headers;
+}
+
 void LogCostStep(CostSheet& sheet, std::string_view text) {
     if (!sheet.log.enabled) return;
     sheet.log.text.append(text);

@@ -41,6 +41,10 @@ enum CostColumn {
 using CostRow = std::array<std::string, kCostColumns>;
 using WeaponRow = std::array<std::string, kWeaponColumns>;
 
+// The header rows of the two grids.
+const CostRow& CostGridHeaders();
+const WeaponRow& WeaponGridHeaders();
+
 // What one round of each kind of a weapon is worth, and its special kind.
 // The values are the numbers the weapon grid's texts show.
 struct WeaponValues {

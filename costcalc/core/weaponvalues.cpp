@@ -218,15 +218,12 @@ bool IsWeaponSlotEmpty(const CostSheet& sheet, int number) {
 }
 
 void BuildWeaponValues(CostSheet& sheet) {
-    static const WeaponRow kHeaders = {"ID",         "Name",     "On map HE",
-                                       "Off map HE", "AP Value", "Sabot Value",
-                                       "HEAT Value", "Special",  "SCode"};
     for (WeaponRow& row : sheet.weaponGrid) {
         for (std::string& cell : row)
             cell.clear();
         row[8] = "0";
     }
-    sheet.weaponGrid[0] = kHeaders;
+    sheet.weaponGrid[0] = WeaponGridHeaders();
     std::fill(sheet.weapons.begin(), sheet.weapons.end(), WeaponValues{});
     for (int w = 1; w < zr::kOobWeapons; ++w) {
         WeaponRow& row = sheet.weaponGrid[w];
