@@ -32,6 +32,10 @@ struct FactorCase {
     const char* logLine; // a line the factor logs, or null
 };
 
+void PrintTo(const FactorCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class FactorTest : public testing::TestWithParam<FactorCase> {};
 
 TEST_P(FactorTest, Value) {

@@ -16,6 +16,10 @@ struct RangeCase {
     int onMapFactor, effectiveRange;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class RangeTest : public testing::TestWithParam<RangeCase> {};
 
 TEST_P(RangeTest, FactorAndEffectiveRange) {
@@ -105,6 +109,10 @@ struct SpecialCase {
     const char* kind;
     int code;
 };
+
+void PrintTo(const SpecialCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class SpecialTest : public testing::TestWithParam<SpecialCase> {};
 
