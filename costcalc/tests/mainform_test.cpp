@@ -139,7 +139,13 @@ void TallyonFormTest::SavesAndRunsTheBatchWithItsProgress() {
     // Cancel after the second file of the list: files 1 and 2 are missing,
     // so nothing is written and the batch ends there.
     dialogs.cancelAfter = 2;
+    bool barShown = true;
+    dialogs.onProgress = [&] {
+        barShown = barShown && form.BatchProgressBar()->isVisible() &&
+                   form.BatchCancel()->isVisible() && form.BatchProgressBar()->maximum() == 36;
+    };
     Click(form.BitBtnBatchCalc());
+    QVERIFY(barShown);
     QCOMPARE(dialogs.progress.back(), std::make_pair(2, 36));
     QVERIFY(!form.BatchProgressBar()->isVisible());
     QVERIFY(!form.BatchCancel()->isVisible());

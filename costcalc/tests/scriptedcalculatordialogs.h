@@ -7,6 +7,7 @@
 #include "costcalc/core/calculator.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class ScriptedCalculatorDialogs : public tallyon::CalculatorDialogs {
     int selectedFilter = -1;                   // of the last open dialog
     std::filesystem::path openFolder;          // of the last open dialog
     std::vector<std::string> filters;          // of the last open dialog
+    std::function<void()> onProgress;          // called at each step of a batch
 
     std::string OpenFile(const std::string&, const std::filesystem::path& folder,
                          const std::vector<std::string>& offered, int selected) override {
@@ -44,6 +46,7 @@ class ScriptedCalculatorDialogs : public tallyon::CalculatorDialogs {
     void Message(const std::string& text) override { messages.push_back(text); }
     bool BatchProgress(int done, int listed, const std::string&) override {
         progress.emplace_back(done, listed);
+        if (onProgress) onProgress();
         return cancelAfter >= 0 && done >= cancelAfter;
     }
 };
