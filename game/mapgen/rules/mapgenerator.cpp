@@ -123,6 +123,10 @@ int ChooseRiverWidth() {
         gLastKey = 0;
     }
     gRiverWidthKey = int16_t(key);
+    return RiverWidthOfKey(key);
+}
+
+int RiverWidthOfKey(int key) {
     return (key >= '0' && key <= '9' ? key - '0' : 0) + 1;
 }
 

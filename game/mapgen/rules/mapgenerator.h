@@ -19,6 +19,9 @@ void PickDesertGroundType();
 // stays in gRiverWidthKey (0 none) for the bridge test.
 int ChooseRiverWidth();
 extern int16_t gRiverWidthKey;
+// The width a key gives: a digit d gives d + 1, anything else (a click
+// reads as 0) 1.
+int RiverWidthOfKey(int key);
 // Whether the bridges over the river go: in a campaign four times in five;
 // otherwise a river-width digit 0..2 keeps them two times in three.
 bool ShouldClearRiverBridges();
