@@ -104,10 +104,12 @@ void GenerateRoughGround(int a) {
 
 namespace {
 // Mud (earth in the desert) on a hex, moved back onto the map's edge
-// columns or rows when it lies outside the inner map.
+// columns or rows when it lies outside the inner map. Both coordinates are
+// moved: a hex off a corner moved in x alone would still lie off the map,
+// past the last column of the tables on the largest map.
 void MudAt(int x, int y) {
     if (x < 1 || x > gMaxX - 2) x = x < 1 ? 1 : gMaxX - 1;
-    else if (y < 1 || y > gMaxY - 2) y = y < 1 ? 1 : gMaxY - 1;
+    if (y < 1 || y > gMaxY - 2) y = y < 1 ? 1 : gMaxY - 1;
     BuildMudOrEarthHex(x, y);
 }
 } // namespace
