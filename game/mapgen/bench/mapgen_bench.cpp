@@ -27,7 +27,12 @@ void BM_GenerateMapForRegion(benchmark::State& state) {
         benchmark::DoNotOptimize(gBlock[100].height);
     }
 }
-BENCHMARK(BM_GenerateMapForRegion)->Arg(0)->Arg(21)->Arg(137)->Arg(248)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateMapForRegion)
+    ->Arg(0)
+    ->Arg(21)
+    ->Arg(137)
+    ->Arg(248)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -23,17 +23,22 @@ int BattleLengthBonus(int region) {
     const int length = gScenario.gameLength;
     int bonus = length < 21 ? 21 - length : 0;
     int size = 0;
-    if (gMaxX > 80) size += 2 * ((gMaxX - 80) / 10) + 1;
-    else if (gMaxX < 70) size -= Random(2) + 2;
+    if (gMaxX > 80)
+        size += 2 * ((gMaxX - 80) / 10) + 1;
+    else if (gMaxX < 70)
+        size -= Random(2) + 2;
     if (gMaxY > 80) {
         const int q = (gMaxY - 80) / 10;
         size += q + q / 2 + 1;
     } else if (gMaxY < 70) {
         size -= Random(2) + 2;
     }
-    if (EitherSide(kDefend)) bonus += size + RollDie(8) + 8;
-    else if (EitherSide(kDelay)) bonus += size + RollDie(6) + 2;
-    else bonus += size / 2;
+    if (EitherSide(kDefend))
+        bonus += size + RollDie(8) + 8;
+    else if (EitherSide(kDelay))
+        bonus += size + RollDie(6) + 2;
+    else
+        bonus += size / 2;
     if (gWideRiver == 1 || gBeach == 1 || BattleTheatre() == kJungleTheatre ||
         BattleSeason() == kSeasonWinter)
         bonus += RollDie(8) + 6;

@@ -75,12 +75,7 @@ bool IsDesert() {
 
 // Base grounds whose own family carries the hill levels.
 bool HasOwnHillLevels(int base) {
-    switch (base) {
-    case 1: case 18: case 285: case 334: case 350: case 383: case 450: case 484: case 500: case 534:
-        return true;
-    default:
-        return false;
-    }
+    return IsOneOf(base, {1, 18, 285, 334, 350, 383, 450, 484, 500, 534});
 }
 
 bool IsSandBase(int base) {
@@ -162,13 +157,10 @@ void BuildHillHex(int a, int x, int y, int d) {
     if (IsSummer()) {
         roughFamily = Random(99) < 50 ? 5 : 366;
     } else if (IsDesert()) {
-        switch (BattleRegion()) {
-        case 20: case 145: case 148: case 153: case 155: case 159: case 161: case 171:
+        if (IsOneOf(BattleRegion(), {20, 145, 148, 153, 155, 159, 161, 171}))
             roughFamily = 434;
-            break;
-        default:
+        else
             roughFamily = Random(99) < 50 ? 32 : 366;
-        }
     }
     int p = (a + d + 10) * gRoughLevel / 100;
     if (IsSandBase(base)) p += d;
@@ -178,18 +170,24 @@ void BuildHillHex(int a, int x, int y, int d) {
     if (IsSandBase(base)) p += 1;
     if (p > 70) p = 70;
     const int level = a + 1 > 15 ? 15 : a + 1;
-    if (a < 3) SetHexType(x, y, base + a + 1);
-    else SetFamilyAtLevel(x, y, HasOwnHillLevels(base) ? base : 36, level);
+    if (a < 3)
+        SetHexType(x, y, base + a + 1);
+    else
+        SetFamilyAtLevel(x, y, HasOwnHillLevels(base) ? base : 36, level);
     if (base == 285) h.flags = kHexVolcanicSand;
     if (Random(100) < p) {
         if (a < 3) {
             SetHexType(x, y, roughFamily + a + 1);
         } else {
             int family = 32;
-            if (base == 18) family = 22;
-            else if (base == 334) family = 434;
-            else if (base == 350) family = 366;
-            else if (HasOwnHillLevels(base)) family = 5;
+            if (base == 18)
+                family = 22;
+            else if (base == 334)
+                family = 434;
+            else if (base == 350)
+                family = 366;
+            else if (HasOwnHillLevels(base))
+                family = 5;
             SetFamilyAtLevel(x, y, family, level);
         }
         h.flags = kHexRough;
@@ -217,13 +215,7 @@ void BuildRoughHex(int x, int y, int roughFamily) {
     h.obstacleHeight = int16_t(Random(3));
     h.density = int16_t(Random(4) + 17);
     h.flags |= kHexRough;
-    switch (roughFamily) {
-    case 5: case 22: case 32: case 366: case 434:
-        SetFamilyAtLevel(x, y, roughFamily, level);
-        break;
-    default:
-        break;
-    }
+    if (IsOneOf(roughFamily, {5, 22, 32, 366, 434})) SetFamilyAtLevel(x, y, roughFamily, level);
 }
 
 void BuildHighGrassHex(int x, int y) {
@@ -250,9 +242,12 @@ void BuildHighGrassHex(int x, int y) {
             h.density = int16_t(Random(2) + 10);
         }
     } else if (IsWinter()) {
-        if (month == 1 || month == 2) SetCover(x, y, 214, c, kHexSnowdrifts);
-        else if (month == 3 || month == 11 || month == 12) SetCover(x, y, 153, c, kHexClear);
-        else SetCover(x, y, 399, c, kHexGrass);
+        if (month == 1 || month == 2)
+            SetCover(x, y, 214, c, kHexSnowdrifts);
+        else if (month == 3 || month == 11 || month == 12)
+            SetCover(x, y, 153, c, kHexClear);
+        else
+            SetCover(x, y, 399, c, kHexGrass);
     }
     if (IsSummer() && theatre < 3 && (month <= 3 || month >= 11)) {
         SetCover(x, y, 399, c, kHexTallGrass);
@@ -289,11 +284,16 @@ void BuildGrassHex(int x, int y) {
             return;
         }
     }
-    if (summer && month == 4) SetCover(x, y, 383, c, 0);
-    else if (BattleRegion() == 100 && BattleTheatre() > 2) SetCover(x, y, 285, c, kHexVolcanicSand);
-    else if (winter && month >= 3 && month <= 11) SetCover(x, y, 383, c, kHexGrass);
-    else if (winter && (month <= 2 || month == 12)) SetCover(x, y, 18, c, 0);
-    else if (temperate && gArid == 1) SetCover(x, y, 1, c, kHexGrass);
+    if (summer && month == 4)
+        SetCover(x, y, 383, c, 0);
+    else if (BattleRegion() == 100 && BattleTheatre() > 2)
+        SetCover(x, y, 285, c, kHexVolcanicSand);
+    else if (winter && month >= 3 && month <= 11)
+        SetCover(x, y, 383, c, kHexGrass);
+    else if (winter && (month <= 2 || month == 12))
+        SetCover(x, y, 18, c, 0);
+    else if (temperate && gArid == 1)
+        SetCover(x, y, 1, c, kHexGrass);
 }
 
 // The hex itself: ice in the deep of winter, otherwise open water.
@@ -357,17 +357,13 @@ void BuildFieldHex(int family, int x, int y) {
     HexRecord& h = Hex(x, y);
     int level = 0, type = family;
     if (h.height >= 10) {
+        // The level-1 row of each field family.
+        constexpr int kFieldFamilies[][2] = {{9, 169},   {55, 184},  {31, 199}, {230, 231},
+                                             {301, 302}, {317, 318}, {415, 416}};
         int first = -1;
-        switch (family) {
-        case 9: first = 169; break;
-        case 55: first = 184; break;
-        case 31: first = 199; break;
-        case 230: first = 231; break;
-        case 301: first = 302; break;
-        case 317: first = 318; break;
-        case 415: first = 416; break;
-        default: return;
-        }
+        for (const auto& field : kFieldFamilies)
+            if (field[0] == family) first = field[1];
+        if (first < 0) return;
         // A field family has rows for levels 1..15; a hex of 160 and more
         // takes the level-15 row and height rather than the next family's.
         level = h.height / 10 > 15 ? 15 : h.height / 10;
@@ -391,9 +387,12 @@ void BuildContourClearHex(int x, int y) {
     const int c = LevelOf(x, y);
     const int month = BattleMonth();
     int family = 1;
-    if (IsDesert()) family = 36;
-    else if (IsWinter()) family = 18;
-    else if (BattleTheatre() < 3 && (month <= 3 || month >= 11)) family = 383;
+    if (IsDesert())
+        family = 36;
+    else if (IsWinter())
+        family = 18;
+    else if (BattleTheatre() < 3 && (month <= 3 || month >= 11))
+        family = 383;
     SetFamilyAtLevel(x, y, family, c);
     HexRecord& h = Hex(x, y);
     h.flags = 0;
@@ -427,8 +426,10 @@ void BuildGroundPatchHex(int x, int y) {
     ResetCover(x, y);
     const int month = BattleMonth();
     int family = -1;
-    if (IsDesert() || IsSummer()) family = 450;
-    else if (IsWinter() && month >= 3 && month <= 10) family = 484;
+    if (IsDesert() || IsSummer())
+        family = 450;
+    else if (IsWinter() && month >= 3 && month <= 10)
+        family = 484;
     if (family < 0) return;
     SetCover(x, y, family, c, 0);
     h.obstacleHeight = 0;
@@ -451,13 +452,20 @@ void PlantTreesOnHex(int x, int y) {
     const int month = BattleMonth();
     const bool temperate = BattleTheatre() != kJungleTheatre;
     int type = kTerrainTrees;
-    if (gSavannah == 1 || gArid == 1) type = kTerrainTrees;
-    else if (IsDesert()) type = 53;
-    else if (IsWinter() && month >= 3 && month <= 11) type = 382;
-    else if (IsWinter()) type = 52;
-    else if (IsSummer() && temperate && month <= 3) type = 382;
-    else if (IsSummer() && BattleTheatre() < 3 && month == 10) type = 516;
-    else if (IsSummer() && temperate && month >= 11) type = 382;
+    if (gSavannah == 1 || gArid == 1)
+        type = kTerrainTrees;
+    else if (IsDesert())
+        type = 53;
+    else if (IsWinter() && month >= 3 && month <= 11)
+        type = 382;
+    else if (IsWinter())
+        type = 52;
+    else if (IsSummer() && temperate && month <= 3)
+        type = 382;
+    else if (IsSummer() && BattleTheatre() < 3 && month == 10)
+        type = 516;
+    else if (IsSummer() && temperate && month >= 11)
+        type = 382;
     const TerrainType& t = TerrainTypeOf(type);
     gField[Index(x, y)] = int16_t(Random(t.tileCount) + t.tileSet * 250);
     h.obstacleHeight = int16_t(Random(22) + 8);

@@ -34,8 +34,8 @@ void BuildHillHex(int levelIndex, int x, int y, int hillDensity);
 bool IsHexWithinHeight(int x, int y, int limit);
 void SetHillLevelTile(int x, int y, int level);
 void BuildRoughHex(int x, int y, int roughFamily);
-void BuildHighGrassHex(int x, int y);  // dry only
-void BuildGrassHex(int x, int y);      // dry only
+void BuildHighGrassHex(int x, int y); // dry only
+void BuildGrassHex(int x, int y);     // dry only
 void BuildWaterHex(int x, int y);
 void BuildSwampHex(int x, int y);                   // dry only
 void BuildWinterCoverHex(int x, int y, int family); // dry only

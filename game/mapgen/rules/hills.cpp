@@ -113,7 +113,8 @@ void GenerateHills(int a, int b, int c) {
             hill.direction = RollDie(2);
             hill.radius = std::min(b * c, 45);
             hill.top = b;
-            hill.y = j == 1 ? std::max(oy + Random(12) - 25, 12) : std::min(oy + 25 - Random(12), 60);
+            hill.y =
+                j == 1 ? std::max(oy + Random(12) - 25, 12) : std::min(oy + 25 - Random(12), 60);
             hill.x = ox >= 50 ? ox + 5 - Random(20) : ox + Random(20) - 5;
         } else if (!found) {
             break;
@@ -153,12 +154,12 @@ void RaiseLowRidges(int a) {
 namespace {
 
 struct TerraceRing {
-    int reach;    // half-width of the square around the top
-    int limit;    // Random(2) + distance must stay below it
+    int reach; // half-width of the square around the top
+    int limit; // Random(2) + distance must stay below it
     int lowest, highest;
     int newHeight;
-    int step;     // level row above the base ground and the rough type
-    int extra;    // added to the density in the rough chance
+    int step;  // level row above the base ground and the rough type
+    int extra; // added to the density in the rough chance
 };
 
 // A hex of a terrace ring: cleared, raised, and rough by chance.

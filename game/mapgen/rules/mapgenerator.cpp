@@ -3,13 +3,13 @@
 #include <cctype>
 #include <cstring>
 
+#include "data/aitables.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
-#include "data/aitables.h"
 #include "mapgen/rules/groundwalks.h"
 #include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/hills.h"
@@ -65,17 +65,26 @@ int ScaleTreeLevel(int t) {
 
 void ApplyClimateCode() {
     switch (gClimateCode) {
-    case 1: case 2: case 3:
+    case 1:
+    case 2:
+    case 3:
         gScenario.season = uint8_t(gClimateCode);
         break;
     case 96:
         gScenario.season = kSeasonSummer;
         gScenario.climate = 2;
         break;
-    case 97: gScenario.climate = 1; break;
-    case 98: gScenario.climate = 2; break;
-    case 99: gScenario.climate = kJungleTheatre; break;
-    default: break;
+    case 97:
+        gScenario.climate = 1;
+        break;
+    case 98:
+        gScenario.climate = 2;
+        break;
+    case 99:
+        gScenario.climate = kJungleTheatre;
+        break;
+    default:
+        break;
     }
     gClimateCode = 0;
 }
@@ -149,8 +158,10 @@ void PickSummerGroundType() {
 
 void PickDesertGroundType() {
     if (gBaseGroundType != 36) return;
-    if (IsRegionListA(BattleRegion())) gBaseGroundType = Random(99) < 50 ? 334 : 534;
-    else if (IsRegionListB(BattleRegion())) gBaseGroundType = 350;
+    if (IsRegionListA(BattleRegion()))
+        gBaseGroundType = Random(99) < 50 ? 334 : 534;
+    else if (IsRegionListB(BattleRegion()))
+        gBaseGroundType = 350;
 }
 
 void ClearMap() {
@@ -183,8 +194,7 @@ void BorderHex(int x, int y, int innerX, int innerY) {
     gEdge[i].count = 0;
 }
 
-template <typename Visit>
-void ForEachRingHex(Visit visit) {
+template <typename Visit> void ForEachRingHex(Visit visit) {
     const int right = gMaxX - 1, bottom = gMaxY - 1;
     for (int y = 0; y <= bottom; ++y) {
         visit(0, y, 1, y);
@@ -225,8 +235,10 @@ void ResetMapSectors() {
     for (int side = 0; side < 2; ++side) {
         const int mission = gScenario.mission[side];
         if (mission != 2 && mission != 3) continue;
-        if (gScenario.mapEdge[side] == 0) column = 2 * a / 10;
-        else if (gScenario.mapEdge[side] == 1) column = 7 * a / 10;
+        if (gScenario.mapEdge[side] == 0)
+            column = 2 * a / 10;
+        else if (gScenario.mapEdge[side] == 1)
+            column = 7 * a / 10;
         gScenario.objectiveOwner[0] = uint8_t(side);
     }
     // Keep the streams off the first objective's sector column and its
@@ -305,8 +317,10 @@ void GenerateRandomMap(int streamsMarsh, int hillDensity, int urbanisation, int 
 
     ClearMap();
     ResetMapSectors();
-    if (gWideRiver == 1 && gRiverAlongEdge == 0) LayCentralStream();
-    else GenerateStreams(streamsMarsh);
+    if (gWideRiver == 1 && gRiverAlongEdge == 0)
+        LayCentralStream();
+    else
+        GenerateStreams(streamsMarsh);
     GenerateHills(hillDensity, maxHillHeight, hillBaseSize);
     RaiseLowRidges(hillDensity);
     GenerateHighGrass(grassLevel);
@@ -374,7 +388,6 @@ void GenerateMapForRegion(uint8_t centreView) {
                       w[kRegionTreeLevel], w[kRegionMaxHillHeight], w[kRegionHillBaseSize],
                       w[kRegionGrass], w[kRegionRough]);
     if (centreView)
-        CentreMapOn(gViewOriginX + gViewColumns / 2, gViewOriginY + gViewRows / 2, 1,
-                    gViewingSide);
+        CentreMapOn(gViewOriginX + gViewColumns / 2, gViewOriginY + gViewRows / 2, 1, gViewingSide);
     if (gEditorMode == 0) PlaceObjectives();
 }

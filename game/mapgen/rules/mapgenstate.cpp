@@ -88,20 +88,9 @@ int BattleRegion() {
 }
 
 bool IsRegionListA(int region) {
-    switch (region) {
-    case 20: case 34: case 72: case 145: case 148: case 153:
-    case 155: case 159: case 161: case 171: case 174:
-        return true;
-    default:
-        return false;
-    }
+    return IsOneOf(region, {20, 34, 72, 145, 148, 153, 155, 159, 161, 171, 174});
 }
 
 bool IsRegionListB(int region) {
-    switch (region) {
-    case 140: case 143: case 146: case 150: case 151: case 154: case 162:
-        return true;
-    default:
-        return false;
-    }
+    return IsOneOf(region, {140, 143, 146, 150, 151, 154, 162});
 }

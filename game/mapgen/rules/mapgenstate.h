@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "data/maprecords.h"
 
@@ -35,19 +36,19 @@ extern int16_t gUrbanisationOverride; // -1 none
 extern int16_t gClimateCode;          // 1..3 season, 96..99 theatre; 0 none
 extern int16_t gWideRiverRequest;
 extern uint8_t gBeachRequest;
-extern uint8_t gRiverAlongEdge;  // the battle river is laid by the stream pass
+extern uint8_t gRiverAlongEdge;   // the battle river is laid by the stream pass
 extern int16_t gRiverWidthPreset; // 0..9, -1 none
 extern int16_t gSettlementOption; // -1 none; 255 no roadside banks or road hedgerows
 extern uint8_t gDeepWinter;
 extern int16_t gRailwayChance; // percent
 
 // Switches the driver sets for the passes and the battle.
-extern uint8_t gJungleMap;         // the theatre is 3
-extern uint8_t gUrbanBattle;       // urbanisation 5 or more after scaling
-extern int16_t gBigCity;           // urbanisation above 7
+extern uint8_t gJungleMap;          // the theatre is 3
+extern uint8_t gUrbanBattle;        // urbanisation 5 or more after scaling
+extern int16_t gBigCity;            // urbanisation above 7
 extern int16_t gBuildingPlacerMode; // 0 for the generator, 1 for the map edit screen
-extern int16_t gPavingType;        // terrain of paved town ground: 47, 483 or 482
-extern int32_t gDesertIcons;       // units drawn with their desert icons
+extern int16_t gPavingType;         // terrain of paved town ground: 47, 483 or 482
+extern int32_t gDesertIcons;        // units drawn with their desert icons
 
 // Per hex: the city-grid mark of the building placer, [x * 200 + y].
 extern uint8_t gCityGridMark[kMapHexes];
@@ -90,6 +91,13 @@ int BattleMonth();
 int BattleTheatre();
 int BattleRegion();
 constexpr int kJungleTheatre = 3;
+
+// True when `value` is one of `set`.
+inline bool IsOneOf(int value, std::initializer_list<int> set) {
+    for (int v : set)
+        if (v == value) return true;
+    return false;
+}
 
 // The two region lists whose rules act in the desert.
 bool IsRegionListA(int region);

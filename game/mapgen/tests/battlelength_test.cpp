@@ -18,15 +18,15 @@ struct LengthCase {
 
 TEST_F(BattleLength, TheBonusFollowsSizeMissionsAndRegion) {
     const LengthCase cases[] = {
-        {80, 80, 10, 1, 1, 1, 999, 11, 11},              // the base only
-        {80, 80, 10, 1, 1, 1, 248, 13, 13},              // plus the region's 2 turns
+        {80, 80, 10, 1, 1, 1, 999, 11, 11}, // the base only
+        {80, 80, 10, 1, 1, 1, 248, 13, 13}, // plus the region's 2 turns
         {160, 200, 10, 1, 3, 1, 999, 11 + 17 + 19 + 9, 11 + 17 + 19 + 16},
         {160, 200, 30, 3, 1, 1, 999, 17 + 19 + 9, 17 + 19 + 16},
-        {60, 60, 21, 1, 1, 1, 999, -3, -2},              // half of a negative size term
+        {60, 60, 21, 1, 1, 1, 999, -3, -2}, // half of a negative size term
         {60, 60, 30, 0, 1, 1, 999, -3, -2},
-        {80, 80, 10, 2, 1, 1, 999, 11 + 3, 11 + 8},      // a delaying side
-        {80, 80, 10, 1, 1, 2, 999, 11 + 7, 11 + 14},     // winter
-        {160, 200, 84, 3, 3, 2, 248, 1, 1},              // never beyond 85 turns
+        {80, 80, 10, 2, 1, 1, 999, 11 + 3, 11 + 8},  // a delaying side
+        {80, 80, 10, 1, 1, 2, 999, 11 + 7, 11 + 14}, // winter
+        {160, 200, 84, 3, 3, 2, 248, 1, 1},          // never beyond 85 turns
         {160, 200, 85, 3, 3, 2, 248, 0, 0},
         {160, 200, 1, 3, 3, 2, 999, 72, 84},
     };

@@ -33,11 +33,11 @@ struct FieldCase {
 TEST_F(HexBuilders, FieldHexesFollowTheirFamilyRows) {
     const FieldCase cases[] = {
         {55, 25, 185, 21}, // wheat at level 2
-        {9, 0, 9, 1},      {9, 9, 9, 1}, {9, -1, 9, 1}, {301, -3, 301, 1}, // level 0 and water
-        {9, 150, 183, 151},  // level 15
-        {9, 165, 183, 151},  // above level 15: the level-15 row, never the next family's
-        {55, 200, 198, 151},
-        {12, 10, -1, -1},    // no field family: unchanged
+        {9, 0, 9, 1},        {9, 9, 9, 1},
+        {9, -1, 9, 1},       {301, -3, 301, 1}, // level 0 and water
+        {9, 150, 183, 151},                     // level 15
+        {9, 165, 183, 151}, // above level 15: the level-15 row, never the next family's
+        {55, 200, 198, 151}, {12, 10, -1, -1}, // no field family: unchanged
         {12, 80, -1, -1},
     };
     for (const FieldCase& c : cases) {
@@ -68,11 +68,26 @@ TEST_F(HexBuilders, FieldHexesFollowTheirFamilyRows) {
 
 TEST_F(HexBuilders, DryOnlyBuildersLeaveWaterUntouched) {
     void (*const builders[])(int, int) = {
-        BuildHighGrassHex,  BuildGrassHex,        BuildSwampHex,        BuildContourClearHex,
-        BuildMudOrEarthHex, BuildGroundPatchHex,  BuildBankSwampHex,    BuildMudHex,
-        BuildImpassableHex, BuildVolcanicSandHex, BuildRedSandHex,      BuildGreySandHex,
-        BuildRedEarthHex,   BuildBareEarthHex,    BuildForestFloorHex,  BuildBeachSandHex,
-        BuildBrickCobblesHex, BuildStoneCobblesHex, BuildShortGrassHex, BuildLongGrassHex,
+        BuildHighGrassHex,
+        BuildGrassHex,
+        BuildSwampHex,
+        BuildContourClearHex,
+        BuildMudOrEarthHex,
+        BuildGroundPatchHex,
+        BuildBankSwampHex,
+        BuildMudHex,
+        BuildImpassableHex,
+        BuildVolcanicSandHex,
+        BuildRedSandHex,
+        BuildGreySandHex,
+        BuildRedEarthHex,
+        BuildBareEarthHex,
+        BuildForestFloorHex,
+        BuildBeachSandHex,
+        BuildBrickCobblesHex,
+        BuildStoneCobblesHex,
+        BuildShortGrassHex,
+        BuildLongGrassHex,
         [](int x, int y) { BuildWinterCoverHex(x, y, 153); },
         [](int x, int y) { BuildWinterCoverHex(x, y, 214); },
     };
@@ -137,8 +152,10 @@ TEST_F(HexBuilders, HillHexesWithoutRoughLevel) {
             if (TestHex().flags & kHexRough) ++rough;
         }
         SCOPED_TRACE(a);
-        if (a < 9) EXPECT_EQ(rough, 0);
-        else EXPECT_GT(rough, 40);
+        if (a < 9)
+            EXPECT_EQ(rough, 0);
+        else
+            EXPECT_GT(rough, 40);
         EXPECT_EQ(TerrainTypeOf(gTerId[kI]).level, a + 1);
     }
 }

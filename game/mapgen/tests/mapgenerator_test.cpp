@@ -51,8 +51,8 @@ TEST_F(MapGenerator, UrbanisationGrowsWithTheMap) {
 
 TEST_F(MapGenerator, TreeLevelGrowsWithTheMap) {
     const ScaleCase cases[] = {
-        {160, 200, 0, 0}, {40, 40, 0, 0}, {160, 200, 1, 8}, {40, 100, 1, 2}, {101, 40, 2, 4},
-        {40, 40, 3, 3},
+        {160, 200, 0, 0}, {40, 40, 0, 0},  {160, 200, 1, 8},
+        {40, 100, 1, 2},  {101, 40, 2, 4}, {40, 40, 3, 3},
     };
     for (const ScaleCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " level " << c.level);
@@ -105,7 +105,7 @@ TEST_F(MapGenerator, BridgesFollowTheRiverWidthKey) {
         int lowest, highest; // of 300 maps, how many lose their bridges
     };
     const BridgeCase cases[] = {
-        {'1', 0, 60, 140}, {'0', 0, 60, 140}, {'2', 0, 60, 140}, {'3', 0, 300, 300},
+        {'1', 0, 60, 140}, {'0', 0, 60, 140},  {'2', 0, 60, 140},  {'3', 0, 300, 300},
         {0, 0, 300, 300},  {'a', 0, 300, 300}, {'7', 1, 300, 300},
     };
     for (const BridgeCase& c : cases) {
@@ -212,8 +212,10 @@ TEST_F(MapGenerator, OneSeedGivesOneMap) {
             ResetGeneratorState(80, 60, region == 3 ? 0 : 1, 1234);
             gScenario.location = uint16_t(region);
             GenerateMapForRegion(0);
-            if (run == 0) first = MapTablesImage();
-            else EXPECT_TRUE(MapTablesImage() == first);
+            if (run == 0)
+                first = MapTablesImage();
+            else
+                EXPECT_TRUE(MapTablesImage() == first);
         }
     }
 }

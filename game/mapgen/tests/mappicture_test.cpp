@@ -51,12 +51,12 @@ TEST_F(GeneratedMapPicture, RegionsMatchTheirGoldenPictures) {
         const int ox = gScenario.objectiveX[0], oy = gScenario.objectiveY[0];
         SetZoom(4);
         CentreMapOn(ox < 12 ? 12 : ox, oy + 3, 1, 0);
-        zrtest::ExpectGoldenPicture(MapPicture(),
-                            zrtest::SourceDir() / "game/mapgen/tests/golden" / (std::string(c.name) + ".png"));
+        zrtest::ExpectGoldenPicture(MapPicture(), zrtest::SourceDir() / "game/mapgen/tests/golden" /
+                                                      (std::string(c.name) + ".png"));
         SetZoom(0);
         CentreMapOn(40, 40, 1, 0);
         zrtest::ExpectGoldenPicture(MapPicture(), zrtest::SourceDir() / "game/mapgen/tests/golden" /
-                                              (std::string(c.name) + "_whole.png"));
+                                                      (std::string(c.name) + "_whole.png"));
     }
 }
 

@@ -24,8 +24,7 @@ HexRecord& At(int x, int y) {
     return gBlock[x * kMapMaxY + y];
 }
 
-template <typename Test>
-void ForInnerHexes(Test test) {
+template <typename Test> void ForInnerHexes(Test test) {
     for (int x = 1; x <= gMaxX - 2; ++x)
         for (int y = 1; y <= gMaxY - 2; ++y)
             test(x, y);

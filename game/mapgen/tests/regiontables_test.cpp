@@ -63,8 +63,8 @@ TEST(RegionTables, EveryRowKeepsItsRanges) {
 TEST(RegionTables, TheRegionRulesHold) {
     auto climate = [](int id) { return RegionBytesOf(id)[kRegionClimate]; };
     auto water = [](int id) { return RegionBytesOf(id)[kRegionWater]; };
-    for (int id : {20, 34, 72, 145, 148, 153, 155, 159, 161, 171, 174, 140, 143, 146, 150, 151,
-                   154, 162, 130, 135, 3, 58, 188})
+    for (int id : {20,  34,  72,  145, 148, 153, 155, 159, 161, 171, 174, 140,
+                   143, 146, 150, 151, 154, 162, 130, 135, 3,   58,  188})
         EXPECT_EQ(climate(id), 0) << "desert " << id;
     for (int id : {100, 129, 134, 139, 250, 77, 86, 74, 92})
         EXPECT_EQ(climate(id), 1) << "jungle " << id;

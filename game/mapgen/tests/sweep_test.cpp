@@ -49,8 +49,8 @@ TEST_F(GeneratorSweep, EveryRegionOnEveryMapSize) {
                 ResetGeneratorState(width, height, 1, uint32_t(region * 131 + width + height));
                 SetRegionClimate(region, variant++);
                 GenerateMapForRegion(0);
-                ASSERT_TRUE(OutsideIsClear()) << "region " << region << " on " << width << " x "
-                                              << height;
+                ASSERT_TRUE(OutsideIsClear())
+                    << "region " << region << " on " << width << " x " << height;
             }
 }
 
