@@ -4,25 +4,16 @@
 #include <string>
 
 #include "common/testsupport/testpaths.h"
-#include "data/battleoptions.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "mapgen/rules/mapgenerator.h"
-#include "mapgen/rules/mapgenstate.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/tests/golden.h"
 #include "platform/random.h"
-#include "platform/text.h"
 
 namespace {
 
-class GeneratedMapPicture : public zrtest::FixtureScreenTest {
-  protected:
-    static zr::IndexedImage MapPicture() {
-        const PaneRect& r = gPaneRect[0];
-        return zrtest::BackBufferPicture(r.x0, r.y0, r.x1, r.y1);
-    }
-};
+using GeneratedMapPicture = zrtest::FixtureScreenTest;
 
 struct PictureCase {
     int region, season, theatre, month;
@@ -51,12 +42,14 @@ TEST_F(GeneratedMapPicture, RegionsMatchTheirGoldenPictures) {
         const int ox = gScenario.objectiveX[0], oy = gScenario.objectiveY[0];
         SetZoom(4);
         CentreMapOn(ox < 12 ? 12 : ox, oy + 3, 1, 0);
-        zrtest::ExpectGoldenPicture(MapPicture(), zrtest::SourceDir() / "game/mapgen/tests/golden" /
-                                                      (std::string(c.name) + ".png"));
+        zrtest::ExpectGoldenPicture(zrtest::MapPanePicture(), zrtest::SourceDir() /
+                                                                  "game/mapgen/tests/golden" /
+                                                                  (std::string(c.name) + ".png"));
         SetZoom(0);
         CentreMapOn(40, 40, 1, 0);
-        zrtest::ExpectGoldenPicture(MapPicture(), zrtest::SourceDir() / "game/mapgen/tests/golden" /
-                                                      (std::string(c.name) + "_whole.png"));
+        zrtest::ExpectGoldenPicture(zrtest::MapPanePicture(),
+                                    zrtest::SourceDir() / "game/mapgen/tests/golden" /
+                                        (std::string(c.name) + "_whole.png"));
     }
 }
 
