@@ -239,3 +239,36 @@ TEST_F(MapGenerator, SectorsAndTheFirstObjective) {
 }
 
 } // namespace
+
+namespace {
+
+// Desert base grounds reach terrain type 534: the map's ground keeps it.
+TEST_F(MapGenerator, RedEarthBaseGroundIsKept) {
+    static_assert(sizeof gBaseGroundType == 2);
+    bool redEarth = false;
+    for (uint32_t seed = 1; seed <= 20 && !redEarth; ++seed) {
+        ResetGeneratorState(40, 40, kSeasonDesert, seed);
+        gScenario.location = 34; // region list A
+        GenerateFlat(0, 0);
+        ASSERT_TRUE(gBaseGroundType == 334 || gBaseGroundType == 534) << gBaseGroundType;
+        redEarth = gBaseGroundType == 534;
+        if (redEarth) {
+            EXPECT_EQ(gTerId[20 * kMapMaxY + 20], 534);
+        }
+    }
+    EXPECT_TRUE(redEarth);
+}
+
+// A campaign's urbanisation override without a pick leaves the map's own
+// level (it never becomes -1).
+TEST_F(MapGenerator, ACampaignOverrideWithoutAPickKeepsTheLevel) {
+    ResetGeneratorState(80, 80);
+    gCamp = 1;
+    gCampNum = 1;
+    gUrbanisationOverride = 5;
+    GenerateFlat(3, 0);
+    EXPECT_EQ(gUrbanLevel, 3);
+    EXPECT_EQ(gUrbanisationOverride, -1);
+}
+
+} // namespace
