@@ -49,19 +49,19 @@ TEST_F(HexBuilders, FieldHexesFollowTheirFamilyRows) {
         BuildFieldHex(c.family, kX, kY);
         if (c.type < 0) {
             EXPECT_EQ(gTerId[kI], oldType);
-            EXPECT_EQ(TestHex().height, c.height);
-            EXPECT_EQ(TestHex().flags, kHexRough);
+            EXPECT_EQ(int(TestHex().height), c.height);
+            EXPECT_EQ(uint32_t(TestHex().flags), kHexRough);
             continue;
         }
         EXPECT_EQ(gTerId[kI], c.type);
         EXPECT_EQ(TileSetOf(gTerrain[kI]), TerrainTypeOf(c.type).tileSet);
-        EXPECT_EQ(TestHex().height, c.newHeight);
-        EXPECT_EQ(TestHex().flags, kHexFields);
+        EXPECT_EQ(int(TestHex().height), c.newHeight);
+        EXPECT_EQ(uint32_t(TestHex().flags), kHexFields);
         if (c.family == 55) {
-            EXPECT_EQ(TestHex().obstacleHeight, 2);
-            EXPECT_TRUE(TestHex().density == 14 || TestHex().density == 15);
+            EXPECT_EQ(int(TestHex().obstacleHeight), 2);
+            EXPECT_TRUE(int(TestHex().density) == 14 || int(TestHex().density) == 15);
         } else {
-            EXPECT_EQ(TestHex().obstacleHeight, 1);
+            EXPECT_EQ(int(TestHex().obstacleHeight), 1);
         }
     }
 }
@@ -115,10 +115,10 @@ TEST_F(HexBuilders, RoughOnWaterKeepsTheWaterFlag) {
         TestHex().height = -3;
         TestHex().flags = kHexWater;
         BuildRoughHex(kX, kY, family);
-        EXPECT_GE(TestHex().height, 0);
-        EXPECT_LE(TestHex().height, 2);
+        EXPECT_GE(int(TestHex().height), 0);
+        EXPECT_LE(int(TestHex().height), 2);
         EXPECT_EQ(gTerId[kI], family);
-        EXPECT_EQ(TestHex().flags, kHexWater | kHexRough);
+        EXPECT_EQ(uint32_t(TestHex().flags), kHexWater | kHexRough);
     }
 }
 
@@ -174,9 +174,9 @@ TEST_F(HexBuilders, HighGrassInWinterFollowsTheMonth) {
         TestHex().height = 14;
         BuildHighGrassHex(kX, kY);
         EXPECT_EQ(gTerId[kI], LevelRow(c.family, 1));
-        EXPECT_EQ(TestHex().flags, c.flags);
-        EXPECT_GE(TestHex().height, 11);
-        EXPECT_LE(TestHex().height, 13);
+        EXPECT_EQ(uint32_t(TestHex().flags), c.flags);
+        EXPECT_GE(int(TestHex().height), 11);
+        EXPECT_LE(int(TestHex().height), 13);
     }
 }
 

@@ -166,13 +166,13 @@ TEST_F(MapGenerator, ClearMapKeepsUnitsAndRemovesEverythingElse) {
     gMine[5 * kMapMaxY + 6] = 1;
     gRiver[150 * kMapMaxY + 190] = 5;
     ClearMap();
-    EXPECT_EQ(gLoc[0].x, 5);
-    EXPECT_EQ(gLoc[0].y, 6);
-    EXPECT_EQ(gLoc[999].x, 7);
+    EXPECT_EQ(int(gLoc[0].x), 5);
+    EXPECT_EQ(int(gLoc[0].y), 6);
+    EXPECT_EQ(int(gLoc[999].x), 7);
     for (int object : {1000, 2000, 5221, 31999})
-        EXPECT_EQ(gLoc[object].x, -1) << object;
+        EXPECT_EQ(int(gLoc[object].x), -1) << object;
     EXPECT_EQ(gMapText[17], 0);
-    EXPECT_EQ(gBlock[5 * kMapMaxY + 6].flags, 0u);
+    EXPECT_EQ(uint32_t(gBlock[5 * kMapMaxY + 6].flags), 0u);
     EXPECT_EQ(gMine[5 * kMapMaxY + 6], 0);
     EXPECT_EQ(gRiver[150 * kMapMaxY + 190], -1) << "the full tables are cleared";
     EXPECT_EQ(gTerId[150 * kMapMaxY + 190], gBaseGroundType);
@@ -193,9 +193,9 @@ TEST_F(MapGenerator, TheBorderRingShowsBorderTilesAndKeepsItsFlags) {
         const int i = x * kMapMaxY + y;
         EXPECT_EQ((gTerrain[i] - 31) / 250, borderSet);
         EXPECT_EQ(gTerId[i], 100 + innerX + innerY);
-        EXPECT_TRUE(gBlock[i].flags & kHexRough);
+        EXPECT_TRUE(uint32_t(gBlock[i].flags) & kHexRough);
         EXPECT_EQ(gRoad[i], -1);
-        EXPECT_EQ(gEdge[i].count, 0);
+        EXPECT_EQ(int(gEdge[i].count), 0);
     };
     check(0, 10, 1, 10);
     check(29, 10, 28, 10);

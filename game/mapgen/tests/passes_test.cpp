@@ -46,7 +46,7 @@ TEST_F(Passes, NoHillDensityMakesNoRelief) {
     RaiseLowRidges(0);
     At(10, 10).height = 0;
     BuildHillTerraces(0);
-    ForInnerHexes([](int x, int y) { ASSERT_EQ(At(x, y).height, 0) << x << ", " << y; });
+    ForInnerHexes([](int x, int y) { ASSERT_EQ(int(At(x, y).height), 0) << x << ", " << y; });
     EXPECT_EQ(gScenario.objectiveX[0], ox);
     EXPECT_EQ(gScenario.objectiveY[0], oy);
 }
@@ -76,7 +76,7 @@ TEST_F(Passes, TheFirstHillsGiveObjectivePositions) {
     for (int k = 0; k < kObjectiveCount; ++k)
         if (gScenario.objectiveX[k] != 222) {
             ++placed;
-            EXPECT_GE(At(gScenario.objectiveX[k], gScenario.objectiveY[k]).height, 20);
+            EXPECT_GE(int(At(gScenario.objectiveX[k], gScenario.objectiveY[k]).height), 20);
         }
     EXPECT_GE(placed, 7);
 }
@@ -105,8 +105,8 @@ TEST_F(Passes, TerracesLeaveEvenHeightsAndKeepWater) {
             EXPECT_EQ(h % 2, 0) << x << ", " << y;
         }
     });
-    EXPECT_EQ(At(30, 30).height, -3);
-    EXPECT_EQ(At(31, 30).height, -1);
+    EXPECT_EQ(int(At(30, 30).height), -3);
+    EXPECT_EQ(int(At(31, 30).height), -1);
 }
 
 // A lone top of height 20 with hill density 2: ring 1 only, within its limit.
@@ -122,7 +122,7 @@ TEST_F(Passes, ASmallDensityTerracesOnlyTheNeighbourhood) {
             EXPECT_EQ(h, 10) << x << ", " << y;
         }
     });
-    EXPECT_EQ(At(21, 20).height, 10);
+    EXPECT_EQ(int(At(21, 20).height), 10);
 }
 
 TEST_F(Passes, CliffsKeepAWayThroughEveryFifthRow) {
@@ -199,14 +199,14 @@ TEST_F(Passes, DryingOutWater) {
         gRiver[12 * kMapMaxY + 12] = 140;
         DryOutWater();
         if (!c.dries) {
-            EXPECT_EQ(At(10, 10).flags, kHexWater | kHexWoodenBridge);
+            EXPECT_EQ(uint32_t(At(10, 10).flags), kHexWater | kHexWoodenBridge);
             continue;
         }
         EXPECT_EQ(gTerId[10 * kMapMaxY + 10], 333);
-        EXPECT_TRUE(At(10, 10).height == -1 || At(10, 10).height == -2);
-        EXPECT_EQ(At(10, 10).flags, kHexSwamp | kHexWoodenBridge);
-        EXPECT_EQ(At(12, 12).height, -2);
-        EXPECT_EQ(At(12, 12).flags, kHexRough);
+        EXPECT_TRUE(int(At(10, 10).height) == -1 || int(At(10, 10).height) == -2);
+        EXPECT_EQ(uint32_t(At(10, 10).flags), kHexSwamp | kHexWoodenBridge);
+        EXPECT_EQ(int(At(12, 12).height), -2);
+        EXPECT_EQ(uint32_t(At(12, 12).flags), kHexRough);
         EXPECT_EQ(gRiver[12 * kMapMaxY + 12], -1);
     }
 }
