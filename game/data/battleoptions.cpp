@@ -12,6 +12,6 @@ int16_t gPlanEntryTurn = 1;
 int16_t gPlanBombardTurn = 0;
 uint8_t gEditorPurchase = 0;
 int16_t gBogDivisor = 60;
-uint8_t gBaseGroundType = 1;
+int16_t gBaseGroundType = 1;
 uint8_t gSideAlignment[2] = {0, 0};
 int16_t gGameSlot = -1;

@@ -17,7 +17,7 @@ extern int16_t gPlanEntryTurn;      // first turn of the artillery and air plann
 extern int16_t gPlanBombardTurn;    // turn of the planned bombardment, 0 none
 extern uint8_t gEditorPurchase;     // 1 while the scenario editor buys units
 extern int16_t gBogDivisor;         // the chance of bogging down is divided by it
-extern uint8_t gBaseGroundType;     // ground of a new map
+extern int16_t gBaseGroundType;     // terrain type of a new map's ground (up to 534)
 // Alignment code of each side (0..4): which set of figure pictures its
 // foot units and gun crews are drawn with.
 extern uint8_t gSideAlignment[2];

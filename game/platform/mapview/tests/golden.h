@@ -9,6 +9,7 @@
 #include "platform/framebuffer.h"
 #include "platform/mapview/tests/fixturemap.h"
 #include "platform/palcycle.h"
+#include "platform/text.h"
 #include "platform/toolkit/startup.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,12 @@ inline zr::IndexedImage BackBufferPicture(int x0, int y0, int x1, int y1) {
                 gBackBufferWindow->pixels[std::size_t(y) * gBackBufferWindow->width + x]);
     image.palette.assign(gPaletteTable, gPaletteTable + 256);
     return image;
+}
+
+// The map pane's picture in the installation's palette.
+inline zr::IndexedImage MapPanePicture() {
+    const PaneRect& r = gPaneRect[0];
+    return BackBufferPicture(r.x0, r.y0, r.x1, r.y1);
 }
 
 // The picture compared with game/platform/tests/golden/<name>.

@@ -38,11 +38,7 @@ namespace {
 // the suite's installation once).
 class MapDrawing : public zrtest::FixtureScreenTest {
   protected:
-    // The map pane's picture in the installation's palette.
-    static zr::IndexedImage MapPicture() {
-        const PaneRect& r = gPaneRect[0];
-        return zrtest::BackBufferPicture(r.x0, r.y0, r.x1, r.y1);
-    }
+    static zr::IndexedImage MapPicture() { return zrtest::MapPanePicture(); }
 };
 
 struct GoldenCase {

@@ -1,0 +1,39 @@
+// The time of a whole generated map of the largest size for three regions.
+#include <benchmark/benchmark.h>
+
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "data/scenario.h"
+#include "mapgen/rules/mapgenerator.h"
+#include "platform/backend.h"
+#include "platform/backends/scripted_backend.h"
+#include "platform/random.h"
+
+namespace {
+
+void BM_GenerateMapForRegion(benchmark::State& state) {
+    if (!zr::HasBackend()) zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+    ClearBattleState();
+    gMaxX = 160;
+    gMaxY = 200;
+    gScenario.location = uint16_t(state.range(0));
+    gScenario.season = 1;
+    gScenario.month = 6;
+    gScenario.climate = 1;
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        SetRandomSeed(seed++);
+        GenerateMapForRegion(0);
+        benchmark::DoNotOptimize(gBlock[100].height);
+    }
+}
+BENCHMARK(BM_GenerateMapForRegion)
+    ->Arg(0)
+    ->Arg(21)
+    ->Arg(137)
+    ->Arg(248)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+// The random map generator's driver and its first and last steps: clearing
+// the map, the sector grids with the first objective, and the border ring.
+#pragma once
+
+#include <cstdint>
+
+void GenerateRandomMap(int streamsMarsh, int hillDensity, int urbanisation, int treeLevel,
+                       int maxHillHeight, int hillBaseSize, int grassLevel, int roughLevel);
+// Loads the generator variables of the battle's map region and generates.
+void GenerateMapForRegion(uint8_t centreView);
+void ClearMap();
+void ResetMapSectors();
+void SetMapBorder();
+void PickSummerGroundType();
+void PickDesertGroundType();
+
+// The river width of a river-crossing map (0: no width step): from the
+// campaign, the preset, the map width or the player's key. The key it read
+// stays in gRiverWidthKey (0 none) for the bridge test.
+int ChooseRiverWidth();
+extern int16_t gRiverWidthKey;
+// The width a key gives: a digit d gives d + 1, anything else (a click
+// reads as 0) 1.
+int RiverWidthOfKey(int key);
+// Whether the bridges over the river go: in a campaign four times in five;
+// otherwise a river-width digit 0..2 keeps them two times in three.
+bool ShouldClearRiverBridges();

@@ -1,0 +1,71 @@
+#include "mapgen/tests/mapgentestsupport.h"
+
+#include <cstring>
+
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
+#include "data/maprecords.h"
+#include "data/scenario.h"
+#include "data/tilelayers.h"
+#include "mapgen/rules/mapgenerator.h"
+#include "mapgen/rules/mapgenstate.h"
+#include "platform/backend.h"
+#include "platform/backends/scripted_backend.h"
+#include "platform/random.h"
+
+void ResetGeneratorState(int width, int height, int season, uint32_t seed) {
+    // The generator shows its cursor and messages through the platform.
+    if (!zr::HasBackend()) zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+    ClearBattleState();
+    gMaxX = width;
+    gMaxY = height;
+    gScenario.season = uint8_t(season);
+    gScenario.month = 6;
+    gScenario.climate = 1;
+    gScenario.location = 0;
+    gScenario.mission[0] = gScenario.mission[1] = 1;
+    gCamp = 0;
+    gCampNum = 0;
+    gEditorMode = 0;
+    gWideRiver = gBeach = 0;
+    gUrbanisation = -1;
+    gUrbanisationOverride = -1;
+    gClimateCode = 0;
+    gWideRiverRequest = 0;
+    gBeachRequest = 0;
+    gRiverAlongEdge = 0;
+    gRiverWidthPreset = -1;
+    gSettlementOption = -1;
+    gArid = gSavannah = gDeepWinter = 0;
+    gRoughLevel = 0;
+    gUrbanLevel = 0;
+    gRiverRough = 0;
+    gBaseGroundType = 1;
+    SetRandomSeed(seed);
+    ClearMap();
+}
+
+std::vector<uint8_t> MapTablesImage() {
+    std::vector<uint8_t> image;
+    auto add = [&](const void* table, std::size_t size) {
+        const auto* bytes = static_cast<const uint8_t*>(table);
+        image.insert(image.end(), bytes, bytes + size);
+    };
+    add(gBlock, sizeof gBlock);
+    add(gEdge, sizeof gEdge);
+    add(gTerrain, sizeof gTerrain);
+    add(gRiver, sizeof gRiver);
+    add(gRoad, sizeof gRoad);
+    add(gPaved, sizeof gPaved);
+    add(gField, sizeof gField);
+    add(gSmoke, sizeof gSmoke);
+    add(gTerId, sizeof gTerId);
+    add(gCityGridMark, sizeof gCityGridMark);
+    return image;
+}
+
+void MapGenTest::TearDown() {
+    ClearBattleState();
+    zr::SetBackend(nullptr);
+}

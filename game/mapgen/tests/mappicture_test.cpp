@@ -1,0 +1,106 @@
+// Generated maps drawn through the map view, kept as golden pictures so a
+// person can judge the relief and the ground covers of a region at a glance.
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "common/testsupport/tempdir.h"
+#include "common/testsupport/testpaths.h"
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "data/scenario.h"
+#include "mapgen/rules/mapgenerator.h"
+#include "platform/backend.h"
+#include "platform/backends/scripted_backend.h"
+#include "platform/input.h"
+#include "platform/mapview/mapview.h"
+#include "platform/mapview/tests/golden.h"
+#include "platform/random.h"
+#include "platform/sal.h"
+
+namespace {
+
+using GeneratedMapPicture = zrtest::FixtureScreenTest;
+
+struct PictureCase {
+    int region, season, theatre, month;
+    const char* name;
+};
+
+// Each region on an 80 x 80 map from one seed, at the play zoom around the
+// first objective (where the first hills stand) and as a whole at zoom 0.
+TEST_F(GeneratedMapPicture, RegionsMatchTheirGoldenPictures) {
+    const PictureCase cases[] = {
+        {248, 1, 1, 7, "mapgen_kalach_steppe"},
+        {21, 2, 1, 1, "mapgen_poland_january"},
+        {3, 0, 0, 6, "mapgen_north_africa"},
+    };
+    for (const PictureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        gMaxX = 80;
+        gMaxY = 80;
+        gScenario.location = uint16_t(c.region);
+        gScenario.season = uint8_t(c.season);
+        gScenario.climate = uint8_t(c.theatre);
+        gScenario.month = uint8_t(c.month);
+        gScenario.mission[0] = gScenario.mission[1] = 1;
+        SetRandomSeed(20261214);
+        GenerateMapForRegion(0);
+        const int ox = gScenario.objectiveX[0], oy = gScenario.objectiveY[0];
+        SetZoom(4);
+        CentreMapOn(ox < 12 ? 12 : ox, oy + 3, 1, 0);
+        zrtest::ExpectGoldenPicture(zrtest::MapPanePicture(), zrtest::SourceDir() /
+                                                                  "game/mapgen/tests/golden" /
+                                                                  (std::string(c.name) + ".png"));
+        SetZoom(0);
+        CentreMapOn(40, 40, 1, 0);
+        zrtest::ExpectGoldenPicture(zrtest::MapPanePicture(),
+                                    zrtest::SourceDir() / "game/mapgen/tests/golden" /
+                                        (std::string(c.name) + "_whole.png"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The river-width prompt on the message line: one key read, then cleared.
+TEST_F(GeneratedMapPicture, TheRiverWidthPromptTakesOneKey) {
+    struct KeyCase {
+        const char* key;
+        int width;
+    };
+    for (const KeyCase& c : {KeyCase{"a", 1}, KeyCase{"7", 8}, KeyCase{"2", 3}}) {
+        SCOPED_TRACE(c.key);
+        zrtest::TempDir dir;
+        std::ofstream(dir.path() / "script.txt") << "key " << c.key << "\n";
+        zr::ScriptedOptions options;
+        options.script = dir.path() / "script.txt";
+        options.log = dir.path() / "log.txt";
+        zr::SetBackend(zr::MakeScriptedBackend(options));
+        ASSERT_EQ(SalStart("t", nullptr), 1);
+        ASSERT_NE(SalCreateMainWindow("t", 640, 480), 0u);
+        SalInstallWindowProc(MainWindowProc);
+        gMaxX = 80;
+        gWideRiver = 1;
+        EXPECT_EQ(ChooseRiverWidth(), c.width);
+        EXPECT_EQ(gLastKey, 0);
+        SalShutdown();
+        zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+        const std::string log = zrtest::ReadText(dir.path() / "log.txt");
+        EXPECT_NE(log.find("How wide should the river be? (0-9 (x2))"), std::string::npos) << log;
+    }
+    // Under 50 wide the width is set without asking, with a note.
+    zrtest::TempDir dir;
+    zr::ScriptedOptions options;
+    options.log = dir.path() / "log.txt";
+    zr::SetBackend(zr::MakeScriptedBackend(options));
+    gMaxX = 45;
+    EXPECT_EQ(ChooseRiverWidth(), 3);
+    zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+    const std::string log = zrtest::ReadText(dir.path() / "log.txt");
+    EXPECT_NE(log.find("River width pre-set on maps under 50 hexes wide"), std::string::npos);
+    EXPECT_NE(log.find("wait 3000"), std::string::npos) << log;
+}
+
+} // namespace
