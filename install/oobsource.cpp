@@ -146,7 +146,8 @@ void ClassDefaults(zr::OobUnitType& u) {
              : category == kCatGun                               ? 2
              : category == kCatArmour                            ? 4
                                                                  : 3;
-    u.vision = air || ClassIn(c, {58, 63, 11, 32, 240}) ? 60 : 40;
+    // Vision is in hexes; 40 and more would be a thermal sight, so every type stays below.
+    u.vision = air || ClassIn(c, {58, 63, 11, 32, 240}) ? 30 : 20;
     u.radioChance =
         category == kCatArmour || category == kCatArtillery || air || ClassIn(c, {55, 63, 57}) ? 100
                                                                                                : 50;

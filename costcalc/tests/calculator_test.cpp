@@ -169,6 +169,7 @@ TEST_F(CalculatorFiles, TevorBatchOverTheStarterSet) {
     const fs::path starter = zrtest::GameDir() / "game data" / "oobs";
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(starter)) {
+        if (!entry.is_regular_file()) continue; // the launcher's set folders
         fs::copy_file(entry.path(), oobs_ / entry.path().filename());
         names.push_back(entry.path().filename().string());
     }

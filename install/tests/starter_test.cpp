@@ -187,6 +187,8 @@ TEST(StarterInstallation, FixedTypesAndDatesFollowTheRules) {
             EXPECT_LE(u.lastMonth, 12);
             EXPECT_LE(Months(u.firstMonth, u.firstYear), Months(u.lastMonth, u.lastYear));
             EXPECT_EQ(u.nation, n.code);
+            // Vision 40 and more is a thermal sight, which no army of the war had.
+            EXPECT_LT(u.vision, 40);
         }
         // Slot 1 of every nation is the force headquarters.
         const zr::OobFormationType& hq = file->formations[1];
