@@ -153,8 +153,8 @@ void DrawCursorHex() {
     if (gCursorTile < 0 || set >= 700) return;
     const GfxShape shape = TerrainSetOfZoom(set);
     if (!shape.data || tile >= GfxShapeFrameCount(shape)) return;
-    const int32_t size = GfxShapeFrameSize(shape, tile);
-    const int w = size >> 16, h = size & 0xFFFF;
+    const GfxFrameSize size = GfxShapeFrameSize(shape, tile);
+    const int w = size.width, h = size.height;
     if (w <= 0 || h <= 0) return;
     int cx, cy;
     HexCentreToScreen(vx, vy, &cx, &cy);
