@@ -369,7 +369,9 @@ TEST_F(ShellScreens, AMessageWiderThanItsPaneBreaksIntoLinesInsideIt) {
             }
             EXPECT_GE(line.y, 1);
             EXPECT_LE(line.y + lineHeight, h - 1) << line.text;
-            if (i > 0) EXPECT_EQ(line.y, gDrawnLines[at - 1].y + lineHeight);
+            if (i > 0) {
+                EXPECT_EQ(line.y, gDrawnLines[at - 1].y + lineHeight);
+            }
         }
     }
     EXPECT_EQ(at, gDrawnLines.size());
