@@ -118,10 +118,9 @@ void GfxDrawFrameTranslated(const GfxPane* pane, GfxShape shape, int32_t frame, 
                             int32_t y);
 // Scaled and rotated: angle in tenths of a degree (clockwise), scales in
 // 1/65536 (negative mirrors); the frame's scaled box has its top left at
-// (x, y) and turns about its centre. `work` is the caller's work area, at
-// least the frame's unscaled width x height bytes; without one nothing is
-// drawn. Only the target pixels that the turned box of the frame's visible
-// pixels can reach, within the pane, are worked out.
+// (x, y) and turns about its centre. `work` is the caller's work area, which
+// the drawing itself does not touch; without one nothing is drawn. Only the target pixels that the
+// turned box of the frame's visible pixels can reach, within the pane, are worked out.
 void GfxDrawFrameScaled(const GfxPane* pane, GfxShape shape, int32_t frame, int32_t x, int32_t y,
                         void* work, int32_t angle, int32_t xScale, int32_t yScale,
                         int32_t throughTable);

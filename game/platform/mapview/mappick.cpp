@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 MapPick gLastPick = {-1, -1, -1};
 
@@ -158,10 +157,11 @@ void DrawCursorHex() {
     if (w <= 0 || h <= 0) return;
     int cx, cy;
     HexCentreToScreen(vx, vy, &cx, &cy);
-    static std::vector<uint8_t> work;
-    if (work.size() < std::size_t(w) * h) work.resize(std::size_t(w) * h);
+    // The scaled draw's work area of the map drawing: a fixed 40,000 bytes,
+    // not one sized by whatever canvas the archive's header claims.
+    static uint8_t work[40000];
     // Unscaled, unturned, centred on the hex's centre point.
-    GfxDrawFrameScaled(pane, shape, tile, cx - w / 2, cy - h / 2, work.data(), 0, 65536, 65536, 0);
+    GfxDrawFrameScaled(pane, shape, tile, cx - w / 2, cy - h / 2, work, 0, 65536, 65536, 0);
 }
 
 void MoveCursorHex(int direction, int redraw, int recentre, int steps) {
