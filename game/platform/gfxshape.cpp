@@ -98,7 +98,7 @@ bool ScaleFrameInto(GfxShape shape, int32_t frame, int32_t angle, int32_t xScale
     if (dw <= 0 || dh <= 0 || dw > INT32_MAX || dh > INT32_MAX) return false;
     const double sx = xScale / 65536.0, sy = yScale / 65536.0;
     const double ax = std::abs(sx), ay = std::abs(sy);
-    const double rad = -angle * M_PI / 1800.0;
+    const double rad = -double(angle) * M_PI / 1800.0;
     const double c = std::cos(rad), s = std::sin(rad);
     const double cx = dw / 2.0, cy = dh / 2.0;
     // The target pixels that can take a source pixel: the scaled box itself,
@@ -138,7 +138,9 @@ bool ScaleFrameInto(GfxShape shape, int32_t frame, int32_t angle, int32_t xScale
     if (clip) Intersect(t, *clip);
     if (t.x1 < t.x0) t.x1 = t.x0;
     if (t.y1 < t.y0) t.y1 = t.y0;
-    if ((t.x1 - t.x0) * (t.y1 - t.y0) > 2 * kMaxFramePixels) return false;
+    if (t.x1 - t.x0 > 2 * kMaxFramePixels || t.y1 - t.y0 > 2 * kMaxFramePixels ||
+        (t.x1 - t.x0) * (t.y1 - t.y0) > 2 * kMaxFramePixels)
+        return false;
     image.x = int32_t(t.x0);
     image.y = int32_t(t.y0);
     image.width = int32_t(t.x1 - t.x0);
