@@ -181,6 +181,32 @@ std::optional<ShapeArchive> ShapeArchive::Parse(std::span<const uint8_t> bytes,
     return archive;
 }
 
+std::optional<ShapeArchive> ShapeArchive::ParseDrawable(std::span<const uint8_t> bytes,
+                                                        std::string& error) {
+    std::optional<ShapeArchive> archive = Parse(bytes, error);
+    if (archive && !archive->CheckImageBoxes(error)) archive.reset();
+    return archive;
+}
+
+bool ShapeArchive::CheckImageBoxes(std::string& error) const {
+    for (int k = 0; k < FrameCount(); ++k) {
+        const uint64_t offset = entries_[std::size_t(k)].imageOffset;
+        if (offset + kShapeImageHeaderSize > bytes_.size()) continue;
+        const ShapeImageHeader h = ReadShapeImageHeader(bytes_.data() + offset);
+        const int64_t codeBytes = int64_t(bytes_.size() - offset - kShapeImageHeaderSize);
+        const int64_t rows = h.StoredRows();
+        const int64_t columns = rows > 0 && h.right >= h.left ? int64_t(h.right) - h.left + 1 : 0;
+        if (rows > std::min(codeBytes, kShapeMaxBoxSide) ||
+            columns > std::min(128 * codeBytes, kShapeMaxBoxSide)) {
+            error = "Image " + std::to_string(k) + " claims a box of " + std::to_string(columns) +
+                    " x " + std::to_string(rows) + " pixels that its " + std::to_string(codeBytes) +
+                    " bytes of rows cannot hold.";
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<ShapeImageHeader> ShapeArchive::FrameHeader(int k, std::string& error) const {
     if (k < 0 || k >= FrameCount()) {
         error = "Image " + std::to_string(k) + " is not in the archive of " +

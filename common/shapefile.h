@@ -186,6 +186,10 @@ struct ShapeRowTarget {
 bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const ShapeRowTarget& target,
                    int64_t x0, int64_t y0, const uint8_t* table = nullptr);
 
+// The most rows or columns the box of an image's visible pixels may span in
+// an archive the game draws from (no sprite of the game comes near it).
+inline constexpr int64_t kShapeMaxBoxSide = 4096;
+
 // A parsed archive: a view over bytes the caller keeps alive.
 class ShapeArchive {
   public:
@@ -193,6 +197,17 @@ class ShapeArchive {
     // negative and whose entries all lie inside the data. Image and palette
     // offsets are checked when they are used.
     static std::optional<ShapeArchive> Parse(std::span<const uint8_t> bytes, std::string& error);
+    // Parse, then CheckImageBoxes: how the game reads the archives it draws.
+    static std::optional<ShapeArchive> ParseDrawable(std::span<const uint8_t> bytes,
+                                                     std::string& error);
+
+    // Every image whose header lies inside the data claims no more rows and
+    // columns than its codes can hold: each stored row ends with a byte of
+    // its own, each two bytes of codes move a row at most 255 columns on, and
+    // neither side of the box exceeds kShapeMaxBoxSide. False with an error
+    // text naming the first image that claims more. (An image whose header
+    // lies outside the data stays a missing image.)
+    bool CheckImageBoxes(std::string& error) const;
 
     int FrameCount() const { return static_cast<int>(entries_.size()); }
     const std::vector<ShapeIndexEntry>& Entries() const { return entries_; }

@@ -1,5 +1,6 @@
 #include "common/safefile.h"
 #include "common/shapefile.h"
+#include "common/testsupport/shapebytes.h"
 #include "common/testsupport/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -315,6 +316,53 @@ TEST(ShapeFile, DamagedArchivesAreRefused) {
         }
         part->FramePalette(0, block, error);
     }
+}
+
+// The game draws only from archives whose images claim no more rows and
+// columns than their codes can hold; the tolerant parse (the sprite editor's,
+// which repairs headers) still opens every one of them.
+TEST(ShapeFile, ImagesClaimingMoreThanTheirDataAreRefusedForDrawing) {
+    using zrtest::ShapeHeader;
+    std::vector<uint8_t> skips;
+    for (int i = 0; i < 20; ++i)
+        skips.insert(skips.end(), {1, 255});
+    skips.insert(skips.end(), {2, 7, 0});
+    const struct Case {
+        const char* what;
+        ShapeImageHeader header;
+        std::vector<uint8_t> codes;
+        bool drawable;
+    } cases[] = {
+        {"45000 rows in 3 bytes", ShapeHeader(4, 45000, 0, 0, 3, 44999), {4, 40, 0}, false},
+        {"more rows than 4096", ShapeHeader(1, 5000, 0, 0, 0, 4999), Repeat(5000, 0), false},
+        {"1000 columns in 3 bytes", ShapeHeader(1000, 1, 0, 0, 999, 0), {2, 7, 0}, false},
+        {"more columns than 4096", ShapeHeader(5000, 1, 0, 0, 4999, 0), skips, false},
+        {"a row for each byte", ShapeHeader(1, 3, 0, 0, 0, 2), {0, 0, 0}, true},
+        {"4096 x 4096 in as many bytes", ShapeHeader(4096, 4096, 0, 0, 4095, 4095), Repeat(4096, 0),
+         true},
+        {"one pixel of a 65536 x 65536 canvas",
+         ShapeHeader(65536, 65536, 65535, 65535, 65535, 65535),
+         {2, 7, 0},
+         true},
+        {"no visible pixel", ShapeHeader(9, 9, 5, 5, 4, 4), {}, true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> bytes = zrtest::OneImageArchive(c.header, c.codes);
+        std::string error;
+        EXPECT_TRUE(ShapeArchive::Parse(bytes, error)) << c.what;
+        error.clear();
+        EXPECT_EQ(bool(ShapeArchive::ParseDrawable(bytes, error)), c.drawable) << c.what;
+        EXPECT_EQ(error.empty(), c.drawable) << c.what << ": " << error;
+    }
+    EXPECT_EQ(zrtest::OneImageArchive(ShapeHeader(4, 45000, 0, 0, 3, 44999), {4, 40, 0}).size(),
+              43u);
+    // An image whose header lies outside the data stays a missing image.
+    auto outside = zrtest::OneImageArchive(ShapeHeader(4, 4, 0, 0, 3, 3), {});
+    WriteLe32(outside.data() + 8, 5000);
+    std::string error;
+    auto a = ShapeArchive::ParseDrawable(outside, error);
+    ASSERT_TRUE(a) << error;
+    EXPECT_FALSE(a->FrameHeader(0, error));
 }
 
 TEST(ShapeFile, RandomBytesNeverReadOutsideTheData) {

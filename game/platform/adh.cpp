@@ -55,8 +55,8 @@ void IndexLoaded(int32_t h, const void* data, int64_t size) {
     auto& archive = gAdh.archives[std::size_t(h)];
     archive.reset();
     if (size > 0)
-        archive =
-            zr::ShapeArchive::Parse({static_cast<const uint8_t*>(data), std::size_t(size)}, error);
+        archive = zr::ShapeArchive::ParseDrawable(
+            {static_cast<const uint8_t*>(data), std::size_t(size)}, error);
     gAdh.indexedData[std::size_t(h)] = data;
 }
 

@@ -94,10 +94,22 @@ int32_t GfxCharWidth(GfxFont font, int32_t c);
 int32_t GfxFontLineHeight(GfxFont font);
 int32_t GfxFontBackground(GfxFont font);
 
-// Shapes. Frame sizes are width * 65536 + height, 0 for a missing frame.
+// A frame's canvas: 1 .. 65536 pixels each way, 0 x 0 for a missing frame.
+struct GfxFrameSize {
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// Shapes. Archives whose images claim more rows or columns than their data
+// holds are not drawn from (zr::ShapeArchive::CheckImageBoxes).
 int32_t GfxShapeFrameCount(GfxShape shape);
-int32_t GfxShapeFrameSize(GfxShape shape, int32_t frame);
+GfxFrameSize GfxShapeFrameSize(GfxShape shape, int32_t frame);
 void GfxDrawFrame(const GfxPane* pane, GfxShape shape, int32_t frame, int32_t x, int32_t y);
+// Fills the pane with `colour` and covers it with the frame repeated from the
+// pane's top left, one canvas after another, as drawing the frame at every
+// multiple of its size would. The frame is drawn at most four times; the
+// rest of the pane is copied from the pixels those draws made.
+void GfxFillTiled(const GfxPane* pane, int32_t colour, GfxShape shape, int32_t frame);
 // Selects the translation table of GfxDrawFrameTranslated and of scaled
 // drawing through the table (the library keeps the pointer).
 void GfxSelectTable(const uint8_t* table);
@@ -106,14 +118,16 @@ void GfxDrawFrameTranslated(const GfxPane* pane, GfxShape shape, int32_t frame, 
                             int32_t y);
 // Scaled and rotated: angle in tenths of a degree (clockwise), scales in
 // 1/65536 (negative mirrors); the frame's scaled box has its top left at
-// (x, y) and turns about its centre. `work` is the caller's work area, at
-// least the frame's unscaled width x height bytes; without one nothing is
-// drawn.
+// (x, y) and turns about its centre. `work` is the caller's work area, which
+// the drawing itself does not touch; without one nothing is drawn. Only the target pixels that the
+// turned box of the frame's visible pixels can reach, within the pane, are worked out.
 void GfxDrawFrameScaled(const GfxPane* pane, GfxShape shape, int32_t frame, int32_t x, int32_t y,
                         void* work, int32_t angle, int32_t xScale, int32_t yScale,
                         int32_t throughTable);
 // The picture GfxDrawFrameScaled draws, made once: false when the frame is
-// missing or scales to nothing.
+// missing or scales to nothing. The image covers the target pixels that the
+// turned box of the frame's visible pixels can reach (none for a frame
+// without visible pixels).
 bool GfxScaleFrame(GfxShape shape, int32_t frame, int32_t angle, int32_t xScale, int32_t yScale,
                    GfxImage& image);
 // Draws an image with its reference point at (x, y), through `table` when

@@ -6,13 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace {
 
 const uint8_t* gSelectedTable = nullptr;
 
-// Frames larger than this many pixels are not drawn (no real frame comes near).
+// Visible boxes and scaled pictures larger than this many pixels are not
+// drawn (no real frame comes near).
 constexpr int64_t kMaxFramePixels = 16 * 1024 * 1024;
 
 // The archive's index: the one its holder parsed once, else read from the
@@ -21,33 +23,151 @@ const zr::ShapeArchive* IndexOf(GfxShape shape, std::optional<zr::ShapeArchive>&
     if (shape.archive) return shape.archive;
     if (!shape.data) return nullptr;
     std::string error;
-    parsed = zr::ShapeArchive::Parse({shape.data, shape.size}, error);
+    parsed = zr::ShapeArchive::ParseDrawable({shape.data, shape.size}, error);
     return parsed ? &*parsed : nullptr;
 }
 
 // Frame `frame` of the archive and its header; false when the frame is
-// missing, lies outside the data or has a canvas too large to draw.
+// missing or lies outside the data.
 bool FrameOf(const zr::ShapeArchive* archive, int32_t frame, zr::ShapeImageHeader& header) {
     if (!archive || frame < 0 || frame >= archive->FrameCount()) return false;
     std::string error;
     auto h = archive->FrameHeader(frame, error);
-    if (!h || int64_t(h->CanvasWidth()) * h->CanvasHeight() > kMaxFramePixels) return false;
+    if (!h) return false;
     header = *h;
     return true;
 }
 
-// Frame `frame` decoded onto its whole canvas, 255 where nothing is drawn.
-bool DecodeCanvas(GfxShape shape, int32_t frame, std::vector<uint8_t>& canvas, int& w, int& h) {
+// A frame's visible pixels decoded: the box of its header cut to its canvas,
+// `width` x `height` pixels from column x0 and row y0 of the canvas, 255
+// where nothing is drawn. The canvas itself is never decoded: its size costs
+// nothing, however large the header says it is.
+struct FrameBounds {
+    int32_t canvasWidth = 0, canvasHeight = 0;
+    int32_t x0 = 0, y0 = 0, width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+bool DecodeBounds(GfxShape shape, int32_t frame, FrameBounds& b) {
     std::optional<zr::ShapeArchive> parsed;
     const zr::ShapeArchive* archive = IndexOf(shape, parsed);
     zr::ShapeImageHeader header;
     if (!FrameOf(archive, frame, header)) return false;
-    w = header.CanvasWidth();
-    h = header.CanvasHeight();
-    canvas.assign(std::size_t(w) * std::size_t(h), zr::kShapeTransparent);
-    zr::ShapeSurface surface{canvas.data(), w, h, 1, w};
-    DecodeShapeRows(archive->FrameCodes(frame), header.StoredRows(), surface, header.left,
-                    header.top);
+    b.canvasWidth = header.CanvasWidth();
+    b.canvasHeight = header.CanvasHeight();
+    const int64_t x0 = std::max<int64_t>(header.left, 0), y0 = std::max<int64_t>(header.top, 0);
+    const int64_t x1 = std::min<int64_t>(header.right, b.canvasWidth - 1);
+    const int64_t y1 = std::min<int64_t>(header.bottom, b.canvasHeight - 1);
+    if (x1 < x0 || y1 < y0) return true; // nothing visible on the canvas
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxFramePixels) return false;
+    b.x0 = int32_t(x0);
+    b.y0 = int32_t(y0);
+    b.width = int32_t(x1 - x0 + 1);
+    b.height = int32_t(y1 - y0 + 1);
+    b.pixels.assign(std::size_t(b.width) * std::size_t(b.height), zr::kShapeTransparent);
+    zr::ShapeSurface surface{b.pixels.data(), b.width, b.height, 1, b.width};
+    DecodeShapeRows(archive->FrameCodes(frame), header.StoredRows(), surface,
+                    int(int64_t(header.left) - x0), int(int64_t(header.top) - y0));
+    return true;
+}
+
+// Target pixels [x0, x1) x [y0, y1) in the coordinates of a frame's scaled
+// box (its top left at the point it is drawn at).
+struct TargetWindow {
+    int64_t x0, y0, x1, y1;
+};
+
+void Intersect(TargetWindow& a, const TargetWindow& b) {
+    a.x0 = std::max(a.x0, b.x0);
+    a.y0 = std::max(a.y0, b.y0);
+    a.x1 = std::min(a.x1, b.x1);
+    a.y1 = std::min(a.y1, b.y1);
+}
+
+// The frame scaled and turned into `image`, worked out only for the target
+// pixels that the turned box of its visible pixels can reach, and of those
+// only the ones inside `clip` when one is given.
+bool ScaleFrameInto(GfxShape shape, int32_t frame, int32_t angle, int32_t xScale, int32_t yScale,
+                    GfxImage& image, const TargetWindow* clip) {
+    if (xScale == 0 || yScale == 0) return false;
+    FrameBounds b;
+    if (!DecodeBounds(shape, frame, b)) return false;
+    const int64_t w = b.canvasWidth, h = b.canvasHeight;
+    const int64_t dw = w * std::abs(int64_t(xScale)) / 65536;
+    const int64_t dh = h * std::abs(int64_t(yScale)) / 65536;
+    if (dw <= 0 || dh <= 0 || dw > INT32_MAX || dh > INT32_MAX) return false;
+    const double sx = xScale / 65536.0, sy = yScale / 65536.0;
+    const double ax = std::abs(sx), ay = std::abs(sy);
+    const double rad = -double(angle) * M_PI / 1800.0;
+    const double c = std::cos(rad), s = std::sin(rad);
+    const double cx = dw / 2.0, cy = dh / 2.0;
+    // The target pixels that can take a source pixel: the scaled box itself,
+    // or, turned, the bounds of the turned box with two pixels to spare on
+    // every side (never more than the box widened by its width and height).
+    TargetWindow t{0, 0, dw, dh};
+    const bool turned = angle % 3600 != 0;
+    if (turned) {
+        const int64_t reach = dw + dh;
+        const double ex = std::abs(c) * cx + std::abs(s) * cy;
+        const double ey = std::abs(s) * cx + std::abs(c) * cy;
+        t = {std::max(-reach, int64_t(std::floor(cx - ex)) - 2),
+             std::max(-reach, int64_t(std::floor(cy - ey)) - 2),
+             std::min(dw + reach, int64_t(std::ceil(cx + ex)) + 2),
+             std::min(dh + reach, int64_t(std::ceil(cy + ey)) + 2)};
+    }
+    // Of those, the ones the visible pixels reach: their box in the scaled
+    // box (mirrored by a negative scale), turned about the box's centre, with
+    // two pixels to spare.
+    const double u0 = (sx < 0 ? w - b.x0 - b.width : b.x0) * ax;
+    const double u1 = (sx < 0 ? w - b.x0 : b.x0 + b.width) * ax;
+    const double v0 = (sy < 0 ? h - b.y0 - b.height : b.y0) * ay;
+    const double v1 = (sy < 0 ? h - b.y0 : b.y0 + b.height) * ay;
+    double px0 = INFINITY, py0 = INFINITY, px1 = -INFINITY, py1 = -INFINITY;
+    for (double u : {u0, u1})
+        for (double v : {v0, v1}) {
+            const double px = turned ? c * (u - cx) + s * (v - cy) + cx : u;
+            const double py = turned ? -s * (u - cx) + c * (v - cy) + cy : v;
+            px0 = std::min(px0, px), px1 = std::max(px1, px);
+            py0 = std::min(py0, py), py1 = std::max(py1, py);
+        }
+    if (b.width > 0)
+        Intersect(t, {int64_t(std::floor(px0)) - 2, int64_t(std::floor(py0)) - 2,
+                      int64_t(std::ceil(px1)) + 2, int64_t(std::ceil(py1)) + 2});
+    else
+        t.x1 = t.x0, t.y1 = t.y0;
+    if (clip) Intersect(t, *clip);
+    if (t.x1 < t.x0) t.x1 = t.x0;
+    if (t.y1 < t.y0) t.y1 = t.y0;
+    if (t.x1 - t.x0 > 2 * kMaxFramePixels || t.y1 - t.y0 > 2 * kMaxFramePixels ||
+        (t.x1 - t.x0) * (t.y1 - t.y0) > 2 * kMaxFramePixels)
+        return false;
+    image.x = int32_t(t.x0);
+    image.y = int32_t(t.y0);
+    image.width = int32_t(t.x1 - t.x0);
+    image.height = int32_t(t.y1 - t.y0);
+    image.boxWidth = int32_t(dw);
+    image.boxHeight = int32_t(dh);
+    image.pixels.assign(std::size_t(image.width) * std::size_t(image.height),
+                        zr::kShapeTransparent);
+    // Each target pixel takes the source pixel it maps back to: turn back
+    // about the box's centre, then undo the scale (a negative scale mirrors).
+    uint8_t* out = image.pixels.data();
+    for (int64_t ty = t.y0; ty < t.y1; ++ty) {
+        for (int64_t tx = t.x0; tx < t.x1; ++tx, ++out) {
+            double px = tx + 0.5 - cx, py = ty + 0.5 - cy;
+            double ux = px * c - py * s + cx, uy = px * s + py * c + cy;
+            if (ux < 0 || uy < 0 || ux >= dw || uy >= dh) continue;
+            int64_t srcX = int64_t(ux / ax), srcY = int64_t(uy / ay);
+            if (srcX >= w) srcX = w - 1;
+            if (srcY >= h) srcY = h - 1;
+            if (sx < 0) srcX = w - 1 - srcX;
+            if (sy < 0) srcY = h - 1 - srcY;
+            srcX -= b.x0;
+            srcY -= b.y0;
+            if (srcX < 0 || srcY < 0 || srcX >= b.width || srcY >= b.height) continue;
+            *out = b.pixels[std::size_t(srcY) * std::size_t(b.width) + std::size_t(srcX)];
+        }
+    }
     return true;
 }
 
@@ -84,18 +204,46 @@ int32_t GfxShapeFrameCount(GfxShape shape) {
     return archive ? archive->FrameCount() : 0;
 }
 
-int32_t GfxShapeFrameSize(GfxShape shape, int32_t frame) {
+GfxFrameSize GfxShapeFrameSize(GfxShape shape, int32_t frame) {
     std::optional<zr::ShapeArchive> parsed;
-    const zr::ShapeArchive* archive = IndexOf(shape, parsed);
-    if (!archive) return 0;
-    std::string error;
-    auto header = archive->FrameHeader(frame, error);
-    if (!header) return 0;
-    return header->CanvasWidth() * 65536 + header->CanvasHeight();
+    zr::ShapeImageHeader header;
+    if (!FrameOf(IndexOf(shape, parsed), frame, header)) return {};
+    return {header.CanvasWidth(), header.CanvasHeight()};
 }
 
 void GfxDrawFrame(const GfxPane* pane, GfxShape shape, int32_t frame, int32_t x, int32_t y) {
     DrawFrameRows(pane, shape, frame, x, y, nullptr);
+}
+
+void GfxFillTiled(const GfxPane* pane, int32_t colour, GfxShape shape, int32_t frame) {
+    GfxFill(pane, colour);
+    int32_t x0, y0, x1, y1;
+    std::optional<zr::ShapeArchive> parsed;
+    const zr::ShapeArchive* archive = IndexOf(shape, parsed);
+    zr::ShapeImageHeader header;
+    if (!FrameOf(archive, frame, header) || !GfxClipRect(pane, x0, y0, x1, y1)) return;
+    const GfxShape indexed{shape.data, shape.size, archive};
+    const int64_t w = header.CanvasWidth(), h = header.CanvasHeight();
+    // The tile under the drawable top-left pixel and its neighbours to the
+    // right and below cover one whole tile's width and height from there.
+    const int64_t tileX = (int64_t(x0) - pane->x0) / w * w;
+    const int64_t tileY = (int64_t(y0) - pane->y0) / h * h;
+    for (int64_t dy : {int64_t(0), h})
+        for (int64_t dx : {int64_t(0), w})
+            DrawFrameRows(pane, indexed, frame, int32_t(tileX + dx), int32_t(tileY + dy), nullptr);
+    // Every further pixel repeats the one a tile to its left or above: along
+    // the first tile's rows the copies double what is done (always whole
+    // tiles), then each row below copies the row a tile above it.
+    uint8_t* const pixels = pane->window->pixels.data();
+    const std::ptrdiff_t pitch = pane->window->width;
+    const int64_t width = int64_t(x1) - x0 + 1;
+    for (int64_t y = y0; y <= y1 && y < y0 + h; ++y) {
+        uint8_t* row = pixels + y * pitch + x0;
+        for (int64_t done = w; done < width; done *= 2)
+            std::memcpy(row + done, row, std::size_t(std::min(done, width - done)));
+    }
+    for (int64_t y = y0 + h; y <= y1; ++y)
+        std::memcpy(pixels + y * pitch + x0, pixels + (y - h) * pitch + x0, std::size_t(width));
 }
 
 void GfxSelectTable(const uint8_t* table) {
@@ -112,56 +260,7 @@ void GfxDrawFrameTranslated(const GfxPane* pane, GfxShape shape, int32_t frame, 
 
 bool GfxScaleFrame(GfxShape shape, int32_t frame, int32_t angle, int32_t xScale, int32_t yScale,
                    GfxImage& image) {
-    if (xScale == 0 || yScale == 0) return false;
-    std::vector<uint8_t> canvas;
-    int w = 0, h = 0;
-    if (!DecodeCanvas(shape, frame, canvas, w, h)) return false;
-    const int64_t dw = int64_t(w) * std::abs(xScale) / 65536;
-    const int64_t dh = int64_t(h) * std::abs(yScale) / 65536;
-    if (dw <= 0 || dh <= 0 || dw * dh > kMaxFramePixels) return false;
-    const double sx = xScale / 65536.0, sy = yScale / 65536.0;
-    const double rad = -angle * M_PI / 1800.0;
-    const double c = std::cos(rad), s = std::sin(rad);
-    const double cx = dw / 2.0, cy = dh / 2.0;
-    // The target pixels that can take a source pixel: the scaled box itself,
-    // or, turned, the bounds of the turned box with two pixels to spare on
-    // every side (never more than the box widened by its width and height).
-    int64_t tx0 = 0, ty0 = 0, tx1 = dw, ty1 = dh;
-    if (angle % 3600 != 0) {
-        const int64_t reach = dw + dh;
-        const double ex = std::abs(c) * cx + std::abs(s) * cy;
-        const double ey = std::abs(s) * cx + std::abs(c) * cy;
-        tx0 = std::max(-reach, int64_t(std::floor(cx - ex)) - 2);
-        ty0 = std::max(-reach, int64_t(std::floor(cy - ey)) - 2);
-        tx1 = std::min(dw + reach, int64_t(std::ceil(cx + ex)) + 2);
-        ty1 = std::min(dh + reach, int64_t(std::ceil(cy + ey)) + 2);
-        if ((tx1 - tx0) * (ty1 - ty0) > 2 * kMaxFramePixels) return false;
-    }
-    image.x = int32_t(tx0);
-    image.y = int32_t(ty0);
-    image.width = int32_t(tx1 - tx0);
-    image.height = int32_t(ty1 - ty0);
-    image.boxWidth = int32_t(dw);
-    image.boxHeight = int32_t(dh);
-    image.pixels.assign(std::size_t(image.width) * std::size_t(image.height),
-                        zr::kShapeTransparent);
-    // Each target pixel takes the source pixel it maps back to: turn back
-    // about the box's centre, then undo the scale (a negative scale mirrors).
-    uint8_t* out = image.pixels.data();
-    for (int64_t ty = ty0; ty < ty1; ++ty) {
-        for (int64_t tx = tx0; tx < tx1; ++tx, ++out) {
-            double px = tx + 0.5 - cx, py = ty + 0.5 - cy;
-            double ux = px * c - py * s + cx, uy = px * s + py * c + cy;
-            if (ux < 0 || uy < 0 || ux >= dw || uy >= dh) continue;
-            int64_t srcX = int64_t(ux / std::abs(sx)), srcY = int64_t(uy / std::abs(sy));
-            if (srcX >= w) srcX = w - 1;
-            if (srcY >= h) srcY = h - 1;
-            if (sx < 0) srcX = w - 1 - srcX;
-            if (sy < 0) srcY = h - 1 - srcY;
-            *out = canvas[std::size_t(srcY) * w + std::size_t(srcX)];
-        }
-    }
-    return true;
+    return ScaleFrameInto(shape, frame, angle, xScale, yScale, image, nullptr);
 }
 
 void GfxDrawImage(const GfxPane* pane, const GfxImage& image, int32_t x, int32_t y,
@@ -187,8 +286,13 @@ void GfxDrawImage(const GfxPane* pane, const GfxImage& image, int32_t x, int32_t
 void GfxDrawFrameScaled(const GfxPane* pane, GfxShape shape, int32_t frame, int32_t x, int32_t y,
                         void* work, int32_t angle, int32_t xScale, int32_t yScale,
                         int32_t throughTable) {
+    int32_t x0, y0, x1, y1;
+    if (!work || !GfxClipRect(pane, x0, y0, x1, y1)) return;
+    // The pane's drawable pixels in the coordinates of the frame's scaled box.
+    const int64_t left = int64_t(pane->x0) + x, top = int64_t(pane->y0) + y;
+    const TargetWindow clip{x0 - left, y0 - top, int64_t(x1) + 1 - left, int64_t(y1) + 1 - top};
     GfxImage image;
-    if (work && GfxScaleFrame(shape, frame, angle, xScale, yScale, image))
+    if (ScaleFrameInto(shape, frame, angle, xScale, yScale, image, &clip))
         GfxDrawImage(pane, image, x, y, throughTable == 1 ? gSelectedTable : nullptr);
 }
 

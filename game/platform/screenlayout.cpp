@@ -84,14 +84,7 @@ void ClearScreen(int32_t colour) {
 
 void DrawBackground(int32_t colour) {
     void* shape = LoadGraphicsShape("Background.shp");
-    GfxFill(gScreenPane, colour);
-    GfxShape s = ShapeOfBlock(shape);
-    const int32_t size = GfxShapeFrameSize(s, 0);
-    const int32_t w = size >> 16, h = size & 0xFFFF;
-    if (w > 0 && h > 0)
-        for (int32_t y = 0; y <= gScreenHeight; y += h)
-            for (int32_t x = 0; x < gScreenWidth; x += w)
-                GfxDrawFrame(gScreenPane, s, 0, x, y);
+    GfxFillTiled(gScreenPane, colour, ShapeOfBlock(shape), 0);
     PoolFree(shape);
 }
 

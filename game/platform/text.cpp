@@ -5,6 +5,7 @@
 #include "platform/framebuffer.h"
 #include "platform/mempool.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -147,6 +148,42 @@ int16_t TextWidth(const char* text) {
         sum += gFixedPitch ? cell : GfxCharWidth(gCurrentFont, c);
     }
     return static_cast<int16_t>(sum);
+}
+
+std::vector<std::string> BreakTextLines(const char* text, int32_t width) {
+    std::vector<std::string> lines;
+    const int32_t cell = GfxCharWidth(gCurrentFont, 'W');
+    auto charWidth = [&](char c) {
+        return gFixedPitch ? cell : GfxCharWidth(gCurrentFont, static_cast<unsigned char>(c));
+    };
+    const std::string all = text ? text : "";
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t stop = std::min(all.find('\n', start), all.size());
+        // Lines of the paragraph [start, stop), each as long as fits.
+        std::size_t at = start;
+        do {
+            std::size_t end = at;
+            int32_t used = 0;
+            while (end < stop && (end == at || used + charWidth(all[end]) <= width))
+                used += charWidth(all[end++]);
+            std::size_t next = end;
+            if (end < stop) {
+                // Back to the last space that lets the line end there.
+                const std::size_t space = all.find_last_of(' ', end);
+                if (space != std::string::npos && space > at) end = next = space;
+                while (end > at && all[end - 1] == ' ')
+                    --end;
+                while (next < stop && all[next] == ' ')
+                    ++next;
+            }
+            lines.push_back(all.substr(at, end - at));
+            at = next;
+        } while (at < stop);
+        if (stop >= all.size()) break;
+        start = stop + 1;
+    }
+    return lines;
 }
 
 void SetCurrentFont(GfxFont font) {

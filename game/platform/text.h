@@ -6,6 +6,8 @@
 #include "platform/gfx.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 constexpr int kPaneCount = 30;
 
@@ -54,6 +56,12 @@ void PrintCentred(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const char* fo
 void PrintAtCursor(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void SetTextCursor(int16_t x, int16_t y);
 int16_t TextWidth(const char* text);
+// The lines `text` takes in the current font when no line may be wider than
+// `width` pixels: a line breaks at a line end, else at the last space that
+// lets it fit (spaces at a break are dropped), and a word wider than a line
+// is broken after the last character that fits (every line holds at least
+// one character). A text that fits stays one line, as it is.
+std::vector<std::string> BreakTextLines(const char* text, int32_t width);
 void SetCurrentFont(GfxFont font);
 void SetTextHook(TextHook hook);
 // Draws a frame of a shape held in a pool block; nothing for a missing shape

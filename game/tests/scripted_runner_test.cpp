@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
@@ -144,14 +145,24 @@ TEST(ScriptedRunner, EndingsAndTheirExitCodes) {
 }
 
 // A start-up failure ends with its exit code and an "end" line; its message
-// box is logged. A folder without "game data" says where the game runs.
+// box is logged. A folder without "game data" says where the game runs. The
+// main menu's button sheet, missing or damaged, ends the game as the other
+// sheets do, before a menu without buttons is shown.
 TEST(ScriptedRunner, StartUpFailuresLogTheirBoxAndTheirEnd) {
+    // An archive of one image whose header lies past the end of the file.
+    const std::string noFrame("1.10\x01\0\0\0\xff\0\0\0\0\0\0\0", 16);
+    // An image that claims 45000 rows in 3 bytes.
+    const std::string tooTall = std::string("1.10\x01\0\0\0\x10\0\0\0\0\0\0\0", 16) +
+                                std::string("\xc7\xaf\x03\0\0\0\0\0\0\0\0\0", 12) +
+                                std::string("\0\0\0\0\x03\0\0\0\xc7\xaf\0\0", 12) +
+                                std::string("\x04\x28\0", 3);
     struct Case {
         const char* what;
         const char* removed; // from a copy of the installation; null: an empty folder
         int exitCode;
         const char* msgbox; // the start of the logged box, "" none
         const char* end;
+        std::string damaged = {}; // written over `removed` instead of removing it
     } cases[] = {
         {"an empty folder", nullptr, 3,
          "msgbox Not an installation folder: WinZrTevor runs in its installation folder, the "
@@ -161,24 +172,38 @@ TEST(ScriptedRunner, StartUpFailuresLogTheirBoxAndTheirEnd) {
          "msgbox Fatal Error: palette.lbm not loaded| -> OK", "end 5 palette.lbm not loaded"},
         {"no pointer shapes", "game data/graphics/mouse.shp", 4, "",
          "end 4 Shape file not loaded: mouse.shp"},
+        {"no main menu sheet", "game data/graphics/vexopen.shp", 4, "",
+         "end 4 Shape file not loaded: vexopen.shp"},
+        {"a main menu sheet of 3 bytes", "game data/graphics/vexopen.shp", 4, "",
+         "end 4 Shape file not loaded: vexopen.shp", "1.1"},
+        {"a main menu sheet without its frame", "game data/graphics/vexopen.shp", 4, "",
+         "end 4 Shape file not loaded: vexopen.shp", noFrame},
+        {"a main menu sheet claiming 45000 rows", "game data/graphics/vexopen.shp", 4, "",
+         "end 4 Shape file not loaded: vexopen.shp", tooTall},
     };
     for (const Case& c : cases) {
         zrtest::TempDir dir;
         InstallationCopy install;
         zrtest::TempDir empty;
-        if (c.removed) std::filesystem::remove(install.folder.path() / c.removed);
+        if (c.removed && c.damaged.empty())
+            std::filesystem::remove(install.folder.path() / c.removed);
+        else if (c.removed)
+            std::ofstream(install.folder.path() / c.removed, std::ios::binary) << c.damaged;
         const std::filesystem::path folder = c.removed ? install.folder.path() : empty.path();
         RunResult r = RunScripted(dir, "press EXIT\n", "", folder);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.what << r.errors;
         EXPECT_EQ(LastLine(r.log), c.end) << c.what << "\n" << r.log;
         const bool boxed = r.log.find("\nmsgbox ") != std::string::npos;
         EXPECT_EQ(boxed, c.msgbox[0] != 0) << c.what << "\n" << r.log;
-        if (c.msgbox[0]) EXPECT_NE(r.log.find(c.msgbox), std::string::npos) << c.what << r.log;
+        if (c.msgbox[0]) {
+            EXPECT_NE(r.log.find(c.msgbox), std::string::npos) << c.what << r.log;
+        }
         // The folder outside an installation is named.
-        if (!c.removed)
+        if (!c.removed) {
             EXPECT_NE(r.log.find("This folder, " + folder.string() + ", holds no \"game data\"."),
                       std::string::npos)
                 << r.log;
+        }
     }
 }
 

@@ -26,7 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -321,6 +323,25 @@ TEST(StarterInstallation, TheEffectArchivesHoldEveryFrameTheBurstsShow) {
             EXPECT_GE(header->right - header->left, 2) << f;
         }
     }
+}
+
+// The game draws from every sprite archive of the installation: none claims
+// more rows or columns than its data holds.
+TEST(StarterInstallation, EverySpriteArchiveIsOneTheGameDrawsFrom) {
+    int archives = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(zrtest::GameDir())) {
+        std::string extension = entry.path().extension().string();
+        for (char& ch : extension)
+            ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        if (!entry.is_regular_file() || extension != ".shp") continue;
+        auto bytes = zr::ReadFileBytes(entry.path(), kMaxFile);
+        ASSERT_TRUE(bytes) << entry.path();
+        std::string error;
+        EXPECT_TRUE(zr::ShapeArchive::ParseDrawable(*bytes, error))
+            << entry.path() << ": " << error;
+        ++archives;
+    }
+    EXPECT_GT(archives, 100);
 }
 
 TEST(StarterInstallation, LeaderNamesRankTitlesPreferencesAndFolders) {

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 MapPick gLastPick = {-1, -1, -1};
 
@@ -153,15 +152,16 @@ void DrawCursorHex() {
     if (gCursorTile < 0 || set >= 700) return;
     const GfxShape shape = TerrainSetOfZoom(set);
     if (!shape.data || tile >= GfxShapeFrameCount(shape)) return;
-    const int32_t size = GfxShapeFrameSize(shape, tile);
-    const int w = size >> 16, h = size & 0xFFFF;
+    const GfxFrameSize size = GfxShapeFrameSize(shape, tile);
+    const int w = size.width, h = size.height;
     if (w <= 0 || h <= 0) return;
     int cx, cy;
     HexCentreToScreen(vx, vy, &cx, &cy);
-    static std::vector<uint8_t> work;
-    if (work.size() < std::size_t(w) * h) work.resize(std::size_t(w) * h);
+    // The scaled draw's work area of the map drawing: a fixed 40,000 bytes,
+    // not one sized by whatever canvas the archive's header claims.
+    static uint8_t work[40000];
     // Unscaled, unturned, centred on the hex's centre point.
-    GfxDrawFrameScaled(pane, shape, tile, cx - w / 2, cy - h / 2, work.data(), 0, 65536, 65536, 0);
+    GfxDrawFrameScaled(pane, shape, tile, cx - w / 2, cy - h / 2, work, 0, 65536, 65536, 0);
 }
 
 void MoveCursorHex(int direction, int redraw, int recentre, int steps) {

@@ -81,8 +81,10 @@ TEST(Gfx, ArchiveFramesDrawPlainTranslatedScaledAndCaptureBack) {
     const auto bytes = Archive({a, b}, 4, 4);
     const GfxShape shape{bytes.data(), bytes.size()};
     ASSERT_EQ(GfxShapeFrameCount(shape), 2);
-    EXPECT_EQ(GfxShapeFrameSize(shape, 0), 4 * 65536 + 4);
-    EXPECT_EQ(GfxShapeFrameSize(shape, 2), 0);
+    EXPECT_EQ(GfxShapeFrameSize(shape, 0).width, 4);
+    EXPECT_EQ(GfxShapeFrameSize(shape, 0).height, 4);
+    EXPECT_EQ(GfxShapeFrameSize(shape, 2).width, 0);
+    EXPECT_EQ(GfxShapeFrameSize(shape, 2).height, 0);
 
     Surface s;
     for (int f = 0; f < 2; ++f) {

@@ -9,6 +9,8 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +89,40 @@ TEST_F(TextDrawing, CentredTextAndNegativeCornersPlaceTheText) {
 // The picture of "A\nB" with a margin, a fixed-pitch line, a line with a
 // text background and a line with bytes of 128 and above, compared with the
 // golden picture (ZR_UPDATE_GOLDEN=1 rewrites it).
+// Lines that fit: broken at the last space that lets a line fit (the spaces
+// there dropped), at line ends, and inside a word wider than a line; a text
+// that fits is left as it is.
+TEST_F(TextDrawing, TextBreaksIntoLinesThatFit) {
+    const int32_t m = TextWidth("m");
+    const struct Case {
+        const char* text;
+        int32_t width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Security - Quits and Saves  do", 1000, {"Security - Quits and Saves  do"}},
+        {"", 50, {""}},
+        {"aa bb cc", TextWidth("aa bb"), {"aa bb", "cc"}},
+        {"aa bb   c", TextWidth("aa bb "), {"aa bb", "c"}},
+        {"one\ntwo three", TextWidth("two three"), {"one", "two three"}},
+        {"mmmmmm mm", 2 * m, {"mm", "mm", "mm", "mm"}},
+        {"mm", 1, {"m", "m"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BreakTextLines(c.text, c.width), c.lines) << c.text;
+    const std::string path = "Security - Player 1 - Path to Game has Changed!";
+    for (int32_t width : {40, 75, 130, 259}) {
+        std::string joined;
+        for (const std::string& line : BreakTextLines(path.c_str(), width)) {
+            EXPECT_LE(TextWidth(line.c_str()), width) << line;
+            joined += line;
+        }
+        std::string letters = path;
+        std::erase(letters, ' ');
+        std::erase(joined, ' ');
+        EXPECT_EQ(joined, letters) << width;
+    }
+}
+
 TEST_F(TextDrawing, MatchesTheGoldenPicture) {
     gLeftMargin = 5;
     PrintAt(20, 2, "A\nB");

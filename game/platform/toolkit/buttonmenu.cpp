@@ -136,11 +136,11 @@ int AddShape(ButtonMenu* menu, int16_t id, int16_t x, int16_t y, void* shape, in
     b->shape = shape;
     for (int s = 0; s < 5; ++s)
         b->frames[s] = static_cast<int16_t>(frame + s);
-    const int32_t size = GfxShapeFrameSize(ShapeOfBlock(shape), frame);
+    const GfxFrameSize size = GfxShapeFrameSize(ShapeOfBlock(shape), frame);
     b->x0 = x;
     b->y0 = y;
-    b->x1 = static_cast<int16_t>(x + (size >> 16));
-    b->y1 = static_cast<int16_t>(y + (size & 0xFFFF));
+    b->x1 = static_cast<int16_t>(x + size.width);
+    b->y1 = static_cast<int16_t>(y + size.height);
     std::snprintf(b->caption, sizeof b->caption, "%s", caption ? caption : "");
     b->hotkey = hotkey;
     Append(menu, b);

@@ -73,15 +73,25 @@ void* LoadFont(const char* path) {
     return block;
 }
 
-// A sprite archive whose index does not hold is treated as missing.
-void* CheckedShape(void* block) {
+// A sprite archive whose index does not hold, or one of whose images claims
+// more than its data holds, counts as missing.
+bool IsDrawableShape(const void* block) {
     GfxShape s = ShapeOfBlock(block);
     std::string error;
-    if (block && !zr::ShapeArchive::Parse({s.data, s.size}, error)) {
+    return block && zr::ShapeArchive::ParseDrawable({s.data, s.size}, error);
+}
+
+void* CheckedShape(void* block) {
+    if (block && !IsDrawableShape(block)) {
         PoolFree(block);
         return nullptr;
     }
     return block;
+}
+
+[[noreturn]] void ShapeNotLoaded(const char* name) {
+    std::string message = std::string("Shape file not loaded: ") + name + "\n";
+    FatalExit(4, message.c_str());
 }
 
 void InitTextColourTables(int32_t background) {
@@ -300,10 +310,7 @@ void LoadStartupResources() {
     // 8. Interface sprite archives.
     auto need = [](void* block, const char* name) {
         block = CheckedShape(block);
-        if (!block) {
-            std::string message = std::string("Shape file not loaded: ") + name + "\n";
-            FatalExit(4, message.c_str());
-        }
+        if (!block) ShapeNotLoaded(name);
         return block;
     };
     gTargetCursor = need(ReadFileWhole("Game Data\\Graphics\\mouse.shp"), "mouse.shp");
@@ -372,4 +379,10 @@ void ReleaseStartupResources() {
             p = nullptr;
     for (void*& p : gIconShapes)
         p = nullptr;
+}
+
+void RequireButtonSheet(const char* name) {
+    if (!UseButtonSheet(name) || !IsDrawableShape(gButtonSheet) ||
+        GfxShapeFrameSize(ShapeOfBlock(gButtonSheet), 0).width == 0)
+        ShapeNotLoaded(name);
 }

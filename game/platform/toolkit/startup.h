@@ -48,6 +48,11 @@ extern char gRankTitles[kRankNations][kRanks][9];
 // 5 palette, 77 zoom work buffer).
 void LoadStartupResources();
 void ReleaseStartupResources();
+// Makes `name` the button sheet (UseButtonSheet) of a screen that has no
+// working button without it: a sheet that is missing, is not a drawable
+// archive or has no frame 0 ends the game as a missing start-up archive does
+// (exit code 4, "Shape file not loaded: <name>\n").
+void RequireButtonSheet(const char* name);
 void SetDefaultTextColours();
 void LoadLeaderNames();
 void LoadRankTitles();

@@ -26,17 +26,19 @@ int32_t ZoomWorkSide(int32_t level) {
 }
 
 uint32_t ZoomFrameWorkBytes(GfxShape base, int32_t frame) {
-    const int32_t size = GfxShapeFrameSize(base, frame);
-    return uint32_t(size >> 16) * uint32_t(size & 0xFFFF);
+    const GfxFrameSize size = GfxShapeFrameSize(base, frame);
+    // A canvas beyond 4 GB asks for more than any pool holds.
+    const uint64_t bytes = uint64_t(size.width) * uint64_t(size.height);
+    return bytes > UINT32_MAX ? UINT32_MAX : uint32_t(bytes);
 }
 
 int32_t ScaleTerrainFrame(GfxShape base, int32_t frame, int32_t level, const GfxPane* work,
                           void* scratch, uint8_t* out) {
     GfxFill(work, 255);
     const int32_t factor = ZoomScaleFactor(level);
-    const int32_t size = GfxShapeFrameSize(base, frame);
-    const int32_t sw = int32_t(int64_t(size >> 16) * factor / 65536);
-    const int32_t sh = int32_t(int64_t(size & 0xFFFF) * factor / 65536);
+    const GfxFrameSize size = GfxShapeFrameSize(base, frame);
+    const int32_t sw = int32_t(int64_t(size.width) * factor / 65536);
+    const int32_t sh = int32_t(int64_t(size.height) * factor / 65536);
     GfxDrawFrameScaled(work, base, frame, 0, 0, scratch, 0, factor, factor, 0);
     return sw > 0 && sh > 0 ? GfxCapturePane(work, 255, sw, sh, out) : 0;
 }

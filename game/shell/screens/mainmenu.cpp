@@ -413,6 +413,9 @@ void ShowClosingScreen() {
 
 void MainMenu() {
     MenuScreen m;
+    // Every button of the menu is a frame of this sheet: without it the
+    // player would have no way on and no way out.
+    RequireButtonSheet("vexopen.shp");
     LoadPalette();
     ResetSecurityFileTime();
     DrawBackground(0);

@@ -10,8 +10,20 @@
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Where a message pane's text starts: 4 pixels in from its sides, 1 pixel
+// down from its top.
+constexpr int32_t kMessageMargin = 4;
+constexpr int32_t kTextTop = 1;
+
+} // namespace
 
 GfxFont GameFont(int file) {
     if (file < 0 || file >= 8 || !gFontFiles[file]) return gFontValue;
@@ -40,8 +52,24 @@ int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const ch
                         bool centred, int32_t waitMs) {
     int32_t ox = 0, oy = 0;
     GetScreenOrigin(ox, oy);
+    // The line breaks that end the game's messages are not printed.
+    char message[200];
+    std::snprintf(message, sizeof message, "%s", text ? text : "");
+    std::size_t n = std::strlen(message);
+    while (n > 0 && message[n - 1] == '\n')
+        message[--n] = '\0';
+    // A message wider than the pane takes as many lines as it needs, the
+    // pane growing downwards for them and moving up to stay on the screen.
+    const std::vector<std::string> lines =
+        BreakTextLines(message, int32_t(x1) - x0 - 2 * kMessageMargin);
+    const int32_t lineHeight = GfxFontLineHeight(gCurrentFont);
+    const int32_t count = int32_t(lines.size());
+    int32_t top = oy + y0;
+    const int32_t height = std::min<int32_t>(
+        gScreenHeight, std::max<int32_t>(int32_t(y1) - y0, count * lineHeight + 2 * kTextTop));
+    top = std::max(0, std::min(top, gScreenHeight - height));
     const int pane =
-        OpenTempPane(int16_t(ox + x0), int16_t(oy + y0), int16_t(ox + x1), int16_t(oy + y1));
+        OpenTempPane(int16_t(ox + x0), int16_t(top), int16_t(ox + x1), int16_t(top + height));
     if (pane < 0) return 0;
     const GfxPane* p = gPaneTable[pane];
     const int32_t w = GfxPaneWidth(p), h = GfxPaneHeight(p);
@@ -54,16 +82,16 @@ int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const ch
     gCurrentPane = pane;
     gTextBackground = -1;
     SetTextInk(0);
-    // The line breaks that end the game's messages are not printed.
-    char line[200];
-    std::snprintf(line, sizeof line, "%s", text ? text : "");
-    std::size_t n = std::strlen(line);
-    while (n > 0 && line[n - 1] == '\n')
-        line[--n] = '\0';
-    if (centred)
-        PrintCentred(0, 0, int16_t(w), int16_t(h), "%s", line);
-    else
-        PrintAt(4, 1, "%s", line);
+    // Each line stands as one line alone would: centred across the pane, the
+    // block of lines centred down it; or from the pane's top left corner.
+    const int32_t blockTop = (h - count * lineHeight) / 2;
+    for (int32_t i = 0; i < count; ++i) {
+        const char* line = lines[std::size_t(i)].c_str();
+        if (centred)
+            PrintAt((w - TextWidth(line)) / 2, blockTop + i * lineHeight, "%s", line);
+        else
+            PrintAt(kMessageMargin, kTextTop + i * lineHeight, "%s", line);
+    }
     SetTextInk(savedInk);
     gTextBackground = savedBackground;
     gCurrentPane = savedPane;

@@ -33,7 +33,10 @@ void SetPageStatusPane();
 // A message in a temporary pane over the page rectangle (x0, y0)-(x1, y1):
 // the pane is filled with colour 15 and framed in colour 14, the text is
 // printed in black (centred with `centred`), and the player's key or click
-// closes it; with `waitMs` above 0 it closes by itself after that time.
+// closes it; with `waitMs` above 0 it closes by itself after that time. A
+// text wider than the pane is broken into lines (BreakTextLines), each
+// placed as a single line would be, and the pane grows down to hold them,
+// moved up when it would leave the screen.
 // Returns the key typed, 0 for a click or when the time ran out.
 int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const char* text,
                         bool centred, int32_t waitMs = 0);

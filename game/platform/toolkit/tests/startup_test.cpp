@@ -202,7 +202,8 @@ TEST_F(Startup, ZoomedTerrainIsBuiltOnceFromTheFullSizeSet) {
     ASSERT_TRUE(fs::exists(built));
     GfxShape s = ShapeOfBlock(gTerrainShapes[2][5]);
     ASSERT_EQ(GfxShapeFrameCount(s), 3);
-    EXPECT_EQ(GfxShapeFrameSize(s, 1), (40 * 45000 / 65536) * 65536 + 30 * 45000 / 65536);
+    EXPECT_EQ(GfxShapeFrameSize(s, 1).width, 40 * 45000 / 65536);
+    EXPECT_EQ(GfxShapeFrameSize(s, 1).height, 30 * 45000 / 65536);
     fs::remove(built);
     EXPECT_TRUE(BuildZoomedTerrainArchive(5, 2)); // resident: nothing is built again
     EXPECT_FALSE(fs::exists(built));

@@ -17,6 +17,7 @@
 #include "shell/screens/mainmenulists.h"
 #include "shell/screens/missionpanel.h"
 #include "shell/screens/setdatescreen.h"
+#include "shell/screens/shellscreens.h"
 #include "shell/screens/tests/shelltestsupport.h"
 
 #include <cstring>
@@ -43,6 +44,19 @@ class ShellScreens : public ShellInstallation {
     }
     std::string Log() const { return zrtest::ReadText(dir_.path() / "log.txt"); }
 };
+
+// Each string drawn, with the rectangle of the pane it was drawn in
+// (window pixels, corners inclusive) and its place in that pane.
+struct DrawnLine {
+    GfxPane pane;
+    int32_t x, y, width;
+    std::string text;
+};
+std::vector<DrawnLine> gDrawnLines;
+
+void RecordLine(const GfxPane* pane, int32_t x, int32_t y, const uint8_t*, const char* text) {
+    gDrawnLines.push_back({*pane, x, y, TextWidth(text), text});
+}
 
 // The lines the text viewer drew (pane 6) after the n-th input line of the
 // log that starts with `input`, up to the next input.
@@ -288,4 +302,81 @@ TEST_F(ShellScreens, TheSaveListShowsAPhotoSetBesideItsRows) {
     ASSERT_TRUE(image.has_value()) << Log();
     zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
                                             "game/shell/screens/tests/golden/save_list.png");
+}
+
+// A message wider than its pane takes the lines it needs, each centred as
+// one line alone is (or from the pane's left edge), in a pane that grows
+// down for them and moves up to stay on the screen; a message that fits is
+// drawn as before. The first pane is compared with its golden picture
+// (ZR_UPDATE_GOLDEN=1 rewrites it).
+TEST_F(ShellScreens, AMessageWiderThanItsPaneBreaksIntoLinesInsideIt) {
+    const auto shot = dir_.path() / "long_message_pane.png";
+    Start("shot " + shot.string() + "\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n");
+    const struct Case {
+        int16_t x0, y0, x1, y1;
+        const char* text;
+        bool centred;
+        int lines;
+    } cases[] = {
+        {190, 41, 450, 55,
+         "Security - Player 1 - Path to Game has Changed! Loads: 003, "
+         "Quits: 002 Fails: 000 - the game may not go on\n",
+         true, 3},
+        {190, 41, 450, 55, "Security - Quits and Saves do not agree!\n", true, 2},
+        {20, 462, 200, 478,
+         "Delete this save game file? Slot 17 \"A very long title of a "
+         "battle\" Y/N",
+         false, 3},
+        {150, 41, 490, 57, "The battle set-up screen is not available yet.", true, 1},
+    };
+    // The font the main menu leaves current when it shows its messages.
+    SetCurrentFont(gFontButton);
+    gDrawnLines.clear();
+    SetTextHook(RecordLine);
+    for (const Case& c : cases)
+        ShowMessagePane(c.x0, c.y0, c.x1, c.y1, c.text, c.centred);
+    SetTextHook(nullptr);
+    const int32_t lineHeight = GfxFontLineHeight(gCurrentFont);
+    std::string drawn = "lines drawn:";
+    for (const DrawnLine& l : gDrawnLines)
+        drawn += "\n(" + std::to_string(l.pane.x0) + "," + std::to_string(l.pane.y0) + ")-(" +
+                 std::to_string(l.pane.x1) + "," + std::to_string(l.pane.y1) + ") " +
+                 std::to_string(l.x) + "," + std::to_string(l.y) + " " + l.text;
+    SCOPED_TRACE(drawn);
+    std::size_t at = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_LE(at + std::size_t(c.lines), gDrawnLines.size());
+        const GfxPane& pane = gDrawnLines[at].pane;
+        const int32_t w = pane.x1 - pane.x0 + 1, h = pane.y1 - pane.y0 + 1;
+        EXPECT_EQ(pane.x0, c.x0);
+        EXPECT_EQ(w, c.x1 - c.x0);
+        EXPECT_GE(h, c.y1 - c.y0);
+        EXPECT_GE(pane.y0, 0);
+        EXPECT_LT(pane.y1, gScreenHeight);
+        if (c.lines == 1) { // unchanged: the pane as asked, the line centred in it
+            EXPECT_EQ(pane.y0, c.y0);
+            EXPECT_EQ(h, c.y1 - c.y0);
+            EXPECT_EQ(gDrawnLines[at].y, (h - lineHeight) / 2);
+        }
+        for (int i = 0; i < c.lines; ++i, ++at) {
+            const DrawnLine& line = gDrawnLines[at];
+            EXPECT_EQ(line.pane.y0, pane.y0);
+            EXPECT_GE(line.x, 4) << line.text;
+            EXPECT_LE(line.x + line.width, w - 4) << line.text;
+            if (c.centred) {
+                EXPECT_LE(std::abs(line.x - (w - line.width - line.x)), 1) << line.text;
+            }
+            EXPECT_GE(line.y, 1);
+            EXPECT_LE(line.y + lineHeight, h - 1) << line.text;
+            if (i > 0) {
+                EXPECT_EQ(line.y, gDrawnLines[at - 1].y + lineHeight);
+            }
+        }
+    }
+    EXPECT_EQ(at, gDrawnLines.size());
+    auto image = zr::ReadPng(shot);
+    ASSERT_TRUE(image.has_value()) << Log();
+    zrtest::ExpectGoldenPicture(
+        *image, zrtest::SourceDir() / "game/shell/screens/tests/golden/long_message_pane.png");
 }

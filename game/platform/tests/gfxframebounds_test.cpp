@@ -1,0 +1,184 @@
+// Frames whose headers claim large canvases: their sizes, the work a scaled
+// or turned draw does for them, and a pane tiled with a frame.
+#include "common/shapefile.h"
+#include "common/testsupport/shapebytes.h"
+#include "platform/gfx.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zrtest::OneImageArchive;
+using zrtest::ShapeHeader;
+
+struct Window {
+    GfxWindow* window;
+    GfxPane* pane;
+    Window(int w, int h, int x0, int y0, int x1, int y1)
+        : window(GfxCreateWindow(w, h)), pane(GfxCreatePane(window, x0, y0, x1, y1)) {}
+    ~Window() {
+        GfxDestroyPane(pane);
+        GfxDestroyWindow(window);
+    }
+};
+
+// A canvas of width x height holding `pixels` (w x h, 255 transparent) with
+// its top left at (x, y), stored with the header's box around exactly those
+// pixels, or around the whole canvas with `wholeBox` (every row stored).
+std::vector<uint8_t> PlacedArchive(int width, int height, int x, int y,
+                                   const std::vector<uint8_t>& pixels, int w, int h,
+                                   bool wholeBox) {
+    std::vector<uint8_t> codes;
+    if (!wholeBox) {
+        for (int r = 0; r < h; ++r)
+            zr::EncodeShapeRow(pixels.data() + std::size_t(r) * w, w, codes);
+        return OneImageArchive(ShapeHeader(width, height, x, y, x + w - 1, y + h - 1), codes);
+    }
+    std::vector<uint8_t> row(static_cast<std::size_t>(width));
+    for (int r = 0; r < height; ++r) {
+        std::fill(row.begin(), row.end(), zr::kShapeTransparent);
+        if (r >= y && r < y + h)
+            std::copy_n(pixels.begin() + std::ptrdiff_t(r - y) * w, w, row.begin() + x);
+        zr::EncodeShapeRow(row.data(), width, codes);
+    }
+    return OneImageArchive(ShapeHeader(width, height, 0, 0, width - 1, height - 1), codes);
+}
+
+} // namespace
+
+// Sizes come back as two numbers: a canvas 32768 or 65536 wide, or 65536
+// high, keeps its size (packed into one int they overflowed or read as 0).
+TEST(GfxFrameBounds, FrameSizesReachTheirWholeRange) {
+    const std::pair<int, int> cases[] = {{32767, 1}, {32768, 2}, {65536, 65536}, {1, 65536}};
+    for (auto [w, h] : cases) {
+        const auto bytes = OneImageArchive(ShapeHeader(w, h, 0, 0, 0, 0), {2, 7, 0});
+        const GfxFrameSize size = GfxShapeFrameSize({bytes.data(), bytes.size()}, 0);
+        EXPECT_EQ(size.width, w);
+        EXPECT_EQ(size.height, h);
+    }
+}
+
+// An archive whose image claims 45000 rows in 3 bytes is no archive to draw
+// from: nothing is counted, sized or drawn, turned or not.
+TEST(GfxFrameBounds, AnImageClaimingMoreRowsThanItsBytesIsNotDrawn) {
+    const auto bytes = OneImageArchive(ShapeHeader(4, 45000, 0, 0, 3, 44999), {4, 40, 0});
+    const GfxShape shape{bytes.data(), bytes.size()};
+    EXPECT_EQ(GfxShapeFrameCount(shape), 0);
+    EXPECT_EQ(GfxShapeFrameSize(shape, 0).width, 0);
+    Window s(64, 64, 0, 0, 63, 63);
+    GfxFill(s.pane, 0);
+    uint8_t work[16];
+    GfxDrawFrame(s.pane, shape, 0, 0, 0);
+    GfxDrawFrameScaled(s.pane, shape, 0, 0, 0, work, 450, 65536, 65536, 0);
+    GfxImage image;
+    EXPECT_FALSE(GfxScaleFrame(shape, 0, 450, 65536, 65536, image));
+    for (uint8_t v : s.window->pixels)
+        ASSERT_EQ(v, 0);
+}
+
+// A turned or scaled frame is worked out only where its visible pixels can
+// land: the same picture stored with its box tight around the pixels and
+// with the box over the whole canvas draws the same, at every angle, scale
+// and mirroring, whole or cut by the pane.
+TEST(GfxFrameBounds, TurnedFramesDrawTheSameFromTheirVisibleBox) {
+    std::vector<uint8_t> px(5 * 3);
+    for (std::size_t i = 0; i < px.size(); ++i)
+        px[i] = i == 7 ? 255 : uint8_t(20 + i);
+    const auto tight = PlacedArchive(30, 20, 17, 4, px, 5, 3, false);
+    const auto whole = PlacedArchive(30, 20, 17, 4, px, 5, 3, true);
+    Window a(80, 70, 0, 0, 79, 69), b(80, 70, 0, 0, 79, 69);
+    const GfxPane cut{a.window, 31, 22, 45, 40}, cutB{b.window, 31, 22, 45, 40};
+    uint8_t work[600];
+    for (int32_t scale : {65536, 150000, -65536, -40000})
+        for (int32_t angle : {0, 1, 450, 900, 1337, 2700, -600})
+            for (bool clipped : {false, true}) {
+                GfxFill(a.pane, 3);
+                GfxFill(b.pane, 3);
+                GfxDrawFrameScaled(clipped ? &cut : a.pane, {tight.data(), tight.size()}, 0, 20, 18,
+                                   work, angle, scale, 65536, 0);
+                GfxDrawFrameScaled(clipped ? &cutB : b.pane, {whole.data(), whole.size()}, 0, 20,
+                                   18, work, angle, scale, 65536, 0);
+                ASSERT_EQ(a.window->pixels, b.window->pixels)
+                    << "angle " << angle << " scale " << scale << " clipped " << clipped;
+                int drawn = 0;
+                for (uint8_t v : a.window->pixels)
+                    drawn += v != 3;
+                EXPECT_GT(drawn, clipped ? -1 : 3) << angle << " " << scale;
+            }
+    // The picture kept for later draws covers only that reach too.
+    GfxImage image;
+    ASSERT_TRUE(GfxScaleFrame({tight.data(), tight.size()}, 0, 450, 65536, 65536, image));
+    EXPECT_LE(image.width, 5 + 3 + 5);
+    EXPECT_LE(image.height, 5 + 3 + 5);
+    EXPECT_EQ(image.boxWidth, 30);
+}
+
+// One pixel on a 65536 x 65536 canvas, turned: drawn where the turn puts it
+// from a picture of a few pixels, not from the canvas.
+TEST(GfxFrameBounds, AVastCanvasWithOnePixelTurnsCheaply) {
+    const auto bytes =
+        OneImageArchive(ShapeHeader(65536, 65536, 32768, 32767, 32768, 32767), {2, 99, 0});
+    const GfxShape shape{bytes.data(), bytes.size()};
+    GfxImage image;
+    ASSERT_TRUE(GfxScaleFrame(shape, 0, 1800, 65536, 65536, image));
+    EXPECT_LE(image.width * image.height, 49);
+    int found = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.pixels[std::size_t(y * image.width + x)] == 99) {
+                // Half a turn about the centre (32768, 32768) moves pixel
+                // (32768, 32767) to (32767, 32768).
+                EXPECT_EQ(image.x + x, 32767);
+                EXPECT_EQ(image.y + y, 32768);
+                ++found;
+            }
+    EXPECT_EQ(found, 1);
+    Window s(20, 20, 0, 0, 19, 19);
+    GfxFill(s.pane, 0);
+    uint8_t work[4];
+    GfxDrawFrameScaled(s.pane, shape, 0, -32760, -32760, work, 1800, 65536, 65536, 0);
+    EXPECT_EQ(GfxGetPixel(s.pane, 7, 8), 99);
+}
+
+// A pane tiled with a frame looks exactly as if the frame had been drawn at
+// every multiple of its size, for specks, small and large tiles, tiles with
+// holes, and panes that start off their window or inside it.
+TEST(GfxFrameBounds, TilingMatchesAFrameDrawnOnEveryTile) {
+    const struct Case {
+        int w, h;
+        GfxPane area; // window 0 for the test's own window
+    } cases[] = {
+        {1, 1, {nullptr, 0, 0, 52, 37}},   {3, 2, {nullptr, 0, 0, 52, 37}},
+        {7, 5, {nullptr, 4, 3, 40, 30}},   {7, 5, {nullptr, -9, -4, 52, 37}},
+        {60, 45, {nullptr, 0, 0, 52, 37}}, {60, 45, {nullptr, -20, -30, 30, 20}},
+        {53, 38, {nullptr, 0, 0, 52, 37}}, {2, 9, {nullptr, 11, 0, 11, 37}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> px(std::size_t(c.w) * c.h);
+        for (std::size_t i = 0; i < px.size(); ++i)
+            px[i] = i % 4 == 1 ? 255 : uint8_t(30 + i % 50);
+        std::string error;
+        const auto bytes =
+            *zr::BuildShapeArchive({zr::EncodeShapeFrame(px.data(), c.w, c.h)}, {}, error);
+        const GfxShape shape{bytes.data(), bytes.size()};
+        Window tiled(53, 38, 0, 0, 52, 37), drawn(53, 38, 0, 0, 52, 37);
+        GfxPane t = c.area, d = c.area;
+        t.window = tiled.window;
+        d.window = drawn.window;
+        GfxFill(tiled.pane, 1);
+        GfxFill(drawn.pane, 1);
+        GfxFillTiled(&t, 6, shape, 0);
+        GfxFill(&d, 6);
+        for (int y = 0; y < GfxPaneHeight(&d); y += c.h)
+            for (int x = 0; x < GfxPaneWidth(&d); x += c.w)
+                GfxDrawFrame(&d, shape, 0, x, y);
+        EXPECT_EQ(tiled.window->pixels, drawn.window->pixels)
+            << c.w << " x " << c.h << " from " << c.area.x0 << "," << c.area.y0;
+    }
+    // A missing frame leaves the fill.
+    Window s(8, 8, 0, 0, 7, 7);
+    GfxFillTiled(s.pane, 5, {}, 0);
+    EXPECT_EQ(GfxGetPixel(s.pane, 7, 7), 5);
+}
