@@ -1,0 +1,144 @@
+// The editor's window under the offscreen platform on a copy of the starter
+// installation: open Germany's order of battle, show every page on a filled
+// slot, commit an edit with F12 and save; each page is grabbed as a PNG.
+#include "common/qt/scripteddialogs.h"
+#include "oobeditor/mainform.h"
+#include "oobeditor/pickform.h"
+#include "oobeditor/tests/testinstall.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace rosterix;
+using namespace rosterixtest;
+
+namespace {
+
+void Grab(QWidget* w, const char* name) {
+    std::filesystem::create_directories(ROSTERIX_GRAB_DIR);
+    QVERIFY(w->grab().save(QString(ROSTERIX_GRAB_DIR) + "/" + name + ".png"));
+}
+
+int FirstNamed(const OobRecord& r, int page) {
+    const int last = page == kPageWeapons ? kLastWeapon : kLastUnit;
+    for (int n = 1; n <= last; ++n) {
+        const char* name = page == kPageWeapons ? r.weapons[n].name
+                           : page == kPageUnits ? r.units[n].name
+                                                : r.formations[n].name;
+        if (name[0]) return n;
+    }
+    return 1;
+}
+
+} // namespace
+
+class RosterixFormsTest : public QObject {
+    Q_OBJECT
+  public:
+    static void initMain() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+  private slots:
+    void OpensGermanyShowsEveryPageCommitsAndSaves();
+    void ExitAsksFirst();
+};
+
+void RosterixFormsTest::OpensGermanyShowsEveryPageCommitsAndSaves() {
+    zrtest::TempDir dir;
+    CopyStarterFiles(dir.path());
+    zr::ScriptedDialogs files;
+    RecordingUi prompts;
+    TSDIAppForm form(dir.path(), files, prompts);
+    form.resize(1100, 760);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    auto* list = form.findChild<QListWidget*>("DezListBox");
+    const QList<QListWidgetItem*> germany = list->findItems("zrob16 - Germany", Qt::MatchExactly);
+    QCOMPARE(germany.size(), 1);
+    list->setCurrentItem(germany.front());
+    Grab(&form, "load");
+    QTest::mouseClick(form.findChild<QPushButton*>("OpenBtn"), Qt::LeftButton);
+    QCOMPARE(form.Editor().store.OobNation, 16);
+    QCOMPARE(form.windowTitle(), QString("Rosterix for WinTevor : - zrob16 - Germany"));
+    QCOMPARE(form.Viewer()->currentWidget()->objectName(), QString("Units"));
+
+    // A filled unit, an edit and F12.
+    const OobRecord& r = form.Editor().store.Record();
+    const int unit = FirstNamed(r, kPageUnits);
+    form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(unit - 1);
+    QCOMPARE(form.Editor().CurrentUnit, unit);
+    QLineEdit* crew = form.EditNamed("UnitCrewEdit");
+    QCOMPARE(crew->text(), QString::number(r.units[unit].crew));
+    crew->setFocus();
+    crew->selectAll();
+    QTest::keyClicks(crew, "7x");
+    QTest::keyClick(crew, Qt::Key_F12);
+    QCOMPARE(int(r.units[unit].crew), 7);
+    QCOMPARE(crew->text(), QString("7"));
+    QVERIFY(prompts.messages.empty());
+    Grab(&form, "units");
+
+    form.Viewer()->setCurrentIndex(2);
+    QCOMPARE(form.Editor().CurrentPage, int(kPageWeapons));
+    form.findChild<QListWidget*>("wpnlistbox")->setCurrentRow(FirstNamed(r, kPageWeapons) - 1);
+    QVERIFY(!form.EditNamed("WeaponNameEdit")->text().isEmpty());
+    Grab(&form, "weapons");
+
+    form.Viewer()->setCurrentIndex(3);
+    int formation = FirstNamed(r, kPageFormations);
+    for (int f = kLastFormation; f >= 1; --f)
+        for (uint16_t v : r.formations[f].subunit)
+            if (r.formations[f].name[0] && v > 1000) formation = f;
+    form.findChild<QListWidget*>("FormationListBox")->setCurrentRow(formation - 1);
+    QVERIFY(!form.EditNamed("FormNameEdit")->text().isEmpty());
+    // Panzerkompanie: a tank and three platoons of five tanks.
+    QCOMPARE(form.findChild<QLabel*>("TotalCount")->text().toInt(),
+             TotalCount(form.Editor().formationPage, r));
+    QVERIFY(form.findChild<QLabel*>("TotalCount")->text().toInt() > 1);
+    Grab(&form, "formations");
+
+    form.Viewer()->setCurrentIndex(4);
+    QCOMPARE(form.EditNamed("RyqCommentEdit")->text().toStdString(), InfoText(r));
+    Grab(&form, "info");
+
+    form.Viewer()->setCurrentIndex(0);
+    QTest::mouseClick(form.findChild<QPushButton*>("SaveBtn"), Qt::LeftButton);
+    QVERIFY(prompts.messages.empty());
+    const zr::OobFile saved =
+        Decode(zr::ReadFileBytes(dir.path() / "game data/oobs/zrob016.obf", 1 << 20).value());
+    QCOMPARE(int(saved.units[unit].crew), 7);
+
+    TPickForm* pick = form.PickForm();
+    pick->Fill(MakePickList(kPickUnit, r, form.Editor().settings, 0));
+    pick->ListBox()->setCurrentRow(unit);
+    pick->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pick));
+    Grab(pick, "picklist");
+    pick->hide();
+
+    prompts.answers = {true};
+    form.close();
+}
+
+void RosterixFormsTest::ExitAsksFirst() {
+    zrtest::TempDir dir;
+    CopyStarterFiles(dir.path());
+    zr::ScriptedDialogs files;
+    RecordingUi prompts;
+    TSDIAppForm form(dir.path(), files, prompts);
+    form.show();
+    prompts.answers = {false};
+    QVERIFY(!form.close());
+    QVERIFY(form.isVisible());
+    prompts.answers = {true};
+    QVERIFY(form.close());
+}
+
+QTEST_MAIN(RosterixFormsTest)
+#include "mainform_test.moc"
