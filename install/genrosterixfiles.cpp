@@ -38,7 +38,7 @@ art::Canvas DrawScene(int w, int h) {
     art::Canvas c(w, h, kSky);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            c.Set(x, y, uint8_t(kSky + std::min(15, 15 - y * 15 / h + (x * 3 / w))));
+            c.Set(x, y, uint8_t(kSky + 15 - y * 15 / h));
     for (int x = 0; x < w; ++x) {
         const int far = h * 3 / 5 + int(12 * std::sin(x / 37.0) + 8 * std::sin(x / 13.0));
         const int near = h * 3 / 4 + int(18 * std::sin(x / 61.0 + 1));
@@ -67,14 +67,16 @@ bool WritePicture(const art::Canvas& c, const std::filesystem::path& file) {
 }
 
 bool WriteIni(const std::filesystem::path& ini) {
-    // Key by key, so the sections other programs write stay as they are.
-    bool ok = zr::IniWriteInt(ini, "Rosterix", "TransparentColour", 240) &&
-              zr::IniWriteInt(ini, "Rosterix", "Hints", 1) &&
-              zr::IniWriteInt(ini, "Rosterix", "HintDelay", 1);
-    for (int c = 0; c < kUnitClasses && ok; ++c)
-        ok = zr::IniWriteString(ini, "UnitClassNames", "UnitClass" + std::to_string(c),
-                                UnitClassName[c]);
-    return ok;
+    // Key by key, so the sections other programs write stay as they are; the
+    // 256 class names go in as one update of the file.
+    if (!zr::IniWriteInt(ini, "Rosterix", "TransparentColour", 240) ||
+        !zr::IniWriteInt(ini, "Rosterix", "Hints", 1) ||
+        !zr::IniWriteInt(ini, "Rosterix", "HintDelay", 1))
+        return false;
+    zr::IniDocument doc = zr::IniLoad(ini);
+    for (int c = 0; c < kUnitClasses; ++c)
+        doc.Set("UnitClassNames", "UnitClass" + std::to_string(c), UnitClassName[c]);
+    return zr::IniSave(ini, doc);
 }
 
 } // namespace
