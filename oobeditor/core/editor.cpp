@@ -335,29 +335,25 @@ bool RosterixEditor::Move() {
     return true;
 }
 
-void RosterixEditor::Save() {
+bool RosterixEditor::SaveLoaded() {
     if (!store.OobLoaded) {
         ui.Message(kProgramTitle, "Please load a file first!!");
-        return;
+        return false;
     }
     std::string error;
     if (!store.SaveOobFile(store.OobNation, OobDir, error)) {
         ui.Message("File Save Error", error);
-        return;
+        return false;
     }
-    ui.Status("Saved " + (OobDir / OobFileNameFor(store.OobNation)).string());
+    return true;
+}
+
+void RosterixEditor::Save() {
+    if (SaveLoaded()) ui.Status("Saved " + (OobDir / OobFileNameFor(store.OobNation)).string());
 }
 
 void RosterixEditor::SaveCurrentFile() {
-    if (!store.OobLoaded) {
-        ui.Message(kProgramTitle, "Please load a file first!!");
-        return;
-    }
-    std::string error;
-    if (!store.SaveOobFile(store.OobNation, OobDir, error)) {
-        ui.Message("File Save Error", error);
-        return;
-    }
+    if (!SaveLoaded()) return;
     char name[16];
     std::snprintf(name, sizeof name, "zrob%.2d", store.OobNation);
     ui.Status("Saved " + (OobDir / name).string());

@@ -111,6 +111,8 @@ class RosterixEditor {
     std::vector<std::string> findHistory;
 
   private:
+    // Saves the loaded nation's file into `OobDir`; false with its message.
+    bool SaveLoaded();
     void CommitUnit();
     void CommitFormation();
     void FillXferBufferUnit();

@@ -77,12 +77,6 @@ const std::vector<FieldSpec>& FormationFields() {
     return fields;
 }
 
-std::string& FormationPage::Edit(std::string_view edit) {
-    return edits.at(static_cast<std::size_t>(FieldIndex(FormationFields(), edit)));
-}
-const std::string& FormationPage::Edit(std::string_view edit) const {
-    return edits.at(static_cast<std::size_t>(FieldIndex(FormationFields(), edit)));
-}
 std::string& FormationPage::Slot(int j) {
     return edits.at(static_cast<std::size_t>(kFirstSlotField + j - 1));
 }

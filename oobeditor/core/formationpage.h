@@ -18,12 +18,7 @@ constexpr int kFormationSlots = 10;
 
 const std::vector<FieldSpec>& FormationFields();
 
-struct FormationPage {
-    std::string name;
-    std::vector<std::string> edits; // one text for each of FormationFields()
-
-    std::string& Edit(std::string_view edit);
-    const std::string& Edit(std::string_view edit) const;
+struct FormationPage : PageEdits<FormationFields> {
     std::string& Slot(int j); // j = 1..10
     const std::string& Slot(int j) const;
 };

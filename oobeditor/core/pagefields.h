@@ -41,6 +41,20 @@ void StoreFields(const std::vector<FieldSpec>& fields, const std::vector<std::st
 // The index of the field named `edit` in `fields`, or -1.
 int FieldIndex(const std::vector<FieldSpec>& fields, std::string_view edit);
 
+// A page's name edit and the texts of its numeric edits, one for each field
+// of the page's table.
+template <const std::vector<FieldSpec>& (*Fields)()> struct PageEdits {
+    std::string name;
+    std::vector<std::string> edits;
+
+    std::string& Edit(std::string_view edit) {
+        return edits.at(static_cast<std::size_t>(FieldIndex(Fields(), edit)));
+    }
+    const std::string& Edit(std::string_view edit) const {
+        return edits.at(static_cast<std::size_t>(FieldIndex(Fields(), edit)));
+    }
+};
+
 // "Unit 007": `label` and the number in three digits.
 std::string SlotLabel(std::string_view label, int number);
 

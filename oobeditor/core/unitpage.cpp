@@ -91,14 +91,6 @@ const std::vector<FieldSpec>& UnitFields() {
     return fields;
 }
 
-std::string& UnitPage::Edit(std::string_view edit) {
-    return edits.at(static_cast<std::size_t>(FieldIndex(UnitFields(), edit)));
-}
-
-const std::string& UnitPage::Edit(std::string_view edit) const {
-    return edits.at(static_cast<std::size_t>(FieldIndex(UnitFields(), edit)));
-}
-
 UnitPage ShowUnit(const OobUnit& unit) {
     UnitPage page;
     page.name = TrimName(NameText(unit.name));

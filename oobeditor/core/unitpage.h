@@ -16,15 +16,10 @@ namespace rosterix {
 // The numeric edits of the unit page, in the order the page shows them.
 const std::vector<FieldSpec>& UnitFields();
 
-struct UnitPage {
-    std::string name;
-    std::vector<std::string> edits; // one text for each of UnitFields()
+struct UnitPage : PageEdits<UnitFields> {
     // The armour slopes have no edit; they belong to the unit and travel with
     // it through copy, paste and move.
     int8_t slope[6] = {};
-
-    std::string& Edit(std::string_view edit);
-    const std::string& Edit(std::string_view edit) const;
 };
 
 UnitPage ShowUnit(const OobUnit& unit);

@@ -34,14 +34,6 @@ const std::vector<FieldSpec>& WeaponFields() {
     return kWeaponFields;
 }
 
-std::string& WeaponPage::Edit(std::string_view edit) {
-    return edits.at(static_cast<std::size_t>(FieldIndex(WeaponFields(), edit)));
-}
-
-const std::string& WeaponPage::Edit(std::string_view edit) const {
-    return edits.at(static_cast<std::size_t>(FieldIndex(WeaponFields(), edit)));
-}
-
 WeaponPage ShowWeapon(const OobWeapon& weapon) {
     WeaponPage page;
     page.name = TrimName(NameText(weapon.name));

@@ -12,13 +12,7 @@ namespace rosterix {
 
 const std::vector<FieldSpec>& WeaponFields();
 
-struct WeaponPage {
-    std::string name;
-    std::vector<std::string> edits; // one text for each of WeaponFields()
-
-    std::string& Edit(std::string_view edit);
-    const std::string& Edit(std::string_view edit) const;
-};
+using WeaponPage = PageEdits<WeaponFields>;
 
 WeaponPage ShowWeapon(const OobWeapon& weapon);
 void EraseWeaponPage(WeaponPage& page);

@@ -2,16 +2,19 @@
 // installation: open Germany's order of battle, show every page on a filled
 // slot, commit an edit with F12 and save; each page is grabbed as a PNG.
 #include "common/qt/scripteddialogs.h"
+#include "oobeditor/dialogs.h"
 #include "oobeditor/mainform.h"
 #include "oobeditor/pickform.h"
 #include "oobeditor/tests/testinstall.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 using namespace rosterix;
 using namespace rosterixtest;
@@ -46,6 +49,8 @@ class RosterixFormsTest : public QObject {
   private slots:
     void OpensGermanyShowsEveryPageCommitsAndSaves();
     void ExitAsksFirst();
+    void F7EmptiesTheSlotAndMovesLoseUncommittedEdits();
+    void PasteManagerClearsUnitOptionsForFormations();
 };
 
 void RosterixFormsTest::OpensGermanyShowsEveryPageCommitsAndSaves() {
@@ -138,6 +143,60 @@ void RosterixFormsTest::ExitAsksFirst() {
     QVERIFY(form.isVisible());
     prompts.answers = {true};
     QVERIFY(form.close());
+}
+
+void RosterixFormsTest::F7EmptiesTheSlotAndMovesLoseUncommittedEdits() {
+    zrtest::TempDir dir;
+    CopyStarterFiles(dir.path());
+    zr::ScriptedDialogs files;
+    RecordingUi prompts;
+    TSDIAppForm form(dir.path(), files, prompts);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* list = form.findChild<QListWidget*>("DezListBox");
+    list->setCurrentItem(list->findItems("zrob16 - Germany", Qt::MatchExactly).front());
+    QTest::mouseClick(form.findChild<QPushButton*>("OpenBtn"), Qt::LeftButton);
+    const OobRecord& r = form.Editor().store.Record();
+    QVERIFY(r.units[2].name[0] != 0);
+
+    // A name typed and the forward arrow without F12: the name is lost.
+    form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(1);
+    QLineEdit* name = form.EditNamed("UnitnameEdit");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, "Lost Name");
+    QTest::mouseClick(form.findChild<QToolButton*>("Fwd1Btn"), Qt::LeftButton);
+    QCOMPARE(form.Editor().CurrentUnit, 3);
+    QVERIFY(NameText(r.units[2].name) != "Lost Name");
+
+    QTest::keyClick(form.EditNamed("UnitCrewEdit"), Qt::Key_F7);
+    QCOMPARE(int(r.units[3].name[0]), 0);
+    QCOMPARE(int(r.units[3].lastMonth), 12);
+    QCOMPARE(form.findChild<QListWidget*>("UnitListBox")->item(2)->text(), QString("003  "));
+    prompts.answers = {true};
+    form.close();
+}
+
+void RosterixFormsTest::PasteManagerClearsUnitOptionsForFormations() {
+    zrtest::TempDir dir;
+    CopyStarterFiles(dir.path());
+    RecordingUi prompts;
+    RosterixEditor editor(dir.path(), prompts);
+    TPasterDlg paster(editor);
+    const QList<QCheckBox*> boxes = paster.findChildren<QCheckBox*>();
+    QCOMPARE(boxes.size(), 7);
+    for (QCheckBox* b : boxes)
+        b->setChecked(true);
+    QVERIFY(editor.paste.options.PasteArmourOnly);
+    paster.Open(kPasteFormations, kActionCopy);
+    paster.Open(kPasteUnits, kActionPaste);
+    for (QCheckBox* b : boxes)
+        QCOMPARE(b->isChecked(), b->text() == "Paste As Target Nation");
+    QVERIFY(!editor.paste.options.PasteArmourOnly);
+    QVERIFY(!editor.paste.options.PasteOnlyIconData);
+    QVERIFY(editor.paste.options.PasteAsTargetNation);
+    QCOMPARE(paster.ListBox()->count(), 999);
+    QCOMPARE(paster.ListBox()->item(0)->text(), QString("001: *Unused*         [..]  ..."));
 }
 
 QTEST_MAIN(RosterixFormsTest)
