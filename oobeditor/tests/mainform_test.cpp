@@ -37,6 +37,36 @@ int FirstNamed(const OobRecord& r, int page) {
     return 1;
 }
 
+std::filesystem::path StarterCopy(const zrtest::TempDir& dir) {
+    CopyStarterFiles(dir.path());
+    return dir.path();
+}
+
+// The main window on a copy of the starter installation, shown.
+struct WindowOnStarterCopy {
+    zrtest::TempDir dir;
+    zr::ScriptedDialogs files;
+    RecordingUi prompts;
+    TSDIAppForm form{StarterCopy(dir), files, prompts};
+
+    WindowOnStarterCopy() {
+        form.resize(1100, 760);
+        form.show();
+    }
+    ~WindowOnStarterCopy() {
+        prompts.answers = {true};
+        form.close();
+    }
+    // Picks the file list's entry and presses Open.
+    void Open(const char* entry) {
+        auto* list = form.findChild<QListWidget*>("DezListBox");
+        const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        list->setCurrentItem(found.front());
+        QTest::mouseClick(form.findChild<QPushButton*>("OpenBtn"), Qt::LeftButton);
+    }
+};
+
 } // namespace
 
 class RosterixFormsTest : public QObject {
@@ -54,21 +84,12 @@ class RosterixFormsTest : public QObject {
 };
 
 void RosterixFormsTest::OpensGermanyShowsEveryPageCommitsAndSaves() {
-    zrtest::TempDir dir;
-    CopyStarterFiles(dir.path());
-    zr::ScriptedDialogs files;
-    RecordingUi prompts;
-    TSDIAppForm form(dir.path(), files, prompts);
-    form.resize(1100, 760);
-    form.show();
+    WindowOnStarterCopy w;
+    TSDIAppForm& form = w.form;
+    RecordingUi& prompts = w.prompts;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-
-    auto* list = form.findChild<QListWidget*>("DezListBox");
-    const QList<QListWidgetItem*> germany = list->findItems("zrob16 - Germany", Qt::MatchExactly);
-    QCOMPARE(germany.size(), 1);
-    list->setCurrentItem(germany.front());
     Grab(&form, "load");
-    QTest::mouseClick(form.findChild<QPushButton*>("OpenBtn"), Qt::LeftButton);
+    w.Open("zrob16 - Germany");
     QCOMPARE(form.Editor().store.OobNation, 16);
     QCOMPARE(form.windowTitle(), QString("Rosterix for WinTevor : - zrob16 - Germany"));
     QCOMPARE(form.Viewer()->currentWidget()->objectName(), QString("Units"));
@@ -116,7 +137,7 @@ void RosterixFormsTest::OpensGermanyShowsEveryPageCommitsAndSaves() {
     QTest::mouseClick(form.findChild<QPushButton*>("SaveBtn"), Qt::LeftButton);
     QVERIFY(prompts.messages.empty());
     const zr::OobFile saved =
-        Decode(zr::ReadFileBytes(dir.path() / "game data/oobs/zrob016.obf", 1 << 20).value());
+        Decode(zr::ReadFileBytes(w.dir.path() / "game data/oobs/zrob016.obf", 1 << 20).value());
     QCOMPARE(int(saved.units[unit].crew), 7);
 
     TPickForm* pick = form.PickForm();
@@ -126,18 +147,12 @@ void RosterixFormsTest::OpensGermanyShowsEveryPageCommitsAndSaves() {
     QVERIFY(QTest::qWaitForWindowExposed(pick));
     Grab(pick, "picklist");
     pick->hide();
-
-    prompts.answers = {true};
-    form.close();
 }
 
 void RosterixFormsTest::ExitAsksFirst() {
-    zrtest::TempDir dir;
-    CopyStarterFiles(dir.path());
-    zr::ScriptedDialogs files;
-    RecordingUi prompts;
-    TSDIAppForm form(dir.path(), files, prompts);
-    form.show();
+    WindowOnStarterCopy w;
+    TSDIAppForm& form = w.form;
+    RecordingUi& prompts = w.prompts;
     prompts.answers = {false};
     QVERIFY(!form.close());
     QVERIFY(form.isVisible());
@@ -146,16 +161,10 @@ void RosterixFormsTest::ExitAsksFirst() {
 }
 
 void RosterixFormsTest::F7EmptiesTheSlotAndMovesLoseUncommittedEdits() {
-    zrtest::TempDir dir;
-    CopyStarterFiles(dir.path());
-    zr::ScriptedDialogs files;
-    RecordingUi prompts;
-    TSDIAppForm form(dir.path(), files, prompts);
-    form.show();
+    WindowOnStarterCopy w;
+    TSDIAppForm& form = w.form;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* list = form.findChild<QListWidget*>("DezListBox");
-    list->setCurrentItem(list->findItems("zrob16 - Germany", Qt::MatchExactly).front());
-    QTest::mouseClick(form.findChild<QPushButton*>("OpenBtn"), Qt::LeftButton);
+    w.Open("zrob16 - Germany");
     const OobRecord& r = form.Editor().store.Record();
     QVERIFY(r.units[2].name[0] != 0);
 
@@ -173,8 +182,6 @@ void RosterixFormsTest::F7EmptiesTheSlotAndMovesLoseUncommittedEdits() {
     QCOMPARE(int(r.units[3].name[0]), 0);
     QCOMPARE(int(r.units[3].lastMonth), 12);
     QCOMPARE(form.findChild<QListWidget*>("UnitListBox")->item(2)->text(), QString("003  "));
-    prompts.answers = {true};
-    form.close();
 }
 
 void RosterixFormsTest::PasteManagerClearsUnitOptionsForFormations() {
