@@ -536,7 +536,8 @@ QWidget* TSDIAppForm::BuildFormationPage() {
     QLineEdit* slot1 = formEdits_.at("FormSlot1Edit");
     slot1->setToolTip("MUST be a unit");
     connect(slot1, &QLineEdit::textEdited, this, [this, slot1](const QString& text) {
-        slot1->setText(Q(ClampNumberText(0, 999, text.toStdString())));
+        // A lone sign is a number being typed: "-5" then clamps to 0.
+        if (text.trimmed() != "-") slot1->setText(Q(ClampNumberText(0, 999, text.toStdString())));
         StoreEdits();
         RefreshLabels();
     });

@@ -342,3 +342,54 @@ TEST_F(CommandsTest, CsvDumpMatchesGoldenFiles) {
     }
     EXPECT_EQ(ui.LastStatus(), "Text files written to " + install.OobDir().string());
 }
+
+TEST_F(CommandsTest, ArrowsStepWithinTheSlots) {
+    Open(7, Decode(SeededOobBytes(16, 7)));
+    struct Case {
+        int page, from, step, to;
+    } cases[] = {
+        {kPageUnits, 995, 10, 999},  {kPageUnits, 7, -10, 7},         {kPageUnits, 11, -10, 1},
+        {kPageUnits, 999, 1, 999},   {kPageUnits, 1, -1, 1},          {kPageWeapons, 245, 10, 249},
+        {kPageWeapons, 248, 1, 249}, {kPageFormations, 500, -1, 499},
+    };
+    for (const Case& c : cases) {
+        editor->ViewerChange(c.page);
+        editor->SelectSlot(c.from);
+        editor->Step(c.step);
+        EXPECT_EQ(editor->CurrentSlot(), c.to) << c.page << ": " << c.from << " " << c.step;
+    }
+    editor->ViewerChange(kPageLoad);
+    editor->Step(1);
+    EXPECT_EQ(editor->CurrentUnit, 1);
+}
+
+TEST_F(CommandsTest, MarkedDeleteAndIconReset) {
+    zr::OobFile file = Decode(SeededOobBytes(17, 7));
+    file.units[30].nation = 3;
+    file.units[30].electronicWarfare = 4;
+    file.units[30].extra26080 = 5;
+    file.units[30].extra100080 = 6;
+    file.formations[40].country = 3;
+    Open(7, file);
+    editor->DeleteAllMarked("3", true, false);
+    const OobUnit& u = Record().units[30];
+    EXPECT_EQ(u.name[0], 0);
+    EXPECT_EQ(u.crew, 0);
+    EXPECT_EQ(u.icon, 0);
+    EXPECT_EQ(u.electronicWarfare, 4);
+    EXPECT_EQ(u.extra26080, 5);
+    EXPECT_EQ(u.extra100080, 6);
+    EXPECT_NE(Record().formations[40].name[0], 0) << "formations were not chosen";
+    editor->DeleteAllMarked("x3", false, true);
+    EXPECT_EQ(Record().formations[40].name[0], 0);
+    EXPECT_EQ(Record().formations[40].subunit[0], 0);
+    EXPECT_NE(Record().units[31].name[0], 0);
+
+    ui.answers = {false};
+    editor->ResetAllIconsToSummer();
+    EXPECT_NE(Record().units[31].winterIcon, Record().units[31].icon);
+    ui.answers = {true};
+    editor->ResetAllIconsToSummer();
+    EXPECT_EQ(Record().units[31].winterIcon, Record().units[31].icon);
+    EXPECT_EQ(Record().units[31].desertIcon, Record().units[31].icon);
+}

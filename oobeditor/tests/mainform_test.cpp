@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace rosterix;
@@ -81,6 +83,8 @@ class RosterixFormsTest : public QObject {
     void ExitAsksFirst();
     void F7EmptiesTheSlotAndMovesLoseUncommittedEdits();
     void PasteManagerClearsUnitOptionsForFormations();
+    void SlotOneClampsOnEveryKey();
+    void ColourDialogAndSplash();
 };
 
 void RosterixFormsTest::OpensGermanyShowsEveryPageCommitsAndSaves() {
@@ -204,6 +208,52 @@ void RosterixFormsTest::PasteManagerClearsUnitOptionsForFormations() {
     QVERIFY(editor.paste.options.PasteAsTargetNation);
     QCOMPARE(paster.ListBox()->count(), 999);
     QCOMPARE(paster.ListBox()->item(0)->text(), QString("001: *Unused*         [..]  ..."));
+}
+
+void RosterixFormsTest::SlotOneClampsOnEveryKey() {
+    WindowOnStarterCopy w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.Open("zrob16 - Germany");
+    w.form.Viewer()->setCurrentIndex(3);
+    QLineEdit* slot1 = w.form.EditNamed("FormSlot1Edit");
+    struct Case {
+        const char* typed;
+        const char* shown;
+    } const cases[] = {{"1005", "999"}, {"-5", "0"}, {"4a2", "42"}};
+    for (const Case& c : cases) {
+        slot1->setFocus();
+        slot1->selectAll();
+        QTest::keyClicks(slot1, c.typed);
+        QCOMPARE(slot1->text(), QString(c.shown));
+    }
+}
+
+void RosterixFormsTest::ColourDialogAndSplash() {
+    int colour = 240, applied = 0;
+    TFormColour dialog(colour, [&applied] { ++applied; });
+    auto button = [&dialog](const char* text) {
+        for (QPushButton* b : dialog.findChildren<QPushButton*>())
+            if (b->text() == text) return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    // OK without touching the spin box takes its value, 0 the first time.
+    QTimer::singleShot(0, &dialog, [&] { button("OK")->click(); });
+    dialog.Run();
+    QCOMPARE(colour, 0);
+    // Cancel gives back the colour in force when the dialog was shown.
+    colour = 240;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.findChild<QSpinBox*>()->setValue(77);
+        button("Cancel")->click();
+    });
+    dialog.Run();
+    QCOMPARE(colour, 240);
+    QVERIFY(applied >= 2);
+
+    TSplash splash("");
+    QVERIFY(splash.Waiting());
+    QTest::keyRelease(&splash, Qt::Key_Space);
+    QVERIFY(!splash.Waiting());
 }
 
 QTEST_MAIN(RosterixFormsTest)
