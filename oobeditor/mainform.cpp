@@ -4,6 +4,7 @@
 #include "oobeditor/pickform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -53,6 +54,13 @@ void Paint(QWidget* w, Look look) {
     w->setStyleSheet(*colour ? QString("color: %1;").arg(colour) : QString());
 }
 
+// Swallows every tool-tip event: the settings file turns hints off.
+class HintsOff : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
+
 // Tab positions of the pages and their page codes.
 constexpr int kTabPage[5] = {kPageLoad, kPageUnits, kPageWeapons, kPageFormations, kPageInfo};
 
@@ -84,6 +92,7 @@ TSDIAppForm::TSDIAppForm(const std::filesystem::path& installFolder, zr::FormDia
     : QMainWindow(parent), editor_(installFolder, *this), files_(files), prompts_(prompts) {
     setObjectName("TSDIAppForm");
     setWindowTitle("Rosterix for WinZrTevor : Initialising");
+    if (!editor_.settings.hints) qApp->installEventFilter(new HintsOff(this));
     pickForm_ = new TPickForm(this);
     paster_ = new TPasterDlg(editor_, this);
     BuildToolBar();

@@ -285,6 +285,22 @@ TEST_F(CommandsTest, SaveStatusAndFailure) {
     EXPECT_EQ(ui.LastStatus(), "Saved " + (install.OobDir() / "zrob007.obf").string());
     editor->SaveCurrentFile();
     EXPECT_EQ(ui.LastStatus(), "Saved " + (install.OobDir() / "zrob07").string());
+
+    // Save As cuts the name to 12 characters and lists the folder again.
+    ASSERT_TRUE(editor->SaveAs(install.OobDir() / "zrob0123456789.obf"));
+    EXPECT_TRUE(std::filesystem::exists(install.OobDir() / "zrob01234567"));
+    EXPECT_EQ(editor->store.OobNation, 7);
+
+    // A save that cannot write says so, keeps the record and sets no status.
+    SetNameText(Record().units[2].name, "Kept");
+    std::filesystem::remove(install.OobDir() / "zrob007.obf");
+    std::filesystem::create_directory(install.OobDir() / "zrob007.obf");
+    const std::size_t statuses = ui.statuses.size();
+    editor->Save();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].rfind("File Save Error: Unable to write", 0), 0u) << ui.messages[0];
+    EXPECT_EQ(ui.statuses.size(), statuses);
+    EXPECT_EQ(NameText(Record().units[2].name), "Kept");
 }
 
 TEST_F(CommandsTest, DumpAllComesBackToTheOpenFile) {
@@ -392,4 +408,38 @@ TEST_F(CommandsTest, MarkedDeleteAndIconReset) {
     editor->ResetAllIconsToSummer();
     EXPECT_EQ(Record().units[31].winterIcon, Record().units[31].icon);
     EXPECT_EQ(Record().units[31].desertIcon, Record().units[31].icon);
+}
+
+// Whole files of random bytes: every slot of every page shows, describes and
+// commits, and the file saves and dumps.
+TEST(RandomFiles, EveryPageShowsAndCommits) {
+    for (unsigned seed : {21u, 22u, 23u}) {
+        TestInstall install;
+        std::mt19937 random(seed);
+        std::vector<uint8_t> bytes(zr::kOobFileSize);
+        for (uint8_t& b : bytes)
+            b = uint8_t(random());
+        install.WriteOob(7, bytes);
+        RecordingUi ui;
+        RosterixEditor editor(install.dir.path(), ui);
+        ASSERT_TRUE(editor.OpenListEntry(0));
+        for (int page : {kPageUnits, kPageWeapons, kPageFormations}) {
+            editor.ViewerChange(page);
+            for (int slot = 1; slot <= editor.LastSlot(); ++slot) {
+                editor.SelectSlot(slot);
+                if (page == kPageUnits) editor.UnitPageLabels();
+                if (page == kPageFormations) {
+                    for (int j = 1; j <= kFormationSlots; ++j)
+                        editor.FormationSlotLabel(j);
+                    TotalCrew(editor.formationPage, editor.store.Record());
+                }
+                editor.Commit();
+            }
+        }
+        editor.Save();
+        ui.answers = {false};
+        editor.DumpCsv();
+        EXPECT_TRUE(std::filesystem::exists(install.OobDir() / "zrobDUMP07fmns.csv"));
+        EXPECT_EQ(install.ReadOob(7).size(), zr::kOobFileSize);
+    }
 }
