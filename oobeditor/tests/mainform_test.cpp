@@ -113,6 +113,13 @@ void RosterixFormsTest::OpensGermanyShowsEveryPageCommitsAndSaves() {
     QCOMPARE(crew->text(), QString("7"));
     QVERIFY(prompts.messages.empty());
     Grab(&form, "units");
+    // A tank, for its armour and weapons.
+    int tank = unit;
+    while (tank < kLastUnit && r.units[tank].armour[0] == 0)
+        ++tank;
+    form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(tank - 1);
+    QCOMPARE(form.EditNamed("UnitSteelHFEdit")->text(), QString::number(r.units[tank].armour[0]));
+    Grab(&form, "units_tank");
 
     form.Viewer()->setCurrentIndex(2);
     QCOMPARE(form.Editor().CurrentPage, int(kPageWeapons));
