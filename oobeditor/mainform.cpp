@@ -135,6 +135,8 @@ bool TSDIAppForm::Ask(const std::string& title, const std::string& text) {
 }
 void TSDIAppForm::Status(const std::string& text) {
     statusBar()->showMessage(Q(text));
+    // Long commands report progress: let the bar be drawn before they go on.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 int TSDIAppForm::Pick(const PickList& list) {
     return prompts_.Pick(list);
