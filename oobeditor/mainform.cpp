@@ -316,7 +316,48 @@ QLineEdit* TSDIAppForm::AddEdit(QGridLayout* grid, int row, int column, const ch
     box->setObjectName(edit);
     box->setMaximumWidth(70);
     grid->addWidget(label, row, column);
-    grid->addWidget(box, row, column + 1);
+    // The edits of codes and slot numbers have a pick button beside them.
+    static const std::map<std::string, int> kPicks = {
+        {"UnitNationEdit", kPickNationality}, {"UnitClassEdit", kPickUnitClass},
+        {"UnitMCEdit", kPickMoveClass},       {"UnitWpn1Edit", kPickWeapon},
+        {"UnitWpn2Edit", kPickWeapon},        {"UnitWpn3Edit", kPickWeapon},
+        {"UnitWpn4Edit", kPickWeapon},        {"WeaponClassEdit", kPickWeaponClass},
+        {"FormNationEdit", kPickNationality}, {"FormPageEdit", kPickPurchasePage},
+        {"FormTypeEdit", kPickFormationType}};
+    const std::string name = edit;
+    const bool slot = name.rfind("FormSlot", 0) == 0;
+    const auto pick = kPicks.find(name);
+    if (pick != kPicks.end() || slot) {
+        auto* cell = new QWidget;
+        auto* row2 = new QHBoxLayout(cell);
+        row2->setContentsMargins(0, 0, 0, 0);
+        row2->setSpacing(2);
+        auto* button = new QToolButton(cell);
+        button->setObjectName(name + "Pick");
+        button->setText("...");
+        row2->addWidget(box);
+        row2->addWidget(button);
+        row2->addStretch();
+        const int kind = slot ? kPickUnit : pick->second;
+        connect(button, &QToolButton::clicked, this, [this, name, kind] {
+            StoreEdits();
+            if (editor_.PickInto(name, kind)) LoadEdits();
+        });
+        if (slot && name != "FormSlot1Edit") {
+            // The right button picks a sub-formation.
+            button->setToolTip("Right click to pick formation");
+            button->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(button, &QWidget::customContextMenuRequested, this, [this, name] {
+                StoreEdits();
+                if (editor_.PickInto(name, kPickFormation, true)) LoadEdits();
+            });
+        } else if (slot) {
+            button->setToolTip("slot 1 MUST be a unit - NOT a formation");
+        }
+        grid->addWidget(cell, row, column + 1);
+    } else {
+        grid->addWidget(box, row, column + 1);
+    }
     edits[edit] = box;
     captions_[edit] = label;
     connect(box, &QLineEdit::textEdited, this, [this] {

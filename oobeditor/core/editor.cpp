@@ -193,6 +193,35 @@ void RosterixEditor::Erase() {
     }
 }
 
+bool RosterixEditor::PickInto(const std::string& edit, int kind, bool subFormation) {
+    std::string* text = nullptr;
+    if (CurrentPage == kPageUnits && FieldIndex(UnitFields(), edit) >= 0)
+        text = &unitPage.Edit(edit);
+    if (CurrentPage == kPageWeapons && FieldIndex(WeaponFields(), edit) >= 0)
+        text = &weaponPage.Edit(edit);
+    if (CurrentPage == kPageFormations && FieldIndex(FormationFields(), edit) >= 0)
+        text = &formationPage.Edit(edit);
+    if (!text) return false;
+    const bool typeButton = CurrentPage == kPageFormations && edit == "FormTypeEdit";
+    if (typeButton && CurrentFormation == 1) {
+        *text = "5";
+        ui.Message("Information", "Formation 1 is the one and only Bn HQ\r\nAnd the only class 5 "
+                                  "formation allowed");
+    } else {
+        // Sub-formations go only where the formation type allows them.
+        if (subFormation && !formationRules.subFormationsAllowed) return false;
+        const PickList list = MakePickList(kind, store.Record(), settings, CurrentFormationType);
+        const int n = PickedNumber(list, ui.Pick(list));
+        if (n < 0) return false;
+        *text = std::to_string(subFormation && n > 0 ? 1000 + n : n);
+    }
+    if (typeButton) {
+        CurrentFormationType = NumberOr(*text, 0);
+        formationRules = UpdateFormationTypeRules(CurrentFormationType, CurrentFormation);
+    }
+    return true;
+}
+
 void RosterixEditor::FillXferBufferUnit() {
     unitTransfer = UnitTransfer{};
     unitTransfer.sourceNation = store.OobNation;

@@ -61,6 +61,12 @@ class RosterixEditor {
     int CurrentSlot() const;
     int LastSlot() const;
 
+    // A pick button beside `edit` of the page shown: asks with the list of
+    // `kind` and puts the number chosen into the edit (a slot's right button,
+    // `subFormation`, puts 1000 + the formation). The type button of
+    // formation 1 asks nothing: the type is 5. False when nothing changed.
+    bool PickInto(const std::string& edit, int kind, bool subFormation = false);
+
     void Copy(); // fills the transfer record of the page from its edits
     // Writes the transfer record of the page into its edits (a paste with
     // the result OK).

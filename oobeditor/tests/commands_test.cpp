@@ -443,3 +443,49 @@ TEST(RandomFiles, EveryPageShowsAndCommits) {
         EXPECT_EQ(install.ReadOob(7).size(), zr::kOobFileSize);
     }
 }
+
+TEST_F(CommandsTest, PickButtonsFillTheirEdits) {
+    zr::OobFile file = Decode(SeededOobBytes(18, 7));
+    file.formations[12].formType = 1; // a platoon: a valid sub-formation
+    file.formations[20].formType = 2; // a company
+    file.formations[21].formType = 1; // a platoon
+    Open(7, file);
+    struct Case {
+        int page, slot;
+        const char* edit;
+        int kind;
+        bool subFormation;
+        int pick; // the index the list answers, or kPickCancelled
+        const char* shown;
+    } cases[] = {
+        {kPageUnits, 5, "UnitWpn2Edit", kPickWeapon, false, 0, "0"},
+        {kPageUnits, 5, "UnitWpn2Edit", kPickWeapon, false, 17, "17"},
+        {kPageUnits, 5, "UnitClassEdit", kPickUnitClass, false, 44, "44"},
+        {kPageWeapons, 3, "WeaponClassEdit", kPickWeaponClass, false, 11, "11"},
+        {kPageFormations, 20, "FormSlot4Edit", kPickFormation, true, 12, "1012"},
+        {kPageFormations, 20, "FormSlot4Edit", kPickUnit, false, 33, "33"},
+        {kPageFormations, 21, "FormSlot4Edit", kPickFormation, true, 12, "unchanged"},
+        {kPageFormations, 20, "FormTypeEdit", kPickFormationType, false, 3, "3"},
+        {kPageFormations, 1, "FormTypeEdit", kPickFormationType, false, 2, "5"},
+    };
+    for (const Case& c : cases) {
+        editor->ViewerChange(c.page);
+        editor->SelectSlot(c.slot);
+        std::string& text = c.page == kPageUnits     ? editor->unitPage.Edit(c.edit)
+                            : c.page == kPageWeapons ? editor->weaponPage.Edit(c.edit)
+                                                     : editor->formationPage.Edit(c.edit);
+        const std::string before = text;
+        ui.picks = {c.pick};
+        editor->PickInto(c.edit, c.kind, c.subFormation);
+        EXPECT_EQ(text, std::string(c.shown) == "unchanged" ? before : c.shown)
+            << c.edit << " on slot " << c.slot;
+        // A cancelled pick changes nothing.
+        const std::string picked = text;
+        ui.picks = {kPickCancelled};
+        editor->PickInto(c.edit, c.kind, c.subFormation);
+        if (c.slot != 1) {
+            EXPECT_EQ(text, picked) << c.edit;
+        }
+    }
+    EXPECT_EQ(editor->CurrentFormationType, 5);
+}
