@@ -1,0 +1,1008 @@
+#include "oobeditor/mainform.h"
+
+#include "oobeditor/dialogs.h"
+#include "oobeditor/pickform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace rosterix {
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+const char* ColourName(Look look) {
+    switch (look) {
+    case Look::Navy:
+        return "navy";
+    case Look::Red:
+        return "red";
+    case Look::Blue:
+        return "blue";
+    case Look::Maroon:
+        return "maroon";
+    case Look::Fuchsia:
+        return "fuchsia";
+    default:
+        return "";
+    }
+}
+
+void Paint(QWidget* w, Look look) {
+    const char* colour = ColourName(look);
+    w->setStyleSheet(*colour ? QString("color: %1;").arg(colour) : QString());
+}
+
+// Swallows every tool-tip event: the settings file turns hints off.
+class HintsOff : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
+
+// Tab positions of the pages and their page codes.
+constexpr int kTabPage[5] = {kPageLoad, kPageUnits, kPageWeapons, kPageFormations, kPageInfo};
+
+int TabOf(int page) {
+    for (int i = 0; i < 5; ++i)
+        if (kTabPage[i] == page) return i;
+    return 0;
+}
+
+// Fills edits from texts without running their handlers.
+void SetEdits(const std::vector<FieldSpec>& fields, const std::vector<std::string>& texts,
+              std::map<std::string, QLineEdit*>& edits) {
+    for (std::size_t i = 0; i < fields.size() && i < texts.size(); ++i)
+        edits.at(fields[i].edit)->setText(Q(texts[i]));
+}
+
+std::vector<std::string> GetEdits(const std::vector<FieldSpec>& fields,
+                                  std::map<std::string, QLineEdit*>& edits) {
+    std::vector<std::string> texts;
+    for (const FieldSpec& f : fields)
+        texts.push_back(edits.at(f.edit)->text().toStdString());
+    return texts;
+}
+
+} // namespace
+
+TSDIAppForm::TSDIAppForm(const std::filesystem::path& installFolder, zr::FormDialogs& files,
+                         RosterixUi& prompts, QWidget* parent)
+    : QMainWindow(parent), editor_(installFolder, *this), files_(files), prompts_(prompts) {
+    setObjectName("TSDIAppForm");
+    setWindowTitle("Rosterix for WinZrTevor : Initialising");
+    if (!editor_.settings.hints) qApp->installEventFilter(new HintsOff(this));
+    pickForm_ = new TPickForm(this);
+    paster_ = new TPasterDlg(editor_, this);
+    BuildToolBar();
+    BuildMenu();
+    viewer_ = new QTabWidget(this);
+    viewer_->setObjectName("Viewer");
+    viewer_->addTab(BuildLoadPage(), "Load/Save");
+    viewer_->addTab(BuildUnitPage(), "Units");
+    viewer_->addTab(BuildWeaponPage(), "Weapons");
+    viewer_->addTab(BuildFormationPage(), "Formations");
+    viewer_->addTab(BuildInfoPage(), "Info");
+    setCentralWidget(viewer_);
+    statusBar()->setObjectName("StatusBar");
+    for (int i = 1; i < 5; ++i)
+        viewer_->setTabVisible(i, false);
+    SetButtons(false);
+    for (const char* item : {"&Save Current File", "Write CSV Files", "Reclassify",
+                             "Renationalise (Renumber units, formations to another nation's ID)",
+                             "Save File As..", "Change Transparent Colour", "Delete all marked",
+                             "Dump Icon Bitmaps [F5]", "Reset All Icons"})
+        menuItems_.at(item)->setEnabled(false);
+    for (const char* b : {"SaveBtn", "SaveAsBtn", "ExportBtn"})
+        loadButtons_.at(b)->setEnabled(false);
+    connect(viewer_, &QTabWidget::currentChanged, this, &TSDIAppForm::ViewerChange);
+    setWindowTitle(Q(editor_.Caption()));
+    for (const std::string& entry : editor_.fileList)
+        dezListBox_->addItem(Q(entry));
+    dezListBox_->setCurrentRow(0);
+    resize(1000, 720);
+    setMinimumSize(781, 656);
+}
+
+TSDIAppForm::~TSDIAppForm() = default;
+
+void TSDIAppForm::Message(const std::string& title, const std::string& text) {
+    prompts_.Message(title, text);
+}
+bool TSDIAppForm::Ask(const std::string& title, const std::string& text) {
+    return prompts_.Ask(title, text);
+}
+void TSDIAppForm::Status(const std::string& text) {
+    statusBar()->showMessage(Q(text));
+    // Long commands report progress: let the bar be drawn before they go on.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+int TSDIAppForm::Pick(const PickList& list) {
+    return prompts_.Pick(list);
+}
+
+void TSDIAppForm::BuildToolBar() {
+    QToolBar* bar = addToolBar("SpeedPanel");
+    bar->setObjectName("SpeedPanel");
+    struct Button {
+        const char* name;
+        const char* text;
+        const char* hint;
+        void (TSDIAppForm::*handler)();
+    } const buttons[] = {
+        {"EraseButton", "Erase", "Clear this form", &TSDIAppForm::EraseButtonClick},
+        {"CopyButton", "Copy", "Copy to Paste Buffer", &TSDIAppForm::CopyButtonClick},
+        {"PasteButton", "Paste", "Paste from Buffer", &TSDIAppForm::PasteButtonClick},
+        {"SpeedButton_Move", "Move", "Move this item to another slot number",
+         &TSDIAppForm::SpeedButtonMoveClick},
+        {"Back1Btn", "<<", "Right click << 10 ", &TSDIAppForm::Back1BtnClick},
+        {"Fwd1Btn", ">>", "Right click >> 10", &TSDIAppForm::Fwd1BtnClick},
+        {"RestoreButton", "Restore", "Restore to last Commit action [F9]",
+         &TSDIAppForm::RestoreButtonClick},
+        {"CommitButton", "Commit", "Commit your changes [F12]", &TSDIAppForm::CommitButtonClick},
+    };
+    for (const Button& b : buttons) {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(b.name);
+        button->setText(b.text);
+        button->setToolTip(b.hint);
+        connect(button, &QToolButton::clicked, this, b.handler);
+        bar->addWidget(button);
+        toolButtons_[b.name] = button;
+    }
+    // The right button steps ten slots.
+    for (auto [name, step] : {std::pair{"Back1Btn", -10}, {"Fwd1Btn", 10}}) {
+        QToolButton* button = toolButtons_.at(name);
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(button, &QWidget::customContextMenuRequested, this, [this, step] {
+            editor_.Step(step);
+            SelectListRow();
+            LoadEdits();
+        });
+    }
+    bar->addSeparator();
+    bar->addWidget(new QLabel("Find:", bar));
+    editFind_ = new QComboBox(bar);
+    editFind_->setObjectName("EditFind");
+    editFind_->setEditable(true);
+    editFind_->setMaxVisibleItems(24);
+    editFind_->setMinimumWidth(160);
+    editFind_->setEnabled(false);
+    bar->addWidget(editFind_);
+    connect(editFind_->lineEdit(), &QLineEdit::returnPressed, this,
+            &TSDIAppForm::SpeedButtonFindClick);
+    for (auto [name, text, hint, handler] :
+         {std::tuple{"SpeedButtonFind", "Find", "Find the next name holding the text",
+                     &TSDIAppForm::SpeedButtonFindClick},
+          std::tuple{"SpeedButtonSandR", "S&&R", "Search And Replace names",
+                     &TSDIAppForm::SpeedButtonSandRClick}}) {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(name);
+        button->setText(text);
+        button->setToolTip(hint);
+        button->setEnabled(false);
+        connect(button, &QToolButton::clicked, this, handler);
+        bar->addWidget(button);
+        toolButtons_[name] = button;
+    }
+    // The function keys act wherever the focus is.
+    struct Key {
+        Qt::Key key;
+        std::function<void()> act;
+    } const keys[] = {
+        {Qt::Key_F1, [this] { Button1Click(); }},
+        {Qt::Key_F12, [this] { CommitButtonClick(); }},
+        {Qt::Key_F11,
+         [this] {
+             if (editFind_->isEnabled()) SpeedButtonFindClick();
+         }},
+        {Qt::Key_F3,
+         [this] {
+             if (editFind_->isEnabled()) SpeedButtonFindClick();
+         }},
+        {Qt::Key_F9, [this] { RestoreButtonClick(); }},
+        {Qt::Key_F7,
+         [this] {
+             if (!toolButtons_.at("EraseButton")->isEnabled()) return;
+             EraseButtonClick();
+             CommitButtonClick();
+         }},
+    };
+    for (const Key& k : keys) {
+        auto* action = new QAction(this);
+        action->setShortcut(k.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, k.act);
+        addAction(action);
+    }
+}
+
+void TSDIAppForm::BuildMenu() {
+    QMenu* file = menuBar()->addMenu("&File");
+    struct Item {
+        const char* text;
+        QKeySequence key;
+        void (TSDIAppForm::*handler)();
+    } const items[] = {
+        {"&Save Current File", QKeySequence("Ctrl+S"), &TSDIAppForm::SaveAs1Click},
+        {"Write CSV Files", {}, &TSDIAppForm::ExportBtnClick},
+        {"Reclassify", {}, &TSDIAppForm::Reclassify1Click},
+        {"Renationalise (Renumber units, formations to another nation's ID)",
+         {},
+         &TSDIAppForm::Renationalise1Click},
+        {"Reset All Icons", {}, &TSDIAppForm::ResetAllIcons1Click},
+        {"Save File As..", {}, &TSDIAppForm::SaveAsBtnClick},
+        {"Change Transparent Colour", {}, &TSDIAppForm::ChangeTransparentColour1Click},
+        {"Delete all marked", {}, &TSDIAppForm::Deleteallmarked1Click},
+        {"Dump Icon Bitmaps [F5]", {}, nullptr},
+    };
+    for (const Item& item : items) {
+        QAction* a = file->addAction(item.text);
+        a->setShortcut(item.key);
+        if (item.handler) connect(a, &QAction::triggered, this, item.handler);
+        menuItems_[item.text] = a;
+    }
+    QAction* exit = file->addAction("E&xit");
+    exit->setShortcut(QKeySequence("Alt+X"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    QMenu* help = menuBar()->addMenu("&Help");
+    connect(help->addAction("Help"), &QAction::triggered, this, &TSDIAppForm::Button1Click);
+    connect(help->addAction("&About..."), &QAction::triggered, this, &TSDIAppForm::About1Click);
+}
+
+QWidget* TSDIAppForm::BuildLoadPage() {
+    auto* page = new QWidget;
+    page->setObjectName("Load");
+    dezListBox_ = new QListWidget(page);
+    dezListBox_->setObjectName("DezListBox");
+    connect(dezListBox_, &QListWidget::itemDoubleClicked, this, &TSDIAppForm::OpenBtnClick);
+    auto* buttons = new QVBoxLayout;
+    struct Button {
+        const char* name;
+        const char* text;
+        void (TSDIAppForm::*handler)();
+    } const list[] = {
+        {"OpenBtn", "Open", &TSDIAppForm::OpenBtnClick},
+        {"SaveBtn", "Save", &TSDIAppForm::SaveBtnClick},
+        {"SaveAsBtn", "Save As..", &TSDIAppForm::SaveAsBtnClick},
+        {"ExportBtn", "Dump CSV", &TSDIAppForm::ExportBtnClick},
+        {"FolderBtn", "Folder..", &TSDIAppForm::ChooseFolderClick},
+        {"Button1", "Help", &TSDIAppForm::Button1Click},
+    };
+    for (const Button& b : list) {
+        auto* button = new QPushButton(b.text, page);
+        button->setObjectName(b.name);
+        connect(button, &QPushButton::clicked, this, b.handler);
+        buttons->addWidget(button);
+        loadButtons_[b.name] = button;
+    }
+    loadButtons_.at("OpenBtn")->setDefault(true);
+    auto* exitButton = new QPushButton("Exit", page);
+    exitButton->setObjectName("ExitButton");
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addStretch();
+    buttons->addWidget(exitButton);
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(dezListBox_, 1);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QLineEdit* TSDIAppForm::AddEdit(QGridLayout* grid, int row, int column, const char* edit,
+                                const char* caption, std::map<std::string, QLineEdit*>& edits) {
+    auto* label = new QLabel(caption);
+    auto* box = new QLineEdit;
+    box->setObjectName(edit);
+    box->setMaximumWidth(70);
+    grid->addWidget(label, row, column);
+    // The edits of codes and slot numbers have a pick button beside them.
+    static const std::map<std::string, int> kPicks = {
+        {"UnitNationEdit", kPickNationality}, {"UnitClassEdit", kPickUnitClass},
+        {"UnitMCEdit", kPickMoveClass},       {"UnitWpn1Edit", kPickWeapon},
+        {"UnitWpn2Edit", kPickWeapon},        {"UnitWpn3Edit", kPickWeapon},
+        {"UnitWpn4Edit", kPickWeapon},        {"WeaponClassEdit", kPickWeaponClass},
+        {"FormNationEdit", kPickNationality}, {"FormPageEdit", kPickPurchasePage},
+        {"FormTypeEdit", kPickFormationType}};
+    const std::string name = edit;
+    const bool slot = name.rfind("FormSlot", 0) == 0;
+    const auto pick = kPicks.find(name);
+    if (pick != kPicks.end() || slot) {
+        auto* cell = new QWidget;
+        auto* row2 = new QHBoxLayout(cell);
+        row2->setContentsMargins(0, 0, 0, 0);
+        row2->setSpacing(2);
+        auto* button = new QToolButton(cell);
+        button->setObjectName(name + "Pick");
+        button->setText("...");
+        row2->addWidget(box);
+        row2->addWidget(button);
+        row2->addStretch();
+        const int kind = slot ? kPickUnit : pick->second;
+        connect(button, &QToolButton::clicked, this, [this, name, kind] {
+            StoreEdits();
+            if (editor_.PickInto(name, kind)) LoadEdits();
+        });
+        if (slot && name != "FormSlot1Edit") {
+            // The right button picks a sub-formation.
+            button->setToolTip("Right click to pick formation");
+            button->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(button, &QWidget::customContextMenuRequested, this, [this, name] {
+                StoreEdits();
+                if (editor_.PickInto(name, kPickFormation, true)) LoadEdits();
+            });
+        } else if (slot) {
+            button->setToolTip("slot 1 MUST be a unit - NOT a formation");
+        }
+        grid->addWidget(cell, row, column + 1);
+    } else {
+        grid->addWidget(box, row, column + 1);
+    }
+    edits[edit] = box;
+    captions_[edit] = label;
+    connect(box, &QLineEdit::textEdited, this, [this] {
+        if (filling_) return;
+        StoreEdits();
+        RefreshLabels();
+    });
+    return box;
+}
+
+QWidget* TSDIAppForm::BuildUnitPage() {
+    auto* page = new QWidget;
+    page->setObjectName("Units");
+    unitListBox_ = new QListWidget(page);
+    unitListBox_->setObjectName("UnitListBox");
+    unitListBox_->setFixedWidth(200);
+    connect(unitListBox_, &QListWidget::currentRowChanged, this, &TSDIAppForm::SlotListClick);
+    auto* right = new QVBoxLayout;
+    auto* head = new QHBoxLayout;
+    unitNumLabel_ = new QLabel("Unit 001", page);
+    unitNumLabel_->setObjectName("UnitNumLabel");
+    unitName_ = new QLineEdit(page);
+    unitName_->setObjectName("UnitnameEdit");
+    unitName_->setMaxLength(15);
+    connect(unitName_, &QLineEdit::textEdited, this, [this] {
+        StoreEdits();
+        RefreshLabels();
+    });
+    unitName_->setMaximumWidth(220);
+    head->addWidget(unitNumLabel_);
+    head->addWidget(unitName_);
+    unitNationLabel_ = new QLabel(page);
+    unitNationLabel_->setObjectName("UnitNationLabel");
+    unitClassLabel_ = new QLabel(page);
+    unitClassLabel_->setObjectName("UnitClassLabel");
+    unitMCLabel_ = new QLabel(page);
+    unitMCLabel_->setObjectName("UnitMCLabel");
+    for (auto [caption, label] : {std::pair{"Nation:", unitNationLabel_},
+                                  {"Class:", unitClassLabel_},
+                                  {"Move:", unitMCLabel_}}) {
+        head->addSpacing(12);
+        head->addWidget(new QLabel(caption, page));
+        label->setMinimumWidth(90);
+        head->addWidget(label);
+    }
+    head->addStretch();
+    right->addLayout(head);
+    // The main fields four pairs a row; weapons a row each; armour seven a row.
+    auto* grid = new QGridLayout;
+    int main = 0, weapon = 0, armour = 0;
+    const int weaponRow = 8, armourRow = 13;
+    for (const FieldSpec& f : UnitFields()) {
+        switch (f.group) {
+        case FieldGroup::Weapons: {
+            const int k = weapon++;
+            AddEdit(grid, weaponRow + k / 4, (k % 4) * 2, f.edit, f.caption, unitEdits_);
+            if (k % 4 == 3) {
+                auto* label = new QLabel(page);
+                label->setMinimumWidth(120);
+                unitWpnLabels_[k / 4] = label;
+                grid->addWidget(label, weaponRow + k / 4, 8, 1, 2);
+            }
+            break;
+        }
+        case FieldGroup::Armour:
+        case FieldGroup::Era: {
+            const int k = armour++;
+            QLineEdit* e = AddEdit(grid, armourRow + k / 7 * 2, 0, f.edit, f.caption, unitEdits_);
+            grid->removeWidget(e);
+            grid->removeWidget(captions_[f.edit]);
+            grid->addWidget(captions_[f.edit], armourRow + k / 7 * 2, k % 7);
+            grid->addWidget(e, armourRow + k / 7 * 2 + 1, k % 7);
+            if (f.group == FieldGroup::Era) {
+                e->hide(); // the reactive armour has no place in this window
+                captions_[f.edit]->hide();
+            }
+            break;
+        }
+        default: {
+            const int k = main++;
+            AddEdit(grid, k / 4, (k % 4) * 2, f.edit, f.caption, unitEdits_);
+            break;
+        }
+        }
+    }
+    right->addLayout(grid);
+    // The icon and picture previews are drawn by the icon reader, which comes
+    // later; their places stay empty.
+    for (const char* name : {"LBMImage", "BigImage", "HullImage", "TurretImage"}) {
+        auto* image = new QLabel(page);
+        image->setObjectName(name);
+        image->hide();
+    }
+    right->addStretch();
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(unitListBox_);
+    layout->addLayout(right, 1);
+    return page;
+}
+
+QWidget* TSDIAppForm::BuildWeaponPage() {
+    auto* page = new QWidget;
+    page->setObjectName("Weapons");
+    wpnListBox_ = new QListWidget(page);
+    wpnListBox_->setObjectName("wpnlistbox");
+    wpnListBox_->setFixedWidth(200);
+    connect(wpnListBox_, &QListWidget::currentRowChanged, this, &TSDIAppForm::SlotListClick);
+    auto* right = new QVBoxLayout;
+    auto* head = new QHBoxLayout;
+    weaponNumberLabel_ = new QLabel("Weapon 001", page);
+    weaponName_ = new QLineEdit(page);
+    weaponName_->setObjectName("WeaponNameEdit");
+    weaponName_->setMaxLength(15);
+    weaponName_->setMaximumWidth(220);
+    connect(weaponName_, &QLineEdit::textEdited, this, [this] { StoreEdits(); });
+    head->addWidget(weaponNumberLabel_);
+    head->addWidget(weaponName_);
+    head->addStretch();
+    right->addLayout(head);
+    auto* grid = new QGridLayout;
+    int k = 0;
+    for (const FieldSpec& f : WeaponFields()) {
+        AddEdit(grid, k / 2, (k % 2) * 2, f.edit, f.caption, weaponEdits_);
+        ++k;
+    }
+    QFont bold = font();
+    bold.setBold(true);
+    for (auto& [name, edit] : weaponEdits_)
+        edit->setFont(bold);
+    weaponClassLabel_ = new QLabel(page);
+    grid->addWidget(weaponClassLabel_, 0, 4);
+    grid->addWidget(new QLabel("222 here is used to signify HEAT ammo when AP used", page), 3, 4);
+    grid->addWidget(new QLabel("Also min range for some weapons - eg ATGM", page), 4, 4);
+    grid->addWidget(new QLabel("HEAT also covers HESH ammo", page), 5, 4);
+    weaponEdits_.at("WeaponAPPenEdit")
+        ->setToolTip("222 is a special code for HEAT weapons used other than in slot 1 (eg LAW, "
+                     "ATGMs)");
+    right->addLayout(grid);
+    for (const char* note :
+         {"Ranges > 199 are used for off map weapons range abstraction inc. LR-SAM",
+          "and stand off air missiles - a 202 is longer ranged than a 201",
+          "NB - Sabot is simply a second AP type, with a different max range and/or AP value so "
+          "is sometimes used ",
+          "as an improved AP or better (e.g. say DU) APDS type ammo",
+          "Warhead size, HE kill and weapon class all interact to create different weapon sounds, "
+          "blast graphics,",
+          "and terminal effects - e.g. larger Wh size can add to armour penetration, cause "
+          "craters, and so on",
+          "Only use class 11 aircraft weapons on planes - except for rocket pods used on "
+          "helicopters"})
+        right->addWidget(new QLabel(note, page));
+    right->addStretch();
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(wpnListBox_);
+    layout->addLayout(right, 1);
+    return page;
+}
+
+QWidget* TSDIAppForm::BuildFormationPage() {
+    auto* page = new QWidget;
+    page->setObjectName("Formations");
+    formationListBox_ = new QListWidget(page);
+    formationListBox_->setObjectName("FormationListBox");
+    formationListBox_->setFixedWidth(200);
+    connect(formationListBox_, &QListWidget::currentRowChanged, this, &TSDIAppForm::SlotListClick);
+    auto* right = new QVBoxLayout;
+    auto* head = new QHBoxLayout;
+    formNamelabel_ = new QLabel("Formation 001", page);
+    formName_ = new QLineEdit(page);
+    formName_->setObjectName("FormNameEdit");
+    formName_->setMaxLength(15);
+    formName_->setMaximumWidth(220);
+    connect(formName_, &QLineEdit::textEdited, this, [this] { StoreEdits(); });
+    head->addWidget(formNamelabel_);
+    head->addWidget(formName_);
+    head->addStretch();
+    right->addLayout(head);
+    auto* grid = new QGridLayout;
+    int slot = 0;
+    const int slotRow = 4;
+    for (const FieldSpec& f : FormationFields()) {
+        if (f.group == FieldGroup::Slots) {
+            const int j = slot++;
+            AddEdit(grid, slotRow + j, 0, f.edit, f.caption, formEdits_);
+            for (int c = 0; c < 3; ++c) {
+                slotLabels_[j][c] = new QLabel(page);
+                slotLabels_[j][c]->setMinimumWidth(c == 0 ? 130 : 110);
+                grid->addWidget(slotLabels_[j][c], slotRow + j, 2 + c);
+            }
+        } else {
+            // Nation, type and purchase page with their names in the first
+            // columns; the dates and modifiers beside them.
+            static const std::map<std::string, std::pair<int, int>> kPlace = {
+                {"FormNationEdit", {0, 0}},   {"FormTypeEdit", {1, 0}},
+                {"FormPageEdit", {2, 0}},     {"FormMonthAvailEdit", {0, 3}},
+                {"FormAvailEdit", {0, 5}},    {"FormMonthUnAvailEdit", {1, 3}},
+                {"FormUntilEdit", {1, 5}},    {"FormExpModEdit", {2, 3}},
+                {"FormMoraleModEdit", {2, 5}}};
+            const auto [row, column] = kPlace.at(f.edit);
+            AddEdit(grid, row, column, f.edit, f.caption, formEdits_);
+        }
+    }
+    formNationLabel_ = new QLabel(page);
+    formCatLabel_ = new QLabel(page);
+    formTypeLabel_ = new QLabel(page);
+    grid->addWidget(formNationLabel_, 0, 2);
+    grid->addWidget(formTypeLabel_, 1, 2);
+    grid->addWidget(formCatLabel_, 2, 2);
+    right->addLayout(grid);
+    labelCo_ = new QLabel(page);
+    labelCo_->setObjectName("LabelCo");
+    right->addWidget(labelCo_);
+    auto* totals = new QHBoxLayout;
+    totalCount_ = new QLabel("0", page);
+    totalCount_->setObjectName("TotalCount");
+    labelTotalCrew_ = new QLabel("0", page);
+    labelTotalCrew_->setObjectName("LabelTotalCrew");
+    totalCount_->setMinimumWidth(60);
+    labelTotalCrew_->setMinimumWidth(60);
+    totals->addWidget(new QLabel("Total units : ", page));
+    totals->addWidget(totalCount_);
+    totals->addWidget(new QLabel("Template men : ", page));
+    totals->addWidget(labelTotalCrew_);
+    totals->addStretch();
+    right->addLayout(totals);
+    right->addStretch();
+    // Slot 1 takes a unit only: every key clamps it at once.
+    QLineEdit* slot1 = formEdits_.at("FormSlot1Edit");
+    slot1->setToolTip("MUST be a unit");
+    connect(slot1, &QLineEdit::textEdited, this, [this, slot1](const QString& text) {
+        // A lone sign is a number being typed: "-5" then clamps to 0.
+        if (text.trimmed() != "-") slot1->setText(Q(ClampNumberText(0, 999, text.toStdString())));
+        StoreEdits();
+        RefreshLabels();
+    });
+    QLineEdit* type = formEdits_.at("FormTypeEdit");
+    connect(type, &QLineEdit::editingFinished, this, [this] {
+        StoreEdits();
+        editor_.CurrentFormationType = FormTypeEditExit(editor_.formationPage);
+        editor_.formationRules =
+            UpdateFormationTypeRules(editor_.CurrentFormationType, editor_.CurrentFormation);
+        LoadEdits();
+    });
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(formationListBox_);
+    layout->addLayout(right, 1);
+    return page;
+}
+
+QWidget* TSDIAppForm::BuildInfoPage() {
+    auto* page = new QWidget;
+    page->setObjectName("Info");
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(
+        "The file's comment (for notes on ownership and version of this order of battle):", page));
+    infoEdit_ = new QLineEdit(page);
+    infoEdit_->setObjectName("RyqCommentEdit");
+    infoEdit_->setMaxLength(kInfoLength);
+    connect(infoEdit_, &QLineEdit::textEdited, this, [this] { StoreEdits(); });
+    layout->addWidget(infoEdit_);
+    layout->addWidget(
+        new QLabel("(This string appears at the foot of the Encyclopaedia page for the ob)", page));
+    layout->addStretch();
+    return page;
+}
+
+QLineEdit* TSDIAppForm::EditNamed(const QString& name) const {
+    return findChild<QLineEdit*>(name);
+}
+
+void TSDIAppForm::SetButtons(bool on) {
+    for (const char* name : {"Back1Btn", "Fwd1Btn", "EraseButton", "CopyButton", "PasteButton",
+                             "RestoreButton", "CommitButton", "SpeedButton_Move"})
+        toolButtons_.at(name)->setEnabled(on);
+}
+
+void TSDIAppForm::SetLoaded() {
+    for (auto& [name, item] : menuItems_)
+        item->setEnabled(true);
+    for (const char* b : {"SaveBtn", "SaveAsBtn", "ExportBtn"})
+        loadButtons_.at(b)->setEnabled(true);
+    for (int i = 1; i < 5; ++i)
+        viewer_->setTabVisible(i, true);
+}
+
+void TSDIAppForm::OpenBtnClick() {
+    const int row = dezListBox_->currentRow();
+    if (row < 0 || !editor_.OpenListEntry(row)) return;
+    setWindowTitle(Q(editor_.Caption()));
+    SetLoaded();
+    if (viewer_->currentIndex() == TabOf(kPageUnits))
+        ViewerChange(TabOf(kPageUnits));
+    else
+        viewer_->setCurrentIndex(TabOf(kPageUnits));
+}
+
+void TSDIAppForm::ViewerChange(int index) {
+    const int page = kTabPage[index < 0 ? 0 : index];
+    editor_.ViewerChange(page);
+    const bool dataPage = page >= kPageWeapons && page <= kPageFormations;
+    SetButtons(dataPage && editor_.store.OobLoaded);
+    editFind_->setEnabled(dataPage);
+    toolButtons_.at("SpeedButtonFind")->setEnabled(dataPage);
+    toolButtons_.at("SpeedButtonSandR")->setEnabled(dataPage);
+    if (dataPage) FillSlotList();
+    LoadEdits();
+}
+
+QListWidget* TSDIAppForm::PageList() const {
+    switch (editor_.CurrentPage) {
+    case kPageUnits:
+        return unitListBox_;
+    case kPageWeapons:
+        return wpnListBox_;
+    case kPageFormations:
+        return formationListBox_;
+    default:
+        return nullptr;
+    }
+}
+
+void TSDIAppForm::FillSlotList() {
+    QListWidget* list = PageList();
+    if (!list) return;
+    filling_ = true;
+    list->clear();
+    for (const std::string& line : editor_.SlotListLines(editor_.CurrentPage))
+        list->addItem(Q(line));
+    list->setCurrentRow(editor_.CurrentSlot() - 1);
+    filling_ = false;
+}
+
+void TSDIAppForm::SelectListRow() {
+    if (QListWidget* list = PageList()) {
+        filling_ = true;
+        list->setCurrentRow(editor_.CurrentSlot() - 1);
+        filling_ = false;
+    }
+}
+
+void TSDIAppForm::SlotListClick(int row) {
+    if (filling_ || row < 0) return;
+    editor_.SelectSlot(row + 1);
+    LoadEdits();
+}
+
+void TSDIAppForm::ListBoxUpdate() {
+    if (QListWidget* list = PageList()) {
+        const int slot = editor_.CurrentSlot();
+        if (QListWidgetItem* item = list->item(slot - 1))
+            item->setText(Q(editor_.SlotListLine(editor_.CurrentPage, slot)));
+    }
+}
+
+void TSDIAppForm::StoreEdits() {
+    switch (editor_.CurrentPage) {
+    case kPageUnits:
+        editor_.unitPage.name = unitName_->text().toStdString();
+        editor_.unitPage.edits = GetEdits(UnitFields(), unitEdits_);
+        break;
+    case kPageWeapons:
+        editor_.weaponPage.name = weaponName_->text().toStdString();
+        editor_.weaponPage.edits = GetEdits(WeaponFields(), weaponEdits_);
+        break;
+    case kPageFormations:
+        editor_.formationPage.name = formName_->text().toStdString();
+        editor_.formationPage.edits = GetEdits(FormationFields(), formEdits_);
+        break;
+    case kPageInfo:
+        editor_.infoEdit = infoEdit_->text().toStdString();
+        break;
+    default:
+        break;
+    }
+}
+
+void TSDIAppForm::LoadEdits() {
+    filling_ = true;
+    switch (editor_.CurrentPage) {
+    case kPageUnits:
+        unitName_->setText(Q(editor_.unitPage.name));
+        SetEdits(UnitFields(), editor_.unitPage.edits, unitEdits_);
+        break;
+    case kPageWeapons:
+        weaponName_->setText(Q(editor_.weaponPage.name));
+        SetEdits(WeaponFields(), editor_.weaponPage.edits, weaponEdits_);
+        break;
+    case kPageFormations:
+        formName_->setText(Q(editor_.formationPage.name));
+        SetEdits(FormationFields(), editor_.formationPage.edits, formEdits_);
+        break;
+    case kPageInfo:
+        infoEdit_->setText(Q(editor_.infoEdit));
+        break;
+    default:
+        break;
+    }
+    filling_ = false;
+    RefreshLabels();
+}
+
+void TSDIAppForm::RefreshLabels() {
+    const RosterixSettings& names = editor_.settings;
+    if (editor_.CurrentPage == kPageUnits) {
+        const UnitLabels l = editor_.UnitPageLabels();
+        unitNumLabel_->setText(Q(l.number));
+        Paint(unitNumLabel_, l.numberLook);
+        unitNationLabel_->setText(Q(l.nation));
+        Paint(unitNationLabel_, l.nationLook);
+        Paint(unitEdits_.at("UnitNationEdit"),
+              l.nationLook == Look::Red ? Look::Red : Look::Normal);
+        unitClassLabel_->setText(Q(l.unitClass));
+        unitMCLabel_->setText(Q(l.moveClass));
+        for (int k = 0; k < 4; ++k)
+            unitWpnLabels_[k]->setText(Q(l.weapons[k]));
+        QFont nameFont = unitName_->font();
+        nameFont.setBold(l.nameBold);
+        nameFont.setUnderline(l.nameBold);
+        unitName_->setFont(nameFont);
+        captions_.at("UnitVisionEdit")->setText(Q(l.visionCaption));
+        Paint(captions_.at("UnitVisionEdit"), l.visionLook == Look::Blue ? Look::Blue : Look::Navy);
+        Paint(unitEdits_.at("UnitVisionEdit"), l.visionLook);
+        captions_.at("UnitFCEdit")->setText(Q(l.fireControlCaption));
+        Paint(captions_.at("UnitFCEdit"),
+              l.fireControlLook == Look::Blue ? Look::Blue : Look::Navy);
+        Paint(unitEdits_.at("UnitFCEdit"), l.fireControlLook);
+        Paint(unitEdits_.at("UnitSurviveEdit"), l.survivabilityLook);
+        Paint(unitEdits_.at("UnitROFEdit"), l.rateOfFireLook);
+        Paint(captions_.at("UnitROFEdit"),
+              l.rateOfFireLook == Look::Normal ? Look::Navy : l.rateOfFireLook);
+        unitEdits_.at("UnitWinterIconEdit")->setEnabled(l.seasonIconsEnabled);
+        unitEdits_.at("UnitDesertIconEdit")->setEnabled(l.seasonIconsEnabled);
+    } else if (editor_.CurrentPage == kPageWeapons) {
+        weaponNumberLabel_->setText(Q(SlotLabel("Weapon", editor_.CurrentWeapon)));
+        weaponClassLabel_->setText(
+            Q(WeaponClassName(NumberOr(editor_.weaponPage.Edit("WeaponClassEdit"), 0))));
+    } else if (editor_.CurrentPage == kPageFormations) {
+        FormationPage& page = editor_.formationPage;
+        formNamelabel_->setText(Q(SlotLabel("Formation", editor_.CurrentFormation)));
+        const int country = NumberOr(page.Edit("FormNationEdit"), 0);
+        formNationLabel_->setText(Q(NationName(names, country)));
+        Paint(formNationLabel_, country == editor_.store.OobNation ? Look::Navy : Look::Maroon);
+        formCatLabel_->setText(Q(BuyPageName(NumberOr(page.Edit("FormPageEdit"), 0))));
+        formTypeLabel_->setText(Q(FormTypeName(NumberOr(page.Edit("FormTypeEdit"), 0))));
+        labelCo_->setText(Q(editor_.formationRules.labelCo));
+        for (int j = 1; j <= kFormationSlots; ++j) {
+            if (page.Slot(j).empty()) {
+                for (QLabel* l : slotLabels_[j - 1])
+                    l->clear();
+                continue;
+            }
+            const std::string typed = page.Slot(j);
+            const SlotDescription d = editor_.FormationSlotLabel(j);
+            page.Slot(j) = typed; // describing reads the slot; the edit keeps what was typed
+            slotLabels_[j - 1][0]->setText(Q(d.name));
+            slotLabels_[j - 1][1]->setText(Q(d.date));
+            Paint(slotLabels_[j - 1][1], d.dateLook);
+            slotLabels_[j - 1][2]->setText(Q(d.type));
+            Paint(slotLabels_[j - 1][2], d.typeLook);
+        }
+        totalCount_->setText(QString::number(TotalCount(page, editor_.store.Record())));
+        labelTotalCrew_->setText(QString::number(TotalCrew(page, editor_.store.Record())));
+    }
+}
+
+void TSDIAppForm::CommitButtonClick() {
+    StoreEdits();
+    editor_.Commit();
+    LoadEdits();
+    ListBoxUpdate();
+}
+
+void TSDIAppForm::RestoreButtonClick() {
+    editor_.Restore();
+    LoadEdits();
+}
+
+void TSDIAppForm::EraseButtonClick() {
+    editor_.Erase();
+    LoadEdits();
+}
+
+void TSDIAppForm::Fwd1BtnClick() {
+    editor_.Step(1);
+    SelectListRow();
+    LoadEdits();
+}
+
+void TSDIAppForm::Back1BtnClick() {
+    editor_.Step(-1);
+    SelectListRow();
+    LoadEdits();
+}
+
+namespace {
+
+int PasteKindOf(int page) {
+    return page == kPageWeapons ? kPasteWeapons
+           : page == kPageUnits ? kPasteUnits
+                                : kPasteFormations;
+}
+
+} // namespace
+
+void TSDIAppForm::CopyButtonClick() {
+    if (editor_.CurrentPage < kPageWeapons || editor_.CurrentPage > kPageFormations) return;
+    StoreEdits();
+    editor_.Copy();
+    paster_->Run(PasteKindOf(editor_.CurrentPage), kActionCopy);
+}
+
+void TSDIAppForm::PasteButtonClick() {
+    if (editor_.CurrentPage < kPageWeapons || editor_.CurrentPage > kPageFormations) return;
+    StoreEdits();
+    const int result = paster_->Run(PasteKindOf(editor_.CurrentPage), kActionPaste);
+    if (result == QDialog::Accepted) {
+        editor_.PasteTransferToPage();
+    } else if (result == TPasterDlg::kAll) {
+        editor_.ShowPage();
+        FillSlotList();
+    }
+    LoadEdits();
+}
+
+void TSDIAppForm::SpeedButtonMoveClick() {
+    StoreEdits();
+    if (editor_.Move()) FillSlotList();
+    LoadEdits();
+}
+
+void TSDIAppForm::SpeedButtonFindClick() {
+    const QString text = editFind_->currentText();
+    StoreEdits();
+    editor_.Find(text.toStdString());
+    filling_ = true;
+    editFind_->clear();
+    for (const std::string& entry : editor_.findHistory)
+        editFind_->addItem(Q(entry));
+    editFind_->setCurrentText(text);
+    filling_ = false;
+    SelectListRow();
+    LoadEdits();
+}
+
+void TSDIAppForm::SpeedButtonSandRClick() {
+    TFormSandR dialog(this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    editor_.SearchAndReplace(dialog.EditsearchString->text().toStdString(),
+                             dialog.EditReplace->text().toStdString(),
+                             dialog.CheckBoxPartString->isChecked());
+    FillSlotList();
+    LoadEdits();
+}
+
+void TSDIAppForm::SaveBtnClick() {
+    editor_.Save();
+}
+
+void TSDIAppForm::SaveAs1Click() {
+    editor_.SaveCurrentFile();
+}
+
+void TSDIAppForm::SaveAsBtnClick() {
+    if (!editor_.store.OobLoaded) {
+        Message("NO FILE", "Load an OOB to overwrite first!");
+        return;
+    }
+    const QString file =
+        files_.SaveFileName(this, "Select file to SAVE AS", Q(editor_.OobDir.string()),
+                            "zrob Files (zrob*.obf);;All Files (*)", "obf");
+    if (file.isEmpty()) return;
+    if (editor_.SaveAs(file.toStdString())) {
+        dezListBox_->clear();
+        for (const std::string& entry : editor_.fileList)
+            dezListBox_->addItem(Q(entry));
+    }
+}
+
+void TSDIAppForm::ExportBtnClick() {
+    editor_.DumpCsv();
+    LoadEdits();
+}
+
+void TSDIAppForm::ChooseFolderClick() {
+    const QString file =
+        files_.OpenFileName(this, "Choose a file in the folder of the order of battle files",
+                            Q(editor_.OobDir.string()), "zrob Files (zrob*.obf);;All Files (*)");
+    if (file.isEmpty()) return;
+    editor_.ChangeFolder(QFileInfo(file).absolutePath().toStdString());
+    dezListBox_->clear();
+    for (const std::string& entry : editor_.fileList)
+        dezListBox_->addItem(Q(entry));
+    dezListBox_->setCurrentRow(0);
+}
+
+void TSDIAppForm::Button1Click() {
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(Q((editor_.ProgramDir / "QzzrtevorHelp.htm").string())));
+}
+
+void TSDIAppForm::Renationalise1Click() {
+    if (!editor_.store.OobLoaded) {
+        Message(kProgramTitle, "Please load a file first!!");
+        return;
+    }
+    TRenatDlg dialog(editor_, *pickForm_, this);
+    dialog.init(editor_.store.OobNation);
+    dialog.exec();
+    LoadEdits();
+}
+
+void TSDIAppForm::Reclassify1Click() {
+    TFormReclassify dialog(editor_, *pickForm_, this);
+    dialog.exec();
+    editor_.ShowPage();
+    LoadEdits();
+}
+
+void TSDIAppForm::Deleteallmarked1Click() {
+    TFormDeleteAll dialog(editor_, *pickForm_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    editor_.DeleteAllMarked(dialog.NationText().toStdString(), dialog.DeleteUnits(),
+                            dialog.DeleteFormations());
+}
+
+void TSDIAppForm::ResetAllIcons1Click() {
+    editor_.ResetAllIconsToSummer();
+}
+
+void TSDIAppForm::ChangeTransparentColour1Click() {
+    TFormColour dialog(
+        editor_.settings.transparentColour, [this] { RefreshLabels(); }, this);
+    dialog.Run();
+}
+
+void TSDIAppForm::About1Click() {
+    TmyAboutBox about(Q((editor_.ProgramDir / "about.png").string()), this);
+    about.exec();
+}
+
+void TSDIAppForm::closeEvent(QCloseEvent* event) {
+    if (Ask("Program Exit", "Do you really want to quit?\r\n\r\n - Have you saved all your edits?"))
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace rosterix

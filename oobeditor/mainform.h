@@ -1,0 +1,130 @@
+// The editor's main window: the tool bar, the five pages with their slot
+// lists and edits, the file list and the menu. Every handler hands the
+// edits to the core, runs its command and shows what the core then holds.
+#pragma once
+
+#include "common/qt/formdialogs.h"
+#include "oobeditor/core/editor.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace rosterix {
+
+class TPasterDlg;
+class TPickForm;
+
+class TSDIAppForm : public QMainWindow, public RosterixUi {
+    Q_OBJECT
+  public:
+    // `installFolder` is the game's installation (the current folder);
+    // `prompts` answers message boxes, questions and pick lists.
+    TSDIAppForm(const std::filesystem::path& installFolder, zr::FormDialogs& files,
+                RosterixUi& prompts, QWidget* parent = nullptr);
+    ~TSDIAppForm() override;
+
+    // RosterixUi: boxes and picks through `prompts`, the status in the bar.
+    void Message(const std::string& title, const std::string& text) override;
+    bool Ask(const std::string& title, const std::string& text) override;
+    void Status(const std::string& text) override;
+    int Pick(const PickList& list) override;
+
+    RosterixEditor& Editor() { return editor_; }
+    QTabWidget* Viewer() const { return viewer_; }
+    QLineEdit* EditNamed(const QString& name) const;
+    TPickForm* PickForm() const { return pickForm_; }
+
+  public slots:
+    void OpenBtnClick();
+    void SaveBtnClick();
+    void SaveAs1Click();
+    void SaveAsBtnClick();
+    void ExportBtnClick();
+    void ChooseFolderClick();
+    void Button1Click();
+    void CommitButtonClick();
+    void RestoreButtonClick();
+    void EraseButtonClick();
+    void Fwd1BtnClick();
+    void Back1BtnClick();
+    void CopyButtonClick();
+    void PasteButtonClick();
+    void SpeedButtonMoveClick();
+    void SpeedButtonFindClick();
+    void SpeedButtonSandRClick();
+    void Renationalise1Click();
+    void Reclassify1Click();
+    void Deleteallmarked1Click();
+    void ResetAllIcons1Click();
+    void ChangeTransparentColour1Click();
+    void About1Click();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildToolBar();
+    void BuildMenu();
+    QWidget* BuildLoadPage();
+    QWidget* BuildUnitPage();
+    QWidget* BuildWeaponPage();
+    QWidget* BuildFormationPage();
+    QWidget* BuildInfoPage();
+    QLineEdit* AddEdit(QGridLayout* grid, int row, int column, const char* edit,
+                       const char* caption, std::map<std::string, QLineEdit*>& edits);
+    void ViewerChange(int index);
+    void SetButtons(bool on);
+    void SetLoaded();
+    // The edits of the page shown into the core, and back.
+    void StoreEdits();
+    void LoadEdits();
+    void RefreshLabels();
+    void FillSlotList();
+    void SelectListRow();
+    QListWidget* PageList() const;
+    void SlotListClick(int row);
+    void ListBoxUpdate();
+
+    RosterixEditor editor_;
+    zr::FormDialogs& files_;
+    RosterixUi& prompts_;
+
+    QTabWidget* viewer_ = nullptr;
+    QListWidget *dezListBox_ = nullptr, *unitListBox_ = nullptr, *wpnListBox_ = nullptr,
+                *formationListBox_ = nullptr;
+    QComboBox* editFind_ = nullptr;
+    std::map<QString, QToolButton*> toolButtons_;
+    std::map<QString, QAction*> menuItems_;
+    std::map<QString, QPushButton*> loadButtons_;
+    std::map<std::string, QLineEdit*> unitEdits_, weaponEdits_, formEdits_;
+    std::map<std::string, QLabel*> captions_;
+    QLineEdit *unitName_ = nullptr, *weaponName_ = nullptr, *formName_ = nullptr,
+              *infoEdit_ = nullptr;
+    QLabel *unitNumLabel_ = nullptr, *unitNationLabel_ = nullptr, *unitClassLabel_ = nullptr,
+           *unitMCLabel_ = nullptr;
+    std::array<QLabel*, 4> unitWpnLabels_{};
+    QLabel *weaponNumberLabel_ = nullptr, *weaponClassLabel_ = nullptr;
+    QLabel *formNamelabel_ = nullptr, *formNationLabel_ = nullptr, *formCatLabel_ = nullptr,
+           *formTypeLabel_ = nullptr, *labelCo_ = nullptr, *totalCount_ = nullptr,
+           *labelTotalCrew_ = nullptr;
+    std::array<std::array<QLabel*, 3>, 10> slotLabels_{}; // name, date, type
+    bool filling_ = false;
+
+    TPickForm* pickForm_ = nullptr;
+    TPasterDlg* paster_ = nullptr;
+};
+
+} // namespace rosterix

@@ -1,0 +1,267 @@
+// The editor's window under the offscreen platform on a copy of the starter
+// installation: open Germany's order of battle, show every page on a filled
+// slot, commit an edit with F12 and save; each page is grabbed as a PNG.
+#include "common/qt/scripteddialogs.h"
+#include "oobeditor/dialogs.h"
+#include "oobeditor/mainform.h"
+#include "oobeditor/pickform.h"
+#include "oobeditor/tests/testinstall.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace rosterix;
+using namespace rosterixtest;
+
+namespace {
+
+void Grab(QWidget* w, const char* name) {
+    std::filesystem::create_directories(ROSTERIX_GRAB_DIR);
+    QVERIFY(w->grab().save(QString(ROSTERIX_GRAB_DIR) + "/" + name + ".png"));
+}
+
+int FirstNamed(const OobRecord& r, int page) {
+    const int last = page == kPageWeapons ? kLastWeapon : kLastUnit;
+    for (int n = 1; n <= last; ++n) {
+        const char* name = page == kPageWeapons ? r.weapons[n].name
+                           : page == kPageUnits ? r.units[n].name
+                                                : r.formations[n].name;
+        if (name[0]) return n;
+    }
+    return 1;
+}
+
+std::filesystem::path StarterCopy(const zrtest::TempDir& dir) {
+    CopyStarterFiles(dir.path());
+    return dir.path();
+}
+
+// The main window on a copy of the starter installation, shown.
+struct WindowOnStarterCopy {
+    zrtest::TempDir dir;
+    zr::ScriptedDialogs files;
+    RecordingUi prompts;
+    TSDIAppForm form{StarterCopy(dir), files, prompts};
+
+    WindowOnStarterCopy() {
+        form.resize(1100, 760);
+        form.show();
+    }
+    ~WindowOnStarterCopy() {
+        prompts.answers = {true};
+        form.close();
+    }
+    // Picks the file list's entry and presses Open.
+    void Open(const char* entry) {
+        auto* list = form.findChild<QListWidget*>("DezListBox");
+        const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        list->setCurrentItem(found.front());
+        QTest::mouseClick(form.findChild<QPushButton*>("OpenBtn"), Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+class RosterixFormsTest : public QObject {
+    Q_OBJECT
+  public:
+    static void initMain() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+  private slots:
+    void OpensGermanyShowsEveryPageCommitsAndSaves();
+    void ExitAsksFirst();
+    void F7EmptiesTheSlotAndMovesLoseUncommittedEdits();
+    void PasteManagerClearsUnitOptionsForFormations();
+    void SlotOneClampsOnEveryKey();
+    void ColourDialogAndSplash();
+};
+
+void RosterixFormsTest::OpensGermanyShowsEveryPageCommitsAndSaves() {
+    WindowOnStarterCopy w;
+    TSDIAppForm& form = w.form;
+    RecordingUi& prompts = w.prompts;
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Grab(&form, "load");
+    w.Open("zrob16 - Germany");
+    QCOMPARE(form.Editor().store.OobNation, 16);
+    QCOMPARE(form.windowTitle(), QString("Rosterix for WinTevor : - zrob16 - Germany"));
+    QCOMPARE(form.Viewer()->currentWidget()->objectName(), QString("Units"));
+
+    // A filled unit, an edit and F12.
+    const OobRecord& r = form.Editor().store.Record();
+    const int unit = FirstNamed(r, kPageUnits);
+    form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(unit - 1);
+    QCOMPARE(form.Editor().CurrentUnit, unit);
+    QLineEdit* crew = form.EditNamed("UnitCrewEdit");
+    QCOMPARE(crew->text(), QString::number(r.units[unit].crew));
+    crew->setFocus();
+    crew->selectAll();
+    QTest::keyClicks(crew, "7x");
+    QTest::keyClick(crew, Qt::Key_F12);
+    QCOMPARE(int(r.units[unit].crew), 7);
+    QCOMPARE(crew->text(), QString("7"));
+    QVERIFY(prompts.messages.empty());
+    Grab(&form, "units");
+    // A tank, for its armour and weapons.
+    int tank = unit;
+    while (tank < kLastUnit && r.units[tank].armour[0] == 0)
+        ++tank;
+    form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(tank - 1);
+    QCOMPARE(form.EditNamed("UnitSteelHFEdit")->text(), QString::number(r.units[tank].armour[0]));
+    Grab(&form, "units_tank");
+
+    form.Viewer()->setCurrentIndex(2);
+    QCOMPARE(form.Editor().CurrentPage, int(kPageWeapons));
+    form.findChild<QListWidget*>("wpnlistbox")->setCurrentRow(FirstNamed(r, kPageWeapons) - 1);
+    QVERIFY(!form.EditNamed("WeaponNameEdit")->text().isEmpty());
+    Grab(&form, "weapons");
+
+    form.Viewer()->setCurrentIndex(3);
+    int formation = FirstNamed(r, kPageFormations);
+    for (int f = kLastFormation; f >= 1; --f)
+        for (uint16_t v : r.formations[f].subunit)
+            if (r.formations[f].name[0] && v > 1000) formation = f;
+    form.findChild<QListWidget*>("FormationListBox")->setCurrentRow(formation - 1);
+    QVERIFY(!form.EditNamed("FormNameEdit")->text().isEmpty());
+    // Panzerkompanie: a tank and three platoons of five tanks.
+    QCOMPARE(form.findChild<QLabel*>("TotalCount")->text().toInt(),
+             TotalCount(form.Editor().formationPage, r));
+    QVERIFY(form.findChild<QLabel*>("TotalCount")->text().toInt() > 1);
+    Grab(&form, "formations");
+
+    form.Viewer()->setCurrentIndex(4);
+    QCOMPARE(form.EditNamed("RyqCommentEdit")->text().toStdString(), InfoText(r));
+    Grab(&form, "info");
+
+    form.Viewer()->setCurrentIndex(0);
+    QTest::mouseClick(form.findChild<QPushButton*>("SaveBtn"), Qt::LeftButton);
+    QVERIFY(prompts.messages.empty());
+    const zr::OobFile saved =
+        Decode(zr::ReadFileBytes(w.dir.path() / "game data/oobs/zrob016.obf", 1 << 20).value());
+    QCOMPARE(int(saved.units[unit].crew), 7);
+
+    TPickForm* pick = form.PickForm();
+    pick->Fill(MakePickList(kPickUnit, r, form.Editor().settings, 0));
+    pick->ListBox()->setCurrentRow(unit);
+    pick->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pick));
+    Grab(pick, "picklist");
+    pick->hide();
+}
+
+void RosterixFormsTest::ExitAsksFirst() {
+    WindowOnStarterCopy w;
+    TSDIAppForm& form = w.form;
+    RecordingUi& prompts = w.prompts;
+    prompts.answers = {false};
+    QVERIFY(!form.close());
+    QVERIFY(form.isVisible());
+    prompts.answers = {true};
+    QVERIFY(form.close());
+}
+
+void RosterixFormsTest::F7EmptiesTheSlotAndMovesLoseUncommittedEdits() {
+    WindowOnStarterCopy w;
+    TSDIAppForm& form = w.form;
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    w.Open("zrob16 - Germany");
+    const OobRecord& r = form.Editor().store.Record();
+    QVERIFY(r.units[2].name[0] != 0);
+
+    // A name typed and the forward arrow without F12: the name is lost.
+    form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(1);
+    QLineEdit* name = form.EditNamed("UnitnameEdit");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, "Lost Name");
+    QTest::mouseClick(form.findChild<QToolButton*>("Fwd1Btn"), Qt::LeftButton);
+    QCOMPARE(form.Editor().CurrentUnit, 3);
+    QVERIFY(NameText(r.units[2].name) != "Lost Name");
+
+    QTest::keyClick(form.EditNamed("UnitCrewEdit"), Qt::Key_F7);
+    QCOMPARE(int(r.units[3].name[0]), 0);
+    QCOMPARE(int(r.units[3].lastMonth), 12);
+    QCOMPARE(form.findChild<QListWidget*>("UnitListBox")->item(2)->text(), QString("003  "));
+}
+
+void RosterixFormsTest::PasteManagerClearsUnitOptionsForFormations() {
+    zrtest::TempDir dir;
+    CopyStarterFiles(dir.path());
+    RecordingUi prompts;
+    RosterixEditor editor(dir.path(), prompts);
+    TPasterDlg paster(editor);
+    const QList<QCheckBox*> boxes = paster.findChildren<QCheckBox*>();
+    QCOMPARE(boxes.size(), 7);
+    for (QCheckBox* b : boxes)
+        b->setChecked(true);
+    QVERIFY(editor.paste.options.PasteArmourOnly);
+    paster.Open(kPasteFormations, kActionCopy);
+    paster.Open(kPasteUnits, kActionPaste);
+    for (QCheckBox* b : boxes)
+        QCOMPARE(b->isChecked(), b->text() == "Paste As Target Nation");
+    QVERIFY(!editor.paste.options.PasteArmourOnly);
+    QVERIFY(!editor.paste.options.PasteOnlyIconData);
+    QVERIFY(editor.paste.options.PasteAsTargetNation);
+    QCOMPARE(paster.ListBox()->count(), 999);
+    QCOMPARE(paster.ListBox()->item(0)->text(), QString("001: *Unused*         [..]  ..."));
+}
+
+void RosterixFormsTest::SlotOneClampsOnEveryKey() {
+    WindowOnStarterCopy w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.Open("zrob16 - Germany");
+    w.form.Viewer()->setCurrentIndex(3);
+    QLineEdit* slot1 = w.form.EditNamed("FormSlot1Edit");
+    struct Case {
+        const char* typed;
+        const char* shown;
+    } const cases[] = {{"1005", "999"}, {"-5", "0"}, {"4a2", "42"}};
+    for (const Case& c : cases) {
+        slot1->setFocus();
+        slot1->selectAll();
+        QTest::keyClicks(slot1, c.typed);
+        QCOMPARE(slot1->text(), QString(c.shown));
+    }
+}
+
+void RosterixFormsTest::ColourDialogAndSplash() {
+    int colour = 240, applied = 0;
+    TFormColour dialog(colour, [&applied] { ++applied; });
+    auto button = [&dialog](const char* text) {
+        for (QPushButton* b : dialog.findChildren<QPushButton*>())
+            if (b->text() == text) return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    // OK without touching the spin box takes its value, 0 the first time.
+    QTimer::singleShot(0, &dialog, [&] { button("OK")->click(); });
+    dialog.Run();
+    QCOMPARE(colour, 0);
+    // Cancel gives back the colour in force when the dialog was shown.
+    colour = 240;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.findChild<QSpinBox*>()->setValue(77);
+        button("Cancel")->click();
+    });
+    dialog.Run();
+    QCOMPARE(colour, 240);
+    QVERIFY(applied >= 2);
+
+    TSplash splash("");
+    QVERIFY(splash.Waiting());
+    QTest::keyRelease(&splash, Qt::Key_Space);
+    QVERIFY(!splash.Waiting());
+}
+
+QTEST_MAIN(RosterixFormsTest)
+#include "mainform_test.moc"
