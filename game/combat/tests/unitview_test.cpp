@@ -30,16 +30,24 @@ TEST_F(UnitView, ShadesWhatTheVillageCannotSee) {
         EXPECT_EQ(gBlock[0 * kMapMaxY + y].mark, 7) << y;
         EXPECT_EQ(gBlock[(gMaxX - 1) * kMapMaxY + y].mark, 7) << y;
     }
-    // The hill top sees down the open slope to the west, not into the woods
-    // at (32..40, 5..14) nor past the far side of the bare hill.
-    EXPECT_EQ(gBlock[18 * kMapMaxY + 14].mark, 0);
-    EXPECT_EQ(gBlock[36 * kMapMaxY + 9].mark, 1);
-    EXPECT_EQ(gBlock[41 * kMapMaxY + 36].mark, 1);
-    EXPECT_EQ(gBlock[21 * kMapMaxY + 14].mark, 0); // its own hex
+    // From the flat hill top the slopes just below the crest lie in dead
+    // ground, the plain beyond them is seen, and so is the near edge of the
+    // eastern woods but not what lies deep behind them.
+    const struct {
+        int x, y, mark;
+    } hexes[] = {{21, 14, 0}, {18, 14, 1}, {24, 14, 1}, {10, 14, 0},
+                 {33, 14, 0}, {40, 14, 1}, {21, 35, 1}}; // the last beyond visibility 20
+    for (const auto& h : hexes)
+        EXPECT_EQ(gBlock[h.x * kMapMaxY + h.y].mark, h.mark) << h.x << ", " << h.y;
     SetZoom(4);
-    CentreMapOn(24, 16, 1, 0);
+    const struct {
+        int centreX, centreY;
+        const char* name;
+    } views[] = {{24, 16, "unit_view_crest_zoom4.png"}, {34, 10, "unit_view_woods_zoom4.png"}};
     const PaneRect& r = gPaneRect[0];
-    zrtest::ExpectGoldenPicture(zrtest::BackBufferPicture(r.x0, r.y0, r.x1, r.y1),
-                                zrtest::SourceDir() /
-                                    "game/combat/tests/golden/unit_view_zoom4.png");
+    for (const auto& v : views) {
+        CentreMapOn(v.centreX, v.centreY, 1, 0);
+        zrtest::ExpectGoldenPicture(zrtest::BackBufferPicture(r.x0, r.y0, r.x1, r.y1),
+                                    zrtest::SourceDir() / "game/combat/tests/golden" / v.name);
+    }
 }
