@@ -19,6 +19,11 @@ bool IsUnitBelowCount(int unit) {
     return unit >= 0 && unit < gUnitCount && unit < kMaxUnits;
 }
 
+bool TracksByRadar(int observer, int target) {
+    return target >= 0 && gUnit[target].inUse && gUnit[target].airborne == 1 &&
+           gUnit[observer].fireControl >= kRadarFireControl;
+}
+
 } // namespace
 
 int VisionRange(int unit) {
@@ -65,9 +70,7 @@ int CanSee(int observer, int target, int y) {
     if (range > VisionRange(observer)) {
         // Beyond sight only a radar-directed unit follows a flying target,
         // and then smoke and woods do not hide it; the ground still does.
-        const bool tracked = target >= 0 && gUnit[target].inUse && gUnit[target].airborne == 1 &&
-                             gUnit[observer].fireControl >= kRadarFireControl;
-        if (!tracked) return kNotSeen;
+        if (!TracksByRadar(observer, target)) return kNotSeen;
         if (UnitEyeHeight(target) > 0) budget = kNotSeen;
     }
     const int eye = UnitEyeHeight(observer);
@@ -76,4 +79,12 @@ int CanSee(int observer, int target, int y) {
                        HasEnhancedSight(observer, target)) < 0)
         return kNotSeen;
     return range;
+}
+
+bool BeyondSight(int observer, int target) {
+    if (!IsUnitSlot(observer) || !IsUnitSlot(target)) return true;
+    const ObjectLocation& o = gLoc[observer];
+    const ObjectLocation& t = gLoc[target];
+    const int range = RangeInHexes(o.x, o.y, t.x, t.y);
+    return range > 0 && range > VisionRange(observer) && !TracksByRadar(observer, target);
 }

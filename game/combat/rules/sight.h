@@ -8,6 +8,10 @@ constexpr int kNotSeen = 999;
 // one hex, kNotSeen when it does not see it. target >= 0 is a unit; a hex is
 // asked with both coordinates negated: CanSee(unit, -x, -y).
 int CanSee(int observer, int target, int y);
+// True when CanSee would answer kNotSeen before tracing a line: the target
+// unit lies beyond the observer's sight and is not an aircraft it follows
+// by radar.
+bool BeyondSight(int observer, int target);
 // The larger of the scenario visibility and the unit's own vision.
 int VisionRange(int unit);
 // What smoke and obstacles along a sight line may use up: the larger of

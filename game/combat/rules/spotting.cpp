@@ -2,6 +2,7 @@
 
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatservices.h"
+#include "combat/rules/shots.h"
 #include "combat/rules/sight.h"
 #include "combat/rules/spottingcontest.h"
 #include "data/battlestate.h"
@@ -23,7 +24,6 @@ uint8_t gSpottingBusy = 0;
 
 namespace {
 
-constexpr int kDemolitionClass = 228;
 constexpr int kLandingCraftGunClass = 46;
 constexpr int kUnitMarkerBase = kMarkerBase + 200; // the marker of unit u is 2221 + u
 constexpr int kOnMapLimit = 160;
@@ -38,8 +38,17 @@ bool StandsOnMap(int unit) {
     return std::abs(gLoc[unit].x) < kOnMapLimit;
 }
 
+// The contest's answer cannot matter: the target is surely out of sight
+// and the contest draws nothing, so only what it leaves behind is done.
+bool SkipsContest(int observer, int target) {
+    if (ContestDraws(observer) || !BeyondSight(observer, target)) return false;
+    SkipContest(observer, target);
+    return true;
+}
+
 // The observer notices the target: the contest, then the sight line.
 bool Notices(int observer, int target) {
+    if (SkipsContest(observer, target)) return false;
     return NoticesInContest(observer, target) && CanSee(observer, target, 0) < kNotSeen;
 }
 
@@ -81,13 +90,13 @@ int OpFireAt(int i, int u, int r) {
 
 // Step for enemy unit i in the modes that ask who sees u.
 void EnemySeesUnit(int u, int i, int mode) {
-    bool noticed = NoticesInContest(i, u);
+    // A strike aircraft in its attack is seen by radar at any range.
+    const bool radarStrike = IsStrikeAircraftClass(gUnit[u].unitClass) && gAirAttackUnderway &&
+                             gUnit[i].fireControl > 99;
+    bool noticed = !(!radarStrike && SkipsContest(i, u)) && NoticesInContest(i, u);
     int r = kNotSeen;
     if (noticed) {
-        r = CanSee(i, u, 0);
-        if (IsStrikeAircraftClass(gUnit[u].unitClass) && gAirAttackUnderway &&
-            gUnit[i].fireControl > 99)
-            r = 50;
+        r = radarStrike ? 50 : CanSee(i, u, 0);
         noticed = r < kNotSeen;
     }
     if (noticed) {
@@ -100,9 +109,36 @@ void EnemySeesUnit(int u, int i, int mode) {
     gLosList[i][u] = noticed ? 1 : 0;
 }
 
+// What the unit looking out brings to every pair of a pass.
+struct Lookout {
+    int x, y, vision;
+    bool contestDraws, radar;
+};
+
+Lookout LookoutOf(int u) {
+    return {gLoc[u].x, gLoc[u].y, VisionRange(u), ContestDraws(u), gUnit[u].fireControl >= 100};
+}
+
+// BeyondSight for the unit looking out, its figures taken once a pass.
+bool LookoutCannotSee(const Lookout& l, int i) {
+    if (l.radar && gUnit[i].inUse && gUnit[i].airborne == 1) return false;
+    // Each step changes the row by at most one and the column by at most one
+    // for every two rows, so most far units are told apart without the distance.
+    const ObjectLocation& t = gLoc[i];
+    const int dy = std::abs(t.y - l.y), dx = std::abs(t.x - l.x);
+    if (dy > l.vision || dx > l.vision + (dy + 1) / 2) return true;
+    const int range = RangeInHexes(l.x, l.y, t.x, t.y);
+    return range > 0 && range > l.vision;
+}
+
 // Step for enemy unit i in the modes that ask whom u sees.
-void UnitSeesEnemy(int u, int i) {
-    const bool noticed = Notices(u, i);
+void UnitSeesEnemy(int u, int i, const Lookout& l) {
+    if (!l.contestDraws && LookoutCannotSee(l, i)) {
+        SkipContest(u, i);
+        gLosList[u][i] = 0;
+        return;
+    }
+    const bool noticed = NoticesInContest(u, i) && CanSee(u, i, 0) < kNotSeen;
     if (noticed) {
         if (gLoc[i].hidden) {
             gLoc[i].hidden = 0;
@@ -140,6 +176,7 @@ void UpdateSpotting(int u, int mode, int includeRouted) {
     const int side = gUnit[u].side;
     const bool asksWhoSeesIt = mode >= kSpotAfterFire && mode <= kSpotFired;
     const bool asksWhomItSees = mode == kSpotAfterMove || mode == kSpotLookOut;
+    const Lookout lookout = LookoutOf(u);
     for (int i = 0; i < gUnitCount; ++i) {
         UnitRecord& r = gUnit[i];
         if (SkippedAsSpotter(r, i, includeRouted)) {
@@ -162,7 +199,7 @@ void UpdateSpotting(int u, int mode, int includeRouted) {
         }
         if (asksWhomItSees) {
             if (enemy)
-                UnitSeesEnemy(u, i);
+                UnitSeesEnemy(u, i, lookout);
             else
                 gLosList[u][i] = 0;
         }

@@ -19,26 +19,15 @@ const int32_t gExposureDivisor[7] = {20, 100, 150, 200, 300, 500, 600};
 
 namespace {
 
-constexpr int kDemolitionClass = 228;
 constexpr int kHelicopterClass = 53;
 constexpr int kLightAircraftClass = 50;
 constexpr uint32_t kConcealingGround =
     kHexTrees | kHexStream | kHexStoneBuilding | kHexWoodenBuilding | kHexRough;
 constexpr int kAfloat = 4, kSnorkelling = 5;
 
-bool BothBelowCount(int a, int b) {
-    return a >= 0 && b >= 0 && a < gUnitCount && b < gUnitCount && a < kMaxUnits && b < kMaxUnits;
-}
-
 // The search preference of the side the observer's map object belongs to.
 int SearchPreference(int observer) {
     return gPref[kPrefSpot0 + (gLoc[observer].side == 1 ? 1 : 0)];
-}
-
-// Last turn's movement counts at least as much as this turn's.
-int RaiseMovedLastTurn(UnitRecord& u) {
-    if (u.hexesMovedLast < u.hexesMoved) u.hexesMovedLast = u.hexesMoved;
-    return u.hexesMovedLast;
 }
 
 int BearingBetweenUnits(int from, int to) {
@@ -67,11 +56,9 @@ int32_t FacingFactor(int observer, int target, int32_t v) {
 } // namespace
 
 int32_t SpottingValue(int observer, int target) {
-    if (!BothBelowCount(observer, target)) return 0;
+    if (!SpottingCounts(observer, target)) return 0;
     UnitRecord& o = gUnit[observer];
     const UnitRecord& t = gUnit[target];
-    if (o.unitClass == kDemolitionClass || t.unitClass == kDemolitionClass) return 0;
-    if (o.status >= kStatusRetreating) return 0;
     const bool enhanced = HasEnhancedSight(observer, target);
     const int d = UnitDistance(observer, target);
     const int kind = UnitClassMobility[o.unitClass];
@@ -200,4 +187,8 @@ int32_t ConcealmentValue(int observer, int target) {
 bool NoticesInContest(int observer, int target) {
     const int32_t spotting = SpottingValue(observer, target);
     return spotting >= ConcealmentValue(observer, target);
+}
+
+bool ContestDraws(int observer) {
+    return IsUnitSlot(observer) && ClassIn(gUnit[observer].unitClass, {44, 50, 243});
 }

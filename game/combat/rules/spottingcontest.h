@@ -2,6 +2,9 @@
 // target when its spotting value is at least the target's concealment.
 #pragma once
 
+#include "data/maprecords.h"
+#include "data/unitrecord.h"
+
 #include <cstdint>
 
 // Percent of concealment by the target's profile (its size, 0..6) and its
@@ -19,3 +22,35 @@ int32_t SpottingValue(int observer, int target);
 int32_t ConcealmentValue(int observer, int target);
 // The contest: SpottingValue >= ConcealmentValue.
 bool NoticesInContest(int observer, int target);
+// True when the contest may draw random numbers (aircraft observers).
+bool ContestDraws(int observer);
+
+// The contest's neutral answers and what it leaves behind, kept here so that
+// a pass over every unit may skip a contest whose answer cannot matter.
+constexpr int kDemolitionClass = 228;
+
+inline bool BothBelowCount(int a, int b) {
+    return a >= 0 && b >= 0 && a < gUnitCount && b < gUnitCount && a < kMaxUnits && b < kMaxUnits;
+}
+// SpottingValue goes past its neutral answers.
+inline bool SpottingCounts(int observer, int target) {
+    return BothBelowCount(observer, target) && gUnit[observer].unitClass != kDemolitionClass &&
+           gUnit[target].unitClass != kDemolitionClass &&
+           gUnit[observer].status < kStatusRetreating;
+}
+// ConcealmentValue goes past its neutral answers.
+inline bool ConcealmentCounts(int observer, int target) {
+    return BothBelowCount(observer, target) && gUnit[observer].unitClass != kDemolitionClass &&
+           gUnit[target].unitClass != kDemolitionClass && gLoc[target].hidden != 0;
+}
+// Last turn's movement counts at least as much as this turn's.
+inline int RaiseMovedLastTurn(UnitRecord& u) {
+    if (u.hexesMovedLast < u.hexesMoved) u.hexesMovedLast = u.hexesMoved;
+    return u.hexesMovedLast;
+}
+// What the contest leaves behind when its answer does not matter: both
+// units' movedLastTurn raised as SpottingValue and ConcealmentValue raise it.
+inline void SkipContest(int observer, int target) {
+    if (SpottingCounts(observer, target)) RaiseMovedLastTurn(gUnit[observer]);
+    if (ConcealmentCounts(observer, target)) RaiseMovedLastTurn(gUnit[target]);
+}

@@ -188,6 +188,20 @@ TEST_F(Spotting, ASeenUnitShowsItselfItsTagAndMarker) {
     EXPECT_EQ(gLoc[kMarkerBase + 200 + target_].hidden, 0);
 }
 
+TEST_F(Spotting, TheContestRaisesLastTurnsMovementNearAndFar) {
+    const int far = Unit(1, kInfantry, 38, 38);
+    for (int u : {observer_, target_, far})
+        gUnit[u].hexesMoved = 2;
+    UpdateSpotting(observer_, kSpotLookOut, 1);
+    for (int u : {observer_, target_, far})
+        EXPECT_EQ(gUnit[u].hexesMovedLast, 2) << u;
+    // A target already seen is not searched for: its figure stays.
+    gLoc[far].hidden = 0;
+    gUnit[far].hexesMoved = 4;
+    UpdateSpotting(observer_, kSpotLookOut, 1);
+    EXPECT_EQ(gUnit[far].hexesMovedLast, 2);
+}
+
 TEST_F(Spotting, AUnitWithoutMenIsDestroyedDuringThePass) {
     gUnit[observer_].men = 0;
     UpdateSpotting(target_, kSpotLookOut, 1);
