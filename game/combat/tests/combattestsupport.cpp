@@ -78,3 +78,14 @@ void CombatTest::Arm(int unit, int slot, int weapon, int he, int ap, int sabot, 
     u.ammo[slot][kAmmoSabot] = uint8_t(sabot);
     u.ammo[slot][kAmmoHeat] = uint8_t(heat);
 }
+
+CombatTest::RifleDuel CombatTest::MakeRifleDuel() {
+    RifleDuel d;
+    d.rifle = Weapon(7, 1, 10, 8, 1);
+    gWeaponCache[d.rifle].kill[kAmmoHe] = 5;
+    d.squad = Unit(0, 1, 10, 10);
+    d.enemy = Unit(1, 1, 13, 10, 70);
+    GiveLeader(d.squad, 50);
+    gUnit[d.enemy].men = 9;
+    return d;
+}

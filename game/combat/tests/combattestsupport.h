@@ -22,4 +22,12 @@ class CombatTest : public BattleTest {
     // Arms a slot: the weapon, switched on, with rounds by type.
     static void Arm(int unit, int slot, int weapon, int he, int ap = 0, int sabot = 0,
                     int heat = 0);
+
+    // A rifle squad led at 50 three hexes from 9 unmoved enemy infantry of
+    // experience 70 in the open; its rifle (accuracy 10, range 8, warhead 1,
+    // HE kill 5) is in the cache but in no slot yet.
+    struct RifleDuel {
+        int rifle, squad, enemy;
+    };
+    RifleDuel MakeRifleDuel();
 };

@@ -78,14 +78,9 @@ TEST_F(HitChance, GunAgainstTankDuels) {
 }
 
 TEST_F(HitChance, RifleSquadAgainstInfantry) {
-    const int rifle = Weapon(7, 1, 10, 8, 1);
-    gWeaponCache[rifle].kill[kAmmoHe] = 5;
-    const int squad = Unit(0, kInfantry, 10, 10);
-    const int enemy = Unit(1, kInfantry, 13, 10, 70);
-    GiveLeader(squad, 50);
-    gUnit[enemy].men = 9;
+    const RifleDuel d = MakeRifleDuel();
     gShotAmmo = kAmmoHe;
-    EXPECT_EQ(ComputeHitChance(squad, rifle, enemy, 3, 0), 22);
+    EXPECT_EQ(ComputeHitChance(d.squad, d.rifle, d.enemy, 3, 0), 22);
 }
 
 TEST_F(HitChance, Refusals) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kInfantry = 1, kMediumTank = 13;
+constexpr int kMediumTank = 13;
 
 class Penetration : public CombatTest {};
 
@@ -124,12 +124,7 @@ TEST_F(Penetration, BestWeaponAgainstAnArmouredTarget) {
 TEST_F(Penetration, BestHitChanceOverTheSlots) {
     gHitChancePreview = 1;
     gShotAmmo = kAmmoHe;
-    const int rifle = Weapon(7, 1, 10, 8, 1);
-    gWeaponCache[rifle].kill[kAmmoHe] = 5;
-    const int squad = Unit(0, kInfantry, 10, 10);
-    const int enemy = Unit(1, kInfantry, 13, 10, 70);
-    GiveLeader(squad, 50);
-    gUnit[enemy].men = 9;
+    const auto [rifle, squad, enemy] = MakeRifleDuel();
     EXPECT_EQ(CanFireAtTarget(squad, enemy), 0); // no weapon yet
     Arm(squad, 2, rifle, 20);
     EXPECT_EQ(CanFireAtTarget(squad, enemy), 22);
