@@ -81,6 +81,33 @@ TEST_F(Spotting, ConcealmentEdgeCases) {
     EXPECT_EQ(SpottingValue(gUnitCount, target_), 0);
 }
 
+TEST_F(Spotting, ATurretLooksWhereItPoints) {
+    // A tank with its hull turned away: with a turret drawn it looks along
+    // the turret; without one it looks along the hull, a sixth as well.
+    const int tank = Unit(0, kMediumTank, 10, 12, 60);
+    gUnit[tank].hullFacing = 180;
+    gUnit[tank].turretFacing = 0;
+    const int enemy = Unit(1, kInfantry, 15, 12, 60);
+    gLoc[tank].sprite[1] = 7;
+    EXPECT_EQ(SpottingValue(tank, enemy), 4500); // a vehicle without passengers halves
+    gLoc[tank].sprite[1] = -1;
+    EXPECT_EQ(SpottingValue(tank, enemy), 750);
+}
+
+TEST_F(Spotting, AUnitOffTheMapReadsNoHex) {
+    const int away = Unit(1, kInfantry, -1, -1, 60);
+    const int32_t open = ConcealmentValue(observer_, away);
+    const int32_t clear = SpottingValue(away, target_);
+    for (int x = 0; x < gMaxX; ++x)
+        for (int y = 0; y < gMaxY; ++y) {
+            gBlock[HexIndex(x, y)].flags = kHexTrees;
+            gBlock[HexIndex(x, y)].smoke = 50;
+        }
+    EXPECT_EQ(ConcealmentValue(observer_, away), open);
+    EXPECT_EQ(SpottingValue(away, target_), clear);
+    EXPECT_EQ(UnitEyeHeight(away), 0);
+}
+
 TEST_F(Spotting, SightRangesAndEyes) {
     gUnit[observer_].vision = 15;
     EXPECT_EQ(SightBudget(observer_), 21);
