@@ -57,9 +57,13 @@ TEST_F(HitChance, CoverFactorByIndex) {
 }
 
 TEST_F(HitChance, GunAgainstTankDuels) {
+    // Ordered at a hex (1001) the gun aims at 100 per cent but loses the
+    // unsuppressed bonus and the visibility limit: 66780 / 1000.
     const struct {
         int range, suppression, shotsAtTarget, expected;
-    } cases[] = {{5, 0, 0, 21}, {5, 10, 0, 13}, {15, 0, 3, 43}};
+        bool hexOrder;
+    } cases[] = {
+        {5, 0, 0, 21, false}, {5, 10, 0, 13, false}, {15, 0, 3, 43, false}, {5, 0, 0, 66, true}};
     gShotAmmo = kAmmoAp;
     for (const auto& c : cases) {
         ClearBattleState();
@@ -69,7 +73,7 @@ TEST_F(HitChance, GunAgainstTankDuels) {
         const int tank = Unit(1, kMediumTank, 10 + c.range, 10);
         GiveLeader(gun, 50);
         gUnit[tank].size = 3;
-        gUnit[gun].target = int16_t(tank);
+        gUnit[gun].target = int16_t(c.hexOrder ? 1001 : tank);
         gUnit[gun].suppression = uint8_t(c.suppression);
         gUnit[gun].shotsThisTurn = uint8_t(c.shotsAtTarget);
         EXPECT_EQ(ComputeHitChance(gun, weapon, tank, c.range, 0), c.expected)
