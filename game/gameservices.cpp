@@ -1,14 +1,30 @@
 #include "gameservices.h"
 
 #include "battle/rules/battleservices.h"
+#include "combat/rules/penetration.h"
+#include "combat/rules/sight.h"
 #include "data/stateservices.h"
 #include "platform/entry.h"
 #include "platform/recorder.h"
 #include "platform/toolkit/startup.h"
+#include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
 #include "shell/core/initgame.h"
 #include "shell/core/nations.h"
 #include "shell/screens/mainmenu.h"
+
+namespace {
+
+// The targeting cursor asks the sight rules about hexes by their coordinates.
+int CanSeeHex(int unit, int x, int y) {
+    return CanSee(unit, -x, -y);
+}
+
+int CanSeeUnit(int unit, int target) {
+    return CanSee(unit, target, 0);
+}
+
+} // namespace
 
 void InstallGameServices() {
     gGameHooks.initGame = InitGame;
@@ -19,4 +35,7 @@ void InstallGameServices() {
     state.notice = ShowNoticeAndWaitForKey;
     state.nationName = NationNameOfCode;
     InstallStateServices(state);
+    gStatusLineRules.canSeeHex = CanSeeHex;
+    gStatusLineRules.canSeeUnit = CanSeeUnit;
+    gStatusLineRules.canFireAt = CanFireAtTarget;
 }

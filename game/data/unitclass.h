@@ -55,3 +55,6 @@ inline bool CarriesNoSmokeDischargers(int unitClass) {
 bool IsSupportClass(int unitClass);
 bool IsObserverClass(int unitClass);
 bool IsAircraftClass(int unitClass); // the classes that fly missions off the map
+inline bool IsHelicopterClass(int unitClass) {
+    return unitClass == 53;
+}

@@ -5,6 +5,7 @@
 namespace {
 uint64_t gRandomState = 1;
 uint64_t gRandomDraws = 0;
+RandomSource* gRandomSource = nullptr;
 } // namespace
 
 void SetRandomSeed(uint32_t seed) {
@@ -28,8 +29,16 @@ void ResetRandomDrawCount() {
     gRandomDraws = 0;
 }
 
+void SetRandomSource(RandomSource* source) {
+    gRandomSource = source;
+}
+
 int32_t RandomBelow(int32_t n) {
     if (n == 0) return 0;
+    if (gRandomSource) {
+        ++gRandomDraws;
+        return gRandomSource->Below(n);
+    }
     return RandomDraw() % n;
 }
 

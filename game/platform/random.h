@@ -14,6 +14,16 @@ int32_t RandomDraw();
 uint64_t RandomDrawCount();
 void ResetRandomDrawCount();
 
+// A source that answers the draws in place of the generator (the tests'
+// scripted draws); the game never installs one.
+struct RandomSource {
+    virtual ~RandomSource() = default;
+    // The value of a draw 0 .. n - 1.
+    virtual int32_t Below(int32_t n) = 0;
+};
+// Installs a source (null puts the generator back).
+void SetRandomSource(RandomSource* source);
+
 int32_t RandomBelow(int32_t n); // 0 for n = 0, else 0 .. n - 1
 int32_t Random(int32_t n);      // 0 .. n - 1
 int32_t RollDie(int32_t n);     // 0 for n = 0, else 1 .. n

@@ -1,6 +1,6 @@
 #include "combat/rules/hitlocation.h"
 
-#include "combat/rules/combatservices.h"
+#include "combat/rules/hitchance.h"
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"

@@ -1,6 +1,8 @@
 #include "data/rules/transports.h"
 
 #include "combat/rules/combatservices.h"
+#include "combat/rules/shots.h"
+#include "combat/rules/spotting.h"
 #include "combat/rules/suppression.h"
 #include "data/battlestate.h"
 #include "data/formation.h"

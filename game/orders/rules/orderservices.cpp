@@ -4,6 +4,8 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 
+uint8_t gDeployScreenActive = 0;
+
 void RefreshUnitTagMarkers() {
     for (int u = 0; u < kMaxUnits; ++u) {
         ObjectLocation& tag = gLoc[kIdTagBase + u];

@@ -3,6 +3,11 @@
 // owns it is built.
 #pragma once
 
+#include <cstdint>
+
+// 1 while the deployment screen runs: spotting waits until the battle starts.
+extern uint8_t gDeployScreenActive;
+
 // The whole ID-tag layer: a tag on the hex of every unit in play, none for the rest.
 void RefreshUnitTagMarkers();
 // Every victory objective in the unit's hex becomes its side's.

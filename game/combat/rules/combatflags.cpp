@@ -1,0 +1,17 @@
+#include "combat/rules/combatflags.h"
+
+uint8_t gShotAmmo = 0;
+uint8_t gLastAmmoType = 0;
+uint8_t gClusterStrike = 0;
+uint8_t gBombardmentHits = 0;
+uint8_t gAirAttackUnderway = 0;
+uint8_t gFiringRevealed = 0;
+uint8_t gShotFired = 0;
+uint8_t gHitChancePreview = 0;
+int16_t gShotRange = 0;
+
+void ClearCombatFlags() {
+    gShotAmmo = gLastAmmoType = gClusterStrike = gBombardmentHits = 0;
+    gAirAttackUnderway = gFiringRevealed = gShotFired = gHitChancePreview = 0;
+    gShotRange = 0;
+}

@@ -1,0 +1,17 @@
+// Flags that couple the combat rules within one call chain (not saved).
+#pragma once
+
+#include <cstdint>
+
+extern uint8_t gShotAmmo;          // ammunition type of the shot being assessed or fired
+extern uint8_t gLastAmmoType;      // the type the last ammunition choice of a shot gave
+extern uint8_t gClusterStrike;     // 1 while a cluster-munition strike fires
+extern uint8_t gBombardmentHits;   // 1 while a bombardment's hits are resolved
+extern uint8_t gAirAttackUnderway; // 1 while an air attack runs
+extern uint8_t gFiringRevealed;   // 1 while the spotting of a unit that has just fired is refreshed
+extern uint8_t gShotFired;        // set by the fire command after its first shot of an order
+extern uint8_t gHitChancePreview; // 1 while a hit chance is only shown: its draws are neutral
+extern int16_t gShotRange;        // range in hexes of the last direct fire, 99 for an aircraft
+
+// Puts every flag above back to 0 (a new battle, a test).
+void ClearCombatFlags();

@@ -1,0 +1,18 @@
+// The arithmetic every combat rule shares: an integer times a decimal
+// fraction truncated toward zero as the extended-precision unit computes it,
+// and checked reads of the weapon cache by an index from a unit record.
+#pragma once
+
+#include "data/oobcache.h"
+
+// value x fraction with the fraction taken as its nearest double and the
+// product formed at extended precision (exact for the values the rules use),
+// then truncated toward zero: 10 x 0.6 gives 5, 100 x 1.1 gives 110.
+int TimesFraction(int value, double fraction);
+
+// True for an index of the weapon cache (0..499).
+inline bool IsWeaponIndex(int weapon) {
+    return weapon >= 0 && weapon < kWeaponCacheSize;
+}
+// The cached weapon; an index outside the cache reads as a zero record.
+const WeaponRecord& WeaponRecordOf(int weapon);

@@ -1,0 +1,90 @@
+#include "combat/rules/sight.h"
+
+#include "combat/rules/shots.h"
+#include "data/maprecords.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+#include "platform/mapmodel/lineofsight.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kMaxSightBudget = 30;
+constexpr int kRadarFireControl = 100;
+constexpr int kEnhancedVision = 40;
+
+bool IsUnitBelowCount(int unit) {
+    return unit >= 0 && unit < gUnitCount && unit < kMaxUnits;
+}
+
+bool TracksByRadar(int observer, int target) {
+    return target >= 0 && gUnit[target].inUse && gUnit[target].airborne == 1 &&
+           gUnit[observer].fireControl >= kRadarFireControl;
+}
+
+} // namespace
+
+int VisionRange(int unit) {
+    const int own = IsUnitSlot(unit) ? gUnit[unit].vision : 0;
+    return std::max<int>(gScenario.visibility, own);
+}
+
+int SightBudget(int unit) {
+    const int own = IsUnitSlot(unit) ? gUnit[unit].vision : 0;
+    return std::min(std::max<int>(gScenario.visibility + 1, own), kMaxSightBudget);
+}
+
+bool HasEnhancedSight(int observer, int target) {
+    if (!IsUnitSlot(observer)) return false;
+    const UnitRecord& o = gUnit[observer];
+    if (o.vision >= kEnhancedVision) return true;
+    return target >= 0 && IsUnitSlot(target) && o.fireControl >= kRadarFireControl &&
+           gUnit[target].airborne != 0;
+}
+
+int UnitEyeHeight(int unit) {
+    if (!IsUnitBelowCount(unit)) return 0;
+    const ObjectLocation& loc = gLoc[unit];
+    if (loc.x < 0 || loc.y < 0 || loc.x >= gMaxX || loc.y >= gMaxY) return 0;
+    if (gUnit[unit].airborne) return loc.altitude;
+    return HexAt(loc.x, loc.y).height + 3;
+}
+
+int CanSee(int observer, int target, int y) {
+    if (!IsUnitSlot(observer)) return kNotSeen;
+    if (target >= 0 && !IsUnitSlot(target)) return kNotSeen;
+    int budget = SightBudget(observer);
+    const ObjectLocation& o = gLoc[observer];
+    int tx, ty;
+    if (target >= 0) {
+        tx = gLoc[target].x;
+        ty = gLoc[target].y;
+    } else {
+        tx = std::abs(target);
+        ty = std::abs(y);
+    }
+    const int range = RangeInHexes(o.x, o.y, tx, ty);
+    if (range == 0) return 0;
+    if (range > VisionRange(observer)) {
+        // Beyond sight only a radar-directed unit follows a flying target,
+        // and then smoke and woods do not hide it; the ground still does.
+        if (!TracksByRadar(observer, target)) return kNotSeen;
+        if (UnitEyeHeight(target) > 0) budget = kNotSeen;
+    }
+    const int eye = UnitEyeHeight(observer);
+    const int targetEye = target >= 0 ? UnitEyeHeight(target) : HexAt(tx, ty).height + 3;
+    if (HasLineOfSight(o.x, o.y, tx, ty, eye, targetEye, budget,
+                       HasEnhancedSight(observer, target)) < 0)
+        return kNotSeen;
+    return range;
+}
+
+bool BeyondSight(int observer, int target) {
+    if (!IsUnitSlot(observer) || !IsUnitSlot(target)) return true;
+    const ObjectLocation& o = gLoc[observer];
+    const ObjectLocation& t = gLoc[target];
+    const int range = RangeInHexes(o.x, o.y, t.x, t.y);
+    return range > 0 && range > VisionRange(observer) && !TracksByRadar(observer, target);
+}

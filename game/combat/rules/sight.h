@@ -1,0 +1,25 @@
+// What a unit can see: its sight range, the height of its eyes and the sight
+// line to a unit or a hex through smoke, woods and over the ground.
+#pragma once
+
+constexpr int kNotSeen = 999;
+
+// The range in hexes when the observer sees the target, 0 when both stand in
+// one hex, kNotSeen when it does not see it. target >= 0 is a unit; a hex is
+// asked with both coordinates negated: CanSee(unit, -x, -y).
+int CanSee(int observer, int target, int y);
+// True when CanSee would answer kNotSeen before tracing a line: the target
+// unit lies beyond the observer's sight and is not an aircraft it follows
+// by radar.
+bool BeyondSight(int observer, int target);
+// The larger of the scenario visibility and the unit's own vision.
+int VisionRange(int unit);
+// What smoke and obstacles along a sight line may use up: the larger of
+// visibility + 1 and the unit's vision, at most 30.
+int SightBudget(int unit);
+// Vision of 40 or more, or fire control of 100 or more against a unit in
+// the air (target < 0: a hex, only the first counts).
+bool HasEnhancedSight(int observer, int target);
+// The height a unit sees from and is seen at: its flying height in the air,
+// else its hex's ground + 3; 0 for a slot past the units or a unit off the map.
+int UnitEyeHeight(int unit);

@@ -1,0 +1,194 @@
+#include "combat/rules/spottingcontest.h"
+
+#include "combat/rules/combatflags.h"
+#include "combat/rules/combatmath.h"
+#include "combat/rules/sight.h"
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "data/scenario.h"
+#include "data/unitclass.h"
+#include "data/unitrecord.h"
+#include "platform/mapmodel/hexgeometry.h"
+#include "platform/random.h"
+
+#include <algorithm>
+
+const int16_t gSpottingPercent[7][3] = {{130, 120, 100}, {100, 75, 50}, {85, 65, 30}, {75, 55, 15},
+                                        {65, 45, 8},     {50, 40, 5},   {45, 35, 4}};
+const int32_t gExposureDivisor[7] = {20, 100, 150, 200, 300, 500, 600};
+
+namespace {
+
+constexpr int kHelicopterClass = 53;
+constexpr int kLightAircraftClass = 50;
+constexpr uint32_t kConcealingGround =
+    kHexTrees | kHexStream | kHexStoneBuilding | kHexWoodenBuilding | kHexRough;
+constexpr int kAfloat = 4, kSnorkelling = 5;
+
+// The search preference of the side the observer's map object belongs to.
+int SearchPreference(int observer) {
+    return gPref[kPrefSpot0 + (gLoc[observer].side == 1 ? 1 : 0)];
+}
+
+int BearingBetweenUnits(int from, int to) {
+    return BearingBetweenHexes(gLoc[from].x, gLoc[from].y, gLoc[to].x, gLoc[to].y);
+}
+
+// The observer looks where its turret or hull points.
+int32_t FacingFactor(int observer, int target, int32_t v) {
+    const UnitRecord& o = gUnit[observer];
+    const int kind = UnitClassMobility[o.unitClass];
+    const bool turreted = kind > kMobWheeled && gLoc[observer].sprite[1] != -1 &&
+                          UnitClassHasTurret[o.unitClass] != 0;
+    const int b = BearingBetweenUnits(observer, target);
+    const int offHull = AngleDifference(b, o.hullFacing);
+    if (turreted) {
+        const int offTurret = AngleDifference(b, o.turretFacing);
+        if (offTurret > 30) v /= 2;
+        if (offHull > 30 && offTurret > 30) v /= 2;
+        return v;
+    }
+    if (ClassIn(o.unitClass, {44, 47, 50, 53, 60, 61, 62, 243, 255}) && offHull > 15) return 0;
+    if (offHull > 30) v /= kind > kMobWheeled ? 6 : 2;
+    return v;
+}
+
+} // namespace
+
+int32_t SpottingValue(int observer, int target) {
+    if (!SpottingCounts(observer, target)) return 0;
+    UnitRecord& o = gUnit[observer];
+    const UnitRecord& t = gUnit[target];
+    const bool enhanced = HasEnhancedSight(observer, target);
+    const int d = UnitDistance(observer, target);
+    const int kind = UnitClassMobility[o.unitClass];
+
+    int32_t v = o.experience * 1500 / 10;
+    v = v * SearchPreference(observer) / 100;
+    if (kind != kMobFoot && o.passenger < 0 && !o.airborne) v /= 2;
+    if (o.status >= kStatusPinned || o.landingState == kAfloat || o.landingState == kSnorkelling)
+        v /= 4;
+    if (o.landingState == kSnorkelling) v /= 4;
+    int w = RaiseMovedLastTurn(o);
+    if (w > 10) w = 20;
+    v = v * 10 / (w + 10);
+
+    if (!enhanced) {
+        v = v * 50 / (HexAt(gLoc[observer].x, gLoc[observer].y).smoke + 50);
+    } else if (d < o.vision) {
+        if ((o.hexesMoved <= 2 * o.stabiliser || o.airborne) && t.motorised && !t.airborne)
+            v = TimesFraction(v, 1.15);
+    }
+    if (o.unitClass == kHelicopterClass && gLoc[observer].altitude > 1 && gScenario.turn > 0 &&
+        o.hexesMoved < 11 && t.status == kStatusReady)
+        v = TimesFraction(v, 1.15);
+    if (gScenario.visibility >= 30 && t.motorised && d <= 10 && !o.motorised &&
+        t.status == kStatusReady)
+        v = TimesFraction(v, 1.15);
+    v = FacingFactor(observer, target, v);
+    if (ClassIn(o.unitClass, {47, 60, 61, 62, 255})) v /= 2;
+    if (ClassIn(o.unitClass, {44, 243}) && !t.motorised && Random(99) > 40)
+        v = TimesFraction(v, 0.5);
+    if (o.unitClass == kLightAircraftClass) {
+        if (!t.motorised && Random(99) > 40) v = TimesFraction(v, 0.5);
+        v = std::max<int32_t>(v, 1);
+        if (t.hexesMoved > 0) {
+            if (t.motorised)
+                v += 3 * t.hexesMoved;
+            else if (t.size > 0)
+                v += t.hexesMoved;
+            else
+                v += 1;
+        }
+    }
+    return v;
+}
+
+int32_t ConcealmentValue(int observer, int target) {
+    if (!BothBelowCount(observer, target)) return 0;
+    const UnitRecord& o = gUnit[observer];
+    UnitRecord& t = gUnit[target];
+    if (o.unitClass == kDemolitionClass || t.unitClass == kDemolitionClass) return 999;
+    if (gLoc[target].hidden == 0) return 0;
+    const bool enhanced = HasEnhancedSight(observer, target);
+    const int d = UnitDistance(observer, target);
+    int profile = std::min<int>(t.size, 6);
+    int cover = 2;
+    bool inCover = false;
+    if (t.dugIn) --cover;
+    if ((HexAt(gLoc[target].x, gLoc[target].y).flags & kConcealingGround) != 0 ||
+        UnitEyeHeight(target) > UnitEyeHeight(observer)) {
+        --cover;
+        inCover = true;
+    }
+    if (enhanced && d < o.vision && (cover > 1 || t.hexesMoved > 0) && t.motorised)
+        profile = 6;
+    else if (enhanced && t.motorised && d < o.vision)
+        profile = profile * 2 + 1;
+    else if (enhanced && !t.motorised && d < o.vision / 2 && !inCover)
+        profile += 1;
+    profile = std::min(profile, 6);
+    if (t.landingState == kSnorkelling) profile = 1;
+    profile = std::clamp(profile, 0, 6);
+
+    int32_t c = gSpottingPercent[profile][cover] * t.experience * d / 2;
+    if (o.landingState == kSnorkelling)
+        c = 999;
+    else if (o.landingState == kAfloat)
+        c *= 2;
+
+    int e = t.shotsTotal;
+    if (t.hexesMoved > 0) e -= (t.movesUsed - t.shotsCharged) / 2;
+    e = std::clamp(e, 0, 6);
+    if (profile == 0) e = std::min(e, 1);
+    if (gFiringRevealed) e = 6;
+    c = c * 10 / gExposureDivisor[e];
+
+    const int moved = RaiseMovedLastTurn(t);
+    if (moved > 1 && t.size > 0)
+        c /= moved;
+    else if (moved == 1 && t.size > 0)
+        c = TimesFraction(c, 0.75);
+
+    const int search = SearchPreference(observer);
+    if (d < 2 && (search >= 150 || (search >= 125 && e > 0)))
+        c = 0;
+    else if (d <= 0)
+        c = TimesFraction(c, 0.33);
+    else
+        c = (d + 15) * c / 10;
+    if (gPref[kPrefHiddenFire] == 0 && e > 0) c = 0;
+    if (t.airborne) c /= t.flightState > 1 ? 4 : 2;
+    if (t.motorised) {
+        c = TimesFraction(c, 0.75);
+        if (enhanced && d < o.vision) c /= 2;
+    }
+    if (t.hexesMoved > 1) {
+        if (t.motorised) {
+            c = TimesFraction(c, 0.85);
+            if (t.hexesMoved > 3) c /= 2;
+        } else if (t.hexesMoved > 3) {
+            c = TimesFraction(c, 0.85);
+        }
+    }
+    const int category = ClassCategoryOf(t.unitClass);
+    const bool foot = category == kCatInfantry || category == kCatSupport;
+    if (d * 3 > gScenario.visibility * 4 && !enhanced) {
+        c = TimesFraction(c, 1.25) + 33;
+        if (foot && gScenario.visibility <= 10) c = TimesFraction(c, 1.25);
+    }
+    if (foot && t.hexesMoved == 0) c = TimesFraction(c, 1.25);
+    if (ClassIn(t.unitClass, {45, 63, 143, 147, 164, 210, 212, 215, 216, 248, 249}) &&
+        t.hexesMoved < 2)
+        c = TimesFraction(c, 1.25);
+    return c;
+}
+
+bool NoticesInContest(int observer, int target) {
+    const int32_t spotting = SpottingValue(observer, target);
+    return spotting >= ConcealmentValue(observer, target);
+}
+
+bool ContestDraws(int observer) {
+    return IsUnitSlot(observer) && ClassIn(gUnit[observer].unitClass, {44, 50, 243});
+}

@@ -1,0 +1,56 @@
+// The cheap contest before a sight line is traced: the observer notices the
+// target when its spotting value is at least the target's concealment.
+#pragma once
+
+#include "data/maprecords.h"
+#include "data/unitrecord.h"
+
+#include <cstdint>
+
+// Percent of concealment by the target's profile (its size, 0..6) and its
+// cover (0 most, 2 none).
+extern const int16_t gSpottingPercent[7][3];
+// Divisors of concealment by the target's exposure 0..6 (shots that gave it away).
+extern const int32_t gExposureDivisor[7];
+
+// How well the observer searches for the target (0 for a slot past the
+// units, a demolition charge, or an observer Retreating or worse). Raises
+// the observer's movedLastTurn to its moves this turn.
+int32_t SpottingValue(int observer, int target);
+// How well the target hides from the observer: 0 once the enemy has seen it,
+// 999 for a demolition charge. Raises the target's movedLastTurn likewise.
+int32_t ConcealmentValue(int observer, int target);
+// The contest: SpottingValue >= ConcealmentValue.
+bool NoticesInContest(int observer, int target);
+// True when the contest may draw random numbers (aircraft observers).
+bool ContestDraws(int observer);
+
+// The contest's neutral answers and what it leaves behind, kept here so that
+// a pass over every unit may skip a contest whose answer cannot matter.
+constexpr int kDemolitionClass = 228;
+
+inline bool BothBelowCount(int a, int b) {
+    return a >= 0 && b >= 0 && a < gUnitCount && b < gUnitCount && a < kMaxUnits && b < kMaxUnits;
+}
+// SpottingValue goes past its neutral answers.
+inline bool SpottingCounts(int observer, int target) {
+    return BothBelowCount(observer, target) && gUnit[observer].unitClass != kDemolitionClass &&
+           gUnit[target].unitClass != kDemolitionClass &&
+           gUnit[observer].status < kStatusRetreating;
+}
+// ConcealmentValue goes past its neutral answers.
+inline bool ConcealmentCounts(int observer, int target) {
+    return BothBelowCount(observer, target) && gUnit[observer].unitClass != kDemolitionClass &&
+           gUnit[target].unitClass != kDemolitionClass && gLoc[target].hidden != 0;
+}
+// Last turn's movement counts at least as much as this turn's.
+inline int RaiseMovedLastTurn(UnitRecord& u) {
+    if (u.hexesMovedLast < u.hexesMoved) u.hexesMovedLast = u.hexesMoved;
+    return u.hexesMovedLast;
+}
+// What the contest leaves behind when its answer does not matter: both
+// units' movedLastTurn raised as SpottingValue and ConcealmentValue raise it.
+inline void SkipContest(int observer, int target) {
+    if (SpottingCounts(observer, target)) RaiseMovedLastTurn(gUnit[observer]);
+    if (ConcealmentCounts(observer, target)) RaiseMovedLastTurn(gUnit[target]);
+}

@@ -1,0 +1,91 @@
+#include "combat/tests/combattestsupport.h"
+
+#include "combat/rules/combatflags.h"
+#include "combat/rules/spotting.h"
+#include "data/battlestate.h"
+#include "data/leader.h"
+#include "data/maprecords.h"
+#include "data/oobcache.h"
+#include "data/scenario.h"
+#include "data/unitclass.h"
+#include "data/unitrecord.h"
+#include "platform/random.h"
+
+void CombatTest::SetUp() {
+    BattleTest::SetUp();
+    ClearCombatFlags();
+    gSpottingBusy = 0;
+    gScenario.visibility = 20;
+    gScenario.turn = 1;
+    gScenario.year = 44;
+    gPref[kPrefSpot0] = gPref[kPrefSpot0 + 1] = 100;
+    gPref[kPrefHit0] = gPref[kPrefHit0 + 1] = 100;
+    gCompSide = 2;
+    SetRandomSeed(1);
+}
+
+void CombatTest::TearDown() {
+    SetRandomSource(nullptr);
+    ClearCombatFlags();
+    BattleTest::TearDown();
+}
+
+int CombatTest::Weapon(int slot, int weaponClass, int accuracy, int range, int warhead) {
+    WeaponRecord& w = gWeaponCache[slot];
+    w = WeaponRecord{};
+    w.inUse = 1;
+    w.weaponClass = uint8_t(weaponClass);
+    w.accuracy = uint8_t(accuracy);
+    w.range = uint8_t(range);
+    w.warhead = uint8_t(warhead);
+    return slot;
+}
+
+int CombatTest::Unit(int side, int unitClass, int x, int y, int experience) {
+    const int u = MakeUnit(side, unitClass, x, y);
+    UnitRecord& r = gUnit[u];
+    r.side = uint8_t(side);
+    r.carrier = -1;
+    r.passenger = -1;
+    r.formation = -1;
+    r.leader = -1;
+    r.target = -1;
+    r.men = 5;
+    r.size = 1;
+    r.experience = uint8_t(experience);
+    r.motorised = UnitClassMobility[unitClass] != kMobFoot ? 1 : 0;
+    for (int s = 0; s < kWeaponSlots; ++s)
+        r.weapon[s] = -1;
+    gLoc[u].hidden = 1;
+    gLoc[u].sprite[1] = -1;
+    return u;
+}
+
+void CombatTest::GiveLeader(int unit, int rating) {
+    gUnit[unit].leader = int16_t(unit);
+    LeaderRecord& l = gLeader[unit];
+    l.inUse = 1;
+    l.unit = int16_t(unit);
+    l.infantryCommand = l.artilleryCommand = l.armourCommand = uint8_t(rating);
+}
+
+void CombatTest::Arm(int unit, int slot, int weapon, int he, int ap, int sabot, int heat) {
+    UnitRecord& u = gUnit[unit];
+    u.weapon[slot] = int16_t(weapon);
+    u.fireEnabled[slot] = 1;
+    u.ammo[slot][kAmmoHe] = uint8_t(he);
+    u.ammo[slot][kAmmoAp] = uint8_t(ap);
+    u.ammo[slot][kAmmoSabot] = uint8_t(sabot);
+    u.ammo[slot][kAmmoHeat] = uint8_t(heat);
+}
+
+CombatTest::RifleDuel CombatTest::MakeRifleDuel() {
+    RifleDuel d;
+    d.rifle = Weapon(7, 1, 10, 8, 1);
+    gWeaponCache[d.rifle].kill[kAmmoHe] = 5;
+    d.squad = Unit(0, 1, 10, 10);
+    d.enemy = Unit(1, 1, 13, 10, 70);
+    GiveLeader(d.squad, 50);
+    gUnit[d.enemy].men = 9;
+    return d;
+}

@@ -1,0 +1,33 @@
+// A small battle for the combat rules: a cleared state on an open 40 x 40
+// map at visibility 20, both sides searching and hitting at 100 per cent,
+// units made with their weapons in the cache.
+#pragma once
+
+#include "data/tests/unittestsupport.h"
+
+#include <cstdint>
+
+class CombatTest : public BattleTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A weapon in cache slot `slot` (in use).
+    static int Weapon(int slot, int weaponClass, int accuracy, int range, int warhead);
+    // A unit of the side and class at (x, y) with experience, men and a
+    // facing towards +x; Ready, unmoved, hidden from the enemy.
+    int Unit(int side, int unitClass, int x, int y, int experience = 65);
+    // A leader for the unit with all three command ratings.
+    static void GiveLeader(int unit, int rating);
+    // Arms a slot: the weapon, switched on, with rounds by type.
+    static void Arm(int unit, int slot, int weapon, int he, int ap = 0, int sabot = 0,
+                    int heat = 0);
+
+    // A rifle squad led at 50 three hexes from 9 unmoved enemy infantry of
+    // experience 70 in the open; its rifle (accuracy 10, range 8, warhead 1,
+    // HE kill 5) is in the cache but in no slot yet.
+    struct RifleDuel {
+        int rifle, squad, enemy;
+    };
+    RifleDuel MakeRifleDuel();
+};
