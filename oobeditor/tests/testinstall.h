@@ -129,21 +129,6 @@ struct TestInstall {
     }
 };
 
-// The nation names of the starter installation's nations.csv, written into
-// the copy's settings file when the starter's own file has no [NationNames]
-// (that section is the launcher's to write).
-inline void EnsureNationNames(const fs::path& ini) {
-    if (zr::IniLoad(ini).HasSection("NationNames")) return;
-    std::istringstream csv(zrtest::ReadText(zrtest::SourceDir() / "install/oob/nations.csv"));
-    std::string line;
-    while (std::getline(csv, line)) {
-        if (line.empty() || line[0] == '#' || !std::isdigit(static_cast<unsigned char>(line[0])))
-            continue;
-        const std::size_t a = line.find(','), b = line.find(',', a + 1);
-        zr::IniWriteString(ini, "NationNames", "RYQ" + line.substr(0, a), line.substr(b + 1));
-    }
-}
-
 // What a save of an untouched file writes: the tidy cases of the store
 // applied to the file as read.
 inline zr::OobFile TidiedForSave(zr::OobFile file, int nation) {
@@ -176,14 +161,15 @@ inline zr::OobFile TidiedForSave(zr::OobFile file, int nation) {
 inline void CopyStarterFiles(const fs::path& to) {
     const fs::path game = zrtest::GameDir();
     fs::create_directories(to / "game data" / "oobs");
-    for (const auto& e : fs::directory_iterator(game / "game data" / "oobs"))
+    for (const auto& e : fs::directory_iterator(game / "game data" / "oobs")) {
+        if (!e.is_regular_file()) continue; // the launcher's set folders
         fs::copy_file(e.path(), to / "game data" / "oobs" / e.path().filename(),
                       fs::copy_options::overwrite_existing);
+    }
     fs::create_directories(to / "rosterix");
     if (fs::exists(game / "rosterix" / "qztevor.ini"))
         fs::copy_file(game / "rosterix" / "qztevor.ini", to / "rosterix" / "qztevor.ini",
                       fs::copy_options::overwrite_existing);
-    EnsureNationNames(to / "rosterix" / "qztevor.ini");
 }
 
 } // namespace rosterixtest
