@@ -54,6 +54,18 @@ class PbemStore : public GameFilesTest {
         return ReadGameFile(6, kSlot, 0, &list_);
     }
     int Save() { return WriteGameFile(6, kSlot, 0, &list_); }
+    // A game of two passwords set up and saved at player 1's first turn,
+    // both players on this machine.
+    void StartFirstTurnOnOneMachine() {
+        SetPbemPassword(0, "alpha");
+        SetPbemPassword(1, "bravo");
+        UseMachine(dir_);
+        ScenarioHeaderBytes()[8] = 6;
+        UpdatePbemCounters(kSlot, 0, 0, 0);
+        ScenarioHeaderBytes()[8] = 3;
+        UpdatePbemCounters(kSlot, 0, 0, 0);
+        ASSERT_EQ(Save(), 1);
+    }
     static constexpr int kSlot = 5;
     static constexpr const char* kFile = "PBEM Games/ZrEml005.dat";
     zrtest::TempDir other_;
@@ -175,14 +187,7 @@ TEST_F(PbemStore, ReloadingAnOldTurnGives1ThenTheOpponent10Once) {
 }
 
 TEST_F(PbemStore, ResultCodesOfTheChecks) {
-    SetPbemPassword(0, "alpha");
-    SetPbemPassword(1, "bravo");
-    UseMachine(dir_);
-    ScenarioHeaderBytes()[8] = 6;
-    UpdatePbemCounters(kSlot, 0, 0, 0);
-    ScenarioHeaderBytes()[8] = 3;
-    UpdatePbemCounters(kSlot, 0, 0, 0);
-    ASSERT_EQ(Save(), 1);
+    StartFirstTurnOnOneMachine();
     EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemOk);
 
     EXPECT_EQ(CheckPbemSecurity(250), kPbemUnknown);
@@ -265,14 +270,7 @@ TEST_F(PbemStore, ShortStoresGiveNoRecord) {
 // still reports the reload. A start of turn that cannot record its counters
 // names the store too.
 TEST_F(PbemStore, RecountWritesThatFailAreNamedAndChangeNoFile) {
-    SetPbemPassword(0, "alpha");
-    SetPbemPassword(1, "bravo");
-    UseMachine(dir_);
-    ScenarioHeaderBytes()[8] = 6;
-    UpdatePbemCounters(kSlot, 0, 0, 0);
-    ScenarioHeaderBytes()[8] = 3;
-    UpdatePbemCounters(kSlot, 0, 0, 0);
-    ASSERT_EQ(Save(), 1);
+    StartFirstTurnOnOneMachine();
     const auto oldCopy = FileBytes(kFile);
     UpdatePbemCounters(kSlot, 0, 1, 0);
     ASSERT_EQ(Save(), 1);

@@ -60,6 +60,13 @@ TEST_F(WriteFailures, EachWriterKeepsTheOldFileAndNamesItOnce) {
     };
     const SaveChunkList saved = SavedGameChunkList();
     auto fullDisk = [](const zrtest::TempDir&) { zr::SimulateWriteError(ENOSPC); };
+    // A folder, with a file in it, in the place of the file `rel`.
+    auto folderNamed = [](std::string rel) {
+        return [rel](const zrtest::TempDir& d) {
+            std::filesystem::remove(d.path() / rel);
+            d.Write(rel + "/inside", "kept");
+        };
+    };
     auto saveGame = [&] { return WriteGameFile(kSaveKindSavedGame, 3, 0, &saved) == 1; };
     auto saveComment = [] {
         SetSaveComment("new title");
@@ -68,13 +75,8 @@ TEST_F(WriteFailures, EachWriterKeepsTheOldFileAndNamesItOnce) {
     const Case cases[] = {
         {"saved game on a full disk", fullDisk, saveGame, "saved games/ZrSv003.dat",
          "File Error: Could not write saved games/ZrSv003.dat"},
-        {"saved game whose name is a folder",
-         [](const zrtest::TempDir& d) {
-             std::filesystem::remove(d.path() / "saved games/ZrSv003.dat");
-             d.Write("saved games/ZrSv003.dat/inside", "kept");
-         },
-         saveGame, "saved games/ZrSv003.dat/inside",
-         "File Error: Could not write saved games/ZrSv003.dat"},
+        {"saved game whose name is a folder", folderNamed("saved games/ZrSv003.dat"), saveGame,
+         "saved games/ZrSv003.dat/inside", "File Error: Could not write saved games/ZrSv003.dat"},
         {"map whose folder is a regular file",
          [](const zrtest::TempDir& d) { d.Write("maps", "a file"); },
          [] {
@@ -84,21 +86,12 @@ TEST_F(WriteFailures, EachWriterKeepsTheOldFileAndNamesItOnce) {
          "maps", "File Error: Could not write maps/zrmap04.dat"},
         {"comment file on a full disk", fullDisk, saveComment, "saved games/ZrSv003.cmt",
          "File Error: Could not write saved games/ZrSv003.cmt"},
-        {"comment file whose name is a folder",
-         [](const zrtest::TempDir& d) {
-             std::filesystem::remove(d.path() / "saved games/ZrSv003.cmt");
-             d.Write("saved games/ZrSv003.cmt/inside", "kept");
-         },
-         saveComment, "saved games/ZrSv003.cmt/inside",
-         "File Error: Could not write saved games/ZrSv003.cmt"},
+        {"comment file whose name is a folder", folderNamed("saved games/ZrSv003.cmt"), saveComment,
+         "saved games/ZrSv003.cmt/inside", "File Error: Could not write saved games/ZrSv003.cmt"},
         {"preferences on a full disk", fullDisk, [] { return SavePreferences(); },
          "game data/Game Preferences.ini",
          "File Error: Could not write game data/Game Preferences.ini"},
-        {"preferences whose name is a folder",
-         [](const zrtest::TempDir& d) {
-             std::filesystem::remove(d.path() / "game data/Game Preferences.ini");
-             d.Write("game data/Game Preferences.ini/inside", "kept");
-         },
+        {"preferences whose name is a folder", folderNamed("game data/Game Preferences.ini"),
          [] { return SavePreferences(); }, "game data/Game Preferences.ini/inside",
          "File Error: Could not write game data/Game Preferences.ini"},
     };
