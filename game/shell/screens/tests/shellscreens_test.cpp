@@ -217,8 +217,10 @@ TEST_F(ShellScreens, ThePbemListEndsAtSlot249) {
 
 TEST_F(ShellScreens, ARefusedLoadKeepsItsMessageAndLogsWhy) {
     // The map list's third row (slot 2) is a text file; saved game 7 ends
-    // inside its first chunk's header; scenario 8 does not exist.
+    // inside its first chunk's header; saved game 9 is 21 bytes, an older
+    // header and an empty recording; scenario 8 does not exist.
     Start("press #4\n");
+    dir_.Write("saved games/ZrSv009.dat", std::string("ZRQTS_SAVE_1\x31\0\0\0\0\0\0\0\0", 21));
     { std::ofstream(dir_.path() / "maps/zrmap02.dat", std::ios::binary) << "not a game file"; }
     {
         std::ofstream out(dir_.path() / "saved games/ZrSv007.dat", std::ios::binary);
@@ -227,11 +229,13 @@ TEST_F(ShellScreens, ARefusedLoadKeepsItsMessageAndLogsWhy) {
     }
     EXPECT_EQ(LoadMapScreen(), 0);
     EXPECT_EQ(LoadSavedGame(7, 0), 0);
+    EXPECT_EQ(LoadSavedGame(9, 0), 0);
     EXPECT_EQ(LoadScenarioFile(8), 0);
     const std::string log = Log();
     for (const char* line :
          {"\nload-error map 2: the file does not start with a game file header\n",
           "\nload-error saved-game 7: the file ends inside a chunk\n",
+          "\nload-error saved-game 9: the file lacks a table its kind needs\n",
           "\nload-error scenario 8: the file is missing or cannot be read\n"})
         EXPECT_NE(log.find(line), std::string::npos) << line << log;
     // The message the player sees is unchanged, once for each loader.
@@ -239,7 +243,7 @@ TEST_F(ShellScreens, ARefusedLoadKeepsItsMessageAndLogsWhy) {
     for (std::size_t at = log.find("Save game failed to load !!!"); at != std::string::npos;
          at = log.find("Save game failed to load !!!", at + 1))
         ++shown;
-    EXPECT_EQ(shown, 2u) << log;
+    EXPECT_EQ(shown, 3u) << log;
 }
 
 // A click on a save or load list belongs to the row whose band (14 pixels
