@@ -228,9 +228,15 @@ struct InstallationWithSavedGame : InstallationCopy {
     bool Has(const char* rel) const { return std::filesystem::exists(folder.path() / rel); }
 };
 
-std::string DeleteScript(const char* answer, const std::string& shot) {
+// Chooses slot 3, shots the menu (`shot`) and the DELETE question
+// (`questionShot`) when named, and answers the question.
+std::string DeleteScript(const char* answer, const std::string& shot,
+                         const std::string& questionShot = "") {
+    auto shotOf = [](const std::string& file) {
+        return file.empty() ? std::string() : "shot " + file + "\n";
+    };
     return std::string("press SAVED GAMES\npress ") + InstallationWithSavedGame::kTitle + "\n" +
-           (shot.empty() ? "" : "shot " + shot + "\n") + "press DELETE\nkey " + answer +
+           shotOf(shot) + "press DELETE\n" + shotOf(questionShot) + "key " + answer +
            "\npress EXIT\n";
 }
 
@@ -246,7 +252,9 @@ TEST(ScriptedRunner, SavedGamesAreListedChosenAndDeletedOnYes) {
     ASSERT_TRUE(install.Has("saved games/ZrSv003.cmt"));
     zrtest::TempDir dir;
     const auto shot = dir.path() / "saved_games.png";
-    RunResult kept = RunScripted(dir, DeleteScript("n", shot.string()), "", install.folder.path());
+    const auto question = dir.path() / "delete_question.png";
+    RunResult kept = RunScripted(dir, DeleteScript("n", shot.string(), question.string()), "",
+                                 install.folder.path());
     EXPECT_EQ(kept.exitCode, 0) << kept.errors;
     EXPECT_NE(kept.log.find(" SAVED GAME LIST"), std::string::npos);
     EXPECT_NE(kept.log.find(std::string(" 003\n")), std::string::npos);
@@ -267,6 +275,11 @@ TEST(ScriptedRunner, SavedGamesAreListedChosenAndDeletedOnYes) {
     ASSERT_TRUE(image.has_value());
     zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
                                             "game/tests/golden/main_menu_saved_games.png");
+    // The question names the slot and its title inside its pane.
+    auto asked = zr::ReadPng(question);
+    ASSERT_TRUE(asked.has_value()) << kept.log;
+    zrtest::ExpectGoldenPicture(*asked, zrtest::SourceDir() /
+                                            "game/tests/golden/main_menu_delete_question.png");
 }
 
 // A saved game that cannot be deleted (its name is now a folder with a file
