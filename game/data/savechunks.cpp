@@ -356,8 +356,12 @@ GameFileLoadError StagedValuesSound(std::span<const StagedChunk> staged, int kin
     }
     if ((StagedRecording(staged, 0) || StagedRecording(staged, 1)) && !gRecorderEnabled)
         return GameFileLoadError::RecordingWithRecorderOff;
-    // Of the chunks the kind needs, those the caller asked for must be there.
-    auto lacks = [&](uint32_t id) { return ChunkInList(list, id) && !FindStagedChunk(staged, id); };
+    // Of the chunks the kind needs, those the caller asked for must be there
+    // and bring bytes.
+    auto lacks = [&](uint32_t id) {
+        const StagedChunk* s = FindStagedChunk(staged, id);
+        return ChunkInList(list, id) && (!s || s->produced == 0);
+    };
     for (uint32_t id : kMapChunks)
         if (lacks(id)) return GameFileLoadError::MissingChunk;
     if (kind != kSaveKindMap && kind != kSaveKindCampaignBattleMap)

@@ -173,6 +173,7 @@ TEST_F(SaveChunks, FilesWithoutTheTablesTheirKindNeedsAreRefused) {
         const SaveChunkList* list; // read with; also written with unless `bytes`
         std::vector<uint8_t> bytes;
         SaveChunkList written = {};
+        std::vector<uint8_t> appended = {}; // after the written file
     };
     const Case cases[] = {
         {"21 bytes: an empty recording", 1, 1, &saved, emptyRecording},
@@ -184,6 +185,13 @@ TEST_F(SaveChunks, FilesWithoutTheTablesTheirKindNeedsAreRefused) {
         {"PBEM game: header only", 6, 7, &pbem, header},
         {"tournament: header only", 7, 8, nullptr, header},
         {"saved game without units", 1, 10, &saved, {}, without(saved, 1)},
+        {"saved game whose units are empty",
+         1,
+         16,
+         &saved,
+         {},
+         without(saved, 1),
+         {1, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"saved game without its header", 1, 11, &saved, {}, without(saved, 37)},
         {"scenario without the map width", 2, 12, nullptr, {}, without(DefaultChunkList(), 38)},
         {"map without hex records", 3, 13, &mapLoad, {}, without(mapSave, 8)},
@@ -191,11 +199,14 @@ TEST_F(SaveChunks, FilesWithoutTheTablesTheirKindNeedsAreRefused) {
         {"campaign map without base tiles", 5, 15, &campaignMap, {}, without(campaignMap, 2)},
     };
     for (const Case& c : cases) {
+        std::string rel;
+        ASSERT_TRUE(MakeGameFilePath(rel, c.kind, c.slot, 1)) << c.what;
         if (c.bytes.empty()) {
             ASSERT_EQ(WriteGameFile(c.kind, c.slot, 1, &c.written), 1) << c.what;
+            auto file = FileBytes(rel);
+            file.insert(file.end(), c.appended.begin(), c.appended.end());
+            WriteBytes(rel, file);
         } else {
-            std::string rel;
-            ASSERT_TRUE(MakeGameFilePath(rel, c.kind, c.slot, 1)) << c.what;
             WriteBytes(rel, c.bytes);
         }
     }
