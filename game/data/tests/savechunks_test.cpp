@@ -249,7 +249,7 @@ TEST_F(SaveChunks, AnEmptyRecordingChunkIsNoRecording) {
         EXPECT_EQ(why, GameFileLoadError::None);
         for (int c = 0; c < 2; ++c) {
             EXPECT_EQ(gRecBuffer[c], nullptr) << c;
-            EXPECT_EQ(gRecChannel[c].writePos, 0) << c;
+            EXPECT_EQ(int(gRecChannel[c].writePos), 0) << c; // a packed field, read by value
         }
     }
 }
