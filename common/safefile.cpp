@@ -40,7 +40,23 @@ void ReleaseReplacedFile(int fd) {
     }
 }
 
+// The error a test makes every write fail with; 0 none.
+int gSimulatedWriteError = 0;
+
+// Makes a rename in the folder last: the folder's entries are synced too. A
+// file system that cannot sync a folder has nothing to sync.
+void SyncFolder(const std::filesystem::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
+
+void SimulateWriteError(int error) {
+    gSimulatedWriteError = error;
+}
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file,
                                                   std::size_t capacity) {
@@ -74,8 +90,8 @@ bool WriteFileAtomic(const std::filesystem::path& file, const void* data, std::s
     if (fd < 0) return false;
     const auto* p = static_cast<const uint8_t*>(data);
     std::size_t left = size;
-    bool ok = true;
-    while (left > 0) {
+    bool ok = gSimulatedWriteError == 0;
+    while (ok && left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n <= 0) {
             ok = false;
@@ -96,7 +112,10 @@ bool WriteFileAtomic(const std::filesystem::path& file, const void* data, std::s
     // of by ReleaseReplacedFile rather than inside the rename.
     int replaced = ok ? ::open(file.c_str(), O_PATH | O_CLOEXEC) : -1;
     if (ok && std::rename(pattern.c_str(), file.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(pattern.c_str());
+    if (ok)
+        SyncFolder(dir);
+    else
+        ::unlink(pattern.c_str());
     if (replaced >= 0) {
         if (ok)
             ReleaseReplacedFile(replaced);

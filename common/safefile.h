@@ -21,12 +21,19 @@ std::FILE* OpenRegularFile(const std::filesystem::path& file);
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file,
                                                   std::size_t capacity);
 
-// Writes `size` bytes to `file` through a temporary file and a rename. On any
-// failure the previous file (if any) is left as it was and the result is false.
+// Writes `size` bytes to `file` through a temporary file and a rename, then
+// syncs the folder so that the rename itself lasts. On any failure the
+// previous file (if any) is left as it was, no temporary file stays, and the
+// result is false.
 bool WriteFileAtomic(const std::filesystem::path& file, const void* data, std::size_t size);
 
 inline bool WriteFileAtomic(const std::filesystem::path& file, const std::vector<uint8_t>& data) {
     return WriteFileAtomic(file, data.data(), data.size());
 }
+
+// For tests: while `error` is not 0, every WriteFileAtomic fails to write its
+// data with that error (ENOSPC: as on a full disk), after the temporary file
+// was made. 0 writes normally again.
+void SimulateWriteError(int error);
 
 } // namespace zr

@@ -5,6 +5,7 @@
 #include "data/gamefilekinds.h"
 #include "data/scenario.h"
 #include "data/stateservices.h"
+#include "platform/filefailure.h"
 #include "platform/filehelpers.h"
 #include "platform/gamefolder.h"
 
@@ -20,7 +21,9 @@ char gTournamentComment[kCommentFileSize] = {};
 bool WriteCommentFile(int kind, int slot, const char* buffer, int size) {
     std::string rel;
     if (!MakeCommentFilePath(rel, kind, slot) || size < 0 || size > kCommentFileSize) return false;
-    return WriteInstallationFile(GamePath(rel), buffer, static_cast<std::size_t>(size));
+    if (WriteInstallationFile(GamePath(rel), buffer, static_cast<std::size_t>(size))) return true;
+    ReportFileNotWritten(rel);
+    return false;
 }
 
 void ReadCommentFile(int kind, int slot, char* buffer) {

@@ -14,7 +14,7 @@ extern char gMapComment[kCommentFileSize];
 extern char gTournamentComment[kCommentFileSize];
 
 // Writers create or replace the file (through a temporary file); when it
-// cannot be written nothing changes and nothing is reported. Readers clear
+// cannot be written the old file stays and a message box names it. Readers clear
 // the buffer and read up to 200 bytes, so a missing or short file gives an
 // empty or shorter title; the last byte always stays a terminator.
 void WriteSaveComment(int slot, int pbem);

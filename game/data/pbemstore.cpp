@@ -9,6 +9,7 @@
 #include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/stateservices.h"
+#include "platform/filefailure.h"
 #include "platform/filehelpers.h"
 #include "platform/gamefolder.h"
 #include "platform/random.h"
@@ -120,7 +121,8 @@ void WritePathsLog(int slot) {
         NationNameOf(gScenario.nation[0]));
     add("Player 2 nation        : %d %.40s\n", gScenario.nation[1],
         NationNameOf(gScenario.nation[1]));
-    zr::WriteFileAtomic(GamePath(kPbemPathsLog), text.data(), text.size());
+    if (!zr::WriteFileAtomic(GamePath(kPbemPathsLog), text.data(), text.size()))
+        ReportFileNotWritten(kPbemPathsLog);
 }
 
 bool SaveCheckedGame(int slot) {
@@ -238,9 +240,12 @@ void StorePbemSecurityBlock(int slot) {
     CopyFolder(gPbemState.folder[1], gPbemBlock.folder2);
 }
 
-int UpdatePbemCounters(int slot, int player, int32_t loads, int32_t quits) {
-    if (!AnyPassword()) return 0;
-    if (slot < 0 || slot >= kPbemSlots) return slot;
+namespace {
+
+// UpdatePbemCounters without its message: false when the store could not be
+// written (nothing to record, without a password or slot, is no failure).
+bool RecordPbemCounters(int slot, int player, int32_t loads, int32_t quits) {
+    if (!AnyPassword() || slot < 0 || slot >= kPbemSlots) return true;
     int p = player & 1;
     gPbemState.loads[p] += loads;
     gPbemState.quits[p] += quits;
@@ -260,8 +265,17 @@ int UpdatePbemCounters(int slot, int player, int32_t loads, int32_t quits) {
     StateToBlock();
     ReadSecurityRecord(slot);
     StateToRecord(gSecurityRecord);
-    WriteSecurityRecord(slot);
+    const bool stored = WriteSecurityRecord(slot) != 0;
     ResetSecurityFileTime();
+    return stored;
+}
+
+} // namespace
+
+int UpdatePbemCounters(int slot, int player, int32_t loads, int32_t quits) {
+    if (!AnyPassword()) return 0;
+    if (slot < 0 || slot >= kPbemSlots) return slot;
+    if (!RecordPbemCounters(slot, player, loads, quits)) ReportFileNotWritten(kPbemSecurityFile);
     return slot;
 }
 
@@ -290,13 +304,16 @@ int CheckPbemSecurity(int slot) {
             // An older copy of the turn was loaded: count it on both sides.
             gSecurityRecord[failsWord] += 1;
             gPbemState.fails[p] = static_cast<int32_t>(gSecurityRecord[failsWord]);
-            WriteSecurityRecord(slot);
+            bool stored = WriteSecurityRecord(slot) != 0;
             gPbemState.loads[0] = static_cast<int32_t>(gSecurityRecord[secword::kLoads1]);
             gPbemState.quits[0] = static_cast<int32_t>(gSecurityRecord[secword::kQuits1]);
             gPbemState.loads[1] = static_cast<int32_t>(gSecurityRecord[secword::kLoads2]);
             gPbemState.quits[1] = static_cast<int32_t>(gSecurityRecord[secword::kQuits2]);
-            UpdatePbemCounters(slot, 0, 0, 0);
-            UpdatePbemCounters(slot, 1, 0, 0);
+            stored = RecordPbemCounters(slot, 0, 0, 0) && stored;
+            stored = RecordPbemCounters(slot, 1, 0, 0) && stored;
+            // One message for the store, however many of its writes failed;
+            // the game file's writer names its own file.
+            if (!stored) ReportFileNotWritten(kPbemSecurityFile);
             SaveCheckedGame(slot);
             SeedRandom();
             return kPbemCountersDisagree;

@@ -89,6 +89,8 @@ void FillSecurityNoise(uint32_t* record);
 bool OobChecksum(int nation, int32_t& sum);
 
 void StorePbemSecurityBlock(int slot);
+// Counts loads and quits of a player and records them in the store; a store
+// that could not be written is named in a message box.
 int UpdatePbemCounters(int slot, int player, int32_t loads, int32_t quits);
 int CheckPbemSecurity(int slot);
 

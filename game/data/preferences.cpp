@@ -2,6 +2,7 @@
 
 #include "common/ini.h"
 #include "data/pbempassword.h"
+#include "platform/filefailure.h"
 #include "platform/gamefolder.h"
 
 #include <string>
@@ -111,7 +112,9 @@ bool SavePreferences() {
         put(slot);
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    return zr::IniSave(path, ini);
+    if (zr::IniSave(path, ini)) return true;
+    ReportFileNotWritten(kPreferencesFile);
+    return false;
 }
 
 bool IsBattlePrefSlot(int slot) {

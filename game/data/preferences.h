@@ -46,7 +46,8 @@ int16_t ApplyPrefRule(const PrefKey& key, int32_t raw);
 // either player has a PBEM password it reads nothing.
 void LoadPreferences();
 // Writes every keyed slot, creating the file and section when missing.
-// False when the file could not be written.
+// False, the old file kept and a message box naming it, when the file could
+// not be written.
 bool SavePreferences();
 
 // A battle points slot as the unsigned number it holds.

@@ -23,6 +23,7 @@
 #include "data/unitrecord.h"
 #include "data/visibility.h"
 #include "platform/backend.h"
+#include "platform/filefailure.h"
 #include "platform/filehelpers.h"
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
@@ -47,6 +48,12 @@ constexpr uint32_t kChunkRecording1 = 50;
 constexpr uint32_t kChunkEmail = 33;
 constexpr uint32_t kChunkMaxX = 38;
 constexpr uint32_t kChunkMaxY = 39;
+
+// The chunks without which a file is no file of its kind: every kind holds a
+// map (its size, base tiles, hex records and terrain ids); every kind but
+// the maps also holds a battle (the scenario header and the units).
+constexpr uint32_t kMapChunks[] = {2, 8, 29, kChunkMaxX, kChunkMaxY};
+constexpr uint32_t kBattleChunks[] = {1, 37};
 
 // Points the row of recorder channel c's chunk (49 or 50) at nothing, with
 // room to read a whole recording; null when the table has no such row.
@@ -278,13 +285,20 @@ int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
     gScenario.scrambled = pbemScrambled ? 1 : 0;
 
     SaveChunkList chunks = list ? *list : DefaultChunkList();
-    if (!BuildGameFileImage(gSaveChunkTable, chunks, gSaveImage)) return 0;
+    if (!BuildGameFileImage(gSaveChunkTable, chunks, gSaveImage)) {
+        ReportFileNotWritten(rel);
+        return 0;
+    }
     std::span<uint8_t> image = gSaveImage.Bytes();
     // Scrambled in memory, so the file on disk is never half-coded.
     if (pbemScrambled || kind == kSaveKindTournament)
         ScrambleBytes(image, static_cast<int16_t>(slot));
 
-    return WriteInstallationFile(GamePath(rel), image.data(), image.size()) ? 1 : 0;
+    if (!WriteInstallationFile(GamePath(rel), image.data(), image.size())) {
+        ReportFileNotWritten(rel);
+        return 0;
+    }
+    return 1;
 }
 
 void ClampLoadedLinks() {
@@ -312,9 +326,17 @@ void ClampLoadedLinks() {
 
 namespace {
 
+// The recorded events a file brings for recorder channel c (0 or 1); null
+// when it brings none (an empty recording chunk holds nothing to restore).
+const StagedChunk* StagedRecording(std::span<const StagedChunk> staged, int c) {
+    const StagedChunk* s = FindStagedChunk(staged, kChunkRecording0 + static_cast<uint32_t>(c));
+    return s && s->produced > 0 ? s : nullptr;
+}
+
 // The checks a staged file must pass before it may replace the tables: the
 // first that fails, or None.
-GameFileLoadError StagedValuesSound(std::span<const StagedChunk> staged, int kind) {
+GameFileLoadError StagedValuesSound(std::span<const StagedChunk> staged, int kind,
+                                    const SaveChunkList& list) {
     if (const StagedChunk* s = FindStagedChunk(staged, kChunkMaxX)) {
         int32_t x;
         std::memcpy(&x, s->bytes.data(), sizeof x);
@@ -332,9 +354,19 @@ GameFileLoadError StagedValuesSound(std::span<const StagedChunk> staged, int kin
         if (email.password[0][0] != 0 || email.password[1][0] != 0)
             return GameFileLoadError::ScenarioWithPasswords;
     }
-    if ((FindStagedChunk(staged, kChunkRecording0) || FindStagedChunk(staged, kChunkRecording1)) &&
-        !gRecorderEnabled)
+    if ((StagedRecording(staged, 0) || StagedRecording(staged, 1)) && !gRecorderEnabled)
         return GameFileLoadError::RecordingWithRecorderOff;
+    // Of the chunks the kind needs, those the caller asked for must be there
+    // and bring bytes.
+    auto lacks = [&](uint32_t id) {
+        const StagedChunk* s = FindStagedChunk(staged, id);
+        return ChunkInList(list, id) && (!s || s->produced == 0);
+    };
+    for (uint32_t id : kMapChunks)
+        if (lacks(id)) return GameFileLoadError::MissingChunk;
+    if (kind != kSaveKindMap && kind != kSaveKindCampaignBattleMap)
+        for (uint32_t id : kBattleChunks)
+            if (lacks(id)) return GameFileLoadError::MissingChunk;
     return GameFileLoadError::None;
 }
 
@@ -348,8 +380,7 @@ bool TakeRecordingBuffers(std::span<const StagedChunk> staged, uint8_t* (&fresh)
     auto take = [&] {
         bool all = true;
         for (int c = 0; c < 2; ++c) {
-            if (fresh[c] || !FindStagedChunk(staged, kChunkRecording0 + static_cast<uint32_t>(c)))
-                continue;
+            if (fresh[c] || !StagedRecording(staged, c)) continue;
             fresh[c] = static_cast<uint8_t*>(PoolAlloc(kRecorderBufferSize));
             all = all && fresh[c];
         }
@@ -359,7 +390,7 @@ bool TakeRecordingBuffers(std::span<const StagedChunk> staged, uint8_t* (&fresh)
     ResetRecorderForLoad();
     if (take()) return true;
     for (int c = 0; c < 2; ++c) {
-        if (!fresh[c] && FindStagedChunk(staged, kChunkRecording0 + static_cast<uint32_t>(c))) {
+        if (!fresh[c] && StagedRecording(staged, c)) {
             gRecChannel[c].writePos = 0;
             gRecChannel[c].open = 0;
         }
@@ -375,8 +406,7 @@ void RestoreRecordings(std::span<const StagedChunk> staged, uint8_t* const (&fre
         if (gRecBuffer[c] && (c >= 2 || gRecBuffer[c] != fresh[c])) CloseRecorderChannel(c);
         RecorderChannel& ch = gRecChannel[c];
         ch.buffer = 0;
-        const StagedChunk* s =
-            c < 2 ? FindStagedChunk(staged, kChunkRecording0 + static_cast<uint32_t>(c)) : nullptr;
+        const StagedChunk* s = c < 2 ? StagedRecording(staged, c) : nullptr;
         if (!s || !fresh[c]) {
             gRecBuffer[c] = nullptr;
             ch.open = 0;
@@ -422,7 +452,7 @@ GameFileLoadError ReadTables(int kind, int slot, int battle, const SaveChunkList
     if (GameFileReadError e = StageGameFileImage(*image, gSaveChunkTable, chunks, staged);
         e != GameFileReadError::None)
         return LoadErrorOf(e);
-    if (GameFileLoadError e = StagedValuesSound(staged, kind); e != GameFileLoadError::None)
+    if (GameFileLoadError e = StagedValuesSound(staged, kind, chunks); e != GameFileLoadError::None)
         return e;
 
     // The file is sound: it replaces the tables.
@@ -505,6 +535,8 @@ const char* GameFileLoadErrorText(GameFileLoadError why) {
         return "the scenario carries PBEM passwords";
     case GameFileLoadError::NoRecorderMemory:
         return "there is no memory for the file's recordings";
+    case GameFileLoadError::MissingChunk:
+        return "the file lacks a table its kind needs";
     }
     return "the file was refused";
 }

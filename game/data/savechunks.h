@@ -46,6 +46,7 @@ enum class GameFileLoadError {
     RecordingWithRecorderOff, // a recording while the recorder is off
     ScenarioWithPasswords,    // a scenario that carries PBEM passwords
     NoRecorderMemory,         // no room for the recordings the file brings
+    MissingChunk,             // without the header, units or map its kind needs
 };
 // A short English text for a reason, for the log ("the file ends inside a chunk").
 const char* GameFileLoadErrorText(GameFileLoadError why);
@@ -56,7 +57,8 @@ GameFileLoadError LoadErrorOf(GameFileReadError e);
 // and 5) with the listed chunks (none: the default list). The file is
 // replaced only when it was written whole; PBEM and tournament files are
 // scrambled before they reach the disk. 1 on success, 0 on failure; a save
-// that the PBEM passwords forbid is refused with a notice (ShowNotice).
+// that the PBEM passwords forbid is refused with a notice (ShowNotice), and a
+// file that could not be written is named in a message box.
 int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list);
 // Reads the file into the tables of the listed chunks and puts the player's
 // own preferences back as the kind asks (saved and PBEM games of two human
@@ -66,7 +68,9 @@ int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list);
 // adds what each kind restores after that. The file is checked whole before
 // any table changes: on failure (missing file, unknown header, short or
 // damaged chunk, chunk id without a row, a table or map size out of range, a
-// recording while the recorder is off, a scenario with passwords) every table
+// recording while the recorder is off, a scenario with passwords, a file
+// without the map, or without the scenario header and units of a kind that
+// holds a battle, of the chunks the list asks for) every table
 // is left as it was and the result is 0. A scrambled file is unscrambled in
 // memory only. `why`, when given, receives the reason (None on success).
 int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list,

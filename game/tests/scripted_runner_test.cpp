@@ -253,9 +253,15 @@ struct InstallationWithSavedGame : InstallationCopy {
     bool Has(const char* rel) const { return std::filesystem::exists(folder.path() / rel); }
 };
 
-std::string DeleteScript(const char* answer, const std::string& shot) {
+// Chooses slot 3, shots the menu (`shot`) and the DELETE question
+// (`questionShot`) when named, and answers the question.
+std::string DeleteScript(const char* answer, const std::string& shot,
+                         const std::string& questionShot = "") {
+    auto shotOf = [](const std::string& file) {
+        return file.empty() ? std::string() : "shot " + file + "\n";
+    };
     return std::string("press SAVED GAMES\npress ") + InstallationWithSavedGame::kTitle + "\n" +
-           (shot.empty() ? "" : "shot " + shot + "\n") + "press DELETE\nkey " + answer +
+           shotOf(shot) + "press DELETE\n" + shotOf(questionShot) + "key " + answer +
            "\npress EXIT\n";
 }
 
@@ -271,11 +277,15 @@ TEST(ScriptedRunner, SavedGamesAreListedChosenAndDeletedOnYes) {
     ASSERT_TRUE(install.Has("saved games/ZrSv003.cmt"));
     zrtest::TempDir dir;
     const auto shot = dir.path() / "saved_games.png";
-    RunResult kept = RunScripted(dir, DeleteScript("n", shot.string()), "", install.folder.path());
+    const auto question = dir.path() / "delete_question.png";
+    RunResult kept = RunScripted(dir, DeleteScript("n", shot.string(), question.string()), "",
+                                 install.folder.path());
     EXPECT_EQ(kept.exitCode, 0) << kept.errors;
     EXPECT_NE(kept.log.find(" SAVED GAME LIST"), std::string::npos);
     EXPECT_NE(kept.log.find(std::string(" 003\n")), std::string::npos);
-    EXPECT_NE(kept.log.find("Delete this save game file? Y/N"), std::string::npos);
+    EXPECT_NE(kept.log.find("Delete this save game file (slot 3, Bridge at Arnhem, turn 4)? Y/N"),
+              std::string::npos)
+        << kept.log;
     EXPECT_NE(kept.log.find("Closing Down ...."), std::string::npos);
     EXPECT_TRUE(install.Has("saved games/ZrSv003.dat"));
     EXPECT_TRUE(install.Has("saved games/ZrSv003.cmt"));
@@ -290,6 +300,30 @@ TEST(ScriptedRunner, SavedGamesAreListedChosenAndDeletedOnYes) {
     ASSERT_TRUE(image.has_value());
     zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
                                             "game/tests/golden/main_menu_saved_games.png");
+    // The question names the slot and its title inside its pane.
+    auto asked = zr::ReadPng(question);
+    ASSERT_TRUE(asked.has_value()) << kept.log;
+    zrtest::ExpectGoldenPicture(*asked, zrtest::SourceDir() /
+                                            "game/tests/golden/main_menu_delete_question.png");
+}
+
+// A saved game that cannot be deleted (its name is now a folder with a file
+// in it) is named in a message box on "y"; the folder and the slot's title
+// stay, and the game goes on to its normal end.
+TEST(ScriptedRunner, ASavedGameThatCannotBeDeletedSaysSo) {
+    InstallationWithSavedGame install;
+    const auto data = install.folder.path() / "saved games/ZrSv003.dat";
+    std::filesystem::remove(data);
+    std::filesystem::create_directories(data / "inside");
+    zrtest::TempDir dir;
+    RunResult r = RunScripted(dir, DeleteScript("y", ""), "", install.folder.path());
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_NE(r.log.find("msgbox File Error: Could not delete saved games/ZrSv003.dat -> OK"),
+              std::string::npos)
+        << r.log;
+    EXPECT_TRUE(std::filesystem::is_directory(data / "inside"));
+    EXPECT_TRUE(install.Has("saved games/ZrSv003.cmt"));
+    EXPECT_NE(r.log.find("Closing Down ...."), std::string::npos);
 }
 
 // The selector steps through SAVED GAMES, PBEM GAMES and TOURNAMENTS, each

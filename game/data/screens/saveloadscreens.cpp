@@ -173,7 +173,7 @@ void DrawSlotScreen(SlotScreen s, int page, int photoSet) {
         PrintAt(300, y, "%3.3d", slot);
         char title[kCommentFileSize];
         RowTitle(s, slot, title, sizeof title);
-        FitToWidth(title, field);
+        FitRowText(title, field);
         AddTextButtonAt(int16_t(kFirstRowId + i), 333, y, &gMenu, "%s", title);
     }
     gMaxButtonHeight = 0;
@@ -398,6 +398,23 @@ void FitToWidth(char* text, int32_t width) {
     }
 }
 
+void MakeTitleShowable(char* text) {
+    if (!text) return;
+    std::size_t n = std::strlen(text);
+    if (n > 1 && text[n - 1] == 1) text[--n] = '\0';
+    // Without a font (nothing is drawn) only the control characters count.
+    const bool glyphs = GfxCharWidth(gCurrentFont, '?') > 0;
+    for (char* p = text; *p; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 32 || c > 126 || (glyphs && GfxCharWidth(gCurrentFont, c) <= 0)) *p = '?';
+    }
+}
+
+void FitRowText(char* text, int32_t width) {
+    MakeTitleShowable(text);
+    FitToWidth(text, width);
+}
+
 void MenuListRowText(int listKind, int slot, char* out, std::size_t size) {
     if (!out || size == 0) return;
     out[0] = '\0';
@@ -470,7 +487,7 @@ void SlotListScreen(int listKind, int firstSlot) {
         PrintAt(90, y, "%3.3d", slot);
         char text[kCommentFileSize];
         MenuListRowText(listKind, slot, text, sizeof text);
-        FitToWidth(text, kMenuListRight - kMenuListTitleX);
+        FitRowText(text, kMenuListRight - kMenuListTitleX);
         if (text[0])
             AddTextButtonAt(int16_t(kMenuFirstEntryId + i), kMenuListTitleX, y, &gMenu, "%s", text);
     }

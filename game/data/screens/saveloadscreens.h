@@ -49,6 +49,14 @@ int LoadTournamentScenario(int slot);
 void MenuListRowText(int listKind, int slot, char* out, std::size_t size);
 // Cuts `text` so that it is at most `width` pixels wide in the current font.
 void FitToWidth(char* text, int32_t width);
+// A title as a list row or question shows it, in place: the character 1
+// that marks a generated title is dropped, every other character that the
+// current font cannot show (control characters, bytes past 126, characters
+// without a glyph) becomes '?', so that no title shows as nothing. The file
+// the title came from is not changed.
+void MakeTitleShowable(char* text);
+// MakeTitleShowable, then FitToWidth: the text of a list row.
+void FitRowText(char* text, int32_t width);
 // Draws the main menu's list of a kind from `firstSlot` into the menu
 // being built (entry buttons 500.., PREVIOUS 600 and NEXT 601).
 void SlotListScreen(int listKind, int firstSlot);

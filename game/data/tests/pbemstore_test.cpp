@@ -1,3 +1,4 @@
+#include "common/safefile.h"
 #include "data/battlestate.h"
 #include "data/pbempassword.h"
 #include "data/pbemstore.h"
@@ -7,7 +8,9 @@
 #include "data/scenario.h"
 #include "data/tests/gamefiletestsupport.h"
 #include "platform/gamefolder.h"
+#include "platform/tests/messageboxrecorder.h"
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <sys/stat.h>
@@ -51,6 +54,18 @@ class PbemStore : public GameFilesTest {
         return ReadGameFile(6, kSlot, 0, &list_);
     }
     int Save() { return WriteGameFile(6, kSlot, 0, &list_); }
+    // A game of two passwords set up and saved at player 1's first turn,
+    // both players on this machine.
+    void StartFirstTurnOnOneMachine() {
+        SetPbemPassword(0, "alpha");
+        SetPbemPassword(1, "bravo");
+        UseMachine(dir_);
+        ScenarioHeaderBytes()[8] = 6;
+        UpdatePbemCounters(kSlot, 0, 0, 0);
+        ScenarioHeaderBytes()[8] = 3;
+        UpdatePbemCounters(kSlot, 0, 0, 0);
+        ASSERT_EQ(Save(), 1);
+    }
     static constexpr int kSlot = 5;
     static constexpr const char* kFile = "PBEM Games/ZrEml005.dat";
     zrtest::TempDir other_;
@@ -172,14 +187,7 @@ TEST_F(PbemStore, ReloadingAnOldTurnGives1ThenTheOpponent10Once) {
 }
 
 TEST_F(PbemStore, ResultCodesOfTheChecks) {
-    SetPbemPassword(0, "alpha");
-    SetPbemPassword(1, "bravo");
-    UseMachine(dir_);
-    ScenarioHeaderBytes()[8] = 6;
-    UpdatePbemCounters(kSlot, 0, 0, 0);
-    ScenarioHeaderBytes()[8] = 3;
-    UpdatePbemCounters(kSlot, 0, 0, 0);
-    ASSERT_EQ(Save(), 1);
+    StartFirstTurnOnOneMachine();
     EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemOk);
 
     EXPECT_EQ(CheckPbemSecurity(250), kPbemUnknown);
@@ -255,4 +263,33 @@ TEST_F(PbemStore, ShortStoresGiveNoRecord) {
     ASSERT_EQ(ReadSecurityRecord(2), 1);
     ASSERT_EQ(WriteSecurityRecord(200), 1);
     EXPECT_EQ(std::filesystem::file_size(store), 250u * 1576u);
+}
+
+// The recount after a reloaded turn writes the store and the game file: on a
+// full disk each is named once, both keep their old bytes, and the check
+// still reports the reload. A start of turn that cannot record its counters
+// names the store too.
+TEST_F(PbemStore, RecountWritesThatFailAreNamedAndChangeNoFile) {
+    StartFirstTurnOnOneMachine();
+    const auto oldCopy = FileBytes(kFile);
+    UpdatePbemCounters(kSlot, 0, 1, 0);
+    ASSERT_EQ(Save(), 1);
+    WriteBytes(kFile, oldCopy);
+    ASSERT_EQ(Load(), 1);
+    const auto store = FileBytes("Panevra.dll");
+
+    MessageBoxRecorder boxes;
+    zr::SimulateWriteError(ENOSPC);
+    EXPECT_EQ(CheckPbemSecurity(kSlot), kPbemCountersDisagree);
+    EXPECT_EQ(boxes.Shown(),
+              (std::vector<std::string>{"File Error: Could not write Panevra.dll",
+                                        "File Error: Could not write PBEM Games/ZrEml005.dat"}));
+    EXPECT_EQ(FileBytes("Panevra.dll"), store);
+    EXPECT_EQ(FileBytes(kFile), oldCopy);
+
+    boxes.Clear();
+    UpdatePbemCounters(kSlot, 0, 1, 0);
+    zr::SimulateWriteError(0);
+    EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"File Error: Could not write Panevra.dll"});
+    EXPECT_EQ(FileBytes("Panevra.dll"), store);
 }

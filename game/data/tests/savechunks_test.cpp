@@ -143,17 +143,115 @@ TEST_F(SaveChunks, FullBattleStateFileKeepsItsBytes) {
     EXPECT_EQ(hash, 0xe9fd9994b43efde8ull);
 }
 
-TEST_F(SaveChunks, HeaderOnlyFileLoadsAndChangesNothing) {
-    FillBattleState(5);
-    for (int c = 0; c < kRecorderChannels; ++c)
-        CloseRecorderChannel(c);
-    std::memset(gRecChannel, 0, sizeof gRecChannel);
-    auto before = SnapshotState();
+// A file without a table its kind needs (the map; the scenario header and
+// the units of every kind that holds a battle) is refused and changes
+// nothing; the smallest is a 12-byte older header and an empty recording.
+TEST_F(SaveChunks, FilesWithoutTheTablesTheirKindNeedsAreRefused) {
+    using E = GameFileLoadError;
+    FillSmallState(16);
+    const SaveChunkList saved = SavedGameChunkList();
+    const SaveChunkList mapSave = MapSaveChunkList();
+    const SaveChunkList mapLoad = MapLoadChunkList();
+    const SaveChunkList campaignMap = CampaignMapChunkList();
+    const SaveChunkList pbem = PbemGameChunkList();
+    auto without = [](SaveChunkList list, uint32_t id) {
+        for (uint32_t& entry : list.ids)
+            if (entry == id) entry = 0;
+        return list;
+    };
     std::vector<uint8_t> header(kGameFileHeaderText, kGameFileHeaderText + 15);
-    header.resize(20, 0);
-    WriteBytes("campaigns/C001s001.dat", header);
-    ASSERT_EQ(ReadGameFile(5, 1, 1, nullptr), 1);
-    EXPECT_TRUE(SnapshotState() == before);
+    header.resize(kGameFileHeaderSize, 0);
+    std::vector<uint8_t> emptyRecording(kOldGameFileHeaderText, kOldGameFileHeaderText + 11);
+    emptyRecording.push_back('1');
+    for (uint8_t b : {49, 0, 0, 0, 0, 0, 0, 0, 0})
+        emptyRecording.push_back(b);
+    ASSERT_EQ(emptyRecording.size(), 21u);
+
+    struct Case {
+        const char* what;
+        int kind, slot;
+        const SaveChunkList* list; // read with; also written with unless `bytes`
+        std::vector<uint8_t> bytes;
+        SaveChunkList written = {};
+        std::vector<uint8_t> appended = {}; // after the written file
+    };
+    const Case cases[] = {
+        {"21 bytes: an empty recording", 1, 1, &saved, emptyRecording},
+        {"saved game: header only", 1, 2, &saved, header},
+        {"scenario: header only", 2, 3, nullptr, header},
+        {"map: header only", 3, 4, &mapLoad, header},
+        {"campaign battle: header only", 4, 5, nullptr, header},
+        {"campaign map: header only", 5, 6, &campaignMap, header},
+        {"PBEM game: header only", 6, 7, &pbem, header},
+        {"tournament: header only", 7, 8, nullptr, header},
+        {"saved game without units", 1, 10, &saved, {}, without(saved, 1)},
+        {"saved game whose units are empty",
+         1,
+         16,
+         &saved,
+         {},
+         without(saved, 1),
+         {1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"saved game without its header", 1, 11, &saved, {}, without(saved, 37)},
+        {"scenario without the map width", 2, 12, nullptr, {}, without(DefaultChunkList(), 38)},
+        {"map without hex records", 3, 13, &mapLoad, {}, without(mapSave, 8)},
+        {"map without terrain ids", 3, 14, &mapLoad, {}, without(mapSave, 29)},
+        {"campaign map without base tiles", 5, 15, &campaignMap, {}, without(campaignMap, 2)},
+    };
+    for (const Case& c : cases) {
+        std::string rel;
+        ASSERT_TRUE(MakeGameFilePath(rel, c.kind, c.slot, 1)) << c.what;
+        if (c.bytes.empty()) {
+            ASSERT_EQ(WriteGameFile(c.kind, c.slot, 1, &c.written), 1) << c.what;
+            auto file = FileBytes(rel);
+            file.insert(file.end(), c.appended.begin(), c.appended.end());
+            WriteBytes(rel, file);
+        } else {
+            WriteBytes(rel, c.bytes);
+        }
+    }
+    FillSmallState(17);
+    const auto before = SnapshotState();
+    for (const Case& c : cases) {
+        E why = E::None;
+        EXPECT_EQ(ReadGameFile(c.kind, c.slot, 1, c.list, &why), 0) << c.what;
+        EXPECT_EQ(why, E::MissingChunk) << c.what;
+        EXPECT_TRUE(SnapshotState() == before) << c.what;
+    }
+
+    // Maps need no battle; a list that asks for none of the needed tables
+    // takes a header-only file and changes nothing.
+    ASSERT_EQ(WriteGameFile(3, 20, 0, &mapSave), 1);
+    EXPECT_EQ(ReadGameFile(3, 20, 0, &mapLoad), 1);
+    const SaveChunkList prefsOnly = MakeChunkList({41});
+    const auto state = SnapshotState();
+    EXPECT_EQ(ReadGameFile(1, 2, 1, &prefsOnly), 1);
+    EXPECT_TRUE(SnapshotState() == state);
+}
+
+// A recording chunk of no bytes holds no events: the game loads with no
+// recording, also while the recorder is off, and nothing is copied from it.
+TEST_F(SaveChunks, AnEmptyRecordingChunkIsNoRecording) {
+    FillSmallState(18);
+    const SaveChunkList saved = SavedGameChunkList();
+    ASSERT_EQ(WriteGameFile(1, 4, 0, &saved), 1);
+    auto file = FileBytes("saved games/ZrSv004.dat");
+    for (uint8_t id : {49, 50})
+        for (uint8_t b : {id, uint8_t(0), uint8_t(0), uint8_t(0), uint8_t(0), uint8_t(0),
+                          uint8_t(0), uint8_t(0), uint8_t(0)})
+            file.push_back(b);
+    WriteBytes("saved games/ZrSv004.dat", file);
+    for (uint8_t recorder : {1, 0}) {
+        gRecorderEnabled = recorder;
+        ClearBattleState();
+        GameFileLoadError why = GameFileLoadError::MissingChunk;
+        ASSERT_EQ(ReadGameFile(1, 4, 0, &saved, &why), 1) << int(recorder);
+        EXPECT_EQ(why, GameFileLoadError::None);
+        for (int c = 0; c < 2; ++c) {
+            EXPECT_EQ(gRecBuffer[c], nullptr) << c;
+            EXPECT_EQ(int(gRecChannel[c].writePos), 0) << c; // a packed field, read by value
+        }
+    }
 }
 
 TEST_F(SaveChunks, Ids44To47SkippedOnWriteRefusedOnRead) {
@@ -368,6 +466,7 @@ TEST_F(SaveChunks, RefusedFilesNameTheirReason) {
         {"map height 250", 5, 1, 3, {}, E::MapSizeOutOfRange},
         {"recording, recorder off", 5, 1, 4, {}, E::RecordingWithRecorderOff, &recorded},
         {"scenario with a password", 2, 4, 0, {}, E::ScenarioWithPasswords},
+        {"no units and no map", 5, 1, 1, {}, E::MissingChunk},
     };
     FillSmallState(15);
     gRecorderEnabled = 0;
@@ -396,7 +495,7 @@ TEST_F(SaveChunks, RefusedFilesNameTheirReason) {
     EXPECT_EQ(texts.count(GameFileLoadErrorText(E::None)), 0u);
 
     E why = E::Missing;
-    ASSERT_EQ(ReadGameFile(5, 1, 1, nullptr, &why), 1);
+    ASSERT_EQ(ReadGameFile(5, 1, 1, &small, &why), 1);
     EXPECT_EQ(why, E::None);
 }
 
@@ -484,7 +583,7 @@ TEST_F(SaveChunks, DamagedFilesNeverCrashOrChangeTheState) {
             break;
         }
         WriteBytes("campaigns/C001s002.dat", v);
-        if (ReadGameFile(5, 1, 2, nullptr) == 0) {
+        if (ReadGameFile(5, 1, 2, &small) == 0) {
             ASSERT_TRUE(StateEquals(before)) << "round " << round;
         } else {
             // A damage that left a sound file: take the state it gave as the new reference.

@@ -5,6 +5,8 @@
 #include "data/battlestate.h"
 #include "data/battleworkblock.h"
 #include "data/campaigntables.h"
+#include "data/commentfile.h"
+#include "data/gamefilekinds.h"
 #include "data/oobcache.h"
 #include "data/pbemstore.h"
 #include "data/playercontrol.h"
@@ -40,6 +42,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -368,11 +371,31 @@ void MarkSelection(int previous, int current) {
 
 } // namespace
 
+std::string DeleteQuestion(int slot, int kind, int32_t width) {
+    const char* file = kind == 1 ? "save game" : "PBEM game";
+    char title[kCommentFileSize];
+    ReadCommentFile(kind == 1 ? kSaveKindSavedGame : kSaveKindPbemGame, slot, title);
+    MakeTitleShowable(title);
+    std::size_t n = std::strlen(title);
+    for (;;) {
+        char question[kCommentFileSize + 64];
+        if (n > 0)
+            std::snprintf(question, sizeof question, "Delete this %s file (slot %d, %.*s)? Y/N",
+                          file, slot, static_cast<int>(n), title);
+        else
+            std::snprintf(question, sizeof question, "Delete this %s file (slot %d)? Y/N", file,
+                          slot);
+        if (n == 0 || TextWidth(question) <= width) return question;
+        --n; // a long title is cut until the question fits
+    }
+}
+
 void DeleteSavedGame(int slot, int kind) {
     if (slot < 1 || (kind != 1 && kind != 2)) return;
-    const char* question =
-        kind == 1 ? "Delete this save game file? Y/N" : "Delete this PBEM game file? Y/N";
-    const int16_t key = ShowMessagePane(190, 41, 450, 55, question, false);
+    // The pane is wider than a plain question, for the slot and its title.
+    constexpr int16_t kLeft = 100, kRight = 540;
+    const std::string question = DeleteQuestion(slot, kind, kRight - kLeft - 8);
+    const int16_t key = ShowMessagePane(kLeft, 41, kRight, 55, question.c_str(), false);
     if (key == 'y' || key == 'Y') DeleteGameFiles(slot, kind);
     gLastKey = 0;
 }

@@ -8,8 +8,16 @@
 // Runs the menu until EXIT (or until the window closes), then the closing
 // screen, and releases the sound channels.
 void MainMenu();
-// Asks "Delete this save game file? Y/N" (kind 1) or "Delete this PBEM game
-// file? Y/N" (kind 2) and deletes the slot's two files on Y; nothing for a
+#include <cstdint>
+#include <string>
+
+// The question before deleting, naming the slot and its title: "Delete this
+// save game file (slot 12, Bridge at Arnhem)? Y/N" (kind 1) or "Delete this
+// PBEM game file (...)? Y/N" (kind 2); "(slot 12)" alone when the slot has
+// no title. The title is shown as the lists show it and cut so that the
+// question is at most `width` pixels wide in the current font.
+std::string DeleteQuestion(int slot, int kind, int32_t width);
+// Asks the question and deletes the slot's two files on Y; nothing for a
 // slot below 1.
 void DeleteSavedGame(int slot, int kind);
 // Five frames of a random closing quote with "Closing Down" and its dots,

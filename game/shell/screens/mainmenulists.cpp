@@ -1,6 +1,7 @@
 #include "shell/screens/mainmenulists.h"
 
 #include "data/gamefilekinds.h"
+#include "platform/filefailure.h"
 #include "platform/gamefolder.h"
 
 #include <filesystem>
@@ -127,8 +128,16 @@ bool DeleteGameFiles(int slot, int kind) {
     std::string data, comment;
     if (!MakeGameFilePath(data, fileKind, slot) || !MakeCommentFilePath(comment, fileKind, slot))
         return false;
-    std::error_code ec;
-    const bool removedComment = std::filesystem::remove(GamePath(comment), ec);
-    const bool removedData = std::filesystem::remove(GamePath(data), ec);
-    return removedComment || removedData;
+    // The game file goes first: when it stays, its title stays with it.
+    bool removed = false;
+    for (const std::string& rel : {data, comment}) {
+        std::error_code ec;
+        removed = std::filesystem::remove(GamePath(rel), ec) || removed;
+        // A file that is not there (nor its folder) is no failure.
+        if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+            ReportFileNotDeleted(rel);
+            break;
+        }
+    }
+    return removed;
 }

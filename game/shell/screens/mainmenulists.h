@@ -53,10 +53,11 @@ struct MainMenuLists {
     std::vector<MenuButtonSpec> Buttons() const;
 };
 
-// Deletes a saved game's (kind 1) or PBEM game's (kind 2) file and comment
-// file; nothing for a slot below 1 or another kind. True when something
-// was deleted.
 // The last slot a list can show (PBEM games have 250 slots, the others 1000).
 int LastSlotOfList(int listKind);
 
+// Deletes a saved game's (kind 1) or PBEM game's (kind 2) file, then its
+// comment file; nothing for a slot below 1 or another kind. A file that
+// cannot be deleted is named in a message box and the slot's other file is
+// kept. True when something was deleted.
 bool DeleteGameFiles(int slot, int kind);

@@ -2,6 +2,7 @@
 
 #include "common/testsupport/tempdir.h"
 #include "platform/gamefolder.h"
+#include "platform/tests/messageboxrecorder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -114,4 +115,39 @@ TEST(DeleteGameFiles, RemovesBothFilesOfTheSlotOnly) {
     EXPECT_TRUE(DeleteGameFiles(3, 2));
     EXPECT_FALSE(std::filesystem::exists(pbem));
     EXPECT_FALSE(DeleteGameFiles(3, 2));
+}
+
+// A file that cannot be deleted (a folder with a file in it stands under its
+// name) is named in one message box and stays; when it is the game file, the
+// slot's title stays with it.
+TEST(DeleteGameFiles, AFileThatCannotBeDeletedIsNamedAndKept) {
+    struct Case {
+        const char* what;
+        const char* folder; // made under this name instead of a file
+        bool removed;       // the result
+        const char* kept;   // the file that stays besides the folder
+        const char* message;
+    };
+    const Case cases[] = {
+        {"game file", "saved games/ZrSv003.dat", false, "saved games/ZrSv003.cmt",
+         "File Error: Could not delete saved games/ZrSv003.dat"},
+        {"comment file", "saved games/ZrSv003.cmt", true, nullptr,
+         "File Error: Could not delete saved games/ZrSv003.cmt"},
+    };
+    for (const Case& c : cases) {
+        zrtest::TempDir dir;
+        SetGameFolder(dir.path());
+        dir.Write("saved games/ZrSv003.dat", "x");
+        dir.Write("saved games/ZrSv003.cmt", "title");
+        std::filesystem::remove(dir.path() / c.folder);
+        dir.Write(std::string(c.folder) + "/inside", "kept");
+        MessageBoxRecorder boxes;
+        EXPECT_EQ(DeleteGameFiles(3, 1), c.removed) << c.what;
+        EXPECT_EQ(boxes.Shown(), std::vector<std::string>{c.message}) << c.what;
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / c.folder / "inside")) << c.what;
+        if (c.kept) {
+            EXPECT_TRUE(std::filesystem::exists(dir.path() / c.kept)) << c.what;
+        }
+    }
+    SetGameFolder(".");
 }

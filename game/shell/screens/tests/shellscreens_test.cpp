@@ -14,6 +14,7 @@
 #include "platform/toolkit/buttonmenu.h"
 #include "shell/core/initgame.h"
 #include "shell/screens/helpscreen.h"
+#include "shell/screens/mainmenu.h"
 #include "shell/screens/mainmenulists.h"
 #include "shell/screens/missionpanel.h"
 #include "shell/screens/setdatescreen.h"
@@ -230,8 +231,10 @@ TEST_F(ShellScreens, ThePbemListEndsAtSlot249) {
 
 TEST_F(ShellScreens, ARefusedLoadKeepsItsMessageAndLogsWhy) {
     // The map list's third row (slot 2) is a text file; saved game 7 ends
-    // inside its first chunk's header; scenario 8 does not exist.
+    // inside its first chunk's header; saved game 9 is 21 bytes, an older
+    // header and an empty recording; scenario 8 does not exist.
     Start("press #4\n");
+    dir_.Write("saved games/ZrSv009.dat", std::string("ZRQTS_SAVE_1\x31\0\0\0\0\0\0\0\0", 21));
     { std::ofstream(dir_.path() / "maps/zrmap02.dat", std::ios::binary) << "not a game file"; }
     {
         std::ofstream out(dir_.path() / "saved games/ZrSv007.dat", std::ios::binary);
@@ -240,11 +243,13 @@ TEST_F(ShellScreens, ARefusedLoadKeepsItsMessageAndLogsWhy) {
     }
     EXPECT_EQ(LoadMapScreen(), 0);
     EXPECT_EQ(LoadSavedGame(7, 0), 0);
+    EXPECT_EQ(LoadSavedGame(9, 0), 0);
     EXPECT_EQ(LoadScenarioFile(8), 0);
     const std::string log = Log();
     for (const char* line :
          {"\nload-error map 2: the file does not start with a game file header\n",
           "\nload-error saved-game 7: the file ends inside a chunk\n",
+          "\nload-error saved-game 9: the file lacks a table its kind needs\n",
           "\nload-error scenario 8: the file is missing or cannot be read\n"})
         EXPECT_NE(log.find(line), std::string::npos) << line << log;
     // The message the player sees is unchanged, once for each loader.
@@ -252,7 +257,7 @@ TEST_F(ShellScreens, ARefusedLoadKeepsItsMessageAndLogsWhy) {
     for (std::size_t at = log.find("Save game failed to load !!!"); at != std::string::npos;
          at = log.find("Save game failed to load !!!", at + 1))
         ++shown;
-    EXPECT_EQ(shown, 2u) << log;
+    EXPECT_EQ(shown, 3u) << log;
 }
 
 // A click on a save or load list belongs to the row whose band (14 pixels
@@ -379,4 +384,92 @@ TEST_F(ShellScreens, AMessageWiderThanItsPaneBreaksIntoLinesInsideIt) {
     ASSERT_TRUE(image.has_value()) << Log();
     zrtest::ExpectGoldenPicture(
         *image, zrtest::SourceDir() / "game/shell/screens/tests/golden/long_message_pane.png");
+}
+
+// A save that cannot be written says so in a message box, keeps what stood
+// in the slot, writes no title and leaves the list open (EXIT closes it).
+TEST_F(ShellScreens, ASaveThatCannotBeWrittenSaysSoAndKeepsTheListOpen) {
+    Start("press #5\nkey Enter\npress EXIT\n");
+    std::filesystem::create_directories(dir_.path() / "saved games/ZrSv003.dat/inside");
+    SaveGameScreen(0);
+    const std::string log = Log();
+    const auto box = log.find("msgbox File Error: Could not write saved games/ZrSv003.dat -> OK");
+    ASSERT_NE(box, std::string::npos) << log;
+    EXPECT_NE(log.find(" SAVE GAME LIST", box), std::string::npos) << "the list is drawn again";
+    EXPECT_TRUE(std::filesystem::is_directory(dir_.path() / "saved games/ZrSv003.dat/inside"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "saved games/ZrSv003.cmt"));
+}
+
+// A title of bytes the font cannot show (0xFF, control characters) shows as
+// '?' in the rows of both lists, so that its row has a width and can be
+// chosen; the generated title's end mark shows as nothing; the comment file
+// keeps its bytes.
+TEST_F(ShellScreens, UnprintableTitlesShowAsQuestionMarks) {
+    struct Case {
+        int slot;
+        std::string comment, shown;
+    };
+    const Case cases[] = {
+        {3, "\xFF\xFF\xFF", "???"},
+        {4, "\x02\x07\x1B", "???"},
+        {5, "Ok\x7F\x80Ok", "Ok??Ok"},
+        {6, "T5, Ger vs Rus, 6/1944\x01", "T5, Ger vs Rus, 6/1944"},
+    };
+    std::string script = "press EXIT\n";
+    Start(script);
+    for (const Case& c : cases)
+        dir_.Write("saved games/ZrSv00" + std::to_string(c.slot) + ".cmt", c.comment);
+
+    gCurrentPane = 5;
+    SetCurrentFont(gFontButton);
+    ShowSoleMenu(&gMenu);
+    CreateButtonMenu(&gMenu, 210, 330, -1, "");
+    SlotListScreen(kListSavedGames, 0);
+    for (const Case& c : cases) {
+        const MenuButton* row = FindButton(&gMenu, int16_t(kMenuFirstEntryId + c.slot));
+        ASSERT_NE(row, nullptr) << c.slot;
+        EXPECT_EQ(std::string(row->caption), c.shown) << c.slot;
+        EXPECT_GT(row->x1, row->x0 + 8) << c.slot;
+    }
+    CloseButtonMenu(&gMenu);
+
+    SaveGameScreen(0); // its rows are buttons 2 + slot
+    const std::string log = Log();
+    for (const Case& c : cases) {
+        const auto at = log.find("button " + std::to_string(2 + c.slot) + " ");
+        ASSERT_NE(at, std::string::npos) << c.slot;
+        const std::string line = log.substr(at, log.find('\n', at) - at);
+        EXPECT_EQ(line.substr(line.size() - c.shown.size()), c.shown) << line;
+        EXPECT_EQ(zrtest::ReadText(dir_.path() /
+                                   ("saved games/ZrSv00" + std::to_string(c.slot) + ".cmt")),
+                  c.comment);
+    }
+}
+
+// The DELETE question names the slot and its title as the list shows it; a
+// slot without a title is named by its number; a long title is cut so that
+// the question fits its pane.
+TEST_F(ShellScreens, TheDeleteQuestionNamesTheSlotAndItsTitle) {
+    Start("");
+    SetCurrentFont(gFontButton);
+    dir_.Write("saved games/ZrSv012.cmt", "Bridge at Arnhem");
+    dir_.Write("PBEM Games/ZrEml007.cmt", std::string("T5, Ger vs Rus, 6/1944\x01", 23));
+    dir_.Write("saved games/ZrSv013.cmt", "\xFF\xFF");
+    dir_.Write("saved games/ZrSv014.cmt", std::string(150, 'W'));
+    struct Case {
+        int slot, kind;
+        const char* question;
+    };
+    const Case cases[] = {
+        {12, 1, "Delete this save game file (slot 12, Bridge at Arnhem)? Y/N"},
+        {7, 2, "Delete this PBEM game file (slot 7, T5, Ger vs Rus, 6/1944)? Y/N"},
+        {13, 1, "Delete this save game file (slot 13, ?\?)? Y/N"},
+        {15, 1, "Delete this save game file (slot 15)? Y/N"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DeleteQuestion(c.slot, c.kind, 1000), c.question) << c.slot;
+    const std::string cut = DeleteQuestion(14, 1, 432);
+    EXPECT_LE(TextWidth(cut.c_str()), 432);
+    EXPECT_EQ(cut.rfind("Delete this save game file (slot 14, WWW", 0), 0u) << cut;
+    EXPECT_EQ(cut.substr(cut.size() - 7), "W)? Y/N") << cut;
 }

@@ -1,0 +1,51 @@
+#include "common/safefile.h"
+#include "common/testsupport/tempdir.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The names in a folder, sorted.
+std::vector<std::string> Names(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+// A write that cannot be made leaves the old file as it was and no temporary
+// file behind; the faults are ones a test can make as any user (root too).
+TEST(WriteFileAtomic, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
+    struct Case {
+        const char* what;
+        const char* target; // under the folder
+        int simulatedError;
+    };
+    const Case cases[] = {
+        {"the target is a folder", "folder", 0},   {"the folder is a regular file", "plain/x", 0},
+        {"the folder is missing", "missing/x", 0}, {"the disk is full", "old.txt", ENOSPC},
+        {"an I/O error", "old.txt", EIO},
+    };
+    for (const Case& c : cases) {
+        zrtest::TempDir dir;
+        dir.Write("old.txt", "old contents");
+        dir.Write("plain", "a file");
+        dir.Write("folder/inside", "kept");
+        const auto before = Names(dir.path());
+        zr::SimulateWriteError(c.simulatedError);
+        const bool ok = zr::WriteFileAtomic(dir.path() / c.target, std::vector<uint8_t>{1, 2, 3});
+        zr::SimulateWriteError(0);
+        EXPECT_FALSE(ok) << c.what;
+        EXPECT_EQ(Names(dir.path()), before) << c.what;
+        EXPECT_EQ(zrtest::ReadText(dir.path() / "old.txt"), "old contents") << c.what;
+        EXPECT_EQ(zrtest::ReadText(dir.path() / "folder/inside"), "kept") << c.what;
+    }
+}
