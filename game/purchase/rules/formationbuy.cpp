@@ -147,6 +147,7 @@ int HeadquartersRadioChance(int type, int nation) {
 }
 
 void RaiseRally(int unit, int by) {
+    if (!IsLeaderSlot(unit)) return;
     const int rally = gLeader[unit].rally + by;
     gLeader[unit].rally = static_cast<uint8_t>(rally > 255 ? 255 : rally);
 }
@@ -245,7 +246,11 @@ void BuyFormation(int side, int slot) {
     int group = -1, position = 0, first = -1, f = -1, topFormation = -1, hq = -1;
     int groupFormation = slot;
     bool any = false;
-    for (int i = 0; i < kPurchaseListEntries; ++i) {
+    // Entries after the last unit would buy nothing.
+    int end = 0;
+    for (int i = 0; i < kPurchaseListEntries; ++i)
+        if (gPurchaseList[i].unit > 0) end = i + 1;
+    for (int i = 0; i < end; ++i) {
         const int s = AllocateUnit(side);
         if (s < 0) break;
         if (i == 0) first = s;
@@ -310,7 +315,7 @@ void BuyFormation(int side, int slot) {
     }
     const int top = topFormation >= 0 ? gForm[topFormation].designatedHq : -1;
     const int topClass = IsUnitSlot(top) ? gUnit[top].unitClass : -1;
-    if (top >= 0 && top == FirstUnitOfSide(side)) {
+    if (IsLeaderSlot(top) && top == FirstUnitOfSide(side)) {
         gLeader[top].rank = 8;
         RaiseRally(top, 10);
         gForm[f].level = 3;
@@ -387,11 +392,10 @@ int InitUnitFromOob(int unit, int type, int side, bool makeLeader) {
 }
 
 void ClearRadiosWithoutHqRadio() {
-    for (int f = 0; f < kMaxFormations; ++f) {
-        const FormationRecord& form = gForm[f];
-        if (!form.inUse || !IsUnitSlot(form.designatedHq) || gUnit[form.designatedHq].radio != 0)
-            continue;
-        for (UnitRecord& u : gUnit)
-            if (u.inUse && u.formation == f) u.radio = 0;
+    for (UnitRecord& u : gUnit) {
+        if (!u.inUse || !IsFormationSlot(u.formation)) continue;
+        const FormationRecord& form = gForm[u.formation];
+        if (form.inUse && IsUnitSlot(form.designatedHq) && gUnit[form.designatedHq].radio == 0)
+            u.radio = 0;
     }
 }
