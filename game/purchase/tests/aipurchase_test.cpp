@@ -45,6 +45,12 @@ class AiPurchaseTest : public PurchaseTest {
             if (a.round == round) slots.push_back(a.slot);
         return slots;
     }
+    int LastRound() const {
+        int last = -1;
+        for (const BuyAttempt& a : trace_)
+            last = std::max(last, a.round);
+        return last;
+    }
     bool Attempted(int slot) const {
         for (const BuyAttempt& a : trace_)
             if (a.slot == slot) return true;
@@ -101,10 +107,15 @@ TEST_F(AiPurchaseTest, GenericDefenderOpensWithSlot26AndMines) {
 TEST_F(AiPurchaseTest, RoundsEndAfterAHundredAndOne) {
     // Nothing can be bought (no order of battle): the points never run out.
     Run(40, 0, 30000);
-    int last = -1;
-    for (const BuyAttempt& a : trace_)
-        last = std::max(last, a.round);
-    EXPECT_EQ(last, 100);
+    EXPECT_EQ(LastRound(), 100);
+}
+
+TEST_F(AiPurchaseTest, ARoundChargeBeyondTheBudgetEndsTheRounds) {
+    // One point and a charge of 2 a round: the points remaining go below 0
+    // after round 0 and the rounds stop there.
+    Run(37, 0, 1);
+    EXPECT_EQ(LastRound(), 0);
+    EXPECT_EQ(gSpent, 2);
 }
 
 TEST_F(AiPurchaseTest, AlliedBuyWhileSwitchedBuysNothing) {
