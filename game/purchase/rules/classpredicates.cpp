@@ -5,6 +5,7 @@
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "purchase/rules/oobview.h"
+#include "purchase/rules/purchasestate.h"
 
 #include <cstring>
 

@@ -104,6 +104,16 @@ TEST_F(AiPurchaseTest, GenericDefenderOpensWithSlot26AndMines) {
     EXPECT_GT(gMineBuy, 0);
 }
 
+TEST_F(AiPurchaseTest, GenericBeachAssaultBuysLandingArmour) {
+    gBeach = 1;
+    SetBattle(44, 6, 0, 3);
+    Run(42, 0, 20000);
+    EXPECT_EQ(SlotsOfRound(-1), std::vector<int>({1, 26})); // no opening armour
+    EXPECT_TRUE(Attempted(136) || Attempted(137));
+    for (int never : {7, 24, 25, 6, 123, 54, 55, 118, 119, 38, 39, 48, 49, 50, 51, 52, 53})
+        EXPECT_FALSE(Attempted(never)) << never;
+}
+
 TEST_F(AiPurchaseTest, RoundsEndAfterAHundredAndOne) {
     // Nothing can be bought (no order of battle): the points never run out.
     Run(40, 0, 30000);
