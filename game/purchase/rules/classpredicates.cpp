@@ -86,7 +86,7 @@ int64_t AdjustedCost(const zr::OobUnitType& u) {
     case 1:
         return int64_t{u.cost} * 9;
     case 2:
-        return static_cast<int64_t>(u.cost * 0.6);
+        return TruncatedProduct(u.cost, 0.6);
     case 3:
         return int64_t{u.cost} * 90;
     default:
