@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-extern int16_t gAllowed; // purchase points allowed
-extern int16_t gSpent;   // purchase points spent
-extern int16_t gMineBuy;
+extern uint16_t gAllowed; // purchase points allowed
+extern uint16_t gSpent;   // purchase points spent
+extern uint16_t gMineBuy;
 extern int16_t gMineBuy2[2];   // mines and obstacles each side may still lay
 extern uint8_t gCompBuy[2];    // the computer buys the side's force
 extern uint8_t gCompDeploy[2]; // the computer deploys the side

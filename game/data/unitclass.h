@@ -34,6 +34,10 @@ extern const uint8_t UnitClassCategory[kUnitClasses];
 extern const uint8_t UnitClassHasTurret[kUnitClasses];
 // Building a unit of an airborne class sets that class's entry to air.
 extern uint8_t UnitClassMobility[kUnitClasses];
+// The same tables under the names the purchase and the computer opponent use.
+inline const auto& gUnitClassNames = UnitClassName;
+inline const auto& gClassCategory = UnitClassCategory;
+inline auto& gClassMovement = UnitClassMobility;
 
 inline uint8_t ClassCategoryOf(int unitClass) {
     return unitClass >= 0 && unitClass < kUnitClasses ? UnitClassCategory[unitClass] : 0;

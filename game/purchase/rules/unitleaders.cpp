@@ -1,18 +1,82 @@
 #include "purchase/rules/unitleaders.h"
 
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
 #include "data/leader.h"
-#include "data/scenario.h"
 #include "data/unitrecord.h"
+#include "platform/random.h"
+#include "platform/toolkit/startup.h"
+#include "purchase/rules/nationratings.h"
+#include "purchase/rules/purchasestate.h"
 
 #include <cstring>
 
-int CreateUnitLeader(int side, int, int rank, int unit) {
+namespace {
+
+constexpr int kNameRows = sizeof gNameUsed / sizeof gNameUsed[0];
+
+uint8_t ClampByte(int v) {
+    return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+}
+
+// A command rating: full for the leader's own branch (or every branch above
+// 2), a quarter otherwise, then spread by two draws.
+uint8_t CommandRating(int base, bool ownBranch) {
+    const int value = ownBranch ? base : base / 4;
+    const int up = Random(20);
+    const int down = Random(10);
+    return ClampByte(value + up - down);
+}
+
+} // namespace
+
+int CreateUnitLeader(int side, int branch, int rank, int unit) {
     if (!IsUnitSlot(unit)) return -1;
+    const int nation = RatingsNation(side);
+    const int band = BattleYearBand();
+    PickLeaderName(side, unit);
     LeaderRecord& l = gLeader[unit];
-    std::memset(&l, 0, sizeof l);
-    l.unit = static_cast<int16_t>(unit);
-    l.titleNation = side == 0 || side == 1 ? gScenario.nation[side] : 0;
-    l.rank = static_cast<uint8_t>(rank);
     l.inUse = 1;
+    l.rallyUsed = 0;
+    l.titleNation = static_cast<uint8_t>(nation);
+    l.rank = static_cast<uint8_t>(rank);
+    int rallyBase, commandBase;
+    if (gPref[kPrefCountryExp] == 1) {
+        rallyBase = NationMorale(nation, band);
+        commandBase = (NationExperience(nation, band) & 0xff) - 5;
+    } else {
+        rallyBase = TroopQuality(side);
+        commandBase = rallyBase - 10;
+    }
+    int rally = (Random(rallyBase) + 5) / 2 + (rallyBase + 5) / 2;
+    rally += Random(6);
+    rally -= Random(6);
+    l.rally = ClampByte(rally);
+    l.campaignCounter = 0;
+    l.kills = 0;
+    l.infantryCommand = CommandRating(commandBase, branch == 0 || branch > 2);
+    l.artilleryCommand = CommandRating(commandBase, branch == 1 || branch > 2);
+    l.armourCommand = CommandRating(commandBase, branch == 2 || branch > 2);
+    if (gUnit[unit].unitClass == 55) // a headquarters directs the guns
+        l.artilleryCommand = ClampByte(l.artilleryCommand + 15 + Random(12));
     return unit;
+}
+
+void PickLeaderName(int side, int leader) {
+    if (!IsLeaderSlot(leader)) return;
+    const int nation = RatingsNation(side);
+    // A code without names of its own takes the first nation's names.
+    const int namesRow = nation < kLeaderNations ? nation : 0;
+    const int usedRow = nation < kNameRows ? nation : 0;
+    int i = Random(100);
+    while (gNameUsed[usedRow][i] != 0 && Random(2000) > 1)
+        i = Random(100);
+    char* name = gLeader[leader].name;
+    std::memset(name, 0, 15);
+    std::memcpy(name, gLeaderNames[namesRow][i], 15);
+    gNameUsed[usedRow][i] = 1;
+}
+
+void ResetUsedLeaderNames() {
+    std::memset(gNameUsed, 0, sizeof gNameUsed);
 }

@@ -1,0 +1,7 @@
+// The purchase scripts of the nations.
+#pragma once
+
+void BuyForceGenericNation(int side);
+void BuyForceCzechoslovakia(int side);
+void BuyForceRsi(int side);
+void BuyForceRedForce(int side);

@@ -1,0 +1,34 @@
+#include "purchase/rules/purchasestate.h"
+
+#include "data/battlestate.h"
+#include "data/scenario.h"
+#include "platform/gamefolder.h"
+
+#include <cstdio>
+
+PurchaseEntry gPurchaseList[kPurchaseListEntries];
+uint8_t gBuyGarrison = 0;
+int8_t gBuyExperienceMod = 0;
+int8_t gBuyMoraleMod = 0;
+uint8_t gCapturedMode = 0;
+uint8_t gOwnNation[2] = {0, 0};
+uint8_t gSupportDiscount = 0;
+int16_t gArtilleryCommandMode = 0;
+uint8_t gSkipAntiAircraft = 0;
+uint8_t gRebuildMenuUsed = 0;
+
+int RatingsNation(int side) {
+    const int s = side & 1;
+    return gCapturedMode == 1 ? gOwnNation[s] : gScenario.nation[s];
+}
+
+int TroopQuality(int side) {
+    return gPref[kPrefTroopQuality0 + (side & 1)];
+}
+
+void PurchaseDebugLine(const char* text) {
+    std::FILE* f = std::fopen(GamePath("debug.txt").c_str(), "a");
+    if (!f) return;
+    std::fprintf(f, "%s\n", text);
+    std::fclose(f);
+}

@@ -1,0 +1,133 @@
+// Computer purchases on copies of the starter installation's orders of
+// battle: every nation over the war years, missions, budgets and battle
+// kinds; and the same purchase twice from one seed.
+#include "common/testsupport/testpaths.h"
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
+#include "data/formation.h"
+#include "data/leader.h"
+#include "data/oobcache.h"
+#include "data/purchasetables.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+#include "mapgen/rules/mapgenstate.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "purchase/rules/aipurchase.h"
+#include "purchase/rules/artillerylimit.h"
+#include "purchase/rules/purchasestate.h"
+#include "purchase/tests/purchasetestsupport.h"
+
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PurchaseGridTest : public PurchaseTest {
+  protected:
+    void SetUp() override {
+        PurchaseTest::SetUp();
+        const fs::path from = zrtest::GameDir() / "game data" / "oobs";
+        const fs::path to = dir_.path() / "game data" / "oobs";
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() != 11 || name.rfind("zrob", 0) != 0) continue;
+            fs::copy_file(entry.path(), to / name);
+            nations_.push_back(std::stoi(name.substr(4, 3)));
+        }
+        std::sort(nations_.begin(), nations_.end());
+    }
+
+    // One computer purchase for side 0 against a defending or attacking
+    // side 1 of the first nation.
+    void Purchase(int nation, int year, int month, int mission, int points, int kind) {
+        ClearBattleState();
+        SetBattle(year, month, mission, mission == 3 ? 0 : 3);
+        gScenario.nation[0] = gOwnNation[0] = static_cast<uint8_t>(nation);
+        gScenario.nation[1] = gOwnNation[1] = static_cast<uint8_t>(nations_.front());
+        gScenario.visibility = 20;
+        gScenario.season = kind == 4 ? 2 : 1;
+        gBeach = kind == 1;
+        gWideRiver = kind == 2;
+        gUrbanBattle = kind == 3;
+        gLastGeneration.deepWinter = kind == 4;
+        gAirControl[0] = 1;
+        gCompSide = 3;
+        gAIAdjustPercent = 0;
+        gAllowed = static_cast<uint16_t>(points);
+        gSpent = 0;
+        gMineBuy = 0;
+        AiPurchase(0);
+    }
+
+    bool HeadquartersServes(int nation) {
+        if (!LoadNationOob(nation)) return false;
+        const zr::OobFormationType hq = zr::ReadOobFormationType(gOobImage, 1);
+        return IsDateBetween(hq.firstMonth, hq.firstYear, hq.lastMonth, hq.lastYear);
+    }
+
+    std::vector<int> nations_;
+};
+
+TEST_F(PurchaseGridTest, EveryNationYearMissionAndBudgetEndsWithinItsPoints) {
+    ASSERT_GE(nations_.size(), 4u);
+    int run = 0;
+    for (int nation : nations_)
+        for (int year = 39; year <= 45; ++year)
+            for (int month : {3, 9})
+                for (int mission = 0; mission < 4; ++mission)
+                    for (int points : {300, 1500, 5000, 40000}) {
+                        const int kind = run++ % 5; // plain, beach, river, urban, winter
+                        Purchase(nation, year, month, mission, points, kind);
+                        const auto units = UnitsOf(0);
+                        SCOPED_TRACE(testing::Message()
+                                     << "nation " << nation << " " << month << "/" << year
+                                     << " mission " << mission << " points " << points << " kind "
+                                     << kind);
+                        EXPECT_LE(gSpent, gAllowed);
+                        EXPECT_LE(SideCostTotal(0), gAllowed);
+                        EXPECT_LE(units.size(), 500u);
+                        if (!HeadquartersServes(nation)) continue;
+                        ASSERT_FALSE(units.empty());
+                        const int hq = units.front();
+                        EXPECT_EQ(gForm[gUnit[hq].formation].oobFormation, 1);
+                        EXPECT_EQ(gLeader[hq].rank, 8);
+                        if (points >= 1500) {
+                            EXPECT_GT(units.size(), 1u);
+                        }
+                    }
+}
+
+TEST_F(PurchaseGridTest, OneSeedOnePurchase) {
+    struct Tables {
+        std::vector<uint8_t> units, formations, leaders;
+        uint64_t draws;
+        bool operator==(const Tables&) const = default;
+    };
+    auto purchase = [&](uint32_t seed) {
+        SetRandomSeed(seed);
+        ResetRandomDrawCount();
+        Purchase(nations_.back(), 43, 6, 1, 5000, 0);
+        Tables t;
+        auto bytes = [](const void* p, size_t n) {
+            const auto* b = static_cast<const uint8_t*>(p);
+            return std::vector<uint8_t>(b, b + n);
+        };
+        t.units = bytes(gUnit, sizeof gUnit);
+        t.formations = bytes(gForm, sizeof gForm);
+        t.leaders = bytes(gLeader, sizeof gLeader);
+        t.draws = RandomDrawCount();
+        return t;
+    };
+    const Tables first = purchase(77);
+    EXPECT_GT(first.draws, 0u);
+    EXPECT_TRUE(first == purchase(77));
+    EXPECT_FALSE(first == purchase(78));
+}
+
+} // namespace
