@@ -1,5 +1,6 @@
 #include "purchase/rules/formationbuy.h"
 
+#include "combat/rules/targetrules.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/formation.h"
@@ -381,7 +382,7 @@ int InitUnitFromOob(int unit, int type, int side, bool makeLeader) {
             leader.rank = 4;
         else if (branch == 1)
             leader.rank = 3;
-        else if (branch == 2 && IsArmouredVehicle(unit))
+        else if (branch == 2 && !IsSoftTarget(unit))
             leader.rank = RollDie(2) == 1 ? 2 : 3;
     }
     if (gCamp == 1 && !ClassIn(c, {0, 41, 42, 43, 44, 46, 47, 50, 60, 61, 62, 243, 254, 255}))
