@@ -5,7 +5,8 @@
 # zr_add_fuzz(NAME SOURCES a.cpp LIBS lib
 #             [SEED_GLOBS glob...]     files of the starter installation to start from
 #             [SEED_FOLDER folder]     hand-made seeds kept with the sources
-#             [SEED_PROGRAM target]    a program that writes seeds into the folder it is given
+#             [SEED_PROGRAM target [args]] a program that writes seeds into the
+#                                       folder it is given after its args
 #             [MAX_LEN n] [RUNS n])    longest input, and runs of the brief test
 # Each target gets a run description fuzz/NAME.cmake that cmake/ZrFuzzRun.cmake
 # (the brief CTest run) and tools/fuzz.sh (long runs) read.
@@ -13,8 +14,8 @@ function(zr_add_fuzz name)
     if(NOT ZR_FUZZ)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "SEED_FOLDER;SEED_PROGRAM;MAX_LEN;RUNS"
-                          "SOURCES;LIBS;SEED_GLOBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SEED_FOLDER;MAX_LEN;RUNS"
+                          "SOURCES;LIBS;SEED_GLOBS;SEED_PROGRAM" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -29,8 +30,9 @@ function(zr_add_fuzz name)
     endif()
     set(seedProgram "")
     if(ARG_SEED_PROGRAM)
-        set(seedProgram "$<TARGET_FILE:${ARG_SEED_PROGRAM}>")
-        add_dependencies(${name} ${ARG_SEED_PROGRAM})
+        list(POP_FRONT ARG_SEED_PROGRAM seedTarget)
+        set(seedProgram "$<TARGET_FILE:${seedTarget}>;${ARG_SEED_PROGRAM}")
+        add_dependencies(${name} ${seedTarget})
     endif()
     set(seedFolder "")
     if(ARG_SEED_FOLDER)

@@ -23,7 +23,10 @@ fi
 if [[ ! -f "$FUZZ_DIR/build.ninja" ]]; then
     ZR_FUZZ_ONLY=1 "$ROOT/tools/setup.sh"
 fi
-cmake --build "$FUZZ_DIR" -j "${ZR_FUZZ_JOBS:-3}" >/dev/null
+# ZR_FUZZ_NO_BUILD=1 runs the targets as built (while the tree is being changed).
+if [[ -z "${ZR_FUZZ_NO_BUILD:-}" ]]; then
+    cmake --build "$FUZZ_DIR" -j "${ZR_FUZZ_JOBS:-3}" >/dev/null
+fi
 targets=()
 for config in "$FUZZ_DIR"/fuzz/*_fuzz.cmake; do
     targets+=("$(basename "$config" .cmake)")
@@ -32,6 +35,9 @@ if [[ "$target" == list ]]; then
     printf '%s\n' "${targets[@]}"
     exit 0
 fi
+
+# Targets that write files work in a temporary folder in memory when there is one.
+if [[ -d /dev/shm ]]; then export TMPDIR=/dev/shm; fi
 
 # One target: fresh seeds, then the run over the kept corpus and the seeds.
 run_one() {
@@ -44,9 +50,9 @@ run_one() {
     local options=(-max_total_time="$seconds" -runs=1000000 -timeout=60 -rss_limit_mb=4096
                    -print_final_stats=1 -artifact_prefix="$FUZZ_DIR/fuzz/findings/$name/")
     if [[ "${maxLen:-0}" -gt 0 ]]; then options+=(-max_len="$maxLen"); fi
+    local rc=0
     (cd "$FUZZ_DIR/fuzz" && "./$name" "${options[@]}" "corpus/$name" "seeds/$name") \
-        >"$FUZZ_DIR/fuzz/logs/$name.log" 2>&1
-    local rc=$?
+        >"$FUZZ_DIR/fuzz/logs/$name.log" 2>&1 || rc=$?
     echo "$name: $(grep -E '^#[0-9]+.*(DONE|cov:)' "$FUZZ_DIR/fuzz/logs/$name.log" | tail -1) (exit $rc)"
     return $rc
 }

@@ -43,8 +43,7 @@ OtherState* TakeOtherState() {
 }
 
 bool OtherStateEquals(const OtherState& s) {
-    return std::memcmp(s.oobImage, gOobImage, sizeof gOobImage) == 0 &&
-           s.oobNation == gOobNation &&
+    return std::memcmp(s.oobImage, gOobImage, sizeof gOobImage) == 0 && s.oobNation == gOobNation &&
            std::memcmp(s.weapons, gWeaponCache, sizeof gWeaponCache) == 0 &&
            std::memcmp(s.templates, gTemplateCache, sizeof gTemplateCache) == 0 &&
            std::memcmp(&s.pbem, &gPbemState, sizeof gPbemState) == 0;
@@ -94,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     gRecorderEnabled = c.recorderOff ? 0 : 1;
     GameFileLoadError why = GameFileLoadError::None;
-    const int loaded = ReadGameFile(c.kind, kFuzzSlot, kFuzzBattle, FuzzLoadChunkList(c.kind), &why);
+    const int loaded =
+        ReadGameFile(c.kind, kFuzzSlot, kFuzzBattle, FuzzLoadChunkList(c.kind), &why);
     gRecorderEnabled = 1;
     if (!loaded) {
         if (why == GameFileLoadError::None) std::abort();

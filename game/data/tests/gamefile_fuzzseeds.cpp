@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
     ok = ok && WriteSeed(out, "campaign-battle-map", {kSaveKindCampaignBattleMap, false},
                          kSaveKindCampaignBattle, nullptr);
     ok = ok && WriteSeed(out, "pbem-plain", {kSaveKindPbemGame, false}, kSaveKindPbemGame, &pbem);
-    ok = ok && WriteSeed(out, "tournament", {kSaveKindTournament, false}, kSaveKindTournament,
-                         nullptr);
+    ok = ok &&
+         WriteSeed(out, "tournament", {kSaveKindTournament, false}, kSaveKindTournament, nullptr);
     SetPbemPassword(0, "first");
     SetPbemPassword(1, "second");
     ok = ok &&
