@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Long runs of the libFuzzer targets in the fuzz tree ($ZR_BUILD_DIR-fuzz,
-# build-fuzz by default; ./test makes it, or this script when it is missing).
+# Long runs of the libFuzzer targets in the fuzz tree (build-fuzz/, or
+# $ZR_BUILD_DIR-fuzz; tools/setup.sh makes it, run here when it is missing).
 #
 #   tools/fuzz.sh TARGET [SECONDS]   one target (gamefile_fuzz, ini_fuzz, ...)
 #   tools/fuzz.sh all [SECONDS]      every target, three at a time
@@ -21,7 +21,7 @@ if [[ -z "$target" ]]; then
     exit 2
 fi
 if [[ ! -f "$FUZZ_DIR/build.ninja" ]]; then
-    ZR_FUZZ_ONLY=1 "$ROOT/tools/setup.sh"
+    ZR_FUZZ=1 "$ROOT/tools/setup.sh"
 fi
 # ZR_FUZZ_NO_BUILD=1 runs the targets as built (while the tree is being changed).
 if [[ -z "${ZR_FUZZ_NO_BUILD:-}" ]]; then
