@@ -56,3 +56,16 @@ set(FUZZ_RUNS ${ARG_RUNS})
                 -P ${CMAKE_SOURCE_DIR}/cmake/ZrFuzzRun.cmake)
     set_tests_properties(${name} PROPERTIES LABELS fuzz)
 endfunction()
+
+# zr_add_fuzz_seeds(NAME SOURCES a.cpp LIBS lib): a program that writes a fuzz
+# target's seeds (its SEED_PROGRAM), built in the fuzz tree only.
+function(zr_add_fuzz_seeds name)
+    if(NOT ZR_FUZZ)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    zr_test_paths(${name})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+endfunction()

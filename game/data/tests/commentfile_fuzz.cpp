@@ -6,25 +6,19 @@
 #include "data/gamefilekinds.h"
 #include "platform/gamefolder.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace {
 
 constexpr int kSlot = 4;
 
-void WriteComment(int kind, const uint8_t* data, std::size_t size) {
+void WriteComment(const zrtest::TempDir& dir, int kind, std::string_view bytes) {
     std::string rel;
     if (!MakeCommentFilePath(rel, kind, kSlot)) std::abort();
-    const std::filesystem::path path = GamePath(rel);
-    std::filesystem::create_directories(path.parent_path());
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
-    std::fclose(f);
+    dir.Write(rel, bytes);
 }
 
 void CheckTitle(const char* buffer) {
@@ -39,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     SetGameFolder(dir.path());
     for (int kind : {kSaveKindSavedGame, kSaveKindPbemGame, kSaveKindMap, kSaveKindScenario,
                      kSaveKindTournament})
-        WriteComment(kind, data, size);
+        WriteComment(dir, kind, std::string_view(reinterpret_cast<const char*>(data), size));
     char buffer[kCommentFileSize];
     ReadCommentFile(kSaveKindSavedGame, kSlot, buffer);
     CheckTitle(buffer);

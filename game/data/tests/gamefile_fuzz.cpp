@@ -13,13 +13,11 @@
 #include "data/savechunks.h"
 #include "data/tests/gamefilefuzzsupport.h"
 #include "data/tests/gamefiletestsupport.h"
-#include "platform/gamefolder.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -84,12 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const FuzzLoadCase c = FuzzLoadCaseOf(data[0]);
     std::string rel;
     if (!MakeGameFilePath(rel, c.kind, kFuzzSlot, kFuzzBattle)) std::abort();
-    const std::filesystem::path path = GamePath(rel);
-    std::filesystem::create_directories(path.parent_path());
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) std::abort();
-    if (size > 1 && std::fwrite(data + 1, 1, size - 1, f) != size - 1) std::abort();
-    std::fclose(f);
+    battle.dir.Write(rel, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
 
     gRecorderEnabled = c.recorderOff ? 0 : 1;
     GameFileLoadError why = GameFileLoadError::None;

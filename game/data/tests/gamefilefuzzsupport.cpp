@@ -1,19 +1,10 @@
 #include "data/tests/gamefilefuzzsupport.h"
 
-#include "data/battlestate.h"
-#include "data/filekeys.h"
 #include "data/gamefilekinds.h"
-#include "data/maprecords.h"
-#include "data/pbemstore.h"
-#include "data/playercontrol.h"
-#include "data/preferences.h"
-#include "data/recordertables.h"
 #include "data/savechunks.h"
 #include "data/tests/gamefiletestsupport.h"
-#include "platform/gamefolder.h"
-#include "platform/mempool.h"
 
-#include <cstring>
+#include <cstdlib>
 
 FuzzLoadCase FuzzLoadCaseOf(uint8_t selector) {
     FuzzLoadCase c;
@@ -46,16 +37,6 @@ const SaveChunkList* FuzzLoadChunkList(int kind) {
 }
 
 void MakeFuzzBattle(const zrtest::TempDir& dir) {
-    SetGameFolder(dir.path());
-    if (!PoolExists()) PoolCreate(40000000);
-    ClearBattleState();
-    gMaxX = 100;
-    gMaxY = 80;
-    std::memset(gPref, 0, sizeof(int16_t) * kPrefSlots);
-    std::memset(&gPbemState, 0, sizeof gPbemState);
-    std::memset(&gPbemBlock, 0, sizeof gPbemBlock);
-    gRecorderEnabled = 1;
-    gSideIsComputer[0] = gSideIsComputer[1] = 0;
-    gScramblerKey = DefaultScramblerKey();
+    if (!StartGameFileState(dir.path())) std::abort();
     MakeBattleWithUnits(dir);
 }

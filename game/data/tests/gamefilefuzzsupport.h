@@ -24,6 +24,6 @@ constexpr int kFuzzBattle = 2;
 // The chunk list the game reads a kind with (none: the default list).
 const SaveChunkList* FuzzLoadChunkList(int kind);
 
-// A memory pool, the installation at `dir` with both nations' orders of
-// battle, and the battle with units on a cleared state.
+// The game-file tests' starting state in the installation at `dir`, with
+// both nations' orders of battle and the battle with units.
 void MakeFuzzBattle(const zrtest::TempDir& dir);

@@ -11,11 +11,10 @@
 #include "data/playercontrol.h"
 #include "data/scenario.h"
 #include "data/tests/gamefilefuzzsupport.h"
-#include "platform/gamefolder.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -47,12 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     gEmail.password[1][0] = 1;
     std::memcpy(&gPbemBlock, data + 2, sizeof gPbemBlock);
     std::memset(&gPbemState, 0, sizeof gPbemState);
-    const std::size_t storeSize = size - 2 - sizeof(PbemBlock);
-    std::FILE* f = std::fopen(GamePath(kPbemSecurityFile).c_str(), "wb");
-    if (!f) std::abort();
-    if (storeSize > 0 && std::fwrite(data + 2 + sizeof(PbemBlock), 1, storeSize, f) != storeSize)
-        std::abort();
-    std::fclose(f);
+    dir.Write(kPbemSecurityFile,
+              std::string_view(reinterpret_cast<const char*>(data) + 2 + sizeof(PbemBlock),
+                               size - 2 - sizeof(PbemBlock)));
 
     const int code = CheckPbemSecurity(slot);
     if (!KnownCode(code)) std::abort();

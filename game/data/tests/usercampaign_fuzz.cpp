@@ -8,11 +8,10 @@
 #include "platform/gamefolder.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static zrtest::TempDir dir;
@@ -20,12 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     constexpr int kSlot = 7, kCopy = 8;
     std::string rel;
     if (!MakeUserCampaignPath(rel, kSlot)) std::abort();
-    const std::filesystem::path path = GamePath(rel);
-    std::filesystem::create_directories(path.parent_path());
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
-    std::fclose(f);
+    dir.Write(rel, std::string_view(reinterpret_cast<const char*>(data), size));
 
     if (!ReadUserCampaign(kSlot)) std::abort();
     const std::size_t kept = std::min<std::size_t>(size, kUserCampaignSize);
