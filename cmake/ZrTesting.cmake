@@ -10,13 +10,20 @@ endfunction()
 
 # zr_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
 # One GoogleTest binary; every test in it is registered with CTest. Tests run
-# in their own folder under build/obj, never in the starter installation.
+# in their own folder under build/obj, never in the starter installation. The
+# fuzz tree builds and registers only the tests of ZR_SANITIZER_TESTS.
 function(zr_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     zr_test_paths(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    if(ZR_FUZZ)
+        if(NOT name IN_LIST ZR_SANITIZER_TESTS)
+            return()
+        endif()
+        set_property(GLOBAL APPEND PROPERTY ZR_FUZZ_TREE_TARGETS ${name})
+    endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
         DISCOVERY_TIMEOUT 60)

@@ -2,6 +2,9 @@
 # Shared set-up of ./play and ./test: install the Debian packages the build
 # needs when they are missing, configure, build every program and generate the
 # starter installation into build/game/ (into $ZR_BUILD_DIR when it is set).
+# Then, when clang is installed, the fuzz tree beside it (build-fuzz/, or
+# $ZR_BUILD_DIR-fuzz): the libFuzzer targets and the readers' tests built with
+# clang and the sanitizers. ZR_FUZZ=0 leaves the fuzz tree out.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -40,3 +43,12 @@ export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
 JOBS="$(nproc)"
 cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja ${ZR_CMAKE_ARGS:-}
 cmake --build "$BUILD_DIR" -j "$JOBS"
+
+# The fuzz tree: a second CMake tree with clang, whose libraries carry the
+# sanitizers and libFuzzer's coverage; it reads the starter installation above.
+if [[ "${ZR_FUZZ:-1}" != 0 ]] && command -v clang++ >/dev/null; then
+    FUZZ_DIR="${ZR_FUZZ_BUILD_DIR:-$BUILD_DIR-fuzz}"
+    cmake -S "$ROOT" -B "$FUZZ_DIR" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+        -DZR_FUZZ=ON -DZR_STARTER_DIR="$BUILD_DIR/game" >/dev/null
+    cmake --build "$FUZZ_DIR" -j "$JOBS"
+fi

@@ -6,17 +6,20 @@ using namespace zr;
 
 namespace {
 
+// The characters of the small font, as indices of the glyph tables.
+constexpr int kCharA = 'A', kSpace = ' ', kCharI = 'i';
+
 // A font of three rows: "A" with ink and edge, a blank space, "i" one wide.
 FontSource SmallFont() {
     FontSource f;
     f.glyphHeight = 3;
     f.lineHeight = 4;
-    f.widths['A'] = 2;
-    f.bitmaps['A'] = {kFontInk, 1, kFontInk, 0, 1, 0};
-    f.widths[' '] = 1;
-    f.bitmaps[' '] = {1, 1, 1};
-    f.widths['i'] = 1;
-    f.bitmaps['i'] = {kFontInk, 1, kFontInk};
+    f.widths[kCharA] = 2;
+    f.bitmaps[kCharA] = {kFontInk, 1, kFontInk, 0, 1, 0};
+    f.widths[kSpace] = 1;
+    f.bitmaps[kSpace] = {1, 1, 1};
+    f.widths[kCharI] = 1;
+    f.bitmaps[kCharI] = {kFontInk, 1, kFontInk};
     return f;
 }
 
@@ -25,7 +28,7 @@ FontSource SmallFont() {
 TEST(FontText, WrittenTextReadsBackToTheSameFontBytesAndHandMarks) {
     const FontSource font = SmallFont();
     HandDrawnGlyphs hand;
-    hand.marked['i'] = true;
+    hand.marked[kCharI] = true;
     const std::string text = FontSourceToText(font, "A test font\nof three rows", hand);
     EXPECT_EQ(text.rfind("# A test font\n# of three rows\nheight 3\nline 4\n", 0), 0u) << text;
     EXPECT_NE(text.find("char 65 2 A\n#.\n#+\n.+\n"), std::string::npos) << text;
@@ -47,7 +50,7 @@ TEST(FontText, ReadsCarriageReturnsAndBlankLinesBetweenGlyphs) {
                                    font, error))
         << error;
     FontSource expected = SmallFont();
-    expected.widths[' '] = expected.widths['i'] = 0;
+    expected.widths[kSpace] = expected.widths[kCharI] = 0;
     EXPECT_EQ(FontBuild(font), FontBuild(expected));
 }
 

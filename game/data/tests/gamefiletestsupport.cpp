@@ -19,11 +19,9 @@
 #include <cstring>
 #include <random>
 
-void GameFilesTest::SetUp() {
-    SetGameFolder(dir_.path());
-    if (!PoolExists()) {
-        ASSERT_TRUE(PoolCreate(40000000));
-    }
+bool StartGameFileState(const std::filesystem::path& installation) {
+    SetGameFolder(installation);
+    if (!PoolExists() && !PoolCreate(40000000)) return false;
     ClearBattleState();
     gMaxX = 100;
     gMaxY = 80;
@@ -33,6 +31,11 @@ void GameFilesTest::SetUp() {
     gRecorderEnabled = 1;
     gSideIsComputer[0] = gSideIsComputer[1] = 0;
     gScramblerKey = DefaultScramblerKey();
+    return true;
+}
+
+void GameFilesTest::SetUp() {
+    ASSERT_TRUE(StartGameFileState(dir_.path()));
 }
 
 void GameFilesTest::TearDown() {

@@ -7,6 +7,7 @@
 #include "data/scenario.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ class GameFilesTest : public ::testing::Test {
     void WriteBytes(const std::string& rel, const std::vector<uint8_t>& bytes) const;
     zrtest::TempDir dir_;
 };
+
+// The state every game-file test starts from: the installation folder, a
+// memory pool, a cleared battle state on a 100 x 80 map, no preferences,
+// PBEM counters or passwords, the recorder on, two human players and the
+// default scrambler key. False when there is no memory for the pool.
+bool StartGameFileState(const std::filesystem::path& installation);
 
 // The scenario header as the bytes a game file holds.
 inline uint8_t* ScenarioHeaderBytes() {

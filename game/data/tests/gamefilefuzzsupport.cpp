@@ -1,0 +1,42 @@
+#include "data/tests/gamefilefuzzsupport.h"
+
+#include "data/gamefilekinds.h"
+#include "data/savechunks.h"
+#include "data/tests/gamefiletestsupport.h"
+
+#include <cstdlib>
+
+FuzzLoadCase FuzzLoadCaseOf(uint8_t selector) {
+    FuzzLoadCase c;
+    c.kind = 1 + (selector & 7) % 7;
+    c.recorderOff = (selector & 0x10) != 0;
+    return c;
+}
+
+uint8_t FuzzLoadSelector(const FuzzLoadCase& c) {
+    return static_cast<uint8_t>((c.kind - 1) | (c.recorderOff ? 0x10 : 0));
+}
+
+const SaveChunkList* FuzzLoadChunkList(int kind) {
+    static const SaveChunkList saved = SavedGameChunkList();
+    static const SaveChunkList pbem = PbemGameChunkList();
+    static const SaveChunkList map = MapLoadChunkList();
+    static const SaveChunkList campaignMap = CampaignMapChunkList();
+    switch (kind) {
+    case kSaveKindSavedGame:
+        return &saved;
+    case kSaveKindPbemGame:
+        return &pbem;
+    case kSaveKindMap:
+        return &map;
+    case kSaveKindCampaignBattleMap:
+        return &campaignMap;
+    default:
+        return nullptr;
+    }
+}
+
+void MakeFuzzBattle(const zrtest::TempDir& dir) {
+    if (!StartGameFileState(dir.path())) std::abort();
+    MakeBattleWithUnits(dir);
+}

@@ -1,0 +1,29 @@
+// What the game-file fuzz target and its seed writer share: the battle both
+// start from (units of both sides with formations and leaders, their orders
+// of battle in a temporary installation), and how a fuzz input is laid out.
+#pragma once
+
+#include "common/savecontainer.h"
+#include "common/testsupport/tempdir.h"
+
+#include <cstdint>
+
+// A fuzz input: one byte that chooses the kind of file and whether the
+// recorder is on, then the file's bytes as they lie on the disk.
+struct FuzzLoadCase {
+    int kind = 0;             // kSaveKind*
+    bool recorderOff = false; // the recorder is off while the file is read
+};
+FuzzLoadCase FuzzLoadCaseOf(uint8_t selector);
+uint8_t FuzzLoadSelector(const FuzzLoadCase& c);
+
+// The slot and battle number every fuzz input is written to and read from.
+constexpr int kFuzzSlot = 3;
+constexpr int kFuzzBattle = 2;
+
+// The chunk list the game reads a kind with (none: the default list).
+const SaveChunkList* FuzzLoadChunkList(int kind);
+
+// The game-file tests' starting state in the installation at `dir`, with
+// both nations' orders of battle and the battle with units.
+void MakeFuzzBattle(const zrtest::TempDir& dir);

@@ -1,0 +1,107 @@
+// libFuzzer target of sprite archives and every way the graphics library
+// draws their frames: the archive is parsed once (as the resource cache does)
+// and read from its bytes on each call (as a holder without an index does);
+// each frame's header, palette block and decode, then plain, through a
+// table, scaled, mirrored and turned draws at in-range and clipped places
+// onto a small off-screen window, the kept scaled picture, and a capture of
+// the pane drawn back as a frame. Nothing may be read or written outside
+// the archive or the window.
+#include "common/shapefile.h"
+#include "platform/gfx.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWindowWidth = 96, kWindowHeight = 64;
+// Frames beyond this many canvas pixels are drawn only unscaled (clipped to
+// the window), and only the first few frames of an archive are drawn scaled:
+// each scaled draw decodes the whole canvas.
+constexpr int64_t kScaledDrawPixels = 1 << 14;
+constexpr int32_t kScaledFrames = 3;
+
+struct Target {
+    GfxWindow* window = GfxCreateWindow(kWindowWidth, kWindowHeight);
+    GfxPane* whole = GfxCreatePane(window, 0, 0, kWindowWidth - 1, kWindowHeight - 1);
+    // A pane that reaches past the window's right and bottom edges.
+    GfxPane* overhanging = GfxCreatePane(window, 60, 40, kWindowWidth + 30, kWindowHeight + 20);
+    uint8_t table[256];
+    std::vector<uint8_t> work = std::vector<uint8_t>(1 << 20);
+    Target() {
+        for (int i = 0; i < 256; ++i)
+            table[i] = static_cast<uint8_t>(255 - i);
+    }
+};
+
+void DrawEveryWay(Target& t, GfxShape shape, int32_t frame, bool scaledToo) {
+    const GfxPane* panes[] = {t.whole, t.overhanging};
+    for (const GfxPane* pane : panes) {
+        GfxDrawFrame(pane, shape, frame, 3, 2);
+        GfxDrawFrame(pane, shape, frame, -17, -9);
+        GfxDrawFrame(pane, shape, frame, kWindowWidth - 5, kWindowHeight - 4);
+        GfxSelectTable(t.table);
+        GfxDrawFrameTranslated(pane, shape, frame, 1, 1);
+        GfxDrawFrameTranslated(pane, shape, frame, -3, kWindowHeight - 2);
+    }
+    if (!scaledToo) return;
+    // Scaled, mirrored either way, turned by awkward angles, through the table.
+    struct Scaling {
+        int32_t angle, xScale, yScale, throughTable;
+    } const scalings[] = {
+        {0, 32768, 98304, 1},     {0, -65536, 65536, 0},     {900, 49152, -65536, 1},
+        {1234, -40000, 70000, 0}, {-2700, 65536, -30000, 1}, {3599, 3000, 3000, 0},
+    };
+    for (const Scaling& s : scalings) {
+        GfxDrawFrameScaled(s.angle % 2 ? t.whole : t.overhanging, shape, frame, -20, 30,
+                           t.work.data(), s.angle, s.xScale, s.yScale, s.throughTable);
+    }
+    GfxImage image;
+    if (GfxScaleFrame(shape, frame, 300, 65536, 65536, image)) {
+        GfxDrawImage(t.whole, image, 10, 10, nullptr);
+        GfxDrawImage(t.overhanging, image, -40, -40, t.table);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    static Target t;
+    std::string error;
+    std::optional<zr::ShapeArchive> archive = zr::ShapeArchive::Parse({data, size}, error);
+    const GfxShape unparsed{data, size, nullptr};
+    const int32_t count = GfxShapeFrameCount(unparsed);
+    if (count != (archive ? archive->FrameCount() : 0)) std::abort();
+    if (!archive) {
+        GfxDrawFrame(t.whole, unparsed, 0, 0, 0);
+        return 0;
+    }
+    const GfxShape parsed{data, size, &*archive};
+    std::vector<uint8_t> canvas(64 * 48);
+    const zr::ShapeSurface surface{canvas.data(), 64, 48, 1, 64};
+    // Every frame of a small archive, the first and last few of a large one.
+    for (int32_t k = -1; k <= count; ++k) {
+        if (k > 8 && k < count - 4) continue;
+        const std::optional<zr::ShapeImageHeader> header = archive->FrameHeader(k, error);
+        std::vector<zr::ShapePaletteEntry> block;
+        archive->FramePalette(k, block, error);
+        if (header) {
+            archive->DecodeFrame(k, surface, header->left, header->top, error);
+            archive->DecodeFrame(k, surface, -3, 40, error);
+        }
+        // The packed frame size is asked only of canvases narrower than 32767,
+        // whose width times 65536 fits its int.
+        if (header && header->width < 32766) GfxShapeFrameSize(parsed, k);
+        const bool small =
+            k < kScaledFrames && header &&
+            int64_t(header->CanvasWidth()) * header->CanvasHeight() <= kScaledDrawPixels;
+        DrawEveryWay(t, parsed, k, small);
+        if (k == 0) DrawEveryWay(t, unparsed, k, false);
+    }
+    // The window captured as a frame and drawn back.
+    const int32_t length = GfxCapturePane(t.whole, 0, 40, 30, nullptr);
+    std::vector<uint8_t> captured(static_cast<std::size_t>(length));
+    if (GfxCapturePane(t.whole, 0, 40, 30, captured.data()) != length) std::abort();
+    return 0;
+}

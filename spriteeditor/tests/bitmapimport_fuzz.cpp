@@ -1,0 +1,45 @@
+// libFuzzer target of Glyptor's bitmap import: any bytes are imported as a
+// bitmap file; one that is taken is converted into the new image and its
+// one-image archive, which must load and show again.
+#include "common/safefile.h"
+#include "common/testsupport/tempdir.h"
+#include "spriteeditor/core/editor.h"
+
+#include <cstdlib>
+#include <string>
+
+using namespace glyptor;
+
+namespace {
+
+class QuietOutput : public EditorOutput {
+  public:
+    void AddMemoLine(const std::string&) override {}
+    void ReportError(const std::string& text) override { errors += text.empty() ? 0 : 1; }
+    int errors = 0;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    static zrtest::TempDir dir;
+    const std::filesystem::path file = dir.path() / "import.bmp";
+    if (!zr::WriteFileAtomic(file, data, size)) std::abort();
+    Editor editor(dir.path());
+    QuietOutput out;
+    if (!editor.ImportBitmap(file, out)) {
+        if (out.errors == 0) std::abort();
+        return 0;
+    }
+    if (editor.bitmap.width < 0 || editor.bitmap.height < 0 ||
+        editor.bitmap.pixels.size() !=
+            std::size_t(editor.bitmap.width) * std::size_t(editor.bitmap.height))
+        std::abort();
+    std::filesystem::create_directories(dir.path() / "archives");
+    if (!editor.ConvertBitmap(size % 2 == 0, dir.path() / "archives", out)) return 0;
+    Editor again(dir.path());
+    if (!again.LoadSpriteArchive(dir.path() / "archives/New_shp.shp", out)) std::abort();
+    again.ShowImage(1, true, out);
+    editor.ExportBitmap(dir.path() / "export.bmp", out);
+    return 0;
+}
