@@ -16,10 +16,9 @@
 namespace {
 
 constexpr int kWindowWidth = 96, kWindowHeight = 64;
-// Frames beyond this many canvas pixels are drawn only unscaled (clipped to
-// the window), and only the first few frames of an archive are drawn scaled:
-// each scaled draw decodes the whole canvas.
-constexpr int64_t kScaledDrawPixels = 1 << 14;
+// Only the first few frames of an archive are drawn scaled and turned, which
+// keeps each run short; their canvas size does not matter, a turned draw
+// visits only the box the frame's visible pixels reach.
 constexpr int32_t kScaledFrames = 3;
 
 struct Target {
@@ -77,7 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         GfxDrawFrame(t.whole, unparsed, 0, 0, 0);
         return 0;
     }
-    const GfxShape parsed{data, size, &*archive};
+    // The game draws only archives that pass the checking parse.
+    std::optional<zr::ShapeArchive> drawable = zr::ShapeArchive::ParseDrawable({data, size}, error);
+    if (!drawable) {
+        DrawEveryWay(t, unparsed, 0, true);
+        return 0;
+    }
+    const GfxShape parsed{data, size, &*drawable};
     std::vector<uint8_t> canvas(64 * 48);
     const zr::ShapeSurface surface{canvas.data(), 64, 48, 1, 64};
     // Every frame of a small archive, the first and last few of a large one.
@@ -90,13 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             archive->DecodeFrame(k, surface, header->left, header->top, error);
             archive->DecodeFrame(k, surface, -3, 40, error);
         }
-        // The packed frame size is asked only of canvases narrower than 32767,
-        // whose width times 65536 fits its int.
-        if (header && header->width < 32766) GfxShapeFrameSize(parsed, k);
-        const bool small =
-            k < kScaledFrames && header &&
-            int64_t(header->CanvasWidth()) * header->CanvasHeight() <= kScaledDrawPixels;
-        DrawEveryWay(t, parsed, k, small);
+        const GfxFrameSize frameSize = GfxShapeFrameSize(parsed, k);
+        if (header && frameSize.width != 0 &&
+            (frameSize.width != header->CanvasWidth() ||
+             frameSize.height != header->CanvasHeight()))
+            std::abort();
+        DrawEveryWay(t, parsed, k, k < kScaledFrames);
         if (k == 0) DrawEveryWay(t, unparsed, k, false);
     }
     // The window captured as a frame and drawn back.
