@@ -2,9 +2,10 @@
 // order-of-battle formation, and what the side may buy at the battle date.
 #pragma once
 
+#include "data/unitclass.h"
+
 #include <cstdint>
 
-bool IsHelicopterClass(int unitClass);
 bool IsAirClass(int unitClass);
 bool IsAirSupportClass(int unitClass);
 bool IsOffMapSupportClass(int unitClass);
