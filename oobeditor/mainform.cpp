@@ -1069,7 +1069,11 @@ void TSDIAppForm::UnitIconEditChange() {
         }
         QImage image = ToQImage(*picture);
         // The transparent colour lets the hull show through the turret.
-        if (keyed) image.setColor(transparent, qRgba(0, 0, 0, 0));
+        // Icons are shown twice their size, pixel for pixel.
+        if (keyed) {
+            image.setColor(transparent, qRgba(0, 0, 0, 0));
+            image = image.scaled(image.size() * 2);
+        }
         label->setPixmap(QPixmap::fromImage(image));
         label->show();
         label->raise();

@@ -258,6 +258,7 @@ std::vector<std::string> FindUnusedWeapons(const OobRecord& record, const CheckP
         if (IsNamed(record.weapons[w].name) && !IsWeaponUsed(record, w))
             lines.push_back(h + " - UNUSED ");
     }
+    if (progress) progress("", kLastListedWeapon, kLastListedWeapon);
     lines.push_back(" ");
     lines.push_back(" ==================== ");
     lines.push_back("Searching for blank weapon slots");

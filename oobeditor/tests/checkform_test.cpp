@@ -111,8 +111,7 @@ void RosterixCheckFormTest::PreviewsATankAnInfantryUnitAndAnAircraft() {
         {"preview_tank",
          FirstUnit(r,
                    [](const OobUnit& u) {
-                       return !IsAirUnitClass(u.unitClass) && !HasNoSize(u.unitClass) &&
-                              !UnitIconNumber(u.unitClass, u.crew, u.nation);
+                       return TrimmedName(u.name).find("Sherman") != std::string::npos;
                    }),
          "HullImage"},
         {"preview_infantry",
