@@ -137,7 +137,7 @@ void RosterixCheckFormTest::BrowsesThePhotographs() {
     WindowOnStarterCopy w;
     w.Open("zrob12 - USA");
     TLBMBrowseForm* browser = w.form.PictureBrowser();
-    browser->InitialLbmId = 24;
+    browser->InitialLbmId = 123;
     browser->Prepare(w.form.Editor().PicturesDir);
     browser->show();
     QVERIFY(browser->Picture(4)->isVisible());
