@@ -2,6 +2,7 @@
 
 #include "oobeditor/checkform.h"
 #include "oobeditor/dialogs.h"
+#include "oobeditor/gameicontables.h"
 #include "oobeditor/lbmbrowser.h"
 #include "oobeditor/pickform.h"
 
@@ -1057,9 +1058,9 @@ void TSDIAppForm::ShowSlot(int page, int slot) {
 void TSDIAppForm::UnitIconEditChange() {
     auto edit = [this](const char* name) { return unitEdits_.at(name)->text().toStdString(); };
     const int transparent = editor_.settings.transparentColour;
-    const UnitIconPreview preview =
-        MakeUnitIconPreview(editor_.GraphicsDir, edit("UnitIconEdit"), edit("UnitClassEdit"),
-                            edit("UnitCrewEdit"), edit("UnitNationEdit"), transparent);
+    const UnitIconPreview preview = MakeUnitIconPreview(
+        GameTables(), editor_.GraphicsDir, edit("UnitIconEdit"), edit("UnitClassEdit"),
+        edit("UnitCrewEdit"), edit("UnitNationEdit"), transparent);
     auto show = [&](const char* name, const std::optional<IndexedPicture>& picture, bool keyed) {
         QLabel* label = previews_.at(name);
         if (!picture) {

@@ -5,10 +5,8 @@
 #include "common/ilbm.h"
 #include "common/safefile.h"
 #include "common/shapefile.h"
-#include "data/unitclass.h"
 #include "oobeditor/core/checkterms.h"
 #include "oobeditor/core/names.h"
-#include "platform/mapview/uniticons.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,9 +23,9 @@ bool ClassIn(int unitClass, std::initializer_list<int> set) {
     return std::find(set.begin(), set.end(), unitClass) != set.end();
 }
 
-// The game's class kind; classes outside the table count as kind 1.
-int UnitClassKind(int unitClass) {
-    const int kind = ClassCategoryOf(unitClass);
+// The game's class kind; classes outside the table and kind 0 count as 1.
+int UnitClassKind(const GameIconTables& tables, int unitClass) {
+    const int kind = unitClass >= 0 && unitClass <= 255 ? tables.ClassKind(unitClass) : 0;
     return kind == 0 ? 1 : kind;
 }
 
@@ -55,10 +53,11 @@ int NationIconSet(int nation) {
     return nation >= 0 && nation < 44 ? kSets[nation] : 0;
 }
 
-std::optional<int> UnitIconNumber(int unitClass, int crew, int nation) {
+std::optional<int> UnitIconNumber(const GameIconTables& tables, int unitClass, int crew,
+                                  int nation) {
     const int set = NationIconSet(nation);
     if (ClassIn(unitClass, {49, 187, 188})) return std::nullopt;
-    const int kind = UnitClassKind(unitClass);
+    const int kind = UnitClassKind(tables, unitClass);
     if (kind != 4 && kind != 5) return std::nullopt;
     const int n = std::min(crew, 19);
     if (n <= 0) return std::nullopt;
@@ -78,9 +77,8 @@ std::optional<int> UnitIconNumber(int unitClass, int crew, int nation) {
     return std::max(e, 0);
 }
 
-std::optional<int> SlotIconNumber(int slot, bool turret) {
-    slot = std::clamp(slot, 0, kLastIconSlot);
-    const int d = gIconSlotTable[slot][turret ? 1 : 0];
+std::optional<int> SlotIconNumber(const GameIconTables& tables, int slot, bool turret) {
+    const int d = tables.IconSlot(std::clamp(slot, 0, kLastIconSlot))[turret ? 1 : 0];
     if (d < 0) return std::nullopt;
     return d;
 }
@@ -148,19 +146,20 @@ bool LoadIconNumber(const std::filesystem::path& graphicsDir, int icon, int tran
     return ReadShapeIcon(*bytes, IconImageOf(icon), transparentColour, out, error);
 }
 
-bool LoadUnitIcon(const std::filesystem::path& graphicsDir, int unitClass, int crew, int nation,
-                  int transparentColour, IndexedPicture& out) {
-    auto icon = UnitIconNumber(unitClass, crew, nation);
+bool LoadUnitIcon(const GameIconTables& tables, const std::filesystem::path& graphicsDir,
+                  int unitClass, int crew, int nation, int transparentColour, IndexedPicture& out) {
+    auto icon = UnitIconNumber(tables, unitClass, crew, nation);
     return icon && LoadIconNumber(graphicsDir, *icon, transparentColour, out);
 }
 
-bool LoadIconBySlot(const std::filesystem::path& graphicsDir, int slot, bool turret,
-                    int transparentColour, IndexedPicture& out) {
-    auto icon = SlotIconNumber(slot, turret);
+bool LoadIconBySlot(const GameIconTables& tables, const std::filesystem::path& graphicsDir,
+                    int slot, bool turret, int transparentColour, IndexedPicture& out) {
+    auto icon = SlotIconNumber(tables, slot, turret);
     return icon && LoadIconNumber(graphicsDir, *icon, transparentColour, out);
 }
 
-UnitIconPreview MakeUnitIconPreview(const std::filesystem::path& graphicsDir,
+UnitIconPreview MakeUnitIconPreview(const GameIconTables& tables,
+                                    const std::filesystem::path& graphicsDir,
                                     const std::string& iconText, const std::string& classText,
                                     const std::string& crewText, const std::string& nationText,
                                     int transparentColour) {
@@ -172,7 +171,7 @@ UnitIconPreview MakeUnitIconPreview(const std::filesystem::path& graphicsDir,
     if (HasNoSize(unitClass)) return preview;
     auto load = [&](bool turret) -> std::optional<IndexedPicture> {
         IndexedPicture picture;
-        if (!LoadIconBySlot(graphicsDir, icon, turret, transparentColour, picture))
+        if (!LoadIconBySlot(tables, graphicsDir, icon, turret, transparentColour, picture))
             return std::nullopt;
         return picture;
     };
@@ -181,7 +180,7 @@ UnitIconPreview MakeUnitIconPreview(const std::filesystem::path& graphicsDir,
         return preview;
     }
     IndexedPicture foot;
-    if (LoadUnitIcon(graphicsDir, unitClass, crew, nation, transparentColour, foot)) {
+    if (LoadUnitIcon(tables, graphicsDir, unitClass, crew, nation, transparentColour, foot)) {
         preview.hull = std::move(foot);
         return preview;
     }

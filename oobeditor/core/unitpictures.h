@@ -32,14 +32,24 @@ inline constexpr int kLastIconSlot = 8383;
 // game's palette for the rest.
 std::array<zr::PaletteEntry, 256> IconPalette();
 
+// What the previews read of the game's own tables: the kind of a unit class
+// (its category, 1..7) and the hull and turret icon numbers of an icon slot.
+class GameIconTables {
+  public:
+    virtual ~GameIconTables() = default;
+    virtual int ClassKind(int unitClass) const = 0;
+    virtual std::array<int, 2> IconSlot(int slot) const = 0; // 0..8383
+};
+
 // The icon set (0..4) a nation's foot units are drawn from.
 int NationIconSet(int nation);
 // The icon number of a foot unit by class, crew and nation; none for a class
 // with no foot-unit icon or a crew of 0.
-std::optional<int> UnitIconNumber(int unitClass, int crew, int nation);
+std::optional<int> UnitIconNumber(const GameIconTables& tables, int unitClass, int crew,
+                                  int nation);
 // The hull or turret icon number of an icon slot (above 8383 read as 8383);
 // none for -1.
-std::optional<int> SlotIconNumber(int slot, bool turret);
+std::optional<int> SlotIconNumber(const GameIconTables& tables, int slot, bool turret);
 // "Icon%.4d.shp" of an icon number, and the image in it (0-based).
 std::string IconArchiveName(int icon);
 int IconImageOf(int icon);
@@ -53,10 +63,10 @@ bool ReadShapeIcon(std::span<const uint8_t> archive, int wantedImage, int transp
 // missing or the icon cannot be read.
 bool LoadIconNumber(const std::filesystem::path& graphicsDir, int icon, int transparentColour,
                     IndexedPicture& out);
-bool LoadUnitIcon(const std::filesystem::path& graphicsDir, int unitClass, int crew, int nation,
-                  int transparentColour, IndexedPicture& out);
-bool LoadIconBySlot(const std::filesystem::path& graphicsDir, int slot, bool turret,
-                    int transparentColour, IndexedPicture& out);
+bool LoadUnitIcon(const GameIconTables& tables, const std::filesystem::path& graphicsDir,
+                  int unitClass, int crew, int nation, int transparentColour, IndexedPicture& out);
+bool LoadIconBySlot(const GameIconTables& tables, const std::filesystem::path& graphicsDir,
+                    int slot, bool turret, int transparentColour, IndexedPicture& out);
 
 // The unit page's three icon previews from the page's texts: nothing for
 // the classes without a size; one big image (the slot's hull) for aircraft;
@@ -64,7 +74,8 @@ bool LoadIconBySlot(const std::filesystem::path& graphicsDir, int slot, bool tur
 struct UnitIconPreview {
     std::optional<IndexedPicture> big, hull, turret;
 };
-UnitIconPreview MakeUnitIconPreview(const std::filesystem::path& graphicsDir,
+UnitIconPreview MakeUnitIconPreview(const GameIconTables& tables,
+                                    const std::filesystem::path& graphicsDir,
                                     const std::string& iconText, const std::string& classText,
                                     const std::string& crewText, const std::string& nationText,
                                     int transparentColour);

@@ -6,6 +6,7 @@
 #include "oobeditor/checkform.h"
 #include "oobeditor/core/checkterms.h"
 #include "oobeditor/core/unitpictures.h"
+#include "oobeditor/gameicontables.h"
 #include "oobeditor/lbmbrowser.h"
 #include "oobeditor/tests/formfixture.h"
 
@@ -115,10 +116,11 @@ void RosterixCheckFormTest::PreviewsATankAnInfantryUnitAndAnAircraft() {
                    }),
          "HullImage"},
         {"preview_infantry",
-         FirstUnit(r,
-                   [](const OobUnit& u) {
-                       return UnitIconNumber(u.unitClass, u.crew, u.nation).has_value();
-                   }),
+         FirstUnit(
+             r,
+             [](const OobUnit& u) {
+                 return UnitIconNumber(GameTables(), u.unitClass, u.crew, u.nation).has_value();
+             }),
          "HullImage"},
         {"preview_aircraft",
          FirstUnit(r, [](const OobUnit& u) { return IsAirUnitClass(u.unitClass); }), "BigImage"},

@@ -6,6 +6,7 @@
 #include "common/shapefile.h"
 #include "common/testsupport/tempdir.h"
 #include "oobeditor/core/unitpictures.h"
+#include "oobeditor/gameicontables.h"
 #include "platform/mapview/uniticons.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST(UnitIconTest, IconNumbersAndSlots) {
         {1, 3, 200, 1002}, // a nation outside the table: set 0
     };
     for (const Case& c : cases)
-        EXPECT_EQ(UnitIconNumber(c.unitClass, c.crew, c.nation), c.icon)
+        EXPECT_EQ(UnitIconNumber(GameTables(), c.unitClass, c.crew, c.nation), c.icon)
             << c.unitClass << " " << c.crew << " " << c.nation;
     EXPECT_EQ(IconArchiveName(1306), "Icon0013.shp");
     EXPECT_EQ(IconImageOf(1306), 7);
@@ -62,13 +63,13 @@ TEST(UnitIconTest, IconNumbersAndSlots) {
     gIconSlotTable[8383][1] = 4211;
     gIconSlotTable[16][0] = 22;
     gIconSlotTable[16][1] = -1;
-    EXPECT_EQ(SlotIconNumber(9000, false), 4210);
-    EXPECT_EQ(SlotIconNumber(9000, true), 4211);
-    EXPECT_EQ(SlotIconNumber(16, false), 22);
-    EXPECT_EQ(SlotIconNumber(16, true), std::nullopt);
+    EXPECT_EQ(SlotIconNumber(GameTables(), 9000, false), 4210);
+    EXPECT_EQ(SlotIconNumber(GameTables(), 9000, true), 4211);
+    EXPECT_EQ(SlotIconNumber(GameTables(), 16, false), 22);
+    EXPECT_EQ(SlotIconNumber(GameTables(), 16, true), std::nullopt);
     zrtest::TempDir dir;
     IndexedPicture picture;
-    EXPECT_FALSE(LoadIconBySlot(dir.path(), 16, true, 240, picture));
+    EXPECT_FALSE(LoadIconBySlot(GameTables(), dir.path(), 16, true, 240, picture));
     gIconSlotTable[8383][0] = saved[0][0];
     gIconSlotTable[8383][1] = saved[0][1];
     gIconSlotTable[16][0] = saved[1][0];
@@ -99,14 +100,14 @@ TEST(UnitIconTest, ReadsTheWholeCanvas) {
 TEST(UnitIconTest, LoadsAFootUnitIconFromItsArchiveOrNothing) {
     zrtest::TempDir dir;
     IndexedPicture picture;
-    EXPECT_FALSE(LoadUnitIcon(dir.path(), 1, 7, 5, 240, picture)); // no archive
+    EXPECT_FALSE(LoadUnitIcon(GameTables(), dir.path(), 1, 7, 5, 240, picture)); // no archive
     dir.Write("Icon0013.shp", std::string());
-    EXPECT_FALSE(LoadUnitIcon(dir.path(), 1, 7, 5, 240, picture)); // empty archive
+    EXPECT_FALSE(LoadUnitIcon(GameTables(), dir.path(), 1, 7, 5, 240, picture)); // empty archive
     const auto archive = CornerArchive(8);
     zr::WriteFileAtomic(dir.path() / "Icon0013.shp", archive);
-    ASSERT_TRUE(LoadUnitIcon(dir.path(), 1, 7, 5, 240, picture));
-    EXPECT_EQ(picture.width, 9);                                   // image 7
-    EXPECT_FALSE(LoadUnitIcon(dir.path(), 1, 8, 5, 240, picture)); // image 8 of 8
+    ASSERT_TRUE(LoadUnitIcon(GameTables(), dir.path(), 1, 7, 5, 240, picture));
+    EXPECT_EQ(picture.width, 9);                                                 // image 7
+    EXPECT_FALSE(LoadUnitIcon(GameTables(), dir.path(), 1, 8, 5, 240, picture)); // image 8 of 8
 }
 
 TEST(UnitIconTest, DamagedArchivesNeverCrash) {
@@ -228,6 +229,45 @@ TEST(PictureTest, BrowserNumbers) {
     EXPECT_EQ(BrowserNumber("12a", 4), 16);
     EXPECT_EQ(BrowserNumber("70000", 0), 70000 % 65536);
     EXPECT_EQ(PictureFileName(42), "Pm00042.lbm");
+}
+
+} // namespace
+
+namespace {
+
+// Every class of kind 4 except the aircraft and tank classes the cases use;
+// every slot names icons 1306 (hull) and 1307 (turret).
+class FakeTables : public GameIconTables {
+  public:
+    int ClassKind(int unitClass) const override { return unitClass == 13 ? 1 : 4; }
+    std::array<int, 2> IconSlot(int) const override { return {1306, 1307}; }
+};
+
+TEST(UnitIconTest, ThePreviewsOfEachKindOfUnit) {
+    zrtest::TempDir dir;
+    zr::WriteFileAtomic(dir.path() / "Icon0013.shp", CornerArchive(9));
+    struct Case {
+        const char* unitClass;
+        const char* crew;
+        bool big, hull, turret;
+        int hullWidth;
+    } cases[] = {
+        {"155", "3", false, false, false, 0}, // no size: no preview
+        {"47", "1", true, false, false, 0},   // aircraft: the slot's hull alone, big
+        {"1", "7", false, true, false, 9},    // foot unit: its crew's icon 1306 (image 7)
+        {"13", "5", false, true, true, 9},    // tank: the slot's hull and turret
+        {"1", "0", false, true, true, 9},     // no crew: the slot's icons
+    };
+    for (const Case& c : cases) {
+        const UnitIconPreview p =
+            MakeUnitIconPreview(FakeTables(), dir.path(), "16", c.unitClass, c.crew, "5", 240);
+        EXPECT_EQ(p.big.has_value(), c.big) << c.unitClass;
+        EXPECT_EQ(p.hull.has_value(), c.hull) << c.unitClass;
+        EXPECT_EQ(p.turret.has_value(), c.turret) << c.unitClass;
+        if (p.hull) {
+            EXPECT_EQ(p.hull->width, c.hullWidth) << c.unitClass;
+        }
+    }
 }
 
 } // namespace
