@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,12 @@ TFormFormSearch::TFormFormSearch(RosterixEditor& editor, zr::FormDialogs& dialog
     Status("Find formations using a particular unit class");
     move(16, 16);
     resize(900, 600);
+    chooseFont = [this](QFont& font) {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, font, this);
+        if (ok) font = chosen;
+        return ok;
+    };
     choosePrinter = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
@@ -336,9 +343,14 @@ QWidget* TFormFormSearch::BuildScratchpad() {
     scratch_ = new QPlainTextEdit(page);
     scratch_->setObjectName("MemoScratch");
     scratch_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* font = new QLabel(page);
+    printerFont_ = scratch_->font();
+    auto* font = new QPushButton(page);
     font->setObjectName("SpeedButtonprinterfont");
-    row->addWidget(font, 1);
+    connect(font, &QPushButton::clicked, this, [this, font] {
+        if (chooseFont(printerFont_)) font->setText(PrinterFontCaption());
+    });
+    row->addWidget(font);
+    row->addStretch();
     layout->addLayout(row);
     layout->addWidget(scratch_, 1);
     font->setText(PrinterFontCaption());
@@ -346,7 +358,7 @@ QWidget* TFormFormSearch::BuildScratchpad() {
 }
 
 QString TFormFormSearch::PrinterFontCaption() const {
-    const QFont f = scratch_->font();
+    const QFont& f = printerFont_;
     QString text = QString("Printer Font %1 %2 pt").arg(f.family()).arg(f.pointSize());
     if (f.bold()) text += " Bold";
     if (f.italic()) text += " Italic";
@@ -552,7 +564,7 @@ bool TFormFormSearch::PrintScratchpad(QPrinter& printer, bool selectionOnly, std
         error = "The printer could not be opened";
         return false;
     }
-    painter.setFont(scratch_->font());
+    painter.setFont(printerFont_);
     const QFontMetrics metrics = painter.fontMetrics();
     const int pageHeight = painter.viewport().height();
     int y = metrics.ascent();

@@ -10,6 +10,7 @@
 #include "oobeditor/core/editor.h"
 
 #include <QDialog>
+#include <QFont>
 
 #include <functional>
 #include <map>
@@ -47,6 +48,8 @@ class TFormFormSearch : public QDialog {
     // Chooses the printer before "Print" prints; false when cancelled. The
     // program shows the print dialog; tests choose a PDF file.
     std::function<bool(QPrinter&)> choosePrinter;
+    // Chooses the printer font; false when cancelled.
+    std::function<bool(QFont&)> chooseFont;
 
   public slots:
     void FillCheckLists();
@@ -97,6 +100,7 @@ class TFormFormSearch : public QDialog {
                 *platoonList_ = nullptr, *companyList_ = nullptr, *weaponList_ = nullptr,
                 *weaponClassList_ = nullptr;
     QPlainTextEdit* scratch_ = nullptr;
+    QFont printerFont_;
     QString lastOpened_;
     int SearchClass = 0;
 };

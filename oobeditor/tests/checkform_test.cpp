@@ -162,6 +162,15 @@ void RosterixCheckFormTest::PrintsTheScratchpad() {
         printer.setOutputFileName(pdf);
         return true;
     };
+    // The printer font chosen shows on its button.
+    check->chooseFont = [](QFont& font) {
+        font.setPointSize(14);
+        font.setBold(true);
+        return true;
+    };
+    auto* fontButton = check->findChild<QPushButton*>("SpeedButtonprinterfont");
+    QTest::mouseClick(fontButton, Qt::LeftButton);
+    QVERIFY(fontButton->text().endsWith("14 pt Bold"));
     check->PrintScratchpadClick();
     QVERIFY(w.prompts.messages.empty());
     QVERIFY(QFileInfo(pdf).size() > 0);
