@@ -136,6 +136,7 @@ bool IlbmReadInfo(const uint8_t* data, std::size_t size, IlbmInfo& out) {
     if (info.width == 0 || info.height == 0 || info.width > kIlbmMaxSide ||
         info.height > kIlbmMaxSide || info.planes == 0 || info.planes > 8)
         return false;
+    info.paletteBytes = c.cmap ? c.cmapSize : 0;
     if (c.cmap)
         for (uint32_t i = 0; i < 256 && 3 * i + 2 < c.cmapSize; ++i)
             info.palette[i] = {c.cmap[3 * i], c.cmap[3 * i + 1], c.cmap[3 * i + 2]};

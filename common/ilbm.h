@@ -19,6 +19,7 @@ struct IlbmInfo {
     int32_t width = 0;
     int32_t height = 0;
     int32_t planes = 0;
+    uint32_t paletteBytes = 0;      // length of the CMAP chunk as stored (0 when none)
     PaletteEntry palette[256] = {}; // entries the file does not give are black
 };
 

@@ -148,7 +148,8 @@ bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir,
         error = "cannot generate the effect animations or the unit photographs";
         return false;
     }
-    if (!GenerateUnitIcons(nations, outDir, error)) return false;
+    if (!GenerateFootUnitIcons(outDir, error) || !GenerateUnitIcons(nations, outDir, error))
+        return false;
     // What the launcher reads: nation names, the factory set of orders of
     // battle, its tab pictures and manual pages.
     return GenerateLauncherFiles(sourceDir, outDir, error);

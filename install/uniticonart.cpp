@@ -452,4 +452,56 @@ bool GenerateUnitIcons(const std::vector<NationOob>& nations, const std::filesys
     return true;
 }
 
+namespace {
+
+// The paint of each foot-unit icon set: field grey, olive drab, protective
+// green, blue and brown.
+constexpr uint8_t kSetRamps[5] = {kRampGrey, kRampKhaki, kRampGreen, kRampBlue, kRampBrown};
+constexpr int kSetArchives[5] = {10, 11, 12, 13, 55};
+
+// `men` figures (1..19) in files of four from the right, rifles forward.
+Canvas FootSquad(int men, const Paint& p, bool mounted) {
+    Canvas c(kIconSize, kIconSize);
+    for (int i = men - 1; i >= 0; --i) {
+        const int x = kIconSize - 8 - (i / 4) * 7;
+        const int y = 5 + (i % 4) * 10;
+        if (mounted) FillEllipse(c, x - 1, y + 1, 4, 2, kRampBrown + 6);
+        Soldier(c, x - 2, y, p, mounted ? 0 : 3);
+    }
+    return c;
+}
+
+} // namespace
+
+bool GenerateFootUnitIcons(const std::filesystem::path& out, std::string& error) {
+    for (int set = 0; set < 5; ++set) {
+        const Paint p{kSetRamps[set]};
+        // Image e % 100 + 1 holds icon e; the rest stay empty.
+        std::vector<Canvas> frames(62, Canvas(1, 1));
+        for (int crew = 1; crew <= 19; ++crew)
+            frames[std::size_t(crew)] = FootSquad(crew, p, false);
+        Canvas atRifle = FootSquad(2, p, false);
+        atRifle.Fill(kC + 4, kC - 1, kC + 18, kC, kBlack);
+        frames[43] = atRifle;
+        Canvas mg = FootSquad(3, p, false);
+        mg.Line(kC + 4, kC, kC + 18, kC, kBlack);
+        mg.Line(kC + 6, kC, kC + 3, kC - 4, kBlack);
+        mg.Line(kC + 6, kC, kC + 3, kC + 4, kBlack);
+        frames[61] = mg;
+        // Crew step 2, 1 and 0: icons 51, 54 and 57.
+        frames[52] = FootSquad(6, p, true);
+        frames[55] = FootSquad(4, p, true);
+        frames[58] = FootSquad(2, p, true);
+        for (Canvas& f : frames)
+            if (f.w > 1) Outline(f);
+        char name[32];
+        std::snprintf(name, sizeof name, "icon%4.4d.shp", kSetArchives[set]);
+        if (!WriteCanvasArchive(out / "game data/graphics" / name, frames, error)) {
+            error = std::string(name) + ": " + error;
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace starter

@@ -29,4 +29,10 @@ struct NationOob {
 bool GenerateUnitIcons(const std::vector<NationOob>& nations, const std::filesystem::path& out,
                        std::string& error);
 
+// Writes the foot-unit icon archives OUT/game data/graphics/icon0010.shp,
+// 0011, 0012, 0013 and 0055, one per icon set: images 1..19 a squad of as
+// many figures as its crew, image 43 an anti-tank rifle team, image 61 a
+// machine-gun team, and images 52, 55 and 58 mounted troops by crew step.
+bool GenerateFootUnitIcons(const std::filesystem::path& out, std::string& error);
+
 } // namespace starter

@@ -1,6 +1,9 @@
 #include "oobeditor/mainform.h"
 
+#include "oobeditor/checkform.h"
 #include "oobeditor/dialogs.h"
+#include "oobeditor/gameicontables.h"
+#include "oobeditor/lbmbrowser.h"
 #include "oobeditor/pickform.h"
 
 #include <QAction>
@@ -95,6 +98,11 @@ TSDIAppForm::TSDIAppForm(const std::filesystem::path& installFolder, zr::FormDia
     if (!editor_.settings.hints) qApp->installEventFilter(new HintsOff(this));
     pickForm_ = new TPickForm(this);
     paster_ = new TPasterDlg(editor_, this);
+    checkForm_ = new TFormFormSearch(
+        editor_, files_, [this](int page, int slot) { ShowSlot(page, slot); }, this);
+    lbmBrowser_ = new TLBMBrowseForm(this);
+    connect(checkForm_, &QDialog::finished, this,
+            [this] { menuItems_.at("Database Check Utilities")->setEnabled(true); });
     BuildToolBar();
     BuildMenu();
     viewer_ = new QTabWidget(this);
@@ -109,10 +117,11 @@ TSDIAppForm::TSDIAppForm(const std::filesystem::path& installFolder, zr::FormDia
     for (int i = 1; i < 5; ++i)
         viewer_->setTabVisible(i, false);
     SetButtons(false);
-    for (const char* item : {"&Save Current File", "Write CSV Files", "Reclassify",
-                             "Renationalise (Renumber units, formations to another nation's ID)",
-                             "Save File As..", "Change Transparent Colour", "Delete all marked",
-                             "Dump Icon Bitmaps [F5]", "Reset All Icons"})
+    for (const char* item :
+         {"&Save Current File", "Write CSV Files", "Reclassify",
+          "Renationalise (Renumber units, formations to another nation's ID)", "Save File As..",
+          "Change Transparent Colour", "Delete all marked", "Dump Icon Bitmaps [F5]",
+          "Reset All Icons", "Database Check Utilities"})
         menuItems_.at(item)->setEnabled(false);
     for (const char* b : {"SaveBtn", "SaveAsBtn", "ExportBtn"})
         loadButtons_.at(b)->setEnabled(false);
@@ -256,6 +265,7 @@ void TSDIAppForm::BuildMenu() {
         {"Change Transparent Colour", {}, &TSDIAppForm::ChangeTransparentColour1Click},
         {"Delete all marked", {}, &TSDIAppForm::Deleteallmarked1Click},
         {"Dump Icon Bitmaps [F5]", {}, nullptr},
+        {"Database Check Utilities", {}, &TSDIAppForm::FindformClick},
     };
     for (const Item& item : items) {
         QAction* a = file->addAction(item.text);
@@ -444,13 +454,32 @@ QWidget* TSDIAppForm::BuildUnitPage() {
         }
     }
     right->addLayout(grid);
-    // The icon and picture previews are drawn by the icon reader, which comes
-    // later; their places stay empty.
+    // The photograph, then the big (aircraft) image and the hull and turret
+    // images laid over each other.
+    auto* previewRow = new QHBoxLayout;
+    auto* lbmPick = new QPushButton("LBM...", page);
+    lbmPick->setObjectName("LBMPickButton");
+    connect(lbmPick, &QPushButton::clicked, this, &TSDIAppForm::LBMPickButtonClick);
+    previewRow->addWidget(lbmPick);
+    auto* iconBox = new QWidget(page);
+    iconBox->setFixedSize(96, 96);
     for (const char* name : {"LBMImage", "BigImage", "HullImage", "TurretImage"}) {
-        auto* image = new QLabel(page);
+        auto* image = new QLabel(std::string(name) == "LBMImage" ? page : iconBox);
         image->setObjectName(name);
+        image->setAlignment(Qt::AlignCenter);
+        image->setAttribute(Qt::WA_TranslucentBackground);
+        if (std::string(name) == "LBMImage") {
+            image->setFixedSize(160, 80);
+            previewRow->addWidget(image);
+        } else {
+            image->setGeometry(0, 0, 96, 96);
+        }
         image->hide();
+        previews_[name] = image;
     }
+    previewRow->addWidget(iconBox);
+    previewRow->addStretch();
+    right->addLayout(previewRow);
     right->addStretch();
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(unitListBox_);
@@ -790,6 +819,7 @@ void TSDIAppForm::RefreshLabels() {
               l.rateOfFireLook == Look::Normal ? Look::Navy : l.rateOfFireLook);
         unitEdits_.at("UnitWinterIconEdit")->setEnabled(l.seasonIconsEnabled);
         unitEdits_.at("UnitDesertIconEdit")->setEnabled(l.seasonIconsEnabled);
+        UnitIconEditChange();
     } else if (editor_.CurrentPage == kPageWeapons) {
         weaponNumberLabel_->setText(Q(SlotLabel("Weapon", editor_.CurrentWeapon)));
         weaponClassLabel_->setText(
@@ -1003,6 +1033,69 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+} // namespace rosterix
+
+namespace rosterix {
+
+void TSDIAppForm::FindformClick() {
+    if (checkForm_->isVisible()) return;
+    checkForm_->show();
+    menuItems_.at("Database Check Utilities")->setEnabled(false);
+}
+
+void TSDIAppForm::ShowSlot(int page, int slot) {
+    if (page == kPageUnits) editor_.CurrentUnit = slot;
+    if (page == kPageWeapons) editor_.CurrentWeapon = std::min(slot, kLastWeapon);
+    if (page == kPageFormations) editor_.CurrentFormation = slot;
+    if (viewer_->currentIndex() == TabOf(page))
+        ViewerChange(TabOf(page));
+    else
+        viewer_->setCurrentIndex(TabOf(page));
+}
+
+void TSDIAppForm::UnitIconEditChange() {
+    auto edit = [this](const char* name) { return unitEdits_.at(name)->text().toStdString(); };
+    const int transparent = editor_.settings.transparentColour;
+    const UnitIconPreview preview = MakeUnitIconPreview(
+        GameTables(), editor_.GraphicsDir, edit("UnitIconEdit"), edit("UnitClassEdit"),
+        edit("UnitCrewEdit"), edit("UnitNationEdit"), transparent);
+    auto show = [&](const char* name, const std::optional<IndexedPicture>& picture, bool keyed) {
+        QLabel* label = previews_.at(name);
+        if (!picture) {
+            label->clear();
+            label->hide();
+            return;
+        }
+        QImage image = ToQImage(*picture);
+        // The transparent colour lets the hull show through the turret.
+        // Icons are shown twice their size, pixel for pixel.
+        if (keyed) {
+            image.setColor(transparent, qRgba(0, 0, 0, 0));
+            image = image.scaled(image.size() * 2);
+        }
+        label->setPixmap(QPixmap::fromImage(image));
+        label->show();
+        label->raise();
+    };
+    show("BigImage", preview.big, true);
+    show("HullImage", preview.hull, true);
+    show("TurretImage", preview.turret, true);
+    IndexedPicture photo;
+    const int number = ClampNumber(0, 99999, edit("UnitLBMEdit"));
+    const bool loaded = LoadPicture(editor_.PicturesDir, number, photo);
+    show("LBMImage", loaded ? std::optional<IndexedPicture>(photo) : std::nullopt, false);
+}
+
+void TSDIAppForm::LBMPickButtonClick() {
+    QLineEdit* edit = unitEdits_.at("UnitLBMEdit");
+    lbmBrowser_->InitialLbmId = uint16_t(ClampNumber(0, 99999, edit->text().toStdString()) % 65536);
+    lbmBrowser_->Prepare(editor_.PicturesDir);
+    if (lbmBrowser_->exec() != QDialog::Accepted) return;
+    edit->setText(QString::number(lbmBrowser_->LbmId));
+    StoreEdits();
+    UnitIconEditChange();
 }
 
 } // namespace rosterix

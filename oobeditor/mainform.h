@@ -24,6 +24,8 @@ class QToolButton;
 
 namespace rosterix {
 
+class TFormFormSearch;
+class TLBMBrowseForm;
 class TPasterDlg;
 class TPickForm;
 
@@ -46,6 +48,10 @@ class TSDIAppForm : public QMainWindow, public RosterixUi {
     QTabWidget* Viewer() const { return viewer_; }
     QLineEdit* EditNamed(const QString& name) const;
     TPickForm* PickForm() const { return pickForm_; }
+    TFormFormSearch* CheckWindow() const { return checkForm_; }
+    TLBMBrowseForm* PictureBrowser() const { return lbmBrowser_; }
+    // Shows slot `slot` of page `page`, as a click on a check report line does.
+    void ShowSlot(int page, int slot);
 
   public slots:
     void OpenBtnClick();
@@ -71,6 +77,8 @@ class TSDIAppForm : public QMainWindow, public RosterixUi {
     void ResetAllIcons1Click();
     void ChangeTransparentColour1Click();
     void About1Click();
+    void FindformClick();
+    void LBMPickButtonClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -92,6 +100,8 @@ class TSDIAppForm : public QMainWindow, public RosterixUi {
     void StoreEdits();
     void LoadEdits();
     void RefreshLabels();
+    // The unit's photograph and icons from the unit page's edits.
+    void UnitIconEditChange();
     void FillSlotList();
     void SelectListRow();
     QListWidget* PageList() const;
@@ -99,6 +109,9 @@ class TSDIAppForm : public QMainWindow, public RosterixUi {
     void ListBoxUpdate();
 
     RosterixEditor editor_;
+    TFormFormSearch* checkForm_ = nullptr;
+    TLBMBrowseForm* lbmBrowser_ = nullptr;
+    std::map<std::string, QLabel*> previews_;
     zr::FormDialogs& files_;
     RosterixUi& prompts_;
 

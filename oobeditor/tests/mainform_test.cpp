@@ -5,6 +5,7 @@
 #include "oobeditor/dialogs.h"
 #include "oobeditor/mainform.h"
 #include "oobeditor/pickform.h"
+#include "oobeditor/tests/formfixture.h"
 #include "oobeditor/tests/testinstall.h"
 
 #include <QCheckBox>
@@ -23,11 +24,6 @@ using namespace rosterixtest;
 
 namespace {
 
-void Grab(QWidget* w, const char* name) {
-    std::filesystem::create_directories(ROSTERIX_GRAB_DIR);
-    QVERIFY(w->grab().save(QString(ROSTERIX_GRAB_DIR) + "/" + name + ".png"));
-}
-
 int FirstNamed(const OobRecord& r, int page) {
     const int last = page == kPageWeapons ? kLastWeapon : kLastUnit;
     for (int n = 1; n <= last; ++n) {
@@ -38,36 +34,6 @@ int FirstNamed(const OobRecord& r, int page) {
     }
     return 1;
 }
-
-std::filesystem::path StarterCopy(const zrtest::TempDir& dir) {
-    CopyStarterFiles(dir.path());
-    return dir.path();
-}
-
-// The main window on a copy of the starter installation, shown.
-struct WindowOnStarterCopy {
-    zrtest::TempDir dir;
-    zr::ScriptedDialogs files;
-    RecordingUi prompts;
-    TSDIAppForm form{StarterCopy(dir), files, prompts};
-
-    WindowOnStarterCopy() {
-        form.resize(1100, 760);
-        form.show();
-    }
-    ~WindowOnStarterCopy() {
-        prompts.answers = {true};
-        form.close();
-    }
-    // Picks the file list's entry and presses Open.
-    void Open(const char* entry) {
-        auto* list = form.findChild<QListWidget*>("DezListBox");
-        const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
-        QCOMPARE(found.size(), 1);
-        list->setCurrentItem(found.front());
-        QTest::mouseClick(form.findChild<QPushButton*>("OpenBtn"), Qt::LeftButton);
-    }
-};
 
 } // namespace
 

@@ -160,11 +160,22 @@ inline zr::OobFile TidiedForSave(zr::OobFile file, int nation) {
 // A copy of the starter installation's orders of battle and settings file.
 inline void CopyStarterFiles(const fs::path& to) {
     const fs::path game = zrtest::GameDir();
-    fs::create_directories(to / "game data" / "oobs");
-    for (const auto& e : fs::directory_iterator(game / "game data" / "oobs")) {
-        if (!e.is_regular_file()) continue; // the launcher's set folders
-        fs::copy_file(e.path(), to / "game data" / "oobs" / e.path().filename(),
-                      fs::copy_options::overwrite_existing);
+    // The order-of-battle files (not the launcher's set folders), the unit
+    // icon archives and the unit photographs.
+    struct Folder {
+        const char* name;
+        const char* prefix;
+    } const folders[] = {{"oobs", ""}, {"graphics", "icon"}, {"pictures", "pm"}};
+    for (const Folder& f : folders) {
+        fs::create_directories(to / "game data" / f.name);
+        for (const auto& e : fs::directory_iterator(game / "game data" / f.name)) {
+            std::string name = e.path().filename().string();
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+            if (e.is_regular_file() && name.rfind(f.prefix, 0) == 0)
+                fs::copy_file(e.path(), to / "game data" / f.name / e.path().filename(),
+                              fs::copy_options::overwrite_existing);
+        }
     }
     fs::create_directories(to / "rosterix");
     if (fs::exists(game / "rosterix" / "qztevor.ini"))

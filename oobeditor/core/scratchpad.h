@@ -1,0 +1,19 @@
+// The check window's scratchpad files and report files: plain text lines.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace rosterix {
+
+// The lines of a text file (CR LF or LF ends); false with a message when it
+// cannot be read, `lines` unchanged.
+bool LoadTextLines(const std::filesystem::path& file, std::vector<std::string>& lines,
+                   std::string& error);
+// Writes the lines ended by CR LF through a temporary file; false with a
+// message when it cannot be written, the old file unchanged.
+bool SaveTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                   std::string& error);
+
+} // namespace rosterix

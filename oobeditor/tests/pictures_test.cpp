@@ -1,0 +1,273 @@
+// The unit page's previews: foot-unit icon numbers, icons read from sprite
+// archives onto their whole canvas, photographs read through the ILBM codec,
+// and the picture browser's numbers.
+#include "common/ilbm.h"
+#include "common/safefile.h"
+#include "common/shapefile.h"
+#include "common/testsupport/tempdir.h"
+#include "oobeditor/core/unitpictures.h"
+#include "oobeditor/gameicontables.h"
+#include "platform/mapview/uniticons.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace rosterix;
+
+namespace {
+
+// An archive of `count` images; image k is a canvas of (k + 2) x (k + 3)
+// pixels with colour k + 20 in its last row and column and in (0, 0).
+std::vector<uint8_t> CornerArchive(int count) {
+    std::vector<zr::ShapeFrame> frames;
+    for (int k = 0; k < count; ++k) {
+        const int w = k + 2, h = k + 3;
+        std::vector<uint8_t> canvas(std::size_t(w) * h, zr::kShapeTransparent);
+        canvas[0] = canvas[std::size_t(w) * h - 1] = uint8_t(k + 20);
+        frames.push_back(zr::EncodeShapeFrame(canvas.data(), w, h));
+    }
+    std::string error;
+    return *zr::BuildShapeArchive(frames, {}, error);
+}
+
+struct SlotTableEntry {
+    int slot;
+    int16_t hull, turret;
+};
+
+TEST(UnitIconTest, IconNumbersAndSlots) {
+    struct Case {
+        int unitClass, crew, nation;
+        std::optional<int> icon;
+    } cases[] = {
+        {1, 7, 5, 1306},                                            // kind 4, icon set 3
+        {3, 12, 0, 1051},         {3, 5, 0, 1054}, {3, 2, 0, 1057}, // group C by crew step
+        {2, 4, 2, 1142},                                            // group A, set 1
+        {4, 4, 14, 5560},                                           // group B, set 4
+        {1, 25, 0, 1018},                                           // crew 25 counts as 19
+        {1, 0, 0, std::nullopt},                                    // no crew
+        {49, 5, 0, std::nullopt},                                   // kind 4 but never a foot icon
+        {23, 5, 0, std::nullopt},                                   // kind 2
+        {1, 3, 200, 1002}, // a nation outside the table: set 0
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UnitIconNumber(GameTables(), c.unitClass, c.crew, c.nation), c.icon)
+            << c.unitClass << " " << c.crew << " " << c.nation;
+    EXPECT_EQ(IconArchiveName(1306), "Icon0013.shp");
+    EXPECT_EQ(IconImageOf(1306), 7);
+
+    const int16_t saved[2][2] = {{gIconSlotTable[8383][0], gIconSlotTable[8383][1]},
+                                 {gIconSlotTable[16][0], gIconSlotTable[16][1]}};
+    gIconSlotTable[8383][0] = 4210;
+    gIconSlotTable[8383][1] = 4211;
+    gIconSlotTable[16][0] = 22;
+    gIconSlotTable[16][1] = -1;
+    EXPECT_EQ(SlotIconNumber(GameTables(), 9000, false), 4210);
+    EXPECT_EQ(SlotIconNumber(GameTables(), 9000, true), 4211);
+    EXPECT_EQ(SlotIconNumber(GameTables(), 16, false), 22);
+    EXPECT_EQ(SlotIconNumber(GameTables(), 16, true), std::nullopt);
+    zrtest::TempDir dir;
+    IndexedPicture picture;
+    EXPECT_FALSE(LoadIconBySlot(GameTables(), dir.path(), 16, true, 240, picture));
+    gIconSlotTable[8383][0] = saved[0][0];
+    gIconSlotTable[8383][1] = saved[0][1];
+    gIconSlotTable[16][0] = saved[1][0];
+    gIconSlotTable[16][1] = saved[1][1];
+}
+
+TEST(UnitIconTest, ReadsTheWholeCanvas) {
+    const auto archive = CornerArchive(8);
+    IndexedPicture picture;
+    std::string error;
+    ASSERT_TRUE(ReadShapeIcon(archive, 7, 240, picture, error)) << error;
+    // Image 7: 9 x 10, with its last row and column drawn.
+    ASSERT_EQ(picture.width, 9);
+    ASSERT_EQ(picture.height, 10);
+    EXPECT_EQ(picture.pixels.front(), 27);
+    EXPECT_EQ(picture.pixels.back(), 27);
+    EXPECT_EQ(picture.pixels[1], 240); // not drawn: the transparent colour
+    EXPECT_EQ(picture.palette[13].g, 207);
+    EXPECT_EQ(picture.palette[255].r, 175);
+
+    EXPECT_FALSE(ReadShapeIcon(archive, 8, 240, picture, error));
+    EXPECT_EQ(error, kIconNotAvailableText);
+    const std::vector<uint8_t> notAnArchive{'1', '.', '0', '9', 1, 0, 0, 0};
+    EXPECT_FALSE(ReadShapeIcon(notAnArchive, 0, 240, picture, error));
+    EXPECT_EQ(error, kInvalidFileText);
+}
+
+TEST(UnitIconTest, LoadsAFootUnitIconFromItsArchiveOrNothing) {
+    zrtest::TempDir dir;
+    IndexedPicture picture;
+    EXPECT_FALSE(LoadUnitIcon(GameTables(), dir.path(), 1, 7, 5, 240, picture)); // no archive
+    dir.Write("Icon0013.shp", std::string());
+    EXPECT_FALSE(LoadUnitIcon(GameTables(), dir.path(), 1, 7, 5, 240, picture)); // empty archive
+    const auto archive = CornerArchive(8);
+    zr::WriteFileAtomic(dir.path() / "Icon0013.shp", archive);
+    ASSERT_TRUE(LoadUnitIcon(GameTables(), dir.path(), 1, 7, 5, 240, picture));
+    EXPECT_EQ(picture.width, 9);                                                 // image 7
+    EXPECT_FALSE(LoadUnitIcon(GameTables(), dir.path(), 1, 8, 5, 240, picture)); // image 8 of 8
+}
+
+TEST(UnitIconTest, DamagedArchivesNeverCrash) {
+    const auto archive = CornerArchive(8);
+    std::mt19937 random(7);
+    IndexedPicture picture;
+    std::string error;
+    for (std::size_t cut = 0; cut < archive.size(); ++cut) {
+        std::vector<uint8_t> part(archive.begin(), archive.begin() + cut);
+        for (int k = 0; k < 8; ++k)
+            ReadShapeIcon(part, k, 240, picture, error);
+    }
+    for (int round = 0; round < 300; ++round) {
+        auto bytes = archive;
+        for (int i = 0; i < 6; ++i)
+            bytes[8 + random() % (bytes.size() - 8)] = uint8_t(random());
+        for (int k = 0; k < 8; ++k)
+            if (ReadShapeIcon(bytes, k, 240, picture, error)) {
+                EXPECT_EQ(picture.pixels.size(), std::size_t(picture.width) * picture.height);
+            }
+    }
+}
+
+std::vector<uint8_t> NoisePicture(int width, int height, std::vector<uint8_t>& pixels) {
+    std::mt19937 random(11);
+    pixels.resize(std::size_t(width) * height);
+    for (uint8_t& p : pixels)
+        p = uint8_t(random() % 7 == 0 ? random() : 3);
+    zr::PaletteEntry palette[256] = {};
+    for (int i = 0; i < 256; ++i)
+        palette[i] = {uint8_t(i), uint8_t(255 - i), uint8_t(i / 2)};
+    return zr::IlbmEncode(width, height, pixels, palette);
+}
+
+void PutBe32(std::vector<uint8_t>& v, uint32_t x) {
+    for (int s = 24; s >= 0; s -= 8)
+        v.push_back(uint8_t(x >> s));
+}
+
+// A chunky 16 x 2 picture, uncompressed, with a CMAP of `cmapBytes` bytes.
+std::vector<uint8_t> ChunkyPicture(uint32_t cmapBytes, uint32_t bodyBytes) {
+    std::vector<uint8_t> body;
+    const char* head = "PBM BMHD";
+    body.insert(body.end(), head, head + 8);
+    PutBe32(body, 20);
+    const uint8_t bmhd[20] = {0, 16, 0, 2, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 1, 1, 0, 16, 0, 2};
+    body.insert(body.end(), bmhd, bmhd + 20);
+    body.insert(body.end(), {'C', 'M', 'A', 'P'});
+    PutBe32(body, cmapBytes);
+    for (uint32_t i = 0; i < cmapBytes; ++i)
+        body.push_back(uint8_t(200 + i % 3));
+    if (cmapBytes & 1) body.push_back(0);
+    body.insert(body.end(), {'B', 'O', 'D', 'Y'});
+    PutBe32(body, bodyBytes);
+    for (uint32_t i = 0; i < bodyBytes; ++i)
+        body.push_back(uint8_t(i % 16));
+    std::vector<uint8_t> out{'F', 'O', 'R', 'M'};
+    PutBe32(out, uint32_t(body.size()));
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+TEST(PictureTest, DecodesPhotographsThroughTheCodec) {
+    struct Case {
+        int width, height;
+    } cases[] = {{160, 80}, {640, 480}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> pixels;
+        const auto file = NoisePicture(c.width, c.height, pixels);
+        if (c.width == 640) {
+            EXPECT_GT(file.size(), 65536u); // a BODY over 64 KB
+        }
+        IndexedPicture picture;
+        std::string error;
+        ASSERT_TRUE(ReadPicture(file, picture, error)) << error;
+        EXPECT_EQ(picture.width, c.width);
+        EXPECT_EQ(picture.height, c.height);
+        EXPECT_EQ(picture.pixels, pixels);
+        EXPECT_EQ(picture.palette[9].g, 246);
+    }
+}
+
+TEST(PictureTest, PaletteSizesAndRefusals) {
+    IndexedPicture picture;
+    std::string error;
+    ASSERT_TRUE(ReadPicture(ChunkyPicture(48, 32), picture, error)) << error;
+    EXPECT_EQ(picture.palette[15].r, 200);
+    EXPECT_EQ(picture.palette[15].b, 202);
+    for (int i = 16; i < 256; ++i)
+        EXPECT_EQ(picture.palette[i].r + picture.palette[i].g + picture.palette[i].b, 0) << i;
+    EXPECT_EQ(picture.pixels[17], 1);
+
+    picture = {};
+    EXPECT_FALSE(ReadPicture(ChunkyPicture(771, 32), picture, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(ReadPicture(ChunkyPicture(48, 20), picture, error)); // short BODY
+    EXPECT_EQ(picture.width, 0);
+
+    std::vector<uint8_t> pixels;
+    const auto file = NoisePicture(160, 80, pixels);
+    std::mt19937 random(3);
+    for (std::size_t cut = 0; cut < file.size(); cut += 7) {
+        std::vector<uint8_t> part(file.begin(), file.begin() + cut);
+        ReadPicture(part, picture, error);
+    }
+    for (int round = 0; round < 200; ++round) {
+        auto bytes = file;
+        for (int i = 0; i < 8; ++i)
+            bytes[random() % bytes.size()] = uint8_t(random());
+        if (ReadPicture(bytes, picture, error)) {
+            EXPECT_EQ(picture.pixels.size(), std::size_t(picture.width) * picture.height);
+        }
+    }
+}
+
+TEST(PictureTest, BrowserNumbers) {
+    EXPECT_EQ(BrowserNumbers(2), (std::array<int, 9>{0, 0, 0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(BrowserNumber("2", -3), 0);
+    EXPECT_EQ(BrowserNumber("12a", 4), 16);
+    EXPECT_EQ(BrowserNumber("70000", 0), 70000 % 65536);
+    EXPECT_EQ(PictureFileName(42), "Pm00042.lbm");
+}
+
+} // namespace
+
+namespace {
+
+// Every class of kind 4 except the aircraft and tank classes the cases use;
+// every slot names icons 1306 (hull) and 1307 (turret).
+class FakeTables : public GameIconTables {
+  public:
+    int ClassKind(int unitClass) const override { return unitClass == 13 ? 1 : 4; }
+    std::array<int, 2> IconSlot(int) const override { return {1306, 1307}; }
+};
+
+TEST(UnitIconTest, ThePreviewsOfEachKindOfUnit) {
+    zrtest::TempDir dir;
+    zr::WriteFileAtomic(dir.path() / "Icon0013.shp", CornerArchive(9));
+    struct Case {
+        const char* unitClass;
+        const char* crew;
+        bool big, hull, turret;
+        int hullWidth;
+    } cases[] = {
+        {"155", "3", false, false, false, 0}, // no size: no preview
+        {"47", "1", true, false, false, 0},   // aircraft: the slot's hull alone, big
+        {"1", "7", false, true, false, 9},    // foot unit: its crew's icon 1306 (image 7)
+        {"13", "5", false, true, true, 9},    // tank: the slot's hull and turret
+        {"1", "0", false, true, true, 9},     // no crew: the slot's icons
+    };
+    for (const Case& c : cases) {
+        const UnitIconPreview p =
+            MakeUnitIconPreview(FakeTables(), dir.path(), "16", c.unitClass, c.crew, "5", 240);
+        EXPECT_EQ(p.big.has_value(), c.big) << c.unitClass;
+        EXPECT_EQ(p.hull.has_value(), c.hull) << c.unitClass;
+        EXPECT_EQ(p.turret.has_value(), c.turret) << c.unitClass;
+        if (p.hull) {
+            EXPECT_EQ(p.hull->width, c.hullWidth) << c.unitClass;
+        }
+    }
+}
+
+} // namespace
