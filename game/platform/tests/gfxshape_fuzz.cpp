@@ -70,15 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::string error;
     std::optional<zr::ShapeArchive> archive = zr::ShapeArchive::Parse({data, size}, error);
     const GfxShape unparsed{data, size, nullptr};
-    const int32_t count = GfxShapeFrameCount(unparsed);
-    if (count != (archive ? archive->FrameCount() : 0)) std::abort();
-    if (!archive) {
-        GfxDrawFrame(t.whole, unparsed, 0, 0, 0);
-        return 0;
-    }
-    // The game draws only archives that pass the checking parse.
+    // The game reads only archives that pass the checking parse: it sees no
+    // frame in any other, and draws nothing from it.
     std::optional<zr::ShapeArchive> drawable = zr::ShapeArchive::ParseDrawable({data, size}, error);
-    if (!drawable) {
+    const int32_t count = GfxShapeFrameCount(unparsed);
+    if (count != (drawable ? drawable->FrameCount() : 0)) std::abort();
+    if (!archive || !drawable) {
         DrawEveryWay(t, unparsed, 0, true);
         return 0;
     }
