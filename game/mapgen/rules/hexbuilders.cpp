@@ -7,6 +7,7 @@
 #include "data/tilelayers.h"
 #include "mapgen/rules/mapgenstandins.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "mapgen/rules/waterfinish.h"
 #include "platform/mapmodel/terraintypes.h"
 #include "platform/random.h"
 
@@ -318,6 +319,7 @@ void BuildWaterHexAlone(int x, int y) {
 
 void BuildWaterHex(int x, int y) {
     BuildWaterHexAlone(x, y);
+    NoteWaterFinishHex(x, y);
     FinishWaterHexes();
     ApplyBuildingFootprints();
 }

@@ -1,14 +1,11 @@
-// Generator passes that later work fills in: streams, rivers and beaches,
-// water finishing, roads and railways, towns and cities, villages, fields,
-// woods and orchards, map-type features, building footprints, the removal of
-// bridges over water and the placing of objectives. Each is called in its
-// place by the driver and by the builders, and does nothing yet.
+// Generator passes that later work fills in: roads and railways, towns and
+// cities, villages, fields, woods and orchards, map-type features, building
+// footprints, the removal of bridges over water and the placing of
+// objectives. Each is called in its place by the driver and by the builders,
+// and does nothing yet.
 #pragma once
 
 void LayCentralStream();
-void GenerateStreams(int level);
-void ConvertStreamsToRivers(int width);
-void DecorateWaterEdges();
 void GeneratePavedRoads(int urbanisation);
 void GenerateSecondaryRoads(int urbanisation);
 void GenerateRailway(int urbanisation);
@@ -19,10 +16,7 @@ void GenerateFields(int grassLevel);
 void GenerateWoods(int treeLevel);
 void GenerateOrchards(int orchardLevel);
 void RejoinRoadTiles();
-void AddBeachStrip(int side);
 void ApplyMapTypeFeatures();
-void FinishWaterHexes();
-void FinishStreamAndBuildingHexes();
 void ApplyBuildingFootprints();
 void ClearBridgesOnWater();
 void PlaceObjectives();

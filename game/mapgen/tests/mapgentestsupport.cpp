@@ -40,7 +40,9 @@ void ResetGeneratorState(int width, int height, int season, uint32_t seed) {
     gArid = gSavannah = gDeepWinter = 0;
     gRoughLevel = 0;
     gUrbanLevel = 0;
-    gRiverRough = 0;
+    gRiverRough = gRiverTrees = gRiverMarsh = gRiverMud = 0;
+    gStreamsMarshLevel = 0;
+    gJungleMap = 0;
     gBaseGroundType = 1;
     SetRandomSeed(seed);
     ClearMap();
