@@ -1,4 +1,4 @@
-// The time of a whole generated map of the largest size for three regions.
+// The time of a whole generated map of the largest size for a few regions.
 #include <benchmark/benchmark.h>
 
 #include "data/battlestate.h"
@@ -30,6 +30,7 @@ void BM_GenerateMapForRegion(benchmark::State& state) {
 BENCHMARK(BM_GenerateMapForRegion)
     ->Arg(0)
     ->Arg(21)
+    ->Arg(42)
     ->Arg(137)
     ->Arg(248)
     ->Unit(benchmark::kMillisecond);

@@ -1,6 +1,5 @@
 #include "mapgen/rules/mapgenstandins.h"
 
-void LayCentralStream() {}
 void GeneratePavedRoads(int) {}
 void GenerateSecondaryRoads(int) {}
 void GenerateRailway(int) {}

@@ -5,7 +5,6 @@
 // and does nothing yet.
 #pragma once
 
-void LayCentralStream();
 void GeneratePavedRoads(int urbanisation);
 void GenerateSecondaryRoads(int urbanisation);
 void GenerateRailway(int urbanisation);
