@@ -16,6 +16,7 @@
 #include "mapgen/rules/mapgenstandins.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/regiontables.h"
+#include "mapgen/rules/roadjoins.h"
 #include "mapgen/rules/shores.h"
 #include "mapgen/rules/streamline.h"
 #include "mapgen/rules/streams.h"

@@ -9,7 +9,6 @@ void GenerateVillages(int) {}
 void GenerateFields(int) {}
 void GenerateWoods(int) {}
 void GenerateOrchards(int) {}
-void RejoinRoadTiles() {}
 void ApplyMapTypeFeatures() {}
 void ApplyBuildingFootprints() {}
 void ClearBridgesOnWater() {}

@@ -14,7 +14,6 @@ void GenerateVillages(int urbanisation);
 void GenerateFields(int grassLevel);
 void GenerateWoods(int treeLevel);
 void GenerateOrchards(int orchardLevel);
-void RejoinRoadTiles();
 void ApplyMapTypeFeatures();
 void ApplyBuildingFootprints();
 void ClearBridgesOnWater();
