@@ -13,3 +13,5 @@ void ApplyMapTypeFeatures() {}
 void ApplyBuildingFootprints() {}
 void ClearBridgesOnWater() {}
 void PlaceObjectives() {}
+void AddTreesAroundHex(int, int) {}
+void RemoveBuildingAt(int, int) {}

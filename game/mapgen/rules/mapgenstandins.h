@@ -18,3 +18,7 @@ void ApplyMapTypeFeatures();
 void ApplyBuildingFootprints();
 void ClearBridgesOnWater();
 void PlaceObjectives();
+// Part of the woods pass: trees around a roadside hex.
+void AddTreesAroundHex(int x, int y);
+// Part of the building placer: removes the building standing on a hex.
+void RemoveBuildingAt(int x, int y);
