@@ -1,7 +1,5 @@
 #include "mapgen/rules/mapgenstandins.h"
 
-void GeneratePavedRoads(int) {}
-void GenerateSecondaryRoads(int) {}
 void GenerateRailway(int) {}
 void GenerateCity(int) {}
 void GenerateTown() {}

@@ -5,8 +5,6 @@
 // and does nothing yet.
 #pragma once
 
-void GeneratePavedRoads(int urbanisation);
-void GenerateSecondaryRoads(int urbanisation);
 void GenerateRailway(int urbanisation);
 void GenerateCity(int urbanisation);
 void GenerateTown();

@@ -1,5 +1,6 @@
 // Generated maps drawn through the map view, kept as golden pictures so a
 // person can judge the relief and the ground covers of a region at a glance.
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -54,7 +55,17 @@ TEST_F(GeneratedMapPicture, RegionsMatchTheirGoldenPictures) {
         gBeachRequest = c.beach;
         SetRandomSeed(20261214);
         GenerateMapForRegion(0);
-        const int ox = gScenario.objectiveX[0], oy = gScenario.objectiveY[0];
+        // The play zoom looks at a road crossing water where there is one,
+        // else at the first objective.
+        int ox = gScenario.objectiveX[0], oy = gScenario.objectiveY[0], best = 1000;
+        for (int x = 1; x < gMaxX - 1; ++x)
+            for (int y = 1; y < gMaxY - 1; ++y)
+                if ((HexAt(x, y).flags & (kHexWoodenBridge | kHexStoneBridge)) &&
+                    std::abs(x - 40) + std::abs(y - 40) < best) {
+                    best = std::abs(x - 40) + std::abs(y - 40);
+                    ox = x;
+                    oy = y - 3;
+                }
         SetZoom(4);
         CentreMapOn(ox < 12 ? 12 : ox, oy + 3, 1, 0);
         zrtest::ExpectGoldenPicture(zrtest::MapPanePicture(), zrtest::SourceDir() /
