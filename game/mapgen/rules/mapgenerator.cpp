@@ -15,6 +15,7 @@
 #include "mapgen/rules/hills.h"
 #include "mapgen/rules/mapgenstandins.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "mapgen/rules/railway.h"
 #include "mapgen/rules/regiontables.h"
 #include "mapgen/rules/roadjoins.h"
 #include "mapgen/rules/roadpasses.h"

@@ -1,6 +1,5 @@
 #include "mapgen/rules/mapgenstandins.h"
 
-void GenerateRailway(int) {}
 void GenerateCity(int) {}
 void GenerateTown() {}
 void GenerateVillages(int) {}

@@ -1,11 +1,9 @@
-// Generator passes that later work fills in: roads and railways, towns and
-// cities, villages, fields, woods and orchards, map-type features, building
-// footprints, the removal of bridges over water and the placing of
-// objectives. Each is called in its place by the driver and by the builders,
-// and does nothing yet.
+// Generator passes that later work fills in: towns and cities, villages, fields, woods and
+// orchards, map-type features, building footprints, the removal of bridges over water and the
+// placing of objectives. Each is called in its place by the driver and by the builders, and does
+// nothing yet.
 #pragma once
 
-void GenerateRailway(int urbanisation);
 void GenerateCity(int urbanisation);
 void GenerateTown();
 void GenerateVillages(int urbanisation);
