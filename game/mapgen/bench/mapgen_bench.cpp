@@ -7,12 +7,14 @@
 #include "mapgen/rules/mapgenerator.h"
 #include "platform/backend.h"
 #include "platform/backends/scripted_backend.h"
+#include "platform/mempool.h"
 #include "platform/random.h"
 
 namespace {
 
 void BM_GenerateMapForRegion(benchmark::State& state) {
     if (!zr::HasBackend()) zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+    if (!PoolExists()) PoolCreate(4 << 20); // the footprint pass's work grid
     ClearBattleState();
     gMaxX = 160;
     gMaxY = 200;

@@ -5,6 +5,7 @@
 #include "data/battleoptions.h"
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
+#include "mapgen/rules/footprints.h"
 #include "mapgen/rules/mapgenstandins.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/waterfinish.h"
@@ -321,7 +322,7 @@ void BuildWaterHex(int x, int y) {
     BuildWaterHexAlone(x, y);
     NoteWaterFinishHex(x, y);
     FinishWaterHexes();
-    ApplyBuildingFootprints();
+    if (!WaterBatchKeepsFootprints()) ApplyBuildingFootprints();
 }
 
 void BuildSwampHex(int x, int y) {

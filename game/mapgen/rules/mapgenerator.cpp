@@ -11,6 +11,7 @@
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "mapgen/rules/groundwalks.h"
+#include "mapgen/rules/footprints.h"
 #include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/hills.h"
 #include "mapgen/rules/mapgenstandins.h"

@@ -11,7 +11,6 @@ void GenerateFields(int grassLevel);
 void GenerateWoods(int treeLevel);
 void GenerateOrchards(int orchardLevel);
 void ApplyMapTypeFeatures();
-void ApplyBuildingFootprints();
 void ClearBridgesOnWater();
 void PlaceObjectives();
 // Part of the woods pass: trees around a roadside hex.

@@ -7,6 +7,7 @@
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
+#include "mapgen/rules/footprints.h"
 #include "mapgen/rules/hexaccess.h"
 #include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/mapgenstate.h"
@@ -65,6 +66,7 @@ bool CanChangeInFinish(int i) {
 // The hexes an open batch visits, one bit per table index.
 struct Batch {
     int depth = 0;
+    bool noBuildings = false;
     std::vector<uint64_t> bits = std::vector<uint64_t>(kMapHexes / 64 + 1, 0);
     void Note(int i) { bits[size_t(i) >> 6] |= uint64_t(1) << (i & 63); }
 };
@@ -166,13 +168,24 @@ FinishLooks LooksOfBattle() {
 WaterFinishBatch::WaterFinishBatch() {
     if (gBatch.depth++ > 0) return;
     std::fill(gBatch.bits.begin(), gBatch.bits.end(), 0);
+    gBatch.noBuildings = true;
     for (int x = 0; x < gMaxX && x < kMapMaxX; ++x)
-        for (int y = 0; y < gMaxY && y < kMapMaxY; ++y)
-            if (CanChangeInFinish(HexIndex(x, y))) gBatch.Note(HexIndex(x, y));
+        for (int y = 0; y < gMaxY && y < kMapMaxY; ++y) {
+            const int i = HexIndex(x, y);
+            if (CanChangeInFinish(i)) gBatch.Note(i);
+            int row = 0, kind = 0;
+            if ((gBlock[i].flags & (kHexStoneBuilding | kHexWoodenBuilding)) ||
+                BuildingFootprintOf(gPaved[i], &row, &kind))
+                gBatch.noBuildings = false;
+        }
 }
 
 WaterFinishBatch::~WaterFinishBatch() {
     --gBatch.depth;
+}
+
+bool WaterBatchKeepsFootprints() {
+    return gBatch.depth > 0 && gBatch.noBuildings;
 }
 
 void NoteWaterFinishHex(int x, int y) {

@@ -21,5 +21,8 @@ class WaterFinishBatch {
     WaterFinishBatch(const WaterFinishBatch&) = delete;
     WaterFinishBatch& operator=(const WaterFinishBatch&) = delete;
 };
+// True while a batch is open on a map that had no buildings when it opened:
+// water built hex by hex adds none, so its footprints stay as they are.
+bool WaterBatchKeepsFootprints();
 // Adds a hex to the open batch's hexes (nothing when none is open).
 void NoteWaterFinishHex(int x, int y);

@@ -12,11 +12,14 @@
 #include "mapgen/rules/mapgenstate.h"
 #include "platform/backend.h"
 #include "platform/backends/scripted_backend.h"
+#include "platform/mempool.h"
 #include "platform/random.h"
 
 void ResetGeneratorState(int width, int height, int season, uint32_t seed) {
     // The generator shows its cursor and messages through the platform.
     if (!zr::HasBackend()) zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+    // The footprint pass takes its work grid from the pool, as in the game.
+    if (!PoolExists()) PoolCreate(4 << 20);
     ClearBattleState();
     gMaxX = width;
     gMaxY = height;
