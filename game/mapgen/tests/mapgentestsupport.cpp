@@ -8,10 +8,12 @@
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
+#include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "platform/backend.h"
 #include "platform/backends/scripted_backend.h"
+#include "platform/mapmodel/hexgeometry.h"
 #include "platform/mempool.h"
 #include "platform/random.h"
 
@@ -49,6 +51,17 @@ void ResetGeneratorState(int width, int height, int season, uint32_t seed) {
     gBaseGroundType = 1;
     SetRandomSeed(seed);
     ClearMap();
+}
+
+void BuildLakesHexByHex(int level) {
+    for (int w = 0; w < 20; ++w) {
+        int x = 4 + Random(gMaxX - 8), y = 4 + Random(gMaxY - 8);
+        const int base = Random(6);
+        for (int s = 0; s < level && x >= 1 && y >= 1 && x <= gMaxX - 2 && y <= gMaxY - 2; ++s) {
+            StepHex(WrapDirection(base + Random(3) - 1), 1, &x, &y);
+            BuildWaterHex(x, y);
+        }
+    }
 }
 
 std::vector<uint8_t> MapTablesImage() {

@@ -281,14 +281,7 @@ TEST_F(Water, ABatchedFinishMatchesTheWholeMapPass) {
             GenerateLakes(10);
             return MapTablesImage();
         }
-        for (int w = 0; w < 20; ++w) {
-            int x = 4 + Random(gMaxX - 8), y = 4 + Random(gMaxY - 8);
-            const int base = Random(6);
-            for (int s = 0; s < 10 && x >= 1 && y >= 1 && x <= gMaxX - 2 && y <= gMaxY - 2; ++s) {
-                StepHex(WrapDirection(base + Random(3) - 1), 1, &x, &y);
-                BuildWaterHex(x, y);
-            }
-        }
+        BuildLakesHexByHex(10);
         return MapTablesImage();
     };
     const auto batched = build(true);
