@@ -10,6 +10,7 @@
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
+#include "mapgen/rules/bridgeclearing.h"
 #include "mapgen/rules/footprints.h"
 #include "mapgen/rules/groundwalks.h"
 #include "mapgen/rules/hexbuilders.h"

@@ -7,7 +7,6 @@ void GenerateFields(int) {}
 void GenerateWoods(int) {}
 void GenerateOrchards(int) {}
 void ApplyMapTypeFeatures() {}
-void ClearBridgesOnWater() {}
 void PlaceObjectives() {}
 void AddTreesAroundHex(int, int) {}
 void RemoveBuildingAt(int, int) {}

@@ -4,6 +4,7 @@
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
+#include "mapgen/rules/bridgeclearing.h"
 #include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/roadbuilders.h"
 #include "mapgen/rules/roadjoins.h"
@@ -127,6 +128,30 @@ TEST_F(RoadBuilders, APavedRoadOverAPavedRoadShiftsOrMerges) {
     }
     EXPECT_GE(crossed, 1);
     EXPECT_GE(merged, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Bridges over water and ice go with their road tiles; a bridge on dry
+// ground stays.
+TEST_F(RoadBuilders, BridgesAreClearedFromWaterAndIce) {
+    LayWaterColumn(20, 1, 38);
+    gTerId[21 * kMapMaxY + 20] = 431;
+    At(21, 20).flags = 0;
+    BuildSecondaryRoad(3, 20, 36, 20, -1);
+    At(25, 20).flags |= kHexWoodenBridge;
+    ClearBridgesOnWater();
+    for (int x = 1; x <= 38; ++x)
+        for (int y = 1; y <= 38; ++y) {
+            const HexRecord& h = At(x, y);
+            const bool wet = (h.flags & kHexWater) || gTerId[x * kMapMaxY + y] == 431;
+            if (!wet) continue;
+            EXPECT_FALSE(h.flags & (kHexWoodenBridge | kHexStoneBridge)) << x << ", " << y;
+            EXPECT_EQ(gRoad[x * kMapMaxY + y], -1) << x << ", " << y;
+        }
+    EXPECT_TRUE(At(25, 20).flags & kHexWoodenBridge);
 }
 
 } // namespace
