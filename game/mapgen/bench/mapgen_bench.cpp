@@ -1,4 +1,4 @@
-// The time of a whole generated map of the largest size for three regions.
+// The time of a whole generated map of the largest size for a few regions.
 #include <benchmark/benchmark.h>
 
 #include "data/battlestate.h"
@@ -7,12 +7,14 @@
 #include "mapgen/rules/mapgenerator.h"
 #include "platform/backend.h"
 #include "platform/backends/scripted_backend.h"
+#include "platform/mempool.h"
 #include "platform/random.h"
 
 namespace {
 
 void BM_GenerateMapForRegion(benchmark::State& state) {
     if (!zr::HasBackend()) zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+    if (!PoolExists()) PoolCreate(4 << 20); // the footprint pass's work grid
     ClearBattleState();
     gMaxX = 160;
     gMaxY = 200;
@@ -30,6 +32,7 @@ void BM_GenerateMapForRegion(benchmark::State& state) {
 BENCHMARK(BM_GenerateMapForRegion)
     ->Arg(0)
     ->Arg(21)
+    ->Arg(42)
     ->Arg(137)
     ->Arg(248)
     ->Unit(benchmark::kMillisecond);

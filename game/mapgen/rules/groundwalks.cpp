@@ -6,6 +6,7 @@
 #include "data/tilelayers.h"
 #include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "mapgen/rules/waterfinish.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
 
@@ -59,6 +60,9 @@ void GenerateGroundCover(int level) {
 }
 
 void GenerateLakes(int level) {
+    // Each lake hex finishes the map's water; the batch keeps that to the
+    // hexes the finish can change.
+    WaterFinishBatch batch;
     PlainWalks(level, BuildOn::kAfterStep, BuildWaterHex);
 }
 

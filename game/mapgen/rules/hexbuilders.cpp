@@ -5,8 +5,10 @@
 #include "data/battleoptions.h"
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
+#include "mapgen/rules/footprints.h"
 #include "mapgen/rules/mapgenstandins.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "mapgen/rules/waterfinish.h"
 #include "platform/mapmodel/terraintypes.h"
 #include "platform/random.h"
 
@@ -318,8 +320,9 @@ void BuildWaterHexAlone(int x, int y) {
 
 void BuildWaterHex(int x, int y) {
     BuildWaterHexAlone(x, y);
+    NoteWaterFinishHex(x, y);
     FinishWaterHexes();
-    ApplyBuildingFootprints();
+    if (!WaterBatchKeepsFootprints()) ApplyBuildingFootprints();
 }
 
 void BuildSwampHex(int x, int y) {

@@ -8,15 +8,20 @@
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
+#include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "platform/backend.h"
 #include "platform/backends/scripted_backend.h"
+#include "platform/mapmodel/hexgeometry.h"
+#include "platform/mempool.h"
 #include "platform/random.h"
 
 void ResetGeneratorState(int width, int height, int season, uint32_t seed) {
     // The generator shows its cursor and messages through the platform.
     if (!zr::HasBackend()) zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+    // The footprint pass takes its work grid from the pool, as in the game.
+    if (!PoolExists()) PoolCreate(4 << 20);
     ClearBattleState();
     gMaxX = width;
     gMaxY = height;
@@ -40,10 +45,23 @@ void ResetGeneratorState(int width, int height, int season, uint32_t seed) {
     gArid = gSavannah = gDeepWinter = 0;
     gRoughLevel = 0;
     gUrbanLevel = 0;
-    gRiverRough = 0;
+    gRiverRough = gRiverTrees = gRiverMarsh = gRiverMud = 0;
+    gStreamsMarshLevel = 0;
+    gJungleMap = 0;
     gBaseGroundType = 1;
     SetRandomSeed(seed);
     ClearMap();
+}
+
+void BuildLakesHexByHex(int level) {
+    for (int w = 0; w < 20; ++w) {
+        int x = 4 + Random(gMaxX - 8), y = 4 + Random(gMaxY - 8);
+        const int base = Random(6);
+        for (int s = 0; s < level && x >= 1 && y >= 1 && x <= gMaxX - 2 && y <= gMaxY - 2; ++s) {
+            StepHex(WrapDirection(base + Random(3) - 1), 1, &x, &y);
+            BuildWaterHex(x, y);
+        }
+    }
 }
 
 std::vector<uint8_t> MapTablesImage() {

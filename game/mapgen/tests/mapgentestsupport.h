@@ -9,6 +9,10 @@
 
 void ResetGeneratorState(int width, int height, int season = 1, uint32_t seed = 7);
 
+// The lake walks of GenerateLakes(level) built the plain way, one
+// BuildWaterHex with its whole-map finish per hex.
+void BuildLakesHexByHex(int level);
+
 // Every per-hex table of the map as one byte image, for comparing maps.
 std::vector<uint8_t> MapTablesImage();
 

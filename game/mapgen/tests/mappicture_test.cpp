@@ -1,5 +1,6 @@
 // Generated maps drawn through the map view, kept as golden pictures so a
 // person can judge the relief and the ground covers of a region at a glance.
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -10,6 +11,7 @@
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "mapgen/rules/mapgenerator.h"
+#include "mapgen/rules/mapgenstate.h"
 #include "platform/backend.h"
 #include "platform/backends/scripted_backend.h"
 #include "platform/input.h"
@@ -25,15 +27,18 @@ using GeneratedMapPicture = zrtest::FixtureScreenTest;
 struct PictureCase {
     int region, season, theatre, month;
     const char* name;
+    int riverWidth = 0; // a river-crossing map of this width, 0 none
+    bool beach = false;
 };
 
 // Each region on an 80 x 80 map from one seed, at the play zoom around the
 // first objective (where the first hills stand) and as a whole at zoom 0.
 TEST_F(GeneratedMapPicture, RegionsMatchTheirGoldenPictures) {
     const PictureCase cases[] = {
-        {248, 1, 1, 7, "mapgen_kalach_steppe"},
-        {21, 2, 1, 1, "mapgen_poland_january"},
-        {3, 0, 0, 6, "mapgen_north_africa"},
+        {248, 1, 1, 7, "mapgen_kalach_steppe"},     {21, 2, 1, 1, "mapgen_poland_january"},
+        {3, 0, 0, 6, "mapgen_north_africa"},        {137, 1, 1, 7, "mapgen_forest_river", 5},
+        {42, 2, 1, 1, "mapgen_stalingrad_january"}, {87, 1, 3, 8, "mapgen_guadalcanal"},
+        {84, 1, 1, 8, "mapgen_dieppe", 0, true},
     };
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -44,9 +49,23 @@ TEST_F(GeneratedMapPicture, RegionsMatchTheirGoldenPictures) {
         gScenario.climate = uint8_t(c.theatre);
         gScenario.month = uint8_t(c.month);
         gScenario.mission[0] = gScenario.mission[1] = 1;
+        gWideRiver = gBeach = 0;
+        gWideRiverRequest = c.riverWidth > 0;
+        gRiverWidthPreset = int16_t(c.riverWidth - 1);
+        gBeachRequest = c.beach;
         SetRandomSeed(20261214);
         GenerateMapForRegion(0);
-        const int ox = gScenario.objectiveX[0], oy = gScenario.objectiveY[0];
+        // The play zoom looks at a road crossing water where there is one,
+        // else at the first objective.
+        int ox = gScenario.objectiveX[0], oy = gScenario.objectiveY[0], best = 1000;
+        for (int x = 1; x < gMaxX - 1; ++x)
+            for (int y = 1; y < gMaxY - 1; ++y)
+                if ((HexAt(x, y).flags & (kHexWoodenBridge | kHexStoneBridge)) &&
+                    std::abs(x - 40) + std::abs(y - 40) < best) {
+                    best = std::abs(x - 40) + std::abs(y - 40);
+                    ox = x;
+                    oy = y - 3;
+                }
         SetZoom(4);
         CentreMapOn(ox < 12 ? 12 : ox, oy + 3, 1, 0);
         zrtest::ExpectGoldenPicture(zrtest::MapPanePicture(), zrtest::SourceDir() /

@@ -223,14 +223,7 @@ TEST_F(Passes, LakesMatchTheirHexByHexBuild) {
 
     ResetGeneratorState(60, 60, kSeasonSummer, 99);
     ResetRandomDrawCount();
-    for (int w = 0; w < 20; ++w) {
-        int x = 4 + Random(gMaxX - 8), y = 4 + Random(gMaxY - 8);
-        const int base = Random(6);
-        for (int s = 0; s < 8 && x >= 1 && y >= 1 && x <= gMaxX - 2 && y <= gMaxY - 2; ++s) {
-            StepHex(WrapDirection(base + Random(3) - 1), 1, &x, &y);
-            BuildWaterHex(x, y);
-        }
-    }
+    BuildLakesHexByHex(8);
     EXPECT_TRUE(MapTablesImage() == lakes);
     EXPECT_EQ(RandomDrawCount(), draws);
 }

@@ -1,0 +1,248 @@
+#include "mapgen/rules/roadjoins.h"
+
+#include "data/maprecords.h"
+#include "data/tilelayers.h"
+#include "mapgen/rules/hexaccess.h"
+#include "mapgen/rules/hexbuilders.h"
+#include "platform/mapmodel/hexedges.h"
+#include "platform/mapmodel/hexgeometry.h"
+
+const RoadPiece kRoadPieces[kRoadPieceCount] = {
+    // straight
+    {936, {3, 0}, 2},
+    {937, {5, 2}, 2},
+    {952, {4, 1}, 2},
+    // bends
+    {940, {3, 5}, 2},
+    {941, {3, 1}, 2},
+    {943, {4, 0}, 2},
+    {945, {4, 2}, 2},
+    {944, {5, 1}, 2},
+    {942, {0, 2}, 2},
+    // straight bridges
+    {974, {3, 0}, 2},
+    {975, {5, 2}, 2},
+    {976, {4, 1}, 2},
+    // vertical pieces and their bridges
+    {955, {4, 2}, 2},
+    {954, {5, 1}, 2},
+    {979, {4, 2}, 2},
+    {978, {5, 1}, 2},
+    // three arms
+    {946, {3, 4, 0}, 3},
+    {947, {4, 5, 2}, 3},
+    {948, {5, 0, 2}, 3},
+    {949, {3, 0, 1}, 3},
+    {950, {4, 0, 2}, 3},
+    {951, {3, 5, 1}, 3},
+    {963, {4, 0, 1}, 3},
+    {964, {3, 5, 2}, 3},
+    {965, {3, 4, 1}, 3},
+    {966, {3, 0, 2}, 3},
+    {967, {4, 5, 1}, 3},
+    {968, {3, 5, 0}, 3},
+    {969, {5, 1, 2}, 3},
+    {985, {4, 1, 2}, 3},
+    // four arms
+    {938, {3, 5, 0, 2}, 4},
+    {939, {4, 5, 1, 2}, 4},
+    {953, {3, 4, 0, 1}, 4},
+    {960, {3, 5, 0, 1}, 4},
+    {961, {3, 4, 0, 2}, 4},
+    {970, {4, 0, 1, 2}, 4},
+    {971, {4, 5, 0, 2}, 4},
+    {972, {3, 4, 5, 1}, 4},
+    {973, {3, 5, 1, 2}, 4},
+    {983, {3, 5, 0, 1}, 4},
+    {984, {3, 4, 0, 2}, 4},
+};
+
+// Secondary road triples and paved ones (icons + 52), in the order they are
+// tried.
+const RoadCrossing kRoadCrossings[kRoadCrossingCount] = {
+    {936, 937, 938},  {936, 952, 953},   {937, 952, 939},   {936, 954, 960},   {936, 955, 961},
+    {988, 989, 990},  {988, 1004, 1005}, {989, 1004, 991},  {988, 1006, 1012}, {988, 1007, 1013},
+    {940, 941, 951},  {942, 943, 950},   {944, 945, 939},   {936, 940, 968},   {936, 941, 949},
+    {992, 993, 1003}, {994, 995, 1002},  {996, 997, 991},   {988, 992, 1020},  {988, 993, 1001},
+    {937, 944, 969},  {937, 945, 947},   {944, 952, 967},   {937, 942, 948},   {941, 952, 965},
+    {989, 996, 1021}, {989, 997, 999},   {996, 1004, 1019}, {989, 994, 1000},  {993, 1004, 1017},
+    {942, 952, 970},  {937, 943, 971},   {940, 952, 972},   {937, 941, 973},   {936, 944, 983},
+    {936, 945, 984},  {945, 952, 985},   {994, 1004, 1022}, {989, 995, 1023},  {992, 1004, 1024},
+    {989, 993, 1025}, {988, 996, 1035},  {988, 997, 1036},  {997, 1004, 1037},
+};
+
+namespace {
+
+constexpr int kNoJoin = 99;
+constexpr int kPavedShift = 52;
+constexpr int kRailShift = 8250;
+constexpr int kTramShift = 8302;
+
+// How one road kind reads and writes its tiles.
+struct RoadKind {
+    int tileShift;   // added to the piece's set-24 tile
+    int bridgeShift; // the same for the bridge rule's tiles
+    int lastRow;     // the last row recognised and of the four-arm rule
+    int lastThreeArmRow;
+    bool looseVerticals; // vertical pieces that only need both arms joined
+};
+constexpr RoadKind kPaved{kPavedShift, kPavedShift, 40, 40, true};
+constexpr RoadKind kSecondary{0, 0, 39, 29, false};
+constexpr RoadKind kRailway{kRailShift, kRailShift, 39, 29, false};
+constexpr RoadKind kTramline{kTramShift, kRailShift, 39, 29, false};
+
+bool HasArm(const RoadPiece& p, int d) {
+    for (int k = 0; k < p.armCount; ++k)
+        if (p.arms[k] == d) return true;
+    return false;
+}
+
+struct Slots {
+    int d[4] = {-1, -1, -1, -1};
+    int filled = 0;
+    bool Holds(int arm) const {
+        for (int k = 0; k < filled; ++k)
+            if (d[k] == arm) return true;
+        return false;
+    }
+    // All of the piece's first `count` arms are joined.
+    bool Cover(const RoadPiece& p, int count) const {
+        for (int k = 0; k < count; ++k)
+            if (!Holds(p.arms[k])) return false;
+        return true;
+    }
+    bool FirstTwoAre(const RoadPiece& p) const {
+        return (p.arms[0] == d[0] && p.arms[1] == d[1]) || (p.arms[0] == d[1] && p.arms[1] == d[0]);
+    }
+};
+
+int TileOf(const RoadPiece& p, int shift) {
+    return TileOfSet24(p.icon) + shift;
+}
+
+int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
+    *out = kNoJoin;
+    Slots s;
+    for (int i = 0; i < 6; ++i) {
+        int nx = x, ny = y;
+        StepHex(i, 1, &nx, &ny);
+        // A neighbour outside the tables holds no tile of any kind.
+        if (!IsHexInTables(nx, ny)) continue;
+        const int n = HexIndex(nx, ny);
+        for (int r = 0; r <= kind.lastRow; ++r) {
+            const int tile = TileOf(kRoadPieces[r], kind.tileShift);
+            if ((gRoad[n] != tile && gPaved[n] != tile && gField[n] != tile) ||
+                !HasArm(kRoadPieces[r], (i + 3) % 6))
+                continue;
+            if (s.filled < 4) s.d[s.filled++] = i;
+            break;
+        }
+    }
+    if (y == 0 || y > gMaxY - 2) {
+        s = Slots{};
+        s.d[0] = y == 0 ? 1 : 4;
+        s.d[1] = y == 0 ? 2 : 5;
+        s.filled = 2;
+    }
+    if (IsWetHex(x, y) && s.filled > 0) {
+        for (int r = 14; r <= 15; ++r)
+            if (s.filled >= 2 && s.FirstTwoAre(kRoadPieces[r])) {
+                *out = int16_t(s.d[0]);
+                return TileOf(kRoadPieces[r], kind.bridgeShift);
+            }
+        for (int r = 9; r <= 11; ++r)
+            if (HasArm(kRoadPieces[r], s.d[0])) {
+                *out = int16_t(s.d[0]);
+                return TileOf(kRoadPieces[r], kind.bridgeShift);
+            }
+    }
+    for (int r = 30; r <= kind.lastRow; ++r)
+        if (s.Cover(kRoadPieces[r], 4)) return TileOf(kRoadPieces[r], kind.tileShift);
+    for (int r = 16; r <= kind.lastThreeArmRow; ++r)
+        if (s.Cover(kRoadPieces[r], 3)) return TileOf(kRoadPieces[r], kind.tileShift);
+    for (int r = 12; r <= 13; ++r)
+        if (s.filled >= 2 && s.FirstTwoAre(kRoadPieces[r]))
+            return TileOf(kRoadPieces[r], kind.tileShift);
+    for (int r = 12; r <= 13 && kind.looseVerticals; ++r)
+        if (s.Cover(kRoadPieces[r], 2)) return TileOf(kRoadPieces[r], kind.tileShift);
+    for (int r = 0; r <= 8; ++r)
+        if (s.Cover(kRoadPieces[r], 2)) return TileOf(kRoadPieces[r], kind.tileShift);
+    if (s.filled >= 2 || s.filled == 0) return -1;
+    for (int r = 0; r <= 2; ++r)
+        if (HasArm(kRoadPieces[r], s.d[0])) {
+            *out = int16_t(s.d[0]);
+            return TileOf(kRoadPieces[r], kind.tileShift);
+        }
+    return -1;
+}
+
+using Joiner = int (*)(int, int, int16_t*);
+
+// Joins the hex's tile in `layer` and those of its neighbours of the kind.
+void Rejoin(int x, int y, int16_t* layer, Joiner join, uint32_t flag, uint32_t without) {
+    int16_t out = 0;
+    const auto fits = [&](int hx, int hy) {
+        const uint32_t f = HexAt(hx, hy).flags;
+        return (f & flag) && !(f & without);
+    };
+    if (!fits(x, y)) return;
+    if (const int tile = join(x, y, &out); tile != -1) layer[HexIndex(x, y)] = int16_t(tile);
+    for (int d = 0; d < 6; ++d) {
+        int nx = x, ny = y;
+        StepHex(d, 1, &nx, &ny);
+        if (!IsHexInTables(nx, ny) || !fits(nx, ny)) continue;
+        if (const int tile = join(nx, ny, &out); tile != -1)
+            layer[HexIndex(nx, ny)] = int16_t(tile);
+    }
+}
+
+} // namespace
+
+bool IsWetHex(int x, int y) {
+    const int id = gTerId[HexIndex(x, y)];
+    return HexAt(x, y).height < 0 || id == 10 || id == 30 || id == 333 || id == 11 || id == 432 ||
+           id == 431 || id == 40;
+}
+
+int JoinPavedRoadTile(int x, int y, int16_t* out) {
+    return JoinRoad(x, y, out, kPaved);
+}
+int JoinSecondaryRoadTile(int x, int y, int16_t* out) {
+    return JoinRoad(x, y, out, kSecondary);
+}
+int JoinRailwayTile(int x, int y, int16_t* out) {
+    return JoinRoad(x, y, out, kRailway);
+}
+int JoinTramlineTile(int x, int y, int16_t* out) {
+    return JoinRoad(x, y, out, kTramline);
+}
+
+void FixRoadCrossingTile(int x, int y) {
+    const int i = HexIndex(x, y);
+    const uint32_t flags = gBlock[i].flags;
+    for (const RoadCrossing& c : kRoadCrossings) {
+        const int a = TileOfSet24(c.first), b = TileOfSet24(c.second);
+        const int junction = TileOfSet24(c.junction);
+        if (!(flags & kHexSecondaryRoad) &&
+            ((gPaved[i] == a && gRoad[i] == b) || (gPaved[i] == b && gRoad[i] == a))) {
+            gPaved[i] = int16_t(junction);
+            gRoad[i] = -1;
+            return;
+        }
+        if (!(flags & kHexPavedRoad) &&
+            ((gField[i] == a && gRoad[i] == b) || (gField[i] == b && gRoad[i] == a))) {
+            gRoad[i] = int16_t(junction);
+            gField[i] = -1;
+            return;
+        }
+    }
+}
+
+void RejoinRoadTiles() {
+    for (int x = 1; x <= gMaxX - 2; ++x)
+        for (int y = 1; y <= gMaxY - 2; ++y) {
+            Rejoin(x, y, gPaved, JoinPavedRoadTile, kHexPavedRoad, 0);
+            Rejoin(x, y, gRoad, JoinSecondaryRoadTile, kHexSecondaryRoad, 0);
+            Rejoin(x, y, gRoad, JoinRailwayTile, kHexRailway, kHexSecondaryRoad);
+        }
+}

@@ -1,0 +1,36 @@
+// Road tiles fitted to their neighbours: the joiners of the paved road,
+// secondary road, railway and tramline, the merge of two crossing road
+// pieces into one junction piece and the pass that re-joins every road and
+// railway tile of the map.
+#pragma once
+
+#include <cstdint>
+
+// Each returns the tile of its kind whose arms fit the hex's joined
+// neighbours, or -1 when no tile fits; `out` receives the single joined
+// direction when one arm or a bridge decided, else 99.
+int JoinPavedRoadTile(int x, int y, int16_t* out);
+int JoinSecondaryRoadTile(int x, int y, int16_t* out);
+int JoinRailwayTile(int x, int y, int16_t* out);
+int JoinTramlineTile(int x, int y, int16_t* out);
+// Merges two road pieces of one hex into their junction piece where the
+// pair is known.
+void FixRoadCrossingTile(int x, int y);
+// Re-joins every paved road, secondary road and railway tile of the inner map.
+void RejoinRoadTiles();
+// True for ground a road crosses on a bridge.
+bool IsWetHex(int x, int y);
+
+// The road pieces by their arms, for the generator's own checks.
+struct RoadPiece {
+    int icon;
+    int arms[4];
+    int armCount;
+};
+constexpr int kRoadPieceCount = 41;
+extern const RoadPiece kRoadPieces[kRoadPieceCount];
+struct RoadCrossing {
+    int first, second, junction;
+};
+constexpr int kRoadCrossingCount = 44;
+extern const RoadCrossing kRoadCrossings[kRoadCrossingCount];

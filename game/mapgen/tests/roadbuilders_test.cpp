@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "data/tilelayers.h"
+#include "mapgen/rules/bridgeclearing.h"
+#include "mapgen/rules/hexbuilders.h"
+#include "mapgen/rules/roadbuilders.h"
+#include "mapgen/rules/roadjoins.h"
+#include "mapgen/tests/mapgentestsupport.h"
+#include "platform/mapmodel/hexedges.h"
+
+namespace {
+
+using RoadBuilders = MapGenTest;
+
+HexRecord& At(int x, int y) {
+    return gBlock[x * kMapMaxY + y];
+}
+
+void LayWaterColumn(int x, int fromY, int toY) {
+    for (int y = fromY; y <= toY; ++y) {
+        At(x, y).height = -3;
+        At(x, y).flags = kHexWater;
+        SetHexType(x, y, 40);
+    }
+}
+
+TEST_F(RoadBuilders, ALowSwampAheadIsDrained) {
+    gBaseGroundType = 1;
+    At(10, 10).height = -1;
+    At(10, 10).flags = kHexSwamp;
+    EXPECT_FALSE(IsLongWaterRunAhead(0, 10, 10));
+    EXPECT_EQ(gTerId[10 * kMapMaxY + 10], 2);
+    EXPECT_EQ(int(At(10, 10).height), 4);
+    EXPECT_EQ(At(10, 10).flags, 0u);
+}
+
+// The run of water ahead costs a hex each, two on a river map, and a bridge
+// standing on it makes it long.
+TEST_F(RoadBuilders, LongWaterRuns) {
+    struct Case {
+        int length;
+        uint8_t wideRiver;
+        bool bridge, longRun;
+    };
+    const Case cases[] = {
+        {12, 0, false, false}, {12, 1, false, true}, {23, 0, false, true}, {3, 0, true, true}};
+    for (const Case& c : cases) {
+        ResetGeneratorState(40, 40);
+        gWideRiver = c.wideRiver;
+        for (int x = 5; x < 5 + c.length; ++x) {
+            At(x, 10).height = -3;
+            SetHexType(x, 10, 40);
+        }
+        if (c.bridge) At(6, 10).flags |= kHexWoodenBridge;
+        EXPECT_EQ(IsLongWaterRunAhead(0, 5, 10), c.longRun) << c.length;
+    }
+}
+
+// A secondary road across a stretch of water bridges every wet hex and ends
+// joined to both its ends.
+TEST_F(RoadBuilders, ARoadBridgesTheWaterItCrosses) {
+    LayWaterColumn(20, 1, 38);
+    LayWaterColumn(21, 1, 38);
+    const int result = BuildSecondaryRoad(3, 20, 36, 20, -1);
+    EXPECT_NE(result, -1);
+    int bridges = 0;
+    for (int x = 1; x <= 38; ++x)
+        for (int y = 1; y <= 38; ++y) {
+            const HexRecord& h = At(x, y);
+            const int road = gRoad[x * kMapMaxY + y];
+            if (road < 0) continue;
+            if (IsWetHex(x, y)) {
+                EXPECT_TRUE(h.flags & kHexWoodenBridge) << x << ", " << y;
+                ++bridges;
+            }
+        }
+    EXPECT_GE(bridges, 2);
+    EXPECT_TRUE(At(3, 20).flags & kHexSecondaryRoad);
+    EXPECT_TRUE(At(36, 20).flags & kHexSecondaryRoad);
+    const auto laid = MapTablesImage();
+    RejoinRoadTiles();
+    EXPECT_TRUE(MapTablesImage() == laid);
+}
+
+TEST_F(RoadBuilders, ARoadLeavingTheMapIsCutShortAndKeepsItsHexes) {
+    EXPECT_EQ(BuildSecondaryRoad(20, 20, 20, 60, -1), -1);
+    EXPECT_TRUE(At(20, 20).flags & kHexSecondaryRoad);
+    EXPECT_TRUE(At(20, 30).flags & kHexSecondaryRoad || At(21, 30).flags & kHexSecondaryRoad ||
+                At(19, 30).flags & kHexSecondaryRoad);
+}
+
+// A road from the top row to the bottom row: the border hexes get no tile.
+TEST_F(RoadBuilders, ARoadFromBorderToBorder) {
+    BuildSecondaryRoad(20, 0, 20, gMaxY - 1, -1);
+    EXPECT_EQ(gRoad[20 * kMapMaxY + 0], -1);
+    EXPECT_EQ(gRoad[20 * kMapMaxY + gMaxY - 1], -1);
+    int laid = 0;
+    for (int y = 1; y <= gMaxY - 2; ++y)
+        for (int x = 1; x <= gMaxX - 2; ++x)
+            laid += gRoad[x * kMapMaxY + y] >= 0;
+    EXPECT_GE(laid, gMaxY - 2);
+}
+
+// A paved road over a paved road: the old tile moves down a layer, and a
+// known pair becomes one junction tile.
+TEST_F(RoadBuilders, APavedRoadOverAPavedRoadShiftsOrMerges) {
+    const int16_t old = int16_t(TileOfSet24(1004));
+    for (int y = 1; y <= 38; ++y) {
+        gPaved[20 * kMapMaxY + y] = old;
+        At(20, y).flags = kHexPavedRoad;
+    }
+    BuildPavedRoad(2, 20, 37, 20, -1);
+    int crossed = 0, merged = 0;
+    for (int y = 1; y <= 38; ++y) {
+        const int i = 20 * kMapMaxY + y;
+        if (gPaved[i] == old) continue;
+        ++crossed;
+        bool junction = false;
+        for (const RoadCrossing& c : kRoadCrossings)
+            junction = junction || gPaved[i] == TileOfSet24(c.junction);
+        if (junction && gRoad[i] == -1)
+            ++merged;
+        else
+            EXPECT_EQ(gRoad[i], old) << y;
+    }
+    EXPECT_GE(crossed, 1);
+    EXPECT_GE(merged, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Bridges over water and ice go with their road tiles; a bridge on dry
+// ground stays.
+TEST_F(RoadBuilders, BridgesAreClearedFromWaterAndIce) {
+    LayWaterColumn(20, 1, 38);
+    gTerId[21 * kMapMaxY + 20] = 431;
+    At(21, 20).flags = 0;
+    BuildSecondaryRoad(3, 20, 36, 20, -1);
+    At(25, 20).flags |= kHexWoodenBridge;
+    ClearBridgesOnWater();
+    for (int x = 1; x <= 38; ++x)
+        for (int y = 1; y <= 38; ++y) {
+            const HexRecord& h = At(x, y);
+            const bool wet = (h.flags & kHexWater) || gTerId[x * kMapMaxY + y] == 431;
+            if (!wet) continue;
+            EXPECT_FALSE(h.flags & (kHexWoodenBridge | kHexStoneBridge)) << x << ", " << y;
+            EXPECT_EQ(gRoad[x * kMapMaxY + y], -1) << x << ", " << y;
+        }
+    EXPECT_TRUE(At(25, 20).flags & kHexWoodenBridge);
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/maprecords.h"
+#include "data/tilelayers.h"
+#include "mapgen/rules/hexbuilders.h"
+#include "mapgen/rules/roadjoins.h"
+#include "mapgen/tests/mapgentestsupport.h"
+#include "platform/mapmodel/hexedges.h"
+
+namespace {
+
+using RoadJoins = MapGenTest;
+
+int Index(int x, int y) {
+    return x * kMapMaxY + y;
+}
+
+const RoadPiece* PieceOfIcon(int icon) {
+    for (const RoadPiece& p : kRoadPieces)
+        if (p.icon == icon) return &p;
+    return nullptr;
+}
+
+std::set<int> ArmsOfIcon(int icon) {
+    // Paved pieces are the secondary pieces + 52.
+    const RoadPiece* p = PieceOfIcon(icon);
+    if (!p) p = PieceOfIcon(icon - 52);
+    if (!p) return {};
+    return std::set<int>(p->arms, p->arms + p->armCount);
+}
+
+// Every junction piece has exactly the arms of its two pieces together.
+TEST_F(RoadJoins, EveryJunctionIsTheUnionOfItsPieces) {
+    for (const RoadCrossing& c : kRoadCrossings) {
+        std::set<int> both = ArmsOfIcon(c.first);
+        const std::set<int> second = ArmsOfIcon(c.second);
+        ASSERT_FALSE(both.empty()) << c.first;
+        ASSERT_FALSE(second.empty()) << c.second;
+        both.insert(second.begin(), second.end());
+        EXPECT_EQ(ArmsOfIcon(c.junction), both)
+            << c.first << " + " << c.second << " -> " << c.junction;
+    }
+}
+
+TEST_F(RoadJoins, CrossingPiecesMergeIntoTheirJunction) {
+    struct Case {
+        int paved, road, field;
+        uint32_t flags;
+        int wantPaved, wantRoad, wantField; // icons, -1 none
+    };
+    const Case cases[] = {
+        {988, 989, -1, kHexPavedRoad, 990, -1, -1},
+        {989, 988, -1, kHexPavedRoad, 990, -1, -1},
+        {988, 989, -1, kHexPavedRoad | kHexSecondaryRoad, 988, 989, -1},
+        {-1, 937, 936, kHexSecondaryRoad, -1, 938, -1},
+        {-1, 937, 936, kHexSecondaryRoad | kHexPavedRoad, -1, 937, 936},
+        {-1, 936, 936, kHexSecondaryRoad, -1, 936, 936},
+    };
+    const auto tile = [](int icon) { return icon < 0 ? -1 : TileOfSet24(icon); };
+    for (const Case& c : cases) {
+        const int i = Index(10, 10);
+        gPaved[i] = int16_t(tile(c.paved));
+        gRoad[i] = int16_t(tile(c.road));
+        gField[i] = int16_t(tile(c.field));
+        gBlock[i].flags = c.flags;
+        FixRoadCrossingTile(10, 10);
+        EXPECT_EQ(gPaved[i], tile(c.wantPaved)) << c.paved << " " << c.road;
+        EXPECT_EQ(gRoad[i], tile(c.wantRoad)) << c.paved << " " << c.road;
+        EXPECT_EQ(gField[i], tile(c.wantField)) << c.paved << " " << c.road;
+    }
+}
+
+void LayRoad(int x, int y, int icon) {
+    gRoad[Index(x, y)] = int16_t(TileOfSet24(icon));
+    gBlock[Index(x, y)].flags |= kHexSecondaryRoad;
+}
+
+TEST_F(RoadJoins, ASecondaryRoadJoinsItsNeighbours) {
+    int16_t out = 0;
+    LayRoad(9, 10, 936);
+    EXPECT_EQ(JoinSecondaryRoadTile(10, 10, &out), TileOfSet24(936));
+    EXPECT_EQ(out, 3);
+    LayRoad(11, 10, 936);
+    EXPECT_EQ(JoinSecondaryRoadTile(10, 10, &out), TileOfSet24(936));
+    EXPECT_EQ(out, 99);
+    // A road from the south-east makes a three-armed piece.
+    LayRoad(10, 11, 952);
+    EXPECT_EQ(JoinSecondaryRoadTile(10, 10, &out), TileOfSet24(949));
+    // Paved pieces do not join a secondary road, nor a railway.
+    EXPECT_EQ(JoinPavedRoadTile(12, 10, &out), -1);
+    EXPECT_EQ(JoinRailwayTile(12, 10, &out), -1);
+    // On wet ground the road takes a bridge.
+    gBlock[Index(12, 10)].height = -1;
+    EXPECT_EQ(JoinSecondaryRoadTile(12, 10, &out), TileOfSet24(974));
+    EXPECT_EQ(out, 3);
+}
+
+// On the border rows a road piece gets no tile, or a straight bridge when wet.
+TEST_F(RoadJoins, BorderRowsTakeNoTileOrABridge) {
+    int16_t out = 0;
+    LayRoad(10, 1, 952);
+    EXPECT_EQ(JoinSecondaryRoadTile(10, 0, &out), -1);
+    const int last = gMaxY - 1;
+    EXPECT_EQ(JoinSecondaryRoadTile(10, last, &out), -1);
+    gBlock[Index(10, last)].height = -1;
+    EXPECT_EQ(JoinSecondaryRoadTile(10, last, &out), TileOfSet24(976));
+    EXPECT_EQ(out, 4);
+}
+
+// Re-joining a joined network changes nothing.
+TEST_F(RoadJoins, RejoiningIsStable) {
+    for (int x = 3; x <= 30; ++x)
+        LayRoad(x, 20, 936);
+    for (int y = 5; y <= 30; ++y)
+        LayRoad(15, y, 955);
+    RejoinRoadTiles();
+    const auto once = MapTablesImage();
+    RejoinRoadTiles();
+    EXPECT_TRUE(MapTablesImage() == once);
+    EXPECT_EQ(gRoad[Index(3, 20)], TileOfSet24(936));
+}
+
+} // namespace
