@@ -9,9 +9,15 @@ uint8_t gFiringRevealed = 0;
 uint8_t gShotFired = 0;
 uint8_t gHitChancePreview = 0;
 int16_t gShotRange = 0;
+int16_t gCurrentFirer = -1;
+uint8_t gStopFiring = 0;
+uint8_t gAreaFireActive = 0;
+uint8_t gInterruptFlag = 0;
 
 void ClearCombatFlags() {
     gShotAmmo = gLastAmmoType = gClusterStrike = gBombardmentHits = 0;
     gAirAttackUnderway = gFiringRevealed = gShotFired = gHitChancePreview = 0;
     gShotRange = 0;
+    gCurrentFirer = -1;
+    gStopFiring = gAreaFireActive = gInterruptFlag = 0;
 }

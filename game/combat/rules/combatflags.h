@@ -12,6 +12,10 @@ extern uint8_t gFiringRevealed;   // 1 while the spotting of a unit that has jus
 extern uint8_t gShotFired;        // set by the fire command after its first shot of an order
 extern uint8_t gHitChancePreview; // 1 while a hit chance is only shown: its draws are neutral
 extern int16_t gShotRange;        // range in hexes of the last direct fire, 99 for an aircraft
+extern int16_t gCurrentFirer;     // the unit whose fire order is being resolved, -1 none
+extern uint8_t gStopFiring; // 1 stops the firer's remaining slots (panic, a target breaking off)
+extern uint8_t gAreaFireActive; // 1 around an area-fire order
+extern uint8_t gInterruptFlag;  // 1 breaks off the current action (a move under way)
 
-// Puts every flag above back to 0 (a new battle, a test).
+// Puts every flag above back to 0 and the firer to none (a new battle, a test).
 void ClearCombatFlags();

@@ -3,8 +3,6 @@
 // form until the combat rules that own it are built.
 #pragma once
 
-// Hits on a soft target (the passengers of a hit carrier).
-void ApplyHitsToSoftTarget(int unit, int hits, int weapon, int percent, int firer);
 // Destroys a unit.
 void DestroyUnit(int unit, int flag, int attacker);
 // The crew leaves its vehicle as a unit of its own; the new unit or -1.
@@ -18,3 +16,13 @@ int DecideOpFire(int firer, int target);
 void CloseAssault(int unit, int target, int flag);
 // A vehicle fires a smoke round towards an enemy. Has no effect for now.
 void LaySmokeTowards(int unit, int enemy);
+// The crew of a hit vehicle may bail out. Has no effect for now.
+void CrewBailOut(int vehicle, int severity);
+// Shows the unit's effect sprite (a wreck, smoke) on its hex. Has no effect for now.
+void SetUnitFxSprite(int unit, int sprite, int spread);
+// Suppresses the passengers of a destroyed carrier. Has no effect for now.
+void SuppressPassengersOfDestroyed(int unit);
+// A unit that has lost heavily may break up; 1 when it did. Never breaks up for now.
+int SurvivorsDisperse(int unit, int attacker, bool cannotPullBack);
+// Adds smoke (or dust) to a hex. Has no effect for now.
+void AddSmokeToHex(int x, int y, int amount);
