@@ -33,3 +33,11 @@ int SurvivorsDisperse(int, int, bool) {
 }
 
 void AddSmokeToHex(int, int, int) {}
+
+void FireAtHardTarget(int, int, int) {}
+
+void ApplyBlastAroundHex(int, int, int, int, int, int) {}
+
+void ScatterHex(int*, int*, int) {}
+
+void ApplyShellToTerrain(int, int, int, bool) {}

@@ -26,3 +26,11 @@ void SuppressPassengersOfDestroyed(int unit);
 int SurvivorsDisperse(int unit, int attacker, bool cannotPullBack);
 // Adds smoke (or dust) to a hex. Has no effect for now.
 void AddSmokeToHex(int x, int y, int amount);
+// Direct fire at an armoured target or aircraft. Has no effect for now.
+void FireAtHardTarget(int firer, int slot, int target);
+// The blast of a shell around its hex, sparing `excluded`. Has no effect for now.
+void ApplyBlastAroundHex(int x, int y, int excluded, int firer, int weapon, int ammo);
+// A shell lands `steps` hexes off its aim. Leaves the hex as it is for now.
+void ScatterHex(int* x, int* y, int steps);
+// A shell marks the ground of its hex. Has no effect for now.
+void ApplyShellToTerrain(int x, int y, int weapon, bool bombardment);

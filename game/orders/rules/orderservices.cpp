@@ -41,3 +41,7 @@ int MoveCostToHex(int x, int y, int, int) {
 int MoveUnitTowards(int, int, int, int, int, int, int) {
     return 0;
 }
+
+void AddExperienceLarge(int) {}
+
+void AddExperienceSmall(int) {}

@@ -20,3 +20,7 @@ int MoveCostToHex(int x, int y, int unit, int mode);
 // Moves the unit one hex towards (x, y) with every effect of movement;
 // non-zero when the move was made. Makes no move for now.
 int MoveUnitTowards(int x, int y, int unit, int mode, int a, int b, int c);
+// Experience for a shot that hit (large) or any shot (small), shared with
+// the unit's leader. Add nothing for now.
+void AddExperienceLarge(int unit);
+void AddExperienceSmall(int unit);
