@@ -13,6 +13,9 @@ int16_t gCurrentFirer = -1;
 uint8_t gStopFiring = 0;
 uint8_t gAreaFireActive = 0;
 uint8_t gInterruptFlag = 0;
+uint8_t gSelectedWeaponSlot = 0;
+uint8_t gStandoffAttack = 0;
+uint8_t gMissileReaction = 0;
 uint8_t gActionTaken = 0;
 uint8_t gRoundSpent = 0;
 uint8_t gBombardmentActive = 0;
@@ -25,5 +28,6 @@ void ClearCombatFlags() {
     gShotRange = 0;
     gCurrentFirer = -1;
     gStopFiring = gAreaFireActive = gInterruptFlag = 0;
+    gSelectedWeaponSlot = gStandoffAttack = gMissileReaction = 0;
     gActionTaken = gRoundSpent = gBombardmentActive = gBombardHexActive = gNoAmmoUse = 0;
 }

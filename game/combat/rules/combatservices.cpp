@@ -41,3 +41,17 @@ void ApplyBlastAroundHex(int, int, int, int, int, int) {}
 void ScatterHex(int*, int*, int) {}
 
 void ApplyShellToTerrain(int, int, int, bool) {}
+
+int DetonateExplosiveLoad(int) {
+    return 0;
+}
+
+void BombardHex(int, int, int, int) {}
+
+void StartBombardment(int, int, int, int) {}
+
+void FireSmokeMission(int, int, int, int) {}
+
+void AiCallArtillery(int, int, int, int) {}
+
+void TurnTowardAttacker(int, int) {}

@@ -34,3 +34,15 @@ void ApplyBlastAroundHex(int x, int y, int excluded, int firer, int weapon, int 
 void ScatterHex(int* x, int* y, int steps);
 // A shell marks the ground of its hex. Has no effect for now.
 void ApplyShellToTerrain(int x, int y, int weapon, bool bombardment);
+// A demolition or explosive load goes off; above 0 when it did. Never does for now.
+int DetonateExplosiveLoad(int unit);
+// Indirect fire of a slot at a hex. Has no effect for now.
+void BombardHex(int firer, int slot, int x, int y);
+// Starts a cluster or area bombardment of a hex. Has no effect for now.
+void StartBombardment(int firer, int slot, int x, int y);
+// A slot fires smoke at a hex. Has no effect for now.
+void FireSmokeMission(int firer, int slot, int x, int y);
+// The computer side calls artillery on a hex it has seen fire. Has no effect for now.
+void AiCallArtillery(int x, int y, int chance, int side);
+// The target turns to face a hidden firer. Has no effect for now.
+void TurnTowardAttacker(int target, int firer);
