@@ -11,7 +11,6 @@ namespace {
 
 constexpr uint32_t kHexTrench = 0x100000;
 constexpr uint32_t kHexImpassable = 0x40000000;
-constexpr int kPrefInfTough0 = 30; // infantry toughness percent of side 0, then side 1
 
 int SideToughness(int unit) {
     const int t = gPref[kPrefInfTough0 + (gUnit[unit].side == 1 ? 1 : 0)];

@@ -12,13 +12,12 @@ using zrtest::DrawScript;
 namespace {
 
 constexpr uint32_t kTrench = 0x100000;
-constexpr int kToughness0 = 30;
 
 class CasualtiesTest : public CombatTest {
   protected:
     void SetUp() override {
         CombatTest::SetUp();
-        gPref[kToughness0] = gPref[kToughness0 + 1] = 100;
+        gPref[kPrefInfTough0] = gPref[kPrefInfTough0 + 1] = 100;
         squad = Unit(1, 1, 20, 20, 0);
         gUnit[squad].men = 10;
     }
@@ -95,7 +94,7 @@ TEST_F(CasualtiesTest, ToughnessScalesTheKillValueAndSoTheMenAtRisk) {
     // 10 men, no hits: K' / 2 men are drawn for (9 / 2 = 4 at 100 per cent,
     // 6 / 2 = 3 at 150); the standing chance 6 x 30 x 25 / 200 = 22 spares 1199.
     for (const auto& [toughness, draws] : {std::pair{100, 4}, std::pair{150, 3}}) {
-        gPref[kToughness0 + 1] = int16_t(toughness);
+        gPref[kPrefInfTough0 + 1] = int16_t(toughness);
         std::initializer_list<zrtest::ScriptedDraw> four = {
             {1200, 1199}, {1200, 1199}, {1200, 1199}, {1200, 1199}};
         std::initializer_list<zrtest::ScriptedDraw> three = {
@@ -163,7 +162,7 @@ TEST_F(CasualtiesTest, UnitsOutsideTheTableLoseNothingAndDrawNothing) {
 }
 
 TEST_F(CasualtiesTest, AToughnessOfZeroCountsAsOnePerCent) {
-    gPref[kToughness0 + 1] = 0;
+    gPref[kPrefInfTough0 + 1] = 0;
     gUnit[squad].men = 2;
     // K' = 1 x 100 / 1: both men are drawn for at the standing 375.
     DrawScript script({{1200, 374}, {100, 0}, {1200, 375}});

@@ -20,19 +20,12 @@
 
 namespace {
 
-std::vector<std::string> gShown;
-
-void CollectShown(const GfxPane*, int32_t, int32_t, const uint8_t*, const char* text) {
-    if (text && *text) gShown.emplace_back(text);
-}
-
 // The rifle duel with the rifle in slot 0: "Rifles" fire at "Grenadiers"
 // 3 hexes east.
-class FireCommandTest : public CombatTest {
+class FireCommandTest : public CombatScreenTest {
   protected:
     void SetUp() override {
-        CombatTest::SetUp();
-        gPref[30] = gPref[31] = 100;
+        CombatScreenTest::SetUp();
         d = MakeRifleDuel();
         std::memcpy(gUnit[d.squad].name, "Rifles", 7);
         std::memcpy(gUnit[d.enemy].name, "Grenadiers", 11);
@@ -41,15 +34,10 @@ class FireCommandTest : public CombatTest {
         gUnit[d.squad].men = 10;
         Arm(d.squad, 0, d.rifle, 10);
         gUnit[d.squad].target = int16_t(d.enemy);
-        gShown.clear();
-        SetTextHook(CollectShown);
-        zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
     }
     void TearDown() override {
-        zr::SetBackend(nullptr);
-        SetTextHook(nullptr);
         gRangeCode = 0;
-        CombatTest::TearDown();
+        CombatScreenTest::TearDown();
     }
 
   public:
@@ -171,15 +159,15 @@ TEST_F(FireCommandTest, TheFireReportGivesTheRangeInTheChosenUnit) {
     const char* expected[] = {"range 350 yards\n\n", "range 350 metres\n\n", "range 7 hexes\n\n"};
     for (int code = 0; code < 3; ++code) {
         gRangeCode = int16_t(code);
-        gShown.clear();
+        ClearLines();
         gUnit[d.squad].target = int16_t(d.enemy);
         gUnit[d.squad].slotShots[0] = 0;
         gUnit[d.squad].status = kStatusReady;
         FireUnitWeapons(d.squad, -1);
-        ASSERT_GE(gShown.size(), 3u) << code;
-        EXPECT_EQ(gShown[0], "Rifles firing");
-        EXPECT_EQ(gShown[1], " at Grenadiers");
-        EXPECT_EQ(gShown[2], expected[code]);
+        ASSERT_GE(Lines().size(), 3u) << code;
+        EXPECT_EQ(Lines()[0], "Rifles firing");
+        EXPECT_EQ(Lines()[1], " at Grenadiers");
+        EXPECT_EQ(Lines()[2], expected[code]);
     }
 }
 
@@ -187,9 +175,9 @@ TEST_F(FireCommandTest, ABombardmentReportsIndirectFire) {
     gWeaponCache[d.rifle].warhead = 3;
     HexOrder(1001, 12, 10);
     EXPECT_EQ(FireUnitWeapons(d.squad, -1), 1);
-    ASSERT_GE(gShown.size(), 2u);
-    EXPECT_EQ(gShown[0], "Rifles firing");
-    EXPECT_EQ(gShown[1], "indirect fire\n\n");
+    ASSERT_GE(Lines().size(), 2u);
+    EXPECT_EQ(Lines()[0], "Rifles firing");
+    EXPECT_EQ(Lines()[1], "indirect fire\n\n");
 }
 
 struct SoundCase {
@@ -232,7 +220,7 @@ TEST_F(FireCommandTest, TenSeededOrdersRunTheSameTwice) {
             record.push_back(gUnit[d.enemy].suppression);
         }
         record.push_back(RandomDraw());
-        return std::make_pair(record, gShown);
+        return std::make_pair(record, Lines());
     };
     const auto a = run();
     const auto b = run();

@@ -19,27 +19,7 @@ using zrtest::DrawScript;
 
 namespace {
 
-std::vector<std::string> gLines;
-
-void CollectLine(const GfxPane*, int32_t, int32_t, const uint8_t*, const char* text) {
-    if (text && *text) gLines.emplace_back(text);
-}
-
-class SoftFireTest : public CombatTest {
-  protected:
-    void SetUp() override {
-        CombatTest::SetUp();
-        gPref[30] = gPref[31] = 100;
-        gLines.clear();
-        SetTextHook(CollectLine);
-        zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
-    }
-    void TearDown() override {
-        zr::SetBackend(nullptr);
-        SetTextHook(nullptr);
-        CombatTest::TearDown();
-    }
-};
+using SoftFireTest = CombatScreenTest;
 
 struct VolleyCase {
     int chance, draw, weaponClass;
@@ -95,7 +75,7 @@ TEST_F(SoftFireTest, BadFirersTargetsAndWeaponsAreRefusedOnScreen) {
     FireAtTarget(d.squad, 1, d.enemy); // an empty slot
     gUnit[d.enemy].reinforceTurn = 3;
     FireAtTarget(d.squad, 0, d.enemy);
-    EXPECT_EQ(gLines, std::vector<std::string>(4, "BAD TARGET"));
+    EXPECT_EQ(Lines(), std::vector<std::string>(4, "BAD TARGET"));
     EXPECT_EQ(gFiredThisOrder, 0);
 }
 
@@ -105,9 +85,8 @@ TEST_F(SoftFireTest, ASquadFiresAtAnEnemySquadTheSameWayTwice) {
         std::vector<std::string> lines;
     };
     auto run = [&]() {
-        CombatTest::TearDown();
-        CombatTest::SetUp();
-        gPref[30] = gPref[31] = 100;
+        TearDown();
+        SetUp();
         const RifleDuel d = MakeRifleDuel();
         std::memcpy(gWeaponCache[d.rifle].name, "Rifle", 6);
         Arm(d.squad, 0, d.rifle, 10);
@@ -115,12 +94,12 @@ TEST_F(SoftFireTest, ASquadFiresAtAnEnemySquadTheSameWayTwice) {
         gUnit[d.squad].morale = gUnit[d.enemy].morale = 80;
         gPref[kPrefAmmo] = 1;
         SetRandomSeed(11);
-        gLines.clear();
+        ClearLines();
         FireAtTarget(d.squad, 0, d.enemy);
         EXPECT_EQ(gFiredThisOrder, 1);
         EXPECT_EQ(gUnit[d.squad].shotsThisTurn, 1);
         return Outcome{gUnit[d.enemy].men, gUnit[d.enemy].suppression,
-                       gUnit[d.squad].ammo[0][kAmmoHe], gUnit[d.enemy].damage, gLines};
+                       gUnit[d.squad].ammo[0][kAmmoHe], gUnit[d.enemy].damage, Lines()};
     };
     const Outcome a = run();
     const Outcome b = run();

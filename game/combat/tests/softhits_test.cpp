@@ -19,25 +19,12 @@ using zrtest::DrawScript;
 
 namespace {
 
-std::vector<std::string> gPrinted;
-
-void CollectText(const GfxPane*, int32_t, int32_t, const uint8_t*, const char* text) {
-    if (text) gPrinted.emplace_back(text);
-}
-
-bool Printed(const std::string& part) {
-    for (const std::string& line : gPrinted)
-        if (line.find(part) != std::string::npos) return true;
-    return false;
-}
-
 // Side 0's rifle squad fires at side 1's squad of 9 seen men, 2 hexes east;
 // both of morale 100.
-class SoftHitsTest : public CombatTest {
+class SoftHitsTest : public CombatScreenTest {
   protected:
     void SetUp() override {
-        CombatTest::SetUp();
-        gPref[30] = gPref[31] = 100;
+        CombatScreenTest::SetUp();
         firer = Unit(0, 1, 18, 20);
         std::memcpy(gUnit[firer].name, "Rifles", 7);
         target = Unit(1, 1, 20, 20, 50);
@@ -45,14 +32,6 @@ class SoftHitsTest : public CombatTest {
         gUnit[firer].morale = gUnit[target].morale = 100;
         gUnit[target].men = 9;
         gLoc[target].hidden = 0;
-        gPrinted.clear();
-        SetTextHook(CollectText);
-        zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
-    }
-    void TearDown() override {
-        zr::SetBackend(nullptr);
-        SetTextHook(nullptr);
-        CombatTest::TearDown();
     }
 
     int firer = -1, target = -1;
@@ -78,7 +57,7 @@ TEST_F(SoftHitsTest, AHitVehicleBurnsOnTheWarheadDraw) {
         u.men = 5;
         u.status = kStatusReady;
         u.suppression = u.damage = 0;
-        gPrinted.clear();
+        ClearLines();
         {
             std::initializer_list<zrtest::ScriptedDraw> burns = {
                 {300, 299}, {300, 299}, {300, 299}, {100, 39}};
@@ -157,7 +136,7 @@ TEST_F(SoftHitsTest, UnitsOutsideTheTableAreLeftAlone) {
     DrawScript script({});
     ApplyHitsToSoftTarget(-1, 10, 1, 300, firer);
     ApplyHitsToSoftTarget(1000, 10, 1, 300, firer);
-    EXPECT_TRUE(gPrinted.empty());
+    EXPECT_TRUE(Lines().empty());
 }
 
 } // namespace
