@@ -223,9 +223,8 @@ int FireUnitWeapons(int firer, int shots) {
     // Only 0..999 names a unit; a negative word or a hex order never reads one.
     const bool unitWord = T >= 0 && T < 1000;
     const bool unitTarget = unitWord && IsUnitSlot(T);
-    static UnitRecord noUnit;
-    noUnit = UnitRecord{};
-    UnitRecord& t = unitTarget ? gUnit[T] : noUnit;
+    static const UnitRecord kNoUnit{};
+    const UnitRecord& t = unitTarget ? gUnit[T] : kNoUnit;
 
     if (f.unitClass == kDemolitionClass) {
         if (f.radio == 0) {
@@ -358,11 +357,13 @@ int FireUnitWeapons(int firer, int shots) {
         }
         const bool hullMay = range != 0 && !ClassIn(f.unitClass, {0, 44, 62, 243, 254}) &&
                              (category == kCatGun || f.speed > 0);
+        const bool slot3Heavy = f.weapon[3] >= 0 && WeaponRecordOf(f.weapon[3]).weaponClass > 5;
         const bool turnsHull =
-            (hullMay && (!turretClass || range < 2 || noTurretSprite) &&
-             (f.side == gViewingSide || ClassIn(WeaponRecordOf(f.weapon[0]).weaponClass, {4, 19}) ||
-              f.shotsThisTurn == 0)) ||
-            (f.weapon[3] >= 0 && WeaponRecordOf(f.weapon[3]).weaponClass > 5);
+            hullMay && (((!turretClass || range < 2 || noTurretSprite) &&
+                         (f.side == gViewingSide ||
+                          ClassIn(WeaponRecordOf(f.weapon[0]).weaponClass, {4, 19}) ||
+                          f.shotsThisTurn == 0)) ||
+                        slot3Heavy);
         if (turnsHull) {
             gLoc[firer].dir[0] = int16_t(D);
             f.hullFacing = int16_t(B);
