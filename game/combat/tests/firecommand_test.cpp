@@ -7,10 +7,8 @@
 #include "data/oobcache.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
-#include "platform/backends/scripted_backend.h"
 #include "platform/random.h"
 #include "platform/settings.h"
-#include "platform/text.h"
 
 #include <cstring>
 #include <functional>

@@ -5,9 +5,7 @@
 #include "data/battlestate.h"
 #include "data/oobcache.h"
 #include "data/unitrecord.h"
-#include "platform/backends/scripted_backend.h"
 #include "platform/random.h"
-#include "platform/text.h"
 
 #include <algorithm>
 #include <cstring>

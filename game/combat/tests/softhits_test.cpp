@@ -6,9 +6,7 @@
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
-#include "platform/backends/scripted_backend.h"
 #include "platform/random.h"
-#include "platform/text.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
