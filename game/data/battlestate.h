@@ -9,10 +9,12 @@ constexpr int kPrefSlots = 100;
 constexpr int kPrefMorale = 12;  // PREF_MORALE: suppression changes a unit's status
 constexpr int kPrefSpotter = 13; // PREF_SPOTTER: only headquarters and observers call artillery
 // Preference slots read by the combat rules.
-constexpr int kPrefAmmo = 10;       // PREF_AMMO: rounds are spent
-constexpr int kPrefMoveShoot = 14;  // PREF_MOVE_SHOOT: firing costs moves, moving costs shots
-constexpr int kPrefSpot0 = 20;      // PREF_SPOT0, PREF_SPOT1: search strength of each side
-constexpr int kPrefHit0 = 22;       // PREF_HIT0, PREF_HIT1: hitting strength of each side
+constexpr int kPrefAmmo = 10;      // PREF_AMMO: rounds are spent
+constexpr int kPrefMoveShoot = 14; // PREF_MOVE_SHOOT: firing costs moves, moving costs shots
+constexpr int kPrefSpot0 = 20;     // PREF_SPOT0, PREF_SPOT1: search strength of each side
+constexpr int kPrefHit0 = 22;      // PREF_HIT0, PREF_HIT1: hitting strength of each side
+constexpr int kPrefInfTough0 =
+    30; // PREF_INF_TOUGH0, PREF_INF_TOUGH1: infantry toughness percent of each side
 constexpr int kPrefHiddenFire = 35; // PREF_HIDDEN_FIRE: a unit that fired may stay hidden
 
 extern int16_t gPref[kPrefSlots];

@@ -2,8 +2,6 @@
 
 #include "data/unitrecord.h"
 
-void ApplyHitsToSoftTarget(int, int, int, int, int) {}
-
 void DestroyUnit(int unit, int, int) {
     if (!IsUnitSlot(unit)) return;
     gUnit[unit].status = kStatusDestroyed;
@@ -23,3 +21,37 @@ int DecideOpFire(int, int) {
 void CloseAssault(int, int, int) {}
 
 void LaySmokeTowards(int, int) {}
+
+void CrewBailOut(int, int) {}
+
+void SetUnitFxSprite(int, int, int) {}
+
+void SuppressPassengersOfDestroyed(int) {}
+
+int SurvivorsDisperse(int, int, bool) {
+    return 0;
+}
+
+void AddSmokeToHex(int, int, int) {}
+
+void FireAtHardTarget(int, int, int) {}
+
+void ApplyBlastAroundHex(int, int, int, int, int, int) {}
+
+void ScatterHex(int*, int*, int) {}
+
+void ApplyShellToTerrain(int, int, int, bool) {}
+
+int DetonateExplosiveLoad(int) {
+    return 0;
+}
+
+void BombardHex(int, int, int, int) {}
+
+void StartBombardment(int, int, int, int) {}
+
+void FireSmokeMission(int, int, int, int) {}
+
+void AiCallArtillery(int, int, int, int) {}
+
+void TurnTowardAttacker(int, int) {}

@@ -98,7 +98,7 @@ void RecordShotFired(int unit, int slot, int count, bool real) {
     }
     if (real) {
         u.hasFired = 1;
-        if (!gShotFired) {
+        if (!gFiredThisOrder) {
             u.shotsTotal = uint8_t(u.shotsTotal + count);
             ChargeFireMovement(unit, slot);
         }

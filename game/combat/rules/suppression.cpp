@@ -1,6 +1,7 @@
 #include "combat/rules/suppression.h"
 
 #include "data/battlestate.h"
+#include "data/maprecords.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/random.h"
@@ -40,4 +41,11 @@ void AddSuppression(int unit, int amount) {
     if (gPref[kPrefMorale] == 0) status = kStatusReady;
     u.status = static_cast<uint8_t>(status);
     u.suppression = static_cast<uint8_t>(s);
+}
+
+void AddSuppressionIfReady(int unit, int amount) {
+    if (unit < 0 || unit >= gUnitCount || unit >= kMaxUnits) return;
+    const UnitRecord& u = gUnit[unit];
+    if (u.status == kStatusReady && gLoc[unit].x >= 0 && u.reinforceTurn == 0)
+        AddSuppression(unit, amount);
 }

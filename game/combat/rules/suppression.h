@@ -4,3 +4,5 @@
 // Adds suppression (the amount may be negative), subject to the unit's
 // morale rolls, and recomputes its status from suppression and morale.
 void AddSuppression(int unit, int amount);
+// AddSuppression for a Ready unit of the table that is on the map and has arrived.
+void AddSuppressionIfReady(int unit, int amount);

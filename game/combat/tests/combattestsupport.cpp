@@ -9,7 +9,9 @@
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
+#include "platform/backends/scripted_backend.h"
 #include "platform/random.h"
+#include "platform/text.h"
 
 void CombatTest::SetUp() {
     BattleTest::SetUp();
@@ -88,4 +90,42 @@ CombatTest::RifleDuel CombatTest::MakeRifleDuel() {
     GiveLeader(d.squad, 50);
     gUnit[d.enemy].men = 9;
     return d;
+}
+
+namespace {
+
+std::vector<std::string> gDrawnLines;
+
+void CollectDrawnLine(const GfxPane*, int32_t, int32_t, const uint8_t*, const char* text) {
+    if (text && *text) gDrawnLines.emplace_back(text);
+}
+
+} // namespace
+
+void CombatScreenTest::SetUp() {
+    CombatTest::SetUp();
+    gPref[kPrefInfTough0] = gPref[kPrefInfTough0 + 1] = 100;
+    gDrawnLines.clear();
+    SetTextHook(CollectDrawnLine);
+    zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+}
+
+void CombatScreenTest::TearDown() {
+    zr::SetBackend(nullptr);
+    SetTextHook(nullptr);
+    CombatTest::TearDown();
+}
+
+const std::vector<std::string>& CombatScreenTest::Lines() {
+    return gDrawnLines;
+}
+
+void CombatScreenTest::ClearLines() {
+    gDrawnLines.clear();
+}
+
+bool CombatScreenTest::Printed(const std::string& part) {
+    for (const std::string& line : gDrawnLines)
+        if (line.find(part) != std::string::npos) return true;
+    return false;
 }

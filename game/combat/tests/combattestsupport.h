@@ -6,6 +6,8 @@
 #include "data/tests/unittestsupport.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class CombatTest : public BattleTest {
   protected:
@@ -30,4 +32,18 @@ class CombatTest : public BattleTest {
         int rifle, squad, enemy;
     };
     RifleDuel MakeRifleDuel();
+};
+
+// A combat test whose rules print and wait: the scripted back end, infantry
+// toughness 100 for both sides, and the lines the text layer draws.
+class CombatScreenTest : public CombatTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The non-empty strings drawn since the test (or the last ClearLines) began.
+    static const std::vector<std::string>& Lines();
+    static void ClearLines();
+    // True when a drawn line holds `part`.
+    static bool Printed(const std::string& part);
 };

@@ -108,7 +108,7 @@ TEST_F(Shots, RecordingShots) {
     EXPECT_EQ(+gUnit[u].slotShots[0], 1);
     EXPECT_EQ(+gUnit[u].movesUsed, 1); // speed 0 has used its one point
     // After the first shot of an order the exposure does not grow again.
-    gShotFired = 1;
+    gFiredThisOrder = 1;
     RecordShotFired(u, 0, 1, true);
     EXPECT_EQ(+gUnit[u].shotsTotal, 1);
     EXPECT_EQ(+gUnit[u].slotShots[0], 2);

@@ -2,6 +2,7 @@
 
 #include "combat/rules/combatservices.h"
 #include "combat/rules/shots.h"
+#include "combat/rules/softhits.h"
 #include "combat/rules/spotting.h"
 #include "combat/rules/suppression.h"
 #include "data/battlestate.h"

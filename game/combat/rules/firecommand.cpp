@@ -1,0 +1,577 @@
+#include "combat/rules/firecommand.h"
+
+#include "combat/rules/combatflags.h"
+#include "combat/rules/combatmath.h"
+#include "combat/rules/combatservices.h"
+#include "combat/rules/firesound.h"
+#include "combat/rules/messagedelay.h"
+#include "combat/rules/shots.h"
+#include "combat/rules/sight.h"
+#include "combat/rules/softfire.h"
+#include "combat/rules/spotting.h"
+#include "combat/rules/targetrules.h"
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "data/rules/unitrules.h"
+#include "data/unitclass.h"
+#include "data/unitrecord.h"
+#include "platform/mapmodel/hexgeometry.h"
+#include "platform/mapview/animation.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/mapview/mappick.h"
+#include "platform/mapview/mapview.h"
+#include "platform/mapview/minimap.h"
+#include "platform/mempool.h"
+#include "platform/random.h"
+#include "platform/recorder.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/statusline.h"
+#include "platform/toolkit/waits.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+constexpr int kDemolitionClass = 228;
+constexpr int kExplosivesWeapon = 20;
+constexpr int kGuidedMissile = 13;
+constexpr int kClusterBomb = 14;
+constexpr int kNapalm = 18;
+constexpr int kMessagePane = 3;
+constexpr int kTopLinePane = 4;
+constexpr int kEventUnitRecord = 3;
+
+// The replay learns where the unit stands and what it is.
+void RecordUnitForReplay(int unit) {
+    RecordEvent(kEventLocation, unit);
+    RecordEvent(kEventUnitRecord, unit);
+}
+
+bool IsAircraftFirer(int c) {
+    return ClassIn(c, {44, 62, 243});
+}
+
+bool IsAircraftTargetClass(int c) {
+    return ClassIn(c, {44, 47, 50, 60, 61, 62, 243, 255});
+}
+
+bool IsSniperClass(int c) {
+    return ClassIn(c, {45, 143, 147, 164, 215, 248});
+}
+
+bool IsFootClass(int c) {
+    if (ClassIn(c, {1,   2,   3,   4,   20,  29,  40,  45,  49,  50,  51,  54,  55,  58,  110, 111,
+                    117, 118, 119, 150, 174, 178, 179, 206, 207, 210, 219, 233, 235, 239, 241}))
+        return true;
+    return (c >= 63 && c <= 101) || (c >= 140 && c <= 147) || (c >= 160 && c <= 166) ||
+           (c >= 168 && c <= 172) || (c >= 187 && c <= 195) || (c >= 212 && c <= 217) ||
+           (c >= 245 && c <= 250);
+}
+
+bool SlotUsable(const UnitRecord& f, int s) {
+    return f.weapon[s] >= 0 && f.fireEnabled[s] != 0 && f.knockedOut[s] == 0;
+}
+
+int CappedRange(const WeaponRecord& w) {
+    return w.range > 199 ? 1000 : w.range;
+}
+
+bool HasRounds(const UnitRecord& f, int s, std::initializer_list<int> types) {
+    for (int t : types)
+        if (f.ammo[s][t] > 0) return true;
+    return false;
+}
+
+void Message(int x, int y, const char* text) {
+    gCurrentPane = kMessagePane;
+    gTextColourTables[0][9] = 14;
+    gTextBackground = -1;
+    PrintAt(x, y, "%s", text);
+}
+
+void MoveCursorTo(int x, int y) {
+    gCursorX = int16_t(x);
+    gCursorY = int16_t(y);
+    DrawMiniMap(gViewingSide, 1);
+    ShowCursorHex();
+}
+
+// The firer line and the range line of the message pane.
+void FireReport(int firer, int target, int d, bool unitTarget) {
+    const UnitRecord& f = gUnit[firer];
+    ClearTextPane();
+    gCurrentPane = kMessagePane;
+    gTextColourTables[0][9] = 14;
+    PrintAt(18, 4, "%.15s firing", f.name);
+    if (unitTarget) PrintAtCursor(" at %.15s", gUnit[target].name);
+    if (f.target == kOrderBombard || f.target == kOrderSmokeMission)
+        PrintAt(18, 14, "indirect fire\n\n");
+    else if (gRangeCode == 0)
+        PrintAt(18, 14, "range %u yards\n\n", unsigned(d * 50));
+    else if (gRangeCode == 1)
+        PrintAt(18, 14, "range %u metres\n\n", unsigned(d * 50));
+    else
+        PrintAt(18, 14, "range %u hexes\n\n", unsigned(d));
+    RefreshDisplay();
+    if (unitTarget) WaitFireLineDelay();
+}
+
+struct Survey {
+    int shots[kWeaponSlots] = {};
+    int total = 0, longest = 0;
+    bool soft = false, hard = false;
+};
+
+Survey SurveyWeapons(const UnitRecord& f, int firer, int shots, int d) {
+    Survey v;
+    for (int s = 0; s < kWeaponSlots; ++s) {
+        if (!SlotUsable(f, s)) continue;
+        const WeaponRecord& w = WeaponRecordOf(f.weapon[s]);
+        const int r = CappedRange(w);
+        const int m = w.weaponClass == kGuidedMissile && !gStandoffAttack ? w.sabotRange : 0;
+        int n = shots >= 0 ? shots : ShotsAvailable(firer, s, false);
+        if (f.offMapNow || ClassIn(f.unitClass, {44, 62, 243})) n = 9;
+        if (f.target == kOrderBombard || f.target == kOrderSmokeMission) n = 6;
+        v.shots[s] = n;
+        v.total += n;
+        if (n > 0 && m <= d && d <= r) {
+            const bool soft = HasRounds(f, s, {kAmmoHe, kAmmoHeat});
+            const bool hard = HasRounds(f, s, {kAmmoAp, kAmmoHeat, kAmmoSabot});
+            v.soft |= soft;
+            v.hard |= hard;
+            if (soft || hard) v.longest = std::max(v.longest, r);
+        }
+    }
+    return v;
+}
+
+// A guided missile leaves the launcher: its line, smoke, and the enemy may
+// react before it arrives.
+void LaunchMissile(int firer, int target, const WeaponRecord& w, bool firstMissile, int d) {
+    const UnitRecord& f = gUnit[firer];
+    const int fx = gLoc[firer].x, fy = gLoc[firer].y;
+    if (!firstMissile) ClearTextPane();
+    gCurrentPane = kMessagePane;
+    gTextColourTables[0][9] = 14;
+    PrintAt(18, 24, "ATGM LAUNCH : %.15s", w.name);
+    RefreshDisplay();
+    WaitMs(1000);
+    if (firstMissile) {
+        if (Random(99) > 49) {
+            AddSmokeToHex(fx, fy, 10);
+            AiCallArtillery(fx, fy, 20, f.side);
+        }
+    } else {
+        WaitMessageDelay();
+        AddSmokeToHex(fx, fy, 10);
+        AiCallArtillery(fx, fy, 10, f.side);
+    }
+    if (Random(10) + 10 < d) {
+        gMissileReaction = 1;
+        UpdateSpotting(firer, 2, 0);
+        gMissileReaction = 0;
+        ClearTextPane();
+        if (firstMissile) WaitMs(500);
+        gRoundSpent = 0;
+        MoveCursorTo(gLoc[target].x, gLoc[target].y);
+        CentreMapOn(gLoc[target].x, gLoc[target].y, 1, gViewingSide);
+        if (firstMissile && !gLoc[firer].hidden) AiCallArtillery(fx, fy, 50, f.side);
+    } else {
+        WaitMs(firstMissile ? 500 : 1000);
+    }
+}
+
+bool NameHasDragon(const char* name) {
+    char lower[17] = {};
+    for (int i = 0; i < 16 && name[i]; ++i)
+        lower[i] = char(std::tolower(static_cast<unsigned char>(name[i])));
+    return std::strstr(lower, "dragon") != nullptr;
+}
+
+// A hidden firer may give itself away with the shot.
+void MaybeReveal(int firer, const WeaponRecord& w, int d, bool hexOrder) {
+    if (gLoc[firer].hidden != 1) return;
+    bool reveal = false;
+    if (w.weaponClass == kGuidedMissile) {
+        reveal = d < 10 ? Random(99) > 70 : Random(99) > 90;
+        if (reveal && NameHasDragon(w.name)) reveal = Random(99) > 60;
+    } else if (ClassIn(w.weaponClass, {8, 9, kNapalm})) {
+        reveal = Random(99) > 10 && !hexOrder;
+    } else {
+        reveal = d < w.warhead * 4 + 21 && !hexOrder && w.warhead > 2 && Random(30) < w.warhead;
+    }
+    if (reveal) gLoc[firer].hidden = 0;
+}
+
+int Refuse(UnitRecord& f, int code) {
+    f.target = -1;
+    gCurrentFirer = -1;
+    return code;
+}
+
+} // namespace
+
+int FireUnitWeapons(int firer, int shots) {
+    if (firer < 0 || firer >= kMaxUnits) return 101;
+    UnitRecord& f = gUnit[firer];
+    const int T = f.target;
+    // Only 0..999 names a unit; a negative word or a hex order never reads one.
+    const bool unitWord = T >= 0 && T < 1000;
+    const bool unitTarget = unitWord && IsUnitSlot(T);
+    static const UnitRecord kNoUnit{};
+    const UnitRecord& t = unitTarget ? gUnit[T] : kNoUnit;
+
+    if (f.unitClass == kDemolitionClass) {
+        if (f.radio == 0) {
+            gFiredThisOrder = 0;
+            return 11713;
+        }
+        if (f.commandLink == 0) return 11714;
+    }
+    for (int s = 0; s < kWeaponSlots; ++s) {
+        if (!SlotUsable(f, s) || WeaponRecordOf(f.weapon[s]).weaponClass != kExplosivesWeapon)
+            continue;
+        if (gAreaFireActive || T > 1000) {
+            gFiredThisOrder = 0;
+            return 11712;
+        }
+        if (DetonateExplosiveLoad(firer) > 0) return 99;
+    }
+
+    PoolCheck();
+    gFiredThisOrder = 0;
+    SetStatusPane(gPaneRect[kTopLinePane].x0, gPaneRect[kTopLinePane].y0,
+                  gPaneRect[kTopLinePane].x1, gPaneRect[kTopLinePane].y1);
+    gCurrentFirer = int16_t(firer);
+    gStopFiring = 0;
+
+    int result = 0;
+    int fired = 0;
+    auto exit = [&](int code) {
+        PoolCheck();
+        gFiredThisOrder = uint8_t(fired);
+        return code;
+    };
+    if (firer >= gUnitCount) return exit(101);
+    if (f.status >= kStatusRetreating) return exit(kFireRetreating);
+    if (f.reinforceTurn != 0) return exit(997);
+    if (unitTarget && IsAircraftTargetClass(t.unitClass) && t.damage >= t.armour[0][kAmmoHe])
+        return exit(101);
+    // The same-side refusal holds for every firer.
+    if (unitTarget && t.side == f.side) return exit(102);
+
+    bool hexOrder = false;
+    int d = 0;
+    const int fx = gLoc[firer].x, fy = gLoc[firer].y;
+    const int mx = f.missionX, my = f.missionY;
+    RecordUnitForReplay(firer);
+    if (unitTarget) {
+        d = UnitDistance(firer, T);
+        RecordUnitForReplay(T);
+    } else if (T >= 1000) {
+        if (mx < 1 || mx > gMaxX - 2 || my < 1 || my > gMaxY - 2) return exit(103);
+        d = HexDistance(fx, fy, mx, my);
+        hexOrder = true;
+    }
+
+    const Survey v = SurveyWeapons(f, firer, shots, d);
+    // A unit without shots is told so before its ammunition is weighed: a
+    // slot without shots is never capable, so the test below would hide it.
+    if (v.total == 0 && !f.offMapNow && f.target < kOrderBombard &&
+        !ClassIn(f.unitClass, {44, 243}))
+        return exit(Refuse(f, kFireNoShots));
+    const bool soft = unitTarget && IsSoftTarget(T);
+    bool markedHard = false, armouredSoft = false;
+    bool lacks = (!v.soft && !v.hard) || (f.target == kOrderSmokeMission && f.smokeRounds == 0) ||
+                 (T == kOrderCluster && !v.hard) || (unitTarget && soft && !v.soft);
+    if (lacks) {
+        bool goesOn = (f.smokeRounds > 0 &&
+                       (f.target == kOrderDirectSmoke || f.target == kOrderSmokeMission)) ||
+                      (f.target == kOrderBombard && v.soft);
+        if (!goesOn && unitTarget && soft && t.motorised && v.hard) {
+            if (ClassIn(t.unitClass, {44, 47, 50, 60, 61, 62, 243})) return exit(Refuse(f, 177));
+            armouredSoft = goesOn = true;
+        } else if (!goesOn && unitTarget && !t.motorised && v.hard) {
+            for (int s = 0; s < kWeaponSlots && !markedHard; ++s)
+                if (SlotUsable(f, s) && WeaponSlotCanEngage(firer, T, s)) markedHard = true;
+            goesOn = true;
+        }
+        if (!goesOn) return exit(Refuse(f, 177));
+    }
+    if (unitTarget && !t.motorised && v.hard && !markedHard && soft)
+        for (int s = 0; s < kWeaponSlots && !markedHard; ++s)
+            if (SlotUsable(f, s) && f.ammo[s][kAmmoHe] == 0 &&
+                HasRounds(f, s, {kAmmoAp, kAmmoHeat}) && WeaponSlotCanEngage(firer, T, s))
+                markedHard = true;
+
+    if (T < 0) return exit(Refuse(f, kFireNoTarget));
+    if (!f.inUse) return exit(Refuse(f, 156));
+    gUndoMoveUnit = -1;
+
+    int range = d;
+    int M = 0;
+    const int D =
+        HexDirectionSet(nullptr, fx, fy, unitTarget ? gLoc[T].x : mx, unitTarget ? gLoc[T].y : my);
+    const int B =
+        BearingBetweenHexes(fx, fy, unitTarget ? gLoc[T].x : mx, unitTarget ? gLoc[T].y : my);
+    const int category = ClassCategoryOf(f.unitClass);
+    const bool turretClass = UnitClassHasTurret[f.unitClass] != 0;
+    const bool noTurretSprite = gLoc[firer].sprite[1] == -1;
+    if (unitTarget) {
+        M = ClassIn(t.unitClass, {0, 254}) ? 3 : UnitClassMobility[t.unitClass];
+        if (soft && !v.soft) {
+            if (markedHard && !t.motorised) {
+                const int c = ClassCategoryOf(t.unitClass);
+                if (c != kCatGun && c != kCatInfantry && c != kCatSupport)
+                    return exit(Refuse(f, 997));
+            } else if (!armouredSoft) {
+                return exit(Refuse(f, 105));
+            }
+        }
+        range = CanSee(firer, T, VisionRange(firer));
+        if (range < 2 && f.slotShots[0] < 6 && category == kCatInfantry &&
+            t.armour[3][kAmmoHe] != 0 && f.suppression + f.shotsTotal < f.morale / 10 && M >= 1 &&
+            M <= 3 && gSelectedWeaponSlot == 0) {
+            if (f.speed - f.movesUsed > 1) {
+                CloseAssault(firer, T, 1);
+                return exit(106);
+            }
+            if (f.side != gCompSide) {
+                CentreMapOn(fx, fy, 1, gViewingSide);
+                ClearTextPane();
+                gCurrentPane = kMessagePane;
+                gTextColourTables[0][9] = 14;
+                PrintAt(16, 12, "%.15s has insufficient MP to assault!", f.name);
+                RefreshDisplay();
+                WaitMessageDelay();
+            }
+        }
+        if (category != kCatInfantry && f.unitClass != 62 && range != 0) {
+            gLoc[firer].dir[1] = int16_t(D);
+            f.turretFacing = int16_t(B);
+        }
+        const bool hullMay = range != 0 && !ClassIn(f.unitClass, {0, 44, 62, 243, 254}) &&
+                             (category == kCatGun || f.speed > 0);
+        const bool slot3Heavy = f.weapon[3] >= 0 && WeaponRecordOf(f.weapon[3]).weaponClass > 5;
+        const bool turnsHull =
+            hullMay && (((!turretClass || range < 2 || noTurretSprite) &&
+                         (f.side == gViewingSide ||
+                          ClassIn(WeaponRecordOf(f.weapon[0]).weaponClass, {4, 19}) ||
+                          f.shotsThisTurn == 0)) ||
+                        slot3Heavy);
+        if (turnsHull) {
+            gLoc[firer].dir[0] = int16_t(D);
+            f.hullFacing = int16_t(B);
+        }
+        if (ClassIn(f.unitClass, {0, 254}) && noTurretSprite &&
+            AngleDifference(f.hullFacing, B) > 45 && range > 0) {
+            gCurrentFirer = -1;
+            gFiredThisOrder = 0;
+            return 108;
+        }
+    } else {
+        if (!ClassIn(f.target, {kOrderBombard, kOrderSmokeMission, kOrderDirectSmoke,
+                                kOrderAreaFire, kOrderCluster}) ||
+            f.missionDelay != 0)
+            return exit(109);
+        if (category != kCatInfantry && !ClassIn(f.unitClass, {44, 62, 243})) {
+            gLoc[firer].dir[1] = int16_t(D);
+            f.turretFacing = int16_t(B);
+        }
+        if ((category == kCatGun || f.speed > 0) && (!turretClass || d < 2 || noTurretSprite) &&
+            !ClassIn(f.unitClass, {0, 44, 62, 243, 254})) {
+            gLoc[firer].dir[0] = int16_t(D);
+            f.hullFacing = int16_t(B);
+        }
+        if (f.target == kOrderDirectSmoke || f.target == kOrderAreaFire) f.spotter = int16_t(firer);
+        if (f.target == kOrderDirectSmoke && IsFootClass(f.unitClass) && d > 1) return exit(109);
+        if (f.target == kOrderBombard || f.target == kOrderSmokeMission)
+            range = std::min(d, v.longest);
+    }
+
+    if ((range > 1000 || range > v.longest) && !gStandoffAttack) {
+        if (ClassIn(f.unitClass, {44, 243})) {
+            if (range > v.longest) return exit(Refuse(f, 193));
+        } else {
+            return exit(Refuse(f, range <= 1000 ? 160 : 110));
+        }
+    }
+    if (hexOrder) MoveCursorTo(mx, my);
+
+    bool hard = false;
+    bool reported = false, missileFired = false;
+    int target = T;
+    for (int s = 0; s < kWeaponSlots; ++s) {
+        if (!SlotUsable(f, s) || !CanEngageAirborne(firer, target, s) ||
+            !WeaponSlotCanEngage(firer, target, s))
+            continue;
+        const WeaponRecord* w = &WeaponRecordOf(f.weapon[s]);
+        if (hexOrder && w->warhead < 2 && f.target != kOrderDirectSmoke &&
+            f.target != kOrderAreaFire)
+            continue;
+        if (gStopFiring == 1 && !hexOrder) {
+            result = 111;
+            break;
+        }
+        if (f.target == kOrderAreaFire) {
+            target = kOrderAreaFire;
+            hexOrder = true;
+        }
+        gRoundSpent = 0;
+        const int surveyed = s;
+        if (IsAircraftFirer(f.unitClass)) {
+            while (s < kWeaponSlots && f.ammo[s][kAmmoHe] == 0)
+                ++s;
+            if (s >= kWeaponSlots) break;
+        } else if (unitTarget && t.unitClass == 42 && w->weaponClass == kGuidedMissile) {
+            ++s;
+            if (s >= kWeaponSlots) break;
+        }
+        w = &WeaponRecordOf(f.weapon[s]);
+        int n = s == surveyed ? v.shots[s] : 0;
+        if (IsAircraftFirer(f.unitClass)) n = 9;
+        if (f.target == kOrderSmokeMission || f.target == kOrderDirectSmoke)
+            n = std::max(f.rateOfFire - 2, 2);
+        if (n == 0 || f.weapon[s] < 0) continue;
+
+        gFireSound = int16_t(FireSoundFor(firer, s));
+        int r = CappedRange(*w);
+        const int m = gStandoffAttack ? 1 : w->sabotRange;
+        if (f.target < kOrderBombard && unitTarget &&
+            (t.motorised || ClassIn(t.unitClass, {0, 254})) &&
+            (w->weaponClass == kGuidedMissile || t.unitClass == 53 || !soft))
+            hard = true;
+        if (unitTarget && M == kMobAir) {
+            if (category == kCatInfantry) {
+                if (!ClassIn(w->weaponClass, {1, 4, 13})) r = 0;
+            } else if (ClassIn(w->weaponClass, {8, 9})) {
+                result = 113;
+                break;
+            } else if (ClassIn(t.unitClass, {44, 243}) && !ClassIn(w->weaponClass, {4, 19})) {
+                r = 0;
+                ++range;
+            } else if (IsAircraftFirer(f.unitClass) && r < 2) {
+                r = 0;
+                result = 80 + s;
+            }
+        }
+        if (category == kCatInfantry && s != 0 && f.target == kOrderDirectSmoke) {
+            result = 116;
+            break;
+        }
+        if (s > 0 && w->warhead == 0 && f.target >= kOrderBombard && !f.indirectFire) r = 0;
+        if (gSelectedWeaponSlot >= 1 && gSelectedWeaponSlot <= 4 && gSelectedWeaponSlot != s + 1)
+            r = 0;
+        if (gMissileReaction && w->weaponClass == kGuidedMissile) r = 0;
+        if (unitTarget && T < gUnitCount && M == 0 && gSelectedWeaponSlot == 0 &&
+            f.ammo[s][kAmmoHe] == 0 && !t.vehicle && !markedHard)
+            r = 0;
+        if (gStandoffAttack) {
+            r = 0;
+            result = 70 + s;
+        }
+        const int angle = AngleDifference(B, f.hullFacing);
+        const bool aircraft = IsAircraftFirer(f.unitClass);
+        if (r < range) {
+            if (f.weapon[s] > 0) result = 9;
+            continue;
+        }
+        if (w->weaponClass == kGuidedMissile && range < m) {
+            result = 12;
+            continue;
+        }
+        if (s == 3 && angle >= 46 && !f.offMapNow && !aircraft) {
+            result = 13;
+            continue;
+        }
+        if (aircraft && range > 0 && angle >= 46) {
+            result = 13;
+            continue;
+        }
+        if (noTurretSprite && !f.offMapNow && !aircraft && range > 0 && angle >= 46) {
+            result = 14;
+            continue;
+        }
+        if (aircraft && w->range >= 2 && range <= 1) {
+            result = 60 + s;
+            continue;
+        }
+
+        if (f.target == kOrderSmokeMission || f.target == kOrderDirectSmoke) {
+            FireSmokeMission(firer, s, mx, my);
+            result = 4;
+            continue;
+        }
+        if (s > 0 && fired && w->warhead < 2 && w->pen[0] + w->pen[1] == 0 &&
+            !ClassIn(f.unitClass, {44, 62, 243, 0, 254}) && category == kCatArmour && range > 6 &&
+            Random(f.experience) < range * 10) {
+            result = 15;
+            continue;
+        }
+        if (w->weaponClass == kClusterBomb || f.target == kOrderCluster) {
+            StartBombardment(firer, s, mx, my);
+            result = 15;
+            if (aircraft && range < 2) break;
+            continue;
+        }
+        if (!hexOrder && t.men == 0 && t.unitClass != kDemolitionClass) {
+            result = 50 + s;
+            continue;
+        }
+        if (!hard || M == kMobAssaultBoat || hexOrder || w->weaponClass == kNapalm) {
+            if (!hexOrder) {
+                gInterruptFlag = 1;
+                if (!reported) {
+                    MoveCursorTo(gLoc[T].x, gLoc[T].y);
+                    FireReport(firer, T, range, true);
+                    reported = true;
+                }
+                FireAtTarget(firer, s, T);
+                TurnTowardAttacker(T, firer);
+                fired = 1;
+                result = 2;
+                if (IsSniperClass(f.unitClass) && t.unitClass == kDemolitionClass &&
+                    w->weaponClass == 1) {
+                    const int c = w->pen[0] != 0 ? w->pen[0] * 10 + 20 : 20;
+                    const bool goes = Random(100) < c;
+                    Message(18, 24, goes ? "Demolition Destroyed" : "Demolition Hit - No effect");
+                    RefreshDisplay();
+                    WaitMs(1000);
+                    if (goes) DetonateExplosiveLoad(T);
+                }
+            } else {
+                if (!reported) {
+                    FireReport(firer, -1, range, false);
+                    reported = true;
+                }
+                BombardHex(firer, s, mx, my);
+                fired = 1;
+                result = 1;
+            }
+            continue;
+        }
+        gInterruptFlag = 1;
+        if (!reported) {
+            if (w->weaponClass == kGuidedMissile)
+                MoveCursorTo(fx, fy);
+            else
+                MoveCursorTo(gLoc[T].x, gLoc[T].y);
+            FireReport(firer, T, range, true);
+            reported = true;
+        }
+        if (w->weaponClass == kGuidedMissile) {
+            LaunchMissile(firer, T, *w, !missileFired, range);
+            missileFired = true;
+        }
+        FireAtHardTarget(firer, s, T);
+        fired = 1;
+        MaybeReveal(firer, *w, range, hexOrder);
+        result = 3;
+    }
+    return exit(result);
+}

@@ -1,0 +1,174 @@
+#include "combat/rules/retreat.h"
+
+#include "combat/rules/combatflags.h"
+#include "data/maprecords.h"
+#include "data/scenario.h"
+#include "data/tilelayers.h"
+#include "data/unitrecord.h"
+#include "orders/rules/orderservices.h"
+#include "platform/mapmodel/hexgeometry.h"
+#include "platform/random.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kCrewClass = 54;
+constexpr int kBestScore = 999;
+
+bool IsFighting(int u) {
+    return gUnit[u].status == kStatusReady || gUnit[u].status == kStatusPinned;
+}
+
+// The direction from the unit's hex towards its side's home column on the
+// same row (column 0 for the left edge, 160 for the right).
+int HomeDirection(int unit) {
+    const int side = gUnit[unit].side == 1 ? 1 : 0;
+    const int column = gScenario.mapEdge[side] == 0 ? 0 : 160;
+    return HexDirectionSet(nullptr, gLoc[unit].x, gLoc[unit].y, column, gLoc[unit].y);
+}
+
+void Neighbour(int unit, int direction, int* x, int* y) {
+    *x = gLoc[unit].x;
+    *y = gLoc[unit].y;
+    StepHex(direction, 1, x, y);
+}
+
+bool NearSideEdge(int x) {
+    return x <= 5 || x >= gMaxX - 5;
+}
+
+int LayerIndex(int x, int y) {
+    return x * kMapMaxY + y;
+}
+
+// An enemy at the hex that would stop a retreat that way.
+bool IsBlockingEnemy(int v, int side) {
+    const UnitRecord& r = gUnit[v];
+    return r.inUse && IsFighting(v) && r.side != side && !r.airborne && r.unitClass != kCrewClass;
+}
+
+} // namespace
+
+int CountVisibleEnemiesAtHex(int x, int y, int side) {
+    int count = 0;
+    for (int v = 0; v < gUnitCount && v < kMaxUnits; ++v)
+        if (gUnit[v].inUse && !gLoc[v].hidden && gUnit[v].side != side && gLoc[v].x == x &&
+            gLoc[v].y == y)
+            ++count;
+    return count;
+}
+
+int CountFightingEnemiesAtHex(int x, int y, int side) {
+    int count = 0;
+    for (int v = 0; v < gUnitCount && v < kMaxUnits; ++v)
+        if (gUnit[v].inUse && IsFighting(v) && gUnit[v].side != side && gLoc[v].x == x &&
+            gLoc[v].y == y)
+            ++count;
+    return count;
+}
+
+int RetreatDirectionScore(int unit, int direction) {
+    if (!IsLiveUnit(unit)) return -2;
+    const UnitRecord& u = gUnit[unit];
+    int score = 21 - 3 * std::abs(WrapDifference(HomeDirection(unit), direction, 6));
+    int nx, ny;
+    Neighbour(unit, direction, &nx, &ny);
+    if (IsOffMap(nx, ny)) return -2;
+    const bool onGround = !u.airborne;
+    if (onGround) {
+        const int i = LayerIndex(nx, ny);
+        if (gMineDetect[i] && Random(99) > 66) return -2;
+        if (gDragon[i] && u.motorised) return -2;
+        if (gWire[i] && Random(99) > 66) return -2;
+    }
+    int a = 0, b = 99;
+    if (IsLiveUnit(gCurrentFirer) && gUnit[gCurrentFirer].side != u.side) {
+        a = UnitDistance(gCurrentFirer, unit);
+        b = HexDistance(gLoc[unit].x, gLoc[unit].y, gLoc[gCurrentFirer].x, gLoc[gCurrentFirer].y);
+    }
+    // Crowded or enemy-held hexes around the unit's own hex.
+    if (onGround)
+        for (int d = 0; d < 6; ++d) {
+            int x, y;
+            Neighbour(unit, d, &x, &y);
+            for (int v = 0; v < gUnitCount && v < kMaxUnits; ++v) {
+                if (!gUnit[v].inUse || !IsFighting(v) || gLoc[v].x != x || gLoc[v].y != y) continue;
+                if (gUnit[v].side == u.side)
+                    score -= u.motorised ? 0 : 2;
+                else
+                    score -= u.motorised ? 5 : 30;
+            }
+        }
+    if (b <= a && b < 5) score = -1;
+    return score < 0 ? -2 : score;
+}
+
+int RetreatDirection(int unit) {
+    if (!IsLiveUnit(unit)) return kNoRetreat;
+    const UnitRecord& u = gUnit[unit];
+    const int home = HomeDirection(unit);
+    int score[6] = {};
+    for (int d = 0; d < 6; ++d) {
+        int nx, ny;
+        Neighbour(unit, d, &nx, &ny);
+        const bool homeAtEdge = d == home && NearSideEdge(nx);
+        if (IsOffMap(nx, ny)) {
+            score[d] = homeAtEdge ? kBestScore : -3;
+            continue;
+        }
+        const int penalty = 60 * CountFightingEnemiesAtHex(nx, ny, u.side);
+        if (MoveCostToHex(nx, ny, unit, 1) != kImpassableCost)
+            score[d] = RetreatDirectionScore(unit, d);
+        else
+            score[d] = u.moveClass == 0 ? 99 : -2;
+        score[d] -= penalty;
+        if (homeAtEdge) score[d] = kBestScore;
+    }
+    int best = home;
+    int bestScore = -1;
+    for (int d = 0; d < 6; ++d)
+        if (score[d] > bestScore) {
+            bestScore = score[d];
+            best = d;
+        }
+    if ((best == 3 && home == 0) || (best == 0 && home != 0)) best = home;
+    int ex, ey;
+    Neighbour(unit, 5, &ex, &ey);
+    if (NearSideEdge(ex)) best = home;
+
+    // Enemies around the hex and on it.
+    bool marked[6] = {};
+    int enemiesAround = 0;
+    for (int d = 0; d < 6; ++d) {
+        int nx, ny;
+        Neighbour(unit, d, &nx, &ny);
+        for (int v = 0; v < gUnitCount && v < kMaxUnits && !marked[d]; ++v)
+            if (IsBlockingEnemy(v, u.side) && gLoc[v].x == nx && gLoc[v].y == ny) marked[d] = true;
+        enemiesAround += marked[d];
+    }
+    int enemiesHere = 0;
+    for (int v = 0; v < gUnitCount && v < kMaxUnits; ++v)
+        if (IsBlockingEnemy(v, u.side) && gLoc[v].x == gLoc[unit].x && gLoc[v].y == gLoc[unit].y)
+            ++enemiesHere;
+
+    if (enemiesAround >= Random(3) + 2 || enemiesAround == 6) {
+        if (Random(120) > u.morale || enemiesAround == 6) {
+            best = kNoRetreat;
+        } else {
+            for (int d = 0; d < 6; ++d)
+                if (!marked[d]) {
+                    best = d;
+                    break;
+                }
+        }
+    }
+    if (enemiesHere > 0 && best != kNoRetreat) {
+        if (Random(100) > std::min(u.morale - 5 * enemiesHere, 90)) best = kNoRetreat;
+        if (best != kNoRetreat && Random(99) > 33 && u.status >= kStatusRetreating &&
+            u.status <= kStatusRouted)
+            best = kNoRetreat;
+    }
+    return best;
+}

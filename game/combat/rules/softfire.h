@@ -1,0 +1,19 @@
+// Direct fire of one weapon slot at a soft target: the hit chance with its
+// modifiers, the shots, hits and near misses, scatter, dust, suppression and
+// the hits themselves.
+#pragma once
+
+struct WeaponRecord;
+
+// Hits and near misses of a volley.
+struct VolleyResult {
+    int hits = 0, nearMisses = 0;
+};
+
+// The slot's shots at a target: 1, or for a primary infantry weapon in slot
+// 0 at a target on the ground a share of the firer's men by the range.
+int SlotShotCount(int firer, int slot, int target, int range);
+// Draws Random (100) for each of `shots` shots at hit chance `chance`.
+VolleyResult RollVolley(int chance, int shots, const WeaponRecord& weapon);
+// One slot of the firer fires directly at a soft unit target.
+void FireAtTarget(int firer, int slot, int target);

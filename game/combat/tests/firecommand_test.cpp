@@ -1,0 +1,229 @@
+#include "combat/rules/combatflags.h"
+#include "combat/rules/firecommand.h"
+#include "combat/rules/firesound.h"
+#include "combat/tests/combattestsupport.h"
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "data/oobcache.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+
+#include <cstring>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The rifle duel with the rifle in slot 0: "Rifles" fire at "Grenadiers"
+// 3 hexes east.
+class FireCommandTest : public CombatScreenTest {
+  protected:
+    void SetUp() override {
+        CombatScreenTest::SetUp();
+        d = MakeRifleDuel();
+        std::memcpy(gUnit[d.squad].name, "Rifles", 7);
+        std::memcpy(gUnit[d.enemy].name, "Grenadiers", 11);
+        gUnit[d.squad].morale = gUnit[d.enemy].morale = 80;
+        gUnit[d.squad].rateOfFire = 6;
+        gUnit[d.squad].men = 10;
+        Arm(d.squad, 0, d.rifle, 10);
+        gUnit[d.squad].target = int16_t(d.enemy);
+    }
+    void TearDown() override {
+        gRangeCode = 0;
+        CombatScreenTest::TearDown();
+    }
+
+  public:
+    void HexOrder(int order, int x, int y) {
+        UnitRecord& u = gUnit[d.squad];
+        u.target = int16_t(order);
+        u.missionX = uint8_t(x);
+        u.missionY = uint8_t(y);
+    }
+
+    RifleDuel d;
+};
+
+struct OrderCase {
+    const char* name;
+    std::function<void(FireCommandTest&)> setUp;
+    int result;
+    int targetAfter; // -2: the order's own target word stays
+};
+
+TEST_F(FireCommandTest, OrdersAndTheirRefusals) {
+    const OrderCase cases[] = {
+        {"a Pinned squad fires",
+         [](FireCommandTest& t) { gUnit[t.d.squad].status = kStatusPinned; }, 2, -2},
+        {"a Retreating squad is refused",
+         [](FireCommandTest& t) { gUnit[t.d.squad].status = kStatusRetreating; }, 117, -2},
+        {"no shots left", [](FireCommandTest& t) { gUnit[t.d.squad].ammo[0][kAmmoHe] = 0; }, 154,
+         -1},
+        {"no target", [](FireCommandTest& t) { gUnit[t.d.squad].target = -1; }, 100, -1},
+        {"explosives at a hex",
+         [](FireCommandTest& t) {
+             Weapon(8, 20, 0, 1, 5);
+             Arm(t.d.squad, 1, 8, 1);
+             t.HexOrder(1001, 12, 10);
+         },
+         11712, -2},
+        {"explosives under area fire",
+         [](FireCommandTest& t) {
+             Weapon(8, 20, 0, 1, 5);
+             Arm(t.d.squad, 1, 8, 1);
+             gAreaFireActive = 1;
+         },
+         11712, -2},
+        {"a demolition charge without a radio",
+         [](FireCommandTest& t) { gUnit[t.d.squad].unitClass = 228; }, 11713, -2},
+        {"a demolition charge out of command",
+         [](FireCommandTest& t) {
+             gUnit[t.d.squad].unitClass = 228;
+             gUnit[t.d.squad].radio = 1;
+         },
+         11714, -2},
+        {"a hex order on column 0", [](FireCommandTest& t) { t.HexOrder(1001, 0, 10); }, 103, -2},
+        {"a bombardment not yet due",
+         [](FireCommandTest& t) {
+             t.HexOrder(1001, 12, 10);
+             gUnit[t.d.squad].missionDelay = 3;
+         },
+         109, -2},
+        {"foot smoke two hexes away",
+         [](FireCommandTest& t) {
+             t.HexOrder(1003, 12, 10);
+             gUnit[t.d.squad].smokeRounds = 3;
+         },
+         109, -2},
+        {"smoke without smoke rounds", [](FireCommandTest& t) { t.HexOrder(1002, 12, 10); }, 177,
+         -1},
+        {"an unseen target within the weapon's range",
+         [](FireCommandTest& t) {
+             gLoc[t.d.enemy].x = 16;
+             gScenario.visibility = 1;
+         },
+         160, -1},
+        {"an unseen target of a weapon without a range limit",
+         [](FireCommandTest& t) {
+             gLoc[t.d.enemy].x = 16;
+             gScenario.visibility = 1;
+             gWeaponCache[t.d.rifle].range = 200;
+         },
+         2, -2},
+        {"a bunker that cannot turn",
+         [](FireCommandTest& t) {
+             gUnit[t.d.squad].unitClass = 0;
+             gLoc[t.d.enemy].x = 10;
+             gLoc[t.d.enemy].y = 13;
+         },
+         108, -2},
+    };
+    for (const OrderCase& c : cases) {
+        TearDown();
+        SetUp();
+        c.setUp(*this);
+        const int before = gUnit[d.squad].target;
+        EXPECT_EQ(FireUnitWeapons(d.squad, -1), c.result) << c.name;
+        EXPECT_EQ(gUnit[d.squad].target, c.targetAfter == -2 ? before : c.targetAfter) << c.name;
+        EXPECT_EQ(gFiredThisOrder, c.result == 2 ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(FireCommandTest, AnOffMapFirerAlwaysHasShots) {
+    gUnit[d.squad].ammo[0][kAmmoHe] = 0;
+    gUnit[d.squad].offMapNow = 1;
+    EXPECT_NE(FireUnitWeapons(d.squad, -1), kFireNoShots);
+}
+
+TEST_F(FireCommandTest, ASelectedSlotFiresAlone) {
+    for (int s = 1; s < 4; ++s)
+        Arm(d.squad, s, d.rifle, 10);
+    gSelectedWeaponSlot = 2;
+    EXPECT_EQ(FireUnitWeapons(d.squad, -1), 9);
+    const UnitRecord& u = gUnit[d.squad];
+    // Every slot counts the order's first shot; slot 1 also its own.
+    EXPECT_EQ(u.slotShots[1], u.slotShots[0] + 1);
+    EXPECT_EQ(u.slotShots[2], u.slotShots[0]);
+    EXPECT_EQ(u.slotShots[3], u.slotShots[0]);
+}
+
+TEST_F(FireCommandTest, TheFireReportGivesTheRangeInTheChosenUnit) {
+    gLoc[d.enemy].x = 17; // 7 hexes
+    const char* expected[] = {"range 350 yards\n\n", "range 350 metres\n\n", "range 7 hexes\n\n"};
+    for (int code = 0; code < 3; ++code) {
+        gRangeCode = int16_t(code);
+        ClearLines();
+        gUnit[d.squad].target = int16_t(d.enemy);
+        gUnit[d.squad].slotShots[0] = 0;
+        gUnit[d.squad].status = kStatusReady;
+        FireUnitWeapons(d.squad, -1);
+        ASSERT_GE(Lines().size(), 3u) << code;
+        EXPECT_EQ(Lines()[0], "Rifles firing");
+        EXPECT_EQ(Lines()[1], " at Grenadiers");
+        EXPECT_EQ(Lines()[2], expected[code]);
+    }
+}
+
+TEST_F(FireCommandTest, ABombardmentReportsIndirectFire) {
+    gWeaponCache[d.rifle].warhead = 3;
+    HexOrder(1001, 12, 10);
+    EXPECT_EQ(FireUnitWeapons(d.squad, -1), 1);
+    ASSERT_GE(Lines().size(), 2u);
+    EXPECT_EQ(Lines()[0], "Rifles firing");
+    EXPECT_EQ(Lines()[1], "indirect fire\n\n");
+}
+
+struct SoundCase {
+    int weaponClass, warhead, heKill, range;
+    int sound;
+};
+
+TEST_F(FireCommandTest, TheShotSoundFollowsTheWeapon) {
+    const SoundCase cases[] = {
+        {8, 1, 5, 1, 8},   {4, 2, 20, 10, 200}, {4, 3, 5, 10, 213}, {14, 5, 5, 10, 28},
+        {2, 2, 9, 5, 100}, {2, 2, 5, 5, 213},   {2, 5, 10, 5, 221}, {2, 6, 5, 5, 212},
+        {2, 7, 5, 5, 73},  {2, 4, 5, 5, 23},    {2, 9, 5, 5, 74},   {1, 1, 6, 8, 51},
+        {1, 1, 4, 8, 52},  {1, 1, 11, 8, 209},  {1, 1, 9, 8, 206},  {1, 1, 16, 8, 212},
+    };
+    for (const SoundCase& c : cases) {
+        const int w = Weapon(9, c.weaponClass, 10, c.range, c.warhead);
+        gWeaponCache[w].kill[0] = uint8_t(c.heKill);
+        Arm(d.squad, 1, w, 5);
+        EXPECT_EQ(FireSoundFor(d.squad, 1), c.sound)
+            << "class " << c.weaponClass << " warhead " << c.warhead << " kill " << c.heKill;
+    }
+}
+
+TEST_F(FireCommandTest, TenSeededOrdersRunTheSameTwice) {
+    auto run = [&]() {
+        TearDown();
+        SetUp();
+        gPref[kPrefAmmo] = 1;
+        const int second = Unit(0, 1, 11, 11);
+        Arm(second, 0, d.rifle, 10);
+        gUnit[second].men = 8;
+        gUnit[second].morale = 70;
+        SetRandomSeed(5);
+        std::vector<int> record;
+        for (int i = 0; i < 10; ++i) {
+            const int firer = i % 2 ? second : d.squad;
+            gUnit[firer].target = int16_t(d.enemy);
+            record.push_back(FireUnitWeapons(firer, -1));
+            record.push_back(gUnit[d.enemy].men);
+            record.push_back(gUnit[d.enemy].suppression);
+        }
+        record.push_back(RandomDraw());
+        return std::make_pair(record, Lines());
+    };
+    const auto a = run();
+    const auto b = run();
+    EXPECT_EQ(a.first, b.first);
+    EXPECT_EQ(a.second, b.second);
+}
+
+} // namespace

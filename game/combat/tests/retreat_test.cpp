@@ -1,0 +1,117 @@
+#include "combat/rules/combatflags.h"
+#include "combat/rules/retreat.h"
+#include "combat/tests/combattestsupport.h"
+#include "combat/tests/drawscript.h"
+#include "data/maprecords.h"
+#include "data/tilelayers.h"
+#include "data/unitrecord.h"
+#include "platform/mapmodel/hexgeometry.h"
+
+#include <gtest/gtest.h>
+
+using zrtest::DrawScript;
+
+namespace {
+
+constexpr uint32_t kImpassable = 0x40000000;
+constexpr int kWest = 3; // towards side 0's home edge on the left
+
+// A Ready squad of side 0 in the middle of the open map, its home edge on the left.
+class RetreatTest : public CombatTest {
+  protected:
+    void SetUp() override {
+        CombatTest::SetUp();
+        squad = Unit(0, 1, 20, 20);
+        gUnit[squad].morale = 60;
+    }
+    static void NeighbourOf(int direction, int* x, int* y) {
+        *x = 20;
+        *y = 20;
+        StepHex(direction, 1, x, y);
+    }
+    int EnemyTowards(int direction) {
+        int x, y;
+        NeighbourOf(direction, &x, &y);
+        return Unit(1, 1, x, y);
+    }
+
+    int squad = -1;
+};
+
+TEST_F(RetreatTest, OpenGroundLeadsStraightHome) {
+    const int expected[6] = {12, 15, 18, 21, 18, 15};
+    for (int d = 0; d < 6; ++d)
+        EXPECT_EQ(RetreatDirectionScore(squad, d), expected[d]) << d;
+    DrawScript script({{3, 0}});
+    EXPECT_EQ(RetreatDirection(squad), kWest);
+}
+
+TEST_F(RetreatTest, EnemiesOnEverySideLeaveNoWayOut) {
+    for (int d = 0; d < 6; ++d)
+        EnemyTowards(d);
+    DrawScript script({{3, 2}, {120, 0}});
+    EXPECT_EQ(RetreatDirection(squad), kNoRetreat);
+}
+
+TEST_F(RetreatTest, AFirerWithinFourHexesBarsEveryDirectionAndHomeStays) {
+    gCurrentFirer = int16_t(Unit(1, 1, 24, 20));
+    for (int d = 0; d < 6; ++d)
+        EXPECT_EQ(RetreatDirectionScore(squad, d), -2) << d;
+    DrawScript script({{3, 0}});
+    EXPECT_EQ(RetreatDirection(squad), kWest);
+}
+
+TEST_F(RetreatTest, AnImpassableNeighbourDependsOnTheMovementClass) {
+    // South-west is impassable: a foot unit scores it 99, a vehicle -2.
+    int x, y;
+    NeighbourOf(2, &x, &y);
+    gBlock[x * kMapMaxY + y].flags = kImpassable;
+    for (const auto& [moveClass, expected] : {std::pair{0, 2}, std::pair{1, kWest}}) {
+        gUnit[squad].moveClass = uint8_t(moveClass);
+        DrawScript script({{3, 0}});
+        EXPECT_EQ(RetreatDirection(squad), expected) << moveClass;
+    }
+}
+
+TEST_F(RetreatTest, DetectedMinesBarTheStepOnADraw) {
+    int x, y;
+    NeighbourOf(kWest, &x, &y);
+    gMineDetect[x * kMapMaxY + y] = 1;
+    for (const auto& [draw, score] : {std::pair{67, -2}, std::pair{66, 21}}) {
+        DrawScript script({{99, draw}});
+        EXPECT_EQ(RetreatDirectionScore(squad, kWest), score) << draw;
+    }
+}
+
+TEST_F(RetreatTest, AnEnemyOnTheHexCanPinTheUnit) {
+    Unit(1, 1, 20, 20);
+    // Morale 60 - 5 = 55: a draw above it stops the retreat.
+    for (const auto& [draw, expected] : {std::pair{56, kNoRetreat}, std::pair{55, kWest}}) {
+        if (draw == 56) {
+            DrawScript script({{3, 0}, {100, draw}});
+            EXPECT_EQ(RetreatDirection(squad), expected);
+        } else {
+            DrawScript script({{3, 0}, {100, draw}, {99, 99}});
+            EXPECT_EQ(RetreatDirection(squad), expected) << "a Ready unit keeps going";
+        }
+    }
+}
+
+TEST_F(RetreatTest, EnemyCountsAtAHex) {
+    const int hidden = Unit(1, 1, 30, 30);
+    const int routed = Unit(1, 1, 30, 30);
+    gLoc[routed].hidden = 0;
+    gUnit[routed].status = kStatusRouted;
+    const int pinned = Unit(1, 1, 30, 30);
+    gLoc[pinned].hidden = 0;
+    gUnit[pinned].status = kStatusPinned;
+    const int friendly = Unit(0, 1, 30, 30);
+    gLoc[friendly].hidden = 0;
+    (void)hidden;
+    EXPECT_EQ(CountVisibleEnemiesAtHex(30, 30, 0), 2);
+    EXPECT_EQ(CountFightingEnemiesAtHex(30, 30, 0), 2);
+    EXPECT_EQ(CountFightingEnemiesAtHex(30, 30, 1), 1);
+    EXPECT_EQ(CountVisibleEnemiesAtHex(31, 30, 0), 0);
+}
+
+} // namespace
