@@ -25,6 +25,7 @@ constexpr ScriptEntry kScripts[] = {
     {1, BuyForceSlovakRepublic},
     {4, BuyForceRsi},
     {5, BuyForceJapan},
+    {16, BuyForceGermany},
     {19, BuyForceBulgaria},
     {34, BuyForceItaly},
     {35, BuyForceFinland},

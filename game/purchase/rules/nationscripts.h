@@ -13,3 +13,4 @@ void BuyForceThailand(int side);
 void BuyForceRomania(int side);
 void BuyForceFinland(int side);
 void BuyForceItaly(int side);
+void BuyForceGermany(int side);

@@ -15,9 +15,9 @@ TEST_F(AxisScriptTest, DispatchByNationCode) {
     const struct {
         int nation;
         PurchaseScriptFunction script;
-    } cases[] = {{1, BuyForceSlovakRepublic}, {5, BuyForceJapan},    {19, BuyForceBulgaria},
-                 {34, BuyForceItaly},         {35, BuyForceFinland}, {38, BuyForceHungary},
-                 {39, BuyForceRomania},       {41, BuyForceThailand}};
+    } cases[] = {{1, BuyForceSlovakRepublic}, {5, BuyForceJapan},     {19, BuyForceBulgaria},
+                 {34, BuyForceItaly},         {35, BuyForceFinland},  {38, BuyForceHungary},
+                 {39, BuyForceRomania},       {41, BuyForceThailand}, {16, BuyForceGermany}};
     for (const auto& c : cases)
         EXPECT_EQ(PurchaseScriptOf(c.nation), c.script) << c.nation;
 }
@@ -186,6 +186,74 @@ TEST_F(AxisScriptTest, RomaniaCapIs500UnitsAlsoInABeachAssault) {
         EXPECT_LE(CountUnits(0), c.maxUnits) << c.beach;
         EXPECT_EQ(LastRound() == 100, c.toRoundLimit) << c.beach;
     }
+}
+
+// The first draw of a German purchase: above 33 against a western enemy,
+// the special count starts at 10.
+bool SpecialCountStartsAt10(uint32_t seed) {
+    SetRandomSeed(seed);
+    return Random(99) > 33;
+}
+
+TEST_F(AxisScriptTest, GermanHeavyArmourWaitsOnTheSpecialCount) {
+    // Round block 24 buys 106, 140, 27, 143, 139 or 144 only while the
+    // special count is below Random (6): never when it starts at 10.
+    const int heavy[] = {106, 140, 27, 143, 139, 144};
+    struct Case {
+        int enemy;
+        int year, month;
+    } cases[] = {{12, 44, 3}, {7, 43, 6}, {11, 43, 6}};
+    for (const Case& c : cases) {
+        int runsWithHeavy = 0;
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            SetBattle(c.year, c.month, 0, 3);
+            Run(16, c.enemy, 30000, seed);
+            bool bought = false;
+            for (const BuyAttempt& a : trace_)
+                for (int slot : heavy)
+                    bought = bought || (a.round >= 0 && a.slot == slot);
+            const bool western = c.enemy != 11;
+            if (western && SpecialCountStartsAt10(seed)) {
+                EXPECT_FALSE(bought) << c.enemy << " " << seed;
+            }
+            runsWithHeavy += bought ? 1 : 0;
+        }
+        EXPECT_GT(runsWithHeavy, 0) << c.enemy; // the count 0 lets them through
+    }
+}
+
+TEST_F(AxisScriptTest, GermanVariantSlotsNeverOnTheWesternFront) {
+    // Era step 5's variant (main 15, alternative 8) needs no west-front flag.
+    struct Case {
+        int enemy;
+        bool variantSeen;
+    } cases[] = {{7, false}, {12, false}, {11, true}};
+    for (const Case& c : cases) {
+        bool seen = false;
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            SetBattle(43, 6, 1, 3);
+            Run(16, c.enemy, 30000, seed);
+            seen = seen || Attempted(15) || Attempted(8);
+        }
+        EXPECT_EQ(seen, c.variantSeen) << c.enemy;
+    }
+}
+
+TEST_F(AxisScriptTest, GermanHeadquartersIsFree) {
+    // A 100-point headquarters: the points spent start again from 0 after it.
+    AddUnit(2, 1, 100);
+    AddFormation(1, 1, {2});
+    AddFormation(32, 1, {2});
+    Install(16);
+    SetBattle(43, 6, 1, 3);
+    int spentAtFirstBuy = -1;
+    gPurchaseTrace = [&](const BuyAttempt& a) {
+        if (a.slot != 1 && spentAtFirstBuy < 0) spentAtFirstBuy = gSpent;
+    };
+    Run(16, 11, 5000);
+    EXPECT_EQ(spentAtFirstBuy, 0);
+    EXPECT_GT(gSpent, 0);
+    EXPECT_LE(gSpent, gAllowed);
 }
 
 } // namespace
