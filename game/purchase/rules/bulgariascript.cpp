@@ -5,6 +5,7 @@
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
+#include "purchase/rules/scriptconditions.h"
 
 namespace {
 
@@ -150,12 +151,7 @@ void Support(PurchaseScript& s, BulgariaCounts& c) {
 } // namespace
 
 void BuyForceBulgaria(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 450;
-    profile.smallForceRange = 150;
-    profile.smallForceBeforeHq = false;
-    profile.remainingAfterHq = true;
-    profile.roundCharge = 2;
+    ScriptProfile profile = ProfileFromAllowed(450, 150, false, 2);
     PurchaseScript script(side, profile);
     BulgariaCounts c;
     script.Run(Opening, [&](PurchaseScript& s) {

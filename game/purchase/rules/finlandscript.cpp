@@ -5,6 +5,7 @@
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
+#include "purchase/rules/scriptconditions.h"
 
 namespace {
 
@@ -158,11 +159,7 @@ void Attack(PurchaseScript& s, FinlandCounts& c) {
 } // namespace
 
 void BuyForceFinland(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 450;
-    profile.smallForceRange = 150;
-    profile.remainingAfterHq = true;
-    profile.roundCharge = 2;
+    ScriptProfile profile = ProfileFromAllowed(450, 150, true, 2);
     PurchaseScript script(side, profile);
     FinlandCounts c;
     script.Run(Opening, [&](PurchaseScript& s) {

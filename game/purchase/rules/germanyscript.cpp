@@ -605,12 +605,7 @@ void ClosingBlocks(PurchaseScript& s, GermanyState& g) {
 } // namespace
 
 void BuyForceGermany(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 0; // not used: no draw
-    profile.smallForceRange = 0;
-    profile.smallForceBeforeHq = false;
-    profile.freeHq = true;
-    profile.remainingAfterHq = true;
+    ScriptProfile profile = ProfileFromAllowed(0, 0, false, 0, true);
     PurchaseScript script(side, profile);
     GermanyState g;
     script.Run([&](PurchaseScript& s) { Opening(s, g); },

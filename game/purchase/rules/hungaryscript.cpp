@@ -126,12 +126,7 @@ void Support(PurchaseScript& s, HungaryCounts& c) {
 } // namespace
 
 void BuyForceHungary(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 0; // not used: no draw
-    profile.smallForceRange = 0;
-    profile.smallForceBeforeHq = false;
-    profile.remainingAfterHq = true;
-    profile.roundCharge = 4;
+    ScriptProfile profile = ProfileFromAllowed(0, 0, false, 4);
     PurchaseScript script(side, profile);
     HungaryCounts c;
     script.Run(Opening, [&](PurchaseScript& s) {

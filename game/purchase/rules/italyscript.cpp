@@ -278,11 +278,7 @@ void Armour(PurchaseScript& s, ItalyState& t) {
 } // namespace
 
 void BuyForceItaly(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 450;
-    profile.smallForceRange = 150;
-    profile.remainingAfterHq = true;
-    profile.roundCharge = 4;
+    ScriptProfile profile = ProfileFromAllowed(450, 150, true, 4);
     PurchaseScript script(side, profile);
     ItalyState t;
     script.Run(Opening, [&](PurchaseScript& s) {

@@ -252,11 +252,7 @@ void Late(PurchaseScript& s, JapanState& j) {
 } // namespace
 
 void BuyForceJapan(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 1050;
-    profile.smallForceRange = 350;
-    profile.remainingAfterHq = true;
-    profile.roundCharge = 2;
+    ScriptProfile profile = ProfileFromAllowed(1050, 350, true, 2);
     PurchaseScript script(side, profile);
     JapanState j;
     script.Run([&](PurchaseScript& s) { Opening(s, j); },

@@ -229,11 +229,7 @@ void Attack(PurchaseScript& s, RomaniaState& r) {
 } // namespace
 
 void BuyForceRomania(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 150;
-    profile.smallForceRange = 250;
-    profile.remainingAfterHq = true;
-    profile.roundCharge = 2;
+    ScriptProfile profile = ProfileFromAllowed(150, 250, true, 2);
     profile.fixedUnitCap = true;
     PurchaseScript script(side, profile);
     RomaniaState r;

@@ -30,3 +30,17 @@ void BuyPreparedListAgain(PurchaseScript& s, int slot);
 // Artillery bought at a discount for one buy: mode 1 Direct Support (0.75
 // of the price), 2 General Support (0.5).
 void DiscountBuy(PurchaseScript& s, int slot, int mode);
+
+// The profile of a script whose points remaining start as gAllowed after the
+// headquarters buy. A range of 0 makes no small-force draw (flag not used).
+inline ScriptProfile ProfileFromAllowed(int smallBase, int smallRange, bool drawBeforeHq,
+                                        int roundCharge, bool freeHq = false) {
+    ScriptProfile profile;
+    profile.smallForceBase = smallBase;
+    profile.smallForceRange = smallRange;
+    profile.smallForceBeforeHq = drawBeforeHq;
+    profile.remainingAfterHq = true;
+    profile.roundCharge = roundCharge;
+    profile.freeHq = freeHq;
+    return profile;
+}

@@ -161,12 +161,7 @@ void Closing(PurchaseScript& s) {
 } // namespace
 
 void BuyForceSlovakRepublic(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 0; // not used: no draw
-    profile.smallForceRange = 0;
-    profile.smallForceBeforeHq = false;
-    profile.remainingAfterHq = true;
-    profile.roundCharge = 4;
+    ScriptProfile profile = ProfileFromAllowed(0, 0, false, 4);
     PurchaseScript script(side, profile);
     SlovakCounts c;
     script.Run(Opening, [&](PurchaseScript& s) {

@@ -5,6 +5,7 @@
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
+#include "purchase/rules/scriptconditions.h"
 
 namespace {
 
@@ -172,12 +173,7 @@ void Closing(PurchaseScript& s) {
 } // namespace
 
 void BuyForceThailand(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 0; // not used: no draw
-    profile.smallForceRange = 0;
-    profile.smallForceBeforeHq = false;
-    profile.freeHq = true;
-    profile.remainingAfterHq = true;
+    ScriptProfile profile = ProfileFromAllowed(0, 0, false, 0, true);
     PurchaseScript script(side, profile);
     int antiAircraft = 0;
     script.Run(Opening, [&](PurchaseScript& s) {
