@@ -256,4 +256,35 @@ TEST_F(AxisScriptTest, GermanHeadquartersIsFree) {
     EXPECT_LE(gSpent, gAllowed);
 }
 
+TEST_F(AxisScriptTest, EveryAxisScriptEndsAndNamesOnlySlotsOfItsFile) {
+    // Dates across the service years, the four missions and the special
+    // battles in turn, rich and poor: the rounds end by the limit at the
+    // latest and every attempt names a formation slot of the file (1-999)
+    // of the side's own nation or of no other.
+    int run = 0;
+    for (int nation : {1, 5, 16, 19, 34, 35, 38, 39, 41})
+        for (int year = 31; year <= 47; year += 4)
+            for (int mission = 0; mission < 4; ++mission) {
+                const int kind = run++ % 5; // plain, beach, river, urban, winter
+                ClearBattleState();
+                SetBattle(year, 1 + (year * 7 + mission) % 12, mission, mission == 3 ? 0 : 3);
+                gBeach = kind == 1;
+                gWideRiver = kind == 2;
+                gUrbanBattle = kind == 3;
+                gScenario.season = kind == 4 ? 2 : 1;
+                gScenario.visibility = 30;
+                gAirControl[0] = 2;
+                gPref[kPrefAiTankHeavy] = static_cast<uint8_t>(run % 7 == 0);
+                Run(nation, run % 2 ? 11 : 12, run % 3 ? 40000 : 700, static_cast<uint32_t>(run));
+                SCOPED_TRACE(testing::Message() << "nation " << nation << " year " << year
+                                                << " mission " << mission << " kind " << kind);
+                EXPECT_LE(LastRound(), 100);
+                for (const BuyAttempt& a : trace_) {
+                    EXPECT_GE(a.slot, 1);
+                    EXPECT_LE(a.slot, 999);
+                    EXPECT_EQ(a.nation, nation);
+                }
+            }
+}
+
 } // namespace
