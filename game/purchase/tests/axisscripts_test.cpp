@@ -256,6 +256,24 @@ TEST_F(AxisScriptTest, GermanHeadquartersIsFree) {
     EXPECT_LE(gSpent, gAllowed);
 }
 
+TEST_F(AxisScriptTest, HungarianDefenderFirstTwoRoundsOnSeed1234) {
+    // Worked from the script's text with the generator's draws for seed 1234
+    // (defending in 6/43 against Russia, 2000 points, visibility 5, nothing
+    // bought). Opening: HQ; mine buy; rem 1980 > 1500 and Random (99) < 50: 49.
+    // Round 0: mine buy (draw < 65); Random (2) = 1: 43; infantry 5 -> 6 on
+    // Random (99) < 50, again (first 2 runs), mission slot 63; Random (600) <
+    // rem: 48 (second draw not < 50); block 7 (count 0): 8; block 8 draws
+    // Random (600) and stops on the mission; 33 (count < 4); 38 (defending);
+    // 35 (count 0 < Random (3)); 32 (Random (99) > 66); 15 -> 14 on the draws.
+    // Round 1: the same but block 11's draw is not above its count of 1 and
+    // block 12 keeps 29.
+    SetBattle(43, 6, 3, 0);
+    Run(38, 11, 2000, 1234);
+    EXPECT_EQ(SlotsOfRound(-1), std::vector<int>({1, 49}));
+    EXPECT_EQ(SlotsOfRound(0), std::vector<int>({43, 6, 6, 63, 48, 8, 33, 38, 35, 32, 14}));
+    EXPECT_EQ(SlotsOfRound(1), std::vector<int>({43, 6, 6, 63, 48, 8, 33, 38, 29, 14}));
+}
+
 TEST_F(AxisScriptTest, EveryAxisScriptEndsAndNamesOnlySlotsOfItsFile) {
     // Dates across the service years, the four missions and the special
     // battles in turn, rich and poor: the rounds end by the limit at the
