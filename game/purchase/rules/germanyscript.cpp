@@ -216,10 +216,8 @@ void MainInfantry(PurchaseScript& s, GermanyState& g) {
     int slot = s.Era(1, 44, 12, 46) ? 440 : 446;
     if (s.Remaining() < 1000 && s.Era(3, 44, 12, 46) && s.Draw(99) > 70) {
         slot = 256;
-        if (EasternOrFinnish(s) && s.Draw(99) > 50) {
-            slot = 461;
-            if (s.Era(2, 45, 12, 46) && s.Draw(99) > 70 && s.DelayOrDefend()) slot = 254;
-        }
+        if (EasternOrFinnish(s) && s.Draw(99) > 50) slot = 461;
+        if (s.Era(2, 45, 12, 46) && s.Draw(99) > 70 && s.DelayOrDefend()) slot = 254;
     }
     if (s.Remaining() < s.Draw(400) + 600 && s.Era(10, 42, 12, 46) && s.Draw(99) > 30 &&
         EasternOrFinnish(s))
