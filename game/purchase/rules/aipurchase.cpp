@@ -20,11 +20,22 @@ struct ScriptEntry {
 
 // The nations with scripts of their own; every other code buys through the
 // generic script.
+// clang-format off
 constexpr ScriptEntry kScripts[] = {
+    {1, BuyForceSlovakRepublic},
     {4, BuyForceRsi},
+    {5, BuyForceJapan},
+    {16, BuyForceGermany},
+    {19, BuyForceBulgaria},
+    {34, BuyForceItaly},
+    {35, BuyForceFinland},
     {37, BuyForceCzechoslovakia},
+    {38, BuyForceHungary},
+    {39, BuyForceRomania},
+    {41, BuyForceThailand},
     {43, BuyForceRedForce},
 };
+// clang-format on
 
 bool ComputerControlled(int side) {
     return gCompSide == static_cast<uint16_t>(side) || gCompSide == 3;

@@ -10,52 +10,24 @@
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
-#include "purchase/tests/purchasetestsupport.h"
+#include "purchase/tests/scripttracefixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class AiPurchaseTest : public PurchaseTest {
+class AiPurchaseTest : public ScriptTraceTest {
   protected:
     void SetUp() override {
-        PurchaseTest::SetUp();
+        ScriptTraceTest::SetUp();
         gAIAdjustPercent = 0;
-        gCompSide = 3;
-        gMineBuy = 0;
-        gAirControl[0] = gAirControl[1] = 0;
-        gBeach = gWideRiver = 0;
-        gUrbanBattle = 0;
-        gLastGeneration.deepWinter = 0;
-        gScenario.visibility = 5;
-        gScenario.season = 1;
         gPurchaseTrace = [this](const BuyAttempt& a) {
             trace_.push_back(a);
             minesAtAttempt_.push_back(gMineBuy);
         };
     }
-    void TearDown() override {
-        gPurchaseTrace = nullptr;
-        PurchaseTest::TearDown();
-    }
-    // The slots attempted in one round (-1: headquarters and opening).
-    std::vector<int> SlotsOfRound(int round) const {
-        std::vector<int> slots;
-        for (const BuyAttempt& a : trace_)
-            if (a.round == round) slots.push_back(a.slot);
-        return slots;
-    }
-    int LastRound() const {
-        int last = -1;
-        for (const BuyAttempt& a : trace_)
-            last = std::max(last, a.round);
-        return last;
-    }
-    bool Attempted(int slot) const {
-        for (const BuyAttempt& a : trace_)
-            if (a.slot == slot) return true;
-        return false;
-    }
+    // The side's nation buys against whatever the other side holds, on the
+    // generator as it stands.
     void Run(int nation, int side, int points) {
         gScenario.nation[side] = static_cast<uint8_t>(nation);
         gOwnNation[side] = static_cast<uint8_t>(nation);
@@ -64,7 +36,6 @@ class AiPurchaseTest : public PurchaseTest {
         AiPurchase(side);
     }
 
-    std::vector<BuyAttempt> trace_;
     std::vector<int> minesAtAttempt_;
 };
 

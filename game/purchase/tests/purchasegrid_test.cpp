@@ -15,6 +15,7 @@
 #include "platform/settings.h"
 #include "purchase/rules/aipurchase.h"
 #include "purchase/rules/artillerylimit.h"
+#include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/tests/purchasetestsupport.h"
 
@@ -62,7 +63,16 @@ class PurchaseGridTest : public PurchaseTest {
         gAllowed = static_cast<uint16_t>(points);
         gSpent = 0;
         gMineBuy = 0;
+        gBuyGarrison = 0; // the flag a purchase leaves reaches the next one's first buys
+        // A free headquarters costs nothing: at the first buy after it the
+        // points spent are 0 while its units stand.
+        freeHeadquarters_ = 0;
+        int attempts = 0;
+        gPurchaseTrace = [&](const BuyAttempt&) {
+            if (++attempts == 2 && gSpent == 0) freeHeadquarters_ = SideCostTotal(0);
+        };
         AiPurchase(0);
+        gPurchaseTrace = nullptr;
     }
 
     bool HeadquartersServes(int nation) {
@@ -72,6 +82,7 @@ class PurchaseGridTest : public PurchaseTest {
     }
 
     std::vector<int> nations_;
+    int32_t freeHeadquarters_ = 0;
 };
 
 TEST_F(PurchaseGridTest, EveryNationYearMissionAndBudgetEndsWithinItsPoints) {
@@ -90,7 +101,7 @@ TEST_F(PurchaseGridTest, EveryNationYearMissionAndBudgetEndsWithinItsPoints) {
                                      << " mission " << mission << " points " << points << " kind "
                                      << kind);
                         EXPECT_LE(gSpent, gAllowed);
-                        EXPECT_LE(SideCostTotal(0), gAllowed);
+                        EXPECT_LE(SideCostTotal(0) - freeHeadquarters_, gAllowed);
                         EXPECT_LE(units.size(), 500u);
                         if (!HeadquartersServes(nation)) continue;
                         ASSERT_FALSE(units.empty());
