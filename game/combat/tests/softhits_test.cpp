@@ -39,7 +39,7 @@ TEST_F(SoftHitsTest, LossesOfAllTheMenDestroyWithoutACasualtyLine) {
     gUnit[target].men = 2;
     gUnit[target].experience = 0;
     ApplyHitsToSoftTarget(target, 0, 1, 200, firer);
-    EXPECT_EQ(gUnit[target].status, kStatusDestroyed);
+    EXPECT_EQ(+gUnit[target].status, kStatusDestroyed);
     EXPECT_TRUE(Printed(" Grenadiers DESTROYED    "));
     EXPECT_FALSE(Printed("CASUALT"));
 }
@@ -90,7 +90,7 @@ TEST_F(SoftHitsTest, MeleeAtPointBlankIsAnnounced) {
     ApplyHitsToSoftTarget(target, 0, 1, 100, firer);
     EXPECT_TRUE(Printed("Rifles cause 1 casualties to Grenadiers in melee"));
     EXPECT_TRUE(Printed(" 2 men are CASUALTIES  (2)   "));
-    EXPECT_EQ(gUnit[target].men, 7);
+    EXPECT_EQ(+gUnit[target].men, 7);
 }
 
 struct PullBackCase {
@@ -125,8 +125,8 @@ TEST_F(SoftHitsTest, PullingBackNeedsAnOpenPositionOrCloseFire) {
         ApplyHitsToSoftTarget(target, 0, 1, 100, firer);
         EXPECT_EQ(u.men, 4) << c.name;
         EXPECT_EQ(u.menLost, 255) << c.name << ": men lost stays at its top";
-        EXPECT_EQ(gLoc[target].dir[0], c.turns ? 3 : 0) << c.name;
-        EXPECT_EQ(u.hullFacing, c.turns ? 180 : 0) << c.name;
+        EXPECT_EQ(+gLoc[target].dir[0], c.turns ? 3 : 0) << c.name;
+        EXPECT_EQ(+u.hullFacing, c.turns ? 180 : 0) << c.name;
     }
 }
 

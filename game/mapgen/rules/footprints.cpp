@@ -8,6 +8,8 @@
 #include "platform/mempool.h"
 #include "platform/random.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int kFootprintRows = 60;
@@ -58,9 +60,17 @@ bool BuildingFootprintOf(int tile, int* row, int* kind) {
 }
 
 void ApplyBuildingFootprints() {
-    auto* grid = static_cast<uint16_t*>(PoolAllocZeroed(kMapHexes, sizeof(uint16_t)));
+    // Pool blocks keep no alignment: the grid's words are copied in and out.
+    auto* grid = static_cast<uint8_t*>(PoolAllocZeroed(kMapHexes, sizeof(uint16_t)));
     if (!grid) return;
-    const auto entry = [&](int x, int y) -> uint16_t& { return grid[x + y * kGridColumns]; };
+    const auto entry = [&](int x, int y) {
+        uint16_t v;
+        std::memcpy(&v, grid + (x + y * kGridColumns) * sizeof v, sizeof v);
+        return v;
+    };
+    const auto setEntry = [&](int x, int y, uint16_t v) {
+        std::memcpy(grid + (x + y * kGridColumns) * sizeof v, &v, sizeof v);
+    };
     const int maxX = gMaxX < kMapMaxX ? gMaxX : kMapMaxX;
     const int maxY = gMaxY < kMapMaxY ? gMaxY : kMapMaxY;
     for (int x = 0; x < maxX; ++x)
@@ -75,7 +85,7 @@ void ApplyBuildingFootprints() {
                 const int cx = x + cell % 4 + shift, cy = y + line;
                 // Hexes of a footprint beyond the map are cut.
                 if (IsOffMap(cx, cy) || cx >= maxX || cy >= maxY) continue;
-                if (entry(cx, cy) == 0) entry(cx, cy) = uint16_t(kind);
+                if (entry(cx, cy) == 0) setEntry(cx, cy, uint16_t(kind));
             }
         }
     constexpr uint32_t kBuilding = kHexStoneBuilding | kHexWoodenBuilding;
@@ -109,7 +119,7 @@ void ApplyBuildingFootprints() {
                 ++count;
             }
             h.height = int16_t(count ? sum / count : 0);
-            entry(x, y) = 0;
+            setEntry(x, y, 0);
         }
     for (int x = 0; x < maxX; ++x)
         for (int y = 0; y < maxY; ++y) {

@@ -71,7 +71,7 @@ TEST_F(Footprints, FlagsWithoutTilesAreCleared) {
     At(10, 10).height = 55;
     At(11, 10).height = 12;
     ApplyBuildingFootprints();
-    EXPECT_EQ(At(10, 10).flags, uint32_t(kHexFields));
+    EXPECT_EQ(+At(10, 10).flags, uint32_t(kHexFields));
     EXPECT_EQ(int(At(10, 10).obstacleHeight), 0);
     EXPECT_EQ(int(At(10, 10).density), 0);
     EXPECT_EQ(int(At(10, 10).height), 2); // 12 / 6

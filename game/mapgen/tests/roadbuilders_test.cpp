@@ -34,7 +34,7 @@ TEST_F(RoadBuilders, ALowSwampAheadIsDrained) {
     EXPECT_FALSE(IsLongWaterRunAhead(0, 10, 10));
     EXPECT_EQ(gTerId[10 * kMapMaxY + 10], 2);
     EXPECT_EQ(int(At(10, 10).height), 4);
-    EXPECT_EQ(At(10, 10).flags, 0u);
+    EXPECT_EQ(+At(10, 10).flags, 0u);
 }
 
 // The run of water ahead costs a hex each, two on a river map, and a bridge

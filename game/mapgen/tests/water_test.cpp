@@ -121,7 +121,7 @@ TEST_F(Water, AStreamIntoAStreamEndsInAPond) {
             for (int y = 1; y <= 58; ++y) {
                 if (TerIdAt(x, y) != 40) continue;
                 ++water;
-                EXPECT_EQ(At(x, y).flags, uint32_t(kHexWater));
+                EXPECT_EQ(+At(x, y).flags, uint32_t(kHexWater));
                 EXPECT_EQ(int(At(x, y).height), -3);
                 EXPECT_EQ(gRiver[x * kMapMaxY + y], -1);
                 for (int d = 0; d < 6; ++d) {
@@ -213,9 +213,9 @@ TEST_F(Water, BridgesOverWaterFollowTheirRoads) {
     At(12, 11).flags |= kHexWoodenBridge;
     At(13, 11).flags |= kHexStoneBridge | kHexTramline;
     FinishWaterHexes();
-    EXPECT_EQ(At(11, 11).flags, uint32_t(kHexWater | kHexWoodenBridge));
-    EXPECT_EQ(At(12, 11).flags, uint32_t(kHexWater));
-    EXPECT_EQ(At(13, 11).flags, uint32_t(kHexWater | kHexStoneBridge | kHexRailway));
+    EXPECT_EQ(+At(11, 11).flags, uint32_t(kHexWater | kHexWoodenBridge));
+    EXPECT_EQ(+At(12, 11).flags, uint32_t(kHexWater));
+    EXPECT_EQ(+At(13, 11).flags, uint32_t(kHexWater | kHexStoneBridge | kHexRailway));
 }
 
 TEST_F(Water, BuildingsEndAtTheirObstacleHeights) {

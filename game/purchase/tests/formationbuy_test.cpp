@@ -72,8 +72,8 @@ TEST_F(FormationBuyTest, GroupsAndFormationsOfANestedPurchase) {
     EXPECT_EQ(l[3].group, 1); // an own unit listed after a nested platoon joins it
     const auto units = UnitsOf(0);
     ASSERT_EQ(units.size(), 4u);
-    EXPECT_EQ(gUnit[units[3]].formation, gUnit[units[1]].formation);
-    EXPECT_NE(gUnit[units[0]].formation, gUnit[units[1]].formation);
+    EXPECT_EQ(+gUnit[units[3]].formation, +gUnit[units[1]].formation);
+    EXPECT_NE(+gUnit[units[0]].formation, +gUnit[units[1]].formation);
     EXPECT_EQ(gForm[gUnit[units[1]].formation].oobFormation, 10);
     EXPECT_EQ(gForm[gUnit[units[1]].formation].higherHq, units[0]);
 }
@@ -216,17 +216,17 @@ TEST_F(FormationBuyTest, RatingsStopAtZeroAndMoraleAtNinetyFive) {
     Buy(21);
     ASSERT_EQ(UnitsOf(0).size(), 1u);
     const int low = UnitsOf(0).back();
-    EXPECT_EQ(gUnit[low].experience, 0);
-    EXPECT_EQ(gUnit[low].morale, 0);
+    EXPECT_EQ(+gUnit[low].experience, 0);
+    EXPECT_EQ(+gUnit[low].morale, 0);
     SetBattle(43, 6, 1, 3);
     gPref[kPrefCountryExp] = 0;
     gPref[kPrefTroopQuality0] = 95;
     Buy(22);
     const int high = UnitsOf(0).back();
-    EXPECT_GT(gUnit[high].experience, 150); // experience has no cap
-    EXPECT_EQ(gUnit[high].morale, 95);
+    EXPECT_GT(+gUnit[high].experience, 150); // experience has no cap
+    EXPECT_EQ(+gUnit[high].morale, 95);
     Buy(20);
-    EXPECT_GT(gUnit[UnitsOf(0).back()].morale, 95); // a fortification: 30 over the cap
+    EXPECT_GT(+gUnit[UnitsOf(0).back()].morale, 95); // a fortification: 30 over the cap
 }
 
 } // namespace
