@@ -22,6 +22,8 @@ struct ScriptEntry {
 // generic script.
 constexpr ScriptEntry kScripts[] = {
     {4, BuyForceRsi},
+    {12, BuyForceUsa},
+    {13, BuyForceUsmc},
     {37, BuyForceCzechoslovakia},
     {43, BuyForceRedForce},
 };

@@ -5,3 +5,5 @@ void BuyForceGenericNation(int side);
 void BuyForceCzechoslovakia(int side);
 void BuyForceRsi(int side);
 void BuyForceRedForce(int side);
+void BuyForceUsa(int side);
+void BuyForceUsmc(int side);
