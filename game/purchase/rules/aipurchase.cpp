@@ -21,11 +21,8 @@ struct ScriptEntry {
 // The nations with scripts of their own; every other code buys through the
 // generic script.
 constexpr ScriptEntry kScripts[] = {
-    {4, BuyForceRsi},
-    {12, BuyForceUsa},
-    {13, BuyForceUsmc},
-    {37, BuyForceCzechoslovakia},
-    {43, BuyForceRedForce},
+    {4, BuyForceRsi},   {6, BuyForceFrance},          {8, BuyForceVichyFrance}, {12, BuyForceUsa},
+    {13, BuyForceUsmc}, {37, BuyForceCzechoslovakia}, {43, BuyForceRedForce},
 };
 
 bool ComputerControlled(int side) {

@@ -5,5 +5,7 @@ void BuyForceGenericNation(int side);
 void BuyForceCzechoslovakia(int side);
 void BuyForceRsi(int side);
 void BuyForceRedForce(int side);
+void BuyForceFrance(int side);
+void BuyForceVichyFrance(int side);
 void BuyForceUsa(int side);
 void BuyForceUsmc(int side);

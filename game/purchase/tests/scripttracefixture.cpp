@@ -27,6 +27,7 @@ void ScriptTraceTest::SetUp() {
     gPurchaseTrace = [this](const BuyAttempt& a) {
         trace_.push_back(a);
         discount_.push_back(gSupportDiscount == 1 ? gArtilleryCommandMode : 0);
+        mines_.push_back(gMineBuy);
     };
 }
 

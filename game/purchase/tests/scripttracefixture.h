@@ -23,4 +23,6 @@ class ScriptTraceTest : public PurchaseTest {
     std::vector<BuyAttempt> trace_;
     // The support discount mode of each attempt (0 none, 1 Direct, 2 General).
     std::vector<int> discount_;
+    // gMineBuy at each attempt.
+    std::vector<int> mines_;
 };

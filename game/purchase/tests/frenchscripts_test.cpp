@@ -1,0 +1,145 @@
+// The purchase scripts of France and Vichy France, traced through their buy
+// attempts on fixed seeds (no order of battle: every buy costs nothing, so
+// the points remaining stay at the budget and only the draws vary).
+#include "data/preferences.h"
+#include "data/purchasetables.h"
+#include "platform/random.h"
+#include "purchase/rules/purchasestate.h"
+#include "purchase/tests/scripttracefixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr int kFrance = 6, kVichy = 8, kJapan = 5, kGermany = 16;
+constexpr int kAssault = 0, kAdvance = 1, kDefend = 3;
+
+bool In(int slot, std::initializer_list<int> set) {
+    return std::find(set.begin(), set.end(), slot) != set.end();
+}
+
+using FranceTest = ScriptTraceTest;
+
+TEST_F(FranceTest, EachEraBuysFromItsOwnSlotOfEveryList) {
+    struct Case {
+        int year, month, artillery;
+        std::initializer_list<int> main;
+    } cases[] = {
+        {40, 3, 46, {6, 7, 111, 318}},
+        {42, 9, 369, {351, 7}},
+        {44, 6, 287, {270, 307, 210, 232, 301, 233}},
+    };
+    for (const Case& c : cases)
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            trace_.clear();
+            SetRandomSeed(seed);
+            SetBattle(c.year, c.month, kDefend, kAssault);
+            gMineBuy = 0;
+            Run(kFrance, 0, 5000, kGermany);
+            const std::vector<int> opening = SlotsOfRound(-1);
+            EXPECT_EQ(opening, std::vector<int>({1, c.artillery})) << c.year;
+            EXPECT_TRUE(In(SlotsOfRound(0).front(), c.main)) << c.year << " seed " << seed;
+        }
+}
+
+TEST_F(FranceTest, SupportOpeningUsesSlot288OnlyUpToDecember1946) {
+    struct Case {
+        int year, month;
+        std::vector<int> opening;
+    } cases[] = {{46, 12, {1, 287, 288}},
+                 {47, 1, {1, 287, 51}},
+                 {42, 9, {1, 369, 370}},
+                 {40, 3, {1, 46, 51}}};
+    for (const Case& c : cases) {
+        trace_.clear();
+        discount_.clear();
+        SetBattle(c.year, c.month, kAdvance, kDefend);
+        Run(kFrance, 0, 5000, kGermany);
+        EXPECT_EQ(SlotsOfRound(-1), c.opening) << c.month << "/" << c.year;
+        EXPECT_EQ(discount_[2], 2); // General Support
+    }
+}
+
+TEST_F(FranceTest, BlockTwelveNeverBuysAfterSixBuys) {
+    // Defending in 6/44: only the opening and block 12 buy 287 or 288.
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        trace_.clear();
+        SetRandomSeed(seed);
+        SetBattle(44, 6, kDefend, kAssault);
+        gMineBuy = 0;
+        Run(kFrance, 0, 5000, kGermany);
+        int inRounds = 0;
+        for (const BuyAttempt& a : trace_)
+            inRounds += a.round >= 0 && (a.slot == 287 || a.slot == 288);
+        EXPECT_EQ(inRounds, 6) << seed;
+        EXPECT_GT(LastRound(), 10);
+    }
+}
+
+TEST_F(FranceTest, SecondMineBuyOnlyEarlyAndBelow120) {
+    // Block 1 is the only mine buy of the rounds and comes before block 3's
+    // first attempt, so the mines at that attempt show each round's buys.
+    struct Case {
+        int year, month;
+        bool early;
+    } cases[] = {{40, 3, true}, {42, 9, false}, {44, 6, false}};
+    for (const Case& c : cases) {
+        int doubles = 0;
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            trace_.clear();
+            mines_.clear();
+            SetRandomSeed(seed);
+            SetBattle(c.year, c.month, kDefend, kAssault);
+            gMineBuy = 0;
+            Run(kFrance, 0, 5000, kGermany);
+            std::map<int, int> minesAtRound; // at the round's first attempt
+            for (size_t i = 0; i < trace_.size(); ++i)
+                minesAtRound.emplace(trace_[i].round, mines_[i]);
+            for (const auto& [round, mines] : minesAtRound) {
+                if (round < 1 || !minesAtRound.count(round - 1)) continue;
+                const int before = minesAtRound[round - 1];
+                if (mines - before == 80) {
+                    ++doubles;
+                    EXPECT_LT(before + 40, 120) << c.year << " round " << round;
+                }
+                EXPECT_LE(mines - before, c.early ? 80 : 40);
+            }
+        }
+        EXPECT_EQ(doubles > 0, c.early) << c.year;
+    }
+}
+
+using VichyTest = ScriptTraceTest;
+
+TEST_F(VichyTest, InfantryBlockRunsTwiceAgainstAnAsianEnemy) {
+    struct Case {
+        int enemy, doubleBuy, passes;
+    } cases[] = {{kJapan, 0, 2}, {kJapan, 1, 1}, {kGermany, 0, 1}, {41, 0, 2}};
+    for (const Case& c : cases) {
+        trace_.clear();
+        gPref[kPrefAiTankHeavy] = static_cast<uint8_t>(c.doubleBuy);
+        SetBattle(41, 6, kAdvance, kDefend);
+        Run(kVichy, 0, 5000, c.enemy);
+        for (int round = 0; round <= 3; ++round) {
+            const std::vector<int> slots = SlotsOfRound(round);
+            const int infantry =
+                static_cast<int>(std::count_if(slots.begin(), slots.end(), [](int s) {
+                    return In(s, {6, 7, 115, 207});
+                }));
+            EXPECT_EQ(infantry, c.passes) << c.enemy << " round " << round;
+        }
+    }
+}
+
+TEST_F(VichyTest, RoundsAddNothingToTheSpentPoints) {
+    // A side that can buy nothing ends only at round 100, spending nothing.
+    SetBattle(41, 6, kAdvance, kDefend);
+    Run(kVichy, 0, 3000, kGermany);
+    EXPECT_EQ(LastRound(), 100);
+    EXPECT_EQ(gSpent, 0);
+}
+
+} // namespace
