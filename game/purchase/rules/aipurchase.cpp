@@ -20,10 +20,18 @@ struct ScriptEntry {
 
 // The nations with scripts of their own; every other code buys through the
 // generic script.
+// clang-format off
 constexpr ScriptEntry kScripts[] = {
-    {4, BuyForceRsi},   {6, BuyForceFrance},          {8, BuyForceVichyFrance}, {12, BuyForceUsa},
-    {13, BuyForceUsmc}, {37, BuyForceCzechoslovakia}, {43, BuyForceRedForce},
+    {4, BuyForceRsi},
+    {6, BuyForceFrance},
+    {8, BuyForceVichyFrance},
+    {12, BuyForceUsa},
+    {13, BuyForceUsmc},
+    {18, BuyForceIndia},
+    {37, BuyForceCzechoslovakia},
+    {43, BuyForceRedForce},
 };
+// clang-format on
 
 bool ComputerControlled(int side) {
     return gCompSide == static_cast<uint16_t>(side) || gCompSide == 3;

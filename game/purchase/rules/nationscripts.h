@@ -7,5 +7,6 @@ void BuyForceRsi(int side);
 void BuyForceRedForce(int side);
 void BuyForceFrance(int side);
 void BuyForceVichyFrance(int side);
+void BuyForceIndia(int side);
 void BuyForceUsa(int side);
 void BuyForceUsmc(int side);

@@ -1,4 +1,4 @@
-// The purchase scripts of France and Vichy France, traced through their buy
+// The purchase scripts of France, Vichy France and India, traced through their buy
 // attempts on fixed seeds (no order of battle: every buy costs nothing, so
 // the points remaining stay at the budget and only the draws vary).
 #include "data/preferences.h"
@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kFrance = 6, kVichy = 8, kJapan = 5, kGermany = 16;
-constexpr int kAssault = 0, kAdvance = 1, kDefend = 3;
+constexpr int kFrance = 6, kVichy = 8, kIndia = 18, kBritain = 7, kJapan = 5, kGermany = 16;
+constexpr int kAssault = 0, kAdvance = 1, kDelay = 2, kDefend = 3;
 
 bool In(int slot, std::initializer_list<int> set) {
     return std::find(set.begin(), set.end(), slot) != set.end();
@@ -140,6 +140,71 @@ TEST_F(VichyTest, RoundsAddNothingToTheSpentPoints) {
     Run(kVichy, 0, 3000, kGermany);
     EXPECT_EQ(LastRound(), 100);
     EXPECT_EQ(gSpent, 0);
+}
+
+using IndiaTest = ScriptTraceTest;
+
+TEST_F(IndiaTest, OpeningArtilleryIsBritishAgainstGermanyIn1941) {
+    struct Case {
+        int enemy, points, beach, slotNation;
+    } cases[] = {{kGermany, 1000, 0, kBritain},
+                 {kJapan, 1000, 0, kIndia},
+                 {34, 1000, 0, kIndia},
+                 {kGermany, 999, 0, 0}};
+    for (const Case& c : cases) {
+        trace_.clear();
+        SetBattle(41, 1, kDelay, kAdvance);
+        Run(kIndia, 0, c.points, c.enemy);
+        ASSERT_GE(trace_.size(), 2u);
+        EXPECT_EQ(trace_[0].slot, 1);
+        if (c.slotNation == 0) {
+            EXPECT_NE(trace_[1].slot, 48) << c.points;
+            continue;
+        }
+        EXPECT_EQ(trace_[1].slot, 48) << c.enemy;
+        EXPECT_EQ(trace_[1].nation, c.slotNation) << c.enemy;
+        EXPECT_EQ(trace_[1].round, -1);
+    }
+}
+
+TEST_F(IndiaTest, EveryRoundChargesOnePoint) {
+    // Nothing can be bought: the points fall by one a round to the end test.
+    SetBattle(41, 6, kAdvance, kDefend);
+    Run(kIndia, 0, 50, kJapan);
+    EXPECT_EQ(LastRound(), 44); // 50 - 45 = 5 ends the rounds
+    EXPECT_EQ(gSpent, 45);
+}
+
+TEST_F(IndiaTest, ArmourBlockBefore1940StopsAfterFourBuysUnlessDoubleBuying) {
+    // Against Japan in 1939 only block 17 tries slots 6 and 7.
+    for (int pref : {0, 1})
+        for (uint32_t seed = 1; seed <= 10; ++seed) {
+            trace_.clear();
+            SetRandomSeed(seed);
+            gPref[kPrefAiTankHeavy] = static_cast<uint8_t>(pref);
+            SetBattle(39, 10, kAssault, kDefend);
+            Run(kIndia, 0, 20000, kJapan);
+            int armour = 0;
+            for (const BuyAttempt& a : trace_)
+                armour += a.round >= 0 && (a.slot == 6 || a.slot == 7);
+            if (pref == 0)
+                EXPECT_EQ(armour, 4) << seed;
+            else
+                EXPECT_GT(armour, 4) << seed;
+        }
+}
+
+TEST_F(IndiaTest, BritishArmourReplacesTheIndianSlotAgainstTheEuropeanAxis) {
+    SetBattle(41, 6, kAdvance, kDefend);
+    Run(kIndia, 0, 20000, kGermany);
+    int british = 0;
+    for (const BuyAttempt& a : trace_)
+        if (a.nation == kBritain) {
+            ++british;
+            EXPECT_TRUE(In(a.slot, {11, 17, 47, 48, 98, 119, 269, 270, 31, 33, 168})) << a.slot;
+        }
+    EXPECT_GT(british, 0);
+    EXPECT_FALSE(Attempted(81) || Attempted(82)); // the Indian tanks of later years
 }
 
 } // namespace
