@@ -28,6 +28,7 @@ constexpr ScriptEntry kScripts[] = {
     {12, BuyForceUsa},
     {13, BuyForceUsmc},
     {18, BuyForceIndia},
+    {30, BuyForceCanada},
     {37, BuyForceCzechoslovakia},
     {43, BuyForceRedForce},
 };
