@@ -24,6 +24,7 @@ struct ScriptEntry {
 constexpr ScriptEntry kScripts[] = {
     {4, BuyForceRsi},
     {6, BuyForceFrance},
+    {7, BuyForceBritain},
     {8, BuyForceVichyFrance},
     {12, BuyForceUsa},
     {13, BuyForceUsmc},

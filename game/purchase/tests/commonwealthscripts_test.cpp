@@ -3,7 +3,9 @@
 // so the points remaining stay at the budget and only the draws vary).
 #include "data/battlestate.h"
 #include "data/purchasetables.h"
+#include "data/scenario.h"
 #include "platform/random.h"
+#include "purchase/rules/formationbuy.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/tests/scripttracefixture.h"
 
@@ -73,6 +75,70 @@ TEST_F(CanadaTest, EveryRoundChargesFourPoints) {
     Run(kCanada, 0, 100, kGermany);
     EXPECT_EQ(LastRound(), 23); // 100 - 24 x 4 = 4 ends the rounds
     EXPECT_EQ(gSpent, 96);
+}
+
+using BritainTest = ScriptTraceTest;
+
+TEST_F(BritainTest, TheDefaultSlotBeyondTheOrderOfBattleBuysNothing) {
+    // Block 15 runs every round of a defender; its default is formation 1006.
+    AddUnit(1, 1, 10);
+    AddFormation(1, 5, {1});
+    Install(kBritain);
+    SetBattle(43, 6, kDefend, kAssault);
+    Run(kBritain, 0, 2000, kGermany);
+    EXPECT_TRUE(Attempted(1006));
+    const size_t units = UnitsOf(0).size();
+    EXPECT_EQ(FormationCost(1006, 0), 0);
+    BuyFormation(0, 1006);
+    EXPECT_EQ(UnitsOf(0).size(), units);
+}
+
+TEST_F(BritainTest, The1941FlagFavoursTheCruiserPair) {
+    // Slot 270 is only ever the main pair's second slot, which block 11
+    // buys in round 0. The flag holds in 1941 before December in the
+    // Balkans (18), East Africa (31) or theatre 5, and its rule draws > 40.
+    struct Case {
+        int month, region, theatre;
+        bool flag;
+    } cases[] = {{6, 18, 2, true}, {6, 31, 2, true}, {6, 7, 5, true}, {6, 7, 2, false}};
+    int unflagged = 0;
+    std::vector<int> flagged;
+    for (const Case& c : cases) {
+        int pairs = 0;
+        for (uint32_t seed = 1; seed <= 30; ++seed) {
+            trace_.clear();
+            SetRandomSeed(seed);
+            gScenario.location = static_cast<uint16_t>(c.region);
+            gScenario.climate = static_cast<uint8_t>(c.theatre);
+            SetBattle(41, c.month, kAdvance, kDefend);
+            Run(kBritain, 0, 3000, 11);
+            pairs += Attempted(270);
+        }
+        if (c.flag)
+            flagged.push_back(pairs);
+        else
+            unflagged = pairs;
+    }
+    for (int pairs : flagged) {
+        EXPECT_GT(pairs, unflagged);
+        EXPECT_GE(pairs, 12); // about 3 in 5 seeds
+    }
+}
+
+TEST_F(BritainTest, AgainstJapanIndianBattalionsTakeTheInfantrysPlace) {
+    SetBattle(44, 6, kAdvance, kDefend);
+    Run(kBritain, 0, 5000, kJapan);
+    int indian = 0;
+    for (const BuyAttempt& a : trace_)
+        if (a.nation == 18) {
+            ++indian;
+            EXPECT_EQ(a.slot, 210);
+        }
+    EXPECT_GT(indian, 0);
+    trace_.clear();
+    Run(kBritain, 0, 5000, kGermany);
+    for (const BuyAttempt& a : trace_)
+        EXPECT_EQ(a.nation, kBritain);
 }
 
 } // namespace
