@@ -76,6 +76,17 @@ class PurchaseGridTest : public PurchaseTest {
         return IsDateBetween(hq.firstMonth, hq.firstYear, hq.lastMonth, hq.lastYear);
     }
 
+    // The cost of the units of the headquarters formation when the nation's
+    // script gives its headquarters free, else 0.
+    int32_t FreeHeadquartersCost(int nation, const std::vector<int>& units) const {
+        if (nation != 4 && nation != 7 && nation != 16) return 0;
+        int32_t cost = 0;
+        for (int u : units)
+            if (gForm[gUnit[u].formation].oobFormation == 1)
+                cost += static_cast<uint16_t>(gUnit[u].cost);
+        return cost;
+    }
+
     std::vector<int> nations_;
     int attempts_ = 0; // buy attempts of the last purchase, headquarters included
 };
@@ -95,8 +106,10 @@ TEST_F(PurchaseGridTest, EveryNationYearMissionAndBudgetEndsWithinItsPoints) {
                                      << "nation " << nation << " " << month << "/" << year
                                      << " mission " << mission << " points " << points << " kind "
                                      << kind);
-                        EXPECT_LE(gSpent, gAllowed);
-                        EXPECT_LE(SideCostTotal(0), gAllowed);
+                        // The units stay within the points; the round charge
+                        // after the last block (at most 4) may go beyond them.
+                        EXPECT_LE(gSpent, gAllowed + 4);
+                        EXPECT_LE(SideCostTotal(0) - FreeHeadquartersCost(nation, units), gAllowed);
                         EXPECT_LE(units.size(), 500u);
                         if (!HeadquartersServes(nation)) continue;
                         ASSERT_FALSE(units.empty());
