@@ -28,6 +28,7 @@ constexpr ScriptEntry kScripts[] = {
     {8, BuyForceVichyFrance},
     {12, BuyForceUsa},
     {13, BuyForceUsmc},
+    {15, BuyForceAnzac},
     {18, BuyForceIndia},
     {30, BuyForceCanada},
     {37, BuyForceCzechoslovakia},

@@ -5,6 +5,7 @@ void BuyForceGenericNation(int side);
 void BuyForceCzechoslovakia(int side);
 void BuyForceRsi(int side);
 void BuyForceRedForce(int side);
+void BuyForceAnzac(int side);
 void BuyForceBritain(int side);
 void BuyForceCanada(int side);
 void BuyForceFrance(int side);

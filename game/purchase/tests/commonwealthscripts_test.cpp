@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kCanada = 30, kBritain = 7, kJapan = 5, kGermany = 16;
+constexpr int kCanada = 30, kAnzac = 15, kBritain = 7, kJapan = 5, kGermany = 16;
 constexpr int kAssault = 0, kAdvance = 1, kDefend = 3;
 
 using CanadaTest = ScriptTraceTest;
@@ -139,6 +139,49 @@ TEST_F(BritainTest, AgainstJapanIndianBattalionsTakeTheInfantrysPlace) {
     Run(kBritain, 0, 5000, kGermany);
     for (const BuyAttempt& a : trace_)
         EXPECT_EQ(a.nation, kBritain);
+}
+
+using AnzacTest = ScriptTraceTest;
+
+TEST_F(AnzacTest, OpeningBuysBritishArtilleryAgainstGermanyAndTanksAgainstJapan) {
+    struct Case {
+        int year, mission, points, enemy;
+        std::vector<int> slots, nations;
+    } cases[] = {
+        {40, kAdvance, 2000, kGermany, {1, 48, 11}, {kAnzac, kAnzac, kBritain}},
+        {40, kAdvance, 1600, kGermany, {1, 48}, {kAnzac, kAnzac}},
+        {41, kAssault, 3000, kJapan, {1, 48, 10, 11}, {kAnzac, kAnzac, kAnzac, kAnzac}},
+        {41, kAdvance, 2400, kJapan, {1, 48, 10}, {kAnzac, kAnzac, kAnzac}},
+        {41, kAdvance, 1500, kJapan, {1}, {kAnzac}},
+    };
+    for (const Case& c : cases) {
+        trace_.clear();
+        SetBattle(c.year, 6, c.mission, kDefend);
+        Run(kAnzac, 0, c.points, c.enemy);
+        std::vector<int> slots, nations;
+        for (const BuyAttempt& a : trace_)
+            if (a.round == -1) {
+                slots.push_back(a.slot);
+                nations.push_back(a.nation);
+            }
+        EXPECT_EQ(slots, c.slots) << c.points << " " << c.enemy;
+        EXPECT_EQ(nations, c.nations) << c.points << " " << c.enemy;
+    }
+}
+
+TEST_F(AnzacTest, TheLowPointsInfantryIsSlot416AgainstTheAxisFrom1943) {
+    struct Case {
+        int year, enemy, slot;
+    } cases[] = {
+        {43, kGermany, 416}, {43, 34, 416}, {43, 4, 416}, {42, kGermany, 38}, {43, kJapan, 38}};
+    for (const Case& c : cases) {
+        trace_.clear();
+        SetBattle(c.year, 6, kAdvance, kDefend);
+        Run(kAnzac, 0, 150, c.enemy);
+        const std::vector<int> round0 = SlotsOfRound(0);
+        ASSERT_FALSE(round0.empty());
+        EXPECT_EQ(round0.front(), c.slot) << c.year << " " << c.enemy;
+    }
 }
 
 } // namespace
