@@ -10,62 +10,18 @@
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
-#include "purchase/tests/purchasetestsupport.h"
+#include "purchase/tests/scripttracefixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class AiPurchaseTest : public PurchaseTest {
+class AiPurchaseTest : public ScriptTraceTest {
   protected:
-    void SetUp() override {
-        PurchaseTest::SetUp();
-        gAIAdjustPercent = 0;
-        gCompSide = 3;
-        gMineBuy = 0;
-        gAirControl[0] = gAirControl[1] = 0;
-        gBeach = gWideRiver = 0;
-        gUrbanBattle = 0;
-        gLastGeneration.deepWinter = 0;
-        gScenario.visibility = 5;
-        gScenario.season = 1;
-        gPurchaseTrace = [this](const BuyAttempt& a) {
-            trace_.push_back(a);
-            minesAtAttempt_.push_back(gMineBuy);
-        };
-    }
-    void TearDown() override {
-        gPurchaseTrace = nullptr;
-        PurchaseTest::TearDown();
-    }
-    // The slots attempted in one round (-1: headquarters and opening).
-    std::vector<int> SlotsOfRound(int round) const {
-        std::vector<int> slots;
-        for (const BuyAttempt& a : trace_)
-            if (a.round == round) slots.push_back(a.slot);
-        return slots;
-    }
-    int LastRound() const {
-        int last = -1;
-        for (const BuyAttempt& a : trace_)
-            last = std::max(last, a.round);
-        return last;
-    }
-    bool Attempted(int slot) const {
-        for (const BuyAttempt& a : trace_)
-            if (a.slot == slot) return true;
-        return false;
-    }
+    // A purchase against the nation side 1 - side already has.
     void Run(int nation, int side, int points) {
-        gScenario.nation[side] = static_cast<uint8_t>(nation);
-        gOwnNation[side] = static_cast<uint8_t>(nation);
-        gAllowed = static_cast<uint16_t>(points);
-        gSpent = 0;
-        AiPurchase(side);
+        ScriptTraceTest::Run(nation, side, points, gScenario.nation[side ^ 1]);
     }
-
-    std::vector<BuyAttempt> trace_;
-    std::vector<int> minesAtAttempt_;
 };
 
 TEST_F(AiPurchaseTest, PointsAreScaledForTheComputerOnly) {
@@ -98,7 +54,7 @@ TEST_F(AiPurchaseTest, GenericDefenderOpensWithSlot26AndMines) {
     EXPECT_EQ(trace_[1].slot, 26);
     for (size_t i = 0; i < trace_.size(); ++i)
         if (trace_[i].slot == 4) {
-            EXPECT_GT(minesAtAttempt_[i], 0);
+            EXPECT_GT(mines_[i], 0);
             break;
         }
     EXPECT_GT(gMineBuy, 0);
