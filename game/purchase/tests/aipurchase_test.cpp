@@ -18,25 +18,10 @@ namespace {
 
 class AiPurchaseTest : public ScriptTraceTest {
   protected:
-    void SetUp() override {
-        ScriptTraceTest::SetUp();
-        gAIAdjustPercent = 0;
-        gPurchaseTrace = [this](const BuyAttempt& a) {
-            trace_.push_back(a);
-            minesAtAttempt_.push_back(gMineBuy);
-        };
-    }
-    // The side's nation buys against whatever the other side holds, on the
-    // generator as it stands.
+    // The side's nation buys against whatever the other side holds.
     void Run(int nation, int side, int points) {
-        gScenario.nation[side] = static_cast<uint8_t>(nation);
-        gOwnNation[side] = static_cast<uint8_t>(nation);
-        gAllowed = static_cast<uint16_t>(points);
-        gSpent = 0;
-        AiPurchase(side);
+        ScriptTraceTest::Run(nation, gScenario.nation[side ^ 1], points, 1234, side);
     }
-
-    std::vector<int> minesAtAttempt_;
 };
 
 TEST_F(AiPurchaseTest, PointsAreScaledForTheComputerOnly) {
@@ -69,7 +54,7 @@ TEST_F(AiPurchaseTest, GenericDefenderOpensWithSlot26AndMines) {
     EXPECT_EQ(trace_[1].slot, 26);
     for (size_t i = 0; i < trace_.size(); ++i)
         if (trace_[i].slot == 4) {
-            EXPECT_GT(minesAtAttempt_[i], 0);
+            EXPECT_GT(mines_[i], 0);
             break;
         }
     EXPECT_GT(gMineBuy, 0);

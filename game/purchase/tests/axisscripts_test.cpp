@@ -1,8 +1,16 @@
 // The purchase scripts of the Axis nations, traced through their buy
 // attempts on fixed seeds (no order of battle: the points never fall).
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
 #include "data/preferences.h"
+#include "data/purchasetables.h"
+#include "data/scenario.h"
 #include "data/unitslots.h"
+#include "mapgen/rules/mapgenstate.h"
+#include "platform/random.h"
+#include "purchase/rules/aipurchase.h"
 #include "purchase/rules/nationscripts.h"
+#include "purchase/rules/purchasestate.h"
 #include "purchase/tests/scripttracefixture.h"
 
 #include <gtest/gtest.h>
