@@ -5,6 +5,7 @@
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
+#include "purchase/rules/scriptconditions.h"
 
 namespace {
 
@@ -290,11 +291,7 @@ void Closing(PurchaseScript& s, AnzacState& a) {
 } // namespace
 
 void BuyForceAnzac(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 450;
-    profile.smallForceRange = 500;
-    profile.remainingAfterHq = true;
-    profile.roundCharge = 2;
+    ScriptProfile profile = ProfileFromAllowed(450, 500, true, 2);
     PurchaseScript script(side, profile);
     AnzacState a;
     script.Run(Opening, [&](PurchaseScript& s) {

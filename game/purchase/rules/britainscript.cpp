@@ -7,6 +7,7 @@
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
+#include "purchase/rules/scriptconditions.h"
 
 namespace {
 
@@ -33,9 +34,6 @@ bool AgainstTheAxis(PurchaseScript& s) {
 }
 bool BeachAssault(PurchaseScript& s) {
     return s.Assaulting() && s.Beach();
-}
-bool MissionsDiffer() {
-    return gScenario.mission[0] != gScenario.mission[1];
 }
 void Pair(BritainState& b, int first, int second) {
     b.first = first;

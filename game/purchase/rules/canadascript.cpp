@@ -6,6 +6,7 @@
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
+#include "purchase/rules/scriptconditions.h"
 
 namespace {
 
@@ -268,11 +269,7 @@ void Closing(PurchaseScript& s, CanadaState& c) {
 } // namespace
 
 void BuyForceCanada(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 350;
-    profile.smallForceRange = 250;
-    profile.remainingAfterHq = true;
-    profile.roundCharge = 4;
+    ScriptProfile profile = ProfileFromAllowed(350, 250, true, 4);
     PurchaseScript script(side, profile);
     CanadaState c;
     script.Run(Opening, [&](PurchaseScript& s) {

@@ -7,6 +7,7 @@
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
+#include "purchase/rules/scriptconditions.h"
 
 namespace {
 
@@ -26,10 +27,6 @@ bool Early(PurchaseScript& s) {
 
 int ByEra(PurchaseScript& s, int early, int middle, int late) {
     return Middle(s) ? middle : Late(s) ? late : early;
-}
-
-bool MissionsDiffer() {
-    return gScenario.mission[0] != gScenario.mission[1];
 }
 
 // Block 13's choice, also block 14's with fresh draws and no beach rule.
@@ -311,10 +308,7 @@ void Closing(PurchaseScript& s, FranceState& f) {
 } // namespace
 
 void BuyForceFrance(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 350;
-    profile.smallForceRange = 150;
-    profile.remainingAfterHq = true;
+    ScriptProfile profile = ProfileFromAllowed(350, 150, true, 0);
     PurchaseScript script(side, profile);
     FranceState f;
     script.Run(

@@ -6,6 +6,7 @@
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
+#include "purchase/rules/scriptconditions.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ bool AgainstJapan(PurchaseScript& s) {
 
 bool BeachAssault(PurchaseScript& s) {
     return s.Assaulting() && s.Beach();
-}
-
-bool AdvancingAgainstOtherMission(PurchaseScript& s) {
-    return s.Advancing() && gScenario.mission[0] != gScenario.mission[1];
 }
 
 void Opening(PurchaseScript& s) {
@@ -129,7 +126,7 @@ void Infantry(PurchaseScript& s, IndiaState& n) {
 
 // Blocks 9 to 16: artillery, mortars, the crossing and the Japanese war.
 void Artillery(PurchaseScript& s, IndiaState& n) {
-    if ((s.Assaulting() || AdvancingAgainstOtherMission(s)) && (!s.EvenRound() || n.ten == 0) &&
+    if ((s.Assaulting() || AdvancingAgainstOther(s)) && (!s.EvenRound() || n.ten == 0) &&
         s.Remaining() > 1000) {
         int slot = 48;
         if (s.Draw(99) < 66) slot = 49;
@@ -144,8 +141,7 @@ void Artillery(PurchaseScript& s, IndiaState& n) {
         }
     }
     // Block 10.
-    if (n.ten < s.Draw(20) && s.Remaining() > 200 &&
-        (s.EvenRound() || AdvancingAgainstOtherMission(s))) {
+    if (n.ten < s.Draw(20) && s.Remaining() > 200 && (s.EvenRound() || AdvancingAgainstOther(s))) {
         int slot = 46;
         if (s.Remaining() > 800 && s.Draw(99) > 55) slot = 48;
         if (s.Die(3) == 1 && s.Remaining() > 1500 && n.ten > 2) slot = 49;
@@ -307,12 +303,7 @@ void Closing(PurchaseScript& s, IndiaState& n) {
 } // namespace
 
 void BuyForceIndia(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 150;
-    profile.smallForceRange = 150;
-    profile.smallForceBeforeHq = false;
-    profile.remainingAfterHq = true;
-    profile.roundCharge = 1;
+    ScriptProfile profile = ProfileFromAllowed(150, 150, false, 1);
     PurchaseScript script(side, profile);
     IndiaState n;
     script.Run(Opening, [&](PurchaseScript& s) {

@@ -7,6 +7,7 @@
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
+#include "purchase/rules/scriptconditions.h"
 
 namespace {
 
@@ -24,10 +25,6 @@ bool AgainstJapan(PurchaseScript& s) {
 
 bool BeachAssault(PurchaseScript& s) {
     return s.Assaulting() && s.Beach();
-}
-
-bool MissionsDiffer() {
-    return gScenario.mission[0] != gScenario.mission[1];
 }
 
 // A defence of the Ardennes against Germany in December 1944.

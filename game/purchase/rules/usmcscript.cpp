@@ -5,6 +5,7 @@
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
+#include "purchase/rules/scriptconditions.h"
 
 namespace {
 
@@ -163,11 +164,7 @@ void Armour(PurchaseScript& s, UsmcState& u) {
 } // namespace
 
 void BuyForceUsmc(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 150;
-    profile.smallForceRange = 150;
-    profile.remainingAfterHq = true;
-    profile.roundCharge = 2;
+    ScriptProfile profile = ProfileFromAllowed(150, 150, true, 2);
     PurchaseScript script(side, profile);
     UsmcState u;
     script.Run(
