@@ -22,6 +22,11 @@ struct ScriptEntry {
 // generic script.
 constexpr ScriptEntry kScripts[] = {
     {4, BuyForceRsi},
+    {27, BuyForceBelgium},
+    {28, BuyForceNetherlands},
+    {29, BuyForceNorway},
+    {31, BuyForceGreece},
+    {36, BuyForceSweden},
     {37, BuyForceCzechoslovakia},
     {43, BuyForceRedForce},
 };

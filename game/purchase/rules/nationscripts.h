@@ -5,3 +5,8 @@ void BuyForceGenericNation(int side);
 void BuyForceCzechoslovakia(int side);
 void BuyForceRsi(int side);
 void BuyForceRedForce(int side);
+void BuyForceBelgium(int side);
+void BuyForceNetherlands(int side);
+void BuyForceNorway(int side);
+void BuyForceGreece(int side);
+void BuyForceSweden(int side);
