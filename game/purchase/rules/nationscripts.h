@@ -10,3 +10,4 @@ void BuyForceNetherlands(int side);
 void BuyForceNorway(int side);
 void BuyForceGreece(int side);
 void BuyForceSweden(int side);
+void BuyForceLwp(int side);
