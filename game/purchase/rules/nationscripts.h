@@ -11,3 +11,4 @@ void BuyForceNorway(int side);
 void BuyForceGreece(int side);
 void BuyForceSweden(int side);
 void BuyForceLwp(int side);
+void BuyForceChineseCommunists(int side);
