@@ -21,9 +21,16 @@ struct ScriptEntry {
 // The nations with scripts of their own; every other code buys through the
 // generic script.
 constexpr ScriptEntry kScripts[] = {
-    {4, BuyForceRsi},       {9, BuyForceLwp},          {14, BuyForceChineseCommunists},
-    {27, BuyForceBelgium},  {28, BuyForceNetherlands}, {29, BuyForceNorway},
-    {31, BuyForceGreece},   {36, BuyForceSweden},      {37, BuyForceCzechoslovakia},
+    {4, BuyForceRsi},
+    {9, BuyForceLwp},
+    {14, BuyForceChineseCommunists},
+    {20, BuyForceYugoslavia},
+    {27, BuyForceBelgium},
+    {28, BuyForceNetherlands},
+    {29, BuyForceNorway},
+    {31, BuyForceGreece},
+    {36, BuyForceSweden},
+    {37, BuyForceCzechoslovakia},
     {43, BuyForceRedForce},
 };
 

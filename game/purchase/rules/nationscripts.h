@@ -12,3 +12,4 @@ void BuyForceGreece(int side);
 void BuyForceSweden(int side);
 void BuyForceLwp(int side);
 void BuyForceChineseCommunists(int side);
+void BuyForceYugoslavia(int side);
