@@ -29,6 +29,7 @@ constexpr ScriptEntry kScripts[] = {
     {28, BuyForceNetherlands},
     {29, BuyForceNorway},
     {31, BuyForceGreece},
+    {33, BuyForceNationalistSpain},
     {36, BuyForceSweden},
     {37, BuyForceCzechoslovakia},
     {43, BuyForceRedForce},

@@ -13,3 +13,4 @@ void BuyForceSweden(int side);
 void BuyForceLwp(int side);
 void BuyForceChineseCommunists(int side);
 void BuyForceYugoslavia(int side);
+void BuyForceNationalistSpain(int side);
