@@ -15,6 +15,15 @@
 
 void ScriptTraceTest::SetUp() {
     PurchaseTest::SetUp();
+    SetPlainBattle();
+    gPurchaseTrace = [this](const BuyAttempt& a) {
+        trace_.push_back(a);
+        discount_.push_back(gSupportDiscount == 1 ? gArtilleryCommandMode : 0);
+        mines_.push_back(gMineBuy);
+    };
+}
+
+void ScriptTraceTest::SetPlainBattle() {
     gAIAdjustPercent = 0;
     gCompSide = 3;
     gMineBuy = 0;
@@ -25,16 +34,17 @@ void ScriptTraceTest::SetUp() {
     gPref[kPrefAiTankHeavy] = 0;
     gScenario.visibility = 5;
     gScenario.season = 1;
-    gPurchaseTrace = [this](const BuyAttempt& a) {
-        trace_.push_back(a);
-        discount_.push_back(gSupportDiscount == 1 ? gArtilleryCommandMode : 0);
-        mines_.push_back(gMineBuy);
-    };
 }
 
 void ScriptTraceTest::TearDown() {
     gPurchaseTrace = nullptr;
     PurchaseTest::TearDown();
+}
+
+void ScriptTraceTest::NewBattle(int year, int month, int mission0, int mission1) {
+    ClearBattleState();
+    SetPlainBattle();
+    SetBattle(year, month, mission0, mission1);
 }
 
 void ScriptTraceTest::Run(int nation, int enemy, int points, uint32_t seed, int side) {

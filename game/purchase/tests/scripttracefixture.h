@@ -15,6 +15,9 @@ class ScriptTraceTest : public PurchaseTest {
     void SetUp() override;
     void TearDown() override;
 
+    // Clears the battle of an earlier run and sets a plain one, as at the
+    // start, on the given date and missions.
+    void NewBattle(int year, int month, int mission0, int mission1);
     // Runs the script of `nation` for `side` against `enemy` on a fixed seed,
     // the trace and the mines starting empty.
     void Run(int nation, int enemy, int points, uint32_t seed = 1234, int side = 0);
@@ -30,4 +33,8 @@ class ScriptTraceTest : public PurchaseTest {
     std::vector<int> discount_;
     // gMineBuy at each attempt.
     std::vector<int> mines_;
+
+  private:
+    // Visibility 5, no air, no special terrain, no budget scaling.
+    void SetPlainBattle();
 };
