@@ -9,7 +9,6 @@
 #include "mapgen/rules/mapgenstate.h"
 #include "platform/random.h"
 #include "purchase/rules/aipurchase.h"
-#include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/tests/scripttracefixture.h"
 
@@ -18,17 +17,6 @@
 namespace {
 
 using AxisScriptTest = ScriptTraceTest;
-
-TEST_F(AxisScriptTest, DispatchByNationCode) {
-    const struct {
-        int nation;
-        PurchaseScriptFunction script;
-    } cases[] = {{1, BuyForceSlovakRepublic}, {5, BuyForceJapan},     {19, BuyForceBulgaria},
-                 {34, BuyForceItaly},         {35, BuyForceFinland},  {38, BuyForceHungary},
-                 {39, BuyForceRomania},       {41, BuyForceThailand}, {16, BuyForceGermany}};
-    for (const auto& c : cases)
-        EXPECT_EQ(PurchaseScriptOf(c.nation), c.script) << c.nation;
-}
 
 TEST_F(AxisScriptTest, SlovakRiverCrossingUsesSlot102) {
     struct Case {

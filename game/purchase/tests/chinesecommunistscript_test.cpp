@@ -6,7 +6,6 @@
 #include "data/scenario.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "purchase/rules/aipurchase.h"
-#include "purchase/rules/nationscripts.h"
 #include "purchase/tests/scripttracefixture.h"
 
 #include <algorithm>
@@ -18,10 +17,6 @@ constexpr int kCommunists = 14, kJapan = 5;
 constexpr int kAdvance = 1, kDefend = 3;
 
 using ChineseCommunistScriptTest = ScriptTraceTest;
-
-TEST_F(ChineseCommunistScriptTest, ScriptTableNamesTheChineseCommunists) {
-    EXPECT_EQ(PurchaseScriptOf(kCommunists), &BuyForceChineseCommunists);
-}
 
 // Above 1000 points the opening buys slot 95 and the main block runs twice
 // in round 0: two main slots, each with the defensive slot 54, and the

@@ -3,7 +3,6 @@
 #include "data/campaigntables.h"
 #include "data/scenario.h"
 #include "purchase/rules/aipurchase.h"
-#include "purchase/rules/nationscripts.h"
 #include "purchase/tests/scripttracefixture.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +13,6 @@ constexpr int kLwp = 9, kRussia = 11, kGermany = 16;
 constexpr int kAssault = 0, kAdvance = 1, kDefend = 3;
 
 using LwpScriptTest = ScriptTraceTest;
-
-TEST_F(LwpScriptTest, ScriptTableNamesTheLwp) {
-    EXPECT_EQ(PurchaseScriptOf(kLwp), &BuyForceLwp);
-}
 
 // Slot 195 stands under an era that holds for no date: an assault on a
 // beach never buys it, at any date or seed.

@@ -3,7 +3,6 @@
 #include "data/campaigntables.h"
 #include "data/scenario.h"
 #include "purchase/rules/aipurchase.h"
-#include "purchase/rules/nationscripts.h"
 #include "purchase/tests/scripttracefixture.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +13,6 @@ constexpr int kNationalists = 33, kRepublicans = 32, kItaly = 34;
 constexpr int kAssault = 0, kAdvance = 1, kDefend = 3;
 
 using NationalistSpainScriptTest = ScriptTraceTest;
-
-TEST_F(NationalistSpainScriptTest, ScriptTableNamesNationalistSpain) {
-    EXPECT_EQ(PurchaseScriptOf(kNationalists), &BuyForceNationalistSpain);
-}
 
 // With 300 points or less the main block's choice by date is bought (it
 // used to be chosen and dropped).

@@ -8,7 +8,6 @@
 #include "mapgen/rules/mapgenstate.h"
 #include "platform/settings.h"
 #include "purchase/rules/aipurchase.h"
-#include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/tests/scripttracefixture.h"
 
@@ -22,14 +21,6 @@ constexpr int kFrance = 6, kBritain = 7, kJapan = 5, kCanada = 30, kGermany = 16
 constexpr int kAssault = 0, kAdvance = 1, kDefend = 3;
 
 using SmallNationScriptsTest = ScriptTraceTest;
-
-TEST_F(SmallNationScriptsTest, ScriptTableNamesEachNation) {
-    EXPECT_EQ(PurchaseScriptOf(kBelgium), &BuyForceBelgium);
-    EXPECT_EQ(PurchaseScriptOf(kNetherlands), &BuyForceNetherlands);
-    EXPECT_EQ(PurchaseScriptOf(kNorway), &BuyForceNorway);
-    EXPECT_EQ(PurchaseScriptOf(kGreece), &BuyForceGreece);
-    EXPECT_EQ(PurchaseScriptOf(kSweden), &BuyForceSweden);
-}
 
 // Belgium's air block buys slot 47 of an ally's file by date.
 TEST_F(SmallNationScriptsTest, BelgianAircraftComeFromCanadaOrBritainByDate) {

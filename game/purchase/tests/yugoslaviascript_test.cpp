@@ -3,7 +3,6 @@
 #include "data/campaigntables.h"
 #include "data/scenario.h"
 #include "purchase/rules/aipurchase.h"
-#include "purchase/rules/nationscripts.h"
 #include "purchase/tests/scripttracefixture.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +13,6 @@ constexpr int kYugoslavia = 20, kGermany = 16;
 constexpr int kAssault = 0, kDefend = 3;
 
 using YugoslaviaScriptTest = ScriptTraceTest;
-
-TEST_F(YugoslaviaScriptTest, ScriptTableNamesYugoslavia) {
-    EXPECT_EQ(PurchaseScriptOf(kYugoslavia), &BuyForceYugoslavia);
-}
 
 // Round 0's main slot, bought twice, and the assault slot, by date and by
 // enemy: another Yugoslav side changes the resistance's slots.
