@@ -5,6 +5,7 @@
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
+#include "purchase/rules/scriptconditions.h"
 
 namespace {
 
@@ -283,12 +284,7 @@ void Closing(PurchaseScript& s, CzechState& c) {
 } // namespace
 
 void BuyForceCzechoslovakia(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 150;
-    profile.smallForceRange = 150;
-    profile.smallForceBeforeHq = false;
-    profile.remainingAfterHq = true;
-    profile.roundCharge = 2;
+    ScriptProfile profile = ProfileFromAllowed(150, 150, false, 2);
     PurchaseScript script(side, profile);
     CzechState c;
     script.Run(

@@ -100,7 +100,7 @@ void OpeningAntiAircraft(PurchaseScript& s, GermanyState& g) {
         s.Era(1, 38, 12, 42)) {
         s.Buy(46);
         if (s.Remaining() > 1250 &&
-            (gScenario.location == kStalingrad || gScenario.location == kVelikyeLuki) &&
+            (s.MapRegion() == kStalingrad || s.MapRegion() == kVelikyeLuki) &&
             s.Era(9, 42, 11, 42) && gAirControl[side] > 0) {
             s.Buy(46);
             g.antiAircraft = 1;
@@ -177,7 +177,7 @@ void Opening(PurchaseScript& s, GermanyState& g) {
     OpeningAntiAircraft(s, g);
     EraSlots(s, g);
     if (s.Attacking() && MissionsDiffer() && !s.Beach() && s.Remaining() > 4000)
-        DiscountBuy(s, 52, 2);
+        s.DiscountBuy(52, 2);
 }
 
 // Slot 449, or 455 from 1944 (253 from 1945 on a draw when delaying or defending).
@@ -229,8 +229,8 @@ void MainInfantry(PurchaseScript& s, GermanyState& g) {
         if (s.Era(5, 44, 9, 44)) slot = 303;
         if (s.Era(8, 44, 9, 44)) slot = 261;
     }
-    if (gScenario.location == kCassino && s.Year() > 39 && s.Remaining() > 700) slot = 262;
-    if (gScenario.location == kCrete) slot = 262;
+    if (s.MapRegion() == kCassino && s.Year() > 39 && s.Remaining() > 700) slot = 262;
+    if (s.MapRegion() == kCrete) slot = 262;
     if ((s.EnemyNation() == kNorway && s.Draw(99) > 40 && s.Era(6, 34, 12, 46)) ||
         (s.WinterSeason() && s.Remaining() > 750 && s.Draw(99) > 90 && s.Era(6, 34, 12, 46)))
         slot = s.Era(1, 44, 12, 46) ? 248 : 247;
@@ -429,7 +429,7 @@ void ArtilleryBlocks(PurchaseScript& s) {
             }
         }
         if (s.Beach()) slot = 57 + s.Draw(3);
-        DiscountBuy(s, slot, 1);
+        s.DiscountBuy(slot, 1);
         if (s.EvenRound() && s.Remaining() > 1500 && s.Draw(99) > 66 && s.Era(3, 43, 12, 46) &&
             !s.Beach()) {
             slot = 114;

@@ -161,7 +161,7 @@ void Artillery(PurchaseScript& s, ItalyState& t) {
         }
         if (s.Assaulting() && s.Beach()) slot = 56 + s.Draw(2);
         if (discount)
-            DiscountBuy(s, slot, s.Assaulting() ? 2 : 1);
+            s.DiscountBuy(slot, s.Assaulting() ? 2 : 1);
         else
             s.Buy(slot);
         ++t.artillery;

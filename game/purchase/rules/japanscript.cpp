@@ -33,7 +33,7 @@ bool AgainstChina(const PurchaseScript& s) {
 void Opening(PurchaseScript& s, JapanState& j) {
     j.smallForce = s.SmallForce();
     if ((s.Year() == 41 || s.Year() == 42) && s.Die(6) == 1 && AgainstBritish(s)) j.early = true;
-    if (s.Year() == 41 && gScenario.location == kHongKong && AgainstBritish(s) && s.Die(3) == 1)
+    if (s.Year() == 41 && s.MapRegion() == kHongKong && AgainstBritish(s) && s.Die(3) == 1)
         j.early = true;
     if (s.Defending() && s.Remaining() > 100) s.MineBuy();
     if (s.Era(1, 33, 12, 49) && s.Remaining() > 500) s.Buy(127);

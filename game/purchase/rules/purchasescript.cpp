@@ -58,6 +58,10 @@ int PurchaseScript::EnemyNation() const {
     return gScenario.nation[side_ ^ 1];
 }
 
+int PurchaseScript::MapRegion() const {
+    return gScenario.location;
+}
+
 void PurchaseScript::Trace(int slot, int nation) const {
     if (gPurchaseTrace)
         gPurchaseTrace({side_, slot, nation, gScenario.month, gScenario.year, round_});
@@ -76,10 +80,18 @@ void PurchaseScript::AlliedBuy(int nation, int slot) {
     remaining_ = BuyAlliedFormation(slot, nation, side_);
 }
 
-bool PurchaseScript::RiverCrossingBuy() {
+bool PurchaseScript::RiverCrossingBuy(int slot) {
     if (gWideRiver != 1 || !Attacking() || IsWinterBattle() != 0) return false;
-    Buy(150);
+    Buy(slot);
     return true;
+}
+
+void PurchaseScript::DiscountBuy(int slot, int mode) {
+    gSupportDiscount = 1;
+    gArtilleryCommandMode = static_cast<int16_t>(mode);
+    Buy(slot);
+    gSupportDiscount = 0;
+    gArtilleryCommandMode = 0;
 }
 
 void PurchaseScript::MineBuy() {

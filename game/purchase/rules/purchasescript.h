@@ -44,17 +44,24 @@ class PurchaseScript {
     bool EvenRound() const { return round_ % 2 == 0; }
     bool RoundMultipleOf3() const { return round_ % 3 == 0; }
     bool SmallForce() const { return smallForce_; }
+    // Sets the small-force flag beyond the skeleton's own test.
+    void SetSmallForce() { smallForce_ = true; }
     int Side() const { return side_; }
     int Year() const;
     int EnemyNation() const;
+    int MapRegion() const;
 
     // buy slot N: the pair FormationCost, BuyFormation; points recomputed.
     void Buy(int slot);
     // allied buy: a slot of an ally's order of battle (BuyAlliedFormation).
     void AlliedBuy(int nation, int slot);
-    // The river-crossing buy: slot 150 when crossing a river that is not
-    // frozen while attacking; true when it was bought.
-    bool RiverCrossingBuy();
+    // The river-crossing buy: slot 150 (or the script's own crossing slot)
+    // when crossing a river that is not frozen while attacking; true when
+    // it was bought.
+    bool RiverCrossingBuy(int slot = 150);
+    // A buy at Direct Support (mode 1, three quarters of the price) or
+    // General Support (mode 2, half of it), the discount lifted after it.
+    void DiscountBuy(int slot, int mode);
     // Mines and obstacles: 40 more, 20 points less until the next recomputation.
     void MineBuy();
     void Garrison(int flag);

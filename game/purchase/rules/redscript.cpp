@@ -3,6 +3,7 @@
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
+#include "purchase/rules/scriptconditions.h"
 
 namespace {
 
@@ -115,11 +116,7 @@ void Armour(PurchaseScript& s, RedCounts& c) {
 } // namespace
 
 void BuyForceRedForce(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 450;
-    profile.smallForceRange = 150;
-    profile.remainingAfterHq = true;
-    profile.roundCharge = 4;
+    ScriptProfile profile = ProfileFromAllowed(450, 150, true, 4);
     PurchaseScript script(side, profile);
     RedCounts c;
     script.Run(Opening, [&](PurchaseScript& s) {

@@ -4,6 +4,7 @@
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
+#include "purchase/rules/scriptconditions.h"
 
 namespace {
 
@@ -282,12 +283,7 @@ void Closing(PurchaseScript& s) {
 } // namespace
 
 void BuyForceRsi(int side) {
-    ScriptProfile profile;
-    profile.smallForceBase = 400;
-    profile.smallForceRange = 200;
-    profile.smallForceBeforeHq = false;
-    profile.freeHq = true;
-    profile.remainingAfterHq = true;
+    ScriptProfile profile = ProfileFromAllowed(400, 200, false, 0, true);
     PurchaseScript script(side, profile);
     RsiState r;
     script.Run(Opening, [&](PurchaseScript& s) {

@@ -11,11 +11,3 @@ void BuyPreparedListAgain(PurchaseScript& s, int slot) {
     BuyFormation(s.Side(), slot);
     s.SetRemaining(static_cast<int>(gAllowed) - static_cast<int>(gSpent));
 }
-
-void DiscountBuy(PurchaseScript& s, int slot, int mode) {
-    gSupportDiscount = 1;
-    gArtilleryCommandMode = static_cast<int16_t>(mode);
-    s.Buy(slot);
-    gSupportDiscount = 0;
-    gArtilleryCommandMode = 0;
-}

@@ -27,10 +27,6 @@ inline bool AdvancingAgainstOther(const PurchaseScript& s) {
 // more without FormationCost preparing it again.
 void BuyPreparedListAgain(PurchaseScript& s, int slot);
 
-// Artillery bought at a discount for one buy: mode 1 Direct Support (0.75
-// of the price), 2 General Support (0.5).
-void DiscountBuy(PurchaseScript& s, int slot, int mode);
-
 // The profile of a script whose points remaining start as gAllowed after the
 // headquarters buy. A range of 0 makes no small-force draw (flag not used).
 inline ScriptProfile ProfileFromAllowed(int smallBase, int smallRange, bool drawBeforeHq,

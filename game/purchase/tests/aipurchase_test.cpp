@@ -18,25 +18,10 @@ namespace {
 
 class AiPurchaseTest : public ScriptTraceTest {
   protected:
-    void SetUp() override {
-        ScriptTraceTest::SetUp();
-        gAIAdjustPercent = 0;
-        gPurchaseTrace = [this](const BuyAttempt& a) {
-            trace_.push_back(a);
-            minesAtAttempt_.push_back(gMineBuy);
-        };
-    }
-    // The side's nation buys against whatever the other side holds, on the
-    // generator as it stands.
+    // The side's nation buys against whatever the other side holds.
     void Run(int nation, int side, int points) {
-        gScenario.nation[side] = static_cast<uint8_t>(nation);
-        gOwnNation[side] = static_cast<uint8_t>(nation);
-        gAllowed = static_cast<uint16_t>(points);
-        gSpent = 0;
-        AiPurchase(side);
+        ScriptTraceTest::Run(nation, gScenario.nation[side ^ 1], points, 1234, side);
     }
-
-    std::vector<int> minesAtAttempt_;
 };
 
 TEST_F(AiPurchaseTest, PointsAreScaledForTheComputerOnly) {
@@ -56,9 +41,45 @@ TEST_F(AiPurchaseTest, PointsAreScaledForTheComputerOnly) {
 TEST_F(AiPurchaseTest, NationsWithoutAScriptBuyThroughTheGenericOne) {
     for (int nation : {3, 10, 40, 42, 200})
         EXPECT_EQ(PurchaseScriptOf(nation), &BuyForceGenericNation) << nation;
-    EXPECT_EQ(PurchaseScriptOf(4), &BuyForceRsi);
-    EXPECT_EQ(PurchaseScriptOf(37), &BuyForceCzechoslovakia);
-    EXPECT_EQ(PurchaseScriptOf(43), &BuyForceRedForce);
+}
+
+TEST_F(AiPurchaseTest, EveryScriptedNationBuysThroughItsOwnScript) {
+    const struct {
+        int nation;
+        PurchaseScriptFunction script;
+    } cases[] = {
+        {1, BuyForceSlovakRepublic},
+        {4, BuyForceRsi},
+        {5, BuyForceJapan},
+        {6, BuyForceFrance},
+        {7, BuyForceBritain},
+        {8, BuyForceVichyFrance},
+        {9, BuyForceLwp},
+        {12, BuyForceUsa},
+        {13, BuyForceUsmc},
+        {14, BuyForceChineseCommunists},
+        {15, BuyForceAnzac},
+        {16, BuyForceGermany},
+        {18, BuyForceIndia},
+        {19, BuyForceBulgaria},
+        {20, BuyForceYugoslavia},
+        {27, BuyForceBelgium},
+        {28, BuyForceNetherlands},
+        {29, BuyForceNorway},
+        {30, BuyForceCanada},
+        {31, BuyForceGreece},
+        {33, BuyForceNationalistSpain},
+        {34, BuyForceItaly},
+        {35, BuyForceFinland},
+        {36, BuyForceSweden},
+        {37, BuyForceCzechoslovakia},
+        {38, BuyForceHungary},
+        {39, BuyForceRomania},
+        {41, BuyForceThailand},
+        {43, BuyForceRedForce},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PurchaseScriptOf(c.nation), c.script) << c.nation;
 }
 
 TEST_F(AiPurchaseTest, GenericDefenderOpensWithSlot26AndMines) {
@@ -69,7 +90,7 @@ TEST_F(AiPurchaseTest, GenericDefenderOpensWithSlot26AndMines) {
     EXPECT_EQ(trace_[1].slot, 26);
     for (size_t i = 0; i < trace_.size(); ++i)
         if (trace_[i].slot == 4) {
-            EXPECT_GT(minesAtAttempt_[i], 0);
+            EXPECT_GT(mines_[i], 0);
             break;
         }
     EXPECT_GT(gMineBuy, 0);

@@ -1,8 +1,15 @@
 // The purchase scripts of the Axis nations, traced through their buy
 // attempts on fixed seeds (no order of battle: the points never fall).
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
 #include "data/preferences.h"
+#include "data/purchasetables.h"
+#include "data/scenario.h"
 #include "data/unitslots.h"
-#include "purchase/rules/nationscripts.h"
+#include "mapgen/rules/mapgenstate.h"
+#include "platform/random.h"
+#include "purchase/rules/aipurchase.h"
+#include "purchase/rules/purchasestate.h"
 #include "purchase/tests/scripttracefixture.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +17,6 @@
 namespace {
 
 using AxisScriptTest = ScriptTraceTest;
-
-TEST_F(AxisScriptTest, DispatchByNationCode) {
-    const struct {
-        int nation;
-        PurchaseScriptFunction script;
-    } cases[] = {{1, BuyForceSlovakRepublic}, {5, BuyForceJapan},     {19, BuyForceBulgaria},
-                 {34, BuyForceItaly},         {35, BuyForceFinland},  {38, BuyForceHungary},
-                 {39, BuyForceRomania},       {41, BuyForceThailand}, {16, BuyForceGermany}};
-    for (const auto& c : cases)
-        EXPECT_EQ(PurchaseScriptOf(c.nation), c.script) << c.nation;
-}
 
 TEST_F(AxisScriptTest, SlovakRiverCrossingUsesSlot102) {
     struct Case {

@@ -1,69 +1,40 @@
 // A battle for tracing nation purchase scripts: no order of battle (nothing
 // is bought, so the points never fall), visibility 5, no air, no special
-// terrain; every buy attempt is recorded through the purchase trace hook.
+// terrain, no budget scaling; every buy attempt is recorded through the
+// purchase trace hook with the support discount and the mines at that attempt.
 #pragma once
 
-#include "data/battlestate.h"
-#include "data/campaigntables.h"
-#include "data/purchasetables.h"
-#include "data/scenario.h"
-#include "mapgen/rules/mapgenstate.h"
-#include "platform/random.h"
-#include "purchase/rules/aipurchase.h"
 #include "purchase/rules/purchasescript.h"
-#include "purchase/rules/purchasestate.h"
 #include "purchase/tests/purchasetestsupport.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 class ScriptTraceTest : public PurchaseTest {
   protected:
-    void SetUp() override {
-        PurchaseTest::SetUp();
-        gCompSide = 3;
-        gMineBuy = 0;
-        gAirControl[0] = gAirControl[1] = 0;
-        gBeach = gWideRiver = 0;
-        gUrbanBattle = 0;
-        gLastGeneration.deepWinter = 0;
-        gScenario.visibility = 5;
-        gScenario.season = 1;
-        gPurchaseTrace = [this](const BuyAttempt& a) { trace_.push_back(a); };
-    }
-    void TearDown() override {
-        gPurchaseTrace = nullptr;
-        PurchaseTest::TearDown();
-    }
-    // Runs the script of `nation` for `side` against `enemy` on a fixed seed.
-    void Run(int nation, int enemy, int points, uint32_t seed = 1234, int side = 0) {
-        trace_.clear();
-        gMineBuy = 0;
-        gScenario.nation[side] = static_cast<uint8_t>(nation);
-        gScenario.nation[side ^ 1] = static_cast<uint8_t>(enemy);
-        gOwnNation[side] = static_cast<uint8_t>(nation);
-        gAllowed = static_cast<uint16_t>(points);
-        gSpent = 0;
-        SetRandomSeed(seed);
-        AiPurchase(side);
-    }
-    std::vector<int> SlotsOfRound(int round) const {
-        std::vector<int> slots;
-        for (const BuyAttempt& a : trace_)
-            if (a.round == round) slots.push_back(a.slot);
-        return slots;
-    }
-    int Attempts(int slot) const {
-        return static_cast<int>(std::count_if(trace_.begin(), trace_.end(),
-                                              [&](const BuyAttempt& a) { return a.slot == slot; }));
-    }
-    bool Attempted(int slot) const { return Attempts(slot) > 0; }
-    int LastRound() const {
-        int last = -1;
-        for (const BuyAttempt& a : trace_)
-            last = std::max(last, a.round);
-        return last;
-    }
+    void SetUp() override;
+    void TearDown() override;
+
+    // Clears the battle of an earlier run and sets a plain one, as at the
+    // start, on the given date and missions.
+    void NewBattle(int year, int month, int mission0, int mission1);
+    // Runs the script of `nation` for `side` against `enemy` on a fixed seed,
+    // the trace and the mines starting empty.
+    void Run(int nation, int enemy, int points, uint32_t seed = 1234, int side = 0);
+    // The slots attempted in one round (-1: headquarters and opening).
+    std::vector<int> SlotsOfRound(int round) const;
+    int Attempts(int slot) const;
+    // Whether `slot` was attempted (of `nation`'s order of battle when given).
+    bool Attempted(int slot, int nation = -1) const;
+    int LastRound() const;
 
     std::vector<BuyAttempt> trace_;
+    // The support discount mode of each attempt (0 none, 1 Direct, 2 General).
+    std::vector<int> discount_;
+    // gMineBuy at each attempt.
+    std::vector<int> mines_;
+
+  private:
+    // Visibility 5, no air, no special terrain, no budget scaling.
+    void SetPlainBattle();
 };

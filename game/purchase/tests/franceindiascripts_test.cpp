@@ -1,0 +1,193 @@
+// The purchase scripts of France, Vichy France and India, traced through their buy
+// attempts on fixed seeds (no order of battle: every buy costs nothing, so
+// the points remaining stay at the budget and only the draws vary).
+#include "data/preferences.h"
+#include "data/purchasetables.h"
+#include "purchase/rules/purchasestate.h"
+#include "purchase/tests/scripttracefixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr int kFrance = 6, kVichy = 8, kIndia = 18, kBritain = 7, kJapan = 5, kGermany = 16;
+constexpr int kAssault = 0, kAdvance = 1, kDelay = 2, kDefend = 3;
+
+bool In(int slot, std::initializer_list<int> set) {
+    return std::find(set.begin(), set.end(), slot) != set.end();
+}
+
+using FranceTest = ScriptTraceTest;
+
+TEST_F(FranceTest, EachEraBuysFromItsOwnSlotOfEveryList) {
+    struct Case {
+        int year, month, artillery;
+        std::initializer_list<int> main;
+    } cases[] = {
+        {40, 3, 46, {6, 7, 111, 318}},
+        {42, 9, 369, {351, 7}},
+        {44, 6, 287, {270, 307, 210, 232, 301, 233}},
+    };
+    for (const Case& c : cases)
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            SetBattle(c.year, c.month, kDefend, kAssault);
+            Run(kFrance, kGermany, 5000, seed);
+            const std::vector<int> opening = SlotsOfRound(-1);
+            EXPECT_EQ(opening, std::vector<int>({1, c.artillery})) << c.year;
+            EXPECT_TRUE(In(SlotsOfRound(0).front(), c.main)) << c.year << " seed " << seed;
+        }
+}
+
+TEST_F(FranceTest, SupportOpeningUsesSlot288OnlyUpToDecember1946) {
+    struct Case {
+        int year, month;
+        std::vector<int> opening;
+    } cases[] = {{46, 12, {1, 287, 288}},
+                 {47, 1, {1, 287, 51}},
+                 {42, 9, {1, 369, 370}},
+                 {40, 3, {1, 46, 51}}};
+    for (const Case& c : cases) {
+        SetBattle(c.year, c.month, kAdvance, kDefend);
+        Run(kFrance, kGermany, 5000);
+        EXPECT_EQ(SlotsOfRound(-1), c.opening) << c.month << "/" << c.year;
+        EXPECT_EQ(discount_[2], 2); // General Support
+    }
+}
+
+TEST_F(FranceTest, BlockTwelveNeverBuysAfterSixBuys) {
+    // Defending in 6/44: only the opening and block 12 buy 287 or 288.
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SetBattle(44, 6, kDefend, kAssault);
+        Run(kFrance, kGermany, 5000, seed);
+        int inRounds = 0;
+        for (const BuyAttempt& a : trace_)
+            inRounds += a.round >= 0 && (a.slot == 287 || a.slot == 288);
+        EXPECT_EQ(inRounds, 6) << seed;
+        EXPECT_GT(LastRound(), 10);
+    }
+}
+
+TEST_F(FranceTest, SecondMineBuyOnlyEarlyAndBelow120) {
+    // Block 1 is the only mine buy of the rounds and comes before block 3's
+    // first attempt, so the mines at that attempt show each round's buys.
+    struct Case {
+        int year, month;
+        bool early;
+    } cases[] = {{40, 3, true}, {42, 9, false}, {44, 6, false}};
+    for (const Case& c : cases) {
+        int doubles = 0;
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            SetBattle(c.year, c.month, kDefend, kAssault);
+            Run(kFrance, kGermany, 5000, seed);
+            std::map<int, int> minesAtRound; // at the round's first attempt
+            for (size_t i = 0; i < trace_.size(); ++i)
+                minesAtRound.emplace(trace_[i].round, mines_[i]);
+            for (const auto& [round, mines] : minesAtRound) {
+                if (round < 1 || !minesAtRound.count(round - 1)) continue;
+                const int before = minesAtRound[round - 1];
+                if (mines - before == 80) {
+                    ++doubles;
+                    EXPECT_LT(before + 40, 120) << c.year << " round " << round;
+                }
+                EXPECT_LE(mines - before, c.early ? 80 : 40);
+            }
+        }
+        EXPECT_EQ(doubles > 0, c.early) << c.year;
+    }
+}
+
+using VichyTest = ScriptTraceTest;
+
+TEST_F(VichyTest, InfantryBlockRunsTwiceAgainstAnAsianEnemy) {
+    struct Case {
+        int enemy, doubleBuy, passes;
+    } cases[] = {{kJapan, 0, 2}, {kJapan, 1, 1}, {kGermany, 0, 1}, {41, 0, 2}};
+    for (const Case& c : cases) {
+        gPref[kPrefAiTankHeavy] = static_cast<uint8_t>(c.doubleBuy);
+        SetBattle(41, 6, kAdvance, kDefend);
+        Run(kVichy, c.enemy, 5000);
+        for (int round = 0; round <= 3; ++round) {
+            const std::vector<int> slots = SlotsOfRound(round);
+            const int infantry =
+                static_cast<int>(std::count_if(slots.begin(), slots.end(), [](int s) {
+                    return In(s, {6, 7, 115, 207});
+                }));
+            EXPECT_EQ(infantry, c.passes) << c.enemy << " round " << round;
+        }
+    }
+}
+
+TEST_F(VichyTest, RoundsAddNothingToTheSpentPoints) {
+    // A side that can buy nothing ends only at round 100, spending nothing.
+    SetBattle(41, 6, kAdvance, kDefend);
+    Run(kVichy, kGermany, 3000);
+    EXPECT_EQ(LastRound(), 100);
+    EXPECT_EQ(gSpent, 0);
+}
+
+using IndiaTest = ScriptTraceTest;
+
+TEST_F(IndiaTest, OpeningArtilleryIsBritishAgainstGermanyIn1941) {
+    struct Case {
+        int enemy, points, beach, slotNation;
+    } cases[] = {{kGermany, 1000, 0, kBritain},
+                 {kJapan, 1000, 0, kIndia},
+                 {34, 1000, 0, kIndia},
+                 {kGermany, 999, 0, 0}};
+    for (const Case& c : cases) {
+        SetBattle(41, 1, kDelay, kAdvance);
+        Run(kIndia, c.enemy, c.points);
+        ASSERT_GE(trace_.size(), 2u);
+        EXPECT_EQ(trace_[0].slot, 1);
+        if (c.slotNation == 0) {
+            EXPECT_NE(trace_[1].slot, 48) << c.points;
+            continue;
+        }
+        EXPECT_EQ(trace_[1].slot, 48) << c.enemy;
+        EXPECT_EQ(trace_[1].nation, c.slotNation) << c.enemy;
+        EXPECT_EQ(trace_[1].round, -1);
+    }
+}
+
+TEST_F(IndiaTest, EveryRoundChargesOnePoint) {
+    // Nothing can be bought: the points fall by one a round to the end test.
+    SetBattle(41, 6, kAdvance, kDefend);
+    Run(kIndia, kJapan, 50);
+    EXPECT_EQ(LastRound(), 44); // 50 - 45 = 5 ends the rounds
+    EXPECT_EQ(gSpent, 45);
+}
+
+TEST_F(IndiaTest, ArmourBlockBefore1940StopsAfterFourBuysUnlessDoubleBuying) {
+    // Against Japan in 1939 only block 17 tries slots 6 and 7.
+    for (int pref : {0, 1})
+        for (uint32_t seed = 1; seed <= 10; ++seed) {
+            gPref[kPrefAiTankHeavy] = static_cast<uint8_t>(pref);
+            SetBattle(39, 10, kAssault, kDefend);
+            Run(kIndia, kJapan, 20000, seed);
+            int armour = 0;
+            for (const BuyAttempt& a : trace_)
+                armour += a.round >= 0 && (a.slot == 6 || a.slot == 7);
+            if (pref == 0)
+                EXPECT_EQ(armour, 4) << seed;
+            else
+                EXPECT_GT(armour, 4) << seed;
+        }
+}
+
+TEST_F(IndiaTest, BritishArmourReplacesTheIndianSlotAgainstTheEuropeanAxis) {
+    SetBattle(41, 6, kAdvance, kDefend);
+    Run(kIndia, kGermany, 20000);
+    int british = 0;
+    for (const BuyAttempt& a : trace_)
+        if (a.nation == kBritain) {
+            ++british;
+            EXPECT_TRUE(In(a.slot, {11, 17, 47, 48, 98, 119, 269, 270, 31, 33, 168})) << a.slot;
+        }
+    EXPECT_GT(british, 0);
+    EXPECT_FALSE(Attempted(81) || Attempted(82)); // the Indian tanks of later years
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+// The purchase script of Yugoslavia, seen through its buy attempts.
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
+#include "data/scenario.h"
+#include "purchase/rules/aipurchase.h"
+#include "purchase/tests/scripttracefixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kYugoslavia = 20, kGermany = 16;
+constexpr int kAssault = 0, kDefend = 3;
+
+using YugoslaviaScriptTest = ScriptTraceTest;
+
+// Round 0's main slot, bought twice, and the assault slot, by date and by
+// enemy: another Yugoslav side changes the resistance's slots.
+TEST_F(YugoslaviaScriptTest, MainAndAssaultSlotsByDateAndEnemy) {
+    struct Case {
+        int year, enemy;
+        std::vector<int> first;
+    } cases[] = {{40, kGermany, {121, 121, 104}},
+                 {43, kGermany, {116, 116, 106}},
+                 {43, kYugoslavia, {130, 130, 108}},
+                 {42, kYugoslavia, {130, 130, 106}},
+                 {46, kGermany, {102, 102, 105}}};
+    for (const Case& c : cases) {
+        NewBattle(c.year, 6, kAssault, kDefend);
+        Run(kYugoslavia, c.enemy, 5000);
+        const std::vector<int> round0 = SlotsOfRound(0);
+        ASSERT_GE(round0.size(), 3u) << c.year;
+        EXPECT_EQ(std::vector<int>(round0.begin(), round0.begin() + 3), c.first)
+            << c.year << " against " << c.enemy;
+    }
+}
+
+TEST_F(YugoslaviaScriptTest, EveryDateAndMissionEnds) {
+    for (int year = 30; year <= 49; year += 2)
+        for (int mission = 0; mission < 4; ++mission) {
+            NewBattle(year, 1 + year % 12, mission, mission == 3 ? 0 : 3);
+            gWideRiver = mission == 0;
+            gAirControl[0] = 1;
+            gScenario.visibility = 20;
+            Run(kYugoslavia, year % 4 ? kGermany : kYugoslavia, 3000,
+                static_cast<uint32_t>(year * 4 + mission));
+            ASSERT_LE(LastRound(), 100);
+            for (const BuyAttempt& a : trace_)
+                ASSERT_EQ(a.nation, kYugoslavia);
+        }
+}
+
+} // namespace
