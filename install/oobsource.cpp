@@ -141,7 +141,7 @@ void ReadDate(RowReader& r, const char* column, uint8_t& month, uint8_t& year) {
 void ClassDefaults(zr::OobUnitType& u) {
     const int c = u.unitClass;
     const int category = ClassCategoryOf(c);
-    const bool air = ClassIn(c, {44, 47, 50, 53, 60, 61, 62, 243, 255});
+    const bool air = IsAirClass(c);
     u.size = category == kCatInfantry || category == kCatSupport ? 1
              : category == kCatGun                               ? 2
              : category == kCatArmour                            ? 4

@@ -396,7 +396,7 @@ art::Canvas DrawUnitIcon(const zr::OobFile& file, int unitType, int nationCode) 
     const int category = ClassCategoryOf(cls);
     const Paint p = PaintOf(nationCode);
     const int mobility = UnitClassMobility[cls];
-    if (ClassIn(cls, {44, 47, 50, 53, 60, 61, 62, 243, 255}))
+    if (IsAirClass(cls))
         Aircraft(c, file, u, p, nationCode);
     else if (mobility == kMobBoat || mobility == kMobAssaultBoat)
         Boat(c, u, p);

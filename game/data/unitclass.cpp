@@ -326,6 +326,10 @@ bool IsObserverClass(int c) {
     return c == 57 || c == 63 || c == 210 || c == 212 || c == 216 || c == 249;
 }
 
+bool IsAirClass(int c) {
+    return ClassIn(c, {44, 47, 50, 53, 60, 61, 62, 243, 255});
+}
+
 bool IsAircraftClass(int c) {
     return c == 44 || c == 50 || c == 60 || c == 61 || c == 62 || c == 243;
 }

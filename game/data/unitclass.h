@@ -62,3 +62,5 @@ bool IsAircraftClass(int unitClass); // the classes that fly missions off the ma
 inline bool IsHelicopterClass(int unitClass) {
     return unitClass == 53;
 }
+// Every class that flies: aircraft, helicopters, gliders and balloons.
+bool IsAirClass(int unitClass);

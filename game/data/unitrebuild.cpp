@@ -55,10 +55,6 @@ int SmokeRounds(const UnitRecord& u, int missionBonus) {
     return RollDie(3) + RollDie(3) + missionBonus;
 }
 
-bool IsAirborneClass(int c) {
-    return ClassIn(c, {44, 47, 50, 53, 60, 61, 62, 243, 255});
-}
-
 } // namespace
 
 void RebuildUnitFromOob(int unit, bool refill, bool full) {
@@ -194,7 +190,7 @@ void RebuildUnitFromOob(int unit, bool refill, bool full) {
     }
 
     // 12. Flying classes.
-    u.airborne = IsAirborneClass(c) ? 1 : 0;
+    u.airborne = IsAirClass(c) ? 1 : 0;
     if (u.airborne) UnitClassMobility[c] = kMobAir;
 
     // 13. Carriers whose passengers ride under cover.

@@ -48,7 +48,7 @@ int32_t FacingFactor(int observer, int target, int32_t v) {
         if (offHull > 30 && offTurret > 30) v /= 2;
         return v;
     }
-    if (ClassIn(o.unitClass, {44, 47, 50, 53, 60, 61, 62, 243, 255}) && offHull > 15) return 0;
+    if (IsAirClass(o.unitClass) && offHull > 15) return 0;
     if (offHull > 30) v /= kind > kMobWheeled ? 6 : 2;
     return v;
 }

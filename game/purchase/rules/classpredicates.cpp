@@ -12,10 +12,6 @@
 uint8_t gUnitAvailable[1000];
 int16_t gCheapestUnitOfClass[256];
 
-bool IsAirClass(int c) {
-    return ClassIn(c, {44, 47, 50, 53, 60, 61, 62, 243, 255});
-}
-
 bool IsAirSupportClass(int c) {
     return ClassIn(c, {44, 50, 62, 243});
 }

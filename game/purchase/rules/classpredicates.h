@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-bool IsAirClass(int unitClass);
 bool IsAirSupportClass(int unitClass);
 bool IsOffMapSupportClass(int unitClass);
 
