@@ -11,12 +11,14 @@
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "mapgen/rules/bridgeclearing.h"
+#include "mapgen/rules/fields.h"
 #include "mapgen/rules/footprints.h"
 #include "mapgen/rules/groundwalks.h"
 #include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/hills.h"
 #include "mapgen/rules/mapgenstandins.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "mapgen/rules/maptypes.h"
 #include "mapgen/rules/railway.h"
 #include "mapgen/rules/regiontables.h"
 #include "mapgen/rules/roadjoins.h"
@@ -25,6 +27,7 @@
 #include "mapgen/rules/streamline.h"
 #include "mapgen/rules/streams.h"
 #include "mapgen/rules/waterfinish.h"
+#include "mapgen/rules/woods.h"
 #include "platform/entry.h"
 #include "platform/input.h"
 #include "platform/mapmodel/hexedges.h"
@@ -372,6 +375,11 @@ void GenerateRandomMap(int streamsMarsh, int hillDensity, int urbanisation, int 
     FinishStreamAndBuildingHexes();
     BuildHexEdges();
     SetMapBorder();
+    // Water finishing and the border change the ground under roads last:
+    // roads on ground made wet get their bridges, and every road tile is
+    // joined to what its neighbours finally hold.
+    BridgeRoadsOnWetHexes();
+    RejoinRoadTiles();
     ApplyBuildingFootprints();
     gDesertIcons = gArid == 1 && BattleSeason() == kSeasonSummer;
     ClearOneShotOptions();

@@ -7,6 +7,7 @@
 #include "data/tilelayers.h"
 #include "mapgen/rules/hexaccess.h"
 #include "mapgen/rules/hexbuilders.h"
+#include "mapgen/rules/linetiles.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/streams.h"
 #include "platform/mapmodel/hexedges.h"
@@ -14,46 +15,6 @@
 #include "platform/random.h"
 
 namespace {
-
-constexpr int kNoJoin = 99;
-// A stream whose turns never bring it to its end stops after this many hexes.
-constexpr int kMaxLineSteps = 1000;
-
-struct LineRow {
-    int icon;
-    int arms[3];
-    int armCount;
-};
-
-// Stream, hedgerow and trench tiles by their arms, searched in this order.
-constexpr LineRow kLineRows[23] = {
-    {133, {3, 0}, 2},    {160, {5, 2}, 2},    {134, {4, 1}, 2},    {140, {3, 5}, 2},
-    {138, {3, 1}, 2},    {139, {4, 0}, 2},    {136, {4, 2}, 2},    {135, {5, 1}, 2},
-    {137, {0, 2}, 2},    {141, {4, 5}, 2},    {142, {1, 2}, 2},    {143, {5, 0}, 2},
-    {157, {3, 4}, 2},    {158, {0, 1}, 2},    {159, {3, 2}, 2},    {161, {3, 0, 1}, 3},
-    {162, {3, 5, 0}, 3}, {163, {3, 4, 0}, 3}, {164, {3, 0, 2}, 3}, {165, {4, 1, 2}, 3},
-    {166, {5, 1, 2}, 3}, {167, {4, 5, 2}, 3}, {168, {4, 5, 1}, 3},
-};
-
-// Stream pieces by the direction a hex was entered in and its turn.
-constexpr int kStreamTurnPiece[6][3] = {{133, 140, 138}, {134, 139, 136}, {160, 135, 140},
-                                        {133, 137, 139}, {134, 138, 135}, {160, 136, 137}};
-
-bool HasArm(const LineRow& row, int direction) {
-    for (int k = 0; k < row.armCount; ++k)
-        if (row.arms[k] == direction) return true;
-    return false;
-}
-
-bool ArmsWithin(const LineRow& row, const int* slots, int filled) {
-    for (int k = 0; k < row.armCount; ++k) {
-        bool found = false;
-        for (int s = 0; s < filled; ++s)
-            found = found || slots[s] == row.arms[k];
-        if (!found) return false;
-    }
-    return true;
-}
 
 struct StreamLook {
     int marsh, bank, rough, bed;
@@ -107,18 +68,6 @@ void Decorate(int x, int y, const StreamLook& l) {
     SpreadTypeAroundHex(x, y, l.bed, l.marsh, l.rough);
 }
 
-// The turn towards the end hex: 0 straight on, 1 left, 2 right; a direction
-// not yet set takes the one towards the end.
-int TurnTowards(int x, int y, int ex, int ey, int* d) {
-    const int nd = DirectionToHex(x, y, ex, ey);
-    if (*d < 0 || nd == *d) {
-        *d = nd;
-        return 0;
-    }
-    const int diff = nd - *d;
-    return diff == 1 || diff == 2 || diff > 5 || diff < -2 ? 2 : 1;
-}
-
 } // namespace
 
 int DirectionToHex(int x0, int y0, int x1, int y1) {
@@ -133,35 +82,7 @@ int DirectionToHex(int x0, int y0, int x1, int y1) {
 }
 
 int JoinStreamTile(int x, int y, int16_t* out) {
-    *out = kNoJoin;
-    int slots[3] = {-1, -1, -1};
-    int filled = 0;
-    int fallback = -1;
-    for (int i = 0; i < 6; ++i) {
-        int nx = x, ny = y;
-        StepHex(i, 1, &nx, &ny);
-        if (IsOffMap(nx, ny)) continue;
-        const int tile = gRiver[HexIndex(nx, ny)];
-        fallback = tile;
-        for (const LineRow& row : kLineRows) {
-            if (TileOfSeasonSet(row.icon) != tile || !HasArm(row, (i + 3) % 6)) continue;
-            slots[filled < 3 ? filled : 2] = i;
-            if (filled < 3) ++filled;
-            break;
-        }
-    }
-    if (filled == 1) {
-        for (int r = 0; r <= 2; ++r)
-            if (HasArm(kLineRows[r], slots[0])) {
-                *out = int16_t(slots[0]);
-                return TileOfSeasonSet(kLineRows[r].icon);
-            }
-    }
-    for (int r = 15; r <= 22 && filled == 3; ++r)
-        if (ArmsWithin(kLineRows[r], slots, filled)) return TileOfSeasonSet(kLineRows[r].icon);
-    for (int r = 0; r <= 14 && filled >= 2; ++r)
-        if (ArmsWithin(kLineRows[r], slots, filled)) return TileOfSeasonSet(kLineRows[r].icon);
-    return fallback;
+    return JoinLineTile(x, y, out, TileOfSeasonSet);
 }
 
 int BuildStream(int x0, int y0, int x1, int y1, int) {
@@ -170,7 +91,7 @@ int BuildStream(int x0, int y0, int x1, int y1, int) {
     MarkSectorLaid(x0, y0);
     int d = DirectionToHex(x0, y0, x1, y1);
     const int start = HexIndex(x0, y0);
-    gRiver[start] = int16_t(TileOfSeasonSet(kStreamTurnPiece[d][0]));
+    gRiver[start] = int16_t(TileOfSeasonSet(kLineTurnPiece[d][0]));
     gBlock[start].flags |= kHexStream;
     ClearWoods(x0, y0);
     Decorate(x0, y0, look);
@@ -184,14 +105,13 @@ int BuildStream(int x0, int y0, int x1, int y1, int) {
             ClearWoods(x, y);
             HexRecord& h = MutableHex(x, y);
             if (h.flags != kHexWater) {
-                gRiver[HexIndex(x, y)] = int16_t(TileOfSeasonSet(kStreamTurnPiece[d][turn]));
+                gRiver[HexIndex(x, y)] = int16_t(TileOfSeasonSet(kLineTurnPiece[d][turn]));
                 h.height = -2;
                 h.flags = kHexStream;
                 SetHexType(x, y, look.bed);
             }
             Decorate(x, y, look);
-            if (turn == 1) d = WrapDirection(d - 1);
-            if (turn == 2) d = WrapDirection(d + 1);
+            d = TurnedDirection(d, turn);
             StepHex(d, 1, &x, &y);
             if (IsOffMap(x, y)) continue;
             MarkSectorLaid(x, y);

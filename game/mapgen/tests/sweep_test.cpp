@@ -4,10 +4,18 @@
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
+#include "mapgen/rules/footprints.h"
+#include "mapgen/rules/hexbuilders.h"
+#include "mapgen/rules/linetiles.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/regiontables.h"
+#include "mapgen/rules/roadjoins.h"
 #include "mapgen/tests/mapgentestsupport.h"
+#include "platform/mapmodel/hexedges.h"
+#include "platform/mapmodel/hexgeometry.h"
+
+#include <vector>
 
 namespace {
 
@@ -40,6 +48,94 @@ bool OutsideIsClear() {
     return true;
 }
 
+// Re-joining the roads of a finished map changes no road tile.
+bool RoadsStayJoined() {
+    const std::vector<int16_t> road(gRoad, gRoad + kMapHexes), paved(gPaved, gPaved + kMapHexes),
+        field(gField, gField + kMapHexes);
+    RejoinRoadTiles();
+    for (int i = 0; i < kMapHexes; ++i)
+        if (gRoad[i] != road[i] || gPaved[i] != paved[i] || gField[i] != field[i]) {
+            ADD_FAILURE() << "road tiles of hex " << i / kMapMaxY << ", " << i % kMapMaxY
+                          << " change when joined again: " << road[i] << " " << paved[i] << " "
+                          << field[i] << " become " << gRoad[i] << " " << gPaved[i] << " "
+                          << gField[i];
+            return false;
+        }
+    return true;
+}
+
+// Every road or rail hex on wet ground stands on a bridge.
+bool WetRoadsHaveBridges() {
+    constexpr uint32_t kRoads = kHexSecondaryRoad | kHexPavedRoad | kHexRailway | kHexTramline;
+    for (int x = 0; x < gMaxX; ++x)
+        for (int y = 0; y < gMaxY; ++y) {
+            const uint32_t flags = HexAt(x, y).flags;
+            if ((flags & kRoads) && IsWetHex(x, y) &&
+                !(flags & (kHexWoodenBridge | kHexStoneBridge))) {
+                ADD_FAILURE() << "road on wet hex " << x << ", " << y << " without a bridge";
+                return false;
+            }
+        }
+    return true;
+}
+
+// Every arm of a stream tile meets a stream, water or the map's edge.
+bool StreamArmsMeetWater() {
+    for (int x = 1; x < gMaxX - 1; ++x)
+        for (int y = 1; y < gMaxY - 1; ++y) {
+            const int tile = gRiver[x * kMapMaxY + y];
+            if (!(HexAt(x, y).flags & kHexStream) || tile < 0) continue;
+            for (const LineRow& row : kLineRows) {
+                if (TileOfSeasonSet(row.icon) != tile) continue;
+                for (int k = 0; k < row.armCount; ++k) {
+                    int nx = x, ny = y;
+                    StepHex(row.arms[k], 1, &nx, &ny);
+                    const HexRecord& n = HexAt(nx, ny);
+                    if (IsOffMap(nx, ny) || (n.flags & (kHexStream | kHexWater)) || n.height < 0)
+                        continue;
+                    ADD_FAILURE() << "stream arm " << row.arms[k] << " of hex " << x << ", " << y
+                                  << " meets dry ground";
+                    return false;
+                }
+                break;
+            }
+        }
+    return true;
+}
+
+// The building flags are those the footprints give.
+bool BuildingFlagsMatchFootprints() {
+    constexpr uint32_t kBuildings = kHexStoneBuilding | kHexWoodenBuilding;
+    std::vector<uint32_t> flags(kMapHexes);
+    for (int i = 0; i < kMapHexes; ++i)
+        flags[i] = gBlock[i].flags & kBuildings;
+    ApplyBuildingFootprints();
+    for (int i = 0; i < kMapHexes; ++i)
+        if ((gBlock[i].flags & kBuildings) != flags[i]) {
+            ADD_FAILURE() << "building flags of hex " << i / kMapMaxY << ", " << i % kMapMaxY
+                          << " differ from the footprints";
+            return false;
+        }
+    return true;
+}
+
+// The objectives are unset (222) or on the map.
+bool ObjectivesOnTheMap() {
+    for (int k = 0; k < kObjectiveCount; ++k) {
+        const int x = gScenario.objectiveX[k], y = gScenario.objectiveY[k];
+        if ((x == 222 && y == 222) || (x < gMaxX && y < gMaxY)) continue;
+        ADD_FAILURE() << "objective " << k << " at " << x << ", " << y;
+        return false;
+    }
+    return true;
+}
+
+// The invariants every generated map keeps.
+bool MapKeepsItsInvariants() {
+    return OutsideIsClear() && ObjectivesOnTheMap() && WetRoadsHaveBridges() &&
+           StreamArmsMeetWater() && RoadsStayJoined() && BuildingFlagsMatchFootprints();
+}
+
 // Every region row on maps of every size class finishes and keeps to the map.
 TEST_F(GeneratorSweep, EveryRegionOnEveryMapSize) {
     int variant = 0;
@@ -49,8 +145,51 @@ TEST_F(GeneratorSweep, EveryRegionOnEveryMapSize) {
                 ResetGeneratorState(width, height, 1, uint32_t(region * 131 + width + height));
                 SetRegionClimate(region, variant++);
                 GenerateMapForRegion(0);
-                ASSERT_TRUE(OutsideIsClear())
+                ASSERT_TRUE(MapKeepsItsInvariants())
                     << "region " << region << " on " << width << " x " << height;
+            }
+}
+
+// Rows of every map type and climate, 20 seeds each, in summer and in the
+// deep winter of January; the map types without a row of their own (2 and 5)
+// are laid on the first row's landscape.
+TEST_F(GeneratorSweep, MapTypesAndClimatesOverTwentySeeds) {
+    struct Row {
+        int region;
+        int modCode; // -1: the row's own
+    };
+    const Row rows[] = {{0, -1},  {3, -1},   {21, -1}, {233, -1}, {137, -1}, {2, -1}, {6, -1},
+                        {42, -1}, {240, -1}, {87, -1}, {84, -1},  {248, -1}, {0, 2},  {0, 5}};
+    for (const Row& row : rows)
+        for (int winter = 0; winter < 2; ++winter)
+            for (uint32_t seed = 1; seed <= 20; ++seed) {
+                ResetGeneratorState(80, 80, 1, seed * 7919 + uint32_t(row.region));
+                SetRegionClimate(row.region, 0);
+                const int year = RegionBytesOf(row.region)[kRegionYear];
+                gScenario.year = uint8_t(year ? year : 43);
+                if (winter && gScenario.season != 0 && gScenario.climate != 3) {
+                    gScenario.season = 2;
+                    gScenario.month = 1;
+                    gDeepWinter = 1;
+                }
+                gWideRiverRequest = RegionBytesOf(row.region)[kRegionWater] == 1;
+                gRiverWidthPreset = gWideRiverRequest ? int16_t(seed % 6) : int16_t(-1);
+                gBeachRequest = RegionBytesOf(row.region)[kRegionWater] == 2;
+                if (row.modCode >= 0) {
+                    const int16_t* w = RegionWordsOf(row.region);
+                    gFieldLevel = w[kRegionFields];
+                    gTerrainModCode = int16_t(row.modCode);
+                    gRoadCode = 2;
+                    GenerateRandomMap(w[kRegionStreams], w[kRegionHillDensity],
+                                      w[kRegionUrbanisation], w[kRegionTreeLevel],
+                                      w[kRegionMaxHillHeight], w[kRegionHillBaseSize],
+                                      w[kRegionGrass], w[kRegionRough]);
+                } else {
+                    GenerateMapForRegion(0);
+                }
+                ASSERT_TRUE(MapKeepsItsInvariants())
+                    << "region " << row.region << " mod " << row.modCode << " winter " << winter
+                    << " seed " << seed;
             }
 }
 

@@ -1,0 +1,3 @@
+#include "combat/rules/terrainstrike.h"
+
+void CollapseBridgeOrCrater(int, int, int) {}

@@ -1,0 +1,25 @@
+// Hedgerows that enclose fields and follow roads: the candidate grid of a
+// hedgerow pass, its pruning, and the hedgerow hexes joined into lines.
+#pragma once
+
+#include <cstdint>
+
+#include "data/maprecords.h"
+
+constexpr uint32_t kHexHedgerowFlag = 0x20000;
+
+// 1 where a hedgerow is to be laid; scratch of one hedgerow pass.
+extern uint8_t gHedgeCandidate[kMapHexes];
+
+// Hedgerows beside roads of the enabled kinds (each 0 or 1).
+void AddHedgerowsAlongRoads(int pavedRoads, int secondaryRoads);
+// Hedgerows around the field hexes.
+void AddHedgerowsAroundFields();
+void AddFieldHedgerows();
+// Drops candidates next to buildings, pavement, water and city grids, and
+// a few at random.
+void PruneHedgerowCandidates();
+// Turns a dry hex into a bare hedgerow hex.
+void MakeHedgerowHex(int x, int y);
+// Re-makes every hedgerow hex and joins its tile and its neighbours'.
+void JoinAllHedgerows();

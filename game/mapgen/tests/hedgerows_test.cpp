@@ -1,0 +1,251 @@
+// Hedgerows, trenches, field and road banks and embankments on small maps.
+#include <gtest/gtest.h>
+
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "data/purchasetables.h"
+#include "data/tilelayers.h"
+#include "mapgen/rules/banks.h"
+#include "mapgen/rules/hedgeline.h"
+#include "mapgen/rules/hedgerows.h"
+#include "mapgen/rules/hexbuilders.h"
+#include "mapgen/rules/mapgenstate.h"
+#include "mapgen/tests/mapgentestsupport.h"
+#include "orders/rules/orderside.h"
+#include "platform/mapmodel/hexedges.h"
+#include "platform/mapmodel/hexgeometry.h"
+
+namespace {
+
+using Hedgerows = MapGenTest;
+constexpr uint32_t kTrench = 0x100000;
+
+HexRecord& At(int x, int y) {
+    return gBlock[x * kMapMaxY + y];
+}
+int Index(int x, int y) {
+    return x * kMapMaxY + y;
+}
+
+TEST_F(Hedgerows, MakeHedgerowHexRaisesTheObstacleOverTheGround) {
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        ResetGeneratorState(20, 20, 1, seed);
+        At(5, 5).height = 30;
+        At(5, 5).flags = kHexTrees | kHexRough;
+        gField[Index(5, 5)] = 12;
+        MakeHedgerowHex(5, 5);
+        EXPECT_GE(+At(5, 5).obstacleHeight, 34);
+        EXPECT_LE(+At(5, 5).obstacleHeight, 35);
+        EXPECT_EQ(+At(5, 5).flags, kHexHedgerowFlag);
+        EXPECT_EQ(+At(5, 5).density, 20);
+        EXPECT_EQ(gField[Index(5, 5)], -1);
+    }
+    // A low hex is left alone.
+    At(6, 6).height = -1;
+    MakeHedgerowHex(6, 6);
+    EXPECT_EQ(+At(6, 6).flags, 0u);
+}
+
+TEST_F(Hedgerows, AHedgerowSkipsLowGroundAndGoesOn) {
+    At(8, 10).height = -1;
+    EXPECT_NE(BuildHedgerow(5, 10, 12, 10, 99), -1);
+    for (int x = 5; x <= 12; ++x) {
+        if (x == 8) {
+            EXPECT_FALSE(At(x, 10).flags & kHexHedgerowFlag);
+            EXPECT_EQ(gRiver[Index(x, 10)], -1);
+            continue;
+        }
+        EXPECT_NE(gRiver[Index(x, 10)], -1) << x;
+        EXPECT_GE(+At(x, 10).height, 4) << x;
+    }
+    EXPECT_EQ(gRiver[Index(6, 10)], TileOfSet50(133));
+    for (int x = 6; x <= 11; ++x)
+        if (x != 8) EXPECT_EQ(+At(x, 10).flags, kHexHedgerowFlag) << x;
+}
+
+TEST_F(Hedgerows, JoinersFallBackOrGiveNoHedgerowOnLowGround) {
+    // An unjoined neighbour's tile is the fallback on dry ground only.
+    int nx = 10, ny = 10;
+    StepHex(5, 1, &nx, &ny); // the north-east neighbour, the last one looked at
+    gRiver[Index(nx, ny)] = 1234;
+    int16_t out = 0;
+    EXPECT_EQ(JoinHedgerowTile(10, 10, &out), 1234);
+    EXPECT_EQ(JoinTrenchTile(10, 10, &out), 1234);
+    At(10, 10).height = -2;
+    EXPECT_EQ(JoinHedgerowTile(10, 10, &out), -1);
+    EXPECT_EQ(JoinTrenchTile(10, 10, &out), 1234);
+    // A hedgerow neighbour to the west joins by one arm.
+    gRiver[Index(9, 10)] = int16_t(TileOfSet50(133));
+    At(10, 10).height = 0;
+    EXPECT_EQ(JoinHedgerowTile(10, 10, &out), TileOfSet50(133));
+    EXPECT_EQ(out, 3);
+}
+
+TEST_F(Hedgerows, TrenchesSpendBuildPointsInBattle) {
+    struct Case {
+        int editor, points, oldTrenchAt;
+        int laid, result, pointsLeft;
+    };
+    const Case cases[] = {
+        {0, 3, -1, 3, -1, 0}, // three points over five new hexes
+        {0, 3, 6, 4, -1, 0},  // an old trench costs nothing
+        {0, 9, -1, 5, 0, 4},  // enough for the whole line
+        {0, 0, -1, 0, -1, 0}, // no points, no trench
+        {1, 0, -1, 5, 0, 0},  // the editor digs for free
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "editor " << c.editor << " points " << c.points);
+        ResetGeneratorState(20, 20);
+        gEditorMode = uint8_t(c.editor);
+        gOrdersSide = 1;
+        gMineBuy2[1] = int16_t(c.points);
+        if (c.oldTrenchAt >= 0) At(c.oldTrenchAt, 10).flags = kTrench;
+        EXPECT_EQ(BuildTrenchLine(5, 10, 9, 10, 99), c.result);
+        int laid = 0;
+        for (int x = 5; x <= 9; ++x)
+            laid += (At(x, 10).flags & kTrench) && gRiver[Index(x, 10)] != -1;
+        EXPECT_EQ(laid, c.laid);
+        EXPECT_EQ(gMineBuy2[1], c.pointsLeft);
+        EXPECT_EQ(gMineBuy2[0], 0);
+    }
+}
+
+TEST_F(Hedgerows, ATrenchOfTwoHexesDigsBoth) {
+    gEditorMode = 1;
+    EXPECT_EQ(BuildTrenchLine(5, 10, 6, 10, 99), 0);
+    EXPECT_EQ(+At(5, 10).flags, kTrench);
+    EXPECT_EQ(+At(6, 10).flags, kTrench);
+    EXPECT_EQ(gRiver[Index(6, 10)], TileOfSet52(133));
+}
+
+TEST_F(Hedgerows, CandidatesBesideBlockingHexesAreDropped) {
+    struct Case {
+        uint32_t flags;
+        int height;
+        uint8_t city;
+    };
+    const Case cases[] = {{kHexStoneBuilding, 0, 0},
+                          {kHexWoodenBuilding, 0, 0},
+                          {0x1000000, 0, 0},
+                          {kHexWater, 0, 0},
+                          {0, -1, 0},
+                          {0, 0, 1}};
+    for (const Case& c : cases) {
+        ResetGeneratorState(20, 20);
+        gHedgeCandidate[Index(10, 10)] = 1;
+        At(11, 10).flags = c.flags;
+        At(11, 10).height = int16_t(c.height);
+        gCityGridMark[Index(11, 10)] = c.city;
+        PruneHedgerowCandidates();
+        EXPECT_EQ(gHedgeCandidate[Index(10, 10)], 0) << c.flags << " " << c.height;
+    }
+}
+
+TEST_F(Hedgerows, HedgerowsEncloseFields) {
+    ResetGeneratorState(30, 30);
+    for (int x = 10; x <= 14; ++x)
+        for (int y = 10; y <= 14; ++y)
+            At(x, y).flags = kHexFields;
+    AddHedgerowsAroundFields();
+    int hedges = 0;
+    for (int x = 1; x < gMaxX - 1; ++x)
+        for (int y = 1; y < gMaxY - 1; ++y) {
+            if (!(At(x, y).flags & kHexHedgerowFlag)) continue;
+            ++hedges;
+            EXPECT_NE(gRiver[Index(x, y)], -1) << x << ", " << y;
+            EXPECT_LE(HexDistance(x, y, 12, 12), 4) << x << ", " << y;
+        }
+    EXPECT_GE(hedges, 12);
+    for (int x = 10; x <= 14; ++x)
+        for (int y = 10; y <= 14; ++y)
+            EXPECT_EQ(+At(x, y).flags, uint32_t(kHexFields));
+}
+
+// Field banks of each kind around a block of level-0 fields.
+TEST_F(Hedgerows, FieldBanksByKind) {
+    struct Case {
+        int kind;
+        bool raises, rough, trees;
+    };
+    const Case cases[] = {{1, true, true, true},
+                          {2, true, true, true},
+                          {3, false, true, true},
+                          {4, true, false, false}};
+    for (const Case& c : cases) {
+        ResetGeneratorState(40, 40);
+        for (int x = 5; x < 35; x += 6)
+            for (int y = 5; y < 35; y += 6)
+                SetHexType(x, y, 9);
+        AddFieldBanks(c.kind);
+        bool raised = false, rough = false, trees = false;
+        for (int x = 1; x < gMaxX - 1; ++x)
+            for (int y = 1; y < gMaxY - 1; ++y) {
+                raised = raised || At(x, y).height >= 10;
+                rough = rough || (At(x, y).flags & kHexRough);
+                trees = trees || (At(x, y).flags & kHexTrees);
+            }
+        EXPECT_EQ(raised, c.raises) << "kind " << c.kind;
+        EXPECT_EQ(rough, c.rough) << "kind " << c.kind;
+        EXPECT_EQ(trees, c.trees) << "kind " << c.kind;
+    }
+    // A field of level 1 is no source.
+    ResetGeneratorState(40, 40);
+    SetHexType(10, 10, 169);
+    const std::vector<uint8_t> before = MapTablesImage();
+    AddFieldBanks(1);
+    EXPECT_EQ(MapTablesImage(), before);
+}
+
+TEST_F(Hedgerows, EmbankmentsRaiseLowRoads) {
+    struct Case {
+        int pavedOnly;
+        uint32_t flags;
+        int height;
+        int newHeight;
+    };
+    const Case cases[] = {{1, kHexPavedRoad, 3, 5},     {1, kHexSecondaryRoad, 3, 3},
+                          {0, kHexSecondaryRoad, 3, 5}, {0, kHexPavedRoad, 12, 12},
+                          {0, kHexPavedRoad, -1, -1},   {0, 0, 3, 3}};
+    for (const Case& c : cases) {
+        ResetGeneratorState(20, 20);
+        At(5, 5).flags = c.flags;
+        At(5, 5).height = int16_t(c.height);
+        At(5, 5).obstacleHeight = 2;
+        RaiseRoadEmbankments(c.pavedOnly);
+        EXPECT_EQ(+At(5, 5).height, c.newHeight) << c.pavedOnly << " " << c.flags;
+        EXPECT_EQ(+At(5, 5).obstacleHeight, c.newHeight != c.height ? 7 : 2);
+    }
+}
+
+TEST_F(Hedgerows, RoadsideBanksByRoadCode) {
+    struct Case {
+        int roadCode, settlement;
+        bool rough, trees, hedges;
+    };
+    const Case cases[] = {{2, -1, false, true, false},
+                          {0, 1, true, true, false},
+                          {1, -1, false, false, true},
+                          {2, 255, false, false, false}};
+    for (const Case& c : cases) {
+        ResetGeneratorState(40, 40);
+        gRoadCode = int16_t(c.roadCode);
+        gSettlementOption = int16_t(c.settlement);
+        for (int x = 2; x < 38; ++x) {
+            At(x, 20).flags = kHexSecondaryRoad;
+            gRoad[Index(x, 20)] = int16_t(TileOfSet24(936));
+        }
+        AddRoadsideBanks();
+        bool rough = false, trees = false, hedges = false;
+        for (int x = 1; x < gMaxX - 1; ++x)
+            for (int y = 1; y < gMaxY - 1; ++y) {
+                rough = rough || (At(x, y).flags & kHexRough);
+                trees = trees || (At(x, y).flags & kHexTrees);
+                hedges = hedges || (At(x, y).flags & kHexHedgerowFlag);
+            }
+        EXPECT_EQ(rough, c.rough) << c.roadCode;
+        EXPECT_EQ(trees, c.trees) << c.roadCode;
+        EXPECT_EQ(hedges, c.hedges) << c.roadCode;
+    }
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+#include "orders/rules/orderside.h"
+
+int16_t gOrdersSide = 0;
