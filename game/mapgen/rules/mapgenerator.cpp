@@ -114,6 +114,21 @@ void ChooseBaseGround() {
     }
 }
 
+// The road pass joins each tile against what its neighbours hold at that
+// moment, so a tile joined before a neighbour changed can be left stale:
+// the pass is repeated until it changes nothing (a few passes at most).
+void SettleRoadTiles() {
+    constexpr int kMaxPasses = 8;
+    static int16_t road[kMapHexes], paved[kMapHexes];
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        std::memcpy(road, gRoad, sizeof road);
+        std::memcpy(paved, gPaved, sizeof paved);
+        RejoinRoadTiles();
+        if (!std::memcmp(road, gRoad, sizeof road) && !std::memcmp(paved, gPaved, sizeof paved))
+            return;
+    }
+}
+
 void ClearOneShotOptions() {
     gArid = 0;
     gSavannah = 0;
@@ -379,7 +394,7 @@ void GenerateRandomMap(int streamsMarsh, int hillDensity, int urbanisation, int 
     // roads on ground made wet get their bridges, and every road tile is
     // joined to what its neighbours finally hold.
     BridgeRoadsOnWetHexes();
-    RejoinRoadTiles();
+    SettleRoadTiles();
     ApplyBuildingFootprints();
     gDesertIcons = gArid == 1 && BattleSeason() == kSeasonSummer;
     ClearOneShotOptions();

@@ -135,10 +135,13 @@ class StreamLayer {
             break;
         case 1:
             // The walk runs while x < gMaxX - 1: a stream from the right
-            // edge starts on the last column it can lay.
+            // edge starts on the last column it can lay, on an odd row, where
+            // the back arm of its first piece (east, north-east or
+            // south-east) meets the border column.
             x = gMaxX - 2;
             d = WrapDirection(Random(3) + 2);
             if ((d == 4 && y < h) || (d == 2 && y > h)) d = 3;
+            if (y % 2 == 0) ++y;
             break;
         case 2:
             y = 0;

@@ -38,7 +38,7 @@ TEST_F(GeneratedMapPicture, RegionsMatchTheirGoldenPictures) {
         {248, 1, 1, 7, "mapgen_kalach_steppe"},     {21, 2, 1, 1, "mapgen_poland_january"},
         {3, 0, 0, 6, "mapgen_north_africa"},        {137, 1, 1, 7, "mapgen_forest_river", 5},
         {42, 2, 1, 1, "mapgen_stalingrad_january"}, {87, 1, 3, 8, "mapgen_guadalcanal"},
-        {84, 1, 1, 8, "mapgen_dieppe", 0, true},
+        {84, 1, 1, 8, "mapgen_dieppe", 0, true},    {0, 1, 1, 7, "mapgen_northern_europe"},
     };
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.name);
