@@ -37,6 +37,14 @@ BENCHMARK(BM_GenerateMapForRegion)
     ->Arg(248)
     ->Unit(benchmark::kMillisecond);
 
+// Every region row, to find the slowest (run with
+// --benchmark_filter=EveryRegion).
+BENCHMARK(BM_GenerateMapForRegion)
+    ->Name("EveryRegion")
+    ->DenseRange(0, 250)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

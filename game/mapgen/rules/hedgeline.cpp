@@ -117,30 +117,22 @@ int BuildHedgerow(int x0, int y0, int x1, int y1, int) {
     RemoveBuildingAt(x0, y0);
     gBlock[start].flags = kHexHedgerow;
     gBlock[start].height = int16_t(gBlock[start].height + 3 + RollDie(2));
-    int x = x0, y = y0;
-    StepHex(d, 1, &x, &y);
     int16_t out = kNoJoin;
-    if (!IsOffMap(x, y)) {
-        for (int steps = 0; !(x == x1 && y == y1); ++steps) {
-            if (x < 0 || x >= gMaxX || y < 0 || y >= gMaxY || steps >= kMaxLineSteps) return -1;
-            const int turn = TurnTowards(x, y, x1, y1, &d);
-            LayHedgerowHex(x, y, TileOfSet50(kLineTurnPiece[d][turn]));
-            d = TurnedDirection(d, turn);
-            StepHex(d, 1, &x, &y);
-            if (IsOffMap(x, y)) continue;
-            MarkSectorLaid(x, y);
-            if (x == x1 && y == y1) {
-                HexRecord& e = MutableHex(x, y);
-                const bool low = e.height < 0;
-                if (!low) {
-                    gRiver[HexIndex(x, y)] = int16_t(JoinHedgerowTile(x, y, &out));
-                    RaiseHedgerowHex(e);
-                }
-                RemoveBuildingAt(x, y);
-                if (low || out != kNoJoin) return d;
-            }
+    const auto layHex = [](int x, int y, int dir, int turn) {
+        LayHedgerowHex(x, y, TileOfSet50(kLineTurnPiece[dir][turn]));
+    };
+    const auto atEnd = [&](int x, int y) {
+        HexRecord& e = MutableHex(x, y);
+        const bool low = e.height < 0;
+        if (!low) {
+            gRiver[HexIndex(x, y)] = int16_t(JoinHedgerowTile(x, y, &out));
+            RaiseHedgerowHex(e);
         }
-    }
+        RemoveBuildingAt(x, y);
+        return low || out != kNoJoin;
+    };
+    if (const std::optional<int> result = WalkLine(x0, y0, x1, y1, &d, layHex, atEnd))
+        return *result;
     if (IsHexInTables(x1, y1)) gRiver[HexIndex(x1, y1)] = int16_t(JoinHedgerowTile(x1, y1, &out));
     gRiver[start] = int16_t(JoinHedgerowTile(x0, y0, &out));
     return d;

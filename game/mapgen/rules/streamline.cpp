@@ -95,40 +95,32 @@ int BuildStream(int x0, int y0, int x1, int y1, int) {
     gBlock[start].flags |= kHexStream;
     ClearWoods(x0, y0);
     Decorate(x0, y0, look);
-    int x = x0, y = y0;
-    StepHex(d, 1, &x, &y);
     int16_t out = kNoJoin;
-    if (!IsOffMap(x, y)) {
-        for (int steps = 0; !(x == x1 && y == y1); ++steps) {
-            if (x < 0 || x >= gMaxX || y < 0 || y >= gMaxY || steps >= kMaxLineSteps) return -1;
-            const int turn = TurnTowards(x, y, x1, y1, &d);
-            ClearWoods(x, y);
-            HexRecord& h = MutableHex(x, y);
-            if (h.flags != kHexWater) {
-                gRiver[HexIndex(x, y)] = int16_t(TileOfSeasonSet(kLineTurnPiece[d][turn]));
-                h.height = -2;
-                h.flags = kHexStream;
-                SetHexType(x, y, look.bed);
-            }
-            Decorate(x, y, look);
-            d = TurnedDirection(d, turn);
-            StepHex(d, 1, &x, &y);
-            if (IsOffMap(x, y)) continue;
-            MarkSectorLaid(x, y);
-            if (x == x1 && y == y1) {
-                HexRecord& e = MutableHex(x, y);
-                const bool open = e.flags == kHexWater;
-                if (!open) {
-                    gRiver[HexIndex(x, y)] = int16_t(JoinStreamTile(x, y, &out));
-                    e.height = -2;
-                    e.flags |= kHexStream;
-                }
-                ClearWoods(x, y);
-                Decorate(x, y, look);
-                if (open || out != kNoJoin) return d;
-            }
+    const auto layHex = [&](int x, int y, int dir, int turn) {
+        ClearWoods(x, y);
+        HexRecord& h = MutableHex(x, y);
+        if (h.flags != kHexWater) {
+            gRiver[HexIndex(x, y)] = int16_t(TileOfSeasonSet(kLineTurnPiece[dir][turn]));
+            h.height = -2;
+            h.flags = kHexStream;
+            SetHexType(x, y, look.bed);
         }
-    }
+        Decorate(x, y, look);
+    };
+    const auto atEnd = [&](int x, int y) {
+        HexRecord& e = MutableHex(x, y);
+        const bool open = e.flags == kHexWater;
+        if (!open) {
+            gRiver[HexIndex(x, y)] = int16_t(JoinStreamTile(x, y, &out));
+            e.height = -2;
+            e.flags |= kHexStream;
+        }
+        ClearWoods(x, y);
+        Decorate(x, y, look);
+        return open || out != kNoJoin;
+    };
+    if (const std::optional<int> result = WalkLine(x0, y0, x1, y1, &d, layHex, atEnd))
+        return *result;
     if (IsHexInTables(x1, y1)) gRiver[HexIndex(x1, y1)] = int16_t(JoinStreamTile(x1, y1, &out));
     gRiver[start] = int16_t(JoinStreamTile(x0, y0, &out));
     return d;

@@ -15,6 +15,8 @@
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/hexgeometry.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -136,18 +138,23 @@ bool MapKeepsItsInvariants() {
            StreamArmsMeetWater() && RoadsStayJoined() && BuildingFlagsMatchFootprints();
 }
 
-// Every region row on maps of every size class finishes and keeps to the map.
+// Every region row on maps of every size class finishes and keeps to the
+// map and its invariants; ZR_LONG_SWEEP=1 makes it 20 seeds each.
 TEST_F(GeneratorSweep, EveryRegionOnEveryMapSize) {
+    const char* longSweep = std::getenv("ZR_LONG_SWEEP");
+    const uint32_t seeds = longSweep && std::strcmp(longSweep, "1") == 0 ? 20 : 1;
     int variant = 0;
-    for (int region = 0; region < kRegionIdsInUse; ++region)
-        for (int width : {20, 40, 80, 160})
-            for (int height : {20, 80, 200}) {
-                ResetGeneratorState(width, height, 1, uint32_t(region * 131 + width + height));
-                SetRegionClimate(region, variant++);
-                GenerateMapForRegion(0);
-                ASSERT_TRUE(MapKeepsItsInvariants())
-                    << "region " << region << " on " << width << " x " << height;
-            }
+    for (uint32_t seed = 0; seed < seeds; ++seed)
+        for (int region = 0; region < kRegionIdsInUse; ++region)
+            for (int width : {20, 40, 80, 160})
+                for (int height : {20, 80, 200}) {
+                    ResetGeneratorState(width, height, 1,
+                                        uint32_t(region * 131 + width + height) + seed * 100003);
+                    SetRegionClimate(region, variant++);
+                    GenerateMapForRegion(0);
+                    ASSERT_TRUE(MapKeepsItsInvariants()) << "region " << region << " on " << width
+                                                         << " x " << height << " seed " << seed;
+                }
 }
 
 // Rows of every map type and climate, 20 seeds each, in summer and in the
