@@ -1,0 +1,190 @@
+// The main window under the offscreen platform on a copy of the starter
+// installation: the slot list, loading, a report edit saved and loaded
+// again, the Renumber tab, the problem list and the sort choice. Grabs of
+// the windows go to the build's tests folder.
+#include "common/qt/scripteddialogs.h"
+#include "data/unitrecord.h"
+#include "scenutil/core/renumber.h"
+#include "scenutil/core/slottitles.h"
+#include "scenutil/core/unitreport.h"
+#include "scenutil/mainform.h"
+#include "scenutil/tests/scurrantestinstall.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace scurran;
+
+namespace {
+
+void Grab(QWidget* w, const char* name) {
+    std::filesystem::create_directories(SCURRAN_GRAB_DIR);
+    QVERIFY(w->grab().save(QString(SCURRAN_GRAB_DIR) + "/" + name + ".png"));
+}
+
+// The main window on a copy of the starter installation, shown.
+struct WindowOnStarterCopy {
+    zrtest::TempDir dir;
+    scurrantest::RecordingUi ui;
+    zr::ScriptedDialogs files;
+    std::unique_ptr<TFormScenutilMain> form;
+
+    WindowOnStarterCopy() {
+        scurrantest::CopyStarterInstallation(dir.path());
+        form = std::make_unique<TFormScenutilMain>(dir.path(), ui, files);
+        form->resize(1280, 800);
+        form->show();
+    }
+    template <typename T> T* Find(const char* name) {
+        T* w = form->findChild<T*>(name);
+        if (!w) w = form->ProblemList()->findChild<T*>(name);
+        return w;
+    }
+    QTableWidget* Report() { return Find<QTableWidget>("StringGridReport"); }
+    QString Text(const char* label) { return Find<QLabel>(label)->text(); }
+    void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+    void Load(int slot) {
+        Find<QListWidget>("ListBoxScennames")->setCurrentRow(slot);
+        Click("ButtonTest");
+    }
+    // The slots whose title is their own.
+    std::vector<int> TitledSlots() {
+        std::vector<int> slots;
+        auto* list = Find<QListWidget>("ListBoxScennames");
+        for (int i = 0; i < list->count(); ++i)
+            if (!IsUnusedTitle(list->item(i)->text().toStdString())) slots.push_back(i);
+        return slots;
+    }
+};
+
+} // namespace
+
+class ScurranFormTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void StartsOnTheFixerWithEverySlotListed() {
+        WindowOnStarterCopy w;
+        QCOMPARE(w.form->windowTitle(), QString("Scurran Scenario Utility for WinZrTevor V2.5"));
+        auto* tabs = w.Find<QTabWidget>("PageControl1");
+        QCOMPARE(tabs->count(), 4);
+        QCOMPARE(tabs->tabText(0), QString("Renumber"));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(w.Find<QListWidget>("ListBoxScennames")->count(), 1000);
+        QCOMPARE(w.Find<QListWidget>("ListViewMoveSource")->count(), 1000);
+        QCOMPARE(w.Text("LabelLoaded"), QString("None Loaded"));
+        QCOMPARE(w.Text("Label6"), QString("Database not yet created!"));
+        QVERIFY(!w.Find<QPushButton>("ButtonTest")->isEnabled());
+        QVERIFY(!w.Find<QPushButton>("SpeedButtonSave")->isEnabled());
+        QVERIFY(!w.Find<QPushButton>("SpeedButtonproblemList")->isVisible());
+        // Alt+A with nothing selected does nothing.
+        QTest::keyClick(w.form.get(), Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(w.Text("LabelLoaded"), QString("None Loaded"));
+        QVERIFY(w.ui.boxes.empty());
+        // A button of a later window says so.
+        QCOMPARE(w.Report()->horizontalHeaderItem(12)->text(), QString("Form Leader? "));
+    }
+
+    void LoadsEachSlotEditsSavesAndLoadsAgain() {
+        WindowOnStarterCopy w;
+        std::vector<int> slots = w.TitledSlots();
+        if (slots.empty()) {
+            // Without starter scenarios the test writes its own.
+            QVERIFY(scurrantest::WriteTestScenario(3, "Meeting at the crossroads", 6));
+            QVERIFY(scurrantest::WriteTestScenario(8, "River line", 4));
+            w.form->FillScenarioNameList();
+            slots = w.TitledSlots();
+        }
+        QVERIFY(!slots.empty());
+        for (int slot : slots) {
+            w.Load(slot);
+            QCOMPARE(w.Text("LabelLoaded"), QString::fromStdString(ScenarioSlotTitle(slot)));
+            QVERIFY(w.Find<QPushButton>("SpeedButtonSave")->isEnabled());
+            QVERIFY(!w.Report()->item(0, kColName)->text().isEmpty());
+            QVERIFY(w.Text("LabelLength").startsWith("Length: "));
+        }
+        const int slot = slots.front();
+        w.Load(slot);
+        QTableWidget* report = w.Report();
+        report->item(0, kColName)->setText("Renamed Unit");
+        report->item(0, kColMorale)->setText("300");
+        report->item(1, kColOobIndex)->setText("998"); // an empty order-of-battle entry
+        w.Find<QLineEdit>("EditScenarioName")->setText("Edited by Scurran");
+        w.Click("SpeedButtonSave");
+        QCOMPARE(w.ui.boxes.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(w.ui.boxes[0]),
+                 QString("Save Scenario: Save these edits?"));
+        QCOMPARE(w.Find<QListWidget>("ListBoxScennames")->currentRow(), slot);
+        QCOMPARE(w.Find<QListWidget>("ListBoxScennames")->item(slot)->text(),
+                 QString("Edited by Scurran"));
+
+        w.Load(slot);
+        QCOMPARE(report->item(0, kColName)->text(), QString("Renamed Unit"));
+        QCOMPARE(report->item(0, kColMorale)->text(), QString("255"));
+        QVERIFY(report->item(1, kColProblem)->text().startsWith("Yes"));
+        QVERIFY(w.Find<QLabel>("LabelProblem")->isVisible());
+        QVERIFY(w.Find<QPushButton>("SpeedButtonproblemList")->isVisible());
+        Grab(w.form.get(), "scurran_fixer");
+
+        w.Click("SpeedButtonproblemList");
+        QVERIFY(w.form->ProblemList()->isVisible());
+        const QStringList lines = w.form->ProblemList()->Memo()->toPlainText().split('\n');
+        QCOMPARE(lines[0], QString("Edited by Scurran"));
+        QCOMPARE(lines[1], QString(27, '='));
+        QVERIFY(lines.size() >= 4);
+        QVERIFY(lines[3].startsWith("001 - "));
+        Grab(w.form->ProblemList(), "scurran_problem_list");
+        w.files.answers = {QString::fromStdString((w.dir.path() / "ProblemList").string())};
+        w.Click("BitBtn2");
+        QVERIFY(std::filesystem::exists(w.dir.path() / "ProblemList.txt"));
+        w.form->ProblemList()->close();
+
+        // Name search moves the selection to the renamed unit.
+        w.Find<QLineEdit>("EditNameSearch")->setText("renamed");
+        w.Click("SpeedButton1");
+        QCOMPARE(report->currentRow(), 0);
+        QCOMPARE(report->currentColumn(), int(kColName));
+    }
+
+    void RenumberTabMovesASlot() {
+        WindowOnStarterCopy w;
+        QVERIFY(scurrantest::WriteTestScenario(900, "To be moved", 2));
+        w.form->FillSlotListViews();
+        w.Find<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        w.Find<QListWidget>("ListViewMoveSource")->setCurrentRow(900);
+        w.Find<QListWidget>("ListViewMoveTarget")->setCurrentRow(901);
+        QCOMPARE(w.Text("PanelSourceScenario"), QString("To be moved"));
+        QCOMPARE(w.Text("PaneltargetSlot"), QString("901 - UNUSED - "));
+        Grab(w.form.get(), "scurran_renumber_picked");
+        w.Click("SpeedButtonMoveScen");
+        QCOMPARE(w.Text("PanelSourceScenario"), QString("No source"));
+        QCOMPARE(w.Text("PaneltargetSlot"), QString("No target"));
+        QCOMPARE(w.Find<QListWidget>("ListViewMoveSource")->item(901)->text(),
+                 QString("To be moved"));
+        QCOMPARE(w.Find<QListWidget>("ListBoxScennames")->item(900)->text(),
+                 QString("900 - UNUSED - "));
+        w.Find<QListWidget>("ListViewMoveSource")
+            ->scrollToItem(w.Find<QListWidget>("ListViewMoveSource")->item(895));
+        Grab(w.form.get(), "scurran_renumber");
+    }
+
+    void SortChoiceCloseBoxSortsByDate() {
+        TFormSort sort;
+        QTimer::singleShot(0, &sort, [&sort] { sort.close(); });
+        QCOMPARE(sort.exec(), 2);
+        QTimer::singleShot(0, &sort, [&sort] {
+            QTest::mouseClick(sort.findChild<QPushButton*>("Button5"), Qt::LeftButton);
+        });
+        QCOMPARE(sort.exec(), 5);
+    }
+};
+
+QTEST_MAIN(ScurranFormTest)
+#include "mainform_test.moc"
