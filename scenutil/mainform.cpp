@@ -326,6 +326,7 @@ void TFormScenutilMain::ShowReport() {
     for (int r = 0; r < kMaxUnits; ++r)
         for (int c = 0; c < kReportColumns; ++c)
             report_->item(r, c)->setText(Q(state_->grid[r + 1][c]));
+    report_->resizeColumnsToContents();
     report_->setUpdatesEnabled(true);
     labelProblem_->setVisible(state_->problemFound);
     problemButton_->setVisible(state_->problemFound);

@@ -39,7 +39,7 @@ struct WindowOnStarterCopy {
     WindowOnStarterCopy() {
         scurrantest::CopyStarterInstallation(dir.path());
         form = std::make_unique<TFormScenutilMain>(dir.path(), ui, files);
-        form->resize(1280, 800);
+        form->resize(1820, 900);
         form->show();
     }
     template <typename T> T* Find(const char* name) {
@@ -56,11 +56,11 @@ struct WindowOnStarterCopy {
     }
     // The slots whose title is their own.
     std::vector<int> TitledSlots() {
-        std::vector<int> slots;
+        std::vector<int> titled;
         auto* list = Find<QListWidget>("ListBoxScennames");
         for (int i = 0; i < list->count(); ++i)
-            if (!IsUnusedTitle(list->item(i)->text().toStdString())) slots.push_back(i);
-        return slots;
+            if (!IsUnusedTitle(list->item(i)->text().toStdString())) titled.push_back(i);
+        return titled;
     }
 };
 
@@ -94,23 +94,23 @@ class ScurranFormTest : public QObject {
 
     void LoadsEachSlotEditsSavesAndLoadsAgain() {
         WindowOnStarterCopy w;
-        std::vector<int> slots = w.TitledSlots();
-        if (slots.empty()) {
+        std::vector<int> titled = w.TitledSlots();
+        if (titled.empty()) {
             // Without starter scenarios the test writes its own.
             QVERIFY(scurrantest::WriteTestScenario(3, "Meeting at the crossroads", 6));
             QVERIFY(scurrantest::WriteTestScenario(8, "River line", 4));
             w.form->FillScenarioNameList();
-            slots = w.TitledSlots();
+            titled = w.TitledSlots();
         }
-        QVERIFY(!slots.empty());
-        for (int slot : slots) {
+        QVERIFY(!titled.empty());
+        for (int slot : titled) {
             w.Load(slot);
             QCOMPARE(w.Text("LabelLoaded"), QString::fromStdString(ScenarioSlotTitle(slot)));
             QVERIFY(w.Find<QPushButton>("SpeedButtonSave")->isEnabled());
             QVERIFY(!w.Report()->item(0, kColName)->text().isEmpty());
             QVERIFY(w.Text("LabelLength").startsWith("Length: "));
         }
-        const int slot = slots.front();
+        const int slot = titled.front();
         w.Load(slot);
         QTableWidget* report = w.Report();
         report->item(0, kColName)->setText("Renamed Unit");
@@ -146,8 +146,12 @@ class ScurranFormTest : public QObject {
         QVERIFY(std::filesystem::exists(w.dir.path() / "ProblemList.txt"));
         w.form->ProblemList()->close();
 
-        // Name search moves the selection to the renamed unit.
+        // Name search: the first looks at units 1 to 999 only, the second
+        // comes round to unit 0.
+        report->setCurrentCell(5, 5);
         w.Find<QLineEdit>("EditNameSearch")->setText("renamed");
+        w.Click("SpeedButton1");
+        QCOMPARE(report->currentRow(), 5);
         w.Click("SpeedButton1");
         QCOMPARE(report->currentRow(), 0);
         QCOMPARE(report->currentColumn(), int(kColName));
@@ -158,6 +162,7 @@ class ScurranFormTest : public QObject {
         QVERIFY(scurrantest::WriteTestScenario(900, "To be moved", 2));
         w.form->FillSlotListViews();
         w.Find<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        Grab(w.form.get(), "scurran_renumber_start");
         w.Find<QListWidget>("ListViewMoveSource")->setCurrentRow(900);
         w.Find<QListWidget>("ListViewMoveTarget")->setCurrentRow(901);
         QCOMPARE(w.Text("PanelSourceScenario"), QString("To be moved"));
