@@ -8,15 +8,16 @@
 #include "scenutil/reportdelegate.h"
 #include "shell/core/headlessgame.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -33,8 +34,14 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {}) 
     return label;
 }
 
+// The game's texts (names, titles) are 8-bit characters: each byte is
+// shown as the Latin-1 character of its code and goes back as that byte.
 QString Q(const std::string& text) {
-    return QString::fromStdString(text);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+std::string S(const QString& text) {
+    return text.toLatin1().toStdString();
 }
 
 } // namespace
@@ -63,20 +70,14 @@ TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, 
 
     problemList_ = std::make_unique<TFormListProblemUnits>(files_, [this] {
         ReadReportCells();
-        return ProblemListLines(*state_, labelLoaded_->text().toStdString());
+        return ProblemListLines(*state_, S(labelLoaded_->text()));
     });
     errorList_ = std::make_unique<TFormScenErrorList>();
     sort_ = std::make_unique<TFormSort>();
 
-    // Hot keys while Alt is held, whatever control has the focus.
-    auto hotKey = [this](QKeyCombination keys, auto action) {
-        auto* shortcut = new QShortcut(QKeySequence(keys), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, action);
-    };
-    hotKey(Qt::ALT | Qt::Key_A, [this] { ButtonTestClick(); });
-    hotKey(Qt::ALT | Qt::Key_T, [this] { NotAvailableYet("The scan of all scenarios"); });
-    hotKey(Qt::ALT | Qt::Key_X, [this] { NotAvailableYet("The export of all scenarios"); });
+    // Hot keys while Alt is held, whatever control of the window has the
+    // focus: the window sees every key first.
+    qApp->installEventFilter(this);
 
     // The game's initialisation, then the lists and the empty report.
     gameStarted_ = StartHeadlessGame(installation, "Scurran");
@@ -100,6 +101,31 @@ QPushButton* TFormScenutilMain::AddButton(QWidget* parent, const char* name, con
     button->setObjectName(name);
     if (hint) button->setToolTip(hint);
     return button;
+}
+
+bool TFormScenutilMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) FormKeyUp(*static_cast<QKeyEvent*>(event));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormScenutilMain::FormKeyUp(const QKeyEvent& key) {
+    if (!(key.modifiers() & Qt::AltModifier) || key.isAutoRepeat()) return;
+    switch (key.key()) {
+    case Qt::Key_A:
+        ButtonTestClick();
+        break;
+    case Qt::Key_T:
+        NotAvailableYet("The scan of all scenarios");
+        break;
+    case Qt::Key_X:
+        NotAvailableYet("The export of all scenarios");
+        break;
+    default:
+        break;
+    }
 }
 
 void TFormScenutilMain::NotAvailableYet(const char* window) {
@@ -303,14 +329,14 @@ void TFormScenutilMain::ListBoxScennamesClick() {
         return;
     }
     labelSelected_->setText(item->text());
-    load_->setEnabled(!IsUnusedTitle(item->text().toStdString()));
+    load_->setEnabled(!IsUnusedTitle(S(item->text())));
 }
 
 void TFormScenutilMain::ButtonTestClick() {
     const int slot = scenNames_->currentRow();
     if (slot < 0) return;
     const LoadedLabels labels =
-        LoadSelectedScenario(*state_, slot, scenNames_->item(slot)->text().toStdString());
+        LoadSelectedScenario(*state_, slot, S(scenNames_->item(slot)->text()));
     labelLoaded_->setText(Q(labels.loaded));
     labelNat1_->setText(Q(labels.nation1));
     labelNat2_->setText(Q(labels.nation2));
@@ -335,12 +361,12 @@ void TFormScenutilMain::ShowReport() {
 void TFormScenutilMain::ReadReportCells() {
     for (int r = 0; r < kMaxUnits; ++r)
         for (int c = 0; c < kReportColumns; ++c)
-            state_->grid[r + 1][c] = report_->item(r, c)->text().toStdString();
+            state_->grid[r + 1][c] = S(report_->item(r, c)->text());
 }
 
 void TFormScenutilMain::SpeedButtonSaveClick() {
     ReadReportCells();
-    if (!SaveButton(*state_, ui_, scenarioName_->text().toStdString())) return;
+    if (!SaveButton(*state_, ui_, S(scenarioName_->text()))) return;
     FillScenarioNameList();
     scenNames_->setCurrentRow(state_->loadedSlot);
     // The report keeps the grid as edited, with the OOB index as stored.
@@ -351,7 +377,7 @@ void TFormScenutilMain::SpeedButtonSaveClick() {
 void TFormScenutilMain::SpeedButton1Click() {
     if (nameSearch_->text().isEmpty()) return;
     ReadReportCells();
-    const int row = FindNextUnitName(*state_, nameSearch_->text().toStdString());
+    const int row = FindNextUnitName(*state_, S(nameSearch_->text()));
     if (row < 0) return;
     report_->setCurrentCell(row - 1, kColName);
     report_->setFocus();
@@ -400,17 +426,17 @@ void TFormScenutilMain::AfterSlotOperation() {
 
 void TFormScenutilMain::SpeedButtonDeleteScenarioClick() {
     const QListWidgetItem* item = moveSource_->currentItem();
-    if (DeleteButton(*state_, ui_, item ? item->text().toStdString() : "")) AfterSlotOperation();
+    if (DeleteButton(*state_, ui_, item ? S(item->text()) : "")) AfterSlotOperation();
 }
 
 void TFormScenutilMain::SpeedButtonMoveScenClick() {
     const QListWidgetItem* item = moveTarget_->currentItem();
-    if (MoveButton(*state_, ui_, item ? item->text().toStdString() : "")) AfterSlotOperation();
+    if (MoveButton(*state_, ui_, item ? S(item->text()) : "")) AfterSlotOperation();
 }
 
 void TFormScenutilMain::SpeedButtonCopyScenClick() {
     const QListWidgetItem* item = moveTarget_->currentItem();
-    if (CopyButton(*state_, ui_, item ? item->text().toStdString() : "")) AfterSlotOperation();
+    if (CopyButton(*state_, ui_, item ? S(item->text()) : "")) AfterSlotOperation();
 }
 
 } // namespace scurran

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -49,6 +50,7 @@ class TFormScenutilMain : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* BuildFixerTab();
@@ -57,6 +59,8 @@ class TFormScenutilMain : public QWidget {
     QPushButton* AddButton(QWidget* parent, const char* name, const char* caption,
                            const char* hint);
     void NotAvailableYet(const char* window);
+    // Alt+A loads, Alt+T and Alt+X run the batch commands.
+    void FormKeyUp(const QKeyEvent& key);
     void SetScenarioButtons(bool enabled);
     void ShowReport();
     void ReadReportCells();

@@ -53,7 +53,7 @@ void TFormListProblemUnits::showEvent(QShowEvent* event) {
     memo_->clear();
     QStringList text;
     for (const std::string& line : lines_())
-        text << QString::fromStdString(line);
+        text << QString::fromLatin1(line.data(), qsizetype(line.size()));
     memo_->setPlainText(text.join('\n'));
     QWidget::showEvent(event);
 }
@@ -64,7 +64,7 @@ void TFormListProblemUnits::BitBtn2Click() {
     if (name.isEmpty()) return;
     std::vector<std::string> lines;
     for (const QString& line : memo_->toPlainText().split('\n'))
-        lines.push_back(line.toStdString());
+        lines.push_back(line.toLatin1().toStdString());
     const std::filesystem::path file = WithTextExtension(name.toStdString());
     if (!SaveProblemList(file, lines))
         files_.Message(this, "Problem Units List",

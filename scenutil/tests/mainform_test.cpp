@@ -88,8 +88,38 @@ class ScurranFormTest : public QObject {
         QTest::keyClick(w.form.get(), Qt::Key_A, Qt::AltModifier);
         QCOMPARE(w.Text("LabelLoaded"), QString("None Loaded"));
         QVERIFY(w.ui.boxes.empty());
-        // A button of a later window says so.
+        // Alt+T names what is not built yet.
+        QTest::keyClick(w.form.get(), Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(w.ui.boxes.size(), std::size_t(1));
+        // A key without Alt does nothing; Alt+A loads the selected slot.
+        w.Find<QListWidget>("ListBoxScennames")->setCurrentRow(1);
+        QTest::keyClick(w.form.get(), Qt::Key_A);
+        QCOMPARE(w.Text("LabelLoaded"), QString("None Loaded"));
+        QTest::keyClick(w.Find<QListWidget>("ListBoxScennames"), Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(w.Text("LabelLoaded"), QString::fromStdString(ScenarioSlotTitle(1)));
         QCOMPARE(w.Report()->horizontalHeaderItem(12)->text(), QString("Form Leader? "));
+        // The cell editors take what their column's mask allows.
+        struct Limit {
+            int column, maxLength;
+            const char* typed;
+            const char* kept;
+        } limits[] = {{kColName, 15, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNO"},
+                      {kColNation, 2, "1x23", "12"},
+                      {kColIdTag, 3, "99a99", "999"},
+                      {kColMorale, 32767, "300", "300"}};
+        for (const Limit& l : limits) {
+            QTableWidgetItem* cell = w.Report()->item(3, l.column);
+            w.Report()->setCurrentItem(cell);
+            w.Report()->editItem(cell);
+            auto* editor = w.Report()->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            QCOMPARE(editor->maxLength(), l.maxLength);
+            editor->selectAll();
+            QTest::keyClicks(editor, l.typed);
+            QCOMPARE(editor->text(), QString(l.kept));
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     void LoadsEachSlotEditsSavesAndLoadsAgain() {
@@ -116,6 +146,8 @@ class ScurranFormTest : public QObject {
         report->item(0, kColName)->setText("Renamed Unit");
         report->item(0, kColMorale)->setText("300");
         report->item(1, kColOobIndex)->setText("998"); // an empty order-of-battle entry
+        // An 8-bit character of a name is stored as its own byte.
+        report->item(2, kColName)->setText(QString::fromLatin1("Sch\xfctze"));
         w.Find<QLineEdit>("EditScenarioName")->setText("Edited by Scurran");
         w.Click("SpeedButtonSave");
         QCOMPARE(w.ui.boxes.size(), std::size_t(1));
@@ -128,6 +160,8 @@ class ScurranFormTest : public QObject {
         w.Load(slot);
         QCOMPARE(report->item(0, kColName)->text(), QString("Renamed Unit"));
         QCOMPARE(report->item(0, kColMorale)->text(), QString("255"));
+        QCOMPARE(std::string(gUnit[2].name), std::string("Sch\xfctze"));
+        QCOMPARE(report->item(2, kColName)->text(), QString::fromLatin1("Sch\xfctze"));
         QVERIFY(report->item(1, kColProblem)->text().startsWith("Yes"));
         QVERIFY(w.Find<QLabel>("LabelProblem")->isVisible());
         QVERIFY(w.Find<QPushButton>("SpeedButtonproblemList")->isVisible());
