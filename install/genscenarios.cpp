@@ -46,7 +46,7 @@ struct StarterBattle {
 // are open country and the objectives stand on the map's middle line.
 const StarterBattle kBattles[] = {
     {1,
-     "Meeting Engagement - Elbe 1945",
+     "Elbe Meeting Engagement",
      {12, 11},
      {kAdvance, kAdvance},
      5,
@@ -61,7 +61,7 @@ const StarterBattle kBattles[] = {
      "plain, and neither expected to meet the other.\r\n"
      "Take and hold the crossroads.\r\n"},
     {2,
-     "Advance - Vistula Bridgehead 1944",
+     "Vistula Advance 1944",
      {11, 16},
      {kAdvance, kDefend},
      8,
@@ -73,7 +73,7 @@ const StarterBattle kBattles[] = {
      {{3, 1, 2, 24, 25, 28}, {4, 2, 5, 17, 28, 32}},
      nullptr},
     {3,
-     "River Crossing - Rhine 1945",
+     "Rhine River Crossing 1945",
      {7, 16},
      {kAssault, kDefend},
      3,
@@ -85,7 +85,7 @@ const StarterBattle kBattles[] = {
      {{2, 1, 1, 9, 246, 28}, {4, 1, 5, 17, 6, 34}},
      nullptr},
     {4,
-     "Beach Assault - Normandy 1944",
+     "Normandy Beach Assault",
      {12, 16},
      {kAssault, kDefend},
      6,
