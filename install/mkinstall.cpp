@@ -4,6 +4,7 @@
 //
 // usage: zr_mkinstall SOURCE_DIR OUTPUT_DIR
 #include "install/genrosterixfiles.h"
+#include "install/genscenarios.h"
 #include "install/shellfiles.h"
 #include "install/starter.h"
 
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
     if (!starter::BuildStarterInstallation(argv[1], argv[2], error) ||
         !shellfiles::GenerateShellTexts(argv[1], argv[2], error) ||
         !shellfiles::GenerateSounds(argv[2], error) ||
-        !starter::GenerateRosterixFiles(argv[1], argv[2], error)) {
+        !starter::GenerateRosterixFiles(argv[1], argv[2], error) ||
+        !starter::GenerateStarterScenarios(argv[2], error)) {
         std::fprintf(stderr, "zr_mkinstall: %s\n", error.c_str());
         return 1;
     }

@@ -17,8 +17,10 @@ import sys
 # model's rules and screens are those that call the layers above the state).
 GAME_SUBS = ("data", "combat", "orders", "battle", "ai", "purchase", "campaign", "mapgen")
 # Tool folders are islands: none includes another's headers. A tool's core/
-# folder stays free of Qt and may include only common/ and itself.
+# folder stays free of Qt and may include only common/ and itself; the tools
+# that run the game's own modules (GAME_TOOLS) may also include game/.
 TOOLS = ("spriteeditor", "mapeditor", "scenutil", "oobeditor", "costcalc", "launcher")
+GAME_TOOLS = ("mapeditor", "scenutil")
 
 # The layers, lowest first: (number, name, folder prefixes). A file belongs
 # to the layer of its longest matching prefix and may include headers of its
@@ -101,9 +103,10 @@ def rule_breach(src, dst):
         return None
     tool = tool_of(src)
     if tool and src.startswith(tool + "/core/"):
-        if not dst.startswith(("common/", tool + "/core/")):
+        allowed = ("common/", tool + "/core/") + (("game/",) if tool in GAME_TOOLS else ())
+        if not dst.startswith(allowed):
             return (f"includes {dst} from {tool}/core/, a Qt-free core that "
-                    f"may include only common/ and {tool}/core/")
+                    f"may include only {', '.join(allowed)}")
         return None
     if tool and tool_of(dst) not in (None, tool):
         return f"includes {dst} from the {tool} tool; tool folders are islands"

@@ -1,0 +1,169 @@
+#include "scenutil/core/unitreport.h"
+
+#include "battle/rules/preparebattle.h"
+#include "data/formation.h"
+#include "data/gamefilekinds.h"
+#include "data/rules/gameload.h"
+#include "data/scenario.h"
+#include "scenutil/core/textcells.h"
+#include "scenutil/core/unitchecks.h"
+#include "shell/core/nations.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace scurran {
+
+const char* const kReportTitles[kReportColumns] = {
+    "Unit",          "Name*",       "Player",  "OOB*",         "Nation",       "Changed?*",
+    "Auxiliary?",    "id tag*",     "Icon*",   "Desert Icon*", "Winter Icon*", "Formation",
+    "Form Leader? ", "Experience*", "Morale*", "Men*",         "OOB Index*",   "Problem?",
+};
+
+namespace {
+
+// The first code that names no nation in the report: 51 and above become 0.
+constexpr int kFirstResetNation = 51;
+
+std::string NationText(int nation) {
+    const char* name = NationNameOfCode(nation);
+    return name ? name : std::to_string(nation);
+}
+
+std::string YesNo(bool yes) {
+    return yes ? "Yes" : "No";
+}
+
+void FillFormationCells(ReportRow& row, int unit) {
+    const UnitRecord& u = gUnit[unit];
+    const int f = u.formation;
+    const std::string letters = IsFormationSlot(f) ? FormationLetters(f) : "";
+    row[kColFormation] =
+        std::to_string(f) + " - " + letters + " [" + letters + std::to_string(u.formPosition) + "]";
+    const bool leads = IsFormationSlot(f) && gForm[f].designatedHq == unit;
+    row[kColFormLeader] =
+        leads ? "Yes [" + std::to_string(f) + " - " + letters + "]" : std::string("No");
+}
+
+std::string ProblemText(FixerState& state, int unit) {
+    const UnitRecord& u = gUnit[unit];
+    std::string text = YesNo(IsOobSlotEmpty(state, u.nation, static_cast<uint16_t>(u.oobType)));
+    const bool weapon = HasWeaponProblem(state, unit), ammo = HasAmmoProblem(state, unit);
+    if (weapon || ammo) {
+        text = weapon && ammo ? "Yes - Wpn + Ammo" : ammo ? "Yes - Ammo " : "Yes - Wpn ";
+        state.problemFound = true;
+    }
+    return text;
+}
+
+void FillUnitRow(FixerState& state, int unit) {
+    ReportRow& row = state.grid[unit + 1];
+    row[kColUnit] = std::to_string(unit);
+    UnitRecord& u = gUnit[unit];
+    if (u.inUse == 0) {
+        row[kColName] = kInactiveMark;
+        return;
+    }
+    row[kColName] = NameCellText(u.name, sizeof u.name);
+    row[kColPlayer] = std::to_string(u.side);
+    row[kColNation] = std::to_string(u.nation);
+    if (u.nation >= kFirstResetNation) u.nation = 0;
+    row[kColNationName] = NationText(u.nation);
+    row[kColChanged] = YesNo(u.edited != 0);
+    row[kColAuxiliary] = YesNo(u.auxStatus != 0);
+    row[kColIdTag] = std::to_string(u.artNation);
+    const uint16_t icons[3] = {static_cast<uint16_t>(u.icon), static_cast<uint16_t>(u.desertIcon),
+                               static_cast<uint16_t>(u.winterIcon)};
+    for (int k = 0; k < 3; ++k) {
+        state.rememberedIcons[k][unit] = icons[k];
+        row[kColIcon + k] = std::to_string(icons[k]);
+    }
+    FillFormationCells(row, unit);
+    row[kColExperience] = std::to_string(u.experience);
+    row[kColMorale] = std::to_string(u.morale);
+    row[kColMen] = std::to_string(u.men);
+    row[kColOobIndex] = std::to_string(static_cast<uint16_t>(u.oobType));
+    row[kColProblem] = ProblemText(state, unit);
+}
+
+} // namespace
+
+void ResetUnitReportGrid(FixerState& state) {
+    for (ReportRow& row : state.grid)
+        for (std::string& cell : row)
+            cell.clear();
+    for (int c = 0; c < kReportColumns; ++c)
+        state.grid[0][c] = kReportTitles[c];
+    state.problemFound = false;
+}
+
+bool LoadScenarioSlot(FixerState& state, int slot) {
+    if (!ReadGameFile(kSaveKindScenario, slot, 0, nullptr)) return false;
+    PrepareBattleUnits();
+    state.loadedSlot = slot;
+    return true;
+}
+
+std::string BattleDateText(int month, int year) {
+    char text[32];
+    if (year < 100)
+        std::snprintf(text, sizeof text, "%2.2d/19%2.2d", month, year);
+    else
+        std::snprintf(text, sizeof text, "%2.2d/20%2.2d", month, year - 100);
+    return text;
+}
+
+LoadedLabels LoadSelectedScenario(FixerState& state, int slot, const std::string& title) {
+    ResetUnitReportGrid(state);
+    LoadedLabels labels;
+    if (!LoadScenarioSlot(state, slot)) {
+        state.loadedSlot = -1;
+        return labels;
+    }
+    labels.loaded = title;
+    RefreshUnitReport(state);
+    labels.scenarioButtons = true;
+    state.loadedSlot = slot;
+    labels.nation1 = NationText(gScenario.nation[0]);
+    labels.nation2 = NationText(gScenario.nation[1]);
+    labels.battleDate = BattleDateText(gScenario.month, gScenario.year);
+    labels.length = "Length: " + std::to_string(gScenario.gameLength);
+    return labels;
+}
+
+void RefreshUnitReport(FixerState& state) {
+    std::memset(state.rememberedIcons, 0, sizeof state.rememberedIcons);
+    CheckUnitWeaponsAndAmmo(state);
+    for (int unit = 0; unit < kMaxUnits; ++unit)
+        FillUnitRow(state, unit);
+}
+
+void RefreshRatingColumns(FixerState& state) {
+    for (int unit = 0; unit < kMaxUnits; ++unit) {
+        ReportRow& row = state.grid[unit + 1];
+        const UnitRecord& u = gUnit[unit];
+        const bool used = u.inUse != 0;
+        row[kColExperience] = used ? std::to_string(u.experience) : "";
+        row[kColMorale] = used ? std::to_string(u.morale) : "";
+    }
+}
+
+int FindNextUnitName(FixerState& state, const std::string& text) {
+    if (text.empty()) return -1;
+    const std::string wanted = LowerCase(Trimmed(text));
+    auto matches = [&](int unit) {
+        return LowerCase(state.grid[unit + 1][kColName]).find(wanted) != std::string::npos;
+    };
+    const int before = state.lastFoundUnit;
+    for (int u = before + 1; u < kMaxUnits; ++u) {
+        state.lastFoundUnit = u;
+        if (matches(u)) return u + 1;
+    }
+    for (int u = 0; u < before; ++u) {
+        state.lastFoundUnit = u;
+        if (matches(u)) return u + 1;
+    }
+    return -1;
+}
+
+} // namespace scurran

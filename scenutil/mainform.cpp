@@ -1,0 +1,442 @@
+#include "scenutil/mainform.h"
+
+#include "scenutil/core/problemlist.h"
+#include "scenutil/core/renumber.h"
+#include "scenutil/core/reportsave.h"
+#include "scenutil/core/slottitles.h"
+#include "scenutil/core/unitreport.h"
+#include "scenutil/reportdelegate.h"
+#include "shell/core/headlessgame.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace scurran {
+
+namespace {
+
+constexpr const char* kMainCaption = "Scurran Scenario Utility for WinZrTevor V2.5";
+
+QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {}) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+// The game's texts (names, titles) are 8-bit characters: each byte is
+// shown as the Latin-1 character of its code and goes back as that byte.
+QString Q(const std::string& text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+std::string S(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+} // namespace
+
+TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, ScurranUi& ui,
+                                     zr::FormDialogs& files)
+    : state_(std::make_unique<FixerState>()), ui_(ui), files_(files) {
+    setObjectName("FormScenutilMain");
+    setWindowTitle(kMainCaption);
+    auto* layout = new QVBoxLayout(this);
+    label6_ = NamedLabel(this, "Label6");
+    layout->addWidget(label6_);
+    pageControl_ = new QTabWidget(this);
+    pageControl_->setObjectName("PageControl1");
+    pageControl_->addTab(BuildRenumberTab(), "Renumber");
+    pageControl_->addTab(BuildFixerTab(), "Scenario Fixer");
+    pageControl_->addTab(BuildLaterTab("TabSheet3", "The scenario catalogue"), "Sort");
+    pageControl_->addTab(BuildLaterTab("TabSheet4", "The SQL queries of the catalogue"), "SQL");
+    layout->addWidget(pageControl_);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    auto* close = AddButton(this, "BitBtnClose", "Close", nullptr);
+    bottom->addWidget(close);
+    layout->addLayout(bottom);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    problemList_ = std::make_unique<TFormListProblemUnits>(files_, [this] {
+        ReadReportCells();
+        return ProblemListLines(*state_, S(labelLoaded_->text()));
+    });
+    errorList_ = std::make_unique<TFormScenErrorList>();
+    sort_ = std::make_unique<TFormSort>();
+
+    // Hot keys while Alt is held, whatever control of the window has the
+    // focus: the window sees every key first.
+    qApp->installEventFilter(this);
+
+    // The game's initialisation, then the lists and the empty report.
+    gameStarted_ = StartHeadlessGame(installation, "Scurran");
+    FillScenarioNameList();
+    ResetUnitReportGrid(*state_);
+    ShowReport();
+    SetScenarioButtons(false);
+    state_->loadedSlot = -1;
+    FillSlotListViews();
+    load_->setEnabled(false);
+    resize(1180, 760);
+}
+
+TFormScenutilMain::~TFormScenutilMain() {
+    if (gameStarted_) StopHeadlessGame();
+}
+
+QPushButton* TFormScenutilMain::AddButton(QWidget* parent, const char* name, const char* caption,
+                                          const char* hint) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    if (hint) button->setToolTip(hint);
+    return button;
+}
+
+bool TFormScenutilMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) FormKeyUp(*static_cast<QKeyEvent*>(event));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormScenutilMain::FormKeyUp(const QKeyEvent& key) {
+    if (!(key.modifiers() & Qt::AltModifier) || key.isAutoRepeat()) return;
+    switch (key.key()) {
+    case Qt::Key_A:
+        ButtonTestClick();
+        break;
+    case Qt::Key_T:
+        NotAvailableYet("The scan of all scenarios");
+        break;
+    case Qt::Key_X:
+        NotAvailableYet("The export of all scenarios");
+        break;
+    default:
+        break;
+    }
+}
+
+void TFormScenutilMain::NotAvailableYet(const char* window) {
+    ui_.Message(kAppTitle, std::string(window) + " is not available yet.");
+}
+
+QWidget* TFormScenutilMain::BuildLaterTab(const char* name, const char* what) {
+    auto* tab = new QWidget;
+    tab->setObjectName(name);
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(new QLabel(QString(what) + " is not available yet.", tab));
+    layout->addStretch();
+    return tab;
+}
+
+QWidget* TFormScenutilMain::BuildFixerTab() {
+    auto* tab = new QWidget;
+    tab->setObjectName("TabSheet2");
+    auto* layout = new QHBoxLayout(tab);
+
+    auto* left = new QVBoxLayout;
+    scenNames_ = new QListWidget(tab);
+    scenNames_->setObjectName("ListBoxScennames");
+    scenNames_->setFixedWidth(260);
+    left->addWidget(scenNames_);
+    labelSelected_ = NamedLabel(tab, "LabelSelected", "None Selected");
+    labelSelected_->setWordWrap(true);
+    left->addWidget(labelSelected_);
+    load_ = AddButton(tab, "ButtonTest", "Load", "Load a Scenario to Fix");
+    left->addWidget(load_);
+    layout->addLayout(left);
+
+    auto* right = new QVBoxLayout;
+    auto* labels = new QGridLayout;
+    labelLoaded_ = NamedLabel(tab, "LabelLoaded", kNoneLoaded);
+    QFont bold = labelLoaded_->font();
+    bold.setBold(true);
+    labelLoaded_->setFont(bold);
+    labelNat1_ = NamedLabel(tab, "LabelNat1Name");
+    labelNat2_ = NamedLabel(tab, "LabelNat2Name");
+    labelDate_ = NamedLabel(tab, "LabelBattleDate");
+    labelLength_ = NamedLabel(tab, "LabelLength", "Length: ");
+    scenarioName_ = new QLineEdit(tab);
+    scenarioName_->setObjectName("EditScenarioName");
+    scenarioName_->setMaxLength(kScenarioNameLength);
+    labels->addWidget(labelLoaded_, 0, 0, 1, 4);
+    labels->addWidget(new QLabel("Title:", tab), 1, 0);
+    labels->addWidget(scenarioName_, 1, 1, 1, 3);
+    labels->addWidget(labelNat1_, 2, 0);
+    labels->addWidget(new QLabel("vs", tab), 2, 1);
+    labels->addWidget(labelNat2_, 2, 2);
+    labels->addWidget(labelDate_, 2, 3);
+    labels->addWidget(labelLength_, 2, 4);
+    right->addLayout(labels);
+
+    auto* buttons = new QHBoxLayout;
+    struct Later {
+        const char* name;
+        const char* caption;
+        const char* hint;
+        const char* window;
+    };
+    static const Later kLater[] = {
+        {"SpeedButtonEdit", "Nation", "Renationalise units, flags and victory hexes",
+         "Change Nation Number"},
+        {"SpeedButtonRename", "Rename", "Rename units (search and Replace)", "Rename Units"},
+        {"SpeedButtonScenariodata", "Scenario", "Edit Scenario data", "Scenario Data"},
+        {"SpeedButtonScenFormationEdit", "Formations", "Edit Formation and leader data",
+         "Formations Editor"},
+        {"SpeedButtonIconSearch", "Icon Search", "Search for and/or replace Icons",
+         "Search For Icon"},
+        {"SpeedButtonRandomLeaders", "Ratings", "Adjust Morale, Experience and leader ratings",
+         "Adjust Leader Ratings"},
+        {"SpeedButtonCUD", "Change", "Change Unit Data", "Change Unit Data"},
+    };
+    for (const Later& later : kLater) {
+        QPushButton* b = AddButton(tab, later.name, later.caption, later.hint);
+        const char* window = later.window;
+        connect(b, &QPushButton::clicked, this, [this, window] { NotAvailableYet(window); });
+        buttons->addWidget(b);
+        scenarioButtons_.push_back(b);
+    }
+    QPushButton* save = AddButton(tab, "SpeedButtonSave", "Save", "Save your changes");
+    connect(save, &QPushButton::clicked, this, &TFormScenutilMain::SpeedButtonSaveClick);
+    buttons->addWidget(save);
+    scenarioButtons_.push_back(save);
+    problemButton_ = AddButton(tab, "SpeedButtonproblemList", "List Problem Units",
+                               "List Units that appear to have problems");
+    connect(problemButton_, &QPushButton::clicked, this,
+            &TFormScenutilMain::SpeedButtonproblemListClick);
+    buttons->addWidget(problemButton_);
+    buttons->addStretch();
+    right->addLayout(buttons);
+
+    auto* search = new QHBoxLayout;
+    labelProblem_ = NamedLabel(tab, "LabelProblem", "Problem Unit(s) Found");
+    labelProblem_->setStyleSheet("color: red; font-weight: bold");
+    search->addWidget(labelProblem_);
+    search->addStretch();
+    nameSearch_ = new QLineEdit(tab);
+    nameSearch_->setObjectName("EditNameSearch");
+    search->addWidget(nameSearch_);
+    QPushButton* find =
+        AddButton(tab, "SpeedButton1", "Name Search", "Search for Unit Name in scenario");
+    connect(find, &QPushButton::clicked, this, &TFormScenutilMain::SpeedButton1Click);
+    search->addWidget(find);
+    right->addLayout(search);
+
+    report_ = new QTableWidget(kMaxUnits, kReportColumns, tab);
+    report_->setObjectName("StringGridReport");
+    QStringList titles;
+    for (const char* title : kReportTitles)
+        titles << title;
+    report_->setHorizontalHeaderLabels(titles);
+    report_->verticalHeader()->setVisible(false);
+    report_->verticalHeader()->setDefaultSectionSize(20);
+    report_->setItemDelegate(new ReportCellDelegate(report_));
+    for (int r = 0; r < kMaxUnits; ++r)
+        for (int c = 0; c < kReportColumns; ++c)
+            report_->setItem(r, c, new QTableWidgetItem);
+    right->addWidget(report_);
+    layout->addLayout(right, 1);
+
+    connect(scenNames_, &QListWidget::currentRowChanged, this,
+            &TFormScenutilMain::ListBoxScennamesClick);
+    connect(scenNames_, &QListWidget::itemDoubleClicked, this, &TFormScenutilMain::ButtonTestClick);
+    connect(load_, &QPushButton::clicked, this, &TFormScenutilMain::ButtonTestClick);
+    return tab;
+}
+
+QWidget* TFormScenutilMain::BuildRenumberTab() {
+    auto* tab = new QWidget;
+    tab->setObjectName("TabSheet1");
+    auto* layout = new QGridLayout(tab);
+    sourcePanel_ = NamedLabel(tab, "PanelSourceScenario", kNoSource);
+    targetPanel_ = NamedLabel(tab, "PaneltargetSlot", kNoTarget);
+    for (QLabel* panel : {sourcePanel_, targetPanel_}) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setMinimumHeight(28);
+    }
+    moveSource_ = new QListWidget(tab);
+    moveSource_->setObjectName("ListViewMoveSource");
+    moveTarget_ = new QListWidget(tab);
+    moveTarget_->setObjectName("ListViewMoveTarget");
+    layout->addWidget(new QLabel("Scenarios", tab), 0, 0);
+    layout->addWidget(new QLabel("Target Slots", tab), 0, 2);
+    layout->addWidget(sourcePanel_, 1, 0);
+    layout->addWidget(targetPanel_, 1, 2);
+    layout->addWidget(moveSource_, 2, 0);
+    layout->addWidget(moveTarget_, 2, 2);
+    auto* middle = new QVBoxLayout;
+    QPushButton* del =
+        AddButton(tab, "SpeedButtonDeleteScenario", "Delete", "DELETE the selected scenario");
+    QFont bold = del->font();
+    bold.setBold(true);
+    del->setFont(bold);
+    QPushButton* move =
+        AddButton(tab, "SpeedButtonMoveScen", "Move ->", "Move Scenario to new slot");
+    QPushButton* copy = AddButton(tab, "SpeedButtonCopyScen", "Copy ->",
+                                  "Make a copy of the scenario in the selected lot");
+    middle->addStretch();
+    for (QPushButton* b : {del, move, copy})
+        middle->addWidget(b);
+    middle->addStretch();
+    layout->addLayout(middle, 2, 1);
+    connect(del, &QPushButton::clicked, this, &TFormScenutilMain::SpeedButtonDeleteScenarioClick);
+    connect(move, &QPushButton::clicked, this, &TFormScenutilMain::SpeedButtonMoveScenClick);
+    connect(copy, &QPushButton::clicked, this, &TFormScenutilMain::SpeedButtonCopyScenClick);
+    connect(moveSource_, &QListWidget::currentRowChanged, this,
+            &TFormScenutilMain::ListViewMoveSourceClick);
+    connect(moveTarget_, &QListWidget::currentRowChanged, this,
+            &TFormScenutilMain::ListViewMoveTargetClick);
+    return tab;
+}
+
+void TFormScenutilMain::showEvent(QShowEvent* event) {
+    errorList_->Memo()->clear();
+    errorList_->hide();
+    label6_->setText("Database not yet created!");
+    pageControl_->setCurrentIndex(1);
+    QWidget::showEvent(event);
+}
+
+void TFormScenutilMain::SetScenarioButtons(bool enabled) {
+    for (QPushButton* b : scenarioButtons_)
+        b->setEnabled(enabled);
+}
+
+void TFormScenutilMain::FillScenarioNameList() {
+    const QSignalBlocker block(scenNames_);
+    scenNames_->clear();
+    for (const std::string& title : ScenarioSlotTitles())
+        scenNames_->addItem(Q(title));
+}
+
+void TFormScenutilMain::ListBoxScennamesClick() {
+    QListWidgetItem* item = scenNames_->currentItem();
+    if (!item) {
+        labelSelected_->setText("None Selected");
+        load_->setEnabled(false);
+        return;
+    }
+    labelSelected_->setText(item->text());
+    load_->setEnabled(!IsUnusedTitle(S(item->text())));
+}
+
+void TFormScenutilMain::ButtonTestClick() {
+    const int slot = scenNames_->currentRow();
+    if (slot < 0) return;
+    const LoadedLabels labels =
+        LoadSelectedScenario(*state_, slot, S(scenNames_->item(slot)->text()));
+    labelLoaded_->setText(Q(labels.loaded));
+    labelNat1_->setText(Q(labels.nation1));
+    labelNat2_->setText(Q(labels.nation2));
+    labelDate_->setText(Q(labels.battleDate));
+    labelLength_->setText(Q(labels.length));
+    SetScenarioButtons(labels.scenarioButtons);
+    scenarioName_->setText(Q(labels.loaded));
+    ShowReport();
+}
+
+void TFormScenutilMain::ShowReport() {
+    report_->setUpdatesEnabled(false);
+    for (int r = 0; r < kMaxUnits; ++r)
+        for (int c = 0; c < kReportColumns; ++c)
+            report_->item(r, c)->setText(Q(state_->grid[r + 1][c]));
+    report_->resizeColumnsToContents();
+    report_->setUpdatesEnabled(true);
+    labelProblem_->setVisible(state_->problemFound);
+    problemButton_->setVisible(state_->problemFound);
+}
+
+void TFormScenutilMain::ReadReportCells() {
+    for (int r = 0; r < kMaxUnits; ++r)
+        for (int c = 0; c < kReportColumns; ++c)
+            state_->grid[r + 1][c] = S(report_->item(r, c)->text());
+}
+
+void TFormScenutilMain::SpeedButtonSaveClick() {
+    ReadReportCells();
+    if (!SaveButton(*state_, ui_, S(scenarioName_->text()))) return;
+    FillScenarioNameList();
+    scenNames_->setCurrentRow(state_->loadedSlot);
+    // The report keeps the grid as edited, with the OOB index as stored.
+    for (int r = 0; r < kMaxUnits; ++r)
+        report_->item(r, kColOobIndex)->setText(Q(state_->grid[r + 1][kColOobIndex]));
+}
+
+void TFormScenutilMain::SpeedButton1Click() {
+    if (nameSearch_->text().isEmpty()) return;
+    ReadReportCells();
+    const int row = FindNextUnitName(*state_, S(nameSearch_->text()));
+    if (row < 0) return;
+    report_->setCurrentCell(row - 1, kColName);
+    report_->setFocus();
+}
+
+void TFormScenutilMain::SpeedButtonproblemListClick() {
+    if (problemList_->isVisible()) {
+        problemList_->raise();
+        problemList_->activateWindow();
+        return;
+    }
+    problemList_->show();
+}
+
+void TFormScenutilMain::FillSlotListViews() {
+    ForgetSlotPicks(*state_);
+    sourcePanel_->setText(kNoSource);
+    targetPanel_->setText(kNoTarget);
+    const QSignalBlocker blockSource(moveSource_), blockTarget(moveTarget_);
+    moveSource_->clear();
+    moveTarget_->clear();
+    for (const std::string& title : ScenarioSlotTitles()) {
+        moveSource_->addItem(Q(title));
+        moveTarget_->addItem(Q(title));
+    }
+}
+
+void TFormScenutilMain::ListViewMoveSourceClick() {
+    if (QListWidgetItem* item = moveSource_->currentItem()) {
+        sourcePanel_->setText(item->text());
+        state_->sourceSlot = moveSource_->currentRow();
+    }
+}
+
+void TFormScenutilMain::ListViewMoveTargetClick() {
+    if (QListWidgetItem* item = moveTarget_->currentItem()) {
+        targetPanel_->setText(item->text());
+        state_->targetSlot = moveTarget_->currentRow();
+    }
+}
+
+void TFormScenutilMain::AfterSlotOperation() {
+    FillSlotListViews();
+    FillScenarioNameList();
+}
+
+void TFormScenutilMain::SpeedButtonDeleteScenarioClick() {
+    const QListWidgetItem* item = moveSource_->currentItem();
+    if (DeleteButton(*state_, ui_, item ? S(item->text()) : "")) AfterSlotOperation();
+}
+
+void TFormScenutilMain::SpeedButtonMoveScenClick() {
+    const QListWidgetItem* item = moveTarget_->currentItem();
+    if (MoveButton(*state_, ui_, item ? S(item->text()) : "")) AfterSlotOperation();
+}
+
+void TFormScenutilMain::SpeedButtonCopyScenClick() {
+    const QListWidgetItem* item = moveTarget_->currentItem();
+    if (CopyButton(*state_, ui_, item ? S(item->text()) : "")) AfterSlotOperation();
+}
+
+} // namespace scurran

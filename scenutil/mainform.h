@@ -1,0 +1,102 @@
+// The utility's main window: the Renumber, Scenario Fixer, Sort and SQL
+// tabs over the Qt-free core, which runs the game's modules on the game's
+// tables. The window starts the game when it is made and stops it when it
+// goes.
+#pragma once
+
+#include "common/qt/formdialogs.h"
+#include "scenutil/core/fixerstate.h"
+#include "scenutil/core/scurranui.h"
+#include "scenutil/smallforms.h"
+
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace scurran {
+
+class TFormScenutilMain : public QWidget {
+    Q_OBJECT
+  public:
+    TFormScenutilMain(const std::filesystem::path& installation, ScurranUi& ui,
+                      zr::FormDialogs& files);
+    ~TFormScenutilMain() override;
+
+    FixerState& State() { return *state_; }
+    TFormListProblemUnits* ProblemList() { return problemList_.get(); }
+    TFormScenErrorList* ErrorList() { return errorList_.get(); }
+    TFormSort* SortDialog() { return sort_.get(); }
+
+    // The Scenario Fixer.
+    void FillScenarioNameList();
+    void ListBoxScennamesClick();
+    void ButtonTestClick();
+    void SpeedButtonSaveClick();
+    void SpeedButton1Click(); // Name Search
+    void SpeedButtonproblemListClick();
+    // The Renumber tab.
+    void FillSlotListViews();
+    void SpeedButtonDeleteScenarioClick();
+    void SpeedButtonMoveScenClick();
+    void SpeedButtonCopyScenClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* BuildFixerTab();
+    QWidget* BuildRenumberTab();
+    QWidget* BuildLaterTab(const char* name, const char* what);
+    QPushButton* AddButton(QWidget* parent, const char* name, const char* caption,
+                           const char* hint);
+    void NotAvailableYet(const char* window);
+    // Alt+A loads, Alt+T and Alt+X run the batch commands.
+    void FormKeyUp(const QKeyEvent& key);
+    void SetScenarioButtons(bool enabled);
+    void ShowReport();
+    void ReadReportCells();
+    void AfterSlotOperation();
+    void ListViewMoveSourceClick();
+    void ListViewMoveTargetClick();
+
+    std::unique_ptr<FixerState> state_;
+    ScurranUi& ui_;
+    zr::FormDialogs& files_;
+    bool gameStarted_ = false;
+
+    QLabel* label6_;
+    QTabWidget* pageControl_;
+    QListWidget* scenNames_;
+    QLabel* labelSelected_;
+    QLabel* labelLoaded_;
+    QLabel* labelNat1_;
+    QLabel* labelNat2_;
+    QLabel* labelDate_;
+    QLabel* labelLength_;
+    QLabel* labelProblem_;
+    QLineEdit* scenarioName_;
+    QLineEdit* nameSearch_;
+    QTableWidget* report_;
+    QPushButton* load_;
+    QPushButton* problemButton_;
+    std::vector<QPushButton*> scenarioButtons_;
+    QListWidget* moveSource_;
+    QListWidget* moveTarget_;
+    QLabel* sourcePanel_;
+    QLabel* targetPanel_;
+
+    std::unique_ptr<TFormListProblemUnits> problemList_;
+    std::unique_ptr<TFormScenErrorList> errorList_;
+    std::unique_ptr<TFormSort> sort_;
+};
+
+} // namespace scurran

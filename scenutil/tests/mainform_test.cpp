@@ -1,0 +1,229 @@
+// The main window under the offscreen platform on a copy of the starter
+// installation: the slot list, loading, a report edit saved and loaded
+// again, the Renumber tab, the problem list and the sort choice. Grabs of
+// the windows go to the build's tests folder.
+#include "common/qt/scripteddialogs.h"
+#include "data/unitrecord.h"
+#include "scenutil/core/renumber.h"
+#include "scenutil/core/slottitles.h"
+#include "scenutil/core/unitreport.h"
+#include "scenutil/mainform.h"
+#include "scenutil/tests/scurrantestinstall.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace scurran;
+
+namespace {
+
+void Grab(QWidget* w, const char* name) {
+    std::filesystem::create_directories(SCURRAN_GRAB_DIR);
+    QVERIFY(w->grab().save(QString(SCURRAN_GRAB_DIR) + "/" + name + ".png"));
+}
+
+// The main window on a copy of the starter installation, shown.
+struct WindowOnStarterCopy {
+    zrtest::TempDir dir;
+    scurrantest::RecordingUi ui;
+    zr::ScriptedDialogs files;
+    std::unique_ptr<TFormScenutilMain> form;
+
+    WindowOnStarterCopy() {
+        scurrantest::CopyStarterInstallation(dir.path());
+        form = std::make_unique<TFormScenutilMain>(dir.path(), ui, files);
+        form->resize(1820, 900);
+        form->show();
+    }
+    template <typename T> T* Find(const char* name) {
+        T* w = form->findChild<T*>(name);
+        if (!w) w = form->ProblemList()->findChild<T*>(name);
+        return w;
+    }
+    QTableWidget* Report() { return Find<QTableWidget>("StringGridReport"); }
+    QString Text(const char* label) { return Find<QLabel>(label)->text(); }
+    void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+    void Load(int slot) {
+        Find<QListWidget>("ListBoxScennames")->setCurrentRow(slot);
+        Click("ButtonTest");
+    }
+    // The slots whose title is their own.
+    std::vector<int> TitledSlots() {
+        std::vector<int> titled;
+        auto* list = Find<QListWidget>("ListBoxScennames");
+        for (int i = 0; i < list->count(); ++i)
+            if (!IsUnusedTitle(list->item(i)->text().toStdString())) titled.push_back(i);
+        return titled;
+    }
+};
+
+} // namespace
+
+class ScurranFormTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void StartsOnTheFixerWithEverySlotListed() {
+        WindowOnStarterCopy w;
+        QCOMPARE(w.form->windowTitle(), QString("Scurran Scenario Utility for WinZrTevor V2.5"));
+        auto* tabs = w.Find<QTabWidget>("PageControl1");
+        QCOMPARE(tabs->count(), 4);
+        QCOMPARE(tabs->tabText(0), QString("Renumber"));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(w.Find<QListWidget>("ListBoxScennames")->count(), 1000);
+        QCOMPARE(w.Find<QListWidget>("ListViewMoveSource")->count(), 1000);
+        QCOMPARE(w.Text("LabelLoaded"), QString("None Loaded"));
+        QCOMPARE(w.Text("Label6"), QString("Database not yet created!"));
+        QVERIFY(!w.Find<QPushButton>("ButtonTest")->isEnabled());
+        QVERIFY(!w.Find<QPushButton>("SpeedButtonSave")->isEnabled());
+        QVERIFY(!w.Find<QPushButton>("SpeedButtonproblemList")->isVisible());
+        // Alt+A with nothing selected does nothing.
+        QTest::keyClick(w.form.get(), Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(w.Text("LabelLoaded"), QString("None Loaded"));
+        QVERIFY(w.ui.boxes.empty());
+        // Alt+T names what is not built yet.
+        QTest::keyClick(w.form.get(), Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(w.ui.boxes.size(), std::size_t(1));
+        // A key without Alt does nothing; Alt+A loads the selected slot.
+        w.Find<QListWidget>("ListBoxScennames")->setCurrentRow(1);
+        QTest::keyClick(w.form.get(), Qt::Key_A);
+        QCOMPARE(w.Text("LabelLoaded"), QString("None Loaded"));
+        QTest::keyClick(w.Find<QListWidget>("ListBoxScennames"), Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(w.Text("LabelLoaded"), QString::fromStdString(ScenarioSlotTitle(1)));
+        QCOMPARE(w.Report()->horizontalHeaderItem(12)->text(), QString("Form Leader? "));
+        // The cell editors take what their column's mask allows.
+        struct Limit {
+            int column, maxLength;
+            const char* typed;
+            const char* kept;
+        } limits[] = {{kColName, 15, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNO"},
+                      {kColNation, 2, "1x23", "12"},
+                      {kColIdTag, 3, "99a99", "999"},
+                      {kColMorale, 32767, "300", "300"}};
+        for (const Limit& l : limits) {
+            QTableWidgetItem* cell = w.Report()->item(3, l.column);
+            w.Report()->setCurrentItem(cell);
+            w.Report()->editItem(cell);
+            auto* editor = w.Report()->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            QCOMPARE(editor->maxLength(), l.maxLength);
+            editor->selectAll();
+            QTest::keyClicks(editor, l.typed);
+            QCOMPARE(editor->text(), QString(l.kept));
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    void LoadsEachSlotEditsSavesAndLoadsAgain() {
+        WindowOnStarterCopy w;
+        std::vector<int> titled = w.TitledSlots();
+        if (titled.empty()) {
+            // Without starter scenarios the test writes its own.
+            QVERIFY(scurrantest::WriteTestScenario(3, "Meeting at the crossroads", 6));
+            QVERIFY(scurrantest::WriteTestScenario(8, "River line", 4));
+            w.form->FillScenarioNameList();
+            titled = w.TitledSlots();
+        }
+        QVERIFY(!titled.empty());
+        for (int slot : titled) {
+            w.Load(slot);
+            QCOMPARE(w.Text("LabelLoaded"), QString::fromStdString(ScenarioSlotTitle(slot)));
+            QVERIFY(w.Find<QPushButton>("SpeedButtonSave")->isEnabled());
+            QVERIFY(!w.Report()->item(0, kColName)->text().isEmpty());
+            QVERIFY(w.Text("LabelLength").startsWith("Length: "));
+        }
+        const int slot = titled.front();
+        w.Load(slot);
+        QTableWidget* report = w.Report();
+        report->item(0, kColName)->setText("Renamed Unit");
+        report->item(0, kColMorale)->setText("300");
+        report->item(1, kColOobIndex)->setText("998"); // an empty order-of-battle entry
+        // An 8-bit character of a name is stored as its own byte.
+        report->item(2, kColName)->setText(QString::fromLatin1("Sch\xfctze"));
+        w.Find<QLineEdit>("EditScenarioName")->setText("Edited by Scurran");
+        w.Click("SpeedButtonSave");
+        QCOMPARE(w.ui.boxes.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(w.ui.boxes[0]),
+                 QString("Save Scenario: Save these edits?"));
+        QCOMPARE(w.Find<QListWidget>("ListBoxScennames")->currentRow(), slot);
+        QCOMPARE(w.Find<QListWidget>("ListBoxScennames")->item(slot)->text(),
+                 QString("Edited by Scurran"));
+
+        w.Load(slot);
+        QCOMPARE(report->item(0, kColName)->text(), QString("Renamed Unit"));
+        QCOMPARE(report->item(0, kColMorale)->text(), QString("255"));
+        QCOMPARE(std::string(gUnit[2].name), std::string("Sch\xfctze"));
+        QCOMPARE(report->item(2, kColName)->text(), QString::fromLatin1("Sch\xfctze"));
+        QVERIFY(report->item(1, kColProblem)->text().startsWith("Yes"));
+        QVERIFY(w.Find<QLabel>("LabelProblem")->isVisible());
+        QVERIFY(w.Find<QPushButton>("SpeedButtonproblemList")->isVisible());
+        Grab(w.form.get(), "scurran_fixer");
+
+        w.Click("SpeedButtonproblemList");
+        QVERIFY(w.form->ProblemList()->isVisible());
+        const QStringList lines = w.form->ProblemList()->Memo()->toPlainText().split('\n');
+        QCOMPARE(lines[0], QString("Edited by Scurran"));
+        QCOMPARE(lines[1], QString(27, '='));
+        QVERIFY(lines.size() >= 4);
+        QVERIFY(lines[3].startsWith("001 - "));
+        Grab(w.form->ProblemList(), "scurran_problem_list");
+        w.files.answers = {QString::fromStdString((w.dir.path() / "ProblemList").string())};
+        w.Click("BitBtn2");
+        QVERIFY(std::filesystem::exists(w.dir.path() / "ProblemList.txt"));
+        w.form->ProblemList()->close();
+
+        // Name search: the first looks at units 1 to 999 only, the second
+        // comes round to unit 0.
+        report->setCurrentCell(5, 5);
+        w.Find<QLineEdit>("EditNameSearch")->setText("renamed");
+        w.Click("SpeedButton1");
+        QCOMPARE(report->currentRow(), 5);
+        w.Click("SpeedButton1");
+        QCOMPARE(report->currentRow(), 0);
+        QCOMPARE(report->currentColumn(), int(kColName));
+    }
+
+    void RenumberTabMovesASlot() {
+        WindowOnStarterCopy w;
+        QVERIFY(scurrantest::WriteTestScenario(900, "To be moved", 2));
+        w.form->FillSlotListViews();
+        w.Find<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        Grab(w.form.get(), "scurran_renumber_start");
+        w.Find<QListWidget>("ListViewMoveSource")->setCurrentRow(900);
+        w.Find<QListWidget>("ListViewMoveTarget")->setCurrentRow(901);
+        QCOMPARE(w.Text("PanelSourceScenario"), QString("To be moved"));
+        QCOMPARE(w.Text("PaneltargetSlot"), QString("901 - UNUSED - "));
+        Grab(w.form.get(), "scurran_renumber_picked");
+        w.Click("SpeedButtonMoveScen");
+        QCOMPARE(w.Text("PanelSourceScenario"), QString("No source"));
+        QCOMPARE(w.Text("PaneltargetSlot"), QString("No target"));
+        QCOMPARE(w.Find<QListWidget>("ListViewMoveSource")->item(901)->text(),
+                 QString("To be moved"));
+        QCOMPARE(w.Find<QListWidget>("ListBoxScennames")->item(900)->text(),
+                 QString("900 - UNUSED - "));
+        w.Find<QListWidget>("ListViewMoveSource")
+            ->scrollToItem(w.Find<QListWidget>("ListViewMoveSource")->item(895));
+        Grab(w.form.get(), "scurran_renumber");
+    }
+
+    void SortChoiceCloseBoxSortsByDate() {
+        TFormSort sort;
+        QTimer::singleShot(0, &sort, [&sort] { sort.close(); });
+        QCOMPARE(sort.exec(), 2);
+        QTimer::singleShot(0, &sort, [&sort] {
+            QTest::mouseClick(sort.findChild<QPushButton*>("Button5"), Qt::LeftButton);
+        });
+        QCOMPARE(sort.exec(), 5);
+    }
+};
+
+QTEST_MAIN(ScurranFormTest)
+#include "mainform_test.moc"
