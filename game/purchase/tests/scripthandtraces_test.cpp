@@ -1,0 +1,64 @@
+// The first two rounds of four nations' purchases, worked by hand from the
+// scripts' text with every draw answering high (Random (n) = n - 1, RollDie
+// (n) = n): every "above" test of a draw holds, every "below" test fails.
+// Each battle: 6/43, side 0 advancing against a defending side 1, 2000
+// points, visibility 5 (no anti-aircraft), no air, no special terrain;
+// nothing is bought, so the points stay at 2000.
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
+#include "data/scenario.h"
+#include "purchase/rules/aipurchase.h"
+#include "purchase/tests/scripttracefixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kRussia = 11, kGermany = 16;
+constexpr int kAdvance = 1, kDefend = 3;
+
+using ScriptHandTraceTest = ScriptTraceTest;
+
+// Draws taken up to the first attempt of `round`.
+uint64_t DrawsBefore(const std::vector<BuyAttempt>& trace, const std::vector<uint64_t>& draws,
+                     int round) {
+    for (size_t i = 0; i < trace.size(); ++i)
+        if (trace[i].round == round) return draws[i];
+    return 0;
+}
+
+// Russia against Germany.
+// Opening: small-force draw (1); slot 31 -> 105 (draw 2) -> 32 (era 10/39-
+// 12/46, draw 3); 214; 19 (over 1500); 86 -> 49 (draw 4); 77 (over 1500,
+// draw 5); 2000 is not above 2500 nor 2000, so neither 15 nor 92; 98
+// (advancing: draw 6 above 25); no General Support (not above 3000).
+// Round 0: block 2's garrison draw (7); main slot 6 (draws 8, 9 below 50
+// and 15 fail; 1943 is outside 11/41-7/42; the heavy slot needs over
+// 3000), again in round 0; Random (3) = 2 skips block 10; block 11
+// advancing in rounds 0-1: 64; block 13: 103 -> 17 -> 10 (after 1941,
+// over 1000), then 107 (attacking, 301-9999, after 1940); block 15: 90 ->
+// 370 (5/43-12/45); block 16: 31 -> 32 -> 37 -> 38 (missions differ, round
+// below 3, over 1500); block 17: 90 (round 0 keeps 91 away); block 18:
+// Direct Support 49 -> 55 (50 needs round 2 on); block 23: the draw 499 +
+// 1000 < 2000, 67 -> 4 (after 1941; round 0 is not above 1), then 107;
+// block 24: 49 (1943, missions differ); block 25: 23 (round 0, over
+// 1000), then 94 (over 1750) -> 87 (3/43-12/49); block 32: 11; block 36:
+// 42; block 37: 10 (round 0, over 1750, after 1941).
+// Round 1: the same but one buy of the main slot, 102 in block 25 and no
+// round-0 tanks or slot 10.
+TEST_F(ScriptHandTraceTest, RussiaFirstTwoRounds) {
+    NewBattle(43, 6, kAdvance, kDefend);
+    HighDraws draws;
+    Run(kRussia, kGermany, 2000);
+    EXPECT_EQ(SlotsOfRound(-1), std::vector<int>({1, 32, 214, 19, 49, 77, 98}));
+    EXPECT_EQ(SlotsOfRound(0), std::vector<int>({6, 6, 64, 10, 107, 370, 38, 90, 55, 4, 107, 49, 23,
+                                                 87, 11, 42, 10}));
+    EXPECT_EQ(SlotsOfRound(1),
+              std::vector<int>({6, 64, 10, 107, 370, 38, 90, 55, 4, 107, 49, 102, 11, 42}));
+    EXPECT_EQ(DrawsBefore(trace_, draws_, 0), 9u);
+    EXPECT_EQ(DrawsBefore(trace_, draws_, 1), 36u);
+    for (size_t i = 0; i < trace_.size(); ++i)
+        EXPECT_EQ(discount_[i], trace_[i].slot == 55 && trace_[i].round >= 0 ? 1 : 0) << i;
+}
+
+} // namespace
