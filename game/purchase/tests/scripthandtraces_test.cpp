@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kRussia = 11, kGermany = 16;
+constexpr int kBritain = 7, kRussia = 11, kGermany = 16;
 constexpr int kAdvance = 1, kDefend = 3;
 
 using ScriptHandTraceTest = ScriptTraceTest;
@@ -59,6 +59,42 @@ TEST_F(ScriptHandTraceTest, RussiaFirstTwoRounds) {
     EXPECT_EQ(DrawsBefore(trace_, draws_, 1), 36u);
     for (size_t i = 0; i < trace_.size(); ++i)
         EXPECT_EQ(discount_[i], trace_[i].slot == 55 && trace_[i].round >= 0 ? 1 : 0) << i;
+}
+
+// Britain against Germany.
+// Opening: small-force draw (1); 94 -> 133 (draw 2) -> over 1000: RollDie
+// (6) = 6 gives 44 (draws 3, 4) -> over 1999: 48 (draw 5; 53 needs over
+// 4999); 159; 22. The main pair: 79 and 17 (1/35-12/46, draw 6), then 81
+// and 92 (10/42-12/43, draw 7); no General Support (not above 4000).
+// Round 0: block 1: 84 (garrison draw 8), again in round 0; Random (3) = 2
+// buys no slot 6; advancing with count 0: 145. Block 4: Random (125) + 300
+// is below 2000: 11 -> 112 (1/41-12/43). Block 9: 94 -> 21 -> 44 -> 48
+// (Random (5) = 4, Random (4) = 3), then General Support: Random (250) +
+// 1500 < 2000: 53 -> 49. Block 11: the second slot in round 0, 92. Block
+// 13: 26 -> 72 -> 142 -> 45 -> 102 -> 25 (Random (1000) + 4750 is not
+// below 2000). Block 15: a draw above 80 lets an attacker in: the default
+// slot 1006 (no slot), 31 (not 33: attacking), 133 (7/42 on). Block 16:
+// 85 (5/44-12/45 not yet), 69 (before 1944). Block 18: 56 -> 44. Block 19:
+// 98. Block 20: 2000 is not below Random (200) + 120. Block 21: 43.
+// Round 1: block 1: 84 -> 331 -> 2 (rounds 1-2, 1/42-12/43, Random (300) +
+// 900 < 2000) bought once; 145 (count 1). Block 11: Random (500) + 1250 <
+// 2000, not defending: the first slot, 81. Block 13 does not buy 25 again
+// in an odd round.
+TEST_F(ScriptHandTraceTest, BritainFirstTwoRounds) {
+    NewBattle(43, 6, kAdvance, kDefend);
+    HighDraws draws;
+    Run(kBritain, kGermany, 2000);
+    EXPECT_EQ(SlotsOfRound(-1), std::vector<int>({1, 48, 159, 22}));
+    EXPECT_EQ(SlotsOfRound(0), std::vector<int>({84, 84, 145, 112, 48, 49, 92, 25, 1006, 31, 133,
+                                                 85, 69, 44, 98, 43}));
+    EXPECT_EQ(SlotsOfRound(1),
+              std::vector<int>({2, 145, 112, 48, 49, 81, 25, 1006, 31, 133, 85, 69, 44, 98, 43}));
+    EXPECT_EQ(DrawsBefore(trace_, draws_, 0), 8u);
+    EXPECT_EQ(DrawsBefore(trace_, draws_, 1), 37u);
+    for (size_t i = 0; i < trace_.size(); ++i)
+        if (trace_[i].round <= 1) {
+            EXPECT_EQ(discount_[i], trace_[i].slot == 49 ? 2 : 0) << i;
+        }
 }
 
 } // namespace
