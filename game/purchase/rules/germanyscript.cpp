@@ -373,10 +373,12 @@ void SupportBlocks(PurchaseScript& s) {
         s.Buy(254);
         s.Buy(30);
     }
+    // Three tests of one choice: any that holds chooses slot 999, bought once.
     if (s.DelayOrDefend() && s.Era(3, 43, 12, 46)) {
-        if (s.Remaining() > 100 && s.Draw(99) > 30) s.Buy(999);
-        if (s.UrbanMap() && s.Remaining() > 150 && s.Draw(99) > 10) s.Buy(999);
-        if (s.Remaining() > 1000 && s.RoundNumber() < 6) s.Buy(999);
+        bool fortify = s.Remaining() > 100 && s.Draw(99) > 30;
+        if (s.UrbanMap() && s.Remaining() > 150 && s.Draw(99) > 10) fortify = true;
+        if (s.Remaining() > 1000 && s.RoundNumber() < 6) fortify = true;
+        if (fortify) s.Buy(999);
     }
     if (s.Era(1, 44, 12, 46) && !MissionsDiffer() && s.Remaining() > 100 && s.Draw(99) > 80)
         s.Buy(999);
@@ -581,10 +583,10 @@ void ClosingBlocks(PurchaseScript& s, GermanyState& g) {
     if (s.Remaining() < 250) {
         s.Garrison(1);
         s.Buy(30);
+        s.Garrison(0);
+        s.Buy(s.Year() > 43 ? 455 : 449);
+        s.Garrison(1);
     }
-    s.Garrison(0);
-    s.Buy(s.Year() > 43 ? 455 : 449);
-    s.Garrison(1);
     if (s.Remaining() > 150 && s.DelayOrDefend() && s.Era(5, 43, 12, 46))
         s.Buy(s.Remaining() > 750 && s.Draw(99) > 50 ? 191 : 549);
     if (s.Remaining() > 300) s.Buy(42);

@@ -2,8 +2,9 @@
 // scripts' text with every draw answering high (Random (n) = n - 1, RollDie
 // (n) = n): every "above" test of a draw holds, every "below" test fails.
 // Each battle: 6/43, side 0 advancing against a defending side 1, 2000
-// points, visibility 5 (no anti-aircraft), no air, no special terrain;
-// nothing is bought, so the points stay at 2000.
+// points, visibility 5 (no anti-aircraft; the skip-anti-aircraft flag is
+// set), no air, no special terrain; nothing is bought, so the points stay
+// at 2000.
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/scenario.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kBritain = 7, kRussia = 11, kGermany = 16;
+constexpr int kBritain = 7, kRussia = 11, kUsa = 12, kGermany = 16;
 constexpr int kAdvance = 1, kDefend = 3;
 
 using ScriptHandTraceTest = ScriptTraceTest;
@@ -95,6 +96,70 @@ TEST_F(ScriptHandTraceTest, BritainFirstTwoRounds) {
         if (trace_[i].round <= 1) {
             EXPECT_EQ(discount_[i], trace_[i].slot == 49 ? 2 : 0) << i;
         }
+}
+
+// The USA against Germany.
+// Opening: small-force draw (1) before the HQ; Random (250) + 600 < 2000:
+// 46 (after 6/42; draw 2); the 223 slot stays 223 (draw 3 above 80, but
+// 6/43 is before 7/43); 65 (from 1943); 15 (attacking, draw 4); 121 (over
+// 1000); no air; the 194 slot (draw 5 above 25).
+// Round 0: block 2: RollDie (4) = 4 keeps the garrison flag, the 223 slot
+// again 223, Random (6) = 5 keeps 209 and 323 away, an attacker with a
+// draw above 70 and over 1250: 350 (230 from 9/43). Block 8: Direct
+// Support 47 -> 48 (over 1500; not over 2000). Block 10: 46 -> 47 -> 51.
+// Block 12: no delay or defence. Block 13: its count is 0, so the second
+// branch: the 194 slot. Block 15: 103 -> 76 -> 161 -> 43. Block 17: 8 ->
+// 13 (3/43 on; 72 needs 7/43). Block 19: 73 -> 74. Block 20: 25 -> 4 ->
+// 205 (3/42-8/43; Random (3) = 2 keeps 204 away). Block 21: 41, 44.
+// Round 1 (odd): 350; 48 (block 8's count 1 is below 3); 51; block 13's
+// first branch (count 1, over 900): 190; the even-round blocks rest.
+TEST_F(ScriptHandTraceTest, UsaFirstTwoRounds) {
+    NewBattle(43, 6, kAdvance, kDefend);
+    HighDraws draws;
+    Run(kUsa, kGermany, 2000);
+    EXPECT_EQ(SlotsOfRound(-1), std::vector<int>({1, 46, 223, 65, 15, 121, 194}));
+    EXPECT_EQ(SlotsOfRound(0), std::vector<int>({350, 48, 51, 194, 43, 13, 74, 205, 41, 44}));
+    EXPECT_EQ(SlotsOfRound(1), std::vector<int>({350, 48, 51, 190}));
+    EXPECT_EQ(DrawsBefore(trace_, draws_, 0), 9u);
+    EXPECT_EQ(DrawsBefore(trace_, draws_, 1), 34u);
+    for (size_t i = 0; i < trace_.size(); ++i)
+        if (trace_[i].round <= 1) {
+            EXPECT_EQ(discount_[i], trace_[i].slot == 48 ? 1 : 0) << i;
+        }
+}
+
+// Germany against Russia (not western: no special-count draw, no
+// west-front flag).
+// Opening: 32 -> 35 -> 133 -> 20 (draws 1-3); 13 (6/39 on, over 750); 86
+// -> 80 -> 47 (draws 4-6); 111; 106 (draw 7; 521 only against others) and
+// the special count 1; the skip-anti-aircraft flag makes block 7's slot
+// 330; the era slots: main 11 -> 12 (draw 8) -> 15 with the variant flag
+// (draw 9), second main 169 -> 5 and second alternative 162 -> 6 against
+// Russia (draw 10).
+// Round 0: the main infantry 446 -> 303 with the variant flag (Random (400)
+// + 600 and the draw above 66; the attack draw is made, round 0 keeps 333
+// away); 2000 is not below 2000 (block 4 buys nothing); 446 in round 0;
+// 378 and 30 (after 1942); 353; 104 (advancing); the main era slot 15;
+// 35 -> 32 -> 125; 9 -> 467 -> 4 against Russia; 32 -> 35 -> 10 -> 133 ->
+// 84 -> 83; 86 -> 47 -> 45 -> 123 -> 124; the round's slot 15 gives way
+// to 140 (5/43 on; special count 1 < Random (6); Random (2000) + 2000 is
+// not below 2000); 14 -> 229 -> 71; 78 (advancing in round 0); 19; 44 ->
+// 191 (no 17 before 7/43); 89; no slot 449 above 250 points; 42.
+// Round 1 (odd): 303, 378, 30, 104, 15, 4, 83, 124, the main slot 15, 14,
+// 78, 191, 89, 42.
+TEST_F(ScriptHandTraceTest, GermanyFirstTwoRounds) {
+    NewBattle(43, 6, kAdvance, kDefend);
+    HighDraws draws;
+    Run(kGermany, kRussia, 2000);
+    EXPECT_EQ(SlotsOfRound(-1), std::vector<int>({1, 20, 13, 47, 111, 106, 330}));
+    EXPECT_EQ(SlotsOfRound(0), std::vector<int>({303, 446, 378, 30, 353, 104, 15, 125, 4, 83, 124,
+                                                 140, 71, 78, 19, 191, 89, 42}));
+    EXPECT_EQ(SlotsOfRound(1),
+              std::vector<int>({303, 378, 30, 104, 15, 4, 83, 124, 15, 14, 78, 191, 89, 42}));
+    EXPECT_EQ(DrawsBefore(trace_, draws_, 0), 13u);
+    EXPECT_EQ(DrawsBefore(trace_, draws_, 1), 45u);
+    for (size_t i = 0; i < trace_.size(); ++i)
+        EXPECT_EQ(discount_[i], 0) << i;
 }
 
 } // namespace
