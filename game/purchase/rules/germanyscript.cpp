@@ -373,13 +373,7 @@ void SupportBlocks(PurchaseScript& s) {
         s.Buy(254);
         s.Buy(30);
     }
-    // Three tests of one choice: any that holds chooses slot 999, bought once.
-    if (s.DelayOrDefend() && s.Era(3, 43, 12, 46)) {
-        bool fortify = s.Remaining() > 100 && s.Draw(99) > 30;
-        if (s.UrbanMap() && s.Remaining() > 150 && s.Draw(99) > 10) fortify = true;
-        if (s.Remaining() > 1000 && s.RoundNumber() < 6) fortify = true;
-        if (fortify) s.Buy(999);
-    }
+    if (s.DelayOrDefend() && s.Era(3, 43, 12, 46)) BuyFortifications(s);
     if (s.Era(1, 44, 12, 46) && !MissionsDiffer() && s.Remaining() > 100 && s.Draw(99) > 80)
         s.Buy(999);
     if (s.Remaining() > 1500 && s.EvenRound() && !s.Assaulting() && s.Visibility() > 19 &&

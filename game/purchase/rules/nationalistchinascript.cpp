@@ -199,17 +199,7 @@ void Support(PurchaseScript& s, NationalistChinaState& c) {
         s.Buy(slot);
         ++c.transport;
     }
-    if (c.guards < s.Draw(12) && s.DelayOrDefend() && s.Remaining() > 99) {
-        s.Garrison(1);
-        s.Buy(29);
-        ++c.guards;
-    }
-    if ((c.support < s.Draw(5) && s.DelayOrDefend()) || s.Draw(99) > 70) {
-        int slot = 26;
-        if (s.Remaining() > 1000 && s.DelayOrDefend() && c.support < 2) slot = 23;
-        s.Buy(slot);
-        ++c.support;
-    }
+    BuyChineseGuardsAndSupport(s, c.guards, 12, c.support, 70);
     if (s.Remaining() < 400) {
         s.Garrison(1);
         if (c.civilWar)

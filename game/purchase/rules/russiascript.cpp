@@ -173,12 +173,7 @@ void Defence(PurchaseScript& s, RussianState& c) {
             slot = 95;
         s.Buy(slot);
     }
-    if (s.DelayOrDefend() && s.Era(1, 41, 12, 46)) {
-        bool fortify = s.Remaining() > 100 && s.Draw(99) > 30;
-        if (s.UrbanMap() && s.Remaining() > 150 && s.Draw(99) > 10) fortify = true;
-        if (s.Remaining() > 1000 && s.RoundNumber() < 6) fortify = true;
-        if (fortify) s.Buy(999);
-    }
+    if (s.DelayOrDefend() && s.Era(1, 41, 12, 46)) BuyFortifications(s);
     if (Stalingrad(s) && s.Remaining() > 300 && s.UrbanMap() && s.EvenRound()) {
         s.Buy(s.Draw(99) > 70 ? 32 : 109);
         if (s.Draw(99) > 66 && s.RoundNumber() > 2 && s.Remaining() > 400) {
