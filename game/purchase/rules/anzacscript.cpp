@@ -241,7 +241,8 @@ void Closing(PurchaseScript& s, AnzacState& a) {
         } else {
             int slot = 32;
             if (AgainstJapan(s) && a.eighteen > 4) slot = 37;
-            if (BeachAssault(s)) slot = Slot38(s);
+            // Slot 38 itself here, not the 38 slot of blocks 2, 6 and 11.
+            if (BeachAssault(s)) slot = 38;
             s.Buy(slot);
         }
         ++a.eighteen;

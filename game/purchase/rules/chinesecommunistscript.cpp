@@ -8,11 +8,11 @@
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
+#include "purchase/rules/scriptconditions.h"
 
 namespace {
 
 struct CommunistState {
-    bool mainTwice = false; // the main block runs twice in round 0
     int antiAircraft = 0, main = 0, transport = 0, guards = 0, support = 0;
 };
 
@@ -128,17 +128,7 @@ void Support(PurchaseScript& s, CommunistState& c) {
         s.Buy(slot);
         ++c.transport;
     }
-    if (c.guards < s.Draw(6) && s.DelayOrDefend() && s.Remaining() > 99) {
-        s.Garrison(1);
-        s.Buy(29);
-        ++c.guards;
-    }
-    if ((c.support < s.Draw(5) && s.DelayOrDefend()) || s.Draw(99) > 80) {
-        int slot = 26;
-        if (s.Remaining() > 1000 && s.DelayOrDefend() && c.support < 2) slot = 23;
-        s.Buy(slot);
-        ++c.support;
-    }
+    BuyChineseGuardsAndSupport(s, c.guards, 6, c.support, 80);
     if (s.Remaining() > 500 && s.EvenRound() && s.Draw(99) > 75) {
         if (s.Era(7, 37, 12, 49)) s.Buy(365);
         if (s.Assaulting() && s.Remaining() > 600 && s.Era(6, 46, 12, 49) && s.Draw(99) > 50)
@@ -167,18 +157,16 @@ void BuyForceChineseCommunists(int side) {
         [&](PurchaseScript& s) {
             if (s.Defending()) s.MineBuy();
             s.Buy(226);
-            if (s.Remaining() > 1000) {
-                s.Buy(95);
-                c.mainTwice = true;
-            }
+            if (s.Remaining() > 1000) s.Buy(95);
         },
         [&](PurchaseScript& s) {
             if (s.Defending() && s.Remaining() > 20) {
                 if (gMineBuy == 0 && s.Draw(99) < 66) s.MineBuy();
                 if (gMineBuy < 120 && s.Draw(99) < 40) s.MineBuy();
             }
+            // The main block runs twice in round 0, whatever the opening bought.
             Main(s, c);
-            if (s.RoundNumber() == 0 && c.mainTwice) Main(s, c);
+            if (s.RoundNumber() == 0) Main(s, c);
             AirAndAntiAircraft(s, c);
             Weapons(s);
             Support(s, c);

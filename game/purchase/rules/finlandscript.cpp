@@ -80,11 +80,7 @@ void Defence(PurchaseScript& s, FinlandCounts& c) {
         s.Buy(s.Era(1, 41, 12, 49) ? 17 : 11);
         ++c.antiTank;
     }
-    if (s.DelayOrDefend() && s.Era(1, 35, 12, 46)) {
-        if (s.Remaining() > 100 && s.Draw(99) > 30) s.Buy(999);
-        if (s.UrbanMap() && s.Remaining() > 150 && s.Draw(99) > 10) s.Buy(999);
-        if (s.Remaining() > 1000 && s.RoundNumber() < 6) s.Buy(999);
-    }
+    if (s.DelayOrDefend() && s.Era(1, 35, 12, 46)) BuyFortifications(s);
     if (s.Era(1, 40, 12, 49)) s.Buy(WinterChoice(s, 30, 67, 50));
     if (c.guns < 7 && s.Remaining() > 200 && s.EvenRound()) {
         int slot = 51;

@@ -231,15 +231,16 @@ void Armour(PurchaseScript& s, FranceState& f) {
     // Block 17.
     if (s.Remaining() < 1251 || (f.heavy > 4 && !s.DoubleBuy()) || s.RiverCrossing() || s.Beach()) {
         if (s.EvenRound() && s.Remaining() > 150) {
+            // Each era's own test is made only in its era.
             int early = 15;
-            if (s.Remaining() < 300 && s.Die(2) == 1) early = 171;
+            if (Early(s) && s.Remaining() < 300 && s.Die(2) == 1) early = 171;
             s.Buy(ByEra(s, early, 360, s.Remaining() > 500 ? 254 : 253));
             ++f.heavy;
             s.RiverCrossingBuy(65);
         }
     } else {
         int late = 254;
-        if (s.Remaining() > 3500 && f.heavy < 2 && s.Draw(99) > 70) late = 255;
+        if (Late(s) && s.Remaining() > 3500 && f.heavy < 2 && s.Draw(99) > 70) late = 255;
         s.Buy(ByEra(s, 4, s.Year() == 41 || s.Year() == 42 ? 361 : 360, late));
         ++f.heavy;
     }

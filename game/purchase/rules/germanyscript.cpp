@@ -373,11 +373,7 @@ void SupportBlocks(PurchaseScript& s) {
         s.Buy(254);
         s.Buy(30);
     }
-    if (s.DelayOrDefend() && s.Era(3, 43, 12, 46)) {
-        if (s.Remaining() > 100 && s.Draw(99) > 30) s.Buy(999);
-        if (s.UrbanMap() && s.Remaining() > 150 && s.Draw(99) > 10) s.Buy(999);
-        if (s.Remaining() > 1000 && s.RoundNumber() < 6) s.Buy(999);
-    }
+    if (s.DelayOrDefend() && s.Era(3, 43, 12, 46)) BuyFortifications(s);
     if (s.Era(1, 44, 12, 46) && !MissionsDiffer() && s.Remaining() > 100 && s.Draw(99) > 80)
         s.Buy(999);
     if (s.Remaining() > 1500 && s.EvenRound() && !s.Assaulting() && s.Visibility() > 19 &&
@@ -581,10 +577,10 @@ void ClosingBlocks(PurchaseScript& s, GermanyState& g) {
     if (s.Remaining() < 250) {
         s.Garrison(1);
         s.Buy(30);
+        s.Garrison(0);
+        s.Buy(s.Year() > 43 ? 455 : 449);
+        s.Garrison(1);
     }
-    s.Garrison(0);
-    s.Buy(s.Year() > 43 ? 455 : 449);
-    s.Garrison(1);
     if (s.Remaining() > 150 && s.DelayOrDefend() && s.Era(5, 43, 12, 46))
         s.Buy(s.Remaining() > 750 && s.Draw(99) > 50 ? 191 : 549);
     if (s.Remaining() > 300) s.Buy(42);

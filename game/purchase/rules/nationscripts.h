@@ -31,3 +31,7 @@ void BuyForceLwp(int side);
 void BuyForceChineseCommunists(int side);
 void BuyForceYugoslavia(int side);
 void BuyForceNationalistSpain(int side);
+void BuyForcePoland(int side);
+void BuyForceRussia(int side);
+void BuyForceNationalistChina(int side);
+void BuyForceRepublicanSpain(int side);

@@ -11,3 +11,25 @@ void BuyPreparedListAgain(PurchaseScript& s, int slot) {
     BuyFormation(s.Side(), slot);
     s.SetRemaining(static_cast<int>(gAllowed) - static_cast<int>(gSpent));
 }
+
+void BuyFortifications(PurchaseScript& s) {
+    bool fortify = s.Remaining() > 100 && s.Draw(99) > 30;
+    if (s.UrbanMap() && s.Remaining() > 150 && s.Draw(99) > 10) fortify = true;
+    if (s.Remaining() > 1000 && s.RoundNumber() < 6) fortify = true;
+    if (fortify) s.Buy(999);
+}
+
+void BuyChineseGuardsAndSupport(PurchaseScript& s, int& guards, int guardRange, int& support,
+                                int supportAbove) {
+    if (guards < s.Draw(guardRange) && s.DelayOrDefend() && s.Remaining() > 99) {
+        s.Garrison(1);
+        s.Buy(29);
+        ++guards;
+    }
+    if ((support < s.Draw(5) && s.DelayOrDefend()) || s.Draw(99) > supportAbove) {
+        int slot = 26;
+        if (s.Remaining() > 1000 && s.DelayOrDefend() && support < 2) slot = 23;
+        s.Buy(slot);
+        ++support;
+    }
+}

@@ -27,6 +27,20 @@ inline bool AdvancingAgainstOther(const PurchaseScript& s) {
 // more without FormationCost preparing it again.
 void BuyPreparedListAgain(PurchaseScript& s, int slot);
 
+// A defence's fortifications, one choice of three tests made in turn: more
+// than 100 points and Random (99) > 30; an urban map, more than 150 points
+// and Random (99) > 10; more than 1000 points before round 6. Slot 999 is
+// bought once when any of them holds.
+void BuyFortifications(PurchaseScript& s);
+
+// The guard and support blocks of the two Chinese scripts: (garrison flag 1)
+// slot 29 while the guard count is below Random (guardRange), defending or
+// delaying with more than 99 points; then slot 26 (23 with more than 1000
+// points, defending or delaying, before two buys) when the support count is
+// below Random (5) in a defence or delay, or on a draw above supportAbove.
+void BuyChineseGuardsAndSupport(PurchaseScript& s, int& guards, int guardRange, int& support,
+                                int supportAbove);
+
 // The profile of a script whose points remaining start as gAllowed after the
 // headquarters buy. A range of 0 makes no small-force draw (flag not used).
 inline ScriptProfile ProfileFromAllowed(int smallBase, int smallRange, bool drawBeforeHq,

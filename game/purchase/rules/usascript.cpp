@@ -199,9 +199,10 @@ void Infantry(PurchaseScript& s, UsaState& u) {
         s.Garrison(0);
     }
     // Block 5.
+    // The crossing's prepared list is bought again, not prepared again.
     if (u.thirteen < 11 && s.RiverCrossingBuy()) {
-        if (s.Remaining() > 500) s.Buy(150);
-        if (s.Remaining() > 1500) s.Buy(150);
+        if (s.Remaining() > 500) BuyPreparedListAgain(s, 150);
+        if (s.Remaining() > 1500) BuyPreparedListAgain(s, 150);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "purchase/rules/purchasestate.h"
 #include "purchase/tests/scripttracefixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -232,6 +233,37 @@ TEST_F(AxisScriptTest, GermanVariantSlotsNeverOnTheWesternFront) {
             seen = seen || Attempted(15) || Attempted(8);
         }
         EXPECT_EQ(seen, c.variantSeen) << c.enemy;
+    }
+}
+
+// The fortification blocks of Germany (3/43 on), Finland (1/35-12/46) and
+// Russia (1/41-12/46) make three tests of one choice: an urban defender
+// buys slot 999 at most once a round, and does buy it.
+TEST_F(AxisScriptTest, FortificationsOnceARound) {
+    for (int nation : {16, 35, 11}) {
+        SetBattle(43, 6, 3, 0);
+        gUrbanBattle = 1;
+        Run(nation, nation == 11 ? 16 : 11, 3000);
+        EXPECT_TRUE(Attempted(999)) << nation;
+        for (int round = 0; round <= LastRound(); ++round) {
+            const std::vector<int> slots = SlotsOfRound(round);
+            EXPECT_LE(std::count(slots.begin(), slots.end(), 999), 1) << nation << " " << round;
+        }
+    }
+}
+
+// Germany's block 34 buys its last infantry (449, 455 after 1943) only with
+// fewer than 250 points, after slot 30.
+TEST_F(AxisScriptTest, GermanLastInfantryOnlyWhenPoor) {
+    struct Case {
+        int points;
+        bool lastInfantry;
+    } cases[] = {{3000, false}, {200, true}};
+    for (const Case& c : cases) {
+        SetBattle(43, 6, 3, 0);
+        Run(16, 11, c.points);
+        EXPECT_EQ(Attempted(449), c.lastInfantry) << c.points;
+        EXPECT_EQ(Attempted(30), true) << c.points;
     }
 }
 

@@ -18,10 +18,10 @@ constexpr int kAdvance = 1, kDefend = 3;
 
 using ChineseCommunistScriptTest = ScriptTraceTest;
 
-// Above 1000 points the opening buys slot 95 and the main block runs twice
-// in round 0: two main slots, each with the defensive slot 54, and the
-// first run's extras (226, 85 or 86, 10) once.
-TEST_F(ChineseCommunistScriptTest, RichOpeningRunsTheMainBlockTwice) {
+// Above 1000 points the opening buys slot 95; the main block runs twice in
+// round 0 whatever the budget: two main slots, each with the defensive slot
+// 54, and the first run's extras (226, 85 or 86, 10) once; once in round 1.
+TEST_F(ChineseCommunistScriptTest, MainBlockRunsTwiceInRoundZero) {
     NewBattle(44, 6, kDefend, kAdvance);
     Run(kCommunists, kJapan, 5000);
     EXPECT_EQ(SlotsOfRound(-1), std::vector<int>({1, 226, 95}));
@@ -36,7 +36,9 @@ TEST_F(ChineseCommunistScriptTest, RichOpeningRunsTheMainBlockTwice) {
     Run(kCommunists, kJapan, 900);
     EXPECT_EQ(SlotsOfRound(-1), std::vector<int>({1, 226}));
     const std::vector<int> poor = SlotsOfRound(0);
-    EXPECT_EQ(std::count(poor.begin(), poor.end(), 54), 1);
+    EXPECT_EQ(std::count(poor.begin(), poor.end(), 54), 2);
+    const std::vector<int> next = SlotsOfRound(1);
+    EXPECT_EQ(std::count(next.begin(), next.end(), 54), 1);
 }
 
 TEST_F(ChineseCommunistScriptTest, RoundsChargeOnePointAndEveryMissionEnds) {

@@ -135,6 +135,17 @@ TEST_F(BritainTest, AgainstJapanIndianBattalionsTakeTheInfantrysPlace) {
 
 using AnzacTest = ScriptTraceTest;
 
+// Block 18 buys slot 38 itself in a beach assault; the 38 slot (416 against
+// the European Axis from 1943) belongs to blocks 2, 6 and 11, which a rich
+// assault does not reach.
+TEST_F(AnzacTest, BeachAssaultBuysSlot38NotThe38Slot) {
+    NewBattle(43, 3, kAssault, kDefend);
+    gBeach = 1;
+    Run(kAnzac, kGermany, 5000);
+    EXPECT_TRUE(Attempted(38));
+    EXPECT_FALSE(Attempted(416));
+}
+
 TEST_F(AnzacTest, OpeningBuysBritishArtilleryAgainstGermanyAndTanksAgainstJapan) {
     struct Case {
         int year, mission, points, enemy;

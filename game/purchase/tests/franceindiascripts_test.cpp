@@ -99,6 +99,23 @@ TEST_F(FranceTest, SecondMineBuyOnlyEarlyAndBelow120) {
     }
 }
 
+// Block 17's poor branch tests slot 171 only in the early era: a middle-era
+// side with 250 points (draws all high; small force, skip anti-aircraft)
+// reaches its slot 360 in round 0 after eight draws: the small force,
+// block 2's RollDie (4), block 3's RollDie (4), block 8's, block 9's two,
+// block 10's and block 11's, and no RollDie (2) for slot 171.
+TEST_F(FranceTest, MiddleEraMakesNoEarlyEraDraw) {
+    NewBattle(42, 9, kAdvance, kDefend);
+    HighDraws draws;
+    Run(kFrance, kGermany, 250);
+    const std::vector<int> round0 = SlotsOfRound(0);
+    EXPECT_EQ(round0, std::vector<int>({351, 365, 357, 360, 350}));
+    for (size_t i = 0; i < trace_.size(); ++i)
+        if (trace_[i].round == 0 && trace_[i].slot == 360) {
+            EXPECT_EQ(draws_[i], 8u);
+        }
+}
+
 using VichyTest = ScriptTraceTest;
 
 TEST_F(VichyTest, InfantryBlockRunsTwiceAgainstAnAsianEnemy) {

@@ -19,10 +19,13 @@
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/tests/purchasetestsupport.h"
+#include "shell/core/servicedates.h"
 
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -46,8 +49,10 @@ class PurchaseGridTest : public PurchaseTest {
     }
 
     // One computer purchase for side 0 against a defending or attacking
-    // side 1 of the first nation.
-    void Purchase(int nation, int year, int month, int mission, int points, int kind) {
+    // side 1 of the first nation (on `seed` when it is not 0); the slots it
+    // tried, after the headquarters, are added to attempted_.
+    void Purchase(int nation, int year, int month, int mission, int points, int kind,
+                  uint32_t seed = 0) {
         ClearBattleState();
         SetBattle(year, month, mission, mission == 3 ? 0 : 3);
         gScenario.nation[0] = gOwnNation[0] = static_cast<uint8_t>(nation);
@@ -71,9 +76,11 @@ class PurchaseGridTest : public PurchaseTest {
         // second attempt) the points spent are 0 while its units stand.
         freeHeadquarters_ = 0;
         attempts_ = 0;
-        gPurchaseTrace = [this](const BuyAttempt&) {
+        gPurchaseTrace = [this](const BuyAttempt& a) {
             if (++attempts_ == 2 && gSpent == 0) freeHeadquarters_ = SideCostTotal(0);
+            if (attempts_ > 1) attempted_.push_back({a.nation, a.slot});
         };
+        if (seed != 0) SetRandomSeed(seed);
         AiPurchase(0);
         gPurchaseTrace = nullptr;
     }
@@ -84,7 +91,18 @@ class PurchaseGridTest : public PurchaseTest {
         return IsDateBetween(hq.firstMonth, hq.firstYear, hq.lastMonth, hq.lastYear);
     }
 
+    // The purchase limits every purchase keeps: the units within the points
+    // (the round charge after the last block, at most 4, may go beyond
+    // them), 500 units at most.
+    void ExpectWithinPoints() {
+        EXPECT_LE(gSpent, gAllowed + 4);
+        EXPECT_LE(SideCostTotal(0) - freeHeadquarters_, gAllowed);
+        EXPECT_LE(UnitsOf(0).size(), 500u);
+    }
+
     std::vector<int> nations_;
+    // (nation of the order of battle, slot) of every attempt after the HQ.
+    std::vector<std::pair<int, int>> attempted_;
     int32_t freeHeadquarters_ = 0; // cost of a headquarters bought free
     int attempts_ = 0;             // buy attempts of the last purchase, headquarters included
 };
@@ -104,11 +122,7 @@ TEST_F(PurchaseGridTest, EveryNationYearMissionAndBudgetEndsWithinItsPoints) {
                                      << "nation " << nation << " " << month << "/" << year
                                      << " mission " << mission << " points " << points << " kind "
                                      << kind);
-                        // The units stay within the points; the round charge
-                        // after the last block (at most 4) may go beyond them.
-                        EXPECT_LE(gSpent, gAllowed + 4);
-                        EXPECT_LE(SideCostTotal(0) - freeHeadquarters_, gAllowed);
-                        EXPECT_LE(units.size(), 500u);
+                        ExpectWithinPoints();
                         if (!HeadquartersServes(nation)) continue;
                         ASSERT_FALSE(units.empty());
                         const int hq = units.front();
@@ -124,6 +138,69 @@ TEST_F(PurchaseGridTest, EveryNationYearMissionAndBudgetEndsWithinItsPoints) {
                         else
                             EXPECT_GT(attempts_, 1);
                     }
+}
+
+// The nations whose formations a nation's script buys besides its own.
+std::set<int> AlliesOf(int nation) {
+    static const std::map<int, std::set<int>> allies = {
+        {2, {6, 7}}, {4, {16}},     {7, {18}},    {9, {11}}, {15, {7}},
+        {18, {7}},   {27, {7, 30}}, {29, {6, 7}}, {30, {7}}, {33, {34}},
+    };
+    const auto it = allies.find(nation);
+    return it == allies.end() ? std::set<int>() : it->second;
+}
+
+// Every scripted nation over its service period month by month, two of the
+// four missions each month in turn (each mission every other month), the
+// battle kinds (plain, beach, river, urban, winter) and budgets in turn and
+// one of 20 seeds (the whole grid would take a few minutes): the purchase
+// ends and
+// stays within its points, and it tries only slots of its own order of
+// battle or its allies'. A nation whose starter file is not yet written
+// buys from a stand-in (the German file under its number). The slots each
+// nation tried are the data its order-of-battle file must hold.
+TEST_F(PurchaseGridTest, EveryScriptedNationMonthByMonth) {
+    const fs::path oobs = dir_.path() / "game data" / "oobs";
+    const fs::path standIn = oobs / "zrob016.obf";
+    ASSERT_TRUE(fs::exists(standIn));
+    const int budgets[] = {300, 1500, 5000, 40000};
+    int run = 0, nations = 0;
+    for (int nation = 1; nation < kAlignmentNations; ++nation) {
+        if (PurchaseScriptOf(nation) == BuyForceGenericNation) continue;
+        ++nations;
+        char name[16];
+        std::snprintf(name, sizeof name, "zrob%03d.obf", nation);
+        if (!fs::exists(oobs / name)) fs::copy_file(standIn, oobs / name);
+        attempted_.clear();
+        const ServicePeriod period = NationServicePeriod(nation);
+        int monthIndex = 0;
+        for (int year = period.firstYear, month = period.firstMonth;
+             year * 12 + month <= period.lastYear * 12 + period.lastMonth;
+             month = month % 12 + 1, year += month == 1 ? 1 : 0, ++monthIndex)
+            for (int mission = monthIndex % 2; mission < 4; mission += 2, ++run) {
+                const int kind = run % 5;
+                const int points = budgets[(run / 5) % 4];
+                Purchase(nation, year, month, mission, points, kind,
+                         static_cast<uint32_t>(1 + run % 20) * 0x9E3779B9u);
+                SCOPED_TRACE(testing::Message()
+                             << "nation " << nation << " " << month << "/" << year << " mission "
+                             << mission << " points " << points << " kind " << kind);
+                ExpectWithinPoints();
+            }
+        const std::set<int> allies = AlliesOf(nation);
+        std::set<int> slots;
+        for (const auto& [from, slot] : attempted_) {
+            EXPECT_TRUE(from == nation || allies.count(from) == 1) << nation << " buys of " << from;
+            // Britain's default slot beyond the 1000 buys nothing.
+            if (slot != 1006) {
+                EXPECT_LE(slot, 999) << nation;
+            }
+            EXPECT_GE(slot, 1) << nation;
+            if (from == nation) slots.insert(slot);
+        }
+        EXPECT_GT(slots.size(), 5u) << nation;
+    }
+    EXPECT_EQ(nations, 33);
 }
 
 TEST_F(PurchaseGridTest, OneSeedOnePurchase) {

@@ -20,6 +20,7 @@ void ScriptTraceTest::SetUp() {
         trace_.push_back(a);
         discount_.push_back(gSupportDiscount == 1 ? gArtilleryCommandMode : 0);
         mines_.push_back(gMineBuy);
+        draws_.push_back(RandomDrawCount());
     };
 }
 
@@ -51,6 +52,7 @@ void ScriptTraceTest::Run(int nation, int enemy, int points, uint32_t seed, int 
     trace_.clear();
     discount_.clear();
     mines_.clear();
+    draws_.clear();
     gMineBuy = 0;
     gScenario.nation[side] = static_cast<uint8_t>(nation);
     gScenario.nation[side ^ 1] = static_cast<uint8_t>(enemy);
@@ -58,6 +60,7 @@ void ScriptTraceTest::Run(int nation, int enemy, int points, uint32_t seed, int 
     gAllowed = static_cast<uint16_t>(points);
     gSpent = 0;
     SetRandomSeed(seed);
+    ResetRandomDrawCount();
     AiPurchase(side);
 }
 

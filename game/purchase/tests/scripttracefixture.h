@@ -4,11 +4,32 @@
 // purchase trace hook with the support discount and the mines at that attempt.
 #pragma once
 
+#include "platform/random.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/tests/purchasetestsupport.h"
 
 #include <cstdint>
 #include <vector>
+
+// Scripted draws for traces worked by hand: while alive, every Random (n)
+// answers n - 1 and RollDie (n) answers n, so every "above" test of a draw
+// holds and every "below" test fails; it counts the draws taken, so a
+// trace can also check that a draw is made only where its test is reached.
+class HighDraws : public RandomSource {
+  public:
+    HighDraws() { SetRandomSource(this); }
+    ~HighDraws() override { SetRandomSource(nullptr); }
+    HighDraws(const HighDraws&) = delete;
+    HighDraws& operator=(const HighDraws&) = delete;
+    int32_t Below(int32_t n) override {
+        ++taken_;
+        return n - 1;
+    }
+    int Taken() const { return taken_; }
+
+  private:
+    int taken_ = 0;
+};
 
 class ScriptTraceTest : public PurchaseTest {
   protected:
@@ -33,6 +54,8 @@ class ScriptTraceTest : public PurchaseTest {
     std::vector<int> discount_;
     // gMineBuy at each attempt.
     std::vector<int> mines_;
+    // Draws taken from the start of the purchase up to each attempt.
+    std::vector<uint64_t> draws_;
 
   private:
     // Visibility 5, no air, no special terrain, no budget scaling.
