@@ -4,6 +4,7 @@
 #include "combat/rules/combatmath.h"
 #include "combat/rules/combatservices.h"
 #include "combat/rules/firesound.h"
+#include "combat/rules/hardfire.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/shots.h"
 #include "combat/rules/sight.h"
