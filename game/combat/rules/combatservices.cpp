@@ -32,15 +32,9 @@ int SurvivorsDisperse(int, int, bool) {
 
 void AddSmokeToHex(int, int, int) {}
 
-void ApplyBlastAroundHex(int, int, int, int, int, int) {}
-
 void ScatterHex(int*, int*, int) {}
 
 void ApplyShellToTerrain(int, int, int, bool) {}
-
-int DetonateExplosiveLoad(int) {
-    return 0;
-}
 
 void BombardHex(int, int, int, int) {}
 

@@ -31,14 +31,10 @@ void SetUnitFxSprite(int unit, int sprite, int spread);
 int SurvivorsDisperse(int unit, int attacker, bool cannotPullBack);
 // Adds smoke (or dust) to a hex. Has no effect for now.
 void AddSmokeToHex(int x, int y, int amount);
-// The blast of a shell around its hex, sparing `excluded`. Has no effect for now.
-void ApplyBlastAroundHex(int x, int y, int excluded, int firer, int weapon, int ammo);
 // A shell lands `steps` hexes off its aim. Leaves the hex as it is for now.
 void ScatterHex(int* x, int* y, int steps);
 // A shell marks the ground of its hex. Has no effect for now.
 void ApplyShellToTerrain(int x, int y, int weapon, bool bombardment);
-// A demolition or explosive load goes off; above 0 when it did. Never does for now.
-int DetonateExplosiveLoad(int unit);
 // Indirect fire of a slot at a hex. Has no effect for now.
 void BombardHex(int firer, int slot, int x, int y);
 // Starts a cluster or area bombardment of a hex. Has no effect for now.

@@ -2,12 +2,13 @@
 
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatservices.h"
+#include "combat/rules/explosions.h"
 #include "combat/rules/hitreport.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/suppression.h"
 #include "data/formation.h"
-#include "data/oobcache.h"
 #include "data/maprecords.h"
+#include "data/oobcache.h"
 #include "data/rules/rebuild.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
@@ -46,7 +47,7 @@ bool HasLiveExplosives(const UnitRecord& u) {
     return false;
 }
 
-void ShowHex(int x, int y) {
+void ShowCursorAt(int x, int y) {
     gCursorX = int16_t(x);
     gCursorY = int16_t(y);
     ShowCursorHex();
@@ -64,7 +65,7 @@ void AmmunitionGoesUp(int x, int y, int carrier) {
 // An ammunition carrier on the map explodes, and may set off one or two
 // secondary explosions in the hexes around it.
 void AmmunitionCarrierExplodes(int unit, int x, int y) {
-    ShowHex(x, y);
+    ShowCursorAt(x, y);
     AnimateUnitAction(x, y, x, y, 1, kExplosionAnim, -1);
     AmmunitionGoesUp(x, y, unit);
     HitMessage(18, 4, "Ammo Explosion at %d,%d!", x, y);
@@ -74,7 +75,7 @@ void AmmunitionCarrierExplodes(int unit, int x, int y) {
     for (int i = 0; i < count; ++i) {
         int nx = x, ny = y;
         StepHex(Random(6), 1, &nx, &ny);
-        ShowHex(nx, ny);
+        ShowCursorAt(nx, ny);
         AnimateUnitAction(nx, ny, nx, ny, 1, kExplosionAnim, -1);
         HitMessage(18, 4, "Secondary Explosion at %d,%d!", nx, ny);
         AmmunitionGoesUp(nx, ny, unit);
@@ -85,7 +86,7 @@ void AmmunitionCarrierExplodes(int unit, int x, int y) {
 void HelicopterCrashes(int unit, int x, int y) {
     AnimateUnitAction(x, y, x, y, 1, kExplosionAnim, -1);
     ApplyShellToTerrain(x, y, 999, true);
-    ShowHex(x, y);
+    ShowCursorAt(x, y);
     PlayRecordedSound(kSoundExplosion);
     RemoveObject(unit);
     gUnit[unit].target = -1;

@@ -3,6 +3,7 @@
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
 #include "combat/rules/combatservices.h"
+#include "combat/rules/explosions.h"
 #include "combat/rules/firesound.h"
 #include "combat/rules/hardfire.h"
 #include "combat/rules/messagedelay.h"
