@@ -30,6 +30,7 @@
 #include "platform/toolkit/waits.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace {
 
@@ -45,6 +46,10 @@ constexpr uint32_t kSoftGround =
     kHexStream | kHexSwamp | kHexWater | 0x10000 | 0x40000 | 0x80000 | 0x200000;
 constexpr uint32_t kHardCover = kHexStoneBuilding | kHexRough | kHexWater | 0x40000000;
 constexpr uint32_t kLightCover = kHexTrees | kHexWoodenBuilding | 0x2000 | 0x20000;
+
+// The units whose load is going off: a destruction that this starts finds
+// the load already spent and does not set it off a second time.
+std::bitset<kMaxUnits> gDetonating;
 
 uint32_t HexFlagsOf(int unit) {
     return HexAt(gLoc[unit].x, gLoc[unit].y).flags;
@@ -366,7 +371,8 @@ int DetonateExplosiveLoad(int unit) {
         armed =
             armed || (UsableSlot(u, s) && WeaponRecordOf(u.weapon[s]).weaponClass == kExplosives &&
                       u.ammo[s][kAmmoHe] > 0);
-    if (!armed) return 0;
+    if (!armed || gDetonating[std::size_t(unit)]) return 0;
+    gDetonating[std::size_t(unit)] = true;
     RecordEvent(kEventLocation, unit);
     RecordEvent(kEventUnit, unit);
     gUndoMoveUnit = -1;
@@ -378,6 +384,7 @@ int DetonateExplosiveLoad(int unit) {
     }
     if (!IsBeingDestroyed(unit)) DestroyUnit(unit, 1, unit);
     RemoveObject(unit);
+    gDetonating[std::size_t(unit)] = false;
     return 1;
 }
 

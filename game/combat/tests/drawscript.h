@@ -64,6 +64,10 @@ class DrawPrefix : public RandomSource {
         : draws_(draws), rest_(rest) {
         SetRandomSource(this);
     }
+    DrawPrefix(std::vector<ScriptedDraw> draws, int32_t rest)
+        : draws_(std::move(draws)), rest_(rest) {
+        SetRandomSource(this);
+    }
     ~DrawPrefix() override { SetRandomSource(nullptr); }
     DrawPrefix(const DrawPrefix&) = delete;
     DrawPrefix& operator=(const DrawPrefix&) = delete;
