@@ -196,6 +196,17 @@ int SlotShotCount(int firer, int slot, int target, int range) {
     return shots;
 }
 
+int BombLoad(int firer, int slot, int* kill) {
+    int shots = 1;
+    const UnitRecord& f = gUnit[firer];
+    if (IsAircraftFirer(f.unitClass) && f.ammo[slot & 3][kAmmoAp] > 1) {
+        shots = f.ammo[slot & 3][kAmmoAp];
+        *kill *= shots;
+    }
+    *kill = std::min(*kill, 250);
+    return shots;
+}
+
 VolleyResult RollVolley(int chance, int shots, const WeaponRecord& w) {
     VolleyResult v;
     const bool spraying =
@@ -258,12 +269,7 @@ void FireAtTarget(int firer, int slot, int target) {
         if (!t.dugIn) AddSuppressionIfReady(target, 3);
         if (ClassIn(f.unitClass, {137, 151})) AddSuppressionIfReady(target, Random(2) + 5);
     }
-    int shots = 1;
-    if (IsAircraftFirer(f.unitClass) && f.ammo[slot][kAmmoAp] > 1) {
-        s.kill *= f.ammo[slot][kAmmoAp];
-        shots = f.ammo[slot][kAmmoAp];
-    }
-    s.kill = std::min(s.kill, 250);
+    int shots = BombLoad(firer, slot, &s.kill);
     ShowFiringLine(w);
     WaitFireLineDelay();
 
