@@ -189,20 +189,13 @@ void MissileEvasion(HardShot& s, const WeaponRecord& w) {
     const bool canMove = (t.speed > 0 && !t.dugIn) || t.airborne;
     if (w.weaponClass != kGuidedMissile || !canMove || t.status >= kStatusRetreating) return;
     if (Random(300) >= EvasionChance(s)) return;
-    ClearTextPane();
-    gCurrentPane = kMessagePane;
-    HitLine(kHitMessageInk, 16, 16, "%.15s evading missile", t.name);
-    RefreshDisplayFor(kMessagePane);
+    MessageWindowLine(16, 16, "%.15s evading missile", t.name);
     WaitMs(1000);
     WaitMessageDelay();
     s.chance = TimesFraction(s.chance, 0.75);
     if (Random(150) < t.experience) s.chance /= 2;
     s.chance = std::max(s.chance, 1);
-    ClearTextPane();
-    gCurrentPane = kMessagePane;
-    HitLine(kHitMessageInk, 16, 16, "Defensive manoeuvre lowers missile accuracy to %d%%",
-            s.chance);
-    RefreshDisplayFor(kMessagePane);
+    MessageWindowLine(16, 16, "Defensive manoeuvre lowers missile accuracy to %d%%", s.chance);
     WaitMs(1000);
     WaitMessageDelay();
 }
@@ -325,10 +318,7 @@ void FireAtHardTarget(int firer, int slot, int target) {
     if (ClassIn(f.unitClass, {44, 62, 243}) && w.range < 2 && !gFiredThisOrder) {
         int x = gLoc[firer].x, y = gLoc[firer].y;
         StepHex(gLoc[firer].dir[0], 1, &x, &y);
-        ClearTextPane();
-        gCurrentPane = kMessagePane;
-        HitLine(kHitMessageInk, 18, 4, "BOMBING %.15s", t.name);
-        RefreshDisplayFor(kMessagePane);
+        MessageWindowLine(18, 4, "BOMBING %.15s", t.name);
         PlaceObjectWithDelay(firer, x, y);
         ShowCursorHex();
         overTarget = true;
@@ -411,10 +401,7 @@ void DamageAircraft(int target, int weapon, int firer, int slot, int ammo) {
     UnitRecord& t = gUnit[target];
     const UnitRecord& f = gUnit[firer];
     const WeaponRecord& w = gWeaponCache[weapon];
-    ClearTextPane();
-    gCurrentPane = kMessagePane;
-    HitLine(kHitMessageInk, 12, 4, "%.15s hit by %.15s", t.name, f.name);
-    RefreshDisplayFor(kMessagePane);
+    MessageWindowLine(12, 4, "%.15s hit by %.15s", t.name, f.name);
     WaitMessageDelay();
     WaitMs(500);
     const int e = w.warhead;
@@ -446,10 +433,7 @@ void DamageAircraft(int target, int weapon, int firer, int slot, int ammo) {
     }
     if (n < 1) return;
     t.damage = int16_t(std::min(t.damage + n, 32767));
-    ClearTextPane();
-    gCurrentPane = kMessagePane;
-    HitLine(kHitMessageInk, 12, 4, "%.15s damaged (%d)", t.name, t.damage);
-    RefreshDisplayFor(kMessagePane);
+    MessageWindowLine(12, 4, "%.15s damaged (%d)", t.name, t.damage);
     WaitMessageDelay();
     WaitMs(1000);
 }

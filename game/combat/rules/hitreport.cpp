@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kEventSound = 13;
+constexpr int kMessagePane = 3;
 constexpr int kTopLinePane = 4;
 
 void PrintFormatted(int ink, int x, int y, const char* format, va_list args) {
@@ -34,6 +35,16 @@ void HitMessage(int x, int y, const char* format, ...) {
     va_end(args);
     RefreshDisplay();
     gTextColourTables[0][9] = kHitNormalInk;
+}
+
+void MessageWindowLine(int x, int y, const char* format, ...) {
+    ClearTextPane();
+    gCurrentPane = kMessagePane;
+    va_list args;
+    va_start(args, format);
+    PrintFormatted(kHitMessageInk, x, y, format, args);
+    va_end(args);
+    RefreshDisplayFor(kMessagePane);
 }
 
 void HitLine(int ink, int x, int y, const char* format, ...) {

@@ -5,6 +5,9 @@
 // The text pane cleared, then the message at (x, y) in ink 14 and a refresh;
 // the ink goes back to 10.
 void HitMessage(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// The text pane cleared, then the message at (x, y) of the message pane in
+// ink 14 and a refresh of the message window alone.
+void MessageWindowLine(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
 // A line at (x, y) of the text pane in the given ink, without clearing or refreshing.
 void HitLine(int ink, int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
 struct WeaponRecord;

@@ -18,33 +18,11 @@ using zrtest::ScriptedDraw;
 
 namespace {
 
-std::vector<int> gSounds;
-
-int32_t CollectSound(int type, int32_t value) {
-    if (type == 13) gSounds.push_back(value);
-    return 0;
-}
-
 class DestructionTest : public CombatScreenTest {
   protected:
-    void SetUp() override {
-        CombatScreenTest::SetUp();
-        gSounds.clear();
-        InstallRecorder(RecorderService{CollectSound});
-    }
-    void TearDown() override {
-        InstallRecorder(RecorderService{});
-        CombatScreenTest::TearDown();
-    }
     static void Load(int carrier, int passenger) {
         gUnit[carrier].passenger = int16_t(passenger);
         gUnit[passenger].carrier = int16_t(carrier);
-    }
-    static int Count(const std::string& part) {
-        int n = 0;
-        for (const std::string& line : Lines())
-            n += line.find(part) != std::string::npos;
-        return n;
     }
 };
 
@@ -107,7 +85,7 @@ TEST_F(DestructionTest, AnAmmunitionCarrierExplodesOnlyOnTheMapAndManned) {
         std::initializer_list<ScriptedDraw> none = {};
         DrawScript script(c.explodes ? draws : none);
         DestroyUnit(carrier, 1, -1);
-        EXPECT_EQ(Count("Ammo Explosion at 10,10!"), c.explodes ? 1 : 0) << c.name;
+        EXPECT_EQ(CountLines("Ammo Explosion at 10,10!"), c.explodes ? 1 : 0) << c.name;
         EXPECT_EQ(+gUnit[carrier].status, kStatusDestroyed) << c.name;
     }
 }
@@ -121,7 +99,7 @@ TEST_F(DestructionTest, SecondaryExplosionsFollowTheirOdds) {
         gUnitCount = 0;
         const int carrier = Unit(0, 56, 10, 10);
         DestroyUnit(carrier, 1, -1);
-        const int n = Count("Secondary Explosion at");
+        const int n = CountLines("Secondary Explosion at");
         withSecondary += n > 0;
         withTwo += n == 2;
         gUnit[carrier] = UnitRecord{};
@@ -133,11 +111,11 @@ TEST_F(DestructionTest, SecondaryExplosionsFollowTheirOdds) {
 
 TEST_F(DestructionTest, AHelicopterCrashesOnlyWhenOnTheMap) {
     for (int x : {10, -1}) {
-        gSounds.clear();
+        ClearSounds();
         gUnitCount = 0;
         const int heli = Unit(0, 53, x, x < 0 ? -1 : 10);
         DestroyUnit(heli, 1, -1);
-        EXPECT_EQ(gSounds, x < 0 ? std::vector<int>{} : std::vector<int>{4}) << x;
+        EXPECT_EQ(Sounds(), x < 0 ? std::vector<int>{} : std::vector<int>{4}) << x;
         gUnit[heli] = UnitRecord{};
     }
 }

@@ -17,13 +17,6 @@ using zrtest::DrawScript;
 
 namespace {
 
-std::vector<int> gSounds;
-
-int32_t CollectSound(int type, int32_t value) {
-    if (type == 13) gSounds.push_back(value);
-    return 0;
-}
-
 // A gun far to the west fires HE (kill 10) at hex (20, 20) of the open map;
 // morale never halves suppression and leaves every unit Ready.
 class BlastTest : public CombatScreenTest {
@@ -33,12 +26,6 @@ class BlastTest : public CombatScreenTest {
         shell = Weapon(5, 6, 20, 30, 5);
         gWeaponCache[shell].kill[kAmmoHe] = 10;
         gun = Unit(0, 6, 5, 20);
-        gSounds.clear();
-        InstallRecorder(RecorderService{CollectSound});
-    }
-    void TearDown() override {
-        InstallRecorder(RecorderService{});
-        CombatScreenTest::TearDown();
     }
     // Infantry of side 1 at (x, y), morale 0.
     int Squad(int x, int y) {
@@ -152,7 +139,7 @@ TEST_F(BlastTest, AnExplosiveLoadGoesOffOncePerCharge) {
             EXPECT_EQ(DetonateExplosiveLoad(sappers), 1);
         }
         // Warhead 4: three small blasts (sound 2), then the sappers are lost.
-        EXPECT_EQ(std::count(gSounds.begin(), gSounds.end(), 2), 3) << ammoLimit;
+        EXPECT_EQ(std::count(Sounds().begin(), Sounds().end(), 2), 3) << ammoLimit;
         EXPECT_EQ(+gUnit[sappers].ammo[0][kAmmoHe], ammoLimit ? 0 : 3);
         EXPECT_EQ(+gUnit[sappers].status, kStatusDestroyed);
         EXPECT_GE(+gUnit[next].suppression, 9) << ammoLimit;

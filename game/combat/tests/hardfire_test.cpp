@@ -45,12 +45,6 @@ class HardFireTest : public CombatScreenTest {
         gLoc[team].hidden = gLoc[tank].hidden = 0;
         gUnit[team].target = int16_t(tank);
     }
-    int Count(const std::string& part) const {
-        int n = 0;
-        for (const std::string& line : Lines())
-            n += line.find(part) != std::string::npos;
-        return n;
-    }
     void Shoot(int slot = 0) {
         DrawPrefix script({}, 0);
         gRoundSpent = 0;
@@ -59,6 +53,17 @@ class HardFireTest : public CombatScreenTest {
 
     int missile = 0, team = 0, tank = 0;
 };
+
+TEST_F(HardFireTest, BadFirersAndTargetsEndTheShotSilently) {
+    zrtest::DrawScript none({});
+    FireAtHardTarget(-1, 0, tank);
+    FireAtHardTarget(team, 0, -1);
+    FireAtHardTarget(1000, 0, tank);
+    gUnit[tank].reinforceTurn = 2;
+    FireAtHardTarget(team, 0, tank);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(gFiredThisOrder, 0);
+}
 
 TEST_F(HardFireTest, ActiveDefenceEngagesAsLongAsItHasCharges) {
     struct Case {
@@ -77,7 +82,7 @@ TEST_F(HardFireTest, ActiveDefenceEngagesAsLongAsItHasCharges) {
             after.push_back(gUnit[tank].electronicWarfare);
         }
         EXPECT_EQ(after, c.after) << c.line;
-        EXPECT_EQ(Count(c.line), 2) << c.line;
+        EXPECT_EQ(CountLines(c.line), 2) << c.line;
     }
 }
 
@@ -87,8 +92,8 @@ TEST_F(HardFireTest, OnlyATargetThatCanMoveEvadesAMissile) {
         SetUp();
         gUnit[tank].speed = uint8_t(speed);
         Shoot();
-        EXPECT_EQ(Count("Panzer evading missile"), speed > 0 ? 1 : 0) << speed;
-        EXPECT_EQ(Count("Defensive manoeuvre lowers missile accuracy to "), speed > 0 ? 1 : 0);
+        EXPECT_EQ(CountLines("Panzer evading missile"), speed > 0 ? 1 : 0) << speed;
+        EXPECT_EQ(CountLines("Defensive manoeuvre lowers missile accuracy to "), speed > 0 ? 1 : 0);
     }
 }
 
@@ -127,7 +132,7 @@ TEST_F(HardFireTest, AHelicopterAlreadyEvadingDoesNotStartAgain) {
             DrawPrefix script({}, 98);
             FireAtHardTarget(team, 1, heli);
         }
-        EXPECT_EQ(Count("Heli TAKES EVASIVE ACTION !!!"), underway ? 0 : 1) << underway;
+        EXPECT_EQ(CountLines("Heli TAKES EVASIVE ACTION !!!"), underway ? 0 : 1) << underway;
     }
 }
 

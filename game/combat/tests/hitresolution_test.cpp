@@ -19,13 +19,6 @@ using zrtest::ScriptedDraw;
 
 namespace {
 
-std::vector<int> gSounds;
-
-int32_t CollectSound(int type, int32_t value) {
-    if (type == 13) gSounds.push_back(value);
-    return 0;
-}
-
 // An anti-tank gun "Pak" (warhead 2, AP 12 at range 8) one hex west of a
 // medium tank "Panzer" that faces it: 4 men, survivability 3, front armour
 // 9, side armour 5, turret front 3, top 1. Neither is hidden; morale has no
@@ -59,19 +52,8 @@ class HitTest : public CombatScreenTest {
         t.armour[4][kAmmoAp] = 3;
         t.armour[8][kAmmoAp] = 1;
         gShotRange = 1;
-        gSounds.clear();
-        InstallRecorder(RecorderService{CollectSound});
-    }
-    void TearDown() override {
-        InstallRecorder(RecorderService{});
-        CombatScreenTest::TearDown();
     }
     void Hit(int ammo, int roll = 50) { ResolveHitOnUnit(tank, gun, 1, ammo, firer, roll); }
-    bool Sounded(int effect) const {
-        for (int s : gSounds)
-            if (s == effect) return true;
-        return false;
-    }
 
     int gun = 0, firer = 0, tank = 0;
 };
@@ -85,6 +67,16 @@ constexpr ScriptedDraw kHull = {100, 0};
 constexpr ScriptedDraw kTurret = {100, 75};
 constexpr ScriptedDraw kNoRadar = {10, 9};
 constexpr ScriptedDraw kMiss = {100, 99};
+
+// The draws of a shot at the tank's front hull up to its penetration roll,
+// then the rest of a full penetration that does not knock the tank out: the
+// crew shaken, the knock-out test failed, no weapon knocked out, no man lost.
+std::vector<ScriptedDraw> GetsThrough(std::vector<ScriptedDraw> penetration) {
+    std::vector<ScriptedDraw> draws = {kSuppress, kShake, kLocation, kHull};
+    draws.insert(draws.end(), penetration.begin(), penetration.end());
+    draws.insert(draws.end(), {kNoRadar, {6, 0}, kSuppress, {6, 0}, {15, 14}, kMiss, kMiss, kMiss});
+    return draws;
+}
 
 struct ArmourCase {
     int armour, angle, ammo, tough, expected;
@@ -106,21 +98,7 @@ TEST_F(HitTest, ArmourFollowsSlopeAndTheSidesToughness) {
 
 TEST_F(HitTest, AFullPenetrationOfTheFrontHullReportsAndFacesTheKnockOutTest) {
     {
-        DrawScript script({kSuppress,
-                           kShake,
-                           kLocation,
-                           kHull,
-                           {100, 0},
-                           kNoRadar,
-                           // suppression of the crew, then the knock-out test fails
-                           {6, 0},
-                           kSuppress,
-                           {6, 0},
-                           {15, 14},
-                           // no weapon knocked out, no crew lost
-                           kMiss,
-                           kMiss,
-                           kMiss});
+        DrawScript script(GetsThrough({{100, 0}}));
         Hit(kAmmoAp);
     }
     EXPECT_TRUE(Printed("Pen 12 Arm 9 @ 0 degrees"));
@@ -222,29 +200,39 @@ TEST_F(HitTest, AShotThatFailsToPenetrateGlancesOffBySize) {
         Hit(kAmmoAp);
     }
     EXPECT_TRUE(Printed("No Effect"));
-    EXPECT_EQ(gSounds, std::vector<int>{82});
-    gSounds.clear();
+    EXPECT_EQ(Sounds(), std::vector<int>{82});
+    ClearSounds();
     {
         gWeaponCache[gun].warhead = 3;
         DrawScript script(
             {kSuppress, kShake, kLocation, kHull, {100, 0}, {100, 0}, kNoRadar, {5, 0}, kSuppress});
         Hit(kAmmoAp);
     }
-    EXPECT_EQ(gSounds, std::vector<int>{81});
+    EXPECT_EQ(Sounds(), std::vector<int>{81});
 }
 
 TEST_F(HitTest, AWreckOnlyLosesTheMenItStillCounted) {
-    for (int status : {kStatusDestroyed, kStatusBurning}) {
-        gUnit[tank].status = uint8_t(status);
-        gUnit[tank].men = 3;
-        gUnit[tank].menLost = 2;
+    struct Case {
+        int status, men, menLost, after;
+    } cases[] = {{kStatusDestroyed, 3, 2, 5},
+                 {kStatusBurning, 3, 2, 5},
+                 {kStatusDestroyed, 10, 250, 255}}; // men lost stops at 255
+    for (const Case& c : cases) {
+        gUnit[tank].status = uint8_t(c.status);
+        gUnit[tank].men = uint8_t(c.men);
+        gUnit[tank].menLost = uint8_t(c.menLost);
         DrawScript script({});
         Hit(kAmmoAp);
         EXPECT_EQ(+gUnit[tank].men, 0);
-        EXPECT_EQ(+gUnit[tank].menLost, 5);
+        EXPECT_EQ(+gUnit[tank].menLost, c.after);
         EXPECT_EQ(+gUnit[tank].damage, 0);
         EXPECT_TRUE(Lines().empty());
     }
+    // Negative unit numbers are refused like those above 999.
+    DrawScript none({});
+    ResolveHitOnUnit(-1, gun, 1, kAmmoAp, firer, 50);
+    ResolveHitOnUnit(tank, gun, 1, kAmmoAp, -2, 50);
+    ResolveHitOnUnit(tank, -1, 1, kAmmoAp, firer, 50);
 }
 
 TEST_F(HitTest, BlastsPassOverAircraftAndMostlyOverHelicopters) {
@@ -293,19 +281,7 @@ TEST_F(HitTest, ReactiveCellsWearOutAndOnlyAdvancedOnesStopPenetrators) {
     EXPECT_TRUE(Printed("REACTIVE CELL defeats HEAT warhead"));
     EXPECT_EQ(+gUnit[tank].era[0], 0);
     {
-        DrawScript script({kSuppress,
-                           kShake,
-                           kLocation,
-                           kHull,
-                           {100, 49},
-                           kNoRadar,
-                           {6, 0},
-                           kSuppress,
-                           {6, 0},
-                           {15, 14},
-                           kMiss,
-                           kMiss,
-                           kMiss});
+        DrawScript script(GetsThrough({{100, 49}}));
         Hit(kAmmoHeat);
     }
     EXPECT_EQ(+gUnit[tank].era[0], 0);
@@ -315,11 +291,10 @@ TEST_F(HitTest, ReactiveCellsWearOutAndOnlyAdvancedOnesStopPenetrators) {
         TearDown();
         SetUp();
         gUnit[tank].era[0] = uint8_t(cells);
-        std::vector<ScriptedDraw> draws = {kSuppress, kShake, kLocation, kHull, kSuppress, {28, 0}};
-        if (cells == 3)
-            draws.insert(
-                draws.end(),
-                {{100, 0}, kNoRadar, {6, 0}, kSuppress, {6, 0}, {15, 14}, kMiss, kMiss, kMiss});
+        const std::vector<ScriptedDraw> draws =
+            cells == 3 ? GetsThrough({kSuppress, {28, 0}, {100, 0}})
+                       : std::vector<ScriptedDraw>{kSuppress, kShake,    kLocation,
+                                                   kHull,     kSuppress, {28, 0}};
         {
             DrawScript script(draws);
             Hit(kAmmoAp);

@@ -1,17 +1,20 @@
-// A fire order on the fixture map's screen: the squad east of the bridge
-// fires its rifles at the enemy squad north of it; the picture of the shot
-// bursting shows the fire report in the message pane and the hit chance on
-// the top line.
+// Fire on the fixture map's screen. A fire order: the squad east of the
+// bridge fires its rifles at the enemy squad north of it; the picture of the
+// shot bursting shows the fire report in the message pane and the hit chance
+// on the top line. A blast with ShowBlastCircles: its circle of radius 2.
 #include "combat/rules/combatflags.h"
+#include "combat/rules/explosions.h"
 #include "combat/rules/firecommand.h"
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
 #include "data/leader.h"
+#include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "platform/mapview/animation.h"
+#include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/tests/golden.h"
@@ -104,6 +107,22 @@ TEST_F(FireReportScreen, ASquadsShotBurstsOnTheEnemySquad) {
     zrtest::ExpectGoldenPicture(frames[frames.size() - 3],
                                 zrtest::SourceDir() /
                                     "game/combat/tests/golden/fire_report_rifle_burst.png");
+}
+
+TEST_F(FireReportScreen, ABlastOfRadiusTwoShowsItsCircle) {
+    CentreMapOn(12, 16, 0, 0);
+    RedrawMap(1, 0);
+    // A heavy shell (warhead 10) fired by the stack at the crossing lands in
+    // the open south of the woods.
+    WeaponRecord& w = gWeaponCache[kRifle];
+    w.warhead = 10;
+    w.kill[kAmmoHe] = 20;
+    gShowBlastCircles = 1;
+    ApplyBlastAroundHex(12, 19, -1, 0, kRifle, kAmmoHe);
+    gShowBlastCircles = 0;
+    zrtest::ExpectGoldenPicture(zrtest::MapPanePicture(),
+                                zrtest::SourceDir() /
+                                    "game/combat/tests/golden/blast_circle_radius2.png");
 }
 
 } // namespace
