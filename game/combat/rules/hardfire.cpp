@@ -281,6 +281,13 @@ bool TargetReacts(const HardShot& s, const WeaponRecord& w) {
 
 } // namespace
 
+int RollHardShot(int chance) {
+    const int roll = Random(100);
+    // A long chance that comes off is lost again half the time.
+    if (chance >= roll && chance <= 10 && Random(100) > 50) return 101;
+    return roll;
+}
+
 void FireAtHardTarget(int firer, int slot, int target) {
     if (!IsUnitSlot(firer) || !IsUnitSlot(target) || slot < 0 || slot >= kWeaponSlots ||
         gUnit[target].reinforceTurn != 0)
@@ -356,8 +363,7 @@ void FireAtHardTarget(int firer, int slot, int target) {
     WaitMs(250);
     WaitMessageDelay();
 
-    int roll = Random(100);
-    if (s.chance >= roll && s.chance <= 10 && Random(100) > 50) roll = 101;
+    const int roll = RollHardShot(s.chance);
     const bool hit = s.chance >= roll;
     bool scattered = false;
     if (!hit) {

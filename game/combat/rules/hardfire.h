@@ -7,6 +7,10 @@
 
 // One shot of the firer's slot at the target.
 void FireAtHardTarget(int firer, int slot, int target);
+// The hit roll of a shot at the chance: Random (100), a hit when not above
+// the chance; 101 (a miss) when a chance of 10 or less came off and a second
+// Random (100) is above 50.
+int RollHardShot(int chance);
 // The damage a hit of the weapon (ammunition type `ammo`) does to a unit in the air.
 void DamageAircraft(int target, int weapon, int firer, int slot, int ammo);
 // A helicopter under fire flies towards its own map edge.

@@ -65,6 +65,25 @@ TEST_F(HardFireTest, BadFirersAndTargetsEndTheShotSilently) {
     EXPECT_EQ(gFiredThisOrder, 0);
 }
 
+struct RollCase {
+    int chance;
+    std::vector<zrtest::ScriptedDraw> draws;
+    int roll;
+};
+
+TEST_F(HardFireTest, ALongChanceThatComesOffIsLostHalfTheTime) {
+    const RollCase cases[] = {
+        {10, {{100, 5}, {100, 51}}, 101},
+        {10, {{100, 5}, {100, 50}}, 5},
+        {10, {{100, 20}}, 20},
+        {11, {{100, 5}}, 5},
+    };
+    for (const RollCase& c : cases) {
+        zrtest::DrawScript script(c.draws);
+        EXPECT_EQ(RollHardShot(c.chance), c.roll) << c.chance << " " << c.draws.size();
+    }
+}
+
 TEST_F(HardFireTest, ActiveDefenceEngagesAsLongAsItHasCharges) {
     struct Case {
         int charges;
