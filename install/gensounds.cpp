@@ -1,6 +1,8 @@
 // The starter installation's sounds, synthesised here: the interface click,
-// a gun shot, an explosion and one music track (a short march that loops).
-// The same code always gives the same bytes.
+// a gun shot, an explosion, the shots of every kind of weapon the fire
+// command chooses a sound for, the sounds of a hit (a penetration, a shot
+// that glances off, a small blast) and one music track (a short march that
+// loops). The same code always gives the same bytes.
 #include "install/shellfiles.h"
 
 #include "common/safefile.h"
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -80,6 +83,88 @@ std::vector<double> Explosion() {
     return s;
 }
 
+// A volley of `rounds` reports `interval` seconds apart: each a crack of
+// noise (`crack`) over a body of low noise and a tone of `boom` Hz that dies
+// away at `decay` per second. `seed` varies the noise between weapons.
+struct Volley {
+    int rounds;
+    double interval, crack, body, boom, decay;
+    uint32_t seed;
+};
+
+std::vector<double> Gunfire(const Volley& v) {
+    Noise noise;
+    noise.state = v.seed;
+    const double tail = 6.0 / v.decay;
+    std::vector<double> s(std::size_t(kRate * ((v.rounds - 1) * v.interval + tail)));
+    double low = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = double(i) / kRate;
+        const double n = noise.Next();
+        low += 0.15 * (n - low);
+        double sum = 0;
+        for (int r = 0; r < v.rounds; ++r) {
+            const double u = t - r * v.interval;
+            if (u < 0) break;
+            sum += v.crack * n * std::exp(-u * 60) +
+                   std::exp(-u * v.decay) *
+                       (v.body * low + 0.4 * std::sin(2 * kPi * v.boom * u) * std::exp(-u * 6));
+        }
+        s[i] = sum;
+    }
+    return s;
+}
+
+// Noise that swells and fades over `seconds`: a flame gun's roar or a
+// rocket's rush, brighter with a larger `hiss`.
+std::vector<double> Rush(double seconds, double hiss, uint32_t seed) {
+    Noise noise;
+    noise.state = seed;
+    std::vector<double> s(std::size_t(kRate * seconds));
+    double low = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = double(i) / kRate;
+        const double n = noise.Next();
+        low += 0.1 * (n - low);
+        const double swell = std::sin(kPi * t / seconds);
+        s[i] = swell * (hiss * n + 1.8 * low);
+    }
+    return s;
+}
+
+// A shell striking armour: a sharp knock and the ring of the plate.
+std::vector<double> Clang(double pitch) {
+    Noise noise;
+    std::vector<double> s(std::size_t(kRate * 0.8));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = double(i) / kRate;
+        const double ring = std::sin(2 * kPi * pitch * t) +
+                            0.6 * std::sin(2 * kPi * pitch * 2.76 * t) +
+                            0.3 * std::sin(2 * kPi * pitch * 5.4 * t);
+        s[i] = 0.9 * noise.Next() * std::exp(-t * 80) + 0.35 * ring * std::exp(-t * 5);
+    }
+    return s;
+}
+
+// A round glancing off: a knock, then a whine falling from `from` Hz.
+std::vector<double> Ricochet(double from) {
+    Noise noise;
+    std::vector<double> s(std::size_t(kRate * 0.6));
+    double phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = double(i) / kRate;
+        phase += (from * std::exp(-t * 2.5)) / kRate;
+        s[i] = 0.8 * noise.Next() * std::exp(-t * 90) +
+               0.45 * std::sin(2 * kPi * phase) * std::min(1.0, t * 40) * std::exp(-t * 4);
+    }
+    return s;
+}
+
+// A short sharp blast, smaller than the explosion.
+std::vector<double> SmallBlast() {
+    return Gunfire({1, 0, 1.0, 2.2, 45, 6, 777});
+}
+
 // Eight bars of a march in 2/4 at 112 beats a minute: a tune of soft square
 // notes over a bass on the beats and a snare on the off-beats.
 std::vector<double> March() {
@@ -126,24 +211,165 @@ bool WriteSound(const fs::path& file, const std::vector<double>& signal, std::st
     return true;
 }
 
+// The effects by number, and the names of their files.
+struct Effect {
+    int number;
+    const char* file;
+    std::vector<double> (*make)();
+};
+
+// Shots by the fire command's sound table: rifles and pistols, machine guns,
+// autocannon and flak, guns by their shell, mortars and smoke, aircraft
+// weapons, flame; then the sounds of a hit.
+const Effect kEffects[] = {
+    {1, "shot.wav", Shot},
+    {2, "blast.wav", SmallBlast},
+    {4, "explode.wav", Explosion},
+    {6, "airgun.wav",
+     [] {
+         return Gunfire({4, 0.12, 0.8, 1.2, 90, 12, 601});
+     }},
+    {8, "flame.wav", [] { return Rush(1.2, 0.5, 801); }},
+    {9, "airmg.wav",
+     [] {
+         return Gunfire({10, 0.05, 0.7, 0.6, 160, 30, 901});
+     }},
+    {21, "smokepop.wav",
+     [] {
+         return Gunfire({1, 0, 0.3, 0.8, 120, 18, 2101});
+     }},
+    {22, "clang.wav", [] { return Clang(420); }},
+    {23, "gunmedium.wav",
+     [] {
+         return Gunfire({1, 0, 1.0, 1.6, 65, 9, 2301});
+     }},
+    {25, "launch.wav", [] { return Rush(0.9, 1.0, 2501); }},
+    {28, "mortar.wav",
+     [] {
+         return Gunfire({1, 0, 0.4, 1.2, 55, 10, 2801});
+     }},
+    {29, "mortar2.wav",
+     [] {
+         return Gunfire({1, 0, 0.4, 1.3, 48, 9, 2901});
+     }},
+    {51, "rifle.wav",
+     [] {
+         return Gunfire({1, 0, 1.0, 0.5, 180, 28, 5101});
+     }},
+    {52, "carbine.wav",
+     [] {
+         return Gunfire({1, 0, 0.9, 0.4, 210, 32, 5201});
+     }},
+    {53, "vehiclemg.wav",
+     [] {
+         return Gunfire({6, 0.08, 0.8, 0.5, 170, 30, 5301});
+     }},
+    {61, "pistol1.wav",
+     [] {
+         return Gunfire({1, 0, 0.7, 0.3, 260, 40, 6101});
+     }},
+    {62, "pistol2.wav",
+     [] {
+         return Gunfire({2, 0.18, 0.7, 0.3, 250, 40, 6201});
+     }},
+    {63, "pistol3.wav",
+     [] {
+         return Gunfire({3, 0.15, 0.7, 0.3, 240, 40, 6301});
+     }},
+    {64, "smg1.wav",
+     [] {
+         return Gunfire({5, 0.07, 0.7, 0.3, 230, 38, 6401});
+     }},
+    {65, "smg2.wav",
+     [] {
+         return Gunfire({7, 0.06, 0.7, 0.3, 220, 38, 6501});
+     }},
+    {66, "rifles.wav",
+     [] {
+         return Gunfire({3, 0.27, 0.9, 0.4, 190, 30, 6601});
+     }},
+    {73, "gunheavy.wav",
+     [] {
+         return Gunfire({1, 0, 1.0, 2.0, 50, 6, 7301});
+     }},
+    {74, "howitzer.wav",
+     [] {
+         return Gunfire({1, 0, 1.0, 2.4, 40, 4.5, 7401});
+     }},
+    {80, "aircannon.wav",
+     [] {
+         return Gunfire({4, 0.1, 0.8, 1.0, 110, 16, 8001});
+     }},
+    {81, "ricochet.wav", [] { return Ricochet(1800); }},
+    {82, "ricochet2.wav", [] { return Ricochet(2600); }},
+    {100, "autocannon.wav",
+     [] {
+         return Gunfire({3, 0.22, 0.9, 1.0, 100, 14, 10001});
+     }},
+    {101, "aircannon2.wav",
+     [] {
+         return Gunfire({5, 0.09, 0.8, 1.1, 95, 15, 10101});
+     }},
+    {200, "flak.wav",
+     [] {
+         return Gunfire({4, 0.2, 0.9, 1.1, 90, 14, 20001});
+     }},
+    {206, "lmg.wav",
+     [] {
+         return Gunfire({5, 0.09, 0.8, 0.5, 200, 30, 20601});
+     }},
+    {208, "mg.wav",
+     [] {
+         return Gunfire({7, 0.08, 0.8, 0.6, 180, 28, 20801});
+     }},
+    {209, "mgfast.wav",
+     [] {
+         return Gunfire({9, 0.05, 0.8, 0.5, 190, 30, 20901});
+     }},
+    {210, "mgslow.wav",
+     [] {
+         return Gunfire({5, 0.12, 0.8, 0.6, 170, 26, 21001});
+     }},
+    {211, "hmg.wav",
+     [] {
+         return Gunfire({6, 0.11, 0.9, 0.8, 140, 22, 21101});
+     }},
+    {212, "gunlight.wav",
+     [] {
+         return Gunfire({1, 0, 1.0, 1.3, 80, 12, 21201});
+     }},
+    {213, "pompom.wav",
+     [] {
+         return Gunfire({3, 0.3, 0.9, 0.9, 105, 15, 21301});
+     }},
+    {221, "gunhigh.wav",
+     [] {
+         return Gunfire({1, 0, 1.0, 1.5, 70, 10, 22101});
+     }},
+};
+
 } // namespace
 
 bool GenerateSounds(const fs::path& outDir, std::string& error) {
     const fs::path folder = outDir / "game data" / "sounds";
     std::error_code ec;
     fs::create_directories(folder, ec);
+    std::string list = "[soundeffects]\n";
+    for (const Effect& e : kEffects) {
+        if (!WriteSound(folder / e.file, e.make(), error)) return false;
+        char key[16];
+        std::snprintf(key, sizeof key, "sound%03d=", e.number);
+        list += key;
+        list += e.file;
+        list += '\n';
+    }
+    list += "sound255=click.wav\n"
+            "\n"
+            "[soundtracks]\n"
+            "track01=march.wav\n";
     if (!WriteSound(folder / "click.wav", Click(), error) ||
-        !WriteSound(folder / "shot.wav", Shot(), error) ||
-        !WriteSound(folder / "explode.wav", Explosion(), error) ||
         !WriteSound(folder / "march.wav", March(), error))
         return false;
-    const std::string list = "[soundeffects]\n"
-                             "sound001=shot.wav\n"
-                             "sound004=explode.wav\n"
-                             "sound255=click.wav\n"
-                             "\n"
-                             "[soundtracks]\n"
-                             "track01=march.wav\n";
     if (!zr::WriteFileAtomic(folder / "SOUNDS.INI", list.data(), list.size())) {
         error = "cannot write " + (folder / "SOUNDS.INI").string();
         return false;

@@ -7,3 +7,5 @@ int RecrewVehicle(int, int, int) {
 RecorderService TurnRecorderService() {
     return RecorderService{};
 }
+
+void ReactToFire(int, int) {}

@@ -21,6 +21,10 @@ uint8_t gRoundSpent = 0;
 uint8_t gBombardmentActive = 0;
 uint8_t gBombardHexActive = 0;
 uint8_t gNoAmmoUse = 0;
+uint8_t gBlastAtDistance = 0;
+uint8_t gPlannerAreaFire = 0;
+uint8_t gEvasionUnderway = 0;
+uint8_t gDestroying = 0;
 
 void ClearCombatFlags() {
     gShotAmmo = gLastAmmoType = gClusterStrike = gBombardmentHits = 0;
@@ -30,4 +34,5 @@ void ClearCombatFlags() {
     gStopFiring = gAreaFireActive = gInterruptFlag = 0;
     gSelectedWeaponSlot = gStandoffAttack = gMissileReaction = 0;
     gActionTaken = gRoundSpent = gBombardmentActive = gBombardHexActive = gNoAmmoUse = 0;
+    gBlastAtDistance = gPlannerAreaFire = gEvasionUnderway = gDestroying = 0;
 }

@@ -24,6 +24,10 @@ extern uint8_t gSelectedWeaponSlot; // 0 every slot fires; 1..4 only slot n - 1
 extern uint8_t gStandoffAttack;     // 1 during an air strike's stand-off attack: no slot fires
 extern uint8_t gMissileReaction;    // 1 during the spotting pass a missile launch starts
 extern uint8_t gInterruptFlag;      // 1 breaks off the current action (a move under way)
+extern uint8_t gBlastAtDistance;    // 1 while a blast reaches a unit from outside its hex
+extern uint8_t gPlannerAreaFire;    // 1 around a fire order at a planned area
+extern uint8_t gEvasionUnderway;    // 1 while a helicopter evades
+extern uint8_t gDestroying;         // 1 while a unit is being destroyed
 
 // Puts every flag above back to 0 and the firer to none (a new battle, a test).
 void ClearCombatFlags();

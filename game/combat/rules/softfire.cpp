@@ -4,7 +4,10 @@
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
 #include "combat/rules/combatservices.h"
+#include "combat/rules/explosions.h"
+#include "combat/rules/hardfire.h"
 #include "combat/rules/hitchance.h"
+#include "combat/rules/hitreport.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/shots.h"
 #include "combat/rules/softhits.h"
@@ -34,7 +37,6 @@
 namespace {
 
 constexpr int kMessagePane = 3;
-constexpr int kTopLinePane = 4;
 constexpr int kPrefAnimLevel = 18;
 constexpr int kAreaOrder = 1004;
 constexpr int kBombardOrder = 1001;
@@ -61,31 +63,6 @@ void PrintInPane(int pane, int ink, int x, int y, const char* text) {
     gTextColourTables[0][9] = uint8_t(ink);
     gTextBackground = -1;
     PrintAt(x, y, "%s", text);
-}
-
-// The weapon's line on the top line, then a fire-line wait.
-void ShowWeaponLine(const WeaponRecord& w) {
-    if (gPaneTable[kTopLinePane]) GfxFill(gPaneTable[kTopLinePane], 14);
-    RecordEvent(kEventClearPane, kTopLinePane);
-    gCurrentPane = kTopLinePane;
-    gTextColourTables[0][9] = 1;
-    gTextBackground = -1;
-    SetTextCursor(8, 1);
-    PrintAtCursor("%s", "");
-    PrintAtCursor(w.range < 2 ? "using %.15s ::::::::::::::::::::::::::"
-                              : "firing %.15s :::::::::::::::::::::::::",
-                  w.name);
-    RefreshDisplay();
-    WaitFireLineDelay();
-}
-
-int AnimationFor(const WeaponRecord& w, int warhead) {
-    if (w.weaponClass == kNapalm) return 6400;
-    if (w.weaponClass == kInfantryFlame || w.weaponClass == kVehicleFlame) return 1574;
-    if (warhead < 2) return 1561;
-    if (warhead <= 4) return 1513;
-    if (warhead <= 7) return 1548;
-    return 1526;
 }
 
 struct Shot {
@@ -206,15 +183,6 @@ void SituationModifiers(Shot& s, const WeaponRecord& w) {
     s.chance = std::clamp(s.chance, 1, 95);
 }
 
-void ShowHitChance(const Shot& s) {
-    char text[64];
-    std::snprintf(text, sizeof text,
-                  s.panicked ? "Hit Chance %d%% * - Firer Panicked " : "Hit Chance %d%% * ",
-                  s.chance);
-    PrintInPane(kTopLinePane, 1, 320, 1, text);
-    RefreshDisplay();
-}
-
 } // namespace
 
 int SlotShotCount(int firer, int slot, int target, int range) {
@@ -225,6 +193,17 @@ int SlotShotCount(int firer, int slot, int target, int range) {
     if (range > 6) shots -= 1;
     shots = std::max(shots, 1);
     if (Random(100) < gUnit[firer].experience) ++shots;
+    return shots;
+}
+
+int BombLoad(int firer, int slot, int* kill) {
+    int shots = 1;
+    const UnitRecord& f = gUnit[firer];
+    if (IsAircraftFirer(f.unitClass) && f.ammo[slot & 3][kAmmoAp] > 1) {
+        shots = f.ammo[slot & 3][kAmmoAp];
+        *kill *= shots;
+    }
+    *kill = std::min(*kill, 250);
     return shots;
 }
 
@@ -290,13 +269,9 @@ void FireAtTarget(int firer, int slot, int target) {
         if (!t.dugIn) AddSuppressionIfReady(target, 3);
         if (ClassIn(f.unitClass, {137, 151})) AddSuppressionIfReady(target, Random(2) + 5);
     }
-    int shots = 1;
-    if (IsAircraftFirer(f.unitClass) && f.ammo[slot][kAmmoAp] > 1) {
-        s.kill *= f.ammo[slot][kAmmoAp];
-        shots = f.ammo[slot][kAmmoAp];
-    }
-    s.kill = std::min(s.kill, 250);
-    ShowWeaponLine(w);
+    int shots = BombLoad(firer, slot, &s.kill);
+    ShowFiringLine(w);
+    WaitFireLineDelay();
 
     // A bombing run: the aircraft flies on one hex and bombs from above the target.
     bool overTarget = false;
@@ -333,7 +308,8 @@ void FireAtTarget(int firer, int slot, int target) {
     FirerPanic(s);
     AimedFire(s, w);
     SituationModifiers(s, w);
-    ShowHitChance(s);
+    ShowHitChanceLine(s.panicked ? "Hit Chance %d%% * - Firer Panicked " : "Hit Chance %d%% * ",
+                      s.chance);
     gShotRange = int16_t(IsAircraftFirer(f.unitClass) ? 99 : s.range);
 
     if (shots == 1) shots = SlotShotCount(firer, slot, target, s.range);
@@ -351,7 +327,7 @@ void FireAtTarget(int firer, int slot, int target) {
         int fx = gLoc[firer].x, fy = gLoc[firer].y;
         ClampOffMapPosition(firer, &fx, &fy);
         if (fx != gLoc[firer].x || fy != gLoc[firer].y) PlaceObject(firer, fx, fy);
-        const int animation = AnimationFor(w, s.warhead);
+        const int animation = ShotAnimation(w, s.warhead);
         if (!scattered)
             AnimateUnitAction(-firer, -target, 0, 0, 1, animation, weapon);
         else

@@ -4,6 +4,7 @@
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
 #include "combat/rules/combatservices.h"
+#include "combat/rules/hitreport.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/retreat.h"
 #include "combat/rules/shots.h"
@@ -30,13 +31,10 @@
 #include "shell/core/soundlist.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 
 namespace {
 
-constexpr int kMessageInk = 14;
-constexpr int kNormalInk = 10;
 constexpr int kRiderHitCause = 13;
 constexpr int kBombardOrder = 1001;
 constexpr int kCrewClass = 54;
@@ -44,7 +42,6 @@ constexpr int kBurningWreck = 1467;
 constexpr int kStoppedSprite = 1483;
 constexpr int kSinkingSprite = 1490;
 constexpr int kSoundWreck = 4;
-constexpr int kEventSound = 13;
 constexpr uint32_t kCoverFlags = 0x1 | 0x4 | 0x10 | 0x20 | 0x400 | 0x1000 | 0x2000 | 0x20000 |
                                  0x40000 | 0x80000 | 0x100000 | 0x200000 | 0x40000000;
 
@@ -55,28 +52,6 @@ bool IsSniperClass(int c) {
 bool IsFootOrSupport(int unitClass) {
     const int category = ClassCategoryOf(unitClass);
     return category == kCatInfantry || category == kCatSupport;
-}
-
-// A message of the hit rules: the text pane cleared, pane 3 in ink 14 without
-// background, then the ink put back to 10.
-void HitMessage(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
-void HitMessage(int x, int y, const char* format, ...) {
-    ClearTextPane();
-    gTextColourTables[0][9] = kMessageInk;
-    gTextBackground = -1;
-    char text[160];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    PrintAt(x, y, "%s", text);
-    RefreshDisplay();
-    gTextColourTables[0][9] = kNormalInk;
-}
-
-void PlayRecordedSound(int effect) {
-    PlaySoundEffect(effect);
-    RecordEvent(kEventSound, effect);
 }
 
 // Extra losses at close quarters by the attacker's class and nation; each

@@ -11,6 +11,7 @@
 #include "data/unitrecord.h"
 #include "platform/backends/scripted_backend.h"
 #include "platform/random.h"
+#include "platform/recorder.h"
 #include "platform/text.h"
 
 void CombatTest::SetUp() {
@@ -95,6 +96,13 @@ CombatTest::RifleDuel CombatTest::MakeRifleDuel() {
 namespace {
 
 std::vector<std::string> gDrawnLines;
+std::vector<int> gRecordedSounds;
+constexpr int kEventSound = 13;
+
+int32_t CollectSound(int type, int32_t value) {
+    if (type == kEventSound) gRecordedSounds.push_back(value);
+    return 0;
+}
 
 void CollectDrawnLine(const GfxPane*, int32_t, int32_t, const uint8_t*, const char* text) {
     if (text && *text) gDrawnLines.emplace_back(text);
@@ -106,11 +114,14 @@ void CombatScreenTest::SetUp() {
     CombatTest::SetUp();
     gPref[kPrefInfTough0] = gPref[kPrefInfTough0 + 1] = 100;
     gDrawnLines.clear();
+    gRecordedSounds.clear();
     SetTextHook(CollectDrawnLine);
+    InstallRecorder(RecorderService{CollectSound});
     zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
 }
 
 void CombatScreenTest::TearDown() {
+    InstallRecorder(RecorderService{});
     zr::SetBackend(nullptr);
     SetTextHook(nullptr);
     CombatTest::TearDown();
@@ -127,5 +138,26 @@ void CombatScreenTest::ClearLines() {
 bool CombatScreenTest::Printed(const std::string& part) {
     for (const std::string& line : gDrawnLines)
         if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+int CombatScreenTest::CountLines(const std::string& part) {
+    int n = 0;
+    for (const std::string& line : gDrawnLines)
+        n += line.find(part) != std::string::npos;
+    return n;
+}
+
+const std::vector<int>& CombatScreenTest::Sounds() {
+    return gRecordedSounds;
+}
+
+void CombatScreenTest::ClearSounds() {
+    gRecordedSounds.clear();
+}
+
+bool CombatScreenTest::Sounded(int effect) {
+    for (int s : gRecordedSounds)
+        if (s == effect) return true;
     return false;
 }

@@ -35,7 +35,8 @@ class CombatTest : public BattleTest {
 };
 
 // A combat test whose rules print and wait: the scripted back end, infantry
-// toughness 100 for both sides, and the lines the text layer draws.
+// toughness 100 for both sides, the lines the text layer draws and the sound
+// effects the recorder is told of.
 class CombatScreenTest : public CombatTest {
   protected:
     void SetUp() override;
@@ -46,4 +47,10 @@ class CombatScreenTest : public CombatTest {
     static void ClearLines();
     // True when a drawn line holds `part`.
     static bool Printed(const std::string& part);
+    // How many drawn lines hold `part`.
+    static int CountLines(const std::string& part);
+    // The sound effects recorded since the test (or the last ClearSounds) began.
+    static const std::vector<int>& Sounds();
+    static void ClearSounds();
+    static bool Sounded(int effect);
 };

@@ -3,14 +3,18 @@
 #include "combat/tests/combattestsupport.h"
 #include "combat/tests/drawscript.h"
 #include "data/battlestate.h"
+#include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/unitrecord.h"
 #include "platform/random.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using zrtest::DrawScript;
@@ -112,6 +116,108 @@ TEST_F(SoftFireTest, ASquadFiresAtAnEnemySquadTheSameWayTwice) {
     EXPECT_EQ(a.suppression, b.suppression);
     EXPECT_EQ(a.damage, b.damage);
     EXPECT_EQ(a.lines, b.lines);
+}
+
+} // namespace
+
+namespace {
+
+// Answers each draw by its n from a table (0 for any other n) and keeps
+// the n of every draw in order.
+class FixedDraws : public RandomSource {
+  public:
+    explicit FixedDraws(std::map<int, int> answers) : answers_(std::move(answers)) {
+        SetRandomSource(this);
+    }
+    ~FixedDraws() override { SetRandomSource(nullptr); }
+    int32_t Below(int32_t n) override {
+        asked.push_back(n);
+        const auto it = answers_.find(n);
+        return it == answers_.end() ? 0 : std::min(it->second, n - 1);
+    }
+    std::vector<int> asked;
+
+  private:
+    std::map<int, int> answers_;
+};
+
+TEST_F(SoftFireTest, AShotThatMissesScattersOnlyBeyondFourHexes) {
+    for (int range : {4, 5}) {
+        TearDown();
+        SetUp();
+        const RifleDuel d = MakeRifleDuel();
+        gWeaponCache[d.rifle].accuracy = 2; // scatter chance 170 at 4 hexes, 130 at 5
+        Arm(d.squad, 0, d.rifle, 10);
+        gLoc[d.enemy].x = int16_t(10 + range);
+        std::vector<int> asked;
+        {
+            // Every shot misses, the scatter draw is the highest, no dust.
+            FixedDraws draws(std::map<int, int>{{100, 99}, {250, 249}, {3, 0}});
+            FireAtTarget(d.squad, 0, d.enemy);
+            asked = draws.asked;
+        }
+        const auto scatter = std::find(asked.begin(), asked.end(), 250);
+        ASSERT_NE(scatter, asked.end()) << range;
+        // Unscattered, the hidden firer's shot suppresses its target
+        // (a Random (2)) before the blast draws its radius.
+        const auto blast = std::find(scatter, asked.end(), 5);
+        EXPECT_EQ(std::find(scatter, blast, 2) != blast, range == 4) << range;
+    }
+}
+
+struct BombCase {
+    int unitClass, bombs, kill;
+    int shots, killAfter;
+};
+
+TEST_F(SoftFireTest, AnAircraftsBombsMultiplyTheKillUpTo250) {
+    const BombCase cases[] = {
+        {44, 8, 40, 8, 250}, {243, 3, 40, 3, 120}, {44, 1, 40, 1, 40},
+        {62, 8, 40, 1, 40},  {1, 0, 255, 1, 250},
+    };
+    const int plane = Unit(0, 44, 10, 10);
+    for (const BombCase& c : cases) {
+        gUnit[plane].unitClass = uint8_t(c.unitClass);
+        gUnit[plane].ammo[2][kAmmoAp] = uint8_t(c.bombs);
+        int kill = c.kill;
+        EXPECT_EQ(BombLoad(plane, 2, &kill), c.shots) << c.unitClass << " " << c.bombs;
+        EXPECT_EQ(kill, c.killAfter) << c.unitClass << " " << c.bombs;
+    }
+}
+
+TEST_F(SoftFireTest, APanickedFirerAtPointBlankKeepsHalfItsChanceAndAtLeastFive) {
+    // A rifle's chance (8 steady) halves below the floor; a flame gun's 30
+    // more halves above it.
+    struct Case {
+        int weaponClass, steady, panicked;
+    } cases[] = {{1, 8, 5}, {8, 38, 17}};
+    for (const Case& c : cases) {
+        int chance[2] = {};
+        for (int panics : {0, 1}) {
+            TearDown();
+            SetUp();
+            const RifleDuel d = MakeRifleDuel();
+            gWeaponCache[d.rifle].weaponClass = uint8_t(c.weaponClass);
+            Arm(d.squad, 0, d.rifle, 10);
+            gLoc[d.enemy].x = 11;
+            gLoc[d.squad].hidden = 0;
+            UnitRecord& f = gUnit[d.squad];
+            f.morale = f.experience = 0;
+            {
+                // Panic when Random (201) beats morale + experience (0).
+                FixedDraws draws(std::map<int, int>{{201, panics ? 200 : 0}});
+                FireAtTarget(d.squad, 0, d.enemy);
+            }
+            for (const std::string& line : Lines())
+                if (line.rfind("Hit Chance ", 0) == 0)
+                    chance[panics] = std::atoi(line.c_str() + 11);
+            EXPECT_EQ(Printed("- Firer Panicked"), panics == 1) << c.weaponClass;
+        }
+        // Steady, the firer adds 3 at this range; panicked, it halves the rest.
+        EXPECT_EQ(chance[0], c.steady) << c.weaponClass;
+        EXPECT_EQ(chance[1], c.panicked) << c.weaponClass;
+        EXPECT_EQ(chance[1], std::max((chance[0] - 3) / 2, 5)) << c.weaponClass;
+    }
 }
 
 } // namespace

@@ -57,8 +57,10 @@ TEST_F(SoftHitsTest, AHitVehicleBurnsOnTheWarheadDraw) {
         u.suppression = u.damage = 0;
         ClearLines();
         {
+            // Burning, the truck shakes the squad a hex away and itself, twice.
             std::initializer_list<zrtest::ScriptedDraw> burns = {
-                {300, 299}, {300, 299}, {300, 299}, {100, 39}};
+                {300, 299}, {300, 299}, {300, 299}, {100, 39}, {300, 299}, {3, 0},     {300, 299},
+                {300, 299}, {3, 0},     {300, 299}, {3, 0},    {300, 299}, {300, 299}, {3, 0}};
             std::initializer_list<zrtest::ScriptedDraw> survives = {
                 {300, 299}, {300, 299}, {300, 299}, {100, 40}, {3, 0}, {12, 0}};
             DrawScript script(draw == 39 ? burns : survives);

@@ -4,6 +4,7 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
+#include "platform/mapmodel/mapobjects.h"
 
 uint8_t gDeployScreenActive = 0;
 
@@ -45,3 +46,9 @@ int MoveUnitTowards(int, int, int, int, int, int, int) {
 void AddExperienceLarge(int) {}
 
 void AddExperienceSmall(int) {}
+
+void CreditKill(int, int) {}
+
+void PlaceObjectWithDelay(int unit, int x, int y) {
+    PlaceObject(unit, x, y);
+}

@@ -24,3 +24,9 @@ int MoveUnitTowards(int x, int y, int unit, int mode, int a, int b, int c);
 // the unit's leader. Add nothing for now.
 void AddExperienceLarge(int unit);
 void AddExperienceSmall(int unit);
+// The killer is credited with the victim's loss (-1: nobody). Credits
+// nothing for now.
+void CreditKill(int killer, int victim);
+// Moves the unit's object to the hex with the pause of a move. Places it
+// at once for now.
+void PlaceObjectWithDelay(int unit, int x, int y);
