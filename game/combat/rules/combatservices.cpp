@@ -14,8 +14,6 @@ void CloseAssault(int, int, int) {}
 
 void LaySmokeTowards(int, int) {}
 
-void CollapseBridgeOrCrater(int, int, int) {}
-
 void AmmoExplosionBlast(int, int, int) {}
 
 void VirssSmokeResponse(int, int) {}

@@ -14,8 +14,6 @@ int DecideOpFire(int firer, int target);
 void CloseAssault(int unit, int target, int flag);
 // A vehicle fires a smoke round towards an enemy. Has no effect for now.
 void LaySmokeTowards(int unit, int enemy);
-// A bridge on the hex may collapse, or the ground takes a crater. Has no effect for now.
-void CollapseBridgeOrCrater(int x, int y, int strength);
 // The blast of exploding ammunition on the units around the hex, sparing the
 // excluded unit. Has no effect for now.
 void AmmoExplosionBlast(int x, int y, int excluded);

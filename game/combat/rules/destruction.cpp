@@ -6,6 +6,7 @@
 #include "combat/rules/hitreport.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/suppression.h"
+#include "combat/rules/terrainstrike.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"

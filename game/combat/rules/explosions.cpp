@@ -11,6 +11,7 @@
 #include "combat/rules/softhits.h"
 #include "combat/rules/suppression.h"
 #include "combat/rules/targetrules.h"
+#include "combat/rules/terrainstrike.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
