@@ -7,6 +7,5 @@ void GenerateFields(int) {}
 void GenerateWoods(int) {}
 void GenerateOrchards(int) {}
 void ApplyMapTypeFeatures() {}
-void PlaceObjectives() {}
 void AddTreesAroundHex(int, int) {}
 void RemoveBuildingAt(int, int) {}

@@ -12,7 +12,6 @@ void GenerateFields(int grassLevel);
 void GenerateWoods(int treeLevel);
 void GenerateOrchards(int orchardLevel);
 void ApplyMapTypeFeatures();
-void PlaceObjectives();
 // Part of the woods pass: trees around a roadside hex.
 void AddTreesAroundHex(int x, int y);
 // Part of the building placer: removes the building standing on a hex.
