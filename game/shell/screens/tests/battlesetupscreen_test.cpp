@@ -50,12 +50,6 @@ class BattleSetup : public ShellGame {
         started_ = false;
     }
     bool Shows(const std::string& line) const { return Log().find(line) != std::string::npos; }
-    // The log after the last input line that starts with `input`.
-    std::string LogAfter(const std::string& input) const {
-        const std::string log = Log();
-        const auto at = log.rfind("input " + input);
-        return at == std::string::npos ? "" : log.substr(at);
-    }
     bool started_ = false;
 };
 

@@ -39,11 +39,6 @@ class PreferencesScreenTest : public ShellGame {
         gEditorMode = 0;
         ShellGame::TearDown();
     }
-    std::string LogAfter(const std::string& input) const {
-        const std::string log = Log();
-        const auto at = log.rfind("input " + input);
-        return at == std::string::npos ? "" : log.substr(at);
-    }
 };
 
 } // namespace

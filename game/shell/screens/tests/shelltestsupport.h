@@ -90,4 +90,10 @@ class ShellGame : public ShellInstallation {
         LoadPalette();
     }
     std::string Log() const { return zrtest::ReadText(dir_.path() / "log.txt"); }
+    // The log from the last input line that starts with `input` on.
+    std::string LogAfter(const std::string& input) const {
+        const std::string log = Log();
+        const auto at = log.rfind("input " + input);
+        return at == std::string::npos ? "" : log.substr(at);
+    }
 };
