@@ -1,5 +1,6 @@
 // Runs the scripted game in a copy of the starter installation, as a test
 // script or a user would.
+#include "battle/tests/assaultscript.h"
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/rowclicks.h"
@@ -425,14 +426,8 @@ TEST(ScriptedRunner, NoticesAndHelpReadAsTheyShould) {
 // the purchase stand-in names the points, and the game ends normally.
 TEST(ScriptedRunner, ANewBattleIsBuiltFromTheMainMenu) {
     zrtest::TempDir dir;
-    std::string script = "press BATTLE\npress #2\npress #1001\npress #13\n";
-    for (int i = 0; i < 5; ++i)
-        script += "press #201\n";
-    script += "press #239\npress #174\npress #1902\npress PREFERENCES\npress #134\npress #134\n";
-    for (int i = 0; i < 4; ++i)
-        script += "press #242\n";
-    script += "press #1035\nkey 2\nkey 0\nkey 0\nkey 0\nkey Enter\npress #9999\n"
-              "press CONTINUE\nmove 300 300\nkey 3\nkey Esc\npress EXIT\n";
+    const std::string script =
+        "press BATTLE\n" + zrtest::AssaultOverARiverScript() + "press EXIT\n";
     RunResult r = RunScripted(dir, script, "--seed 11");
     EXPECT_EQ(r.exitCode, 0) << r.errors << LastLine(r.log);
     EXPECT_NE(r.log.find("January 1943"), std::string::npos);

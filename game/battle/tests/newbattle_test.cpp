@@ -2,6 +2,7 @@
 // of the starter installation.
 #include "battle/screens/newbattle.h"
 
+#include "battle/tests/assaultscript.h"
 #include "combat/rules/combatflags.h"
 #include "common/testsupport/goldenpicture.h"
 #include "data/battleoptions.h"
@@ -20,21 +21,6 @@ namespace {
 
 class NewBattleTest : public ShellGame {};
 
-// Germany against Russia in January 1943, player 1 assaulting over a wide
-// river on an 80 x 120 map with 2000 points. The pointer moves once the
-// set-up has closed, so the key 3 reaches the river-width prompt.
-std::string AssaultOverARiver() {
-    std::string s = "press #2\npress #1001\npress #13\n";
-    for (int i = 0; i < 5; ++i)
-        s += "press #201\n";
-    s += "press #239\npress #174\npress #1902\npress PREFERENCES\npress #134\npress #134\n";
-    for (int i = 0; i < 4; ++i)
-        s += "press #242\n";
-    s += "press #1035\nkey 2\nkey 0\nkey 0\nkey 0\nkey Enter\npress #9999\npress CONTINUE\nmove "
-         "300 300\nkey 3\n";
-    return s + "key Esc\n";
-}
-
 // The widest run of water hexes along a row.
 int WidestWaterRun(int y) {
     int widest = 0, run = 0;
@@ -48,7 +34,7 @@ int WidestWaterRun(int y) {
 } // namespace
 
 TEST_F(NewBattleTest, AnAssaultOverAWideRiverIsBuiltUpToItsPurchase) {
-    Start(AssaultOverARiver());
+    Start(zrtest::AssaultOverARiverScript());
     SetRandomSeed(1);
     // The main menu polled before BATTLE: the script paces itself on it.
     PollMenuInput(1);
