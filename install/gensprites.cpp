@@ -5,6 +5,7 @@
 // the font sources.
 #include "install/artcanvas.h"
 #include "install/generators.h"
+#include "install/genflags.h"
 
 #include <cmath>
 #include <cstdio>
@@ -227,19 +228,116 @@ Canvas Flag(int frame) {
     return c;
 }
 
+// The frames of the text viewer's buttons and arrows (Go On 20, previous
+// page 25, next page 30, the arrows 45 and 46), which the flag states leave.
+bool IsTextViewerFrame(int frame) {
+    return (frame >= 20 && frame <= 34) || frame == 45 || frame == 46;
+}
+
+// The picture moved down by `dy` rows in a taller clear canvas.
+Canvas Below(const Canvas& picture, int dy) {
+    Canvas c(picture.w, picture.h + dy, kClear);
+    for (int y = 0; y < picture.h; ++y)
+        for (int x = 0; x < picture.w; ++x)
+            c.Set(x, y + dy, picture.Get(x, y));
+    return c;
+}
+
+// A steel plate page of 640 x 480 with the recessed status strip at the top.
+Canvas SteelPage() {
+    Canvas c(640, 480);
+    c.Bevel(0, 0, 639, 479, kRampKhaki + 4, kRampKhaki + 9, kRampKhaki + 1);
+    SteelSpeckles(c, 4, 4, 636, 476);
+    c.Bevel(62, 2, 575, 22, kBlack, kRampKhaki + 1, kRampKhaki + 9, true);
+    for (int cx : {12, 627})
+        for (int cy : {12, 467}) {
+            c.Disc(cx, cy, 3, kRampKhaki + 9);
+            c.Set(cx + 1, cy + 1, kRampKhaki + 1);
+        }
+    return c;
+}
+
+// A recessed panel of the plate.
+void Recess(Canvas& c, int x0, int y0, int x1, int y1) {
+    c.Bevel(x0, y0, x1, y1, kRampKhaki + 3, kRampKhaki + 1, kRampKhaki + 8, true);
+}
+
+// The battle set-up page: the nation panel, and below it the panels of the
+// map, the players and mission, and the date and commands.
+Canvas BattleSetupPage() {
+    Canvas c = SteelPage();
+    c.TextCentred(0, 26, 639, 40, "BATTLE SET UP", kBlack, gTitleLettering);
+    c.TextCentred(0, 24, 639, 38, "BATTLE SET UP", kValueYellow, gTitleLettering);
+    c.Bevel(60, 66, 580, 202, kRampGrey + 6, kRampGrey + 11, kRampGrey + 2);
+    c.Bevel(66, 72, 574, 196, kRampGreen + 1, kRampGreen + 3, kBlack, true);
+    Recess(c, 28, 272, 224, 470);
+    Recess(c, 228, 244, 410, 470);
+    Recess(c, 414, 280, 612, 470);
+    return c;
+}
+
+// The preferences sheet: frame 0 the page, 1 and 2 the switch off and on,
+// 3 the value box, 4 the decrease and 9 the increase button, 14..18 the
+// level gauge at 0..4, 19 the enter-a-number button, 24 EXIT; each button
+// with its four states.
+std::vector<Canvas> PreferenceSheet() {
+    std::vector<Canvas> f;
+    Canvas page = SteelPage();
+    Recess(page, 28, 34, 326, 330);
+    Recess(page, 330, 34, 612, 316);
+    Recess(page, 28, 334, 334, 458);
+    Recess(page, 338, 320, 612, 458);
+    f.push_back(page);
+    for (int on = 0; on < 2; ++on) {
+        Canvas sw(72, 30, kClear);
+        sw.Bevel(0, 0, 71, 29, kRampGrey + 5, kRampGrey + 10, kRampGrey + 1);
+        sw.Bevel(6, 6, 65, 23, kBlack, kRampGrey + 1, kRampGrey + 8, true);
+        const int x0 = on ? 36 : 8;
+        sw.Bevel(x0, 8, x0 + 27, 21, on ? kRampGreen + 11 : kRampRed + 6,
+                 on ? kRampGreen + 15 : kRampRed + 10, on ? kRampGreen + 5 : kRampRed + 2);
+        sw.TextCentred(on ? 8 : 36, 8, on ? 35 : 63, 21, on ? "ON" : "OFF", kRampGrey + 12,
+                       gCaptionLettering);
+        f.push_back(sw);
+    }
+    Canvas box(44, 16, kClear);
+    box.Bevel(0, 0, 43, 15, kRampGreen + 1, kRampGreen + 3, kBlack, true);
+    f.push_back(box);
+    AddButton(f, 16, 16, "-", kRampGrey);
+    AddButton(f, 16, 16, "+", kRampGrey);
+    for (int level = 0; level < 5; ++level) {
+        Canvas g(64, 20, kClear);
+        g.Bevel(0, 0, 63, 19, kRampGrey + 5, kRampGrey + 10, kRampGrey + 1);
+        g.TextCentred(1, 1, 12, 18, "-", kBlack, gCaptionLettering);
+        g.TextCentred(51, 1, 62, 18, "+", kBlack, gCaptionLettering);
+        for (int k = 0; k < 4; ++k) {
+            const int x = 15 + k * 9;
+            g.Fill(x, 15 - 3 * k, x + 6, 16, k < level ? kRampGreen + 13 : kRampGreen + 2);
+        }
+        f.push_back(g);
+    }
+    AddButton(f, 16, 16, "#", kRampBlue);
+    AddButton(f, 100, 24, "", kRampKhaki);
+    return f;
+}
+
 // The battle button sheet: the set-up page, sliders, switches, buttons of
 // five states at the frames the screens name, and the nation flags.
 std::vector<Canvas> BattleSheet() {
     std::vector<Canvas> f(300, Canvas(1, 1));
-    Canvas page = LcdBackdrop("BATTLE SET UP");
-    f[0] = page;
+    f[0] = BattleSetupPage();
+    // The mission slider: five stops, the knob on the chosen one.
     for (int i = 0; i < 5; ++i) {
-        Canvas s(100, 16, kRampGrey + 3);
-        s.Frame(0, 0, 99, 15, kBlack);
-        s.Fill(4 + i * 20, 2, 4 + i * 20 + 11, 13, kValueYellow);
+        Canvas s(171, 31, kClear);
+        s.Bevel(0, 8, 170, 22, kRampGrey + 3, kRampGrey + 1, kRampGrey + 8, true);
+        for (int k = 0; k < 5; ++k)
+            s.Fill(17 + k * 34, 12, 18 + k * 34, 18, kRampGrey + 10);
+        s.Bevel(4 + i * 34, 1, 30 + i * 34, 29, kRampKhaki + 9, kRampKhaki + 13, kRampKhaki + 4);
+        s.Fill(16 + i * 34, 6, 18 + i * 34, 24, kRampKhaki + 5);
         f[std::size_t(1 + i)] = s;
     }
-    Canvas human = Button(60, 20, 0, "HUMAN", kRampBlue), comp = Button(60, 20, 0, "CPU", kRampRed);
+    // The switches leave their top rows clear for the headings above them.
+    Canvas human = Below(Button(71, 25, 0, "HUMAN", kRampBlue), 3),
+           comp = Below(Button(71, 25, 0, "COMPUTER", kRampRed), 3);
     f[6] = human;
     f[7] = comp;
     auto put5 = [&](int first, int w, int h, const char* label, uint8_t ramp) {
@@ -271,11 +369,12 @@ std::vector<Canvas> BattleSheet() {
     for (int k = 229; k < 253; ++k)
         f[std::size_t(k)] = Flag(k);
     put5(253, 120, 22, "", kRampGreen); // page buttons of the text screens
-    put5(258, 140, 16, "", kRampGreen);
+    for (int st = 0; st < 5; ++st)      // option buttons, below their headings
+        f[std::size_t(258 + st)] = Below(Button(78, 14, st, "", kRampGreen), 2);
     for (int k = 263; k < 274; ++k)
         f[std::size_t(k)] = Button(80, 20, k % 5, "", kRampBrown);
-    Canvas box(104, 20, kClear);
-    box.Frame(0, 0, 103, 19, kValueYellow);
+    Canvas box(31, 26, kClear);
+    box.Bevel(0, 0, 30, 25, kRampGreen + 1, kRampGreen + 3, kBlack, true);
     f[274] = box;
     put5(275, 11, 12, "+", kRampGrey); // the small up and down steppers
     put5(280, 11, 12, "-", kRampGrey);
@@ -295,6 +394,7 @@ std::vector<Canvas> BattleSheet() {
     f[292] = dateBox;
     for (int k = 293; k < 300; ++k)
         f[std::size_t(k)] = Button(80, 20, k % 5, "", kRampGrey);
+    DrawNationFlags(f, IsTextViewerFrame);
     // Frames no screen names yet: plain grey buttons in the five states.
     for (std::size_t k = 0; k < f.size(); ++k)
         if (f[k].w == 1) f[k] = Button(80, 20, int(k % 5), "", kRampGrey);
@@ -346,6 +446,7 @@ bool GenerateSprites(const fs::path& sourceDir, const fs::path& out, std::string
     ok = Write(g, "Background.shp", {BackgroundTile()}) && ok;
     ok = Write(g, "lcddigit.shp", LcdDigits()) && ok;
     ok = Write(g, "Battle.shp", BattleSheet()) && ok;
+    ok = Write(g, "pref.shp", PreferenceSheet()) && ok;
     // The main menu: its command buttons in the five states and its backdrop.
     std::vector<Canvas> vexopen;
     AddButton(vexopen, 124, 28, "", kRampKhaki);

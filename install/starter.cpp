@@ -4,6 +4,7 @@
 #include "common/safefile.h"
 #include "data/preferences.h"
 #include "install/generators.h"
+#include "install/genflags.h"
 #include "install/genlaunchfiles.h"
 #include "install/oobsource.h"
 #include "install/photoart.h"
@@ -148,7 +149,8 @@ bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir,
         error = "cannot generate the effect animations or the unit photographs";
         return false;
     }
-    if (!GenerateFootUnitIcons(outDir, error) || !GenerateUnitIcons(nations, outDir, error))
+    if (!GenerateFootUnitIcons(outDir, error) || !GenerateUnitIcons(nations, outDir, error) ||
+        !GenerateObjectiveFlags(outDir, error))
         return false;
     // What the launcher reads: nation names, the factory set of orders of
     // battle, its tab pictures and manual pages.

@@ -1,5 +1,6 @@
 // Runs the scripted game in a copy of the starter installation, as a test
 // script or a user would.
+#include "battle/tests/assaultscript.h"
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/rowclicks.h"
@@ -404,7 +405,6 @@ TEST(ScriptedRunner, NoticesAndHelpReadAsTheyShould) {
         {"press LONG CAMPAIGN", 10, "The long campaign is not available yet."},
         {"press GENERATE", 10, "A generated campaign is not available yet."},
         {"press PBEM CAMPAIGN", 10, "A PBEM campaign is not available yet."},
-        {"press BATTLE", 10, "The battle set-up screen is not available yet."},
         {"press PBEM HELP", 6,
          "On the main menu press SAVED GAMES and then PBEM GAMES: the list now reads PBEM GAME "
          "LIST"},
@@ -412,10 +412,42 @@ TEST(ScriptedRunner, NoticesAndHelpReadAsTheyShould) {
     zrtest::TempDir dir;
     RunResult r = RunScripted(dir, "press CAMPAIGNS\npress LONG CAMPAIGN\nkey Esc\n"
                                    "press GENERATE\nkey Esc\npress PBEM CAMPAIGN\nkey Esc\n"
-                                   "press CANCEL\npress BATTLE\nkey Esc\n"
+                                   "press CANCEL\n"
                                    "press HELP\npress PBEM HELP\npress EXIT\npress EXIT\n");
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     for (const Case& c : cases)
         EXPECT_NE(PaneTextAfter(r.log, c.input, c.pane).find(c.text), std::string::npos)
             << c.input << ": " << PaneTextAfter(r.log, c.input, c.pane);
+}
+
+// A new battle from the main menu: Germany assaults Russia over a wide
+// river in January 1943 on an 80 x 120 map with 2000 points; the map is
+// generated with the river 4 wide (key 3 at the prompt) and its objectives,
+// the purchase stand-in names the points, and the game ends normally.
+TEST(ScriptedRunner, ANewBattleIsBuiltFromTheMainMenu) {
+    zrtest::TempDir dir;
+    const std::string script =
+        "press BATTLE\n" + zrtest::AssaultOverARiverScript() + "press EXIT\n";
+    RunResult r = RunScripted(dir, script, "--seed 11");
+    EXPECT_EQ(r.exitCode, 0) << r.errors << LastLine(r.log);
+    EXPECT_NE(r.log.find("January 1943"), std::string::npos);
+    EXPECT_NE(r.log.find("button 209 "), std::string::npos);
+    EXPECT_NE(r.log.find(" 120x80\n"), std::string::npos) << "the map size button";
+    EXPECT_NE(r.log.find("How wide should the river be?"), std::string::npos);
+    EXPECT_NE(PaneTextAfter(r.log, "key 3", 10).find("Player 1 has 2000 points"), std::string::npos)
+        << PaneTextAfter(r.log, "key 3", 10);
+    EXPECT_NE(r.log.find("Closing Down"), std::string::npos);
+}
+
+// EXIT on the set-up screen goes back to the main menu.
+TEST(ScriptedRunner, ExitOnTheBattleSetUpReturnsToTheMainMenu) {
+    zrtest::TempDir dir;
+    RunResult r = RunScripted(dir, "press BATTLE\npress EXIT\npress EXIT\n");
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    const auto setup = r.log.find("help 199 Build this battle");
+    ASSERT_NE(setup, std::string::npos) << r.log;
+    // The main menu again: its list and its BATTLE button after the set-up.
+    EXPECT_NE(r.log.find(" SCENARIO LIST", setup), std::string::npos);
+    EXPECT_NE(r.log.find("help 998 Go to the help screen", setup), std::string::npos);
+    EXPECT_NE(r.log.find("Closing Down", setup), std::string::npos);
 }

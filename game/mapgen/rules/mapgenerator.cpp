@@ -39,6 +39,7 @@
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/waits.h"
+#include "shell/core/objectiveplacement.h"
 
 int16_t gRiverWidthKey = 0;
 

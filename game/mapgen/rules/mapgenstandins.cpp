@@ -3,5 +3,4 @@
 void GenerateCity(int) {}
 void GenerateTown() {}
 void GenerateVillages(int) {}
-void PlaceObjectives() {}
 void RemoveBuildingAt(int, int) {}

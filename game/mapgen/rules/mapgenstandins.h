@@ -6,6 +6,5 @@
 void GenerateCity(int urbanisation);
 void GenerateTown();
 void GenerateVillages(int urbanisation);
-void PlaceObjectives();
 // Part of the building placer: removes the building standing on a hex.
 void RemoveBuildingAt(int x, int y);

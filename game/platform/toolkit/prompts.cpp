@@ -116,6 +116,15 @@ int16_t PromptNumber(int pane, const char* label) {
     return static_cast<int16_t>(ParseLong(buffer));
 }
 
+bool PromptLong(int pane, const char* label, int digits, int32_t* value) {
+    PrepareValuePane(pane);
+    gLastKey = 0;
+    char buffer[kPromptBufferSize] = {};
+    if (!PromptText(pane, buffer, label, 1, digits + 1, 3, 3)) return false;
+    if (value) *value = ParseLong(buffer);
+    return true;
+}
+
 uint16_t PromptUnsigned(int pane, const char* label) {
     PrepareValuePane(pane);
     gLastKey = 0;

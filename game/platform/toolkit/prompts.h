@@ -19,6 +19,9 @@ int PromptText(int pane, char* buffer, const char* label, int clear, int limit, 
                int16_t y);
 // A number typed in the pane, cut to 16 bits; -9999 when cancelled.
 int16_t PromptNumber(int pane, const char* label);
+// A number of at most `digits` characters typed in the pane, into `value`;
+// false, `value` untouched, when cancelled.
+bool PromptLong(int pane, const char* label, int digits, int32_t* value);
 // A number clamped to 0..65535; 0 when cancelled.
 uint16_t PromptUnsigned(int pane, const char* label);
 // Show the value after the label and let the player change it.

@@ -1,5 +1,6 @@
 #include "shell/screens/mainmenu.h"
 
+#include "battle/screens/newbattle.h"
 #include "data/aitables.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -38,6 +39,7 @@
 #include "shell/core/soundlist.h"
 #include "shell/screens/helpscreen.h"
 #include "shell/screens/mainmenulists.h"
+#include "shell/screens/preferencesscreen.h"
 #include "shell/screens/shellscreens.h"
 
 #include <cstdio>
@@ -302,7 +304,7 @@ bool ActOnId(MenuScreen& m, int16_t id) {
         gPbemState = PbemState{};
         gScenario.phase = 0;
         StatusPaneToTopLine();
-        ShowNotAvailable("The battle set-up screen");
+        NewBattle();
         gBattleMusicOn = 0;
         break;
     case kEditorId:
@@ -312,7 +314,7 @@ bool ActOnId(MenuScreen& m, int16_t id) {
         gEditorMode = 0;
         break;
     case kPreferencesId:
-        ShowNotAvailable("The preferences screen");
+        PreferencesScreen(1, 1);
         break;
     case kStartId:
         StartSelection(m);

@@ -28,23 +28,7 @@
 
 namespace {
 
-// A copy of the installation, started with a script, after game
-// initialisation.
-class ShellScreens : public ShellInstallation {
-  protected:
-    void SetUp() override {}
-    void Start(const std::string& script) {
-        StartInstallation(script);
-        // The screen regions of the 640 x 480 layout, as the game lays them.
-        gRequestedWidth = 640;
-        gRequestedHeight = 480;
-        ComputeScreenLayout();
-        CreateScreenBuffers();
-        InitGame();
-        LoadPalette();
-    }
-    std::string Log() const { return zrtest::ReadText(dir_.path() / "log.txt"); }
-};
+class ShellScreens : public ShellGame {};
 
 // Each string drawn, with the rectangle of the pane it was drawn in
 // (window pixels, corners inclusive) and its place in that pane.

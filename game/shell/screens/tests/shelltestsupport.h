@@ -9,11 +9,13 @@
 #include "platform/framebuffer.h"
 #include "platform/gamefolder.h"
 #include "platform/input.h"
+#include "platform/palcycle.h"
 #include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/startup.h"
+#include "shell/core/initgame.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -57,7 +59,8 @@ class ShellInstallation : public ShellPlatform {
     void SetUp() override { StartInstallation(); }
     void StartInstallation(const std::string& script = "") {
         std::filesystem::copy(zrtest::GameDir(), dir_.path(),
-                              std::filesystem::copy_options::recursive);
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
         StartPlatform(script);
         gScreenWidth = 640;
         gScreenHeight = 480;
@@ -68,5 +71,29 @@ class ShellInstallation : public ShellPlatform {
     void TearDown() override {
         ReleaseScreenResources();
         ShellPlatform::TearDown();
+    }
+};
+
+// A copy of the installation, started with a script, after game
+// initialisation: the screens run as the game runs them.
+class ShellGame : public ShellInstallation {
+  protected:
+    void SetUp() override {}
+    void Start(const std::string& script) {
+        StartInstallation(script);
+        // The screen regions of the 640 x 480 layout, as the game lays them.
+        gRequestedWidth = 640;
+        gRequestedHeight = 480;
+        ComputeScreenLayout();
+        CreateScreenBuffers();
+        InitGame();
+        LoadPalette();
+    }
+    std::string Log() const { return zrtest::ReadText(dir_.path() / "log.txt"); }
+    // The log from the last input line that starts with `input` on.
+    std::string LogAfter(const std::string& input) const {
+        const std::string log = Log();
+        const auto at = log.rfind("input " + input);
+        return at == std::string::npos ? "" : log.substr(at);
     }
 };

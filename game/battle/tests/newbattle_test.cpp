@@ -1,0 +1,118 @@
+// A new single battle up to its purchase, on the scripted back end in a copy
+// of the starter installation.
+#include "battle/screens/newbattle.h"
+
+#include "battle/tests/assaultscript.h"
+#include "combat/rules/combatflags.h"
+#include "common/testsupport/goldenpicture.h"
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "data/preferences.h"
+#include "data/purchasetables.h"
+#include "data/scenario.h"
+#include "platform/mapview/tests/golden.h"
+#include "platform/random.h"
+#include "shell/screens/tests/shelltestsupport.h"
+
+#include <string>
+
+namespace {
+
+class NewBattleTest : public ShellGame {};
+
+// The widest run of water hexes along a row.
+int WidestWaterRun(int y) {
+    int widest = 0, run = 0;
+    for (int x = 0; x < gMaxX; ++x) {
+        run = HexAt(x, y).flags & kHexWater ? run + 1 : 0;
+        if (run > widest) widest = run;
+    }
+    return widest;
+}
+
+} // namespace
+
+TEST_F(NewBattleTest, AnAssaultOverAWideRiverIsBuiltUpToItsPurchase) {
+    Start(zrtest::AssaultOverARiverScript());
+    SetRandomSeed(1);
+    // The main menu polled before BATTLE: the script paces itself on it.
+    PollMenuInput(1);
+    NewBattle();
+    EXPECT_EQ(gInterruptFlag, 0);
+    EXPECT_EQ(+gScenario.nation[0], 16);
+    EXPECT_EQ(+gScenario.nation[1], 11);
+    EXPECT_EQ(+gScenario.month, 1);
+    EXPECT_EQ(+gScenario.year, 43);
+    EXPECT_EQ(+gScenario.mission[0], 0);
+    EXPECT_EQ(+gScenario.mission[1], 3);
+    EXPECT_EQ(gMaxX, 80);
+    EXPECT_EQ(gMaxY, 120);
+    EXPECT_EQ(gBeach, 0);
+    EXPECT_EQ(+gScenario.season, 2);
+    EXPECT_EQ(+gScenario.location, 136);
+    EXPECT_EQ(gAllowed, 2000);
+    EXPECT_EQ(+gScenario.mapEdge[0], 0);
+    EXPECT_EQ(+gScenario.mapEdge[1], 1);
+    EXPECT_GE(+gScenario.gameLength, 20);
+    // The river runs north to south, four hexes wide.
+    for (int y : {10, 60, 110})
+        EXPECT_GE(WidestWaterRun(y), 4) << "row " << y;
+    // Every objective is player 2's (the defender), on the map, with its flag.
+    for (int i = 0; i < kObjectiveCount; ++i) {
+        EXPECT_GE(+gScenario.objectiveX[i], 1);
+        EXPECT_LE(+gScenario.objectiveX[i], gMaxX - 2);
+        EXPECT_GE(+gScenario.objectiveY[i], 1);
+        EXPECT_LE(+gScenario.objectiveY[i], gMaxY - 2);
+        EXPECT_EQ(+gScenario.objectiveOwner[i], 1);
+        EXPECT_EQ(gLoc[kObjectiveFlagBase + i].x, gScenario.objectiveX[i]);
+    }
+    const std::string log = Log();
+    EXPECT_NE(log.find("How wide should the river be?"), std::string::npos);
+    EXPECT_NE(log.find("Player 1 has 2000 points"), std::string::npos);
+    // The screen as the purchase stand-in left it: the map around the first
+    // objective with the flags, under the closed notice.
+    zrtest::ExpectGoldenPicture(zrtest::BackBufferPicture(0, 0, 640, 480),
+                                zrtest::SourceDir() /
+                                    "game/battle/tests/golden/new_battle_map.png");
+}
+
+TEST_F(NewBattleTest, ExitOnTheSetUpScreenCancelsTheBattle) {
+    Start("press EXIT\n");
+    PollMenuInput(1);
+    gAllowed = 7;
+    NewBattle();
+    EXPECT_EQ(gInterruptFlag, 1);
+    EXPECT_EQ(gAllowed, 7);
+}
+
+// Player 1's points: the preference when set, else a random amount by the
+// year; a defender's and a delayer's are capped.
+TEST_F(NewBattleTest, PlayerOnePointsTakeThePreferenceAndTheMissionCaps) {
+    Start("");
+    struct Case {
+        int points, mission;
+        uint16_t allowed;
+    } cases[] = {{2000, 0, 2000}, {65000, 3, 26000}, {65000, 2, 32500}, {65000, 1, 65000}};
+    gScenario.year = 43;
+    for (const Case& c : cases) {
+        gPref[kPrefPoint0] = int16_t(uint16_t(c.points));
+        gScenario.mission[0] = uint8_t(c.mission);
+        SavePreferences();
+        EXPECT_EQ(PlayerOnePoints(), c.allowed) << c.points << " " << c.mission;
+    }
+}
+
+TEST_F(NewBattleTest, WithoutBattlePointsPlayerOneGetsARandomAmountByTheYear) {
+    Start("");
+    gPref[kPrefPoint0] = 0;
+    SavePreferences();
+    gScenario.mission[0] = 1;
+    gScenario.year = 43;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SetRandomSeed(seed);
+        const int points = PlayerOnePoints();
+        EXPECT_GE(points, 1800);
+        EXPECT_LT(points, 4300);
+    }
+}
