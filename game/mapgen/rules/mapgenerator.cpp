@@ -21,6 +21,7 @@
 #include "mapgen/rules/regiontables.h"
 #include "mapgen/rules/roadjoins.h"
 #include "mapgen/rules/roadpasses.h"
+#include "mapgen/rules/settlements.h"
 #include "mapgen/rules/shores.h"
 #include "mapgen/rules/streamline.h"
 #include "mapgen/rules/streams.h"

@@ -5,9 +5,6 @@
 // nothing yet.
 #pragma once
 
-void GenerateCity(int urbanisation);
-void GenerateTown();
-void GenerateVillages(int urbanisation);
 void GenerateFields(int grassLevel);
 void GenerateWoods(int treeLevel);
 void GenerateOrchards(int orchardLevel);
@@ -15,5 +12,3 @@ void ApplyMapTypeFeatures();
 void PlaceObjectives();
 // Part of the woods pass: trees around a roadside hex.
 void AddTreesAroundHex(int x, int y);
-// Part of the building placer: removes the building standing on a hex.
-void RemoveBuildingAt(int x, int y);

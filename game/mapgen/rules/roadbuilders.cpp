@@ -4,6 +4,7 @@
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
+#include "mapgen/rules/buildings.h"
 #include "mapgen/rules/hexaccess.h"
 #include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/mapgenstandins.h"
