@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "data/battleoptions.h"
@@ -40,18 +41,29 @@ bool OutsideIsClear() {
     return true;
 }
 
+// The seeds of each map of the sweep: 1, or ZR_SWEEP_SEEDS (the longer
+// opt-in run).
+int SweepSeeds() {
+    const char* text = std::getenv("ZR_SWEEP_SEEDS");
+    const int seeds = text ? std::atoi(text) : 1;
+    return seeds > 1 ? seeds : 1;
+}
+
 // Every region row on maps of every size class finishes and keeps to the map.
 TEST_F(GeneratorSweep, EveryRegionOnEveryMapSize) {
+    const int seeds = SweepSeeds();
     int variant = 0;
-    for (int region = 0; region < kRegionIdsInUse; ++region)
-        for (int width : {20, 40, 80, 160})
-            for (int height : {20, 80, 200}) {
-                ResetGeneratorState(width, height, 1, uint32_t(region * 131 + width + height));
-                SetRegionClimate(region, variant++);
-                GenerateMapForRegion(0);
-                ASSERT_TRUE(OutsideIsClear())
-                    << "region " << region << " on " << width << " x " << height;
-            }
+    for (int seed = 0; seed < seeds; ++seed)
+        for (int region = 0; region < kRegionIdsInUse; ++region)
+            for (int width : {20, 40, 80, 160})
+                for (int height : {20, 80, 200}) {
+                    ResetGeneratorState(width, height, 1,
+                                        uint32_t(region * 131 + width + height + seed * 7919));
+                    SetRegionClimate(region, variant++);
+                    GenerateMapForRegion(0);
+                    ASSERT_TRUE(OutsideIsClear()) << "region " << region << " on " << width << " x "
+                                                  << height << " seed " << seed;
+                }
 }
 
 } // namespace
