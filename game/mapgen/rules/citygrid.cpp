@@ -111,7 +111,10 @@ void PlaceCityGrid(int cx, int cy, int half) {
                 if (!ring && gPaved[i] == -1) LayStreetBridge(x, y);
             }
         }
-    RejoinRoadTiles();
+    // Only the section's streets and the road hexes beside it changed: the
+    // tiles are re-joined there (the driver re-joins the whole map after the
+    // settlements).
+    RejoinRoadTilesIn(cx - half - 1, cy - half - 1, cx + half + 1, cy + half + 1);
     if (kind == kBuildingGovernment) return;
     for (int x = cx - half; x <= cx + half; ++x)
         for (int y = cy - half; y <= cy + half; ++y)
