@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
@@ -7,6 +9,7 @@
 #include "mapgen/rules/hexaccess.h"
 #include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "mapgen/rules/roadjoins.h"
 #include "mapgen/tests/mapgentestsupport.h"
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/terraintypes.h"
@@ -141,6 +144,22 @@ TEST_F(CityGrid, TheSectionKindAndTheOneGovernmentBlock) {
         }
         EXPECT_GT(buildings, 0);
         EXPECT_EQ(houses > 0, c.kind != kBuildingGovernment);
+    }
+}
+
+// A section leaves its streets joined: re-joining the whole map, as the
+// driver does after the settlements, changes no tile.
+TEST_F(CityGrid, ASectionLeavesItsStreetsJoined) {
+    for (const auto& [x, y, half] : {std::tuple{25, 25, 15}, std::tuple{20, 40, 17},
+                                     std::tuple{3, 3, 16}, std::tuple{50, 50, 19}}) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y << " half " << half);
+        ResetGeneratorState(60, 60);
+        for (int k = 5; k < 55; ++k) // water across the section's streets
+            MutableHex(k, 33).flags = kHexWater;
+        PlaceCityGrid(x, y, half);
+        const std::vector<uint8_t> before = MapTablesImage();
+        RejoinRoadTiles();
+        EXPECT_TRUE(MapTablesImage() == before);
     }
 }
 
