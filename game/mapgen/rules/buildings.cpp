@@ -31,10 +31,6 @@ int SetOfType(int type) {
     return TerrainTypeOf(type).tileSet;
 }
 
-bool IsInner(int x, int y) {
-    return x >= 1 && y >= 1 && x <= gMaxX - 2 && y <= gMaxY - 2;
-}
-
 bool IsUnbuildableType(int type) {
     return IsOneOf(type, {10, 30, kTerrainWater, 333, kThickIce});
 }
@@ -145,11 +141,11 @@ void PlaceMultiHexBuilding(int x, int y, int kind) {
     // A hex beside the anchor (column drawn before row) and its neighbours.
     const int px = x + Random(3) - 1;
     const int py = y + Random(3) - 1;
-    if (IsInner(px, py)) PaveHex(px, py);
+    if (IsInnerHex(px, py)) PaveHex(px, py);
     for (int d = 0; d < 6; ++d) {
         int nx = px, ny = py;
         StepHex(d, 1, &nx, &ny);
-        if (IsInner(nx, ny)) PaveHex(nx, ny);
+        if (IsInnerHex(nx, ny)) PaveHex(nx, ny);
     }
 }
 

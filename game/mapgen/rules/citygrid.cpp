@@ -20,10 +20,6 @@ constexpr int kBridgeRow = 1026;
 constexpr int kBridgeColumn[2] = {1030, 1031};
 constexpr int kThickIce = 431;
 
-bool IsInner(int x, int y) {
-    return x >= 1 && y >= 1 && x <= gMaxX - 2 && y <= gMaxY - 2;
-}
-
 // The section's building kind; a big city's first section may take the
 // government block, once a map.
 int DrawSectionKind() {
@@ -66,7 +62,7 @@ void LayStreet(int x, int y) {
     for (int d = 0; d < 6; ++d) {
         int nx = x, ny = y;
         StepHex(d, 1, &nx, &ny);
-        if (IsInner(nx, ny) && Random(99) < 25) PaveHex(nx, ny);
+        if (IsInnerHex(nx, ny) && Random(99) < 25) PaveHex(nx, ny);
     }
 }
 
@@ -94,7 +90,7 @@ void PlaceCityGrid(int cx, int cy, int half) {
     const int kind = DrawSectionKind();
     for (int x = cx - half; x <= cx + half; ++x)
         for (int y = cy - half; y <= cy + half; ++y) {
-            if (!IsInner(x, y)) continue;
+            if (!IsInnerHex(x, y)) continue;
             const int i = HexIndex(x, y);
             gCityGridMark[i] = 1;
             if (x % 10 != 0 && y % 10 != 0) {
@@ -118,13 +114,13 @@ void PlaceCityGrid(int cx, int cy, int half) {
     if (kind == kBuildingGovernment) return;
     for (int x = cx - half; x <= cx + half; ++x)
         for (int y = cy - half; y <= cy + half; ++y)
-            if (IsInner(x, y) && Random(99) < 15 && gRoad[HexIndex(x, y)] == -1)
+            if (IsInnerHex(x, y) && Random(99) < 15 && gRoad[HexIndex(x, y)] == -1)
                 PlaceBuilding(x, y, kind + kHouseByUrbanisation);
 }
 
 bool IsAreaDry(int x, int y, int r) {
     for (int hx = x - r - 1; hx <= x + r + 1; ++hx)
         for (int hy = y - r - 1; hy <= y + r + 1; ++hy)
-            if (IsInner(hx, hy) && HexAt(hx, hy).height < 0) return false;
+            if (IsInnerHex(hx, hy) && HexAt(hx, hy).height < 0) return false;
     return true;
 }
