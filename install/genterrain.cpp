@@ -476,30 +476,65 @@ std::vector<Canvas> TreeSet(int set, const TreeLook& look, int variants) {
     return frames;
 }
 
-std::vector<Canvas> BuildingSet(int set, int variants, uint8_t roofRamp) {
-    std::vector<Canvas> frames(kFirstVariant, Canvas(1, 1));
-    for (int v = 0; v < variants; ++v) {
-        Canvas c(kW, kH);
-        Dice dice(uint32_t(set * 1000 + v));
-        const int houses = 1 + v % 3;
-        for (int h = 0; h < houses; ++h) {
-            const int w = 12 + dice(10), d = 9 + dice(7);
-            const int x = 8 + dice(kW - 16 - w), y = 10 + dice(kH - 20 - d);
-            const bool alongX = dice(2);
-            c.Fill(x, y, x + w, y + d, Shade(roofRamp, 8));
-            // The roof ridge and its two pitches.
-            if (alongX) {
-                c.Fill(x, y, x + w, y + d / 2, Shade(roofRamp, 11));
-                c.Line(x, y + d / 2, x + w, y + d / 2, Shade(roofRamp, 4));
-            } else {
-                c.Fill(x, y, x + w / 2, y + d, Shade(roofRamp, 11));
-                c.Line(x + w / 2, y, x + w / 2, y + d, Shade(roofRamp, 4));
-            }
-            c.Frame(x, y, x + w, y + d, kBlack);
-        }
-        ClipToHex(c);
-        frames.push_back(c);
+// A pitched roof with its ridge, outlined, at (x, y), w x d pixels.
+void Roof(Canvas& c, int x, int y, int w, int d, uint8_t roofRamp, bool alongX) {
+    c.Fill(x, y, x + w, y + d, Shade(roofRamp, 8));
+    if (alongX) {
+        c.Fill(x, y, x + w, y + d / 2, Shade(roofRamp, 11));
+        c.Line(x, y + d / 2, x + w, y + d / 2, Shade(roofRamp, 4));
+    } else {
+        c.Fill(x, y, x + w / 2, y + d, Shade(roofRamp, 11));
+        c.Line(x + w / 2, y, x + w / 2, y + d, Shade(roofRamp, 4));
     }
+    c.Frame(x, y, x + w, y + d, kBlack);
+}
+
+// One to three small houses on a hex.
+Canvas HousesPicture(uint32_t seed, int houses, uint8_t roofRamp) {
+    Canvas c(kW, kH);
+    Dice dice(seed);
+    for (int h = 0; h < houses; ++h) {
+        const int w = 12 + dice(10), d = 9 + dice(7);
+        const int x = 8 + dice(kW - 16 - w), y = 10 + dice(kH - 20 - d);
+        Roof(c, x, y, w, d, roofRamp, dice(2));
+    }
+    ClipToHex(c);
+    return c;
+}
+
+// One large block filling most of the hex (a hall, a factory, a barracks):
+// a main roof and a wing, or a flat roof with a courtyard.
+Canvas LargeBuildingPicture(uint32_t seed, uint8_t roofRamp) {
+    Canvas c(kW, kH);
+    Dice dice(seed);
+    const int w = 30 + dice(10), d = 22 + dice(10);
+    const int x = (kW - w) / 2, y = (kH - d) / 2;
+    if (dice(3) == 0) {
+        c.Fill(x, y, x + w, y + d, Shade(roofRamp, 9));
+        c.Fill(x + 7, y + 6, x + w - 7, y + d - 6, Shade(kRampGrey, 5));
+        c.Frame(x, y, x + w, y + d, kBlack);
+        c.Frame(x + 7, y + 6, x + w - 7, y + d - 6, kBlack);
+    } else {
+        Roof(c, x, y, w, d / 2 + 2, roofRamp, true);
+        Roof(c, x + dice(w / 2), y + d / 2 + 2, w / 2, d / 2 - 2, roofRamp, false);
+    }
+    ClipToHex(c);
+    return c;
+}
+
+// A building set: the numbered pictures the map's building tiles name
+// (index = house type or house number, from 0), and the ground-style
+// variants at 31 and on as before; a numbered picture past the variants
+// extends the set.
+std::vector<Canvas> BuildingSet(int set, int variants, uint8_t roofRamp, int numbered,
+                                const std::function<Canvas(int)>& picture) {
+    std::vector<Canvas> frames(kFirstVariant, Canvas(1, 1));
+    for (int n = 0; n < numbered && n < kFirstVariant; ++n)
+        frames[n] = picture(n);
+    for (int v = 0; v < variants; ++v)
+        frames.push_back(HousesPicture(uint32_t(set * 1000 + v), 1 + v % 3, roofRamp));
+    for (int n = kFirstVariant + variants; n < numbered; ++n)
+        frames.push_back(picture(n));
     return frames;
 }
 
@@ -767,11 +802,25 @@ bool GenerateTerrain(const fs::path& out) {
         47,
         TreeSet(47, {Shade(kRampGreen, 2), Shade(kRampGreen, 4), kWhite, false, false, true}, 18));
     sets.emplace_back(92, TreeSet(92, orchard, 18));
-    // Buildings: stone (grey roofs), wooden (brown), brick (red), town.
-    sets.emplace_back(25, BuildingSet(25, 1, kRampGrey));
-    sets.emplace_back(26, BuildingSet(26, 9, kRampBrown));
-    sets.emplace_back(27, BuildingSet(27, 23, kRampRed));
-    sets.emplace_back(29, BuildingSet(29, 100, kRampRed));
+    // Buildings: desert houses (flat, khaki), wooden buildings (brown),
+    // stone buildings (red), single-hex houses (stone 0..29 grey, wooden
+    // 30..99 brown); the tile index is the house type or number.
+    const auto house = [](int set, int n, uint8_t ramp) {
+        return HousesPicture(uint32_t(set * 1000 + 500 + n), 1 + n % 2, ramp);
+    };
+    sets.emplace_back(25, BuildingSet(25, 1, kRampGrey, 100, [&](int n) {
+                          return house(25, n, n < 30 ? kRampKhaki : kRampBrown);
+                      }));
+    sets.emplace_back(26, BuildingSet(26, 9, kRampBrown, 9, [](int n) {
+                          return LargeBuildingPicture(uint32_t(26500 + n), kRampBrown);
+                      }));
+    sets.emplace_back(27, BuildingSet(27, 23, kRampRed, 47, [](int n) {
+                          return LargeBuildingPicture(uint32_t(27500 + n),
+                                                      n < 12 ? kRampRed : kRampGrey);
+                      }));
+    sets.emplace_back(29, BuildingSet(29, 100, kRampRed, 100, [&](int n) {
+                          return house(29, n, n < 30 ? kRampGrey : kRampBrown);
+                      }));
     sets.emplace_back(32, CraterSet(32, 30));
     for (const auto& [set, frames] : sets)
         if (!WriteSet(dir, set, frames)) return false;

@@ -6,7 +6,6 @@
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
 #include "mapgen/rules/footprints.h"
-#include "mapgen/rules/mapgenstandins.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/waterfinish.h"
 #include "platform/mapmodel/terraintypes.h"

@@ -116,12 +116,15 @@ struct Slots {
     }
 };
 
-int TileOf(const RoadPiece& p, int shift) {
-    return TileOfSet24(p.icon) + shift;
-}
+constexpr int kFirstRoadIcon = 936;
 
 int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
     *out = kNoJoin;
+    // The pieces' tiles, from the road set's first tile looked up once.
+    const int first = TileOfSet24(kFirstRoadIcon);
+    const auto tileOf = [first](const RoadPiece& p, int shift) {
+        return p.icon - kFirstRoadIcon + first + shift;
+    };
     Slots s;
     for (int i = 0; i < 6; ++i) {
         int nx = x, ny = y;
@@ -129,8 +132,9 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
         // A neighbour outside the tables holds no tile of any kind.
         if (!IsHexInTables(nx, ny)) continue;
         const int n = HexIndex(nx, ny);
+        if (gRoad[n] < 0 && gPaved[n] < 0 && gField[n] < 0) continue;
         for (int r = 0; r <= kind.lastRow; ++r) {
-            const int tile = TileOf(kRoadPieces[r], kind.tileShift);
+            const int tile = tileOf(kRoadPieces[r], kind.tileShift);
             if ((gRoad[n] != tile && gPaved[n] != tile && gField[n] != tile) ||
                 !HasArm(kRoadPieces[r], (i + 3) % 6))
                 continue;
@@ -148,30 +152,30 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
         for (int r = 14; r <= 15; ++r)
             if (s.filled >= 2 && s.FirstTwoAre(kRoadPieces[r])) {
                 *out = int16_t(s.d[0]);
-                return TileOf(kRoadPieces[r], kind.bridgeShift);
+                return tileOf(kRoadPieces[r], kind.bridgeShift);
             }
         for (int r = 9; r <= 11; ++r)
             if (HasArm(kRoadPieces[r], s.d[0])) {
                 *out = int16_t(s.d[0]);
-                return TileOf(kRoadPieces[r], kind.bridgeShift);
+                return tileOf(kRoadPieces[r], kind.bridgeShift);
             }
     }
     for (int r = 30; r <= kind.lastRow; ++r)
-        if (s.Cover(kRoadPieces[r], 4)) return TileOf(kRoadPieces[r], kind.tileShift);
+        if (s.Cover(kRoadPieces[r], 4)) return tileOf(kRoadPieces[r], kind.tileShift);
     for (int r = 16; r <= kind.lastThreeArmRow; ++r)
-        if (s.Cover(kRoadPieces[r], 3)) return TileOf(kRoadPieces[r], kind.tileShift);
+        if (s.Cover(kRoadPieces[r], 3)) return tileOf(kRoadPieces[r], kind.tileShift);
     for (int r = 12; r <= 13; ++r)
         if (s.filled >= 2 && s.FirstTwoAre(kRoadPieces[r]))
-            return TileOf(kRoadPieces[r], kind.tileShift);
+            return tileOf(kRoadPieces[r], kind.tileShift);
     for (int r = 12; r <= 13 && kind.looseVerticals; ++r)
-        if (s.Cover(kRoadPieces[r], 2)) return TileOf(kRoadPieces[r], kind.tileShift);
+        if (s.Cover(kRoadPieces[r], 2)) return tileOf(kRoadPieces[r], kind.tileShift);
     for (int r = 0; r <= 8; ++r)
-        if (s.Cover(kRoadPieces[r], 2)) return TileOf(kRoadPieces[r], kind.tileShift);
+        if (s.Cover(kRoadPieces[r], 2)) return tileOf(kRoadPieces[r], kind.tileShift);
     if (s.filled >= 2 || s.filled == 0) return -1;
     for (int r = 0; r <= 2; ++r)
         if (HasArm(kRoadPieces[r], s.d[0])) {
             *out = int16_t(s.d[0]);
-            return TileOf(kRoadPieces[r], kind.tileShift);
+            return tileOf(kRoadPieces[r], kind.tileShift);
         }
     return -1;
 }
@@ -239,8 +243,12 @@ void FixRoadCrossingTile(int x, int y) {
 }
 
 void RejoinRoadTiles() {
-    for (int x = 1; x <= gMaxX - 2; ++x)
-        for (int y = 1; y <= gMaxY - 2; ++y) {
+    RejoinRoadTilesIn(1, 1, gMaxX - 2, gMaxY - 2);
+}
+
+void RejoinRoadTilesIn(int x0, int y0, int x1, int y1) {
+    for (int x = x0 < 1 ? 1 : x0; x <= x1 && x <= gMaxX - 2; ++x)
+        for (int y = y0 < 1 ? 1 : y0; y <= y1 && y <= gMaxY - 2; ++y) {
             Rejoin(x, y, gPaved, JoinPavedRoadTile, kHexPavedRoad, 0);
             Rejoin(x, y, gRoad, JoinSecondaryRoadTile, kHexSecondaryRoad, 0);
             Rejoin(x, y, gRoad, JoinRailwayTile, kHexRailway, kHexSecondaryRoad);

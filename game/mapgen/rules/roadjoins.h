@@ -18,6 +18,9 @@ int JoinTramlineTile(int x, int y, int16_t* out);
 void FixRoadCrossingTile(int x, int y);
 // Re-joins every paved road, secondary road and railway tile of the inner map.
 void RejoinRoadTiles();
+// The same for the inner hexes of columns x0..x1 and rows y0..y1 (and their
+// neighbours): enough where only that block changed.
+void RejoinRoadTilesIn(int x0, int y0, int x1, int y1);
 // True for ground a road crosses on a bridge.
 bool IsWetHex(int x, int y);
 

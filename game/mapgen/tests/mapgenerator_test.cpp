@@ -7,6 +7,7 @@
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
+#include "mapgen/rules/buildings.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/tests/mapgentestsupport.h"
@@ -38,7 +39,14 @@ TEST_F(MapGenerator, UrbanisationGrowsWithTheMap) {
         GenerateFlat(c.level, 0);
         EXPECT_EQ(gUrbanLevel, c.scaled);
         EXPECT_EQ(gUrbanBattle, c.scaled >= 5);
-        EXPECT_EQ(gBigCity, c.scaled > 7);
+        // A big city keeps its one government block until a city section
+        // takes it.
+        bool government = false;
+        for (int i = 0; i < kMapHexes; ++i)
+            government = government || (gPaved[i] >= 0 && gPaved[i] / 250 == 27 &&
+                                        HouseCategory(gPaved[i] % 250 + 9) == 0);
+        EXPECT_EQ(gBigCity == 1 || government, c.scaled > 7);
+        EXPECT_FALSE(gBigCity == 1 && government);
     }
     // 4 and 5 are never scaled (the settlement step then adds its own).
     for (int level : {4, 5}) {

@@ -1,6 +1,7 @@
 #include "mapgen/tests/mapgentestsupport.h"
 
 #include <cstring>
+#include <utility>
 
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -8,6 +9,7 @@
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
+#include "mapgen/rules/buildings.h"
 #include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
@@ -49,6 +51,12 @@ void ResetGeneratorState(int width, int height, int season, uint32_t seed) {
     gStreamsMarshLevel = 0;
     gJungleMap = 0;
     gBaseGroundType = 1;
+    gBuildingPlacerMode = 0;
+    gLockedHouseType = gLastHouseType = -1;
+    gDesertBuildings = 0;
+    gUrbanBattle = 0;
+    gBigCity = 0;
+    gPavingType = 47;
     SetRandomSeed(seed);
     ClearMap();
 }
@@ -86,4 +94,24 @@ std::vector<uint8_t> MapTablesImage() {
 void MapGenTest::TearDown() {
     ClearBattleState();
     zr::SetBackend(nullptr);
+}
+
+LeadingDraws::LeadingDraws(std::initializer_list<Draw> draws) : draws_(draws) {
+    SetRandomSource(this);
+}
+
+LeadingDraws::LeadingDraws(std::vector<Draw> draws) : draws_(std::move(draws)) {
+    SetRandomSource(this);
+}
+
+LeadingDraws::~LeadingDraws() {
+    SetRandomSource(nullptr);
+    EXPECT_EQ(next_, draws_.size()) << "leading draws left over";
+}
+
+int32_t LeadingDraws::Below(int32_t n) {
+    if (next_ >= draws_.size()) return n > 0 ? RandomDraw() % n : 0;
+    const Draw& d = draws_[next_++];
+    EXPECT_EQ(n, d.n) << "draw " << next_ << " asked for another n";
+    return d.value;
 }

@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <vector>
+
+#include "platform/random.h"
 
 void ResetGeneratorState(int width, int height, int season = 1, uint32_t seed = 7);
 
@@ -20,4 +23,25 @@ class MapGenTest : public ::testing::Test {
   protected:
     void SetUp() override { ResetGeneratorState(40, 40); }
     void TearDown() override;
+};
+
+// Scripted leading draws: while alive, the first draws of Random, RollDie
+// and RandomBelow take the listed values (each names the n the rule must ask
+// for and the value Random(n) answers); the draws after them come from the
+// generator as usual. Every listed draw must be taken.
+class LeadingDraws : public RandomSource {
+  public:
+    struct Draw {
+        int32_t n, value;
+    };
+    explicit LeadingDraws(std::initializer_list<Draw> draws);
+    explicit LeadingDraws(std::vector<Draw> draws);
+    ~LeadingDraws() override;
+    LeadingDraws(const LeadingDraws&) = delete;
+    LeadingDraws& operator=(const LeadingDraws&) = delete;
+    int32_t Below(int32_t n) override;
+
+  private:
+    std::vector<Draw> draws_;
+    std::size_t next_ = 0;
 };

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "data/battleoptions.h"
@@ -138,11 +139,18 @@ bool MapKeepsItsInvariants() {
            StreamArmsMeetWater() && RoadsStayJoined() && BuildingFlagsMatchFootprints();
 }
 
+// The seeds of each map of the sweep: 1, or ZR_SWEEP_SEEDS (the longer
+// opt-in run, 20 for the whole check).
+uint32_t SweepSeeds() {
+    const char* text = std::getenv("ZR_SWEEP_SEEDS");
+    const int seeds = text ? std::atoi(text) : 1;
+    return seeds > 1 ? uint32_t(seeds) : 1;
+}
+
 // Every region row on maps of every size class finishes and keeps to the
-// map and its invariants; ZR_LONG_SWEEP=1 makes it 20 seeds each.
+// map and its invariants.
 TEST_F(GeneratorSweep, EveryRegionOnEveryMapSize) {
-    const char* longSweep = std::getenv("ZR_LONG_SWEEP");
-    const uint32_t seeds = longSweep && std::strcmp(longSweep, "1") == 0 ? 20 : 1;
+    const uint32_t seeds = SweepSeeds();
     int variant = 0;
     for (uint32_t seed = 0; seed < seeds; ++seed)
         for (int region = 0; region < kRegionIdsInUse; ++region)
