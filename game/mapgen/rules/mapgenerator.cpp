@@ -1,7 +1,9 @@
 #include "mapgen/rules/mapgenerator.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 #include "data/aitables.h"
 #include "data/battleoptions.h"
@@ -116,17 +118,55 @@ void ChooseBaseGround() {
 }
 
 // The road pass joins each tile against what its neighbours hold at that
-// moment, so a tile joined before a neighbour changed can be left stale:
-// the pass is repeated until it changes nothing (a few passes at most).
+// moment, so a tile joined before a neighbour changed can be left stale, and
+// a change can run along a road against the pass's direction one hex per
+// pass. After one whole pass only the neighbours of changed hexes are joined
+// again, until nothing changes; a tile's join reads only its neighbours, so
+// the map then equals what a further whole pass leaves. The work is bounded
+// in case two tiles ever answered each other back and forth.
 void SettleRoadTiles() {
-    constexpr int kMaxPasses = 8;
-    static int16_t road[kMapHexes], paved[kMapHexes];
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        std::memcpy(road, gRoad, sizeof road);
-        std::memcpy(paved, gPaved, sizeof paved);
-        RejoinRoadTiles();
-        if (!std::memcmp(road, gRoad, sizeof road) && !std::memcmp(paved, gPaved, sizeof paved))
-            return;
+    // Road tiles of the hexes within two columns and rows of (x, y).
+    struct Box {
+        int x0, x1, y0, y1;
+        int16_t tiles[5][5][3];
+    };
+    const auto keep = [](int x, int y) {
+        Box b{std::max(x - 2, 0),
+              std::min(x + 2, kMapMaxX - 1),
+              std::max(y - 2, 0),
+              std::min(y + 2, kMapMaxY - 1),
+              {}};
+        for (int nx = b.x0; nx <= b.x1; ++nx)
+            for (int ny = b.y0; ny <= b.y1; ++ny) {
+                const int i = nx * kMapMaxY + ny;
+                int16_t* t = b.tiles[nx - b.x0][ny - b.y0];
+                t[0] = gRoad[i], t[1] = gPaved[i], t[2] = gField[i];
+            }
+        return b;
+    };
+    static int16_t road[kMapHexes], paved[kMapHexes], field[kMapHexes];
+    std::memcpy(road, gRoad, sizeof road);
+    std::memcpy(paved, gPaved, sizeof paved);
+    std::memcpy(field, gField, sizeof field);
+    RejoinRoadTiles();
+    std::vector<int> changed;
+    for (int i = 0; i < kMapHexes; ++i)
+        if (road[i] != gRoad[i] || paved[i] != gPaved[i] || field[i] != gField[i])
+            changed.push_back(i);
+    for (int budget = 8 * kMapHexes; !changed.empty() && budget > 0; --budget) {
+        const int x = changed.back() / kMapMaxY, y = changed.back() % kMapMaxY;
+        changed.pop_back();
+        // The neighbours of (x, y) are joined again; joining a hex also joins
+        // its own neighbours, so a change can show up two hexes away.
+        const Box b = keep(x, y);
+        RejoinRoadTilesIn(x - 1, y - 1, x + 1, y + 1);
+        for (int nx = b.x0; nx <= b.x1; ++nx)
+            for (int ny = b.y0; ny <= b.y1; ++ny) {
+                const int i = nx * kMapMaxY + ny;
+                const int16_t* t = b.tiles[nx - b.x0][ny - b.y0];
+                if (t[0] != gRoad[i] || t[1] != gPaved[i] || t[2] != gField[i])
+                    changed.push_back(i);
+            }
     }
 }
 
