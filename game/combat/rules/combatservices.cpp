@@ -20,8 +20,6 @@ int DecideOpFire(int, int) {
 
 void CloseAssault(int, int, int) {}
 
-void LaySmokeTowards(int, int) {}
-
 void CrewBailOut(int, int) {}
 
 void SetUnitFxSprite(int, int, int) {}
@@ -32,15 +30,9 @@ int SurvivorsDisperse(int, int, bool) {
     return 0;
 }
 
-void AddSmokeToHex(int, int, int) {}
-
 void FireAtHardTarget(int, int, int) {}
 
 void ApplyBlastAroundHex(int, int, int, int, int, int) {}
-
-void ScatterHex(int*, int*, int) {}
-
-void ApplyShellToTerrain(int, int, int, bool) {}
 
 int DetonateExplosiveLoad(int) {
     return 0;
@@ -49,8 +41,6 @@ int DetonateExplosiveLoad(int) {
 void BombardHex(int, int, int, int) {}
 
 void StartBombardment(int, int, int, int) {}
-
-void FireSmokeMission(int, int, int, int) {}
 
 void AiCallArtillery(int, int, int, int) {}
 
