@@ -12,13 +12,7 @@ int DecideOpFire(int, int) {
 
 void CloseAssault(int, int, int) {}
 
-void LaySmokeTowards(int, int) {}
-
 void AmmoExplosionBlast(int, int, int) {}
-
-void VirssSmokeResponse(int, int) {}
-
-void ShowArenaIntercept(int, int) {}
 
 void CrewBailOut(int, int) {}
 
@@ -28,17 +22,9 @@ int SurvivorsDisperse(int, int, bool) {
     return 0;
 }
 
-void AddSmokeToHex(int, int, int) {}
-
-void ScatterHex(int*, int*, int) {}
-
-void ApplyShellToTerrain(int, int, int, bool) {}
-
 void BombardHex(int, int, int, int) {}
 
 void StartBombardment(int, int, int, int) {}
-
-void FireSmokeMission(int, int, int, int) {}
 
 void AiCallArtillery(int, int, int, int) {}
 

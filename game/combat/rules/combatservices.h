@@ -12,33 +12,19 @@ int RetreatMove(int unit, int force, int reserved);
 int DecideOpFire(int firer, int target);
 // A close assault of the unit on the target. Has no effect for now.
 void CloseAssault(int unit, int target, int flag);
-// A vehicle fires a smoke round towards an enemy. Has no effect for now.
-void LaySmokeTowards(int unit, int enemy);
 // The blast of exploding ammunition on the units around the hex, sparing the
 // excluded unit. Has no effect for now.
 void AmmoExplosionBlast(int x, int y, int excluded);
-// A VIRSS system answers a missile with smoke. Has no effect for now.
-void VirssSmokeResponse(int target, int firer);
-// An ARENA system's intercept is shown. Has no effect for now.
-void ShowArenaIntercept(int target, int firer);
 // The crew of a hit vehicle may bail out. Has no effect for now.
 void CrewBailOut(int vehicle, int severity);
 // Shows the unit's effect sprite (a wreck, smoke) on its hex. Has no effect for now.
 void SetUnitFxSprite(int unit, int sprite, int spread);
 // A unit that has lost heavily may break up; 1 when it did. Never breaks up for now.
 int SurvivorsDisperse(int unit, int attacker, bool cannotPullBack);
-// Adds smoke (or dust) to a hex. Has no effect for now.
-void AddSmokeToHex(int x, int y, int amount);
-// A shell lands `steps` hexes off its aim. Leaves the hex as it is for now.
-void ScatterHex(int* x, int* y, int steps);
-// A shell marks the ground of its hex. Has no effect for now.
-void ApplyShellToTerrain(int x, int y, int weapon, bool bombardment);
 // Indirect fire of a slot at a hex. Has no effect for now.
 void BombardHex(int firer, int slot, int x, int y);
 // Starts a cluster or area bombardment of a hex. Has no effect for now.
 void StartBombardment(int firer, int slot, int x, int y);
-// A slot fires smoke at a hex. Has no effect for now.
-void FireSmokeMission(int firer, int slot, int x, int y);
 // The computer side calls artillery on a hex it has seen fire. Has no effect for now.
 void AiCallArtillery(int x, int y, int chance, int side);
 // The target turns to face a hidden firer. Has no effect for now.

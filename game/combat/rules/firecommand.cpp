@@ -9,6 +9,7 @@
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/shots.h"
 #include "combat/rules/sight.h"
+#include "combat/rules/smoke.h"
 #include "combat/rules/softfire.h"
 #include "combat/rules/spotting.h"
 #include "combat/rules/targetrules.h"

@@ -8,6 +8,7 @@
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/retreat.h"
 #include "combat/rules/shots.h"
+#include "combat/rules/smoke.h"
 #include "combat/rules/strengthicons.h"
 #include "combat/rules/suppression.h"
 #include "combat/rules/targetrules.h"

@@ -4,6 +4,7 @@
 #include "combat/rules/combatservices.h"
 #include "combat/rules/shots.h"
 #include "combat/rules/sight.h"
+#include "combat/rules/smoke.h"
 #include "combat/rules/spottingcontest.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
@@ -75,7 +76,8 @@ void ReturnFireChain(int u, int i) {
         const bool answers =
             r.formation == gUnit[u].formation || r.unitClass == kLandingCraftGunClass;
         if (!answers || j == u) continue;
-        if (DecideOpFire(j, i) == 0 && r.smokeRounds > 0 && gShotRange > 5) LaySmokeTowards(j, i);
+        if (DecideOpFire(j, i) == 0 && r.smokeRounds > 0 && gShotRange > 5)
+            FireSmokeTowardsEnemy(j, i);
     }
 }
 

@@ -80,8 +80,10 @@ TEST_F(DestructionTest, AnAmmunitionCarrierExplodesOnlyOnTheMapAndManned) {
         SetUp();
         const int carrier = Unit(0, 56, c.x, c.x < 0 ? -1 : 10);
         gUnit[carrier].status = uint8_t(c.status);
-        // With the explosion: one secondary explosion is counted, none goes off.
-        std::initializer_list<ScriptedDraw> draws = {{4, 3}, {3, 1}};
+        // With the explosion: the hex escapes the crater of the blast and of the
+        // fire (two escape rolls), the fire burns, then one secondary
+        // explosion is counted and none goes off.
+        std::initializer_list<ScriptedDraw> draws = {{100, 0}, {100, 0}, {10, 0}, {4, 3}, {3, 1}};
         std::initializer_list<ScriptedDraw> none = {};
         DrawScript script(c.explodes ? draws : none);
         DestroyUnit(carrier, 1, -1);

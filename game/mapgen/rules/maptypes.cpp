@@ -1,6 +1,6 @@
 #include "mapgen/rules/maptypes.h"
 
-#include "combat/rules/terrainstrike.h"
+#include "combat/rules/terraindamage.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "mapgen/rules/banks.h"

@@ -38,11 +38,12 @@ TEST_F(MapTypes, BattleDamageSweeps) {
     struct Case {
         int year;
         int draws;
+        int escapeRolls; // a struck structure first rolls whether it escapes
     };
     const uint32_t structures[] = {kHexStoneBuilding, kHexWoodenBuilding, kHexSecondaryRoad,
                                    kHexPavedRoad,     kHexWoodenBridge,   kHexStoneBridge,
                                    kHexTrees};
-    for (const Case& c : {Case{25, 5 * 100}, Case{40, 3 * (100 + 7)}}) {
+    for (const Case& c : {Case{25, 5 * 100, 5 * 7}, Case{40, 3 * (100 + 7), 0}}) {
         ResetGeneratorState(10, 10);
         gScenario.year = uint8_t(c.year);
         gTerrainModCode = 7;
@@ -51,8 +52,9 @@ TEST_F(MapTypes, BattleDamageSweeps) {
             At(3, y++).flags = flag;
         DrawCounter draws(1, 0);
         ApplyMapTypeFeatures();
-        EXPECT_EQ(draws.Total(), c.draws) << c.year;
+        EXPECT_EQ(draws.Total(), c.draws + c.escapeRolls) << c.year;
         EXPECT_EQ(draws.Count(99), c.draws) << c.year;
+        EXPECT_EQ(draws.Count(100), c.escapeRolls) << c.year;
     }
 }
 

@@ -1,3 +1,0 @@
-#include "combat/rules/terrainstrike.h"
-
-void CollapseBridgeOrCrater(int, int, int) {}
