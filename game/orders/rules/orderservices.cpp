@@ -3,7 +3,6 @@
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
-#include "platform/mapmodel/hexgeometry.h"
 
 uint8_t gDeployScreenActive = 0;
 
@@ -30,12 +29,6 @@ void CaptureObjectiveAtUnit(int unit) {
         if (gScenario.objectiveX[i] == loc.x && gScenario.objectiveY[i] == loc.y &&
             gScenario.objectiveOwner[i] != gUnit[unit].side)
             gScenario.objectiveOwner[i] = gUnit[unit].side;
-}
-
-int MoveCostToHex(int x, int y, int, int) {
-    constexpr uint32_t kHexImpassable = 0x40000000;
-    if (IsOffMap(x, y) || (HexAt(x, y).flags & kHexImpassable)) return kImpassableCost;
-    return 1;
 }
 
 int MoveUnitTowards(int, int, int, int, int, int, int) {
