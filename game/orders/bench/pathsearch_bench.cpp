@@ -9,6 +9,7 @@
 #include "data/unitslots.h"
 #include "orders/rules/hexflags.h"
 #include "orders/rules/moveclasses.h"
+#include "orders/rules/movecost.h"
 #include "orders/rules/pathsearch.h"
 
 #include <benchmark/benchmark.h>
@@ -70,6 +71,20 @@ void BM_FindPathCornerToCorner(benchmark::State& state) {
     ClearBattleState();
 }
 BENCHMARK(BM_FindPathCornerToCorner)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// The price rule alone over every hex of the same map, for comparison.
+void BM_PriceEveryHex(benchmark::State& state) {
+    const int u = BuildCrossingFixture();
+    for (auto _ : state) {
+        int sum = 0;
+        for (int x = 1; x < gMaxX - 1; ++x)
+            for (int y = 1; y < gMaxY - 1; ++y)
+                sum += MoveCostToHex(x, y, u, 0);
+        benchmark::DoNotOptimize(sum);
+    }
+    ClearBattleState();
+}
+BENCHMARK(BM_PriceEveryHex)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -80,26 +80,48 @@ OpenBuckets gOpen;
 // The price of each hex for the unit being searched for: while one search
 // runs it depends on the hex alone, so each hex is priced once.
 struct PriceCache {
-    uint16_t price[kMapHexes];
-    uint32_t stamp[kMapHexes];
+    struct Entry {
+        uint32_t search;
+        uint16_t price;
+    };
+    Entry entry[kMapHexes];
     uint32_t search = 0;
 
     void Start() {
         if (++search == 0) { // after 4 billion searches the stamps wrap
-            std::fill(std::begin(stamp), std::end(stamp), 0u);
+            for (Entry& e : entry)
+                e.search = 0;
             search = 1;
         }
     }
     int Price(int x, int y, int at, int unit) {
-        if (stamp[at] != search) {
-            stamp[at] = search;
-            price[at] = uint16_t(MoveCostToHex(x, y, unit, 0));
+        Entry& e = entry[at];
+        if (e.search != search) {
+            e.search = search;
+            e.price = uint16_t(MoveCostToHex(x, y, unit, 0));
         }
-        return price[at];
+        return e.price;
     }
 };
 
 PriceCache gPrices;
+
+// The neighbour offsets of a hex in directions 0..5, for even and odd rows,
+// taken once from the map geometry.
+struct NeighbourSteps {
+    int dx[2][6], dy[2][6];
+    NeighbourSteps() {
+        for (int parity = 0; parity < 2; ++parity)
+            for (int d = 0; d < 6; ++d) {
+                int x = 10, y = 10 + parity;
+                StepHex(d, 1, &x, &y);
+                dx[parity][d] = x - 10;
+                dy[parity][d] = y - 10 - parity;
+            }
+    }
+};
+
+const NeighbourSteps kSteps;
 
 int HexIndex(int x, int y) {
     return x * kMapMaxY + y;
@@ -147,11 +169,14 @@ int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
             reached = true;
             break;
         }
+        const int parity = n.y & 1;
         for (int d = 0; d < 6; ++d) {
-            int nx = n.x, ny = n.y;
-            StepHex(d, 1, &nx, &ny);
+            const int nx = n.x + kSteps.dx[parity][d], ny = n.y + kSteps.dy[parity][d];
             if (nx <= 0 || nx >= gMaxX - 1 || ny <= 0 || ny >= gMaxY - 1) continue;
             const int to = HexIndex(nx, ny);
+            // No price is below 0: a hex already reached with this much left
+            // cannot be improved, so it is not priced at all.
+            if (gPathCost[to] >= n.value) continue;
             const int v = n.value - gPrices.Price(nx, ny, to, unit);
             if (gPathCost[to] >= v) continue;
             gPathCost[to] = int16_t(v);
