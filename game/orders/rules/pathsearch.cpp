@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "data/unitrecord.h"
 #include "orders/rules/movecost.h"
 #include "orders/rules/occupancy.h"
 #include "platform/mapmodel/hexgeometry.h"
@@ -142,6 +143,7 @@ int TracePath(int x0, int y0, int x1, int y1) {
 } // namespace
 
 int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
+    if (unit < 0 || unit >= gUnitCount || unit >= kMaxUnits) return -1;
     if (x0 == x1 && y0 == y1) return 0;
     if (IsOffMap(x0, y0) || IsOffMap(x1, y1)) return -1;
     if (HexDistance(x0, y0, x1, y1) == 1) {

@@ -35,5 +35,5 @@ int InsertOpenNode(int x, int y, int direction, int count, int value, PathNode* 
 // The number of steps from (x0, y0) to (x1, y1) for the unit, filling gPath;
 // 0 when start and target are one hex, -1 when there is no path. The search
 // takes the node with the most budget left first (the earliest of equals)
-// and gives up after 32000 removals.
+// and gives up after 32000 removals. A unit outside 0..gUnitCount-1 has no path.
 int FindPath(int unit, int budget, int x0, int y0, int x1, int y1);

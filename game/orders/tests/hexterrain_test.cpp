@@ -104,12 +104,7 @@ TEST_P(HexTerrainCases, NamesTheHex) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HexTerrainCases, ::testing::ValuesIn(kTextCases),
-                         [](const ::testing::TestParamInfo<TextCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+                         CaseName<TextCase>);
 
 class HexTerrainValue : public MoveTest {};
 

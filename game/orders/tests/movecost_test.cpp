@@ -271,13 +271,7 @@ TEST_P(MoveCostCases, PricesTheStep) {
     EXPECT_EQ(MoveCostToHex(kToX, c.y, u, c.moving), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MoveCostCases, ::testing::ValuesIn(kCostCases),
-                         [](const ::testing::TestParamInfo<CostCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, MoveCostCases, ::testing::ValuesIn(kCostCases), CaseName<CostCase>);
 
 class MoveCostBounds : public MoveTest {};
 
@@ -298,6 +292,22 @@ TEST_F(MoveCostBounds, AUnitOutsideTheTableIsClosedOut) {
     EXPECT_EQ(MoveCostToHex(5, 5, -1, 0), kClosed);
     EXPECT_EQ(MoveCostToHex(5, 5, gUnitCount, 0), kClosed);
     EXPECT_EQ(MoveCostToHex(5, 5, kMaxUnits, 0), kClosed);
+}
+
+// A demolition charge the computer's unit knows of adds 20, except for
+// engineers; wire in the hex replaces that surcharge with its own.
+TEST_F(MoveCostBounds, TheComputerAvoidsKnownDemolitionsUnlessEngineer) {
+    gCompSide = 0;
+    const int squad = Mover(0, 1, kFoot, kFromX, kFromY);
+    const int engineers = Mover(0, 20, kFoot, kFromX, kFromY);
+    Mover(0, 228, kFoot, kToX, kToY); // its own side's charge
+    EXPECT_EQ(MoveCostToHex(kToX, kToY, squad, 0), 2 + 20);
+    EXPECT_EQ(MoveCostToHex(kToX, kToY, engineers, 0), 2);
+    gWire[Index(kToX, kToY)] = 1;
+    EXPECT_EQ(MoveCostToHex(kToX, kToY, squad, 0), 2 + 12);
+    gCompSide = 2;
+    gWire[Index(kToX, kToY)] = 0;
+    EXPECT_EQ(MoveCostToHex(kToX, kToY, squad, 0), 2);
 }
 
 // While the movement radius spreads, a slope is judged from the hex it

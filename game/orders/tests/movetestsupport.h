@@ -6,7 +6,10 @@
 #include "data/maprecords.h"
 #include "data/tests/unittestsupport.h"
 
+#include <cctype>
 #include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
 
 class MoveTest : public BattleTest {
   protected:
@@ -21,3 +24,12 @@ class MoveTest : public BattleTest {
     // Closes a hex to every ground unit but a foot soldier.
     static void Close(int x, int y);
 };
+
+// The name of a table case for the test list: its `name` with every
+// character that is not a letter or digit made an underscore.
+template <typename Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}

@@ -57,6 +57,13 @@ TEST_F(PathSearch, ANeighbourIsOneStepWhateverThePointsLeft) {
     EXPECT_EQ(FindPath(u, kPathBudget, 10, 10, 9, 10), -1);
 }
 
+TEST_F(PathSearch, AUnitOutsideTheTableHasNoPath) {
+    const int u = Mover(0, 1, kMoveFoot, 10, 10);
+    EXPECT_EQ(FindPath(u + 1, kPathBudget, 10, 10, 12, 10), -1);
+    EXPECT_EQ(FindPath(-1, kPathBudget, 10, 10, 12, 10), -1);
+    EXPECT_EQ(FindPath(u, kPathBudget, 10, 10, 12, 10), 2);
+}
+
 TEST_F(PathSearch, TheBorderIsNeverAStartOrATarget) {
     const int u = Mover(0, 1, kMoveFoot, 1, 10);
     EXPECT_EQ(FindPath(u, kPathBudget, 1, 10, 0, 10), -1);
