@@ -34,6 +34,20 @@ enum HexFlag : uint32_t {
     kHexSwamp = 0x400,
     kHexWater = 0x800,
     kHexRough = 0x1000,
+    kHexCrater = 0x2000,
+    kHexMud = 0x10000,
+    kHexHedgerow = 0x20000,
+    kHexSnowdrifts = 0x40000,
+    kHexSoftSand = 0x80000,
+    kHexTrench = 0x100000,
+    kHexVolcanicSand = 0x200000,
+    kHexClear = 0x400000,
+    kHexTallGrass = 0x800000,
+    kHexPavedGround = 0x1000000,
+    kHexGrass = 0x4000000,
+    kHexRailway = 0x8000000,
+    kHexTramline = 0x10000000,
+    kHexImpassable = 0x40000000,
 };
 
 #pragma pack(push, 1)

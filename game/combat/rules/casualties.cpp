@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr uint32_t kHexTrench = 0x100000;
-constexpr uint32_t kHexImpassable = 0x40000000;
-
 int SideToughness(int unit) {
     const int t = gPref[kPrefInfTough0 + (gUnit[unit].side == 1 ? 1 : 0)];
     // A toughness of 0 would divide the kill value by zero.

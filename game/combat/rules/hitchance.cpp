@@ -23,10 +23,8 @@ constexpr int kPrimaryInfantry = 1, kFlakWeapon = 4, kLightGun = 5, kAirWeapon =
 constexpr int kAreaTarget = 1001;
 constexpr int kMaxL = 75000;
 constexpr int kSnorkelling = 5;
-constexpr uint32_t kHexHole = 0x2000, kHexMud = 0x10000, kHexHedgerow = 0x20000,
-                   kHexTrench = 0x100000, kHexImpassable = 0x40000000;
 // Ground where a soldier finds a fold to lie in.
-constexpr uint32_t kFoldedGround = kHexHole | kHexTrees | kHexFields | kHexStoneBuilding |
+constexpr uint32_t kFoldedGround = kHexCrater | kHexTrees | kHexFields | kHexStoneBuilding |
                                    kHexRough | kHexImpassable | kHexHedgerow | kHexTrench |
                                    kHexWoodenBuilding;
 // Ground that protects a soldier who stays in it.

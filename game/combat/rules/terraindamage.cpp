@@ -27,9 +27,6 @@
 
 namespace {
 
-constexpr uint32_t kHexCrater = 0x2000;
-constexpr uint32_t kHexRailway = 0x8000000;
-constexpr uint32_t kHexTramlines = 0x10000000;
 constexpr int kRailTileOffset = 8250;
 constexpr int kCraterKind = 5;
 constexpr int kImpactAnim = 1500;
@@ -86,9 +83,9 @@ void BreakBridgeTiles(int x, int y, std::initializer_list<int> bounds,
     if (h.flags & kHexRailway) {
         offset = kRailTileOffset;
         h.flags &= ~kHexRailway;
-    } else if (h.flags & kHexTramlines) {
+    } else if (h.flags & kHexTramline) {
         offset = kRailTileOffset;
-        h.flags &= ~kHexTramlines;
+        h.flags &= ~kHexTramline;
     }
     const int* b = bounds.begin();
     const int* s = shifts.begin();

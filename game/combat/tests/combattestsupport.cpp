@@ -7,6 +7,7 @@
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
+#include "data/tilelayers.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/backends/scripted_backend.h"
@@ -14,8 +15,12 @@
 #include "platform/recorder.h"
 #include "platform/text.h"
 
+#include <algorithm>
+#include <iterator>
+
 void CombatTest::SetUp() {
     BattleTest::SetUp();
+    std::fill(std::begin(gTerrain), std::end(gTerrain), int16_t(1)); // ground in every hex
     ClearCombatFlags();
     gSpottingBusy = 0;
     gScenario.visibility = 20;

@@ -13,7 +13,7 @@ using zrtest::DrawScript;
 
 namespace {
 
-constexpr uint32_t kImpassable = 0x40000000;
+constexpr uint32_t kWater = 0x800;
 constexpr int kWest = 3; // towards side 0's home edge on the left
 
 // A Ready squad of side 0 in the middle of the open map, its home edge on the left.
@@ -62,10 +62,12 @@ TEST_F(RetreatTest, AFirerWithinFourHexesBarsEveryDirectionAndHomeStays) {
 }
 
 TEST_F(RetreatTest, AnImpassableNeighbourDependsOnTheMovementClass) {
-    // South-west is impassable: a foot unit scores it 99, a vehicle -2.
+    // South-west is deep water that neither can enter: a foot unit scores
+    // it 99, a vehicle -2.
     int x, y;
     NeighbourOf(2, &x, &y);
-    gBlock[x * kMapMaxY + y].flags = kImpassable;
+    gBlock[x * kMapMaxY + y].flags = kWater;
+    gBlock[x * kMapMaxY + y].height = -2;
     for (const auto& [moveClass, expected] : {std::pair{0, 2}, std::pair{1, kWest}}) {
         gUnit[squad].moveClass = uint8_t(moveClass);
         DrawScript script({{3, 0}});

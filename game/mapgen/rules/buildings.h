@@ -5,9 +5,6 @@
 
 #include <cstdint>
 
-// The paved-ground flag that town paving leaves as a hex's only flag.
-constexpr uint32_t kHexPavedGround = 0x1000000;
-
 // The kinds PlaceBuilding is asked for.
 enum BuildingKind {
     kBuildingGovernment = 0,

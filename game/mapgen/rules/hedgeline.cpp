@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kHexHedgerow = 0x20000;
-constexpr uint32_t kHexTrench = 0x100000;
-
 // --- hedgerows ---
 
 void RaiseHedgerowHex(HexRecord& h) {

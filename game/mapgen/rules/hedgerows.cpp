@@ -26,7 +26,7 @@ bool IsCandidate(int x, int y) {
 
 void StartCandidates() {
     for (int i = 0; i < kMapHexes; ++i)
-        gHedgeCandidate[i] = (gBlock[i].flags & kHexHedgerowFlag) ? 1 : 0;
+        gHedgeCandidate[i] = (gBlock[i].flags & kHexHedgerow) ? 1 : 0;
 }
 
 // Marks the neighbours of every source hex that may carry a hedgerow; true
@@ -123,7 +123,7 @@ void MakeHedgerowHex(int x, int y) {
     if (h.height < 0) return;
     gRiver[i] = gRoad[i] = gPaved[i] = gField[i] = gSmoke[i] = -1;
     h.smoke = 0;
-    h.flags = kHexHedgerowFlag;
+    h.flags = kHexHedgerow;
     h.obstacleHeight = int16_t(h.height + RollDie(2) + 3);
     h.density = 20;
 }
@@ -131,13 +131,13 @@ void MakeHedgerowHex(int x, int y) {
 void JoinAllHedgerows() {
     for (int x = 0; x < gMaxX; ++x)
         for (int y = 0; y < gMaxY; ++y) {
-            if (!(HexAt(x, y).flags & kHexHedgerowFlag)) continue;
+            if (!(HexAt(x, y).flags & kHexHedgerow)) continue;
             MakeHedgerowHex(x, y);
             JoinHedgerowHex(x, y);
             for (int d = 0; d < 6; ++d) {
                 int nx = x, ny = y;
                 StepHex(d, 1, &nx, &ny);
-                if (IsOnMapArea(nx, ny) && (HexAt(nx, ny).flags & kHexHedgerowFlag))
+                if (IsOnMapArea(nx, ny) && (HexAt(nx, ny).flags & kHexHedgerow))
                     JoinHedgerowHex(nx, ny);
             }
         }

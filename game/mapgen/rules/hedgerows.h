@@ -6,8 +6,6 @@
 
 #include "data/maprecords.h"
 
-constexpr uint32_t kHexHedgerowFlag = 0x20000;
-
 // 1 where a hedgerow is to be laid; scratch of one hedgerow pass.
 extern uint8_t gHedgeCandidate[kMapHexes];
 

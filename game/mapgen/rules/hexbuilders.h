@@ -7,18 +7,6 @@
 
 #include <cstdint>
 
-// Terrain flag bits the builders write besides those of data/maprecords.h.
-constexpr uint32_t kHexMud = 0x10000;
-constexpr uint32_t kHexSnowdrifts = 0x40000;
-constexpr uint32_t kHexSoftSand = 0x80000;
-constexpr uint32_t kHexVolcanicSand = 0x200000;
-constexpr uint32_t kHexClear = 0x400000;
-constexpr uint32_t kHexTallGrass = 0x800000;
-constexpr uint32_t kHexGrass = 0x4000000;
-constexpr uint32_t kHexRailway = 0x8000000;
-constexpr uint32_t kHexTramline = 0x10000000;
-constexpr uint32_t kHexImpassable = 0x40000000;
-
 // A height in tenths of a level as its level 0..15.
 int HeightLevel(int height);
 // A ground tile of a terrain type: one of its variants of its tile set.

@@ -36,7 +36,7 @@ TEST_F(Hedgerows, MakeHedgerowHexRaisesTheObstacleOverTheGround) {
         MakeHedgerowHex(5, 5);
         EXPECT_GE(+At(5, 5).obstacleHeight, 34);
         EXPECT_LE(+At(5, 5).obstacleHeight, 35);
-        EXPECT_EQ(+At(5, 5).flags, kHexHedgerowFlag);
+        EXPECT_EQ(+At(5, 5).flags, kHexHedgerow);
         EXPECT_EQ(+At(5, 5).density, 20);
         EXPECT_EQ(gField[Index(5, 5)], -1);
     }
@@ -51,7 +51,7 @@ TEST_F(Hedgerows, AHedgerowSkipsLowGroundAndGoesOn) {
     EXPECT_NE(BuildHedgerow(5, 10, 12, 10, 99), -1);
     for (int x = 5; x <= 12; ++x) {
         if (x == 8) {
-            EXPECT_FALSE(At(x, 10).flags & kHexHedgerowFlag);
+            EXPECT_FALSE(At(x, 10).flags & kHexHedgerow);
             EXPECT_EQ(gRiver[Index(x, 10)], -1);
             continue;
         }
@@ -60,7 +60,7 @@ TEST_F(Hedgerows, AHedgerowSkipsLowGroundAndGoesOn) {
     }
     EXPECT_EQ(gRiver[Index(6, 10)], TileOfSet50(133));
     for (int x = 6; x <= 11; ++x)
-        if (x != 8) EXPECT_EQ(+At(x, 10).flags, kHexHedgerowFlag) << x;
+        if (x != 8) EXPECT_EQ(+At(x, 10).flags, kHexHedgerow) << x;
 }
 
 TEST_F(Hedgerows, JoinersFallBackOrGiveNoHedgerowOnLowGround) {
@@ -150,7 +150,7 @@ TEST_F(Hedgerows, HedgerowsEncloseFields) {
     int hedges = 0;
     for (int x = 1; x < gMaxX - 1; ++x)
         for (int y = 1; y < gMaxY - 1; ++y) {
-            if (!(At(x, y).flags & kHexHedgerowFlag)) continue;
+            if (!(At(x, y).flags & kHexHedgerow)) continue;
             ++hedges;
             EXPECT_NE(gRiver[Index(x, y)], -1) << x << ", " << y;
             EXPECT_LE(HexDistance(x, y, 12, 12), 4) << x << ", " << y;
@@ -240,7 +240,7 @@ TEST_F(Hedgerows, RoadsideBanksByRoadCode) {
             for (int y = 1; y < gMaxY - 1; ++y) {
                 rough = rough || (At(x, y).flags & kHexRough);
                 trees = trees || (At(x, y).flags & kHexTrees);
-                hedges = hedges || (At(x, y).flags & kHexHedgerowFlag);
+                hedges = hedges || (At(x, y).flags & kHexHedgerow);
             }
         EXPECT_EQ(rough, c.rough) << c.roadCode;
         EXPECT_EQ(trees, c.trees) << c.roadCode;

@@ -33,12 +33,6 @@ void CaptureObjectiveAtUnit(int unit) {
             gScenario.objectiveOwner[i] = gUnit[unit].side;
 }
 
-int MoveCostToHex(int x, int y, int, int) {
-    constexpr uint32_t kHexImpassable = 0x40000000;
-    if (IsOffMap(x, y) || (HexAt(x, y).flags & kHexImpassable)) return kImpassableCost;
-    return 1;
-}
-
 int MoveUnitTowards(int, int, int, int, int, int, int) {
     return 0;
 }

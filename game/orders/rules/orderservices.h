@@ -13,10 +13,6 @@ void RefreshUnitTagMarkers();
 // Every victory objective in the unit's hex becomes its side's.
 void CaptureObjectiveAtUnit(int unit);
 
-// The movement cost of the unit entering the hex; 19999 for a hex it cannot
-// enter. Stands here as 19999 for an impassable hex or one off the map, else 1.
-constexpr int kImpassableCost = 19999;
-int MoveCostToHex(int x, int y, int unit, int mode);
 // Moves the unit one hex towards (x, y) with every effect of movement;
 // non-zero when the move was made. Makes no move for now.
 int MoveUnitTowards(int x, int y, int unit, int mode, int a, int b, int c);

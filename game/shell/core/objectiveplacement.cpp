@@ -14,9 +14,8 @@
 
 namespace {
 
-constexpr uint32_t kHexImpassableGround = 0x40000000;
 constexpr uint32_t kNoObjectiveFlags =
-    kHexWater | kHexImpassableGround | kHexStoneBuilding | kHexWoodenBuilding;
+    kHexWater | kHexImpassable | kHexStoneBuilding | kHexWoodenBuilding;
 constexpr uint8_t kNoPosition = 222;
 constexpr uint8_t kNobody = 2;
 constexpr int kDefend = 3;

@@ -1,0 +1,3 @@
+#include "battle/rules/movestandins.h"
+
+void UpdateAmphibiousSprites() {}

@@ -1,0 +1,52 @@
+#include "orders/rules/occupancy.h"
+
+#include <cstring>
+
+#include "battle/rules/movestandins.h"
+#include "data/battlestate.h"
+#include "data/unitrecord.h"
+#include "platform/mapmodel/hexgeometry.h"
+
+uint8_t gOccupancy[kMapHexes];
+
+void BuildOccupancyMap(int side) {
+    std::memset(gOccupancy, 0, sizeof gOccupancy);
+    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
+        const ObjectLocation& loc = gLoc[u];
+        if (IsOffMap(loc.x, loc.y) || !IsHexInTables(loc.x, loc.y)) continue;
+        uint8_t& count = gOccupancy[loc.x * kMapMaxY + loc.y];
+        ++count;
+        if (loc.side == side && loc.side == gCompSide && gUnit[u].status > kStatusRouted) ++count;
+    }
+    UpdateAmphibiousSprites();
+}
+
+static int CountAtHex(int x, int y, bool visibleOnly) {
+    int count = 0;
+    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
+        if (gUnit[u].inUse && gLoc[u].x == x && gLoc[u].y == y &&
+            (!visibleOnly || gLoc[u].hidden == 0))
+            ++count;
+    return count;
+}
+
+int CountUnitsAtHex(int x, int y) {
+    return CountAtHex(x, y, false);
+}
+
+int CountVisibleUnitsAtHex(int x, int y) {
+    return CountAtHex(x, y, true);
+}
+
+int FindUnitAtHex(int x, int y) {
+    if (static_cast<unsigned>(x) >= static_cast<unsigned>(gMaxX) ||
+        static_cast<unsigned>(y) >= static_cast<unsigned>(gMaxY))
+        return -1;
+    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
+        if (gUnit[u].inUse && gLoc[u].x == x && gLoc[u].y == y) return u;
+    return -1;
+}
+
+int OccupancyAt(int x, int y) {
+    return IsHexInTables(x, y) ? gOccupancy[x * kMapMaxY + y] : 0;
+}

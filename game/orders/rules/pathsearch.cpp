@@ -1,0 +1,192 @@
+#include "orders/rules/pathsearch.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "data/unitrecord.h"
+#include "orders/rules/movecost.h"
+#include "orders/rules/occupancy.h"
+#include "platform/mapmodel/hexgeometry.h"
+#include "platform/mapview/mapcursor.h"
+
+PathEntry gPath[kPathLength];
+int16_t gPathCost[kMapHexes];
+uint8_t gPathDir[kMapHexes];
+
+int InsertOpenNode(int x, int y, int direction, int count, int value, PathNode* list) {
+    int lo = 0;
+    int hi = count + 1;
+    while (hi - lo >= 2) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (list[mid - 1].value < value)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    std::memmove(&list[lo + 1], &list[lo], sizeof(PathNode) * static_cast<size_t>(count - lo));
+    list[lo] = {int16_t(x), int16_t(y), int16_t(value), uint16_t(direction)};
+    return count + 1;
+}
+
+namespace {
+
+// The open list as buckets by value, each first in first out: the node of
+// the highest value leaves first, the earliest inserted among equals, as
+// from the sorted list. Every removal admits at most six nodes, so the
+// storage holds every node a search of 32000 removals can insert; it is
+// fixed and allocated once.
+constexpr int kOpenCapacity = 6 * kPathSearchRemovals + 1;
+constexpr int kBuckets = 32768;
+
+struct OpenBuckets {
+    PathNode node[kOpenCapacity];
+    int32_t next[kOpenCapacity];
+    int32_t head[kBuckets];
+    int32_t tail[kBuckets];
+    int used = 0;
+    int count = 0;
+    int top = -1;
+
+    void Clear() {
+        std::fill(std::begin(head), std::end(head), -1);
+        used = count = 0;
+        top = -1;
+    }
+    bool Full() const { return used >= kOpenCapacity; }
+    void Push(int x, int y, int value, int direction) {
+        const int i = used++;
+        node[i] = {int16_t(x), int16_t(y), int16_t(value), uint16_t(direction)};
+        next[i] = -1;
+        if (head[value] < 0)
+            head[value] = i;
+        else
+            next[tail[value]] = i;
+        tail[value] = i;
+        top = std::max(top, value);
+        ++count;
+    }
+    PathNode Pop() {
+        while (head[top] < 0)
+            --top;
+        const int i = head[top];
+        head[top] = next[i];
+        --count;
+        return node[i];
+    }
+};
+
+OpenBuckets gOpen;
+
+// The price of each hex for the unit being searched for: while one search
+// runs it depends on the hex alone, so each hex is priced once.
+struct PriceCache {
+    struct Entry {
+        uint32_t search;
+        uint16_t price;
+    };
+    Entry entry[kMapHexes];
+    uint32_t search = 0;
+
+    void Start() {
+        if (++search == 0) { // after 4 billion searches the stamps wrap
+            for (Entry& e : entry)
+                e.search = 0;
+            search = 1;
+        }
+    }
+    int Price(int x, int y, int at, int unit) {
+        Entry& e = entry[at];
+        if (e.search != search) {
+            e.search = search;
+            e.price = uint16_t(MoveCostToHex(x, y, unit, 0));
+        }
+        return e.price;
+    }
+};
+
+PriceCache gPrices;
+
+// The neighbour offsets of a hex in directions 0..5, for even and odd rows,
+// taken once from the map geometry.
+struct NeighbourSteps {
+    int dx[2][6], dy[2][6];
+    NeighbourSteps() {
+        for (int parity = 0; parity < 2; ++parity)
+            for (int d = 0; d < 6; ++d) {
+                int x = 10, y = 10 + parity;
+                StepHex(d, 1, &x, &y);
+                dx[parity][d] = x - 10;
+                dy[parity][d] = y - 10 - parity;
+            }
+    }
+};
+
+const NeighbourSteps kSteps;
+
+int HexIndex(int x, int y) {
+    return x * kMapMaxY + y;
+}
+
+// Walks back from the target along the arrival directions into gPath.
+int TracePath(int x0, int y0, int x1, int y1) {
+    int x = x1, y = y1, n = 0;
+    for (int steps = 0; !(x == x0 && y == y0) && steps < kPathSearchRemovals && n < kPathLength;
+         ++steps) {
+        gPath[n++] = {int16_t(x), int16_t(y)};
+        StepHex(WrapDirection(gPathDir[HexIndex(x, y)] + 3), 1, &x, &y);
+        if (!IsHexInTables(x, y)) return -1;
+    }
+    return n;
+}
+
+} // namespace
+
+int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
+    if (unit < 0 || unit >= gUnitCount || unit >= kMaxUnits) return -1;
+    if (x0 == x1 && y0 == y1) return 0;
+    if (IsOffMap(x0, y0) || IsOffMap(x1, y1)) return -1;
+    if (HexDistance(x0, y0, x1, y1) == 1) {
+        if (MoveCostToHex(x1, y1, unit, 0) >= kImpassableCost) return -1;
+        gPath[0] = {int16_t(x1), int16_t(y1)};
+        return 1;
+    }
+    if (budget < 0) return -1; // not even the start can be admitted
+    budget = std::min(budget, kBuckets - 1);
+    std::fill(std::begin(gPathCost), std::end(gPathCost), int16_t(-1));
+    gOpen.Clear();
+    gOpen.Push(x0, y0, budget, 0);
+    BuildOccupancyMap(gTurnSide);
+    gPrices.Start();
+    int removals = 0;
+    bool reached = false;
+    while (gOpen.count > 0 && removals < kPathSearchRemovals) {
+        ++removals;
+        const PathNode n = gOpen.Pop();
+        const int at = HexIndex(n.x, n.y);
+        if (gPathCost[at] > n.value) continue;
+        gPathCost[at] = n.value;
+        gPathDir[at] = uint8_t(n.direction & 0xFF);
+        if (n.x == x1 && n.y == y1) {
+            reached = true;
+            break;
+        }
+        const int parity = n.y & 1;
+        for (int d = 0; d < 6; ++d) {
+            const int nx = n.x + kSteps.dx[parity][d], ny = n.y + kSteps.dy[parity][d];
+            if (nx <= 0 || nx >= gMaxX - 1 || ny <= 0 || ny >= gMaxY - 1) continue;
+            const int to = HexIndex(nx, ny);
+            // No price is below 0: a hex already reached with this much left
+            // cannot be improved, so it is not priced at all.
+            if (gPathCost[to] >= n.value) continue;
+            const int v = n.value - gPrices.Price(nx, ny, to, unit);
+            if (gPathCost[to] >= v) continue;
+            gPathCost[to] = int16_t(v);
+            if (gOpen.Full()) return -1;
+            gOpen.Push(nx, ny, v, d);
+        }
+    }
+    if (!reached && removals >= kPathSearchRemovals) return -1;
+    if (gPathCost[HexIndex(x1, y1)] < 0) return -1;
+    return TracePath(x0, y0, x1, y1);
+}

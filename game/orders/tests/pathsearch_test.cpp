@@ -1,0 +1,245 @@
+// The path search: the short cases it answers without searching, the
+// choice between routes, the length limit of the path table, and a long
+// search on a full-size map checked against the sorted open list.
+#include "orders/tests/movetestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "data/battlestate.h"
+#include "data/tilelayers.h"
+#include "data/unitrecord.h"
+#include "orders/rules/hexflags.h"
+#include "orders/rules/moveclasses.h"
+#include "orders/rules/movecost.h"
+#include "orders/rules/occupancy.h"
+#include "orders/rules/pathsearch.h"
+#include "platform/mapmodel/hexgeometry.h"
+#include "platform/mapview/mapcursor.h"
+
+namespace {
+
+class PathSearch : public MoveTest {
+  protected:
+    // Checks that gPath holds a chain of n neighbouring hexes from the
+    // target back to a neighbour of the start.
+    static void ExpectChain(int n, int x0, int y0, int x1, int y1) {
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(gPath[0].x, x1);
+        EXPECT_EQ(gPath[0].y, y1);
+        for (int i = 1; i < n; ++i)
+            EXPECT_EQ(HexDistance(gPath[i - 1].x, gPath[i - 1].y, gPath[i].x, gPath[i].y), 1)
+                << "entry " << i;
+        if (n < kPathLength) {
+            EXPECT_EQ(HexDistance(gPath[n - 1].x, gPath[n - 1].y, x0, y0), 1);
+        }
+    }
+};
+
+TEST_F(PathSearch, StartOnTheTargetLeavesThePathAlone) {
+    const int u = Mover(0, 1, kMoveTrack, 10, 10);
+    gPath[0] = {33, 34};
+    EXPECT_EQ(FindPath(u, kPathBudget, 10, 10, 10, 10), 0);
+    EXPECT_EQ(gPath[0].x, 33);
+    EXPECT_EQ(gPath[0].y, 34);
+}
+
+// A neighbour needs no search and no movement points; a closed one is no path.
+TEST_F(PathSearch, ANeighbourIsOneStepWhateverThePointsLeft) {
+    const int u = Mover(0, 1, kMoveTrack, 10, 10);
+    gUnit[u].movesUsed = gUnit[u].speed;
+    EXPECT_EQ(FindPath(u, kPathBudget, 10, 10, 11, 10), 1);
+    EXPECT_EQ(gPath[0].x, 11);
+    EXPECT_EQ(gPath[0].y, 10);
+    Close(9, 10);
+    EXPECT_EQ(FindPath(u, kPathBudget, 10, 10, 9, 10), -1);
+}
+
+TEST_F(PathSearch, AUnitOutsideTheTableHasNoPath) {
+    const int u = Mover(0, 1, kMoveFoot, 10, 10);
+    EXPECT_EQ(FindPath(u + 1, kPathBudget, 10, 10, 12, 10), -1);
+    EXPECT_EQ(FindPath(-1, kPathBudget, 10, 10, 12, 10), -1);
+    EXPECT_EQ(FindPath(u, kPathBudget, 10, 10, 12, 10), 2);
+}
+
+TEST_F(PathSearch, TheBorderIsNeverAStartOrATarget) {
+    const int u = Mover(0, 1, kMoveFoot, 1, 10);
+    EXPECT_EQ(FindPath(u, kPathBudget, 1, 10, 0, 10), -1);
+    EXPECT_EQ(FindPath(u, kPathBudget, 1, 10, 5, 39), -1);
+    EXPECT_EQ(FindPath(u, kPathBudget, 0, 10, 5, 10), -1);
+}
+
+// A wall closed to tracks from top to bottom: the search pays 19999 for
+// one hex of it rather than find nothing, and crosses only one.
+TEST_F(PathSearch, CrossesOneClosedHexWhenThereIsNoOtherWay) {
+    for (int y = 1; y < gMaxY - 1; ++y)
+        Close(20, y);
+    const int u = Mover(0, 1, kMoveTrack, 10, 20);
+    const int n = FindPath(u, kPathBudget, 10, 20, 30, 20);
+    ExpectChain(n, 10, 20, 30, 20);
+    int closed = 0;
+    for (int i = 0; i < n; ++i)
+        if (MoveCostToHex(gPath[i].x, gPath[i].y, u, 0) >= kImpassableCost) ++closed;
+    EXPECT_EQ(closed, 1);
+}
+
+// Two equally cheap ways two rows down: the step south-east was tried
+// before the step south-west, so it wins.
+TEST_F(PathSearch, TiesGoToTheLowerDirection) {
+    const int u = Mover(0, 1, kMoveFoot, 10, 10);
+    ASSERT_EQ(FindPath(u, kPathBudget, 10, 10, 10, 12), 2);
+    int sx = 10, sy = 10;
+    StepHex(1, 1, &sx, &sy);
+    EXPECT_EQ(gPath[1].x, sx);
+    EXPECT_EQ(gPath[1].y, sy);
+}
+
+TEST_F(PathSearch, TakesTheRoadAroundRatherThanTheWoods) {
+    const int u = Mover(0, 1, kMoveWheel, 5, 10);
+    for (int x = 6; x <= 9; ++x)
+        Hex(x, 10).flags = kHexTrees;
+    const int n = FindPath(u, kPathBudget, 5, 10, 10, 10);
+    ExpectChain(n, 5, 10, 10, 10);
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(Hex(gPath[i].x, gPath[i].y).flags & kHexTrees, 0u) << "entry " << i;
+}
+
+// Walls on every even row with the gap at alternate ends: a corridor of
+// some 700 hexes, of which the table keeps the 260 nearest the target.
+TEST_F(PathSearch, ALongPathIsCutFromTheTargetEnd) {
+    for (int y = 2; y < gMaxY - 2; y += 2) {
+        const int gap = (y / 2) % 2 ? gMaxX - 2 : 1;
+        for (int x = 1; x < gMaxX - 1; ++x)
+            if (x != gap) Close(x, y);
+    }
+    const int u = Mover(0, 1, kMoveTrack, 1, 1);
+    const int n = FindPath(u, kPathBudget, 1, 1, 20, 37);
+    EXPECT_EQ(n, kPathLength);
+    ExpectChain(n, 1, 1, 20, 37);
+    for (int i = 0; i < n; ++i)
+        EXPECT_LT(MoveCostToHex(gPath[i].x, gPath[i].y, u, 0), kImpassableCost) << "entry " << i;
+}
+
+TEST_F(PathSearch, InsertOpenNodeKeepsValueOrderAndEarlierEqualsLast) {
+    PathNode list[8] = {};
+    int count = 0;
+    const int values[] = {5, 3, 5, 9, 3, 1};
+    for (int i = 0; i < 6; ++i)
+        count = InsertOpenNode(i, 0, i, count, values[i], list);
+    ASSERT_EQ(count, 6);
+    // Ascending values; among equals the later insertion sits lower, so the
+    // earlier one is taken first from the top.
+    const int expectedX[] = {5, 4, 1, 2, 0, 3};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(+list[i].x, expectedX[i]) << "position " << i;
+}
+
+// The search as the sorted open list of unbounded size runs it: the
+// reference order of removals that the bucket list must keep.
+int ReferencePath(int unit, int x0, int y0, int x1, int y1, std::vector<PathEntry>* path,
+                  size_t* longestList) {
+    std::vector<int16_t> cost(kMapHexes, -1);
+    std::vector<uint8_t> dir(kMapHexes, 0);
+    std::vector<PathNode> list(6 * kPathSearchRemovals + 2);
+    int count = InsertOpenNode(x0, y0, 0, 0, kPathBudget, list.data());
+    *longestList = 1;
+    BuildOccupancyMap(gTurnSide);
+    bool reached = false;
+    for (int removals = 0; count > 0 && removals < kPathSearchRemovals && !reached;) {
+        ++removals;
+        const PathNode n = list[--count];
+        const int at = n.x * kMapMaxY + n.y;
+        if (cost[at] > n.value) continue;
+        cost[at] = n.value;
+        dir[at] = uint8_t(n.direction);
+        if (n.x == x1 && n.y == y1) {
+            reached = true;
+            break;
+        }
+        for (int d = 0; d < 6; ++d) {
+            int nx = n.x, ny = n.y;
+            StepHex(d, 1, &nx, &ny);
+            if (nx <= 0 || nx >= gMaxX - 1 || ny <= 0 || ny >= gMaxY - 1) continue;
+            const int v = n.value - MoveCostToHex(nx, ny, unit, 0);
+            if (cost[nx * kMapMaxY + ny] >= v) continue;
+            cost[nx * kMapMaxY + ny] = int16_t(v);
+            count = InsertOpenNode(nx, ny, d, count, v, list.data());
+            *longestList = std::max(*longestList, size_t(count));
+        }
+    }
+    if (!reached) return -1;
+    path->clear();
+    for (int x = x1, y = y1; !(x == x0 && y == y0) && path->size() < kPathLength;) {
+        path->push_back({int16_t(x), int16_t(y)});
+        StepHex(WrapDirection(dir[x * kMapMaxY + y] + 3), 1, &x, &y);
+    }
+    return int(path->size());
+}
+
+// A large map with 15 % of its hexes closed to tracks: the search keeps far
+// more than 798 open nodes and still finds the path the sorted list finds.
+TEST_F(PathSearch, ALongSearchOnALargeMapMatchesTheSortedList) {
+    gMaxX = 100;
+    gMaxY = 120;
+    std::mt19937 rng(7);
+    for (int x = 0; x < gMaxX; ++x)
+        for (int y = 0; y < gMaxY; ++y) {
+            const unsigned roll = rng() % 100;
+            if (roll < 15)
+                Close(x, y);
+            else if (roll < 30)
+                Hex(x, y).flags = kHexTrees;
+            else if (roll < 35)
+                Hex(x, y).flags = kHexPavedRoad;
+        }
+    Hex(1, 1).flags = 0;
+    Hex(gMaxX - 2, gMaxY - 2).flags = 0;
+    const int u = Mover(0, 1, kMoveTrack, 1, 1);
+    std::vector<PathEntry> reference;
+    size_t longest = 0;
+    const int expected = ReferencePath(u, 1, 1, gMaxX - 2, gMaxY - 2, &reference, &longest);
+    ASSERT_GT(expected, 0);
+    EXPECT_GT(longest, 798u);
+    const int n = FindPath(u, kPathBudget, 1, 1, gMaxX - 2, gMaxY - 2);
+    ASSERT_EQ(n, expected);
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(gPath[i].x, reference[i].x) << "entry " << i;
+        EXPECT_EQ(gPath[i].y, reference[i].y) << "entry " << i;
+    }
+}
+
+class UnitsAtHex : public MoveTest {};
+
+TEST_F(UnitsAtHex, FindsTheLowestUnitAndRefusesHexesOffTheTables) {
+    Mover(0, 1, kMoveFoot, 3, 3);
+    const int a = Mover(0, 1, kMoveFoot, 5, 5);
+    const int b = Mover(1, 1, kMoveFoot, 5, 5);
+    gLoc[b].hidden = 1;
+    EXPECT_EQ(FindUnitAtHex(5, 5), a);
+    EXPECT_EQ(FindUnitAtHex(-1, 5), -1);
+    EXPECT_EQ(FindUnitAtHex(5, gMaxY), -1);
+    EXPECT_EQ(FindUnitAtHex(6, 5), -1);
+    EXPECT_EQ(CountUnitsAtHex(5, 5), 2);
+    EXPECT_EQ(CountVisibleUnitsAtHex(5, 5), 1);
+    gUnit[a].inUse = 0;
+    EXPECT_EQ(FindUnitAtHex(5, 5), b);
+}
+
+// The computer's own wrecks count twice when the map is built for its side.
+TEST_F(UnitsAtHex, OccupancyCountsTheComputersWrecksTwice) {
+    gCompSide = 1;
+    const int own = Mover(1, 1, kMoveTrack, 5, 5);
+    const int enemy = Mover(0, 1, kMoveTrack, 6, 6);
+    Mover(1, 1, kMoveTrack, 6, 6);
+    gUnit[own].status = kStatusDestroyed;
+    gUnit[enemy].status = kStatusBurning;
+    BuildOccupancyMap(1);
+    EXPECT_EQ(OccupancyAt(5, 5), 2);
+    EXPECT_EQ(OccupancyAt(6, 6), 2);
+    BuildOccupancyMap(0);
+    EXPECT_EQ(OccupancyAt(5, 5), 1);
+}
+
+} // namespace
