@@ -1,5 +1,6 @@
 #include "scenutil/mainform.h"
 
+#include "scenutil/core/batchruns.h"
 #include "scenutil/core/problemlist.h"
 #include "scenutil/core/renumber.h"
 #include "scenutil/core/reportsave.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -48,7 +50,7 @@ std::string S(const QString& text) {
 
 TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, ScurranUi& ui,
                                      zr::FormDialogs& files)
-    : state_(std::make_unique<FixerState>()), ui_(ui), files_(files) {
+    : state_(std::make_unique<FixerState>()), installation_(installation), ui_(ui), files_(files) {
     setObjectName("FormScenutilMain");
     setWindowTitle(kMainCaption);
     auto* layout = new QVBoxLayout(this);
@@ -58,8 +60,20 @@ TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, 
     pageControl_->setObjectName("PageControl1");
     pageControl_->addTab(BuildRenumberTab(), "Renumber");
     pageControl_->addTab(BuildFixerTab(), "Scenario Fixer");
-    pageControl_->addTab(BuildLaterTab("TabSheet3", "The scenario catalogue"), "Sort");
-    pageControl_->addTab(BuildLaterTab("TabSheet4", "The SQL queries of the catalogue"), "SQL");
+    const std::filesystem::path database = installation / kCatalogueFile;
+    auto hooks = [this](CatalogueTable table) {
+        CatalogueTabHooks h;
+        h.fill = [this, table] { return FillCatalogue(table); };
+        h.jump = [this](int slot, int unit) { JumpToCatalogueRow(slot, unit); };
+        h.chooseSort = [this] { return sort_->exec(); };
+        return h;
+    };
+    sortTab_ = new TCatalogueTab(CatalogueTable::kScenarios, database, files_,
+                                 hooks(CatalogueTable::kScenarios));
+    sqlTab_ =
+        new TCatalogueTab(CatalogueTable::kUnits, database, files_, hooks(CatalogueTable::kUnits));
+    pageControl_->addTab(sortTab_, "Sort");
+    pageControl_->addTab(sqlTab_, "SQL");
     layout->addWidget(pageControl_);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -88,6 +102,10 @@ TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, 
     state_->loadedSlot = -1;
     FillSlotListViews();
     load_->setEnabled(false);
+    // An sData table kept from an earlier run shows at once.
+    if (CatalogueHasTable(database, "sData")) sqlTab_->RunSqlClick();
+    connect(pageControl_, &QTabWidget::currentChanged, this,
+            &TFormScenutilMain::PageControl1Change);
     resize(1180, 760);
 }
 
@@ -118,27 +136,88 @@ void TFormScenutilMain::FormKeyUp(const QKeyEvent& key) {
         ButtonTestClick();
         break;
     case Qt::Key_T:
-        NotAvailableYet("The scan of all scenarios");
+        ScanAllScenariosClick();
         break;
     case Qt::Key_X:
-        NotAvailableYet("The export of all scenarios");
+        ExportAllScenariosClick();
         break;
     default:
         break;
     }
 }
 
-void TFormScenutilMain::NotAvailableYet(const char* window) {
-    ui_.Message(kAppTitle, std::string(window) + " is not available yet.");
+void TFormScenutilMain::PageControl1Change(int index) {
+    if (pageControl_->widget(index) != sortTab_) return;
+    sortTab_->ShowTable();
+    label6_->clear();
 }
 
-QWidget* TFormScenutilMain::BuildLaterTab(const char* name, const char* what) {
-    auto* tab = new QWidget;
-    tab->setObjectName(name);
-    auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(new QLabel(QString(what) + " is not available yet.", tab));
-    layout->addStretch();
-    return tab;
+void TFormScenutilMain::RunOverSlots(const std::function<void(const SlotProgress&)>& run) {
+    QProgressDialog progress("MAKING TABLES", "Cancel", 0, kScenarioSlots, this);
+    progress.setObjectName("ProgressCatalogue");
+    progress.setWindowTitle(kAppTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setMinimumWidth(420);
+    progress.show();
+    run([&](int slot, const std::string& title) {
+        progress.setValue(slot + 1);
+        progress.setLabelText(QString("Processed Scenario %1 of %2\n%3")
+                                  .arg(slot + 1)
+                                  .arg(kScenarioSlots)
+                                  .arg(Q(title)));
+        QApplication::processEvents();
+        if (onFillStep) onFillStep(&progress, slot);
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    // The run loaded every slot; the Scenario Fixer shows its own slot again.
+    ShowReport();
+}
+
+bool TFormScenutilMain::FillCatalogue(CatalogueTable table) {
+    const std::filesystem::path database = installation_ / kCatalogueFile;
+    std::string error;
+    FillResult result = FillResult::kFailed;
+    RunOverSlots([&](const SlotProgress& step) {
+        result = table == CatalogueTable::kScenarios
+                     ? FillScenarioCatalogue(database, *state_, step, error)
+                     : FillUnitCatalogue(database, *state_, step, error);
+    });
+    if (result == FillResult::kFailed) ui_.Message(kAppTitle, error);
+    return result == FillResult::kDone;
+}
+
+void TFormScenutilMain::ScanAllScenariosClick() {
+    std::vector<std::string> lines;
+    RunOverSlots(
+        [&](const SlotProgress& step) { lines = ScanAllScenariosForProblems(*state_, step); });
+    errorList_->Memo()->clear();
+    for (const std::string& line : lines)
+        errorList_->Memo()->appendPlainText(Q(line));
+    errorList_->show();
+}
+
+void TFormScenutilMain::ExportAllScenariosClick() {
+    std::string error;
+    FillResult result = FillResult::kFailed;
+    RunOverSlots([&](const SlotProgress& step) {
+        result = ExportAllScenariosCsv(*state_, installation_ / kScenarioDataCsv, step, error);
+    });
+    if (result == FillResult::kFailed) ui_.Message(kAppTitle, error);
+}
+
+void TFormScenutilMain::JumpToCatalogueRow(int slot, int unit) {
+    if (slot < 0 || slot >= scenNames_->count()) return;
+    scenNames_->setCurrentRow(slot);
+    ListBoxScennamesClick();
+    pageControl_->setCurrentIndex(1);
+    ButtonTestClick();
+    if (unit >= 0) report_->setCurrentCell(unit, 0);
+}
+
+void TFormScenutilMain::NotAvailableYet(const char* window) {
+    ui_.Message(kAppTitle, std::string(window) + " is not available yet.");
 }
 
 QWidget* TFormScenutilMain::BuildFixerTab() {

@@ -14,8 +14,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -88,9 +90,11 @@ class ScurranFormTest : public QObject {
         QTest::keyClick(w.form.get(), Qt::Key_A, Qt::AltModifier);
         QCOMPARE(w.Text("LabelLoaded"), QString("None Loaded"));
         QVERIFY(w.ui.boxes.empty());
-        // Alt+T names what is not built yet.
+        // Alt+T runs the scan of all slots into the error list.
         QTest::keyClick(w.form.get(), Qt::Key_T, Qt::AltModifier);
-        QCOMPARE(w.ui.boxes.size(), std::size_t(1));
+        QVERIFY(w.form->ErrorList()->isVisible());
+        QVERIFY(w.form->ErrorList()->Memo()->toPlainText().startsWith("Start Run"));
+        QVERIFY(w.ui.boxes.empty());
         // A key without Alt does nothing; Alt+A loads the selected slot.
         w.Find<QListWidget>("ListBoxScennames")->setCurrentRow(1);
         QTest::keyClick(w.form.get(), Qt::Key_A);
@@ -212,6 +216,71 @@ class ScurranFormTest : public QObject {
         w.Find<QListWidget>("ListViewMoveSource")
             ->scrollToItem(w.Find<QListWidget>("ListViewMoveSource")->item(895));
         Grab(w.form.get(), "scurran_renumber");
+    }
+
+    // Both catalogue tables over the starter slots, with the progress window
+    // grabbed mid-run; a sort, a bad and a good user query, a CSV export and
+    // the jump from a unit row to the Scenario Fixer.
+    void CatalogueTabsBuildQueryAndJump() {
+        WindowOnStarterCopy w;
+        bool grabbed = false;
+        w.form->onFillStep = [&](QWidget* progress, int slot) {
+            if (slot != 500 || grabbed) return;
+            grabbed = true;
+            Grab(progress, "scurran_catalogue_progress");
+            QVERIFY(progress->isVisible());
+            QVERIFY(static_cast<QProgressDialog*>(progress)->labelText().contains("501 of 1000"));
+        };
+        auto* tabs = w.Find<QTabWidget>("PageControl1");
+        tabs->setCurrentIndex(2); // opening Sort builds ScenData
+        QVERIFY(grabbed);
+        TCatalogueTab* sort = w.form->SortTab();
+        const std::vector<int> titled = w.TitledSlots();
+        QVERIFY(!titled.empty());
+        // Empty slots and slots of no known battle type are hidden.
+        const int shown = sort->Model().rowCount();
+        QVERIFY(shown > 0 && shown <= int(titled.size()));
+        QTimer::singleShot(0, w.form->SortDialog(), [&w] {
+            QTest::mouseClick(w.form->SortDialog()->findChild<QPushButton*>("Button6"),
+                              Qt::LeftButton);
+        });
+        w.Click("ButtonSort");
+        QVERIFY(sort->Memo()->toPlainText().endsWith("Order by Turns,ScenID"));
+        QCOMPARE(sort->Model().rowCount(), shown);
+        Grab(w.form.get(), "scurran_sort_tab");
+
+        tabs->setCurrentIndex(3);
+        w.Click("BitBtnTableCreate");
+        TCatalogueTab* sql = w.form->SqlTab();
+        QVERIFY(sql->Model().rowCount() > 0);
+        const int units = sql->Model().rowCount();
+        sql->Memo()->setPlainText("delete from sData.db");
+        w.Click("ButtonSQL2");
+        QCOMPARE(w.files.messages.size(), 1);
+        QCOMPARE(sql->Model().rowCount(), units); // the previous rows stay
+        sql->Memo()->setPlainText(
+            "select ScenNum, Unit, uName, Nation, uClassname, Problem from sData.db\n"
+            "where Unit = 3 order by ScenNum");
+        w.Click("ButtonSQL2");
+        QVERIFY(sql->Model().rowCount() > 0);
+        Grab(w.form.get(), "scurran_sql_tab");
+        w.files.answers.push_back(QString::fromStdString((w.dir.path() / "units.csv").string()));
+        w.Click("ButtonWriteCSV");
+        QVERIFY(std::filesystem::exists(w.dir.path() / "units.csv"));
+
+        const int slot = std::stoi(sql->Model().Rows().rows[0][0]);
+        sql->GridDoubleClick(0);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(w.form->State().loadedSlot, slot);
+        QCOMPARE(w.Report()->currentRow(), 3); // the row of unit 3
+
+        // Alt+T and Alt+X run over all slots and leave the same slot loaded.
+        QTest::keyRelease(w.form.get(), Qt::Key_X, Qt::AltModifier);
+        QVERIFY(std::filesystem::exists(w.dir.path() / "ScenarioData.csv"));
+        QTest::keyRelease(w.form.get(), Qt::Key_T, Qt::AltModifier);
+        QVERIFY(w.form->ErrorList()->isVisible());
+        QVERIFY(w.form->ErrorList()->Memo()->toPlainText().endsWith("===\nRun Complete"));
+        QCOMPARE(w.form->State().loadedSlot, slot);
     }
 
     void SortChoiceCloseBoxSortsByDate() {
