@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cstring>
 
 namespace scurran {
 
@@ -88,6 +89,8 @@ TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, 
     });
     errorList_ = std::make_unique<TFormScenErrorList>();
     sort_ = std::make_unique<TFormSort>();
+    renationalise_ = std::make_unique<TFormRenationalise>();
+    rename_ = std::make_unique<TFormScenRenameUnits>();
 
     // Hot keys while Alt is held, whatever control of the window has the
     // focus: the window sees every key first.
@@ -216,6 +219,22 @@ void TFormScenutilMain::JumpToCatalogueRow(int slot, int unit) {
     if (unit >= 0) report_->setCurrentCell(unit, 0);
 }
 
+void TFormScenutilMain::SpeedButtonEditClick() {
+    if (renationalise_->exec() != 1) return;
+    ApplyRenationalise(*state_, renationalise_->Choice());
+    ShowReport();
+}
+
+void TFormScenutilMain::SpeedButtonRenameClick() {
+    if (rename_->exec() != 1) return;
+    const QString oldName = rename_->TargetName()->text().trimmed();
+    const QString newName = rename_->NewName()->text().trimmed();
+    rename_->TargetName()->setText(oldName);
+    rename_->NewName()->setText(newName);
+    RenameUnits(*state_, S(oldName), S(newName));
+    ShowReport();
+}
+
 void TFormScenutilMain::NotAvailableYet(const char* window) {
     ui_.Message(kAppTitle, std::string(window) + " is not available yet.");
 }
@@ -283,7 +302,12 @@ QWidget* TFormScenutilMain::BuildFixerTab() {
     for (const Later& later : kLater) {
         QPushButton* b = AddButton(tab, later.name, later.caption, later.hint);
         const char* window = later.window;
-        connect(b, &QPushButton::clicked, this, [this, window] { NotAvailableYet(window); });
+        if (std::strcmp(later.name, "SpeedButtonEdit") == 0)
+            connect(b, &QPushButton::clicked, this, &TFormScenutilMain::SpeedButtonEditClick);
+        else if (std::strcmp(later.name, "SpeedButtonRename") == 0)
+            connect(b, &QPushButton::clicked, this, &TFormScenutilMain::SpeedButtonRenameClick);
+        else
+            connect(b, &QPushButton::clicked, this, [this, window] { NotAvailableYet(window); });
         buttons->addWidget(b);
         scenarioButtons_.push_back(b);
     }

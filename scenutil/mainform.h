@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/qt/formdialogs.h"
+#include "scenutil/bulkeditforms.h"
 #include "scenutil/cataloguetab.h"
 #include "scenutil/core/fixerstate.h"
 #include "scenutil/core/scurranui.h"
@@ -51,6 +52,10 @@ class TFormScenutilMain : public QWidget {
     void SpeedButtonSaveClick();
     void SpeedButton1Click(); // Name Search
     void SpeedButtonproblemListClick();
+    void SpeedButtonEditClick();   // Nation
+    void SpeedButtonRenameClick(); // Rename
+    TFormRenationalise* RenationaliseDialog() { return renationalise_.get(); }
+    TFormScenRenameUnits* RenameDialog() { return rename_.get(); }
     // The Renumber tab.
     void FillSlotListViews();
     void SpeedButtonDeleteScenarioClick();
@@ -116,6 +121,8 @@ class TFormScenutilMain : public QWidget {
     std::unique_ptr<TFormListProblemUnits> problemList_;
     std::unique_ptr<TFormScenErrorList> errorList_;
     std::unique_ptr<TFormSort> sort_;
+    std::unique_ptr<TFormRenationalise> renationalise_;
+    std::unique_ptr<TFormScenRenameUnits> rename_;
 };
 
 } // namespace scurran

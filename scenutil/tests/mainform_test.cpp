@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 using namespace scurran;
 
@@ -281,6 +282,48 @@ class ScurranFormTest : public QObject {
         QVERIFY(w.form->ErrorList()->isVisible());
         QVERIFY(w.form->ErrorList()->Memo()->toPlainText().endsWith("===\nRun Complete"));
         QCOMPARE(w.form->State().loadedSlot, slot);
+    }
+
+    // Nation and Rename through their dialogs on a loaded starter slot; Cancel
+    // changes nothing.
+    void NationAndRenameDialogs() {
+        WindowOnStarterCopy w;
+        w.Load(1);
+        QVERIFY(w.Find<QPushButton>("SpeedButtonEdit")->isEnabled());
+        const int nation = gUnit[0].nation;
+        const std::string name = w.Report()->item(0, kColName)->text().toStdString();
+        auto answer = [](QDialog* dialog, std::function<void()> fill, const char* button,
+                         const char* grab) {
+            QTimer::singleShot(0, dialog, [=] {
+                fill();
+                if (grab) Grab(dialog, grab);
+                QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
+            });
+        };
+        TFormRenationalise* nationDialog = w.form->RenationaliseDialog();
+        auto setNations = [nationDialog, nation] {
+            nationDialog->findChild<QLineEdit*>("EditNatOne")->setText(QString::number(nation));
+            nationDialog->findChild<QLineEdit*>("EditNatTwo")->setText("9");
+        };
+        answer(nationDialog, setNations, "ButtonCancel", nullptr);
+        w.Click("SpeedButtonEdit");
+        QCOMPARE(+gUnit[0].nation, nation);
+        answer(nationDialog, setNations, "ButtonOK", "scurran_nation_dialog");
+        w.Click("SpeedButtonEdit");
+        QCOMPARE(+gUnit[0].nation, 9);
+        QCOMPARE(w.Report()->item(0, kColNation)->text(), QString("9"));
+
+        TFormScenRenameUnits* renameDialog = w.form->RenameDialog();
+        answer(
+            renameDialog,
+            [renameDialog, name] {
+                renameDialog->TargetName()->setText(QString::fromStdString(name).toLower());
+                renameDialog->NewName()->setText(" Renamed ");
+            },
+            "BitBtnOK", "scurran_rename_dialog");
+        w.Click("SpeedButtonRename");
+        QCOMPARE(w.Report()->item(0, kColName)->text(), QString("Renamed"));
+        QCOMPARE(renameDialog->NewName()->text(), QString("Renamed"));
     }
 
     void SortChoiceCloseBoxSortsByDate() {
