@@ -3,6 +3,7 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "scenutil/core/bulkedits.h"
+#include "scenutil/core/reportsave.h"
 #include "scenutil/core/textcells.h"
 #include "scenutil/core/unitreport.h"
 #include "scenutil/tests/scurrantestinstall.h"
@@ -129,6 +130,22 @@ TEST_F(BulkEdits, RenameIsWholeNameAnyCaseAndReachesSlotsOutOfUse) {
     EXPECT_EQ(scurran::RenameUnits(*state_, "panzer iv g", "ABCDEFGHIJKLMNOPQ"), 3);
     EXPECT_EQ(Name(0), "ABCDEFGHIJKLMNO");
     EXPECT_EQ(+gUnit[0].nameEnd, 0);
+}
+
+TEST_F(BulkEdits, SavedEditsLoadInTheGame) {
+    Name(0, "Pz IVG");
+    scurran::RenameUnits(*state_, "pz ivg", "Tiger E");
+    scurran::ApplyRenationalise(*state_, scurran::ReadRenationaliseChoice("16", "11", true, true));
+    ASSERT_TRUE(scurran::SaveScenarioWithTitle(*state_, 900, "Bulk"));
+    std::memset(gUnit, 0, sizeof gUnit);
+    gScenario.nation[0] = 0;
+    ASSERT_TRUE(scurran::LoadSelectedScenario(*state_, 900, "Bulk").scenarioButtons);
+    EXPECT_EQ(Name(0), "Tiger E");
+    EXPECT_EQ(+gUnit[0].nation, 11);
+    EXPECT_EQ(+gUnit[0].artNation, 11);
+    EXPECT_EQ(+gUnit[1].nation, 12);
+    EXPECT_EQ(+gScenario.nation[0], 11);
+    EXPECT_EQ(+gScenario.objectiveOwner[0], 11);
 }
 
 } // namespace
