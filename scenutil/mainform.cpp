@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -109,6 +110,7 @@ TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, 
     if (CatalogueHasTable(database, "sData")) sqlTab_->RunSqlClick();
     connect(pageControl_, &QTabWidget::currentChanged, this,
             &TFormScenutilMain::PageControl1Change);
+    unsavedEdits_ = false;
     resize(1180, 760);
 }
 
@@ -155,7 +157,13 @@ void TFormScenutilMain::PageControl1Change(int index) {
     label6_->clear();
 }
 
-void TFormScenutilMain::RunOverSlots(const std::function<void(const SlotProgress&)>& run) {
+bool TFormScenutilMain::RunOverSlots(const std::function<void(const SlotProgress&)>& run) {
+    // The run loads every slot and then the loaded one again from its file.
+    if (unsavedEdits_ && state_->loadedSlot >= 0 &&
+        !ui_.Ask(kAppTitle, "The loaded scenario has unsaved changes, which this run over all "
+                            "scenarios discards. Go on?"))
+        return false;
+    unsavedEdits_ = false;
     QProgressDialog progress("MAKING TABLES", "Cancel", 0, kScenarioSlots, this);
     progress.setObjectName("ProgressCatalogue");
     progress.setWindowTitle(kAppTitle);
@@ -176,25 +184,27 @@ void TFormScenutilMain::RunOverSlots(const std::function<void(const SlotProgress
     progress.reset();
     // The run loaded every slot; the Scenario Fixer shows its own slot again.
     ShowReport();
+    return true;
 }
 
 bool TFormScenutilMain::FillCatalogue(CatalogueTable table) {
     const std::filesystem::path database = installation_ / kCatalogueFile;
     std::string error;
     FillResult result = FillResult::kFailed;
-    RunOverSlots([&](const SlotProgress& step) {
+    const bool ran = RunOverSlots([&](const SlotProgress& step) {
         result = table == CatalogueTable::kScenarios
                      ? FillScenarioCatalogue(database, *state_, step, error)
                      : FillUnitCatalogue(database, *state_, step, error);
     });
-    if (result == FillResult::kFailed) ui_.Message(kAppTitle, error);
+    if (ran && result == FillResult::kFailed) ui_.Message(kAppTitle, error);
     return result == FillResult::kDone;
 }
 
 void TFormScenutilMain::ScanAllScenariosClick() {
     std::vector<std::string> lines;
-    RunOverSlots(
-        [&](const SlotProgress& step) { lines = ScanAllScenariosForProblems(*state_, step); });
+    if (!RunOverSlots(
+            [&](const SlotProgress& step) { lines = ScanAllScenariosForProblems(*state_, step); }))
+        return;
     errorList_->Memo()->clear();
     for (const std::string& line : lines)
         errorList_->Memo()->appendPlainText(Q(line));
@@ -204,10 +214,10 @@ void TFormScenutilMain::ScanAllScenariosClick() {
 void TFormScenutilMain::ExportAllScenariosClick() {
     std::string error;
     FillResult result = FillResult::kFailed;
-    RunOverSlots([&](const SlotProgress& step) {
+    const bool ran = RunOverSlots([&](const SlotProgress& step) {
         result = ExportAllScenariosCsv(*state_, installation_ / kScenarioDataCsv, step, error);
     });
-    if (result == FillResult::kFailed) ui_.Message(kAppTitle, error);
+    if (ran && result == FillResult::kFailed) ui_.Message(kAppTitle, error);
 }
 
 void TFormScenutilMain::JumpToCatalogueRow(int slot, int unit) {
@@ -222,6 +232,7 @@ void TFormScenutilMain::JumpToCatalogueRow(int slot, int unit) {
 void TFormScenutilMain::SpeedButtonEditClick() {
     if (renationalise_->exec() != 1) return;
     ApplyRenationalise(*state_, renationalise_->Choice());
+    unsavedEdits_ = true;
     ShowReport();
 }
 
@@ -232,6 +243,7 @@ void TFormScenutilMain::SpeedButtonRenameClick() {
     rename_->TargetName()->setText(oldName);
     rename_->NewName()->setText(newName);
     RenameUnits(*state_, S(oldName), S(newName));
+    unsavedEdits_ = true;
     ShowReport();
 }
 
@@ -338,6 +350,7 @@ QWidget* TFormScenutilMain::BuildFixerTab() {
     right->addLayout(search);
 
     report_ = new QTableWidget(kMaxUnits, kReportColumns, tab);
+    connect(report_, &QTableWidget::itemChanged, this, [this] { unsavedEdits_ = true; });
     report_->setObjectName("StringGridReport");
     QStringList titles;
     for (const char* title : kReportTitles)
@@ -448,9 +461,11 @@ void TFormScenutilMain::ButtonTestClick() {
     SetScenarioButtons(labels.scenarioButtons);
     scenarioName_->setText(Q(labels.loaded));
     ShowReport();
+    unsavedEdits_ = false;
 }
 
 void TFormScenutilMain::ShowReport() {
+    const QSignalBlocker quiet(report_);
     report_->setUpdatesEnabled(false);
     for (int r = 0; r < kMaxUnits; ++r)
         for (int c = 0; c < kReportColumns; ++c)
@@ -475,6 +490,7 @@ void TFormScenutilMain::SpeedButtonSaveClick() {
     // The report keeps the grid as edited, with the OOB index as stored.
     for (int r = 0; r < kMaxUnits; ++r)
         report_->item(r, kColOobIndex)->setText(Q(state_->grid[r + 1][kColOobIndex]));
+    unsavedEdits_ = false;
 }
 
 void TFormScenutilMain::SpeedButton1Click() {

@@ -81,8 +81,9 @@ class TFormScenutilMain : public QWidget {
     // Alt+A loads, Alt+T and Alt+X run the batch commands.
     void FormKeyUp(const QKeyEvent& key);
     void SetScenarioButtons(bool enabled);
-    // Runs a job over all slots behind a progress window with Cancel.
-    void RunOverSlots(const std::function<void(const SlotProgress&)>& run);
+    // Runs a job over all slots behind a progress window with Cancel, after
+    // asking when the loaded scenario has unsaved edits; false when declined.
+    bool RunOverSlots(const std::function<void(const SlotProgress&)>& run);
     void ShowReport();
     void ReadReportCells();
     void AfterSlotOperation();
@@ -94,6 +95,7 @@ class TFormScenutilMain : public QWidget {
     ScurranUi& ui_;
     zr::FormDialogs& files_;
     bool gameStarted_ = false;
+    bool unsavedEdits_ = false; // report cells or bulk edits not yet saved
 
     QLabel* label6_;
     QTabWidget* pageControl_;

@@ -324,6 +324,20 @@ class ScurranFormTest : public QObject {
         w.Click("SpeedButtonRename");
         QCOMPARE(w.Report()->item(0, kColName)->text(), QString("Renamed"));
         QCOMPARE(renameDialog->NewName()->text(), QString("Renamed"));
+
+        // A run over all slots asks first about the unsaved edits; declined,
+        // nothing runs; accepted, the slot is loaded again from its file.
+        w.ui.answers = {false};
+        QTest::keyRelease(w.form.get(), Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(w.ui.boxes.size(), std::size_t(1));
+        QVERIFY(!std::filesystem::exists(w.dir.path() / "ScenarioData.csv"));
+        QCOMPARE(w.Report()->item(0, kColName)->text(), QString("Renamed"));
+        w.ui.answers = {true};
+        QTest::keyRelease(w.form.get(), Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(w.ui.boxes.size(), std::size_t(2));
+        QVERIFY(std::filesystem::exists(w.dir.path() / "ScenarioData.csv"));
+        QCOMPARE(w.form->State().loadedSlot, 1);
+        QCOMPARE(w.Report()->item(0, kColName)->text(), QString::fromStdString(name));
     }
 
     void SortChoiceCloseBoxSortsByDate() {
