@@ -1,6 +1,7 @@
 #include "scenutil/mainform.h"
 
 #include "scenutil/core/batchruns.h"
+#include "scenutil/core/iconsearch.h"
 #include "scenutil/core/problemlist.h"
 #include "scenutil/core/renumber.h"
 #include "scenutil/core/reportsave.h"
@@ -92,6 +93,16 @@ TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, 
     sort_ = std::make_unique<TFormSort>();
     renationalise_ = std::make_unique<TFormRenationalise>();
     rename_ = std::make_unique<TFormScenRenameUnits>();
+    searchIcon_ = std::make_unique<TFormSearchIcon>(
+        ui_, [this](int target, int replacement, const bool kinds[3]) {
+            // The report's cells as edited go into the state first, so that
+            // only the replaced icon cells change.
+            ReadReportCells();
+            std::vector<std::string> lines = ReplaceIcons(*state_, target, replacement, kinds);
+            ShowReport();
+            unsavedEdits_ = true;
+            return lines;
+        });
 
     // Hot keys while Alt is held, whatever control of the window has the
     // focus: the window sees every key first.
@@ -316,6 +327,10 @@ QWidget* TFormScenutilMain::BuildFixerTab() {
         const char* window = later.window;
         if (std::strcmp(later.name, "SpeedButtonEdit") == 0)
             connect(b, &QPushButton::clicked, this, &TFormScenutilMain::SpeedButtonEditClick);
+        else if (std::strcmp(later.name, "SpeedButtonIconSearch") == 0)
+            connect(b, &QPushButton::clicked, this, [this] {
+                if (!searchIcon_->isVisible()) searchIcon_->show();
+            });
         else if (std::strcmp(later.name, "SpeedButtonRename") == 0)
             connect(b, &QPushButton::clicked, this, &TFormScenutilMain::SpeedButtonRenameClick);
         else

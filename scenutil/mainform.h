@@ -9,6 +9,7 @@
 #include "scenutil/cataloguetab.h"
 #include "scenutil/core/fixerstate.h"
 #include "scenutil/core/scurranui.h"
+#include "scenutil/iconsearchform.h"
 #include "scenutil/smallforms.h"
 
 #include <QWidget>
@@ -56,6 +57,7 @@ class TFormScenutilMain : public QWidget {
     void SpeedButtonRenameClick(); // Rename
     TFormRenationalise* RenationaliseDialog() { return renationalise_.get(); }
     TFormScenRenameUnits* RenameDialog() { return rename_.get(); }
+    TFormSearchIcon* SearchIconWindow() { return searchIcon_.get(); }
     // The Renumber tab.
     void FillSlotListViews();
     void SpeedButtonDeleteScenarioClick();
@@ -125,6 +127,7 @@ class TFormScenutilMain : public QWidget {
     std::unique_ptr<TFormSort> sort_;
     std::unique_ptr<TFormRenationalise> renationalise_;
     std::unique_ptr<TFormScenRenameUnits> rename_;
+    std::unique_ptr<TFormSearchIcon> searchIcon_;
 };
 
 } // namespace scurran

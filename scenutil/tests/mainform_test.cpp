@@ -10,6 +10,7 @@
 #include "scenutil/mainform.h"
 #include "scenutil/tests/scurrantestinstall.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -338,6 +339,38 @@ class ScurranFormTest : public QObject {
         QVERIFY(std::filesystem::exists(w.dir.path() / "ScenarioData.csv"));
         QCOMPARE(w.form->State().loadedSlot, 1);
         QCOMPARE(w.Report()->item(0, kColName)->text(), QString::fromStdString(name));
+    }
+
+    // The icon window on a loaded starter slot: a search lists the units, a
+    // replace of winter icons only changes the winter column of the report.
+    void IconSearchAndReplace() {
+        WindowOnStarterCopy w;
+        w.Load(1);
+        w.Click("SpeedButtonIconSearch");
+        TFormSearchIcon* icons = w.form->SearchIconWindow();
+        QVERIFY(icons->isVisible());
+        const QString standard = w.Report()->item(0, kColIcon)->text();
+        const QString winter = w.Report()->item(0, kColWinterIcon)->text();
+        icons->FindIcon()->setText("12a");
+        QTest::mouseClick(icons->findChild<QPushButton*>("BitBtnGo"), Qt::LeftButton);
+        QCOMPARE(icons->FindIcon()->text(), QString("0"));
+        icons->FindIcon()->setText(winter);
+        QTest::mouseClick(icons->findChild<QPushButton*>("BitBtnGo"), Qt::LeftButton);
+        QVERIFY(icons->Memo()->toPlainText().startsWith("000 - "));
+        icons->TargetIcon()->setText(winter);
+        icons->NewIcon()->setText("4321");
+        icons->KindBox(kIconStandard)->setChecked(false);
+        icons->KindBox(kIconDesert)->setChecked(false);
+        w.ui.answers = {true};
+        QTest::mouseClick(icons->findChild<QPushButton*>("BitBtnReplace"), Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(w.ui.boxes.back()),
+                 QString("Confirm: Replace instances of %1\nwith 4321 ?").arg(winter));
+        QVERIFY(icons->Memo()->toPlainText().contains("w4321 -"));
+        QVERIFY(icons->Memo()->toPlainText().contains("Changed "));
+        QCOMPARE(w.Report()->item(0, kColWinterIcon)->text(), QString("4321"));
+        QCOMPARE(w.Report()->item(0, kColIcon)->text(), standard);
+        Grab(icons, "scurran_icon_search");
+        icons->close();
     }
 
     void SortChoiceCloseBoxSortsByDate() {
