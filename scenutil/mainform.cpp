@@ -93,6 +93,7 @@ TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, 
     sort_ = std::make_unique<TFormSort>();
     renationalise_ = std::make_unique<TFormRenationalise>();
     rename_ = std::make_unique<TFormScenRenameUnits>();
+    ratings_ = std::make_unique<TFormLeaderRandom>(ui_);
     searchIcon_ = std::make_unique<TFormSearchIcon>(
         ui_, [this](int target, int replacement, const bool kinds[3]) {
             // The report's cells as edited go into the state first, so that
@@ -330,6 +331,15 @@ QWidget* TFormScenutilMain::BuildFixerTab() {
         else if (std::strcmp(later.name, "SpeedButtonIconSearch") == 0)
             connect(b, &QPushButton::clicked, this, [this] {
                 if (!searchIcon_->isVisible()) searchIcon_->show();
+            });
+        else if (std::strcmp(later.name, "SpeedButtonRandomLeaders") == 0)
+            connect(b, &QPushButton::clicked, this, [this] {
+                if (ratings_->exec() != 1) return;
+                RefreshRatingColumns(*state_);
+                for (int r = 0; r < kMaxUnits; ++r)
+                    for (int c : {int(kColExperience), int(kColMorale)})
+                        report_->item(r, c)->setText(Q(state_->grid[r + 1][c]));
+                unsavedEdits_ = true;
             });
         else if (std::strcmp(later.name, "SpeedButtonRename") == 0)
             connect(b, &QPushButton::clicked, this, &TFormScenutilMain::SpeedButtonRenameClick);

@@ -10,6 +10,7 @@
 #include "scenutil/core/fixerstate.h"
 #include "scenutil/core/scurranui.h"
 #include "scenutil/iconsearchform.h"
+#include "scenutil/ratingsform.h"
 #include "scenutil/smallforms.h"
 
 #include <QWidget>
@@ -58,6 +59,7 @@ class TFormScenutilMain : public QWidget {
     TFormRenationalise* RenationaliseDialog() { return renationalise_.get(); }
     TFormScenRenameUnits* RenameDialog() { return rename_.get(); }
     TFormSearchIcon* SearchIconWindow() { return searchIcon_.get(); }
+    TFormLeaderRandom* RatingsDialog() { return ratings_.get(); }
     // The Renumber tab.
     void FillSlotListViews();
     void SpeedButtonDeleteScenarioClick();
@@ -128,6 +130,7 @@ class TFormScenutilMain : public QWidget {
     std::unique_ptr<TFormRenationalise> renationalise_;
     std::unique_ptr<TFormScenRenameUnits> rename_;
     std::unique_ptr<TFormSearchIcon> searchIcon_;
+    std::unique_ptr<TFormLeaderRandom> ratings_;
 };
 
 } // namespace scurran

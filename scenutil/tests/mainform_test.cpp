@@ -373,6 +373,26 @@ class ScurranFormTest : public QObject {
         icons->close();
     }
 
+    // The ratings dialog sets the morale of the first unit's nation, and the
+    // report's morale column follows.
+    void RatingsDialog() {
+        WindowOnStarterCopy w;
+        w.Load(1);
+        TFormLeaderRandom* dialog = w.form->RatingsDialog();
+        const int nation = gUnit[0].nation;
+        QTimer::singleShot(0, dialog, [dialog, nation] {
+            dialog->Nation()->setText(QString::number(nation));
+            dialog->Low(kRatingMorale)->setText("77");
+            dialog->Range(kRatingMorale)->setChecked(false);
+            Grab(dialog, "scurran_ratings_dialog");
+            QTest::mouseClick(dialog->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+        });
+        w.Click("SpeedButtonRandomLeaders");
+        QCOMPARE(+gUnit[0].morale, 77);
+        QCOMPARE(w.Report()->item(0, kColMorale)->text(), QString("77"));
+        QCOMPARE(dialog->High(kRatingMorale)->text(), QString("77"));
+    }
+
     void SortChoiceCloseBoxSortsByDate() {
         TFormSort sort;
         QTimer::singleShot(0, &sort, [&sort] { sort.close(); });
