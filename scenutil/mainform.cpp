@@ -1,5 +1,7 @@
 #include "scenutil/mainform.h"
 
+#include "scenutil/core/batchruns.h"
+#include "scenutil/core/iconsearch.h"
 #include "scenutil/core/problemlist.h"
 #include "scenutil/core/renumber.h"
 #include "scenutil/core/reportsave.h"
@@ -17,10 +19,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cstring>
 
 namespace scurran {
 
@@ -48,7 +53,7 @@ std::string S(const QString& text) {
 
 TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, ScurranUi& ui,
                                      zr::FormDialogs& files)
-    : state_(std::make_unique<FixerState>()), ui_(ui), files_(files) {
+    : state_(std::make_unique<FixerState>()), installation_(installation), ui_(ui), files_(files) {
     setObjectName("FormScenutilMain");
     setWindowTitle(kMainCaption);
     auto* layout = new QVBoxLayout(this);
@@ -58,8 +63,20 @@ TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, 
     pageControl_->setObjectName("PageControl1");
     pageControl_->addTab(BuildRenumberTab(), "Renumber");
     pageControl_->addTab(BuildFixerTab(), "Scenario Fixer");
-    pageControl_->addTab(BuildLaterTab("TabSheet3", "The scenario catalogue"), "Sort");
-    pageControl_->addTab(BuildLaterTab("TabSheet4", "The SQL queries of the catalogue"), "SQL");
+    const std::filesystem::path database = installation / kCatalogueFile;
+    auto hooks = [this](CatalogueTable table) {
+        CatalogueTabHooks h;
+        h.fill = [this, table] { return FillCatalogue(table); };
+        h.jump = [this](int slot, int unit) { JumpToCatalogueRow(slot, unit); };
+        h.chooseSort = [this] { return sort_->exec(); };
+        return h;
+    };
+    sortTab_ = new TCatalogueTab(CatalogueTable::kScenarios, database, files_,
+                                 hooks(CatalogueTable::kScenarios));
+    sqlTab_ =
+        new TCatalogueTab(CatalogueTable::kUnits, database, files_, hooks(CatalogueTable::kUnits));
+    pageControl_->addTab(sortTab_, "Sort");
+    pageControl_->addTab(sqlTab_, "SQL");
     layout->addWidget(pageControl_);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -74,6 +91,19 @@ TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, 
     });
     errorList_ = std::make_unique<TFormScenErrorList>();
     sort_ = std::make_unique<TFormSort>();
+    renationalise_ = std::make_unique<TFormRenationalise>();
+    rename_ = std::make_unique<TFormScenRenameUnits>();
+    ratings_ = std::make_unique<TFormLeaderRandom>(ui_);
+    searchIcon_ = std::make_unique<TFormSearchIcon>(
+        ui_, [this](int target, int replacement, const bool kinds[3]) {
+            // The report's cells as edited go into the state first, so that
+            // only the replaced icon cells change.
+            ReadReportCells();
+            std::vector<std::string> lines = ReplaceIcons(*state_, target, replacement, kinds);
+            ShowReport();
+            unsavedEdits_ = true;
+            return lines;
+        });
 
     // Hot keys while Alt is held, whatever control of the window has the
     // focus: the window sees every key first.
@@ -88,6 +118,11 @@ TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, 
     state_->loadedSlot = -1;
     FillSlotListViews();
     load_->setEnabled(false);
+    // An sData table kept from an earlier run shows at once.
+    if (CatalogueHasTable(database, "sData")) sqlTab_->RunSqlClick();
+    connect(pageControl_, &QTabWidget::currentChanged, this,
+            &TFormScenutilMain::PageControl1Change);
+    unsavedEdits_ = false;
     resize(1180, 760);
 }
 
@@ -118,27 +153,114 @@ void TFormScenutilMain::FormKeyUp(const QKeyEvent& key) {
         ButtonTestClick();
         break;
     case Qt::Key_T:
-        NotAvailableYet("The scan of all scenarios");
+        ScanAllScenariosClick();
         break;
     case Qt::Key_X:
-        NotAvailableYet("The export of all scenarios");
+        ExportAllScenariosClick();
         break;
     default:
         break;
     }
 }
 
-void TFormScenutilMain::NotAvailableYet(const char* window) {
-    ui_.Message(kAppTitle, std::string(window) + " is not available yet.");
+void TFormScenutilMain::PageControl1Change(int index) {
+    if (pageControl_->widget(index) != sortTab_) return;
+    sortTab_->ShowTable();
+    label6_->clear();
 }
 
-QWidget* TFormScenutilMain::BuildLaterTab(const char* name, const char* what) {
-    auto* tab = new QWidget;
-    tab->setObjectName(name);
-    auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(new QLabel(QString(what) + " is not available yet.", tab));
-    layout->addStretch();
-    return tab;
+bool TFormScenutilMain::RunOverSlots(const std::function<void(const SlotProgress&)>& run) {
+    // The run loads every slot and then the loaded one again from its file.
+    if (unsavedEdits_ && state_->loadedSlot >= 0 &&
+        !ui_.Ask(kAppTitle, "The loaded scenario has unsaved changes, which this run over all "
+                            "scenarios discards. Go on?"))
+        return false;
+    unsavedEdits_ = false;
+    QProgressDialog progress("MAKING TABLES", "Cancel", 0, kScenarioSlots, this);
+    progress.setObjectName("ProgressCatalogue");
+    progress.setWindowTitle(kAppTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setMinimumWidth(420);
+    progress.show();
+    run([&](int slot, const std::string& title) {
+        progress.setValue(slot + 1);
+        progress.setLabelText(QString("Processed Scenario %1 of %2\n%3")
+                                  .arg(slot + 1)
+                                  .arg(kScenarioSlots)
+                                  .arg(Q(title)));
+        QApplication::processEvents();
+        if (onFillStep) onFillStep(&progress, slot);
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    // The run loaded every slot; the Scenario Fixer shows its own slot again.
+    ShowReport();
+    return true;
+}
+
+bool TFormScenutilMain::FillCatalogue(CatalogueTable table) {
+    const std::filesystem::path database = installation_ / kCatalogueFile;
+    std::string error;
+    FillResult result = FillResult::kFailed;
+    const bool ran = RunOverSlots([&](const SlotProgress& step) {
+        result = table == CatalogueTable::kScenarios
+                     ? FillScenarioCatalogue(database, *state_, step, error)
+                     : FillUnitCatalogue(database, *state_, step, error);
+    });
+    if (ran && result == FillResult::kFailed) ui_.Message(kAppTitle, error);
+    return result == FillResult::kDone;
+}
+
+void TFormScenutilMain::ScanAllScenariosClick() {
+    std::vector<std::string> lines;
+    if (!RunOverSlots(
+            [&](const SlotProgress& step) { lines = ScanAllScenariosForProblems(*state_, step); }))
+        return;
+    errorList_->Memo()->clear();
+    for (const std::string& line : lines)
+        errorList_->Memo()->appendPlainText(Q(line));
+    errorList_->show();
+}
+
+void TFormScenutilMain::ExportAllScenariosClick() {
+    std::string error;
+    FillResult result = FillResult::kFailed;
+    const bool ran = RunOverSlots([&](const SlotProgress& step) {
+        result = ExportAllScenariosCsv(*state_, installation_ / kScenarioDataCsv, step, error);
+    });
+    if (ran && result == FillResult::kFailed) ui_.Message(kAppTitle, error);
+}
+
+void TFormScenutilMain::JumpToCatalogueRow(int slot, int unit) {
+    if (slot < 0 || slot >= scenNames_->count()) return;
+    scenNames_->setCurrentRow(slot);
+    ListBoxScennamesClick();
+    pageControl_->setCurrentIndex(1);
+    ButtonTestClick();
+    if (unit >= 0) report_->setCurrentCell(unit, 0);
+}
+
+void TFormScenutilMain::SpeedButtonEditClick() {
+    if (renationalise_->exec() != 1) return;
+    ApplyRenationalise(*state_, renationalise_->Choice());
+    unsavedEdits_ = true;
+    ShowReport();
+}
+
+void TFormScenutilMain::SpeedButtonRenameClick() {
+    if (rename_->exec() != 1) return;
+    const QString oldName = rename_->TargetName()->text().trimmed();
+    const QString newName = rename_->NewName()->text().trimmed();
+    rename_->TargetName()->setText(oldName);
+    rename_->NewName()->setText(newName);
+    RenameUnits(*state_, S(oldName), S(newName));
+    unsavedEdits_ = true;
+    ShowReport();
+}
+
+void TFormScenutilMain::NotAvailableYet(const char* window) {
+    ui_.Message(kAppTitle, std::string(window) + " is not available yet.");
 }
 
 QWidget* TFormScenutilMain::BuildFixerTab() {
@@ -204,7 +326,25 @@ QWidget* TFormScenutilMain::BuildFixerTab() {
     for (const Later& later : kLater) {
         QPushButton* b = AddButton(tab, later.name, later.caption, later.hint);
         const char* window = later.window;
-        connect(b, &QPushButton::clicked, this, [this, window] { NotAvailableYet(window); });
+        if (std::strcmp(later.name, "SpeedButtonEdit") == 0)
+            connect(b, &QPushButton::clicked, this, &TFormScenutilMain::SpeedButtonEditClick);
+        else if (std::strcmp(later.name, "SpeedButtonIconSearch") == 0)
+            connect(b, &QPushButton::clicked, this, [this] {
+                if (!searchIcon_->isVisible()) searchIcon_->show();
+            });
+        else if (std::strcmp(later.name, "SpeedButtonRandomLeaders") == 0)
+            connect(b, &QPushButton::clicked, this, [this] {
+                if (ratings_->exec() != 1) return;
+                RefreshRatingColumns(*state_);
+                for (int r = 0; r < kMaxUnits; ++r)
+                    for (int c : {int(kColExperience), int(kColMorale)})
+                        report_->item(r, c)->setText(Q(state_->grid[r + 1][c]));
+                unsavedEdits_ = true;
+            });
+        else if (std::strcmp(later.name, "SpeedButtonRename") == 0)
+            connect(b, &QPushButton::clicked, this, &TFormScenutilMain::SpeedButtonRenameClick);
+        else
+            connect(b, &QPushButton::clicked, this, [this, window] { NotAvailableYet(window); });
         buttons->addWidget(b);
         scenarioButtons_.push_back(b);
     }
@@ -235,6 +375,7 @@ QWidget* TFormScenutilMain::BuildFixerTab() {
     right->addLayout(search);
 
     report_ = new QTableWidget(kMaxUnits, kReportColumns, tab);
+    connect(report_, &QTableWidget::itemChanged, this, [this] { unsavedEdits_ = true; });
     report_->setObjectName("StringGridReport");
     QStringList titles;
     for (const char* title : kReportTitles)
@@ -345,9 +486,11 @@ void TFormScenutilMain::ButtonTestClick() {
     SetScenarioButtons(labels.scenarioButtons);
     scenarioName_->setText(Q(labels.loaded));
     ShowReport();
+    unsavedEdits_ = false;
 }
 
 void TFormScenutilMain::ShowReport() {
+    const QSignalBlocker quiet(report_);
     report_->setUpdatesEnabled(false);
     for (int r = 0; r < kMaxUnits; ++r)
         for (int c = 0; c < kReportColumns; ++c)
@@ -372,6 +515,7 @@ void TFormScenutilMain::SpeedButtonSaveClick() {
     // The report keeps the grid as edited, with the OOB index as stored.
     for (int r = 0; r < kMaxUnits; ++r)
         report_->item(r, kColOobIndex)->setText(Q(state_->grid[r + 1][kColOobIndex]));
+    unsavedEdits_ = false;
 }
 
 void TFormScenutilMain::SpeedButton1Click() {

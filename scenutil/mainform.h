@@ -5,12 +5,17 @@
 #pragma once
 
 #include "common/qt/formdialogs.h"
+#include "scenutil/bulkeditforms.h"
+#include "scenutil/cataloguetab.h"
 #include "scenutil/core/fixerstate.h"
 #include "scenutil/core/scurranui.h"
+#include "scenutil/iconsearchform.h"
+#include "scenutil/ratingsform.h"
 #include "scenutil/smallforms.h"
 
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class QKeyEvent;
@@ -34,6 +39,13 @@ class TFormScenutilMain : public QWidget {
     TFormListProblemUnits* ProblemList() { return problemList_.get(); }
     TFormScenErrorList* ErrorList() { return errorList_.get(); }
     TFormSort* SortDialog() { return sort_.get(); }
+    TCatalogueTab* SortTab() { return sortTab_; }
+    TCatalogueTab* SqlTab() { return sqlTab_; }
+    QTableWidget* Report() { return report_; }
+    QTabWidget* Pages() { return pageControl_; }
+    // For tests: called after each slot of a catalogue fill with its
+    // progress window.
+    std::function<void(QWidget* progress, int slot)> onFillStep;
 
     // The Scenario Fixer.
     void FillScenarioNameList();
@@ -42,11 +54,23 @@ class TFormScenutilMain : public QWidget {
     void SpeedButtonSaveClick();
     void SpeedButton1Click(); // Name Search
     void SpeedButtonproblemListClick();
+    void SpeedButtonEditClick();   // Nation
+    void SpeedButtonRenameClick(); // Rename
+    TFormRenationalise* RenationaliseDialog() { return renationalise_.get(); }
+    TFormScenRenameUnits* RenameDialog() { return rename_.get(); }
+    TFormSearchIcon* SearchIconWindow() { return searchIcon_.get(); }
+    TFormLeaderRandom* RatingsDialog() { return ratings_.get(); }
     // The Renumber tab.
     void FillSlotListViews();
     void SpeedButtonDeleteScenarioClick();
     void SpeedButtonMoveScenClick();
     void SpeedButtonCopyScenClick();
+    // The catalogue tabs.
+    void PageControl1Change(int index);
+    bool FillCatalogue(CatalogueTable table);
+    void ScanAllScenariosClick();   // Alt+T
+    void ExportAllScenariosClick(); // Alt+X
+    void JumpToCatalogueRow(int slot, int unit);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -55,13 +79,15 @@ class TFormScenutilMain : public QWidget {
   private:
     QWidget* BuildFixerTab();
     QWidget* BuildRenumberTab();
-    QWidget* BuildLaterTab(const char* name, const char* what);
     QPushButton* AddButton(QWidget* parent, const char* name, const char* caption,
                            const char* hint);
     void NotAvailableYet(const char* window);
     // Alt+A loads, Alt+T and Alt+X run the batch commands.
     void FormKeyUp(const QKeyEvent& key);
     void SetScenarioButtons(bool enabled);
+    // Runs a job over all slots behind a progress window with Cancel, after
+    // asking when the loaded scenario has unsaved edits; false when declined.
+    bool RunOverSlots(const std::function<void(const SlotProgress&)>& run);
     void ShowReport();
     void ReadReportCells();
     void AfterSlotOperation();
@@ -69,9 +95,11 @@ class TFormScenutilMain : public QWidget {
     void ListViewMoveTargetClick();
 
     std::unique_ptr<FixerState> state_;
+    std::filesystem::path installation_;
     ScurranUi& ui_;
     zr::FormDialogs& files_;
     bool gameStarted_ = false;
+    bool unsavedEdits_ = false; // report cells or bulk edits not yet saved
 
     QLabel* label6_;
     QTabWidget* pageControl_;
@@ -93,10 +121,16 @@ class TFormScenutilMain : public QWidget {
     QListWidget* moveTarget_;
     QLabel* sourcePanel_;
     QLabel* targetPanel_;
+    TCatalogueTab* sortTab_;
+    TCatalogueTab* sqlTab_;
 
     std::unique_ptr<TFormListProblemUnits> problemList_;
     std::unique_ptr<TFormScenErrorList> errorList_;
     std::unique_ptr<TFormSort> sort_;
+    std::unique_ptr<TFormRenationalise> renationalise_;
+    std::unique_ptr<TFormScenRenameUnits> rename_;
+    std::unique_ptr<TFormSearchIcon> searchIcon_;
+    std::unique_ptr<TFormLeaderRandom> ratings_;
 };
 
 } // namespace scurran

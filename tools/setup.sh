@@ -16,7 +16,7 @@ PACKAGES=(
     libsdl2-dev libsdl2-mixer-dev
     qt6-base-dev
     zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev fonts-dejavu-core fonts-terminus-otb fonts-liberation2
-    libsqlite3-dev libsodium-dev
+    libsqlite3-dev libsodium-dev libcsv-dev
     clang libclang-rt-14-dev clang-format python3
 )
 

@@ -5,6 +5,7 @@
 #include "data/gamefilekinds.h"
 #include "data/rules/gameload.h"
 #include "data/scenario.h"
+#include "scenutil/core/slottitles.h"
 #include "scenutil/core/textcells.h"
 #include "scenutil/core/unitchecks.h"
 #include "shell/core/nations.h"
@@ -129,6 +130,13 @@ LoadedLabels LoadSelectedScenario(FixerState& state, int slot, const std::string
     labels.battleDate = BattleDateText(gScenario.month, gScenario.year);
     labels.length = "Length: " + std::to_string(gScenario.gameLength);
     return labels;
+}
+
+void ReloadFixerSlot(FixerState& state, int slot) {
+    if (slot >= 0)
+        LoadSelectedScenario(state, slot, ScenarioSlotTitle(slot));
+    else
+        ResetUnitReportGrid(state);
 }
 
 void RefreshUnitReport(FixerState& state) {

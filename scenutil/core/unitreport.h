@@ -32,6 +32,9 @@ bool LoadScenarioSlot(FixerState& state, int slot);
 // The Load button on the slot list's entry `slot` titled `title`: resets
 // the report, loads, and on success fills the report; gives the labels.
 LoadedLabels LoadSelectedScenario(FixerState& state, int slot, const std::string& title);
+// Loads the slot again after a run over other slots (the report reset when
+// `slot` is -1), so the Scenario Fixer holds the scenario it showed.
+void ReloadFixerSlot(FixerState& state, int slot);
 // The battle date label of a month and a year of the 1900s.
 std::string BattleDateText(int month, int year);
 // Fills the report from the game's tables: the problem checks, then one row

@@ -10,15 +10,19 @@
 #include "scenutil/mainform.h"
 #include "scenutil/tests/scurrantestinstall.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 using namespace scurran;
 
@@ -88,9 +92,11 @@ class ScurranFormTest : public QObject {
         QTest::keyClick(w.form.get(), Qt::Key_A, Qt::AltModifier);
         QCOMPARE(w.Text("LabelLoaded"), QString("None Loaded"));
         QVERIFY(w.ui.boxes.empty());
-        // Alt+T names what is not built yet.
+        // Alt+T runs the scan of all slots into the error list.
         QTest::keyClick(w.form.get(), Qt::Key_T, Qt::AltModifier);
-        QCOMPARE(w.ui.boxes.size(), std::size_t(1));
+        QVERIFY(w.form->ErrorList()->isVisible());
+        QVERIFY(w.form->ErrorList()->Memo()->toPlainText().startsWith("Start Run"));
+        QVERIFY(w.ui.boxes.empty());
         // A key without Alt does nothing; Alt+A loads the selected slot.
         w.Find<QListWidget>("ListBoxScennames")->setCurrentRow(1);
         QTest::keyClick(w.form.get(), Qt::Key_A);
@@ -212,6 +218,179 @@ class ScurranFormTest : public QObject {
         w.Find<QListWidget>("ListViewMoveSource")
             ->scrollToItem(w.Find<QListWidget>("ListViewMoveSource")->item(895));
         Grab(w.form.get(), "scurran_renumber");
+    }
+
+    // Both catalogue tables over the starter slots, with the progress window
+    // grabbed mid-run; a sort, a bad and a good user query, a CSV export and
+    // the jump from a unit row to the Scenario Fixer.
+    void CatalogueTabsBuildQueryAndJump() {
+        WindowOnStarterCopy w;
+        bool grabbed = false;
+        w.form->onFillStep = [&](QWidget* progress, int slot) {
+            if (slot != 500 || grabbed) return;
+            grabbed = true;
+            Grab(progress, "scurran_catalogue_progress");
+            QVERIFY(progress->isVisible());
+            QVERIFY(static_cast<QProgressDialog*>(progress)->labelText().contains("501 of 1000"));
+        };
+        auto* tabs = w.Find<QTabWidget>("PageControl1");
+        tabs->setCurrentIndex(2); // opening Sort builds ScenData
+        QVERIFY(grabbed);
+        TCatalogueTab* sort = w.form->SortTab();
+        const std::vector<int> titled = w.TitledSlots();
+        QVERIFY(!titled.empty());
+        // Empty slots and slots of no known battle type are hidden.
+        const int shown = sort->Model().rowCount();
+        QVERIFY(shown > 0 && shown <= int(titled.size()));
+        QTimer::singleShot(0, w.form->SortDialog(), [&w] {
+            QTest::mouseClick(w.form->SortDialog()->findChild<QPushButton*>("Button6"),
+                              Qt::LeftButton);
+        });
+        w.Click("ButtonSort");
+        QVERIFY(sort->Memo()->toPlainText().endsWith("Order by Turns,ScenID"));
+        QCOMPARE(sort->Model().rowCount(), shown);
+        Grab(w.form.get(), "scurran_sort_tab");
+
+        tabs->setCurrentIndex(3);
+        w.Click("BitBtnTableCreate");
+        TCatalogueTab* sql = w.form->SqlTab();
+        QVERIFY(sql->Model().rowCount() > 0);
+        const int units = sql->Model().rowCount();
+        sql->Memo()->setPlainText("delete from sData.db");
+        w.Click("ButtonSQL2");
+        QCOMPARE(w.files.messages.size(), 1);
+        QCOMPARE(sql->Model().rowCount(), units); // the previous rows stay
+        sql->Memo()->setPlainText(
+            "select ScenNum, Unit, uName, Nation, uClassname, Problem from sData.db\n"
+            "where Unit = 3 order by ScenNum");
+        w.Click("ButtonSQL2");
+        QVERIFY(sql->Model().rowCount() > 0);
+        Grab(w.form.get(), "scurran_sql_tab");
+        w.files.answers.push_back(QString::fromStdString((w.dir.path() / "units.csv").string()));
+        w.Click("ButtonWriteCSV");
+        QVERIFY(std::filesystem::exists(w.dir.path() / "units.csv"));
+
+        const int slot = std::stoi(sql->Model().Rows().rows[0][0]);
+        sql->GridDoubleClick(0);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(w.form->State().loadedSlot, slot);
+        QCOMPARE(w.Report()->currentRow(), 3); // the row of unit 3
+
+        // Alt+T and Alt+X run over all slots and leave the same slot loaded.
+        QTest::keyRelease(w.form.get(), Qt::Key_X, Qt::AltModifier);
+        QVERIFY(std::filesystem::exists(w.dir.path() / "ScenarioData.csv"));
+        QTest::keyRelease(w.form.get(), Qt::Key_T, Qt::AltModifier);
+        QVERIFY(w.form->ErrorList()->isVisible());
+        QVERIFY(w.form->ErrorList()->Memo()->toPlainText().endsWith("===\nRun Complete"));
+        QCOMPARE(w.form->State().loadedSlot, slot);
+    }
+
+    // Nation and Rename through their dialogs on a loaded starter slot; Cancel
+    // changes nothing.
+    void NationAndRenameDialogs() {
+        WindowOnStarterCopy w;
+        w.Load(1);
+        QVERIFY(w.Find<QPushButton>("SpeedButtonEdit")->isEnabled());
+        const int nation = gUnit[0].nation;
+        const std::string name = w.Report()->item(0, kColName)->text().toStdString();
+        auto answer = [](QDialog* dialog, std::function<void()> fill, const char* button,
+                         const char* grab) {
+            QTimer::singleShot(0, dialog, [=] {
+                fill();
+                if (grab) Grab(dialog, grab);
+                QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
+            });
+        };
+        TFormRenationalise* nationDialog = w.form->RenationaliseDialog();
+        auto setNations = [nationDialog, nation] {
+            nationDialog->findChild<QLineEdit*>("EditNatOne")->setText(QString::number(nation));
+            nationDialog->findChild<QLineEdit*>("EditNatTwo")->setText("9");
+        };
+        answer(nationDialog, setNations, "ButtonCancel", nullptr);
+        w.Click("SpeedButtonEdit");
+        QCOMPARE(+gUnit[0].nation, nation);
+        answer(nationDialog, setNations, "ButtonOK", "scurran_nation_dialog");
+        w.Click("SpeedButtonEdit");
+        QCOMPARE(+gUnit[0].nation, 9);
+        QCOMPARE(w.Report()->item(0, kColNation)->text(), QString("9"));
+
+        TFormScenRenameUnits* renameDialog = w.form->RenameDialog();
+        answer(
+            renameDialog,
+            [renameDialog, name] {
+                renameDialog->TargetName()->setText(QString::fromStdString(name).toLower());
+                renameDialog->NewName()->setText(" Renamed ");
+            },
+            "BitBtnOK", "scurran_rename_dialog");
+        w.Click("SpeedButtonRename");
+        QCOMPARE(w.Report()->item(0, kColName)->text(), QString("Renamed"));
+        QCOMPARE(renameDialog->NewName()->text(), QString("Renamed"));
+
+        // A run over all slots asks first about the unsaved edits; declined,
+        // nothing runs; accepted, the slot is loaded again from its file.
+        w.ui.answers = {false};
+        QTest::keyRelease(w.form.get(), Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(w.ui.boxes.size(), std::size_t(1));
+        QVERIFY(!std::filesystem::exists(w.dir.path() / "ScenarioData.csv"));
+        QCOMPARE(w.Report()->item(0, kColName)->text(), QString("Renamed"));
+        w.ui.answers = {true};
+        QTest::keyRelease(w.form.get(), Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(w.ui.boxes.size(), std::size_t(2));
+        QVERIFY(std::filesystem::exists(w.dir.path() / "ScenarioData.csv"));
+        QCOMPARE(w.form->State().loadedSlot, 1);
+        QCOMPARE(w.Report()->item(0, kColName)->text(), QString::fromStdString(name));
+    }
+
+    // The icon window on a loaded starter slot: a search lists the units, a
+    // replace of winter icons only changes the winter column of the report.
+    void IconSearchAndReplace() {
+        WindowOnStarterCopy w;
+        w.Load(1);
+        w.Click("SpeedButtonIconSearch");
+        TFormSearchIcon* icons = w.form->SearchIconWindow();
+        QVERIFY(icons->isVisible());
+        const QString standard = w.Report()->item(0, kColIcon)->text();
+        const QString winter = w.Report()->item(0, kColWinterIcon)->text();
+        icons->FindIcon()->setText("12a");
+        QTest::mouseClick(icons->findChild<QPushButton*>("BitBtnGo"), Qt::LeftButton);
+        QCOMPARE(icons->FindIcon()->text(), QString("0"));
+        icons->FindIcon()->setText(winter);
+        QTest::mouseClick(icons->findChild<QPushButton*>("BitBtnGo"), Qt::LeftButton);
+        QVERIFY(icons->Memo()->toPlainText().startsWith("000 - "));
+        icons->TargetIcon()->setText(winter);
+        icons->NewIcon()->setText("4321");
+        icons->KindBox(kIconStandard)->setChecked(false);
+        icons->KindBox(kIconDesert)->setChecked(false);
+        w.ui.answers = {true};
+        QTest::mouseClick(icons->findChild<QPushButton*>("BitBtnReplace"), Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(w.ui.boxes.back()),
+                 QString("Confirm: Replace instances of %1\nwith 4321 ?").arg(winter));
+        QVERIFY(icons->Memo()->toPlainText().contains("w4321 -"));
+        QVERIFY(icons->Memo()->toPlainText().contains("Changed "));
+        QCOMPARE(w.Report()->item(0, kColWinterIcon)->text(), QString("4321"));
+        QCOMPARE(w.Report()->item(0, kColIcon)->text(), standard);
+        Grab(icons, "scurran_icon_search");
+        icons->close();
+    }
+
+    // The ratings dialog sets the morale of the first unit's nation, and the
+    // report's morale column follows.
+    void RatingsDialog() {
+        WindowOnStarterCopy w;
+        w.Load(1);
+        TFormLeaderRandom* dialog = w.form->RatingsDialog();
+        const int nation = gUnit[0].nation;
+        QTimer::singleShot(0, dialog, [dialog, nation] {
+            dialog->Nation()->setText(QString::number(nation));
+            dialog->Low(kRatingMorale)->setText("77");
+            dialog->Range(kRatingMorale)->setChecked(false);
+            Grab(dialog, "scurran_ratings_dialog");
+            QTest::mouseClick(dialog->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+        });
+        w.Click("SpeedButtonRandomLeaders");
+        QCOMPARE(+gUnit[0].morale, 77);
+        QCOMPARE(w.Report()->item(0, kColMorale)->text(), QString("77"));
+        QCOMPARE(dialog->High(kRatingMorale)->text(), QString("77"));
     }
 
     void SortChoiceCloseBoxSortsByDate() {

@@ -1,0 +1,393 @@
+#include "scenutil/core/catalogue.h"
+
+#include "data/battlestate.h"
+#include "data/scenario.h"
+#include "data/unitclass.h"
+#include "data/unitrecord.h"
+#include "scenutil/core/slottitles.h"
+#include "scenutil/core/textcells.h"
+#include "scenutil/core/unitreport.h"
+#include "shell/core/nations.h"
+
+#include <memory>
+#include <sqlite3.h>
+
+namespace scurran {
+
+namespace {
+
+constexpr int kTitleSize = 40, kShortTextSize = 20, kNameSize = 30;
+
+constexpr const char* kCreateScenData =
+    "CREATE TABLE ScenData (ScenID INTEGER NOT NULL, Title VARCHAR(40) NOT NULL, "
+    "sYear INTEGER NOT NULL, sMonth INTEGER NOT NULL, MisTyp INTEGER NOT NULL, "
+    "Mission VARCHAR(20) NOT NULL, Turns INTEGER NOT NULL, P1ID INTEGER NOT NULL, "
+    "P1Name VARCHAR(20) NOT NULL, P2ID INTEGER NOT NULL, P2Name VARCHAR(20) NOT NULL, "
+    "PRIMARY KEY (ScenID))";
+constexpr const char* kCreateSData =
+    "CREATE TABLE sData (ScenNum INTEGER NOT NULL, sTitle VARCHAR(40) NOT NULL, "
+    "Unit INTEGER NOT NULL, uName VARCHAR(30) NOT NULL, Player INTEGER NOT NULL, "
+    "OOB INTEGER NOT NULL, Nation VARCHAR(20) NOT NULL, OOBIndex INTEGER NOT NULL, "
+    "uClass INTEGER NOT NULL, uClassname VARCHAR(30) NOT NULL, Icon INTEGER NOT NULL, "
+    "DesertIcon INTEGER NOT NULL, WinterIcon INTEGER NOT NULL, Auxiliary INTEGER NOT NULL, "
+    "Changed INTEGER NOT NULL, Problem INTEGER NOT NULL)";
+
+struct DbCloser {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct StatementFinaliser {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Db = std::unique_ptr<sqlite3, DbCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinaliser>;
+
+Db OpenCatalogue(const std::filesystem::path& database, bool readOnly, std::string& error) {
+    sqlite3* raw = nullptr;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(database.string().c_str(), &raw, flags, nullptr);
+    Db db(raw);
+    if (rc != SQLITE_OK) {
+        error = raw ? sqlite3_errmsg(raw) : "unable to open the catalogue";
+        return nullptr;
+    }
+    if (readOnly) sqlite3_exec(raw, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+    return db;
+}
+
+// The read-only connection of queries; none when the tables were never made.
+Db OpenForQueries(const std::filesystem::path& database, std::string& error) {
+    if (!std::filesystem::exists(database)) {
+        error = "The catalogue tables have not been made.";
+        return nullptr;
+    }
+    return OpenCatalogue(database, true, error);
+}
+
+bool Exec(sqlite3* db, const char* sql, std::string& error) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    error = sqlite3_errmsg(db);
+    return false;
+}
+
+Statement Prepare(sqlite3* db, const std::string& sql, std::string& error) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        return nullptr;
+    }
+    return Statement(raw);
+}
+
+// One row's values, bound in column order: text cut to its field size.
+struct Value {
+    bool isText;
+    long long number;
+    std::string text;
+};
+Value Num(long long n) {
+    return {false, n, {}};
+}
+Value Text(const std::string& s, int size) {
+    return {true, 0, s.substr(0, static_cast<std::size_t>(size))};
+}
+
+bool InsertRow(sqlite3* db, sqlite3_stmt* insert, const std::vector<Value>& values,
+               std::string& error) {
+    sqlite3_reset(insert);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int at = static_cast<int>(i) + 1;
+        if (values[i].isText)
+            sqlite3_bind_text(insert, at, values[i].text.c_str(), -1, SQLITE_TRANSIENT);
+        else
+            sqlite3_bind_int64(insert, at, values[i].number);
+    }
+    if (sqlite3_step(insert) == SQLITE_DONE) return true;
+    error = sqlite3_errmsg(db);
+    return false;
+}
+
+std::string NationName(int code) {
+    const char* name = NationNameOfCode(code);
+    return name ? name : "";
+}
+
+std::vector<Value> ScenarioRow(FixerState& scratch, int slot, const std::string& title,
+                               bool titled) {
+    std::vector<Value> row = {Num(slot), Text(title, kTitleSize)};
+    const bool loaded = titled && LoadScenarioSlot(scratch, slot);
+    const BattleType type = BattleTypeOf(titled, loaded, gScenario.mission[0], gScenario.mission[1],
+                                         gWideRiver == 1, gBeach == 1);
+    if (!loaded) {
+        const char* name = titled ? "- LOAD ERROR -" : "---";
+        const int code = titled ? 0 : 999;
+        for (const Value& v :
+             {Num(0), Num(0), Num(type.code), Text(type.text, kShortTextSize), Num(0), Num(code),
+              Text(name, kShortTextSize), Num(code), Text(name, kShortTextSize)})
+            row.push_back(v);
+        return row;
+    }
+    const int n1 = gScenario.nation[0], n2 = gScenario.nation[1];
+    for (const Value& v :
+         {Num(1900 + gScenario.year), Num(gScenario.month), Num(type.code),
+          Text(type.text, kShortTextSize), Num(gScenario.gameLength), Num(n1),
+          Text(NationName(n1), kShortTextSize), Num(n2), Text(NationName(n2), kShortTextSize)})
+        row.push_back(v);
+    return row;
+}
+
+std::vector<Value> UnitRow(const FixerState& loaded, int slot, const std::string& title, int u) {
+    const UnitRecord& r = gUnit[u];
+    const int cls = r.unitClass;
+    const std::string className = cls < kUnitClasses ? UnitClassName[cls] : "";
+    return {Num(slot),
+            Text(title, kTitleSize),
+            Num(u),
+            Text(NameCellText(r.name, sizeof r.name), kNameSize),
+            Num(r.side + 1),
+            Num(r.nation),
+            Text(NationName(r.nation), kShortTextSize),
+            Num(static_cast<uint16_t>(r.oobType)),
+            Num(cls),
+            Text(className, kNameSize),
+            Num(static_cast<uint16_t>(r.icon)),
+            Num(static_cast<uint16_t>(r.desertIcon)),
+            Num(static_cast<uint16_t>(r.winterIcon)),
+            Num(r.auxStatus != 0 ? 1 : 0),
+            Num(r.edited),
+            Num(loaded.grid[u + 1][kColProblem] == "No" ? 0 : 1)};
+}
+
+// What a fill does with one slot: insert its rows.
+using SlotRows = std::function<bool(int slot, const std::string& title, bool titled)>;
+
+FillResult FillTable(const std::filesystem::path& database, FixerState& state,
+                     const SlotProgress& progress, std::string& error, const char* table,
+                     const char* create, int fields,
+                     const std::function<SlotRows(sqlite3*, sqlite3_stmt*)>& makeRows) {
+    const int before = state.loadedSlot;
+    FillResult result = FillResult::kFailed;
+    {
+        Db db = OpenCatalogue(database, false, error);
+        if (!db || !Exec(db.get(), "BEGIN", error)) return FillResult::kFailed;
+        const std::string drop = std::string("DROP TABLE IF EXISTS ") + table;
+        std::string insertSql = std::string("INSERT INTO ") + table + " VALUES (?";
+        for (int i = 1; i < fields; ++i)
+            insertSql += ",?";
+        insertSql += ")";
+        Statement insert;
+        if (Exec(db.get(), drop.c_str(), error) && Exec(db.get(), create, error))
+            insert = Prepare(db.get(), insertSql, error);
+        if (insert) {
+            const SlotRows rows = makeRows(db.get(), insert.get());
+            result = FillResult::kDone;
+            for (int n = 0; n < kScenarioSlots && result == FillResult::kDone; ++n) {
+                std::string title = ScenarioSlotTitle(n);
+                const bool titled = !IsUnusedTitle(title);
+                if (!rows(n, title, titled))
+                    result = FillResult::kFailed;
+                else if (progress && !progress(n, title))
+                    result = FillResult::kCancelled;
+            }
+        }
+        insert.reset();
+        if (result != FillResult::kDone || !Exec(db.get(), "COMMIT", error)) {
+            std::string ignored;
+            Exec(db.get(), "ROLLBACK", ignored);
+            if (result == FillResult::kDone) result = FillResult::kFailed;
+        }
+    }
+    ReloadFixerSlot(state, before);
+    return result;
+}
+
+} // namespace
+
+BattleType BattleTypeOf(bool titled, bool loaded, int mission1, int mission2, bool river,
+                        bool beach) {
+    if (!titled) return {0, "- NONE -"};
+    if (!loaded) return {9999, "- NONE -"};
+    if (mission1 == mission2) return {1, "Meeting Engagement"};
+    if (mission1 == 2) return {20, "P1 Advance"};
+    if (mission2 == 2) return {21, "P2 Advance"};
+    if (mission1 == 3 || mission2 == 3) {
+        const int second = mission1 == 3 ? 0 : 1;
+        const std::string player = second ? "P2 " : "P1 ";
+        if (river) return {40 + second, player + " River Crossing"};
+        if (beach) return {50 + second, player + " Beach Assault"};
+        return {30 + second, player + " Assault"};
+    }
+    return {0, "-"};
+}
+
+FillResult FillScenarioCatalogue(const std::filesystem::path& database, FixerState& state,
+                                 const SlotProgress& progress, std::string& error) {
+    auto scratch = std::make_unique<FixerState>();
+    return FillTable(database, state, progress, error, "ScenData", kCreateScenData, 11,
+                     [&](sqlite3* db, sqlite3_stmt* insert) -> SlotRows {
+                         return [&, db, insert](int n, const std::string& title, bool titled) {
+                             return InsertRow(db, insert, ScenarioRow(*scratch, n, title, titled),
+                                              error);
+                         };
+                     });
+}
+
+FillResult FillUnitCatalogue(const std::filesystem::path& database, FixerState& state,
+                             const SlotProgress& progress, std::string& error) {
+    auto scratch = std::make_unique<FixerState>();
+    return FillTable(database, state, progress, error, "sData", kCreateSData, 16,
+                     [&](sqlite3* db, sqlite3_stmt* insert) -> SlotRows {
+                         return [&, db, insert](int n, const std::string& title, bool titled) {
+                             if (!titled) return true;
+                             const LoadedLabels labels = LoadSelectedScenario(*scratch, n, title);
+                             if (!labels.scenarioButtons) return true;
+                             for (int u = 0; u < kMaxUnits; ++u) {
+                                 // A unit whose row cannot be added is left out; the fill goes on.
+                                 std::string ignored;
+                                 if (gUnit[u].inUse != 0)
+                                     InsertRow(db, insert, UnitRow(*scratch, n, title, u), ignored);
+                             }
+                             return true;
+                         };
+                     });
+}
+
+bool CatalogueHasTable(const std::filesystem::path& database, const std::string& table) {
+    std::string error;
+    if (!std::filesystem::exists(database)) return false;
+    Db db = OpenCatalogue(database, true, error);
+    if (!db) return false;
+    Statement s =
+        Prepare(db.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", error);
+    if (!s) return false;
+    sqlite3_bind_text(s.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    return sqlite3_step(s.get()) == SQLITE_ROW;
+}
+
+std::string StartingScenarioQuery() {
+    return "Select * from ScenData.db\nWhere MisTyp <> 0\norder by ScenID";
+}
+
+std::string StartingUnitQuery() {
+    return "select * from sData\norder by ScenNum,unit";
+}
+
+std::string SortOrderQuery(int choice) {
+    static const char* const kOrders[] = {
+        "ScenID",      "sYear,sMonth", "MisTyp,ScenID", "P1ID,sYear,sMonth", "P2ID,sYear,sMonth",
+        "Turns,ScenID"};
+    if (choice < 1 || choice > 6) choice = 2;
+    return std::string("Select * from ScenData.db \nWhere MisTyp <> 0 \nOrder by ") +
+           kOrders[choice - 1];
+}
+
+namespace {
+
+// "ScenData.db" and "sData.db", in any case, become the bare table names.
+std::string BareTableNames(std::string sql) {
+    for (const std::string table : {"scendata", "sdata"}) {
+        const std::string suffixed = table + ".db";
+        std::string lower = LowerCase(sql);
+        for (std::size_t at = lower.find(suffixed); at != std::string::npos;
+             at = lower.find(suffixed, at + table.size())) {
+            sql.erase(at + table.size(), 3);
+            lower.erase(at + table.size(), 3);
+        }
+    }
+    return sql;
+}
+
+bool StepRows(sqlite3* db, sqlite3_stmt* s, CatalogueRows& out) {
+    const int columns = sqlite3_column_count(s);
+    CatalogueRows rows;
+    for (int c = 0; c < columns; ++c)
+        rows.columns.push_back(sqlite3_column_name(s, c));
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        std::vector<std::string> row;
+        for (int c = 0; c < columns; ++c) {
+            const auto* text = sqlite3_column_text(s, c);
+            row.push_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        rows.rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        out.error = sqlite3_errmsg(db);
+        return false;
+    }
+    if (columns > 0) {
+        rows.ok = true;
+        out = std::move(rows);
+    }
+    return true;
+}
+
+} // namespace
+
+CatalogueRows RunCatalogueQuery(const std::filesystem::path& database, const std::string& sql) {
+    CatalogueRows out;
+    Db db = OpenForQueries(database, out.error);
+    if (!db) return out;
+    const std::string text = BareTableNames(sql);
+    const char* next = text.c_str();
+    bool any = false;
+    while (next && *next) {
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(db.get(), next, -1, &raw, &tail) != SQLITE_OK) {
+            out.ok = false;
+            out.error = sqlite3_errmsg(db.get());
+            return out;
+        }
+        next = tail;
+        if (!raw) continue; // blank text or a comment
+        Statement s(raw);
+        if (!StepRows(db.get(), s.get(), out)) {
+            out.ok = false;
+            return out;
+        }
+        any = true;
+    }
+    if (!any) out.error = "The SQL text holds no statement.";
+    return out;
+}
+
+namespace {
+
+std::string LikePattern(const std::string& text) {
+    std::string pattern = "%";
+    for (char c : LowerCase(text)) {
+        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    return pattern + "%";
+}
+
+constexpr const char* kTitleSearch =
+    "SELECT * FROM ScenData WHERE lower(Title) LIKE ?1 ESCAPE '\\' ORDER BY ScenID";
+
+} // namespace
+
+CatalogueRows SearchCatalogueTitles(const std::filesystem::path& database,
+                                    const std::string& text) {
+    CatalogueRows out;
+    Db db = OpenForQueries(database, out.error);
+    if (!db) return out;
+    Statement s = Prepare(db.get(), kTitleSearch, out.error);
+    if (!s) return out;
+    const std::string pattern = LikePattern(text);
+    sqlite3_bind_text(s.get(), 1, pattern.c_str(), -1, SQLITE_TRANSIENT);
+    StepRows(db.get(), s.get(), out);
+    return out;
+}
+
+std::string TitleSearchQueryText(const std::string& text) {
+    std::string literal;
+    for (char c : LikePattern(text)) {
+        literal += c;
+        if (c == '\'') literal += '\'';
+    }
+    return "Select * from ScenData.db\nWhere lower(Title) like '" + literal +
+           "' escape '\\'\nOrder by ScenID";
+}
+
+} // namespace scurran

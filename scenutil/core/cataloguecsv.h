@@ -1,0 +1,22 @@
+// A catalogue grid written as CSV: the header line of the column names, then
+// one line a row; every value quoted with its quotes doubled, CRLF line ends.
+// The file is written whole to a temporary file and renamed into place.
+#pragma once
+
+#include "scenutil/core/catalogue.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace scurran {
+
+// The CSV text of the columns and rows.
+std::string CatalogueCsvText(const std::vector<std::string>& columns,
+                             const std::vector<std::vector<std::string>>& rows);
+// Writes the CSV file; false (and no file changed) when it cannot be written.
+bool WriteCatalogueCsv(const std::filesystem::path& file, const CatalogueRows& grid);
+// Reads a CSV file back into its lines of fields (for checks of an export).
+std::vector<std::vector<std::string>> ReadCsvFile(const std::filesystem::path& file);
+
+} // namespace scurran
