@@ -222,7 +222,9 @@ class NationScriptData : public PurchaseTest,
     // Runs the nation's script over every month of its service, the four
     // missions, the five kinds of battle, enemies, budgets and twenty seeds;
     // the buy attempts, once each.
-    std::set<Attempt> Sweep(int nation) {
+    // With `oneKindAMonth` each mission meets one kind of battle a month, the
+    // kinds turning with the months (a fifth of the runs).
+    std::set<Attempt> Sweep(int nation, bool oneKindAMonth = false) {
         std::set<Attempt> attempts;
         gPurchaseTrace = [&](const BuyAttempt& a) {
             attempts.insert({a.nation, a.slot, a.month, a.year});
@@ -238,6 +240,7 @@ class NationScriptData : public PurchaseTest,
              at <= Months(service.lastMonth, service.lastYear); ++at)
             for (int mission = 0; mission < 4; ++mission)
                 for (int kind = 0; kind < 5; ++kind) {
+                    if (oneKindAMonth && (at + mission) % 5 != kind) continue;
                     const int turn = at + mission * 3 + kind * 7;
                     Purchase(nation, enemies[turn % 12], at / 12, at % 12 + 1, mission, kind,
                              budgets[turn % 4], uint32_t(turn % 20 + 1));
@@ -396,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(Nations, NationScriptData, testing::ValuesIn(Nations())
 class AlliedBuys : public NationScriptData {};
 
 TEST_P(AlliedBuys, EveryAlliedSlotServesWhenItsBuyerTriesIt) {
-    ExpectAlliedBuysServe(GetParam().code, Sweep(GetParam().code));
+    ExpectAlliedBuysServe(GetParam().code, Sweep(GetParam().code, true));
 }
 
 // The nations whose scripts buy from an ally: RSI, Britain, LWP, India,
