@@ -25,3 +25,7 @@ bool GenerateFonts(const fs::path& sourceDir, const fs::path& out, std::string& 
 // file, line and fault in `error`.
 bool LoadLettering(const fs::path& sourceDir, const char* name, zr::FontSource& out,
                    std::string& error);
+// Each nation's leader names and rank titles (SOURCE_DIR/oob/<nation>/
+// leaders.csv and ranks.csv) into OUT/game data/names/ldrNN.dat and
+// OUT/game data/ranks/rnkNN.dat, NN the nation code.
+bool GenerateLeaderFiles(const fs::path& sourceDir, const fs::path& out, std::string& error);

@@ -174,8 +174,13 @@ int PhotoFamilyOf(int unitClass) {
     return kPhotoInfantry;
 }
 
+int NationPhotoNumber(int nationCode, int family) {
+    static_assert(kPhotoFamilies < 10);
+    return kNationPhotoBase + nationCode * 10 + family;
+}
+
 int PhotoNumberFor(int nationCode, int unitClass) {
-    return nationCode * 10 + PhotoFamilyOf(unitClass);
+    return NationPhotoNumber(nationCode, PhotoFamilyOf(unitClass));
 }
 
 bool GeneratePhotos(const std::filesystem::path& out, const int* nationCodes, int count) {
@@ -184,7 +189,8 @@ bool GeneratePhotos(const std::filesystem::path& out, const int* nationCodes, in
     std::filesystem::create_directories(dir, ec);
     for (int n = 0; n < count; ++n)
         for (int family = 1; family <= kPhotoFamilies; ++family)
-            if (!WritePhoto(dir, nationCodes[n] * 10 + family, Photo(nationCodes[n], family)))
+            if (!WritePhoto(dir, NationPhotoNumber(nationCodes[n], family),
+                            Photo(nationCodes[n], family)))
                 return false;
     // The photographs the save and load lists show beside their rows.
     for (int set = 0; set < kListPhotoSets; ++set) {

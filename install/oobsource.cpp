@@ -3,6 +3,7 @@
 #include "data/unitclass.h"
 #include "install/photoart.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -216,7 +217,9 @@ bool ReadWeapons(const fs::path& file, zr::OobFile& oob, std::string& error) {
     return ok;
 }
 
-bool ReadUnits(const fs::path& file, int nationCode, zr::OobFile& oob, std::string& error) {
+bool ReadUnits(const fs::path& file, const NationSource& nation, zr::OobFile& oob,
+               std::string& error) {
+    const int nationCode = nation.code;
     int k = 0;
     const bool ok = ReadRows(file, error, [&](RowReader& r) {
         const int n = r.Int("num", 1, zr::kOobUnitTypes - 1);
@@ -259,7 +262,9 @@ bool ReadUnits(const fs::path& file, int nationCode, zr::OobFile& oob, std::stri
         ReadDate(r, "to", u.lastMonth, u.lastYear);
         u.cost = uint16_t(r.Int("cost", 0, 9999));
         ReadExtras(r, u);
-        u.icon = uint16_t(IconNumberFor(nationCode, k++));
+        const int icon = IconNumberFor(nation.iconArchives, k++);
+        if (icon < 0) r.Fail("no room left in the nation's icon archives");
+        u.icon = uint16_t(std::max(icon, 0));
         u.picture = uint16_t(PhotoNumberFor(nationCode, u.unitClass));
     });
     return ok;
@@ -328,22 +333,63 @@ bool ReadFormations(const fs::path& file, int nationCode, zr::OobFile& oob, std:
 
 } // namespace
 
+bool ReadCsvColumn(const fs::path& file, const char* column, std::vector<std::string>& out,
+                   std::string& error) {
+    out.clear();
+    return ReadRows(file, error, [&](RowReader& r) { out.push_back(r.Text(column)); });
+}
+
+bool ReadIconArchives(const fs::path& sourceDir, std::map<int, std::vector<int>>& out,
+                      std::string& error) {
+    out.clear();
+    return ReadRows(sourceDir / "oob/iconarchives.csv", error, [&](RowReader& r) {
+        const int code = r.Int("code", 0, 98);
+        std::istringstream in(r.Text("archives"));
+        std::string item;
+        std::vector<int> archives;
+        while (in >> item)
+            archives.push_back(r.Number(item, "archive", 1, kIconNumberLimit / 100));
+        if (archives.empty()) r.Fail("no icon archive");
+        if (out.count(code)) r.Fail("nation " + std::to_string(code) + " given twice");
+        out[code] = archives;
+    });
+}
+
 bool ReadNationList(const fs::path& sourceDir, std::vector<NationSource>& out, std::string& error) {
     out.clear();
+    std::map<int, std::vector<int>> archives;
+    if (!ReadIconArchives(sourceDir, archives, error)) return false;
     return ReadRows(sourceDir / "oob/nations.csv", error, [&](RowReader& r) {
         NationSource n;
         n.code = r.Int("code", 0, 98);
         n.folder = r.Text("folder");
         n.name = r.Text("name");
+        const auto a = archives.find(n.code);
+        if (a == archives.end())
+            r.Fail("nation " + std::to_string(n.code) + " has no icon archives");
+        else
+            n.iconArchives = a->second;
         out.push_back(n);
     });
 }
 
-int IconNumberFor(int nationCode, int k) {
-    // Archive 40 + code holds a nation's first 99 icons (frames 1..99), a
-    // further archive 20 above it the next 99.
-    const int archive = 40 + nationCode + 20 * (k / 99);
-    return archive * 100 + k % 99;
+bool IsReservedIconArchive(int archive) {
+    // Foot figures and gun crews (10-13, 28-31, 55, 56), effects (14, 15,
+    // 64), markers (18), parachutes (21), swimming tanks (39), flags (95).
+    for (int r : {10, 11, 12, 13, 14, 15, 18, 21, 28, 29, 30, 31, 39, 55, 56, 64, 95})
+        if (archive == r) return true;
+    return false;
+}
+
+int IconNumberFor(const std::vector<int>& archives, int k) {
+    // Each archive takes 99 icons, frames 0..98 (shown as frames 1..99).
+    for (int archive : archives)
+        for (int frame = 0; frame < 99; ++frame) {
+            const int icon = archive * 100 + frame;
+            if (icon >= kIconNumberLimit) break;
+            if (k-- == 0) return icon;
+        }
+    return -1;
 }
 
 std::unique_ptr<zr::OobFile> BuildNationOob(const fs::path& sourceDir, const NationSource& nation,
@@ -354,7 +400,7 @@ std::unique_ptr<zr::OobFile> BuildNationOob(const fs::path& sourceDir, const Nat
                   nation.name.c_str());
     const fs::path dir = sourceDir / "oob" / nation.folder;
     if (!ReadWeapons(dir / "weapons.csv", *oob, error) ||
-        !ReadUnits(dir / "units.csv", nation.code, *oob, error) ||
+        !ReadUnits(dir / "units.csv", nation, *oob, error) ||
         !ReadFormations(dir / "formations.csv", nation.code, *oob, error))
         return nullptr;
     return oob;

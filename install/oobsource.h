@@ -18,6 +18,7 @@
 #include "common/oobfile.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,15 +31,31 @@ struct NationSource {
     int code = 0;       // nation code of the file name zrob%.3d.obf
     std::string folder; // below install/oob
     std::string name;
+    std::vector<int> iconArchives; // from oob/iconarchives.csv, in filling order
 };
 
-// The nations of install/oob/nations.csv (code,folder,name).
+// The nations of install/oob/nations.csv (code,folder,name), each with its
+// icon archives.
 bool ReadNationList(const fs::path& sourceDir, std::vector<NationSource>& out, std::string& error);
 
+// One column of a CSV source table (header line, '#' comments), row by row.
+bool ReadCsvColumn(const fs::path& file, const char* column, std::vector<std::string>& out,
+                   std::string& error);
+
+// The icon archives of every nation code (install/oob/iconarchives.csv).
+bool ReadIconArchives(const fs::path& sourceDir, std::map<int, std::vector<int>>& out,
+                      std::string& error);
+
+// Icon numbers stay below this: the map's icon table ends there.
+constexpr int kIconNumberLimit = 8384;
+// Archives that hold the map's figures, markers and effects; no nation's.
+bool IsReservedIconArchive(int archive);
+
 // The icon number of the k-th unit type (0-based, in the order of units.csv)
-// of a nation. Icon numbers never end in 99, the one ending where the map's
-// and the panels' reading of an icon number part ways.
-int IconNumberFor(int nationCode, int k);
+// of a nation with these archives, or -1 when they are full. Icon numbers
+// never end in 99, the one ending where the map's and the panels' reading of
+// an icon number part ways.
+int IconNumberFor(const std::vector<int>& archives, int k);
 
 // One nation's order of battle from its tables; unit types get their icons
 // in table order and the photograph of their class family (PhotoNumberFor). Null with a message

@@ -19,8 +19,14 @@ enum PhotoFamily {
 constexpr int kPhotoFamilies = 7;
 
 int PhotoFamilyOf(int unitClass);
+// Nation photographs are numbered from here: kNationPhotoBase + nation x 10 +
+// family, above the small numbers of the save and load lists' photographs
+// (16, 21, 24, 55, 63, 400, ...) and below their 6000s.
+constexpr int kNationPhotoBase = 2000;
 // The picture number of a family's photograph for a nation (file
-// "game data/pictures/pm%5.5d.lbm").
+// "game data/pictures/pm%5.5d.lbm"). Families stay below 10, so no two
+// nations share a number.
+int NationPhotoNumber(int nationCode, int family);
 int PhotoNumberFor(int nationCode, int unitClass);
 
 // Every family's photograph of every nation code given, and the

@@ -70,43 +70,6 @@ bool WriteDefaultPreferences(const fs::path& out, std::string& error) {
     return ok;
 }
 
-// A leader or rank file is a hundred short lines.
-constexpr std::size_t kMaxLeaderFile = std::size_t(1) << 20;
-
-// Leader names "ldrNN.txt" and rank titles "rnkNN.txt" of install/leaders
-// become the game's "game data/names/ldrNN.dat" and "game data/ranks/rnkNN.dat".
-bool CopyLeaderFiles(const fs::path& source, const fs::path& out, std::string& error) {
-    const fs::path dir = source / "leaders";
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(dir, ec))
-        if (entry.path().extension() == ".txt") files.push_back(entry.path());
-    if (ec || files.empty()) {
-        error = "no leader files in " + dir.string();
-        return false;
-    }
-    for (const fs::path& file : files) {
-        const std::string stem = file.stem().string();
-        const char* folder = stem.rfind("ldr", 0) == 0   ? "game data/names"
-                             : stem.rfind("rnk", 0) == 0 ? "game data/ranks"
-                                                         : nullptr;
-        if (!folder || stem.size() != 5) {
-            error = "leader file not named ldrNN or rnkNN: " + file.string();
-            return false;
-        }
-        const std::optional<std::vector<uint8_t>> bytes = zr::ReadFileBytes(file, kMaxLeaderFile);
-        if (!bytes) {
-            error = "cannot read " + file.string();
-            return false;
-        }
-        if (!zr::WriteFileAtomic(out / folder / (stem + ".dat"), *bytes)) {
-            error = "cannot write " + stem + ".dat";
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir,
@@ -124,7 +87,7 @@ bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir,
     if (!GenerateOobs(sourceDir, outDir, built, error)) return false;
     if (!CopyIni(sourceDir / "game_data/QUILLGAME.INI", outDir / "game data/QUILLGAME.INI",
                  error) ||
-        !WriteDefaultPreferences(outDir, error) || !CopyLeaderFiles(sourceDir, outDir, error))
+        !WriteDefaultPreferences(outDir, error) || !GenerateLeaderFiles(sourceDir, outDir, error))
         return false;
     // The art the game loads at start: palette, fonts and interface sprites.
     if (!GeneratePalette(outDir)) {

@@ -366,6 +366,22 @@ void Boat(Canvas& c, const zr::OobUnitType& u, const Paint& p) {
     c.Fill(kC + 13, kC - 8, kC + 16, kC + 8, p.Dark());
     c.Fill(kC - 10, kC - 6, kC + 11, kC + 6, p.Dark());
     c.Fill(kC - 16, kC - 4, kC - 12, kC + 4, p.Light()); // coxswain's station
+    // A gun barge or ferry carries its gun on the deck.
+    if (u.weapon[0] != 0) {
+        FillEllipse(c, kC - 2, kC, 4, 4, p.Light());
+        Barrel(c, kC + 2, kC, 14, true, false);
+    }
+}
+
+// A bunker or field position seen from above: a squat concrete block with
+// its firing slit facing east.
+void Bunker(Canvas& c, const Paint& p) {
+    FillEllipse(c, kC, kC, 15, 13, p.Dark());
+    c.Fill(kC - 11, kC - 10, kC + 9, kC + 10, kGrey);
+    c.Line(kC - 11, kC - 10, kC + 9, kC - 10, kLightGrey);
+    c.Line(kC - 11, kC - 10, kC - 11, kC + 10, kLightGrey);
+    c.Line(kC - 11, kC + 10, kC + 9, kC + 10, kDarkGrey);
+    c.Fill(kC + 7, kC - 4, kC + 9, kC + 4, kBlack); // the firing slit
 }
 
 // A dark rim around the picture keeps it readable when drawn small.
@@ -398,6 +414,8 @@ art::Canvas DrawUnitIcon(const zr::OobFile& file, int unitType, int nationCode) 
     const int mobility = UnitClassMobility[cls];
     if (IsAirClass(cls))
         Aircraft(c, file, u, p, nationCode);
+    else if (ClassIn(cls, {0, 254}))
+        Bunker(c, p);
     else if (mobility == kMobBoat || mobility == kMobAssaultBoat)
         Boat(c, u, p);
     else if (ClassIn(cls, {3, 148, 149, 211, 218, 227, 229}))

@@ -423,6 +423,12 @@ TEST(StarterGenerator, RefusesBadSourcesWithTheirPlace) {
         {"oob/usa/formations.csv", "2,Rifle Platoon,", "2,Rifle Platoon,1,3,01/41,05/44,0,0,u3 f4",
          "may not hold formation 4"},
         {"oob/usa/weapons.csv", "1,M1 Garand,", "1,M1 Garand,1,0,1,1,1,6,1,22,9,0,0", "cells"},
+        {"oob/usa/leaders.csv", "Adams", "Adamsonwhitfield-Jones", "longer than 15"},
+        {"oob/usa/leaders.csv", "Adams", "", "99 rows, not 100"},
+        {"oob/usa/ranks.csv", "0,Rct", "0,Recruit Private", "longer than 8"},
+        {"oob/usa/ranks.csv", "1,Pvt", "2,Pvt", "ranks run 0 to 10 in order"},
+        {"oob/iconarchives.csv", "12,52", "12,84", "archive \"84\" is not a number in 1..83"},
+        {"oob/iconarchives.csv", "12,52", "11,52", "nation 11 given twice"},
         {"fonts/zrfont4.txt", "char 65 ", "char 65 7 A", "a row of character 65 is 6 pixels"},
         {"fonts/title.txt", "height ", "height 0", "a height of 1 to 256"},
     };
