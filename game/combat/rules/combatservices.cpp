@@ -42,6 +42,8 @@ void ScatterHex(int*, int*, int) {}
 
 void ApplyShellToTerrain(int, int, int, bool) {}
 
+void CollapseBridgeOrCrater(int, int, int) {}
+
 int DetonateExplosiveLoad(int) {
     return 0;
 }

@@ -34,6 +34,9 @@ void ApplyBlastAroundHex(int x, int y, int excluded, int firer, int weapon, int 
 void ScatterHex(int* x, int* y, int steps);
 // A shell marks the ground of its hex. Has no effect for now.
 void ApplyShellToTerrain(int x, int y, int weapon, bool bombardment);
+// A shell of the warhead size collapses a bridge or leaves a crater. Has no
+// effect for now.
+void CollapseBridgeOrCrater(int x, int y, int warheadSize);
 // A demolition or explosive load goes off; above 0 when it did. Never does for now.
 int DetonateExplosiveLoad(int unit);
 // Indirect fire of a slot at a hex. Has no effect for now.

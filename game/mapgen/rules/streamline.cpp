@@ -133,6 +133,18 @@ int DirectionToHex(int x0, int y0, int x1, int y1) {
 }
 
 int JoinStreamTile(int x, int y, int16_t* out) {
+    return JoinLineTile(x, y, out, TileOfSeasonSet);
+}
+
+int JoinHedgerowTile(int x, int y, int16_t* out) {
+    return JoinLineTile(x, y, out, TileOfSet50);
+}
+
+int JoinTrenchTile(int x, int y, int16_t* out) {
+    return JoinLineTile(x, y, out, TileOfSet52);
+}
+
+int JoinLineTile(int x, int y, int16_t* out, int (*tileOf)(int)) {
     *out = kNoJoin;
     int slots[3] = {-1, -1, -1};
     int filled = 0;
@@ -144,7 +156,7 @@ int JoinStreamTile(int x, int y, int16_t* out) {
         const int tile = gRiver[HexIndex(nx, ny)];
         fallback = tile;
         for (const LineRow& row : kLineRows) {
-            if (TileOfSeasonSet(row.icon) != tile || !HasArm(row, (i + 3) % 6)) continue;
+            if (tileOf(row.icon) != tile || !HasArm(row, (i + 3) % 6)) continue;
             slots[filled < 3 ? filled : 2] = i;
             if (filled < 3) ++filled;
             break;
@@ -154,13 +166,13 @@ int JoinStreamTile(int x, int y, int16_t* out) {
         for (int r = 0; r <= 2; ++r)
             if (HasArm(kLineRows[r], slots[0])) {
                 *out = int16_t(slots[0]);
-                return TileOfSeasonSet(kLineRows[r].icon);
+                return tileOf(kLineRows[r].icon);
             }
     }
     for (int r = 15; r <= 22 && filled == 3; ++r)
-        if (ArmsWithin(kLineRows[r], slots, filled)) return TileOfSeasonSet(kLineRows[r].icon);
+        if (ArmsWithin(kLineRows[r], slots, filled)) return tileOf(kLineRows[r].icon);
     for (int r = 0; r <= 14 && filled >= 2; ++r)
-        if (ArmsWithin(kLineRows[r], slots, filled)) return TileOfSeasonSet(kLineRows[r].icon);
+        if (ArmsWithin(kLineRows[r], slots, filled)) return tileOf(kLineRows[r].icon);
     return fallback;
 }
 

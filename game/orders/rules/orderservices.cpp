@@ -6,6 +6,7 @@
 #include "platform/mapmodel/hexgeometry.h"
 
 uint8_t gDeployScreenActive = 0;
+int16_t gOrdersSide = 0;
 
 void RefreshUnitTagMarkers() {
     for (int u = 0; u < kMaxUnits; ++u) {
