@@ -4,9 +4,21 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
+#include "platform/text.h"
 
 uint8_t gDeployScreenActive = 0;
 int16_t gOrdersSide = 0;
+
+void SetOptionButtonInks(MenuButton*) {
+    constexpr uint8_t kInks[6] = {11, 10, 14, 15, 13, 118};
+    for (int t = 0; t < 6; ++t)
+        gTextColourTables[t][9] = kInks[t];
+}
+
+void ClearHexMarks() {
+    for (HexRecord& h : gBlock)
+        h.mark = 0;
+}
 
 void RefreshUnitTagMarkers() {
     for (int u = 0; u < kMaxUnits; ++u) {

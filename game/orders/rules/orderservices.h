@@ -9,6 +9,12 @@
 extern uint8_t gDeployScreenActive;
 // The side giving orders, 0 or 1.
 extern int16_t gOrdersSide;
+// Clears the mark byte of every hex.
+void ClearHexMarks();
+// A button's draw callback: the highlight inks of the option buttons in the
+// six text colour tables.
+struct MenuButton;
+void SetOptionButtonInks(MenuButton* button);
 
 // The whole ID-tag layer: a tag on the hex of every unit in play, none for the rest.
 void RefreshUnitTagMarkers();
