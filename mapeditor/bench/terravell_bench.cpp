@@ -1,6 +1,6 @@
 // The map editor's speed: the part of a click that copies the map into the
 // undo ring and applies a tool, and one 640 x 480 frame presented and
-// painted through the Qt window (offscreen).
+// painted by the Qt window (offscreen, into an image of the window).
 #include <QApplication>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -49,7 +49,9 @@ void BM_FramePresentedThroughQt(benchmark::State& state) {
         for (std::size_t p = 0; p < pixels.size(); p += 97)
             pixels[p] = uint8_t(k + p);
         backend->Present(pixels.data(), 640, 480, 640, palette);
-        terravell::WidgetOf(*backend)->repaint();
+        // Painted into an image of the window: the colour table applied and
+        // the frame enlarged, as the screen would get it.
+        benchmark::DoNotOptimize(terravell::WidgetOf(*backend)->grab());
         ++k;
     }
 }

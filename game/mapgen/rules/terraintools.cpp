@@ -303,14 +303,15 @@ void LayThickIce(int x, int y) {
 }
 
 // The hex's label: its own slot, or the first free one; an empty line frees
-// the slot again.
+// the slot again. A label holds at most 63 characters, so every slot ends in
+// a zero byte and no reader runs on into the next label.
 void EditMapText(int x, int y) {
     HexRecord& h = MutableHex(x, y);
     const int slot = h.mapText != 0 ? h.mapText : FirstFreeMapTextSlot();
     if (slot < 1) return;
     ClearTextPane();
     char line[kPromptBufferSize] = {};
-    PromptText(kMessagePane, line, "Text> ", 1, kMapTextSlotSize + 1, 2, 2);
+    PromptText(kMessagePane, line, "Text> ", 1, kMapTextSlotSize, 2, 2);
     std::memcpy(&gMapText[slot * kMapTextSlotSize], line, kMapTextSlotSize);
     h.mapText = line[0] ? uint8_t(slot) : 0;
     ClearTextPane();
