@@ -231,14 +231,14 @@ void RunEditorMainMenu() {
         zr::Backend().SleepMs(5);
         if (!SalIsStarted()) break;
         const int16_t id = PollMenuInput(1);
-        UpdateStatusLine(0, 0);
         if (id != -1 && !ActOnId(m, id)) break;
-        // Redrawn before the frame is shown, so the next click meets the new
-        // menu.
+        // Redrawn, and the status line drawn, only after the menu acted: a
+        // frame shown before would let the next click reach the old menu.
         if (m.redraw) {
             DrawMenu(m);
             m.redraw = false;
         }
+        UpdateStatusLine(0, 0);
         RefreshDisplay();
     }
     CloseButtonMenu(&gMenu);

@@ -114,4 +114,16 @@ TEST(EditorRunner, ScreensOfLaterWorkSayTheyAreNotAvailable) {
     EXPECT_NE(r.log.find("Choosing a nation is not available yet."), std::string::npos);
 }
 
+TEST(EditorRunner, ADamagedMapLoadsNothingAndSaysSo) {
+    zrtest::TempDir dir;
+    dir.Write("game/maps/zrmap07.dat", "ZR not a game file at all");
+    // Row 007 of the load list is button 9.
+    const EditorRun r = RunEditor(dir, "press Load map\npress #9\nkey Space\npress EXIT\n");
+    EXPECT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_NE(r.log.find("load-error map 7:"), std::string::npos) << r.log;
+    EXPECT_TRUE(HasText(r.log, "Map failed to load !!!")) << r.log;
+    EXPECT_EQ(r.log.find("The map edit screen is not available yet."), std::string::npos)
+        << "no edit screen after a failed load";
+}
+
 } // namespace
