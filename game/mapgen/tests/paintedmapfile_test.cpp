@@ -20,22 +20,12 @@
 
 namespace {
 
+// The map tables, the labels and the map size as one byte image.
 std::vector<uint8_t> PaintedTables() {
-    std::vector<uint8_t> image;
-    auto add = [&](const void* table, std::size_t size) {
-        const auto* bytes = static_cast<const uint8_t*>(table);
-        image.insert(image.end(), bytes, bytes + size);
-    };
-    add(gBlock, sizeof gBlock);
-    add(gTerrain, sizeof gTerrain);
-    add(gRiver, sizeof gRiver);
-    add(gRoad, sizeof gRoad);
-    add(gPaved, sizeof gPaved);
-    add(gField, sizeof gField);
-    add(gTerId, sizeof gTerId);
-    add(gMapText, sizeof gMapText);
-    add(&gMaxX, sizeof gMaxX);
-    add(&gMaxY, sizeof gMaxY);
+    std::vector<uint8_t> image = MapTablesImage();
+    image.insert(image.end(), gMapText, gMapText + sizeof gMapText);
+    image.push_back(uint8_t(gMaxX));
+    image.push_back(uint8_t(gMaxY));
     return image;
 }
 
