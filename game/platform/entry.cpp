@@ -148,7 +148,7 @@ const char* RunGame() {
     if (gFullScreen == 1) {
         SetDisplayMode(1);
     } else {
-        if (IsTaskbarAutoHide() > 0) {
+        if (!gGameHooks.toolTitle && IsTaskbarAutoHide() > 0) {
             auto answer = zr::Backend().ShowMessageBox(
                 "Auto-Hide Detected!",
                 "The Windows Taskbar is set to Auto-Hide!\n \n This may cause screen "
@@ -196,17 +196,18 @@ int WinMain() {
     gRequestedHeight = h;
     ComputeScreenLayout();
     CreateScreenBuffers();
-    if (SalStart(kWindowTitle, SalExitCallback) == 0) {
+    const char* title = gGameHooks.toolTitle ? gGameHooks.toolTitle : kWindowTitle;
+    if (SalStart(title, SalExitCallback) == 0) {
         LogEnding(0, "the system layer did not start");
         return 0;
     }
-    gMainWindow = SalCreateMainWindow(kWindowTitle, gScreenWidth, gScreenHeight);
+    gMainWindow = SalCreateMainWindow(title, gScreenWidth, gScreenHeight);
     if (gMainWindow == 0) {
         ShutdownSalOnce();
         LogEnding(0, "the main window did not open");
         return 0;
     }
-    if (gShowIntro == 1) PlayIntro();
+    if (gShowIntro == 1 && !gGameHooks.toolTitle) PlayIntro();
     SalInstallWindowProc(MainWindowProc);
     InitSoundChannels();
     const char* ending = RunGame();

@@ -15,6 +15,9 @@ struct GameHooks {
     void (*mainMenu)() = nullptr;
     // Releases the fonts, shapes and palette that start-up loaded.
     void (*releaseResources)() = nullptr;
+    // A program of its own on the game's modules (the map editor): its
+    // window title, and no intro picture and no task-bar check.
+    const char* toolTitle = nullptr;
 };
 extern GameHooks gGameHooks;
 

@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
+#include "platform/gamefolder.h"
 #include "platform/input.h"
 #include "platform/palcycle.h"
 #include "platform/random.h"
@@ -27,6 +28,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -257,9 +259,16 @@ bool ChooseSlot(SlotScreen s, int slot, int& result) {
         return true;
     }
     case SlotScreen::LoadMap: {
-        // The list closes whether or not the map could be read.
+        // The list closes whether or not the map could be read; a map file
+        // that is there but could not be read is said so, and the map in
+        // play stays (an empty slot closes the list quietly).
         const SaveChunkList list = MapLoadChunkList();
         result = LoadGameFile(kSaveKindMap, slot, &list);
+        std::string path;
+        std::error_code ec;
+        if (!result && MakeGameFilePath(path, kSaveKindMap, slot) &&
+            std::filesystem::exists(GamePath(path), ec))
+            ShowMessagePane(190, 41, 450, 55, "Map failed to load !!!\n", false, 1000);
         return true;
     }
     case SlotScreen::SaveScenario: {

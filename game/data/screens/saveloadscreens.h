@@ -30,7 +30,8 @@ constexpr int16_t kSlotListRowSpacing = 14;
 void SaveGameScreen(int pbem);
 void SaveMapScreen();
 // 1 when a map was read, 0 when it failed or on EXIT; a map that failed is
-// logged with its reason ("load-error map SLOT: REASON").
+// logged with its reason ("load-error map SLOT: REASON"), and a map file that
+// is there but damaged shows "Map failed to load !!!".
 int LoadMapScreen();
 void SaveScenarioScreen();
 void TournamentSaveScreen();

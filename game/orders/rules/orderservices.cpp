@@ -7,6 +7,10 @@
 #include "platform/mapmodel/mapobjects.h"
 
 uint8_t gDeployScreenActive = 0;
+void ClearHexMarks() {
+    for (HexRecord& h : gBlock)
+        h.mark = 0;
+}
 
 void RefreshUnitTagMarkers() {
     for (int u = 0; u < kMaxUnits; ++u) {

@@ -7,6 +7,8 @@
 
 // 1 while the deployment screen runs: spotting waits until the battle starts.
 extern uint8_t gDeployScreenActive;
+// Clears the mark byte of every hex.
+void ClearHexMarks();
 
 // The whole ID-tag layer: a tag on the hex of every unit in play, none for the rest.
 void RefreshUnitTagMarkers();

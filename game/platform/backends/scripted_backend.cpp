@@ -452,4 +452,50 @@ std::unique_ptr<PlatformBackend> MakeScriptedBackend(const ScriptedOptions& opti
     return std::make_unique<ScriptedBackend>(options);
 }
 
+namespace {
+
+bool ParseOptionNumber(const char* s, uint32_t& out) {
+    char* end = nullptr;
+    unsigned long v = std::strtoul(s, &end, 10);
+    if (!*s || *end) return false;
+    out = static_cast<uint32_t>(v);
+    return true;
+}
+
+} // namespace
+
+bool ParseScriptedOptions(int argc, char** argv, ScriptedOptions& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (a == "--taskbar-autohide") {
+            options.taskbarAutoHide = true;
+            continue;
+        }
+        if (!value) return false;
+        ++i;
+        if (a == "--script")
+            options.script = value;
+        else if (a == "--log")
+            options.log = value;
+        else if (a == "--seed" && ParseOptionNumber(value, options.seed)) {
+        } else if (a == "--idle-limit" && ParseOptionNumber(value, options.idleLimitMs)) {
+        } else if (a == "--desktop" && std::sscanf(value, "%dx%d", &options.desktopWidth,
+                                                   &options.desktopHeight) == 2) {
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PrintScriptedUsage(const char* program) {
+    const std::string pad(std::strlen(program), ' ');
+    std::fprintf(stderr,
+                 "usage: %s [--script FILE] [--log FILE] [--seed N]\n"
+                 "       %s [--idle-limit MS] [--taskbar-autohide]\n"
+                 "       %s [--desktop WxH]\n",
+                 program, pad.c_str(), pad.c_str());
+}
+
 } // namespace zr

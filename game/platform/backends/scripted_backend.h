@@ -28,4 +28,10 @@ constexpr int kExitScriptError = 123;
 
 std::unique_ptr<PlatformBackend> MakeScriptedBackend(const ScriptedOptions& options);
 
+// The runner's command line (--script, --log, --seed, --idle-limit,
+// --taskbar-autohide, --desktop); false on an unknown option or a bad value.
+bool ParseScriptedOptions(int argc, char** argv, ScriptedOptions& options);
+// The runner's usage on standard error, under the program's name.
+void PrintScriptedUsage(const char* program);
+
 } // namespace zr

@@ -1,0 +1,246 @@
+#include "mapeditor/editor/editormainmenu.h"
+
+#include <cstring>
+
+#include "battle/rules/battleconditions.h"
+#include "battle/rules/nationicons.h"
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/scenario.h"
+#include "data/screens/saveloadscreens.h"
+#include "mapeditor/editor/menuchoices.h"
+#include "mapgen/rules/mapgenerator.h"
+#include "mapgen/rules/mapgenstate.h"
+#include "orders/rules/buttoninks.h"
+#include "platform/backend.h"
+#include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/mapview/minimap.h"
+#include "platform/palcycle.h"
+#include "platform/random.h"
+#include "platform/sal.h"
+#include "platform/screenlayout.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/startup.h"
+#include "platform/toolkit/statusline.h"
+#include "shell/core/servicedates.h"
+#include "shell/screens/setdatescreen.h"
+#include "shell/screens/shellscreens.h"
+
+void (*gRunMapEditScreen)() = nullptr;
+
+namespace {
+
+constexpr int16_t kButtonX = 270;
+constexpr int kLocationNameBytes = 30;
+
+struct EditorMenu {
+    bool redraw = false;
+    bool newPhotos = true;
+    int climate = 1; // 0 desert, 1 summer, 2 winter
+    int photoRow[2] = {0, 1};
+};
+
+struct TextButton {
+    int16_t id, y;
+    const char* caption;
+    const char* help;
+};
+constexpr TextButton kTextButtons[] = {
+    {kLoadMapId, 250, "Load map", "Load an existing map for editing"},
+    {kEditMapId, 290, "Edit map", "Enter Map Edit Screen"},
+    {kEditorPreferencesId, 120, "Preferences", "Enter Game Preferences Screen"},
+    {kEditorExitId, 330, "EXIT", "Quit the Map Editor"},
+};
+
+struct ClimateButton {
+    int16_t id;
+    const char* caption;
+    const char* help;
+};
+// By the climate choice 0 desert, 1 summer, 2 winter.
+constexpr ClimateButton kClimateButtons[3] = {
+    {kClimateDesertId, "Desert",
+     "Use Desert Terrain for map Builds-- Press once for Winter, Press twice for Summert"},
+    {kClimateSummerId, "Summer",
+     "Use Summer Terrain for map Builds-- Press once for Desert, Press twice for Winter"},
+    {kClimateWinterId, "Winter",
+     "Use Winter Terrain for map Builds- Press once for Summer, Press twice for Desert"},
+};
+
+struct Stepper {
+    int16_t id, x, y, frame;
+    const char* help;
+};
+constexpr Stepper kSteppers[] = {
+    {202, 252, 202, 275, "Next Month"},  {201, 252, 214, 280, "Previous Month"},
+    {238, 371, 202, 275, "Next Decade"}, {237, 371, 214, 280, "Previous Decade"},
+    {240, 383, 202, 275, "Next Year"},   {239, 383, 214, 280, "Previous Year"},
+};
+
+void ShowPhotos(EditorMenu& m) {
+    if (m.newPhotos) {
+        PickPhotoRows(m.photoRow[0], m.photoRow[1]);
+        m.newPhotos = false;
+    }
+    int32_t ox = 0, oy = 0;
+    GetScreenOrigin(ox, oy);
+    const int rowY[2] = {50, 430};
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 3; ++k)
+            ShowUnitPhoto(PhotoRow(m.photoRow[r])[k], ox + 95 + 100 * k, oy + rowY[r]);
+}
+
+void DrawDate() {
+    DrawShapeFrame(gPaneTable[5], gButtonSheet, 292, 263, 200);
+    const int month = gScenario.month >= 1 && gScenario.month <= 12 ? gScenario.month : 1;
+    if (gScenario.year > 99)
+        PrintCentred(263, 205, 368, 223, "%s 20%.2d", kMonthNames[month - 1], gScenario.year - 100);
+    else
+        PrintCentred(263, 205, 365, 223, "%s 19%d", kMonthNames[month - 1], gScenario.year);
+}
+
+void DrawMenu(EditorMenu& m) {
+    int32_t ox = 0, oy = 0;
+    ClearScreen(0);
+    SetupCentredWindows(ox, oy);
+    CloseButtonMenu(&gMenu);
+    UseButtonSheet("battle.shp");
+    gCurrentPane = 5;
+    CreateButtonMenu(&gMenu, kButtonX, 250, -1, "");
+    DrawShapeFrame(gPaneTable[5], gButtonSheet, 0, 0, 0);
+    ClearButtonHelp();
+    SetPageStatusPane();
+    ShowSoleMenu(&gMenu);
+    // The photos first: the title and the buttons stand over them.
+    ShowPhotos(m);
+    gTextBackground = -1;
+    SetCurrentFont(GameFont(kFontFile2));
+    SetTextInk(14);
+    PrintAt(220, 50, "Tevor QUILL MAP EDITOR V 2.2");
+    SetCurrentFont(gFontButton);
+    SetTextInk(13);
+    gMinButtonWidth = 100;
+    for (const TextButton& b : kTextButtons) {
+        AddTextButtonAt(b.id, kButtonX, b.y, &gMenu, "%s", b.caption);
+        SetButtonHelp(b.id, "%s", b.help);
+    }
+    const ClimateButton& c = kClimateButtons[m.climate];
+    AddTextButtonAt(c.id, kButtonX, 160, &gMenu, "%s", c.caption);
+    gMinButtonWidth = 0;
+    SetButtonCallback(&gMenu, c.id, SetOptionButtonInks);
+    RedrawButton(&gMenu, c.id, 0);
+    SetButtonHelp(c.id, "%s", c.help);
+    for (const Stepper& s : kSteppers) {
+        AddShapeButtonFrames(&gMenu, s.id, s.x, s.y, gButtonSheet, s.frame, 0);
+        SetButtonHelp(s.id, "%s", s.help);
+    }
+    for (int side = 0; side < 2; ++side) {
+        const int16_t id = int16_t(kPlayer1NationId + side);
+        AddShapeButton(&gMenu, id, int16_t(270 + 54 * side), 80, gButtonSheet,
+                       int16_t(NationIconIndex(gScenario.nation[side], 1)), "%s", "");
+        SetButtonHelp(id, "Click here to select a different nation for Player %d", side + 1);
+    }
+    SetTextInk(13);
+    DrawDate();
+    SetTextInk(10);
+    PresentBackBuffer();
+}
+
+void OpenMenu(EditorMenu& m) {
+    StopPaletteCycling();
+    SetRandomSeed(zr::Backend().NowMs());
+    gScenario.season = 1;
+    m.climate = 1;
+    gEditorMode = 1;
+    gBaseGroundType = 1;
+    gArid = 0;
+    gSavannah = 0;
+    gLastGeneration.savannah = 0;
+    std::memset(gScenario.locationName, 0, kLocationNameBytes);
+    ClearMap();
+    MarkMiniMapDirty();
+    gUrbanisation = -1;
+    SetBattleConditions();
+}
+
+void RunEditScreen(EditorMenu& m) {
+    if (gRunMapEditScreen)
+        gRunMapEditScreen();
+    else
+        ShowNotAvailable("The map edit screen");
+    StopPaletteCycling();
+    m.newPhotos = true;
+    m.redraw = true;
+}
+
+// Acts on a chosen id; false for EXIT.
+bool ActOnId(EditorMenu& m, int16_t id) {
+    switch (id) {
+    case kEditMapId:
+        RunEditScreen(m);
+        break;
+    case kLoadMapId:
+        gUrbanisation = -1;
+        if (LoadMapScreen()) {
+            MarkMiniMapDirty();
+            RunEditScreen(m);
+        }
+        m.redraw = true;
+        break;
+    case kEditorPreferencesId:
+        ShowNotAvailable("The preferences screen");
+        m.redraw = m.newPhotos = true;
+        break;
+    case kClimateSummerId:
+    case kClimateDesertId:
+    case kClimateWinterId:
+        m.climate = NextClimateChoice(m.climate);
+        gScenario.season = uint8_t(m.climate == 0 ? 0 : m.climate == 2 ? 2 : 1);
+        m.redraw = m.newPhotos = true;
+        break;
+    case kPlayer1NationId:
+    case kPlayer2NationId:
+        ShowNotAvailable("Choosing a nation");
+        SetBattleConditions();
+        m.redraw = m.newPhotos = true;
+        break;
+    case kEditorExitId:
+        return false;
+    default:
+        if (StepBattleDate(id)) {
+            SetBattleConditions();
+            m.redraw = true;
+        }
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+void RunEditorMainMenu() {
+    EditorMenu m;
+    OpenMenu(m);
+    ClearMouseClicks();
+    DrawMenu(m);
+    for (;;) {
+        SalServeQueue();
+        zr::Backend().SleepMs(5);
+        if (!SalIsStarted()) break;
+        const int16_t id = PollMenuInput(1);
+        if (id != -1 && !ActOnId(m, id)) break;
+        // Redrawn, and the status line drawn, only after the menu acted: a
+        // frame shown before would let the next click reach the old menu.
+        if (m.redraw) {
+            DrawMenu(m);
+            m.redraw = false;
+        }
+        UpdateStatusLine(0, 0);
+        RefreshDisplay();
+    }
+    CloseButtonMenu(&gMenu);
+}

@@ -1,0 +1,70 @@
+#include "mapeditor/editor/editorsession.h"
+
+#include <cstring>
+
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "data/oobcache.h"
+#include "data/scenario.h"
+#include "mapeditor/editor/undoring.h"
+#include "mapgen/rules/mapgenerator.h"
+#include "mapgen/rules/mapgenstate.h"
+#include "platform/entry.h"
+#include "platform/mapview/mapdraw.h"
+#include "platform/mapview/mapview.h"
+#include "platform/palcycle.h"
+#include "platform/settings.h"
+#include "platform/toolkit/startup.h"
+
+namespace {
+
+constexpr int kLocationNameBytes = 30;
+
+int WithinOr(int value, int lo, int hi, int otherwise) {
+    return value < lo || value > hi ? otherwise : value;
+}
+
+} // namespace
+
+void ReadEditorGameSettings() {
+    LoadGameIniSettings();
+    gScenario.nation[0] = gSettingsNation[0];
+    gScenario.nation[1] = gSettingsNation[1];
+    gScenario.month = uint8_t(WithinOr(gSettingsMonth, 1, 12, gSettingsMonth < 1 ? 1 : 12));
+    gScenario.year = uint8_t(WithinOr(gSettingsYear, 30, 46, gSettingsYear < 30 ? 30 : 46));
+}
+
+void SetEditorMapSizeFromPreferences() {
+    gMaxX = WithinOr(gPref[kEditorMapWidthPref], 20, kMapMaxX, kMapMaxX);
+    gMaxY = WithinOr(gPref[kEditorMapHeightPref], 20, kMapMaxY, kMapMaxY);
+}
+
+void ResetEditorSession() {
+    gUrbanisation = -1;
+    gUrbanisationOverride = -1;
+    gRoadCode = 0;
+    gTerrainModCode = 0;
+    gEditorMode = 0;
+    gTournamentGame = 0;
+    std::memset(gScenario.locationName, 0, kLocationNameBytes);
+    ResetLastGenerationRecord();
+    ResetUndoRing();
+    // Fonts, sprite archives, palette, preferences, leader names and rank
+    // titles; a failure ends the process.
+    LoadStartupResources();
+    StartPaletteCycleTimer();
+    SalApplySetting();
+    SetEditorMapSizeFromPreferences();
+    ResetMapView();
+    LoadNationOob(12);
+    gScenario.nation[0] = 12;
+    gScenario.nation[1] = 16;
+    gBaseGroundType = 1;
+    gScenario.season = 1;
+    ClearMap();
+    SetEditorMapSizeFromPreferences();
+    ReadEditorGameSettings();
+    gShowMapTexts = 1;
+    LoadColourCycleTable();
+}

@@ -1,0 +1,23 @@
+#include "mapeditor/editorservices.h"
+
+#include "battle/rules/battleservices.h"
+#include "data/stateservices.h"
+#include "mapeditor/editor/editormainmenu.h"
+#include "mapeditor/editor/editorsession.h"
+#include "platform/entry.h"
+#include "platform/recorder.h"
+#include "platform/toolkit/startup.h"
+#include "platform/toolkit/waits.h"
+#include "shell/core/nations.h"
+
+void InstallEditorServices() {
+    gGameHooks.initGame = ResetEditorSession;
+    gGameHooks.mainMenu = RunEditorMainMenu;
+    gGameHooks.releaseResources = ReleaseStartupResources;
+    gGameHooks.toolTitle = "The Quill Foundry Map Editor";
+    InstallRecorder(TurnRecorderService());
+    StateServices state;
+    state.notice = ShowNoticeAndWaitForKey;
+    state.nationName = NationNameOfCode;
+    InstallStateServices(state);
+}

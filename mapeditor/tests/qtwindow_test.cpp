@@ -1,0 +1,151 @@
+// Terravell's Qt window under the offscreen platform: the back buffer shown
+// through the palette pixel for pixel, the widget's input as the game's
+// window messages, and the editor run whole in the widget.
+#include "common/testsupport/tempdir.h"
+#include "common/testsupport/testpaths.h"
+#include "mapeditor/editorservices.h"
+#include "mapeditor/qt/qtbackend.h"
+#include "platform/entry.h"
+#include "platform/sysmsg.h"
+
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using terravell::FrameWidget;
+
+constexpr int kW = 64, kH = 48;
+
+// A frame of every colour index in stripes, and a palette of its own.
+struct TestFrame {
+    std::vector<uint8_t> pixels = std::vector<uint8_t>(std::size_t(kW + 8) * kH);
+    zr::PaletteEntry palette[256];
+    explicit TestFrame(int shift) {
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW + 8; ++x)
+                pixels[std::size_t(y) * (kW + 8) + x] = uint8_t((x * 4 + y) & 0xFF);
+        for (int i = 0; i < 256; ++i)
+            palette[i] = {uint8_t(i), uint8_t((i * 7 + shift) & 0xFF), uint8_t(255 - i)};
+    }
+};
+
+std::vector<zr::SysMessage> TakeMessages(zr::PlatformBackend& backend) {
+    std::vector<zr::SysMessage> out;
+    for (zr::SysMessage m; backend.NextMessage(m);)
+        out.push_back(m);
+    return out;
+}
+
+} // namespace
+
+class TerravellWindowTest : public QObject {
+    Q_OBJECT
+  public:
+    static void initMain() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+  private slots:
+    void TheWidgetShowsTheBackBufferThroughThePalette();
+    void WidgetInputBecomesWindowMessagesInGamePixels();
+    void TheEditorRunsInTheWidgetUntilExit();
+};
+
+void TerravellWindowTest::TheWidgetShowsTheBackBufferThroughThePalette() {
+    auto backend = terravell::MakeQtBackend();
+    QVERIFY(backend->OpenWindow("frame", kW, kH));
+    FrameWidget* widget = terravell::WidgetOf(*backend);
+    QVERIFY(widget);
+    for (int scale : {1, 3}) {
+        backend->SetWindowScale(scale);
+        // A second palette stands for a step of palette cycling.
+        for (int shift : {0, 40}) {
+            const TestFrame f(shift);
+            backend->Present(f.pixels.data(), kW, kH, kW + 8, f.palette);
+            const QImage shown = widget->grab().toImage();
+            QCOMPARE(shown.width(), kW * scale);
+            QCOMPARE(shown.height(), kH * scale);
+            for (int y = 0; y < kH * scale; ++y)
+                for (int x = 0; x < kW * scale; ++x) {
+                    const zr::PaletteEntry c =
+                        f.palette[f.pixels[std::size_t(y / scale) * (kW + 8) + x / scale]];
+                    if (shown.pixel(x, y) != qRgb(c.r, c.g, c.b))
+                        QFAIL(qPrintable(
+                            QString("pixel %1,%2 at scale %3").arg(x).arg(y).arg(scale)));
+                }
+        }
+    }
+}
+
+void TerravellWindowTest::WidgetInputBecomesWindowMessagesInGamePixels() {
+    auto backend = terravell::MakeQtBackend();
+    QVERIFY(backend->OpenWindow("input", kW, kH));
+    backend->SetWindowScale(2);
+    const TestFrame f(0);
+    backend->Present(f.pixels.data(), kW, kH, kW + 8, f.palette);
+    FrameWidget* widget = terravell::WidgetOf(*backend);
+    TakeMessages(*backend);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(21, 31));
+    QTest::mouseClick(widget, Qt::RightButton, {}, QPoint(127, 95));
+    QTest::keyClick(widget, Qt::Key_A);
+    QTest::keyClick(widget, Qt::Key_Left);
+    QTest::keyClick(widget, Qt::Key_Return);
+    widget->close();
+    struct Want {
+        uint32_t message;
+        uintptr_t wparam;
+        intptr_t lparam;
+    } want[] = {
+        {zr::WM_LBUTTONDOWN, 0, zr::MakePointParam(10, 15)},
+        {zr::WM_LBUTTONUP, 0, zr::MakePointParam(10, 15)},
+        {zr::WM_RBUTTONDOWN, 0, zr::MakePointParam(63, 47)},
+        {zr::WM_RBUTTONUP, 0, zr::MakePointParam(63, 47)},
+        {zr::WM_CHAR, 'a', 0},
+        {zr::WM_KEYDOWN, zr::VK_LEFT, 0},
+        {zr::WM_KEYDOWN, zr::VK_RETURN, 0},
+        {zr::WM_CHAR, 13, 0},
+        {zr::WM_CLOSE, 0, 0},
+    };
+    std::vector<zr::SysMessage> got;
+    for (const zr::SysMessage& m : TakeMessages(*backend))
+        if (m.message != zr::WM_MOUSEMOVE) got.push_back(m);
+    QCOMPARE(got.size(), std::size(want));
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        QCOMPARE(got[i].message, want[i].message);
+        QCOMPARE(got[i].wparam, want[i].wparam);
+        QCOMPARE(got[i].lparam, want[i].lparam);
+    }
+    QVERIFY(widget->isVisible()); // the game closes its window itself
+}
+
+void TerravellWindowTest::TheEditorRunsInTheWidgetUntilExit() {
+    zrtest::TempDir dir;
+    std::filesystem::copy(zrtest::GameDir(), dir.path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    zr::SetBackend(terravell::MakeQtBackend());
+    InstallEditorServices();
+    // While the menu runs, its frame is grabbed and EXIT clicked.
+    QImage menu;
+    QTimer::singleShot(1500, [&] {
+        FrameWidget* widget = terravell::WidgetOf(zr::Backend());
+        if (!widget) return;
+        menu = widget->grab().toImage();
+        menu.save(QString(TERRAVELL_GRAB_DIR) + "/terravell_menu.png");
+        const int s = widget->width() / 640;
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(310 * s, 340 * s));
+    });
+    const int code = WinMain();
+    zr::SetBackend(nullptr);
+    std::filesystem::current_path(before);
+    QCOMPARE(code, 0);
+    QVERIFY(!menu.isNull());
+    QCOMPARE(menu.width() % 640, 0);
+}
+
+QTEST_MAIN(TerravellWindowTest)
+#include "qtwindow_test.moc"
