@@ -1,24 +1,23 @@
 #include "mapeditor/editor/menuchoices.h"
 
+#include "data/screens/saveloadscreens.h"
 #include "platform/random.h"
 
 namespace {
 
-// The unit photos of the menu: 22 rows of the nations' own pictures, then
-// eleven rows of the photo set from 24000 up.
+// The unit photos of the menu: the photograph sets of the save and load
+// lists, one row each.
+static_assert(kPhotoRows == kListPhotoSets);
+
 struct PhotoTable {
-    int row[kPhotoRows][3] = {
-        {16, 21, 50},          {24, 55, 63},          {6003, 6014, 6019},    {6047, 6049, 6050},
-        {6062, 6065, 6068},    {11001, 11005, 11008}, {11012, 11015, 11021}, {11028, 11029, 11038},
-        {11039, 11040, 11027}, {11054, 11064, 11065}, {11051, 11056, 11058}, {11042, 11043, 11045},
-        {12001, 12002, 12003}, {12012, 12013, 12039}, {12016, 12017, 12020}, {12028, 12050, 12052},
-        {12060, 12063, 12004}, {12047, 12048, 12049}, {12043, 12044, 12041}, {13027, 13030, 13063},
-        {12176, 938, 946},     {12183, 12182, 400},
-    };
+    int row[kPhotoRows][3] = {};
     PhotoTable() {
-        for (int r = 22; r < kPhotoRows; ++r)
+        for (int r = 0; r < kPhotoRows; ++r) {
+            int32_t set[3];
+            ListPhotoSet(r, set);
             for (int k = 0; k < 3; ++k)
-                row[r][k] = 24000 + (r - 22) * 3 + k;
+                row[r][k] = set[k];
+        }
     }
 };
 

@@ -6,7 +6,7 @@
 // climate button: summer, desert, winter, summer again.
 int NextClimateChoice(int choice);
 
-constexpr int kPhotoRows = 33;
+constexpr int kPhotoRows = 33; // the photograph sets of the save and load lists
 // The three photo numbers of a row 0..32 of the unit photo table.
 const int* PhotoRow(int row);
 // Two different rows drawn from the run-time generator.

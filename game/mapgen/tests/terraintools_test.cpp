@@ -366,9 +366,18 @@ TEST(TerrainTools, SpecialBuildingToolsFollowTheKindSetting) {
             SetClimate(Climate::Summer);
             PrepareHex(Ground::Dry);
             gSpecialBuildingKind = int16_t(kind);
+            // The special buildings are placed whole, as on the map edit screen.
+            gBuildingPlacerMode = 2;
             SetHexTerrain(kX, kY, int16_t(tool));
+            gBuildingPlacerMode = 0;
             const bool building = kind >= 0 && kind <= 3;
-            EXPECT_EQ(gBlock[kI].flags & kHexStoneBuilding, building ? kHexStoneBuilding : 0u);
+            // A stone building's footprint covers some of the 4 x 3 block
+            // from the anchor (not always the anchor itself).
+            bool stone = false;
+            for (int x = kX - 1; x <= kX + 3; ++x)
+                for (int y = kY; y <= kY + 2; ++y)
+                    stone = stone || (HexAt(x, y).flags & kHexStoneBuilding);
+            EXPECT_EQ(stone, building);
             // Grass in place of a building: obstacle height 2.
             if (!building) {
                 EXPECT_EQ(gBlock[kI].obstacleHeight, 2);

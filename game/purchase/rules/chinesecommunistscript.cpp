@@ -77,17 +77,7 @@ void Weapons(PurchaseScript& s) {
         s.Buy(slot);
     }
     if (s.Assaulting() && s.Remaining() > 500 && s.EvenRound()) {
-        int slot = 42;
-        if (s.Draw(99) > 75) slot = 46;
-        if (s.Remaining() > 1250) {
-            slot = 79;
-            if (s.Remaining() > 1750 && s.Draw(99) > 50) slot = 91;
-            if (s.Draw(99) > 80) {
-                slot = 90;
-                if (s.Draw(99) > 75) slot = 92;
-            }
-        }
-        s.Buy(slot);
+        s.Buy(ChineseAssaultGunSlot(s));
     }
     if ((s.EvenRound() && s.Draw(99) < 67) || s.DoubleBuy()) {
         int slot = 321;

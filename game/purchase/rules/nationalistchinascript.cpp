@@ -112,17 +112,8 @@ void Weapons(PurchaseScript& s, NationalistChinaState& c) {
     }
     if ((s.Assaulting() || AdvancingAgainstOther(s)) && s.Remaining() > 500 &&
         (c.infantryGuns < s.Draw(4) + 4 || s.Draw(99) > 30)) {
-        int slot = 42;
-        if (s.Remaining() > 500 && s.Draw(99) > 75) slot = 46;
-        if (s.Remaining() > 1250) {
-            slot = 79;
-            if (s.Remaining() > 1750 && s.Draw(99) > 50) slot = 91;
-            if (s.Draw(99) > 80) {
-                slot = 90;
-                if (s.Draw(99) > 75) slot = 92;
-            }
-        }
-        s.Buy(LandingOr(s, slot));
+        // Only reached with more than 500 points, so the draw for 46 is always made.
+        s.Buy(LandingOr(s, ChineseAssaultGunSlot(s)));
         ++c.infantryGuns;
     }
     if (s.RoundMultipleOf3()) s.Buy(62);

@@ -33,3 +33,17 @@ void BuyChineseGuardsAndSupport(PurchaseScript& s, int& guards, int guardRange, 
         ++support;
     }
 }
+
+int ChineseAssaultGunSlot(PurchaseScript& s) {
+    int slot = 42;
+    if (s.Draw(99) > 75) slot = 46;
+    if (s.Remaining() > 1250) {
+        slot = 79;
+        if (s.Remaining() > 1750 && s.Draw(99) > 50) slot = 91;
+        if (s.Draw(99) > 80) {
+            slot = 90;
+            if (s.Draw(99) > 75) slot = 92;
+        }
+    }
+    return slot;
+}

@@ -93,10 +93,15 @@ class PurchaseGridTest : public PurchaseTest {
 
     // The purchase limits every purchase keeps: the units within the points
     // (the round charge after the last block, at most 4, may go beyond
-    // them), 500 units at most.
-    void ExpectWithinPoints() {
+    // them), 500 units at most. The units' own costs are summed only for a
+    // nation buying from its own file: under a stand-in file (another
+    // nation's units under its code) the units keep their file's prices,
+    // which are not the prices the nation pays.
+    void ExpectWithinPoints(bool ownFile = true) {
         EXPECT_LE(gSpent, gAllowed + 4);
-        EXPECT_LE(SideCostTotal(0) - freeHeadquarters_, gAllowed);
+        if (ownFile) {
+            EXPECT_LE(SideCostTotal(0) - freeHeadquarters_, gAllowed);
+        }
         EXPECT_LE(UnitsOf(0).size(), 500u);
     }
 
@@ -170,7 +175,8 @@ TEST_F(PurchaseGridTest, EveryScriptedNationMonthByMonth) {
         ++nations;
         char name[16];
         std::snprintf(name, sizeof name, "zrob%03d.obf", nation);
-        if (!fs::exists(oobs / name)) fs::copy_file(standIn, oobs / name);
+        const bool ownFile = fs::exists(oobs / name);
+        if (!ownFile) fs::copy_file(standIn, oobs / name);
         attempted_.clear();
         const ServicePeriod period = NationServicePeriod(nation);
         int monthIndex = 0;
@@ -185,7 +191,7 @@ TEST_F(PurchaseGridTest, EveryScriptedNationMonthByMonth) {
                 SCOPED_TRACE(testing::Message()
                              << "nation " << nation << " " << month << "/" << year << " mission "
                              << mission << " points " << points << " kind " << kind);
-                ExpectWithinPoints();
+                ExpectWithinPoints(ownFile);
             }
         const std::set<int> allies = AlliesOf(nation);
         std::set<int> slots;
