@@ -30,10 +30,10 @@ TEST(EditorSession, NationsAndDateOfTheSettingsFileWithinTheirBounds) {
         dir.Write("game data/QUILLGAME.INI", std::string("[game]\n") + c.keys);
         SetGameFolder(dir.path());
         ReadEditorGameSettings();
-        EXPECT_EQ(gScenario.month, c.month);
-        EXPECT_EQ(gScenario.year, c.year);
-        EXPECT_EQ(gScenario.nation[0], c.nation0);
-        EXPECT_EQ(gScenario.nation[1], c.nation1);
+        EXPECT_EQ(+gScenario.month, c.month);
+        EXPECT_EQ(+gScenario.year, c.year);
+        EXPECT_EQ(+gScenario.nation[0], c.nation0);
+        EXPECT_EQ(+gScenario.nation[1], c.nation1);
     }
 }
 
@@ -71,8 +71,8 @@ TEST(EditorMainMenu, ClimateMonthAndYearStepRound) {
         gScenario.month = uint8_t(s.month);
         gScenario.year = uint8_t(s.year);
         EXPECT_TRUE(StepBattleDate(s.id));
-        EXPECT_EQ(gScenario.month, s.wantMonth) << s.id;
-        EXPECT_EQ(gScenario.year, s.wantYear) << s.id;
+        EXPECT_EQ(+gScenario.month, s.wantMonth) << s.id;
+        EXPECT_EQ(+gScenario.year, s.wantYear) << s.id;
     }
 }
 

@@ -108,7 +108,7 @@ TEST_F(UndoRing, TheSnapshotIsKeptApartFromTheRing) {
     gBlock[5 * kMapMaxY + 5].mark = 9;
     RestoreUserSnapshot();
     EXPECT_EQ(EditShown(), 3);
-    EXPECT_EQ(gBlock[5 * kMapMaxY + 5].mark, 0);
+    EXPECT_EQ(+gBlock[5 * kMapMaxY + 5].mark, 0);
     ResetUndoRing();
     EXPECT_FALSE(HasUserSnapshot());
 }

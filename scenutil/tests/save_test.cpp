@@ -106,7 +106,7 @@ TEST_F(ReportSave, RowsOfUnitsNotInUseAreNotRead) {
     Cell(700, kColMorale) = "12";
     Cell(700, kColName) = "Ghost";
     ApplyGridEdits(*state_);
-    EXPECT_EQ(gUnit[700].name[0], 0);
+    EXPECT_EQ(+gUnit[700].name[0], 0);
     EXPECT_EQ(+gUnit[700].morale, 0);
 }
 

@@ -65,7 +65,7 @@ TEST_F(NewBattleTest, AnAssaultOverAWideRiverIsBuiltUpToItsPurchase) {
         EXPECT_GE(+gScenario.objectiveY[i], 1);
         EXPECT_LE(+gScenario.objectiveY[i], gMaxY - 2);
         EXPECT_EQ(+gScenario.objectiveOwner[i], 1);
-        EXPECT_EQ(gLoc[kObjectiveFlagBase + i].x, gScenario.objectiveX[i]);
+        EXPECT_EQ(+gLoc[kObjectiveFlagBase + i].x, +gScenario.objectiveX[i]);
     }
     const std::string log = Log();
     EXPECT_NE(log.find("How wide should the river be?"), std::string::npos);

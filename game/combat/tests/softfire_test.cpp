@@ -99,7 +99,7 @@ TEST_F(SoftFireTest, ASquadFiresAtAnEnemySquadTheSameWayTwice) {
         ClearLines();
         FireAtTarget(d.squad, 0, d.enemy);
         EXPECT_EQ(gFiredThisOrder, 1);
-        EXPECT_EQ(gUnit[d.squad].shotsThisTurn, 1);
+        EXPECT_EQ(+gUnit[d.squad].shotsThisTurn, 1);
         return Outcome{gUnit[d.enemy].men, gUnit[d.enemy].suppression,
                        gUnit[d.squad].ammo[0][kAmmoHe], gUnit[d.enemy].damage, Lines()};
     };

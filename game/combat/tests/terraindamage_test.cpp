@@ -86,13 +86,13 @@ TEST_F(TerrainDamageTest, CraterStagesDeepenUnderRepeatedHits) {
         }
         const int o = CraterObject();
         ASSERT_GE(o, 0);
-        EXPECT_EQ(gLoc[o].sprite[0], c.sprites[0]);
-        EXPECT_EQ(gLoc[o].dir[0], 5) << "kind word of a crater";
+        EXPECT_EQ(+gLoc[o].sprite[0], c.sprites[0]);
+        EXPECT_EQ(+gLoc[o].dir[0], 5) << "kind word of a crater";
         EXPECT_EQ(Hex().flags & kCrater, kCrater);
         for (int hit = 1; hit < 4; ++hit) {
             DrawScript script({{100, 50}});
             CollapseBridgeOrCrater(kHx, kHy, 48);
-            EXPECT_EQ(gLoc[o].sprite[0], c.sprites[hit]) << "hit " << hit;
+            EXPECT_EQ(+gLoc[o].sprite[0], c.sprites[hit]) << "hit " << hit;
         }
     }
 }
@@ -116,7 +116,7 @@ TEST_F(TerrainDamageTest, SmallWarheadsWaterAndEscapesLeaveNoCrater) {
         DrawScript script(c.draws);
         CollapseBridgeOrCrater(kHx, kHy, c.size);
         EXPECT_EQ(CraterObject(), -1);
-        EXPECT_EQ(Hex().flags, c.flags);
+        EXPECT_EQ(+Hex().flags, c.flags);
     }
 }
 
@@ -227,7 +227,7 @@ TEST_F(TerrainDamageTest, FallenBridgesShowBrokenTilesAndTheGroundBelow) {
         CollapseBridgeOrCrater(kHx, kHy, c.size);
         EXPECT_EQ(gRoad[Slot(kHx, kHy)], c.roadAfter);
         EXPECT_EQ(gPaved[Slot(kHx, kHy)], c.pavedAfter);
-        EXPECT_EQ(Hex().flags, c.flagsAfter);
+        EXPECT_EQ(+Hex().flags, c.flagsAfter);
     }
 }
 
@@ -244,7 +244,7 @@ TEST_F(TerrainDamageTest, EveryUnitOnAFallingBridgeIsLostUnitZeroIncluded) {
     }
     for (int u : {first, second}) {
         EXPECT_EQ(+gUnit[u].status, kStatusDestroyed) << u;
-        EXPECT_EQ(gLoc[u].x, -1) << u;
+        EXPECT_EQ(+gLoc[u].x, -1) << u;
     }
     EXPECT_NE(+gUnit[beside].status, kStatusDestroyed);
     EXPECT_TRUE(Printed("Destroyed ****"));
@@ -259,7 +259,7 @@ TEST_F(TerrainDamageTest, FlameSetsTheHexBurningAndNeverCraters) {
     }
     EXPECT_EQ(+Hex().smoke, kSmokeFireLevel);
     EXPECT_EQ(gSmoke[Slot(kHx, kHy)], kSmokeTileSet * 250 + 24);
-    EXPECT_EQ(Hex().flags, kHexTrees | kHexStoneBuilding);
+    EXPECT_EQ(+Hex().flags, kHexTrees | kHexStoneBuilding);
     EXPECT_EQ(CraterObject(), -1);
 }
 
@@ -278,7 +278,7 @@ TEST_F(TerrainDamageTest, NothingChangesWhileABombardmentIsActiveOrOffTheMap) {
             ApplyShellToTerrain(kHx, kHy, -1, true);
         }
         EXPECT_EQ(+Hex().smoke, 0);
-        EXPECT_EQ(Hex().flags, kHexStoneBuilding | kHexWoodenBridge);
+        EXPECT_EQ(+Hex().flags, kHexStoneBuilding | kHexWoodenBridge);
     }
 }
 
@@ -324,7 +324,7 @@ TEST_F(TerrainDamageTest, ImpactsBurnOrBringDownBuildings) {
             ApplyShellToTerrain(kHx, kHy, shell, false);
         }
         EXPECT_EQ(+Hex().smoke, c.smoke);
-        EXPECT_EQ(Hex().flags, c.flagsAfter);
+        EXPECT_EQ(+Hex().flags, c.flagsAfter);
         EXPECT_EQ(gRoad[Slot(kHx, kHy)], c.roadAfter);
     }
 }

@@ -141,7 +141,7 @@ TEST_F(MapGenerator, TheEditorIgnoresPendingPicks) {
     EXPECT_EQ(gUrbanLevel, 2);
     EXPECT_EQ(gUrbanisation, -1);
     EXPECT_EQ(gRiverWidthKey, 0);
-    EXPECT_EQ(gScenario.season, 1);
+    EXPECT_EQ(+gScenario.season, 1);
     EXPECT_EQ(gWideRiverRequest, 0);
 }
 
@@ -154,7 +154,7 @@ TEST_F(MapGenerator, APickedUrbanisationIsUsedOnce) {
     GenerateFlat(0, 0);
     EXPECT_EQ(gUrbanLevel, 3);
     EXPECT_EQ(gUrbanisation, -1);
-    EXPECT_EQ(gScenario.season, 2);
+    EXPECT_EQ(+gScenario.season, 2);
     EXPECT_EQ(gBaseGroundType, 18);
     EXPECT_EQ(gLastGeneration.urbanisation, 3);
     EXPECT_EQ(gLastGeneration.settlementOption, 255);
@@ -234,14 +234,14 @@ TEST_F(MapGenerator, SectorsAndTheFirstObjective) {
     gScenario.mapEdge[1] = 1;
     ResetMapSectors();
     // The defender on the right edge: column trunc(0.7 x 10) = 7.
-    EXPECT_EQ(gScenario.objectiveOwner[0], 1);
-    EXPECT_GE(gScenario.objectiveX[0], 70);
-    EXPECT_LT(gScenario.objectiveX[0], 80);
+    EXPECT_EQ(+gScenario.objectiveOwner[0], 1);
+    EXPECT_GE(+gScenario.objectiveX[0], 70);
+    EXPECT_LT(+gScenario.objectiveX[0], 80);
     EXPECT_EQ(gSectorPlan[6 * 8 + 3], kSectorBesideObjective);
     EXPECT_EQ(gSectorPlan[8 * 8 + 3], kSectorNoStreams);
     for (int k = 1; k < kObjectiveCount; ++k) {
-        EXPECT_EQ(gScenario.objectiveX[k], 222);
-        EXPECT_EQ(gScenario.objectiveOwner[k], 2);
+        EXPECT_EQ(+gScenario.objectiveX[k], 222);
+        EXPECT_EQ(+gScenario.objectiveOwner[k], 2);
     }
     EXPECT_EQ(SectorPlanAt(150, 10), 0) << "outside the grids reads free";
 }

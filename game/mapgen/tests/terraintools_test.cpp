@@ -309,7 +309,7 @@ TEST(TerrainTools, EachToolCodeOnFixtureHexesPerClimate) {
         }
         for (int o : kObjects) {
             const bool cleared = c.objectsOff && (o == 2000 || o == 5221);
-            EXPECT_EQ(gLoc[o].x, cleared ? -1 : kX) << "object " << o;
+            EXPECT_EQ(+gLoc[o].x, cleared ? -1 : kX) << "object " << o;
         }
     }
     ClearBattleState();
@@ -380,7 +380,7 @@ TEST(TerrainTools, SpecialBuildingToolsFollowTheKindSetting) {
             EXPECT_EQ(stone, building);
             // Grass in place of a building: obstacle height 2.
             if (!building) {
-                EXPECT_EQ(gBlock[kI].obstacleHeight, 2);
+                EXPECT_EQ(+gBlock[kI].obstacleHeight, 2);
             }
         }
     }
@@ -434,8 +434,8 @@ TEST(TerrainTools, TrenchAllowanceOfTheSideGivingOrders) {
             if (x) SetHexTerrain(int16_t(x), kY, kToolTrench);
         EXPECT_EQ(gMineBuy2[1], c.left);
         EXPECT_EQ(gMineBuy2[0], 50);
-        EXPECT_EQ(gBlock[kA * kMapMaxY + kY].flags, c.laidA ? 0x100000u : 0u);
-        EXPECT_EQ(gBlock[kB * kMapMaxY + kY].flags, c.laidB ? 0x100000u : 0u);
+        EXPECT_EQ(+gBlock[kA * kMapMaxY + kY].flags, c.laidA ? 0x100000u : 0u);
+        EXPECT_EQ(+gBlock[kB * kMapMaxY + kY].flags, c.laidB ? 0x100000u : 0u);
     }
     gEditorMode = 0;
     gOrdersSide = 0;
@@ -449,7 +449,7 @@ TEST(TerrainTools, MapTextWithEveryTextSlotInUseDoesNothing) {
     EXPECT_EQ(FirstFreeMapTextSlot(), -1);
     std::vector<uint8_t> text(gMapText, gMapText + kMapTextSize);
     SetHexTerrain(kX, kY, kToolMapText);
-    EXPECT_EQ(gBlock[kI].mapText, 0);
+    EXPECT_EQ(+gBlock[kI].mapText, 0);
     EXPECT_EQ(std::memcmp(text.data(), gMapText, kMapTextSize), 0);
     gMapText[7 * kMapTextSlotSize] = 0;
     EXPECT_EQ(FirstFreeMapTextSlot(), 7);

@@ -33,8 +33,8 @@ TEST_F(TurretAlign, AStabilisedTurretStaysOnATargetInSlotZero) {
     gUnit[tank].target = 0;
     gUnit[tank].stabiliser = 1;
     AlignTurret(tank, tank);
-    EXPECT_EQ(gLoc[tank].dir[1], HexDirectionSet(nullptr, 10, 10, 10, 4));
-    EXPECT_EQ(gUnit[tank].turretFacing, BearingBetweenHexes(10, 10, 10, 4));
+    EXPECT_EQ(+gLoc[tank].dir[1], HexDirectionSet(nullptr, 10, 10, 10, 4));
+    EXPECT_EQ(+gUnit[tank].turretFacing, BearingBetweenHexes(10, 10, 10, 4));
 }
 
 TEST_F(TurretAlign, WithoutAStabiliserOrAUnitTargetTheTurretFollowsTheHull) {
@@ -44,8 +44,8 @@ TEST_F(TurretAlign, WithoutAStabiliserOrAUnitTargetTheTurretFollowsTheHull) {
         gUnit[tank].target = int16_t(order);
         gUnit[tank].stabiliser = order == 0 ? 0 : 1;
         AlignTurret(leader, tank);
-        EXPECT_EQ(gLoc[tank].dir[1], 1) << order;
-        EXPECT_EQ(gUnit[tank].turretFacing, DirectionBearing(3)) << order;
+        EXPECT_EQ(+gLoc[tank].dir[1], 1) << order;
+        EXPECT_EQ(+gUnit[tank].turretFacing, DirectionBearing(3)) << order;
     }
 }
 
@@ -53,14 +53,14 @@ TEST_F(TurretAlign, OnlyTheComputersTurretedUnitsTurn) {
     gLoc[target].sprite[1] = 7;
     gLoc[target].dir[1] = 2;
     AlignTurret(tank, target); // side 0 is the player's
-    EXPECT_EQ(gLoc[target].dir[1], 2);
+    EXPECT_EQ(+gLoc[target].dir[1], 2);
     gLoc[tank].sprite[1] = -1;
     gLoc[tank].dir[1] = 5;
     AlignTurret(target, tank); // no turret
-    EXPECT_EQ(gLoc[tank].dir[1], 5);
+    EXPECT_EQ(+gLoc[tank].dir[1], 5);
     AlignTurret(tank, gUnitCount);
     AlignTurret(gUnitCount, tank);
-    EXPECT_EQ(gLoc[tank].dir[1], 5);
+    EXPECT_EQ(+gLoc[tank].dir[1], 5);
 }
 
 } // namespace

@@ -130,7 +130,7 @@ TEST_F(AiPurchaseTest, AlliedBuyWhileSwitchedBuysNothing) {
     gAllowed = 900;
     gSpent = 100;
     EXPECT_EQ(BuyAlliedFormation(11, 16, 0), 800);
-    EXPECT_EQ(gScenario.nation[0], 4);
+    EXPECT_EQ(+gScenario.nation[0], 4);
     EXPECT_TRUE(UnitsOf(0).empty());
 }
 
@@ -199,7 +199,7 @@ TEST_F(AiPurchaseTest, RsiBuysGermanFormationsOnlyInLaterThirdRounds) {
             EXPECT_TRUE(a.slot == 11 || a.slot == 123);
         }
     EXPECT_GT(allied, 0);
-    EXPECT_EQ(gScenario.nation[0], 4);
+    EXPECT_EQ(+gScenario.nation[0], 4);
 }
 
 } // namespace

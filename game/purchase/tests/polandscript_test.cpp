@@ -62,7 +62,7 @@ TEST_F(PolandScriptTest, AlliedFormationsByPeriod) {
         if (c.ally != 0) {
             EXPECT_GT(allied, 0) << c.month << "/" << c.year;
         }
-        EXPECT_EQ(gScenario.nation[0], kPoland);
+        EXPECT_EQ(+gScenario.nation[0], kPoland);
     }
 }
 

@@ -132,7 +132,7 @@ TEST_F(PurchaseGridTest, EveryNationYearMissionAndBudgetEndsWithinItsPoints) {
                         ASSERT_FALSE(units.empty());
                         const int hq = units.front();
                         EXPECT_EQ(gForm[gUnit[hq].formation].oobFormation, 1);
-                        EXPECT_EQ(gLeader[hq].rank, 8);
+                        EXPECT_EQ(+gLeader[hq].rank, 8);
                         if (points < 1500) continue;
                         // A nation script buys the slots of its own numbering,
                         // which the starter file may leave empty or date out:

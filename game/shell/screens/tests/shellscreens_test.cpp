@@ -135,8 +135,8 @@ TEST(SetDate, StepsWrapWithinTheMonthsAndTheYears1930To1946) {
         gScenario.month = uint8_t(c.month);
         gScenario.year = uint8_t(c.year);
         EXPECT_TRUE(StepBattleDate(c.id));
-        EXPECT_EQ(gScenario.month, c.wantMonth) << c.id << " " << c.month << "/" << c.year;
-        EXPECT_EQ(gScenario.year, c.wantYear) << c.id << " " << c.month << "/" << c.year;
+        EXPECT_EQ(+gScenario.month, c.wantMonth) << c.id << " " << c.month << "/" << c.year;
+        EXPECT_EQ(+gScenario.year, c.wantYear) << c.id << " " << c.month << "/" << c.year;
     }
     EXPECT_FALSE(StepBattleDate(1));
 }
@@ -276,8 +276,8 @@ TEST_F(ShellScreens, SetDateStepsTheDateUntilDone) {
     gScenario.month = 12;
     gScenario.year = 43;
     EXPECT_EQ(SetDateScreen(), 1);
-    EXPECT_EQ(gScenario.year, 44);
-    EXPECT_EQ(gScenario.month, 1);
+    EXPECT_EQ(+gScenario.year, 44);
+    EXPECT_EQ(+gScenario.month, 1);
     EXPECT_NE(Log().find("January 1944"), std::string::npos) << Log();
 }
 
