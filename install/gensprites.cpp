@@ -264,10 +264,9 @@ void Recess(Canvas& c, int x0, int y0, int x1, int y1) {
 
 // The battle set-up page: the nation panel, and below it the panels of the
 // map, the players and mission, and the date and commands.
+// The page carries no title: the map editor's menu stands on it too.
 Canvas BattleSetupPage() {
     Canvas c = SteelPage();
-    c.TextCentred(0, 26, 639, 40, "BATTLE SET UP", kBlack, gTitleLettering);
-    c.TextCentred(0, 24, 639, 38, "BATTLE SET UP", kValueYellow, gTitleLettering);
     c.Bevel(60, 66, 580, 202, kRampGrey + 6, kRampGrey + 11, kRampGrey + 2);
     c.Bevel(66, 72, 574, 196, kRampGreen + 1, kRampGreen + 3, kBlack, true);
     Recess(c, 28, 272, 224, 470);
@@ -320,8 +319,17 @@ std::vector<Canvas> PreferenceSheet() {
     return f;
 }
 
-// The battle button sheet: the set-up page, sliders, switches, buttons of
-// five states at the frames the screens name, and the nation flags.
+// The set-up screen's title (frame 620), drawn over the page at (0, 22).
+Canvas BattleSetupTitle() {
+    Canvas c(640, 20, kClear);
+    c.TextCentred(0, 4, 639, 18, "BATTLE SET UP", kBlack, gTitleLettering);
+    c.TextCentred(0, 2, 639, 16, "BATTLE SET UP", kValueYellow, gTitleLettering);
+    return c;
+}
+
+// The battle button sheet: the set-up page and its title, sliders, switches,
+// buttons of five states at the frames the screens name, and the nation
+// flags.
 std::vector<Canvas> BattleSheet() {
     std::vector<Canvas> f(300, Canvas(1, 1));
     f[0] = BattleSetupPage();
@@ -395,6 +403,10 @@ std::vector<Canvas> BattleSheet() {
     for (int k = 293; k < 300; ++k)
         f[std::size_t(k)] = Button(80, 20, k % 5, "", kRampGrey);
     DrawNationFlags(f, IsTextViewerFrame);
+    // The title stands beyond the last flag frame (insignia 104's, 602..606).
+    constexpr std::size_t kTitleFrame = 620;
+    if (f.size() <= kTitleFrame) f.resize(kTitleFrame + 1, Canvas(1, 1));
+    f[kTitleFrame] = BattleSetupTitle();
     // Frames no screen names yet: plain grey buttons in the five states.
     for (std::size_t k = 0; k < f.size(); ++k)
         if (f[k].w == 1) f[k] = Button(80, 20, int(k % 5), "", kRampGrey);

@@ -33,8 +33,9 @@ constexpr int16_t kHeadingInk = 240, kValueInk = 13, kPlainInk = 10, kNoteInk = 
 
 // Frames of "Battle.shp".
 constexpr int kPageFrame = 0;
-constexpr int kSliderFrame = 1; // + the mission position
-constexpr int kHumanFrame = 6;  // 7 computer
+constexpr int kTitleFrame = 620; // drawn at (0, 22)
+constexpr int kSliderFrame = 1;  // + the mission position
+constexpr int kHumanFrame = 6;   // 7 computer
 constexpr int kCommandFrame = 8;
 constexpr int kOptionFrame = 258;
 constexpr int kValueFrame = 274;
@@ -251,6 +252,7 @@ void DrawSetup(SetupState& s) {
     gCurrentPane = 5;
     CreateButtonMenu(&gMenu, 110, 330, -1, "");
     DrawShapeFrame(gPaneTable[5], gButtonSheet, kPageFrame, 0, 0);
+    DrawShapeFrame(gPaneTable[5], gButtonSheet, kTitleFrame, 0, 22);
     UpdateStatusLine(0, 0);
 
     for (const NationButton& b : kNationButtons) {
