@@ -26,7 +26,6 @@ constexpr ClassSet kWireStopped =
     MakeClassSet({3, 41, 42, 43, 46, 49, 109, 150, 172, 179, 182, 187, 188, 197, 198, 199});
 constexpr ClassSet kWireTrained =
     MakeClassSet({83, 84, 85, 86, 87, 88, 111, 145, 146, 147, 219, 245, 246, 247, 248});
-constexpr ClassSet kFlying = MakeClassSet({44, 47, 50, 53, 60, 61, 62, 243, 255});
 constexpr ClassSet kRiders = MakeClassSet({49, 109, 187, 188});
 constexpr ClassSet kEngineers =
     MakeClassSet({20, 36, 37, 140, 141, 145, 166, 170, 171, 174, 195, 207, 219, 235, 250});
@@ -39,10 +38,6 @@ bool IsWireStoppedClass(int unitClass) {
 
 bool IsWireTrainedClass(int unitClass) {
     return InSet(kWireTrained, unitClass);
-}
-
-bool IsFlyingClass(int unitClass) {
-    return InSet(kFlying, unitClass);
 }
 
 bool IsRiderClass(int unitClass) {

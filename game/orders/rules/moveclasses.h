@@ -18,8 +18,6 @@ enum MoveKind : int {
 bool IsWireStoppedClass(int unitClass);
 // Commandos and rangers, trained to cross wire and broken ground.
 bool IsWireTrainedClass(int unitClass);
-// Classes that fly: they pay 1 for any hex they may enter.
-bool IsFlyingClass(int unitClass);
 // Foot units that move like vehicles: motorcycles and wagons.
 bool IsRiderClass(int unitClass);
 // The engineer classes, who clear obstacles and work demolitions.

@@ -227,7 +227,8 @@ int MoveCostToHex(int x, int y, int unit, int moving) {
     if (computer && DemolitionAtHex(u.side, x, y) && !IsEngineerClass(u.unitClass)) s += 20;
     if (wire && IsWireStoppedClass(u.unitClass)) return kImpassableCost;
     if (column == kMoveFoot && wire && !u.airborne) s = IsWireTrainedClass(u.unitClass) ? 4 : 12;
-    if (IsFlyingClass(u.unitClass)) return 1;
+    // Classes that fly pay 1 for any hex they may enter.
+    if (IsAirClass(u.unitClass)) return 1;
 
     const int mission = u.side < 2 ? gScenario.mission[u.side] : 0;
     if (gMineDetect[h.index] == 1 || (mission == 3 && gMine[h.index] == 1)) return o + s + 10;
