@@ -304,7 +304,6 @@ TEST_P(NationScriptData, EverySlotTheScriptTriesHoldsAFormationOfItsRole) {
     const auto gaps = GapTable(dir / "gaps.csv");
     if (roles.empty()) GTEST_SKIP() << nation.name << " has no slots.csv yet";
     const zr::OobFile& own = *files_.at(nation.code);
-    const ServicePeriod service = NationServicePeriod(nation.code);
 
     const std::set<Attempt> attempts = Sweep(nation.code);
 

@@ -60,7 +60,9 @@ TEST_F(Hedgerows, AHedgerowSkipsLowGroundAndGoesOn) {
     }
     EXPECT_EQ(gRiver[Index(6, 10)], TileOfSet50(133));
     for (int x = 6; x <= 11; ++x)
-        if (x != 8) EXPECT_EQ(+At(x, 10).flags, kHexHedgerow) << x;
+        if (x != 8) {
+            EXPECT_EQ(+At(x, 10).flags, kHexHedgerow) << x;
+        }
 }
 
 TEST_F(Hedgerows, JoinersFallBackOrGiveNoHedgerowOnLowGround) {
