@@ -102,6 +102,16 @@ extern HexEdge gEdge[kMapHexes];
 extern int32_t gMaxX; // map width in hexes
 extern int32_t gMaxY; // map height in hexes
 
+// The index of (x, y) in gBlock and the per-hex tile layers; the caller keeps
+// (x, y) inside the tables.
+inline int HexIndex(int x, int y) {
+    return x * kMapMaxY + y;
+}
+// The writable record of a hex inside the tables.
+inline HexRecord& MutableHex(int x, int y) {
+    return gBlock[HexIndex(x, y)];
+}
+
 inline bool IsObjectIndex(int index) {
     return index >= 0 && index < kMaxObjects;
 }

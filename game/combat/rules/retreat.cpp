@@ -40,10 +40,6 @@ bool NearSideEdge(int x) {
     return x <= 5 || x >= gMaxX - 5;
 }
 
-int LayerIndex(int x, int y) {
-    return x * kMapMaxY + y;
-}
-
 // An enemy at the hex that would stop a retreat that way.
 bool IsBlockingEnemy(int v, int side) {
     const UnitRecord& r = gUnit[v];
@@ -79,7 +75,7 @@ int RetreatDirectionScore(int unit, int direction) {
     if (IsOffMap(nx, ny)) return -2;
     const bool onGround = !u.airborne;
     if (onGround) {
-        const int i = LayerIndex(nx, ny);
+        const int i = HexIndex(nx, ny);
         if (gMineDetect[i] && Random(99) > 66) return -2;
         if (gDragon[i] && u.motorised) return -2;
         if (gWire[i] && Random(99) > 66) return -2;

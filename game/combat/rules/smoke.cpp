@@ -35,17 +35,9 @@ constexpr int kSmokeShellAnim = 1500;
 constexpr int kArenaBurstAnim = 6415;
 constexpr int kMessageInk = 14;
 
-int HexSlot(int x, int y) {
-    return x * kMapMaxY + y;
-}
-
 // The hexes of the playable columns that take smoke.
 bool TakesSmoke(int x, int y) {
     return x >= 1 && x <= gMaxX - 2 && y >= 0 && y <= gMaxY - 1 && IsHexInTables(x, y);
-}
-
-HexRecord& HexOf(int x, int y) {
-    return gBlock[HexSlot(x, y)];
 }
 
 void SendSmoke(int x, int y, int direction, int amount) {
@@ -110,7 +102,7 @@ int SmokeScatterSteps(int unit, int spotter) {
 
 void AddSmokeToHex(int x, int y, int amount) {
     if (!TakesSmoke(x, y)) return;
-    HexRecord& h = HexOf(x, y);
+    HexRecord& h = MutableHex(x, y);
     if (h.smoke > 100) return;
     const int level = std::clamp(int(h.smoke) + amount, 0, 100);
     h.smoke = uint8_t(level);
@@ -122,10 +114,10 @@ void AddSmokeToHex(int x, int y, int amount) {
     else if (level > 14)
         tile = Random(5) + 15;
     else {
-        gSmoke[HexSlot(x, y)] = -1;
+        gSmoke[HexIndex(x, y)] = -1;
         return;
     }
-    gSmoke[HexSlot(x, y)] = int16_t(kSmokeTileSet * 250 + tile);
+    gSmoke[HexIndex(x, y)] = int16_t(kSmokeTileSet * 250 + tile);
     if (amount > 10) gShowSmoke = 1;
 }
 
@@ -134,7 +126,7 @@ void DriftSmoke() {
     for (int x = 1; x <= gMaxX - 2; ++x) {
         for (int y = 0; y <= gMaxY - 1; ++y) {
             if (!IsHexInTables(x, y)) continue;
-            HexRecord& h = HexOf(x, y);
+            HexRecord& h = MutableHex(x, y);
             int s = h.smoke;
             if (s >= 1 && s <= 100) {
                 if (gScenario.turn > 2) {

@@ -42,14 +42,6 @@ constexpr int16_t kCraterSprite[6][6] = {
     {1456, 1457, 1459, 1456, 1458, 1460}, // stone rubble
 };
 
-int HexSlot(int x, int y) {
-    return x * kMapMaxY + y;
-}
-
-HexRecord& HexOf(int x, int y) {
-    return gBlock[HexSlot(x, y)];
-}
-
 bool OnPlayableMap(int x, int y) {
     return IsHexInTables(x, y) && !IsOffMap(x, y);
 }
@@ -78,7 +70,7 @@ void ShiftTiles(int slot, int low, int high, int by) {
 // line.
 void BreakBridgeTiles(int x, int y, std::initializer_list<int> bounds,
                       std::initializer_list<int> shifts) {
-    HexRecord& h = HexOf(x, y);
+    HexRecord& h = MutableHex(x, y);
     int offset = 0;
     if (h.flags & kHexRailway) {
         offset = kRailTileOffset;
@@ -90,13 +82,13 @@ void BreakBridgeTiles(int x, int y, std::initializer_list<int> bounds,
     const int* b = bounds.begin();
     const int* s = shifts.begin();
     for (; s != shifts.end(); ++b, ++s)
-        ShiftTiles(HexSlot(x, y), TileOfSet24(b[0]) + offset, TileOfSet24(b[1]) + offset, *s);
+        ShiftTiles(HexIndex(x, y), TileOfSet24(b[0]) + offset, TileOfSet24(b[1]) + offset, *s);
 }
 
 // What the ground under a fallen bridge is.
 void ReplaceBridgeFlags(int x, int y, bool wooden) {
-    HexRecord& h = HexOf(x, y);
-    const int terrain = gTerId[HexSlot(x, y)];
+    HexRecord& h = MutableHex(x, y);
+    const int terrain = gTerId[HexIndex(x, y)];
     if (terrain == 40)
         h.flags = kHexWater;
     else if (h.flags & kHexStream)
@@ -110,7 +102,7 @@ void ReplaceBridgeFlags(int x, int y, bool wooden) {
 }
 
 bool CollapseBridge(int x, int y, int size) {
-    HexRecord& h = HexOf(x, y);
+    HexRecord& h = MutableHex(x, y);
     if (h.flags & kHexWoodenBridge) {
         if (Random(10) >= 4) return false;
         h.flags &= ~kHexWoodenBridge;
@@ -169,7 +161,7 @@ int CraterObjectAt(int x, int y) {
 }
 
 void LeaveCrater(int x, int y, int size) {
-    HexRecord& h = HexOf(x, y);
+    HexRecord& h = MutableHex(x, y);
     if (h.flags & (kHexWater | kHexStream)) return;
     const int object = CraterObjectAt(x, y);
     if (object < 0) return;
@@ -213,16 +205,16 @@ bool SetsFire(int weaponClass) {
 }
 
 void SetHexBurning(int x, int y, int tile) {
-    HexOf(x, y).smoke = kSmokeFireLevel;
-    gSmoke[HexSlot(x, y)] = int16_t(kSmokeTileSet * 250 + tile);
+    MutableHex(x, y).smoke = kSmokeFireLevel;
+    gSmoke[HexIndex(x, y)] = int16_t(kSmokeTileSet * 250 + tile);
     gShowSmoke = 1;
 }
 
 // A building hit hard enough falls into rubble on its garrison; true when
 // one did.
 bool CollapseBuilding(int x, int y, int size) {
-    HexRecord& h = HexOf(x, y);
-    const int slot = HexSlot(x, y);
+    HexRecord& h = MutableHex(x, y);
+    const int slot = HexIndex(x, y);
     uint32_t fallen = 0;
     if ((h.flags & kHexStoneBuilding) && Random(150) < size)
         fallen = kHexStoneBuilding;
@@ -262,7 +254,7 @@ void CollapseBridgeOrCrater(int x, int y, int warheadSize) {
         return;
     }
     const uint32_t bridges = kHexWoodenBridge | kHexStoneBridge;
-    if (HexOf(x, y).flags & bridges) return;
+    if (MutableHex(x, y).flags & bridges) return;
     LeaveCrater(x, y, warheadSize);
 }
 
@@ -296,7 +288,7 @@ void ApplyShellToTerrain(int x, int y, int what, bool forceCollapse) {
     }
     if (forceCollapse || bomb) CollapseBridgeOrCrater(x, y, size);
 
-    const HexRecord& h = HexOf(x, y);
+    const HexRecord& h = MutableHex(x, y);
     if (h.flags & (kHexSecondaryRoad | kHexPavedRoad)) return;
     if (size < 2) return;
     const bool burns = ((h.flags & kHexStoneBuilding) && Random(burn + 40) < size) ||

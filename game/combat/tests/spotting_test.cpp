@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kInfantry = 1, kMediumTank = 13, kFighterBomber = 44, kLightAircraft = 50;
 
-int HexIndex(int x, int y) {
-    return x * kMapMaxY + y;
-}
-
 // An infantry observer of side 0 at (10, 10) looking east at hidden,
 // unmoved infantry of side 1 five hexes away in the open.
 class Spotting : public CombatTest {

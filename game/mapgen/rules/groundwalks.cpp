@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kPlainWalks = 20;
 
-HexRecord& Hex(int x, int y) {
-    return gBlock[x * kMapMaxY + y];
-}
-
 // A random walk: it starts inside the map, four hexes from its edges, and
 // wanders within 60 degrees of its base direction.
 struct Walk {
@@ -87,7 +83,7 @@ void GenerateRoughGround(int a) {
         Walk walk;
         for (int s = 0; s < 4 * a && walk.Inside(); ++s) {
             if (Random(100) < gRoughLevel) {
-                HexRecord& h = Hex(walk.x, walk.y);
+                HexRecord& h = MutableHex(walk.x, walk.y);
                 if (h.height >= 0 && h.height <= 5) {
                     h.height = 2;
                     h.obstacleHeight = 2;

@@ -1,16 +1,8 @@
-// Direct access to a hex's record and table index for the generator passes,
-// which work on hexes already known to lie inside the tables.
+// Where a hex lies for the generator passes (its index and writable record
+// are the map records' HexIndex and MutableHex).
 #pragma once
 
 #include "data/maprecords.h"
-
-inline int HexIndex(int x, int y) {
-    return x * kMapMaxY + y;
-}
-
-inline HexRecord& MutableHex(int x, int y) {
-    return gBlock[HexIndex(x, y)];
-}
 
 // True for a hex inside the map's own columns and rows.
 inline bool IsOnMapArea(int x, int y) {

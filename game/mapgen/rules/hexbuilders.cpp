@@ -36,26 +36,18 @@ const LevelRows& Rows() {
     return rows;
 }
 
-int Index(int x, int y) {
-    return x * kMapMaxY + y;
-}
-
-HexRecord& Hex(int x, int y) {
-    return gBlock[Index(x, y)];
-}
-
 bool IsDry(int x, int y) {
-    return Hex(x, y).height >= 0;
+    return MutableHex(x, y).height >= 0;
 }
 
 int LevelOf(int x, int y) {
-    return HeightLevel(Hex(x, y).height);
+    return HeightLevel(MutableHex(x, y).height);
 }
 
 // Cover reset: smoke and the stream, road, railway, building and vegetation
 // overlays go.
 void ResetCover(int x, int y) {
-    const int i = Index(x, y);
+    const int i = HexIndex(x, y);
     gBlock[i].smoke = 0;
     gSmoke[i] = gRiver[i] = gRoad[i] = gPaved[i] = gField[i] = -1;
 }
@@ -96,7 +88,7 @@ void BuildSimpleCover(int x, int y, const SimpleCover& c) {
     if (!IsDry(x, y)) return;
     const int level = LevelOf(x, y);
     SetFamilyAtLevel(x, y, c.family, level);
-    HexRecord& h = Hex(x, y);
+    HexRecord& h = MutableHex(x, y);
     h.flags = c.flags;
     ResetCover(x, y);
     h.height = int16_t(Random(2) + 10 * level);
@@ -108,7 +100,7 @@ void BuildSimpleCover(int x, int y, const SimpleCover& c) {
 // answer to mud.
 void BuildEarth(int x, int y, int family, int level) {
     SetFamilyAtLevel(x, y, family, level);
-    HexRecord& h = Hex(x, y);
+    HexRecord& h = MutableHex(x, y);
     h.flags = 0;
     ResetCover(x, y);
     h.height = int16_t(Random(2) + 10 * level);
@@ -118,7 +110,7 @@ void BuildEarth(int x, int y, int family, int level) {
 
 void SetCover(int x, int y, int family, int level, uint32_t flags) {
     SetFamilyAtLevel(x, y, family, level);
-    HexRecord& h = Hex(x, y);
+    HexRecord& h = MutableHex(x, y);
     h.flags = flags;
     h.height = int16_t(RollDie(3) + 10 * level);
 }
@@ -144,7 +136,7 @@ int LevelRow(int family, int level) {
 }
 
 void SetHexType(int x, int y, int type) {
-    const int i = Index(x, y);
+    const int i = HexIndex(x, y);
     gTerrain[i] = int16_t(RandomTerrainTile(type));
     gTerId[i] = int16_t(type);
 }
@@ -152,7 +144,7 @@ void SetHexType(int x, int y, int type) {
 void BuildHillHex(int a, int x, int y, int d) {
     const int base = gBaseGroundType;
     SetHexType(x, y, base);
-    HexRecord& h = Hex(x, y);
+    HexRecord& h = MutableHex(x, y);
     h.flags = 0;
     int roughFamily = 22;
     if (IsSummer()) {
@@ -200,7 +192,7 @@ void BuildHillHex(int a, int x, int y, int d) {
 bool IsHexWithinHeight(int x, int y, int limit) {
     int most = limit - 10;
     if (most < 1) most = 5;
-    const int height = Hex(x, y).height;
+    const int height = MutableHex(x, y).height;
     return height >= 0 && height <= most;
 }
 
@@ -210,7 +202,7 @@ void SetHillLevelTile(int x, int y, int level) {
 }
 
 void BuildRoughHex(int x, int y, int roughFamily) {
-    HexRecord& h = Hex(x, y);
+    HexRecord& h = MutableHex(x, y);
     const int level = LevelOf(x, y);
     h.height = int16_t(Random(3) + 10 * level);
     h.obstacleHeight = int16_t(Random(3));
@@ -222,7 +214,7 @@ void BuildRoughHex(int x, int y, int roughFamily) {
 void BuildHighGrassHex(int x, int y) {
     if (!IsDry(x, y)) return;
     const int c = LevelOf(x, y);
-    HexRecord& h = Hex(x, y);
+    HexRecord& h = MutableHex(x, y);
     h.flags = 0;
     h.obstacleHeight = 2;
     h.density = int16_t(Random(2) + 9);
@@ -265,7 +257,7 @@ void BuildHighGrassHex(int x, int y) {
 void BuildGrassHex(int x, int y) {
     if (!IsDry(x, y)) return;
     const int c = LevelOf(x, y);
-    HexRecord& h = Hex(x, y);
+    HexRecord& h = MutableHex(x, y);
     h.flags = kHexTallGrass;
     h.obstacleHeight = 2;
     h.density = int16_t(Random(2) + 9);
@@ -299,7 +291,7 @@ void BuildGrassHex(int x, int y) {
 
 // The hex itself: ice in the deep of winter, otherwise open water.
 void BuildWaterHexAlone(int x, int y) {
-    HexRecord& h = Hex(x, y);
+    HexRecord& h = MutableHex(x, y);
     h.flags = 0;
     h.obstacleHeight = 2;
     h.density = 10;
@@ -326,7 +318,7 @@ void BuildWaterHex(int x, int y) {
 
 void BuildSwampHex(int x, int y) {
     if (!IsDry(x, y)) return;
-    HexRecord& h = Hex(x, y);
+    HexRecord& h = MutableHex(x, y);
     h.flags = 0;
     h.obstacleHeight = -1;
     h.density = 10;
@@ -343,7 +335,7 @@ void BuildWinterCoverHex(int x, int y, int family) {
     const int c = LevelOf(x, y);
     const bool grass = family == 153;
     SetFamilyAtLevel(x, y, grass ? 153 : 214, c);
-    HexRecord& h = Hex(x, y);
+    HexRecord& h = MutableHex(x, y);
     h.flags = grass ? kHexClear : kHexSnowdrifts;
     ResetCover(x, y);
     h.height = int16_t(10 * c + 1);
@@ -356,7 +348,7 @@ void BuildFieldHex(int family, int x, int y) {
         BuildHighGrassHex(x, y);
         return;
     }
-    HexRecord& h = Hex(x, y);
+    HexRecord& h = MutableHex(x, y);
     int level = 0, type = family;
     if (h.height >= 10) {
         // The level-1 row of each field family.
@@ -396,7 +388,7 @@ void BuildContourClearHex(int x, int y) {
     else if (BattleTheatre() < 3 && (month <= 3 || month >= 11))
         family = 383;
     SetFamilyAtLevel(x, y, family, c);
-    HexRecord& h = Hex(x, y);
+    HexRecord& h = MutableHex(x, y);
     h.flags = 0;
     h.height = int16_t(RollDie(3) + 10 * c);
     h.obstacleHeight = int16_t(Random(2));
@@ -414,14 +406,14 @@ void BuildMudOrEarthHex(int x, int y) {
         if (Random(99) >= 30) BuildEarth(x, y, 534, c);
     } else {
         BuildEarth(x, y, 246, c);
-        Hex(x, y).flags = kHexMud;
+        MutableHex(x, y).flags = kHexMud;
     }
 }
 
 void BuildGroundPatchHex(int x, int y) {
     if (!IsDry(x, y)) return;
     const int c = LevelOf(x, y);
-    HexRecord& h = Hex(x, y);
+    HexRecord& h = MutableHex(x, y);
     h.flags = 0;
     h.obstacleHeight = 2;
     h.density = int16_t(Random(2) + 9);
@@ -441,15 +433,15 @@ void BuildGroundPatchHex(int x, int y) {
 void BuildBankSwampHex(int x, int y) {
     if (!IsDry(x, y)) return;
     SetHexType(x, y, 10);
-    gRiver[Index(x, y)] = -1;
-    HexRecord& h = Hex(x, y);
+    gRiver[HexIndex(x, y)] = -1;
+    HexRecord& h = MutableHex(x, y);
     h.height = -2;
     h.obstacleHeight = 2;
     h.flags |= kHexSwamp;
 }
 
 void PlantTreesOnHex(int x, int y) {
-    HexRecord& h = Hex(x, y);
+    HexRecord& h = MutableHex(x, y);
     if (h.flags & (kHexWater | kHexStream)) return;
     const int month = BattleMonth();
     const bool temperate = BattleTheatre() != kJungleTheatre;
@@ -469,7 +461,7 @@ void PlantTreesOnHex(int x, int y) {
     else if (IsSummer() && temperate && month >= 11)
         type = 382;
     const TerrainType& t = TerrainTypeOf(type);
-    gField[Index(x, y)] = int16_t(Random(t.tileCount) + t.tileSet * 250);
+    gField[HexIndex(x, y)] = int16_t(Random(t.tileCount) + t.tileSet * 250);
     h.obstacleHeight = int16_t(Random(22) + 8);
     h.density = int16_t(Random(12) + 25);
     h.flags |= kHexTrees;
@@ -516,7 +508,7 @@ void BuildCobbles(int x, int y, int type) {
     if (!IsDry(x, y)) return;
     SetHexType(x, y, type);
     ResetCover(x, y);
-    HexRecord& h = Hex(x, y);
+    HexRecord& h = MutableHex(x, y);
     h.height = 0;
     h.obstacleHeight = 0;
     h.density = 0;

@@ -14,10 +14,6 @@
 
 namespace {
 
-HexRecord& Hex(int x, int y) {
-    return gBlock[x * kMapMaxY + y];
-}
-
 bool IsInner(int x, int y) {
     return x >= 1 && y >= 1 && x <= gMaxX - 2 && y <= gMaxY - 2;
 }
@@ -55,7 +51,7 @@ void PaintDisc(const Hill& hill, int cx, int cy, int density, int baseSize, int 
             const int distance = HexDistance(cx, cy, m, n);
             if (distance > r) continue;
             const int level = hill.top - (distance + Random(2)) / baseSize - 1;
-            HexRecord& h = Hex(m, n);
+            HexRecord& h = MutableHex(m, n);
             if (level < 0 || h.height >= (level + 1) * 10 || (h.flags & (kHexStream | kHexWater)))
                 continue;
             BuildHillHex(level, m, n, density);
@@ -137,7 +133,7 @@ void RaiseLowRidges(int a) {
         const int base = Random(6);
         int direction = base;
         for (int step = 0; step < 5 * a && IsInner(x, y); ++step) {
-            HexRecord& h = Hex(x, y);
+            HexRecord& h = MutableHex(x, y);
             const int id = gTerId[x * kMapMaxY + y];
             if (h.height == 0 && id != 10 && id != 30 && id != 333) {
                 h.height = 10;
@@ -189,13 +185,13 @@ void BuildHillTerraces(int a) {
     };
     for (int x = 1; x <= gMaxX - 2; ++x)
         for (int y = 1; y <= gMaxY - 2; ++y) {
-            if (Hex(x, y).height != 20) continue;
+            if (MutableHex(x, y).height != 20) continue;
             for (const TerraceRing& ring : rings)
                 for (int m = x - ring.reach; m <= x + ring.reach; ++m)
                     for (int n = y - ring.reach; n <= y + ring.reach; ++n) {
                         if (!IsInner(m, n)) continue;
                         if (Random(2) + HexDistance(m, n, x, y) >= ring.limit) continue;
-                        const int height = Hex(m, n).height;
+                        const int height = MutableHex(m, n).height;
                         if (height < ring.lowest || height > ring.highest) continue;
                         TerraceHex(m, n, ring, a, roughType);
                     }
@@ -203,7 +199,7 @@ void BuildHillTerraces(int a) {
     // The odd heights only kept raised hexes from counting as new tops.
     for (int x = 1; x <= gMaxX - 2; ++x)
         for (int y = 1; y <= gMaxY - 2; ++y) {
-            HexRecord& h = Hex(x, y);
+            HexRecord& h = MutableHex(x, y);
             if (h.height > 0) h.height = int16_t(h.height & ~1);
         }
 }
@@ -211,7 +207,7 @@ void BuildHillTerraces(int a) {
 namespace {
 void LaySlopeRough(int x, int y, int roughType) {
     BuildRoughHex(x, y, roughType);
-    HexRecord& h = Hex(x, y);
+    HexRecord& h = MutableHex(x, y);
     h.obstacleHeight = int16_t(h.obstacleHeight + RollDie(2));
     h.density = int16_t(Random(4) + 17);
     h.flags |= kHexRough;
@@ -222,17 +218,18 @@ void MarkSteepSlopes() {
     const int roughType = SlopeRoughType();
     for (int x = 1; x <= gMaxX - 2; ++x)
         for (int y = 1; y <= gMaxY - 2; ++y) {
-            if (Hex(x, y).height <= 0) continue;
+            if (MutableHex(x, y).height <= 0) continue;
             bool cliff = false;
             for (int d = 0; d < 6; ++d) {
                 int nx = x, ny = y;
                 StepHex(d, 1, &nx, &ny);
                 if (IsOffMap(nx, ny)) continue;
-                if (Hex(nx, ny).height < 1 || std::abs(Hex(nx, ny).height - Hex(x, y).height) <= 10)
+                if (MutableHex(nx, ny).height < 1 ||
+                    std::abs(MutableHex(nx, ny).height - MutableHex(x, y).height) <= 10)
                     continue;
                 LaySlopeRough(nx, ny, roughType);
-                const int rise = std::abs(Hex(nx, ny).height - Hex(x, y).height);
-                if (rise > 15 && Hex(nx, ny).height >= 4) cliff = true;
+                const int rise = std::abs(MutableHex(nx, ny).height - MutableHex(x, y).height);
+                if (rise > 15 && MutableHex(nx, ny).height >= 4) cliff = true;
             }
             if (!cliff) continue;
             // Every fifth row keeps a way through the cliffs.

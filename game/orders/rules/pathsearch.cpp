@@ -124,10 +124,6 @@ struct NeighbourSteps {
 
 const NeighbourSteps kSteps;
 
-int HexIndex(int x, int y) {
-    return x * kMapMaxY + y;
-}
-
 // Walks back from the target along the arrival directions into gPath.
 int TracePath(int x0, int y0, int x1, int y1) {
     int x = x1, y = y1, n = 0;
