@@ -19,7 +19,6 @@ namespace scurran {
 namespace {
 
 constexpr int kNameLength = 15;
-constexpr int kFirstResetNation = 51;
 constexpr int kHighestIdTag = 51;
 // No scenario file is larger than this.
 constexpr std::size_t kScenarioFileCapacity = 64u << 20;

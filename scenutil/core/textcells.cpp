@@ -1,5 +1,7 @@
 #include "scenutil/core/textcells.h"
 
+#include "shell/core/nations.h"
+
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -33,6 +35,28 @@ std::optional<long> ReadWholeNumber(const std::string& cell) {
     const long value = std::strtol(text.c_str(), &end, 10);
     if (*end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX) return std::nullopt;
     return value;
+}
+
+std::string NationText(int nation) {
+    const char* name = NationNameOfCode(nation);
+    return name ? name : std::to_string(nation);
+}
+
+int FindNextContaining(int count, int32_t& lastFound, const std::string& text,
+                       const std::function<std::string(int)>& cell) {
+    if (text.empty()) return -1;
+    const std::string wanted = LowerCase(Trimmed(text));
+    auto matches = [&](int i) { return LowerCase(cell(i)).find(wanted) != std::string::npos; };
+    const int before = lastFound;
+    for (int i = before + 1; i < count; ++i) {
+        lastFound = i;
+        if (matches(i)) return i;
+    }
+    for (int i = 0; i < before; ++i) {
+        lastFound = i;
+        if (matches(i)) return i;
+    }
+    return -1;
 }
 
 } // namespace scurran

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,5 +18,18 @@ std::string Trimmed(const std::string& text);
 // The whole number a cell holds (blanks around it allowed); none when the
 // cell holds anything else or a number beyond 32 bits.
 std::optional<long> ReadWholeNumber(const std::string& cell);
+
+// The first code that names no nation: records holding 51 or more are shown
+// as stored and then reset to 0.
+constexpr int kFirstResetNation = 51;
+// The nation's name, or its code when no nation has it.
+std::string NationText(int nation);
+
+// The search of the Name Search buttons: the next index after `lastFound`
+// up to `count` - 1, then from 0 up to the one before it, whose cell holds
+// `text` (trimmed, either case). `lastFound` follows the scan; -1 when
+// nothing matches or the text is empty.
+int FindNextContaining(int count, int32_t& lastFound, const std::string& text,
+                       const std::function<std::string(int)>& cell);
 
 } // namespace scurran

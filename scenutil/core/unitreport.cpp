@@ -8,7 +8,6 @@
 #include "scenutil/core/slottitles.h"
 #include "scenutil/core/textcells.h"
 #include "scenutil/core/unitchecks.h"
-#include "shell/core/nations.h"
 
 #include <cstdio>
 #include <cstring>
@@ -22,14 +21,6 @@ const char* const kReportTitles[kReportColumns] = {
 };
 
 namespace {
-
-// The first code that names no nation in the report: 51 and above become 0.
-constexpr int kFirstResetNation = 51;
-
-std::string NationText(int nation) {
-    const char* name = NationNameOfCode(nation);
-    return name ? name : std::to_string(nation);
-}
 
 std::string YesNo(bool yes) {
     return yes ? "Yes" : "No";
@@ -157,21 +148,9 @@ void RefreshRatingColumns(FixerState& state) {
 }
 
 int FindNextUnitName(FixerState& state, const std::string& text) {
-    if (text.empty()) return -1;
-    const std::string wanted = LowerCase(Trimmed(text));
-    auto matches = [&](int unit) {
-        return LowerCase(state.grid[unit + 1][kColName]).find(wanted) != std::string::npos;
-    };
-    const int before = state.lastFoundUnit;
-    for (int u = before + 1; u < kMaxUnits; ++u) {
-        state.lastFoundUnit = u;
-        if (matches(u)) return u + 1;
-    }
-    for (int u = 0; u < before; ++u) {
-        state.lastFoundUnit = u;
-        if (matches(u)) return u + 1;
-    }
-    return -1;
+    const int unit = FindNextContaining(kMaxUnits, state.lastFoundUnit, text,
+                                        [&](int u) { return state.grid[u + 1][kColName]; });
+    return unit < 0 ? -1 : unit + 1;
 }
 
 } // namespace scurran
