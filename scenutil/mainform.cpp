@@ -1,5 +1,6 @@
 #include "scenutil/mainform.h"
 
+#include "data/scenario.h"
 #include "scenutil/core/batchruns.h"
 #include "scenutil/core/iconsearch.h"
 #include "scenutil/core/problemlist.h"
@@ -7,6 +8,7 @@
 #include "scenutil/core/reportsave.h"
 #include "scenutil/core/slottitles.h"
 #include "scenutil/core/unitreport.h"
+#include "scenutil/gametext.h"
 #include "scenutil/reportdelegate.h"
 #include "shell/core/headlessgame.h"
 
@@ -26,6 +28,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cstring>
+#include <functional>
 
 namespace scurran {
 
@@ -37,16 +40,6 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {}) 
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     return label;
-}
-
-// The game's texts (names, titles) are 8-bit characters: each byte is
-// shown as the Latin-1 character of its code and goes back as that byte.
-QString Q(const std::string& text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-std::string S(const QString& text) {
-    return text.toLatin1().toStdString();
 }
 
 } // namespace
@@ -83,7 +76,10 @@ TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, 
     auto* close = AddButton(this, "BitBtnClose", "Close", nullptr);
     bottom->addWidget(close);
     layout->addLayout(bottom);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(close, &QPushButton::clicked, this, [this] {
+        unitChanger_->close();
+        QWidget::close();
+    });
 
     problemList_ = std::make_unique<TFormListProblemUnits>(files_, [this] {
         ReadReportCells();
@@ -94,6 +90,17 @@ TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, 
     renationalise_ = std::make_unique<TFormRenationalise>();
     rename_ = std::make_unique<TFormScenRenameUnits>();
     ratings_ = std::make_unique<TFormLeaderRandom>(ui_);
+    scenarioData_ = std::make_unique<TFormScenarioData>(ui_);
+    formEditor_ = std::make_unique<TFormFormeditor>(*renationalise_, *ratings_, [this] {
+        RefreshRatingColumns(*state_);
+        ShowReport();
+        unsavedEdits_ = true;
+    });
+    unitChanger_ = std::make_unique<TFormCUD>(*state_, [this] {
+        RefreshUnitReport(*state_);
+        ShowReport();
+        unsavedEdits_ = true;
+    });
     searchIcon_ = std::make_unique<TFormSearchIcon>(
         ui_, [this](int target, int replacement, const bool kinds[3]) {
             // The report's cells as edited go into the state first, so that
@@ -259,8 +266,19 @@ void TFormScenutilMain::SpeedButtonRenameClick() {
     ShowReport();
 }
 
-void TFormScenutilMain::NotAvailableYet(const char* window) {
-    ui_.Message(kAppTitle, std::string(window) + " is not available yet.");
+void TFormScenutilMain::SpeedButtonScenariodataClick() {
+    scenarioData_->FormShow(state_->loadedSlot);
+    if (scenarioData_->exec() != 1) return;
+    labelDate_->setText(Q(BattleDateText(gScenario.month, gScenario.year)));
+    labelLength_->setText(Q("Length: " + std::to_string(+gScenario.gameLength)));
+    unsavedEdits_ = true;
+}
+
+void TFormScenutilMain::SpeedButtonScenFormationEditClick() {
+    formEditor_->exec();
+    // Formation edits reach the records at once; the leader grid's only on
+    // its Save.
+    unsavedEdits_ = true;
 }
 
 QWidget* TFormScenutilMain::BuildFixerTab() {
@@ -304,47 +322,45 @@ QWidget* TFormScenutilMain::BuildFixerTab() {
     right->addLayout(labels);
 
     auto* buttons = new QHBoxLayout;
-    struct Later {
+    struct ScenarioButton {
         const char* name;
         const char* caption;
         const char* hint;
-        const char* window;
+        std::function<void()> click;
     };
-    static const Later kLater[] = {
+    const ScenarioButton kButtons[] = {
         {"SpeedButtonEdit", "Nation", "Renationalise units, flags and victory hexes",
-         "Change Nation Number"},
-        {"SpeedButtonRename", "Rename", "Rename units (search and Replace)", "Rename Units"},
-        {"SpeedButtonScenariodata", "Scenario", "Edit Scenario data", "Scenario Data"},
+         [this] { SpeedButtonEditClick(); }},
+        {"SpeedButtonRename", "Rename", "Rename units (search and Replace)",
+         [this] { SpeedButtonRenameClick(); }},
+        {"SpeedButtonScenariodata", "Scenario", "Edit Scenario data",
+         [this] { SpeedButtonScenariodataClick(); }},
         {"SpeedButtonScenFormationEdit", "Formations", "Edit Formation and leader data",
-         "Formations Editor"},
+         [this] { SpeedButtonScenFormationEditClick(); }},
         {"SpeedButtonIconSearch", "Icon Search", "Search for and/or replace Icons",
-         "Search For Icon"},
+         [this] {
+             if (!searchIcon_->isVisible()) searchIcon_->show();
+         }},
         {"SpeedButtonRandomLeaders", "Ratings", "Adjust Morale, Experience and leader ratings",
-         "Adjust Leader Ratings"},
-        {"SpeedButtonCUD", "Change", "Change Unit Data", "Change Unit Data"},
+         [this] {
+             if (ratings_->exec() != 1) return;
+             RefreshRatingColumns(*state_);
+             for (int r = 0; r < kMaxUnits; ++r)
+                 for (int c : {int(kColExperience), int(kColMorale)})
+                     report_->item(r, c)->setText(Q(state_->grid[r + 1][c]));
+             unsavedEdits_ = true;
+         }},
+        {"SpeedButtonCUD", "Change", "Change Unit Data",
+         [this] {
+             // Shown, or brought to the front when it already is.
+             unitChanger_->show();
+             unitChanger_->raise();
+             unitChanger_->activateWindow();
+         }},
     };
-    for (const Later& later : kLater) {
-        QPushButton* b = AddButton(tab, later.name, later.caption, later.hint);
-        const char* window = later.window;
-        if (std::strcmp(later.name, "SpeedButtonEdit") == 0)
-            connect(b, &QPushButton::clicked, this, &TFormScenutilMain::SpeedButtonEditClick);
-        else if (std::strcmp(later.name, "SpeedButtonIconSearch") == 0)
-            connect(b, &QPushButton::clicked, this, [this] {
-                if (!searchIcon_->isVisible()) searchIcon_->show();
-            });
-        else if (std::strcmp(later.name, "SpeedButtonRandomLeaders") == 0)
-            connect(b, &QPushButton::clicked, this, [this] {
-                if (ratings_->exec() != 1) return;
-                RefreshRatingColumns(*state_);
-                for (int r = 0; r < kMaxUnits; ++r)
-                    for (int c : {int(kColExperience), int(kColMorale)})
-                        report_->item(r, c)->setText(Q(state_->grid[r + 1][c]));
-                unsavedEdits_ = true;
-            });
-        else if (std::strcmp(later.name, "SpeedButtonRename") == 0)
-            connect(b, &QPushButton::clicked, this, &TFormScenutilMain::SpeedButtonRenameClick);
-        else
-            connect(b, &QPushButton::clicked, this, [this, window] { NotAvailableYet(window); });
+    for (const ScenarioButton& button : kButtons) {
+        QPushButton* b = AddButton(tab, button.name, button.caption, button.hint);
+        connect(b, &QPushButton::clicked, this, button.click);
         buttons->addWidget(b);
         scenarioButtons_.push_back(b);
     }

@@ -9,9 +9,12 @@
 #include "scenutil/cataloguetab.h"
 #include "scenutil/core/fixerstate.h"
 #include "scenutil/core/scurranui.h"
+#include "scenutil/formationsform.h"
 #include "scenutil/iconsearchform.h"
 #include "scenutil/ratingsform.h"
+#include "scenutil/scenariodataform.h"
 #include "scenutil/smallforms.h"
+#include "scenutil/unitchangeform.h"
 
 #include <QWidget>
 #include <filesystem>
@@ -60,6 +63,11 @@ class TFormScenutilMain : public QWidget {
     TFormScenRenameUnits* RenameDialog() { return rename_.get(); }
     TFormSearchIcon* SearchIconWindow() { return searchIcon_.get(); }
     TFormLeaderRandom* RatingsDialog() { return ratings_.get(); }
+    TFormScenarioData* ScenarioDataDialog() { return scenarioData_.get(); }
+    TFormFormeditor* FormationsEditor() { return formEditor_.get(); }
+    TFormCUD* UnitChanger() { return unitChanger_.get(); }
+    void SpeedButtonScenariodataClick();
+    void SpeedButtonScenFormationEditClick();
     // The Renumber tab.
     void FillSlotListViews();
     void SpeedButtonDeleteScenarioClick();
@@ -81,7 +89,6 @@ class TFormScenutilMain : public QWidget {
     QWidget* BuildRenumberTab();
     QPushButton* AddButton(QWidget* parent, const char* name, const char* caption,
                            const char* hint);
-    void NotAvailableYet(const char* window);
     // Alt+A loads, Alt+T and Alt+X run the batch commands.
     void FormKeyUp(const QKeyEvent& key);
     void SetScenarioButtons(bool enabled);
@@ -131,6 +138,9 @@ class TFormScenutilMain : public QWidget {
     std::unique_ptr<TFormScenRenameUnits> rename_;
     std::unique_ptr<TFormSearchIcon> searchIcon_;
     std::unique_ptr<TFormLeaderRandom> ratings_;
+    std::unique_ptr<TFormScenarioData> scenarioData_;
+    std::unique_ptr<TFormFormeditor> formEditor_;
+    std::unique_ptr<TFormCUD> unitChanger_;
 };
 
 } // namespace scurran

@@ -3,6 +3,9 @@
 // again, the Renumber tab, the problem list and the sort choice. Grabs of
 // the windows go to the build's tests folder.
 #include "common/qt/scripteddialogs.h"
+#include "data/formation.h"
+#include "data/leader.h"
+#include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "scenutil/core/renumber.h"
 #include "scenutil/core/slottitles.h"
@@ -11,18 +14,22 @@
 #include "scenutil/tests/scurrantestinstall.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 using namespace scurran;
 
@@ -391,6 +398,128 @@ class ScurranFormTest : public QObject {
         QCOMPARE(+gUnit[0].morale, 77);
         QCOMPARE(w.Report()->item(0, kColMorale)->text(), QString("77"));
         QCOMPARE(dialog->High(kRatingMorale)->text(), QString("77"));
+    }
+
+    // The scenario data dialog: Cancel and the close box keep the header,
+    // equal map sides keep the dialog open, OK stores, and the briefing is
+    // written by its own button.
+    void ScenarioDataDialog() {
+        WindowOnStarterCopy w;
+        w.Load(1);
+        TFormScenarioData* dialog = w.form->ScenarioDataDialog();
+        const int length = gScenario.gameLength;
+        const int edge = gScenario.mapEdge[0];
+        QTimer::singleShot(0, dialog, [dialog] {
+            dialog->EndTurn()->setText("7");
+            QTest::mouseClick(dialog->findChild<QPushButton*>("ButtonCancel"), Qt::LeftButton);
+        });
+        w.Click("SpeedButtonScenariodata");
+        QCOMPARE(+gScenario.gameLength, length);
+        QTimer::singleShot(0, dialog, [dialog] {
+            dialog->EndTurn()->setText("7");
+            dialog->close();
+        });
+        w.Click("SpeedButtonScenariodata");
+        QCOMPARE(+gScenario.gameLength, length);
+
+        QTimer::singleShot(0, dialog, [dialog, &w] {
+            dialog->EndTurn()->setText("200");
+            dialog->Year()->setValue(42);
+            dialog->P2MapSide()->setValue(dialog->P1MapSide()->value());
+            QTest::mouseClick(dialog->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(QString::fromStdString(w.ui.boxes.back()),
+                     QString("Error: Map sides are the same - cannot close!"));
+            dialog->P2MapSide()->setValue(1 - dialog->P1MapSide()->value());
+            dialog->Briefing()->setPlainText("Hold the crossroads.\nWait for the armour.");
+            QTest::mouseClick(dialog->findChild<QPushButton*>("BitBtnsaveScenText"),
+                              Qt::LeftButton);
+            Grab(dialog, "scurran_scenario_data");
+            QTest::mouseClick(dialog->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+        });
+        w.Click("SpeedButtonScenariodata");
+        QCOMPARE(+gScenario.gameLength, 90);
+        QCOMPARE(+gScenario.year, 42);
+        QCOMPARE(+gScenario.mapEdge[0], edge);
+        QCOMPARE(w.Text("LabelLength"), QString("Length: 90"));
+        std::ifstream briefing(w.dir.path() / "scenarios/zrscn001.txt", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(briefing)),
+                               std::istreambuf_iterator<char>());
+        QCOMPARE(QString::fromStdString(text),
+                 QString("Hold the crossroads.\r\nWait for the armour.\r\n"));
+    }
+
+    // The formations editor opens on the Leaders tab; a formation's sub-unit
+    // double-clicked shows its leader's row; a level is stored for checked
+    // formations.
+    void FormationsEditor() {
+        WindowOnStarterCopy w;
+        w.Load(1);
+        int formation = -1;
+        for (int u = 0; u < kMaxUnits && formation < 0; ++u)
+            if (gUnit[u].inUse && gUnit[u].formation >= 0 && gUnit[u].leader >= 0)
+                formation = gUnit[u].formation;
+        QVERIFY(formation >= 0);
+        TFormFormeditor* editor = w.form->FormationsEditor();
+        QTimer::singleShot(0, editor, [editor, formation] {
+            QCOMPARE(editor->Pages()->currentIndex(), 1);
+            QCOMPARE(editor->Leaders()->rowCount(), 1000);
+            Grab(editor, "scurran_leaders_tab");
+            editor->Pages()->setCurrentIndex(0);
+            editor->Formations()->setCurrentRow(formation);
+            QVERIFY(editor->SubUnits()->count() > 0);
+            editor->Formations()->item(formation)->setCheckState(Qt::Checked);
+            editor->Level()->setCurrentIndex(2);
+            QTest::mouseClick(editor->findChild<QPushButton*>("BitBtnChecked"), Qt::LeftButton);
+            QCOMPARE(+gForm[formation].level, 1);
+            QCOMPARE(editor->Formations()->item(formation)->checkState(), Qt::Checked);
+            Grab(editor, "scurran_formations_tab");
+            editor->SubUnits()->setCurrentRow(0);
+            editor->ListBoxSubUnitsDblClick();
+            QCOMPARE(editor->Pages()->currentIndex(), 1);
+            QVERIFY(editor->Leaders()->currentRow() >= 0);
+            // A rank typed and saved reaches the record, held to 10.
+            const int row = editor->Leaders()->currentRow();
+            editor->Leaders()->item(row, kLeaderColRank)->setText("12");
+            QTest::mouseClick(editor->findChild<QPushButton*>("SpeedButtonSaveLeader"),
+                              Qt::LeftButton);
+            QCOMPARE(+gLeader[row].rank, 10);
+            QTest::mouseClick(editor->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+        });
+        w.Click("SpeedButtonScenFormationEdit");
+    }
+
+    // The unit type changer replaces a checked unit of player 1 and the
+    // report follows; the other player's checked unit stays.
+    void UnitTypeChanger() {
+        WindowOnStarterCopy w;
+        w.Load(1);
+        w.Click("SpeedButtonCUD");
+        TFormCUD* cud = w.form->UnitChanger();
+        QVERIFY(cud->isVisible());
+        QCOMPARE(cud->Units()->count(), 1000);
+        QVERIFY(cud->Types()->count() > 0);
+        int mine = -1, theirs = -1;
+        for (int u = 0; u < kMaxUnits; ++u) {
+            if (!gUnit[u].inUse) continue;
+            if (gUnit[u].side == 0 && mine < 0) mine = u;
+            if (gUnit[u].side == 1 && theirs < 0) theirs = u;
+        }
+        QVERIFY(mine >= 0 && theirs >= 0);
+        const QByteArray before(reinterpret_cast<const char*>(&gUnit[theirs]), sizeof(UnitRecord));
+        cud->Units()->item(mine)->setCheckState(Qt::Checked);
+        cud->Units()->item(theirs)->setCheckState(Qt::Checked);
+        cud->Types()->setCurrentRow(cud->Types()->count() - 1);
+        cud->Units()->setCurrentRow(mine);
+        Grab(cud, "scurran_unit_changer");
+        const QString typeName = cud->findChild<QLabel*>("LabelName")->text();
+        QTest::mouseClick(cud->findChild<QPushButton*>("BitBtnOK"), Qt::LeftButton);
+        QCOMPARE(w.Report()->item(mine, kColName)->text(), typeName);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&gUnit[theirs]), sizeof(UnitRecord)),
+                 before);
+        QCOMPARE(cud->Units()->item(mine)->checkState(), Qt::Unchecked);
+        w.Click("BitBtnClose");
+        QVERIFY(!cud->isVisible());
     }
 
     void SortChoiceCloseBoxSortsByDate() {

@@ -2,11 +2,16 @@
 // installation (Germany against the USA, June 1944).
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
+#include "data/gamefilekinds.h"
 #include "data/oobcache.h"
 #include "data/purchasetables.h"
+#include "data/rules/gameload.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "purchase/rules/nationratings.h"
+#include "scenutil/core/bulkedits.h"
+#include "scenutil/core/reportsave.h"
+#include "scenutil/core/slottitles.h"
 #include "scenutil/core/textcells.h"
 #include "scenutil/core/unitreport.h"
 #include "scenutil/core/unittypechanger.h"
@@ -142,6 +147,44 @@ TEST_F(UnitTypeChanger, DetailsOfTypesAndUnits) {
     EXPECT_EQ(inactive.weapons[3], " ---");
     const TypeDetails unit = DescribeUnit(0, 1); // either side's unit shows
     EXPECT_EQ(unit.name, NameCellText(gUnit[1].name, 15));
+}
+
+// A starter slot renationalised, renamed and given a new unit type, saved,
+// then read by the game's own reader.
+using StarterSlotRoundTrip = scurrantest::ScurranInstallation;
+
+TEST_F(StarterSlotRoundTrip, EditedSavedAndLoadedByTheGame) {
+    FixerState& state = *state_;
+    const int slot = 1;
+    ASSERT_TRUE(LoadSelectedScenario(state, slot, ScenarioSlotTitle(slot)).scenarioButtons);
+    int mine = -1;
+    for (int u = 0; u < kMaxUnits && mine < 0; ++u)
+        if (gUnit[u].inUse && gUnit[u].side == 0) mine = u;
+    ASSERT_GE(mine, 0);
+    const ChangeLists lists = FillChangeLists(state, 0, {});
+    ASSERT_FALSE(lists.targetOobIndex.empty());
+    const int type = lists.targetOobIndex.back();
+    std::vector<bool> checked(kMaxUnits, false);
+    checked[mine] = true;
+    ASSERT_EQ(ReplaceCheckedUnits(0, checked, type, false), 1);
+    const std::string typeName = NameCellText(gUnit[mine].name, 15);
+    const int enemyNation = gScenario.nation[1];
+    ApplyRenationalise(state,
+                       ReadRenationaliseChoice(std::to_string(enemyNation), "7", true, true));
+    ASSERT_GT(RenameUnits(state, typeName, "Big Gun"), 0);
+    RefreshUnitReport(state);
+    ASSERT_TRUE(SaveButton(state, ui_, ScenarioSlotTitle(slot)));
+
+    std::memset(gUnit, 0, sizeof gUnit);
+    gScenario.nation[1] = 0;
+    ASSERT_EQ(ReadGameFile(kSaveKindScenario, slot, 0, nullptr), 1);
+    EXPECT_EQ(+gUnit[mine].oobType, type);
+    EXPECT_EQ(NameCellText(gUnit[mine].name, 15), "Big Gun");
+    EXPECT_EQ(+gScenario.nation[1], 7);
+    for (int u = 0; u < kMaxUnits; ++u)
+        if (gUnit[u].inUse && gUnit[u].side == 1) {
+            EXPECT_EQ(+gUnit[u].nation, 7) << u;
+        }
 }
 
 } // namespace
