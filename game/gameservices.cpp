@@ -1,6 +1,6 @@
 #include "gameservices.h"
 
-#include "battle/rules/battleservices.h"
+#include "battle/rules/turnrecorder.h"
 #include "combat/rules/penetration.h"
 #include "combat/rules/sight.h"
 #include "data/stateservices.h"

@@ -1,6 +1,6 @@
 #include "mapeditor/editorservices.h"
 
-#include "battle/rules/battleservices.h"
+#include "battle/rules/turnrecorder.h"
 #include "data/stateservices.h"
 #include "mapeditor/editor/editormainmenu.h"
 #include "mapeditor/editor/editorsession.h"

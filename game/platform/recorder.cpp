@@ -15,3 +15,10 @@ bool RecorderInstalled() {
 int32_t RecordEvent(int type, int32_t value) {
     return gRecorder.recordEvent ? gRecorder.recordEvent(type, value) : 0;
 }
+
+void RecordEventValues(int type, std::initializer_list<int32_t> values) {
+    if (gRecorder.recordValues)
+        gRecorder.recordValues(type, values.begin(), static_cast<int>(values.size()));
+    else if (values.size() > 0)
+        RecordEvent(type, *values.begin());
+}

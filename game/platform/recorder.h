@@ -4,17 +4,32 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
-// Event types of the turn recorder.
+// Event types of the turn recorder, as a recording stores them.
+constexpr int kEventEnd = 0;        // ends a replay
+constexpr int kEventText = 1;       // a text drawn on a pane
 constexpr int kEventUnitAction = 2; // a unit-action animation
+constexpr int kEventUnit = 3;       // a unit record
 constexpr int kEventLocation = 4;   // the map location of an object
+constexpr int kEventLeader = 5;     // a leader record
+constexpr int kEventRefresh = 6;    // a display refresh
+constexpr int kEventIcon = 7;       // an action-menu icon
 constexpr int kEventMapRedraw = 8;  // a full map redraw
+constexpr int kEventFill = 9;       // a pane filled with a colour
 constexpr int kEventDelay = 10;     // a timed wait
-constexpr int kEventClearPane = 11; // a recorded pane fill
+constexpr int kEventEffect = 11;    // the map centred on a unit's effect
+constexpr int kEventTable = 12;     // a global table (never recorded)
+constexpr int kEventSound = 13;     // a sound effect
+constexpr int kEventTypes = 14;
 
 struct RecorderService {
-    // Records an event for the replay of the turn and returns its result.
+    // Records an event of one value (an index, a duration, a sound) for the
+    // replay of the turn and returns its result.
     int32_t (*recordEvent)(int type, int32_t value) = nullptr;
+    // Records an event of several values (a pane fill, an animation); when
+    // null, the first value goes to recordEvent.
+    void (*recordValues)(int type, const int32_t* values, int count) = nullptr;
 };
 
 // Installs the recorder (a default service uninstalls it).
@@ -22,3 +37,4 @@ void InstallRecorder(const RecorderService& service);
 bool RecorderInstalled();
 // Records an event; 0 while no recorder is installed.
 int32_t RecordEvent(int type, int32_t value);
+void RecordEventValues(int type, std::initializer_list<int32_t> values);

@@ -4,8 +4,4 @@ int RecrewVehicle(int, int, int) {
     return -1;
 }
 
-RecorderService TurnRecorderService() {
-    return RecorderService{};
-}
-
 void ReactToFire(int, int) {}

@@ -33,8 +33,6 @@ constexpr int kLandingBarge = 41;
 constexpr int kExplosives = 20;
 constexpr int kExplosionAnim = 1526;
 constexpr int kSoundExplosion = 4;
-constexpr int kEventUnit = 3;
-constexpr int kEventLocation = 4;
 constexpr int kTemporaryUnitType = 249;
 constexpr int kNewFormationState = 10;
 

@@ -43,7 +43,6 @@ constexpr int kNapalm = 18;
 constexpr int kExplosives = 20;
 constexpr int kDemolition = 228;
 constexpr int kImmobilisedSprite = 1483;
-constexpr int kEventUnit = 3;
 constexpr uint32_t kSoftGround =
     kHexStream | kHexSwamp | kHexWater | 0x10000 | 0x40000 | 0x80000 | 0x200000;
 constexpr uint32_t kHardCover = kHexStoneBuilding | kHexRough | kHexWater | 0x40000000;

@@ -47,12 +47,11 @@ constexpr int kClusterBomb = 14;
 constexpr int kNapalm = 18;
 constexpr int kMessagePane = 3;
 constexpr int kTopLinePane = 4;
-constexpr int kEventUnitRecord = 3;
 
 // The replay learns where the unit stands and what it is.
 void RecordUnitForReplay(int unit) {
     RecordEvent(kEventLocation, unit);
-    RecordEvent(kEventUnitRecord, unit);
+    RecordEvent(kEventUnit, unit);
 }
 
 bool IsAircraftFirer(int c) {

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kEventSound = 13;
 constexpr int kMessagePane = 3;
 constexpr int kTopLinePane = 4;
 
@@ -60,8 +59,7 @@ void PlayRecordedSound(int effect) {
 }
 
 void ShowFiringLine(const WeaponRecord& w) {
-    if (gPaneTable[kTopLinePane]) GfxFill(gPaneTable[kTopLinePane], 14);
-    RecordEvent(kEventClearPane, kTopLinePane);
+    FillPaneRecorded(kTopLinePane, 14);
     gCurrentPane = kTopLinePane;
     gTextColourTables[0][9] = 1;
     gTextBackground = -1;

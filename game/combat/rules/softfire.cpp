@@ -50,7 +50,6 @@ constexpr int kVehicleFlame = 9;
 constexpr int kGuidedMissile = 13;
 constexpr int kNapalm = 18;
 constexpr int kShapedChargeAp = 222;
-constexpr int kEventSound = 13;
 
 bool IsAircraftFirer(int unitClass) {
     return ClassIn(unitClass, {44, 243});

@@ -102,7 +102,6 @@ namespace {
 
 std::vector<std::string> gDrawnLines;
 std::vector<int> gRecordedSounds;
-constexpr int kEventSound = 13;
 
 int32_t CollectSound(int type, int32_t value) {
     if (type == kEventSound) gRecordedSounds.push_back(value);

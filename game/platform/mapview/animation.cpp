@@ -412,7 +412,7 @@ void AnimateUnitAction(int x0, int y0, int x1, int y1, int exact, int anim, int 
     if (!AnimationsOn()) return;
     int tx = 0, ty = 0;
     const int result = StartShotAnimation(x0, y0, x1, y1, exact, anim, weapon, &tx, &ty);
-    if (gIdleHook) RecordEvent(kEventUnitAction, anim);
+    RecordEventValues(kEventUnitAction, {x0, y0, x1, y1, exact, anim, weapon, gFireSound});
     if (result == 2) {
         ClearAnimationQueue();
         RunAnimations(0);

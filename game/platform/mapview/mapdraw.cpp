@@ -266,7 +266,7 @@ void DrawMapTexts() {
 void RedrawMap(int present, int side) {
     if (gDisplayDelays == 0) return;
     if (gRunAnimationsHook) gRunAnimationsHook();
-    if (gIdleHook) RecordEvent(kEventMapRedraw, 0);
+    RecordEvent(kEventMapRedraw, 0);
     const GfxPane* pane = MapPane();
     if (!pane) return;
     OpenRedraw();

@@ -73,9 +73,14 @@ void ShowGraphicsPicture(const char* name) {
     PoolFree(block);
 }
 
+void FillPaneRecorded(int pane, int colour) {
+    if (pane < 0 || pane >= kPaneCount) return;
+    if (gPaneTable[pane]) GfxFill(gPaneTable[pane], colour);
+    if (gIdleHook && pane < 10) RecordEventValues(kEventFill, {pane, colour});
+}
+
 void ClearTextPane() {
     gTextBackground = -1;
-    if (gIdleHook && RecorderInstalled()) RecordEvent(kEventClearPane, kMessagePane);
-    if (gPaneTable[kMessagePane]) GfxFill(gPaneTable[kMessagePane], 0);
+    FillPaneRecorded(kMessagePane, 0);
     gCurrentPane = kMessagePane;
 }

@@ -1,5 +1,5 @@
 // Photographs and full-screen pictures from the game's data folders, and
-// the clearing of the message pane.
+// the filling and clearing of panes the turn recorder replays.
 #pragma once
 
 #include <cstdint>
@@ -16,4 +16,7 @@ void ShowPreviewPhoto(int photo);
 void ShowUnitPhoto(int photo, int x, int y);
 // Frame 0 of "game data/graphics/<name>" over the whole screen pane.
 void ShowGraphicsPicture(const char* name);
+// Fills pane `pane` of the pane table with the colour; while the recorder's
+// text hook is installed, a fill of one of the first 10 panes is recorded.
+void FillPaneRecorded(int pane, int colour);
 void ClearTextPane();

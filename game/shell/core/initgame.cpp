@@ -45,7 +45,8 @@ int32_t PreferredMapHeight() {
 void StartDebugLog() {
     std::FILE* f = std::fopen(GamePath("debug.txt").c_str(), "w");
     if (!f) return;
-    std::fputs("Debug run started\n", f);
+    // The line, then an empty line.
+    std::fputs("Debug run started\n\n", f);
     std::fclose(f);
 }
 

@@ -114,5 +114,5 @@ TEST_F(InitGameTest, TheDebugFileStartsWhenItIsSwitchedOn) {
     gDebugFileOn = 1;
     InitGame();
     gDebugFileOn = 0;
-    EXPECT_EQ(zrtest::ReadText(dir_.path() / "debug.txt"), "Debug run started\n");
+    EXPECT_EQ(zrtest::ReadText(dir_.path() / "debug.txt"), "Debug run started\n\n");
 }
