@@ -1,0 +1,87 @@
+// What smoke and shells leave on the fixture map's screen: a smoke screen
+// after it has drifted once, thick where it was laid and thin at its edges;
+// a cratered, burning hex and the wooden bridge fallen into the river.
+#include "combat/rules/combatflags.h"
+#include "combat/rules/smoke.h"
+#include "combat/rules/terraindamage.h"
+#include "combat/tests/drawscript.h"
+#include "common/testsupport/goldenpicture.h"
+#include "common/testsupport/testpaths.h"
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "data/oobcache.h"
+#include "data/scenario.h"
+#include "data/tilelayers.h"
+#include "platform/mapview/animation.h"
+#include "platform/mapview/mapdraw.h"
+#include "platform/mapview/mapview.h"
+#include "platform/mapview/tests/golden.h"
+#include "platform/random.h"
+#include "platform/toolkit/waits.h"
+
+namespace {
+
+constexpr int kHeavyShell = 6;
+
+class BombardScreen : public zrtest::FixtureScreenTest {
+  protected:
+    void SetUp() override {
+        FixtureScreenTest::SetUp();
+        ClearCombatFlags();
+        gDisplayDelays = 1;
+        gScenario.turn = 3;
+        gScenario.wind = 0; // smoke drifts east
+        gEditorMode = 0;
+        SetRandomSeed(7);
+    }
+    void TearDown() override {
+        StopAllAnimations();
+        ClearCombatFlags();
+        FixtureScreenTest::TearDown();
+    }
+    static void Expect(const char* name, int x, int y) {
+        CentreMapOn(x, y, 0, 0);
+        RedrawMap(1, 0);
+        zrtest::ExpectGoldenPicture(zrtest::MapPanePicture(),
+                                    zrtest::SourceDir() / "game/combat/tests/golden" / name);
+    }
+};
+
+TEST_F(BombardScreen, SmokeScreenAfterOneDrift) {
+    // The mission's rounds on a line of three hexes south of the village,
+    // and the lighter smoke of their bursts round them.
+    for (int y = 18; y <= 20; ++y)
+        AddSmokeToHex(22, y, 90);
+    for (const auto& [x, y] : {std::pair{21, 18}, {21, 20}, {23, 18}, {23, 20}, {22, 21}})
+        AddSmokeToHex(x, y, 30);
+    DriftSmoke();
+    EXPECT_GE(+HexAt(22, 19).smoke, 30) << "thick where it was laid";
+    EXPECT_GE(+HexAt(21, 20).smoke, 15) << "thin at the edge";
+    EXPECT_LT(+HexAt(21, 20).smoke, 30);
+    Expect("smoke_screen_drifted.png", 22, 19);
+}
+
+TEST_F(BombardScreen, CrateredBurningHexAndFallenBridge) {
+    WeaponRecord& w = gWeaponCache[kHeavyShell];
+    w = WeaponRecord{};
+    w.inUse = 1;
+    w.weaponClass = 2;
+    w.warhead = 48;
+    w.range = 30;
+    {
+        // The bridge does not escape (50 above 1) and falls (0 below 4).
+        zrtest::DrawPrefix draws({{100, 50}, {10, 0}}, 0);
+        ApplyShellToTerrain(14, 12, kHeavyShell, true);
+    }
+    EXPECT_EQ(HexAt(14, 12).flags & kHexWoodenBridge, 0u);
+    // A fire bomb on the field north of the road leaves a crater in flames.
+    {
+        zrtest::DrawPrefix draws({{100, 50}}, 1);
+        ApplyShellToTerrain(16, 10, kFireImpact, false);
+    }
+    EXPECT_NE(HexAt(16, 10).flags & kHexCrater, 0u);
+    EXPECT_EQ(+HexAt(16, 10).smoke, kSmokeFireLevel);
+    Expect("crater_fire_fallen_bridge.png", 15, 11);
+}
+
+} // namespace
