@@ -1,6 +1,7 @@
 #include "combat/rules/bombardment.h"
 
 #include "ai/rules/c6astandins.h"
+#include "combat/rules/artilleryclasses.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
 #include "combat/rules/explosions.h"
@@ -56,14 +57,6 @@ constexpr int kNapalm = 18;
 constexpr int kBombardmentBurst = 6415;
 constexpr int kLaunchSound = 25;
 constexpr int kPlannedMarker = 172;
-
-bool IsAircraftFirer(int unitClass) {
-    return ClassIn(unitClass, {44, 62, 243});
-}
-
-bool IsRocketClass(int unitClass) {
-    return ClassIn(unitClass, {43, 31, 151, 137});
-}
 
 bool IsFlame(int weaponClass) {
     return weaponClass == 8 || weaponClass == 9;
@@ -185,7 +178,7 @@ void StartBombardment(int unit, int slot, int x, int y) {
     UnitRecord& u = gUnit[unit];
     const int ammo = u.target == kOrderCluster && u.ammo[slot][kAmmoAp] > 0 ? kAmmoAp : kAmmoHe;
     gLastAmmoType = uint8_t(ammo);
-    if (IsAircraftFirer(u.unitClass)) {
+    if (IsBombingAircraftClass(u.unitClass)) {
         const int facing = WrapDirection(gLoc[unit].dir[0]);
         int px = x, py = y;
         StepHex(facing, 1, &px, &py);
@@ -223,7 +216,7 @@ void BombardHex(int unit, int slot, int x, int y) {
     const int v = w.warhead;
     const RoundScope scope;
     if (u.target == kOrderAreaFire) gPref[kPrefFastArt] = 0;
-    const bool aircraft = IsAircraftFirer(u.unitClass);
+    const bool aircraft = IsBombingAircraftClass(u.unitClass);
 
     if ((v > 3 && w.range > 4 && UnitClassMobility[u.unitClass] == kMobAir) ||
         w.weaponClass == kGuidedMissile)

@@ -1,5 +1,6 @@
 #include "combat/rules/firemissions.h"
 
+#include "combat/rules/artilleryclasses.h"
 #include "combat/rules/bombardment.h"
 #include "combat/rules/c6astandins.h"
 #include "combat/rules/combatflags.h"
@@ -53,14 +54,6 @@ constexpr int kEventSound = 13;
 
 bool IsObserver(int unitClass) {
     return ClassIn(unitClass, {63, 212, 216, 249, 210, 57, 55});
-}
-
-bool IsMortarClass(int unitClass) {
-    return ClassIn(unitClass, {5, 38, 133, 152, 153, 200, 201, 202, 242});
-}
-
-bool IsRocketClass(int unitClass) {
-    return ClassIn(unitClass, {31, 137, 43, 151});
 }
 
 // Gliders, transports and light aircraft: their missions are not bound to
@@ -174,7 +167,7 @@ void TakePlannedOrder(int unit, uint8_t* plan) {
 
 void FlyAirStrike(int unit) {
     UnitRecord& u = gUnit[unit];
-    if (u.target != kOrderBombard || !ClassIn(u.unitClass, {44, 243, kLevelBomber})) return;
+    if (u.target != kOrderBombard || !IsBombingAircraftClass(u.unitClass)) return;
     if (u.missionDelay >= 6) return;
     u.missionDelay = 0;
     gBatchPhase = 1;

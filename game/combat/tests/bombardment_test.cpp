@@ -51,13 +51,6 @@ class BombardmentTest : public CombatScreenTest {
         r.morale = 60;
         return u;
     }
-    static void Register(int side, int x, int y) {
-        uint8_t raw[sizeof(PriorityHex)] = {1, 1};
-        const int16_t hx = int16_t(x), hy = int16_t(y);
-        std::memcpy(raw + 2, &hx, 2);
-        std::memcpy(raw + 4, &hy, 2);
-        std::memcpy(&gPri[side][0], raw, sizeof raw);
-    }
     static int Stepped(int x, int y, int direction, int steps, bool wantX) {
         StepHex(direction, steps, &x, &y);
         return wantX ? x : y;
@@ -99,7 +92,7 @@ TEST_F(BombardmentTest, BlindFirstRoundScattersAndMovesTheMission) {
         SCOPED_TRACE(registered ? "registered" : "not registered");
         const int u = Battery(10, 20, 20, 20, 2, 10);
         gUnit[u].spotter = -1;
-        if (registered) Register(0, 20, 20);
+        if (registered) RegisterHex(0, 20, 20);
         ClearLines();
         DrawPrefix draws({}, 99); // every direction draw gives 5 (north-east)
         BombardHex(u, 0, 20, 20);

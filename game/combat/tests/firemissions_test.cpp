@@ -13,12 +13,14 @@
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
+#include "data/tilelayers.h"
 #include "data/unitrecord.h"
 #include "platform/random.h"
 #include "platform/toolkit/waits.h"
 
-#include <array>
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -60,13 +62,6 @@ class FireMissionTest : public CombatScreenTest {
         gUnit[u].rateOfFire = 4;
         return u;
     }
-    static void Register(int side, int x, int y) {
-        uint8_t raw[sizeof(PriorityHex)] = {1, 1};
-        const int16_t hx = int16_t(x), hy = int16_t(y);
-        std::memcpy(raw + 2, &hx, 2);
-        std::memcpy(raw + 4, &hy, 2);
-        std::memcpy(&gPri[side][0], raw, sizeof raw);
-    }
     static void Plan(int unit, int turn, int x, int y, int kind) {
         uint8_t* plan = MissionPlanOf(unit);
         plan[0] = 1;
@@ -100,7 +95,7 @@ TEST_F(FireMissionTest, ResponseDelays) {
         const int s = c.sameSpotter ? f : Unit(0, c.spotterClass, 20, 10, 70);
         gUnit[f].missionX = gUnit[s].missionX = 22;
         gUnit[f].missionY = gUnit[s].missionY = 12;
-        if (c.registered) Register(0, 22, 12);
+        if (c.registered) RegisterHex(0, 22, 12);
         EXPECT_EQ(ArtilleryResponseDelay(f, s, c.refire), c.expected);
         std::memset(gPri, 0, sizeof gPri);
         for (int u : {f, s}) {
@@ -277,6 +272,75 @@ TEST_F(FireMissionTest, PhaseGivesBackItsSwitches) {
         gUnit[u].inUse = 0;
         gLoc[u].x = gLoc[u].y = -1;
     }
+}
+
+// A seeded phase of three batteries, run twice from the same state, leaves
+// the same map, records, messages and number of draws.
+TEST_F(FireMissionTest, SeededPhaseRepeatsExactly) {
+    struct Battery {
+        int unitClass, x, y, tx, ty, rate, target;
+    };
+    const Battery batteries[] = {
+        {kGunClass, 8, 20, 20, 20, 3, kOrderBombard},
+        {kMortar, 14, 24, 18, 22, 5, kOrderBombard},
+        {31, 6, 14, 22, 16, 4, kOrderCluster},
+    };
+    for (const Battery& b : batteries) {
+        const int u = Gun(b.unitClass, b.x, b.y);
+        UnitRecord& r = gUnit[u];
+        r.rateOfFire = uint8_t(b.rate);
+        r.target = int16_t(b.target);
+        r.ammo[0][kAmmoAp] = 10;
+        r.missionX = uint8_t(b.tx);
+        r.missionY = uint8_t(b.ty);
+        r.spotter = int16_t(u);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const int enemy = Unit(1, i % 2 ? kTruck : kInfantry, 19 + i, 20 + i % 2);
+        gUnit[enemy].men = 8;
+        gUnit[enemy].morale = 60;
+    }
+    const std::vector<UnitRecord> units(gUnit, gUnit + kMaxUnits);
+    const std::vector<ObjectLocation> locations(gLoc, gLoc + kMaxObjects);
+    const std::vector<HexRecord> hexes(gBlock, gBlock + kMapHexes);
+    const std::vector<int16_t> smoke(gSmoke, gSmoke + kMapHexes);
+
+    struct Run {
+        std::vector<uint8_t> units, locations, hexes;
+        std::vector<int16_t> smoke;
+        std::vector<std::string> lines;
+        uint64_t draws;
+    };
+    auto bytes = [](const auto* first, std::size_t count) {
+        const auto* p = reinterpret_cast<const uint8_t*>(first);
+        return std::vector<uint8_t>(p, p + count * sizeof *first);
+    };
+    auto run = [&]() {
+        std::copy(units.begin(), units.end(), gUnit);
+        std::copy(locations.begin(), locations.end(), gLoc);
+        std::copy(hexes.begin(), hexes.end(), gBlock);
+        std::copy(smoke.begin(), smoke.end(), gSmoke);
+        ClearLines();
+        SetRandomSeed(17);
+        ResetRandomDrawCount();
+        RunBombardmentPhase(0);
+        return Run{bytes(gUnit, kMaxUnits),
+                   bytes(gLoc, kMaxObjects),
+                   bytes(gBlock, kMapHexes),
+                   std::vector<int16_t>(gSmoke, gSmoke + kMapHexes),
+                   Lines(),
+                   RandomDrawCount()};
+    };
+    const Run first = run();
+    const Run second = run();
+    EXPECT_GT(first.draws, 0u);
+    EXPECT_EQ(first.draws, second.draws);
+    EXPECT_EQ(first.lines, second.lines);
+    EXPECT_TRUE(first.units == second.units);
+    EXPECT_TRUE(first.locations == second.locations);
+    EXPECT_TRUE(first.hexes == second.hexes);
+    EXPECT_TRUE(first.smoke == second.smoke);
+    EXPECT_TRUE(first.units != bytes(units.data(), units.size())) << "the batteries fired";
 }
 
 class ShellImpactTest : public FireMissionTest {
