@@ -254,3 +254,44 @@ TEST_F(BombardmentTest, AreaFireRangeByReachAndSight) {
 }
 
 } // namespace
+
+namespace {
+
+// The top line names a gun's round a bombardment, and an infantry mortar's
+// or a close round an attack on the hex.
+TEST_F(BombardmentTest, FireLineNamesBombardmentOrAttack) {
+    struct Case {
+        const char* what;
+        int unitClass, tx;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"gun at 6 hexes", kGunClass, 26, "firing BOMBARDMENT"},
+        {"gun at 3 hexes", kGunClass, 23, "attacking hex"},
+        {"infantry at 6 hexes", kInfantry, 26, "attacking hex"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int u = Battery(20, 20, c.tx, 20);
+        gUnit[u].unitClass = uint8_t(c.unitClass);
+        ClearLines();
+        DrawPrefix draws({}, 50);
+        BombardHex(u, 0, c.tx, 20);
+        EXPECT_EQ(CountLines(c.line), 1);
+        gUnit[u].inUse = 0;
+        gLoc[u].x = gLoc[u].y = -1;
+    }
+}
+
+// Fast artillery queues at most 50 bursts; more overwrite the last.
+TEST_F(BombardmentTest, FullExplosionQueueOverwritesItsLastEntry) {
+    gExplosionQueueCount = 0;
+    for (int i = 0; i < kExplosionQueueSize + 2; ++i)
+        QueueExplosion(i % 40, 5, 1500 + i, 1, 0);
+    EXPECT_EQ(gExplosionQueueCount, kExplosionQueueSize);
+    EXPECT_EQ(gExplosionQueue[kExplosionQueueSize - 2].anim, 1500 + kExplosionQueueSize - 2);
+    EXPECT_EQ(gExplosionQueue[kExplosionQueueSize - 1].anim, 1500 + kExplosionQueueSize + 1);
+    gExplosionQueueCount = 0;
+}
+
+} // namespace
