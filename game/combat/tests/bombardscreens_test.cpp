@@ -12,6 +12,7 @@
 #include "data/oobcache.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
+#include "data/unitrecord.h"
 #include "platform/mapview/animation.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapview.h"
@@ -19,9 +20,12 @@
 #include "platform/random.h"
 #include "platform/toolkit/waits.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kHeavyShell = 6;
+constexpr int kSmokeGun = 7;
 
 class BombardScreen : public zrtest::FixtureScreenTest {
   protected:
@@ -48,17 +52,38 @@ class BombardScreen : public zrtest::FixtureScreenTest {
 };
 
 TEST_F(BombardScreen, SmokeScreenAfterOneDrift) {
-    // The mission's rounds on a line of three hexes south of the village,
-    // and the lighter smoke of their bursts round them.
-    for (int y = 18; y <= 20; ++y)
-        AddSmokeToHex(22, y, 90);
-    for (const auto& [x, y] : {std::pair{21, 18}, {21, 20}, {23, 18}, {23, 20}, {22, 21}})
-        AddSmokeToHex(x, y, 30);
+    // The hidden tank south of the village screens itself: three slots of
+    // smoke rounds at the open ground to its south-east, the first on the
+    // hex and the others on the hexes above and below it.
+    constexpr int kTank = 8;
+    WeaponRecord& w = gWeaponCache[kSmokeGun];
+    w = WeaponRecord{};
+    w.inUse = 1;
+    w.weaponClass = 2;
+    w.warhead = 5;
+    w.accuracy = 20;
+    w.range = 20;
+    UnitRecord& u = gUnit[kTank];
+    for (int s = 0; s < 3; ++s) {
+        u.weapon[s] = kSmokeGun;
+        u.fireEnabled[s] = 1;
+    }
+    u.smokeRounds = 3;
+    u.experience = 70;
+    u.spotter = kTank;
+    u.target = 1003;
+    gFiredThisOrder = 0;
+    for (int s = 0; s < 3; ++s)
+        FireSmokeMission(kTank, s, 22, 19);
+    const int x = gFirstImpactX, y = gFirstImpactY;
+    // The dust of the bursts, lighter, round the hexes the rounds struck.
+    for (const auto& [dx, dy] : {std::pair{-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {0, 2}})
+        AddSmokeToHex(x + dx, y + dy, 30);
     DriftSmoke();
-    EXPECT_GE(+HexAt(22, 19).smoke, 30) << "thick where it was laid";
-    EXPECT_GE(+HexAt(21, 20).smoke, 15) << "thin at the edge";
-    EXPECT_LT(+HexAt(21, 20).smoke, 30);
-    Expect("smoke_screen_drifted.png", 22, 19);
+    EXPECT_GE(+HexAt(x, y).smoke, 30) << "thick where it was laid";
+    EXPECT_GE(+HexAt(x, y + 2).smoke, 15) << "thin at the edge";
+    EXPECT_LT(+HexAt(x, y + 2).smoke, 30);
+    Expect("smoke_screen_drifted.png", x, y);
 }
 
 TEST_F(BombardScreen, CrateredBurningHexAndFallenBridge) {
