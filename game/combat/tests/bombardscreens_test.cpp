@@ -43,6 +43,16 @@ class BombardScreen : public zrtest::FixtureScreenTest {
         ClearCombatFlags();
         FixtureScreenTest::TearDown();
     }
+    // A gun's weapon in cache slot `slot`.
+    static WeaponRecord& Gun(int slot, int warhead, int range) {
+        WeaponRecord& w = gWeaponCache[slot];
+        w = WeaponRecord{};
+        w.inUse = 1;
+        w.weaponClass = 2;
+        w.warhead = uint8_t(warhead);
+        w.range = uint8_t(range);
+        return w;
+    }
     static void Expect(const char* name, int x, int y) {
         CentreMapOn(x, y, 0, 0);
         RedrawMap(1, 0);
@@ -56,13 +66,7 @@ TEST_F(BombardScreen, SmokeScreenAfterOneDrift) {
     // smoke rounds at the open ground to its south-east, the first on the
     // hex and the others on the hexes above and below it.
     constexpr int kTank = 8;
-    WeaponRecord& w = gWeaponCache[kSmokeGun];
-    w = WeaponRecord{};
-    w.inUse = 1;
-    w.weaponClass = 2;
-    w.warhead = 5;
-    w.accuracy = 20;
-    w.range = 20;
+    Gun(kSmokeGun, 5, 20).accuracy = 20;
     UnitRecord& u = gUnit[kTank];
     for (int s = 0; s < 3; ++s) {
         u.weapon[s] = kSmokeGun;
@@ -87,12 +91,7 @@ TEST_F(BombardScreen, SmokeScreenAfterOneDrift) {
 }
 
 TEST_F(BombardScreen, CrateredBurningHexAndFallenBridge) {
-    WeaponRecord& w = gWeaponCache[kHeavyShell];
-    w = WeaponRecord{};
-    w.inUse = 1;
-    w.weaponClass = 2;
-    w.warhead = 48;
-    w.range = 30;
+    Gun(kHeavyShell, 48, 30);
     {
         // The bridge does not escape (50 above 1) and falls (0 below 4).
         zrtest::DrawPrefix draws({{100, 50}, {10, 0}}, 0);
