@@ -1,6 +1,7 @@
 #include "gameservices.h"
 
 #include "battle/rules/turnrecorder.h"
+#include "combat/rules/bombardment.h"
 #include "combat/rules/penetration.h"
 #include "combat/rules/sight.h"
 #include "data/stateservices.h"
@@ -24,6 +25,15 @@ int CanSeeUnit(int unit, int target) {
     return CanSee(unit, target, 0);
 }
 
+// Column 0 lies off the map (and, negated, would name unit 0).
+int AreaFireRangeHex(int unit, int x, int y) {
+    return x < 1 ? 999 : GetAreaFireRange(unit, -x, y);
+}
+
+int AreaFireRangeUnit(int unit, int target) {
+    return GetAreaFireRange(unit, target, 999);
+}
+
 } // namespace
 
 void InstallGameServices() {
@@ -38,4 +48,6 @@ void InstallGameServices() {
     gStatusLineRules.canSeeHex = CanSeeHex;
     gStatusLineRules.canSeeUnit = CanSeeUnit;
     gStatusLineRules.canFireAt = CanFireAtTarget;
+    gStatusLineRules.areaFireRangeHex = AreaFireRangeHex;
+    gStatusLineRules.areaFireRangeUnit = AreaFireRangeUnit;
 }

@@ -2,8 +2,8 @@
 // shot archive (shell tracer, machine-gun tracer, missile; all pointing
 // east, the game turns them along the path) and the frames of the effect
 // archives that explosions are played from: muzzle flash, shell burst,
-// smoke puff, machine-gun hits, large burst (archive 15) and a burning
-// wreck (archive 64).
+// smoke puff, machine-gun hits, large burst (archive 15), a burning wreck
+// (archive 64), and the craters and rubble that fire leaves (archive 14).
 #include "install/artcanvas.h"
 #include "install/photoart.h"
 
@@ -117,6 +117,72 @@ Canvas BurningWreck(int i) {
     return c;
 }
 
+// A shell crater: a scorched ring of thrown-up earth round a dark pit that
+// widens with each stage of damage; `large` for heavy shells.
+Canvas CraterPicture(int stage, bool large, uint32_t seed) {
+    Canvas c(kEffectSize, kEffectSize);
+    const int centre = kEffectSize / 2;
+    const int r = (large ? 9 : 6) + stage * 3;
+    const int wobble = int(seed % 5) - 2;
+    c.Disc(centre + 1, centre + 1, r + 4, uint8_t(kRampGrey + 3)); // scorch
+    c.Disc(centre, centre, r + 2, uint8_t(kRampBrown + 10));       // thrown-up rim
+    c.Disc(centre + wobble / 2, centre + 1, r, uint8_t(kRampBrown + 4));
+    c.Disc(centre + wobble / 2 + 1, centre + 2, r * 2 / 3, uint8_t(kRampBrown + 1));
+    c.Circle(centre, centre, r + 2, uint8_t(kRampBrown + 6));
+    for (int k = 0; k < 6 + stage * 2; ++k) { // clods round the rim
+        const double a = k * 0.9 + seed * 0.37;
+        const int d = r + 4 + int((seed + k) % 3);
+        c.Disc(centre + int(d * std::cos(a)), centre + int(d * std::sin(a)), 1,
+               uint8_t(kRampBrown + 8));
+    }
+    return c;
+}
+
+// A fallen building: heaps of timber or stone over a dark floor; more of it
+// the deeper the stage.
+Canvas RubblePicture(int stage, bool stone, uint32_t seed) {
+    Canvas c(kEffectSize, kEffectSize);
+    const int centre = kEffectSize / 2;
+    const uint8_t ramp = stone ? kRampGrey : kRampBrown;
+    c.Fill(centre - 14, centre - 11, centre + 14, centre + 11, uint8_t(kRampGrey + 1));
+    const int pieces = 10 + stage * 5;
+    uint32_t s = seed * 2654435761u + 7u;
+    auto next = [&](int n) {
+        s = s * 1103515245u + 12345u;
+        return int((s >> 16) % uint32_t(n));
+    };
+    for (int k = 0; k < pieces; ++k) {
+        const int x = centre - 13 + next(27), y = centre - 10 + next(21);
+        if (stone) {
+            c.Fill(x, y, x + 2 + next(3), y + 1 + next(3), uint8_t(ramp + 7 + next(6)));
+        } else {
+            const int len = 5 + next(6);
+            c.Line(x, y, x + len, y + next(5) - 2, uint8_t(ramp + 5 + next(6)));
+        }
+    }
+    c.Frame(centre - 14, centre - 11, centre + 14, centre + 11, uint8_t(ramp + 4));
+    return c;
+}
+
+// The crater and rubble sprites 1400..1463 of the terrain damage rules
+// (archive 14, frame = sprite - 1400): large craters 0..7 and 17..20, small
+// craters 8..16, wooden rubble 48..55, stone rubble 56..63; the stage of
+// each frame is its step in the row the rules walk.
+std::vector<Canvas> CraterFrames() {
+    std::vector<Canvas> frames(64, Canvas(1, 1));
+    const int largeStage[8] = {0, 1, 0, 1, 0, 1, 0, 1};
+    for (int f = 0; f < 8; ++f)
+        frames[std::size_t(f)] = CraterPicture(largeStage[f], true, uint32_t(f));
+    for (int f = 8; f < 17; ++f)
+        frames[std::size_t(f)] = CraterPicture((f - 8) % 3, false, uint32_t(f));
+    for (int f = 17; f < 21; ++f)
+        frames[std::size_t(f)] = CraterPicture(2, true, uint32_t(f));
+    const int rubbleStage[8] = {0, 1, 1, 2, 2, 2, 2, 2};
+    for (int f = 48; f < 64; ++f)
+        frames[std::size_t(f)] = RubblePicture(rubbleStage[f % 8], f >= 56, uint32_t(f));
+    return frames;
+}
+
 } // namespace
 
 bool GenerateEffects(const std::filesystem::path& out) {
@@ -133,6 +199,7 @@ bool GenerateEffects(const std::filesystem::path& out) {
     for (int i = 0; i < 14; ++i)
         effects[74 + i] = Burst(i, 14, 20); // anim 1574, large burst
     ok = WriteArchive(g / "icon0015.shp", effects) && ok;
+    ok = WriteArchive(g / "icon0014.shp", CraterFrames()) && ok;
     std::vector<Canvas> wreck(46, Canvas(1, 1));
     for (int i = 0; i < 31; ++i)
         wreck[15 + i] = BurningWreck(i); // anim 6415

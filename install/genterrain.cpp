@@ -5,7 +5,8 @@
 // Tile indices within a set:
 //   0..30  edge overlays: the set's terrain spilling over the hex sides of
 //          the edge shape with that index (the edge shapes of the map);
-//   31..   the variants of a ground, tree, building or crater set;
+//   31..   the variants of a ground, tree or building set;
+//   the smoke set 32: 0..19 smoke by density, 20..55 fires;
 //   for stream, hedgerow and trench sets 0..22 and road and railway sets
 //   0..101: the line pieces, each joining the hex sides of its arms.
 #include "install/artcanvas.h"
@@ -322,7 +323,14 @@ const std::vector<RoadPiece> kRoadPieces = {
     {48, {3, 4, 0, 2}, false}, {49, {4, 1, 2}, false},
 };
 constexpr int kPavedOffset = 52;
-constexpr int kRoadFrames = 102;
+constexpr int kRoadFrames = 104;
+// The pieces a fallen bridge leaves: wooden bridges 38..40 become 44..46,
+// stone (paved) bridges 38..40 and 42, 43 become 44..46 and 50, 51 (before
+// the paved offset).
+const std::vector<RoadPiece> kFallenBridges = {
+    {44, {3, 0}, true}, {45, {5, 2}, true}, {46, {4, 1}, true},
+    {50, {5, 1}, true}, {51, {4, 2}, true},
+};
 
 // A band of width w from the hex centre to the middle of each arm's side.
 template <typename Paint>
@@ -399,6 +407,24 @@ Canvas RoadPieceTile(const std::vector<int>& arms, bool paved, bool bridge) {
     return c;
 }
 
+// A fallen bridge: the ends of its deck on both banks, broken off, and a few
+// timbers or blocks in the water between them.
+Canvas FallenBridgeTile(const std::vector<int>& arms, bool paved) {
+    Canvas c(kW, kH);
+    Arms(c, arms, 14, [&](Canvas& k, int x, int y, double d, double along) {
+        const double jag = 14 + ((x * 7 + y * 3) % 5);
+        uint8_t v = kClear;
+        if (along > jag) {
+            v = paved ? Shade(kRampGrey, 10) : Shade(kRampBrown, (int(along) % 3) ? 9 : 6);
+            if (d > 5) v = paved ? Shade(kRampGrey, 4) : Shade(kRampBrown, 2);
+        } else if (along > 4 && (x * 5 + y * 11) % 13 < 2) {
+            v = paved ? Shade(kRampGrey, 6) : Shade(kRampBrown, 4);
+        }
+        if (v != kClear) k.Set(x, y, v);
+    });
+    return c;
+}
+
 Canvas RailPieceTile(const std::vector<int>& arms, bool bridge) {
     Canvas c(kW, kH);
     Arms(c, arms, bridge ? 12 : 9, [&](Canvas& k, int x, int y, double d, double along) {
@@ -422,6 +448,10 @@ std::vector<Canvas> RoadSet(bool rail) {
             frames[std::size_t(p.index + kPavedOffset)] = RoadPieceTile(p.arms, true, p.bridge);
         }
     }
+    for (const RoadPiece& p : kFallenBridges) {
+        if (p.index < 50) frames[std::size_t(p.index)] = FallenBridgeTile(p.arms, rail);
+        frames[std::size_t(p.index + kPavedOffset)] = FallenBridgeTile(p.arms, true);
+    }
     return frames;
 }
 
@@ -432,7 +462,7 @@ std::vector<Canvas> LineSet(const std::function<Canvas(const std::vector<int>&)>
     return frames;
 }
 
-// ---- trees, buildings, craters, the cursor --------------------------------
+// ---- trees, buildings, smoke and fire, the cursor --------------------------------
 
 struct TreeLook {
     uint8_t dark, mid, light;
@@ -538,19 +568,76 @@ std::vector<Canvas> BuildingSet(int set, int variants, uint8_t roofRamp, int num
     return frames;
 }
 
-std::vector<Canvas> CraterSet(int set, int variants) {
-    std::vector<Canvas> frames(kFirstVariant, Canvas(1, 1));
-    for (int v = 0; v < variants; ++v) {
-        Canvas c(kW, kH);
-        Dice dice(uint32_t(set * 1000 + v));
-        const int n = 1 + v % 4;
-        for (int i = 0; i < n; ++i) {
-            const int x = 12 + dice(kW - 24), y = 14 + dice(kH - 28), r = 3 + dice(4);
-            c.Disc(x, y, r + 1, Shade(kRampBrown, 8));
-            c.Disc(x, y, r, Shade(kRampBrown, 2));
+// A billow of smoke: a disc of the colour, every pixel where `solid`, else
+// every other one in a checker, so that the ground shows through.
+void Puff(Canvas& c, int cx, int cy, int r, uint8_t colour, bool solid) {
+    for (int y = cy - r; y <= cy + r; ++y)
+        for (int x = cx - r; x <= cx + r; ++x)
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r && (solid || (x + y) % 2 == 0))
+                c.Set(x, y, colour);
+}
+
+// Smoke in one of three densities: fresh (white billows over the whole
+// hex), thick (solid grey billows, dithered only at their rims) and thin
+// (dithered wisps through which the ground shows).
+Canvas SmokePicture(uint32_t seed, int density) {
+    Canvas c(kW, kH);
+    Dice dice(seed);
+    const int puffs = density == 2 ? 6 : 8;
+    for (int i = 0; i < puffs; ++i) {
+        const int x = 12 + dice(kW - 24), y = 13 + dice(kH - 26), r = 11 + dice(5);
+        if (density == 0) {
+            Puff(c, x + 1, y + 1, r, Shade(kRampGrey, 10), true);
+            Puff(c, x, y, r - 1, dice(2) ? uint8_t(kWhite) : Shade(kRampGrey, 15), true);
+        } else if (density == 1) {
+            Puff(c, x, y, r + 2, Shade(kRampGrey, 10), false);
+            Puff(c, x, y, r - 1, Shade(kRampGrey, 11 + dice(3)), true);
+            Puff(c, x - r / 3, y - r / 3, r / 3, Shade(kRampGrey, 14), true);
+        } else {
+            Puff(c, x, y, r, Shade(kRampGrey, 13 + dice(3)), false);
         }
-        ClipToHex(c);
-        frames.push_back(c);
+    }
+    ClipToHex(c);
+    return c;
+}
+
+// A fire: tongues of flame along the lower half and sides of the hex, and a
+// dithered plume of dark smoke above them, so that the ground (and a crater)
+// in the middle still shows.
+Canvas FirePicture(uint32_t seed) {
+    Canvas c(kW, kH);
+    Dice dice(seed);
+    for (int i = 0; i < 4; ++i) {
+        const int x = 30 + dice(12) - i * 2, y = 20 - i * 5, r = 7 + i;
+        Puff(c, x, y, r, Shade(kRampGrey, 2 + i), false);
+    }
+    const int tongues = 5 + dice(3);
+    for (int i = 0; i < tongues; ++i) {
+        const double a = 0.2 + i * 2.7 / tongues + dice(10) * 0.02;
+        const int x = kCx + int(std::cos(a) * (14 + dice(5)));
+        const int base = kCy + int(std::sin(a) * 14) + 6;
+        const int h = 12 + dice(9);
+        for (int k = 0; k < h; ++k) {
+            const int half = std::max(1, (h - k) * 4 / h);
+            const uint8_t colour = k < h / 3 ? kRed : k < 2 * h / 3 ? kOrange : kValueYellow;
+            c.Line(x - half, base - k, x + half, base - k, colour);
+        }
+        c.Line(x, base - h / 3, x, base - h / 2, kWhite);
+    }
+    ClipToHex(c);
+    return c;
+}
+
+// The smoke set: tiles 0..4 fresh dense smoke, 5..14 thick, 15..19 thin,
+// 20..55 fires (the tiles the smoke layer names).
+std::vector<Canvas> SmokeSet(int set) {
+    std::vector<Canvas> frames;
+    for (int t = 0; t < 56; ++t) {
+        const uint32_t seed = uint32_t(set * 1000 + t);
+        if (t < 20)
+            frames.push_back(SmokePicture(seed, t < 5 ? 0 : t < 15 ? 1 : 2));
+        else
+            frames.push_back(FirePicture(seed));
     }
     return frames;
 }
@@ -821,7 +908,7 @@ bool GenerateTerrain(const fs::path& out) {
     sets.emplace_back(29, BuildingSet(29, 100, kRampRed, 100, [&](int n) {
                           return house(29, n, n < 30 ? kRampGrey : kRampBrown);
                       }));
-    sets.emplace_back(32, CraterSet(32, 30));
+    sets.emplace_back(32, SmokeSet(32));
     for (const auto& [set, frames] : sets)
         if (!WriteSet(dir, set, frames)) return false;
     return true;

@@ -1,10 +1,11 @@
 // The services the programs install: generated saved-game titles name both
-// sides' nations by the nation name table.
+// sides' nations by the nation name table; the targeting cursor's area fire.
 #include "data/campaigntables.h"
 #include "data/commentfile.h"
 #include "data/scenario.h"
 #include "data/stateservices.h"
 #include "gameservices.h"
+#include "platform/toolkit/statusline.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -34,5 +35,18 @@ TEST(GameServices, SavedGameTitlesNameTheNations) {
         MakeSaveGameName(title, sizeof title);
         EXPECT_EQ(std::string(title), c.title) << c.nation0 << " vs " << c.nation1;
     }
+    InstallStateServices({});
+}
+
+// The targeting cursor's area-fire hooks ask the bombardment rules by hex and
+// by unit; a hex of column 0 lies off the map and is never in range (negated,
+// it would name unit 0).
+TEST(GameServices, AreaFireHooksAskByHexAndByUnit) {
+    InstallGameServices();
+    ASSERT_NE(gStatusLineRules.areaFireRangeHex, nullptr);
+    ASSERT_NE(gStatusLineRules.areaFireRangeUnit, nullptr);
+    EXPECT_EQ(gStatusLineRules.areaFireRangeHex(0, 0, 5), 999);
+    EXPECT_EQ(gStatusLineRules.areaFireRangeHex(1000, 5, 5), 999);
+    EXPECT_EQ(gStatusLineRules.areaFireRangeUnit(1000, 0), 999);
     InstallStateServices({});
 }

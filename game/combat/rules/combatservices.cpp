@@ -22,10 +22,6 @@ int SurvivorsDisperse(int, int, bool) {
     return 0;
 }
 
-void BombardHex(int, int, int, int) {}
-
-void StartBombardment(int, int, int, int) {}
-
 void AiCallArtillery(int, int, int, int) {}
 
 void TurnTowardAttacker(int, int) {}

@@ -21,10 +21,6 @@ void CrewBailOut(int vehicle, int severity);
 void SetUnitFxSprite(int unit, int sprite, int spread);
 // A unit that has lost heavily may break up; 1 when it did. Never breaks up for now.
 int SurvivorsDisperse(int unit, int attacker, bool cannotPullBack);
-// Indirect fire of a slot at a hex. Has no effect for now.
-void BombardHex(int firer, int slot, int x, int y);
-// Starts a cluster or area bombardment of a hex. Has no effect for now.
-void StartBombardment(int firer, int slot, int x, int y);
 // The computer side calls artillery on a hex it has seen fire. Has no effect for now.
 void AiCallArtillery(int x, int y, int chance, int side);
 // The target turns to face a hidden firer. Has no effect for now.

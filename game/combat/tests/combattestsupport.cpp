@@ -2,6 +2,7 @@
 
 #include "combat/rules/combatflags.h"
 #include "combat/rules/spotting.h"
+#include "data/aitables.h"
 #include "data/battlestate.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
@@ -16,6 +17,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 void CombatTest::SetUp() {
@@ -67,6 +69,15 @@ int CombatTest::Unit(int side, int unitClass, int x, int y, int experience) {
     gLoc[u].hidden = 1;
     gLoc[u].sprite[1] = -1;
     return u;
+}
+
+void CombatTest::RegisterHex(int side, int x, int y) {
+    // A record: a used byte and a shown byte, then the hex.
+    uint8_t raw[sizeof(PriorityHex)] = {1, 1};
+    const int16_t hx = int16_t(x), hy = int16_t(y);
+    std::memcpy(raw + 2, &hx, 2);
+    std::memcpy(raw + 4, &hy, 2);
+    std::memcpy(&gPri[side & 1][0], raw, sizeof raw);
 }
 
 void CombatTest::GiveLeader(int unit, int rating) {

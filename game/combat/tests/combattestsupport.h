@@ -19,6 +19,8 @@ class CombatTest : public BattleTest {
     // A unit of the side and class at (x, y) with experience, men and a
     // facing towards +x; Ready, unmoved, hidden from the enemy.
     int Unit(int side, int unitClass, int x, int y, int experience = 65);
+    // Hex (x, y) becomes the first of the side's registered target hexes.
+    static void RegisterHex(int side, int x, int y);
     // A leader for the unit with all three command ratings.
     static void GiveLeader(int unit, int rating);
     // Arms a slot: the weapon, switched on, with rounds by type.

@@ -1,0 +1,111 @@
+// What smoke and shells leave on the fixture map's screen: a smoke screen
+// after it has drifted once, thick where it was laid and thin at its edges;
+// a cratered, burning hex and the wooden bridge fallen into the river.
+#include "combat/rules/combatflags.h"
+#include "combat/rules/smoke.h"
+#include "combat/rules/terraindamage.h"
+#include "combat/tests/drawscript.h"
+#include "common/testsupport/goldenpicture.h"
+#include "common/testsupport/testpaths.h"
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "data/oobcache.h"
+#include "data/scenario.h"
+#include "data/tilelayers.h"
+#include "data/unitrecord.h"
+#include "platform/mapview/animation.h"
+#include "platform/mapview/mapdraw.h"
+#include "platform/mapview/mapview.h"
+#include "platform/mapview/tests/golden.h"
+#include "platform/random.h"
+#include "platform/toolkit/waits.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kHeavyShell = 6;
+constexpr int kSmokeGun = 7;
+
+class BombardScreen : public zrtest::FixtureScreenTest {
+  protected:
+    void SetUp() override {
+        FixtureScreenTest::SetUp();
+        ClearCombatFlags();
+        gDisplayDelays = 1;
+        gScenario.turn = 3;
+        gScenario.wind = 0; // smoke drifts east
+        gEditorMode = 0;
+        SetRandomSeed(7);
+    }
+    void TearDown() override {
+        StopAllAnimations();
+        ClearCombatFlags();
+        FixtureScreenTest::TearDown();
+    }
+    // A gun's weapon in cache slot `slot`.
+    static WeaponRecord& Gun(int slot, int warhead, int range) {
+        WeaponRecord& w = gWeaponCache[slot];
+        w = WeaponRecord{};
+        w.inUse = 1;
+        w.weaponClass = 2;
+        w.warhead = uint8_t(warhead);
+        w.range = uint8_t(range);
+        return w;
+    }
+    static void Expect(const char* name, int x, int y) {
+        CentreMapOn(x, y, 0, 0);
+        RedrawMap(1, 0);
+        zrtest::ExpectGoldenPicture(zrtest::MapPanePicture(),
+                                    zrtest::SourceDir() / "game/combat/tests/golden" / name);
+    }
+};
+
+TEST_F(BombardScreen, SmokeScreenAfterOneDrift) {
+    // The hidden tank south of the village screens itself: three slots of
+    // smoke rounds at the open ground to its south-east, the first on the
+    // hex and the others on the hexes above and below it.
+    constexpr int kTank = 8;
+    Gun(kSmokeGun, 5, 20).accuracy = 20;
+    UnitRecord& u = gUnit[kTank];
+    for (int s = 0; s < 3; ++s) {
+        u.weapon[s] = kSmokeGun;
+        u.fireEnabled[s] = 1;
+    }
+    u.smokeRounds = 3;
+    u.experience = 70;
+    u.spotter = kTank;
+    u.target = 1003;
+    gFiredThisOrder = 0;
+    for (int s = 0; s < 3; ++s)
+        FireSmokeMission(kTank, s, 22, 19);
+    const int x = gFirstImpactX, y = gFirstImpactY;
+    // The dust of the bursts, lighter, round the hexes the rounds struck.
+    for (const auto& [dx, dy] : {std::pair{-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {0, 2}})
+        AddSmokeToHex(x + dx, y + dy, 30);
+    DriftSmoke();
+    EXPECT_GE(+HexAt(x, y).smoke, 30) << "thick where it was laid";
+    EXPECT_GE(+HexAt(x, y + 2).smoke, 15) << "thin at the edge";
+    EXPECT_LT(+HexAt(x, y + 2).smoke, 30);
+    Expect("smoke_screen_drifted.png", x, y);
+}
+
+TEST_F(BombardScreen, CrateredBurningHexAndFallenBridge) {
+    Gun(kHeavyShell, 48, 30);
+    {
+        // The bridge does not escape (50 above 1) and falls (0 below 4).
+        zrtest::DrawPrefix draws({{100, 50}, {10, 0}}, 0);
+        ApplyShellToTerrain(14, 12, kHeavyShell, true);
+    }
+    EXPECT_EQ(HexAt(14, 12).flags & kHexWoodenBridge, 0u);
+    // A fire bomb on the field north of the road leaves a crater in flames.
+    {
+        zrtest::DrawPrefix draws({{100, 50}}, 1);
+        ApplyShellToTerrain(16, 10, kFireImpact, false);
+    }
+    EXPECT_NE(HexAt(16, 10).flags & kHexCrater, 0u);
+    EXPECT_EQ(+HexAt(16, 10).smoke, kSmokeFireLevel);
+    Expect("crater_fire_fallen_bridge.png", 15, 11);
+}
+
+} // namespace
