@@ -129,8 +129,7 @@ bool MuzzleSmokeHidden(const UnitRecord& u, int unit) {
 }
 
 void ShowFireLine(const UnitRecord& u, bool aircraft, int d) {
-    if (gPaneTable[kTopLinePane]) GfxFill(gPaneTable[kTopLinePane], 14);
-    RecordEvent(kEventClearPane, kTopLinePane);
+    FillPaneRecorded(kTopLinePane, 14);
     gCurrentPane = kTopLinePane;
     gTextColourTables[0][9] = 1;
     gTextBackground = -1;

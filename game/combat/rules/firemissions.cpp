@@ -50,7 +50,6 @@ constexpr int kLevelBomber = 62;
 constexpr int kPlannedMarker = 172;
 constexpr int kNavalArtillery = 10;
 constexpr int kPrimaryInfantryWeapon = 1;
-constexpr int kEventSound = 13;
 
 bool IsObserver(int unitClass) {
     return ClassIn(unitClass, {63, 212, 216, 249, 210, 57, 55});
