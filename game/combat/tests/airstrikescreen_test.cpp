@@ -5,6 +5,7 @@
 // shadow, the rockets in flight and the firing report.
 #include "combat/rules/airstrike.h"
 #include "combat/rules/combatflags.h"
+#include "combat/tests/fixturebattle.h"
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
@@ -50,25 +51,9 @@ class AirStrikeScreen : public zrtest::FixtureScreenTest {
         savedTurnSide_ = gTurnSide;
         savedViewingSide_ = gViewingSide;
         savedDesertLook_ = gDesertLook;
-        ClearCombatFlags();
-        gPref[kPrefAnimations] = 1;
-        gPref[kPrefSpot0] = gPref[kPrefSpot0 + 1] = 100;
-        gPref[kPrefHit0] = gPref[kPrefHit0 + 1] = 100;
-        gDisplayDelays = 1;
-        gScenario.visibility = 20;
-        gScenario.turn = 1;
-        gScenario.year = 44;
-        gCompSide = 2;
+        zrtest::SetFixtureBattleRules();
         gViewingSide = 0;
-        WeaponRecord& w = gWeaponCache[kRockets];
-        w = WeaponRecord{};
-        w.inUse = 1;
-        std::memcpy(w.name, "Rockets", 8);
-        w.weaponClass = 6;
-        w.accuracy = 40;
-        w.range = 8;
-        w.warhead = 5;
-        w.kill[kAmmoHe] = 30;
+        zrtest::PutWeapon(kRockets, "Rockets", 6, 40, 8, 5, 30);
 
         UnitRecord& a = gUnit[kAircraft];
         a = UnitRecord{};
