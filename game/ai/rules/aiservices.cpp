@@ -1,9 +1,13 @@
 #include "ai/rules/aiservices.h"
 
+#include "data/maprecords.h"
+#include "data/unitrecord.h"
 #include "platform/gfx.h"
+#include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapview.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 uint8_t gDrawBlastCircle = 0;
@@ -27,4 +31,18 @@ void DrawShotCircle(int x, int y, int radius, int colour) {
     const double r = radius > 0 ? hexWidth * radius : hexWidth / 3.0;
     const int pixels = int(std::lround(r));
     GfxEllipse(pane, cx, cy, pixels, pixels, colour);
+}
+
+void ServeBattleHotkeys() {}
+
+int NearestEnemyDistance(int unit) {
+    if (!IsUnitSlot(unit)) return 999;
+    int nearest = 999;
+    for (int e = 0; e < gUnitCount && e < kMaxUnits; ++e) {
+        const UnitRecord& r = gUnit[e];
+        if (!r.inUse || r.side == gUnit[unit].side || r.status > kStatusPinned) continue;
+        if (r.offMapNow || IsOffMap(gLoc[e].x, gLoc[e].y)) continue;
+        nearest = std::min(nearest, UnitDistance(unit, e));
+    }
+    return nearest;
 }

@@ -5,6 +5,7 @@
 #include "combat/rules/combatflags.h"
 #include "combat/rules/explosions.h"
 #include "combat/rules/firecommand.h"
+#include "combat/tests/fixturebattle.h"
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
@@ -35,25 +36,8 @@ class FireReportScreen : public zrtest::FixtureScreenTest {
   protected:
     void SetUp() override {
         FixtureScreenTest::SetUp();
-        ClearCombatFlags();
-        gPref[kPrefAnimations] = 1;
-        gPref[kPrefSpot0] = gPref[kPrefSpot0 + 1] = 100;
-        gPref[kPrefHit0] = gPref[kPrefHit0 + 1] = 100;
-        gPref[kPrefInfTough0] = gPref[kPrefInfTough0 + 1] = 100;
-        gDisplayDelays = 1;
-        gScenario.visibility = 20;
-        gScenario.turn = 1;
-        gScenario.year = 44;
-        gCompSide = 2;
-        WeaponRecord& w = gWeaponCache[kRifle];
-        w = WeaponRecord{};
-        w.inUse = 1;
-        std::memcpy(w.name, "Rifle", 6);
-        w.weaponClass = 1;
-        w.accuracy = 20;
-        w.range = 8;
-        w.warhead = 1;
-        w.kill[kAmmoHe] = 5;
+        zrtest::SetFixtureBattleRules();
+        zrtest::PutWeapon(kRifle, "Rifle", 1, 20, 8, 1, 5);
         Squad(kSquad, "Rifle Squad", 10);
         Squad(kEnemy, "Grenadiers", 9);
         UnitRecord& f = gUnit[kSquad];

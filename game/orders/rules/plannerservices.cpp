@@ -1,4 +1,4 @@
-#include "orders/rules/c6astandins.h"
+#include "orders/rules/plannerservices.h"
 
 #include "data/aitables.h"
 

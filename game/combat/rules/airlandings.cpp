@@ -1,0 +1,51 @@
+#include "combat/rules/airlandings.h"
+
+#include "combat/rules/airstandins.h"
+#include "combat/rules/combatflags.h"
+#include "combat/rules/targetrules.h"
+#include "data/formation.h"
+#include "data/scenario.h"
+#include "data/unitclass.h"
+#include "data/unitrecord.h"
+#include "platform/gfx.h"
+#include "platform/screenlayout.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr int kScreenPane = 5;
+constexpr int kHeldDelay = 6;
+
+bool IsGliderClass(int c) {
+    return c == 47 || c == 255;
+}
+
+bool IsTransportClass(int c) {
+    return c == 60 || c == 61;
+}
+
+} // namespace
+
+void ProcessAirLandings(int side) {
+    gFiredThisOrder = 0;
+    ComputeScreenLayout(1);
+    if (gPaneTable[kScreenPane]) GfxFill(gPaneTable[kScreenPane], 0);
+    for (int u = 0; u < gUnitCount; ++u) {
+        UnitRecord& r = gUnit[u];
+        const bool glider = IsGliderClass(r.unitClass);
+        if (!r.inUse || r.side != side || !(glider || IsTransportClass(r.unitClass)) ||
+            r.target != kOrderBombard || r.missionDelay >= kHeldDelay)
+            continue;
+        r.missionDelay = 0;
+        if (gScenario.turn == 0) {
+            r.missionDelay = kHeldDelay; // nothing lands before the battle's first turn
+            return;
+        }
+        gBatchPhase = 1;
+        if (glider)
+            FlyGliderLanding(u);
+        else
+            FlyParadrop(u);
+        gBatchPhase = 0;
+    }
+}

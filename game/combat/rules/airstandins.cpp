@@ -1,0 +1,11 @@
+#include "combat/rules/airstandins.h"
+
+int TryStandOffAttack(int) {
+    return 0;
+}
+
+void FlyGliderLanding(int) {}
+
+void FlyParadrop(int) {}
+
+void FlyBombRun(int) {}
