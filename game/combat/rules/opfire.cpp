@@ -328,6 +328,13 @@ bool RefusesNewTarget(int firer, int target) {
     return false;
 }
 
+int ReactionFire(int firer) {
+    // The fire command leaves its flag alone on some refusals: start it clear.
+    gFiredThisOrder = 0;
+    FireUnitWeapons(firer, -1);
+    return gFiredThisOrder ? 1 : 0;
+}
+
 int LongestReachSlot(int unit, int target) {
     if (unit < 0 || unit >= gUnitCount || unit >= kMaxUnits || !IsUnitSlot(target)) return -1;
     const UnitRecord& u = gUnit[unit];
@@ -450,8 +457,5 @@ int DecideOpFire(int F, int T) {
     if (ArmourTooThickAtRange(F, W, T, r, k)) return 0;
     if (RefusesNewTarget(F, T)) return 0;
     if (AnySlotPenetrates(F, T) < 1) return 0;
-    // The fire command leaves its flag alone on some refusals: start it clear.
-    gFiredThisOrder = 0;
-    FireUnitWeapons(F, -1);
-    return gFiredThisOrder ? 1 : 0;
+    return ReactionFire(F);
 }

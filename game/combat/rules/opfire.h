@@ -35,6 +35,9 @@ bool PoorOpFireChance(int h, int target, int r);
 // True when the weapon's penetration cannot reach the armour the target
 // shows the firer beyond 20 hexes.
 bool ArmourTooThickAtRange(int firer, int weapon, int target, int r, int ammo);
+// Every usable slot fires at the firer's target: 1 when the fire command
+// fired, 0 when it refused.
+int ReactionFire(int firer);
 // A new target: a busy firer keeps its old one (true: refused); otherwise
 // the firer takes the target.
 bool RefusesNewTarget(int firer, int target);

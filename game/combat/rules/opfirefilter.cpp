@@ -1,7 +1,6 @@
 #include "combat/rules/opfirefilter.h"
 
 #include "combat/rules/combatmath.h"
-#include "combat/rules/firecommand.h"
 #include "combat/rules/hitchance.h"
 #include "combat/rules/opfire.h"
 #include "combat/rules/penetration.h"
@@ -81,6 +80,5 @@ int DecideFilteredOpFire(int F, int T) {
     if (PoorOpFireChance(ComputeHitChance(F, W, T, r, s), T, r)) return 0;
     if (ArmourTooThickAtRange(F, W, T, r, k)) return 0;
     if (RefusesNewTarget(F, T)) return 0;
-    FireUnitWeapons(F, -1);
-    return 1;
+    return ReactionFire(F);
 }

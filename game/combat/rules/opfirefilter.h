@@ -3,5 +3,6 @@
 // tactical rules.
 #pragma once
 
-// 1 when the firer fired (or assaulted), 0 when it held its fire.
+// 1 when the fire command fired (or the firer assaulted), 0 when it held
+// its fire.
 int DecideFilteredOpFire(int firer, int target);

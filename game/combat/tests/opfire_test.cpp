@@ -32,6 +32,7 @@ constexpr int kSpFlakClass = 22;
 constexpr int kCrewClass = 54;
 constexpr int kScoutClass = 58;
 constexpr int kMortarClass = 5;
+constexpr int kRocketClass = 151;
 constexpr int kAaTruckClass = 181;
 
 // A visible rifle squad (side 0, at 10,10) and enemy infantry 3 hexes east:
@@ -182,6 +183,7 @@ TEST_F(OpFireTest, EachRefusalStepHoldsFire) {
          },
          {}},
         {"a mortar", [](OpFireTest& t) { gUnit[t.F].unitClass = kMortarClass; }, {}, true},
+        {"a rocket launcher", [](OpFireTest& t) { gUnit[t.F].unitClass = kRocketClass; }, {}, true},
         {"a bombardment under way",
          [](OpFireTest& t) { gUnit[t.F].target = kOrderBombard; },
          {},
