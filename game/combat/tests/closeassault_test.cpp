@@ -235,6 +235,49 @@ TEST_F(CloseAssaultTest, FailedAssaultCasualty) {
     }
 }
 
+// The assault proper with a flamethrower against the Ready tank, every
+// Random (100) answering v and every other draw 0. By hand: strength 8 (the
+// flamer's value) x experience 60 = 480, x 1.5 unmoved = 720 (halved when v
+// is above the experience), x 0.5 for the 2 points spent = 360, so the
+// chance is 360 / 70 = 5: a roll below 5 destroys, below 10 immobilises
+// (the tank's speed goes, its damage rises by one; its status then follows
+// its suppression).
+TEST_F(CloseAssaultTest, AssaultOutcomeByTheRoll) {
+    struct Case {
+        int v;
+        const char* message;
+        int statusAtLeast, speed;
+    };
+    const Case cases[] = {
+        {0, "Panzer DESTROYED *****", kStatusDestroyed, 6},
+        {4, "Panzer DESTROYED *****", kStatusDestroyed, 6},
+        {5, "Panzer IMMOBILISED >>>>>", kStatusReady, 0},
+        {9, "Panzer IMMOBILISED >>>>>", kStatusReady, 0},
+        {10, "Assault Fails", kStatusReady, 6},
+        {99, "Assault Fails", kStatusReady, 6},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        const int flamer = Weapon(8, 8, 10, 1, 3);
+        std::memcpy(gWeaponCache[flamer].name, "Flamer", 7);
+        Arm(a, 1, flamer, 2);
+        DrawsBy draws(100, c.v);
+        CloseAssault(a, d, 0);
+        EXPECT_TRUE(Printed("Pioneers ASSAULTING")) << c.v;
+        EXPECT_TRUE(Printed("with Flamer")) << c.v;
+        EXPECT_TRUE(Printed(c.message)) << c.v;
+        EXPECT_GE(+gUnit[d].status, c.statusAtLeast) << c.v;
+        EXPECT_EQ(+gUnit[d].speed, c.speed) << c.v;
+        if (c.speed == 0) {
+            EXPECT_EQ(+gUnit[d].damage, 1) << c.v;
+        }
+        EXPECT_EQ(+gUnit[a].movesUsed, 3) << c.v;
+        EXPECT_EQ(+gUnit[a].slotShots[0], c.v >= 10 ? 7 : 1) << c.v;
+        EXPECT_EQ(gInterruptFlag, 1) << c.v;
+    }
+}
+
 // A seeded turn of the fixture: the tank's op fire at the squad, the
 // squad's op fire at the tank's escort and one assault. Run twice from the
 // same seed it leaves the same records, the same lines and the same number
