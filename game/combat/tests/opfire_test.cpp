@@ -182,6 +182,15 @@ TEST_F(OpFireTest, EachRefusalStepHoldsFire) {
              gUnit[t.T].passenger = int16_t(t.Unit(1, 1, 30, 30));
          },
          {}},
+        {"a concealed squad leaves a loaded truck 2 hexes away to heavier weapons",
+         [](OpFireTest& t) {
+             gLoc[t.F].hidden = 1;
+             t.EnemyAt(12, kTruckClass);
+             gUnit[t.T].motorised = 1;
+             gUnit[t.T].passenger = int16_t(t.Unit(1, 1, 30, 30));
+         },
+         {},
+         true},
         {"a mortar", [](OpFireTest& t) { gUnit[t.F].unitClass = kMortarClass; }, {}, true},
         {"a rocket launcher", [](OpFireTest& t) { gUnit[t.F].unitClass = kRocketClass; }, {}, true},
         {"a bombardment under way",
