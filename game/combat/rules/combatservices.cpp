@@ -6,12 +6,6 @@ int RetreatMove(int, int, int) {
     return -1;
 }
 
-int DecideOpFire(int, int) {
-    return 0;
-}
-
-void CloseAssault(int, int, int) {}
-
 void AmmoExplosionBlast(int, int, int) {}
 
 void CrewBailOut(int, int) {}

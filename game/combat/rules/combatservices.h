@@ -7,11 +7,6 @@
 
 // The crew leaves its vehicle as a unit of its own; the new unit or -1.
 int RetreatMove(int unit, int force, int reserved);
-// The reaction-fire decision of a unit that has just noticed an enemy: 1 when
-// it fired or assaulted, 0 when it held its fire. Holds its fire for now.
-int DecideOpFire(int firer, int target);
-// A close assault of the unit on the target. Has no effect for now.
-void CloseAssault(int unit, int target, int flag);
 // The blast of exploding ammunition on the units around the hex, sparing the
 // excluded unit. Has no effect for now.
 void AmmoExplosionBlast(int x, int y, int excluded);

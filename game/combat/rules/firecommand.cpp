@@ -1,6 +1,7 @@
 #include "combat/rules/firecommand.h"
 
 #include "combat/rules/bombardment.h"
+#include "combat/rules/closeassault.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
 #include "combat/rules/combatservices.h"

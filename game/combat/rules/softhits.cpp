@@ -6,6 +6,7 @@
 #include "combat/rules/combatservices.h"
 #include "combat/rules/hitreport.h"
 #include "combat/rules/messagedelay.h"
+#include "combat/rules/opfire.h"
 #include "combat/rules/retreat.h"
 #include "combat/rules/shots.h"
 #include "combat/rules/smoke.h"

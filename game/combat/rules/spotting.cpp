@@ -2,6 +2,7 @@
 
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatservices.h"
+#include "combat/rules/opfire.h"
 #include "combat/rules/shots.h"
 #include "combat/rules/sight.h"
 #include "combat/rules/smoke.h"

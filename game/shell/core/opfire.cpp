@@ -64,7 +64,7 @@ void ReadOpFireSettings(int scheme, OpFireFilter& filter) {
         const int32_t v = ini.GetInt(section, k.name, k.defaultValue);
         bytes[k.offset] = k.flag ? uint8_t(v == 1) : uint8_t(v);
     }
-    filter.shotsTaken = 0;
+    filter.overwatchRadius = 0;
     filter.overwatchX = -1;
     filter.overwatchY = -1;
     filter.active = 0;

@@ -14,7 +14,7 @@ struct OpFireFilter {
     uint8_t range[4];         // 3: armoured vehicles, infantry, soft vehicles, anti-tank guns
     int16_t overwatchX;       // 7: -1 none
     int16_t overwatchY;       // 9
-    int16_t shotsTaken;       // 11
+    int16_t overwatchRadius;  // 11: hexes around the overwatch hex, 0 that hex only
     uint8_t engage[4];        // 13: armoured vehicles, infantry, soft vehicles, anti-tank guns
     uint8_t antiAircraftHold; // 17
     uint8_t rest[7];          // 18..24
@@ -23,7 +23,7 @@ struct OpFireFilter {
 static_assert(sizeof(OpFireFilter) == 25);
 static_assert(offsetof(OpFireFilter, range) == 3);
 static_assert(offsetof(OpFireFilter, overwatchX) == 7);
-static_assert(offsetof(OpFireFilter, shotsTaken) == 11);
+static_assert(offsetof(OpFireFilter, overwatchRadius) == 11);
 static_assert(offsetof(OpFireFilter, engage) == 13);
 static_assert(offsetof(OpFireFilter, antiAircraftHold) == 17);
 

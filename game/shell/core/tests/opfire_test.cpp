@@ -48,7 +48,7 @@ TEST_F(OpFire, WrittenSchemeReadsBackAsAFreshFilter) {
     EXPECT_EQ(in.active, 0);
     EXPECT_EQ(int(in.overwatchX), -1);
     EXPECT_EQ(int(in.overwatchY), -1);
-    EXPECT_EQ(int(in.shotsTaken), 0);
+    EXPECT_EQ(int(in.overwatchRadius), 0);
     const std::string text = zrtest::ReadText(File());
     EXPECT_NE(text.find("[opfire2]"), std::string::npos);
     EXPECT_NE(text.find("AFVArmourMax=140"), std::string::npos);

@@ -1,0 +1,3 @@
+#include "combat/rules/c8astandins.h"
+
+uint8_t gRoutPhaseActive = 0;
