@@ -2,25 +2,11 @@
 
 #include "data/unitrecord.h"
 
-int RetreatMove(int, int, int) {
-    return -1;
-}
-
 int DecideOpFire(int, int) {
     return 0;
 }
 
 void CloseAssault(int, int, int) {}
-
-void AmmoExplosionBlast(int, int, int) {}
-
-void CrewBailOut(int, int) {}
-
-void SetUnitFxSprite(int, int, int) {}
-
-int SurvivorsDisperse(int, int, bool) {
-    return 0;
-}
 
 void BombardHex(int, int, int, int) {}
 

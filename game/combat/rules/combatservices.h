@@ -5,22 +5,11 @@
 
 #include "combat/rules/destruction.h"
 
-// The crew leaves its vehicle as a unit of its own; the new unit or -1.
-int RetreatMove(int unit, int force, int reserved);
 // The reaction-fire decision of a unit that has just noticed an enemy: 1 when
 // it fired or assaulted, 0 when it held its fire. Holds its fire for now.
 int DecideOpFire(int firer, int target);
 // A close assault of the unit on the target. Has no effect for now.
 void CloseAssault(int unit, int target, int flag);
-// The blast of exploding ammunition on the units around the hex, sparing the
-// excluded unit. Has no effect for now.
-void AmmoExplosionBlast(int x, int y, int excluded);
-// The crew of a hit vehicle may bail out. Has no effect for now.
-void CrewBailOut(int vehicle, int severity);
-// Shows the unit's effect sprite (a wreck, smoke) on its hex. Has no effect for now.
-void SetUnitFxSprite(int unit, int sprite, int spread);
-// A unit that has lost heavily may break up; 1 when it did. Never breaks up for now.
-int SurvivorsDisperse(int unit, int attacker, bool cannotPullBack);
 // Indirect fire of a slot at a hex. Has no effect for now.
 void BombardHex(int firer, int slot, int x, int y);
 // Starts a cluster or area bombardment of a hex. Has no effect for now.
