@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kPrefRout0 = 24; // PREF_ROUT0, PREF_ROUT1: rally strength of each side in per cent
 constexpr int kBurningHex = 101;
 constexpr int kWaterTerrain = 40;
 constexpr int kCompanyRange = 7;

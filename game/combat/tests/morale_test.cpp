@@ -1,5 +1,6 @@
 #include "battle/rules/c8bstandins.h"
 #include "combat/rules/counterbattery.h"
+#include "combat/rules/firecommand.h"
 #include "combat/rules/morale.h"
 #include "combat/rules/rout.h"
 #include "combat/tests/combattestsupport.h"
@@ -23,7 +24,6 @@ using zrtest::ScriptedDraw;
 
 namespace {
 
-constexpr int kPrefRout0 = 24;
 constexpr int kInfantry = 1;
 
 // A rifle squad of side 0 of five men and morale 50 on open ground, seen by
@@ -310,7 +310,7 @@ TEST_F(MoraleTest, RecoveryAtTheEndOfTheTurn) {
 }
 
 // The end-of-turn morale steps of a small battle: a routed squad next to
-// Ready enemies, a retreating one far from them, off-map batteries that
+// Ready enemies, a retreating one under rifle fire, off-map batteries that
 // fired, and a leader, all from one seed.
 class EndOfTurnRun : public MoraleTest {
   protected:
@@ -344,9 +344,20 @@ class EndOfTurnRun : public MoraleTest {
             gUnit[b].slotShots[0] = 4;
             Arm(b, 0, gun, 20);
         }
+        // A rifle squad of side 1 three hexes from "other" fires at it first.
+        const int rifle = Weapon(7, 1, 10, 8, 1);
+        gWeaponCache[rifle].kill[kAmmoHe] = 5;
+        const int shooters = Unit(1, kInfantry, 23, 20);
+        gUnit[shooters].men = 10;
+        gUnit[shooters].morale = 70;
+        gUnit[shooters].rateOfFire = 6;
+        gUnit[shooters].target = int16_t(other);
+        gUnit[other].men = 9;
+        Arm(shooters, 0, rifle, 10);
         SetRandomSeed(4242);
         ResetRandomDrawCount();
         ClearLines();
+        FireUnitWeapons(shooters, -1);
         for (int side : {0, 1}) {
             MoraleRecovery(side);
             CounterBatteryFire(side);
