@@ -13,6 +13,7 @@ constexpr int kPrefAmmo = 10;      // PREF_AMMO: rounds are spent
 constexpr int kPrefMoveShoot = 14; // PREF_MOVE_SHOOT: firing costs moves, moving costs shots
 constexpr int kPrefSpot0 = 20;     // PREF_SPOT0, PREF_SPOT1: search strength of each side
 constexpr int kPrefHit0 = 22;      // PREF_HIT0, PREF_HIT1: hitting strength of each side
+constexpr int kPrefRout0 = 24;     // PREF_ROUT0, PREF_ROUT1: rally strength (per cent)
 constexpr int kPrefTankTough0 =
     28; // PREF_TANK_TOUGH0, PREF_TANK_TOUGH1: armour percent of each side
 constexpr int kPrefInfTough0 =

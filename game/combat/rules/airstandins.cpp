@@ -1,9 +1,5 @@
 #include "combat/rules/airstandins.h"
 
-int TryStandOffAttack(int) {
-    return 0;
-}
-
 void FlyGliderLanding(int) {}
 
 void FlyParadrop(int) {}

@@ -6,6 +6,7 @@
 #include "combat/rules/combatflags.h"
 #include "combat/rules/destruction.h"
 #include "combat/rules/firecommand.h"
+#include "combat/rules/hiteffects.h"
 #include "combat/rules/hitreport.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/spotting.h"
@@ -198,7 +199,8 @@ bool StandOffAttack(Flight& f) {
     bool made = false;
     if (a.status < kStatusDestroyed && !Wrecked(a) && a.men > 0) {
         UpdateSpotting(f.u, kSpotAfterMove, 0);
-        made = TryStandOffAttack(f.u) != 0;
+        int16_t arm = 0, pgm = 0;
+        made = TryStandOffAttack(f.u, &arm, &pgm) != 0;
     }
     if (made) {
         ClearTextPane();

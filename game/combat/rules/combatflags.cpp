@@ -25,6 +25,7 @@ uint8_t gBlastAtDistance = 0;
 uint8_t gPlannerAreaFire = 0;
 uint8_t gEvasionUnderway = 0;
 uint8_t gDestroying = 0;
+uint8_t gRoutPhaseActive = 0;
 
 void ClearCombatFlags() {
     gShotAmmo = gLastAmmoType = gClusterStrike = gBombardmentHits = 0;
@@ -35,4 +36,5 @@ void ClearCombatFlags() {
     gSelectedWeaponSlot = gStandoffAttack = gMissileReaction = 0;
     gActionTaken = gRoundSpent = gBombardmentActive = gBombardHexActive = gNoAmmoUse = 0;
     gBlastAtDistance = gPlannerAreaFire = gEvasionUnderway = gDestroying = 0;
+    gRoutPhaseActive = 0;
 }

@@ -28,6 +28,7 @@ extern uint8_t gBlastAtDistance;    // 1 while a blast reaches a unit from outsi
 extern uint8_t gPlannerAreaFire;    // 1 around a fire order at a planned area
 extern uint8_t gEvasionUnderway;    // 1 while a helicopter evades
 extern uint8_t gDestroying;         // 1 while a unit is being destroyed
+extern uint8_t gRoutPhaseActive;    // 1 while the rout step of the end of turn runs
 
 // Puts every flag above back to 0 and the firer to none (a new battle, a test).
 void ClearCombatFlags();

@@ -14,5 +14,13 @@ int TimesFraction(int value, double fraction);
 inline bool IsWeaponIndex(int weapon) {
     return weapon >= 0 && weapon < kWeaponCacheSize;
 }
-// The cached weapon; an index outside the cache reads as a zero record.
+// The weapon of an exploding ammunition load: a fixed record of the rules'
+// own, one index past the cache, so that no battle's cache overwrites it.
+constexpr int kAmmoBlastWeapon = kWeaponCacheSize;
+extern const WeaponRecord kAmmoBlastRecord;
+// True for a weapon a hit may be resolved with: a cache index or the blast.
+inline bool IsHitWeapon(int weapon) {
+    return IsWeaponIndex(weapon) || weapon == kAmmoBlastWeapon;
+}
+// The cached weapon, or the blast's record; any other index reads as a zero record.
 const WeaponRecord& WeaponRecordOf(int weapon);

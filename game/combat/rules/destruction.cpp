@@ -3,6 +3,7 @@
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatservices.h"
 #include "combat/rules/explosions.h"
+#include "combat/rules/hiteffects.h"
 #include "combat/rules/hitreport.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/smoke.h"

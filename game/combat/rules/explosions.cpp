@@ -4,6 +4,7 @@
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
 #include "combat/rules/combatservices.h"
+#include "combat/rules/hiteffects.h"
 #include "combat/rules/hitreport.h"
 #include "combat/rules/hitresolution.h"
 #include "combat/rules/messagedelay.h"
@@ -54,27 +55,6 @@ std::bitset<kMaxUnits> gDetonating;
 
 uint32_t HexFlagsOf(int unit) {
     return HexAt(gLoc[unit].x, gLoc[unit].y).flags;
-}
-
-// The circle of a whole blast, shown only with ShowBlastCircles.
-void ShowBlastCircle(int x, int y, int radius) {
-    if (!gShowBlastCircles || radius <= 0) return;
-    const bool winter = gScenario.season == 2 && gScenario.climate != 3;
-    gDrawBlastCircle = 1;
-    DrawShotCircle(x, y, radius, winter ? 13 : 11);
-    RefreshDisplayFor(kScreenPane);
-    WaitMs(1000);
-    gDrawBlastCircle = 0;
-}
-
-// The marker on a unit the blast hits.
-void MarkUnit(int unit) {
-    if (gShowBlastCircles != 1 || gLoc[unit].hidden) return;
-    gDrawBlastCircle = 1;
-    DrawShotCircle(gLoc[unit].x, gLoc[unit].y, 0, 14);
-    RefreshDisplayFor(kScreenPane);
-    WaitMessageDelay();
-    gDrawBlastCircle = 0;
 }
 
 // Passengers riding on the outside may be thrown off with hits a and b.
@@ -176,7 +156,7 @@ void BlastSoftUnit(const Blast& b, int i, int d) {
     if (d > 2) n = std::max(n / 2, 1);
     AddSuppressionIfReady(i, s2);
     if (Random(125) > u.morale) AddSuppression(i, 2);
-    MarkUnit(i);
+    MarkBlastedUnit(i);
     ApplyHitsToSoftTarget(i, k, n, 0, b.firer);
 }
 
@@ -224,7 +204,7 @@ void BlastHardUnit(const Blast& b, int i, int d) {
     s2 = std::max(s2, 2);
     AddSuppressionIfReady(i, gBlastAtDistance ? 1 : s2);
     if (Random(100) > u.morale) AddSuppression(i, 2);
-    MarkUnit(i);
+    MarkBlastedUnit(i);
     if (b.ammo != kAmmoHeat) ResolveHitOnUnit(i, b.weapon, kBlastRange, b.ammo, b.firer, -1);
     if (OutsideRiders(u)) UnloadPassenger(i, false, b.value, b.warhead, b.firer);
 }
@@ -286,12 +266,12 @@ void ChargeStrikes(int a, int weapon, int radius) {
                 AddSuppression(i, 5);
                 RefreshDisplay();
                 ThrowOffPassengers(i, k, n, a);
-                MarkUnit(i);
+                MarkBlastedUnit(i);
                 ApplyHitsToSoftTarget(i, k, n, 0, a);
             }
         } else if (Random(100) <= p) {
             AddSuppression(i, 5);
-            MarkUnit(i);
+            MarkBlastedUnit(i);
             ThrowOffPassengers(i, k, n, a);
             ResolveHitOnUnit(i, weapon, dd, kAmmoHe, a, -1);
         }
@@ -300,6 +280,27 @@ void ChargeStrikes(int a, int weapon, int radius) {
 }
 
 } // namespace
+
+// The circle of a whole blast, shown only with ShowBlastCircles.
+void ShowBlastCircle(int x, int y, int radius) {
+    if (!gShowBlastCircles || radius <= 0) return;
+    const bool winter = gScenario.season == 2 && gScenario.climate != 3;
+    gDrawBlastCircle = 1;
+    DrawShotCircle(x, y, radius, winter ? 13 : 11);
+    RefreshDisplayFor(kScreenPane);
+    WaitMs(1000);
+    gDrawBlastCircle = 0;
+}
+
+// The marker on a unit the blast hits.
+void MarkBlastedUnit(int unit) {
+    if (gShowBlastCircles != 1 || gLoc[unit].hidden) return;
+    gDrawBlastCircle = 1;
+    DrawShotCircle(gLoc[unit].x, gLoc[unit].y, 0, 14);
+    RefreshDisplayFor(kScreenPane);
+    WaitMessageDelay();
+    gDrawBlastCircle = 0;
+}
 
 int WarheadBlastRadius(int warhead) {
     int r = std::max((Random(5) + warhead) / 24, 1);
@@ -432,7 +433,7 @@ void ExplosionInHex(int x, int y, int strength) {
         if (!u.inUse || u.carrier >= 0 || u.offMapNow || u.status >= kStatusAbandoned ||
             gLoc[i].x != x || gLoc[i].y != y)
             continue;
-        MarkUnit(i);
+        MarkBlastedUnit(i);
         AddSuppression(i, strength / 4);
         if (!u.dugIn) AddSuppression(i, strength / 4);
         ThrowOffPassengers(i, strength / 8, strength / 8, -1);

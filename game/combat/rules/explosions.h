@@ -19,3 +19,9 @@ int DetonateExplosiveLoad(int unit);
 bool DetonateExplosiveWeapon(int unit, int slot);
 // A small explosion that affects only the units standing on hex (x, y).
 void ExplosionInHex(int x, int y, int strength);
+// The circle of radius hexes around a blast, in the season's colour, then a
+// refresh and a wait of 1000 ms; only while blast circles are shown.
+void ShowBlastCircle(int x, int y, int radius);
+// A small ring on a unit the blast hits, when blast circles are shown and
+// the unit is seen.
+void MarkBlastedUnit(int unit);

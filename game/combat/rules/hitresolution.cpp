@@ -3,6 +3,7 @@
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
 #include "combat/rules/combatservices.h"
+#include "combat/rules/hiteffects.h"
 #include "combat/rules/hitlocation.h"
 #include "combat/rules/hitreport.h"
 #include "combat/rules/messagedelay.h"
@@ -796,14 +797,14 @@ int EffectiveArmour(int armour, int angle, int ammo, int side) {
 }
 
 void ResolveHitOnUnit(int target, int weapon, int range, int ammo, int firer, int roll) {
-    if (!IsUnitSlot(target) || !IsUnitSlot(firer) || !IsWeaponIndex(weapon)) return;
+    if (!IsUnitSlot(target) || !IsUnitSlot(firer) || !IsHitWeapon(weapon)) return;
     UnitRecord& t = gUnit[target];
     if (t.status >= kStatusDestroyed) {
         AddMenLost(t, t.men);
         t.men = 0;
         return;
     }
-    const WeaponRecord& w = gWeaponCache[weapon];
+    const WeaponRecord& w = WeaponRecordOf(weapon);
     Hit h{target,   weapon, range, ammo & 3, firer, roll, gBombardmentActive ? 6 : w.warhead,
           w.warhead};
     h.blast = range == kBlastRange;

@@ -1,7 +1,6 @@
 #include "combat/rules/opfire.h"
 
 #include "combat/rules/ammochoice.h"
-#include "combat/rules/c8astandins.h"
 #include "combat/rules/closeassault.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"

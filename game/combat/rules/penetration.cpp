@@ -25,8 +25,8 @@ struct Reach {
 
 Reach ReachOf(int weapon, int range, int type) {
     Reach k{0, type, 1, range, false};
-    if (!IsWeaponIndex(weapon) || type < 0 || type > 3) return k;
-    const WeaponRecord& w = gWeaponCache[weapon];
+    if (!IsHitWeapon(weapon) || type < 0 || type > 3) return k;
+    const WeaponRecord& w = WeaponRecordOf(weapon);
     k.p = w.pen[type];
     if (k.p == kShapedChargeMarker) {
         k.p = w.pen[kAmmoHeat];
@@ -132,7 +132,7 @@ int PenetrationAtRange(int weapon, int range, int type) {
     const int v = Falloff(k);
     switch (k.type) {
     case kAmmoHe:
-        return (v + v * 80 / 100) / 6 + gWeaponCache[weapon].warhead / 2;
+        return (v + v * 80 / 100) / 6 + WeaponRecordOf(weapon).warhead / 2;
     case kAmmoAp:
     case kAmmoSabot:
         return v / 3;
@@ -144,7 +144,7 @@ int PenetrationAtRange(int weapon, int range, int type) {
 int KillChanceAtRange(int weapon, int range, int type) {
     const Reach k = ReachOf(weapon, range, type);
     if (!k.valid) return 0;
-    const WeaponRecord& w = gWeaponCache[weapon];
+    const WeaponRecord& w = WeaponRecordOf(weapon);
     int n = 0;
     switch (k.type) {
     case kAmmoHe:
@@ -162,8 +162,8 @@ int KillChanceAtRange(int weapon, int range, int type) {
 }
 
 int RollPenetration(int weapon, int range, int type) {
-    if (!IsWeaponIndex(weapon) || type < 0 || type > 3) return 0;
-    const WeaponRecord& w = gWeaponCache[weapon];
+    if (!IsHitWeapon(weapon) || type < 0 || type > 3) return 0;
+    const WeaponRecord& w = WeaponRecordOf(weapon);
     const int wh = w.warhead, p = w.pen[type];
     if (w.range < 2 && range == 0 && w.weaponClass == kAirWeapon && type == kAmmoHe && p > 3) {
         int n = KillChanceAtRange(weapon, range, type);

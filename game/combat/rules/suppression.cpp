@@ -1,7 +1,6 @@
 #include "combat/rules/suppression.h"
 
 #include "data/battlestate.h"
-#include "data/maprecords.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/random.h"
@@ -46,6 +45,5 @@ void AddSuppression(int unit, int amount) {
 void AddSuppressionIfReady(int unit, int amount) {
     if (unit < 0 || unit >= gUnitCount || unit >= kMaxUnits) return;
     const UnitRecord& u = gUnit[unit];
-    if (u.status == kStatusReady && gLoc[unit].x >= 0 && u.reinforceTurn == 0)
-        AddSuppression(unit, amount);
+    if (u.status == kStatusReady && u.reinforceTurn == 0) AddSuppression(unit, amount);
 }

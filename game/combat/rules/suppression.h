@@ -4,5 +4,6 @@
 // Adds suppression (the amount may be negative), subject to the unit's
 // morale rolls, and recomputes its status from suppression and morale.
 void AddSuppression(int unit, int amount);
-// AddSuppression for a Ready unit of the table that is on the map and has arrived.
+// AddSuppression for a Ready unit of the table that has arrived: blast and fire
+// push no unit further once it is Pinned or worse.
 void AddSuppressionIfReady(int unit, int amount);

@@ -1,4 +1,3 @@
-#include "combat/rules/c8astandins.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/opfire.h"
 #include "combat/rules/opfirefilter.h"

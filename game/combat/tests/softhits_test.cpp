@@ -57,12 +57,17 @@ TEST_F(SoftHitsTest, AHitVehicleBurnsOnTheWarheadDraw) {
         u.suppression = u.damage = 0;
         ClearLines();
         {
-            // Burning, the truck shakes the squad a hex away and itself, twice.
+            // Burning: no man of the crew gets out (draws 20, 150 and 100), the
+            // wreck's two flame sprites are drawn, and the truck shakes the
+            // squad a hex away and itself, twice.
             std::initializer_list<zrtest::ScriptedDraw> burns = {
-                {300, 299}, {300, 299}, {300, 299}, {100, 39}, {300, 299}, {3, 0},     {300, 299},
-                {300, 299}, {3, 0},     {300, 299}, {3, 0},    {300, 299}, {300, 299}, {3, 0}};
+                {300, 299}, {300, 299}, {300, 299}, {100, 39},  {20, 0},    {150, 149}, {100, 0},
+                {3, 0},     {3, 0},     {300, 299}, {3, 0},     {300, 299}, {300, 299}, {3, 0},
+                {300, 299}, {3, 0},     {300, 299}, {300, 299}, {3, 0}};
+            // Surviving, the truck takes the morale draw of dispersal, which a
+            // crewed vehicle never goes on to.
             std::initializer_list<zrtest::ScriptedDraw> survives = {
-                {300, 299}, {300, 299}, {300, 299}, {100, 40}, {3, 0}, {12, 0}};
+                {300, 299}, {300, 299}, {300, 299}, {100, 40}, {3, 0}, {12, 0}, {100, 0}};
             DrawScript script(draw == 39 ? burns : survives);
             ApplyHitsToSoftTarget(truck, 0, 5, 100, firer);
         }
@@ -88,6 +93,7 @@ TEST_F(SoftHitsTest, MeleeAtPointBlankIsAnnounced) {
                        {99, 0}, // retreat direction
                        {12, 11},
                        {12, 0},  // the squad holds
+                       {100, 0}, // its morale keeps it together
                        {5, 0}}); // no hitting the deck
     ApplyHitsToSoftTarget(target, 0, 1, 100, firer);
     EXPECT_TRUE(Printed("Rifles cause 1 casualties to Grenadiers in melee"));
@@ -104,7 +110,9 @@ struct PullBackCase {
 TEST_F(SoftHitsTest, PullingBackNeedsAnOpenPositionOrCloseFire) {
     // Damage above the men: the squad pulls back at once, turning to its
     // home edge (west), unless an area order or a dug-in position at range
-    // holds it.
+    // holds it. Its side is Japanese, who never surrender, so a squad that
+    // stays next to the firer is still there afterwards.
+    gScenario.nation[1] = 5;
     const PullBackCase cases[] = {
         {"in the open at 2 hexes", 0, 18, -1, true},
         {"dug in at 2 hexes", 1, 18, -1, false},

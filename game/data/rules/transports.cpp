@@ -1,5 +1,6 @@
 #include "data/rules/transports.h"
 
+#include "combat/rules/abandon.h"
 #include "combat/rules/combatservices.h"
 #include "combat/rules/shots.h"
 #include "combat/rules/softhits.h"

@@ -50,3 +50,7 @@ void CreditKill(int, int) {}
 void PlaceObjectWithDelay(int unit, int x, int y) {
     PlaceObject(unit, x, y);
 }
+
+int RetreatOrExitMap(int, int, int) {
+    return 0;
+}

@@ -28,3 +28,6 @@ void CreditKill(int killer, int victim);
 // Moves the unit's object to the hex with the pause of a move. Places it
 // at once for now.
 void PlaceObjectWithDelay(int unit, int x, int y);
+// Moves a retreating or routed unit towards (x, y) and takes it off the map
+// at the edge; the hexes it moved. Moves nothing for now.
+int RetreatOrExitMap(int unit, int x, int y);

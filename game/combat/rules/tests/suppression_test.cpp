@@ -2,6 +2,7 @@
 #include "data/battlestate.h"
 #include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
+#include "platform/mapmodel/mapobjects.h"
 
 namespace {
 
@@ -67,4 +68,85 @@ TEST_F(Suppression, RulesOfTheRecord) {
     const int calm = Unit(1, 50, 90);
     AddSuppression(calm, 0);
     EXPECT_EQ(+gUnit[calm].status, 0);
+}
+
+TEST_F(Suppression, StatusBandsByMorale) {
+    // The highest suppression of each status: Ready, Pinned, Retreating; above
+    // the last the unit routs.
+    const struct {
+        int morale, ready, pinned, retreating;
+    } bands[] = {{20, 2, 7, 10}, {50, 5, 16, 25}, {75, 8, 23, 38}, {100, 10, 31, 50}};
+    for (const auto& b : bands) {
+        const struct {
+            int suppression, status;
+        } edges[] = {{0, 0},
+                     {b.ready, 0},
+                     {b.ready + 1, 1},
+                     {b.pinned, 1},
+                     {b.pinned + 1, 2},
+                     {b.retreating, 2},
+                     {b.retreating + 1, 3},
+                     {99, 3}};
+        for (const auto& e : edges) {
+            const int u = Unit(1, b.morale, e.suppression);
+            AddSuppression(u, 0);
+            EXPECT_EQ(+gUnit[u].status, e.status) << b.morale << " / " << e.suppression;
+        }
+    }
+    // Morale 0: any suppression at all routs.
+    const struct { int suppression, status; } zero[] = {{0, 0}, {1, 3}, {99, 3}};
+    for (const auto& z : zero) {
+        const int u = Unit(1, 0, z.suppression);
+        AddSuppression(u, 0);
+        EXPECT_EQ(+gUnit[u].status, z.status) << z.suppression;
+    }
+}
+
+TEST_F(Suppression, EdgesOfTheRule) {
+    const struct {
+        const char* name;
+        int unitClass, suppression, status, amount, morale;
+        int wantSuppression, wantStatus;
+    } cases[] = {
+        {"1 - 5 stays 1", 1, 1, 0, -5, 50, 1, 0},
+        {"0 - 5 stays 0", 1, 0, 0, -5, 50, 0, 0},
+        {"lowering restores a routed unit", 1, 40, 3, -38, 50, 2, 0},
+        {"a glider at 99 stays Ready", 47, 99, 0, 0, 50, 99, 0},
+        {"a fixed-wing aircraft keeps 0 and its status", 62, 0, 2, 30, 50, 0, 2},
+        {"a fixed-wing aircraft keeps 1 and its status", 243, 7, 1, 30, 50, 1, 1},
+    };
+    for (const auto& c : cases) {
+        const int u = Unit(c.unitClass, c.morale, c.suppression);
+        gUnit[u].status = uint8_t(c.status);
+        AddSuppression(u, c.amount);
+        EXPECT_EQ(+gUnit[u].suppression, c.wantSuppression) << c.name;
+        EXPECT_EQ(+gUnit[u].status, c.wantStatus) << c.name;
+    }
+    // With morale statuses off a unit stays Ready even at 99.
+    gPref[kPrefMorale] = 0;
+    const int u = Unit(1, 50, 99);
+    AddSuppression(u, 0);
+    EXPECT_EQ(+gUnit[u].status, 0);
+    EXPECT_EQ(+gUnit[u].suppression, 99);
+}
+
+TEST_F(Suppression, OnlyAReadyArrivedUnitTakesSuppressionIfReady) {
+    const struct {
+        const char* name;
+        int status, reinforceTurn, x;
+        int want;
+    } cases[] = {{"Ready on the map", 0, 0, 5, 1},
+                 {"Ready and carried, off the map", 0, 0, -1, 1},
+                 {"Pinned", 1, 0, 5, 7},
+                 {"a reinforcement still to come", 0, 3, 5, 0}};
+    for (const auto& c : cases) {
+        const int u = Unit(1, 50, c.status == 1 ? 7 : 0);
+        gUnit[u].status = uint8_t(c.status);
+        gUnit[u].reinforceTurn = uint8_t(c.reinforceTurn);
+        if (c.x < 0) PlaceObject(u, -1, -1);
+        AddSuppressionIfReady(u, 1);
+        EXPECT_EQ(+gUnit[u].suppression, c.want) << c.name;
+    }
+    AddSuppressionIfReady(-1, 1);
+    AddSuppressionIfReady(gUnitCount, 1);
 }

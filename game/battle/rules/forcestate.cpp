@@ -1,0 +1,3 @@
+#include "battle/rules/forcestate.h"
+
+uint8_t gForceBroken[2] = {0, 0};

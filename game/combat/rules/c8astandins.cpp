@@ -1,3 +1,0 @@
-#include "combat/rules/c8astandins.h"
-
-uint8_t gRoutPhaseActive = 0;
