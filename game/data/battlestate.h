@@ -8,6 +8,7 @@ constexpr int kPrefSlots = 100;
 // Preference slots read by the unit rules.
 constexpr int kPrefMorale = 12;  // PREF_MORALE: suppression changes a unit's status
 constexpr int kPrefSpotter = 13; // PREF_SPOTTER: only headquarters and observers call artillery
+constexpr int kPrefCommand = 11; // PREF_COMMAND: units lose contact with distant headquarters
 // Preference slots read by the combat rules.
 constexpr int kPrefAmmo = 10;      // PREF_AMMO: rounds are spent
 constexpr int kPrefMoveShoot = 14; // PREF_MOVE_SHOOT: firing costs moves, moving costs shots

@@ -9,6 +9,14 @@
 
 constexpr int kObjectiveCount = 21;
 
+// The missions of the two sides (ScenarioHeader::mission).
+enum Mission : uint8_t {
+    kMissionAssault = 0,
+    kMissionAdvance = 1,
+    kMissionDelay = 2,
+    kMissionDefend = 3,
+};
+
 #pragma pack(push, 1)
 struct ScenarioHeader {
     uint8_t agreedEnd;                       // 0: agreed-end code of a PBEM campaign
