@@ -314,8 +314,7 @@ void AttackUnit(Flight& f) {
         f.sound = true;
     }
     gCurrentPane = kMessagePane;
-    if (gPaneTable[kMessagePane]) GfxFill(gPaneTable[kMessagePane], kAttackPaneColour);
-    RecordEvent(kEventClearPane, kMessagePane);
+    FillPaneRecorded(kMessagePane, kAttackPaneColour);
     gTextBackground = kMessageInk;
     PaneMessage(2, 2, "%.15s attacking %.15s", a.name, gUnit[f.t].name);
     gTextBackground = -1;
