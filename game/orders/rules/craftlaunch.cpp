@@ -1,13 +1,13 @@
 #include "orders/rules/craftlaunch.h"
 
 #include "combat/rules/strengthicons.h"
+#include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/rules/transports.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "orders/rules/moveclasses.h"
-#include "orders/rules/moveundo.h"
 #include "orders/rules/turretalign.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
@@ -61,7 +61,7 @@ bool LaunchBarge(int unit, int nx, int ny) {
     if (barge < 0) return true;
     u.passenger = -1;
     PlaceCraft(barge, unit, nx, ny, gLoc[unit].side);
-    gUndoUnit = -1;
+    gUndoMoveUnit = -1;
     return true;
 }
 
@@ -81,7 +81,7 @@ bool LaunchRaft(int unit, int nx, int ny) {
         break;
     }
     CanLoadUnit(raft, unit);
-    gUndoUnit = -1;
+    gUndoMoveUnit = -1;
     return true;
 }
 
@@ -106,6 +106,6 @@ bool LaunchOrLandCraft(int unit, int kind, int nx, int ny) {
         gLoc[unit].x = int16_t(x);
         gLoc[unit].y = int16_t(y);
     }
-    gUndoUnit = -1;
+    gUndoMoveUnit = -1;
     return true;
 }

@@ -16,7 +16,6 @@
 #include "data/unitrecord.h"
 #include "orders/rules/moveclasses.h"
 #include "orders/rules/movemessages.h"
-#include "orders/rules/moveundo.h"
 #include "orders/rules/moveunit.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
@@ -186,7 +185,7 @@ void MinefieldEffects(int x, int y, int unit) {
         ClearMineMarks(i);
         return;
     }
-    gUndoUnit = -1;
+    gUndoMoveUnit = -1;
     const int mines = std::max<int>(gLoc[field].dir[1], 0);
     const bool known = gMineDetect[i] != 0;
     int h = mines + u.hexesMoved;

@@ -18,7 +18,6 @@
 #include "orders/rules/hexflags.h"
 #include "orders/rules/moveclasses.h"
 #include "orders/rules/movemessages.h"
-#include "orders/rules/moveundo.h"
 #include "orders/rules/moveunit.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/animation.h"
@@ -238,7 +237,7 @@ bool CheckBogDown(int unit, int x, int y, int fromX, int fromY, int reversing) {
             roll = Times(roll, 0.3);
     }
     if (roll >= threshold) return false;
-    gUndoUnit = -1;
+    gUndoMoveUnit = -1;
     u.speed = u.swimSpeed = u.movesUsed = 0;
     if (!IsComputerActive()) {
         CentreMapOn(x, y, 0, gTurnSide);
@@ -263,7 +262,7 @@ void CollapseBuildingUnderVehicle(int unit, int x, int y, int cost) {
     gRoad[i] = gPaved[i];
     h.flags = (h.flags & ~uint32_t(kHexWoodenBuilding | kHexStoneBuilding)) | kHexRough;
     BuildingCollapseCasualties(x, y, (h.flags & kHexFields) ? 2 : 4);
-    gUndoUnit = -1;
+    gUndoMoveUnit = -1;
     int chance = (u.unitClass == kEngineerTank || u.unitClass == kMineclearTank) ? cost / 3 : cost;
     chance = std::max(chance, 2);
     const bool caught = gPref[kPrefBreakdowns] != 0 && Random(20) < chance;
@@ -290,7 +289,7 @@ void FlattenWire(int unit, int x, int y) {
     UnitRecord& u = gUnit[unit];
     const int i = HexIndex(x, y);
     if (!gWire[i] || !u.motorised || u.airborne) return;
-    gUndoUnit = -1;
+    gUndoMoveUnit = -1;
     const int kind = KindOf(unit);
     const int divisor = kind == kMoveAtWheel ? 2 : kind == kMoveWheel ? 5 : 1;
     const int chance = std::clamp(int(u.loadCost * 1.5 / divisor), 10, 90);
@@ -345,12 +344,12 @@ void RaiseDust(int unit, int x, int y) {
     if (dust == 0) return;
     AddSmokeToHex(x, y, dust);
     AiCallArtillery(x, y, u.hexesMoved + 5, gTurnSide);
-    gUndoUnit = -1;
+    gUndoMoveUnit = -1;
 }
 
 void WireCrossingCasualties(int chance, int unit) {
     if (unit < 0 || unit >= gUnitCount || unit >= kMaxUnits) return;
-    gUndoUnit = -1;
+    gUndoMoveUnit = -1;
     UnitRecord& u = gUnit[unit];
     const int category = ClassCategoryOf(u.unitClass);
     if (category != kCatInfantry && category != kCatSupport) return;

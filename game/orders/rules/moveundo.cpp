@@ -2,6 +2,7 @@
 
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/spotting.h"
+#include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
@@ -16,8 +17,6 @@
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
-
-int16_t gUndoUnit = -1;
 
 namespace {
 
@@ -35,14 +34,14 @@ constexpr int kReverseInk = 13;
 void SaveUndoMove(int unit) {
     if (!IsBattleUnit(unit)) return;
     const UnitRecord& u = gUnit[unit];
-    gUndoUnit = int16_t(unit);
+    gUndoMoveUnit = int16_t(unit);
     gUndo = {gLoc[unit].x, gLoc[unit].y, u.movesUsed,  u.status,
              u.hexesMoved, u.hullFacing, u.turretFacing};
     UpdateSpotting(unit, 3, 1);
 }
 
 void UndoLastMove() {
-    const int unit = gUndoUnit;
+    const int unit = gUndoMoveUnit;
     if (!IsBattleUnit(unit)) return;
     UnitRecord& u = gUnit[unit];
     PlaceObject(unit, gUndo.x, gUndo.y);

@@ -3,14 +3,9 @@
 
 #include <cstdint>
 
-// The unit whose last move may be undone, -1 none. Every irreversible event
-// of a move (mine, wire, demolition, collapse, bog, dust, capture, launch)
-// sets it to -1.
-extern int16_t gUndoUnit;
-
 // Records the unit's hex, moves, status and facings before a move.
 void SaveUndoMove(int unit);
-// Puts the unit of gUndoUnit back as it was recorded.
+// Puts the unit of gUndoMoveUnit back as it was recorded.
 void UndoLastMove();
 // Backs a vehicle one hex away from its hull facing; show prints the
 // messages.

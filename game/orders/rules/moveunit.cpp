@@ -20,7 +20,6 @@
 #include "orders/rules/moveclasses.h"
 #include "orders/rules/movehazards.h"
 #include "orders/rules/movemessages.h"
-#include "orders/rules/moveundo.h"
 #include "orders/rules/occupancy.h"
 #include "orders/rules/orderservices.h"
 #include "orders/rules/turretalign.h"
@@ -117,7 +116,7 @@ void CaptureObjectivesOnStep(int unit, int fromX, int fromY) {
     for (int i = 0; i < kObjectiveCount; ++i)
         if (gScenario.objectiveX[i] == loc.x && gScenario.objectiveY[i] == loc.y &&
             gScenario.objectiveOwner[i] != loc.side) {
-            gUndoUnit = -1;
+            gUndoMoveUnit = -1;
             gScenario.objectiveOwner[i] = uint8_t(loc.side);
             PlaceObjectiveFlag(i);
             captured = true;
