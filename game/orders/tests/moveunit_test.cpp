@@ -2,9 +2,7 @@
 // sets off (bogging, captures, dust), and the undo of the move.
 #include "orders/tests/movetestsupport.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <vector>
 
 #include "combat/tests/drawscript.h"
@@ -39,20 +37,8 @@ constexpr Ground kTrees{kHexTrees, 0};     // 6
 constexpr Ground kFord{kHexStream, -1};    // 9
 constexpr Ground kStream{kHexStream, 0};   // 18
 
-class Mover : public MoveTest {
+class Mover : public MoveScreenTest {
   protected:
-    void SetUp() override {
-        MoveTest::SetUp();
-        std::fill(std::begin(gRoad), std::end(gRoad), int16_t(-1));
-        std::fill(std::begin(gPaved), std::end(gPaved), int16_t(-1));
-    }
-    // A unit of side 0 with 10 men of experience 50.
-    int Make(int unitClass, int kind, int x = kX, int y = kY) {
-        const int u = MoveTest::Mover(0, unitClass, kind, x, y);
-        gUnit[u].men = 10;
-        gUnit[u].experience = 50;
-        return u;
-    }
     int Tank(int x = kX, int y = kY) { return Make(13, kMoveTrack, x, y); }
     static void Lay(int x, int y, Ground g) {
         Hex(x, y).flags = g.flags;
@@ -142,7 +128,7 @@ class Allowances : public Mover, public ::testing::WithParamInterface<AllowanceC
 
 TEST_P(Allowances, PayTheStepOntoTheTarget) {
     const AllowanceCase& c = GetParam();
-    const int u = Make(13, c.kind);
+    const int u = Make(13, c.kind, kX, kY);
     gUnit[u].movesUsed = uint8_t(c.movesUsed);
     Lay(kEastX, kY, c.to);
     EXPECT_EQ(MoveUnitTowards(kEastX, kY, u, 2, 0, 1, c.reversing), c.moves ? 1 : 0);
@@ -172,7 +158,7 @@ TEST_F(Mover, NeverReversesItsLastStepExceptOntoTheTarget) {
 }
 
 TEST_F(Mover, APinnedFootUnitAndABadIndexStayPut) {
-    const int squad = Make(1, kMoveFoot);
+    const int squad = Make(1, kMoveFoot, kX, kY);
     gUnit[squad].status = kStatusPinned;
     EXPECT_EQ(MoveUnitTowards(kEastX, kY, squad, 2, 0, 1, 0), 0);
     EXPECT_TRUE(At(squad, kX, kY));
@@ -212,7 +198,7 @@ class Bogging : public Mover {
     void SetUp() override {
         Mover::SetUp();
         gPref[kPrefBreakdowns] = 1;
-        wheel_ = Make(23, kMoveWheel);
+        wheel_ = Make(23, kMoveWheel, kX, kY);
         gUnit[wheel_].size = 3;
         gUnit[wheel_].experience = 50;
         Lay(kEastX, kY, kMud);
@@ -230,10 +216,10 @@ TEST_F(Bogging, TheExperienceRollRaisesOrHalvesTheChance) {
     gUnit[wheel_].hexesMoved = 3;
     {
         DrawScript draws{{100, 51}}; // above the experience: x 1.5
-        EXPECT_EQ(BogDownChance(wheel_, kEastX, kY, 0), int(int(3700 * 1.5) * 1.55 * 1.33));
+        EXPECT_EQ(BogDownChance(wheel_, kEastX, kY, 0), 11440); // 5550, 8602, 11440
     }
     DrawScript draws{{100, 50}, {100, 4}}; // below experience / 10: halved
-    EXPECT_EQ(BogDownChance(wheel_, kEastX, kY, 0), int(int(1850 * 1.55) * 1.33));
+    EXPECT_EQ(BogDownChance(wheel_, kEastX, kY, 0), 3813); // 1850, 2867, 3813
 }
 
 struct BogCase {
@@ -257,6 +243,7 @@ TEST_P(BogRolls, TheStepStandsAndTheUnitMayStick) {
     EXPECT_TRUE(At(wheel_, kEastX, kY));
     EXPECT_EQ(gUnit[wheel_].speed == 0, c.bogs);
     EXPECT_EQ(gUndoMoveUnit == -1, c.bogs);
+    EXPECT_EQ(Printed(">>> Stuck in the mud <<<"), c.bogs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BogRolls, ::testing::ValuesIn(kBogRolls), CaseName<BogCase>);
@@ -358,10 +345,11 @@ TEST_F(Mover, AVehicleBringsDownABuildingWithoutARoad) {
     EXPECT_EQ(Hex(kEastX, kY).flags & (kHexStoneBuilding | kHexWoodenBuilding), 0u);
     EXPECT_NE(Hex(kEastX, kY).flags & kHexRough, 0u);
     EXPECT_EQ(gUndoMoveUnit, -1);
+    EXPECT_TRUE(Printed("**** Structure Collapses ****"));
 }
 
 TEST_F(Mover, ATrenchDigsTheUnitIn) {
-    const int squad = Make(1, kMoveFoot);
+    const int squad = Make(1, kMoveFoot, kX, kY);
     Hex(kEastX, kY).flags = kHexTrench;
     ASSERT_EQ(MoveUnitTowards(kEastX, kY, squad, 2, 0, 1, 0), 1);
     EXPECT_EQ(+gUnit[squad].dugIn, 1);
