@@ -231,6 +231,22 @@ void MinefieldEffects(int x, int y, int unit) {
         MineHitsFootUnit(unit);
 }
 
+int DemolitionChance(int unit, int charge) {
+    if (!IsBattleUnit(unit) || !IsBattleUnit(charge)) return 0;
+    const UnitRecord& u = gUnit[unit];
+    int chance = u.hexesMoved * 6 + 70;
+    if (!gLoc[charge].hidden) chance /= 2;
+    if (ClassIn(u.unitClass, {20, 36, 37, 140, 141, 145, 166, 170, 195, 219})) {
+        if (u.hexesMoved >= 2) {
+            chance = int(chance * 0.8);
+        } else {
+            chance = int(chance * 0.5);
+            if (u.status == kStatusReady) chance = 2;
+        }
+    }
+    return std::clamp(chance, 2, 95);
+}
+
 int CheckDemolitions(int, int, int unit) {
     if (!IsBattleUnit(unit) || gUnit[unit].status >= kStatusAbandoned) return 0;
     const UnitRecord& u = gUnit[unit];
@@ -243,18 +259,7 @@ int CheckDemolitions(int, int, int unit) {
             continue;
         if (charge.reinforceTurn != 0 || charge.offMapClass != 0 || charge.side == u.side) continue;
         if (gLoc[c].x != at.x || gLoc[c].y != at.y) continue;
-        int chance = u.hexesMoved * 6 + 70;
-        if (!gLoc[c].hidden) chance /= 2;
-        if (ClassIn(u.unitClass, {20, 36, 37, 140, 141, 145, 166, 170, 195, 219})) {
-            if (u.hexesMoved >= 2) {
-                chance = int(chance * 0.8);
-            } else {
-                chance = int(chance * 0.5);
-                if (u.status == kStatusReady) chance = 2;
-            }
-        }
-        chance = std::clamp(chance, 2, 95);
-        if (Random(100) >= chance || DetonateExplosiveLoad(c) <= 0) continue;
+        if (Random(100) >= DemolitionChance(unit, c) || DetonateExplosiveLoad(c) <= 0) continue;
         CentreMapOn(at.x, at.y, 0, gTurnSide);
         ShowMoveMessage(18, 4, kMessageInk, "%.15s TRIGGERS A DEMOLITION!", u.name);
         RefreshDisplay();

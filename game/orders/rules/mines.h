@@ -13,5 +13,8 @@ void EngineersClearMines(int side);
 void EngineersClearDragonTeeth(int side);
 void EngineersClearWire(int side);
 
+// The chance in 100 that the unit sets off an enemy charge in its hex:
+// more for a fast mover, half for a charge it can see, little for engineers.
+int DemolitionChance(int unit, int charge);
 // The work an engineer puts into a minefield this turn before the draws.
 int MineClearingWork(int unit);
