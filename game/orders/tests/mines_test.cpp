@@ -136,7 +136,9 @@ TEST_P(TankOnMines, IsImmobilisedOrDestroyed) {
         MinefieldEffects(kX, kY, tank);
     }
     EXPECT_EQ(gUnit[tank].status >= kStatusDestroyed, c.destroyed);
-    if (!c.destroyed) EXPECT_EQ(+gUnit[tank].speed, 0);
+    if (!c.destroyed) {
+        EXPECT_EQ(+gUnit[tank].speed, 0);
+    }
     EXPECT_EQ(Printed("IMMOBILISED by MINE"), !c.destroyed);
     EXPECT_EQ(Printed("DESTROYED by MINE"), c.destroyed);
 }
