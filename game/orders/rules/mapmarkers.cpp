@@ -3,11 +3,8 @@
 #include "battle/rules/nationicons.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
-#include "data/tilelayers.h"
 #include "data/unitrecord.h"
-#include "orders/rules/hexflags.h"
 #include "orders/rules/movemessages.h"
-#include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mappick.h"
 #include "platform/toolkit/buttonmenu.h"
@@ -17,7 +14,6 @@ namespace {
 constexpr int kFlagSprites = 9500;
 constexpr int kFireMarkerSprite = 1800;
 constexpr int kSecondNationOfOneNation = 51; // side 1's flags when both sides share a nation
-constexpr uint32_t kBridgeBits = kHexWoodenBridge | kHexStoneBridge;
 
 } // namespace
 
@@ -69,20 +65,4 @@ void DrawLineBetweenUnits(int unit, int other) {
     if (!IsBattleUnit(unit) || !IsBattleUnit(other)) return;
     DrawHexLine(gLoc[unit].x, gLoc[unit].y, gLoc[other].x, gLoc[other].y);
     RefreshDisplay();
-}
-
-void ClearBridgesOnWater() {
-    for (int x = 1; x < gMaxX && x < kMapMaxX; ++x)
-        for (int y = 1; y < gMaxY && y < kMapMaxY; ++y) {
-            const int i = HexIndex(x, y);
-            HexRecord& h = gBlock[i];
-            if (!(h.flags & kBridgeBits)) continue;
-            if (h.flags & kHexWater) {
-                gRoad[i] = gPaved[i] = -1;
-                h.flags = kHexWater;
-            } else if (gTerId[i] == kTerIdThickIce) {
-                gRoad[i] = gPaved[i] = -1;
-                h.flags = 0;
-            }
-        }
 }

@@ -1,5 +1,5 @@
-// Map objects the orders phase keeps: objective flags, fire-order markers,
-// the line between two units, and bridges a map leaves on water.
+// Map objects the orders phase keeps: objective flags, fire-order markers
+// and the line between two units.
 #pragma once
 
 // Every victory objective in the unit's hex passes to the unit's side.
@@ -10,5 +10,3 @@ void PlaceObjectiveFlag(int slot);
 void PlaceFireOrderMarker(int unit, int x, int y);
 // A line on the map from one unit's hex to the other's.
 void DrawLineBetweenUnits(int unit, int other);
-// Water and thick ice hexes lose the bridges a map left on them.
-void ClearBridgesOnWater();
