@@ -88,7 +88,8 @@ void BM_MovementRadius(benchmark::State& state) {
         benchmark::DoNotOptimize(gRadiusLeft[0]);
     }
     int lit = 0;
-    for (int i = 0; i < kMapHexes; ++i) lit += gRadiusLeft[i] >= 0;
+    for (int i = 0; i < kMapHexes; ++i)
+        lit += gRadiusLeft[i] >= 0;
     state.counters["reached"] = lit;
     ClearBattleState();
 }

@@ -30,7 +30,7 @@ bool IsSpecialBattle() {
 
 void CountResult(int result) {
     ScenarioHeader& s = gScenario;
-    int16_t* counter = result == -2  ? &s.decisiveDefeats[0]
+    int16_t* counter = result == -2   ? &s.decisiveDefeats[0]
                        : result == -1 ? &s.marginalDefeats[0]
                        : result == 0  ? &s.draws[0]
                        : result == 1  ? &s.marginalVictories[0]
@@ -68,7 +68,8 @@ void SpendUnitPoints(int unit) {
         u.experience = uint8_t(u.experience + 1);
         ++gained;
         if (gained >= 16 - u.experience / 10) counter = 0;
-        if (u.experience == 50 || u.experience == 80 || u.experience == 100) ShowUnitImprovesPopup(unit);
+        if (u.experience == 50 || u.experience == 80 || u.experience == 100)
+            ShowUnitImprovesPopup(unit);
     }
     gUnitExp[unit] = int16_t(uint16_t(counter));
 }
@@ -78,7 +79,8 @@ void UpdateCoreUnit(int unit, int result) {
     NewMorale(u, result);
     if (u.status >= kStatusAbandoned) return;
     if (unit < kMaxUnitsPerSide) SpendUnitPoints(unit);
-    u.cost = int16_t(QualityAdjustedCost(u.morale, u.experience, TemplateCost(CacheOobUnit(unit, -1, -1))));
+    u.cost = int16_t(
+        QualityAdjustedCost(u.morale, u.experience, TemplateCost(CacheOobUnit(unit, -1, -1))));
 }
 
 // A rating grows by one for each time its counter pays the rating itself.

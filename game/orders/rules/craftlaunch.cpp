@@ -102,7 +102,8 @@ bool LaunchOrLandCraft(int unit, int kind, int nx, int ny) {
     gLoc[unit].x = int16_t(nx);
     gLoc[unit].y = int16_t(ny);
     UnloadPassenger(unit, false, 0, -1, -1);
-    if (kind == kMoveBarge && u.status < kStatusDestroyed && gLoc[unit].x == nx && gLoc[unit].y == ny) {
+    if (kind == kMoveBarge && u.status < kStatusDestroyed && gLoc[unit].x == nx &&
+        gLoc[unit].y == ny) {
         gLoc[unit].x = int16_t(x);
         gLoc[unit].y = int16_t(y);
     }

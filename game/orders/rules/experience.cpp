@@ -74,7 +74,9 @@ void AwardLeaderExperience(int leader, int points, int unit) {
     if (!HasCounters(leader)) return;
     points = uint16_t(points);
     const int category = ClassCategoryOf(gUnit[unit].unitClass);
-    const int branch = category == kCatGun ? 1 : category == kCatArmour || category == kCatCarrier ? 2 : 0;
+    const int branch = category == kCatGun                                 ? 1
+                       : category == kCatArmour || category == kCatCarrier ? 2
+                                                                           : 0;
     SetLeaderExperiencePoints(leader, 0, Random(points));
     for (int i = 0; i < 3; ++i) {
         const int draw = Random(points);

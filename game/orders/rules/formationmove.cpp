@@ -4,13 +4,13 @@
 
 #include "combat/rules/combatflags.h"
 #include "combat/rules/sight.h"
+#include "data/classarmour.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
-#include "data/classarmour.h"
-#include "orders/rules/movecost.h"
 #include "orders/rules/moveclasses.h"
+#include "orders/rules/movecost.h"
 #include "orders/rules/moveunit.h"
 #include "orders/rules/occupancy.h"
 #include "orders/rules/orderservices.h"
@@ -96,7 +96,8 @@ void MarkArcVisibleHexes(int unit) {
     if (unit < 0 || unit >= gUnitCount || unit >= kMaxUnits) return;
     for (int x = 0; x < gMaxX && x < kMapMaxX; ++x)
         for (int y = 0; y < gMaxY && y < kMapMaxY; ++y) {
-            const bool lit = x >= 1 && x < gMaxX - 1 && IsInFrontArc(unit, x, y) && CanSee(unit, -x, -y) < kNotSeen;
+            const bool lit = x >= 1 && x < gMaxX - 1 && IsInFrontArc(unit, x, y) &&
+                             CanSee(unit, -x, -y) < kNotSeen;
             MutableHex(x, y).mark = lit ? 0 : 1;
         }
 }

@@ -82,7 +82,8 @@ void RetreatOrExitMap(int unit, int gx, int gy) {
         if (r != 1 || (gLoc[unit].x == gx && gLoc[unit].y == gy)) break;
     }
     const int category = ClassCategoryOf(u.unitClass);
-    if (show && (category == kCatInfantry || category == kCatSupport || u.unitClass == kAssaultBoat) &&
+    if (show &&
+        (category == kCatInfantry || category == kCatSupport || u.unitClass == kAssaultBoat) &&
         u.carrier >= 0)
         PlaySoundEffect(1);
     const int x = gLoc[unit].x;

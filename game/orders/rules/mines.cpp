@@ -37,7 +37,7 @@ constexpr int kTeethSprites = 1421;
 constexpr int kBurningSprites = 1467;
 constexpr int kImmobilisedSprite = 1483;
 constexpr int kWireStrandBase = 1000;
-constexpr int kTeethObjectBase = kMarkerBase;   // 2021..2220
+constexpr int kTeethObjectBase = kMarkerBase; // 2021..2220
 constexpr int kTeethObjectEnd = kMarkerBase + 200;
 constexpr int kDemolitionClass = 228;
 constexpr int kMineclearTank = 36;
@@ -91,7 +91,8 @@ void CentreOnWork(int x, int y) {
 void WorkedHex(int unit, bool obstacleHere, int* x, int* y) {
     *x = gLoc[unit].x;
     *y = gLoc[unit].y;
-    if (IsEngineerClass(gUnit[unit].unitClass) && !obstacleHere) StepHex(gLoc[unit].dir[0], 1, x, y);
+    if (IsEngineerClass(gUnit[unit].unitClass) && !obstacleHere)
+        StepHex(gLoc[unit].dir[0], 1, x, y);
 }
 
 bool Works(int unit, int side) {
@@ -133,7 +134,8 @@ void MineHitsVehicle(int unit) {
         DestroyUnit(unit, 1, -1);
         const int first = kBurningSprites + Random(3);
         ShowEffectMarker(unit, first, kBurningSprites + Random(3));
-        if (IsHexInTables(gLoc[unit].x, gLoc[unit].y)) MutableHex(gLoc[unit].x, gLoc[unit].y).smoke = 101;
+        if (IsHexInTables(gLoc[unit].x, gLoc[unit].y))
+            MutableHex(gLoc[unit].x, gLoc[unit].y).smoke = 101;
         ShowMoveMessage(18, 14, kMessageInk, "%.15s DESTROYED by MINE", u.name);
         PlaySoundEffect(kDestroyedSound);
         WaitMessageDelay();
@@ -151,14 +153,16 @@ void MineHitsVehicle(int unit) {
 
 void MineHitsFootUnit(int unit) {
     UnitRecord& u = gUnit[unit];
-    if (IsRiderClass(u.unitClass) && IsBattleUnit(u.passenger)) UnloadPassenger(unit, false, 25, 10, -1);
+    if (IsRiderClass(u.unitClass) && IsBattleUnit(u.passenger))
+        UnloadPassenger(unit, false, 25, 10, -1);
     const int lost = std::min<int>(Random(2) + 1, u.men);
     LoseMen(u, lost);
     u.status = kStatusPinned;
     u.movesUsed = 99;
     if (lost <= 0) return;
     UpdateUnitDamageIcon(int16_t(unit));
-    ShowMoveMessage(18, 14, kMessageInk, lost > 1 ? " %d CASUALTIES in MINEFIELD" : " %d CASUALTY in MINEFIELD", lost);
+    ShowMoveMessage(18, 14, kMessageInk,
+                    lost > 1 ? " %d CASUALTIES in MINEFIELD" : " %d CASUALTY in MINEFIELD", lost);
     WaitMessageDelay();
     AddSuppression(unit, 3 * lost);
     if (u.men == 0) {
@@ -255,7 +259,8 @@ int CheckDemolitions(int, int, int unit) {
     int result = 0;
     for (int c = 0; c < gUnitCount && c < kMaxUnits; ++c) {
         const UnitRecord& charge = gUnit[c];
-        if (!charge.inUse || charge.unitClass != kDemolitionClass || charge.status >= kStatusAbandoned)
+        if (!charge.inUse || charge.unitClass != kDemolitionClass ||
+            charge.status >= kStatusAbandoned)
             continue;
         if (charge.reinforceTurn != 0 || charge.offMapClass != 0 || charge.side == u.side) continue;
         if (gLoc[c].x != at.x || gLoc[c].y != at.y) continue;
@@ -298,7 +303,8 @@ void EngineersClearMines(int side) {
         int left = std::max<int>(gLoc[field].dir[1], 0), lifted = 0;
         bool gone = false;
         while (work > 0 && left > 0 && !gone) {
-            if (Random(work + 1) > Random(50) && Random(80) < u.morale && Random(100) > u.suppression) {
+            if (Random(work + 1) > Random(50) && Random(80) < u.morale &&
+                Random(100) > u.suppression) {
                 ++lifted;
                 gLoc[field].dir[1] = int16_t(--left);
                 SetMinefieldSprite(field, left / 10);
@@ -318,9 +324,11 @@ void EngineersClearMines(int side) {
         ClearTextPane();
         if (lifted > 0) {
             if (left == 0)
-                ShowMoveMessage(18, 4, kMessageInk, "%.15s CLEARS A PATH THROUGH THE MINES", u.name);
+                ShowMoveMessage(18, 4, kMessageInk, "%.15s CLEARS A PATH THROUGH THE MINES",
+                                u.name);
             else if (lifted > 1)
-                ShowMoveMessage(18, 4, kMessageInk, "%.15s CLEARS %d MINES (%d)", u.name, lifted, left);
+                ShowMoveMessage(18, 4, kMessageInk, "%.15s CLEARS %d MINES (%d)", u.name, lifted,
+                                left);
             else
                 ShowMoveMessage(18, 4, kMessageInk, "%.15s CLEARS 1 MINE (%d)", u.name, left);
         }
@@ -336,7 +344,8 @@ void EngineersClearDragonTeeth(int side) {
         UnitRecord& u = gUnit[unit];
         int x, y;
         WorkedHex(unit, gDragon[HexIndex(gLoc[unit].x, gLoc[unit].y)] != 0, &x, &y);
-        if (!IsHexInTables(x, y) || !gDragon[HexIndex(x, y)] || !IsEngineerClass(u.unitClass)) continue;
+        if (!IsHexInTables(x, y) || !gDragon[HexIndex(x, y)] || !IsEngineerClass(u.unitClass))
+            continue;
         int work = u.men * u.experience / 10;
         if (u.unitClass == kEngineerTank) work = 300;
         if (u.unitClass == kMineclearTank) work = 100;
@@ -349,7 +358,8 @@ void EngineersClearDragonTeeth(int side) {
                 if (Random(work + 1) > Random(50) && Random(100) > u.suppression) {
                     ++cleared;
                     gLoc[teeth].dir[1] = int16_t(--left);
-                    gLoc[teeth].sprite[0] = int16_t(kTeethSprites + (left < 10 ? 0 : 2) + Random(2));
+                    gLoc[teeth].sprite[0] =
+                        int16_t(kTeethSprites + (left < 10 ? 0 : 2) + Random(2));
                     if (left < Random(5) + 5) {
                         gDragon[HexIndex(x, y)] = 0;
                         RemoveObject(teeth);

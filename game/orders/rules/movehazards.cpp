@@ -42,7 +42,8 @@ constexpr int kHalftrack = 24;
 constexpr int kMineclearTank = 36;
 constexpr int kEngineerTank = 37;
 constexpr int kWireStrandBase = 1000;
-constexpr uint32_t kAnyRoad = kHexSecondaryRoad | kHexWoodenBridge | kHexStoneBridge | kHexPavedRoad;
+constexpr uint32_t kAnyRoad =
+    kHexSecondaryRoad | kHexWoodenBridge | kHexStoneBridge | kHexPavedRoad;
 
 bool IsLightMover(int unitClass) {
     return ClassIn(unitClass, {49, 187, 188, 172, 179, 109});
@@ -230,7 +231,8 @@ bool CheckBogDown(int unit, int x, int y, int fromX, int fromY, int reversing) {
     if (IsPaddy(i) && u.swimSpeed) threshold = std::min(threshold, 10);
     if (gScenario.season == 2 && gScenario.climate != 3 &&
         (gScenario.month == 1 || gScenario.month == 2)) {
-        const bool iceLeft = IsHexInTables(fromX, fromY) && gTerId[HexIndex(fromX, fromY)] == kTerIdThickIce;
+        const bool iceLeft =
+            IsHexInTables(fromX, fromY) && gTerId[HexIndex(fromX, fromY)] == kTerIdThickIce;
         if ((f & kHexStream) || iceLeft)
             roll = 200;
         else if ((f & kHexSwamp) && roll < 199)
@@ -370,8 +372,9 @@ void WireCrossingCasualties(int chance, int unit) {
     ShowCursorHex();
     ClearTextPane();
     ShowMoveMessage(300, 24, kMessageInk,
-                lost < 2 ? "%d CASUALTY CROSSING WIRE (%d) " : "%d CASUALTIES CROSSING WIRE (%d) ", lost,
-                int(u.damage));
+                    lost < 2 ? "%d CASUALTY CROSSING WIRE (%d) "
+                             : "%d CASUALTIES CROSSING WIRE (%d) ",
+                    lost, int(u.damage));
     RefreshDisplay();
     AddSuppression(unit, Random(5) + 5 * lost);
     WaitMs(3000);

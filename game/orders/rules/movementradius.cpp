@@ -7,8 +7,8 @@
 #include "data/battlestate.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
-#include "orders/rules/movecost.h"
 #include "orders/rules/moveclasses.h"
+#include "orders/rules/movecost.h"
 #include "orders/rules/movemessages.h"
 #include "orders/rules/moveunit.h"
 #include "orders/rules/occupancy.h"
@@ -21,7 +21,8 @@ namespace {
 
 constexpr uint8_t kLit = 0;
 constexpr uint8_t kDark = 1;
-constexpr uint32_t kRoadOrBridge = kHexSecondaryRoad | kHexPavedRoad | kHexWoodenBridge | kHexStoneBridge;
+constexpr uint32_t kRoadOrBridge =
+    kHexSecondaryRoad | kHexPavedRoad | kHexWoodenBridge | kHexStoneBridge;
 
 struct RadiusEntry {
     int16_t x, y;
@@ -35,7 +36,8 @@ int RadiusKind(int unit) {
     const UnitRecord& u = gUnit[unit];
     const ObjectLocation& loc = gLoc[unit];
     const uint32_t flags = HexAt(loc.x, loc.y).flags;
-    if ((flags & kHexWater) && u.swimSpeed && (u.speed == 0 || !(flags & kRoadOrBridge))) return kMoveBarge;
+    if ((flags & kHexWater) && u.swimSpeed && (u.speed == 0 || !(flags & kRoadOrBridge)))
+        return kMoveBarge;
     return gClassMovement[u.unitClass];
 }
 
@@ -95,7 +97,8 @@ void ShowMovementRadius(int unit) {
     for (HexRecord& h : gBlock)
         h.mark = kDark;
     std::fill(std::begin(gRadiusLeft), std::end(gRadiusLeft), int16_t(-1));
-    if (left < 1 || u.status > kStatusPinned || (kind == kMoveFoot && u.status == kStatusPinned)) return;
+    if (left < 1 || u.status > kStatusPinned || (kind == kMoveFoot && u.status == kStatusPinned))
+        return;
     if (!IsHexInTables(loc.x, loc.y)) return;
     if (kind == kMoveAir) {
         for (int x = 0; x < gMaxX && x < kMapMaxX; ++x)

@@ -6,7 +6,8 @@
 constexpr int kMoveMessageInk = 14;
 
 // Prints into the message pane at (x, y) in text colour `ink`.
-void ShowMoveMessage(int x, int y, int ink, const char* format, ...) __attribute__((format(printf, 4, 5)));
+void ShowMoveMessage(int x, int y, int ink, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
 // The computer plays the side whose turn it is (or both sides).
 bool IsComputerActive();
 // A unit slot below gUnitCount.

@@ -6,8 +6,8 @@
 #include "data/maprecords.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
-#include "orders/rules/movemessages.h"
 #include "orders/rules/movementradius.h"
+#include "orders/rules/movemessages.h"
 #include "orders/rules/moveunit.h"
 #include "orders/rules/occupancy.h"
 #include "platform/mapmodel/hexgeometry.h"
@@ -35,7 +35,7 @@ void SaveUndoMove(int unit) {
     if (!IsBattleUnit(unit)) return;
     const UnitRecord& u = gUnit[unit];
     gUndoMoveUnit = int16_t(unit);
-    gUndo = {gLoc[unit].x, gLoc[unit].y, u.movesUsed,  u.status,
+    gUndo = {gLoc[unit].x, gLoc[unit].y, u.movesUsed,   u.status,
              u.hexesMoved, u.hullFacing, u.turretFacing};
     UpdateSpotting(unit, 3, 1);
 }

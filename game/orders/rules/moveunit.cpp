@@ -16,8 +16,8 @@
 #include "orders/rules/hexflags.h"
 #include "orders/rules/mapmarkers.h"
 #include "orders/rules/mines.h"
-#include "orders/rules/movecost.h"
 #include "orders/rules/moveclasses.h"
+#include "orders/rules/movecost.h"
 #include "orders/rules/movehazards.h"
 #include "orders/rules/movemessages.h"
 #include "orders/rules/occupancy.h"
@@ -57,8 +57,8 @@ int Allowance(int unit, int kind) {
     const ObjectLocation& loc = gLoc[unit];
     const HexRecord& h = HexAt(loc.x, loc.y);
     const int terId = IsHexInTables(loc.x, loc.y) ? gTerId[HexIndex(loc.x, loc.y)] : 0;
-    const bool afloat = ((h.flags & kHexWater) && u.speed == 0) || ((h.flags & kHexSwamp) && u.speed == 0) ||
-                        terId == kTerIdOpenWater;
+    const bool afloat = ((h.flags & kHexWater) && u.speed == 0) ||
+                        ((h.flags & kHexSwamp) && u.speed == 0) || terId == kTerIdOpenWater;
     if (!afloat) return u.speed;
     if (kind == kMoveBarge || kind == kMoveBoat) return u.swimSpeed;
     if (h.flags & kBridgeBits) return u.speed;
@@ -66,11 +66,13 @@ int Allowance(int unit, int kind) {
 }
 
 // Whether the price and the hex refuse this direction (try the next).
-bool RefusesDirection(int unit, int kind, int w, int nx, int ny, int tx, int ty, int cost, int attempt) {
+bool RefusesDirection(int unit, int kind, int w, int nx, int ny, int tx, int ty, int cost,
+                      int attempt) {
     const UnitRecord& u = gUnit[unit];
     const bool onTarget = nx == tx && ny == ty;
     if (ny < 1 || ny > gMaxY - 2) return true;
-    if (kind > kMoveFoot && IsHexInTables(nx, ny) && gDragon[HexIndex(nx, ny)] && !u.airborne) return true;
+    if (kind > kMoveFoot && IsHexInTables(nx, ny) && gDragon[HexIndex(nx, ny)] && !u.airborne)
+        return true;
     if (u.lastStepDir <= 5 && (w == WrapDirection(u.lastStepDir + 3)) && !onTarget) return true;
     if (onTarget) return false;
     if (attempt < 3) return cost > 1;
@@ -136,7 +138,8 @@ void ShowEffectMarkerAt(int unit, int x, int y) {
 int EndStep(int unit, int kind, int nx, int ny) {
     UnitRecord& u = gUnit[unit];
     u.dugIn = 0;
-    if ((HexAt(nx, ny).flags & kHexTrench) && kind != kMoveAir && (u.landingState < 1 || u.landingState > 3))
+    if ((HexAt(nx, ny).flags & kHexTrench) && kind != kMoveAir &&
+        (u.landingState < 1 || u.landingState > 3))
         u.dugIn = 1;
     return 1;
 }
@@ -181,7 +184,8 @@ int Move(int tx, int ty, int unit, int attempts, int spot, int force, int revers
         if (LaunchOrLandCraft(unit, kind, nx, ny)) return 0;
         if (allowance <= u.movesUsed) return 0;
         if (!RefusesDirection(unit, kind, w, nx, ny, tx, ty, cost, attempt)) {
-            if (cost + u.movesUsed > allowance && !(u.movesUsed == 0 && cost < kFirstStepLimit)) return 0;
+            if (cost + u.movesUsed > allowance && !(u.movesUsed == 0 && cost < kFirstStepLimit))
+                return 0;
             break;
         }
         if (!NextAttempt(&attempt, &w, &alternative, d0)) return 0;

@@ -28,7 +28,8 @@ TEST(ArmouredClasses, EveryStarterUnitTypeOfOneHasArmour) {
     SetGameFolder(zrtest::GameDir());
     ClearBattleState();
     int armoured = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(zrtest::GameDir() / "game data/oobs")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(zrtest::GameDir() / "game data/oobs")) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("zrob", 0) != 0) continue;
         const int nation = std::stoi(name.substr(4, 3));
@@ -39,8 +40,10 @@ TEST(ArmouredClasses, EveryStarterUnitTypeOfOneHasArmour) {
             if (t.name[0] != 0 && gClassArmoured[t.unitClass]) {
                 ++armoured;
                 int steel = 0;
-                for (int face = 0; face < 7; ++face) steel += t.armour[face];
-                EXPECT_GT(steel, 0) << t.name << " of nation " << nation << ", class " << int(t.unitClass);
+                for (int face = 0; face < 7; ++face)
+                    steel += t.armour[face];
+                EXPECT_GT(steel, 0)
+                    << t.name << " of nation " << nation << ", class " << int(t.unitClass);
             }
             ReleaseTemplate(slot);
         }

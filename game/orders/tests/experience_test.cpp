@@ -40,8 +40,8 @@ struct AwardCase {
 };
 
 const AwardCase kAwards[] = {
-    {"large at 74", true, 74, 5},   {"large at 75", true, 75, 2},   {"large at 100", true, 100, 1},
-    {"small at 74", false, 74, 2},  {"small at 75", false, 75, 1},  {"small at 100", false, 100, 0},
+    {"large at 74", true, 74, 5},  {"large at 75", true, 75, 2},  {"large at 100", true, 100, 1},
+    {"small at 74", false, 74, 2}, {"small at 75", false, 75, 1}, {"small at 100", false, 100, 0},
 };
 
 class Awards : public Experience, public ::testing::WithParamInterface<AwardCase> {};
@@ -90,7 +90,8 @@ TEST_F(Experience, SlotsBeyondTheCounterTablesEarnNothing) {
     AwardLeaderExperience(700, 20, u);
     AwardLeaderExperience(-1, 20, u);
     EXPECT_EQ(UnitExperiencePoints(u), 0);
-    for (int i = 0; i < kMaxUnitsPerSide; ++i) EXPECT_EQ(uint16_t(gUnitExp[i]), 0x2222) << i;
+    for (int i = 0; i < kMaxUnitsPerSide; ++i)
+        EXPECT_EQ(uint16_t(gUnitExp[i]), 0x2222) << i;
     EXPECT_EQ(gLeadExp[kMaxUnitsPerSide - 1][7], 0x11);
 }
 
@@ -108,8 +109,8 @@ TEST_F(Experience, AKillIsCreditedByTheVictimsCost) {
     gLeader[killer].kills = 7;
     gUnitExp[killer] = 0;
     {
-        DrawScript draws{{120, 100}, {120, 10}, {120, 20}, {120, 30}, {60, 40}, {60, 50},
-                         {30, 29},   {30, 9},   {30, 8},   {30, 7}};
+        DrawScript draws{{120, 100}, {120, 10}, {120, 20}, {120, 30}, {60, 40},
+                         {60, 50},   {30, 29},  {30, 9},   {30, 8},   {30, 7}};
         CreditKill(killer, victim);
     }
     EXPECT_EQ(LeaderExperiencePoints(killer, 0), 100);
@@ -174,10 +175,8 @@ struct SpendCase {
 };
 
 const SpendCase kSpends[] = {
-    {"60 pays 60 then 61", 60, 121, 62},
-    {"60 short of the second", 60, 120, 61},
-    {"90 pays double", 90, 179, 90},
-    {"90 buys one at 180", 90, 180, 91},
+    {"60 pays 60 then 61", 60, 121, 62}, {"60 short of the second", 60, 120, 61},
+    {"90 pays double", 90, 179, 90},     {"90 buys one at 180", 90, 180, 91},
     {"140 never gains", 140, 5000, 140},
 };
 

@@ -136,7 +136,8 @@ TEST_P(Allowances, PayTheStepOntoTheTarget) {
     EXPECT_EQ(+gUnit[u].movesUsed, c.movesAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Allowances, ::testing::ValuesIn(kAllowances), CaseName<AllowanceCase>);
+INSTANTIATE_TEST_SUITE_P(Table, Allowances, ::testing::ValuesIn(kAllowances),
+                         CaseName<AllowanceCase>);
 
 // A unit does not turn back on its last step unless the step reaches the
 // target; with no last step (9) any direction is free.
@@ -215,10 +216,10 @@ TEST_F(Bogging, TheMudExampleReachesTheLimitOf90) {
 TEST_F(Bogging, TheExperienceRollRaisesOrHalvesTheChance) {
     gUnit[wheel_].hexesMoved = 3;
     {
-        DrawScript draws{{100, 51}}; // above the experience: x 1.5
+        DrawScript draws{{100, 51}};                            // above the experience: x 1.5
         EXPECT_EQ(BogDownChance(wheel_, kEastX, kY, 0), 11440); // 5550, 8602, 11440
     }
-    DrawScript draws{{100, 50}, {100, 4}}; // below experience / 10: halved
+    DrawScript draws{{100, 50}, {100, 4}};                 // below experience / 10: halved
     EXPECT_EQ(BogDownChance(wheel_, kEastX, kY, 0), 3813); // 1850, 2867, 3813
 }
 

@@ -28,7 +28,8 @@ class Radius : public MoveScreenTest {
     static int LitCount() {
         int lit = 0;
         for (int x = 0; x < gMaxX; ++x)
-            for (int y = 0; y < gMaxY; ++y) lit += Hex(x, y).mark == 0;
+            for (int y = 0; y < gMaxY; ++y)
+                lit += Hex(x, y).mark == 0;
         return lit;
     }
     static bool Lit(int x, int y) { return Hex(x, y).mark == 0; }
@@ -103,9 +104,11 @@ TEST_F(Radius, AnAircraftLightsACircleOfItsPoints) {
 // stack is full, 222 entries deep, and writes nothing beyond it.
 TEST_F(Radius, ALongReachIsCutAtTheStackDepth) {
     for (int x = 0; x < gMaxX; ++x)
-        for (int y = 0; y < gMaxY; ++y) Close(x, y);
+        for (int y = 0; y < gMaxY; ++y)
+            Close(x, y);
     for (int y = 2; y <= 36; y += 2) {
-        for (int x = 2; x <= 37; ++x) Hex(x, y).flags = kHexPavedRoad;
+        for (int x = 2; x <= 37; ++x)
+            Hex(x, y).flags = kHexPavedRoad;
         Hex((y / 2) % 2 ? 37 : 2, y + 1).flags = kHexPavedRoad; // the bend to the next row
     }
     const int tank = Make(13, kMoveTrack, 2, 2);
@@ -137,10 +140,10 @@ struct PlaceCase {
 };
 
 const PlaceCase kPlaces[] = {
-    {"the leader on the hex", 0, 0, 0, 0},       {"1 above it", 0, 1, 0, -1},
-    {"4 nearer the left edge", 0, 4, -1, 0},     {"4 nearer the right edge", 1, 4, 1, 0},
-    {"9 at the foot, right edge", 1, 9, 1, 2},   {"a launched craft counts from 50", 0, 54, -1, 0},
-    {"12 takes the place of 2", 0, 12, 0, 1},    {"63 takes the place of 3", 1, 63, 0, -2},
+    {"the leader on the hex", 0, 0, 0, 0},     {"1 above it", 0, 1, 0, -1},
+    {"4 nearer the left edge", 0, 4, -1, 0},   {"4 nearer the right edge", 1, 4, 1, 0},
+    {"9 at the foot, right edge", 1, 9, 1, 2}, {"a launched craft counts from 50", 0, 54, -1, 0},
+    {"12 takes the place of 2", 0, 12, 0, 1},  {"63 takes the place of 3", 1, 63, 0, -2},
 };
 
 class Places : public Formation, public ::testing::WithParamInterface<PlaceCase> {};
