@@ -122,6 +122,23 @@ TEST_F(Experience, AKillIsCreditedByTheVictimsCost) {
     EXPECT_EQ(gLeader[killer].kills, 8);
 }
 
+// A green killer of a costly victim: d = 10 x 20 = 200, and its own leader
+// record's counters are drawn below the full 400.
+TEST_F(Experience, LeaderPointsAbove255AreDrawnInFull) {
+    const int killer = Veteran(1, 60);
+    const int victim = Veteran(13, 50);
+    gTemplateCache[3].cost = 40;
+    gUnit[victim].templateSlot = 3;
+    gUnit[killer].formation = -1;
+    {
+        DrawScript draws{{400, 399}, {400, 300}, {400, 2}, {400, 3}, {200, 1}, {200, 2}};
+        CreditKill(killer, victim);
+    }
+    EXPECT_EQ(LeaderExperiencePoints(killer, 0), 399);
+    EXPECT_EQ(LeaderExperiencePoints(killer, 1), 300);
+    EXPECT_EQ(gUnitExp[killer], 3);
+}
+
 // A victim without a type counts as cost 0: d = 0 gives no draws; a
 // formation without a commander (-1) credits nobody.
 TEST_F(Experience, AVictimWithoutATypeAndACommanderlessFormationGiveNothing) {
