@@ -19,6 +19,7 @@
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
+#include "orders/rules/experience.h"
 #include "orders/rules/moveclasses.h"
 #include "orders/rules/occupancy.h"
 #include "orders/rules/orderservices.h"

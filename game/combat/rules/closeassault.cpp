@@ -19,6 +19,7 @@
 #include "data/rules/transports.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
+#include "orders/rules/moveunit.h"
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"

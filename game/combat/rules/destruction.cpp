@@ -15,6 +15,7 @@
 #include "data/rules/rebuild.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
+#include "orders/rules/experience.h"
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"

@@ -23,6 +23,8 @@
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
+#include "orders/rules/experience.h"
+#include "orders/rules/moveunit.h"
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"

@@ -18,6 +18,7 @@
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
+#include "orders/rules/mapexit.h"
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"

@@ -12,6 +12,7 @@
 #include "data/rules/transports.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
+#include "orders/rules/experience.h"
 #include "orders/rules/orderservices.h"
 #include "platform/random.h"
 

@@ -21,6 +21,7 @@
 #include "data/rules/transports.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
+#include "orders/rules/experience.h"
 #include "orders/rules/orderservices.h"
 #include "platform/gfx.h"
 #include "platform/mapmodel/hexgeometry.h"

@@ -14,6 +14,7 @@
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "orders/rules/mapmarkers.h"
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"

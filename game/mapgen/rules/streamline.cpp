@@ -1,7 +1,5 @@
 #include "mapgen/rules/streamline.h"
 
-#include <cstdlib>
-
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
@@ -69,17 +67,6 @@ void Decorate(int x, int y, const StreamLook& l) {
 }
 
 } // namespace
-
-int DirectionToHex(int x0, int y0, int x1, int y1) {
-    for (int d = 0; d < 6; ++d) {
-        int x = x0, y = y0;
-        StepHex(d, 1, &x, &y);
-        if (x == x1 && y == y1) return d;
-    }
-    const bool steep = std::abs(x0 - x1) * 0.67 < std::abs(y0 - y1);
-    if (x0 < x1) return steep ? (y1 > y0 ? 1 : 5) : 0;
-    return steep ? (y1 > y0 ? 2 : 4) : 3;
-}
 
 int JoinStreamTile(int x, int y, int16_t* out) {
     return JoinLineTile(x, y, out, TileOfSeasonSet);

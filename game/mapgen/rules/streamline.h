@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-// The direction 0..5 from the first hex towards the second.
-int DirectionToHex(int x0, int y0, int x1, int y1);
 // The stream tile whose arms fit the stream neighbours of the hex; `out`
 // receives the single joined direction when one arm decided, else 99.
 int JoinStreamTile(int x, int y, int16_t* out);

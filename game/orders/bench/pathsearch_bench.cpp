@@ -1,6 +1,6 @@
 // Speed of the path search: a tracked unit crosses a 160 x 200 map of open
 // ground, woods, fields, roads, rough ground and 15 % closed hexes from one
-// corner to the other.
+// corner to the other; and its movement radius on the same map.
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
@@ -10,6 +10,8 @@
 #include "orders/rules/hexflags.h"
 #include "orders/rules/moveclasses.h"
 #include "orders/rules/movecost.h"
+#include "orders/rules/movementradius.h"
+#include "orders/rules/moveunit.h"
 #include "orders/rules/pathsearch.h"
 
 #include <benchmark/benchmark.h>
@@ -71,6 +73,27 @@ void BM_FindPathCornerToCorner(benchmark::State& state) {
     ClearBattleState();
 }
 BENCHMARK(BM_FindPathCornerToCorner)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// The movement radius of the same unit from the middle of the map, with 10
+// and with 60 points: the expansion that lights the reachable hexes.
+void BM_MovementRadius(benchmark::State& state) {
+    const int u = BuildCrossingFixture();
+    gPref[kPrefMoveRadius] = 1;
+    gUnit[u].speed = uint8_t(state.range(0));
+    gLoc[u].x = 80;
+    gLoc[u].y = 100;
+    gBlock[80 * kMapMaxY + 100].flags = 0;
+    for (auto _ : state) {
+        ShowMovementRadius(u);
+        benchmark::DoNotOptimize(gRadiusLeft[0]);
+    }
+    int lit = 0;
+    for (int i = 0; i < kMapHexes; ++i)
+        lit += gRadiusLeft[i] >= 0;
+    state.counters["reached"] = lit;
+    ClearBattleState();
+}
+BENCHMARK(BM_MovementRadius)->Arg(10)->Arg(60)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // The price rule alone over every hex of the same map, for comparison.
 void BM_PriceEveryHex(benchmark::State& state) {

@@ -28,29 +28,6 @@ void RefreshUnitTagMarkers() {
     }
 }
 
-void CaptureObjectiveAtUnit(int unit) {
-    if (!IsUnitSlot(unit)) return;
-    const ObjectLocation& loc = gLoc[unit];
-    for (int i = 0; i < kObjectiveCount; ++i)
-        if (gScenario.objectiveX[i] == loc.x && gScenario.objectiveY[i] == loc.y &&
-            gScenario.objectiveOwner[i] != gUnit[unit].side)
-            gScenario.objectiveOwner[i] = gUnit[unit].side;
-}
-
-int MoveUnitTowards(int, int, int, int, int, int, int) {
-    return 0;
-}
-
-void AddExperienceLarge(int) {}
-
-void AddExperienceSmall(int) {}
-
-void CreditKill(int, int) {}
-
 void PlaceObjectWithDelay(int unit, int x, int y) {
     PlaceObject(unit, x, y);
-}
-
-int RetreatOrExitMap(int, int, int) {
-    return 0;
 }

@@ -1,6 +1,8 @@
 #include "orders/tests/movetestsupport.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 
 #include "data/battlestate.h"
 #include "data/maprecords.h"
@@ -11,7 +13,9 @@
 #include "orders/rules/hexflags.h"
 #include "orders/rules/movecost.h"
 #include "orders/rules/occupancy.h"
+#include "platform/backends/scripted_backend.h"
 #include "platform/mapview/mapcursor.h"
+#include "platform/text.h"
 
 void MoveTest::SetUp() {
     BattleTest::SetUp();
@@ -51,4 +55,50 @@ int MoveTest::Index(int x, int y) {
 
 void MoveTest::Close(int x, int y) {
     Hex(x, y).flags |= kHexImpassable;
+}
+
+namespace {
+
+std::vector<std::string> gPrintedLines;
+
+void CollectLine(const GfxPane*, int32_t, int32_t, const uint8_t*, const char* text) {
+    if (text && *text) gPrintedLines.emplace_back(text);
+}
+
+} // namespace
+
+void MoveScreenTest::SetUp() {
+    MoveTest::SetUp();
+    std::fill(std::begin(gRoad), std::end(gRoad), int16_t(-1));
+    std::fill(std::begin(gPaved), std::end(gPaved), int16_t(-1));
+    gPrintedLines.clear();
+    SetTextHook(CollectLine);
+    zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+}
+
+void MoveScreenTest::TearDown() {
+    zr::SetBackend(nullptr);
+    SetTextHook(nullptr);
+    MoveTest::TearDown();
+}
+
+int MoveScreenTest::Make(int unitClass, int kind, int x, int y) {
+    const int u = Mover(0, unitClass, kind, x, y);
+    gUnit[u].men = 10;
+    gUnit[u].experience = 50;
+    return u;
+}
+
+const std::vector<std::string>& MoveScreenTest::Lines() {
+    return gPrintedLines;
+}
+
+void MoveScreenTest::ClearLines() {
+    gPrintedLines.clear();
+}
+
+bool MoveScreenTest::Printed(const std::string& text) {
+    for (const std::string& line : gPrintedLines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 class MoveTest : public BattleTest {
   protected:
@@ -23,6 +24,22 @@ class MoveTest : public BattleTest {
     static int Index(int x, int y);
     // Closes a hex to every ground unit but a foot soldier.
     static void Close(int x, int y);
+};
+
+// The mover's world: MoveTest on the scripted back end, with no road or
+// paved tiles laid, the message pane's lines collected, and units with men.
+class MoveScreenTest : public MoveTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A Ready unit of side 0 with 10 men of experience 50 (see Mover).
+    int Make(int unitClass, int kind, int x, int y);
+    // The lines printed since the test began (or the last ClearLines).
+    static const std::vector<std::string>& Lines();
+    static void ClearLines();
+    // True when a printed line holds `text`.
+    static bool Printed(const std::string& text);
 };
 
 // The name of a table case for the test list: its `name` with every

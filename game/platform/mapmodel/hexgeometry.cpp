@@ -185,3 +185,14 @@ int SlopedArmourThickness(int thickness, int angle) {
     const float s = t * float(std::tan(double(a)));
     return int(float(std::sqrt(double(t * t + s * s))) + 0.5f);
 }
+
+int DirectionToHex(int x0, int y0, int x1, int y1) {
+    for (int d = 0; d < 6; ++d) {
+        int x = x0, y = y0;
+        StepHex(d, 1, &x, &y);
+        if (x == x1 && y == y1) return d;
+    }
+    const bool steep = std::abs(x0 - x1) * 0.67 < std::abs(y0 - y1);
+    if (x0 < x1) return steep ? (y1 > y0 ? 1 : 5) : 0;
+    return steep ? (y1 > y0 ? 2 : 4) : 3;
+}

@@ -23,6 +23,10 @@ int EuclidDistance(int a, int b, int c, int d);
 // The first direction that leads from hex 1 towards hex 2; `flags` (six
 // entries, 1 set) receives every direction that does, when given.
 int HexDirectionSet(uint8_t* flags, int x1, int y1, int x2, int y2);
+// The direction 0..5 to step from hex 0 towards hex 1: the first direction
+// whose neighbour is hex 1, else east or west, turned to the diagonal on
+// hex 1's side when the rows differ by more than 0.67 of the columns.
+int DirectionToHex(int x0, int y0, int x1, int y1);
 int WrapDirection(int d);                      // one period each way into 0..5
 int WrapValue(int a, int n);                   // one period each way into 0..n-1
 int WrapDifference(int start, int end, int n); // signed difference on a circle

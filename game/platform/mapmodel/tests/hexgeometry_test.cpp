@@ -82,6 +82,23 @@ TEST(HexGeometry, DirectionSetsAndWrapping) {
     EXPECT_EQ(AngleDifference(0, 180), 180);
 }
 
+// A neighbour gives its own direction even where the rows shift; beyond the
+// neighbours the way is east or west, turned to a diagonal when the rows
+// differ by more than 0.67 of the columns.
+TEST(HexGeometry, DirectionTowardsAHex) {
+    struct Case {
+        int x0, y0, x1, y1, d;
+    };
+    const Case cases[] = {
+        {10, 10, 12, 10, 0}, {10, 11, 11, 12, 1}, {10, 11, 10, 10, 4}, {10, 10, 9, 9, 4},
+        {10, 10, 2, 0, 4},   {10, 10, 20, 2, 5},  {10, 10, 20, 15, 0}, {10, 10, 3, 30, 2},
+        {10, 10, 4, 10, 3},  {10, 10, 12, 19, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DirectionToHex(c.x0, c.y0, c.x1, c.y1), c.d)
+            << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
+}
+
 TEST(HexGeometry, SlopedArmourIsThicknessOverCosine) {
     EXPECT_EQ(SlopedArmourThickness(50, 30), 58);
     EXPECT_EQ(SlopedArmourThickness(100, 60), 200);

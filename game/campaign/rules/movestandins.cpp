@@ -1,0 +1,5 @@
+#include "campaign/rules/movestandins.h"
+
+void ResetBattleState() {}
+
+void ShowUnitImprovesPopup(int) {}

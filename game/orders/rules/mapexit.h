@@ -1,0 +1,8 @@
+// A Retreating or Routed unit walks towards a goal hex and leaves the map
+// from the first or last usable column.
+#pragma once
+
+// Walks the unit along a path towards (gx, gy), held inside the map, and
+// takes it off the map when it then stands on an edge column while
+// Retreating or Routed.
+void RetreatOrExitMap(int unit, int gx, int gy);

@@ -1,0 +1,28 @@
+#include "orders/rules/movemessages.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "data/battlestate.h"
+#include "data/unitrecord.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/text.h"
+
+void ShowMoveMessage(int x, int y, int ink, const char* format, ...) {
+    char text[160];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    gCurrentPane = 3;
+    gTextColourTables[0][9] = uint8_t(ink);
+    PrintAt(x, y, "%s", text);
+}
+
+bool IsComputerActive() {
+    return gCompSide == gTurnSide || gCompSide == 3;
+}
+
+bool IsBattleUnit(int unit) {
+    return unit >= 0 && unit < gUnitCount && unit < kMaxUnits;
+}

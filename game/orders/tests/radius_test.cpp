@@ -1,0 +1,207 @@
+// The movement radius: which hexes a unit lights with the points it has
+// left, and the formation moves and front arc of the orders phase.
+#include "orders/tests/movetestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include "data/battlestate.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+#include "orders/rules/formationmove.h"
+#include "orders/rules/moveclasses.h"
+#include "orders/rules/movecost.h"
+#include "orders/rules/movementradius.h"
+#include "orders/rules/moveunit.h"
+#include "platform/mapmodel/hexgeometry.h"
+#include "platform/mapmodel/mapobjects.h"
+
+namespace {
+
+constexpr int kX = 20, kY = 20;
+
+class Radius : public MoveScreenTest {
+  protected:
+    void SetUp() override {
+        MoveScreenTest::SetUp();
+        gPref[kPrefMoveRadius] = 1;
+    }
+    static int LitCount() {
+        int lit = 0;
+        for (int x = 0; x < gMaxX; ++x)
+            for (int y = 0; y < gMaxY; ++y)
+                lit += Hex(x, y).mark == 0;
+        return lit;
+    }
+    static bool Lit(int x, int y) { return Hex(x, y).mark == 0; }
+};
+
+// A squad of 4 points on open ground (price 2) reaches two rings.
+TEST_F(Radius, ASquadOnOpenGroundLightsTwoRings) {
+    const int squad = Make(1, kMoveFoot, kX, kY);
+    gUnit[squad].speed = 4;
+    ShowMovementRadius(squad);
+    EXPECT_EQ(LitCount(), 18);
+    EXPECT_FALSE(Lit(kX, kY));
+    EXPECT_EQ(gRadiusLeft[Index(kX, kY)], 4);
+    EXPECT_EQ(gRadiusLeft[Index(kX + 1, kY)], 2);
+    EXPECT_EQ(gRadiusLeft[Index(kX + 2, kY)], 0);
+    EXPECT_EQ(gRadiusLeft[Index(kX + 3, kY)], -1);
+    EXPECT_FALSE(gRadiusOrigin.active);
+}
+
+// An unmoved unit always lights each enterable neighbour, however dear; a
+// unit that has moved lights only what its points pay.
+TEST_F(Radius, TheFirstStepIsAlwaysShownWhenUnmoved) {
+    const int tank = Make(13, kMoveTrack, kX, kY);
+    gUnit[tank].speed = 2;
+    for (int d = 0; d < 6; ++d) {
+        int x = kX, y = kY;
+        StepHex(d, 1, &x, &y);
+        Hex(x, y).flags = d == 3 ? kHexImpassable : kHexStream; // 18, and one closed
+    }
+    ShowMovementRadius(tank);
+    EXPECT_EQ(LitCount(), 5);
+    EXPECT_FALSE(Lit(kX - 1, kY));
+    EXPECT_EQ(gRadiusLeft[Index(kX + 1, kY)], 0);
+    gUnit[tank].movesUsed = 1;
+    ShowMovementRadius(tank);
+    EXPECT_EQ(LitCount(), 0);
+}
+
+TEST_F(Radius, NoPointsOrAPinnedSquadLightNothing) {
+    const int squad = Make(1, kMoveFoot, kX, kY);
+    gUnit[squad].status = kStatusPinned;
+    ShowMovementRadius(squad);
+    EXPECT_EQ(LitCount(), 0);
+    const int tank = Make(13, kMoveTrack, kX + 5, kY);
+    gUnit[tank].status = kStatusPinned;
+    ShowMovementRadius(tank);
+    EXPECT_GT(LitCount(), 0);
+    gUnit[tank].movesUsed = gUnit[tank].speed;
+    ShowMovementRadius(tank);
+    EXPECT_EQ(LitCount(), 0);
+}
+
+TEST_F(Radius, WithThePreferenceOffTheMarksAreOnlyCleared) {
+    const int squad = Make(1, kMoveFoot, kX, kY);
+    Hex(3, 3).mark = 1;
+    gPref[kPrefMoveRadius] = 0;
+    ShowMovementRadius(squad);
+    EXPECT_EQ(LitCount(), gMaxX * gMaxY);
+}
+
+TEST_F(Radius, AnAircraftLightsACircleOfItsPoints) {
+    const int plane = Make(44, kMoveAir, kX, kY);
+    gUnit[plane].speed = 3;
+    ShowMovementRadius(plane);
+    EXPECT_TRUE(Lit(kX + 3, kY));
+    EXPECT_FALSE(Lit(kX + 4, kY));
+    EXPECT_TRUE(Lit(kX, kY));
+    EXPECT_EQ(LitCount(), 37);
+}
+
+// A corridor of road longer than the stack: the display stops when the
+// stack is full, 222 entries deep, and writes nothing beyond it.
+TEST_F(Radius, ALongReachIsCutAtTheStackDepth) {
+    for (int x = 0; x < gMaxX; ++x)
+        for (int y = 0; y < gMaxY; ++y)
+            Close(x, y);
+    for (int y = 2; y <= 36; y += 2) {
+        for (int x = 2; x <= 37; ++x)
+            Hex(x, y).flags = kHexPavedRoad;
+        Hex((y / 2) % 2 ? 37 : 2, y + 1).flags = kHexPavedRoad; // the bend to the next row
+    }
+    const int tank = Make(13, kMoveTrack, 2, 2);
+    gUnit[tank].speed = 250;
+    ShowMovementRadius(tank);
+    EXPECT_EQ(LitCount(), kRadiusStackSize);
+}
+
+class Formation : public MoveScreenTest {
+  protected:
+    // A member of formation 3 at its position, standing at (x, y).
+    int Member(int unitClass, int kind, int position, int x, int y) {
+        const int u = Make(unitClass, kind, x, y);
+        gUnit[u].formation = 3;
+        gUnit[u].formPosition = uint8_t(position);
+        gUnit[u].speed = 60;
+        return u;
+    }
+    static bool At(int u, int x, int y) { return gLoc[u].x == x && gLoc[u].y == y; }
+};
+
+// The shape around the ordered hex, the second rank towards the side's own
+// edge; positions of 10 and more wrap round the table.
+struct PlaceCase {
+    const char* name;
+    int edge;
+    int position;
+    int dx, dy;
+};
+
+const PlaceCase kPlaces[] = {
+    {"the leader on the hex", 0, 0, 0, 0},     {"1 above it", 0, 1, 0, -1},
+    {"4 nearer the left edge", 0, 4, -1, 0},   {"4 nearer the right edge", 1, 4, 1, 0},
+    {"9 at the foot, right edge", 1, 9, 1, 2}, {"a launched craft counts from 50", 0, 54, -1, 0},
+    {"12 takes the place of 2", 0, 12, 0, 1},  {"63 takes the place of 3", 1, 63, 0, -2},
+};
+
+class Places : public Formation, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(Places, FollowTheShapeTable) {
+    const PlaceCase& c = GetParam();
+    gScenario.mapEdge[0] = uint8_t(c.edge);
+    const int u = Member(1, kMoveFoot, c.position, 5, 5);
+    int px, py;
+    FormationPlace(u, 20, 20, &px, &py);
+    EXPECT_EQ(px, 20 + c.dx);
+    EXPECT_EQ(py, 20 + c.dy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Places, ::testing::ValuesIn(kPlaces), CaseName<PlaceCase>);
+
+TEST_F(Formation, MembersWalkToTheirPlaces) {
+    const int a = Member(1, kMoveFoot, 0, 10, 10);
+    const int b = Member(1, kMoveFoot, 4, 10, 12);
+    MoveFormation(3, 20, 10);
+    EXPECT_TRUE(At(a, 20, 10));
+    EXPECT_TRUE(At(b, 19, 10));
+}
+
+TEST_F(Formation, ARoadHexDrawsEveryMemberToItself) {
+    Hex(20, 10).flags = kHexPavedRoad;
+    const int a = Member(13, kMoveTrack, 1, 10, 10);
+    MoveFormation(3, 20, 10);
+    EXPECT_TRUE(At(a, 20, 10));
+}
+
+// Pinned wheels stay, a pinned tank moves, a retreating unit never does.
+TEST_F(Formation, OnlyAbleMembersMove) {
+    const int wheels = Member(27, kMoveWheel, 0, 10, 10);
+    const int tank = Member(13, kMoveTrack, 1, 10, 14);
+    const int retreating = Member(13, kMoveTrack, 2, 10, 18);
+    gUnit[wheels].status = kStatusPinned;
+    gUnit[tank].status = kStatusPinned;
+    gUnit[retreating].status = kStatusRetreating;
+    MoveFormation(3, 20, 10);
+    EXPECT_TRUE(At(wheels, 10, 10));
+    EXPECT_TRUE(At(tank, 20, 9));
+    EXPECT_TRUE(At(retreating, 10, 18));
+}
+
+// The arc follows the hull, or the turret of an armoured class with one.
+TEST_F(Formation, TheFrontArcFollowsTheTurretOfATank) {
+    const int tank = Make(13, kMoveTrack, kX, kY);
+    gLoc[tank].sprite[1] = 5;
+    gUnit[tank].hullFacing = 0;
+    gUnit[tank].turretFacing = 180;
+    EXPECT_TRUE(IsInFrontArc(tank, kX - 5, kY));
+    EXPECT_FALSE(IsInFrontArc(tank, kX + 5, kY));
+    const int scouts = Make(80, kMoveFoot, kX, kY + 4); // no armour: the hull counts
+    gUnit[scouts].hullFacing = 0;
+    gUnit[scouts].turretFacing = 180;
+    EXPECT_TRUE(IsInFrontArc(scouts, kX + 5, kY + 4));
+    EXPECT_FALSE(IsInFrontArc(scouts, kX + 5, kY + 10));
+}
+
+} // namespace
