@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 #include <vector>
 
@@ -53,6 +54,7 @@ class TerravellWindowTest : public QObject {
     void TheWidgetShowsTheBackBufferThroughThePalette();
     void WidgetInputBecomesWindowMessagesInGamePixels();
     void TheEditorRunsInTheWidgetUntilExit();
+    void TheEditScreenPaintsWithThreeTools();
 };
 
 void TerravellWindowTest::TheWidgetShowsTheBackBufferThroughThePalette() {
@@ -145,6 +147,71 @@ void TerravellWindowTest::TheEditorRunsInTheWidgetUntilExit() {
     QCOMPARE(code, 0);
     QVERIFY(!menu.isNull());
     QCOMPARE(menu.width() % 640, 0);
+}
+
+namespace {
+
+// A click at a point of the game's screen, through the widget's scale.
+void ClickGame(Qt::MouseButton button, int x, int y) {
+    FrameWidget* widget = terravell::WidgetOf(zr::Backend());
+    if (!widget) return;
+    const int s = widget->width() / 640;
+    QTest::mouseClick(widget, button, {}, QPoint(x * s + s / 2, y * s + s / 2));
+}
+
+void Grab(const char* name) {
+    if (FrameWidget* widget = terravell::WidgetOf(zr::Backend()))
+        widget->grab().toImage().save(QString(TERRAVELL_GRAB_DIR) + "/" + name);
+}
+
+// A palette button of the side panel (its top left in the panel) clicked.
+void ClickPalette(int x, int y) {
+    ClickGame(Qt::LeftButton, 534 + x + 14, y + 13);
+}
+
+} // namespace
+
+void TerravellWindowTest::TheEditScreenPaintsWithThreeTools() {
+    zrtest::TempDir dir;
+    std::filesystem::copy(zrtest::GameDir(), dir.path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    zr::SetBackend(terravell::MakeQtBackend());
+    InstallEditorServices();
+    // One step a few tenths of a second apart while the screens run: into
+    // the edit screen, trees by a right click, a road by two clicks, a
+    // house by a left click, then Quit and EXIT.
+    const std::vector<std::function<void()>> steps = {
+        [] { ClickGame(Qt::LeftButton, 320, 297); }, // Edit map
+        [] { Grab("terravell_edit.png"); },
+        [] { ClickPalette(68, 140); }, // trees
+        [] { ClickGame(Qt::RightButton, 150, 150); },
+        [] { ClickPalette(4, 230); }, // secondary road
+        [] { ClickGame(Qt::LeftButton, 60, 260); },
+        [] { ClickGame(Qt::LeftButton, 420, 260); },
+        [] { ClickPalette(4, 200); }, // wooden house
+        [] { ClickGame(Qt::LeftButton, 300, 330); },
+        [] { Grab("terravell_painted.png"); },
+        [] { ClickPalette(36, 350); },               // Quit
+        [] { ClickGame(Qt::LeftButton, 310, 340); }, // EXIT
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        QTimer::singleShot(int(1500 + 700 * i), steps[i]);
+    const int code = WinMain();
+    zr::SetBackend(nullptr);
+    std::filesystem::current_path(before);
+    QCOMPARE(code, 0);
+    const QImage edit(QString(TERRAVELL_GRAB_DIR) + "/terravell_edit.png");
+    const QImage painted(QString(TERRAVELL_GRAB_DIR) + "/terravell_painted.png");
+    QVERIFY(!edit.isNull());
+    QVERIFY(!painted.isNull());
+    // The map view changed where the tools were used, and only there.
+    const int s = edit.width() / 640;
+    int changed = 0;
+    for (int y = 20; y < 430; y += 2)
+        for (int x = 2; x < 530; x += 2)
+            changed += edit.pixel(x * s, y * s) != painted.pixel(x * s, y * s);
+    QVERIFY2(changed > 200, qPrintable(QString("%1 map pixels changed").arg(changed)));
 }
 
 QTEST_MAIN(TerravellWindowTest)
