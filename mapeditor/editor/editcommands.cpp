@@ -354,14 +354,18 @@ void SetBaseGroundFromSeason() {
 
 bool QuickSaveMap() {
     SetMouseCursor(kHourglassCursor);
-    ShowMessage(kMessageInk, 2, 2, "AUTO Saved Map to save slot 999...");
-    WaitMs(1000);
+    // The files are written before the message is shown: a window closed
+    // while the message is up finds the map already saved.
     std::memset(gMapComment, 0, sizeof gMapComment);
     std::snprintf(gMapComment, sizeof gMapComment, "AUTO-SAVE MAP %d", kQuickSaveSlot);
     WriteMapComment(kQuickSaveSlot);
     const SaveChunkList list = MapLoadChunkList();
     const bool ok = WriteGameFile(kSaveKindMap, kQuickSaveSlot, 0, &list) != 0;
-    if (!ok) {
+    // A save that failed says only so: the map stays in memory as it was.
+    if (ok) {
+        ShowMessage(kMessageInk, 2, 2, "AUTO Saved Map to save slot 999...");
+        WaitMs(1000);
+    } else {
         ShowMessage(kAlertInk, 2, 2, " *** AUTO Save to map save slot 999 - FAILED !! *** ");
         WaitMs(5000);
     }

@@ -105,6 +105,9 @@ void DrawPanel(EditScreenState& s) {
     gCurrentPane = kSidePane;
     if (gPaneTable[kSidePane]) GfxFill(gPaneTable[kSidePane], kPanelInk);
     CloseButtonMenu(&gMenu);
+    // A click made while a command's message was on screen is kept for the
+    // panel drawn now (a new menu would drop it).
+    const FreshClick pending = gFreshClick;
     const PaletteContext c = ContextOf(s);
     gCurrentPane = kScreenPane;
     SetCurrentFont(GameFont(kFontZr9));
@@ -124,6 +127,7 @@ void DrawPanel(EditScreenState& s) {
         SetEditHelpTexts(c);
         DrawToolHeader(s);
     }
+    gFreshClick = pending;
     DrawMiniMap(kViewSide, 0);
     gCurrentPane = kMessagePane;
     s.redraw = false;

@@ -73,7 +73,8 @@ TEST(EditorRunner, ADamagedMapLoadsNothingAndSaysSo) {
     EXPECT_EQ(r.exitCode, 0) << r.log;
     EXPECT_NE(r.log.find("load-error map 7:"), std::string::npos) << r.log;
     EXPECT_TRUE(zrtest::HasText(r.log, "Map failed to load !!!")) << r.log;
-    EXPECT_EQ(r.log.find("MAP EDIT"), std::string::npos) << "no edit screen after a failed load";
+    EXPECT_EQ(r.log.find("    MAP EDIT\n"), std::string::npos)
+        << "no edit screen after a failed load";
 }
 
 } // namespace

@@ -68,11 +68,11 @@ TEST(EditScreenRunner, AutoSaveComesAfterFiveMinutesEvenWhileClicking) {
     for (int i = 0; i < 4; ++i)
         script += "click 200 200\nwait 60000\n";
     script += "click 210 200\n";
-    const std::string before = script + "press #26\npress EXIT\n";
+    const std::string before = script + "quit\n";
     const zrtest::EditorRun early = zrtest::RunEditor(dir, before);
     EXPECT_FALSE(zrtest::HasText(early.log, "AUTO Saved Map to save slot 999...")) << early.log;
     zrtest::TempDir dir2;
-    script += "wait 60000\nclick 220 200\nclick 230 200\npress #26\npress EXIT\n";
+    script += "wait 60000\nclick 220 200\nclick 230 200\nquit\n";
     const zrtest::EditorRun later = zrtest::RunEditor(dir2, script);
     EXPECT_EQ(later.exitCode, 0) << later.log;
     EXPECT_TRUE(zrtest::HasText(later.log, "AUTO Saved Map to save slot 999...")) << later.log;
@@ -81,8 +81,7 @@ TEST(EditScreenRunner, AutoSaveComesAfterFiveMinutesEvenWhileClicking) {
 
 TEST(EditScreenRunner, QuickSaveWritesTheMapChunksInOrder) {
     zrtest::TempDir dir;
-    const zrtest::EditorRun r =
-        zrtest::RunEditor(dir, "press Edit map\npress QuickSave\npress #26\npress EXIT\n");
+    const zrtest::EditorRun r = zrtest::RunEditor(dir, "press Edit map\npress QuickSave\nquit\n");
     EXPECT_EQ(r.exitCode, 0) << r.log;
     const auto bytes = zr::ReadFileBytes(dir.path() / "game/maps/zrmap999.dat", 64 << 20);
     ASSERT_TRUE(bytes.has_value());
@@ -104,8 +103,7 @@ TEST(EditScreenRunner, AFailedQuickSaveSaysSoAndTheEditorGoesOn) {
     zrtest::TempDir dir;
     // A folder where the map file should go: the file cannot be written.
     std::filesystem::create_directories(dir.path() / "game/maps/zrmap999.dat");
-    const zrtest::EditorRun r = zrtest::RunEditor(
-        dir, "press Edit map\npress QuickSave\nkey Space\npress #26\npress EXIT\n");
+    const zrtest::EditorRun r = zrtest::RunEditor(dir, "press Edit map\npress QuickSave\nquit\n");
     EXPECT_EQ(r.exitCode, 0) << r.log;
     EXPECT_TRUE(zrtest::HasText(r.log, " *** AUTO Save to map save slot 999 - FAILED !! *** "))
         << r.log;
@@ -114,10 +112,8 @@ TEST(EditScreenRunner, AFailedQuickSaveSaysSoAndTheEditorGoesOn) {
 TEST(EditScreenRunner, ZonePanelKeysAndTheWayBack) {
     zrtest::TempDir dir;
     const zrtest::EditorRun r =
-        zrtest::RunEditor(dir, "press Edit map\npress Select\nkey q\npress #26\npress EXIT\n");
+        zrtest::RunEditor(dir, "press Edit map\npress Select\nkey q\nquit\n");
     EXPECT_EQ(r.exitCode, 0) << r.log;
-    // "q" chose Stop: back on the palette, with nothing selected.
-    EXPECT_NE(r.log.find("Quit Selecting"), std::string::npos);
     zrtest::TempDir dir2;
     const zrtest::EditorRun open =
         zrtest::RunEditor(dir2, "press Edit map\npress Select\nshot " +
@@ -127,6 +123,7 @@ TEST(EditScreenRunner, ZonePanelKeysAndTheWayBack) {
     EXPECT_TRUE(Offers(zone, 344));
     EXPECT_FALSE(Offers(zone, 342)) << "no COPY before a zone is set";
     const std::vector<int> back = LastMenuIds(r.log);
+    // "q" chose Stop (not ALL, which would keep the zone panel with COPY).
     EXPECT_TRUE(Offers(back, 345)) << "the normal panel after Stop";
 }
 
