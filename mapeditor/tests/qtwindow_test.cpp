@@ -41,6 +41,24 @@ std::vector<zr::SysMessage> TakeMessages(zr::PlatformBackend& backend) {
     return out;
 }
 
+// The editor on the Qt back end, run in a copy of the starter installation
+// as its current folder; all put back when the test ends.
+struct EditorInCopy {
+    zrtest::TempDir dir;
+    std::filesystem::path before = std::filesystem::current_path();
+    EditorInCopy() {
+        std::filesystem::copy(zrtest::GameDir(), dir.path(),
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::current_path(dir.path());
+        zr::SetBackend(terravell::MakeQtBackend());
+        InstallEditorServices();
+    }
+    ~EditorInCopy() {
+        zr::SetBackend(nullptr);
+        std::filesystem::current_path(before);
+    }
+};
+
 } // namespace
 
 class TerravellWindowTest : public QObject {
@@ -125,12 +143,7 @@ void TerravellWindowTest::WidgetInputBecomesWindowMessagesInGamePixels() {
 }
 
 void TerravellWindowTest::TheEditorRunsInTheWidgetUntilExit() {
-    zrtest::TempDir dir;
-    std::filesystem::copy(zrtest::GameDir(), dir.path(), std::filesystem::copy_options::recursive);
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    zr::SetBackend(terravell::MakeQtBackend());
-    InstallEditorServices();
+    const EditorInCopy editor;
     // While the menu runs, its frame is grabbed and EXIT clicked.
     QImage menu;
     QTimer::singleShot(1500, [&] {
@@ -142,8 +155,6 @@ void TerravellWindowTest::TheEditorRunsInTheWidgetUntilExit() {
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(310 * s, 340 * s));
     });
     const int code = WinMain();
-    zr::SetBackend(nullptr);
-    std::filesystem::current_path(before);
     QCOMPARE(code, 0);
     QVERIFY(!menu.isNull());
     QCOMPARE(menu.width() % 640, 0);
@@ -172,12 +183,7 @@ void ClickPalette(int x, int y) {
 } // namespace
 
 void TerravellWindowTest::TheEditScreenPaintsWithThreeTools() {
-    zrtest::TempDir dir;
-    std::filesystem::copy(zrtest::GameDir(), dir.path(), std::filesystem::copy_options::recursive);
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    zr::SetBackend(terravell::MakeQtBackend());
-    InstallEditorServices();
+    const EditorInCopy editor;
     // One step a few tenths of a second apart while the screens run: into
     // the edit screen, trees by a right click, a road by two clicks, a
     // house by a left click, then Quit and EXIT.
@@ -198,8 +204,6 @@ void TerravellWindowTest::TheEditScreenPaintsWithThreeTools() {
     for (std::size_t i = 0; i < steps.size(); ++i)
         QTimer::singleShot(int(1500 + 700 * i), steps[i]);
     const int code = WinMain();
-    zr::SetBackend(nullptr);
-    std::filesystem::current_path(before);
     QCOMPARE(code, 0);
     const QImage edit(QString(TERRAVELL_GRAB_DIR) + "/terravell_edit.png");
     const QImage painted(QString(TERRAVELL_GRAB_DIR) + "/terravell_painted.png");
