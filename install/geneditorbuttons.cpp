@@ -207,7 +207,11 @@ bool GenerateEditorButtons(const fs::path& sourceDir, const fs::path& out, std::
     if (!LoadLettering(sourceDir, "zrfont1", gLettering, error)) return false;
     const fs::path dir = out / "game data/graphics";
     TileSets sets(dir);
-    std::vector<Canvas> frames(kLastPicture + 5, Canvas(1, 1));
+    // Frames no tool names: plain buttons in the five states.
+    const Canvas plain(kFaceW, kFaceH, kRampGrey + 6);
+    std::vector<Canvas> frames;
+    for (int k = 0; k < kLastPicture + 5; ++k)
+        frames.push_back(InState(plain, k % 5));
     for (const Picture& p : kPictures) {
         const Canvas face = Face(p, sets);
         for (int s = 0; s < 5; ++s)

@@ -300,6 +300,41 @@ TEST_F(EditMap, CancelledHexPromptsLeaveTheFieldsAsTheyWere) {
     EXPECT_EQ(h.density, 42);
 }
 
+TEST_F(EditMap, CancelledMapLocationLeavesLocationAndMapAlone) {
+    Open("key Esc\n");
+    gScenario.location = 12;
+    const int16_t tile = gTerrain[HexIndex(20, 20)];
+    EditScreenState s;
+    RunEditCommand(s, 347);
+    EXPECT_EQ(+gScenario.location, 12);
+    EXPECT_EQ(gTerrain[HexIndex(20, 20)], tile);
+}
+
+TEST_F(EditMap, EraseClearsTheMapAndTheRiverAndBeachBattles) {
+    Open("move 5 5\nkey y\n");
+    gWideRiver = 1;
+    gBeach = 1;
+    gRoad[HexIndex(20, 20)] = 6000;
+    EditScreenState s;
+    RunEditCommand(s, 27);
+    EXPECT_EQ(+gWideRiver, 0);
+    EXPECT_EQ(+gBeach, 0);
+    EXPECT_EQ(gRoad[HexIndex(20, 20)], -1);
+}
+
+TEST_F(EditMap, RandomMapLeavesEveryObjectiveFlagOnTheCornerHex) {
+    Open();
+    gScenario.location = 3;
+    EditScreenState s;
+    RunEditCommand(s, 348);
+    for (int i = 0; i < kObjectiveCount; ++i) {
+        EXPECT_EQ(+gScenario.objectiveX[i], 222);
+        EXPECT_EQ(+gScenario.objectiveY[i], 222);
+        EXPECT_EQ(gLoc[kObjectiveFlagBase + i].x, 0);
+        EXPECT_EQ(gLoc[kObjectiveFlagBase + i].y, 0);
+    }
+}
+
 TEST_F(EditMap, QuickSavedMapLoadsBackWithTheSameTables) {
     Open();
     std::filesystem::create_directories(dir_.path() / "maps");
