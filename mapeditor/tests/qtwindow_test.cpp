@@ -3,10 +3,12 @@
 // window messages, and the editor run whole in the widget.
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
+#include "mapeditor/editor/editormainmenu.h"
 #include "mapeditor/editorservices.h"
 #include "mapeditor/qt/qtbackend.h"
 #include "platform/entry.h"
 #include "platform/sysmsg.h"
+#include "platform/toolkit/buttonmenu.h"
 
 #include <QTest>
 #include <QTimer>
@@ -184,26 +186,45 @@ void ClickPalette(int x, int y) {
 
 void TerravellWindowTest::TheEditScreenPaintsWithThreeTools() {
     const EditorInCopy editor;
-    // One step a few tenths of a second apart while the screens run: into
-    // the edit screen, trees by a right click, a road by two clicks, a
-    // house by a left click, then Quit and EXIT.
-    const std::vector<std::function<void()>> steps = {
-        [] { ClickGame(Qt::LeftButton, 320, 297); }, // Edit map
-        [] { Grab("terravell_edit.png"); },
-        [] { ClickPalette(68, 140); }, // trees
-        [] { ClickGame(Qt::RightButton, 150, 150); },
-        [] { ClickPalette(4, 230); }, // secondary road
-        [] { ClickGame(Qt::LeftButton, 60, 260); },
-        [] { ClickGame(Qt::LeftButton, 420, 260); },
-        [] { ClickPalette(4, 200); }, // wooden house
-        [] { ClickGame(Qt::LeftButton, 300, 330); },
-        [] { Grab("terravell_painted.png"); },
-        [] { ClickPalette(36, 350); },               // Quit
-        [] { ClickGame(Qt::LeftButton, 310, 340); }, // EXIT
+    // Steps a few tenths of a second apart, each once the screen it needs
+    // is up: into the edit screen, trees by a right click, a road by two
+    // clicks, a house by a left click, then Quit and EXIT. A run that gets
+    // stuck closes the window after two minutes instead of hanging.
+    const auto menuUp = [] { return FindButton(&gMenu, kLoadMapId) != nullptr; };
+    const auto editUp = [] { return FindButton(&gMenu, 300) != nullptr; };
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void()> act;
     };
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        QTimer::singleShot(int(1500 + 700 * i), steps[i]);
+    const std::vector<Step> steps = {
+        {menuUp, [] { ClickGame(Qt::LeftButton, 320, 297); }}, // Edit map
+        {editUp, [] { Grab("terravell_edit.png"); }},
+        {editUp, [] { ClickPalette(68, 140); }}, // trees
+        {editUp, [] { ClickGame(Qt::RightButton, 150, 150); }},
+        {editUp, [] { ClickPalette(4, 230); }}, // secondary road
+        {editUp, [] { ClickGame(Qt::LeftButton, 60, 260); }},
+        {editUp, [] { ClickGame(Qt::LeftButton, 420, 260); }},
+        {editUp, [] { ClickPalette(4, 200); }}, // wooden house
+        {editUp, [] { ClickGame(Qt::LeftButton, 300, 330); }},
+        {editUp, [] { Grab("terravell_painted.png"); }},
+        {editUp, [] { ClickPalette(36, 350); }}, // Quit
+        {[&] { return menuUp() && !editUp(); },
+         [] { ClickGame(Qt::LeftButton, 310, 340); }}, // EXIT
+    };
+    std::size_t next = 0;
+    int ticks = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (++ticks > 200) {
+            if (FrameWidget* widget = terravell::WidgetOf(zr::Backend())) widget->close();
+            return;
+        }
+        if (next < steps.size() && steps[next].ready()) steps[next++].act();
+    });
+    driver.start(600);
     const int code = WinMain();
+    driver.stop();
+    QCOMPARE(next, steps.size());
     QCOMPARE(code, 0);
     const QImage edit(QString(TERRAVELL_GRAB_DIR) + "/terravell_edit.png");
     const QImage painted(QString(TERRAVELL_GRAB_DIR) + "/terravell_painted.png");
