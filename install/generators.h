@@ -16,6 +16,9 @@ bool GenerateTerrain(const fs::path& out);
 // The terrain tile sets of every other zoom level, built from the full-size
 // sets that OUT/game data/graphics holds.
 bool GenerateZoomedTerrain(const fs::path& out);
+// The map editor's palette pictures into OUT/game data/graphics/newbut.shp,
+// their faces taken from the terrain tile sets written there before.
+bool GenerateEditorButtons(const fs::path& sourceDir, const fs::path& out, std::string& error);
 // The palette picture into OUT/game data/pictures/interface/palette.lbm.
 bool GeneratePalette(const fs::path& out);
 // The eight fonts into OUT/game data/fonts, built from their textual sources

@@ -101,6 +101,7 @@ bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir,
         error = "cannot generate the terrain tile sets";
         return false;
     }
+    if (!GenerateEditorButtons(sourceDir, outDir, error)) return false;
     std::vector<NationOob> nations;
     std::vector<int> codes;
     for (const BuiltOob& b : built) {

@@ -4,6 +4,7 @@
 #include "data/stateservices.h"
 #include "mapeditor/editor/editormainmenu.h"
 #include "mapeditor/editor/editorsession.h"
+#include "mapeditor/editor/editscreen.h"
 #include "platform/entry.h"
 #include "platform/recorder.h"
 #include "platform/toolkit/startup.h"
@@ -13,6 +14,7 @@
 void InstallEditorServices() {
     gGameHooks.initGame = ResetEditorSession;
     gGameHooks.mainMenu = RunEditorMainMenu;
+    gRunMapEditScreen = RunMapEditScreen;
     gGameHooks.releaseResources = ReleaseStartupResources;
     gGameHooks.toolTitle = "The Quill Foundry Map Editor";
     InstallRecorder(TurnRecorderService());

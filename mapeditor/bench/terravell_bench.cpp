@@ -8,12 +8,14 @@
 
 #include "data/battlestate.h"
 #include "data/maprecords.h"
+#include "mapeditor/editor/edittools.h"
 #include "mapeditor/editor/undoring.h"
 #include "mapeditor/qt/qtbackend.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/terraintools.h"
 #include "platform/backend.h"
 #include "platform/backends/scripted_backend.h"
+#include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 
 namespace {
@@ -35,6 +37,31 @@ void BM_ClickUndoCopyAndTool(benchmark::State& state) {
     zr::SetBackend(nullptr);
 }
 BENCHMARK(BM_ClickUndoCopyAndTool)->Unit(benchmark::kMillisecond);
+
+// A whole click of the edit screen on the largest map: the undo copy, the
+// tool, and the edge overlay, water and hex edges rebuilt for the map.
+void BM_EditScreenClick(benchmark::State& state) {
+    zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+    ClearBattleState();
+    gMaxX = 160;
+    gMaxY = 200;
+    gEditorMode = 1;
+    SetRandomSeed(5);
+    ClearMap();
+    ResetUndoRing();
+    EditTools tools;
+    static const int16_t kTools[] = {13, 17, 9, 8, 22, 12, 7};
+    int k = 0;
+    for (auto _ : state) {
+        gCursorX = int16_t(10 + k % 140);
+        gCursorY = int16_t(10 + (k * 7) % 180);
+        tools.tool = kTools[k % 7];
+        ApplyToolAtCursor(tools);
+        ++k;
+    }
+    zr::SetBackend(nullptr);
+}
+BENCHMARK(BM_EditScreenClick)->Unit(benchmark::kMillisecond);
 
 void BM_FramePresentedThroughQt(benchmark::State& state) {
     auto backend = terravell::MakeQtBackend();

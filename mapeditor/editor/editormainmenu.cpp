@@ -9,6 +9,7 @@
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
 #include "mapeditor/editor/menuchoices.h"
+#include "mapeditor/editor/selectionzone.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "orders/rules/buttoninks.h"
@@ -27,6 +28,7 @@
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/core/servicedates.h"
+#include "shell/screens/preferencesscreen.h"
 #include "shell/screens/setdatescreen.h"
 #include "shell/screens/shellscreens.h"
 
@@ -165,6 +167,7 @@ void OpenMenu(EditorMenu& m) {
     MarkMiniMapDirty();
     gUrbanisation = -1;
     SetBattleConditions();
+    ClearPasteBuffer();
 }
 
 void RunEditScreen(EditorMenu& m) {
@@ -192,7 +195,8 @@ bool ActOnId(EditorMenu& m, int16_t id) {
         m.redraw = true;
         break;
     case kEditorPreferencesId:
-        ShowNotAvailable("The preferences screen");
+        // The map width and height are offered too and set the map size.
+        PreferencesScreen(1, 1);
         m.redraw = m.newPhotos = true;
         break;
     case kClimateSummerId:

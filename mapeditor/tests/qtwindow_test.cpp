@@ -3,14 +3,17 @@
 // window messages, and the editor run whole in the widget.
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
+#include "mapeditor/editor/editormainmenu.h"
 #include "mapeditor/editorservices.h"
 #include "mapeditor/qt/qtbackend.h"
 #include "platform/entry.h"
 #include "platform/sysmsg.h"
+#include "platform/toolkit/buttonmenu.h"
 
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 #include <vector>
 
@@ -40,6 +43,24 @@ std::vector<zr::SysMessage> TakeMessages(zr::PlatformBackend& backend) {
     return out;
 }
 
+// The editor on the Qt back end, run in a copy of the starter installation
+// as its current folder; all put back when the test ends.
+struct EditorInCopy {
+    zrtest::TempDir dir;
+    std::filesystem::path before = std::filesystem::current_path();
+    EditorInCopy() {
+        std::filesystem::copy(zrtest::GameDir(), dir.path(),
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::current_path(dir.path());
+        zr::SetBackend(terravell::MakeQtBackend());
+        InstallEditorServices();
+    }
+    ~EditorInCopy() {
+        zr::SetBackend(nullptr);
+        std::filesystem::current_path(before);
+    }
+};
+
 } // namespace
 
 class TerravellWindowTest : public QObject {
@@ -53,6 +74,7 @@ class TerravellWindowTest : public QObject {
     void TheWidgetShowsTheBackBufferThroughThePalette();
     void WidgetInputBecomesWindowMessagesInGamePixels();
     void TheEditorRunsInTheWidgetUntilExit();
+    void TheEditScreenPaintsWithThreeTools();
 };
 
 void TerravellWindowTest::TheWidgetShowsTheBackBufferThroughThePalette() {
@@ -123,12 +145,7 @@ void TerravellWindowTest::WidgetInputBecomesWindowMessagesInGamePixels() {
 }
 
 void TerravellWindowTest::TheEditorRunsInTheWidgetUntilExit() {
-    zrtest::TempDir dir;
-    std::filesystem::copy(zrtest::GameDir(), dir.path(), std::filesystem::copy_options::recursive);
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    zr::SetBackend(terravell::MakeQtBackend());
-    InstallEditorServices();
+    const EditorInCopy editor;
     // While the menu runs, its frame is grabbed and EXIT clicked.
     QImage menu;
     QTimer::singleShot(1500, [&] {
@@ -140,11 +157,86 @@ void TerravellWindowTest::TheEditorRunsInTheWidgetUntilExit() {
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(310 * s, 340 * s));
     });
     const int code = WinMain();
-    zr::SetBackend(nullptr);
-    std::filesystem::current_path(before);
     QCOMPARE(code, 0);
     QVERIFY(!menu.isNull());
     QCOMPARE(menu.width() % 640, 0);
+}
+
+namespace {
+
+// A click at a point of the game's screen, through the widget's scale.
+void ClickGame(Qt::MouseButton button, int x, int y) {
+    FrameWidget* widget = terravell::WidgetOf(zr::Backend());
+    if (!widget) return;
+    const int s = widget->width() / 640;
+    QTest::mouseClick(widget, button, {}, QPoint(x * s + s / 2, y * s + s / 2));
+}
+
+void Grab(const char* name) {
+    if (FrameWidget* widget = terravell::WidgetOf(zr::Backend()))
+        widget->grab().toImage().save(QString(TERRAVELL_GRAB_DIR) + "/" + name);
+}
+
+// A palette button of the side panel (its top left in the panel) clicked.
+void ClickPalette(int x, int y) {
+    ClickGame(Qt::LeftButton, 534 + x + 14, y + 13);
+}
+
+} // namespace
+
+void TerravellWindowTest::TheEditScreenPaintsWithThreeTools() {
+    const EditorInCopy editor;
+    // Steps a few tenths of a second apart, each once the screen it needs
+    // is up: into the edit screen, trees by a right click, a road by two
+    // clicks, a house by a left click, then Quit and EXIT. A run that gets
+    // stuck closes the window after two minutes instead of hanging.
+    const auto menuUp = [] { return FindButton(&gMenu, kLoadMapId) != nullptr; };
+    const auto editUp = [] { return FindButton(&gMenu, 300) != nullptr; };
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+    const std::vector<Step> steps = {
+        {menuUp, [] { ClickGame(Qt::LeftButton, 320, 297); }}, // Edit map
+        {editUp, [] { Grab("terravell_edit.png"); }},
+        {editUp, [] { ClickPalette(68, 140); }}, // trees
+        {editUp, [] { ClickGame(Qt::RightButton, 150, 150); }},
+        {editUp, [] { ClickPalette(4, 230); }}, // secondary road
+        {editUp, [] { ClickGame(Qt::LeftButton, 60, 260); }},
+        {editUp, [] { ClickGame(Qt::LeftButton, 420, 260); }},
+        {editUp, [] { ClickPalette(4, 200); }}, // wooden house
+        {editUp, [] { ClickGame(Qt::LeftButton, 300, 330); }},
+        {editUp, [] { Grab("terravell_painted.png"); }},
+        {editUp, [] { ClickPalette(36, 350); }}, // Quit
+        {[&] { return menuUp() && !editUp(); },
+         [] { ClickGame(Qt::LeftButton, 310, 340); }}, // EXIT
+    };
+    std::size_t next = 0;
+    int ticks = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (++ticks > 200) {
+            if (FrameWidget* widget = terravell::WidgetOf(zr::Backend())) widget->close();
+            return;
+        }
+        if (next < steps.size() && steps[next].ready()) steps[next++].act();
+    });
+    driver.start(600);
+    const int code = WinMain();
+    driver.stop();
+    QCOMPARE(next, steps.size());
+    QCOMPARE(code, 0);
+    const QImage edit(QString(TERRAVELL_GRAB_DIR) + "/terravell_edit.png");
+    const QImage painted(QString(TERRAVELL_GRAB_DIR) + "/terravell_painted.png");
+    QVERIFY(!edit.isNull());
+    QVERIFY(!painted.isNull());
+    // The map view changed where the tools were used, and only there.
+    const int s = edit.width() / 640;
+    int changed = 0;
+    for (int y = 20; y < 430; y += 2)
+        for (int x = 2; x < 530; x += 2)
+            changed += edit.pixel(x * s, y * s) != painted.pixel(x * s, y * s);
+    QVERIFY2(changed > 200, qPrintable(QString("%1 map pixels changed").arg(changed)));
 }
 
 QTEST_MAIN(TerravellWindowTest)

@@ -1,0 +1,487 @@
+#include "mapeditor/editor/editcommands.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/commentfile.h"
+#include "data/gamefilekinds.h"
+#include "data/maprecords.h"
+#include "data/preferences.h"
+#include "data/savechunks.h"
+#include "data/scenario.h"
+#include "data/screens/saveloadscreens.h"
+#include "data/tilelayers.h"
+#include "mapeditor/editor/selectionzone.h"
+#include "mapeditor/editor/undoring.h"
+#include "mapgen/rules/buildings.h"
+#include "mapgen/rules/citygrid.h"
+#include "mapgen/rules/mapgenerator.h"
+#include "mapgen/rules/mapgenstate.h"
+#include "mapgen/rules/regiontables.h"
+#include "mapgen/rules/shores.h"
+#include "mapgen/rules/streams.h"
+#include "mapgen/rules/waterfinish.h"
+#include "orders/rules/orderservices.h"
+#include "platform/entry.h"
+#include "platform/input.h"
+#include "platform/mapmodel/hexedges.h"
+#include "platform/mapmodel/mapobjects.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/mapview/mapdraw.h"
+#include "platform/mapview/mappick.h"
+#include "platform/mapview/mapunits.h"
+#include "platform/mapview/mapview.h"
+#include "platform/mapview/minimap.h"
+#include "platform/palcycle.h"
+#include "platform/screenlayout.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/prompts.h"
+#include "platform/toolkit/waits.h"
+#include "shell/screens/helpscreen.h"
+#include "shell/screens/shellscreens.h"
+
+namespace {
+
+constexpr int kMessagePane = 3;
+constexpr int kMessageInk = 12;
+constexpr int kAlertInk = 15;
+constexpr int kLastRegion = 249;
+constexpr int kMapGeneratorRegion = 500;
+constexpr int kEditorHelpTopic = 4;
+constexpr int kPrefHexSide = 4;
+constexpr int kHourglassCursor = 2;
+
+void ClearMessagePane(int colour = 0) {
+    ClearTextPane();
+    if (colour && gPaneTable[kMessagePane]) GfxFill(gPaneTable[kMessagePane], colour);
+}
+
+void ShowMessage(int colour, int16_t x, int16_t y, const char* text) {
+    ClearMessagePane(colour);
+    PrintAt(x, y, "%s", text);
+    RefreshDisplay();
+}
+
+// Waits for a key or a click; the key in lower case (0 for a click), taken.
+int ReadAnswerKey() {
+    WaitForKeyOrClick();
+    const int key = std::tolower(static_cast<unsigned char>(gLastKey));
+    gLastKey = 0;
+    return key;
+}
+
+int AskKey(int colour, int16_t x, int16_t y, const char* question) {
+    ShowMessage(colour, x, y, question);
+    return ReadAnswerKey();
+}
+
+const char* RegionName(int id) {
+    return id >= 0 && id < kRegionIdsInUse && gRegionNames[id] ? gRegionNames[id] : "";
+}
+
+void ShowLocationLine(const char* format) {
+    char line[200];
+    std::snprintf(line, sizeof line, format, gScenario.location, RegionName(gScenario.location));
+    ShowMessage(kMessageInk, 3, 3, line);
+}
+
+void ShowMapGeneratorNotAvailable() {
+    ShowNotAvailable("The map generator");
+}
+
+void ConvertStreams() {
+    if (AskKey(0, 2, 2, "Are you sure you wish to convert all streams to rivers? Y/N") != 'y')
+        return;
+    PrintAt(2, 12, "How wide do you want to make it? ( range is 0 - 9 ):   ");
+    PrintAt(2, 22,
+            "NOTE: Rivers will be twice as wide as the number entered. Entering 0 will "
+            "convert the stream to swampland.");
+    RefreshDisplay();
+    const int key = ReadAnswerKey();
+    PushUndoSnapshot();
+    ConvertStreamsToRivers(key >= '0' && key <= '9' ? key - '0' + 1 : 2);
+    BuildHexEdges();
+    ShowCursorHexOwnSide();
+    MarkMiniMapDirty();
+    ClearMessagePane();
+}
+
+void AddBeach(EditScreenState& s) {
+    const int key = AskKey(0, 2, 2, "Make a beach on the Left or the Right? L/R");
+    if (key == 'l' || key == 'r') {
+        PushUndoSnapshot();
+        AddBeachStrip(key == 'l' ? 0 : 1);
+        ShowCursorHexOwnSide();
+        MarkMiniMapDirty();
+        s.redraw = true;
+    }
+    ClearMessagePane();
+}
+
+void PlaceCityGridAtCursor(EditScreenState& s) {
+    const int16_t savedMode = gBuildingPlacerMode;
+    gBuildingPlacerMode = 0;
+    int16_t size = s.cityGridSize;
+    if (PromptEditNumber("Enter how large a city grid you want to place: ", 4, size))
+        s.cityGridSize = size < 1 ? 1 : size > 99 ? 99 : size;
+    PushUndoSnapshot();
+    PlaceCityGrid(gCursorX, gCursorY, s.cityGridSize);
+    gBuildingPlacerMode = savedMode;
+    FinishWaterHexes();
+    BuildHexEdges();
+    ShowCursorHexOwnSide();
+    MarkMiniMapDirty();
+    s.tools.tool = 0;
+}
+
+void EraseMap() {
+    if (AskKey(0, 2, 2, "Erase the Map  Y/N ") == 'y') {
+        PushUndoSnapshot();
+        ClearMap();
+        gWideRiver = 0;
+        gBeach = 0;
+        ShowCursorHexOwnSide();
+        gShowMapTexts = 1;
+    }
+    ClearMessagePane();
+}
+
+void SwitchJungle(const EditScreenState& s) {
+    gJungleMap = gJungleMap ? 0 : 1;
+    gScenario.climate = gJungleMap ? uint8_t(kJungleTheatre) : s.openingTheatre;
+    SetBaseGroundFromSeason();
+}
+
+void LoadMapForEditing() {
+    StopPaletteCycling();
+    if (LoadMapScreen()) {
+        MarkMiniMapDirty();
+        gShowMapTexts = 1;
+        gUrbanisation = -1;
+    }
+}
+
+void SetMapLocation() {
+    gLastKey = 0;
+    PushUndoSnapshot();
+    char label[96];
+    std::snprintf(label, sizeof label,
+                  "Enter map region (0..%d) or 500 for the Map Generator: ", kLastRegion);
+    int16_t region = -1;
+    if (!PromptEditNumber(label, 3, region) || region < 0) {
+        ClearMessagePane();
+        return;
+    }
+    if (region == kMapGeneratorRegion) {
+        ShowMapGeneratorNotAvailable();
+        return;
+    }
+    gScenario.location = uint16_t(region > kLastRegion ? kLastRegion : region);
+    gUrbanisation = -1;
+    ShowLocationLine("using Zr Quill map location ID #%d -> %s \n");
+    WaitMs(1000);
+    if (AskKey(kMessageInk, 16, 2, "Do you want to generate a new random map?  Y/N ") != 'n') {
+        ShowLocationLine("using Zr Quill map location ID #%d -> %s \n");
+        GenerateMapForRegion(1);
+        gShowMapTexts = 1;
+        WaitMs(1000);
+    }
+    ClearMessagePane();
+}
+
+void GenerateRandomMapHere() {
+    PushUndoSnapshot();
+    ShowLocationLine("using Zr Quill map location ID #%d -> %s \n");
+    gUrbanisation = -1;
+    GenerateMapForRegion(1);
+    for (int i = 0; i < kObjectiveCount; ++i) {
+        gScenario.objectiveX[i] = 222;
+        gScenario.objectiveY[i] = 222;
+        gScenario.objectiveValue[i] = 50;
+        gScenario.objectiveOwner[i] = 2;
+        PlaceObject(kObjectiveFlagBase + i, 0, 0);
+    }
+    gShowMapTexts = 1;
+    WaitMs(1000);
+    ClearMessagePane();
+}
+
+void ShowHelp() {
+    StopPaletteCycling();
+    ShowHelpScreen(kEditorHelpTopic);
+    ClearScreen(0);
+    StartPaletteCycling();
+}
+
+void PasteAtCursor() {
+    ClearHexMarks();
+    if (IsHexInTables(gCursorX, gCursorY)) MutableHex(gCursorX, gCursorY).mark = 1;
+    CentreMapOn(gCursorX, gCursorY, 1, 2);
+    if (AskKey(0, 2, 2, "Paste here? [Y/N]") == 'y') {
+        PushUndoSnapshot();
+        PasteAtHex(gCursorX, gCursorY);
+        ShowCursorHexOwnSide();
+        MarkMiniMapDirty();
+    }
+    ClearMessagePane();
+    ClearHexMarks();
+}
+
+// The three questions that change the whole map or the zone on "y".
+void AskAndRun(EditScreenState& s, const char* question, void (*run)()) {
+    if (AskKey(kMessageInk, 3, 3, question) != 'y') {
+        s.redraw = false; // the question stays until the next redraw
+        return;
+    }
+    PushUndoSnapshot();
+    run();
+    ClearHexMarks();
+    ResetSelectionZone();
+    s.clearPane1 = true;
+}
+
+bool RunZoneCommand(EditScreenState& s, int16_t id) {
+    switch (id) {
+    case 345:
+        ResetSelectionZone();
+        gSelectionZone.selecting = 1;
+        s.clearPane1 = true;
+        break;
+    case 339:
+        ResetSelectionZone();
+        SetSelectionAnchor();
+        break;
+    case 340:
+        SetSelectionCorner();
+        break;
+    case 341:
+        ResetSelectionZone();
+        SetSelectionCorner();
+        s.clearPane1 = true;
+        break;
+    case 342:
+    case 343:
+        CopySelectionToPasteBuffer(id == 343);
+        ResetSelectionZone();
+        gPasteAvailable = 1;
+        s.clearPane1 = true;
+        break;
+    case 344:
+        SelectWholeMap();
+        break;
+    case 349:
+        PasteAtCursor();
+        break;
+    case 351:
+        AskAndRun(s, "Remove ALL damage from the Map [Y/N]?\n", RemoveAllDamage);
+        return true;
+    case 352:
+        AskAndRun(s, "CLEAR All terrain from the selection [Y/N]?\n", ZapSelection);
+        return true;
+    case 353:
+        AskAndRun(s, "Remove ALL damage from the Selection [Y/N]?\n", RemoveDamageInSelection);
+        return true;
+    default:
+        return false;
+    }
+    if (id != 351 && id != 352 && id != 353) s.tools.tool = kNoTool;
+    s.redraw = true;
+    return true;
+}
+
+void SetHeightField(const char* label, int16_t HexRecord::*field, bool undo) {
+    int16_t value = 0;
+    if (!IsHexInTables(gCursorX, gCursorY)) return;
+    HexRecord& h = MutableHex(gCursorX, gCursorY);
+    value = h.*field;
+    // A cancelled prompt leaves the field as it was.
+    const bool entered = PromptEditNumber(label, 3, value);
+    if (entered) {
+        if (undo) PushUndoSnapshot();
+        h.*field = value;
+    }
+    ClearMessagePane();
+}
+
+void ToggleHouseLock() {
+    ClearMessagePane();
+    if (gLockedHouseType != -1 || gLastHouseType < 0) {
+        gLockedHouseType = -1;
+        PrintAt(5, 5, "Houses UNLOCKED ");
+    } else {
+        gLockedHouseType = gLastHouseType;
+        PrintAt(5, 5, "Locked house to type %d", gLockedHouseType);
+    }
+    RefreshDisplay();
+    WaitMs(333);
+}
+
+void ClearAllMapText() {
+    if (AskKey(0, 2, 2, "Clear all map text strings? Y/N") == 'y') {
+        PushUndoSnapshot();
+        std::memset(gMapText, 0, sizeof gMapText);
+        for (HexRecord& h : gBlock)
+            h.mapText = 0;
+    }
+    gShowMapTexts = 1;
+}
+
+} // namespace
+
+bool PromptEditNumber(const char* label, int digits, int16_t& value) {
+    int32_t entered = 0;
+    if (!PromptLong(kMessagePane, label, digits, &entered)) return false;
+    value = int16_t(entered);
+    return true;
+}
+
+void SetBaseGroundFromSeason() {
+    if (gScenario.season == 1) {
+        gBaseGroundType = 1;
+        PickSummerGroundType();
+    } else if (gScenario.season == 2) {
+        gBaseGroundType = 18;
+    } else {
+        gBaseGroundType = 36;
+        PickDesertGroundType();
+    }
+}
+
+bool QuickSaveMap() {
+    SetMouseCursor(kHourglassCursor);
+    // The files are written before the message is shown: a window closed
+    // while the message is up finds the map already saved.
+    std::memset(gMapComment, 0, sizeof gMapComment);
+    std::snprintf(gMapComment, sizeof gMapComment, "AUTO-SAVE MAP %d", kQuickSaveSlot);
+    WriteMapComment(kQuickSaveSlot);
+    const SaveChunkList list = MapLoadChunkList();
+    const bool ok = WriteGameFile(kSaveKindMap, kQuickSaveSlot, 0, &list) != 0;
+    // A save that failed says only so: the map stays in memory as it was.
+    if (ok) {
+        ShowMessage(kMessageInk, 2, 2, "AUTO Saved Map to save slot 999...");
+        WaitMs(1000);
+    } else {
+        ShowMessage(kAlertInk, 2, 2, " *** AUTO Save to map save slot 999 - FAILED !! *** ");
+        WaitMs(5000);
+    }
+    SetMouseCursor(0);
+    return ok;
+}
+
+bool RunEditCommand(EditScreenState& s, int16_t id) {
+    if (RunZoneCommand(s, id)) return true;
+    s.redraw = true;
+    switch (id) {
+    case 20:
+        ConvertStreams();
+        break;
+    case 21:
+        AddBeach(s);
+        break;
+    case 23:
+        PlaceCityGridAtCursor(s);
+        break;
+    case 27:
+        EraseMap();
+        break;
+    case 33:
+        SaveMapScreen();
+        ShowCursorHexOwnSide();
+        break;
+    case 121:
+        SwitchJungle(s);
+        break;
+    case 333:
+        ShowHelp();
+        break;
+    case 334:
+        SaveUserSnapshot();
+        break;
+    case 337:
+        RestoreUserSnapshot();
+        break;
+    case 335:
+        UndoEdit();
+        break;
+    case 336:
+        RedoEdit();
+        break;
+    case 338:
+        LoadMapForEditing();
+        break;
+    case kQuickSaveId:
+        QuickSaveMap();
+        break;
+    case 347:
+        SetMapLocation();
+        break;
+    case 348:
+        GenerateRandomMapHere();
+        break;
+    case 354:
+        ShowMapGeneratorNotAvailable();
+        break;
+    default:
+        s.redraw = false;
+        return false;
+    }
+    return true;
+}
+
+void RunEditKey(EditScreenState& s, int key) {
+    switch (key) {
+    case '\r':
+        s.enterPressed = true;
+        gLastKey = 0;
+        return;
+    case '#':
+        ClearAllMapText();
+        break;
+    case '*':
+        SetHeightField("Set hex height > ", &HexRecord::height, true);
+        break;
+    case '<':
+        SetHeightField("Set Obstacle height > ", &HexRecord::obstacleHeight, false);
+        break;
+    case '>':
+        SetHeightField("Set Density of terrain > ", &HexRecord::density, false);
+        break;
+    case '.':
+        gPref[kPrefHexSide] = gPref[kPrefHexSide] ? 0 : 1;
+        CentreMapOn(gCursorX, gCursorY, 1, 2);
+        break;
+    case ';':
+        ToggleHouseLock();
+        break;
+    case '_':
+        ClearMessagePane();
+        gPref[kPrefObjectiveFlags] = gPref[kPrefObjectiveFlags] ? 0 : 1;
+        PrintAt(5, 5, "%s",
+                gPref[kPrefObjectiveFlags] ? "Victory hex display ENABLED"
+                                           : "DISABLED Victory hex display");
+        RefreshDisplay();
+        WaitMs(1000);
+        break;
+    case 'm':
+        ClearMessagePane();
+        gShowMapTexts = gShowMapTexts ? 0 : 1;
+        PrintAt(5, 5, "%s", gShowMapTexts ? "Map text ENABLED" : "Map text OFF");
+        RefreshDisplay();
+        WaitMs(1000);
+        break;
+    case '|':
+        ShowLocationLine("Currently using Zr Quill map location ID #%d -> %s \n");
+        WaitMs(2000);
+        ClearMessagePane();
+        break;
+    default:
+        return;
+    }
+    gLastKey = 0;
+    s.redraw = true;
+}

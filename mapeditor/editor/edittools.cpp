@@ -1,0 +1,265 @@
+#include "mapeditor/editor/edittools.h"
+
+#include "data/maprecords.h"
+#include "data/tilelayers.h"
+#include "mapeditor/editor/undoring.h"
+#include "mapgen/rules/buildings.h"
+#include "mapgen/rules/hedgeline.h"
+#include "mapgen/rules/mapgenstate.h"
+#include "mapgen/rules/roadbuilders.h"
+#include "mapgen/rules/roadjoins.h"
+#include "mapgen/rules/streamline.h"
+#include "mapgen/rules/terraintools.h"
+#include "mapgen/rules/waterfinish.h"
+#include "orders/rules/orderservices.h"
+#include "platform/input.h"
+#include "platform/mapmodel/hexedges.h"
+#include "platform/mapmodel/hexgeometry.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/mapview/mappick.h"
+#include "platform/mapview/mapview.h"
+#include "platform/mapview/minimap.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/prompts.h"
+#include "platform/toolkit/waits.h"
+
+namespace {
+
+constexpr int kMessagePane = 3;
+
+// A line tool: its builder, the joiner of its tiles and the layer the
+// joined end tiles go to. `storeSingle` keeps the joiner's tile of a
+// one-hex line (the river layer's lines); the roads merge a crossing first.
+struct LineTool {
+    int16_t code;
+    int (*builder)(int, int, int, int, int);
+    int (*joiner)(int, int, int16_t*);
+    int16_t* layer;
+    bool riverLayer;
+};
+const LineTool kLineToolTable[kLineTools] = {
+    {kToolSecondaryRoad, BuildSecondaryRoad, JoinSecondaryRoadTile, gRoad, false},
+    {kToolPavedRoad, BuildPavedRoad, JoinPavedRoadTile, gPaved, false},
+    {kToolStream, BuildStream, JoinStreamTile, gRiver, true},
+    {kToolHedgerow, BuildHedgerow, JoinHedgerowTile, gRiver, true},
+    {kToolTrench, BuildTrenchLine, JoinTrenchTile, gRiver, true},
+    {kToolRailway, BuildRailway, JoinRailwayTile, gRoad, false},
+    {kToolTramlines, BuildTramline, JoinTramlineTile, gRoad, false},
+};
+
+int LineToolIndex(int16_t tool) {
+    for (int i = 0; i < kLineTools; ++i)
+        if (kLineToolTable[i].code == tool) return i;
+    return -1;
+}
+
+// Buttons whose tool is their own id.
+bool IsPlainToolButton(int16_t id) {
+    switch (id) {
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 13:
+    case 19:
+    case 22:
+    case 28:
+    case 29:
+    case 36:
+    case 57:
+    case 58:
+    case 74:
+        return true;
+    default:
+        return (id >= 62 && id <= 69) || id == 73 || (id >= 76 && id <= 85);
+    }
+}
+
+void StartLine(EditTools& t, int16_t tool) {
+    t.tool = tool;
+    t.lineStarted[LineToolIndex(tool)] = 0;
+    t.direction = -1;
+}
+
+void RemoveBuildingForTrench(int x, int y) {
+    if (HexAt(x, y).flags & (kHexStoneBuilding | kHexWoodenBuilding)) RemoveBuildingAt(x, y);
+}
+
+void FinishTerrainChange() {
+    FinishWaterHexes();
+    BuildHexEdges();
+}
+
+void MessageOnPane3(int colour, int16_t x, int16_t y, const char* text) {
+    ClearTextPane();
+    GfxFill(gPaneTable[kMessagePane], colour);
+    PrintAt(x, y, "%s", text);
+    RefreshDisplay();
+}
+
+int16_t WaterToolFromPrompt() {
+    MessageOnPane3(15, 2, 2, "Press 1 for -3 deep water or Press 2 for -1 shallow water ");
+    WaitForKeyOrClick();
+    const int key = gLastKey;
+    gLastKey = 0;
+    return key == '2' ? 86 : 12;
+}
+
+void ClickWithLineTool(EditTools& t, const LineTool& line, int index) {
+    const int x = gCursorX, y = gCursorY;
+    int16_t unused = 99;
+    if (!t.lineStarted[index]) {
+        t.lineStarted[index] = 1;
+        if (IsHexInTables(x, y)) MutableHex(x, y).mark = 1;
+        ShowCursorHexOwnSide();
+        t.startX = int16_t(x);
+        t.startY = int16_t(y);
+        return;
+    }
+    if (x == t.startX && y == t.startY) {
+        SetHexTerrain(int16_t(x), int16_t(y), line.code);
+        if (line.code == kToolTrench) RemoveBuildingForTrench(x, y);
+        if (IsHexInTables(x, y)) {
+            if (line.riverLayer) {
+                line.layer[HexIndex(x, y)] = int16_t(line.joiner(x, y, &unused));
+            } else {
+                FixRoadCrossingTile(x, y);
+                line.joiner(x, y, &unused);
+            }
+            MutableHex(x, y).mark = 0;
+        }
+        t.lineStarted[index] = 0;
+        MarkMiniMapDirty();
+        ShowCursorHexOwnSide();
+        return;
+    }
+    const int result = line.builder(t.startX, t.startY, x, y, t.direction);
+    t.direction = int16_t(result);
+    for (const auto& [hx, hy] : {std::pair<int, int>{x, y}, {t.startX, t.startY}}) {
+        if (!IsHexInTables(hx, hy)) continue;
+        line.layer[HexIndex(hx, hy)] = int16_t(line.joiner(hx, hy, &unused));
+        if (line.code == kToolTrench) RemoveBuildingForTrench(hx, hy);
+    }
+    ClearHexMarks();
+    if (line.riverLayer) {
+        BuildHexEdges();
+        FinishTerrainChange();
+    }
+    ShowCursorHexOwnSide();
+    t.startX = int16_t(x);
+    t.startY = int16_t(y);
+    t.lineStarted[index] = 0;
+    MarkMiniMapDirty();
+    if (result == -1) t.tool = kNoTool;
+}
+
+} // namespace
+
+bool IsLineTool(int16_t tool) {
+    return LineToolIndex(tool) >= 0;
+}
+
+bool SelectToolForId(EditTools& t, int16_t id) {
+    if (IsPlainToolButton(id)) {
+        t.tool = id;
+    } else if (id >= 70 && id <= 72) {
+        t.tool = 11;
+    } else if (id == 12) {
+        t.tool = WaterToolFromPrompt();
+    } else if (id == 14 || id == 15 || id == 16) {
+        StartLine(t, id);
+    } else if (id == 75) {
+        StartLine(t, kToolStream);
+    } else if (id == 17 || id == 18) {
+        t.tool = id;
+        gBuildingPlacerMode = int16_t(gBuildingPlacerMode == 2 ? 1 : 2);
+        gLockedHouseType = -1;
+    } else if (id == 30) {
+        t.tool = 30;
+        gPavingType = 47;
+    } else if (id == 31) {
+        gSpecialBuildingKind = int16_t(gSpecialBuildingKind >= 3 ? 0 : gSpecialBuildingKind + 1);
+        t.tool = int16_t(31 + gSpecialBuildingKind);
+        gBuildingPlacerMode = 2;
+        gLockedHouseType = -1;
+    } else if (id == 37) {
+        t.tool = int16_t(32 + t.topHillLevel);
+    } else if (id == 38) {
+        t.topHillLevel = int16_t(t.topHillLevel >= 15 ? 5 : t.topHillLevel + 1);
+        t.tool = int16_t(32 + t.topHillLevel);
+    } else if (id >= 101 && id <= 103) {
+        static const int16_t kDamageTools[3] = {21, 23, 24};
+        t.tool = kDamageTools[id - 101];
+    } else if (id >= 301 && id <= 307) {
+        t.tool = int16_t(id - 301 + 48);
+    } else if (id >= 308 && id <= 311) {
+        static const int16_t kLines[4] = {kToolHedgerow, kToolTrench, kToolRailway, kToolTramlines};
+        StartLine(t, kLines[id - 308]);
+    } else if (id == kClearCursorId) {
+        t.tool = kNoTool;
+        MessageOnPane3(12, 3, 3, "Cleared Mouse Terrain Placement");
+        WaitMs(333);
+    } else if (id == kFillId) {
+        FillWithCurrentTool(t);
+    } else if (id == kFillRangeId) {
+        PromptFillRange(t);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ApplyToolAtCursor(EditTools& t) {
+    PushUndoSnapshot();
+    ClearMouseClicks();
+    const int index = LineToolIndex(t.tool);
+    if (index >= 0) {
+        ClickWithLineTool(t, kLineToolTable[index], index);
+        return;
+    }
+    SetHexTerrain(gCursorX, gCursorY, t.tool);
+    if (t.tool == kToolMapText) t.fullRedraw = 1;
+    BuildHexEdges();
+    FinishTerrainChange();
+    ShowCursorHexOwnSide();
+    MarkMiniMapDirty();
+}
+
+void ApplyToolAroundCursor(const EditTools& t) {
+    if (IsLineTool(t.tool) || t.tool == 60) return;
+    PushUndoSnapshot();
+    ClearMouseClicks();
+    SetHexTerrain(gCursorX, gCursorY, t.tool);
+    MarkMiniMapDirty();
+    for (int d = 0; d < 6; ++d) {
+        int x = gCursorX, y = gCursorY;
+        StepHex(d, 1, &x, &y);
+        SetHexTerrain(int16_t(x), int16_t(y), t.tool);
+    }
+    BuildHexEdges();
+    FinishTerrainChange();
+    ShowCursorHexOwnSide();
+}
+
+void FillWithCurrentTool(const EditTools& t) {
+    if (t.tool == kToolSecondaryRoad || t.tool == kToolPavedRoad || t.tool == kToolStream) return;
+    PushUndoSnapshot();
+    FillAreaWithTool(gCursorX, gCursorY, t.tool, t.fillRange);
+    FinishTerrainChange();
+    CentreMapOn(gCursorX, gCursorY, 1, 2);
+    MarkMiniMapDirty();
+}
+
+void PromptFillRange(EditTools& t) {
+    int32_t value = 0;
+    // A cancel (or a range below 1, which as an unsigned number would reach
+    // every inner hex) keeps the range in use.
+    if (!PromptLong(kMessagePane, "New Fill Range: ", 3, &value) || value < 1) return;
+    t.fillRange = int16_t(value);
+}
+
+const char* ToolHeaderName(int16_t tool) {
+    return tool > kNoTool ? ToolCaption(tool) : "";
+}
