@@ -33,6 +33,20 @@ uint8_t NationBand(int code) {
         return kRampGreen + 8; // USA
     case 7:
         return kRampKhaki + 10; // Britain
+    case 34:
+        return kRampGreen + 11; // Italy
+    case 4:
+        return kRampGrey + 4; // RSI
+    case 38:
+        return kRampRed + 6; // Hungary
+    case 39:
+        return kRampBlue + 3; // Romania
+    case 19:
+        return kRampGreen + 5; // Bulgaria
+    case 35:
+        return kRampBlue + 13; // Finland
+    case 1:
+        return kRampRed + 10; // Slovak Republic
     default:
         return kRampBlue + 8;
     }

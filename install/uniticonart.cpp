@@ -33,6 +33,22 @@ Paint PaintOf(int nation) {
         return {kRampGreen}; // protective green
     case 7:
         return {kRampBrown}; // khaki brown
+    // The Axis minors and Italy: shades shifted within a ramp, so that
+    // neighbours in the war tell apart.
+    case 34:
+        return {uint8_t(kRampKhaki + 2)}; // Italian desert sand
+    case 4:
+        return {uint8_t(kRampGrey + 2)}; // the RSI's pale grey-green
+    case 38:
+        return {uint8_t(kRampBrown + 2)}; // Hungarian light khaki
+    case 39:
+        return {uint8_t(kRampKhaki - 2)}; // Romanian dark khaki
+    case 19:
+        return {uint8_t(kRampGreen + 2)}; // Bulgarian light olive
+    case 35:
+        return {uint8_t(kRampBlue - 2)}; // Finnish blue-grey
+    case 1:
+        return {uint8_t(kRampGreen - 2)}; // Slovak dark green
     default:
         return {kRampBlue};
     }

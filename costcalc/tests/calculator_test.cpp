@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -165,6 +166,17 @@ TEST_F(CalculatorFiles, FailedSaveLeavesTheFile) {
     EXPECT_FALSE(calculator.WriteCostsToOob());
 }
 
+// The nations of the starter installation's sources (install/oob/nations.csv:
+// one line a nation after its header and comments).
+std::size_t StarterNationCount() {
+    std::ifstream list(zrtest::SourceDir() / "install" / "oob" / "nations.csv");
+    std::size_t lines = 0;
+    std::string line;
+    while (std::getline(list, line))
+        lines += !line.empty() && line[0] != '#';
+    return lines - 1; // the header
+}
+
 TEST_F(CalculatorFiles, TevorBatchOverTheStarterSet) {
     const fs::path starter = zrtest::GameDir() / "game data" / "oobs";
     std::vector<std::string> names;
@@ -173,7 +185,7 @@ TEST_F(CalculatorFiles, TevorBatchOverTheStarterSet) {
         fs::copy_file(entry.path(), oobs_ / entry.path().filename());
         names.push_back(entry.path().filename().string());
     }
-    ASSERT_EQ(names.size(), 4u);
+    ASSERT_EQ(names.size(), StarterNationCount());
     std::map<std::string, std::string> before;
     for (const std::string& name : names)
         before[name] = Bytes(oobs_ / name);
@@ -188,19 +200,21 @@ TEST_F(CalculatorFiles, TevorBatchOverTheStarterSet) {
     EXPECT_TRUE(dialogs_.errors.empty());
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     const std::string& done = dialogs_.messages[0];
-    EXPECT_EQ(done.rfind("OOB Batch Calculation - Job Complete\nNo file for: Zrob001.obf, ", 0), 0u)
+    EXPECT_EQ(done.rfind("OOB Batch Calculation - Job Complete\nNo file for: Zrob002.obf, ", 0), 0u)
         << done;
     EXPECT_NE(done.find("Zrob043.obf"), std::string::npos);
     EXPECT_EQ(done.find("Zrob012.obf"), std::string::npos);
     EXPECT_EQ(dialogs_.progress.back(), std::make_pair(36, 36));
-    // The four files are written in place, under the names they have.
+    // The starter files are written in place, under the names they have.
     for (const std::string& name : names) {
         const std::string after = Bytes(oobs_ / name);
         EXPECT_NE(after, before[name]) << name;
         EXPECT_EQ(after.size(), zr::kOobFileSize);
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(oobs_), fs::directory_iterator()), 4);
-    EXPECT_EQ(calculator.loadedFileName.filename(), "zrob016.obf");
+    EXPECT_EQ(std::distance(fs::directory_iterator(oobs_), fs::directory_iterator()),
+              std::ptrdiff_t(names.size()));
+    // The batch ends with the last file of the set loaded.
+    EXPECT_EQ(calculator.loadedFileName.filename(), *std::max_element(names.begin(), names.end()));
 }
 
 TEST_F(CalculatorFiles, VexBatchEndsAtTheFirstMissingNumber) {

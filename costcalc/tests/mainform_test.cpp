@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace tallyon;
@@ -136,9 +137,9 @@ void TallyonFormTest::SavesAndRunsTheBatchWithItsProgress() {
     Click(form.BitBtnWriteOOB());
     QCOMPARE(form.StatusText(), QString("OB File Written OK"));
 
-    // Cancel after the second file of the list: files 1 and 2 are missing,
-    // so nothing is written and the batch ends there.
-    dialogs.cancelAfter = 2;
+    // Cancel after the third file of the list: file 1 is written, files 2
+    // and 3 are missing, and the batch ends there.
+    dialogs.cancelAfter = 3;
     bool barShown = true;
     dialogs.onProgress = [&] {
         barShown = barShown && form.BatchProgressBar()->isVisible() &&
@@ -146,20 +147,25 @@ void TallyonFormTest::SavesAndRunsTheBatchWithItsProgress() {
     };
     Click(form.BitBtnBatchCalc());
     QVERIFY(barShown);
-    QCOMPARE(dialogs.progress.back(), std::make_pair(2, 36));
+    QCOMPARE(dialogs.progress.back(), std::make_pair(3, 36));
     QVERIFY(!form.BatchProgressBar()->isVisible());
     QVERIFY(!form.BatchCancel()->isVisible());
     QCOMPARE(dialogs.messages.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(dialogs.messages[0]),
-             QString("OOB Batch Calculation - Job Complete\nNo file for: Zrob001.obf, "
-                     "Zrob002.obf"));
+             QString("OOB Batch Calculation - Job Complete\nNo file for: Zrob002.obf, "
+                     "Zrob003.obf"));
 
-    // The whole set: the four starter files are written.
+    // The whole set: every starter file is written.
     dialogs.cancelAfter = -1;
     Click(form.BitBtnBatchCalc());
     QCOMPARE(dialogs.progress.back(), std::make_pair(36, 36));
     QVERIFY(dialogs.errors.empty());
-    QCOMPARE(form.EditOBFileName()->text(), QString("Tevor OOB Zrob016.obf"));
+    // The batch ends with the last file of the set loaded.
+    std::string last;
+    for (const auto& entry : fs::directory_iterator(install.oobs))
+        last = std::max(last, entry.path().filename().string());
+    last[0] = 'Z';
+    QCOMPARE(form.EditOBFileName()->text(), QString::fromStdString("Tevor OOB " + last));
 }
 
 QTEST_MAIN(TallyonFormTest)

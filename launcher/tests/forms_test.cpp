@@ -233,7 +233,8 @@ void SetwickFormsTest::PickersKeepOrReturnWhatTheyShould() {
     QStringList names;
     for (int i = 0; i < list->count(); ++i)
         names << list->item(i)->text();
-    QCOMPARE(names, (QStringList{"Britain", "Germany", "Soviet Union", "USA"}));
+    QCOMPARE(names, (QStringList{"Britain", "Bulgaria", "Finland", "Germany", "Hungary", "Italy",
+                                 "Romania", "RSI", "Slovak Republic", "Soviet Union", "USA"}));
 
     // The chooser opened at 700 checks 640 and returns it however it closes.
     TFormChooseResolution chooser;
@@ -324,6 +325,10 @@ void SetwickFormsTest::SetManagerInstallsAndRestoresSets() {
     Launcher l;
     const fs::path before = fs::current_path();
     const fs::path oobs = l.game / "game data/oobs";
+    // The starter set's files, which the manager lists before the custom set.
+    int starterFiles = 0;
+    for (const auto& entry : fs::directory_iterator(oobs))
+        starterFiles += entry.is_regular_file();
     // A custom set of two files, one named in capitals.
     fs::create_directories(oobs / "custom oobs/late war");
     fs::copy_file(oobs / "zrob016.obf", oobs / "custom oobs/late war/ZROB012.OBF");
@@ -344,7 +349,7 @@ void SetwickFormsTest::SetManagerInstallsAndRestoresSets() {
         return d.result();
     });
     l.Click("SpeedButton7");
-    QCOMPARE(seen, (std::vector<int>{0, 4, 2, 1}));
+    QCOMPARE(seen, (std::vector<int>{0, starterFiles, 2, 1}));
     QCOMPARE(l.prompts.messages.back(), "Files Copied: 2 Files copied to " + oobs.string());
     // The capitalised name replaced the file the game reads.
     QVERIFY(zrtest::ReadText(oobs / "zrob012.obf") ==
@@ -352,7 +357,7 @@ void SetwickFormsTest::SetManagerInstallsAndRestoresSets() {
     QVERIFY(!fs::exists(oobs / "ZROB012.OBF"));
 
     // Install is disabled again at the next opening; restoring the defaults
-    // puts back all four and reports them in one message.
+    // puts back the whole starter set and reports it in one message.
     l.steps.push_back([&](QDialog& d) {
         seen.push_back(manager.Button("BitBtnInstall")->isEnabled());
         QTest::mouseClick(manager.Button("BitBtnRestore"), Qt::LeftButton);
@@ -361,7 +366,8 @@ void SetwickFormsTest::SetManagerInstallsAndRestoresSets() {
     l.Click("SpeedButton7");
     QCOMPARE(seen.back(), 0);
     QCOMPARE(l.prompts.questions.back(), std::string("Restore: Restore the default OOB set?"));
-    QCOMPARE(l.prompts.messages.back(), "Files Copied: 4 Files copied to " + oobs.string());
+    QCOMPARE(l.prompts.messages.back(),
+             "Files Copied: " + std::to_string(starterFiles) + " Files copied to " + oobs.string());
     QVERIFY(zrtest::ReadText(oobs / "zrob012.obf") ==
             zrtest::ReadText(oobs / "default oobs/zrob012.obf"));
     QCOMPARE(fs::current_path(), before);
