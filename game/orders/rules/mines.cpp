@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/rules/abandon.h"
 #include "combat/rules/combatservices.h"
 #include "combat/rules/destruction.h"
 #include "combat/rules/explosions.h"
