@@ -475,7 +475,7 @@ Canvas PurchasePlate() {
     c.Bevel(0, 0, 639, 479, kRampKhaki + 4, kRampKhaki + 9, kRampKhaki + 1);
     SteelSpeckles(c, 4, 4, 636, 476);
     c.Bevel(62, 2, 575, 22, kBlack, kRampKhaki + 1, kRampKhaki + 9, true);
-    PurchaseLcd(c, 469, 30, 632, 456);
+    PurchaseLcd(c, 471, 30, 632, 456);
     for (int cx : {12, 627})
         for (int cy : {12, 467}) {
             c.Disc(cx, cy, 3, kRampKhaki + 9);
@@ -490,8 +490,8 @@ Canvas PurchasePlate() {
 Canvas PurchasePage() {
     Canvas c = PurchasePlate();
     PurchaseLcd(c, 44, 32, 237, 448);
-    PurchaseLcd(c, 252, 44, 418, 129);
-    PurchaseLcd(c, 242, 134, 462, 160);
+    PurchaseLcd(c, 252, 44, 418, 121);
+    PurchaseLcd(c, 242, 127, 462, 163);
     c.Bevel(236, 164, 466, 254, kRampKhaki + 3, kRampKhaki + 1, kRampKhaki + 8, true);
     c.Bevel(252, 256, 444, 356, kRampKhaki + 3, kRampKhaki + 1, kRampKhaki + 8, true);
     PurchaseLcd(c, 270, 398, 420, 442);
@@ -503,7 +503,7 @@ Canvas PurchasePage() {
 Canvas BuyListPage() {
     Canvas c = PurchasePlate();
     PurchaseLcd(c, 28, 62, 248, 456);
-    PurchaseLcd(c, 256, 30, 462, 456);
+    PurchaseLcd(c, 256, 30, 465, 456);
     return c;
 }
 

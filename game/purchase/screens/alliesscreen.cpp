@@ -14,6 +14,7 @@
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "purchase/rules/purchasestate.h"
+#include "purchase/screens/purchasemode.h"
 #include "shell/core/nations.h"
 #include "shell/screens/nationbuttons.h"
 #include "shell/screens/preferencesscreen.h"
@@ -112,8 +113,8 @@ int AlliesScreen(int side) {
         SalServeQueue();
         zr::Backend().SleepMs(5);
         if (!SalIsStarted()) break;
+        DropArrowPresses();
         const int16_t id = PollMenuInput(1);
-        UpdateStatusLine(0, 0);
         bool redraw = false;
         for (const NationButton& b : kNationButtons)
             if (b.id == id && IsNationButtonShown(b)) {
@@ -139,7 +140,9 @@ int AlliesScreen(int side) {
         default:
             break;
         }
-        if (redraw && !done) Draw(side);
+        if (done) break;
+        if (redraw) Draw(side);
+        UpdateStatusLine(0, 0);
         PresentBackBuffer();
     }
     CloseButtonMenu(&gMenu);

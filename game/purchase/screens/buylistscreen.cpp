@@ -10,8 +10,8 @@
 #include "data/unitslots.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
-#include "platform/input.h"
 #include "platform/framebuffer.h"
+#include "platform/input.h"
 #include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
@@ -48,6 +48,7 @@ enum : int16_t {
     kNextClassPageId = 1001,
 };
 constexpr int kClassPageTop = 71, kClassPageBottom = 428, kButtonPitch = 15;
+constexpr int kHeadingBand = 26; // a light green
 
 struct ClassEntry {
     int unitClass;
@@ -119,11 +120,14 @@ bool LayOutClassPage(BuyListState& s, const std::vector<ClassEntry>& classes) {
             s.nextClassPage = k;
             break;
         }
+        // The class's heading, then its units one to a line below it.
         y += 10;
-        SetCurrentFont(gFontLabel);
+        // The heading's dark ink stands on a light band across the list.
+        for (int line = 0; line < 12; ++line)
+            GfxLine(gPaneTable[5], 30, y + line, 246, y + line, kHeadingBand);
+        SetCurrentFont(gFontValue);
         gTextColourTables[0][9] = 1;
         PrintAt(32, y, "  %s", gUnitClassNames[classes[std::size_t(k)].unitClass]);
-        SetCurrentFont(gFontValue);
         for (int unit : units) {
             if (int(s.buttonUnits.size()) > kLastUnitButtonId - kFirstUnitButtonId) break;
             s.buttonUnits.push_back(unit);
@@ -132,6 +136,7 @@ bool LayOutClassPage(BuyListState& s, const std::vector<ClassEntry>& classes) {
             AddAlternativeButton(id, y, unit);
             if (unit == classes[std::size_t(k)].unit) SetButtonStyle(&gMenu, id, kButtonSelected);
         }
+        y += kButtonPitch - 10;
     }
     return !s.buttonUnits.empty();
 }
@@ -158,6 +163,7 @@ void PrintWorkList() {
 // Returns false when the page holds no unit (the screen then closes).
 bool Draw(BuyListState& s) {
     ShowSoleMenu(&gMenu);
+    UseButtonSheet("batbut.shp");
     gCurrentPane = 5;
     gTextBackground = -1;
     CreateButtonMenu(&gMenu, 33, 80, -1, "\n");
@@ -199,8 +205,8 @@ bool Draw(BuyListState& s) {
     AddShapeButton(&gMenu, kBuyId, 33, 36, gButtonSheet, 5, "BUY");
     AddShapeButton(&gMenu, kExitId, 130, 36, gButtonSheet, 5, "EXIT");
     char text[64];
-    std::snprintf(text, sizeof text, "game data/text/ft%-.3d%-.3d.txt", gScenario.nation[s.side & 1],
-                  s.slot);
+    std::snprintf(text, sizeof text, "game data/text/ft%-.3d%-.3d.txt",
+                  gScenario.nation[s.side & 1], s.slot);
     if (GameFileSize(text) >= 0)
         AddShapeButton(&gMenu, kInformationId, 35, 64, gButtonSheet, 15, "Information");
     AddShapeButton(&gMenu, kUnitDataId, 151, 64, gButtonSheet, 20, "Unit Data");
@@ -305,8 +311,8 @@ void SwapWorkListClass(int unit) {
 void ShowNoUnitsAvailable() {
     int32_t ox = 0, oy = 0;
     GetScreenOrigin(ox, oy);
-    const int pane = OpenTempPane(int16_t(ox + 200), int16_t(oy + 200), int16_t(ox + 500),
-                                  int16_t(oy + 230));
+    const int pane =
+        OpenTempPane(int16_t(ox + 200), int16_t(oy + 200), int16_t(ox + 500), int16_t(oy + 230));
     if (pane < 0) return;
     GfxFill(gPaneTable[pane], 12);
     const int32_t savedPane = gCurrentPane;
@@ -352,9 +358,18 @@ void BuyListScreen(int side, int slot) {
         SalServeQueue();
         zr::Backend().SleepMs(5);
         if (!SalIsStarted()) break;
-        const int16_t id = PollMenuInput(1);
+        DropArrowPresses();
+        Act(s, PollMenuInput(1));
+        if (s.done) break;
+        // Redrawn at once, so a click that follows finds the new buttons.
+        if (s.redraw) {
+            s.redraw = false;
+            if (!Draw(s)) {
+                ShowNoUnitsAvailable();
+                break;
+            }
+        }
         UpdateStatusLine(0, 0);
-        Act(s, id);
         PresentBackBuffer();
     }
     gPreviewPhotoX = 240;

@@ -90,7 +90,8 @@ bool CampaignAllows(int u, bool headquarters, int c, bool naval) {
     if (g == kCatArmour) {
         if (IsSpg(u)) return !naval && groupIn({1, 2, 3, 7});
         if (IsArmouredCar(u)) return groupIn({1, 2});
-        if (u == kFoVehicle) return !naval && (c == kFoVehicle || IsObserver(c) || groupIn({2, 3, 7}));
+        if (u == kFoVehicle)
+            return !naval && (c == kFoVehicle || IsObserver(c) || groupIn({2, 3, 7}));
         return gc == 1;
     }
     if (IsMotorcycle(u)) return ClassIn(c, {11, 32, 108, 230, 240}) || groupIn({2, 4});
@@ -299,7 +300,8 @@ void ChangeUnitTo(int unit, int type) {
     const uint8_t experience = x.experience, morale = x.morale;
     x.damage = 0;
     const int crew = x.crewLink;
-    if (IsUnitSlot(crew) && gUnit[crew].crewLink == unit && x.vehicle) RecrewVehicle(unit, crew, 999);
+    if (IsUnitSlot(crew) && gUnit[crew].crewLink == unit && x.vehicle)
+        RecrewVehicle(unit, crew, 999);
     for (int w = 0; w < kWeaponSlots; ++w) {
         x.weapon[w] = -1;
         x.reservedWeapon[w] = -1;
@@ -325,8 +327,7 @@ void ChangeAllOfType(int unit, int type, int side) {
     const uint8_t nation = gUnit[unit].nation;
     for (int u = 0; u < kMaxUnits; ++u) {
         const UnitRecord& r = gUnit[u];
-        if (!r.inUse || r.oobType != oobType || r.nation != nation || !r.coreUnit ||
-            r.side != side)
+        if (!r.inUse || r.oobType != oobType || r.nation != nation || !r.coreUnit || r.side != side)
             continue;
         if (gMoney <= 0) break;
         ChangeUnitTo(u, type);
@@ -358,8 +359,9 @@ void ChangeUnitMenu(int unit) {
         gPreviewPanelX = 245;
         gPreviewPanelY = 120;
         gChangeUnitMode = 1;
+        DropArrowPresses();
         const int16_t id = PollMenuInput(1);
-        UpdateStatusLine(243, 0);
+        if (id < 0) UpdateStatusLine(243, 0);
         gPreviewPhotoX = 240;
         gPreviewPhotoY = 40;
         gPreviewPanelX = 210;
@@ -367,6 +369,12 @@ void ChangeUnitMenu(int unit) {
         gChangeUnitMode = 0;
         // Esc does nothing here: Exit is the only way out.
         if (id != kEscapeId) Act(s, id);
+        if (s.done) break;
+        // Redrawn at once, so a click that follows finds the new buttons.
+        if (s.redraw) {
+            s.redraw = false;
+            Draw(s);
+        }
         PresentBackBuffer();
     }
     gPreviewPanelOn = 0;

@@ -103,8 +103,7 @@ int ListPurchaseFormations(int side, int category, const SlotFlags& flags, int16
         const int c = RepresentativeClass(slot, side);
         if (Hidden(slot, f, c, side, flags) || !InCategory(f, c, category)) continue;
         if ((gArtilleryCommandMode == 1 || gArtilleryCommandMode == 2) &&
-            (category == kArtilleryPage || category == kMiscPage) &&
-            !flags.allOffMapSupport[slot])
+            (category == kArtilleryPage || category == kMiscPage) && !flags.allOffMapSupport[slot])
             continue;
         listed.push_back({ClassCategoryOf(c), c, slot});
     }

@@ -5,7 +5,12 @@
 
 #include <cstdint>
 
-enum PurchaseCategory : int { kArmourPage = 1, kArtilleryPage = 2, kInfantryPage = 3, kMiscPage = 4 };
+enum PurchaseCategory : int {
+    kArmourPage = 1,
+    kArtilleryPage = 2,
+    kInfantryPage = 3,
+    kMiscPage = 4
+};
 
 constexpr int kListedPerPage = 25;
 constexpr int kOobSlots = 1000;

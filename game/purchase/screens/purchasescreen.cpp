@@ -130,8 +130,8 @@ void DrawFormationList(PurchaseState& s) {
             AddShapeButton(&gMenu, id, 52, int16_t(55 + 14 * i), gButtonSheet, kListFrame,
                            "%d - %.15s", slot, f.name);
         else
-            AddShapeButton(&gMenu, id, 52, int16_t(55 + 14 * i), gButtonSheet, kListFrame,
-                           "%.15s", f.name);
+            AddShapeButton(&gMenu, id, 52, int16_t(55 + 14 * i), gButtonSheet, kListFrame, "%.15s",
+                           f.name);
         int unit = RepresentativeUnit(slot);
         if (!gUnitAvailable[unit]) unit = FormationPictureUnit(slot);
         const zr::OobUnitType& u = oobview::Unit(unit);
@@ -155,26 +155,28 @@ void DrawFormationList(PurchaseState& s) {
 void DrawTexts(const PurchaseState& s) {
     const int side = s.side;
     const char* nation = NationNameOfCode(gScenario.nation[side]);
-    SetCurrentFont(gFontLabel);
+    // The value font throughout, its lines apart: the header a little above
+    // and the two rating lines a little below their nominal places.
+    SetCurrentFont(gFontValue);
     gTextColourTables[0][9] = 14;
     if (gCamp >= 2)
-        PrintCentred(340, 135, 350, 136, " %s  SUPPORT POINTS %d    \n", nation ? nation : "Unused",
+        PrintCentred(340, 130, 350, 131, " %s  SUPPORT POINTS %d    \n", nation ? nation : "Unused",
                      PointsLeft());
     else
-        PrintCentred(340, 135, 350, 136, " %s  POINTS %d     \n", nation ? nation : "Unused",
+        PrintCentred(340, 130, 350, 131, " %s  POINTS %d     \n", nation ? nation : "Unused",
                      PointsLeft());
     SetCurrentFont(gFontValue);
     gTextColourTables[0][9] = 13;
-    PrintAt(260, 149, "FORCE VALUE %d", SideCostTotal(side));
+    PrintAt(260, 151, "FORCE VALUE %d", SideCostTotal(side));
     int32_t penalty = 0;
     gTextColourTables[0][9] = ArtilleryOverloadPoints(side, penalty) ? 14 : 13;
-    PrintAt(370, 149, "Artillery%% %d", ArtilleryPercent(side));
+    PrintAt(370, 151, "Artillery%% %d", ArtilleryPercent(side));
     gTextColourTables[0][9] = 10;
-    PrintAt(260, 139, "Base Experience: %d Morale: %d", BaseExperienceRating(side),
+    PrintAt(260, 140, "Base Experience: %d Morale: %d", BaseExperienceRating(side),
             BaseMoraleRating(side));
-    SetCurrentFont(GameFont(kFontZr7));
+    SetCurrentFont(gFontLabel);
     gTextColourTables[0][9] = 14;
-    PrintAt(65, 40, "SELECT FORMATION");
+    PrintAt(65, 38, "SELECT FORMATION");
     SetCurrentFont(gFontValue);
     if (gCamp == 1) {
         const int units = CountUnits(side);
@@ -227,9 +229,8 @@ void DrawButtons(PurchaseState& s) {
                "Spend 10 to Purchase 5 Mines/Dragon Teeth/Barbed Wire or Trenches");
     if (gCamp != 1) {
         Button(kViewMapId, 258, 294, kListFrame, "View map", "Go view the map");
-        const int mode = gArtilleryCommandMode >= 0 && gArtilleryCommandMode <= 2
-                             ? gArtilleryCommandMode
-                             : 0;
+        const int mode =
+            gArtilleryCommandMode >= 0 && gArtilleryCommandMode <= 2 ? gArtilleryCommandMode : 0;
         AddShapeButton(&gMenu, kArtilleryModeId, 258, 259, gButtonSheet, kListFrame, "%s",
                        kModeCaptions[mode]);
         int32_t penalty = 0;
@@ -429,9 +430,17 @@ uint8_t PurchaseScreen(int side) {
                 s.result = 0;
                 break;
             }
-            const int16_t id = PollMenuInput(1);
+            // The status line comes after the input is acted on: the screen
+            // that a button opens shows its own frame first.
+            DropArrowPresses();
+            Act(s, PollMenuInput(1));
+            if (s.toAllies || s.result >= 0) break;
+            // Redrawn at once, so a click that follows finds the new buttons.
+            if (s.redraw) {
+                s.redraw = false;
+                Draw(s);
+            }
             UpdateStatusLine(0, 0);
-            Act(s, id);
             PresentBackBuffer();
         }
         if (s.toAllies) {

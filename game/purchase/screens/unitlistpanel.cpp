@@ -28,7 +28,9 @@
 
 namespace {
 
-constexpr int16_t kPanelX = 474, kHeaderY = 35, kLineX = 478, kLineStep = 7, kPanelBottom = 430;
+// One line a unit in the value font (its 12 pixels a line), 3 more pixels
+// before each new formation.
+constexpr int16_t kPanelX = 474, kHeaderY = 35, kLineX = 478, kLineStep = 12, kPanelBottom = 430;
 constexpr uint8_t kUnitListInks[6] = {243, 242, 241, 0, 118, 15};
 
 void SetUnitListTextColours() {
@@ -126,10 +128,17 @@ int16_t UnitListPanel(bool backdrop, int16_t first, bool clickable, bool paging,
     gTextColourTables[0][9] = 118;
     PrintAt(kPanelX, kHeaderY, "UNIT LIST  Cost %u\n", unsigned(gSpent));
     SetUnitListTextColours();
+    // The lines are plain text that lights up under the pointer, no taller
+    // than they are apart.
+    const int16_t savedMaxHeight = gMaxButtonHeight;
+    gMaxButtonHeight = kLineStep;
+    gButtonStyleTemplate = {};
+    gButtonStyleTemplate.inUse = 1;
+    gButtonStyleTemplate.bevel = 0;
     const int16_t firstOfSide = FirstUnitOfSide(side);
     int16_t last = -1;
     bool wrapped = firstOfSide < 0;
-    int y = kHeaderY + 12, previousFormation = -2;
+    int y = kHeaderY + 14, previousFormation = -2;
     int16_t u = InUseOfSide(first, side) ? first : firstOfSide;
     for (int steps = 0; u >= 0 && steps < kMaxUnits; ++steps) {
         const UnitRecord& r = gUnit[u];
@@ -162,6 +171,8 @@ int16_t UnitListPanel(bool backdrop, int16_t first, bool clickable, bool paging,
         if (y > kPanelBottom) break;
         u = next;
     }
+    gButtonStyleTemplate = {};
+    gMaxButtonHeight = savedMaxHeight;
     if (paging) {
         const bool previous = first >= 0 && first != firstOfSide;
         if (previous) {

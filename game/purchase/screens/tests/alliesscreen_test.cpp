@@ -32,10 +32,10 @@ TEST_F(Allies, FlagsFollowTheBattleDate) {
         int month, year, nation;
         bool shown;
     } cases[] = {
-        {6, 41, kVichy, true},  {6, 41, kRsi, false},   {11, 43, kVichy, false},
-        {11, 43, kRsi, true},   {3, 39, kCzech, true},  {4, 39, kCzech, false},
-        {12, 41, kCzech, false}, {1, 42, kCzech, true}, {3, 39, kSlovak, false},
-        {4, 39, kSlovak, true}, {10, 43, kSlovak, true}, {11, 43, kSlovak, false},
+        {6, 41, kVichy, true},   {6, 41, kRsi, false},    {11, 43, kVichy, false},
+        {11, 43, kRsi, true},    {3, 39, kCzech, true},   {4, 39, kCzech, false},
+        {12, 41, kCzech, false}, {1, 42, kCzech, true},   {3, 39, kSlovak, false},
+        {4, 39, kSlovak, true},  {10, 43, kSlovak, true}, {11, 43, kSlovak, false},
         {1, 30, kUsa, true},
     };
     for (const Case& c : cases) {

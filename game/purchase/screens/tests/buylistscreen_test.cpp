@@ -11,6 +11,7 @@
 #include "data/purchasetables.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
+#include "data/unitslots.h"
 #include "platform/random.h"
 #include "purchase/rules/classpredicates.h"
 #include "purchase/rules/nationratings.h"
@@ -97,7 +98,9 @@ TEST_F(BuyList, ASwapChangesEveryEntryOfTheClassAndTheCost) {
                   std::string::npos)
             << after.substr(0, 600);
         EXPECT_NE(after.find("Type 2"), std::string::npos);
-        if (c.note) EXPECT_NE(after.find(c.note), std::string::npos) << c.note;
+        if (c.note) {
+            EXPECT_NE(after.find(c.note), std::string::npos) << c.note;
+        }
         gSupportDiscount = 0;
         gArtilleryCommandMode = 0;
         TearDown();
@@ -147,6 +150,6 @@ TEST_F(BuyList, GoldenBuyList) {
     BuyListScreen(0, 208);
     const auto picture = zr::ReadPng(shot);
     ASSERT_TRUE(picture.has_value());
-    zrtest::ExpectGoldenPicture(*picture,
-                                zrtest::SourceDir() / "game/purchase/screens/tests/golden/buy_list.png");
+    zrtest::ExpectGoldenPicture(*picture, zrtest::SourceDir() /
+                                              "game/purchase/screens/tests/golden/buy_list.png");
 }

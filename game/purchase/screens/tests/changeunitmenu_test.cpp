@@ -69,14 +69,14 @@ TEST_F(ChangeMenu, WhatAUnitMayBecomeBetweenCampaignBattles) {
         int type;
         std::vector<int> offered, refused;
     } cases[] = {
-        {11, {}, {1, 11, 12, 24, 53}},     // a helicopter: nothing
-        {12, {11, 12, 24}, {16, 1, 26}},   // an armoured car: groups 1 and 2, not 3
-        {13, {11, 12, 57}, {24, 16, 63}},  // a tank: group 1 only
-        {17, {57, 63, 1, 4}, {12, 16}},    // an FO: FO Vehicle and infantry
-        {10, {1, 4, 63}, {57, 12}},        // a rifle squad: no FO Vehicle
-        {18, {1, 4, 16}, {12, 57}},        // a machine gun: also guns
-        {19, {10, 16, 57, 63}, {4, 1}},    // artillery: never machine guns
-        {21, {11, 24, 49, 1}, {12, 26}},   // a motorcycle
+        {11, {}, {1, 11, 12, 24, 53}},    // a helicopter: nothing
+        {12, {11, 12, 24}, {16, 1, 26}},  // an armoured car: groups 1 and 2, not 3
+        {13, {11, 12, 57}, {24, 16, 63}}, // a tank: group 1 only
+        {17, {57, 63, 1, 4}, {12, 16}},   // an FO: FO Vehicle and infantry
+        {10, {1, 4, 63}, {57, 12}},       // a rifle squad: no FO Vehicle
+        {18, {1, 4, 16}, {12, 57}},       // a machine gun: also guns
+        {19, {10, 16, 57, 63}, {4, 1}},   // artillery: never machine guns
+        {21, {11, 24, 49, 1}, {12, 26}},  // a motorcycle
     };
     for (const Case& c : cases) {
         const int unit = MakeUnit(c.type);
@@ -207,8 +207,9 @@ TEST_F(ChangeMenu, TheMenuChangesTheUnitAndKeepsItsOwnButtonsHelp) {
     ChangeUnitMenu(unit);
     EXPECT_NE(+gUnit[unit].oobType, 5);
     EXPECT_TRUE(Shows("help 1000 Show more unit types"));
-    EXPECT_TRUE(Shows("help 1001 Show previous unit types"));
-    EXPECT_FALSE(Shows("help 22 "));
+    EXPECT_TRUE(ShowsAfter("press #1000", "button 1001 "));
+    EXPECT_EQ(FindButtonHelp(22), nullptr);
     EXPECT_STREQ(FindButtonHelp(1000), "Show more unit types");
+    EXPECT_STREQ(FindButtonHelp(1001), "Show previous unit types");
     gEditorMode = 0;
 }

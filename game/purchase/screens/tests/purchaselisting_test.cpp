@@ -42,11 +42,11 @@ TEST_F(Listing, PagesHoldTwentyFiveFormations) {
 // Class categories first, then classes, then slots; the Barge-Carrier in a
 // formation's second place stands for it.
 TEST_F(Listing, SortsByCategoryThenClassThenSlotWithTheBargeCarrierInFront) {
-    AddUnit(1, 1);   // Infantry (category 4)
-    AddUnit(2, 2);   // category 5
-    AddUnit(3, 48);  // Barge-Carrier (category 6)
-    AddUnit(4, 26);  // a soft transport (category 6, class 26)
-    AddUnit(5, 12);  // a tank (category 1)
+    AddUnit(1, 1);  // Infantry (category 4)
+    AddUnit(2, 2);  // category 5
+    AddUnit(3, 48); // Barge-Carrier (category 6)
+    AddUnit(4, 26); // a soft transport (category 6, class 26)
+    AddUnit(5, 12); // a tank (category 1)
     AddFormation(9, 1, {2});
     AddFormation(4, 1, {1});
     AddFormation(7, 1, {1});
@@ -84,7 +84,7 @@ TEST_F(Listing, AirFormationsFollowTheAirStrikesLeft) {
         uint8_t strikes, editor, expandCore;
         std::vector<int> artillery, infantry;
     } cases[] = {
-        {2, 0, 0, {3}, {4}}, {0, 0, 0, {}, {}},     {0, 1, 0, {3}, {4}},
+        {2, 0, 0, {3}, {4}}, {0, 0, 0, {}, {}},  {0, 1, 0, {3}, {4}},
         {2, 1, 0, {3}, {4}}, {99, 0, 1, {}, {}},
     };
     for (const Case& c : cases) {
@@ -119,9 +119,9 @@ TEST_F(Listing, FortificationsOnlyForADefenderAndNeverInACoreForce) {
 }
 
 TEST_F(Listing, SupportModesListOnlyFormationsWhollyOffTheMap) {
-    AddUnit(1, 10);  // Artillery, off the map
-    AddUnit(2, 16);  // a towed gun (category 3)
-    AddUnit(3, 31);  // Rocket, off the map
+    AddUnit(1, 10); // Artillery, off the map
+    AddUnit(2, 16); // a towed gun (category 3)
+    AddUnit(3, 31); // Rocket, off the map
     AddFormation(3, 1, {1});
     AddFormation(4, 1, {2});
     AddFormation(5, 1, {1, 2});

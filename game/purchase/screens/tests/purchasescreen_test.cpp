@@ -8,6 +8,7 @@
 #include "data/purchasetables.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
+#include "platform/mapview/mapstatusline.h"
 #include "platform/mapview/tests/golden.h"
 #include "platform/random.h"
 #include "purchase/rules/aipurchase.h"
@@ -41,11 +42,8 @@ TEST_F(PurchaseScreenTest, ExitAndEscReturnZeroAndDoneReturnsOne) {
         uint8_t result;
         int16_t camp;
     } cases[] = {
-        {"press EXIT\n", 0, 0, 0},
-        {"key Esc\n", 0, 0, 0},
-        {"key Esc\n", 1, 0, 0},
-        {"press DONE\n", 0, 1, 2},
-        {"press DONE\n", 1, 1, 2},
+        {"press EXIT\n", 0, 0, 0}, {"key Esc\n", 0, 0, 0},    {"key Esc\n", 1, 0, 0},
+        {"press DONE\n", 0, 1, 2}, {"press DONE\n", 1, 1, 2},
     };
     for (const Case& c : cases) {
         Begin(c.script);
@@ -75,7 +73,9 @@ TEST_F(PurchaseScreenTest, MoreThanTwentyFiveFormationsBringThePageButtons) {
         const std::string shown = LogAfter("press INFANTRY");
         EXPECT_EQ(shown.find("button 8001 ") != std::string::npos, c.paging) << c.formations;
         EXPECT_EQ(shown.find("button 8002 ") != std::string::npos, c.paging) << c.formations;
-        if (c.paging) EXPECT_NE(shown.find(c.pageText), std::string::npos);
+        if (c.paging) {
+            EXPECT_NE(shown.find(c.pageText), std::string::npos);
+        }
         EXPECT_NE(shown.find("button 26 "), std::string::npos) << c.formations;
         EXPECT_EQ(shown.find("button 27 "), std::string::npos) << c.formations;
         TearDown();
@@ -129,9 +129,10 @@ TEST_F(PurchaseScreenTest, TheArtilleryModeStepsRound) {
 // headquarters and one formation bought.
 TEST_F(PurchaseScreenTest, GoldenPurchaseScreen) {
     const std::string shot = (dir_.path() / "purchase_screen.png").string();
-    Begin("press INFANTRY\npress #3\npress BUY\npress EXIT\nmove 10 470\nshot " + shot +
+    Begin("press INFANTRY\npress #3\npress BUY\npress EXIT\nmove 140 100\nshot " + shot +
           "\npress DONE\n");
     gScenario.nation[0] = gOwnNation[0] = 16;
+    InstallMapStatusLine();
     SetRandomSeed(7);
     BuyHeadquartersFormation(0);
     EXPECT_EQ(PurchaseScreen(0), 1);
@@ -140,6 +141,5 @@ TEST_F(PurchaseScreenTest, GoldenPurchaseScreen) {
     const auto picture = zr::ReadPng(shot);
     ASSERT_TRUE(picture.has_value());
     zrtest::ExpectGoldenPicture(
-        *picture,
-        zrtest::SourceDir() / "game/purchase/screens/tests/golden/purchase_screen.png");
+        *picture, zrtest::SourceDir() / "game/purchase/screens/tests/golden/purchase_screen.png");
 }

@@ -4,11 +4,11 @@
 // side's units as they were.
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
+#include "data/oobcache.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
-#include "data/oobcache.h"
 #include "platform/random.h"
 #include "purchase/rules/aipurchase.h"
 #include "purchase/rules/formationbuy.h"
@@ -58,13 +58,13 @@ class RandomInput : public PurchaseScreens {
             s += closing;
         return s;
     }
-    // A unit of side 1 that no purchase screen of side 0 may touch.
+    // Side 1's headquarters, bought from its own nation, which no screen
+    // of side 0 may touch.
     int OtherSideUnit() {
-        LoadNationOob(kFixtureNation);
-        const int u = AllocateUnit(1);
-        InitUnitFromOob(u, 7, 1, true);
-        gUnit[u].side = 1;
-        return u;
+        gAllowed = 60000;
+        BuyHeadquartersFormation(1);
+        gSpent = 0;
+        return FirstUnitOfSide(1);
     }
 };
 
@@ -77,8 +77,9 @@ TEST_F(RandomInput, ThePurchaseScreenEndsWithinItsScript) {
         // hit the EXIT buttons of the buy list and the allies screen.
         Begin(Script(seed, 150, "key Esc\nclick 150 45\nclick 370 400\n"));
         SetRandomSeed(seed);
-        gAllowed = 3000;
         const int other = OtherSideUnit();
+        ASSERT_GE(other, 0);
+        gAllowed = 3000;
         UnitRecord kept;
         std::memcpy(&kept, &gUnit[other], sizeof kept);
         BuyHeadquartersFormation(0);
@@ -87,9 +88,11 @@ TEST_F(RandomInput, ThePurchaseScreenEndsWithinItsScript) {
         EXPECT_EQ(std::memcmp(&kept, &gUnit[other], sizeof kept), 0) << seed;
         EXPECT_EQ(+gScenario.nation[0], kFixtureNation);
         EXPECT_LE(gSpent, gAllowed);
-        for (int u = 0; u < kMaxUnits; ++u)
-            if (gUnit[u].inUse && gUnit[u].side == 0)
+        for (int u = 0; u < kMaxUnits; ++u) {
+            if (gUnit[u].inUse && gUnit[u].side == 0) {
                 EXPECT_TRUE(gUnit[u].formation >= 0 && gUnit[u].formation < 400) << u;
+            }
+        }
         TearDown();
     }
 }
@@ -102,6 +105,7 @@ TEST_F(RandomInput, TheChangeMenuEndsWithinItsScript) {
         gEditorMode = seed == 4u;
         gMoney = 4000;
         const int other = OtherSideUnit();
+        ASSERT_GE(other, 0);
         UnitRecord kept;
         std::memcpy(&kept, &gUnit[other], sizeof kept);
         LoadNationOob(kFixtureNation);

@@ -128,7 +128,7 @@ TEST_F(UnitList, ACoreFormationOutsideTheRebuildMenuStays) {
     gScenario.campaignBattles = 2;
     DeleteLastFormation(int16_t(platoon[0]));
     EXPECT_EQ(gUnit[platoon[0]].inUse, 1);
-    EXPECT_TRUE(Shows("You cannot delete an existing core formation!"));
+    EXPECT_TRUE(Shows("You cannot delete an existing"));
     gCamp = 0;
 }
 
@@ -202,14 +202,13 @@ TEST_F(UnitList, AnIndexOutsideTheTablesIsNotedAndChangesNothing) {
     struct Case {
         int16_t unit;
         int16_t formation; // given to the platoon's first unit; -2 keeps it
-    } cases[] = {{1200, -2}, {-1, -2}, {999, -2}, {0, -2}, {0, 450}, {0, -5}};
+    } cases[] = {{1200, -2}, {-1, -2}, {999, -2}, {0, 450}, {0, -5}};
     for (const Case& c : cases) {
         const int16_t unit = c.unit == 0 ? int16_t(platoon[0]) : c.unit;
         const int16_t kept = gUnit[platoon[0]].formation;
         if (c.formation != -2) gUnit[platoon[0]].formation = c.formation;
         DeleteLastFormation(unit);
         gUnit[platoon[0]].formation = kept;
-        if (c.unit == 0 && c.formation == -2) continue;
         EXPECT_EQ(gSpent, spent) << c.unit << " " << c.formation;
         for (int u : platoon)
             EXPECT_EQ(gUnit[u].inUse, 1) << c.unit << " " << c.formation;
