@@ -417,10 +417,7 @@ std::vector<Canvas> BattleSheet() {
 // panels of the file list (left) and of the description (right), the
 // recessed status strip at the top and the plate of the command buttons.
 Canvas MainMenuBackdrop() {
-    Canvas c(640, 480);
-    c.Bevel(0, 0, 639, 479, kRampKhaki + 4, kRampKhaki + 9, kRampKhaki + 1);
-    SteelSpeckles(c, 4, 4, 636, 476);
-    c.Bevel(62, 2, 575, 22, kBlack, kRampKhaki + 1, kRampKhaki + 9, true);
+    Canvas c = SteelPage();
     const char* title = "WINZRTEVOR";
     c.TextCentred(2, 26, 641, 40, title, kBlack, gTitleLettering);
     c.TextCentred(0, 24, 639, 38, title, kValueYellow, gTitleLettering);
@@ -433,11 +430,6 @@ Canvas MainMenuBackdrop() {
     lcd(80, 46, 330, 340);
     lcd(340, 46, 590, 340);
     c.Bevel(46, 346, 592, 443, kRampKhaki + 3, kRampKhaki + 1, kRampKhaki + 8, true);
-    for (int cx : {12, 627})
-        for (int cy : {12, 467}) {
-            c.Disc(cx, cy, 3, kRampKhaki + 9);
-            c.Set(cx + 1, cy + 1, kRampKhaki + 1);
-        }
     return c;
 }
 
@@ -468,19 +460,11 @@ void PurchaseLcd(Canvas& c, int x0, int y0, int x1, int y1) {
         c.Line(x0 + 2, y, x1 - 2, y, kRampGreen + 2);
 }
 
-// The olive steel page the purchase screens stand on, with the recessed
-// status strip at the top and the display of the unit list on the right.
+// The steel page the purchase screens stand on, with the display of the
+// unit list on the right.
 Canvas PurchasePlate() {
-    Canvas c(640, 480);
-    c.Bevel(0, 0, 639, 479, kRampKhaki + 4, kRampKhaki + 9, kRampKhaki + 1);
-    SteelSpeckles(c, 4, 4, 636, 476);
-    c.Bevel(62, 2, 575, 22, kBlack, kRampKhaki + 1, kRampKhaki + 9, true);
+    Canvas c = SteelPage();
     PurchaseLcd(c, 471, 30, 632, 456);
-    for (int cx : {12, 627})
-        for (int cy : {12, 467}) {
-            c.Disc(cx, cy, 3, kRampKhaki + 9);
-            c.Set(cx + 1, cy + 1, kRampKhaki + 1);
-        }
     return c;
 }
 
@@ -519,10 +503,7 @@ Canvas ChangeUnitPage() {
 // The allies screen: the display of the flags, the own nation's box and
 // the plate of the command buttons.
 Canvas AlliesPage() {
-    Canvas c(640, 480);
-    c.Bevel(0, 0, 639, 479, kRampKhaki + 4, kRampKhaki + 9, kRampKhaki + 1);
-    SteelSpeckles(c, 4, 4, 636, 476);
-    c.Bevel(62, 2, 575, 22, kBlack, kRampKhaki + 1, kRampKhaki + 9, true);
+    Canvas c = SteelPage();
     const char* title = "ALLIED AND CAPTURED FORCES";
     c.TextCentred(0, 34, 639, 50, title, kValueYellow, gTitleLettering);
     PurchaseLcd(c, 62, 68, 578, 202);

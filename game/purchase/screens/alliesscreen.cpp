@@ -55,12 +55,7 @@ void Draw(int side) {
     SetStatusPane(int16_t(ox + 66), int16_t(oy + 4), int16_t(ox + 572), int16_t(oy + 20));
     CreateButtonMenu(&gMenu, 110, 330, -1, "");
     UpdateStatusLine(0, 0);
-    for (const NationButton& b : kNationButtons) {
-        if (!IsNationButtonShown(b)) continue;
-        AddShapeButtonFrames(&gMenu, b.id, b.x, b.y, gButtonSheet,
-                             int16_t(NationIconIndex(b.nation, 1)), 0);
-        SetButtonHelp(b.id, "%s", b.help);
-    }
+    AddNationButtons(&gMenu, gButtonSheet);
     const int nation = gScenario.nation[side];
     AddShapeButtonFrames(&gMenu, kOwnNationId, 297, 325, gButtonSheet,
                          int16_t(NationIconIndex(nation, 1)), 0);

@@ -62,8 +62,7 @@ struct BuyListState {
     int experienceMod = 0, moraleMod = 0;
     int firstClass = 0, nextClassPage = -1;
     std::vector<int> buttonUnits; // by button number - 1
-    int16_t firstUnit = -1, nextUnitPage = -1;
-    UnitPageStack pages;
+    UnitListPages units;
     bool redraw = true, done = false;
 };
 
@@ -167,9 +166,9 @@ bool Draw(BuyListState& s) {
     gCurrentPane = 5;
     gTextBackground = -1;
     CreateButtonMenu(&gMenu, 33, 80, -1, "\n");
-    if (s.firstUnit < 0) s.firstUnit = FirstUnitOfSide(s.side);
+    if (s.units.first < 0) s.units.first = FirstUnitOfSide(s.side);
     gUnitListBuyBackdrop = 1;
-    s.nextUnitPage = UnitListPanel(true, s.firstUnit, true, true, -1);
+    s.units.next = UnitListPanel(true, s.units.first, true, true, -1);
     gUnitListBuyBackdrop = 0;
     const std::vector<ClassEntry> classes = ClassList();
     if (!LayOutClassPage(s, classes)) return false;
@@ -233,11 +232,7 @@ void Act(BuyListState& s, int16_t id) {
         s.redraw = true;
         return;
     }
-    if (id >= kDeleteFormationId && id < kDeleteFormationId + kMaxUnits) {
-        const int16_t unit = int16_t(id - kDeleteFormationId);
-        DeleteLastFormation(unit);
-        const int16_t r = NextUnitAfterDeletion(s.firstUnit, s.nextUnitPage, unit);
-        if (s.pages.depth > 0) s.firstUnit = r < 0 ? s.pages.Pop() : r;
+    if (ActOnUnitList(id, s.side, s.units, true)) {
         s.redraw = true;
         return;
     }
@@ -267,17 +262,6 @@ void Act(BuyListState& s, int16_t id) {
         break;
     case kNextClassPageId:
         if (s.nextClassPage > 0) s.firstClass = s.nextClassPage;
-        break;
-    case kPreviousUnitsId:
-        s.firstUnit = s.pages.Pop();
-        break;
-    case kNextUnitsId:
-        s.pages.Push(s.firstUnit);
-        s.firstUnit = s.nextUnitPage;
-        break;
-    case kFirstUnitsId:
-        s.pages.Clear();
-        s.firstUnit = FirstUnitOfSide(s.side);
         break;
     case kExitId:
         s.done = true;
@@ -346,7 +330,7 @@ void BuyListScreen(int side, int slot) {
     s.experienceMod = int8_t(f.expMod);
     s.moraleMod = int8_t(f.morMod);
     ClearMouseClicks();
-    s.firstUnit = FirstUnitOfSide(s.side);
+    s.units.first = FirstUnitOfSide(s.side);
     while (!s.done) {
         if (s.redraw) {
             s.redraw = false;

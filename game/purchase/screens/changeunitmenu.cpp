@@ -123,8 +123,7 @@ struct ChangeState {
     bool changeAll = false;
     bool select = true;
     std::vector<int16_t> candidates;
-    int16_t firstUnit = -1, nextUnitPage = -1;
-    UnitPageStack pages;
+    UnitListPages units;
     bool redraw = true, done = false;
 };
 
@@ -151,7 +150,7 @@ void Draw(ChangeState& s) {
     gTextBackground = -1;
     CreateButtonMenu(&gMenu, 10, 40, -1, "\n");
     gChangeUnitMode = 1;
-    s.nextUnitPage = UnitListPanel(true, s.firstUnit, true, true, int16_t(s.unit));
+    s.units.next = UnitListPanel(true, s.units.first, true, true, int16_t(s.unit));
     SetCurrentFont(GameFont(kFontZr7));
     gTextColourTables[0][9] = 243;
     PrintAt(67, 44, "CHANGE UNIT MENU");
@@ -237,16 +236,10 @@ void Act(ChangeState& s, int16_t id) {
             s.offset = 0;
             break;
         case kPreviousUnitsId:
-            s.firstUnit = s.pages.Pop();
-            break;
         case kNextUnitsId:
-            s.pages.Push(s.firstUnit);
-            s.firstUnit = s.nextUnitPage;
-            break;
         case kFirstUnitsId:
-            s.pages.Clear();
-            s.firstUnit = FirstUnitOfSide(s.side);
-            s.offset = 0;
+            ActOnUnitList(id, s.side, s.units, false);
+            if (id == kFirstUnitsId) s.offset = 0;
             break;
         case kChangeAllId:
             if (gEditorMode) return;
@@ -343,7 +336,7 @@ void ChangeUnitMenu(int unit) {
     ClearActiveMenus();
     ClearMouseClicks();
     gActiveSide = int16_t(s.side);
-    s.firstUnit = FirstUnitOfSide(s.side);
+    s.units.first = FirstUnitOfSide(s.side);
     ComputeScreenLayout();
     LoadNationOob(gScenario.nation[s.side]);
     while (!s.done) {

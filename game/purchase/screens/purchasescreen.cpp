@@ -66,8 +66,7 @@ struct PurchaseState {
     int unitLimit = 500;
     int32_t pointsAtEntry = 0;
     uint8_t nationAtEntry = 0;
-    int16_t firstUnit = -1, nextUnitPage = -1;
-    UnitPageStack pages;
+    UnitListPages units;
     bool repairOffered = false;
     bool redraw = true;
     bool toAllies = false;
@@ -89,8 +88,8 @@ void Reload(PurchaseState& s) {
     LoadNationOob(gScenario.nation[s.side]);
     ComputeSlotFlags(*s.flags);
     ComputeUnitAvailability(s.side);
-    s.firstUnit = FirstUnitOfSide(s.side);
-    s.pages.Clear();
+    s.units.first = FirstUnitOfSide(s.side);
+    s.units.stack.Clear();
 }
 
 void Button(int16_t id, int16_t x, int16_t y, int frame, const char* caption, const char* help) {
@@ -273,7 +272,7 @@ void Draw(PurchaseState& s) {
     CreateButtonMenu(&gMenu, 4, 80, -1, "\n");
     gSupportDiscount = (gArtilleryCommandMode == 1 || gArtilleryCommandMode == 2) &&
                        (s.category == kArtilleryPage || s.category == kMiscPage);
-    s.nextUnitPage = UnitListPanel(true, s.firstUnit, true, true, -1);
+    s.units.next = UnitListPanel(true, s.units.first, true, true, -1);
     DrawTexts(s);
     DrawFormationList(s);
     DrawButtons(s);
@@ -292,11 +291,7 @@ void Act(PurchaseState& s, int16_t id) {
         s.redraw = true;
         return;
     }
-    if (id >= kDeleteFormationId && id < kDeleteFormationId + kMaxUnits) {
-        const int16_t unit = int16_t(id - kDeleteFormationId);
-        DeleteLastFormation(unit);
-        const int16_t r = NextUnitAfterDeletion(s.firstUnit, s.nextUnitPage, unit);
-        if (s.pages.depth > 0) s.firstUnit = r < 0 ? s.pages.Pop() : r;
+    if (ActOnUnitList(id, side, s.units, true)) {
         s.redraw = true;
         return;
     }
@@ -342,17 +337,6 @@ void Act(PurchaseState& s, int16_t id) {
         if (!(Defends(side) && gCamp != 1 && PointsLeft() > 9)) return;
         gMineBuy = SaturatingAdd(gMineBuy, 5);
         gSpent = SaturatingAdd(gSpent, 10);
-        break;
-    case kPreviousUnitsId:
-        s.firstUnit = s.pages.Pop();
-        break;
-    case kNextUnitsId:
-        s.pages.Push(s.firstUnit);
-        s.firstUnit = s.nextUnitPage;
-        break;
-    case kFirstUnitsId:
-        s.pages.Clear();
-        s.firstUnit = FirstUnitOfSide(side);
         break;
     case kAlliesId:
         if (gCamp == 1) return;

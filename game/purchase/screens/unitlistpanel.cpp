@@ -208,6 +208,31 @@ void DeleteLastFormation(int16_t unit) {
     }
 }
 
+bool ActOnUnitList(int16_t id, int side, UnitListPages& pages, bool deletes) {
+    if (deletes && id >= kDeleteFormationId && id < kDeleteFormationId + kMaxUnits) {
+        const int16_t unit = int16_t(id - kDeleteFormationId);
+        DeleteLastFormation(unit);
+        const int16_t r = NextUnitAfterDeletion(pages.first, pages.next, unit);
+        if (pages.stack.depth > 0) pages.first = r < 0 ? pages.stack.Pop() : r;
+        return true;
+    }
+    switch (id) {
+    case kPreviousUnitsId:
+        pages.first = pages.stack.Pop();
+        return true;
+    case kNextUnitsId:
+        pages.stack.Push(pages.first);
+        pages.first = pages.next;
+        return true;
+    case kFirstUnitsId:
+        pages.stack.Clear();
+        pages.first = FirstUnitOfSide(side);
+        return true;
+    default:
+        return false;
+    }
+}
+
 int16_t NextUnitAfterDeletion(int16_t first, int16_t next, int16_t deleted) {
     if (!IsUnitSlot(deleted) || !IsUnitSlot(first)) return -1;
     const int side = gUnit[deleted].side;

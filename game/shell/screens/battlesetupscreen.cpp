@@ -199,12 +199,7 @@ void DrawSetup(SetupState& s) {
     DrawShapeFrame(gPaneTable[5], gButtonSheet, kTitleFrame, 0, 22);
     UpdateStatusLine(0, 0);
 
-    for (const NationButton& b : kNationButtons) {
-        if (!IsNationButtonShown(b)) continue;
-        AddShapeButtonFrames(&gMenu, b.id, b.x, b.y, gButtonSheet,
-                             int16_t(NationIconIndex(b.nation, 1)), 0);
-        SetButtonHelp(b.id, "%s", b.help);
-    }
+    AddNationButtons(&gMenu, gButtonSheet);
 
     // The players' flags and the mark of the side the nation buttons set.
     for (int p = 0; p < 2; ++p) {

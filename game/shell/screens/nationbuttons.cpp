@@ -1,6 +1,9 @@
 #include "shell/screens/nationbuttons.h"
 
+#include "battle/rules/nationicons.h"
 #include "data/scenario.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/statusline.h"
 
 const NationButton kNationButtons[kNationButtonCount] = {
     {14, 12, 75, 78, "USA", {}},
@@ -46,4 +49,12 @@ bool IsNationButtonShown(const NationButton& b) {
     for (const DateWindow& w : b.windows)
         if (w.month1 != 0 && IsDateBetween(w.month1, w.year1, w.month2, w.year2)) return true;
     return false;
+}
+
+void AddNationButtons(ButtonMenu* menu, void* sheet) {
+    for (const NationButton& b : kNationButtons) {
+        if (!IsNationButtonShown(b)) continue;
+        AddShapeButtonFrames(menu, b.id, b.x, b.y, sheet, int16_t(NationIconIndex(b.nation, 1)), 0);
+        SetButtonHelp(b.id, "%s", b.help);
+    }
 }

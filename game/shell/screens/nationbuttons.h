@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+struct ButtonMenu;
+
 // A window of months in which a nation's button is shown.
 struct DateWindow {
     int month1, year1, month2, year2;
@@ -22,3 +24,6 @@ extern const NationButton kNationButtons[kNationButtonCount];
 // True when the nation exists at the battle date (a button without a
 // window always shows).
 bool IsNationButtonShown(const NationButton& b);
+// Adds the flag button of every nation shown at the battle date to the
+// menu, each with its nation's name as help; the flags come from `sheet`.
+void AddNationButtons(ButtonMenu* menu, void* sheet);
