@@ -417,10 +417,7 @@ std::vector<Canvas> BattleSheet() {
 // panels of the file list (left) and of the description (right), the
 // recessed status strip at the top and the plate of the command buttons.
 Canvas MainMenuBackdrop() {
-    Canvas c(640, 480);
-    c.Bevel(0, 0, 639, 479, kRampKhaki + 4, kRampKhaki + 9, kRampKhaki + 1);
-    SteelSpeckles(c, 4, 4, 636, 476);
-    c.Bevel(62, 2, 575, 22, kBlack, kRampKhaki + 1, kRampKhaki + 9, true);
+    Canvas c = SteelPage();
     const char* title = "WINZRTEVOR";
     c.TextCentred(2, 26, 641, 40, title, kBlack, gTitleLettering);
     c.TextCentred(0, 24, 639, 38, title, kValueYellow, gTitleLettering);
@@ -433,11 +430,85 @@ Canvas MainMenuBackdrop() {
     lcd(80, 46, 330, 340);
     lcd(340, 46, 590, 340);
     c.Bevel(46, 346, 592, 443, kRampKhaki + 3, kRampKhaki + 1, kRampKhaki + 8, true);
-    for (int cx : {12, 627})
-        for (int cy : {12, 467}) {
-            c.Disc(cx, cy, 3, kRampKhaki + 9);
-            c.Set(cx + 1, cy + 1, kRampKhaki + 1);
-        }
+    return c;
+}
+
+// The purchase screens' button sheet: category and command buttons (frame
+// 5), the information button (15), the small paging and data buttons (20)
+// and the rows of the formation list and the option buttons (40), each in
+// the five states; the captions are lettered by the screens.
+std::vector<Canvas> PurchaseButtonSheet() {
+    std::vector<Canvas> f;
+    for (int k = 0; k < 45; ++k)
+        f.push_back(Button(80, 20, k % 5, "", kRampGrey));
+    auto put5 = [&](int first, int w, int h, uint8_t ramp) {
+        for (int st = 0; st < 5; ++st)
+            f[std::size_t(first + st)] = Button(w, h, st, "", ramp);
+    };
+    put5(5, 94, 25, kRampKhaki);
+    put5(15, 110, 15, kRampBlue);
+    put5(20, 100, 15, kRampGreen);
+    put5(40, 180, 13, kRampBrown);
+    return f;
+}
+
+// A recessed green display of the purchase pages, with scan lines.
+void PurchaseLcd(Canvas& c, int x0, int y0, int x1, int y1) {
+    c.Bevel(x0 - 3, y0 - 3, x1 + 3, y1 + 3, kRampGrey + 6, kRampGrey + 11, kRampGrey + 2);
+    c.Bevel(x0, y0, x1, y1, kRampGreen + 1, kRampGreen + 3, kBlack, true);
+    for (int y = y0 + 3; y < y1 - 2; y += 3)
+        c.Line(x0 + 2, y, x1 - 2, y, kRampGreen + 2);
+}
+
+// The steel page the purchase screens stand on, with the display of the
+// unit list on the right.
+Canvas PurchasePlate() {
+    Canvas c = SteelPage();
+    PurchaseLcd(c, 471, 30, 632, 456);
+    return c;
+}
+
+// The purchase screen: the formation list on the left, the photograph of
+// the hovered formation, the points display, the plates of the category
+// and option buttons, and the force totals.
+Canvas PurchasePage() {
+    Canvas c = PurchasePlate();
+    PurchaseLcd(c, 44, 32, 237, 448);
+    PurchaseLcd(c, 252, 44, 418, 121);
+    PurchaseLcd(c, 242, 127, 462, 163);
+    c.Bevel(236, 164, 466, 254, kRampKhaki + 3, kRampKhaki + 1, kRampKhaki + 8, true);
+    c.Bevel(252, 256, 444, 356, kRampKhaki + 3, kRampKhaki + 1, kRampKhaki + 8, true);
+    PurchaseLcd(c, 270, 398, 420, 442);
+    return c;
+}
+
+// The buy list: the alternatives on the left, the formation's particulars
+// with its work list, photograph and data page in the middle.
+Canvas BuyListPage() {
+    Canvas c = PurchasePlate();
+    PurchaseLcd(c, 28, 62, 248, 456);
+    PurchaseLcd(c, 256, 30, 465, 456);
+    return c;
+}
+
+// The change unit menu: the unit types on the left, the photograph's frame
+// and the data page in the middle.
+Canvas ChangeUnitPage() {
+    Canvas c = PurchasePlate();
+    PurchaseLcd(c, 30, 34, 236, 392);
+    PurchaseLcd(c, 240, 108, 462, 356);
+    return c;
+}
+
+// The allies screen: the display of the flags, the own nation's box and
+// the plate of the command buttons.
+Canvas AlliesPage() {
+    Canvas c = SteelPage();
+    const char* title = "ALLIED AND CAPTURED FORCES";
+    c.TextCentred(0, 34, 639, 50, title, kValueYellow, gTitleLettering);
+    PurchaseLcd(c, 62, 68, 578, 202);
+    PurchaseLcd(c, 262, 300, 378, 360);
+    c.Bevel(40, 380, 600, 420, kRampKhaki + 3, kRampKhaki + 1, kRampKhaki + 8, true);
     return c;
 }
 
@@ -459,6 +530,11 @@ bool GenerateSprites(const fs::path& sourceDir, const fs::path& out, std::string
     ok = Write(g, "lcddigit.shp", LcdDigits()) && ok;
     ok = Write(g, "Battle.shp", BattleSheet()) && ok;
     ok = Write(g, "pref.shp", PreferenceSheet()) && ok;
+    ok = Write(g, "batbut.shp", PurchaseButtonSheet()) && ok;
+    ok = Write(g, "BIGLCD8B.SHP", {PurchasePage()}) && ok;
+    ok = Write(g, "BIGLCD8.SHP", {BuyListPage()}) && ok;
+    ok = Write(g, "BIGLCD4.SHP", {ChangeUnitPage()}) && ok;
+    ok = Write(g, "BIGLCD2.SHP", {AlliesPage()}) && ok;
     // The main menu: its command buttons in the five states and its backdrop.
     std::vector<Canvas> vexopen;
     AddButton(vexopen, 124, 28, "", kRampKhaki);

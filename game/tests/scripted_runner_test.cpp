@@ -423,7 +423,9 @@ TEST(ScriptedRunner, NoticesAndHelpReadAsTheyShould) {
 // A new battle from the main menu: Germany assaults Russia over a wide
 // river in January 1943 on an 80 x 120 map with 2000 points; the map is
 // generated with the river 4 wide (key 3 at the prompt) and its objectives,
-// the purchase stand-in names the points, and the game ends normally.
+// player 1 buys nothing beyond the headquarters, the computer buys player
+// 2's force, the deployment stand-in names what each bought, and the game
+// ends normally.
 TEST(ScriptedRunner, ANewBattleIsBuiltFromTheMainMenu) {
     zrtest::TempDir dir;
     const std::string script =
@@ -434,9 +436,34 @@ TEST(ScriptedRunner, ANewBattleIsBuiltFromTheMainMenu) {
     EXPECT_NE(r.log.find("button 209 "), std::string::npos);
     EXPECT_NE(r.log.find(" 120x80\n"), std::string::npos) << "the map size button";
     EXPECT_NE(r.log.find("How wide should the river be?"), std::string::npos);
-    EXPECT_NE(PaneTextAfter(r.log, "key 3", 10).find("Player 1 has 2000 points"), std::string::npos)
-        << PaneTextAfter(r.log, "key 3", 10);
+    EXPECT_NE(r.log.find(" Germany  POINTS "), std::string::npos);
+    EXPECT_NE(PaneTextAfter(r.log, "press DONE", 10).find("The deployment is not available yet"),
+              std::string::npos)
+        << PaneTextAfter(r.log, "press DONE", 10);
     EXPECT_NE(r.log.find("Closing Down"), std::string::npos);
+}
+
+// Player 1's purchase by hand: an infantry formation with another
+// alternative, an armoured formation, then Russian infantry through ALLIES;
+// the unit list's cost line shows what was spent, and the deployment
+// notice what each side bought.
+TEST(ScriptedRunner, PlayerOneBuysAForceOnThePurchaseScreens) {
+    zrtest::TempDir dir;
+    const std::string purchase = "press INFANTRY\npress #2\npress #102\npress BUY\npress EXIT\n"
+                                 "press ARMOUR\npress #2\npress BUY\npress EXIT\n"
+                                 "press ALLIES\npress #13\npress CONTINUE\npress INFANTRY\n"
+                                 "press #2\npress BUY\npress EXIT\npress DONE\n";
+    const std::string script =
+        "press BATTLE\n" + zrtest::AssaultOverARiverScript(purchase) + "press EXIT\n";
+    RunResult r = RunScripted(dir, script, "--seed 11");
+    EXPECT_EQ(r.exitCode, 0) << r.errors << LastLine(r.log);
+    EXPECT_NE(r.log.find(" Russia  POINTS "), std::string::npos);
+    const auto done = r.log.rfind("input press DONE");
+    ASSERT_NE(done, std::string::npos);
+    const auto cost = r.log.rfind("UNIT LIST  Cost ", done);
+    ASSERT_NE(cost, std::string::npos);
+    EXPECT_NE(r.log.substr(cost, 24), "UNIT LIST  Cost 0\n");
+    EXPECT_NE(r.log.find("Player 1 bought", done), std::string::npos);
 }
 
 // EXIT on the set-up screen goes back to the main menu.

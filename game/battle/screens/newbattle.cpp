@@ -22,6 +22,9 @@
 #include "platform/random.h"
 #include "platform/screenlayout.h"
 #include "platform/toolkit/buttonmenu.h"
+#include "purchase/rules/aipurchase.h"
+#include "purchase/rules/artillerylimit.h"
+#include "purchase/screens/purchasescreen.h"
 #include "shell/core/objectiveplacement.h"
 #include "shell/core/servicedates.h"
 #include "shell/screens/battlesetupscreen.h"
@@ -57,9 +60,9 @@ void PlaceObjectiveFlags() {
     }
 }
 
-// Stands in for player 1's purchase: the battle map with its objectives,
-// and a pane naming the points.
-void PurchaseStandIn() {
+// Stands in for the deployment that follows the purchase: the battle map
+// with its objectives, and a pane naming what each side bought.
+void DeploymentStandIn() {
     // The stand-in has no buttons of its own: its menu is empty.
     ShowSoleMenu(&gMenu);
     CreateButtonMenu(&gMenu, 0, 0, -1, "");
@@ -76,14 +79,47 @@ void PurchaseStandIn() {
     CentreMapOn(sumX / kObjectiveCount, sumY / kObjectiveCount, 1, 0);
     char text[160];
     std::snprintf(text, sizeof text,
-                  "The purchase screen is not available yet. Player 1 has %u points to spend.",
-                  static_cast<unsigned>(gAllowed));
+                  "The deployment is not available yet. Player 1 bought %d points, player 2 %d "
+                  "points.",
+                  static_cast<int>(SideCostTotal(0)), static_cast<int>(SideCostTotal(1)));
     ShowMessagePane(100, 200, 440, 214, text, true);
     CloseButtonMenu(&gMenu);
     ClearActiveMenus();
 }
 
+// The least a computer buying player 1's force gets, by player 1's mission.
+constexpr uint16_t kComputerMinimumPoints[4] = {300, 300, 150, 150};
+// Player 2's share of player 1's spent points in per cent, by player 2's
+// mission.
+constexpr int32_t kPlayerTwoShare[4] = {278, 200, 50, 36};
+
+// One side's purchase: the headquarters and the purchase screen for a
+// human side, the nation's script for a computer side. False when the
+// player left the purchase screen with EXIT.
+bool PurchaseForSide(int side) {
+    gMineBuy = 0;
+    if (gCompBuy[side] == 0) {
+        BuyHeadquartersFormation(side);
+        if (!PurchaseScreen(side)) return false;
+    } else {
+        AiPurchase(side);
+    }
+    gMineBuy2[side] = int16_t(gMineBuy);
+    return true;
+}
+
 } // namespace
+
+uint16_t PlayerTwoPoints() {
+    if (gSpent > gAllowed) gSpent = gAllowed;
+    if (gScenario.mission[0] == 1 && gScenario.mission[1] == 1)
+        gAllowed = gSpent;
+    else
+        gAllowed = uint16_t(int32_t(gSpent) * kPlayerTwoShare[gScenario.mission[1] & 3] / 100);
+    if (PrefPoints(1) > 0) gAllowed = PrefPoints(1);
+    gSpent = 0;
+    return gAllowed;
+}
 
 uint16_t PlayerOnePoints() {
     gSpent = 0;
@@ -138,5 +174,17 @@ void NewBattle() {
         SetMouseCursor(kCursorArrow);
     }
     PlayerOnePoints();
-    PurchaseStandIn();
+    if (gCompBuy[0] && gAllowed < kComputerMinimumPoints[gScenario.mission[0] & 3])
+        gAllowed = kComputerMinimumPoints[gScenario.mission[0] & 3];
+    // EXIT on a purchase screen cancels the battle back to the main menu.
+    if (!PurchaseForSide(0)) {
+        gScenario.turn = 100;
+        return;
+    }
+    PlayerTwoPoints();
+    if (!PurchaseForSide(1)) {
+        gScenario.turn = 100;
+        return;
+    }
+    DeploymentStandIn();
 }

@@ -11,8 +11,10 @@
 #include "data/preferences.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
+#include "data/unitslots.h"
 #include "platform/mapview/tests/golden.h"
 #include "platform/random.h"
+#include "purchase/rules/artillerylimit.h"
 #include "shell/screens/tests/shelltestsupport.h"
 
 #include <string>
@@ -51,7 +53,9 @@ TEST_F(NewBattleTest, AnAssaultOverAWideRiverIsBuiltUpToItsPurchase) {
     EXPECT_EQ(gBeach, 0);
     EXPECT_EQ(+gScenario.season, 2);
     EXPECT_EQ(+gScenario.location, 136);
-    EXPECT_EQ(gAllowed, 2000);
+    // Player 2 (the computer, defending) got 36 % of what player 1 spent.
+    EXPECT_EQ(gAllowed, uint16_t(SideCostTotal(0) * 36 / 100));
+    EXPECT_GT(CountUnits(1), 0);
     EXPECT_EQ(+gScenario.mapEdge[0], 0);
     EXPECT_EQ(+gScenario.mapEdge[1], 1);
     EXPECT_GE(+gScenario.gameLength, 20);
@@ -69,9 +73,10 @@ TEST_F(NewBattleTest, AnAssaultOverAWideRiverIsBuiltUpToItsPurchase) {
     }
     const std::string log = Log();
     EXPECT_NE(log.find("How wide should the river be?"), std::string::npos);
-    EXPECT_NE(log.find("Player 1 has 2000 points"), std::string::npos);
-    // The screen as the purchase stand-in left it: the map around the first
-    // objective with the flags, under the closed notice.
+    EXPECT_NE(log.find(" Germany  POINTS "), std::string::npos);
+    EXPECT_NE(log.find("The deployment is not available yet. Player 1 bought"), std::string::npos);
+    // The screen as the deployment stand-in left it: the map around the
+    // first objective with the flags, under the closed notice.
     zrtest::ExpectGoldenPicture(zrtest::BackBufferPicture(0, 0, 640, 480),
                                 zrtest::SourceDir() /
                                     "game/battle/tests/golden/new_battle_map.png");

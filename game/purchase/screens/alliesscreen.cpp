@@ -1,0 +1,147 @@
+#include "purchase/screens/alliesscreen.h"
+
+#include "battle/rules/nationicons.h"
+#include "data/scenario.h"
+#include "platform/backend.h"
+#include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/sal.h"
+#include "platform/screenlayout.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/startup.h"
+#include "platform/toolkit/statusline.h"
+#include "purchase/rules/purchasestate.h"
+#include "purchase/screens/purchasemode.h"
+#include "shell/core/nations.h"
+#include "shell/screens/nationbuttons.h"
+#include "shell/screens/preferencesscreen.h"
+#include "shell/screens/shellscreens.h"
+
+namespace {
+
+enum : int16_t {
+    kPreferencesId = 197,
+    kExitId = 198,
+    kContinueId = 199,
+    kCapturedId = 200,
+    kOwnNationId = 1000,
+};
+constexpr int kCommandFrame = 8; // of "battle.shp"
+
+const char* NameOf(int nation) {
+    const char* name = NationNameOfCode(nation);
+    return name ? name : "Unused";
+}
+
+// The command buttons' captions draw with the allies screen's inks.
+void SetAlliesButtonInks(MenuButton*) {
+    static constexpr uint8_t kInks[6] = {11, 10, 14, 15, 13, 118};
+    for (int t = 0; t < 6; ++t)
+        gTextColourTables[t][9] = kInks[t];
+}
+
+void Draw(int side) {
+    int32_t ox = 0, oy = 0;
+    SetupCentredWindows(ox, oy);
+    ShowSoleMenu(&gMenu);
+    UseButtonSheet("battle.shp");
+    gCurrentPane = 5;
+    gTextBackground = -1;
+    ShowGraphicsPicture("BIGLCD2.SHP");
+    ClearButtonHelp();
+    SetStatusPane(int16_t(ox + 66), int16_t(oy + 4), int16_t(ox + 572), int16_t(oy + 20));
+    CreateButtonMenu(&gMenu, 110, 330, -1, "");
+    UpdateStatusLine(0, 0);
+    AddNationButtons(&gMenu, gButtonSheet);
+    const int nation = gScenario.nation[side];
+    AddShapeButtonFrames(&gMenu, kOwnNationId, 297, 325, gButtonSheet,
+                         int16_t(NationIconIndex(nation, 1)), 0);
+    SetButtonHelp(kOwnNationId, "Player %d nationality is %s", side + 1, NameOf(nation));
+    SetCurrentFont(gFontLabel);
+    gTextColourTables[0][9] = 14;
+    if (gCapturedMode)
+        PrintAt(284, 308, "CAPTURED");
+    else
+        PrintAt(296, 308, "ALLIED");
+    SetCurrentFont(gFontButton);
+    if (gCapturedMode == 1) {
+        AddShapeButton(&gMenu, kCapturedId, 50, 390, gButtonSheet, kCommandFrame, "SET ALLIED");
+        SetButtonHelp(kCapturedId, "Set %s units to allied status", NameOf(nation));
+    } else {
+        AddShapeButton(&gMenu, kCapturedId, 50, 390, gButtonSheet, kCommandFrame, "SET CAPTURED");
+        SetButtonHelp(kCapturedId, "Use %s units as captured items", NameOf(nation));
+    }
+    AddShapeButton(&gMenu, kPreferencesId, 185, 390, gButtonSheet, kCommandFrame, "PREFERENCES");
+    AddShapeButton(&gMenu, kExitId, 320, 390, gButtonSheet, kCommandFrame, "EXIT");
+    AddShapeButton(&gMenu, kContinueId, 455, 390, gButtonSheet, kCommandFrame, "CONTINUE");
+    SetButtonHelp(kPreferencesId, "Go to the Preference Menu");
+    SetButtonHelp(kExitId, "Cancel this selection");
+    if (gCapturedMode == 1)
+        SetButtonHelp(kContinueId, "Pick %s as captured units and return to purchase menu",
+                      NameOf(nation));
+    else
+        SetButtonHelp(kContinueId, "Pick %s as an ally and return to purchase menu",
+                      NameOf(nation));
+    for (int16_t id = kPreferencesId; id <= kCapturedId; ++id)
+        SetButtonCallback(&gMenu, id, SetAlliesButtonInks);
+    SetDefaultTextColours();
+    RefreshDisplayFor(5);
+}
+
+} // namespace
+
+int AlliesScreen(int side) {
+    side &= 1;
+    int32_t ox = 0, oy = 0;
+    SetupCentredWindows(ox, oy);
+    ClearActiveMenus();
+    gPreviewPhotoOn = 0;
+    gPreviewPanelOn = 0;
+    const uint8_t atEntry = gScenario.nation[side];
+    ClearMouseClicks();
+    Draw(side);
+    bool done = false;
+    while (!done) {
+        SalServeQueue();
+        zr::Backend().SleepMs(5);
+        if (!SalIsStarted()) break;
+        DropArrowPresses();
+        const int16_t id = PollMenuInput(1);
+        bool redraw = false;
+        for (const NationButton& b : kNationButtons)
+            if (b.id == id && IsNationButtonShown(b)) {
+                gScenario.nation[side] = uint8_t(b.nation);
+                redraw = true;
+            }
+        switch (id) {
+        case kPreferencesId:
+            PreferencesScreen(0, 0);
+            redraw = true;
+            break;
+        case kExitId:
+            gScenario.nation[side] = atEntry;
+            done = true;
+            break;
+        case kContinueId:
+            done = true;
+            break;
+        case kCapturedId:
+            gCapturedMode = gCapturedMode ? 0 : 1;
+            redraw = true;
+            break;
+        default:
+            break;
+        }
+        if (done) break;
+        if (redraw) Draw(side);
+        UpdateStatusLine(0, 0);
+        PresentBackBuffer();
+    }
+    CloseButtonMenu(&gMenu);
+    ClearMouseClicks();
+    ClearActiveMenus();
+    return gScenario.nation[side];
+}

@@ -1,0 +1,366 @@
+#include "purchase/screens/buylistscreen.h"
+
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
+#include "data/formation.h"
+#include "data/oobcache.h"
+#include "data/purchasetables.h"
+#include "data/scenario.h"
+#include "data/unitclass.h"
+#include "data/unitslots.h"
+#include "platform/backend.h"
+#include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/sal.h"
+#include "platform/screenlayout.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/startup.h"
+#include "platform/toolkit/statusline.h"
+#include "platform/toolkit/waits.h"
+#include "purchase/rules/classpredicates.h"
+#include "purchase/rules/formationbuy.h"
+#include "purchase/rules/nationratings.h"
+#include "purchase/rules/oobview.h"
+#include "purchase/rules/purchasestate.h"
+#include "purchase/screens/purchasemode.h"
+#include "purchase/screens/purchasestandins.h"
+#include "purchase/screens/unitlistpanel.h"
+#include "shell/screens/helpscreen.h"
+#include "shell/screens/shellscreens.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+enum : int16_t {
+    kBuyId = 2,
+    kExitId = 4,
+    kFirstUnitButtonId = 101,
+    kLastUnitButtonId = 150,
+    kInformationId = 333,
+    kUnitDataId = 334,
+    kFirstClassPageId = 1000,
+    kNextClassPageId = 1001,
+};
+constexpr int kClassPageTop = 71, kClassPageBottom = 428, kButtonPitch = 15;
+constexpr int kHeadingBand = 26; // a light green
+
+struct ClassEntry {
+    int unitClass;
+    int unit; // the unit the work list uses for the class now
+};
+
+struct BuyListState {
+    int side = 0, slot = 0;
+    int cost = 0;
+    int selected = 0;
+    int experienceMod = 0, moraleMod = 0;
+    int firstClass = 0, nextClassPage = -1;
+    std::vector<int> buttonUnits; // by button number - 1
+    UnitListPages units;
+    bool redraw = true, done = false;
+};
+
+std::vector<ClassEntry> ClassList() {
+    std::vector<ClassEntry> classes;
+    for (const PurchaseEntry& e : gPurchaseList) {
+        if (e.unit <= 0) continue;
+        const int c = oobview::Unit(e.unit).unitClass;
+        bool known = false;
+        for (const ClassEntry& k : classes)
+            known = known || k.unitClass == c;
+        if (!known) classes.push_back({c, e.unit});
+    }
+    return classes;
+}
+
+// The available units of a class in unit order, at most 23.
+std::vector<int> Alternatives(int unitClass) {
+    std::vector<int> units;
+    for (int u = 1; u < 1000 && int(units.size()) < kAlternativesPerClass; ++u)
+        if (gUnitAvailable[u] && oobview::Unit(u).unitClass == unitClass) units.push_back(u);
+    return units;
+}
+
+void AddAlternativeButton(int16_t id, int y, int unit) {
+    const zr::OobUnitType& u = oobview::Unit(unit);
+    const bool gun = ClassCategoryOf(u.unitClass) == kCatGun;
+    const bool air = (u.unitClass == 44 || u.unitClass == 243) && u.armour[13] != 0;
+    const bool ids = gShowIDNos == 1;
+    if (gun && ids)
+        AddTextButtonAt(id, 33, int16_t(y), &gMenu, u.size > 2 ? " %d - %.15s**" : "  %d - %.15s*",
+                        unit, u.name);
+    else if (gun)
+        AddTextButtonAt(id, 33, int16_t(y), &gMenu, u.size > 2 ? "  %.15s**" : "  %.15s*", u.name);
+    else if (air && ids)
+        AddTextButtonAt(id, 33, int16_t(y), &gMenu, " %d - %.15s (%d)", unit, u.name, u.armour[13]);
+    else if (air)
+        AddTextButtonAt(id, 33, int16_t(y), &gMenu, "  %.15s (%d)", u.name, u.armour[13]);
+    else if (ids)
+        AddTextButtonAt(id, 33, int16_t(y), &gMenu, " %d - %.15s", unit, u.name);
+    else
+        AddTextButtonAt(id, 33, int16_t(y), &gMenu, "  %.15s", u.name);
+}
+
+// The class page from the first class shown; false when it holds no button.
+bool LayOutClassPage(BuyListState& s, const std::vector<ClassEntry>& classes) {
+    s.buttonUnits.clear();
+    s.nextClassPage = -1;
+    int y = kClassPageTop;
+    for (int k = s.firstClass; k < int(classes.size()); ++k) {
+        const std::vector<int> units = Alternatives(classes[std::size_t(k)].unitClass);
+        const int n = int(units.size());
+        if (y + 10 + kButtonPitch * n >= kClassPageBottom) {
+            s.nextClassPage = k;
+            break;
+        }
+        // The class's heading, then its units one to a line below it.
+        y += 10;
+        // The heading's dark ink stands on a light band across the list.
+        for (int line = 0; line < 12; ++line)
+            GfxLine(gPaneTable[5], 30, y + line, 246, y + line, kHeadingBand);
+        SetCurrentFont(gFontValue);
+        gTextColourTables[0][9] = 1;
+        PrintAt(32, y, "  %s", gUnitClassNames[classes[std::size_t(k)].unitClass]);
+        for (int unit : units) {
+            if (int(s.buttonUnits.size()) > kLastUnitButtonId - kFirstUnitButtonId) break;
+            s.buttonUnits.push_back(unit);
+            y += kButtonPitch;
+            const int16_t id = int16_t(100 + s.buttonUnits.size());
+            AddAlternativeButton(id, y, unit);
+            if (unit == classes[std::size_t(k)].unit) SetButtonStyle(&gMenu, id, kButtonSelected);
+        }
+        y += kButtonPitch - 10;
+    }
+    return !s.buttonUnits.empty();
+}
+
+void PrintWorkList() {
+    SetCurrentFont(gFontValue);
+    int y = gTextCursorY;
+    const int lineHeight = GfxFontLineHeight(gCurrentFont);
+    for (const PurchaseEntry& e : gPurchaseList) {
+        if (e.unit <= 0) continue;
+        if (y + lineHeight > 429) {
+            gTextColourTables[0][9] = 14;
+            PrintAt(300, y, "--- More (not listed) ---\n");
+            return;
+        }
+        const zr::OobUnitType& u = oobview::Unit(e.unit);
+        gTextColourTables[0][9] = e.group % 2 == 0 ? 40 : 99;
+        PrintAt(260, y, "%s", gUnitClassNames[u.unitClass]);
+        PrintAt(377, y, "%.15s\n", u.name);
+        y = gTextCursorY;
+    }
+}
+
+// Returns false when the page holds no unit (the screen then closes).
+bool Draw(BuyListState& s) {
+    ShowSoleMenu(&gMenu);
+    UseButtonSheet("batbut.shp");
+    gCurrentPane = 5;
+    gTextBackground = -1;
+    CreateButtonMenu(&gMenu, 33, 80, -1, "\n");
+    if (s.units.first < 0) s.units.first = FirstUnitOfSide(s.side);
+    gUnitListBuyBackdrop = 1;
+    s.units.next = UnitListPanel(true, s.units.first, true, true, -1);
+    gUnitListBuyBackdrop = 0;
+    const std::vector<ClassEntry> classes = ClassList();
+    if (!LayOutClassPage(s, classes)) return false;
+    SetCurrentFont(gFontButton);
+    if (s.firstClass > 0)
+        AddShapeButtonKey(&gMenu, kFirstClassPageId, 33, 438, gButtonSheet, 20, '<', "First");
+    if (s.nextClassPage >= 0)
+        AddShapeButtonKey(&gMenu, kNextClassPageId, 160, 438, gButtonSheet, 20, '>', "Next");
+
+    const zr::OobFormationType f = oobview::Formation(s.slot);
+    SetCurrentFont(gFontLabel);
+    gTextColourTables[0][9] = 243;
+    if (gShowIDNos == 1)
+        PrintAt(270, 36, "[%d] %.15s\n", s.slot, f.name);
+    else
+        PrintAt(270, 36, "%.15s\n", f.name);
+    SetCurrentFont(gFontValue);
+    gTextColourTables[0][9] = 240;
+    PrintAt(270, 54, "Cost: %u   Points Remaining: %u\n", unsigned(s.cost), unsigned(PointsLeft()));
+    gTextColourTables[0][9] = 14;
+    PrintAt(270, 64, "Experience Mod: %d  Morale Mod: %d \n\n", s.experienceMod, s.moraleMod);
+    PrintWorkList();
+    const int end = gTextCursorY;
+    int32_t ox = 0, oy = 0;
+    GetScreenOrigin(ox, oy);
+    if (end < 175) ShowUnitPhoto(oobview::Unit(s.selected).picture, ox + 270, oy + 175);
+    if (end < 240 && gPreviewPageHook) {
+        gBuyExperienceMod = int8_t(s.experienceMod);
+        gBuyMoraleMod = int8_t(s.moraleMod);
+        gPreviewPageHook(s.selected);
+    }
+    SetCurrentFont(gFontButton);
+    AddShapeButton(&gMenu, kBuyId, 33, 36, gButtonSheet, 5, "BUY");
+    AddShapeButton(&gMenu, kExitId, 130, 36, gButtonSheet, 5, "EXIT");
+    char text[64];
+    std::snprintf(text, sizeof text, "game data/text/ft%-.3d%-.3d.txt",
+                  gScenario.nation[s.side & 1], s.slot);
+    if (GameFileSize(text) >= 0)
+        AddShapeButton(&gMenu, kInformationId, 35, 64, gButtonSheet, 15, "Information");
+    AddShapeButton(&gMenu, kUnitDataId, 151, 64, gButtonSheet, 20, "Unit Data");
+    if (gSupportDiscount) {
+        SetCurrentFont(gFontValue);
+        gTextColourTables[0][9] = 14;
+        if (gArtilleryCommandMode == 1)
+            PrintAt(50, 66, "D/S: %d%% cost", 75);
+        else
+            PrintAt(50, 66, "G/S: %d%% cost", 50);
+    }
+    SetDefaultTextColours();
+    RefreshDisplayFor(5);
+    return true;
+}
+
+void Act(BuyListState& s, int16_t id) {
+    if (id >= kFirstUnitButtonId && id <= kLastUnitButtonId) {
+        const std::size_t n = std::size_t(id - kFirstUnitButtonId);
+        if (n >= s.buttonUnits.size()) return;
+        s.selected = s.buttonUnits[n];
+        SwapWorkListClass(s.selected);
+        s.cost = WorkListCost(s.side, s.moraleMod, s.experienceMod);
+        s.redraw = true;
+        return;
+    }
+    if (ActOnUnitList(id, s.side, s.units, true)) {
+        s.redraw = true;
+        return;
+    }
+    switch (id) {
+    case kBuyId:
+        BuyFormation(s.side, s.slot);
+        if (AllocateFormation(s.side) < 0) {
+            s.done = true;
+            return;
+        }
+        for (int i = kPurchaseListEntries - 1; i >= 0; --i) {
+            if (gPurchaseList[i].unit <= 0) continue;
+            if (IsAirClass(oobview::Unit(gPurchaseList[i].unit).unitClass) &&
+                gAirControl[s.side & 1] == 0 && !gEditorMode)
+                s.done = true;
+            break;
+        }
+        break;
+    case kInformationId:
+        ShowFormationInfoText(gScenario.nation[s.side & 1], s.slot);
+        break;
+    case kUnitDataId:
+        ShowOobUnitInfo(s.selected, gScenario.nation[s.side & 1]);
+        break;
+    case kFirstClassPageId:
+        s.firstClass = 0;
+        break;
+    case kNextClassPageId:
+        if (s.nextClassPage > 0) s.firstClass = s.nextClassPage;
+        break;
+    case kExitId:
+        s.done = true;
+        return;
+    default:
+        return;
+    }
+    s.redraw = true;
+}
+
+} // namespace
+
+int WorkListCost(int side, int moraleMod, int experienceMod) {
+    int32_t cost = 0;
+    for (const PurchaseEntry& e : gPurchaseList) {
+        if (e.unit <= 0) continue;
+        int price = UnitCostForSide(oobview::Unit(e.unit).cost, side, moraleMod, experienceMod);
+        if (gSupportDiscount)
+            price = TruncatedProduct(price, gArtilleryCommandMode == 1 ? 0.75 : 0.5);
+        cost += price;
+    }
+    return cost > 65535 ? 65535 : int(cost);
+}
+
+void SwapWorkListClass(int unit) {
+    const int c = oobview::Unit(unit).unitClass;
+    for (PurchaseEntry& e : gPurchaseList)
+        if (e.unit > 0 && oobview::Unit(e.unit).unitClass == c) e.unit = int16_t(unit);
+}
+
+void ShowNoUnitsAvailable() {
+    int32_t ox = 0, oy = 0;
+    GetScreenOrigin(ox, oy);
+    const int pane =
+        OpenTempPane(int16_t(ox + 200), int16_t(oy + 200), int16_t(ox + 500), int16_t(oy + 230));
+    if (pane < 0) return;
+    GfxFill(gPaneTable[pane], 12);
+    const int32_t savedPane = gCurrentPane;
+    gCurrentPane = pane;
+    gTextBackground = -1;
+    SetCurrentFont(gFontValue);
+    gTextColourTables[0][9] = 11;
+    PrintAt(8, 8, "No units are available for this formation at this date!");
+    PrintAt(8, 18, "           - Contact The OOB designer");
+    PresentBackBuffer();
+    WaitForInput(2000);
+    gCurrentPane = savedPane;
+    CloseTempPane(pane);
+    SetDefaultTextColours();
+}
+
+void BuyListScreen(int side, int slot) {
+    BuyListState s;
+    s.side = side & 1;
+    s.slot = slot;
+    if (!LoadNationOob(gScenario.nation[s.side])) return;
+    ClearActiveMenus();
+    // An empty, dated-out or impossible slot leaves the work list empty:
+    // the page then holds no unit and only the message shows.
+    s.cost = slot >= 0 && slot < 1000 ? FormationCost(slot, s.side) : 0;
+    if (slot < 0 || slot >= 1000)
+        for (PurchaseEntry& e : gPurchaseList)
+            e = {};
+    s.selected = gPurchaseList[0].unit;
+    const zr::OobFormationType f = oobview::Formation(slot);
+    s.experienceMod = int8_t(f.expMod);
+    s.moraleMod = int8_t(f.morMod);
+    ClearMouseClicks();
+    s.units.first = FirstUnitOfSide(s.side);
+    while (!s.done) {
+        if (s.redraw) {
+            s.redraw = false;
+            if (!Draw(s)) {
+                ShowNoUnitsAvailable();
+                break;
+            }
+        }
+        SalServeQueue();
+        zr::Backend().SleepMs(5);
+        if (!SalIsStarted()) break;
+        DropArrowPresses();
+        Act(s, PollMenuInput(1));
+        if (s.done) break;
+        // Redrawn at once, so a click that follows finds the new buttons.
+        if (s.redraw) {
+            s.redraw = false;
+            if (!Draw(s)) {
+                ShowNoUnitsAvailable();
+                break;
+            }
+        }
+        UpdateStatusLine(0, 0);
+        PresentBackBuffer();
+    }
+    gPreviewPhotoX = 240;
+    gPreviewPhotoY = 40;
+    gPreviewPanelX = 235;
+    gPreviewPanelY = 120;
+    CloseButtonMenu(&gMenu);
+    ClearMouseClicks();
+    ClearActiveMenus();
+}

@@ -1,0 +1,39 @@
+#include "purchase/screens/purchasemode.h"
+
+#include "data/purchasetables.h"
+#include "platform/input.h"
+
+uint8_t gNoPurchaseExit = 0;
+uint8_t gExpandCoreMode = 0;
+uint8_t gBuyingCoreForce = 0;
+uint8_t gOfferMapGenerator = 0;
+int16_t gActiveSide = 0;
+uint8_t gUnitListBuyBackdrop = 0;
+uint8_t gChangeUnitMode = 0;
+
+void UnitPageStack::Push(int16_t unit) {
+    if (depth == kDepth) {
+        for (int i = 1; i < kDepth; ++i)
+            units[i - 1] = units[i];
+        --depth;
+    }
+    units[depth++] = unit;
+}
+
+int16_t UnitPageStack::Pop() {
+    return depth > 0 ? units[--depth] : int16_t(-1);
+}
+
+uint16_t SaturatingAdd(uint16_t value, int32_t add) {
+    const int32_t sum = int32_t(value) + add;
+    return uint16_t(sum < 0 ? 0 : sum > 65535 ? 65535 : sum);
+}
+
+void DropArrowPresses() {
+    for (int32_t& presses : gArrowPresses)
+        presses = 0;
+}
+
+int32_t PointsLeft() {
+    return gAllowed > gSpent ? int32_t(gAllowed) - int32_t(gSpent) : 0;
+}

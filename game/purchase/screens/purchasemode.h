@@ -1,0 +1,40 @@
+// What the purchase screens share: the purchase mode their callers set, the
+// side whose units they show, the unit list's backdrop switches, the stack
+// of unit pages and the points arithmetic that must not wrap.
+#pragma once
+
+#include <cstdint>
+
+// Set by the callers before PurchaseScreen (all 0 for a single battle).
+extern uint8_t gNoPurchaseExit;    // the screen offers no EXIT (Esc still leaves)
+extern uint8_t gExpandCoreMode;    // the rebuild menu's Expand Core
+extern uint8_t gBuyingCoreForce;   // a campaign's first core force
+extern uint8_t gOfferMapGenerator; // the map view offers the random map generator
+// The side whose units the purchase and deployment screens show.
+extern int16_t gActiveSide;
+// The unit list panel's backdrop: the buy list's, or the change menu's.
+extern uint8_t gUnitListBuyBackdrop;
+extern uint8_t gChangeUnitMode;
+
+// The first units of the earlier unit pages, newest last. It keeps the
+// newest 20: a push onto a full stack drops the oldest, and a pop of an
+// empty stack gives -1.
+struct UnitPageStack {
+    static constexpr int kDepth = 20;
+    int16_t units[kDepth];
+    int depth = 0;
+    void Clear() { depth = 0; }
+    void Push(int16_t unit);
+    int16_t Pop();
+};
+
+// The purchase screens have no map to scroll: an arrow key's presses, left
+// for the map, would keep every later key from the buttons. Called before
+// each poll.
+void DropArrowPresses();
+
+// value + add kept within 0..65535.
+uint16_t SaturatingAdd(uint16_t value, int32_t add);
+
+// The points the side may still spend: gAllowed - gSpent, 0 when spent out.
+int32_t PointsLeft();

@@ -1,0 +1,19 @@
+#include "purchase/screens/purchasestandins.h"
+
+#include "shell/screens/shellscreens.h"
+
+void EncyclopaediaScreen() {
+    ShowNotAvailable("The encyclopaedia");
+}
+
+void ShowBattleInfoPanel(int) {
+    ShowNotAvailable("The mission panel");
+}
+
+void DeploymentScreen(int) {
+    ShowNotAvailable("The map view");
+}
+
+void ShowOobUnitInfo(int, int) {
+    ShowNotAvailable("The unit data page");
+}

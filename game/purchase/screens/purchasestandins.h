@@ -1,0 +1,12 @@
+// Stand-ins for the screens the purchase screens open that other parts of
+// the game build later: each shows a notice that it is not available yet.
+#pragma once
+
+// The encyclopaedia of weapons.
+void EncyclopaediaScreen();
+// The battle's particulars for the side.
+void ShowBattleInfoPanel(int side);
+// The deployment screen; mode 2 is the purchase screen's view of the map.
+void DeploymentScreen(int mode);
+// The information page of an order-of-battle unit type.
+void ShowOobUnitInfo(int unit, int nation);
