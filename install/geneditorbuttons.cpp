@@ -39,6 +39,10 @@ struct Picture {
     const char* word;
 };
 
+// The overlay "set" of the damage tools: the craters of effects archive 14
+// (a small crater at frame 8, a large one at frame 0).
+constexpr int kCraters = 1014;
+
 // clang-format off
 const Picture kPictures[] = {
     {300, -1, -1, 0, Line::None, "+"},     {305, -1, -1, 0, Line::None, "-"},
@@ -70,8 +74,8 @@ const Picture kPictures[] = {
     {1021, 79, -1, 0, Line::None, ""},     {951, 58, -1, 0, Line::None, ""},
     {620, 28, -1, 0, Line::None, ""},      {885, 48, -1, 0, Line::None, ""},
     {410, 0, -1, 0, Line::River, ""},      {895, 0, 46, 31, Line::None, ""},
-    {675, -1, -1, 0, Line::None, "Txt"},   {425, 0, 32, 31, Line::None, ""},
-    {1036, 81, -1, 0, Line::None, ""},     {430, 0, 32, 45, Line::None, ""},
+    {675, -1, -1, 0, Line::None, "Txt"},   {425, 0, kCraters, 8, Line::None, ""},
+    {1036, 81, -1, 0, Line::None, ""},     {430, 0, kCraters, 0, Line::None, ""},
     {1041, 83, -1, 0, Line::None, ""},     {390, 28, 29, 31, Line::None, ""},
     {890, 44, -1, 0, Line::None, ""},      {1071, 95, -1, 0, Line::None, ""},
     {665, -1, -1, 0, Line::None, "J+"},    {660, -1, -1, 0, Line::None, "J-"},
@@ -91,7 +95,10 @@ class TileSets {
         auto& bytes = bytes_[set];
         if (bytes.empty()) {
             char name[32];
-            std::snprintf(name, sizeof name, "ter%2.2dz4.shp", set);
+            if (set == kCraters)
+                std::snprintf(name, sizeof name, "icon0014.shp");
+            else
+                std::snprintf(name, sizeof name, "ter%2.2dz4.shp", set);
             auto read = zr::ReadFileBytes(dir_ / name, kMaxSetBytes);
             if (!read) return std::nullopt;
             bytes = std::move(*read);

@@ -101,6 +101,12 @@ bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir,
         error = "cannot generate the terrain tile sets";
         return false;
     }
+    // The map editor's tool pictures read the terrain sets and the craters of
+    // the effects.
+    if (!GenerateEffects(outDir)) {
+        error = "cannot generate the effect animations";
+        return false;
+    }
     if (!GenerateEditorButtons(sourceDir, outDir, error)) return false;
     std::vector<NationOob> nations;
     std::vector<int> codes;
@@ -109,8 +115,8 @@ bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir,
         codes.push_back(b.code);
     }
     // Shots and explosions, and each nation's unit photographs.
-    if (!GenerateEffects(outDir) || !GeneratePhotos(outDir, codes.data(), int(codes.size()))) {
-        error = "cannot generate the effect animations or the unit photographs";
+    if (!GeneratePhotos(outDir, codes.data(), int(codes.size()))) {
+        error = "cannot generate the unit photographs";
         return false;
     }
     if (!GenerateFootUnitIcons(outDir, error) || !GenerateUnitIcons(nations, outDir, error) ||

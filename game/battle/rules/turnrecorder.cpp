@@ -148,7 +148,13 @@ void RecordValues(int type, const int32_t* v, int count) {
     }
 }
 
+// The text and refresh hooks that were installed before the recorder's own:
+// they keep seeing every text and refresh while the recorder records.
+TextHook gOuterTextHook = nullptr;
+void (*gOuterIdleHook)(int pane) = nullptr;
+
 void RecordText(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table, const char* text) {
+    if (gOuterTextHook) gOuterTextHook(pane, x, y, table, text);
     const int index = FindPaneIndex(pane);
     if (index < 1 || index >= kRecordedPanes || !text || !Recording()) return;
     const int n = int(strnlen(text, kMaxTextLength));
@@ -162,6 +168,7 @@ void RecordText(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
 }
 
 void RecordRefresh(int pane) {
+    if (gOuterIdleHook) gOuterIdleHook(pane);
     RecordOne(kEventRefresh, pane);
 }
 
@@ -387,8 +394,18 @@ void StartTurnRecording(int side) {
 }
 
 void HookTextRecording(uint8_t on) {
-    SetTextHook(on ? RecordText : nullptr);
-    SetIdleHook(on ? RecordRefresh : nullptr);
+    if (on) {
+        if (gTextHook == RecordText) return;
+        gOuterTextHook = gTextHook;
+        gOuterIdleHook = gIdleHook;
+        SetTextHook(RecordText);
+        SetIdleHook(RecordRefresh);
+    } else if (gTextHook == RecordText) {
+        SetTextHook(gOuterTextHook);
+        SetIdleHook(gOuterIdleHook);
+        gOuterTextHook = nullptr;
+        gOuterIdleHook = nullptr;
+    }
 }
 
 bool PlaybackAvailable(int side) {

@@ -34,7 +34,8 @@ void ClearAllUnits();
 // Starts recording the side's turn into its channel, dropping its previous
 // recording, unless the side's recording is the one started last.
 void StartTurnRecording(int side);
-// Installs (1) or removes (0) the recorder's text and refresh hooks.
+// Installs (1) or removes (0) the recorder's text and refresh hooks; hooks
+// installed before go on being called, and come back on removal.
 void HookTextRecording(uint8_t on);
 // True when the other side's recorded turn can be played back to `side`.
 bool PlaybackAvailable(int side);

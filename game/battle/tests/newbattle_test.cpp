@@ -36,7 +36,10 @@ int WidestWaterRun(int y) {
 } // namespace
 
 TEST_F(NewBattleTest, AnAssaultOverAWideRiverIsBuiltUpToItsPurchase) {
-    Start(zrtest::AssaultOverARiverScript());
+    // Player 1 buys an infantry formation beside the headquarters, so the
+    // defender's share pays for its own headquarters and more.
+    Start(zrtest::AssaultOverARiverScript(
+        "press INFANTRY\npress #2\npress BUY\npress EXIT\npress DONE\n"));
     SetRandomSeed(1);
     // The main menu polled before BATTLE: the script paces itself on it.
     PollMenuInput(1);
