@@ -36,6 +36,7 @@ constexpr int kInfantry = 1;
 constexpr int kTruck = 26;
 constexpr int kMediumTank = 13;
 constexpr int kGlider = 47;
+constexpr int kFighterBomber = 44;
 constexpr int kPrefAnimation = 6;
 constexpr int kPrefDelay = 19;
 constexpr int kPrefArtyEffect = 32;
@@ -276,7 +277,7 @@ TEST_F(FireMissionTest, PhaseGivesBackItsSwitches) {
 
 // A seeded phase of three batteries, run twice from the same state, leaves
 // the same map, records, messages and number of draws.
-TEST_F(FireMissionTest, SeededPhaseRepeatsExactly) {
+TEST_F(FireMissionTest, SeededPhaseOfThreeBatteriesAndAStrikeRepeatsExactly) {
     struct Battery {
         int unitClass, x, y, tx, ty, rate, target;
     };
@@ -299,6 +300,28 @@ TEST_F(FireMissionTest, SeededPhaseRepeatsExactly) {
         const int enemy = Unit(1, i % 2 ? kTruck : kInfantry, 19 + i, 20 + i % 2);
         gUnit[enemy].men = 8;
         gUnit[enemy].morale = 60;
+        gLoc[enemy].hidden = 0;
+    }
+    // And one fighter-bomber with rockets, in from the east at (20, 21).
+    const int rockets = Weapon(5, 6, 40, 8, 5);
+    gWeaponCache[rockets].kill[kAmmoHe] = 30;
+    const int plane = Unit(0, kFighterBomber, -1, -1, 70);
+    {
+        UnitRecord& a = gUnit[plane];
+        std::memcpy(a.name, "Typhoon", 8);
+        a.offMapNow = 1;
+        a.airborne = 1;
+        a.speed = 10;
+        a.cost = 50;
+        a.men = 1;
+        a.armour[0][kAmmoHe] = 10;
+        a.missionX = 20;
+        a.missionY = 21;
+        a.entryDir = 2;
+        a.target = int16_t(kOrderBombard);
+        a.rateOfFire = 4;
+        Arm(plane, 0, rockets, 8);
+        a.slotShots[0] = 4;
     }
     const std::vector<UnitRecord> units(gUnit, gUnit + kMaxUnits);
     const std::vector<ObjectLocation> locations(gLoc, gLoc + kMaxObjects);
@@ -341,6 +364,12 @@ TEST_F(FireMissionTest, SeededPhaseRepeatsExactly) {
     EXPECT_TRUE(first.hexes == second.hexes);
     EXPECT_TRUE(first.smoke == second.smoke);
     EXPECT_TRUE(first.units != bytes(units.data(), units.size())) << "the batteries fired";
+    const auto flew = [](const std::vector<std::string>& lines) {
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("Typhoon") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(flew(first.lines)) << "the air strike flew in the same phase";
 }
 
 class ShellImpactTest : public FireMissionTest {
