@@ -1,6 +1,8 @@
 #include "combat/rules/closeassault.h"
 #include "combat/rules/combatflags.h"
+#include "combat/rules/morale.h"
 #include "combat/rules/opfire.h"
+#include "combat/rules/rout.h"
 #include "combat/tests/combattestsupport.h"
 #include "combat/tests/drawscript.h"
 #include "combat/tests/engagementsupport.h"
@@ -282,7 +284,7 @@ TEST_F(CloseAssaultTest, AssaultOutcomeByTheRoll) {
 // squad's op fire at the tank's escort and one assault. Run twice from the
 // same seed it leaves the same records, the same lines and the same number
 // of draws.
-TEST_F(CloseAssaultTest, SeededTurnRepeatsExactly) {
+TEST_F(CloseAssaultTest, SeededTurnOfOpFireAnAssaultAndMoraleRepeatsExactly) {
     struct Outcome {
         std::vector<uint8_t> units;
         std::vector<std::string> lines;
@@ -308,6 +310,12 @@ TEST_F(CloseAssaultTest, SeededTurnRepeatsExactly) {
         DecideOpFire(a, escort);
         gUnit[a].movesUsed = 0;
         CloseAssault(a, d, 0);
+        // Then the end-of-turn morale steps of both sides.
+        for (int side : {0, 1}) {
+            MoraleRecovery(side);
+            SurrenderPhase(side);
+            RoutPhase(side, -1);
+        }
         Outcome o;
         const auto* bytes = reinterpret_cast<const uint8_t*>(gUnit);
         o.units.assign(bytes, bytes + sizeof(UnitRecord) * gUnitCount);
