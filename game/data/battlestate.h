@@ -20,6 +20,9 @@ constexpr int kPrefTankTough0 =
 constexpr int kPrefInfTough0 =
     30; // PREF_INF_TOUGH0, PREF_INF_TOUGH1: infantry toughness percent of each side
 constexpr int kPrefHiddenFire = 35; // PREF_HIDDEN_FIRE: a unit that fired may stay hidden
+constexpr int kPrefAnimLevel = 18;  // PREF_ANIM_LEVEL: how much of a shot is animated
+constexpr int kPrefArtyEffect = 32; // PREF_ARTY_EFFECT: artillery effect in per cent
+constexpr int kPrefFastArt = 34;    // PREF_FAST_ART: bombardments without display delays
 
 extern int16_t gPref[kPrefSlots];
 extern int16_t gCamp;         // 0 single battle, 1 campaign

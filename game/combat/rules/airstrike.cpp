@@ -45,7 +45,6 @@
 
 namespace {
 
-constexpr int kPrefFastArt = 34;
 constexpr int kMessagePane = 3;
 constexpr int kScreenPane = 5;
 constexpr int kMessageInk = 14;

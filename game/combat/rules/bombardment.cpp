@@ -48,8 +48,6 @@ int16_t gExplosionQueueCount = 0;
 
 namespace {
 
-constexpr int kPrefAnimLevel = 18;
-constexpr int kPrefFastArt = 34;
 constexpr int kMessagePane = 3;
 constexpr int kTopLinePane = 4;
 constexpr int kGuidedMissile = 13;

@@ -14,6 +14,7 @@
 #include "data/formation.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
+#include "data/preferences.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
@@ -41,9 +42,6 @@
 
 namespace {
 
-constexpr int kPrefAnimation = 6;
-constexpr int kPrefDelay = 19;
-constexpr int kPrefFastArt = 34;
 constexpr int kWholeScreenPane = 5;
 constexpr int kMapPane = 0;
 constexpr int kLightAircraft = 50;
@@ -282,19 +280,19 @@ void FireDueMission(int unit) {
         FireUnitWeapons(unit, rounds);
     }
     gDisplayDelays = 1;
-    if (fastArt && gPref[kPrefAnimation] != 0) PlayQueuedBursts(smoke);
+    if (fastArt && gPref[kPrefAnimations] != 0) PlayQueuedBursts(smoke);
 }
 
 // What the phase changes for its span and gives back however it ends.
 class PhaseScope {
   public:
     PhaseScope()
-        : delay_(gPref[kPrefDelay]), animation_(gPref[kPrefAnimation]),
+        : delay_(gPref[kPrefDelay]), animation_(gPref[kPrefAnimations]),
           fastArt_(gPref[kPrefFastArt]), bombardment_(gBombardmentActive),
           displayDelays_(gDisplayDelays) {}
     ~PhaseScope() {
         gPref[kPrefDelay] = delay_;
-        gPref[kPrefAnimation] = animation_;
+        gPref[kPrefAnimations] = animation_;
         gPref[kPrefFastArt] = fastArt_;
         gBombardmentActive = bombardment_;
         gDisplayDelays = displayDelays_;

@@ -44,7 +44,6 @@ namespace {
 
 constexpr int kMessagePane = 3;
 constexpr int kTopLinePane = 4;
-constexpr int kPrefAnimLevel = 18;
 constexpr int kGuidedMissile = 13;
 constexpr int kNapalm = 18;
 constexpr int kHelicopter = 53;

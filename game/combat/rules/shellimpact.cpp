@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kPrefArtyEffect = 32;
 constexpr int kAmmoCarrierClass = 56;
 
 // Aircraft, landed or flying, are never hit by a shell.

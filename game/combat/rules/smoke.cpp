@@ -29,8 +29,6 @@ int16_t gFirstImpactY = 0;
 
 namespace {
 
-constexpr int kPrefAnimLevel = 18;
-constexpr int kPrefFastArt = 34;
 constexpr int kSmokeShellAnim = 1500;
 constexpr int kArenaBurstAnim = 6415;
 constexpr int kMessageInk = 14;

@@ -13,6 +13,7 @@
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/preferences.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
@@ -34,8 +35,6 @@ namespace {
 using zrtest::DrawPrefix;
 using zrtest::DrawScript;
 
-constexpr int kPrefDelay = 19;
-constexpr int kPrefFastArt = 34;
 constexpr int kFighterBomber = 44;
 constexpr int kMediumTank = 13;
 constexpr int kInfantry = 1;

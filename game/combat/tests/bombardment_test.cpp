@@ -24,7 +24,6 @@ using zrtest::DrawPrefix;
 
 constexpr int kGunClass = 19;
 constexpr int kInfantry = 1;
-constexpr int kPrefFastArt = 34;
 constexpr int kShell = 3;
 
 class BombardmentTest : public CombatScreenTest {

@@ -12,9 +12,11 @@
 #include "data/battleworkblock.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/preferences.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
+#include "platform/mapview/animation.h"
 #include "platform/random.h"
 #include "platform/toolkit/waits.h"
 
@@ -37,10 +39,6 @@ constexpr int kTruck = 26;
 constexpr int kMediumTank = 13;
 constexpr int kGlider = 47;
 constexpr int kFighterBomber = 44;
-constexpr int kPrefAnimation = 6;
-constexpr int kPrefDelay = 19;
-constexpr int kPrefArtyEffect = 32;
-constexpr int kPrefFastArt = 34;
 constexpr int kShell = 3;
 
 class FireMissionTest : public CombatScreenTest {
@@ -260,13 +258,13 @@ TEST_F(FireMissionTest, PhaseGivesBackItsSwitches) {
             gUnit[u].missionY = 20;
         }
         gPref[kPrefDelay] = 3;
-        gPref[kPrefAnimation] = 1;
+        gPref[kPrefAnimations] = 1;
         gPref[kPrefFastArt] = 1;
         gBombardmentActive = 0;
         DrawPrefix draws({}, 50);
         RunBombardmentPhase(0);
         EXPECT_EQ(gPref[kPrefDelay], 3);
-        EXPECT_EQ(gPref[kPrefAnimation], 1);
+        EXPECT_EQ(gPref[kPrefAnimations], 1);
         EXPECT_EQ(gPref[kPrefFastArt], 1);
         EXPECT_EQ(gBombardmentActive, 0);
         EXPECT_EQ(gDisplayDelays, 1);
