@@ -129,7 +129,7 @@ TEST_F(EditMap, CutLeavesBaseGroundWithoutOverlaysOrDamage) {
             EXPECT_EQ(gTerId[i], gBaseGroundType);
             EXPECT_EQ(+gBlock[i].flags, 0u);
         }
-    EXPECT_EQ(gLoc[5000].x, -1);
+    EXPECT_EQ(+gLoc[5000].x, -1);
 }
 
 TEST_F(EditMap, ZapLeavesLowBareGroundAndKeepsTheUnits) {
@@ -153,11 +153,11 @@ TEST_F(EditMap, ZapLeavesLowBareGroundAndKeepsTheUnits) {
             EXPECT_LE(h.height, 2);
             EXPECT_EQ(+h.flags, 0u);
         }
-    EXPECT_EQ(gLoc[7].x, 21);
-    EXPECT_EQ(gLoc[1100].x, 21);
-    EXPECT_EQ(gLoc[1201].x, -1);
-    EXPECT_EQ(gLoc[31999].x, -1);
-    EXPECT_EQ(gLoc[2000].x, 26);
+    EXPECT_EQ(+gLoc[7].x, 21);
+    EXPECT_EQ(+gLoc[1100].x, 21);
+    EXPECT_EQ(+gLoc[1201].x, -1);
+    EXPECT_EQ(+gLoc[31999].x, -1);
+    EXPECT_EQ(+gLoc[2000].x, 26);
 }
 
 TEST_F(EditMap, DamageRemovalReachesEveryRowOfTheLargestMap) {
@@ -172,8 +172,8 @@ TEST_F(EditMap, DamageRemovalReachesEveryRowOfTheLargestMap) {
     EXPECT_EQ(+HexAt(10, 180).flags, uint32_t(kHexTrees));
     EXPECT_EQ(+HexAt(150, 199).flags, uint32_t(kHexTrees));
     EXPECT_EQ(gSmoke[HexIndex(150, 199)], -1);
-    EXPECT_EQ(gLoc[1300].x, -1);
-    EXPECT_EQ(gLoc[7].x, 150);
+    EXPECT_EQ(+gLoc[1300].x, -1);
+    EXPECT_EQ(+gLoc[7].x, 150);
     EXPECT_NE(Log().find("Task completed!"), std::string::npos);
 }
 
@@ -330,8 +330,8 @@ TEST_F(EditMap, RandomMapLeavesEveryObjectiveFlagOnTheCornerHex) {
     for (int i = 0; i < kObjectiveCount; ++i) {
         EXPECT_EQ(+gScenario.objectiveX[i], 222);
         EXPECT_EQ(+gScenario.objectiveY[i], 222);
-        EXPECT_EQ(gLoc[kObjectiveFlagBase + i].x, 0);
-        EXPECT_EQ(gLoc[kObjectiveFlagBase + i].y, 0);
+        EXPECT_EQ(+gLoc[kObjectiveFlagBase + i].x, 0);
+        EXPECT_EQ(+gLoc[kObjectiveFlagBase + i].y, 0);
     }
 }
 

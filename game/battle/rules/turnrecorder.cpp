@@ -179,7 +179,7 @@ struct Reader {
 
     bool Take(void* out, int32_t n) {
         RecorderChannel& ch = gRecChannel[channel];
-        const int32_t end = std::min(ch.writePos, ch.capacity);
+        const int32_t end = std::min(int32_t(ch.writePos), int32_t(ch.capacity));
         if (!ok || ch.readPos < 0 || int64_t(ch.readPos) + n > end) return ok = false;
         std::memcpy(out, gRecBuffer[channel] + ch.readPos, std::size_t(n));
         ch.readPos += n;
@@ -336,8 +336,11 @@ void PauseRecording(int channel) {
 void SetRecorderPositions(int channel, int32_t write, int32_t read) {
     if (!IsOpen(channel)) return;
     RecorderChannel& ch = gRecChannel[channel];
-    if (write >= 0) ch.writePos = std::min(write, ch.capacity);
-    if (read >= 0) ch.readPos = std::min(read, ch.writePos);
+    // The record is packed: its fields are read by value, never bound.
+    const int32_t capacity = ch.capacity;
+    if (write >= 0) ch.writePos = std::min(write, capacity);
+    const int32_t written = ch.writePos;
+    if (read >= 0) ch.readPos = std::min(read, written);
 }
 
 void NoteCurrentTime() {}
@@ -360,7 +363,7 @@ int16_t ReplayEvents(int channel, int32_t most) {
         }
         ++performed;
     }
-    if (!r.ok) ch.readPos = std::min(ch.writePos, ch.capacity);
+    if (!r.ok) ch.readPos = std::min(int32_t(ch.writePos), int32_t(ch.capacity));
     gReplaying = 0;
     return performed;
 }

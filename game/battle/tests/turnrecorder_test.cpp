@@ -121,7 +121,7 @@ TEST_F(TurnRecorder, SnapshotAndEventsReplayIntoClearedTablesExactly) {
     PauseRecording(0);
     EXPECT_GT(ReplayEvents(0, kRecorderBufferSize), 6 + 6 + 6 + 100);
     EXPECT_EQ(Tables(), present);
-    EXPECT_EQ(gRecChannel[0].readPos, gRecChannel[0].writePos);
+    EXPECT_EQ(+gRecChannel[0].readPos, +gRecChannel[0].writePos);
 }
 
 TEST_F(TurnRecorder, NothingIsRecordedWhileReplayingPausedOrClosed) {
@@ -129,21 +129,21 @@ TEST_F(TurnRecorder, NothingIsRecordedWhileReplayingPausedOrClosed) {
     Record();
     PauseRecording(0);
     RecordEvent(kEventSound, 4);
-    EXPECT_EQ(gRecChannel[0].writePos, 0);
+    EXPECT_EQ(+gRecChannel[0].writePos, 0);
     ResumeRecording(0);
     gReplaying = 1;
     RecordEvent(kEventSound, 4);
     gReplaying = 0;
-    EXPECT_EQ(gRecChannel[0].writePos, 0);
+    EXPECT_EQ(+gRecChannel[0].writePos, 0);
     RecordEvent(kEventSound, 4);
-    EXPECT_EQ(gRecChannel[0].writePos, 6);
+    EXPECT_EQ(+gRecChannel[0].writePos, 6);
     // Out-of-table indices and unrecorded types leave no bytes.
     for (int type : {kEventUnit, kEventLeader})
         RecordEvent(type, 1000);
     RecordEvent(kEventLocation, kMaxObjects);
     RecordEvent(kEventTable, 3);
     RecordEvent(kEventIcon, 3);
-    EXPECT_EQ(gRecChannel[0].writePos, 6);
+    EXPECT_EQ(+gRecChannel[0].writePos, 6);
     // A wait answers its time whether or not it is recorded.
     EXPECT_EQ(RecordEvent(kEventDelay, 250), 250);
 }
@@ -153,15 +153,15 @@ TEST_F(TurnRecorder, AnEventThatWouldReachTheCapacityIsDropped) {
     Record(12);
     RecordEvent(kEventSound, 1);
     RecordEvent(kEventSound, 2);
-    EXPECT_EQ(gRecChannel[0].writePos, 6);
+    EXPECT_EQ(+gRecChannel[0].writePos, 6);
     // A shorter event after it may still fit, but never half an event.
     RecordEvent(kEventRefresh, 3);
-    EXPECT_EQ(gRecChannel[0].writePos, 6);
+    EXPECT_EQ(+gRecChannel[0].writePos, 6);
     CloseRecorderChannel(0);
     Record(13);
     RecordEvent(kEventSound, 1);
     RecordEvent(kEventSound, 2);
-    EXPECT_EQ(gRecChannel[0].writePos, 12);
+    EXPECT_EQ(+gRecChannel[0].writePos, 12);
 }
 
 TEST_F(TurnRecorder, TextsOfPanesOneToNineAreRecordedAndReplayed) {
@@ -169,12 +169,12 @@ TEST_F(TurnRecorder, TextsOfPanesOneToNineAreRecordedAndReplayed) {
     HookTextRecording(1);
     gTextColourTables[0][9] = 12;
     DrawTextRaw(gPaneTable[0], 5, 5, gTextColourTables[0], "screen text");
-    EXPECT_EQ(gRecChannel[0].writePos, 0);
+    EXPECT_EQ(+gRecChannel[0].writePos, 0);
     DrawTextRaw(gPaneTable[3], 8, 2, gTextColourTables[0], "HIT ON TIGER");
-    EXPECT_EQ(gRecChannel[0].writePos, 4 + 10 + 12);
+    EXPECT_EQ(+gRecChannel[0].writePos, 4 + 10 + 12);
     FillPaneRecorded(3, 7);
     RefreshDisplayFor(3);
-    EXPECT_EQ(gRecChannel[0].writePos, 26 + 8 + 6);
+    EXPECT_EQ(+gRecChannel[0].writePos, 26 + 8 + 6);
     HookTextRecording(0);
     // Replayed in another colour setting, the text is drawn again and the
     // colour put back.
@@ -270,9 +270,9 @@ TEST_F(TurnRecorder, AReplayStopsAtTheEndOrAtAnythingItCannotTrust) {
         RawRecording(c.bytes);
         EXPECT_EQ(ReplayEvents(0, 100), c.performed);
         if (c.toEnd)
-            EXPECT_EQ(gRecChannel[0].readPos, gRecChannel[0].writePos);
+            EXPECT_EQ(+gRecChannel[0].readPos, +gRecChannel[0].writePos);
         else
-            EXPECT_LT(gRecChannel[0].readPos, gRecChannel[0].writePos);
+            EXPECT_LT(+gRecChannel[0].readPos, +gRecChannel[0].writePos);
         EXPECT_EQ(Tables(), before);
         EXPECT_EQ(gReplaying, 0);
     }
@@ -306,7 +306,7 @@ TEST_F(TurnRecorder, DamagedRecordingsNeverReadPastWhatWasRecorded) {
             bytes[std::size_t(Random(int(bytes.size())))] ^= uint8_t(1 << Random(8));
         RawRecording(bytes);
         ReplayEvents(0, 100000);
-        ASSERT_LE(gRecChannel[0].readPos, gRecChannel[0].writePos);
+        ASSERT_LE(+gRecChannel[0].readPos, +gRecChannel[0].writePos);
         ASSERT_EQ(gReplaying, 0);
     }
 }
@@ -316,18 +316,18 @@ TEST_F(TurnRecorder, ATurnRecordingRewindsItsOwnChannelOnly) {
     ASSERT_EQ(+gRecChannel[0].open, 1);
     const int32_t snapshot = gRecChannel[0].writePos;
     EXPECT_GT(snapshot, 0);
-    EXPECT_EQ(gScenario.recorderSide, 0);
+    EXPECT_EQ(+gScenario.recorderSide, 0);
     RecordEvent(kEventSound, 2);
     StartTurnRecording(0); // the side recorded last: nothing happens
-    EXPECT_EQ(gRecChannel[0].writePos, snapshot + 6);
+    EXPECT_EQ(+gRecChannel[0].writePos, snapshot + 6);
     StartTurnRecording(1);
     RecordEvent(kEventSound, 2);
     // Side 0's channel goes on recording through side 1's turn, side 1's
     // snapshot included.
-    EXPECT_EQ(gRecChannel[1].writePos, snapshot + 6);
-    EXPECT_EQ(gRecChannel[0].writePos, snapshot + 6 + snapshot + 6);
+    EXPECT_EQ(+gRecChannel[1].writePos, snapshot + 6);
+    EXPECT_EQ(+gRecChannel[0].writePos, snapshot + 6 + snapshot + 6);
     StartTurnRecording(0);
-    EXPECT_EQ(gRecChannel[0].writePos, snapshot);
+    EXPECT_EQ(+gRecChannel[0].writePos, snapshot);
     // With the recorder off nothing starts.
     CloseRecorderChannel(0);
     CloseRecorderChannel(1);
@@ -363,8 +363,8 @@ TEST_F(TurnRecorder, PlaybackShowsTheOtherTurnAndPutsThePresentBack) {
     EXPECT_EQ(+gRecChannel[2].open, 0);
     for (int c = 0; c < 2; ++c) {
         SCOPED_TRACE(c);
-        EXPECT_EQ(gRecChannel[c].writePos, channels[c].writePos);
-        EXPECT_EQ(gRecChannel[c].readPos, channels[c].readPos);
+        EXPECT_EQ(+gRecChannel[c].writePos, channels[c].writePos);
+        EXPECT_EQ(+gRecChannel[c].readPos, channels[c].readPos);
         EXPECT_EQ(+gRecChannel[c].recording, +channels[c].recording);
     }
     // Nothing recorded by the other side: nothing to play.

@@ -51,7 +51,7 @@ TEST_F(TimedObjectives, PointsByMissionAndTurn) {
         gTimedMultiplier = 1;
         EXPECT_EQ(TimedObjectiveScore(0), c.result);
         EXPECT_EQ(gTimedTurnPoints, c.points);
-        EXPECT_EQ(gScenario.timedObjectivePoints[0], 100 + c.points);
+        EXPECT_EQ(+gScenario.timedObjectivePoints[0], 100 + c.points);
     }
     // Timed objectives off: nothing at all.
     gScenario.timedObjective = 0;

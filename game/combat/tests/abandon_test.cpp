@@ -103,8 +103,8 @@ TEST_F(AbandonTest, TheCrewBecomesAUnitOfItsOwnAndTakesTheHeadquartersRole) {
         EXPECT_EQ(+gLeader[tank].inUse, 0) << c.name;
         EXPECT_EQ(+gForm[3].designatedHq, crew) << c.name;
         EXPECT_EQ(+gForm[3].hq, crew) << c.name;
-        EXPECT_EQ(gLoc[crew].x, 10) << c.name;
-        EXPECT_EQ(gLoc[crew].y, 10) << c.name;
+        EXPECT_EQ(+gLoc[crew].x, 10) << c.name;
+        EXPECT_EQ(+gLoc[crew].y, 10) << c.name;
         EXPECT_GT(gUnitCount, crew) << c.name;
     }
 }
@@ -145,11 +145,11 @@ TEST_F(AbandonTest, ACrewTypeThatCannotBeLoadedGivesTheNewSlotBack) {
     EXPECT_EQ(RetreatMove(tank, 0, 0), -1);
     EXPECT_EQ(std::memcmp(&tankBefore, &gUnit[tank], sizeof tankBefore), 0);
     EXPECT_EQ(+gUnit[slot].inUse, 0);
-    EXPECT_EQ(gUnit[slot].name[0], 0); // no copy of the tank stays behind
+    EXPECT_EQ(+gUnit[slot].name[0], 0); // no copy of the tank stays behind
     EXPECT_EQ(+gUnit[slot].oobType, 0);
     EXPECT_EQ(gUnitCount, count);
     EXPECT_EQ(CountUnits(0), units);
-    EXPECT_EQ(gLoc[slot].x, -1);
+    EXPECT_EQ(+gLoc[slot].x, -1);
 }
 
 } // namespace

@@ -411,7 +411,7 @@ TEST_F(AirStrikeTest, AWreckedAircraftCrashesOrIsLostLeavingTheMap) {
         EXPECT_EQ(down->x, c.width - 3);
         EXPECT_EQ(Count("climbing away"), 0);
         EXPECT_EQ(+gUnit[u].status, +kStatusDestroyed);
-        EXPECT_EQ(gUnit[u].damage, c.crashes ? 50 : 10);
+        EXPECT_EQ(+gUnit[u].damage, c.crashes ? 50 : 10);
         EXPECT_EQ(Sounded(kCrashSound), c.crashes);
         // The wreck sets its hex on fire (unless a bombardment was under way).
         if (c.crashes) {

@@ -112,7 +112,7 @@ TEST_F(CloseAssaultTest, SoftTargetGetsOrdinaryFire) {
         CloseAssault(a, d, noFire);
         EXPECT_EQ(gUnit[a].ammo[0][kAmmoHe] < 10, noFire == 0) << noFire;
         EXPECT_FALSE(Printed("ASSAULTING")) << noFire;
-        EXPECT_EQ(gUnit[d].status, kStatusReady) << noFire;
+        EXPECT_EQ(+gUnit[d].status, kStatusReady) << noFire;
     }
 }
 

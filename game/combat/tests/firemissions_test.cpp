@@ -187,7 +187,7 @@ TEST_F(FireMissionTest, PlanEntryOfTheTurnSetsTheOrder) {
         if (c.later) Plan(u, 7, 3, 3, kMissionBombard);
         DrawPrefix draws({}, 50);
         RunBombardmentPhase(0);
-        EXPECT_EQ(r.target, c.target);
+        EXPECT_EQ(+r.target, c.target);
         EXPECT_EQ(MissionPlanOf(u)[0], c.later ? 1 : 0);
         if (c.target != -1) {
             EXPECT_EQ(+r.missionX, 17);
@@ -236,7 +236,7 @@ TEST_F(FireMissionTest, PlansExpire) {
         gExtraBlock[kExtraBlockSize - 1] = kMissionBombard; // as if read past the plan
         DrawPrefix draws({}, 0);
         RunBombardmentPhase(0);
-        EXPECT_EQ(r.target, c.target);
+        EXPECT_EQ(+r.target, c.target);
         EXPECT_EQ(MissionPlanOf(u)[0], 0);
         std::memset(gExtraBlock, 0, sizeof gExtraBlock);
         r.inUse = 0;
@@ -470,7 +470,7 @@ TEST_F(ShellImpactTest, HalfEffectSparesVehicles) {
         DrawScript script({{3, 0}, {300, 299}, {100, 0}});
         ShellImpactOnHex(Round(gun), 20, 20);
     }
-    EXPECT_EQ(gUnit[tank].damage, 0);
+    EXPECT_EQ(+gUnit[tank].damage, 0);
     EXPECT_EQ(+gUnit[tank].status, +kStatusReady);
 }
 
@@ -519,7 +519,7 @@ TEST_F(ShellImpactTest, LandedAircraftTakeNoHits) {
         DrawPrefix draws({}, 0);
         ShellImpactOnHex(Round(gun), 20, 20);
         EXPECT_EQ(+gUnit[plane].men, 3);
-        EXPECT_EQ(gUnit[plane].damage, 0);
+        EXPECT_EQ(+gUnit[plane].damage, 0);
         EXPECT_LT(+gUnit[plane].status, +kStatusAbandoned);
     }
 }

@@ -159,7 +159,7 @@ TEST_F(HitEffectsTest, TheEffectObjectShowsTheSpriteOverTheUnit) {
         DrawScript script({});
         SetUnitFxSprite(other, 1483, 0);
     }
-    EXPECT_EQ(gLoc[kEffectObjectBase + other].sprite[0], 1483);
+    EXPECT_EQ(+gLoc[kEffectObjectBase + other].sprite[0], 1483);
     EXPECT_EQ(+HexAt(12, 10).smoke, 0);
 
     // Out of range: checked before the hex is read.
@@ -185,8 +185,8 @@ TEST_F(HitEffectsTest, ABurningVehicleInDeepWaterSinks) {
         Water(10, 10, c.height, c.bridge);
         DrawPrefix script({}, 0);
         SetUnitFxSprite(t, kBurningWreckSprite, 3);
-        EXPECT_EQ(gLoc[t].x, c.sinks ? -1 : 10) << c.name;
-        EXPECT_EQ(gLoc[kEffectObjectBase + t].x, c.sinks ? -1 : 10) << c.name;
+        EXPECT_EQ(+gLoc[t].x, c.sinks ? -1 : 10) << c.name;
+        EXPECT_EQ(+gLoc[kEffectObjectBase + t].x, c.sinks ? -1 : 10) << c.name;
     }
 }
 

@@ -214,7 +214,7 @@ TEST_F(OpFireTest, EachRefusalStepHoldsFire) {
             DrawScript draws(c.draws);
             EXPECT_EQ(DecideOpFire(F, T), 0) << c.name;
         }
-        EXPECT_EQ(gUnit[F].target, before) << c.name;
+        EXPECT_EQ(+gUnit[F].target, before) << c.name;
         EXPECT_EQ(+gUnit[F].ammo[0][kAmmoHe], rounds) << c.name;
     }
 }
@@ -232,8 +232,8 @@ TEST_F(OpFireTest, BadIndexesAreRefusals) {
 
 TEST_F(OpFireTest, AVisibleSquadFiresAtInfantryInTheOpen) {
     EXPECT_EQ(DecideOpFire(F, T), 1);
-    EXPECT_EQ(gUnit[F].target, T);
-    EXPECT_LT(gUnit[F].ammo[0][kAmmoHe], 10);
+    EXPECT_EQ(+gUnit[F].target, T);
+    EXPECT_LT(+gUnit[F].ammo[0][kAmmoHe], 10);
 }
 
 // The armour rules of a concealed tank before a soft truck carrying a
@@ -270,8 +270,8 @@ TEST_F(OpFireTest, ShotsFiredThisTurnHoldTheOldTarget) {
         gUnit[F].shotsThisTurn = 3;
         DrawScript script({{15, c.draw}});
         EXPECT_EQ(RefusesNewTarget(F, T), !c.switches) << c.fired << " " << c.draw;
-        EXPECT_EQ(gUnit[F].target, c.switches ? T : old);
-        EXPECT_EQ(gUnit[F].shotsThisTurn, c.switches ? 0 : 3);
+        EXPECT_EQ(+gUnit[F].target, c.switches ? T : old);
+        EXPECT_EQ(+gUnit[F].shotsThisTurn, c.switches ? 0 : 3);
     }
 }
 
@@ -282,7 +282,7 @@ TEST_F(OpFireTest, FifteenShotsFiredNeverSwitch) {
     const int old = Unit(1, 1, 30, 30);
     gUnit[F].target = int16_t(old);
     EXPECT_EQ(DecideOpFire(F, T), 0);
-    EXPECT_EQ(gUnit[F].target, old);
+    EXPECT_EQ(+gUnit[F].target, old);
 }
 
 // Ready infantry next to an enemy tank assaults it when Random (6) comes
@@ -337,10 +337,10 @@ TEST_F(OpFireTest, AircraftHoldOfTheFilterHoldsFireAtEveryAircraft) {
     q->antiAircraftHold = 1;
     DrawPrefix draws({}, 0);
     EXPECT_EQ(DecideOpFire(F, T), 0);
-    EXPECT_EQ(gUnit[F].target, -1);
+    EXPECT_EQ(+gUnit[F].target, -1);
     q->antiAircraftHold = 0;
     DecideOpFire(F, T);
-    EXPECT_EQ(gUnit[F].target, T);
+    EXPECT_EQ(+gUnit[F].target, T);
 }
 
 // A filtered squad with every engagement range 0 and no overwatch hex still

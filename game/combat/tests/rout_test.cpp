@@ -288,7 +288,7 @@ TEST_F(RoutTest, AUnitOnTheMapEdgeLeavesTheBattle) {
             DrawPrefix draws({}, 0);
             RoutPhase(0, -1);
         }
-        EXPECT_EQ(gLoc[squad].x, -1) << men;
+        EXPECT_EQ(+gLoc[squad].x, -1) << men;
         EXPECT_EQ(+gUnit[squad].offMapNow, men > 0 ? 1 : 0) << men;
         EXPECT_EQ(+gUnit[squad].status, men > 0 ? kStatusRouted : kStatusDestroyed) << men;
     }

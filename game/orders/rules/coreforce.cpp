@@ -30,13 +30,27 @@ bool IsSpecialBattle() {
 
 void CountResult(int result) {
     ScenarioHeader& s = gScenario;
-    int16_t* counter = result == -2   ? &s.decisiveDefeats[0]
-                       : result == -1 ? &s.marginalDefeats[0]
-                       : result == 0  ? &s.draws[0]
-                       : result == 1  ? &s.marginalVictories[0]
-                       : result == 2  ? &s.decisiveVictories[0]
-                                      : nullptr;
-    if (counter) *counter = int16_t(uint16_t(*counter) + 1);
+    // The header is packed: each counter is read and written by value.
+    auto bump = [](int16_t value) { return int16_t(uint16_t(value) + 1); };
+    switch (result) {
+    case -2:
+        s.decisiveDefeats[0] = bump(s.decisiveDefeats[0]);
+        break;
+    case -1:
+        s.marginalDefeats[0] = bump(s.marginalDefeats[0]);
+        break;
+    case 0:
+        s.draws[0] = bump(s.draws[0]);
+        break;
+    case 1:
+        s.marginalVictories[0] = bump(s.marginalVictories[0]);
+        break;
+    case 2:
+        s.decisiveVictories[0] = bump(s.decisiveVictories[0]);
+        break;
+    default:
+        break;
+    }
 }
 
 int TemplateCost(int slot) {

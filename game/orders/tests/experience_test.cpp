@@ -119,7 +119,7 @@ TEST_F(Experience, AKillIsCreditedByTheVictimsCost) {
     EXPECT_EQ(LeaderExperiencePoints(killer, 3), 15);
     EXPECT_EQ(gUnitExp[killer], 90);
     EXPECT_EQ(LeaderExperiencePoints(commander, 0), 29);
-    EXPECT_EQ(gLeader[killer].kills, 8);
+    EXPECT_EQ(+gLeader[killer].kills, 8);
 }
 
 // A green killer of a costly victim: d = 10 x 20 = 200, and its own leader
@@ -153,7 +153,7 @@ TEST_F(Experience, AVictimWithoutATypeAndACommanderlessFormationGiveNothing) {
         CreditKill(killer, victim);
     }
     EXPECT_EQ(gUnitExp[killer], 3);
-    EXPECT_EQ(gLeader[killer].kills, 1);
+    EXPECT_EQ(+gLeader[killer].kills, 1);
     DrawScript none{};
     CreditKill(killer, -1);
     CreditKill(gUnitCount, victim);
@@ -178,8 +178,8 @@ TEST_F(Experience, TheResultCountsIntoItsCampaignCounter) {
     gScenario.resultLevel[0] = -1;
     gScenario.marginalDefeats[0] = 4;
     UpdateCoreForceAfterBattle();
-    EXPECT_EQ(gScenario.marginalDefeats[0], 5);
-    EXPECT_EQ(gScenario.draws[0], 0);
+    EXPECT_EQ(+gScenario.marginalDefeats[0], 5);
+    EXPECT_EQ(+gScenario.draws[0], 0);
 }
 
 // Points buy experience at the experience's own value, twice that from 90;

@@ -47,7 +47,7 @@ TEST_P(Exits, AtTheEdgeColumn) {
     const int u = Squad(c.status);
     RetreatOrExitMap(u, -4, 10); // the goal is held to column 1
     EXPECT_EQ(+gUnit[u].offMapNow, c.leaves ? 1 : 0);
-    EXPECT_EQ(gLoc[u].x, c.leaves ? -1 : 1);
+    EXPECT_EQ(+gLoc[u].x, c.leaves ? -1 : 1);
     EXPECT_EQ(Printed("1st Squad EXITS MAP"), c.leaves);
     EXPECT_TRUE(Printed("1st Squad RETREATING"));
 }
@@ -59,7 +59,7 @@ TEST_F(MapExit, AUnitThatCannotRetreatStaysWithoutAnUndo) {
     gUndoMoveUnit = -1;
     gUnit[u].speed = 0;
     RetreatOrExitMap(u, 1, 10);
-    EXPECT_EQ(gLoc[u].x, 5);
+    EXPECT_EQ(+gLoc[u].x, 5);
     EXPECT_EQ(gUndoMoveUnit, -1);
     EXPECT_TRUE(Lines().empty());
     RetreatOrExitMap(-1, 1, 10);
@@ -74,7 +74,7 @@ TEST_F(MapExit, NoPathToAFarGoalMeansNoMove) {
             Hex(x, y).height = -2;
         }
     RetreatOrExitMap(u, 1, 10);
-    EXPECT_EQ(gLoc[u].x, 5);
+    EXPECT_EQ(+gLoc[u].x, 5);
     EXPECT_TRUE(Lines().empty());
 }
 

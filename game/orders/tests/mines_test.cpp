@@ -92,7 +92,7 @@ TEST_P(KnownMines, HardlyCatchAStationarySquad) {
         MinefieldEffects(kX, kY, u);
     }
     EXPECT_EQ(gUnit[u].men == 8, c.goesOff);
-    EXPECT_EQ(gLoc[kField].dir[1], c.goesOff ? 19 : 20);
+    EXPECT_EQ(+gLoc[kField].dir[1], c.goesOff ? 19 : 20);
     EXPECT_EQ(Printed(" 2 CASUALTIES in MINEFIELD"), c.goesOff);
     EXPECT_EQ(gUndoMoveUnit, -1);
 }
@@ -107,7 +107,7 @@ TEST_F(Mines, TheLastMinesMayGoWithTheBlast) {
         MinefieldEffects(kX, kY, u);
     }
     EXPECT_EQ(+gMine[Index(kX, kY)], 0);
-    EXPECT_EQ(gLoc[kField].x, -1);
+    EXPECT_EQ(+gLoc[kField].x, -1);
     EXPECT_EQ(+gUnit[u].men, 9);
     EXPECT_EQ(+gUnit[u].damage, 1);
     EXPECT_EQ(+gUnit[u].menLost, 1);
@@ -245,14 +245,14 @@ TEST_F(Mines, EngineersCutTheWireInTheirHex) {
         DrawScript draws{{80, 79}, {111, 60}, {50, 10}, {99, 34}};
         EngineersClearWire(0);
     }
-    EXPECT_EQ(gLoc[kField + 1].dir[1], 1001);
+    EXPECT_EQ(+gLoc[kField + 1].dir[1], 1001);
     EXPECT_TRUE(Printed("CLEARS 2 STRANDS OF WIRE"));
     {
         DrawScript draws{{80, 79}, {111, 60}, {50, 10}, {99, 35}};
         EngineersClearWire(0);
     }
     EXPECT_EQ(+gWire[Index(kX, kY)], 0);
-    EXPECT_EQ(gLoc[kField + 1].x, -1);
+    EXPECT_EQ(+gLoc[kField + 1].x, -1);
     EXPECT_TRUE(Printed("CLEARS A PATH THROUGH THE WIRE"));
 }
 

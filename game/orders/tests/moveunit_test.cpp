@@ -155,7 +155,7 @@ TEST_F(Mover, NeverReversesItsLastStepExceptOntoTheTarget) {
     EXPECT_EQ(MoveUnitTowards(kEastX, kY + 4, v, 0, 0, 1, 0), 1);
     EXPECT_TRUE(At(v, kEastX, kY + 4));
     EXPECT_EQ(+gUnit[v].lastStepDir, 0);
-    EXPECT_EQ(gLoc[v].dir[0], 0);
+    EXPECT_EQ(+gLoc[v].dir[0], 0);
 }
 
 TEST_F(Mover, APinnedFootUnitAndABadIndexStayPut) {

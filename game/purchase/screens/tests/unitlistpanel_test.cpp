@@ -79,8 +79,8 @@ TEST_F(UnitList, DeletingAFormationGivesItsPointsBack) {
     DeleteLastFormation(int16_t(platoon[1]));
     EXPECT_EQ(gSpent, afterHq);
     for (int u : platoon)
-        EXPECT_EQ(gUnit[u].inUse, 0);
-    EXPECT_EQ(gForm[f].inUse, 0);
+        EXPECT_EQ(+gUnit[u].inUse, 0);
+    EXPECT_EQ(+gForm[f].inUse, 0);
 }
 
 // After the campaign's first battle a core formation's points go back into
@@ -189,7 +189,7 @@ TEST_F(UnitList, SubordinatesReportToTheDeletedFormationsHigherHq) {
     gForm[fa].higherHq = int16_t(hq[0]);
     gForm[fb].higherHq = gForm[fa].designatedHq;
     DeleteLastFormation(int16_t(a[0]));
-    EXPECT_EQ(gForm[fb].higherHq, hq[0]);
+    EXPECT_EQ(+gForm[fb].higherHq, hq[0]);
 }
 
 // An index that does not fit the tables is noted in the PBEM report and
@@ -211,7 +211,7 @@ TEST_F(UnitList, AnIndexOutsideTheTablesIsNotedAndChangesNothing) {
         gUnit[platoon[0]].formation = kept;
         EXPECT_EQ(gSpent, spent) << c.unit << " " << c.formation;
         for (int u : platoon)
-            EXPECT_EQ(gUnit[u].inUse, 1) << c.unit << " " << c.formation;
+            EXPECT_EQ(+gUnit[u].inUse, 1) << c.unit << " " << c.formation;
     }
     const std::string report = zrtest::ReadText(dir_.path() / "PBEMPaths.txt");
     EXPECT_NE(report.find("Crash detected in DeleteLastFormation with index 1200 \n"),

@@ -67,17 +67,17 @@ TEST_F(InitGameTest, TheSettingsNameTheNationsAndDateOfTheNextBattle) {
     zr::IniWriteInt(Data("QUILLGAME.INI"), "game", "ZRQScenarioMonth", 2);
     zr::IniWriteInt(Data("QUILLGAME.INI"), "game", "ZRQScenarioYear", 44);
     InitGame();
-    EXPECT_EQ(gScenario.nation[0], 3);
-    EXPECT_EQ(gScenario.nation[1], 4);
-    EXPECT_EQ(gScenario.month, 2);
-    EXPECT_EQ(gScenario.year, 44);
+    EXPECT_EQ(+gScenario.nation[0], 3);
+    EXPECT_EQ(+gScenario.nation[1], 4);
+    EXPECT_EQ(+gScenario.month, 2);
+    EXPECT_EQ(+gScenario.year, 44);
     // The rest of the idle state.
-    EXPECT_EQ(gScenario.season, 1);
+    EXPECT_EQ(+gScenario.season, 1);
     EXPECT_EQ(gTimeOfDay, 5);
     EXPECT_EQ(gUrbanisation, -1);
     EXPECT_EQ(gBogDivisor, 60);
     EXPECT_EQ(gUnitCount, 0);
-    EXPECT_EQ(gLoc[0].x, -1);
+    EXPECT_EQ(+gLoc[0].x, -1);
     // The sound list now serves the channels' completion events.
     EXPECT_EQ(InstalledSoundServices().nextMusicTrack, &NextMusicTrack);
 }
@@ -107,7 +107,7 @@ TEST_F(InitGameTest, AMissingOrderOfBattleDoesNotStopTheStart) {
     std::filesystem::remove_all(Data("oobs"));
     InitGame();
     EXPECT_EQ(gOobNation, -1);
-    EXPECT_EQ(gScenario.nation[0], 12);
+    EXPECT_EQ(+gScenario.nation[0], 12);
 }
 
 TEST_F(InitGameTest, TheDebugFileStartsWhenItIsSwitchedOn) {
