@@ -97,7 +97,7 @@ TEST_F(CalculatorFiles, OnlyWholeOrdersOfBattleLoad) {
         EXPECT_EQ(calculator.fileNameText, "Tevor OOB zrob016.obf");
         EXPECT_TRUE(calculator.sheet.image == image);
         EXPECT_TRUE(calculator.sheet.costGrid == grid);
-        EXPECT_EQ(fs::file_size(oobs_ / c.name), c.size); // not cut or padded
+        EXPECT_EQ(fs::file_size(oobs_ / c.name), +c.size); // not cut or padded
     }
     dialogs_.files.push_back((oobs_ / "missing.obf").string());
     EXPECT_FALSE(calculator.LoadOb(dialogs_));
@@ -283,11 +283,11 @@ TEST_F(CalculatorFiles, SettingsFileAndDebugLog) {
         fs::remove(oobs_ / "ZRQDebug.txt");
         if (c.settings) dir_.Write("game data/oobs/Tallyon.INI", c.settings);
         Calculator calculator = Loaded(file);
-        EXPECT_EQ(dialogs_.selectedFilter, c.selectedFilter);
+        EXPECT_EQ(+dialogs_.selectedFilter, +c.selectedFilter);
         EXPECT_EQ(dialogs_.openFolder, oobs_);
         EXPECT_EQ(dialogs_.filters,
                   (std::vector<std::string>{"Vex OB Files|obat*.obf", "Tevor OB Files|zrob*.obf"}));
-        EXPECT_EQ(fs::exists(oobs_ / "ZRQDebug.txt"), c.log);
+        EXPECT_EQ(fs::exists(oobs_ / "ZRQDebug.txt"), +c.log);
         if (c.log) {
             calculator.Recalculate();
             EXPECT_EQ(calculator.statusText, "Points Recalculated");
@@ -309,7 +309,7 @@ TEST(Find, WrapsAndIgnoresCase) {
         {5, "name", 0},  {-1, "rifle", 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FindNameRow(names, c.current, c.text), c.row) << c.current << " " << c.text;
+        EXPECT_EQ(FindNameRow(names, c.current, c.text), +c.row) << c.current << " " << c.text;
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST(GameServices, SavedGameTitlesNameTheNations) {
         gScenario.nation[1] = uint8_t(c.nation1);
         char title[64];
         MakeSaveGameName(title, sizeof title);
-        EXPECT_EQ(std::string(title), c.title) << c.nation0 << " vs " << c.nation1;
+        EXPECT_EQ(std::string(title), +c.title) << c.nation0 << " vs " << c.nation1;
     }
     InstallStateServices({});
 }
@@ -43,8 +43,8 @@ TEST(GameServices, SavedGameTitlesNameTheNations) {
 // it would name unit 0).
 TEST(GameServices, AreaFireHooksAskByHexAndByUnit) {
     InstallGameServices();
-    ASSERT_NE(gStatusLineRules.areaFireRangeHex, nullptr);
-    ASSERT_NE(gStatusLineRules.areaFireRangeUnit, nullptr);
+    ASSERT_NE(+gStatusLineRules.areaFireRangeHex, nullptr);
+    ASSERT_NE(+gStatusLineRules.areaFireRangeUnit, nullptr);
     EXPECT_EQ(gStatusLineRules.areaFireRangeHex(0, 0, 5), 999);
     EXPECT_EQ(gStatusLineRules.areaFireRangeHex(1000, 5, 5), 999);
     EXPECT_EQ(gStatusLineRules.areaFireRangeUnit(1000, 0), 999);

@@ -69,16 +69,16 @@ TEST(ScriptedRunner, ShotThenExitWritesAFrameAndEndsWithZero) {
     zrtest::TempDir dir;
     auto shot = dir.path() / "a.png";
     RunResult r = RunScripted(dir, "shot " + shot.string() + "\npress EXIT\n");
-    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(+r.exitCode, 0) << r.errors;
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value());
-    EXPECT_EQ(image->width, 640);
-    EXPECT_EQ(image->height, 480);
+    EXPECT_EQ(+image->width, 640);
+    EXPECT_EQ(+image->height, 480);
     EXPECT_NE(r.log.find("window 640 480 The Quill Foundry's WinZrTevor"), std::string::npos);
     // The start-up resources loaded: the backdrop's plate colour fills the
     // corner and the main menu shows its list and buttons.
     auto at = [&](int x, int y) { return image->pixels[std::size_t(y) * image->width + x]; };
-    EXPECT_NE(image->palette[at(30, 30)].r, 0);
+    EXPECT_NE(+image->palette[at(30, 30)].r, 0);
     EXPECT_NE(at(30, 30), at(100, 200));
     EXPECT_NE(r.log.find("text 5 "), std::string::npos);
     EXPECT_NE(r.log.find(" SCENARIO LIST"), std::string::npos);
@@ -90,7 +90,7 @@ TEST(ScriptedRunner, ShotThenExitWritesAFrameAndEndsWithZero) {
 TEST(ScriptedRunner, ButtonsArePressedByCaptionAndExitEndsTheRun) {
     zrtest::TempDir dir;
     RunResult r = RunScripted(dir, "press HELP\npress #102\npress EXIT\npress EXIT\n");
-    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(+r.exitCode, 0) << r.errors;
     EXPECT_NE(r.log.find("button 998 "), std::string::npos) << r.log;
     EXPECT_NE(r.log.find(" HELP\n"), std::string::npos);
     EXPECT_NE(r.log.find("help 998 Go to the help screen"), std::string::npos);
@@ -139,7 +139,7 @@ TEST(ScriptedRunner, EndingsAndTheirExitCodes) {
     for (const Case& c : cases) {
         zrtest::TempDir dir;
         RunResult r = RunScripted(dir, c.script, "--idle-limit 5000");
-        EXPECT_EQ(r.exitCode, c.exitCode) << c.script << r.errors;
+        EXPECT_EQ(+r.exitCode, +c.exitCode) << c.script << r.errors;
         EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.script << r.errors;
         EXPECT_EQ(LastLine(r.log).rfind(c.end, 0), 0u) << c.script << LastLine(r.log);
     }
@@ -192,8 +192,8 @@ TEST(ScriptedRunner, StartUpFailuresLogTheirBoxAndTheirEnd) {
             std::ofstream(install.folder.path() / c.removed, std::ios::binary) << c.damaged;
         const std::filesystem::path folder = c.removed ? install.folder.path() : empty.path();
         RunResult r = RunScripted(dir, "press EXIT\n", "", folder);
-        EXPECT_EQ(r.exitCode, c.exitCode) << c.what << r.errors;
-        EXPECT_EQ(LastLine(r.log), c.end) << c.what << "\n" << r.log;
+        EXPECT_EQ(+r.exitCode, +c.exitCode) << c.what << r.errors;
+        EXPECT_EQ(LastLine(r.log), +c.end) << c.what << "\n" << r.log;
         const bool boxed = r.log.find("\nmsgbox ") != std::string::npos;
         EXPECT_EQ(boxed, c.msgbox[0] != 0) << c.what << "\n" << r.log;
         if (c.msgbox[0]) {
@@ -221,8 +221,8 @@ TEST(ScriptedRunner, WiderScreenComesFromTheSettings) {
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value());
-    EXPECT_EQ(image->width, 800);
-    EXPECT_EQ(image->height, 600);
+    EXPECT_EQ(+image->width, 800);
+    EXPECT_EQ(+image->height, 600);
 }
 
 namespace {
@@ -281,7 +281,7 @@ TEST(ScriptedRunner, SavedGamesAreListedChosenAndDeletedOnYes) {
     const auto question = dir.path() / "delete_question.png";
     RunResult kept = RunScripted(dir, DeleteScript("n", shot.string(), question.string()), "",
                                  install.folder.path());
-    EXPECT_EQ(kept.exitCode, 0) << kept.errors;
+    EXPECT_EQ(+kept.exitCode, 0) << kept.errors;
     EXPECT_NE(kept.log.find(" SAVED GAME LIST"), std::string::npos);
     EXPECT_NE(kept.log.find(std::string(" 003\n")), std::string::npos);
     EXPECT_NE(kept.log.find("Delete this save game file (slot 3, Bridge at Arnhem, turn 4)? Y/N"),
@@ -292,7 +292,7 @@ TEST(ScriptedRunner, SavedGamesAreListedChosenAndDeletedOnYes) {
     EXPECT_TRUE(install.Has("saved games/ZrSv003.cmt"));
 
     RunResult removed = RunScripted(dir, DeleteScript("y", ""), "", install.folder.path());
-    EXPECT_EQ(removed.exitCode, 0) << removed.errors;
+    EXPECT_EQ(+removed.exitCode, 0) << removed.errors;
     EXPECT_FALSE(install.Has("saved games/ZrSv003.dat"));
     EXPECT_FALSE(install.Has("saved games/ZrSv003.cmt"));
     EXPECT_NE(removed.log.find("Closing Down ...."), std::string::npos);
@@ -318,7 +318,7 @@ TEST(ScriptedRunner, ASavedGameThatCannotBeDeletedSaysSo) {
     std::filesystem::create_directories(data / "inside");
     zrtest::TempDir dir;
     RunResult r = RunScripted(dir, DeleteScript("y", ""), "", install.folder.path());
-    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(+r.exitCode, 0) << r.errors;
     EXPECT_NE(r.log.find("msgbox File Error: Could not delete saved games/ZrSv003.dat -> OK"),
               std::string::npos)
         << r.log;
@@ -334,7 +334,7 @@ TEST(ScriptedRunner, TheSelectorCyclesTheThreeLists) {
     RunResult r = RunScripted(
         dir,
         "press SAVED GAMES\npress PBEM GAMES\npress TOURNAMENTS\npress SAVED GAMES\npress EXIT\n");
-    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(+r.exitCode, 0) << r.errors;
     // Each press redraws the menu: its buttons, then its list.
     const auto pressSaved = r.log.find("input press SAVED GAMES");
     const auto deleteSaved = r.log.find("button 997 ", pressSaved);
@@ -365,7 +365,7 @@ TEST(ScriptedRunner, AClickChoosesTheListRowUnderIt) {
                               "press START\nkey Esc\n", "load-error saved-game ");
     zrtest::TempDir dir;
     RunResult r = RunScripted(dir, "press SAVED GAMES\n" + clicks.script + "press EXIT\n");
-    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(+r.exitCode, 0) << r.errors;
     EXPECT_EQ(zrtest::ChosenRows(r.log, "load-error saved-game "), clicks.expected);
 }
 
@@ -414,7 +414,7 @@ TEST(ScriptedRunner, NoticesAndHelpReadAsTheyShould) {
                                    "press GENERATE\nkey Esc\npress PBEM CAMPAIGN\nkey Esc\n"
                                    "press CANCEL\n"
                                    "press HELP\npress PBEM HELP\npress EXIT\npress EXIT\n");
-    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(+r.exitCode, 0) << r.errors;
     for (const Case& c : cases)
         EXPECT_NE(PaneTextAfter(r.log, c.input, c.pane).find(c.text), std::string::npos)
             << c.input << ": " << PaneTextAfter(r.log, c.input, c.pane);
@@ -431,7 +431,7 @@ TEST(ScriptedRunner, ANewBattleIsBuiltFromTheMainMenu) {
     const std::string script =
         "press BATTLE\n" + zrtest::AssaultOverARiverScript() + "press EXIT\n";
     RunResult r = RunScripted(dir, script, "--seed 11");
-    EXPECT_EQ(r.exitCode, 0) << r.errors << LastLine(r.log);
+    EXPECT_EQ(+r.exitCode, 0) << r.errors << LastLine(r.log);
     EXPECT_NE(r.log.find("January 1943"), std::string::npos);
     EXPECT_NE(r.log.find("button 209 "), std::string::npos);
     EXPECT_NE(r.log.find(" 120x80\n"), std::string::npos) << "the map size button";
@@ -456,7 +456,7 @@ TEST(ScriptedRunner, PlayerOneBuysAForceOnThePurchaseScreens) {
     const std::string script =
         "press BATTLE\n" + zrtest::AssaultOverARiverScript(purchase) + "press EXIT\n";
     RunResult r = RunScripted(dir, script, "--seed 11");
-    EXPECT_EQ(r.exitCode, 0) << r.errors << LastLine(r.log);
+    EXPECT_EQ(+r.exitCode, 0) << r.errors << LastLine(r.log);
     EXPECT_NE(r.log.find(" Russia  POINTS "), std::string::npos);
     const auto done = r.log.rfind("input press DONE");
     ASSERT_NE(done, std::string::npos);
@@ -470,7 +470,7 @@ TEST(ScriptedRunner, PlayerOneBuysAForceOnThePurchaseScreens) {
 TEST(ScriptedRunner, ExitOnTheBattleSetUpReturnsToTheMainMenu) {
     zrtest::TempDir dir;
     RunResult r = RunScripted(dir, "press BATTLE\npress EXIT\npress EXIT\n");
-    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(+r.exitCode, 0) << r.errors;
     const auto setup = r.log.find("help 199 Build this battle");
     ASSERT_NE(setup, std::string::npos) << r.log;
     // The main menu again: its list and its BATTLE button after the set-up.

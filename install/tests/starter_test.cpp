@@ -113,56 +113,56 @@ TEST_F(InstalledUnits, EveryUnitTypeBuildsWithinRange) {
             RebuildUnitFromOob(u, true, true);
             const UnitRecord& unit = gUnit[u];
             ASSERT_GE(int(unit.templateSlot), 0);
-            EXPECT_EQ(unit.unitClass, type.unitClass);
-            EXPECT_NE(type.unitClass, 0);
+            EXPECT_EQ(+unit.unitClass, +type.unitClass);
+            EXPECT_NE(+type.unitClass, 0);
             EXPECT_EQ(Name(unit.name), Name(type.name));
-            EXPECT_GE(unit.size, 1);
-            EXPECT_LE(unit.size, 6);
-            EXPECT_LE(unit.moveClass, 8);
-            EXPECT_EQ(unit.men, type.crew);
+            EXPECT_GE(+unit.size, 1);
+            EXPECT_LE(+unit.size, 6);
+            EXPECT_LE(+unit.moveClass, 8);
+            EXPECT_EQ(+unit.men, +type.crew);
             EXPECT_TRUE(unit.men > 0 || t == 246) << "only the raft starts empty";
             if (t < 246) {
-                EXPECT_GT(unit.cost, 0) << "only the fixed types are free";
+                EXPECT_GT(+unit.cost, 0) << "only the fixed types are free";
             }
             for (int s = 0; s < 4; ++s) {
                 if (type.weapon[s] == 0) {
-                    EXPECT_EQ(unit.weapon[s], -1);
+                    EXPECT_EQ(+unit.weapon[s], -1);
                     continue;
                 }
                 const WeaponRecord* w = WeaponAt(unit.weapon[s]);
                 ASSERT_NE(w, nullptr) << "slot " << s;
-                EXPECT_GE(w->weaponClass, 1) << "slot " << s << " points at an empty weapon";
-                EXPECT_GT(w->range, 0);
-                EXPECT_GE(w->warhead, 1);
-                EXPECT_NE(w->name[0], 0);
+                EXPECT_GE(+w->weaponClass, 1) << "slot " << s << " points at an empty weapon";
+                EXPECT_GT(+w->range, 0);
+                EXPECT_GE(+w->warhead, 1);
+                EXPECT_NE(+w->name[0], 0);
                 EXPECT_GT(unit.ammo[s][0] + unit.ammo[s][1], 0) << "slot " << s << " has no rounds";
                 if (w->pen[1] == 222) {
-                    EXPECT_GT(unit.ammo[s][1], 0) << "hollow charges fire AP rounds";
+                    EXPECT_GT(+unit.ammo[s][1], 0) << "hollow charges fire AP rounds";
                 }
             }
             // Classes the rules single out.
             const int c = type.unitClass;
             if (ClassIn(c, {47, 50, 60, 61})) {
-                EXPECT_EQ(type.weapon[0], 0) << "unarmed aircraft";
+                EXPECT_EQ(+type.weapon[0], 0) << "unarmed aircraft";
             }
             if (unit.airborne) {
-                EXPECT_EQ(unit.moveClass, kMobAir);
-                EXPECT_GT(unit.armour[0][0], 0) << "aircraft hit points";
+                EXPECT_EQ(+unit.moveClass, kMobAir);
+                EXPECT_GT(+unit.armour[0][0], 0) << "aircraft hit points";
             }
             if (unit.offMapClass && unit.weapon[0] >= 0 && !unit.airborne) {
                 EXPECT_GE(WeaponAt(unit.weapon[0])->range, 100) << "off-map fire reaches the map";
             }
             if (unit.indirectFire && !unit.airborne) {
-                EXPECT_GE(unit.weapon[0], 0);
+                EXPECT_GE(+unit.weapon[0], 0);
             }
             if (ClassCategoryOf(c) == kCatArmour && !unit.airborne) {
-                EXPECT_GT(unit.armour[0][1], 0) << "an armoured vehicle has hull armour";
+                EXPECT_GT(+unit.armour[0][1], 0) << "an armoured vehicle has hull armour";
             }
             if (unit.liftCapacity) {
                 EXPECT_GT(unit.liftCapacity % 100, 0) << "a carrier carries weight";
             }
             if (ClassIn(c, {23, 24, 26, 27, 28, 32, 33, 41, 180})) {
-                EXPECT_GT(unit.liftCapacity, 0) << "a transport class carries";
+                EXPECT_GT(+unit.liftCapacity, 0) << "a transport class carries";
             }
             RemoveUnitFromMap(u);
             gUnit[u].inUse = 0;
@@ -176,35 +176,35 @@ TEST(StarterInstallation, FixedTypesAndDatesFollowTheRules) {
         SCOPED_TRACE(n.name);
         auto file = InstalledOob(n.code);
         ASSERT_TRUE(file);
-        EXPECT_EQ(file->units[249].unitClass, 54) << "type 249 is the crew";
-        EXPECT_EQ(file->units[246].unitClass, 42) << "type 246 is the raft";
-        EXPECT_EQ(file->units[247].unitClass, 41) << "type 247 is the barge";
-        EXPECT_GE(file->units[247].liftCapacity, 200) << "the barge takes vehicles";
+        EXPECT_EQ(+file->units[249].unitClass, 54) << "type 249 is the crew";
+        EXPECT_EQ(+file->units[246].unitClass, 42) << "type 246 is the raft";
+        EXPECT_EQ(+file->units[247].unitClass, 41) << "type 247 is the barge";
+        EXPECT_GE(+file->units[247].liftCapacity, 200) << "the barge takes vehicles";
         for (int t : starter::UnitTypesInUse(*file)) {
             const zr::OobUnitType& u = file->units[t];
             SCOPED_TRACE(Name(u.name));
-            EXPECT_GE(u.firstYear, 30);
-            EXPECT_LE(u.lastYear, 46);
-            EXPECT_GE(u.firstMonth, 1);
-            EXPECT_LE(u.lastMonth, 12);
+            EXPECT_GE(+u.firstYear, 30);
+            EXPECT_LE(+u.lastYear, 46);
+            EXPECT_GE(+u.firstMonth, 1);
+            EXPECT_LE(+u.lastMonth, 12);
             EXPECT_LE(Months(u.firstMonth, u.firstYear), Months(u.lastMonth, u.lastYear));
-            EXPECT_EQ(u.nation, n.code);
+            EXPECT_EQ(+u.nation, +n.code);
             // Vision 40 and more is a thermal sight, which no army of the war had.
-            EXPECT_LT(u.vision, 40);
+            EXPECT_LT(+u.vision, 40);
         }
         // Slot 1 of every nation is the force headquarters.
         const zr::OobFormationType& hq = file->formations[1];
-        EXPECT_EQ(hq.formType, 5);
-        EXPECT_EQ(hq.buyPage, 10);
-        ASSERT_GT(hq.subunit[0], 0);
-        ASSERT_LT(hq.subunit[0], 1000);
+        EXPECT_EQ(+hq.formType, 5);
+        EXPECT_EQ(+hq.buyPage, 10);
+        ASSERT_GT(+hq.subunit[0], 0);
+        ASSERT_LT(+hq.subunit[0], 1000);
         EXPECT_EQ(file->units[hq.subunit[0]].unitClass, 55);
         // A formation holds only what exists while the formation does.
         for (int f = 1; f < zr::kOobFormationTypes; ++f) {
             const zr::OobFormationType& form = file->formations[f];
             if (form.name[0] == 0) continue;
             SCOPED_TRACE(Name(form.name));
-            EXPECT_LT(form.subunit[0], 1000) << "slot 1 is the formation's headquarters";
+            EXPECT_LT(+form.subunit[0], 1000) << "slot 1 is the formation's headquarters";
             for (uint16_t v : form.subunit) {
                 if (v == 0) continue;
                 int fm, fy, lm, ly;
@@ -271,8 +271,8 @@ void ExpectPhotograph(int number) {
     ASSERT_TRUE(bytes);
     zr::IlbmInfo info;
     ASSERT_TRUE(zr::IlbmReadInfo(bytes->data(), bytes->size(), info));
-    EXPECT_EQ(info.width, 160);
-    EXPECT_EQ(info.height, 80);
+    EXPECT_EQ(+info.width, 160);
+    EXPECT_EQ(+info.height, 80);
 }
 
 TEST(StarterInstallation, EveryUnitTypeShowsItsFamilysPhotograph) {
@@ -282,7 +282,7 @@ TEST(StarterInstallation, EveryUnitTypeShowsItsFamilysPhotograph) {
         for (int t : starter::UnitTypesInUse(*file)) {
             const zr::OobUnitType& u = file->units[t];
             SCOPED_TRACE(n.name + " " + Name(u.name));
-            EXPECT_EQ(u.picture, starter::PhotoNumberFor(n.code, u.unitClass));
+            EXPECT_EQ(+u.picture, starter::PhotoNumberFor(n.code, u.unitClass));
             ExpectPhotograph(u.picture);
         }
     }
@@ -363,7 +363,7 @@ TEST(StarterInstallation, LeaderNamesRankTitlesPreferencesAndFolders) {
     const zr::IniDocument prefs = zr::IniLoad(zrtest::GameDir() / "game data/Game Preferences.ini");
     EXPECT_EQ(prefs.Keys(kPreferencesSection).size(), 42u);
     for (const PrefKey& k : kPrefKeys)
-        EXPECT_EQ(prefs.GetInt(kPreferencesSection, k.key, -12345), k.defaultValue) << k.key;
+        EXPECT_EQ(prefs.GetInt(kPreferencesSection, k.key, -12345), +k.defaultValue) << k.key;
     EXPECT_EQ(
         zr::IniReadInt(zrtest::GameDir() / "game data/QUILLGAME.INI", "game", "ZRQPlayer0", 0), 12);
 
@@ -456,7 +456,7 @@ TEST(StarterInstallation, IconContactSheet) {
     zr::IndexedImage sheet;
     std::string error;
     ASSERT_TRUE(MakeIconContactSheet(InstallSources(), zrtest::GameDir(), sheet, error)) << error;
-    EXPECT_GT(sheet.width, 0);
+    EXPECT_GT(+sheet.width, 0);
     ASSERT_TRUE(zr::WritePng(zrtest::GameDir().parent_path() / "unit_icons.png", sheet));
 }
 

@@ -105,7 +105,7 @@ TEST_F(EditMap, PasteIsClippedAtTheRightAndBottomEdges) {
 TEST_F(EditMap, OneHexZoneStaysIncompleteAndCopiesNothing) {
     Open();
     Zone(12, 12, 12, 12);
-    EXPECT_EQ(gSelectionZone.complete, 0);
+    EXPECT_EQ(+gSelectionZone.complete, 0);
     EXPECT_FALSE(CopySelectionToPasteBuffer(false));
     PasteAtHex(20, 20); // an empty buffer pastes nothing
     EXPECT_EQ(PasteBufferWidth(), -1);
@@ -149,8 +149,8 @@ TEST_F(EditMap, ZapLeavesLowBareGroundAndKeepsTheUnits) {
     for (int x = 20; x <= 25; ++x)
         for (int y = 20; y <= 25; ++y) {
             const HexRecord& h = HexAt(x, y);
-            EXPECT_GE(h.height, 0);
-            EXPECT_LE(h.height, 2);
+            EXPECT_GE(+h.height, 0);
+            EXPECT_LE(+h.height, 2);
             EXPECT_EQ(+h.flags, 0u);
         }
     EXPECT_EQ(+gLoc[7].x, 21);
@@ -188,11 +188,11 @@ TEST_F(EditMap, ToolButtonsSelectTheirToolCodes) {
     for (const auto& c : cases) {
         EditTools t;
         ASSERT_TRUE(SelectToolForId(t, c.id)) << c.id;
-        EXPECT_EQ(t.tool, c.tool) << c.id;
+        EXPECT_EQ(+t.tool, +c.tool) << c.id;
     }
     EditTools t;
     EXPECT_FALSE(SelectToolForId(t, 333));
-    EXPECT_EQ(t.tool, kNoTool);
+    EXPECT_EQ(+t.tool, kNoTool);
 }
 
 TEST_F(EditMap, CyclingButtonsComeRoundInTheirOrder) {
@@ -200,8 +200,8 @@ TEST_F(EditMap, CyclingButtonsComeRoundInTheirOrder) {
     EditTools t;
     for (int i = 0; i < 11; ++i)
         SelectToolForId(t, 38);
-    EXPECT_EQ(t.topHillLevel, 5);
-    EXPECT_EQ(t.tool, 37);
+    EXPECT_EQ(+t.topHillLevel, 5);
+    EXPECT_EQ(+t.tool, 37);
     EXPECT_STREQ(ToolHeaderName(t.tool), "Level 5 Hill");
     gSpecialBuildingKind = 0;
     std::vector<int> specials;
@@ -252,8 +252,8 @@ TEST_F(EditMap, StreamToolLaysOneHexOrALineAndStartsAgainAtTheThirdClick) {
     gCursorX = 30;
     ApplyToolAtCursor(t); // end
     EXPECT_NE(HexAt(25, 10).flags & kHexStream, 0u);
-    EXPECT_EQ(t.startX, 30);
-    EXPECT_EQ(t.lineStarted[2], 0);
+    EXPECT_EQ(+t.startX, 30);
+    EXPECT_EQ(+t.lineStarted[2], 0);
 }
 
 TEST_F(EditMap, FillRespectsTheToolAndTheRange) {
@@ -278,7 +278,7 @@ TEST_F(EditMap, FillRangePromptKeepsTheRangeWhenCancelledOrBelowOne) {
     t.fillRange = 7;
     for (int expected : {7, 7, 7, 12}) {
         PromptFillRange(t);
-        EXPECT_EQ(t.fillRange, expected);
+        EXPECT_EQ(+t.fillRange, expected);
     }
 }
 
@@ -293,11 +293,11 @@ TEST_F(EditMap, CancelledHexPromptsLeaveTheFieldsAsTheyWere) {
     EditScreenState s;
     for (int key : {'*', '<', '>'})
         RunEditKey(s, key);
-    EXPECT_EQ(h.height, 3);
-    EXPECT_EQ(h.obstacleHeight, 4);
-    EXPECT_EQ(h.density, 5);
+    EXPECT_EQ(+h.height, 3);
+    EXPECT_EQ(+h.obstacleHeight, 4);
+    EXPECT_EQ(+h.density, 5);
     RunEditKey(s, '>');
-    EXPECT_EQ(h.density, 42);
+    EXPECT_EQ(+h.density, 42);
 }
 
 TEST_F(EditMap, CancelledMapLocationLeavesLocationAndMapAlone) {

@@ -14,7 +14,7 @@ TEST(EditorRunner, TheMenuOpensInItsOwnWindowAndExitEndsTheRun) {
     zrtest::TempDir dir;
     const auto shot = dir.path() / "menu.png";
     const zrtest::EditorRun r = zrtest::RunEditor(dir, "shot " + shot.string() + "\npress EXIT\n");
-    EXPECT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_EQ(+r.exitCode, 0) << r.log;
     EXPECT_NE(r.log.find("window 640 480 The Quill Foundry Map Editor"), std::string::npos);
     EXPECT_TRUE(zrtest::HasText(r.log, "Tevor QUILL MAP EDITOR V 2.2"));
     EXPECT_NE(r.log.find("end 0 the game ended"), std::string::npos);
@@ -28,7 +28,7 @@ TEST(EditorRunner, ClimateButtonGoesRoundDesertWinterSummer) {
     zrtest::TempDir dir;
     const zrtest::EditorRun r =
         zrtest::RunEditor(dir, "press Summer\npress Desert\npress Winter\npress EXIT\n");
-    EXPECT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_EQ(+r.exitCode, 0) << r.log;
     const std::vector<std::string> want = {"Summer", "Desert", "Winter", "Summer"};
     EXPECT_EQ(zrtest::ClimateCaptions(r.log), want);
 }
@@ -49,7 +49,7 @@ TEST(EditorRunner, DateArrowsComeRoundAtTheEndsOfTheWar) {
         zrtest::TempDir dir;
         const zrtest::EditorRun r = zrtest::RunEditor(dir, std::string(c.presses) + "press EXIT\n",
                                                       std::string("[game]\n") + c.ini);
-        EXPECT_EQ(r.exitCode, 0) << r.log;
+        EXPECT_EQ(+r.exitCode, 0) << r.log;
         EXPECT_TRUE(zrtest::HasText(r.log, c.shown)) << r.log;
     }
 }
@@ -59,7 +59,7 @@ TEST(EditorRunner, ScreensOfLaterWorkSayTheyAreNotAvailable) {
     const zrtest::EditorRun r = zrtest::RunEditor(
         dir,
         "press Edit map\npress #354\nkey Space\npress #26\npress #20\nkey Space\npress EXIT\n");
-    EXPECT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_EQ(+r.exitCode, 0) << r.log;
     EXPECT_NE(r.log.find("The map generator is not available yet."), std::string::npos);
     EXPECT_NE(r.log.find("Choosing a nation is not available yet."), std::string::npos);
 }
@@ -70,7 +70,7 @@ TEST(EditorRunner, ADamagedMapLoadsNothingAndSaysSo) {
     // Row 007 of the load list is button 9.
     const zrtest::EditorRun r =
         zrtest::RunEditor(dir, "press Load map\npress #9\nkey Space\npress EXIT\n");
-    EXPECT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_EQ(+r.exitCode, 0) << r.log;
     EXPECT_NE(r.log.find("load-error map 7:"), std::string::npos) << r.log;
     EXPECT_TRUE(zrtest::HasText(r.log, "Map failed to load !!!")) << r.log;
     EXPECT_EQ(r.log.find("    MAP EDIT\n"), std::string::npos)

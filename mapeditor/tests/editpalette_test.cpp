@@ -61,8 +61,8 @@ TEST(EditPalette, PicturesFollowSeasonMonthTheatreAndJungle) {
         const auto buttons = PaletteButtons(c);
         const PanelButton* b = Find(buttons, k.x, k.y);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->id, k.id);
-        EXPECT_EQ(b->picture, k.picture);
+        EXPECT_EQ(+b->id, +k.id);
+        EXPECT_EQ(+b->picture, +k.picture);
     }
 }
 

@@ -57,7 +57,7 @@ TEST(EditScreenRunner, PanelOfEachPageAndClimate) {
                                    (c.secondPage ? "press #300\n" : "") + "shot " + shot.string() +
                                    "\npress #26\npress EXIT\n";
         const zrtest::EditorRun r = zrtest::RunEditor(dir, script);
-        EXPECT_EQ(r.exitCode, 0) << r.log;
+        EXPECT_EQ(+r.exitCode, 0) << r.log;
         ExpectGolden(shot, c.golden);
     }
 }
@@ -74,7 +74,7 @@ TEST(EditScreenRunner, AutoSaveComesAfterFiveMinutesEvenWhileClicking) {
     zrtest::TempDir dir2;
     script += "wait 60000\nclick 220 200\nclick 230 200\nquit\n";
     const zrtest::EditorRun later = zrtest::RunEditor(dir2, script);
-    EXPECT_EQ(later.exitCode, 0) << later.log;
+    EXPECT_EQ(+later.exitCode, 0) << later.log;
     EXPECT_TRUE(zrtest::HasText(later.log, "AUTO Saved Map to save slot 999...")) << later.log;
     EXPECT_TRUE(std::filesystem::exists(dir2.path() / "game/maps/zrmap999.dat"));
 }
@@ -82,7 +82,7 @@ TEST(EditScreenRunner, AutoSaveComesAfterFiveMinutesEvenWhileClicking) {
 TEST(EditScreenRunner, QuickSaveWritesTheMapChunksInOrder) {
     zrtest::TempDir dir;
     const zrtest::EditorRun r = zrtest::RunEditor(dir, "press Edit map\npress QuickSave\nquit\n");
-    EXPECT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_EQ(+r.exitCode, 0) << r.log;
     const auto bytes = zr::ReadFileBytes(dir.path() / "game/maps/zrmap999.dat", 64 << 20);
     ASSERT_TRUE(bytes.has_value());
     std::vector<uint32_t> ids;
@@ -104,7 +104,7 @@ TEST(EditScreenRunner, AFailedQuickSaveSaysSoAndTheEditorGoesOn) {
     // A folder where the map file should go: the file cannot be written.
     std::filesystem::create_directories(dir.path() / "game/maps/zrmap999.dat");
     const zrtest::EditorRun r = zrtest::RunEditor(dir, "press Edit map\npress QuickSave\nquit\n");
-    EXPECT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_EQ(+r.exitCode, 0) << r.log;
     EXPECT_TRUE(zrtest::HasText(r.log, " *** AUTO Save to map save slot 999 - FAILED !! *** "))
         << r.log;
 }
@@ -113,7 +113,7 @@ TEST(EditScreenRunner, ZonePanelKeysAndTheWayBack) {
     zrtest::TempDir dir;
     const zrtest::EditorRun r =
         zrtest::RunEditor(dir, "press Edit map\npress Select\nkey q\nquit\n");
-    EXPECT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_EQ(+r.exitCode, 0) << r.log;
     zrtest::TempDir dir2;
     const zrtest::EditorRun open =
         zrtest::RunEditor(dir2, "press Edit map\npress Select\nshot " +
@@ -131,7 +131,7 @@ TEST(EditScreenRunner, HillKeyChangesTheTopLevelLabel) {
     zrtest::TempDir dir;
     const zrtest::EditorRun r =
         zrtest::RunEditor(dir, "press Edit map\nkey k\npress #26\npress EXIT\n");
-    EXPECT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_EQ(+r.exitCode, 0) << r.log;
     bool six = false;
     for (const std::string& line : zrtest::LinesStarting(r.log, "button 37 "))
         six = line.size() >= 2 && line.compare(line.size() - 2, 2, " 6") == 0;

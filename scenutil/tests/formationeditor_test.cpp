@@ -69,7 +69,7 @@ TEST_F(FormationEditor, FormationListAndUnitsOfAFormation) {
     EXPECT_EQ(v.leaderName, "Hauptmann Kurz");
     EXPECT_EQ(v.rankTitle, "Cpt.");
     EXPECT_EQ(v.commandUnitId, "2");
-    EXPECT_EQ(v.levelEntry, -1); // level 7 has no entry
+    EXPECT_EQ(+v.levelEntry, -1); // level 7 has no entry
 
     std::vector<std::string> lines;
     std::vector<int> leaders;
@@ -137,7 +137,7 @@ TEST_F(FormationEditor, LeaderGridShowsResetsAndStores) {
                            : c.column == kLeaderColInfCmd ? l.infantryCommand
                            : c.column == kLeaderColArtCmd ? l.artilleryCommand
                                                           : uint16_t(l.kills);
-        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(stored, +c.stored);
     }
     // Names keep 15 characters; leaders out of use are never written.
     grid = FillLeaderGrid();

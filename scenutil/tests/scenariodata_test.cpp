@@ -29,9 +29,9 @@ TEST_F(ScenarioData, ShownValuesSitInsideTheControlsRanges) {
     gScenario.mapEdge[1] = 0;
     std::strcpy(gScenario.locationName, "Arnhem Bridge");
     const ScenarioDataValues v = scurran::ReadScenarioData();
-    EXPECT_EQ(v.year, 49);
-    EXPECT_EQ(v.month, 1);
-    EXPECT_EQ(v.p1Side, 1);
+    EXPECT_EQ(+v.year, 49);
+    EXPECT_EQ(+v.month, 1);
+    EXPECT_EQ(+v.p1Side, 1);
     EXPECT_EQ(v.location, "Arnhem Bridge");
     // Closing stores what the dialog showed.
     EXPECT_EQ(scurran::StoreScenarioData(v), "");
@@ -67,7 +67,7 @@ TEST_F(ScenarioData, StoredValuesFollowTheirRules) {
         v.p1Side = 0;
         v.p2Side = 1;
         EXPECT_EQ(scurran::StoreScenarioData(v), "");
-        EXPECT_EQ(+gScenario.gameLength, c.storedLength);
+        EXPECT_EQ(+gScenario.gameLength, +c.storedLength);
         EXPECT_STREQ(gScenario.locationName, c.storedLocation);
     }
 }

@@ -67,7 +67,7 @@ TEST_F(UnitTypeChanger, OffersTypesOfTheScenarioMonth) {
         SCOPED_TRACE(c.firstMonth);
         const int j = TypeFirstAvailableIn(c.firstMonth);
         const ChangeLists lists = FillChangeLists(*state_, 0, {});
-        EXPECT_EQ(Offers(lists, j), c.offered);
+        EXPECT_EQ(Offers(lists, j), +c.offered);
         EXPECT_EQ(lists.types.size(), lists.targetOobIndex.size());
     }
     EXPECT_EQ(+gEditorMode, 1);

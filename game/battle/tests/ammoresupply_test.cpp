@@ -77,10 +77,10 @@ TEST_F(AmmoResupply, EachKindOfCarrierHandsOutItsPoints) {
         const int carrier = Carrier(c.templateSlot, c.loadCost, 10, 10);
         const int gun = Gun(c.gunX, 10, c.weapon);
         ResupplyFromAmmoCarriers(0);
-        EXPECT_EQ(+gUnit[gun].ammo[0][0], c.he0);
-        EXPECT_EQ(+gUnit[gun].ammo[0][1], c.ap0);
-        EXPECT_EQ(+gUnit[gun].ammo[0][2], c.sabot0);
-        EXPECT_EQ(+gUnit[gun].ammo[1][0], c.he1);
+        EXPECT_EQ(+gUnit[gun].ammo[0][0], +c.he0);
+        EXPECT_EQ(+gUnit[gun].ammo[0][1], +c.ap0);
+        EXPECT_EQ(+gUnit[gun].ammo[0][2], +c.sabot0);
+        EXPECT_EQ(+gUnit[gun].ammo[1][0], +c.he1);
         gUnit[carrier].inUse = gUnit[gun].inUse = 0;
         PlaceObject(carrier, -1, -1);
         PlaceObject(gun, -1, -1);

@@ -82,7 +82,7 @@ TEST_F(CommandLinks, FarUnitsGoByRadioOrTheirRecoveryRolls) {
             DrawScript draws(c.draws);
             UpdateCommandLinks(0);
         }
-        EXPECT_EQ(+gUnit[u].commandLink, c.link);
+        EXPECT_EQ(+gUnit[u].commandLink, +c.link);
         gUnit[u].inUse = 0;
     }
 }

@@ -107,7 +107,7 @@ TEST_F(NewBattleTest, PlayerOnePointsTakeThePreferenceAndTheMissionCaps) {
         gPref[kPrefPoint0] = int16_t(uint16_t(c.points));
         gScenario.mission[0] = uint8_t(c.mission);
         SavePreferences();
-        EXPECT_EQ(PlayerOnePoints(), c.allowed) << c.points << " " << c.mission;
+        EXPECT_EQ(PlayerOnePoints(), +c.allowed) << c.points << " " << c.mission;
     }
 }
 

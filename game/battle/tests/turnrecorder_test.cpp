@@ -268,7 +268,7 @@ TEST_F(TurnRecorder, AReplayStopsAtTheEndOrAtAnythingItCannotTrust) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RawRecording(c.bytes);
-        EXPECT_EQ(ReplayEvents(0, 100), c.performed);
+        EXPECT_EQ(ReplayEvents(0, 100), +c.performed);
         if (c.toEnd)
             EXPECT_EQ(+gRecChannel[0].readPos, +gRecChannel[0].writePos);
         else
@@ -363,8 +363,8 @@ TEST_F(TurnRecorder, PlaybackShowsTheOtherTurnAndPutsThePresentBack) {
     EXPECT_EQ(+gRecChannel[2].open, 0);
     for (int c = 0; c < 2; ++c) {
         SCOPED_TRACE(c);
-        EXPECT_EQ(+gRecChannel[c].writePos, channels[c].writePos);
-        EXPECT_EQ(+gRecChannel[c].readPos, channels[c].readPos);
+        EXPECT_EQ(+gRecChannel[c].writePos, +channels[c].writePos);
+        EXPECT_EQ(+gRecChannel[c].readPos, +channels[c].readPos);
         EXPECT_EQ(+gRecChannel[c].recording, +channels[c].recording);
     }
     // Nothing recorded by the other side: nothing to play.

@@ -49,8 +49,8 @@ TEST_F(TimedObjectives, PointsByMissionAndTurn) {
         gScenario.objectiveOwner[0] = gScenario.objectiveOwner[7] = 0;
         gScenario.timedObjectivePoints[0] = 100;
         gTimedMultiplier = 1;
-        EXPECT_EQ(TimedObjectiveScore(0), c.result);
-        EXPECT_EQ(gTimedTurnPoints, c.points);
+        EXPECT_EQ(TimedObjectiveScore(0), +c.result);
+        EXPECT_EQ(gTimedTurnPoints, +c.points);
         EXPECT_EQ(+gScenario.timedObjectivePoints[0], 100 + c.points);
     }
     // Timed objectives off: nothing at all.

@@ -87,8 +87,8 @@ TEST_F(AbandonTest, TheCrewBecomesAUnitOfItsOwnAndTakesTheHeadquartersRole) {
         EXPECT_EQ(+r.men, 4) << c.name;
         EXPECT_EQ(+r.menLost, 0) << c.name;
         EXPECT_EQ(+r.damage, 1) << c.name; // the tank's men lost
-        EXPECT_EQ(+r.suppression, c.suppression) << c.name;
-        EXPECT_EQ(+r.status, c.crewStatus) << c.name;
+        EXPECT_EQ(+r.suppression, +c.suppression) << c.name;
+        EXPECT_EQ(+r.status, +c.crewStatus) << c.name;
         EXPECT_EQ(+r.maxFireRange, 1) << c.name;
         EXPECT_EQ(+r.target, -1) << c.name;
         EXPECT_EQ(+t.men, 0) << c.name;

@@ -150,12 +150,12 @@ TEST_F(AirStrikeTest, AHumanSidesEntryIndexPicksTheEdgeItComesInOver) {
         }
         const Moment* dive = Find("Typhoon diving in to attack");
         ASSERT_NE(dive, nullptr);
-        EXPECT_EQ(dive->x, c.x);
-        EXPECT_EQ(dive->y, c.y);
-        EXPECT_EQ(dive->underway, 1);
-        EXPECT_EQ(dive->delay, 1);
-        EXPECT_EQ(+gUnit[u].entryDir, c.entryAfter);
-        EXPECT_EQ(+gUnit[u].exitDir, c.exitAfter);
+        EXPECT_EQ(+dive->x, +c.x);
+        EXPECT_EQ(+dive->y, +c.y);
+        EXPECT_EQ(+dive->underway, 1);
+        EXPECT_EQ(+dive->delay, 1);
+        EXPECT_EQ(+gUnit[u].entryDir, +c.entryAfter);
+        EXPECT_EQ(+gUnit[u].exitDir, +c.exitAfter);
         // It crossed the map, passed over its target and is back off the map.
         EXPECT_EQ(Count("Typhoon climbing away"), 1);
         EXPECT_EQ(+gUnit[u].offMapNow, 1);
@@ -197,9 +197,9 @@ TEST_F(AirStrikeTest, AFriendlyUnitInTheConePassesTheSideTestOnAnEvenRoll) {
             EXPECT_TRUE(script.Done());
         }
         const Moment* look = Find("targeting Sherman");
-        EXPECT_EQ(look != nullptr, c.targeted);
+        EXPECT_EQ(look != nullptr, +c.targeted);
         if (look) {
-            EXPECT_EQ(look->x, 25);
+            EXPECT_EQ(+look->x, 25);
         }
     }
 }
@@ -293,7 +293,7 @@ TEST_F(AirStrikeTest, ABridgeSendsTheAircraftAtTheUnitOnItWithoutASearch) {
             EXPECT_EQ(+gLoc[t].hidden, 0);
             EXPECT_EQ(+gLosList[u][t], 1);
         } else {
-            EXPECT_EQ(+gUnit[u].target, c.targetWord);
+            EXPECT_EQ(+gUnit[u].target, +c.targetWord);
         }
     }
 }
@@ -334,7 +334,7 @@ TEST_F(AirStrikeTest, AnAircraftParkedPastTheEdgeReadsNeutralHexesAtDistance99) 
         {-1, -1, 0, 0, kOffMapDistance},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AirHexDistance(c.x1, c.y1, c.x2, c.y2), c.distance) << c.x1 << "," << c.x2;
+        EXPECT_EQ(AirHexDistance(c.x1, c.y1, c.x2, c.y2), +c.distance) << c.x1 << "," << c.x2;
 
     // Its eye sees nothing; its search finds no unit by the edge.
     const int u = Aircraft();
@@ -377,7 +377,7 @@ TEST_F(AirStrikeTest, TheConeIsTenDegreesEitherSideOfTheHeading) {
         const int i = Unit(1, kMediumTank, c.x, c.y);
         gLoc[i].hidden = 0;
         ComputeAircraftVisibility(u);
-        EXPECT_EQ(gLosList[u][i] == 1, c.seen) << c.x << "," << c.y;
+        EXPECT_EQ(gLosList[u][i] == 1, +c.seen) << c.x << "," << c.y;
         gUnit[i].inUse = 0;
         RemoveObject(i);
     }
@@ -407,12 +407,12 @@ TEST_F(AirStrikeTest, AWreckedAircraftCrashesOrIsLostLeavingTheMap) {
         }
         const Moment* down = Find("Typhoon GOING DOWN ***");
         ASSERT_NE(down, nullptr);
-        EXPECT_EQ(down->underway, 1);
-        EXPECT_EQ(down->x, c.width - 3);
+        EXPECT_EQ(+down->underway, 1);
+        EXPECT_EQ(+down->x, c.width - 3);
         EXPECT_EQ(Count("climbing away"), 0);
         EXPECT_EQ(+gUnit[u].status, +kStatusDestroyed);
         EXPECT_EQ(+gUnit[u].damage, c.crashes ? 50 : 10);
-        EXPECT_EQ(Sounded(kCrashSound), c.crashes);
+        EXPECT_EQ(Sounded(kCrashSound), +c.crashes);
         // The wreck sets its hex on fire (unless a bombardment was under way).
         if (c.crashes) {
             EXPECT_EQ(+HexAt(38 - 25, 20).smoke, c.upset ? 0 : 101);
@@ -437,8 +437,8 @@ TEST_F(AirStrikeTest, AStrikeUnderwayIsMarkedOnlyWhileItLasts) {
     }
     ASSERT_FALSE(gMoments.empty());
     for (const Moment& m : gMoments) {
-        EXPECT_EQ(m.underway, 1) << m.line;
-        EXPECT_EQ(m.delay, 1) << m.line;
+        EXPECT_EQ(+m.underway, 1) << m.line;
+        EXPECT_EQ(+m.delay, 1) << m.line;
     }
     EXPECT_EQ(gAirAttackUnderway, 0);
     EXPECT_EQ(gBombardmentActive, 1);
@@ -471,7 +471,7 @@ TEST_F(AirStrikeTest, AGliderDueOnTurnZeroIsHeldAndStopsTheLandings) {
         gFiredThisOrder = 1;
         ProcessAirLandings(0);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(+gUnit[units[i]].missionDelay, c.delays[i]) << i;
+            EXPECT_EQ(+gUnit[units[i]].missionDelay, +c.delays[i]) << i;
         EXPECT_EQ(+gUnit[enemyGlider].missionDelay, 1);
         EXPECT_EQ(gFiredThisOrder, 0);
         EXPECT_EQ(gBatchPhase, 0);
@@ -534,11 +534,11 @@ TEST_F(AirStrikeTest, ASeededStrikeRunTwiceWritesTheSameRecords) {
     const StrikeRecord first = run();
     const StrikeRecord second = run();
     // The strike did something worth repeating.
-    EXPECT_GT(first.draws, 20u);
+    EXPECT_GT(+first.draws, 20u);
     EXPECT_NE(first.units, units);
     EXPECT_EQ(first.lines, second.lines);
     EXPECT_EQ(first.sounds, second.sounds);
-    EXPECT_EQ(first.draws, second.draws);
+    EXPECT_EQ(+first.draws, +second.draws);
     EXPECT_TRUE(first.units == second.units);
     EXPECT_TRUE(first.locations == second.locations);
     EXPECT_TRUE(first.hexes == second.hexes);

@@ -72,9 +72,9 @@ TEST_F(BombardmentTest, CloseAndFlameRoundsLandExactlyAsFirstRounds) {
         gPreviousImpactX = gPreviousImpactY = 0;
         DrawPrefix draws({}, 0);
         BombardHex(u, 0, c.tx, 20);
-        EXPECT_EQ(gPreviousImpactX, c.tx);
+        EXPECT_EQ(gPreviousImpactX, +c.tx);
         EXPECT_EQ(gPreviousImpactY, 20);
-        EXPECT_EQ(gFirstImpactX, c.tx);
+        EXPECT_EQ(gFirstImpactX, +c.tx);
         EXPECT_EQ(gFirstImpactY, 20);
         EXPECT_EQ(+gUnit[u].shotsThisTurn, 2);
         EXPECT_EQ(gFiredThisOrder, 1);
@@ -129,10 +129,10 @@ TEST_F(BombardmentTest, ImpactsStayOneHexInsideTheEdge) {
         EXPECT_FALSE(IsOffMap(gPreviousImpactX, gPreviousImpactY));
         EXPECT_FALSE(IsOffMap(gUnit[u].missionX, gUnit[u].missionY));
         if (c.outX >= 0) {
-            EXPECT_EQ(gPreviousImpactX, c.outX);
+            EXPECT_EQ(gPreviousImpactX, +c.outX);
         }
         if (c.outY >= 0) {
-            EXPECT_EQ(gPreviousImpactY, c.outY);
+            EXPECT_EQ(gPreviousImpactY, +c.outY);
         }
         gUnit[u].inUse = 0;
         gLoc[u].x = gLoc[u].y = -1;
@@ -182,9 +182,9 @@ TEST_F(BombardmentTest, OnlyWeaponsOfTheCacheFire) {
         gPreviousImpactX = 0;
         DrawPrefix draws({}, 50);
         BombardHex(u, 0, 24, 20);
-        EXPECT_EQ(gFiredThisOrder != 0, c.fires);
-        EXPECT_EQ(gUnit[u].shotsThisTurn != 0, c.fires);
-        EXPECT_EQ(gPreviousImpactX != 0, c.fires);
+        EXPECT_EQ(gFiredThisOrder != 0, +c.fires);
+        EXPECT_EQ(gUnit[u].shotsThisTurn != 0, +c.fires);
+        EXPECT_EQ(gPreviousImpactX != 0, +c.fires);
         gUnit[u].inUse = 0;
         gLoc[u].x = gLoc[u].y = -1;
     }
@@ -214,7 +214,7 @@ TEST_F(BombardmentTest, RoundGivesBackItsSwitches) {
         DrawPrefix draws({}, 50);
         BombardHex(u, 0, 24, 20);
         EXPECT_EQ(gPref[kPrefFastArt], 1);
-        EXPECT_EQ(gBombardmentActive, c.bombardment);
+        EXPECT_EQ(gBombardmentActive, +c.bombardment);
         EXPECT_EQ(gBombardHexActive, 0);
         gBombardmentActive = 0;
         gUnit[u].inUse = 0;
@@ -242,7 +242,7 @@ TEST_F(BombardmentTest, AreaFireRangeByReachAndSight) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(GetAreaFireRange(u, c.target, c.y), c.expected);
+        EXPECT_EQ(GetAreaFireRange(u, c.target, c.y), +c.expected);
     }
     gWeaponCache[kShell].range = 30;
     EXPECT_EQ(GetAreaFireRange(u, -24, 10), kNotSeen) << "behind the ridge";
@@ -288,8 +288,8 @@ TEST_F(BombardmentTest, FullExplosionQueueOverwritesItsLastEntry) {
     for (int i = 0; i < kExplosionQueueSize + 2; ++i)
         QueueExplosion(i % 40, 5, 1500 + i, 1, 0);
     EXPECT_EQ(gExplosionQueueCount, kExplosionQueueSize);
-    EXPECT_EQ(gExplosionQueue[kExplosionQueueSize - 2].anim, 1500 + kExplosionQueueSize - 2);
-    EXPECT_EQ(gExplosionQueue[kExplosionQueueSize - 1].anim, 1500 + kExplosionQueueSize + 1);
+    EXPECT_EQ(+gExplosionQueue[kExplosionQueueSize - 2].anim, 1500 + kExplosionQueueSize - 2);
+    EXPECT_EQ(+gExplosionQueue[kExplosionQueueSize - 1].anim, 1500 + kExplosionQueueSize + 1);
     gExplosionQueueCount = 0;
 }
 

@@ -95,9 +95,9 @@ TEST_F(CloseAssaultTest, OneMovementPointLeftFiresInstead) {
         gUnit[a].movesUsed = uint8_t(c.movesUsed);
         gCompSide = uint16_t(c.computerSide);
         CloseAssault(a, d, c.noFire);
-        EXPECT_EQ(Printed("Pioneers has insufficient MP to assault!"), c.told) << c.name;
-        EXPECT_EQ(gUnit[a].ammo[0][kAmmoHe] < 10, c.fires) << c.name;
-        EXPECT_EQ(+gUnit[a].movesUsed, c.movesAfter) << c.name;
+        EXPECT_EQ(Printed("Pioneers has insufficient MP to assault!"), +c.told) << c.name;
+        EXPECT_EQ(gUnit[a].ammo[0][kAmmoHe] < 10, +c.fires) << c.name;
+        EXPECT_EQ(+gUnit[a].movesUsed, +c.movesAfter) << c.name;
         EXPECT_FALSE(Printed("ASSAULTING")) << c.name;
     }
 }
@@ -158,7 +158,7 @@ TEST_F(CloseAssaultTest, OddsTable) {
         gLoc[a].hidden = c.hidden ? 1 : 0;
         gUnit[d].unitClass = uint8_t(c.defenderClass);
         gUnit[d].status = uint8_t(c.defenderStatus);
-        EXPECT_EQ(AssaultOdds(a, d, c.dist, c.top, c.hurt, c.kill, false), c.odds) << c.name;
+        EXPECT_EQ(AssaultOdds(a, d, c.dist, c.top, c.hurt, c.kill, false), +c.odds) << c.name;
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(CloseAssaultTest, ChanceBounds) {
         {70 * 100, 30, true, false, true, 20},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AssaultChance(c.s, c.side, c.openTop, c.hidden, c.ready), c.chance)
+        EXPECT_EQ(AssaultChance(c.s, c.side, c.openTop, c.hidden, c.ready), +c.chance)
             << c.s << " " << c.side;
 }
 
@@ -218,8 +218,8 @@ TEST_F(CloseAssaultTest, FailedAssaultShotCountersSaturate) {
         DrawPrefix draws({}, 0);
         FailedAssault(a, 1, d);
         for (int s = 0; s < kWeaponSlots; ++s)
-            EXPECT_EQ(+ar.slotShots[s], c.expectSlot) << c.slotShots << " slot " << s;
-        EXPECT_EQ(+ar.shotsTotal, c.expectFired) << c.shotsFired;
+            EXPECT_EQ(+ar.slotShots[s], +c.expectSlot) << c.slotShots << " slot " << s;
+        EXPECT_EQ(+ar.shotsTotal, +c.expectFired) << c.shotsFired;
     }
 }
 
@@ -269,8 +269,8 @@ TEST_F(CloseAssaultTest, AssaultOutcomeByTheRoll) {
         EXPECT_TRUE(Printed("Pioneers ASSAULTING")) << c.v;
         EXPECT_TRUE(Printed("with Flamer")) << c.v;
         EXPECT_TRUE(Printed(c.message)) << c.v;
-        EXPECT_GE(+gUnit[d].status, c.statusAtLeast) << c.v;
-        EXPECT_EQ(+gUnit[d].speed, c.speed) << c.v;
+        EXPECT_GE(+gUnit[d].status, +c.statusAtLeast) << c.v;
+        EXPECT_EQ(+gUnit[d].speed, +c.speed) << c.v;
         if (c.speed == 0) {
             EXPECT_EQ(+gUnit[d].damage, 1) << c.v;
         }
@@ -325,8 +325,8 @@ TEST_F(CloseAssaultTest, SeededTurnOfOpFireAnAssaultAndMoraleRepeatsExactly) {
     };
     const Outcome first = run();
     const Outcome second = run();
-    EXPECT_GT(first.draws, 10u);
-    EXPECT_EQ(first.draws, second.draws);
+    EXPECT_GT(+first.draws, 10u);
+    EXPECT_EQ(+first.draws, +second.draws);
     EXPECT_EQ(first.lines, second.lines);
     EXPECT_TRUE(first.units == second.units);
 }

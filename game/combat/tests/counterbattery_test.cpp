@@ -28,13 +28,13 @@ TEST(CounterBatteryRatingTest, YearBandsAndTheNationsRated) {
     } bands[] = {{30, 0}, {38, 0}, {39, 1}, {40, 1}, {41, 2}, {42, 3}, {43, 3},
                  {44, 4}, {69, 4}, {70, 5}, {79, 5}, {80, 6}, {89, 6}, {90, 7}};
     for (const auto& b : bands)
-        EXPECT_EQ(CounterBatteryBand(b.year), b.band) << b.year;
+        EXPECT_EQ(CounterBatteryBand(b.year), +b.band) << b.year;
     const struct {
         int nation, year, rating;
     } ratings[] = {{7, 44, 4}, {11, 38, 1}, {12, 42, 4}, {16, 41, 4}, {16, 45, 2}, {14, 38, 0},
                    {5, 43, 4}, {34, 41, 4}, {2, 44, 0},  {99, 44, 0}, {-1, 44, 0}, {100, 44, 0}};
     for (const auto& r : ratings)
-        EXPECT_EQ(CounterBatteryRating(r.nation, r.year), r.rating) << r.nation << "/" << r.year;
+        EXPECT_EQ(CounterBatteryRating(r.nation, r.year), +r.rating) << r.nation << "/" << r.year;
 }
 
 // An American battery (experience 80, 20 HE rounds of a gun of range 100 and
@@ -108,7 +108,7 @@ TEST_F(CounterBatteryTest, OnlyAReadyVeteranBatteryWithRoundsAndNoOtherOrderFire
             DrawScript script(c.fires ? draws : std::vector<ScriptedDraw>{});
             CounterBatteryFire(0);
         }
-        EXPECT_EQ(Printed("Long Toms firing"), c.fires) << c.name;
+        EXPECT_EQ(Printed("Long Toms firing"), +c.fires) << c.name;
         EXPECT_EQ(+b.ammo[0][kAmmoHe], c.fires ? c.rounds - 4 : c.rounds) << c.name;
     }
 }

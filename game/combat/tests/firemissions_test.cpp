@@ -95,7 +95,7 @@ TEST_F(FireMissionTest, ResponseDelays) {
         gUnit[f].missionX = gUnit[s].missionX = 22;
         gUnit[f].missionY = gUnit[s].missionY = 12;
         if (c.registered) RegisterHex(0, 22, 12);
-        EXPECT_EQ(ArtilleryResponseDelay(f, s, c.refire), c.expected);
+        EXPECT_EQ(ArtilleryResponseDelay(f, s, c.refire), +c.expected);
         std::memset(gPri, 0, sizeof gPri);
         for (int u : {f, s}) {
             gUnit[u].inUse = 0;
@@ -120,8 +120,8 @@ TEST_F(FireMissionTest, RoundsPerMission) {
         SCOPED_TRACE(c.unitClass);
         const int u = Unit(0, c.unitClass, 5, 5);
         gUnit[u].rateOfFire = uint8_t(c.rate);
-        EXPECT_EQ(BombardmentRounds(u), c.rounds);
-        EXPECT_EQ(+gUnit[u].rateOfFire, c.rateAfter);
+        EXPECT_EQ(BombardmentRounds(u), +c.rounds);
+        EXPECT_EQ(+gUnit[u].rateOfFire, +c.rateAfter);
     }
     EXPECT_EQ(BombardmentRounds(1000), 0);
 }
@@ -151,7 +151,7 @@ TEST_F(FireMissionTest, DueMissionFiresItsRoundsLessTheLateness) {
         r.spotter = int16_t(u);
         DrawPrefix draws({}, 50);
         RunBombardmentPhase(0);
-        EXPECT_EQ(20 - r.ammo[0][kAmmoHe], c.fired);
+        EXPECT_EQ(20 - r.ammo[0][kAmmoHe], +c.fired);
         r.inUse = 0;
         gLoc[u].x = gLoc[u].y = -1;
     }
@@ -187,7 +187,7 @@ TEST_F(FireMissionTest, PlanEntryOfTheTurnSetsTheOrder) {
         if (c.later) Plan(u, 7, 3, 3, kMissionBombard);
         DrawPrefix draws({}, 50);
         RunBombardmentPhase(0);
-        EXPECT_EQ(+r.target, c.target);
+        EXPECT_EQ(+r.target, +c.target);
         EXPECT_EQ(MissionPlanOf(u)[0], c.later ? 1 : 0);
         if (c.target != -1) {
             EXPECT_EQ(+r.missionX, 17);
@@ -236,7 +236,7 @@ TEST_F(FireMissionTest, PlansExpire) {
         gExtraBlock[kExtraBlockSize - 1] = kMissionBombard; // as if read past the plan
         DrawPrefix draws({}, 0);
         RunBombardmentPhase(0);
-        EXPECT_EQ(+r.target, c.target);
+        EXPECT_EQ(+r.target, +c.target);
         EXPECT_EQ(MissionPlanOf(u)[0], 0);
         std::memset(gExtraBlock, 0, sizeof gExtraBlock);
         r.inUse = 0;
@@ -354,8 +354,8 @@ TEST_F(FireMissionTest, SeededPhaseOfThreeBatteriesAndAStrikeRepeatsExactly) {
     };
     const Run first = run();
     const Run second = run();
-    EXPECT_GT(first.draws, 0u);
-    EXPECT_EQ(first.draws, second.draws);
+    EXPECT_GT(+first.draws, 0u);
+    EXPECT_EQ(+first.draws, +second.draws);
     EXPECT_EQ(first.lines, second.lines);
     EXPECT_TRUE(first.units == second.units);
     EXPECT_TRUE(first.locations == second.locations);

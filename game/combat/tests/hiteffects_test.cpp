@@ -95,8 +95,8 @@ TEST_F(HitEffectsTest, TheCrewEscapesByItsSurvivabilityTheBlastAndItsExperience)
             CrewBailOut(t, c.blast);
             EXPECT_TRUE(script.Done()) << c.name;
         }
-        EXPECT_EQ(+gUnit[t].men, c.men) << c.name;
-        EXPECT_EQ(+gUnit[t].menLost, c.menLost) << c.name;
+        EXPECT_EQ(+gUnit[t].men, +c.men) << c.name;
+        EXPECT_EQ(+gUnit[t].menLost, +c.menLost) << c.name;
         // The crew unit could not be made: its slot is free again.
         EXPECT_EQ(gUnitCount, before) << c.name;
         EXPECT_EQ(+gUnit[before].inUse, 0) << c.name;
@@ -123,7 +123,7 @@ TEST_F(HitEffectsTest, NoCrewGetsOutOfASunkenVehicleOrOffTheMap) {
         if (c.height < 0) Water(c.x, 10, c.height, c.bridge);
         DrawPrefix script({}, 19);
         CrewBailOut(t, 0);
-        EXPECT_EQ(script.Extra() > 0, c.drawn) << c.name;
+        EXPECT_EQ(script.Extra() > 0, +c.drawn) << c.name;
     }
     // Out of the table: nothing read, nothing drawn.
     DrawScript none({});
@@ -141,14 +141,14 @@ TEST_F(HitEffectsTest, TheEffectObjectShowsTheSpriteOverTheUnit) {
         SetUnitFxSprite(t, kBurningWreckSprite, 3);
     }
     const ObjectLocation& fx = gLoc[kEffectObjectBase + t];
-    EXPECT_EQ(fx.sprite[0], 1467);
-    EXPECT_EQ(fx.sprite[1], 1469);
-    EXPECT_EQ(fx.dir[0], 5);
-    EXPECT_EQ(fx.dir[1], 5);
+    EXPECT_EQ(+fx.sprite[0], 1467);
+    EXPECT_EQ(+fx.sprite[1], 1469);
+    EXPECT_EQ(+fx.dir[0], 5);
+    EXPECT_EQ(+fx.dir[1], 5);
     EXPECT_EQ(+fx.hidden, 0);
-    EXPECT_EQ(fx.side, 2);
-    EXPECT_EQ(fx.x, 10);
-    EXPECT_EQ(fx.y, 10);
+    EXPECT_EQ(+fx.side, 2);
+    EXPECT_EQ(+fx.x, 10);
+    EXPECT_EQ(+fx.y, 10);
     EXPECT_EQ(+HexAt(10, 10).smoke, 102); // the wreck burns
     EXPECT_EQ(gEffectEvents, std::vector<int>{t});
 
@@ -208,7 +208,7 @@ TEST_F(HitEffectsTest, TheBlastSparesItsSourceAndFixedWingAircraftButNotHelicopt
         int unit, suppression;
     } expected[] = {{carrier, 0}, {near, 1}, {steady, 0}, {plane, 0}, {helicopter, 1}, {far, 0}};
     for (const auto& e : expected)
-        EXPECT_EQ(+gUnit[e.unit].suppression, e.suppression) << e.unit;
+        EXPECT_EQ(+gUnit[e.unit].suppression, +e.suppression) << e.unit;
 }
 
 TEST_F(HitEffectsTest, AHardUnitIsHitByTheBlastsOwnWeaponWhateverTheCacheHolds) {

@@ -150,9 +150,9 @@ TEST_F(MoraleTest, RallyHalvesSuppressionThroughALeadersPoints) {
         }
         {
             DrawScript script(c.draws);
-            EXPECT_EQ(Rally(squad, c.show), c.result) << c.name;
+            EXPECT_EQ(Rally(squad, c.show), +c.result) << c.name;
         }
-        EXPECT_EQ(+u.suppression, c.wantSuppression) << c.name;
+        EXPECT_EQ(+u.suppression, +c.wantSuppression) << c.name;
         EXPECT_EQ(+gLeader[c.leader == 0 ? squad : c.leader].rallyUsed,
                   c.leader == 0 ? c.wantRallyUsed : c.rallyUsed)
             << c.name;
@@ -244,8 +244,8 @@ TEST_F(MoraleTest, TakeCoverSpendsMovementAndMayHideTheUnit) {
             TakeCover(squad, c.force);
         }
         const bool acted = !c.draws.empty();
-        EXPECT_EQ(gLoc[squad].hidden != 0, c.hidden) << c.name;
-        EXPECT_EQ(+u.movesUsed, c.wantMoves) << c.name;
+        EXPECT_EQ(gLoc[squad].hidden != 0, +c.hidden) << c.name;
+        EXPECT_EQ(+u.movesUsed, +c.wantMoves) << c.name;
         EXPECT_EQ(+u.target, acted ? -1 : 7) << c.name;
         EXPECT_EQ(+gUnit[enemy].target, c.hidden ? -1 : squad) << c.name;
         if (c.line)
@@ -305,8 +305,8 @@ TEST_F(MoraleTest, RecoveryAtTheEndOfTheTurn) {
             DrawScript script(c.draws);
             MoraleRecovery(0);
         }
-        EXPECT_EQ(+u.suppression, c.want) << c.name;
-        EXPECT_EQ(+u.men, c.men) << c.name;
+        EXPECT_EQ(+u.suppression, +c.want) << c.name;
+        EXPECT_EQ(+u.men, +c.men) << c.name;
     }
 }
 
@@ -377,8 +377,8 @@ TEST_F(EndOfTurnRun, TheSameSeedGivesTheSameTurn) {
                           first.units.size() * sizeof(UnitRecord)),
               0);
     EXPECT_EQ(first.lines, second.lines);
-    EXPECT_EQ(first.draws, second.draws);
-    EXPECT_GT(first.draws, 0u);
+    EXPECT_EQ(+first.draws, +second.draws);
+    EXPECT_GT(+first.draws, 0u);
     EXPECT_FALSE(first.lines.empty());
 }
 

@@ -75,7 +75,7 @@ TEST_F(RoutTest, ARoutedUnitTriesEachReadyEnemyNextToItWithARisingChance) {
             SurrenderPhase(0);
             EXPECT_TRUE(draws.Done()) << c.name;
         }
-        EXPECT_EQ(Printed("Rifles SURRENDERS TO Second!!!"), c.surrenders) << c.name;
+        EXPECT_EQ(Printed("Rifles SURRENDERS TO Second!!!"), +c.surrenders) << c.name;
         EXPECT_FALSE(Printed("TO First")) << c.name;
         EXPECT_EQ(+gUnit[squad].status, c.surrenders ? kStatusDestroyed : kStatusRouted) << c.name;
     }
@@ -272,8 +272,8 @@ TEST_F(RoutTest, HoldingFallingBackAndRecoveringInTheRoutStep) {
             DrawPrefix draws({}, 0);
             RoutPhase(0, -1);
         }
-        EXPECT_EQ(Printed("Rifles RETREATING"), c.retreats) << c.name;
-        EXPECT_EQ(+gUnit[squad].suppression, c.suppression) << c.name;
+        EXPECT_EQ(Printed("Rifles RETREATING"), +c.retreats) << c.name;
+        EXPECT_EQ(+gUnit[squad].suppression, +c.suppression) << c.name;
         EXPECT_EQ(gRoutPhaseActive, 0) << c.name;
     }
 }
@@ -319,7 +319,7 @@ TEST_F(RoutTest, NearItsRallyPointARoutedUnitHeadsHomeAndARetreatingOneStays) {
             DrawPrefix draws({}, 0);
             RoutPhase(0, -1);
         }
-        EXPECT_EQ(+u.routMarker, c.wantMarker) << c.name;
+        EXPECT_EQ(+u.routMarker, +c.wantMarker) << c.name;
     }
 }
 

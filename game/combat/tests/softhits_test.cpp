@@ -133,8 +133,8 @@ TEST_F(SoftHitsTest, PullingBackNeedsAnOpenPositionOrCloseFire) {
         gLoc[firer].x = int16_t(c.firerX);
         gUnit[firer].target = int16_t(c.order);
         ApplyHitsToSoftTarget(target, 0, 1, 100, firer);
-        EXPECT_EQ(u.men, 4) << c.name;
-        EXPECT_EQ(u.menLost, 255) << c.name << ": men lost stays at its top";
+        EXPECT_EQ(+u.men, 4) << c.name;
+        EXPECT_EQ(+u.menLost, 255) << c.name << ": men lost stays at its top";
         EXPECT_EQ(+gLoc[target].dir[0], c.turns ? 3 : 0) << c.name;
         EXPECT_EQ(+u.hullFacing, c.turns ? 180 : 0) << c.name;
     }

@@ -210,7 +210,7 @@ TEST_P(Spending, BuysExperience) {
         DrawScript draws{{5, 0}, {100, 0}, {100, 0}};
         UpdateCoreForceAfterBattle();
     }
-    EXPECT_EQ(+gUnit[u].experience, c.experienceAfter);
+    EXPECT_EQ(+gUnit[u].experience, +c.experienceAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Spending, ::testing::ValuesIn(kSpends), CaseName<SpendCase>);
@@ -236,8 +236,8 @@ TEST_F(Experience, CommandersArePromotedByTheirPlaceInTheForce) {
 
 TEST_F(Experience, TheSideUnitListFollowsFormationOrder) {
     BuildSideUnitList(1);
-    EXPECT_EQ(gSideUnitList.count, 0);
-    EXPECT_EQ(gSideUnitList.entry[0].unit, -1);
+    EXPECT_EQ(+gSideUnitList.count, 0);
+    EXPECT_EQ(+gSideUnitList.entry[0].unit, -1);
     const int a = Veteran(1, 50), b = Veteran(1, 50), c = Veteran(1, 50);
     std::memcpy(gUnit[a].name, "A very long name", 15);
     gUnit[a].formation = 7;
@@ -249,10 +249,10 @@ TEST_F(Experience, TheSideUnitListFollowsFormationOrder) {
         gForm[f].side = 0;
     }
     BuildSideUnitList(0);
-    ASSERT_EQ(gSideUnitList.count, 3);
-    EXPECT_EQ(gSideUnitList.entry[0].unit, b);
-    EXPECT_EQ(gSideUnitList.entry[1].unit, c);
-    EXPECT_EQ(gSideUnitList.entry[2].unit, a);
+    ASSERT_EQ(+gSideUnitList.count, 3);
+    EXPECT_EQ(+gSideUnitList.entry[0].unit, b);
+    EXPECT_EQ(+gSideUnitList.entry[1].unit, c);
+    EXPECT_EQ(+gSideUnitList.entry[2].unit, a);
     EXPECT_STREQ(gSideUnitList.entry[2].name, "A very long nam");
 }
 

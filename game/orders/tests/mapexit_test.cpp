@@ -48,7 +48,7 @@ TEST_P(Exits, AtTheEdgeColumn) {
     RetreatOrExitMap(u, -4, 10); // the goal is held to column 1
     EXPECT_EQ(+gUnit[u].offMapNow, c.leaves ? 1 : 0);
     EXPECT_EQ(+gLoc[u].x, c.leaves ? -1 : 1);
-    EXPECT_EQ(Printed("1st Squad EXITS MAP"), c.leaves);
+    EXPECT_EQ(Printed("1st Squad EXITS MAP"), +c.leaves);
     EXPECT_TRUE(Printed("1st Squad RETREATING"));
 }
 

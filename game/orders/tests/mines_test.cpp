@@ -91,9 +91,9 @@ TEST_P(KnownMines, HardlyCatchAStationarySquad) {
         DrawPrefix draws({{50, c.draw}, {5, 0}, {2, 1}}, 0);
         MinefieldEffects(kX, kY, u);
     }
-    EXPECT_EQ(gUnit[u].men == 8, c.goesOff);
+    EXPECT_EQ(gUnit[u].men == 8, +c.goesOff);
     EXPECT_EQ(+gLoc[kField].dir[1], c.goesOff ? 19 : 20);
-    EXPECT_EQ(Printed(" 2 CASUALTIES in MINEFIELD"), c.goesOff);
+    EXPECT_EQ(Printed(" 2 CASUALTIES in MINEFIELD"), +c.goesOff);
     EXPECT_EQ(gUndoMoveUnit, -1);
 }
 
@@ -135,12 +135,12 @@ TEST_P(TankOnMines, IsImmobilisedOrDestroyed) {
         DrawPrefix draws({{50, 0}, {5, 0}, {9, c.draw}}, 0);
         MinefieldEffects(kX, kY, tank);
     }
-    EXPECT_EQ(gUnit[tank].status >= kStatusDestroyed, c.destroyed);
+    EXPECT_EQ(gUnit[tank].status >= kStatusDestroyed, +c.destroyed);
     if (!c.destroyed) {
         EXPECT_EQ(+gUnit[tank].speed, 0);
     }
     EXPECT_EQ(Printed("IMMOBILISED by MINE"), !c.destroyed);
-    EXPECT_EQ(Printed("DESTROYED by MINE"), c.destroyed);
+    EXPECT_EQ(Printed("DESTROYED by MINE"), +c.destroyed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TankOnMines, ::testing::ValuesIn(kTanks), CaseName<TankCase>);
@@ -186,7 +186,7 @@ TEST_P(ClearingWork, FollowsClassAndState) {
     gUnit[u].experience = 70;
     gUnit[u].hexesMoved = uint8_t(c.moved);
     gUnit[u].status = uint8_t(c.status);
-    EXPECT_EQ(MineClearingWork(u), c.work);
+    EXPECT_EQ(MineClearingWork(u), +c.work);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ClearingWork, ::testing::ValuesIn(kWork), CaseName<WorkCase>);
@@ -219,7 +219,7 @@ TEST_P(Charges, AreSetOffByChance) {
     gUnit[u].status = uint8_t(c.status);
     const int charge = Mover(1, 228, kMoveFoot, kX, kY);
     gLoc[charge].hidden = c.seen ? 0 : 1;
-    EXPECT_EQ(DemolitionChance(u, charge), c.chance);
+    EXPECT_EQ(DemolitionChance(u, charge), +c.chance);
     DrawScript draws{{100, c.chance}}; // just missed: nothing goes off
     EXPECT_EQ(CheckDemolitions(0, 0, u), 0);
 }

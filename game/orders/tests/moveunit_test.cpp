@@ -83,7 +83,7 @@ TEST_P(Sidesteps, CapsThePriceByAttempt) {
         moved = MoveUnitTowards(kX + 2, kY, u, c.attempts, 0, 1, 0);
     }
     EXPECT_EQ(moved, c.moves ? 1 : 0);
-    EXPECT_EQ(At(u, kSideX, kSouthY), c.moves);
+    EXPECT_EQ(At(u, kSideX, kSouthY), +c.moves);
     EXPECT_EQ(At(u, kX, kY), !c.moves);
 }
 
@@ -132,8 +132,8 @@ TEST_P(Allowances, PayTheStepOntoTheTarget) {
     gUnit[u].movesUsed = uint8_t(c.movesUsed);
     Lay(kEastX, kY, c.to);
     EXPECT_EQ(MoveUnitTowards(kEastX, kY, u, 2, 0, 1, c.reversing), c.moves ? 1 : 0);
-    EXPECT_EQ(At(u, kEastX, kY), c.moves);
-    EXPECT_EQ(+gUnit[u].movesUsed, c.movesAfter);
+    EXPECT_EQ(At(u, kEastX, kY), +c.moves);
+    EXPECT_EQ(+gUnit[u].movesUsed, +c.movesAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Allowances, ::testing::ValuesIn(kAllowances),
@@ -185,10 +185,10 @@ TEST_F(Mover, AFireMissionIsCancelledByAMove) {
     r.spotter = 4;
     r.shotsThisTurn = 2;
     MoveUnitTowards(kEastX, kY, u, 2, 0, 1, 0);
-    EXPECT_EQ(r.target, -1);
+    EXPECT_EQ(+r.target, -1);
     EXPECT_EQ(+r.missionX, 0);
     EXPECT_EQ(+r.missionY, 0);
-    EXPECT_EQ(r.spotter, -1);
+    EXPECT_EQ(+r.spotter, -1);
     EXPECT_EQ(+r.shotsThisTurn, 0);
 }
 
@@ -242,9 +242,9 @@ TEST_P(BogRolls, TheStepStandsAndTheUnitMayStick) {
         EXPECT_EQ(MoveUnitTowards(kEastX, kY, wheel_, 2, 0, 1, 0), 1);
     }
     EXPECT_TRUE(At(wheel_, kEastX, kY));
-    EXPECT_EQ(gUnit[wheel_].speed == 0, c.bogs);
-    EXPECT_EQ(gUndoMoveUnit == -1, c.bogs);
-    EXPECT_EQ(Printed(">>> Stuck in the mud <<<"), c.bogs);
+    EXPECT_EQ(gUnit[wheel_].speed == 0, +c.bogs);
+    EXPECT_EQ(gUndoMoveUnit == -1, +c.bogs);
+    EXPECT_EQ(Printed(">>> Stuck in the mud <<<"), +c.bogs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BogRolls, ::testing::ValuesIn(kBogRolls), CaseName<BogCase>);
@@ -269,15 +269,15 @@ TEST_F(Mover, UndoRestoresHexMovesStatusAndFacings) {
     SaveUndoMove(u);
     ASSERT_EQ(MoveUnitTowards(kEastX, kY, u, 2, 0, 1, 0), 1);
     EXPECT_TRUE(At(u, kEastX, kY));
-    EXPECT_EQ(r.hullFacing, 0);
+    EXPECT_EQ(+r.hullFacing, 0);
     r.status = kStatusPinned;
     UndoLastMove();
     EXPECT_TRUE(At(u, kX, kY));
     EXPECT_EQ(+r.movesUsed, 1);
     EXPECT_EQ(+r.hexesMoved, 1);
     EXPECT_EQ(+r.status, kStatusReady);
-    EXPECT_EQ(r.hullFacing, 180);
-    EXPECT_EQ(r.turretFacing, 117);
+    EXPECT_EQ(+r.hullFacing, 180);
+    EXPECT_EQ(+r.turretFacing, 117);
 }
 
 TEST_F(Mover, UndoWithoutAUnitDoesNothing) {

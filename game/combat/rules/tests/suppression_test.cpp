@@ -29,8 +29,8 @@ TEST_F(Suppression, StatusBandsForMorale50) {
     for (const auto& c : cases) {
         const int u = Unit(1, 50, c.suppression);
         AddSuppression(u, 0); // re-evaluates only
-        EXPECT_EQ(+gUnit[u].status, c.status) << c.suppression;
-        EXPECT_EQ(+gUnit[u].suppression, c.suppression);
+        EXPECT_EQ(+gUnit[u].status, +c.status) << c.suppression;
+        EXPECT_EQ(+gUnit[u].suppression, +c.suppression);
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(Suppression, StatusBandsByMorale) {
         for (const auto& e : edges) {
             const int u = Unit(1, b.morale, e.suppression);
             AddSuppression(u, 0);
-            EXPECT_EQ(+gUnit[u].status, e.status) << b.morale << " / " << e.suppression;
+            EXPECT_EQ(+gUnit[u].status, +e.status) << b.morale << " / " << e.suppression;
         }
     }
     // Morale 0: any suppression at all routs.
@@ -98,7 +98,7 @@ TEST_F(Suppression, StatusBandsByMorale) {
     for (const auto& z : zero) {
         const int u = Unit(1, 0, z.suppression);
         AddSuppression(u, 0);
-        EXPECT_EQ(+gUnit[u].status, z.status) << z.suppression;
+        EXPECT_EQ(+gUnit[u].status, +z.status) << z.suppression;
     }
 }
 
@@ -119,8 +119,8 @@ TEST_F(Suppression, EdgesOfTheRule) {
         const int u = Unit(c.unitClass, c.morale, c.suppression);
         gUnit[u].status = uint8_t(c.status);
         AddSuppression(u, c.amount);
-        EXPECT_EQ(+gUnit[u].suppression, c.wantSuppression) << c.name;
-        EXPECT_EQ(+gUnit[u].status, c.wantStatus) << c.name;
+        EXPECT_EQ(+gUnit[u].suppression, +c.wantSuppression) << c.name;
+        EXPECT_EQ(+gUnit[u].status, +c.wantStatus) << c.name;
     }
     // With morale statuses off a unit stays Ready even at 99.
     gPref[kPrefMorale] = 0;
@@ -145,7 +145,7 @@ TEST_F(Suppression, OnlyAReadyArrivedUnitTakesSuppressionIfReady) {
         gUnit[u].reinforceTurn = uint8_t(c.reinforceTurn);
         if (c.x < 0) PlaceObject(u, -1, -1);
         AddSuppressionIfReady(u, 1);
-        EXPECT_EQ(+gUnit[u].suppression, c.want) << c.name;
+        EXPECT_EQ(+gUnit[u].suppression, +c.want) << c.name;
     }
     AddSuppressionIfReady(-1, 1);
     AddSuppressionIfReady(gUnitCount, 1);

@@ -21,8 +21,8 @@ TEST(HexGeometry, StepsFollowTheOddRowShift) {
     };
     for (const StepCase& c : cases) {
         int x = c.x, y = c.y;
-        EXPECT_EQ(StepHex(c.direction, 1, &x, &y), c.ex) << c.direction;
-        EXPECT_EQ(y, c.ey) << c.direction;
+        EXPECT_EQ(StepHex(c.direction, 1, &x, &y), +c.ex) << c.direction;
+        EXPECT_EQ(y, +c.ey) << c.direction;
     }
     int x = 3, y = 3;
     StepHex(1, 0, &x, &y);
@@ -95,7 +95,7 @@ TEST(HexGeometry, DirectionTowardsAHex) {
         {10, 10, 4, 10, 3},  {10, 10, 12, 19, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DirectionToHex(c.x0, c.y0, c.x1, c.y1), c.d)
+        EXPECT_EQ(DirectionToHex(c.x0, c.y0, c.x1, c.y1), +c.d)
             << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
 }
 
@@ -255,13 +255,13 @@ TEST_F(LineOfSight, TheMapBorderBoundsTheTrace) {
 TEST(LinePoints, TheStepperWalksEveryPointOnce) {
     EXPECT_EQ(TraceLinePoints(3, 3, 3, 3, 0), 0);
     ASSERT_EQ(TraceLinePoints(0, 0, 10, 4, 0), 10);
-    EXPECT_EQ(gLinePoints[9].x, 10);
-    EXPECT_EQ(gLinePoints[9].y, 4);
-    EXPECT_EQ(gLinePoints[0].x, 1);
+    EXPECT_EQ(+gLinePoints[9].x, 10);
+    EXPECT_EQ(+gLinePoints[9].y, 4);
+    EXPECT_EQ(+gLinePoints[0].x, 1);
     ASSERT_EQ(TraceLinePoints(0, 0, 10, 4, 5), 10);
-    EXPECT_EQ(gLinePoints[4].x, 10); // after skipping 5 points
+    EXPECT_EQ(+gLinePoints[4].x, 10); // after skipping 5 points
     ASSERT_EQ(TraceLinePoints(0, 0, 2000, 0, 0), 2000);
-    EXPECT_EQ(gLinePoints[639].x, 640);
+    EXPECT_EQ(+gLinePoints[639].x, 640);
 }
 
 } // namespace

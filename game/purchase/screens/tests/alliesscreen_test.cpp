@@ -41,7 +41,7 @@ TEST_F(Allies, FlagsFollowTheBattleDate) {
     for (const Case& c : cases) {
         gScenario.month = uint8_t(c.month);
         gScenario.year = uint8_t(c.year);
-        EXPECT_EQ(Shown(c.nation), c.shown) << c.nation << " in " << c.month << "/" << c.year;
+        EXPECT_EQ(Shown(c.nation), +c.shown) << c.nation << " in " << c.month << "/" << c.year;
     }
 }
 
@@ -68,8 +68,8 @@ TEST_F(Allies, ExitRestoresTheNationAndContinueKeepsThePick) {
     };
     for (const Case& c : cases) {
         Begin(c.script);
-        EXPECT_EQ(AlliesScreen(0), c.nation) << c.script;
-        EXPECT_EQ(+gScenario.nation[0], c.nation) << c.script;
+        EXPECT_EQ(AlliesScreen(0), +c.nation) << c.script;
+        EXPECT_EQ(+gScenario.nation[0], +c.nation) << c.script;
         TearDown();
     }
 }

@@ -148,7 +148,7 @@ TEST_F(ChangeMenu, AChangeKeepsMoraleAndMostOfTheExperience) {
         ChangeUnitTo(unit, 14);
         const int price = UnitCostForSide(20, 0, 0, 0);
         EXPECT_EQ(+gUnit[unit].oobType, 14);
-        EXPECT_EQ(+gUnit[unit].experience, c.experience);
+        EXPECT_EQ(+gUnit[unit].experience, +c.experience);
         EXPECT_EQ(+gUnit[unit].morale, 77);
         EXPECT_EQ(+gUnit[unit].damage, 0);
         EXPECT_EQ(+gUnit[unit].cost, price);

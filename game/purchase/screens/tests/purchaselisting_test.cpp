@@ -36,7 +36,7 @@ TEST_F(Listing, PagesHoldTwentyFiveFormations) {
         int listed, pages;
     } cases[] = {{0, 1}, {1, 1}, {25, 1}, {26, 2}, {50, 2}, {51, 3}};
     for (const Case& c : cases)
-        EXPECT_EQ(PurchasePageCount(c.listed), c.pages) << c.listed;
+        EXPECT_EQ(PurchasePageCount(c.listed), +c.pages) << c.listed;
 }
 
 // Class categories first, then classes, then slots; the Barge-Carrier in a

@@ -49,8 +49,8 @@ TEST_F(PurchaseScreenTest, ExitAndEscReturnZeroAndDoneReturnsOne) {
         Begin(c.script);
         gCamp = 2;
         gNoPurchaseExit = c.noExit;
-        EXPECT_EQ(PurchaseScreen(0), c.result) << c.script << int(c.noExit);
-        EXPECT_EQ(gCamp, c.camp) << c.script << int(c.noExit);
+        EXPECT_EQ(PurchaseScreen(0), +c.result) << c.script << int(c.noExit);
+        EXPECT_EQ(gCamp, +c.camp) << c.script << int(c.noExit);
         EXPECT_EQ(Shows("button 9999 "), c.noExit == 0) << c.script;
         EXPECT_TRUE(Shows("SUPPORT POINTS 5000"));
         EXPECT_EQ(+gScenario.nation[0], kFixtureNation);
@@ -71,8 +71,8 @@ TEST_F(PurchaseScreenTest, MoreThanTwentyFiveFormationsBringThePageButtons) {
         Begin("press INFANTRY\npress DONE\n");
         PurchaseScreen(0);
         const std::string shown = LogAfter("press INFANTRY");
-        EXPECT_EQ(shown.find("button 8001 ") != std::string::npos, c.paging) << c.formations;
-        EXPECT_EQ(shown.find("button 8002 ") != std::string::npos, c.paging) << c.formations;
+        EXPECT_EQ(shown.find("button 8001 ") != std::string::npos, +c.paging) << c.formations;
+        EXPECT_EQ(shown.find("button 8002 ") != std::string::npos, +c.paging) << c.formations;
         if (c.paging) {
             EXPECT_NE(shown.find(c.pageText), std::string::npos);
         }

@@ -109,7 +109,7 @@ TEST_F(UnitList, ACoreFormationAfterTheFirstBattleRaisesTheAllowance) {
         for (int u : platoon)
             costs += gUnit[u].cost;
         DeleteLastFormation(int16_t(platoon[2]));
-        EXPECT_EQ(gUnit[platoon[0]].inUse == 0, c.deleted) << c.key;
+        EXPECT_EQ(gUnit[platoon[0]].inUse == 0, +c.deleted) << c.key;
         EXPECT_TRUE(Shows("Delete existing core formation? Y/N"));
         EXPECT_EQ(gAllowed, c.raisesAllowed ? 1000 + costs - 10 : 1000) << c.key;
         EXPECT_EQ(gSpent, c.deleted && !c.raisesAllowed ? spent - costs : spent) << c.key;
@@ -251,7 +251,7 @@ TEST(UnitPageStackTest, KeepsTheNewestTwenty) {
     EXPECT_EQ(stack.Pop(), -1);
     for (int16_t u = 0; u < 25; ++u)
         stack.Push(u);
-    EXPECT_EQ(stack.depth, UnitPageStack::kDepth);
+    EXPECT_EQ(+stack.depth, UnitPageStack::kDepth);
     for (int16_t u = 24; u >= 5; --u)
         EXPECT_EQ(stack.Pop(), u);
     EXPECT_EQ(stack.Pop(), -1);
@@ -264,5 +264,5 @@ TEST(SaturatingAddTest, StaysWithinSixteenBits) {
         uint16_t sum;
     } cases[] = {{65530, 10, 65535}, {100, 20, 120}, {10, -20, 0}, {65535, 65535, 65535}};
     for (const Case& c : cases)
-        EXPECT_EQ(SaturatingAdd(c.value, c.add), c.sum) << c.value << " + " << c.add;
+        EXPECT_EQ(SaturatingAdd(c.value, c.add), +c.sum) << c.value << " + " << c.add;
 }

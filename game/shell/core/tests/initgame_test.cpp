@@ -41,8 +41,8 @@ TEST(MapSize, SlotsOutsideTheirBoundsGiveTheLargestMap) {
     for (const Case& c : cases) {
         gPref[kPrefMapWidth] = c.width;
         gPref[kPrefMapHeight] = c.height;
-        EXPECT_EQ(PreferredMapWidth(), c.wantX) << c.width;
-        EXPECT_EQ(PreferredMapHeight(), c.wantY) << c.height;
+        EXPECT_EQ(PreferredMapWidth(), +c.wantX) << c.width;
+        EXPECT_EQ(PreferredMapHeight(), +c.wantY) << c.height;
     }
 }
 
@@ -55,8 +55,8 @@ TEST_F(InitGameTest, TheMapTakesThePreferredSize) {
         SetPreference(KeyOf(kPrefMapWidth), c.width);
         SetPreference(KeyOf(kPrefMapHeight), c.height);
         InitGame();
-        EXPECT_EQ(gMaxX, c.wantX) << c.width;
-        EXPECT_EQ(gMaxY, c.wantY) << c.height;
+        EXPECT_EQ(gMaxX, +c.wantX) << c.width;
+        EXPECT_EQ(gMaxY, +c.wantY) << c.height;
         ReleaseStartupResources();
     }
 }

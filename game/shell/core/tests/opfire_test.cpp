@@ -40,12 +40,12 @@ TEST_F(OpFire, WrittenSchemeReadsBackAsAFreshFilter) {
 
     OpFireFilter in = Marked();
     ReadOpFireSettings(2, in);
-    EXPECT_EQ(in.armourMin, 20);
-    EXPECT_EQ(in.armourMax, 140);
+    EXPECT_EQ(+in.armourMin, 20);
+    EXPECT_EQ(+in.armourMax, 140);
     EXPECT_EQ(0, std::memcmp(in.range, ranges, 4));
     EXPECT_EQ(0, std::memcmp(in.engage, engage, 4));
-    EXPECT_EQ(in.antiAircraftHold, 1);
-    EXPECT_EQ(in.active, 0);
+    EXPECT_EQ(+in.antiAircraftHold, 1);
+    EXPECT_EQ(+in.active, 0);
     EXPECT_EQ(int(in.overwatchX), -1);
     EXPECT_EQ(int(in.overwatchY), -1);
     EXPECT_EQ(int(in.overwatchRadius), 0);
@@ -60,15 +60,15 @@ TEST_F(OpFire, StoredValuesAreCutToBytesAndFlagsMustBeOne) {
                "[opfire1]\nAFVArmourMax=300\nCircleEngageAFV=2\nCircleEngageATG=1\n");
     OpFireFilter f = Marked();
     ReadOpFireSettings(1, f);
-    EXPECT_EQ(f.armourMax, 44);
-    EXPECT_EQ(f.engage[0], 0);
-    EXPECT_EQ(f.engage[3], 1);
+    EXPECT_EQ(+f.armourMax, 44);
+    EXPECT_EQ(+f.engage[0], 0);
+    EXPECT_EQ(+f.engage[3], 1);
     // Missing keys take their defaults.
-    EXPECT_EQ(f.armourMin, 0);
-    EXPECT_EQ(f.range[0], 66);
-    EXPECT_EQ(f.range[1], 9);
-    EXPECT_EQ(f.range[2], 11);
-    EXPECT_EQ(f.range[3], 0);
+    EXPECT_EQ(+f.armourMin, 0);
+    EXPECT_EQ(+f.range[0], 66);
+    EXPECT_EQ(+f.range[1], 9);
+    EXPECT_EQ(+f.range[2], 11);
+    EXPECT_EQ(+f.range[3], 0);
 }
 
 TEST_F(OpFire, SchemesOutsideOneToThreeDoNothing) {
