@@ -27,8 +27,11 @@ bool IsAntiTankTargetClass(int c) {
 }
 
 bool CarriesGuidedMissile(const UnitRecord& u) {
-    for (int weapon : u.weapon)
+    // The record is packed: each slot is read by value.
+    for (int k = 0; k < kWeaponSlots; ++k) {
+        const int weapon = u.weapon[k];
         if (weapon > 0 && WeaponRecordOf(weapon).weaponClass == kGuidedMissile) return true;
+    }
     return false;
 }
 

@@ -66,7 +66,7 @@ void SetHelicopterAltitude(int unit, bool liftOff) {
     ObjectLocation& loc = gLoc[unit];
     if (u.unitClass != 53 || IsOffMap(loc.x, loc.y)) return;
     const HexRecord& hex = HexAt(loc.x, loc.y);
-    const int e = std::max(hex.height, hex.obstacleHeight);
+    const int e = std::max<int>(hex.height, hex.obstacleHeight);
     switch (u.flightState) {
     case 0:
         loc.altitude = static_cast<int16_t>(e + 3);
