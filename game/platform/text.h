@@ -10,6 +10,10 @@
 #include <vector>
 
 constexpr int kPaneCount = 30;
+// Panes of the table that the rules print in: the message pane and the top
+// line above the map.
+constexpr int kMessagePane = 3;
+constexpr int kTopLinePane = 4;
 
 // A pane's rectangle in back-buffer pixels, right and bottom exclusive.
 struct PaneRect {

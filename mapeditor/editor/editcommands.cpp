@@ -47,7 +47,6 @@
 
 namespace {
 
-constexpr int kMessagePane = 3;
 constexpr int kMessageInk = 12;
 constexpr int kAlertInk = 15;
 constexpr int kLastRegion = 249;

@@ -34,7 +34,6 @@
 namespace {
 
 constexpr int kSidePane = 1;
-constexpr int kMessagePane = 3;
 constexpr int kViewSide = 2;
 constexpr int16_t kZoomInId = 2, kZoomOutId = 3, kPageId = 300;
 constexpr int kPanelInk = 0;

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int kMessagePane = 3;
-
 // A line tool: its builder, the joiner of its tiles and the layer the
 // joined end tiles go to. `storeSingle` keeps the joiner's tile of a
 // one-hex line (the river layer's lines); the roads merge a crossing first.

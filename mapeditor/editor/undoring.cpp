@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kMessagePane = 3;
 constexpr int kMessageColour = 12;
 constexpr int kMessageMs = 500;
 

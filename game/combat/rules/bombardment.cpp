@@ -48,8 +48,6 @@ int16_t gExplosionQueueCount = 0;
 
 namespace {
 
-constexpr int kMessagePane = 3;
-constexpr int kTopLinePane = 4;
 constexpr int kGuidedMissile = 13;
 constexpr int kClusterBomb = 14;
 constexpr int kNapalm = 18;
@@ -128,10 +126,7 @@ bool MuzzleSmokeHidden(const UnitRecord& u, int unit) {
 }
 
 void ShowFireLine(const UnitRecord& u, bool aircraft, int d) {
-    FillPaneRecorded(kTopLinePane, 14);
-    gCurrentPane = kTopLinePane;
-    gTextColourTables[0][9] = 1;
-    gTextBackground = -1;
+    BeginTopLine();
     const bool bombardment = ClassCategoryOf(u.unitClass) != kCatInfantry && !aircraft && d > 4;
     PrintAt(4, 1, bombardment ? "%.15s firing BOMBARDMENT\n" : "%.15s attacking hex\n", u.name);
     RefreshDisplay();

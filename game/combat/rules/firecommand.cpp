@@ -47,8 +47,6 @@ constexpr int kExplosivesWeapon = 20;
 constexpr int kGuidedMissile = 13;
 constexpr int kClusterBomb = 14;
 constexpr int kNapalm = 18;
-constexpr int kMessagePane = 3;
-constexpr int kTopLinePane = 4;
 
 // The replay learns where the unit stands and what it is.
 void RecordUnitForReplay(int unit) {

@@ -42,8 +42,6 @@
 
 namespace {
 
-constexpr int kMessagePane = 3;
-constexpr int kTopLinePane = 4;
 constexpr int kGuidedMissile = 13;
 constexpr int kNapalm = 18;
 constexpr int kHelicopter = 53;

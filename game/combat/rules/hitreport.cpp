@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kMessagePane = 3;
-constexpr int kTopLinePane = 4;
-
 void PrintFormatted(int ink, int x, int y, const char* format, va_list args) {
     gTextColourTables[0][9] = uint8_t(ink);
     gTextBackground = -1;
@@ -58,11 +55,15 @@ void PlayRecordedSound(int effect) {
     RecordEvent(kEventSound, effect);
 }
 
-void ShowFiringLine(const WeaponRecord& w) {
+void BeginTopLine() {
     FillPaneRecorded(kTopLinePane, 14);
     gCurrentPane = kTopLinePane;
     gTextColourTables[0][9] = 1;
     gTextBackground = -1;
+}
+
+void ShowFiringLine(const WeaponRecord& w) {
+    BeginTopLine();
     SetTextCursor(8, 1);
     PrintAtCursor("%s", "");
     PrintAtCursor(w.range < 2 ? "using %.15s ::::::::::::::::::::::::::"

@@ -10,6 +10,9 @@ void HitMessage(int x, int y, const char* format, ...) __attribute__((format(pri
 void MessageWindowLine(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
 // A line at (x, y) of the text pane in the given ink, without clearing or refreshing.
 void HitLine(int ink, int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
+// Makes the top line the pane printed in: filled with colour 14 (recorded),
+// ink 1, no text background.
+void BeginTopLine();
 struct WeaponRecord;
 // The top line of a shot: pane 4 filled with colour 14 (recorded), then
 // "using ..." for a weapon of range below 2, else "firing ...", in ink 1.

@@ -39,7 +39,6 @@
 
 namespace {
 
-constexpr int kMessagePane = 3;
 constexpr int kAreaOrder = 1004;
 constexpr int kBombardOrder = 1001;
 constexpr int kClusterOrder = 1006;

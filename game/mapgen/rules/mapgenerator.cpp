@@ -47,7 +47,6 @@ int16_t gRiverWidthKey = 0;
 
 namespace {
 
-constexpr int kMessagePane = 3;
 constexpr int kMessageInk = 14;
 constexpr int kCursorArrow = 0;
 constexpr int kCursorHourglass = 2;

@@ -19,6 +19,7 @@
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/terraintypes.h"
 #include "platform/random.h"
+#include "platform/text.h"
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/prompts.h"
 
@@ -26,7 +27,6 @@ int16_t gSpecialBuildingKind = 0;
 
 namespace {
 
-constexpr int kMessagePane = 3;
 constexpr uint32_t kHexTrench = 0x100000;
 constexpr uint32_t kHexHedgerow = 0x20000;
 constexpr uint32_t kHexPavement = 0x1000000;

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kScreenPane = 5;
-constexpr int kMessagePane = 3;
 
 // Draws the photograph into the picture pane over the rectangle; false
 // when its file is missing.
