@@ -21,6 +21,10 @@ uint8_t gWideRiver = 0;
 uint8_t gEditorMode = 0;
 int16_t gUndoMoveUnit = -1;
 uint16_t gCompSide = 2;
+int32_t gTurnEnded = 0;
+uint8_t gViewSide = 0;
+uint8_t gMenuRequested = 0;
+uint8_t gGameAbandoned = 0;
 
 int SideUnitLimit() {
     return gCamp != 0 ? 200 : kMaxUnitsPerSide;

@@ -31,6 +31,11 @@ extern uint8_t gWideRiver;    // river-crossing battle
 extern uint8_t gEditorMode;   // 1 in the scenario editor
 extern int16_t gUndoMoveUnit; // the unit whose last move may be undone, -1 none
 extern uint16_t gCompSide;    // 0 player 1, 1 player 2, 2 none, 3 both
+// The battle driver's state that is not saved: set again on load.
+extern int32_t gTurnEnded;     // 1 when the player ended his turn, 0 when he saved it unfinished
+extern uint8_t gViewSide;      // the side whose turn and view are shown
+extern uint8_t gMenuRequested; // a key asked for the menu during the computer's turn
+extern uint8_t gGameAbandoned; // a player confirmed ending the game; scoring does nothing
 
 // The most units a side may field: 200 in a campaign, else 500.
 int SideUnitLimit();

@@ -1,0 +1,3 @@
+#include "battle/rules/endofturn.h"
+
+void EndOfTurn(int) {}
