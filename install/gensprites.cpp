@@ -474,8 +474,8 @@ Canvas PurchasePlate() {
 Canvas PurchasePage() {
     Canvas c = PurchasePlate();
     PurchaseLcd(c, 44, 32, 237, 448);
-    PurchaseLcd(c, 252, 44, 418, 121);
-    PurchaseLcd(c, 242, 127, 462, 163);
+    PurchaseLcd(c, 252, 44, 418, 129);
+    PurchaseLcd(c, 242, 130, 462, 163);
     c.Bevel(236, 164, 466, 254, kRampKhaki + 3, kRampKhaki + 1, kRampKhaki + 8, true);
     c.Bevel(252, 256, 444, 356, kRampKhaki + 3, kRampKhaki + 1, kRampKhaki + 8, true);
     PurchaseLcd(c, 270, 398, 420, 442);

@@ -11,6 +11,7 @@ uint8_t gRightClick = 0;
 uint8_t gMiddleClick = 0;
 int32_t gClickArrived = 0;
 int32_t gArrowPresses[4] = {0, 0, 0, 0};
+int32_t gArrowPressesSincePoll = 0;
 FreshClick gFreshClick = {0, 0, 0};
 
 void RecordMouseButton(bool left, bool right, bool middle) {
@@ -34,6 +35,7 @@ void ResetInputState() {
     gClickArrived = 0;
     for (int32_t& n : gArrowPresses)
         n = 0;
+    gArrowPressesSincePoll = 0;
     gFreshClick = {0, 0, 0};
 }
 
@@ -41,7 +43,10 @@ intptr_t MainWindowProc(uint32_t message, uintptr_t wparam, intptr_t lparam) {
     using namespace zr;
     switch (message) {
     case WM_KEYDOWN:
-        if (wparam >= VK_LEFT && wparam <= VK_DOWN) ++gArrowPresses[wparam - VK_LEFT];
+        if (wparam >= VK_LEFT && wparam <= VK_DOWN) {
+            ++gArrowPresses[wparam - VK_LEFT];
+            ++gArrowPressesSincePoll;
+        }
         [[fallthrough]];
     case WM_CHAR:
         gLastKey = static_cast<int16_t>(wparam & 0xFF);

@@ -14,6 +14,10 @@ extern uint8_t gRightClick;
 extern uint8_t gMiddleClick;
 extern int32_t gClickArrived;    // set by every recorded click; readers clear it
 extern int32_t gArrowPresses[4]; // presses of left, up, right, down not yet used for scrolling
+// Arrow presses since the button menus were last polled: the key of such a
+// press is for the map, not for a button. Screens without a map never use
+// up gArrowPresses, so the poll reads this count instead.
+extern int32_t gArrowPressesSincePoll;
 
 // A left click waiting to be taken by a button menu, with where it happened.
 struct FreshClick {

@@ -50,7 +50,7 @@ enum CostRow {
     kRowRough = 13,
 };
 
-// Everything the price reads of one hex, read once through the bounds test.
+// Everything the price reads of one hex inside the tables, read once.
 struct HexView {
     int index;
     uint32_t flags;
@@ -59,13 +59,9 @@ struct HexView {
 };
 
 HexView ViewHex(int x, int y) {
-    const HexRecord& hex = HexAt(x, y);
     const int index = x * kMapMaxY + y;
+    const HexRecord& hex = gBlock[index];
     return {index, hex.flags, hex.height, gTerId[index]};
-}
-
-bool IsComputerPlayed(const UnitRecord& u) {
-    return gCompSide == u.side || gCompSide == 3;
 }
 
 // The barbed-wire surcharge of step 4 by kind and carry weight.
@@ -98,14 +94,15 @@ bool IsFrozenMonth() {
 
 // The height of the hex a step starts from: the radius origin while the
 // movement radius plans, else the unit's own hex.
-int FromHeight(int unit, int moving) {
+int FromHeight(const MoverFacts& m, int moving) {
     if (moving == 0 && gRadiusOrigin.active == 1)
         return HexAt(gRadiusOrigin.x, gRadiusOrigin.y).height;
-    return HexAt(gLoc[unit].x, gLoc[unit].y).height;
+    return m.ownHeight;
 }
 
 // Roads, bridges, rails and paved ground (step 13); 0 when the hex is priced otherwise.
-int WayPrice(const HexView& h, int unit, int column, int moving) {
+int WayPrice(const HexView& h, const MoverFacts& m, int moving) {
+    const int column = m.column;
     const uint32_t f = h.flags;
     int d = 0;
     if (f & kHexSecondaryRoad)
@@ -126,18 +123,19 @@ int WayPrice(const HexView& h, int unit, int column, int moving) {
         d = gMoveCostTable[kRowWoodenBuilding][column];
     if (f & kHexCrater) d += 1;
     if (d <= 0) return 0;
-    if ((f & kHexSlope) && FromHeight(unit, moving) < h.height) d += 1;
-    if (f & kHexRailway) d += 1 + (gUnit[unit].motorised ? 1 : 0);
+    if ((f & kHexSlope) && FromHeight(m, moving) < h.height) d += 1;
+    if (f & kHexRailway) d += 1 + (m.u->motorised ? 1 : 0);
     if (gScenario.season == 2 && d < 4) d += 1;
     return d;
 }
 
 // The base price of the ground (step 16).
-int GroundPrice(const HexView& h, int unit, int column) {
-    const UnitRecord& u = gUnit[unit];
+int GroundPrice(const HexView& h, const MoverFacts& m) {
+    const UnitRecord& u = *m.u;
+    const int column = m.column;
     const uint32_t f = h.flags;
-    const bool vehicleLike = IsVehicleLike(unit);
-    const bool wheelOrRider = column == kMoveWheel || IsRiderClass(u.unitClass);
+    const bool vehicleLike = m.vehicleLike;
+    const bool wheelOrRider = column == kMoveWheel || m.rider;
     auto row = [column](int r) { return int(gMoveCostTable[r][column]); };
     if (f & kHexRough) return row(kRowRough);
     if (f & kHexHedgerow) {
@@ -175,45 +173,66 @@ int GroundPrice(const HexView& h, int unit, int column) {
     }
     if (f & kHexTrench) return row(kRowRough) + 1 + (vehicleLike ? 12 : 0);
     if (f & kHexFields) return row(kRowField);
-    if (f & kHexImpassable) return row(kRowRough) + (IsWireTrainedClass(u.unitClass) ? 1 : 3);
+    if (f & kHexImpassable) return row(kRowRough) + (m.wireTrained ? 1 : 3);
     return row(kRowOpen);
 }
 
 // The modifiers of step 17 on the base price.
-int GroundModifiers(const HexView& h, int unit, int column, bool trees) {
-    const UnitRecord& u = gUnit[unit];
+int GroundModifiers(const HexView& h, const MoverFacts& m, bool trees) {
+    const UnitRecord& u = *m.u;
+    const int column = m.column;
     const uint32_t f = h.flags;
-    const bool vehicleLike = IsVehicleLike(unit);
     int e = 0;
-    if ((f & kHexSlope) && HexAt(gLoc[unit].x, gLoc[unit].y).height < h.height) e += 1;
+    if ((f & kHexSlope) && m.ownHeight < h.height) e += 1;
     if (f & kHexSoftSand) {
-        if (vehicleLike) e += 3;
-        if (column == kMoveFoot || column == kMoveWheel || IsRiderClass(u.unitClass)) e += 1;
+        if (m.vehicleLike) e += 3;
+        if (column == kMoveFoot || column == kMoveWheel || m.rider) e += 1;
         if (u.unitClass == 172 || u.unitClass == 179) e += 1;
     }
     if (trees) e += gMoveCostTable[kRowTrees][column] + (u.motorised ? 2 : 0);
     return e;
 }
 
-int WinterModifiers(const HexView& h, int unit, int base) {
+int WinterModifiers(const HexView& h, const MoverFacts& m, int base) {
     const uint32_t f = h.flags;
-    const bool snowUnit = IsSnowMobileUnit(unit);
+    const bool snowUnit = m.snowUnit;
     int e = base;
     if (gScenario.season == 2 && e < 4 && !(f & (kHexGrass | kHexClear)) && !snowUnit) e += 1;
-    if (f & kHexSnowdrifts) e += 1 + (IsVehicleLike(unit) && !snowUnit ? 2 : 0);
+    if (f & kHexSnowdrifts) e += 1 + (m.vehicleLike && !snowUnit ? 2 : 0);
     if (f & kHexCrater) e += 1;
     return e;
 }
 
 } // namespace
 
+MoverFacts ReadMoverFacts(int unit) {
+    const UnitRecord& u = gUnit[unit];
+    MoverFacts m{};
+    m.u = &u;
+    m.column = MoveColumn(unit);
+    m.computer = gCompSide == u.side || gCompSide == 3;
+    m.vehicleLike = IsVehicleLike(unit);
+    m.rider = IsRiderClass(u.unitClass);
+    m.snowUnit = IsSnowMobileUnit(unit);
+    m.air = IsAirClass(u.unitClass);
+    m.wireStopped = IsWireStoppedClass(u.unitClass);
+    m.wireTrained = IsWireTrainedClass(u.unitClass);
+    m.engineer = IsEngineerClass(u.unitClass);
+    m.ownHeight = HexAt(gLoc[unit].x, gLoc[unit].y).height;
+    return m;
+}
+
 int MoveCostToHex(int x, int y, int unit, int moving) {
     if (unit < 0 || unit >= gUnitCount || unit >= kMaxUnits) return kImpassableCost;
+    return MoverCostToHex(x, y, ReadMoverFacts(unit), moving);
+}
+
+int MoverCostToHex(int x, int y, const MoverFacts& m, int moving) {
     if (!IsHexInTables(x, y)) return kImpassableCost;
-    const UnitRecord& u = gUnit[unit];
+    const UnitRecord& u = *m.u;
     const HexView h = ViewHex(x, y);
-    const int column = MoveColumn(unit);
-    const bool computer = IsComputerPlayed(u);
+    const int column = m.column;
+    const bool computer = m.computer;
     const bool wire = gWire[h.index] == 1;
 
     int o = gOccupancy[h.index];
@@ -224,11 +243,11 @@ int MoveCostToHex(int x, int y, int unit, int moving) {
     if (column > kMoveFoot && gDragon[h.index] == 1 && !u.airborne) return kImpassableCost;
 
     int s = wire && !u.airborne ? WireSurcharge(u, column) : 0;
-    if (computer && DemolitionAtHex(u.side, x, y) && !IsEngineerClass(u.unitClass)) s += 20;
-    if (wire && IsWireStoppedClass(u.unitClass)) return kImpassableCost;
-    if (column == kMoveFoot && wire && !u.airborne) s = IsWireTrainedClass(u.unitClass) ? 4 : 12;
+    if (computer && !m.engineer && DemolitionAtHex(u.side, x, y)) s += 20;
+    if (wire && m.wireStopped) return kImpassableCost;
+    if (column == kMoveFoot && wire && !u.airborne) s = m.wireTrained ? 4 : 12;
     // Classes that fly pay 1 for any hex they may enter.
-    if (IsAirClass(u.unitClass)) return 1;
+    if (m.air) return 1;
 
     const int mission = u.side < 2 ? gScenario.mission[u.side] : 0;
     if (gMineDetect[h.index] == 1 || (mission == 3 && gMine[h.index] == 1)) return o + s + 10;
@@ -248,7 +267,7 @@ int MoveCostToHex(int x, int y, int unit, int moving) {
     const bool trees = (h.flags & kHexTrees) != 0;
 
     if (h.flags & kHexWayBits) {
-        const int d = WayPrice(h, unit, column, moving);
+        const int d = WayPrice(h, m, moving);
         if (d > 0) return o + s + d;
     }
     if ((h.flags & kHexImpassable) && !u.airborne) {
@@ -264,6 +283,6 @@ int MoveCostToHex(int x, int y, int unit, int moving) {
     }
     if (u.swimSpeed > 0 && u.speed == 0 && !water && moving == 0) return o + s + 5;
 
-    const int base = GroundPrice(h, unit, column) + GroundModifiers(h, unit, column, trees);
-    return o + s + WinterModifiers(h, unit, base);
+    const int base = GroundPrice(h, m) + GroundModifiers(h, m, trees);
+    return o + s + WinterModifiers(h, m, base);
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+struct UnitRecord;
+
 constexpr int kImpassableCost = 19999;
 constexpr int kMoveCostRows = 15;
 constexpr int kMoveCostColumns = 8;
@@ -24,3 +26,16 @@ extern RadiusOrigin gRadiusOrigin;
 // `moving` is 1 when the unit is about to step in, 0 when a caller only
 // plans. A hex outside the map or a unit outside 0..gUnitCount-1 is 19999.
 int MoveCostToHex(int x, int y, int unit, int moving);
+
+// What every price reads of the mover itself, read once for a run of prices
+// while the unit neither moves nor changes (a path search, the radius).
+struct MoverFacts {
+    const UnitRecord* u;
+    int column; // movement kind
+    bool computer, vehicleLike, rider, snowUnit, air, wireStopped, wireTrained, engineer;
+    int ownHeight; // height of the unit's own hex
+};
+// The facts of a unit inside 0..gUnitCount-1.
+MoverFacts ReadMoverFacts(int unit);
+// MoveCostToHex for a mover read by ReadMoverFacts.
+int MoverCostToHex(int x, int y, const MoverFacts& m, int moving);

@@ -53,6 +53,7 @@ void Light(int x, int y) {
 // that the points reach with more left than before; a hex with nothing
 // more to enter is dropped from the stack.
 void Expand(int unit, int x0, int y0, int left, int firstStep) {
+    const MoverFacts mover = ReadMoverFacts(unit);
     int depth = 0;
     gRadiusStack[depth++] = {int16_t(x0), int16_t(y0), int16_t(left)};
     gRadiusLeft[HexIndex(x0, y0)] = int16_t(left);
@@ -64,7 +65,7 @@ void Expand(int unit, int x0, int y0, int left, int firstStep) {
             StepHex(d, 1, &nx, &ny);
             if (!InsideBorder(nx, ny)) continue;
             gRadiusOrigin = {1, cur.x, cur.y};
-            const int cost = MoveCostToHex(nx, ny, unit, 0);
+            const int cost = MoverCostToHex(nx, ny, mover, 0);
             if (cost > cur.points && !(cur.points == firstStep && cost < kImpassableCost)) continue;
             const int points = std::max(cur.points - cost, 0);
             int16_t& recorded = gRadiusLeft[HexIndex(nx, ny)];

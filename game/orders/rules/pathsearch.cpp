@@ -79,27 +79,28 @@ struct OpenBuckets {
 OpenBuckets gOpen;
 
 // The price of each hex for the unit being searched for: while one search
-// runs it depends on the hex alone, so each hex is priced once.
+// runs it depends on the hex alone, so each hex is priced once. A price
+// belongs to the search whose 16-bit stamp it carries; when the stamps wrap
+// the table is cleared.
 struct PriceCache {
     struct Entry {
-        uint32_t search;
+        uint16_t search;
         uint16_t price;
     };
     Entry entry[kMapHexes];
-    uint32_t search = 0;
+    uint16_t search = 0;
 
     void Start() {
-        if (++search == 0) { // after 4 billion searches the stamps wrap
-            for (Entry& e : entry)
-                e.search = 0;
+        if (++search == 0) {
+            std::fill(std::begin(entry), std::end(entry), Entry{0, 0});
             search = 1;
         }
     }
-    int Price(int x, int y, int at, int unit) {
+    int Price(int x, int y, int at, const MoverFacts& mover) {
         Entry& e = entry[at];
         if (e.search != search) {
             e.search = search;
-            e.price = uint16_t(MoveCostToHex(x, y, unit, 0));
+            e.price = uint16_t(MoverCostToHex(x, y, mover, 0));
         }
         return e.price;
     }
@@ -154,6 +155,7 @@ int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
     gOpen.Push(x0, y0, budget, 0);
     BuildOccupancyMap(gTurnSide);
     gPrices.Start();
+    const MoverFacts mover = ReadMoverFacts(unit);
     int removals = 0;
     bool reached = false;
     while (gOpen.count > 0 && removals < kPathSearchRemovals) {
@@ -175,7 +177,7 @@ int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
             // No price is below 0: a hex already reached with this much left
             // cannot be improved, so it is not priced at all.
             if (gPathCost[to] >= n.value) continue;
-            const int v = n.value - gPrices.Price(nx, ny, to, unit);
+            const int v = n.value - gPrices.Price(nx, ny, to, mover);
             if (gPathCost[to] >= v) continue;
             gPathCost[to] = int16_t(v);
             if (gOpen.Full()) return -1;

@@ -527,14 +527,16 @@ int16_t PollMenuInput(int take) {
         result = gPendingClickId;
         gPendingClickId = -1;
     }
-    // 4. Keys: arrows scroll the map and drop the key; a key that no button
-    //    takes stays for the screen.
-    if (result == -1 && take) {
-        const bool arrows = gArrowPresses[0] > 0 || gArrowPresses[1] > 0 || gArrowPresses[2] > 0 ||
-                            gArrowPresses[3] > 0;
-        if (arrows) {
+    // 4. Keys: an arrow pressed since the last poll scrolls the map and drops
+    //    the key; a key that no button takes stays for the screen. The
+    //    presses the map has not used up yet do not count: on a screen
+    //    without a map they would drop every later key.
+    if (take) {
+        const bool arrows = gArrowPressesSincePoll > 0;
+        gArrowPressesSincePoll = 0;
+        if (result == -1 && arrows) {
             gLastKey = 0;
-        } else if (gLastKey > 0) {
+        } else if (result == -1 && gLastKey > 0) {
             gLastKey = static_cast<int16_t>(std::tolower(static_cast<unsigned char>(gLastKey)));
             result = FindHotkeyButton(gLastKey);
             if (result != -1) gLastKey = 0;

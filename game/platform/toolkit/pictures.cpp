@@ -48,13 +48,16 @@ void ShowFramedPhoto(int photo, int x0, int y0, int x1, int y1) {
         y1 = oy + 240;
     }
     if (!DrawPhoto(photo, x0, y0, x1, y1)) return;
+    DrawLayoutRectangle(x0 - ox, y0 - oy, x1 - ox, y1 - oy, 14);
+}
+
+void DrawLayoutRectangle(int x0, int y0, int x1, int y1, int colour) {
     const GfxPane* screen = gPaneTable[kScreenPane];
     if (!screen) return;
-    const int a = x0 - ox, b = y0 - oy, c = x1 - ox, d = y1 - oy;
-    GfxLine(screen, a, b, a, d, 14);
-    GfxLine(screen, a, b, c, b, 14);
-    GfxLine(screen, c, b, c, d, 14);
-    GfxLine(screen, a, d, c, d, 14);
+    GfxLine(screen, x0, y0, x0, y1, colour);
+    GfxLine(screen, x0, y0, x1, y0, colour);
+    GfxLine(screen, x1, y0, x1, y1, colour);
+    GfxLine(screen, x0, y1, x1, y1, colour);
 }
 
 void ShowPreviewPhoto(int photo) {

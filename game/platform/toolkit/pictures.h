@@ -10,6 +10,9 @@ constexpr int kPicturePane = 6;
 void PhotoPath(int photo, char* buffer, int size);
 // A framed photograph at a screen rectangle (x0 < 0: the default one).
 void ShowFramedPhoto(int photo, int x0, int y0, int x1, int y1);
+// The outline of a rectangle of the layout (corners inclusive) on the
+// screen pane.
+void DrawLayoutRectangle(int x0, int y0, int x1, int y1, int colour);
 // The photograph in the 160 x 80 place of the hover preview
 // (gPreviewPhotoX, gPreviewPhotoY).
 void ShowPreviewPhoto(int photo);

@@ -114,7 +114,13 @@ int16_t UpdateStatusLine(int16_t colour, uint8_t onMap) {
         gTextBackground = savedBackground;
         return savedBackground;
     };
-    if (!pane || (gPointerX == gLastPointerX && gPointerY == gLastPointerY)) return finish();
+    // A still pointer redraws nothing, unless it now rests on a button whose
+    // help is not shown: a screen that rebuilt its buttons finds the hovered
+    // one only after the pointer stopped.
+    const bool moved = gPointerX != gLastPointerX || gPointerY != gLastPointerY;
+    const bool newHelp = gHoverButtonId != -1 && gHoverButtonId != gShownHelpId && gActiveMenus &&
+                         FindButtonHelp(gHoverButtonId);
+    if (!pane || (!moved && !newHelp)) return finish();
     gLastPointerX = static_cast<int16_t>(gPointerX);
     gLastPointerY = static_cast<int16_t>(gPointerY);
 

@@ -108,7 +108,6 @@ int AlliesScreen(int side) {
         SalServeQueue();
         zr::Backend().SleepMs(5);
         if (!SalIsStarted()) break;
-        DropArrowPresses();
         const int16_t id = PollMenuInput(1);
         bool redraw = false;
         for (const NationButton& b : kNationButtons)

@@ -32,6 +32,7 @@
 #include "shell/screens/helpscreen.h"
 #include "shell/screens/shellscreens.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -48,7 +49,9 @@ enum : int16_t {
     kNextClassPageId = 1001,
 };
 constexpr int kClassPageTop = 71, kClassPageBottom = 428, kButtonPitch = 15;
-constexpr int kHeadingBand = 26; // a light green
+constexpr int kHeadingBand = 26;     // a light green
+constexpr int kWorkListX = 260;      // the work list's first column, inside the text panel
+constexpr int kTextPanelRight = 462; // the last pixel a text of the panel may reach
 
 struct ClassEntry {
     int unitClass;
@@ -153,7 +156,7 @@ void PrintWorkList() {
         }
         const zr::OobUnitType& u = oobview::Unit(e.unit);
         gTextColourTables[0][9] = e.group % 2 == 0 ? 40 : 99;
-        PrintAt(260, y, "%s", gUnitClassNames[u.unitClass]);
+        PrintAt(kWorkListX, y, "%s", gUnitClassNames[u.unitClass]);
         PrintAt(377, y, "%.15s\n", u.name);
         y = gTextCursorY;
     }
@@ -187,7 +190,13 @@ bool Draw(BuyListState& s) {
         PrintAt(270, 36, "%.15s\n", f.name);
     SetCurrentFont(gFontValue);
     gTextColourTables[0][9] = 240;
-    PrintAt(270, 54, "Cost: %u   Points Remaining: %u\n", unsigned(s.cost), unsigned(PointsLeft()));
+    // In this font the cost line of a large budget is wider than the room
+    // right of x 270: it moves left, no further than the work list's column.
+    char costLine[64];
+    std::snprintf(costLine, sizeof costLine, "Cost: %u   Points Remaining: %u", unsigned(s.cost),
+                  unsigned(PointsLeft()));
+    const int costX = std::max(kWorkListX, std::min(270, kTextPanelRight - TextWidth(costLine)));
+    PrintAt(int16_t(costX), 54, "%s\n", costLine);
     gTextColourTables[0][9] = 14;
     PrintAt(270, 64, "Experience Mod: %d  Morale Mod: %d \n\n", s.experienceMod, s.moraleMod);
     PrintWorkList();
@@ -342,7 +351,6 @@ void BuyListScreen(int side, int slot) {
         SalServeQueue();
         zr::Backend().SleepMs(5);
         if (!SalIsStarted()) break;
-        DropArrowPresses();
         Act(s, PollMenuInput(1));
         if (s.done) break;
         // Redrawn at once, so a click that follows finds the new buttons.
@@ -352,6 +360,7 @@ void BuyListScreen(int side, int slot) {
                 ShowNoUnitsAvailable();
                 break;
             }
+            PollMenuInput(0); // the hover of the new buttons, for the status line
         }
         UpdateStatusLine(0, 0);
         PresentBackBuffer();

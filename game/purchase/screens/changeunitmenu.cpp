@@ -18,6 +18,7 @@
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "purchase/rules/formationbuy.h"
@@ -347,12 +348,12 @@ void ChangeUnitMenu(int unit) {
         SalServeQueue();
         zr::Backend().SleepMs(5);
         if (!SalIsStarted()) break;
+        DrawLayoutRectangle(266, 23, 427, 104, 14); // the hover photograph's frame
         gPreviewPhotoX = 267;
         gPreviewPhotoY = 42;
         gPreviewPanelX = 245;
         gPreviewPanelY = 120;
         gChangeUnitMode = 1;
-        DropArrowPresses();
         const int16_t id = PollMenuInput(1);
         if (id < 0) UpdateStatusLine(243, 0);
         gPreviewPhotoX = 240;

@@ -1,7 +1,6 @@
 #include "purchase/screens/purchasemode.h"
 
 #include "data/purchasetables.h"
-#include "platform/input.h"
 
 uint8_t gNoPurchaseExit = 0;
 uint8_t gExpandCoreMode = 0;
@@ -27,11 +26,6 @@ int16_t UnitPageStack::Pop() {
 uint16_t SaturatingAdd(uint16_t value, int32_t add) {
     const int32_t sum = int32_t(value) + add;
     return uint16_t(sum < 0 ? 0 : sum > 65535 ? 65535 : sum);
-}
-
-void DropArrowPresses() {
-    for (int32_t& presses : gArrowPresses)
-        presses = 0;
 }
 
 int32_t PointsLeft() {

@@ -28,11 +28,6 @@ struct UnitPageStack {
     int16_t Pop();
 };
 
-// The purchase screens have no map to scroll: an arrow key's presses, left
-// for the map, would keep every later key from the buttons. Called before
-// each poll.
-void DropArrowPresses();
-
 // value + add kept within 0..65535.
 uint16_t SaturatingAdd(uint16_t value, int32_t add);
 

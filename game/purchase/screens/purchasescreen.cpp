@@ -277,6 +277,9 @@ void Draw(PurchaseState& s) {
     DrawFormationList(s);
     DrawButtons(s);
     SetDefaultTextColours();
+    // New buttons have no hover yet: find it, or the help of the button
+    // under a still pointer would wait for the pointer to move.
+    PollMenuInput(0);
     UpdateStatusLine(0, 0);
     RefreshDisplayFor(5);
 }
@@ -416,7 +419,6 @@ uint8_t PurchaseScreen(int side) {
             }
             // The status line comes after the input is acted on: the screen
             // that a button opens shows its own frame first.
-            DropArrowPresses();
             Act(s, PollMenuInput(1));
             if (s.toAllies || s.result >= 0) break;
             // Redrawn at once, so a click that follows finds the new buttons.

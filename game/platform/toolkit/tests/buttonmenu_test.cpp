@@ -115,6 +115,19 @@ TEST_F(ButtonMenus, KeysHotkeysArrowsAndEscape) {
     }
 }
 
+// On a screen without a map nothing uses up the arrow presses: only a press
+// since the last poll drops a key, so keys work again after it.
+TEST_F(ButtonMenus, AnArrowDropsOnlyTheKeysOfItsOwnPoll) {
+    Start("key Left\nkey Down\nkey g\nkey Esc\n");
+    ThreeButtons();
+    FindButton(&gMenu, 4)->hotkey = 'g';
+    Pump(2);
+    EXPECT_EQ(PollMenuInput(1), -1);
+    EXPECT_GT(gArrowPresses[kArrowLeft], 0); // left for a map to scroll by
+    EXPECT_EQ(PollUntilChosen(), 4);
+    EXPECT_EQ(PollUntilChosen(), 9999);
+}
+
 TEST_F(ButtonMenus, EscapeOnAScreenWithoutButtonsGives9999) {
     Start("key Esc\n");
     ClearActiveMenus();

@@ -129,7 +129,7 @@ TEST_F(PurchaseScreenTest, TheArtilleryModeStepsRound) {
 // headquarters and one formation bought.
 TEST_F(PurchaseScreenTest, GoldenPurchaseScreen) {
     const std::string shot = (dir_.path() / "purchase_screen.png").string();
-    Begin("press INFANTRY\npress #3\npress BUY\npress EXIT\nmove 140 100\nshot " + shot +
+    Begin("press INFANTRY\npress #3\npress BUY\npress EXIT\nmove 140 100\nkey z\nshot " + shot +
           "\npress DONE\n");
     gScenario.nation[0] = gOwnNation[0] = 16;
     InstallMapStatusLine();
