@@ -112,6 +112,67 @@ TEST_F(PurchaseScreenTest, ADefenderWithTenPointsLeftBuysMinesOnce) {
     }
 }
 
+// Max Points, offered in a single battle before anything is bought, sets
+// the allowance to the most the first player's mission allows.
+TEST_F(PurchaseScreenTest, MaxPointsSetsTheMissionsMostBeforeAnyBuy) {
+    InfantryPlatoons(1);
+    struct Case {
+        int mission;
+        int16_t camp;
+        const char* script;
+        bool offered;
+        uint16_t allowed; // after the screen
+    } cases[] = {
+        {3, 0, "press #103\npress DONE\n", true, 26000},
+        {2, 0, "press #103\npress DONE\n", true, 32500},
+        {0, 0, "press #103\npress DONE\n", true, 65000},
+        {3, 2, "press DONE\n", false, 5000},             // a campaign battle
+        {3, 0, "press #2001\npress DONE\n", true, 5000}, // mines bought: gone after
+    };
+    for (const Case& c : cases) {
+        Begin(c.script, c.mission);
+        gCamp = c.camp;
+        gAllowed = 5000;
+        PurchaseScreen(0);
+        EXPECT_EQ(Shows("button 103 "), c.offered) << c.script << c.mission;
+        EXPECT_EQ(+gAllowed, +c.allowed) << c.script << c.mission;
+        if (std::string(c.script).find("#2001") != std::string::npos)
+            EXPECT_FALSE(ShowsAfter("press #2001", "button 103 "));
+        TearDown();
+    }
+}
+
+// Use Repair Points trades 1000 campaign repair points for 750 build points,
+// only for player 1 after the first campaign battle, outside Expand Core and
+// below the mission's ceiling.
+TEST_F(PurchaseScreenTest, RepairPointsBuyBuildPointsInALaterCampaignBattle) {
+    InfantryPlatoons(1);
+    struct Case {
+        int16_t battles;
+        int32_t money;
+        uint8_t expandCore;
+        uint16_t allowed;
+        bool offered;
+    } cases[] = {
+        {1, 2500, 0, 5000, true},  {0, 2500, 0, 5000, false},  {1, 999, 0, 5000, false},
+        {1, 2500, 1, 5000, false}, {1, 2500, 0, 25250, false},
+    };
+    for (const Case& c : cases) {
+        Begin(c.offered ? "press #105\npress DONE\n" : "press DONE\n");
+        gCamp = 2;
+        gScenario.campaignBattles = c.battles;
+        gMoney = c.money;
+        gExpandCoreMode = c.expandCore;
+        gAllowed = c.allowed;
+        PurchaseScreen(0);
+        EXPECT_EQ(Shows("button 105 "), c.offered) << c.battles << " " << c.money;
+        EXPECT_EQ(+gMoney, c.offered ? c.money - 1000 : c.money);
+        EXPECT_EQ(+gAllowed, c.offered ? c.allowed + 750 : +c.allowed);
+        gExpandCoreMode = 0;
+        TearDown();
+    }
+}
+
 // The artillery mode steps round its three settings, and the support
 // discount is on only while ARTILLERY or MISC is shown.
 TEST_F(PurchaseScreenTest, TheArtilleryModeStepsRound) {
