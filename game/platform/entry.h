@@ -36,6 +36,9 @@ void StopTimers();
 void ReleaseScreenResources();
 int IsTaskbarAutoHide();
 void ShowErrorBox(const char* caption, const char* text);
+// The mouse cursors: the arrow, the targeting gunsight and the hourglass
+// shown while a long computation runs.
+enum MouseCursorKind { kCursorArrow = 0, kCursorGunsight = 1, kCursorHourglass = 2 };
 void SetMouseCursor(int kind);
 void SalApplySetting();
 // Ends the process at start-up with a message and an exit code. Started

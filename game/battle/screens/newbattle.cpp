@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr int kCursorArrow = 0, kCursorHourglass = 2;
 constexpr int kOverviewZoom = 0; // the smallest hexes: the objectives seen together
 constexpr int kNobodysFlagSprite = 9524, kFlagSpriteBase = 9500;
 constexpr int kSubstituteNation = 51; // player 2's marks when both sides share a nation

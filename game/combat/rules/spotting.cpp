@@ -29,7 +29,6 @@ namespace {
 constexpr int kLandingCraftGunClass = 46;
 constexpr int kUnitMarkerBase = kMarkerBase + 200; // the marker of unit u is 2221 + u
 constexpr int kOnMapLimit = 160;
-constexpr int kHourglass = 2, kArrow = 0;
 constexpr int kSeenPauseMs = 333;
 
 bool IsStrikeAircraftClass(int unitClass) {
@@ -223,9 +222,9 @@ void UpdateSpotting(int u, int mode, int includeRouted) {
 }
 
 void MarkVisibleHexes(int unit) {
-    SetMouseCursor(kHourglass);
+    SetMouseCursor(kCursorHourglass);
     for (int x = 1; x <= gMaxX - 2; ++x)
         for (int y = 0; y < gMaxY; ++y)
             gBlock[x * kMapMaxY + y].mark = CanSee(unit, -x, -y) < kNotSeen ? 0 : 1;
-    SetMouseCursor(kArrow);
+    SetMouseCursor(kCursorArrow);
 }

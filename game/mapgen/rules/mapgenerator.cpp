@@ -48,8 +48,6 @@ int16_t gRiverWidthKey = 0;
 namespace {
 
 constexpr int kMessageInk = 14;
-constexpr int kCursorArrow = 0;
-constexpr int kCursorHourglass = 2;
 constexpr int kBorderType = 47;
 
 // A line of the message window in the generator's ink.

@@ -15,6 +15,7 @@
 #include "orders/rules/occupancy.h"
 #include "orders/rules/orderservices.h"
 #include "orders/rules/pathsearch.h"
+#include "platform/entry.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mappick.h"
@@ -94,10 +95,12 @@ bool IsInFrontArc(int unit, int x, int y) {
 
 void MarkArcVisibleHexes(int unit) {
     if (unit < 0 || unit >= gUnitCount || unit >= kMaxUnits) return;
+    SetMouseCursor(kCursorHourglass); // a line of sight to every hex takes a while
     for (int x = 0; x < gMaxX && x < kMapMaxX; ++x)
         for (int y = 0; y < gMaxY && y < kMapMaxY; ++y) {
             const bool lit = x >= 1 && x < gMaxX - 1 && IsInFrontArc(unit, x, y) &&
                              CanSee(unit, -x, -y) < kNotSeen;
             MutableHex(x, y).mark = lit ? 0 : 1;
         }
+    SetMouseCursor(kCursorArrow);
 }

@@ -13,6 +13,7 @@
 #include "orders/rules/moveunit.h"
 #include "orders/rules/occupancy.h"
 #include "orders/rules/orderservices.h"
+#include "platform/entry.h"
 #include "platform/mapmodel/hexgeometry.h"
 
 int16_t gRadiusLeft[kMapHexes];
@@ -107,6 +108,8 @@ void ShowMovementRadius(int unit) {
                 if (RangeInHexes(loc.x, loc.y, x, y) <= left) Light(x, y);
         return;
     }
+    SetMouseCursor(kCursorHourglass);
     Expand(unit, loc.x, loc.y, left, firstStep);
     gRadiusOrigin.active = 0;
+    SetMouseCursor(kCursorArrow);
 }

@@ -136,8 +136,9 @@ TEST_F(PurchaseScreenTest, MaxPointsSetsTheMissionsMostBeforeAnyBuy) {
         PurchaseScreen(0);
         EXPECT_EQ(Shows("button 103 "), c.offered) << c.script << c.mission;
         EXPECT_EQ(+gAllowed, +c.allowed) << c.script << c.mission;
-        if (std::string(c.script).find("#2001") != std::string::npos)
+        if (std::string(c.script).find("#2001") != std::string::npos) {
             EXPECT_FALSE(ShowsAfter("press #2001", "button 103 "));
+        }
         TearDown();
     }
 }
