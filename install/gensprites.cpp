@@ -500,15 +500,20 @@ Canvas ChangeUnitPage() {
     return c;
 }
 
-// The allies screen: the display of the flags, the own nation's box and
-// the plate of the command buttons.
-Canvas AlliesPage() {
+// The plate of the battle's menus, shared with the allies screen: one
+// large display framed in the steel page, on which each screen places its
+// photographs, flags and buttons, and below it the recessed strip of the
+// command buttons and the password line. The screens print their own titles.
+Canvas MenuPlate() {
     Canvas c = SteelPage();
-    const char* title = "ALLIED AND CAPTURED FORCES";
-    c.TextCentred(0, 34, 639, 50, title, kValueYellow, gTitleLettering);
-    PurchaseLcd(c, 62, 68, 578, 202);
-    PurchaseLcd(c, 262, 300, 378, 360);
-    c.Bevel(40, 380, 600, 420, kRampKhaki + 3, kRampKhaki + 1, kRampKhaki + 8, true);
+    c.Bevel(30, 40, 609, 389, kRampGrey + 6, kRampGrey + 11, kRampGrey + 2);
+    PurchaseLcd(c, 36, 46, 603, 383);
+    Recess(c, 30, 394, 609, 446);
+    for (int x : {40, 596})
+        for (int y : {402, 437}) {
+            c.Disc(x, y, 2, kRampKhaki + 9);
+            c.Set(x + 1, y + 1, kRampKhaki + 1);
+        }
     return c;
 }
 
@@ -534,7 +539,7 @@ bool GenerateSprites(const fs::path& sourceDir, const fs::path& out, std::string
     ok = Write(g, "BIGLCD8B.SHP", {PurchasePage()}) && ok;
     ok = Write(g, "BIGLCD8.SHP", {BuyListPage()}) && ok;
     ok = Write(g, "BIGLCD4.SHP", {ChangeUnitPage()}) && ok;
-    ok = Write(g, "BIGLCD2.SHP", {AlliesPage()}) && ok;
+    ok = Write(g, "BIGLCD2.SHP", {MenuPlate()}) && ok;
     // The main menu: its command buttons in the five states and its backdrop.
     std::vector<Canvas> vexopen;
     AddButton(vexopen, 124, 28, "", kRampKhaki);

@@ -67,10 +67,10 @@ void ReadTournamentComment(int slot) {
         std::snprintf(gTournamentComment, sizeof gTournamentComment, "Tournament-%d (empty)", slot);
 }
 
-void WriteAutoSaveComment() {
+bool WriteAutoSaveComment() {
     std::memset(gSaveComment, 0, sizeof gSaveComment);
     std::strcpy(gSaveComment, ">> Auto-Saved Game");
-    WriteCommentFile(kSaveKindSavedGame, 0, gSaveComment, kAutoSaveCommentSize);
+    return WriteCommentFile(kSaveKindSavedGame, 0, gSaveComment, kAutoSaveCommentSize);
 }
 
 void MakeSaveGameName(char* out, int capacity) {

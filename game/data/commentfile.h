@@ -31,8 +31,9 @@ void ReadTournamentComment(int slot);
 bool WriteCommentFile(int kind, int slot, const char* buffer, int size);
 void ReadCommentFile(int kind, int slot, char* buffer);
 
-// Saved-game slot 0's comment after an auto-save: ">> Auto-Saved Game", 120 bytes.
-void WriteAutoSaveComment();
+// Saved-game slot 0's comment after an auto-save: ">> Auto-Saved Game", 120
+// bytes; false when it could not be written.
+bool WriteAutoSaveComment();
 
 // The generated title of a saved or PBEM game, ended by the character with
 // code 1 that marks it as generated ("T5, Ger vs Rus, 6/1944\x01").

@@ -18,14 +18,19 @@ bool EnsureSodium() {
 void DigestPbemPassword(int player, const char* text, uint8_t (&out)[kPbemPasswordBytes]) {
     std::memset(out, 0, sizeof out);
     if (!text || !text[0] || !EnsureSodium()) return;
-    // Keyed BLAKE2b over the player number and the text, so the two players'
-    // digests differ even for one password.
+    // Keyed BLAKE2b over the player number and the text with its letters
+    // made small, so the two players' digests differ even for one password
+    // and a password typed in capitals matches.
     uint8_t digest[crypto_generichash_BYTES_MIN];
     crypto_generichash_state state;
     crypto_generichash_init(&state, gPasswordKey.data(), gPasswordKey.size(), sizeof digest);
     const uint8_t who = static_cast<uint8_t>(player & 1);
     crypto_generichash_update(&state, &who, 1);
-    crypto_generichash_update(&state, reinterpret_cast<const uint8_t*>(text), std::strlen(text));
+    for (const char* c = text; *c; ++c) {
+        const auto typed = static_cast<uint8_t>(*c);
+        const uint8_t folded = typed >= 'A' && typed <= 'Z' ? uint8_t(typed + 32) : typed;
+        crypto_generichash_update(&state, &folded, 1);
+    }
     crypto_generichash_final(&state, digest, sizeof digest);
     std::memcpy(out, digest, sizeof out);
     // The first byte 0 means "no password": a digest never starts with it.

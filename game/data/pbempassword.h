@@ -1,6 +1,7 @@
 // PBEM passwords. The game file keeps, in the 10 bytes of each player's
 // password in gEmail, a keyed one-way digest of the password (never the text):
 // checking a password digests what the player typed and compares digests.
+// Letters count without their case.
 #pragma once
 
 #include <cstdint>

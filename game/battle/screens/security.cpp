@@ -1,11 +1,317 @@
 #include "battle/screens/security.h"
 
-void SecurityMenu(int) {}
+#include "battle/screens/battlemenupage.h"
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
+#include "data/pbempassword.h"
+#include "data/playercontrol.h"
+#include "data/scenario.h"
+#include "platform/backend.h"
+#include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "platform/sal.h"
+#include "platform/screenlayout.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/prompts.h"
+#include "platform/toolkit/statusline.h"
+#include "shell/screens/shellscreens.h"
 
-bool CheckPlayerPassword(int) {
-    return true;
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+enum : int16_t { kContinueId = 2, kModeId = 3, kPasswordId = 4 };
+constexpr int kPanelFrame = 253; // of "battle.shp"
+constexpr int kPbemCampaign = 5; // gCampNum of a PBEM campaign
+constexpr int kEntryLimit = kPbemPasswordMaxLength + 1;
+constexpr const char* kPasswordHelp =
+    "Enter a Security Password (+ENTER) THEN press Continue for a SECURE PBEM game\n";
+
+// The pop-up pane of the prompts and the message line under it.
+constexpr int16_t kPromptX0 = 190, kPromptY0 = 41, kPromptX1 = 450, kPromptY1 = 55;
+constexpr int16_t kLineY0 = 57, kLineY1 = 71;
+
+int gTypedLength[2] = {};
+
+bool TournamentMarkSet() {
+    return gScenario.pbemMarkerA == kTournamentPasswordMark &&
+           gScenario.pbemInitialPassword == kTournamentPasswordMark;
 }
 
-bool InitialPasswordScreen(int) {
-    return true;
+// Takes a password in the message line under the prompt pane, each
+// character shown as an asterisk; false when the player pressed Esc.
+bool TypePassword(char (&typed)[kPromptBufferSize]) {
+    int32_t ox = 0, oy = 0;
+    GetScreenOrigin(ox, oy);
+    const int line = OpenTempPane(int16_t(ox + kPromptX0), int16_t(oy + kLineY0),
+                                  int16_t(ox + kPromptX1), int16_t(oy + kLineY1));
+    if (line < 0) return false;
+    const int32_t savedPane = gCurrentPane;
+    const int16_t savedBackground = gTextBackground;
+    gCurrentPane = line;
+    gTextBackground = -1;
+    GfxFill(gPaneTable[line], 15);
+    SetTextInk(0);
+    gLastKey = 0;
+    const bool entered = EditMaskedLineAt(line, typed, 1, kEntryLimit, 4, 1);
+    gLastKey = 0;
+    SetTextInk(10);
+    gCurrentPane = savedPane;
+    gTextBackground = savedBackground;
+    CloseTempPane(line);
+    return entered;
+}
+
+enum class Proof { Right, Wrong, Escaped };
+
+// The prompt of a side's password: its stored digest against what is typed.
+Proof AskPassword(int side) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%s player enter your password", SideNationName(side));
+    const int pane = OpenTextPane(kPromptX0, kPromptY0, kPromptX1, kPromptY1, text);
+    char typed[kPromptBufferSize] = {};
+    const bool entered = TypePassword(typed);
+    Proof proof = Proof::Wrong;
+    if (!entered)
+        proof = Proof::Escaped;
+    else if (CheckPbemPassword(side, typed))
+        proof = Proof::Right;
+    if (proof == Proof::Right) gTypedLength[side & 1] = int(std::strlen(typed));
+    WipeText(typed, sizeof typed);
+    CloseTempPane(pane);
+    if (proof != Proof::Right) {
+        // In the prompt's place for 2 s, or until a key or click.
+        std::snprintf(text, sizeof text, "%s player wrong password", SideNationName(side));
+        ShowMessagePane(kPromptX0, kPromptY0, kPromptX1, kPromptY1, text, true, 2000);
+        gLastKey = 0;
+    }
+    PresentBackBuffer();
+    return proof;
+}
+
+// A side sets its password: the prompt, then the entry; an entry left
+// with Esc leaves the side without a password.
+void SetPasswordOf(int side, const char* prompt) {
+    const int pane = OpenTextPane(kPromptX0, kPromptY0, kPromptX1, kPromptY1, prompt);
+    char typed[kPromptBufferSize] = {};
+    TypePassword(typed);
+    SetPbemPassword(side, typed);
+    gTypedLength[side & 1] = PbemPasswordSet(side) ? int(std::strlen(typed)) : 0;
+    WipeText(typed, sizeof typed);
+    CloseTempPane(pane);
+}
+
+// The "PASSWORD: ***" line of the side in its pane at (170, 400)-(470, 414).
+int ShowPasswordPane(int side) {
+    const int pane = OpenTextPane(170, 400, 470, 414, "");
+    if (pane < 0) return pane;
+    const int32_t savedPane = gCurrentPane;
+    gCurrentPane = pane;
+    SetTextInk(0);
+    PrintMaskedPassword(4, 1, PbemPasswordSet(side) ? gTypedLength[side & 1] : 0);
+    SetTextInk(10);
+    gCurrentPane = savedPane;
+    return pane;
+}
+
+// The page of the security menu and of the initial-password screen.
+void DrawPasswordPage(int side, const char* title, const MenuPictureSets& sets) {
+    BeginMenuPage(240, 90);
+    SetTextInk(13);
+    PrintCentred(250, 70, 390, 80, "%s", title);
+    PrintSideTitle(side, 250, 82, 390, 92);
+    SetTextInk(10);
+    DrawMenuPictureSet(sets.first, 50);
+    DrawMenuPictureSet(sets.second, 430);
+}
+
+void AddPanelButton(int16_t id, int16_t y, const char* caption, const char* help) {
+    AddShapeButton(&gMenu, id, 270, y, gButtonSheet, kPanelFrame, "%s", caption);
+    SetButtonHelp(id, "%s", help);
+}
+
+int DrawSecurityMenu(int side, const MenuPictureSets& sets) {
+    DrawPasswordPage(side, "SECURITY MENU", sets);
+    AddPanelButton(kContinueId, 288, "Continue",
+                   side == 1 ? "Go to the Deployment Menu\n"
+                             : "Press Continue then select one of the email save slots IF a "
+                               "SECURE PBEM game\n");
+    AddPanelButton(kPasswordId, 178, "Password", kPasswordHelp);
+    const bool basic = gPBEMMode == kPbemModeBasic;
+    if (PbemPasswordSet(0) && !TournamentMarkSet()) {
+        if (side == 0) {
+            const char* help = gCampNum == kPbemCampaign
+                                   ? "PBEM Security Mode is BASIC in PBEM Campaigns\n"
+                               : basic ? "PBEM Security Mode is BASIC - press to change\n"
+                                       : "PBEM Security Mode is FULL - press to change\n";
+            AddPanelButton(kModeId, 220, basic ? "Basic Security\n" : "Full Security\n", help);
+        } else {
+            SetTextInk(13);
+            PrintAt(260, 220, basic ? "Basic PBEM Security" : "Full  PBEM Security");
+            SetTextInk(10);
+        }
+    }
+    const int pane = ShowPasswordPane(side);
+    RefreshDisplay();
+    return pane;
+}
+
+// A notice for `ms` milliseconds, or until a key or click.
+void ShowBriefly(const char* text, int32_t ms) {
+    ShowMessagePane(kPromptX0, kPromptY0, kPromptX1, kPromptY1, text, true, ms);
+    gLastKey = 0;
+}
+
+// Asks the question in the prompt pane; true on y.
+bool Confirm(const char* question) {
+    const int16_t key = ShowMessagePane(kPromptX0, kPromptY0, kPromptX1, kPromptY1, question, true);
+    gLastKey = 0;
+    return std::tolower(key & 0xff) == 'y';
+}
+
+bool ProveInitialPassword() {
+    for (;;) {
+        const Proof proof = AskPassword(1);
+        if (proof == Proof::Right) return true;
+        if (proof == Proof::Escaped || !SalIsStarted()) return false;
+    }
+}
+
+int DrawInitialPasswordScreen(const MenuPictureSets& sets) {
+    DrawPasswordPage(1, "SETTING P2 INITIAL PASSWORD", sets);
+    AddPanelButton(kContinueId, 288, "Continue", "continue to next stage");
+    AddPanelButton(kPasswordId, 178, "Password", kPasswordHelp);
+    const int pane = ShowPasswordPane(1);
+    RefreshDisplay();
+    return pane;
+}
+
+} // namespace
+
+int TypedPasswordLength(int side) {
+    return PbemPasswordSet(side) ? gTypedLength[side & 1] : 0;
+}
+
+bool CheckPlayerPassword(int side) {
+    return AskPassword(side & 1) == Proof::Right;
+}
+
+void SecurityMenu(int side) {
+    side &= 1;
+    if (TournamentMarkSet() && side == 1) {
+        if (!InitialPasswordScreen(1)) return;
+    } else {
+        ClearPbemPassword(side);
+        gEmail.passwordEntered[side] = 0;
+        gTypedLength[side] = 0;
+    }
+    if (gCompSide != 2) return;
+    ClearActiveMenus();
+    ClearMouseClicks();
+    const MenuPictureSets sets = PickMenuPictureSets();
+    int passwordPane = DrawSecurityMenu(side, sets);
+    for (;;) {
+        SalServeQueue();
+        zr::Backend().SleepMs(5);
+        if (!SalIsStarted()) break;
+        if (gCampNum == kPbemCampaign) gPBEMMode = kPbemModeBasic;
+        const int16_t id = PollMenuInput(1);
+        bool redraw = false;
+        if (id == kContinueId) {
+            if (side == 1 && PbemPasswordSet(0) && !PbemPasswordSet(1))
+                ShowBriefly(" A Password is Required! ", 1500);
+            else
+                break;
+        } else if (id == kPasswordId) {
+            SetPasswordOf(side, "Enter Password Now");
+            gEmail.passwordEntered[side] = 1;
+            redraw = true;
+        } else if (id == kModeId) {
+            if (gCampNum != kPbemCampaign)
+                gPBEMMode = gPBEMMode == kPbemModeBasic ? 0 : kPbemModeBasic;
+            redraw = true;
+        }
+        if (redraw) {
+            CloseTempPane(passwordPane);
+            passwordPane = DrawSecurityMenu(side, sets);
+        }
+        UpdateStatusLine(0, 0);
+        PresentBackBuffer();
+    }
+    CloseTempPane(passwordPane);
+    SetPageStatusPane();
+    EndMenuPage();
+}
+
+bool InitialPasswordScreen(int mode) {
+    gCompSide = 2;
+    gGameAbandoned = 0;
+    if (mode == 0) {
+        ClearPbemPassword(1);
+        gEmail.passwordEntered[1] = 0;
+        gTypedLength[1] = 0;
+        gScenario.pbemMarkerA = kTournamentPasswordMark;
+        gScenario.pbemInitialPassword = kTournamentPasswordMark;
+    } else {
+        gScenario.pbemMarkerA = int16_t(Random(200));
+        gScenario.pbemInitialPassword = int16_t(Random(127));
+    }
+    ClearActiveMenus();
+    ClearMouseClicks();
+    const MenuPictureSets sets = PickMenuPictureSets();
+    if (mode != 0) {
+        DrawPasswordPage(1, "PLAYER 2 INITIAL PASSWORD", sets);
+        RefreshDisplay();
+        const bool proven = ProveInitialPassword();
+        EndMenuPage();
+        if (!proven) {
+            // Giving up ends the game where it stands: the driver saves nothing.
+            gGameAbandoned = 1;
+            gScenario.turn = 99;
+            return false;
+        }
+        ClearPbemPassword(1);
+        gEmail.passwordEntered[1] = 0;
+        gTypedLength[1] = 0;
+        return true;
+    }
+    int passwordPane = DrawInitialPasswordScreen(sets);
+    for (;;) {
+        SalServeQueue();
+        zr::Backend().SleepMs(5);
+        if (!SalIsStarted()) break;
+        const int16_t id = PollMenuInput(1);
+        bool redraw = false;
+        if (id == kPasswordId && gEmail.passwordEntered[1] == 0) {
+            SetPasswordOf(1, "Enter Tournament P2 Password Now");
+            // An entry left with Esc may be typed again.
+            if (PbemPasswordSet(1)) gEmail.passwordEntered[1] = 1;
+            redraw = true;
+        } else if (id == kContinueId && PbemPasswordSet(1)) {
+            break;
+        } else if (id == kEscapeId) {
+            if (Confirm("Abort setting password ? [Y/N]")) {
+                gGameAbandoned = 1;
+                break;
+            }
+            redraw = true;
+        }
+        if (redraw) {
+            CloseTempPane(passwordPane);
+            passwordPane = DrawInitialPasswordScreen(sets);
+        }
+        UpdateStatusLine(0, 0);
+        PresentBackBuffer();
+    }
+    CloseTempPane(passwordPane);
+    SetPageStatusPane();
+    EndMenuPage();
+    if (gGameAbandoned) return false;
+    return gEmail.passwordEntered[1] == 1;
 }

@@ -2,10 +2,20 @@
 // asks for it, and player 2's initial password of a tournament scenario.
 #pragma once
 
+#include <cstdint>
+
+// The value both tournament-mark words of the scenario header hold while
+// player 2's initial password of a tournament scenario is still to be proven.
+constexpr int16_t kTournamentPasswordMark = 9788;
+
 // Shown to a player after his purchase.
 void SecurityMenu(int side);
 // True when the player typed the stored password of the side.
 bool CheckPlayerPassword(int side);
 // Mode 0: the tournament maker sets player 2's initial password; mode 1:
-// player 2 proves it.
+// player 2 proves it. False when the player gave up (gGameAbandoned set; in
+// mode 1 also the turn 99, so that nothing goes on and nothing is saved).
 bool InitialPasswordScreen(int mode);
+// How many characters the side's password had when it was last typed in
+// this run (the menus show as many asterisks); 0 when not typed.
+int TypedPasswordLength(int side);

@@ -113,6 +113,8 @@ TEST_F(PbemStore, PasswordsAreKeptAsDigests) {
     const uint8_t* stored = gEmail.password[0];
     EXPECT_EQ(::memmem(stored, 10, "alpha", 5), nullptr) << "the text is not stored";
     EXPECT_TRUE(CheckPbemPassword(0, "alpha"));
+    EXPECT_TRUE(CheckPbemPassword(0, "ALPHA")) << "letters count without their case";
+    EXPECT_TRUE(CheckPbemPassword(0, "AlPhA"));
     EXPECT_FALSE(CheckPbemPassword(0, "alphb"));
     EXPECT_FALSE(CheckPbemPassword(0, ""));
     EXPECT_FALSE(CheckPbemPassword(1, "alpha"));

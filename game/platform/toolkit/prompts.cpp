@@ -23,17 +23,26 @@ void FillCurrentPane() {
         GfxFill(gPaneTable[gCurrentPane], kClearColour);
 }
 
-// The edit loop; with a label each pass prints "label line". True on Enter.
-bool EditLoop(char* buffer, const char* label, int clear, int limit, int16_t x, int16_t y) {
+// The edit loop; with a label each pass prints "label line". A masked line
+// shows one asterisk per character instead of the text. True on Enter.
+bool EditLoop(char* buffer, const char* label, int clear, int limit, int16_t x, int16_t y,
+              bool masked = false) {
     if (clear) buffer[0] = '\0';
     buffer[kMaxLine] = '\0';
     int16_t length = static_cast<int16_t>(std::strlen(buffer));
     int16_t key = 0;
+    char stars[kPromptBufferSize];
     do {
+        const char* shown = buffer;
+        if (masked) {
+            std::memset(stars, '*', static_cast<std::size_t>(length));
+            stars[length] = '\0';
+            shown = stars;
+        }
         if (label)
-            PrintAt(x, y, "%s %s", label, buffer);
+            PrintAt(x, y, "%s %s", label, shown);
         else
-            PrintAt(x, y, "%s", buffer);
+            PrintAt(x, y, "%s", shown);
         // A key already waiting (typed while the label was shown) is taken
         // before the queue is served again, so no key replaces it in the
         // last-key slot; one serve a pass.
@@ -97,6 +106,11 @@ char* EditLineAt(int, char* buffer, int clear, int limit, int16_t x, int16_t y) 
     if (!buffer) return buffer;
     EditLoop(buffer, nullptr, clear, limit, x, y);
     return buffer;
+}
+
+bool EditMaskedLineAt(int, char* buffer, int clear, int limit, int16_t x, int16_t y) {
+    if (!buffer) return false;
+    return EditLoop(buffer, nullptr, clear, limit, x, y, true);
 }
 
 char* EditLine(int pane, char* buffer, int clear, int limit) {

@@ -12,6 +12,10 @@ constexpr int16_t kPromptCancelled = -9999;
 // empties it first. Holds at most min(119, limit - 1) characters; Esc
 // leaves it empty. Returns the buffer.
 char* EditLineAt(int pane, char* buffer, int clear, int limit, int16_t x, int16_t y);
+// The same for a secret such as a password: each character typed is shown
+// as an asterisk, never as itself. True on Enter, false on Esc (the buffer
+// then empty).
+bool EditMaskedLineAt(int pane, char* buffer, int clear, int limit, int16_t x, int16_t y);
 // The same at the text cursor.
 char* EditLine(int pane, char* buffer, int clear, int limit);
 // The same with a label before the line; 1 on Enter, 0 on Esc.

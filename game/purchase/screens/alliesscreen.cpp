@@ -51,6 +51,10 @@ void Draw(int side) {
     gCurrentPane = 5;
     gTextBackground = -1;
     ShowGraphicsPicture("BIGLCD2.SHP");
+    // The backdrop is shared with other screens: the title is lettered here.
+    SetCurrentFont(gFontLabel);
+    gTextColourTables[0][9] = 13;
+    PrintCentred(0, 50, 640, 62, "ALLIED AND CAPTURED FORCES");
     ClearButtonHelp();
     SetStatusPane(int16_t(ox + 66), int16_t(oy + 4), int16_t(ox + 572), int16_t(oy + 20));
     CreateButtonMenu(&gMenu, 110, 330, -1, "");

@@ -1,6 +1,8 @@
 #include "platform/toolkit/prompts.h"
 #include "platform/toolkit/tests/screenfixture.h"
 
+#include <sstream>
+
 namespace {
 
 using Prompts = zrtest::ScreenFixture;
@@ -79,4 +81,39 @@ TEST_F(Prompts, PromptTextTellsEnterFromEscape) {
     EXPECT_EQ(PromptText(3, buffer, "Name >", 0, 30, 3, 3), 0);
     EXPECT_STREQ(buffer, "");
     EXPECT_NE(Log().find("Name > hi"), std::string::npos);
+}
+
+// The masked line takes what the plain line takes, up to the limit, and the
+// screen shows only asterisks.
+TEST_F(Prompts, TheMaskedLineKeepsTheTextAndShowsAsterisks) {
+    struct Case {
+        const char* script;
+        bool entered;
+        const char* text;
+        const char* shown; // the last line printed
+    } cases[] = {
+        {"key s\nkey e\nkey C\nkey Enter\n", true, "seC", "***"},
+        {"key a\nkey b\nkey Backspace\nkey c\nkey Enter\n", true, "ac", "**"},
+        {"key a\nkey b\nkey Esc\n", false, "", "**"},
+        {"key 1\nkey 2\nkey 3\nkey 4\nkey 5\nkey 6\nkey 7\nkey 8\nkey 9\nkey 0\nkey Enter\n", true,
+         "123456789", "*********"},
+        {"key {\nkey z\nkey Enter\n", true, "z", "*"}, // "{" is never typed
+    };
+    for (const Case& c : cases) {
+        Start(c.script);
+        char buffer[kPromptBufferSize] = "old";
+        EXPECT_EQ(EditMaskedLineAt(3, buffer, 1, 10, 3, 3), c.entered) << c.script;
+        EXPECT_STREQ(buffer, c.text) << c.script;
+        std::istringstream log(Log());
+        std::string line, lastText;
+        while (std::getline(log, line)) {
+            if (line.rfind("text ", 0) != 0) continue;
+            lastText = line;
+            if (c.text[0]) {
+                EXPECT_EQ(line.find(c.text), std::string::npos) << line;
+            }
+        }
+        EXPECT_EQ(lastText.substr(lastText.rfind(' ') + 1), c.shown) << c.script;
+        TearDown();
+    }
 }

@@ -1,0 +1,54 @@
+// The battle's menus on the scripted back end in a copy of the starter
+// installation: a battle of Germany (player 1) against the USA in June 1944,
+// turn 1, two human players.
+#pragma once
+
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
+#include "data/pbempassword.h"
+#include "data/playercontrol.h"
+#include "data/scenario.h"
+#include "platform/random.h"
+#include "shell/screens/tests/shelltestsupport.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class BattleMenus : public ShellGame {
+  protected:
+    // Starts the game with the script; the script paces itself on a first
+    // poll, as after the screen before.
+    void Begin(const std::string& script) {
+        Start(script);
+        SetRandomSeed(5);
+        gScenario.nation[0] = 16;
+        gScenario.nation[1] = 12;
+        gScenario.month = 6;
+        gScenario.year = 44;
+        gScenario.turn = 1;
+        gScenario.phase = 3;
+        gCompSide = 2;
+        gCamp = 0;
+        gCampNum = 0;
+        gGameSlot = 7;
+        gGameAbandoned = 0;
+        gSpecialBattle = 0;
+        gPBEMMode = 0;
+        PollMenuInput(1);
+    }
+    // The keys that type the text, then Enter.
+    static std::string Typed(std::string_view text) {
+        std::string s;
+        for (char c : text)
+            s += "key " + std::string(1, c) + "\n";
+        return s + "key Enter\n";
+    }
+    bool Shows(const std::string& line) const { return Log().find(line) != std::string::npos; }
+    // The whole file at a path under the installation, empty when missing.
+    std::string FileBytes(const std::string& relative) const {
+        const std::filesystem::path p = dir_.path() / relative;
+        return std::filesystem::exists(p) ? zrtest::ReadText(p) : std::string();
+    }
+};

@@ -1,0 +1,241 @@
+// The menus before a side's turn and deployment, who plays each side, and
+// the automatic saved game: what each offers, when a password is asked and
+// what a failed one leaves on disk.
+#include "battle/screens/turnmenus.h"
+
+#include "battle/rules/c11bstandins.h"
+#include "battle/tests/battlemenustest.h"
+#include "common/testsupport/goldenpicture.h"
+#include "data/commentfile.h"
+#include "data/gamefilekinds.h"
+#include "data/pbemstore.h"
+#include "data/rules/gameload.h"
+#include "data/savechunks.h"
+#include "orders/screens/c11bstandins.h"
+
+#include <cstring>
+
+namespace {
+
+class TurnMenus : public BattleMenus {
+  protected:
+    std::string PbemFile() const {
+        std::string path;
+        EXPECT_TRUE(MakeGameFilePath(path, kSaveKindPbemGame, gGameSlot));
+        return FileBytes(path);
+    }
+};
+
+constexpr const char* kOrdersNotice = "The orders phase is not available yet.";
+
+} // namespace
+
+// A game against the computer shows the menu in turn 1 only; two humans see
+// it every turn.
+TEST_F(TurnMenus, AOnePlayerGameShowsTheStartOfTurnMenuInTurnOneOnly) {
+    struct Case {
+        int compSide, turn;
+        bool menu;
+    } cases[] = {{1, 1, true}, {1, 2, false}, {0, 5, false}, {2, 2, true}};
+    for (const Case& c : cases) {
+        Begin(c.menu ? "press START TURN\nkey Enter\n" : "key Enter\n");
+        gCompSide = uint16_t(c.compSide);
+        gScenario.turn = uint8_t(c.turn);
+        EXPECT_TRUE(StartTurnMenu(1)) << c.compSide << " " << c.turn;
+        EXPECT_EQ(+gViewSide, 1);
+        EXPECT_EQ(Shows("START TURN"), c.menu) << c.compSide << " " << c.turn;
+        EXPECT_TRUE(Shows(kOrdersNotice)) << c.compSide << " " << c.turn;
+        EXPECT_EQ(gOrdersPhaseOver, 1);
+        TearDown();
+    }
+}
+
+// A PBEM game offers only START TURN, after the password; pressing it counts
+// one load for the side and writes the file before the orders phase opens.
+TEST_F(TurnMenus, APbemGameOffersOnlyStartTurnAndSavesBeforeTheMapOpens) {
+    Begin(Typed("Bravo") + "press START TURN\nkey Enter\n");
+    SetPbemPassword(0, "alpha");
+    SetPbemPassword(1, "bravo");
+    ASSERT_TRUE(PbemFile().empty());
+    EXPECT_TRUE(StartTurnMenu(1));
+    const std::string log = Log();
+    EXPECT_NE(log.find("START TURN"), std::string::npos);
+    for (const char* hidden : {"SAVE GAME", "QUIT ORDERS", "EXIT GAME"})
+        EXPECT_EQ(log.find(hidden), std::string::npos) << hidden;
+    EXPECT_NE(log.find("PASSWORD: *****"), std::string::npos);
+    // The file came before the notice of the orders phase.
+    EXPECT_LT(log.find("input press START TURN"), log.find(kOrdersNotice));
+    ASSERT_FALSE(PbemFile().empty());
+    std::memset(&gPbemBlock, 0, sizeof gPbemBlock);
+    const SaveChunkList list = PbemGameChunkList();
+    ASSERT_EQ(ReadGameFile(kSaveKindPbemGame, gGameSlot, 0, &list), 1);
+    EXPECT_EQ(+gPbemBlock.loads2, 1);
+    EXPECT_EQ(+gPbemBlock.loads1, 0);
+}
+
+// Three wrong passwords: the menu returns false, nothing else runs and the
+// file on disk stays as it was.
+TEST_F(TurnMenus, ThreeWrongPasswordsReturnFalseWithTheFileUnchanged) {
+    for (int menu = 0; menu < 2; ++menu) {
+        // Each wrong password shows its notice until a key.
+        Begin(Typed("one") + "key Space\n" + Typed("two") + "key Space\n" + Typed("three") +
+              "key Space\npress START TURN\n");
+        SetPbemPassword(0, "alpha");
+        SetPbemPassword(1, "bravo");
+        SaveAtPhase(0, true);
+        const std::string before = PbemFile();
+        ASSERT_FALSE(before.empty());
+        const bool result = menu == 0 ? StartTurnMenu(1) : DeployMenu(1);
+        EXPECT_FALSE(result) << menu;
+        EXPECT_EQ(PbemFile(), before) << menu;
+        EXPECT_FALSE(Shows(kOrdersNotice)) << menu;
+        EXPECT_EQ(+gScenario.turn, 1) << menu;
+        TearDown();
+    }
+}
+
+// QUIT ORDERS closes the menu without orders; EXIT GAME ends the game on y
+// only.
+TEST_F(TurnMenus, QuitOrdersAndExitGame) {
+    struct Case {
+        const char* script;
+        int turn, abandoned;
+    } cases[] = {
+        {"press QUIT ORDERS\n", 1, 0},
+        {"press EXIT GAME\nkey Y\n", 99, 1},
+        {"press EXIT GAME\nkey n\npress QUIT ORDERS\n", 1, 0},
+    };
+    for (const Case& c : cases) {
+        Begin(c.script);
+        gSpecialBattle = 4;
+        EXPECT_TRUE(StartTurnMenu(0)) << c.script;
+        EXPECT_EQ(+gScenario.turn, c.turn) << c.script;
+        EXPECT_EQ(+gGameAbandoned, c.abandoned) << c.script;
+        EXPECT_EQ(gSpecialBattle, c.abandoned ? 0 : 4) << c.script;
+        EXPECT_FALSE(Shows(kOrdersNotice)) << c.script;
+        TearDown();
+    }
+}
+
+TEST_F(TurnMenus, AUserCampaignOffersNoAutoDeploy) {
+    struct Case {
+        int campNum;
+        bool auto_;
+    } cases[] = {{0, true}, {3, false}, {5, true}};
+    for (const Case& c : cases) {
+        Begin("press QUIT DEPLOY\n");
+        gCampNum = uint8_t(c.campNum);
+        EXPECT_TRUE(DeployMenu(0));
+        EXPECT_EQ(Shows("AUTO DEPLOY"), c.auto_) << c.campNum;
+        EXPECT_TRUE(Shows("HUMAN DEPLOY"));
+        EXPECT_TRUE(Shows("SAVE GAME"));
+        TearDown();
+    }
+}
+
+// Each choice of the player-control screen, what it leaves in gCompSide,
+// the stored copy and the phase of a game at turn 0.
+TEST_F(TurnMenus, PlayerControlChoices) {
+    struct Case {
+        const char* clicks;
+        int camp, mode;
+        int compSide, phase, tournament;
+    } cases[] = {
+        {"", 0, -1, 1, 0, 0},
+        {"press #180\n", 0, -1, 3, 0, 0},
+        {"press #180\npress #182\n", 0, -1, 0, 0, 0},
+        {"press #182\n", 0, -1, 2, 6, 0},
+        {"press #182\n", 1, -1, 1, 0, 0},
+        {"press #182\npress Continue\n", 0, -11, 2, 3, 1},
+    };
+    for (const Case& c : cases) {
+        Begin(std::string(c.clicks) + "press Continue\n");
+        gCamp = int16_t(c.camp);
+        gScenario.turn = 0;
+        gScenario.phase = 0;
+        gTournamentGame = 7;
+        gEmail.controlSet = 0;
+        PlayerControlMenu(c.mode);
+        EXPECT_EQ(gCompSide, c.compSide) << c.clicks << c.camp;
+        EXPECT_EQ(+gScenario.phase, c.phase) << c.clicks << c.camp;
+        EXPECT_EQ(+gTournamentGame, c.tournament) << c.clicks << c.camp;
+        EXPECT_EQ(+gEmail.compSide, c.compSide) << c.clicks;
+        EXPECT_EQ(+gEmail.controlSet, 1);
+        EXPECT_EQ(+gEmail.sideIsComputer[0], c.compSide == 0 || c.compSide == 3);
+        EXPECT_EQ(+gEmail.sideIsComputer[1], c.compSide == 1 || c.compSide == 3);
+        TearDown();
+    }
+}
+
+TEST_F(TurnMenus, PlayerControlStartsFromTheStoredChoice) {
+    Begin("press Continue\n");
+    gEmail.controlSet = 1;
+    gEmail.compSide = 0;
+    gEmail.sideIsComputer[0] = 1;
+    gEmail.sideIsComputer[1] = 0;
+    PlayerControlMenu(-1);
+    EXPECT_EQ(gCompSide, 0);
+    EXPECT_TRUE(Shows("help 180 Computer Germany"));
+    EXPECT_TRUE(Shows("help 182 Human USA"));
+}
+
+TEST_F(TurnMenus, AutoSaveWritesSlotZeroOnlyWithoutPasswords) {
+    struct Case {
+        int passwordOf; // -1 none
+        bool written;
+    } cases[] = {{-1, true}, {0, false}, {1, false}};
+    for (const Case& c : cases) {
+        Begin("");
+        std::filesystem::remove_all(dir_.path() / "saved games");
+        std::filesystem::create_directory(dir_.path() / "saved games");
+        if (c.passwordOf >= 0) SetPbemPassword(c.passwordOf, "secret");
+        AutoSaveGame(0);
+        std::string game, comment;
+        ASSERT_TRUE(MakeGameFilePath(game, kSaveKindSavedGame, 0));
+        ASSERT_TRUE(MakeCommentFilePath(comment, kSaveKindSavedGame, 0));
+        EXPECT_EQ(!FileBytes(game).empty(), c.written) << c.passwordOf;
+        const std::string text = FileBytes(comment);
+        if (c.written) {
+            ASSERT_EQ(text.size(), std::size_t(kAutoSaveCommentSize));
+            EXPECT_EQ(text, std::string(">> Auto-Saved Game") +
+                                std::string(kAutoSaveCommentSize - 18, '\0'));
+            EXPECT_EQ(ReadGameFile(kSaveKindSavedGame, 0, 0, nullptr), 1);
+        } else {
+            EXPECT_TRUE(text.empty()) << c.passwordOf;
+        }
+        TearDown();
+    }
+}
+
+// Without its comment file the automatic save writes nothing.
+TEST_F(TurnMenus, AutoSaveWithoutItsCommentFileWritesNothing) {
+    Begin("");
+    std::string game, comment;
+    ASSERT_TRUE(MakeGameFilePath(game, kSaveKindSavedGame, 0));
+    ASSERT_TRUE(MakeCommentFilePath(comment, kSaveKindSavedGame, 0));
+    std::filesystem::create_directories(dir_.path() / comment); // a folder in its place
+    AutoSaveGame(0);
+    EXPECT_TRUE(FileBytes(game).empty());
+}
+
+TEST_F(TurnMenus, GoldenStartOfTurnMenu) {
+    const std::string shot = (dir_.path() / "start_turn_menu.png").string();
+    Begin(Typed("alpha") + "move 316 155\nshot " + shot + "\npress START TURN\nkey Enter\n");
+    SetPbemPassword(0, "alpha");
+    EXPECT_TRUE(StartTurnMenu(0));
+    const auto picture = zr::ReadPng(shot);
+    ASSERT_TRUE(picture.has_value());
+    zrtest::ExpectGoldenPicture(*picture, zrtest::SourceDir() /
+                                              "game/battle/tests/golden/start_turn_menu.png");
+}
+
+TEST_F(TurnMenus, GoldenPlayerControl) {
+    const std::string shot = (dir_.path() / "player_control.png").string();
+    Begin("press #180\nmove 160 300\nshot " + shot + "\npress Continue\n");
+    gEmail.controlSet = 0;
+    PlayerControlMenu(-1);
+    const auto picture = zr::ReadPng(shot);
+    ASSERT_TRUE(picture.has_value());
+    zrtest::ExpectGoldenPicture(*picture, zrtest::SourceDir() /
+                                              "game/battle/tests/golden/player_control.png");
+}
