@@ -62,6 +62,32 @@ TEST(EditScreenRunner, PanelOfEachPageAndClimate) {
     }
 }
 
+// A map painted by clicks as a user would, two zoom steps out: a stream,
+// two roads crossing it and each other (a bridge where the road meets the
+// water), two woods, and a village of three houses on a two-level hill.
+// Each click is followed by a move of the pointer off the map before the
+// screen has acted on it: the tool must still act on the clicked hex.
+TEST(EditScreenRunner, MapPaintedByClicks) {
+    zrtest::TempDir dir;
+    const auto scratch = dir.path() / "step.png";
+    const auto shot = dir.path() / "painted.png";
+    const char* const steps[] = {
+        "key -",         "key -",          "key s",          "click 390 90",  "click 330 360",
+        "key d",         "click 100 220",  "click 410 220",  "click 180 80",  "click 180 360",
+        "key t",         "rclick 260 110", "rclick 100 150", "key 1",         "rclick 225 300",
+        "key 2",         "click 225 300",  "key h",          "click 225 300", "click 190 300",
+        "click 242 327",
+    };
+    std::string script = "press Edit map\n";
+    for (const char* step : steps)
+        script +=
+            std::string(step) + "\nmove 500 460\nmove 501 460\nshot " + scratch.string() + "\n";
+    script += "shot " + shot.string() + "\npress #26\npress EXIT\n";
+    const zrtest::EditorRun r = zrtest::RunEditor(dir, script);
+    EXPECT_EQ(+r.exitCode, 0) << r.log;
+    ExpectGolden(shot, "paintedbyclicks.png");
+}
+
 TEST(EditScreenRunner, AutoSaveComesAfterFiveMinutesEvenWhileClicking) {
     zrtest::TempDir dir;
     std::string script = "press Edit map\n";
