@@ -206,16 +206,28 @@ void CloseScreen() {
     DrawBackground(0);
 }
 
+// On a screen too low for the command column below the palette the column
+// stands over the map view: a zoom redraws the map under it without the
+// panel, so the column's buttons are drawn again over the new map.
+void RedrawCommandColumnOverMap(const EditScreenState& s) {
+    const PaletteContext c = ContextOf(s);
+    if (!c.compact || gSelectionZone.selecting) return;
+    for (const PanelButton& b : CommandButtons(c))
+        if (MenuButton* button = FindButton(&gMenu, b.id)) DrawButton(&gMenu, button);
+}
+
 // Zoom, page and quit; then tools and commands. True when the screen ends.
 bool ActOnId(EditScreenState& s, int16_t id) {
     switch (id) {
     case kZoomInId:
         if (gZoom < kZoomCount - 1) SetZoom(gZoom + 1);
         CentreMapOn(gCursorX, gCursorY, 1, kViewSide);
+        RedrawCommandColumnOverMap(s);
         return false;
     case kZoomOutId:
         if (gZoom > 0) SetZoom(gZoom - 1);
         CentreMapOn(gCursorX, gCursorY, 1, kViewSide);
+        RedrawCommandColumnOverMap(s);
         return false;
     case kPageId:
         s.page = 1 - s.page;

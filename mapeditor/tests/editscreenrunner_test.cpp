@@ -42,20 +42,21 @@ TEST(EditScreenRunner, PanelOfEachPageAndClimate) {
     struct Case {
         const char* climatePresses; // from summer: Desert, then Winter
         const char* golden;
-        bool secondPage;
+        const char* inEditor;
     } cases[] = {
-        {"", "editsummer.png", false},
-        {"", "editsummerpage1.png", true},
-        {"press Summer\npress Desert\n", "editwinter.png", false},
-        {"press Summer\n", "editdesert.png", false},
+        {"", "editsummer.png", ""},
+        {"", "editsummerpage1.png", "press #300\n"},
+        {"press Summer\npress Desert\n", "editwinter.png", ""},
+        {"press Summer\n", "editdesert.png", ""},
+        // A zoom redraws the map under the command column, not the column.
+        {"", "editsummerzoomedout.png", "key -\nmove 500 460\nmove 501 460\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
         zrtest::TempDir dir;
         const auto shot = dir.path() / "edit.png";
-        const std::string script = std::string(c.climatePresses) + "press Edit map\n" +
-                                   (c.secondPage ? "press #300\n" : "") + "shot " + shot.string() +
-                                   "\npress #26\npress EXIT\n";
+        const std::string script = std::string(c.climatePresses) + "press Edit map\n" + c.inEditor +
+                                   "shot " + shot.string() + "\npress #26\npress EXIT\n";
         const zrtest::EditorRun r = zrtest::RunEditor(dir, script);
         EXPECT_EQ(+r.exitCode, 0) << r.log;
         ExpectGolden(shot, c.golden);
