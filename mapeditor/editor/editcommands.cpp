@@ -89,8 +89,12 @@ void ShowLocationLine(const char* format) {
     ShowMessage(kMessageInk, 3, 3, line);
 }
 
-void ShowMapGeneratorNotAvailable() {
+// The map generator screen works on the generator's current choices: the
+// screen's copy goes in and what the generator screen left comes back.
+void RunMapGenerator(EditScreenState& s) {
+    SetCurrentGeneratorChoices(s.choices);
     ShowNotAvailable("The map generator");
+    s.choices = CurrentGeneratorChoices();
 }
 
 void ConvertStreams() {
@@ -165,7 +169,7 @@ void LoadMapForEditing() {
     }
 }
 
-void SetMapLocation() {
+void SetMapLocation(EditScreenState& s) {
     gLastKey = 0;
     PushUndoSnapshot();
     char label[96];
@@ -177,7 +181,7 @@ void SetMapLocation() {
         return;
     }
     if (region == kMapGeneratorRegion) {
-        ShowMapGeneratorNotAvailable();
+        RunMapGenerator(s);
         return;
     }
     gScenario.location = uint16_t(region > kLastRegion ? kLastRegion : region);
@@ -193,11 +197,12 @@ void SetMapLocation() {
     ClearMessagePane();
 }
 
-void GenerateRandomMapHere() {
+void GenerateRandomMapHere(EditScreenState& s) {
     PushUndoSnapshot();
     ShowLocationLine("using Zr Quill map location ID #%d -> %s \n");
-    gUrbanisation = -1;
+    SetCurrentGeneratorChoices(s.choices);
     GenerateMapForRegion(1);
+    RetakeRecordedChoices(s.choices);
     for (int i = 0; i < kObjectiveCount; ++i) {
         gScenario.objectiveX[i] = 222;
         gScenario.objectiveY[i] = 222;
@@ -417,13 +422,13 @@ bool RunEditCommand(EditScreenState& s, int16_t id) {
         QuickSaveMap();
         break;
     case 347:
-        SetMapLocation();
+        SetMapLocation(s);
         break;
     case 348:
-        GenerateRandomMapHere();
+        GenerateRandomMapHere(s);
         break;
     case 354:
-        ShowMapGeneratorNotAvailable();
+        RunMapGenerator(s);
         break;
     default:
         s.redraw = false;

@@ -9,6 +9,7 @@
 #include "mapeditor/editor/editpalette.h"
 #include "mapeditor/editor/editscreenstate.h"
 #include "mapeditor/editor/selectionzone.h"
+#include "mapeditor/editor/turnheader.h"
 #include "mapeditor/editor/undoring.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "orders/rules/orderservices.h"
@@ -120,11 +121,13 @@ void DrawPanel(EditScreenState& s) {
         AddPanelButtons(ZoneButtons(c), kSidePane);
         SetZoneHelpTexts();
         ClearTextPane();
+        ShowEditorTurnHeader();
     } else {
         AddPanelButtons(PaletteButtons(c), kSidePane);
         AddPanelButtons(CommandButtons(c), c.compact ? 0 : kSidePane);
         SetEditHelpTexts(c);
         DrawToolHeader(s);
+        ShowEditorTurnHeader();
     }
     gFreshClick = pending;
     DrawMiniMap(kViewSide, 0);
@@ -133,8 +136,43 @@ void DrawPanel(EditScreenState& s) {
     s.tools.fullRedraw = 0;
 }
 
+// Where the last mouse button went down. A click can arrive while a pass
+// shows its frame and be acted on in the next pass, after a move of the
+// pointer arrived too: the tool must act on the hex that was clicked.
+int32_t gButtonDownX = 0, gButtonDownY = 0;
+
+intptr_t EditWindowProc(uint32_t message, uintptr_t wparam, intptr_t lparam) {
+    if (message == zr::WM_LBUTTONDOWN || message == zr::WM_RBUTTONDOWN) {
+        gButtonDownX = static_cast<int32_t>(lparam & 0xFFFF);
+        gButtonDownY = static_cast<int32_t>((lparam >> 16) & 0xFFFF);
+    }
+    return MainWindowProc(message, wparam, lparam);
+}
+
+// Puts the pointer where the last button went down for the picks of a
+// tool, and back where it is when done.
+class PointerAtClick {
+  public:
+    PointerAtClick() : x_(gPointerX), y_(gPointerY) {
+        if (gLeftClick || gRightClick) {
+            gPointerX = gButtonDownX;
+            gPointerY = gButtonDownY;
+        }
+    }
+    ~PointerAtClick() {
+        gPointerX = x_;
+        gPointerY = y_;
+    }
+    PointerAtClick(const PointerAtClick&) = delete;
+    PointerAtClick& operator=(const PointerAtClick&) = delete;
+
+  private:
+    int32_t x_, y_;
+};
+
 void OpenScreen(EditScreenState& s) {
     s.lastAutoSaveMs = zr::Backend().NowMs();
+    s.choices = LastUsedGeneratorChoices();
     ResetSelectionZone();
     s.openingTheatre = gScenario.climate;
     gJungleMap = gScenario.climate == kJungleTheatre ? 1 : 0;
@@ -148,12 +186,16 @@ void OpenScreen(EditScreenState& s) {
     gCursorY = 40;
     ClearButtonHelp();
     gStatusHexInfo = 1;
+    gButtonDownX = gPointerX;
+    gButtonDownY = gPointerY;
+    SalInstallWindowProc(EditWindowProc);
     SetBaseGroundFromSeason();
     gShowMapTexts = 1;
     PushUndoSnapshot();
 }
 
 void CloseScreen() {
+    SalInstallWindowProc(MainWindowProc);
     ResetSelectionZone();
     if (gPaneTable[kSidePane]) GfxFill(gPaneTable[kSidePane], 0);
     ClearMouseClicks();
@@ -164,16 +206,28 @@ void CloseScreen() {
     DrawBackground(0);
 }
 
+// On a screen too low for the command column below the palette the column
+// stands over the map view: a zoom redraws the map under it without the
+// panel, so the column's buttons are drawn again over the new map.
+void RedrawCommandColumnOverMap(const EditScreenState& s) {
+    const PaletteContext c = ContextOf(s);
+    if (!c.compact || gSelectionZone.selecting) return;
+    for (const PanelButton& b : CommandButtons(c))
+        if (MenuButton* button = FindButton(&gMenu, b.id)) DrawButton(&gMenu, button);
+}
+
 // Zoom, page and quit; then tools and commands. True when the screen ends.
 bool ActOnId(EditScreenState& s, int16_t id) {
     switch (id) {
     case kZoomInId:
         if (gZoom < kZoomCount - 1) SetZoom(gZoom + 1);
         CentreMapOn(gCursorX, gCursorY, 1, kViewSide);
+        RedrawCommandColumnOverMap(s);
         return false;
     case kZoomOutId:
         if (gZoom > 0) SetZoom(gZoom - 1);
         CentreMapOn(gCursorX, gCursorY, 1, kViewSide);
+        RedrawCommandColumnOverMap(s);
         return false;
     case kPageId:
         s.page = 1 - s.page;
@@ -199,10 +253,16 @@ bool ScrollPending() {
 }
 
 void ApplyTool(EditScreenState& s) {
-    if (PickAtPointer() || s.enterPressed) {
+    bool left = false, right = false;
+    {
+        const PointerAtClick atClick;
+        left = PickAtPointer();
+        if (!left && !s.enterPressed) right = PickAtPointerRight(-1);
+    }
+    if (left || s.enterPressed) {
         ApplyToolAtCursor(s.tools);
         s.redraw = true;
-    } else if (PickAtPointerRight(-1)) {
+    } else if (right) {
         ApplyToolAroundCursor(s.tools);
         s.redraw = true;
     }

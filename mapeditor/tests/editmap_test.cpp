@@ -21,11 +21,14 @@
 #include "mapgen/rules/buildings.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "mapgen/rules/streamline.h"
+#include "mapgen/rules/streams.h"
 #include "mapgen/rules/terraintools.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 #include "platform/toolkit/tests/screenfixture.h"
+#include "platform/toolkit/waits.h"
 
 namespace {
 
@@ -310,6 +313,58 @@ TEST_F(EditMap, CancelledMapLocationLeavesLocationAndMapAlone) {
     EXPECT_EQ(gTerrain[HexIndex(20, 20)], tile);
 }
 
+TEST_F(EditMap, MapLocationAboveTheLastRegionIsLoweredToIt) {
+    // 300, then "n" at the question of a new random map (the second the
+    // region's name is shown for is not waited, so no key falls into it).
+    Open("key 3\nkey 0\nkey 0\nkey Enter\nmove 5 5\nmove 6 6\nkey n\n");
+    gDisplayDelays = 0;
+    const int16_t tile = gTerrain[HexIndex(20, 20)];
+    gScenario.location = 7;
+    EditScreenState s;
+    RunEditCommand(s, 347);
+    EXPECT_EQ(+gScenario.location, 249);
+    EXPECT_EQ(gTerrain[HexIndex(20, 20)], tile) << "no map was generated";
+}
+
+TEST_F(EditMap, StreamConversionTakesItsWidthFromTheDigitTyped) {
+    // Each answer against the conversion called with the width it stands
+    // for; -1: the map is left alone. The moves stand where the screen
+    // shows a message before it waits for the next key.
+    const struct {
+        const char* script;
+        int width;
+    } cases[] = {{"move 5 5\nkey y\nmove 6 6\nkey x\n", 2},
+                 {"move 5 5\nkey y\nmove 6 6\nkey 1\n", 2},
+                 {"move 5 5\nkey y\nmove 6 6\nkey 4\n", 5},
+                 {"move 5 5\nkey y\nmove 6 6\nkey 0\n", 1},
+                 {"move 5 5\nkey n\n", -1}};
+    const auto layStream = [] {
+        SetRandomSeed(9);
+        ClearMap();
+        BuildStream(10, 30, 50, 30, -1);
+    };
+    const auto tables = [] {
+        std::vector<int32_t> v(gTerrain, gTerrain + kMapHexes);
+        for (int i = 0; i < kMapHexes; ++i)
+            v.push_back(int32_t(gBlock[i].flags));
+        return v;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        Open(c.script);
+        gDisplayDelays = 0;
+        layStream();
+        const std::vector<int32_t> before = tables();
+        if (c.width > 0) ConvertStreamsToRivers(c.width);
+        const std::vector<int32_t> want = tables();
+        layStream();
+        EditScreenState s;
+        RunEditCommand(s, 20);
+        EXPECT_TRUE(tables() == want);
+        EXPECT_EQ(tables() == before, c.width < 0);
+    }
+}
+
 TEST_F(EditMap, EraseClearsTheMapAndTheRiverAndBeachBattles) {
     Open("move 5 5\nkey y\n");
     gWideRiver = 1;
@@ -333,6 +388,21 @@ TEST_F(EditMap, RandomMapLeavesEveryObjectiveFlagOnTheCornerHex) {
         EXPECT_EQ(+gLoc[kObjectiveFlagBase + i].x, 0);
         EXPECT_EQ(+gLoc[kObjectiveFlagBase + i].y, 0);
     }
+}
+
+TEST_F(EditMap, RandomMapIsGeneratedWithTheScreensChoices) {
+    Open();
+    gScenario.location = 3;
+    EditScreenState s;
+    s.choices.arid = 1;
+    s.choices.urbanisation = 4;
+    s.choices.settlementOption = 255;
+    RunEditCommand(s, 348);
+    EXPECT_EQ(+gLastGeneration.arid, 1);
+    EXPECT_EQ(+gLastGeneration.urbanisation, 4);
+    EXPECT_EQ(+gLastGeneration.settlementOption, 255);
+    EXPECT_EQ(+s.choices.arid, 1) << "taken back from what the generator recorded";
+    EXPECT_EQ(+gArid, 0) << "the generator's one-shot options are used up";
 }
 
 TEST_F(EditMap, QuickSavedMapLoadsBackWithTheSameTables) {

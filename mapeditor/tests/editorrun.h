@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -19,6 +20,24 @@ struct EditorRun {
     std::string log;
 };
 
+// Runs one of the scripted programs (TerravellScripted, WinZrTevorScripted)
+// in the installation folder `game` with a script; `name` names the script
+// and log files beside the folder.
+inline EditorRun RunScriptedIn(const std::filesystem::path& game, const std::string& program,
+                               const std::string& name, const std::string& script, int seed = 3) {
+    const auto scriptFile = game.parent_path() / (name + ".txt");
+    const auto log = game.parent_path() / (name + ".log");
+    {
+        std::ofstream out(scriptFile, std::ios::binary);
+        out << script;
+    }
+    const std::string cmd = "cd '" + game.string() + "' && '" + zrtest::BinDir().string() + "/" +
+                            program + "' --seed " + std::to_string(seed) + " --script '" +
+                            scriptFile.string() + "' --log '" + log.string() + "' 2>/dev/null";
+    const int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, zrtest::ReadText(log)};
+}
+
 // The editor in a fresh copy of the installation; `ini` replaces the
 // settings file when given.
 inline EditorRun RunEditor(const zrtest::TempDir& dir, const std::string& script,
@@ -26,13 +45,7 @@ inline EditorRun RunEditor(const zrtest::TempDir& dir, const std::string& script
     const std::filesystem::path game = dir.path() / "game";
     std::filesystem::copy(zrtest::GameDir(), game, std::filesystem::copy_options::recursive);
     if (!ini.empty()) dir.Write("game/game data/QUILLGAME.INI", ini);
-    const auto scriptFile = dir.Write("script.txt", script);
-    const auto log = dir.path() / "log.txt";
-    const std::string cmd = "cd '" + game.string() + "' && '" + zrtest::BinDir().string() +
-                            "/TerravellScripted' --seed 3 --script '" + scriptFile.string() +
-                            "' --log '" + log.string() + "' 2>/dev/null";
-    const int status = std::system(cmd.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, zrtest::ReadText(log)};
+    return RunScriptedIn(game, "TerravellScripted", "script", script);
 }
 
 // The log lines that start with `prefix`, without it.

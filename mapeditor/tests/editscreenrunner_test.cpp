@@ -42,24 +42,51 @@ TEST(EditScreenRunner, PanelOfEachPageAndClimate) {
     struct Case {
         const char* climatePresses; // from summer: Desert, then Winter
         const char* golden;
-        bool secondPage;
+        const char* inEditor;
     } cases[] = {
-        {"", "editsummer.png", false},
-        {"", "editsummerpage1.png", true},
-        {"press Summer\npress Desert\n", "editwinter.png", false},
-        {"press Summer\n", "editdesert.png", false},
+        {"", "editsummer.png", ""},
+        {"", "editsummerpage1.png", "press #300\n"},
+        {"press Summer\npress Desert\n", "editwinter.png", ""},
+        {"press Summer\n", "editdesert.png", ""},
+        // A zoom redraws the map under the command column, not the column.
+        {"", "editsummerzoomedout.png", "key -\nmove 500 460\nmove 501 460\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
         zrtest::TempDir dir;
         const auto shot = dir.path() / "edit.png";
-        const std::string script = std::string(c.climatePresses) + "press Edit map\n" +
-                                   (c.secondPage ? "press #300\n" : "") + "shot " + shot.string() +
-                                   "\npress #26\npress EXIT\n";
+        const std::string script = std::string(c.climatePresses) + "press Edit map\n" + c.inEditor +
+                                   "shot " + shot.string() + "\npress #26\npress EXIT\n";
         const zrtest::EditorRun r = zrtest::RunEditor(dir, script);
         EXPECT_EQ(+r.exitCode, 0) << r.log;
         ExpectGolden(shot, c.golden);
     }
+}
+
+// A map painted by clicks as a user would, two zoom steps out: a stream,
+// two roads crossing it and each other (a bridge where the road meets the
+// water), two woods, and a village of three houses on a two-level hill.
+// Each click is followed by a move of the pointer off the map before the
+// screen has acted on it: the tool must still act on the clicked hex.
+TEST(EditScreenRunner, MapPaintedByClicks) {
+    zrtest::TempDir dir;
+    const auto scratch = dir.path() / "step.png";
+    const auto shot = dir.path() / "painted.png";
+    const char* const steps[] = {
+        "key -",         "key -",          "key s",          "click 390 90",  "click 330 360",
+        "key d",         "click 100 220",  "click 410 220",  "click 180 80",  "click 180 360",
+        "key t",         "rclick 260 110", "rclick 100 150", "key 1",         "rclick 225 300",
+        "key 2",         "click 225 300",  "key h",          "click 225 300", "click 190 300",
+        "click 242 327",
+    };
+    std::string script = "press Edit map\n";
+    for (const char* step : steps)
+        script +=
+            std::string(step) + "\nmove 500 460\nmove 501 460\nshot " + scratch.string() + "\n";
+    script += "shot " + shot.string() + "\npress #26\npress EXIT\n";
+    const zrtest::EditorRun r = zrtest::RunEditor(dir, script);
+    EXPECT_EQ(+r.exitCode, 0) << r.log;
+    ExpectGolden(shot, "paintedbyclicks.png");
 }
 
 TEST(EditScreenRunner, AutoSaveComesAfterFiveMinutesEvenWhileClicking) {

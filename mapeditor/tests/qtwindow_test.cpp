@@ -187,9 +187,11 @@ void ClickPalette(int x, int y) {
 void TerravellWindowTest::TheEditScreenPaintsWithThreeTools() {
     const EditorInCopy editor;
     // Steps a few tenths of a second apart, each once the screen it needs
-    // is up: into the edit screen, trees by a right click, a road by two
-    // clicks, a house by a left click, then Quit and EXIT. A run that gets
-    // stuck closes the window after two minutes instead of hanging.
+    // is up: into the edit screen, a hill by a right click, a road by two
+    // clicks, a house by a left click, then Quit and EXIT. The clicks stay
+    // two hexes inside the view, where a click moves the cursor without
+    // moving the view. A run that gets stuck closes the window after two
+    // minutes instead of hanging.
     const auto menuUp = [] { return FindButton(&gMenu, kLoadMapId) != nullptr; };
     const auto editUp = [] { return FindButton(&gMenu, 300) != nullptr; };
     struct Step {
@@ -199,13 +201,13 @@ void TerravellWindowTest::TheEditScreenPaintsWithThreeTools() {
     const std::vector<Step> steps = {
         {menuUp, [] { ClickGame(Qt::LeftButton, 320, 297); }}, // Edit map
         {editUp, [] { Grab("terravell_edit.png"); }},
-        {editUp, [] { ClickPalette(68, 140); }}, // trees
-        {editUp, [] { ClickGame(Qt::RightButton, 150, 150); }},
+        {editUp, [] { ClickPalette(4, 80); }}, // level 1 hill
+        {editUp, [] { ClickGame(Qt::RightButton, 200, 150); }},
         {editUp, [] { ClickPalette(4, 230); }}, // secondary road
-        {editUp, [] { ClickGame(Qt::LeftButton, 60, 260); }},
-        {editUp, [] { ClickGame(Qt::LeftButton, 420, 260); }},
+        {editUp, [] { ClickGame(Qt::LeftButton, 140, 260); }},
+        {editUp, [] { ClickGame(Qt::LeftButton, 350, 260); }},
         {editUp, [] { ClickPalette(4, 200); }}, // wooden house
-        {editUp, [] { ClickGame(Qt::LeftButton, 300, 330); }},
+        {editUp, [] { ClickGame(Qt::LeftButton, 280, 200); }},
         {editUp, [] { Grab("terravell_painted.png"); }},
         {editUp, [] { ClickPalette(36, 350); }}, // Quit
         {[&] { return menuUp() && !editUp(); },
@@ -230,13 +232,18 @@ void TerravellWindowTest::TheEditScreenPaintsWithThreeTools() {
     const QImage painted(QString(TERRAVELL_GRAB_DIR) + "/terravell_painted.png");
     QVERIFY(!edit.isNull());
     QVERIFY(!painted.isNull());
-    // The map view changed where the tools were used, and only there.
+    // The map view changed where the tools were used, and only there: a
+    // view that moved would change the map's edge hexes too.
     const int s = edit.width() / 640;
-    int changed = 0;
+    int changed = 0, outside = 0;
     for (int y = 20; y < 430; y += 2)
-        for (int x = 2; x < 530; x += 2)
-            changed += edit.pixel(x * s, y * s) != painted.pixel(x * s, y * s);
+        for (int x = 2; x < 530; x += 2) {
+            if (edit.pixel(x * s, y * s) == painted.pixel(x * s, y * s)) continue;
+            ++changed;
+            outside += x < 90 || x >= 420 || y < 40 || y >= 330;
+        }
     QVERIFY2(changed > 200, qPrintable(QString("%1 map pixels changed").arg(changed)));
+    QCOMPARE(outside, 0);
 }
 
 QTEST_MAIN(TerravellWindowTest)
