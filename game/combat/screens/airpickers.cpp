@@ -211,7 +211,6 @@ int16_t DrawAirPickList(const PickerLook& look, int16_t screenUnit, uint8_t show
     }
     gButtonStyleTemplate.inUse = 0;
     if (showZones) DrawZoneButtons();
-    gButtonStyleTemplate.inUse = 0;
     return int16_t(rows);
 }
 

@@ -65,6 +65,7 @@ class AirPickers : public zrtest::FixtureScreenTest {
         gButtonStyleTemplate.inUse = 0;
         CloseButtonMenu(&gMenu);
         ClearActiveMenus();
+        gEditorMode = 0;
         gAirEntryZone = savedZones_[0];
         gAirExitZone = savedZones_[1];
         FixtureScreenTest::TearDown();
