@@ -139,6 +139,14 @@ void UseRowCaptionStyle() {
                                                .drawCallback = nullptr};
 }
 
+// A zone button without caption; the current zone's is marked.
+void AddZoneButton(int16_t id, int x, int y, int16_t frame, bool current, const char* currentHelp,
+                   const char* otherHelp) {
+    AddShapeButton(&gMenu, id, int16_t(x), int16_t(y), gShapeMenuBut[2], frame, "%s", "");
+    SetButtonHelp(id, "%s", current ? currentHelp : otherHelp);
+    if (current) MarkButton(id, kButtonSelected);
+}
+
 void DrawZoneButtons() {
     const PaneRect& map = gPaneRect[0];
     const PaneRect& panel = gPaneRect[gMenu.pane >= 0 && gMenu.pane < kPaneCount ? gMenu.pane : 1];
@@ -154,24 +162,10 @@ void DrawZoneButtons() {
         const int entryX = (z.column >= 0 ? x - entryShift : x) - panel.x0;
         const int exitX = (z.column < 0 ? x + exitShift : x - 2 * exitShift) - panel.x0;
 
-        const int16_t entry = int16_t(kAirEntryZoneId + d);
-        AddShapeButton(&gMenu, entry, int16_t(entryX), int16_t(y), gShapeMenuBut[2], z.entryFrame,
-                       "%s", "");
-        if (d == gAirEntryZone) {
-            SetButtonHelp(entry, "Current air entry zone");
-            MarkButton(entry, kButtonSelected);
-        } else {
-            SetButtonHelp(entry, "Choose this to be the air entry zone");
-        }
-        const int16_t exit = int16_t(kAirExitZoneId + d);
-        AddShapeButton(&gMenu, exit, int16_t(exitX), int16_t(y), gShapeMenuBut[2], z.exitFrame,
-                       "%s", "");
-        if (d == gAirExitZone) {
-            SetButtonHelp(exit, "Current air exit zone");
-            MarkButton(exit, kButtonSelected);
-        } else {
-            SetButtonHelp(exit, "Choose this to be the air exit zone");
-        }
+        AddZoneButton(int16_t(kAirEntryZoneId + d), entryX, y, z.entryFrame, d == gAirEntryZone,
+                      "Current air entry zone", "Choose this to be the air entry zone");
+        AddZoneButton(int16_t(kAirExitZoneId + d), exitX, y, z.exitFrame, d == gAirExitZone,
+                      "Current air exit zone", "Choose this to be the air exit zone");
     }
 }
 

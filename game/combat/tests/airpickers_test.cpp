@@ -143,6 +143,15 @@ class AirPickers : public zrtest::FixtureScreenTest {
             if (l == line) return true;
         return false;
     }
+    // The unit's landing mission at the hex, with the map cursor there.
+    static void PlanLanding(int unit, int x, int y, int delay) {
+        gUnit[unit].target = 1001;
+        gUnit[unit].missionX = uint8_t(x);
+        gUnit[unit].missionY = uint8_t(y);
+        gUnit[unit].missionDelay = uint8_t(delay);
+        gCursorX = int16_t(x);
+        gCursorY = int16_t(y);
+    }
     static int32_t Style(int id) {
         const MenuButton* b = FindButton(&gMenu, int16_t(id));
         return b ? b->state : -1;
@@ -323,12 +332,7 @@ TEST_F(AirPickers, RowTextIsCutOrPaddedToNineteenCharacters) {
 TEST_F(AirPickers, AUnitWithAMissionTakesNoSecondOneUntilItIsCancelled) {
     const int planned = AddAirUnit(kParaTransport, 0, "Ju 52");
     const int free = AddAirUnit(kGlider, 0, "DFS 230");
-    gUnit[planned].target = 1001;
-    gUnit[planned].missionX = 12;
-    gUnit[planned].missionY = 14;
-    gUnit[planned].missionDelay = 13;
-    gCursorX = 12;
-    gCursorY = 14;
+    PlanLanding(planned, 12, 14, 13);
     EXPECT_EQ(Draw(PickLandingZones), 2);
     EXPECT_EQ(Style(kBombardPickId + planned), kButtonSelected);
     EXPECT_EQ(Style(kGotoUnitHexId + planned), kButtonSelected);
@@ -426,12 +430,7 @@ TEST_F(AirPickers, PicturesOfBothLists) {
         gUnit[u].formation = 2;
         gUnit[u].formPosition = uint8_t(k + 1);
     }
-    gUnit[kFirstAir].target = 1001;
-    gUnit[kFirstAir].missionX = 18;
-    gUnit[kFirstAir].missionY = 14;
-    gUnit[kFirstAir].missionDelay = 9;
-    gCursorX = 18;
-    gCursorY = 14;
+    PlanLanding(kFirstAir, 18, 14, 9);
     for (int k : {0, 1, 2}) {
         const int u = AddAirUnit(kLightAircraft, 0, k == 0 ? "L-4 Grasshopper" : "L-5 Sentinel");
         gUnit[u].formation = 2;
