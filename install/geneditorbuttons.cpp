@@ -198,14 +198,31 @@ Canvas Face(const Picture& p, TileSets& sets) {
 // State 0 normal, 1 hovered, 2 pressed, 3 selected and hovered, 4 label.
 Canvas InState(const Canvas& face, int state) {
     Canvas c = face;
+    const int w = c.w, h = c.h;
     const uint8_t light = state == 1 || state == 3 ? kValueYellow : kRampGrey + 14;
     const uint8_t dark = kRampGrey + 1;
     const bool in = state == 2 || state == 3;
-    c.Frame(0, 0, kFaceW - 1, kFaceH - 1, in ? dark : light);
-    c.Line(kFaceW - 1, 1, kFaceW - 1, kFaceH - 1, in ? light : dark);
-    c.Line(1, kFaceH - 1, kFaceW - 1, kFaceH - 1, in ? light : dark);
-    if (state == 1 || state == 3) c.Frame(1, 1, kFaceW - 2, kFaceH - 2, kValueYellow);
+    c.Frame(0, 0, w - 1, h - 1, in ? dark : light);
+    c.Line(w - 1, 1, w - 1, h - 1, in ? light : dark);
+    c.Line(1, h - 1, w - 1, h - 1, in ? light : dark);
+    if (state == 1 || state == 3) c.Frame(1, 1, w - 2, h - 2, kValueYellow);
     return c;
+}
+
+// The small buttons of the mission planner's unit rows, as tall as a row:
+// unit data, the landing and observation picks, and cancel.
+struct RowPicture {
+    int number;
+    const char* word;
+};
+constexpr RowPicture kRowPictures[] = {{505, "?"}, {535, "X"}, {916, "LZ"}, {921, "OB"}};
+constexpr int kRowFaceW = 22, kRowFaceH = 14;
+
+// Chosen (states 2 and 3), the face turns orange.
+Canvas RowFace(const char* word, bool chosen) {
+    Canvas face(kRowFaceW, kRowFaceH, chosen ? kRampRed + 9 : kRampGrey + 6);
+    face.TextCentred(1, 1, kRowFaceW - 1, kRowFaceH - 1, word, kBlack, gLettering);
+    return face;
 }
 
 } // namespace
@@ -223,6 +240,15 @@ bool GenerateEditorButtons(const fs::path& sourceDir, const fs::path& out, std::
         const Canvas face = Face(p, sets);
         for (int s = 0; s < 5; ++s)
             frames[std::size_t(p.number + s)] = InState(face, s);
+    }
+    for (const RowPicture& p : kRowPictures) {
+        for (int s = 0; s < 5; ++s)
+            frames[std::size_t(p.number + s)] = InState(RowFace(p.word, s == 2 || s == 3), s);
+        // Shown disabled (state 4), the face is darkened.
+        Canvas& off = frames[std::size_t(p.number + 4)];
+        for (int y = 1; y < off.h - 1; ++y)
+            for (int x = 1; x < off.w - 1; ++x)
+                if (off.Get(x, y) == kRampGrey + 6) off.Set(x, y, kRampGrey + 3);
     }
     if (!WriteCanvasArchive(dir / "newbut.shp", frames, error)) {
         error = "newbut.shp: " + error;

@@ -129,6 +129,34 @@ std::vector<Canvas> MenuButtons1() {
     return f;
 }
 
+// "menubut3.shp": two plain buttons (frames 0..9); the mission planner's
+// shift (10..14) and cluster-munition (15..19) row buttons; and the air zone
+// arrows (20..49), pointing east, south-east, west, south-west, north-west
+// and north-east, the way an aircraft enters or leaves the map there.
+std::vector<Canvas> MenuButtons3() {
+    std::vector<Canvas> f = MenuButtons(56, 16, 2);
+    // Chosen (states 2 and 3), a button turns from green to orange.
+    for (const char* label : {"SH", "CL"})
+        for (int s = 0; s < 5; ++s)
+            f.push_back(Button(24, 14, s, label, s == 2 || s == 3 ? kRampRed : kRampGreen));
+    const int arrows[6][2] = {{1, 0}, {1, 1}, {-1, 0}, {-1, 1}, {-1, -1}, {1, -1}};
+    constexpr int kSize = 15, kMid = kSize / 2;
+    for (const auto& a : arrows)
+        for (int s = 0; s < 5; ++s) {
+            Canvas c = Button(kSize, kSize, s, "", s == 2 || s == 3 ? kRampRed : kRampGrey);
+            const int dx = a[0], dy = a[1];
+            const int reach = dx && dy ? 4 : 5;
+            const int tipX = kMid + dx * reach, tipY = kMid + dy * reach;
+            const uint8_t ink = s == 4 ? kLabelCyan : kBlack;
+            c.Line(kMid - dx * reach, kMid - dy * reach, tipX, tipY, ink);
+            // The head: two strokes back from the tip, either side of the shaft.
+            c.Line(tipX, tipY, tipX - 3 * dx - 3 * dy, tipY - 3 * dy + 3 * dx, ink);
+            c.Line(tipX, tipY, tipX - 3 * dx + 3 * dy, tipY - 3 * dy - 3 * dx, ink);
+            f.push_back(c);
+        }
+    return f;
+}
+
 // The side panel and the message bar around the map, and action icons.
 std::vector<Canvas> ActionMenu() {
     std::vector<Canvas> f;
@@ -529,7 +557,7 @@ bool GenerateSprites(const fs::path& sourceDir, const fs::path& out, std::string
     ok = Write(g, "pzbut.shp", PanelButtons()) && ok;
     ok = Write(g, "menubut1.shp", MenuButtons1()) && ok;
     ok = Write(g, "menubut2.shp", MenuButtons(120, 20, 2)) && ok;
-    ok = Write(g, "menubut3.shp", MenuButtons(56, 16, 2)) && ok;
+    ok = Write(g, "menubut3.shp", MenuButtons3()) && ok;
     ok = Write(g, "actmenu.shp", ActionMenu()) && ok;
     ok = Write(g, "Background.shp", {BackgroundTile()}) && ok;
     ok = Write(g, "lcddigit.shp", LcdDigits()) && ok;

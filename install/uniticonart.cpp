@@ -340,8 +340,16 @@ void Aircraft(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const P
     c.Line(kC - 3, kC - span, kC - 3, kC + span, p.Dark());
     c.Line(kC + (light ? 2 : 4), kC - span, kC + (light ? 2 : 4), kC + span, p.Light());
     c.Fill(kC - length, kC - 6, kC - length + 3, kC + 6, p.Mid());
-    c.Line(kC + length, kC - 3, kC + length, kC + 3, kBlack); // propeller
-    c.Disc(kC + 3, kC, 1, kRampBlue + 12);                    // canopy
+    if (cls == 60 || cls == 61 || cls == 62) {
+        // Transports and bombers: an engine on each wing.
+        for (int s : {-1, 1}) {
+            FillEllipse(c, kC + 3, kC + s * 8, 4, 2, p.Dark());
+            c.Line(kC + 7, kC + s * 8 - 3, kC + 7, kC + s * 8 + 3, kBlack);
+        }
+    } else if (cls != 47 && cls != 255) {
+        c.Line(kC + length, kC - 3, kC + length, kC + 3, kBlack); // propeller
+    }
+    c.Disc(kC + 3, kC, 1, kRampBlue + 12); // canopy
     // National markings on both wings.
     for (int s : {-1, 1}) {
         const int mx = kC, my = kC + s * (span - 5);

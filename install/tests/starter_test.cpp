@@ -460,4 +460,72 @@ TEST(StarterInstallation, IconContactSheet) {
     ASSERT_TRUE(zr::WritePng(zrtest::GameDir().parent_path() / "unit_icons.png", sheet));
 }
 
+// The units the air missions need, in each of the four starter nations: a
+// transport that drops paratroops, a glider (and for Britain a heavy glider
+// that takes vehicles), paratroops that fit into them, and a level bomber
+// with bombs; each aircraft can be bought in a formation of its own.
+TEST(StarterInstallation, TheFourNationsFlyTheAirMissions) {
+    const struct {
+        int code;
+        const char* nation;
+        bool heavyGlider;
+    } nations[] = {{16, "Germany", false},
+                   {7, "Britain", true},
+                   {12, "USA", false},
+                   {11, "Soviet Union", false}};
+    for (const auto& n : nations) {
+        SCOPED_TRACE(n.nation);
+        auto file = InstalledOob(n.code);
+        ASSERT_TRUE(file);
+        // The types of a class, and whether a formation offers the type.
+        auto ofClass = [&](std::initializer_list<int> classes) {
+            std::vector<int> types;
+            for (int t : starter::UnitTypesInUse(*file))
+                if (ClassIn(file->units[t].unitClass, classes)) types.push_back(t);
+            return types;
+        };
+        auto inFormation = [&](int type) {
+            for (const zr::OobFormationType& f : file->formations)
+                if (f.name[0])
+                    for (uint16_t v : f.subunit)
+                        if (v == type) return true;
+            return false;
+        };
+        const std::vector<int> paratroops = ofClass({96});
+        ASSERT_FALSE(paratroops.empty()) << "no paratroops";
+        int squad = 0;
+        for (int t : paratroops)
+            squad = std::max(squad, int(file->units[t].crew));
+
+        const struct {
+            std::initializer_list<int> classes;
+            const char* what;
+            bool wanted;
+            int loadKind; // the heaviest cargo kind: 0 men, 1 weapons, 2 vehicles
+        } kinds[] = {{{60, 61}, "transport", true, 1},
+                     {{47}, "glider", true, 1},
+                     {{255}, "heavy glider", n.heavyGlider, 2}};
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(k.what);
+            const std::vector<int> types = ofClass(k.classes);
+            EXPECT_EQ(!types.empty(), k.wanted);
+            for (int t : types) {
+                const zr::OobUnitType& u = file->units[t];
+                SCOPED_TRACE(Name(u.name));
+                EXPECT_GE(u.liftCapacity % 100, squad) << "a paratroop squad fits";
+                EXPECT_GE(u.liftCapacity / 100, k.loadKind);
+                EXPECT_TRUE(inFormation(t));
+            }
+        }
+        const std::vector<int> bombers = ofClass({62});
+        ASSERT_FALSE(bombers.empty()) << "no level bomber";
+        for (int t : bombers) {
+            const zr::OobUnitType& u = file->units[t];
+            SCOPED_TRACE(Name(u.name));
+            EXPECT_GE(+file->weapons[u.weapon[0]].warhead, 6) << "the first slot drops bombs";
+            EXPECT_TRUE(inFormation(t));
+        }
+    }
+}
+
 } // namespace

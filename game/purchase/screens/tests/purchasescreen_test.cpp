@@ -188,10 +188,17 @@ TEST_F(PurchaseScreenTest, TheArtilleryModeStepsRound) {
 }
 
 // The screen a player sees: Germany's infantry of June 1943 with its
-// headquarters and one formation bought.
+// headquarters and one formation bought: a rifle company, listed below
+// the air transports.
 TEST_F(PurchaseScreenTest, GoldenPurchaseScreen) {
     const std::string shot = (dir_.path() / "purchase_screen.png").string();
-    Begin("press INFANTRY\npress #3\npress BUY\npress EXIT\nmove 140 100\nkey z\nshot " + shot +
+    Begin("press INFANTRY
+press #5
+press BUY
+press EXIT
+move 140 100
+key z
+shot " + shot +
           "\npress DONE\n");
     gScenario.nation[0] = gOwnNation[0] = 16;
     InstallMapStatusLine();
