@@ -192,13 +192,7 @@ TEST_F(PurchaseScreenTest, TheArtilleryModeStepsRound) {
 // the air transports.
 TEST_F(PurchaseScreenTest, GoldenPurchaseScreen) {
     const std::string shot = (dir_.path() / "purchase_screen.png").string();
-    Begin("press INFANTRY
-press #5
-press BUY
-press EXIT
-move 140 100
-key z
-shot " + shot +
+    Begin("press INFANTRY\npress #5\npress BUY\npress EXIT\nmove 140 100\nkey z\nshot " + shot +
           "\npress DONE\n");
     gScenario.nation[0] = gOwnNation[0] = 16;
     InstallMapStatusLine();
