@@ -28,27 +28,27 @@ uint8_t NationBand(int code) {
     case 18:
         return kRampBrown + 12; // India
     case 15:
-        return kRampKhaki + 6; // ANZAC
+        return kValueYellow; // ANZAC
     case 30:
-        return kRampRed + 12; // Canada
+        return kOrange; // Canada
     case 13:
         return kRampRed + 4; // USMC
     case 2:
-        return kRampRed + 14; // Poland
+        return kRampRed + 13; // Poland
     case 9:
         return kRampRed + 8; // LWP
     case 37:
-        return kRampBlue + 10; // Czechoslovakia
+        return kDarkBlue; // Czechoslovakia
     case 20:
-        return kRampBlue + 5; // Yugoslavia
+        return kRampGreen + 2; // Yugoslavia
     case 31:
-        return kRampBlue + 12; // Greece
+        return kWhite; // Greece
     case 43:
         return kRampRed + 2; // Red training force
     case 40:
         return kRampGreen + 13; // Green training force
     case 42:
-        return kRampBlue + 6; // Blue training force
+        return kLabelCyan; // Blue training force
     case 16:
         return kRampGrey + 9; // Germany
     case 11:
