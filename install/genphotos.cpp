@@ -25,6 +25,30 @@ constexpr uint8_t kShadow = kRampGrey + 2;
 
 uint8_t NationBand(int code) {
     switch (code) {
+    case 18:
+        return kRampBrown + 12; // India
+    case 15:
+        return kValueYellow; // ANZAC
+    case 30:
+        return kOrange; // Canada
+    case 13:
+        return kRampRed + 4; // USMC
+    case 2:
+        return kRampRed + 13; // Poland
+    case 9:
+        return kRampRed + 8; // LWP
+    case 37:
+        return kDarkBlue; // Czechoslovakia
+    case 20:
+        return kRampGreen + 2; // Yugoslavia
+    case 31:
+        return kWhite; // Greece
+    case 43:
+        return kRampRed + 2; // Red training force
+    case 40:
+        return kRampGreen + 13; // Green training force
+    case 42:
+        return kLabelCyan; // Blue training force
     case 16:
         return kRampGrey + 9; // Germany
     case 11:

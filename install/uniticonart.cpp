@@ -25,6 +25,33 @@ struct Paint {
 
 Paint PaintOf(int nation) {
     switch (nation) {
+    // The Commonwealth, the Poles, the Czechoslovaks, the Balkan armies and
+    // the training forces: shades shifted within a ramp, so that allies and
+    // neighbours tell apart.
+    case 18:
+        return {uint8_t(kRampBrown - 2)}; // Indian khaki drill
+    case 30:
+        return {uint8_t(kRampBrown + 1)}; // Canadian brown
+    case 9:
+        return {uint8_t(kRampBrown - 1)}; // LWP khaki-brown
+    case 15:
+        return {uint8_t(kRampKhaki + 1)}; // ANZAC khaki
+    case 2:
+        return {uint8_t(kRampKhaki - 1)}; // Polish khaki-olive
+    case 13:
+        return {uint8_t(kRampGreen - 1)}; // Marine green
+    case 40:
+        return {uint8_t(kRampGreen + 1)}; // Green training force
+    case 37:
+        return {uint8_t(kRampGrey - 2)}; // Czechoslovak grey-green
+    case 31:
+        return {uint8_t(kRampBlue - 1)}; // Greek blue-grey
+    case 20:
+        return {uint8_t(kRampGrey + 1)}; // Yugoslav grey-olive
+    case 43:
+        return {kRampRed}; // Red training force
+    case 42:
+        return {uint8_t(kRampBlue + 1)}; // Blue training force
     case 12:
         return {kRampKhaki}; // olive drab
     case 16:
@@ -354,6 +381,31 @@ void Aircraft(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const P
     for (int s : {-1, 1}) {
         const int mx = kC, my = kC + s * (span - 5);
         switch (nation) {
+        case 15:
+        case 18:
+        case 30:
+            c.Disc(mx, my, 2, kDarkBlue); // the Commonwealth roundel
+            c.Set(mx, my, kRed);
+            break;
+        case 2:
+        case 9: // the Polish chequer
+            c.Fill(mx - 2, my - 2, mx + 2, my + 2, kWhite);
+            c.Fill(mx - 2, my - 2, mx, my, kRed);
+            c.Fill(mx + 1, my + 1, mx + 2, my + 2, kRed);
+            break;
+        case 37: // the Czechoslovak roundel: blue, white, red
+            c.Disc(mx, my, 2, kDarkBlue);
+            c.Disc(mx, my, 1, kWhite);
+            c.Set(mx, my, kRed);
+            break;
+        case 31: // the Greek roundel: blue and white
+            c.Disc(mx, my, 2, kRampBlue + 10);
+            c.Set(mx, my, kWhite);
+            break;
+        case 20:
+        case 43: // the red star
+            c.Disc(mx, my, 2, kRed);
+            break;
         case 16:
             c.Fill(mx - 2, my, mx + 2, my, kBlack);
             c.Fill(mx, my - 2, mx, my + 2, kBlack);
