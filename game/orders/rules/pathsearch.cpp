@@ -125,6 +125,26 @@ struct NeighbourSteps {
 
 const NeighbourSteps kSteps;
 
+// The hexes of the map's outer ring: never entered by a search.
+bool IsInsideBorder(int x, int y) {
+    return x > 0 && x < gMaxX - 1 && y > 0 && y < gMaxY - 1;
+}
+
+// Marks the outer ring as reached with more points than any search has, so
+// the search skips it without testing each neighbour's coordinates.
+void CloseBorder() {
+    constexpr int16_t kClosed = INT16_MAX;
+    const int w = std::min(gMaxX, kMapMaxX), h = std::min(gMaxY, kMapMaxY);
+    for (int x = 0; x < w; ++x) {
+        gPathCost[HexIndex(x, 0)] = kClosed;
+        gPathCost[HexIndex(x, h - 1)] = kClosed;
+    }
+    for (int y = 0; y < h; ++y) {
+        gPathCost[HexIndex(0, y)] = kClosed;
+        gPathCost[HexIndex(w - 1, y)] = kClosed;
+    }
+}
+
 // Walks back from the target along the arrival directions into gPath.
 int TracePath(int x0, int y0, int x1, int y1) {
     int x = x1, y = y1, n = 0;
@@ -151,6 +171,8 @@ int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
     if (budget < 0) return -1; // not even the start can be admitted
     budget = std::min(budget, kBuckets - 1);
     std::fill(std::begin(gPathCost), std::end(gPathCost), int16_t(-1));
+    CloseBorder();
+    gPathCost[HexIndex(x0, y0)] = -1; // a start on the border still leaves
     gOpen.Clear();
     gOpen.Push(x0, y0, budget, 0);
     BuildOccupancyMap(gTurnSide);
@@ -170,9 +192,12 @@ int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
             break;
         }
         const int parity = n.y & 1;
+        // Only the start can lie on the border; its neighbours outside the
+        // map are skipped, every other node's lie inside the tables.
+        const bool onBorder = n.x <= 0 || n.x >= gMaxX - 1 || n.y <= 0 || n.y >= gMaxY - 1;
         for (int d = 0; d < 6; ++d) {
             const int nx = n.x + kSteps.dx[parity][d], ny = n.y + kSteps.dy[parity][d];
-            if (nx <= 0 || nx >= gMaxX - 1 || ny <= 0 || ny >= gMaxY - 1) continue;
+            if (onBorder && !IsInsideBorder(nx, ny)) continue;
             const int to = HexIndex(nx, ny);
             // No price is below 0: a hex already reached with this much left
             // cannot be improved, so it is not priced at all.
@@ -184,7 +209,8 @@ int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
             gOpen.Push(nx, ny, v, d);
         }
     }
-    if (!reached && removals >= kPathSearchRemovals) return -1;
-    if (gPathCost[HexIndex(x1, y1)] < 0) return -1;
+    // Every node admitted is removed unless the search stops at its limit,
+    // so the target is either removed or out of reach.
+    if (!reached) return -1;
     return TracePath(x0, y0, x1, y1);
 }
