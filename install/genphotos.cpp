@@ -69,6 +69,10 @@ uint8_t NationBand(int code) {
         return kDarkBlue; // Nationalist China
     case 14:
         return kRampRed + 12; // Chinese Communists
+    case 32:
+        return kRampRed + 4; // Republican Spain
+    case 33:
+        return kRampBrown + 13; // Nationalist Spain
     default:
         return kRampBlue + 8;
     }

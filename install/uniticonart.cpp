@@ -73,6 +73,10 @@ Paint PaintOf(int nation) {
         return {uint8_t(kRampBlue - 1)}; // Chinese Nationalist blue-grey
     case 14:
         return {uint8_t(kRampBrown - 1)}; // Chinese Communist drab
+    case 32:
+        return {uint8_t(kRampGrey - 1)}; // Spanish Republican dark grey-green
+    case 33:
+        return {uint8_t(kRampGrey + 1)}; // Spanish Nationalist grey
     default:
         return {kRampBlue};
     }
@@ -415,6 +419,19 @@ void Aircraft(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const P
         case 3: // the yellow field of the five-coloured flag
             c.Disc(mx, my, 2, kValueYellow);
             c.Set(mx, my, kRed);
+            break;
+        case 32: // red, yellow and purple roundel
+            c.Disc(mx, my, 2, kRed);
+            c.Disc(mx, my, 1, kValueYellow);
+            c.Set(mx, my, uint8_t(kRampBlue + 2));
+            break;
+        case 33: // white saltire on a black disc
+            c.Disc(mx, my, 2, kBlack);
+            c.Set(mx - 1, my - 1, kWhite);
+            c.Set(mx + 1, my + 1, kWhite);
+            c.Set(mx, my, kWhite);
+            c.Set(mx - 1, my + 1, kWhite);
+            c.Set(mx + 1, my - 1, kWhite);
             break;
         default:
             c.Disc(mx, my, 2, kDarkBlue);
