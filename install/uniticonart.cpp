@@ -68,7 +68,7 @@ Paint PaintOf(int nation) {
     case 41:
         return {uint8_t(kRampBrown + 1)}; // Thai light brown
     case 3:
-        return {uint8_t(kRampGreen - 1)}; // Manchukuo olive
+        return {uint8_t(kRampGrey + 1)}; // Manchukuo grey, apart from its neighbours
     case 21:
         return {uint8_t(kRampBlue - 1)}; // Chinese Nationalist blue-grey
     case 14:
