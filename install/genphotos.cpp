@@ -71,6 +71,32 @@ uint8_t NationBand(int code) {
         return kRampBlue + 13; // Finland
     case 1:
         return kRampRed + 10; // Slovak Republic
+    case 6:
+        return kRampBlue + 11; // France
+    case 8:
+        return kRampBrown + 10; // Vichy France
+    case 27:
+        return kValueYellow; // Belgium
+    case 28:
+        return kOrange; // Netherlands
+    case 29:
+        return kDarkRed; // Norway
+    case 36:
+        return kRampBlue + 6; // Sweden
+    case 5:
+        return kWhite; // Japan
+    case 41:
+        return kRampBlue + 4; // Thailand
+    case 3:
+        return kRampKhaki + 13; // Manchukuo
+    case 21:
+        return kDarkBlue; // Nationalist China
+    case 14:
+        return kRampRed + 12; // Chinese Communists
+    case 32:
+        return kRampRed + 4; // Republican Spain
+    case 33:
+        return kRampBrown + 13; // Nationalist Spain
     default:
         return kRampBlue + 8;
     }

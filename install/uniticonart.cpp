@@ -76,6 +76,34 @@ Paint PaintOf(int nation) {
         return {uint8_t(kRampBlue - 2)}; // Finnish blue-grey
     case 1:
         return {uint8_t(kRampGreen - 2)}; // Slovak dark green
+    // The Allies of 1939-40 and the neutrals, the Far East: shades of
+    // their own, apart from the neighbours they fought beside or against.
+    case 6:
+        return {uint8_t(kRampBlue + 1)}; // French horizon blue-grey
+    case 8:
+        return {uint8_t(kRampBrown - 2)}; // Vichy colonial dark khaki
+    case 27:
+        return {uint8_t(kRampKhaki + 1)}; // Belgian khaki
+    case 28:
+        return {uint8_t(kRampGrey - 2)}; // Dutch grey-green
+    case 29:
+        return {uint8_t(kRampGreen + 1)}; // Norwegian grey-green
+    case 36:
+        return {uint8_t(kRampBlue + 2)}; // Swedish blue-grey
+    case 5:
+        return {uint8_t(kRampKhaki - 1)}; // Japanese khaki-olive
+    case 41:
+        return {uint8_t(kRampBrown + 1)}; // Thai light brown
+    case 3:
+        return {uint8_t(kRampGrey + 1)}; // Manchukuo grey, apart from its neighbours
+    case 21:
+        return {uint8_t(kRampBlue - 1)}; // Chinese Nationalist blue-grey
+    case 14:
+        return {uint8_t(kRampBrown - 1)}; // Chinese Communist drab
+    case 32:
+        return {uint8_t(kRampGrey - 1)}; // Spanish Republican dark grey-green
+    case 33:
+        return {uint8_t(kRampGrey + 1)}; // Spanish Nationalist grey
     default:
         return {kRampBlue};
     }
@@ -416,6 +444,54 @@ void Aircraft(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const P
         case 7:
             c.Disc(mx, my, 2, kDarkBlue);
             c.Set(mx, my, kRed);
+            break;
+        case 6: // blue, white and red roundel
+        case 8:
+            c.Disc(mx, my, 2, kDarkBlue);
+            c.Disc(mx, my, 1, kWhite);
+            c.Set(mx, my, kRed);
+            break;
+        case 29: // red, white and blue roundel
+            c.Disc(mx, my, 2, kRed);
+            c.Disc(mx, my, 1, kWhite);
+            c.Set(mx, my, kDarkBlue);
+            break;
+        case 27: // black, yellow and red roundel
+            c.Disc(mx, my, 2, kBlack);
+            c.Disc(mx, my, 1, kValueYellow);
+            c.Set(mx, my, kRed);
+            break;
+        case 28: // orange triangle, drawn as a disc at this size
+            c.Disc(mx, my, 2, kOrange);
+            break;
+        case 36: // three crowns on blue
+            c.Disc(mx, my, 2, kDarkBlue);
+            c.Set(mx, my, kValueYellow);
+            break;
+        case 5: // red sun on a white rim
+            c.Disc(mx, my, 2, kWhite);
+            c.Disc(mx, my, 1, kRed);
+            break;
+        case 41: // white elephant on a red square
+            c.Fill(mx - 2, my - 2, mx + 2, my + 2, kRed);
+            c.Set(mx, my, kWhite);
+            break;
+        case 3: // the yellow field of the five-coloured flag
+            c.Disc(mx, my, 2, kValueYellow);
+            c.Set(mx, my, kRed);
+            break;
+        case 32: // red, yellow and purple roundel
+            c.Disc(mx, my, 2, kRed);
+            c.Disc(mx, my, 1, kValueYellow);
+            c.Set(mx, my, uint8_t(kRampBlue + 2));
+            break;
+        case 33: // white saltire on a black disc
+            c.Disc(mx, my, 2, kBlack);
+            c.Set(mx - 1, my - 1, kWhite);
+            c.Set(mx + 1, my + 1, kWhite);
+            c.Set(mx, my, kWhite);
+            c.Set(mx - 1, my + 1, kWhite);
+            c.Set(mx + 1, my - 1, kWhite);
             break;
         default:
             c.Disc(mx, my, 2, kDarkBlue);

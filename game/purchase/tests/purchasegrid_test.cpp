@@ -73,11 +73,14 @@ class PurchaseGridTest : public PurchaseTest {
         // first buys.
         gBuyGarrison = 0;
         // A free headquarters costs nothing: at the first buy after it (the
-        // second attempt) the points spent are 0 while its units stand.
+        // second attempt) the points spent are 0 while its units stand. A
+        // script that sets the points spent back to 0 after its first buys
+        // (Nationalist Spain's river crossing) gives those units free too:
+        // whatever stands while the points spent are 0 cost nothing.
         freeHeadquarters_ = 0;
         attempts_ = 0;
         gPurchaseTrace = [this](const BuyAttempt& a) {
-            if (++attempts_ == 2 && gSpent == 0) freeHeadquarters_ = SideCostTotal(0);
+            if (++attempts_ >= 2 && gSpent == 0) freeHeadquarters_ = SideCostTotal(0);
             if (attempts_ > 1) attempted_.push_back({a.nation, a.slot});
         };
         if (seed != 0) SetRandomSeed(seed);
@@ -108,7 +111,7 @@ class PurchaseGridTest : public PurchaseTest {
     std::vector<int> nations_;
     // (nation of the order of battle, slot) of every attempt after the HQ.
     std::vector<std::pair<int, int>> attempted_;
-    int32_t freeHeadquarters_ = 0; // cost of a headquarters bought free
+    int32_t freeHeadquarters_ = 0; // cost of the units bought free (a free headquarters)
     int attempts_ = 0;             // buy attempts of the last purchase, headquarters included
 };
 
