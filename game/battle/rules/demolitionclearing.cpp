@@ -39,7 +39,7 @@ bool IsFoundEnemyCharge(int charge, int side) {
 // The map shows the engineer; the computer's own turn is shown from no
 // side's sight.
 void ShowEngineer(int engineer) {
-    const int view = gTurnSide == gCompSide ? 2 : gViewingSide;
+    const int view = gTurnSide == gCompSide ? 2 : gViewSide;
     CentreMapOn(gLoc[engineer].x, gLoc[engineer].y, 1, view);
 }
 
