@@ -35,6 +35,8 @@ enum HexFlag : uint32_t {
     kHexWater = 0x800,
     kHexRough = 0x1000,
     kHexCrater = 0x2000,
+    kHexFoxhole = 0x4000,    // an infantry dug-in position
+    kHexVehiclePit = 0x8000, // a dug-in position of the other units
     kHexMud = 0x10000,
     kHexHedgerow = 0x20000,
     kHexSnowdrifts = 0x40000,

@@ -1,7 +1,3 @@
 #include "battle/rules/battleservices.h"
 
-int RecrewVehicle(int, int, int) {
-    return -1;
-}
-
 void ReactToFire(int, int) {}

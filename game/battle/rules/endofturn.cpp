@@ -1,3 +1,128 @@
 #include "battle/rules/endofturn.h"
 
-void EndOfTurn(int) {}
+#include "battle/rules/ammoresupply.h"
+#include "battle/rules/commandlinks.h"
+#include "battle/rules/demolitionclearing.h"
+#include "battle/rules/minedetection.h"
+#include "battle/rules/turncounters.h"
+#include "battle/rules/turnscore.h"
+#include "battle/rules/wrecks.h"
+#include "combat/rules/airlandings.h"
+#include "combat/rules/counterbattery.h"
+#include "combat/rules/endofturnstandins.h"
+#include "combat/rules/firemissions.h"
+#include "combat/rules/morale.h"
+#include "combat/rules/rout.h"
+#include "combat/rules/smoke.h"
+#include "combat/rules/spotting.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+#include "orders/rules/mines.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/screenlayout.h"
+
+namespace {
+
+constexpr EndOfTurnSteps kGameSteps = {
+    ComputeScreenLayout,
+    ProcessAirLandings,
+    ResolveLandingCasualties,
+    MoraleRecovery,
+    OverrunAbandonedVehicles,
+    UpdateWreckEffects,
+    DrownUnitsInDeepWater,
+    DriftSmoke,
+    RunBombardmentPhase,
+    CounterBatteryFire,
+    SurrenderPhase,
+    RoutPhase,
+    EngineersClearMines,
+    EngineersClearDragonTeeth,
+    EngineersClearWire,
+    ResolveDemolitions,
+    UpdateCommandLinks,
+    ResupplyFromAmmoCarriers,
+    ShowTurnScore,
+    HalveSavedShots,
+    ResetFireCounters,
+    ResetUnitTurnCounters,
+    UpdateSpotting,
+    DetectMines,
+};
+
+const EndOfTurnSteps* gSteps = &kGameSteps;
+
+// Smoke drifts from the third turn on.
+constexpr int kFirstSmokeDriftTurn = 3;
+constexpr int kAllUnits = -1;
+
+// A unit on the map that can still act: men left, Ready or Pinned.
+bool IsActingUnit(const UnitRecord& u) {
+    return u.inUse && u.men > 0 && u.offMapNow == 0 &&
+           (u.status == kStatusReady || u.status == kStatusPinned);
+}
+
+// Reinforcements that have not arrived stay off the map for the rest of the
+// end of turn.
+void HoldBackReinforcements() {
+    for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit) {
+        UnitRecord& u = gUnit[unit];
+        if (IsActingUnit(u) && u.reinforceTurn > 0) u.offMapNow = 1;
+    }
+}
+
+// The last look round of every unit on the map, both sides.
+void LookOutAndSearch() {
+    for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit) {
+        if (!IsActingUnit(gUnit[unit])) continue;
+        gSteps->updateSpotting(unit, kSpotLookOut, 1);
+        gSteps->detectMines(unit);
+    }
+}
+
+} // namespace
+
+const EndOfTurnSteps& GameEndOfTurnSteps() {
+    return kGameSteps;
+}
+
+EndOfTurnStepsScope::EndOfTurnStepsScope(const EndOfTurnSteps& steps) : previous_(gSteps) {
+    gSteps = &steps;
+}
+
+EndOfTurnStepsScope::~EndOfTurnStepsScope() {
+    gSteps = previous_;
+}
+
+void EndOfTurn(int side) {
+    const EndOfTurnSteps& s = *gSteps;
+    const int other = 1 - side;
+    HoldBackReinforcements();
+    s.computeScreenLayout(1);
+    s.processAirLandings(side);
+    s.resolveLandingCasualties(side);
+    // The map draws no cursor while the turn's aftermath plays out.
+    gCursorHidden = 1;
+    s.moraleRecovery(side);
+    s.overrunAbandonedVehicles();
+    s.updateWreckEffects();
+    s.drownUnitsInDeepWater();
+    if (gScenario.turn >= kFirstSmokeDriftTurn) s.driftSmoke();
+    // The artillery and air missions of the side about to move that are due.
+    s.runBombardmentPhase(other);
+    s.counterBatteryFire(side);
+    s.surrenderPhase(side);
+    s.routPhase(side, kAllUnits);
+    s.engineersClearMines(side);
+    s.engineersClearDragonTeeth(side);
+    s.engineersClearWire(side);
+    s.resolveDemolitions(side);
+    s.updateCommandLinks(side);
+    s.resupplyFromAmmoCarriers(side);
+    s.showTurnScore(side);
+    s.halveSavedShots(side);
+    s.resetFireCounters(other);
+    s.resetUnitTurnCounters(other);
+    LookOutAndSearch();
+    gCursorHidden = 0;
+}

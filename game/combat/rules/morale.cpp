@@ -1,7 +1,7 @@
 #include "combat/rules/morale.h"
 
-#include "battle/rules/battleservices.h"
 #include "battle/rules/forcestate.h"
+#include "battle/rules/recrew.h"
 #include "battle/rules/turnrecorder.h"
 #include "combat/rules/abandon.h"
 #include "combat/rules/combatmath.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/rules/movestandins.h"
+#include "battle/rules/amphibioussprites.h"
 #include "combat/rules/combatservices.h"
 #include "combat/rules/spotting.h"
 #include "data/battlestate.h"

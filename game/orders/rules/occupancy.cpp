@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "battle/rules/movestandins.h"
+#include "battle/rules/amphibioussprites.h"
 #include "data/battlestate.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"

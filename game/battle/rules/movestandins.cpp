@@ -1,3 +1,0 @@
-#include "battle/rules/movestandins.h"
-
-void UpdateAmphibiousSprites() {}

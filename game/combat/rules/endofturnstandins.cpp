@@ -1,0 +1,3 @@
+#include "combat/rules/endofturnstandins.h"
+
+void ResolveLandingCasualties(int) {}
