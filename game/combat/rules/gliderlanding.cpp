@@ -40,7 +40,9 @@ constexpr LandingGroundWeights kGliderGround{15, 25, 25, 30, 50, 70, 70};
 
 enum class Landing { Normal, Heavy, Crash };
 
-int GliderRisk(const UnitRecord& g, int x, int y, bool down) {
+} // namespace
+
+int GliderLandingRisk(const UnitRecord& g, int x, int y, bool down) {
     const int visibility = gScenario.visibility;
     int r = 5;
     if (visibility < 6) r += 15;
@@ -52,9 +54,10 @@ int GliderRisk(const UnitRecord& g, int x, int y, bool down) {
     r += LandingObstacleRisk(x, y, true);
     r += 10 * g.damage;
     if (down) r *= 3;
-    if (Random(100) < SofteningChance(g.experience)) r = int(r * 0.75);
     return uint16_t(r);
 }
+
+namespace {
 
 void CrashLand(int u, int x, int y, bool water) {
     UnitRecord& g = gUnit[u];
@@ -79,7 +82,8 @@ void CrashLand(int u, int x, int y, bool water) {
 void Land(int u, int x, int y, bool down) {
     UnitRecord& g = gUnit[u];
     const bool water = (HexAt(x, y).flags & kHexWater) != 0;
-    const int r = GliderRisk(g, x, y, down);
+    int r = GliderLandingRisk(g, x, y, down);
+    if (Random(100) < SofteningChance(g.experience)) r = int(r * 0.75);
     const int d = RollDie(100);
     Landing landing = d >= r ? Landing::Normal : r - d < 25 ? Landing::Heavy : Landing::Crash;
     gLoc[u].altitude = 0;

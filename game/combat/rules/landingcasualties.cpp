@@ -65,13 +65,13 @@ struct LandingRoll {
     int r = 0, d = 0;
 };
 
-LandingRoll JumpRisk(const UnitRecord& j, int x, int y) {
+} // namespace
+
+int JumpLandingRisk(const UnitRecord& j, int x, int y) {
     const int visibility = gScenario.visibility;
     const int category = UnitClassCategory[j.unitClass];
     const bool lonePorter = j.unitClass == kAmmoCarrier && j.men == 1;
-    LandingRoll roll;
-    int& r = roll.r;
-    r = 5;
+    int r = 5;
     if (visibility < 6) r += 15;
     if (visibility < 10) r += 10;
     if (!IsTrainedJumper(j.unitClass)) {
@@ -88,6 +88,17 @@ LandingRoll JumpRisk(const UnitRecord& j, int x, int y) {
     r += LandingGroundRisk(x, y, kJumpGround);
     if (HexAt(x, y).flags & kHexSlope) r += 10;
     r += LandingObstacleRisk(x, y, false);
+    return r;
+}
+
+namespace {
+
+LandingRoll JumpRisk(const UnitRecord& j, int x, int y) {
+    const int category = UnitClassCategory[j.unitClass];
+    const bool lonePorter = j.unitClass == kAmmoCarrier && j.men == 1;
+    LandingRoll roll;
+    int& r = roll.r;
+    r = JumpLandingRisk(j, x, y);
     if (ExperienceSoftensJump(j) && Random(100) < SofteningChance(j.experience)) r = int(r * 0.75);
     if (category == kInfantry && (j.men < 5 || j.unitClass == kHqClass)) r = int(r * 0.5);
     r = std::max(r, 1);

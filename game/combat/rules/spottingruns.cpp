@@ -23,8 +23,7 @@
 namespace {
 
 constexpr int kLightAircraft = 50;
-constexpr int kParatroopTransport = 60, kTransportAircraft = 61, kGlider = 47,
-              kHeavyGlider = 255;
+constexpr int kParatroopTransport = 60, kTransportAircraft = 61, kGlider = 47, kHeavyGlider = 255;
 constexpr int kMostPassengers = 13;
 constexpr int kHeldDelay = 6;
 constexpr int kSpottingHeight = 250;
@@ -181,7 +180,8 @@ void FlySpottingRun(int u) {
         ComputeAircraftVisibility(u);
         a.target = int16_t(lastTarget);
         l.hidden = 0;
-        if (x == ox && y == oy && !orbit.over) TurnAtOrbitPoint(u, x, y, heading, ox, oy, orbit, down);
+        if (x == ox && y == oy && !orbit.over)
+            TurnAtOrbitPoint(u, x, y, heading, ox, oy, orbit, down);
         if (IsStricken(a)) {
             budget -= kStrickenCost;
             if (budget < 1) {
