@@ -260,9 +260,10 @@ bool GenerateEffects(const std::filesystem::path& out) {
     for (int i = 0; i < 31; ++i)
         wreck[15 + i] = BurningWreck(i); // anim 6415
     ok = WriteArchive(g / "icon0064.shp", wreck) && ok;
-    std::vector<Canvas> parachutes(32, Canvas(1, 1));
+    // A unit's map sprite n is frame n + 1 of its archive: sprites 2129..2131.
+    std::vector<Canvas> parachutes(33, Canvas(1, 1));
     for (int sway = -1; sway <= 1; ++sway)
-        parachutes[std::size_t(30 + sway)] = Parachute(sway); // sprites 2129..2131
+        parachutes[std::size_t(31 + sway)] = Parachute(sway);
     return WriteArchive(g / "icon0021.shp", parachutes) && ok;
 }
 

@@ -2,8 +2,8 @@
 // drops four sticks of paratroops west of the bridge, and two gliders come
 // down in the fields there, one landing well with its troops climbing out,
 // the other crashing. The pictures show the parachutes hanging over the
-// drop zone as the transport turns for home, and the whole glider beside
-// the broken one.
+// drop zone after the transport has turned for home, and the whole glider
+// with its troops beside the broken one.
 #include "combat/rules/combatflags.h"
 #include "combat/rules/gliderlanding.h"
 #include "combat/rules/paradrop.h"
@@ -17,6 +17,7 @@
 #include "platform/mapview/animation.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
+#include "platform/mapview/mapview.h"
 #include "platform/mapview/tests/golden.h"
 #include "platform/mapview/uniticons.h"
 #include "platform/random.h"
@@ -29,18 +30,8 @@
 namespace {
 
 constexpr int kFirstAirborne = 11;
-constexpr int kAircraftIcon = 4000, kTroopIcon = 4001;
+constexpr int kAircraftIcon = 4000, kTroopIcon = 4001, kGliderIcon = 4002;
 constexpr int kGlider = 47, kTransport = 60, kParatroops = 96;
-
-zr::IndexedImage gPicture;
-bool gTaken = false;
-
-void TakeAtHomeTurn(const GfxPane*, int32_t, int32_t, const uint8_t*, const char* text) {
-    if (!gTaken && text && std::string(text).find("returns to base") != std::string::npos) {
-        gPicture = zrtest::BackBufferPicture(0, 0, 640, 480);
-        gTaken = true;
-    }
-}
 
 class AirDropScreen : public zrtest::FixtureScreenTest {
   protected:
@@ -55,9 +46,10 @@ class AirDropScreen : public zrtest::FixtureScreenTest {
             gUnit[u].men = 4;
         icons_[0] = gIconSlotTable[kAircraftIcon][0];
         icons_[1] = gIconSlotTable[kTroopIcon][0];
+        icons_[2] = gIconSlotTable[kGliderIcon][0];
+        gIconSlotTable[kGliderIcon][0] = int16_t(zrtest::FixtureSprite(8));
         gIconSlotTable[kAircraftIcon][0] = int16_t(zrtest::FixtureSprite(7));
         gIconSlotTable[kTroopIcon][0] = int16_t(zrtest::FixtureSprite(5));
-        gTaken = false;
         SetRandomSeed(24);
     }
     void TearDown() override {
@@ -66,6 +58,7 @@ class AirDropScreen : public zrtest::FixtureScreenTest {
         ClearCombatFlags();
         gIconSlotTable[kAircraftIcon][0] = icons_[0];
         gIconSlotTable[kTroopIcon][0] = icons_[1];
+        gIconSlotTable[kGliderIcon][0] = icons_[2];
         gTurnSide = turnSide_;
         gViewingSide = viewingSide_;
         gDesertLook = desertLook_;
@@ -114,7 +107,7 @@ class AirDropScreen : public zrtest::FixtureScreenTest {
         gUnit[passenger].carrier = int16_t(last);
     }
 
-    int16_t icons_[2] = {0, 0};
+    int16_t icons_[3] = {0, 0, 0};
     uint8_t turnSide_ = 0, desertLook_ = 0;
     int16_t viewingSide_ = 0;
 };
@@ -128,21 +121,29 @@ TEST_F(AirDropScreen, ParachutesOverTheDropZone) {
         Airborne(kFirstAirborne + 1 + k, kParatroops, sticks[k], kTroopIcon);
         Load(kFirstAirborne, kFirstAirborne + 1 + k);
     }
-    SetTextHook(TakeAtHomeTurn);
     FlyParadrop(kFirstAirborne);
-    ASSERT_TRUE(gTaken);
-    for (int k = 1; k <= 4; ++k) {
-        EXPECT_EQ(+gUnit[kFirstAirborne + k].landingState, 1);
+    // The sticks hang one hex behind where the transport let them go, 2 and
+    // then 1 + 1 hexes apart, until they land at the end of the turn.
+    const int expectedX[4] = {7, 8, 11, 12};
+    for (int k = 0; k < 4; ++k) {
+        const int j = kFirstAirborne + 1 + k;
+        EXPECT_EQ(+gUnit[j].landingState, 1);
+        EXPECT_EQ(+gLoc[j].x, expectedX[k]);
+        EXPECT_EQ(+gLoc[j].y, 14);
+        EXPECT_GE(+gLoc[j].sprite[0], 2129);
     }
-    zrtest::ExpectGoldenPicture(gPicture, zrtest::SourceDir() /
-                                              "game/combat/tests/golden/paradrop_parachutes.png");
+    CentreMapOn(10, 14, 0, 0);
+    RedrawMap(1, 0);
+    zrtest::ExpectGoldenPicture(zrtest::BackBufferPicture(0, 0, 640, 480),
+                                zrtest::SourceDir() /
+                                    "game/combat/tests/golden/paradrop_parachutes.png");
 }
 
 TEST_F(AirDropScreen, ALandedGliderBesideACrashedOne) {
-    UnitRecord& good = Airborne(kFirstAirborne, kGlider, "Horsa 1", kAircraftIcon);
+    UnitRecord& good = Airborne(kFirstAirborne, kGlider, "Horsa 1", kGliderIcon);
     Aircraft(good, 7, 13);
     good.experience = 0; // on its point
-    UnitRecord& bad = Airborne(kFirstAirborne + 1, kGlider, "Horsa 2", kAircraftIcon);
+    UnitRecord& bad = Airborne(kFirstAirborne + 1, kGlider, "Horsa 2", kGliderIcon);
     Aircraft(bad, 8, 15);
     bad.experience = 0;
     bad.damage = 10; // shot up on the way in: going down, it crash-lands

@@ -19,12 +19,14 @@
 namespace {
 
 int gWatched = -1;
+std::vector<int> gHeard;
 std::vector<FlightTest::Fix>* gFixes = nullptr;
 std::vector<FlightTest::Said>* gSaid = nullptr;
 
 int32_t FollowFlight(int type, int32_t value) {
     if (type == kEventLocation && value == gWatched && gFixes)
         gFixes->push_back({gLoc[value].x, gLoc[value].y, gLoc[value].altitude});
+    if (type == kEventSound) gHeard.push_back(value);
     return 0;
 }
 
@@ -54,6 +56,7 @@ void FlightTest::SetUp() {
     gWatched = -1;
     gFixStore.clear();
     gSaidStore.clear();
+    gHeard.clear();
     gFixes = &gFixStore;
     gSaid = &gSaidStore;
     InstallRecorder(RecorderService{FollowFlight});
@@ -151,6 +154,12 @@ int FlightTest::Count(const std::string& part) {
     for (const Said& s : gSaidStore)
         n += s.line.find(part) != std::string::npos;
     return n;
+}
+
+bool FlightTest::Heard(int effect) {
+    for (int s : gHeard)
+        if (s == effect) return true;
+    return false;
 }
 
 const FlightTest::Said* FlightTest::Find(const std::string& part) {

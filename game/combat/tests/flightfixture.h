@@ -46,6 +46,8 @@ class FlightTest : public CombatScreenTest {
     static const std::vector<Said>& Says();
     static int Count(const std::string& part);
     static const Said* Find(const std::string& part);
+    // True when the flight played the sound effect.
+    static bool Heard(int effect);
 
   private:
     uint8_t turnSide_ = 0, desertLook_ = 0, cursorHidden_ = 0, displayDelays_ = 1;

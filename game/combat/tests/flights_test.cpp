@@ -136,7 +136,7 @@ TEST_F(FlightTest, AStrickenAircraftCrashesAfterItsBudgetUnlessItLeavesTheMapFir
         }
         EXPECT_EQ(Steps(), c.steps);
         EXPECT_EQ(Count("Flyer GOING DOWN ***"), c.goingDown);
-        EXPECT_EQ(Sounded(kCrashSound), c.crashes);
+        EXPECT_EQ(Heard(kCrashSound), c.crashes);
         EXPECT_EQ(+gUnit[u].status, +kStatusDestroyed);
         EXPECT_EQ(+gLoc[u].x, -1);
         // A going-down spotter flies straight out and never completes its orbit.
@@ -245,8 +245,9 @@ TEST_F(FlightTest, AnUndamagedGliderDescendsOneStepEveryEightHexes) {
     ASSERT_EQ(path.size(), 61u); // the entry hex 60 steps out, then 60 steps in
     EXPECT_EQ(path[0].altitude, 500);
     EXPECT_EQ(path[1].altitude, 500);
+    // Each hex shows the height the glider had on the one before.
     for (std::size_t k = 2; k < path.size(); ++k)
-        EXPECT_EQ(path[k].altitude, 100 - int(k - 1) / 8) << k;
+        EXPECT_EQ(path[k].altitude, 100 - int(k - 2) / 8) << k;
     EXPECT_EQ(Count("Flyer on finals for LZ 90:50"), 1);
     EXPECT_EQ(Count("Flyer lands OK"), 1);
     EXPECT_EQ(+gLoc[g].x, 90);
@@ -287,7 +288,7 @@ TEST_F(FlightTest, AStrickenGliderOrTransportIsSeenGoingDownAtEveryStep) {
         }
         EXPECT_EQ(Steps(), c.steps);
         EXPECT_EQ(Count("Flyer GOING DOWN ***"), c.steps);
-        EXPECT_EQ(Sounded(kCrashSound), true);
+        EXPECT_EQ(Heard(kCrashSound), true);
         EXPECT_GE(+gUnit[a].status, +kStatusDestroyed);
         EXPECT_EQ(Count("crash lands!"), c.crashesInTheAir ? 0 : 1);
     }
