@@ -429,12 +429,8 @@ void RunAirAttack(int u) {
     SetUnitSideAndIcons(a.side, u);
     ShowFromDefendersSide(a);
 
-    a.target = kOrderAreaFire;
-    a.status = kStatusReady;
-    a.offMapNow = 0;
-    a.missionDelay = 0;
+    BeginFlight(u);
     if (a.stabiliser < 10) a.stabiliser = 10;
-    gLoc[u].side = a.side;
     gStandoffAttack = 0;
     ChooseAirAttackTarget(u);
     Flight f{};

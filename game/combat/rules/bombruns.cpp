@@ -79,12 +79,7 @@ void FlyBombRun(int u) {
     SetUnitSideAndIcons(a.side, u);
     ShowFromDefendersSide(a);
 
-    a.target = kOrderAreaFire;
-    a.status = kStatusReady;
-    a.offMapNow = 0;
-    a.missionDelay = 0;
-    l.side = a.side;
-    gAirAttackUnderway = 0;
+    BeginFlight(u);
 
     int ax, ay;
     AimPoint(a, &ax, &ay);
@@ -95,33 +90,20 @@ void FlyBombRun(int u) {
     a.offMapClass = 0;
     a.airborne = 1;
 
-    PrepareAirZones(u);
     int x, y;
-    WalkToEntry(AirZoneHeading(a, a.entryDir), ax, ay, &x, &y);
-    int heading = DirectionToHex(x, y, ax, ay);
-    l.dir[0] = int16_t(heading);
-    a.hullFacing = int16_t(BearingBetweenHexes(x, y, ax, ay));
-
-    gCursorHidden = 1;
-    ShowFlightEntry(u, x, y);
+    int heading = EnterMap(u, ax, ay, &x, &y);
     FlightMessage(kFlightActionPane, 18, 4, "%.15s begins bomb run for target hex %d:%d", a.name,
                   ax, ay);
     WaitMessageDelay();
     const int engine = AircraftEngineSound(a);
     PlayRecordedSound(engine);
-    gAirAttackUnderway = 1;
-    UpdateSpotting(u, kSpotAfterMove, 0);
-    gAirAttackUnderway = 0;
+    FirstLookAround(u);
 
     bool down = false, aborting = false, home = false;
     int lastTarget = -1, sinceSpotting = 0, eighths = 0;
     const int limit = FlightStepLimit();
     for (int step = 1; step <= limit && InFlightArea(x, y); ++step) {
-        l.dir[0] = int16_t(heading);
-        StepHex(heading, 1, &x, &y);
-        PlaceObject(u, x, y);
-        ShowHex(x, y);
-        a.flightState = l.altitude = kBombingHeight;
+        StepAlong(u, heading, kBombingHeight, &x, &y);
         if (step % 8 == 0) {
             PlayRecordedSound(engine);
             if (++eighths % 2 == 0) {

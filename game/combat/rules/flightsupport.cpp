@@ -2,9 +2,12 @@
 
 #include "ai/rules/airstrikestandins.h"
 #include "combat/rules/airstrike.h"
+#include "combat/rules/combatflags.h"
 #include "combat/rules/destruction.h"
 #include "combat/rules/hitreport.h"
 #include "combat/rules/messagedelay.h"
+#include "combat/rules/spotting.h"
+#include "combat/rules/targetrules.h"
 #include "combat/rules/terraindamage.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
@@ -132,6 +135,63 @@ void MoveMapCursor(int x, int y) {
     gCursorY = int16_t(y);
 }
 
+void BeginFlight(int unit) {
+    UnitRecord& a = gUnit[unit];
+    a.target = kOrderAreaFire;
+    a.status = kStatusReady;
+    a.offMapNow = 0;
+    a.missionDelay = 0;
+    gLoc[unit].side = a.side;
+    gAirAttackUnderway = 0;
+}
+
+int EnterMap(int unit, int px, int py, int* x, int* y) {
+    UnitRecord& a = gUnit[unit];
+    PrepareAirZones(unit);
+    WalkToEntry(AirZoneHeading(a, a.entryDir), px, py, x, y);
+    const int heading = DirectionToHex(*x, *y, px, py);
+    gLoc[unit].dir[0] = int16_t(heading);
+    a.hullFacing = int16_t(BearingBetweenHexes(*x, *y, px, py));
+    gCursorHidden = 1;
+    ShowFlightEntry(unit, *x, *y);
+    return heading;
+}
+
+void StepAlong(int unit, int heading, int height, int* x, int* y) {
+    gLoc[unit].dir[0] = int16_t(heading);
+    StepHex(heading, 1, x, y);
+    PlaceObject(unit, *x, *y);
+    ShowHex(*x, *y);
+    gUnit[unit].flightState = int16_t(height);
+    gLoc[unit].altitude = int16_t(height);
+}
+
+void FirstLookAround(int unit) {
+    gAirAttackUnderway = 1;
+    UpdateSpotting(unit, kSpotAfterMove, 0);
+    gAirAttackUnderway = 0;
+}
+
+namespace {
+
+void PrintFormatted(int x, int y, const char* format, va_list args) {
+    char text[96];
+    std::vsnprintf(text, sizeof text, format, args);
+    gCurrentPane = kMessagePane;
+    gTextBackground = -1;
+    gTextColourTables[0][9] = kFlightMessageInk;
+    PrintAt(x, y, "%s", text);
+}
+
+} // namespace
+
+void FlightLine(int x, int y, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    PrintFormatted(x, y, format, args);
+    va_end(args);
+}
+
 void ShowFlightEntry(int unit, int x, int y) {
     gLoc[unit].hidden = 0;
     PlaceObject(unit, x, y);
@@ -151,16 +211,11 @@ void FollowAircraft(int x, int y) {
 }
 
 void FlightMessage(int pane, int x, int y, const char* format, ...) {
-    char text[96];
+    ClearTextPane();
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    PrintFormatted(x, y, format, args);
     va_end(args);
-    ClearTextPane();
-    gCurrentPane = kMessagePane;
-    gTextBackground = -1;
-    gTextColourTables[0][9] = kFlightMessageInk;
-    PrintAt(x, y, "%s", text);
     RefreshDisplayFor(pane);
     gTextColourTables[0][9] = kFlightNormalInk;
 }

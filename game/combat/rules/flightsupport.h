@@ -55,6 +55,21 @@ void ShowFromAircraftSide(const UnitRecord& a);
 // of the served side when that is the computer's, before turn 1 side 0.
 void ShowFromDefendersSide(const UnitRecord& a);
 void MoveMapCursor(int x, int y);
+// The aircraft sets out: its area-fire order word until the first step,
+// Ready, on the map, no mission delay, its object on its side; no air
+// attack under way.
+void BeginFlight(int unit);
+// The aircraft comes in: its zones made good, the entry walk from (px, py),
+// heading and facings towards (px, py), the cursor hidden and the aircraft
+// shown on its entry hex (*x, *y). Returns the heading.
+int EnterMap(int unit, int px, int py, int* x, int* y);
+// One step along the heading: placed and shown on the next hex at `height`.
+void StepAlong(int unit, int heading, int height, int* x, int* y);
+// The first look round of an aircraft that comes in: it sees and may be
+// fired at, as an air attack.
+void FirstLookAround(int unit);
+// A line at (x, y) of the message pane in ink 14, without clearing it.
+void FlightLine(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
 // The aircraft appears on its entry hex: the cursor there, the action pane
 // blanked, the mini-map redrawn and the map centred on it.
 void ShowFlightEntry(int unit, int x, int y);

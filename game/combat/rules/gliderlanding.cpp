@@ -132,12 +132,7 @@ void FlyGliderLanding(int u) {
     const int cadence = g.speed <= 20 ? g.speed : g.speed < 90 ? 2 : 3;
     ShowFromAircraftSide(g);
 
-    g.target = kOrderAreaFire;
-    g.status = kStatusReady;
-    g.offMapNow = 0;
-    g.missionDelay = 0;
-    l.side = g.side;
-    gAirAttackUnderway = 0;
+    BeginFlight(u);
 
     int lx, ly;
     ScatterLandingPoint(g, &lx, &ly);
@@ -149,15 +144,8 @@ void FlyGliderLanding(int u) {
     g.hexesMoved = 4;
     g.flightState = l.altitude = int16_t(kHeightScale * h);
 
-    PrepareAirZones(u);
     int x, y;
-    WalkToEntry(AirZoneHeading(g, g.entryDir), lx, ly, &x, &y);
-    const int heading = DirectionToHex(x, y, lx, ly);
-    l.dir[0] = int16_t(heading);
-    g.hullFacing = int16_t(BearingBetweenHexes(x, y, lx, ly));
-
-    gCursorHidden = 1;
-    ShowFlightEntry(u, x, y);
+    const int heading = EnterMap(u, lx, ly, &x, &y);
     g.airborne = 1;
     FlightMessage(kFlightActionPane, 18, 4, "%.15s on finals for LZ %d:%d", g.name, lx, ly);
     PlayRecordedSound(kGliderSound);
@@ -172,11 +160,7 @@ void FlyGliderLanding(int u) {
             g.target = -1;
             return;
         }
-        l.dir[0] = int16_t(heading);
-        StepHex(heading, 1, &x, &y);
-        PlaceObject(u, x, y);
-        ShowHex(x, y);
-        g.flightState = l.altitude = int16_t(h);
+        StepAlong(u, heading, h, &x, &y);
         if (step % 8 == 0) {
             if (h > 1) --h;
             FollowAircraft(x, y);

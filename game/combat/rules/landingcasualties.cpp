@@ -23,8 +23,6 @@
 #include "platform/toolkit/waits.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 
 namespace {
 
@@ -141,18 +139,6 @@ int LandingCasualties(UnitRecord& j, const LandingRoll& roll) {
     return k;
 }
 
-__attribute__((format(printf, 1, 2))) void LandingLine(const char* format, ...) {
-    char text[96];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    gCurrentPane = kMessagePane;
-    gTextBackground = -1;
-    gTextColourTables[0][9] = kFlightMessageInk;
-    PrintAt(12, 4, "%s", text);
-}
-
 // An Abandoned vehicle dropped without crew: wrecked or damaged by a bad
 // landing, always lost in water.
 void LandVehicle(int u, const LandingRoll& roll, bool water) {
@@ -162,9 +148,9 @@ void LandVehicle(int u, const LandingRoll& roll, bool water) {
     if (!water && roll.d >= r) return;
     if (water || Random(99) > 75) {
         DestroyUnit(u, 1, -1);
-        LandingLine("%.15s was destroyed on landing", j.name);
+        FlightLine(12, 4, "%.15s was destroyed on landing", j.name);
     } else {
-        LandingLine("%.15s was damaged on landing", j.name);
+        FlightLine(12, 4, "%.15s was damaged on landing", j.name);
         SetUnitFxSprite(u, kFlightWreckSprite, 0);
         j.speed = 0;
     }
@@ -205,11 +191,11 @@ void Touchdown(int u) {
     if (j.status == kStatusAbandoned && j.motorised) {
         LandVehicle(u, roll, water);
     } else if (k == 0) {
-        LandingLine("%.15s lands ", j.name);
+        FlightLine(12, 4, "%.15s lands ", j.name);
         WaitMs(200);
     } else {
         j.damage = int16_t(k);
-        LandingLine("%.15s takes %d casualties on landing", j.name, k);
+        FlightLine(12, 4, "%.15s takes %d casualties on landing", j.name, k);
         WaitMs(250);
     }
     UpdateUnitDamageIcon(int16_t(u));

@@ -96,12 +96,7 @@ void FlyParadrop(int t) {
     ObjectLocation& l = gLoc[t];
     SetUnitSideAndIcons(a.side, t);
     ShowFromAircraftSide(a);
-    a.target = kOrderAreaFire;
-    a.status = kStatusReady;
-    a.offMapNow = 0;
-    a.missionDelay = 0;
-    l.side = a.side;
-    gAirAttackUnderway = 0;
+    BeginFlight(t);
     const int stepMs = std::max(60 - a.speed, 15);
 
     int dx, dy;
@@ -112,32 +107,19 @@ void FlyParadrop(int t) {
     a.hexesMoved = 4;
     a.flightState = l.altitude = int16_t(kHeightScale * h);
 
-    PrepareAirZones(t);
     int x, y;
-    WalkToEntry(AirZoneHeading(a, a.entryDir), dx, dy, &x, &y);
-    int heading = DirectionToHex(x, y, dx, dy);
-    l.dir[0] = int16_t(heading);
-    a.hullFacing = int16_t(BearingBetweenHexes(x, y, dx, dy));
-
-    gCursorHidden = 1;
-    ShowFlightEntry(t, x, y);
+    int heading = EnterMap(t, dx, dy, &x, &y);
     a.airborne = 1;
     FlightMessage(kFlightActionPane, 18, 4, "%.15s on finals for DZ %d:%d", a.name, dx, dy);
     const int engine = AircraftEngineSound(a);
     PlayRecordedSound(engine);
-    gAirAttackUnderway = 1;
-    UpdateSpotting(t, kSpotAfterMove, 0);
-    gAirAttackUnderway = 0;
+    FirstLookAround(t);
 
     bool leaving = false;
     int lastTarget = -1, sinceSpotting = 0, eighths = 0;
     const int limit = FlightStepLimit();
     for (int step = 1; step <= limit && InFlightArea(x, y); ++step) {
-        l.dir[0] = int16_t(heading);
-        StepHex(heading, 1, &x, &y);
-        PlaceObject(t, x, y);
-        ShowHex(x, y);
-        a.flightState = l.altitude = int16_t(h);
+        StepAlong(t, heading, h, &x, &y);
         if (step % 8 == 0) {
             PlayRecordedSound(engine);
             if (h > 1 && !leaving) --h;

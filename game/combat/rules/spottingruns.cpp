@@ -124,13 +124,8 @@ void FlySpottingRun(int u) {
     Orbit orbit{std::min(4 * band, 24)};
     ShowFromAircraftSide(a);
 
-    a.target = kOrderAreaFire;
-    a.status = kStatusReady;
-    a.offMapNow = 0;
-    a.missionDelay = 0;
+    BeginFlight(u);
     a.stabiliser = 10;
-    l.side = a.side;
-    gAirAttackUnderway = 0;
 
     const int rx = Random(5);
     int ox = a.missionX + rx - Random(5);
@@ -141,15 +136,8 @@ void FlySpottingRun(int u) {
     a.flightState = l.altitude = kSpottingHeight;
     int budget = kSpottingBudget;
 
-    PrepareAirZones(u);
     int x, y;
-    WalkToEntry(AirZoneHeading(a, a.entryDir), ox, oy, &x, &y);
-    int heading = DirectionToHex(x, y, ox, oy);
-    l.dir[0] = int16_t(heading);
-    a.hullFacing = int16_t(BearingBetweenHexes(x, y, ox, oy));
-
-    gCursorHidden = 1;
-    ShowFlightEntry(u, x, y);
+    int heading = EnterMap(u, ox, oy, &x, &y);
     FlightMessage(kFlightActionPane, 18, 4, "%.15s performing spotting run", a.name);
     PlayRecordedSound(kEngineSound);
 
@@ -157,11 +145,7 @@ void FlySpottingRun(int u) {
     int lastTarget = -1, sinceSpotting = 0, eighths = 0;
     const int limit = FlightStepLimit();
     for (int step = 1; step <= limit && InFlightArea(x, y); ++step) {
-        l.dir[0] = int16_t(heading);
-        StepHex(heading, 1, &x, &y);
-        PlaceObject(u, x, y);
-        ShowHex(x, y);
-        a.flightState = l.altitude = kSpottingHeight;
+        StepAlong(u, heading, kSpottingHeight, &x, &y);
         if (step % 8 == 0) {
             FollowAircraft(x, y);
             if (++eighths % 4 == 0 && !down) PlayRecordedSound(kEngineSound);

@@ -119,11 +119,10 @@ TEST_F(FlightBounds, EveryFlightEndsInsideItsLimitAndPutsTheSettingsBack) {
                 const int zone = int(seed % 8);
                 const Outcome first = Fly(kind, m.width, m.height, zone, seed);
                 EXPECT_LE(first.steps, FlightStepLimit());
-                if (seed % 10 == 0) { // flown again, it draws the same
-                    const Outcome again = Fly(kind, m.width, m.height, zone, seed);
-                    EXPECT_EQ(again.draws, first.draws);
-                    EXPECT_EQ(again.steps, first.steps);
-                }
+                // Flown again, it draws the same.
+                const Outcome again = Fly(kind, m.width, m.height, zone, seed);
+                EXPECT_EQ(again.draws, first.draws);
+                EXPECT_EQ(again.steps, first.steps);
                 if (HasFailure()) return;
             }
 }
