@@ -3,7 +3,8 @@
 // east, the game turns them along the path) and the frames of the effect
 // archives that explosions are played from: muzzle flash, shell burst,
 // smoke puff, machine-gun hits, large burst (archive 15), a burning wreck
-// (archive 64), and the craters and rubble that fire leaves (archive 14).
+// (archive 64), the craters and rubble that fire leaves and the wreck of a
+// glider (archive 14), and the parachutes of jumpers (archive 21).
 #include "install/artcanvas.h"
 #include "install/photoart.h"
 
@@ -117,6 +118,59 @@ Canvas BurningWreck(int i) {
     return c;
 }
 
+// A jumper under its canopy, swaying by `sway` (-1, 0, 1): a khaki dome
+// with its panel seams, the shroud lines gathered at the harness, and a
+// small dark figure with its kit bag below.
+Canvas Parachute(int sway) {
+    Canvas c(kEffectSize, kEffectSize);
+    const int cx = kEffectSize / 2 + sway * 3, top = 6, rim = 17;
+    for (int y = top; y <= rim; ++y) { // the dome, widest at its rim
+        const double t = double(y - top) / double(rim - top);
+        const int half = int(16.0 * std::sqrt(t * (2.0 - t))) + 1;
+        const uint8_t shade = uint8_t(kRampKhaki + 12 - int(t * 6));
+        c.Line(cx - half, y, cx + half, y, shade);
+    }
+    for (int k = -2; k <= 2; ++k) // seams between the canopy's panels
+        c.Line(cx + k * 3, top + 1, cx + k * 6, rim, uint8_t(kRampKhaki + 5));
+    c.Line(cx - 17, rim + 1, cx + 17, rim + 1, uint8_t(kRampKhaki + 3)); // the skirt
+    const int hx = kEffectSize / 2 - sway * 2, hy = 32;                  // the harness
+    for (int k = -2; k <= 2; ++k)
+        c.Line(cx + k * 8, rim + 1, hx, hy, kLightGrey);
+    c.Disc(hx, hy + 1, 2, kRampGrey + 4);                  // head
+    c.Fill(hx - 2, hy + 3, hx + 2, hy + 8, kRampGrey + 3); // body
+    c.Line(hx - 2, hy + 9, hx - 3, hy + 12, kRampGrey + 2);
+    c.Line(hx + 2, hy + 9, hx + 3, hy + 12, kRampGrey + 2);
+    c.Fill(hx + 3, hy + 12, hx + 5, hy + 14, kRampBrown + 5); // kit bag on its line
+    return c;
+}
+
+// A glider broken up on landing: the fuselage snapped behind the wing, one
+// wing torn off and lying across the tail, splinters and a dark scar of
+// ploughed earth; pale timber where the skin is ripped.
+Canvas GliderHulk() {
+    Canvas c(kEffectSize, kEffectSize);
+    c.Fill(6, 30, 41, 35, uint8_t(kRampBrown + 2)); // ploughed furrow
+    c.Line(4, 33, 44, 33, uint8_t(kRampBrown + 1));
+    c.Fill(8, 22, 24, 28, uint8_t(kRampKhaki + 4));  // nose half of the fuselage
+    c.Disc(8, 25, 3, uint8_t(kRampKhaki + 5));       // blunt nose
+    c.Fill(10, 23, 13, 25, uint8_t(kRampGrey + 2));  // broken cockpit
+    c.Line(27, 26, 40, 20, uint8_t(kRampKhaki + 3)); // tail boom, twisted up
+    c.Line(27, 27, 40, 21, uint8_t(kRampKhaki + 4));
+    c.Line(27, 28, 39, 23, uint8_t(kRampKhaki + 2));
+    c.Fill(38, 14, 41, 21, uint8_t(kRampKhaki + 5));  // fin
+    c.Fill(24, 22, 26, 29, uint8_t(kRampBrown + 12)); // ripped frames at the break
+    c.Line(16, 16, 36, 30, uint8_t(kRampKhaki + 6));  // the torn-off wing
+    c.Line(16, 17, 35, 31, uint8_t(kRampKhaki + 7));
+    c.Line(17, 18, 34, 31, uint8_t(kRampKhaki + 4));
+    c.Line(15, 29, 21, 31, uint8_t(kRampKhaki + 6)); // stub of the other wing
+    Dice d(83);
+    for (int k = 0; k < 12; ++k) { // splinters round the wreck
+        const int x = 4 + d(40), y = 17 + d(20);
+        c.Line(x, y, x + d(4) - 1, y + d(3) - 1, uint8_t(kRampBrown + 10 + d(5)));
+    }
+    return c;
+}
+
 // A shell crater: a scorched ring of thrown-up earth round a dark pit that
 // widens with each stage of damage; `large` for heavy shells.
 Canvas CraterPicture(int stage, bool large, uint32_t seed) {
@@ -180,6 +234,8 @@ std::vector<Canvas> CraterFrames() {
     const int rubbleStage[8] = {0, 1, 1, 2, 2, 2, 2, 2};
     for (int f = 48; f < 64; ++f)
         frames[std::size_t(f)] = RubblePicture(rubbleStage[f % 8], f >= 56, uint32_t(f));
+    frames.resize(84, Canvas(1, 1));
+    frames[83] = GliderHulk(); // sprite 1483, the wreck a heavy or crash landing leaves
     return frames;
 }
 
@@ -203,7 +259,12 @@ bool GenerateEffects(const std::filesystem::path& out) {
     std::vector<Canvas> wreck(46, Canvas(1, 1));
     for (int i = 0; i < 31; ++i)
         wreck[15 + i] = BurningWreck(i); // anim 6415
-    return WriteArchive(g / "icon0064.shp", wreck) && ok;
+    ok = WriteArchive(g / "icon0064.shp", wreck) && ok;
+    // A unit's map sprite n is frame n + 1 of its archive: sprites 2129..2131.
+    std::vector<Canvas> parachutes(33, Canvas(1, 1));
+    for (int sway = -1; sway <= 1; ++sway)
+        parachutes[std::size_t(31 + sway)] = Parachute(sway);
+    return WriteArchive(g / "icon0021.shp", parachutes) && ok;
 }
 
 } // namespace starter

@@ -309,6 +309,8 @@ TEST(StarterInstallation, TheEffectArchivesHoldEveryFrameTheBurstsShow) {
         {"icon0015.shp", 61, 13}, // machine-gun hits (1561)
         {"icon0015.shp", 74, 13}, // large burst (1574)
         {"icon0064.shp", 15, 30}, // burning wreck (6415)
+        {"icon0014.shp", 83, 1},  // wreck of a glider (1483)
+        {"icon0021.shp", 30, 3},  // parachutes (unit sprites 2129..2131)
     };
     for (const Archive& a : archives) {
         SCOPED_TRACE(a.name);

@@ -1,7 +1,8 @@
 #include "combat/rules/airlandings.h"
 
-#include "combat/rules/airstandins.h"
 #include "combat/rules/combatflags.h"
+#include "combat/rules/gliderlanding.h"
+#include "combat/rules/paradrop.h"
 #include "combat/rules/targetrules.h"
 #include "data/formation.h"
 #include "data/scenario.h"

@@ -1,11 +1,11 @@
 #include "combat/rules/airstrike.h"
 
 #include "ai/rules/airstrikestandins.h"
-#include "combat/rules/airstandins.h"
 #include "combat/rules/airtargets.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/destruction.h"
 #include "combat/rules/firecommand.h"
+#include "combat/rules/flightsupport.h"
 #include "combat/rules/hiteffects.h"
 #include "combat/rules/hitreport.h"
 #include "combat/rules/messagedelay.h"
@@ -49,12 +49,7 @@ constexpr int kScreenPane = 5;
 constexpr int kMessageInk = 14;
 constexpr int kNormalInk = 10;
 constexpr int kAttackPaneColour = 12;
-constexpr int kGoingDownSprite = 1480;
-constexpr int kCrashAnimation = 1526;
-constexpr int kCrashFireSound = 47;
-constexpr int kCrashSound = 4;
-constexpr int kLightEngineSound = 84, kHeavyEngineSound = 201, kSlowEngineSound = 7,
-              kSlowAttackSound = 5;
+constexpr int kSlowAttackSound = 5;
 constexpr int kStartAttackDistance = 6;
 constexpr int kPassesOverTarget = 7;
 constexpr int kEdgeMargin = 2;
@@ -120,13 +115,8 @@ bool IsUnitTarget(int t) {
     return t >= 0 && t < kMaxUnits;
 }
 
-int EngineSound(const UnitRecord& a) {
-    if (a.speed > 8) return a.size < 5 ? kLightEngineSound : kHeavyEngineSound;
-    return kSlowEngineSound;
-}
-
 int AttackSound(const UnitRecord& a) {
-    return a.speed > 8 ? EngineSound(a) : kSlowAttackSound;
+    return a.speed > 8 ? AircraftEngineSound(a) : kSlowAttackSound;
 }
 
 __attribute__((format(printf, 3, 4))) void PaneMessage(int x, int y, const char* format, ...) {
@@ -143,17 +133,6 @@ __attribute__((format(printf, 3, 4))) void PaneMessage(int x, int y, const char*
 void SetMission(UnitRecord& a, int x, int y) {
     a.missionX = uint8_t(x);
     a.missionY = uint8_t(y);
-}
-
-void ShowTheSide(const UnitRecord& a) {
-    gTurnSide = uint8_t(1 - a.side);
-    if (gViewingSide == gCompSide) gTurnSide = uint8_t(1 - gViewingSide);
-    if (gScenario.turn == 0) gTurnSide = 0;
-}
-
-void MoveCursor(int x, int y) {
-    gCursorX = int16_t(x);
-    gCursorY = int16_t(y);
 }
 
 // The aircraft comes in over the map edge that lies in its entry direction
@@ -175,7 +154,7 @@ void EnterAtEdge(Flight& f) {
     a.hullFacing = int16_t(BearingBetweenHexes(f.px, f.py, f.tx, f.ty));
     gLoc[f.u].hidden = 0;
     PlaceObject(f.u, f.px, f.py);
-    MoveCursor(f.px, f.py);
+    MoveMapCursor(f.px, f.py);
 }
 
 void ShowDive(const Flight& f) {
@@ -225,10 +204,10 @@ void StepAlong(Flight& f, int step, int& sinceSpotting) {
     a.flightState = int16_t(f.value);
     gLoc[f.u].altitude = int16_t(f.value);
     if (step % 8 == 0) {
-        if (f.sound) PlayRecordedSound(EngineSound(a));
+        if (f.sound) PlayRecordedSound(AircraftEngineSound(a));
         f.sound = false;
         CentreMapOn(f.px, f.py, 0, gTurnSide);
-        MoveCursor(f.px, f.py);
+        MoveMapCursor(f.px, f.py);
         DrawMiniMap(gTurnSide, 1);
     }
     if (++sinceSpotting > a.speed && a.status < kStatusDestroyed) {
@@ -245,7 +224,7 @@ void GoDown(Flight& f) {
     l.dir[1] = l.dir[0];
     a.turretFacing = a.hullFacing;
     l.hidden = 0;
-    MoveCursor(f.px, f.py);
+    MoveMapCursor(f.px, f.py);
     PlaceObject(f.u, f.px, f.py);
     ShowHex(f.px, f.py);
     ClearTextPane();
@@ -345,7 +324,7 @@ void AttackUnit(Flight& f) {
 void AttackHex(Flight& f) {
     UnitRecord& a = Plane(f);
     if (!f.sound) {
-        PlayRecordedSound(EngineSound(a));
+        PlayRecordedSound(AircraftEngineSound(a));
         f.sound = true;
     }
     if (f.d > 1 && f.d < 6) {
@@ -418,35 +397,6 @@ void UpdateFlightValue(Flight& f) {
         f.value -= 4;
 }
 
-void Crash(const Flight& f) {
-    UnitRecord& a = Plane(f);
-    gFireSound = 0;
-    AnimateUnitAction(f.px, f.py, f.px, f.py, 1, kCrashAnimation, -1);
-    RemoveObject(f.u);
-    a.damage = a.cost;
-    DestroyUnit(f.u, 1, -1);
-    ApplyShellToTerrain(f.px, f.py, kFireImpact, true);
-    gFireSound = kCrashFireSound;
-    AnimateUnitAction(f.px, f.py, f.px, f.py, 1, kCrashAnimation, -1);
-    MoveCursor(f.px, f.py);
-    ShowCursorHex();
-    PlayRecordedSound(kCrashSound);
-    WaitMessageDelay();
-}
-
-// The aircraft is off the map again: one going down is lost, the others
-// return to their airfields.
-void Land(const Flight& f) {
-    UnitRecord& a = Plane(f);
-    RemoveObject(f.u);
-    if (a.status == kStatusRetreating)
-        a.status = kStatusDestroyed;
-    else if (a.status != kStatusDestroyed)
-        a.offMapNow = 1;
-    a.missionX = 0;
-    a.target = -1;
-}
-
 // Bombs and rockets spent: an aircraft with stores left uses up one load of
 // its top byte; one with nothing left is marked so the bombardment phase
 // drops the rest of its plan.
@@ -477,14 +427,10 @@ void RunAirAttack(int u) {
     UnitRecord& a = gUnit[u];
     gTextBackground = -1;
     SetUnitSideAndIcons(a.side, u);
-    ShowTheSide(a);
+    ShowFromDefendersSide(a);
 
-    a.target = kOrderAreaFire;
-    a.status = kStatusReady;
-    a.offMapNow = 0;
-    a.missionDelay = 0;
+    BeginFlight(u);
     if (a.stabiliser < 10) a.stabiliser = 10;
-    gLoc[u].side = a.side;
     gStandoffAttack = 0;
     ChooseAirAttackTarget(u);
     Flight f{};
@@ -519,11 +465,11 @@ void RunAirAttack(int u) {
             if (f.px == f.tx && f.py == f.ty) PassOverTarget(f);
             UpdateFlightValue(f);
             if (f.value < 1 && Wrecked(a)) {
-                Crash(f);
+                CrashAircraft(f.u, f.px, f.py, CrashWaits{0, 0, 0});
                 return;
             }
         }
     }
-    Land(f);
+    ParkAfterFlight(u);
     CountStores(a);
 }

@@ -5,6 +5,7 @@ uint8_t gLastAmmoType = 0;
 uint8_t gClusterStrike = 0;
 uint8_t gBombardmentHits = 0;
 uint8_t gAirAttackUnderway = 0;
+uint8_t gAirMissionFlying = 0;
 uint8_t gFiringRevealed = 0;
 uint8_t gFiredThisOrder = 0;
 uint8_t gHitChancePreview = 0;
@@ -36,5 +37,5 @@ void ClearCombatFlags() {
     gSelectedWeaponSlot = gStandoffAttack = gMissileReaction = 0;
     gActionTaken = gRoundSpent = gBombardmentActive = gBombardHexActive = gNoAmmoUse = 0;
     gBlastAtDistance = gPlannerAreaFire = gEvasionUnderway = gDestroying = 0;
-    gRoutPhaseActive = 0;
+    gRoutPhaseActive = gAirMissionFlying = 0;
 }

@@ -8,6 +8,7 @@ extern uint8_t gLastAmmoType;      // the type the last ammunition choice of a s
 extern uint8_t gClusterStrike;     // 1 while a cluster-munition strike fires
 extern uint8_t gBombardmentHits;   // 1 while a bombardment's hits are resolved
 extern uint8_t gAirAttackUnderway; // 1 while an air attack runs
+extern uint8_t gAirMissionFlying;  // 1 while a spotting flight of the side's missions runs
 extern uint8_t gFiringRevealed;   // 1 while the spotting of a unit that has just fired is refreshed
 extern uint8_t gFiredThisOrder;   // set by the fire command after its first shot of an order
 extern uint8_t gHitChancePreview; // 1 while a hit chance is only shown: its draws are neutral

@@ -1,9 +1,9 @@
 #include "combat/rules/firemissions.h"
 
-#include "combat/rules/airstandins.h"
 #include "combat/rules/airstrike.h"
 #include "combat/rules/artilleryclasses.h"
 #include "combat/rules/bombardment.h"
+#include "combat/rules/bombruns.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
 #include "combat/rules/firecommand.h"

@@ -74,6 +74,15 @@ int TeethObjectAt(int x, int y) {
     return -1;
 }
 
+} // namespace
+
+int DragonTeethStrengthAt(int x, int y) {
+    const int teeth = TeethObjectAt(x, y);
+    return teeth >= 0 ? gLoc[teeth].dir[1] : 0;
+}
+
+namespace {
+
 void ClearMineMarks(int i) {
     gMine[i] = gMineDetect[i] = 0;
 }

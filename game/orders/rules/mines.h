@@ -2,6 +2,8 @@
 // play: what they do to a unit, and the engineers' work at the end of a turn.
 #pragma once
 
+// The strength of the dragon's teeth standing in hex (x, y), 0 when none stand there.
+int DragonTeethStrengthAt(int x, int y);
 // The unit meets the mines of hex (x, y): detection or a mine going off.
 void MinefieldEffects(int x, int y, int unit);
 // Live enemy charges in the unit's own hex may go off; 1 when one did.

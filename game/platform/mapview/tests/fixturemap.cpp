@@ -344,7 +344,7 @@ void StopFixtureScreen() {
 bool WriteFixtureIcons(const std::filesystem::path& graphicsDir) {
     using art::Canvas;
     const int size = 40;
-    std::vector<Canvas> frames(8, Canvas(size, size));
+    std::vector<Canvas> frames(9, Canvas(size, size));
     auto hull = [&](Canvas& c, uint8_t ramp) {
         c.Fill(6, 11, 33, 14, art::kDarkGrey); // tracks
         c.Fill(6, 25, 33, 28, art::kDarkGrey);
@@ -376,6 +376,13 @@ bool WriteFixtureIcons(const std::filesystem::path& graphicsDir) {
     heli.Fill(30, 19, 38, 20, art::kDarkGrey);
     heli.Line(2, 8, 38, 32, art::kBlack);
     heli.Line(2, 32, 38, 8, art::kBlack);
+    Canvas& glider = frames[8]; // long straight wings, a slim fuselage, the nose east
+    glider.Fill(6, 18, 35, 21, art::Colour(art::kRampBlue + 8));
+    glider.Frame(6, 18, 35, 21, art::kBlack);
+    glider.Fill(20, 3, 24, 36, art::Colour(art::kRampBlue + 11));
+    glider.Frame(20, 3, 24, 36, art::kBlack);
+    glider.Fill(4, 14, 7, 25, art::Colour(art::kRampBlue + 9)); // tailplane
+    glider.Frame(4, 14, 7, 25, art::kBlack);
     std::vector<zr::ShapeFrame> out;
     for (const Canvas& c : frames)
         out.push_back(zr::EncodeShapeFrame(c.px.data(), c.w, c.h));

@@ -11,7 +11,7 @@ constexpr int kFixtureWidth = 50;
 constexpr int kFixtureHeight = 60;
 // The icon archive the fixture's units are drawn from, and its sprites.
 constexpr int kFixtureIconArchive = 299;
-int FixtureSprite(int frame); // the unit sprite number that shows `frame`
+int FixtureSprite(int frame); // the unit sprite number that shows `frame` (8: a glider)
 
 // The tile value of a terrain type's variant.
 int TerrainTile(int type, int variant);

@@ -1,7 +1,0 @@
-#include "combat/rules/airstandins.h"
-
-void FlyGliderLanding(int) {}
-
-void FlyParadrop(int) {}
-
-void FlyBombRun(int) {}

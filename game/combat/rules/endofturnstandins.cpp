@@ -1,3 +1,0 @@
-#include "combat/rules/endofturnstandins.h"
-
-void ResolveLandingCasualties(int) {}
