@@ -1,0 +1,5 @@
+#include "combat/rules/driverairstandins.h"
+
+void TakeAircraftOffMap() {}
+
+void RunSpottingRuns(int) {}
