@@ -10,6 +10,8 @@
 #include "data/commentfile.h"
 #include "data/gamefilekinds.h"
 #include "data/maprecords.h"
+#include "data/playercontrol.h"
+#include "data/purchasetables.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
@@ -231,7 +233,9 @@ namespace {
 // game's own writer.
 struct InstallationWithSavedGame : InstallationCopy {
     static constexpr const char* kTitle = "Bridge at Arnhem, turn 4";
-    InstallationWithSavedGame() {
+    // `computerGame`: the game is saved in player 1's turn 4 of 6, with the
+    // computer playing both sides.
+    explicit InstallationWithSavedGame(bool computerGame = false) {
         SetGameFolder(folder.path());
         if (!PoolExists()) PoolCreate(40000000);
         ClearBattleState();
@@ -242,6 +246,14 @@ struct InstallationWithSavedGame : InstallationCopy {
         gScenario.month = 9;
         gScenario.year = 44;
         gScenario.turn = 4;
+        if (computerGame) {
+            gScenario.phase = 3;
+            gScenario.gameLength = 6;
+            gScenario.preparedScenario = 1;
+            gEmail.compSide = 3;
+            gEmail.controlSet = 1;
+            gCompDeploy[0] = gCompDeploy[1] = 1;
+        }
         const SaveChunkList list = SavedGameChunkList();
         EXPECT_EQ(WriteGameFile(kSaveKindSavedGame, 3, 0, &list), 1);
         std::memset(gSaveComment, 0, sizeof gSaveComment);
@@ -325,6 +337,32 @@ TEST(ScriptedRunner, ASavedGameThatCannotBeDeletedSaysSo) {
     EXPECT_TRUE(std::filesystem::is_directory(data / "inside"));
     EXPECT_TRUE(install.Has("saved games/ZrSv003.cmt"));
     EXPECT_NE(r.log.find("Closing Down ...."), std::string::npos);
+}
+
+// START on a saved game hands it to the battle driver, which resumes in
+// the saved phase (player 1's turn 4) and plays the battle to its end under
+// the "Battle over" pane; then the main menu comes back.
+TEST(ScriptedRunner, StartOnASavedGamePlaysItThroughTheBattleDriver) {
+    InstallationWithSavedGame install(true);
+    zrtest::TempDir dir;
+    const auto shot = dir.path() / "battle_over.png";
+    RunResult r =
+        RunScripted(dir,
+                    std::string("press SAVED GAMES\npress ") + InstallationWithSavedGame::kTitle +
+                        "\npress START\nshot " + shot.string() + "\nkey Esc\npress EXIT\n",
+                    "", install.folder.path());
+    EXPECT_EQ(+r.exitCode, 0) << r.errors << LastLine(r.log);
+    const auto start = r.log.find("input press START");
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_NE(r.log.find("battle enters phase 3 turn 4", start), std::string::npos);
+    EXPECT_NE(r.log.find("battle phase 5 turn", start), std::string::npos);
+    EXPECT_NE(r.log.find("Battle over", start), std::string::npos);
+    EXPECT_EQ(r.log.find("is not available yet", start), std::string::npos);
+    EXPECT_NE(r.log.find("Closing Down", start), std::string::npos);
+    auto image = zr::ReadPng(shot);
+    ASSERT_TRUE(image.has_value());
+    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
+                                            "game/tests/golden/saved_game_battle_over.png");
 }
 
 // The selector steps through SAVED GAMES, PBEM GAMES and TOURNAMENTS, each
@@ -424,8 +462,8 @@ TEST(ScriptedRunner, NoticesAndHelpReadAsTheyShould) {
 // river in January 1943 on an 80 x 120 map with 2000 points; the map is
 // generated with the river 4 wide (key 3 at the prompt) and its objectives,
 // player 1 buys nothing beyond the headquarters, the computer buys player
-// 2's force, the deployment stand-in names what each bought, and the game
-// ends normally.
+// 2's force, the battle driver plays the battle to its "Battle over" pane,
+// and the game ends normally.
 TEST(ScriptedRunner, ANewBattleIsBuiltFromTheMainMenu) {
     zrtest::TempDir dir;
     const std::string script =
@@ -437,16 +475,17 @@ TEST(ScriptedRunner, ANewBattleIsBuiltFromTheMainMenu) {
     EXPECT_NE(r.log.find(" 120x80\n"), std::string::npos) << "the map size button";
     EXPECT_NE(r.log.find("How wide should the river be?"), std::string::npos);
     EXPECT_NE(r.log.find(" Germany  POINTS "), std::string::npos);
-    EXPECT_NE(PaneTextAfter(r.log, "press DONE", 10).find("The deployment is not available yet"),
-              std::string::npos)
-        << PaneTextAfter(r.log, "press DONE", 10);
+    const auto done = r.log.rfind("input press DONE");
+    ASSERT_NE(done, std::string::npos);
+    EXPECT_NE(r.log.find("battle phase 7 turn 0", done), std::string::npos);
+    EXPECT_NE(r.log.find("Battle over", done), std::string::npos);
     EXPECT_NE(r.log.find("Closing Down"), std::string::npos);
 }
 
 // Player 1's purchase by hand: an infantry formation with another
 // alternative, an armoured formation, then Russian infantry through ALLIES;
-// the unit list's cost line shows what was spent, and the deployment
-// notice what each side bought.
+// the unit list's cost line shows what was spent, and the battle goes on
+// to the placement of both forces.
 TEST(ScriptedRunner, PlayerOneBuysAForceOnThePurchaseScreens) {
     zrtest::TempDir dir;
     const std::string purchase = "press INFANTRY\npress #2\npress #102\npress BUY\npress EXIT\n"
@@ -463,7 +502,8 @@ TEST(ScriptedRunner, PlayerOneBuysAForceOnThePurchaseScreens) {
     const auto cost = r.log.rfind("UNIT LIST  Cost ", done);
     ASSERT_NE(cost, std::string::npos);
     EXPECT_NE(r.log.substr(cost, 24), "UNIT LIST  Cost 0\n");
-    EXPECT_NE(r.log.find("Player 1 bought", done), std::string::npos);
+    EXPECT_NE(r.log.find("battle phase 7 turn 0", done), std::string::npos);
+    EXPECT_NE(r.log.find("Battle over", done), std::string::npos);
 }
 
 // EXIT on the set-up screen goes back to the main menu.

@@ -1,11 +1,15 @@
-// The battle set-up after a battle was loaded. For now it gives the units of
-// a scenario that has not started their looks from their order-of-battle
-// types, the part the scenario tools need; the map borders, edges and
-// markers join it with the rest of the battle flow.
+// The battle set-up after a battle was loaded or built, before play.
 #pragma once
 
-// In a scenario whose current turn is 0: a unit whose changed flag is clear
-// gets the armour and the three icons of its type; a changed unit gets the
-// type's icons only where its own are 0 (its desert and winter icons fall
-// back to its standard icon). Returns 1.
+// In order: the map's border ring, the last shaping of its water and the
+// hex edges; aircraft that fly in (fighter-bombers, level bombers, ground
+// attack) off the map view; in a battle whose current turn is 0 the units'
+// looks from their types (a unit whose changed flag is clear gets the
+// armour and the three icons of its type; a changed unit gets the type's
+// icons only where its own are 0, its desert and winter icons falling back
+// to its standard icon); every unit's side, sprites and strength figures;
+// the ID tags taken off and laid again; the sprites of the mines and
+// obstacles (wire above strength 1000, always seen); wire left where no
+// wire obstacle stands cleared; and both sides' artillery overload
+// penalties in the scenario header. Returns 1.
 int PrepareBattleUnits();

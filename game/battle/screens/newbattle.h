@@ -1,20 +1,15 @@
-// A new single battle from the main menu's BATTLE, up to its deployment:
-// the set-up screen, the sides' map edges, the battle's conditions and
-// length, the map (saved or generated) with its objectives, and each
-// side's points and purchase.
+// A new single battle from the main menu's BATTLE, up to player 1's
+// purchase: the set-up screen, the sides' map edges, the battle's
+// conditions and length, the map (saved or generated) with its objectives,
+// and player 1's points and purchase. The battle driver goes on from there.
 #pragma once
 
-#include <cstdint>
-
-// Runs the new battle's set-up and purchases; EXIT on the set-up screen or
-// on a purchase screen returns at once. The deployment stands in as a pane
-// over the map that names what each side bought.
-void NewBattle();
-// Player 1's purchase points: a random amount by the year, replaced by the
-// BATTLE POINTS preference when set, and capped when player 1 defends
-// (26000) or delays (32500). Rereads the preferences.
-uint16_t PlayerOnePoints();
-// Player 2's purchase points from what player 1 spent: the same in a
-// meeting of two advances, else player 2's mission's share of it; the
-// PREF_POINT1 preference replaces them when set. Clears gSpent.
-uint16_t PlayerTwoPoints();
+// Builds the new battle through player 1's purchase. False when EXIT on the
+// set-up screen cancelled it (gInterruptFlag 1) or player 1 left the
+// purchase screen without buying (the turn is then 100).
+bool NewBattle();
+// One side's purchase: the headquarters and the purchase screen when
+// `byHand`, else the nation's script, with the bought force shown. Keeps
+// the mine and obstacle packs bought as the side's. False when the player
+// left the purchase screen without buying.
+bool BuySideForce(int side, bool byHand);

@@ -1,7 +1,8 @@
 #include "battle/screens/turnmenus.h"
 
-#include "battle/rules/c11bstandins.h"
+#include "battle/rules/deploymentstandins.h"
 #include "battle/rules/nationicons.h"
+#include "battle/screens/battledriver.h"
 #include "battle/screens/battlemenupage.h"
 #include "battle/screens/security.h"
 #include "data/battleoptions.h"
@@ -15,7 +16,7 @@
 #include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
-#include "orders/screens/c11bstandins.h"
+#include "orders/screens/ordersphasestandins.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"

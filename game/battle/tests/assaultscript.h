@@ -8,7 +8,7 @@
 namespace zrtest {
 
 // From the set-up screen through player 1's purchase (DONE at once: the
-// headquarters only) to the deployment stand-in's notice, closed with Esc.
+// headquarters only) to the "Battle over" pane at the end, closed with Esc.
 // The pointer moves once the set-up has closed, so the key 3 reaches the
 // river-width prompt.
 inline std::string AssaultOverARiverScript(const std::string& purchase = "press DONE\n") {

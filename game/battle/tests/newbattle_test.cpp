@@ -1,7 +1,9 @@
-// A new single battle up to its purchase, on the scripted back end in a copy
-// of the starter installation.
+// A new single battle from its set-up through its purchases, on the
+// scripted back end in a copy of the starter installation.
 #include "battle/screens/newbattle.h"
 
+#include "battle/rules/battlepoints.h"
+#include "battle/screens/battledriver.h"
 #include "battle/tests/assaultscript.h"
 #include "combat/rules/combatflags.h"
 #include "common/testsupport/goldenpicture.h"
@@ -35,7 +37,10 @@ int WidestWaterRun(int y) {
 
 } // namespace
 
-TEST_F(NewBattleTest, AnAssaultOverAWideRiverIsBuiltUpToItsPurchase) {
+// The battle driver builds the new battle and goes on after both purchases
+// to the placement, the deployments and the turns; the battle ends under
+// the "Battle over" pane, which the script's last key closes.
+TEST_F(NewBattleTest, AnAssaultOverAWideRiverIsBuiltAndPlayed) {
     // Player 1 buys an infantry formation beside the headquarters, so the
     // defender's share pays for its own headquarters and more.
     Start(zrtest::AssaultOverARiverScript(
@@ -43,7 +48,8 @@ TEST_F(NewBattleTest, AnAssaultOverAWideRiverIsBuiltUpToItsPurchase) {
     SetRandomSeed(1);
     // The main menu polled before BATTLE: the script paces itself on it.
     PollMenuInput(1);
-    NewBattle();
+    gScenario.phase = 0;
+    BattleDriver();
     EXPECT_EQ(gInterruptFlag, 0);
     EXPECT_EQ(+gScenario.nation[0], 16);
     EXPECT_EQ(+gScenario.nation[1], 11);
@@ -77,9 +83,12 @@ TEST_F(NewBattleTest, AnAssaultOverAWideRiverIsBuiltUpToItsPurchase) {
     const std::string log = Log();
     EXPECT_NE(log.find("How wide should the river be?"), std::string::npos);
     EXPECT_NE(log.find(" Germany  POINTS "), std::string::npos);
-    EXPECT_NE(log.find("The deployment is not available yet. Player 1 bought"), std::string::npos);
-    // The screen as the deployment stand-in left it: the map around the
-    // first objective with the flags, under the closed notice.
+    EXPECT_NE(log.find("battle phase 7 turn 0"), std::string::npos);
+    EXPECT_NE(log.find("battle phase 5 turn"), std::string::npos);
+    EXPECT_NE(log.find("Battle over"), std::string::npos);
+    // The screen as the battle's end left it: the whole battlefield with
+    // the flags and both forces where the placement put them, under the
+    // closed pane.
     zrtest::ExpectGoldenPicture(zrtest::BackBufferPicture(0, 0, 640, 480),
                                 zrtest::SourceDir() /
                                     "game/battle/tests/golden/new_battle_map.png");
@@ -89,7 +98,7 @@ TEST_F(NewBattleTest, ExitOnTheSetUpScreenCancelsTheBattle) {
     Start("press EXIT\n");
     PollMenuInput(1);
     gAllowed = 7;
-    NewBattle();
+    EXPECT_FALSE(NewBattle());
     EXPECT_EQ(gInterruptFlag, 1);
     EXPECT_EQ(gAllowed, 7);
 }

@@ -3,7 +3,8 @@
 // what a failed one leaves on disk.
 #include "battle/screens/turnmenus.h"
 
-#include "battle/rules/c11bstandins.h"
+#include "battle/rules/deploymentstandins.h"
+#include "battle/screens/battledriver.h"
 #include "battle/tests/battlemenustest.h"
 #include "common/testsupport/goldenpicture.h"
 #include "data/commentfile.h"
@@ -11,7 +12,7 @@
 #include "data/pbemstore.h"
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
-#include "orders/screens/c11bstandins.h"
+#include "orders/screens/ordersphasestandins.h"
 
 #include <cstring>
 

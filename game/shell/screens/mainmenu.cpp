@@ -1,6 +1,9 @@
 #include "shell/screens/mainmenu.h"
 
-#include "battle/screens/newbattle.h"
+#include "battle/rules/preparebattle.h"
+#include "battle/screens/battledriver.h"
+#include "battle/screens/security.h"
+#include "battle/screens/turnmenus.h"
 #include "data/aitables.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -9,6 +12,7 @@
 #include "data/commentfile.h"
 #include "data/gamefilekinds.h"
 #include "data/oobcache.h"
+#include "data/pbempassword.h"
 #include "data/pbemstore.h"
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
@@ -16,6 +20,7 @@
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
 #include "data/unitrecord.h"
+#include "data/unitslots.h"
 #include "data/usercampaign.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
@@ -49,6 +54,9 @@
 namespace {
 
 constexpr int16_t kBattleId = 4;
+// A tournament scenario started from the main menu asks player 2 for no
+// initial password.
+constexpr int16_t kNoInitialPasswordMark = 9788;
 constexpr int16_t kEditorId = 6;
 constexpr int16_t kPreferencesId = 100;
 constexpr int16_t kStartId = 101;
@@ -231,19 +239,53 @@ bool PbemGameMayStart(int slot) {
            result == kPbemOpponentReloaded || result == kPbemBasicOk;
 }
 
-// A loaded saved or PBEM game goes on as a campaign battle or a single
-// battle; both are played by screens this version does not have yet.
+// A loaded saved or PBEM game goes on: a campaign battle (played by screens
+// this version does not have yet) or a single battle through the battle
+// driver, which resumes at the saved phase.
 void StartLoadedGame(int slot) {
-    StatusPaneToTopLine();
     if (gScenario.campaignRunning) {
+        StatusPaneToTopLine();
         gCompSide = 1;
         ShowNotAvailable("Playing a campaign battle");
         return;
     }
     gGameSlot = int16_t(slot);
+    // Who plays each side is not saved as such: it comes back from the copy
+    // in the PBEM block, or from the player-control menu.
+    if (gEmail.controlSet == 1) gCompSide = gEmail.compSide;
     if (gEmail.password[0][0] || gEmail.password[1][0] || (!gCompDeploy[0] && !gCompDeploy[1]))
         gCompSide = 2;
-    ShowNotAvailable("Playing a saved battle");
+    else
+        PlayerControlMenu(-1);
+    PrepareBattleUnits();
+    StatusPaneToTopLine();
+    BattleDriver();
+}
+
+// A loaded tournament scenario: two humans by e-mail; player 1 sets his
+// password, the game is saved for the first exchange and the driver takes
+// it from there.
+void StartTournament(int slot) {
+    gScenario.preparedScenario = 1;
+    gSideIsComputer[0] = gSideIsComputer[1] = 0;
+    gTournamentGame = 1;
+    gScenario.phase = 222;
+    gEmail.compSide = 2;
+    gEmail.sideIsComputer[0] = gEmail.sideIsComputer[1] = 0;
+    gEmail.controlSet = 1;
+    gCompSide = 2;
+    gScenario.pbemMarkerA = gScenario.pbemInitialPassword = kNoInitialPasswordMark;
+    CountUnits(-1);
+    PrepareBattleUnits();
+    do {
+        SecurityMenu(0);
+    } while (!PbemPasswordSet(0) && gGameAbandoned == 0);
+    if (!PbemPasswordSet(0)) return;
+    gGameSlot = int16_t(slot);
+    UpdatePbemCounters(slot, 0, 0, 0);
+    SaveGameScreen(1);
+    StatusPaneToTopLine();
+    BattleDriver();
 }
 
 void StartSelection(const MenuScreen& m) {
@@ -256,9 +298,11 @@ void StartSelection(const MenuScreen& m) {
         break;
     case kListScenarios:
         if (LoadScenarioFile(slot)) {
+            PlayerControlMenu(-11);
             gScenario.preparedScenario = 1;
+            PrepareBattleUnits();
             StatusPaneToTopLine();
-            ShowNotAvailable("Playing a scenario");
+            BattleDriver();
             gScenario.preparedScenario = 0;
         }
         break;
@@ -276,14 +320,7 @@ void StartSelection(const MenuScreen& m) {
         break;
     case kListTournaments:
         if (LoadTournamentScenario(slot)) {
-            gScenario.preparedScenario = 1;
-            gSideIsComputer[0] = gSideIsComputer[1] = 0;
-            gTournamentGame = 1;
-            gScenario.phase = 222;
-            gCompSide = 2;
-            gGameSlot = int16_t(slot);
-            StatusPaneToTopLine();
-            ShowNotAvailable("Playing a tournament");
+            StartTournament(slot);
             gScenario.preparedScenario = 0;
         }
         break;
@@ -304,7 +341,7 @@ bool ActOnId(MenuScreen& m, int16_t id) {
         gPbemState = PbemState{};
         gScenario.phase = 0;
         StatusPaneToTopLine();
-        NewBattle();
+        BattleDriver();
         gBattleMusicOn = 0;
         break;
     case kEditorId:

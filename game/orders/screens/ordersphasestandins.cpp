@@ -1,11 +1,13 @@
-#include "orders/screens/c11bstandins.h"
+#include "orders/screens/ordersphasestandins.h"
 
+#include "battle/rules/turnrecorder.h"
 #include "data/battlestate.h"
 #include "shell/screens/shellscreens.h"
 
 uint8_t gOrdersPhaseOver = 0;
 
-void OrdersPhaseScreen(int) {
+void OrdersPhaseScreen(int side) {
+    StartTurnRecording(side);
     ShowNotAvailable("The orders phase");
     gOrdersPhaseOver = 1;
     gTurnEnded = 1;

@@ -1,0 +1,9 @@
+#include "ai/rules/aiturnstandins.h"
+
+#include "data/battlestate.h"
+
+void AiOrdersPhase(int) {
+    gMenuRequested = 0;
+}
+
+void AiArtilleryPlan(int) {}

@@ -1,0 +1,3 @@
+#include "battle/rules/deploymentstandins.h"
+
+void AiDeploySide(int) {}

@@ -1,0 +1,356 @@
+#include "battle/screens/battledriver.h"
+
+#include "ai/rules/aiturnstandins.h"
+#include "battle/rules/battleend.h"
+#include "battle/rules/battlepoints.h"
+#include "battle/rules/deploymentstandins.h"
+#include "battle/rules/endofturn.h"
+#include "battle/screens/newbattle.h"
+#include "battle/screens/security.h"
+#include "battle/screens/turnmenus.h"
+#include "campaign/screens/scoringstandins.h"
+#include "combat/rules/spottingruns.h"
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/gamefilekinds.h"
+#include "data/pbemstore.h"
+#include "data/playercontrol.h"
+#include "data/purchasetables.h"
+#include "data/savechunks.h"
+#include "data/scenario.h"
+#include "data/screens/saveloadscreens.h"
+#include "orders/rules/deploystandins.h"
+#include "platform/backend.h"
+#include "platform/entry.h"
+#include "platform/toolkit/buttonmenu.h"
+
+#include <string>
+
+namespace {
+
+constexpr uint8_t kPhaseNewBattle = 0, kPhasePlayerTwoDeploys = 1, kPhasePlayerOneDeploys = 2,
+                  kPhasePlayerOneTurn = 3, kPhasePlayerTwoTurn = 4, kPhaseEnded = 5,
+                  kPhasePlayerTwoBuys = 6, kPhasePlacement = 7, kPhasePbemScoring = 8,
+                  kPhasePbemScored = 9, kPhaseTwoHumansDeploy = 10, kPhaseTournamentSave = 222;
+constexpr uint8_t kTurnBattleOver = 99, kTurnPurchaseLeft = 100;
+
+bool PlayerOneHasPassword() {
+    return gEmail.password[0][0] != 0;
+}
+
+// A game in which player 2 has a password is played by e-mail.
+bool PbemGame() {
+    return gEmail.password[1][0] != 0;
+}
+
+bool TwoHumansWithoutPasswords() {
+    return gCompSide == 2 && !PlayerOneHasPassword();
+}
+
+bool BattleLeft() {
+    return gScenario.turn >= kTurnBattleOver;
+}
+
+// The driver's course goes to the log, as "battle phase P turn T".
+void LogCourse(const char* what, int value) {
+    zr::Backend().LogLine(std::string("battle ") + what + " " + std::to_string(value) + " turn " +
+                          std::to_string(gScenario.turn));
+}
+
+void SetPhase(uint8_t phase) {
+    gScenario.phase = phase;
+    LogCourse("phase", phase);
+}
+
+bool EndTest() {
+    const bool goesOn = BattleContinues();
+    LogCourse("continues", goesOn ? 1 : 0);
+    return goesOn;
+}
+
+void PlaceBothForces() {
+    SetMouseCursor(kCursorHourglass);
+    AutoDeployBothSides(-1);
+    SetMouseCursor(kCursorArrow);
+}
+
+// The side's deployment, by the computer or on the player's menu (none in a
+// tournament game). False when the player failed his password or left the
+// game.
+bool DeploySide(int side) {
+    if (!gTournamentGame) {
+        if (gCompDeploy[side] == 1)
+            AiDeploySide(side);
+        else if (!DeployMenu(side))
+            return false;
+    }
+    return !BattleLeft();
+}
+
+// The PBEM game file of gGameSlot with the recorder's channels, the PBEM
+// block and the security mode; `quits` is added to the side's count of
+// turn files written.
+void WritePbemGame(int side, int quits) {
+    const SaveChunkList list = PbemGameChunkList();
+    UpdatePbemCounters(gGameSlot, side, 0, quits);
+    WriteGameFile(kSaveKindPbemGame, gGameSlot, 0, &list);
+}
+
+// The turn file that goes to the other player, counting one quit for the
+// side.
+void SaveTurnFile(int side) {
+    WritePbemGame(side, 1);
+}
+
+// Phase 0 up to the exchange after player 1's purchase; true when the
+// driver goes on to player 2's purchase here.
+bool RunNewBattle() {
+    if (!NewBattle()) return false;
+    SetPhase(kPhasePlayerTwoBuys);
+    if (gTournamentGame) return true;
+    SecurityMenu(0);
+    if (PlayerOneHasPassword()) {
+        SaveGameScreen(1);
+        return false;
+    }
+    if (gCompSide == 2) {
+        SaveGameScreen(0);
+        return false;
+    }
+    return true;
+}
+
+// Phase 10: player 2 of two humans at one machine deploys.
+bool RunPlayerTwoLateDeployment() {
+    gScenario.turn = 0;
+    if (!DeploySide(1)) return false;
+    SetPhase(kPhasePlayerTwoDeploys);
+    DigInAtSetup(0);
+    DigInAtSetup(1);
+    return true;
+}
+
+// Phase 6: player 2's points and purchase. False when the driver returns.
+bool RunPlayerTwoPurchase() {
+    PlayerTwoPoints();
+    if (!gTournamentGame) {
+        if (TwoHumansWithoutPasswords()) {
+            if (!BuySideForce(1, true)) {
+                gScenario.turn = kTurnPurchaseLeft;
+                return false;
+            }
+            SetPhase(kPhaseTwoHumansDeploy);
+            PlaceBothForces();
+            if (DeployMenu(1) && !BattleLeft()) {
+                SetPhase(kPhasePlacement);
+                SaveGameScreen(0);
+            }
+            return false;
+        }
+        if (!BuySideForce(1, gCompBuy[1] == 0)) {
+            gScenario.turn = kTurnPurchaseLeft;
+            return false;
+        }
+    }
+    SetPhase(kPhasePlacement);
+    SecurityMenu(1);
+    return !BattleLeft();
+}
+
+// Phase 1: player 2 deploys (player 1 in a game of two humans without
+// passwords, who then starts at once). False when the driver returns.
+bool RunPlayerTwoDeployment() {
+    gScenario.turn = 0;
+    if (TwoHumansWithoutPasswords()) {
+        PlaceBothForces();
+        if (!DeployMenu(0) || BattleLeft()) return false;
+        SetPhase(kPhasePlayerOneTurn);
+        return true;
+    }
+    if (!DeploySide(1)) return false;
+    SetPhase(kPhasePlayerOneDeploys);
+    if (PlayerOneHasPassword()) {
+        SaveAtPhase(0, false);
+        return false;
+    }
+    return true;
+}
+
+// Phase 2: player 1 deploys, then both sides dig in.
+bool RunPlayerOneDeployment() {
+    gScenario.turn = 0;
+    if (!DeploySide(0)) return false;
+    SetPhase(kPhasePlayerOneTurn);
+    DigInAtSetup(0);
+    DigInAtSetup(1);
+    if (PbemGame()) SaveAtPhase(1, true);
+    return true;
+}
+
+// Phases 6, 7, 1 and 2 in this order, each falling into the next; true
+// when the turns begin.
+bool RunPurchaseAndDeployment() {
+    if (gScenario.phase == kPhasePlayerTwoBuys && !RunPlayerTwoPurchase()) return false;
+    if (gScenario.phase == kPhasePlacement) {
+        PlaceBothForces();
+        SetPhase(kPhasePlayerTwoDeploys);
+        if (PbemGame()) SaveAtPhase(1, false);
+    }
+    if (gScenario.phase == kPhasePlayerTwoDeploys && !RunPlayerTwoDeployment()) return false;
+    if (gScenario.phase == kPhasePlayerOneDeploys && !RunPlayerOneDeployment()) return false;
+    return gScenario.phase == kPhasePlayerOneTurn;
+}
+
+// The battle's opening, once, before turn 1: the view, the aircraft off
+// the map, each side's fire plans and spotting flights, and the end of turn
+// of both. No side's turn has been recorded in this battle yet, so player
+// 1's first turn starts a recording too.
+void OpenBattle() {
+    gScenario.recorderSide = -1;
+    gViewSide = gCompSide == 0 ? 1 : 0;
+    TakeAircraftOffMap();
+    for (int side = 0; side < 2; ++side) {
+        AiArtilleryPlan(side);
+        RunSpottingRuns(side);
+    }
+    EndOfTurn(0);
+    EndOfTurn(1);
+    gScenario.turn = 1;
+}
+
+// A human side (or the computer's, when a key asked for the menu) starts
+// its turn on the start-of-turn menu.
+bool SideShowsMenu(int side) {
+    const bool human =
+        side == 0 ? gCompSide == 1 || gCompSide == 2 : gCompSide == 0 || gCompSide == 2;
+    return human || (gCompSide == 3 && gMenuRequested == 1);
+}
+
+enum class TurnOutcome { GoOn, Return, EndBattle };
+
+// Player 1's turn (phase 3).
+TurnOutcome PlayerOneTurn() {
+    if (gScenario.turn == 0) OpenBattle();
+    if (SideShowsMenu(0) && !StartTurnMenu(0)) return TurnOutcome::Return;
+    if (BattleLeft()) return TurnOutcome::EndBattle;
+    if (!PbemGame() || gTurnEnded == 1) AiOrdersPhase(0);
+    const bool goesOn = EndTest();
+    if (PbemGame()) {
+        if (goesOn) {
+            if (gTurnEnded == 1) {
+                EndOfTurn(0);
+                SetPhase(kPhasePlayerTwoTurn);
+            }
+            SaveTurnFile(0);
+            return TurnOutcome::Return;
+        }
+        EndOfTurn(0);
+        if (BattleLeft()) {
+            SetPhase(kPhasePbemScoring);
+            ScoreBattle();
+            SetPhase(kPhasePbemScored);
+        } else {
+            // Player 2 meets the end in his own turn.
+            SetPhase(kPhasePlayerTwoTurn);
+        }
+        SaveTurnFile(0);
+        return PlayerOneHasPassword() ? TurnOutcome::Return : TurnOutcome::GoOn;
+    }
+    if (goesOn) {
+        EndOfTurn(0);
+        SetPhase(kPhasePlayerTwoTurn);
+    }
+    return PlayerOneHasPassword() ? TurnOutcome::Return : TurnOutcome::GoOn;
+}
+
+// Player 2's turn (phase 4); `endTestOnly` when a PBEM battle already left
+// is only tested and scored.
+TurnOutcome PlayerTwoTurn(bool endTestOnly) {
+    if (!endTestOnly) {
+        if (SideShowsMenu(1) && !StartTurnMenu(1)) return TurnOutcome::Return;
+        if (!PbemGame() || gTurnEnded == 1) AiOrdersPhase(1);
+    }
+    const bool goesOn = EndTest();
+    if (PbemGame()) {
+        if (goesOn) {
+            if (gTurnEnded == 1) {
+                EndOfTurn(1);
+                SetPhase(kPhasePlayerOneTurn);
+                gScenario.turn = uint8_t(gScenario.turn + 1);
+            }
+        } else {
+            SetPhase(kPhasePbemScored);
+            ScoreBattle();
+            SetPhase(kPhasePbemScoring);
+            gScenario.turn = kTurnBattleOver;
+        }
+        SaveTurnFile(1);
+        return TurnOutcome::Return;
+    }
+    if (goesOn) {
+        EndOfTurn(1);
+        SetPhase(kPhasePlayerOneTurn);
+    }
+    return TurnOutcome::GoOn;
+}
+
+// The alternating turns until the battle ends or is saved for the other
+// player.
+void RunTurns() {
+    for (;;) {
+        if (gScenario.phase == kPhasePlayerOneTurn) {
+            const TurnOutcome o = PlayerOneTurn();
+            if (o == TurnOutcome::Return) return;
+            if (o == TurnOutcome::EndBattle) {
+                EndTest();
+                break;
+            }
+        }
+        const bool pbemEndOnly = BattleLeft() && PbemGame();
+        if (BattleLeft() && !pbemEndOnly) break;
+        if (gScenario.phase == kPhasePlayerTwoTurn || pbemEndOnly) {
+            if (PlayerTwoTurn(pbemEndOnly) == TurnOutcome::Return) return;
+        }
+        const bool goesOn = EndTest();
+        if (gScenario.turn < kTurnBattleOver) gScenario.turn = uint8_t(gScenario.turn + 1);
+        if (!goesOn || BattleLeft()) break;
+    }
+    SetPhase(kPhaseEnded);
+    ScoreBattle();
+}
+
+} // namespace
+
+void SaveAtPhase(int side, bool force) {
+    if (force || PbemGame()) WritePbemGame(side, 0);
+}
+
+void BattleDriver() {
+    ClearActiveMenus();
+    gCamp = 0;
+    gGameAbandoned = 0;
+    gEditorMode = 0;
+    gScenario.campaignRunning = 0;
+    gScenario.campaignMenLost[0] = gScenario.campaignMenLost[1] = 0;
+    for (int side = 0; side < 2; ++side)
+        for (int category = 0; category < 10; ++category)
+            gScenario.campaignLosses[side][category] = 0;
+    const uint8_t entry = gScenario.phase;
+    LogCourse("enters phase", entry);
+    if (entry == kPhasePbemScoring || entry == kPhasePbemScored) {
+        ShowBattleReport();
+        return;
+    }
+    if (entry != kPhasePlayerOneTurn) {
+        if (entry == kPhaseTwoHumansDeploy && !RunPlayerTwoLateDeployment()) return;
+        if (entry == kPhaseNewBattle && !RunNewBattle()) return;
+        if (gScenario.phase == kPhaseTournamentSave) {
+            SetPhase(kPhasePlayerTwoBuys);
+            SaveAtPhase(0, true);
+            return;
+        }
+        if (gScenario.phase != kPhasePlayerTwoTurn && !RunPurchaseAndDeployment()) return;
+        gMenuRequested = 0;
+    }
+    RunTurns();
+}

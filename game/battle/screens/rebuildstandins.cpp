@@ -1,0 +1,11 @@
+#include "battle/screens/rebuildstandins.h"
+
+void RebuildMenu(int) {}
+
+void ResetUnitsAfterBattle() {}
+
+void RemoveDepartedUnits(int) {}
+
+void RebuildCoreUnits() {}
+
+void RestoreCampaignUnitPositions(int) {}
