@@ -181,11 +181,12 @@ TEST_F(CalculatorFiles, TevorBatchOverTheStarterSet) {
     const fs::path starter = zrtest::GameDir() / "game data" / "oobs";
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(starter)) {
-        if (!entry.is_regular_file()) continue; // the launcher's set folders
+        if (!entry.is_regular_file()) continue;                 // the launcher's set folders
+        if (entry.path().filename() == "zrob002.obf") continue; // left out: reported missing
         fs::copy_file(entry.path(), oobs_ / entry.path().filename());
         names.push_back(entry.path().filename().string());
     }
-    ASSERT_EQ(names.size(), StarterNationCount());
+    ASSERT_EQ(names.size(), StarterNationCount() - 1);
     std::map<std::string, std::string> before;
     for (const std::string& name : names)
         before[name] = Bytes(oobs_ / name);
@@ -200,10 +201,7 @@ TEST_F(CalculatorFiles, TevorBatchOverTheStarterSet) {
     EXPECT_TRUE(dialogs_.errors.empty());
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     const std::string& done = dialogs_.messages[0];
-    EXPECT_EQ(done.rfind("OOB Batch Calculation - Job Complete\nNo file for: Zrob002.obf, ", 0), 0u)
-        << done;
-    EXPECT_NE(done.find("Zrob043.obf"), std::string::npos);
-    EXPECT_EQ(done.find("Zrob012.obf"), std::string::npos);
+    EXPECT_EQ(done, "OOB Batch Calculation - Job Complete\nNo file for: Zrob002.obf");
     EXPECT_EQ(dialogs_.progress.back(), std::make_pair(36, 36));
     // The starter files are written in place, under the names they have.
     for (const std::string& name : names) {

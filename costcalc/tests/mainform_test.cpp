@@ -139,6 +139,8 @@ void TallyonFormTest::SavesAndRunsTheBatchWithItsProgress() {
 
     // Cancel after the third file of the list: file 1 is written, files 2
     // and 3 are missing, and the batch ends there.
+    fs::remove(install.oobs / "zrob002.obf");
+    fs::remove(install.oobs / "zrob003.obf");
     dialogs.cancelAfter = 3;
     bool barShown = true;
     dialogs.onProgress = [&] {

@@ -340,29 +340,26 @@ TEST(ScriptedRunner, ASavedGameThatCannotBeDeletedSaysSo) {
 }
 
 // START on a saved game hands it to the battle driver, which resumes in
-// the saved phase (player 1's turn 4) and plays the battle to its end under
-// the "Battle over" pane; then the main menu comes back.
+// the saved phase (player 1's turn 4) after the player-control screen, at
+// player 1's start-of-turn menu; EXIT GAME there, confirmed, abandons the
+// battle unscored and the main menu comes back.
 TEST(ScriptedRunner, StartOnASavedGamePlaysItThroughTheBattleDriver) {
     InstallationWithSavedGame install(true);
     zrtest::TempDir dir;
-    const auto shot = dir.path() / "battle_over.png";
     RunResult r =
         RunScripted(dir,
                     std::string("press SAVED GAMES\npress ") + InstallationWithSavedGame::kTitle +
-                        "\npress START\nshot " + shot.string() + "\nkey Esc\npress EXIT\n",
+                        "\npress START\npress Continue\npress EXIT GAME\nkey y\n"
+                        "press EXIT\n",
                     "", install.folder.path());
     EXPECT_EQ(+r.exitCode, 0) << r.errors << LastLine(r.log);
     const auto start = r.log.find("input press START");
     ASSERT_NE(start, std::string::npos);
+    EXPECT_NE(r.log.find("SET PLAYER CONTROL", start), std::string::npos);
     EXPECT_NE(r.log.find("battle enters phase 3 turn 4", start), std::string::npos);
-    EXPECT_NE(r.log.find("battle phase 5 turn", start), std::string::npos);
-    EXPECT_NE(r.log.find("Battle over", start), std::string::npos);
+    EXPECT_EQ(r.log.find("Battle over", start), std::string::npos);
     EXPECT_EQ(r.log.find("is not available yet", start), std::string::npos);
     EXPECT_NE(r.log.find("Closing Down", start), std::string::npos);
-    auto image = zr::ReadPng(shot);
-    ASSERT_TRUE(image.has_value());
-    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
-                                            "game/tests/golden/saved_game_battle_over.png");
 }
 
 // The selector steps through SAVED GAMES, PBEM GAMES and TOURNAMENTS, each

@@ -15,6 +15,8 @@
 #include "platform/gamefolder.h"
 #include "platform/settings.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -233,8 +235,14 @@ void SetwickFormsTest::PickersKeepOrReturnWhatTheyShould() {
     QStringList names;
     for (int i = 0; i < list->count(); ++i)
         names << list->item(i)->text();
-    QCOMPARE(names, (QStringList{"Britain", "Bulgaria", "Finland", "Germany", "Hungary", "Italy",
-                                 "Romania", "RSI", "Slovak Republic", "Soviet Union", "USA"}));
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    QCOMPARE(names, sorted);
+    QCOMPARE(names.size(), 36); // every nation of the installation
+    QCOMPARE(names.first(), QString("ANZAC"));
+    QCOMPARE(names.last(), QString("Yugoslavia"));
 
     // The chooser opened at 700 checks 640 and returns it however it closes.
     TFormChooseResolution chooser;

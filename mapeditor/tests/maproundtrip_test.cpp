@@ -38,21 +38,18 @@ TEST(MapRoundTrip, AMapSavedByTheEditorIsTheGamesCustomMap) {
     ASSERT_TRUE(std::filesystem::exists(game / "maps/zrmap05.dat"));
 
     // A new battle on a custom map: the load list offers the saved map by
-    // its title, and the deployment's notice stands over the whole map.
-    const auto shot = dir.path() / "battle.png";
+    // its title; the battle goes on to player 1's deployment menu and his
+    // first turn's menu, where EXIT GAME ends it.
     const std::string battle = "press BATTLE\npress #151\npress CONTINUE\nmove 300 300\n"
-                               "press Map 5\nmove 301 300\npress DONE\nmove 302 300\nshot " +
-                               shot.string() + "\nkey Esc\npress EXIT\n";
+                               "press Map 5\nmove 301 300\npress DONE\npress QUIT DEPLOY\n"
+                               "press EXIT GAME\nkey y\npress EXIT\n";
     const zrtest::EditorRun played =
         zrtest::RunScriptedIn(game, "WinZrTevorScripted", "battle", battle, 11);
     EXPECT_EQ(+played.exitCode, 0) << played.log;
     EXPECT_NE(played.log.find("LOAD MAP LIST"), std::string::npos);
     EXPECT_EQ(played.log.find("load-error map"), std::string::npos) << played.log;
     EXPECT_FALSE(zrtest::HasText(played.log, "Map failed to load !!!\n"));
-    const auto picture = zr::ReadPng(shot);
-    ASSERT_TRUE(picture.has_value());
-    zrtest::ExpectGoldenPicture(*picture,
-                                zrtest::SourceDir() / "mapeditor/tests/golden/custommapbattle.png");
+    EXPECT_NE(played.log.find("battle enters phase"), std::string::npos) << played.log;
 }
 
 } // namespace

@@ -122,7 +122,13 @@ std::string Line(const char* what, int value, int turn) {
 TEST_F(BattleDriverTest, TheComputerPlaysBothSidesToTheEnd) {
     zrtest::TempDir shots;
     const auto shot = shots.path() / "battle_over.png";
-    Start("shot " + shot.string() + "\nkey Esc\n");
+    // The end of each turn shows its score on the map, and a waiting script
+    // would hand its input over there: pointer moves outlast the battle, so
+    // the shot and the key reach the "Battle over" pane.
+    std::string script;
+    for (int i = 0; i < 3000; ++i)
+        script += "move 1 1\n";
+    Start(script + "shot " + shot.string() + "\nkey Esc\n");
     MakeFixtureBattle();
     gCompSide = 3;
     BattleDriver();
@@ -160,8 +166,19 @@ TEST_F(BattleDriverTest, TheComputerPlaysBothSidesToTheEnd) {
 // the security mode, no recording of player 2, and resumes at player 2's
 // turn.
 TEST_F(BattleDriverTest, APbemGameIsSavedAfterEachPlayersTurn) {
-    Start("");
+    // Each player proves his password at his menu: player 2 deploys, then
+    // player 1 deploys and plays his turn, then player 2 plays his.
+    const std::string beta = "key b\nkey e\nkey t\nkey a\nkey Enter\n";
+    const std::string alpha = "key a\nkey l\nkey p\nkey h\nkey a\nkey Enter\n";
+    // The end of player 1's turn shows its score on the map: pointer moves
+    // outlast it, so player 2's keys reach his password prompt.
+    std::string moves;
+    for (int i = 0; i < 300; ++i)
+        moves += "move 1 1\n";
+    Start(beta + "press QUIT DEPLOY\n" + alpha + "press QUIT DEPLOY\n" + alpha +
+          "press START TURN\nkey Esc\n" + moves + beta + "press START TURN\nkey Esc\n");
     MakeFixtureBattle();
+    PollMenuInput(1); // the script paces itself on the menus' polls
     gCompSide = 2;
     gCompDeploy[0] = gCompDeploy[1] = 0;
     SetPbemPassword(0, "alpha");

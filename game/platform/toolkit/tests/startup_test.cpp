@@ -165,6 +165,7 @@ TEST_F(Startup, LeaderNamesAndRankTitlesLoseTheirLineEnds) {
     fs::create_directories(Data("ranks"));
     dir_.Write("game data/names/ldr03.dat", "Smith\nAbercrombie-Fitzgerald\n\nJones\r\n");
     dir_.Write("game data/ranks/rnk07.dat", "Recruit\nPrivate1\nCorporal-major\nS\n");
+    fs::remove(Data("ranks/rnk06.dat")); // a nation without a file keeps the built-in titles
     LoadLeaderNames();
     LoadRankTitles();
     EXPECT_STREQ(gLeaderNames[3][0], "Smith");
