@@ -39,8 +39,16 @@ namespace {
 constexpr int kOpenCapacity = 6 * kPathSearchRemovals + 1;
 constexpr int kBuckets = 32768;
 
+// A node is its hex's table index and the direction of the step into it;
+// its value is the bucket it waits in.
+struct OpenNode {
+    int at;
+    int direction;
+    int value;
+};
+
 struct OpenBuckets {
-    PathNode node[kOpenCapacity];
+    uint32_t node[kOpenCapacity]; // table index | direction << 16
     int32_t next[kOpenCapacity];
     int32_t head[kBuckets];
     int32_t tail[kBuckets];
@@ -54,9 +62,9 @@ struct OpenBuckets {
         top = -1;
     }
     bool Full() const { return used >= kOpenCapacity; }
-    void Push(int x, int y, int value, int direction) {
+    void Push(int at, int value, int direction) {
         const int i = used++;
-        node[i] = {int16_t(x), int16_t(y), int16_t(value), uint16_t(direction)};
+        node[i] = uint32_t(at) | uint32_t(direction) << 16;
         next[i] = -1;
         if (head[value] < 0)
             head[value] = i;
@@ -66,13 +74,13 @@ struct OpenBuckets {
         top = std::max(top, value);
         ++count;
     }
-    PathNode Pop() {
+    OpenNode Pop() {
         while (head[top] < 0)
             --top;
         const int i = head[top];
         head[top] = next[i];
         --count;
-        return node[i];
+        return {int(node[i] & 0xFFFF), int(node[i] >> 16), top};
     }
 };
 
@@ -96,11 +104,11 @@ struct PriceCache {
             search = 1;
         }
     }
-    int Price(int x, int y, int at, const MoverFacts& mover) {
+    int Price(int at, const MoverFacts& mover) {
         Entry& e = entry[at];
         if (e.search != search) {
             e.search = search;
-            e.price = uint16_t(MoverCostToHex(x, y, mover, 0));
+            e.price = uint16_t(MoverCostToHex(at / kMapMaxY, at % kMapMaxY, mover, 0));
         }
         return e.price;
     }
@@ -112,6 +120,7 @@ PriceCache gPrices;
 // taken once from the map geometry.
 struct NeighbourSteps {
     int dx[2][6], dy[2][6];
+    int offset[2][6]; // the same steps as differences of table index
     NeighbourSteps() {
         for (int parity = 0; parity < 2; ++parity)
             for (int d = 0; d < 6; ++d) {
@@ -119,6 +128,7 @@ struct NeighbourSteps {
                 StepHex(d, 1, &x, &y);
                 dx[parity][d] = x - 10;
                 dy[parity][d] = y - 10 - parity;
+                offset[parity][d] = dx[parity][d] * kMapMaxY + dy[parity][d];
             }
     }
 };
@@ -174,39 +184,41 @@ int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
     CloseBorder();
     gPathCost[HexIndex(x0, y0)] = -1; // a start on the border still leaves
     gOpen.Clear();
-    gOpen.Push(x0, y0, budget, 0);
+    gOpen.Push(HexIndex(x0, y0), budget, 0);
     BuildOccupancyMap(gTurnSide);
     gPrices.Start();
     const MoverFacts mover = ReadMoverFacts(unit);
+    const int target = HexIndex(x1, y1);
     int removals = 0;
     bool reached = false;
     while (gOpen.count > 0 && removals < kPathSearchRemovals) {
         ++removals;
-        const PathNode n = gOpen.Pop();
-        const int at = HexIndex(n.x, n.y);
+        const OpenNode n = gOpen.Pop();
+        const int at = n.at;
         if (gPathCost[at] > n.value) continue;
-        gPathCost[at] = n.value;
+        gPathCost[at] = int16_t(n.value);
         gPathDir[at] = uint8_t(n.direction & 0xFF);
-        if (n.x == x1 && n.y == y1) {
+        if (at == target) {
             reached = true;
             break;
         }
-        const int parity = n.y & 1;
+        const int x = at / kMapMaxY, y = at % kMapMaxY;
+        const int parity = y & 1;
         // Only the start can lie on the border; its neighbours outside the
         // map are skipped, every other node's lie inside the tables.
-        const bool onBorder = n.x <= 0 || n.x >= gMaxX - 1 || n.y <= 0 || n.y >= gMaxY - 1;
+        const bool onBorder = !IsInsideBorder(x, y);
         for (int d = 0; d < 6; ++d) {
-            const int nx = n.x + kSteps.dx[parity][d], ny = n.y + kSteps.dy[parity][d];
-            if (onBorder && !IsInsideBorder(nx, ny)) continue;
-            const int to = HexIndex(nx, ny);
+            if (onBorder && !IsInsideBorder(x + kSteps.dx[parity][d], y + kSteps.dy[parity][d]))
+                continue;
+            const int to = at + kSteps.offset[parity][d];
             // No price is below 0: a hex already reached with this much left
             // cannot be improved, so it is not priced at all.
             if (gPathCost[to] >= n.value) continue;
-            const int v = n.value - gPrices.Price(nx, ny, to, mover);
+            const int v = n.value - gPrices.Price(to, mover);
             if (gPathCost[to] >= v) continue;
             gPathCost[to] = int16_t(v);
             if (gOpen.Full()) return -1;
-            gOpen.Push(nx, ny, v, d);
+            gOpen.Push(to, v, d);
         }
     }
     // Every node admitted is removed unless the search stops at its limit,
