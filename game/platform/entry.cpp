@@ -116,7 +116,9 @@ void ShowErrorBox(const char* caption, const char* text) {
 }
 
 void SetMouseCursor(int kind) {
-    if (kind < 0 || kind > 2) return;
+    // Rules that show the hourglass also run where no window is open (the
+    // tools and benchmarks that call them): there is no cursor to set.
+    if (kind < 0 || kind > 2 || !zr::HasBackend()) return;
     zr::Backend().SetCursor(static_cast<zr::CursorKind>(kind));
 }
 

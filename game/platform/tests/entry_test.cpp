@@ -92,6 +92,15 @@ TEST(WindowProc, CharacterMessagesDoNotCount) {
     EXPECT_EQ(gLastKey, 0x70); // the low byte of the key code
 }
 
+// Rules that show the hourglass run in tools and benchmarks without a
+// window: setting the cursor then does nothing instead of ending the process.
+TEST(MouseCursor, WithoutABackEndNothingIsSet) {
+    zr::SetBackend(nullptr);
+    for (int kind : {int(kCursorHourglass), int(kCursorArrow), 7})
+        SetMouseCursor(kind);
+    EXPECT_FALSE(zr::HasBackend());
+}
+
 TEST_F(ScriptedPlatform, TimersRunOnTheFakeClock) {
     Start("");
     static int calls;
