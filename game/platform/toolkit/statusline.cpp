@@ -118,15 +118,14 @@ int16_t UpdateStatusLine(int16_t colour, uint8_t onMap) {
     // help is not shown: a screen that rebuilt its buttons finds the hovered
     // one only after the pointer stopped.
     const bool moved = gPointerX != gLastPointerX || gPointerY != gLastPointerY;
-    const bool newHelp = gHoverButtonId != -1 && gHoverButtonId != gShownHelpId && gActiveMenus &&
-                         FindButtonHelp(gHoverButtonId);
-    if (!pane || (!moved && !newHelp)) return finish();
+    if (!pane || (!moved && gHoverButtonId == gShownHelpId)) return finish();
+    const char* help =
+        gHoverButtonId != -1 && gActiveMenus ? FindButtonHelp(gHoverButtonId) : nullptr;
+    if (!moved && !help) return finish();
     gLastPointerX = static_cast<int16_t>(gPointerX);
     gLastPointerY = static_cast<int16_t>(gPointerY);
 
     bool cleared = false;
-    const char* help =
-        gHoverButtonId != -1 && gActiveMenus ? FindButtonHelp(gHoverButtonId) : nullptr;
     if (help) {
         if (gShownHelpId != gHoverButtonId) {
             GfxFill(pane, colour);
