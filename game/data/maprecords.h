@@ -121,6 +121,10 @@ inline bool IsObjectIndex(int index) {
 inline bool IsHexInTables(int x, int y) {
     return x >= 0 && y >= 0 && x < kMapMaxX && y < kMapMaxY && x < gMaxX && y < gMaxY;
 }
+// True for a hex of the map inside its outer ring of hexes.
+inline bool IsInnerHex(int x, int y) {
+    return x >= 1 && y >= 1 && x <= gMaxX - 2 && y <= gMaxY - 2;
+}
 // The hex record of (x, y); a hex outside the map reads as a zero record.
 const HexRecord& HexAt(int x, int y);
 // The location of an object; an index outside the table reads as an object off the map.

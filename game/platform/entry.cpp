@@ -189,7 +189,7 @@ int WinMain() {
     gComReady = 1;
     SetGameFolderFromCurrent();
     LoadDisplaySettings();
-    SetMouseCursor(0);
+    SetMouseCursor(kCursorArrow);
     gRequestedWidth = gScreenWidth;
     gRequestedHeight = gScreenWidth * 3 / 4;
     int32_t w = gRequestedWidth, h = gRequestedHeight, ex = 0, ey = 0;

@@ -10,10 +10,11 @@
 #include <vector>
 
 constexpr int kPaneCount = 30;
-// Panes of the table that the rules print in: the message pane and the top
-// line above the map.
+// Panes of the table that the rules print in: the message pane, the top
+// line above the map, and the whole screen.
 constexpr int kMessagePane = 3;
 constexpr int kTopLinePane = 4;
+constexpr int kScreenPane = 5;
 
 // A pane's rectangle in back-buffer pixels, right and bottom exclusive.
 struct PaneRect {

@@ -53,7 +53,6 @@ constexpr int kLastRegion = 249;
 constexpr int kMapGeneratorRegion = 500;
 constexpr int kEditorHelpTopic = 4;
 constexpr int kPrefHexSide = 4;
-constexpr int kHourglassCursor = 2;
 
 void ClearMessagePane(int colour = 0) {
     ClearTextPane();
@@ -357,7 +356,7 @@ void SetBaseGroundFromSeason() {
 }
 
 bool QuickSaveMap() {
-    SetMouseCursor(kHourglassCursor);
+    SetMouseCursor(kCursorHourglass);
     // The files are written before the message is shown: a window closed
     // while the message is up finds the map already saved.
     std::memset(gMapComment, 0, sizeof gMapComment);
@@ -373,7 +372,7 @@ bool QuickSaveMap() {
         ShowMessage(kAlertInk, 2, 2, " *** AUTO Save to map save slot 999 - FAILED !! *** ");
         WaitMs(5000);
     }
-    SetMouseCursor(0);
+    SetMouseCursor(kCursorArrow);
     return ok;
 }
 

@@ -55,11 +55,9 @@ PaletteContext ContextOf(const EditScreenState& s) {
     return c;
 }
 
-// The panel's buttons go into one menu over the whole screen: the palette
-// at the side panel's origin, the command column there too or, when the
-// panel has no room for it, at the map view's.
-constexpr int kScreenPane = 5;
-
+// The panel's buttons go into one menu over the whole screen (kScreenPane):
+// the palette at the side panel's origin, the command column there too or,
+// when the panel has no room for it, at the map view's.
 void AddPanelButtons(const std::vector<PanelButton>& buttons, int region) {
     const int16_t ox = int16_t(gScreenRegions[region].x0), oy = int16_t(gScreenRegions[region].y0);
     // Captions in the button font's own widths, centred on their bevels.

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kScreenPane = 5;
 constexpr int kHeldDelay = 6;
 
 bool IsGliderClass(int c) {

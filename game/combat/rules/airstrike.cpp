@@ -45,7 +45,6 @@
 
 namespace {
 
-constexpr int kScreenPane = 5;
 constexpr int kMessageInk = 14;
 constexpr int kNormalInk = 10;
 constexpr int kAttackPaneColour = 12;

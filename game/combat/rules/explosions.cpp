@@ -29,6 +29,7 @@
 #include "platform/random.h"
 #include "platform/recorder.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/waits.h"
 
@@ -37,7 +38,6 @@
 
 namespace {
 
-constexpr int kScreenPane = 5;
 constexpr int kTeamWeapon = 3;
 constexpr int kGuidedMissile = 13;
 constexpr int kNapalm = 18;

@@ -93,7 +93,7 @@ int32_t DrawTextPage(const TextScreen& screen, int32_t start, bool firstPage) {
 // The screen loop. A page is drawn as soon as the player turns to it, so a
 // click that arrives with the next serve finds the new page's buttons.
 int RunTextScreen(const TextScreen& screen) {
-    SetMouseCursor(0);
+    SetMouseCursor(kCursorArrow);
     StopPaletteCycling();
     CloseButtonMenu(&gMenu);
     // The start of every page seen so far; at most thirty pages are kept.

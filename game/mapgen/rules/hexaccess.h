@@ -8,8 +8,3 @@
 inline bool IsOnMapArea(int x, int y) {
     return x >= 0 && y >= 0 && x < gMaxX && y < gMaxY;
 }
-
-// True for a hex of the map inside its border ring.
-inline bool IsInnerHex(int x, int y) {
-    return x >= 1 && y >= 1 && x <= gMaxX - 2 && y <= gMaxY - 2;
-}

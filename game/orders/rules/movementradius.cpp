@@ -42,10 +42,6 @@ int RadiusKind(int unit) {
     return gClassMovement[u.unitClass];
 }
 
-bool InsideBorder(int x, int y) {
-    return x >= 1 && x <= gMaxX - 2 && y >= 1 && y <= gMaxY - 2;
-}
-
 void Light(int x, int y) {
     MutableHex(x, y).mark = kLit;
 }
@@ -64,7 +60,7 @@ void Expand(int unit, int x0, int y0, int left, int firstStep) {
         for (int d = 0; d < 6 && !entered; ++d) {
             int nx = cur.x, ny = cur.y;
             StepHex(d, 1, &nx, &ny);
-            if (!InsideBorder(nx, ny)) continue;
+            if (!IsInnerHex(nx, ny)) continue;
             gRadiusOrigin = {1, cur.x, cur.y};
             const int cost = MoverCostToHex(nx, ny, mover, 0);
             if (cost > cur.points && !(cur.points == firstStep && cost < kImpassableCost)) continue;

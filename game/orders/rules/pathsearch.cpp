@@ -135,11 +135,6 @@ struct NeighbourSteps {
 
 const NeighbourSteps kSteps;
 
-// The hexes of the map's outer ring: never entered by a search.
-bool IsInsideBorder(int x, int y) {
-    return x > 0 && x < gMaxX - 1 && y > 0 && y < gMaxY - 1;
-}
-
 // Marks the outer ring as reached with more points than any search has, so
 // the search skips it without testing each neighbour's coordinates.
 void CloseBorder() {
@@ -206,9 +201,9 @@ int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
         const int parity = y & 1;
         // Only the start can lie on the border; its neighbours outside the
         // map are skipped, every other node's lie inside the tables.
-        const bool onBorder = !IsInsideBorder(x, y);
+        const bool onBorder = !IsInnerHex(x, y);
         for (int d = 0; d < 6; ++d) {
-            if (onBorder && !IsInsideBorder(x + kSteps.dx[parity][d], y + kSteps.dy[parity][d]))
+            if (onBorder && !IsInnerHex(x + kSteps.dx[parity][d], y + kSteps.dy[parity][d]))
                 continue;
             const int to = at + kSteps.offset[parity][d];
             // No price is below 0: a hex already reached with this much left

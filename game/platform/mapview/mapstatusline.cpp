@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kScreenPane = 5;
 constexpr int kPreviewPane = 6;
 
 bool IsPreviewId(int id) {
@@ -90,7 +89,7 @@ void PrintHexLines(const GfxPane* pane, int x, int y) {
 }
 
 void SetTargetCursor(bool on) {
-    SetMouseCursor(on ? 1 : 0);
+    SetMouseCursor(on ? kCursorGunsight : kCursorArrow);
 }
 
 // The hex and unit under the pointer; true when the line was cleared.

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kScreenPane = 5;
-
 // Draws the photograph into the picture pane over the rectangle; false
 // when its file is missing.
 bool DrawPhoto(int photo, int x0, int y0, int x1, int y1) {
@@ -48,16 +46,16 @@ void ShowFramedPhoto(int photo, int x0, int y0, int x1, int y1) {
         y1 = oy + 240;
     }
     if (!DrawPhoto(photo, x0, y0, x1, y1)) return;
-    DrawLayoutRectangle(x0 - ox, y0 - oy, x1 - ox, y1 - oy, 14);
+    if (const GfxPane* screen = gPaneTable[kScreenPane])
+        FrameRect(screen, x0 - ox, y0 - oy, x1 - ox, y1 - oy, 14);
 }
 
-void DrawLayoutRectangle(int x0, int y0, int x1, int y1, int colour) {
-    const GfxPane* screen = gPaneTable[kScreenPane];
-    if (!screen) return;
-    GfxLine(screen, x0, y0, x0, y1, colour);
-    GfxLine(screen, x0, y0, x1, y0, colour);
-    GfxLine(screen, x1, y0, x1, y1, colour);
-    GfxLine(screen, x0, y1, x1, y1, colour);
+void FrameRect(const GfxPane* pane, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+               int32_t colour) {
+    GfxLine(pane, x0, y0, x1, y0, colour);
+    GfxLine(pane, x0, y1, x1, y1, colour);
+    GfxLine(pane, x0, y0, x0, y1, colour);
+    GfxLine(pane, x1, y0, x1, y1, colour);
 }
 
 void ShowPreviewPhoto(int photo) {

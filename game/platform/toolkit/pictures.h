@@ -1,8 +1,11 @@
-// Photographs and full-screen pictures from the game's data folders, and
-// the filling and clearing of panes the turn recorder replays.
+// Photographs and full-screen pictures from the game's data folders, frames
+// drawn round them, and the filling and clearing of panes the turn recorder
+// replays.
 #pragma once
 
 #include <cstdint>
+
+struct GfxPane;
 
 constexpr int kPicturePane = 6;
 
@@ -10,9 +13,8 @@ constexpr int kPicturePane = 6;
 void PhotoPath(int photo, char* buffer, int size);
 // A framed photograph at a screen rectangle (x0 < 0: the default one).
 void ShowFramedPhoto(int photo, int x0, int y0, int x1, int y1);
-// The outline of a rectangle of the layout (corners inclusive) on the
-// screen pane.
-void DrawLayoutRectangle(int x0, int y0, int x1, int y1, int colour);
+// The outline of the rectangle (x0, y0)-(x1, y1), corners included, in the pane.
+void FrameRect(const GfxPane* pane, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t colour);
 // The photograph in the 160 x 80 place of the hover preview
 // (gPreviewPhotoX, gPreviewPhotoY).
 void ShowPreviewPhoto(int photo);

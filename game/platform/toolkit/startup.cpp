@@ -344,11 +344,11 @@ void LoadStartupResources() {
     GfxSelectTable(gDrawTranslation);
     std::memset(gOneColourTable, 83, sizeof gOneColourTable);
     // 12. The preferences are read and written back at once.
-    SetMouseCursor(0);
+    SetMouseCursor(kCursorArrow);
     LoadPreferences();
     SavePreferences();
     LoadPalette();
-    SetMouseCursor(0);
+    SetMouseCursor(kCursorArrow);
     // 13. Every object off the map, alone in its stack.
     for (ObjectLocation& loc : gLoc) {
         loc.x = -1;

@@ -348,7 +348,7 @@ void ChangeUnitMenu(int unit) {
         SalServeQueue();
         zr::Backend().SleepMs(5);
         if (!SalIsStarted()) break;
-        DrawLayoutRectangle(266, 23, 427, 104, 14); // the hover photograph's frame
+        FrameRect(gPaneTable[kScreenPane], 266, 23, 427, 104, 14); // the hover photograph's frame
         gPreviewPhotoX = 267;
         gPreviewPhotoY = 42;
         gPreviewPanelX = 245;

@@ -365,7 +365,7 @@ void Act(PurchaseState& s, int16_t id) {
 
 void Leave(PurchaseState& s) {
     gPreviewPhotoOn = 0;
-    SetMouseCursor(2);
+    SetMouseCursor(kCursorHourglass);
     CloseButtonMenu(&gMenu);
     ClearMouseClicks();
     ClearActiveMenus();
@@ -398,7 +398,7 @@ uint8_t PurchaseScreen(int side) {
     s.nationAtEntry = gScenario.nation[s.side];
     gActiveSide = int16_t(s.side);
     if (gCampNum == 5) gMoney = gMoney2[s.side];
-    SetMouseCursor(0);
+    SetMouseCursor(kCursorArrow);
     s.unitLimit = gCamp == 1 ? 200 : 500;
     ClearActiveMenus();
     ClearMouseClicks();

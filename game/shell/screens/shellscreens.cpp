@@ -6,6 +6,7 @@
 #include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
+#include "platform/toolkit/pictures.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
@@ -32,14 +33,6 @@ GfxFont GameFont(int file) {
 
 void SetTextInk(uint8_t colour) {
     gTextColourTables[0][9] = colour;
-}
-
-void FrameRect(const GfxPane* pane, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
-               int32_t colour) {
-    GfxLine(pane, x0, y0, x1, y0, colour);
-    GfxLine(pane, x0, y1, x1, y1, colour);
-    GfxLine(pane, x0, y0, x0, y1, colour);
-    GfxLine(pane, x1, y0, x1, y1, colour);
 }
 
 void SetPageStatusPane() {

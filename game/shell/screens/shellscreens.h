@@ -24,9 +24,6 @@ GfxFont GameFont(int file);
 // The plain-text ink (entry 9 of the first colour table).
 void SetTextInk(uint8_t colour);
 
-// The outline of the rectangle (x0, y0)-(x1, y1), corners included, in the pane.
-void FrameRect(const GfxPane* pane, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t colour);
-
 // The status line of the centred 640 x 480 page: (66, 4)-(572, 20) of it.
 void SetPageStatusPane();
 
