@@ -25,6 +25,9 @@ int32_t gTurnEnded = 0;
 uint8_t gViewSide = 0;
 uint8_t gMenuRequested = 0;
 uint8_t gGameAbandoned = 0;
+uint8_t gQuitBattle = 0;
+int16_t gPbemTurnSuspended = 0;
+int16_t gHqMenuUnit = -1;
 
 int SideUnitLimit() {
     return gCamp != 0 ? 200 : kMaxUnitsPerSide;

@@ -36,6 +36,9 @@ extern int32_t gTurnEnded;     // 1 when the player ended his turn, 0 when he sa
 extern uint8_t gViewSide;      // the side whose turn and view are shown
 extern uint8_t gMenuRequested; // a key asked for the menu during the computer's turn
 extern uint8_t gGameAbandoned; // a player confirmed ending the game; scoring does nothing
+extern uint8_t gQuitBattle;    // the player left the battle with EXIT GAME (outside PBEM)
+extern int16_t gPbemTurnSuspended; // the PBEM turn was saved to be finished later
+extern int16_t gHqMenuUnit; // the orders phase's current unit; the HQ menu may ask for another
 
 // The most units a side may field: 200 in a campaign, else 500.
 int SideUnitLimit();

@@ -39,7 +39,7 @@ bool IsFoundEnemyCharge(int charge, int side) {
 // The map shows the engineer; the computer's own turn is shown from no
 // side's sight.
 void ShowEngineer(int engineer) {
-    const int view = gTurnSide == gCompSide ? 2 : gViewSide;
+    const int view = gActiveSide == gCompSide ? 2 : gViewSide;
     CentreMapOn(gLoc[engineer].x, gLoc[engineer].y, 1, view);
 }
 
@@ -78,7 +78,7 @@ void WorkOnCharges(int engineer) {
             ShowEngineer(engineer);
             ClearTextPane();
             ShowEngineerMessage(engineer, "%.15s TRIGGERS A DEMOLITION!");
-            AiCallArtillery(x, y, kArtilleryCallChance, gTurnSide);
+            AiCallArtillery(x, y, kArtilleryCallChance, gActiveSide);
         }
     }
 }

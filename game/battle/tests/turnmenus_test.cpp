@@ -12,7 +12,7 @@
 #include "data/pbemstore.h"
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
-#include "orders/screens/ordersphasestandins.h"
+#include "orders/screens/ordersphase.h"
 
 #include <cstring>
 

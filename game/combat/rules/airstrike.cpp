@@ -161,8 +161,8 @@ void ShowDive(const Flight& f) {
         DrawActionIcon(kScreenPane, 0, 1);
     else if (gPaneTable[kScreenPane])
         GfxFill(gPaneTable[kScreenPane], 0);
-    DrawMiniMap(gTurnSide, 1);
-    CentreMapOn(f.px, f.py, 1, gTurnSide);
+    DrawMiniMap(gActiveSide, 1);
+    CentreMapOn(f.px, f.py, 1, gActiveSide);
     ClearTextPane();
     PaneMessage(18, 4, "%.15s diving in to attack", Plane(f).name);
     RefreshDisplayFor(kScreenPane);
@@ -205,9 +205,9 @@ void StepAlong(Flight& f, int step, int& sinceSpotting) {
     if (step % 8 == 0) {
         if (f.sound) PlayRecordedSound(AircraftEngineSound(a));
         f.sound = false;
-        CentreMapOn(f.px, f.py, 0, gTurnSide);
+        CentreMapOn(f.px, f.py, 0, gActiveSide);
         MoveMapCursor(f.px, f.py);
-        DrawMiniMap(gTurnSide, 1);
+        DrawMiniMap(gActiveSide, 1);
     }
     if (++sinceSpotting > a.speed && a.status < kStatusDestroyed) {
         UpdateSpotting(f.u, kSpotAfterMove, 0);

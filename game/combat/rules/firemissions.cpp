@@ -248,8 +248,8 @@ void FireDueMission(int unit) {
         DrawActionIcon(kWholeScreenPane, 0, 1);
     else if (gPaneTable[kWholeScreenPane])
         GfxFill(gPaneTable[kWholeScreenPane], 0);
-    CentreMapOn(u.missionX, u.missionY, 0, gTurnSide);
-    DrawMiniMap(gTurnSide, 1);
+    CentreMapOn(u.missionX, u.missionY, 0, gActiveSide);
+    DrawMiniMap(gActiveSide, 1);
     RefreshDisplayFor(kMapPane);
     gTextBackground = -1;
 
@@ -271,7 +271,7 @@ void FireDueMission(int unit) {
     }
     gExplosionQueueCount = 0;
     if (fastArt) {
-        CentreMapOn(u.missionX, u.missionY, 0, gTurnSide);
+        CentreMapOn(u.missionX, u.missionY, 0, gActiveSide);
         gDisplayDelays = 0;
     }
     const bool smoke = u.target == kOrderSmokeMission;

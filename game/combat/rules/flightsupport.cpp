@@ -121,13 +121,13 @@ int AircraftEngineSound(const UnitRecord& a) {
 
 void ShowFromAircraftSide(const UnitRecord& a) {
     const int side = a.side & 1;
-    gTurnSide = uint8_t(gSideIsComputer[side] ? 1 - side : side);
+    gActiveSide = uint8_t(gSideIsComputer[side] ? 1 - side : side);
 }
 
 void ShowFromDefendersSide(const UnitRecord& a) {
-    gTurnSide = uint8_t(1 - (a.side & 1));
-    if (gViewingSide == gCompSide) gTurnSide = uint8_t(1 - gViewingSide);
-    if (gScenario.turn == 0) gTurnSide = 0;
+    gActiveSide = uint8_t(1 - (a.side & 1));
+    if (gViewingSide == gCompSide) gActiveSide = uint8_t(1 - gViewingSide);
+    if (gScenario.turn == 0) gActiveSide = 0;
 }
 
 void MoveMapCursor(int x, int y) {
@@ -200,14 +200,14 @@ void ShowFlightEntry(int unit, int x, int y) {
         DrawActionIcon(kFlightActionPane, 0, 1);
     else if (gPaneTable[kFlightActionPane])
         GfxFill(gPaneTable[kFlightActionPane], 0);
-    DrawMiniMap(gTurnSide, 1);
-    CentreMapOn(x, y, 1, gTurnSide);
+    DrawMiniMap(gActiveSide, 1);
+    CentreMapOn(x, y, 1, gActiveSide);
 }
 
 void FollowAircraft(int x, int y) {
-    CentreMapOn(x, y, 0, gTurnSide);
+    CentreMapOn(x, y, 0, gActiveSide);
     MoveMapCursor(x, y);
-    DrawMiniMap(gTurnSide, 1);
+    DrawMiniMap(gActiveSide, 1);
 }
 
 void FlightMessage(int pane, int x, int y, const char* format, ...) {

@@ -37,7 +37,7 @@ class AirDropScreen : public zrtest::FixtureScreenTest {
   protected:
     void SetUp() override {
         FixtureScreenTest::SetUp();
-        turnSide_ = gTurnSide;
+        turnSide_ = gActiveSide;
         viewingSide_ = gViewingSide;
         desertLook_ = gDesertLook;
         zrtest::SetFixtureBattleRules();
@@ -59,7 +59,7 @@ class AirDropScreen : public zrtest::FixtureScreenTest {
         gIconSlotTable[kAircraftIcon][0] = icons_[0];
         gIconSlotTable[kTroopIcon][0] = icons_[1];
         gIconSlotTable[kGliderIcon][0] = icons_[2];
-        gTurnSide = turnSide_;
+        gActiveSide = turnSide_;
         gViewingSide = viewingSide_;
         gDesertLook = desertLook_;
         FixtureScreenTest::TearDown();

@@ -69,7 +69,7 @@ class AirStrikeTest : public CombatScreenTest {
   protected:
     void SetUp() override {
         CombatScreenTest::SetUp();
-        savedTurnSide_ = gTurnSide;
+        savedTurnSide_ = gActiveSide;
         savedViewingSide_ = gViewingSide;
         savedDesertLook_ = gDesertLook;
         gPref[kPrefDelay] = 3;
@@ -84,7 +84,7 @@ class AirStrikeTest : public CombatScreenTest {
     void TearDown() override {
         SetTextHook(nullptr);
         // A strike shows the map from the defender's side.
-        gTurnSide = savedTurnSide_;
+        gActiveSide = savedTurnSide_;
         gViewingSide = savedViewingSide_;
         gDesertLook = savedDesertLook_;
         CombatScreenTest::TearDown();

@@ -48,7 +48,7 @@ class AirStrikeScreen : public zrtest::FixtureScreenTest {
   protected:
     void SetUp() override {
         FixtureScreenTest::SetUp();
-        savedTurnSide_ = gTurnSide;
+        savedTurnSide_ = gActiveSide;
         savedViewingSide_ = gViewingSide;
         savedDesertLook_ = gDesertLook;
         zrtest::SetFixtureBattleRules();
@@ -126,7 +126,7 @@ class AirStrikeScreen : public zrtest::FixtureScreenTest {
         UnitClassMobility[44] = savedMobility_;
         gIconSlotTable[kAircraftIcon][0] = savedIcon_;
         // The strike shows the map from the defender's side.
-        gTurnSide = savedTurnSide_;
+        gActiveSide = savedTurnSide_;
         gViewingSide = savedViewingSide_;
         gDesertLook = savedDesertLook_;
         FixtureScreenTest::TearDown();

@@ -44,7 +44,7 @@ std::vector<FlightTest::Said> gSaidStore;
 
 void FlightTest::SetUp() {
     CombatScreenTest::SetUp();
-    turnSide_ = gTurnSide;
+    turnSide_ = gActiveSide;
     viewingSide_ = gViewingSide;
     desertLook_ = gDesertLook;
     cursorHidden_ = gCursorHidden;
@@ -66,7 +66,7 @@ void FlightTest::SetUp() {
 void FlightTest::TearDown() {
     gFixes = nullptr;
     gSaid = nullptr;
-    gTurnSide = turnSide_;
+    gActiveSide = turnSide_;
     gViewingSide = viewingSide_;
     gDesertLook = desertLook_;
     gCursorHidden = cursorHidden_;

@@ -42,7 +42,7 @@ bool CanMoveInFormation(int unit, int formation) {
 }
 
 void WalkToPlace(int unit, int px, int py) {
-    BuildOccupancyMap(gTurnSide);
+    BuildOccupancyMap(gActiveSide);
     gInterruptFlag = 0;
     const int n = FindPath(unit, kPathBudget, gLoc[unit].x, gLoc[unit].y, px, py);
     bool first = true;
@@ -65,7 +65,7 @@ void FormationPlace(int unit, int x, int y, int* px, int* py) {
     if (MoveCostToHex(x, y, unit, 0) <= 1) return;
     int position = gUnit[unit].formPosition;
     if (position >= kCraftPositionStep) position -= kCraftPositionStep;
-    const int edge = gScenario.mapEdge[gTurnSide & 1] ? 1 : 0;
+    const int edge = gScenario.mapEdge[gActiveSide & 1] ? 1 : 0;
     const FormationOffset& o = gFormationShape[edge][position % 10];
     *px = x + o.dx;
     *py = y + o.dy;

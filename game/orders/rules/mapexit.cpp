@@ -41,7 +41,7 @@ void FollowUnit(int unit) {
     const int side = gUnit[unit].side;
     if (side == gCompSide || gCompSide == 3) {
         if (loc.hidden) return;
-        const int view = side == 0 ? 1 : gCompSide == 3 ? gTurnSide : 0;
+        const int view = side == 0 ? 1 : gCompSide == 3 ? gActiveSide : 0;
         CentreMapOn(loc.x, loc.y, 0, view);
     } else {
         CentreMapOn(loc.x, loc.y, 0, side);

@@ -182,7 +182,7 @@ void MineHitsFootUnit(int unit) {
 }
 
 void ShowClearedAndWait(int x, int y, bool cleared, int waitMs) {
-    if (cleared) AiCallArtillery(x, y, 75, gTurnSide);
+    if (cleared) AiCallArtillery(x, y, 75, gActiveSide);
     RefreshDisplay();
     if (waitMs > 0) WaitMs(waitMs);
     WaitMessageDelay();
@@ -219,7 +219,7 @@ void MinefieldEffects(int x, int y, int unit) {
         u.movesUsed = u.speed;
         PlaySoundEffect(kAlertSound);
         gMineDetect[i] = 1;
-        CentreMapOn(x, y, 0, gTurnSide);
+        CentreMapOn(x, y, 0, gActiveSide);
         ShowMoveMessage(12, 14, kMessageInk, "%.15s detects MINEFIELD", u.name);
         RefreshDisplay();
         WaitMessageDelay();
@@ -236,7 +236,7 @@ void MinefieldEffects(int x, int y, int unit) {
         SetMinefieldSprite(field, left / 10 - 1);
     }
     gFireSound = kMineImpactSound;
-    CentreMapOn(x, y, 0, gTurnSide);
+    CentreMapOn(x, y, 0, gActiveSide);
     AnimateUnitAction(x, y, x, y, 1, kMineBlastMs, -1);
     const bool vehicle = gClassMovement[u.unitClass] > kMobFoot && !IsRiderClass(u.unitClass);
     if (vehicle)
@@ -275,11 +275,11 @@ int CheckDemolitions(int, int, int unit) {
         if (charge.reinforceTurn != 0 || charge.offMapClass != 0 || charge.side == u.side) continue;
         if (gLoc[c].x != at.x || gLoc[c].y != at.y) continue;
         if (Random(100) >= DemolitionChance(unit, c) || DetonateExplosiveLoad(c) <= 0) continue;
-        CentreMapOn(at.x, at.y, 0, gTurnSide);
+        CentreMapOn(at.x, at.y, 0, gActiveSide);
         ShowMoveMessage(18, 4, kMessageInk, "%.15s TRIGGERS A DEMOLITION!", u.name);
         RefreshDisplay();
         WaitMessageDelay();
-        AiCallArtillery(at.x, at.y, 75, gTurnSide);
+        AiCallArtillery(at.x, at.y, 75, gActiveSide);
         result = 1;
     }
     return result;

@@ -242,7 +242,7 @@ bool CheckBogDown(int unit, int x, int y, int fromX, int fromY, int reversing) {
     gUndoMoveUnit = -1;
     u.speed = u.swimSpeed = u.movesUsed = 0;
     if (!IsComputerActive()) {
-        CentreMapOn(x, y, 0, gTurnSide);
+        CentreMapOn(x, y, 0, gActiveSide);
         ClearTextPane();
         ShowMoveMessage(12, 4, kMessageInk, "%.15s IMMOBILISED ", u.name);
         ShowMoveMessage(12, 14, kMessageInk, "%s", kBogText[ReasonOfHex(unit, x, y)]);
@@ -274,12 +274,12 @@ void CollapseBuildingUnderVehicle(int unit, int x, int y, int cost) {
         gLoc[unit].hidden = 0;
         ShowImmobilisedMarker(unit);
         if (IsComputerActive()) return;
-        CentreMapOn(x, y, 0, gTurnSide);
+        CentreMapOn(x, y, 0, gActiveSide);
         ClearTextPane();
         ShowMoveMessage(12, 4, kMessageInk, "%.15s IMMOBILISED ", u.name);
         ShowMoveMessage(12, 14, kMessageInk, ">>>> Structure Collapses <<<<<");
     } else {
-        CentreMapOn(x, y, 0, gTurnSide);
+        CentreMapOn(x, y, 0, gActiveSide);
         ClearTextPane();
         ShowMoveMessage(18, 4, kMessageInk, "**** Structure Collapses ****");
     }
@@ -301,7 +301,7 @@ void FlattenWire(int unit, int x, int y) {
     int cut = 1;
     if (Random(99) < u.loadCost) ++cut;
     if (Random(99) < u.loadCost) ++cut;
-    AiCallArtillery(x, y, 4 * cut + 5, gTurnSide);
+    AiCallArtillery(x, y, 4 * cut + 5, gActiveSide);
     ObjectLocation& w = gLoc[wire];
     w.dir[1] = int16_t(w.dir[1] - cut);
     const bool gone = w.dir[1] <= kWireStrandBase;
@@ -311,7 +311,7 @@ void FlattenWire(int unit, int x, int y) {
         RemoveObject(wire);
     }
     if (IsComputerActive()) return;
-    CentreMapOn(x, y, 0, gTurnSide);
+    CentreMapOn(x, y, 0, gActiveSide);
     ClearTextPane();
     if (gone)
         ShowMoveMessage(12, 4, kWireInk, "%.15s FLATTENS THE WIRE", u.name);
@@ -345,7 +345,7 @@ void RaiseDust(int unit, int x, int y) {
     }
     if (dust == 0) return;
     AddSmokeToHex(x, y, dust);
-    AiCallArtillery(x, y, u.hexesMoved + 5, gTurnSide);
+    AiCallArtillery(x, y, u.hexesMoved + 5, gActiveSide);
     gUndoMoveUnit = -1;
 }
 

@@ -20,7 +20,7 @@ void ShowMoveMessage(int x, int y, int ink, const char* format, ...) {
 }
 
 bool IsComputerActive() {
-    return gCompSide == gTurnSide || gCompSide == 3;
+    return gCompSide == gActiveSide || gCompSide == 3;
 }
 
 bool IsBattleUnit(int unit) {

@@ -53,7 +53,7 @@ void UndoLastMove() {
     gCursorX = gUndo.x;
     gCursorY = gUndo.y;
     ShowMovementRadius(unit);
-    CentreMapOn(gUndo.x, gUndo.y, 0, gTurnSide);
+    CentreMapOn(gUndo.x, gUndo.y, 0, gActiveSide);
 }
 
 void ReverseVehicle(int unit, int side, int show) {

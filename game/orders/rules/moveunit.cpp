@@ -123,7 +123,7 @@ void CaptureObjectivesOnStep(int unit, int fromX, int fromY) {
             PlaceObjectiveFlag(i);
             captured = true;
         }
-    if (captured) AiCallArtillery(fromX, fromY, kCaptureArtilleryChance, gTurnSide);
+    if (captured) AiCallArtillery(fromX, fromY, kCaptureArtilleryChance, gActiveSide);
 }
 
 bool Stopped(int unit) {
@@ -209,7 +209,7 @@ int Move(int tx, int ty, int unit, int attempts, int spot, int force, int revers
         u.hullFacing = int16_t(DirectionBearing(w));
         AlignTurret(unit, unit);
     }
-    if (gPref[kPrefAnimations] == 1 && (gTurnSide != gCompSide || !gLoc[unit].hidden))
+    if (gPref[kPrefAnimations] == 1 && (gActiveSide != gCompSide || !gLoc[unit].hidden))
         PlaceObjectWithDelay(unit, nx, ny);
     else
         PlaceObject(unit, nx, ny);

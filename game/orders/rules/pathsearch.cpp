@@ -180,7 +180,7 @@ int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
     gPathCost[HexIndex(x0, y0)] = -1; // a start on the border still leaves
     gOpen.Clear();
     gOpen.Push(HexIndex(x0, y0), budget, 0);
-    BuildOccupancyMap(gTurnSide);
+    BuildOccupancyMap(gActiveSide);
     gPrices.Start();
     const MoverFacts mover = ReadMoverFacts(unit);
     const int target = HexIndex(x1, y1);

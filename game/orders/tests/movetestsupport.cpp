@@ -23,7 +23,7 @@ void MoveTest::SetUp() {
     std::fill(std::begin(gOccupancy), std::end(gOccupancy), uint8_t(0));
     gRadiusOrigin = {0, -1, -1};
     gCompSide = 2;
-    gTurnSide = 0;
+    gActiveSide = 0;
     gScenario.season = 1;
     gScenario.climate = 1;
     gScenario.month = 6;

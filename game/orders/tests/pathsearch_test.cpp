@@ -145,7 +145,7 @@ int ReferencePath(int unit, int x0, int y0, int x1, int y1, std::vector<PathEntr
     std::vector<PathNode> list(6 * kPathSearchRemovals + 2);
     int count = InsertOpenNode(x0, y0, 0, 0, kPathBudget, list.data());
     *longestList = 1;
-    BuildOccupancyMap(gTurnSide);
+    BuildOccupancyMap(gActiveSide);
     bool reached = false;
     for (int removals = 0; count > 0 && removals < kPathSearchRemovals && !reached;) {
         ++removals;

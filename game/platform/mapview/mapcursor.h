@@ -10,7 +10,8 @@ extern int16_t gCursorTile;
 // 1: the cursor is not drawn.
 extern uint8_t gCursorHidden;
 // The unit picked on the map, -1 none.
-extern int16_t gSelectedUnit;
-// The side whose turn it is, and the side whose view the map shows.
-extern uint8_t gTurnSide;
+extern int16_t gPickedUnit;
+// The side whose turn it is (the side the orders, purchase and deployment
+// screens serve), and the side whose view the map shows.
+extern int16_t gActiveSide;
 extern int16_t gViewingSide;

@@ -99,10 +99,10 @@ template <typename Accepts> bool PickUnitAtPointer(int* x, int* y, Accepts accep
     PlayInterfaceClick();
     if (*x != gLastPick.x || *y != gLastPick.y || depth != gLastPick.depth) {
         gLastPick = {int16_t(*x), int16_t(*y), int16_t(depth)};
-        gSelectedUnit = -1;
+        gPickedUnit = -1;
         for (int u = 0; u < UnitLimit(); ++u)
             if (accepts(u) && IsDepthInStackBand(u, depth)) {
-                gSelectedUnit = int16_t(u);
+                gPickedUnit = int16_t(u);
                 break;
             }
     }
@@ -121,10 +121,10 @@ bool PickAtPointer() {
         ClearMouseClicks();
     }
     // A click beside every unit's band still takes the first unit there.
-    if (result && gSelectedUnit == -1 && HexOccupancy(x, y) > 0 && !IsOffMap(x, y))
+    if (result && gPickedUnit == -1 && HexOccupancy(x, y) > 0 && !IsOffMap(x, y))
         for (int u = 0; u < UnitLimit(); ++u)
             if (accepts(u)) {
-                gSelectedUnit = int16_t(u);
+                gPickedUnit = int16_t(u);
                 break;
             }
     return result;
@@ -172,19 +172,19 @@ void MoveCursorHex(int direction, int redraw, int recentre, int steps) {
     if (redraw)
         RedrawMap(1, gViewingSide);
     else if (recentre)
-        CentreMapOn(gCursorX, gCursorY, 1, gTurnSide);
+        CentreMapOn(gCursorX, gCursorY, 1, gActiveSide);
 }
 
 void ShowCursorHex() {
-    KeepInView(gCursorX, gCursorY, 0, gTurnSide, gTurnSide);
+    KeepInView(gCursorX, gCursorY, 0, gActiveSide, gActiveSide);
 }
 
 void ShowCursorHexOwnSide() {
-    KeepInView(gCursorX, gCursorY, 1, gTurnSide, gTurnSide);
+    KeepInView(gCursorX, gCursorY, 1, gActiveSide, gActiveSide);
 }
 
 void ShowHex(int x, int y) {
-    KeepInView(x, y, 1, gTurnSide, gViewingSide);
+    KeepInView(x, y, 1, gActiveSide, gViewingSide);
 }
 
 void DrawHexLine(int x0, int y0, int x1, int y1) {

@@ -20,7 +20,7 @@
 
 uint8_t gHideWrecks = 0;
 uint8_t gShowUnitLabels = 1;
-int16_t gSelectedFormation = -1;
+int16_t gCurrentFormation = -1;
 
 namespace {
 
@@ -247,7 +247,7 @@ void DrawUnitLabel(int side, int unit) {
     const ObjectLocation& loc = gLoc[unit];
     if (r.side != side || loc.x == -1 || IsAircraftClass(r.unitClass) || IsUnitSlot(r.carrier))
         return;
-    const int f = gSelectedFormation;
+    const int f = gCurrentFormation;
     if (!IsFormationSlot(f)) return;
     const int family =
         gForm[f].level == 1 || gForm[f].level == 3 ? f : FormationOfUnit(gForm[f].higherHq);

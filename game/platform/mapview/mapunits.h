@@ -9,7 +9,7 @@
 extern uint8_t gHideWrecks;     // 1: destroyed units and their effects are not drawn
 extern uint8_t gShowUnitLabels; // unit labels on the map
 // The formation selected in the orders phase, -1 none (its family is labelled).
-extern int16_t gSelectedFormation;
+extern int16_t gCurrentFormation;
 constexpr int kPrefObjectiveFlags = 1;
 constexpr int kPrefIdTags = 3;
 constexpr int kPriorityTargetSprite = 1805;

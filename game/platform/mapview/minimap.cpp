@@ -100,7 +100,7 @@ void DrawMiniUnits(int side, const GfxPane* box, int mx, int my) {
         if (!own && l.hidden != 0) continue;
         if (l.x < mx || l.y < my) continue;
         const int px = l.x - mx, py = l.y - my;
-        if (own && uint16_t(unit.formation) == uint16_t(gSelectedFormation))
+        if (own && uint16_t(unit.formation) == uint16_t(gCurrentFormation))
             Quad(box, px, py, 10);
         else if (own)
             GfxSetPixel(box, px, py, 14);
@@ -182,7 +182,7 @@ uint8_t MiniMapClick(int16_t side, uint8_t setCursor) {
         gCursorX = static_cast<int16_t>(std::clamp(x, 0, std::max(0, int(gMaxX) - 1)));
         gCursorY = static_cast<int16_t>(std::clamp(y, 0, std::max(0, int(gMaxY) - 1)));
         gLastPick = {gCursorX, gCursorY, -1};
-        gSelectedUnit = -1;
+        gPickedUnit = -1;
     }
     CentreMapOn(x, y, 0, side);
     return 1;

@@ -13,6 +13,7 @@
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
+#include "platform/mapview/mapcursor.h"
 #include "platform/palcycle.h"
 #include "platform/sal.h"
 #include "platform/screenlayout.h"

@@ -6,7 +6,6 @@ uint8_t gNoPurchaseExit = 0;
 uint8_t gExpandCoreMode = 0;
 uint8_t gBuyingCoreForce = 0;
 uint8_t gOfferMapGenerator = 0;
-int16_t gActiveSide = 0;
 uint8_t gUnitListBuyBackdrop = 0;
 uint8_t gChangeUnitMode = 0;
 

@@ -10,8 +10,6 @@ extern uint8_t gNoPurchaseExit;    // the screen offers no EXIT (Esc still leave
 extern uint8_t gExpandCoreMode;    // the rebuild menu's Expand Core
 extern uint8_t gBuyingCoreForce;   // a campaign's first core force
 extern uint8_t gOfferMapGenerator; // the map view offers the random map generator
-// The side whose units the purchase and deployment screens show.
-extern int16_t gActiveSide;
 // The unit list panel's backdrop: the buy list's, or the change menu's.
 extern uint8_t gUnitListBuyBackdrop;
 extern uint8_t gChangeUnitMode;

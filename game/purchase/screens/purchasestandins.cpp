@@ -10,10 +10,6 @@ void ShowBattleInfoPanel(int) {
     ShowNotAvailable("The mission panel");
 }
 
-void DeploymentScreen(int) {
-    ShowNotAvailable("The map view");
-}
-
 void ShowOobUnitInfo(int, int) {
     ShowNotAvailable("The unit data page");
 }

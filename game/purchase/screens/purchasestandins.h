@@ -6,7 +6,5 @@
 void EncyclopaediaScreen();
 // The battle's particulars for the side.
 void ShowBattleInfoPanel(int side);
-// The deployment screen; mode 2 is the purchase screen's view of the map.
-void DeploymentScreen(int mode);
 // The information page of an order-of-battle unit type.
 void ShowOobUnitInfo(int unit, int nation);

@@ -11,6 +11,7 @@
 #include "data/unitslots.h"
 #include "platform/gamefolder.h"
 #include "platform/input.h"
+#include "platform/mapview/mapcursor.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"

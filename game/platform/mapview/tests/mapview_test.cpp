@@ -151,7 +151,7 @@ class Picking : public MapView {
         }
         gViewingSide = 0;
         gLastPick = {-1, -1, -1};
-        gSelectedUnit = -1;
+        gPickedUnit = -1;
         int sx, sy;
         HexToScreen(5, 5, &sx, &sy);
         top_ = sy;
@@ -169,24 +169,24 @@ class Picking : public MapView {
 
 TEST_F(Picking, ThirdsOfTheHexPickTheStack) {
     EXPECT_TRUE(ClickAt(10));
-    EXPECT_EQ(gSelectedUnit, 0);
+    EXPECT_EQ(gPickedUnit, 0);
     EXPECT_EQ(gCursorX * 100 + gCursorY, 505);
     EXPECT_EQ(gLeftClick, 0);
     EXPECT_TRUE(ClickAt(45));
-    EXPECT_EQ(gSelectedUnit, 1);
+    EXPECT_EQ(gPickedUnit, 1);
     EXPECT_TRUE(ClickAt(80));
-    EXPECT_EQ(gSelectedUnit, 2);
+    EXPECT_EQ(gPickedUnit, 2);
     // The same spot again keeps the selection.
-    gSelectedUnit = 0;
+    gPickedUnit = 0;
     EXPECT_TRUE(ClickAt(80));
-    EXPECT_EQ(gSelectedUnit, 0);
+    EXPECT_EQ(gPickedUnit, 0);
 }
 
 TEST_F(Picking, ShiftMovesTheCursorButSelectsNothing) {
     shift_->shift = true;
     gShiftQueries = 1;
     EXPECT_TRUE(ClickAt(10));
-    EXPECT_EQ(gSelectedUnit, -1);
+    EXPECT_EQ(gPickedUnit, -1);
     EXPECT_EQ(gCursorX * 100 + gCursorY, 505);
 }
 
@@ -196,11 +196,11 @@ TEST_F(Picking, AHiddenEnemyIsNotPicked) {
         gLoc[u].hidden = 1;
     }
     EXPECT_TRUE(ClickAt(10));
-    EXPECT_EQ(gSelectedUnit, -1);
+    EXPECT_EQ(gPickedUnit, -1);
     gLastPick = {-1, -1, -1};
     gLoc[1].hidden = 0;
     EXPECT_TRUE(ClickAt(10)); // the band of unit 0 holds nobody visible: the first visible one
-    EXPECT_EQ(gSelectedUnit, 1);
+    EXPECT_EQ(gPickedUnit, 1);
 }
 
 TEST_F(Picking, AClickOutsideTheMapPanePicksNothing) {

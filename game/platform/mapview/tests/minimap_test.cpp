@@ -124,7 +124,7 @@ class MiniMap : public zrtest::FixtureScreenTest {
     }
     void TearDown() override {
         gMiniMapOff = 1;
-        gSelectedFormation = -1;
+        gCurrentFormation = -1;
         gLeftClick = 0;
         FixtureScreenTest::TearDown();
     }
@@ -202,7 +202,7 @@ TEST_F(MiniMap, UnitsAreDrawnBySideFromTheOriginOn) {
     gMiniOriginY = 10;
     for (int u = 0; u < gUnitCount; ++u)
         gUnit[u].formation = 5;
-    gSelectedFormation = -1;
+    gCurrentFormation = -1;
     DrawMiniMap(0, 0);
     // Units 0..2 of side 0 stand at (9, 12): the origin's column.
     EXPECT_EQ(BoxPixel(0, 2), 14);
@@ -221,9 +221,9 @@ TEST_F(MiniMap, UnitsAreDrawnBySideFromTheOriginOn) {
     EXPECT_NE(BoxPixel(0, 2), 14);
     // The selected formation is drawn in four pixels of colour 10.
     gMiniOriginX = 9;
-    gSelectedFormation = gUnit[0].formation;
-    gUnit[1].formation = gUnit[2].formation = int16_t(gSelectedFormation + 1);
-    gUnit[3].formation = gSelectedFormation;
+    gCurrentFormation = gUnit[0].formation;
+    gUnit[1].formation = gUnit[2].formation = int16_t(gCurrentFormation + 1);
+    gUnit[3].formation = gCurrentFormation;
     DrawMiniMap(0, 0);
     EXPECT_EQ(BoxPixel(6, 1), 10); // unit 3 at (15, 11)
     EXPECT_EQ(BoxPixel(7, 2), 10);
@@ -267,7 +267,7 @@ TEST_F(MiniMap, AClickInTheBoxCentresTheViewOnItsHex) {
         EXPECT_EQ(gLeftClick, 1); // left for the caller
         if (c.taken) {
             EXPECT_EQ(gLastPick.x, c.cursorX);
-            EXPECT_EQ(gSelectedUnit, -1);
+            EXPECT_EQ(gPickedUnit, -1);
         }
     }
     gLeftClick = 0;
@@ -296,7 +296,7 @@ TEST_F(MiniMap, TheMiniMapBesideTheMapMatchesItsGoldenPicture) {
     gScenario.objectiveY[0] = 13;
     for (int u = 0; u < gUnitCount; ++u)
         gUnit[u].formation = int16_t(u < 3 ? 0 : 1); // the stack at the crossing selected
-    gSelectedFormation = 0;
+    gCurrentFormation = 0;
     CentreMapOn(18, 14, 1, 0);
     zrtest::ExpectGolden(zrtest::BackBufferPicture(0, 0, 640, 480), "minimap_beside_map.png");
 }

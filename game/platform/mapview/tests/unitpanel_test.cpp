@@ -219,7 +219,7 @@ TEST_F(Panels, UnitLabelsNameOnlyTheSelectedFormationsFamily) {
     gUnit[0].formation = 0;
     gUnit[3].formation = 1;
     gUnit[4].formation = 2;
-    gSelectedFormation = 0;
+    gCurrentFormation = 0;
     gShowUnitLabels = 1;
     DrawUnitLabel(0, 0);
     EXPECT_EQ(gDrawn.size(), 1u); // its own formation
@@ -231,7 +231,7 @@ TEST_F(Panels, UnitLabelsNameOnlyTheSelectedFormationsFamily) {
     gForm[1].higherHq = 4;
     DrawUnitLabel(0, 3);
     EXPECT_EQ(gDrawn.size(), 1u);
-    gSelectedFormation = -1;
+    gCurrentFormation = -1;
 }
 
 // The pointer on the screen at a point of a map hex: p percent of the

@@ -12,6 +12,7 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 #include "purchase/rules/classpredicates.h"
 #include "purchase/rules/nationratings.h"

@@ -13,6 +13,7 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "purchase/rules/formationbuy.h"

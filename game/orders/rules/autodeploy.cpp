@@ -1,4 +1,4 @@
-#include "orders/rules/deploystandins.h"
+#include "orders/rules/autodeploy.h"
 
 #include "combat/rules/strengthicons.h"
 #include "data/maprecords.h"
@@ -27,7 +27,9 @@ int FirstDryRow(int x) {
 
 } // namespace
 
-void AutoDeployBothSides(int16_t side) {
+// Stand-in placement until automatic deployment is built: each side in a
+// column one hex in from its map edge, off water.
+void AutoDeployBothSides(int side) {
     if (gMaxX < 3 || gMaxY < 3) return;
     int column[2], row[2] = {1, 1};
     column[0] = gScenario.mapEdge[0] == 0 ? 1 : gMaxX - 2;
@@ -57,4 +59,14 @@ void AutoDeployBothSides(int16_t side) {
     RefreshUnitTagMarkers();
 }
 
-void DigInAtSetup(int) {}
+// Stand-in: player 1 enters from the left edge, player 2 from the right.
+uint8_t DecideMapSides() {
+    gScenario.mapEdge[0] = 0;
+    gScenario.mapEdge[1] = 1;
+    return 0;
+}
+
+// Stand-ins until they are built.
+void AutoDeploySide(int side) { AutoDeployBothSides(side); }
+void DeployFormationAroundHex(int) {}
+void ToggleObjectiveFlags(int, int) {}

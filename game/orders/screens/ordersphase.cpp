@@ -1,4 +1,4 @@
-#include "orders/screens/ordersphasestandins.h"
+#include "orders/screens/ordersphase.h"
 
 #include "battle/rules/turnrecorder.h"
 #include "data/battlestate.h"
