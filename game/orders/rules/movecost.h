@@ -34,8 +34,15 @@ struct MoverFacts {
     int column; // movement kind
     bool computer, vehicleLike, rider, snowUnit, air, wireStopped, wireTrained, engineer;
     int ownHeight; // height of the unit's own hex
+    // Read from the unit's record once: it is airborne, not Ready, swims
+    // (and has spent its swimming moves), knows the mines (mission 3),
+    // watches for demolitions (computer, not an engineer), is stopped by
+    // dragon's teeth.
+    bool airborne, notReady, swimmer, swimsNow, minesKnown, demolitionWatch, dragonStops;
 };
 // The facts of a unit inside 0..gUnitCount-1.
 MoverFacts ReadMoverFacts(int unit);
 // MoveCostToHex for a mover read by ReadMoverFacts.
 int MoverCostToHex(int x, int y, const MoverFacts& m, int moving);
+// MoverCostToHex for a hex known to lie inside the tables.
+int MoverCostInsideTables(int x, int y, const MoverFacts& m, int moving);

@@ -6,6 +6,7 @@
 
 #include "data/unitrecord.h"
 #include "orders/rules/movecost.h"
+#include "orders/rules/moveprice.h"
 #include "orders/rules/occupancy.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapcursor.h"
@@ -38,6 +39,7 @@ namespace {
 // fixed and allocated once.
 constexpr int kOpenCapacity = 6 * kPathSearchRemovals + 1;
 constexpr int kBuckets = 32768;
+static_assert(kMapMaxY % 2 == 0, "a hex's row parity is read from its table index");
 
 // A node is its hex's table index and the direction of the step into it;
 // its value is the bucket it waits in.
@@ -104,13 +106,18 @@ struct PriceCache {
             search = 1;
         }
     }
-    int Price(int at, const MoverFacts& mover) {
+    [[gnu::always_inline]] int Price(int at, const MoverFacts& mover) {
         Entry& e = entry[at];
         if (e.search != search) {
             e.search = search;
-            e.price = uint16_t(MoverCostToHex(at / kMapMaxY, at % kMapMaxY, mover, 0));
+            e.price = Compute(at, mover);
         }
         return e.price;
+    }
+    // Out of line, with the whole price inlined into it: most neighbours
+    // tested are priced already, and the loop stays small.
+    [[gnu::noinline, gnu::flatten]] static uint16_t Compute(int at, const MoverFacts& mover) {
+        return uint16_t(PriceInsideTables(at / kMapMaxY, at % kMapMaxY, at, mover, 0));
     }
 };
 
@@ -184,6 +191,8 @@ int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
     gPrices.Start();
     const MoverFacts mover = ReadMoverFacts(unit);
     const int target = HexIndex(x1, y1);
+    const int start = HexIndex(x0, y0);
+    const bool startOnBorder = !IsInnerHex(x0, y0);
     int removals = 0;
     bool reached = false;
     while (gOpen.count > 0 && removals < kPathSearchRemovals) {
@@ -197,24 +206,34 @@ int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
             reached = true;
             break;
         }
-        const int x = at / kMapMaxY, y = at % kMapMaxY;
-        const int parity = y & 1;
-        // Only the start can lie on the border; its neighbours outside the
-        // map are skipped, every other node's lie inside the tables.
-        const bool onBorder = !IsInnerHex(x, y);
-        for (int d = 0; d < 6; ++d) {
-            if (onBorder && !IsInnerHex(x + kSteps.dx[parity][d], y + kSteps.dy[parity][d]))
-                continue;
-            const int to = at + kSteps.offset[parity][d];
+        // The column holds an even number of hexes, so a hex's row parity is
+        // its index's.
+        const int* step = kSteps.offset[at & 1];
+        const int value = n.value;
+        auto reach = [&](int to, int d) {
             // No price is below 0: a hex already reached with this much left
             // cannot be improved, so it is not priced at all.
-            if (gPathCost[to] >= n.value) continue;
-            const int v = n.value - gPrices.Price(to, mover);
-            if (gPathCost[to] >= v) continue;
+            if (gPathCost[to] >= value) return true;
+            const int v = value - gPrices.Price(to, mover);
+            if (gPathCost[to] >= v) return true;
             gPathCost[to] = int16_t(v);
-            if (gOpen.Full()) return -1;
+            if (gOpen.Full()) return false;
             gOpen.Push(to, v, d);
+            return true;
+        };
+        if (at == start && startOnBorder) {
+            // Only the start can lie on the border; its neighbours outside
+            // the map are skipped, every other node's lie inside the tables.
+            const int parity = at & 1;
+            for (int d = 0; d < 6; ++d)
+                if (IsInnerHex(x0 + kSteps.dx[parity][d], y0 + kSteps.dy[parity][d]) &&
+                    !reach(at + step[d], d))
+                    return -1;
+            continue;
         }
+#pragma GCC unroll 6
+        for (int d = 0; d < 6; ++d)
+            if (!reach(at + step[d], d)) return -1;
     }
     // Every node admitted is removed unless the search stops at its limit,
     // so the target is either removed or out of reach.

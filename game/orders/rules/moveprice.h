@@ -1,0 +1,247 @@
+// The body of the movement price, inline so that the path search and the
+// movement radius price each hex without a call; movecost.cpp gives the same
+// rule to every other caller. Only those three include it.
+#pragma once
+
+#include "data/maprecords.h"
+#include "data/rules/unitrules.h"
+#include "data/scenario.h"
+#include "data/tilelayers.h"
+#include "data/unitclass.h"
+#include "data/unitrecord.h"
+#include "orders/rules/hexflags.h"
+#include "orders/rules/moveclasses.h"
+#include "orders/rules/movecost.h"
+#include "orders/rules/occupancy.h"
+
+namespace moveprice {
+
+enum CostRow {
+    kRowOpen = 0,
+    kRowField = 1,
+    kRowTrees = 3,
+    kRowStream = 4,
+    kRowStoneBuilding = 5,
+    kRowWoodenBuilding = 6,
+    kRowSecondaryRoad = 7,
+    kRowPavedRoad = 8,
+    kRowWoodenBridge = 9,
+    kRowStoneBridge = 10,
+    kRowSwamp = 11,
+    kRowRough = 13,
+};
+
+// Everything the price reads of one hex inside the tables, read once.
+struct HexView {
+    int index;
+    uint32_t flags;
+    int height;
+    int terId;
+};
+
+inline HexView ViewHex(int index) {
+    const HexRecord& hex = gBlock[index];
+    return {index, hex.flags, hex.height, gTerId[index]};
+}
+
+// The barbed-wire surcharge of step 4 by kind and carry weight.
+inline int WireSurcharge(const UnitRecord& u, int column) {
+    int s = 0;
+    switch (column) {
+    case kMoveFoot:
+        s = 24;
+        break;
+    case kMoveWheel:
+        s = 60;
+        break;
+    case kMoveAtWheel:
+        s = u.loadCost < 15 ? 40 : 30;
+        break;
+    case kMoveTrack:
+        s = u.loadCost < 15 ? 25 : u.loadCost < 25 ? 15 : 10;
+        break;
+    default:
+        break;
+    }
+    if (u.unitClass == 24) s += 5; // Halftrack
+    return s;
+}
+
+inline bool IsFrozenMonth() {
+    return gScenario.season == 2 && gScenario.climate != 3 &&
+           (gScenario.month == 1 || gScenario.month == 2);
+}
+
+// The height of the hex a step starts from: the radius origin while the
+// movement radius plans, else the unit's own hex.
+inline int FromHeight(const MoverFacts& m, int moving) {
+    if (moving == 0 && gRadiusOrigin.active == 1)
+        return HexAt(gRadiusOrigin.x, gRadiusOrigin.y).height;
+    return m.ownHeight;
+}
+
+// Roads, bridges, rails and paved ground (step 13); 0 when the hex is priced otherwise.
+inline int WayPrice(const HexView& h, const MoverFacts& m, int moving) {
+    const int column = m.column;
+    const uint32_t f = h.flags;
+    int d = 0;
+    if (f & kHexSecondaryRoad)
+        d = gMoveCostTable[kRowSecondaryRoad][column];
+    else if (f & kHexPavedRoad)
+        d = gMoveCostTable[kRowPavedRoad][column];
+    else if (f & kHexTramline)
+        d = gMoveCostTable[kRowPavedRoad][column];
+    else if (f & kHexWoodenBridge)
+        d = gMoveCostTable[kRowWoodenBridge][column];
+    else if (f & kHexStoneBridge)
+        d = gMoveCostTable[kRowStoneBridge][column];
+    else if (f & kHexPavedGround)
+        d = gMoveCostTable[kRowStoneBridge][column];
+    if (f & kHexStoneBuilding)
+        d = gMoveCostTable[kRowStoneBuilding][column];
+    else if (f & kHexWoodenBuilding)
+        d = gMoveCostTable[kRowWoodenBuilding][column];
+    if (f & kHexCrater) d += 1;
+    if (d <= 0) return 0;
+    if ((f & kHexSlope) && FromHeight(m, moving) < h.height) d += 1;
+    if (f & kHexRailway) d += 1 + (m.u->motorised ? 1 : 0);
+    if (gScenario.season == 2 && d < 4) d += 1;
+    return d;
+}
+
+// The base price of the ground (step 16).
+inline int GroundPrice(const HexView& h, const MoverFacts& m) {
+    const UnitRecord& u = *m.u;
+    const int column = m.column;
+    const uint32_t f = h.flags;
+    const bool vehicleLike = m.vehicleLike;
+    const bool wheelOrRider = column == kMoveWheel || m.rider;
+    auto row = [column](int r) { return int(gMoveCostTable[r][column]); };
+    if (f & kHexRough) return row(kRowRough);
+    if (f & kHexHedgerow) {
+        int e = row(kRowRough) + 2 + (vehicleLike ? 4 : 0);
+        if (wheelOrRider)
+            e += 6;
+        else if (column == kMoveAtWheel)
+            e += 3;
+        return e;
+    }
+    if (f & kHexStoneBuilding) return row(kRowStoneBuilding);
+    if (f & kHexWoodenBuilding) return row(kRowWoodenBuilding);
+    if (f & kHexStream) {
+        if (IsFrozenMonth()) return row(kRowOpen) + (h.height < -1 ? 1 : 0);
+        const int e = row(kRowStream);
+        if (h.height != -1) return e;
+        return e / 2 < 2 ? 2 : e / 2; // a ford
+    }
+    if (h.terId == kTerIdThickIce) return row(kRowOpen) + 1;
+    if (f & kHexSwamp) return row(kRowSwamp);
+    if (f & kHexVolcanicSand) return row(kRowStream);
+    if (f & kHexMud) {
+        // The wheel and track surcharges of mud fall on vehicles only.
+        int e = row(kRowSwamp) + 1;
+        if (vehicleLike) {
+            e += 1;
+            if (wheelOrRider)
+                e += 16;
+            else if (column == kMoveAtWheel || u.unitClass == 167 || u.moveClass == kMoveSnowmobile)
+                e += 10;
+            else
+                e += 6;
+        }
+        return e;
+    }
+    if (f & kHexTrench) return row(kRowRough) + 1 + (vehicleLike ? 12 : 0);
+    if (f & kHexFields) return row(kRowField);
+    if (f & kHexImpassable) return row(kRowRough) + (m.wireTrained ? 1 : 3);
+    return row(kRowOpen);
+}
+
+// The modifiers of step 17 on the base price.
+inline int GroundModifiers(const HexView& h, const MoverFacts& m, bool trees) {
+    const UnitRecord& u = *m.u;
+    const int column = m.column;
+    const uint32_t f = h.flags;
+    int e = 0;
+    if ((f & kHexSlope) && m.ownHeight < h.height) e += 1;
+    if (f & kHexSoftSand) {
+        if (m.vehicleLike) e += 3;
+        if (column == kMoveFoot || column == kMoveWheel || m.rider) e += 1;
+        if (u.unitClass == 172 || u.unitClass == 179) e += 1;
+    }
+    if (trees) e += gMoveCostTable[kRowTrees][column] + (u.motorised ? 2 : 0);
+    return e;
+}
+
+inline int WinterModifiers(const HexView& h, const MoverFacts& m, int base) {
+    const uint32_t f = h.flags;
+    const bool snowUnit = m.snowUnit;
+    int e = base;
+    if (gScenario.season == 2 && e < 4 && !(f & (kHexGrass | kHexClear)) && !snowUnit) e += 1;
+    if (f & kHexSnowdrifts) e += 1 + (m.vehicleLike && !snowUnit ? 2 : 0);
+    if (f & kHexCrater) e += 1;
+    return e;
+}
+
+} // namespace moveprice
+
+// The price of a hex inside the tables at table index `index`.
+[[gnu::always_inline]] inline int PriceInsideTables(int x, int y, int index, const MoverFacts& m,
+                                                    int moving) {
+    const UnitRecord& u = *m.u;
+    using namespace moveprice;
+    const HexView h = ViewHex(index);
+    const int column = m.column;
+    const bool computer = m.computer;
+    const bool wire = gWire[h.index] == 1;
+
+    int o = gOccupancy[h.index];
+    if (computer && o > 3) o += 6;
+    if (m.notReady) o += 1;
+
+    if (gTerrain[h.index] == 0 || y < 1 || y > gMaxY - 2) return kImpassableCost;
+    if (m.dragonStops && gDragon[h.index] == 1) return kImpassableCost;
+
+    int s = wire && !m.airborne ? WireSurcharge(u, column) : 0;
+    if (m.demolitionWatch && DemolitionAtHex(u.side, x, y)) s += 20;
+    if (wire && m.wireStopped) return kImpassableCost;
+    if (column == kMoveFoot && wire && !m.airborne) s = m.wireTrained ? 4 : 12;
+    // Classes that fly pay 1 for any hex they may enter.
+    if (m.air) return 1;
+
+    if (gMineDetect[h.index] == 1 || (m.minesKnown && gMine[h.index] == 1)) return o + s + 10;
+
+    const bool water = (h.flags & kHexWater) != 0;
+    const bool swimsNow = m.swimsNow;
+    if ((h.terId == kTerIdOpenWater || water) && m.swimmer) {
+        if (h.flags & kHexRoadOrBridge)
+            return o + s + 1 + ((h.flags & kHexCrater) ? 1 : 0) +
+                   (column == kMoveBarge || column == kMoveBoat ? 6 : 0);
+        return o + s + (swimsNow ? 9 : 1);
+    }
+    if (h.terId >= 230 && h.terId <= 245) { // rice paddies
+        if (m.swimmer) return o + s + (swimsNow ? 5 : 2);
+        return o + s + 5;
+    }
+    const bool trees = (h.flags & kHexTrees) != 0;
+
+    if (h.flags & kHexWayBits) {
+        const int d = WayPrice(h, m, moving);
+        if (d > 0) return o + s + d;
+    }
+    if ((h.flags & kHexImpassable) && !m.airborne) {
+        if (h.flags & (kHexRailway | kHexTramline | kHexRoadOrBridge))
+            return s + ((h.flags & kHexCrater) ? 20 : 3);
+        if (column > kMoveFoot || ClassIn(u.unitClass, {3, 49, 109, 150, 187, 188}))
+            return kImpassableCost;
+        if (ClassIn(u.unitClass, {172, 179, 182})) return s + 20;
+    }
+    if (water && !m.swimmer) {
+        if (h.height >= -1) return o + s + 9; // wading
+        if (!(u.boatBorne && moving == 0)) return kImpassableCost;
+    }
+    if (m.swimmer && u.speed == 0 && !water && moving == 0) return o + s + 5;
+
+    const int base = GroundPrice(h, m) + GroundModifiers(h, m, trees);
+    return o + s + WinterModifiers(h, m, base);
+}
