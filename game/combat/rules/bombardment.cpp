@@ -264,7 +264,7 @@ void BombardHex(int unit, int slot, int x, int y) {
         WaitMs(500);
         int px = gLoc[unit].x, py = gLoc[unit].y;
         StepHex(WrapDirection(gLoc[unit].dir[0]), 1, &px, &py);
-        if (IsHexInTables(px, py)) PlaceObjectWithDelay(unit, px, py);
+        if (IsHexInTables(px, py)) PlaceObjectWithDelay(gActiveSide, unit, px, py);
         u.target = kOrderAreaFire;
         ShowCursorHex();
         ox = x;

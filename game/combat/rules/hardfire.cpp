@@ -327,7 +327,7 @@ void FireAtHardTarget(int firer, int slot, int target) {
         int x = gLoc[firer].x, y = gLoc[firer].y;
         StepHex(gLoc[firer].dir[0], 1, &x, &y);
         MessageWindowLine(18, 4, "BOMBING %.15s", t.name);
-        PlaceObjectWithDelay(firer, x, y);
+        PlaceObjectWithDelay(gActiveSide, firer, x, y);
         ShowCursorHex();
         overTarget = true;
     }

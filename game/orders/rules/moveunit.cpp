@@ -210,7 +210,7 @@ int Move(int tx, int ty, int unit, int attempts, int spot, int force, int revers
         AlignTurret(unit, unit);
     }
     if (gPref[kPrefAnimations] == 1 && (gActiveSide != gCompSide || !gLoc[unit].hidden))
-        PlaceObjectWithDelay(unit, nx, ny);
+        PlaceObjectWithDelay(gActiveSide, unit, nx, ny);
     else
         PlaceObject(unit, nx, ny);
     const int there = HexIndex(nx, ny);

@@ -1,33 +1,71 @@
 #include "orders/rules/orderservices.h"
 
+#include "battle/rules/nationicons.h"
+#include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
-#include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/settings.h"
+#include "platform/toolkit/waits.h"
+
+#include <algorithm>
 
 uint8_t gDeployScreenActive = 0;
+
+namespace {
+
+// The nation code whose mark a shared-nation battle gives side 1's tags.
+constexpr int kSecondSideTagCode = 51;
+constexpr int kTagIconSet = 2;
+constexpr int16_t kTagFacing = 5;
+
+// A unit whose tag stands on the map: on a playable hex, on the
+// battlefield, in use and not carried.
+bool WearsTag(int u) {
+    const UnitRecord& r = gUnit[u];
+    const ObjectLocation& loc = gLoc[u];
+    return loc.x > 0 && loc.y > 0 && r.offMapNow == 0 && r.inUse != 0 && r.carrier < 0;
+}
+
+} // namespace
+
 void ClearHexMarks() {
-    for (HexRecord& h : gBlock)
-        h.mark = 0;
+    const int width = std::clamp<int>(gMaxX, 0, kMapMaxX);
+    const int height = std::clamp<int>(gMaxY, 0, kMapMaxY);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            MutableHex(x, y).mark = 0;
 }
 
 void RefreshUnitTagMarkers() {
-    for (int u = 0; u < kMaxUnits; ++u) {
-        ObjectLocation& tag = gLoc[kIdTagBase + u];
-        const ObjectLocation& loc = gLoc[u];
-        if (u < gUnitCount && gUnit[u].inUse && gUnit[u].status <= kStatusRouted && loc.x >= 0) {
-            tag.x = loc.x;
-            tag.y = loc.y;
-            tag.hidden = loc.hidden;
-            tag.side = loc.side;
-        } else {
-            tag.x = -1;
-            tag.y = -1;
+    const bool sameNation = gScenario.nation[0] == gScenario.nation[1];
+    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
+        const int tagIndex = kIdTagBase + u;
+        ObjectLocation& tag = gLoc[tagIndex];
+        if (!WearsTag(u)) {
+            tag.sprite[0] = -1;
+            tag.sprite[1] = -1;
+            RemoveObject(tagIndex);
+            continue;
         }
+        const int side = gLoc[u].side;
+        PlaceObject(tagIndex, gLoc[u].x, gLoc[u].y);
+        tag.side = int16_t(side);
+        tag.hidden = gEditorMode == 1 ? 0 : 1;
+        const int code = side == 1 && sameNation ? kSecondSideTagCode : gUnit[u].artNation;
+        tag.sprite[0] = int16_t(NationIconIndex(code, kTagIconSet));
+        tag.sprite[1] = -1;
+        tag.dir[0] = kTagFacing;
+        tag.dir[1] = -1;
     }
 }
 
-void PlaceObjectWithDelay(int unit, int x, int y) {
-    PlaceObject(unit, x, y);
+int PlaceObjectWithDelay(int, int object, int x, int y) {
+    PlaceObject(object, x, y);
+    gCursorX = int16_t(x);
+    gCursorY = int16_t(y);
+    WaitMs(gUnitMoveDelay);
+    return 1;
 }

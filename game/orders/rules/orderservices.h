@@ -1,18 +1,19 @@
-// Services of the orders phase that the unit tables and transports call.
-// Each stands here in its smallest working form until the orders phase that
-// owns it is built.
+// Services of the orders phase that the unit tables, transports and the
+// battle map share: the hex marks, the ID-tag markers and an object placed
+// with the visible move delay.
 #pragma once
 
 #include <cstdint>
 
 // 1 while the deployment screen runs: spotting waits until the battle starts.
 extern uint8_t gDeployScreenActive;
-// Clears the mark byte of every hex.
+// Clears the mark byte of every hex of the map.
 void ClearHexMarks();
 
-// The whole ID-tag layer: a tag on the hex of every unit in play, none for the rest.
+// The whole ID-tag layer: a tag on the hex of every unit on the battlefield,
+// none for the rest.
 void RefreshUnitTagMarkers();
 
-// Moves the unit's object to the hex with the pause of a move. Places it
-// at once for now.
-void PlaceObjectWithDelay(int unit, int x, int y);
+// Places the object on the hex, makes the hex the cursor hex and waits the
+// move delay ("UnitMoveDelay"); the side is not used. Returns 1.
+int PlaceObjectWithDelay(int side, int object, int x, int y);

@@ -1,10 +1,80 @@
 #include "orders/rules/targetlist.h"
 
+#include "combat/rules/penetration.h"
+#include "combat/rules/sight.h"
+#include "data/maprecords.h"
+#include "data/unitrecord.h"
+#include "data/visibility.h"
+
+#include <algorithm>
+#include <iterator>
+
 int16_t gTargetList[1000];
 
-// Stand-ins until the list is built.
-void PruneVisibilityRow(int) {}
-void BuildTargetList(int) {
-    for (int16_t& entry : gTargetList)
-        entry = -1;
+namespace {
+
+constexpr int kDemolitionClass = 228;
+constexpr int kNoKey = 999;
+
+bool IsSniperClass(int c) {
+    for (int s : {45, 143, 147, 164, 215, 248})
+        if (c == s) return true;
+    return false;
+}
+
+// A unit that may still be shot at: in use, not Abandoned or worse, and
+// spotted by the other side.
+bool IsStandingVisible(int i) {
+    const UnitRecord& t = gUnit[i];
+    return t.inUse != 0 && t.status < kStatusAbandoned && gLoc[i].hidden == 0;
+}
+
+bool IsListedUnit(int unit) {
+    return unit >= 0 && unit < gUnitCount && unit < kMaxUnits;
+}
+
+} // namespace
+
+void PruneVisibilityRow(int unit) {
+    if (!IsListedUnit(unit)) return;
+    uint8_t* row = gLosList[unit];
+    for (int i = 0; i < gUnitCount && i < kMaxUnits; ++i) {
+        if (row[i] != 1) continue;
+        if (!IsStandingVisible(i) || CanSee(unit, i, VisionRange(unit)) >= kNotSeen) row[i] = 0;
+    }
+}
+
+void BuildTargetList(int unit) {
+    if (!IsListedUnit(unit)) return;
+    std::fill(std::begin(gTargetList), std::end(gTargetList), int16_t(-1));
+    PruneVisibilityRow(unit);
+    const int enemy = 1 - gLoc[unit].side;
+    const bool sniper = IsSniperClass(gUnit[unit].unitClass);
+    uint8_t* row = gLosList[unit];
+    // The range key of every slot; 999 leaves the slot out.
+    static int key[kMaxUnits];
+    const int count = std::min<int>(gUnitCount, kMaxUnits);
+    for (int i = 0; i < count; ++i) {
+        key[i] = kNoKey;
+        if (gLoc[i].side != enemy || !IsStandingVisible(i)) continue;
+        // A sniper picks out demolition charges it has not spotted.
+        const bool seen = row[i] == 1;
+        if (!seen && !(sniper && gUnit[i].unitClass == kDemolitionClass)) continue;
+        int k = CanSee(unit, i, VisionRange(unit));
+        if (CanFireAtTarget(unit, i) == 0) k = kNoKey;
+        if (k > kNoKey - 1) {
+            row[i] = 0;
+            continue;
+        }
+        key[i] = k;
+    }
+    // Nearest first; among equal ranges the lowest slot.
+    for (int j = 0; j < count; ++j) {
+        int best = -1;
+        for (int i = 0; i < count; ++i)
+            if (key[i] < kNoKey && (best < 0 || key[i] < key[best])) best = i;
+        if (best < 0) break;
+        gTargetList[j] = int16_t(best);
+        key[best] = kNoKey;
+    }
 }
