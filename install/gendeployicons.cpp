@@ -12,7 +12,8 @@ constexpr uint8_t kFace = kRampGrey + 6;
 Canvas InState(const Canvas& face, int state) {
     Canvas c = face;
     const bool in = state == 2 || state == 3;
-    const uint8_t light = state == 1 || state == 3 ? uint8_t(kValueYellow) : uint8_t(kRampGrey + 14);
+    const uint8_t light =
+        state == 1 || state == 3 ? uint8_t(kValueYellow) : uint8_t(kRampGrey + 14);
     const uint8_t dark = kRampGrey + 1;
     c.Frame(0, 0, kW - 1, kH - 1, in ? dark : light);
     c.Line(kW - 1, 1, kW - 1, kH - 1, in ? light : dark);
@@ -107,14 +108,18 @@ struct DeployPicture {
 };
 
 constexpr DeployPicture kPictures[] = {
-    {615, Pic::DeployFormation}, {205, Pic::NextFormation}, {230, Pic::Bombard},
-    {220, Pic::Load},            {460, Pic::VictoryEdit},   {465, Pic::ChangeType},
-    {540, Pic::Reinforce},       {680, Pic::Auxiliary},     {545, Pic::GameLength},
-    {1076, Pic::Control},        {285, Pic::VHexes},        {295, Pic::Entrench},
-    {450, Pic::Build},           {435, Pic::SaveGame},      {635, Pic::Encyclopaedia},
-    {550, Pic::SidesOn},         {555, Pic::SidesOff},      {245, Pic::FireRange},
-    {1026, Pic::Generator},      {1031, Pic::LoadMap},      {260, Pic::NewMap},
-    {725, Pic::RedrawMap},       {720, Pic::MapId},         {730, Pic::RedrawV},
+    {615, Pic::DeployFormation}, {205, Pic::NextFormation},
+    {230, Pic::Bombard},         {220, Pic::Load},
+    {460, Pic::VictoryEdit},     {465, Pic::ChangeType},
+    {540, Pic::Reinforce},       {680, Pic::Auxiliary},
+    {545, Pic::GameLength},      {1076, Pic::Control},
+    {285, Pic::VHexes},          {295, Pic::Entrench},
+    {450, Pic::Build},           {435, Pic::SaveGame},
+    {635, Pic::Encyclopaedia},   {550, Pic::SidesOn},
+    {555, Pic::SidesOff},        {245, Pic::FireRange},
+    {1026, Pic::Generator},      {1031, Pic::LoadMap},
+    {260, Pic::NewMap},          {725, Pic::RedrawMap},
+    {720, Pic::MapId},           {730, Pic::RedrawV},
 };
 
 void Flag(Canvas& c, int x, int y, uint8_t colour) {
@@ -257,10 +262,18 @@ Canvas Face(Pic pic) {
 Canvas BuildFace(int picture) {
     Canvas c(kW, kH, kFace);
     switch (picture / 2) {
-    case 0: Mines(c); break;
-    case 1: Teeth(c); break;
-    case 2: Trench(c); break;
-    default: Wire(c); break;
+    case 0:
+        Mines(c);
+        break;
+    case 1:
+        Teeth(c);
+        break;
+    case 2:
+        Trench(c);
+        break;
+    default:
+        Wire(c);
+        break;
     }
     if (picture % 2 == 0)
         Plus(c, kRampGreen + 4);

@@ -76,9 +76,11 @@ PlacementRefusal CheckPlacement(const DeploymentLimits& limits, int unit, int x,
         return PlacementRefusal::kBuilding;
     // Outside the editor the unit must stand for the screen's side, whichever
     // edge the side deploys from.
-    if (!limits.editor && LocationOf(unit).side != limits.side) return PlacementRefusal::kOutsideLine;
+    if (!limits.editor && LocationOf(unit).side != limits.side)
+        return PlacementRefusal::kOutsideLine;
     const bool demolitionHalf = u.unitClass == kDemolitionClass && IsOnDemolitionHalf(limits, x);
-    if (!demolitionHalf && !IsBehindDeploymentLine(limits, x)) return PlacementRefusal::kOutsideLine;
+    if (!demolitionHalf && !IsBehindDeploymentLine(limits, x))
+        return PlacementRefusal::kOutsideLine;
     if (u.offMapClass != 0 || u.status >= 4) return PlacementRefusal::kNotOnBoard;
     return PlacementRefusal::kNone;
 }

@@ -107,7 +107,8 @@ uint8_t IsBuildableHex(int16_t x, int16_t y) {
     if (gMine[i] || gWire[i] || OccupancyAt(x, y) != 0) return 0;
     const uint32_t flags = gBlock[i].flags;
     if (flags & kBuildingBits) return 0;
-    const uint32_t crossing = kHexWoodenBridge | kHexStoneBridge | kHexPavedRoad | kHexSecondaryRoad;
+    const uint32_t crossing =
+        kHexWoodenBridge | kHexStoneBridge | kHexPavedRoad | kHexSecondaryRoad;
     if ((flags & kHexWater) && !(flags & crossing)) return 0;
     return 1;
 }

@@ -79,8 +79,8 @@ void Draw(BuildScreen& b) {
     CreateButtonMenu(&gMenu, 4, 1, -1, "");
     PrintAt(38, 4, "BUILD");
     for (const BuildButton& k : kButtons) {
-        AddShapeButtonKey(&gMenu, k.id, k.x, k.y, k.buildSheet ? gShapePzbut : gButtonSheet, k.frame,
-                          k.key, "%s", "");
+        AddShapeButtonKey(&gMenu, k.id, k.x, k.y, k.buildSheet ? gShapePzbut : gButtonSheet,
+                          k.frame, k.key, "%s", "");
         SetButtonHelp(k.id, "%s", k.help);
     }
     ShowSoleMenu(&gMenu);
@@ -89,7 +89,8 @@ void Draw(BuildScreen& b) {
     ClearTextPane();
     gCurrentPane = kMessagePane;
     PrintAt(20, 4, "%s",
-            b.trench.on ? "Laying Trenches - select start & end points" : "MOVE CURSOR TO BUILD HEX");
+            b.trench.on ? "Laying Trenches - select start & end points"
+                        : "MOVE CURSOR TO BUILD HEX");
     PrintAt(20, 14, "Build Points %u", unsigned(uint16_t(gMineBuy2[b.side])));
     b.redraw = false;
 }
@@ -106,21 +107,33 @@ bool BuildAction(BuildScreen& b, int id) {
     const int x = b.buildX, y = b.buildY;
     bool done = false;
     switch (id) {
-    case kAddMines: done = AddMinefield(b.side, x, y); break;
-    case kSubtractMines: done = SubtractMinefield(b.side, x, y); break;
-    case kAddTeeth: done = AddDragonTeeth(b.side, x, y); break;
-    case kSubtractTeeth: done = SubtractDragonTeeth(b.side, x, y); break;
+    case kAddMines:
+        done = AddMinefield(b.side, x, y);
+        break;
+    case kSubtractMines:
+        done = SubtractMinefield(b.side, x, y);
+        break;
+    case kAddTeeth:
+        done = AddDragonTeeth(b.side, x, y);
+        break;
+    case kSubtractTeeth:
+        done = SubtractDragonTeeth(b.side, x, y);
+        break;
     case kAddWire:
         BuildOccupancyMap(b.side);
         done = AddBarbedWire(b.side, x, y);
         break;
-    case kRemoveWire: done = RemoveBarbedWire(b.side, x, y); break;
+    case kRemoveWire:
+        done = RemoveBarbedWire(b.side, x, y);
+        break;
     case kRemoveTrench:
         done = RemoveFireTrench(b.side, x, y);
         if (done) b.trench = TrenchState{};
         break;
-    case kTrench: return ToggleTrenchMode(b.trench, b.side);
-    default: return false;
+    case kTrench:
+        return ToggleTrenchMode(b.trench, b.side);
+    default:
+        return false;
     }
     if (done) {
         b.trench.on = false;

@@ -322,11 +322,21 @@ void AddDeploymentButtons(const DeployScreenState&) {
 bool DeploymentButtonAction(DeployScreenState& s, int id) {
     const bool unit = HasUnit(s);
     switch (id) {
-    case 2: DeployFormation(s); break;
-    case 8: if (unit) GoToUnit(s, FindNextFormation(s.unit)); break;
-    case 19: Roster(s); break;
-    case 7: if (unit) GoToUnit(s, NextUnitOfSide(s.unit, s.side, 0)); break;
-    case 11: if (unit) GoToUnit(s, PreviousUnitOfSide(s.unit)); break;
+    case 2:
+        DeployFormation(s);
+        break;
+    case 8:
+        if (unit) GoToUnit(s, FindNextFormation(s.unit));
+        break;
+    case 19:
+        Roster(s);
+        break;
+    case 7:
+        if (unit) GoToUnit(s, NextUnitOfSide(s.unit, s.side, 0));
+        break;
+    case 11:
+        if (unit) GoToUnit(s, PreviousUnitOfSide(s.unit));
+        break;
     case 6:
         if (!unit) {
             SetCurrentDeployUnit(s, FirstUnitOfSide(s.side));
@@ -336,51 +346,99 @@ bool DeploymentButtonAction(DeployScreenState& s, int id) {
             ClearHexMarks();
         }
         break;
-    case 17: if (unit) MissionPlannerScreen(s.unit, 1); break;
-    case 5: if (unit) Load(s); break;
-    case 20: if (unit) NewHq(s); break;
-    case 13: ShowNotAvailable("The victory objectives editor"); ComputeScreenLayout(); break;
-    case 23: if (unit) ChangeUnitType(s.unit); break;
-    case 24: if (unit) ShowNotAvailable("The unit data editor"); break;
-    case 198: if (unit) EditReinforcementData(s.unit); break;
-    case 200: if (unit) ShowNotAvailable("Auxiliary status"); break;
-    case 203: PromptGameLength(); break;
+    case 17:
+        if (unit) MissionPlannerScreen(s.unit, 1);
+        break;
+    case 5:
+        if (unit) Load(s);
+        break;
+    case 20:
+        if (unit) NewHq(s);
+        break;
+    case 13:
+        ShowNotAvailable("The victory objectives editor");
+        ComputeScreenLayout();
+        break;
+    case 23:
+        if (unit) ChangeUnitType(s.unit);
+        break;
+    case 24:
+        if (unit) ShowNotAvailable("The unit data editor");
+        break;
+    case 198:
+        if (unit) EditReinforcementData(s.unit);
+        break;
+    case 200:
+        if (unit) ShowNotAvailable("Auxiliary status");
+        break;
+    case 203:
+        PromptGameLength();
+        break;
     case 999:
         StopPaletteCycling();
         PlayerControlMenu(-1);
         StartPaletteCycling();
         break;
-    case 14: ToggleObjectiveFlags(0, 1); break;
-    case 16: DigInAtSetup(s.side); break;
+    case 14:
+        ToggleObjectiveFlags(0, 1);
+        break;
+    case 16:
+        DigInAtSetup(s.side);
+        break;
     case 15:
         BuildMenu();
         ClearPlacementHex(s);
         break;
-    case 3: if (unit) MarkArcVisibleHexes(s.unit); break;
-    case 9: ZoomDeploymentMap(1); break;
-    case 10: ZoomDeploymentMap(-1); break;
-    case 4: ClearHexMarks(); break;
-    case 22: SaveFromDeployment(s); break;
+    case 3:
+        if (unit) MarkArcVisibleHexes(s.unit);
+        break;
+    case 9:
+        ZoomDeploymentMap(1);
+        break;
+    case 10:
+        ZoomDeploymentMap(-1);
+        break;
+    case 4:
+        ClearHexMarks();
+        break;
+    case 22:
+        SaveFromDeployment(s);
+        break;
     case 401:
         EncyclopaediaScreen();
         ComputeScreenLayout();
         break;
-    case 215: gPref[kPrefHexGrid] = int16_t(1 - gPref[kPrefHexGrid]); break;
-    case 810: LoadOrUnloadAll(s); break;
-    case 21: s.exit = true; return true;
-    case 197: PreferencesScreen(1, 0); break;
-    case 100: if (unit) MarkVisibleHexes(s.unit); break;
+    case 215:
+        gPref[kPrefHexGrid] = int16_t(1 - gPref[kPrefHexGrid]);
+        break;
+    case 810:
+        LoadOrUnloadAll(s);
+        break;
+    case 21:
+        s.exit = true;
+        return true;
+    case 197:
+        PreferencesScreen(1, 0);
+        break;
+    case 100:
+        if (unit) MarkVisibleHexes(s.unit);
+        break;
     case 221:
         if (unit) RallyPointScreen(s.unit);
         break;
-    case 25: if (unit) FireRangeScreen(s.unit); break;
+    case 25:
+        if (unit) FireRangeScreen(s.unit);
+        break;
     case 199:
         StopPaletteCycling();
         ShowHelpScreen(kHelpTopicDeployment);
         StartPaletteCycling();
         break;
-    case 910: UnitRoster(s); break;
-    default: return false;
+    case 910:
+        UnitRoster(s);
+        break;
+    default:
+        return false;
     }
     s.redraw = true;
     return true;
@@ -408,8 +466,13 @@ void DeploymentKey(DeployScreenState& s, int key) {
     case '0':
         if (unit) OpFireFilterScreen(s.unit);
         break;
-    case '5': gShowUnitLabels = gShowUnitLabels ? 0 : 1; break;
-    case '\\': ToggleFlagPref(kPrefObjectiveFlags, "Victory hex display ENABLED", "DISABLED Victory hex display"); break;
+    case '5':
+        gShowUnitLabels = gShowUnitLabels ? 0 : 1;
+        break;
+    case '\\':
+        ToggleFlagPref(kPrefObjectiveFlags, "Victory hex display ENABLED",
+                       "DISABLED Victory hex display");
+        break;
     case '`':
         if (gEditorMode == 1) ClearBridgesOnWater();
         break;
@@ -418,7 +481,8 @@ void DeploymentKey(DeployScreenState& s, int key) {
         PrintMessage(gShowMapTexts ? "Map text ENABLED" : "Map text OFF");
         WaitMs(1000);
         break;
-    default: return;
+    default:
+        return;
     }
     s.redraw = true;
 }

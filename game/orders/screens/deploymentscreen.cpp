@@ -103,7 +103,8 @@ void Enter(DeployScreenState& s, int side) {
     ToggleObjectiveFlags(0, 0);
     if (!IsMapViewMode(s)) {
         int unit = FirstUnitOfSide(side);
-        if (unit >= 0 && gUnit[unit].status >= kMaxRedrawStatus) unit = NextUnitOfSide(unit, side, 0);
+        if (unit >= 0 && gUnit[unit].status >= kMaxRedrawStatus)
+            unit = NextUnitOfSide(unit, side, 0);
         SetCurrentDeployUnit(s, unit);
         if (s.unit >= 0 && IsHexInTables(gLoc[s.unit].x, gLoc[s.unit].y)) {
             gCursorX = gLoc[s.unit].x;
@@ -128,7 +129,8 @@ void MapInput(DeployScreenState& s) {
         DeploymentMapClick(s, true, shift);
         return;
     }
-    if (gRightClick && PickAtPointerRight(s.side >= 2 ? -1 : s.side)) DeploymentMapClick(s, false, shift);
+    if (gRightClick && PickAtPointerRight(s.side >= 2 ? -1 : s.side))
+        DeploymentMapClick(s, false, shift);
 }
 
 void Leave() {

@@ -6,13 +6,13 @@
 #include <cstring>
 
 #include "battle/rules/battleconditions.h"
+#include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/regiontables.h"
-#include "data/battleoptions.h"
 #include "orders/rules/autodeploy.h"
 #include "orders/screens/deploymentstate.h"
 #include "platform/filehelpers.h"
@@ -125,7 +125,8 @@ void RedrawForLocation(LocationCopy& copy) {
     if (gWideRiver == 1) {
         WaitMs(1000);
         // A cancelled answer reads as 0, the narrowest river.
-        const int16_t width = PromptNumber(kMessagePane, " How wide should the river be? (0-9 (x2)) ");
+        const int16_t width =
+            PromptNumber(kMessagePane, " How wide should the river be? (0-9 (x2)) ");
         gRiverWidthPreset = int16_t(std::clamp<int>(width == kPromptCancelled ? 0 : width, 0, 9));
     }
     GenerateMapForRegion(1);
@@ -159,7 +160,8 @@ void ChangeRegion(LocationCopy& copy) {
     GenerateMapForRegion(1);
     copy.arid = gLastGeneration.arid;
     copy.savannah = gLastGeneration.savannah;
-    std::snprintf(gScenario.locationName, sizeof gScenario.locationName, "%s", RegionNameOf(region));
+    std::snprintf(gScenario.locationName, sizeof gScenario.locationName, "%s",
+                  RegionNameOf(region));
     std::snprintf(copy.name, sizeof copy.name, "%s", RegionNameOf(region));
     ToggleObjectiveFlags(0, 0);
     WaitMs(2000);
@@ -167,7 +169,8 @@ void ChangeRegion(LocationCopy& copy) {
 }
 
 void ChangeVisibility() {
-    const int visibility = VisibilityFromAnswer(PromptNumber(kMessagePane, "Set Visibility [0..90] : "));
+    const int visibility =
+        VisibilityFromAnswer(PromptNumber(kMessagePane, "Set Visibility [0..90] : "));
     if (visibility >= 0) gScenario.visibility = uint8_t(visibility);
     EndViewMessage();
 }
@@ -198,9 +201,15 @@ void AddMapViewButtons(const DeployScreenState&) {
 bool MapViewButtonAction(DeployScreenState& s, int id) {
     const bool changes = gOfferMapGenerator == 1;
     switch (id) {
-    case 9: ZoomDeploymentMap(1); break;
-    case 10: ZoomDeploymentMap(-1); break;
-    case 21: s.exit = true; return true;
+    case 9:
+        ZoomDeploymentMap(1);
+        break;
+    case 10:
+        ZoomDeploymentMap(-1);
+        break;
+    case 21:
+        s.exit = true;
+        return true;
     default:
         if (!changes) return false;
         switch (id) {
@@ -215,9 +224,15 @@ bool MapViewButtonAction(DeployScreenState& s, int id) {
             PlaceObjectives();
             ToggleObjectiveFlags(0, 0);
             break;
-        case 206: NewDefaultMap(s.location); break;
-        case 202: RedrawForLocation(s.location); break;
-        case 201: ChangeRegion(s.location); break;
+        case 206:
+            NewDefaultMap(s.location);
+            break;
+        case 202:
+            RedrawForLocation(s.location);
+            break;
+        case 201:
+            ChangeRegion(s.location);
+            break;
         case 204:
             PlaceObjectives();
             ToggleObjectiveFlags(0, 0);
@@ -227,8 +242,12 @@ bool MapViewButtonAction(DeployScreenState& s, int id) {
             ShowHelpScreen(kHelpTopicDeployment);
             StartPaletteCycling();
             break;
-        case 203: PromptGameLength(); break;
-        case 209: ChangeVisibility(); break;
+        case 203:
+            PromptGameLength();
+            break;
+        case 209:
+            ChangeVisibility();
+            break;
         case 33:
             SaveMapScreen();
             FillPaneRecorded(1, 0);
@@ -238,9 +257,14 @@ bool MapViewButtonAction(DeployScreenState& s, int id) {
             ShowNotAvailable("The victory objectives editor");
             ComputeScreenLayout();
             break;
-        case 14: ToggleObjectiveFlags(0, 1); break;
-        case 223: ShowNotAvailable("The map editor"); break;
-        default: return false;
+        case 14:
+            ToggleObjectiveFlags(0, 1);
+            break;
+        case 223:
+            ShowNotAvailable("The map editor");
+            break;
+        default:
+            return false;
         }
     }
     s.redraw = true;

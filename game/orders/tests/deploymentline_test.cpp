@@ -36,10 +36,10 @@ class DeploymentLine : public MoveTest {
 struct LineCase {
     const char* name;
     int width, mission, edge;
-    int line;        // expected line
-    int lastInside;  // a column that is allowed
-    int firstOutside;// the nearest column that is not
-    int demolitionTo;// the farthest column a Demolition unit may take
+    int line;         // expected line
+    int lastInside;   // a column that is allowed
+    int firstOutside; // the nearest column that is not
+    int demolitionTo; // the farthest column a Demolition unit may take
 };
 
 class LineTable : public DeploymentLine, public ::testing::WithParamInterface<LineCase> {};
@@ -56,14 +56,14 @@ TEST_P(LineTable, ColumnsBehindTheLine) {
     EXPECT_FALSE(IsOnDemolitionHalf(limits, c.demolitionTo + (c.edge == 0 ? 1 : -1)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Missions, LineTable,
-    ::testing::Values(LineCase{"assault edge 0", 160, 0, 0, 48, 47, 48, 80},
-                      LineCase{"advance edge 1", 160, 1, 1, 112, 113, 112, 80},
-                      LineCase{"defend edge 0", 160, 3, 0, 80, 79, 80, 80},
-                      LineCase{"delay edge 1", 160, 2, 1, 80, 81, 80, 80},
-                      LineCase{"assault on 41 wide", 41, 0, 0, 12, 11, 12, 20}),
-    CaseName<LineCase>);
+INSTANTIATE_TEST_SUITE_P(Missions, LineTable,
+                         ::testing::Values(LineCase{"assault edge 0", 160, 0, 0, 48, 47, 48, 80},
+                                           LineCase{"advance edge 1", 160, 1, 1, 112, 113, 112, 80},
+                                           LineCase{"defend edge 0", 160, 3, 0, 80, 79, 80, 80},
+                                           LineCase{"delay edge 1", 160, 2, 1, 80, 81, 80, 80},
+                                           LineCase{"assault on 41 wide", 41, 0, 0, 12, 11, 12,
+                                                    20}),
+                         CaseName<LineCase>);
 
 TEST_F(DeploymentLine, NarrowMapOffsetIsFortyPerCentOfHalfWidth) {
     gMaxX = 41;
@@ -174,8 +174,7 @@ TEST_F(Placement, RidersOffBoardUnitsAndOtherSidesAreNotPlaced) {
     gLoc[squad].side = 1; // stands for the other side: refused on either edge
     EXPECT_EQ(CheckPlacement(limits, squad, 5, 5), PlacementRefusal::kOutsideLine);
     gScenario.mapEdge[0] = 1;
-    EXPECT_EQ(CheckPlacement(DeploymentLimitsOf(0), squad, 100, 5),
-              PlacementRefusal::kOutsideLine);
+    EXPECT_EQ(CheckPlacement(DeploymentLimitsOf(0), squad, 100, 5), PlacementRefusal::kOutsideLine);
     gUnit[squad].auxStatus = 2;
     EXPECT_EQ(CheckPlacement(limits, squad, 5, 5), PlacementRefusal::kFixedAuxiliary);
 }
@@ -186,7 +185,8 @@ struct AnswerCase {
 
 TEST(DeploymentPrompts, AnswersAreHeldToTheirRanges) {
     const AnswerCase cases[] = {
-        {0, 1, 0}, {5, 5, 5}, {90, 90, 90}, {95, 90, 90}, {120, 90, 90}, {-1, -1, -1}, {-9999, -1, -1},
+        {0, 1, 0},     {5, 5, 5},    {90, 90, 90},    {95, 90, 90},
+        {120, 90, 90}, {-1, -1, -1}, {-9999, -1, -1},
     };
     for (const AnswerCase& c : cases) {
         EXPECT_EQ(GameLengthFromAnswer(c.answer), c.length) << c.answer;

@@ -48,8 +48,8 @@ class DeploymentScreenRun : public BattleMenus {
 };
 
 TEST_F(DeploymentScreenRun, MapViewPromptsHoldTheirAnswersInRange) {
-    Begin(Typed("95") + "press #209\n" + "press #203\n" + Typed("0") +
-          "press #201\n" + Typed("300") + "press #21\n");
+    Begin(Typed("95") + "press #209\n" + "press #203\n" + Typed("0") + "press #201\n" +
+          Typed("300") + "press #21\n");
     gOfferMapGenerator = 1;
     gMine[HexIndex(5, 5)] = 1;
     gMine[HexIndex(9, 3)] = 1;
