@@ -221,6 +221,33 @@ void NewHq(DeployScreenState& s) {
     ClearPlacementHex(s);
 }
 
+// User campaigns: player 1 marks units as auxiliary troops (1) or fixed
+// auxiliaries (2, which keep their hex); the status follows the chain of
+// carried units.
+void ToggleAuxiliary(int unit) {
+    if (gUnit[unit].side != 0) {
+        AuxiliaryRefusal("Auxiliary status is only valid for the Human player in User Campaign "
+                         "scenarios - ignored");
+        return;
+    }
+    if (unit == FirstUnitOfSide(0)) {
+        AuxiliaryRefusal("The HQ unit will NOT form part of the auxiliary troops for the User "
+                         "Campaign scenario - ignored");
+        gUnit[unit].auxStatus = 0;
+        return;
+    }
+    const uint8_t status = uint8_t((gUnit[unit].auxStatus + 1) % 3);
+    const bool fixed = status == 2;
+    int link = unit;
+    for (int n = 0; n < 13 && link >= 0 && link < kMaxUnits; ++n) {
+        UnitRecord& u = gUnit[link];
+        u.auxStatus = status;
+        u.reinforceX = fixed ? uint8_t(gLoc[link].x & 0xff) : 0;
+        u.reinforceY = fixed ? uint8_t(gLoc[link].y & 0xff) : 0;
+        link = u.passenger;
+    }
+}
+
 void ChangeUnitType(int unit) {
     const uint8_t experience = gUnit[unit].experience, morale = gUnit[unit].morale;
     const int side = gLoc[unit].side;
@@ -369,7 +396,7 @@ bool DeploymentButtonAction(DeployScreenState& s, int id) {
         if (unit) EditReinforcementData(s.unit);
         break;
     case 200:
-        if (unit) ShowNotAvailable("Auxiliary status");
+        if (unit) ToggleAuxiliary(s.unit);
         break;
     case 203:
         PromptGameLength();
