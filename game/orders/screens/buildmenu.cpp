@@ -5,6 +5,7 @@
 #include "data/purchasetables.h"
 #include "orders/rules/obstaclebuild.h"
 #include "orders/rules/occupancy.h"
+#include "orders/screens/deploymentstate.h"
 #include "orders/screens/unitpanels.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
@@ -93,13 +94,6 @@ void Draw(BuildScreen& b) {
                         : "MOVE CURSOR TO BUILD HEX");
     PrintAt(20, 14, "Build Points %u", unsigned(uint16_t(gMineBuy2[b.side])));
     b.redraw = false;
-}
-
-void Zoom(int step) {
-    const int level = gZoom + step;
-    if (level < 0 || level > 5) return;
-    SetZoom(level);
-    CentreMapOn(gCursorX, gCursorY, 0, gActiveSide);
 }
 
 // The build actions on the build hex; a refusal changes nothing.
@@ -211,7 +205,7 @@ void BuildMenu() {
         UpdateStatusLine(15, 1);
         if (id == kQuit || id == kEscapeId) break;
         if (id == kZoomIn || id == kZoomOut) {
-            Zoom(id == kZoomIn ? 1 : -1);
+            ZoomDeploymentMap(id == kZoomIn ? 1 : -1);
             RedrawMap(0, b.side);
             b.redraw = true;
         } else if (id >= 0) {

@@ -155,23 +155,10 @@ bool HasUnit(const DeployScreenState& s) {
     return s.unit >= 0 && s.unit < kMaxUnits;
 }
 
-bool IsFixedAuxiliaryAtStart(int unit) {
-    return gEditorMode != 1 && gUnit[unit].auxStatus == 2 && gScenario.turn == 0;
-}
-
 void PrintMessage(const char* text) {
     ClearTextPane();
     gCurrentPane = kMessagePane;
     PrintAt(20, 4, "%s", text);
-}
-
-void AuxiliaryRefusal(const char* text) {
-    ClearTextPane();
-    gCurrentPane = kMessagePane;
-    gTextColourTables[0][9] = 15;
-    PrintAt(20, 4, "%s", text);
-    gTextColourTables[0][9] = 10;
-    WaitMs(1000);
 }
 
 // Deploy Entire Formation: only behind the line, around the cursor hex.
@@ -202,7 +189,7 @@ void Roster(DeployScreenState& s) {
 
 void Load(DeployScreenState& s) {
     if (IsFixedAuxiliaryAtStart(s.unit)) {
-        AuxiliaryRefusal(
+        ShowAuxiliaryRefusal(
             "Loading/unloading is not available for 'Fixed Auxiliary' units in deployment");
         return;
     }
@@ -213,7 +200,7 @@ void Load(DeployScreenState& s) {
 
 void NewHq(DeployScreenState& s) {
     if (gUnit[s.unit].auxStatus != 0) {
-        AuxiliaryRefusal("HQ option is not available for Auxiliary units");
+        ShowAuxiliaryRefusal("HQ option is not available for Auxiliary units");
         return;
     }
     ShowNotAvailable("The new HQ screen");
@@ -226,13 +213,13 @@ void NewHq(DeployScreenState& s) {
 // carried units.
 void ToggleAuxiliary(int unit) {
     if (gUnit[unit].side != 0) {
-        AuxiliaryRefusal("Auxiliary status is only valid for the Human player in User Campaign "
-                         "scenarios - ignored");
+        ShowAuxiliaryRefusal("Auxiliary status is only valid for the Human player in User Campaign "
+                             "scenarios - ignored");
         return;
     }
     if (unit == FirstUnitOfSide(0)) {
-        AuxiliaryRefusal("The HQ unit will NOT form part of the auxiliary troops for the User "
-                         "Campaign scenario - ignored");
+        ShowAuxiliaryRefusal("The HQ unit will NOT form part of the auxiliary troops for the User "
+                             "Campaign scenario - ignored");
         gUnit[unit].auxStatus = 0;
         return;
     }

@@ -26,26 +26,9 @@
 
 namespace {
 
-// Fixed auxiliary units of a user campaign keep their place and facing
-// while the battle has not started.
-bool IsFixedAuxiliaryAtStart(int unit) {
-    return gEditorMode != 1 && gUnit[unit].auxStatus == 2 && gScenario.turn == 0;
-}
-
-void AuxiliaryMessage(int number) {
-    static const char* const kTexts[] = {
-        "Loading/unloading is not available for 'Fixed Auxiliary' units in deployment",
-        "HQ option is not available for Auxiliary units",
-        "Cannot change deployment position of 'Fixed Auxiliary' units",
-        "Cannot change deployment facing of 'Fixed Auxiliary' units",
-    };
-    ClearTextPane();
-    gCurrentPane = kMessagePane;
-    gTextColourTables[0][9] = 15;
-    PrintAt(20, 4, "%s", kTexts[(number - 1) & 3]);
-    gTextColourTables[0][9] = 10;
-    WaitMs(1000);
-}
+constexpr const char* kFixedPosition =
+    "Cannot change deployment position of 'Fixed Auxiliary' units";
+constexpr const char* kFixedFacing = "Cannot change deployment facing of 'Fixed Auxiliary' units";
 
 void PlaceHexAtCursor(DeployScreenState& s) {
     s.placeX = gCursorX;
@@ -56,7 +39,7 @@ void PlaceHexAtCursor(DeployScreenState& s) {
 void TurnTowardsCursor(DeployScreenState& s) {
     const int unit = s.unit;
     if (IsFixedAuxiliaryAtStart(unit)) {
-        AuxiliaryMessage(4);
+        ShowAuxiliaryRefusal(kFixedFacing);
         PlaceHexAtCursor(s);
         return;
     }
@@ -97,7 +80,7 @@ void PlaceCurrentUnit(DeployScreenState& s, bool shift) {
     const int unit = s.unit, x = gCursorX, y = gCursorY;
     const PlacementRefusal refusal = CheckPlacement(s.limits, unit, x, y);
     if (refusal == PlacementRefusal::kFixedAuxiliary) {
-        AuxiliaryMessage(3);
+        ShowAuxiliaryRefusal(kFixedPosition);
         return;
     }
     if (refusal == PlacementRefusal::kRidesCarrier) return;
@@ -111,6 +94,19 @@ void PlaceCurrentUnit(DeployScreenState& s, bool shift) {
 }
 
 } // namespace
+
+bool IsFixedAuxiliaryAtStart(int unit) {
+    return gEditorMode != 1 && gUnit[unit].auxStatus == 2 && gScenario.turn == 0;
+}
+
+void ShowAuxiliaryRefusal(const char* text) {
+    ClearTextPane();
+    gCurrentPane = kMessagePane;
+    gTextColourTables[0][9] = 15;
+    PrintAt(20, 4, "%s", text);
+    gTextColourTables[0][9] = 10;
+    WaitMs(1000);
+}
 
 bool IsMapViewMode(const DeployScreenState& s) {
     return s.side >= 2;

@@ -52,5 +52,10 @@ bool MapViewButtonAction(DeployScreenState& s, int id);
 // The game length prompt of both modes; a cancelled or negative answer
 // changes nothing.
 void PromptGameLength();
+// Fixed auxiliary units of a user campaign keep their hex, facing and load
+// while the battle has not started (outside the editor).
+bool IsFixedAuxiliaryAtStart(int unit);
+// A refusal of the auxiliary rules in the message pane for a second.
+void ShowAuxiliaryRefusal(const char* text);
 // Zoom in (+1) or out (-1), centred on the cursor.
 void ZoomDeploymentMap(int step);
