@@ -81,7 +81,7 @@ struct DeploymentGame {
     }
 };
 
-std::string Run(const DeploymentGame& game, const zrtest::TempDir& dir, const std::string& script,
+std::string RunGame(const DeploymentGame& game, const zrtest::TempDir& dir, const std::string& script,
                 int* exitCode) {
     auto scriptFile = dir.Write("script.txt", script);
     auto log = dir.path() / "log.txt";
@@ -116,7 +116,7 @@ TEST(DeploymentRun, AutoDeployThenTwoUnitsAndAMinefield) {
                                "/deploy_minefield.png\n"
                                "press #8\npress #21\npress EXIT GAME\nkey y\npress EXIT\n";
     int code = 0;
-    const std::string log = Run(game, dir, script, &code);
+    const std::string log = RunGame(game, dir, script, &code);
     EXPECT_EQ(code, 0) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
     EXPECT_NE(log.find("battle enters phase 2"), std::string::npos);
     EXPECT_NE(log.find("DEPLOY"), std::string::npos);

@@ -44,12 +44,18 @@ class DeploymentScreenRun : public BattleMenus {
         CountUnits(-1);
         return u;
     }
+    // Presses the button of a prompt once the screen has redrawn, and lets
+    // the prompt open before the first key is typed.
+    static std::string Prompt(int id) { return Press(id) + "move 1 1\nmove 2 2\n"; }
+    static std::string Press(int id) {
+        return "move 3 3\nmove 4 4\nmove 5 5\npress #" + std::to_string(id) + "\n";
+    }
     bool Offers(int id) const { return Shows("button " + std::to_string(id) + " "); }
 };
 
 TEST_F(DeploymentScreenRun, MapViewPromptsHoldTheirAnswersInRange) {
-    Begin(Typed("95") + "press #209\n" + "press #203\n" + Typed("0") + "press #201\n" +
-          Typed("300") + "press #21\n");
+    Begin(Prompt(209) + Typed("95") + Prompt(203) + Typed("0") + Prompt(201) + Typed("300") +
+          Press(21));
     gOfferMapGenerator = 1;
     gMine[HexIndex(5, 5)] = 1;
     gMine[HexIndex(9, 3)] = 1;
@@ -63,7 +69,7 @@ TEST_F(DeploymentScreenRun, MapViewPromptsHoldTheirAnswersInRange) {
 }
 
 TEST_F(DeploymentScreenRun, CancelledPromptsChangeNothing) {
-    Begin("press #209\nkey Esc\npress #203\nkey Esc\npress #21\n");
+    Begin(Prompt(209) + "key Esc\n" + Prompt(203) + "key Esc\n" + Press(21));
     gOfferMapGenerator = 1;
     DeploymentScreen(2);
     EXPECT_EQ(+gScenario.visibility, 40);
@@ -71,7 +77,7 @@ TEST_F(DeploymentScreenRun, CancelledPromptsChangeNothing) {
 }
 
 TEST_F(DeploymentScreenRun, WithoutMapChangesOnlyZoomAndExit) {
-    Begin("press #21\n");
+    Begin(Press(21));
     gOfferMapGenerator = 0;
     DeploymentScreen(2);
     EXPECT_TRUE(Offers(9));
@@ -84,7 +90,8 @@ TEST_F(DeploymentScreenRun, WithoutMapChangesOnlyZoomAndExit) {
 // The side's force: the editor's extras stay hidden outside the editor,
 // and the build menu lays a minefield at the cursor hex.
 TEST_F(DeploymentScreenRun, BuildMenuFromTheDeploymentScreen) {
-    Begin("press #15\nkey Enter\npress #2\npress #2\npress #2\npress #8\npress #21\n");
+    Begin(Press(15) + "move 1 1\nmove 2 2\nkey Enter\n" + Press(2) + Press(2) + Press(2) +
+          Press(8) + Press(21));
     Squad();
     gMineBuy2[0] = 5;
     gCursorX = 4;
@@ -102,7 +109,7 @@ TEST_F(DeploymentScreenRun, BuildMenuFromTheDeploymentScreen) {
 }
 
 TEST_F(DeploymentScreenRun, EditorGameLengthPrompt) {
-    Begin("press #203\n" + Typed("120") + "press #21\n");
+    Begin(Prompt(203) + Typed("120") + Press(21));
     Squad();
     gEditorMode = 1;
     DeploymentScreen(0);
