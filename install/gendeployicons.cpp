@@ -308,3 +308,66 @@ void AddDeploymentIcons(std::vector<Canvas>& newbutFrames) {
             newbutFrames[std::size_t(p.number + s)] = InState(face, s);
     }
 }
+
+namespace {
+
+constexpr int kObstacleW = 34, kObstacleH = 26;
+
+// Mines under a low mound of earth, more of them at each density, with a
+// warning sign on a post.
+Canvas MinefieldSprite(int level) {
+    Canvas c(kObstacleW, kObstacleH);
+    static const int kSpots[8][2] = {{6, 18},  {16, 20}, {26, 17}, {11, 13},
+                                     {21, 12}, {29, 22}, {4, 23},  {14, 8}};
+    const int count = 2 + level * 2;
+    for (int i = 0; i < count; ++i) {
+        const int x = kSpots[i][0], y = kSpots[i][1];
+        c.Disc(x, y, 2, kRampBrown + 3);
+        c.Set(x, y - 1, kRampGrey + 12);
+        c.Set(x - 1, y, kRampBrown + 6);
+    }
+    c.Line(30, 2, 30, 13, kRampBrown + 2);
+    c.Fill(25, 2, 33, 7, kRampRed + 11);
+    c.Frame(25, 2, 33, 7, kBlack);
+    c.Line(27, 4, 31, 4, kWhite);
+    return c;
+}
+
+// A belt of concrete pyramids; the high belt has a second row.
+Canvas TeethSprite(bool high, bool shifted) {
+    Canvas c(kObstacleW, kObstacleH);
+    const int rows = high ? 2 : 1;
+    for (int r = 0; r < rows; ++r)
+        for (int i = 0; i < 4; ++i) {
+            const int x = 2 + i * 8 + ((r + shifted) % 2) * 3, base = 23 - r * 9;
+            for (int k = 0; k < 5; ++k)
+                c.Line(x + k, base - k * 2, x + 6 - k, base - k * 2,
+                       uint8_t(kRampGrey + 13 - k * 2));
+        }
+    return c;
+}
+
+// Posts with strands of wire coiled between them.
+Canvas WireSprite() {
+    Canvas c(kObstacleW, kObstacleH);
+    for (int x : {2, 16, 30})
+        c.Fill(x, 8, x + 1, 23, kRampBrown + 4);
+    for (int x = 2; x < 32; x += 3) {
+        c.Circle(x + 1, 15, 3, kRampGrey + 3);
+        c.Set(x, 12, kRampGrey + 12);
+    }
+    c.Line(2, 9, 31, 9, kBlack);
+    c.Line(2, 21, 31, 21, kBlack);
+    return c;
+}
+
+} // namespace
+
+void AddObstacleSprites(std::vector<Canvas>& archive14Frames) {
+    if (archive14Frames.size() < 92) archive14Frames.resize(92, Canvas(1, 1));
+    for (int i = 0; i < 4; ++i) {
+        archive14Frames[std::size_t(21 + i)] = TeethSprite(i >= 2, i % 2 == 1);
+        archive14Frames[std::size_t(26 + i)] = MinefieldSprite(i);
+    }
+    archive14Frames[91] = WireSprite();
+}
