@@ -77,7 +77,6 @@ struct DeployButton {
 
 constexpr int16_t kHexSidesOnFrame = 550, kHexSidesOffFrame = 555;
 constexpr int16_t kTextButtonFrame = 15; // of "menubut1.shp"
-constexpr int kHelpTopicDeployment = 3;
 
 // In the order they are added: the first of two buttons with one hotkey
 // answers it.
@@ -304,6 +303,13 @@ void ToggleFlagPref(int slot, const char* on, const char* off) {
 
 } // namespace
 
+void ShowDeploymentHelp() {
+    constexpr int kHelpTopicDeployment = 3;
+    StopPaletteCycling();
+    ShowHelpScreen(kHelpTopicDeployment);
+    StartPaletteCycling();
+}
+
 void PromptGameLength() {
     const int length = GameLengthFromAnswer(PromptNumber(kMessagePane, "Enter Game Length "));
     if (length >= 0) gScenario.gameLength = uint8_t(length);
@@ -444,9 +450,7 @@ bool DeploymentButtonAction(DeployScreenState& s, int id) {
         if (unit) FireRangeScreen(s.unit);
         break;
     case 199:
-        StopPaletteCycling();
-        ShowHelpScreen(kHelpTopicDeployment);
-        StartPaletteCycling();
+        ShowDeploymentHelp();
         break;
     case 910:
         UnitRoster(s);

@@ -57,5 +57,7 @@ void PromptGameLength();
 bool IsFixedAuxiliaryAtStart(int unit);
 // A refusal of the auxiliary rules in the message pane for a second.
 void ShowAuxiliaryRefusal(const char* text);
+// The help topic of deployment, with the palette cycling held meanwhile.
+void ShowDeploymentHelp();
 // Zoom in (+1) or out (-1), centred on the cursor.
 void ZoomDeploymentMap(int step);

@@ -29,13 +29,11 @@
 #include "platform/toolkit/waits.h"
 #include "purchase/screens/purchasemode.h"
 #include "shell/core/objectiveplacement.h"
-#include "shell/screens/helpscreen.h"
 #include "shell/screens/shellscreens.h"
 
 namespace {
 
 constexpr int16_t kEditMapFrame = 20; // of "menubut1.shp"
-constexpr int kHelpTopicDeployment = 3;
 
 struct ViewButton {
     int16_t id, x, y, frame;
@@ -238,9 +236,7 @@ bool MapViewButtonAction(DeployScreenState& s, int id) {
             ToggleObjectiveFlags(0, 0);
             break;
         case 205:
-            StopPaletteCycling();
-            ShowHelpScreen(kHelpTopicDeployment);
-            StartPaletteCycling();
+            ShowDeploymentHelp();
             break;
         case 203:
             PromptGameLength();
