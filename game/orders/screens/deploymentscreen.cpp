@@ -152,6 +152,7 @@ void DeploymentScreen(int side) {
         if (!SalIsStarted()) break;
         gActiveSide = s.side;
         gStatusHexInfo = 1;
+        gStatusUnit = s.unit;
         if (s.redraw) {
             if (!IsMapViewMode(s) && gEditorMode != 1) {
                 s.limits = DeploymentLimitsOf(s.side);

@@ -6,8 +6,10 @@
 #include <iterator>
 
 #include "battle/tests/battlemenustest.h"
+#include "data/gamefilekinds.h"
 #include "data/maprecords.h"
 #include "data/purchasetables.h"
+#include "data/savechunks.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
@@ -116,6 +118,35 @@ TEST_F(DeploymentScreenRun, EditorGameLengthPrompt) {
     gEditorMode = 0;
     EXPECT_EQ(+gScenario.gameLength, 90);
     EXPECT_TRUE(Offers(24));
+}
+
+} // namespace
+
+namespace {
+
+// What the deployment laid travels in the saved game: obstacles, their
+// objects and layers, the build points left and the phase to resume in.
+TEST_F(DeploymentScreenRun, ObstaclesAndPointsTravelInTheSavedGame) {
+    Begin("");
+    gMineBuy2[0] = 9;
+    ASSERT_TRUE(AddMinefield(0, 4, 4));
+    ASSERT_TRUE(AddDragonTeeth(0, 5, 4));
+    ASSERT_TRUE(AddBarbedWire(0, 6, 4));
+    const SaveChunkList list = SavedGameChunkList();
+    ASSERT_EQ(WriteGameFile(kSaveKindSavedGame, 9, 0, &list), 1);
+    ClearBattleState();
+    ASSERT_EQ(ReadGameFileTables(kSaveKindSavedGame, 9, 0, &list), 1);
+    EXPECT_EQ(+gScenario.phase, 2);
+    EXPECT_EQ(+gMineBuy2[0], 6);
+    EXPECT_EQ(+gMine[HexIndex(4, 4)], 1);
+    EXPECT_EQ(+gDragon[HexIndex(5, 4)], 1);
+    EXPECT_EQ(+gWire[HexIndex(6, 4)], 1);
+    int found = 0;
+    for (int i = kTeethFirst; i <= kTeethLast; ++i)
+        found += gLoc[i].x == 5 && gLoc[i].y == 4 && gLoc[i].dir[1] == 10;
+    for (int i = kMineFirst; i <= kMineLast; ++i)
+        found += gLoc[i].x == 4 && gLoc[i].y == 4 && gLoc[i].sprite[0] == kMinefieldSprite;
+    EXPECT_EQ(found, 2);
 }
 
 } // namespace
