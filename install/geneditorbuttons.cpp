@@ -6,6 +6,7 @@
 #include "common/safefile.h"
 #include "common/shapefile.h"
 #include "install/artcanvas.h"
+#include "install/gendeployicons.h"
 #include "install/generators.h"
 
 #include <cstdio>
@@ -250,6 +251,7 @@ bool GenerateEditorButtons(const fs::path& sourceDir, const fs::path& out, std::
             for (int x = 1; x < off.w - 1; ++x)
                 if (off.Get(x, y) == kRampGrey + 6) off.Set(x, y, kRampGrey + 3);
     }
+    AddDeploymentIcons(frames);
     if (!WriteCanvasArchive(dir / "newbut.shp", frames, error)) {
         error = "newbut.shp: " + error;
         return false;

@@ -6,6 +6,7 @@
 // (archive 64), the craters and rubble that fire leaves and the wreck of a
 // glider (archive 14), and the parachutes of jumpers (archive 21).
 #include "install/artcanvas.h"
+#include "install/gendeployicons.h"
 #include "install/photoart.h"
 
 #include <cmath>
@@ -236,6 +237,7 @@ std::vector<Canvas> CraterFrames() {
         frames[std::size_t(f)] = RubblePicture(rubbleStage[f % 8], f >= 56, uint32_t(f));
     frames.resize(84, Canvas(1, 1));
     frames[83] = GliderHulk(); // sprite 1483, the wreck a heavy or crash landing leaves
+    AddObstacleSprites(frames);
     return frames;
 }
 

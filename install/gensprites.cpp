@@ -4,6 +4,7 @@
 // the game's button font and the title in its own lettering, both read from
 // the font sources.
 #include "install/artcanvas.h"
+#include "install/gendeployicons.h"
 #include "install/generators.h"
 #include "install/genflags.h"
 
@@ -112,6 +113,7 @@ std::vector<Canvas> PanelButtons() {
     std::vector<Canvas> f;
     for (const char* l : {"FIRE", "MOVE", "NEXT", "PREV", "END", "INFO", "LOS", "ZOOM"})
         AddButton(f, 48, 20, l, kRampGreen);
+    AddBuildMenuIcons(f);
     return f;
 }
 

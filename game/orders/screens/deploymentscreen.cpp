@@ -1,8 +1,178 @@
 #include "orders/screens/deploymentscreen.h"
 
-#include "shell/screens/shellscreens.h"
+#include <cstring>
 
-// Stand-in until the screen is built.
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "data/purchasetables.h"
+#include "data/scenario.h"
+#include "data/tilelayers.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
+#include "orders/rules/autodeploy.h"
+#include "orders/rules/occupancy.h"
+#include "orders/rules/orderservices.h"
+#include "orders/rules/unitcycling.h"
+#include "orders/screens/deploymentstate.h"
+#include "orders/screens/unitpanels.h"
+#include "platform/backend.h"
+#include "platform/entry.h"
+#include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/mapview/mapdraw.h"
+#include "platform/mapview/mappick.h"
+#include "platform/mapview/mapview.h"
+#include "platform/mapview/minimap.h"
+#include "platform/mapview/unitpanel.h"
+#include "platform/palcycle.h"
+#include "platform/sal.h"
+#include "platform/screenlayout.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/statusline.h"
+
+namespace {
+
+constexpr int kSidePanel = 1;
+constexpr int kDeployIconFrame = 12;
+constexpr int16_t kMaxRedrawStatus = 3; // Ready, Pinned or Retreating
+
+// Every hex of the line's column is marked so that the line shows.
+void MarkDeploymentLine(const DeployScreenState& s) {
+    if (gEditorMode == 1 || s.limits.line < 0 || s.limits.line >= gMaxX) return;
+    for (int y = 0; y < gMaxY; ++y)
+        MutableHex(s.limits.line, y).mark = 1;
+}
+
+void SetMapStatusPane() {
+    const ScreenRect& r = gScreenRegions[4];
+    SetStatusPane(int16_t(r.x0), int16_t(r.y0), int16_t(r.x1), int16_t(r.y1));
+}
+
+void Redraw(DeployScreenState& s) {
+    ShowSoleMenu(&gMenu);
+    ClearMouseClicks();
+    UseButtonSheet("newbut.shp");
+    if (gExtraWidth == 0) DrawActionIcon(kScreenPane, kDeployIconFrame, 0);
+    StartPaletteCycling();
+    FillPaneRecorded(kSidePanel, 0);
+    const int viewSide = IsMapViewMode(s) ? 2 : s.side;
+    RedrawMap(0, viewSide);
+    SetMapStatusPane();
+    if (!IsMapViewMode(s) && s.unit >= 0) ShowUnitStatusLine(s.unit, 0);
+    ShowTurnHeader();
+    gCurrentPane = kSidePanel;
+    ClearButtonHelp();
+    CreateButtonMenu(&gMenu, 4, 7, -1, "");
+    PrintAt(25, 3, "DEPLOY");
+    if (IsMapViewMode(s)) {
+        AddMapViewButtons(s);
+    } else {
+        AddDeploymentButtons(s);
+        const int points = gMineBuy2[s.side & 1];
+        if (points > 0 && gScenario.mission[s.side & 1] >= 2) {
+            gCurrentPane = kSidePanel;
+            PrintAt(28, 325, "Build %u", unsigned(points));
+        }
+    }
+    ShowSoleMenu(&gMenu);
+    DrawMiniMap(int16_t(viewSide), 0);
+    s.redraw = false;
+    PresentBackBuffer();
+}
+
+void Enter(DeployScreenState& s, int side) {
+    gDeployScreenActive = 1;
+    ComputeScreenLayout();
+    TakeLocationCopy(s.location);
+    s.side = int16_t(side);
+    BuildOccupancyMap(side >= 2 ? 0 : side);
+    RefreshUnitTagMarkers();
+    SetMouseCursor(kCursorArrow);
+    ClearActiveMenus();
+    ClearButtonHelp();
+    s.limits = DeploymentLimitsOf(side & 1);
+    s.limits.editor = gEditorMode == 1;
+    if (IsMapViewMode(s)) std::memset(gMine, 0, sizeof gMine);
+    gActiveSide = int16_t(side);
+    gViewSide = uint8_t(side);
+    gViewingSide = int16_t(side);
+    ToggleObjectiveFlags(0, 0);
+    if (!IsMapViewMode(s)) {
+        int unit = FirstUnitOfSide(side);
+        if (unit >= 0 && gUnit[unit].status >= kMaxRedrawStatus)
+            unit = NextUnitOfSide(unit, side, 0);
+        SetCurrentDeployUnit(s, unit);
+        if (s.unit >= 0 && IsHexInTables(gLoc[s.unit].x, gLoc[s.unit].y)) {
+            gCursorX = gLoc[s.unit].x;
+            gCursorY = gLoc[s.unit].y;
+            CentreMapOn(gCursorX, gCursorY, 0, side);
+        }
+    }
+    ClearPlacementHex(s);
+    ClearMouseClicks();
+}
+
+// Scrolls, then a left or right click on the map.
+void MapInput(DeployScreenState& s) {
+    if (ScrollMapByRequest()) {
+        s.redraw = true;
+        ClearPlacementHex(s);
+        ClearMouseClicks();
+        return;
+    }
+    const bool shift = IsShiftHeld();
+    if (gLeftClick && PickAtPointer()) {
+        DeploymentMapClick(s, true, shift);
+        return;
+    }
+    if (gRightClick && PickAtPointerRight(s.side >= 2 ? -1 : s.side))
+        DeploymentMapClick(s, false, shift);
+}
+
+void Leave() {
+    ClearMouseClicks();
+    ClearHexMarks();
+    CloseButtonMenu(&gMenu);
+    ClearActiveMenus();
+    gDeployScreenActive = 0;
+}
+
+} // namespace
+
 void DeploymentScreen(int side) {
-    ShowNotAvailable(side == 2 ? "The map view" : "The deployment screen");
+    DeployScreenState s;
+    Enter(s, side);
+    while (!s.exit) {
+        SalServeQueue();
+        zr::Backend().SleepMs(5);
+        if (!SalIsStarted()) break;
+        gActiveSide = s.side;
+        gStatusHexInfo = 1;
+        gStatusUnit = s.unit;
+        if (s.redraw) {
+            if (!IsMapViewMode(s) && gEditorMode != 1) {
+                s.limits = DeploymentLimitsOf(s.side);
+                MarkDeploymentLine(s);
+            }
+            Redraw(s);
+        }
+        const int16_t id = PollMenuInput(1);
+        if (id < 0 && MiniMapClick(int16_t(IsMapViewMode(s) ? 2 : s.side), 1)) s.redraw = true;
+        UpdateStatusLine(15, 1);
+        bool acted = false;
+        if (id >= 0)
+            acted = IsMapViewMode(s) ? MapViewButtonAction(s, id) : DeploymentButtonAction(s, id);
+        if (id < 0 && gLastKey != 0) {
+            const int key = gLastKey;
+            gLastKey = 0;
+            DeploymentKey(s, key);
+        }
+        if (!acted && !s.redraw && !s.exit) MapInput(s);
+        PresentBackBuffer();
+    }
+    Leave();
 }
