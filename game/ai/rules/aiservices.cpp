@@ -2,6 +2,7 @@
 
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
+#include "data/visibility.h"
 #include "platform/gfx.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapview.h"
@@ -45,4 +46,16 @@ int NearestEnemyDistance(int unit) {
         nearest = std::min(nearest, UnitDistance(unit, e));
     }
     return nearest;
+}
+
+int CountSeenEnemies(int unit) {
+    if (!IsUnitSlot(unit)) return 0;
+    int seen = 0;
+    for (int e = 0; e < gUnitCount && e < kMaxUnits; ++e) {
+        const UnitRecord& r = gUnit[e];
+        if (!r.inUse || r.side == gUnit[unit].side || r.status > kStatusRouted) continue;
+        if (r.offMapNow || IsOffMap(gLoc[e].x, gLoc[e].y)) continue;
+        if (gLosList[unit][e]) ++seen;
+    }
+    return seen;
 }

@@ -14,4 +14,7 @@ extern int16_t gPickedUnit;
 // The side whose turn it is (the side the orders, purchase and deployment
 // screens serve), and the side whose view the map shows.
 extern int16_t gActiveSide;
+// 1 while the orders phase gives its orders to the current unit's whole
+// formation (its panel then shows "-ALL>").
+extern uint8_t gApplyToFormation;
 extern int16_t gViewingSide;
