@@ -134,11 +134,10 @@ void Disk(Canvas& c) {
 }
 
 void Undo(Canvas& c) {
-    // A hook: up from the bottom right, over to the left, the head pointing down.
-    Stroke(c, 21, 20, 21, 9, kInk);
-    Stroke(c, 10, 8, 20, 8, kInk);
-    for (int k = 0; k <= 5; ++k)
-        c.Line(9 - k, 9 + k, 9 + k + 1, 9 + k, kInk);
+    // Back along the way it came: up from the bottom right, then left to the head.
+    c.Fill(20, 8, 22, 21, kInk);
+    c.Fill(9, 8, 22, 10, kInk);
+    ArrowHead(c, 4, 9, -1, 5, kInk);
 }
 
 void Play(Canvas& c, uint8_t ink) {
@@ -147,11 +146,13 @@ void Play(Canvas& c, uint8_t ink) {
 }
 
 void Question(Canvas& c) {
-    c.Circle(14, 9, 5, kRampBlue + 3);
-    c.Circle(14, 9, 4, kRampBlue + 3);
-    c.Fill(8, 5, 13, 9, kFace);
-    c.Fill(13, 14, 15, 17, kRampBlue + 3);
-    c.Fill(13, 20, 15, 22, kRampBlue + 3);
+    const uint8_t ink = kRampBlue + 3;
+    c.Fill(10, 3, 18, 5, ink);  // the top of the hook
+    c.Fill(8, 5, 10, 9, ink);   // its left tip
+    c.Fill(18, 5, 20, 11, ink); // its right side
+    c.Fill(13, 11, 19, 13, ink);
+    c.Fill(13, 13, 15, 17, ink); // the stem
+    c.Fill(13, 20, 15, 22, ink); // the dot
 }
 
 // The letters of a headquarters: H and Q in strokes, on a pennant.
@@ -245,7 +246,7 @@ const OrderPicture kOrderPictures[] = {
     {770, [](Canvas& c) { Truck(c, 4, 13); UpArrow(c, 10, 10, 2, kRampGreen + 4); }},
     {775, RangeRuler},
     {780, Trajectory},
-    {785, [](Canvas& c) { Flag(c, 8, 4, kWhite); UpArrow(c, 23, 22, 8, kRampGreen + 4); }},
+    {785, [](Canvas& c) { Flag(c, 4, 4, kRampGreen + 10); UpArrow(c, 22, 22, 6, kRampGreen + 4); }},
     {790, [](Canvas& c) { Burst(c, kMidX, kMidY, 10); }},
     {795, [](Canvas& c) { Crosshair(c, kMidX, kMidY, 8, kRed); }},
     {800, AreaFire},

@@ -102,7 +102,7 @@ TEST(OrderButtons, EditorPicturesStayAndContactSheetIsWritten) {
 
     constexpr int kCell = 68, kColumns = 10;
     const int rows =
-        int(std::size(kOrderFrames) + std::size(kEditorFrames) + kColumns - 1) / kColumns + 2;
+        int(std::size(kOrderFrames) + std::size(kEditorFrames) + kColumns - 1) / kColumns + 3;
     art::Canvas sheet(kColumns * kCell, rows * kCell, art::kRampGrey + 3);
     int k = 0;
     auto next = [&](const art::Canvas& c, int scale) {
@@ -116,8 +116,10 @@ TEST(OrderButtons, EditorPicturesStayAndContactSheetIsWritten) {
     k = (k + kColumns - 1) / kColumns * kColumns;
     for (int s = 0; s < 5; ++s)
         next(*Frame(newbut, 795 + s), 2);
-    for (int s = 0; s < 5; ++s)
+    for (int s = 0; s < 5; ++s) {
         next(*Frame(newbut, 15 + s), 1);
+        ++k; // the captioned button takes two cells
+    }
     // The insignia of the four starter nations and of the substitute code.
     for (int frame : {12, 0, 11, 7, 105}) {
         const auto f = Frame(insignia, frame);
