@@ -9,6 +9,7 @@
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
+#include "data/visibility.h"
 #include "orders/rules/buttoninks.h"
 #include "orders/screens/unitpanels.h"
 #include "platform/backends/scripted_backend.h"
@@ -182,6 +183,18 @@ TEST_F(UnitPanels, OrderLineShowsMissionHexes) {
     gUnit[kTank].target = 1003;
     ShowUnitStatusLine(kTank, 0);
     EXPECT_TRUE(Shows("SMOKE HEX: 20,7"));
+}
+
+TEST_F(UnitPanels, WithoutATargetTheOrderLineCountsTheEnemiesSeen) {
+    // Seen: a Ready enemy and one still Routed; not counted: an Abandoned
+    // enemy, an own unit, and an enemy off the map.
+    gUnit[6].status = kStatusRouted;
+    gUnit[7].status = kStatusAbandoned;
+    for (int seen : {kEnemy, 6, 7, kSquad, 9})
+        gLosList[kTank][seen] = 1;
+    PlaceObject(9, -1, -1);
+    ShowUnitStatusLine(kTank, 0);
+    EXPECT_TRUE(Shows("ENEMY SEEN: 2"));
 }
 
 TEST_F(UnitPanels, BeforeTheFirstTurnOnlyNameStatusAndLoad) {

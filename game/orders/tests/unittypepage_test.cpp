@@ -10,7 +10,9 @@
 #include "platform/mapview/unitpanel.h"
 #include "platform/text.h"
 #include "platform/toolkit/startup.h"
+#include "purchase/rules/nationratings.h"
 
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -139,6 +141,18 @@ TEST_F(UnitTypePage, AircraftOutsideTheEncyclopaediaGetTheShortPage) {
     gInEncyclopaedia = 1;
     WeaponEncyclopaediaPage(kType, -1, 0);
     EXPECT_TRUE(Shows("SABOT"));
+}
+
+TEST_F(UnitTypePage, CostIsTheListCostOrTheSidesCost) {
+    gOobImage[72080 + 2 * kType] = 0x2c; // 300, low byte first
+    gOobImage[72080 + 2 * kType + 1] = 0x01;
+    WeaponEncyclopaediaPage(kType, -1, 0);
+    EXPECT_TRUE(Shows(" 300 "));
+    gPrinted.clear();
+    WeaponEncyclopaediaPage(kType, 1, 0);
+    char cost[16];
+    std::snprintf(cost, sizeof cost, " %3d ", UnitCostForSide(300, 1, 0, 0));
+    EXPECT_TRUE(Shows(cost));
 }
 
 TEST_F(UnitTypePage, TypeOutsideTheFileDrawsNothing) {
