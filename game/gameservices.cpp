@@ -5,6 +5,7 @@
 #include "combat/rules/penetration.h"
 #include "combat/rules/sight.h"
 #include "data/stateservices.h"
+#include "orders/screens/unittypepage.h"
 #include "platform/entry.h"
 #include "platform/recorder.h"
 #include "platform/toolkit/startup.h"
@@ -34,6 +35,14 @@ int AreaFireRangeUnit(int unit, int target) {
     return GetAreaFireRange(unit, target, 999);
 }
 
+// The status line's hover preview shows the unit type's page at the
+// preview's data-page place.
+void ShowPreviewPage(int row) {
+    gPageOriginX = gPreviewPanelX;
+    gPageOriginY = gPreviewPanelY;
+    WeaponEncyclopaediaPage(row, -1, 0);
+}
+
 } // namespace
 
 void InstallGameServices() {
@@ -50,4 +59,5 @@ void InstallGameServices() {
     gStatusLineRules.canFireAt = CanFireAtTarget;
     gStatusLineRules.areaFireRangeHex = AreaFireRangeHex;
     gStatusLineRules.areaFireRangeUnit = AreaFireRangeUnit;
+    gPreviewPageHook = ShowPreviewPage;
 }

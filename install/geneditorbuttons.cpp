@@ -8,6 +8,7 @@
 #include "install/artcanvas.h"
 #include "install/gendeployicons.h"
 #include "install/generators.h"
+#include "install/genorderbuttons.h"
 
 #include <cstdio>
 #include <cstring>
@@ -251,6 +252,7 @@ bool GenerateEditorButtons(const fs::path& sourceDir, const fs::path& out, std::
             for (int x = 1; x < off.w - 1; ++x)
                 if (off.Get(x, y) == kRampGrey + 6) off.Set(x, y, kRampGrey + 3);
     }
+    AddOrderButtons(frames);
     AddDeploymentIcons(frames);
     if (!WriteCanvasArchive(dir / "newbut.shp", frames, error)) {
         error = "newbut.shp: " + error;

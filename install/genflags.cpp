@@ -212,6 +212,17 @@ constexpr Insignia kInsignia[] = {
 constexpr int kNobodysFlag = 24;
 constexpr int kMapFlagSize = 32;
 
+// The mark of the second side when both sides field one nation: a
+// quartered red and white signal flag, unlike any nation's.
+constexpr std::size_t kSubstituteInsignia = 105;
+
+Canvas SubstituteFlag() {
+    Canvas c(kW, kH, kWhite);
+    c.Fill(0, 0, kW / 2 - 1, kH / 2 - 1, kRed);
+    c.Fill(kW / 2, kH / 2, kW - 1, kH - 1, kRed);
+    return c;
+}
+
 // A flag on its pole, standing in the middle of a hex.
 Canvas MapFlag(const Canvas* flag) {
     Canvas c(kMapFlagSize, kMapFlagSize, kClear);
@@ -236,6 +247,8 @@ bool GenerateObjectiveFlags(const std::filesystem::path& out, std::string& error
     std::vector<Canvas> sheet(106, MapFlag(&grey));
     for (const Insignia& i : kInsignia)
         sheet[std::size_t(i.insignia)] = MapFlag(&flags[std::size_t(i.flag)]);
+    const Canvas substitute = SubstituteFlag();
+    sheet[kSubstituteInsignia] = MapFlag(&substitute);
     // The flag of nobody stands facing 1, which draws the frame two on.
     for (int k = 0; k < 3; ++k)
         sheet[std::size_t(kNobodysFlag + k)] = none;

@@ -16,11 +16,11 @@ const char* const kStatusWords[10] = {"Ready",       "Pinned",    "Retreating", 
                                       "Abandoned",   "Destroyed", "Destroyed-Burning", "Buttoned",
                                       "Immobilised", "Passenger"};
 
+} // namespace
+
 const char* StatusWord(int status) {
     return status >= 0 && status < 10 ? kStatusWords[status] : "";
 }
-
-} // namespace
 
 int16_t AllocateUnit(int side) {
     if (CountUnits(side) >= kMaxUnitsPerSide) return -1;

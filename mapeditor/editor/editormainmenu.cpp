@@ -133,7 +133,7 @@ void DrawMenu(EditorMenu& m) {
     const ClimateButton& c = kClimateButtons[m.climate];
     AddTextButtonAt(c.id, kButtonX, 160, &gMenu, "%s", c.caption);
     gMinButtonWidth = 0;
-    SetButtonCallback(&gMenu, c.id, SetOptionButtonInks);
+    SetButtonCallback(&gMenu, c.id, SetCaptionColours1);
     RedrawButton(&gMenu, c.id, 0);
     SetButtonHelp(c.id, "%s", c.help);
     for (const Stepper& s : kSteppers) {

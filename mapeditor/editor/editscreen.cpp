@@ -9,10 +9,10 @@
 #include "mapeditor/editor/editpalette.h"
 #include "mapeditor/editor/editscreenstate.h"
 #include "mapeditor/editor/selectionzone.h"
-#include "mapeditor/editor/turnheader.h"
 #include "mapeditor/editor/undoring.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "orders/rules/orderservices.h"
+#include "orders/screens/unitpanels.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
@@ -119,13 +119,13 @@ void DrawPanel(EditScreenState& s) {
         AddPanelButtons(ZoneButtons(c), kSidePane);
         SetZoneHelpTexts();
         ClearTextPane();
-        ShowEditorTurnHeader();
+        ShowTurnHeader();
     } else {
         AddPanelButtons(PaletteButtons(c), kSidePane);
         AddPanelButtons(CommandButtons(c), c.compact ? 0 : kSidePane);
         SetEditHelpTexts(c);
         DrawToolHeader(s);
-        ShowEditorTurnHeader();
+        ShowTurnHeader();
     }
     gFreshClick = pending;
     DrawMiniMap(kViewSide, 0);

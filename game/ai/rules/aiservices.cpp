@@ -2,6 +2,7 @@
 
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
+#include "data/visibility.h"
 #include "platform/gfx.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapview.h"
@@ -35,14 +36,30 @@ void DrawShotCircle(int x, int y, int radius, int colour) {
 
 void ServeBattleHotkeys() {}
 
+namespace {
+
+// An enemy of the unit in use on the map with a status no worse than `worst`.
+bool IsEnemyOnMap(int unit, int e, int worst) {
+    const UnitRecord& r = gUnit[e];
+    if (!r.inUse || r.side == gUnit[unit].side || r.status > worst) return false;
+    return !r.offMapNow && !IsOffMap(gLoc[e].x, gLoc[e].y);
+}
+
+} // namespace
+
 int NearestEnemyDistance(int unit) {
     if (!IsUnitSlot(unit)) return 999;
     int nearest = 999;
-    for (int e = 0; e < gUnitCount && e < kMaxUnits; ++e) {
-        const UnitRecord& r = gUnit[e];
-        if (!r.inUse || r.side == gUnit[unit].side || r.status > kStatusPinned) continue;
-        if (r.offMapNow || IsOffMap(gLoc[e].x, gLoc[e].y)) continue;
-        nearest = std::min(nearest, UnitDistance(unit, e));
-    }
+    for (int e = 0; e < gUnitCount && e < kMaxUnits; ++e)
+        if (IsEnemyOnMap(unit, e, kStatusPinned))
+            nearest = std::min(nearest, UnitDistance(unit, e));
     return nearest;
+}
+
+int CountSeenEnemies(int unit) {
+    if (!IsUnitSlot(unit)) return 0;
+    int seen = 0;
+    for (int e = 0; e < gUnitCount && e < kMaxUnits; ++e)
+        if (IsEnemyOnMap(unit, e, kStatusRouted) && gLosList[unit][e]) ++seen;
+    return seen;
 }

@@ -16,3 +16,6 @@ void ServeBattleHotkeys();
 // The distance in hexes from the unit to the nearest enemy unit in use, on
 // the map and Ready or Pinned; 999 when there is none.
 int NearestEnemyDistance(int unit);
+// The enemy units on the map, Routed or better, that the unit sees in the
+// visibility matrix.
+int CountSeenEnemies(int unit);

@@ -1,12 +1,430 @@
 #include "orders/screens/unitpanels.h"
 
-// Stand-ins until the panels are drawn.
-void ShowTurnHeader() {}
-void ShowUnitStatusLine(int, int) {}
-void ShowUnitQuickData(int) {}
-const char* UnitStatusWord(int, int) {
-    return "";
+#include "ai/rules/aiservices.h"
+#include "combat/rules/shots.h"
+#include "combat/rules/sight.h"
+#include "data/aitables.h"
+#include "data/battlestate.h"
+#include "data/formation.h"
+#include "data/maprecords.h"
+#include "data/oobcache.h"
+#include "data/rules/transports.h"
+#include "data/scenario.h"
+#include "data/unitclass.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
+#include "orders/rules/orderservices.h"
+#include "orders/rules/targetlist.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/mapmodel/mapobjects.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/mapview/mappick.h"
+#include "platform/mapview/unitpanel.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/startup.h"
+#include "platform/toolkit/waits.h"
+#include "purchase/screens/purchasestandins.h"
+#include "shell/core/opfire.h"
+#include "shell/screens/picturehelpers.h"
+#include "shell/screens/shellscreens.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kShiftKey = 16;
+
+const char* const kMoveKindNames[8] = {"Foot",  "Wheel", "AT-Wheel", "Track",
+                                       "Barge", "Boat",  "Amphib",   "Air"};
+
+bool IsMissionCode(int target) {
+    return target == 1001 || target == 1002 || target == 1005 || target == 1006 || target == 1100;
 }
-void ClearPaneRect(int, int, int, int, int) {}
-void ShowFireOrderMarkers() {}
-void ClearFireOrderMarkers() {}
+
+int MoveKindOf(const UnitRecord& u) {
+    return UnitClassMobility[u.unitClass];
+}
+
+void Ink(uint8_t colour) {
+    gTextColourTables[0][9] = colour;
+}
+
+// Text into the message pane in the panel font.
+void BeginMessagePane() {
+    gCurrentPane = kMessagePane;
+    SetCurrentFont(GameFont(kFontZr8));
+    Ink(13);
+}
+
+void Present(int refresh, bool paneOnly) {
+    if (refresh != 1) return;
+    if (paneOnly)
+        RefreshDisplayFor(kMessagePane);
+    else
+        RefreshDisplay();
+}
+
+// The outermost carrier of a carried unit (a broken chain stops where it breaks).
+int OutermostCarrier(int unit) {
+    int c = unit;
+    for (int guard = 0; guard < kMaxUnits && IsUnitSlot(gUnit[c].carrier); ++guard)
+        c = gUnit[c].carrier;
+    return c;
+}
+
+// A target the unit can no longer fire at is dropped before the panel shows it.
+void DropStaleTarget(int unit) {
+    UnitRecord& u = gUnit[unit];
+    const int t = u.target;
+    if (IsUnitSlot(t)) {
+        const bool gone = gUnit[t].status >= kStatusAbandoned;
+        if (gone || CanSee(unit, t, VisionRange(unit)) > 99 || LocationOf(t).hidden) {
+            u.target = -1;
+            u.shotsThisTurn = 0;
+        }
+    }
+    PruneVisibilityRow(unit);
+}
+
+void PrintOrderLine(int unit) {
+    const UnitRecord& u = gUnit[unit];
+    const int t = u.target;
+    if (t == 1001 || t == 1004)
+        PrintAt(2, 24, "BOMBARD: %d,%d", u.missionX, u.missionY);
+    else if (t == 1002 || t == 1003)
+        PrintAt(2, 24, "SMOKE HEX: %d,%d", u.missionX, u.missionY);
+    else if (IsUnitSlot(t))
+        PrintAt(2, 24, "TARGET: %.15s", gUnit[t].name);
+    else
+        PrintAt(2, 24, "ENEMY SEEN: %d", CountSeenEnemies(unit));
+}
+
+void PrintShots(int unit) {
+    const UnitRecord& u = gUnit[unit];
+    char line[64] = "SHOTS: ";
+    for (int s = 0; s < kWeaponSlots; ++s) {
+        char cell[8];
+        if (u.weapon[s] < 0 || u.knockedOut[s])
+            std::snprintf(cell, sizeof cell, "-");
+        else if (IsMissionCode(u.target))
+            std::snprintf(cell, sizeof cell, "X");
+        else if (u.fireEnabled[s])
+            std::snprintf(cell, sizeof cell, "%d", ShotsAvailable(unit, s, false));
+        else
+            std::snprintf(cell, sizeof cell, "*");
+        std::strncat(line, cell, sizeof line - std::strlen(line) - 1);
+        if (s < kWeaponSlots - 1) std::strncat(line, ":", sizeof line - std::strlen(line) - 1);
+    }
+    PrintAt(200, 4, "%s", line);
+}
+
+void PrintRange(int unit) {
+    const OpFireFilter* filter = OpFireFilterOf(unit);
+    if (filter && filter->active) {
+        Ink(14);
+        PrintAt(300, 4, "RANGE: - Filtered");
+        Ink(13);
+        return;
+    }
+    const unsigned r = gUnit[unit].maxFireRange;
+    if (gRangeCode == 0)
+        PrintAt(300, 4, "RANGE: %u yards", r * 50);
+    else if (gRangeCode == 1)
+        PrintAt(300, 4, "RANGE: %u metres", r * 50);
+    else
+        PrintAt(300, 4, "RANGE: %u hexes", r);
+}
+
+bool IsMotorcycleClass(int unitClass) {
+    return unitClass == 49 || unitClass == 187 || unitClass == 188;
+}
+
+// Land moves at (200, 14) and water moves at (265, 14): a Foot or Wheel unit
+// moves only while Ready, other kinds also while Pinned (buttoned up).
+void PrintMoves(int unit) {
+    const UnitRecord& u = gUnit[unit];
+    const int kind = MoveKindOf(u);
+    const int limit = kind == kMobFoot || kind == kMobWheeled ? 1 : 2;
+    const int m = int(u.speed) - int(u.movesUsed);
+    const bool left = u.speed >= u.movesUsed;
+    if (IsMotorcycleClass(u.unitClass) && u.status == kStatusPinned && left)
+        PrintAt(200, 14, "MOVES: %d :", m);
+    else if (left && u.status < limit)
+        PrintAt(200, 14, "MOVES: %d :", m);
+    else if (u.status < limit)
+        PrintAt(200, 14, "MOVES: %d :", 0);
+    else
+        PrintAt(200, 14, "MOVES: %s :", "-");
+    Ink(100);
+    if (u.swimSpeed > 0) {
+        const bool water = u.swimSpeed >= u.movesUsed && u.status < limit;
+        PrintAt(265, 14, "%d", water ? int(u.swimSpeed) - int(u.movesUsed) : 0);
+    } else if (u.status < limit) {
+        PrintAt(265, 14, "%d", 0);
+    } else {
+        PrintAt(265, 14, "-");
+    }
+}
+
+void PrintSuppressionAndDamage(const UnitRecord& u) {
+    Ink(u.status >= kStatusRetreating ? 15 : u.suppression > 1 ? 14 : 13);
+    PrintAt(300, 14, "SUPPRESSION: %d ", u.suppression);
+    Ink(u.damage > 0 ? 15 : 13);
+    PrintAt(401, 14, "DAMAGE: %d", u.damage);
+}
+
+const char* FlightWord(int level) {
+    static const char* const kWords[3] = {"LANDED", "LOW ALTITUDE", "HIGH ALTITUDE"};
+    return level >= 0 && level <= 2 ? kWords[level] : nullptr;
+}
+
+// The name, status and carrier lines; false when the panel ends with them.
+bool PrintIdentity(int unit, int refresh) {
+    const UnitRecord& u = gUnit[unit];
+    if (!gEditorMode) {
+        if (u.commandLink >= 2) {
+            Ink(11);
+            PrintAt(116, 4, "  In Contact");
+        } else if (u.commandLink == 1) {
+            Ink(14);
+            PrintAt(116, 4, "  Radio Contact");
+        } else {
+            Ink(15);
+            PrintAt(116, 4, "  Out of Contact");
+        }
+        Ink(13);
+    }
+    char head[64];
+    if (gApplyToFormation == 1)
+        std::snprintf(head, sizeof head, "%s-ALL> %.15s ", FormationLetters(u.formation), u.name);
+    else
+        std::snprintf(head, sizeof head, "%s%d>  %.15s ", FormationLetters(u.formation),
+                      u.formPosition, u.name);
+    PrintAt(2, 4, "%s", head);
+    Ink(u.status >= kStatusRetreating ? 15 : u.status >= kStatusPinned ? 14 : 13);
+    PrintAt(2, 14, "%s  ", UnitStatusText(unit, true));
+    Ink(13);
+    if (IsUnitSlot(u.carrier)) {
+        PrintAt(2, 24, "CARRIED BY: %.15s ", gUnit[OutermostCarrier(unit)].name);
+        Present(refresh, true);
+        return false;
+    }
+    const char* flight = u.unitClass == 53 && u.airborne ? FlightWord(u.flightState) : nullptr;
+    if (u.passenger != -1) {
+        if (flight)
+            PrintAt(200, 24, "LOADED: %d (of %d), %s", CarriedWeight(unit), CarryCapacity(unit),
+                    flight);
+        else
+            PrintAt(200, 24, "LOADED: %d (of %d)", CarriedWeight(unit), CarryCapacity(unit));
+    } else if (flight) {
+        PrintAt(200, 24, "%s", flight);
+    }
+    if (gScenario.turn == 0) {
+        Present(refresh, false);
+        return false;
+    }
+    return true;
+}
+
+void FullPanel(int unit, int refresh) {
+    if (!PrintIdentity(unit, refresh)) return;
+    DropStaleTarget(unit);
+    PrintOrderLine(unit);
+    PrintShots(unit);
+    PrintRange(unit);
+    PrintMoves(unit);
+    PrintSuppressionAndDamage(gUnit[unit]);
+    Present(refresh, false);
+}
+
+void ShortPanel(int unit, int refresh) {
+    if (LocationOf(unit).hidden) return;
+    PrintAt(2, 4, "%.15s\n", gUnit[unit].name);
+    PrintAt(2, 14, "%s\n", UnitStatusText(unit, true));
+    Present(refresh, false);
+}
+
+// The quick-data lines of a unit the player may see.
+void PrintQuickData(int unit) {
+    const UnitRecord& u = gUnit[unit];
+    PrintAt(8, 100, "%.15s \n", u.name);
+    PrintAt(8, 108, "%s \n\n", UnitStatusText(unit, true));
+    PrintAtCursor("WEAPON\n\n");
+    for (int s = 0; s < kWeaponSlots; ++s) {
+        const WeaponRecord* w = u.weapon[s] >= 0 ? WeaponAt(u.weapon[s]) : nullptr;
+        if (w)
+            PrintAtCursor("%.15s \n", w->name);
+        else
+            PrintAtCursor("  -                  \n");
+    }
+    PrintAtCursor("\n\n");
+    auto pair = [](const char* label, const char* format, auto value) {
+        const int16_t y = gTextCursorY;
+        PrintAt(8, y, "%s", label);
+        PrintAt(90, y, format, value);
+    };
+    pair("Speed ", " %3d \n", int(u.speed));
+    pair("Men ", " %3d \n", int(u.men));
+    pair("Size ", " %3d \n", int(u.size));
+    pair("Cost ", " %3d \n", int(u.cost));
+    const int kind = MoveKindOf(u);
+    pair("Class ", " %s \n\n", kMoveKindNames[kind & 7]);
+    if (kind != kMobFoot || u.unitClass == 0 || u.unitClass == 254) {
+        PrintAtCursor("\n");
+        DrawUnitIconPanel(8, gTextCursorY, int16_t(unit), 0, 0);
+        SetTextCursor(8, int16_t(gTextCursorY + 60));
+    }
+    Ink(14);
+    PrintAt(12, gTextCursorY, "\nPress I for more info\n");
+    Ink(10);
+    DrawPictureBox(u.picture, 40, 30);
+}
+
+// Serves the queue until a key other than Shift, or a click; the key typed.
+int WaitForQuickDataKey() {
+    for (;;) {
+        gLastKey = 0;
+        WaitForKeyOrClick();
+        if (gLastKey != kShiftKey) return gLastKey;
+    }
+}
+
+} // namespace
+
+void ShowTurnHeader() {
+    BeginMessagePane();
+    if (gEditorMode == 1)
+        PrintAt(2, 24, "Location: %.30s", gScenario.locationName);
+    else
+        PrintAt(468, 4, " Turn %d ", gScenario.turn);
+    PrintAt(468, 14, " Visibility %d ", gScenario.visibility);
+    PrintAt(468, 24, " Length %d ", gScenario.gameLength);
+    Ink(10);
+}
+
+void ShowUnitStatusLine(int unit, int refresh) {
+    ClearTextPane();
+    BeginMessagePane();
+    ClearMouseClicks();
+    if (IsUnitSlot(unit) && gUnit[unit].inUse) {
+        if (gUnit[unit].side == gActiveSide || gEditorMode)
+            FullPanel(unit, refresh);
+        else
+            ShortPanel(unit, refresh);
+    }
+    Ink(10);
+}
+
+void ShowUnitQuickData(int unit) {
+    if (!IsUnitSlot(unit)) return;
+    ClearHexMarks();
+    ShowCursorHexOwnSide();
+    ClearPaneRect(0, 3, 3, 260, 400);
+    const GfxPane* map = gPaneTable[0];
+    FrameRect(map, 3, 3, 260, 400, 14);
+    gCurrentPane = 0;
+    SetCurrentFont(gFontValue);
+    Ink(10);
+    ClearMouseClicks();
+    if (!LocationOf(unit).hidden || gEditorMode) {
+        PrintQuickData(unit);
+    }
+    RefreshDisplay();
+    const int key = WaitForQuickDataKey();
+    ClearMouseClicks();
+    if (key == 'i' || key == 'I') {
+        const UnitRecord& u = gUnit[unit];
+        const UnitTemplate* t = TemplateAt(u.templateSlot);
+        const int before = gOobNation;
+        if (t && LoadNationOob(u.nation)) {
+            ShowOobUnitInfo(t->key - u.nation * 1000, u.nation);
+            if (before >= 0) LoadNationOob(before);
+        }
+    }
+    gLastKey = 0;
+    gCurrentPane = kMessagePane;
+    ShowCursorHexOwnSide();
+}
+
+const char* UnitStatusWord(int unit, int withReinforcement) {
+    static char word[40];
+    word[0] = 0;
+    if (!IsUnitSlot(unit)) return word;
+    UnitRecord& u = gUnit[unit];
+    const char* base;
+    if (IsUnitSlot(u.carrier)) {
+        base = StatusWord(9);
+    } else if (u.status == kStatusPinned && u.motorised) {
+        base = StatusWord(7);
+    } else if (u.status >= kStatusRetreating || !u.motorised || u.speed || u.swimSpeed) {
+        base = StatusWord(u.status);
+    } else {
+        base = StatusWord(8);
+        u.hexesMoved = 0;
+    }
+    if (withReinforcement == 1 && u.reinforceTurn > 0)
+        std::snprintf(word, sizeof word, "%s,R[%.2d]", base, u.reinforceTurn);
+    else
+        std::snprintf(word, sizeof word, "%s", base);
+    return word;
+}
+
+void ClearPaneRect(int pane, int x0, int y0, int x1, int y1) {
+    if (pane < 0 || pane >= kPaneCount || !gPaneTable[pane]) return;
+    const GfxPane* p = gPaneTable[pane];
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (GfxGetPixel(p, x, y) > 0) GfxSetPixel(p, x, y, 0);
+}
+
+namespace {
+
+// The marker sprite of a unit's planned mission, -1 for none.
+int FireMarkerSprite(const UnitRecord& u) {
+    if (u.target == 1002) return 1803;
+    if (u.target != 1001 && u.target != 1006) return -1;
+    if (ClassIn(u.unitClass, {47, 60, 61, 255})) return 1816;
+    if (u.unitClass == 50) return 1817;
+    return 1800;
+}
+
+void SetPriorityHexesShown(int side, uint8_t shown) {
+    // The shown flag is the second byte of each 6-byte record.
+    for (PriorityHex& p : gPri[side & 1])
+        reinterpret_cast<uint8_t*>(&p)[1] = shown;
+}
+
+} // namespace
+
+void ShowFireOrderMarkers() {
+    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
+        const UnitRecord& r = gUnit[u];
+        const int sprite =
+            r.inUse && r.side == gActiveSide && r.unitClass != 0 ? FireMarkerSprite(r) : -1;
+        const int marker = kFireMarkerBase + u;
+        if (sprite < 0) {
+            RemoveObject(marker);
+            continue;
+        }
+        ObjectLocation& l = gLoc[marker];
+        l.side = r.side;
+        l.hidden = 1;
+        l.sprite[0] = int16_t(sprite);
+        l.sprite[1] = -1;
+        l.dir[0] = 5;
+        l.dir[1] = -1;
+        PlaceObject(marker, r.missionX, r.missionY);
+    }
+    SetPriorityHexesShown(gActiveSide, 1);
+}
+
+void ClearFireOrderMarkers() {
+    for (int u = 0; u < kMaxUnits; ++u)
+        RemoveObject(kFireMarkerBase + u);
+    SetPriorityHexesShown(gActiveSide, 0);
+}

@@ -2,6 +2,7 @@
 
 #include "battle/rules/nationicons.h"
 #include "data/scenario.h"
+#include "orders/rules/buttoninks.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
@@ -34,13 +35,6 @@ constexpr int kCommandFrame = 8; // of "battle.shp"
 const char* NameOf(int nation) {
     const char* name = NationNameOfCode(nation);
     return name ? name : "Unused";
-}
-
-// The command buttons' captions draw with the allies screen's inks.
-void SetAlliesButtonInks(MenuButton*) {
-    static constexpr uint8_t kInks[6] = {11, 10, 14, 15, 13, 118};
-    for (int t = 0; t < 6; ++t)
-        gTextColourTables[t][9] = kInks[t];
 }
 
 void Draw(int side) {
@@ -90,7 +84,7 @@ void Draw(int side) {
         SetButtonHelp(kContinueId, "Pick %s as an ally and return to purchase menu",
                       NameOf(nation));
     for (int16_t id = kPreferencesId; id <= kCapturedId; ++id)
-        SetButtonCallback(&gMenu, id, SetAlliesButtonInks);
+        SetButtonCallback(&gMenu, id, SetCaptionColours1);
     SetDefaultTextColours();
     RefreshDisplayFor(5);
 }

@@ -8,6 +8,7 @@
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitslots.h"
+#include "orders/screens/unittypepage.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
@@ -204,10 +205,12 @@ bool Draw(BuyListState& s) {
     int32_t ox = 0, oy = 0;
     GetScreenOrigin(ox, oy);
     if (end < 175) ShowUnitPhoto(oobview::Unit(s.selected).picture, ox + 270, oy + 175);
-    if (end < 240 && gPreviewPageHook) {
+    if (end < 240) {
         gBuyExperienceMod = int8_t(s.experienceMod);
         gBuyMoraleMod = int8_t(s.moraleMod);
-        gPreviewPageHook(s.selected);
+        gPageOriginX = kWorkListX;
+        gPageOriginY = 240;
+        WeaponEncyclopaediaPage(s.selected, s.side, 1);
     }
     SetCurrentFont(gFontButton);
     AddShapeButton(&gMenu, kBuyId, 33, 36, gButtonSheet, 5, "BUY");

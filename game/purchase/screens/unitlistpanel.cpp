@@ -9,6 +9,7 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "orders/rules/buttoninks.h"
 #include "platform/gamefolder.h"
 #include "platform/input.h"
 #include "platform/mapview/mapcursor.h"
@@ -32,12 +33,6 @@ namespace {
 // One line a unit in the value font (its 12 pixels a line), 3 more pixels
 // before each new formation.
 constexpr int16_t kPanelX = 474, kHeaderY = 35, kLineX = 478, kLineStep = 12, kPanelBottom = 430;
-constexpr uint8_t kUnitListInks[6] = {243, 242, 241, 0, 118, 15};
-
-void SetUnitListTextColours() {
-    for (int t = 0; t < 6; ++t)
-        gTextColourTables[t][9] = kUnitListInks[t];
-}
 
 bool InUseOfSide(int u, int side) {
     return IsUnitSlot(u) && gUnit[u].inUse && gUnit[u].side == side;

@@ -230,7 +230,7 @@ void DrawSetup(SetupState& s) {
     AddShapeButton(&gMenu, kCustomMapId, 52, 341, gButtonSheet, kOptionFrame, "Custom");
     AddShapeButton(&gMenu, kRandomMapId, 132, 341, gButtonSheet, kOptionFrame, "Random");
     for (int16_t id : {kCustomMapId, kRandomMapId})
-        SetButtonCallback(&gMenu, id, SetOptionButtonInks);
+        SetButtonCallback(&gMenu, id, SetCaptionColours1);
     SetButtonHelp(kCustomMapId, "Use a Custom Battle Map");
     SetButtonHelp(kRandomMapId, "Use a Random Generated Battle Map");
     const int16_t chosen = int16_t(kRandomMapId + (gCustomMap ? 1 : 0));
@@ -243,7 +243,7 @@ void DrawSetup(SetupState& s) {
     SetCurrentFont(gFontButton);
     AddShapeButton(&gMenu, kMapSizeId, 94, 290, gButtonSheet, kOptionFrame, "%dx%d",
                    static_cast<int>(gMaxY), static_cast<int>(gMaxX));
-    SetButtonCallback(&gMenu, kMapSizeId, SetOptionButtonInks);
+    SetButtonCallback(&gMenu, kMapSizeId, SetCaptionColours1);
     SetButtonHelp(kMapSizeId,
                   "MAP SIZE = %d High by %d Wide.  Press to change these numbers in Preferences.",
                   static_cast<int>(gMaxY), static_cast<int>(gMaxX));
@@ -300,7 +300,7 @@ void DrawSetup(SetupState& s) {
                      {kContinueId, 420, "CONTINUE", "Build this battle"}};
     for (const Command& c : commands) {
         AddShapeButton(&gMenu, c.id, 440, c.y, gButtonSheet, kCommandFrame, "%s", c.caption);
-        SetButtonCallback(&gMenu, c.id, SetCommandButtonInks);
+        SetButtonCallback(&gMenu, c.id, SetCaptionColours4);
         SetButtonHelp(c.id, "%s", c.help);
     }
     DrawDate();

@@ -1,0 +1,187 @@
+// The unit type page read from the loaded order of battle: the service
+// window, the panels by class, the aircraft page, and the page of a tank of
+// the starter data as a picture.
+#include "common/oobfile.h"
+#include "common/testsupport/goldenpicture.h"
+#include "common/testsupport/testpaths.h"
+#include "data/oobcache.h"
+#include "orders/screens/unittypepage.h"
+#include "platform/mapview/tests/golden.h"
+#include "platform/mapview/unitpanel.h"
+#include "platform/text.h"
+#include "platform/toolkit/startup.h"
+#include "purchase/rules/nationratings.h"
+
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kType = 7;
+
+std::vector<std::string> gPrinted;
+
+void Collect(const GfxPane*, int32_t, int32_t, const uint8_t*, const char* text) {
+    if (text && *text) gPrinted.emplace_back(text);
+}
+
+class UnitTypePage : public zrtest::FixtureScreenTest {
+  protected:
+    void SetUp() override {
+        FixtureScreenTest::SetUp();
+        std::memset(gOobImage, 0, sizeof gOobImage);
+        gInEncyclopaedia = 1;
+        gPageOriginX = 45;
+        gPageOriginY = 70;
+        gCurrentPane = kScreenPane;
+        // Written where the file keeps each field: one byte a type per column.
+        Byte(25080, 13); // class: Medium Tank
+        Byte(41080, 9);  // speed
+        Byte(28080, 5);  // men
+        std::memcpy(gOobImage + 10080 + 15 * kType, "Test Tank", 9);
+        gOobImage[29080 + 4 * kType] = 3; // slot 0: weapon 3
+        std::memcpy(gOobImage + 80 + 15 * 3, "75mm KwK", 8);
+        gOobImage[33080 + 8 * kType] = 40; // slot 0: HE, then AP
+        gOobImage[33080 + 8 * kType + 1] = 30;
+        gPrinted.clear();
+        SetTextHook(Collect);
+    }
+    void TearDown() override {
+        SetTextHook(nullptr);
+        gInEncyclopaedia = 0;
+        FixtureScreenTest::TearDown();
+    }
+    static void Byte(int column, int value) { gOobImage[column + kType] = uint8_t(value); }
+    static void Dates(int m1, int y1, int m2, int y2) {
+        Byte(93080, m1);
+        Byte(70080, y1);
+        Byte(94080, m2);
+        Byte(71080, y2);
+    }
+    static bool Shows(const std::string& text) {
+        for (const std::string& p : gPrinted)
+            if (p.find(text) != std::string::npos) return true;
+        return false;
+    }
+    // The texts printed after the last one that holds `text`.
+    static size_t PrintedAfter(const std::string& text) {
+        size_t last = gPrinted.size();
+        for (size_t k = 0; k < gPrinted.size(); ++k)
+            if (gPrinted[k].find(text) != std::string::npos) last = k;
+        return last == gPrinted.size() ? 0 : gPrinted.size() - last - 1;
+    }
+};
+
+TEST_F(UnitTypePage, ReadsTheTypeWhereTheFileKeepsIt) {
+    WeaponEncyclopaediaPage(kType, -1, 0);
+    EXPECT_TRUE(Shows("Test Tank"));
+    EXPECT_TRUE(Shows("Medium Tank"));
+    EXPECT_TRUE(Shows("75mm KwK"));
+    EXPECT_TRUE(Shows(" 40 "));
+    EXPECT_TRUE(Shows("   9"));
+}
+
+TEST_F(UnitTypePage, ServiceWindowByYears) {
+    struct Case {
+        const char* name;
+        int m1, y1, m2, y2;
+        const char* shown;
+    } cases[] = {
+        {"wartime", 3, 43, 5, 46, "Available March 1943 to May 1946"},
+        {"year 0 is 1910", 1, 0, 12, 45, "Available Jan 1910 to Dec 1945"},
+        {"past 1999", 9, 44, 2, 101, "Available Sept 1944 to Feb 2001"},
+        {"both past 1999", 6, 100, 7, 102, "Available June 2000 to July 2002"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dates(c.m1, c.y1, c.m2, c.y2);
+        gPrinted.clear();
+        WeaponEncyclopaediaPage(kType, -1, 0);
+        EXPECT_TRUE(Shows(c.shown));
+    }
+    // Without both months no window is shown; outside the encyclopaedia neither.
+    Dates(0, 43, 5, 46);
+    gPrinted.clear();
+    WeaponEncyclopaediaPage(kType, -1, 0);
+    EXPECT_FALSE(Shows("Available"));
+    Dates(3, 43, 5, 46);
+    gInEncyclopaedia = 0;
+    gPrinted.clear();
+    WeaponEncyclopaediaPage(kType, -1, 0);
+    EXPECT_FALSE(Shows("Available"));
+}
+
+TEST_F(UnitTypePage, PanelForVehiclesAndFortificationsButNotInfantry) {
+    struct Case {
+        const char* name;
+        int unitClass;
+        bool panel;
+    } cases[] = {{"infantry", 1, false}, {"fortification", 0, true}, {"tank", 13, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Byte(25080, c.unitClass);
+        gPrinted.clear();
+        WeaponEncyclopaediaPage(kType, -1, 0);
+        // The panel prints the armour figures after the cost line.
+        EXPECT_EQ(PrintedAfter("Cost ") > 1, c.panel);
+    }
+}
+
+TEST_F(UnitTypePage, AircraftOutsideTheEncyclopaediaGetTheShortPage) {
+    Byte(25080, 44); // Fighter-Bomber
+    Byte(84080, 7);  // EW
+    gInEncyclopaedia = 0;
+    WeaponEncyclopaediaPage(kType, -1, 0);
+    EXPECT_TRUE(Shows("EW  7"));
+    EXPECT_FALSE(Shows("SABOT"));
+    gPrinted.clear();
+    gInEncyclopaedia = 1;
+    WeaponEncyclopaediaPage(kType, -1, 0);
+    EXPECT_TRUE(Shows("SABOT"));
+}
+
+TEST_F(UnitTypePage, CostIsTheListCostOrTheSidesCost) {
+    gOobImage[72080 + 2 * kType] = 0x2c; // 300, low byte first
+    gOobImage[72080 + 2 * kType + 1] = 0x01;
+    WeaponEncyclopaediaPage(kType, -1, 0);
+    EXPECT_TRUE(Shows(" 300 "));
+    gPrinted.clear();
+    WeaponEncyclopaediaPage(kType, 1, 0);
+    char cost[16];
+    std::snprintf(cost, sizeof cost, " %3d ", UnitCostForSide(300, 1, 0, 0));
+    EXPECT_TRUE(Shows(cost));
+}
+
+TEST_F(UnitTypePage, TypeOutsideTheFileDrawsNothing) {
+    for (int type : {0, -1, zr::kOobUnitTypes}) {
+        WeaponEncyclopaediaPage(type, -1, 0);
+        AircraftDataPage(type);
+    }
+    EXPECT_TRUE(gPrinted.empty());
+}
+
+TEST_F(UnitTypePage, StarterTankPicture) {
+    ASSERT_NE(LoadNationOob(16), nullptr) << OobLoadError();
+    int tank = 0;
+    for (int t = 1; t < zr::kOobUnitTypes && !tank; ++t) {
+        const zr::OobUnitType u = zr::ReadOobUnitType(gOobImage, t);
+        if (u.unitClass == 13 && u.firstMonth && u.lastMonth) tank = t;
+    }
+    ASSERT_NE(tank, 0);
+    // As the status line's hover preview draws it: the value font, ink 11.
+    const PaneRect& screen = gPaneRect[kScreenPane];
+    GfxFill(gPaneTable[kScreenPane], 0);
+    SetCurrentFont(gFontValue);
+    gTextColourTables[0][9] = 11;
+    gTextBackground = -1;
+    gInEncyclopaedia = 0;
+    WeaponEncyclopaediaPage(tank, -1, 0);
+    zrtest::ExpectGoldenPicture(
+        zrtest::BackBufferPicture(screen.x0 + 40, screen.y0 + 70, screen.x0 + 300, screen.y0 + 400),
+        zrtest::SourceDir() / "game/orders/tests/golden/type_page_tank.png");
+}
+
+} // namespace
