@@ -357,7 +357,7 @@ TEST(ScriptedRunner, StartOnASavedGamePlaysItThroughTheBattleDriver) {
     ASSERT_NE(start, std::string::npos);
     EXPECT_NE(r.log.find("SET PLAYER CONTROL", start), std::string::npos);
     EXPECT_NE(r.log.find("battle enters phase 3 turn 4", start), std::string::npos);
-    EXPECT_EQ(r.log.find("Battle over", start), std::string::npos);
+    EXPECT_EQ(r.log.find("BATTLE REPORT", start), std::string::npos);
     EXPECT_EQ(r.log.find("is not available yet", start), std::string::npos);
     EXPECT_NE(r.log.find("Closing Down", start), std::string::npos);
 }
@@ -459,8 +459,8 @@ TEST(ScriptedRunner, NoticesAndHelpReadAsTheyShould) {
 // river in January 1943 on an 80 x 120 map with 2000 points; the map is
 // generated with the river 4 wide (key 3 at the prompt) and its objectives,
 // player 1 buys nothing beyond the headquarters, the computer buys player
-// 2's force, the battle driver plays the battle to its "Battle over" pane,
-// and the game ends normally.
+// 2's force, the battle driver plays the battle to its report, and the
+// game ends normally.
 TEST(ScriptedRunner, ANewBattleIsBuiltFromTheMainMenu) {
     zrtest::TempDir dir;
     const std::string script =
@@ -475,7 +475,7 @@ TEST(ScriptedRunner, ANewBattleIsBuiltFromTheMainMenu) {
     const auto done = r.log.rfind("input press DONE");
     ASSERT_NE(done, std::string::npos);
     EXPECT_NE(r.log.find("battle phase 7 turn 0", done), std::string::npos);
-    EXPECT_NE(r.log.find("Battle over", done), std::string::npos);
+    EXPECT_NE(r.log.find("BATTLE REPORT", done), std::string::npos);
     EXPECT_NE(r.log.find("Closing Down"), std::string::npos);
 }
 
@@ -500,7 +500,7 @@ TEST(ScriptedRunner, PlayerOneBuysAForceOnThePurchaseScreens) {
     ASSERT_NE(cost, std::string::npos);
     EXPECT_NE(r.log.substr(cost, 24), "UNIT LIST  Cost 0\n");
     EXPECT_NE(r.log.find("battle phase 7 turn 0", done), std::string::npos);
-    EXPECT_NE(r.log.find("Battle over", done), std::string::npos);
+    EXPECT_NE(r.log.find("BATTLE REPORT", done), std::string::npos);
 }
 
 // EXIT on the set-up screen goes back to the main menu.
