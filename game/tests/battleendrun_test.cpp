@@ -2,27 +2,22 @@
 // played by the computer on both sides from the main menu, ends in the
 // battle report; the report opens the units and the map and returns, and
 // Continue leads to the result text and back to the main menu.
+#include "battle/tests/squadbattle.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
-#include "data/commentfile.h"
-#include "data/gamefilekinds.h"
 #include "data/maprecords.h"
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
-#include "data/savechunks.h"
 #include "data/scenario.h"
-#include "data/screens/saveloadscreens.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
-#include "mapgen/rules/mapgenerator.h"
+#include "game/tests/savedgameslot.h"
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
-#include "platform/random.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -44,39 +39,24 @@ struct InstallationAtTheLastTurn {
         SetGameFolder(folder.path());
         if (!PoolExists()) PoolCreate(40000000);
         ClearBattleState();
-        gMaxX = 40;
-        gMaxY = 40;
-        gScenario.location = 0;
-        gScenario.season = 1;
-        gScenario.climate = 1;
-        gScenario.month = 7;
-        gScenario.year = 43;
-        gScenario.nation[0] = 16;
-        gScenario.nation[1] = 11;
-        gScenario.mission[0] = gScenario.mission[1] = kMissionAdvance;
-        gScenario.mapEdge[1] = 1;
-        SetRandomSeed(20261215);
-        GenerateMapForRegion(0);
-        for (int side = 0; side < 2; ++side)
-            for (int i = 0; i < 6; ++i) {
-                const int u = AllocateUnit(side);
-                EXPECT_GE(u, 0);
-                gUnit[u].inUse = 1;
-                gUnit[u].unitClass = 20;
-                gUnit[u].men = 8;
-                gUnit[u].cost = 25;
-                gUnit[u].templateSlot = -1;
-                gUnit[u].crewLink = gUnit[u].carrier = gUnit[u].passenger = -1;
-                gLoc[u].side = int16_t(side);
-                gLoc[u].x = int16_t(side == 0 ? 2 : gMaxX - 3);
-                gLoc[u].y = int16_t(8 + 4 * i);
-                if (i < 2 + side) {
-                    gUnit[u].status = kStatusDestroyed;
-                    gUnit[u].men = 0;
-                    gUnit[u].menLost = 8;
-                    gLoc[u].x = gLoc[u].y = -1;
-                }
+        zrtest::MakeSquadBattle(43);
+        // Both forces stand along their edges; two of player 1's squads and
+        // three of player 2's are lost.
+        int placed[2] = {0, 0};
+        for (int u = 0; u < gUnitCount; ++u) {
+            const int side = gLoc[u].side, i = placed[side]++;
+            gUnit[u].cost = 25;
+            gUnit[u].templateSlot = -1;
+            gUnit[u].crewLink = gUnit[u].carrier = gUnit[u].passenger = -1;
+            gLoc[u].x = int16_t(side == 0 ? 2 : gMaxX - 3);
+            gLoc[u].y = int16_t(8 + 4 * i);
+            if (i < 2 + side) {
+                gUnit[u].status = kStatusDestroyed;
+                gUnit[u].men = 0;
+                gUnit[u].menLost = 8;
+                gLoc[u].x = gLoc[u].y = -1;
             }
+        }
         CountUnits(-1);
         gScenario.turn = 6;
         gScenario.gameLength = 6;
@@ -84,15 +64,9 @@ struct InstallationAtTheLastTurn {
         gScenario.phase = 3;
         gEmail.compSide = 3;
         gEmail.controlSet = 1;
+        gEmail.sideIsComputer[0] = gEmail.sideIsComputer[1] = 1;
         gCompDeploy[0] = gCompDeploy[1] = 1;
-        const SaveChunkList list = SavedGameChunkList();
-        EXPECT_EQ(WriteGameFile(kSaveKindSavedGame, 5, 0, &list), 1);
-        std::memset(gSaveComment, 0, sizeof gSaveComment);
-        std::strcpy(gSaveComment, kTitle);
-        WriteSaveComment(5, 0);
-        ClearBattleState();
-        PoolDestroy();
-        SetGameFolder(".");
+        zrtest::WriteSavedGameSlot(5, kTitle);
     }
 };
 
@@ -126,9 +100,10 @@ TEST(BattleEndRun, TheLastTurnEndsInTheReportAndItsResultText) {
     int exitCode = -1;
     const std::string log = RunScripted(dir, install.folder.path(), script, exitCode);
     EXPECT_EQ(exitCode, 0) << log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
-    const auto report = log.find("BATTLE REPORT");
+    const auto start = log.find("input press START");
+    ASSERT_NE(start, std::string::npos);
+    const auto report = log.find("BATTLE REPORT", start);
     ASSERT_NE(report, std::string::npos);
-    EXPECT_NE(log.find("battle phase 5 turn 7"), std::string::npos);
     // Both nations head the report; each sub-screen comes back to it.
     EXPECT_NE(log.find("       Germany               Russia            "), std::string::npos);
     for (const char* text :

@@ -15,6 +15,7 @@
 #include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
+#include "game/tests/savedgameslot.h"
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
 
@@ -254,14 +255,7 @@ struct InstallationWithSavedGame : InstallationCopy {
             gEmail.controlSet = 1;
             gCompDeploy[0] = gCompDeploy[1] = 1;
         }
-        const SaveChunkList list = SavedGameChunkList();
-        EXPECT_EQ(WriteGameFile(kSaveKindSavedGame, 3, 0, &list), 1);
-        std::memset(gSaveComment, 0, sizeof gSaveComment);
-        std::strcpy(gSaveComment, kTitle);
-        WriteSaveComment(3, 0);
-        ClearBattleState();
-        PoolDestroy();
-        SetGameFolder(".");
+        zrtest::WriteSavedGameSlot(3, kTitle);
     }
     bool Has(const char* rel) const { return std::filesystem::exists(folder.path() / rel); }
 };

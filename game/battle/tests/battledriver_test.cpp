@@ -6,6 +6,7 @@
 
 #include "battle/rules/preparebattle.h"
 #include "battle/rules/turnrecorder.h"
+#include "battle/tests/squadbattle.h"
 #include "common/pngfile.h"
 #include "common/safefile.h"
 #include "common/testsupport/goldenpicture.h"
@@ -23,8 +24,6 @@
 #include "data/scrambler.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
-#include "mapgen/rules/mapgenerator.h"
-#include "platform/random.h"
 #include "shell/screens/tests/shelltestsupport.h"
 
 #include <algorithm>
@@ -34,7 +33,6 @@
 
 namespace {
 
-constexpr int kInfantryClass = 20;
 constexpr int kSlot = 4;
 
 class BattleDriverTest : public ShellGame {
@@ -44,31 +42,7 @@ class BattleDriverTest : public ShellGame {
     // along its edge. The battle is a prepared one of three turns, so it
     // runs no extra turn by chance.
     void MakeFixtureBattle() {
-        gMaxX = 40;
-        gMaxY = 40;
-        gScenario.location = 0;
-        gScenario.season = 1;
-        gScenario.climate = 1;
-        gScenario.month = 7;
-        gScenario.year = 44;
-        gScenario.nation[0] = 16;
-        gScenario.nation[1] = 11;
-        gScenario.mission[0] = gScenario.mission[1] = kMissionAdvance;
-        gScenario.mapEdge[0] = 0;
-        gScenario.mapEdge[1] = 1;
-        SetRandomSeed(20261215);
-        GenerateMapForRegion(0);
-        for (int side = 0; side < 2; ++side)
-            for (int i = 0; i < 6; ++i) {
-                const int u = AllocateUnit(side);
-                ASSERT_GE(u, 0);
-                gUnit[u].inUse = 1;
-                gUnit[u].unitClass = kInfantryClass;
-                gUnit[u].men = 8;
-                gLoc[u].side = int16_t(side);
-                gLoc[u].x = gLoc[u].y = -1;
-            }
-        CountUnits(-1);
+        zrtest::MakeSquadBattle(44);
         gScenario.turn = 0;
         gScenario.gameLength = 3;
         gScenario.preparedScenario = 1;

@@ -93,15 +93,19 @@ TEST_F(BattleReportTest, ShowsBothForcesLossesAndScores) {
                                             "game/campaign/tests/golden/battle_report.png");
 }
 
-// A PBEM campaign's report offers Continue alone.
+// A PBEM campaign's report offers Continue alone; a nation code outside the
+// name table prints an empty name in its field.
 TEST_F(BattleReportTest, APbemCampaignOffersContinueAlone) {
     Start("press Continue\npress #3\n");
     PollMenuInput(1);
     ScoredBattle();
     gCampNum = 5;
     gScenario.phase = 3;
+    gScenario.nation[0] = 30; // "Canada"
+    gScenario.nation[1] = 99; // no nation: an empty name
     ShowBattleReport();
     const std::string log = Log();
+    EXPECT_NE(log.find("       Canada" + std::string(12 + 4 + 18, ' ') + "\n"), std::string::npos);
     EXPECT_NE(log.find("help 9999 Exit this screen."), std::string::npos);
     EXPECT_EQ(log.find("help 1 "), std::string::npos);
     EXPECT_EQ(log.find("help 3 "), std::string::npos);

@@ -216,14 +216,19 @@ TEST_F(ScoreTest, MenLostCountWithTheLinkedCrewButNotForCrewsOrUnitsWithoutAType
 }
 
 // Only units in use take part: a free slot below the count that still reads
-// "Abandoned" is neither destroyed nor counted.
+// "Abandoned" is neither destroyed nor counted. A unit whose side names
+// neither player counts for nobody.
 TEST_F(ScoreTest, AFreeSlotTakesNoPart) {
     const int freed = Unit(0, kTankClass, 100);
     Unit(0, kSquadClass, 10);
+    const int stray = Unit(0, kTankClass, 80, 5);
     gUnit[freed].inUse = 0;
     gUnit[freed].status = kStatusAbandoned;
     gUnit[freed].damage = 300;
+    gUnit[stray].status = kStatusDestroyed;
+    gLoc[stray].side = 7;
     ScoreBattleRecords();
+    EXPECT_EQ(gScenario.battleMenLost[0], 0);
     EXPECT_EQ(+gUnit[freed].status, kStatusAbandoned);
     EXPECT_EQ(+gUnit[freed].damage, 300);
     EXPECT_EQ(gScenario.score[1], 0u);
