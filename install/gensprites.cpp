@@ -7,6 +7,7 @@
 #include "install/gendeployicons.h"
 #include "install/generators.h"
 #include "install/genflags.h"
+#include "install/genreportbackdrop.h"
 
 #include <cmath>
 #include <cstdio>
@@ -575,9 +576,9 @@ bool GenerateSprites(const fs::path& sourceDir, const fs::path& out, std::string
     AddButton(vexopen, 124, 28, "", kRampKhaki);
     ok = Write(g, "vexopen.shp", vexopen) && ok;
     ok = Write(g, "BIGLCD6.SHP", {MainMenuBackdrop()}) && ok;
-    for (const char* n :
-         {"BIGLCD", "BIGLCD3", "BIGLCD5", "BIGLCD7", "BIGLCD9", "BIGLCD10", "BIGLCD12"})
+    for (const char* n : {"BIGLCD", "BIGLCD3", "BIGLCD5", "BIGLCD9", "BIGLCD10", "BIGLCD12"})
         ok = Write(g, (std::string(n) + ".SHP").c_str(), {LcdBackdrop("")}) && ok;
+    ok = Write(g, "BIGLCD7.SHP", {BattleReportBackdrop()}) && ok;
     if (!ok) error = "cannot write the interface sprites";
     return ok;
 }

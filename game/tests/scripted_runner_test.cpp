@@ -15,6 +15,7 @@
 #include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
+#include "game/tests/savedgameslot.h"
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
 
@@ -254,14 +255,7 @@ struct InstallationWithSavedGame : InstallationCopy {
             gEmail.controlSet = 1;
             gCompDeploy[0] = gCompDeploy[1] = 1;
         }
-        const SaveChunkList list = SavedGameChunkList();
-        EXPECT_EQ(WriteGameFile(kSaveKindSavedGame, 3, 0, &list), 1);
-        std::memset(gSaveComment, 0, sizeof gSaveComment);
-        std::strcpy(gSaveComment, kTitle);
-        WriteSaveComment(3, 0);
-        ClearBattleState();
-        PoolDestroy();
-        SetGameFolder(".");
+        zrtest::WriteSavedGameSlot(3, kTitle);
     }
     bool Has(const char* rel) const { return std::filesystem::exists(folder.path() / rel); }
 };
@@ -357,7 +351,7 @@ TEST(ScriptedRunner, StartOnASavedGamePlaysItThroughTheBattleDriver) {
     ASSERT_NE(start, std::string::npos);
     EXPECT_NE(r.log.find("SET PLAYER CONTROL", start), std::string::npos);
     EXPECT_NE(r.log.find("battle enters phase 3 turn 4", start), std::string::npos);
-    EXPECT_EQ(r.log.find("Battle over", start), std::string::npos);
+    EXPECT_EQ(r.log.find("BATTLE REPORT", start), std::string::npos);
     EXPECT_EQ(r.log.find("is not available yet", start), std::string::npos);
     EXPECT_NE(r.log.find("Closing Down", start), std::string::npos);
 }
@@ -459,8 +453,8 @@ TEST(ScriptedRunner, NoticesAndHelpReadAsTheyShould) {
 // river in January 1943 on an 80 x 120 map with 2000 points; the map is
 // generated with the river 4 wide (key 3 at the prompt) and its objectives,
 // player 1 buys nothing beyond the headquarters, the computer buys player
-// 2's force, the battle driver plays the battle to its "Battle over" pane,
-// and the game ends normally.
+// 2's force, the battle driver plays the battle to its report, and the
+// game ends normally.
 TEST(ScriptedRunner, ANewBattleIsBuiltFromTheMainMenu) {
     zrtest::TempDir dir;
     const std::string script =
@@ -475,7 +469,7 @@ TEST(ScriptedRunner, ANewBattleIsBuiltFromTheMainMenu) {
     const auto done = r.log.rfind("input press DONE");
     ASSERT_NE(done, std::string::npos);
     EXPECT_NE(r.log.find("battle phase 7 turn 0", done), std::string::npos);
-    EXPECT_NE(r.log.find("Battle over", done), std::string::npos);
+    EXPECT_NE(r.log.find("BATTLE REPORT", done), std::string::npos);
     EXPECT_NE(r.log.find("Closing Down"), std::string::npos);
 }
 
@@ -500,7 +494,7 @@ TEST(ScriptedRunner, PlayerOneBuysAForceOnThePurchaseScreens) {
     ASSERT_NE(cost, std::string::npos);
     EXPECT_NE(r.log.substr(cost, 24), "UNIT LIST  Cost 0\n");
     EXPECT_NE(r.log.find("battle phase 7 turn 0", done), std::string::npos);
-    EXPECT_NE(r.log.find("Battle over", done), std::string::npos);
+    EXPECT_NE(r.log.find("BATTLE REPORT", done), std::string::npos);
 }
 
 // EXIT on the set-up screen goes back to the main menu.

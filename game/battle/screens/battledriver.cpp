@@ -8,7 +8,7 @@
 #include "battle/screens/newbattle.h"
 #include "battle/screens/security.h"
 #include "battle/screens/turnmenus.h"
-#include "campaign/screens/scoringstandins.h"
+#include "campaign/screens/battlereport.h"
 #include "combat/rules/spottingruns.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"

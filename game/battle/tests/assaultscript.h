@@ -9,12 +9,12 @@ namespace zrtest {
 
 // From the set-up screen through player 1's purchase (DONE at once: the
 // headquarters only), his deployment menu (QUIT DEPLOY) and his first
-// start-of-turn menu (START TURN) to the "Battle over" pane at the end; the
-// notice of each of player 1's turns and the pane close with Space, a key
-// no menu after the battle takes. The pointer moves once
+// start-of-turn menu (START TURN) to the battle report at the end, left
+// with Continue and its result text with GO ON (#3); the notice of each of
+// player 1's turns closes with Space, a key the report does not take. The pointer moves once
 // the set-up has closed, so the key 3 reaches the river-width prompt.
 // `n` presses of Space: enough for the notices of player 1's turns (the
-// computer's turns take some as they show the map) and the closing pane.
+// computer's turns take some as they show the map).
 inline std::string SpaceKeys(int n) {
     std::string s;
     for (int i = 0; i < n; ++i)
@@ -22,7 +22,9 @@ inline std::string SpaceKeys(int n) {
     return s;
 }
 
-inline std::string AssaultOverARiverScript(const std::string& purchase = "press DONE\n") {
+// `reportShot`, when named, is a shot of the report before Continue.
+inline std::string AssaultOverARiverScript(const std::string& purchase = "press DONE\n",
+                                           const std::string& reportShot = "") {
     std::string s = "press #2\npress #1001\npress #13\n";
     for (int i = 0; i < 5; ++i)
         s += "press #201\n";
@@ -32,7 +34,8 @@ inline std::string AssaultOverARiverScript(const std::string& purchase = "press 
     return s +
            "press #1035\nkey 2\nkey 0\nkey 0\nkey 0\nkey Enter\npress #9999\n"
            "press CONTINUE\nmove 300 300\nkey 3\n" +
-           purchase + "press QUIT DEPLOY\npress START TURN\n" + SpaceKeys(250);
+           purchase + "press QUIT DEPLOY\npress START TURN\n" + SpaceKeys(250) +
+           (reportShot.empty() ? "" : "shot " + reportShot + "\n") + "press Continue\npress #3\n";
 }
 
 } // namespace zrtest

@@ -6,6 +6,7 @@
 
 #include "battle/rules/preparebattle.h"
 #include "battle/rules/turnrecorder.h"
+#include "battle/tests/squadbattle.h"
 #include "common/pngfile.h"
 #include "common/safefile.h"
 #include "common/testsupport/goldenpicture.h"
@@ -23,8 +24,6 @@
 #include "data/scrambler.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
-#include "mapgen/rules/mapgenerator.h"
-#include "platform/random.h"
 #include "shell/screens/tests/shelltestsupport.h"
 
 #include <algorithm>
@@ -34,7 +33,6 @@
 
 namespace {
 
-constexpr int kInfantryClass = 20;
 constexpr int kSlot = 4;
 
 class BattleDriverTest : public ShellGame {
@@ -44,31 +42,7 @@ class BattleDriverTest : public ShellGame {
     // along its edge. The battle is a prepared one of three turns, so it
     // runs no extra turn by chance.
     void MakeFixtureBattle() {
-        gMaxX = 40;
-        gMaxY = 40;
-        gScenario.location = 0;
-        gScenario.season = 1;
-        gScenario.climate = 1;
-        gScenario.month = 7;
-        gScenario.year = 44;
-        gScenario.nation[0] = 16;
-        gScenario.nation[1] = 11;
-        gScenario.mission[0] = gScenario.mission[1] = kMissionAdvance;
-        gScenario.mapEdge[0] = 0;
-        gScenario.mapEdge[1] = 1;
-        SetRandomSeed(20261215);
-        GenerateMapForRegion(0);
-        for (int side = 0; side < 2; ++side)
-            for (int i = 0; i < 6; ++i) {
-                const int u = AllocateUnit(side);
-                ASSERT_GE(u, 0);
-                gUnit[u].inUse = 1;
-                gUnit[u].unitClass = kInfantryClass;
-                gUnit[u].men = 8;
-                gLoc[u].side = int16_t(side);
-                gLoc[u].x = gLoc[u].y = -1;
-            }
-        CountUnits(-1);
+        zrtest::MakeSquadBattle(44);
         gScenario.turn = 0;
         gScenario.gameLength = 3;
         gScenario.preparedScenario = 1;
@@ -118,17 +92,18 @@ std::string Line(const char* what, int value, int turn) {
 // 1 deploy, then the turns alternate with three end tests a turn (after
 // each side's orders and before the turn counter advances) until the turn
 // passes the length; player 1's orders of turn 4 run before the end is
-// found. The battlefield is left under the "Battle over" pane.
+// found. The battle ends in its report, and Continue leads to the result
+// text.
 TEST_F(BattleDriverTest, TheComputerPlaysBothSidesToTheEnd) {
     zrtest::TempDir shots;
     const auto shot = shots.path() / "battle_over.png";
     // The end of each turn shows its score on the map, and a waiting script
     // would hand its input over there: pointer moves outlast the battle, so
-    // the shot and the key reach the "Battle over" pane.
+    // the shot and the keys reach the battle report.
     std::string script;
     for (int i = 0; i < 3000; ++i)
         script += "move 1 1\n";
-    Start(script + "shot " + shot.string() + "\nkey Esc\n");
+    Start(script + "shot " + shot.string() + "\nkey Esc\npress #3\n");
     MakeFixtureBattle();
     gCompSide = 3;
     BattleDriver();
@@ -152,7 +127,7 @@ TEST_F(BattleDriverTest, TheComputerPlaysBothSidesToTheEnd) {
         EXPECT_EQ(+gLoc[u].x, gUnit[u].side == 0 ? 1 : gMaxX - 2) << u;
         EXPECT_EQ(+gUnit[u].offMapNow, 0) << u;
     }
-    EXPECT_NE(Log().find("Battle over"), std::string::npos);
+    EXPECT_NE(Log().find("BATTLE REPORT"), std::string::npos);
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value());
     zrtest::ExpectGoldenPicture(*image,
@@ -253,8 +228,8 @@ TEST_F(BattleDriverTest, AGameSavedInAnyPhaseReadsBackAndSavesTheSame) {
 }
 
 // EXIT GAME in the orders phase outside PBEM leaves turn 99 without
-// abandoning the game: the battle ends and is scored. A finished PBEM
-// battle only shows its report.
+// abandoning the game: the battle ends, is scored and reported. A finished
+// PBEM battle only shows its report.
 struct LeftBattleCase {
     uint8_t phase, endPhase;
 };
@@ -263,7 +238,7 @@ class LeftBattleTest : public BattleDriverTest,
                        public ::testing::WithParamInterface<LeftBattleCase> {};
 
 TEST_P(LeftBattleTest, IsScoredOrShowsItsReport) {
-    Start("key Esc\n");
+    Start("key Esc\npress #3\n");
     MakeFixtureBattle();
     gCompSide = 3;
     gScenario.phase = GetParam().phase;
@@ -271,7 +246,7 @@ TEST_P(LeftBattleTest, IsScoredOrShowsItsReport) {
     gGameAbandoned = 1;
     BattleDriver();
     EXPECT_EQ(+gScenario.phase, +GetParam().endPhase);
-    EXPECT_NE(Log().find("Battle over"), std::string::npos);
+    EXPECT_NE(Log().find("BATTLE REPORT"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, LeftBattleTest,

@@ -6,6 +6,7 @@
 #include "battle/screens/battledriver.h"
 #include "battle/tests/assaultscript.h"
 #include "combat/rules/combatflags.h"
+#include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -14,7 +15,6 @@
 #include "data/purchasetables.h"
 #include "data/scenario.h"
 #include "data/unitslots.h"
-#include "platform/mapview/tests/golden.h"
 #include "platform/random.h"
 #include "purchase/rules/artillerylimit.h"
 #include "shell/screens/tests/shelltestsupport.h"
@@ -38,13 +38,15 @@ int WidestWaterRun(int y) {
 } // namespace
 
 // The battle driver builds the new battle and goes on after both purchases
-// to the placement, the deployments and the turns; the battle ends under
-// the "Battle over" pane, which the script's last key closes.
+// to the placement, the deployments and the turns; the battle ends in its
+// report.
 TEST_F(NewBattleTest, AnAssaultOverAWideRiverIsBuiltAndPlayed) {
     // Player 1 buys an infantry formation beside the headquarters, so the
     // defender's share pays for its own headquarters and more.
+    zrtest::TempDir shots;
+    const auto report = shots.path() / "new_battle_report.png";
     Start(zrtest::AssaultOverARiverScript(
-        "press INFANTRY\npress #2\npress BUY\npress EXIT\npress DONE\n"));
+        "press INFANTRY\npress #2\npress BUY\npress EXIT\npress DONE\n", report.string()));
     SetRandomSeed(1);
     // The main menu polled before BATTLE: the script paces itself on it.
     PollMenuInput(1);
@@ -85,13 +87,12 @@ TEST_F(NewBattleTest, AnAssaultOverAWideRiverIsBuiltAndPlayed) {
     EXPECT_NE(log.find(" Germany  POINTS "), std::string::npos);
     EXPECT_NE(log.find("battle phase 7 turn 0"), std::string::npos);
     EXPECT_NE(log.find("battle phase 5 turn"), std::string::npos);
-    EXPECT_NE(log.find("Battle over"), std::string::npos);
-    // The screen as the battle's end left it: the whole battlefield with
-    // the flags and both forces where the placement put them, under the
-    // closed pane.
-    zrtest::ExpectGoldenPicture(zrtest::BackBufferPicture(0, 0, 640, 480),
-                                zrtest::SourceDir() /
-                                    "game/battle/tests/golden/new_battle_map.png");
+    EXPECT_NE(log.find("BATTLE REPORT"), std::string::npos);
+    // The report of the battle: both nations, the losses and the scores.
+    auto image = zr::ReadPng(report);
+    ASSERT_TRUE(image.has_value());
+    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
+                                            "game/battle/tests/golden/new_battle_report.png");
 }
 
 TEST_F(NewBattleTest, ExitOnTheSetUpScreenCancelsTheBattle) {

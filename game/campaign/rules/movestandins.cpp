@@ -1,5 +1,3 @@
 #include "campaign/rules/movestandins.h"
 
-void ResetBattleState() {}
-
 void ShowUnitImprovesPopup(int) {}

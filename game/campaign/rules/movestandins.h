@@ -3,7 +3,5 @@
 // that own it are built.
 #pragma once
 
-// Clears the per-battle state before the next battle. Has no effect for now.
-void ResetBattleState();
 // Tells that a core unit has reached a new experience band. Shows nothing for now.
 void ShowUnitImprovesPopup(int unit);

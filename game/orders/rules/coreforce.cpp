@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "campaign/rules/battlescore.h"
 #include "campaign/rules/leaderpopup.h"
 #include "campaign/rules/movestandins.h"
 #include "data/campaigntables.h"

@@ -36,11 +36,6 @@ constexpr NationPeriod kShortPeriods[] = {
 };
 constexpr ServicePeriod kWholeSpan = {1, 30, 12, 46};
 
-// Months counted from year 0, so that dates compare as numbers.
-int MonthIndex(int month, int year) {
-    return year * 12 + month;
-}
-
 } // namespace
 
 ServicePeriod NationServicePeriod(int nation) {
@@ -59,9 +54,19 @@ void GetNationServiceDates(int nation, int16_t* firstMonth, int16_t* firstYear, 
 }
 
 bool IsNationAvailableAt(int nation, int month, int year) {
+    // The date test reads the battle date, so the date asked about stands
+    // there while it runs and the battle's own date comes back afterwards. A
+    // date that a header byte cannot hold would be cut to another date: it
+    // lies outside every window.
+    if (month < 0 || month > 255 || year < 0 || year > 255) return false;
+    const uint8_t savedMonth = gScenario.month, savedYear = gScenario.year;
+    gScenario.month = uint8_t(month);
+    gScenario.year = uint8_t(year);
     const ServicePeriod p = NationServicePeriod(nation);
-    const int at = MonthIndex(month, year);
-    return at >= MonthIndex(p.firstMonth, p.firstYear) && at <= MonthIndex(p.lastMonth, p.lastYear);
+    const bool serves = IsDateBetween(p.firstMonth, p.firstYear, p.lastMonth, p.lastYear);
+    gScenario.month = savedMonth;
+    gScenario.year = savedYear;
+    return serves;
 }
 
 namespace {
