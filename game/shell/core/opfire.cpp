@@ -51,8 +51,20 @@ OpFireFilter* OpFireFilterOf(int unit) {
                                            std::size_t(unit) * sizeof(OpFireFilter));
 }
 
+void ClearUnitOpFireFilter(int unit) {
+    OpFireFilter* filter = OpFireFilterOf(unit);
+    if (!filter) return;
+    uint8_t reserved[sizeof filter->rest];
+    std::memcpy(reserved, filter->rest, sizeof reserved);
+    *filter = OpFireFilter{};
+    std::memcpy(filter->rest, reserved, sizeof reserved);
+    filter->overwatchX = -1;
+    filter->overwatchY = -1;
+}
+
 void ClearAllOpFireFilters() {
-    std::memset(gExtraBlock + kFilterBase, 0, kFilterSlots * sizeof(OpFireFilter));
+    for (int unit = 0; unit < kFilterSlots; ++unit)
+        ClearUnitOpFireFilter(unit);
 }
 
 void ReadOpFireSettings(int scheme, OpFireFilter& filter) {

@@ -30,12 +30,16 @@ static_assert(offsetof(OpFireFilter, antiAircraftHold) == 17);
 // The filter of a unit slot 0..999 (from byte 2 of the battle work block);
 // null for any other slot.
 OpFireFilter* OpFireFilterOf(int unit);
+// Clears the filter of a unit slot 0..999: inactive, every armour, range
+// and circle field 0, no overwatch hex (-1, -1), radius 0; the reserved
+// bytes are kept. Any other slot is left alone.
+void ClearUnitOpFireFilter(int unit);
 // Clears the filter of every unit slot.
 void ClearAllOpFireFilters();
 
 // Reads scheme 1..3 into the filter (missing keys take their defaults) and
-// makes it a fresh one: inactive, no overwatch hex, nothing counted. Any
-// other scheme leaves the filter as it is.
+// makes it a fresh one: inactive, no overwatch hex, radius 0. Any other
+// scheme leaves the filter as it is.
 void ReadOpFireSettings(int scheme, OpFireFilter& filter);
 // Writes the filter as scheme 1..3; any other scheme writes nothing.
 // False when the file could not be written.
