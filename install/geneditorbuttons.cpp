@@ -7,6 +7,7 @@
 #include "common/shapefile.h"
 #include "install/artcanvas.h"
 #include "install/generators.h"
+#include "install/genplannerbuttons.h"
 
 #include <cstdio>
 #include <cstring>
@@ -250,6 +251,7 @@ bool GenerateEditorButtons(const fs::path& sourceDir, const fs::path& out, std::
             for (int x = 1; x < off.w - 1; ++x)
                 if (off.Get(x, y) == kRampGrey + 6) off.Set(x, y, kRampGrey + 3);
     }
+    AddPlannerButtons(frames);
     if (!WriteCanvasArchive(dir / "newbut.shp", frames, error)) {
         error = "newbut.shp: " + error;
         return false;

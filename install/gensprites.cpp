@@ -5,6 +5,7 @@
 // the font sources.
 #include "install/artcanvas.h"
 #include "install/generators.h"
+#include "install/genplannerbuttons.h"
 #include "install/genflags.h"
 
 #include <cmath>
@@ -126,6 +127,7 @@ std::vector<Canvas> MenuButtons1() {
     std::vector<Canvas> f = MenuButtons(160, 24, 7);
     AddButton(f, 64, 18, "DATE");          // frames 35..39
     AddButton(f, 150, 14, "", kRampGreen); // frames 40..44: option buttons
+    AddPlannerMenuButtons(f);
     return f;
 }
 

@@ -114,8 +114,8 @@ void CancelSideProgrammes(int side) {
     }
 }
 
-bool IsObserverClass(int unitClass) {
-    return ClassIn(unitClass, {63, 212, 216, 249, 210, 55, 57, 50});
+bool IsShiftObserverClass(int unitClass) {
+    return IsObserverClass(unitClass) || ClassIn(unitClass, {55, 50});
 }
 
 bool IsAirTransportClass(int unitClass) {
@@ -148,7 +148,7 @@ int ShiftDelay(int unit, int screenUnit, int x, int y) {
     if (!IsUnitSlot(unit) || !IsUnitSlot(screenUnit)) return 0;
     const int year = gScenario.year;
     int delay = year < 25 ? 4 : year < 35 ? 2 : 1;
-    const bool observer = IsObserverClass(gUnit[screenUnit].unitClass);
+    const bool observer = IsShiftObserverClass(gUnit[screenUnit].unitClass);
     if (!observer) delay += 1;
     if (CanSee(screenUnit, -x, -y) >= 99) delay += observer ? 2 : 3;
     const int support = gUnit[unit].supportAssignment;

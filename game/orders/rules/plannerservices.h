@@ -23,9 +23,9 @@ void ClearProgramme(int unit);
 // mission hex (255, 255). Other missions stay.
 void CancelSideProgrammes(int side);
 
-// Spotters whose calls land sooner: forward observers, headquarters, the
-// observer vehicle and light aircraft.
-bool IsObserverClass(int unitClass);
+// Spotters whose shifts land sooner: the observers, headquarters and light
+// aircraft.
+bool IsShiftObserverClass(int unitClass);
 // Air transports and light aircraft: before the battle their missions wait
 // for the entry turn instead of a programme.
 bool IsAirTransportClass(int unitClass);

@@ -92,7 +92,17 @@ void DrawRow(int u, int y, int16_t screenUnit, int16_t shiftedUnit) {
     }
     char timeText[16];
     MissionTimeText(time, timeText);
-    PrintAt(x + 17, y + 3, "%s", timeText);
+    // After the last button; in the buttons' font right beside it when the
+    // panel is too narrow.
+    const int panelWidth = gPaneRect[1].x1 - gPaneRect[1].x0;
+    const GfxFont font = gCurrentFont;
+    int timeX = x + 17;
+    if (timeX + TextWidth(timeText) > panelWidth) {
+        SetCurrentFont(gFontButton);
+        timeX = x + 1;
+    }
+    PrintAt(timeX, y + 3, "%s", timeText);
+    SetCurrentFont(font);
     // It takes no other mission until this one is cancelled.
     if (marked) gCanBombard[u] = gCanSmoke[u] = gCanCluster[u] = 0;
     if (u == shiftedUnit) MarkButton(id(kShiftMissionId), kButtonSelected);
@@ -130,13 +140,10 @@ int16_t ArtilleryMissionMenu(int16_t screenUnit, uint8_t showZones, int16_t shif
         if (!IsArtilleryListed(u)) continue;
         PrepareListedUnit(u);
         ++listed;
-        if (rows == kArtilleryRowsPerPage) {
-            nextPage = true;
-            continue;
-        }
-        if (listed <= firstRow) continue;
+        if (rows == kArtilleryRowsPerPage || listed <= firstRow) continue;
         DrawRow(u, kFirstRowY + rows * rowHeight, screenUnit, shiftedUnit);
-        ++rows;
+        // A full page offers the next, which repeats its last row at the top.
+        if (++rows == kArtilleryRowsPerPage) nextPage = true;
     }
     gButtonStyleTemplate.inUse = 0;
     AddPageButtons(rows, firstRow, nextPage);

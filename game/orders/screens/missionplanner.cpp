@@ -43,6 +43,7 @@
 #include "shell/screens/shellscreens.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -103,6 +104,16 @@ void AddIcon(int16_t id, int x, int y, int16_t frame, char key) {
     AddShapeButtonFrames(&gMenu, id, int16_t(x), int16_t(y), gButtonSheet, frame, key);
 }
 
+// The side panel's labels above their buttons, in the buttons' font; the
+// three of the row above the planner's buttons take two lines.
+void PrintLabel(int x, int y, const char* text) {
+    gCurrentPane = 1;
+    const GfxFont font = gCurrentFont;
+    SetCurrentFont(gFontButton);
+    PrintAt(x, y, "%s", text);
+    SetCurrentFont(font);
+}
+
 const char* KindName(Kind k) {
     return k == Kind::Bombard ? "BOMBARD" : k == Kind::Airborne ? "AIRBORNE" : "SPOTTERS";
 }
@@ -132,8 +143,7 @@ void SetExitHelps(const Planner& p) {
 
 void DrawSwitchButton(const Planner& p) {
     const int y = IsBattleRunning() ? 380 : 340;
-    gCurrentPane = 1;
-    PrintAt(234, y - 15, "Switch to:");
+    PrintLabel(234, y - 15, "Switch to:");
     if (p.kind == Kind::Bombard)
         AddCaptioned(kSwitchKind, 225, y, 20, "Spotters", "Display observation plane missions");
     else if (p.kind == Kind::Spotters)
@@ -144,8 +154,9 @@ void DrawSwitchButton(const Planner& p) {
 }
 
 void DrawTurnButtons(const Planner& p) {
-    gCurrentPane = 1;
-    PrintAt(208, 365, "Priority tgt hex %d", PriorityTargetLimit(p.side));
+    char label[32];
+    std::snprintf(label, sizeof label, "Priority tgt hex %d", PriorityTargetLimit(p.side));
+    PrintLabel(200, 365, label);
     AddCaptioned(kPriorityTarget, 225, 380, 20, "Target",
                  "Toggle to make hex a priority target on/off");
     gCurrentPane = 1;
@@ -186,8 +197,7 @@ void Redraw(Planner& p) {
         AddIcon(kZoomOut, 46, 401, 305, '-');
         AddIcon(kGotoUnit, 78, 401, 455, 'f');
         AddIcon(kExit, 110, 401, 485, 'x');
-        gCurrentPane = 1;
-        PrintAt(12, 365, "Air Entry and Exit");
+        PrintLabel(12, 365, "Air Entry and Exit");
         if (p.showZones)
             AddCaptioned(kZonesShown, 20, 380, 20, "Displayed",
                          "Air entry and exit are displayed, press to hide");
@@ -202,18 +212,15 @@ void Redraw(Planner& p) {
         AddIcon(kExit, 70, 4, 485, 'x');
     }
     SetExitHelps(p);
-    gCurrentPane = 1;
-    PrintAt(115, 365, "Clear dark hexes");
+    PrintLabel(115, 352, "Clear dark hexes");
     AddCaptioned(kClearDark, 122, 380, 20, "Clear", "Clear dark hexes");
-    DrawMiniMap(int16_t(gViewingSide), 1);
+    DrawMiniMap(int16_t(gViewingSide), 0);
     if (IsBattleRunning()) {
-        gCurrentPane = 1;
-        PrintAt(202, 325, "Blast Radius On/Off ");
+        PrintLabel(202, 325, "Blast Radius On/Off ");
         AddCaptioned(kBlastCircle, 225, 340, 15, "Blast Radius",
                      "Blast Radius displayed on Map during game-- ON or OFF ");
     }
-    gCurrentPane = 1;
-    PrintAt(228, 400, "Programme");
+    PrintLabel(228, 400, "Programme");
     AddCaptioned(kCancelProgrammes, 225, 415, 20, "Cancel",
                  "Cancels ALL existing programmed barrages!!");
     if (p.planner) {
@@ -234,7 +241,6 @@ void Redraw(Planner& p) {
     RedrawMap(0, gViewingSide);
     if (p.shifted >= 0) DrawHexCircle(p.shownX, p.shownY, 2, 15);
     ShowTurnHeader();
-    RefreshDisplay();
 }
 
 // Asks a yes-or-no question in the message pane; true on y or Y.
@@ -257,7 +263,8 @@ void ToggleBlastCircle(int fill, int ink) {
     FillPaneRecorded(kMessagePane, fill);
     gCurrentPane = kMessagePane;
     SetTextInk(uint8_t(ink));
-    PrintAt(20, 4, gShowBlastCircles ? "Blast Circle Display is ON" : "Blast Circle Display is OFF");
+    PrintAt(20, 4,
+            gShowBlastCircles ? "Blast Circle Display is ON" : "Blast Circle Display is OFF");
     RefreshDisplay();
     WaitMs(1000);
     WaitMessageDelay();
@@ -445,8 +452,7 @@ void HandleMap(Planner& p) {
         gCursorY = oldY;
         return;
     }
-    if (p.shifted >= 0 &&
-        (x != gUnit[p.shifted].missionX || y != gUnit[p.shifted].missionY)) {
+    if (p.shifted >= 0 && (x != gUnit[p.shifted].missionX || y != gUnit[p.shifted].missionY)) {
         ShiftPick(p, x, y);
         return;
     }
@@ -544,9 +550,15 @@ int MissionPlannerScreen(int unit, int planner) {
                 ToggleBlastCircle(12, 11);
                 p->redraw = true;
             }
+            // A key no button took is the screen's: used or dropped here.
+            gLastKey = 0;
             HandleMap(*p);
         }
-        gLastKey = 0;
+        // Redrawn at once, so the input that follows finds the new buttons.
+        if (p->redraw && !done && p->result < 0) {
+            Redraw(*p);
+            p->redraw = false;
+        }
         PresentBackBuffer();
     }
     End(*p);

@@ -221,9 +221,9 @@ void Redraw(FilterScreen& s) {
             PrintAt(200, b.button.y, "%3.3d", int(Bytes(s.work)[b.field]));
     }
     SetTextInk(10);
-    DrawMiniMap(int16_t(gViewingSide), 1);
+    // Shown by the pass's present, so that input waits for the whole screen.
+    DrawMiniMap(int16_t(gViewingSide), 0);
     ShowUnitStatusLine(s.unit, 0);
-    RefreshDisplay();
 }
 
 // Moves the screen to another unit: the working copy is loaded afresh.
@@ -434,8 +434,13 @@ bool OpFireFilterScreen(int unit) {
             done = id == kExit;
         }
         HandleMap(s, buttonCame);
+        // Redrawn at once, so the input that follows finds the new buttons.
+        if (s.redraw && !done) {
+            RedrawMap(0, gViewingSide);
+            Redraw(s);
+            s.redraw = false;
+        }
         DrawOverwatchCircle(s);
-        gLastKey = 0;
         PresentBackBuffer();
     }
 

@@ -37,5 +37,4 @@ void DrawHexCircle(int x, int y, int hexes, int colour) {
     const int w = ColumnStep();
     const int r = hexes * w + w / 2;
     GfxEllipse(pane, cx, cy, r, r, colour);
-    RefreshDisplayFor(0);
 }

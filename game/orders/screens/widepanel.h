@@ -10,5 +10,5 @@ void UseWideSidePanel();
 // Gives the map pane and the side panel back their regions.
 void RestoreSidePanel();
 // A circle of the colour around hex (x, y) on the map pane, `hexes` hex
-// widths and a half in radius, and the map pane refreshed.
+// widths and a half in radius; the caller presents it.
 void DrawHexCircle(int x, int y, int hexes, int colour);
