@@ -59,12 +59,7 @@ void DrawRow(const PickerLook& look, int u, int y, int16_t shiftedUnit) {
     x = AddRowButton(id(kCancelMissionId), x, y, gButtonSheet, kCancelFrame, "");
     SetButtonHelp(id(kCancelMissionId), look.cancelHelp, letters, position, unit.name);
     x = AddRowButton(id(kShiftMissionId), x, y, gShapeMenuBut[2], kShiftFrame, "");
-    if (u == shiftedUnit)
-        SetButtonHelp(id(kShiftMissionId), "%s%d> %.15s press to cancel shift fire mission",
-                      letters, position, unit.name);
-    else
-        SetButtonHelp(id(kShiftMissionId), "%s%d> %.15s press to shift the fire mission", letters,
-                      position, unit.name);
+    SetShiftHelp(id(kShiftMissionId), u == shiftedUnit, letters, position, unit.name);
     PrintAt(x + 3, y + 3, "%d.%d", unit.missionDelay / 6, unit.missionDelay % 6);
 
     // A unit with a mission takes no new one until that one is cancelled.

@@ -88,6 +88,14 @@ void AddPageButtons(int rows, int16_t firstRow, bool nextPage) {
     gButtonStyleTemplate.inUse = 0;
 }
 
+void SetShiftHelp(int16_t id, bool shifted, const char* letters, int position, const char* name) {
+    if (shifted)
+        SetButtonHelp(id, "%s%d> %.15s press to cancel shift fire mission", letters, position,
+                      name);
+    else
+        SetButtonHelp(id, "%s%d> %.15s press to shift the fire mission", letters, position, name);
+}
+
 int16_t MissionButtonBase(int16_t target) {
     switch (target) {
     case kOrderBombard:

@@ -25,6 +25,8 @@ void UseRowCaptionStyle();
 // "First page" below the last row when the list does not start at its
 // first unit; "Next page" below that when more units follow.
 void AddPageButtons(int rows, int16_t firstRow, bool nextPage);
+// The help of a row's shift button: start or cancel the shift.
+void SetShiftHelp(int16_t id, bool shifted, const char* letters, int position, const char* name);
 // The mission button a unit's order marks: bombard, smoke or cluster
 // munitions; 0 for none.
 int16_t MissionButtonBase(int16_t target);

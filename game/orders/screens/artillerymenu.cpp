@@ -63,12 +63,7 @@ void DrawRow(int u, int y, int16_t screenUnit, int16_t shiftedUnit) {
     SetButtonHelp(id(kCancelMissionId), "%s%d> %.15s Cancel bombard or smoke mission", letters,
                   position, unit.name);
     x = AddRowButton(id(kShiftMissionId), x, y, gShapeMenuBut[2], kShiftFrame, "");
-    if (u == shiftedUnit)
-        SetButtonHelp(id(kShiftMissionId), "%s%d> %.15s press to cancel shift fire mission",
-                      letters, position, unit.name);
-    else
-        SetButtonHelp(id(kShiftMissionId), "%s%d> %.15s press to shift the fire mission", letters,
-                      position, unit.name);
+    SetShiftHelp(id(kShiftMissionId), u == shiftedUnit, letters, position, unit.name);
     x = AddMissionButton(id(kClusterPickId), x, y, gShapeMenuBut[2], kClusterFrame, gCanCluster[u]);
     SetButtonHelp(id(kClusterPickId), "%s%d> %.15s Bombard target hex with Cluster munitions",
                   letters, position, unit.name);

@@ -65,7 +65,6 @@ enum PlannerButton : int16_t {
     kExit = kEscapeId,
 };
 
-constexpr int kMaxZoom = 5;
 constexpr int kAreaFireMissed = 2000;
 constexpr int kLastTurn = 40;
 
@@ -283,8 +282,7 @@ void ActPanelButton(Planner& p, int16_t id) {
     switch (id) {
     case kZoomIn:
     case kZoomOut:
-        if (id == kZoomIn ? gZoom < kMaxZoom : gZoom > 0) SetZoom(gZoom + (id == kZoomIn ? 1 : -1));
-        CentreMapOn(gCursorX, gCursorY, 0, gActiveSide);
+        StepZoomAtCursor(id == kZoomIn ? 1 : -1);
         break;
     case kGotoUnit:
         MoveCursorTo(gLoc[p.unit].x, gLoc[p.unit].y);

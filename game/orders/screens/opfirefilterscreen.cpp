@@ -66,7 +66,6 @@ enum FilterButton : int16_t {
     kExit = kEscapeId,
 };
 
-constexpr int kMaxZoom = 5;
 constexpr int16_t kSaveFrame = 1081;
 
 struct FilterScreen {
@@ -270,8 +269,7 @@ void Act(FilterScreen& s, int16_t id) {
     switch (id) {
     case kZoomIn:
     case kZoomOut:
-        if (id == kZoomIn ? gZoom < kMaxZoom : gZoom > 0) SetZoom(gZoom + (id == kZoomIn ? 1 : -1));
-        CentreMapOn(gCursorX, gCursorY, 0, gActiveSide);
+        StepZoomAtCursor(id == kZoomIn ? 1 : -1);
         break;
     case kFindUnit: {
         // A loaded unit's carrier, with the carrier's own filter.

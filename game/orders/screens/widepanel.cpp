@@ -1,6 +1,7 @@
 #include "orders/screens/widepanel.h"
 
 #include "platform/gfx.h"
+#include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapview.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
@@ -27,6 +28,13 @@ void RestoreSidePanel() {
     SetPaneOver(0, gScreenRegions[0], 0, 0);
     SetPaneOver(1, gScreenRegions[1], 0, 0);
     SetZoom(gZoom);
+}
+
+void StepZoomAtCursor(int step) {
+    constexpr int kMaxZoom = 5;
+    const int level = gZoom + step;
+    if (level >= 0 && level <= kMaxZoom) SetZoom(level);
+    CentreMapOn(gCursorX, gCursorY, 0, gActiveSide);
 }
 
 void DrawHexCircle(int x, int y, int hexes, int colour) {

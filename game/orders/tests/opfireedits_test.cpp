@@ -3,10 +3,10 @@
 // read back as the bytes of the battle work block.
 #include "orders/rules/opfireedits.h"
 
-#include "data/battleworkblock.h"
 #include "data/maprecords.h"
 #include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
+#include "orders/tests/filterrecordbytes.h"
 
 #include <array>
 #include <cstring>
@@ -15,17 +15,6 @@
 namespace {
 
 // The 25 bytes of unit u's filter at gExtraBlock + 2 + 25u.
-std::array<uint8_t, 25> RecordBytes(int u) {
-    std::array<uint8_t, 25> bytes{};
-    std::memcpy(bytes.data(), gExtraBlock + 2 + 25 * u, bytes.size());
-    return bytes;
-}
-
-int16_t Word(const std::array<uint8_t, 25>& bytes, int offset) {
-    int16_t v;
-    std::memcpy(&v, bytes.data() + offset, 2);
-    return v;
-}
 
 class OpFireEdits : public BattleTest {
   protected:

@@ -6,9 +6,9 @@
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/testpaths.h"
-#include "data/battleworkblock.h"
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
+#include "orders/tests/filterrecordbytes.h"
 #include "orders/tests/plannerscreentestsupport.h"
 #include "shell/core/opfire.h"
 
@@ -20,18 +20,6 @@
 namespace {
 
 constexpr int kTank = 3; // side 0's tank at (15, 11)
-
-std::array<uint8_t, 25> RecordBytes(int u) {
-    std::array<uint8_t, 25> bytes{};
-    std::memcpy(bytes.data(), gExtraBlock + 2 + 25 * u, bytes.size());
-    return bytes;
-}
-
-int16_t Word(const std::array<uint8_t, 25>& bytes, int offset) {
-    int16_t v;
-    std::memcpy(&v, bytes.data() + offset, 2);
-    return v;
-}
 
 // A key, then a pointer move that paces the script on the screen's next
 // frame.

@@ -3,8 +3,8 @@
 // go through a saved game unchanged: save, load and save again give the
 // same bytes.
 #include "combat/rules/targetrules.h"
-#include "data/aitables.h"
 #include "data/airmissions.h"
+#include "data/aitables.h"
 #include "data/battlestate.h"
 #include "data/battleworkblock.h"
 #include "data/rules/gameload.h"
