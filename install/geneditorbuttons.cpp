@@ -9,6 +9,7 @@
 #include "install/gendeployicons.h"
 #include "install/generators.h"
 #include "install/genorderbuttons.h"
+#include "install/genplannerbuttons.h"
 
 #include <cstdio>
 #include <cstring>
@@ -252,6 +253,9 @@ bool GenerateEditorButtons(const fs::path& sourceDir, const fs::path& out, std::
             for (int x = 1; x < off.w - 1; ++x)
                 if (off.Get(x, y) == kRampGrey + 6) off.Set(x, y, kRampGrey + 3);
     }
+    // The planner's pictures first: the frames it shares with the orders
+    // screen (825, 845, 875) show the orders screen's pictures.
+    AddPlannerButtons(frames);
     AddOrderButtons(frames);
     AddDeploymentIcons(frames);
     if (!WriteCanvasArchive(dir / "newbut.shp", frames, error)) {

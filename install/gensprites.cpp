@@ -6,6 +6,7 @@
 #include "install/artcanvas.h"
 #include "install/gendeployicons.h"
 #include "install/generators.h"
+#include "install/genplannerbuttons.h"
 #include "install/genflags.h"
 #include "install/genreportbackdrop.h"
 
@@ -129,6 +130,7 @@ std::vector<Canvas> MenuButtons1() {
     std::vector<Canvas> f = MenuButtons(160, 24, 7);
     AddButton(f, 64, 18, "DATE");          // frames 35..39
     AddButton(f, 150, 14, "", kRampGreen); // frames 40..44: option buttons
+    AddPlannerMenuButtons(f);
     return f;
 }
 

@@ -6,3 +6,6 @@ uint8_t gCanCluster[kMaxUnits] = {};
 
 int16_t gAirEntryZone = 2;
 int16_t gAirExitZone = 6;
+
+int16_t gEntryTurn = 1;
+int16_t gBombardTurn = 0;

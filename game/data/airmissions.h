@@ -18,3 +18,8 @@ extern uint8_t gCanCluster[kMaxUnits];
 constexpr int kAirZones = 8;
 extern int16_t gAirEntryZone;
 extern int16_t gAirExitZone;
+
+// The planner's turns before the battle: the arrival turn of air transports
+// and light aircraft (1), and the turn a barrage is programmed for (0).
+extern int16_t gEntryTurn;
+extern int16_t gBombardTurn;

@@ -1,5 +1,5 @@
 #include "data/aitables.h"
 
-PriorityHex gPri[2][10];
+PriorityTarget gPri[2][kPriorityTargetsPerSide];
 uint8_t gMech[2];
 uint8_t gHQ[780];

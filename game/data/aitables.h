@@ -7,13 +7,17 @@
 #include <cstdint>
 
 #pragma pack(push, 1)
-// A priority target hex of the computer side (6 bytes).
-struct PriorityHex {
-    int16_t x, y, value;
+// A priority (pre-registered) target hex of a side (6 bytes): artillery
+// aimed at it lands sooner and truer.
+struct PriorityTarget {
+    uint8_t used;  // 1: the record holds a hex
+    uint8_t shown; // 1 while the side's fire-order markers are shown
+    int16_t x, y;
 };
 #pragma pack(pop)
-static_assert(sizeof(PriorityHex) == 6);
+static_assert(sizeof(PriorityTarget) == 6);
 
-extern PriorityHex gPri[2][10];
+constexpr int kPriorityTargetsPerSide = 10;
+extern PriorityTarget gPri[2][kPriorityTargetsPerSide];
 extern uint8_t gMech[2]; // computer path option per side
 extern uint8_t gHQ[780]; // carried through files unchanged

@@ -1,5 +1,6 @@
 #include "data/battlestate.h"
 
+#include "data/airmissions.h"
 #include "data/formation.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
@@ -73,4 +74,7 @@ void ClearBattleState() {
     gOobNation = -1;
     gEditorMode = 0;
     gUndoMoveUnit = -1;
+    // The planner's arrival and barrage turns start again for a new battle.
+    gEntryTurn = 1;
+    gBombardTurn = 0;
 }

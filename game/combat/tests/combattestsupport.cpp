@@ -72,12 +72,7 @@ int CombatTest::Unit(int side, int unitClass, int x, int y, int experience) {
 }
 
 void CombatTest::RegisterHex(int side, int x, int y) {
-    // A record: a used byte and a shown byte, then the hex.
-    uint8_t raw[sizeof(PriorityHex)] = {1, 1};
-    const int16_t hx = int16_t(x), hy = int16_t(y);
-    std::memcpy(raw + 2, &hx, 2);
-    std::memcpy(raw + 4, &hy, 2);
-    std::memcpy(&gPri[side & 1][0], raw, sizeof raw);
+    gPri[side & 1][0] = PriorityTarget{1, 1, int16_t(x), int16_t(y)};
 }
 
 void CombatTest::GiveLeader(int unit, int rating) {

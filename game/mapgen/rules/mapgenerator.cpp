@@ -288,12 +288,9 @@ void ResetMapSectors() {
         gScenario.objectiveValue[k] = 50;
         gScenario.objectiveOwner[k] = 2;
     }
-    // An entry: two flag bytes, then the hex.
     for (auto& side : gPri)
-        for (PriorityHex& entry : side) {
-            const int16_t raw[3] = {0, 222, 222};
-            std::memcpy(&entry, raw, sizeof raw);
-        }
+        for (PriorityTarget& entry : side)
+            entry = PriorityTarget{0, 0, 222, 222};
     const int a = gMaxX / 10, b = gMaxY / 10;
     const int row = Random(b / 2 > 2 ? b / 2 : 2) + b / 4;
     int column = Random(2) + 4 * a / 10;

@@ -1,7 +1,52 @@
-// Services of the mission planner that the bombardment rules call, in their
-// smallest working form until the planner is built.
+// The rules of the mission planner: priority target hexes, the barrage
+// programmes written before the battle, plotting, shifting and cancelling a
+// unit's mission, and the air entry and exit zones of new bombard missions.
 #pragma once
+
+#include <cstdint>
 
 // True when one of the side's ten priority target records is in use and
 // holds hex (x, y); every record counts, whatever the side's limit.
 bool IsRegisteredHex(int side, int x, int y);
+// Toggles hex (x, y) among the side's first PriorityTargetLimit records: a
+// used record holding it is freed, else the first free record takes it; a
+// full list is left as it is. False when nothing changed.
+bool TogglePriorityHex(int side, int x, int y);
+
+// The barrage programme of a unit slot: active flag and 48 entries.
+bool HasActiveProgramme(int unit);
+// Entry `turn` (0..47) becomes (turn, x, y, kind) and the programme active.
+void WriteProgrammeEntry(int unit, int turn, int x, int y, int kind);
+// Inactive, and the turn, hex and kind of every entry 0.
+void ClearProgramme(int unit);
+// Every programme of the side's units in use: cleared, `target` -1 and the
+// mission hex (255, 255). Other missions stay.
+void CancelSideProgrammes(int side);
+
+// Spotters whose shifts land sooner: the observers, headquarters and light
+// aircraft.
+bool IsShiftObserverClass(int unitClass);
+// Air transports and light aircraft: before the battle their missions wait
+// for the entry turn instead of a programme.
+bool IsAirTransportClass(int unitClass);
+
+// The plot of a listed unit's mission at (x, y) by the screen unit: the
+// order code, the delay (same: the unit keeps the hex it had and was not
+// cancelled), the spotter; a bombard mission takes the current air zones.
+// Before the battle the delay is 0 and a programme entry for gBombardTurn
+// is written, except for air transports, which wait gEntryTurn x 6.
+void PlotMission(int unit, int screenUnit, int16_t code, int x, int y, int same);
+
+// The delay a shift of the unit's mission to (x, y) adds: by the battle's
+// year, the screen unit's class, its sight of the hex and the unit's
+// support level.
+int ShiftDelay(int unit, int screenUnit, int x, int y);
+// Moves the unit's mission to (x, y) when that lies fewer than 3 hexes from
+// its target hex; a unit without a mission takes a bombard (HE) or smoke
+// mission. False when the hex is too far.
+bool ShiftMission(int unit, int screenUnit, int x, int y);
+
+// Choosing the entry zone moves the exit zone opposite when it is the same
+// zone or a neighbour; the same the other way round.
+void ChooseAirEntryZone(int zone);
+void ChooseAirExitZone(int zone);

@@ -1,9 +1,564 @@
 #include "orders/screens/missionplanner.h"
 
+#include "combat/rules/bombardment.h"
+#include "combat/rules/messagedelay.h"
+#include "combat/rules/sight.h"
+#include "combat/rules/targetrules.h"
+#include "combat/screens/airpickers.h"
+#include "data/airmissions.h"
+#include "data/battlestate.h"
+#include "data/formation.h"
+#include "data/maprecords.h"
+#include "data/rules/unitrules.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+#include "orders/rules/artillerylist.h"
+#include "orders/rules/formationmove.h"
+#include "orders/rules/orderservices.h"
+#include "orders/rules/plannerservices.h"
+#include "orders/screens/artillerymenu.h"
+#include "orders/screens/unitlistscreen.h"
+#include "orders/screens/unitpanels.h"
+#include "orders/screens/widepanel.h"
+#include "platform/backend.h"
+#include "platform/entry.h"
+#include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/mapmodel/hexgeometry.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/mapview/mapdraw.h"
+#include "platform/mapview/mappick.h"
+#include "platform/mapview/mapview.h"
+#include "platform/mapview/minimap.h"
+#include "platform/sal.h"
+#include "platform/screenlayout.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/startup.h"
+#include "platform/toolkit/statusline.h"
+#include "platform/toolkit/waits.h"
 #include "shell/screens/shellscreens.h"
 
-// Stand-in until the planner is built.
-int MissionPlannerScreen(int, int) {
-    ShowNotAvailable("The mission planner");
-    return 2000;
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+enum PlannerButton : int16_t {
+    kZoomIn = 2,
+    kZoomOut = 3,
+    kGotoUnit = 4,
+    kZonesShown = 5,
+    kZonesHidden = 6,
+    kPriorityTarget = 7,
+    kSwitchKind = 77,
+    kCancelProgrammes = 87,
+    kBlastCircle = 88,
+    kClearDark = 499,
+    kTurnUp = 9000,
+    kTurnDown = 9001,
+    kExit = kEscapeId,
+};
+
+constexpr int kAreaFireMissed = 2000;
+constexpr int kLastTurn = 40;
+
+enum class Kind { Bombard, Airborne, Spotters };
+
+struct Planner {
+    int unit = -1;
+    bool planner = true;
+    int side = 0;
+    Kind kind = Kind::Bombard;
+    bool showZones = false;
+    int chosen = -1;
+    int shifted = -1;
+    int16_t firstRow = 0;
+    int16_t shownX = 0, shownY = 0;
+    uint8_t startX[kMaxUnits] = {}, startY[kMaxUnits] = {};
+    uint8_t cancelled[kMaxUnits] = {};
+    bool redraw = true;
+    int result = -1;
+};
+
+bool IsBattleRunning() {
+    return gScenario.turn > 0;
+}
+
+bool IsPlottingRestricted(int side) {
+    return IsArtilleryPlottingRestricted(side);
+}
+
+void AddCaptioned(int16_t id, int x, int y, int16_t frame, const char* caption, const char* help) {
+    AddShapeButton(&gMenu, id, int16_t(x), int16_t(y), gShapeMenuBut[0], frame, "%s", caption);
+    SetButtonHelp(id, "%s", help);
+}
+
+void AddIcon(int16_t id, int x, int y, int16_t frame, char key) {
+    AddShapeButtonFrames(&gMenu, id, int16_t(x), int16_t(y), gButtonSheet, frame, key);
+}
+
+// The side panel's labels above their buttons, in the buttons' font; the
+// three of the row above the planner's buttons take two lines.
+void PrintLabel(int x, int y, const char* text) {
+    gCurrentPane = 1;
+    const GfxFont font = gCurrentFont;
+    SetCurrentFont(gFontButton);
+    PrintAt(x, y, "%s", text);
+    SetCurrentFont(font);
+}
+
+const char* KindName(Kind k) {
+    return k == Kind::Bombard ? "BOMBARD" : k == Kind::Airborne ? "AIRBORNE" : "SPOTTERS";
+}
+
+int16_t ListRows(Planner& p) {
+    const auto unit = int16_t(p.unit);
+    const auto zones = uint8_t(p.showZones);
+    const auto shifted = int16_t(p.shifted);
+    switch (p.kind) {
+    case Kind::Bombard:
+        return ArtilleryMissionMenu(unit, zones, shifted, p.firstRow);
+    case Kind::Airborne:
+        return PickLandingZones(unit, zones, shifted, p.firstRow);
+    case Kind::Spotters:
+        return PickObservationAreas(unit, zones, shifted, p.firstRow);
+    }
+    return 0;
+}
+
+void SetExitHelps(const Planner& p) {
+    SetButtonHelp(kZoomIn, "Zoom the Map\n");
+    SetButtonHelp(kZoomOut, "Unzoom the Map\n");
+    SetButtonHelp(kGotoUnit, "Go to the Current/Spotter Unit\n");
+    SetButtonHelp(kExit, p.planner ? "Exit Bombard Menu - Return to Orders Menu\n"
+                                   : "Exit - Return to Orders Menu");
+}
+
+void DrawSwitchButton(const Planner& p) {
+    const int y = IsBattleRunning() ? 380 : 340;
+    PrintLabel(234, y - 15, "Switch to:");
+    if (p.kind == Kind::Bombard)
+        AddCaptioned(kSwitchKind, 225, y, 20, "Spotters", "Display observation plane missions");
+    else if (p.kind == Kind::Spotters)
+        AddCaptioned(kSwitchKind, 225, y, 20, "Airborne", "Display air transportation missions");
+    else
+        AddCaptioned(kSwitchKind, 225, y, 20, "Artillery",
+                     "Display air strike and artillery missions");
+}
+
+void DrawTurnButtons(const Planner& p) {
+    char label[32];
+    std::snprintf(label, sizeof label, "Priority tgt hex %d", PriorityTargetLimit(p.side));
+    PrintLabel(200, 365, label);
+    AddCaptioned(kPriorityTarget, 225, 380, 20, "Target",
+                 "Toggle to make hex a priority target on/off");
+    gCurrentPane = 1;
+    AddIcon(kTurnUp, 141, 401, 926, '+');
+    AddIcon(kTurnDown, 171, 401, 931, '-');
+    if (p.kind == Kind::Bombard) {
+        PrintAt(122, 15, "Bombardment Turn: %d", int(gBombardTurn));
+        SetButtonHelp(kTurnUp, "Artillery Bombardment turn is %d, press to increase",
+                      int(gBombardTurn));
+        SetButtonHelp(kTurnDown, "Artillery Bombardment turn is %d, press to decrease",
+                      int(gBombardTurn));
+    } else {
+        PrintAt(122, 15, "Entry Turn: %d", int(gEntryTurn));
+        SetButtonHelp(kTurnUp, "Arrival turn is %d, press to increase", int(gEntryTurn));
+        SetButtonHelp(kTurnDown, "Arrival turn is %d, press to decrease", int(gEntryTurn));
+    }
+}
+
+void Redraw(Planner& p) {
+    gStatusHexInfo = 1;
+    ShowSoleMenu(&gMenu);
+    UseButtonSheet("newbut.shp");
+    FillPaneRecorded(kMessagePane, 0);
+    gCurrentPane = kMessagePane;
+    gTextBackground = -1;
+    SetTextInk(13);
+    const UnitRecord& u = gUnit[p.unit];
+    PrintAt(16, 6, p.planner ? "Spotting unit is %s%d> %.15s" : "Firing unit is %s%d> %.15s",
+            FormationLetters(u.formation), int(u.formPosition), u.name);
+    FillPaneRecorded(1, 0);
+    CreateButtonMenu(&gMenu, 14, 395, 0, "");
+    gMenu.pane = 1;
+    gCurrentPane = 1;
+    SetTextInk(10);
+    if (p.planner) {
+        PrintAt(228, 2, "%s", KindName(p.kind));
+        AddIcon(kZoomIn, 14, 401, 300, '+');
+        AddIcon(kZoomOut, 46, 401, 305, '-');
+        AddIcon(kGotoUnit, 78, 401, 455, 'f');
+        AddIcon(kExit, 110, 401, 485, 'x');
+        PrintLabel(12, 365, "Air Entry and Exit");
+        if (p.showZones)
+            AddCaptioned(kZonesShown, 20, 380, 20, "Displayed",
+                         "Air entry and exit are displayed, press to hide");
+        else
+            AddCaptioned(kZonesHidden, 20, 380, 20, "Hidden",
+                         "Air entry and exit are hidden, press to display");
+        DrawSwitchButton(p);
+        if (!IsBattleRunning()) DrawTurnButtons(p);
+    } else {
+        AddIcon(kZoomIn, 6, 4, 300, '+');
+        AddIcon(kZoomOut, 38, 4, 305, '-');
+        AddIcon(kExit, 70, 4, 485, 'x');
+    }
+    SetExitHelps(p);
+    PrintLabel(115, 352, "Clear dark hexes");
+    AddCaptioned(kClearDark, 122, 380, 20, "Clear", "Clear dark hexes");
+    DrawMiniMap(int16_t(gViewingSide), 0);
+    if (IsBattleRunning()) {
+        PrintLabel(202, 325, "Blast Radius On/Off ");
+        AddCaptioned(kBlastCircle, 225, 340, 15, "Blast Radius",
+                     "Blast Radius displayed on Map during game-- ON or OFF ");
+    }
+    PrintLabel(228, 400, "Programme");
+    AddCaptioned(kCancelProgrammes, 225, 415, 20, "Cancel",
+                 "Cancels ALL existing programmed barrages!!");
+    if (p.planner) {
+        gCurrentPane = 1;
+        if (ListRows(p) == 0) {
+            gCurrentPane = 1;
+            SetTextInk(10);
+            PrintAt(60, 50, "%s",
+                    p.kind == Kind::Bombard    ? "NO ARTILLERY UNITS AVAILABLE!"
+                    : p.kind == Kind::Airborne ? "NO AIR TRANSPORT UNITS AVAILABLE!"
+                                               : "NO SPOTTER PLANES AVAILABLE!");
+        }
+        if (IsPlottingRestricted(p.side)) {
+            gCurrentPane = 1;
+            PrintAt(50, 70, "(PLOTTING DISABLED UNTIL TURN 2)");
+        }
+    }
+    RedrawMap(0, gViewingSide);
+    if (p.shifted >= 0) DrawHexCircle(p.shownX, p.shownY, 2, 15);
+    ShowTurnHeader();
+}
+
+// Asks a yes-or-no question in the message pane; true on y or Y.
+bool AskYes(const char* question, int fill, int ink, int x, int y) {
+    FillPaneRecorded(kMessagePane, fill);
+    gCurrentPane = kMessagePane;
+    SetTextInk(uint8_t(ink));
+    PrintAt(x, y, "%s", question);
+    RefreshDisplay();
+    gLastKey = 0;
+    WaitForKeyOrClick();
+    const bool yes = std::tolower(gLastKey & 0xFF) == 'y';
+    gLastKey = 0;
+    SetTextInk(10);
+    return yes;
+}
+
+void ToggleBlastCircle(int fill, int ink) {
+    gShowBlastCircles ^= 1;
+    FillPaneRecorded(kMessagePane, fill);
+    gCurrentPane = kMessagePane;
+    SetTextInk(uint8_t(ink));
+    PrintAt(20, 4,
+            gShowBlastCircles ? "Blast Circle Display is ON" : "Blast Circle Display is OFF");
+    RefreshDisplay();
+    WaitMs(1000);
+    WaitMessageDelay();
+    SetTextInk(10);
+}
+
+void MoveCursorTo(int x, int y) {
+    gCursorX = int16_t(x);
+    gCursorY = int16_t(y);
+    gCursorHidden = 0;
+    ShowCursorHexOwnSide();
+}
+
+void ActPanelButton(Planner& p, int16_t id) {
+    int16_t& turn = p.kind == Kind::Bombard ? gBombardTurn : gEntryTurn;
+    switch (id) {
+    case kZoomIn:
+    case kZoomOut:
+        StepZoomAtCursor(id == kZoomIn ? 1 : -1);
+        break;
+    case kGotoUnit:
+        MoveCursorTo(gLoc[p.unit].x, gLoc[p.unit].y);
+        break;
+    case kZonesShown:
+    case kZonesHidden:
+        p.showZones = id == kZonesHidden;
+        break;
+    case kPriorityTarget:
+        TogglePriorityTarget(p.side);
+        break;
+    case kSwitchKind:
+        p.kind = p.kind == Kind::Bombard    ? Kind::Spotters
+                 : p.kind == Kind::Spotters ? Kind::Airborne
+                                            : Kind::Bombard;
+        p.firstRow = 0;
+        FillPaneRecorded(kMessagePane, 0);
+        break;
+    case kCancelProgrammes:
+        FillPaneRecorded(kMessagePane, 0);
+        if (AskYes("Really cancel all programmed artillery (Y/N) ? ..", 0, 10, 16, 8))
+            CancelSideProgrammes(p.side);
+        break;
+    case kBlastCircle:
+        ToggleBlastCircle(0, 14);
+        break;
+    case kClearDark:
+        gShowSmoke ^= 1;
+        ClearHexMarks();
+        break;
+    case kFirstPageId:
+        p.firstRow = 0;
+        break;
+    case kNextPageId:
+        p.firstRow = int16_t(p.firstRow + kArtilleryRowsPerPage - 1);
+        break;
+    case kTurnUp:
+        if (turn < kLastTurn) ++turn;
+        if (turn >= gScenario.gameLength) turn = gScenario.gameLength;
+        break;
+    case kTurnDown:
+        if (&turn == &gEntryTurn ? turn > 1 : turn > 0) --turn;
+        break;
+    default:
+        break;
+    }
+}
+
+bool CanTake(int16_t id, int u) {
+    const int base = id - u;
+    if (base == kClusterPickId) return gCanCluster[u];
+    if (base == kBombardPickId) return gCanBombard[u];
+    if (base == kSmokePickId) return gCanSmoke[u];
+    return false;
+}
+
+void CancelMission(Planner& p, int u) {
+    UnitRecord& r = gUnit[u];
+    r.target = -1;
+    if (IsBattleRunning()) p.cancelled[u] = 1;
+    if (r.shotsThisTurn == 0) {
+        r.missionX = r.missionY = 0;
+        p.startX[u] = p.startY[u] = 0;
+    }
+    if (!IsBattleRunning() &&
+        AskYes("Cancel entire programme for this unit [Y/N] : ", 12, 11, 8, 2))
+        ClearProgramme(u);
+}
+
+// The row buttons of the lists: ids 1000..7999 for unit u = id % 1000 and
+// the zone buttons.
+void ActRowButton(Planner& p, int16_t id) {
+    if (id >= kAirEntryZoneId && id < kAirEntryZoneId + kAirZones) {
+        ChooseAirEntryZone(id - kAirEntryZoneId);
+        return;
+    }
+    if (id >= kAirExitZoneId && id < kAirExitZoneId + kAirZones) {
+        ChooseAirExitZone(id - kAirExitZoneId);
+        return;
+    }
+    if (id < kGotoUnitHexId || id >= kFirstPageId) return;
+    const int u = id % 1000;
+    const int base = id - u;
+    UnitRecord& r = gUnit[u];
+    if (u != p.chosen) {
+        p.shownX = gUnit[p.unit].missionX;
+        p.shownY = gUnit[p.unit].missionY;
+    }
+    p.chosen = u;
+    if (base == kGotoUnitHexId) {
+        if (r.missionX > 0 && r.missionY > 0) {
+            MoveCursorTo(r.missionX, r.missionY);
+            gUnit[p.unit].missionX = r.missionX;
+            gUnit[p.unit].missionY = r.missionY;
+            p.shownX = r.missionX;
+            p.shownY = r.missionY;
+        } else {
+            gCursorHidden = 1;
+        }
+    }
+    if (base == kUnitDataId) {
+        UnitInfoScreen(u);
+        UseWideSidePanel();
+        return;
+    }
+    if (base == kShiftMissionId) {
+        if (u == p.shifted) {
+            p.shifted = -1;
+        } else if (r.missionX > 0 && r.missionY > 0) {
+            p.shifted = u;
+            p.shownX = r.missionX;
+            p.shownY = r.missionY;
+            MoveCursorTo(r.missionX, r.missionY);
+        }
+    }
+    const bool allowed = CanTake(id, u);
+    if (allowed) {
+        if (base == kClusterPickId) r.target = kOrderCluster;
+        if (base == kBombardPickId) r.target = kOrderBombard;
+        if (base == kSmokePickId) r.target = kOrderSmokeMission;
+    }
+    if (base == kCancelMissionId) CancelMission(p, u);
+    if (allowed) {
+        const int same = gCursorX == p.startX[u] && gCursorY == p.startY[u] && !p.cancelled[u];
+        PlotMission(u, p.unit, r.target, p.shownX, p.shownY, same);
+    }
+}
+
+void Act(Planner& p, int16_t id) {
+    // While a mission is shifted only the map and the panel's own buttons act.
+    if (p.shifted >= 0 && ((id >= 11 && id <= 5999) || (id >= 7000 && id <= 9998))) return;
+    ActPanelButton(p, id);
+    ActRowButton(p, id);
+    if (p.planner) ShowFireOrderMarkers();
+    SetZoom(gZoom);
+}
+
+void ShiftPick(Planner& p, int x, int y) {
+    UnitRecord& r = gUnit[p.shifted];
+    if (!ShiftMission(p.shifted, p.unit, x, y)) return;
+    p.shifted = -1;
+    if (r.target >= 0) {
+        p.shownX = int16_t(x);
+        p.shownY = int16_t(y);
+        gUnit[p.unit].missionX = uint8_t(x);
+        gUnit[p.unit].missionY = uint8_t(y);
+    }
+    gCursorHidden = 0;
+    ShowFireOrderMarkers();
+    p.redraw = true;
+}
+
+void HandleMap(Planner& p) {
+    if (ScrollMapByRequest()) RedrawMap(1, gViewingSide);
+    if (MiniMapClick(int16_t(gViewingSide), 0)) {
+        gCursorX = gUnit[p.unit].missionX;
+        gCursorY = gUnit[p.unit].missionY;
+        DrawMiniMap(int16_t(gViewingSide), 1);
+    }
+    const int16_t oldX = gCursorX, oldY = gCursorY;
+    if (!PickAtPointer()) return;
+    const int x = gCursorX, y = gCursorY;
+    if (!IsInnerHex(x, y)) {
+        gCursorX = oldX;
+        gCursorY = oldY;
+        return;
+    }
+    if (p.shifted >= 0 && (x != gUnit[p.shifted].missionX || y != gUnit[p.shifted].missionY)) {
+        ShiftPick(p, x, y);
+        return;
+    }
+    gUnit[p.unit].missionX = uint8_t(x);
+    gUnit[p.unit].missionY = uint8_t(y);
+    if (p.chosen >= 0) gUnit[p.chosen].spotter = int16_t(p.unit);
+    if (p.planner) {
+        p.shownX = int16_t(x);
+        p.shownY = int16_t(y);
+        gCursorHidden = 0;
+        p.redraw = true;
+        return;
+    }
+    if (CanSee(p.unit, -x, -y) < 99 || GetAreaFireRange(p.unit, -x, y) < 99)
+        p.result = HexDistance(gLoc[p.unit].x, gLoc[p.unit].y, x, y);
+}
+
+void Start(Planner& p) {
+    for (int u = 0; u < kMaxUnits; ++u) {
+        p.startX[u] = gUnit[u].missionX;
+        p.startY[u] = gUnit[u].missionY;
+        if (gUnit[u].unitClass == 50 && gUnit[u].rateOfFire == 0) gUnit[u].rateOfFire = 9;
+    }
+    ClearActiveMenus();
+    SetMouseCursor(kCursorGunsight);
+    if (!p.planner) p.chosen = p.unit;
+    p.side = gLoc[p.unit].side;
+    p.shownX = gUnit[p.unit].missionX;
+    p.shownY = gUnit[p.unit].missionY;
+    gHexTargetMode = 1;
+    ClearButtonHelp();
+    if (p.planner) {
+        UseWideSidePanel();
+        if (IsOffMap(p.shownX, p.shownY) || (p.shownX < 1 && p.shownY < 1)) {
+            gCursorHidden = 1;
+            CentreMapOn(gLoc[p.unit].x, gLoc[p.unit].y, 0, gActiveSide);
+        } else {
+            MoveCursorTo(p.shownX, p.shownY);
+            CentreMapOn(p.shownX, p.shownY, 0, gActiveSide);
+        }
+    }
+    MarkArcVisibleHexes(p.unit);
+}
+
+void End(const Planner& p) {
+    gLastKey = 0;
+    ClearMouseClicks();
+    ClearHexMarks();
+    ClearScreen(0);
+    gHexTargetMode = 0;
+    SetMouseCursor(kCursorArrow);
+    CloseButtonMenu(&gMenu);
+    ClearActiveMenus();
+    gCursorHidden = 0;
+    if (p.planner) {
+        RestoreSidePanel();
+        CentreMapOn(p.shownX, p.shownY, 0, gActiveSide);
+    }
+    ClearFireOrderMarkers();
+}
+
+} // namespace
+
+void TogglePriorityTarget(int side) {
+    TogglePriorityHex(side, gCursorX, gCursorY);
+    ShowFireOrderMarkers();
+}
+
+int MissionPlannerScreen(int unit, int planner) {
+    if (!IsUnitSlot(unit)) return kAreaFireMissed;
+    auto p = std::make_unique<Planner>();
+    p->unit = unit;
+    p->planner = planner != 0;
+    Start(*p);
+    bool first = true;
+    for (bool done = false; !done && p->result < 0;) {
+        SalServeQueue();
+        zr::Backend().SleepMs(5);
+        if (!SalIsStarted()) break;
+        if (p->redraw) {
+            Redraw(*p);
+            p->redraw = false;
+        }
+        int16_t id = PollMenuInput(1);
+        UpdateStatusLine(0, 1);
+        if (first) id = 0;
+        first = false;
+        if (id >= 0) {
+            if (id > 1) p->redraw = true;
+            Act(*p, id);
+            done = id == kExit;
+            if (id > 1) RedrawMap(0, gViewingSide);
+        } else {
+            if (std::tolower(gLastKey & 0xFF) == 'r') {
+                ToggleBlastCircle(12, 11);
+                p->redraw = true;
+            }
+            // A key no button took is the screen's: used or dropped here.
+            gLastKey = 0;
+            HandleMap(*p);
+        }
+        // Redrawn at once, so the input that follows finds the new buttons.
+        if (p->redraw && !done && p->result < 0) {
+            Redraw(*p);
+            p->redraw = false;
+        }
+        PresentBackBuffer();
+    }
+    End(*p);
+    return p->result >= 0 ? p->result : kAreaFireMissed;
 }

@@ -1,5 +1,9 @@
-// The op-fire filter screen of a unit.
+// The OP FIRE FILTER screen: the player edits a working copy of one unit's
+// op-fire filter on the map (armour window, engagement ranges, overwatch
+// hex, radius and circle flags, hold on aircraft), writes it with CLEAR,
+// APPLY or to the whole platoon, and keeps three standard filters in the
+// op-fire settings file.
 #pragma once
 
-// True when the player leaves it.
+// Runs the screen starting with the unit; true when the player leaves it.
 bool OpFireFilterScreen(int unit);

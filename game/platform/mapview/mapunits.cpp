@@ -199,15 +199,10 @@ void DrawUnits(int side) {
         if (IsLocationVisible(i, side)) DrawObjectAt(i, 0, 1, false);
     if (side == 0 || side == 1)
         for (int k = 0; k < 10; ++k) {
-            // An entry: two flag bytes, then the hex.
-            uint8_t raw[sizeof(PriorityHex)];
-            std::memcpy(raw, &gPri[side][k], sizeof raw);
-            int16_t x, y;
-            std::memcpy(&x, raw + 2, 2);
-            std::memcpy(&y, raw + 4, 2);
-            if (raw[0] && raw[1])
-                DrawObjectSprite(x - gViewOriginX, y - gViewOriginY, kPriorityTargetSprite + k, 0,
-                                 0, 1);
+            const PriorityTarget& entry = gPri[side][k];
+            if (entry.used && entry.shown)
+                DrawObjectSprite(entry.x - gViewOriginX, entry.y - gViewOriginY,
+                                 kPriorityTargetSprite + k, 0, 0, 1);
         }
     if (gPref[kPrefIdTags])
         for (int u = 0; u < UnitLimit(); ++u) {

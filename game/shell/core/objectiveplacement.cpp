@@ -34,13 +34,11 @@ void SetObjective(int i, int x, int y) {
     gScenario.objectiveY[i] = static_cast<uint8_t>(y);
 }
 
-// Every priority hex of both sides: flag bytes 0, the hex (222, 222).
+// Every priority hex of both sides: unused, not shown, the hex (222, 222).
 void ClearPriorityHexes() {
     for (auto& side : gPri)
-        for (PriorityHex& entry : side) {
-            const int16_t raw[3] = {0, kNoPosition, kNoPosition};
-            std::memcpy(&entry, raw, sizeof raw);
-        }
+        for (PriorityTarget& entry : side)
+            entry = PriorityTarget{0, 0, kNoPosition, kNoPosition};
 }
 
 // The attacking side: player 2 when its mission is assault or advance.

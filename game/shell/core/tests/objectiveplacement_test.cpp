@@ -294,19 +294,16 @@ TEST_F(ObjectivePlacement, EveryPositionStaysInsideTheBorderOnEveryMapSize) {
 
 TEST_F(ObjectivePlacement, ThePriorityHexesOfBothSidesAreCleared) {
     for (auto& side : gPri)
-        for (PriorityHex& entry : side) {
-            const int16_t raw[3] = {7, 5, 5};
-            std::memcpy(&entry, raw, sizeof raw);
-        }
+        for (PriorityTarget& entry : side)
+            entry = PriorityTarget{7, 1, 5, 5};
     NewMap(40, 40, 3, 0);
     SetRandomSeed(1);
     PlaceObjectives();
     for (auto& side : gPri)
-        for (PriorityHex& entry : side) {
-            int16_t raw[3];
-            std::memcpy(raw, &entry, sizeof raw);
-            EXPECT_EQ(raw[0], 0);
-            EXPECT_EQ(raw[1], 222);
-            EXPECT_EQ(raw[2], 222);
+        for (const PriorityTarget& entry : side) {
+            EXPECT_EQ(+entry.used, 0);
+            EXPECT_EQ(+entry.shown, 0);
+            EXPECT_EQ(+entry.x, 222);
+            EXPECT_EQ(+entry.y, 222);
         }
 }
