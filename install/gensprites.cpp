@@ -6,6 +6,7 @@
 #include "install/artcanvas.h"
 #include "install/generators.h"
 #include "install/genflags.h"
+#include "install/genhqbuttons.h"
 
 #include <cmath>
 #include <cstdio>
@@ -477,6 +478,7 @@ std::vector<Canvas> PurchaseButtonSheet() {
     put5(15, 110, 15, kRampBlue);
     put5(20, 100, 15, kRampGreen);
     put5(40, 180, 13, kRampBrown);
+    AddHqMenuButtons(f);
     return f;
 }
 
