@@ -8,10 +8,6 @@
 
 namespace {
 
-bool IsLiveUnit(int unit) {
-    return IsUnitSlot(unit) && unit < gUnitCount;
-}
-
 bool OnMap(int unit) {
     return !IsOffMap(gLoc[unit].x, gLoc[unit].y);
 }

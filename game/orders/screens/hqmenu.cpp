@@ -5,6 +5,7 @@
 #include "data/campaigntables.h"
 #include "data/formation.h"
 #include "data/leader.h"
+#include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
@@ -17,6 +18,7 @@
 #include "orders/screens/unitpanels.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapunits.h"
@@ -73,7 +75,15 @@ HqListPage DrawUnitList(const HqMenuState& s) {
     const HqListPage page = LayOutHqListPage(s.side, s.firstFormation);
     static constexpr uint8_t kLevelInk[] = {118, 14, 243, 15};
     static constexpr char kLevelLetter[] = {'P', 'C', 'B', 'H'};
+    // The rows are closer than a bevelled button is tall: plain captions.
     gMaxButtonHeight = kHqRowPitch;
+    gButtonStyleTemplate = ButtonStyleTemplate{.inUse = 1,
+                                               .fixedPitch = 0,
+                                               .centreCaption = 0,
+                                               .bevel = 0,
+                                               .textDx = 0,
+                                               .textDy = 0,
+                                               .drawCallback = nullptr};
     for (int k = 0; k < page.rows; ++k) {
         const int u = page.row[k].unit, y = page.row[k].y;
         const int f = gUnit[u].formation;
@@ -94,6 +104,7 @@ HqListPage DrawUnitList(const HqMenuState& s) {
                         FormationLetters(f), gUnit[u].name);
     }
     gMaxButtonHeight = 0;
+    gButtonStyleTemplate = {};
     if (s.firstFormation > 0) {
         AddTextButtonAt(kFirstPageId, 540, 445, &gMenu, "First\n");
         SetButtonHelp(kFirstPageId, "Back to the first unit.");

@@ -11,6 +11,7 @@
 #include "orders/screens/unitpanels.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"

@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/entry.h"
 #include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
@@ -154,7 +155,7 @@ void ShowApplied(const char* format, int count) {
 void ZoomBy(int step, int side) {
     const int level = gZoom + step;
     if (level >= 0 && level < kZoomCount) SetZoom(level);
-    CentreMapOn(gCursorX, gCursorY, 1, side);
+    CentreMapOn(gCursorX, gCursorY, 0, side);
 }
 
 void Act(RallyState& s, int16_t id) {
@@ -269,21 +270,27 @@ void RallyPointScreen(int16_t& unit) {
     gCursorY = gLoc[s.hq].y;
     CentreMapOn(x0, y0, 1, gActiveSide);
     ClearHexMarks();
+    Draw(s, unit);
     while (!s.done) {
         SalServeQueue();
         zr::Backend().SleepMs(5);
         if (!SalIsStarted()) break;
-        if (s.redraw) Draw(s, unit);
         const int16_t id = PollMenuInput(1);
-        UpdateStatusLine(15, 1);
         if (id > 1) {
             s.redraw = true;
             Act(s, id);
             SetZoom(gZoom);
-            RedrawMap(1, gActiveSide);
+            // Shown by the redraw below, once the menu stands again.
+            RedrawMap(0, gActiveSide);
         }
         HandleMap(s, id);
-        gLastKey = 0;
+        // Redrawn at once, so that the next key or click finds the new menu.
+        if (s.redraw && !s.done) {
+            Draw(s, unit);
+            PollMenuInput(0);
+        }
+        // The hovered help, after the menu stands again.
+        UpdateStatusLine(15, 1);
         PresentBackBuffer();
     }
     gLastKey = 0;

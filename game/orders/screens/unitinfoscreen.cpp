@@ -16,6 +16,7 @@
 #include "orders/screens/unittypepage.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/unitpanel.h"

@@ -8,6 +8,7 @@
 #include "orders/rules/unitlistpaging.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/palcycle.h"
 #include "platform/sal.h"

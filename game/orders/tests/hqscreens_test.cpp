@@ -7,6 +7,7 @@
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/leader.h"
+#include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/stateservices.h"
 #include "data/unitrecord.h"

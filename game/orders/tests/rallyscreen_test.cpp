@@ -7,8 +7,10 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "orders/screens/rallypointscreen.h"
+#include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mappick.h"
+#include "platform/mapview/mapunits.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/tests/fixturemap.h"
 #include "platform/text.h"
@@ -23,13 +25,16 @@ constexpr int kSquad = 4; // side 0's infantry at (15, 13)
 
 class RallyScreen : public ShellGame {
   protected:
+    // The script starts with a key that the first poll takes, and the
+    // pointer away from the screen's edges, where it would scroll the map.
     void Begin(const std::string& script) {
-        Start(script);
+        Start("key Space\nmove 300 200\n" + script);
         ASSERT_TRUE(zrtest::WriteFixtureIcons(Data("graphics")));
         ClearBattleState();
         zrtest::BuildFixtureMap();
         ResetMapView();
         zrtest::PlaceFixtureUnits();
+        SetZoom(1); // the map's western border in view
         gViewingSide = 0;
         gActiveSide = 0;
         gScenario.turn = 1;
@@ -46,6 +51,7 @@ class RallyScreen : public ShellGame {
         gForm[2].higherHq = kTank;
         gUnit[kTank].formation = 1;
         gUnit[kSquad].formation = 2;
+        PlaceObject(kSquad, 5, 13); // near the western border
         PollMenuInput(1);
     }
     // A screen point that picks hex (x, y) with the view centred on (cx, cy)
@@ -66,36 +72,40 @@ class RallyScreen : public ShellGame {
 };
 
 TEST_F(RallyScreen, ClickSetsTheHexAndTheBorderIsIgnored) {
-    // The border click comes first: the hex stays unset.
+    // The border click comes after the hex is set and changes nothing.
     Begin("");
-    const std::string border = ClickOn(0, 13, 15, 13);
-    const std::string inner = ClickOn(12, 13, 15, 13);
+    const std::string border = ClickOn(0, 13, 5, 13);
+    const std::string inner = ClickOn(3, 13, 5, 13);
     TearDown();
-    Begin(border + "key Space\n" + inner + "key Esc\n");
+    Begin(inner + border + "press #9999\n");
     int16_t unit = kSquad;
     RallyPointScreen(unit);
-    EXPECT_EQ(+gForm[2].rallyX, 12);
+    EXPECT_EQ(+gForm[2].rallyX, 3);
     EXPECT_EQ(+gForm[2].rallyY, 13);
     EXPECT_EQ(unit, kSquad);
     EXPECT_EQ(gHqMenuUnit, kSquad);
     EXPECT_EQ(gLoc[kFireMarkerBase].x, -1); // the marker shows only while the screen runs
 }
 
-TEST_F(RallyScreen, ClearCompanyAndForce) {
-    Begin("key c\nkey .\nkey Esc\n");
+TEST_F(RallyScreen, ClearThenApplyToTheCompanyClearsItsFormations) {
+    // The second the count is shown for takes the input that comes
+    // meanwhile: the exit is pressed twice.
+    Begin("press #18\npress #19\npress #9999\npress #9999\n");
+    gForm[1].rallyX = 5;
+    gForm[1].rallyY = 6;
     gForm[2].rallyX = 20;
     gForm[2].rallyY = 21;
     int16_t unit = kSquad;
     RallyPointScreen(unit);
-    EXPECT_EQ(+gForm[1].rallyX, 20); // the company took the hex before CLEAR
-    EXPECT_EQ(+gForm[1].rallyY, 21);
     EXPECT_EQ(+gForm[2].rallyX, 0);
     EXPECT_EQ(+gForm[2].rallyY, 0);
+    EXPECT_EQ(+gForm[1].rallyX, 0);
+    EXPECT_EQ(+gForm[1].rallyY, 0);
     EXPECT_NE(Log().find("2 Formations changed in this Company"), std::string::npos);
 }
 
 TEST_F(RallyScreen, PreviousWrapsToTheHighestFormation) {
-    Begin("key p\nkey Esc\n");
+    Begin("press #6\npress #9999\n");
     int16_t unit = kTank;
     RallyPointScreen(unit);
     EXPECT_EQ(unit, kSquad); // from formation 1 back to formation 2

@@ -1,11 +1,13 @@
 // The pages of the unit list and of the HQ menu, picks from the list, and
 // what the unit information screen lets a player change.
+#include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
 #include "orders/rules/coreforce.h"
 #include "orders/rules/unitlistpaging.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,7 +100,8 @@ TEST_F(UnitListTest, HqPageCutByHeightRestartsOneFormationBack) {
 class UnitInfoTest : public BattleTest {};
 
 TEST_F(UnitInfoTest, HelicopterClimbsOnlyWithTenMovesLeft) {
-    const int h = MakeUnit(0, 53, 5, 5);
+    const int h = MakeUnit(0, 53, 5, 5); // placing it lifts it off
+    gUnit[h].flightState = 0;
     gUnit[h].speed = 30;
     gUnit[h].movesUsed = 21; // 9 left
     EXPECT_FALSE(ClimbHelicopter(h, true));
