@@ -60,6 +60,8 @@ void DrawLoadMenu() {
     FillPaneRecorded(1, 0);
     ShowSoleMenu(&gMenu);
     ClearButtonHelp();
+    // The icon sheet of the map screens that open the menu.
+    UseButtonSheet("newbut.shp");
     const int32_t savedPane = gCurrentPane;
     gCurrentPane = kScreenPane;
     SetCurrentFont(gFontButton);

@@ -76,6 +76,7 @@ const char* HeadquartersLine(int level) {
 void Draw(int unit) {
     FillPaneRecorded(1, 0);
     ShowSoleMenu(&gMenu);
+    UseButtonSheet("newbut.shp"); // the deployment screen's icons
     DrawActionIcon(kScreenPane, 12, 0);
     ShowUnitStatusLine(unit, 0);
     int32_t savedPane = gCurrentPane;
