@@ -8,6 +8,7 @@
 #include "data/unitrecord.h"
 #include "orders/rules/formationhq.h"
 #include "orders/screens/hqtexts.h"
+#include "orders/screens/subscreenparts.h"
 #include "orders/screens/unitpanels.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
@@ -144,6 +145,27 @@ struct CompanyState {
     bool redraw = true, done = false;
 };
 
+// The listed formations as buttons 100 + k from y (15 apart), the selected
+// one marked, the page buttons below them and the exit button.
+void AddFormationRows(CompanyState& s, int y, const char* caption, const char* help,
+                      const char* exitCaption) {
+    UseButtonSheet("menubut1.shp");
+    SetCurrentFont(gFontButton);
+    if (s.selected < 0 && s.list.count > 0) s.selected = s.list.formation[0];
+    for (int k = 0; k < s.list.count; ++k, y += 15) {
+        const int f = s.list.formation[k];
+        const int16_t id = int16_t(kRowBase + k);
+        AddShapeButton(&gMenu, id, 24, int16_t(y), gButtonSheet, 10, caption, FormationLetters(f),
+                       gForm[f].name);
+        SetButtonHelp(id, help, FormationLetters(f));
+        if (f == s.selected) SetButtonStyle(&gMenu, id, kButtonSelected);
+    }
+    AddPageButtons(s.list, y);
+    UseButtonSheet("newbut.shp");
+    AddShapeButton(&gMenu, kExitId, 85, 420, gButtonSheet, 8, "%s", exitCaption);
+    SetButtonHelp(kExitId, "Exit this screen [Esc]");
+}
+
 void DrawCompany(CompanyState& s) {
     BeginPage();
     const FormationRecord& c = gForm[s.company];
@@ -165,22 +187,7 @@ void DrawCompany(CompanyState& s) {
         const FormationRecord& r = gForm[f];
         return r.inUse && r.side == s.side && hq >= 0 && r.higherHq == hq && r.level == 0;
     });
-    UseButtonSheet("menubut1.shp");
-    SetCurrentFont(gFontButton);
-    int rowY = y + 20;
-    if (s.selected < 0 && s.list.count > 0) s.selected = s.list.formation[0];
-    for (int k = 0; k < s.list.count; ++k, rowY += 15) {
-        const int f = s.list.formation[k];
-        const int16_t id = int16_t(kRowBase + k);
-        AddShapeButton(&gMenu, id, 24, int16_t(rowY), gButtonSheet, 10, " %s Platoon - %.15s",
-                       FormationLetters(f), gForm[f].name);
-        SetButtonHelp(id, "Show details of %s platoon", FormationLetters(f));
-        if (f == s.selected) SetButtonStyle(&gMenu, id, kButtonSelected);
-    }
-    AddPageButtons(s.list, rowY);
-    UseButtonSheet("newbut.shp");
-    AddShapeButton(&gMenu, kExitId, 85, 420, gButtonSheet, 8, "%s", "EXIT");
-    SetButtonHelp(kExitId, "Exit this screen [Esc]");
+    AddFormationRows(s, y + 20, " %s Platoon - %.15s", "Show details of %s platoon", "EXIT");
     if (IsFormationSlot(s.selected)) {
         const int p = s.selected;
         const int16_t phq = FormationHqUnit(p);
@@ -213,33 +220,6 @@ int NextPageStart(const FormationList& list) {
     return next >= kMaxFormations ? 0 : next;
 }
 
-template <typename State, typename DrawFn, typename ActFn>
-void RunPage(State& s, DrawFn draw, ActFn act) {
-    ClearActiveMenus();
-    ClearMouseClicks();
-    while (!s.done) {
-        if (s.redraw) draw(s);
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        const int16_t id = PollMenuInput(1);
-        if (id >= 0) {
-            act(s, id);
-            s.redraw = true;
-        }
-        if (s.done) break;
-        if (s.redraw) {
-            draw(s);
-            PollMenuInput(0);
-        }
-        UpdateStatusLine(0, 0);
-        PresentBackBuffer();
-    }
-    CloseButtonMenu(&gMenu);
-    ClearMouseClicks();
-    ClearActiveMenus();
-}
-
 struct CrossState : CompanyState {
     int platoon = -1;
     int result = 0;
@@ -259,22 +239,7 @@ void DrawCrossAttach(CrossState& s) {
     PrintHqUnitLine(p, 460, 55);
     s.list = ListFormations(s.first, 90,
                             [&](int f) { return IsCrossAttachCandidate(p, f, s.company, s.side); });
-    UseButtonSheet("menubut1.shp");
-    SetCurrentFont(gFontButton);
-    if (s.selected < 0 && s.list.count > 0) s.selected = s.list.formation[0];
-    int rowY = 90;
-    for (int k = 0; k < s.list.count; ++k, rowY += 15) {
-        const int f = s.list.formation[k];
-        const int16_t id = int16_t(kRowBase + k);
-        AddShapeButton(&gMenu, id, 24, int16_t(rowY), gButtonSheet, 10, " %s Co - %.15s",
-                       FormationLetters(f), gForm[f].name);
-        SetButtonHelp(id, "Place under Command of %s Company HQ", FormationLetters(f));
-        if (f == s.selected) SetButtonStyle(&gMenu, id, kButtonSelected);
-    }
-    AddPageButtons(s.list, rowY);
-    UseButtonSheet("newbut.shp");
-    AddShapeButton(&gMenu, kExitId, 85, 420, gButtonSheet, 8, "%s", "CANCEL");
-    SetButtonHelp(kExitId, "Exit this screen [Esc]");
+    AddFormationRows(s, 90, " %s Co - %.15s", "Place under Command of %s Company HQ", "CANCEL");
     if (IsFormationSlot(s.selected)) {
         const int c = s.selected;
         const int16_t chq = FormationHqUnit(c);
@@ -295,6 +260,20 @@ void DrawCrossAttach(CrossState& s) {
     s.redraw = false;
 }
 
+// A row selects its formation; First and Next page the list. False for
+// any other choice.
+bool ActOnList(CompanyState& c, int16_t id) {
+    if (id >= kRowBase && id <= kRowLast && id - kRowBase < c.list.count)
+        c.selected = c.list.formation[id - kRowBase];
+    else if (id == kFirstPageId)
+        c.first = 0;
+    else if (id == kNextPageId)
+        c.first = NextPageStart(c.list);
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 void CompanyStructureScreen(int formation, int side) {
@@ -303,14 +282,12 @@ void CompanyStructureScreen(int formation, int side) {
     s.company = CompanyFormation(formation);
     s.side = side;
     if (s.company < 0) return;
-    RunPage(s, DrawCompany, [](CompanyState& c, int16_t id) {
-        if (id >= kRowBase && id <= kRowLast && id - kRowBase < c.list.count)
-            c.selected = c.list.formation[id - kRowBase];
-        else if (id == kFirstPageId)
-            c.first = 0;
-        else if (id == kNextPageId)
-            c.first = NextPageStart(c.list);
-        else if (id == kActionId && IsFormationSlot(c.selected)) {
+    ClearActiveMenus();
+    RunPageLoop(s, DrawCompany, [](CompanyState& c, int16_t id) {
+        if (id < 0) return;
+        c.redraw = true;
+        if (ActOnList(c, id)) return;
+        if (id == kActionId && IsFormationSlot(c.selected)) {
             const int p = c.selected;
             if (CrossAttachScreen(p, FormationHqUnit(p), c.company, c.side) == 0) c.selected = -1;
         } else if (id == kExitId || id == kEscapeId)
@@ -324,14 +301,12 @@ uint8_t CrossAttachScreen(int platoon, int, int company, int side) {
     s.platoon = platoon;
     s.company = company;
     s.side = side;
-    RunPage(s, DrawCrossAttach, [](CrossState& c, int16_t id) {
-        if (id >= kRowBase && id <= kRowLast && id - kRowBase < c.list.count)
-            c.selected = c.list.formation[id - kRowBase];
-        else if (id == kFirstPageId)
-            c.first = 0;
-        else if (id == kNextPageId)
-            c.first = NextPageStart(c.list);
-        else if (id == kActionId && IsFormationSlot(c.selected)) {
+    ClearActiveMenus();
+    RunPageLoop(s, DrawCrossAttach, [](CrossState& c, int16_t id) {
+        if (id < 0) return;
+        c.redraw = true;
+        if (ActOnList(c, id)) return;
+        if (id == kActionId && IsFormationSlot(c.selected)) {
             CrossAttachPlatoon(c.platoon, c.selected);
             SetCurrentFont(gFontValue);
             SetTextInk(14);

@@ -15,6 +15,7 @@
 #include "orders/rules/unitlistpaging.h"
 #include "orders/screens/companystructure.h"
 #include "orders/screens/hqtexts.h"
+#include "orders/screens/subscreenparts.h"
 #include "orders/screens/unitpanels.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
@@ -405,23 +406,6 @@ int16_t HqMenu(int formation) {
     const int16_t hq = FormationHqUnit(formation);
     s.side = hq >= 0 ? gLoc[hq].side : gActiveSide;
     LoadNationOob(gScenario.nation[s.side & 1]);
-    ClearMouseClicks();
-    while (!s.done) {
-        if (s.redraw) Draw(s);
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        Act(s, PollMenuInput(1));
-        if (s.done) break;
-        if (s.redraw) {
-            Draw(s);
-            PollMenuInput(0);
-        }
-        UpdateStatusLine(0, 0);
-        PresentBackBuffer();
-    }
-    CloseButtonMenu(&gMenu);
-    ClearMouseClicks();
-    ClearActiveMenus();
+    RunPageLoop(s, Draw, Act);
     return int16_t(s.formation);
 }

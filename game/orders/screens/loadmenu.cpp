@@ -8,6 +8,7 @@
 #include "orders/rules/loadpairing.h"
 #include "orders/rules/occupancy.h"
 #include "orders/rules/unitcycling.h"
+#include "orders/screens/subscreenparts.h"
 #include "orders/screens/unitpanels.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
@@ -40,12 +41,7 @@ enum : int16_t {
     kMountPlatoonId = 7,
 };
 
-struct LoadButton {
-    int16_t id, x, y, frame;
-    char key;
-    const char* help;
-};
-constexpr LoadButton kLoadButtons[] = {
+constexpr IconButton kLoadButtons[] = {
     {kZoomInId, 552, 73, 810, '+', "Zoom the Map\n"},
     {kZoomOutId, 587, 73, 815, '-', "Unzoom the Map\n"},
     {kMountHexId, 552, 103, 770, 'l',
@@ -66,19 +62,10 @@ void DrawLoadMenu() {
     gCurrentPane = kScreenPane;
     SetCurrentFont(gFontButton);
     CreateButtonMenu(&gMenu, 552, 43, -1, "Load Unit");
-    for (const LoadButton& b : kLoadButtons) {
-        AddShapeButtonFrames(&gMenu, b.id, b.x, b.y, gButtonSheet, b.frame, b.key);
-        SetButtonHelp(b.id, "%s", b.help);
-    }
+    AddIconButtons(kLoadButtons);
     gCurrentPane = savedPane;
     DrawMiniMap(gActiveSide, 1);
     PresentBackBuffer();
-}
-
-void Zoom(int step) {
-    const int level = gZoom + step;
-    if (level >= 0 && level < kZoomCount) SetZoom(level);
-    CentreMapOn(gCursorX, gCursorY, 1, gActiveSide);
 }
 
 // The refusal of a pick, or -1 with the carrier the pair loads into.
@@ -166,9 +153,7 @@ int LoadMenu(int unit) {
     ClearMouseClicks();
     int result = unit;
     for (bool done = false; !done;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
+        if (!ServeScreenPass()) break;
         int16_t id = -1;
         if (MiniMapClick(gActiveSide, 1)) {
             DrawMiniMap(gActiveSide, 1);
@@ -180,10 +165,10 @@ int LoadMenu(int unit) {
         UpdateStatusLine(15, 1);
         switch (id) {
         case kZoomInId:
-            Zoom(1);
+            ZoomMapBy(1, gActiveSide, 1);
             break;
         case kZoomOutId:
-            Zoom(-1);
+            ZoomMapBy(-1, gActiveSide, 1);
             break;
         case kCancelId:
         case kEscapeId:

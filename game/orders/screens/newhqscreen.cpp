@@ -6,6 +6,7 @@
 #include "data/unitrecord.h"
 #include "orders/rules/newhq.h"
 #include "orders/rules/unitcycling.h"
+#include "orders/screens/subscreenparts.h"
 #include "orders/screens/unitpanels.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
@@ -32,12 +33,7 @@ namespace {
 
 enum : int16_t { kFindUnitId = 2, kZoomInId = 3, kZoomOutId = 4, kQuitId = 5 };
 
-struct NewHqButton {
-    int16_t id, x, y, frame;
-    char key;
-    const char* help;
-};
-constexpr NewHqButton kNewHqButtons[] = {
+constexpr IconButton kNewHqButtons[] = {
     {kZoomInId, 4, 20, 300, '+', "Zoom the Map\n"},
     {kZoomOutId, 36, 20, 305, '-', "Unzoom the Map\n"},
     {kFindUnitId, 68, 20, 455, 'f', "Go to the Current Unit\n"},
@@ -92,19 +88,10 @@ void Draw(int unit) {
     SetTextInk(1);
     CreateButtonMenu(&gMenu, 4, 1, -1, " ");
     PrintAt(18, 4, "GET NEW HQ");
-    for (const NewHqButton& b : kNewHqButtons) {
-        AddShapeButtonFrames(&gMenu, b.id, b.x, b.y, gButtonSheet, b.frame, b.key);
-        SetButtonHelp(b.id, "%s", b.help);
-    }
+    AddIconButtons(kNewHqButtons);
     SetDefaultTextColours();
     gCurrentPane = savedPane;
     RefreshDisplayFor(kScreenPane);
-}
-
-void ZoomBy(int step) {
-    const int level = gZoom + step;
-    if (level >= 0 && level < kZoomCount) SetZoom(level);
-    CentreMapOn(gCursorX, gCursorY, 1, gActiveSide);
 }
 
 } // namespace
@@ -131,9 +118,7 @@ void GetNewHqScreen(int unit) {
     gPickedUnit = -1;
     bool redraw = true, done = false;
     while (!done) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
+        if (!ServeScreenPass()) break;
         if (redraw) {
             Draw(unit);
             redraw = false;
@@ -170,10 +155,10 @@ void GetNewHqScreen(int unit) {
         gPickedUnit = -1;
         switch (id) {
         case kZoomInId:
-            ZoomBy(1);
+            ZoomMapBy(1, gActiveSide, 1);
             break;
         case kZoomOutId:
-            ZoomBy(-1);
+            ZoomMapBy(-1, gActiveSide, 1);
             break;
         case kFindUnitId:
             CentreOnUnit(unit);

@@ -8,6 +8,7 @@
 #include "orders/rules/formationhq.h"
 #include "orders/rules/orderservices.h"
 #include "orders/rules/unitcycling.h"
+#include "orders/screens/subscreenparts.h"
 #include "orders/screens/unitpanels.h"
 #include "platform/backend.h"
 #include "platform/entry.h"
@@ -53,12 +54,7 @@ enum : int16_t {
     kVisibleId = 31,
 };
 
-struct RallyButton {
-    int16_t id, x, y, frame;
-    char key;
-    const char* help;
-};
-constexpr RallyButton kRallyButtons[] = {
+constexpr IconButton kRallyButtons[] = {
     {kZoomInId, 4, 32, 300, '+', "Zoom Map IN [+]"},
     {kZoomOutId, 36, 32, 305, '-', "Zoom Map OUT [-]"},
     {kFindRallyId, 68, 32, 290, 'r', "Find the Current Formation Rally Hex [R]"},
@@ -103,10 +99,7 @@ void Draw(RallyState& s, int16_t& unit) {
     SetCurrentFont(gFontValue);
     SetTextInk(10);
     PrintAt(3, 12, "SET RALLY POINT");
-    for (const RallyButton& b : kRallyButtons) {
-        AddShapeButtonFrames(&gMenu, b.id, b.x, b.y, gButtonSheet, b.frame, b.key);
-        SetButtonHelp(b.id, "%s", b.help);
-    }
+    AddIconButtons(kRallyButtons);
     ReadRallyHex(s);
     ShowRallyPointMarker(s.hq, s.rallyX, s.rallyY);
     if (s.rallyX > 0 && s.rallyY > 0) {
@@ -152,19 +145,13 @@ void ShowApplied(const char* format, int count) {
     WaitMs(1000);
 }
 
-void ZoomBy(int step, int side) {
-    const int level = gZoom + step;
-    if (level >= 0 && level < kZoomCount) SetZoom(level);
-    CentreMapOn(gCursorX, gCursorY, 0, side);
-}
-
 void Act(RallyState& s, int16_t id) {
     switch (id) {
     case kZoomInId:
-        ZoomBy(1, s.side);
+        ZoomMapBy(1, s.side, 0);
         break;
     case kZoomOutId:
-        ZoomBy(-1, s.side);
+        ZoomMapBy(-1, s.side, 0);
         break;
     case kFindRallyId:
         if (s.rallyX > 0) {
@@ -272,9 +259,7 @@ void RallyPointScreen(int16_t& unit) {
     ClearHexMarks();
     Draw(s, unit);
     while (!s.done) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
+        if (!ServeScreenPass()) break;
         const int16_t id = PollMenuInput(1);
         if (id > 1) {
             s.redraw = true;

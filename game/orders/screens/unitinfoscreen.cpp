@@ -13,6 +13,7 @@
 #include "orders/rules/loadpairing.h"
 #include "orders/rules/unitlistpaging.h"
 #include "orders/screens/hqtexts.h"
+#include "orders/screens/subscreenparts.h"
 #include "orders/screens/unittypepage.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
@@ -364,23 +365,7 @@ int UnitInfoScreen(int unit) {
     LoadNationOob(gScenario.nation[gUnit[unit].side & 1]);
     const int exp = gUnit[unit].experience;
     s.badge = exp < 50 ? 6 : exp < 80 ? 7 : exp < 100 ? 8 : 9;
-    while (!s.done) {
-        if (s.redraw) Draw(s);
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        Act(s, PollMenuInput(1));
-        if (s.done) break;
-        if (s.redraw) {
-            Draw(s);
-            PollMenuInput(0);
-        }
-        UpdateStatusLine(0, 0);
-        PresentBackBuffer();
-    }
+    RunPageLoop(s, Draw, Act);
     gTextColourTables[0][9] = 13;
-    CloseButtonMenu(&gMenu);
-    ClearMouseClicks();
-    ClearActiveMenus();
     return s.result;
 }

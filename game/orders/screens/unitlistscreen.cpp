@@ -6,6 +6,7 @@
 #include "data/unitslots.h"
 #include "orders/rules/coreforce.h"
 #include "orders/rules/unitlistpaging.h"
+#include "orders/screens/subscreenparts.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
@@ -183,25 +184,8 @@ int UnitListScreen(int side, int pick) {
     const uint8_t savedSixth = gTextColourTables[5][9];
     gTextColourTables[5][9] = kSixthInk;
     ClearActiveMenus();
-    ClearMouseClicks();
-    while (!s.done) {
-        if (s.redraw) Draw(s);
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        Act(s, PollMenuInput(1));
-        if (s.done) break;
-        if (s.redraw) {
-            Draw(s);
-            PollMenuInput(0);
-        }
-        UpdateStatusLine(0, 0);
-        PresentBackBuffer();
-    }
+    RunPageLoop(s, Draw, Act);
     gTextColourTables[5][9] = savedSixth;
     SetCurrentFont(gFontValue);
-    CloseButtonMenu(&gMenu);
-    ClearMouseClicks();
-    ClearActiveMenus();
     return s.result;
 }
