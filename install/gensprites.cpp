@@ -6,8 +6,9 @@
 #include "install/artcanvas.h"
 #include "install/gendeployicons.h"
 #include "install/generators.h"
-#include "install/genplannerbuttons.h"
 #include "install/genflags.h"
+#include "install/genhqbuttons.h"
+#include "install/genplannerbuttons.h"
 #include "install/genreportbackdrop.h"
 
 #include <cmath>
@@ -482,6 +483,7 @@ std::vector<Canvas> PurchaseButtonSheet() {
     put5(15, 110, 15, kRampBlue);
     put5(20, 100, 15, kRampGreen);
     put5(40, 180, 13, kRampBrown);
+    AddHqMenuButtons(f);
     return f;
 }
 

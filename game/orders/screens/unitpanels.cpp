@@ -394,9 +394,8 @@ int FireMarkerSprite(const UnitRecord& u) {
 }
 
 void SetPriorityHexesShown(int side, uint8_t shown) {
-    // The shown flag is the second byte of each 6-byte record.
-    for (PriorityHex& p : gPri[side & 1])
-        reinterpret_cast<uint8_t*>(&p)[1] = shown;
+    for (PriorityTarget& p : gPri[side & 1])
+        p.shown = shown;
 }
 
 } // namespace

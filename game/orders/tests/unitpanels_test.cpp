@@ -344,12 +344,12 @@ TEST_F(UnitPanels, FireOrderMarkersShowPlannedMissions) {
     }
     EXPECT_EQ(+gLoc[3221 + kEnemy].x, -1);
     EXPECT_EQ(+gLoc[3221 + 0].x, -1);
-    for (const PriorityHex& p : gPri[0])
-        EXPECT_EQ(reinterpret_cast<const uint8_t*>(&p)[1], 1);
+    for (const PriorityTarget& p : gPri[0])
+        EXPECT_EQ(+p.shown, 1);
     ClearFireOrderMarkers();
     EXPECT_EQ(+gLoc[3221 + kTank].x, -1);
-    for (const PriorityHex& p : gPri[0])
-        EXPECT_EQ(reinterpret_cast<const uint8_t*>(&p)[1], 0);
+    for (const PriorityTarget& p : gPri[0])
+        EXPECT_EQ(+p.shown, 0);
 }
 
 TEST_F(UnitPanels, QuickDataOfAHiddenEnemyShowsOnlyTheFrame) {
