@@ -187,8 +187,11 @@ TEST_F(UnitPanels, OrderLineShowsMissionHexes) {
 
 TEST_F(UnitPanels, WithoutATargetTheOrderLineCountsTheEnemiesSeen) {
     // Seen: a Ready enemy and one still Routed; not counted: an Abandoned
-    // enemy, an own unit, and an enemy off the map.
+    // enemy, an own unit, and an enemy off the map. The panel first drops
+    // sightings the tank can no longer make, so the Routed enemy stands
+    // beside it.
     gUnit[6].status = kStatusRouted;
+    PlaceObject(6, 16, 11);
     gUnit[7].status = kStatusAbandoned;
     for (int seen : {kEnemy, 6, 7, kSquad, 9})
         gLosList[kTank][seen] = 1;

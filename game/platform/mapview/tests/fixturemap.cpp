@@ -79,6 +79,7 @@ void Unit(int slot, int side, int x, int y, int unitClass, int hull, int turret,
     u.side = uint8_t(side);
     u.unitClass = uint8_t(unitClass);
     u.carrier = -1;
+    u.passenger = -1;
     u.formation = -1;
     u.hullFacing = int16_t(facing);
     u.turretFacing = int16_t(facing);
