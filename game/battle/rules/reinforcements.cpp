@@ -19,12 +19,7 @@ namespace {
 
 // The first carried unit and at most 12 more.
 constexpr int kMaxChain = 13;
-constexpr int kMessageInk = 14;
 constexpr uint8_t kFixedAuxiliary = 2;
-
-bool IsSlot(int unit) {
-    return unit >= 0 && unit < gUnitCount && unit < kMaxUnits;
-}
 
 void ClearFormationReaction(int unit) {
     const int f = gUnit[unit].formation;
@@ -40,10 +35,10 @@ void AnnounceArrival(int unit) {
     CentreMapOn(u.reinforceX, u.reinforceY, 1, u.side);
     ClearTextPane();
     if (u.offMapClass == 1)
-        ShowMoveMessage(14, 4, kMessageInk, "OFF MAP Reinforcement unit %s%d> %.15s arrives",
+        ShowMoveMessage(14, 4, kMoveMessageInk, "OFF MAP Reinforcement unit %s%d> %.15s arrives",
                         FormationLetters(u.formation), u.formPosition, u.name);
     else
-        ShowMoveMessage(14, 4, kMessageInk, "Reinforcement unit %s%d> %.15s arrives at %d,%d",
+        ShowMoveMessage(14, 4, kMoveMessageInk, "Reinforcement unit %s%d> %.15s arrives at %d,%d",
                         FormationLetters(u.formation), u.formPosition, u.name, u.reinforceX,
                         u.reinforceY);
     RefreshDisplay();
@@ -71,17 +66,17 @@ void BringIn(int unit) {
 } // namespace
 
 void SetReinforcementTurnChain(int unit, int turn) {
-    if (!IsSlot(unit)) return;
+    if (!IsBattleUnit(unit)) return;
     gUnit[unit].reinforceTurn = uint8_t(turn);
     int carried = gUnit[unit].passenger;
-    for (int i = 0; i < kMaxChain && IsSlot(carried); ++i) {
+    for (int i = 0; i < kMaxChain && IsBattleUnit(carried); ++i) {
         gUnit[carried].reinforceTurn = uint8_t(turn);
         carried = gUnit[carried].passenger;
     }
 }
 
 void StoreReinforcementData(int unit, int turn, int chance) {
-    if (!IsSlot(unit)) return;
+    if (!IsBattleUnit(unit)) return;
     UnitRecord& u = gUnit[unit];
     const ObjectLocation& at = gLoc[unit];
     u.reinforceX = uint8_t(at.x);
@@ -126,14 +121,14 @@ void ArriveReinforcements(int side) {
 }
 
 void ArrivePassengers(int unit) {
-    if (!IsSlot(unit)) return;
+    if (!IsBattleUnit(unit)) return;
     int carried = gUnit[unit].passenger;
-    if (!IsSlot(carried)) return;
+    if (!IsBattleUnit(carried)) return;
     gUnit[carried].reinforceTurn = 0;
     gUnit[carried].offMapNow = 0;
     gLoc[carried].hidden = 1;
     carried = gUnit[carried].passenger;
-    for (int i = 0; i < kMaxChain - 1 && IsSlot(carried); ++i) {
+    for (int i = 0; i < kMaxChain - 1 && IsBattleUnit(carried); ++i) {
         gUnit[carried].offMapNow = 0;
         gUnit[carried].reinforceTurn = 0;
         ClearFormationReaction(carried);
