@@ -474,12 +474,13 @@ TEST(ScriptedRunner, ANewBattleIsBuiltFromTheMainMenu) {
 }
 
 // Player 1's purchase by hand: an infantry formation with another
-// alternative, an armoured formation, then Russian infantry through ALLIES;
-// the unit list's cost line shows what was spent, and the battle goes on
-// to the placement of both forces.
+// alternative (the third in the list: with air strikes left the two air
+// transport formations come first), an armoured formation, then Russian
+// infantry through ALLIES; the unit list's cost line shows what was spent,
+// and the battle goes on to the placement of both forces.
 TEST(ScriptedRunner, PlayerOneBuysAForceOnThePurchaseScreens) {
     zrtest::TempDir dir;
-    const std::string purchase = "press INFANTRY\npress #2\npress #102\npress BUY\npress EXIT\n"
+    const std::string purchase = "press INFANTRY\npress #4\npress #102\npress BUY\npress EXIT\n"
                                  "press ARMOUR\npress #2\npress BUY\npress EXIT\n"
                                  "press ALLIES\npress #13\npress CONTINUE\npress INFANTRY\n"
                                  "press #2\npress BUY\npress EXIT\npress DONE\n";

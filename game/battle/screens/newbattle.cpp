@@ -3,7 +3,6 @@
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/battlepoints.h"
 #include "battle/rules/forcestate.h"
-#include "battle/rules/nationicons.h"
 #include "battle/rules/sideremoval.h"
 #include "combat/rules/combatflags.h"
 #include "data/battleoptions.h"
@@ -20,7 +19,6 @@
 #include "mapgen/rules/mapgenerator.h"
 #include "orders/rules/autodeploy.h"
 #include "platform/entry.h"
-#include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 #include "purchase/rules/aipurchase.h"
@@ -32,33 +30,6 @@
 #include "shell/screens/battlesetupscreen.h"
 
 #include <cstring>
-
-namespace {
-
-constexpr int kNobodysFlagSprite = 9524, kFlagSpriteBase = 9500;
-constexpr int kSubstituteNation = 51; // player 2's marks when both sides share a nation
-
-// The flags of the objectives on their hexes: the owner's nation flag, or
-// the flag of nobody.
-void PlaceObjectiveFlags() {
-    for (int i = 0; i < kObjectiveCount; ++i) {
-        ObjectLocation& flag = gLoc[kObjectiveFlagBase + i];
-        const int owner = gScenario.objectiveOwner[i];
-        int nation = owner == 0 || owner == 1 ? gScenario.nation[owner] : -1;
-        if (owner == 1 && gScenario.nation[0] == gScenario.nation[1]) nation = kSubstituteNation;
-        flag.sprite[0] =
-            int16_t(nation < 0 ? kNobodysFlagSprite : kFlagSpriteBase + NationIconIndex(nation, 3));
-        flag.sprite[1] = -1;
-        flag.dir[0] = int16_t(nation < 0 ? 1 : 5);
-        flag.dir[1] = 0;
-        flag.hidden = 0;
-        flag.side = 2;
-        if (gScenario.objectiveX[i] < gMaxX && gScenario.objectiveY[i] < gMaxY)
-            PlaceObject(kObjectiveFlagBase + i, gScenario.objectiveX[i], gScenario.objectiveY[i]);
-    }
-}
-
-} // namespace
 
 bool BuySideForce(int side, bool byHand) {
     gMineBuy = 0;
@@ -117,7 +88,7 @@ bool NewBattle() {
         GenerateMapForRegion(0);
         SetMouseCursor(kCursorArrow);
     }
-    PlaceObjectiveFlags();
+    ShowObjectiveFlags();
     PlayerOnePoints();
     // EXIT on the purchase screen cancels the battle back to the main menu.
     if (!BuySideForce(0, gCompBuy[0] == 0)) {

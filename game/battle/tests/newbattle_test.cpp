@@ -63,7 +63,10 @@ TEST_F(NewBattleTest, AnAssaultOverAWideRiverIsBuiltAndPlayed) {
     EXPECT_EQ(gMaxY, 120);
     EXPECT_EQ(gBeach, 0);
     EXPECT_EQ(+gScenario.season, 2);
-    EXPECT_EQ(+gScenario.location, 136);
+    // No region row names the pair: the larger default region, Russia's
+    // "Eastern Europe"; the set-up screen's river crosses it.
+    EXPECT_EQ(+gScenario.location, 1);
+    EXPECT_STREQ(gScenario.locationName, "Eastern Europe");
     // Player 2 (the computer, defending) got 36 % of what player 1 spent.
     EXPECT_EQ(gAllowed, uint16_t(SideCostTotal(0) * 36 / 100));
     EXPECT_GT(CountUnits(1), 0);

@@ -1,6 +1,7 @@
 #include "shell/screens/mainmenu.h"
 
 #include "battle/rules/preparebattle.h"
+#include "battle/rules/reinforcements.h"
 #include "battle/screens/battledriver.h"
 #include "battle/screens/security.h"
 #include "battle/screens/turnmenus.h"
@@ -301,6 +302,7 @@ void StartSelection(const MenuScreen& m) {
             PlayerControlMenu(-11);
             gScenario.preparedScenario = 1;
             PrepareBattleUnits();
+            HideReinforcementsAtStart();
             StatusPaneToTopLine();
             BattleDriver();
             gScenario.preparedScenario = 0;

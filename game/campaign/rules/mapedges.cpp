@@ -1,0 +1,102 @@
+#include "campaign/rules/mapedges.h"
+
+#include "data/battleoptions.h"
+#include "data/scenario.h"
+
+#include <initializer_list>
+
+namespace {
+
+enum Nation {
+    kPoland = 2,
+    kManchukuo = 3,
+    kRsi = 4,
+    kJapan = 5,
+    kFrance = 6,
+    kBritain = 7,
+    kRussia = 11,
+    kUsa = 12,
+    kUsmc = 13,
+    kChineseCommunists = 14,
+    kAnzac = 15,
+    kGermany = 16,
+    kIndia = 18,
+    kNationalistChina = 21,
+    kBelgium = 27,
+    kNetherlands = 28,
+    kCanada = 30,
+    kGreece = 31,
+    kRepublicanSpain = 32,
+    kNationalistSpain = 33,
+    kItaly = 34,
+    kFinland = 35,
+    kSweden = 36,
+};
+
+bool Involved(int nation) {
+    return gScenario.nation[0] == nation || gScenario.nation[1] == nation;
+}
+
+bool AnyInvolved(std::initializer_list<int> nations) {
+    for (int n : nations)
+        if (Involved(n)) return true;
+    return false;
+}
+
+// The date is month/year or later.
+bool FromDate(int month, int year) {
+    return gScenario.year > year || (gScenario.year == year && gScenario.month >= month);
+}
+
+struct Reference {
+    int nation; // -1: player 1's nation keeps its present side
+    int side;
+};
+
+Reference GermanSide() {
+    if (AnyInvolved({kFrance, kNationalistSpain, kItaly, kRsi, kUsmc, kUsa, kNetherlands, kBelgium,
+                     kRepublicanSpain, kGreece}))
+        return {kGermany, 1};
+    if (Involved(kPoland)) return {kGermany, FromDate(6, 44) ? 1 : 0};
+    if (AnyInvolved({kBritain, kAnzac, kIndia, kCanada}))
+        return {kGermany, !FromDate(7, 40) || FromDate(6, 44) ? 1 : 0};
+    return {kGermany, 0};
+}
+
+// The nation the rules place and the edge it takes, the first rule that
+// applies deciding.
+Reference FindReference() {
+    if (Involved(kGermany)) return GermanSide();
+    if (Involved(kRussia))
+        return {kRussia,
+                AnyInvolved({kJapan, kChineseCommunists, kNationalistChina, kManchukuo}) ? 0 : 1};
+    for (int commonwealth : {kBritain, kIndia, kCanada, kAnzac})
+        if (Involved(commonwealth)) return {commonwealth, AnyInvolved({kItaly, kRsi}) ? 1 : 0};
+    if (Involved(kUsa)) return {kUsa, Involved(kJapan) ? 1 : 0};
+    if (Involved(kUsmc)) return {kUsmc, Involved(kJapan) ? 1 : 0};
+    if (AnyInvolved({kItaly, kRsi}))
+        return {kItaly, AnyInvolved({kNationalistSpain, kRepublicanSpain, kFrance}) ? 1 : 0};
+    if (Involved(kFrance))
+        return {kFrance, AnyInvolved({kNationalistSpain, kRepublicanSpain}) ? 1 : 0};
+    if (Involved(kJapan)) return {kJapan, 1};
+    if (Involved(kSweden)) return {kSweden, Involved(kFinland) ? 0 : 1};
+    if (Involved(kChineseCommunists)) return {kChineseCommunists, 0};
+    return {-1, gScenario.mapEdge[0] == 1 ? 1 : 0};
+}
+
+} // namespace
+
+uint8_t ChooseMapEdgesByNation() {
+    if (gSidesLocked == 1) return 0;
+    const Reference ref = FindReference();
+    const uint8_t side = uint8_t(ref.side);
+    const uint8_t other = side == 1 ? 0 : 1;
+    if (ref.nation < 0 || gScenario.nation[0] == ref.nation) {
+        gScenario.mapEdge[0] = side;
+        gScenario.mapEdge[1] = other;
+    } else {
+        gScenario.mapEdge[1] = side;
+        gScenario.mapEdge[0] = other;
+    }
+    return 0;
+}
