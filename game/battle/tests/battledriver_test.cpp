@@ -176,7 +176,7 @@ TEST_F(BattleDriverTest, APbemGameIsSavedAfterEachPlayersTurn) {
     for (int i = 0; i < 300; ++i)
         moves += "move 1 1\n";
     Start(beta + "press QUIT DEPLOY\n" + alpha + "press QUIT DEPLOY\n" + alpha +
-          "press START TURN\nkey Esc\n" + moves + beta + "press START TURN\nkey Esc\n");
+          "press START TURN\nkey q\nkey y\n" + moves + beta + "press START TURN\nkey q\nkey y\n");
     MakeFixtureBattle();
     PollMenuInput(1); // the script paces itself on the menus' polls
     gCompSide = 2;
