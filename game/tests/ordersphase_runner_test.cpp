@@ -45,7 +45,8 @@ struct SavedOrdersBattle {
     SavedOrdersBattle() {
         SetGameFolder(install.folder.path());
         if (!PoolExists()) PoolCreate(40000000);
-        battle = BuildOrdersBattle();
+        // The enemy two hexes east of the squad, in reach of the moved tank.
+        battle = BuildOrdersBattle(2);
         gCompSide = 1;
         gEmail.compSide = 1;
         gEmail.sideIsComputer[1] = 1;

@@ -27,9 +27,16 @@ class TurnMenus : public BattleMenus {
     }
 };
 
-// The question of END TURN on the orders phase; the turn ends on y.
+// The question of END TURN on the orders phase; the turn ends on y. The
+// orders phase draws a few frames before its menu stands: pointer moves
+// over the map pass the time until each key reaches it.
 constexpr const char* kOrdersNotice = "Do you want to end your turn now? Y/N";
-constexpr const char* kEndTurn = "key q\nkey y\n";
+const std::string kEndTurn = [] {
+    std::string wait;
+    for (int i = 0; i < 30; ++i)
+        wait += "move 300 200\n";
+    return wait + "key q\n" + wait + "key y\n";
+}();
 
 } // namespace
 
@@ -41,7 +48,7 @@ TEST_F(TurnMenus, AOnePlayerGameShowsTheStartOfTurnMenuInTurnOneOnly) {
         bool menu;
     } cases[] = {{1, 1, true}, {1, 2, false}, {0, 5, false}, {2, 2, true}};
     for (const Case& c : cases) {
-        Begin(c.menu ? std::string("press START TURN\n") + kEndTurn : std::string(kEndTurn));
+        Begin(c.menu ? "press START TURN\n" + kEndTurn : kEndTurn);
         gCompSide = uint16_t(c.compSide);
         gScenario.turn = uint8_t(c.turn);
         EXPECT_TRUE(StartTurnMenu(1)) << c.compSide << " " << c.turn;

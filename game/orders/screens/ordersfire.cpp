@@ -77,7 +77,9 @@ void ReactionPass(int firer) {
 }
 
 bool FireAndReact(int firer) {
-    Log("orders fire " + std::to_string(firer) + " at " + std::to_string(gUnit[firer].target));
+    const UnitRecord& u = gUnit[firer];
+    Log("orders fire " + std::to_string(firer) + " at " + std::to_string(u.target) + " shots " +
+        std::to_string(u.shotsThisTurn) + " range " + std::to_string(u.maxFireRange));
     FireUnitWeapons(firer, -1);
     const bool fired = gFiredThisOrder != 0;
     if (fired) ReactionPass(firer);

@@ -5,6 +5,7 @@
 #include "battle/rules/nationicons.h"
 #include "battle/rules/reinforcements.h"
 #include "battle/rules/turnrecorder.h"
+#include "battle/screens/battlemenupage.h"
 #include "battle/screens/turnmenus.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/shots.h"
@@ -16,7 +17,6 @@
 #include "data/playercontrol.h"
 #include "data/recordertables.h"
 #include "data/scenario.h"
-#include "data/stateservices.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "orders/rules/autodeploy.h"
@@ -299,11 +299,10 @@ void ShowPbemSecurityStatus(uint8_t waitForKey) {
     if (gPBEMMode == kPbemModeBasic) {
         PrintAt(5, 5, "Basic PBEM Security Mode");
     } else {
-        PrintAt(5, 5, "Player 1 (%s): Loads: %3.3d, Quits: %3.3d Fails: %3.3d",
-                NationName(gScenario.nation[0]), int(gPbemBlock.loads1), int(gPbemBlock.quits1),
-                int(gPbemBlock.fails1));
+        PrintAt(5, 5, "Player 1 (%s): Loads: %3.3d, Quits: %3.3d Fails: %3.3d", SideNationName(0),
+                int(gPbemBlock.loads1), int(gPbemBlock.quits1), int(gPbemBlock.fails1));
         PrintAt(5, 25, "Player 2 (%s): : Loads: %3.3d, Quits: %3.3d Fails: %3.3d",
-                NationName(gScenario.nation[1]), int(gPbemBlock.loads2), int(gPbemBlock.quits2),
+                SideNationName(1), int(gPbemBlock.loads2), int(gPbemBlock.quits2),
                 int(gPbemBlock.fails2));
     }
     if (waitForKey) {

@@ -48,7 +48,7 @@ bool DryStrip(int x0, int y) {
 
 } // namespace
 
-OrdersBattle BuildOrdersBattle() {
+OrdersBattle BuildOrdersBattle(int enemyDistance) {
     ClearBattleState();
     gMaxX = 40;
     gMaxY = 40;
@@ -79,8 +79,8 @@ OrdersBattle BuildOrdersBattle() {
     b.tankX = b.x0 - 3;
     b.tankY = b.row + 1;
     b.tank = MakeUnit(0, kGermany, kLightTankType, b.tankX, b.tankY);
-    b.enemy = MakeUnit(1, kSoviet, kRifleSquadType, b.x0 + 2, b.row);
-    b.enemy2 = MakeUnit(1, kSoviet, kRifleSquadType, b.x0 + 4, b.row + 1);
+    b.enemy = MakeUnit(1, kSoviet, kRifleSquadType, b.x0 + enemyDistance, b.row);
+    b.enemy2 = MakeUnit(1, kSoviet, kRifleSquadType, b.x0 + enemyDistance + 2, b.row + 1);
     gScenario.turn = 0;
     gScenario.gameLength = 3;
     gScenario.preparedScenario = 1;

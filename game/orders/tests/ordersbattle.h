@@ -14,4 +14,6 @@ struct OrdersBattle {
 
 // Clears the battle state and builds the battle with the order-of-battle
 // files of the game folder; every unit Ready and seen by the other side.
-OrdersBattle BuildOrdersBattle();
+// The enemy squads stand `enemyDistance` and two more hexes east of the
+// squad.
+OrdersBattle BuildOrdersBattle(int enemyDistance = 4);

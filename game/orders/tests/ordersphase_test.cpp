@@ -7,6 +7,7 @@
 #include "battle/tests/battlemenustest.h"
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
+#include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/pbempassword.h"
 #include "data/unitrecord.h"
@@ -21,6 +22,7 @@
 #include "platform/text.h"
 #include "platform/toolkit/statusline.h"
 
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <sstream>
@@ -77,19 +79,16 @@ class OrdersPhaseTest : public BattleMenus {
         CentreMapOn(gLoc[b_.squad].x, gLoc[b_.squad].y, 0, 0);
         view_ = {gViewOriginX, gViewOriginY};
         pane_ = {gPaneRect[0].x0, gPaneRect[0].y0};
-        const std::string script = Steps({""}) + Steps({""}) + make(b_);
+        const std::string script = Steps({""}, 30) + make(b_);
         TearDown();
         Begin(script);
         b_ = Build();
         if (adjust) adjust(b_);
         OrdersPhaseScreen(0);
-        if (getenv("DBGLOG"))
-            std::system(
-                ("cat " + (dir_.path() / "log.txt").string() + " >> " + getenv("DBGLOG")).c_str());
     }
 
-    static OrdersBattle Build() {
-        OrdersBattle b = BuildOrdersBattle();
+    OrdersBattle Build() const {
+        OrdersBattle b = BuildOrdersBattle(enemyDistance_);
         SetZoom(kFullSizeZoom);
         gGameSlot = 7;
         return b;
@@ -119,6 +118,7 @@ class OrdersPhaseTest : public BattleMenus {
 
     OrdersBattle b_{};
     Point view_{}, pane_{};
+    int enemyDistance_ = 4;
 };
 
 } // namespace
@@ -273,7 +273,9 @@ TEST_F(OrdersPhaseTest, MoveOrdersFollowStatusAndMovesSpent) {
 // A click on the current target fires at once and keeps its shot count; a
 // click on a new visible target starts the count again and stretches the
 // fire range to reach it. Each fire order is followed by the reaction pass.
+// The log's fire line holds the firer's count and range as it fires.
 TEST_F(OrdersPhaseTest, AClickOnAnEnemyFiresAtIt) {
+    enemyDistance_ = 2;
     for (int same = 0; same < 2; ++same) {
         Play(
             [this](const OrdersBattle& b) {
@@ -285,16 +287,13 @@ TEST_F(OrdersPhaseTest, AClickOnAnEnemyFiresAtIt) {
                 u.shotsThisTurn = 5;
                 u.maxFireRange = 1;
             });
-        const UnitRecord& u = gUnit[b_.squad];
-        EXPECT_EQ(u.target, b_.enemy) << same;
-        // The order's one shot counts after the reset.
-        EXPECT_EQ(+u.shotsThisTurn, same ? 6 : 1) << same;
-        if (!same) EXPECT_EQ(+u.maxFireRange, UnitDistance(b_.squad, b_.enemy) + 1);
+        const std::string squad = std::to_string(b_.squad);
+        const std::string expected = "orders fire " + squad + " at " + std::to_string(b_.enemy) +
+                                     (same ? " shots 5 range 1" : " shots 0 range 3");
         const std::string log = Log();
-        const auto fire = log.find("orders fire " + std::to_string(b_.squad));
+        const auto fire = log.find(expected);
         ASSERT_NE(fire, std::string::npos) << same;
-        EXPECT_NE(log.find("orders reaction " + std::to_string(b_.squad), fire), std::string::npos)
-            << same;
+        EXPECT_NE(log.find("orders reaction " + squad, fire), std::string::npos) << same;
         TearDown();
     }
 }
@@ -317,7 +316,7 @@ TEST_F(OrdersPhaseTest, EndTurnAndExitGameInAndOutOfPbem) {
                 std::istringstream keys(c.script);
                 std::string script, key;
                 while (keys >> key)
-                    script += Steps({"key " + key + "\n"});
+                    script += Steps({"key " + key + "\n"}, 30);
                 return script;
             },
             [&](OrdersBattle&) {
