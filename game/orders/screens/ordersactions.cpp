@@ -178,7 +178,7 @@ void ReplayAction(const OrdersScreen& s) {
 }
 
 void CheatAction(OrdersScreen& s, int id) {
-    if (id <= kOrdCheatFirst + 4) {
+    if (id <= kOrdCheatFirst + 4) { // the forced results 1..5
         gForcedResult = int8_t(id - (kOrdCheatFirst - 1));
         gScenario.turn = 99;
         gOrdersPhaseOver = 1;
@@ -204,7 +204,8 @@ void RunOrdersButton(OrdersScreen& s, int id) {
         !(id == kOrdHelp || id == kOrdEndTurn || id == kOrdExitGame || id == kOrdZoomIn ||
           id == kOrdZoomOut || id == kOrdSaveGame || id == kOrdPreferences ||
           id == kOrdEncyclopaedia || id == kOrdSmokeToggle || id == kOrdUnitList ||
-          id == kOrdReplay || id == kOrdMissionPlanner || (id >= kOrdCheatFirst && id <= 781));
+          id == kOrdReplay || id == kOrdMissionPlanner ||
+          (id >= kOrdCheatFirst && id <= kOrdCheatFirst + 4));
     if (needsUnit && !unit) {
         if (id == kOrdHqMenu) return;
         s.redraw = true;

@@ -61,7 +61,6 @@ namespace {
 
 constexpr int kMapPane = 0, kSidePane = 1;
 constexpr int kSubstituteInsignia = 51; // side 1's insignia when both sides share a nation
-constexpr int kMaxZoom = 5;
 
 bool Unusable(int unit) {
     return gUnit[unit].status >= kStatusAbandoned;

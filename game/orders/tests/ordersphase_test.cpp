@@ -332,6 +332,11 @@ TEST_F(OrdersPhaseTest, EndTurnAndExitGameInAndOutOfPbem) {
         EXPECT_EQ(+gQuitBattle, c.quit) << c.script;
         EXPECT_EQ(gPbemTurnSuspended, c.suspended) << c.script;
         EXPECT_EQ(+gOrdersPhaseOver, 1) << c.script;
+        // The first redraw of an e-mail game shows both players' counters.
+        EXPECT_EQ(Log().find("Player 1 (Germany): Loads: 000, Quits: 000 Fails: 000") !=
+                      std::string::npos,
+                  c.pbem)
+            << c.script;
         TearDown();
     }
 }
