@@ -18,6 +18,7 @@
 #include "game/tests/savedgameslot.h"
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
+#include "tests/scriptedrun.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -31,40 +32,9 @@
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string log;
-    std::string errors;
-};
-
-// A copy of the starter installation in a temporary folder: the game writes
-// into the folder it runs in, and build/game stays as it was generated.
-struct InstallationCopy {
-    zrtest::TempDir folder;
-    InstallationCopy() {
-        std::filesystem::copy(zrtest::GameDir(), folder.path(),
-                              std::filesystem::copy_options::recursive);
-    }
-};
-
-// Runs the game in `folder`, or in a fresh copy of the installation when no
-// folder is given.
-RunResult RunScripted(const zrtest::TempDir& dir, const std::string& script,
-                      const std::string& extra = "", const std::filesystem::path& folder = {}) {
-    std::optional<InstallationCopy> copy;
-    if (folder.empty()) copy.emplace();
-    const std::string game = (folder.empty() ? copy->folder.path() : folder).string();
-    const std::string bin = zrtest::BinDir().string();
-    auto scriptFile = dir.Write("script.txt", script);
-    auto log = dir.path() / "log.txt";
-    auto err = dir.path() / "stderr.txt";
-    std::string cmd = "cd '" + game + "' && '" + bin + "/WinZrTevorScripted' --script '" +
-                      scriptFile.string() + "' --log '" + log.string() + "' " + extra + " 2>'" +
-                      err.string() + "'";
-    int status = std::system(cmd.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, zrtest::ReadText(log),
-            zrtest::ReadText(err)};
-}
+using zrtest::InstallationCopy;
+using zrtest::RunResult;
+using zrtest::RunScripted;
 
 } // namespace
 

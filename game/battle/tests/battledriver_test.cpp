@@ -150,8 +150,14 @@ TEST_F(BattleDriverTest, APbemGameIsSavedAfterEachPlayersTurn) {
     std::string moves;
     for (int i = 0; i < 300; ++i)
         moves += "move 1 1\n";
+    // The orders phase draws a few frames before its menu stands: pointer
+    // moves over the map pass the time until END TURN (q, then y) reaches it.
+    std::string wait;
+    for (int i = 0; i < 30; ++i)
+        wait += "move 300 200\n";
+    const std::string endTurn = wait + "key q\n" + wait + "key y\n";
     Start(beta + "press QUIT DEPLOY\n" + alpha + "press QUIT DEPLOY\n" + alpha +
-          "press START TURN\nkey Esc\n" + moves + beta + "press START TURN\nkey Esc\n");
+          "press START TURN\n" + endTurn + moves + beta + "press START TURN\n" + endTurn);
     MakeFixtureBattle();
     PollMenuInput(1); // the script paces itself on the menus' polls
     gCompSide = 2;

@@ -27,7 +27,16 @@ class TurnMenus : public BattleMenus {
     }
 };
 
-constexpr const char* kOrdersNotice = "The orders phase is not available yet.";
+// The question of END TURN on the orders phase; the turn ends on y. The
+// orders phase draws a few frames before its menu stands: pointer moves
+// over the map pass the time until each key reaches it.
+constexpr const char* kOrdersNotice = "Do you want to end your turn now? Y/N";
+const std::string kEndTurn = [] {
+    std::string wait;
+    for (int i = 0; i < 30; ++i)
+        wait += "move 300 200\n";
+    return wait + "key q\n" + wait + "key y\n";
+}();
 
 } // namespace
 
@@ -39,7 +48,7 @@ TEST_F(TurnMenus, AOnePlayerGameShowsTheStartOfTurnMenuInTurnOneOnly) {
         bool menu;
     } cases[] = {{1, 1, true}, {1, 2, false}, {0, 5, false}, {2, 2, true}};
     for (const Case& c : cases) {
-        Begin(c.menu ? "press START TURN\nkey Enter\n" : "key Enter\n");
+        Begin(c.menu ? "press START TURN\n" + kEndTurn : kEndTurn);
         gCompSide = uint16_t(c.compSide);
         gScenario.turn = uint8_t(c.turn);
         EXPECT_TRUE(StartTurnMenu(1)) << c.compSide << " " << c.turn;
@@ -54,7 +63,7 @@ TEST_F(TurnMenus, AOnePlayerGameShowsTheStartOfTurnMenuInTurnOneOnly) {
 // A PBEM game offers only START TURN, after the password; pressing it counts
 // one load for the side and writes the file before the orders phase opens.
 TEST_F(TurnMenus, APbemGameOffersOnlyStartTurnAndSavesBeforeTheMapOpens) {
-    Begin(Typed("Bravo") + "press START TURN\nkey Enter\n");
+    Begin(Typed("Bravo") + "press START TURN\n" + kEndTurn);
     SetPbemPassword(0, "alpha");
     SetPbemPassword(1, "bravo");
     ASSERT_TRUE(PbemFile().empty());
@@ -221,7 +230,7 @@ TEST_F(TurnMenus, AutoSaveWithoutItsCommentFileWritesNothing) {
 
 TEST_F(TurnMenus, GoldenStartOfTurnMenu) {
     const std::string shot = (dir_.path() / "start_turn_menu.png").string();
-    Begin(Typed("alpha") + "move 316 155\nshot " + shot + "\npress START TURN\nkey Enter\n");
+    Begin(Typed("alpha") + "move 316 155\nshot " + shot + "\npress START TURN\n" + kEndTurn);
     SetPbemPassword(0, "alpha");
     EXPECT_TRUE(StartTurnMenu(0));
     const auto picture = zr::ReadPng(shot);

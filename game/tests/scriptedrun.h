@@ -1,0 +1,50 @@
+// Runs WinZrTevorScripted as a user would, in a copy of the starter
+// installation, and hands back its exit code, log and error output.
+#pragma once
+
+#include "common/testsupport/tempdir.h"
+#include "common/testsupport/testpaths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+
+namespace zrtest {
+
+struct RunResult {
+    int exitCode;
+    std::string log;
+    std::string errors;
+};
+
+// A copy of the starter installation in a temporary folder: the game writes
+// into the folder it runs in, and build/game stays as it was generated.
+struct InstallationCopy {
+    TempDir folder;
+    InstallationCopy() {
+        std::filesystem::copy(GameDir(), folder.path(), std::filesystem::copy_options::recursive);
+    }
+};
+
+// Runs the game in `folder`, or in a fresh copy of the installation when no
+// folder is given; the script, log and error output live in `dir`.
+inline RunResult RunScripted(const TempDir& dir, const std::string& script,
+                             const std::string& extra = "",
+                             const std::filesystem::path& folder = {}) {
+    std::optional<InstallationCopy> copy;
+    if (folder.empty()) copy.emplace();
+    const std::string game = (folder.empty() ? copy->folder.path() : folder).string();
+    const std::string bin = BinDir().string();
+    auto scriptFile = dir.Write("script.txt", script);
+    auto log = dir.path() / "log.txt";
+    auto err = dir.path() / "stderr.txt";
+    std::string cmd = "cd '" + game + "' && '" + bin + "/WinZrTevorScripted' --script '" +
+                      scriptFile.string() + "' --log '" + log.string() + "' " + extra + " 2>'" +
+                      err.string() + "'";
+    int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(log), ReadText(err)};
+}
+
+} // namespace zrtest
