@@ -106,6 +106,8 @@ class PlatformBackend {
     // A new button menu begins: the buttons logged before it are no longer on
     // screen.
     virtual void LogMenuStart() {}
+    // Every menu left the screen: no button is on screen until the next one.
+    virtual void LogMenusCleared() {}
     // A screen has taken (polled) the input state with `take` set: scripted
     // input paces itself on it, so no input is given twice before a screen
     // looked at the first.

@@ -11,11 +11,9 @@ namespace zrtest {
 // headquarters only), his deployment menu (QUIT DEPLOY) and his first
 // start-of-turn menu (START TURN) to the battle report at the end, left
 // with Continue and its result text with GO ON (#3); each of player 1's
-// orders phases ends with END TURN (q, then y, after pointer moves over the
-// map that pass the time while the computer's turn and the screen's first
-// frames show), and the notices close with Space, a key the report does not
-// take. The pointer moves once
-// the set-up has closed, so the key 3 reaches the river-width prompt.
+// orders phases ends with END TURN, confirmed with y, and the notices close
+// with Space, a key the report does not take. The pointer moves once the
+// set-up has closed, so the key 3 reaches the river-width prompt.
 // `n` presses of Space: enough for the notices of player 1's turns (the
 // computer's turns take some as they show the map).
 inline std::string SpaceKeys(int n) {
@@ -25,14 +23,13 @@ inline std::string SpaceKeys(int n) {
     return s;
 }
 
-// `turns` END TURNs, each confirmed.
+// `turns` END TURNs, each confirmed: each waits for the orders screen's END
+// TURN button (#26) or the battle report's Continue; once the report shows,
+// the rest press nothing and their "y" falls on the report, which ignores it.
 inline std::string EndTurnKeys(int turns) {
-    std::string wait;
-    for (int i = 0; i < 30; ++i)
-        wait += "move 300 200\n";
     std::string s;
     for (int i = 0; i < turns; ++i)
-        s += wait + "key q\n" + wait + "key y\n";
+        s += "await #26|Continue\npress? #26\nkey y\n";
     return s;
 }
 
@@ -48,7 +45,7 @@ inline std::string AssaultOverARiverScript(const std::string& purchase = "press 
     return s +
            "press #1035\nkey 2\nkey 0\nkey 0\nkey 0\nkey Enter\npress #9999\n"
            "press CONTINUE\nmove 300 300\nkey 3\n" +
-           purchase + "press QUIT DEPLOY\npress START TURN\n" + EndTurnKeys(80) + SpaceKeys(20) +
+           purchase + "press QUIT DEPLOY\npress START TURN\n" + EndTurnKeys(200) + SpaceKeys(20) +
            (reportShot.empty() ? "" : "shot " + reportShot + "\n") + "press Continue\npress #3\n";
 }
 

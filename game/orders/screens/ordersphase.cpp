@@ -54,7 +54,6 @@
 #include <cctype>
 
 uint8_t gOrdersPhaseOver = 0;
-uint8_t gApplyToFormation = 0;
 uint8_t gCanFire = 0;
 
 namespace {

@@ -8,9 +8,6 @@
 // 1 when the orders phase ended the side's turn (END TURN, EXIT GAME or a
 // forced result).
 extern uint8_t gOrdersPhaseOver;
-// Formation mode: a move click moves the whole formation and a fire range
-// is copied to it. Key a toggles it; cleared at entry.
-extern uint8_t gApplyToFormation;
 // 1 when the current unit may fire now: Ready or Pinned, a weapon slot with
 // shots left and no planned mission as its target.
 extern uint8_t gCanFire;

@@ -344,7 +344,8 @@ TEST_F(OrdersPhaseTest, EndTurnAndExitGameInAndOutOfPbem) {
 // A unit destroyed by the cheat key is replaced by the next usable unit of
 // the side before anything else reads it.
 TEST_F(OrdersPhaseTest, ADestroyedCurrentUnitGivesWayToTheNextUsableOne) {
-    Play([](const OrdersBattle&) { return Steps({"key 6\n"}) + kEndTurn; },
+    // The redraw after the loss drops a pending key: pointer moves wait for it.
+    Play([](const OrdersBattle&) { return Steps({"key 6\n"}, 12) + kEndTurn; },
          [](OrdersBattle&) { gCheatMode = 1; });
     gCheatMode = 0;
     EXPECT_GE(+gUnit[b_.squad].status, +kStatusAbandoned);

@@ -147,7 +147,12 @@ class ScriptedBackend final : public PlatformBackend {
     // A new menu: the buttons logged before it are gone, and the next input
     // waits until a screen has polled this menu (or shown it for a while), so
     // a click never reaches the screen that is closing or a menu half built.
+    // The screen emptied its menus: `await` and `press?` see no button of
+    // them (`press` still finds the last menu's buttons, as scripts written
+    // before this rely on).
+    void LogMenusCleared() override { menusCleared_ = true; }
     void LogMenuStart() override {
+        menusCleared_ = false;
         buttons_.clear();
         polled_ = false;
         presentsSinceInput_ = 0;
@@ -307,6 +312,19 @@ class ScriptedBackend final : public PlatformBackend {
                 ++next_;
                 continue;
             }
+            if (c.verb == "await") {
+                // Holds the script until one of the buttons named is on
+                // screen (a screen that shows none of them for long ends the run).
+                if (!AnyButtonShown(c.arg)) {
+                    if (++servesAwaiting_ > 20000000u)
+                        FailAt(c, "none of the buttons came on screen; buttons: " + ButtonList());
+                    return;
+                }
+                servesAwaiting_ = 0;
+                Log("input await " + c.arg);
+                ++next_;
+                continue;
+            }
             if (!ReadyForInput(c.verb == "move")) return;
             Deliver(c);
             ++next_;
@@ -355,6 +373,10 @@ class ScriptedBackend final : public PlatformBackend {
         Push(up, 0, MakePointParam(x, y));
     }
 
+    void ClickButton(const LoggedButton& b) {
+        Click((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, WM_LBUTTONDOWN, WM_LBUTTONUP);
+    }
+
     void Deliver(const Command& c) {
         int x = 0, y = 0;
         if (c.verb == "key") {
@@ -374,13 +396,30 @@ class ScriptedBackend final : public PlatformBackend {
         } else if (c.verb == "press") {
             const LoggedButton* hit = FindButton(c.arg);
             if (!hit) FailAt(c, "no such button on screen; buttons: " + ButtonList());
-            Click((hit->x1 + hit->x2) / 2, (hit->y1 + hit->y2) / 2, WM_LBUTTONDOWN, WM_LBUTTONUP);
+            ClickButton(*hit);
+        } else if (c.verb == "press?") {
+            // Presses the button when it is on screen, else does nothing.
+            if (const LoggedButton* hit = menusCleared_ ? nullptr : FindButton(c.arg))
+                ClickButton(*hit);
         } else if (c.verb == "quit") {
             Push(WM_CLOSE, 0, 0);
         } else {
             FailAt(c, "unknown command");
         }
         Log("input " + c.verb + (c.arg.empty() ? "" : " " + c.arg));
+    }
+
+    // True when a button of the list (alternatives split by "|") is shown.
+    bool AnyButtonShown(const std::string& list) const {
+        if (menusCleared_) return false;
+        std::size_t from = 0;
+        while (from <= list.size()) {
+            std::size_t bar = list.find('|', from);
+            if (bar == std::string::npos) bar = list.size();
+            if (FindButton(list.substr(from, bar - from))) return true;
+            from = bar + 1;
+        }
+        return false;
     }
 
     const LoggedButton* FindButton(const std::string& what) const {
@@ -440,6 +479,8 @@ class ScriptedBackend final : public PlatformBackend {
     bool exhausted_ = false;
     uint32_t exhaustedAt_ = 0;
     uint64_t servesAfterEnd_ = 0;
+    uint64_t servesAwaiting_ = 0;
+    bool menusCleared_ = false;
     uint32_t servesWithoutPresent_ = 0;
     uint32_t now_ = 0;
     CursorKind cursor_ = CursorKind::Arrow;

@@ -317,6 +317,7 @@ void ClearActiveMenus() {
         m = next;
     }
     gActiveMenus = nullptr;
+    if (zr::HasBackend()) zr::Backend().LogMenusCleared();
 }
 
 bool IsMenuActive(const ButtonMenu* menu) {
