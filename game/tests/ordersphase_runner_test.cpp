@@ -98,7 +98,7 @@ std::string Click(Point p) {
 // SAVED GAMES, the slot, START, the player-control screen and the
 // start-of-turn menu lead to the orders phase; the tank is clicked, moved
 // three hexes and fires at the enemy it sees; END TURN and, in the next
-// turn, EXIT GAME are confirmed; a key closes the "Battle over" pane and
+// turn, EXIT GAME are confirmed; a key closes the notice after the battle and
 // the main menu's EXIT ends the run with 0.
 // The shots show the tank selected with its reach, after the move, after
 // the shot and at the END TURN question.

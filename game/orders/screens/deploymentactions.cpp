@@ -37,6 +37,7 @@
 #include "orders/screens/hqmenu.h"
 #include "orders/screens/loadmenu.h"
 #include "orders/screens/missionplanner.h"
+#include "orders/screens/newhqscreen.h"
 #include "orders/screens/opfirefilterscreen.h"
 #include "orders/screens/rallypointscreen.h"
 #include "orders/screens/targetscreens.h"
@@ -202,7 +203,7 @@ void NewHq(DeployScreenState& s) {
         ShowAuxiliaryRefusal("HQ option is not available for Auxiliary units");
         return;
     }
-    ShowNotAvailable("The new HQ screen");
+    GetNewHqScreen(s.unit);
     ReassignFormationHeadquarters();
     ClearPlacementHex(s);
 }
