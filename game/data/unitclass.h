@@ -62,5 +62,9 @@ bool IsAircraftClass(int unitClass); // the classes that fly missions off the ma
 inline bool IsHelicopterClass(int unitClass) {
     return unitClass == 53;
 }
+// The sniper classes: they may aim at a demolition charge they have not seen.
+inline bool IsSniperClass(int unitClass) {
+    return ClassIn(unitClass, {45, 143, 147, 164, 215, 248});
+}
 // Every class that flies: aircraft, helicopters, gliders and balloons.
 bool IsAirClass(int unitClass);

@@ -121,14 +121,20 @@ bool RunNewBattle() {
     return true;
 }
 
-// Phase 10: player 2 of two humans at one machine deploys.
-bool RunPlayerTwoLateDeployment() {
+// The side deploys; then the driver moves on to `next` and both sides dig
+// in. False when the driver returns.
+bool DeployThenDigIn(int side, int next) {
     gScenario.turn = 0;
-    if (!DeploySide(1)) return false;
-    SetPhase(kPhasePlayerTwoDeploys);
+    if (!DeploySide(side)) return false;
+    SetPhase(next);
     DigInAtSetup(0);
     DigInAtSetup(1);
     return true;
+}
+
+// Phase 10: player 2 of two humans at one machine deploys.
+bool RunPlayerTwoLateDeployment() {
+    return DeployThenDigIn(1, kPhasePlayerTwoDeploys);
 }
 
 // Phase 6: player 2's points and purchase. False when the driver returns.
@@ -179,11 +185,7 @@ bool RunPlayerTwoDeployment() {
 
 // Phase 2: player 1 deploys, then both sides dig in.
 bool RunPlayerOneDeployment() {
-    gScenario.turn = 0;
-    if (!DeploySide(0)) return false;
-    SetPhase(kPhasePlayerOneTurn);
-    DigInAtSetup(0);
-    DigInAtSetup(1);
+    if (!DeployThenDigIn(0, kPhasePlayerOneTurn)) return false;
     if (PbemGame()) SaveAtPhase(1, true);
     return true;
 }

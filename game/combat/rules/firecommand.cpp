@@ -62,10 +62,6 @@ bool IsAircraftTargetClass(int c) {
     return ClassIn(c, {44, 47, 50, 60, 61, 62, 243, 255});
 }
 
-bool IsSniperClass(int c) {
-    return ClassIn(c, {45, 143, 147, 164, 215, 248});
-}
-
 bool IsFootClass(int c) {
     if (ClassIn(c, {1,   2,   3,   4,   20,  29,  40,  45,  49,  50,  51,  54,  55,  58,  110, 111,
                     117, 118, 119, 150, 174, 178, 179, 206, 207, 210, 219, 233, 235, 239, 241}))

@@ -40,9 +40,6 @@ bool IsAntiAircraftClass(int c) {
 bool IsMachineGunClass(int c) {
     return ClassIn(c, {4, 144, 193, 194, 233, 241});
 }
-bool IsSniperClass(int c) {
-    return ClassIn(c, {45, 143, 147, 164, 215, 248});
-}
 bool IsSniperOrObserverClass(int c) {
     return IsSniperClass(c) || ClassIn(c, {63, 210, 212, 216, 249});
 }

@@ -159,8 +159,8 @@ void SituationModifiers(Shot& s, const WeaponRecord& w) {
         s.chance += RollDie(5);
         s.kill += 1;
     }
-    if (ClassIn(f.unitClass, {45, 143, 147, 164, 215, 248}) &&
-        w.weaponClass == kPrimaryInfantryWeapon && w.warhead == 1 && r < 11 && steady)
+    if (IsSniperClass(f.unitClass) && w.weaponClass == kPrimaryInfantryWeapon && w.warhead == 1 &&
+        r < 11 && steady)
         s.chance += 5;
     if (ClassIn(f.unitClass, {4, 144, 193, 194, 233, 241}) && w.warhead == 1 &&
         w.weaponClass != kPrimaryInfantryWeapon && r < 21 && steady)

@@ -50,10 +50,6 @@ constexpr int kSoundWreck = 4;
 constexpr uint32_t kCoverFlags = 0x1 | 0x4 | 0x10 | 0x20 | 0x400 | 0x1000 | 0x2000 | 0x20000 |
                                  0x40000 | 0x80000 | 0x100000 | 0x200000 | 0x40000000;
 
-bool IsSniperClass(int c) {
-    return ClassIn(c, {45, 143, 147, 164, 215, 248});
-}
-
 bool IsFootOrSupport(int unitClass) {
     const int category = ClassCategoryOf(unitClass);
     return category == kCatInfantry || category == kCatSupport;

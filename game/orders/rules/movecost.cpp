@@ -65,9 +65,5 @@ int MoveCostToHex(int x, int y, int unit, int moving) {
 
 int MoverCostToHex(int x, int y, const MoverFacts& m, int moving) {
     if (!IsHexInTables(x, y)) return kImpassableCost;
-    return MoverCostInsideTables(x, y, m, moving);
-}
-
-int MoverCostInsideTables(int x, int y, const MoverFacts& m, int moving) {
     return PriceInsideTables(x, y, HexIndex(x, y), m, moving);
 }

@@ -44,5 +44,3 @@ struct MoverFacts {
 MoverFacts ReadMoverFacts(int unit);
 // MoveCostToHex for a mover read by ReadMoverFacts.
 int MoverCostToHex(int x, int y, const MoverFacts& m, int moving);
-// MoverCostToHex for a hex known to lie inside the tables.
-int MoverCostInsideTables(int x, int y, const MoverFacts& m, int moving);

@@ -3,6 +3,7 @@
 #include "combat/rules/penetration.h"
 #include "combat/rules/sight.h"
 #include "data/maprecords.h"
+#include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
 
@@ -15,12 +16,6 @@ namespace {
 
 constexpr int kDemolitionClass = 228;
 constexpr int kNoKey = 999;
-
-bool IsSniperClass(int c) {
-    for (int s : {45, 143, 147, 164, 215, 248})
-        if (c == s) return true;
-    return false;
-}
 
 // A unit that may still be shot at: in use, not Abandoned or worse, and
 // spotted by the other side.

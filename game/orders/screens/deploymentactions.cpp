@@ -6,6 +6,7 @@
 
 #include "battle/rules/deploymentstandins.h"
 #include "battle/rules/reinforcements.h"
+#include "battle/screens/auxiliarymessage.h"
 #include "battle/screens/battledriver.h"
 #include "battle/screens/reinforcementprompt.h"
 #include "battle/screens/turnmenus.h"
@@ -189,8 +190,7 @@ void Roster(DeployScreenState& s) {
 
 void Load(DeployScreenState& s) {
     if (IsFixedAuxiliaryAtStart(s.unit)) {
-        ShowAuxiliaryRefusal(
-            "Loading/unloading is not available for 'Fixed Auxiliary' units in deployment");
+        ShowAuxiliaryUnitMessage(1);
         return;
     }
     const int result = LoadMenu(s.unit);
@@ -200,7 +200,7 @@ void Load(DeployScreenState& s) {
 
 void NewHq(DeployScreenState& s) {
     if (gUnit[s.unit].auxStatus != 0) {
-        ShowAuxiliaryRefusal("HQ option is not available for Auxiliary units");
+        ShowAuxiliaryUnitMessage(2);
         return;
     }
     GetNewHqScreen(s.unit);
@@ -213,13 +213,11 @@ void NewHq(DeployScreenState& s) {
 // carried units.
 void ToggleAuxiliary(int unit) {
     if (gUnit[unit].side != 0) {
-        ShowAuxiliaryRefusal("Auxiliary status is only valid for the Human player in User Campaign "
-                             "scenarios - ignored");
+        ShowAuxiliaryUnitMessage(6);
         return;
     }
     if (unit == FirstUnitOfSide(0)) {
-        ShowAuxiliaryRefusal("The HQ unit will NOT form part of the auxiliary troops for the User "
-                             "Campaign scenario - ignored");
+        ShowAuxiliaryUnitMessage(5);
         gUnit[unit].auxStatus = 0;
         return;
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "battle/rules/amphibioussprites.h"
+#include "battle/screens/auxiliarymessage.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
@@ -26,10 +27,6 @@
 
 namespace {
 
-constexpr const char* kFixedPosition =
-    "Cannot change deployment position of 'Fixed Auxiliary' units";
-constexpr const char* kFixedFacing = "Cannot change deployment facing of 'Fixed Auxiliary' units";
-
 void PlaceHexAtCursor(DeployScreenState& s) {
     s.placeX = gCursorX;
     s.placeY = gCursorY;
@@ -39,7 +36,7 @@ void PlaceHexAtCursor(DeployScreenState& s) {
 void TurnTowardsCursor(DeployScreenState& s) {
     const int unit = s.unit;
     if (IsFixedAuxiliaryAtStart(unit)) {
-        ShowAuxiliaryRefusal(kFixedFacing);
+        ShowAuxiliaryUnitMessage(4);
         PlaceHexAtCursor(s);
         return;
     }
@@ -80,7 +77,7 @@ void PlaceCurrentUnit(DeployScreenState& s, bool shift) {
     const int unit = s.unit, x = gCursorX, y = gCursorY;
     const PlacementRefusal refusal = CheckPlacement(s.limits, unit, x, y);
     if (refusal == PlacementRefusal::kFixedAuxiliary) {
-        ShowAuxiliaryRefusal(kFixedPosition);
+        ShowAuxiliaryUnitMessage(3);
         return;
     }
     if (refusal == PlacementRefusal::kRidesCarrier) return;
@@ -97,15 +94,6 @@ void PlaceCurrentUnit(DeployScreenState& s, bool shift) {
 
 bool IsFixedAuxiliaryAtStart(int unit) {
     return gEditorMode != 1 && gUnit[unit].auxStatus == 2 && gScenario.turn == 0;
-}
-
-void ShowAuxiliaryRefusal(const char* text) {
-    ClearTextPane();
-    gCurrentPane = kMessagePane;
-    gTextColourTables[0][9] = 15;
-    PrintAt(20, 4, "%s", text);
-    gTextColourTables[0][9] = 10;
-    WaitMs(1000);
 }
 
 bool IsMapViewMode(const DeployScreenState& s) {

@@ -55,8 +55,6 @@ void PromptGameLength();
 // Fixed auxiliary units of a user campaign keep their hex, facing and load
 // while the battle has not started (outside the editor).
 bool IsFixedAuxiliaryAtStart(int unit);
-// A refusal of the auxiliary rules in the message pane for a second.
-void ShowAuxiliaryRefusal(const char* text);
 // The help topic of deployment, with the palette cycling held meanwhile.
 void ShowDeploymentHelp();
 // Zoom in (+1) or out (-1), centred on the cursor.

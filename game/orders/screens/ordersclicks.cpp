@@ -66,10 +66,6 @@ bool HullTurns(int unit) {
     return gUnit[unit].speed > 0 || Category(unit) == kCatGun;
 }
 
-bool IsSniper(int unit) {
-    return ClassIn(gUnit[unit].unitClass, {45, 143, 147, 164, 215, 248});
-}
-
 // The unit turned to face (x, y), as far as it can turn; then it looks
 // out again and the last move can no longer be undone.
 void FaceHex(int unit, int x, int y, bool turretEvenForInfantry) {
@@ -278,7 +274,8 @@ void FireOrderAt(OrdersScreen& s, int enemy) {
         if (ComputeHitChance(c, u.weapon[slot], enemy, range, slot) > 0)
             shots = std::max(shots, ShotsAvailable(c, slot, false));
     const bool wasTarget = u.target == enemy;
-    const bool sniper = IsSniper(c) && gUnit[enemy].unitClass == kDemolitionClass;
+    const bool sniper =
+        IsSniperClass(gUnit[c].unitClass) && gUnit[enemy].unitClass == kDemolitionClass;
     if (sniper) u.target = int16_t(enemy);
     const bool seen = gLosList[c][enemy] != 0;
     if (wasTarget && shots > 0 && seen) {
