@@ -33,33 +33,3 @@ void DrawShotCircle(int x, int y, int radius, int colour) {
     const int pixels = int(std::lround(r));
     GfxEllipse(pane, cx, cy, pixels, pixels, colour);
 }
-
-void ServeBattleHotkeys() {}
-
-namespace {
-
-// An enemy of the unit in use on the map with a status no worse than `worst`.
-bool IsEnemyOnMap(int unit, int e, int worst) {
-    const UnitRecord& r = gUnit[e];
-    if (!r.inUse || r.side == gUnit[unit].side || r.status > worst) return false;
-    return !r.offMapNow && !IsOffMap(gLoc[e].x, gLoc[e].y);
-}
-
-} // namespace
-
-int NearestEnemyDistance(int unit) {
-    if (!IsUnitSlot(unit)) return 999;
-    int nearest = 999;
-    for (int e = 0; e < gUnitCount && e < kMaxUnits; ++e)
-        if (IsEnemyOnMap(unit, e, kStatusPinned))
-            nearest = std::min(nearest, UnitDistance(unit, e));
-    return nearest;
-}
-
-int CountSeenEnemies(int unit) {
-    if (!IsUnitSlot(unit)) return 0;
-    int seen = 0;
-    for (int e = 0; e < gUnitCount && e < kMaxUnits; ++e)
-        if (IsEnemyOnMap(unit, e, kStatusRouted) && gLosList[unit][e]) ++seen;
-    return seen;
-}

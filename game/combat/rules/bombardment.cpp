@@ -1,6 +1,7 @@
 #include "combat/rules/bombardment.h"
 
-#include "ai/rules/aiservices.h"
+#include "ai/rules/battlehotkeys.h"
+#include "ai/rules/enemyqueries.h"
 #include "combat/rules/artilleryclasses.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"

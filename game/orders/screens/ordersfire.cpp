@@ -1,7 +1,7 @@
 // The fire orders of the orders phase: FIRE, area fire, direct-fire smoke
 // and one chosen weapon, the reaction pass after each, and the computer's
 // artillery answer at the firer's hex.
-#include "ai/rules/aiservices.h"
+#include "ai/rules/enemyqueries.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatservices.h"
 #include "combat/rules/firecommand.h"

@@ -1,6 +1,6 @@
 #include "orders/screens/unitpanels.h"
 
-#include "ai/rules/aiservices.h"
+#include "ai/rules/enemyqueries.h"
 #include "combat/rules/shots.h"
 #include "combat/rules/sight.h"
 #include "data/aitables.h"
