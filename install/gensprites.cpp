@@ -580,8 +580,13 @@ bool GenerateSprites(const fs::path& sourceDir, const fs::path& out, std::string
     AddButton(vexopen, 124, 28, "", kRampKhaki);
     ok = Write(g, "vexopen.shp", vexopen) && ok;
     ok = Write(g, "BIGLCD6.SHP", {MainMenuBackdrop()}) && ok;
-    for (const char* n : {"BIGLCD", "BIGLCD3", "BIGLCD5", "BIGLCD9", "BIGLCD10", "BIGLCD12"})
-        ok = Write(g, (std::string(n) + ".SHP").c_str(), {LcdBackdrop("")}) && ok;
+    // The information screens' backdrops, each on its own line.
+    ok = Write(g, "BIGLCD.SHP", {LcdBackdrop("")}) && ok;
+    ok = Write(g, "BIGLCD3.SHP", {LcdBackdrop("")}) && ok;
+    ok = Write(g, "BIGLCD5.SHP", {LcdBackdrop("")}) && ok;
+    ok = Write(g, "BIGLCD9.SHP", {LcdBackdrop("")}) && ok;
+    ok = Write(g, "BIGLCD10.SHP", {LcdBackdrop("")}) && ok;
+    ok = Write(g, "BIGLCD12.SHP", {LcdBackdrop("")}) && ok;
     ok = Write(g, "BIGLCD7.SHP", {BattleReportBackdrop()}) && ok;
     if (!ok) error = "cannot write the interface sprites";
     return ok;
