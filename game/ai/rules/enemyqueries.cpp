@@ -5,50 +5,77 @@
 #include "data/visibility.h"
 #include "platform/mapmodel/hexgeometry.h"
 
-#include <algorithm>
-
 int16_t gNearestSeenEnemy = -1;
 
 namespace {
 
-// An enemy of the unit in use on the map with a status no worse than `worst`.
-bool IsEnemyOnMap(int unit, int e, int worst) {
+// The side recorded in the unit's location, which decides who its enemies are.
+int LocationSide(int unit) {
+    return gLoc[unit].side;
+}
+
+// The upper end of the unit slots worth walking.
+int UnitSlotsInUse() {
+    return gUnitCount < kMaxUnits ? gUnitCount : kMaxUnits;
+}
+
+// An enemy that the distance queries measure: in use, of the other side, not
+// one of the units that fight from off the map, Ready or Pinned. A unit away
+// from the map (a reinforcement still to come, an aircraft gone home) stands
+// nowhere, so it is no nearby enemy either.
+bool IsNearbyEnemy(int side, int e) {
     const UnitRecord& r = gUnit[e];
-    if (!r.inUse || r.side == gUnit[unit].side || r.status > worst) return false;
-    return !r.offMapNow && !IsOffMap(gLoc[e].x, gLoc[e].y);
+    return r.inUse != 0 && r.side == 1 - side && r.offMapClass == 0 && r.offMapNow == 0 &&
+           r.status <= kStatusPinned;
 }
 
-} // namespace
-
-int NearestEnemyDistance(int unit) {
-    if (!IsUnitSlot(unit)) return 999;
-    int nearest = 999;
-    for (int e = 0; e < gUnitCount && e < kMaxUnits; ++e)
-        if (IsEnemyOnMap(unit, e, kStatusPinned))
-            nearest = std::min(nearest, UnitDistance(unit, e));
-    return nearest;
-}
-
-int CountSeenEnemies(int unit) {
-    if (!IsUnitSlot(unit)) return 0;
-    int seen = 0;
-    for (int e = 0; e < gUnitCount && e < kMaxUnits; ++e)
-        if (IsEnemyOnMap(unit, e, kStatusRouted) && gLosList[unit][e]) ++seen;
-    return seen;
-}
-
-int NearestEnemy(int unit, int* enemy) {
+// The nearest enemy by the distance queries' rules, looking past hidden ones
+// when asked; -1 and 999 when there is none.
+int NearestBy(int unit, bool seenOnly, int* enemy) {
     gNearestSeenEnemy = -1;
     if (enemy) *enemy = -1;
     if (!IsUnitSlot(unit)) return 999;
+    const int side = LocationSide(unit);
     int nearest = 999;
-    for (int e = 0; e < gUnitCount && e < kMaxUnits; ++e) {
-        if (!IsEnemyOnMap(unit, e, kStatusPinned) || gLoc[e].hidden) continue;
-        const int d = UnitDistance(unit, e);
+    for (int e = 0; e < UnitSlotsInUse(); ++e) {
+        if (!IsNearbyEnemy(side, e) || (seenOnly && gLoc[e].hidden)) continue;
+        const int d = UnitDistance(e, unit);
         if (d < nearest) {
             nearest = d;
             if (enemy) *enemy = e;
         }
     }
     return nearest;
+}
+
+} // namespace
+
+int CountSeenEnemies(int unit) {
+    if (!IsUnitSlot(unit)) return 0;
+    const int side = LocationSide(unit);
+    int seen = 0;
+    int nearest = 999;
+    for (int e = 0; e < UnitSlotsInUse(); ++e) {
+        const UnitRecord& r = gUnit[e];
+        // A unit taken off the map keeps its visibility entries until the
+        // spotting rules look again: only units in use count.
+        if (gLosList[unit][e] != 1 || r.inUse == 0 || r.offMapNow != 0 ||
+            r.status > kStatusRouted || r.side == side)
+            continue;
+        ++seen;
+        const int d = UnitDistance(unit, e);
+        if (d < nearest) {
+            nearest = d;
+            gNearestSeenEnemy = int16_t(e);
+        }
+    }
+    return seen;
+}
+
+int NearestEnemyDistance(int unit) {
+    return NearestBy(unit, false, nullptr);
+}
+
+int NearestEnemy(int unit, int* enemy) {
+    return NearestBy(unit, true, enemy);
 }

@@ -1,19 +1,25 @@
 // Queries about the enemies of one unit, used by the computer's orders and by
-// the status line, bombardment, rout and surrender rules.
+// the status line, bombardment, rout and surrender rules. An enemy is a unit
+// of another side than the one recorded in the asking unit's location;
+// distances are unit distances (a loaded unit is measured from its carrier).
 #pragma once
 
 #include <cstdint>
 
 // The nearest enemy that CountSeenEnemies found; the distance queries clear
-// it to -1 before they search.
+// it to -1 before they search, and firing overwrites it, so a caller reads it
+// right after CountSeenEnemies.
 extern int16_t gNearestSeenEnemy;
 
-// The enemy units on the map, Routed or better, that the unit sees in the
-// visibility matrix; the nearest of them becomes gNearestSeenEnemy.
+// The enemy units present on the map, Routed or better, that the unit sees
+// in the visibility matrix. The nearest of them (the first of several at the
+// same distance) becomes gNearestSeenEnemy; it stays as it was when the unit
+// sees no such enemy.
 int CountSeenEnemies(int unit);
-// The distance in hexes from the unit to the nearest enemy unit in use, on
-// the map and Ready or Pinned; 999 when there is none.
+// The distance in hexes from the unit to the nearest enemy unit in use and
+// present that does not fight from off the map and is Ready or Pinned, seen
+// or not and hidden or not; 999 when there is none.
 int NearestEnemyDistance(int unit);
 // As NearestEnemyDistance over the enemies that are not hidden; `enemy`
-// becomes the first nearest one, or -1.
+// (when given) becomes the first nearest one, or -1.
 int NearestEnemy(int unit, int* enemy);

@@ -1,5 +1,6 @@
 #include "battle/screens/newbattle.h"
 
+#include "ai/rules/goalhex.h"
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/battlepoints.h"
 #include "battle/rules/forcestate.h"
@@ -47,6 +48,7 @@ bool BuySideForce(int side, bool byHand) {
 
 bool NewBattle() {
     gForceBroken[0] = gForceBroken[1] = 0;
+    ResetGoalHexes();
     gWideRiver = 0;
     gBeach = 0;
     gMineBuy = 0;

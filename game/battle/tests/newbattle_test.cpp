@@ -2,6 +2,7 @@
 // scripted back end in a copy of the starter installation.
 #include "battle/screens/newbattle.h"
 
+#include "ai/rules/goalhex.h"
 #include "battle/rules/battlepoints.h"
 #include "battle/screens/battledriver.h"
 #include "battle/tests/assaultscript.h"
@@ -105,6 +106,22 @@ TEST_F(NewBattleTest, ExitOnTheSetUpScreenCancelsTheBattle) {
     EXPECT_FALSE(NewBattle());
     EXPECT_EQ(gInterruptFlag, 1);
     EXPECT_EQ(gAllowed, 7);
+}
+
+// A goal hex chosen in an earlier battle of the run never carries over to
+// the new battle's map.
+TEST_F(NewBattleTest, ANewBattleStartsWithoutGoalHexes) {
+    Start("press EXIT\n");
+    PollMenuInput(1);
+    gGoalX[0] = 40;
+    gGoalY[0] = 41;
+    gGoalX[1] = 20;
+    gGoalY[1] = 21;
+    EXPECT_FALSE(NewBattle());
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(gGoalX[side], -1);
+        EXPECT_EQ(gGoalY[side], -1);
+    }
 }
 
 // Player 1's points: the preference when set, else a random amount by the

@@ -1,5 +1,6 @@
 #include "data/rules/gameload.h"
 
+#include "ai/rules/goalhex.h"
 #include "data/formation.h"
 #include "data/gamefilekinds.h"
 #include "data/maprecords.h"
@@ -16,6 +17,8 @@
 int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list,
                  GameFileLoadError* why) {
     if (!ReadGameFileTables(kind, slot, battle, list, why)) return 0;
+    // A goal hex belongs to the map it was chosen on.
+    ResetGoalHexes();
     switch (kind) {
     case kSaveKindSavedGame:
     case kSaveKindPbemGame:

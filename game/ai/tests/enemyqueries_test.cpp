@@ -1,0 +1,173 @@
+// The three enemy queries on one row of a small map: the unit at (10, 10),
+// its enemies along the row, so that a unit's distance is its column offset.
+#include "ai/rules/enemyqueries.h"
+#include "ai/tests/aitestsupport.h"
+#include "data/maprecords.h"
+#include "data/unitrecord.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Foe {
+    int dx;
+    uint8_t status = kStatusReady;
+    bool seen = true;
+    bool hidden = false;
+    bool offMapClass = false;
+    bool absent = false;
+    bool inUse = true;
+};
+
+constexpr int kUnchanged = -2; // gNearestSeenEnemy keeps the value set before
+constexpr int kBefore = 777;
+
+struct QueryCase {
+    std::string name;
+    std::vector<Foe> foes;
+    int count;
+    int nearestSeen; // index into foes, -1, or kUnchanged
+    int distance;
+    int visibleDistance;
+    int visible; // index into foes, or -1
+};
+
+Foe Status(int dx, uint8_t status) {
+    Foe f{dx};
+    f.status = status;
+    return f;
+}
+
+const std::vector<QueryCase> kQueryCases = {
+    {"OnlyAbandonedOrDestroyedEnemiesInSight",
+     {Status(2, kStatusAbandoned), Status(3, kStatusDestroyed), Status(4, kStatusBurning)},
+     0,
+     kUnchanged,
+     999,
+     999,
+     -1},
+    {"RoutedEnemyCountsButIsNeverTheNearest", {Status(2, kStatusRouted)}, 1, 0, 999, 999, -1},
+    {"PinnedEnemyIsTheNearest", {Status(6, kStatusPinned)}, 1, 0, 6, 6, 0},
+    {"RetreatingEnemyIsNeverTheNearest", {Status(3, kStatusRetreating)}, 1, 0, 999, 999, -1},
+    {"NoEnemyOnTheMap", {}, 0, kUnchanged, 999, 999, -1},
+    {"HiddenNeighbourIsNearestButNotVisible",
+     {[] {
+          Foe f{1};
+          f.hidden = true;
+          f.seen = false;
+          return f;
+      }(),
+      Foe{4}},
+     1,
+     1,
+     1,
+     4,
+     1},
+    {"EnemyOfTheOffMapKindIsNeverTheNearest",
+     {[] {
+         Foe f{2};
+         f.offMapClass = true;
+         f.seen = false;
+         return f;
+     }()},
+     0,
+     kUnchanged,
+     999,
+     999,
+     -1},
+    {"AbsentEnemyNeverCounts",
+     {[] {
+         Foe f{3};
+         f.absent = true;
+         return f;
+     }()},
+     0,
+     kUnchanged,
+     999,
+     999,
+     -1},
+    {"RemovedUnitStillMarkedSeenNeverCounts",
+     {[] {
+         Foe f{3};
+         f.inUse = false;
+         return f;
+     }()},
+     0,
+     kUnchanged,
+     999,
+     999,
+     -1},
+    {"FirstOfEqualNearestWins", {Foe{5}, Foe{3}, Foe{-3}}, 3, 1, 3, 3, 1},
+    {"UnseenEnemyIsNearestButNotCounted",
+     {[] {
+          Foe f{2};
+          f.seen = false;
+          return f;
+      }(),
+      Foe{7}},
+     1,
+     1,
+     2,
+     2,
+     0},
+};
+
+class EnemyQueries : public AiTest, public ::testing::WithParamInterface<QueryCase> {};
+
+TEST_P(EnemyQueries, CountDistanceAndNearestVisible) {
+    const QueryCase& c = GetParam();
+    const int unit = AiUnit(0, 1, 10, 10);
+    std::vector<int> foes;
+    for (const Foe& f : c.foes) {
+        const int e = AiUnit(1, 1, 10 + f.dx, 10);
+        gUnit[e].status = f.status;
+        gUnit[e].offMapClass = f.offMapClass ? 1 : 0;
+        gUnit[e].offMapNow = f.absent ? 1 : 0;
+        gUnit[e].inUse = f.inUse ? 1 : 0;
+        gLoc[e].hidden = f.hidden ? 1 : 0;
+        if (f.seen) See(unit, e);
+        foes.push_back(e);
+    }
+    auto unitOf = [&](int i) { return i < 0 ? i : foes[i]; };
+
+    gNearestSeenEnemy = kBefore;
+    EXPECT_EQ(CountSeenEnemies(unit), c.count);
+    EXPECT_EQ(gNearestSeenEnemy, c.nearestSeen == kUnchanged ? kBefore : unitOf(c.nearestSeen));
+
+    EXPECT_EQ(NearestEnemyDistance(unit), c.distance);
+    EXPECT_EQ(gNearestSeenEnemy, -1);
+
+    gNearestSeenEnemy = kBefore;
+    int enemy = kBefore;
+    EXPECT_EQ(NearestEnemy(unit, &enemy), c.visibleDistance);
+    EXPECT_EQ(enemy, unitOf(c.visible));
+    EXPECT_EQ(gNearestSeenEnemy, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EnemyQueries, ::testing::ValuesIn(kQueryCases),
+                         [](const auto& info) { return info.param.name; });
+
+// The side that decides who is an enemy is the one in the unit's location.
+TEST_F(AiTest, SeenEnemiesAreOfTheOtherSideThanTheUnitsLocation) {
+    const int unit = AiUnit(0, 1, 10, 10);
+    const int own = AiUnit(0, 1, 12, 10);
+    const int other = AiUnit(1, 1, 15, 10);
+    See(unit, own);
+    See(unit, other);
+    gLoc[unit].side = 1;
+    EXPECT_EQ(CountSeenEnemies(unit), 1);
+    EXPECT_EQ(gNearestSeenEnemy, own);
+}
+
+// A loaded enemy is measured from its carrier's hex.
+TEST_F(AiTest, LoadedEnemyIsMeasuredFromItsCarrier) {
+    const int unit = AiUnit(0, 1, 10, 10);
+    const int truck = AiUnit(1, 27, 14, 10);
+    const int rider = AiUnit(1, 1, -1, -1);
+    gUnit[rider].carrier = int16_t(truck);
+    gUnit[truck].offMapClass = 1; // the truck itself does not count
+    EXPECT_EQ(NearestEnemyDistance(unit), 4);
+}
+
+} // namespace
