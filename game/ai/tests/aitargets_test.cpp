@@ -201,6 +201,16 @@ const std::vector<TargetCase> kTargetCases = {
      {},
      0,
      45},
+    {"AirborneTargetNoSlotCanHitIsNeverChosen",
+     Firer{},
+     {With(Of(kHelicopter, 6, Kind::kAirborne),
+           [](Target& t) {
+               t.slotHits = {0, 90, 0, 0};
+           })},
+     0,
+     {},
+     -1,
+     -1},
     {"RoutedAntiTankGunCloseAndHittable",
      FirerOf(kAtGun, true),
      {With(Of(kAtGun, 5, Kind::kGun, 12), [](Target& t) { t.status = kStatusRouted; })},
