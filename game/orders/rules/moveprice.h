@@ -3,6 +3,9 @@
 // rule to every other caller. Only those three include it.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "data/maprecords.h"
 #include "data/rules/unitrules.h"
 #include "data/scenario.h"
@@ -244,4 +247,25 @@ inline int WinterModifiers(const HexView& h, const MoverFacts& m, int base) {
 
     const int base = GroundPrice(h, m) + GroundModifiers(h, m, trees);
     return o + s + WinterModifiers(h, m, base);
+}
+
+// The kind of ground of an inner hex of the map, in one word: everything of
+// the hex that PriceInsideTables reads while a search plans (moving 0),
+// reduced to what the price tells apart, so that two hexes of one kind cost
+// one mover the same. 0 for the hexes the kinds leave out: those with units,
+// wire, mines, dragon's teeth or no ground. The demolition watch reads the
+// hex's position and is not covered.
+inline uint64_t GroundKind(int index) {
+    const unsigned marks = gOccupancy[index] | gWire[index] | gDragon[index] | gMineDetect[index] |
+                           gMine[index] | unsigned(gTerrain[index] == 0);
+    if (marks != 0) return 0;
+    const HexRecord& hex = gBlock[index];
+    const uint32_t f = hex.flags;
+    // Without a slope the price only compares the height with -1.
+    const int height = (f & kHexSlope) ? hex.height : std::clamp<int>(hex.height, -2, 0);
+    const int terId = gTerId[index];
+    const uint64_t terKind = uint64_t(terId == kTerIdOpenWater) |
+                             uint64_t(terId == kTerIdThickIce) << 1 |
+                             uint64_t(unsigned(terId - 230) <= 245u - 230u) << 2; // rice paddies
+    return uint64_t(f) | uint64_t(uint16_t(height)) << 32 | terKind << 48 | uint64_t(1) << 63;
 }

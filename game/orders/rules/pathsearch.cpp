@@ -36,8 +36,9 @@ namespace {
 // the highest value leaves first, the earliest inserted among equals, as
 // from the sorted list. Every removal admits at most six nodes, so the
 // storage holds every node a search of 32000 removals can insert; it is
-// fixed and allocated once.
+// fixed and allocated once, and a search never fills it.
 constexpr int kOpenCapacity = 6 * kPathSearchRemovals + 1;
+constexpr int kDemolitionChargeClass = 228;
 constexpr int kBuckets = 32768;
 static_assert(kMapMaxY % 2 == 0, "a hex's row parity is read from its table index");
 
@@ -50,78 +51,138 @@ struct OpenNode {
 };
 
 struct OpenBuckets {
-    uint32_t node[kOpenCapacity]; // table index | direction << 16
-    int32_t next[kOpenCapacity];
+    struct Entry {
+        uint32_t node; // table index | direction << 16
+        int32_t next;
+    };
+    Entry entry[kOpenCapacity];
     int32_t head[kBuckets];
     int32_t tail[kBuckets];
     int used = 0;
     int count = 0;
     int top = -1;
+    int cleared = kBuckets; // head[cleared..top] are lists, those below unset
+    static constexpr int kClearStep = 1024;
 
-    void Clear() {
-        std::fill(std::begin(head), std::end(head), -1);
+    // Only the buckets a search reaches are cleared, as it reaches them.
+    void Clear(int value) {
         used = count = 0;
-        top = -1;
+        top = value;
+        cleared = value;
+        head[value] = -1;
     }
-    bool Full() const { return used >= kOpenCapacity; }
-    void Push(int at, int value, int direction) {
+    // No price is below 0, so a value never lies above the bucket removed last.
+    [[gnu::always_inline]] void Push(int at, int value, int direction) {
+        if (value < cleared) {
+            const int from = std::max(0, std::min(value, cleared - kClearStep));
+            std::fill(&head[from], &head[cleared], -1);
+            cleared = from;
+        }
         const int i = used++;
-        node[i] = uint32_t(at) | uint32_t(direction) << 16;
-        next[i] = -1;
+        entry[i] = {uint32_t(at) | uint32_t(direction) << 16, -1};
         if (head[value] < 0)
             head[value] = i;
         else
-            next[tail[value]] = i;
+            entry[tail[value]].next = i;
         tail[value] = i;
-        top = std::max(top, value);
         ++count;
     }
     OpenNode Pop() {
         while (head[top] < 0)
             --top;
         const int i = head[top];
-        head[top] = next[i];
+        head[top] = entry[i].next;
         --count;
-        return {int(node[i] & 0xFFFF), int(node[i] >> 16), top};
+        return {int(entry[i].node & 0xFFFF), int(entry[i].node >> 16), top};
     }
 };
 
 OpenBuckets gOpen;
 
 // The price of each hex for the unit being searched for: while one search
-// runs it depends on the hex alone, so each hex is priced once. A price
-// belongs to the search whose 16-bit stamp it carries; when the stamps wrap
-// the table is cleared.
+// runs it depends on the hex alone. Hexes are priced eight rows of a column
+// at a time, when the search first looks at one of them, so that the search
+// itself only reads prices. A block and a kind of ground belong to the search
+// whose 16-bit stamp they carry; when the stamps wrap both tables are
+// cleared. Hexes alike in every respect the price reads (one GroundKind)
+// share one price: a small table by kind prices each kind of ground once.
 struct PriceCache {
-    struct Entry {
+    struct KindEntry {
+        uint64_t key;
         uint16_t search;
         uint16_t price;
     };
-    Entry entry[kMapHexes];
-    uint16_t search = 0;
+    static constexpr int kKindBits = 12;
+    static constexpr int kKinds = 1 << kKindBits;
+    static constexpr int kKindProbes = 8;
+    static constexpr int kBlockShift = 3;
+    static constexpr int kBlockHexes = 1 << kBlockShift;
+    static_assert(kMapMaxY % kBlockHexes == 0, "a block never leaves its column");
 
-    void Start() {
+    uint16_t price[kMapHexes];
+    uint16_t blockSearch[kMapHexes / kBlockHexes];
+    KindEntry kind[kKinds];
+    uint16_t search = 0;
+    int roadSurcharge = 0;
+    bool byKind = true; // false while the price also reads the hex's position
+
+    void Start(const PathRule& rule, const MoverFacts& mover) {
+        roadSurcharge = rule.roadSurcharge;
+        byKind = !mover.demolitionWatch;
         if (++search == 0) {
-            std::fill(std::begin(entry), std::end(entry), Entry{0, 0});
+            std::fill(std::begin(kind), std::end(kind), KindEntry{0, 0, 0});
+            std::fill(std::begin(blockSearch), std::end(blockSearch), uint16_t(0));
             search = 1;
         }
     }
     [[gnu::always_inline]] int Price(int at, const MoverFacts& mover) {
-        Entry& e = entry[at];
-        if (e.search != search) {
-            e.search = search;
-            e.price = Compute(at, mover);
-        }
-        return e.price;
+        if (blockSearch[at >> kBlockShift] != search) PriceBlock(at >> kBlockShift, mover);
+        return price[at];
     }
-    // Out of line, with the whole price inlined into it: most neighbours
-    // tested are priced already, and the loop stays small.
-    [[gnu::noinline, gnu::flatten]] static uint16_t Compute(int at, const MoverFacts& mover) {
-        return uint16_t(PriceInsideTables(at / kMapMaxY, at % kMapMaxY, at, mover, 0));
+    // The hexes of a block outside the inner map are never entered; they
+    // keep any price.
+    [[gnu::noinline]] void PriceBlock(int block, const MoverFacts& mover) {
+        blockSearch[block] = search;
+        const int first = block << kBlockShift;
+        const int x = first / kMapMaxY, y0 = first % kMapMaxY;
+        if (x < 1 || x > gMaxX - 2) return;
+        const int from = first + std::max(0, 1 - y0);
+        const int to = first + std::min(kBlockHexes, gMaxY - 1 - y0);
+        for (int at = from; at < to; ++at) {
+            const uint64_t key = byKind ? GroundKind(at) : 0;
+            price[at] = key ? PriceOfKind(key, at, mover) : Compute(at, mover);
+        }
+    }
+    uint16_t PriceOfKind(uint64_t key, int at, const MoverFacts& mover) {
+        uint32_t slot = uint32_t((key * 0x9E3779B97F4A7C15ull) >> (64 - kKindBits));
+        for (int probe = 0; probe < kKindProbes; ++probe, slot = (slot + 1) & (kKinds - 1)) {
+            KindEntry& k = kind[slot];
+            if (k.search != search) {
+                k = {key, search, Compute(at, mover)};
+                return k.price;
+            }
+            if (k.key == key) return k.price;
+        }
+        return Compute(at, mover); // a crowded neighbourhood of kinds: priced alone
+    }
+    // Out of line, with the whole price inlined into it: most hexes are
+    // priced by their kind, and the callers stay small.
+    [[gnu::noinline, gnu::flatten]] uint16_t Compute(int at, const MoverFacts& mover) const {
+        const int road =
+            (gBlock[at].flags & (kHexSecondaryRoad | kHexPavedRoad)) ? roadSurcharge : 0;
+        return uint16_t(PriceInsideTables(at / kMapMaxY, at % kMapMaxY, at, mover, 0) + road);
     }
 };
 
 PriceCache gPrices;
+
+// A demolition charge on the map: without one the watch for charges finds
+// nothing anywhere.
+bool AnyDemolitionCharge() {
+    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
+        if (gUnit[u].inUse && gUnit[u].unitClass == kDemolitionChargeClass) return true;
+    return false;
+}
 
 // The neighbour offsets of a hex in directions 0..5, for even and odd rows,
 // taken once from the map geometry.
@@ -172,6 +233,10 @@ int TracePath(int x0, int y0, int x1, int y1) {
 } // namespace
 
 int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
+    return FindPathByRule(unit, budget, x0, y0, x1, y1, PathRule{});
+}
+
+int FindPathByRule(int unit, int budget, int x0, int y0, int x1, int y1, const PathRule& rule) {
     if (unit < 0 || unit >= gUnitCount || unit >= kMaxUnits) return -1;
     if (x0 == x1 && y0 == y1) return 0;
     if (IsOffMap(x0, y0) || IsOffMap(x1, y1)) return -1;
@@ -185,11 +250,12 @@ int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
     std::fill(std::begin(gPathCost), std::end(gPathCost), int16_t(-1));
     CloseBorder();
     gPathCost[HexIndex(x0, y0)] = -1; // a start on the border still leaves
-    gOpen.Clear();
+    gOpen.Clear(budget);
     gOpen.Push(HexIndex(x0, y0), budget, 0);
     BuildOccupancyMap(gActiveSide);
-    gPrices.Start();
-    const MoverFacts mover = ReadMoverFacts(unit);
+    MoverFacts mover = ReadMoverFacts(unit);
+    if (mover.demolitionWatch && !AnyDemolitionCharge()) mover.demolitionWatch = false;
+    gPrices.Start(rule, mover);
     const int target = HexIndex(x1, y1);
     const int start = HexIndex(x0, y0);
     const bool startOnBorder = !IsInnerHex(x0, y0);
@@ -210,14 +276,10 @@ int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
         // its index's.
         const int* step = kSteps.offset[at & 1];
         const int value = n.value;
-        auto reach = [&](int to, int d) {
-            // No price is below 0: a hex already reached with this much left
-            // cannot be improved, so it is not priced at all.
-            if (gPathCost[to] >= value) return true;
+        auto reach = [&](int to, int d) __attribute__((always_inline)) {
             const int v = value - gPrices.Price(to, mover);
             if (gPathCost[to] >= v) return true;
             gPathCost[to] = int16_t(v);
-            if (gOpen.Full()) return false;
             gOpen.Push(to, v, d);
             return true;
         };

@@ -37,3 +37,13 @@ int InsertOpenNode(int x, int y, int direction, int count, int value, PathNode* 
 // takes the node with the most budget left first (the earliest of equals)
 // and gives up after 32000 removals. A unit outside 0..gUnitCount-1 has no path.
 int FindPath(int unit, int budget, int x0, int y0, int x1, int y1);
+
+// What a search adds to the movement price of a hex it plans through: the
+// computer's own searches charge road and paved-road hexes more, to keep its
+// units off the roads. A neighbouring target is never searched for, so it
+// pays the plain price.
+struct PathRule {
+    int roadSurcharge = 0;
+};
+// FindPath under a rule; FindPath itself is the search with no surcharge.
+int FindPathByRule(int unit, int budget, int x0, int y0, int x1, int y1, const PathRule& rule);

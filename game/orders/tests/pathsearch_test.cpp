@@ -139,7 +139,7 @@ TEST_F(PathSearch, InsertOpenNodeKeepsValueOrderAndEarlierEqualsLast) {
 // The search as the sorted open list of unbounded size runs it: the
 // reference order of removals that the bucket list must keep.
 int ReferencePath(int unit, int x0, int y0, int x1, int y1, std::vector<PathEntry>* path,
-                  size_t* longestList) {
+                  size_t* longestList, std::vector<int16_t>* costOut = nullptr) {
     std::vector<int16_t> cost(kMapHexes, -1);
     std::vector<uint8_t> dir(kMapHexes, 0);
     std::vector<PathNode> list(6 * kPathSearchRemovals + 2);
@@ -169,6 +169,7 @@ int ReferencePath(int unit, int x0, int y0, int x1, int y1, std::vector<PathEntr
             *longestList = std::max(*longestList, size_t(count));
         }
     }
+    if (costOut) *costOut = cost;
     if (!reached) return -1;
     path->clear();
     for (int x = x1, y = y1; !(x == x0 && y == y0) && path->size() < kPathLength;) {
@@ -209,6 +210,86 @@ TEST_F(PathSearch, ALongSearchOnALargeMapMatchesTheSortedList) {
         EXPECT_EQ(gPath[i].y, reference[i].y) << "entry " << i;
     }
 }
+
+// Ground of every kind the price tells apart, laid at random with heights,
+// slopes, water, the tile layers and units: for each mover the search leaves
+// the same budget in every hex of the map as the sorted list that prices
+// each hex by the rule itself.
+struct GroundCase {
+    const char* name;
+    int kind;
+    int side; // 0: the player's unit, 1: the computer's
+};
+
+class PathOverAllGround : public PathSearch, public ::testing::WithParamInterface<GroundCase> {};
+
+TEST_P(PathOverAllGround, LeavesTheSortedListsBudgetInEveryHex) {
+    const GroundCase& c = GetParam();
+    gCompSide = 1;
+    gActiveSide = int16_t(c.side);
+    const uint32_t grounds[] = {0,
+                                kHexFields,
+                                kHexTrees,
+                                kHexStream,
+                                kHexStoneBuilding,
+                                kHexWoodenBuilding,
+                                kHexSecondaryRoad,
+                                kHexPavedRoad | kHexCrater,
+                                kHexWoodenBridge | kHexWater,
+                                kHexSwamp,
+                                kHexWater,
+                                kHexRough,
+                                kHexMud,
+                                kHexHedgerow,
+                                kHexSnowdrifts,
+                                kHexSoftSand,
+                                kHexTrench,
+                                kHexImpassable,
+                                kHexRailway,
+                                kHexTrees | kHexSlope,
+                                kHexSlope};
+    const int16_t terIds[] = {0, 0, 0, 0, kTerIdOpenWater, kTerIdThickIce, 235, 246};
+    std::mt19937 rng(19);
+    for (int x = 1; x < gMaxX - 1; ++x)
+        for (int y = 1; y < gMaxY - 1; ++y) {
+            const int i = Index(x, y);
+            Hex(x, y).flags = grounds[rng() % std::size(grounds)];
+            Hex(x, y).height = int16_t(int(rng() % 7) - 3);
+            gTerId[i] = terIds[rng() % std::size(terIds)];
+            const unsigned layer = rng() % 40;
+            gWire[i] = layer == 0;
+            gMine[i] = layer == 1;
+            gMineDetect[i] = layer == 2;
+            gDragon[i] = layer == 3;
+            gTerrain[i] = layer == 4 ? 0 : 1;
+        }
+    for (int n = 0; n < 30; ++n)
+        Mover(int(rng() % 2), 1, kMoveFoot, 2 + int(rng() % (gMaxX - 4)), 2 + int(rng() % 36));
+    Hex(1, 1).flags = Hex(gMaxX - 2, gMaxY - 2).flags = 0;
+    gTerrain[Index(1, 1)] = gTerrain[Index(gMaxX - 2, gMaxY - 2)] = 1;
+    const int u = Mover(c.side, 1, c.kind, 1, 1);
+    std::vector<PathEntry> reference;
+    std::vector<int16_t> cost;
+    size_t longest = 0;
+    const int expected = ReferencePath(u, 1, 1, gMaxX - 2, gMaxY - 2, &reference, &longest, &cost);
+    ASSERT_EQ(FindPath(u, kPathBudget, 1, 1, gMaxX - 2, gMaxY - 2), expected);
+    int differing = 0;
+    for (int x = 1; x < gMaxX - 1; ++x)
+        for (int y = 1; y < gMaxY - 1; ++y)
+            if (gPathCost[Index(x, y)] != cost[size_t(Index(x, y))]) ++differing;
+    EXPECT_EQ(differing, 0);
+    for (int i = 0; i < expected; ++i) {
+        EXPECT_EQ(gPath[i].x, reference[size_t(i)].x) << "entry " << i;
+        EXPECT_EQ(gPath[i].y, reference[size_t(i)].y) << "entry " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Movers, PathOverAllGround,
+                         ::testing::Values(GroundCase{"foot", kMoveFoot, 0},
+                                           GroundCase{"wheels", kMoveWheel, 0},
+                                           GroundCase{"tracks", kMoveTrack, 0},
+                                           GroundCase{"computer tracks", kMoveTrack, 1}),
+                         CaseName<GroundCase>);
 
 class UnitsAtHex : public MoveTest {};
 
