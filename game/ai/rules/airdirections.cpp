@@ -1,5 +1,6 @@
 #include "ai/rules/airdirections.h"
 
+#include "ai/rules/fireplanunits.h"
 #include "combat/rules/combatmath.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
@@ -17,6 +18,13 @@ constexpr int kFlyingMobility = 7;
 // The allowed approach directions of each map edge.
 constexpr int kApproaches[2][3] = {{2, 3, 4}, {0, 1, 5}};
 
+// Without a best approach: in and out along the home edge's flank (either
+// way round), or near the top or bottom rows in over the home edge.
+struct FallbackDirections {
+    int entry, exit, rowEntry, rowExit, topExit;
+};
+constexpr FallbackDirections kFallback[2] = {{2, 4, 3, 1, 5}, {1, 5, 0, 2, 4}};
+
 // Adds the enemy units and takes away the own units on `count` hexes from
 // (x, y) outwards in the direction.
 int WeighLine(int side, int x, int y, int direction, int first, int count) {
@@ -29,10 +37,6 @@ int WeighLine(int side, int x, int y, int direction, int first, int count) {
         StepHex(direction, 1, &x, &y);
     }
     return sum;
-}
-
-int EdgeOf(int side) {
-    return gScenario.mapEdge[side & 1] ? 1 : 0;
 }
 
 } // namespace
@@ -58,7 +62,7 @@ int AiBestAirApproach(int unit) {
     BuildOccupancyMap(u.side);
     const int run = BombLoad(unit) + 1;
     int best = -1, bestSum = 0;
-    for (int direction : kApproaches[EdgeOf(u.side)]) {
+    for (int direction : kApproaches[MapEdgeOf(u.side)]) {
         const int sum =
             WeighLine(u.side, u.missionX, u.missionY, direction, 1, 3) +
             WeighLine(u.side, u.missionX, u.missionY, WrapDirection(direction + 3), 1, run);
@@ -99,21 +103,14 @@ void AiSetAirDirections(int unit) {
             exit = 1;
             break;
         }
-    } else if (EdgeOf(u.side) == 0) {
-        const bool swap = Random(1000) < 500;
-        entry = swap ? 4 : 2;
-        exit = swap ? 2 : 4;
-        if (nearTop || nearBottom) {
-            entry = 3;
-            exit = ty < 11 ? 5 : 1;
-        }
     } else {
+        const FallbackDirections& f = kFallback[MapEdgeOf(u.side)];
         const bool swap = Random(1000) < 500;
-        entry = swap ? 5 : 1;
-        exit = swap ? 1 : 5;
+        entry = swap ? f.exit : f.entry;
+        exit = swap ? f.entry : f.exit;
         if (nearTop || nearBottom) {
-            entry = 0;
-            exit = ty < 11 ? 4 : 2;
+            entry = f.rowEntry;
+            exit = ty < 11 ? f.topExit : f.rowExit;
         }
     }
     u.entryDir = uint8_t(entry);

@@ -19,9 +19,8 @@
 
 namespace {
 
-constexpr int kDrawLimit = 1000;     // the draw that ends the whole plan
-constexpr int kSearchLimit = 999;    // formations looked at for the next spotter
-constexpr int kEmptyObjective = 222; // the hex of an empty objective slot
+constexpr int kDrawLimit = 1000;  // the draw that ends the whole plan
+constexpr int kSearchLimit = 999; // formations looked at for the next spotter
 constexpr int kKeyObjectiveValue = 50;
 
 // Truncation toward zero of a value formed at extended precision.
@@ -32,10 +31,6 @@ int Trunc(long double v) {
 bool IsOpeningArtillery(int unitClass) {
     if (unitClass == 44) return gBeach != 0;
     return ClassIn(unitClass, {5, 10, 31, 137, 151, 152, 155, 156, 200, 201, 202, 242});
-}
-
-int EdgeOf(int side) {
-    return gScenario.mapEdge[side & 1] ? 1 : 0;
 }
 
 bool IsSpotterOfSide(int unit, int side) {
@@ -116,12 +111,12 @@ bool OpensWithSmoke(const UnitRecord& u) {
 void OpeningSmokeHex(int side, int spotter, int* x, int* y) {
     const long double w = gMaxX;
     const int spread = Trunc((long double)0.12 * w);
-    *x = EdgeOf(side) == 0 ? Trunc(Random(spread) + (long double)0.4 * w)
-                           : Trunc((long double)0.6 * w - Random(spread));
+    *x = MapEdgeOf(side) == 0 ? Trunc(Random(spread) + (long double)0.4 * w)
+                              : Trunc((long double)0.6 * w - Random(spread));
     if (gBeach) {
         const int narrow = Trunc((long double)0.06 * w);
-        *x = EdgeOf(side) == 0 ? Trunc(Random(narrow) + (long double)0.45 * w)
-                               : Trunc((long double)0.55 * w - Random(narrow));
+        *x = MapEdgeOf(side) == 0 ? Trunc(Random(narrow) + (long double)0.45 * w)
+                                  : Trunc((long double)0.55 * w - Random(narrow));
         const int first = gAiDeployRows[side & 1][0], last = gAiDeployRows[side & 1][1];
         *y = first - 8 + Random(last + 8 - first);
     } else {
@@ -177,10 +172,6 @@ void OrderOwnMission(int unit, int x, int y, int target, int delay) {
     u.missionDelay = uint8_t(delay < 0 ? ArtilleryResponseDelay(unit, unit, 0) : delay);
 }
 
-bool IsEmptyObjective(int k) {
-    return gScenario.objectiveX[k] == kEmptyObjective && gScenario.objectiveY[k] == kEmptyObjective;
-}
-
 } // namespace
 
 void AiArtilleryPlan(int side) {
@@ -224,8 +215,8 @@ void AiSetMarchHexes(int side) {
         int y = gLoc[unit].y + Random(3);
         y -= Random(3);
         u.destY = uint8_t(std::max(5, std::min(y, gMaxY - 6)));
-        int x = EdgeOf(side) == 0 ? Trunc(Random(spread) + (long double)0.85 * w)
-                                  : Trunc((long double)0.15 * w - Random(spread));
+        int x = MapEdgeOf(side) == 0 ? Trunc(Random(spread) + (long double)0.85 * w)
+                                     : Trunc((long double)0.15 * w - Random(spread));
         u.destX = uint8_t(std::max(2, std::min(x, gMaxX - 2)));
         const int category = ClassCategoryOf(u.unitClass);
         if (category >= kCatGun && category <= kCatSupport && u.carrier < 0) u.destUntilTurn = 255;

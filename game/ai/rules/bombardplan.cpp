@@ -11,6 +11,7 @@
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
+#include "orders/rules/hexflags.h"
 #include "orders/rules/occupancy.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
@@ -23,10 +24,7 @@ namespace {
 constexpr int kFighterBomber = 44;
 constexpr int kCrewClass = 54;
 constexpr int kAllBatteries = 99;
-constexpr int kEmptyObjective = 222;
 constexpr int kFlyingMobility = 7;
-constexpr uint32_t kRoadOrBridge =
-    kHexSecondaryRoad | kHexPavedRoad | kHexWoodenBridge | kHexStoneBridge;
 
 bool IsFortification(int unitClass) {
     return unitClass == 0 || unitClass == 254;
@@ -34,10 +32,6 @@ bool IsFortification(int unitClass) {
 
 bool ClassFlies(int unitClass) {
     return UnitClassMobility[unitClass] == kFlyingMobility;
-}
-
-int EdgeOf(int side) {
-    return gScenario.mapEdge[side & 1] ? 1 : 0;
 }
 
 bool IsWeightedTimes25(int c) {
@@ -133,10 +127,6 @@ int BestTarget(int unit) {
     return best;
 }
 
-bool IsEmptyObjective(int k) {
-    return gScenario.objectiveX[k] == kEmptyObjective && gScenario.objectiveY[k] == kEmptyObjective;
-}
-
 // The column that splits the map into the two halves for the objectives:
 // column 50, or the middle of a map too narrow to hold it inside its edges.
 int HalfColumn() {
@@ -146,7 +136,7 @@ int HalfColumn() {
 // Walks the objectives the side does not hold; the last candidate stands
 // unless a neutral one on the enemy half or an enemy-held one stops the walk.
 int PickObjective(int side) {
-    const int edge = EdgeOf(side), half = HalfColumn();
+    const int edge = MapEdgeOf(side), half = HalfColumn();
     int candidate = -1;
     for (int k = 0; k < kObjectiveCount; ++k) {
         const int owner = gScenario.objectiveOwner[k];
@@ -171,7 +161,7 @@ void TakeRoadRow(int x, int* y) {
 bool MiddleBandHex(int side, int* x, int* y) {
     const int turn = gScenario.turn;
     if (SideAttacks(side) || turn == 0 || turn > 16 || RollDie(3) != 1) return false;
-    const bool right = EdgeOf(side) == 1;
+    const bool right = MapEdgeOf(side) == 1;
     if (turn < 3)
         *x = right ? 33 + Random(6) : 66 - Random(4);
     else if (turn <= 5)
@@ -190,7 +180,7 @@ bool MiddleBandHex(int side, int* x, int* y) {
 // A hex on or near objective k, shifted by the missions of the two sides.
 void NearObjectiveHex(int side, int k, int* x, int* y) {
     const int kx = gScenario.objectiveX[k], ky = gScenario.objectiveY[k];
-    const int edge = EdgeOf(side);
+    const int edge = MapEdgeOf(side);
     if (Random(3) < 2) {
         *x = kx;
         *y = ky;
@@ -228,7 +218,7 @@ bool MayBombard(int unit, int j, int x, int y) {
         gLoc[j].side != gLoc[unit].side || r.reinforceTurn != 0)
         return false;
     const bool fighter = r.unitClass == kFighterBomber;
-    const int d = StandsInMap(j) ? HexDistance(x, y, gLoc[j].x, gLoc[j].y) : 99;
+    const int d = DistanceFromUnit(j, x, y);
     if (!fighter && d > FirstWeaponRange(j)) return false;
     if (fighter && r.damage != 0) return false;
     if (!IsCloseSupportClass(r.unitClass) && !fighter && d < 20) return false;
@@ -346,7 +336,7 @@ void AiShiftBombardTarget(int side) {
             if (l.side != side && d < 10) {
                 if (d < 4) ++enemies;
                 int near = ProximityScore(unit, v, false);
-                if (holds && (HexAt(l.x, l.y).flags & kRoadOrBridge)) near *= 2;
+                if (holds && (HexAt(l.x, l.y).flags & kHexRoadOrBridge)) near *= 2;
                 const int s = near - ProximityScore(unit, v, true);
                 if (s > best && l.x > 1 && l.x < gMaxX - 2 && l.y > 1 && l.y < gMaxY - 2) {
                     best = s;

@@ -7,6 +7,7 @@
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
+#include "platform/mapmodel/hexgeometry.h"
 
 #include <algorithm>
 
@@ -26,6 +27,15 @@ bool ComputerPlaysSide(int side) {
 
 bool SideAttacks(int side) {
     return gScenario.mission[side & 1] <= kMissionAdvance;
+}
+
+int MapEdgeOf(int side) {
+    return gScenario.mapEdge[side & 1] ? 1 : 0;
+}
+
+bool IsEmptyObjective(int k) {
+    constexpr int kEmptyObjective = 222;
+    return gScenario.objectiveX[k] == kEmptyObjective && gScenario.objectiveY[k] == kEmptyObjective;
 }
 
 bool IsPlanMortarClass(int unit) {
@@ -78,6 +88,10 @@ int FirstWeaponRange(int unit) {
 
 bool StandsInMap(int unit) {
     return IsHexInTables(gLoc[unit].x, gLoc[unit].y);
+}
+
+int DistanceFromUnit(int unit, int x, int y) {
+    return StandsInMap(unit) ? HexDistance(x, y, gLoc[unit].x, gLoc[unit].y) : 99;
 }
 
 void SetMissionHex(int unit, int x, int y) {

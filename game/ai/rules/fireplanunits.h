@@ -30,6 +30,11 @@ bool IsBatteryClass(int unitClass);
 // Classes that may fire a smoke mission.
 bool IsSmokeMissionClass(int unitClass);
 
+// The map edge the side's home lies on: 0 left, 1 right.
+int MapEdgeOf(int side);
+// Objective slot k is empty: its hex is (222, 222), off any map.
+bool IsEmptyObjective(int k);
+
 // The unit holds a bombardment, smoke or further fire-mission state (1001,
 // 1002, 1005, 1006).
 bool HasPendingMission(int unit);
@@ -39,6 +44,8 @@ int FirstWeaponRange(int unit);
 bool HasFirstWeapon(int unit);
 // The unit's hex lies inside the map's tables.
 bool StandsInMap(int unit);
+// Hexes from the unit to (x, y); 99 while the unit is not on the map.
+int DistanceFromUnit(int unit, int x, int y);
 // Writes the unit's mission hex, held inside the map's inner hexes: no plan
 // ever leaves a mission on the border or beyond it.
 void SetMissionHex(int unit, int x, int y);

@@ -51,7 +51,7 @@ bool MayFireSmoke(int unit, int j, int x, int y) {
         gLoc[j].side != gLoc[unit].side || r.carrier >= 0 || !IsFormationSlot(r.formation) ||
         gFormCon[r.formation] != 1)
         return false;
-    const int d = StandsInMap(j) ? HexDistance(x, y, gLoc[j].x, gLoc[j].y) : 99;
+    const int d = DistanceFromUnit(j, x, y);
     if (d > FirstWeaponRange(j)) return false;
     if (d < 20 && !IsCloseSupportClass(r.unitClass) && !r.offMapNow) return false;
     if (r.hexesMoved != 0 && !r.offMapNow) return false;

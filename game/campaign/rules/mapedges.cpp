@@ -3,6 +3,7 @@
 #include "data/battleoptions.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
+#include "orders/rules/hexflags.h"
 #include "platform/random.h"
 
 #include <initializer_list>
@@ -105,12 +106,10 @@ uint8_t ChooseMapEdgesByNation() {
 
 int FindRoadHexInColumn(int x) {
     if (x < 0 || x >= gMaxX || x >= kMapMaxX) return -1;
-    constexpr uint32_t kRoadOrBridge =
-        kHexSecondaryRoad | kHexPavedRoad | kHexWoodenBridge | kHexStoneBridge;
     int row = -1;
     // Row 0 and the last two rows never count.
     for (int y = 1; y <= gMaxY - 3; ++y) {
-        if (!(HexAt(x, y).flags & kRoadOrBridge)) continue;
+        if (!(HexAt(x, y).flags & kHexRoadOrBridge)) continue;
         if (row == -1 || RollDie(2) == 1) row = y;
     }
     return row;
