@@ -275,4 +275,89 @@ TEST_F(BombardPlanTest, PlanTakesTheBestEnemyOrFallsBackOnlyOnItsDraw) {
     }
 }
 
+struct FallbackCase {
+    const char* name;
+    std::vector<int> ownerOfObjectiveAt30, ownerOfObjectiveAt10; // empty: no objective
+    std::vector<ScriptedDraw> draws;
+    int x, y;
+};
+
+// The computer's home is the east edge of the 40-hex map, so the enemy half
+// lies west of its middle column 20 (column 50 lies beyond the map).
+TEST_F(BombardPlanTest, FallbackHexNearAnObjectiveOrInTheMiddleBandStaysOnTheMap) {
+    const FallbackCase cases[] = {
+        {"neutral objective on the enemy half stops the walk",
+         {2},
+         {2},
+         {{32, 1}, {6, 0}, {3, 0}, {3, 0}, {99, 0}, {99, 0}},
+         10,
+         20},
+        {"enemy-held objective stops the walk on Random (12) = 1",
+         {0},
+         {2},
+         {{32, 1}, {12, 1}, {3, 0}, {3, 0}, {99, 0}, {99, 0}},
+         30,
+         20},
+        {"every objective held: the middle band, held inside the narrow map",
+         {1},
+         {},
+         {{32, 1}, {3, 0}, {6, 2}, {20, 10}, {20, 10}, {2, 0}, {99, 0}, {99, 0}},
+         37,
+         20},
+    };
+    for (const FallbackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBattleState();
+        SetUp();
+        gScenario.turn = 5;
+        int k = 0;
+        for (int owner : c.ownerOfObjectiveAt30)
+            Objective(k++, 30, 20, 50, owner);
+        for (int owner : c.ownerOfObjectiveAt10)
+            Objective(k++, 10, 20, 50, owner);
+        const int hq = Observer();
+        {
+            DrawScript script(c.draws);
+            AiPlanBombardments(hq);
+        }
+        EXPECT_EQ(MissionOf(hq), (PlannedMission{-1, c.x, c.y}));
+    }
+}
+
+struct ProximityCase {
+    const char* name;
+    int side, unitClass, status, distance;
+    int own, enemy; // the scores with and without the unit
+};
+
+// Around an enemy infantry unit at (20, 20) seen from a headquarters of the
+// computer's side; the enemy itself counts 3 for the enemy's score.
+TEST_F(BombardPlanTest, ProximityScoreWeighsNearbyUnitsByDistance) {
+    const ProximityCase cases[] = {
+        {"own infantry beside", kComputer, 1, 0, 1, 3, 3},
+        {"own infantry at 3", kComputer, 1, 0, 3, 2, 3},
+        {"own infantry at 6", kComputer, 1, 0, 6, 1, 3},
+        {"own infantry at 7", kComputer, 1, 0, 7, 0, 3},
+        {"own routed infantry counts", kComputer, 1, 3, 1, 3, 3},
+        {"own abandoned infantry does not", kComputer, 1, 4, 1, 0, 3},
+        {"own tank does not", kComputer, 13, 0, 1, 0, 3},
+        {"own bunker does not", kComputer, 254, 0, 1, 0, 3},
+        {"own mortar counts", kComputer, 5, 0, 2, 2, 3},
+        {"enemy pinned infantry at 2", kHuman, 1, 1, 2, 0, 5},
+        {"enemy retreating infantry does not", kHuman, 1, 2, 2, 0, 3},
+    };
+    for (const ProximityCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBattleState();
+        SetUp();
+        const int hq = Observer();
+        const int target = Unit(kHuman, 1, 20, 20);
+        const int v = Unit(c.side, c.unitClass, 20 + c.distance, 20);
+        gUnit[v].status = uint8_t(c.status);
+        DrawScript none({});
+        EXPECT_EQ(ProximityScore(hq, target, true), c.own);
+        EXPECT_EQ(ProximityScore(hq, target, false), c.enemy);
+    }
+}
+
 } // namespace
