@@ -1,35 +1,22 @@
 #include "ai/rules/aiservices.h"
 
-#include "data/maprecords.h"
-#include "data/unitrecord.h"
-#include "data/visibility.h"
 #include "platform/gfx.h"
-#include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapview.h"
-#include "platform/text.h"
 
 #include <algorithm>
-#include <cmath>
 
 uint8_t gDrawBlastCircle = 0;
 
-namespace {
-
-constexpr int kMapPane = 0;
-
-} // namespace
-
 void DrawShotCircle(int x, int y, int radius, int colour) {
-    const GfxPane* pane = gPaneTable[kMapPane];
-    if (!gDrawBlastCircle || !pane || radius < 0) return;
-    const int vx = x - gViewOriginX, vy = y - gViewOriginY;
-    int cx = 0, cy = 0, ex = 0, ey = 0;
-    HexCentreToScreen(vx, vy, &cx, &cy);
-    // The radius in pixels: the span of `radius` hexes along the row (a third
-    // of a hex for the marker ring).
-    HexCentreToScreen(vx + 2, vy, &ex, &ey);
-    const double hexWidth = std::hypot(ex - cx, ey - cy) / 2.0;
-    const double r = radius > 0 ? hexWidth * radius : hexWidth / 3.0;
-    const int pixels = int(std::lround(r));
-    GfxEllipse(pane, cx, cy, pixels, pixels, colour);
+    const GfxPane* pane = MapPane();
+    if (!gDrawBlastCircle || !pane) return;
+    radius = std::max(radius, 0);
+    // The hex's width and height at the current zoom: the outline's east
+    // edge and its lowest point.
+    const uint8_t* outline = HexOutline();
+    const int w = outline[0], h = outline[7];
+    int sx = 0, sy = 0;
+    HexToScreen(x - gViewOriginX, y - gViewOriginY, &sx, &sy);
+    const int r = radius * w + w / 2;
+    GfxEllipse(pane, sx + (w + 1) / 2, sy + (h + 1) / 2, r, r, colour);
 }

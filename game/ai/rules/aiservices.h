@@ -1,5 +1,5 @@
-// Services of the computer opponent that the combat rules call. Each stands
-// here in its smallest working form until the computer opponent is built.
+// The shot circle: the ring the blast rules draw around a hex while the
+// blast circle display is on.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 // 1 only around a call of DrawShotCircle: at any other time it draws nothing.
 extern uint8_t gDrawBlastCircle;
 
-// A circle of `radius` hexes around the centre of hex (x, y) on the map view
-// in palette colour `colour`; radius 0 marks the hex with a small ring.
+// A ring around hex (x, y) on the map pane in palette colour `colour`: its
+// radius `radius` hex widths plus half a hex width at the current zoom, so
+// radius 0 rings the hex itself; a negative radius counts as 0.
 void DrawShotCircle(int x, int y, int radius, int colour);

@@ -5,5 +5,3 @@
 void AiOrdersPhase(int) {
     gMenuRequested = 0;
 }
-
-void AiArtilleryPlan(int) {}

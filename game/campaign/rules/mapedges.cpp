@@ -1,7 +1,10 @@
 #include "campaign/rules/mapedges.h"
 
 #include "data/battleoptions.h"
+#include "data/maprecords.h"
 #include "data/scenario.h"
+#include "orders/rules/hexflags.h"
+#include "platform/random.h"
 
 #include <initializer_list>
 
@@ -99,4 +102,15 @@ uint8_t ChooseMapEdgesByNation() {
         gScenario.mapEdge[0] = other;
     }
     return 0;
+}
+
+int FindRoadHexInColumn(int x) {
+    if (x < 0 || x >= gMaxX || x >= kMapMaxX) return -1;
+    int row = -1;
+    // Row 0 and the last two rows never count.
+    for (int y = 1; y <= gMaxY - 3; ++y) {
+        if (!(HexAt(x, y).flags & kHexRoadOrBridge)) continue;
+        if (row == -1 || RollDie(2) == 1) row = y;
+    }
+    return row;
 }

@@ -1,6 +1,7 @@
 #include "combat/rules/airstrike.h"
 
-#include "ai/rules/airstrikestandins.h"
+#include "ai/rules/airdirections.h"
+#include "ai/rules/bombardplan.h"
 #include "combat/rules/airtargets.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/destruction.h"
@@ -138,7 +139,7 @@ void SetMission(UnitRecord& a, int x, int y) {
 // from the target hex, heading for it.
 void EnterAtEdge(Flight& f) {
     UnitRecord& a = Plane(f);
-    const int e = gSideIsComputer[a.side & 1] ? (AiSetArtilleryRole(f.u), a.entryDir % 6)
+    const int e = gSideIsComputer[a.side & 1] ? (AiSetAirDirections(f.u), a.entryDir % 6)
                                               : AirDirectionOfIndex(a.entryDir);
     f.px = f.tx;
     f.py = f.ty;

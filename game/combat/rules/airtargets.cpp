@@ -1,6 +1,6 @@
 #include "combat/rules/airtargets.h"
 
-#include "ai/rules/airstrikestandins.h"
+#include "ai/rules/bombardplan.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/firecommand.h"
 #include "combat/rules/sight.h"

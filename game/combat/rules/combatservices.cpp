@@ -2,6 +2,4 @@
 
 #include "data/unitrecord.h"
 
-void AiCallArtillery(int, int, int, int) {}
-
 void TurnTowardAttacker(int, int) {}

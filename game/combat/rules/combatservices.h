@@ -3,9 +3,8 @@
 // form until the combat rules that own it are built.
 #pragma once
 
+#include "ai/rules/callforfire.h"
 #include "combat/rules/destruction.h"
 
-// The computer side calls artillery on a hex it has seen fire. Has no effect for now.
-void AiCallArtillery(int x, int y, int chance, int side);
 // The target turns to face a hidden firer. Has no effect for now.
 void TurnTowardAttacker(int target, int firer);

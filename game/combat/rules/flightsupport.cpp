@@ -1,6 +1,6 @@
 #include "combat/rules/flightsupport.h"
 
-#include "ai/rules/airstrikestandins.h"
+#include "ai/rules/airdirections.h"
 #include "combat/rules/airstrike.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/destruction.h"
@@ -84,7 +84,7 @@ void PrepareAirZones(int unit) {
         a.entryDir = 1;
         a.exitDir = 4;
     }
-    if (gSideIsComputer[a.side & 1]) AiSetArtilleryRole(unit);
+    if (gSideIsComputer[a.side & 1]) AiSetAirDirections(unit);
 }
 
 int AirZoneHeading(const UnitRecord& a, int zone) {

@@ -1,5 +1,6 @@
 #include "combat/rules/hitresolution.h"
 
+#include "combat/rules/artilleryclasses.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
 #include "combat/rules/combatservices.h"
@@ -65,10 +66,6 @@ bool IsBunkerClass(int c) {
 
 bool IsAircraftTargetClass(int c) {
     return ClassIn(c, {44, 47, 50, 60, 61, 62, 243, 255});
-}
-
-bool IsMortarClass(int c) {
-    return ClassIn(c, {5, 38, 133, 152, 153, 200, 201, 202, 242});
 }
 
 bool IsFlame(int weaponClass) {

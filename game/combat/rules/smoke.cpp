@@ -1,5 +1,6 @@
 #include "combat/rules/smoke.h"
 
+#include "combat/rules/artilleryclasses.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
 #include "combat/rules/firecommand.h"
@@ -56,23 +57,6 @@ void TurnTowards(int unit, int attacker) {
     const ObjectLocation& t = gLoc[attacker];
     gLoc[unit].dir[1] = int16_t(HexDirectionSet(nullptr, u.x, u.y, t.x, t.y));
     gUnit[unit].turretFacing = int16_t(BearingBetweenHexes(u.x, u.y, t.x, t.y));
-}
-
-bool IsMortarClass(int unitClass) {
-    switch (unitClass) {
-    case 5:
-    case 38:
-    case 133:
-    case 152:
-    case 153:
-    case 200:
-    case 201:
-    case 202:
-    case 242:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // Rocket launchers and the landing craft fire smoke without a fire counter's

@@ -196,7 +196,7 @@ int SlotShotCount(int firer, int slot, int target, int range) {
     return shots;
 }
 
-int BombLoad(int firer, int slot, int* kill) {
+int AircraftSalvoShots(int firer, int slot, int* kill) {
     int shots = 1;
     const UnitRecord& f = gUnit[firer];
     if (IsAircraftFirer(f.unitClass) && f.ammo[slot & 3][kAmmoAp] > 1) {
@@ -269,7 +269,7 @@ void FireAtTarget(int firer, int slot, int target) {
         if (!t.dugIn) AddSuppressionIfReady(target, 3);
         if (ClassIn(f.unitClass, {137, 151})) AddSuppressionIfReady(target, Random(2) + 5);
     }
-    int shots = BombLoad(firer, slot, &s.kill);
+    int shots = AircraftSalvoShots(firer, slot, &s.kill);
     ShowFiringLine(w);
     WaitFireLineDelay();
 

@@ -16,7 +16,7 @@ int SlotShotCount(int firer, int slot, int target, int range);
 // The bombs or rockets of an aircraft (44, 243) whose slot holds more than
 // one in its AP byte: that many shots, the kill multiplied by the count; the
 // kill is cut to 250 in every case.
-int BombLoad(int firer, int slot, int* kill);
+int AircraftSalvoShots(int firer, int slot, int* kill);
 // Draws Random (100) for each of `shots` shots at hit chance `chance`.
 VolleyResult RollVolley(int chance, int shots, const WeaponRecord& weapon);
 // One slot of the firer fires directly at a soft unit target.

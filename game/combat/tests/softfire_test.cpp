@@ -180,7 +180,7 @@ TEST_F(SoftFireTest, AnAircraftsBombsMultiplyTheKillUpTo250) {
         gUnit[plane].unitClass = uint8_t(c.unitClass);
         gUnit[plane].ammo[2][kAmmoAp] = uint8_t(c.bombs);
         int kill = c.kill;
-        EXPECT_EQ(BombLoad(plane, 2, &kill), c.shots) << c.unitClass << " " << c.bombs;
+        EXPECT_EQ(AircraftSalvoShots(plane, 2, &kill), c.shots) << c.unitClass << " " << c.bombs;
         EXPECT_EQ(kill, c.killAfter) << c.unitClass << " " << c.bombs;
     }
 }
