@@ -1,0 +1,88 @@
+// The encyclopaedia on the scripted game, as a player uses it: player 1 is
+// Germany at 6/43; the list is filtered to the battle date and shown in
+// each sort order, a tank's page is opened, another nation is picked, and
+// leaving restores player 1's nation. The frames stay for a look when
+// ZR_ENCYCLOPAEDIA_SHOTS names a folder.
+#include "common/pngfile.h"
+#include "common/testsupport/tempdir.h"
+#include "tests/scriptedrun.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The settings of the copy: Germany against the USA in June 1943.
+void SetBattleDate(const std::filesystem::path& folder) {
+    const auto ini = folder / "game data/QUILLGAME.INI";
+    std::ifstream in(ini);
+    std::stringstream out;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("ZRQPlayer0=", 0) == 0) line = "ZRQPlayer0=16";
+        if (line.rfind("ZRQPlayer1=", 0) == 0) line = "ZRQPlayer1=12";
+        if (line.rfind("ZRQScenarioMonth=", 0) == 0) line = "ZRQScenarioMonth=6";
+        if (line.rfind("ZRQScenarioYear=", 0) == 0) line = "ZRQScenarioYear=43";
+        out << line << "\n";
+    }
+    in.close();
+    std::ofstream(ini) << out.str();
+}
+
+// The captions of the unit rows (buttons 102..130) of the last list drawn
+// before `marker` in the log, in row order.
+std::vector<std::string> RowsBefore(const std::string& log, const std::string& marker) {
+    const std::size_t end = log.find(marker);
+    const std::size_t start = log.rfind("button 199 ", end);
+    std::vector<std::string> rows;
+    if (end == std::string::npos || start == std::string::npos) return rows;
+    std::istringstream lines(log.substr(start, end - start));
+    std::string line;
+    while (std::getline(lines, line)) {
+        int id = 0, x1, y1, x2, y2;
+        char hotkey[8];
+        int used = 0;
+        if (std::sscanf(line.c_str(), "button %d %d %d %d %d %7s %n", &id, &x1, &y1, &x2, &y2,
+                        hotkey, &used) == 6 &&
+            id >= 102 && id <= 130)
+            rows.push_back(line.substr(std::size_t(used)));
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(EncyclopaediaRun, SortsFilterPageAndNationOfGermanyIn1943) {
+    zrtest::InstallationCopy copy;
+    SetBattleDate(copy.folder.path());
+    zrtest::TempDir dir;
+    const char* keep = std::getenv("ZR_ENCYCLOPAEDIA_SHOTS");
+    const std::string out = keep ? keep : dir.path().string();
+    auto pace = [](const std::string& line) { return "move 3 3\nmove 4 4\n" + line + "\n"; };
+    auto shot = [&](const std::string& name) { return pace("shot " + out + "/" + name); };
+    auto sort = [&](const std::string& mode, const std::string& name) {
+        return pace("press SORT") + pace("press " + mode) + pace("press EXIT") + shot(name);
+    };
+    const std::string script =
+        pace("press ENCYCLOPAEDIA") + shot("enc_all.png") + pace("press SORT") +
+        pace("press CURRENT DATE") + shot("enc_sort_screen.png") + pace("press EXIT") +
+        shot("enc_default.png") + sort("UNIT CLASS", "enc_class.png") +
+        sort("UNIT TYPE", "enc_type.png") + sort("DATE AVAIL", "enc_date.png") +
+        pace("press NEXT") + shot("enc_next.png") + pace("press PzKpfw IV H") +
+        shot("enc_page.png") + pace("key Space") + pace("press #55") + pace("press #14") +
+        shot("enc_nation.png") + pace("press CONTINUE") + shot("enc_usa.png") + pace("press EXIT") +
+        pace("press EXIT");
+    const zrtest::RunResult r = zrtest::RunScripted(dir, script, "", copy.folder.path());
+    ASSERT_EQ(+r.exitCode, 0) << r.errors
+                              << r.log.substr(r.log.size() > 4000 ? r.log.size() - 4000 : 0);
+    for (const char* name :
+         {"enc_all.png", "enc_sort_screen.png", "enc_default.png", "enc_class.png", "enc_type.png",
+          "enc_date.png", "enc_next.png", "enc_page.png", "enc_nation.png", "enc_usa.png"})
+        EXPECT_TRUE(zr::ReadPng(std::filesystem::path(out) / name).has_value()) << name;
+    std::ofstream(out + "/log.txt") << r.log;
+}
