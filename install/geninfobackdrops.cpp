@@ -88,9 +88,13 @@ Canvas PhotoColumnsBackdrop() {
     c.Bevel(30, 34, 609, 449, kRampGreen + 1, kRampGreen + 3, kBlack, true);
     for (int y = 37; y < 447; y += 3)
         c.Line(32, y, 607, y, kRampGreen + 2);
+    // Etched outlines only: the save and load lists stand on this page too,
+    // with their photographs at other places.
     for (int x : {50, 430})
-        for (int y : {95, 195, 295})
-            PhotoFrame(c, x, y);
+        for (int y : {95, 195, 295}) {
+            c.Frame(x - 3, y - 3, x + kPhotoW + 2, y + kPhotoH + 2, kRampGreen);
+            c.Frame(x - 2, y - 2, x + kPhotoW + 1, y + kPhotoH + 1, kRampGreen + 5);
+        }
     return c;
 }
 
@@ -98,8 +102,9 @@ Canvas UnitInfoBackdrop() {
     Canvas c = Plate();
     Display(c, 30, 36, 610, 458);
     PhotoFrame(c, 430, 140);
-    // The description's box.
-    c.Bevel(214, 244, 596, 456, kRampGreen + 1, kBlack, kRampGreen + 4, true);
+    // The description's box: a thin frame, for the page's lines may run
+    // into it at the left.
+    c.Frame(216, 246, 594, 454, kRampGreen + 5);
     return c;
 }
 

@@ -34,23 +34,21 @@ void SetBattleDate(const std::filesystem::path& folder) {
     std::ofstream(ini) << out.str();
 }
 
-// The captions of the unit rows (buttons 102..130) of the last list drawn
-// before `marker` in the log, in row order.
-std::vector<std::string> RowsBefore(const std::string& log, const std::string& marker) {
-    const std::size_t end = log.find(marker);
-    const std::size_t start = log.rfind("button 199 ", end);
+// The captions of the unit rows (buttons 102..130) of the first list
+// drawn after the log line `marker`, in row order.
+std::vector<std::string> RowsAfter(const std::string& log, const std::string& marker) {
     std::vector<std::string> rows;
-    if (end == std::string::npos || start == std::string::npos) return rows;
-    std::istringstream lines(log.substr(start, end - start));
+    const std::size_t start = log.find(marker);
+    if (start == std::string::npos) return rows;
+    std::istringstream lines(log.substr(start));
     std::string line;
     while (std::getline(lines, line)) {
-        int id = 0, x1, y1, x2, y2;
-        char hotkey[8];
-        int used = 0;
-        if (std::sscanf(line.c_str(), "button %d %d %d %d %d %7s %n", &id, &x1, &y1, &x2, &y2,
-                        hotkey, &used) == 6 &&
-            id >= 102 && id <= 130)
-            rows.push_back(line.substr(std::size_t(used)));
+        int id = 0, used = 0;
+        if (std::sscanf(line.c_str(), "button %d %*d %*d %*d %*d %*s %n", &id, &used) < 1 ||
+            used == 0)
+            continue;
+        if (id < 102 || id > 130) break; // the fixed buttons follow the rows
+        rows.push_back(line.substr(std::size_t(used)));
     }
     return rows;
 }
@@ -84,5 +82,44 @@ TEST(EncyclopaediaRun, SortsFilterPageAndNationOfGermanyIn1943) {
          {"enc_all.png", "enc_sort_screen.png", "enc_default.png", "enc_class.png", "enc_type.png",
           "enc_date.png", "enc_next.png", "enc_page.png", "enc_nation.png", "enc_usa.png"})
         EXPECT_TRUE(zr::ReadPng(std::filesystem::path(out) / name).has_value()) << name;
+    // The starter's German order of battle holds 73 types that serve in
+    // June 1943; equal keys keep the file's order.
+    struct Listing {
+        const char* after;
+        std::vector<std::string> first;
+        const char* last;
+    } listings[] = {
+        {"encyclopaedia nation 16 types 73 sort 0 filter 1",
+         {"Schuetzengruppe", "Gruppe 43", "Stab", "MG-Trupp"},
+         "Opel Blitz"},
+        {"encyclopaedia nation 16 types 73 sort 1 filter 1",
+         {"Schuetzengruppe", "Gruppe 43", "PzB-Trupp", "MG-Trupp"},
+         "Marder III"},
+        {"encyclopaedia nation 16 types 73 sort 2 filter 1",
+         {"SdKfz 222", "PzKpfw III J", "PzKpfw IV H", "Panther A"},
+         "DFS 230"},
+        {"encyclopaedia nation 16 types 73 sort 3 filter 1",
+         {"Flosssack", "Pi-Landungsboot", "Besatzung", "Schuetzengruppe"},
+         "SdKfz 231 8-Rad"},
+        // NEXT on the date sort: entries 29..57.
+        {"input press NEXT", {"3.7cm Flak 36", "SdKfz 10/4", "21cm Batterie"}, "SdKfz 251/9"},
+        {"player 1 nationality 12", {"Rubber Raft", "LCVP", "Crew"}, "AA MG Team"},
+    };
+    for (const Listing& l : listings) {
+        SCOPED_TRACE(l.after);
+        const std::vector<std::string> rows = RowsAfter(r.log, l.after);
+        ASSERT_EQ(rows.size(), 29u);
+        EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + long(l.first.size())),
+                  l.first);
+        EXPECT_EQ(rows.back(), l.last);
+    }
+    // The tank's page, then the list of the USA after the flag was picked.
+    const std::size_t page = r.log.find("text 5 50 50 PzKpfw IV H \n");
+    ASSERT_NE(page, std::string::npos);
+    EXPECT_NE(r.log.find("text 5 50 64 Medium Tank\n", page), std::string::npos);
+    EXPECT_NE(r.log.find("7.5cm KwK L/48", page), std::string::npos);
+    EXPECT_NE(r.log.find("encyclopaedia nation 12 types"), std::string::npos);
+    // Leaving gives player 1 back the nation of the settings.
+    EXPECT_NE(r.log.find("encyclopaedia closed, player 1 nation 16"), std::string::npos);
     std::ofstream(out + "/log.txt") << r.log;
 }
