@@ -74,7 +74,7 @@ TEST(EncyclopaediaRun, SortsFilterPageAndNationOfGermanyIn1943) {
         pace("press NEXT") + shot("enc_next.png") + pace("press PzKpfw IV H") +
         shot("enc_page.png") + pace("key Space") + pace("press #55") + pace("press #14") +
         shot("enc_nation.png") + pace("press CONTINUE") + shot("enc_usa.png") + pace("press EXIT") +
-        pace("press EXIT");
+        pace("press ENCYCLOPAEDIA") + pace("press EXIT") + pace("press EXIT");
     const zrtest::RunResult r = zrtest::RunScripted(dir, script, "", copy.folder.path());
     ASSERT_EQ(+r.exitCode, 0) << r.errors
                               << r.log.substr(r.log.size() > 4000 ? r.log.size() - 4000 : 0);
@@ -120,6 +120,10 @@ TEST(EncyclopaediaRun, SortsFilterPageAndNationOfGermanyIn1943) {
     EXPECT_NE(r.log.find("7.5cm KwK L/48", page), std::string::npos);
     EXPECT_NE(r.log.find("encyclopaedia nation 12 types"), std::string::npos);
     // Leaving gives player 1 back the nation of the settings.
-    EXPECT_NE(r.log.find("encyclopaedia closed, player 1 nation 16"), std::string::npos);
+    const std::size_t closed = r.log.find("encyclopaedia closed, player 1 nation 16");
+    ASSERT_NE(closed, std::string::npos);
+    // The sort and the filter chosen last hold at the next opening.
+    EXPECT_NE(r.log.find("encyclopaedia nation 16 types 73 sort 3 filter 1", closed),
+              std::string::npos);
     std::ofstream(out + "/log.txt") << r.log;
 }
