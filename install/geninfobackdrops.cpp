@@ -1,5 +1,7 @@
 #include "install/geninfobackdrops.h"
 
+#include "install/genreportbackdrop.h"
+
 #include <cstddef>
 
 using namespace art;
@@ -7,34 +9,6 @@ using namespace art;
 namespace {
 
 constexpr int kPhotoW = 160, kPhotoH = 80;
-
-void Rivet(Canvas& c, int x, int y) {
-    c.Disc(x, y, 3, kRampKhaki + 9);
-    c.Set(x + 1, y + 1, kRampKhaki + 1);
-}
-
-// The khaki steel plate with its speckles, the status strip at the top and
-// a rivet in each corner.
-Canvas Plate() {
-    Canvas c(640, 480);
-    c.Bevel(0, 0, 639, 479, kRampKhaki + 4, kRampKhaki + 9, kRampKhaki + 1);
-    for (int y = 4; y < 476; ++y)
-        for (int x = 4; x < 636; ++x)
-            if (((x * 7 + y * 13) ^ (x * y)) % 17 == 0) c.Set(x, y, kRampKhaki + 3);
-    c.Bevel(62, 2, 575, 22, kBlack, kRampKhaki + 1, kRampKhaki + 9, true);
-    for (int x : {12, 627})
-        for (int y : {12, 467})
-            Rivet(c, x, y);
-    return c;
-}
-
-// A green display sunk into the plate, with scan lines.
-void Display(Canvas& c, int x0, int y0, int x1, int y1) {
-    c.Bevel(x0 - 4, y0 - 4, x1 + 4, y1 + 4, kRampGrey + 6, kRampGrey + 11, kRampGrey + 2);
-    c.Bevel(x0, y0, x1, y1, kRampGreen + 1, kRampGreen + 3, kBlack, true);
-    for (int y = y0 + 3; y < y1 - 2; y += 3)
-        c.Line(x0 + 2, y, x1 - 2, y, kRampGreen + 2);
-}
 
 // A black frame for a 160 x 80 photograph whose top left is (x, y), in a
 // grey mount.
@@ -60,11 +34,11 @@ void Recess(Canvas& c, int x0, int y0, int x1, int y1) {
 } // namespace
 
 Canvas EncyclopaediaBackdrop() {
-    Canvas c = Plate();
+    Canvas c = SteelPlate();
     // The title's strip.
     Recess(c, 190, 30, 420, 54);
     // The data page of the first row or the hovered one.
-    Display(c, 45, 70, 265, 390);
+    SunkenDisplay(c, 45, 70, 265, 390);
     // The nation plate: the name above the flag.
     c.Bevel(280, 60, 430, 116, kRampGrey + 6, kRampGrey + 11, kRampGrey + 2);
     c.Bevel(286, 66, 424, 84, kBlack, kRampGrey + 3, kRampGrey + 10, true);
@@ -75,7 +49,7 @@ Canvas EncyclopaediaBackdrop() {
     for (int x = 292; x < 420; x += 8)
         c.Set(x, 219, kRampKhaki + 2);
     // The list of unit types.
-    Display(c, 440, 36, 598, 448);
+    SunkenDisplay(c, 440, 36, 598, 448);
     // The strip of the command buttons and the comment's strip.
     Recess(c, 34, 401, 440, 435);
     Recess(c, 36, 437, 440, 455);
@@ -83,7 +57,7 @@ Canvas EncyclopaediaBackdrop() {
 }
 
 Canvas PhotoColumnsBackdrop() {
-    Canvas c = Plate();
+    Canvas c = SteelPlate();
     c.Bevel(24, 28, 615, 455, kRampGrey + 6, kRampGrey + 11, kRampGrey + 2);
     c.Bevel(30, 34, 609, 449, kRampGreen + 1, kRampGreen + 3, kBlack, true);
     for (int y = 37; y < 447; y += 3)
@@ -99,8 +73,8 @@ Canvas PhotoColumnsBackdrop() {
 }
 
 Canvas UnitInfoBackdrop() {
-    Canvas c = Plate();
-    Display(c, 30, 36, 610, 458);
+    Canvas c = SteelPlate();
+    SunkenDisplay(c, 30, 36, 610, 458);
     PhotoFrame(c, 430, 140);
     // The description's box: a thin frame, for the page's lines may run
     // into it at the left.

@@ -76,6 +76,16 @@ __attribute__((format(printf, 2, 3))) void At(int x, const char* format, ...) {
     }
 }
 
+// The weapon of a slot; an empty slot prints its dash row and gives false.
+bool SlotWeapon(const zr::OobUnitType& u, int slot, zr::OobWeapon& out) {
+    if (u.weapon[slot] < 1) {
+        At(50, "  -  \n");
+        return false;
+    }
+    out = zr::ReadOobWeapon(gOobImage, u.weapon[slot]);
+    return true;
+}
+
 void PrintWeapons(const zr::OobUnitType& u) {
     SetTextInk(10);
     At(50, "Weapon\n");
@@ -83,12 +93,8 @@ void PrintWeapons(const zr::OobUnitType& u) {
     At(180, " ACC      KILL    PEN     HEAT    APCR    RANGE   WARHEAD \n");
     SetTextInk(10);
     for (int slot = 0; slot < kWeaponSlots; ++slot) {
-        const int w = u.weapon[slot];
-        if (w < 1) {
-            At(50, "  -  \n");
-            continue;
-        }
-        const zr::OobWeapon wp = zr::ReadOobWeapon(gOobImage, w);
+        zr::OobWeapon wp;
+        if (!SlotWeapon(u, slot, wp)) continue;
         At(50, "%.15s ", wp.name);
         At(184, "%3d ", wp.accuracy);
         At(240, "%3d:%-3d ", wp.kill[0], wp.kill[1]);
@@ -112,12 +118,8 @@ void PrintAmmunition(const zr::OobUnitType& u) {
                                          : "Weapon            HE   AP  SABOT HEAT   NOTES\n");
     SetTextInk(10);
     for (int slot = 0; slot < kWeaponSlots; ++slot) {
-        const int w = u.weapon[slot];
-        if (w < 1) {
-            At(50, "  -  \n");
-            continue;
-        }
-        const zr::OobWeapon wp = zr::ReadOobWeapon(gOobImage, w);
+        zr::OobWeapon wp;
+        if (!SlotWeapon(u, slot, wp)) continue;
         const char* note = AmmoNote(wp.weaponClass);
         const int he = u.rounds[slot][0], ap = u.rounds[slot][1];
         if (slot == 0 && u.unitClass != kFighterBomber) {
