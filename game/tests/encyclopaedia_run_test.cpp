@@ -4,6 +4,7 @@
 // leaving restores player 1's nation. The frames stay for a look when
 // ZR_ENCYCLOPAEDIA_SHOTS names a folder.
 #include "common/pngfile.h"
+#include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/tempdir.h"
 #include "tests/scriptedrun.h"
 
@@ -82,6 +83,11 @@ TEST(EncyclopaediaRun, SortsFilterPageAndNationOfGermanyIn1943) {
          {"enc_all.png", "enc_sort_screen.png", "enc_default.png", "enc_class.png", "enc_type.png",
           "enc_date.png", "enc_next.png", "enc_page.png", "enc_nation.png", "enc_usa.png"})
         EXPECT_TRUE(zr::ReadPng(std::filesystem::path(out) / name).has_value()) << name;
+    // The list by unit type beside the first row's data page
+    // (ZR_UPDATE_GOLDEN=1 rewrites the golden picture).
+    if (auto byType = zr::ReadPng(std::filesystem::path(out) / "enc_type.png"))
+        zrtest::ExpectGoldenPicture(*byType, zrtest::SourceDir() /
+                                                 "game/tests/golden/encyclopaedia_unit_type.png");
     // The starter's German order of battle holds 73 types that serve in
     // June 1943; equal keys keep the file's order.
     struct Listing {

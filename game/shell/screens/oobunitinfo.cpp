@@ -53,7 +53,7 @@ bool IsStrikeAircraft(int unitClass) {
 
 // The page's line step: its forty-odd lines fit between the title and the
 // notice at the foot in the fixed-pitch font.
-constexpr int kLineStep = 9;
+constexpr int kLineStep = 8;
 
 // Text at column x of the current text line; each line break in it moves
 // the line down one step and goes on at column x.

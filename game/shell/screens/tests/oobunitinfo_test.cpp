@@ -8,6 +8,7 @@
 #include "platform/mapview/tests/golden.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -240,6 +241,39 @@ TEST_F(OobUnitInfoPage, PhotographAndTextFillTheirBoxesOrLeaveThemEmpty) {
     EXPECT_TRUE(boxDiffers(220, 250, 590, 450)) << "the text";
     // Outside the two boxes the page is the same.
     EXPECT_FALSE(boxDiffers(0, 0, 220, 240));
+}
+
+// A tank's whole page with its photograph and description, as a picture
+// (ZR_UPDATE_GOLDEN=1 rewrites it).
+TEST_F(OobUnitInfoPage, ATanksPageAsAPicture) {
+    Weapon(3, "7.5cm KwK 40", 1, 12, 110);
+    Weapon(4, "MG 34", 2, 3, 1);
+    zr::OobUnitType u = Type(13);
+    u.weapon[0] = 3;
+    u.weapon[1] = 4;
+    u.rounds[0][0] = 41;
+    u.rounds[0][1] = 46;
+    u.rounds[1][0] = 150;
+    u.sabotRounds = 5;
+    const uint8_t armour[14] = {80, 30, 20, 50, 30, 30, 10, 80, 30, 20, 50, 30, 30, 10};
+    std::copy(armour, armour + 14, u.armour);
+    u.smokeDischarger = 6;
+    u.survivability = 4;
+    u.speed = 11;
+    u.crew = 5;
+    u.cost = 160;
+    u.picture = 2163;
+    const std::filesystem::path text = dir_->path() / "game data/text/et016012.txt";
+    std::filesystem::create_directories(text.parent_path());
+    {
+        std::ofstream(text) << "The main battle tank of the middle years of the war, with a long "
+                               "gun in a three-man turret and skirts against anti-tank rifles.";
+    }
+    Draw(u);
+    std::filesystem::remove(text);
+    zrtest::ExpectGoldenPicture(zrtest::BackBufferPicture(0, 0, 640, 480),
+                                zrtest::SourceDir() /
+                                    "game/shell/screens/tests/golden/oob_unit_page.png");
 }
 
 } // namespace
