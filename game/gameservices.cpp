@@ -7,7 +7,9 @@
 #include "data/stateservices.h"
 #include "orders/screens/unittypepage.h"
 #include "platform/entry.h"
+#include "platform/mapview/unitpanel.h"
 #include "platform/recorder.h"
+#include "platform/text.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
@@ -38,6 +40,15 @@ int AreaFireRangeUnit(int unit, int target) {
 // The status line's hover preview shows the unit type's page at the
 // preview's data-page place.
 void ShowPreviewPage(int row) {
+    if (gPreviewLargePanel) {
+        // The large page stays inside its own pane (pane 6, set over it).
+        gCurrentPane = 6;
+        gPageOriginX = 0;
+        gPageOriginY = 0;
+        WeaponEncyclopaediaPage(row, -1, 0);
+        gCurrentPane = kScreenPane;
+        return;
+    }
     gPageOriginX = gPreviewPanelX;
     gPageOriginY = gPreviewPanelY;
     WeaponEncyclopaediaPage(row, -1, 0);

@@ -11,17 +11,16 @@ void Rivet(Canvas& c, int x, int y) {
     c.Set(x + 1, y + 1, kRampKhaki + 1);
 }
 
-// A green display sunk into the plate, with scan lines.
-void Display(Canvas& c, int x0, int y0, int x1, int y1) {
+} // namespace
+
+void SunkenDisplay(Canvas& c, int x0, int y0, int x1, int y1) {
     c.Bevel(x0 - 4, y0 - 4, x1 + 4, y1 + 4, kRampGrey + 6, kRampGrey + 11, kRampGrey + 2);
     c.Bevel(x0, y0, x1, y1, kRampGreen + 1, kRampGreen + 3, kBlack, true);
     for (int y = y0 + 3; y < y1 - 2; y += 3)
         c.Line(x0 + 2, y, x1 - 2, y, kRampGreen + 2);
 }
 
-} // namespace
-
-Canvas BattleReportBackdrop() {
+Canvas SteelPlate() {
     Canvas c(640, 480);
     c.Bevel(0, 0, 639, 479, kRampKhaki + 4, kRampKhaki + 9, kRampKhaki + 1);
     for (int y = 4; y < 476; ++y)
@@ -32,8 +31,12 @@ Canvas BattleReportBackdrop() {
     for (int x : {12, 627})
         for (int y : {12, 467})
             Rivet(c, x, y);
+    return c;
+}
 
-    Display(c, 44, 44, 595, 310);
+Canvas BattleReportBackdrop() {
+    Canvas c = SteelPlate();
+    SunkenDisplay(c, 44, 44, 595, 310);
     // The strip of the buttons.
     c.Bevel(30, 390, 609, 432, kRampKhaki + 3, kRampKhaki + 1, kRampKhaki + 8, true);
     return c;

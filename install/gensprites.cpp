@@ -8,6 +8,7 @@
 #include "install/generators.h"
 #include "install/genflags.h"
 #include "install/genhqbuttons.h"
+#include "install/geninfobackdrops.h"
 #include "install/genplannerbuttons.h"
 #include "install/genreportbackdrop.h"
 
@@ -131,6 +132,7 @@ std::vector<Canvas> MenuButtons1() {
     std::vector<Canvas> f = MenuButtons(160, 24, 7);
     AddButton(f, 64, 18, "DATE");          // frames 35..39
     AddButton(f, 150, 14, "", kRampGreen); // frames 40..44: option buttons
+    NarrowCommandButtons(f);
     AddPlannerMenuButtons(f);
     return f;
 }
@@ -581,10 +583,10 @@ bool GenerateSprites(const fs::path& sourceDir, const fs::path& out, std::string
     ok = Write(g, "vexopen.shp", vexopen) && ok;
     ok = Write(g, "BIGLCD6.SHP", {MainMenuBackdrop()}) && ok;
     // The information screens' backdrops, each on its own line.
-    ok = Write(g, "BIGLCD.SHP", {LcdBackdrop("")}) && ok;
-    ok = Write(g, "BIGLCD3.SHP", {LcdBackdrop("")}) && ok;
+    ok = Write(g, "BIGLCD.SHP", {PhotoColumnsBackdrop()}) && ok;
+    ok = Write(g, "BIGLCD3.SHP", {EncyclopaediaBackdrop()}) && ok;
     ok = Write(g, "BIGLCD5.SHP", {LcdBackdrop("")}) && ok;
-    ok = Write(g, "BIGLCD9.SHP", {LcdBackdrop("")}) && ok;
+    ok = Write(g, "BIGLCD9.SHP", {UnitInfoBackdrop()}) && ok;
     ok = Write(g, "BIGLCD10.SHP", {LcdBackdrop("")}) && ok;
     ok = Write(g, "BIGLCD12.SHP", {LcdBackdrop("")}) && ok;
     ok = Write(g, "BIGLCD7.SHP", {BattleReportBackdrop()}) && ok;

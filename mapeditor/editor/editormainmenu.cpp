@@ -4,6 +4,7 @@
 
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/nationicons.h"
+#include "campaign/screens/picksidenation.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/scenario.h"
@@ -208,7 +209,7 @@ bool ActOnId(EditorMenu& m, int16_t id) {
         break;
     case kPlayer1NationId:
     case kPlayer2NationId:
-        ShowNotAvailable("Choosing a nation");
+        PickSideNation(id == kPlayer1NationId ? 0 : 1);
         SetBattleConditions();
         m.redraw = m.newPhotos = true;
         break;

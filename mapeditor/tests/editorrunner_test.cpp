@@ -56,12 +56,33 @@ TEST(EditorRunner, DateArrowsComeRoundAtTheEndsOfTheWar) {
 
 TEST(EditorRunner, ScreensOfLaterWorkSayTheyAreNotAvailable) {
     zrtest::TempDir dir;
-    const zrtest::EditorRun r = zrtest::RunEditor(
-        dir,
-        "press Edit map\npress #354\nkey Space\npress #26\npress #20\nkey Space\npress EXIT\n");
+    const zrtest::EditorRun r =
+        zrtest::RunEditor(dir, "press Edit map\npress #354\nkey Space\npress #26\npress EXIT\n");
     EXPECT_EQ(+r.exitCode, 0) << r.log;
     EXPECT_NE(r.log.find("The map generator is not available yet."), std::string::npos);
-    EXPECT_NE(r.log.find("Choosing a nation is not available yet."), std::string::npos);
+}
+
+// The nation buttons open the nation picker: a flag and CONTINUE keep the
+// nation, a flag and EXIT restore the one before.
+TEST(EditorRunner, NationButtonsOpenTheNationPicker) {
+    struct Case {
+        const char* presses;
+        const char* logged;
+    } cases[] = {
+        {"press #20\npress #14\npress CONTINUE\n", "player 1 nationality 12"},
+        {"press #20\npress #14\npress EXIT\n", "player 1 nationality 16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.presses);
+        zrtest::TempDir dir;
+        const zrtest::EditorRun r =
+            zrtest::RunEditor(dir, std::string(c.presses) + "press EXIT\n",
+                              "[game]\nZRQPlayer0=16\nZRQPlayer1=12\nZRQScenarioYear=43\n"
+                              "ZRQScenarioMonth=6\n");
+        EXPECT_EQ(+r.exitCode, 0) << r.log;
+        EXPECT_NE(r.log.find(c.logged), std::string::npos) << r.log;
+        EXPECT_TRUE(zrtest::HasText(r.log, "PLAYER NATIONALITY")) << r.log;
+    }
 }
 
 TEST(EditorRunner, ADamagedMapLoadsNothingAndSaysSo) {

@@ -61,7 +61,7 @@
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
 #include "purchase/screens/changeunitmenu.h"
-#include "purchase/screens/purchasestandins.h"
+#include "shell/screens/encyclopaedia.h"
 #include "shell/screens/helpscreen.h"
 #include "shell/screens/preferencesscreen.h"
 #include "shell/screens/shellscreens.h"

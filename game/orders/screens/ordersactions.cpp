@@ -46,7 +46,7 @@
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/waits.h"
-#include "purchase/screens/purchasestandins.h"
+#include "shell/screens/encyclopaedia.h"
 #include "shell/screens/helpscreen.h"
 #include "shell/screens/preferencesscreen.h"
 

@@ -27,8 +27,8 @@
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/waits.h"
-#include "purchase/screens/purchasestandins.h"
 #include "shell/core/opfire.h"
+#include "shell/screens/oobunitinfo.h"
 #include "shell/screens/picturehelpers.h"
 #include "shell/screens/shellscreens.h"
 

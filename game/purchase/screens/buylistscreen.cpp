@@ -28,9 +28,9 @@
 #include "purchase/rules/oobview.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/screens/purchasemode.h"
-#include "purchase/screens/purchasestandins.h"
 #include "purchase/screens/unitlistpanel.h"
 #include "shell/screens/helpscreen.h"
+#include "shell/screens/oobunitinfo.h"
 #include "shell/screens/shellscreens.h"
 
 #include <algorithm>

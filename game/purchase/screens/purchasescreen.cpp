@@ -34,6 +34,7 @@
 #include "purchase/screens/purchasestandins.h"
 #include "purchase/screens/unitlistpanel.h"
 #include "shell/core/nations.h"
+#include "shell/screens/encyclopaedia.h"
 #include "shell/screens/shellscreens.h"
 
 #include <memory>

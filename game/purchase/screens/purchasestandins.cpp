@@ -2,14 +2,6 @@
 
 #include "shell/screens/shellscreens.h"
 
-void EncyclopaediaScreen() {
-    ShowNotAvailable("The encyclopaedia");
-}
-
 void ShowBattleInfoPanel(int) {
     ShowNotAvailable("The mission panel");
-}
-
-void ShowOobUnitInfo(int, int) {
-    ShowNotAvailable("The unit data page");
 }

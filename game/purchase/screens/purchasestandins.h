@@ -2,9 +2,5 @@
 // the game build later: each shows a notice that it is not available yet.
 #pragma once
 
-// The encyclopaedia of weapons.
-void EncyclopaediaScreen();
 // The battle's particulars for the side.
 void ShowBattleInfoPanel(int side);
-// The information page of an order-of-battle unit type.
-void ShowOobUnitInfo(int unit, int nation);

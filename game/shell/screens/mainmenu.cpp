@@ -43,6 +43,7 @@
 #include "platform/toolkit/textviewer.h"
 #include "platform/toolkit/waits.h"
 #include "shell/core/soundlist.h"
+#include "shell/screens/encyclopaedia.h"
 #include "shell/screens/helpscreen.h"
 #include "shell/screens/mainmenulists.h"
 #include "shell/screens/preferencesscreen.h"
@@ -362,8 +363,7 @@ bool ActOnId(MenuScreen& m, int16_t id) {
         ShowNotAvailable("The user campaign editor");
         break;
     case kEncyclopaediaId:
-        ShowNotAvailable("The encyclopaedia");
-        LoadNationOob(gScenario.nation[0]);
+        EncyclopaediaScreen();
         break;
     case kBeginningId:
         m.lists.descriptionOffset = 0;
