@@ -10,6 +10,7 @@
 #include "install/genhqbuttons.h"
 #include "install/genplannerbuttons.h"
 #include "install/genreportbackdrop.h"
+#include "install/genunitdatabackdrop.h"
 
 #include <cmath>
 #include <cstdio>
@@ -585,7 +586,7 @@ bool GenerateSprites(const fs::path& sourceDir, const fs::path& out, std::string
     ok = Write(g, "BIGLCD3.SHP", {LcdBackdrop("")}) && ok;
     ok = Write(g, "BIGLCD5.SHP", {LcdBackdrop("")}) && ok;
     ok = Write(g, "BIGLCD9.SHP", {LcdBackdrop("")}) && ok;
-    ok = Write(g, "BIGLCD10.SHP", {LcdBackdrop("")}) && ok;
+    ok = Write(g, "BIGLCD10.SHP", {UnitDataBackdrop()}) && ok;
     ok = Write(g, "BIGLCD12.SHP", {LcdBackdrop("")}) && ok;
     ok = Write(g, "BIGLCD7.SHP", {BattleReportBackdrop()}) && ok;
     if (!ok) error = "cannot write the interface sprites";
