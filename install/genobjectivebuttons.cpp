@@ -1,5 +1,7 @@
 #include "install/genobjectivebuttons.h"
 
+#include "install/genorderbuttons.h"
+
 #include <cstddef>
 
 using namespace art;
@@ -7,7 +9,6 @@ using namespace art;
 namespace {
 
 constexpr int kW = 30, kH = 28;
-constexpr uint8_t kFace = kRampGrey + 7;
 constexpr uint8_t kPole = kRampBrown + 4;
 
 // A flag on a pole standing at x, its cloth `w` wide.
@@ -35,23 +36,6 @@ void SwapArrow(Canvas& c) {
         c.Line(18 + k, 19 + k, 18 + k, 26 - k, kBlack);
 }
 
-// State 0 normal, 1 hovered, 2 pressed, 3 pressed and hovered, 4 disabled.
-Canvas InState(const Canvas& face, int state) {
-    Canvas c(kW, kH);
-    const bool in = state == 2 || state == 3;
-    const bool lit = state == 1 || state == 3;
-    c.Bevel(0, 0, kW - 1, kH - 1, kFace, lit ? kValueYellow : kRampGrey + 14, kRampGrey + 1, in);
-    for (int y = 0; y < face.h; ++y)
-        for (int x = 0; x < face.w; ++x) {
-            uint8_t p = face.Get(x, y);
-            if (p == kClear) continue;
-            if (state == 4) p = kRampGrey + 4;
-            c.Set(x + 1 + in, y + 1 + in, p);
-        }
-    if (lit) c.Frame(1, 1, kW - 2, kH - 2, kValueYellow);
-    return c;
-}
-
 } // namespace
 
 void AddObjectiveButtons(std::vector<Canvas>& newbutFrames) {
@@ -71,6 +55,6 @@ void AddObjectiveButtons(std::vector<Canvas>& newbutFrames) {
         for (int s = 0; s < 5; ++s) {
             const std::size_t frame = std::size_t(p.first + s);
             if (newbutFrames.size() <= frame) newbutFrames.resize(frame + 1, Canvas(1, 1));
-            newbutFrames[frame] = InState(*p.face, s);
+            newbutFrames[frame] = OrderButtonState(*p.face, s);
         }
 }

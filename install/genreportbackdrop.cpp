@@ -11,15 +11,14 @@ void Rivet(Canvas& c, int x, int y) {
     c.Set(x + 1, y + 1, kRampKhaki + 1);
 }
 
-// A green display sunk into the plate, with scan lines.
-void Display(Canvas& c, int x0, int y0, int x1, int y1) {
+} // namespace
+
+void SunkDisplay(Canvas& c, int x0, int y0, int x1, int y1) {
     c.Bevel(x0 - 4, y0 - 4, x1 + 4, y1 + 4, kRampGrey + 6, kRampGrey + 11, kRampGrey + 2);
     c.Bevel(x0, y0, x1, y1, kRampGreen + 1, kRampGreen + 3, kBlack, true);
     for (int y = y0 + 3; y < y1 - 2; y += 3)
         c.Line(x0 + 2, y, x1 - 2, y, kRampGreen + 2);
 }
-
-} // namespace
 
 Canvas BattleReportBackdrop() {
     Canvas c(640, 480);
@@ -33,7 +32,7 @@ Canvas BattleReportBackdrop() {
         for (int y : {12, 467})
             Rivet(c, x, y);
 
-    Display(c, 44, 44, 595, 310);
+    SunkDisplay(c, 44, 44, 595, 310);
     // The strip of the buttons.
     c.Bevel(30, 390, 609, 432, kRampKhaki + 3, kRampKhaki + 1, kRampKhaki + 8, true);
     return c;

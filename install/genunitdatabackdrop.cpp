@@ -1,5 +1,7 @@
 #include "install/genunitdatabackdrop.h"
 
+#include "install/genreportbackdrop.h"
+
 using namespace art;
 
 namespace {
@@ -7,15 +9,6 @@ namespace {
 void Bolt(Canvas& c, int x, int y) {
     c.Disc(x, y, 3, kRampGrey + 11);
     c.Line(x - 2, y, x + 2, y, kRampGrey + 3);
-}
-
-// A display sunk into the plate: a raised rim, a dark green glass with
-// scan lines.
-void Display(Canvas& c, int x0, int y0, int x1, int y1) {
-    c.Bevel(x0 - 4, y0 - 4, x1 + 4, y1 + 4, kRampGrey + 7, kRampGrey + 12, kRampGrey + 3);
-    c.Bevel(x0, y0, x1, y1, kRampGreen + 1, kRampGreen + 3, kBlack, true);
-    for (int y = y0 + 3; y < y1 - 2; y += 3)
-        c.Line(x0 + 2, y, x1 - 2, y, kRampGreen + 2);
 }
 
 } // namespace
@@ -36,8 +29,8 @@ Canvas UnitDataBackdrop() {
     c.Bevel(108, 48, 282, 142, kRampGrey + 4, kRampGrey + 11, kRampGrey + 2);
     c.Bevel(113, 53, 276, 136, kBlack, kRampGrey + 2, kRampGrey + 10, true);
     // The data column under the photograph and the menu column beside it.
-    Display(c, 64, 144, 352, 384);
-    Display(c, 372, 36, 600, 384);
+    SunkDisplay(c, 64, 144, 352, 384);
+    SunkDisplay(c, 372, 36, 600, 384);
     // The strip of the buttons.
     c.Bevel(40, 390, 599, 428, kRampGrey + 4, kRampGrey + 2, kRampGrey + 10, true);
     return c;

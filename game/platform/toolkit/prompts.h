@@ -33,8 +33,7 @@ uint16_t PromptUnsigned(int pane, const char* label);
 // Show the value after the label and let the player change it. Esc gives 0;
 // given `cancelled`, it is set on Esc and cleared on Enter, so a caller can
 // keep the value it had.
-uint16_t EditUnsignedValue(int pane, const char* label, uint16_t value,
-                           bool* cancelled = nullptr);
+uint16_t EditUnsignedValue(int pane, const char* label, uint16_t value, bool* cancelled = nullptr);
 int16_t EditSignedValue(int pane, const char* label, int16_t value, bool* cancelled = nullptr);
 uint8_t EditByteValue(int pane, const char* label, uint8_t value, bool* cancelled = nullptr);
 // Decimal conversion: leading blanks and a sign, stops at the first other

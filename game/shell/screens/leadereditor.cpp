@@ -27,7 +27,7 @@ struct Rating {
     const char* caption;
     const char* help;
     const char* prompt;
-    uint8_t LeaderRecord::* field;
+    uint8_t LeaderRecord::*field;
     int highest;
 };
 constexpr Rating kRatings[] = {

@@ -138,8 +138,7 @@ void ClearOrSetAll() {
         CentreMapOn(kClearedHex, kClearedHex, 0, gViewingSide);
     }
     const int16_t value = PromptNumber(
-        kMessagePane,
-        "Enter a value for ALL Victory Hexes (0..250) (> 250 leaves unaltered) ");
+        kMessagePane, "Enter a value for ALL Victory Hexes (0..250) (> 250 leaves unaltered) ");
     if (value != kPromptCancelled && value >= 0 && value <= kHighestSetAll)
         for (uint8_t& v : gScenario.objectiveValue)
             v = uint8_t(value);
@@ -280,21 +279,6 @@ void EditVictoryObjectives() {
     gCursorY = s.markY = gScenario.objectiveY[0];
     CentreOnCursor();
     ClearButtonHelp();
-    ClearMouseClicks();
-    while (!s.done) {
-        if (s.redraw) Draw(s);
-        if (!ServeScreenPass()) break;
-        Pass(s, PollMenuInput(1));
-        if (s.done) break;
-        if (s.redraw) {
-            Draw(s);
-            PollMenuInput(0);
-        }
-        UpdateStatusLine(15, 1);
-        PresentBackBuffer();
-    }
-    ClearMouseClicks();
+    RunPageLoop(s, Draw, Pass);
     ClearHexMarks();
-    CloseButtonMenu(&gMenu);
-    ClearActiveMenus();
 }

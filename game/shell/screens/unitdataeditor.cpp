@@ -141,6 +141,38 @@ void EditByte(uint8_t& field, const char* label) {
     if (!cancelled) field = v;
 }
 
+// The commands that edit byte fields one after another, in their order.
+struct ByteCommand {
+    int16_t id;
+    uint8_t UnitRecord::*field;
+    const char* label;
+};
+constexpr ByteCommand kByteCommands[] = {
+    {kSpeedId, &UnitRecord::speed, "New Speed : "},
+    {kSpeedId, &UnitRecord::swimSpeed, "New Water Speed: "},
+    {kSizeId, &UnitRecord::size, "New Size : "},
+    {kRadioId, &UnitRecord::radio, "Radio 0=NO 1=YES : "},
+    {kMenId, &UnitRecord::men, "Number of Men : "},
+    {kExperienceId, &UnitRecord::experience, "Unit Experience :"},
+    {kMoraleId, &UnitRecord::morale, "Unit Morale : "},
+    {kFireControlId, &UnitRecord::fireControl, "Fire Control Rating : "},
+    {kFireControlId, &UnitRecord::rangeFinder, "Range Finder Rating: "},
+    {kFireControlId, &UnitRecord::stabiliser, "Stabiliser Rating: "},
+    {kFireControlId, &UnitRecord::rateOfFire, "Rate of Fire: "},
+    {kFireControlId, &UnitRecord::vision, "Vision : "},
+};
+
+// True when the id is one of those commands, after running it.
+bool EditByteCommand(UnitRecord& u, int16_t id) {
+    bool ran = false;
+    for (const ByteCommand& c : kByteCommands)
+        if (c.id == id) {
+            EditByte(u.*c.field, c.label);
+            ran = true;
+        }
+    return ran;
+}
+
 // A byte field edited as a signed number: held to 0..255, so a negative
 // answer stores 0 and not a large value.
 bool EditSignedByte(uint8_t start, const char* label, uint8_t& result) {
@@ -400,25 +432,6 @@ void Act(EditorState& s, int16_t id) {
     case kNameId:
         EditName(u);
         break;
-    case kSpeedId:
-        EditByte(u.speed, "New Speed : ");
-        EditByte(u.swimSpeed, "New Water Speed: ");
-        break;
-    case kSizeId:
-        EditByte(u.size, "New Size : ");
-        break;
-    case kRadioId:
-        EditByte(u.radio, "Radio 0=NO 1=YES : ");
-        break;
-    case kMenId:
-        EditByte(u.men, "Number of Men : ");
-        break;
-    case kExperienceId:
-        EditByte(u.experience, "Unit Experience :");
-        break;
-    case kMoraleId:
-        EditByte(u.morale, "Unit Morale : ");
-        break;
     case kCostId:
         EditCost(u);
         break;
@@ -427,13 +440,6 @@ void Act(EditorState& s, int16_t id) {
         break;
     case kFormationLeaderId:
         OpenLeader(s.formationLeader);
-        break;
-    case kFireControlId:
-        EditByte(u.fireControl, "Fire Control Rating : ");
-        EditByte(u.rangeFinder, "Range Finder Rating: ");
-        EditByte(u.stabiliser, "Stabiliser Rating: ");
-        EditByte(u.rateOfFire, "Rate of Fire: ");
-        EditByte(u.vision, "Vision : ");
         break;
     case kMiscellaneousId:
         EditMiscellaneous(u);
@@ -446,6 +452,7 @@ void Act(EditorState& s, int16_t id) {
         s.done = true;
         break;
     default:
+        if (EditByteCommand(u, id)) break;
         if (id >= kFirstWeaponId && id < kFirstWeaponId + kWeaponSlots)
             ChooseWeapon(s, id - kFirstWeaponId);
         else if (id >= kFirstArmourId && id < kFirstArmourId + 7)

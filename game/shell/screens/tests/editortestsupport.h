@@ -2,8 +2,11 @@
 // script lines for answers typed into the prompts.
 #pragma once
 
+#include "common/testsupport/goldenpicture.h"
+#include "common/testsupport/testpaths.h"
 #include "orders/tests/ordermapscreen.h"
 
+#include <filesystem>
 #include <string>
 
 namespace zrtest {
@@ -42,6 +45,14 @@ inline int Count(const std::string& log, const std::string& text) {
     for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
         ++n;
     return n;
+}
+
+// The frame a script's "shot" wrote, compared with the editors' golden
+// picture of that name.
+inline void ExpectShotMatchesGolden(const std::filesystem::path& shot, const char* golden) {
+    auto image = zr::ReadPng(shot);
+    ASSERT_TRUE(image.has_value()) << shot;
+    ExpectGoldenPicture(*image, SourceDir() / "game/shell/screens/tests/golden" / golden);
 }
 
 } // namespace zrtest

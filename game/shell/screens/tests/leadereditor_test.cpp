@@ -3,7 +3,6 @@
 // are and its title shown at once, the name, and Esc keeping each.
 #include "shell/screens/leadereditor.h"
 
-#include "common/testsupport/goldenpicture.h"
 #include "data/leader.h"
 #include "platform/toolkit/startup.h"
 #include "shell/screens/tests/editortestsupport.h"
@@ -44,7 +43,9 @@ class LeaderEditor : public zrtest::OrderMapScreen {
         if (begun_) OrderMapScreen::TearDown();
         begun_ = false;
     }
-    std::string Name() const { return std::string(gLeader[kTank].name, strnlen(gLeader[kTank].name, 16)); }
+    std::string Name() const {
+        return std::string(gLeader[kTank].name, strnlen(gLeader[kTank].name, 16));
+    }
     bool begun_ = false;
 };
 
@@ -52,7 +53,7 @@ TEST_F(LeaderEditor, NumbersAreHeldToTheirRangeAndEscKeepsThem) {
     struct Case {
         int id;
         std::string script;
-        uint8_t LeaderRecord::* field;
+        uint8_t LeaderRecord::*field;
         int expected;
     } cases[] = {
         {4, Answer("75"), &LeaderRecord::rally, 75},
@@ -117,10 +118,7 @@ TEST_F(LeaderEditor, ALeaderOutsideTheTableReturnsAtOnce) {
 TEST_F(LeaderEditor, ThePageMatchesItsGoldenPicture) {
     const auto shot = dir_.path() / "leader.png";
     Run("shot " + shot.string() + "\n");
-    auto image = zr::ReadPng(shot);
-    ASSERT_TRUE(image.has_value());
-    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
-                                            "game/shell/screens/tests/golden/leader_editor.png");
+    zrtest::ExpectShotMatchesGolden(shot, "leader_editor.png");
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 // current one with a click or the keyboard.
 #include "shell/screens/objectiveseditor.h"
 
-#include "common/testsupport/goldenpicture.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapunits.h"
 #include "shell/screens/tests/editortestsupport.h"
@@ -95,8 +94,8 @@ TEST_F(ObjectivesEditor, ClearAndSetAll) {
         int value, owner; // -1: each keeps its own
     } cases[] = {
         {"n, 100, 3", "key c\nkey n\n" + pace + Answer("100") + Answer("3"), false, 100, -1},
-        {"y, Esc, Esc", "key c\nkey y\n" + pace + "key Esc\n" + pace + "key Esc\n" + pace, true,
-         -1, -1},
+        {"y, Esc, Esc", "key c\nkey y\n" + pace + "key Esc\n" + pace + "key Esc\n" + pace, true, -1,
+         -1},
         {"n, 251, 1", "key c\nkey n\n" + pace + Answer("251") + Answer("1"), false, -1, 1},
         {"n, -1, 2", "key c\nkey n\n" + pace + Answer("-1") + Answer("2"), false, -1, 2},
         {"y, 0, 0", "key c\nkey y\n" + pace + Answer("0") + Answer("0"), true, 0, 0},
@@ -141,10 +140,7 @@ TEST_F(ObjectivesEditor, AClickOrEnterPlacesTheCurrentObjective) {
 TEST_F(ObjectivesEditor, TheScreenMatchesItsGoldenPicture) {
     const auto shot = dir_.path() / "objectives.png";
     Run("key a\nshot " + shot.string() + "\n", 0);
-    auto image = zr::ReadPng(shot);
-    ASSERT_TRUE(image.has_value());
-    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
-                                            "game/shell/screens/tests/golden/objectives_editor.png");
+    zrtest::ExpectShotMatchesGolden(shot, "objectives_editor.png");
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 // every value.
 #include "shell/screens/unitdataeditor.h"
 
-#include "common/testsupport/goldenpicture.h"
 #include "data/leader.h"
 #include "data/oobcache.h"
 #include "shell/screens/tests/editortestsupport.h"
@@ -76,9 +75,8 @@ TEST_F(UnitEditor, WeaponNumbersListAskAgainOrEmptyTheSlot) {
         {"600 asks again, Esc keeps", "press #3\n" + Answer("600") + "key Esc\n", 1, 2},
         {"250 is beyond the order of battle", "press #3\n" + Answer("250") + "key Esc\n", 1, 2},
         {"-7 empties", "press #3\n" + Answer("-7"), -1, 1},
-        {"3 with its rounds", "press #3\n" + Answer("3") + Typed("20") + Typed("7") +
-                                  Times(4, "key Esc\n"),
-         3, 1},
+        {"3 with its rounds",
+         "press #3\n" + Answer("3") + Typed("20") + Typed("7") + Times(4, "key Esc\n"), 3, 1},
     };
     for (const Case& c : cases) {
         Run(c.script);
@@ -131,8 +129,7 @@ TEST_F(UnitEditor, ArmourFacesSetTheirLocationsHeldToAByte) {
         std::vector<int> changed;
         int steel, heat; // -1: unchanged
     } cases[] = {
-        {"side hull 40, HEAT kept", "press #12\n" + Typed("40") + "key Esc\n", 12, {1, 2}, 40,
-         -1},
+        {"side hull 40, HEAT kept", "press #12\n" + Typed("40") + "key Esc\n", 12, {1, 2}, 40, -1},
         {"front hull -5 and 300", "press #11\n" + Typed("-5") + Typed("300"), 11, {0}, 0, 255},
         {"side turret kept, HEAT 9", "press #15\nkey Esc\n" + Typed("9"), 15, {5, 6}, -1, 9},
         {"top 77", "press #17\n" + Typed("77") + Typed("3"), 17, {8}, 77, 3},
@@ -249,10 +246,7 @@ TEST_F(UnitEditor, ASlotWithoutAUnitReturnsAtOnce) {
 TEST_F(UnitEditor, ThePageMatchesItsGoldenPicture) {
     const auto shot = dir_.path() / "unitdata.png";
     Run("shot " + shot.string() + "\n");
-    auto image = zr::ReadPng(shot);
-    ASSERT_TRUE(image.has_value());
-    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
-                                            "game/shell/screens/tests/golden/unit_data_editor.png");
+    zrtest::ExpectShotMatchesGolden(shot, "unit_data_editor.png");
 }
 
 } // namespace
@@ -262,10 +256,7 @@ namespace {
 TEST_F(UnitEditor, TheWeaponListMatchesItsGoldenPicture) {
     const auto shot = dir_.path() / "weapons.png";
     Run("press #3\nshot " + shot.string() + "\nkey Esc\n");
-    auto image = zr::ReadPng(shot);
-    ASSERT_TRUE(image.has_value());
-    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
-                                            "game/shell/screens/tests/golden/weapon_pick_list.png");
+    zrtest::ExpectShotMatchesGolden(shot, "weapon_pick_list.png");
 }
 
 } // namespace
