@@ -234,6 +234,34 @@ TEST_F(UnitEditor, CloneCopiesHardwareToItsTypeOnItsSide) {
     }
 }
 
+TEST_F(UnitEditor, TheLeaderButtonsOpenALeaderOnlyWhereThereIsOne) {
+    // The tank's own leader, and through its platoon's headquarters (the
+    // squad) the squad's; without leader or formation the buttons do nothing.
+    using zrtest::kSquad;
+    struct Case {
+        const char* what;
+        std::string script;
+        bool withLeaders;
+        int ralliedLeader; // -1: no leader page opened
+    } cases[] = {
+        {"unit leader", "press #21\npress #4\n" + Answer("77") + "press #25\n", true, kTank},
+        {"formation leader", "press #22\npress #4\n" + Answer("77") + "press #25\n", true, kSquad},
+        {"none", "press #21\npress #22\n", false, -1},
+    };
+    for (const Case& c : cases) {
+        Run(c.script, [&c] {
+            gUnit[kTank].formation = int16_t(c.withLeaders ? 2 : -1);
+            gUnit[kTank].leader = int16_t(c.withLeaders ? kTank : -1);
+            gUnit[kSquad].leader = kSquad;
+            gLeader[kTank].rally = gLeader[kSquad].rally = 10;
+        });
+        EXPECT_EQ(Log().find("EDIT LEADER DATA") != std::string::npos, c.ralliedLeader >= 0)
+            << c.what;
+        EXPECT_EQ(+gLeader[kTank].rally, c.ralliedLeader == kTank ? 77 : 10) << c.what;
+        EXPECT_EQ(+gLeader[kSquad].rally, c.ralliedLeader == kSquad ? 77 : 10) << c.what;
+    }
+}
+
 TEST_F(UnitEditor, ASlotWithoutAUnitReturnsAtOnce) {
     Begin("");
     begun_ = true;
