@@ -400,6 +400,7 @@ void DrawMenu() {
 void Draw(EditorState& s) {
     const UnitRecord& u = gUnit[s.unit];
     ShowSoleMenu(&gMenu);
+    gFixedPitch = 1; // again after the leader page, which leaves it off
     SetSideAlignment();
     SetUnitSideAndIcons(s.side, s.unit);
     UpdateUnitDamageIcon(s.unit);
