@@ -8,6 +8,7 @@
 #include "install/artcanvas.h"
 #include "install/gendeployicons.h"
 #include "install/generators.h"
+#include "install/genobjectivebuttons.h"
 #include "install/genorderbuttons.h"
 #include "install/genplannerbuttons.h"
 
@@ -258,6 +259,7 @@ bool GenerateEditorButtons(const fs::path& sourceDir, const fs::path& out, std::
     AddPlannerButtons(frames);
     AddOrderButtons(frames);
     AddDeploymentIcons(frames);
+    AddObjectiveButtons(frames);
     if (!WriteCanvasArchive(dir / "newbut.shp", frames, error)) {
         error = "newbut.shp: " + error;
         return false;

@@ -275,7 +275,22 @@ const OrderPicture kOrderPictures[] = {
 };
 // clang-format on
 
-// State 0 normal, 1 hovered, 2 pressed, 3 selected and hovered, 4 disabled.
+// The captioned button of the side panel's text buttons: the toolkit prints
+// the caption over it.
+constexpr int kCaptionW = 92, kCaptionH = 14;
+
+Canvas CaptionButtonState(int state) {
+    Canvas c(kCaptionW, kCaptionH);
+    const bool in = state == 2 || state == 3;
+    const uint8_t face = state == 4                 ? kRampKhaki + 4
+                         : state == 1 || state == 3 ? kRampKhaki + 10
+                                                    : kRampKhaki + 8;
+    c.Bevel(0, 0, kCaptionW - 1, kCaptionH - 1, face, kRampKhaki + 13, kRampKhaki + 2, in);
+    return c;
+}
+
+} // namespace
+
 Canvas OrderButtonState(const Canvas& face, int state) {
     Canvas c(kW, kH);
     const bool in = state == 2 || state == 3;
@@ -292,22 +307,6 @@ Canvas OrderButtonState(const Canvas& face, int state) {
     if (lit) c.Frame(1, 1, kW - 2, kH - 2, kValueYellow);
     return c;
 }
-
-// The captioned button of the side panel's text buttons: the toolkit prints
-// the caption over it.
-constexpr int kCaptionW = 92, kCaptionH = 14;
-
-Canvas CaptionButtonState(int state) {
-    Canvas c(kCaptionW, kCaptionH);
-    const bool in = state == 2 || state == 3;
-    const uint8_t face = state == 4                 ? kRampKhaki + 4
-                         : state == 1 || state == 3 ? kRampKhaki + 10
-                                                    : kRampKhaki + 8;
-    c.Bevel(0, 0, kCaptionW - 1, kCaptionH - 1, face, kRampKhaki + 13, kRampKhaki + 2, in);
-    return c;
-}
-
-} // namespace
 
 void AddOrderButtons(std::vector<Canvas>& newbutFrames) {
     auto put = [&](int frame, const Canvas& c) {

@@ -63,8 +63,10 @@
 #include "purchase/screens/changeunitmenu.h"
 #include "shell/screens/encyclopaedia.h"
 #include "shell/screens/helpscreen.h"
+#include "shell/screens/objectiveseditor.h"
 #include "shell/screens/preferencesscreen.h"
 #include "shell/screens/shellscreens.h"
+#include "shell/screens/unitdataeditor.h"
 
 namespace {
 
@@ -375,14 +377,16 @@ bool DeploymentButtonAction(DeployScreenState& s, int id) {
         if (unit) NewHq(s);
         break;
     case 13:
-        ShowNotAvailable("The victory objectives editor");
+        EditVictoryObjectives();
         ComputeScreenLayout();
         break;
     case 23:
         if (unit) ChangeUnitType(s.unit);
         break;
     case 24:
-        if (unit) ShowNotAvailable("The unit data editor");
+        if (!unit) break;
+        EditUnitData(s.unit);
+        ComputeScreenLayout();
         break;
     case 198:
         if (unit) EditReinforcementData(s.unit);

@@ -29,6 +29,7 @@
 #include "platform/toolkit/waits.h"
 #include "purchase/screens/purchasemode.h"
 #include "shell/core/objectiveplacement.h"
+#include "shell/screens/objectiveseditor.h"
 #include "shell/screens/shellscreens.h"
 
 namespace {
@@ -250,7 +251,7 @@ bool MapViewButtonAction(DeployScreenState& s, int id) {
             ShowCursorHexOwnSide();
             break;
         case 13:
-            ShowNotAvailable("The victory objectives editor");
+            EditVictoryObjectives();
             ComputeScreenLayout();
             break;
         case 14:

@@ -120,6 +120,21 @@ TEST_F(DeploymentScreenRun, EditorGameLengthPrompt) {
     EXPECT_TRUE(Offers(24));
 }
 
+TEST_F(DeploymentScreenRun, EditorButtonsOpenTheUnitAndObjectiveEditors) {
+    // "d" opens the unit's data: its cost set; "z" the objectives: one raised.
+    Begin(Press(24) + "await #27\npress #20\nkey Backspace\n" + Typed("480") +
+          "move 1 1\npress #24\n" + Press(13) + "await #14\nkey a\nmove 1 1\nkey q\n" + Press(21));
+    const int squad = Squad();
+    gScenario.objectiveValue[0] = 50;
+    gEditorMode = 1;
+    DeploymentScreen(0);
+    gEditorMode = 0;
+    EXPECT_EQ(gUnit[squad].cost, 480);
+    EXPECT_EQ(+gUnit[squad].edited, 1);
+    EXPECT_EQ(+gScenario.objectiveValue[0], 55);
+    EXPECT_TRUE(Shows("SET OBJ"));
+}
+
 } // namespace
 
 namespace {

@@ -81,13 +81,13 @@ void PrepareValuePane(int pane) {
     FillCurrentPane();
 }
 
-int32_t EditValue(int pane, const char* label, const char* start) {
+int32_t EditValue(int pane, const char* label, const char* start, bool* cancelled) {
     PrepareValuePane(pane);
     PrintAt(3, 3, "%s", label ? label : "");
     RefreshDisplay();
     char buffer[kPromptBufferSize];
     std::snprintf(buffer, sizeof buffer, "%s", start);
-    EditLine(pane, buffer, 0, kPromptBufferSize);
+    EditLine(pane, buffer, 0, kPromptBufferSize, cancelled);
     return ParseLong(buffer);
 }
 
@@ -102,9 +102,10 @@ int32_t ParseLong(const char* text) {
     return static_cast<int32_t>(v);
 }
 
-char* EditLineAt(int, char* buffer, int clear, int limit, int16_t x, int16_t y) {
+char* EditLineAt(int, char* buffer, int clear, int limit, int16_t x, int16_t y, bool* cancelled) {
     if (!buffer) return buffer;
-    EditLoop(buffer, nullptr, clear, limit, x, y);
+    const bool entered = EditLoop(buffer, nullptr, clear, limit, x, y);
+    if (cancelled) *cancelled = !entered;
     return buffer;
 }
 
@@ -113,8 +114,8 @@ bool EditMaskedLineAt(int, char* buffer, int clear, int limit, int16_t x, int16_
     return EditLoop(buffer, nullptr, clear, limit, x, y, true);
 }
 
-char* EditLine(int pane, char* buffer, int clear, int limit) {
-    return EditLineAt(pane, buffer, clear, limit, gTextCursorX, gTextCursorY);
+char* EditLine(int pane, char* buffer, int clear, int limit, bool* cancelled) {
+    return EditLineAt(pane, buffer, clear, limit, gTextCursorX, gTextCursorY, cancelled);
 }
 
 int PromptText(int, char* buffer, const char* label, int clear, int limit, int16_t x, int16_t y) {
@@ -148,21 +149,21 @@ uint16_t PromptUnsigned(int pane, const char* label) {
     return static_cast<uint16_t>(v < 0 ? 0 : v > 65535 ? 65535 : v);
 }
 
-uint16_t EditUnsignedValue(int pane, const char* label, uint16_t value) {
+uint16_t EditUnsignedValue(int pane, const char* label, uint16_t value, bool* cancelled) {
     char start[16];
     std::snprintf(start, sizeof start, "%u", static_cast<unsigned>(value));
-    return static_cast<uint16_t>(EditValue(pane, label, start));
+    return static_cast<uint16_t>(EditValue(pane, label, start, cancelled));
 }
 
-int16_t EditSignedValue(int pane, const char* label, int16_t value) {
+int16_t EditSignedValue(int pane, const char* label, int16_t value, bool* cancelled) {
     char start[16];
     std::snprintf(start, sizeof start, "%d", static_cast<int>(value));
-    return static_cast<int16_t>(EditValue(pane, label, start));
+    return static_cast<int16_t>(EditValue(pane, label, start, cancelled));
 }
 
-uint8_t EditByteValue(int pane, const char* label, uint8_t value) {
+uint8_t EditByteValue(int pane, const char* label, uint8_t value, bool* cancelled) {
     char start[16];
     std::snprintf(start, sizeof start, "%u", static_cast<unsigned>(value));
-    const int32_t v = EditValue(pane, label, start);
+    const int32_t v = EditValue(pane, label, start, cancelled);
     return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
 }

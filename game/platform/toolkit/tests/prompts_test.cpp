@@ -38,25 +38,30 @@ TEST_F(Prompts, ValueEditorsStartFromTheValueAndClampOrCut) {
         int which; // 0 unsigned, 1 signed, 2 byte
         int32_t start;
         int32_t result;
+        bool cancelled; // what the editors tell their caller
     } cases[] = {
-        {"key Backspace\nkey 3\nkey 0\nkey 0\nkey Enter\n", 2, 7, 255},
-        {"key Backspace\nkey -\nkey 1\nkey Enter\n", 2, 7, 0},
-        {"key 5\nkey Enter\n", 2, 2, 25},
-        {"key Esc\n", 0, 1234, 0},
-        {"key 0\nkey 0\nkey Enter\n", 0, 700, 4464}, // 70000 cut to 16 bits
-        {"key 1\nkey Enter\n", 1, -3, -31},
-        {"key Enter\n", 1, -32768, -32768},
+        {"key Backspace\nkey 3\nkey 0\nkey 0\nkey Enter\n", 2, 7, 255, false},
+        {"key Backspace\nkey -\nkey 1\nkey Enter\n", 2, 7, 0, false},
+        {"key 5\nkey Enter\n", 2, 2, 25, false},
+        {"key Esc\n", 0, 1234, 0, true},
+        {"key 0\nkey 0\nkey Enter\n", 0, 700, 4464, false}, // 70000 cut to 16 bits
+        {"key 1\nkey Enter\n", 1, -3, -31, false},
+        {"key Enter\n", 1, -32768, -32768, false},
+        {"key 4\nkey Esc\n", 1, 12, 0, true},
+        {"key 9\nkey Esc\n", 2, 40, 0, true},
     };
     for (const Case& c : cases) {
         Start(c.script);
         int32_t got = 0;
+        bool cancelled = !c.cancelled;
         if (c.which == 0)
-            got = EditUnsignedValue(3, "Value:", uint16_t(c.start));
+            got = EditUnsignedValue(3, "Value:", uint16_t(c.start), &cancelled);
         else if (c.which == 1)
-            got = EditSignedValue(3, "Value:", int16_t(c.start));
+            got = EditSignedValue(3, "Value:", int16_t(c.start), &cancelled);
         else
-            got = EditByteValue(3, "Value:", uint8_t(c.start));
+            got = EditByteValue(3, "Value:", uint8_t(c.start), &cancelled);
         EXPECT_EQ(got, c.result) << c.script;
+        EXPECT_EQ(cancelled, c.cancelled) << c.script;
         TearDown();
     }
 }

@@ -1,0 +1,152 @@
+#include "shell/screens/leadereditor.h"
+
+#include "data/leader.h"
+#include "orders/screens/subscreenparts.h"
+#include "platform/filehelpers.h"
+#include "platform/input.h"
+#include "platform/screenlayout.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/prompts.h"
+#include "platform/toolkit/startup.h"
+#include "platform/toolkit/statusline.h"
+#include "shell/screens/shellscreens.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+enum : int16_t { kNameId = 2, kRankId = 3, kExitId = 25 };
+constexpr int kHighestRank = kRanks - 1;
+
+// The numbered fields: the prompt, what the field holds at most.
+struct Rating {
+    int16_t id;
+    const char* caption;
+    const char* help;
+    const char* prompt;
+    uint8_t LeaderRecord::*field;
+    int highest;
+};
+constexpr Rating kRatings[] = {
+    {kRankId, " Rank\n", "Change Leader's Rank\n", "Enter Rank # ", &LeaderRecord::rank,
+     kHighestRank},
+    {4, " Rally Rating\n", "Change Leader's Rally Rating\n", "Enter Rally # ", &LeaderRecord::rally,
+     255},
+    {5, " Infantry Command Rating\n", "Change Leader's Infantry Command Rating\n",
+     "Enter Infantry Command # ", &LeaderRecord::infantryCommand, 255},
+    {6, " Artillery Command Rating\n", "Change Leader's Artillery Command Rating\n",
+     "Enter Artillery Command # ", &LeaderRecord::artilleryCommand, 255},
+    {7, " Armour Command Rating\n", "Change Leader's Armour Command Rating\n",
+     "Enter Armour Command # ", &LeaderRecord::armourCommand, 255},
+};
+
+struct LeaderState {
+    uint16_t leader = 0;
+    bool redraw = true, done = false;
+};
+
+void Draw(LeaderState& s) {
+    const LeaderRecord& l = gLeader[s.leader];
+    ShowSoleMenu(&gMenu);
+    SetPageStatusPane();
+    UseButtonSheet("BATTLE.SHP");
+    ShowGraphicsPicture("BIGLCD7.SHP");
+    gFixedPitch = 1;
+    gCurrentPane = kScreenPane;
+    gTextBackground = -1;
+    SetCurrentFont(gFontValue);
+    SetTextInk(240);
+    PrintAt(60, 90, "%.9s %.15s\n\n", LeaderTitle(l), l.name);
+    SetCurrentFont(gFontLabel);
+    SetTextInk(118);
+    // The labels in proportional letters, so the longest ends before the values.
+    gFixedPitch = 0;
+    struct Row {
+        const char* label;
+        int value;
+    };
+    const Row rows[] = {{"Rally", l.rally},
+                        {"Infantry Command", l.infantryCommand},
+                        {"Artillery Command", l.artilleryCommand},
+                        {"Armour Command", l.armourCommand}};
+    for (const Row& r : rows) {
+        const int y = gTextCursorY;
+        PrintAt(60, y, "%s", r.label);
+        PrintAt(180, y, "%3d\n", r.value);
+    }
+    gFixedPitch = 1;
+    SetTextInk(11);
+    gLeftMargin = 328;
+    gMinButtonWidth = 200;
+    SetCurrentFont(gFontButton);
+    CreateButtonMenu(&gMenu, 328, 68, -1, "      EDIT LEADER DATA\n\n");
+    SetCurrentFont(gFontLabel);
+    AddNumberedButton(kNameId, &gMenu, " Name\n");
+    SetButtonHelp(kNameId, "Type in New Leader Name\n");
+    for (const Rating& r : kRatings) {
+        AddNumberedButton(r.id, &gMenu, "%s", r.caption);
+        SetButtonHelp(r.id, "%s", r.help);
+    }
+    SetCurrentFont(gFontButton);
+    AddShapeButton(&gMenu, kExitId, 75, 395, gButtonSheet, 253, "Exit");
+    SetButtonHelp(kExitId, "Exit the Leader Editor\n");
+    SetDefaultTextColours();
+    RefreshDisplay();
+    s.redraw = false;
+}
+
+// A line typed after the label: Enter stores its first 15 characters (an
+// empty line empties the name), Esc keeps the name.
+void EditName(LeaderRecord& l) {
+    FillPaneRecorded(kTopLinePane, 12);
+    gTextBackground = -1;
+    gCurrentPane = kTopLinePane;
+    PrintAt(8, 3, "New Name >");
+    RefreshDisplay();
+    char line[kPromptBufferSize] = {};
+    bool cancelled = false;
+    gLastKey = 0; // only keys typed at the prompt
+    EditLine(kTopLinePane, line, 1, kPromptBufferSize, &cancelled);
+    if (cancelled) return;
+    std::memset(l.name, 0, sizeof l.name);
+    std::memcpy(l.name, line, strnlen(line, sizeof l.name - 1));
+}
+
+void Act(LeaderState& s, int16_t id) {
+    if (id < 0) return;
+    LeaderRecord& l = gLeader[s.leader];
+    s.redraw = true;
+    if (id == kNameId) EditName(l);
+    for (const Rating& r : kRatings) {
+        if (r.id != id) continue;
+        const int16_t answer = PromptNumber(kTopLinePane, r.prompt);
+        if (answer != kPromptCancelled) l.*r.field = uint8_t(std::clamp<int>(answer, 0, r.highest));
+    }
+    if (id == kExitId || id == kEscapeId) s.done = true;
+    gCurrentPane = kScreenPane;
+}
+
+} // namespace
+
+const char* LeaderTitle(const LeaderRecord& l) {
+    return l.titleNation < kRankNations && l.rank < kRanks ? gRankTitles[l.titleNation][l.rank]
+                                                           : "";
+}
+
+void EditLeaderData(uint16_t leader) {
+    if (!IsLeaderSlot(leader)) return;
+    ClearActiveMenus();
+    ClearMouseClicks();
+    ClearButtonHelp();
+    int32_t ox = 0, oy = 0;
+    SetupCentredWindows(ox, oy);
+    LeaderState s;
+    s.leader = leader;
+    RunPageLoop(s, Draw, Act);
+    FillPaneRecorded(0, 0);
+    gTextBackground = 0;
+    gFixedPitch = 0;
+}

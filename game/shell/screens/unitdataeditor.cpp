@@ -1,0 +1,526 @@
+#include "shell/screens/unitdataeditor.h"
+
+#include "combat/rules/strengthicons.h"
+#include "common/oobfile.h"
+#include "data/battlestate.h"
+#include "data/formation.h"
+#include "data/leader.h"
+#include "data/maprecords.h"
+#include "data/oobcache.h"
+#include "data/rules/unithardware.h"
+#include "data/scenario.h"
+#include "data/unitclass.h"
+#include "data/unitrecord.h"
+#include "orders/screens/subscreenparts.h"
+#include "platform/filehelpers.h"
+#include "platform/input.h"
+#include "platform/mapview/uniticons.h"
+#include "platform/palcycle.h"
+#include "platform/screenlayout.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/prompts.h"
+#include "platform/toolkit/startup.h"
+#include "platform/toolkit/statusline.h"
+#include "platform/toolkit/waits.h"
+#include "shell/core/servicedates.h"
+#include "shell/screens/leadereditor.h"
+#include "shell/screens/shellscreens.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+enum : int16_t {
+    kNameId = 2,
+    kFirstWeaponId = 3, // 3..6: weapon slots 1..4
+    kSpeedId = 7,
+    kSizeId = 8,
+    kRadioId = 9,
+    kMenId = 10,
+    kFirstArmourId = 11, // 11..17: the armour faces
+    kExperienceId = 18,
+    kMoraleId = 19,
+    kCostId = 20,
+    kUnitLeaderId = 21,
+    kFormationLeaderId = 22,
+    kFireControlId = 23,
+    kExitId = 24,
+    kMiscellaneousId = 27,
+    kCloneId = 30,
+};
+
+// Weapon numbers of an order of battle; a byte holds the number.
+constexpr int kLastWeaponNumber = zr::kOobWeapons - 1;
+constexpr int kMaxCost = 999;
+// The light red of the ratings: the palette's darker reds do not show on the
+// display's green.
+constexpr uint8_t kRatingsInk = 76;
+constexpr int kArtilleryClass = 10;
+constexpr int kNavalGunClass = 10;
+// The list: rows as far apart as the list font's lines, four columns of
+// them, enough for every weapon from 1 to 99 and from 100 on.
+constexpr int kListRows = 26, kListColumns = 4, kListEntries = kListRows * kListColumns;
+constexpr int kListTop = 70, kListRowStep = 12;
+constexpr int kListColumnX[kListColumns] = {50, 185, 320, 455};
+
+struct EditorState {
+    int16_t unit = 0;
+    int side = 0;
+    int16_t unitLeader = -1;
+    int16_t formationLeader = -1;
+    bool redraw = true, done = false;
+};
+
+// The armour faces: the location the HE, AP and SABOT bytes are edited on,
+// the further location that shares them (-1 none), the prompts.
+struct ArmourFace {
+    int location, twin;
+    const char* steel;
+    const char* heat;
+};
+constexpr ArmourFace kArmourFaces[] = {
+    {0, -1, "Armour - Front Hull : ", "Armour - Front Hull (HEAT) :\t"},
+    {1, 2, "Armour - Side Hull : ", "Armour - Side Hull (HEAT) : "},
+    {3, -1, "Armour - Rear Hull : ", "Armour - Rear Hull (HEAT) : "},
+    {4, -1, "Armour - Front Turret : ", "Armour - Front Turret (HEAT) :\t"},
+    {5, 6, "Armour - Side Turret : ", "Armour - Side Turret (HEAT) : "},
+    {7, -1, "Armour - Rear Turret : ", "Armour - Rear Turret (HEAT) : "},
+    {8, -1, "Armour - Top : ", "Armour - Top (HEAT) : "},
+};
+
+struct MenuLine {
+    int16_t id;
+    const char* caption;
+    const char* help;
+};
+constexpr MenuLine kMenuLines[] = {
+    {kNameId, " Name\n", "Type in New Unit Name\n"},
+    {3, " Weapon 1\n", "Change Weapon #1\n"},
+    {4, " Weapon 2\n", "Change Weapon #2\n"},
+    {5, " Weapon 3\n", "Change Weapon #3\n"},
+    {6, " Weapon 4\n\n", "Change Weapon #4\n"},
+    {kSpeedId, " Speed\n", "Change the Unit's Speed\n"},
+    {kSizeId, " Size\n", "Change the Unit's Size (1-6)\n"},
+    {kRadioId, " Radio\n", "Set to 1 if Unit has a Radio\n"},
+    {kFireControlId, " Fire Control\n", "Set the Fire Control Rating for the Main Gun"},
+    {kMenId, " Men\n\n", "Change the Number of Men in the Unit\n"},
+    {11, " Armour - Front Hull\n", "Change the Front Hull Armour\n"},
+    {12, " Armour - Side Hull\n", "Change the Side Hull Armour\n"},
+    {13, " Armour - Rear Hull\n", "Change the Rear Hull Armour\n"},
+    {14, " Armour - Front Turret\n", "Change the Front Turret Armour\n"},
+    {15, " Armour - Side Turret\n", "Change the Side Turret Armour\n"},
+    {16, " Armour - Rear Turret\n", "Change the Rear Turret Armour\n"},
+    {17, " Armour - Top\n\n", "Change the Top Armour\n"},
+    {kExperienceId, " Experience\n", "Change the Unit Experience\n"},
+    {kMoraleId, " Morale\n", "Change the Unit Morale\n"},
+    {kCostId, " Cost\n\n", "Change the Unit Value\n"},
+    {kMiscellaneousId, "Miscellaneous", "Edit Misc Data items"},
+};
+
+struct PageButton {
+    int16_t id, x;
+    const char* caption;
+    const char* help;
+};
+constexpr PageButton kPageButtons[] = {
+    {kCloneId, 58, "Clone", "Update all examples of this unit to these values"},
+    {kUnitLeaderId, 190, "Unit Leader", "Edit Unit Leader Data\n"},
+    {kFormationLeaderId, 322, "Formation Leader", "Edit Formation Leader Data\n"},
+    {kExitId, 454, "Exit", "Exit and Return to the Map\n"},
+};
+
+// The value editors on the top line; Esc keeps the field as it was.
+void EditByte(uint8_t& field, const char* label) {
+    bool cancelled = false;
+    const uint8_t v = EditByteValue(kTopLinePane, label, field, &cancelled);
+    if (!cancelled) field = v;
+}
+
+// The commands that edit byte fields one after another, in their order.
+struct ByteCommand {
+    int16_t id;
+    uint8_t UnitRecord::*field;
+    const char* label;
+};
+constexpr ByteCommand kByteCommands[] = {
+    {kSpeedId, &UnitRecord::speed, "New Speed : "},
+    {kSpeedId, &UnitRecord::swimSpeed, "New Water Speed: "},
+    {kSizeId, &UnitRecord::size, "New Size : "},
+    {kRadioId, &UnitRecord::radio, "Radio 0=NO 1=YES : "},
+    {kMenId, &UnitRecord::men, "Number of Men : "},
+    {kExperienceId, &UnitRecord::experience, "Unit Experience :"},
+    {kMoraleId, &UnitRecord::morale, "Unit Morale : "},
+    {kFireControlId, &UnitRecord::fireControl, "Fire Control Rating : "},
+    {kFireControlId, &UnitRecord::rangeFinder, "Range Finder Rating: "},
+    {kFireControlId, &UnitRecord::stabiliser, "Stabiliser Rating: "},
+    {kFireControlId, &UnitRecord::rateOfFire, "Rate of Fire: "},
+    {kFireControlId, &UnitRecord::vision, "Vision : "},
+};
+
+// True when the id is one of those commands, after running it.
+bool EditByteCommand(UnitRecord& u, int16_t id) {
+    bool ran = false;
+    for (const ByteCommand& c : kByteCommands)
+        if (c.id == id) {
+            EditByte(u.*c.field, c.label);
+            ran = true;
+        }
+    return ran;
+}
+
+// A byte field edited as a signed number: held to 0..255, so a negative
+// answer stores 0 and not a large value.
+bool EditSignedByte(uint8_t start, const char* label, uint8_t& result) {
+    bool cancelled = false;
+    const int16_t v = EditSignedValue(kTopLinePane, label, int16_t(start), &cancelled);
+    if (cancelled) return false;
+    result = uint8_t(std::clamp<int>(v, 0, 255));
+    return true;
+}
+
+// An icon or picture number (a 16-bit field, so passed by value).
+int16_t EditNumber(int16_t value, const char* label) {
+    bool cancelled = false;
+    const uint16_t v = EditUnsignedValue(kTopLinePane, label, uint16_t(value), &cancelled);
+    return cancelled ? value : int16_t(v);
+}
+
+void EditArmour(UnitRecord& u, const ArmourFace& f) {
+    uint8_t steel = 0;
+    if (EditSignedByte(u.armour[f.location][kAmmoSabot], f.steel, steel))
+        for (int l : {f.location, f.twin})
+            if (l >= 0)
+                u.armour[l][kAmmoHe] = u.armour[l][kAmmoAp] = u.armour[l][kAmmoSabot] = steel;
+    const int heatFrom = f.twin >= 0 ? f.twin : f.location;
+    uint8_t heat = 0;
+    if (EditSignedByte(u.armour[heatFrom][kAmmoHeat], f.heat, heat))
+        for (int l : {f.location, f.twin})
+            if (l >= 0) u.armour[l][kAmmoHeat] = heat;
+}
+
+// The cost as the signed editor gives it, taken as unsigned: a negative
+// answer is a large number and, like any above 999, stores 999.
+void EditCost(UnitRecord& u) {
+    bool cancelled = false;
+    const int16_t v = EditSignedValue(kTopLinePane, "Unit Cost : ", u.cost, &cancelled);
+    if (cancelled) return;
+    u.cost = int16_t(std::min<int>(uint16_t(v), kMaxCost));
+}
+
+void EditName(UnitRecord& u) {
+    FillPaneRecorded(kTopLinePane, 12);
+    gCurrentPane = kTopLinePane;
+    char line[kPromptBufferSize] = {};
+    std::memcpy(line, u.name, strnlen(u.name, sizeof u.name));
+    gLastKey = 0; // only keys typed at the prompt
+    if (!PromptText(kTopLinePane, line, "New Name : ", 0, kPromptBufferSize, 3, 3)) return;
+    std::memset(u.name, 0, sizeof u.name);
+    std::memcpy(u.name, line, strnlen(line, sizeof u.name));
+}
+
+// Asks for a weapon number until it names one: -1, -2 and -3 show the
+// list from weapon 1, 100 and 200; a number beyond the order of battle
+// shows it again; 0 or another negative number empties the slot; Esc
+// keeps it as it was.
+void ChooseWeapon(EditorState& s, int slot) {
+    UnitRecord& u = gUnit[s.unit];
+    const int nation = gScenario.nation[s.side & 1];
+    LoadNationOob(nation);
+    int16_t page = 1;
+    char label[40];
+    std::snprintf(label, sizeof label, "Weapon %d ID : ", slot + 1);
+    int16_t answer = 0;
+    for (;;) {
+        ShowWeaponPickList(u.unitClass, page);
+        answer = PromptNumber(kTopLinePane, label);
+        if (answer == kPromptCancelled) return;
+        if (answer >= -3 && answer <= -1) {
+            page = int16_t(-answer);
+            continue;
+        }
+        if (answer > kLastWeaponNumber) continue;
+        break;
+    }
+    if (answer <= 0) {
+        u.fireEnabled[slot] = 0;
+        u.weapon[slot] = -1;
+        return;
+    }
+    const int16_t cached = CacheOobWeapon(nation, answer);
+    if (cached < 0) return; // no room in the weapon cache: the slot stays
+    u.weapon[slot] = cached;
+    u.weaponNation[slot] = uint8_t(nation);
+    u.weaponNumber[slot] = uint8_t(answer);
+    u.fireEnabled[slot] = 1;
+    std::snprintf(label, sizeof label, "Weapon %d HE Ammo : ", slot + 1);
+    EditByte(u.ammo[slot][kAmmoHe], label);
+    std::snprintf(label, sizeof label, "Weapon %d AP Ammo : ", slot + 1);
+    EditByte(u.ammo[slot][kAmmoAp], label);
+    if (slot == 0) {
+        uint8_t smoke = 0;
+        if (EditSignedByte(u.smokeRounds, "Smoke Ammo : ", smoke)) u.smokeRounds = smoke;
+        EditByte(u.smokeDischarger, "Smoke Discharger Shots:");
+        EditByte(u.ammo[0][kAmmoSabot], "Sabot Ammo : ");
+        EditByte(u.ammo[0][kAmmoHeat], "HEAT Ammo : ");
+    }
+    u.edited = 1;
+}
+
+void EditMiscellaneous(UnitRecord& u) {
+    EditByte(u.loadCost, "Cost to Carry: ");
+    EditByte(u.liftCapacity, "Carry Capacity: ");
+    uint8_t damage = uint8_t(std::clamp<int>(u.damage, 0, 255));
+    bool cancelled = false;
+    damage = EditByteValue(kTopLinePane, "Damage Unit this amount: ", damage, &cancelled);
+    if (!cancelled) u.damage = damage;
+    EditByte(u.protectedCarrier, "0=Passengers are riders, else APC: ");
+    EditByte(u.survivability, "Survivability: ");
+    u.icon = EditNumber(u.icon, "Unit Normal Icon : ");
+    u.winterIcon = EditNumber(u.winterIcon, "Unit Winter Icon : ");
+    u.desertIcon = EditNumber(u.desertIcon, "Unit Desert Icon : ");
+    u.picture = EditNumber(u.picture, "Unit Picture : ");
+    if (u.radio != 0) u.radio = 1;
+}
+
+void AskClone(EditorState& s) {
+    FillPaneRecorded(kTopLinePane, 12);
+    gCurrentPane = kTopLinePane;
+    PrintAt(16, 1, "Update all unit hardware to these values Y/N? ");
+    RefreshDisplay();
+    WaitForKeyOrClick();
+    const int16_t key = gLastKey;
+    gLastKey = 0;
+    if (key == 'y' || key == 'Y') CloneUnitHardware(s.unit);
+}
+
+void OpenLeader(int16_t leader) {
+    if (IsLeaderSlot(leader)) EditLeaderData(uint16_t(leader));
+}
+
+// The left column: the unit's name, weapons, ammunition, armour and ratings.
+void DrawData(const EditorState& s) {
+    const UnitRecord& u = gUnit[s.unit];
+    SetCurrentFont(gFontValue);
+    SetTextInk(14);
+    PrintAt(73, 145, "%s%d> ", FormationLetters(u.formation), u.formPosition);
+    PrintAtCursor("%.15s \n", u.name);
+    // The data in the list font too, its labels in proportional letters and
+    // its groups told apart by their colours alone, so that the column fits
+    // between the photograph and the page's buttons.
+    gFixedPitch = 0;
+    SetTextInk(10);
+    PrintAt(75, gTextCursorY, "Weapon\n");
+    for (int w = 0; w < kWeaponSlots; ++w) {
+        const int y = gTextCursorY;
+        const WeaponRecord* r = WeaponAt(u.weapon[w]);
+        if (u.weapon[w] < 0 || !r) {
+            PrintAt(75, y, "  -  \n");
+            continue;
+        }
+        PrintAt(75, y, "%.15s ", r->name);
+        PrintAt(200, y, "he %d", u.ammo[w][kAmmoHe]);
+        PrintAt(260, y, "ap %d\n", u.ammo[w][kAmmoAp]);
+    }
+    SetTextInk(118);
+    int y = gTextCursorY;
+    PrintAt(75, y, "Smoke Ammo");
+    PrintAt(200, y, "SD ");
+    PrintAt(215, y, "%3d ", u.smokeDischarger);
+    PrintAt(170, y, "%3d\n", u.smokeRounds);
+    struct Row {
+        const char* label;
+        int value;
+    };
+    auto rows = [](std::initializer_list<Row> list) {
+        for (const Row& r : list) {
+            const int ry = gTextCursorY;
+            PrintAt(75, ry, "%s", r.label);
+            PrintAt(170, ry, "%3d\n", r.value);
+        }
+    };
+    rows({{"Sabot Ammo", u.ammo[0][kAmmoSabot]}});
+    y = gTextCursorY;
+    PrintAt(75, y, "HEAT Ammo");
+    PrintAt(170, y, "%3d\n", u.ammo[0][kAmmoHeat]);
+    SetTextInk(242);
+    y = gTextCursorY;
+    auto a = [&](int l, int t) { return u.armour[l][t]; };
+    PrintAt(75, y, "Armour Hull   ");
+    PrintAt(170, y, "%2d[%d] %2d[%d] %2d[%d]\n", a(0, kAmmoAp), a(0, kAmmoHeat), a(1, kAmmoAp),
+            a(1, kAmmoHeat), a(3, kAmmoAp), a(3, kAmmoHeat));
+    y = gTextCursorY;
+    PrintAt(75, y, "Armour Turret ");
+    PrintAt(170, y, "%2d[%d] %2d[%d] %2d[%d] %d[%d]\n", a(4, kAmmoAp), a(4, kAmmoHeat),
+            a(5, kAmmoAp), a(5, kAmmoHeat), a(7, kAmmoAp), a(7, kAmmoHeat), a(8, kAmmoAp),
+            a(8, kAmmoHeat));
+    rows({{"Speed", u.speed}, {"Men ", u.men}});
+    y = gTextCursorY;
+    PrintAt(75, y, "Radio ");
+    PrintAt(170, y, "%3d\n", u.radio);
+    SetTextInk(15);
+    y = gTextCursorY;
+    PrintAt(75, y, "Fire Control ");
+    PrintAt(170, y, "%3d\n", u.fireControl);
+    SetTextInk(kRatingsInk);
+    rows({{"Exp ", u.experience}, {"Morale ", u.morale}, {"Size ", u.size}, {"Cost ", u.cost}});
+    y = gTextCursorY;
+    PrintAt(75, y, "Class ");
+    PrintAt(170, y, "%s\n", gUnitClassNames[u.unitClass]);
+    gFixedPitch = 1;
+}
+
+// The menu: plain captions in the list font, one a line, so that the
+// twenty-one commands fit the column above the page's buttons.
+void DrawMenu() {
+    gLeftMargin = 380;
+    gMinButtonWidth = 200;
+    SetTextInk(10);
+    SetCurrentFont(gFontButton);
+    CreateButtonMenu(&gMenu, 380, 40, -1, "       EDIT UNIT DATA\n");
+    SetCurrentFont(gFontValue);
+    gButtonStyleTemplate = ButtonStyleTemplate{.inUse = 1,
+                                               .fixedPitch = 0,
+                                               .centreCaption = 0,
+                                               .bevel = 0,
+                                               .textDx = 0,
+                                               .textDy = 0,
+                                               .drawCallback = nullptr};
+    for (const MenuLine& m : kMenuLines)
+        AddNumberedButton(m.id, &gMenu, "%s", m.caption);
+    gButtonStyleTemplate = {};
+    for (const MenuLine& m : kMenuLines)
+        SetButtonHelp(m.id, "%s", m.help);
+}
+
+void Draw(EditorState& s) {
+    const UnitRecord& u = gUnit[s.unit];
+    ShowSoleMenu(&gMenu);
+    gFixedPitch = 1; // again after the leader page, which leaves it off
+    SetSideAlignment();
+    SetUnitSideAndIcons(s.side, s.unit);
+    UpdateUnitDamageIcon(s.unit);
+    SetPageStatusPane();
+    UseButtonSheet("BATTLE.SHP");
+    ShowGraphicsPicture("BIGLCD10.SHP");
+    gTextBackground = -1;
+    gCurrentPane = kScreenPane;
+    DrawMenu();
+    DrawData(s);
+    int32_t ox = 0, oy = 0;
+    GetScreenOrigin(ox, oy);
+    ShowUnitPhoto(u.picture, ox + 115, oy + 55);
+    SetCurrentFont(gFontButton);
+    for (const PageButton& b : kPageButtons) {
+        AddShapeButton(&gMenu, b.id, b.x, 395, gButtonSheet, 8, "%s", b.caption);
+        SetButtonHelp(b.id, "%s", b.help);
+    }
+    SetDefaultTextColours();
+    RefreshDisplayFor(kScreenPane);
+    s.redraw = false;
+}
+
+void Act(EditorState& s, int16_t id) {
+    if (id < 0) return;
+    UnitRecord& u = gUnit[s.unit];
+    s.redraw = true;
+    const int32_t savedMargin = gLeftMargin;
+    switch (id) {
+    case kNameId:
+        EditName(u);
+        break;
+    case kCostId:
+        EditCost(u);
+        break;
+    case kUnitLeaderId:
+        OpenLeader(s.unitLeader);
+        break;
+    case kFormationLeaderId:
+        OpenLeader(s.formationLeader);
+        break;
+    case kMiscellaneousId:
+        EditMiscellaneous(u);
+        break;
+    case kCloneId:
+        AskClone(s);
+        break;
+    case kExitId:
+    case kEscapeId:
+        s.done = true;
+        break;
+    default:
+        if (EditByteCommand(u, id)) break;
+        if (id >= kFirstWeaponId && id < kFirstWeaponId + kWeaponSlots)
+            ChooseWeapon(s, id - kFirstWeaponId);
+        else if (id >= kFirstArmourId && id < kFirstArmourId + 7)
+            EditArmour(u, kArmourFaces[id - kFirstArmourId]);
+        else
+            s.redraw = false;
+        break;
+    }
+    gLeftMargin = int16_t(savedMargin);
+    gCurrentPane = kScreenPane;
+}
+
+bool ListsWeapon(const zr::OobWeapon& w, int unitClass) {
+    const bool artillery = unitClass == kArtilleryClass || unitClass == 155 || unitClass == 156;
+    if (w.weaponClass == 0 || w.warhead == 0) return false;
+    if (w.weaponClass == kNavalGunClass && !artillery) return false;
+    return !artillery || w.weaponClass >= 6;
+}
+
+} // namespace
+
+void ShowWeaponPickList(int16_t unitClass, int16_t page) {
+    gFixedPitch = 1;
+    gCurrentPane = kScreenPane;
+    gTextBackground = -1;
+    ShowGraphicsPicture("BIGLCD7.SHP");
+    const int start = page == 1 ? 1 : page == 2 ? 100 : 200;
+    SetCurrentFont(gFontLabel);
+    SetTextInk(10);
+    PrintAt(50, 40, "Showing up to 120 weapons starting at %d", start);
+    PrintAt(50, 440, "Enter -1,-2 or -3 to change List Start, 0 for no weapon");
+    int shown = 0;
+    if (gOobNation >= 0) {
+        for (int n = start; n <= kLastWeaponNumber && shown < kListEntries; ++n) {
+            const zr::OobWeapon w = zr::ReadOobWeapon(gOobImage, n);
+            if (!ListsWeapon(w, unitClass)) continue;
+            if (shown == 0) SetCurrentFont(gFontValue);
+            PrintAt(kListColumnX[shown / kListRows], kListTop + kListRowStep * (shown % kListRows),
+                    "%3d. %.15s ", n, w.name);
+            ++shown;
+        }
+    }
+    SetDefaultTextColours();
+    RefreshDisplay();
+    gFixedPitch = 0;
+}
+
+void EditUnitData(int16_t unit) {
+    if (!IsLiveUnit(unit)) return;
+    EditorState s;
+    s.unit = unit;
+    UnitRecord& u = gUnit[unit];
+    int32_t ox = 0, oy = 0;
+    SetupCentredWindows(ox, oy);
+    StopPaletteCycling();
+    u.edited = 1;
+    ClearActiveMenus();
+    gFixedPitch = 1;
+    s.side = gLoc[unit].side & 1;
+    s.unitLeader = u.leader;
+    const int16_t hq = IsFormationSlot(u.formation) ? gForm[u.formation].designatedHq : -1;
+    s.formationLeader = IsLiveUnit(hq) ? gUnit[hq].leader : -1;
+    ClearMouseClicks();
+    ClearButtonHelp();
+    gStatusHexInfo = 0;
+    RunPageLoop(s, Draw, Act);
+    ClearMouseClicks();
+    gStatusHexInfo = 1;
+    gFixedPitch = 0;
+}
