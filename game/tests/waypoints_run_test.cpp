@@ -75,10 +75,12 @@ std::string Pause(int moves) {
     return s;
 }
 
+// Keys typed one by one: the screen draws itself again after each, and a
+// key that came meanwhile would be dropped with the old menu.
 std::string Keys(const std::string& keys) {
     std::string s;
     for (char k : keys)
-        s += std::string("key ") + k + "\n";
+        s += std::string("key ") + k + "\n" + Pause(4);
     return s;
 }
 
@@ -86,7 +88,8 @@ std::string Keys(const std::string& keys) {
 
 // SAVED GAMES, the slot, START, the player-control screen and the
 // start-of-turn menu lead to the orders phase; h opens the HQ menu, whose
-// way-point button of formation 0 (#1000) opens the way-point screen. The
+// way-point button of formation 0 (#1000) opens the way-point screen, whose
+// map is zoomed out twice. The
 // shots show the rubber line to the third way-point, the route of three,
 // the cleared route and the route laid again, each with its prompt; the
 // other formation's route shows beside them.
@@ -99,12 +102,12 @@ TEST(WayPointsRunner, ThreeWayPointsClearedAndOneLaidAgain) {
     const std::string script =
         std::string("press SAVED GAMES\npress ") + kTitle + "\npress START\npress Continue\n" +
         "press START TURN\n" + Pause(20) + "key h\n" + Pause(5) + "press #1000\n" + Pause(5) +
-        Keys("666") + "key Enter\n" + Keys("33") + "key Enter\n" + Keys("669") +
-        shot("waypoints_rubber.png") + "key Enter\n" + Pause(3) + shot("waypoints_three.png") +
-        "press #9\n" + Pause(3) + shot("waypoints_cleared.png") + Keys("44") + "key Enter\n" +
-        Pause(3) + shot("waypoints_again.png") + "press #10\n" + Pause(5) + "press EXIT\n" +
-        Pause(5) + "key /\n" + Pause(5) + "key y\n" + Pause(300) + "key Space\n" + Pause(20) +
-        "press EXIT\n";
+        "press #3\n" + Pause(4) + "press #3\n" + Pause(4) + Keys("666") + "key Enter\n" + Pause(4) +
+        Keys("33") + "key Enter\n" + Pause(4) + Keys("669") + shot("waypoints_rubber.png") +
+        "key Enter\n" + Pause(4) + shot("waypoints_three.png") + "press #9\n" + Pause(4) +
+        shot("waypoints_cleared.png") + Keys("44") + "key Enter\n" + Pause(4) +
+        shot("waypoints_again.png") + "press #10\n" + Pause(5) + "press EXIT\n" + Pause(5) +
+        "key /\n" + Pause(5) + "key y\n" + Pause(300) + "key Space\n" + Pause(20) + "press EXIT\n";
     const zrtest::RunResult r = zrtest::RunScripted(dir, script, "", saved.install.folder.path());
     EXPECT_EQ(+r.exitCode, 0) << r.errors;
     // ZR_KEEP_SHOTS=FOLDER keeps the shots and the log for a person to look at.
