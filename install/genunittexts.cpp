@@ -3,6 +3,7 @@
 #include "common/safefile.h"
 #include "data/unitclass.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -68,14 +69,26 @@ std::string UnitDescriptionText(const zr::OobFile& file, int type, const std::st
     const zr::OobUnitType& u = file.units[type];
     std::string text = NameOf(u.name, sizeof u.name) + "**" + lines + "**";
     if (u.crew > 0) text += (CountsMen(u) ? "Men: " : "Crew: ") + std::to_string(u.crew) + ". ";
-    std::string arms;
+    // Each weapon once, in slot order, with the number of slots it fills.
+    std::vector<std::pair<std::string, int>> weapons;
     for (int slot = 0; slot < 4; ++slot) {
         const int w = u.weapon[slot];
         if (w <= 0 || w >= zr::kOobWeapons) continue;
-        const zr::OobWeapon& weapon = file.weapons[w];
-        arms += (arms.empty() ? "" : ", ") + NameOf(weapon.name, sizeof weapon.name);
+        const std::string name = NameOf(file.weapons[w].name, sizeof file.weapons[w].name);
+        auto same = std::find_if(weapons.begin(), weapons.end(),
+                                 [&](const auto& e) { return e.first == name; });
+        if (same == weapons.end())
+            weapons.push_back({name, 1});
+        else
+            ++same->second;
     }
-    text += "Armament: " + (arms.empty() ? std::string("none") : arms) + ".*";
+    std::string arms;
+    for (const auto& [name, count] : weapons)
+        arms +=
+            (arms.empty() ? "" : ", ") + (count > 1 ? std::to_string(count) + " x " : "") + name;
+    // A name that ends in a full stop ends the sentence too.
+    if (arms.empty()) arms = "none";
+    text += "Armament: " + arms + (arms.back() == '.' ? "*" : ".*");
     text += "In service from " + MonthYear(u.firstMonth, u.firstYear) + " to " +
             MonthYear(u.lastMonth, u.lastYear) + ".*";
     return text;

@@ -60,6 +60,7 @@ TEST(UnitTexts, CrewArmamentAndYearsComeFromTheOrderOfBattle) {
     tank.armour[0] = 8;
     tank.weapon[0] = 3;
     tank.weapon[2] = 9; // an empty slot between
+    tank.weapon[3] = 9;
     tank.firstMonth = 3;
     tank.firstYear = 42;
     tank.lastMonth = 5;
@@ -74,6 +75,16 @@ TEST(UnitTexts, CrewArmamentAndYearsComeFromTheOrderOfBattle) {
     squad.firstYear = 39;
     squad.lastMonth = 12;
     squad.lastYear = 46;
+    std::strcpy(file->weapons[4].name, "2cm Flakvierl.");
+    zr::OobUnitType& flak = file->units[8];
+    std::strcpy(flak.name, "Flakvierling");
+    flak.unitClass = 8;
+    flak.crew = 6;
+    flak.weapon[0] = 4;
+    flak.firstMonth = 10;
+    flak.firstYear = 40;
+    flak.lastMonth = 5;
+    flak.lastYear = 45;
     zr::OobUnitType& boat = file->units[7];
     std::strcpy(boat.name, "Flosssack");
     boat.speed = 3;
@@ -85,11 +96,14 @@ TEST(UnitTexts, CrewArmamentAndYearsComeFromTheOrderOfBattle) {
         int type;
         const char* text;
     } cases[] = {
-        {5, "PzKpfw IV H**A tank.**Crew: 5. Armament: 7.5cm KwK 40, MG34.*"
+        {5, "PzKpfw IV H**A tank.**Crew: 5. Armament: 7.5cm KwK 40, 2 x MG34.*"
             "In service from March 1942 to May 1945.*"},
         {6, "Gruppe**A tank.**Men: 10. Armament: MG34.*"
             "In service from September 1939 to December 1946.*"},
         {7, "Flosssack**A tank.**Armament: none.*In service from January 1930 to December 1946.*"},
+        // A weapon name that ends in a full stop ends the sentence.
+        {8, "Flakvierling**A tank.**Crew: 6. Armament: 2cm Flakvierl.*"
+            "In service from October 1940 to May 1945.*"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(starter::UnitDescriptionText(*file, c.type, "A tank."), c.text);
