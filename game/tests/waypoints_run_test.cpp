@@ -3,17 +3,14 @@
 // Way-Points", and one way-point again.
 #include "common/pngfile.h"
 #include "data/battlestate.h"
-#include "data/commentfile.h"
 #include "data/formation.h"
-#include "data/gamefilekinds.h"
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
-#include "data/rules/gameload.h"
-#include "data/savechunks.h"
 #include "data/unitrecord.h"
 #include "orders/tests/ordersbattle.h"
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
+#include "tests/savedgameslot.h"
 #include "tests/scriptedrun.h"
 
 #include <cstring>
@@ -57,30 +54,16 @@ struct SavedWayPointBattle {
         gUnit[b.tank].formation = 2;
         gWay[2][0] = {int16_t(b.tankX + 2), int16_t(b.tankY + 4)};
         gWay[2][1] = {int16_t(b.tankX + 6), int16_t(b.tankY + 5)};
-        const SaveChunkList list = SavedGameChunkList();
-        EXPECT_EQ(WriteGameFile(kSaveKindSavedGame, kSlot, 0, &list), 1);
-        std::memset(gSaveComment, 0, sizeof gSaveComment);
-        std::strcpy(gSaveComment, kTitle);
-        WriteSaveComment(kSlot, 0);
-        ClearBattleState();
-        PoolDestroy();
-        SetGameFolder(".");
+        zrtest::WriteSavedGameSlot(kSlot, kTitle);
     }
 };
-
-std::string Pause(int moves) {
-    std::string s;
-    for (int i = 0; i < moves; ++i)
-        s += "move 300 200\n";
-    return s;
-}
 
 // Keys typed one by one: the screen draws itself again after each, and a
 // key that came meanwhile would be dropped with the old menu.
 std::string Keys(const std::string& keys) {
     std::string s;
     for (char k : keys)
-        s += std::string("key ") + k + "\n" + Pause(4);
+        s += std::string("key ") + k + "\n" + zrtest::Pause(4);
     return s;
 }
 
@@ -101,23 +84,18 @@ TEST(WayPointsRunner, ThreeWayPointsClearedAndOneLaidAgain) {
     };
     const std::string script =
         std::string("press SAVED GAMES\npress ") + kTitle + "\npress START\npress Continue\n" +
-        "press START TURN\n" + Pause(20) + "key h\n" + Pause(5) + "press #1000\n" + Pause(5) +
-        "press #3\n" + Pause(4) + "press #3\n" + Pause(4) + Keys("666") + "key Enter\n" + Pause(4) +
-        Keys("33") + "key Enter\n" + Pause(4) + Keys("669") + shot("waypoints_rubber.png") +
-        "key Enter\n" + Pause(4) + shot("waypoints_three.png") + "press #9\n" + Pause(4) +
-        shot("waypoints_cleared.png") + Keys("44") + "key Enter\n" + Pause(4) +
-        shot("waypoints_again.png") + "press #10\n" + Pause(5) + "press EXIT\n" + Pause(5) +
-        "key /\n" + Pause(5) + "key y\n" + Pause(300) + "key Space\n" + Pause(20) + "press EXIT\n";
+        "press START TURN\n" + zrtest::Pause(20) + "key h\n" + zrtest::Pause(5) + "press #1000\n" +
+        zrtest::Pause(5) + "press #3\n" + zrtest::Pause(4) + "press #3\n" + zrtest::Pause(4) +
+        Keys("666") + "key Enter\n" + zrtest::Pause(4) + Keys("33") + "key Enter\n" +
+        zrtest::Pause(4) + Keys("669") + shot("waypoints_rubber.png") + "key Enter\n" +
+        zrtest::Pause(4) + shot("waypoints_three.png") + "press #9\n" + zrtest::Pause(4) +
+        shot("waypoints_cleared.png") + Keys("44") + "key Enter\n" + zrtest::Pause(4) +
+        shot("waypoints_again.png") + "press #10\n" + zrtest::Pause(5) + "press EXIT\n" +
+        zrtest::Pause(5) + "key /\n" + zrtest::Pause(5) + "key y\n" + zrtest::Pause(300) +
+        "key Space\n" + zrtest::Pause(20) + "press EXIT\n";
     const zrtest::RunResult r = zrtest::RunScripted(dir, script, "", saved.install.folder.path());
     EXPECT_EQ(+r.exitCode, 0) << r.errors;
-    // ZR_KEEP_SHOTS=FOLDER keeps the shots and the log for a person to look at.
-    if (const char* keep = std::getenv("ZR_KEEP_SHOTS")) {
-        std::ofstream(std::filesystem::path(keep) / "waypoints_log.txt") << r.log;
-        for (const char* name : kShots)
-            if (std::filesystem::exists(dir.path() / name))
-                std::filesystem::copy_file(dir.path() / name, std::filesystem::path(keep) / name,
-                                           std::filesystem::copy_options::overwrite_existing);
-    }
+    zrtest::KeepShots(dir, r, "waypoints_log.txt", kShots);
     // The prompt counts the route: 1 on opening, 4 after three, 1 after
     // clearing, 2 after one again.
     std::size_t at = 0;
