@@ -47,51 +47,40 @@ TEST(UnitTexts, EveryTypeOfTheFourNationsHasItsText) {
     }
 }
 
+// One unit type of the fixture: its name, class, crew, weapon slots and
+// first and last month and year.
+struct TypeRow {
+    int number;
+    const char* name;
+    uint8_t unitClass, crew;
+    uint8_t weapon[4];
+    uint8_t from[2], to[2];
+};
+
 TEST(UnitTexts, CrewArmamentAndYearsComeFromTheOrderOfBattle) {
     auto file = std::make_unique<zr::OobFile>();
     std::memset(file.get(), 0, sizeof *file);
     std::strcpy(file->weapons[3].name, "7.5cm KwK 40");
-    std::strcpy(file->weapons[9].name, "MG34");
-    zr::OobUnitType& tank = file->units[5];
-    std::strcpy(tank.name, "PzKpfw IV H");
-    tank.unitClass = 13; // a medium tank
-    tank.crew = 5;
-    tank.speed = 9;
-    tank.armour[0] = 8;
-    tank.weapon[0] = 3;
-    tank.weapon[2] = 9; // an empty slot between
-    tank.weapon[3] = 9;
-    tank.firstMonth = 3;
-    tank.firstYear = 42;
-    tank.lastMonth = 5;
-    tank.lastYear = 45;
-    zr::OobUnitType& squad = file->units[6];
-    std::strcpy(squad.name, "Gruppe");
-    squad.unitClass = 1; // rifle infantry
-    squad.crew = 10;
-    squad.speed = 4;
-    squad.weapon[0] = 9;
-    squad.firstMonth = 9;
-    squad.firstYear = 39;
-    squad.lastMonth = 12;
-    squad.lastYear = 46;
     std::strcpy(file->weapons[4].name, "2cm Flakvierl.");
-    zr::OobUnitType& flak = file->units[8];
-    std::strcpy(flak.name, "Flakvierling");
-    flak.unitClass = 8;
-    flak.crew = 6;
-    flak.weapon[0] = 4;
-    flak.firstMonth = 10;
-    flak.firstYear = 40;
-    flak.lastMonth = 5;
-    flak.lastYear = 45;
-    zr::OobUnitType& boat = file->units[7];
-    std::strcpy(boat.name, "Flosssack");
-    boat.speed = 3;
-    boat.firstMonth = 1;
-    boat.firstYear = 30;
-    boat.lastMonth = 12;
-    boat.lastYear = 46;
+    std::strcpy(file->weapons[9].name, "MG34");
+    const TypeRow rows[] = {
+        // A medium tank with an empty slot between its machine guns.
+        {5, "PzKpfw IV H", 13, 5, {3, 0, 9, 9}, {3, 42}, {5, 45}},
+        {6, "Gruppe", 1, 10, {9, 0, 0, 0}, {9, 39}, {12, 46}}, // rifle infantry
+        {7, "Flosssack", 42, 0, {0, 0, 0, 0}, {1, 30}, {12, 46}},
+        {8, "Flakvierling", 8, 6, {4, 0, 0, 0}, {10, 40}, {5, 45}},
+    };
+    for (const TypeRow& r : rows) {
+        zr::OobUnitType& u = file->units[r.number];
+        std::strcpy(u.name, r.name);
+        u.unitClass = r.unitClass;
+        u.crew = r.crew;
+        std::memcpy(u.weapon, r.weapon, sizeof u.weapon);
+        u.firstMonth = r.from[0];
+        u.firstYear = r.from[1];
+        u.lastMonth = r.to[0];
+        u.lastYear = r.to[1];
+    }
     const struct {
         int type;
         const char* text;

@@ -29,6 +29,11 @@ void FakePreferences(int editing, int mapSize) {
     gPreferencesArgs = editing * 10 + mapSize;
 }
 
+std::string gPanelsDrawn;
+void FakeMissionPanel(int16_t side, int16_t mission) {
+    gPanelsDrawn += std::to_string(side) + ":" + std::to_string(mission) + " ";
+}
+
 class BattleHotkeys : public zrtest::OrderMapScreen {
   protected:
     void SetUp() override {
@@ -172,6 +177,17 @@ TEST_F(BattleHotkeys, PreferencesThenTheMapCentresOnItsMiddle) {
     EXPECT_EQ(gViewOriginY, y);
     EXPECT_EQ(gCursorX, 5); // the cursor stays where it was
     EXPECT_EQ(+gMenuRequested, 0);
+}
+
+TEST_F(BattleHotkeys, EveryTenthUnitRedrawsTheMissionPanel) {
+    gBattleHotkeyScreens.missionPanel = FakeMissionPanel;
+    gPanelsDrawn.clear();
+    for (int u = 0; u < 25; ++u)
+        AiRefreshEveryTenUnits(u, 1, 3);
+    EXPECT_EQ(gPanelsDrawn, "1:3 1:3 1:3 ");
+    gBattleHotkeyScreens.missionPanel = nullptr; // without the screens nothing is drawn
+    AiRefreshEveryTenUnits(30, 1, 3);
+    EXPECT_EQ(gPanelsDrawn, "1:3 1:3 1:3 ");
 }
 
 } // namespace
