@@ -2,6 +2,9 @@
 // squad (formation 2) at (5, 13) is the anchor of the route.
 #include "ai/rules/waypoints.h"
 #include "ai/screens/waypointsscreen.h"
+#include "common/pngfile.h"
+#include "common/testsupport/goldenpicture.h"
+#include "common/testsupport/testpaths.h"
 #include "orders/tests/ordermapscreen.h"
 #include "platform/mapview/mapview.h"
 #include "platform/screenlayout.h"
@@ -136,6 +139,26 @@ TEST_F(WayPointsScreenTest, EscLeavesAndRoutesOfAllFormationsCount) {
     gWay[1][3] = {9, 9};
     EXPECT_EQ(DrawWayPoints(5, 13, 1), 4);
     EXPECT_EQ(DrawWayPoints(5, 13, kFormation), 0);
+}
+
+// The picture a player judges: both formations' routes of side 0 (the
+// squad's on top), the rubber line from the last way-point to the cursor
+// one step east, the five buttons and the prompt.
+TEST_F(WayPointsScreenTest, RoutesRubberLineAndPromptGolden) {
+    const std::filesystem::path shot = dir_.path() / "waypoints.png";
+    Begin(kSettle + "key 6\n" + kSettle + "shot " + shot.string() + "\npress #10\n");
+    ClearWayPoints(1);
+    ClearWayPoints(kFormation);
+    gWay[kFormation][0] = {8, 12};
+    gWay[kFormation][1] = {10, 15};
+    gWay[kFormation][2] = {9, 18};
+    gWay[1][0] = {17, 14};
+    gWay[1][1] = {20, 18};
+    WayPointsScreen(kFormation);
+    const auto picture = zr::ReadPng(shot);
+    ASSERT_TRUE(picture.has_value());
+    zrtest::ExpectGoldenPicture(*picture,
+                                zrtest::SourceDir() / "game/ai/tests/golden/waypoints.png");
 }
 
 } // namespace
