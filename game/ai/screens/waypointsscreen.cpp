@@ -102,6 +102,8 @@ void Redraw(WayPointsState& s) {
     ComputeScreenLayout(1);
     UseButtonSheet("newbut.shp");
     SetPageStatusPane();
+    // The menu stands at the screen's top left, whatever pane was current.
+    gCurrentPane = kScreenPane;
     CreateButtonMenu(&gMenu, 4, 1, -1, "   WAY-POINTS");
     AddIconButtons(kSheetButtons);
     AddShapeButtonFrames(&gMenu, kClearButton.id, kClearButton.x, kClearButton.y, gShapePzbut,

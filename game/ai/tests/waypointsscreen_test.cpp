@@ -146,7 +146,8 @@ TEST_F(WayPointsScreenTest, EscLeavesAndRoutesOfAllFormationsCount) {
 // one step east, the five buttons and the prompt.
 TEST_F(WayPointsScreenTest, RoutesRubberLineAndPromptGolden) {
     const std::filesystem::path shot = dir_.path() / "waypoints.png";
-    Begin(kSettle + "key 6\n" + kSettle + "shot " + shot.string() + "\npress #10\n");
+    Begin(kSettle + "await #10\nkey 6\n" + kSettle + "await #10\n" + kSettle + "shot " +
+          shot.string() + "\npress #10\n");
     ClearWayPoints(1);
     ClearWayPoints(kFormation);
     gWay[kFormation][0] = {8, 12};
