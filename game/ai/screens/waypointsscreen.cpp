@@ -27,6 +27,7 @@
 #include "platform/toolkit/statusline.h"
 #include "shell/screens/shellscreens.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -46,6 +47,7 @@ constexpr int kRouteColour = 1;
 constexpr int kOwnRouteColour = 14;
 constexpr int kRubberLineColour = 15;
 constexpr int kEnterKey = 13;
+constexpr int kStatusLineLeft = 100;
 
 // The screen's buttons: every one but CLEAR from "newbut.shp".
 const IconButton kSheetButtons[] = {
@@ -101,7 +103,10 @@ void ShowPrompt(const WayPointsState& s) {
 void Redraw(WayPointsState& s) {
     ComputeScreenLayout(1);
     UseButtonSheet("newbut.shp");
-    SetPageStatusPane();
+    // The help line runs along the top line, right of the menu's title.
+    const PaneRect& top = gPaneRect[kTopLinePane];
+    SetStatusPane(int16_t(std::max<int>(top.x0, kStatusLineLeft)), int16_t(top.y0), int16_t(top.x1),
+                  int16_t(top.y1));
     // The menu stands at the screen's top left, whatever pane was current.
     gCurrentPane = kScreenPane;
     CreateButtonMenu(&gMenu, 4, 1, -1, "   WAY-POINTS");
