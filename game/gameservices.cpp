@@ -1,5 +1,6 @@
 #include "gameservices.h"
 
+#include "ai/screens/hotkeyscreens.h"
 #include "battle/rules/turnrecorder.h"
 #include "combat/rules/bombardment.h"
 #include "combat/rules/penetration.h"
@@ -71,4 +72,5 @@ void InstallGameServices() {
     gStatusLineRules.areaFireRangeHex = AreaFireRangeHex;
     gStatusLineRules.areaFireRangeUnit = AreaFireRangeUnit;
     gPreviewPageHook = ShowPreviewPage;
+    InstallBattleHotkeyScreens();
 }

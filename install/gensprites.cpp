@@ -12,6 +12,7 @@
 #include "install/genplannerbuttons.h"
 #include "install/genreportbackdrop.h"
 #include "install/genunitdatabackdrop.h"
+#include "install/genwaypointbuttons.h"
 
 #include <cmath>
 #include <cstdio>
@@ -119,6 +120,7 @@ std::vector<Canvas> PanelButtons() {
     for (const char* l : {"FIRE", "MOVE", "NEXT", "PREV", "END", "INFO", "LOS", "ZOOM"})
         AddButton(f, 48, 20, l, kRampGreen);
     AddBuildMenuIcons(f);
+    AddWayPointButtons(f);
     return f;
 }
 

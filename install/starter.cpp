@@ -6,6 +6,7 @@
 #include "install/generators.h"
 #include "install/genflags.h"
 #include "install/genlaunchfiles.h"
+#include "install/genunittexts.h"
 #include "install/oobsource.h"
 #include "install/photoart.h"
 #include "install/uniticonart.h"
@@ -85,6 +86,7 @@ bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir,
     // The orders of battle first: their tables are the sources most often edited.
     std::vector<BuiltOob> built;
     if (!GenerateOobs(sourceDir, outDir, built, error)) return false;
+    if (!GenerateUnitDescriptions(sourceDir, outDir, built, error)) return false;
     if (!CopyIni(sourceDir / "game_data/QUILLGAME.INI", outDir / "game data/QUILLGAME.INI",
                  error) ||
         !WriteDefaultPreferences(outDir, error) || !GenerateLeaderFiles(sourceDir, outDir, error))

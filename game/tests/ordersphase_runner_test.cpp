@@ -79,18 +79,8 @@ struct SavedOrdersBattle {
     }
 };
 
-// Pointer moves over the map after a step: the frames that the step shows
-// (a move, a shot, the computer's turn) each take one, so the next step
-// reaches the screen once it waits again.
-std::string Pause(int moves) {
-    std::string s;
-    for (int i = 0; i < moves; ++i)
-        s += "move 300 200\n";
-    return s;
-}
-
 std::string Click(Point p) {
-    return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n" + Pause(300);
+    return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n" + zrtest::Pause(300);
 }
 
 } // namespace
@@ -110,21 +100,14 @@ TEST(OrdersPhaseRunner, ATankMovesFiresAndTheTurnEnds) {
     };
     const std::string script =
         std::string("press SAVED GAMES\npress ") + kTitle + "\npress START\npress Continue\n" +
-        "press START TURN\n" + Pause(20) + Click(saved.tank) + shot("orders_selected.png") +
+        "press START TURN\n" + zrtest::Pause(20) + Click(saved.tank) + shot("orders_selected.png") +
         Click(saved.goal) + shot("orders_moved.png") + Click(saved.enemy) +
-        shot("orders_fired.png") + "key q\n" + Pause(5) + shot("orders_end_turn.png") + "key y\n" +
-        Pause(2000) + "key /\n" + Pause(5) + "key y\n" + Pause(300) + "key Space\n" + Pause(20) +
-        "press EXIT\n";
+        shot("orders_fired.png") + "key q\n" + zrtest::Pause(5) + shot("orders_end_turn.png") +
+        "key y\n" + zrtest::Pause(2000) + "key /\n" + zrtest::Pause(5) + "key y\n" +
+        zrtest::Pause(300) + "key Space\n" + zrtest::Pause(20) + "press EXIT\n";
     const zrtest::RunResult r = zrtest::RunScripted(dir, script, "", saved.install.folder.path());
     EXPECT_EQ(+r.exitCode, 0) << r.errors;
-    // ZR_KEEP_SHOTS=FOLDER keeps the shots and the log for a person to look at.
-    if (const char* keep = std::getenv("ZR_KEEP_SHOTS")) {
-        std::ofstream(std::filesystem::path(keep) / "orders_log.txt") << r.log;
-        for (const char* name : kShots)
-            if (std::filesystem::exists(dir.path() / name))
-                std::filesystem::copy_file(dir.path() / name, std::filesystem::path(keep) / name,
-                                           std::filesystem::copy_options::overwrite_existing);
-    }
+    zrtest::KeepShots(dir, r, "orders_log.txt", kShots);
     const std::string tank = std::to_string(saved.battle.tank);
     // The tank steps along its path as far as its moves take it.
     const auto first =

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <sys/wait.h>
@@ -45,6 +46,29 @@ inline RunResult RunScripted(const TempDir& dir, const std::string& script,
                       err.string() + "'";
     int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(log), ReadText(err)};
+}
+
+// Pointer moves over the map after a step: the frames that the step shows
+// (a move, a shot, the computer's turn) each take one, so the next step
+// reaches the screen once it waits again.
+inline std::string Pause(int moves) {
+    std::string s;
+    for (int i = 0; i < moves; ++i)
+        s += "move 300 200\n";
+    return s;
+}
+
+// ZR_KEEP_SHOTS=FOLDER keeps the shots of a run and its log (as `logName`)
+// for a person to look at.
+template <typename Names>
+void KeepShots(const TempDir& dir, const RunResult& run, const char* logName, const Names& shots) {
+    const char* keep = std::getenv("ZR_KEEP_SHOTS");
+    if (!keep) return;
+    std::ofstream(std::filesystem::path(keep) / logName) << run.log;
+    for (const char* name : shots)
+        if (std::filesystem::exists(dir.path() / name))
+            std::filesystem::copy_file(dir.path() / name, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
 }
 
 } // namespace zrtest

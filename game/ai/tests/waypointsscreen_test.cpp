@@ -1,0 +1,165 @@
+// The way-point screen on the fixture map, driven by a script: side 0's
+// squad (formation 2) at (5, 13) is the anchor of the route.
+#include "ai/rules/waypoints.h"
+#include "ai/screens/waypointsscreen.h"
+#include "common/pngfile.h"
+#include "common/testsupport/goldenpicture.h"
+#include "common/testsupport/testpaths.h"
+#include "orders/tests/ordermapscreen.h"
+#include "platform/mapview/mapview.h"
+#include "platform/screenlayout.h"
+
+#include <string>
+
+namespace {
+
+using zrtest::kSquad;
+constexpr int kFormation = 2;
+// The screen draws its routes before its menu stands: pointer moves let the
+// first input wait for the menu.
+const std::string kSettle = "move 300 200\nmove 300 200\nmove 300 200\nmove 300 200\n";
+
+class WayPointsScreenTest : public zrtest::OrderMapScreen {
+  protected:
+    void Open(const std::string& script) {
+        Begin(kSettle + script);
+        ClearWayPoints(kFormation);
+        WayPointsScreen(kFormation);
+    }
+    // The screen point of hex (x, y) while the view is centred on (cx, cy),
+    // computed on a fixture of its own before the run.
+    std::string ClickAt(int x, int y, int cx, int cy) {
+        Begin("");
+        // The view as the screen lays it out.
+        ComputeScreenLayout(1);
+        SetZoom(gZoom);
+        const std::string click = ClickOn(x, y, cx, cy);
+        TearDown();
+        return click;
+    }
+    static std::string Prompt(int n) { return "MOVE CURSOR TO WAY-POINT " + std::to_string(n); }
+    static bool At(int k, int x, int y) {
+        return gWay[kFormation][k].x == x && gWay[kFormation][k].y == y;
+    }
+};
+
+TEST_F(WayPointsScreenTest, AClickLaysTheNextWayPoint) {
+    // The screen opens centred on the route's last way-point, (9, 15).
+    struct Case {
+        int x, y;
+    } cases[] = {{12, 17}, {7, 14}, {9, 15}};
+    for (const Case& c : cases) {
+        const std::string click = ClickAt(c.x, c.y, 9, 15);
+        Begin(kSettle + click + "press #10\n");
+        ClearWayPoints(kFormation);
+        gWay[kFormation][0] = {7, 12};
+        gWay[kFormation][1] = {9, 15};
+        WayPointsScreen(kFormation);
+        EXPECT_TRUE(At(2, c.x, c.y)) << c.x << "," << c.y;
+        EXPECT_TRUE(At(1, 9, 15));
+        EXPECT_TRUE(At(3, -1, -1));
+        EXPECT_NE(Log().find(Prompt(4)), std::string::npos);
+        TearDown();
+    }
+    Begin("");
+}
+
+TEST_F(WayPointsScreenTest, ClearAllEmptiesTheRouteAndStartsAgainAtTheAnchor) {
+    const std::string again = ClickAt(7, 12, 5, 13);
+    Begin(kSettle + "press #9\n" + kSettle + again + "press #10\n");
+    for (int k = 0; k < 3; ++k)
+        gWay[kFormation][k] = {int16_t(10 + k), 20};
+    WayPointsScreen(kFormation);
+    EXPECT_NE(LogAfter("press #9").find(Prompt(1)), std::string::npos);
+    EXPECT_TRUE(At(0, 7, 12));
+    EXPECT_TRUE(At(1, -1, -1));
+    EXPECT_TRUE(At(2, -1, -1));
+}
+
+TEST_F(WayPointsScreenTest, KeysMoveTheCursorAndEnterPlaces) {
+    struct Case {
+        const char* keys; // typed one by one, then Enter
+        int x, y;         // the way-point Enter places, from the anchor (5, 13)
+    } cases[] = {
+        {"6", 6, 13},
+        {"4", 4, 13},
+        {"8", 5, 12},
+        {"2", 5, 14},
+        {"m", 5, 23},
+        {"kk", 25, 13},
+        {"i2", 5, 4},
+        // The border column and the top row take no way-point.
+        {"j", 0, 13},
+        {"ii", 0, 0},
+    };
+    for (const Case& c : cases) {
+        if (&c != cases) TearDown();
+        std::string keys;
+        for (const char* k = c.keys; *k; ++k)
+            keys += std::string("key ") + *k + "\n" + kSettle;
+        Begin(kSettle + keys + "key Enter\npress #10\n");
+        ClearWayPoints(kFormation);
+        WayPointsScreen(kFormation);
+        if (c.x == 0)
+            EXPECT_TRUE(At(0, -1, -1)) << c.keys;
+        else
+            EXPECT_TRUE(At(0, c.x, c.y))
+                << c.keys << " " << gWay[kFormation][0].x << "," << gWay[kFormation][0].y;
+    }
+}
+
+TEST_F(WayPointsScreenTest, AFullRouteReplacesItsLastEntry) {
+    Begin(kSettle + "key 6\n" + kSettle + "key Enter\npress #10\n");
+    for (int k = 0; k < kWayPoints - 1; ++k)
+        gWay[kFormation][k] = {int16_t(5 + k % 30), int16_t(20 + k / 30)};
+    WayPointsScreen(kFormation);
+    // 124 entries: the prompt asks for way-point 125, which goes east of the
+    // last one; the full route still asks for 125.
+    EXPECT_TRUE(At(kWayPoints - 1, 5 + 123 % 30 + 1, 20 + 123 / 30));
+    EXPECT_TRUE(At(kWayPoints - 2, 5 + 123 % 30, 20 + 123 / 30));
+    EXPECT_EQ(Log().find(Prompt(126)), std::string::npos);
+    EXPECT_NE(LogAfter("key Enter").find(Prompt(125)), std::string::npos);
+}
+
+TEST_F(WayPointsScreenTest, ZoomStopsAtItsEnds) {
+    const struct { int from, button, to; } cases[] = {{5, 2, 5}, {0, 3, 0}, {2, 2, 3}, {2, 3, 1}};
+    for (const auto& c : cases) {
+        if (&c != cases) TearDown();
+        Begin(kSettle + "press #" + std::to_string(c.button) + "\n" + kSettle + "press #10\n");
+        SetZoom(c.from);
+        WayPointsScreen(kFormation);
+        EXPECT_EQ(gZoom, c.to);
+    }
+}
+
+TEST_F(WayPointsScreenTest, EscLeavesAndRoutesOfAllFormationsCount) {
+    Open("key Esc\n");
+    EXPECT_NE(Log().find(Prompt(1)), std::string::npos);
+    EXPECT_EQ(DrawWayPoints(5, 13, -1), 0);
+    gWay[1][3] = {9, 9};
+    EXPECT_EQ(DrawWayPoints(5, 13, 1), 4);
+    EXPECT_EQ(DrawWayPoints(5, 13, kFormation), 0);
+}
+
+// The picture a player judges: both formations' routes of side 0 (the
+// squad's on top), the rubber line from the last way-point to the cursor
+// one step east, the five buttons and the prompt.
+TEST_F(WayPointsScreenTest, RoutesRubberLineAndPromptGolden) {
+    const std::filesystem::path shot = dir_.path() / "waypoints.png";
+    Begin(kSettle + "await #10\nkey 6\n" + kSettle + "await #10\n" + kSettle + "shot " +
+          shot.string() + "\npress #10\n");
+    ClearWayPoints(1);
+    ClearWayPoints(kFormation);
+    gWay[kFormation][0] = {8, 12};
+    gWay[kFormation][1] = {10, 15};
+    gWay[kFormation][2] = {9, 18};
+    gWay[1][0] = {17, 14};
+    gWay[1][1] = {20, 18};
+    WayPointsScreen(kFormation);
+    const auto picture = zr::ReadPng(shot);
+    ASSERT_TRUE(picture.has_value());
+    zrtest::ExpectGoldenPicture(*picture,
+                                zrtest::SourceDir() / "game/ai/tests/golden/waypoints.png");
+}
+
+} // namespace
