@@ -10,6 +10,7 @@
 #include "install/genhqbuttons.h"
 #include "install/genplannerbuttons.h"
 #include "install/genreportbackdrop.h"
+#include "install/genscenariolist.h"
 
 #include <cmath>
 #include <cstdio>
@@ -586,7 +587,7 @@ bool GenerateSprites(const fs::path& sourceDir, const fs::path& out, std::string
     ok = Write(g, "BIGLCD5.SHP", {LcdBackdrop("")}) && ok;
     ok = Write(g, "BIGLCD9.SHP", {LcdBackdrop("")}) && ok;
     ok = Write(g, "BIGLCD10.SHP", {LcdBackdrop("")}) && ok;
-    ok = Write(g, "BIGLCD12.SHP", {LcdBackdrop("")}) && ok;
+    ok = Write(g, "BIGLCD12.SHP", {ScenarioListBackdrop()}) && ok;
     ok = Write(g, "BIGLCD7.SHP", {BattleReportBackdrop()}) && ok;
     if (!ok) error = "cannot write the interface sprites";
     return ok;
