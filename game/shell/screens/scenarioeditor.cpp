@@ -47,6 +47,14 @@ constexpr int32_t kLeavingMapHeight = 200;
 constexpr MissionArea kMissionAreas[kMissionPositions] = {
     {228, 262}, {263, 296}, {297, 330}, {331, 366}, {367, 398}};
 
+// A heading of the editor: the editor's longer headings stand closer
+// together than the set-up screen's, so they are lettered in the value font.
+void Heading(int16_t x, int16_t y, const char* text) {
+    SetCurrentFont(gFontValue);
+    SetTextInk(kSetupHeadingInk);
+    PrintAt(x, y, "%s", text);
+}
+
 // A button of the option frame with its caption ink callback and help.
 void OptionButton(int16_t id, int16_t x, int16_t y, const char* caption, const char* help) {
     SetCurrentFont(gFontButton);
@@ -71,8 +79,8 @@ void CommandButton(int16_t id, int16_t y, const char* caption, const char* help)
 
 void DrawForceButtons() {
     const bool swapped = gScenario.mapEdge[0] != 0;
-    SetupHeading(230, 340, swapped ? "PLAYER 1 (RIGHT)" : "PLAYER 1 (LEFT)");
-    SetupHeading(326, 340, swapped ? "PLAYER 2 (LEFT)" : "PLAYER 2 (RIGHT)");
+    Heading(230, 340, swapped ? "PLAYER 1 (RIGHT)" : "PLAYER 1 (LEFT)");
+    Heading(326, 340, swapped ? "PLAYER 2 (LEFT)" : "PLAYER 2 (RIGHT)");
     struct Force {
         int16_t id, x, y;
         const char* caption;
@@ -102,12 +110,12 @@ void DrawTerrainButton(int season) {
                    "Desert"},
     };
     const int k = season >= 0 && season <= 2 ? season : 1;
-    SetupHeading(55, 330, "TERRAIN TYPE");
+    Heading(55, 330, "TERRAIN TYPE");
     OptionButton(int16_t(kEditorDesertId + k), 52, 340, kTerrain[k].caption, kTerrain[k].help);
 }
 
 void DrawMapSides() {
-    SetupHeading(64, 375, "MAP SIDES");
+    Heading(64, 375, "MAP SIDES");
     if (gSidesLocked) {
         OptionButton(kEditorLockId, 52, 385, "Locked",
                      "Scenario Map Sides are LOCKED - press to allow exchange");
@@ -164,15 +172,15 @@ void Redraw(ScenarioEditorState& s) {
 
     DrawForceButtons();
     DrawTerrainButton(s.season);
-    SetupHeading(119, 270, "MAP");
+    Heading(119, 270, "MAP");
     MapButton(kEditorCustomMapId, 280, "CUSTOM", "Load a saved Map");
     MapButton(kEditorRandomMapId, 295, "RANDOM", "Let the Computer Generate a Random Map");
     MapButton(kEditorEditMapId, 310, "EDIT", "Go to the Map Editor and Build a Map");
     AddTimedObjectivesButton(kEditorTimedId, 422, 270);
-    SetupHeading(152, 330, "MAP SIZE");
+    Heading(152, 330, "MAP SIZE");
     AddMapSizeButton(132, 340);
-    SetupHeading(145, 375, "SCENARIO");
-    SetupHeading(465, 288, "BATTLE DATE");
+    Heading(145, 375, "SCENARIO");
+    Heading(465, 288, "BATTLE DATE");
     OptionButton(kEditorLoadId, 132, 385, "Load", "Load a Scenario File");
     OptionButton(kEditorSaveId, 132, 420, "Save", "Save a Scenario File");
     DrawMapSides();
@@ -182,7 +190,8 @@ void Redraw(ScenarioEditorState& s) {
 
     DrawBattleDateBox();
     SetCurrentFont(gFontButton);
-    AddShapeButton(&gMenu, kEditorDateId, 552, 307, gShapeMenuBut[0], kDateButtonFrame, "Date");
+    // The button's face is lettered DATE.
+    AddShapeButtonFrames(&gMenu, kEditorDateId, 552, 307, gShapeMenuBut[0], kDateButtonFrame, 0);
     DrawLoadedScenario(s);
     DrawVisibilityControl();
     SetButtonHelp(kEditorNameId, "Name battle location (= %.30s)\n", s.locationName);

@@ -188,7 +188,8 @@ void AutoSaveScenario() {
         GfxLine(p, 299, 0, 299, 13, 14);
         GfxLine(p, 0, 13, 299, 13, 14);
         SetTextInk(11);
-        PrintCentred(1, 1, 260, 12, "Backing up Scenario to Auto-Save Slot no. 999");
+        // Centred over the whole pane, so that the line fits.
+        PrintCentred(1, 1, 298, 12, "Backing up Scenario to Auto-Save Slot no. 999");
         RefreshDisplay();
         WaitMessageDelay();
         gLastKey = 0;
