@@ -53,7 +53,7 @@ std::string BuildScript(const std::string& shots) {
         Paced("press #1301") + Paced("shot " + shots + "/editor_deployed.png") + Paced("press #21");
     s += Paced("shot " + shots + "/editor_forces.png");
     s += Paced("press NAME") + Typed("Hollin Ridge");
-    s += Paced("press Save") + "press #7\n" + Typed("Hollin test");
+    s += Paced("press Save") + "await NEXT\npress #7\n" + Typed("Hollin test");
     s += Paced("press EXIT") + "await SCENARIOS\n";
     // The main menu: the scenario list's first page, then its last.
     s += Paced("press SCENARIOS");

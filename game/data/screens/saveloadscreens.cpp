@@ -308,10 +308,7 @@ int RunSlotScreen(SlotScreen s) {
     const SlotScreenLayout& l = LayoutOf(s);
     int page = 0, result = 0;
     int photoSet = Random(kListPhotoSets);
-    // Drawn before the first pass, so the input that follows finds the
-    // list's rows and not the screen that opened it.
-    DrawSlotScreen(s, page, photoSet);
-    bool redraw = false;
+    bool redraw = true;
     for (;;) {
         SalServeQueue();
         zr::Backend().SleepMs(5);

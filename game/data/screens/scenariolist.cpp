@@ -128,6 +128,8 @@ int ScenarioListScreen(int* slot) {
     // Drawn before the first pass, so the input that follows finds the
     // list's buttons.
     Draw(l);
+    UpdateStatusLine(0, 0);
+    PresentBackBuffer();
     bool redraw = false;
     for (;;) {
         SalServeQueue();

@@ -220,29 +220,16 @@ void StepYear(int step) {
 }
 
 void Act(SetupState& s, int16_t id) {
-    for (const NationButton& b : kNationButtons)
-        if (b.id == id) {
-            gScenario.nation[s.side] = uint8_t(b.nation);
-            s.redraw = true;
-            return;
-        }
+    bool nationChanged = false;
+    if (ActOnSharedSetupButton(id, s.side, s.mission, nationChanged)) {
+        s.redraw = true;
+        return;
+    }
     bool redraw = true;
     switch (id) {
-    case kSetupPlayerFlagId:
-    case kSetupPlayerFlagId + 1:
-        s.side = id - kSetupPlayerFlagId;
-        break;
     case kRandomMapId:
     case kCustomMapId:
         gCustomMap = uint8_t(id - kRandomMapId);
-        break;
-    case kSetupMissionId:
-    case kSetupMissionId + 1:
-    case kSetupMissionId + 2:
-    case kSetupMissionId + 3:
-    case kSetupMissionId + 4:
-        s.mission = id - kSetupMissionId;
-        ApplyMissionPosition(s.mission);
         break;
     case kPlayId:
     case kPlayId + 2:

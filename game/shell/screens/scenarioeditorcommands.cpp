@@ -36,7 +36,6 @@
 #include "purchase/rules/aipurchase.h"
 #include "purchase/screens/purchasescreen.h"
 #include "shell/core/servicedates.h"
-#include "shell/screens/nationbuttons.h"
 #include "shell/screens/preferencesscreen.h"
 #include "shell/screens/scenarioeditor.h"
 #include "shell/screens/setdatescreen.h"
@@ -206,27 +205,15 @@ void AutoSaveScenario() {
 }
 
 void ActOnEditorCommand(ScenarioEditorState& s, int16_t id) {
-    for (const NationButton& b : kNationButtons)
-        if (b.id == id) {
-            gScenario.nation[s.side] = uint8_t(b.nation);
-            s.recompute = true;
-            s.redraw = true;
-            return;
-        }
+    bool nationChanged = false;
+    if (ActOnSharedSetupButton(id, s.side, s.mission, nationChanged)) {
+        // A new nation sets the battle conditions again.
+        if (nationChanged) s.recompute = true;
+        s.redraw = true;
+        return;
+    }
     bool redraw = true;
     switch (id) {
-    case kSetupPlayerFlagId:
-    case kSetupPlayerFlagId + 1:
-        s.side = id - kSetupPlayerFlagId;
-        break;
-    case kSetupMissionId:
-    case kSetupMissionId + 1:
-    case kSetupMissionId + 2:
-    case kSetupMissionId + 3:
-    case kSetupMissionId + 4:
-        s.mission = id - kSetupMissionId;
-        ApplyMissionPosition(s.mission);
-        break;
     case kEditorBuyId:
     case kEditorBuyId + 1:
         BuyForce(id - kEditorBuyId);

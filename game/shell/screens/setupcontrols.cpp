@@ -17,6 +17,7 @@
 #include "platform/toolkit/statusline.h"
 #include "shell/core/nations.h"
 #include "shell/core/servicedates.h"
+#include "shell/screens/nationbuttons.h"
 #include "shell/screens/shellscreens.h"
 
 const MissionPosition kMissionPositionTable[kMissionPositions] = {
@@ -70,6 +71,26 @@ void DrawMissionSlider(int position, const MissionArea areas[kMissionPositions],
         else
             SetButtonHelp(id, "%s Assaults %s", SetupNationName(a), SetupNationName(b));
     }
+}
+
+bool ActOnSharedSetupButton(int16_t id, int& side, int& mission, bool& nationChanged) {
+    nationChanged = false;
+    for (const NationButton& b : kNationButtons)
+        if (b.id == id) {
+            gScenario.nation[side & 1] = uint8_t(b.nation);
+            nationChanged = true;
+            return true;
+        }
+    if (id == kSetupPlayerFlagId || id == kSetupPlayerFlagId + 1) {
+        side = id - kSetupPlayerFlagId;
+        return true;
+    }
+    if (id >= kSetupMissionId && id < kSetupMissionId + kMissionPositions) {
+        mission = id - kSetupMissionId;
+        ApplyMissionPosition(mission);
+        return true;
+    }
+    return false;
 }
 
 void ApplyMissionPosition(int position) {

@@ -57,6 +57,11 @@ void AddPlayerFlagButton(int player, int16_t x);
 // The label of the mission position, the slider and the five hot areas
 // over (area.x0, y0)-(area.x1, y0 + 30) with their help texts.
 void DrawMissionSlider(int position, const MissionArea areas[kMissionPositions], int16_t y0);
+// The buttons both screens act on alike: a nation button gives the
+// selected side that nation (`nationChanged` then true), a player flag
+// selects the side, a mission position sets both missions. False for any
+// other id.
+bool ActOnSharedSetupButton(int16_t id, int& side, int& mission, bool& nationChanged);
 // The missions of both players for a position.
 void ApplyMissionPosition(int position);
 // The position of the two missions; -1 for a pair no position gives.
