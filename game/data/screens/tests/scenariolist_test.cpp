@@ -4,6 +4,8 @@
 // tournament file written only once player 2's initial password is set.
 #include "data/screens/scenariolist.h"
 
+#include "common/pngfile.h"
+#include "common/testsupport/goldenpicture.h"
 #include "data/battlestate.h"
 #include "data/commentfile.h"
 #include "data/playercontrol.h"
@@ -124,4 +126,15 @@ TEST_F(ScenarioList, ATournamentIsSavedOnlyWithPlayer2sInitialPassword) {
         // The title typed, not the empty slot's placeholder before it.
         EXPECT_STREQ(gTournamentComment, c.written ? "T1" : "Tournament-1 (empty)");
     }
+}
+
+// The list on its backdrop with the first starter scenario chosen and its
+// briefing in the box (ZR_UPDATE_GOLDEN=1 rewrites the picture).
+TEST_F(ScenarioList, TheListMatchesItsGoldenPicture) {
+    const auto shot = dir_.path() / "scenario_list.png";
+    RunList("press #501\nshot " + shot.string() + "\npress EXIT\n", nullptr);
+    auto image = zr::ReadPng(shot);
+    ASSERT_TRUE(image.has_value());
+    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
+                                            "game/data/screens/tests/golden/scenario_list.png");
 }

@@ -4,6 +4,8 @@
 // and the backup written on EXIT.
 #include "shell/screens/scenarioeditor.h"
 
+#include "common/pngfile.h"
+#include "common/testsupport/goldenpicture.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/commentfile.h"
@@ -232,4 +234,15 @@ TEST_F(ScenarioEditor, LoadShowsTheScenarioRead) {
     EXPECT_NE(after.find("help 1902 Scenario Map Sides are LOCKED"), std::string::npos);
     EXPECT_EQ(+gScenario.nation[0], 16);
     EXPECT_EQ(+gScenario.gameLength, 15);
+}
+
+// The editor as it opens, with its headings, buttons and the mission slider
+// (ZR_UPDATE_GOLDEN=1 rewrites the picture).
+TEST_F(ScenarioEditor, TheScreenMatchesItsGoldenPicture) {
+    const auto shot = dir_.path() / "editor.png";
+    Run("shot " + shot.string() + "\npress EXIT\n");
+    auto image = zr::ReadPng(shot);
+    ASSERT_TRUE(image.has_value());
+    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
+                                            "game/shell/screens/tests/golden/scenario_editor.png");
 }
