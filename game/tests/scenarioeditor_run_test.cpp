@@ -127,6 +127,8 @@ TEST(ScenarioEditorRun, AScenarioIsBuiltSavedListedStartedAndLoadedAgain) {
     EXPECT_NE(second.log.find("Hollin test", loaded), std::string::npos);
     EXPECT_NE(second.log.find("help 1902 Scenario Map Sides are LOCKED", loaded),
               std::string::npos);
+    EXPECT_NE(second.log.find("help 199 Name battle location (= Hollin Ridge)", loaded),
+              std::string::npos);
     const auto deployed = second.log.find("input press #1302", loaded);
     ASSERT_NE(deployed, std::string::npos);
     EXPECT_EQ(second.log.find("You cannot deploy this player", deployed), std::string::npos)

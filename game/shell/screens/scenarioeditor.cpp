@@ -194,7 +194,7 @@ void Redraw(ScenarioEditorState& s) {
     AddShapeButtonFrames(&gMenu, kEditorDateId, 552, 307, gShapeMenuBut[0], kDateButtonFrame, 0);
     DrawLoadedScenario(s);
     DrawVisibilityControl();
-    SetButtonHelp(kEditorNameId, "Name battle location (= %.30s)\n", s.locationName);
+    SetButtonHelp(kEditorNameId, "Name battle location (= %.30s)\n", gScenario.locationName);
     DrawMissionSlider(s.mission, kMissionAreas, 280);
     SetTextInk(kSetupPlainInk);
     RefreshDisplayFor(kScreenPane);
