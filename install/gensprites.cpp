@@ -11,6 +11,7 @@
 #include "install/geninfobackdrops.h"
 #include "install/genplannerbuttons.h"
 #include "install/genreportbackdrop.h"
+#include "install/genscenariolist.h"
 #include "install/genunitdatabackdrop.h"
 #include "install/genwaypointbuttons.h"
 
@@ -591,7 +592,7 @@ bool GenerateSprites(const fs::path& sourceDir, const fs::path& out, std::string
     ok = Write(g, "BIGLCD5.SHP", {LcdBackdrop("")}) && ok;
     ok = Write(g, "BIGLCD9.SHP", {UnitInfoBackdrop()}) && ok;
     ok = Write(g, "BIGLCD10.SHP", {UnitDataBackdrop()}) && ok;
-    ok = Write(g, "BIGLCD12.SHP", {LcdBackdrop("")}) && ok;
+    ok = Write(g, "BIGLCD12.SHP", {ScenarioListBackdrop()}) && ok;
     ok = Write(g, "BIGLCD7.SHP", {BattleReportBackdrop()}) && ok;
     if (!ok) error = "cannot write the interface sprites";
     return ok;

@@ -1,5 +1,6 @@
 #include "data/screens/saveloadscreens.h"
 
+#include "battle/screens/security.h"
 #include "data/battleoptions.h"
 #include "data/commentfile.h"
 #include "data/gamefilekinds.h"
@@ -166,20 +167,8 @@ void DrawSlotScreen(SlotScreen s, int page, int photoSet) {
     SetTextInk(14);
     PrintAt(l.titleX, 45, "%s", l.title);
     SetTextInk(13);
-    gButtonStyleTemplate = {1, 0, 0, 0, 0, 0, nullptr};
-    const int16_t field = 600 - 333;
-    gMaxButtonHeight = kSlotListRowSpacing;
-    for (int i = 0; i < kSlotRows; ++i) {
-        const int slot = page + i;
-        const int16_t y = int16_t(kSlotListTop + kSlotListRowSpacing * i);
-        PrintAt(300, y, "%3.3d", slot);
-        char title[kCommentFileSize];
-        RowTitle(s, slot, title, sizeof title);
-        FitRowText(title, field);
-        AddTextButtonAt(int16_t(kFirstRowId + i), 333, y, &gMenu, "%s", title);
-    }
-    gMaxButtonHeight = 0;
-    gButtonStyleTemplate = {};
+    AddSlotRowButtons(page, kFirstRowId, kSlotListTop,
+                      [s](int slot, char* out, std::size_t size) { RowTitle(s, slot, out, size); });
     if (page > 0) {
         AddShapeButton(&gMenu, kPreviousId, l.previousX, 423, gButtonSheet, 8, "%s", l.previous);
         SetButtonHelp(kPreviousId, "Show previous part of list");
@@ -281,14 +270,32 @@ bool ChooseSlot(SlotScreen s, int slot, int& result) {
         WriteScenarioComment(slot);
         return true;
     }
-    case SlotScreen::SaveTournament:
-        ReadTournamentComment(slot);
-        CopyCut(title, kTitleLimit, gTournamentComment);
+    case SlotScreen::SaveTournament: {
+        // The edit starts from the slot's own title: the list's text for an
+        // empty slot is no title to keep.
+        char own[kCommentFileSize] = {};
+        ReadCommentFile(kSaveKindTournament, slot, own);
+        CopyCut(title, kTitleLimit, own);
         if (!EditTitle("INPUT A NAME FOR YOUR SCENARIO\n", title)) return false;
         // The tournament is written only once player 2's initial password
-        // is confirmed, and that screen belongs to the battle driver.
-        ShowNotAvailable("The tournament password screen");
-        return false;
+        // is confirmed.
+        if (!InitialPasswordScreen(0)) {
+            DrawBackground(0);
+            return false;
+        }
+        if (!WriteGameFile(kSaveKindTournament, slot, 0, nullptr)) {
+            DrawBackground(0);
+            return false;
+        }
+        std::memset(gTournamentComment, 0, sizeof gTournamentComment);
+        std::snprintf(gTournamentComment, sizeof gTournamentComment, "%s", title);
+        WriteTournamentComment(slot);
+        gCurrentPane = kMessagePane;
+        PrintAt(16, 1, "Tourney Saved OK!");
+        RefreshDisplay();
+        gCurrentPane = kScreenPane;
+        return true;
+    }
     }
     return false;
 }
@@ -386,6 +393,23 @@ int LoadTournamentScenario(int slot) {
     ClearMouseClicks();
     gFreshClick.armed = 0;
     return FinishLoad(LoadGameFile(kSaveKindTournament, slot, nullptr));
+}
+
+void AddSlotRowButtons(int page, int16_t firstId, int16_t top, const SlotRowTitle& rowTitle) {
+    gButtonStyleTemplate = {1, 0, 0, 0, 0, 0, nullptr};
+    const int16_t field = 600 - 333;
+    gMaxButtonHeight = kSlotListRowSpacing;
+    for (int i = 0; i < kSlotRows; ++i) {
+        const int slot = page + i;
+        const int16_t y = int16_t(top + kSlotListRowSpacing * i);
+        PrintAt(300, y, "%3.3d", slot);
+        char title[kCommentFileSize];
+        rowTitle(slot, title, sizeof title);
+        FitRowText(title, field);
+        AddTextButtonAt(int16_t(firstId + i), 333, y, &gMenu, "%s", title);
+    }
+    gMaxButtonHeight = 0;
+    gButtonStyleTemplate = {};
 }
 
 void ListPhotoSet(int set, int32_t out[3]) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 constexpr int kSlotRows = 25;
 
@@ -24,6 +25,14 @@ constexpr int16_t kMenuListRowSpacing = 10;
 // The save and load lists: rows 14 pixels apart from y 70.
 constexpr int16_t kSlotListTop = 70;
 constexpr int16_t kSlotListRowSpacing = 14;
+
+// The title a row of a save or load list shows for a slot, at most
+// `size` - 1 characters.
+using SlotRowTitle = std::function<void(int slot, char* out, std::size_t size)>;
+// The rows of a page of a save or load list: for each of the 25 slots from
+// `page` its number at x 300 and a button with id `firstId` + row at x 333
+// showing its title, rows 14 pixels apart from y `top`.
+void AddSlotRowButtons(int page, int16_t firstId, int16_t top, const SlotRowTitle& rowTitle);
 
 // SAVE GAME LIST (pbem 0) or PBEM GAME LIST (pbem 1); returns when a file
 // was written or on EXIT.

@@ -32,6 +32,11 @@ extern int16_t gTerrainModCode; // 0..7
 // battle options).
 extern uint8_t gArid;
 extern uint8_t gSavannah;
+// The terrain looks the generator screens start from, and the winter-map
+// look; the scenario editor sets them before it generates a map.
+extern uint8_t gAridStart;
+extern uint8_t gSavannahStart;
+extern uint8_t gWinterMapFlag;
 extern int16_t gUrbanisationOverride; // -1 none
 extern int16_t gClimateCode;          // 1..3 season, 96..99 theatre; 0 none
 extern int16_t gWideRiverRequest;

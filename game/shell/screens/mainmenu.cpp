@@ -47,6 +47,7 @@
 #include "shell/screens/helpscreen.h"
 #include "shell/screens/mainmenulists.h"
 #include "shell/screens/preferencesscreen.h"
+#include "shell/screens/scenarioeditor.h"
 #include "shell/screens/shellscreens.h"
 
 #include <cstdio>
@@ -350,7 +351,8 @@ bool ActOnId(MenuScreen& m, int16_t id) {
     case kEditorId:
         gEditorMode = 1;
         StatusPaneToTopLine();
-        ShowNotAvailable("The scenario editor");
+        ScenarioEditorScreen();
+        DrawBackground(0);
         gEditorMode = 0;
         break;
     case kPreferencesId:

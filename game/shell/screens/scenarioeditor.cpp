@@ -1,0 +1,289 @@
+#include "shell/screens/scenarioeditor.h"
+
+#include "battle/rules/battleconditions.h"
+#include "battle/rules/sideremoval.h"
+#include "data/aitables.h"
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/commentfile.h"
+#include "data/maprecords.h"
+#include "data/preferences.h"
+#include "data/purchasetables.h"
+#include "data/scenario.h"
+#include "mapgen/rules/mapgenerator.h"
+#include "mapgen/rules/mapgenstate.h"
+#include "orders/rules/autodeploy.h"
+#include "orders/rules/buttoninks.h"
+#include "platform/backend.h"
+#include "platform/entry.h"
+#include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/mapview/mapdraw.h"
+#include "platform/palcycle.h"
+#include "platform/random.h"
+#include "platform/sal.h"
+#include "platform/screenlayout.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/startup.h"
+#include "platform/toolkit/statusline.h"
+#include "shell/core/servicedates.h"
+#include "shell/screens/nationbuttons.h"
+#include "shell/screens/scenarioeditorcommands.h"
+#include "shell/screens/setupcontrols.h"
+#include "shell/screens/shellscreens.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kDateButtonFrame = 35; // of "menubut1.shp"
+constexpr uint8_t kEditorVisibility = 70;
+constexpr uint8_t kEditorGameLength = 27;
+constexpr int32_t kLeavingMapHeight = 200;
+
+constexpr MissionArea kMissionAreas[kMissionPositions] = {
+    {228, 262}, {263, 296}, {297, 330}, {331, 366}, {367, 398}};
+
+// A heading of the editor: the editor's longer headings stand closer
+// together than the set-up screen's, so they are lettered in the value font.
+void Heading(int16_t x, int16_t y, const char* text) {
+    SetCurrentFont(gFontValue);
+    SetTextInk(kSetupHeadingInk);
+    PrintAt(x, y, "%s", text);
+}
+
+// A button of the option frame with its caption ink callback and help.
+void OptionButton(int16_t id, int16_t x, int16_t y, const char* caption, const char* help) {
+    SetCurrentFont(gFontButton);
+    AddShapeButton(&gMenu, id, x, y, gButtonSheet, kSetupOptionFrame, "%s", caption);
+    SetButtonCallback(&gMenu, id, SetCaptionColours1);
+    if (help) SetButtonHelp(id, "%s", help);
+}
+
+void MapButton(int16_t id, int16_t y, const char* caption, const char* help) {
+    SetCurrentFont(gFontValue);
+    AddShapeButton(&gMenu, id, 50, y, gShapeMenuBut[0], kSetupTimedFrame, "%s", caption);
+    SetButtonCallback(&gMenu, id, SetCaptionColours1);
+    SetButtonHelp(id, "%s", help);
+}
+
+void CommandButton(int16_t id, int16_t y, const char* caption, const char* help) {
+    SetCurrentFont(gFontButton);
+    AddShapeButton(&gMenu, id, 440, y, gButtonSheet, kSetupCommandFrame, "%s", caption);
+    SetButtonCallback(&gMenu, id, SetCaptionColours4);
+    if (help) SetButtonHelp(id, "%s", help);
+}
+
+void DrawForceButtons() {
+    const bool swapped = gScenario.mapEdge[0] != 0;
+    Heading(230, 340, swapped ? "PLAYER 1 (RIGHT)" : "PLAYER 1 (LEFT)");
+    Heading(326, 340, swapped ? "PLAYER 2 (LEFT)" : "PLAYER 2 (RIGHT)");
+    struct Force {
+        int16_t id, x, y;
+        const char* caption;
+        const char* help;
+    } forces[6] = {
+        {kEditorBuyId, 233, 350, "BUY", "Buy Units for Player 1"},
+        {kEditorBuyId + 1, 332, 350, "BUY", "Buy Units for Player 2"},
+        {kEditorDeployId, 233, 385, "DEPLOY", "Deploy Units for Player 1"},
+        {kEditorDeployId + 1, 332, 385, "DEPLOY", "Deploy Units for Player 2"},
+        {kEditorAutoId, 233, 420, "AUTO", "Auto-Deploy Units for Player 1"},
+        {kEditorAutoId + 1, 332, 420, "AUTO", "Auto-Deploy Units for Player 2"},
+    };
+    for (const Force& f : forces)
+        OptionButton(f.id, f.x, f.y, f.caption, f.help);
+}
+
+void DrawTerrainButton(int season) {
+    struct Terrain {
+        const char* caption;
+        const char* help;
+    } static constexpr kTerrain[3] = {
+        {"Desert", "Use Desert Terrain for map Builds-- Press once for Winter, Press twice for "
+                   "Summer"},
+        {"Summer", "Use Summer Terrain for map Builds-- Press once for Desert, Press twice for "
+                   "Winter"},
+        {"Winter", "Use Winter Terrain for map Builds- Press once for Summer, Press twice for "
+                   "Desert"},
+    };
+    const int k = season >= 0 && season <= 2 ? season : 1;
+    Heading(55, 330, "TERRAIN TYPE");
+    OptionButton(int16_t(kEditorDesertId + k), 52, 340, kTerrain[k].caption, kTerrain[k].help);
+}
+
+void DrawMapSides() {
+    Heading(64, 375, "MAP SIDES");
+    if (gSidesLocked) {
+        OptionButton(kEditorLockId, 52, 385, "Locked",
+                     "Scenario Map Sides are LOCKED - press to allow exchange");
+        OptionButton(kEditorTourneyId, 52, 420, "Tourney",
+                     "Save this scenario as a Tournament Game Scenario");
+    } else {
+        OptionButton(kEditorSwapId, 52, 420, "Swap", "Exchange player map sides for the scenario");
+        OptionButton(kEditorLockId, 52, 385, "Free",
+                     "Scenario Map Sides are UNLOCKED - press to LOCK map sides");
+    }
+}
+
+void DrawLoadedScenario(const ScenarioEditorState& s) {
+    if (s.loadedSlot < 0) return;
+    SetCurrentFont(gFontValue);
+    SetTextInk(kSetupValueInk);
+    PrintAt(440, 330, "Scenario Loaded: %3.3d  Loc: %3.3d", s.loadedSlot,
+            static_cast<int>(gScenario.location));
+    ReadScenarioComment(s.loadedSlot);
+    PrintAt(440, 340, "%.30s", gScenarioComment);
+}
+
+void Redraw(ScenarioEditorState& s) {
+    SeedRandom();
+    int32_t ox = 0, oy = 0;
+    SetupCentredWindows(ox, oy);
+    const int position = MissionPositionOf(gScenario.mission[0], gScenario.mission[1]);
+    if (position >= 0) s.mission = position;
+    StopPaletteCycling();
+    gCompSide = ComputerSideOfPlaySet(s.play);
+    ShowSoleMenu(&gMenu);
+    UseButtonSheet("battle.shp");
+    gTextBackground = -1;
+    if (s.recompute) {
+        gUrbanisation = -1;
+        gArid = gSavannah = gSavannahStart = 0;
+        SetBattleConditions();
+        DecideMapSides();
+    }
+    ClearButtonHelp();
+    SetStatusPane(int16_t(ox + 66), int16_t(oy + 4), int16_t(ox + 572), int16_t(oy + 20));
+    gCurrentPane = kScreenPane;
+    CreateButtonMenu(&gMenu, 110, 330, -1, "");
+    DrawShapeFrame(gPaneTable[kScreenPane], gButtonSheet, kSetupPageFrame, 0, 0);
+    UpdateStatusLine(0, 0);
+    AddNationButtons(&gMenu, gButtonSheet);
+
+    AddPlayerFlagButton(0, 233);
+    AddPlayerFlagButton(1, 360);
+    const int16_t chosen = int16_t(kSetupPlayerFlagId + s.side);
+    SetButtonStyle(&gMenu, chosen, kButtonSelected);
+    if (MenuButton* b = FindButton(&gMenu, chosen)) b->selected = 1;
+    RedrawButton(&gMenu, chosen, 0);
+
+    DrawForceButtons();
+    DrawTerrainButton(s.season);
+    Heading(119, 270, "MAP");
+    MapButton(kEditorCustomMapId, 280, "CUSTOM", "Load a saved Map");
+    MapButton(kEditorRandomMapId, 295, "RANDOM", "Let the Computer Generate a Random Map");
+    MapButton(kEditorEditMapId, 310, "EDIT", "Go to the Map Editor and Build a Map");
+    AddTimedObjectivesButton(kEditorTimedId, 422, 270);
+    Heading(152, 330, "MAP SIZE");
+    AddMapSizeButton(132, 340);
+    Heading(145, 375, "SCENARIO");
+    Heading(465, 288, "BATTLE DATE");
+    OptionButton(kEditorLoadId, 132, 385, "Load", "Load a Scenario File");
+    OptionButton(kEditorSaveId, 132, 420, "Save", "Save a Scenario File");
+    DrawMapSides();
+    CommandButton(kEditorNameId, 350, "NAME", nullptr);
+    CommandButton(kSetupPreferencesId, 385, "PREFERENCES", "Go to the Preference Menu");
+    CommandButton(kSetupExitId, 420, "EXIT", "Cancel this battle");
+
+    DrawBattleDateBox();
+    SetCurrentFont(gFontButton);
+    // The button's face is lettered DATE.
+    AddShapeButtonFrames(&gMenu, kEditorDateId, 552, 307, gShapeMenuBut[0], kDateButtonFrame, 0);
+    DrawLoadedScenario(s);
+    DrawVisibilityControl();
+    SetButtonHelp(kEditorNameId, "Name battle location (= %.30s)\n", gScenario.locationName);
+    DrawMissionSlider(s.mission, kMissionAreas, 280);
+    SetTextInk(kSetupPlainInk);
+    RefreshDisplayFor(kScreenPane);
+    s.redraw = false;
+    s.recompute = false;
+    SetMouseCursor(kCursorArrow);
+}
+
+void Enter(ScenarioEditorState& s) {
+    gMech[0] = gMech[1] = 0;
+    for (int side = 0; side < 2; ++side)
+        gMech[side] = Random(99) > 20 ? 1 : 0;
+    int32_t ox = 0, oy = 0;
+    SetupCentredWindows(ox, oy);
+    gMaxX = gPref[kPrefMapWidth];
+    gMaxY = gPref[kPrefMapHeight];
+    ClearActiveMenus();
+    gSidesLocked = 0;
+    gPlanEntryTurn = 1;
+    gPlanBombardTurn = 0;
+    gShowMapTexts = 1;
+    LoadGameIniSettings();
+    SetBattleDefaultsFromSettings();
+    gScenario.wind = uint8_t(Random(6));
+    gScenario.mission[0] = gScenario.mission[1] = kMissionAdvance;
+    gScenario.visibility = kEditorVisibility;
+    SetSetupEntryOptions();
+    // Both forces of whatever ran before are gone.
+    for (int side = 0; side < 2; ++side) {
+        RemoveSideFormations(side);
+        RemoveSideUnits(side);
+    }
+    gMineBuy2[0] = gMineBuy2[1] = 0;
+    gScenario.preparedScenario = 1;
+    std::memset(gScenario.objectiveX, 0, sizeof gScenario.objectiveX);
+    std::memset(gScenario.objectiveY, 0, sizeof gScenario.objectiveY);
+    ClearMouseClicks();
+    gBaseGroundType = 1;
+    gScenario.season = kSeasonSummer;
+    gScenario.gameLength = kEditorGameLength;
+    gUrbanisation = -1;
+    gArid = gSavannah = gSavannahStart = gWinterMapFlag = 0;
+    gTimedObjectiveValue = 0;
+    gScenario.timedObjective = 0;
+    gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
+    SetBattleConditions();
+    DecideMapSides();
+    s.season = gScenario.season;
+    std::memset(gScenario.locationName, 0, kLocationNameLength);
+    std::memset(s.locationName, 0, sizeof s.locationName);
+    ClearMap();
+    gHomeNation[0] = gScenario.nation[0];
+    gHomeNation[1] = gScenario.nation[1];
+    gAlliedBuy = 0;
+    DrawBackground(0);
+    ClampDateToServiceDates(false);
+}
+
+void Leave() {
+    CloseButtonMenu(&gMenu);
+    ClearMouseClicks();
+    ClearActiveMenus();
+    gCurrentPane = kScreenPane;
+    WriteSetupPlayerControl();
+    gSidesLocked = 0;
+    gScenario.preparedScenario = 0;
+    DrawBackground(0);
+    gMaxY = kLeavingMapHeight;
+}
+
+} // namespace
+
+void ScenarioEditorScreen() {
+    ScenarioEditorState s;
+    Enter(s);
+    // Drawn before the first pass, so the input that follows finds the
+    // screen's buttons.
+    Redraw(s);
+    while (!s.done) {
+        SalServeQueue();
+        zr::Backend().SleepMs(5);
+        if (!SalIsStarted()) break;
+        if (s.redraw) Redraw(s);
+        const int16_t id = PollMenuInput(1);
+        UpdateStatusLine(0, 0);
+        ActOnEditorCommand(s, id);
+        // Redrawn at once, so a click that follows finds the new buttons.
+        if (s.redraw && !s.done) Redraw(s);
+        PresentBackBuffer();
+    }
+    Leave();
+}

@@ -1,0 +1,301 @@
+#include "shell/screens/scenarioeditorcommands.h"
+
+#include "battle/rules/battleconditions.h"
+#include "battle/rules/deploymentstandins.h"
+#include "battle/rules/preparebattle.h"
+#include "combat/rules/messagedelay.h"
+#include "combat/rules/strengthicons.h"
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
+#include "data/commentfile.h"
+#include "data/gamefilekinds.h"
+#include "data/maprecords.h"
+#include "data/purchasetables.h"
+#include "data/savechunks.h"
+#include "data/scenario.h"
+#include "data/screens/saveloadscreens.h"
+#include "data/screens/scenariolist.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
+#include "mapgen/rules/mapgenerator.h"
+#include "mapgen/rules/mapgenstate.h"
+#include "orders/rules/autodeploy.h"
+#include "orders/screens/deploymentscreen.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/mapmodel/mapobjects.h"
+#include "platform/mapview/mapdraw.h"
+#include "platform/mapview/uniticons.h"
+#include "platform/screenlayout.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/prompts.h"
+#include "platform/toolkit/statusline.h"
+#include "platform/toolkit/waits.h"
+#include "purchase/rules/aipurchase.h"
+#include "purchase/screens/purchasescreen.h"
+#include "shell/core/servicedates.h"
+#include "shell/screens/preferencesscreen.h"
+#include "shell/screens/scenarioeditor.h"
+#include "shell/screens/setdatescreen.h"
+#include "shell/screens/setupcontrols.h"
+#include "shell/screens/shellscreens.h"
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr int kDugInMarkerBase = 2221; // the dug-in marker of unit u is 2221 + u
+constexpr int kObjectiveObjectBase = 2000;
+constexpr uint8_t kNoObjectiveHex = 222;
+constexpr uint8_t kNobody = 2;
+constexpr uint16_t kEditorPoints = 65000;
+
+// The generator's terrain looks that a winter map does without.
+void ClearTerrainLooks() {
+    gArid = 0;
+    gSavannah = 0;
+    gSavannahStart = 0;
+}
+
+void BuyForce(int side) {
+    gSpent = 0;
+    gMineBuy = 0;
+    gAllowed = kEditorPoints;
+    const ScreenRect& r = gScreenRegions[4];
+    SetStatusPane(int16_t(r.x0), int16_t(r.y0), int16_t(r.x1), int16_t(r.y1));
+    // A side without units starts with its headquarters.
+    if (FirstUnitOfSide(side) < 0) BuyHeadquartersFormation(side);
+    gHomeNation[side] = gScenario.nation[side];
+    gAlliedBuy = 0;
+    gEditorPurchase = 1;
+    if (PurchaseScreen(side)) {
+        AutoDeployBothSides(side);
+        SetUnitSeenBytes(0);
+        gMoney = 100;
+    }
+    gMineBuy2[side] = int16_t(gMineBuy2[side] + gMineBuy);
+    DrawBackground(0);
+    gEditorPurchase = 0;
+}
+
+// DEPLOY and AUTO: a side without troops is told so and nothing changes.
+void DeployForce(int side, bool computerFirst) {
+    if (CountUnits(side) < 1) {
+        GfxFill(gPaneTable[kTopLinePane], 15);
+        gCurrentPane = kTopLinePane;
+        PrintAt(8, 4, "You cannot deploy this player until you buy him some troops!");
+        RefreshDisplay();
+        WaitMs(1000);
+        gCurrentPane = kScreenPane;
+        return;
+    }
+    SetSideAlignment();
+    for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit) {
+        SetUnitSideAndIcons(gUnit[unit].side, unit);
+        UpdateUnitDamageIcon(int16_t(unit));
+    }
+    if (computerFirst) AiDeploySide(side);
+    DeploymentScreen(side);
+    DrawBackground(0);
+}
+
+void GenerateRandomMap() {
+    gUrbanisation = -1;
+    ClearTerrainLooks();
+    SetBattleConditions();
+    DecideMapSides();
+    gWideRiver = 0;
+    gBeach = 0;
+    if (gScenario.season == kSeasonWinter) ClearTerrainLooks();
+    gAridStart = gArid;
+    gSavannahStart = gSavannah;
+    GenerateMapForRegion(0);
+    // The generator's objectives are dropped: the editor places its own.
+    for (int i = 0; i < kObjectiveCount; ++i) {
+        gScenario.objectiveX[i] = gScenario.objectiveY[i] = kNoObjectiveHex;
+        gScenario.objectiveValue[i] = 0;
+        gScenario.objectiveOwner[i] = kNobody;
+        PlaceObject(kObjectiveObjectBase + i, 0, 0);
+    }
+}
+
+void LoadScenario(ScenarioEditorState& s) {
+    int slot = -1;
+    if (ScenarioListScreen(&slot)) {
+        PrepareBattleUnits();
+        SetUnitSeenBytes(0);
+        gShowMapTexts = 1;
+        gSidesLocked = 1;
+        SetMapBorder();
+        gTimedObjectiveValue = gScenario.timedObjective;
+        gScenario.preparedScenario = 1;
+        s.loadedSlot = slot;
+    }
+    DrawBackground(0);
+}
+
+// NAME: Esc keeps the name there was; Enter on an empty line empties it.
+void EditLocationName(ScenarioEditorState& s) {
+    GfxFill(gPaneTable[kTopLinePane], 12);
+    gTextBackground = -1;
+    gCurrentPane = kTopLinePane;
+    RefreshDisplay();
+    char line[kPromptBufferSize] = {};
+    const bool entered =
+        PromptText(kTopLinePane, line, "Location Name >", 1, kLocationNameLength + 1, 8, 4) == 1;
+    gCurrentPane = kScreenPane;
+    if (!entered) return;
+    std::memset(s.locationName, 0, sizeof s.locationName);
+    std::memcpy(s.locationName, line, kLocationNameLength);
+    std::memset(gScenario.locationName, 0, kLocationNameLength);
+    std::memcpy(gScenario.locationName, s.locationName, kLocationNameLength);
+}
+
+} // namespace
+
+void SetUnitSeenBytes(uint8_t seen) {
+    for (int unit = 0; unit < kMaxUnits; ++unit) {
+        gLoc[unit].hidden = seen;
+        gLoc[kDugInMarkerBase + unit].hidden = seen;
+    }
+}
+
+void PrepareScenarioSave() {
+    SetUnitSeenBytes(1);
+    gScenario.turn = 0;
+    gScenario.header472 = 0;
+    gScenario.phase = 3;
+    gScenario.preparedScenario = 1;
+}
+
+void AutoSaveScenario() {
+    int32_t ox = 0, oy = 0;
+    GetScreenOrigin(ox, oy);
+    const int pane =
+        OpenTempPane(int16_t(ox + 170), int16_t(oy + 5), int16_t(ox + 470), int16_t(oy + 19));
+    if (pane >= 0) {
+        const int32_t saved = gCurrentPane;
+        gCurrentPane = pane;
+        GfxPane* p = gPaneTable[pane];
+        GfxFill(p, 12);
+        GfxLine(p, 0, 0, 0, 13, 14);
+        GfxLine(p, 0, 0, 299, 0, 14);
+        GfxLine(p, 299, 0, 299, 13, 14);
+        GfxLine(p, 0, 13, 299, 13, 14);
+        SetTextInk(11);
+        // Centred over the whole pane, so that the line fits.
+        PrintCentred(1, 1, 298, 12, "Backing up Scenario to Auto-Save Slot no. 999");
+        RefreshDisplay();
+        WaitMessageDelay();
+        gLastKey = 0;
+        SetTextInk(10);
+        CloseTempPane(pane);
+        gCurrentPane = saved;
+    }
+    PrepareScenarioSave();
+    std::memset(gScenarioComment, 0, sizeof gScenarioComment);
+    std::snprintf(gScenarioComment, sizeof gScenarioComment, "%s", kAutoSavedScenarioTitle);
+    if (WriteGameFile(kSaveKindScenario, kAutoSavedScenarioSlot, 0, nullptr))
+        WriteScenarioComment(kAutoSavedScenarioSlot);
+    DrawBackground(0);
+}
+
+void ActOnEditorCommand(ScenarioEditorState& s, int16_t id) {
+    bool nationChanged = false;
+    if (ActOnSharedSetupButton(id, s.side, s.mission, nationChanged)) {
+        // A new nation sets the battle conditions again.
+        if (nationChanged) s.recompute = true;
+        s.redraw = true;
+        return;
+    }
+    bool redraw = true;
+    switch (id) {
+    case kEditorBuyId:
+    case kEditorBuyId + 1:
+        BuyForce(id - kEditorBuyId);
+        break;
+    case kEditorDeployId:
+    case kEditorDeployId + 1:
+        DeployForce(id - kEditorDeployId, false);
+        break;
+    case kEditorAutoId:
+    case kEditorAutoId + 1:
+        DeployForce(id - kEditorAutoId, true);
+        break;
+    case kEditorDesertId:
+    case kEditorDesertId + 1:
+    case kEditorDesertId + 2: {
+        // Desert goes to winter, summer to desert, winter to summer.
+        static constexpr uint8_t kNextSeason[3] = {kSeasonWinter, kSeasonDesert, kSeasonSummer};
+        gScenario.season = kNextSeason[id - kEditorDesertId];
+        s.season = gScenario.season;
+        SetSideAlignment();
+        break;
+    }
+    case kEditorRandomMapId:
+        GenerateRandomMap();
+        break;
+    case kEditorCustomMapId:
+        gShowMapTexts = 1;
+        gUrbanisation = -1;
+        LoadMapScreen();
+        DrawBackground(0);
+        break;
+    case kEditorEditMapId:
+        if (gScenario.season == kSeasonWinter) ClearTerrainLooks();
+        ShowNotAvailable("The map editor");
+        break;
+    case kEditorTimedId:
+        StepTimedObjectives();
+        break;
+    case kSetupMapSizeId:
+    case kSetupPreferencesId:
+        PreferencesScreen(1, 1);
+        DrawBackground(0);
+        break;
+    case kEditorLoadId:
+        LoadScenario(s);
+        break;
+    case kEditorSaveId:
+        PrepareScenarioSave();
+        SaveScenarioScreen();
+        DrawBackground(0);
+        break;
+    case kEditorTourneyId:
+        PrepareScenarioSave();
+        TournamentSaveScreen();
+        SetUnitSeenBytes(0);
+        DrawBackground(0);
+        break;
+    case kEditorLockId:
+        gSidesLocked = gSidesLocked ? 0 : 1;
+        break;
+    case kEditorSwapId:
+        std::swap(gScenario.mapEdge[0], gScenario.mapEdge[1]);
+        gSidesLocked = 1;
+        break;
+    case kSetupMoreVisibilityId:
+    case kSetupLessVisibilityId:
+        redraw = StepVisibility(id, 90);
+        break;
+    case kEditorNameId:
+        EditLocationName(s);
+        break;
+    case kEditorDateId:
+        SetDateScreen();
+        s.recompute = true;
+        break;
+    case kSetupExitId:
+        s.done = true;
+        AutoSaveScenario();
+        break;
+    default:
+        redraw = false;
+        break;
+    }
+    if (redraw) s.redraw = true;
+}
