@@ -11,9 +11,11 @@
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
+#include "platform/mapview/mapunits.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/tests/golden.h"
 #include "platform/toolkit/buttonmenu.h"
+#include "shell/core/helptexts.h"
 #include "shell/screens/tests/shelltestsupport.h"
 
 #include <functional>
@@ -206,6 +208,80 @@ TEST_F(MapReviewTest, TheSidePanelOffersTheTwelveButtons) {
             << r.id;
     }
     EXPECT_NE(log.find("REVIEW"), std::string::npos);
+}
+
+// Stepping and zooming: NEXT goes through every unit on the map in slot
+// order and wraps, PREVIOUS stays with the current unit's side, Find puts
+// the cursor on the current unit; each makes its unit's formation the
+// highlighted one and its side the view's. Zoom stops at 5 and 0.
+TEST_F(MapReviewTest, StepAndZoomButtons) {
+    // The squad, the tank and the two enemy squads each in a formation of
+    // their own; the view one step from each end of the zoom.
+    auto formations = [](OrdersBattle& b) {
+        gUnit[b.squad].formation = 5;
+        gUnit[b.tank].formation = 6;
+        gUnit[b.enemy].formation = 7;
+        gUnit[b.enemy2].formation = 8;
+        gCurrentFormation = 0;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;
+        int zoom;        // the zoom before the keys
+        int formation;   // the highlighted formation after them
+        int viewingSide; // the view's side after them
+        int zoomAfter;
+    } cases[] = {
+        {"next", {"n"}, 4, 6, 0, 4},
+        {"next to the enemy", {"n", "n"}, 4, 7, 1, 4},
+        {"next wraps", {"n", "n", "n", "n"}, 4, 5, 0, 4},
+        {"previous", {"p"}, 4, 6, 0, 4},
+        {"find", {"f"}, 4, 5, 0, 4},
+        {"zoom in to 5", {"+", "+"}, 4, 0, 0, 5},
+        {"zoom out to 0", {"-", "-"}, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Review(
+            [&] {
+                std::string script;
+                for (const std::string& k : c.keys)
+                    script += Steps({"key " + k + "\n"});
+                return script + kLeave;
+            },
+            [&](OrdersBattle& b) {
+                formations(b);
+                SetZoom(c.zoom);
+            });
+        EXPECT_EQ(gCurrentFormation, c.formation) << c.name;
+        EXPECT_EQ(gViewingSide, c.viewingSide) << c.name;
+        EXPECT_EQ(gZoom, c.zoomAfter) << c.name;
+        if (std::string(c.name) == "find") {
+            EXPECT_EQ(gCursorX, gLoc[b_.squad].x);
+            EXPECT_EQ(gCursorY, gLoc[b_.squad].y);
+        }
+        ShellGame::TearDown();
+    }
+}
+
+// "?" opens the help on its deployment topic and "x" the preferences; each
+// comes back to the review.
+TEST_F(MapReviewTest, HelpAndPreferencesReturnToTheReview) {
+    struct Case {
+        const char* key;
+        std::string shown;
+        const char* close;
+    } cases[] = {
+        {"?", kHelpTopicTable[3].title, "press EXIT\n"},
+        {"x", "GENERAL PREFERENCES", "key Esc\n"},
+    };
+    for (const Case& c : cases) {
+        Review([&] { return Steps({std::string("key ") + c.key + "\n", c.close}) + kLeave; });
+        const std::string after = LogAfter(std::string("key ") + c.key);
+        const auto shown = after.find(c.shown);
+        ASSERT_NE(shown, std::string::npos) << c.key;
+        EXPECT_NE(after.find("help 21 exit viewing the map", shown), std::string::npos) << c.key;
+        ShellGame::TearDown();
+    }
 }
 
 // "c" switches the smoke display; twice gives it back.
