@@ -131,13 +131,16 @@ void RevealEverything() {
         gLoc[i].hidden = 0;
 }
 
+bool InPlay(int unit) {
+    return IsReviewUnit(unit) && gUnit[unit].status < kStatusRouted;
+}
+
 // Player 1's first unit in play, or the carrier that holds it; -1 when
-// player 1 has none.
+// player 1 has none (every unit gone, routed or worse).
 int FirstReviewUnit() {
     int unit = FirstUnitOfSide(0);
-    if (!IsReviewUnit(unit) || gUnit[unit].status >= kStatusRouted)
-        unit = NextUnitOfSide(IsReviewUnit(unit) ? unit : -1, 0, 0);
-    if (!IsReviewUnit(unit)) return -1;
+    if (!InPlay(unit)) unit = NextUnitOfSide(IsReviewUnit(unit) ? unit : -1, 0, 0);
+    if (!InPlay(unit)) return -1;
     const int carrier = gUnit[unit].carrier;
     return IsReviewUnit(carrier) ? carrier : unit;
 }

@@ -75,8 +75,9 @@ class MapReviewTest : public ShellGame {
         Begin("");
         b_ = Build(adjust);
         ComputeScreenLayout();
-        // The review's cursor hex: player 1's first unit, else where it was.
-        if (gUnit[b_.squad].inUse) {
+        // The review's cursor hex: player 1's first unit in play, else
+        // where it was.
+        if (gUnit[b_.squad].inUse && gUnit[b_.squad].status < kStatusRouted) {
             gCursorX = gLoc[b_.squad].x;
             gCursorY = gLoc[b_.squad].y;
         }
@@ -348,29 +349,50 @@ TEST_F(MapReviewTest, RevealsUnitsMarkersAndObstaclesOfBothSides) {
     EXPECT_EQ(+gLoc[kDecorationBase].hidden, 1);
 }
 
-// Without a unit of player 1 the review opens with an empty panel: Find,
-// PREVIOUS, space, the visible area and the information right click do
-// nothing; NEXT then takes the first unit on the map, which space opens.
+// Without a unit of player 1 in play the review opens with an empty panel:
+// Find, PREVIOUS, space, the visible area and the information right click
+// do nothing; NEXT then takes the first unit on the map, which space
+// opens. Player 1's units gone from the battle, or all destroyed.
 TEST_F(MapReviewTest, NoPlayerOneUnitOpensWithoutCurrentUnit) {
-    Review(
-        [&] {
-            return Steps({"key f\n", "key p\n", "key Space\n", "key v\n",
-                          Click("rclick", gLoc[b_.enemy].x, gLoc[b_.enemy].y)}) +
-                   Steps({"key n\n", "key Space\n"}) + kCloseInfo + kLeave;
-        },
-        NoPlayerOneUnit);
-    const std::string before = Log().substr(0, Log().find("input key n"));
-    const std::string after = LogAfter("key n");
-    EXPECT_EQ(before.find(kUnitInfoShown), std::string::npos);
-    // The unit panel (pane 3) names no unit until NEXT.
-    const std::string name = gUnit[b_.enemy].name;
-    EXPECT_EQ(PanelText(before).find(name), std::string::npos);
-    EXPECT_NE(PanelText(after).find(name), std::string::npos);
-    EXPECT_NE(after.find(kUnitInfoShown), std::string::npos);
-    // The right click still moved the cursor; NEXT does not.
-    EXPECT_EQ(gCursorX, gLoc[b_.enemy].x);
-    EXPECT_EQ(gCursorY, gLoc[b_.enemy].y);
-    EXPECT_EQ(+gScenario.turn, 7);
+    struct Case {
+        const char* name;
+        Adjust adjust;
+        bool firstIsEnemy; // the first unit on the map
+    } cases[] = {
+        {"none in use", NoPlayerOneUnit, true},
+        {"all destroyed",
+         [](OrdersBattle& b) {
+             for (int u : {b.squad, b.tank})
+                 gUnit[u].status = kStatusDestroyed;
+             gCursorX = gLoc[b.enemy2].x;
+             gCursorY = gLoc[b.enemy2].y;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        Review(
+            [&] {
+                return Steps({"key f\n", "key p\n", "key Space\n", "key v\n",
+                              Click("rclick", gLoc[b_.enemy].x, gLoc[b_.enemy].y)}) +
+                       Steps({"key n\n", "key Space\n"}) + kCloseInfo + kLeave;
+            },
+            c.adjust);
+        const std::string log = Log();
+        const std::string before = log.substr(0, log.find("input key n"));
+        const std::string after = LogAfter("key n");
+        EXPECT_EQ(before.find(kUnitInfoShown), std::string::npos) << c.name;
+        // The unit panel (pane 3) names no unit until NEXT.
+        for (int u : {b_.squad, b_.tank, b_.enemy})
+            EXPECT_EQ(PanelText(before).find(gUnit[u].name), std::string::npos) << c.name;
+        const int first = c.firstIsEnemy ? b_.enemy : b_.squad;
+        EXPECT_NE(PanelText(after).find(gUnit[first].name), std::string::npos) << c.name;
+        EXPECT_NE(after.find(kUnitInfoShown), std::string::npos) << c.name;
+        // The right click still moved the cursor; NEXT does not.
+        EXPECT_EQ(gCursorX, gLoc[b_.enemy].x) << c.name;
+        EXPECT_EQ(gCursorY, gLoc[b_.enemy].y) << c.name;
+        EXPECT_EQ(+gScenario.turn, 7) << c.name;
+        ShellGame::TearDown();
+    }
 }
 
 // The review with both sides revealed, two steps zoomed out: the squad in
