@@ -8,6 +8,7 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "orders/tests/ordersbattle.h"
+#include "orders/tests/scriptsteps.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
@@ -30,17 +31,7 @@ namespace {
 // that screen opened.
 constexpr char kUnitInfoShown[] = "help 25 Show full Encyclopaedia data for the unit";
 
-// Each step is followed by pointer moves over the map, which take the
-// script's turns until the redrawn menu stands again.
-std::string Steps(std::initializer_list<std::string> steps, int moves = 3) {
-    std::string s;
-    for (const std::string& step : steps) {
-        s += step;
-        for (int i = 0; i < moves; ++i)
-            s += "move 300 200\n";
-    }
-    return s;
-}
+using zrtest::Steps;
 // The first poll takes a key; the screen's opening takes a few frames.
 const std::string kOpening = "key Space\n" + Steps({""}, 10);
 const std::string kLeave = Steps({"key q\n"});
