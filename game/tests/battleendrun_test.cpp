@@ -95,8 +95,8 @@ TEST(BattleEndRun, TheLastTurnEndsInTheReportAndItsResultText) {
     for (int i = 0; i < 1500; ++i)
         script += "move 1 1\n";
     script += "shot " + shot.string() +
-              "\npress Player 1\nkey Esc\npress View Map\nkey Esc\npress Continue\npress #3\n"
-              "press EXIT\n";
+              "\npress Player 1\nkey Esc\npress View Map\nmove 300 200\nmove 300 200\n"
+              "move 300 200\nkey q\npress Continue\npress #3\npress EXIT\n";
     int exitCode = -1;
     const std::string log = RunScripted(dir, install.folder.path(), script, exitCode);
     EXPECT_EQ(exitCode, 0) << log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
@@ -107,7 +107,8 @@ TEST(BattleEndRun, TheLastTurnEndsInTheReportAndItsResultText) {
     // Both nations head the report; each sub-screen comes back to it.
     EXPECT_NE(log.find("       Germany               Russia            "), std::string::npos);
     for (const char* text :
-         {"input press Player 1", "input press View Map", "input press Continue", "Closing Down"})
+         {"input press Player 1", "input press View Map", "help 21 exit viewing the map",
+          "input press Continue", "Closing Down"})
         EXPECT_NE(log.find(text, report), std::string::npos) << text;
     EXPECT_TRUE(std::filesystem::exists(shot));
 }

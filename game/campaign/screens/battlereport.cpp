@@ -21,6 +21,7 @@
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/core/nations.h"
+#include "shell/screens/mapreview.h"
 #include "shell/screens/shellscreens.h"
 
 namespace {
@@ -203,7 +204,7 @@ void ShowBattleReport() {
             UnitListScreen(id - kPlayerOneId, 0);
             DrawReport(standard);
         } else if (id == kViewMapId && !PbemCampaign()) {
-            ShowNotAvailable("The map review");
+            RunMapReviewScreen();
             DrawReport(standard);
         }
         UpdateStatusLine(15, 1);

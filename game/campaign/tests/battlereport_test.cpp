@@ -55,13 +55,14 @@ class BattleReportTest : public ShellGame {
 
 // The report adds the bonus points to the standard scores (980 against
 // 262), decides a marginal victory for player 1 and shows it; Player 1,
-// Player 2 and View Map each come back to the report, Continue leads to the
-// result text. The page is golden.
+// Player 2 and View Map (the map review, left with "q") each come back to
+// the report, Continue leads to the result text. The page is golden.
 TEST_F(BattleReportTest, ShowsBothForcesLossesAndScores) {
     zrtest::TempDir shots;
     const auto shot = shots.path() / "battle_report.png";
     Start("shot " + shot.string() +
-          "\npress Player 1\nkey Esc\npress Player 2\nkey Esc\npress View Map\nkey Esc\n"
+          "\npress Player 1\nkey Esc\npress Player 2\nkey Esc\npress View Map\n"
+          "move 300 200\nmove 300 200\nmove 300 200\nkey q\n"
           "press Continue\npress #3\n");
     PollMenuInput(1);
     ScoredBattle();
@@ -79,7 +80,8 @@ TEST_F(BattleReportTest, ShowsBothForcesLossesAndScores) {
                              "Timed Objective points:           30                    12",
                              "TOTAL SCORE                      980                   262",
                              "help 1 View player one's units.",
-                             "help 3 Review the end of battle positions of both players"})
+                             "help 3 Review the end of battle positions of both players",
+                             "help 21 exit viewing the map"})
         EXPECT_NE(log.find(text), std::string::npos) << text;
     // Each sub-screen returns to the report, drawn again.
     std::size_t reports = 0;

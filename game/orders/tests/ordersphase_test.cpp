@@ -15,6 +15,7 @@
 #include "orders/screens/ordersbuttons.h"
 #include "orders/screens/ordersscreen.h"
 #include "orders/tests/ordersbattle.h"
+#include "orders/tests/scriptsteps.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapview.h"
@@ -31,19 +32,7 @@
 
 namespace {
 
-// A redraw recreates the screen's menu and drops a key that came before
-// it: each step of a script is followed by pointer moves over the map,
-// which take the script's turns until the menu stands again (an order
-// that moves or fires shows many frames, each taking one).
-std::string Steps(std::initializer_list<std::string> steps, int moves = 3) {
-    std::string s;
-    for (const std::string& step : steps) {
-        s += step;
-        for (int i = 0; i < moves; ++i)
-            s += "move 300 200\n";
-    }
-    return s;
-}
+using zrtest::Steps;
 
 constexpr int kOrderMoves = 300;
 const std::string kEndTurn = Steps({"key q\n", "key y\n"});
