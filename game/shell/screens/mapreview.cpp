@@ -34,7 +34,7 @@
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
-#include "purchase/screens/purchasestandins.h"
+#include "shell/screens/encyclopaedia.h"
 #include "shell/screens/helpscreen.h"
 #include "shell/screens/preferencesscreen.h"
 
