@@ -2,6 +2,7 @@
 
 #include "ai/rules/airdirections.h"
 #include "ai/rules/fireplanunits.h"
+#include "battle/rules/deploybands.h"
 #include "battle/rules/openingplanstandins.h"
 #include "combat/rules/firemissions.h"
 #include "combat/rules/targetrules.h"
@@ -117,7 +118,7 @@ void OpeningSmokeHex(int side, int spotter, int* x, int* y) {
         const int narrow = Trunc((long double)0.06 * w);
         *x = MapEdgeOf(side) == 0 ? Trunc(Random(narrow) + (long double)0.45 * w)
                                   : Trunc((long double)0.55 * w - Random(narrow));
-        const int first = gAiDeployRows[side & 1][0], last = gAiDeployRows[side & 1][1];
+        const int first = gDeployBandTop[side & 1], last = gDeployBandBottom[side & 1];
         *y = first - 8 + Random(last + 8 - first);
     } else {
         const int row = gLoc[spotter].y;
@@ -177,7 +178,7 @@ void OrderOwnMission(int unit, int x, int y, int target, int delay) {
 void AiArtilleryPlan(int side) {
     gScenario.recorderSide = -1;
     if (side < 0 || side > 1 || !ComputerPlaysSide(side) || gScenario.preparedScenario ||
-        gAiConcentratedDeployment[side])
+        gObjectiveFocus[side & 1])
         return;
     const int mission = gScenario.mission[side], other = gScenario.mission[1 - side];
     const bool attacks = SideAttacks(side);
