@@ -6,6 +6,8 @@
 
 #include "common/oobfile.h"
 
+struct UnitRecord;
+
 #include <cstddef>
 #include <cstdint>
 
@@ -114,3 +116,6 @@ UnitTemplate* TemplateAt(int slot);
 void LoadUnitArmour(int unit);
 void RestoreWeaponsFromOob(int unit);
 void RebuildUnitFromOob(int unit, bool refill, bool full);
+// The smoke rounds a unit is issued by its class and the warhead of its
+// first weapon; `missionBonus` is 6 when a side defends, 3 when one delays.
+int SmokeRounds(const UnitRecord& u, int missionBonus);

@@ -34,6 +34,8 @@ bool QualifiesForSmoke(int c, int warhead, int firstWeaponClass) {
     return (armouredSmoke || IsSupportClass(c)) && w >= 4;
 }
 
+} // namespace
+
 int SmokeRounds(const UnitRecord& u, int missionBonus) {
     const WeaponRecord* first = WeaponAt(u.weapon[0]);
     const int warhead = first ? first->warhead : 0;
@@ -54,8 +56,6 @@ int SmokeRounds(const UnitRecord& u, int missionBonus) {
     }
     return RollDie(3) + RollDie(3) + missionBonus;
 }
-
-} // namespace
 
 void RebuildUnitFromOob(int unit, bool refill, bool full) {
     if (!IsUnitSlot(unit)) return;

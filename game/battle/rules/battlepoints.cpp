@@ -18,6 +18,10 @@ constexpr int32_t kMostDefenderPoints = 26000, kMostDelayerPoints = 32500;
 
 } // namespace
 
+int32_t MissionShare(int mission) {
+    return kPlayerTwoShare[mission & 3];
+}
+
 uint16_t PlayerOnePointsFor(int32_t rolled, uint16_t prefPoints, int mission, bool computerBuys) {
     int32_t allowed = uint16_t(rolled);
     if (prefPoints > 0) allowed = prefPoints;

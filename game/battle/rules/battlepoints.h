@@ -10,6 +10,9 @@
 // here instead of wrapping the 16-bit points word.
 constexpr int32_t kMostPlayerTwoPoints = 65000;
 
+// A side's share in per cent of the other side's points, by its mission.
+int32_t MissionShare(int mission);
+
 // Player 1's points from the rolled amount: the preference `prefPoints`
 // replaces it when above 0; a defender gets at most 26000, a delayer at most
 // 32500; a computer-bought force gets at least the least of its mission

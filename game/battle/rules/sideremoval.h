@@ -1,10 +1,8 @@
-// Stand-in for the removal of a side's force until the battle flow's unit
-// services are built: a new battle starts with neither side's formations
-// nor units.
+// Taking one side's force off the battle before a new one is set up.
 #pragma once
 
-// Releases every formation of the side.
+// Clears every formation of the side that is in use.
 void RemoveSideFormations(int side);
-// Empties every unit slot of the side; the unit count shrinks past the
-// slots left empty at its end.
+// Takes every unit of the side that is in use off the battle, and every
+// unit slot's dug-in marker off the map.
 void RemoveSideUnits(int side);

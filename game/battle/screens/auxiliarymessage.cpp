@@ -1,5 +1,6 @@
 #include "battle/screens/auxiliarymessage.h"
 
+#include "battle/rules/corerebuild.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
@@ -44,4 +45,9 @@ void ShowAuxiliaryUnitMessage(int n) {
     RefreshDisplayFor(kMessagePane);
     WaitMs(1000);
     gCurrentPane = savedPane;
+}
+
+void ToggleAuxiliaryStatus(int unit) {
+    const int refusal = CycleAuxiliaryStatus(unit);
+    if (refusal != 0) ShowAuxiliaryUnitMessage(refusal);
 }

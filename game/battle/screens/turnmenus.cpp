@@ -28,7 +28,7 @@
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/statusline.h"
-#include "purchase/screens/purchasestandins.h"
+#include "purchase/screens/battleinfopanel.h"
 #include "shell/core/soundlist.h"
 #include "shell/screens/shellscreens.h"
 

@@ -1,0 +1,268 @@
+#include "battle/screens/rebuildmenu.h"
+
+#include "battle/rules/corerebuild.h"
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
+#include "data/formation.h"
+#include "data/oobcache.h"
+#include "data/preferences.h"
+#include "data/purchasetables.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+#include "orders/screens/unitlistscreen.h"
+#include "platform/backend.h"
+#include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/palcycle.h"
+#include "platform/sal.h"
+#include "platform/screenlayout.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/startup.h"
+#include "platform/toolkit/statusline.h"
+#include "purchase/rules/artillerylimit.h"
+#include "purchase/rules/purchasestate.h"
+#include "purchase/screens/changeunitmenu.h"
+#include "purchase/screens/purchasemode.h"
+#include "purchase/screens/purchasescreen.h"
+
+#include "shell/core/servicedates.h"
+#include "shell/screens/encyclopaedia.h"
+#include "shell/screens/preferencesscreen.h"
+#include "shell/screens/shellscreens.h"
+#include <algorithm>
+
+RebuildScreens gRebuildScreens = {ChangeUnitMenu, UnitInfoScreen};
+
+namespace {
+
+enum : int16_t {
+    kFixAllId = 101,
+    kContinueId = 102,
+    kFixId = 200,
+    kChangeId = 201,
+    kReviewId = 202,
+    kEncyclopaediaId = 203,
+    kExpandCoreId = 205,
+    kPreferencesId = 206,
+    kNextUnitsId = 300,
+    kFirstUnitsId = 301,
+    kTimedObjectivesId = 1404,
+};
+constexpr int kPbemCampaign = 5, kUserCampaign = 3;
+constexpr int kCommandX = 88, kCommandFrame = 5;
+constexpr int kListX = 200, kListY = 62, kListPitch = 14;
+constexpr int kMostTimedObjectivePoints = 30;
+
+struct RebuildState {
+    int side = 0;
+    int16_t mode = kFixId;
+    int first = 0;
+    RebuildListPage page;
+    bool redraw = true, done = false;
+};
+
+void AddCommand(int16_t id, int y, const char* caption, const char* help) {
+    AddShapeButton(&gMenu, id, kCommandX, int16_t(y), gButtonSheet, kCommandFrame, "%s", caption);
+    SetButtonHelp(id, "%s", help);
+}
+
+void DrawHeading(const RebuildState& s) {
+    SetCurrentFont(gFontValue);
+    SetTextInk(15);
+    PrintAt(kListX, 20, "SELECT UNIT TO REBUILD     Points: %d\n", int(gMoney));
+    const int year = gScenario.year;
+    const char* month = kMonthNames[(gScenario.month + 11) % 12];
+    if (year >= 100)
+        PrintAt(kListX, 36, "Timeline: %s 20%.2d", month, year - 100);
+    else
+        PrintAt(kListX, 36, "Timeline: %s 19%.2d", month, year);
+    PrintAt(299, 445, "FORCE VALUE %d", int(SideCostTotal(s.side)));
+}
+
+void DrawUnitRows(RebuildState& s) {
+    BuildRebuildList(s.side);
+    s.page = RebuildPageAt(s.first);
+    SetCurrentFont(gFontValue);
+    for (int row = 0; row < s.page.rows; ++row) {
+        const int u = s.page.unit[row];
+        const UnitRecord& r = gUnit[u];
+        const int16_t id = int16_t(row + 1);
+        AddTextButtonAt(id, kListX, int16_t(kListY + row * kListPitch), &gMenu,
+                        "%-s%-d %-15.15s Fix Cost %3d\n", FormationLetters(r.formation),
+                        int(r.formPosition), r.name, int(ListedFixCost(u)));
+        SetButtonHelp(id, "%.15s", r.name);
+    }
+}
+
+void DrawCommands(const RebuildState& s) {
+    SetCurrentFont(gFontButton);
+    AddCommand(kFixAllId, 80, "Fix All", "Repair All Damaged Units");
+    AddCommand(kFixId, 120, "Fix", "Repair Unit Damage");
+    AddCommand(kChangeId, 150, "Change", "Change to a Different Type of Unit");
+    AddCommand(kReviewId, 180, "Review", "Inspect your troops data");
+    if (gMoney > 0)
+        AddCommand(kExpandCoreId, 210, "Expand Core",
+                   "Use your repair/upgrade points to purchase more core troops");
+    if (gCampNum != kUserCampaign)
+        AddCommand(kPreferencesId, 240, "MAP/Preferences",
+                   "Access game preferences. Set your map sizes before proceding further!");
+    if (s.first > 0) AddCommand(kFirstUnitsId, 270, " First Unit\n", "Go to the first unit");
+    if (s.page.more) AddCommand(kNextUnitsId, 300, " Next Unit\n", "Go to the next unit");
+    AddCommand(kEncyclopaediaId, 330, "Encyclopaedia", "View Weapons Encyclopaedia");
+    AddCommand(kContinueId, 360, "Continue", "Exit the Rebuild Menu");
+    const int timed = gScenario.timedObjective;
+    if (timed == 0) {
+        AddShapeButton(&gMenu, kTimedObjectivesId, 70, 440, gButtonSheet, kCommandFrame,
+                       "Timed Objectives OFF");
+        SetButtonHelp(kTimedObjectivesId, "Timed Objectives are OFF.  Press to change settings.");
+    } else {
+        AddShapeButton(&gMenu, kTimedObjectivesId, 70, 440, gButtonSheet, kCommandFrame,
+                       "Timed Objectives - %d", timed);
+        SetButtonHelp(kTimedObjectivesId,
+                      "Timed Objectives are worth %d points.  Press to change settings.", timed);
+    }
+    SetButtonStyle(&gMenu, s.mode, kButtonSelected);
+}
+
+void Draw(RebuildState& s) {
+    if (gCampNum == kPbemCampaign) gMoney2[s.side & 1] = gMoney;
+    StopPaletteCycling();
+    int32_t ox = 0, oy = 0;
+    SetupCentredWindows(ox, oy);
+    gCurrentPane = kScreenPane;
+    gTextBackground = -1;
+    ShowGraphicsPicture("BIGLCD2.SHP");
+    ShowSoleMenu(&gMenu);
+    ClearButtonHelp();
+    CreateButtonMenu(&gMenu, 10, 40, -1, "");
+    UseButtonSheet("batbut.shp");
+    DrawHeading(s);
+    DrawUnitRows(s);
+    DrawCommands(s);
+    SetDefaultTextColours();
+    RefreshDisplayFor(kScreenPane);
+}
+
+void ExpandCore(int side) {
+    const int16_t savedCamp = gCamp;
+    const int32_t value = SideCostTotal(side);
+    gCamp = 1;
+    gMineBuy = 0;
+    gSpent = uint16_t(std::min<int32_t>(value, 65535));
+    gAllowed = uint16_t(std::min<int32_t>(value + gMoney, 65535));
+    gExpandCoreMode = 1;
+    gNoPurchaseExit = 1;
+    PurchaseScreen(side);
+    gExpandCoreMode = 0;
+    gNoPurchaseExit = 0;
+    gMoney = int32_t(gAllowed) - int32_t(gSpent);
+    gCamp = savedCamp;
+}
+
+void ActOnUnit(RebuildState& s, int row) {
+    if (row < 0 || row >= s.page.rows) return;
+    const int u = s.page.unit[row];
+    switch (s.mode) {
+    case kFixId:
+        if (gUnit[u].damage > 0) RepairCoreUnit(u);
+        break;
+    case kChangeId:
+        gRebuildScreens.changeUnit(u);
+        break;
+    default:
+        gRebuildScreens.unitInfo(u);
+        break;
+    }
+}
+
+void Act(RebuildState& s, int16_t id) {
+    if (id >= 1 && id <= kRebuildPageUnits) {
+        ActOnUnit(s, id - 1);
+        s.redraw = true;
+        return;
+    }
+    switch (id) {
+    case kFixAllId:
+        RepairAllCoreUnits(s.side);
+        break;
+    case kFixId:
+    case kChangeId:
+    case kReviewId:
+        s.mode = id;
+        break;
+    case kExpandCoreId:
+        if (gMoney > 0) ExpandCore(s.side);
+        break;
+    case kPreferencesId:
+        if (gCampNum == kUserCampaign) return;
+        PreferencesScreen(1, 1);
+        gPref[kPrefAir0] = gPref[kPrefAir1] = -1;
+        break;
+    case kEncyclopaediaId:
+        EncyclopaediaScreen();
+        LoadNationOob(gScenario.nation[s.side & 1]);
+        break;
+    case kTimedObjectivesId:
+        gScenario.timedObjective = uint8_t(gScenario.timedObjective + 3);
+        if (gScenario.timedObjective > kMostTimedObjectivePoints) gScenario.timedObjective = 0;
+        break;
+    case kFirstUnitsId:
+        s.first = 0;
+        break;
+    case kNextUnitsId:
+        if (s.page.more) s.first += kRebuildPageUnits;
+        break;
+    case kContinueId:
+        s.done = true;
+        return;
+    default:
+        return;
+    }
+    s.redraw = true;
+}
+
+void Prepare(int side) {
+    gRebuildMenuUsed = 1;
+    gSpent = 0;
+    gPref[kPrefAir0] = gPref[kPrefAir1] = -1;
+    gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
+    if (gCampNum == kPbemCampaign) gMoney = gMoney2[side & 1];
+    AwardRebuildPoints(side);
+    MarkRebuildUnits(side);
+}
+
+} // namespace
+
+void RebuildMenu(int side) {
+    RebuildState s;
+    s.side = side & 1;
+    Prepare(s.side);
+    ClearActiveMenus();
+    ClearMouseClicks();
+    LoadNationOob(gScenario.nation[s.side]);
+    while (!s.done) {
+        if (s.redraw) {
+            s.redraw = false;
+            Draw(s);
+        }
+        SalServeQueue();
+        zr::Backend().SleepMs(5);
+        if (!SalIsStarted()) break;
+        const int16_t id = PollMenuInput(1);
+        if (id >= 0 && id != kEscapeId) Act(s, id);
+        if (s.done) break;
+        if (s.redraw) {
+            s.redraw = false;
+            Draw(s);
+        }
+        PresentBackBuffer();
+    }
+    FinishRebuild(s.side);
+    gRebuildMenuUsed = 0;
+    CloseButtonMenu(&gMenu);
+    ClearMouseClicks();
+    ClearActiveMenus();
+}
