@@ -53,7 +53,8 @@ enum : int16_t {
 };
 constexpr int kPbemCampaign = 5, kUserCampaign = 3;
 constexpr int kCommandX = 88, kCommandFrame = 5;
-constexpr int kListX = 200, kListY = 62, kListPitch = 14;
+constexpr int kListX = 200, kListY = 84, kListPitch = 12;
+constexpr int kWideFrame = 40; // the wide button of the sheet
 constexpr int kMostTimedObjectivePoints = 30;
 
 struct RebuildState {
@@ -72,13 +73,13 @@ void AddCommand(int16_t id, int y, const char* caption, const char* help) {
 void DrawHeading(const RebuildState& s) {
     SetCurrentFont(gFontValue);
     SetTextInk(15);
-    PrintAt(kListX, 20, "SELECT UNIT TO REBUILD     Points: %d\n", int(gMoney));
+    PrintAt(kListX, 56, "SELECT UNIT TO REBUILD     Points: %d\n", int(gMoney));
     const int year = gScenario.year;
     const char* month = kMonthNames[(gScenario.month + 11) % 12];
     if (year >= 100)
-        PrintAt(kListX, 36, "Timeline: %s 20%.2d", month, year - 100);
+        PrintAt(kListX, 70, "Timeline: %s 20%.2d", month, year - 100);
     else
-        PrintAt(kListX, 36, "Timeline: %s 19%.2d", month, year);
+        PrintAt(kListX, 70, "Timeline: %s 19%.2d", month, year);
     PrintAt(299, 445, "FORCE VALUE %d", int(SideCostTotal(s.side)));
 }
 
@@ -86,6 +87,16 @@ void DrawUnitRows(RebuildState& s) {
     BuildRebuildList(s.side);
     s.page = RebuildPageAt(s.first);
     SetCurrentFont(gFontValue);
+    // The rows are as tall as they are apart, so a click takes the row it hits.
+    gMaxButtonHeight = kListPitch;
+    // Plain rows: a bevel would reach into the next row.
+    gButtonStyleTemplate = ButtonStyleTemplate{.inUse = 1,
+                                               .fixedPitch = 0,
+                                               .centreCaption = 0,
+                                               .bevel = 0,
+                                               .textDx = 2,
+                                               .textDy = 1,
+                                               .drawCallback = nullptr};
     for (int row = 0; row < s.page.rows; ++row) {
         const int u = s.page.unit[row];
         const UnitRecord& r = gUnit[u];
@@ -95,6 +106,8 @@ void DrawUnitRows(RebuildState& s) {
                         int(r.formPosition), r.name, int(ListedFixCost(u)));
         SetButtonHelp(id, "%.15s", r.name);
     }
+    gMaxButtonHeight = 0;
+    gButtonStyleTemplate.inUse = 0;
 }
 
 void DrawCommands(const RebuildState& s) {
@@ -115,16 +128,17 @@ void DrawCommands(const RebuildState& s) {
     AddCommand(kContinueId, 360, "Continue", "Exit the Rebuild Menu");
     const int timed = gScenario.timedObjective;
     if (timed == 0) {
-        AddShapeButton(&gMenu, kTimedObjectivesId, 70, 440, gButtonSheet, kCommandFrame,
+        AddShapeButton(&gMenu, kTimedObjectivesId, 70, 440, gButtonSheet, kWideFrame,
                        "Timed Objectives OFF");
         SetButtonHelp(kTimedObjectivesId, "Timed Objectives are OFF.  Press to change settings.");
     } else {
-        AddShapeButton(&gMenu, kTimedObjectivesId, 70, 440, gButtonSheet, kCommandFrame,
+        AddShapeButton(&gMenu, kTimedObjectivesId, 70, 440, gButtonSheet, kWideFrame,
                        "Timed Objectives - %d", timed);
         SetButtonHelp(kTimedObjectivesId,
                       "Timed Objectives are worth %d points.  Press to change settings.", timed);
     }
     SetButtonStyle(&gMenu, s.mode, kButtonSelected);
+    RedrawButton(&gMenu, s.mode, kButtonSelected);
 }
 
 void Draw(RebuildState& s) {

@@ -1,0 +1,111 @@
+// The rebuild menu on a saved campaign state: a unit button repairs in Fix
+// mode and opens the unit's information in Review mode, Continue leaves, and
+// the screen shows the list with the fix costs and the points.
+#include "battle/screens/rebuildmenu.h"
+
+#include "common/testsupport/goldenpicture.h"
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
+#include "data/formation.h"
+#include "data/oobcache.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
+#include "platform/random.h"
+#include "purchase/rules/formationbuy.h"
+#include "purchase/screens/tests/purchasescreentestsupport.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<int> gReviewed;
+std::vector<int> gChanged;
+
+class Rebuild : public PurchaseScreens {
+  protected:
+    void TearDown() override {
+        gRebuildScreens = saved_;
+        ShellGame::TearDown();
+    }
+    // Side 0's core force: a headquarters and three units in one formation,
+    // the second with 100 damage points at cost 50, the third with 1.
+    void Prepare(const std::string& script) {
+        AddUnit(10, 1, 40);
+        AddUnit(11, 4, 50);
+        Begin(script);
+        LoadNationOob(kFixtureNation);
+        SetRandomSeed(5);
+        gCampNum = 1;
+        gScenario.resultLevel[0] = 0;
+        const int16_t f = AllocateFormation(0);
+        gForm[f].inUse = 1;
+        gForm[f].side = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int u = AllocateUnit(0);
+            InitUnitFromOob(u, i == 0 ? 10 : 11, 0, i == 0);
+            gUnit[u].side = 0;
+            gUnit[u].formation = f;
+            gUnit[u].formPosition = uint8_t(i);
+            gUnit[u].coreUnit = 1;
+            gUnit[u].cost = 50;
+            units_.push_back(u);
+        }
+        gUnit[units_[1]].damage = 100;
+        gUnit[units_[2]].damage = 1;
+        // The points the battle earns (20 % of 300 raised to 150, + 100) make 290.
+        gMoney = 40;
+        saved_ = gRebuildScreens;
+        gReviewed.clear();
+        gChanged.clear();
+        gRebuildScreens.unitInfo = [](int u) {
+            gReviewed.push_back(u);
+            return 0;
+        };
+        gRebuildScreens.changeUnit = [](int u) { gChanged.push_back(u); };
+    }
+    std::vector<int> units_;
+    RebuildScreens saved_{};
+};
+
+TEST_F(Rebuild, ModesDecideWhatAUnitButtonDoes) {
+    struct Case {
+        const char* script;
+        int damageAfter, moneyAfter, reviewed, changed;
+    } cases[] = {
+        {"press #2\npress #102\n", 0, 265, -1, -1},              // Fix: 25 points
+        {"press #202\npress #2\npress #102\n", 100, 290, 1, -1}, // Review
+        {"press #201\npress #2\npress #102\n", 100, 290, -1, 1}, // Change
+        {"press #101\npress #102\n", 0, 264, -1, -1},            // Fix All: 25 + 1
+        {"press #202\npress #200\npress #2\npress #102\n", 0, 265, -1, -1},
+    };
+    for (const Case& c : cases) {
+        units_.clear();
+        Prepare(c.script);
+        RebuildMenu(0);
+        EXPECT_EQ(+gUnit[units_[1]].damage, c.damageAfter) << c.script;
+        EXPECT_EQ(gMoney, c.moneyAfter) << c.script;
+        EXPECT_EQ(gReviewed.empty()           ? -1
+                  : gReviewed[0] == units_[1] ? 1
+                                              : 0,
+                  c.reviewed)
+            << c.script;
+        EXPECT_EQ(gChanged.empty() ? -1 : gChanged[0] == units_[1] ? 1 : 0, c.changed) << c.script;
+        TearDown();
+    }
+}
+
+TEST_F(Rebuild, GoldenRebuildMenuAfterOneFix) {
+    const std::string shot = (dir_.path() / "rebuild_menu.png").string();
+    Prepare("press #2\nmove 10 470\nmove 10 470\nshot " + shot + "\npress #102\n");
+    RebuildMenu(0);
+    EXPECT_TRUE(Shows("SELECT UNIT TO REBUILD     Points: 265"));
+    const auto picture = zr::ReadPng(shot);
+    ASSERT_TRUE(picture.has_value());
+    zrtest::ExpectGoldenPicture(*picture,
+                                zrtest::SourceDir() / "game/battle/tests/golden/rebuild_menu.png");
+}
+
+} // namespace
