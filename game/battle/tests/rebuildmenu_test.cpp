@@ -97,6 +97,35 @@ TEST_F(Rebuild, ModesDecideWhatAUnitButtonDoes) {
     }
 }
 
+// 30 listed units: the first page holds 25 and offers Next Unit; the second
+// holds the other 5 and offers First Unit. Crews are never listed.
+TEST_F(Rebuild, TheListIsPagedByTwentyFive) {
+    Prepare("press #300\nmove 300 200\npress #301\nmove 300 200\npress #102\n");
+    const int16_t f = gUnit[units_[0]].formation;
+    for (int i = 4; i < 31; ++i) {
+        const int u = AllocateUnit(0);
+        InitUnitFromOob(u, 11, 0, false);
+        gUnit[u].side = 0;
+        gUnit[u].formation = f;
+        gUnit[u].formPosition = uint8_t(i);
+        gUnit[u].coreUnit = 1;
+        if (i == 30) gUnit[u].oobType = kCrewUnitType;
+    }
+    RebuildMenu(0);
+    const std::string log = Log();
+    const auto next = log.rfind("input press #300"), first = log.rfind("input press #301");
+    ASSERT_NE(next, std::string::npos);
+    ASSERT_NE(first, std::string::npos);
+    const std::string pageOne = log.substr(0, next), pageTwo = log.substr(next, first - next);
+    EXPECT_NE(pageOne.find("help 25 Type 11"), std::string::npos);
+    EXPECT_NE(pageOne.find("help 300 Go to the next unit"), std::string::npos);
+    EXPECT_NE(pageTwo.find("help 5 Type 11"), std::string::npos);
+    EXPECT_EQ(pageTwo.find("help 6 "), std::string::npos);
+    EXPECT_EQ(pageTwo.find("help 300 "), std::string::npos);
+    EXPECT_NE(pageTwo.find("help 301 Go to the first unit"), std::string::npos);
+    EXPECT_NE(log.substr(first).find("help 300 Go to the next unit"), std::string::npos);
+}
+
 TEST_F(Rebuild, GoldenRebuildMenuAfterOneFix) {
     const std::string shot = (dir_.path() / "rebuild_menu.png").string();
     Prepare("press #2\nmove 10 470\nmove 10 470\nshot " + shot + "\npress #102\n");
