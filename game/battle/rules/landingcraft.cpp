@@ -11,14 +11,18 @@
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "platform/input.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/uniticons.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/waits.h"
 #include "purchase/rules/formationbuy.h"
 
+#include <cctype>
 #include <vector>
-
-bool (*gAskBuyLandingCraft)(const char* nationName) = nullptr;
 
 namespace {
 
@@ -94,6 +98,18 @@ int MakeCraft(int type, int unit, int side) {
     return craft;
 }
 
+// The scenario editor asks before it buys craft for a side; n cancels.
+bool EditorWantsCraft(int side) {
+    FillPaneRecorded(kMessagePane, 0);
+    gCurrentPane = kMessagePane;
+    PrintAt(5, 5, "Buy Landing Craft for %s (Y/N)?", NationName(gScenario.nation[side]));
+    RefreshDisplay();
+    WaitForKeyOrClick();
+    const int key = std::tolower(gLastKey & 0xff);
+    gLastKey = 0;
+    return key != 'n';
+}
+
 } // namespace
 
 LandingCraftTypes FindLandingCraftTypes(const uint8_t* oobImage) {
@@ -115,9 +131,7 @@ LandingCraftTypes FindLandingCraftTypes(const uint8_t* oobImage) {
 void BuyLandingCraft(int side) {
     if (side < 0 || side > 1) return;
     if (gBeach != 1 || gScenario.mission[side] != kMissionAssault) return;
-    if (gEditorMode == 1 && gAskBuyLandingCraft != nullptr &&
-        !gAskBuyLandingCraft(NationName(gScenario.nation[side])))
-        return;
+    if (gEditorMode == 1 && !EditorWantsCraft(side)) return;
     MountUnitsIntoTransports(side, false, false);
 
     // Every unit that cannot swim lines up on the side's landing column.

@@ -8,10 +8,8 @@
 
 // Gives a side that assaults a beach a landing craft for every unit that
 // cannot swim, from the craft its order of battle has at the battle date.
+// The scenario editor asks first, naming the side's nation.
 void BuyLandingCraft(int side);
-// In the scenario editor asks whether the side's nation (named) buys craft;
-// false cancels. Set by the screens; unset, the craft are bought.
-extern bool (*gAskBuyLandingCraft)(const char* nationName);
 // Picks the battle's craft of the loaded order of battle; the type numbers
 // of the three kinds, 0 where none is available at the battle date.
 struct LandingCraftTypes {

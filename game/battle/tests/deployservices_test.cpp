@@ -18,14 +18,24 @@
 #include "orders/rules/obstaclebuild.h"
 #include "orders/rules/occupancy.h"
 #include "orders/tests/movetestsupport.h"
+#include "platform/backend.h"
+#include "platform/backends/scripted_backend.h"
+#include "platform/entry.h"
+#include "platform/input.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
+#include "platform/sal.h"
+#include "platform/screenlayout.h"
+#include "platform/settings.h"
+#include "platform/text.h"
 
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -502,5 +512,72 @@ TEST_F(LandingCraft, SwimmersAndAircraftNeedNoCraft) {
         EXPECT_EQ(gLoc[u].x, -1) << "left where it was";
     }
 }
+
+// The scenario editor asks before buying; n keeps the side without craft.
+struct EditorAnswerCase {
+    const char* name;
+    const char* key;
+    bool bought;
+};
+
+std::vector<std::string> gQuestionLines;
+void CollectQuestion(const GfxPane*, int32_t, int32_t, const uint8_t*, const char* text) {
+    if (text && *text) gQuestionLines.emplace_back(text);
+}
+
+class EditorAnswerTable : public LandingCraft,
+                          public ::testing::WithParamInterface<EditorAnswerCase> {
+  protected:
+    // A started platform with a screen on the scripted back end: the key
+    // the script types answers the question.
+    void StartScreen(const std::string& key) {
+        const std::filesystem::path script = dir_.path() / "answer.txt";
+        std::ofstream(script) << "key " << key << "\n";
+        zr::ScriptedOptions options;
+        options.script = script;
+        ResetPlatformState();
+        zr::SetBackend(zr::MakeScriptedBackend(options));
+        ASSERT_EQ(SalStart("t", nullptr), 1);
+        ASSERT_NE(SalCreateMainWindow("t", 640, 480), 0u);
+        SalInstallWindowProc(MainWindowProc);
+        gScreenWidth = 640;
+        gScreenHeight = 480;
+        ComputeScreenLayout();
+        CreateScreenBuffers();
+        gQuestionLines.clear();
+        SetTextHook(CollectQuestion);
+    }
+    void TearDown() override {
+        SetTextHook(nullptr);
+        DestroyScreenBuffers();
+        ShutdownPlatform();
+        zr::SetBackend(nullptr);
+        LandingCraft::TearDown();
+    }
+};
+
+TEST_P(EditorAnswerTable, TheQuestionNamesTheNation) {
+    StartScreen(GetParam().key);
+    gEditorMode = 1;
+    gScenario.mission[0] = kMissionAssault;
+    const int squad = Squad(1, 1);
+    {
+        DrawPrefix draws({}, 0);
+        BuyLandingCraft(0);
+    }
+    EXPECT_EQ(CraftOf(0).empty(), !GetParam().bought);
+    EXPECT_EQ(gUnit[squad].carrier >= 0, GetParam().bought);
+    bool asked = false;
+    for (const std::string& line : gQuestionLines)
+        asked = asked || (line.find("Buy Landing Craft for ") != std::string::npos &&
+                          line.find("(Y/N)?") != std::string::npos);
+    EXPECT_TRUE(asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EditorAnswerTable,
+                         ::testing::Values(EditorAnswerCase{"no", "n", false},
+                                           EditorAnswerCase{"capital no", "N", false},
+                                           EditorAnswerCase{"yes", "y", true}),
+                         CaseName<EditorAnswerCase>);
 
 } // namespace
