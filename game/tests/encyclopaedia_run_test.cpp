@@ -88,27 +88,27 @@ TEST(EncyclopaediaRun, SortsFilterPageAndNationOfGermanyIn1943) {
     if (auto byType = zr::ReadPng(std::filesystem::path(out) / "enc_type.png"))
         zrtest::ExpectGoldenPicture(*byType, zrtest::SourceDir() /
                                                  "game/tests/golden/encyclopaedia_unit_type.png");
-    // The starter's German order of battle holds 73 types that serve in
+    // The starter's German order of battle holds 76 types that serve in
     // June 1943; equal keys keep the file's order.
     struct Listing {
         const char* after;
         std::vector<std::string> first;
         const char* last;
     } listings[] = {
-        {"encyclopaedia nation 16 types 73 sort 0 filter 1",
+        {"encyclopaedia nation 16 types 76 sort 0 filter 1",
          {"Schuetzengruppe", "Gruppe 43", "Stab", "MG-Trupp"},
          "Opel Blitz"},
-        {"encyclopaedia nation 16 types 73 sort 1 filter 1",
+        {"encyclopaedia nation 16 types 76 sort 1 filter 1",
          {"Schuetzengruppe", "Gruppe 43", "PzB-Trupp", "MG-Trupp"},
          "Marder III"},
-        {"encyclopaedia nation 16 types 73 sort 2 filter 1",
+        {"encyclopaedia nation 16 types 76 sort 2 filter 1",
          {"SdKfz 222", "PzKpfw III J", "PzKpfw IV H", "Panther A"},
-         "DFS 230"},
-        {"encyclopaedia nation 16 types 73 sort 3 filter 1",
+         "Siebelfaehre"},
+        {"encyclopaedia nation 16 types 76 sort 3 filter 1",
          {"Flosssack", "Pi-Landungsboot", "Besatzung", "Schuetzengruppe"},
          "SdKfz 231 8-Rad"},
         // NEXT on the date sort: entries 29..57.
-        {"input press NEXT", {"3.7cm Flak 36", "SdKfz 10/4", "21cm Batterie"}, "SdKfz 251/9"},
+        {"input press NEXT", {"3.7cm Flak 36", "SdKfz 10/4", "21cm Batterie"}, "Hs 129 B"},
         {"player 1 nationality 12", {"Rubber Raft", "LCVP", "Crew"}, "AA MG Team"},
     };
     for (const Listing& l : listings) {
@@ -129,7 +129,7 @@ TEST(EncyclopaediaRun, SortsFilterPageAndNationOfGermanyIn1943) {
     const std::size_t closed = r.log.find("encyclopaedia closed, player 1 nation 16");
     ASSERT_NE(closed, std::string::npos);
     // The sort and the filter chosen last hold at the next opening.
-    EXPECT_NE(r.log.find("encyclopaedia nation 16 types 73 sort 3 filter 1", closed),
+    EXPECT_NE(r.log.find("encyclopaedia nation 16 types 76 sort 3 filter 1", closed),
               std::string::npos);
     std::ofstream(out + "/log.txt") << r.log;
 }

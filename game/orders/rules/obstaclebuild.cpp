@@ -15,6 +15,7 @@
 #include "orders/rules/orderside.h"
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/mapobjects.h"
+#include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 
 namespace {
@@ -92,6 +93,20 @@ void SetObstacle(int object, int side, int x, int y, int16_t sprite, uint8_t hid
 void LiftObject(int object) {
     gLoc[object].dir[1] = 0;
     PlaceObject(object, -1, -1);
+}
+
+// Wire on the hex from the last free object, for one point of the side;
+// false when every object is in use.
+bool LayWire(int side, int x, int y) {
+    const int wire = FreeObject(kMineFirst, kMineLast);
+    if (wire < 0) return false;
+    gLoc[wire].dir[1] = int16_t(Random(99) > 80 ? 1005 : 1004);
+    const int i = HexIndex(x, y);
+    gMine[i] = 0;
+    gWire[i] = 1;
+    Pay(side);
+    SetObstacle(wire, side, x, y, kWireSprite, 0);
+    return true;
 }
 
 void RebuildTerrainOverlays() {
@@ -221,14 +236,17 @@ bool AddBarbedWire(int side, int x, int y) {
     if (gMine[i] || gWire[i] || HasTrench(x, y)) return false;
     if (ObjectOnHex(kMineFirst, kMineLast, x, y, IsWireOrMinefield) >= 0) return false;
     if (!IsBuildableHex(int16_t(x), int16_t(y))) return false;
-    const int wire = FreeObject(kMineFirst, kMineLast);
-    if (wire < 0) return false;
-    gLoc[wire].dir[1] = int16_t(Random(99) > 80 ? 1005 : 1004);
-    gMine[i] = 0;
-    gWire[i] = 1;
-    Pay(side);
-    SetObstacle(wire, side, x, y, kWireSprite, 0);
-    return true;
+    return LayWire(side, x, y);
+}
+
+uint8_t PlaceWireObstacle(int16_t x, int16_t y) {
+    if (!IsHexInTables(x, y)) return 0;
+    if (ObjectOnHex(kMineFirst, kMineLast, x, y, IsWireOrMinefield) >= 0) return 0;
+    return LayWire(gActiveSide, x, y) ? 1 : 0;
+}
+
+uint8_t TryPlaceWire(int16_t x, int16_t y) {
+    return IsBuildableHex(x, y) && PlaceWireObstacle(x, y) ? 1 : 0;
 }
 
 bool RemoveBarbedWire(int side, int x, int y) {

@@ -19,6 +19,12 @@ constexpr int16_t kTrenchTool = 56;
 // border, no mine, wire, counted unit or building, and no water without a
 // bridge or road. Reads the occupancy map as last built.
 uint8_t IsBuildableHex(int16_t x, int16_t y);
+// Wire for gActiveSide on the hex from the last free obstacle object, for
+// one build point; 0 (nothing placed) when the hex already holds wire or a
+// minefield, or every object is in use. Does not test IsBuildableHex.
+uint8_t PlaceWireObstacle(int16_t x, int16_t y);
+// Wire on a hex that passes IsBuildableHex; 1 when it was laid.
+uint8_t TryPlaceWire(int16_t x, int16_t y);
 
 // Half the map width, or a user campaign's stored line of the side, held
 // to 5 .. width - 5.
