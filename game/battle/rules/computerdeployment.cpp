@@ -1,6 +1,7 @@
 #include "battle/rules/computerdeployment.h"
 
 #include "ai/rules/crowding.h"
+#include "ai/rules/fireplanunits.h"
 #include "battle/rules/computerreinforcements.h"
 #include "battle/rules/defenceworks.h"
 #include "battle/rules/deploybands.h"
@@ -333,7 +334,8 @@ void HelicoptersArriveLater(const Deployment& p) {
 
 bool MustLeaveHex(const Deployment& p, const UnitRecord& u, int x, int y) {
     if (!IsHexInTables(x, y)) return false;
-    if (gMine[HexIndex(x, y)] == 1) return true;
+    const int i = HexIndex(x, y);
+    if (gMine[i] == 1 || gWire[i] == 1 || gDragon[i] == 1) return true;
     if (!(HexAt(x, y).flags & kHexWater)) return false;
     const bool swimmer = gClassMovement[u.unitClass] == kMobAmphibious && u.swimSpeed != 0;
     return !(swimmer && p.mission == kMissionAssault);

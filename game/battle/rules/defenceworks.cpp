@@ -25,6 +25,11 @@ constexpr uint32_t kChargeWays = kHexWoodenBridge | kHexStoneBridge | kHexSecond
 constexpr uint32_t kBadChargeGround = kHexStream | kHexWater | kHexSwamp | kHexMud |
                                       kHexImpassable | kHexSnowdrifts | kHexUnlisted | kHexRough;
 
+bool HasObstacle(int x, int y) {
+    const int i = HexIndex(x, y);
+    return gMine[i] == 1 || gWire[i] == 1 || gDragon[i] == 1;
+}
+
 bool OtherChargeAt(int unit, int x, int y) {
     const int count = std::min<int>(gUnitCount, kMaxUnits);
     for (int other = 0; other < count; ++other)
@@ -113,7 +118,7 @@ void AiBuildDefences() {
 bool TryPlaceDemolition(int unit, int x, int y) {
     const HexRecord& hex = HexAt(x, y);
     const bool ford = (hex.flags & kHexStream) && hex.height == -1;
-    if (!(hex.flags & kChargeWays) && !ford) return false;
+    if ((!(hex.flags & kChargeWays) && !ford) || HasObstacle(x, y)) return false;
     if (OtherChargeAt(unit, x, y)) return false;
     if (x % 2 == 0 && Random(99) >= 6) return false;
     if (Random(99) <= 60) return false;
@@ -135,7 +140,7 @@ void PlaceDemolitionAtRandom(int unit, int side) {
             x = W / 2 + d * Random(int(0.15 * W));
             y = Random(H - 6) + 3;
         }
-        if (!IsInnerHex(x, y)) continue;
+        if (!IsInnerHex(x, y) || HasObstacle(x, y)) continue;
         const uint32_t flags = HexAt(x, y).flags;
         if (OtherChargeAt(unit, x, y) && Random(99) > 30) continue;
         if (flags & kBadChargeGround) continue;

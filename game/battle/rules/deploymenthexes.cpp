@@ -73,10 +73,6 @@ int DeployStep(int side) {
     return DeployEdge(side) == 1 ? 1 : -1;
 }
 
-bool ComputerPlaysSide(int side) {
-    return gCompSide == side || gCompSide == 3;
-}
-
 void PutDeployedUnit(int unit, int x, int y) {
     const ObjectLocation& at = gLoc[unit];
     if (IsHexInTables(at.x, at.y)) {

@@ -10,8 +10,6 @@ int ClampDeploy(int value, int lo, int hi);
 // The side's own map edge (0 or 1) and the column step towards it (-1, +1).
 int DeployEdge(int side);
 int DeployStep(int side);
-// True when the computer plays the side (gCompSide is the side or 3).
-bool ComputerPlaysSide(int side);
 
 // Moves a unit to (x, y) (-1, -1: off the map) and keeps the occupancy
 // counts of BuildOccupancyMap in step.

@@ -23,6 +23,7 @@
 #include "orders/rules/obstaclebuild.h"
 #include "orders/rules/occupancy.h"
 #include "platform/mapmodel/mapobjects.h"
+#include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -195,7 +196,7 @@ TEST_F(AiDeploy, ZoneWidensToTheOnlyDryHexOrLeavesTheUnitAbsent) {
          {Case{"FarDryHex", 50, 30}, Case{"CornerHex", 1, 1}, Case{"NoDryHex", -1, -1}}) {
         Flood();
         if (c.dryX >= 0) MutableHex(c.dryX, c.dryY).flags = 0;
-        const int f = Formation(1, kGunClass, 1, kGunClass);
+        const int f = Formation(1, kRifles, 1);
         const int u = UnitsOf(f)[0];
         std::fill(std::begin(gOccupancy), std::end(gOccupancy), 0);
         SetRandomSeed(5);
