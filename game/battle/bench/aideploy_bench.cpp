@@ -52,6 +52,7 @@ void BuildMap() {
             if (x == 40) flags = kHexStream;
             if (x >= 78 && x <= 80) flags = y % 25 == 0 ? kHexStoneBridge | kHexWater : kHexWater;
             MutableHex(x, y).flags = flags;
+            gTerrain[HexIndex(x, y)] = 1;
             MutableHex(x, y).height = int16_t(x >= 78 && x <= 80 ? -2 : rng() % 4);
         }
     for (int k = 0; k < kObjectiveCount; ++k) {

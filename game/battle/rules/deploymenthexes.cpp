@@ -61,6 +61,14 @@ int ColumnBehindLine(int side, int t, int y, int hq) {
 
 } // namespace
 
+int HqBandFirst(int edge) {
+    return edge == 1 ? std::max(1, int(0.85 * gMaxX)) : 1;
+}
+
+int HqBandLast(int edge) {
+    return edge == 1 ? gMaxX - 2 : std::max(2, int(0.15 * gMaxX));
+}
+
 int ClampDeploy(int value, int lo, int hi) {
     return std::max(lo, std::min(value, hi));
 }
@@ -200,13 +208,23 @@ void AiPlaceForceHq(int side, int d) {
         y += up - down;
         if (Random(3) == 1) {
             const int c1 = Random(2), c2 = Random(2);
-            x += c1 + c2;
+            x += d * (c1 + c2);
         }
         x = ClampDeploy(x, 2, W - 2);
-        if (edge == 1) x = std::max(x, int(0.85 * W));
+        x = edge == 1 ? std::max(x, HqBandFirst(1)) : std::min(x, HqBandLast(0));
         y = ClampDeploy(y, H / 3, int(0.6667 * H));
         found = CanStandAt(x, y, hq);
     }
+    // Fifty draws in vain: the first hex of the edge band it may stand on,
+    // nearest the own edge, so that the headquarters never stays forward.
+    for (int c = edge == 1 ? W - 2 : 1; !found && c >= HqBandFirst(edge) && c <= HqBandLast(edge);
+         c -= d)
+        for (int r = 1; r <= H - 2 && !found; ++r)
+            if (CanStandAt(c, r, hq)) {
+                found = true;
+                x = c;
+                y = r;
+            }
     if (found) PutDeployedUnit(hq, x, y);
 
     const int mission = gScenario.mission[side & 1];

@@ -36,6 +36,9 @@ void PlaceInfantryOnTerrain40(int unit);
 // A unit on the top or bottom four rows steps inwards (and now and then a
 // column towards the own edge, d = -1 or +1) to a hex it may stand on.
 void NudgeTowardsEdge(int unit, int d);
+// The columns of the edge band the force headquarters stands in.
+int HqBandFirst(int edge);
+int HqBandLast(int edge);
 // Places the side's force headquarters near its own edge and pulls the
 // side's stray units back behind its line.
 void AiPlaceForceHq(int side, int d);

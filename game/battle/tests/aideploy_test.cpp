@@ -54,6 +54,8 @@ class AiDeploy : public BattleTest {
         gScenario.mission[1] = kMissionDefend;
         gScenario.gameLength = 20;
         gCompSide = 2;
+        // Every hex has ground to stand on.
+        std::fill(std::begin(gTerrain), std::end(gTerrain), 1);
     }
     int Unit(int side, int unitClass) {
         const int u = MakeUnit(side, unitClass);
@@ -136,10 +138,10 @@ TEST_F(AiDeploy, AssaultInfantryStandsOnOrJustBehindItsLine) {
     }
 }
 
-// Every draw 0: any other infantry formation would stand on its side's line
-// (25 for Assault, 49 for Delay); the headquarters formation goes to column 1.
+// Every draw 0: any other infantry formation of a holding side would stand
+// on its line (column 49); the headquarters formation goes to column 1.
 TEST_F(AiDeploy, HeadquartersFormationOnTheLeftEndsInColumnOne) {
-    for (int mission : {kMissionAssault, kMissionDelay}) {
+    for (int mission : {kMissionDelay, kMissionDefend}) {
         gScenario.mission[0] = uint8_t(mission);
         Formation(0, kRifles, 2);
         const int hq = Formation(0, kHqClass, 1);

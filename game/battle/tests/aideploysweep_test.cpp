@@ -5,6 +5,7 @@
 // wire or teeth, the force headquarters stands in its edge band, and
 // passengers and carriers point at each other.
 #include "battle/rules/computerdeployment.h"
+#include "battle/rules/deploymenthexes.h"
 
 #include "common/testsupport/testpaths.h"
 #include "data/battleoptions.h"
@@ -79,6 +80,7 @@ class AiDeploySweep : public BattleTest {
                     flags = y % 9 == 0 ? kHexWater | kHexStoneBridge : kHexWater;
                 if (gBeach == 1 && (gScenario.mapEdge[0] == 0 ? x < 3 : x > gMaxX - 4))
                     flags = kHexWater;
+                gTerrain[HexIndex(x, y)] = 1;
                 HexRecord& hex = MutableHex(x, y);
                 hex.flags = flags;
                 hex.height = int16_t(flags & kHexWater ? -2 : int(rng() % 3));
@@ -141,6 +143,13 @@ class AiDeploySweep : public BattleTest {
     std::vector<int> nations_;
 };
 
+bool BandHasRoom(int edge, int hq) {
+    for (int x = HqBandFirst(edge); x <= HqBandLast(edge); ++x)
+        for (int y = 1; y <= gMaxY - 2; ++y)
+            if (CanStandAt(x, y, hq)) return true;
+    return false;
+}
+
 bool OffTheMapByRule(const UnitRecord& u) {
     return u.offMapNow != 0 || u.offMapClass != 0 || u.reinforceTurn != 0 || u.carrier >= 0 ||
            u.status >= kStatusAbandoned || u.men == 0;
@@ -155,8 +164,9 @@ TEST_F(AiDeploySweep, EveryUnitStandsWhereTheRulesAllow) {
         for (int side = 0; side < 2; ++side) {
             const int hq = FirstUnitOfSide(side);
             if (hq < 0 || gUnit[hq].carrier >= 0 || gLoc[hq].x < 0) continue;
-            const bool inBand = gScenario.mapEdge[side] == 0 ? gLoc[hq].x <= int(0.08 * gMaxX)
-                                                             : gLoc[hq].x >= int(0.85 * gMaxX);
+            const int edge = gScenario.mapEdge[side];
+            if (!BandHasRoom(edge, hq)) continue; // a sea assault's band is all water
+            const bool inBand = gLoc[hq].x >= HqBandFirst(edge) && gLoc[hq].x <= HqBandLast(edge);
             if (!inBand) ++failures;
             EXPECT_TRUE(inBand) << "force headquarters, " << Where(run, hq);
         }
