@@ -7,13 +7,13 @@
 #include "battle/rules/computerdeployment.h"
 #include "battle/rules/deploymenthexes.h"
 
-#include "common/testsupport/testpaths.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/maprecords.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
+#include "data/tests/starteroobs.h"
 #include "data/tests/unittestsupport.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
@@ -25,15 +25,12 @@
 #include "purchase/rules/purchasestate.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kWidths[] = {20, 41, 80, 160};
 constexpr int kHeights[] = {20, 26, 80, 200};
@@ -43,16 +40,7 @@ class AiDeploySweep : public BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        const fs::path from = zrtest::GameDir() / "game data" / "oobs";
-        const fs::path to = dir_.path() / "game data" / "oobs";
-        fs::create_directories(to);
-        for (const auto& entry : fs::directory_iterator(from)) {
-            const std::string name = entry.path().filename().string();
-            if (name.size() != 11 || name.rfind("zrob", 0) != 0) continue;
-            fs::copy_file(entry.path(), to / name);
-            nations_.push_back(std::stoi(name.substr(4, 3)));
-        }
-        std::sort(nations_.begin(), nations_.end());
+        nations_ = CopyStarterOobs(dir_.path());
     }
 
     // Mixed ground from the seed; a wide river down the middle or a sea on
