@@ -84,7 +84,9 @@ class AiDeploySweep : public BattleTest {
         std::mt19937 rng(uint32_t(run) * 7919u + 1u);
         gMaxX = kWidths[run % 4];
         gMaxY = kHeights[(run / 4) % 4];
-        const int m0 = (run / 16) % 4, m1 = (run / 64 + run / 16) % 4;
+        // Every pair of missions comes round every 48 runs, on changing sizes.
+        const int pair = (run / 3) % 16;
+        const int m0 = pair % 4, m1 = pair / 4;
         gScenario.mission[0] = uint8_t(m0);
         gScenario.mission[1] = uint8_t(m1);
         gScenario.mapEdge[0] = uint8_t(run % 3 == 0);
