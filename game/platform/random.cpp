@@ -34,7 +34,9 @@ void SetRandomSource(RandomSource* source) {
 }
 
 int32_t RandomBelow(int32_t n) {
-    if (n == 0) return 0;
+    // An empty or inverted range (a band on a too small map) answers 0
+    // without spending a draw.
+    if (n <= 0) return 0;
     if (gRandomSource) {
         ++gRandomDraws;
         return gRandomSource->Below(n);

@@ -24,6 +24,6 @@ struct RandomSource {
 // Installs a source (null puts the generator back).
 void SetRandomSource(RandomSource* source);
 
-int32_t RandomBelow(int32_t n); // 0 for n = 0, else 0 .. n - 1
-int32_t Random(int32_t n);      // 0 .. n - 1
+int32_t RandomBelow(int32_t n); // 0 for n <= 0 (no draw), else 0 .. n - 1
+int32_t Random(int32_t n);      // 0 for n <= 0 (no draw), else 0 .. n - 1
 int32_t RollDie(int32_t n);     // 0 for n = 0, else 1 .. n

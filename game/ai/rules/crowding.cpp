@@ -78,13 +78,14 @@ void AiShiftUnitsOffWater(int side) {
         if (!(flags & kHexWater)) continue;
         const bool stays = (flags & kHexBridge) || (u.swimSpeed > 0 && seaAssault);
         if (!stays) {
-            // Column 1 and gMaxX - 1 end the walk even in the water.
-            while (x + step >= 1 && x + step <= gMaxX - 1) {
+            // Column 1 and gMaxX - 2, the map's inner edge columns, end the
+            // walk even in the water: the outer ring is off the map.
+            while (x + step >= 1 && x + step <= gMaxX - 2) {
                 x += step;
                 const uint32_t f = HexAt(x, y).flags;
                 if (!(f & kHexWater) || (f & kHexBridge)) break;
             }
-            x = std::clamp(x, 1, gMaxX - 1);
+            x = std::clamp(x, 1, std::max(1, gMaxX - 2));
         }
         PlaceObject(unit, x, y);
     }

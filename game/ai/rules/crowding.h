@@ -8,6 +8,6 @@
 void AiSpreadOverstackedUnits(int side);
 // Walks each unit of the side that stands in unbridged water along its row
 // towards its own map edge to the first dry or bridged hex (at the latest
-// column 1 or gMaxX - 1), then digs the side in. Swimmers stay in the water
+// column 1 or gMaxX - 2), then digs the side in. Swimmers stay in the water
 // when the side assaults from the sea.
 void AiShiftUnitsOffWater(int side);

@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         WaterCase{"guns stay", 0, 6, false, false, 1, 10, 14, -1, 12, 12},
         WaterCase{"aircraft stay", 0, 44, false, false, 1, 10, 14, -1, 12, 12},
         WaterCase{"no land leftwards ends at column 1", 0, 13, false, false, 1, 0, 14, -1, 12, 1},
-        WaterCase{"no land rightwards ends at the last column", 1, 13, false, false, 1, 10, 39, -1,
-                  12, 39}),
+        WaterCase{"no land rightwards ends at the last inner column", 1, 13, false, false, 1, 10,
+                  39, -1, 12, 38}),
     CaseName<WaterCase>);
 
 // The side digs in once its units stand on land; the other side's unit in

@@ -4,7 +4,7 @@
 #include "ai/rules/artilleryplan.h"
 #include "battle/rules/battleend.h"
 #include "battle/rules/battlepoints.h"
-#include "battle/rules/deploymentstandins.h"
+#include "battle/rules/computerdeployment.h"
 #include "battle/rules/endofturn.h"
 #include "battle/screens/newbattle.h"
 #include "battle/screens/security.h"

@@ -1,6 +1,6 @@
 #include "battle/screens/turnmenus.h"
 
-#include "battle/rules/deploymentstandins.h"
+#include "battle/rules/computerdeployment.h"
 #include "battle/rules/nationicons.h"
 #include "battle/screens/battledriver.h"
 #include "battle/screens/battlemenupage.h"

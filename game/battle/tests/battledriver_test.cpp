@@ -122,9 +122,14 @@ TEST_F(BattleDriverTest, TheComputerPlaysBothSidesToTheEnd) {
     expected.push_back(Line("phase", 5, 5));
     EXPECT_EQ(Course(), expected);
     EXPECT_EQ(+gScenario.phase, 5);
-    // Both forces stand on the map along their edges.
+    // The computer deployed both forces on the map, each on its own half
+    // (player 1's edge is the left one here).
     for (int u = 0; u < gUnitCount; ++u) {
-        EXPECT_EQ(+gLoc[u].x, gUnit[u].side == 0 ? 1 : gMaxX - 2) << u;
+        EXPECT_TRUE(IsInnerHex(gLoc[u].x, gLoc[u].y)) << u;
+        if (gUnit[u].side == 0)
+            EXPECT_LE(+gLoc[u].x, gMaxX / 2) << u;
+        else
+            EXPECT_GE(+gLoc[u].x, gMaxX / 2) << u;
         EXPECT_EQ(+gUnit[u].offMapNow, 0) << u;
     }
     EXPECT_NE(Log().find("BATTLE REPORT"), std::string::npos);

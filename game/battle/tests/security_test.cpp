@@ -3,7 +3,7 @@
 // reaches the screen, the log and the files.
 #include "battle/screens/security.h"
 
-#include "battle/rules/deploymentstandins.h"
+#include "battle/rules/computerdeployment.h"
 #include "battle/screens/battledriver.h"
 #include "battle/tests/battlemenustest.h"
 #include "common/testsupport/goldenpicture.h"

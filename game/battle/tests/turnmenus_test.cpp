@@ -3,7 +3,7 @@
 // what a failed one leaves on disk.
 #include "battle/screens/turnmenus.h"
 
-#include "battle/rules/deploymentstandins.h"
+#include "battle/rules/computerdeployment.h"
 #include "battle/screens/battledriver.h"
 #include "battle/tests/battlemenustest.h"
 #include "common/testsupport/goldenpicture.h"

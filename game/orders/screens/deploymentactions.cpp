@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "battle/rules/deploymentstandins.h"
+#include "battle/rules/computerdeployment.h"
 #include "battle/rules/reinforcements.h"
 #include "battle/screens/auxiliarymessage.h"
 #include "battle/screens/battledriver.h"

@@ -34,6 +34,21 @@ TEST(Random, DrawsAreCounted) {
     EXPECT_EQ(RandomDrawCount(), 2u);
 }
 
+TEST(Random, EmptyOrInvertedRangeGivesZeroWithoutADraw) {
+    SetRandomSeed(5);
+    for (int32_t n : {0, -1, -6, -32768}) {
+        ResetRandomDrawCount();
+        EXPECT_EQ(Random(n), 0) << n;
+        EXPECT_EQ(RandomBelow(n), 0) << n;
+        EXPECT_EQ(RandomDrawCount(), 0u) << n;
+    }
+    // The generator's sequence is untouched by the refused ranges.
+    SetRandomSeed(1);
+    Random(-4);
+    RandomDraw();
+    EXPECT_EQ(RandomDraw(), 119927);
+}
+
 TEST(Random, DateWindowIncludesBothEnds) {
     struct Case {
         int month, year;

@@ -9,6 +9,7 @@
 #include "data/oobcache.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
+#include "data/tests/starteroobs.h"
 #include "data/unitrecord.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "platform/random.h"
@@ -36,16 +37,7 @@ class PurchaseGridTest : public PurchaseTest {
   protected:
     void SetUp() override {
         PurchaseTest::SetUp();
-        const fs::path from = zrtest::GameDir() / "game data" / "oobs";
-        const fs::path to = dir_.path() / "game data" / "oobs";
-        fs::create_directories(to);
-        for (const auto& entry : fs::directory_iterator(from)) {
-            const std::string name = entry.path().filename().string();
-            if (name.size() != 11 || name.rfind("zrob", 0) != 0) continue;
-            fs::copy_file(entry.path(), to / name);
-            nations_.push_back(std::stoi(name.substr(4, 3)));
-        }
-        std::sort(nations_.begin(), nations_.end());
+        nations_ = CopyStarterOobs(dir_.path());
     }
 
     // One computer purchase for side 0 against a defending or attacking

@@ -1,7 +1,7 @@
 #include "shell/screens/scenarioeditorcommands.h"
 
 #include "battle/rules/battleconditions.h"
-#include "battle/rules/deploymentstandins.h"
+#include "battle/rules/computerdeployment.h"
 #include "battle/rules/preparebattle.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/strengthicons.h"

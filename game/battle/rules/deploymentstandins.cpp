@@ -1,3 +1,0 @@
-#include "battle/rules/deploymentstandins.h"
-
-void AiDeploySide(int) {}

@@ -1,0 +1,359 @@
+// The computer's deployment: the line by mission, edge and battle type, the
+// rear and infiltration zones a defender on a beach goes without, the HQ
+// formation on its own edge column, the zone search that widens and never
+// uses an undefined hex, the tank formations held back, the minefield runs,
+// the charges that give up, and where a unit may stand.
+#include "battle/rules/computerdeployment.h"
+#include "battle/rules/computerreinforcements.h"
+#include "battle/rules/defenceworks.h"
+#include "battle/rules/deploymenthexes.h"
+#include "battle/rules/deploymentzones.h"
+
+#include "combat/tests/drawscript.h"
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/formation.h"
+#include "data/maprecords.h"
+#include "data/purchasetables.h"
+#include "data/scenario.h"
+#include "data/tests/unittestsupport.h"
+#include "data/tilelayers.h"
+#include "data/unitclass.h"
+#include "data/unitrecord.h"
+#include "orders/rules/obstaclebuild.h"
+#include "orders/rules/occupancy.h"
+#include "platform/mapmodel/mapobjects.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/random.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using zrtest::DrawPrefix;
+
+constexpr int kRifles = 1;     // infantry
+constexpr int kHqClass = 55;   // headquarters
+constexpr int kGunClass = 9;   // a gun that goes to the rear zone
+constexpr int kTankClass = 12; // armour
+constexpr int kDemolition = 228;
+
+class AiDeploy : public BattleTest {
+  protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        gMaxX = 100;
+        gMaxY = 60;
+        gScenario.mapEdge[0] = 0;
+        gScenario.mapEdge[1] = 1;
+        gScenario.mission[0] = kMissionAssault;
+        gScenario.mission[1] = kMissionDefend;
+        gScenario.gameLength = 20;
+        gCompSide = 2;
+        // Every hex has ground to stand on.
+        std::fill(std::begin(gTerrain), std::end(gTerrain), 1);
+    }
+    int Unit(int side, int unitClass) {
+        const int u = MakeUnit(side, unitClass);
+        gUnit[u].men = 10;
+        gUnit[u].carrier = -1;
+        gUnit[u].passenger = -1;
+        gUnit[u].formation = -1;
+        gUnit[u].motorised = ClassCategoryOf(unitClass) == kCatArmour ? 1 : 0;
+        return u;
+    }
+    // A formation of the side: its headquarters of hqClass, then n - 1 more.
+    int Formation(int side, int hqClass, int n, int memberClass = kRifles) {
+        const int f = AllocateFormation(side);
+        gForm[f].inUse = 1;
+        gForm[f].side = int16_t(side);
+        for (int i = 0; i < n; ++i) {
+            const int u = Unit(side, i == 0 ? hqClass : memberClass);
+            gUnit[u].formation = int16_t(f);
+            gUnit[u].formPosition = uint8_t(i);
+            if (i == 0) gForm[f].designatedHq = int16_t(u);
+        }
+        return f;
+    }
+    static std::vector<int> UnitsOf(int formation) {
+        std::vector<int> units;
+        for (int u = 0; u < gUnitCount; ++u)
+            if (gUnit[u].inUse && gUnit[u].formation == formation) units.push_back(u);
+        return units;
+    }
+    static void Flood() {
+        for (int x = 0; x < gMaxX; ++x)
+            for (int y = 0; y < gMaxY; ++y)
+                MutableHex(x, y).flags = kHexWater;
+    }
+};
+
+struct LineCase {
+    std::string name;
+    int side, mission;
+    uint8_t river, beach;
+    int line;
+};
+
+class DeploymentLine : public AiDeploy, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(DeploymentLine, FollowsMissionEdgeAndBattleType) {
+    const LineCase& c = GetParam();
+    gScenario.mission[c.side] = uint8_t(c.mission);
+    gWideRiver = c.river;
+    gBeach = c.beach;
+    EXPECT_EQ(AiDeploymentLine(c.side), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnAHundredColumns, DeploymentLine,
+    ::testing::Values(LineCase{"AssaultLeft", 0, kMissionAssault, 0, 0, 25},
+                      LineCase{"AdvanceRight", 1, kMissionAdvance, 0, 0, 75},
+                      LineCase{"DelayLeftStepsOffTheMiddle", 0, kMissionDelay, 0, 0, 49},
+                      LineCase{"DefendRightStepsOffTheMiddle", 1, kMissionDefend, 0, 0, 51},
+                      LineCase{"RiverAssaultLeft", 0, kMissionAssault, 1, 0, 40},
+                      LineCase{"RiverAssaultRight", 1, kMissionAssault, 1, 0, 60},
+                      LineCase{"RiverDelayLeft", 0, kMissionDelay, 1, 0, 48},
+                      LineCase{"BeachDefendRight", 1, kMissionDefend, 0, 1, 72}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(AiDeploy, AssaultInfantryStandsOnOrJustBehindItsLine) {
+    Formation(0, kRifles, 1); // the force headquarters
+    const int rifles = Formation(0, kRifles, 4);
+    Formation(0, kTankClass, 3, kTankClass);
+    for (uint32_t seed : {1u, 7u, 99u}) {
+        SetRandomSeed(seed);
+        AiDeploySide(0);
+        int front = 0;
+        for (int u : UnitsOf(rifles)) {
+            EXPECT_GE(gLoc[u].x, 1) << seed;
+            EXPECT_LE(gLoc[u].x, 25) << seed;
+            front = std::max<int>(front, gLoc[u].x);
+        }
+        EXPECT_GE(front, 10) << "within 15 columns of the line, seed " << seed;
+    }
+}
+
+// Every draw 0: any other infantry formation of a holding side would stand
+// on its line (column 49); the headquarters formation goes to column 1.
+TEST_F(AiDeploy, HeadquartersFormationOnTheLeftEndsInColumnOne) {
+    for (int mission : {kMissionDelay, kMissionDefend}) {
+        gScenario.mission[0] = uint8_t(mission);
+        Formation(0, kRifles, 2);
+        const int hq = Formation(0, kHqClass, 1);
+        {
+            DrawPrefix draws({}, 0);
+            AiDeploySide(0);
+        }
+        const int u = UnitsOf(hq)[0];
+        EXPECT_EQ(gLoc[u].x, 1) << mission;
+        EXPECT_EQ(gLoc[u].y, gMaxY / 2) << mission;
+        ClearBattleState();
+        SetUp();
+    }
+}
+
+struct BeachCase {
+    std::string name;
+    uint8_t beach;
+    bool zoned;
+};
+
+class DefenderZones : public AiDeploy, public ::testing::WithParamInterface<BeachCase> {};
+
+// With every draw 0, the gun formation goes to the rear zone and the tank
+// formation may infiltrate (Random(100) = 0 < 15) unless the defender holds
+// a beach; a zoned formation takes its reaction turn from the zone.
+TEST_P(DefenderZones, BeachDefenderSkipsRearAndInfiltration) {
+    const BeachCase& c = GetParam();
+    gBeach = c.beach;
+    Formation(1, kRifles, 1);
+    const int guns = Formation(1, kGunClass, 2, kGunClass);
+    const int tanks = Formation(1, kTankClass, 2, kTankClass);
+    gForm[guns].reactTurn = gForm[tanks].reactTurn = 77;
+    DrawPrefix draws({}, 0);
+    AiDeploySide(1);
+    const uint8_t zoneTurn = uint8_t(gScenario.gameLength / 2 + 1);
+    EXPECT_EQ(gForm[guns].deployState == 9, c.zoned);
+    EXPECT_EQ(+gForm[guns].reactTurn, c.zoned ? zoneTurn : 77);
+    // Infiltration also asks the formation's role; on a beach it never comes.
+    if (!c.zoned) EXPECT_EQ(+gForm[tanks].reactTurn, 77);
+    EXPECT_NE(gForm[tanks].deployState, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Defend, DefenderZones,
+                         ::testing::Values(BeachCase{"Inland", 0, true},
+                                           BeachCase{"OnABeach", 1, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(AiDeploy, ZoneWidensToTheOnlyDryHexOrLeavesTheUnitAbsent) {
+    struct Case {
+        const char* name;
+        int dryX, dryY; // -1: no dry hex anywhere
+    };
+    for (const Case& c :
+         {Case{"FarDryHex", 50, 30}, Case{"CornerHex", 1, 1}, Case{"NoDryHex", -1, -1}}) {
+        Flood();
+        if (c.dryX >= 0) MutableHex(c.dryX, c.dryY).flags = 0;
+        const int f = Formation(1, kRifles, 1);
+        const int u = UnitsOf(f)[0];
+        std::fill(std::begin(gOccupancy), std::end(gOccupancy), 0);
+        SetRandomSeed(5);
+        PlaceFormationInZone(f, 0);
+        if (c.dryX >= 0) {
+            EXPECT_EQ(gLoc[u].x, c.dryX) << c.name;
+            EXPECT_EQ(gLoc[u].y, c.dryY) << c.name;
+            EXPECT_EQ(+gUnit[u].offMapNow, 0) << c.name;
+        } else {
+            EXPECT_EQ(gLoc[u].x, -1) << c.name;
+            EXPECT_EQ(+gUnit[u].offMapNow, 1) << c.name;
+        }
+        gUnit[u].inUse = 0;
+        gForm[f].inUse = 0;
+    }
+}
+
+struct HoldCase {
+    std::string name;
+    int height;
+    bool tanks, computer;
+    int turn; // 0: nobody held back
+};
+
+class HeldBack : public AiDeploy, public ::testing::WithParamInterface<HoldCase> {};
+
+// Every draw 0: a = Random(3) + 4 = 4; the turn is max(a, 3) + 1 + 1.
+TEST_P(HeldBack, OnlyTankFormationsOfAComputerSideOnATallMap) {
+    const HoldCase& c = GetParam();
+    gMaxY = c.height;
+    gCompSide = c.computer ? 0 : 2;
+    gScenario.mission[1] = kMissionAssault;
+    const int f = Formation(0, c.tanks ? kTankClass : kRifles, 3, c.tanks ? kTankClass : kRifles);
+    Formation(0, kRifles, 3);
+    {
+        DrawPrefix draws({}, 0);
+        ComputerReinforcements(0);
+    }
+    for (int u = 0; u < gUnitCount; ++u) {
+        const bool held = gUnit[u].formation == f && c.turn != 0;
+        EXPECT_EQ(+gUnit[u].reinforceTurn, held ? c.turn : 0) << u;
+        if (held) {
+            EXPECT_EQ(+gUnit[u].reinforceX, 1);
+            EXPECT_EQ(+gUnit[u].reinforceChance, 100);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Computer, HeldBack,
+                         ::testing::Values(HoldCase{"TankFormation", 60, true, true, 6},
+                                           HoldCase{"NoTankFormations", 60, false, true, 0},
+                                           HoldCase{"MapOfFortyRows", 40, true, true, 0},
+                                           HoldCase{"SideOfAPlayer", 60, true, false, 0}),
+                         [](const auto& info) { return info.param.name; });
+
+int FieldStrengthAt(int x, int y) {
+    for (int i = kMineFirst; i <= kMineLast; ++i)
+        if (gLoc[i].x == x && gLoc[i].y == y) return gLoc[i].dir[1];
+    return 0;
+}
+
+// Every draw 0: a 20-hex field with a reserve of 5 from column 53 down from
+// row 1, 12 hexes a run, the next run one column nearer the right edge.
+TEST_F(AiDeploy, MinefieldRunsSkipRefusedHexesAndThickenAnExistingField) {
+    gActiveSide = 1;
+    MutableHex(53, 3).flags = kHexStoneBuilding;
+    gMineBuy2[1] = 1;
+    ASSERT_TRUE(AddMinefield(1, 53, 5));
+    gMineBuy2[1] = 30;
+    {
+        DrawPrefix draws({}, 0);
+        AiBuildDefences();
+    }
+    EXPECT_EQ(+gMine[HexIndex(53, 3)], 0) << "a building hex is skipped";
+    EXPECT_EQ(FieldStrengthAt(53, 5), 30) << "10 before, 10 from the run, 10 from the reserve";
+    EXPECT_EQ(FieldStrengthAt(53, 1), 20);
+    EXPECT_EQ(FieldStrengthAt(53, 13), 10) << "the run steps over the building";
+    EXPECT_EQ(FieldStrengthAt(54, 8), 10);
+    EXPECT_EQ(FieldStrengthAt(54, 9), 0) << "the field ends after 20 hexes";
+    EXPECT_EQ(gMineBuy2[1], 5);
+}
+
+TEST_F(AiDeploy, ChargeWithoutAUsableHexStaysOffTheMapAfterAThousandTries) {
+    Flood();
+    const int u = Unit(1, kDemolition);
+    PlaceObject(u, 60, 30);
+    SetRandomSeed(9);
+    ResetRandomDrawCount();
+    PlaceDemolitionAtRandom(u, 1);
+    EXPECT_EQ(gLoc[u].x, -1);
+    EXPECT_LE(RandomDrawCount(), 4000u);
+    EXPECT_GE(RandomDrawCount(), 1000u);
+}
+
+struct StandCase {
+    std::string name;
+    uint32_t flags;
+    int layer; // 0 none, 1 mine, 2 wire, 3 teeth
+    uint8_t motorised, swim, airborne;
+    int mission;
+    bool stands;
+};
+
+class StandAt : public AiDeploy, public ::testing::WithParamInterface<StandCase> {};
+
+TEST_P(StandAt, ByGroundLayerAndMover) {
+    const StandCase& c = GetParam();
+    gScenario.mission[0] = uint8_t(c.mission);
+    const int u = Unit(0, kRifles);
+    gUnit[u].motorised = c.motorised;
+    gUnit[u].swimSpeed = c.swim;
+    gUnit[u].airborne = c.airborne;
+    MutableHex(10, 10).flags = c.flags;
+    const int i = HexIndex(10, 10);
+    gMine[i] = c.layer == 1;
+    gWire[i] = c.layer == 2;
+    gDragon[i] = c.layer == 3;
+    EXPECT_EQ(CanStandAt(10, 10, u), c.stands);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hexes, StandAt,
+    ::testing::Values(
+        StandCase{"FootOnGrass", kHexGrass, 0, 0, 0, 0, kMissionDefend, true},
+        StandCase{"FootOnMine", 0, 1, 0, 0, 0, kMissionDefend, false},
+        StandCase{"FootOnWire", 0, 2, 0, 0, 0, kMissionDefend, false},
+        StandCase{"TankOnTeeth", 0, 3, 1, 0, 0, kMissionAssault, false},
+        StandCase{"AircraftOverMine", 0, 1, 1, 0, 1, kMissionDefend, true},
+        StandCase{"FootInStream", kHexStream, 0, 0, 0, 0, kMissionAssault, false},
+        StandCase{"FootInBuilding", kHexStoneBuilding, 0, 0, 0, 0, kMissionDefend, true},
+        StandCase{"TruckInWoodenBuilding", kHexWoodenBuilding, 0, 1, 0, 0, kMissionAssault, false},
+        StandCase{"SwimmerOfAssaultInWater", kHexWater, 0, 1, 4, 0, kMissionAssault, true},
+        StandCase{"SwimmerOfDefenceInWater", kHexWater, 0, 1, 4, 0, kMissionDefend, false},
+        StandCase{"SwimmerOfAssaultOnImpassable", kHexImpassable, 0, 1, 4, 0, kMissionAssault,
+                  false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(AiDeploy, NeverOffTheMapAtTheBorder) {
+    const int u = Unit(0, kRifles);
+    for (auto [x, y] : {std::pair{0, 10}, {10, 0}, {gMaxX - 1, 10}, {10, gMaxY - 1}, {-1, -1}})
+        EXPECT_FALSE(CanStandAt(x, y, u)) << x << "," << y;
+}
+
+TEST_F(AiDeploy, CoverDrawsALoneUnitIntoTreesButNotToAnEqualHex) {
+    const int u = Unit(0, kRifles);
+    PlaceObject(u, 10, 10);
+    MoveToBetterNeighbour(u);
+    EXPECT_EQ(gLoc[u].x, 10);
+    EXPECT_EQ(gLoc[u].y, 10);
+    MutableHex(9, 10).flags = kHexTrees;
+    EXPECT_EQ(HexCoverScore(u, 9, 10), -35);
+    MoveToBetterNeighbour(u);
+    EXPECT_EQ(gLoc[u].x, 9);
+    EXPECT_EQ(gLoc[u].y, 10);
+}
+
+} // namespace
