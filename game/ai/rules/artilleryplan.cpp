@@ -3,7 +3,7 @@
 #include "ai/rules/airdirections.h"
 #include "ai/rules/fireplanunits.h"
 #include "battle/rules/deploybands.h"
-#include "battle/rules/openingplanstandins.h"
+#include "battle/rules/openingplans.h"
 #include "combat/rules/firemissions.h"
 #include "combat/rules/targetrules.h"
 #include "data/battlestate.h"
