@@ -96,25 +96,6 @@ int NextSpottingHeadquarters(int* formation, int side) {
     return -1;
 }
 
-// The integer mean hex of the enemy units on the map that are not
-// destroyed; false when there is none.
-bool EnemyCentre(int side, int* cx, int* cy) {
-    long sx = 0, sy = 0, n = 0;
-    for (int u = 0; u < UnitLimit(); ++u) {
-        const ObjectLocation& at = gLoc[u];
-        if (!gUnit[u].inUse || at.side == side || at.x <= 0 || at.x >= gMaxX ||
-            gUnit[u].status >= kStatusDestroyed)
-            continue;
-        sx += at.x;
-        sy += at.y;
-        ++n;
-    }
-    if (n == 0) return false;
-    *cx = int(sx / n);
-    *cy = int(sy / n);
-    return true;
-}
-
 // One drawn bombardment hex: around the enemy's centre, or (two cases in
 // three) deep in the enemy's half, often moved onto a road of its column.
 void DrawBombardHex(int side, int cx, int cy, int b, int* x, int* y) {

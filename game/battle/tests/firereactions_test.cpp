@@ -3,11 +3,13 @@
 // a vehicle fires its smoke dischargers.
 #include "battle/rules/firereactions.h"
 #include "combat/rules/combatflags.h"
+#include "combat/rules/hitlocation.h"
 #include "combat/tests/combattestsupport.h"
 #include "combat/tests/drawscript.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
+#include "orders/rules/formationmove.h"
 
 #include <vector>
 
@@ -341,6 +343,24 @@ TEST_F(FireReactionsTest, OnlyArmouredGroundVehiclesReactToFire) {
         }
         EXPECT_EQ(FacingOf(t), kUnturned);
     }
+}
+
+// A reaction leaves the facing at 367; whoever reads it later (hit angles,
+// the front arc) sees the bearing 7.
+TEST_F(FireReactionsTest, FacingsLeftUnreducedReadAsTheirBearingModulo360) {
+    const int t = Target(kMediumTank);
+    gLoc[t].sprite[1] = 1;
+    const int f = Firer(kMediumTank, true);
+    for (int part = 0; part < 2; ++part)
+        for (int quadrant = 0; quadrant < 4; ++quadrant) {
+            SCOPED_TRACE(testing::Message() << "part " << part << " quadrant " << quadrant);
+            gUnit[t].hullFacing = gUnit[t].turretFacing = 7;
+            const int reduced = HitAngle(t, f, quadrant, part);
+            gUnit[t].hullFacing = gUnit[t].turretFacing = kStoredBearing;
+            EXPECT_EQ(HitAngle(t, f, quadrant, part), reduced);
+        }
+    EXPECT_TRUE(IsInFrontArc(t, kFirerX, kFirerY));
+    EXPECT_FALSE(IsInFrontArc(t, kTargetX - 5, kTargetY));
 }
 
 } // namespace
