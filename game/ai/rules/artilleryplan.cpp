@@ -3,7 +3,7 @@
 #include "ai/rules/airdirections.h"
 #include "ai/rules/fireplanunits.h"
 #include "battle/rules/deploybands.h"
-#include "battle/rules/openingplanstandins.h"
+#include "battle/rules/openingplans.h"
 #include "combat/rules/firemissions.h"
 #include "combat/rules/targetrules.h"
 #include "data/battlestate.h"
@@ -56,25 +56,6 @@ int NextSpotter(int* formation, int side) {
         if (spotter >= 0) return spotter;
     }
     return -1;
-}
-
-// The integer mean hex of the enemy units in use on the map and not
-// destroyed; false when there is none.
-bool EnemyCentre(int side, int* cx, int* cy) {
-    long sx = 0, sy = 0, n = 0;
-    for (int e = 0; e < gUnitCount; ++e) {
-        const ObjectLocation& l = gLoc[e];
-        if (!gUnit[e].inUse || l.side == side || l.x <= 0 || l.x >= gMaxX ||
-            gUnit[e].status >= kStatusDestroyed)
-            continue;
-        sx += l.x;
-        sy += l.y;
-        ++n;
-    }
-    if (n == 0) return false;
-    *cx = int(sx / n);
-    *cy = int(sy / n);
-    return true;
 }
 
 // Draws target hexes around the enemy centre or on objectives until one is

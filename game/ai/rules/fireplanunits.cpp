@@ -106,3 +106,22 @@ void DropMissionBeyondMap(int unit) {
         (u.missionX > gMaxX - 1 || u.missionY > gMaxY - 1))
         u.target = -1;
 }
+
+// The integer mean hex of the enemy units in use on the map and not
+// destroyed; false when there is none.
+bool EnemyCentre(int side, int* cx, int* cy) {
+    long sx = 0, sy = 0, n = 0;
+    for (int e = 0; e < gUnitCount; ++e) {
+        const ObjectLocation& l = gLoc[e];
+        if (!gUnit[e].inUse || l.side == side || l.x <= 0 || l.x >= gMaxX ||
+            gUnit[e].status >= kStatusDestroyed)
+            continue;
+        sx += l.x;
+        sy += l.y;
+        ++n;
+    }
+    if (n == 0) return false;
+    *cx = int(sx / n);
+    *cy = int(sy / n);
+    return true;
+}

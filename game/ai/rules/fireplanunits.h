@@ -35,6 +35,10 @@ int MapEdgeOf(int side);
 // Objective slot k is empty: its hex is (222, 222), off any map.
 bool IsEmptyObjective(int k);
 
+// The integer mean hex of the enemy units in use on the map and not
+// destroyed; false when there is none.
+bool EnemyCentre(int side, int* cx, int* cy);
+
 // The unit holds a bombardment, smoke or further fire-mission state (1001,
 // 1002, 1005, 1006).
 bool HasPendingMission(int unit);

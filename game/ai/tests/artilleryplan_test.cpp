@@ -56,8 +56,9 @@ TEST_F(ArtilleryPlanTest, OpeningPlanSpotsFromAHeadquartersOfTheSideOnly) {
         gForm[21].designatedHq = int16_t(enemy);
         const int hq = c.firstFormation >= 0 ? Headquarters(c.firstFormation, 30, 20) : -1;
         const int gun = Battery(kComputer, 10, -1, -1);
-        // No attack plan, no march hexes.
-        std::vector<ScriptedDraw> draws = {{99, 0}, {100, 99}};
+        // No attack plan, no march hexes, the opening air missions of a side
+        // without aircraft.
+        std::vector<ScriptedDraw> draws = {{99, 0}, {100, 99}, {99, 0}, {3, 0}};
         if (c.plans) {
             for (int unit = 0; unit < 2; ++unit) // the headquarters, then the gun
                 draws.insert(draws.end(), kTargetHexDraws.begin(), kTargetHexDraws.end());
@@ -97,20 +98,22 @@ std::vector<ScriptedDraw> Join(std::vector<ScriptedDraw> a, const std::vector<Sc
     return a;
 }
 
+// The opening air missions of a side without aircraft: no attack aircraft
+// join, the mission delay is drawn.
+const std::vector<ScriptedDraw> kOpeningAirDraws = {{99, 0}, {3, 0}};
+
 TEST_F(ArtilleryPlanTest, EqualMissionsAlwaysRunTheAttackPlan) {
     const MissionPairCase cases[] = {
-        {"both defend", kMissionDefend, kMissionDefend, Join(kAttackDraws, {{100, 99}, {99, 0}}),
-         true},
+        {"both defend", kMissionDefend, kMissionDefend,
+         Join(kAttackDraws, Join({{100, 99}, {99, 0}}, kOpeningAirDraws)), true},
         {"both advance", kMissionAdvance, kMissionAdvance, Join(kAttackDraws, {{100, 99}, {99, 0}}),
          true},
-        {"defend against assault", kMissionDefend, kMissionAssault, {{100, 99}, {99, 0}}, false},
-        {"assault against defend, roll 65",
-         kMissionAssault,
-         kMissionDefend,
-         {{99, 65}, {100, 99}},
-         false},
+        {"defend against assault", kMissionDefend, kMissionAssault,
+         Join({{100, 99}, {99, 0}}, kOpeningAirDraws), false},
+        {"assault against defend, roll 65", kMissionAssault, kMissionDefend,
+         Join({{99, 65}, {100, 99}}, kOpeningAirDraws), false},
         {"assault against defend, roll 66", kMissionAssault, kMissionDefend,
-         Join({{99, 66}}, Join(kAttackDraws, {{100, 99}})), true},
+         Join({{99, 66}}, Join(kAttackDraws, Join({{100, 99}}, kOpeningAirDraws))), true},
     };
     for (const MissionPairCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,7 +8,7 @@
 #include "battle/rules/deploymenthexes.h"
 #include "battle/rules/deploymentzones.h"
 #include "battle/rules/landingcraft.h"
-#include "battle/rules/openingplanstandins.h"
+#include "battle/rules/openingplans.h"
 #include "battle/rules/reinforcements.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"

@@ -1,5 +1,6 @@
 #include "combat/rules/firecommand.h"
 
+#include "battle/rules/firereactions.h"
 #include "combat/rules/bombardment.h"
 #include "combat/rules/closeassault.h"
 #include "combat/rules/combatflags.h"

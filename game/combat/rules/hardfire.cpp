@@ -1,6 +1,6 @@
 #include "combat/rules/hardfire.h"
 
-#include "battle/rules/battleservices.h"
+#include "battle/rules/firereactions.h"
 #include "combat/rules/ammochoice.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"

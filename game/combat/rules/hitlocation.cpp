@@ -11,7 +11,7 @@ namespace {
 constexpr int kFighterBomberClass = 44;
 
 int FacingOfPart(int unit, int part) {
-    return part == 0 ? gUnit[unit].hullFacing : gUnit[unit].turretFacing;
+    return WrapBearing(part == 0 ? gUnit[unit].hullFacing : gUnit[unit].turretFacing);
 }
 
 int BearingToFirer(int target, int firer) {

@@ -151,9 +151,8 @@ int WrapDifference(int start, int end, int n) {
 }
 
 int WrapBearing(int a) {
-    if (a > 359) return a - 360;
-    if (a < 0) return a + 360;
-    return a;
+    a %= 360;
+    return a < 0 ? a + 360 : a;
 }
 
 int BearingBetweenHexes(int x1, int y1, int x2, int y2) {
@@ -170,7 +169,7 @@ int BearingBetweenHexes(int x1, int y1, int x2, int y2) {
 }
 
 int AngleDifference(int a, int b) {
-    const int d = std::abs(a - b);
+    const int d = std::abs(WrapBearing(a) - WrapBearing(b));
     return d <= 180 ? d : std::abs(d - 360);
 }
 

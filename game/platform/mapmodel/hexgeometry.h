@@ -30,12 +30,14 @@ int DirectionToHex(int x0, int y0, int x1, int y1);
 int WrapDirection(int d);                      // one period each way into 0..5
 int WrapValue(int a, int n);                   // one period each way into 0..n-1
 int WrapDifference(int start, int end, int n); // signed difference on a circle
-int WrapBearing(int a);                        // one period each way into 0..359
+int WrapBearing(int a);                        // modulo 360 into 0..359
 // Whole degrees, 0 east, growing clockwise on the screen; the six directions
 // lie at 0, 63, 117, 180, 243 and 297 because a row step and a column step
 // count as equally long.
 int BearingBetweenHexes(int x1, int y1, int x2, int y2);
-int AngleDifference(int a, int b); // 0..180
+// 0..180 between two bearings, each taken modulo 360 (unit facings are
+// stored unreduced, up to 376).
+int AngleDifference(int a, int b);
 int DirectionBearing(int direction);
 // The distance between two units; a passenger is measured from its carrier,
 // two units both off the map are 100 apart.

@@ -8,6 +8,7 @@
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/adh.h"
+#include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapview.h"
@@ -66,6 +67,7 @@ void DrawUnitSpriteAt(int vx, int vy, int sprite, int facing, int k, int n, int 
     UnitSpriteFrame(sprite, &archive, &frame);
     // Pictures face east; one that faces west is mirrored rather than
     // turned upside down.
+    facing = WrapBearing(facing); // facings are stored unreduced
     const bool mirrored = facing > 90 && facing < 270;
     const int angle = mirrored ? facing + 180 : facing;
     DrawIconFrame(archive, frame, px + dx, py + dy, angle * 10, mirrored, throughTable);

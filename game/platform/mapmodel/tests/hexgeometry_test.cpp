@@ -82,6 +82,21 @@ TEST(HexGeometry, DirectionSetsAndWrapping) {
     EXPECT_EQ(AngleDifference(0, 180), 180);
 }
 
+// Unit facings are stored unreduced (a bearing of 350 towards a firer is kept
+// as 367); angles between bearings take both modulo 360.
+TEST(HexGeometry, UnreducedFacingsCompareModulo360) {
+    struct Case {
+        int a, b, difference;
+    };
+    const Case cases[] = {
+        {367, 0, 7}, {367, 350, 17}, {376, 180, 164}, {0, 367, 7}, {734, 10, 4}, {-367, 0, 7},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AngleDifference(c.a, c.b), c.difference) << c.a << " vs " << c.b;
+    EXPECT_EQ(WrapBearing(734), 14);
+    EXPECT_EQ(WrapBearing(-400), 320);
+}
+
 // A neighbour gives its own direction even where the rows shift; beyond the
 // neighbours the way is east or west, turned to a diagonal when the rows
 // differ by more than 0.67 of the columns.

@@ -1,3 +1,0 @@
-#include "battle/rules/battleservices.h"
-
-void ReactToFire(int, int) {}
