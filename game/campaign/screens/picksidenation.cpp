@@ -28,11 +28,6 @@ enum : int16_t {
 };
 constexpr int kCommandFrame = 8; // of "battle.shp"
 
-const char* NameOf(int nation) {
-    const char* name = NationNameOfCode(nation);
-    return name ? name : "Unused";
-}
-
 // The flags are offered only for a battle date of 1930 to 1946.
 bool DateHasFlags() {
     return IsDateBetween(1, 30, 12, 46);
@@ -53,7 +48,8 @@ void Draw(int side) {
     const int nation = gScenario.nation[side];
     AddShapeButtonFrames(&gMenu, kOwnNationId, 299, 350, gButtonSheet,
                          int16_t(NationIconIndex(nation, 1)), 0);
-    SetButtonHelp(kOwnNationId, "Player %d nationality is %s", side + 1, NameOf(nation));
+    SetButtonHelp(kOwnNationId, "Player %d nationality is %s", side + 1,
+                  NationNameOrUnused(nation));
     SetCurrentFont(gFontLabel);
     SetTextInk(14);
     PrintCentred(219, 332, 419, 346, "PLAYER NATIONALITY");
@@ -61,7 +57,7 @@ void Draw(int side) {
     AddShapeButton(&gMenu, kExitId, 457, 360, gButtonSheet, kCommandFrame, "EXIT");
     SetButtonHelp(kExitId, "Cancel this selection");
     AddShapeButton(&gMenu, kContinueId, 457, 405, gButtonSheet, kCommandFrame, "CONTINUE");
-    SetButtonHelp(kContinueId, "Pick natonality %s", NameOf(nation));
+    SetButtonHelp(kContinueId, "Pick natonality %s", NationNameOrUnused(nation));
     SetDefaultTextColours();
     RefreshDisplayFor(kScreenPane);
 }

@@ -32,11 +32,6 @@ enum : int16_t {
 };
 constexpr int kCommandFrame = 8; // of "battle.shp"
 
-const char* NameOf(int nation) {
-    const char* name = NationNameOfCode(nation);
-    return name ? name : "Unused";
-}
-
 void Draw(int side) {
     int32_t ox = 0, oy = 0;
     SetupCentredWindows(ox, oy);
@@ -57,7 +52,8 @@ void Draw(int side) {
     const int nation = gScenario.nation[side];
     AddShapeButtonFrames(&gMenu, kOwnNationId, 297, 325, gButtonSheet,
                          int16_t(NationIconIndex(nation, 1)), 0);
-    SetButtonHelp(kOwnNationId, "Player %d nationality is %s", side + 1, NameOf(nation));
+    SetButtonHelp(kOwnNationId, "Player %d nationality is %s", side + 1,
+                  NationNameOrUnused(nation));
     SetCurrentFont(gFontLabel);
     gTextColourTables[0][9] = 14;
     if (gCapturedMode)
@@ -67,10 +63,10 @@ void Draw(int side) {
     SetCurrentFont(gFontButton);
     if (gCapturedMode == 1) {
         AddShapeButton(&gMenu, kCapturedId, 50, 390, gButtonSheet, kCommandFrame, "SET ALLIED");
-        SetButtonHelp(kCapturedId, "Set %s units to allied status", NameOf(nation));
+        SetButtonHelp(kCapturedId, "Set %s units to allied status", NationNameOrUnused(nation));
     } else {
         AddShapeButton(&gMenu, kCapturedId, 50, 390, gButtonSheet, kCommandFrame, "SET CAPTURED");
-        SetButtonHelp(kCapturedId, "Use %s units as captured items", NameOf(nation));
+        SetButtonHelp(kCapturedId, "Use %s units as captured items", NationNameOrUnused(nation));
     }
     AddShapeButton(&gMenu, kPreferencesId, 185, 390, gButtonSheet, kCommandFrame, "PREFERENCES");
     AddShapeButton(&gMenu, kExitId, 320, 390, gButtonSheet, kCommandFrame, "EXIT");
@@ -79,10 +75,10 @@ void Draw(int side) {
     SetButtonHelp(kExitId, "Cancel this selection");
     if (gCapturedMode == 1)
         SetButtonHelp(kContinueId, "Pick %s as captured units and return to purchase menu",
-                      NameOf(nation));
+                      NationNameOrUnused(nation));
     else
         SetButtonHelp(kContinueId, "Pick %s as an ally and return to purchase menu",
-                      NameOf(nation));
+                      NationNameOrUnused(nation));
     for (int16_t id = kPreferencesId; id <= kCapturedId; ++id)
         SetButtonCallback(&gMenu, id, SetCaptionColours1);
     SetDefaultTextColours();

@@ -58,3 +58,8 @@ const char* const gNationNames[kNationCodes] = {
 const char* NationNameOfCode(int nation) {
     return nation >= 0 && nation < kNationCodes ? gNationNames[nation] : nullptr;
 }
+
+const char* NationNameOrUnused(int nation) {
+    const char* name = NationNameOfCode(nation);
+    return name ? name : "Unused";
+}

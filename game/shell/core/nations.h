@@ -8,3 +8,5 @@ extern const char* const gNationNames[kNationCodes];
 
 // The name of a nation code; null for a code outside the table.
 const char* NationNameOfCode(int nation);
+// The name of a nation code, "Unused" for a code outside the table.
+const char* NationNameOrUnused(int nation);
