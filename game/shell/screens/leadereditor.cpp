@@ -75,7 +75,7 @@ void Draw(LeaderState& s) {
     for (const Row& r : rows) {
         const int y = gTextCursorY;
         PrintAt(60, y, "%s", r.label);
-        PrintAt(180, y, "%3d\n", r.value);
+        PrintAt(236, y, "%3d\n", r.value);
     }
     gFixedPitch = 1;
     SetTextInk(11);
