@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kClusterBombWeapon = 14;
-constexpr int kFlyingMobility = 7;
 
 // The allowed approach directions of each map edge.
 constexpr int kApproaches[2][3] = {{2, 3, 4}, {0, 1, 5}};
@@ -75,7 +74,7 @@ int AiBestAirApproach(int unit) {
 }
 
 void AiSetAirDirections(int unit) {
-    if (!IsUnitSlot(unit) || gUnit[unit].moveClass != kFlyingMobility) return;
+    if (!IsUnitSlot(unit) || gUnit[unit].moveClass != kMobAir) return;
     UnitRecord& u = gUnit[unit];
     const int ty = u.missionY;
     const bool nearTop = ty<15, nearBottom = ty> gMaxY - 15;

@@ -2,6 +2,7 @@
 
 #include "ai/rules/battlehotkeys.h"
 #include "ai/rules/enemyqueries.h"
+#include "ai/rules/fireplanunits.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/smoke.h"
@@ -30,10 +31,6 @@ constexpr int kWithdrawWithin = 21;
 constexpr int kBackOffWithin = 6;
 constexpr int kSafeFromEnemy = 19;
 constexpr int kCarryRange = 20;
-
-bool IsComputerSide(int side) {
-    return gCompSide == side || gCompSide == 3;
-}
 
 bool IsTransportClass(int unitClass) {
     const int category = ClassCategoryOf(unitClass);
@@ -102,7 +99,7 @@ void FaceEnemyEdge(int unit) {
 bool MayWithdraw(const UnitRecord& u) {
     // The last quarter of the battle: the transports stay where they are.
     const bool lateInBattle = gScenario.turn > 0.76L * gScenario.gameLength;
-    return u.status < kStatusAbandoned && IsComputerSide(u.side) && u.speed > 0 &&
+    return u.status < kStatusAbandoned && ComputerPlaysSide(u.side) && u.speed > 0 &&
            IsTransportClass(u.unitClass) && u.offMapNow == 0 && u.reinforceTurn == 0 &&
            u.dugIn == 0 && !lateInBattle && u.movesUsed < u.speed && u.passenger < 0;
 }

@@ -24,14 +24,13 @@ namespace {
 constexpr int kFighterBomber = 44;
 constexpr int kCrewClass = 54;
 constexpr int kAllBatteries = 99;
-constexpr int kFlyingMobility = 7;
 
 bool IsFortification(int unitClass) {
     return unitClass == 0 || unitClass == 254;
 }
 
 bool ClassFlies(int unitClass) {
-    return UnitClassMobility[unitClass] == kFlyingMobility;
+    return UnitClassMobility[unitClass] == kMobAir;
 }
 
 bool IsWeightedTimes25(int c) {

@@ -2,6 +2,7 @@
 
 #include "ai/rules/fireplanunits.h"
 #include "battle/rules/deploymenthexes.h"
+#include "battle/rules/landingcraft.h"
 #include "battle/rules/reinforcements.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
@@ -67,12 +68,8 @@ bool MakeFormationReinforcement(int formation, int turn, int column, int row) {
             return false;
     const int t = ClampDeploy(turn, 1, kMaxReinforcementTurn);
     for (int unit = 0; unit < CountUnits(); ++unit) {
-        UnitRecord& u = gUnit[unit];
-        if (u.inUse == 0 || u.formation != formation) continue;
-        u.reinforceTurn = uint8_t(t);
-        u.reinforceChance = uint8_t(kMaxReinforcementChance);
-        u.reinforceX = uint8_t(column);
-        u.reinforceY = uint8_t(row);
+        if (gUnit[unit].inUse != 0 && gUnit[unit].formation == formation)
+            SetReinforcement(unit, column, row, t);
     }
     return true;
 }

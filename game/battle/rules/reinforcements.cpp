@@ -1,5 +1,7 @@
 #include "battle/rules/reinforcements.h"
 
+#include "ai/rules/fireplanunits.h"
+
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
@@ -24,10 +26,6 @@ constexpr uint8_t kFixedAuxiliary = 2;
 void ClearFormationReaction(int unit) {
     const int f = gUnit[unit].formation;
     if (IsFormationSlot(f)) gForm[f].reactTurn = 0;
-}
-
-bool ComputerPlays(int side) {
-    return gCompSide == side || gCompSide == 3;
 }
 
 void AnnounceArrival(int unit) {
@@ -115,7 +113,7 @@ void ArriveReinforcements(int side) {
         if (u.reinforceTurn == 0 || u.reinforceTurn > gScenario.turn) continue;
         if (Random(100) >= u.reinforceChance) continue;
         BringIn(unit);
-        if (!ComputerPlays(side)) AnnounceArrival(unit);
+        if (!ComputerPlaysSide(side)) AnnounceArrival(unit);
     }
     RefreshUnitTagMarkers();
 }

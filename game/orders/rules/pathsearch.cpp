@@ -278,24 +278,22 @@ int FindPathByRule(int unit, int budget, int x0, int y0, int x1, int y1, const P
         const int value = n.value;
         auto reach = [&](int to, int d) __attribute__((always_inline)) {
             const int v = value - gPrices.Price(to, mover);
-            if (gPathCost[to] >= v) return true;
+            if (gPathCost[to] >= v) return;
             gPathCost[to] = int16_t(v);
             gOpen.Push(to, v, d);
-            return true;
         };
         if (at == start && startOnBorder) {
             // Only the start can lie on the border; its neighbours outside
             // the map are skipped, every other node's lie inside the tables.
             const int parity = at & 1;
             for (int d = 0; d < 6; ++d)
-                if (IsInnerHex(x0 + kSteps.dx[parity][d], y0 + kSteps.dy[parity][d]) &&
-                    !reach(at + step[d], d))
-                    return -1;
+                if (IsInnerHex(x0 + kSteps.dx[parity][d], y0 + kSteps.dy[parity][d]))
+                    reach(at + step[d], d);
             continue;
         }
 #pragma GCC unroll 6
         for (int d = 0; d < 6; ++d)
-            if (!reach(at + step[d], d)) return -1;
+            reach(at + step[d], d);
     }
     // Every node admitted is removed unless the search stops at its limit,
     // so the target is either removed or out of reach.

@@ -1,5 +1,6 @@
 #include "shell/screens/oobunitinfo.h"
 
+#include "combat/rules/artilleryclasses.h"
 #include "common/oobfile.h"
 #include "data/oobcache.h"
 #include "data/unitclass.h"
@@ -45,10 +46,6 @@ const char* AmmoNote(int weaponClass) {
     default:
         return nullptr;
     }
-}
-
-bool IsStrikeAircraft(int unitClass) {
-    return ClassIn(unitClass, {44, 62, 243});
 }
 
 // The page's line step: its forty-odd lines fit between the title and the
@@ -114,8 +111,8 @@ void PrintWeapons(const zr::OobUnitType& u) {
 void PrintAmmunition(const zr::OobUnitType& u) {
     At(50, "Ammo loadout:\n\n");
     SetTextInk(14);
-    At(50, IsStrikeAircraft(u.unitClass) ? "Weapon            HE  #Guns\n"
-                                         : "Weapon            HE   AP  SABOT HEAT   NOTES\n");
+    At(50, IsBombingAircraftClass(u.unitClass) ? "Weapon            HE  #Guns\n"
+                                               : "Weapon            HE   AP  SABOT HEAT   NOTES\n");
     SetTextInk(10);
     for (int slot = 0; slot < kWeaponSlots; ++slot) {
         zr::OobWeapon wp;
@@ -195,7 +192,7 @@ void PrintRatings(const zr::OobUnitType& u, int mobility) {
         line("Fire Control ", "%3d\n", u.fireControl);
         line("Range Finder", "%3d\n", u.rangeFinder);
     }
-    if (!IsStrikeAircraft(u.unitClass)) {
+    if (!IsBombingAircraftClass(u.unitClass)) {
         line("Lift Capacity ", "%3d\n", u.liftCapacity);
         line("Load Cost ", "%3d\n", u.loadCost);
     }
