@@ -4,14 +4,10 @@
 
 using namespace art;
 
-namespace {
-
 void Rivet(Canvas& c, int x, int y) {
     c.Disc(x, y, 3, kRampKhaki + 9);
     c.Set(x + 1, y + 1, kRampKhaki + 1);
 }
-
-} // namespace
 
 void SunkenDisplay(Canvas& c, int x0, int y0, int x1, int y1) {
     c.Bevel(x0 - 4, y0 - 4, x1 + 4, y1 + 4, kRampGrey + 6, kRampGrey + 11, kRampGrey + 2);

@@ -11,5 +11,7 @@ art::Canvas BattleReportBackdrop();
 // The khaki steel plate of these pages: speckles, the status line's strip
 // at the top and a rivet in each corner.
 art::Canvas SteelPlate();
+// A rivet head at (x, y) on the khaki plate.
+void Rivet(art::Canvas& c, int x, int y);
 // A green display sunk into the plate, with scan lines, in the box given.
 void SunkenDisplay(art::Canvas& c, int x0, int y0, int x1, int y1);

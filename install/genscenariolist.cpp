@@ -1,23 +1,8 @@
 #include "install/genscenariolist.h"
 
+#include "install/genreportbackdrop.h"
+
 using namespace art;
-
-namespace {
-
-// A green display sunk into the plate behind a grey rim, with scan lines.
-void Display(Canvas& c, int x0, int y0, int x1, int y1) {
-    c.Bevel(x0 - 5, y0 - 5, x1 + 5, y1 + 5, kRampGrey + 6, kRampGrey + 11, kRampGrey + 2);
-    c.Bevel(x0 - 1, y0 - 1, x1 + 1, y1 + 1, kRampGreen + 1, kRampGreen + 3, kBlack, true);
-    for (int y = y0 + 2; y < y1 - 1; y += 3)
-        c.Line(x0 + 1, y, x1 - 1, y, kRampGreen + 2);
-}
-
-void Rivet(Canvas& c, int x, int y) {
-    c.Disc(x, y, 3, kRampKhaki + 9);
-    c.Set(x + 1, y + 1, kRampKhaki + 1);
-}
-
-} // namespace
 
 Canvas ScenarioListBackdrop() {
     Canvas c(640, 480);
@@ -35,8 +20,8 @@ Canvas ScenarioListBackdrop() {
     // The title plate above the rows.
     c.Bevel(396, 30, 540, 51, kRampKhaki + 6, kRampKhaki + 10, kRampKhaki + 2);
     // The briefing and the slot rows.
-    Display(c, 42, 60, 280, 375);
-    Display(c, 296, 58, 606, 408);
+    SunkenDisplay(c, 41, 59, 281, 376);
+    SunkenDisplay(c, 295, 57, 607, 409);
     // A bracket between the two displays, as if the rows fed the briefing.
     for (int y : {120, 220, 320}) {
         c.Fill(286, y - 3, 290, y + 3, kRampGrey + 8);

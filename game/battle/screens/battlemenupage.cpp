@@ -45,8 +45,7 @@ void DrawMenuPictureSet(int set, int16_t x, bool reversed) {
 }
 
 const char* SideNationName(int side) {
-    const char* name = NationNameOfCode(gScenario.nation[side & 1]);
-    return name ? name : "Unused";
+    return NationNameOrUnused(gScenario.nation[side & 1]);
 }
 
 void PrintSideTitle(int side, int16_t x0, int16_t y0, int16_t x1, int16_t y1) {

@@ -135,10 +135,6 @@ int ScenarioListScreen(int* slot) {
         SalServeQueue();
         zr::Backend().SleepMs(5);
         if (!SalIsStarted()) break;
-        if (redraw) {
-            Draw(l);
-            redraw = false;
-        }
         const int16_t id = PollMenuInput(1);
         if (id == kEscapeId) break;
         if (id == kPreviousId && l.page > 0) {

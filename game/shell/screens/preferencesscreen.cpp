@@ -35,8 +35,7 @@ constexpr int kExitFrame = 24;
 constexpr int16_t kHeadingInk = 240, kValueInk = 13, kLabelInk = 11;
 
 const char* NationOf(int player) {
-    const char* name = NationNameOfCode(gScenario.nation[player & 1]);
-    return name ? name : "Unused";
+    return NationNameOrUnused(gScenario.nation[player & 1]);
 }
 
 struct PrefScreen {

@@ -27,8 +27,7 @@ const MissionPosition kMissionPositionTable[kMissionPositions] = {
 };
 
 const char* SetupNationName(int player) {
-    const char* name = NationNameOfCode(gScenario.nation[player & 1]);
-    return name ? name : "Unused";
+    return NationNameOrUnused(gScenario.nation[player & 1]);
 }
 
 uint16_t ComputerSideOfPlaySet(int play) {
