@@ -1,6 +1,6 @@
 #include "battle/screens/battledriver.h"
 
-#include "ai/rules/aiturnstandins.h"
+#include "ai/rules/ordersphase.h"
 #include "ai/rules/artilleryplan.h"
 #include "battle/rules/battleend.h"
 #include "battle/rules/battlepoints.h"

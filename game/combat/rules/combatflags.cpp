@@ -27,6 +27,8 @@ uint8_t gPlannerAreaFire = 0;
 uint8_t gEvasionUnderway = 0;
 uint8_t gDestroying = 0;
 uint8_t gRoutPhaseActive = 0;
+uint8_t gComputerFire = 0;
+uint8_t gAiUnitDone = 0;
 
 void ClearCombatFlags() {
     gShotAmmo = gLastAmmoType = gClusterStrike = gBombardmentHits = 0;
@@ -37,5 +39,5 @@ void ClearCombatFlags() {
     gSelectedWeaponSlot = gStandoffAttack = gMissileReaction = 0;
     gActionTaken = gRoundSpent = gBombardmentActive = gBombardHexActive = gNoAmmoUse = 0;
     gBlastAtDistance = gPlannerAreaFire = gEvasionUnderway = gDestroying = 0;
-    gRoutPhaseActive = gAirMissionFlying = 0;
+    gRoutPhaseActive = gAirMissionFlying = gComputerFire = gAiUnitDone = 0;
 }

@@ -30,6 +30,8 @@ extern uint8_t gPlannerAreaFire;    // 1 around a fire order at a planned area
 extern uint8_t gEvasionUnderway;    // 1 while a helicopter evades
 extern uint8_t gDestroying;         // 1 while a unit is being destroyed
 extern uint8_t gRoutPhaseActive;    // 1 while the rout step of the end of turn runs
+extern uint8_t gComputerFire;       // 1 while the computer's orders phase gives a fire order
+extern uint8_t gAiUnitDone;         // 1: the unit now ordered by the computer gets no more orders
 
 // Puts every flag above back to 0 and the firer to none (a new battle, a test).
 void ClearCombatFlags();

@@ -1,0 +1,4 @@
+#include "ai/rules/counterbattery.h"
+
+// Assigns no counter-battery duty yet.
+void AiAssignCounterBattery(int) {}

@@ -1,0 +1,4 @@
+#include "ai/rules/transportpairs.h"
+
+// Pairs no units yet.
+void AiPairTransports(int) {}
