@@ -5,6 +5,7 @@
 #include "battle/screens/battledriver.h"
 #include "battle/screens/security.h"
 #include "battle/screens/turnmenus.h"
+#include "campaign/screens/generatedcampaign.h"
 #include "data/aitables.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -242,14 +243,17 @@ bool PbemGameMayStart(int slot) {
            result == kPbemOpponentReloaded || result == kPbemBasicOk;
 }
 
-// A loaded saved or PBEM game goes on: a campaign battle (played by screens
-// this version does not have yet) or a single battle through the battle
-// driver, which resumes at the saved phase.
+// A loaded saved or PBEM game goes on at its saved phase: a generated
+// campaign through its driver, another campaign (played by screens this
+// version does not have yet), or a single battle through the battle driver.
 void StartLoadedGame(int slot) {
     if (gScenario.campaignRunning) {
         StatusPaneToTopLine();
         gCompSide = 1;
-        ShowNotAvailable("Playing a campaign battle");
+        if (gCampNum == kGeneratedCampaign)
+            RunGeneratedCampaign();
+        else
+            ShowNotAvailable("Playing a campaign battle");
         return;
     }
     gGameSlot = int16_t(slot);

@@ -1,0 +1,14 @@
+// The calendar of a campaign between its battles: the date moves on by the
+// step the set-up chose, and the campaign ends when it passes the end date.
+#pragma once
+
+// The year that marks a campaign as over.
+constexpr int kCampaignOverYear = 47;
+
+// Moves the date on by one battle: the step (hundredths of a month) is added
+// to the accumulator, and each full hundred is a month. Past the end date or
+// past 1946 the year becomes kCampaignOverYear.
+void AdvanceCampaignDate();
+// The campaign is over once its battles reach the battle limit: the year
+// becomes kCampaignOverYear.
+void EndCampaignAtBattleLimit();
