@@ -34,6 +34,13 @@ class EnemyScanTest : public AiTest {
     }
 
   public:
+    // A new battle with the scanner and the enemy 3 hexes east of it.
+    void FreshBattle() {
+        TearDown();
+        SetUp();
+        MakeScanner();
+        MakeEnemy(13);
+    }
     void MakeScanner(int side = 0) {
         scanner = AiUnit(side, kInfantry, 10, 10);
         UnitRecord& r = gUnit[scanner];
@@ -110,10 +117,7 @@ TEST_F(EnemyScanTest, ShakenUnitLooksAroundAndTurnsBackUnlessItFoundATarget) {
     };
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        MakeScanner();
-        MakeEnemy(13);
+        FreshBattle();
         c.setUp(*this);
         {
             DrawScript script(c.draws);
@@ -157,10 +161,7 @@ TEST_F(EnemyScanTest, UnitsThatDoNotScan) {
     };
     for (const GateCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        MakeScanner();
-        MakeEnemy(13);
+        FreshBattle();
         c.setUp(*this);
         const int target = gUnit[scanner].target;
         {
