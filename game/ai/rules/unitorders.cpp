@@ -17,8 +17,8 @@
 #include "data/tilelayers.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
-#include "orders/rules/movecost.h"
 #include "orders/rules/moveclasses.h"
+#include "orders/rules/movecost.h"
 #include "orders/rules/moveunit.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
@@ -67,7 +67,7 @@ UnitOrderFacts ReadFacts(int unit) {
     f.destX = f.x;
     f.destY = f.y;
     f.formation = IsFormationSlot(u.formation) ? u.formation : -1;
-    f.hq = f.formation >= 0 && IsUnitSlot(gForm[f.formation].designatedHq)
+    f.hq = f.formation >= 0 && IsLiveUnit(gForm[f.formation].designatedHq)
                ? gForm[f.formation].designatedHq
                : -1;
     f.isHq = f.hq == unit;
@@ -163,8 +163,7 @@ FireOutcome FireAtTarget(UnitOrderFacts& f) {
     const bool apUsed = targetCategory < kCatCarrier && u.ammo[0][kAmmoAp] > 0;
     if (targetCategory == kCatArmour && gUnit[t].unitClass != kFighterBomberClass &&
         f.moveKind > 0 && dt < 3 * u.fireControl + 10) {
-        if (dt > 9)
-            AiAssignSmokeMission(f.unit, (f.x + gLoc[t].x) / 2, (f.y + gLoc[t].y) / 2);
+        if (dt > 9) AiAssignSmokeMission(f.unit, (f.x + gLoc[t].x) / 2, (f.y + gLoc[t].y) / 2);
         const int weapon = BestWeaponAgainst(f.unit, dt, t);
         const int kill = KillChanceAtRange(weapon, dt, apUsed ? kAmmoAp : kAmmoHe);
         if (gUnit[t].armour[AspectSeenBy(t, f.unit)][apUsed ? 1 : 0] < Random(5) + kill) {
@@ -175,8 +174,9 @@ FireOutcome FireAtTarget(UnitOrderFacts& f) {
         }
         return FireOutcome::kGoOn;
     }
-    const int softFrom = f.category == kCatInfantry ? kCatGun : kCatInfantry;
-    if (dt < 4 && targetCategory > softFrom) {
+    // Infantry also fires at guns; other units only at infantry and softer.
+    const int hardestSoft = f.category == kCatInfantry ? kCatGun : kCatInfantry;
+    if (dt < 4 && targetCategory >= hardestSoft) {
         FireWithComputerChoices(f.unit);
         if (gFiredThisOrder) UpdateSpotting(f.unit, kSpotFired, 0);
         // The remembered nearest enemy is always cleared by now, so the

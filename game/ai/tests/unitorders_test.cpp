@@ -14,6 +14,8 @@
 #include "data/unitrecord.h"
 #include "orders/rules/movecost.h"
 #include "orders/rules/pathsearch.h"
+#include "platform/backend.h"
+#include "platform/backends/scripted_backend.h"
 #include "shell/core/opfire.h"
 
 #include <string>
@@ -22,7 +24,7 @@
 namespace {
 
 constexpr int kInfantry = 1, kMediumTank = 13, kEngineer = 20, kLandingBarge = 41,
-              kAssaultBoat = 42, kCrewClass = 54, kDemolition = 228;
+              kAssaultBoat = 42, kCrewClass = 54, kDemolition = 228, kGun = 7;
 
 struct Hex2 {
     int x, y;
@@ -39,8 +41,11 @@ class UnitOrdersTest : public AiTest {
         AiTest::SetUp();
         gWideRiver = 0;
         gBeach = 0;
+        // The fire rules print and the way-point steps show the map.
+        zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
     }
     void TearDown() override {
+        zr::SetBackend(nullptr);
         gWideRiver = 0;
         gBeach = 0;
         AiTest::TearDown();
@@ -85,19 +90,19 @@ TEST_P(NoOrder, LeavesTheUnitWhereItStands) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NoOrder,
-    ::testing::Values(
-        NoOrderCase{"ReadyUnitStepsTowardsObjective", nullptr, true},
-        NoOrderCase{"Holds", [](int u) { gUnit[u].doneThisTurn = 1; }, false},
-        NoOrderCase{"Routed", [](int u) { gUnit[u].status = kStatusRouted; }, false},
-        NoOrderCase{"Abandoned", [](int u) { gUnit[u].status = kStatusAbandoned; }, false},
-        NoOrderCase{"MissionCode", [](int u) { gUnit[u].target = 1001; }, false},
-        NoOrderCase{"NoSpeedNorWaterSpeed", [](int u) { gUnit[u].speed = 0; }, false},
-        NoOrderCase{"ImmobileOffWater",
-                    [](int u) {
-                        gUnit[u].speed = 0;
-                        gUnit[u].swimSpeed = 3;
-                    },
-                    false}),
+    ::testing::Values(NoOrderCase{"ReadyUnitStepsTowardsObjective", nullptr, true},
+                      NoOrderCase{"Holds", [](int u) { gUnit[u].doneThisTurn = 1; }, false},
+                      NoOrderCase{"Routed", [](int u) { gUnit[u].status = kStatusRouted; }, false},
+                      NoOrderCase{"Abandoned", [](int u) { gUnit[u].status = kStatusAbandoned; },
+                                  false},
+                      NoOrderCase{"MissionCode", [](int u) { gUnit[u].target = 1001; }, false},
+                      NoOrderCase{"NoSpeedNorWaterSpeed", [](int u) { gUnit[u].speed = 0; }, false},
+                      NoOrderCase{"ImmobileOffWater",
+                                  [](int u) {
+                                      gUnit[u].speed = 0;
+                                      gUnit[u].swimSpeed = 3;
+                                  },
+                                  false}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(UnitOrdersTest, ImmobileSwimmerOnWaterStillSwimsTowardsTheFarBank) {
@@ -161,8 +166,12 @@ TEST_P(EngineerAndCharge, StopsAndFacesIt) {
     std::vector<zrtest::ScriptedDraw> script;
     if (!c.hidden) script = {{99, 80}, {100, 40}};
     script.insert(script.end(), {{16, 0}, {16, 0}});
-    const zrtest::DrawScript draws(script);
+    // An engineer that goes on steps towards the enemy's edge, and the
+    // spotting after its step draws too.
+    const zrtest::DrawPrefix draws(script, 0);
     AiUnitOrders(u);
+    EXPECT_TRUE(draws.Done());
+    EXPECT_EQ(draws.Extra() > 0, !c.holds && c.hidden);
     EXPECT_EQ(+gUnit[u].doneThisTurn, c.holds ? 1 : 0);
     if (!c.holds) return;
     EXPECT_EQ(At(u), (Hex2{10, 10}));
@@ -184,6 +193,52 @@ INSTANTIATE_TEST_SUITE_P(
                       DemolitionCase{"WestFacesWest", 9, 10, false, true, 3, 180},
                       DemolitionCase{"TwoHexesAwayIsLeftAlone", 12, 10, false, false, -1, 0},
                       DemolitionCase{"HiddenChargeIsNotSeen", 11, 10, true, false, -1, 0}),
+    [](const auto& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
+// Area fire at close soft targets ends the order; a target further off
+// leaves the unit free to move towards its objective. The fire rules' own
+// draws are answered with 0.
+
+struct AreaFireCase {
+    std::string name;
+    int firerClass;
+    int targetClass;
+    int distance;
+    bool fires;
+};
+
+class AreaFire : public UnitOrdersTest, public ::testing::WithParamInterface<AreaFireCase> {};
+
+TEST_P(AreaFire, EndsTheOrder) {
+    const AreaFireCase& c = GetParam();
+    Objective(0, 20, 14, 50, 1);
+    const int u = Mover(0, c.firerClass, 10, 10);
+    Give(u, 0, 7);
+    const int enemy = AiUnit(1, c.targetClass, 10 + c.distance, 10);
+    See(u, enemy);
+    gUnit[u].target = int16_t(enemy);
+    const zrtest::DrawPrefix draws({}, 0);
+    const int result = AiUnitOrders(u);
+    EXPECT_EQ(+gFiredThisOrder, c.fires ? 1 : 0);
+    EXPECT_EQ(+gComputerFire, 0);
+    if (c.fires) {
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(+gUnit[u].hexesMoved, 0);
+    } else {
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(+gUnit[u].hexesMoved, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AreaFire,
+    ::testing::Values(AreaFireCase{"InfantryAtInfantryThreeHexes", kInfantry, kInfantry, 3, true},
+                      AreaFireCase{"InfantryAtInfantryFourHexes", kInfantry, kInfantry, 4, false},
+                      // Infantry fires at guns too; other units only at softer targets.
+                      AreaFireCase{"InfantryAtGun", kInfantry, kGun, 2, true},
+                      AreaFireCase{"TankAtGun", kMediumTank, kGun, 2, false},
+                      AreaFireCase{"TankAtInfantry", kMediumTank, kInfantry, 2, true}),
     [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------
@@ -275,16 +330,57 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LongPath,
     ::testing::Values(HqPathCase{"FifteenStepsLayNone", 19, 2, true, {}, {5, 10}},
                       HqPathCase{"SixteenStepsLayTheFirst", 20, 2, true, {{19, 10}}, {5, 10}},
-                      HqPathCase{"ThirtyOneStepsLayTwo",
-                                 35,
-                                 2,
-                                 true,
-                                 {{19, 10}, {29, 10}},
-                                 {5, 10}},
+                      HqPathCase{
+                          "ThirtyOneStepsLayTwo", 35, 2, true, {{19, 10}, {29, 10}}, {5, 10}},
                       HqPathCase{"TurnThreeDoesNotMove", 20, 3, true, {{19, 10}}, {4, 10}},
                       HqPathCase{"TurnFiveDoesNotMove", 20, 5, true, {{19, 10}}, {4, 10}},
                       HqPathCase{"NotTheHqLaysNone", 35, 3, false, {}, {5, 10}}),
     [](const auto& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
+// A unit of a formation with way-points: far from way-point 0 it walks its
+// path there while its movement lasts; near it, it faces way-point 1 and
+// does not move.
+
+struct WayPointCase {
+    std::string name;
+    int x;          // the unit on row 10, way-point 0 at (20, 10)
+    Hex2 wayPoint1; // (-1, -1): not set
+    int result;
+    Hex2 after;
+    int hullDirection; // afterwards
+};
+
+class WayPointRoute : public UnitOrdersTest, public ::testing::WithParamInterface<WayPointCase> {};
+
+TEST_P(WayPointRoute, IsFollowed) {
+    const WayPointCase& c = GetParam();
+    gScenario.turn = 2;
+    const int u = Mover(0, kInfantry, c.x, 10);
+    gLoc[u].dir[0] = 3;
+    constexpr int f = 9;
+    gForm[f].inUse = 1;
+    gForm[f].side = 0;
+    gForm[f].designatedHq = int16_t(u);
+    gUnit[u].formation = f;
+    for (int k = 0; k < kWayPoints; ++k)
+        gWay[f][k] = WayPoint{-1, -1};
+    gWay[f][0] = WayPoint{20, 10};
+    gWay[f][1] = WayPoint{int16_t(c.wayPoint1.x), int16_t(c.wayPoint1.y)};
+    const zrtest::DrawScript draws{};
+    EXPECT_EQ(AiUnitOrders(u), c.result);
+    EXPECT_EQ(At(u), c.after);
+    EXPECT_EQ(+gLoc[u].dir[0], c.hullDirection);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WayPointRoute,
+                         ::testing::Values(
+                             // Speed 8 at 2 points a hex: four steps along the path.
+                             WayPointCase{"FarWalksWhileMovementLasts", 5, {-1, -1}, 1, {9, 10}, 0},
+                             WayPointCase{"NearFacesTheNextWayPoint", 17, {25, 10}, 0, {17, 10}, 0},
+                             WayPointCase{
+                                 "NearWithoutNextKeepsFacing", 17, {-1, -1}, 0, {17, 10}, 3}),
+                         [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------
 // Without an objective the unit heads for the enemy's edge (3 or width - 4)
@@ -297,7 +393,7 @@ struct FarCase {
     int x;
     int upDraw, downDraw; // Random(16) twice: dy = y + up - down
     bool waterMidpoint;
-    Hex2 destination; // the target of the path searched (none on water)
+    Hex2 destination; // the target of the path searched
     Hex2 after;       // (-1, -1): not checked
 };
 
@@ -311,7 +407,9 @@ TEST_P(FarDestination, BecomesTheMidpoint) {
     const zrtest::DrawScript draws{{16, c.upDraw}, {16, c.downDraw}};
     EXPECT_EQ(AiUnitOrders(u), 1);
     EXPECT_EQ((Hex2{gPath[0].x, gPath[0].y}), c.destination);
-    if (c.after.x >= 0) EXPECT_EQ(At(u), c.after);
+    if (c.after.x >= 0) {
+        EXPECT_EQ(At(u), c.after);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -319,8 +417,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // (36, 25) is 31 columns off: the midpoint (20, 10) lies due east.
         FarCase{"FarEastIsHalvedOnOwnRow", 0, 5, 15, 0, false, {20, 10}, {6, 10}},
-        // The midpoint on water (no path there) stays the destination.
-        FarCase{"WaterMidpointStays", 0, 5, 15, 0, true, {-1, -1}, {6, 10}},
+        // The midpoint on water stays the destination.
+        FarCase{"WaterMidpointStays", 0, 5, 15, 0, true, {20, 10}, {6, 10}},
         // (3, 25) from column 35: the midpoint (19, 10) lies due west.
         FarCase{"FarWestIsHalvedOnOwnRow", 1, 35, 15, 0, false, {19, 10}, {34, 10}},
         // (36, 25) is 6 columns off and stays the destination.
@@ -359,24 +457,22 @@ TEST_P(MoveStraight, Decides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MoveStraight,
-    ::testing::Values(StraightCase{"BargeAlways", kLandingBarge, false, 5, 0, 0, true},
-                      StraightCase{"AssaultBoatAlways", kAssaultBoat, true, 5, 0, 0, true},
-                      StraightCase{"TrackedNeverInRiverCrossing", kMediumTank, true, 5, 25, 0,
-                                   false},
-                      StraightCase{"TrackedOnOpenGround", kMediumTank, false, 5, 25, 0, true},
-                      StraightCase{"NoObjective", kInfantry, false, 5, 0, 0, false},
-                      StraightCase{"ObjectiveFourColumnsOff", kInfantry, false, 5, 9, 0, false},
-                      StraightCase{"ObjectiveFiveColumnsOff", kInfantry, false, 5, 10, 0, true},
-                      // Hex k of the walk (the start is hex 1) may cost k + 3;
-                      // the stream costs 6.
-                      StraightCase{"StreamSecondHexTooDear", kInfantry, false, 5, 15, 6, false},
-                      StraightCase{"StreamThirdHexAffordable", kInfantry, false, 5, 15, 7, true},
-                      StraightCase{"StreamOnTheObjectiveIsNotWalked", kInfantry, false, 5, 15, 15,
-                                   true},
-                      // Walked from the objective's smaller column.
-                      StraightCase{"WalkedFromTheWest", kInfantry, false, 15, 5, 6, false},
-                      StraightCase{"WalkedFromTheWestThirdHex", kInfantry, false, 15, 5, 7,
-                                   true}),
+    ::testing::Values(
+        StraightCase{"BargeAlways", kLandingBarge, false, 5, 0, 0, true},
+        StraightCase{"AssaultBoatAlways", kAssaultBoat, true, 5, 0, 0, true},
+        StraightCase{"TrackedNeverInRiverCrossing", kMediumTank, true, 5, 25, 0, false},
+        StraightCase{"TrackedOnOpenGround", kMediumTank, false, 5, 25, 0, true},
+        StraightCase{"NoObjective", kInfantry, false, 5, 0, 0, false},
+        StraightCase{"ObjectiveFourColumnsOff", kInfantry, false, 5, 9, 0, false},
+        StraightCase{"ObjectiveFiveColumnsOff", kInfantry, false, 5, 10, 0, true},
+        // Hex k of the walk (the start is hex 1) may cost k + 3;
+        // the stream costs 6.
+        StraightCase{"StreamSecondHexTooDear", kInfantry, false, 5, 15, 6, false},
+        StraightCase{"StreamThirdHexAffordable", kInfantry, false, 5, 15, 7, true},
+        StraightCase{"StreamOnTheObjectiveIsNotWalked", kInfantry, false, 5, 15, 15, true},
+        // Walked from the objective's smaller column.
+        StraightCase{"WalkedFromTheWest", kInfantry, false, 15, 5, 6, false},
+        StraightCase{"WalkedFromTheWestThirdHex", kInfantry, false, 15, 5, 7, true}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace
