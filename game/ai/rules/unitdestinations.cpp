@@ -244,7 +244,11 @@ int AiOrderDestination(UnitOrderFacts& f) {
 
     if (IsHelicopterClass(u.unitClass)) {
         if (HasPassenger(unit)) {
+            // The flight may have moved it: the orders go on from where it is.
             AiMoveTransport(unit);
+            f.x = f.destX = gLoc[unit].x;
+            f.y = f.destY = gLoc[unit].y;
+            f.onWater = (HexAt(f.x, f.y).flags & kHexWater) != 0;
         } else if (!HelicopterCanAttack(unit)) {
             f.destX = edge == 0 ? 5 : gMaxX - 5;
             f.destY = Random(gMaxY - 10) + 5;

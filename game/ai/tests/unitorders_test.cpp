@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int kInfantry = 1, kMediumTank = 13, kEngineer = 20, kLandingBarge = 41,
-              kAssaultBoat = 42, kCrewClass = 54, kDemolition = 228, kGun = 7;
+              kAssaultBoat = 42, kCrewClass = 54, kDemolition = 228, kGun = 7, kHelicopter = 53;
 
 struct Hex2 {
     int x, y;
@@ -240,6 +240,35 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaFireCase{"TankAtGun", kMediumTank, kGun, 2, false},
                       AreaFireCase{"TankAtInfantry", kMediumTank, kInfantry, 2, true}),
     [](const auto& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
+// An unarmed helicopter without a passenger flies to a drawn row (5 + a
+// draw below height - 10) five columns from its own map edge.
+
+struct HelicopterCase {
+    std::string name;
+    int side;
+    int rowDraw;
+    Hex2 destination;
+};
+
+class UnarmedHelicopter : public UnitOrdersTest,
+                          public ::testing::WithParamInterface<HelicopterCase> {};
+
+TEST_P(UnarmedHelicopter, FliesToItsOwnEdge) {
+    const HelicopterCase& c = GetParam();
+    const int u = Mover(c.side, kHelicopter, 20, 10);
+    gPath[0] = PathEntry{-1, -1};
+    const zrtest::DrawScript draws{{30, c.rowDraw}};
+    EXPECT_EQ(AiUnitOrders(u), 1);
+    EXPECT_EQ((Hex2{gPath[0].x, gPath[0].y}), c.destination);
+    EXPECT_EQ(+gUnit[u].hexesMoved, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnarmedHelicopter,
+                         ::testing::Values(HelicopterCase{"LeftEdge", 0, 20, {5, 25}},
+                                           HelicopterCase{"RightEdge", 1, 0, {35, 5}}),
+                         [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------
 // A crew that left its vehicle.
