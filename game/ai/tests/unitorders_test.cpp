@@ -196,6 +196,45 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------
+// A tank fires at an enemy tank when the armour it sees is thinner than a
+// draw below 5 plus what its gun kills at the range: here only the rear
+// armour (0) is thin, front and side are 50. The target three hexes east
+// sees the firer in direction 3 (west). Every draw answers its highest value.
+
+struct ArmourFireCase {
+    std::string name;
+    int targetHull; // the target's hull direction
+    bool fires;
+};
+
+class FireAtArmour : public UnitOrdersTest, public ::testing::WithParamInterface<ArmourFireCase> {};
+
+TEST_P(FireAtArmour, ReadsTheAspectTheFirerSees) {
+    const ArmourFireCase& c = GetParam();
+    const int u = Mover(0, kMediumTank, 10, 10);
+    Give(u, 0, 7);
+    const int enemy = AiUnit(1, kMediumTank, 13, 10);
+    gLoc[enemy].dir[0] = int16_t(c.targetHull);
+    for (int column : {0, 1}) {
+        gUnit[enemy].armour[0][column] = 50;
+        gUnit[enemy].armour[1][column] = 50;
+        gUnit[enemy].armour[2][column] = 0;
+    }
+    See(u, enemy);
+    gUnit[u].target = int16_t(enemy);
+    const zrtest::DrawPrefix draws({}, 1000);
+    AiUnitOrders(u);
+    EXPECT_EQ(+gFiredThisOrder, c.fires ? 1 : 0);
+    EXPECT_EQ(+gComputerFire, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FireAtArmour,
+                         ::testing::Values(ArmourFireCase{"FacingTheFirer", 3, false},
+                                           ArmourFireCase{"SideOn", 1, false},
+                                           ArmourFireCase{"FacingAway", 0, true}),
+                         [](const auto& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
 // Area fire at close soft targets ends the order; a target further off
 // leaves the unit free to move towards its objective. The fire rules' own
 // draws are answered with 0.
