@@ -33,10 +33,6 @@ constexpr int kDropTries = 50;
 constexpr uint32_t kNoLandingFlags =
     kHexTrees | kHexStream | kHexWater | kHexStoneBuilding | kHexWoodenBuilding;
 
-bool ReadyOrPinned(const UnitRecord& u) {
-    return u.status == kStatusReady || u.status == kStatusPinned;
-}
-
 // A landing barge that may still take the unit: Ready or Pinned, able to
 // move on land or water, empty.
 bool BargeStillFree(int barge) {

@@ -62,10 +62,6 @@ bool OnMap(int unit) {
     return gLoc[unit].x >= 1 && gLoc[unit].y >= 1;
 }
 
-bool ReadyOrPinned(const UnitRecord& u) {
-    return u.status == kStatusReady || u.status == kStatusPinned;
-}
-
 // Fit to take part in an advance, apart from being able to move.
 bool FitToAdvance(int unit) {
     const UnitRecord& u = gUnit[unit];

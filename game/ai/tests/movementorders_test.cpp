@@ -284,6 +284,15 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"infantry_one_behind_stays", true, 14, 13, 1, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MovementOrders, MessagesOnlyWhileTheComputerPlaysBothSides) {
+    gCompSide = 0;
+    const int squad = Mover(0, kSquadClass, 10, 10);
+    const int track = Halftrack(10, 10, squad);
+    AiAdvanceUnit(track);
+    EXPECT_EQ(gUnit[squad].carrier, track);
+    EXPECT_TRUE(gLines.empty());
+}
+
 TEST_F(MovementOrders, FastClassesRunStraightForTheObjectiveAndHold) {
     Objective(0, 30, 10, 20, 1);
     const int car = Mover(0, 11, 10, 10, 12); // armoured car, 6 hexes of 2
