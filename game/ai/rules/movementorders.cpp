@@ -18,6 +18,8 @@
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
 
+#include <algorithm>
+
 namespace {
 
 // Distances and limits of the advance.
@@ -90,7 +92,7 @@ void UnloadNearEnemy(int unit) {
     const int category = ClassCategoryOf(u.unitClass);
     if (u.speed > 0 && (category == kCatCarrier || category == kCatSoft))
         AiWithdrawEmptyTransport(unit, true);
-    u.movesUsed = uint8_t(u.movesUsed + 1);
+    u.movesUsed = uint8_t(std::min(u.movesUsed + 1, 255));
 }
 
 // A loaded carrier far from the enemy, or a fast unit, drives to its
