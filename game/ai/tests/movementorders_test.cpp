@@ -437,6 +437,7 @@ struct BargeSpec {
     int status = kStatusReady;
     int slot = 0; // moved to this unit slot when not 0
     int boatBorne = 1;
+    int lift = 150; // load class 1, 50 of weight
 };
 
 struct BargeCase {
@@ -457,7 +458,7 @@ TEST_P(Barges, BoardsTheBargeNextToItOrChoosesOne) {
     std::vector<int> slot;
     for (const BargeSpec& b : c.barges) {
         int v = Mover(0, b.unitClass, b.x, b.y);
-        gUnit[v].liftCapacity = 150;
+        gUnit[v].liftCapacity = uint8_t(b.lift);
         gUnit[v].status = uint8_t(b.status);
         gUnit[v].pad153 = uint8_t(b.heading);
         gUnit[v].boatBorne = uint8_t(b.boatBorne);
@@ -525,6 +526,14 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   -1,
                   0},
+        // A barge too small for the squad refuses it: no boarding is
+        // reported, and the squad heads for it like any other.
+        BargeCase{"refused_load_is_no_boarding",
+                  {{11, 10, kBargeClass, 0, false, kStatusReady, 0, 1, 101}},
+                  -1,
+                  -1,
+                  0,
+                  1},
         // A Barge-Carrier counts 25 further away: next to it, it is only chosen.
         BargeCase{
             "launched_barge_carrier_is_only_chosen", {{11, 10, kBargeCarrierClass}}, -1, -1, 0, 1},
