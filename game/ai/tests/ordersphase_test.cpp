@@ -37,7 +37,7 @@ int AnsweredOrders(int unit) {
 
 // A small battle of the computer (side 1) against a player (side 0) in turn
 // 1 of 10, both goal hexes set, the unit orders answered by the test.
-class OrdersPhaseTest : public AiTest {
+class AiOrdersPhaseTest : public AiTest {
   protected:
     static constexpr int kComputer = 1;
     static constexpr int kHuman = 0;
@@ -100,7 +100,7 @@ class OrdersPhaseTest : public AiTest {
     int nextFormation_ = 50;
 };
 
-TEST_F(OrdersPhaseTest, FromTurn99OnlyTheRecordingStarts) {
+TEST_F(AiOrdersPhaseTest, FromTurn99OnlyTheRecordingStarts) {
     gRecorderEnabled = 1;
     gScenario.recorderSide = -1;
     gScenario.turn = 99;
@@ -121,7 +121,7 @@ TEST_F(OrdersPhaseTest, FromTurn99OnlyTheRecordingStarts) {
     gRecorderEnabled = 0;
 }
 
-TEST_F(OrdersPhaseTest, AHumanSideWithoutComputerFormationsOnlyHoldsBackReinforcements) {
+TEST_F(AiOrdersPhaseTest, AHumanSideWithoutComputerFormationsOnlyHoldsBackReinforcements) {
     gScenario.mission[kHuman] = kMissionAssault;
     const int f = Formation(kHuman, 0, false);
     const int u = Member(kHuman, 1, 10, 10, f);
@@ -146,7 +146,7 @@ struct ReactionCase {
     int reactAfter;
 };
 
-TEST_F(OrdersPhaseTest, ReactionTurnsFollowTheMission) {
+TEST_F(AiOrdersPhaseTest, ReactionTurnsFollowTheMission) {
     const ReactionCase cases[] = {
         {"Assault moves at once", kMissionAssault, 10, 0, {}, 0},
         {"Advance moves at once", kMissionAdvance, 10, 0, {}, 0},
@@ -182,7 +182,7 @@ struct StoredTurnsCase {
 
 // A prepared scenario fought outside a campaign keeps the reaction turns it
 // was saved with; in a campaign the computer sets them as in any battle.
-TEST_F(OrdersPhaseTest, AScenarioBattleKeepsItsStoredReactionTurns) {
+TEST_F(AiOrdersPhaseTest, AScenarioBattleKeepsItsStoredReactionTurns) {
     const StoredTurnsCase cases[] = {{0, 0, 99}, {1, 0, 0}, {1, 1, 99}};
     for (const StoredTurnsCase& c : cases) {
         TearDown();
@@ -206,7 +206,7 @@ struct ReleaseCase {
     int chance;
 };
 
-TEST_F(OrdersPhaseTest, TheReleaseChanceFollowsTheObjectivesTheEnemyHolds) {
+TEST_F(AiOrdersPhaseTest, TheReleaseChanceFollowsTheObjectivesTheEnemyHolds) {
     const ReleaseCase cases[] = {
         {"objectives worth nothing", 0, 0, 5, {{100, 3}}, 0},
         {"a third held, late enough", 40, 60, 4, {{100, 50}}, 40},
@@ -238,7 +238,7 @@ struct FormationReleaseCase {
 
 // With a release chance of 100 every held formation may go, except the
 // reaction turn the computer never changes.
-TEST_F(OrdersPhaseTest, HeldFormationsAreReleasedByChanceButNever98) {
+TEST_F(AiOrdersPhaseTest, HeldFormationsAreReleasedByChanceButNever98) {
     const FormationReleaseCase cases[] = {
         {"held, before three quarters of the game", 99, 5, {{100, 99}}, 0},
         {"held late: the second draw frees it", 99, 9, {{100, 99}, {100, 10}}, 0},
@@ -264,7 +264,7 @@ TEST_F(OrdersPhaseTest, HeldFormationsAreReleasedByChanceButNever98) {
     }
 }
 
-TEST_F(OrdersPhaseTest, AnAttackingSidesScoutsReleaseTheirFormationButNot98) {
+TEST_F(AiOrdersPhaseTest, AnAttackingSidesScoutsReleaseTheirFormationButNot98) {
     gScenario.mission[kComputer] = kMissionAssault;
     gAiPhase = AiPhaseState{};
     gAiPhase.attacking = true;
@@ -289,7 +289,7 @@ struct RepeatCase {
 // Orders that always say "again" without spending movement end at the
 // repeat bound: every call counts. A barge in a beach battle gets them in
 // every round, so all 50 rounds run and no 51st.
-TEST_F(OrdersPhaseTest, OrdersThatNeverSpendMovementEndAtTheRepeatBound) {
+TEST_F(AiOrdersPhaseTest, OrdersThatNeverSpendMovementEndAtTheRepeatBound) {
     const RepeatCase cases[] = {
         {"summer, turn 5", 1, 5, 0, 3},
         {"winter", 2, 5, 0, 99},
@@ -332,7 +332,7 @@ struct SweepCase {
 // A unit on a mission code is left out of both sweeps. Sweep A always
 // searches and takes the enemy next to the unit; sweep B keeps the unit's
 // own seen target.
-TEST_F(OrdersPhaseTest, TheSweepsSearchTargetsButPassOverMissionCodes) {
+TEST_F(AiOrdersPhaseTest, TheSweepsSearchTargetsButPassOverMissionCodes) {
     const SweepCase cases[] = {
         {"A without a target", FireSweep::A, -1, -1},
         {"A with its own target", FireSweep::A, -2, -1},
@@ -368,7 +368,7 @@ TEST_F(OrdersPhaseTest, TheSweepsSearchTargetsButPassOverMissionCodes) {
 
 // From round 8 on, armour that has not fired fires at the enemy it saw
 // last, whatever the unit examined before it scored.
-TEST_F(OrdersPhaseTest, ArmourFiresAtTheEnemyItSawLast) {
+TEST_F(AiOrdersPhaseTest, ArmourFiresAtTheEnemyItSawLast) {
     for (int round : {7, 8}) {
         TearDown();
         SetUp();
