@@ -28,10 +28,6 @@ namespace {
 constexpr int kDemolition = 228;
 constexpr int kUnseen = 98;
 
-bool IsUnitTarget(int t) {
-    return t >= 0 && t < 1000 && IsUnitSlot(t);
-}
-
 bool SeesUnit(int unit, int other) {
     return CanSee(unit, other, VisionRange(unit)) < kUnseen;
 }

@@ -21,14 +21,6 @@ constexpr int kCrew = 54;
 constexpr int kRocketLauncher = 137;
 constexpr int kStopRepeating = 111;
 
-bool Holds(int u) {
-    return gUnit[u].doneThisTurn != 0;
-}
-
-bool HoldingMission() {
-    return gAiPhase.mission == kMissionDelay || gAiPhase.mission == kMissionDefend;
-}
-
 bool OnDragonsTeeth(int u) {
     const ObjectLocation& at = gLoc[u];
     return IsHexInTables(at.x, at.y) && gDragon[HexIndex(at.x, at.y)] != 0;
@@ -63,10 +55,10 @@ bool TakesFirstOrder(int u) {
     if (f && gWay[r.formation][0].x > 0 && gWay[r.formation][0].y > 0 && !gAiPhase.computerSide)
         return true;
     if (ClassIn(r.unitClass, {41, 42, 48})) return true;
-    if ((cat == kCatArmour || cat == kCatCarrier) && (gWideRiver || gBeach) && !Holds(u) &&
+    if ((cat == kCatArmour || cat == kCatCarrier) && (gWideRiver || gBeach) && !AiHolds(u) &&
         r.boatBorne == 0 && gAiPhase.attacking && !ClassIn(r.unitClass, {21, 38, 130, 137}))
         return true;
-    return cat == kCatInfantry && !Holds(u) && r.status == kStatusReady && gAiPhase.attacking &&
+    return cat == kCatInfantry && !AiHolds(u) && r.status == kStatusReady && gAiPhase.attacking &&
            !ClearsTeeth(u);
 }
 
@@ -94,7 +86,7 @@ bool StaysPut(const UnitStepView& v) {
     const int round = gAiPhase.round;
     const bool early = turn < 0.65 * gAiPhase.lengthForRatios;
     const bool sameParity = turn % 2 == u % 2;
-    if (r.speed == 0 || Holds(u) || (ShotsAvailable(u, 0, false) == 0 && nd2 < 5) ||
+    if (r.speed == 0 || AiHolds(u) || (ShotsAvailable(u, 0, false) == 0 && nd2 < 5) ||
         HoldsMissionCode(r.target))
         return true;
     if ((cat == kCatGun && OccupancyAt(gLoc[u].x, gLoc[u].y) < 2) ||
@@ -112,7 +104,7 @@ bool StaysPut(const UnitStepView& v) {
     if (gAiPhase.attacking && r.shotsTotal > 0 && Random(3) + 6 >= v.dt0 && cat == kCatArmour &&
         r.target > 0 && early && !gBeach && !gWideRiver && round < 7)
         return true;
-    if (HoldingMission() && (r.shotsTotal > 0 || r.suppression > Random(12) + 4)) return true;
+    if (AiSideHolds() && (r.shotsTotal > 0 || r.suppression > Random(12) + 4)) return true;
     if (ClearsTeeth(u)) return true;
     if (cat == kCatCarrier && turn == 0) return true;
     return IsFormationSlot(r.formation) && gForm[r.formation].reactTurn > turn;
@@ -133,7 +125,7 @@ void RepeatOrders(const UnitStepView& v, bool helicopter) {
         result = GiveUnitOrders(u);
         if (!helicopter && r.shotsTotal < 255) ++r.shotsTotal;
         if (!result) break;
-        if (gAiUnitDone || Holds(u) ||
+        if (gAiUnitDone || AiHolds(u) ||
             (!helicopter && (cat == kCatInfantry || cat == kCatSupport) && v.nd2 <= 12 &&
              r.movesUsed > 3))
             gAiRepeatCount = kStopRepeating;
@@ -150,12 +142,12 @@ void AiMovementDecision(const UnitStepView& v) {
     gAiUnitDone = 0;
     if (TakesFirstOrder(u) && GiveUnitOrders(u)) CountMovementOrder(u);
     if (gAiUnitDone) gAiRepeatCount = kStopRepeating;
-    if (r.unitClass == kHelicopter && !Holds(u)) {
+    if (r.unitClass == kHelicopter && !AiHolds(u)) {
         if (HasMovementLeft(r)) RepeatOrders(v, true);
         return;
     }
     if (StaysPut(v)) {
-        gUnit[u].doneThisTurn = 1;
+        AiHold(u);
         return;
     }
     if (HasMovementLeft(r)) RepeatOrders(v, false);

@@ -39,24 +39,8 @@ constexpr int kLandingBarge = 41;
 constexpr int kAssaultBoat = 42;
 constexpr int kUnseen = 98;
 
-bool IsUnitTarget(int t) {
-    return t >= 0 && t < 1000 && IsUnitSlot(t);
-}
-
-void Hold(int u) {
-    gUnit[u].doneThisTurn = 1;
-}
-
-bool Holds(int u) {
-    return gUnit[u].doneThisTurn != 0;
-}
-
 void CountActivity() {
     ++gAiPhase.activity;
-}
-
-bool HoldingMission() {
-    return gAiPhase.mission == kMissionDelay || gAiPhase.mission == kMissionDefend;
 }
 
 // One fire order of the move rounds: the computer's fire choices apply, and
@@ -80,7 +64,7 @@ void ArmourRule(int u, int nd, int seen, int nearestSeen) {
     if (gLosList[u][nearestSeen]) FireOrder(u);
     if (r.shotsTotal > 0 && !(HexAt(gLoc[u].x, gLoc[u].y).flags & kHexWater) && nd < 12 &&
         Random(99) > 50)
-        Hold(u);
+        AiHold(u);
 }
 
 // The distance within which the unit's class is close enough to stay.
@@ -111,12 +95,12 @@ void NearTest(int u, int nd) {
     if (nd <= Random(3) + 5 && Random(3) == 0 && UnloadPassenger(u, true, 0, 0, 0) >= 0) {
         if (r.speed != 0 && (cat == kCatCarrier || cat == kCatSoft))
             AiWithdrawEmptyTransport(u, true);
-        Hold(u);
+        AiHold(u);
     }
     if (IsSupportClass(r.unitClass)) {
-        if (Random(100) < 50 && nd < 16) Hold(u);
+        if (Random(100) < 50 && nd < 16) AiHold(u);
     } else if (nd <= 4 && Random(100) < 70) {
-        Hold(u);
+        AiHold(u);
     }
 }
 
@@ -133,17 +117,17 @@ bool OpeningChecks(int u, int nd, int seen, int nearestSeen, int dt0) {
     if (r.speed == 0 && r.passenger >= 0 && r.unitClass != kLandingBarge)
         UnloadPassenger(u, false, 0, 0, 0);
     ArmourRule(u, nd, seen, nearestSeen);
-    if ((IsObserverClass(r.unitClass) || r.unitClass == 52) && Random(4) + 4 > turn) Hold(u);
+    if ((IsObserverClass(r.unitClass) || r.unitClass == 52) && Random(4) + 4 > turn) AiHold(u);
     if (ClassIn(r.unitClass, {11, 12, 32, 35, 108, 230, 240}) && gAiPhase.attacking && turn <= 3)
         AiMoveTowardsTarget(u);
     if ((cat == kCatCarrier || cat == kCatSoft) && r.passenger < 0) {
-        if (Random(99) > 66 || r.hexesMoved > 2) Hold(u);
+        if (Random(99) > 66 || r.hexesMoved > 2) AiHold(u);
         bool unarmed = true;
         for (int s = 0; s < kWeaponSlots; ++s)
             unarmed = unarmed && r.weapon[s] < 0;
-        if (nd < 21 && unarmed) Hold(u);
+        if (nd < 21 && unarmed) AiHold(u);
     }
-    if (HoldingMission()) gAiPhase.standOff += 2;
+    if (AiSideHolds()) gAiPhase.standOff += 2;
     if (r.target >= 0 && CloseEnoughToStay(u, nd, dt0, seen)) NearTest(u, nd);
     if (gAiPhase.round <= 2 && r.suppression > 4) Rally(u, 0);
     if (HoldsMissionCode(r.target) || r.status >= kStatusRetreating) return false;
@@ -151,12 +135,12 @@ bool OpeningChecks(int u, int nd, int seen, int nearestSeen, int dt0) {
         ObstacleDistanceAhead(u) < 3) {
         UnloadPassenger(u, true, 0, 0, 0);
         if (cat == kCatCarrier) AiWithdrawEmptyTransport(u, true);
-        Hold(u);
+        AiHold(u);
     }
     if (r.pickupPartner < 0 && !gWideRiver && !gBeach && nd > 20 && gAiPhase.attacking)
         AiLoadNearestInfantry(u);
-    if (gAiPhase.round % 2 == 0 && !Holds(u)) AiCharge(u);
-    if (!Holds(u) && !gBeach) AiAdvanceUnit(u);
+    if (gAiPhase.round % 2 == 0 && !AiHolds(u)) AiCharge(u);
+    if (!AiHolds(u) && !gBeach) AiAdvanceUnit(u);
     return true;
 }
 
@@ -171,18 +155,18 @@ bool UnloadOrStop(int u, int nd2) {
         ((cat == kCatCarrier && nd2 < 8) || (cat == kCatSoft && nd2 < 12))) {
         if (UnloadPassenger(u, true, 0, 0, 0) >= 0) {
             AiWithdrawEmptyTransport(u, true);
-            Hold(u);
+            AiHold(u);
         }
         CountActivity();
         return true;
     }
     if (!boat && cat == kCatArmour && r.passenger >= 0 && (nd2 < 4 || r.speed == 0)) {
-        if (UnloadPassenger(u, true, 0, 0, 0) >= 0) Hold(u);
+        if (UnloadPassenger(u, true, 0, 0, 0) >= 0) AiHold(u);
         CountActivity();
         return true;
     }
     if (r.hexesMoved > 5 && nd2 < Random(6) + 10 && Random(10) > 3) {
-        Hold(u);
+        AiHold(u);
         CountActivity();
         return true;
     }

@@ -84,15 +84,14 @@ void MakeReinforcementsAbsent() {
 }
 
 // The battle screen the computer's moves are shown on, centred on the map.
-void PrepareScreen(int side) {
+void PrepareScreen() {
     SetMouseCursor(kCursorHourglass);
     ComputeScreenLayout(1);
     for (int pane : {3, 1, 4, 0})
         FillPaneRecorded(pane, 0);
     RefreshDisplayFor(0);
     CentreMapOn(gMaxX / 2, gMaxY / 2, 0, gViewSide);
-    if (gBattleHotkeyScreens.missionPanel)
-        gBattleHotkeyScreens.missionPanel(int16_t(side), int16_t(gScenario.mission[side]));
+    AiDrawMissionPanel();
     NoteCurrentTime();
 }
 
@@ -206,6 +205,22 @@ bool HoldsMissionCode(int target) {
     return target == 1001 || target == 1002 || target == 1005 || target == 1006;
 }
 
+bool IsUnitTarget(int target) {
+    return target >= 0 && target < 1000 && IsUnitSlot(target);
+}
+
+bool AiHolds(int unit) {
+    return gUnit[unit].doneThisTurn != 0;
+}
+
+void AiHold(int unit) {
+    gUnit[unit].doneThisTurn = 1;
+}
+
+bool AiSideHolds() {
+    return gAiPhase.mission == kMissionDelay || gAiPhase.mission == kMissionDefend;
+}
+
 bool AiUnitActs(int unit) {
     if (unit < 0 || unit >= gUnitCount || unit >= kMaxUnits) return false;
     const UnitRecord& r = gUnit[unit];
@@ -269,7 +284,7 @@ void AiOrdersPhase(int side) {
     if (turn == 2 && side == gCompSide) AiAssignCounterBattery(side);
 
     // 4-5: the screen, the reaction turns, arrivals and spotting flights.
-    PrepareScreen(side);
+    PrepareScreen();
     if (gAiPhase.computerSide) {
         if (turn == 1 && (gScenario.preparedScenario == 0 || gCampNum > 0))
             AiSetReactionTurns(side);

@@ -22,6 +22,13 @@ extern AiPhaseState gAiPhase;
 
 // The mission codes a unit may hold instead of a unit target.
 bool HoldsMissionCode(int target);
+// A target word that names a unit (0..999).
+bool IsUnitTarget(int target);
+// The unit stays where it is for the rest of the phase (its hold flag).
+bool AiHolds(int unit);
+void AiHold(int unit);
+// The acting side delays or defends.
+bool AiSideHolds();
 // The unit takes orders in the sweeps and rounds: in use, of the acting
 // side, its formation under computer control, present, no fighter-bomber,
 // no passenger.
