@@ -10,12 +10,14 @@
 #include "data/maprecords.h"
 #include "data/recordertables.h"
 #include "data/scenario.h"
+#include "data/tilelayers.h"
 #include "data/unitrecord.h"
 #include "platform/backends/scripted_backend.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapview.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -390,6 +392,115 @@ TEST_F(AiOrdersPhaseTest, ArmourFiresAtTheEnemyItSawLast) {
         } else {
             EXPECT_EQ(+gUnit[tank].shotsTotal, 0);
         }
+    }
+}
+
+struct DecisionCase {
+    const char* name;
+    int unitClass, mission, nd2;
+    std::function<void(int unit)> setUp;
+    std::vector<zrtest::ScriptedDraw> draws;
+    int holds, calls, fireCounter;
+};
+
+// The movement decision of a unit the target loop left without a shot: it
+// holds for the first reason that applies, else its orders are repeated up
+// to the repeat bound (3 here), each repeat adding to its fire counter.
+TEST_F(AiOrdersPhaseTest, TheMovementDecisionHoldsForItsReasonsOrRepeatsTheOrders) {
+    const auto none = [](int) {};
+    const DecisionCase cases[] = {
+        {"attacking infantry: a first order and two repeats",
+         1,
+         kMissionAdvance,
+         50,
+         none,
+         {},
+         0,
+         3,
+         2},
+        {"immobile infantry stays after its first order",
+         1,
+         kMissionAdvance,
+         50,
+         [](int u) { gUnit[u].speed = 0; },
+         {},
+         1,
+         1,
+         0},
+        {"a gun alone in its hex stays", 6, kMissionAdvance, 50, none, {}, 1, 0, 0},
+        {"a machine-gun 5 hexes from the enemy stays", 4, kMissionAdvance, 5, none, {}, 1, 0, 0},
+        {"a machine-gun 6 hexes off moves", 4, kMissionAdvance, 6, none, {}, 0, 3, 3},
+        {"a formation not yet released stays",
+         4,
+         kMissionAdvance,
+         50,
+         [](int u) { gForm[gUnit[u].formation].reactTurn = 5; },
+         {},
+         1,
+         0,
+         0},
+        {"a delaying unit that fired stays",
+         4,
+         kMissionDelay,
+         50,
+         [](int u) { gUnit[u].shotsTotal = 1; },
+         {},
+         1,
+         0,
+         1},
+        {"a shaken delaying unit stays",
+         4,
+         kMissionDelay,
+         50,
+         [](int u) { gUnit[u].suppression = 10; },
+         {{12, 5}},
+         1,
+         0,
+         0},
+        {"a delaying unit shaken less moves",
+         4,
+         kMissionDelay,
+         50,
+         [](int u) { gUnit[u].suppression = 10; },
+         {{12, 6}},
+         0,
+         3,
+         3},
+        {"an assaulting engineer on dragon's teeth stays",
+         20,
+         kMissionAssault,
+         50,
+         [](int u) { gDragon[HexIndex(gLoc[u].x, gLoc[u].y)] = 1; },
+         {},
+         1,
+         0,
+         0},
+        {"an assaulting engineer off the teeth moves", 20, kMissionAssault, 50, none, {}, 0, 3, 2},
+        {"a helicopter repeats without counting fire", 53, kMissionAdvance, 50, none, {}, 0, 3, 0},
+    };
+    for (const DecisionCase& c : cases) {
+        TearDown();
+        SetUp();
+        gScenario.mission[kComputer] = uint8_t(c.mission);
+        gAiPhase = AiPhaseState{};
+        gAiPhase.side = kComputer;
+        gAiPhase.mission = c.mission;
+        gAiPhase.computerSide = true;
+        gAiPhase.attacking = c.mission <= kMissionAdvance;
+        gAiPhase.repeatBound = 3;
+        gAiPhase.lengthForRatios = 10;
+        gActiveSide = kComputer;
+        const int u = Member(kComputer, c.unitClass, 10, 10, Formation(kComputer));
+        c.setUp(u);
+        gAnswer = 1;
+        {
+            zrtest::DrawScript draws(c.draws);
+            AiMovementDecision(UnitStepView{u, 0, 999, c.nd2});
+        }
+        EXPECT_EQ(+gUnit[u].doneThisTurn, c.holds) << c.name;
+        EXPECT_EQ(int(gCalls.size()), c.calls) << c.name;
+        EXPECT_EQ(+gUnit[u].shotsTotal, c.fireCounter) << c.name;
+        gDragon[HexIndex(10, 10)] = 0;
     }
 }
 
