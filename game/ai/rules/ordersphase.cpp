@@ -292,7 +292,7 @@ void AiOrdersPhase(int side) {
         RunSpottingRuns(side);
     }
 
-    // 6-10: every slot fires; holds cleared; scans, charges, releases.
+    // 6-10: every slot fires; holds cleared; scans, demolitions, releases.
     gSelectedWeaponSlot = 0;
     for (int u = 0; u < gUnitCount; ++u)
         if (OfSide(gUnit[u], side)) gUnit[u].doneThisTurn = 0;
