@@ -87,6 +87,18 @@ class AiOrdersPhaseTest : public AiTest {
         gUnit[u].speed = 10;
         return u;
     }
+    // The computer's phase under way for its side with the mission the
+    // scenario gives it, as the steps before the sweeps leave it.
+    static void StartPhase() {
+        const int mission = gScenario.mission[kComputer];
+        gActiveSide = kComputer;
+        gAiPhase = AiPhaseState{};
+        gAiPhase.side = kComputer;
+        gAiPhase.mission = mission;
+        gAiPhase.computerSide = true;
+        gAiPhase.attacking = mission <= kMissionAdvance;
+        gAiPhase.lengthForRatios = gScenario.gameLength;
+    }
     // The most calls of the unit orders in one round, and the rounds they came in.
     static int MostCallsInARound() {
         std::map<int, int> perRound;
@@ -254,7 +266,7 @@ TEST_F(AiOrdersPhaseTest, HeldFormationsAreReleasedByChanceButNever98) {
         SetUp();
         gScenario.mission[kComputer] = kMissionDefend;
         gScenario.turn = uint8_t(c.turn);
-        gAiPhase = AiPhaseState{};
+        StartPhase();
         gAiPhase.releaseChance = 100;
         const int f = Formation(kComputer, c.reactBefore);
         Member(kComputer, 1, 10, 10, f);
@@ -268,8 +280,7 @@ TEST_F(AiOrdersPhaseTest, HeldFormationsAreReleasedByChanceButNever98) {
 
 TEST_F(AiOrdersPhaseTest, AnAttackingSidesScoutsReleaseTheirFormationButNot98) {
     gScenario.mission[kComputer] = kMissionAssault;
-    gAiPhase = AiPhaseState{};
-    gAiPhase.attacking = true;
+    StartPhase();
     const int held = Formation(kComputer, 99);
     const int never = Formation(kComputer, 98);
     Member(kComputer, 45, 10, 10, held); // a sniper
@@ -348,9 +359,7 @@ TEST_F(AiOrdersPhaseTest, TheSweepsSearchTargetsButPassOverMissionCodes) {
     for (const SweepCase& c : cases) {
         TearDown();
         SetUp();
-        gActiveSide = kComputer;
-        gAiPhase = AiPhaseState{};
-        gAiPhase.side = kComputer;
+        StartPhase();
         const int u = Member(kComputer, 1, 10, 10, Formation(kComputer));
         gUnit[u].suppression = 2;
         const int near = AiUnit(kHuman, 1, 11, 10);
@@ -375,10 +384,7 @@ TEST_F(AiOrdersPhaseTest, ArmourFiresAtTheEnemyItSawLast) {
         TearDown();
         SetUp();
         SetRandomSeed(7);
-        gActiveSide = kComputer;
-        gAiPhase = AiPhaseState{};
-        gAiPhase.side = kComputer;
-        gAiPhase.mission = gScenario.mission[kComputer];
+        StartPhase();
         gAiPhase.round = round;
         const int tank = Member(kComputer, 12, 10, 10, Formation(kComputer));
         gUnit[tank].speed = 0;
@@ -482,14 +488,7 @@ TEST_F(AiOrdersPhaseTest, TheMovementDecisionHoldsForItsReasonsOrRepeatsTheOrder
         TearDown();
         SetUp();
         gScenario.mission[kComputer] = uint8_t(c.mission);
-        gAiPhase = AiPhaseState{};
-        gAiPhase.side = kComputer;
-        gAiPhase.mission = c.mission;
-        gAiPhase.computerSide = true;
-        gAiPhase.attacking = c.mission <= kMissionAdvance;
-        gAiPhase.repeatBound = 3;
-        gAiPhase.lengthForRatios = 10;
-        gActiveSide = kComputer;
+        StartPhase();
         const int u = Member(kComputer, c.unitClass, 10, 10, Formation(kComputer));
         c.setUp(u);
         gAnswer = 1;
