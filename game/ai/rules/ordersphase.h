@@ -6,8 +6,12 @@
 #include <cstdint>
 
 // How often the move rounds have given the unit now examined its movement
-// orders in a row; 111 stops the repetition.
+// orders in this decision; 111 stops the repetition.
 extern int16_t gAiRepeatCount;
+
+// The unit orders the move rounds give: AiUnitOrders, unless a test puts
+// its own answer in.
+extern int (*gAiUnitOrdersHook)(int unit);
 
 // The computer's orders for the side's formations under its control. A
 // human side runs through it too: only its formations that the player put

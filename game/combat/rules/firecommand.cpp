@@ -213,9 +213,7 @@ int Refuse(UnitRecord& f, int code) {
     return code;
 }
 
-} // namespace
-
-int FireUnitWeapons(int firer, int shots) {
+int FireWeapons(int firer, int shots) {
     if (firer < 0 || firer >= kMaxUnits) return 101;
     UnitRecord& f = gUnit[firer];
     const int T = f.target;
@@ -573,4 +571,22 @@ int FireUnitWeapons(int firer, int shots) {
         result = 3;
     }
     return exit(result);
+}
+
+// The computer gives a unit no more orders in this round once it blew up,
+// broke or has no shot left.
+bool FirerIsSpent(int firer) {
+    const UnitRecord& f = gUnit[firer];
+    if (!f.inUse || f.status >= kStatusRetreating) return true;
+    for (int s = 0; s < kWeaponSlots; ++s)
+        if (SlotUsable(f, s) && ShotsAvailable(firer, s, false) > 0) return false;
+    return true;
+}
+
+} // namespace
+
+int FireUnitWeapons(int firer, int shots) {
+    const int result = FireWeapons(firer, shots);
+    if (gComputerFire && IsUnitSlot(firer) && FirerIsSpent(firer)) gAiUnitDone = 1;
+    return result;
 }

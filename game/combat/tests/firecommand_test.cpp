@@ -1,6 +1,7 @@
 #include "combat/rules/combatflags.h"
 #include "combat/rules/firecommand.h"
 #include "combat/rules/firesound.h"
+#include "combat/rules/shots.h"
 #include "combat/tests/combattestsupport.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
@@ -131,6 +132,48 @@ TEST_F(FireCommandTest, OrdersAndTheirRefusals) {
         EXPECT_EQ(FireUnitWeapons(d.squad, -1), c.result) << c.name;
         EXPECT_EQ(gUnit[d.squad].target, c.targetAfter == -2 ? before : c.targetAfter) << c.name;
         EXPECT_EQ(gFiredThisOrder, c.result == 2 ? 1 : 0) << c.name;
+    }
+}
+
+// While the computer orders the fire, a firer that broke or has no shot left
+// after the order gets no more orders in the round; a player's fire never
+// marks it.
+TEST_F(FireCommandTest, ComputerFireMarksASpentFirerDone) {
+    const auto LastShotLeft = [](FireCommandTest& t) {
+        UnitRecord& u = gUnit[t.d.squad];
+        u.shotsTotal = uint8_t(ShotsAvailable(t.d.squad, 0, false) - 1);
+    };
+    struct DoneCase {
+        const char* name;
+        bool computer;
+        int shots;
+        std::function<void(FireCommandTest&)> setUp;
+        int done;
+    };
+    const DoneCase cases[] = {
+        {"one shot, more left", true, 1, [](FireCommandTest&) {}, 0},
+        {"the last shot fired", true, 1, LastShotLeft, 1},
+        {"no shot left: refused", true, 1,
+         [](FireCommandTest& t) { gUnit[t.d.squad].shotsTotal = 99; }, 1},
+        {"Retreating before the order", true, 1,
+         [](FireCommandTest& t) { gUnit[t.d.squad].status = kStatusRetreating; }, 1},
+        {"an explosive load blows the firer up", true, 1,
+         [](FireCommandTest& t) {
+             Weapon(8, 20, 0, 1, 5);
+             Arm(t.d.squad, 1, 8, 1);
+         },
+         1},
+        {"no rounds left", true, 1,
+         [](FireCommandTest& t) { gUnit[t.d.squad].ammo[0][kAmmoHe] = 0; }, 1},
+        {"a player's unit firing its last shot", false, 1, LastShotLeft, 0},
+    };
+    for (const DoneCase& c : cases) {
+        TearDown();
+        SetUp();
+        c.setUp(*this);
+        gComputerFire = c.computer ? 1 : 0;
+        FireUnitWeapons(d.squad, c.shots);
+        EXPECT_EQ(+gAiUnitDone, c.done) << c.name;
     }
 }
 

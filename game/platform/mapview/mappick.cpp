@@ -112,6 +112,7 @@ template <typename Accepts> bool PickUnitAtPointer(int* x, int* y, Accepts accep
 } // namespace
 
 bool PickAtPointer() {
+    if (gMapBusy) return false;
     bool result = false;
     int x = -1, y = -1;
     // Shift moves the cursor without selecting a unit.
@@ -131,7 +132,7 @@ bool PickAtPointer() {
 }
 
 bool PickAtPointerRight(int sideFilter) {
-    if (!gRightClick) return false;
+    if (!gRightClick || gMapBusy) return false;
     int x = -1, y = -1;
     const bool result = PickUnitAtPointer(&x, &y, [&](int u) {
         const ObjectLocation& loc = gLoc[u];

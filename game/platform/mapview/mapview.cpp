@@ -17,6 +17,7 @@
 #include <cstring>
 
 int32_t gMapPane = 0;
+uint8_t gMapBusy = 0;
 int32_t gViewMode = 1;
 int16_t gZoom = kFullSizeZoom;
 int32_t gZoomScale = 65536;
@@ -205,6 +206,7 @@ bool ScrollMapByRequest() {
             n = 0;
         return moved;
     }
+    if (gMapBusy) return false;
     const ScreenRect& mini = gScreenRegions[6];
     if (gPointerX >= mini.x0 && gPointerX < mini.x1 && gPointerY >= mini.y0 && gPointerY < mini.y1)
         return false;

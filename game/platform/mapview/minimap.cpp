@@ -171,7 +171,7 @@ void MarkMiniMapDirty() {
 
 uint8_t MiniMapClick(int16_t side, uint8_t setCursor) {
     const ScreenRect& r = gScreenRegions[kMiniMapRegion];
-    if (!gLeftClick || gPointerX < r.x0 || gPointerX >= r.x1 || gPointerY < r.y0 ||
+    if (!gLeftClick || gMapBusy || gPointerX < r.x0 || gPointerX >= r.x1 || gPointerY < r.y0 ||
         gPointerY >= r.y1)
         return 0;
     const int x = gPointerX - r.x0 + gMiniOriginX;

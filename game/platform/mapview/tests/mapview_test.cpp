@@ -13,6 +13,9 @@
 #include "platform/mapview/mappick.h"
 #include "platform/mapview/mapunits.h"
 #include "platform/mapview/mapview.h"
+#include "platform/mapview/minimap.h"
+#include "platform/screenlayout.h"
+#include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/toolkit/waits.h"
 
@@ -211,6 +214,30 @@ TEST_F(Picking, AClickOutsideTheMapPanePicksNothing) {
     EXPECT_FALSE(PickAtPointer());
     EXPECT_EQ(gCursorX, 3);
     EXPECT_EQ(gLeftClick, 0);
+}
+
+// While the computer moves, the view ignores the pointer: no pick, no
+// mini-map click, no scrolling at the screen's edge; the click stays.
+TEST_F(Picking, ABusyMapIgnoresThePointer) {
+    gMapBusy = 1;
+    gCursorX = gCursorY = 3;
+    EXPECT_FALSE(ClickAt(10));
+    EXPECT_EQ(gPickedUnit, -1);
+    EXPECT_EQ(gCursorX * 100 + gCursorY, 303);
+    gRightClick = 1;
+    EXPECT_FALSE(PickAtPointerRight(-1));
+    const ScreenRect& box = gScreenRegions[kMiniMapRegion];
+    gPointerX = box.x0 + 2;
+    gPointerY = box.y0 + 2;
+    EXPECT_EQ(MiniMapClick(0, 1), 0);
+    gPointerX = gScreenWidth - 1;
+    gPointerY = 200;
+    const int16_t originX = gViewOriginX;
+    EXPECT_FALSE(ScrollMapByRequest());
+    EXPECT_EQ(gViewOriginX, originX);
+    gMapBusy = 0;
+    EXPECT_TRUE(ScrollMapByRequest()); // the same pointer scrolls an idle map
+    gLeftClick = gRightClick = 0;
 }
 
 TEST(MapUnits, SpriteNumbersFollowTheirOwnRules) {

@@ -1,0 +1,151 @@
+#include "ai/rules/battlehotkeys.h"
+#include "ai/rules/enemyqueries.h"
+#include "ai/rules/phaseclasses.h"
+#include "ai/rules/phasestate.h"
+#include "combat/rules/closeassault.h"
+#include "combat/rules/combatflags.h"
+#include "combat/rules/combatmath.h"
+#include "combat/rules/firecommand.h"
+#include "combat/rules/hitchance.h"
+#include "combat/rules/morale.h"
+#include "combat/rules/penetration.h"
+#include "combat/rules/retreat.h"
+#include "combat/rules/shots.h"
+#include "combat/rules/sight.h"
+#include "combat/rules/spotting.h"
+#include "combat/rules/targetrules.h"
+#include "data/maprecords.h"
+#include "data/oobcache.h"
+#include "data/rules/unitrules.h"
+#include "data/unitclass.h"
+#include "data/unitrecord.h"
+#include "platform/mapmodel/hexgeometry.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int kDemolition = 228;
+constexpr int kUnseen = 98;
+
+bool SeesUnit(int unit, int other) {
+    return CanSee(unit, other, VisionRange(unit)) < kUnseen;
+}
+
+// The units that take part in a sweep: the acting units without aircraft,
+// without units on a mission code and, in sweep A, without demolitions.
+bool SweepActs(int u, FireSweep kind) {
+    if (!AiUnitActs(u)) return false;
+    const UnitRecord& r = gUnit[u];
+    if (IsSweepFlyingClass(r.unitClass) || r.target > 1000) return false;
+    return kind == FireSweep::B || r.unitClass != kDemolition;
+}
+
+// The first unit (by index) of another side with men in the unit's hex.
+int EnemyInHex(int u) {
+    const ObjectLocation& at = gLoc[u];
+    for (int i = 0; i < gUnitCount; ++i) {
+        const UnitRecord& e = gUnit[i];
+        if (e.inUse && e.men > 0 && e.side != gUnit[u].side && gLoc[i].x == at.x &&
+            gLoc[i].y == at.y)
+            return i;
+    }
+    return -1;
+}
+
+// A visible enemy helicopter one of the unit's slots can engage.
+bool EngageableHelicopter(int u, int i) {
+    if (!IsHelicopterClass(gUnit[i].unitClass)) return false;
+    for (int s = 0; s < kWeaponSlots; ++s)
+        if (CanEngageAirborne(u, i, s)) return true;
+    return false;
+}
+
+// The first seen, unhidden enemy next to the unit; then the first within
+// two hexes (sweep A also takes a helicopter it can engage at any range).
+int SearchTarget(int u, FireSweep kind) {
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < gUnitCount; ++i) {
+            const UnitRecord& e = gUnit[i];
+            if (!e.inUse || e.men == 0 || e.side == gUnit[u].side || gLoc[i].hidden ||
+                !SeesUnit(u, i))
+                continue;
+            if (UnitDistance(u, i) < 2 + pass) return i;
+            if (pass == 1 && kind == FireSweep::A && EngageableHelicopter(u, i)) return i;
+        }
+    return -1;
+}
+
+// An infantry unit next to armour assaults it instead of firing.
+bool Assaults(const UnitRecord& r, const UnitRecord& t, int d) {
+    const uint8_t tcat = ClassCategoryOf(t.unitClass);
+    return ClassCategoryOf(r.unitClass) == kCatInfantry && d < 2 && r.status == kStatusReady &&
+           r.suppression < 6 && (tcat == kCatArmour || tcat == kCatCarrier);
+}
+
+// A weapon of the unit that does something against the target at the range.
+bool HasWeaponFor(int u, int d, int t) {
+    const int w = BestWeaponAgainst(u, d, t);
+    return w >= 0 && WeaponRecordOf(w).range >= d && gUnit[t].landingState != 1;
+}
+
+// Sweep A fires at what it found when the shot is likely enough.
+bool SweepAFires(int u, int t, int h, int d) {
+    const UnitRecord& target = gUnit[t];
+    const bool helicopter = IsHelicopterClass(target.unitClass);
+    const bool wanted = (h > 15 && d < 6) || h >= 40 || (helicopter && (h > 9 || d < 3));
+    if (!wanted || target.airborne) return false;
+    if (IsSoftTarget(t) || (target.passenger >= 0 && target.protectedCarrier == 0)) return true;
+    if (HasWeaponFor(u, d, t)) return true;
+    return d < 3 && target.status == kStatusReady && h > 19 && Random(99) > 60 && !gLoc[u].hidden;
+}
+
+// Sweep B fires at close or likely targets.
+bool SweepBFires(int u, int t, int h, int d) {
+    if (!((h > 15 && d < 21) || d < 3)) return false;
+    return IsSoftTarget(t) || d < 3 || HasWeaponFor(u, d, t);
+}
+
+void SweepUnit(int u, FireSweep kind) {
+    UnitRecord& r = gUnit[u];
+    NearestEnemyDistance(u);
+    CountSeenEnemies(u);
+    for (int attempt = 0; attempt < 2 && r.suppression > 2; ++attempt)
+        Rally(u, 0);
+    if (IsUnitTarget(r.target) && (gUnit[r.target].men == 0 || !SeesUnit(u, r.target)))
+        r.target = -1;
+    if (CountVisibleEnemiesAtHex(gLoc[u].x, gLoc[u].y, r.side) > 0) {
+        const int e = EnemyInHex(u);
+        if (e >= 0) r.target = int16_t(e);
+    }
+    const int shots = ShotsAvailable(u, 0, false);
+    if (kind == FireSweep::A || !IsUnitTarget(r.target)) {
+        const int found = SearchTarget(u, kind);
+        if (found < 0) return;
+        r.target = int16_t(found);
+    }
+    const int t = r.target;
+    if (!IsUnitTarget(t) || shots <= 0) return;
+    const int h = ComputeHitChance(u, r.weapon[0], t,
+                                   HexDistance(gLoc[u].x, gLoc[u].y, gLoc[t].x, gLoc[t].y), 0);
+    const int d = UnitDistance(u, t);
+    if (Assaults(r, gUnit[t], d) && (kind == FireSweep::B || !gUnit[t].airborne)) {
+        CloseAssault(u, t, 0);
+        return;
+    }
+    const bool fires = kind == FireSweep::A ? SweepAFires(u, t, h, d) : SweepBFires(u, t, h, d);
+    if (!fires) return;
+    FireUnitWeapons(u, -1);
+    if (gFiredThisOrder) UpdateSpotting(u, kSpotFired, 0);
+}
+
+} // namespace
+
+void AiFireSweep(FireSweep kind) {
+    for (int u = 0; u < gUnitCount; ++u) {
+        AiRefreshEveryTenUnits(u, gAiPhase.side, gAiPhase.mission);
+        if (!SweepActs(u, kind)) continue;
+        ServeBattleHotkeys();
+        SweepUnit(u, kind);
+    }
+}
