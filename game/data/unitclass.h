@@ -66,5 +66,13 @@ inline bool IsHelicopterClass(int unitClass) {
 inline bool IsSniperClass(int unitClass) {
     return ClassIn(unitClass, {45, 143, 147, 164, 215, 248});
 }
+// The fixed defences: fortifications (class 0) and bunkers (254).
+inline bool IsFortificationClass(int unitClass) {
+    return unitClass == 0 || unitClass == 254;
+}
+// The anti-aircraft gun classes.
+inline bool IsAntiAircraftClass(int unitClass) {
+    return ClassIn(unitClass, {8, 22, 29, 128, 181});
+}
 // Every class that flies: aircraft, helicopters, gliders and balloons.
 bool IsAirClass(int unitClass);

@@ -25,10 +25,6 @@ constexpr int kFighterBomber = 44;
 constexpr int kCrewClass = 54;
 constexpr int kAllBatteries = 99;
 
-bool IsFortification(int unitClass) {
-    return unitClass == 0 || unitClass == 254;
-}
-
 bool ClassFlies(int unitClass) {
     return UnitClassMobility[unitClass] == kMobAir;
 }
@@ -77,8 +73,8 @@ int ScoreTarget(int unit, int t, int air) {
     const int d = UnitDistance(unit, t);
     const auto [own, enemy] = ProximityScores(unit, t);
     const bool sees = gLosList[unit][t] != 0;
-    int s = IsFortification(r.unitClass) ? 10 : -1;
-    if (!IsSoftTarget(t) || d < 2 || IsFortification(r.unitClass) || ClassFlies(r.unitClass)) {
+    int s = IsFortificationClass(r.unitClass) ? 10 : -1;
+    if (!IsSoftTarget(t) || d < 2 || IsFortificationClass(r.unitClass) || ClassFlies(r.unitClass)) {
         if (ClassFlies(r.unitClass)) return s;
         int base = r.armour[6][0] < 2 ? Random(3) + 1 : 2; // the side turret armour
         if (sees) base *= 4;
@@ -233,7 +229,8 @@ Proximity ProximityScores(int unit, int other) {
     const int side = gLoc[unit].side;
     for (int v = 0; v < gUnitCount; ++v) {
         const UnitRecord& r = gUnit[v];
-        if (!r.inUse || IsFortification(r.unitClass) || ClassCategoryOf(r.unitClass) <= kCatCarrier)
+        if (!r.inUse || IsFortificationClass(r.unitClass) ||
+            ClassCategoryOf(r.unitClass) <= kCatCarrier)
             continue;
         const bool own = gLoc[v].side == side;
         if (own ? r.status > kStatusRouted : r.status >= kStatusRetreating) continue;

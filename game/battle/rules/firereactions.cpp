@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kFortificationClass = 0;
-constexpr int kBunkerClass = 254;
 constexpr int kFighterBomberClass = 44;
 constexpr int kLevelBomberClass = 62;
 constexpr int kGroundAttackClass = 243;
@@ -31,10 +29,6 @@ constexpr int kFacingBias = 17;
 bool IsAttackAircraft(int unitClass) {
     return unitClass == kFighterBomberClass || unitClass == kLevelBomberClass ||
            unitClass == kGroundAttackClass;
-}
-
-bool IsFortification(int unitClass) {
-    return unitClass == kFortificationClass || unitClass == kBunkerClass;
 }
 
 // The distance between the two units' hexes, never below 0.
@@ -83,7 +77,8 @@ void TurnTowardAttacker(int target, int firer) {
     const UnitRecord& t = gUnit[target];
     if (t.status >= kStatusRetreating) return;
     if (IsAttackAircraft(gUnit[firer].unitClass)) return;
-    if (IsFortification(t.unitClass) || t.motorised || t.airborne || t.landingState != 0) return;
+    if (IsFortificationClass(t.unitClass) || t.motorised || t.airborne || t.landingState != 0)
+        return;
     if (Random(99) > 50) return;
     const int r = RangeBetween(target, firer);
     if (gLoc[firer].hidden != 1 || r <= 1) return;
@@ -99,7 +94,7 @@ void ReactToFire(int target, int firer) {
     if (IsAttackAircraft(gUnit[firer].unitClass)) return;
     const int category = ClassCategoryOf(t.unitClass);
     if ((category != kCategoryArmoured && category != kCategoryCarrier) ||
-        IsFortification(t.unitClass) || t.airborne || t.landingState == kSwimming ||
+        IsFortificationClass(t.unitClass) || t.airborne || t.landingState == kSwimming ||
         t.landingState == kSubmerged)
         return;
 

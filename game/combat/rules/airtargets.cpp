@@ -96,7 +96,7 @@ int CandidateScore(int u, int i, int tx, int ty, int radius) {
     int f = c.size > 1 ? 3 : 15;
     const Proximity p = ProximityScores(u, i);
     f = std::max(1, f + p.own - p.enemy);
-    if (c.unitClass == 0 || c.unitClass == 254) f = 1;
+    if (IsFortificationClass(c.unitClass)) f = 1;
     int score = f * d;
     if (IsPreferredTarget(c.unitClass) && Random(99) > 70)
         score = Truncated(score, 0.666);

@@ -322,7 +322,7 @@ int FireUnitWeapons(int firer, int shots) {
     const bool turretClass = UnitClassHasTurret[f.unitClass] != 0;
     const bool noTurretSprite = gLoc[firer].sprite[1] == -1;
     if (unitTarget) {
-        M = ClassIn(t.unitClass, {0, 254}) ? 3 : UnitClassMobility[t.unitClass];
+        M = IsFortificationClass(t.unitClass) ? 3 : UnitClassMobility[t.unitClass];
         if (soft && !v.soft) {
             if (markedHard && !t.motorised) {
                 const int c = ClassCategoryOf(t.unitClass);
@@ -367,7 +367,7 @@ int FireUnitWeapons(int firer, int shots) {
             gLoc[firer].dir[0] = int16_t(D);
             f.hullFacing = int16_t(B);
         }
-        if (ClassIn(f.unitClass, {0, 254}) && noTurretSprite &&
+        if (IsFortificationClass(f.unitClass) && noTurretSprite &&
             AngleDifference(f.hullFacing, B) > 45 && range > 0) {
             gCurrentFirer = -1;
             gFiredThisOrder = 0;
@@ -442,7 +442,7 @@ int FireUnitWeapons(int firer, int shots) {
         int r = CappedRange(*w);
         const int m = gStandoffAttack ? 1 : w->sabotRange;
         if (f.target < kOrderBombard && unitTarget &&
-            (t.motorised || ClassIn(t.unitClass, {0, 254})) &&
+            (t.motorised || IsFortificationClass(t.unitClass)) &&
             (w->weaponClass == kGuidedMissile || t.unitClass == 53 || !soft))
             hard = true;
         if (unitTarget && M == kMobAir) {

@@ -179,7 +179,7 @@ int EvasionChance(const HardShot& s) {
     if (t.airborne) z = std::max(z, 15);
     z = std::max(z, 3);
     if (ClassIn(t.unitClass, {60, 61, 62, 243})) z = TimesFraction(z, 0.666);
-    if (t.unitClass == 0 || t.unitClass == 254 || t.speed == 0) z = -1;
+    if (IsFortificationClass(t.unitClass) || t.speed == 0) z = -1;
     z = std::clamp(z, 0, 280);
     if (RollDie(50) == 23 && z > 5) z = 5;
     return z;
@@ -206,7 +206,7 @@ void AntiAircraft(HardShot& s, const WeaponRecord& w) {
     const UnitRecord& f = gUnit[s.firer];
     const UnitRecord& t = gUnit[s.target];
     if (!t.airborne) return;
-    const bool flakUnit = ClassIn(f.unitClass, {8, 22, 29, 128, 181});
+    const bool flakUnit = IsAntiAircraftClass(f.unitClass);
     const int fc = flakUnit ? f.fireControl : 0;
     const bool flakWeapon = w.weaponClass == 4 || w.weaponClass == 19;
     if (f.fireControl > 99) {

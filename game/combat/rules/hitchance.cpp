@@ -34,17 +34,11 @@ constexpr uint32_t kHardCover =
 bool IsAircraftTargetClass(int c) {
     return ClassIn(c, {44, 47, 50, 60, 61, 62, 243, 255});
 }
-bool IsAntiAircraftClass(int c) {
-    return ClassIn(c, {8, 22, 29, 128, 181});
-}
 bool IsMachineGunClass(int c) {
     return ClassIn(c, {4, 144, 193, 194, 233, 241});
 }
 bool IsSniperOrObserverClass(int c) {
     return IsSniperClass(c) || ClassIn(c, {63, 210, 212, 216, 249});
-}
-bool IsFortificationClass(int c) {
-    return c == 0 || c == 254;
 }
 
 const HexRecord& HexOfUnit(int unit) {

@@ -172,8 +172,7 @@ void SituationModifiers(Shot& s, const WeaponRecord& w) {
         AddSuppression(s.target, Random(6) + s.warhead + 4);
     }
     if (s.panicked && r < 2) s.chance = std::max(s.chance / 2, 5);
-    if ((f.dugIn || t.unitClass == 0 || t.unitClass == 254) && !s.panicked && s.ready &&
-        !t.airborne)
+    if ((f.dugIn || IsFortificationClass(t.unitClass)) && !s.panicked && s.ready && !t.airborne)
         s.chance += RollDie(4) + Random(2);
     if (r > 3 && t.dugIn && footTarget &&
         !ClassIn(f.unitClass, {4, 45, 143, 144, 147, 164, 193, 194, 215, 233, 241, 248}))

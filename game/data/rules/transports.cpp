@@ -138,7 +138,7 @@ int CarryCapacity(int carrier) {
     if (!IsUnitSlot(carrier)) return 0;
     const UnitRecord& c = gUnit[carrier];
     const int capacity = c.liftCapacity % 100;
-    if (capacity == 0 && (c.unitClass == 0 || c.unitClass == 254)) return 15;
+    if (capacity == 0 && IsFortificationClass(c.unitClass)) return 15;
     return capacity;
 }
 

@@ -72,11 +72,11 @@ bool EditorAllows(int u, int c, int category, bool playerOneHq) {
     case 1:
         return d == 1 && c != 0 && c != 254;
     case 2:
-        return d == 2 && c != 0 && c != 254;
+        return d == 2 && !IsFortificationClass(c);
     case 3:
         return d == 3 || (d == 1 && playerOneHq);
     case 4:
-        return d == 4 || c == 0 || c == 254;
+        return d == 4 || IsFortificationClass(c);
     default:
         return false;
     }
