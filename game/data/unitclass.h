@@ -74,5 +74,18 @@ inline bool IsFortificationClass(int unitClass) {
 inline bool IsAntiAircraftClass(int unitClass) {
     return ClassIn(unitClass, {8, 22, 29, 128, 181});
 }
+// Every class that flies but the helicopter: aircraft, gliders and balloons.
+inline bool IsFixedWingClass(int unitClass) {
+    return ClassIn(unitClass, {44, 47, 50, 60, 61, 62, 243, 255});
+}
+// Fighter-bombers, ground-attack aircraft and level bombers: they fly over
+// the hex they bomb.
+inline bool IsBombingAircraftClass(int unitClass) {
+    return ClassIn(unitClass, {44, 62, 243});
+}
+// Fighter-bombers and ground-attack aircraft: they also strafe with guns.
+inline bool IsStrafingAircraftClass(int unitClass) {
+    return ClassIn(unitClass, {44, 243});
+}
 // Every class that flies: aircraft, helicopters, gliders and balloons.
 bool IsAirClass(int unitClass);

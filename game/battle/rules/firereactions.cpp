@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kFighterBomberClass = 44;
-constexpr int kLevelBomberClass = 62;
-constexpr int kGroundAttackClass = 243;
 constexpr int kCategoryArmoured = 1;
 constexpr int kCategoryCarrier = 2;
 constexpr int kSwimming = 4;
@@ -25,11 +22,6 @@ constexpr int kSubmerged = 5;
 // Added to the bearing towards the firer; the sum is stored as it is (a
 // bearing of 350 gives 367) and every reader of the facings reduces it.
 constexpr int kFacingBias = 17;
-
-bool IsAttackAircraft(int unitClass) {
-    return unitClass == kFighterBomberClass || unitClass == kLevelBomberClass ||
-           unitClass == kGroundAttackClass;
-}
 
 // The distance between the two units' hexes, never below 0.
 int RangeBetween(int target, int firer) {
@@ -76,7 +68,7 @@ void TurnTowardAttacker(int target, int firer) {
     if (!ValidPair(target, firer)) return;
     const UnitRecord& t = gUnit[target];
     if (t.status >= kStatusRetreating) return;
-    if (IsAttackAircraft(gUnit[firer].unitClass)) return;
+    if (IsBombingAircraftClass(gUnit[firer].unitClass)) return;
     if (IsFortificationClass(t.unitClass) || t.motorised || t.airborne || t.landingState != 0)
         return;
     if (Random(99) > 50) return;
@@ -91,7 +83,7 @@ void ReactToFire(int target, int firer) {
     if (!ValidPair(target, firer)) return;
     UnitRecord& t = gUnit[target];
     if (t.status >= kStatusRetreating) return;
-    if (IsAttackAircraft(gUnit[firer].unitClass)) return;
+    if (IsBombingAircraftClass(gUnit[firer].unitClass)) return;
     const int category = ClassCategoryOf(t.unitClass);
     if ((category != kCategoryArmoured && category != kCategoryCarrier) ||
         IsFortificationClass(t.unitClass) || t.airborne || t.landingState == kSwimming ||

@@ -49,14 +49,6 @@ constexpr int kExplosionAnim = 1526;
 constexpr int kSoundLaunch = 25;
 constexpr int kSoundExplosion = 4;
 
-bool IsFixedWing(int c) {
-    return ClassIn(c, {44, 47, 50, 60, 61, 62, 243, 255});
-}
-
-bool IsBomberFirer(int c) {
-    return ClassIn(c, {44, 243});
-}
-
 bool Flies(int unit) {
     return UnitClassMobility[gUnit[unit].unitClass] == kMobAir;
 }
@@ -227,7 +219,7 @@ bool HitInTheAir(const HardShot& s) {
     DamageAircraft(s.target, s.weapon, s.firer, s.slot, s.ammo);
     AddExperienceLarge(s.firer);
     if (t.damage < t.armour[0][kAmmoHe]) return false;
-    if (IsFixedWing(t.unitClass)) {
+    if (IsFixedWingClass(t.unitClass)) {
         CreditKill(s.firer, s.target);
         return true;
     }
@@ -302,9 +294,9 @@ void FireAtHardTarget(int firer, int slot, int target) {
     }
     if (s.ammo == kAmmoNone) return;
     const WeaponRecord& w = WeaponRecordOf(s.weapon);
-    if (IsFixedWing(t.unitClass) || t.unitClass == kHelicopter) {
+    if (IsFixedWingClass(t.unitClass) || t.unitClass == kHelicopter) {
         s.ammo = AmmoAgainstAircraft(s, w);
-        if (IsFixedWing(t.unitClass) && t.damage >= t.armour[0][kAmmoHe]) {
+        if (IsFixedWingClass(t.unitClass) && t.damage >= t.armour[0][kAmmoHe]) {
             gInterruptFlag = 1;
             return;
         }
@@ -323,7 +315,7 @@ void FireAtHardTarget(int firer, int slot, int target) {
 
     // A bombing run: the aircraft flies on one hex and bombs from above the target.
     bool overTarget = false;
-    if (ClassIn(f.unitClass, {44, 62, 243}) && w.range < 2 && !gFiredThisOrder) {
+    if (IsBombingAircraftClass(f.unitClass) && w.range < 2 && !gFiredThisOrder) {
         int x = gLoc[firer].x, y = gLoc[firer].y;
         StepHex(gLoc[firer].dir[0], 1, &x, &y);
         MessageWindowLine(18, 4, "BOMBING %.15s", t.name);
@@ -346,7 +338,7 @@ void FireAtHardTarget(int firer, int slot, int target) {
     ShotModifiers(s, w);
 
     gShotRange = int16_t(s.range);
-    if (IsBomberFirer(f.unitClass)) {
+    if (IsStrafingAircraftClass(f.unitClass)) {
         gShotRange = 99;
         if (t.status == kStatusReady) AddSuppressionIfReady(target, Random(6) + 1);
         if (f.ammo[slot][kAmmoAp] > 1) {
@@ -395,7 +387,7 @@ void FireAtHardTarget(int firer, int slot, int target) {
     }
     HelicopterMayEvade(s, hitInAir);
     if (TargetReacts(s, w)) ReactToFire(target, firer);
-    if ((IsFixedWing(t.unitClass) || t.unitClass == kHelicopter) && t.flightState > 0) return;
+    if ((IsFixedWingClass(t.unitClass) || t.unitClass == kHelicopter) && t.flightState > 0) return;
     if (s.ammo == kAmmoHe) {
         ApplyShellToTerrain(hx, hy, s.weapon,
                             f.target == kOrderCluster || f.target == kOrderBombard);
@@ -446,7 +438,7 @@ void DamageAircraft(int target, int weapon, int firer, int slot, int ammo) {
 }
 
 void TakeEvasiveAction(int unit) {
-    if (!IsUnitSlot(unit) || IsFixedWing(gUnit[unit].unitClass) || gMissileReaction) return;
+    if (!IsUnitSlot(unit) || IsFixedWingClass(gUnit[unit].unitClass) || gMissileReaction) return;
     UnitRecord& u = gUnit[unit];
     const int movesUsed = u.movesUsed;
     u.movesUsed = 0;

@@ -60,10 +60,6 @@ constexpr const char* kHullAreaNames[8] = {"FRONT", "SIDE", "REAR", "FRONT",
                                            "SIDE",  "REAR", "TOP",  "NON-PENETRATING"};
 constexpr const char* kAmmoNames[4] = {"HE", "AP", "SABOT", "HEAT"};
 
-bool IsAircraftTargetClass(int c) {
-    return ClassIn(c, {44, 47, 50, 60, 61, 62, 243, 255});
-}
-
 bool IsFlame(int weaponClass) {
     return weaponClass == 8 || weaponClass == 9 || weaponClass == 18;
 }
@@ -807,7 +803,7 @@ void ResolveHitOnUnit(int target, int weapon, int range, int ammo, int firer, in
         RefreshDisplay();
     }
     if (h.blast) {
-        if (IsAircraftTargetClass(t.unitClass)) return;
+        if (IsFixedWingClass(t.unitClass)) return;
         if (RollDie(100) > 33 && IsHelicopterClass(t.unitClass)) return;
     }
     if (t.unitClass == kSwimmingTank && t.landingState == kSwimming) {

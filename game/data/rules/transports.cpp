@@ -322,8 +322,7 @@ int MountFormationInHex(int side, int formation, int x, int y) {
             const UnitRecord& c = gUnit[t];
             if (t == u || !c.inUse || c.side != side || c.formation != formation ||
                 c.carrier >= 0 || !c.motorised || c.status >= kStatusRetreating || c.offMapNow ||
-                ClassIn(c.unitClass, {44, 47, 50, 60, 61, 62, 243, 255}) || gLoc[t].x != hx ||
-                gLoc[t].y != hy)
+                IsFixedWingClass(c.unitClass) || gLoc[t].x != hx || gLoc[t].y != hy)
                 continue;
             const uint8_t category = ClassCategoryOf(c.unitClass);
             const bool tried = c.unitClass == 53
