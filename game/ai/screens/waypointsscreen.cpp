@@ -162,7 +162,8 @@ void Act(WayPointsState& s, int16_t id) {
         ClearWayPoints(s.formation);
         CentreOnUnit(anchor);
         s.last = {gCursorX, gCursorY};
-        s.n = 0;
+        // The other formations' routes stay on the recentred map.
+        s.n = DrawRoutes(s.formation);
         break;
     case kFindHqId:
         CentreOnUnit(anchor);

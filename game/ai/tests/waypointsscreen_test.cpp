@@ -166,13 +166,19 @@ TEST_F(WayPointsScreenTest, RoutesRubberLineAndPromptGolden) {
                                 zrtest::SourceDir() / "game/ai/tests/golden/waypoints.png");
 }
 
-// Zooming out recentres the map: both routes still stand on it afterwards,
-// not only after the next key.
-TEST_F(WayPointsScreenTest, ZoomKeepsTheRoutesGolden) {
-    const zr::IndexedImage picture =
-        PictureAfter("press #3\n", dir_.path() / "waypoints_zoomed.png");
-    zrtest::ExpectGoldenPicture(picture,
-                                zrtest::SourceDir() / "game/ai/tests/golden/waypoints_zoomed.png");
+// Zooming out and clearing the route recentre the map: the routes still
+// standing (after clearing, formation 1's only) are drawn on it at once, not
+// only after the next key.
+TEST_F(WayPointsScreenTest, RecentringKeepsTheRoutesGolden) {
+    const struct {
+        const char* steps;
+        const char* picture;
+    } cases[] = {{"press #3\n", "waypoints_zoomed.png"}, {"press #9\n", "waypoints_cleared.png"}};
+    for (const auto& c : cases) {
+        if (&c != cases) TearDown();
+        zrtest::ExpectGoldenPicture(PictureAfter(c.steps, dir_.path() / c.picture),
+                                    zrtest::SourceDir() / "game/ai/tests/golden" / c.picture);
+    }
 }
 
 } // namespace
