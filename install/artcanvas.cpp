@@ -128,6 +128,11 @@ void Canvas::SevenSegment(int x, int y, int sw, int sh, int digit, uint8_t on, u
     seg(6, x + t, mid - t / 2, x + sw - 1 - t, mid - t / 2 + t - 1);
 }
 
+void UnitCounter(Canvas& c, int x, int y, uint8_t fill) {
+    c.Fill(x, y, x + 7, y + 5, fill);
+    c.Frame(x, y, x + 7, y + 5, kBlack);
+}
+
 bool WriteCanvasArchive(const std::filesystem::path& file, const std::vector<Canvas>& frames,
                         std::string& error) {
     std::vector<zr::ShapeFrame> out;

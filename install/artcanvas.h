@@ -78,6 +78,10 @@ struct Canvas {
     void SevenSegment(int x, int y, int w, int h, int digit, uint8_t on, uint8_t off);
 };
 
+// A small unit counter in button pictures: an 8 x 6 box of the fill colour
+// framed in black, its top left at (x, y).
+void UnitCounter(Canvas& c, int x, int y, uint8_t fill);
+
 // Writes the canvases as a sprite archive, one image each (255 transparent);
 // false with the error text when it cannot.
 bool WriteCanvasArchive(const std::filesystem::path& file, const std::vector<Canvas>& frames,

@@ -63,11 +63,6 @@ void Wire(Canvas& c) {
     c.Fill(21, 12, 22, 25, kRampBrown + 5);
 }
 
-// A small unit counter and a row of counters: a force.
-void Counter(Canvas& c, int x, int y, uint8_t colour) {
-    c.Fill(x, y, x + 7, y + 5, colour);
-    c.Frame(x, y, x + 7, y + 5, kBlack);
-}
 void Arrow(Canvas& c, int x0, int y, int x1, uint8_t ink) {
     c.Line(x0, y, x1, y, ink);
     const int d = x1 > x0 ? -1 : 1;
@@ -146,12 +141,12 @@ Canvas Face(Pic pic) {
     switch (pic) {
     case Pic::DeployFormation:
         for (int i = 0; i < 3; ++i)
-            Counter(c, 4 + (i % 2) * 10, 6 + i * 6, kRampGreen + 9);
+            UnitCounter(c, 4 + (i % 2) * 10, 6 + i * 6, kRampGreen + 9);
         Arrow(c, 17, 14, 26, kBlack);
         break;
     case Pic::NextFormation:
-        Counter(c, 4, 8, kRampGreen + 9);
-        Counter(c, 4, 15, kRampGreen + 9);
+        UnitCounter(c, 4, 8, kRampGreen + 9);
+        UnitCounter(c, 4, 15, kRampGreen + 9);
         Arrow(c, 14, 14, 26, kBlack);
         break;
     case Pic::Bombard:
@@ -163,7 +158,7 @@ Canvas Face(Pic pic) {
         c.Fill(4, 14, 24, 19, kRampKhaki + 6);
         c.Disc(8, 21, 2, kBlack);
         c.Disc(20, 21, 2, kBlack);
-        Counter(c, 11, 4, kRampGreen + 9);
+        UnitCounter(c, 11, 4, kRampGreen + 9);
         c.Line(15, 10, 15, 13, kBlack);
         break;
     case Pic::VictoryEdit:
@@ -171,17 +166,17 @@ Canvas Face(Pic pic) {
         Flag(c, 18, 9, kRampBlue + 10);
         break;
     case Pic::ChangeType:
-        Counter(c, 3, 10, kRampGreen + 9);
-        Counter(c, 19, 10, kRampRed + 9);
+        UnitCounter(c, 3, 10, kRampGreen + 9);
+        UnitCounter(c, 19, 10, kRampRed + 9);
         Arrow(c, 12, 13, 18, kBlack);
         break;
     case Pic::Reinforce:
-        Counter(c, 14, 11, kRampGreen + 9);
+        UnitCounter(c, 14, 11, kRampGreen + 9);
         Arrow(c, 2, 14, 12, kBlack);
         c.Fill(24, 4, 26, 24, kRampGrey + 2);
         break;
     case Pic::Auxiliary:
-        Counter(c, 6, 10, kRampKhaki + 9);
+        UnitCounter(c, 6, 10, kRampKhaki + 9);
         c.Circle(10, 13, 8, kRampBlue + 10);
         break;
     case Pic::GameLength:
@@ -202,7 +197,7 @@ Canvas Face(Pic pic) {
         break;
     case Pic::Entrench:
         Trench(c);
-        Counter(c, 10, 8, kRampGreen + 9);
+        UnitCounter(c, 10, 8, kRampGreen + 9);
         break;
     case Pic::Build:
         Mines(c);

@@ -35,12 +35,6 @@ void Arrow(Canvas& c, int x0, int x1, int y, uint8_t ink) {
     ArrowHead(c, x1, y, dir, 5, ink);
 }
 
-// A small unit counter: a box with a dot, the thing the arrows step to.
-void Counter(Canvas& c, int x, int y, uint8_t fill) {
-    c.Fill(x, y, x + 7, y + 5, fill);
-    c.Frame(x, y, x + 7, y + 5, kInk);
-}
-
 void Crosshair(Canvas& c, int cx, int cy, int r, uint8_t ink) {
     c.Circle(cx, cy, r, ink);
     c.Line(cx, cy - r - 2, cx, cy - 2, ink);
@@ -214,7 +208,7 @@ void MountAll(Canvas& c) {
 }
 
 void CentreOn(Canvas& c) {
-    Counter(c, 11, 11, kRampKhaki + 9);
+    UnitCounter(c, 11, 11, kRampKhaki + 9);
     for (int k = 0; k < 4; ++k) {
         const int d = k < 2 ? 1 : -1;
         if (k % 2 == 0) {
@@ -240,8 +234,8 @@ struct OrderPicture {
 // clang-format off
 const OrderPicture kOrderPictures[] = {
     {700, Question},
-    {750, [](Canvas& c) { Arrow(c, 24, 4, 18, kInk); Counter(c, 17, 4, kRampKhaki + 9); }},
-    {755, [](Canvas& c) { Arrow(c, 5, 25, 18, kInk); Counter(c, 5, 4, kRampKhaki + 9); }},
+    {750, [](Canvas& c) { Arrow(c, 24, 4, 18, kInk); UnitCounter(c, 17, 4, kRampKhaki + 9); }},
+    {755, [](Canvas& c) { Arrow(c, 5, 25, 18, kInk); UnitCounter(c, 5, 4, kRampKhaki + 9); }},
     {765, [](Canvas& c) { Flag(c, 3, 4, kRampRed + 9); Arrow(c, 14, 26, 18, kInk); }},
     {770, [](Canvas& c) { Truck(c, 4, 13); UpArrow(c, 10, 10, 2, kRampGreen + 4); }},
     {775, RangeRuler},
@@ -267,7 +261,7 @@ const OrderPicture kOrderPictures[] = {
     // The TARGET screen.
     {200, [](Canvas& c) { Crosshair(c, 10, 10, 5, kRed); Arrow(c, 10, 26, 22, kInk); }},
     {210, [](Canvas& c) { Crosshair(c, 19, 10, 5, kRed); Arrow(c, 19, 3, 22, kInk); }},
-    {235, [](Canvas& c) { Crosshair(c, kMidX, kMidY, 8, kRed); Counter(c, 11, 11, kRampKhaki + 9); }},
+    {235, [](Canvas& c) { Crosshair(c, kMidX, kMidY, 8, kRed); UnitCounter(c, 11, 11, kRampKhaki + 9); }},
     {240, [](Canvas& c) { Crosshair(c, 10, 12, 6, kRed); Burst(c, 21, 17, 6); }},
     // The load menu.
     {470, MountAll},

@@ -6,13 +6,15 @@ ScenarioHeader gScenario = {};
 char gScenName[100];
 int16_t gScenNotes;
 
-bool IsDateBetween(int month1, int year1, int month2, int year2) {
-    const int y = gScenario.year;
-    const int m = gScenario.month;
-    if (y < year1 || y > year2) return false;
-    if (y == year1 && m < month1) return false;
-    if (y == year2 && m > month2) return false;
+bool IsDateInWindow(int month, int year, int month1, int year1, int month2, int year2) {
+    if (year < year1 || year > year2) return false;
+    if (year == year1 && month < month1) return false;
+    if (year == year2 && month > month2) return false;
     return true;
+}
+
+bool IsDateBetween(int month1, int year1, int month2, int year2) {
+    return IsDateInWindow(gScenario.month, gScenario.year, month1, year1, month2, year2);
 }
 
 void SetBattleDefaultsFromSettings() {

@@ -108,8 +108,9 @@ extern ScenarioHeader gScenario;
 extern char gScenName[100];
 extern int16_t gScenNotes;
 
-// True when the battle date (gScenario's month and year) lies inside the
-// window, first and last month included.
+// True when the date lies inside the window, first and last month included.
+bool IsDateInWindow(int month, int year, int month1, int year1, int month2, int year2);
+// The same for the battle date (gScenario's month and year).
 bool IsDateBetween(int month1, int year1, int month2, int year2);
 // Sets the nations and date of a new battle from the settings file's [game]
 // section as last read.

@@ -66,5 +66,26 @@ inline bool IsHelicopterClass(int unitClass) {
 inline bool IsSniperClass(int unitClass) {
     return ClassIn(unitClass, {45, 143, 147, 164, 215, 248});
 }
+// The fixed defences: fortifications (class 0) and bunkers (254).
+inline bool IsFortificationClass(int unitClass) {
+    return unitClass == 0 || unitClass == 254;
+}
+// The anti-aircraft gun classes.
+inline bool IsAntiAircraftClass(int unitClass) {
+    return ClassIn(unitClass, {8, 22, 29, 128, 181});
+}
+// Every class that flies but the helicopter: aircraft, gliders and balloons.
+inline bool IsFixedWingClass(int unitClass) {
+    return ClassIn(unitClass, {44, 47, 50, 60, 61, 62, 243, 255});
+}
+// Fighter-bombers, ground-attack aircraft and level bombers: they fly over
+// the hex they bomb.
+inline bool IsBombingAircraftClass(int unitClass) {
+    return ClassIn(unitClass, {44, 62, 243});
+}
+// Fighter-bombers and ground-attack aircraft: they also strafe with guns.
+inline bool IsStrafingAircraftClass(int unitClass) {
+    return ClassIn(unitClass, {44, 243});
+}
 // Every class that flies: aircraft, helicopters, gliders and balloons.
 bool IsAirClass(int unitClass);

@@ -24,8 +24,6 @@ constexpr int kWeaponClassGuidedMissile = 13;
 constexpr int kClassCavalry = 3;
 constexpr int kClassCrew = 54;
 constexpr int kClassAmmoCarrier = 56;
-constexpr int kClassFortifications = 0;
-constexpr int kClassBunker = 254;
 
 bool IsMachineGunClass(int c) {
     return ClassIn(c, {4, 29, 144, 193, 194, 233, 241});
@@ -230,8 +228,8 @@ int FootScore(const Match& m) {
     }
     const bool infantryDuel =
         m.fcat == kCatInfantry && (m.tcat == kCatInfantry || m.tcat == kCatSupport);
-    const bool strongPoint = IsMachineGunClass(m.t.unitClass) ||
-                             m.t.unitClass == kClassFortifications || m.t.unitClass == kClassBunker;
+    const bool strongPoint =
+        IsMachineGunClass(m.t.unitClass) || IsFortificationClass(m.t.unitClass);
     int score = -1;
     for (int slot = 0; slot < kWeaponSlots; ++slot) {
         if (!IsUsableSlot(m.f, slot)) continue;

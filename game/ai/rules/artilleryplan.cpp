@@ -145,15 +145,6 @@ void PlanOpeningMissions(int side) {
     }
 }
 
-// Gives a mortar or howitzer a bombardment on (x, y) observed by itself.
-void OrderOwnMission(int unit, int x, int y, int target, int delay) {
-    UnitRecord& u = gUnit[unit];
-    SetMissionHex(unit, x, y);
-    u.target = int16_t(target);
-    u.spotter = int16_t(unit);
-    u.missionDelay = uint8_t(delay < 0 ? ArtilleryResponseDelay(unit, unit, 0) : delay);
-}
-
 } // namespace
 
 void AiArtilleryPlan(int side) {

@@ -25,10 +25,6 @@ constexpr int kFighterBomber = 44;
 constexpr int kCrewClass = 54;
 constexpr int kAllBatteries = 99;
 
-bool IsFortification(int unitClass) {
-    return unitClass == 0 || unitClass == 254;
-}
-
 bool ClassFlies(int unitClass) {
     return UnitClassMobility[unitClass] == kMobAir;
 }
@@ -75,11 +71,10 @@ bool IsBombardCandidate(int unit, int t) {
 int ScoreTarget(int unit, int t, int air) {
     const UnitRecord& r = gUnit[t];
     const int d = UnitDistance(unit, t);
-    const int own = ProximityScore(unit, t, true);
-    const int enemy = ProximityScore(unit, t, false);
+    const auto [own, enemy] = ProximityScores(unit, t);
     const bool sees = gLosList[unit][t] != 0;
-    int s = IsFortification(r.unitClass) ? 10 : -1;
-    if (!IsSoftTarget(t) || d < 2 || IsFortification(r.unitClass) || ClassFlies(r.unitClass)) {
+    int s = IsFortificationClass(r.unitClass) ? 10 : -1;
+    if (!IsSoftTarget(t) || d < 2 || IsFortificationClass(r.unitClass) || ClassFlies(r.unitClass)) {
         if (ClassFlies(r.unitClass)) return s;
         int base = r.armour[6][0] < 2 ? Random(3) + 1 : 2; // the side turret armour
         if (sees) base *= 4;
@@ -228,21 +223,26 @@ bool MayBombard(int unit, int j, int x, int y) {
 
 } // namespace
 
-int ProximityScore(int unit, int other, bool ownSide) {
-    if (!IsUnitSlot(unit) || !IsUnitSlot(other)) return 0;
+Proximity ProximityScores(int unit, int other) {
+    Proximity p;
+    if (!IsUnitSlot(unit) || !IsUnitSlot(other)) return p;
     const int side = gLoc[unit].side;
-    int score = 0;
     for (int v = 0; v < gUnitCount; ++v) {
         const UnitRecord& r = gUnit[v];
-        if (!r.inUse || IsFortification(r.unitClass) || ClassCategoryOf(r.unitClass) <= kCatCarrier)
+        if (!r.inUse || IsFortificationClass(r.unitClass) ||
+            ClassCategoryOf(r.unitClass) <= kCatCarrier)
             continue;
-        if (ownSide ? gLoc[v].side != side || r.status > kStatusRouted
-                    : gLoc[v].side == side || r.status >= kStatusRetreating)
-            continue;
+        const bool own = gLoc[v].side == side;
+        if (own ? r.status > kStatusRouted : r.status >= kStatusRetreating) continue;
         const int d = UnitDistance(v, other);
-        score += d < 2 ? 3 : d < 4 ? 2 : d < 7 ? 1 : 0;
+        (own ? p.own : p.enemy) += d < 2 ? 3 : d < 4 ? 2 : d < 7 ? 1 : 0;
     }
-    return score;
+    return p;
+}
+
+int ProximityScore(int unit, int other, bool ownSide) {
+    const Proximity p = ProximityScores(unit, other);
+    return ownSide ? p.own : p.enemy;
 }
 
 void AiPlanBombardments(int unit) {
@@ -334,9 +334,10 @@ void AiShiftBombardTarget(int side) {
             const int d = HexDistance(hx, hy, l.x, l.y);
             if (l.side != side && d < 10) {
                 if (d < 4) ++enemies;
-                int near = ProximityScore(unit, v, false);
+                const Proximity p = ProximityScores(unit, v);
+                int near = p.enemy;
                 if (holds && (HexAt(l.x, l.y).flags & kHexRoadOrBridge)) near *= 2;
-                const int s = near - ProximityScore(unit, v, true);
+                const int s = near - p.own;
                 if (s > best && l.x > 1 && l.x < gMaxX - 2 && l.y > 1 && l.y < gMaxY - 2) {
                     best = s;
                     bx = l.x;

@@ -9,6 +9,11 @@
 // 4, 1 below 7): with `ownSide` those standing on the side of `unit`, Routed
 // or better; else those of the other side, Ready or Pinned.
 int ProximityScore(int unit, int other, bool ownSide);
+// Both proximity scores of `other` from one pass over the units.
+struct Proximity {
+    int own = 0, enemy = 0;
+};
+Proximity ProximityScores(int unit, int other);
 // Scores the enemy units as bombardment targets for the unit's side and
 // hands the best one's hex, or now and then a hex near an objective, to
 // AiAssignBombardment.

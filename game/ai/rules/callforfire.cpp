@@ -1,7 +1,6 @@
 #include "ai/rules/callforfire.h"
 
 #include "ai/rules/fireplanunits.h"
-#include "combat/rules/firemissions.h"
 #include "combat/rules/targetrules.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
@@ -38,13 +37,10 @@ void AiCallArtillery(int x, int y, int chance, int side) {
     if (chance < 33 && Random(99) > 50) chance = 33;
     int missions = 0;
     for (int unit = 0; unit < gUnitCount; ++unit) {
-        UnitRecord& u = gUnit[unit];
+        const UnitRecord& u = gUnit[unit];
         if (!u.inUse || u.side != artillerySide || u.reinforceTurn != 0) continue;
         if (!AnswersCall(unit, x, y, chance)) continue;
-        SetMissionHex(unit, x, y);
-        u.target = kOrderBombard;
-        u.spotter = int16_t(unit);
-        u.missionDelay = uint8_t(ArtilleryResponseDelay(unit, unit, 0));
+        OrderOwnMission(unit, x, y, kOrderBombard, -1);
         chance -= 10;
         if (chance < 0) chance = 1;
         if (++missions > kFullMissions) chance = std::min(chance, kHeldChance);

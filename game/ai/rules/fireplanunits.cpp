@@ -1,6 +1,7 @@
 #include "ai/rules/fireplanunits.h"
 
 #include "combat/rules/combatmath.h"
+#include "combat/rules/firemissions.h"
 #include "combat/rules/targetrules.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
@@ -98,6 +99,14 @@ void SetMissionHex(int unit, int x, int y) {
     UnitRecord& u = gUnit[unit];
     u.missionX = uint8_t(std::clamp(x, 1, std::max(1, std::min(gMaxX, kMapMaxX) - 2)));
     u.missionY = uint8_t(std::clamp(y, 1, std::max(1, std::min(gMaxY, kMapMaxY) - 2)));
+}
+
+void OrderOwnMission(int unit, int x, int y, int target, int delay) {
+    UnitRecord& u = gUnit[unit];
+    SetMissionHex(unit, x, y);
+    u.target = int16_t(target);
+    u.spotter = int16_t(unit);
+    u.missionDelay = uint8_t(delay < 0 ? ArtilleryResponseDelay(unit, unit, 0) : delay);
 }
 
 void DropMissionBeyondMap(int unit) {

@@ -53,6 +53,10 @@ int DistanceFromUnit(int unit, int x, int y);
 // Writes the unit's mission hex, held inside the map's inner hexes: no plan
 // ever leaves a mission on the border or beyond it.
 void SetMissionHex(int unit, int x, int y);
+// Gives the unit a mission of order `target` (a bombardment or smoke) on
+// (x, y), observed by itself, after `delay` turns; a delay below 0 takes the
+// unit's own response delay.
+void OrderOwnMission(int unit, int x, int y, int target, int delay);
 // A mission hex beyond the map (a leftover of a bigger map) is dropped:
 // target -1 for a unit in use holding a hex order other than 1005.
 void DropMissionBeyondMap(int unit);

@@ -35,10 +35,6 @@ constexpr int kLeastGoalWorth = 50;
 // How many objectives are drawn before the search gives up.
 constexpr int kObjectiveDraws = 120;
 
-bool IsAntiAircraftClass(int c) {
-    return ClassIn(c, {8, 22, 29, 128, 181});
-}
-
 // The objective the side wants as its goal's centre, drawn at random among
 // those it does not hold; false when it wants none or the draws give up.
 bool DrawWantedObjective(int side, int* x, int* y) {

@@ -86,6 +86,26 @@ void DrawRoute(int formation, int colour) {
     }
 }
 
+// The index the next way-point takes: the route's length, the last entry
+// again when the route is full.
+int16_t NextWayPointIndex(int formation) {
+    const int n = WayPointCount(formation);
+    return int16_t(n == kWayPoints ? kWayPoints - 1 : n);
+}
+
+// The routes of the formation's side on the map as it stands, the
+// formation's own on top; returns the index its next way-point takes.
+int16_t DrawRoutes(int formation) {
+    if (!IsFormationSlot(formation)) return 0;
+    const int colour = gScenario.season == 1 ? kRouteColourSummer : kRouteColour;
+    const int side = gForm[formation].side;
+    for (int g = 0; g < kMaxFormations; ++g)
+        if (gForm[g].inUse && gForm[g].side == side) DrawRoute(g, colour);
+    DrawRoute(formation, kOwnRouteColour);
+    RefreshDisplayFor(gMapPane);
+    return NextWayPointIndex(formation);
+}
+
 // The message pane: the turn header and the number the next way-point gets.
 void ShowPrompt(const WayPointsState& s) {
     const int32_t savedPane = gCurrentPane;
@@ -123,8 +143,10 @@ void Redraw(WayPointsState& s) {
 void Zoom(WayPointsState& s, int step) {
     const int level = gZoom + step;
     if (level >= 0 && level <= kHighestZoom) SetZoom(level);
-    s.n = DrawWayPoints(gCursorX, gCursorY, s.formation);
+    // The map is drawn once for the acting side and the routes over it:
+    // drawn the other way round, the recentred map would hide them.
     CentreMapOn(gCursorX, gCursorY, 1, gActiveSide);
+    s.n = DrawRoutes(s.formation);
 }
 
 void Act(WayPointsState& s, int16_t id) {
@@ -140,7 +162,8 @@ void Act(WayPointsState& s, int16_t id) {
         ClearWayPoints(s.formation);
         CentreOnUnit(anchor);
         s.last = {gCursorX, gCursorY};
-        s.n = 0;
+        // The other formations' routes stay on the recentred map.
+        s.n = DrawRoutes(s.formation);
         break;
     case kFindHqId:
         CentreOnUnit(anchor);
@@ -225,15 +248,7 @@ void PlaceWayPoint(WayPointsState& s, bool enter) {
 
 int16_t DrawWayPoints(int x, int y, int formation) {
     CentreMapOn(x, y, 1, gViewSide);
-    if (!IsFormationSlot(formation)) return 0;
-    const int colour = gScenario.season == 1 ? kRouteColourSummer : kRouteColour;
-    const int side = gForm[formation].side;
-    for (int g = 0; g < kMaxFormations; ++g)
-        if (gForm[g].inUse && gForm[g].side == side) DrawRoute(g, colour);
-    DrawRoute(formation, kOwnRouteColour);
-    RefreshDisplayFor(gMapPane);
-    const int n = WayPointCount(formation);
-    return int16_t(n == kWayPoints ? kWayPoints - 1 : n);
+    return DrawRoutes(formation);
 }
 
 void WayPointsScreen(int formation) {
@@ -247,13 +262,13 @@ void WayPointsScreen(int formation) {
     CloseButtonMenu(&gMenu);
     ClearActiveMenus();
     if (gScreenWidth == 640) DrawActionIcon(kScreenPane, 0, 0);
-    const Hex anchor = AnchorHex(formation);
-    s.last = anchor;
-    s.n = DrawWayPoints(anchor.x, anchor.y, formation);
-    if (s.n >= 1 && IsWayPointDrawable(gWay[formation][s.n - 1])) {
-        s.last = {gWay[formation][s.n - 1].x, gWay[formation][s.n - 1].y};
-        s.n = DrawWayPoints(s.last.x, s.last.y, formation);
-    }
+    // The view opens on the route's last way-point, or on the anchor when
+    // there is none to draw: the map is drawn once, there.
+    s.last = AnchorHex(formation);
+    const int n = NextWayPointIndex(formation);
+    if (n >= 1 && IsWayPointDrawable(gWay[formation][n - 1]))
+        s.last = {gWay[formation][n - 1].x, gWay[formation][n - 1].y};
+    s.n = DrawWayPoints(s.last.x, s.last.y, formation);
     gCursorX = int16_t(s.last.x);
     gCursorY = int16_t(s.last.y);
     ClearButtonHelp();

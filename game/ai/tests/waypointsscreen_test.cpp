@@ -41,6 +41,23 @@ class WayPointsScreenTest : public zrtest::OrderMapScreen {
     static bool At(int k, int x, int y) {
         return gWay[kFormation][k].x == x && gWay[kFormation][k].y == y;
     }
+    // Side 0's routes for the pictures: the squad's three way-points and
+    // formation 1's two. The screen runs the steps, then its picture is taken.
+    zr::IndexedImage PictureAfter(const std::string& steps, const std::filesystem::path& shot) {
+        Begin(kSettle + "await #10\n" + steps + kSettle + "await #10\n" + kSettle + "shot " +
+              shot.string() + "\npress #10\n");
+        ClearWayPoints(1);
+        ClearWayPoints(kFormation);
+        gWay[kFormation][0] = {8, 12};
+        gWay[kFormation][1] = {10, 15};
+        gWay[kFormation][2] = {9, 18};
+        gWay[1][0] = {17, 14};
+        gWay[1][1] = {20, 18};
+        WayPointsScreen(kFormation);
+        auto picture = zr::ReadPng(shot);
+        if (!picture) ADD_FAILURE() << "no picture " << shot;
+        return picture ? *picture : zr::IndexedImage{};
+    }
 };
 
 TEST_F(WayPointsScreenTest, AClickLaysTheNextWayPoint) {
@@ -145,21 +162,23 @@ TEST_F(WayPointsScreenTest, EscLeavesAndRoutesOfAllFormationsCount) {
 // squad's on top), the rubber line from the last way-point to the cursor
 // one step east, the five buttons and the prompt.
 TEST_F(WayPointsScreenTest, RoutesRubberLineAndPromptGolden) {
-    const std::filesystem::path shot = dir_.path() / "waypoints.png";
-    Begin(kSettle + "await #10\nkey 6\n" + kSettle + "await #10\n" + kSettle + "shot " +
-          shot.string() + "\npress #10\n");
-    ClearWayPoints(1);
-    ClearWayPoints(kFormation);
-    gWay[kFormation][0] = {8, 12};
-    gWay[kFormation][1] = {10, 15};
-    gWay[kFormation][2] = {9, 18};
-    gWay[1][0] = {17, 14};
-    gWay[1][1] = {20, 18};
-    WayPointsScreen(kFormation);
-    const auto picture = zr::ReadPng(shot);
-    ASSERT_TRUE(picture.has_value());
-    zrtest::ExpectGoldenPicture(*picture,
+    zrtest::ExpectGoldenPicture(PictureAfter("key 6\n", dir_.path() / "waypoints.png"),
                                 zrtest::SourceDir() / "game/ai/tests/golden/waypoints.png");
+}
+
+// Zooming out and clearing the route recentre the map: the routes still
+// standing (after clearing, formation 1's only) are drawn on it at once, not
+// only after the next key.
+TEST_F(WayPointsScreenTest, RecentringKeepsTheRoutesGolden) {
+    const struct {
+        const char* steps;
+        const char* picture;
+    } cases[] = {{"press #3\n", "waypoints_zoomed.png"}, {"press #9\n", "waypoints_cleared.png"}};
+    for (const auto& c : cases) {
+        if (&c != cases) TearDown();
+        zrtest::ExpectGoldenPicture(PictureAfter(c.steps, dir_.path() / c.picture),
+                                    zrtest::SourceDir() / "game/ai/tests/golden" / c.picture);
+    }
 }
 
 } // namespace

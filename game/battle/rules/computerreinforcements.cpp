@@ -14,6 +14,8 @@
 #include "platform/random.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -101,11 +103,13 @@ void ComputerReinforcements(int side) {
     a = std::min(a, length - 10);
     if (Random(100) < (differ ? 30 : 50)) a = Random(3) + 4;
 
-    int tankFormations = 0;
+    // Holding a formation back changes none of its units' classes: its tanks
+    // are looked for once.
+    std::vector<int> tankFormations;
     for (int f = 0; f < kMaxFormations; ++f)
-        if ((gForm[f].side & 1) == (side & 1) && FormationHasTanks(f)) ++tankFormations;
-    if (tankFormations == 0) return;
-    HoldBack hold = HoldBackFor(tankFormations);
+        if ((gForm[f].side & 1) == (side & 1) && FormationHasTanks(f)) tankFormations.push_back(f);
+    if (tankFormations.empty()) return;
+    HoldBack hold = HoldBackFor(int(tankFormations.size()));
     if (differ) {
         hold.most /= 2;
         hold.least = std::max(1, hold.least / 2);
@@ -119,8 +123,8 @@ void ComputerReinforcements(int side) {
     }
     int made = 0;
     for (int round = 0; round < kRounds; ++round) {
-        for (int f = 0; f < kMaxFormations && made < hold.most; ++f) {
-            if ((gForm[f].side & 1) != (side & 1) || !FormationHasTanks(f)) continue;
+        for (std::size_t i = 0; i < tankFormations.size() && made < hold.most; ++i) {
+            const int f = tankFormations[i];
             if (Random(100) >= hold.chance) continue;
             int turn = std::max(a, 3);
             if (Random(100) <= 32) ++turn;

@@ -22,11 +22,9 @@ constexpr int kNudgeSteps = 33;
 constexpr int kHqTries = 50;
 constexpr int kStrayWalk = 50;
 
-bool IsAntiAircraftClass(int unitClass) {
+// The anti-aircraft guns that gain nothing under trees (29 is not one).
+bool ShunsTrees(int unitClass) {
     return ClassIn(unitClass, {8, 22, 128, 181});
-}
-bool IsLowProfileClass(int unitClass) {
-    return ClassIn(unitClass, {8, 22, 29, 128, 181});
 }
 
 bool OnMap(int unit) {
@@ -122,9 +120,9 @@ int HexCoverScore(int unit, int x, int y) {
     const HexRecord& hex = HexAt(x, y);
     if (hex.height < 0) return -222;
     const uint32_t flags = hex.flags;
-    const bool lowProfile = IsLowProfileClass(u.unitClass);
+    const bool lowProfile = IsAntiAircraftClass(u.unitClass);
     int score = (flags & kHexRough) ? -25 : -50;
-    if ((flags & kHexTrees) && !IsAntiAircraftClass(u.unitClass)) score += 15;
+    if ((flags & kHexTrees) && !ShunsTrees(u.unitClass)) score += 15;
     if (flags & kBuildingBits) {
         if (u.motorised != 0) return -150;
         score += lowProfile ? 5 : -15;

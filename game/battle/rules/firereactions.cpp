@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr int kFortificationClass = 0;
-constexpr int kBunkerClass = 254;
-constexpr int kFighterBomberClass = 44;
-constexpr int kLevelBomberClass = 62;
-constexpr int kGroundAttackClass = 243;
 constexpr int kCategoryArmoured = 1;
 constexpr int kCategoryCarrier = 2;
 constexpr int kSwimming = 4;
@@ -27,15 +22,6 @@ constexpr int kSubmerged = 5;
 // Added to the bearing towards the firer; the sum is stored as it is (a
 // bearing of 350 gives 367) and every reader of the facings reduces it.
 constexpr int kFacingBias = 17;
-
-bool IsAttackAircraft(int unitClass) {
-    return unitClass == kFighterBomberClass || unitClass == kLevelBomberClass ||
-           unitClass == kGroundAttackClass;
-}
-
-bool IsFortification(int unitClass) {
-    return unitClass == kFortificationClass || unitClass == kBunkerClass;
-}
 
 // The distance between the two units' hexes, never below 0.
 int RangeBetween(int target, int firer) {
@@ -82,8 +68,9 @@ void TurnTowardAttacker(int target, int firer) {
     if (!ValidPair(target, firer)) return;
     const UnitRecord& t = gUnit[target];
     if (t.status >= kStatusRetreating) return;
-    if (IsAttackAircraft(gUnit[firer].unitClass)) return;
-    if (IsFortification(t.unitClass) || t.motorised || t.airborne || t.landingState != 0) return;
+    if (IsBombingAircraftClass(gUnit[firer].unitClass)) return;
+    if (IsFortificationClass(t.unitClass) || t.motorised || t.airborne || t.landingState != 0)
+        return;
     if (Random(99) > 50) return;
     const int r = RangeBetween(target, firer);
     if (gLoc[firer].hidden != 1 || r <= 1) return;
@@ -96,10 +83,10 @@ void ReactToFire(int target, int firer) {
     if (!ValidPair(target, firer)) return;
     UnitRecord& t = gUnit[target];
     if (t.status >= kStatusRetreating) return;
-    if (IsAttackAircraft(gUnit[firer].unitClass)) return;
+    if (IsBombingAircraftClass(gUnit[firer].unitClass)) return;
     const int category = ClassCategoryOf(t.unitClass);
     if ((category != kCategoryArmoured && category != kCategoryCarrier) ||
-        IsFortification(t.unitClass) || t.airborne || t.landingState == kSwimming ||
+        IsFortificationClass(t.unitClass) || t.airborne || t.landingState == kSwimming ||
         t.landingState == kSubmerged)
         return;
 

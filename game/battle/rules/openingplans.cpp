@@ -3,6 +3,7 @@
 #include "ai/rules/airdirections.h"
 #include "ai/rules/fireplanunits.h"
 #include "campaign/rules/mapedges.h"
+#include "combat/rules/targetrules.h"
 #include "common/oobfile.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr int kOrderBombard = 1001;
-constexpr int kOrderSmoke = 1002;
 constexpr int kFighterBomberClass = 44;
 constexpr int kGroundAttackClass = 243;
 // Draws of one unit's hex, and formations looked at in one search for the
@@ -124,7 +123,7 @@ bool IsOpeningBattery(int u, int side) {
     const bool battery = IsOpeningBatteryClass(r.unitClass) ||
                          (r.unitClass == kFighterBomberClass && Random(99) <= 25);
     return battery && gLoc[u].side == side && r.offMapNow && r.ammo[0][kAmmoHe] > 0 &&
-           r.target != kOrderBombard && r.target != kOrderSmoke;
+           r.target != kOrderBombard && r.target != kOrderSmokeMission;
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/waits.h"
 
+#include <algorithm>
+
 namespace {
 
 // The first carried unit and at most 12 more.
@@ -73,23 +75,27 @@ void SetReinforcementTurnChain(int unit, int turn) {
     }
 }
 
+ReinforcementAnswer ReinforcementFromAnswers(int turnAnswer, int chanceAnswer) {
+    ReinforcementAnswer result;
+    if (turnAnswer <= 0) return result;
+    result.turn = std::min(turnAnswer, kMaxReinforcementTurn);
+    result.chance = kMaxReinforcementChance;
+    if (chanceAnswer >= kMinReinforcementChance)
+        result.chance = std::min(chanceAnswer, kMaxReinforcementChance);
+    return result;
+}
+
 void StoreReinforcementData(int unit, int turn, int chance) {
     if (!IsBattleUnit(unit)) return;
+    const ReinforcementAnswer answer = ReinforcementFromAnswers(turn, chance);
     UnitRecord& u = gUnit[unit];
     const ObjectLocation& at = gLoc[unit];
-    u.reinforceX = uint8_t(at.x);
-    u.reinforceY = uint8_t(at.y);
-    u.reinforceChance = kMaxReinforcementChance;
-    if (turn <= 0) {
-        u.reinforceTurn = u.reinforceChance = u.reinforceX = u.reinforceY = 0;
-        SetReinforcementTurnChain(unit, 0);
-        return;
-    }
-    if (turn > kMaxReinforcementTurn) turn = kMaxReinforcementTurn;
-    if (chance >= kMinReinforcementChance)
-        u.reinforceChance =
-            uint8_t(chance > kMaxReinforcementChance ? kMaxReinforcementChance : chance);
-    SetReinforcementTurnChain(unit, turn);
+    u.reinforceTurn = uint8_t(answer.turn);
+    u.reinforceChance = uint8_t(answer.chance);
+    // A cleared entry keeps no entry hex.
+    u.reinforceX = answer.turn ? uint8_t(at.x) : 0;
+    u.reinforceY = answer.turn ? uint8_t(at.y) : 0;
+    SetReinforcementTurnChain(unit, answer.turn);
 }
 
 void HideReinforcementsAtStart() {

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kFortificationClass = 0;
-constexpr int kBunkerClass = 254;
 constexpr int kRubbleSprite = 1448; // and 1449
 constexpr int kSmokeSprite = 1483;
 constexpr int kEffectFacing = 5;
@@ -21,10 +19,6 @@ constexpr int kBurningSpread = 3;
 // Water below this height is deep.
 constexpr int kDeepBelow = -1;
 constexpr uint32_t kWaterCrossing = kHexWoodenBridge | kHexStoneBridge | kHexStream | kHexSwamp;
-
-bool IsFixedWork(int unitClass) {
-    return unitClass == kFortificationClass || unitClass == kBunkerClass;
-}
 
 bool IsDestroyed(const UnitRecord& u) {
     return u.status == kStatusDestroyed || u.status == kStatusBurning;
@@ -68,9 +62,9 @@ void UpdateWreckEffects() {
         const UnitRecord& u = gUnit[unit];
         if (!u.inUse) continue;
         const bool gun = gClassCategory[u.unitClass] == kCatGun;
-        if (IsDestroyed(u) && IsFixedWork(u.unitClass))
+        if (IsDestroyed(u) && IsFortificationClass(u.unitClass))
             ShowEffect(unit, kRubbleSprite + Random(2), kSmokeSprite);
-        else if (u.status < kStatusAbandoned && (IsFixedWork(u.unitClass) || gun))
+        else if (u.status < kStatusAbandoned && (IsFortificationClass(u.unitClass) || gun))
             RemoveObject(kEffectObjectBase + unit);
         else if (u.status == kStatusAbandoned && !gun) {
             // A vehicle whose crew is still about shows no smoke.

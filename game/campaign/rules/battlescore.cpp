@@ -81,26 +81,37 @@ void ApplyForcedResult() {
     gForcedResult = 0;
 }
 
-} // namespace
-
-int ObjectiveLeader() {
-    uint32_t held[2] = {0, 0};
+// The value of the objectives each player holds.
+void SumHeldObjectives(uint32_t held[2]) {
+    held[0] = held[1] = 0;
     for (int i = 0; i < kObjectiveCount; ++i) {
         const uint8_t owner = gScenario.objectiveOwner[i];
         if (owner <= 1) held[owner] += gScenario.objectiveValue[i];
     }
+}
+
+// Player 1 leads only with more than player 2 holds.
+int LeaderOf(const uint32_t held[2]) {
     return held[0] > held[1] ? 0 : 1;
+}
+
+} // namespace
+
+int ObjectiveLeader() {
+    uint32_t held[2];
+    SumHeldObjectives(held);
+    return LeaderOf(held);
 }
 
 void ScoreBattleRecords() {
     std::memset(gScenario.battleMenLost, 0, sizeof gScenario.battleMenLost);
     std::memset(gScenario.battleLosses, 0, sizeof gScenario.battleLosses);
-    gScenario.score[0] = gScenario.score[1] = 0;
-    for (int i = 0; i < kObjectiveCount; ++i) {
-        const uint8_t owner = gScenario.objectiveOwner[i];
-        if (owner <= 1) gScenario.score[owner] += gScenario.objectiveValue[i];
-    }
-    const int leader = ObjectiveLeader();
+    // The objectives held open the scores and name the leader.
+    uint32_t held[2];
+    SumHeldObjectives(held);
+    gScenario.score[0] = held[0];
+    gScenario.score[1] = held[1];
+    const int leader = LeaderOf(held);
     // Damage counts up to the unit's cost, and the loser's abandoned
     // vehicles become losses of full value. Free slots take no part.
     for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit) {

@@ -94,8 +94,9 @@ int CandidateScore(int u, int i, int tx, int ty, int radius) {
     const int d = AirHexDistance(tx, ty, gLoc[i].x, gLoc[i].y);
     if (d > radius) return kNoScore;
     int f = c.size > 1 ? 3 : 15;
-    f = std::max(1, f + ProximityScore(u, i, 1) - ProximityScore(u, i, 0));
-    if (c.unitClass == 0 || c.unitClass == 254) f = 1;
+    const Proximity p = ProximityScores(u, i);
+    f = std::max(1, f + p.own - p.enemy);
+    if (IsFortificationClass(c.unitClass)) f = 1;
     int score = f * d;
     if (IsPreferredTarget(c.unitClass) && Random(99) > 70)
         score = Truncated(score, 0.666);

@@ -3,11 +3,6 @@
 
 #include "data/unitclass.h"
 
-// Fighter-bombers, ground-attack aircraft and level bombers: they fly over
-// the hex they bomb.
-inline bool IsBombingAircraftClass(int unitClass) {
-    return ClassIn(unitClass, {44, 62, 243});
-}
 // Rocket launchers and the rocket landing craft: wide salvoes.
 inline bool IsRocketClass(int unitClass) {
     return ClassIn(unitClass, {31, 43, 137, 151});

@@ -73,9 +73,6 @@ bool IsNonCombat(int c) {
 bool IsNeverAssaulted(int c) {
     return ClassIn(c, {44, 47, 50, 53, 60, 61, 62, 243, 255});
 }
-bool IsFortification(int c) {
-    return c == kFortificationClass || c == kBunkerClass;
-}
 
 bool ComputerPlays(int side) {
     return gCompSide == 3 || gCompSide == side;
@@ -137,7 +134,7 @@ AssaultMeans MeansAgainst(const UnitRecord& a, const UnitRecord& d, int side, in
                    w.pen[kAmmoHe] > 0 && rounds[kAmmoHe] > 0 && RollDie(side + 1) == 1) {
             m.canHurt = true;
             m.canKill |= w.pen[kAmmoHe] >= side;
-        } else if (top == 0 || IsFortification(d.unitClass)) {
+        } else if (top == 0 || IsFortificationClass(d.unitClass)) {
             m.canHurt = m.canKill = true;
         }
     }
@@ -248,7 +245,8 @@ void ResolveAssault(int attacker, int defender, int chance, int sprite) {
     const int ax = gLoc[attacker].x, ay = gLoc[attacker].y;
     const int dx = gLoc[defender].x, dy = gLoc[defender].y;
     const int roll = Random(100);
-    if (roll < chance || (roll < 2 * chance && !IsFortification(d.unitClass) && d.speed == 0)) {
+    if (roll < chance ||
+        (roll < 2 * chance && !IsFortificationClass(d.unitClass) && d.speed == 0)) {
         AnimateUnitAction(ax, ay, dx, dy, 1, sprite, -1);
         if (d.unitClass == kAssaultBoatClass)
             RemoveObject(defender);
@@ -328,7 +326,7 @@ int AssaultOdds(int attacker, int defender, int dist, int top, bool canHurt, boo
     if (!canKill) odds = TimesFraction(odds, 0.75);
     odds &= 0xFFFF;
     if (a.nation == kJapan) odds = std::max(odds, 95);
-    if (IsFortification(d.unitClass)) odds = 999;
+    if (IsFortificationClass(d.unitClass)) odds = 999;
     return odds;
 }
 

@@ -55,14 +55,6 @@ void RecordUnitForReplay(int unit) {
     RecordEvent(kEventUnit, unit);
 }
 
-bool IsAircraftFirer(int c) {
-    return ClassIn(c, {44, 62, 243});
-}
-
-bool IsAircraftTargetClass(int c) {
-    return ClassIn(c, {44, 47, 50, 60, 61, 62, 243, 255});
-}
-
 bool IsFootClass(int c) {
     if (ClassIn(c, {1,   2,   3,   4,   20,  29,  40,  45,  49,  50,  51,  54,  55,  58,  110, 111,
                     117, 118, 119, 150, 174, 178, 179, 206, 207, 210, 219, 233, 235, 239, 241}))
@@ -134,7 +126,7 @@ Survey SurveyWeapons(const UnitRecord& f, int firer, int shots, int d) {
         const int r = CappedRange(w);
         const int m = w.weaponClass == kGuidedMissile && !gStandoffAttack ? w.sabotRange : 0;
         int n = shots >= 0 ? shots : ShotsAvailable(firer, s, false);
-        if (f.offMapNow || ClassIn(f.unitClass, {44, 62, 243})) n = 9;
+        if (f.offMapNow || IsBombingAircraftClass(f.unitClass)) n = 9;
         if (f.target == kOrderBombard || f.target == kOrderSmokeMission) n = 6;
         v.shots[s] = n;
         v.total += n;
@@ -257,7 +249,7 @@ int FireWeapons(int firer, int shots) {
     if (firer >= gUnitCount) return exit(101);
     if (f.status >= kStatusRetreating) return exit(kFireRetreating);
     if (f.reinforceTurn != 0) return exit(997);
-    if (unitTarget && IsAircraftTargetClass(t.unitClass) && t.damage >= t.armour[0][kAmmoHe])
+    if (unitTarget && IsFixedWingClass(t.unitClass) && t.damage >= t.armour[0][kAmmoHe])
         return exit(101);
     // The same-side refusal holds for every firer.
     if (unitTarget && t.side == f.side) return exit(102);
@@ -280,7 +272,7 @@ int FireWeapons(int firer, int shots) {
     // A unit without shots is told so before its ammunition is weighed: a
     // slot without shots is never capable, so the test below would hide it.
     if (v.total == 0 && !f.offMapNow && f.target < kOrderBombard &&
-        !ClassIn(f.unitClass, {44, 243}))
+        !IsStrafingAircraftClass(f.unitClass))
         return exit(Refuse(f, kFireNoShots));
     const bool soft = unitTarget && IsSoftTarget(T);
     bool markedHard = false, armouredSoft = false;
@@ -320,7 +312,7 @@ int FireWeapons(int firer, int shots) {
     const bool turretClass = UnitClassHasTurret[f.unitClass] != 0;
     const bool noTurretSprite = gLoc[firer].sprite[1] == -1;
     if (unitTarget) {
-        M = ClassIn(t.unitClass, {0, 254}) ? 3 : UnitClassMobility[t.unitClass];
+        M = IsFortificationClass(t.unitClass) ? 3 : UnitClassMobility[t.unitClass];
         if (soft && !v.soft) {
             if (markedHard && !t.motorised) {
                 const int c = ClassCategoryOf(t.unitClass);
@@ -365,7 +357,7 @@ int FireWeapons(int firer, int shots) {
             gLoc[firer].dir[0] = int16_t(D);
             f.hullFacing = int16_t(B);
         }
-        if (ClassIn(f.unitClass, {0, 254}) && noTurretSprite &&
+        if (IsFortificationClass(f.unitClass) && noTurretSprite &&
             AngleDifference(f.hullFacing, B) > 45 && range > 0) {
             gCurrentFirer = -1;
             gFiredThisOrder = 0;
@@ -376,7 +368,7 @@ int FireWeapons(int firer, int shots) {
                                 kOrderAreaFire, kOrderCluster}) ||
             f.missionDelay != 0)
             return exit(109);
-        if (category != kCatInfantry && !ClassIn(f.unitClass, {44, 62, 243})) {
+        if (category != kCatInfantry && !IsBombingAircraftClass(f.unitClass)) {
             gLoc[firer].dir[1] = int16_t(D);
             f.turretFacing = int16_t(B);
         }
@@ -392,7 +384,7 @@ int FireWeapons(int firer, int shots) {
     }
 
     if ((range > 1000 || range > v.longest) && !gStandoffAttack) {
-        if (ClassIn(f.unitClass, {44, 243})) {
+        if (IsStrafingAircraftClass(f.unitClass)) {
             if (range > v.longest) return exit(Refuse(f, 193));
         } else {
             return exit(Refuse(f, range <= 1000 ? 160 : 110));
@@ -421,7 +413,7 @@ int FireWeapons(int firer, int shots) {
         }
         gRoundSpent = 0;
         const int surveyed = s;
-        if (IsAircraftFirer(f.unitClass)) {
+        if (IsBombingAircraftClass(f.unitClass)) {
             while (s < kWeaponSlots && f.ammo[s][kAmmoHe] == 0)
                 ++s;
             if (s >= kWeaponSlots) break;
@@ -431,7 +423,7 @@ int FireWeapons(int firer, int shots) {
         }
         w = &WeaponRecordOf(f.weapon[s]);
         int n = s == surveyed ? v.shots[s] : 0;
-        if (IsAircraftFirer(f.unitClass)) n = 9;
+        if (IsBombingAircraftClass(f.unitClass)) n = 9;
         if (f.target == kOrderSmokeMission || f.target == kOrderDirectSmoke)
             n = std::max(f.rateOfFire - 2, 2);
         if (n == 0 || f.weapon[s] < 0) continue;
@@ -440,7 +432,7 @@ int FireWeapons(int firer, int shots) {
         int r = CappedRange(*w);
         const int m = gStandoffAttack ? 1 : w->sabotRange;
         if (f.target < kOrderBombard && unitTarget &&
-            (t.motorised || ClassIn(t.unitClass, {0, 254})) &&
+            (t.motorised || IsFortificationClass(t.unitClass)) &&
             (w->weaponClass == kGuidedMissile || t.unitClass == 53 || !soft))
             hard = true;
         if (unitTarget && M == kMobAir) {
@@ -449,10 +441,10 @@ int FireWeapons(int firer, int shots) {
             } else if (ClassIn(w->weaponClass, {8, 9})) {
                 result = 113;
                 break;
-            } else if (ClassIn(t.unitClass, {44, 243}) && !ClassIn(w->weaponClass, {4, 19})) {
+            } else if (IsStrafingAircraftClass(t.unitClass) && !ClassIn(w->weaponClass, {4, 19})) {
                 r = 0;
                 ++range;
-            } else if (IsAircraftFirer(f.unitClass) && r < 2) {
+            } else if (IsBombingAircraftClass(f.unitClass) && r < 2) {
                 r = 0;
                 result = 80 + s;
             }
@@ -473,7 +465,7 @@ int FireWeapons(int firer, int shots) {
             result = 70 + s;
         }
         const int angle = AngleDifference(B, f.hullFacing);
-        const bool aircraft = IsAircraftFirer(f.unitClass);
+        const bool aircraft = IsBombingAircraftClass(f.unitClass);
         if (r < range) {
             if (f.weapon[s] > 0) result = 9;
             continue;

@@ -50,7 +50,7 @@ int FireSoundFor(int firer, int slot) {
 
     const int cls = wr.weaponClass, w = wr.warhead, hk = wr.kill[0], hp = wr.pen[0];
     const int r = wr.range > 199 ? 1000 : wr.range;
-    const bool air = ClassIn(f.unitClass, {44, 243});
+    const bool air = IsStrafingAircraftClass(f.unitClass);
     const int order = f.target;
     const int category = ClassCategoryOf(f.unitClass);
     if (cls == 8 || cls == 9) return 8;

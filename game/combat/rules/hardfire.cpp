@@ -49,14 +49,6 @@ constexpr int kExplosionAnim = 1526;
 constexpr int kSoundLaunch = 25;
 constexpr int kSoundExplosion = 4;
 
-bool IsFixedWing(int c) {
-    return ClassIn(c, {44, 47, 50, 60, 61, 62, 243, 255});
-}
-
-bool IsBomberFirer(int c) {
-    return ClassIn(c, {44, 243});
-}
-
 bool Flies(int unit) {
     return UnitClassMobility[gUnit[unit].unitClass] == kMobAir;
 }
@@ -179,7 +171,7 @@ int EvasionChance(const HardShot& s) {
     if (t.airborne) z = std::max(z, 15);
     z = std::max(z, 3);
     if (ClassIn(t.unitClass, {60, 61, 62, 243})) z = TimesFraction(z, 0.666);
-    if (t.unitClass == 0 || t.unitClass == 254 || t.speed == 0) z = -1;
+    if (IsFortificationClass(t.unitClass) || t.speed == 0) z = -1;
     z = std::clamp(z, 0, 280);
     if (RollDie(50) == 23 && z > 5) z = 5;
     return z;
@@ -206,7 +198,7 @@ void AntiAircraft(HardShot& s, const WeaponRecord& w) {
     const UnitRecord& f = gUnit[s.firer];
     const UnitRecord& t = gUnit[s.target];
     if (!t.airborne) return;
-    const bool flakUnit = ClassIn(f.unitClass, {8, 22, 29, 128, 181});
+    const bool flakUnit = IsAntiAircraftClass(f.unitClass);
     const int fc = flakUnit ? f.fireControl : 0;
     const bool flakWeapon = w.weaponClass == 4 || w.weaponClass == 19;
     if (f.fireControl > 99) {
@@ -227,7 +219,7 @@ bool HitInTheAir(const HardShot& s) {
     DamageAircraft(s.target, s.weapon, s.firer, s.slot, s.ammo);
     AddExperienceLarge(s.firer);
     if (t.damage < t.armour[0][kAmmoHe]) return false;
-    if (IsFixedWing(t.unitClass)) {
+    if (IsFixedWingClass(t.unitClass)) {
         CreditKill(s.firer, s.target);
         return true;
     }
@@ -302,9 +294,9 @@ void FireAtHardTarget(int firer, int slot, int target) {
     }
     if (s.ammo == kAmmoNone) return;
     const WeaponRecord& w = WeaponRecordOf(s.weapon);
-    if (IsFixedWing(t.unitClass) || t.unitClass == kHelicopter) {
+    if (IsFixedWingClass(t.unitClass) || t.unitClass == kHelicopter) {
         s.ammo = AmmoAgainstAircraft(s, w);
-        if (IsFixedWing(t.unitClass) && t.damage >= t.armour[0][kAmmoHe]) {
+        if (IsFixedWingClass(t.unitClass) && t.damage >= t.armour[0][kAmmoHe]) {
             gInterruptFlag = 1;
             return;
         }
@@ -323,7 +315,7 @@ void FireAtHardTarget(int firer, int slot, int target) {
 
     // A bombing run: the aircraft flies on one hex and bombs from above the target.
     bool overTarget = false;
-    if (ClassIn(f.unitClass, {44, 62, 243}) && w.range < 2 && !gFiredThisOrder) {
+    if (IsBombingAircraftClass(f.unitClass) && w.range < 2 && !gFiredThisOrder) {
         int x = gLoc[firer].x, y = gLoc[firer].y;
         StepHex(gLoc[firer].dir[0], 1, &x, &y);
         MessageWindowLine(18, 4, "BOMBING %.15s", t.name);
@@ -346,7 +338,7 @@ void FireAtHardTarget(int firer, int slot, int target) {
     ShotModifiers(s, w);
 
     gShotRange = int16_t(s.range);
-    if (IsBomberFirer(f.unitClass)) {
+    if (IsStrafingAircraftClass(f.unitClass)) {
         gShotRange = 99;
         if (t.status == kStatusReady) AddSuppressionIfReady(target, Random(6) + 1);
         if (f.ammo[slot][kAmmoAp] > 1) {
@@ -395,7 +387,7 @@ void FireAtHardTarget(int firer, int slot, int target) {
     }
     HelicopterMayEvade(s, hitInAir);
     if (TargetReacts(s, w)) ReactToFire(target, firer);
-    if ((IsFixedWing(t.unitClass) || t.unitClass == kHelicopter) && t.flightState > 0) return;
+    if ((IsFixedWingClass(t.unitClass) || t.unitClass == kHelicopter) && t.flightState > 0) return;
     if (s.ammo == kAmmoHe) {
         ApplyShellToTerrain(hx, hy, s.weapon,
                             f.target == kOrderCluster || f.target == kOrderBombard);
@@ -446,7 +438,7 @@ void DamageAircraft(int target, int weapon, int firer, int slot, int ammo) {
 }
 
 void TakeEvasiveAction(int unit) {
-    if (!IsUnitSlot(unit) || IsFixedWing(gUnit[unit].unitClass) || gMissileReaction) return;
+    if (!IsUnitSlot(unit) || IsFixedWingClass(gUnit[unit].unitClass) || gMissileReaction) return;
     UnitRecord& u = gUnit[unit];
     const int movesUsed = u.movesUsed;
     u.movesUsed = 0;

@@ -31,20 +31,11 @@ constexpr uint32_t kFoldedGround = kHexCrater | kHexTrees | kHexFields | kHexSto
 constexpr uint32_t kHardCover =
     kHexStoneBuilding | kHexImpassable | kHexHedgerow | kHexTrench | kHexRough;
 
-bool IsAircraftTargetClass(int c) {
-    return ClassIn(c, {44, 47, 50, 60, 61, 62, 243, 255});
-}
-bool IsAntiAircraftClass(int c) {
-    return ClassIn(c, {8, 22, 29, 128, 181});
-}
 bool IsMachineGunClass(int c) {
     return ClassIn(c, {4, 144, 193, 194, 233, 241});
 }
 bool IsSniperOrObserverClass(int c) {
     return IsSniperClass(c) || ClassIn(c, {63, 210, 212, 216, 249});
-}
-bool IsFortificationClass(int c) {
-    return c == 0 || c == 254;
 }
 
 const HexRecord& HexOfUnit(int unit) {
@@ -91,8 +82,8 @@ void SetUpShot(Shot& s, int& hqRating, int& ownRating) {
     hqRating = UnitLeaderRating(hq, cmdIndex);
     ownRating = LeaderRating(F.leader, cmdIndex);
 
-    s.fm = ClassIn(F.unitClass, {44, 62, 243}) ? 0 : F.hexesMoved;
-    if (IsAircraftTargetClass(T.unitClass)) {
+    s.fm = IsBombingAircraftClass(F.unitClass) ? 0 : F.hexesMoved;
+    if (IsFixedWingClass(T.unitClass)) {
         s.tm = T.speed > 8 ? 35 : T.speed > 6 ? 34 : T.speed > 4 ? 33 : 32;
     } else {
         s.tm = T.hexesMoved;
@@ -517,7 +508,7 @@ int FinalChance(const Shot& s, int h) {
         for (int veteran : {90, 100, 110, 120})
             if (F.experience >= veteran) ++h;
     h = std::clamp(h, 1, 95);
-    if (ClassIn(F.unitClass, {44, 243}) && range == 1) h = std::min(h, 70);
+    if (IsStrafingAircraftClass(F.unitClass) && range == 1) h = std::min(h, 70);
     if (T.airborne && h >= 4) {
         if (IsAntiAircraftClass(F.unitClass)) {
             h = range <= 4 ? h / 3 : h / 4;

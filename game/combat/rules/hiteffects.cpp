@@ -35,7 +35,7 @@ bool DeepWaterWithoutBridge(const HexRecord& hex, int depth) {
 
 // Fixed-wing aircraft and gliders in flight are above any blast.
 bool FliesAboveBlast(const UnitRecord& u) {
-    return u.airborne && ClassIn(u.unitClass, {44, 47, 50, 60, 61, 62, 243, 255});
+    return u.airborne && IsFixedWingClass(u.unitClass);
 }
 
 } // namespace

@@ -60,14 +60,6 @@ constexpr const char* kHullAreaNames[8] = {"FRONT", "SIDE", "REAR", "FRONT",
                                            "SIDE",  "REAR", "TOP",  "NON-PENETRATING"};
 constexpr const char* kAmmoNames[4] = {"HE", "AP", "SABOT", "HEAT"};
 
-bool IsBunkerClass(int c) {
-    return c == 0 || c == 254;
-}
-
-bool IsAircraftTargetClass(int c) {
-    return ClassIn(c, {44, 47, 50, 60, 61, 62, 243, 255});
-}
-
 bool IsFlame(int weaponClass) {
     return weaponClass == 8 || weaponClass == 9 || weaponClass == 18;
 }
@@ -171,8 +163,8 @@ void LocateHit(Hit& h, const WeaponRecord& w) {
     };
     roll();
     const UnitRecord& t = gUnit[h.target];
-    if (IsBunkerClass(t.unitClass) || IsMortarClass(gUnit[h.firer].unitClass) || h.range <= 1 ||
-        h.range >= w.range / 2 || h.part != 0)
+    if (IsFortificationClass(t.unitClass) || IsMortarClass(gUnit[h.firer].unitClass) ||
+        h.range <= 1 || h.range >= w.range / 2 || h.part != 0)
         return;
     const ObjectLocation& tl = gLoc[h.target];
     const ObjectLocation& fl = LocationOf(h.firer);
@@ -193,7 +185,7 @@ bool OnlySplinters(const Hit& h) {
     int o = gBlastAtDistance ? 40 : 80;
     if (h.warhead < 5) o -= 10;
     if (gBlastAtDistance && (Random(12) < h.warhead || Random(100) < 25)) o = 25;
-    if (!IsBunkerClass(t.unitClass) && t.dugIn) o /= 2;
+    if (!IsFortificationClass(t.unitClass) && t.dugIn) o /= 2;
     o = std::max(o, 10);
     if (Random(99) <= o) return false;
     AddSuppressionIfReady(h.target, 2);
@@ -811,7 +803,7 @@ void ResolveHitOnUnit(int target, int weapon, int range, int ammo, int firer, in
         RefreshDisplay();
     }
     if (h.blast) {
-        if (IsAircraftTargetClass(t.unitClass)) return;
+        if (IsFixedWingClass(t.unitClass)) return;
         if (RollDie(100) > 33 && IsHelicopterClass(t.unitClass)) return;
     }
     if (t.unitClass == kSwimmingTank && t.landingState == kSwimming) {
@@ -843,7 +835,7 @@ void ResolveHitOnUnit(int target, int weapon, int range, int ammo, int firer, in
     if (h.blast && t.status == kStatusReady) AddSuppressionIfReady(target, 1);
     BlastFromAbove(h);
     if (!ArmourAtStrike(h, w)) return;
-    if (IsBunkerClass(t.unitClass)) {
+    if (IsFortificationClass(t.unitClass)) {
         const int first = Random(10);
         if (first < Random(range + 2) && roll < 70) h.armour += 15;
     }

@@ -35,10 +35,6 @@ constexpr int kRallyRange = 6;
 constexpr int kInContact = 2;
 constexpr int kMinRallySuppression = 2;
 
-bool IsFortification(int unitClass) {
-    return unitClass == 0 || unitClass == 254;
-}
-
 uint8_t MobilityOf(const UnitRecord& u) {
     return UnitClassMobility[u.unitClass];
 }
@@ -116,7 +112,7 @@ int AfterCompany(const UnitRecord& u, int unit, int side, int s, bool* supported
 int RecoveredSuppression(UnitRecord& u, int unit, int side) {
     const int turn = gScenario.turn;
     int s = u.suppression;
-    if (IsFortification(u.unitClass)) s = TimesFraction(s, 0.36);
+    if (IsFortificationClass(u.unitClass)) s = TimesFraction(s, 0.36);
     if (turn > 0 && s > 5 && turn % 3 == 0) s = TimesFraction(s, 0.9);
     if (gForceBroken[side & 1] == 1)
         s += 9;
@@ -145,7 +141,7 @@ void AbandonIfStuck(const UnitRecord& u, int unit) {
     if (u.status != kStatusRetreating && u.status != kStatusRouted) return;
     const bool routed = u.status == kStatusRouted;
     const uint8_t category = ClassCategoryOf(u.unitClass);
-    if (IsFortification(u.unitClass) && routed) {
+    if (IsFortificationClass(u.unitClass) && routed) {
         if (RollDie(6) == 1) RetreatMove(unit, 0, 0);
     } else if (u.speed == 0 && u.swimSpeed == 0) {
         RetreatMove(unit, 0, 0);

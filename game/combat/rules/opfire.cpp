@@ -32,9 +32,6 @@ constexpr int kAirAttackRange = 50;
 bool NeverOpFires(int c) {
     return ClassIn(c, {44, 50, 61, 62, 243});
 }
-bool IsAntiAircraftClass(int c) {
-    return ClassIn(c, {8, 22, 29, 128, 181});
-}
 bool IsConcealedGunClass(int c) {
     return ClassIn(c, {6, 8, 22, 128, 157, 158, 181});
 }

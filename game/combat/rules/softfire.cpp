@@ -50,14 +50,6 @@ constexpr int kGuidedMissile = 13;
 constexpr int kNapalm = 18;
 constexpr int kShapedChargeAp = 222;
 
-bool IsAircraftFirer(int unitClass) {
-    return ClassIn(unitClass, {44, 243});
-}
-
-bool IsAircraftTarget(int unitClass) {
-    return ClassIn(unitClass, {44, 47, 50, 60, 61, 62, 243, 255});
-}
-
 void PrintInPane(int pane, int ink, int x, int y, const char* text) {
     gCurrentPane = pane;
     gTextColourTables[0][9] = uint8_t(ink);
@@ -172,8 +164,7 @@ void SituationModifiers(Shot& s, const WeaponRecord& w) {
         AddSuppression(s.target, Random(6) + s.warhead + 4);
     }
     if (s.panicked && r < 2) s.chance = std::max(s.chance / 2, 5);
-    if ((f.dugIn || t.unitClass == 0 || t.unitClass == 254) && !s.panicked && s.ready &&
-        !t.airborne)
+    if ((f.dugIn || IsFortificationClass(t.unitClass)) && !s.panicked && s.ready && !t.airborne)
         s.chance += RollDie(4) + Random(2);
     if (r > 3 && t.dugIn && footTarget &&
         !ClassIn(f.unitClass, {4, 45, 143, 144, 147, 164, 193, 194, 215, 233, 241, 248}))
@@ -199,7 +190,7 @@ int SlotShotCount(int firer, int slot, int target, int range) {
 int AircraftSalvoShots(int firer, int slot, int* kill) {
     int shots = 1;
     const UnitRecord& f = gUnit[firer];
-    if (IsAircraftFirer(f.unitClass) && f.ammo[slot & 3][kAmmoAp] > 1) {
+    if (IsStrafingAircraftClass(f.unitClass) && f.ammo[slot & 3][kAmmoAp] > 1) {
         shots = f.ammo[slot & 3][kAmmoAp];
         *kill *= shots;
     }
@@ -242,7 +233,7 @@ void FireAtTarget(int firer, int slot, int target) {
         return;
     }
     const int ammo = ChooseAmmoType(firer, slot, target, nullptr, -1);
-    if (ammo != kAmmoHe && ammo != kAmmoHeat && (!t.motorised || IsAircraftTarget(t.unitClass)))
+    if (ammo != kAmmoHe && ammo != kAmmoHeat && (!t.motorised || IsFixedWingClass(t.unitClass)))
         return;
     if (!gNoAmmoUse && !gRoundSpent) {
         SpendRound(firer, slot, ammo);
@@ -275,7 +266,7 @@ void FireAtTarget(int firer, int slot, int target) {
 
     // A bombing run: the aircraft flies on one hex and bombs from above the target.
     bool overTarget = false;
-    if (ClassIn(f.unitClass, {44, 62, 243}) && w.range < 2 && !gFiredThisOrder) {
+    if (IsBombingAircraftClass(f.unitClass) && w.range < 2 && !gFiredThisOrder) {
         int x = gLoc[firer].x, y = gLoc[firer].y;
         StepHex(gLoc[firer].dir[0], 1, &x, &y);
         char text[40];
@@ -310,7 +301,7 @@ void FireAtTarget(int firer, int slot, int target) {
     SituationModifiers(s, w);
     ShowHitChanceLine(s.panicked ? "Hit Chance %d%% * - Firer Panicked " : "Hit Chance %d%% * ",
                       s.chance);
-    gShotRange = int16_t(IsAircraftFirer(f.unitClass) ? 99 : s.range);
+    gShotRange = int16_t(IsStrafingAircraftClass(f.unitClass) ? 99 : s.range);
 
     if (shots == 1) shots = SlotShotCount(firer, slot, target, s.range);
     const VolleyResult v = RollVolley(s.chance, shots, w);
@@ -349,7 +340,7 @@ void FireAtTarget(int firer, int slot, int target) {
             AddSuppressionIfReady(target, Random(2) + 1);
         }
         gShotRange = int16_t(s.range);
-        if (IsAircraftFirer(t.unitClass)) {
+        if (IsStrafingAircraftClass(t.unitClass)) {
             AddSuppressionIfReady(target, RollDie(6) + 2);
             gShotRange = 99;
         }

@@ -87,7 +87,7 @@ int32_t SpottingValue(int observer, int target) {
         v = TimesFraction(v, 1.15);
     v = FacingFactor(observer, target, v);
     if (ClassIn(o.unitClass, {47, 60, 61, 62, 255})) v /= 2;
-    if (ClassIn(o.unitClass, {44, 243}) && !t.motorised && Random(99) > 40)
+    if (IsStrafingAircraftClass(o.unitClass) && !t.motorised && Random(99) > 40)
         v = TimesFraction(v, 0.5);
     if (o.unitClass == kLightAircraftClass) {
         if (!t.motorised && Random(99) > 40) v = TimesFraction(v, 0.5);

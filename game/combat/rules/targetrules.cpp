@@ -75,7 +75,7 @@ bool IsSoftTarget(int target) {
     const int category = ClassCategoryOf(t.unitClass);
     if (category == kCatGun || category == kCatInfantry || category == kCatSupport) return true;
     if (ClassIn(t.unitClass, {49, 187, 188, 172, 179}) || t.airborne) return true;
-    if (t.unitClass == 0 || t.unitClass == 254) return false;
+    if (IsFortificationClass(t.unitClass)) return false;
     return t.armour[1][kAmmoAp] == 0;
 }
 

@@ -138,7 +138,7 @@ int CarryCapacity(int carrier) {
     if (!IsUnitSlot(carrier)) return 0;
     const UnitRecord& c = gUnit[carrier];
     const int capacity = c.liftCapacity % 100;
-    if (capacity == 0 && (c.unitClass == 0 || c.unitClass == 254)) return 15;
+    if (capacity == 0 && IsFortificationClass(c.unitClass)) return 15;
     return capacity;
 }
 
@@ -322,8 +322,7 @@ int MountFormationInHex(int side, int formation, int x, int y) {
             const UnitRecord& c = gUnit[t];
             if (t == u || !c.inUse || c.side != side || c.formation != formation ||
                 c.carrier >= 0 || !c.motorised || c.status >= kStatusRetreating || c.offMapNow ||
-                ClassIn(c.unitClass, {44, 47, 50, 60, 61, 62, 243, 255}) || gLoc[t].x != hx ||
-                gLoc[t].y != hy)
+                IsFixedWingClass(c.unitClass) || gLoc[t].x != hx || gLoc[t].y != hy)
                 continue;
             const uint8_t category = ClassCategoryOf(c.unitClass);
             const bool tried = c.unitClass == 53

@@ -51,7 +51,7 @@ bool KeepsAsIs(int u, int side) {
     const ObjectLocation& loc = gLoc[u];
     if (loc.x < 1 || loc.y < 0 || loc.side != side) return true;
     if (r.dugIn == 0 && r.hexesMovedLast != 0) return true;
-    return r.unitClass == 0 || r.unitClass == 254;
+    return IsFortificationClass(r.unitClass);
 }
 
 void DigIn(int u, int side) {

@@ -44,7 +44,7 @@
 
 namespace {
 
-constexpr int kBunkerClass = 254, kFortificationClass = 0, kDemolitionClass = 228;
+constexpr int kFortificationClass = 0, kDemolitionClass = 228;
 constexpr int kAssaultBoatClass = 42;
 constexpr int kMovesSpent = 200;
 constexpr int kBoardingSound = 1;
@@ -258,8 +258,7 @@ void FireOrderAt(OrdersScreen& s, int enemy) {
         const ObjectLocation& a = gLoc[c];
         const ObjectLocation& e = gLoc[enemy];
         const int d = DirectionToHex(a.x, a.y, e.x, e.y);
-        if (u.speed > 0 || Category(c) == kCatGun || u.unitClass == kFortificationClass ||
-            u.unitClass == kBunkerClass)
+        if (u.speed > 0 || Category(c) == kCatGun || IsFortificationClass(u.unitClass))
             gLoc[c].dir[0] = int16_t(d);
         if (Category(c) != kCatInfantry) gLoc[c].dir[1] = int16_t(d);
         const int b =

@@ -189,7 +189,7 @@ void DrawLeftColumn(InfoState& s) {
         PrintAt(50, gTextCursorY, "Carrys Inflatable Raft\n");
     else if (u.boatBorne && u.unitClass == 48)
         PrintAt(50, gTextCursorY, "Carrys a Barge\n");
-    if (gClassArmoured[u.unitClass] || u.unitClass == 0 || u.unitClass == 254) {
+    if (gClassArmoured[u.unitClass] || IsFortificationClass(u.unitClass)) {
         const int16_t top = int16_t(gTextCursorY + 4);
         if (s.armourView == 0) {
             AddTextButtonAt(kArmourViewId, 120, top, &gMenu, "Steel Armour");

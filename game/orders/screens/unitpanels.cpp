@@ -274,7 +274,7 @@ void PrintQuickData(int unit) {
     pair("Cost ", " %3d \n", int(u.cost));
     const int kind = MoveKindOf(u);
     pair("Class ", " %s \n\n", kMoveKindNames[kind & 7]);
-    if (kind != kMobFoot || u.unitClass == 0 || u.unitClass == 254) {
+    if (kind != kMobFoot || IsFortificationClass(u.unitClass)) {
         PrintAtCursor("\n");
         DrawUnitIconPanel(8, gTextCursorY, int16_t(unit), 0, 0);
         SetTextCursor(8, int16_t(gTextCursorY + 60));

@@ -49,10 +49,6 @@ bool HasAircraftPage(int c) {
     return ClassIn(c, {44, 243, 47, 50, 255, 60, 61});
 }
 
-bool IsBomberClass(int c) {
-    return ClassIn(c, {44, 62, 243});
-}
-
 // The movement kind of a type: its own when the file gives one, else its class's.
 int MoveKindOfType(const zr::OobUnitType& u) {
     return u.moveClass ? u.moveClass - 1 : UnitClassMobility[u.unitClass];
@@ -91,7 +87,7 @@ const char* WeaponName(int weapon) {
 }
 
 void PrintWeaponLines(const zr::OobUnitType& u) {
-    const bool bomber = IsBomberClass(u.unitClass);
+    const bool bomber = IsBombingAircraftClass(u.unitClass);
     for (int s = 0; s < 4; ++s) {
         const int w = u.weapon[s];
         const int first = u.rounds[s][0], second = u.rounds[s][1];

@@ -45,9 +45,6 @@ constexpr int kShownCandidates = 20;
 // The editor's category of a class category (carriers under Misc).
 constexpr int kChangeGroupPage[8] = {0, 1, 4, 2, 3, 3, 4, 2};
 
-bool IsAircraft(int c) {
-    return ClassIn(c, {44, 47, 50, 60, 61, 62, 243, 255});
-}
 bool IsSpg(int c) {
     return ClassIn(c, {18, 19, 21, 22, 38, 39, 52, 128, 130, 137, 139});
 }
@@ -66,17 +63,18 @@ bool IsMotorcycle(int c) {
 constexpr int kFoVehicle = 57;
 
 bool EditorAllows(int u, int c, int category, bool playerOneHq) {
-    if (IsAircraft(u) || IsAircraft(c) || u == 54 || u == 42 || c == 54 || c == 42) return false;
+    if (IsFixedWingClass(u) || IsFixedWingClass(c) || u == 54 || u == 42 || c == 54 || c == 42)
+        return false;
     const int d = ChangeCategoryOfClass(c);
     switch (category) {
     case 1:
         return d == 1 && c != 0 && c != 254;
     case 2:
-        return d == 2 && c != 0 && c != 254;
+        return d == 2 && !IsFortificationClass(c);
     case 3:
         return d == 3 || (d == 1 && playerOneHq);
     case 4:
-        return d == 4 || c == 0 || c == 254;
+        return d == 4 || IsFortificationClass(c);
     default:
         return false;
     }

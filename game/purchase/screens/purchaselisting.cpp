@@ -38,8 +38,8 @@ bool Hidden(int slot, const zr::OobFormationType& f, int c, int side, const Slot
     if (air && ((gAirControl[side & 1] == 0 && !gEditorMode) || coreOnly)) return true;
     if (f.buyPage == kBuyPageAir && gExpandCoreMode) return true;
     if (IsLandArtilleryClass(c) && gBeach && SideAttacks(side) && f.formType != 4) return true;
-    if ((c == 0 || c == 254) && gScenario.mission[side & 1] != 3) return true;
-    if ((c == 0 || c == 254 || c == 228) && coreOnly) return true;
+    if (IsFortificationClass(c) && gScenario.mission[side & 1] != 3) return true;
+    if ((IsFortificationClass(c) || c == 228) && coreOnly) return true;
     if ((f.formType == 2 || f.formType == 3) && flags.hasAirSupport[slot]) return true;
     return false;
 }
@@ -57,7 +57,7 @@ bool InCategory(const zr::OobFormationType& f, int c, int category) {
     case kInfantryPage:
         return d == 3;
     case kMiscPage:
-        return d == 4 || c == 0 || c == 254;
+        return d == 4 || IsFortificationClass(c);
     default:
         return false;
     }

@@ -65,29 +65,16 @@ void SortUnitsByDate(int16_t* list, int16_t count) {
 void SortUnitsByCategory(int16_t* list, int16_t count, const uint8_t* categories) {
     if (!list) return;
     if (!categories) categories = UnitClassCategory;
-    // The class byte indexes a table of kUnitClasses entries.
-    const auto CategoryKey = [categories](int16_t unit) {
-        return int(categories[TypeOf(unit).unitClass]);
-    };
-    const int n = Bounded(count);
-    BubbleSort(list, n, CategoryKey);
-    int16_t sorted[kEncListSize];
-    bool taken[kEncListSize] = {};
-    int out = 0;
-    for (int category = 1; category <= kLastCategory; ++category) {
-        const int first = out;
-        for (int i = 0; i < n; ++i)
-            if (!taken[i] && CategoryKey(list[i]) == category) {
-                sorted[out++] = list[i];
-                taken[i] = true;
-            }
-        SortUnitsByClass(sorted + first, int16_t(out - first));
-    }
-    // Classes outside categories 1..9 keep their place at the end: the
-    // list never loses an entry.
-    for (int i = 0; i < n; ++i)
-        if (!taken[i]) sorted[out++] = list[i];
-    std::copy(sorted, sorted + n, list);
+    // One stable sort: categories 1..9 in order, within one by class; any
+    // other category follows them, ordered by category alone so that its
+    // entries keep their list order. The class byte indexes a table of
+    // kUnitClasses entries.
+    BubbleSort(list, Bounded(count), [categories](int16_t unit) {
+        const int unitClass = TypeOf(unit).unitClass;
+        const int category = categories[unitClass];
+        if (category >= 1 && category <= kLastCategory) return category * kUnitClasses + unitClass;
+        return (kLastCategory + 1 + category) * kUnitClasses;
+    });
 }
 
 int16_t FilterUnitsByDate(int16_t* list, int16_t count) {

@@ -54,19 +54,10 @@ void GetNationServiceDates(int nation, int16_t* firstMonth, int16_t* firstYear, 
 }
 
 bool IsNationAvailableAt(int nation, int month, int year) {
-    // The date test reads the battle date, so the date asked about stands
-    // there while it runs and the battle's own date comes back afterwards. A
-    // date that a header byte cannot hold would be cut to another date: it
-    // lies outside every window.
+    // A date that a header byte cannot hold lies outside every window.
     if (month < 0 || month > 255 || year < 0 || year > 255) return false;
-    const uint8_t savedMonth = gScenario.month, savedYear = gScenario.year;
-    gScenario.month = uint8_t(month);
-    gScenario.year = uint8_t(year);
     const ServicePeriod p = NationServicePeriod(nation);
-    const bool serves = IsDateBetween(p.firstMonth, p.firstYear, p.lastMonth, p.lastYear);
-    gScenario.month = savedMonth;
-    gScenario.year = savedYear;
-    return serves;
+    return IsDateInWindow(month, year, p.firstMonth, p.firstYear, p.lastMonth, p.lastYear);
 }
 
 namespace {

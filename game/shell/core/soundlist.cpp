@@ -87,7 +87,7 @@ void UpdateMusic() {
 }
 
 int UnitMovementSound(int unitClass, int moveKind, int size, int speed) {
-    if (ClassIn(unitClass, {44, 62, 243})) return speed > 8 ? 84 : 7;
+    if (IsBombingAircraftClass(unitClass)) return speed > 8 ? 84 : 7;
     if (ClassIn(unitClass, {3, 148, 149, 150, 211, 227, 229})) return 17;
     if (ClassIn(unitClass, {49, 187, 188})) return 16;
     switch (moveKind) {

@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int kWeaponSlots = 4;
-constexpr int kBunkerClass = 254;
 constexpr int kFighterBomber = 44;
 
 // The ammunition notes of the weapon classes that have one.
@@ -145,7 +144,7 @@ void PrintArmour(const zr::OobUnitType& u, int mobility) {
         return;
     }
     const bool armoured = (mobility >= kMobWheeledArmour && mobility <= kMobAmphibious) ||
-                          u.unitClass == 0 || u.unitClass == kBunkerClass;
+                          IsFortificationClass(u.unitClass);
     if (!armoured) return;
     SetTextInk(14);
     At(224, "F   S   R   T \n\n");
