@@ -1,0 +1,186 @@
+// The saved game's round trip: a battle the computer bought and deployed
+// comes back byte for byte from its saved image, with the state no file
+// carries set again; a table the load does not give back is named with its
+// record; and the view side a loaded phase gets.
+#include "battle/rules/saveroundtrip.h"
+
+#include "ai/rules/goalhex.h"
+#include "battle/rules/computerdeployment.h"
+#include "battle/rules/statechecker.h"
+#include "battle/rules/unsavedstate.h"
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
+#include "data/maprecords.h"
+#include "data/playercontrol.h"
+#include "data/purchasetables.h"
+#include "data/scenario.h"
+#include "data/tests/starteroobs.h"
+#include "data/tests/unittestsupport.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
+#include "mapgen/rules/mapgenerator.h"
+#include "orders/rules/autodeploy.h"
+#include "platform/random.h"
+#include "purchase/rules/aipurchase.h"
+#include "purchase/rules/purchasestate.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines)
+        all += l + "\n";
+    return all;
+}
+
+// Germany assaults the USA on a generated 40 x 40 map, both forces bought
+// and deployed by the computer, which plays both sides as the set-up screen
+// records it.
+class SaveRoundTripTest : public BattleTest {
+  protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        CopyStarterOobs(dir_.path());
+        gScenario.year = 44;
+        gScenario.month = 6;
+        gScenario.season = 1;
+        gScenario.climate = 1;
+        gScenario.visibility = 20;
+        gScenario.gameLength = 20;
+        gScenario.phase = 3;
+        gScenario.nation[0] = gOwnNation[0] = 16;
+        gScenario.nation[1] = gOwnNation[1] = 12;
+        gScenario.mission[0] = kMissionAssault;
+        gScenario.mission[1] = kMissionDefend;
+        gScenario.mapEdge[1] = 1;
+        gCompSide = 3;
+        gEmail.compSide = 3;
+        gEmail.controlSet = 1;
+        gCompBuy[0] = gCompBuy[1] = 1;
+        gCompDeploy[0] = gCompDeploy[1] = 1;
+        SetRandomSeed(7);
+        GenerateMapForRegion(0);
+        for (int side = 0; side < 2; ++side) {
+            gAirControl[side] = 1;
+            gAllowed = 1200;
+            gSpent = 0;
+            gMineBuy = 0;
+            AiPurchase(side);
+        }
+        AutoDeployBothSides(-1);
+        AiDeploySide(1);
+        AiDeploySide(0);
+        gViewSide = 0;
+    }
+};
+
+TEST_F(SaveRoundTripTest, ADeployedBattleComesBackByteForByte) {
+    const int units = CountUnits(-1);
+    ASSERT_GT(units, 10);
+    gGoalX[0] = gGoalY[0] = 12;
+    const SaveRoundTrip r = CheckSaveRoundTrip();
+    EXPECT_EQ(r.loadError, "");
+    EXPECT_EQ(Joined(r.differences), "");
+    EXPECT_TRUE(r.Sound());
+    // The battle goes on from the loaded tables.
+    EXPECT_EQ(CountUnits(-1), units);
+    EXPECT_EQ(gCompSide, 3);
+    EXPECT_EQ(+gViewSide, 0);
+    EXPECT_EQ(gGoalX[0], -1) << "a goal hex is chosen again on the loaded map";
+    EXPECT_EQ(Joined(CheckBattleState()), "");
+    // A second round trip from the loaded state is as sound.
+    EXPECT_TRUE(CheckSaveRoundTrip().Sound());
+}
+
+// A passenger link outside the unit table, which the load sets to none:
+// the difference names the chunk and the unit record.
+TEST_F(SaveRoundTripTest, ATableTheLoadChangesIsNamedWithItsRecord) {
+    const int u = FirstUnitOfSide(1);
+    ASSERT_GE(u, 0);
+    gUnit[u].passenger = 1200;
+    const SaveRoundTrip r = CheckSaveRoundTrip();
+    ASSERT_EQ(r.differences.size(), 1u) << Joined(r.differences);
+    const std::string expected = "chunk 1 (gUnit) differs from byte " +
+                                 std::to_string(u * 261 + 129) + " (unit " + std::to_string(u) +
+                                 ", byte 129): 176 saved, 255 after the load";
+    EXPECT_EQ(r.differences[0], expected);
+    EXPECT_EQ(gUnit[u].passenger, -1);
+}
+
+// Every order a unit may hold instead of a target comes back from the
+// load: the mission planner's 1100 too, which the load used to drop.
+TEST_F(SaveRoundTripTest, EveryOrderOfAUnitComesBack) {
+    const int u = FirstUnitOfSide(0);
+    ASSERT_GE(u, 0);
+    for (int16_t order : {1001, 1002, 1003, 1004, 1005, 1006, 1100}) {
+        gUnit[u].target = order;
+        gUnit[u].missionX = gUnit[u].missionY = 10;
+        EXPECT_EQ(Joined(CheckSaveRoundTrip().differences), "") << order;
+        EXPECT_EQ(gUnit[u].target, order);
+    }
+}
+
+// Without the player control recorded in the file the load cannot know who
+// the computer plays: the round trip says so and keeps the caller's value.
+TEST_F(SaveRoundTripTest, AComputerSideTheFileDoesNotCarryIsReported) {
+    gEmail.controlSet = 0;
+    const SaveRoundTrip r = CheckSaveRoundTrip();
+    EXPECT_EQ(Joined(r.differences), "gCompSide 3 before the save, 65535 after the load\n");
+    EXPECT_EQ(gCompSide, 3);
+}
+
+struct ViewCase {
+    std::string name;
+    uint16_t compSide;
+    uint8_t phase;
+    uint8_t viewSide;
+};
+
+class LoadedView : public BattleTest, public ::testing::WithParamInterface<ViewCase> {};
+
+// The view side follows who the computer plays and whose phase it is; the
+// computer side comes from the file's copy only when the control was set
+// and the copy is one of 0..3.
+TEST_P(LoadedView, FollowsTheComputerSideAndThePhase) {
+    const ViewCase& c = GetParam();
+    gEmail.compSide = c.compSide;
+    gEmail.controlSet = 1;
+    gScenario.phase = c.phase;
+    gCompSide = 2;
+    gViewSide = 9;
+    gGoalX[1] = gGoalY[1] = 30;
+    RestoreUnsavedBattleState();
+    EXPECT_EQ(gCompSide, c.compSide);
+    EXPECT_EQ(+gViewSide, c.viewSide);
+    EXPECT_EQ(gGoalX[1], -1);
+    EXPECT_EQ(gGoalY[1], -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, LoadedView,
+                         ::testing::Values(ViewCase{"ComputerIsPlayer1", 0, 3, 1},
+                                           ViewCase{"ComputerIsPlayer2", 1, 4, 0},
+                                           ViewCase{"TwoHumansPlayer1sTurn", 2, 3, 0},
+                                           ViewCase{"TwoHumansPlayer2sTurn", 2, 4, 1},
+                                           ViewCase{"TwoHumansPlayer2Deploys", 2, 1, 1},
+                                           ViewCase{"TwoHumansPlayer2DeploysByHand", 2, 10, 1},
+                                           ViewCase{"TwoHumansPlayer1Deploys", 2, 2, 0},
+                                           ViewCase{"ComputerPlaysBoth", 3, 4, 0}),
+                         [](const auto& info) { return info.param.name; });
+
+using UnsavedState = BattleTest;
+
+TEST_F(UnsavedState, AComputerSideCopyOutOfRangeIsNotTaken) {
+    for (uint8_t set : {0, 1}) {
+        gEmail.compSide = set ? 7 : 1;
+        gEmail.controlSet = set ? 1 : 0;
+        gCompSide = 2;
+        RestoreUnsavedBattleState();
+        EXPECT_EQ(gCompSide, 2) << +set;
+    }
+}
+
+} // namespace
