@@ -50,8 +50,17 @@ bool IsUnitLink(int link) {
     return link == -1 || IsUnitSlot(link);
 }
 
+// The phases before the placement of both forces: new battle and player
+// 1's purchase, player 2's purchase, the placement itself, a tournament
+// scenario about to be saved.
+bool BeforePlacement() {
+    const int phase = gScenario.phase;
+    return phase == 0 || phase == 6 || phase == 7 || phase == 222;
+}
+
 // Why a unit in use may be off the map, or null when no rule allows it.
 const char* OffMapRule(const UnitRecord& u) {
+    if (BeforePlacement()) return "awaiting placement";
     if (u.carrier >= 0) return "carried";
     if (u.offMapClass != 0 || u.reinforceTurn != 0) return "off-board";
     if (u.offMapNow != 0) return "departed";
@@ -66,8 +75,8 @@ void CheckPositions(Breaches& out) {
         const ObjectLocation& at = gLoc[unit];
         const bool offMap = at.x == -1;
         if (offMap && !OffMapRule(u))
-            out.Add("%s is off the map without a rule (not carried, off-board, departed or "
-                    "absent)",
+            out.Add("%s is off the map without a rule (not awaiting placement, carried, "
+                    "off-board, departed or absent)",
                     UnitName(unit).c_str());
         if (!offMap && !IsInnerHex(at.x, at.y))
             out.Add("%s stands at %d,%d outside the inner hexes 1..%d x 1..%d",

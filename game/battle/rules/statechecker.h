@@ -18,9 +18,11 @@ enum class OccupancyCheck {
 // Every broken invariant of the battle state as one readable line naming
 // the unit, formation, objective or hex; empty when the state is sound.
 // - every unit in use stands on the map's inner hexes (1..gMaxX-2 x
-//   1..gMaxY-2) or is off the map by rule: carried, held off the board
-//   (off-board classes, reinforcements, units that left the map) or absent
-//   (abandoned, destroyed or without men); a carried unit is off the map;
+//   1..gMaxY-2) or is off the map by rule: awaiting placement (the phases
+//   of the purchases and of the placement), carried, held off the board
+//   (off-board classes, reinforcements), departed (units that left the map)
+//   or absent (abandoned, destroyed or without men); a carried unit is off
+//   the map;
 // - a unit's carrier carries it and its passenger rides it;
 // - formation, leader and headquarters links lie inside their tables or are -1;
 // - gOccupancy holds the units standing in each hex, as BuildOccupancyMap

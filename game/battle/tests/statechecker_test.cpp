@@ -47,6 +47,7 @@ class StateCheck : public BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
+        gScenario.phase = 3;
         rifles_ = Squad(0, 5, 5);
         truck_ = Squad(0, 6, 6);
         gUnit[truck_].unitClass = 70;
@@ -188,7 +189,10 @@ TEST_P(OffTheMapByRule, IsAccepted) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryRule, OffTheMapByRule,
-    ::testing::Values(OffMapRule{"OffBoardArtillery", [](UnitRecord& u) { u.offMapClass = 1; }},
+    ::testing::Values(OffMapRule{"AwaitingPlacement", [](UnitRecord&) { gScenario.phase = 7; }},
+                      OffMapRule{"AwaitingPlayer2sPurchase",
+                                 [](UnitRecord&) { gScenario.phase = 6; }},
+                      OffMapRule{"OffBoardArtillery", [](UnitRecord& u) { u.offMapClass = 1; }},
                       OffMapRule{"ReinforcementDue",
                                  [](UnitRecord& u) {
                                      u.reinforceTurn = 4;
@@ -222,6 +226,7 @@ TEST_F(StateCheck, TheComputerDeployedSquadBattleIsSound) {
     AutoDeployBothSides(-1);
     AiDeploySide(1);
     AiDeploySide(0);
+    gScenario.phase = 3;
     EXPECT_EQ(Joined(CheckBattleState(OccupancyCheck::BuiltForAny)), "");
     BuildOccupancyMap(1);
     EXPECT_EQ(Joined(CheckBattleState(OccupancyCheck::BuiltFor1)), "");
@@ -274,6 +279,7 @@ void BuyAndDeploy(const PurchasedBattle& b) {
     AutoDeployBothSides(-1);
     AiDeploySide(1);
     AiDeploySide(0);
+    gScenario.phase = 3;
 }
 
 TEST_P(ComputerBattle, IsSoundAfterDeployment) {
