@@ -3,6 +3,7 @@
 #include "common/savecontainer.h"
 #include "data/battlestate.h"
 #include "data/gamefilekinds.h"
+#include "data/playercontrol.h"
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
 
@@ -101,20 +102,26 @@ SaveRoundTrip CheckSaveRoundTrip() {
     }
     const uint16_t compSide = gCompSide;
     const uint8_t viewSide = gViewSide;
+    const uint8_t computer[2] = {gSideIsComputer[0], gSideIsComputer[1]};
     // Cleared tables, and values the load must replace.
     ClearBattleState();
     gCompSide = 0xFFFF;
     gViewSide = 0xFF;
+    gSideIsComputer[0] = gSideIsComputer[1] = 0xFF;
 
     GameFileLoadError why = GameFileLoadError::None;
     if (!ReadGameImage(kSaveKindSavedGame, saved, &list, &why)) {
         r.loadError = GameFileLoadErrorText(why);
         gCompSide = compSide;
         gViewSide = viewSide;
+        gSideIsComputer[0] = computer[0];
+        gSideIsComputer[1] = computer[1];
         return r;
     }
     CompareUnsaved("gCompSide", compSide, gCompSide, r);
     CompareUnsaved("gViewSide", viewSide, gViewSide, r);
+    CompareUnsaved("gSideIsComputer[0]", computer[0], gSideIsComputer[0], r);
+    CompareUnsaved("gSideIsComputer[1]", computer[1], gSideIsComputer[1], r);
     const std::vector<uint8_t> again = GameFileImageOf(kSaveKindSavedGame, &list);
     if (again != saved) CompareImages(saved, again, list, r.differences);
     return r;

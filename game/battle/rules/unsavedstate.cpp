@@ -28,6 +28,12 @@ uint8_t LoadedViewSide() {
 void RestoreUnsavedBattleState() {
     // A copy outside 0..3 (a damaged file) leaves the caller's choice.
     if (gEmail.controlSet == 1 && gEmail.compSide <= 3) gCompSide = gEmail.compSide;
+    // The players' computer flags decide whether a PBEM game's file is
+    // scrambled and how the air missions of each side fly: they come from
+    // the file too, never from the game played before.
+    if (gEmail.controlSet == 1)
+        for (int p = 0; p < 2; ++p)
+            gSideIsComputer[p] = gEmail.sideIsComputer[p] != 0 ? 1 : 0;
     gViewSide = LoadedViewSide();
     ResetGoalHexes();
 }

@@ -5,37 +5,30 @@
 #include "battle/rules/saveroundtrip.h"
 
 #include "ai/rules/goalhex.h"
-#include "battle/rules/computerdeployment.h"
 #include "battle/rules/statechecker.h"
 #include "battle/rules/unsavedstate.h"
+#include "battle/tests/boughtbattle.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
-#include "data/campaigntables.h"
+#include "data/gamefilekinds.h"
 #include "data/maprecords.h"
 #include "data/playercontrol.h"
-#include "data/purchasetables.h"
+#include "data/rules/gameload.h"
+#include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/tests/starteroobs.h"
 #include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
-#include "mapgen/rules/mapgenerator.h"
-#include "orders/rules/autodeploy.h"
-#include "platform/random.h"
-#include "purchase/rules/aipurchase.h"
-#include "purchase/rules/purchasestate.h"
 
+#include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const std::string& l : lines)
-        all += l + "\n";
-    return all;
-}
+using zrtest::JoinedLines;
 
 // Germany assaults the USA on a generated 40 x 40 map, both forces bought
 // and deployed by the computer, which plays both sides as the set-up screen
@@ -45,35 +38,13 @@ class SaveRoundTripTest : public BattleTest {
     void SetUp() override {
         BattleTest::SetUp();
         CopyStarterOobs(dir_.path());
-        gScenario.year = 44;
-        gScenario.month = 6;
-        gScenario.season = 1;
-        gScenario.climate = 1;
-        gScenario.visibility = 20;
-        gScenario.gameLength = 20;
-        gScenario.phase = 3;
-        gScenario.nation[0] = gOwnNation[0] = 16;
-        gScenario.nation[1] = gOwnNation[1] = 12;
-        gScenario.mission[0] = kMissionAssault;
-        gScenario.mission[1] = kMissionDefend;
-        gScenario.mapEdge[1] = 1;
         gCompSide = 3;
+        gSideIsComputer[0] = gSideIsComputer[1] = 1;
         gEmail.compSide = 3;
+        gEmail.sideIsComputer[0] = gEmail.sideIsComputer[1] = 1;
         gEmail.controlSet = 1;
-        gCompBuy[0] = gCompBuy[1] = 1;
-        gCompDeploy[0] = gCompDeploy[1] = 1;
-        SetRandomSeed(7);
-        GenerateMapForRegion(0);
-        for (int side = 0; side < 2; ++side) {
-            gAirControl[side] = 1;
-            gAllowed = 1200;
-            gSpent = 0;
-            gMineBuy = 0;
-            AiPurchase(side);
-        }
-        AutoDeployBothSides(-1);
-        AiDeploySide(1);
-        AiDeploySide(0);
+        zrtest::BuyBattleForces({16, 12, kMissionAssault, kMissionDefend, 40, 40, 7, 1200});
+        zrtest::DeployBothForces();
         gViewSide = 0;
     }
 };
@@ -84,14 +55,14 @@ TEST_F(SaveRoundTripTest, ADeployedBattleComesBackByteForByte) {
     gGoalX[0] = gGoalY[0] = 12;
     const SaveRoundTrip r = CheckSaveRoundTrip();
     EXPECT_EQ(r.loadError, "");
-    EXPECT_EQ(Joined(r.differences), "");
+    EXPECT_EQ(JoinedLines(r.differences), "");
     EXPECT_TRUE(r.Sound());
     // The battle goes on from the loaded tables.
     EXPECT_EQ(CountUnits(-1), units);
     EXPECT_EQ(gCompSide, 3);
     EXPECT_EQ(+gViewSide, 0);
     EXPECT_EQ(gGoalX[0], -1) << "a goal hex is chosen again on the loaded map";
-    EXPECT_EQ(Joined(CheckBattleState()), "");
+    EXPECT_EQ(JoinedLines(CheckBattleState()), "");
     // A second round trip from the loaded state is as sound.
     EXPECT_TRUE(CheckSaveRoundTrip().Sound());
 }
@@ -103,7 +74,7 @@ TEST_F(SaveRoundTripTest, ATableTheLoadChangesIsNamedWithItsRecord) {
     ASSERT_GE(u, 0);
     gUnit[u].passenger = 1200;
     const SaveRoundTrip r = CheckSaveRoundTrip();
-    ASSERT_EQ(r.differences.size(), 1u) << Joined(r.differences);
+    ASSERT_EQ(r.differences.size(), 1u) << JoinedLines(r.differences);
     const std::string expected = "chunk 1 (gUnit) differs from byte " +
                                  std::to_string(u * 261 + 129) + " (unit " + std::to_string(u) +
                                  ", byte 129): 176 saved, 255 after the load";
@@ -119,7 +90,7 @@ TEST_F(SaveRoundTripTest, EveryOrderOfAUnitComesBack) {
     for (int16_t order : {1001, 1002, 1003, 1004, 1005, 1006, 1100}) {
         gUnit[u].target = order;
         gUnit[u].missionX = gUnit[u].missionY = 10;
-        EXPECT_EQ(Joined(CheckSaveRoundTrip().differences), "") << order;
+        EXPECT_EQ(JoinedLines(CheckSaveRoundTrip().differences), "") << order;
         EXPECT_EQ(gUnit[u].target, order);
     }
 }
@@ -129,8 +100,34 @@ TEST_F(SaveRoundTripTest, EveryOrderOfAUnitComesBack) {
 TEST_F(SaveRoundTripTest, AComputerSideTheFileDoesNotCarryIsReported) {
     gEmail.controlSet = 0;
     const SaveRoundTrip r = CheckSaveRoundTrip();
-    EXPECT_EQ(Joined(r.differences), "gCompSide 3 before the save, 65535 after the load\n");
+    EXPECT_EQ(JoinedLines(r.differences),
+              "gCompSide 3 before the save, 65535 after the load\n"
+              "gSideIsComputer[0] 1 before the save, 255 after the load\n"
+              "gSideIsComputer[1] 1 before the save, 255 after the load\n");
     EXPECT_EQ(gCompSide, 3);
+    EXPECT_EQ(+gSideIsComputer[1], 1);
+}
+
+// A PBEM game of two humans loaded after a battle against the computer:
+// the players' flags come from the file, so the next turn file is
+// scrambled as a two-human PBEM game's must be.
+TEST_F(SaveRoundTripTest, APbemGameOfTwoHumansKeepsNoComputerFlagFromBefore) {
+    gEmail.compSide = 2;
+    gEmail.sideIsComputer[0] = gEmail.sideIsComputer[1] = 0;
+    std::memcpy(gEmail.password[0], "alpha", 6);
+    std::memcpy(gEmail.password[1], "bravo", 6);
+    const SaveChunkList list = PbemGameChunkList();
+    const std::vector<uint8_t> image = GameFileImageOf(kSaveKindPbemGame, &list);
+    // The game played before was against the computer.
+    gSideIsComputer[0] = 0;
+    gSideIsComputer[1] = 1;
+    gCompSide = 1;
+    ASSERT_EQ(ReadGameImage(kSaveKindPbemGame, image, &list), 1);
+    EXPECT_EQ(+gSideIsComputer[0], 0);
+    EXPECT_EQ(+gSideIsComputer[1], 0);
+    EXPECT_EQ(gCompSide, 2);
+    GameFileImageOf(kSaveKindPbemGame, &list);
+    EXPECT_EQ(+gScenario.scrambled, 1);
 }
 
 struct ViewCase {
@@ -139,12 +136,15 @@ struct ViewCase {
     uint8_t phase;
     uint8_t viewSide;
 };
+void PrintTo(const ViewCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoadedView : public BattleTest, public ::testing::WithParamInterface<ViewCase> {};
 
 // The view side follows who the computer plays and whose phase it is; the
-// computer side comes from the file's copy only when the control was set
-// and the copy is one of 0..3.
+// computer side and the players' flags come from the file's copies only
+// when the control was set (the computer side only when it is one of 0..3).
 TEST_P(LoadedView, FollowsTheComputerSideAndThePhase) {
     const ViewCase& c = GetParam();
     gEmail.compSide = c.compSide;
@@ -173,13 +173,16 @@ INSTANTIATE_TEST_SUITE_P(Phases, LoadedView,
 
 using UnsavedState = BattleTest;
 
-TEST_F(UnsavedState, AComputerSideCopyOutOfRangeIsNotTaken) {
+TEST_F(UnsavedState, CopiesAreTakenOnlyWhenTheControlWasSet) {
     for (uint8_t set : {0, 1}) {
         gEmail.compSide = set ? 7 : 1;
-        gEmail.controlSet = set ? 1 : 0;
+        gEmail.sideIsComputer[0] = 1;
+        gEmail.controlSet = set;
         gCompSide = 2;
+        gSideIsComputer[0] = 0;
         RestoreUnsavedBattleState();
         EXPECT_EQ(gCompSide, 2) << +set;
+        EXPECT_EQ(+gSideIsComputer[0], +set);
     }
 }
 

@@ -7,20 +7,17 @@
 #include "battle/screens/battledriver.h"
 
 #include "battle/rules/preparebattle.h"
+#include "battle/tests/boughtbattle.h"
 #include "battle/tests/squadbattle.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
-#include "data/campaigntables.h"
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
 #include "data/unitslots.h"
-#include "mapgen/rules/mapgenerator.h"
-#include "platform/random.h"
-#include "purchase/rules/aipurchase.h"
-#include "purchase/rules/purchasestate.h"
 #include "shell/screens/tests/shelltestsupport.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +44,9 @@ struct Forces {
     std::string name;
     void (*make)();
 };
+void PrintTo(const Forces& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Germany and Russia, six squads a side (the battle driver's fixture).
 void Squads() {
@@ -56,30 +56,7 @@ void Squads() {
 // The USA assaults Germany in June 1944 on a generated 60 x 40 map, with
 // the forces the nations' purchase scripts buy for 1500 points a side.
 void BoughtForces() {
-    gMaxX = 60;
-    gMaxY = 40;
-    gScenario.year = 44;
-    gScenario.month = 6;
-    gScenario.season = 1;
-    gScenario.climate = 1;
-    gScenario.visibility = 20;
-    gScenario.nation[0] = gOwnNation[0] = 12;
-    gScenario.nation[1] = gOwnNation[1] = 16;
-    gScenario.mission[0] = kMissionAssault;
-    gScenario.mission[1] = kMissionDefend;
-    gScenario.mapEdge[0] = 0;
-    gScenario.mapEdge[1] = 1;
-    gCompBuy[0] = gCompBuy[1] = 1;
-    SetRandomSeed(3);
-    GenerateMapForRegion(0);
-    for (int side = 0; side < 2; ++side) {
-        gAirControl[side] = 1;
-        gAllowed = 1500;
-        gSpent = 0;
-        gMineBuy = 0;
-        AiPurchase(side);
-        gMineBuy2[side] = int16_t(gMineBuy);
-    }
+    zrtest::BuyBattleForces({12, 16, kMissionAssault, kMissionDefend, 60, 40, 3});
 }
 
 class CheckedBattle : public ShellGame, public ::testing::WithParamInterface<Forces> {
@@ -106,7 +83,9 @@ TEST_P(CheckedBattle, StaysSoundAndSavesAtEveryStep) {
     gScenario.phase = 7;
     gCompDeploy[0] = gCompDeploy[1] = 1;
     gCompSide = 3;
+    gSideIsComputer[0] = gSideIsComputer[1] = 1;
     gEmail.compSide = 3;
+    gEmail.sideIsComputer[0] = gEmail.sideIsComputer[1] = 1;
     gEmail.controlSet = 1;
     gGameSlot = 4;
     PrepareBattleUnits();
@@ -116,10 +95,7 @@ TEST_P(CheckedBattle, StaysSoundAndSavesAtEveryStep) {
     BattleDriver();
     EXPECT_EQ(+gScenario.phase, 5);
     EXPECT_GE(gChecks, 18);
-    std::string all;
-    for (const std::string& f : gFindings)
-        all += f + "\n";
-    EXPECT_EQ(all, "");
+    EXPECT_EQ(zrtest::JoinedLines(gFindings), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(ComputerAgainstComputer, CheckedBattle,

@@ -5,40 +5,30 @@
 // scripts bought) report nothing.
 #include "battle/rules/statechecker.h"
 
-#include "battle/rules/computerdeployment.h"
+#include "battle/tests/boughtbattle.h"
 #include "battle/tests/squadbattle.h"
 #include "combat/rules/targetrules.h"
 #include "data/aitables.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
-#include "data/campaigntables.h"
 #include "data/formation.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
-#include "data/purchasetables.h"
 #include "data/scenario.h"
 #include "data/tests/starteroobs.h"
 #include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
-#include "orders/rules/autodeploy.h"
 #include "orders/rules/occupancy.h"
-#include "platform/random.h"
-#include "purchase/rules/aipurchase.h"
-#include "purchase/rules/purchasestate.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const std::string& l : lines)
-        all += l + "\n";
-    return all;
-}
+using zrtest::JoinedLines;
 
 // Two sides on a 40 x 40 map: side 0 has a rifle squad and a truck carrying
 // a second squad in formation 0; side 1 a squad in formation 1. Way-points
@@ -84,7 +74,7 @@ class StateCheck : public BattleTest {
 };
 
 TEST_F(StateCheck, TheFixtureIsSound) {
-    EXPECT_EQ(Joined(CheckBattleState(OccupancyCheck::BuiltForAny)), "");
+    EXPECT_EQ(JoinedLines(CheckBattleState(OccupancyCheck::BuiltForAny)), "");
 }
 
 struct Breach {
@@ -92,12 +82,15 @@ struct Breach {
     std::function<void(int rifles, int truck, int rider)> breakIt;
     std::string expected; // a line holding this text is reported
 };
+void PrintTo(const Breach& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BrokenInvariant : public StateCheck, public ::testing::WithParamInterface<Breach> {};
 
 TEST_P(BrokenInvariant, IsReportedWithWhatItConcerns) {
     GetParam().breakIt(rifles_, truck_, rider_);
-    const std::string report = Joined(CheckBattleState(OccupancyCheck::BuiltForAny));
+    const std::string report = JoinedLines(CheckBattleState(OccupancyCheck::BuiltForAny));
     EXPECT_NE(report.find(GetParam().expected), std::string::npos) << report;
 }
 
@@ -176,6 +169,9 @@ struct OffMapRule {
     std::string name;
     std::function<void(UnitRecord&)> set;
 };
+void PrintTo(const OffMapRule& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OffTheMapByRule : public StateCheck, public ::testing::WithParamInterface<OffMapRule> {};
 
@@ -184,7 +180,7 @@ TEST_P(OffTheMapByRule, IsAccepted) {
     GetParam().set(u);
     gLoc[rifles_].x = gLoc[rifles_].y = -1;
     BuildOccupancyMap(0);
-    EXPECT_EQ(Joined(CheckBattleState(OccupancyCheck::BuiltForAny)), "");
+    EXPECT_EQ(JoinedLines(CheckBattleState(OccupancyCheck::BuiltForAny)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,10 +206,10 @@ TEST_F(StateCheck, OccupancyFollowsTheSideItWasBuiltFor) {
     gCompSide = 0;
     gUnit[rifles_].status = kStatusDestroyed;
     BuildOccupancyMap(0);
-    EXPECT_EQ(Joined(CheckBattleState(OccupancyCheck::BuiltFor0)), "");
-    EXPECT_EQ(Joined(CheckBattleState(OccupancyCheck::BuiltForAny)), "");
-    EXPECT_NE(Joined(CheckBattleState(OccupancyCheck::BuiltFor1)), "");
-    EXPECT_EQ(Joined(CheckBattleState(OccupancyCheck::Skip)), "");
+    EXPECT_EQ(JoinedLines(CheckBattleState(OccupancyCheck::BuiltFor0)), "");
+    EXPECT_EQ(JoinedLines(CheckBattleState(OccupancyCheck::BuiltForAny)), "");
+    EXPECT_NE(JoinedLines(CheckBattleState(OccupancyCheck::BuiltFor1)), "");
+    EXPECT_EQ(JoinedLines(CheckBattleState(OccupancyCheck::Skip)), "");
 }
 
 // The fixture squads of the battle driver's tests, placed and deployed by
@@ -222,80 +218,48 @@ TEST_F(StateCheck, TheComputerDeployedSquadBattleIsSound) {
     ClearBattleState();
     zrtest::MakeSquadBattle(44);
     gCompSide = 3;
-    gCompDeploy[0] = gCompDeploy[1] = 1;
-    AutoDeployBothSides(-1);
-    AiDeploySide(1);
-    AiDeploySide(0);
-    gScenario.phase = 3;
-    EXPECT_EQ(Joined(CheckBattleState(OccupancyCheck::BuiltForAny)), "");
+    zrtest::DeployBothForces();
+    EXPECT_EQ(JoinedLines(CheckBattleState(OccupancyCheck::BuiltForAny)), "");
     BuildOccupancyMap(1);
-    EXPECT_EQ(Joined(CheckBattleState(OccupancyCheck::BuiltFor1)), "");
+    EXPECT_EQ(JoinedLines(CheckBattleState(OccupancyCheck::BuiltFor1)), "");
 }
 
 // Forces bought by the nations' purchase scripts and deployed by the
-// computer, over the mission pairs and map sizes of the battle sweep.
+// computer, over mission pairs and map sizes of the battle sweep.
 struct PurchasedBattle {
     std::string name;
-    int nation0, nation1, mission0, mission1, width, height;
-    uint32_t seed;
+    zrtest::BoughtBattle battle;
 };
+void PrintTo(const PurchasedBattle& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ComputerBattle : public BattleTest, public ::testing::WithParamInterface<PurchasedBattle> {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
         CopyStarterOobs(dir_.path());
+        gCompSide = 3;
     }
 };
 
-void BuyAndDeploy(const PurchasedBattle& b) {
-    gMaxX = b.width;
-    gMaxY = b.height;
-    gScenario.year = 44;
-    gScenario.month = 6;
-    gScenario.season = 1;
-    gScenario.climate = 1;
-    gScenario.visibility = 20;
-    gScenario.gameLength = 20;
-    gScenario.nation[0] = gOwnNation[0] = uint8_t(b.nation0);
-    gScenario.nation[1] = gOwnNation[1] = uint8_t(b.nation1);
-    gScenario.mission[0] = uint8_t(b.mission0);
-    gScenario.mission[1] = uint8_t(b.mission1);
-    gScenario.mapEdge[0] = 0;
-    gScenario.mapEdge[1] = 1;
-    gCompSide = 3;
-    gCompBuy[0] = gCompBuy[1] = 1;
-    gCompDeploy[0] = gCompDeploy[1] = 1;
-    SetRandomSeed(b.seed);
-    GenerateMapForRegion(0);
-    for (int side = 0; side < 2; ++side) {
-        gAirControl[side] = 1;
-        gAllowed = 1500;
-        gSpent = 0;
-        gMineBuy = 0;
-        AiPurchase(side);
-        gMineBuy2[side] = int16_t(gMineBuy);
-    }
-    AutoDeployBothSides(-1);
-    AiDeploySide(1);
-    AiDeploySide(0);
-    gScenario.phase = 3;
-}
-
 TEST_P(ComputerBattle, IsSoundAfterDeployment) {
-    BuyAndDeploy(GetParam());
+    zrtest::BuyBattleForces(GetParam().battle);
+    zrtest::DeployBothForces();
     ASSERT_GT(CountUnits(0), 0);
     ASSERT_GT(CountUnits(1), 0);
-    EXPECT_EQ(Joined(CheckBattleState(OccupancyCheck::BuiltForAny)), "");
+    EXPECT_EQ(JoinedLines(CheckBattleState(OccupancyCheck::BuiltForAny)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     StarterNations, ComputerBattle,
     ::testing::Values(
-        PurchasedBattle{"UsaAssaultsGermany", 12, 16, kMissionAssault, kMissionDefend, 40, 40, 1},
-        PurchasedBattle{"GermanyAdvancesOnUssr", 16, 11, kMissionAdvance, kMissionDelay, 80, 80, 2},
-        PurchasedBattle{"BritainMeetsUsa", 7, 12, kMissionAdvance, kMissionAdvance, 20, 20, 3},
-        PurchasedBattle{"UssrAgainstItself", 11, 11, kMissionDefend, kMissionAssault, 40, 200, 1}),
+        PurchasedBattle{"UsaAssaultsGermany", {12, 16, kMissionAssault, kMissionDefend, 40, 40, 1}},
+        PurchasedBattle{"GermanyAdvancesOnUssr",
+                        {16, 11, kMissionAdvance, kMissionDelay, 80, 80, 2}},
+        PurchasedBattle{"BritainMeetsUsa", {7, 12, kMissionAdvance, kMissionAdvance, 20, 20, 3}},
+        PurchasedBattle{"UssrAgainstItself",
+                        {11, 11, kMissionDefend, kMissionAssault, 40, 200, 1}}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace
