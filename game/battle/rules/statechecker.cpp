@@ -87,25 +87,27 @@ void CheckPositions(Breaches& out) {
     }
 }
 
+// One end of a transport link: the unit's carrier (or passenger) must be a
+// unit in use whose passenger (or carrier) is the unit.
+void CheckTransportLink(Breaches& out, int unit, const char* what, int link, const char* back,
+                        int (*backOf)(const UnitRecord&)) {
+    if (!IsUnitLink(link))
+        out.Add("%s names %s %d outside 0..999", UnitName(unit).c_str(), what, link);
+    else if (link >= 0 && !gUnit[link].inUse)
+        out.Add("%s names %s %d, which is not in use", UnitName(unit).c_str(), what, link);
+    else if (link >= 0 && backOf(gUnit[link]) != unit)
+        out.Add("%s names %s %d, whose %s is %d", UnitName(unit).c_str(), what, link, back,
+                backOf(gUnit[link]));
+}
+
 void CheckTransportLinks(Breaches& out) {
     for (int unit = 0; unit < kMaxUnits; ++unit) {
         const UnitRecord& u = gUnit[unit];
         if (!u.inUse) continue;
-        const int c = u.carrier, p = u.passenger;
-        if (!IsUnitLink(c))
-            out.Add("%s names carrier %d outside 0..999", UnitName(unit).c_str(), c);
-        else if (c >= 0 && !gUnit[c].inUse)
-            out.Add("%s names carrier %d, which is not in use", UnitName(unit).c_str(), c);
-        else if (c >= 0 && gUnit[c].passenger != unit)
-            out.Add("%s names carrier %d, whose passenger is %d", UnitName(unit).c_str(), c,
-                    +gUnit[c].passenger);
-        if (!IsUnitLink(p))
-            out.Add("%s names passenger %d outside 0..999", UnitName(unit).c_str(), p);
-        else if (p >= 0 && !gUnit[p].inUse)
-            out.Add("%s names passenger %d, which is not in use", UnitName(unit).c_str(), p);
-        else if (p >= 0 && gUnit[p].carrier != unit)
-            out.Add("%s names passenger %d, whose carrier is %d", UnitName(unit).c_str(), p,
-                    +gUnit[p].carrier);
+        CheckTransportLink(out, unit, "carrier", u.carrier, "passenger",
+                           [](const UnitRecord& r) { return int(r.passenger); });
+        CheckTransportLink(out, unit, "passenger", u.passenger, "carrier",
+                           [](const UnitRecord& r) { return int(r.carrier); });
     }
 }
 
