@@ -338,12 +338,6 @@ void ClampLoadedLinks() {
     }
     for (LeaderRecord& l : gLeader)
         l.unit = unitLink(l.unit);
-    // A way-point is set when both its coordinates are above 0; any other
-    // entry (a file written from tables never cleared holds zeros) is a
-    // cleared one.
-    for (auto& formation : gWay)
-        for (WayPoint& w : formation)
-            if (w.x <= 0 || w.y <= 0) w = {-1, -1};
 }
 
 namespace {

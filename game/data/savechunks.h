@@ -85,6 +85,5 @@ int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list
 int ReadGameImageTables(int kind, std::span<const uint8_t> image, const SaveChunkList* list,
                         GameFileLoadError* why = nullptr);
 
-// Loaded links that point outside their tables become -1, and way-points
-// that are not set become (-1, -1).
+// Loaded links that point outside their tables become -1.
 void ClampLoadedLinks();

@@ -10,6 +10,7 @@
 #include "battle/tests/boughtbattle.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
+#include "data/formation.h"
 #include "data/gamefilekinds.h"
 #include "data/maprecords.h"
 #include "data/playercontrol.h"
@@ -80,6 +81,29 @@ TEST_F(SaveRoundTripTest, ATableTheLoadChangesIsNamedWithItsRecord) {
                                  ", byte 129): 176 saved, 255 after the load";
     EXPECT_EQ(r.differences[0], expected);
     EXPECT_EQ(gUnit[u].passenger, -1);
+}
+
+// Way-points that a scenario written from tables never cleared holds as
+// zeros (the starter scenarios are such files) are loaded as cleared ones,
+// which the state check accepts; a saved game keeps what it was saved with.
+TEST_F(SaveRoundTripTest, ScenarioWayPointsLeftAtZeroAreLoadedCleared) {
+    for (WayPoint& w : gWay[5])
+        w = {0, 0};
+    EXPECT_NE(JoinedLines(CheckBattleState()), "");
+    EXPECT_TRUE(CheckSaveRoundTrip().Sound());
+    for (int kind : {kSaveKindScenario, kSaveKindTournament}) {
+        for (WayPoint& w : gWay[5])
+            w = {0, 0};
+        gWay[6][0] = {4, 0};
+        gWay[6][1] = {7, 9};
+        const std::vector<uint8_t> image = GameFileImageOf(kind, nullptr);
+        ASSERT_EQ(ReadGameImage(kind, image, nullptr), 1) << kind;
+        EXPECT_EQ(gWay[5][0].x, -1) << kind;
+        EXPECT_EQ(gWay[5][124].y, -1) << kind;
+        EXPECT_EQ(gWay[6][0].x, -1) << kind;
+        EXPECT_EQ(gWay[6][1].x, 7) << kind;
+        EXPECT_EQ(gWay[6][1].y, 9) << kind;
+    }
 }
 
 // Every order a unit may hold instead of a target comes back from the

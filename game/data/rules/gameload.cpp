@@ -17,6 +17,15 @@
 
 namespace {
 
+// A way-point is set when both its coordinates are above 0; every other
+// entry of a scenario (written from tables that were never cleared, it may
+// hold zeros) becomes a cleared one, (-1, -1).
+void ClearUnsetWayPoints() {
+    for (auto& formation : gWay)
+        for (WayPoint& w : formation)
+            if (w.x <= 0 || w.y <= 0) w = {-1, -1};
+}
+
 // What each kind restores once its tables were read; `slot` is the PBEM
 // game's slot for its security block (-1: none, the file came from memory).
 void RestoreLoadedKind(int kind, int slot) {
@@ -37,6 +46,10 @@ void RestoreLoadedKind(int kind, int slot) {
         RebuildFormations();
         std::memset(gFormCon, 0, sizeof gFormCon);
         gScenario.turn = 0;
+        ClearUnsetWayPoints();
+        break;
+    case kSaveKindTournament:
+        ClearUnsetWayPoints();
         break;
     case kSaveKindMap:
         for (int unit = 0; unit < kMaxUnits; ++unit) {

@@ -1,6 +1,6 @@
 // Loading a game file of any kind: the tables are read whole and checked
 // (ReadGameFileTables), then each kind restores what it needs: units rebuilt
-// from their orders of battle, a scenario's formations, a campaign battle's
+// from their orders of battle, a scenario's formations and way-points, a campaign battle's
 // side alignment, a PBEM game's security block, and for saved and PBEM
 // games the battle state no file carries (battle/rules/unsavedstate.h).
 #pragma once
