@@ -60,6 +60,7 @@ void ClearBattleState() {
             std::memset(row.address, 0, static_cast<std::size_t>(ChunkLoadCapacity(row)));
     // The starting values that are not zero.
     std::memset(gLoc, 0xFF, sizeof gLoc); // every object off the map
+    std::memset(gWay, 0xFF, sizeof gWay); // every way-point cleared to (-1, -1)
     for (int f = 0; f < kMaxFormations; ++f)
         ClearFormation(f);
     // Tables that game files do not carry: the unit count is counted again

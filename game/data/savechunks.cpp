@@ -263,6 +263,27 @@ int32_t GameFileHeaderLength(const char* path) {
     return GameFileHeaderLengthOf(std::span<const uint8_t>(head, static_cast<std::size_t>(n)));
 }
 
+namespace {
+
+// The image of a file of that kind before scrambling: the recordings' rows
+// set, the header's scrambled flag set for a PBEM game of two humans with
+// player 1's password, the listed chunks (none: the default list) packed.
+bool BuildImageOfKind(int kind, const SaveChunkList* list, GameFileImage& image) {
+    PrepareRecorderChunks();
+    gScenario.scrambled = kind == kSaveKindPbemGame && TwoHumansWithPassword() ? 1 : 0;
+    const SaveChunkList chunks = list ? *list : DefaultChunkList();
+    return BuildGameFileImage(gSaveChunkTable, chunks, image);
+}
+
+} // namespace
+
+std::vector<uint8_t> GameFileImageOf(int kind, const SaveChunkList* list) {
+    GameFileImage image;
+    if (!BuildImageOfKind(kind, list, image)) return {};
+    const std::span<uint8_t> bytes = image.Bytes();
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
 int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
     if (PbemPasswordSet(0) || PbemPasswordSet(1)) {
         const char* refusal = nullptr;
@@ -279,19 +300,13 @@ int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list) {
     if (slot < 0) return 0;
     std::string rel;
     if (!MakeGameFilePath(rel, kind, slot, battle)) return 0;
-    PrepareRecorderChunks();
-
-    bool pbemScrambled = kind == kSaveKindPbemGame && TwoHumansWithPassword();
-    gScenario.scrambled = pbemScrambled ? 1 : 0;
-
-    SaveChunkList chunks = list ? *list : DefaultChunkList();
-    if (!BuildGameFileImage(gSaveChunkTable, chunks, gSaveImage)) {
+    if (!BuildImageOfKind(kind, list, gSaveImage)) {
         ReportFileNotWritten(rel);
         return 0;
     }
     std::span<uint8_t> image = gSaveImage.Bytes();
     // Scrambled in memory, so the file on disk is never half-coded.
-    if (pbemScrambled || kind == kSaveKindTournament)
+    if (gScenario.scrambled == 1 || kind == kSaveKindTournament)
         ScrambleBytes(image, static_cast<int16_t>(slot));
 
     if (!WriteInstallationFile(GamePath(rel), image.data(), image.size())) {
@@ -311,9 +326,10 @@ void ClampLoadedLinks() {
         u.leader = unitLink(u.leader);
         u.spotter = unitLink(u.spotter);
         u.pickupPartner = unitLink(u.pickupPartner);
-        // A target is a unit slot or one of the hex orders 1001-1006.
-        if (!((u.target >= 0 && u.target < kMaxUnits) || (u.target > 1000 && u.target <= 1006)))
-            u.target = -1;
+        // A target is a unit slot, one of the orders 1001-1006, or the
+        // order 1100 that the mission planner leaves.
+        const bool order = (u.target > 1000 && u.target <= 1006) || u.target == 1100;
+        if (!((u.target >= 0 && u.target < kMaxUnits) || order)) u.target = -1;
     }
     for (FormationRecord& f : gForm) {
         f.higherHq = unitLink(f.higherHq);
@@ -432,7 +448,9 @@ GameFileLoadError UnreadableFileError(const std::filesystem::path& path) {
                                           : GameFileLoadError::Missing;
 }
 
-// The reader itself; ReadGameFileTables hands its reason on.
+GameFileLoadError ReadImage(int kind, std::span<const uint8_t> image, const SaveChunkList* list);
+
+// The reader of a file; ReadGameFileTables hands its reason on.
 GameFileLoadError ReadTables(int kind, int slot, int battle, const SaveChunkList* list) {
     if (slot < 0) return GameFileLoadError::BadPath;
     std::string rel;
@@ -443,13 +461,18 @@ GameFileLoadError ReadTables(int kind, int slot, int battle, const SaveChunkList
     bool pbemOrTournament = kind == kSaveKindPbemGame || kind == kSaveKindTournament;
     if (pbemOrTournament && GameFileHeaderLengthOf(*image) < 0)
         ScrambleBytes(*image, static_cast<int16_t>(slot));
+    return ReadImage(kind, *image, list);
+}
 
+// The reader over an image that is not scrambled.
+GameFileLoadError ReadImage(int kind, std::span<const uint8_t> image, const SaveChunkList* list) {
+    const bool pbemOrTournament = kind == kSaveKindPbemGame || kind == kSaveKindTournament;
     SaveChunkList chunks = list ? *list : DefaultChunkList();
     // Recordings are read into fresh buffers, never over the live ones.
     for (int c = 0; c < 2; ++c)
         ClearRecordingRow(c);
     std::vector<StagedChunk> staged;
-    if (GameFileReadError e = StageGameFileImage(*image, gSaveChunkTable, chunks, staged);
+    if (GameFileReadError e = StageGameFileImage(image, gSaveChunkTable, chunks, staged);
         e != GameFileReadError::None)
         return LoadErrorOf(e);
     if (GameFileLoadError e = StagedValuesSound(staged, kind, chunks); e != GameFileLoadError::None)
@@ -544,6 +567,13 @@ const char* GameFileLoadErrorText(GameFileLoadError why) {
 int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list,
                        GameFileLoadError* why) {
     const GameFileLoadError e = ReadTables(kind, slot, battle, list);
+    if (why) *why = e;
+    return e == GameFileLoadError::None ? 1 : 0;
+}
+
+int ReadGameImageTables(int kind, std::span<const uint8_t> image, const SaveChunkList* list,
+                        GameFileLoadError* why) {
+    const GameFileLoadError e = ReadImage(kind, image, list);
     if (why) *why = e;
     return e == GameFileLoadError::None ? 1 : 0;
 }

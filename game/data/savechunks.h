@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "common/savecontainer.h"
 
@@ -60,6 +62,9 @@ GameFileLoadError LoadErrorOf(GameFileReadError e);
 // that the PBEM passwords forbid is refused with a notice (ShowNotice), and a
 // file that could not be written is named in a message box.
 int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list);
+// The image WriteGameFile writes for a kind, before a PBEM or tournament
+// file is scrambled; empty when there was no room to build it.
+std::vector<uint8_t> GameFileImageOf(int kind, const SaveChunkList* list);
 // Reads the file into the tables of the listed chunks and puts the player's
 // own preferences back as the kind asks (saved and PBEM games of two human
 // players keep their battle slots; scenarios, whole campaign battles and
@@ -75,6 +80,10 @@ int WriteGameFile(int kind, int slot, int battle, const SaveChunkList* list);
 // memory only. `why`, when given, receives the reason (None on success).
 int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list,
                        GameFileLoadError* why = nullptr);
+
+// The same reader over an image in memory that is not scrambled.
+int ReadGameImageTables(int kind, std::span<const uint8_t> image, const SaveChunkList* list,
+                        GameFileLoadError* why = nullptr);
 
 // Loaded links that point outside their tables become -1.
 void ClampLoadedLinks();

@@ -1,7 +1,7 @@
 #include "battle/screens/battledriver.h"
 
-#include "ai/rules/ordersphase.h"
 #include "ai/rules/artilleryplan.h"
+#include "ai/rules/ordersphase.h"
 #include "battle/rules/battleend.h"
 #include "battle/rules/battlepoints.h"
 #include "battle/rules/computerdeployment.h"
@@ -53,10 +53,14 @@ bool BattleLeft() {
     return gScenario.turn >= kTurnBattleOver;
 }
 
-// The driver's course goes to the log, as "battle phase P turn T".
+BattleCourseWatcher gCourseWatcher = nullptr;
+
+// The driver's course goes to the log, as "battle phase P turn T", and to
+// the watcher.
 void LogCourse(const char* what, int value) {
     zr::Backend().LogLine(std::string("battle ") + what + " " + std::to_string(value) + " turn " +
                           std::to_string(gScenario.turn));
+    if (gCourseWatcher) gCourseWatcher(what, value);
 }
 
 void SetPhase(uint8_t phase) {
@@ -357,4 +361,10 @@ void BattleDriver() {
         gMenuRequested = 0;
     }
     RunTurns();
+}
+
+BattleCourseWatcher SetBattleCourseWatcher(BattleCourseWatcher watcher) {
+    const BattleCourseWatcher previous = gCourseWatcher;
+    gCourseWatcher = watcher;
+    return previous;
 }

@@ -18,3 +18,10 @@ void BattleDriver();
 // side's integrity record without counting anything, when `force` or
 // player 2's password is set; otherwise nothing.
 void SaveAtPhase(int side, bool force);
+
+// Told of each step of the driver's course that goes to the log ("phase" with
+// the new phase, "continues" with the end test's answer, "enters phase"):
+// tests and headless runs check the battle state there.
+using BattleCourseWatcher = void (*)(const char* what, int value);
+// Installs the watcher (null: none); the previous one is returned.
+BattleCourseWatcher SetBattleCourseWatcher(BattleCourseWatcher watcher);

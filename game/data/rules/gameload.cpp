@@ -1,6 +1,7 @@
 #include "data/rules/gameload.h"
 
 #include "ai/rules/goalhex.h"
+#include "battle/rules/unsavedstate.h"
 #include "data/formation.h"
 #include "data/gamefilekinds.h"
 #include "data/maprecords.h"
@@ -14,11 +15,27 @@
 
 #include <cstring>
 
-int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list,
-                 GameFileLoadError* why) {
-    if (!ReadGameFileTables(kind, slot, battle, list, why)) return 0;
-    // A goal hex belongs to the map it was chosen on.
-    ResetGoalHexes();
+namespace {
+
+// A way-point is set when both its coordinates are above 0; every other
+// entry of a scenario (written from tables that were never cleared, it may
+// hold zeros) becomes a cleared one, (-1, -1).
+void ClearUnsetWayPoints() {
+    for (auto& formation : gWay)
+        for (WayPoint& w : formation)
+            if (w.x <= 0 || w.y <= 0) w = {-1, -1};
+}
+
+// What each kind restores once its tables were read; `slot` is the PBEM
+// game's slot for its security block (-1: none, the file came from memory).
+void RestoreLoadedKind(int kind, int slot) {
+    // The battle state that no file carries: who the computer plays, from
+    // which side the map is seen, and the goal hexes, which belong to the
+    // map they were chosen on.
+    if (kind == kSaveKindSavedGame || kind == kSaveKindPbemGame)
+        RestoreUnsavedBattleState();
+    else
+        ResetGoalHexes();
     switch (kind) {
     case kSaveKindSavedGame:
     case kSaveKindPbemGame:
@@ -29,6 +46,10 @@ int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list,
         RebuildFormations();
         std::memset(gFormCon, 0, sizeof gFormCon);
         gScenario.turn = 0;
+        ClearUnsetWayPoints();
+        break;
+    case kSaveKindTournament:
+        ClearUnsetWayPoints();
         break;
     case kSaveKindMap:
         for (int unit = 0; unit < kMaxUnits; ++unit) {
@@ -46,7 +67,22 @@ int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list,
     default:
         break;
     }
-    if (kind == kSaveKindPbemGame && (PbemPasswordSet(0) || PbemPasswordSet(1)))
+    if (slot >= 0 && kind == kSaveKindPbemGame && (PbemPasswordSet(0) || PbemPasswordSet(1)))
         StorePbemSecurityBlock(slot);
+}
+
+} // namespace
+
+int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list,
+                 GameFileLoadError* why) {
+    if (!ReadGameFileTables(kind, slot, battle, list, why)) return 0;
+    RestoreLoadedKind(kind, slot);
+    return 1;
+}
+
+int ReadGameImage(int kind, std::span<const uint8_t> image, const SaveChunkList* list,
+                  GameFileLoadError* why) {
+    if (!ReadGameImageTables(kind, image, list, why)) return 0;
+    RestoreLoadedKind(kind, -1);
     return 1;
 }

@@ -1,7 +1,8 @@
 // Loading a game file of any kind: the tables are read whole and checked
 // (ReadGameFileTables), then each kind restores what it needs: units rebuilt
-// from their orders of battle, a scenario's formations, a campaign battle's
-// side alignment, a PBEM game's security block.
+// from their orders of battle, a scenario's formations and way-points, a campaign battle's
+// side alignment, a PBEM game's security block, and for saved and PBEM
+// games the battle state no file carries (battle/rules/unsavedstate.h).
 #pragma once
 
 #include "common/savecontainer.h"
@@ -12,3 +13,7 @@
 // reason (None on success).
 int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list,
                  GameFileLoadError* why = nullptr);
+// The same load over an image in memory that is not scrambled (a PBEM
+// game's security block is not stored: the image has no slot).
+int ReadGameImage(int kind, std::span<const uint8_t> image, const SaveChunkList* list,
+                  GameFileLoadError* why = nullptr);

@@ -63,6 +63,7 @@ struct ChunkTableStart {
 };
 const ChunkTableStart kChunkTablesNotZero[] = {
     {"gLoc", gLoc, AllOnes}, // every object off the map
+    {"gWay", gWay, AllOnes}, // every way-point cleared
     {"gForm", gForm, Records<FormationRecord, EmptyFormation>},
     {"gPref", gPref, Kept}, // the player's preferences
     {"gMaxX", &gMaxX, Kept},

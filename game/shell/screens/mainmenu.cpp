@@ -2,6 +2,7 @@
 
 #include "battle/rules/preparebattle.h"
 #include "battle/rules/reinforcements.h"
+#include "battle/rules/unsavedstate.h"
 #include "battle/screens/battledriver.h"
 #include "battle/screens/security.h"
 #include "battle/screens/turnmenus.h"
@@ -257,13 +258,15 @@ void StartLoadedGame(int slot) {
         return;
     }
     gGameSlot = int16_t(slot);
-    // Who plays each side is not saved as such: it comes back from the copy
-    // in the PBEM block, or from the player-control menu.
-    if (gEmail.controlSet == 1) gCompSide = gEmail.compSide;
+    // Who plays each side is not saved as such: the load took it from the
+    // copy in the PBEM block; a PBEM game or one the computer deploys for
+    // neither side is two humans', and otherwise the player-control menu
+    // asks. The view side follows the choice.
     if (gEmail.password[0][0] || gEmail.password[1][0] || (!gCompDeploy[0] && !gCompDeploy[1]))
         gCompSide = 2;
     else
         PlayerControlMenu(-1);
+    gViewSide = LoadedViewSide();
     PrepareBattleUnits();
     StatusPaneToTopLine();
     BattleDriver();

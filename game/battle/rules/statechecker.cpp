@@ -1,0 +1,250 @@
+#include "battle/rules/statechecker.h"
+
+#include "combat/rules/targetrules.h"
+#include "data/aitables.h"
+#include "data/battlestate.h"
+#include "data/formation.h"
+#include "data/leader.h"
+#include "data/maprecords.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+#include "orders/rules/occupancy.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The lines of one check, each built from a printf format.
+class Breaches {
+  public:
+    void Add(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+        char line[256];
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(line, sizeof line, format, args);
+        va_end(args);
+        lines_.emplace_back(line);
+    }
+    std::vector<std::string> Take() { return std::move(lines_); }
+
+  private:
+    std::vector<std::string> lines_;
+};
+
+// "unit 12 (side 0, Rifle Squad)": a unit as the lines name it.
+std::string UnitName(int unit) {
+    const UnitRecord& u = gUnit[unit];
+    char name[sizeof u.name + 1] = {};
+    for (std::size_t i = 0; i < sizeof u.name && u.name[i] != 0; ++i)
+        name[i] = u.name[i];
+    char text[64];
+    std::snprintf(text, sizeof text, "unit %d (side %d, %s)", unit, +u.side,
+                  name[0] ? name : "no name");
+    return text;
+}
+
+bool IsUnitLink(int link) {
+    return link == -1 || IsUnitSlot(link);
+}
+
+// The phases before the placement of both forces: new battle and player
+// 1's purchase, player 2's purchase, the placement itself, a tournament
+// scenario about to be saved.
+bool BeforePlacement() {
+    const int phase = gScenario.phase;
+    return phase == 0 || phase == 6 || phase == 7 || phase == 222;
+}
+
+// Why a unit in use may be off the map, or null when no rule allows it.
+const char* OffMapRule(const UnitRecord& u) {
+    if (BeforePlacement()) return "awaiting placement";
+    if (u.carrier >= 0) return "carried";
+    if (u.offMapClass != 0 || u.reinforceTurn != 0) return "off-board";
+    if (u.offMapNow != 0) return "departed";
+    if (u.status >= kStatusAbandoned || u.men == 0) return "absent";
+    return nullptr;
+}
+
+void CheckPositions(Breaches& out) {
+    for (int unit = 0; unit < kMaxUnits; ++unit) {
+        const UnitRecord& u = gUnit[unit];
+        if (!u.inUse) continue;
+        const ObjectLocation& at = gLoc[unit];
+        const bool offMap = at.x == -1;
+        if (offMap && !OffMapRule(u))
+            out.Add("%s is off the map without a rule (not awaiting placement, carried, "
+                    "off-board, departed or absent)",
+                    UnitName(unit).c_str());
+        if (!offMap && !IsInnerHex(at.x, at.y))
+            out.Add("%s stands at %d,%d outside the inner hexes 1..%d x 1..%d",
+                    UnitName(unit).c_str(), at.x, at.y, gMaxX - 2, gMaxY - 2);
+        if (!offMap && u.carrier >= 0)
+            out.Add("%s rides unit %d but stands on the map at %d,%d", UnitName(unit).c_str(),
+                    u.carrier, at.x, at.y);
+    }
+}
+
+// One end of a transport link: the unit's carrier (or passenger) must be a
+// unit in use whose passenger (or carrier) is the unit.
+void CheckTransportLink(Breaches& out, int unit, const char* what, int link, const char* back,
+                        int (*backOf)(const UnitRecord&)) {
+    if (!IsUnitLink(link))
+        out.Add("%s names %s %d outside 0..999", UnitName(unit).c_str(), what, link);
+    else if (link >= 0 && !gUnit[link].inUse)
+        out.Add("%s names %s %d, which is not in use", UnitName(unit).c_str(), what, link);
+    else if (link >= 0 && backOf(gUnit[link]) != unit)
+        out.Add("%s names %s %d, whose %s is %d", UnitName(unit).c_str(), what, link, back,
+                backOf(gUnit[link]));
+}
+
+void CheckTransportLinks(Breaches& out) {
+    for (int unit = 0; unit < kMaxUnits; ++unit) {
+        const UnitRecord& u = gUnit[unit];
+        if (!u.inUse) continue;
+        CheckTransportLink(out, unit, "carrier", u.carrier, "passenger",
+                           [](const UnitRecord& r) { return int(r.passenger); });
+        CheckTransportLink(out, unit, "passenger", u.passenger, "carrier",
+                           [](const UnitRecord& r) { return int(r.carrier); });
+    }
+}
+
+void CheckCommandLinks(Breaches& out) {
+    for (int unit = 0; unit < kMaxUnits; ++unit) {
+        const UnitRecord& u = gUnit[unit];
+        if (!u.inUse) continue;
+        if (u.formation != -1 && !IsFormationSlot(u.formation))
+            out.Add("%s names formation %d outside 0..%d", UnitName(unit).c_str(), +u.formation,
+                    kMaxFormations - 1);
+        if (u.leader != -1 && !IsLeaderSlot(u.leader))
+            out.Add("%s names leader %d outside 0..%d", UnitName(unit).c_str(), +u.leader,
+                    kMaxLeaders - 1);
+    }
+    for (int f = 0; f < kMaxFormations; ++f) {
+        const FormationRecord& form = gForm[f];
+        if (!form.inUse) continue;
+        const struct {
+            const char* what;
+            int link;
+        } links[] = {{"higher headquarters", form.higherHq},
+                     {"headquarters", form.hq},
+                     {"designated headquarters", form.designatedHq}};
+        for (const auto& l : links)
+            if (!IsUnitLink(l.link))
+                out.Add("formation %d (side %d, %s) names %s %d outside 0..999", f, +form.side,
+                        FormationLetters(f), l.what, l.link);
+    }
+    for (int l = 0; l < kMaxLeaders; ++l)
+        if (gLeader[l].inUse && !IsUnitLink(gLeader[l].unit))
+            out.Add("leader %d names unit %d outside 0..999", l, +gLeader[l].unit);
+}
+
+// The count BuildOccupancyMap gives a hex when built for `side` (-1: for no
+// side the computer plays, so no wreck counts twice).
+void CountOccupancy(int side, std::vector<int>& count) {
+    count.assign(kMapHexes, 0);
+    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
+        const ObjectLocation& at = gLoc[u];
+        if (!IsInnerHex(at.x, at.y) || !IsHexInTables(at.x, at.y)) continue;
+        int& n = count[HexIndex(at.x, at.y)];
+        ++n;
+        if (side >= 0 && at.side == side && at.side == int(gCompSide) &&
+            gUnit[u].status > kStatusRouted)
+            ++n;
+    }
+}
+
+// The hexes whose gOccupancy differs from `count`.
+std::vector<int> OccupancyDifferences(const std::vector<int>& count) {
+    std::vector<int> hexes;
+    for (int x = 0; x < gMaxX && x < kMapMaxX; ++x)
+        for (int y = 0; y < gMaxY && y < kMapMaxY; ++y) {
+            const int i = HexIndex(x, y);
+            if (gOccupancy[i] != count[i]) hexes.push_back(i);
+        }
+    return hexes;
+}
+
+void CheckOccupancy(OccupancyCheck check, Breaches& out) {
+    if (check == OccupancyCheck::Skip) return;
+    std::vector<int> sides;
+    if (check == OccupancyCheck::BuiltFor0) sides = {0};
+    if (check == OccupancyCheck::BuiltFor1) sides = {1};
+    if (check == OccupancyCheck::BuiltForAny) sides = {-1, 0, 1};
+    std::vector<int> count;
+    std::vector<int> differing;
+    for (int side : sides) {
+        CountOccupancy(side, count);
+        differing = OccupancyDifferences(count);
+        if (differing.empty()) return;
+    }
+    // The differences to the count of the last side tried, at most ten.
+    for (std::size_t k = 0; k < differing.size() && k < 10; ++k) {
+        const int i = differing[k];
+        out.Add("hex %d,%d counts %d units in the occupancy map, but %d stand there", i / kMapMaxY,
+                i % kMapMaxY, +gOccupancy[i], count[i]);
+    }
+    if (differing.size() > 10)
+        out.Add("... and %zu more hexes of the occupancy map", differing.size() - 10);
+}
+
+void CheckObjectives(Breaches& out) {
+    for (int k = 0; k < kObjectiveCount; ++k)
+        if (gScenario.objectiveOwner[k] > 2)
+            out.Add("objective %d at %d,%d has owner %d outside 0..2", k, +gScenario.objectiveX[k],
+                    +gScenario.objectiveY[k], +gScenario.objectiveOwner[k]);
+}
+
+bool IsHexOrder(int target) {
+    return target == kOrderBombard || target == kOrderSmokeMission || target == kOrderDirectSmoke ||
+           target == kOrderAreaFire || target == kOrderCluster;
+}
+
+void CheckMissionHexes(Breaches& out) {
+    for (int unit = 0; unit < kMaxUnits; ++unit) {
+        const UnitRecord& u = gUnit[unit];
+        if (u.inUse && IsHexOrder(u.target) && !IsInnerHex(u.missionX, u.missionY))
+            out.Add("%s has order %d at hex %d,%d off the map", UnitName(unit).c_str(), +u.target,
+                    +u.missionX, +u.missionY);
+    }
+    for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < kPriorityTargetsPerSide; ++k) {
+            const PriorityTarget& p = gPri[side][k];
+            if (p.used == 1 && !IsInnerHex(p.x, p.y))
+                out.Add("priority target %d of side %d at hex %d,%d lies off the map", k, side,
+                        +p.x, +p.y);
+        }
+}
+
+// One line a formation: its first bad way-point and how many there are.
+void CheckWayPoints(Breaches& out) {
+    for (int f = 0; f < kMaxFormations; ++f) {
+        int bad = 0, first = -1;
+        for (int k = 0; k < kWayPoints; ++k) {
+            const WayPoint& w = gWay[f][k];
+            const bool cleared = w.x == -1 && w.y == -1;
+            if (cleared || IsInnerHex(w.x, w.y)) continue;
+            if (bad++ == 0) first = k;
+        }
+        if (bad > 0)
+            out.Add("formation %d has %d way-points neither on the map nor -1,-1, the first "
+                    "(%d) at %d,%d",
+                    f, bad, first, +gWay[f][first].x, +gWay[f][first].y);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> CheckBattleState(OccupancyCheck occupancy) {
+    Breaches out;
+    CheckPositions(out);
+    CheckTransportLinks(out);
+    CheckCommandLinks(out);
+    CheckOccupancy(occupancy, out);
+    CheckObjectives(out);
+    CheckMissionHexes(out);
+    CheckWayPoints(out);
+    return out.Take();
+}
