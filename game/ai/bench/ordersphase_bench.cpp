@@ -7,6 +7,7 @@
 // and round, each over the 500 units of the acting side.
 #include "ai/rules/aipath.h"
 #include "ai/rules/aitargets.h"
+#include "ai/rules/bombardplan.h"
 #include "ai/rules/enemyqueries.h"
 #include "ai/rules/ordersphase.h"
 #include "battle/rules/preparebattle.h"
@@ -287,6 +288,29 @@ void BM_MoveUnitTowards(benchmark::State& state) {
                                                         benchmark::Counter::kInvert);
 }
 
+// The bombardment plan of every headquarters of the acting side, as the
+// phase's calls for fire make it; the battle is put back between iterations.
+void BM_AiPlanBombardmentsOfHeadquarters(benchmark::State& state) {
+    ContactBattle& b = Battle();
+    std::vector<int> hqs;
+    for (int u : b.acting)
+        if (gForm[gUnit[u].formation].designatedHq == u) hqs.push_back(u);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.copy.Restore();
+        SetRandomSeed(kSeed);
+        state.ResumeTiming();
+        for (int u : hqs)
+            AiPlanBombardments(u);
+        benchmark::ClobberMemory();
+    }
+    b.copy.Restore();
+    state.counters["perUnit"] =
+        benchmark::Counter(double(hqs.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                   benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_AiPlanBombardmentsOfHeadquarters)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountSeenEnemies)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearestEnemyDistance)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearestEnemy)->Unit(benchmark::kMicrosecond);
