@@ -14,6 +14,7 @@
 #include "combat/rules/shots.h"
 #include "combat/rules/sight.h"
 #include "combat/rules/spotting.h"
+#include "combat/rules/targetrules.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
@@ -310,7 +311,30 @@ void BM_AiPlanBombardmentsOfHeadquarters(benchmark::State& state) {
                                                    benchmark::Counter::kInvert);
 }
 
+// The side's pending bombardments moved onto better targets, after every
+// headquarters planned its own.
+void BM_AiShiftBombardTarget(benchmark::State& state) {
+    ContactBattle& b = Battle();
+    int bombarding = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.copy.Restore();
+        SetRandomSeed(kSeed);
+        for (int u : b.acting)
+            if (gForm[gUnit[u].formation].designatedHq == u) AiPlanBombardments(u);
+        bombarding = 0;
+        for (int u : b.acting)
+            bombarding += gUnit[u].target == kOrderBombard;
+        state.ResumeTiming();
+        AiShiftBombardTarget(kActingSide);
+        benchmark::ClobberMemory();
+    }
+    b.copy.Restore();
+    state.counters["bombarding"] = bombarding;
+}
+
 BENCHMARK(BM_AiPlanBombardmentsOfHeadquarters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AiShiftBombardTarget)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountSeenEnemies)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearestEnemyDistance)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearestEnemy)->Unit(benchmark::kMicrosecond);

@@ -393,6 +393,7 @@ void AiShiftBombardTarget(int side) {
             continue;
         const int hx = u.missionX, hy = u.missionY;
         int best = -99, enemies = 0, friends = 0, bx = hx, by = hy;
+        const Proximity near{ProximityIndex(unit, true), ProximityIndex(unit, false)};
         for (int v = 0; v < gUnitCount; ++v) {
             const UnitRecord& r = gUnit[v];
             const ObjectLocation& l = gLoc[v];
@@ -400,9 +401,9 @@ void AiShiftBombardTarget(int side) {
             const int d = HexDistance(hx, hy, l.x, l.y);
             if (l.side != side && d < 10) {
                 if (d < 4) ++enemies;
-                int near = ProximityScore(unit, v, false);
-                if (holds && (HexAt(l.x, l.y).flags & kHexRoadOrBridge)) near *= 2;
-                const int s = near - ProximityScore(unit, v, true);
+                int enemyNear = near.enemy.Score(v);
+                if (holds && (HexAt(l.x, l.y).flags & kHexRoadOrBridge)) enemyNear *= 2;
+                const int s = enemyNear - near.own.Score(v);
                 if (s > best && l.x > 1 && l.x < gMaxX - 2 && l.y > 1 && l.y < gMaxY - 2) {
                     best = s;
                     bx = l.x;
