@@ -140,18 +140,7 @@ void UnitSeesEnemy(int u, int i, const Lookout& l) {
         gLosList[u][i] = 0;
         return;
     }
-    bool noticed;
-    if (!l.contestDraws) {
-        // A contest without draws only raises what SkipContest raises, so
-        // the sight line, much the cheaper, is traced first.
-        noticed = CanSee(u, i, 0) < kNotSeen;
-        if (noticed)
-            noticed = NoticesInContest(u, i);
-        else
-            SkipContest(u, i);
-    } else {
-        noticed = NoticesInContest(u, i) && CanSee(u, i, 0) < kNotSeen;
-    }
+    const bool noticed = NoticesInContest(u, i) && CanSee(u, i, 0) < kNotSeen;
     if (noticed) {
         if (gLoc[i].hidden) {
             gLoc[i].hidden = 0;

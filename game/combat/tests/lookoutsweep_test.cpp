@@ -3,7 +3,7 @@
 // standing on the map is noticed when it loses the spotting contest and lies
 // in sight. The visibility matrix, every map object's hidden flag, every
 // unit's movement of last turn and the draws taken must all come out alike,
-// whatever order the pass tests contest and sight line in; spotter aircraft
+// with the pass's quick rejection of units beyond sight; spotter aircraft
 // (whose contest draws) and routed units that may or may not spot included.
 #include "combat/rules/sight.h"
 #include "combat/rules/spotting.h"
