@@ -191,15 +191,20 @@ ContactBattle& Battle() {
     return b;
 }
 
+// Puts the battle back and the draws at their start, outside the timing.
+void Rewind(benchmark::State& state, const ContactBattle& b) {
+    state.PauseTiming();
+    b.copy.Restore();
+    SetRandomSeed(kSeed);
+    state.ResumeTiming();
+}
+
 // One whole phase of the attacking side; the battle is put back between
 // iterations outside the timing.
 void BM_AiOrdersPhase(benchmark::State& state) {
     ContactBattle& b = Battle();
     for (auto _ : state) {
-        state.PauseTiming();
-        b.copy.Restore();
-        SetRandomSeed(kSeed);
-        state.ResumeTiming();
+        Rewind(state, b);
         AiOrdersPhase(kActingSide);
         benchmark::ClobberMemory();
     }
@@ -273,10 +278,7 @@ void BM_MoveUnitTowards(benchmark::State& state) {
     ContactBattle& b = Battle();
     int64_t moved = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        b.copy.Restore();
-        SetRandomSeed(kSeed);
-        state.ResumeTiming();
+        Rewind(state, b);
         for (std::size_t i = 0; i < b.acting.size(); ++i) {
             const int e = b.nearest[i];
             moved += MoveUnitTowards(gLoc[e].x, gLoc[e].y, b.acting[i], 1, 1, 0, 0);
@@ -297,10 +299,7 @@ void BM_AiPlanBombardmentsOfHeadquarters(benchmark::State& state) {
     for (int u : b.acting)
         if (gForm[gUnit[u].formation].designatedHq == u) hqs.push_back(u);
     for (auto _ : state) {
-        state.PauseTiming();
-        b.copy.Restore();
-        SetRandomSeed(kSeed);
-        state.ResumeTiming();
+        Rewind(state, b);
         for (int u : hqs)
             AiPlanBombardments(u);
         benchmark::ClobberMemory();

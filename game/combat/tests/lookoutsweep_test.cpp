@@ -84,13 +84,7 @@ class LookOutSweep : public CombatTest {
     void Build(uint32_t seed, int count) {
         std::mt19937 rng(seed);
         auto pick = [&rng](int n) { return int(rng() % uint32_t(n)); };
-        for (int x = 0; x < gMaxX; ++x)
-            for (int y = 0; y < gMaxY; ++y) {
-                HexRecord& h = MutableHex(x, y);
-                h.flags = pick(4) == 0 ? kHexTrees : kHexGrass;
-                h.height = int16_t(pick(3));
-                h.smoke = uint8_t(pick(8) == 0 ? pick(20) : 0);
-            }
+        RandomSightGround(rng);
         constexpr int kClasses[] = {1, 1, 13, 5, 63, 50, 44};
         for (int i = 0; i < count; ++i) {
             const int u =
@@ -104,9 +98,7 @@ class LookOutSweep : public CombatTest {
             r.hullFacing = r.turretFacing = int16_t(60 * pick(6));
             gLoc[u].hidden = uint8_t(pick(2));
         }
-        for (int o = 0; o < gUnitCount; ++o)
-            for (int t = 0; t < gUnitCount; ++t)
-                gLosList[o][t] = uint8_t(pick(2));
+        RandomSightings(rng);
     }
 };
 

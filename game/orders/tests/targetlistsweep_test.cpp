@@ -71,13 +71,7 @@ class TargetListSweep : public CombatTest {
     void Build(uint32_t seed, int count) {
         std::mt19937 rng(seed);
         auto pick = [&rng](int n) { return int(rng() % uint32_t(n)); };
-        for (int x = 0; x < gMaxX; ++x)
-            for (int y = 0; y < gMaxY; ++y) {
-                HexRecord& h = MutableHex(x, y);
-                h.flags = pick(4) == 0 ? kHexTrees : kHexGrass;
-                h.height = int16_t(pick(3));
-                h.smoke = uint8_t(pick(8) == 0 ? pick(20) : 0);
-            }
+        RandomSightGround(rng);
         gHitChancePreview = 1;
         const int rifle = Weapon(7, 1, 10, 8 + pick(10), 1);
         gWeaponCache[rifle].kill[kAmmoHe] = 5;
@@ -92,9 +86,7 @@ class TargetListSweep : public CombatTest {
             gLoc[u].hidden = uint8_t(pick(3) == 0);
             if (pick(15) == 0) gUnit[u].inUse = 0;
         }
-        for (int o = 0; o < gUnitCount; ++o)
-            for (int t = 0; t < gUnitCount; ++t)
-                gLosList[o][t] = uint8_t(pick(2));
+        RandomSightings(rng);
     }
 };
 
