@@ -68,10 +68,16 @@ bool IsBombardCandidate(int unit, int t) {
            r.bombardAttention == 0 && (!l.hidden || r.shotsTotal != 0);
 }
 
-int ScoreTarget(int unit, int t, int air) {
+// The proximity of the asking unit's side and of the enemy.
+struct NearIndexes {
+    ProximityIndex own, enemy;
+};
+
+int ScoreTarget(int unit, int t, int air, const NearIndexes& near) {
     const UnitRecord& r = gUnit[t];
     const int d = UnitDistance(unit, t);
-    const auto [own, enemy] = ProximityScores(unit, t);
+    const int own = near.own.Score(t);
+    const int enemy = near.enemy.Score(t);
     const bool sees = gLosList[unit][t] != 0;
     int s = IsFortificationClass(r.unitClass) ? 10 : -1;
     if (!IsSoftTarget(t) || d < 2 || IsFortificationClass(r.unitClass) || ClassFlies(r.unitClass)) {
@@ -111,8 +117,9 @@ int BestTarget(int unit) {
     std::array<int, kMaxUnits> score;
     score.fill(-1);
     const int air = AirStrength(gUnit[unit].side);
+    const NearIndexes near{ProximityIndex(unit, true), ProximityIndex(unit, false)};
     for (int t = 0; t < gUnitCount; ++t)
-        if (IsBombardCandidate(unit, t)) score[t] = ScoreTarget(unit, t, air);
+        if (IsBombardCandidate(unit, t)) score[t] = ScoreTarget(unit, t, air, near);
     int best = -1;
     for (int t = 0; t < gUnitCount; ++t) {
         if (gLoc[t].hidden && !gUnit[t].indirectFire) continue;
@@ -223,19 +230,43 @@ bool MayBombard(int unit, int j, int x, int y) {
 
 } // namespace
 
+namespace {
+
+// A unit ProximityScore counts for the asking unit's side (or the enemy's).
+bool IsCountedNear(int unit, int v, bool ownSide) {
+    const UnitRecord& r = gUnit[v];
+    if (!r.inUse || IsFortificationClass(r.unitClass) ||
+        ClassCategoryOf(r.unitClass) <= kCatCarrier)
+        return false;
+    const int side = gLoc[unit].side;
+    return ownSide ? gLoc[v].side == side && r.status <= kStatusRouted
+                   : gLoc[v].side != side && r.status < kStatusRetreating;
+}
+
+int Weight(int d) {
+    return d < 2 ? 3 : d < 4 ? 2 : d < 7 ? 1 : 0;
+}
+
+// UnitDistance between two units measured from these hexes.
+int DistanceBetween(int ax, int ay, int bx, int by) {
+    if (ax == -1 && ay == -1 && bx == -1 && by == -1) return 100;
+    return HexDistance(ax, ay, bx, by);
+}
+
+bool IsFiledRow(int y) {
+    return y >= 0 && y < kMapMaxY;
+}
+
+constexpr int kFarthestWeighted = 6;
+
+} // namespace
+
 Proximity ProximityScores(int unit, int other) {
     Proximity p;
     if (!IsUnitSlot(unit) || !IsUnitSlot(other)) return p;
-    const int side = gLoc[unit].side;
     for (int v = 0; v < gUnitCount; ++v) {
-        const UnitRecord& r = gUnit[v];
-        if (!r.inUse || IsFortificationClass(r.unitClass) ||
-            ClassCategoryOf(r.unitClass) <= kCatCarrier)
-            continue;
-        const bool own = gLoc[v].side == side;
-        if (own ? r.status > kStatusRouted : r.status >= kStatusRetreating) continue;
-        const int d = UnitDistance(v, other);
-        (own ? p.own : p.enemy) += d < 2 ? 3 : d < 4 ? 2 : d < 7 ? 1 : 0;
+        if (IsCountedNear(unit, v, true)) p.own += Weight(UnitDistance(v, other));
+        if (IsCountedNear(unit, v, false)) p.enemy += Weight(UnitDistance(v, other));
     }
     return p;
 }
@@ -243,6 +274,45 @@ Proximity ProximityScores(int unit, int other) {
 int ProximityScore(int unit, int other, bool ownSide) {
     const Proximity p = ProximityScores(unit, other);
     return ownSide ? p.own : p.enemy;
+}
+
+ProximityIndex::ProximityIndex(int unit, bool ownSide)
+    : unit_(unit), ownSide_(ownSide), rowStart_(kMapMaxY + 1, 0) {
+    if (!IsUnitSlot(unit)) return;
+    std::vector<Hex> counted;
+    for (int v = 0; v < gUnitCount; ++v) {
+        if (!IsCountedNear(unit, v, ownSide)) continue;
+        Hex h;
+        UnitMeasuringHex(v, &h.x, &h.y);
+        if (IsFiledRow(h.y)) {
+            counted.push_back(h);
+            ++rowStart_[h.y + 1];
+        } else {
+            elsewhere_.push_back(h);
+        }
+    }
+    for (int y = 0; y < kMapMaxY; ++y)
+        rowStart_[y + 1] += rowStart_[y];
+    filed_.resize(counted.size());
+    std::vector<int> next(rowStart_.begin(), rowStart_.end() - 1);
+    for (const Hex& h : counted)
+        filed_[next[h.y]++] = h;
+}
+
+int ProximityIndex::Score(int other) const {
+    if (!IsUnitSlot(unit_) || !IsUnitSlot(other)) return 0;
+    int ox, oy;
+    UnitMeasuringHex(other, &ox, &oy);
+    if (!IsFiledRow(oy)) return ProximityScore(unit_, other, ownSide_);
+    // The weights add up in any order.
+    int score = 0;
+    const int first = std::max(0, oy - kFarthestWeighted);
+    const int last = std::min(kMapMaxY - 1, oy + kFarthestWeighted);
+    for (int i = rowStart_[first]; i < rowStart_[last + 1]; ++i)
+        score += Weight(DistanceBetween(filed_[i].x, filed_[i].y, ox, oy));
+    for (const Hex& h : elsewhere_)
+        score += Weight(DistanceBetween(h.x, h.y, ox, oy));
+    return score;
 }
 
 void AiPlanBombardments(int unit) {
@@ -327,6 +397,7 @@ void AiShiftBombardTarget(int side) {
             continue;
         const int hx = u.missionX, hy = u.missionY;
         int best = -99, enemies = 0, friends = 0, bx = hx, by = hy;
+        const NearIndexes near{ProximityIndex(unit, true), ProximityIndex(unit, false)};
         for (int v = 0; v < gUnitCount; ++v) {
             const UnitRecord& r = gUnit[v];
             const ObjectLocation& l = gLoc[v];
@@ -334,10 +405,9 @@ void AiShiftBombardTarget(int side) {
             const int d = HexDistance(hx, hy, l.x, l.y);
             if (l.side != side && d < 10) {
                 if (d < 4) ++enemies;
-                const Proximity p = ProximityScores(unit, v);
-                int near = p.enemy;
-                if (holds && (HexAt(l.x, l.y).flags & kHexRoadOrBridge)) near *= 2;
-                const int s = near - p.own;
+                int enemyNear = near.enemy.Score(v);
+                if (holds && (HexAt(l.x, l.y).flags & kHexRoadOrBridge)) enemyNear *= 2;
+                const int s = enemyNear - near.own.Score(v);
                 if (s > best && l.x > 1 && l.x < gMaxX - 2 && l.y > 1 && l.y < gMaxY - 2) {
                     best = s;
                     bx = l.x;

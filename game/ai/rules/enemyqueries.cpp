@@ -5,6 +5,8 @@
 #include "data/visibility.h"
 #include "platform/mapmodel/hexgeometry.h"
 
+#include <cstdlib>
+
 int16_t gNearestSeenEnemy = -1;
 
 namespace {
@@ -29,6 +31,25 @@ bool IsNearbyEnemy(int side, int e) {
            r.status <= kStatusPinned;
 }
 
+// Rows within which no hex distance is shorter than the rows between the two
+// hexes (the doubled rows the distance works in stay within 16 bits).
+constexpr int kRowBoundLimit = 8000;
+
+// The row a unit's distances are measured from.
+int MeasuringRow(int unit) {
+    int x, y;
+    UnitMeasuringHex(unit, &x, &y);
+    return y;
+}
+
+// True when the enemy's row alone lies `nearest` or more rows from the unit's
+// row uy: no hex is nearer than the rows between, so it cannot be nearer.
+bool RowsTooFar(int uy, int e, int nearest) {
+    const int ey = MeasuringRow(e);
+    return std::abs(ey) < kRowBoundLimit && std::abs(uy) < kRowBoundLimit &&
+           std::abs(ey - uy) >= nearest;
+}
+
 // The nearest enemy by the distance queries' rules, looking past hidden ones
 // when asked; -1 and 999 when there is none.
 int NearestBy(int unit, bool seenOnly, int* enemy) {
@@ -36,9 +57,11 @@ int NearestBy(int unit, bool seenOnly, int* enemy) {
     if (enemy) *enemy = -1;
     if (!IsUnitSlot(unit)) return 999;
     const int side = LocationSide(unit);
+    const int uy = MeasuringRow(unit);
     int nearest = 999;
     for (int e = 0; e < UnitSlotsInUse(); ++e) {
         if (!IsNearbyEnemy(side, e) || (seenOnly && gLoc[e].hidden)) continue;
+        if (RowsTooFar(uy, e, nearest)) continue;
         const int d = UnitDistance(e, unit);
         if (d < nearest) {
             nearest = d;

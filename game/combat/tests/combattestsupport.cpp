@@ -11,6 +11,7 @@
 #include "data/tilelayers.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
+#include "data/visibility.h"
 #include "platform/backends/scripted_backend.h"
 #include "platform/random.h"
 #include "platform/recorder.h"
@@ -170,4 +171,21 @@ bool CombatScreenTest::Sounded(int effect) {
     for (int s : gRecordedSounds)
         if (s == effect) return true;
     return false;
+}
+
+void CombatTest::RandomSightGround(std::mt19937& rng) {
+    auto pick = [&rng](int n) { return int(rng() % uint32_t(n)); };
+    for (int x = 0; x < gMaxX; ++x)
+        for (int y = 0; y < gMaxY; ++y) {
+            HexRecord& h = MutableHex(x, y);
+            h.flags = pick(4) == 0 ? kHexTrees : kHexGrass;
+            h.height = int16_t(pick(3));
+            h.smoke = uint8_t(pick(8) == 0 ? pick(20) : 0);
+        }
+}
+
+void CombatTest::RandomSightings(std::mt19937& rng) {
+    for (int o = 0; o < gUnitCount; ++o)
+        for (int t = 0; t < gUnitCount; ++t)
+            gLosList[o][t] = uint8_t(rng() % 2);
 }

@@ -6,6 +6,7 @@
 #include "data/tests/unittestsupport.h"
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ class CombatTest : public BattleTest {
         int rifle, squad, enemy;
     };
     RifleDuel MakeRifleDuel();
+
+    // Random ground for the sight rules: a quarter of the hexes woods, the
+    // rest grass, heights 0-2, one hex in eight smoked.
+    static void RandomSightGround(std::mt19937& rng);
+    // Every unit sees every other unit or not, at random.
+    static void RandomSightings(std::mt19937& rng);
 };
 
 // A combat test whose rules print and wait: the scripted back end, infantry

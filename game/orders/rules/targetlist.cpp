@@ -28,21 +28,32 @@ bool IsListedUnit(int unit) {
     return unit >= 0 && unit < gUnitCount && unit < kMaxUnits;
 }
 
-} // namespace
-
-void PruneVisibilityRow(int unit) {
-    if (!IsListedUnit(unit)) return;
+// Clears the unit's row for every unit it no longer sees standing; `range`,
+// when given, receives the sight range of each unit the row keeps.
+void PruneRow(int unit, int* range) {
     uint8_t* row = gLosList[unit];
     for (int i = 0; i < gUnitCount && i < kMaxUnits; ++i) {
         if (row[i] != 1) continue;
-        if (!IsStandingVisible(i) || CanSee(unit, i, VisionRange(unit)) >= kNotSeen) row[i] = 0;
+        const int k = IsStandingVisible(i) ? CanSee(unit, i, VisionRange(unit)) : kNotSeen;
+        if (k >= kNotSeen)
+            row[i] = 0;
+        else if (range)
+            range[i] = k;
     }
+}
+
+} // namespace
+
+void PruneVisibilityRow(int unit) {
+    if (IsListedUnit(unit)) PruneRow(unit, nullptr);
 }
 
 void BuildTargetList(int unit) {
     if (!IsListedUnit(unit)) return;
     std::fill(std::begin(gTargetList), std::end(gTargetList), int16_t(-1));
-    PruneVisibilityRow(unit);
+    // The sight range of every unit the row keeps, traced once by the pruning.
+    static int sight[kMaxUnits];
+    PruneRow(unit, sight);
     const int enemy = 1 - gLoc[unit].side;
     const bool sniper = IsSniperClass(gUnit[unit].unitClass);
     uint8_t* row = gLosList[unit];
@@ -55,7 +66,7 @@ void BuildTargetList(int unit) {
         // A sniper picks out demolition charges it has not spotted.
         const bool seen = row[i] == 1;
         if (!seen && !(sniper && gUnit[i].unitClass == kDemolitionClass)) continue;
-        int k = CanSee(unit, i, VisionRange(unit));
+        int k = seen ? sight[i] : CanSee(unit, i, VisionRange(unit));
         if (CanFireAtTarget(unit, i) == 0) k = kNoKey;
         if (k > kNoKey - 1) {
             row[i] = 0;

@@ -75,17 +75,18 @@ bool IsOffMap(int x, int y) {
     return !(ux < gMaxX - 1 && uy < gMaxY - 1 && ux != 0 && uy != 0);
 }
 
+void UnitMeasuringHex(int unit, int* x, int* y) {
+    const int carrier = gUnit[unit].carrier;
+    const ObjectLocation& loc = LocationOf(IsUnitSlot(carrier) ? carrier : unit);
+    *x = loc.x;
+    *y = loc.y;
+}
+
 int UnitDistance(int a, int b) {
     if (!IsUnitSlot(a) || !IsUnitSlot(b)) return 0;
-    auto hexOf = [](int u, int* x, int* y) {
-        int carrier = gUnit[u].carrier;
-        const ObjectLocation& loc = LocationOf(IsUnitSlot(carrier) ? carrier : u);
-        *x = loc.x;
-        *y = loc.y;
-    };
     int ax, ay, bx, by;
-    hexOf(a, &ax, &ay);
-    hexOf(b, &bx, &by);
+    UnitMeasuringHex(a, &ax, &ay);
+    UnitMeasuringHex(b, &bx, &by);
     if (ax == -1 && ay == -1 && bx == -1 && by == -1) return 100;
     return HexDistance(ax, ay, bx, by);
 }

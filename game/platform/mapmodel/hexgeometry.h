@@ -42,6 +42,9 @@ int DirectionBearing(int direction);
 // The distance between two units; a passenger is measured from its carrier,
 // two units both off the map are 100 apart.
 int UnitDistance(int a, int b);
+// The hex UnitDistance measures a unit slot from: its carrier's while it is
+// loaded, else its own.
+void UnitMeasuringHex(int unit, int* x, int* y);
 
 // Armour `thickness` met at `angle` degrees: thickness / cos(angle), rounded.
 int SlopedArmourThickness(int thickness, int angle);

@@ -1,0 +1,349 @@
+// Speed of the computer's orders phase in contact: 500 units a side of the
+// starter orders of battle (Germany attacking, the Soviet Union defending,
+// July 1944) face each other a few hexes apart across the middle of a
+// generated 160 x 200 map, turn 5, both sides played by the computer, on the
+// scripted back end whose waits run on its fake clock. Beside the whole
+// phase, the per-unit work its sweeps and move rounds repeat for every unit
+// and round, each over the 500 units of the acting side.
+#include "ai/rules/aipath.h"
+#include "ai/rules/aitargets.h"
+#include "ai/rules/bombardplan.h"
+#include "ai/rules/enemyqueries.h"
+#include "ai/rules/ordersphase.h"
+#include "battle/rules/preparebattle.h"
+#include "combat/rules/shots.h"
+#include "combat/rules/sight.h"
+#include "combat/rules/spotting.h"
+#include "combat/rules/targetrules.h"
+#include "data/battlestate.h"
+#include "data/formation.h"
+#include "data/maprecords.h"
+#include "data/oobcache.h"
+#include "data/savechunks.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
+#include "mapgen/rules/mapgenerator.h"
+#include "orders/rules/moveunit.h"
+#include "orders/rules/occupancy.h"
+#include "orders/rules/pathsearch.h"
+#include "platform/backend.h"
+#include "platform/backends/scripted_backend.h"
+#include "platform/gamefolder.h"
+#include "platform/mapmodel/hexgeometry.h"
+#include "platform/mapmodel/mapobjects.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/mempool.h"
+#include "platform/random.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+constexpr int kUnitsPerSide = 500;
+constexpr int kPerFormation = 10;
+constexpr int kGermany = 16, kSoviet = 11;
+// Order-of-battle numbers of the two starter files: squads, machine guns,
+// anti-tank teams, mortars, engineers, scouts, guns, tanks, tank destroyers,
+// half-tracks and trucks (the first of each formation is its headquarters).
+constexpr int kGermanTypes[kPerFormation] = {4, 1, 2, 5, 6, 8, 10, 28, 32, 37};
+constexpr int kSovietTypes[kPerFormation] = {3, 1, 2, 4, 6, 8, 10, 16, 24, 25};
+constexpr int kActingSide = 0;
+constexpr uint32_t kSeed = 2026;
+
+// Every table a battle keeps, copied whole, to put the battle back between
+// iterations of the benchmarks that change it.
+struct BattleCopy {
+    std::vector<std::vector<uint8_t>> tables;
+    std::vector<uint8_t> occupancy;
+    int unitCount = 0;
+
+    void Take() {
+        tables.clear();
+        for (const SaveChunkDescriptor& row : gSaveChunkTable) {
+            const auto* bytes = static_cast<const uint8_t*>(row.address);
+            tables.emplace_back();
+            if (row.id != 0 && bytes) tables.back().assign(bytes, bytes + ChunkLoadCapacity(row));
+        }
+        occupancy.assign(std::begin(gOccupancy), std::end(gOccupancy));
+        unitCount = gUnitCount;
+    }
+    void Restore() const {
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            if (!tables[i].empty())
+                std::memcpy(gSaveChunkTable[i].address, tables[i].data(), tables[i].size());
+        std::copy(occupancy.begin(), occupancy.end(), gOccupancy);
+        gUnitCount = unitCount;
+    }
+};
+
+struct ContactBattle {
+    std::vector<int> acting;  // the acting side's units, by index
+    std::vector<int> nearest; // each acting unit's nearest enemy
+    BattleCopy copy;
+};
+
+bool IsOpenGround(int x, int y) {
+    return !IsWaterHex(x, y) && (HexAt(x, y).flags & kHexImpassable) == 0 &&
+           FindUnitAtHex(x, y) < 0;
+}
+
+int PlaceUnit(int side, int formation, int type, int position, uint32_t* draw) {
+    const int u = AllocateUnit(side);
+    UnitRecord& r = gUnit[u];
+    r.inUse = 1;
+    r.side = uint8_t(side);
+    r.nation = uint8_t(side == 0 ? kGermany : kSoviet);
+    r.oobType = int16_t(type);
+    r.carrier = r.passenger = -1;
+    r.leader = -1;
+    r.target = -1;
+    r.formation = int16_t(formation);
+    r.formPosition = uint8_t(position);
+    r.experience = 70;
+    r.morale = 70;
+    gLoc[u].side = int16_t(side);
+    CountUnits(-1);
+    RebuildUnitFromOob(u, true, true);
+    // Side 0 stands in columns 66-77, side 1 in 80-91: the fronts are three
+    // hexes apart and every unit has enemies within a turn's move.
+    int x, y;
+    do {
+        *draw = *draw * 1103515245u + 12345u;
+        x = (side == 0 ? 66 : 80) + int(*draw >> 8) % 12;
+        y = 4 + int(*draw >> 16) % (gMaxY - 8);
+    } while (!IsOpenGround(x, y));
+    PlaceObject(u, x, y);
+    gLoc[u].hidden = 1;
+    if (position == 0) gForm[formation].designatedHq = int16_t(u);
+    return u;
+}
+
+// Builds the battle once and keeps a copy of it.
+ContactBattle& Battle() {
+    static ContactBattle b;
+    if (!b.acting.empty()) return b;
+    if (!zr::HasBackend()) zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+    if (!PoolExists()) PoolCreate(4 << 20);
+    SetGameFolder(ZR_TEST_GAME_DIR);
+    ClearBattleState();
+    gMaxX = 160;
+    gMaxY = 200;
+    gScenario.location = 0;
+    gScenario.season = 1;
+    gScenario.climate = 1;
+    gScenario.month = 7;
+    gScenario.year = 44;
+    gScenario.nation[0] = kGermany;
+    gScenario.nation[1] = kSoviet;
+    gScenario.mission[0] = kMissionAssault;
+    gScenario.mission[1] = kMissionDefend;
+    gScenario.mapEdge[0] = 0;
+    gScenario.mapEdge[1] = 1;
+    gScenario.visibility = 20;
+    gScenario.gameLength = 20;
+    SetRandomSeed(kSeed);
+    GenerateMapForRegion(0);
+    uint32_t draw = kSeed;
+    for (int side = 0; side < 2; ++side)
+        for (int f = 0; f < kUnitsPerSide / kPerFormation; ++f) {
+            const int formation = AllocateFormation(side);
+            gForm[formation].inUse = 1;
+            gForm[formation].side = int16_t(side);
+            gFormCon[formation] = 1;
+            for (int i = 0; i < kPerFormation; ++i)
+                PlaceUnit(side, formation, side == 0 ? kGermanTypes[i] : kSovietTypes[i], i, &draw);
+        }
+    gScenario.turn = 0;
+    gScenario.preparedScenario = 1;
+    PrepareBattleUnits();
+    gScenario.preparedScenario = 0;
+    gScenario.turn = 5;
+    gScenario.phase = 3;
+    gCompSide = 3;
+    gActiveSide = kActingSide;
+    gPref[kPrefSpot0] = gPref[kPrefSpot0 + 1] = 100;
+    for (int u = 0; u < gUnitCount; ++u) {
+        gUnit[u].status = kStatusReady;
+        gUnit[u].movesUsed = 0;
+    }
+    // Everyone looks out once: the visibility matrix and the hidden flags of
+    // a battle in contact.
+    for (int u = 0; u < gUnitCount; ++u)
+        UpdateSpotting(u, kSpotLookOut, 0);
+    BuildOccupancyMap(kActingSide);
+    for (int u = 0; u < gUnitCount; ++u) {
+        if (!gUnit[u].inUse || gLoc[u].side != kActingSide) continue;
+        int enemy = -1;
+        for (int e = 0; e < gUnitCount; ++e)
+            if (gUnit[e].inUse && gLoc[e].side != kActingSide &&
+                (enemy < 0 || UnitDistance(u, e) < UnitDistance(u, enemy)))
+                enemy = e;
+        b.acting.push_back(u);
+        b.nearest.push_back(enemy);
+    }
+    b.copy.Take();
+    return b;
+}
+
+// Puts the battle back and the draws at their start, outside the timing.
+void Rewind(benchmark::State& state, const ContactBattle& b) {
+    state.PauseTiming();
+    b.copy.Restore();
+    SetRandomSeed(kSeed);
+    state.ResumeTiming();
+}
+
+// One whole phase of the attacking side; the battle is put back between
+// iterations outside the timing.
+void BM_AiOrdersPhase(benchmark::State& state) {
+    ContactBattle& b = Battle();
+    for (auto _ : state) {
+        Rewind(state, b);
+        AiOrdersPhase(kActingSide);
+        benchmark::ClobberMemory();
+    }
+    b.copy.Restore();
+}
+BENCHMARK(BM_AiOrdersPhase)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A query that leaves the battle as it was, asked for each acting unit (and
+// its nearest enemy); the counter sums the answers.
+template <typename Query> void OverActingUnits(benchmark::State& state, Query query) {
+    ContactBattle& b = Battle();
+    int64_t sum = 0;
+    for (auto _ : state)
+        for (std::size_t i = 0; i < b.acting.size(); ++i)
+            sum += query(b.acting[i], b.nearest[i]);
+    benchmark::DoNotOptimize(sum);
+    state.counters["meanAnswer"] = double(sum) / double(state.iterations() * b.acting.size());
+    state.counters["perUnit"] =
+        benchmark::Counter(double(b.acting.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+
+void BM_CountSeenEnemies(benchmark::State& state) {
+    OverActingUnits(state, [](int u, int) { return CountSeenEnemies(u); });
+}
+void BM_NearestEnemyDistance(benchmark::State& state) {
+    OverActingUnits(state, [](int u, int) { return NearestEnemyDistance(u); });
+}
+void BM_NearestEnemy(benchmark::State& state) {
+    OverActingUnits(state, [](int u, int) {
+        int e = -1;
+        return NearestEnemy(u, &e) + e;
+    });
+}
+void BM_CanSee(benchmark::State& state) {
+    OverActingUnits(state, [](int u, int e) { return CanSee(u, e, VisionRange(u)); });
+}
+void BM_ShotsAvailable(benchmark::State& state) {
+    OverActingUnits(state, [](int u, int) { return ShotsAvailable(u, 0, false); });
+}
+// The target choice writes only the firer's target and draws; the battle
+// stays as it was for the next firer.
+void BM_AiSelectTargets(benchmark::State& state) {
+    SetRandomSeed(kSeed);
+    OverActingUnits(state, [](int u, int) { return AiSelectTargets(u, 1); });
+}
+// Looking out rewrites the unit's row of the visibility matrix and the
+// hidden flags of what it sees: the same answers each time.
+void BM_UpdateSpottingLookOut(benchmark::State& state) {
+    OverActingUnits(state, [](int u, int) {
+        UpdateSpotting(u, kSpotLookOut, 0);
+        return 0;
+    });
+}
+// The path ten columns towards the enemy, as far as the move rounds plan in
+// one go.
+void BM_AiFindPath(benchmark::State& state) {
+    OverActingUnits(state, [](int u, int) {
+        const int x = gLoc[u].x, y = gLoc[u].y;
+        return AiFindPath(u, kPathBudget, x, y, std::min(x + 10, gMaxX - 2), y);
+    });
+}
+
+// One step of every acting unit towards its nearest enemy, with the enemy's
+// spotting and reaction fire; the battle is put back between iterations.
+void BM_MoveUnitTowards(benchmark::State& state) {
+    ContactBattle& b = Battle();
+    int64_t moved = 0;
+    for (auto _ : state) {
+        Rewind(state, b);
+        for (std::size_t i = 0; i < b.acting.size(); ++i) {
+            const int e = b.nearest[i];
+            moved += MoveUnitTowards(gLoc[e].x, gLoc[e].y, b.acting[i], 1, 1, 0, 0);
+        }
+    }
+    b.copy.Restore();
+    benchmark::DoNotOptimize(moved);
+    state.counters["perUnit"] =
+        benchmark::Counter(double(b.acting.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+
+// The bombardment plan of every headquarters of the acting side, as the
+// phase's calls for fire make it; the battle is put back between iterations.
+void BM_AiPlanBombardmentsOfHeadquarters(benchmark::State& state) {
+    ContactBattle& b = Battle();
+    std::vector<int> hqs;
+    for (int u : b.acting)
+        if (gForm[gUnit[u].formation].designatedHq == u) hqs.push_back(u);
+    for (auto _ : state) {
+        Rewind(state, b);
+        for (int u : hqs)
+            AiPlanBombardments(u);
+        benchmark::ClobberMemory();
+    }
+    b.copy.Restore();
+    state.counters["perUnit"] =
+        benchmark::Counter(double(hqs.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                   benchmark::Counter::kInvert);
+}
+
+// The side's pending bombardments moved onto better targets, after every
+// headquarters planned its own.
+void BM_AiShiftBombardTarget(benchmark::State& state) {
+    ContactBattle& b = Battle();
+    int bombarding = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.copy.Restore();
+        SetRandomSeed(kSeed);
+        for (int u : b.acting)
+            if (gForm[gUnit[u].formation].designatedHq == u) AiPlanBombardments(u);
+        bombarding = 0;
+        for (int u : b.acting)
+            bombarding += gUnit[u].target == kOrderBombard;
+        state.ResumeTiming();
+        AiShiftBombardTarget(kActingSide);
+        benchmark::ClobberMemory();
+    }
+    b.copy.Restore();
+    state.counters["bombarding"] = bombarding;
+}
+
+BENCHMARK(BM_AiPlanBombardmentsOfHeadquarters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AiShiftBombardTarget)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountSeenEnemies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearestEnemyDistance)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearestEnemy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AiSelectTargets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateSpottingLookOut)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CanSee)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShotsAvailable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveUnitTowards)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AiFindPath)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
