@@ -9,6 +9,7 @@
 #include "ai/rules/aitargets.h"
 #include "ai/rules/bombardplan.h"
 #include "ai/rules/enemyqueries.h"
+#include "ai/rules/goalhex.h"
 #include "ai/rules/ordersphase.h"
 #include "battle/rules/preparebattle.h"
 #include "combat/rules/shots.h"
@@ -195,6 +196,7 @@ ContactBattle& Battle() {
 void Rewind(benchmark::State& state, const ContactBattle& b) {
     state.PauseTiming();
     b.copy.Restore();
+    ResetGoalHexes();
     SetRandomSeed(kSeed);
     state.ResumeTiming();
 }
@@ -208,13 +210,29 @@ void BM_AiOrdersPhase(benchmark::State& state) {
         AiOrdersPhase(kActingSide);
         benchmark::ClobberMemory();
     }
+    // What the last phase did: the acting side's units that moved or fired,
+    // and the enemies out of action.
+    int moved = 0, fired = 0, enemyDown = 0;
+    for (int u = 0; u < gUnitCount; ++u) {
+        const UnitRecord& r = gUnit[u];
+        if (!r.inUse) continue;
+        if (gLoc[u].side == kActingSide) {
+            moved += r.hexesMoved > 0;
+            fired += r.shotsTotal > 0;
+        } else {
+            enemyDown += r.status >= kStatusRetreating;
+        }
+    }
+    state.counters["moved"] = moved;
+    state.counters["fired"] = fired;
+    state.counters["enemyDown"] = enemyDown;
     b.copy.Restore();
 }
 BENCHMARK(BM_AiOrdersPhase)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(false);
 
 // A query that leaves the battle as it was, asked for each acting unit (and
 // its nearest enemy); the counter sums the answers.
