@@ -1,10 +1,15 @@
 // WinZrTevorScripted: the game on the scripted back end, run in the current
-// folder. See the README for the options and the script format.
+// folder. See the README for the options and the script format; with
+// "--battle" it runs one battle of two computer players headless instead.
 #include "gameservices.h"
+#include "headlessbattlerun.h"
+
+#include "battle/rules/headlessbattle.h"
 #include "platform/backends/scripted_backend.h"
 #include "platform/entry.h"
 
 int main(int argc, char** argv) {
+    if (IsHeadlessBattleCommand(argc, argv)) return RunHeadlessBattle(argc, argv);
     zr::ScriptedOptions options;
     if (!zr::ParseScriptedOptions(argc, argv, options)) {
         zr::PrintScriptedUsage("WinZrTevorScripted");

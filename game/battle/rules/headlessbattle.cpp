@@ -1,0 +1,282 @@
+#include "battle/rules/headlessbattle.h"
+
+#include "data/maprecords.h"
+#include "data/oobcache.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
+#include "shell/core/nations.h"
+#include "shell/core/servicedates.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kMinMapWidth = 20, kMaxMapWidth = 160, kMinMapHeight = 20, kMaxMapHeight = 200;
+constexpr const char* kMissionNames[4] = {"Assault", "Advance", "Delay", "Defend"};
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A whole decimal number, nothing else.
+bool ReadNumber(const std::string& text, long& value) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    value = std::stol(text);
+    return true;
+}
+
+// "A,B" into its two halves.
+bool SplitPair(const std::string& text, std::string& a, std::string& b) {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos) return false;
+    a = text.substr(0, comma);
+    b = text.substr(comma + 1);
+    return !a.empty() && !b.empty();
+}
+
+std::string ParseNations(const std::string& value, HeadlessBattle& b) {
+    std::string n[2];
+    if (!SplitPair(value, n[0], n[1])) return "--battle wants two nations: NATION1,NATION2";
+    for (int side = 0; side < 2; ++side) {
+        b.nation[side] = NationFromText(n[side]);
+        if (b.nation[side] < 0) return "unknown nation \"" + n[side] + "\"";
+    }
+    return "";
+}
+
+std::string ParseMissions(const std::string& value, HeadlessBattle& b) {
+    std::string m[2];
+    if (!SplitPair(value, m[0], m[1])) return "--missions wants two missions: MISSION1,MISSION2";
+    for (int side = 0; side < 2; ++side) {
+        b.mission[side] = MissionFromText(m[side]);
+        if (b.mission[side] < 0) return "unknown mission \"" + m[side] + "\"";
+    }
+    return "";
+}
+
+std::string ParseDate(const std::string& value, HeadlessBattle& b) {
+    const auto slash = value.find('/');
+    long month = 0, year = 0;
+    if (slash == std::string::npos || !ReadNumber(value.substr(0, slash), month) ||
+        !ReadNumber(value.substr(slash + 1), year) || month < 1 || month > 12)
+        return "--date wants MONTH/YEAR, as 6/44";
+    if (year >= 1900) year -= 1900;
+    if (year > 255) return "--date: the year " + value.substr(slash + 1) + " is out of range";
+    b.month = int(month);
+    b.year = int(year);
+    return "";
+}
+
+std::string ParseMap(const std::string& value, HeadlessBattle& b) {
+    const auto x = value.find('x');
+    long w = 0, h = 0;
+    if (x == std::string::npos || !ReadNumber(value.substr(0, x), w) ||
+        !ReadNumber(value.substr(x + 1), h))
+        return "--map wants WIDTHxHEIGHT, as 40x40";
+    b.width = int(w);
+    b.height = int(h);
+    return "";
+}
+
+std::string ParseOne(const std::string& option, const std::string& value, HeadlessBattle& b) {
+    long n = 0;
+    if (option == "--battle") return ParseNations(value, b);
+    if (option == "--missions") return ParseMissions(value, b);
+    if (option == "--date") return ParseDate(value, b);
+    if (option == "--map") return ParseMap(value, b);
+    if (option == "--length") {
+        if (!ReadNumber(value, n)) return "--length wants a number of turns";
+        b.length = int(std::min(n, 100000L));
+        return "";
+    }
+    if (option == "--seed") {
+        if (!ReadNumber(value, n)) return "--seed wants a number";
+        b.seed = uint32_t(n);
+        return "";
+    }
+    if (option == "--save-dir") {
+        b.saveDir = value;
+        return "";
+    }
+    if (option == "--out") {
+        b.out = value;
+        return "";
+    }
+    return "unknown option " + option;
+}
+
+const char* VictoryWord(int level) {
+    switch (level) {
+    case 2:
+        return "Decisive Victory";
+    case 1:
+        return "Marginal Victory";
+    case 0:
+        return "Draw";
+    case -1:
+        return "Marginal Defeat";
+    case -2:
+        return "Decisive Defeat";
+    default:
+        return "?";
+    }
+}
+
+// The report's rows of losses: its label and category (-1 the men lost).
+struct LossRow {
+    const char* label;
+    int category;
+};
+constexpr LossRow kLossRows[7] = {
+    {"Men", -1},     {"Artillery", 3}, {"Soft Vehicles", 6},
+    {"APCs", 2},     {"AFVs", 1},      {"Air Transports/Helos", 9},
+    {"Aircraft", 8},
+};
+
+std::string Row(const char* label, const std::string& a, const std::string& b) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%-22s %20s %20s\n", label, a.c_str(), b.c_str());
+    return line;
+}
+
+std::string Num(long n) {
+    return std::to_string(n);
+}
+
+} // namespace
+
+bool IsHeadlessBattleCommand(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--battle") == 0) return true;
+    return false;
+}
+
+int NationFromText(const std::string& text) {
+    long code = 0;
+    if (ReadNumber(text, code)) {
+        if (code >= kNationCodes) return -1;
+        const char* name = NationNameOfCode(int(code));
+        return name && std::strcmp(name, "Unused") != 0 ? int(code) : -1;
+    }
+    const std::string wanted = Lower(text);
+    for (int n = 0; n < kNationCodes; ++n) {
+        const char* name = NationNameOfCode(n);
+        if (name && std::strcmp(name, "Unused") != 0 && Lower(name) == wanted) return n;
+    }
+    return -1;
+}
+
+int MissionFromText(const std::string& text) {
+    long code = 0;
+    if (ReadNumber(text, code)) return code <= 3 ? int(code) : -1;
+    const std::string wanted = Lower(text);
+    if (wanted == "a") return kMissionAssault;
+    if (wanted == "d") return kMissionDefend;
+    int found = -1;
+    for (int m = 0; m < 4; ++m) {
+        const std::string name = Lower(kMissionNames[m]);
+        if (name == wanted) return m;
+        if (wanted.size() >= 2 && name.compare(0, wanted.size(), wanted) == 0) {
+            if (found >= 0) return -1; // more than one mission starts so
+            found = m;
+        }
+    }
+    return found;
+}
+
+std::string ParseHeadlessBattle(const std::vector<std::string>& args, HeadlessBattle& b) {
+    bool nations = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--check") {
+            b.check = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) return "the option " + a + " wants a value";
+        const std::string error = ParseOne(a, args[++i], b);
+        if (!error.empty()) return error;
+        nations = nations || a == "--battle";
+    }
+    return nations ? "" : "--battle NATION1,NATION2 is missing";
+}
+
+std::string CheckHeadlessBattle(const HeadlessBattle& b) {
+    if (b.width < kMinMapWidth || b.width > kMaxMapWidth || b.height < kMinMapHeight ||
+        b.height > kMaxMapHeight)
+        return "the map " + Num(b.width) + "x" + Num(b.height) + " lies outside 20..160 x 20..200";
+    if (b.length < kMinBattleLength || b.length > kMaxBattleLength)
+        return "the length " + Num(b.length) + " lies outside 1..90 turns";
+    for (int side = 0; side < 2; ++side) {
+        const int n = b.nation[side];
+        const std::string name = NationNameOrUnused(n);
+        if (n < 0 || n >= kNationCodes) return "unknown nation " + Num(n);
+        if (!LoadNationOob(n))
+            return name + " has no order of battle: " + std::string(OobLoadError());
+        if (!IsNationAvailableAt(n, b.month, b.year)) {
+            const ServicePeriod p = NationServicePeriod(n);
+            return name + " does not fight in " + Num(b.month) + "/" + Num(b.year) +
+                   " (it serves " + Num(p.firstMonth) + "/" + Num(p.firstYear) + " .. " +
+                   Num(p.lastMonth) + "/" + Num(p.lastYear) + ")";
+        }
+    }
+    return "";
+}
+
+int UnitsLostSoFar(int side) {
+    int lost = 0;
+    for (int unit = 0; unit < kMaxUnits; ++unit)
+        if (gUnit[unit].inUse && gLoc[unit].side == side && gUnit[unit].status >= kStatusDestroyed)
+            ++lost;
+    return lost;
+}
+
+std::string HeadlessTurnLine(int turn, long milliseconds) {
+    char line[160];
+    std::snprintf(line, sizeof line, "turn %3d  units %4d %4d  lost %4d %4d  %6ld ms", turn,
+                  CountUnits(0), CountUnits(1), UnitsLostSoFar(0), UnitsLostSoFar(1), milliseconds);
+    return line;
+}
+
+std::string HeadlessResultTable(const HeadlessSide sides[2]) {
+    std::string t = Row("", "Player 1", "Player 2");
+    auto both = [&](const char* label, auto of) { t += Row(label, of(0), of(1)); };
+    both("Nation", [](int s) { return std::string(NationNameOrUnused(gScenario.nation[s])); });
+    both("Mission", [](int s) {
+        const int m = gScenario.mission[s];
+        return std::string(m >= 0 && m < 4 ? kMissionNames[m] : "?");
+    });
+    both("Points allowed", [&](int s) { return Num(sides[s].allowed); });
+    both("Points spent", [&](int s) { return Num(sides[s].spent); });
+    both("Units bought", [&](int s) { return Num(sides[s].bought); });
+    // The report's total is the standard score plus the other side's
+    // overload points and the side's own timed points.
+    auto overload = [](int s) { return long(gScenario.artilleryPenalty[1 - s]); };
+    auto timed = [](int s) { return long(gScenario.timedObjectivePoints[s]); };
+    both("Standard score",
+         [&](int s) { return Num(long(gScenario.score[s]) - overload(s) - timed(s)); });
+    both("Overload points", [&](int s) { return Num(overload(s)); });
+    both("Timed points", [&](int s) { return Num(timed(s)); });
+    both("Total score", [](int s) { return Num(long(gScenario.score[s])); });
+    both("Victory level", [](int s) { return std::string(VictoryWord(gScenario.resultLevel[s])); });
+    for (const LossRow& row : kLossRows)
+        both(row.label, [&](int s) {
+            return Num(row.category < 0 ? long(gScenario.battleMenLost[s])
+                                        : long(gScenario.battleLosses[s][row.category]));
+        });
+    return t;
+}
+
+std::string HeadlessTimeLine(std::vector<long> turnMs) {
+    if (turnMs.empty()) return "turn time: none";
+    std::sort(turnMs.begin(), turnMs.end());
+    return "turn time: median " + Num(turnMs[turnMs.size() / 2]) + " ms, slowest " +
+           Num(turnMs.back()) + " ms";
+}

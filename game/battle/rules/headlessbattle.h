@@ -1,0 +1,56 @@
+// The headless battle: one battle of two computer players run without a
+// window or input, from the command line of the scripted runner. Here are
+// its options, the checks of its input against the installation, and the
+// lines it prints; the run itself lies with the program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct HeadlessBattle {
+    int nation[2] = {-1, -1};
+    int mission[2] = {0, 3}; // Assault against Defend
+    int month = 6, year = 44;
+    int width = 40, height = 40;
+    int length = 10;
+    uint32_t seed = 1;
+    std::string saveDir;              // empty: no game file per turn
+    std::string out = "headless.sav"; // the final game file
+    bool check = false;               // state checker and save round trip at every step
+};
+
+// What one side bought and lost, for the result table.
+struct HeadlessSide {
+    int allowed = 0, spent = 0, bought = 0;
+};
+
+// True when the command line asks for a headless battle ("--battle").
+bool IsHeadlessBattleCommand(int argc, char** argv);
+// Reads the options after the program name; the error text, or empty.
+// --battle N0,N1 --missions M0,M1 --date M/YY --map WxH --length T --seed S
+// [--save-dir DIR] [--out FILE] [--check]
+std::string ParseHeadlessBattle(const std::vector<std::string>& args, HeadlessBattle& b);
+// A nation's code from its code or its name (any case); -1 for none.
+int NationFromText(const std::string& text);
+// A mission's code from "Assault", "Advance", "Delay", "Defend" (any case,
+// any unique prefix; "A" is Assault, "D" Defend) or 0..3; -1 for none.
+int MissionFromText(const std::string& text);
+// Checks the battle against the game's limits and the installation in the
+// current game folder: the map size, the length, each nation's order of
+// battle and service window. The error text, or empty.
+std::string CheckHeadlessBattle(const HeadlessBattle& b);
+
+// The game's limits of a battle's length in turns.
+constexpr int kMinBattleLength = 1, kMaxBattleLength = 90;
+
+// Units of the side that are destroyed so far (status destroyed or worse).
+int UnitsLostSoFar(int side);
+// The line printed after a turn: units in use and lost per side, the time.
+std::string HeadlessTurnLine(int turn, long milliseconds);
+// The result table of the scored battle, from the scenario header: per
+// side nation, mission, points, units bought, the scores, the victory
+// level and the losses by the report's rows; then the turns played.
+std::string HeadlessResultTable(const HeadlessSide sides[2]);
+// The median and slowest turn time line.
+std::string HeadlessTimeLine(std::vector<long> turnMs);

@@ -1,0 +1,260 @@
+#include "headlessbattlerun.h"
+
+#include "gameservices.h"
+
+#include "ai/rules/goalhex.h"
+#include "battle/rules/battleconditions.h"
+#include "battle/rules/battlepoints.h"
+#include "battle/rules/forcestate.h"
+#include "battle/rules/headlessbattle.h"
+#include "battle/rules/saveroundtrip.h"
+#include "battle/rules/sideremoval.h"
+#include "battle/rules/statechecker.h"
+#include "battle/screens/battledriver.h"
+#include "battle/screens/newbattle.h"
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/gamefilekinds.h"
+#include "data/maprecords.h"
+#include "data/playercontrol.h"
+#include "data/purchasetables.h"
+#include "data/savechunks.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
+#include "mapgen/rules/mapgenerator.h"
+#include "orders/rules/autodeploy.h"
+#include "platform/backends/scripted_backend.h"
+#include "platform/entry.h"
+#include "platform/gamefolder.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "purchase/rules/purchasestate.h"
+#include "shell/core/servicedates.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+HeadlessBattle gRun;
+HeadlessSide gSides[2];
+std::vector<long> gTurnMs;
+std::vector<std::string> gFindings;
+std::string gWriteError;
+int gLastTurnShown = 0;
+int gTurnPlaying = 0; // the turn of the last end test
+std::chrono::steady_clock::time_point gTurnStart;
+
+long MillisecondsSince(std::chrono::steady_clock::time_point t) {
+    return long(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t)
+            .count());
+}
+
+// The saved game's image into the file, whole or not at all: written
+// beside it first, then renamed over it.
+bool WriteImage(const std::filesystem::path& file) {
+    const std::vector<uint8_t> image = GameFileImageOf(kSaveKindSavedGame, nullptr);
+    std::error_code ec;
+    if (image.empty()) {
+        gWriteError = "no room to build the game file " + file.string();
+        return false;
+    }
+    const std::filesystem::path part = file.string() + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+        if (!out.flush()) {
+            gWriteError = "cannot write " + part.string();
+            std::filesystem::remove(part, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(part, file, ec);
+    if (ec) {
+        gWriteError = "cannot write " + file.string() + ": " + ec.message();
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    return true;
+}
+
+// A turn both sides played: its line and, when asked, its game file.
+void FinishTurn(int turn) {
+    if (turn <= gLastTurnShown) return;
+    gLastTurnShown = turn;
+    const long ms = MillisecondsSince(gTurnStart);
+    gTurnMs.push_back(ms);
+    std::printf("%s\n", HeadlessTurnLine(turn, ms).c_str());
+    std::fflush(stdout);
+    if (!gRun.saveDir.empty()) {
+        char name[32];
+        std::snprintf(name, sizeof name, "turn%03d.sav", turn);
+        WriteImage(std::filesystem::path(gRun.saveDir) / name);
+    }
+    gTurnStart = std::chrono::steady_clock::now();
+}
+
+void CheckAtStep(const char* what, int value) {
+    const std::string step = std::string(what) + " " + std::to_string(value) + " turn " +
+                             std::to_string(gScenario.turn) + ": ";
+    for (const std::string& line : CheckBattleState())
+        gFindings.push_back(step + line);
+    const SaveRoundTrip r = CheckSaveRoundTrip();
+    if (!r.loadError.empty()) gFindings.push_back(step + "the load failed: " + r.loadError);
+    for (const std::string& line : r.differences)
+        gFindings.push_back(step + line);
+}
+
+// The driver's course: player 2's purchase ends at the placement (phase
+// 7); a turn ends when player 2's turn hands over to player 1 (phase 3,
+// before the turn counts on) or the battle ends (phase 5, the turn of the
+// last end test).
+void WatchCourse(const char* what, int value) {
+    const std::string step = what;
+    if (step == "phase" && value == 7) {
+        gSides[1] = {gAllowed, gSpent, CountUnits(1)};
+    } else if (step == "continues" && gScenario.turn < 99) {
+        gTurnPlaying = gScenario.turn;
+    } else if (step == "phase" && value == 3 && gScenario.turn >= 1) {
+        FinishTurn(gScenario.turn);
+    } else if (step == "phase" && value == 5) {
+        FinishTurn(gTurnPlaying);
+    }
+    if (step == "enters phase" || (step == "phase" && value == 3)) {
+        gTurnStart = std::chrono::steady_clock::now();
+    }
+    if (gRun.check) CheckAtStep(what, value);
+}
+
+// The set-up screen's choices made by the command line, then a new
+// battle's conditions, map, points and player 1's purchase, as a new
+// battle makes them; the driver goes on at player 2's purchase.
+void SetUpBattle() {
+    LoadGameIniSettings();
+    SetBattleDefaultsFromSettings();
+    SetRandomSeed(gRun.seed);
+    gForceBroken[0] = gForceBroken[1] = 0;
+    ResetGoalHexes();
+    gWideRiver = 0;
+    gBeach = 0;
+    gMineBuy = 0;
+    for (int side = 0; side < 2; ++side)
+        RemoveSideFormations(side);
+    for (int side = 0; side < 2; ++side)
+        RemoveSideUnits(side);
+    RollVisibility();
+    gMaxX = int16_t(gRun.width);
+    gMaxY = int16_t(gRun.height);
+    gScenario.month = uint8_t(gRun.month);
+    gScenario.year = uint8_t(gRun.year);
+    for (int side = 0; side < 2; ++side) {
+        gScenario.nation[side] = gOwnNation[side] = uint8_t(gRun.nation[side]);
+        gScenario.mission[side] = uint8_t(gRun.mission[side]);
+        gCompBuy[side] = gCompDeploy[side] = 1;
+        gSideIsComputer[side] = gEmail.sideIsComputer[side] = 1;
+        gEmail.password[side][0] = 0;
+    }
+    gCompSide = gEmail.compSide = 3;
+    gEmail.controlSet = 1;
+    gTournamentGame = 0;
+    gCustomMap = 0;
+    gHomeNation[0] = gScenario.nation[0];
+    gHomeNation[1] = gScenario.nation[1];
+    gAlliedBuy = 0;
+    SetSideAlignment();
+    DecideMapSides();
+    const uint8_t visibility = gScenario.visibility;
+    SetBattleConditions();
+    gScenario.visibility = visibility;
+    SetAirSupport();
+    gScenario.gameLength = uint8_t(gRun.length);
+    gScenario.wind = uint8_t(Random(6));
+    for (UnitRecord& unit : gUnit) {
+        unit.destX = 255;
+        unit.destY = 255;
+        unit.destUntilTurn = 255;
+    }
+    gScenario.preparedScenario = 0;
+    GenerateMapForRegion(0);
+    ShowObjectiveFlags();
+    PlayerOnePoints();
+    BuySideForce(0, false);
+    gSides[0] = {gAllowed, gSpent, CountUnits(0)};
+    gScenario.turn = 0;
+    gScenario.phase = 6;
+}
+
+int gExitCode = 0;
+
+// The game's main menu in a headless run: the battle, its table and its
+// file, then back out of the game.
+void PlayHeadlessBattle() {
+    SetUpBattle();
+    const BattleCourseWatcher previous = SetBattleCourseWatcher(WatchCourse);
+    gTurnStart = std::chrono::steady_clock::now();
+    BattleDriver();
+    SetBattleCourseWatcher(previous);
+    std::printf("%s", HeadlessResultTable(gSides).c_str());
+    std::printf("%-22s %20d\n", "Turns played", gLastTurnShown);
+    std::printf("%s\n", HeadlessTimeLine(gTurnMs).c_str());
+    for (const std::string& f : gFindings)
+        std::printf("state: %s\n", f.c_str());
+    if (gRun.check) std::printf("state checks: %zu finding(s)\n", gFindings.size());
+    if (!WriteImage(gRun.out)) {
+        std::fprintf(stderr, "%s\n", gWriteError.c_str());
+        gExitCode = 1;
+    } else if (!gFindings.empty()) {
+        gExitCode = 1;
+    }
+    std::fflush(stdout);
+}
+
+// The script that answers the report's screens: Continue, then any key for
+// the result text.
+std::filesystem::path WriteReportScript() {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("zr-headless-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream out(file);
+    out << "await Continue\npress Continue\n";
+    for (int i = 0; i < 4; ++i)
+        out << "move 300 200\npress? #3\n";
+    return file;
+}
+
+} // namespace
+
+int RunHeadlessBattle(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error = ParseHeadlessBattle(args, gRun);
+    if (error.empty()) {
+        SetGameFolderFromCurrent();
+        error = CheckHeadlessBattle(gRun);
+    }
+    if (error.empty() && !gRun.saveDir.empty() && !std::filesystem::is_directory(gRun.saveDir))
+        error = "the folder " + gRun.saveDir + " does not exist";
+    if (!error.empty()) {
+        std::fprintf(stderr, "WinZrTevorScripted: %s\n", error.c_str());
+        return 2;
+    }
+    zr::ScriptedOptions options;
+    options.seed = gRun.seed;
+    options.script = WriteReportScript();
+    if (const char* log = std::getenv("ZR_HEADLESS_LOG")) options.log = log;
+    zr::SetBackend(zr::MakeScriptedBackend(options));
+    InstallGameServices();
+    gGameHooks.mainMenu = PlayHeadlessBattle;
+    gShowIntro = 0;
+    WinMain();
+    zr::SetBackend(nullptr);
+    std::error_code ec;
+    std::filesystem::remove(options.script, ec);
+    return gExitCode;
+}
