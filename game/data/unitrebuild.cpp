@@ -202,9 +202,11 @@ void RebuildUnitFromOob(int unit, bool refill, bool full) {
     if (ClassIn(c, {26, 180}) && hullFrontAp != 0) protectedCarrier = true;
     u.protectedCarrier = protectedCarrier ? 1 : 0;
 
-    // 14. Classes that fight from off the map.
+    // 14. Classes that fight from off the map. A unit in play that has left
+    // the map (routed off it, flown out, a reinforcement not yet arrived)
+    // stays off it when a loaded game is refreshed.
     u.offMapClass = ClassIn(c, {10, 31, 44, 50, 62, 155, 156, 243}) ? 1 : 0;
-    u.offMapNow = u.offMapClass;
+    u.offMapNow = refill ? u.offMapClass : uint8_t(u.offMapNow | u.offMapClass);
 
     // 15. Indirect fire.
     u.indirectFire =

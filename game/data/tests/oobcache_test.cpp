@@ -209,6 +209,11 @@ TEST_F(OobCache, RebuildingAfterALoadRefillsTheCachesAndKeepsAmmunition) {
     EXPECT_EQ(+gUnit[a].ammo[0][kAmmoHe], 3);
     EXPECT_EQ(+gUnit[a].men, 2);
     ASSERT_NE(WeaponAt(gUnit[a].weapon[0]), nullptr);
+    // A unit that left the map stays off it; one on the map stays on it.
+    gUnit[b].offMapNow = 1;
+    RebuildUnitsFromOob(false);
+    EXPECT_EQ(+gUnit[b].offMapNow, 1);
+    EXPECT_EQ(+gUnit[a].offMapNow, 0);
     // The template goes with the last unit that uses it.
     RemoveUnitFromMap(a);
     EXPECT_NE(TemplateAt(gUnit[b].templateSlot), nullptr);
