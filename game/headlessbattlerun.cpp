@@ -2,14 +2,9 @@
 
 #include "gameservices.h"
 
-#include "ai/rules/goalhex.h"
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/battlepoints.h"
-#include "battle/rules/forcestate.h"
 #include "battle/rules/headlessbattle.h"
-#include "battle/rules/saveroundtrip.h"
-#include "battle/rules/sideremoval.h"
-#include "battle/rules/statechecker.h"
 #include "battle/screens/battledriver.h"
 #include "battle/screens/newbattle.h"
 #include "data/battleoptions.h"
@@ -102,17 +97,6 @@ void FinishTurn(int turn) {
     gTurnStart = std::chrono::steady_clock::now();
 }
 
-void CheckAtStep(const char* what, int value) {
-    const std::string step = std::string(what) + " " + std::to_string(value) + " turn " +
-                             std::to_string(gScenario.turn) + ": ";
-    for (const std::string& line : CheckBattleState())
-        gFindings.push_back(step + line);
-    const SaveRoundTrip r = CheckSaveRoundTrip();
-    if (!r.loadError.empty()) gFindings.push_back(step + "the load failed: " + r.loadError);
-    for (const std::string& line : r.differences)
-        gFindings.push_back(step + line);
-}
-
 // The driver's course: player 2's purchase ends at the placement (phase
 // 7); a turn ends when player 2's turn hands over to player 1 (phase 3,
 // before the turn counts on) or the battle ends (phase 5, the turn of the
@@ -131,7 +115,7 @@ void WatchCourse(const char* what, int value) {
     if (step == "enters phase" || (step == "phase" && value == 3)) {
         gTurnStart = std::chrono::steady_clock::now();
     }
-    if (gRun.check) CheckAtStep(what, value);
+    if (gRun.check) CheckBattleStep(what, value, gFindings);
 }
 
 // The set-up screen's choices made by the command line, then a new
@@ -141,15 +125,7 @@ void SetUpBattle() {
     LoadGameIniSettings();
     SetBattleDefaultsFromSettings();
     SetRandomSeed(gRun.seed);
-    gForceBroken[0] = gForceBroken[1] = 0;
-    ResetGoalHexes();
-    gWideRiver = 0;
-    gBeach = 0;
-    gMineBuy = 0;
-    for (int side = 0; side < 2; ++side)
-        RemoveSideFormations(side);
-    for (int side = 0; side < 2; ++side)
-        RemoveSideUnits(side);
+    ClearForNewBattle();
     RollVisibility();
     gMaxX = int16_t(gRun.width);
     gMaxY = int16_t(gRun.height);

@@ -1,5 +1,7 @@
 #include "battle/rules/headlessbattle.h"
 
+#include "battle/rules/saveroundtrip.h"
+#include "battle/rules/statechecker.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
@@ -272,6 +274,17 @@ std::string HeadlessResultTable(const HeadlessSide sides[2]) {
                                         : long(gScenario.battleLosses[s][row.category]));
         });
     return t;
+}
+
+void CheckBattleStep(const char* what, int value, std::vector<std::string>& findings) {
+    const std::string step = std::string(what) + " " + std::to_string(value) + " turn " +
+                             std::to_string(gScenario.turn) + ": ";
+    for (const std::string& line : CheckBattleState())
+        findings.push_back(step + line);
+    const SaveRoundTrip r = CheckSaveRoundTrip();
+    if (!r.loadError.empty()) findings.push_back(step + "the load failed: " + r.loadError);
+    for (const std::string& line : r.differences)
+        findings.push_back(step + line);
 }
 
 std::string HeadlessTimeLine(std::vector<long> turnMs) {

@@ -52,5 +52,9 @@ std::string HeadlessTurnLine(int turn, long milliseconds);
 // side nation, mission, points, units bought, the scores, the victory
 // level and the losses by the report's rows; then the turns played.
 std::string HeadlessResultTable(const HeadlessSide sides[2]);
+// The state checker and the saved game's round trip at one step of the
+// battle driver's course ("phase" 3 ...): each finding is added to
+// `findings` after the step's name and turn.
+void CheckBattleStep(const char* what, int value, std::vector<std::string>& findings);
 // The median and slowest turn time line.
 std::string HeadlessTimeLine(std::vector<long> turnMs);

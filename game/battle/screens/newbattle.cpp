@@ -46,7 +46,7 @@ bool BuySideForce(int side, bool byHand) {
     return true;
 }
 
-bool NewBattle() {
+void ClearForNewBattle() {
     gForceBroken[0] = gForceBroken[1] = 0;
     ResetGoalHexes();
     gWideRiver = 0;
@@ -56,6 +56,10 @@ bool NewBattle() {
         RemoveSideFormations(side);
     for (int side = 0; side < 2; ++side)
         RemoveSideUnits(side);
+}
+
+bool NewBattle() {
+    ClearForNewBattle();
     gScenario.gameLength = uint8_t(20 + Random(8) + Random(8));
 
     gInterruptFlag = 0;

@@ -2,8 +2,7 @@
 // report (the battle driver's fixture squads, and forces bought by the
 // nations' purchase scripts), with the state checked and a saved game's
 // round trip made at every step of the driver's course.
-#include "battle/rules/saveroundtrip.h"
-#include "battle/rules/statechecker.h"
+#include "battle/rules/headlessbattle.h"
 #include "battle/screens/battledriver.h"
 
 #include "battle/rules/preparebattle.h"
@@ -29,14 +28,7 @@ int gChecks = 0;
 // What the checker and the round trip find at one step of the course.
 void CheckAtStep(const char* what, int value) {
     ++gChecks;
-    const std::string step = std::string(what) + " " + std::to_string(value) + " turn " +
-                             std::to_string(gScenario.turn) + ": ";
-    for (const std::string& line : CheckBattleState())
-        gFindings.push_back(step + line);
-    const SaveRoundTrip r = CheckSaveRoundTrip();
-    if (!r.loadError.empty()) gFindings.push_back(step + "the load failed: " + r.loadError);
-    for (const std::string& line : r.differences)
-        gFindings.push_back(step + line);
+    CheckBattleStep(what, value, gFindings);
 }
 
 // The forces of a checked battle, off the map before their placement.
