@@ -97,8 +97,8 @@ bool ParseScenarioSource(const std::string& text, const std::string& file, Scena
         if (key == "slot") {
             if (!r.Numbers(value, 1, 1, kHighestSlot, &s.slot)) return false;
         } else if (key == "title") {
-            // The title fills the scenario's comment file with its nul.
-            if (value.empty() || value.size() > 60) return r.Fail("a title of 1..60 letters");
+            // The title fits the scenario list's row.
+            if (value.empty() || value.size() > 40) return r.Fail("a title of 1..40 letters");
             s.title = value;
         } else if (key == "nations") {
             if (!r.Numbers(value, 2, 1, kHighestNation, s.nation)) return false;
