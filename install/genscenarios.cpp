@@ -32,6 +32,7 @@
 #include "shell/core/objectiveplacement.h"
 #include "shell/screens/scenarioeditorcommands.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -144,16 +145,23 @@ bool BuildScenario(const ScenarioSource& s, std::string& error) {
     SetHeader(s);
     if (!CheckNations(s, error) || !MakeMap(s, error)) return false;
     ShowObjectiveFlags();
-    if (s.units.empty()) {
-        BuyForce(s, 0);
-        BuyForce(s, 1);
-        gCompDeploy[0] = gCompDeploy[1] = 1;
-        AutoDeployBothSides(-1);
-        AiDeploySide(1);
-        AiDeploySide(0);
-    } else if (!MakeFixedForce(s, 0, error) || !MakeFixedForce(s, 1, error)) {
-        return false;
+    // A side without fixed units is bought by its nation's script and
+    // deployed by the computer.
+    bool bought[2];
+    for (int side = 0; side < 2; ++side) {
+        bought[side] = std::none_of(s.units.begin(), s.units.end(),
+                                    [side](const FixedUnit& u) { return u.side == side; });
+        if (bought[side])
+            BuyForce(s, side);
+        else if (!MakeFixedForce(s, side, error))
+            return false;
     }
+    gCompDeploy[0] = uint8_t(bought[0]);
+    gCompDeploy[1] = uint8_t(bought[1]);
+    if (bought[0] || bought[1])
+        AutoDeployBothSides(bought[0] && bought[1] ? -1 : bought[0] ? 0 : 1);
+    for (int side : {1, 0})
+        if (bought[side]) AiDeploySide(side);
     // Nobody is chosen to play yet: the main menu's START chooses. Set here,
     // so that what ran before in the process leaves no trace in the file.
     gCompSide = 2;

@@ -1,8 +1,15 @@
 #include "install/genscenarios.h"
 #include "install/scenariosource.h"
 
+#include "battle/rules/statechecker.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
+#include "data/gamefilekinds.h"
+#include "data/maprecords.h"
+#include "data/rules/gameload.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
+#include "shell/core/headlessgame.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +34,20 @@ const char kGood[] = "# a comment\n"
                      "First line.\n"
                      "\n"
                      "Second: with a colon.\n";
+
+// A bad line in place of a line of kGood, and the error it must give.
+struct BadLine {
+    const char* replace; // a line of kGood
+    const char* with;
+    const char* error;
+};
+
+std::string WithLine(const BadLine& c) {
+    std::string text = kGood;
+    const std::string line = std::string(c.replace) + "\n";
+    text.replace(text.find(line), line.size(), std::string(c.with) + "\n");
+    return text;
+}
 
 TEST(ScenarioSource, ReadsEveryKeyAndTheBriefingToTheEnd) {
     ScenarioSource s;
@@ -56,12 +77,7 @@ TEST(ScenarioSource, ReadsEveryKeyAndTheBriefingToTheEnd) {
 
 // Each bad line is named by the file and its line number.
 TEST(ScenarioSource, RefusesABadRowWithTheFileAndLine) {
-    struct Case {
-        const char* replace; // a line of kGood
-        const char* with;
-        const char* error;
-    };
-    const Case cases[] = {
+    const BadLine cases[] = {
         {"slot: 7", "slot: 0", "bad.txt:2: 0 is outside 1..998"},
         {"slot: 7", "slot: seven", "bad.txt:2: expected 1 numbers"},
         {"nations: 12 16", "nations: 12", "bad.txt:4: expected 2 numbers"},
@@ -81,10 +97,8 @@ TEST(ScenarioSource, RefusesABadRowWithTheFileAndLine) {
         {"seed: 42", "# no seed", "bad.txt:17: no \"seed\""},
         {"briefing:", "briefing: now", "bad.txt:13: the briefing starts on the next line"},
     };
-    for (const Case& c : cases) {
-        std::string text = kGood;
-        const std::string line = std::string(c.replace) + "\n";
-        text.replace(text.find(line), line.size(), std::string(c.with) + "\n");
+    for (const BadLine& c : cases) {
+        std::string text = WithLine(c);
         if (std::string(c.with) == "map: 3") text.insert(text.find("water:"), "region: 62\n");
         ScenarioSource s;
         std::string error;
@@ -106,17 +120,12 @@ TEST(ScenarioSource, RefusesTwoSourcesOfOneSlot) {
 // A source the game cannot build fails with its file and line and leaves
 // no scenario file behind, not even those of the sources before it.
 TEST(ScenarioBuild, ABadSourceWritesNothing) {
-    struct Case {
-        const char* replace;
-        const char* with;
-        const char* error;
-    };
-    const Case cases[] = {
+    const BadLine cases[] = {
         {"nations: 12 16", "nations: 12 10", "second.txt:4: nation 10 has no order-of-battle file"},
         {"region: 62", "map: 42", "second.txt:7: map slot 42 (maps/zrmap42.dat) is missing"},
         {"unit: 1 4 10 12", "unit: 1 999 10 12", "second.txt:12: nation 16 has no unit type 999"},
     };
-    for (const Case& c : cases) {
+    for (const BadLine& c : cases) {
         zrtest::TempDir dir;
         const auto game = dir.path() / "game";
         std::filesystem::copy(zrtest::GameDir(), game, std::filesystem::copy_options::recursive);
@@ -125,9 +134,7 @@ TEST(ScenarioBuild, ABadSourceWritesNothing) {
         std::vector<ScenarioSource> sources(2);
         std::string error;
         ASSERT_TRUE(ParseScenarioSource(kGood, "first.txt", sources[0], error)) << error;
-        std::string text = kGood;
-        const std::string line = std::string(c.replace) + "\n";
-        text.replace(text.find(line), line.size(), std::string(c.with) + "\n");
+        std::string text = WithLine(c);
         text.replace(text.find("slot: 7"), 7, "slot: 8");
         ASSERT_TRUE(ParseScenarioSource(text, "second.txt", sources[1], error)) << error;
         EXPECT_FALSE(starter::BuildScenarios(sources, game, error));
@@ -135,6 +142,37 @@ TEST(ScenarioBuild, ABadSourceWritesNothing) {
         EXPECT_TRUE(std::filesystem::is_empty(game / "scenarios")) << c.with;
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "game.scenarios"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// A fixed force stands on its hexes; the side without one is bought by its
+// nation's script and deployed on the map.
+TEST(ScenarioBuild, FixedUnitsStandOnTheirHexesBesideABoughtForce) {
+    zrtest::TempDir dir;
+    const auto game = dir.path() / "game";
+    std::filesystem::copy(zrtest::GameDir(), game, std::filesystem::copy_options::recursive);
+    std::vector<ScenarioSource> sources(1);
+    std::string error;
+    ASSERT_TRUE(ParseScenarioSource(kGood, "fixed.txt", sources[0], error)) << error;
+    ASSERT_TRUE(starter::BuildScenarios(sources, game, error)) << error;
+    ASSERT_TRUE(StartHeadlessGame(game, "fixed force"));
+    ASSERT_EQ(ReadGameFile(kSaveKindScenario, 7, 0, nullptr), 1);
+    int onMap[2] = {};
+    for (int u = 0; u < gUnitCount; ++u) {
+        if (!gUnit[u].inUse) continue;
+        if (gLoc[u].x > 0 && gLoc[u].y > 0) ++onMap[gUnit[u].side & 1];
+        if (gUnit[u].side == 1) {
+            EXPECT_EQ(+gLoc[u].x, 10);
+            EXPECT_EQ(+gLoc[u].y, 12);
+        }
+    }
+    EXPECT_GT(onMap[0], 1);
+    EXPECT_EQ(onMap[1], 1);
+    EXPECT_TRUE(CheckBattleState().empty());
+    StopHeadlessGame();
 }
 
 } // namespace
