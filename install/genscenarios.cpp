@@ -1,180 +1,189 @@
 #include "install/genscenarios.h"
 
+#include "battle/rules/battleconditions.h"
+#include "battle/rules/computerdeployment.h"
 #include "common/oobfile.h"
+#include "common/safefile.h"
+#include "data/battleoptions.h"
 #include "data/battlestate.h"
+#include "data/campaigntables.h"
 #include "data/commentfile.h"
 #include "data/formation.h"
 #include "data/gamefilekinds.h"
+#include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/playercontrol.h"
+#include "data/purchasetables.h"
+#include "data/rules/gameload.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "orders/rules/autodeploy.h"
 #include "platform/filehelpers.h"
 #include "platform/gamefolder.h"
+#include "platform/mapmodel/mapobjects.h"
 #include "platform/random.h"
+#include "purchase/rules/aipurchase.h"
 #include "purchase/rules/formationbuy.h"
+#include "purchase/rules/purchasestate.h"
 #include "shell/core/headlessgame.h"
+#include "shell/core/objectiveplacement.h"
+#include "shell/screens/scenarioeditorcommands.h"
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 
 namespace starter {
 
 namespace {
 
-enum Mission : uint8_t { kAssault = 0, kAdvance = 1, kDefend = 3 };
-enum Water : uint8_t { kDryLand = 0, kRiverCrossing = 1, kBeachLanding = 2 };
-constexpr int kUnitsPerSide = 6;
+std::string At(const ScenarioSource& s, int line) {
+    return s.file + ":" + std::to_string(line) + ": ";
+}
 
-struct StarterBattle {
-    int slot;
-    const char* title;
-    uint8_t nation[2];
-    uint8_t mission[2];
-    uint8_t month, year, season;
-    uint16_t region; // row of the map region table
-    Water water;
-    uint8_t gameLength;
-    // Each side's unit types, its headquarters first.
-    int16_t force[2][kUnitsPerSide];
-    const char* briefing; // null: none
-};
+// The header fields the source fixes; a saved map's load brings its own
+// header, so they are set again after it.
+void SetHeader(const ScenarioSource& s) {
+    for (int side = 0; side < 2; ++side) {
+        gScenario.nation[side] = gOwnNation[side] = gHomeNation[side] = uint8_t(s.nation[side]);
+        gScenario.mission[side] = uint8_t(s.mission[side]);
+    }
+    gScenario.month = uint8_t(s.month);
+    gScenario.year = uint8_t(s.year % 100);
+    gScenario.gameLength = uint8_t(s.gameLength);
+    gScenario.turn = 0;
+}
 
-// Nations 7 GB, 11 Russia, 12 USA, 16 Germany. The towns of the map
-// generator and the placing of objectives are not built yet, so the maps
-// are open country and the objectives stand on the map's middle line.
-const StarterBattle kBattles[] = {
-    {1,
-     "Elbe Meeting Engagement",
-     {12, 11},
-     {kAdvance, kAdvance},
-     5,
-     45,
-     1,
-     0,
-     kDryLand,
-     16,
-     {{3, 2, 2, 22, 23, 29}, {3, 2, 1, 25, 25, 31}},
-     "May 1945, a battle that never was. An American armoured column and\r\n"
-     "a Soviet tank brigade both make for the same crossroads on the Elbe\r\n"
-     "plain, and neither expected to meet the other.\r\n"
-     "Take and hold the crossroads.\r\n"},
-    {2,
-     "Vistula Advance 1944",
-     {11, 16},
-     {kAdvance, kDefend},
-     8,
-     44,
-     1,
-     21,
-     kDryLand,
-     18,
-     {{3, 1, 2, 24, 25, 28}, {4, 2, 5, 17, 28, 32}},
-     nullptr},
-    {3,
-     "Rhine River Crossing 1945",
-     {7, 16},
-     {kAssault, kDefend},
-     3,
-     45,
-     1,
-     136,
-     kRiverCrossing,
-     20,
-     {{2, 1, 1, 9, 246, 28}, {4, 1, 5, 17, 6, 34}},
-     nullptr},
-    {4,
-     "Normandy Beach Assault",
-     {12, 16},
-     {kAssault, kDefend},
-     6,
-     44,
-     1,
-     62,
-     kBeachLanding,
-     20,
-     {{3, 1, 1, 10, 247, 22}, {4, 1, 5, 17, 8, 28}},
-     nullptr},
-};
-
-constexpr int kMapWidth = 60, kMapHeight = 40;
-
-bool MakeSide(const StarterBattle& b, int side, int& nextUnit, std::string& error) {
-    const uint8_t* image = LoadNationOob(b.nation[side]);
-    for (int16_t type : b.force[side])
-        if (!image || zr::ReadOobUnitType(image, type).name[0] == 0) {
-            error = "no unit type " + std::to_string(type) + " of nation " +
-                    std::to_string(b.nation[side]);
+bool CheckNations(const ScenarioSource& s, std::string& error) {
+    for (int side = 0; side < 2; ++side)
+        if (!LoadNationOob(s.nation[side])) {
+            error = At(s, s.line[0]) + "nation " + std::to_string(s.nation[side]) +
+                    " has no order-of-battle file";
             return false;
         }
-    const int formation = AllocateFormation(side);
-    if (formation < 0) {
-        error = "no formation slot";
+    return true;
+}
+
+// The map: the generator over the region row, or the saved map slot.
+bool MakeMap(const ScenarioSource& s, std::string& error) {
+    gMaxX = s.width;
+    gMaxY = s.height;
+    DecideMapSides();
+    SetBattleConditions();
+    if (s.region >= 0) {
+        gScenario.location = uint16_t(s.region);
+        gWideRiver = s.water == ScenarioWater::kRiverCrossing ? 1 : 0;
+        gBeach = s.water == ScenarioWater::kBeachLanding ? 1 : 0;
+        // A fixed river width: the generator would otherwise ask the player.
+        gRiverWidthPreset = 2;
+        gScenario.preparedScenario = 0;
+        GenerateMapForRegion(0);
+        return true;
+    }
+    std::string rel;
+    MakeGameFilePath(rel, kSaveKindMap, s.mapSlot);
+    std::error_code ec;
+    if (!std::filesystem::exists(GamePath(rel), ec) ||
+        ReadGameFile(kSaveKindMap, s.mapSlot, 0, nullptr) != 1) {
+        error = At(s, s.line[1]) + "map slot " + std::to_string(s.mapSlot) + " (" + rel +
+                ") is missing or unreadable";
         return false;
     }
-    FormationRecord& f = gForm[formation];
-    f.inUse = 1;
-    for (int i = 0; i < kUnitsPerSide; ++i) {
-        const int unit = nextUnit++;
-        gUnitCount = static_cast<int16_t>(nextUnit);
-        InitUnitFromOob(unit, b.force[side][i], side, true);
+    SetHeader(s);
+    PlaceObjectives();
+    return true;
+}
+
+// A fixed force: one formation per side, its first unit the headquarters,
+// every unit on its hex.
+bool MakeFixedForce(const ScenarioSource& s, int side, std::string& error) {
+    int formation = -1;
+    int position = 0;
+    for (const FixedUnit& fixed : s.units) {
+        if (fixed.side != side) continue;
+        const uint8_t* image = LoadNationOob(s.nation[side]);
+        if (!image || zr::ReadOobUnitType(image, fixed.type).name[0] == 0) {
+            error = At(s, fixed.line) + "nation " + std::to_string(s.nation[side]) +
+                    " has no unit type " + std::to_string(fixed.type);
+            return false;
+        }
+        if (formation < 0) formation = AllocateFormation(side);
+        const int unit = gUnitCount;
+        if (formation < 0 || unit >= kMaxUnits) {
+            error = At(s, fixed.line) + "too many units";
+            return false;
+        }
+        gForm[formation].inUse = 1;
+        gUnitCount = int16_t(unit + 1);
+        InitUnitFromOob(unit, fixed.type, side, true);
         UnitRecord& u = gUnit[unit];
-        u.side = static_cast<uint8_t>(side);
-        u.formation = static_cast<int16_t>(formation);
-        u.formPosition = static_cast<uint8_t>(i);
-        if (i == 0) f.hq = f.designatedHq = static_cast<int16_t>(unit);
+        u.side = uint8_t(side);
+        u.formation = int16_t(formation);
+        u.formPosition = uint8_t(position);
+        if (position++ == 0) gForm[formation].hq = gForm[formation].designatedHq = int16_t(unit);
+        gLoc[unit].side = int16_t(side);
+        PlaceObject(unit, fixed.x, fixed.y);
     }
     return true;
 }
 
-bool WriteBattle(const StarterBattle& b, std::string& error) {
-    gMaxX = kMapWidth;
-    gMaxY = kMapHeight;
-    gScenario.nation[0] = b.nation[0];
-    gScenario.nation[1] = b.nation[1];
-    gScenario.mission[0] = b.mission[0];
-    gScenario.mission[1] = b.mission[1];
-    gScenario.month = b.month;
-    gScenario.year = b.year;
-    gScenario.season = b.season;
-    gScenario.location = b.region;
-    gScenario.gameLength = b.gameLength;
-    gScenario.turn = 0;
-    gScenario.mapEdge[0] = 0;
-    gScenario.mapEdge[1] = 1;
-    gScenario.visibility = 20;
-    gWideRiver = b.water == kRiverCrossing ? 1 : 0;
-    gBeach = b.water == kBeachLanding ? 1 : 0;
-    gRiverWidthPreset = 2;
-    GenerateMapForRegion(0);
-    // Three objectives down the middle of the map, held by the defender
-    // (the second player; nobody in a meeting engagement).
-    const uint8_t owner = b.mission[1] == kDefend ? b.nation[1] : 0;
-    for (int i = 0; i < 3; ++i) {
-        gScenario.objectiveX[i] = static_cast<uint8_t>(kMapWidth / 2);
-        gScenario.objectiveY[i] = static_cast<uint8_t>(kMapHeight / 4 * (i + 1));
-        gScenario.objectiveValue[i] = static_cast<uint8_t>(i == 1 ? 100 : 50);
-        gScenario.objectiveOwner[i] = owner;
+void BuyForce(const ScenarioSource& s, int side) {
+    gCompBuy[side] = 1;
+    gAirControl[side] = 1;
+    gAllowed = uint16_t(s.points[side]);
+    gSpent = 0;
+    gMineBuy = 0;
+    AiPurchase(side);
+    gMineBuy2[side] = int16_t(gMineBuy);
+}
+
+bool BuildScenario(const ScenarioSource& s, std::string& error) {
+    SetRandomSeed(s.seed);
+    SetHeader(s);
+    if (!CheckNations(s, error) || !MakeMap(s, error)) return false;
+    ShowObjectiveFlags();
+    // A side without fixed units is bought by its nation's script and
+    // deployed by the computer.
+    bool bought[2];
+    for (int side = 0; side < 2; ++side) {
+        bought[side] = std::none_of(s.units.begin(), s.units.end(),
+                                    [side](const FixedUnit& u) { return u.side == side; });
+        if (bought[side])
+            BuyForce(s, side);
+        else if (!MakeFixedForce(s, side, error))
+            return false;
     }
-    int nextUnit = 0;
-    if (!MakeSide(b, 0, nextUnit, error) || !MakeSide(b, 1, nextUnit, error)) return false;
-    if (WriteGameFile(kSaveKindScenario, b.slot, 0, nullptr) != 1) {
-        error = std::string("cannot write the scenario ") + b.title;
+    gCompDeploy[0] = uint8_t(bought[0]);
+    gCompDeploy[1] = uint8_t(bought[1]);
+    if (bought[0] || bought[1])
+        AutoDeployBothSides(bought[0] && bought[1] ? -1 : bought[0] ? 0 : 1);
+    for (int side : {1, 0})
+        if (bought[side]) AiDeploySide(side);
+    // Nobody is chosen to play yet: the main menu's START chooses. Set here,
+    // so that what ran before in the process leaves no trace in the file.
+    gCompSide = 2;
+    gSideIsComputer[0] = gSideIsComputer[1] = 0;
+    std::memset(&gEmail, 0, sizeof gEmail);
+    gEmail.compSide = 2;
+    PrepareScenarioSave();
+    if (WriteGameFile(kSaveKindScenario, s.slot, 0, nullptr) != 1) {
+        error = s.file + ": cannot write the scenario of slot " + std::to_string(s.slot);
         return false;
     }
     std::memset(gScenarioComment, 0, sizeof gScenarioComment);
-    std::strncpy(gScenarioComment, b.title, sizeof gScenarioComment - 1);
-    if (!WriteCommentFile(kSaveKindScenario, b.slot, gScenarioComment, kCommentFileSize)) {
-        error = std::string("cannot write the title of ") + b.title;
+    std::strncpy(gScenarioComment, s.title.c_str(), sizeof gScenarioComment - 1);
+    if (!WriteCommentFile(kSaveKindScenario, s.slot, gScenarioComment, kCommentFileSize)) {
+        error = s.file + ": cannot write the title";
         return false;
     }
-    if (b.briefing) {
-        std::string rel;
-        MakeGameFilePath(rel, kSaveKindScenario, b.slot);
-        rel.replace(rel.size() - 3, 3, "txt");
-        if (!WriteInstallationFile(GamePath(rel), b.briefing, std::strlen(b.briefing))) {
-            error = "cannot write " + rel;
+    if (!s.briefing.empty()) {
+        char name[32];
+        std::snprintf(name, sizeof name, "scenarios/zrscn%3.3d.txt", s.slot);
+        if (!WriteInstallationFile(GamePath(name), s.briefing.data(), s.briefing.size())) {
+            error = s.file + ": cannot write " + name;
             return false;
         }
     }
@@ -183,7 +192,8 @@ bool WriteBattle(const StarterBattle& b, std::string& error) {
 
 } // namespace
 
-bool GenerateStarterScenarios(const std::filesystem::path& game, std::string& error) {
+bool BuildScenarios(const std::vector<ScenarioSource>& sources, const std::filesystem::path& game,
+                    std::string& error) {
     // The game writes back its preferences and makes its PBEM store when it
     // starts: it runs in a copy, and only the scenario slots come back.
     namespace fs = std::filesystem;
@@ -195,17 +205,18 @@ bool GenerateStarterScenarios(const std::filesystem::path& game, std::string& er
         error = "cannot copy the installation to " + work.string();
         return false;
     }
+    fs::remove_all(work / "scenarios", ec);
+    fs::create_directories(work / "scenarios", ec);
     bool ok = true;
-    for (const StarterBattle& b : kBattles) {
-        // Each battle starts from the idle game, with a fixed seed so that
-        // the installation comes out the same every time.
+    for (const ScenarioSource& s : sources) {
+        // Each battle starts from the idle game, with the source's seed so
+        // that the installation comes out the same every time.
         if (!StartHeadlessGame(work, "zr_mkinstall")) {
             error = "the game does not start in " + work.string();
             ok = false;
             break;
         }
-        SetRandomSeed(static_cast<uint32_t>(1944 + b.slot));
-        ok = WriteBattle(b, error);
+        ok = BuildScenario(s, error);
         StopHeadlessGame();
         if (!ok) break;
     }
@@ -213,15 +224,23 @@ bool GenerateStarterScenarios(const std::filesystem::path& game, std::string& er
         if (!ok) break;
         const std::string name = entry.path().filename().string();
         if (name.rfind("zrscn", 0) != 0) continue;
-        fs::copy_file(entry.path(), game / "scenarios" / name, fs::copy_options::overwrite_existing,
-                      ec);
-        if (ec) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        if (!in.good() && !in.eof()) ok = false;
+        if (!ok || !zr::WriteFileAtomic(game / "scenarios" / name, bytes.data(), bytes.size())) {
             error = "cannot copy " + name;
             ok = false;
         }
     }
     fs::remove_all(work, ec);
     return ok;
+}
+
+bool GenerateStarterScenarios(const std::filesystem::path& sourceDir,
+                              const std::filesystem::path& game, std::string& error) {
+    std::vector<ScenarioSource> sources;
+    return ReadScenarioSources(sourceDir / "scenarios", sources, error) &&
+           BuildScenarios(sources, game, error);
 }
 
 } // namespace starter

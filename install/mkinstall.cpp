@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         !shellfiles::GenerateShellTexts(argv[1], argv[2], error) ||
         !shellfiles::GenerateSounds(argv[2], error) ||
         !starter::GenerateRosterixFiles(argv[1], argv[2], error) ||
-        !starter::GenerateStarterScenarios(argv[2], error)) {
+        !starter::GenerateStarterScenarios(argv[1], argv[2], error)) {
         std::fprintf(stderr, "zr_mkinstall: %s\n", error.c_str());
         return 1;
     }
