@@ -154,6 +154,13 @@ struct UnitRecord {
 #pragma pack(pop)
 
 static_assert(sizeof(UnitRecord) == 261);
+
+// A unit that may still take a movement order or be attacked as a steady
+// one: Ready or Pinned.
+inline bool ReadyOrPinned(const UnitRecord& u) {
+    return u.status == kStatusReady || u.status == kStatusPinned;
+}
+
 static_assert(offsetof(UnitRecord, unitClass) == 16);
 static_assert(offsetof(UnitRecord, icon) == 18);
 static_assert(offsetof(UnitRecord, formation) == 20);

@@ -1,9 +1,6 @@
 // The computer's off-map artillery takes up counter-battery duty.
 #pragma once
 
-// The target word of a battery on counter-battery duty.
-constexpr int kOrderCounterBattery = 1005;
-
 // Experienced off-map batteries of the side that reach the enemy's off-map
 // artillery may get the counter-battery mission code.
 void AiAssignCounterBattery(int side);

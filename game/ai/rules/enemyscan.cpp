@@ -20,13 +20,9 @@ constexpr int kLookAroundWithin = 7;
 constexpr int kSpotWithin = 50;
 
 // Aircraft and gliders do not look around on the ground.
-bool IsFlyingClass(int unitClass) {
-    return ClassIn(unitClass, {44, 47, 50, 60, 61, 62, 243, 255});
-}
-
 bool Scans(const UnitRecord& r, int side) {
     return r.inUse && r.side == side && IsFormationSlot(r.formation) &&
-           gFormCon[r.formation] == 1 && !IsFlyingClass(r.unitClass) && r.offMapNow == 0 &&
+           gFormCon[r.formation] == 1 && !IsFixedWingClass(r.unitClass) && r.offMapNow == 0 &&
            r.status <= kStatusPinned && r.carrier < 0 && r.reinforceTurn == 0 &&
            r.target < kOrderBombard;
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kOrderHoldFire = 1005;
-
 int ClassOf(int unit) {
     return IsUnitSlot(unit) ? gUnit[unit].unitClass : -1;
 }
@@ -75,7 +73,7 @@ bool IsSmokeMissionClass(int c) {
 
 bool HasPendingMission(int unit) {
     const int t = gUnit[unit].target;
-    return t == kOrderBombard || t == kOrderSmokeMission || t == kOrderHoldFire ||
+    return t == kOrderBombard || t == kOrderSmokeMission || t == kOrderCounterBattery ||
            t == kOrderCluster;
 }
 
@@ -111,7 +109,7 @@ void OrderOwnMission(int unit, int x, int y, int target, int delay) {
 
 void DropMissionBeyondMap(int unit) {
     UnitRecord& u = gUnit[unit];
-    if (u.inUse && u.target > 1000 && u.target != kOrderHoldFire &&
+    if (u.inUse && u.target > 1000 && u.target != kOrderCounterBattery &&
         (u.missionX > gMaxX - 1 || u.missionY > gMaxY - 1))
         u.target = -1;
 }

@@ -15,7 +15,3 @@ void ShowComputerMoveMessage(int hexX, int hexY, int textX, int textY, const cha
 void DriveUnitTowards(int x, int y, int unit, int force);
 // Objective i's hex; false when i names no objective (99 and above: none).
 bool ObjectiveHex(int i, int* x, int* y);
-// A unit that may still take a movement order: Ready or Pinned.
-inline bool ReadyOrPinned(const UnitRecord& u) {
-    return u.status == kStatusReady || u.status == kStatusPinned;
-}

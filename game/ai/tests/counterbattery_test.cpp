@@ -1,5 +1,6 @@
 #include "ai/rules/counterbattery.h"
 #include "ai/tests/aitestsupport.h"
+#include "combat/rules/targetrules.h"
 #include "combat/tests/drawscript.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"

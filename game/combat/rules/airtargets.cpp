@@ -37,10 +37,6 @@ bool InPlay(const UnitRecord& r) {
     return r.status < kStatusAbandoned;
 }
 
-bool ReadyOrPinned(const UnitRecord& r) {
-    return r.status <= kStatusPinned;
-}
-
 // Guns, carriers of heavy weapons and ammunition draw the pilot a little more.
 bool IsPreferredTarget(int unitClass) {
     return ClassIn(unitClass, {22, 37, 36, 48, 128, 181, 8, 14, 107, 57, 137}) ||

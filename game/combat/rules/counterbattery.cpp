@@ -6,6 +6,7 @@
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/shots.h"
 #include "combat/rules/suppression.h"
+#include "combat/rules/targetrules.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr int kRocketClass = 31;
-constexpr int kHoldFireOrder = 1005;
 constexpr int kMinRounds = 3;
 
 // The nations that practised counter-battery fire; every other row is 0.
@@ -80,7 +80,7 @@ void LoseMen(UnitRecord& u, int n) {
 bool ReadyToFire(const UnitRecord& b, int unit, int side) {
     return b.offMapNow && b.inUse && SideOf(unit) == side && IsFiringBatteryClass(b.unitClass) &&
            b.ammo[0][kAmmoHe] > kMinRounds && b.experience > 64 &&
-           (b.target == -1 || b.target == kHoldFireOrder) && b.status == kStatusReady &&
+           (b.target == -1 || b.target == kOrderCounterBattery) && b.status == kStatusReady &&
            b.weapon[0] >= 0;
 }
 

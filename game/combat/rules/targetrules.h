@@ -8,6 +8,7 @@ constexpr int kOrderBombard = 1001;
 constexpr int kOrderSmokeMission = 1002;
 constexpr int kOrderDirectSmoke = 1003;
 constexpr int kOrderAreaFire = 1004;
+constexpr int kOrderCounterBattery = 1005; // an off-map battery on counter-battery duty
 constexpr int kOrderCluster = 1006;
 
 // True for a target that counts as soft: any hex order (1001 and above),
