@@ -4,54 +4,20 @@
 // of the starter nations plays ten turns with a sound state at every step.
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
+#include "tests/headlessrun.h"
 #include "tests/scriptedrun.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
-struct BattleRun {
-    int exitCode;
-    std::string out, errors;
-};
-
-// WinZrTevorScripted with the options, in the installation folder.
-BattleRun RunBattle(const zrtest::InstallationCopy& game, const std::string& options) {
-    const auto out = game.folder.path() / "stdout.txt";
-    const auto err = game.folder.path() / "stderr.txt";
-    const std::string cmd = "cd '" + game.folder.path().string() + "' && '" +
-                            zrtest::BinDir().string() + "/WinZrTevorScripted' " + options + " >'" +
-                            out.string() + "' 2>'" + err.string() + "'";
-    const int status = std::system(cmd.c_str());
-    BattleRun r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, zrtest::ReadText(out),
-                zrtest::ReadText(err)};
-    std::filesystem::remove(out);
-    std::filesystem::remove(err);
-    return r;
-}
-
-// The output without the wall-clock times, which differ between runs.
-std::string WithoutTimes(const std::string& out) {
-    std::istringstream in(out);
-    std::string kept, line;
-    while (std::getline(in, line)) {
-        const auto ms = line.rfind(" ms");
-        if (line.rfind("turn time:", 0) == 0) continue;
-        if (line.rfind("turn ", 0) == 0 && ms != std::string::npos) {
-            const auto cut = line.find_last_not_of(" 0123456789", ms - 1);
-            line = line.substr(0, cut + 1);
-        }
-        kept += line + "\n";
-    }
-    return kept;
-}
+using zrtest::BattleRun;
+using zrtest::HeadlessSeed;
+using zrtest::RunBattle;
 
 std::vector<std::string> FolderListing(const std::filesystem::path& folder) {
     std::vector<std::string> names;
@@ -64,26 +30,9 @@ std::vector<std::string> FolderListing(const std::filesystem::path& folder) {
 constexpr const char* kBattle =
     "--battle USA,Germany --missions A,D --date 6/44 --map 40x40 --length 4";
 
-TEST(HeadlessBattle, SameSeedGivesSameTableAndFileOtherSeedAnotherBattle) {
-    zrtest::InstallationCopy game;
-    const auto dir = game.folder.path();
-    const BattleRun a = RunBattle(game, std::string(kBattle) + " --seed 7 --out a.sav");
-    ASSERT_EQ(a.exitCode, 0) << a.errors << a.out;
-    const BattleRun b = RunBattle(game, std::string(kBattle) + " --seed 7 --out b.sav");
-    ASSERT_EQ(b.exitCode, 0) << b.errors;
-    const BattleRun c = RunBattle(game, std::string(kBattle) + " --seed 8 --out c.sav");
-    ASSERT_EQ(c.exitCode, 0) << c.errors;
-    EXPECT_NE(a.out.find("turn   1  units"), std::string::npos) << a.out;
-    EXPECT_NE(a.out.find("USA              Germany"), std::string::npos) << a.out;
-    EXPECT_NE(a.out.find("Victory level"), std::string::npos);
-    EXPECT_NE(a.out.find("Air Transports/Helos"), std::string::npos);
-    EXPECT_NE(a.out.find("turn time: median"), std::string::npos);
-    EXPECT_EQ(WithoutTimes(a.out), WithoutTimes(b.out));
-    const std::string fileA = zrtest::ReadText(dir / "a.sav");
-    EXPECT_GT(fileA.size(), 1000u);
-    EXPECT_EQ(fileA, zrtest::ReadText(dir / "b.sav"));
-    EXPECT_NE(fileA, zrtest::ReadText(dir / "c.sav"));
-}
+// The sweep runs the same test on its own maps.
+INSTANTIATE_TEST_SUITE_P(Headless, HeadlessSeed, ::testing::Values(zrtest::SeedCase{"40x40", 4}),
+                         zrtest::SeedCaseName);
 
 TEST(HeadlessBattle, GameFilesAfterEveryTurnGoToTheFolder) {
     zrtest::InstallationCopy game;

@@ -1,0 +1,49 @@
+// Runs the headless battle of the scripted runner in a copy of the starter
+// installation, as a tester runs it, and the test of its determinism that
+// the headless battle tests and the sweep instantiate with their own maps.
+#pragma once
+
+#include "common/testsupport/tempdir.h"
+#include "common/testsupport/testpaths.h"
+#include "tests/scriptedrun.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace zrtest {
+
+struct BattleRun {
+    int exitCode;
+    std::string out, errors;
+};
+
+// WinZrTevorScripted with the options in the installation folder, its
+// output appended to `out` and its errors written to `err`. `prefix` goes
+// before the program (a time limit). The shell's exit status: the program's
+// exit code, 128 + the signal when a signal ended it, -1 when the shell did
+// not exit.
+int RunBattleInto(const std::filesystem::path& game, const std::string& options,
+                  const std::filesystem::path& out, const std::filesystem::path& err,
+                  const std::string& prefix = "");
+
+// WinZrTevorScripted with the options, in the installation folder; the exit
+// code is -1 when the program did not exit by itself.
+BattleRun RunBattle(const InstallationCopy& game, const std::string& options);
+
+// The output without the wall-clock times, which differ between runs.
+std::string WithoutTimes(const std::string& out);
+
+// A battle of USA against Germany, Assault against Defend, played three
+// times: twice with one seed, once with another.
+struct SeedCase {
+    const char* map; // WIDTHxHEIGHT
+    int length;      // turns
+};
+void PrintTo(const SeedCase& c, std::ostream* os);
+std::string SeedCaseName(const ::testing::TestParamInfo<SeedCase>& info);
+
+class HeadlessSeed : public ::testing::TestWithParam<SeedCase> {};
+
+} // namespace zrtest
