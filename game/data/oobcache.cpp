@@ -129,6 +129,12 @@ int16_t CacheOobUnit(int unit, int nation, int number) {
         const int32_t key = CacheKey(nation, number);
         for (int i = 0; i < kTemplateCacheSize && slot < 0; ++i)
             if (gTemplateCache[i].inUse && gTemplateCache[i].key == key) slot = int16_t(i);
+        // A unit keeps the slot it held when that slot is free, so that a
+        // game loaded from a file gets the slots it was saved with: the
+        // first free slot depends on which templates were released in play.
+        const int held = unit >= 0 ? gUnit[unit].templateSlot : -1;
+        if (slot < 0 && held >= 0 && held < kTemplateCacheSize && !gTemplateCache[held].inUse)
+            slot = int16_t(held);
         for (int i = 0; i < kTemplateCacheSize && slot < 0; ++i)
             if (!gTemplateCache[i].inUse) slot = int16_t(i);
         // The template is copied afresh each time it is asked for.

@@ -71,8 +71,7 @@ void RebuildUnitsFromOob(bool full) {
     ClearOobCaches();
     for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit) {
         if (!gUnit[unit].inUse) continue;
-        gUnit[unit].templateSlot = -1;
-        RebuildUnitFromOob(unit, false, full);
+        RebuildUnitFromOob(unit, false, full); // keeps the unit's template slot
     }
     RefreshUnitTagMarkers();
 }

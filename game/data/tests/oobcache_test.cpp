@@ -220,3 +220,24 @@ TEST_F(OobCache, RebuildingAfterALoadRefillsTheCachesAndKeepsAmmunition) {
     RemoveUnitFromMap(b);
     EXPECT_EQ(TemplateAt(0), nullptr);
 }
+
+// A template released in play leaves a hole that later units fill; a game
+// loaded from its file must give every unit the slot it was saved with, or
+// saving it again writes other bytes.
+TEST_F(OobCache, RebuildingKeepsTheSlotsOfAGameWithHoles) {
+    const int squad = NewUnit(20), tank = NewUnit(10);
+    RebuildUnitFromOob(squad, true, true);
+    RebuildUnitFromOob(tank, true, true);
+    ASSERT_EQ(+gUnit[squad].templateSlot, 0);
+    ASSERT_EQ(+gUnit[tank].templateSlot, 1);
+    RemoveUnitFromMap(squad); // slot 0 is free again, the tank stays in slot 1
+    ClearOobCaches();         // as a load does
+    RebuildUnitsFromOob(false);
+    EXPECT_EQ(+gUnit[tank].templateSlot, 1);
+    EXPECT_NE(TemplateAt(1), nullptr);
+    EXPECT_EQ(TemplateAt(0), nullptr);
+    // A new unit takes the first free slot.
+    const int later = NewUnit(20);
+    RebuildUnitFromOob(later, true, true);
+    EXPECT_EQ(+gUnit[later].templateSlot, 0);
+}
