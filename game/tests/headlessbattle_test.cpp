@@ -4,7 +4,6 @@
 // of the starter nations plays ten turns with a sound state at every step.
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
-#include "tests/headlessrun.h"
 #include "tests/scriptedrun.h"
 
 #include <algorithm>
@@ -18,8 +17,25 @@
 
 namespace {
 
-using zrtest::BattleRun;
-using zrtest::RunBattle;
+struct BattleRun {
+    int exitCode;
+    std::string out, errors;
+};
+
+// WinZrTevorScripted with the options, in the installation folder.
+BattleRun RunBattle(const zrtest::InstallationCopy& game, const std::string& options) {
+    const auto out = game.folder.path() / "stdout.txt";
+    const auto err = game.folder.path() / "stderr.txt";
+    const std::string cmd = "cd '" + game.folder.path().string() + "' && '" +
+                            zrtest::BinDir().string() + "/WinZrTevorScripted' " + options + " >'" +
+                            out.string() + "' 2>'" + err.string() + "'";
+    const int status = std::system(cmd.c_str());
+    BattleRun r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, zrtest::ReadText(out),
+                zrtest::ReadText(err)};
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return r;
+}
 
 // The output without the wall-clock times, which differ between runs.
 std::string WithoutTimes(const std::string& out) {

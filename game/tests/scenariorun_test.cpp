@@ -10,19 +10,40 @@
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
 #include "shell/core/headlessgame.h"
-#include "tests/headlessrun.h"
 #include "tests/scriptedrun.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+struct BattleRun {
+    int exitCode;
+    std::string out, errors;
+};
+
+// WinZrTevorScripted with the options in the installation folder: its exit
+// code, standard output and error output.
+BattleRun RunHeadless(const fs::path& game, const std::string& options) {
+    const auto out = game / "stdout.txt", err = game / "stderr.txt";
+    const int status = std::system(("cd '" + game.string() + "' && '" + zrtest::BinDir().string() +
+                                    "/WinZrTevorScripted' " + options + " >'" + out.string() +
+                                    "' 2>'" + err.string() + "'")
+                                       .c_str());
+    BattleRun r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, zrtest::ReadText(out),
+                zrtest::ReadText(err)};
+    fs::remove(out);
+    fs::remove(err);
+    return r;
+}
 
 // The slots of the installation's scenario folder that hold a scenario.
 std::vector<int> FilledScenarioSlots() {
@@ -74,10 +95,10 @@ TurnOneTrip ReadAndWriteAgain(const fs::path& game) {
 class StarterScenarioRun : public ::testing::TestWithParam<int> {
   protected:
     // The scenario with the game file of every turn in "turns".
-    zrtest::BattleRun Play(const std::string& more) {
+    BattleRun Play(const std::string& more) {
         fs::create_directory(game_.folder.path() / "turns");
-        return zrtest::RunBattle(game_, "--scenario " + std::to_string(GetParam()) +
-                                            " --seed 1 --save-dir turns" + more);
+        return RunHeadless(game_.folder.path(), "--scenario " + std::to_string(GetParam()) +
+                                                    " --seed 1 --save-dir turns" + more);
     }
     zrtest::InstallationCopy game_;
 };
@@ -86,7 +107,7 @@ class StarterScenarioRun : public ::testing::TestWithParam<int> {
 // line for each turn, the table and the final file; the game file written
 // after turn 1 reads back as a saved game. A run takes about a second.
 TEST_P(StarterScenarioRun, PlaysToItsEnd) {
-    const zrtest::BattleRun r = Play("");
+    const BattleRun r = Play("");
     ASSERT_EQ(r.exitCode, 0) << r.errors << r.out;
     EXPECT_NE(r.out.find("turn   1  units"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Victory level"), std::string::npos) << r.out;
@@ -102,7 +123,7 @@ TEST_P(StarterScenarioRun, PlaysToItsEnd) {
 // unit byte 145), and bytes of high object slots (chunk 17, gLoc).
 // Turn 1 saved, loaded and saved again gives the same bytes.
 TEST_P(StarterScenarioRun, DISABLED_TurnOneSavesTheSameBytesAgain) {
-    const zrtest::BattleRun r = Play(" --length 1");
+    const BattleRun r = Play(" --length 1");
     ASSERT_EQ(r.exitCode, 0) << r.errors << r.out;
     const TurnOneTrip trip = ReadAndWriteAgain(game_.folder.path());
     ASSERT_TRUE(trip.loadError.empty()) << trip.loadError;
@@ -119,7 +140,7 @@ TEST_P(StarterScenarioRun, DISABLED_TurnOneSavesTheSameBytesAgain) {
 // checker and the saved game's round trip after every step of the battle
 // find nothing; a run takes 20 to 60 seconds.
 TEST_P(StarterScenarioRun, DISABLED_StaysSoundAtEveryStep) {
-    const zrtest::BattleRun r = Play(" --check");
+    const BattleRun r = Play(" --check");
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_NE(r.out.find("state checks: 0 finding(s)"), std::string::npos) << r.out;
 }
@@ -146,7 +167,7 @@ TEST_P(ScenarioInput, IsRefusedWithAMessageAndWritesNothing) {
     const fs::path scenarios = game.folder.path() / "scenarios";
     const std::string whole = zrtest::ReadText(scenarios / "zrscn001.dat");
     game.folder.Write("scenarios/zrscn050.dat", whole.substr(0, whole.size() / 2));
-    const zrtest::BattleRun r = zrtest::RunBattle(game, GetParam().options);
+    const BattleRun r = RunHeadless(game.folder.path(), GetParam().options);
     EXPECT_EQ(r.exitCode, 2) << r.out;
     EXPECT_NE(r.errors.find(GetParam().error), std::string::npos) << r.errors;
     EXPECT_EQ(r.out.find("Victory level"), std::string::npos) << r.out;
