@@ -5,6 +5,8 @@
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/battlepoints.h"
 #include "battle/rules/headlessbattle.h"
+#include "battle/rules/preparebattle.h"
+#include "battle/rules/reinforcements.h"
 #include "battle/screens/battledriver.h"
 #include "battle/screens/newbattle.h"
 #include "data/battleoptions.h"
@@ -15,6 +17,7 @@
 #include "data/purchasetables.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
+#include "data/screens/saveloadscreens.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "mapgen/rules/mapgenerator.h"
@@ -24,6 +27,7 @@
 #include "platform/gamefolder.h"
 #include "platform/random.h"
 #include "platform/settings.h"
+#include "purchase/rules/artillerylimit.h"
 #include "purchase/rules/purchasestate.h"
 #include "shell/core/servicedates.h"
 
@@ -168,12 +172,41 @@ void SetUpBattle() {
     gScenario.phase = 6;
 }
 
+// A scenario slot loaded as the main menu's START loads it, the computer
+// playing both sides; the driver goes on at the scenario's phase. False
+// when the file does not load.
+bool SetUpScenario() {
+    LoadGameIniSettings();
+    SetBattleDefaultsFromSettings();
+    if (!LoadScenarioFile(gRun.scenario)) return false;
+    SetRandomSeed(gRun.seed);
+    for (int side = 0; side < 2; ++side)
+        gSideIsComputer[side] = gEmail.sideIsComputer[side] = 1;
+    gCompSide = gEmail.compSide = 3;
+    gEmail.controlSet = 1;
+    gTournamentGame = 0;
+    gScenario.preparedScenario = 1;
+    if (gRun.lengthGiven) gScenario.gameLength = uint8_t(gRun.length);
+    PrepareBattleUnits();
+    HideReinforcementsAtStart();
+    for (int side = 0; side < 2; ++side)
+        gSides[side] = {0, int(SideCostTotal(side)), CountUnits(side)};
+    return true;
+}
+
 int gExitCode = 0;
 
 // The game's main menu in a headless run: the battle, its table and its
 // file, then back out of the game.
 void PlayHeadlessBattle() {
-    SetUpBattle();
+    if (gRun.scenario < 0) {
+        SetUpBattle();
+    } else if (!SetUpScenario()) {
+        std::fprintf(stderr, "WinZrTevorScripted: the scenario of slot %d does not load\n",
+                     gRun.scenario);
+        gExitCode = 2;
+        return;
+    }
     const BattleCourseWatcher previous = SetBattleCourseWatcher(WatchCourse);
     gTurnStart = std::chrono::steady_clock::now();
     BattleDriver();

@@ -140,8 +140,19 @@ void BuyForce(const ScenarioSource& s, int side) {
     gMineBuy2[side] = int16_t(gMineBuy);
 }
 
+// The purchase state of a game just started: a nation's script leaves its
+// last garrison flag and modifiers behind, which the next scenario built in
+// the same process would otherwise give its first units.
+void ResetPurchaseState() {
+    gBuyGarrison = 0;
+    gBuyExperienceMod = gBuyMoraleMod = 0;
+    gCapturedMode = gSupportDiscount = gSkipAntiAircraft = 0;
+    gArtilleryCommandMode = 0;
+}
+
 bool BuildScenario(const ScenarioSource& s, std::string& error) {
     SetRandomSeed(s.seed);
+    ResetPurchaseState();
     SetHeader(s);
     if (!CheckNations(s, error) || !MakeMap(s, error)) return false;
     ShowObjectiveFlags();

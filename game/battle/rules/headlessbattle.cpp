@@ -2,11 +2,13 @@
 
 #include "battle/rules/saveroundtrip.h"
 #include "battle/rules/statechecker.h"
+#include "data/gamefilekinds.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "platform/gamefolder.h"
 #include "shell/core/nations.h"
 #include "shell/core/servicedates.h"
 
@@ -14,10 +16,12 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
 constexpr int kMinMapWidth = 20, kMaxMapWidth = 160, kMinMapHeight = 20, kMaxMapHeight = 200;
+constexpr long kLastScenarioSlot = 999;
 constexpr const char* kMissionNames[4] = {"Assault", "Advance", "Delay", "Defend"};
 
 std::string Lower(std::string s) {
@@ -97,6 +101,13 @@ std::string ParseOne(const std::string& option, const std::string& value, Headle
     if (option == "--length") {
         if (!ReadNumber(value, n)) return "--length wants a number of turns";
         b.length = int(std::min(n, 100000L));
+        b.lengthGiven = true;
+        return "";
+    }
+    if (option == "--scenario") {
+        if (!ReadNumber(value, n) || n > kLastScenarioSlot)
+            return "--scenario wants a scenario slot 0..999";
+        b.scenario = int(n);
         return "";
     }
     if (option == "--seed") {
@@ -157,7 +168,8 @@ std::string Num(long n) {
 
 bool IsHeadlessBattleCommand(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--battle") == 0) return true;
+        if (std::strcmp(argv[i], "--battle") == 0 || std::strcmp(argv[i], "--scenario") == 0)
+            return true;
     return false;
 }
 
@@ -207,10 +219,21 @@ std::string ParseHeadlessBattle(const std::vector<std::string>& args, HeadlessBa
         if (!error.empty()) return error;
         nations = nations || a == "--battle";
     }
-    return nations ? "" : "--battle NATION1,NATION2 is missing";
+    if (nations && b.scenario >= 0) return "--battle and --scenario exclude each other";
+    return nations || b.scenario >= 0 ? "" : "--battle NATION1,NATION2 is missing";
 }
 
 std::string CheckHeadlessBattle(const HeadlessBattle& b) {
+    if (b.scenario >= 0) {
+        std::string file;
+        MakeGameFilePath(file, kSaveKindScenario, b.scenario);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(GamePath(file), ec))
+            return "the scenario slot " + Num(b.scenario) + " is empty: there is no " + file;
+        if (b.lengthGiven && (b.length < kMinBattleLength || b.length > kMaxBattleLength))
+            return "the length " + Num(b.length) + " lies outside 1..90 turns";
+        return "";
+    }
     if (b.width < kMinMapWidth || b.width > kMaxMapWidth || b.height < kMinMapHeight ||
         b.height > kMaxMapHeight)
         return "the map " + Num(b.width) + "x" + Num(b.height) + " lies outside 20..160 x 20..200";

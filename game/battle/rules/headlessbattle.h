@@ -14,6 +14,8 @@ struct HeadlessBattle {
     int month = 6, year = 44;
     int width = 40, height = 40;
     int length = 10;
+    bool lengthGiven = false; // --length given: it replaces a scenario's stored length
+    int scenario = -1;        // --scenario: the scenario slot played instead of a new battle
     uint32_t seed = 1;
     std::string saveDir;              // empty: no game file per turn
     std::string out = "headless.sav"; // the final game file
@@ -25,11 +27,13 @@ struct HeadlessSide {
     int allowed = 0, spent = 0, bought = 0;
 };
 
-// True when the command line asks for a headless battle ("--battle").
+// True when the command line asks for a headless battle ("--battle" or
+// "--scenario").
 bool IsHeadlessBattleCommand(int argc, char** argv);
 // Reads the options after the program name; the error text, or empty.
 // --battle N0,N1 --missions M0,M1 --date M/YY --map WxH --length T --seed S
-// [--save-dir DIR] [--out FILE] [--check]
+// [--save-dir DIR] [--out FILE] [--check], or --scenario SLOT in place of
+// the new battle's options (--length T then replaces its stored length).
 std::string ParseHeadlessBattle(const std::vector<std::string>& args, HeadlessBattle& b);
 // A nation's code from its code or its name (any case); -1 for none.
 int NationFromText(const std::string& text);
@@ -38,7 +42,8 @@ int NationFromText(const std::string& text);
 int MissionFromText(const std::string& text);
 // Checks the battle against the game's limits and the installation in the
 // current game folder: the map size, the length, each nation's order of
-// battle and service window. The error text, or empty.
+// battle and service window; of a scenario, that its slot holds a file. The
+// error text, or empty.
 std::string CheckHeadlessBattle(const HeadlessBattle& b);
 
 // The game's limits of a battle's length in turns.
