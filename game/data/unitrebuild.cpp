@@ -222,7 +222,11 @@ void RebuildUnitFromOob(int unit, bool refill, bool full) {
                                   60,  61,  62,  63,  142, 146, 150, 171, 174, 187, 188, 193, 194,
                                   207, 210, 212, 215, 216, 217, 233, 235, 241, 248, 249, 250});
     u.vehicle = foot ? 0 : 1;
-    if (foot && u.side < 2 && gScenario.mission[u.side] < 2 &&
+    // Only a new unit, or one of a battle not yet begun, is put in a boat: a
+    // unit rebuilt from a game saved in play may already have launched its
+    // raft, and the file's flag holds.
+    const bool beforeLanding = full || gScenario.turn == 0;
+    if (beforeLanding && foot && u.side < 2 && gScenario.mission[u.side] < 2 &&
         !ClassIn(c, {3, 49, 109, 150, 187, 188}) && gWideRiver == 1 && !u.airborne)
         u.boatBorne = 1;
 

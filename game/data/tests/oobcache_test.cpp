@@ -241,3 +241,24 @@ TEST_F(OobCache, RebuildingKeepsTheSlotsOfAGameWithHoles) {
     RebuildUnitFromOob(later, true, true);
     EXPECT_EQ(+gUnit[later].templateSlot, 0);
 }
+
+// The attacker's foot troops of a river battle start in boats; one that
+// launched its raft stays ashore when the game is loaded in play.
+TEST_F(OobCache, ABoatIsGivenOnlyBeforeTheBattleBegins) {
+    gWideRiver = 1;
+    gScenario.mission[0] = 0; // Assault
+    const int squad = NewUnit(20);
+    RebuildUnitFromOob(squad, true, true);
+    EXPECT_EQ(+gUnit[squad].boatBorne, 1);
+    gUnit[squad].boatBorne = 0; // landed
+    struct Case {
+        int turn, boatBorne;
+    } const cases[] = {{0, 1}, {5, 0}};
+    for (const Case& c : cases) {
+        gUnit[squad].boatBorne = 0;
+        gScenario.turn = static_cast<uint8_t>(c.turn);
+        RebuildUnitsFromOob(false); // as a load does
+        EXPECT_EQ(+gUnit[squad].boatBorne, c.boatBorne) << "turn " << c.turn;
+    }
+    gWideRiver = 0;
+}
