@@ -24,6 +24,8 @@
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
 
+#include <algorithm>
+
 namespace {
 
 // Distances at which the enemy counts as near or far for the transports.
@@ -56,6 +58,12 @@ bool UnderComputerControl(const UnitRecord& u) {
 // The home edge column of a side; the side is taken from a unit's location.
 int EdgeColumn(int side) {
     return gScenario.mapEdge[side & 1] == 1 ? gMaxX - 1 : 0;
+}
+
+// The column a withdrawing transport drives to: its side's edge column on
+// the map. The outer ring beyond it is off the map, where no unit stands.
+int WithdrawalColumn(int side) {
+    return gScenario.mapEdge[side & 1] == 1 ? gMaxX - 2 : 1;
 }
 
 // Sets the animation preference and the evasive-action flag for a
@@ -162,8 +170,8 @@ void AiWithdrawEmptyTransport(int unit, bool pressed) {
     UnitRecord& u = gUnit[unit];
     const int allowedMoves = pressed ? 6 : 99;
     const WithdrawalScope scope;
-    const int tx = EdgeColumn(gLoc[unit].side);
-    const int ty = gLoc[unit].y + Random(3) - Random(3);
+    const int tx = WithdrawalColumn(gLoc[unit].side);
+    const int ty = std::clamp(gLoc[unit].y + Random(3) - Random(3), 1, gMaxY - 2);
     const int enemyDistance = NearestEnemy(unit, nullptr);
     if (pressed && enemyDistance < kBackOffWithin && u.speed - u.movesUsed > 8) {
         if (Random(99) > 70) FireSmokeDischargers(unit);
@@ -175,7 +183,8 @@ void AiWithdrawEmptyTransport(int unit, bool pressed) {
     for (int moves = 0; moves < allowedMoves; ++moves) {
         const bool moved = MoveUnitTowards(tx, ty, unit, 1, 1, 1, 0) != 0;
         UpdateSpotting(unit, kSpotAfterMove, 0);
-        if (!moved || u.status >= kStatusAbandoned || u.movesUsed >= u.speed) break;
+        const bool there = gLoc[unit].x == tx && gLoc[unit].y == ty;
+        if (!moved || there || u.status >= kStatusAbandoned || u.movesUsed >= u.speed) break;
     }
     if (u.status < kStatusRetreating) FaceEnemyEdge(unit);
 }

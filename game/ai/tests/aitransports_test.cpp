@@ -133,6 +133,23 @@ const WithdrawCase kBackOffs[] = {
 };
 INSTANTIATE_TEST_SUITE_P(BackOff, Withdraw, ::testing::ValuesIn(kBackOffs), CaseName<WithdrawCase>);
 
+// A truck near its own edge drives to the edge column on the map and stops
+// there (three hexes of 3 points from column 4): the outer ring beyond lies
+// off the map. Draws: the row of the target, then the row of the point faced.
+TEST_F(Transports, AWithdrawalEndsOnTheEdgeColumnOfTheMap) {
+    const int truck = Truck(4, 10, 30);
+    gUnit[truck].lastStepDir = 9; // no step yet this turn
+    Squad(1, 1, 4, 20);
+    gPref[kPrefAnimations] = 0;
+    {
+        DrawScript draws{{3, 1}, {3, 1}, {3, 1}, {3, 1}};
+        AiWithdrawEmptyTransport(truck, false);
+    }
+    EXPECT_EQ(gLoc[truck].x, 1);
+    EXPECT_EQ(gLoc[truck].y, 10);
+    EXPECT_EQ(+gUnit[truck].movesUsed, 9);
+}
+
 // The infantry a truck at (21, 20) of formation 0 fetches: A of formation 1
 // two hexes west, B of its own formation three hexes east, each changed by
 // the case; an enemy in row 20 when `enemyX` is set.

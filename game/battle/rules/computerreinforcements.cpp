@@ -222,7 +222,9 @@ void ComputerBombardProgrammes(int side, int row, int top, int bottom) {
                     }
                 }
             }
-            WriteProgrammeEntry(unit, k, ClampDeploy(ex, 0, W - 1), ClampDeploy(ey, 0, H - 1),
+            // A column that has marched past the enemy's edge stays on its
+            // last column: the outer ring of the map is no target.
+            WriteProgrammeEntry(unit, k, ClampDeploy(ex, 1, W - 2), ClampDeploy(ey, 1, H - 2),
                                 kind);
             x -= 2 * d;
             if (Random(99) > 70) x -= d;

@@ -9,6 +9,8 @@
 #include "battle/rules/deploymenthexes.h"
 #include "battle/rules/deploymentzones.h"
 
+#include "combat/rules/combatmath.h"
+#include "combat/rules/firemissions.h"
 #include "combat/tests/drawscript.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -22,6 +24,7 @@
 #include "data/unitrecord.h"
 #include "orders/rules/obstaclebuild.h"
 #include "orders/rules/occupancy.h"
+#include "orders/rules/plannerservices.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
@@ -336,6 +339,43 @@ INSTANTIATE_TEST_SUITE_P(
         StandCase{"SwimmerOfAssaultOnImpassable", kHexImpassable, 0, 1, 4, 0, kMissionAssault,
                   false}),
     [](const auto& info) { return info.param.name; });
+
+// Every draw 0: the barrages of an off-map battery start in the middle
+// column (20) on the given row, those of the second battery, on the map,
+// two columns nearer its own edge (18) three rows above the band's bottom;
+// both march 2 columns a turn towards the enemy for 15 turns (8 + 7
+// for an assault) and, on a map 40 wide, pass its edge: there they stay
+// on the last column of the map, never on the outer ring.
+TEST_F(AiDeploy, BarrageProgrammesStayOnTheMap) {
+    gMaxX = 40;
+    gCompSide = 0;
+    constexpr int kLongGun = 7;
+    gWeaponCache[kLongGun] = WeaponRecord{};
+    gWeaponCache[kLongGun].inUse = 1;
+    gWeaponCache[kLongGun].range = 80;
+    const int offMap = Unit(0, kGunClass), onMap = Unit(0, kGunClass);
+    for (int u : {offMap, onMap}) {
+        gUnit[u].indirectFire = 1;
+        gUnit[u].weapon[0] = kLongGun;
+    }
+    gUnit[offMap].offMapNow = 1;
+    PlaceObject(onMap, 2, 30);
+    {
+        DrawPrefix draws({}, 0);
+        ComputerBombardProgrammes(0, 30, 20, 40);
+    }
+    for (int u : {offMap, onMap}) {
+        ASSERT_TRUE(HasActiveProgramme(u)) << u;
+        const uint8_t* plan = MissionPlanOf(u);
+        for (int k = 0; k < 15; ++k) {
+            const uint8_t* e = plan + 1 + kMissionPlanEntrySize * k;
+            const int start = u == offMap ? 20 : 18;
+            EXPECT_EQ(+e[1], std::min(start + 2 * k, gMaxX - 2)) << u << " turn " << k;
+            EXPECT_EQ(+e[2], u == offMap ? 30 : 37) << u << " turn " << k;
+            EXPECT_EQ(+e[3], 1) << u << " turn " << k;
+        }
+    }
+}
 
 TEST_F(AiDeploy, NeverOffTheMapAtTheBorder) {
     const int u = Unit(0, kRifles);

@@ -70,7 +70,10 @@ bool RefusesDirection(int unit, int kind, int w, int nx, int ny, int tx, int ty,
                       int attempt) {
     const UnitRecord& u = gUnit[unit];
     const bool onTarget = nx == tx && ny == ty;
-    if (ny < 1 || ny > gMaxY - 2) return true;
+    // The outer ring of rows and columns lies off the map: a unit stepping
+    // there could never move again and would leave the battle at the rout
+    // step. Units leave the map only by a retreat from an edge column.
+    if (ny < 1 || ny > gMaxY - 2 || nx < 1 || nx > gMaxX - 2) return true;
     if (kind > kMoveFoot && IsHexInTables(nx, ny) && gDragon[HexIndex(nx, ny)] && !u.airborne)
         return true;
     if (u.lastStepDir <= 5 && (w == WrapDirection(u.lastStepDir + 3)) && !onTarget) return true;

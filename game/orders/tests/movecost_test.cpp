@@ -276,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MoveCostCases, ::testing::ValuesIn(kCostCases), 
 class MoveCostBounds : public MoveTest {};
 
 // Every hex outside the map's tables is closed, whatever the flags around
-// it; the border columns stay priced, since units leave the map through them.
+// it; the border columns stay priced (the mover itself refuses to end a
+// step there).
 TEST_F(MoveCostBounds, HexesOutsideTheMapAreClosedAndBorderColumnsPriced) {
     const int u = Mover(0, 1, kFoot, 1, 10);
     EXPECT_EQ(MoveCostToHex(-1, 10, u, 1), kClosed);

@@ -158,6 +158,37 @@ TEST_F(Mover, NeverReversesItsLastStepExceptOntoTheTarget) {
     EXPECT_EQ(+gLoc[v].dir[0], 0);
 }
 
+// The outer ring of the map is off the map: as on its first and last rows,
+// no step ends on its first or last column, neither a step onto a target
+// there nor a sidestep. A unit on an edge column may still walk along it.
+struct BorderCase {
+    const char* name;
+    int fromX, fromY, toX, toY;
+    int closedX[2], closedY[2]; // hexes on the map closed to the tank (or -1)
+    int endX, endY;
+};
+
+const BorderCase kBorders[] = {
+    {"a target on the west column", 1, 10, 0, 10, {-1, -1}, {-1, -1}, 1, 10},
+    {"a target on the east column", 38, 10, 39, 10, {38, 38}, {9, 11}, 38, 10},
+    {"up the west column by the sidestep on the map", 1, 10, 1, 8, {-1, -1}, {-1, -1}, 1, 9},
+    {"up the west column with that sidestep closed", 1, 10, 1, 8, {1, -1}, {9, -1}, 1, 10},
+    {"up the east column with only the ring open", 38, 11, 38, 9, {38, 37}, {10, 11}, 38, 11},
+};
+
+class Borders : public Mover, public ::testing::WithParamInterface<BorderCase> {};
+
+TEST_P(Borders, NoStepEndsOnTheOuterRing) {
+    const BorderCase& c = GetParam();
+    const int u = Tank(c.fromX, c.fromY);
+    for (int i = 0; i < 2; ++i)
+        if (c.closedX[i] >= 0) Close(c.closedX[i], c.closedY[i]);
+    MoveUnitTowards(c.toX, c.toY, u, 1, 0, 1, 0);
+    EXPECT_TRUE(At(u, c.endX, c.endY)) << gLoc[u].x << "," << gLoc[u].y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Borders, ::testing::ValuesIn(kBorders), CaseName<BorderCase>);
+
 TEST_F(Mover, APinnedFootUnitAndABadIndexStayPut) {
     const int squad = Make(1, kMoveFoot, kX, kY);
     gUnit[squad].status = kStatusPinned;
