@@ -114,6 +114,8 @@ void ChooseBaseGround() {
     }
 }
 
+} // namespace
+
 // The road pass joins each tile against what its neighbours hold at that
 // moment, so a tile joined before a neighbour changed can be left stale, and
 // a change can run along a road against the pass's direction one hex per
@@ -166,6 +168,8 @@ void SettleRoadTiles() {
             }
     }
 }
+
+namespace {
 
 void ClearOneShotOptions() {
     gArid = 0;

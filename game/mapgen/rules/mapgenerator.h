@@ -13,6 +13,10 @@ void ResetMapSectors();
 void SetMapBorder();
 void PickSummerGroundType();
 void PickDesertGroundType();
+// Joins the road, paved road and railway tiles to their neighbours until no
+// tile changes (the generator's last road step; also after roads are laid
+// on a finished map).
+void SettleRoadTiles();
 
 // The river width of a river-crossing map (0: no width step): from the
 // campaign, the preset, the map width or the player's key. The key it read
