@@ -19,6 +19,7 @@
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
+#include "data/screens/saveloadscreens.h"
 #include "data/unitrecord.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
@@ -27,6 +28,8 @@
 #include "platform/gamefolder.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/random.h"
+#include "platform/text.h"
+#include "platform/toolkit/startup.h"
 #include "purchase/rules/aipurchase.h"
 #include "purchase/rules/formationbuy.h"
 #include "purchase/rules/purchasestate.h"
@@ -90,9 +93,11 @@ const MapSource* FindMap(const std::vector<MapSource>& maps, int slot) {
     return nullptr;
 }
 
-// The visibility the source fixes over the one the conditions rolled.
-void SetVisibility(const ScenarioSource& s) {
+// The visibility and location name the source fixes over the rolled
+// visibility and the region's name.
+void SetSourceConditions(const ScenarioSource& s) {
     if (s.visibility > 0) gScenario.visibility = uint8_t(s.visibility);
+    if (!s.location.empty()) std::snprintf(gScenario.locationName, 31, "%s", s.location.c_str());
 }
 
 // The map: the generator over the region row, or the saved map slot. The
@@ -106,7 +111,7 @@ bool MakeMap(const ScenarioSource& s, const std::vector<MapSource>& maps, std::s
     SetBattleConditions();
     if (s.region >= 0) {
         SetRegionConditions(s.region, s.month, s.season);
-        SetVisibility(s);
+        SetSourceConditions(s);
         gWideRiver = s.water == ScenarioWater::kRiverCrossing ? 1 : 0;
         gBeach = s.water == ScenarioWater::kBeachLanding ? 1 : 0;
         // A fixed river width: the generator would otherwise ask the player.
@@ -126,7 +131,7 @@ bool MakeMap(const ScenarioSource& s, const std::vector<MapSource>& maps, std::s
     }
     SetHeader(s);
     if (const MapSource* map = FindMap(maps, s.mapSlot)) SetMapRegionConditions(*map, s.season);
-    SetVisibility(s);
+    SetSourceConditions(s);
     PlaceObjectives();
     return true;
 }
@@ -178,6 +183,16 @@ void BuyForce(const ScenarioSource& s, int side) {
 // and, for a scenario, its briefing; notes each file written.
 bool WriteSlotFiles(const ScenarioSource& s, std::vector<std::string>& written,
                     std::string& error) {
+    // The main menu's list shows the title whole in its row.
+    char shown[kCommentFileSize] = {};
+    std::snprintf(shown, sizeof shown, "%s", s.title.c_str());
+    SetCurrentFont(gFontButton);
+    FitRowText(shown, kMenuListRight - kMenuListTitleX);
+    if (s.title != shown) {
+        error =
+            At(s, s.line[3]) + "the title is wider than the list's row (\"" + shown + "\" shows)";
+        return false;
+    }
     const bool tournament = s.kind == SourceKind::kTournament;
     const int kind = tournament ? kSaveKindTournament : kSaveKindScenario;
     if (WriteGameFile(kind, s.slot, 0, nullptr) != 1) {

@@ -56,6 +56,7 @@ bool ParseScenarioSource(const std::string& text, const std::string& file, Scena
             // The title fits the scenario list's row.
             if (value.empty() || value.size() > 40) return r.Fail("a title of 1..40 letters");
             s.title = value;
+            s.line[3] = r.line;
         } else if (key == "nations") {
             if (!r.Numbers(value, 2, 1, kHighestNation, s.nation)) return false;
             s.line[0] = r.line;
@@ -87,6 +88,10 @@ bool ParseScenarioSource(const std::string& text, const std::string& file, Scena
             if (!r.Numbers(value, 1, 5, 60, &s.gameLength)) return false;
         } else if (key == "season") {
             if (!r.Season(value, s.season)) return false;
+        } else if (key == "location") {
+            // The header holds it; the battle screens show 30 letters.
+            if (value.empty() || value.size() > 30) return r.Fail("a location of 1..30 letters");
+            s.location = value;
         } else if (key == "visibility") {
             if (!r.Numbers(value, 1, 1, kHighestVisibility, &s.visibility)) return false;
         } else if (key == "water") {

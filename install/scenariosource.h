@@ -1,6 +1,7 @@
 // The text source of one starter scenario or tournament scenario: a few
 // "key: value" lines (the slot, title, nations, date, missions, the map's
-// region row or saved map slot, its size, the season, the visibility, the
+// region row or saved map slot, its size, the location name, the season, the
+// visibility, the
 // seed, each side's points, fixed units) and, after the line "briefing:",
 // the briefing a player reads from the scenario list.
 #pragma once
@@ -43,11 +44,12 @@ struct ScenarioSource {
     int gameLength = 20;
     ScenarioWater water = ScenarioWater::kDryLand;
     int season = kRegionSeason;
-    int visibility = -1; // hexes; -1: the battle conditions roll it
+    int visibility = -1;  // hexes; -1: the battle conditions roll it
+    std::string location; // the location name; empty: the region row's name
     SourceKind kind = SourceKind::kScenario;
     std::vector<FixedUnit> units; // empty: the nations' scripts buy the forces
     std::string briefing;         // lines ended by CR LF
-    int line[3] = {0, 0, 0};      // source lines of "nations:", "map:" and "date:"
+    int line[4] = {0, 0, 0, 0};   // source lines of "nations:", "map:", "date:", "title:"
 };
 
 // Reads one source; false with "file:line: what" in `error` for an unknown

@@ -98,6 +98,7 @@ TEST(ScenarioSource, RefusesABadRowWithTheFileAndLine) {
         {"briefing:", "briefing: now", "bad.txt:13: the briefing starts on the next line"},
         {"seed: 42", "season: spring", "bad.txt:10: season is desert, summer or winter"},
         {"seed: 42", "visibility: 0", "bad.txt:10: 0 is outside 1..103"},
+        {"seed: 42", "location: A place with a name much too long", "bad.txt:10: a location of"},
     };
     for (const BadLine& c : cases) {
         std::string text = WithLine(c);
@@ -109,17 +110,18 @@ TEST(ScenarioSource, RefusesABadRowWithTheFileAndLine) {
     }
 }
 
-TEST(ScenarioSource, ReadsTheSeasonAndVisibilityWhenGiven) {
+TEST(ScenarioSource, ReadsTheSeasonVisibilityAndLocationWhenGiven) {
     ScenarioSource s;
     std::string error;
     ASSERT_TRUE(ParseScenarioSource(kGood, "good.txt", s, error)) << error;
     EXPECT_EQ(s.season, starter::kRegionSeason);
     EXPECT_EQ(s.visibility, -1);
     std::string text = kGood;
-    text.insert(text.find("seed:"), "season: winter\nvisibility: 2\n");
+    text.insert(text.find("seed:"), "season: winter\nvisibility: 2\nlocation: Hill 112\n");
     ASSERT_TRUE(ParseScenarioSource(text, "good.txt", s, error)) << error;
     EXPECT_EQ(s.season, 2);
     EXPECT_EQ(s.visibility, 2);
+    EXPECT_EQ(s.location, "Hill 112");
 }
 
 // A tournament takes slots up to 999 and has no briefing (no list shows one).
@@ -175,6 +177,8 @@ TEST(ScenarioBuild, ABadSourceWritesNothing) {
         {"region: 62", "map: 42", "second.txt:7: map slot 42 (maps/zrmap42.dat) is missing"},
         {"unit: 1 4 10 12", "unit: 1 999 10 12", "second.txt:12: nation 16 has no unit type 999"},
         {"nations: 12 16", "nations: 12 8", "second.txt:5: nation 8 does not fight in 6/1944"},
+        {"title: A Test Battle", "title: WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+         "second.txt:3: the title is wider than the list's row"},
     };
     for (const BadLine& c : cases) {
         zrtest::TempDir dir;

@@ -8,8 +8,10 @@
 #include "data/battlestate.h"
 #include "data/commentfile.h"
 #include "data/gamefilekinds.h"
+#include "data/maprecords.h"
 #include "data/playercontrol.h"
 #include "data/rules/gameload.h"
+#include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/unitslots.h"
 #include "mapgen/rules/regiontables.h"
@@ -91,6 +93,28 @@ std::set<std::string> ParagraphStarts(const std::string& briefing) {
     return starts;
 }
 
+// Each saved map loads as the load-map screen reads it, at its size, and
+// the screen's row shows its title.
+TEST(StarterScenarios, EachSavedMapLoadsWithItsTitle) {
+    std::vector<starter::MapSource> maps;
+    std::string error;
+    ASSERT_TRUE(starter::ReadMapSources(zrtest::SourceDir() / "install" / "maps", maps, error))
+        << error;
+    EXPECT_GE(maps.size(), 4u);
+    zrtest::TempDir dir;
+    fs::copy(zrtest::GameDir(), dir.path(), fs::copy_options::recursive);
+    ASSERT_TRUE(StartHeadlessGame(dir.path(), "map test"));
+    for (const starter::MapSource& m : maps) {
+        const SaveChunkList list = MapLoadChunkList();
+        ASSERT_EQ(ReadGameFile(kSaveKindMap, m.slot, 0, &list), 1) << m.file;
+        EXPECT_EQ(gMaxX, m.width) << m.file;
+        EXPECT_EQ(gMaxY, m.height) << m.file;
+        ReadMapComment(m.slot);
+        EXPECT_EQ(gMapComment, m.title) << m.file;
+    }
+    StopHeadlessGame();
+}
+
 // The main menu's description pane shows a briefing's paragraphs apart: an
 // empty line between two paragraphs, and each paragraph on a line of its own.
 TEST(StarterScenarios, TheBriefingShowsItsParagraphsApart) {
@@ -144,7 +168,9 @@ TEST(StarterScenarios, EachLoadsSoundAndSavesTheSameBytes) {
         EXPECT_GE(FirstUnitOfSide(1), 0) << s.file;
         // The conditions are the source's, not those of a region picked for
         // the nations and the date.
-        if (s.region >= 0) {
+        if (!s.location.empty()) {
+            EXPECT_EQ(gScenario.locationName, s.location) << s.file;
+        } else if (s.region >= 0) {
             EXPECT_STREQ(gScenario.locationName, RegionNameOf(s.region)) << s.file;
         }
         if (s.season >= 0) {
