@@ -10,9 +10,7 @@
 #include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
-#include "mapgen/rules/bridgeclearing.h"
 #include "mapgen/rules/citygrid.h"
-#include "mapgen/rules/footprints.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/regiontables.h"
@@ -138,13 +136,7 @@ bool BuildSavedMap(const MapSource& m, std::string& error) {
     for (const MapTouch& t : m.touches)
         if (!Touch(m, t, error)) return false;
     // The generator's last steps again, over the touched-up map.
-    FinishWaterHexes();
-    FinishStreamAndBuildingHexes();
-    BuildHexEdges();
-    SetMapBorder();
-    BridgeRoadsOnWetHexes();
-    SettleRoadTiles();
-    ApplyBuildingFootprints();
+    FinishMapTables();
     const SaveChunkList list = MapSaveChunkList();
     if (WriteGameFile(kSaveKindMap, m.slot, 0, &list) != 1) {
         error = m.file + ": cannot write the map of slot " + std::to_string(m.slot);

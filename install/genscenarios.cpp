@@ -129,6 +129,12 @@ bool MakeMap(const ScenarioSource& s, const std::vector<MapSource>& maps, std::s
                 ") is missing or unreadable";
         return false;
     }
+    if (gMaxX != s.width || gMaxY != s.height) {
+        error = At(s, s.line[1]) + "map slot " + std::to_string(s.mapSlot) + " is " +
+                std::to_string(gMaxX) + " x " + std::to_string(gMaxY) + ", not " +
+                std::to_string(s.width) + " x " + std::to_string(s.height);
+        return false;
+    }
     SetHeader(s);
     if (const MapSource* map = FindMap(maps, s.mapSlot)) SetMapRegionConditions(*map, s.season);
     SetSourceConditions(s);

@@ -227,6 +227,16 @@ TEST_F(MapBuild, BattlesOnTheMapPlayOnItsGround) {
     EXPECT_FALSE(fs::exists(game_ / "Tournaments" / "ZrTScn012.txt"));
 }
 
+// A battle on a saved map has the map's size.
+TEST_F(MapBuild, ABattleOfAnotherSizeThanItsMapIsRefused) {
+    std::string battle = kBattle;
+    battle.replace(battle.find("size: 40 30"), 11, "size: 40 40");
+    std::string error;
+    EXPECT_FALSE(starter::BuildStarterContent(Content(battle, ""), game_, error));
+    EXPECT_EQ(error, "battle.txt:6: map slot 3 is 40 x 30, not 40 x 40");
+    EXPECT_TRUE(fs::is_empty(game_ / "maps"));
+}
+
 // A source that cannot be built, even the last one, leaves no map,
 // scenario or tournament file behind.
 TEST_F(MapBuild, ABadTournamentWritesNoMapOrScenario) {

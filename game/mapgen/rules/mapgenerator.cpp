@@ -114,8 +114,6 @@ void ChooseBaseGround() {
     }
 }
 
-} // namespace
-
 // The road pass joins each tile against what its neighbours hold at that
 // moment, so a tile joined before a neighbour changed can be left stale, and
 // a change can run along a road against the pass's direction one hex per
@@ -168,8 +166,6 @@ void SettleRoadTiles() {
             }
     }
 }
-
-namespace {
 
 void ClearOneShotOptions() {
     gArid = 0;
@@ -326,6 +322,19 @@ void ResetMapSectors() {
     gScenario.objectiveY[0] = uint8_t(Random(10) + 10 * row);
 }
 
+void FinishMapTables() {
+    FinishWaterHexes();
+    FinishStreamAndBuildingHexes();
+    BuildHexEdges();
+    SetMapBorder();
+    // Water finishing and the border change the ground under roads last:
+    // roads on ground made wet get their bridges, and every road tile is
+    // joined to what its neighbours finally hold.
+    BridgeRoadsOnWetHexes();
+    SettleRoadTiles();
+    ApplyBuildingFootprints();
+}
+
 void GenerateRandomMap(int streamsMarsh, int hillDensity, int urbanisation, int treeLevel,
                        int maxHillHeight, int hillBaseSize, int grassLevel, int roughLevel) {
     MarkMiniMapDirty();
@@ -425,16 +434,7 @@ void GenerateRandomMap(int streamsMarsh, int hillDensity, int urbanisation, int 
     if (gWideRiver == 1 && ShouldClearRiverBridges()) ClearBridgesOnWater();
     SetMouseCursor(kCursorArrow);
     PlaceObjectives();
-    FinishWaterHexes();
-    FinishStreamAndBuildingHexes();
-    BuildHexEdges();
-    SetMapBorder();
-    // Water finishing and the border change the ground under roads last:
-    // roads on ground made wet get their bridges, and every road tile is
-    // joined to what its neighbours finally hold.
-    BridgeRoadsOnWetHexes();
-    SettleRoadTiles();
-    ApplyBuildingFootprints();
+    FinishMapTables();
     gDesertIcons = gArid == 1 && BattleSeason() == kSeasonSummer;
     ClearOneShotOptions();
 }
