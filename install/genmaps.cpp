@@ -124,6 +124,8 @@ void SetMapRegionConditions(const MapSource& m, int season) {
 }
 
 bool BuildSavedMap(const MapSource& m, std::string& error) {
+    // What ran before in the process leaves nothing on the map.
+    ClearBattleState();
     SetRandomSeed(m.seed);
     gMaxX = m.width;
     gMaxY = m.height;

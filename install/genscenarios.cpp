@@ -228,10 +228,11 @@ bool WriteSlotFiles(const ScenarioSource& s, std::vector<std::string>& written,
 
 bool BuildScenario(const ScenarioSource& s, const std::vector<MapSource>& maps,
                    std::vector<std::string>& written, std::string& error) {
-    // Nobody is chosen to play yet: the main menu's START chooses. Set
-    // before the battle is built (the purchase and the deployment read it),
-    // so that what ran before in the process changes neither the forces nor
-    // the file.
+    // Every table starts cleared and nobody is chosen to play yet (the main
+    // menu's START chooses): set before the battle is built, as the
+    // purchase and the deployment read them, so that what ran before in the
+    // process changes neither the forces nor the file.
+    ClearBattleState();
     gCompSide = 2;
     gSideIsComputer[0] = gSideIsComputer[1] = 0;
     std::memset(&gEmail, 0, sizeof gEmail);
