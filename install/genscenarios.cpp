@@ -1,5 +1,7 @@
 #include "install/genscenarios.h"
 
+#include "install/genmaps.h"
+
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/computerdeployment.h"
 #include "common/oobfile.h"
@@ -17,6 +19,7 @@
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
+#include "data/screens/saveloadscreens.h"
 #include "data/unitrecord.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
@@ -25,11 +28,14 @@
 #include "platform/gamefolder.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/random.h"
+#include "platform/text.h"
+#include "platform/toolkit/startup.h"
 #include "purchase/rules/aipurchase.h"
 #include "purchase/rules/formationbuy.h"
 #include "purchase/rules/purchasestate.h"
 #include "shell/core/headlessgame.h"
 #include "shell/core/objectiveplacement.h"
+#include "shell/core/servicedates.h"
 #include "shell/screens/scenarioeditorcommands.h"
 
 #include <algorithm>
@@ -39,6 +45,13 @@
 namespace starter {
 
 namespace {
+
+// The slot file and its comment file, relative to the installation folder.
+void NoteSlotFiles(int kind, int slot, std::vector<std::string>& written) {
+    std::string rel;
+    if (MakeGameFilePath(rel, kind, slot)) written.push_back(rel);
+    if (MakeCommentFilePath(rel, kind, slot)) written.push_back(rel);
+}
 
 std::string At(const ScenarioSource& s, int line) {
     return s.file + ":" + std::to_string(line) + ": ";
@@ -57,24 +70,48 @@ void SetHeader(const ScenarioSource& s) {
     gScenario.turn = 0;
 }
 
+// Each nation has its order of battle and fought at the battle's date.
 bool CheckNations(const ScenarioSource& s, std::string& error) {
-    for (int side = 0; side < 2; ++side)
+    for (int side = 0; side < 2; ++side) {
+        const std::string nation = "nation " + std::to_string(s.nation[side]);
         if (!LoadNationOob(s.nation[side])) {
-            error = At(s, s.line[0]) + "nation " + std::to_string(s.nation[side]) +
-                    " has no order-of-battle file";
+            error = At(s, s.line[0]) + nation + " has no order-of-battle file";
             return false;
         }
+        if (!IsNationAvailableAt(s.nation[side], s.month, s.year % 100)) {
+            error = At(s, s.line[2]) + nation + " does not fight in " + std::to_string(s.month) +
+                    "/" + std::to_string(s.year);
+            return false;
+        }
+    }
     return true;
 }
 
-// The map: the generator over the region row, or the saved map slot.
-bool MakeMap(const ScenarioSource& s, std::string& error) {
+const MapSource* FindMap(const std::vector<MapSource>& maps, int slot) {
+    for (const MapSource& m : maps)
+        if (m.slot == slot) return &m;
+    return nullptr;
+}
+
+// The visibility and location name the source fixes over the rolled
+// visibility and the region's name.
+void SetSourceConditions(const ScenarioSource& s) {
+    if (s.visibility > 0) gScenario.visibility = uint8_t(s.visibility);
+    if (!s.location.empty()) std::snprintf(gScenario.locationName, 31, "%s", s.location.c_str());
+}
+
+// The map: the generator over the region row, or the saved map slot. The
+// battle's region, location name, season and theatre are those of the
+// source's region row (or of the saved map's), not the ones the battle
+// conditions pick for the nations and the date.
+bool MakeMap(const ScenarioSource& s, const std::vector<MapSource>& maps, std::string& error) {
     gMaxX = s.width;
     gMaxY = s.height;
     DecideMapSides();
     SetBattleConditions();
     if (s.region >= 0) {
-        gScenario.location = uint16_t(s.region);
+        SetRegionConditions(s.region, s.month, s.season);
+        SetSourceConditions(s);
         gWideRiver = s.water == ScenarioWater::kRiverCrossing ? 1 : 0;
         gBeach = s.water == ScenarioWater::kBeachLanding ? 1 : 0;
         // A fixed river width: the generator would otherwise ask the player.
@@ -92,7 +129,15 @@ bool MakeMap(const ScenarioSource& s, std::string& error) {
                 ") is missing or unreadable";
         return false;
     }
+    if (gMaxX != s.width || gMaxY != s.height) {
+        error = At(s, s.line[1]) + "map slot " + std::to_string(s.mapSlot) + " is " +
+                std::to_string(gMaxX) + " x " + std::to_string(gMaxY) + ", not " +
+                std::to_string(s.width) + " x " + std::to_string(s.height);
+        return false;
+    }
     SetHeader(s);
+    if (const MapSource* map = FindMap(maps, s.mapSlot)) SetMapRegionConditions(*map, s.season);
+    SetSourceConditions(s);
     PlaceObjectives();
     return true;
 }
@@ -150,11 +195,62 @@ void ResetPurchaseState() {
     gArtilleryCommandMode = 0;
 }
 
-bool BuildScenario(const ScenarioSource& s, std::string& error) {
+// Writes the battle into its scenario or tournament slot with its title
+// and, for a scenario, its briefing; notes each file written.
+bool WriteSlotFiles(const ScenarioSource& s, std::vector<std::string>& written,
+                    std::string& error) {
+    // The main menu's list shows the title whole in its row.
+    char shown[kCommentFileSize] = {};
+    std::snprintf(shown, sizeof shown, "%s", s.title.c_str());
+    SetCurrentFont(gFontButton);
+    FitRowText(shown, kMenuListRight - kMenuListTitleX);
+    if (s.title != shown) {
+        error =
+            At(s, s.line[3]) + "the title is wider than the list's row (\"" + shown + "\" shows)";
+        return false;
+    }
+    const bool tournament = s.kind == SourceKind::kTournament;
+    const int kind = tournament ? kSaveKindTournament : kSaveKindScenario;
+    if (WriteGameFile(kind, s.slot, 0, nullptr) != 1) {
+        error = s.file + ": cannot write the " + (tournament ? "tournament" : "scenario") +
+                " of slot " + std::to_string(s.slot);
+        return false;
+    }
+    char* comment = tournament ? gTournamentComment : gScenarioComment;
+    std::memset(comment, 0, kCommentFileSize);
+    std::strncpy(comment, s.title.c_str(), kCommentFileSize - 1);
+    if (!WriteCommentFile(kind, s.slot, comment, kCommentFileSize)) {
+        error = s.file + ": cannot write the title";
+        return false;
+    }
+    NoteSlotFiles(kind, s.slot, written);
+    if (tournament || s.briefing.empty()) return true;
+    char name[32];
+    std::snprintf(name, sizeof name, "scenarios/zrscn%3.3d.txt", s.slot);
+    const std::string text = PagedBriefing(s.briefing);
+    if (!WriteInstallationFile(GamePath(name), text.data(), text.size())) {
+        error = s.file + ": cannot write " + name;
+        return false;
+    }
+    written.push_back(name);
+    return true;
+}
+
+bool BuildScenario(const ScenarioSource& s, const std::vector<MapSource>& maps,
+                   std::vector<std::string>& written, std::string& error) {
+    // Every table starts cleared and nobody is chosen to play yet (the main
+    // menu's START chooses): set before the battle is built, as the
+    // purchase and the deployment read them, so that what ran before in the
+    // process changes neither the forces nor the file.
+    ClearBattleState();
+    gCompSide = 2;
+    gSideIsComputer[0] = gSideIsComputer[1] = 0;
+    std::memset(&gEmail, 0, sizeof gEmail);
+    gEmail.compSide = 2;
     SetRandomSeed(s.seed);
     ResetPurchaseState();
     SetHeader(s);
-    if (!CheckNations(s, error) || !MakeMap(s, error)) return false;
+    if (!CheckNations(s, error) || !MakeMap(s, maps, error)) return false;
     ShowObjectiveFlags();
     // A side without fixed units is bought by its nation's script and
     // deployed by the computer.
@@ -173,40 +269,16 @@ bool BuildScenario(const ScenarioSource& s, std::string& error) {
         AutoDeployBothSides(bought[0] && bought[1] ? -1 : bought[0] ? 0 : 1);
     for (int side : {1, 0})
         if (bought[side]) AiDeploySide(side);
-    // Nobody is chosen to play yet: the main menu's START chooses. Set here,
-    // so that what ran before in the process leaves no trace in the file.
-    gCompSide = 2;
-    gSideIsComputer[0] = gSideIsComputer[1] = 0;
-    std::memset(&gEmail, 0, sizeof gEmail);
-    gEmail.compSide = 2;
     PrepareScenarioSave();
-    if (WriteGameFile(kSaveKindScenario, s.slot, 0, nullptr) != 1) {
-        error = s.file + ": cannot write the scenario of slot " + std::to_string(s.slot);
-        return false;
-    }
-    std::memset(gScenarioComment, 0, sizeof gScenarioComment);
-    std::strncpy(gScenarioComment, s.title.c_str(), sizeof gScenarioComment - 1);
-    if (!WriteCommentFile(kSaveKindScenario, s.slot, gScenarioComment, kCommentFileSize)) {
-        error = s.file + ": cannot write the title";
-        return false;
-    }
-    if (!s.briefing.empty()) {
-        char name[32];
-        std::snprintf(name, sizeof name, "scenarios/zrscn%3.3d.txt", s.slot);
-        if (!WriteInstallationFile(GamePath(name), s.briefing.data(), s.briefing.size())) {
-            error = s.file + ": cannot write " + name;
-            return false;
-        }
-    }
-    return true;
+    return WriteSlotFiles(s, written, error);
 }
 
 } // namespace
 
-bool BuildScenarios(const std::vector<ScenarioSource>& sources, const std::filesystem::path& game,
-                    std::string& error) {
+bool BuildStarterContent(const StarterContent& content, const std::filesystem::path& game,
+                         std::string& error) {
     // The game writes back its preferences and makes its PBEM store when it
-    // starts: it runs in a copy, and only the scenario slots come back.
+    // starts: it runs in a copy, and only the files it built come back.
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path work = fs::path(game.string() + ".scenarios");
@@ -216,30 +288,50 @@ bool BuildScenarios(const std::vector<ScenarioSource>& sources, const std::files
         error = "cannot copy the installation to " + work.string();
         return false;
     }
-    fs::remove_all(work / "scenarios", ec);
-    fs::create_directories(work / "scenarios", ec);
-    bool ok = true;
-    for (const ScenarioSource& s : sources) {
-        // Each battle starts from the idle game, with the source's seed so
-        // that the installation comes out the same every time.
+    for (const char* folder : {"maps", "scenarios", "Tournaments"})
+        fs::create_directories(work / folder, ec);
+    std::vector<std::string> written;
+    // Each map or battle starts from the idle game, with the source's seed
+    // so that the installation comes out the same every time.
+    const auto inGame = [&](const auto& build) {
         if (!StartHeadlessGame(work, "zr_mkinstall")) {
             error = "the game does not start in " + work.string();
-            ok = false;
-            break;
+            return false;
         }
-        ok = BuildScenario(s, error);
+        const bool built = build();
         StopHeadlessGame();
+        return built;
+    };
+    bool ok = true;
+    for (const MapSource& m : content.maps) {
         if (!ok) break;
+        ok = inGame([&] {
+            if (!BuildSavedMap(m, error)) return false;
+            NoteSlotFiles(kSaveKindMap, m.slot, written);
+            return true;
+        });
     }
-    for (const auto& entry : fs::directory_iterator(work / "scenarios", ec)) {
+    for (const auto* list : {&content.scenarios, &content.tournaments})
+        for (const ScenarioSource& s : *list) {
+            if (!ok) break;
+            ok = inGame([&] { return BuildScenario(s, content.maps, written, error); });
+        }
+    // Every file is read before the first is moved, so a file that cannot
+    // be read leaves the installation without any of them.
+    std::vector<std::string> bytes;
+    for (const std::string& rel : written) {
         if (!ok) break;
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("zrscn", 0) != 0) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        if (!in.good() && !in.eof()) ok = false;
-        if (!ok || !zr::WriteFileAtomic(game / "scenarios" / name, bytes.data(), bytes.size())) {
-            error = "cannot copy " + name;
+        std::ifstream in(work / rel, std::ios::binary);
+        bytes.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) {
+            error = "cannot read " + rel;
+            ok = false;
+        }
+    }
+    for (size_t i = 0; ok && i < written.size(); ++i) {
+        fs::create_directories((game / written[i]).parent_path(), ec);
+        if (!zr::WriteFileAtomic(game / written[i], bytes[i].data(), bytes[i].size())) {
+            error = "cannot copy " + written[i];
             ok = false;
         }
     }
@@ -247,11 +339,19 @@ bool BuildScenarios(const std::vector<ScenarioSource>& sources, const std::files
     return ok;
 }
 
+bool BuildScenarios(const std::vector<ScenarioSource>& sources, const std::filesystem::path& game,
+                    std::string& error) {
+    return BuildStarterContent({{}, sources, {}}, game, error);
+}
+
 bool GenerateStarterScenarios(const std::filesystem::path& sourceDir,
                               const std::filesystem::path& game, std::string& error) {
-    std::vector<ScenarioSource> sources;
-    return ReadScenarioSources(sourceDir / "scenarios", sources, error) &&
-           BuildScenarios(sources, game, error);
+    StarterContent content;
+    return ReadMapSources(sourceDir / "maps", content.maps, error) &&
+           ReadScenarioSources(sourceDir / "scenarios", content.scenarios, error) &&
+           ReadScenarioSources(sourceDir / "tournaments", content.tournaments, error,
+                               SourceKind::kTournament) &&
+           BuildStarterContent(content, game, error);
 }
 
 } // namespace starter

@@ -1,10 +1,10 @@
 #include "install/scenariosource.h"
 
 #include "data/maprecords.h"
+#include "install/sourcereader.h"
 #include "mapgen/rules/regiontables.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -16,65 +16,21 @@ namespace {
 constexpr int kHighestNation = 99;
 // Slot 999 is the scenario editor's automatic backup.
 constexpr int kHighestSlot = 998;
+constexpr int kHighestTournamentSlot = 999;
+// The battle conditions' visibility runs from 1 (night) to 103 hexes.
+constexpr int kHighestVisibility = 103;
 
-struct Reader {
-    const std::string& file;
-    int line = 0;
-    std::string& error;
-
-    bool Fail(const std::string& what) {
-        error = file + ":" + std::to_string(line) + ": " + what;
-        return false;
-    }
-    bool Outside(long long v, int lo, int hi) {
-        return Fail(std::to_string(v) + " is outside " + std::to_string(lo) + ".." +
-                    std::to_string(hi));
-    }
-    // Whole numbers in [lo, hi], exactly `count` of them.
-    bool Numbers(const std::string& value, int count, int lo, int hi, int* out) {
-        std::istringstream in(value);
-        for (int i = 0; i < count; ++i) {
-            long long v = 0;
-            if (!(in >> v)) return Fail("expected " + std::to_string(count) + " numbers");
-            if (v < lo || v > hi) return Outside(v, lo, hi);
-            out[i] = static_cast<int>(v);
-        }
-        std::string rest;
-        if (in >> rest) return Fail("unexpected \"" + rest + "\"");
-        return true;
-    }
-    // Two numbers, each with its own range.
-    bool Pair(const std::string& value, int lo0, int hi0, int lo1, int hi1, int& a, int& b) {
-        int v[2] = {};
-        if (!Numbers(value, 2, 0, 99999, v)) return false;
-        if (v[0] < lo0 || v[0] > hi0) return Outside(v[0], lo0, hi0);
-        if (v[1] < lo1 || v[1] > hi1) return Outside(v[1], lo1, hi1);
-        a = v[0];
-        b = v[1];
-        return true;
-    }
-};
-
-int MissionCode(const std::string& word) {
-    static const std::map<std::string, int> kMissions = {
-        {"assault", 0}, {"advance", 1}, {"delay", 2}, {"defend", 3}};
-    const auto it = kMissions.find(word);
-    return it == kMissions.end() ? -1 : it->second;
-}
-
-std::string Trimmed(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
-}
+const std::map<std::string, int> kMissions = {
+    {"assault", 0}, {"advance", 1}, {"delay", 2}, {"defend", 3}};
 
 } // namespace
 
 bool ParseScenarioSource(const std::string& text, const std::string& file, ScenarioSource& out,
-                         std::string& error) {
+                         std::string& error, SourceKind kind) {
     ScenarioSource s;
     s.file = file;
-    Reader r{file, 0, error};
+    s.kind = kind;
+    SourceReader r{file, 0, error};
     std::istringstream in(text);
     std::string raw;
     std::map<std::string, int> seen;
@@ -86,33 +42,36 @@ bool ParseScenarioSource(const std::string& text, const std::string& file, Scena
             s.briefing += raw + "\r\n";
             continue;
         }
-        const std::string line = Trimmed(raw);
+        const std::string line = TrimmedLine(raw);
         if (line.empty() || line[0] == '#') continue;
-        const auto colon = line.find(':');
-        if (colon == std::string::npos) return r.Fail("expected \"key: value\"");
-        const std::string key = Trimmed(line.substr(0, colon));
-        const std::string value = Trimmed(line.substr(colon + 1));
+        std::string key, value;
+        if (!SplitKeyValue(line, key, value)) return r.Fail("expected \"key: value\"");
         if (key != "unit" && seen[key]++) return r.Fail("\"" + key + "\" given twice");
         int v[4] = {};
         if (key == "slot") {
-            if (!r.Numbers(value, 1, 1, kHighestSlot, &s.slot)) return false;
+            const int highest =
+                kind == SourceKind::kTournament ? kHighestTournamentSlot : kHighestSlot;
+            if (!r.Numbers(value, 1, 1, highest, &s.slot)) return false;
         } else if (key == "title") {
             // The title fits the scenario list's row.
             if (value.empty() || value.size() > 40) return r.Fail("a title of 1..40 letters");
             s.title = value;
+            s.line[3] = r.line;
         } else if (key == "nations") {
             if (!r.Numbers(value, 2, 1, kHighestNation, s.nation)) return false;
             s.line[0] = r.line;
         } else if (key == "date") {
             if (!r.Pair(value, 1, 12, 1939, 1945, s.month, s.year)) return false;
+            s.line[2] = r.line;
         } else if (key == "missions") {
             std::istringstream words(value);
             std::string w[3];
             words >> w[0] >> w[1] >> w[2];
-            s.mission[0] = MissionCode(w[0]);
-            s.mission[1] = MissionCode(w[1]);
-            if (s.mission[0] < 0 || s.mission[1] < 0 || !w[2].empty())
+            const auto m0 = kMissions.find(w[0]), m1 = kMissions.find(w[1]);
+            if (m0 == kMissions.end() || m1 == kMissions.end() || !w[2].empty())
                 return r.Fail("two missions of assault, advance, delay, defend");
+            s.mission[0] = m0->second;
+            s.mission[1] = m1->second;
         } else if (key == "region") {
             if (!r.Numbers(value, 1, 0, kRegionIdsInUse - 1, &s.region)) return false;
         } else if (key == "map") {
@@ -127,6 +86,14 @@ bool ParseScenarioSource(const std::string& text, const std::string& file, Scena
             if (!r.Numbers(value, 2, 100, 30000, s.points)) return false;
         } else if (key == "length") {
             if (!r.Numbers(value, 1, 5, 60, &s.gameLength)) return false;
+        } else if (key == "season") {
+            if (!r.Season(value, s.season)) return false;
+        } else if (key == "location") {
+            // The header holds it; the battle screens show 30 letters.
+            if (value.empty() || value.size() > 30) return r.Fail("a location of 1..30 letters");
+            s.location = value;
+        } else if (key == "visibility") {
+            if (!r.Numbers(value, 1, 1, kHighestVisibility, &s.visibility)) return false;
         } else if (key == "water") {
             if (value == "dry")
                 s.water = ScenarioWater::kDryLand;
@@ -142,6 +109,7 @@ bool ParseScenarioSource(const std::string& text, const std::string& file, Scena
             if (v[0] > 1) return r.Fail("the side is 0 or 1");
             s.units.push_back({v[0], v[1], v[2], v[3], r.line});
         } else if (key == "briefing") {
+            if (kind == SourceKind::kTournament) return r.Fail("a tournament has no briefing");
             if (!value.empty()) return r.Fail("the briefing starts on the next line");
             inBriefing = true;
         } else {
@@ -162,31 +130,37 @@ bool ParseScenarioSource(const std::string& text, const std::string& file, Scena
 }
 
 bool ReadScenarioSources(const std::filesystem::path& folder, std::vector<ScenarioSource>& out,
-                         std::string& error) {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".txt") files.push_back(entry.path());
-    if (ec) {
-        error = "cannot read " + folder.string();
-        return false;
+                         std::string& error, SourceKind kind) {
+    return ReadSlotSources(
+        folder, out, error,
+        [kind](const std::string& text, const std::string& file, ScenarioSource& s,
+               std::string& why) { return ParseScenarioSource(text, file, s, why, kind); });
+}
+
+std::string PagedBriefing(const std::string& briefing) {
+    std::vector<std::string> lines;
+    std::istringstream in(briefing);
+    std::string raw;
+    while (std::getline(in, raw)) {
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        lines.push_back(TrimmedLine(raw));
     }
-    std::sort(files.begin(), files.end());
-    out.clear();
-    for (const fs::path& p : files) {
-        std::ifstream in(p, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), {});
-        ScenarioSource s;
-        if (!ParseScenarioSource(text, p.string(), s, error)) return false;
-        for (const ScenarioSource& other : out)
-            if (other.slot == s.slot) {
-                error = p.string() + ": slot " + std::to_string(s.slot) + " is also " + other.file;
-                return false;
-            }
-        out.push_back(std::move(s));
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    std::string out;
+    bool text = false; // a paragraph has begun
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) {
+            if (text) out += "*\r\n";
+            continue;
+        }
+        text = true;
+        out += lines[i];
+        // The paragraph's last line ends the line on screen.
+        if (i + 1 < lines.size() && lines[i + 1].empty()) out += "*";
+        out += "\r\n";
     }
-    return true;
+    return out;
 }
 
 } // namespace starter

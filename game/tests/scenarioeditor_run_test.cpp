@@ -1,7 +1,7 @@
 // The scenario editor on the scripted game: a scenario is built from the
 // main menu's EDITOR (Germany against the USSR in July 1943 on a random map,
 // a small force bought and deployed by the computer for each player, named
-// and saved into scenario slot 5), listed on the main menu beside the
+// and saved into scenario slot 15), listed on the main menu beside the
 // backup in slot 999 and started; a second run loads it into the editor.
 // The frames show the editor with both forces, the scenario list, the main
 // menu's list and the loaded scenario.
@@ -53,7 +53,7 @@ std::string BuildScript(const std::string& shots) {
         Paced("press #1301") + Paced("shot " + shots + "/editor_deployed.png") + Paced("press #21");
     s += Paced("shot " + shots + "/editor_forces.png");
     s += Paced("press NAME") + Typed("Hollin Ridge");
-    s += Paced("press Save") + "await NEXT\npress #7\n" + Typed("Hollin test");
+    s += Paced("press Save") + "await NEXT\npress #17\n" + Typed("Hollin test");
     s += Paced("press EXIT") + "await SCENARIOS\n";
     // The main menu: the scenario list's first page, then its last.
     s += Paced("press SCENARIOS");
@@ -82,7 +82,7 @@ TEST(ScenarioEditorRun, AScenarioIsBuiltSavedListedStartedAndLoadedAgain) {
                                  << first.log.substr(
                                         first.log.size() > 4000 ? first.log.size() - 4000 : 0);
     const auto scenarios = game.folder.path() / "scenarios";
-    EXPECT_TRUE(std::filesystem::exists(scenarios / "zrscn005.dat"));
+    EXPECT_TRUE(std::filesystem::exists(scenarios / "zrscn015.dat"));
     EXPECT_TRUE(std::filesystem::exists(scenarios / "zrscn999.dat"));
     EXPECT_NE(first.log.find("Backing up Scenario to Auto-Save Slot no. 999"), std::string::npos);
     const auto list = first.log.find("input press SCENARIOS");
@@ -94,12 +94,12 @@ TEST(ScenarioEditorRun, AScenarioIsBuiltSavedListedStartedAndLoadedAgain) {
     EXPECT_NE(first.log.find("Germany Player", back), std::string::npos)
         << "the battle opens on player 1's turn";
 
-    // What slot 5 holds: the nations, date, name and both forces.
+    // What slot 15 holds: the nations, date, name and both forces.
     SetGameFolder(game.folder.path());
     if (!PoolExists()) PoolCreate(40000000);
     ClearBattleState();
     GameFileLoadError why = GameFileLoadError::None;
-    ASSERT_EQ(ReadGameFile(kSaveKindScenario, 5, 0, nullptr, &why), 1)
+    ASSERT_EQ(ReadGameFile(kSaveKindScenario, 15, 0, nullptr, &why), 1)
         << GameFileLoadErrorText(why);
     EXPECT_EQ(+gScenario.nation[0], 16);
     EXPECT_EQ(+gScenario.nation[1], 11);
@@ -114,7 +114,7 @@ TEST(ScenarioEditorRun, AScenarioIsBuiltSavedListedStartedAndLoadedAgain) {
     SetGameFolder(".");
 
     zrtest::TempDir dir2;
-    const std::string load = "press EDITOR\n" + Paced("press Load") + Paced("press #505") +
+    const std::string load = "press EDITOR\n" + Paced("press Load") + Paced("press #515") +
                              Paced("shot " + shots + "/scenario_list.png") + "press LOAD\n" +
                              Paced("shot " + shots + "/editor_loaded.png") + Paced("press #1302") +
                              Paced("shot " + shots + "/loaded_forces.png") + Paced("press #21") +
@@ -123,7 +123,7 @@ TEST(ScenarioEditorRun, AScenarioIsBuiltSavedListedStartedAndLoadedAgain) {
     EXPECT_EQ(second.exitCode, 0) << second.errors;
     const auto loaded = second.log.find("input press LOAD");
     ASSERT_NE(loaded, std::string::npos);
-    EXPECT_NE(second.log.find("Scenario Loaded: 005  Loc: ", loaded), std::string::npos);
+    EXPECT_NE(second.log.find("Scenario Loaded: 015  Loc: ", loaded), std::string::npos);
     EXPECT_NE(second.log.find("Hollin test", loaded), std::string::npos);
     EXPECT_NE(second.log.find("help 1902 Scenario Map Sides are LOCKED", loaded),
               std::string::npos);

@@ -96,6 +96,9 @@ TEST(ScenarioSource, RefusesABadRowWithTheFileAndLine) {
         {"region: 62", "map: 3", "bad.txt:18: give either \"region\" or \"map\""},
         {"seed: 42", "# no seed", "bad.txt:17: no \"seed\""},
         {"briefing:", "briefing: now", "bad.txt:13: the briefing starts on the next line"},
+        {"seed: 42", "season: spring", "bad.txt:10: season is desert, summer or winter"},
+        {"seed: 42", "visibility: 0", "bad.txt:10: 0 is outside 1..103"},
+        {"seed: 42", "location: A place with a name much too long", "bad.txt:10: a location of"},
     };
     for (const BadLine& c : cases) {
         std::string text = WithLine(c);
@@ -105,6 +108,55 @@ TEST(ScenarioSource, RefusesABadRowWithTheFileAndLine) {
         EXPECT_FALSE(ParseScenarioSource(text, "bad.txt", s, error)) << c.with;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.with << " gave " << error;
     }
+}
+
+TEST(ScenarioSource, ReadsTheSeasonVisibilityAndLocationWhenGiven) {
+    ScenarioSource s;
+    std::string error;
+    ASSERT_TRUE(ParseScenarioSource(kGood, "good.txt", s, error)) << error;
+    EXPECT_EQ(s.season, starter::kRegionSeason);
+    EXPECT_EQ(s.visibility, -1);
+    std::string text = kGood;
+    text.insert(text.find("seed:"), "season: winter\nvisibility: 2\nlocation: Hill 112\n");
+    ASSERT_TRUE(ParseScenarioSource(text, "good.txt", s, error)) << error;
+    EXPECT_EQ(s.season, 2);
+    EXPECT_EQ(s.visibility, 2);
+    EXPECT_EQ(s.location, "Hill 112");
+}
+
+// A tournament takes slots up to 999 and has no briefing (no list shows one).
+TEST(ScenarioSource, ATournamentHasNoBriefing) {
+    ScenarioSource s;
+    std::string error;
+    EXPECT_FALSE(ParseScenarioSource(kGood, "t.txt", s, error, starter::SourceKind::kTournament));
+    EXPECT_EQ(error, "t.txt:13: a tournament has no briefing");
+    std::string text = kGood;
+    text.replace(text.find("slot: 7"), 7, "slot: 999");
+    text.erase(text.find("briefing:"));
+    ASSERT_TRUE(ParseScenarioSource(text, "t.txt", s, error, starter::SourceKind::kTournament))
+        << error;
+    EXPECT_EQ(s.slot, 999);
+    EXPECT_EQ(s.kind, starter::SourceKind::kTournament);
+    EXPECT_FALSE(ParseScenarioSource(text, "s.txt", s, error));
+    EXPECT_EQ(error, "s.txt:2: 999 is outside 1..998");
+}
+
+// The paged text viewer breaks a line only at "*": each paragraph's last
+// line ends with one, and each blank line between paragraphs is one.
+TEST(ScenarioSource, PagedBriefingMarksTheParagraphBreaks) {
+    struct Case {
+        const char* source;
+        const char* paged;
+    } cases[] = {
+        {"One\r\n\r\nTwo\r\n", "One*\r\n*\r\nTwo\r\n"},
+        {"One\r\nline two\r\n\r\nNext\r\n", "One\r\nline two*\r\n*\r\nNext\r\n"},
+        {"\r\n\r\nOne\r\n\r\n\r\nTwo\r\n\r\n", "One*\r\n*\r\n*\r\nTwo\r\n"},
+        {"  Indented  \r\n   \r\nNext\n", "Indented*\r\n*\r\nNext\r\n"},
+        {"Single line\r\n", "Single line\r\n"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(starter::PagedBriefing(c.source), c.paged) << c.source;
 }
 
 TEST(ScenarioSource, RefusesTwoSourcesOfOneSlot) {
@@ -124,6 +176,9 @@ TEST(ScenarioBuild, ABadSourceWritesNothing) {
         {"nations: 12 16", "nations: 12 10", "second.txt:4: nation 10 has no order-of-battle file"},
         {"region: 62", "map: 42", "second.txt:7: map slot 42 (maps/zrmap42.dat) is missing"},
         {"unit: 1 4 10 12", "unit: 1 999 10 12", "second.txt:12: nation 16 has no unit type 999"},
+        {"nations: 12 16", "nations: 12 8", "second.txt:5: nation 8 does not fight in 6/1944"},
+        {"title: A Test Battle", "title: WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+         "second.txt:3: the title is wider than the list's row"},
     };
     for (const BadLine& c : cases) {
         zrtest::TempDir dir;

@@ -44,7 +44,7 @@ TEST_F(UnitReport, SlotTitlesComeFromTheFirstCommentLine) {
     ASSERT_EQ(titles.size(), 1000u);
     EXPECT_EQ(titles[0], "0 - UNUSED - ");
     EXPECT_EQ(titles[999], "999 - UNUSED - ");
-    EXPECT_TRUE(IsUnusedTitle(titles[5]));
+    EXPECT_TRUE(IsUnusedTitle(titles[15]));
 }
 
 TEST_F(UnitReport, LoadFillsLabelsAndRows) {
@@ -111,7 +111,7 @@ TEST_F(UnitReport, AFailedLoadShowsNoneLoadedAndKeepsTheTables) {
     ASSERT_TRUE(WriteTestScenario(4, "Caen"));
     ASSERT_TRUE(LoadSelectedScenario(*state_, 4, "Caen").scenarioButtons);
     const std::vector<uint8_t> before = scurrantest::UnitTables();
-    const LoadedLabels labels = LoadSelectedScenario(*state_, 9, "9 - UNUSED - ");
+    const LoadedLabels labels = LoadSelectedScenario(*state_, 19, "19 - UNUSED - ");
     EXPECT_EQ(labels.loaded, "None Loaded");
     EXPECT_FALSE(labels.scenarioButtons);
     EXPECT_EQ(labels.nation1, "");

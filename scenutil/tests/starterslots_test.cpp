@@ -1,16 +1,16 @@
 // The starter installation's scenario slots, as the utility lists and loads
-// them: four battles of different types, each for a different pair of
-// nations, with one briefing.
+// them: nine battles of different types over the installation's nations,
+// each with its briefing.
 #include "data/battlestate.h"
+#include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "scenutil/core/slottitles.h"
 #include "scenutil/core/unitreport.h"
 #include "scenutil/tests/scurrantestinstall.h"
 
-#include <algorithm>
+#include <cstdio>
 #include <set>
-#include <utility>
 
 using namespace scurran;
 
@@ -18,18 +18,25 @@ namespace {
 class StarterSlots : public scurrantest::ScurranInstallation {};
 } // namespace
 
-TEST_F(StarterSlots, FourBattlesOfDifferentTypesAndPairs) {
+TEST_F(StarterSlots, NineBattlesOfDifferentTypesOverTheNations) {
     struct Want {
         int slot;
-        uint8_t mission[2]; // 0 assault, 1 advance, 3 defend
+        uint8_t mission[2]; // 0 assault, 1 advance, 2 delay, 3 defend
         uint8_t wideRiver, beach;
+        int32_t width, height;
+        int maxVisibility; // a night battle sees a few hexes only
     } wants[] = {
-        {1, {1, 1}, 0, 0}, // meeting engagement
-        {2, {1, 3}, 0, 0}, // advance
-        {3, {0, 3}, 1, 0}, // river crossing
-        {4, {0, 3}, 0, 1}, // beach assault
+        {1, {1, 1}, 0, 0, 80, 60, 103},   // meeting engagement in the steppe
+        {2, {1, 3}, 0, 0, 40, 40, 103},   // advance in winter woods
+        {3, {0, 3}, 1, 0, 60, 60, 103},   // river crossing
+        {4, {0, 3}, 0, 1, 60, 60, 103},   // beach assault
+        {5, {0, 3}, 0, 0, 60, 60, 103},   // town fight on a saved map
+        {6, {0, 3}, 0, 0, 60, 60, 103},   // winter defence in woods
+        {7, {0, 3}, 0, 0, 60, 60, 4},     // night battle
+        {8, {1, 3}, 0, 0, 160, 200, 103}, // battalion battle on the largest map
+        {9, {1, 2}, 0, 0, 40, 40, 103},   // small skirmish
     };
-    std::set<std::pair<int, int>> pairs;
+    std::set<int> nations;
     for (const Want& w : wants) {
         SCOPED_TRACE(w.slot);
         const std::string title = ScenarioSlotTitle(w.slot);
@@ -39,8 +46,11 @@ TEST_F(StarterSlots, FourBattlesOfDifferentTypesAndPairs) {
         EXPECT_EQ(+gScenario.mission[1], w.mission[1]);
         EXPECT_EQ(+gWideRiver, w.wideRiver);
         EXPECT_EQ(+gBeach, w.beach);
-        const int a = gScenario.nation[0], b = gScenario.nation[1];
-        pairs.insert({std::min(a, b), std::max(a, b)});
+        EXPECT_EQ(gMaxX, w.width);
+        EXPECT_EQ(gMaxY, w.height);
+        EXPECT_LE(+gScenario.visibility, w.maxVisibility);
+        nations.insert(gScenario.nation[0]);
+        nations.insert(gScenario.nation[1]);
         int units[2] = {};
         for (const UnitRecord& u : gUnit)
             if (u.inUse) ++units[u.side & 1];
@@ -48,8 +58,11 @@ TEST_F(StarterSlots, FourBattlesOfDifferentTypesAndPairs) {
         EXPECT_GT(units[1], 0);
         // Units made from their orders of battle have no problem.
         EXPECT_FALSE(state_->problemFound);
+        char briefing[32];
+        std::snprintf(briefing, sizeof briefing, "scenarios/zrscn%3.3d.txt", w.slot);
+        EXPECT_TRUE(Exists(briefing));
     }
-    EXPECT_EQ(pairs.size(), 4u);
-    EXPECT_TRUE(Exists("scenarios/zrscn001.txt"));
-    EXPECT_TRUE(IsUnusedTitle(ScenarioSlotTitle(5)));
+    // USA, Germany, the Soviet Union, Britain and Canada.
+    EXPECT_EQ(nations, (std::set<int>{7, 11, 12, 16, 30}));
+    EXPECT_TRUE(IsUnusedTitle(ScenarioSlotTitle(10)));
 }

@@ -322,6 +322,19 @@ void ResetMapSectors() {
     gScenario.objectiveY[0] = uint8_t(Random(10) + 10 * row);
 }
 
+void FinishMapTables() {
+    FinishWaterHexes();
+    FinishStreamAndBuildingHexes();
+    BuildHexEdges();
+    SetMapBorder();
+    // Water finishing and the border change the ground under roads last:
+    // roads on ground made wet get their bridges, and every road tile is
+    // joined to what its neighbours finally hold.
+    BridgeRoadsOnWetHexes();
+    SettleRoadTiles();
+    ApplyBuildingFootprints();
+}
+
 void GenerateRandomMap(int streamsMarsh, int hillDensity, int urbanisation, int treeLevel,
                        int maxHillHeight, int hillBaseSize, int grassLevel, int roughLevel) {
     MarkMiniMapDirty();
@@ -421,16 +434,7 @@ void GenerateRandomMap(int streamsMarsh, int hillDensity, int urbanisation, int 
     if (gWideRiver == 1 && ShouldClearRiverBridges()) ClearBridgesOnWater();
     SetMouseCursor(kCursorArrow);
     PlaceObjectives();
-    FinishWaterHexes();
-    FinishStreamAndBuildingHexes();
-    BuildHexEdges();
-    SetMapBorder();
-    // Water finishing and the border change the ground under roads last:
-    // roads on ground made wet get their bridges, and every road tile is
-    // joined to what its neighbours finally hold.
-    BridgeRoadsOnWetHexes();
-    SettleRoadTiles();
-    ApplyBuildingFootprints();
+    FinishMapTables();
     gDesertIcons = gArid == 1 && BattleSeason() == kSeasonSummer;
     ClearOneShotOptions();
 }

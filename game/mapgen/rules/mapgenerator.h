@@ -13,6 +13,11 @@ void ResetMapSectors();
 void SetMapBorder();
 void PickSummerGroundType();
 void PickDesertGroundType();
+// The generator's last steps over a built map (also after the map builders
+// changed it): water and stream finishing, hex edges, the border ring,
+// bridges for roads on wet ground, road tiles joined to their neighbours,
+// building footprints.
+void FinishMapTables();
 
 // The river width of a river-crossing map (0: no width step): from the
 // campaign, the preset, the map width or the player's key. The key it read

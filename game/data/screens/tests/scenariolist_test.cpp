@@ -115,6 +115,9 @@ TEST_F(ScenarioList, ATournamentIsSavedOnlyWithPlayer2sInitialPassword) {
     };
     for (const Case& c : cases) {
         Begin(std::string("press ") + c.row + "\nkey T\nkey 1\nkey Enter\n" + c.password);
+        // The slots start empty (the installation holds tournaments).
+        std::filesystem::remove_all(dir_.path() / "Tournaments");
+        std::filesystem::create_directories(dir_.path() / "Tournaments");
         gEmail = EmailBlock{};
         TournamentSaveScreen();
         char file[32];

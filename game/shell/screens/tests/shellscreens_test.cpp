@@ -216,7 +216,7 @@ TEST_F(ShellScreens, ThePbemListEndsAtSlot249) {
 TEST_F(ShellScreens, ARefusedLoadKeepsItsMessageAndLogsWhy) {
     // The map list's third row (slot 2) is a text file; saved game 7 ends
     // inside its first chunk's header; saved game 9 is 21 bytes, an older
-    // header and an empty recording; scenario 8 does not exist.
+    // header and an empty recording; scenario 18 does not exist.
     Start("press #4\n");
     dir_.Write("saved games/ZrSv009.dat", std::string("ZRQTS_SAVE_1\x31\0\0\0\0\0\0\0\0", 21));
     { std::ofstream(dir_.path() / "maps/zrmap02.dat", std::ios::binary) << "not a game file"; }
@@ -228,13 +228,13 @@ TEST_F(ShellScreens, ARefusedLoadKeepsItsMessageAndLogsWhy) {
     EXPECT_EQ(LoadMapScreen(), 0);
     EXPECT_EQ(LoadSavedGame(7, 0), 0);
     EXPECT_EQ(LoadSavedGame(9, 0), 0);
-    EXPECT_EQ(LoadScenarioFile(8), 0);
+    EXPECT_EQ(LoadScenarioFile(18), 0);
     const std::string log = Log();
     for (const char* line :
          {"\nload-error map 2: the file does not start with a game file header\n",
           "\nload-error saved-game 7: the file ends inside a chunk\n",
           "\nload-error saved-game 9: the file lacks a table its kind needs\n",
-          "\nload-error scenario 8: the file is missing or cannot be read\n"})
+          "\nload-error scenario 18: the file is missing or cannot be read\n"})
         EXPECT_NE(log.find(line), std::string::npos) << line << log;
     // The message the player sees is unchanged, once for each loader.
     std::size_t shown = 0;
@@ -251,6 +251,9 @@ TEST_F(ShellScreens, AClickChoosesTheSlotRowUnderIt) {
     const zrtest::RowClicks clicks = zrtest::ClickEveryRow(345, kSlotListTop, kSlotListRowSpacing,
                                                            kSlotRows, "", "load-error map ");
     Start(clicks.script);
+    // Every slot empty, so each chosen row names itself in a refused load.
+    std::filesystem::remove_all(dir_.path() / "maps");
+    std::filesystem::create_directories(dir_.path() / "maps");
     for (int i = 0; i < 3 * kSlotRows; ++i)
         EXPECT_EQ(LoadMapScreen(), 0);
     EXPECT_EQ(zrtest::ChosenRows(Log(), "load-error map "), clicks.expected);
