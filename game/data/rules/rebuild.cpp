@@ -66,7 +66,7 @@ void ReplaceLostHq(int unit, bool popup) {
     }
 }
 
-void RebuildUnitsFromOob(bool full) {
+void RestoreUnitsFromOob(bool full) {
     CountUnits(-1);
     ClearOobCaches();
     for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit) {
@@ -74,6 +74,10 @@ void RebuildUnitsFromOob(bool full) {
         gUnit[unit].templateSlot = -1;
         RebuildUnitFromOob(unit, false, full);
     }
+}
+
+void RebuildUnitsFromOob(bool full) {
+    RestoreUnitsFromOob(full);
     RefreshUnitTagMarkers();
 }
 
