@@ -90,6 +90,15 @@ void FillWeapon(WeaponRecord& r, int32_t key, const zr::OobWeapon& w) {
     r.inUse = 1;
 }
 
+// Whether the entry of `key` may be seated at `slot`: the slot lies in the
+// cache and is free, and the cache holds the entry nowhere else.
+template <typename Entry, int N> bool SlotTakes(const Entry (&cache)[N], int slot, int32_t key) {
+    if (slot < 0 || slot >= N || cache[slot].inUse) return false;
+    for (const Entry& e : cache)
+        if (e.inUse && e.key == key) return false;
+    return true;
+}
+
 } // namespace
 
 const uint8_t* LoadNationOob(int nation) {
@@ -154,6 +163,23 @@ int16_t CacheOobWeapon(int nation, int number) {
             return int16_t(i);
         }
     return -1;
+}
+
+void SeatUnitCacheSlots(int unit) {
+    if (!IsUnitSlot(unit) || !gUnit[unit].inUse) return;
+    const UnitRecord& u = gUnit[unit];
+    const int nation = u.nation, number = u.oobType, slot = u.templateSlot;
+    if (number >= 1 && number < zr::kOobUnitTypes &&
+        SlotTakes(gTemplateCache, slot, CacheKey(nation, number)) && LoadNationOob(nation))
+        FillTemplate(gTemplateCache[slot], CacheKey(nation, number),
+                     zr::ReadOobUnitType(gOobImage, number));
+    for (int i = 0; i < kWeaponSlots; ++i) {
+        const int from = u.weaponNation[i], weapon = u.weaponNumber[i], at = u.weapon[i];
+        if (from == 0 || weapon < 1 || weapon >= zr::kOobWeapons) continue;
+        if (SlotTakes(gWeaponCache, at, CacheKey(from, weapon)) && LoadNationOob(from))
+            FillWeapon(gWeaponCache[at], CacheKey(from, weapon),
+                       zr::ReadOobWeapon(gOobImage, weapon));
+    }
 }
 
 void ReleaseTemplate(int slot) {
