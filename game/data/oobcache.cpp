@@ -90,6 +90,15 @@ void FillWeapon(WeaponRecord& r, int32_t key, const zr::OobWeapon& w) {
     r.inUse = 1;
 }
 
+// Whether the entry of `key` may be seated at `slot`: the slot lies in the
+// cache and is free, and the cache holds the entry nowhere else.
+template <typename Entry, int N> bool SlotTakes(const Entry (&cache)[N], int slot, int32_t key) {
+    if (slot < 0 || slot >= N || cache[slot].inUse) return false;
+    for (const Entry& e : cache)
+        if (e.inUse && e.key == key) return false;
+    return true;
+}
+
 } // namespace
 
 const uint8_t* LoadNationOob(int nation) {
@@ -129,12 +138,6 @@ int16_t CacheOobUnit(int unit, int nation, int number) {
         const int32_t key = CacheKey(nation, number);
         for (int i = 0; i < kTemplateCacheSize && slot < 0; ++i)
             if (gTemplateCache[i].inUse && gTemplateCache[i].key == key) slot = int16_t(i);
-        // A unit keeps the slot it held when that slot is free, so that a
-        // game loaded from a file gets the slots it was saved with: the
-        // first free slot depends on which templates were released in play.
-        const int held = unit >= 0 ? gUnit[unit].templateSlot : -1;
-        if (slot < 0 && held >= 0 && held < kTemplateCacheSize && !gTemplateCache[held].inUse)
-            slot = int16_t(held);
         for (int i = 0; i < kTemplateCacheSize && slot < 0; ++i)
             if (!gTemplateCache[i].inUse) slot = int16_t(i);
         // The template is copied afresh each time it is asked for.
@@ -160,6 +163,23 @@ int16_t CacheOobWeapon(int nation, int number) {
             return int16_t(i);
         }
     return -1;
+}
+
+void SeatUnitCacheSlots(int unit) {
+    if (!IsUnitSlot(unit) || !gUnit[unit].inUse) return;
+    const UnitRecord& u = gUnit[unit];
+    const int nation = u.nation, number = u.oobType, slot = u.templateSlot;
+    if (number >= 1 && number < zr::kOobUnitTypes &&
+        SlotTakes(gTemplateCache, slot, CacheKey(nation, number)) && LoadNationOob(nation))
+        FillTemplate(gTemplateCache[slot], CacheKey(nation, number),
+                     zr::ReadOobUnitType(gOobImage, number));
+    for (int i = 0; i < kWeaponSlots; ++i) {
+        const int from = u.weaponNation[i], weapon = u.weaponNumber[i], at = u.weapon[i];
+        if (from == 0 || weapon < 1 || weapon >= zr::kOobWeapons) continue;
+        if (SlotTakes(gWeaponCache, at, CacheKey(from, weapon)) && LoadNationOob(from))
+            FillWeapon(gWeaponCache[at], CacheKey(from, weapon),
+                       zr::ReadOobWeapon(gOobImage, weapon));
+    }
 }
 
 void ReleaseTemplate(int slot) {

@@ -105,6 +105,10 @@ const char* OobLoadError();
 // slot is written into the unit, and its weapons are re-read.
 int16_t CacheOobUnit(int unit, int nation, int number);
 int16_t CacheOobWeapon(int nation, int number);
+// A loaded unit's template and weapons are taken into the cache slots its
+// record names, when those are free and the cache does not hold them yet;
+// the caches are then filled in the slots the game had when it was saved.
+void SeatUnitCacheSlots(int unit);
 void ReleaseTemplate(int slot);
 void ReleaseWeapon(int slot);
 void ClearOobCaches();

@@ -6,6 +6,7 @@
 
 #include "ai/rules/goalhex.h"
 #include "battle/rules/statechecker.h"
+#include "battle/rules/turnrecorder.h"
 #include "battle/rules/unsavedstate.h"
 #include "battle/tests/boughtbattle.h"
 #include "data/battleoptions.h"
@@ -14,6 +15,7 @@
 #include "data/gamefilekinds.h"
 #include "data/maprecords.h"
 #include "data/playercontrol.h"
+#include "data/recordertables.h"
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
@@ -21,6 +23,8 @@
 #include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "platform/mapmodel/mapobjects.h"
+#include "platform/mempool.h"
 
 #include <cstring>
 #include <ostream>
@@ -66,6 +70,36 @@ TEST_F(SaveRoundTripTest, ADeployedBattleComesBackByteForByte) {
     EXPECT_EQ(JoinedLines(CheckBattleState()), "");
     // A second round trip from the loaded state is as sound.
     EXPECT_TRUE(CheckSaveRoundTrip().Sound());
+}
+
+// A battle whose turns are being recorded, with an ID tag spotted and a
+// wreck's tag taken off: the recordings and the tags come back as saved,
+// and the channels go on recording from where they were.
+TEST_F(SaveRoundTripTest, ARecordedBattleWithSpottedTagsComesBackByteForByte) {
+    const bool ownPool = !PoolExists();
+    ASSERT_TRUE(PoolExists() || PoolCreate(40000000));
+    gRecorderEnabled = 1;
+    InstallRecorder(TurnRecorderService());
+    gScenario.recorderSide = -1;
+    StartTurnRecording(0);
+    StartTurnRecording(1);
+    const int spotted = FirstUnitOfSide(1), wreck = FirstUnitOfSide(0);
+    ASSERT_GE(spotted, 0);
+    ASSERT_GE(wreck, 0);
+    gLoc[kIdTagBase + spotted].hidden = 0;
+    gUnit[wreck].status = kStatusDestroyed;
+    RemoveObject(kIdTagBase + wreck);
+    const int32_t written = gRecChannel[1].writePos;
+    ASSERT_GT(written, 0);
+    const SaveRoundTrip r = CheckSaveRoundTrip();
+    EXPECT_EQ(r.loadError, "");
+    EXPECT_EQ(JoinedLines(r.differences), "");
+    EXPECT_EQ(gRecChannel[1].writePos, written);
+    RecordEvent(kEventSound, 3);
+    EXPECT_GT(gRecChannel[1].writePos, written) << "the side's turn goes on being recorded";
+    InstallRecorder({});
+    ClearBattleState();
+    if (ownPool) PoolDestroy();
 }
 
 // A passenger link outside the unit table, which the load sets to none:

@@ -7,6 +7,7 @@
 #include "data/maprecords.h"
 #include "data/pbempassword.h"
 #include "data/pbemstore.h"
+#include "data/recordertables.h"
 #include "data/rules/rebuild.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
@@ -39,7 +40,11 @@ void RestoreLoadedKind(int kind, int slot) {
     switch (kind) {
     case kSaveKindSavedGame:
     case kSaveKindPbemGame:
-        RebuildUnitsFromOob(false);
+        // The file's map objects are the battle's as it was saved: each ID
+        // tag spotted or hidden, the tags of wrecks and of carried units
+        // taken off, the stacks numbered. Placing the tags again would hide
+        // every spotted unit's tag, tag the wrecks and renumber stacks.
+        RestoreUnitsFromOob(false);
         break;
     case kSaveKindScenario:
         RebuildUnitsFromOob(false);
@@ -71,18 +76,31 @@ void RestoreLoadedKind(int kind, int slot) {
         StorePbemSecurityBlock(slot);
 }
 
+// What the load restores is no event of a turn: the recordings the file
+// brought hold nothing of it (placing ID tags again records their moves).
+void RestoreLoadedKindUnrecorded(int kind, int slot) {
+    uint8_t recording[kRecorderChannels];
+    for (int c = 0; c < kRecorderChannels; ++c) {
+        recording[c] = gRecChannel[c].recording;
+        gRecChannel[c].recording = 0;
+    }
+    RestoreLoadedKind(kind, slot);
+    for (int c = 0; c < kRecorderChannels; ++c)
+        gRecChannel[c].recording = recording[c];
+}
+
 } // namespace
 
 int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list,
                  GameFileLoadError* why) {
     if (!ReadGameFileTables(kind, slot, battle, list, why)) return 0;
-    RestoreLoadedKind(kind, slot);
+    RestoreLoadedKindUnrecorded(kind, slot);
     return 1;
 }
 
 int ReadGameImage(int kind, std::span<const uint8_t> image, const SaveChunkList* list,
                   GameFileLoadError* why) {
     if (!ReadGameImageTables(kind, image, list, why)) return 0;
-    RestoreLoadedKind(kind, -1);
+    RestoreLoadedKindUnrecorded(kind, -1);
     return 1;
 }

@@ -66,13 +66,22 @@ void ReplaceLostHq(int unit, bool popup) {
     }
 }
 
-void RebuildUnitsFromOob(bool full) {
+void RestoreUnitsFromOob(bool full) {
     CountUnits(-1);
     ClearOobCaches();
+    // The slots the records name come first, so a rebuild in slot order
+    // gives every unit the template and weapons slots it was saved with.
+    for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit)
+        SeatUnitCacheSlots(unit);
     for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit) {
         if (!gUnit[unit].inUse) continue;
-        RebuildUnitFromOob(unit, false, full); // keeps the unit's template slot
+        gUnit[unit].templateSlot = -1;
+        RebuildUnitFromOob(unit, false, full);
     }
+}
+
+void RebuildUnitsFromOob(bool full) {
+    RestoreUnitsFromOob(full);
     RefreshUnitTagMarkers();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/random.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -221,25 +222,49 @@ TEST_F(OobCache, RebuildingAfterALoadRefillsTheCachesAndKeepsAmmunition) {
     EXPECT_EQ(TemplateAt(0), nullptr);
 }
 
-// A template released in play leaves a hole that later units fill; a game
-// loaded from its file must give every unit the slot it was saved with, or
-// saving it again writes other bytes.
-TEST_F(OobCache, RebuildingKeepsTheSlotsOfAGameWithHoles) {
-    const int squad = NewUnit(20), tank = NewUnit(10);
-    RebuildUnitFromOob(squad, true, true);
-    RebuildUnitFromOob(tank, true, true);
-    ASSERT_EQ(+gUnit[squad].templateSlot, 0);
-    ASSERT_EQ(+gUnit[tank].templateSlot, 1);
-    RemoveUnitFromMap(squad); // slot 0 is free again, the tank stays in slot 1
-    ClearOobCaches();         // as a load does
+// The caches as a battle leaves them: types cached in the order they were
+// bought, not in slot order, and a slot freed when the last unit of its type
+// left. A load rebuilds every unit with the template and weapon slots its
+// record names, so the saved game comes back byte for byte.
+TEST_F(OobCache, RebuildingAfterALoadKeepsTheSlotsTheUnitsWereSavedWith) {
+    auto foreign = TankAndSquadOob();
+    foreign->weapons[5] = foreign->weapons[3];
+    foreign->units[10].weapon[0] = 5;
+    WriteOob(kForeign, *foreign);
+    const int gone = NewUnit(20), squad = NewUnit(20), tank = NewUnit(10), other = NewUnit(10);
+    gUnit[other].nation = kForeign;
+    for (int u : {gone, other, tank, squad})
+        RebuildUnitFromOob(u, true, true);
+    // The squad type was cached after a type since gone.
+    RemoveUnitFromMap(gone);
+    RemoveUnitFromMap(squad);
+    const int late = NewUnit(20);
+    RebuildUnitFromOob(late, true, true);
+    ASSERT_EQ(+gUnit[late].templateSlot, 0) << "the slot freed by the squads is taken again";
+    const int units[] = {tank, other, late};
+    std::vector<UnitRecord> before;
+    for (int u : units)
+        before.push_back(gUnit[u]);
+    ASSERT_NE(+gUnit[tank].weapon[0], +gUnit[other].weapon[0]);
+    ClearOobCaches();
     RebuildUnitsFromOob(false);
-    EXPECT_EQ(+gUnit[tank].templateSlot, 1);
-    EXPECT_NE(TemplateAt(1), nullptr);
-    EXPECT_EQ(TemplateAt(0), nullptr);
-    // A new unit takes the first free slot.
-    const int later = NewUnit(20);
-    RebuildUnitFromOob(later, true, true);
-    EXPECT_EQ(+gUnit[later].templateSlot, 0);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const int u = units[i];
+        EXPECT_EQ(std::memcmp(&before[i], &gUnit[u], sizeof(UnitRecord)), 0) << "unit " << u;
+        EXPECT_EQ(+gUnit[u].templateSlot, +before[i].templateSlot) << "unit " << u;
+        EXPECT_EQ(+gUnit[u].weapon[0], +before[i].weapon[0]) << "unit " << u;
+        ASSERT_NE(TemplateAt(gUnit[u].templateSlot), nullptr) << "unit " << u;
+    }
+    EXPECT_EQ(TemplateAt(gUnit[tank].templateSlot)->crew, 5);
+    EXPECT_EQ(WeaponAt(gUnit[other].weapon[0])->range, 20);
+    // Slots a damaged record names twice, or past the cache, are given anew.
+    gUnit[other].templateSlot = gUnit[tank].templateSlot;
+    gUnit[late].templateSlot = kTemplateCacheSize + 4;
+    ClearOobCaches();
+    RebuildUnitsFromOob(false);
+    EXPECT_NE(+gUnit[other].templateSlot, +gUnit[tank].templateSlot);
+    EXPECT_GE(+gUnit[late].templateSlot, 0);
+    EXPECT_LT(+gUnit[late].templateSlot, kTemplateCacheSize);
 }
 
 // The attacker's foot troops of a river battle start in boats; one that

@@ -1,3 +1,4 @@
+#include "battle/rules/turnrecorder.h"
 #include "data/aitables.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
@@ -16,8 +17,11 @@
 #include "data/stateservices.h"
 #include "data/tests/gamefiletestsupport.h"
 #include "data/unitrecord.h"
+#include "orders/rules/orderservices.h"
+#include "platform/mapmodel/mapobjects.h"
 #include "platform/mempool.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -252,6 +256,64 @@ TEST_F(SaveChunks, AnEmptyRecordingChunkIsNoRecording) {
             EXPECT_EQ(int(gRecChannel[c].writePos), 0) << c; // a packed field, read by value
         }
     }
+}
+
+// The recordings a file brings are the turns as they were recorded: what
+// the load restores afterwards (a scenario's ID tags placed again, units
+// rebuilt) is no event of a turn and adds nothing to them, and the channels
+// record again after the load as they did before.
+TEST_F(SaveChunks, TheLoadAddsNothingToTheRecordingsItBrings) {
+    MakeBattleWithUnits(dir_);
+    InstallRecorder(TurnRecorderService());
+    for (int c = 0; c < 2; ++c)
+        ASSERT_TRUE(OpenRecorderChannel(kRecorderBufferSize, c, 1));
+    RecordEvent(kEventSound, 7);
+    RecordEvent(kEventLocation, 1);
+    PauseRecording(1);
+    const int32_t written[2] = {gRecChannel[0].writePos, gRecChannel[1].writePos};
+    ASSERT_GT(written[0], 0);
+    const std::vector<uint8_t> recorded(gRecBuffer[0], gRecBuffer[0] + written[0]);
+    const SaveChunkList list = SavedGameChunkList();
+    for (int kind : {kSaveKindSavedGame, kSaveKindPbemGame, kSaveKindScenario}) {
+        const std::vector<uint8_t> image = GameFileImageOf(kind, &list);
+        ClearBattleState();
+        ASSERT_EQ(ReadGameImage(kind, image, &list), 1) << kind;
+        for (int c = 0; c < 2; ++c) {
+            EXPECT_EQ(gRecChannel[c].writePos, written[c]) << kind << " channel " << c;
+            EXPECT_EQ(+gRecChannel[c].recording, c == 0 ? 1 : 0) << kind << " channel " << c;
+        }
+        ASSERT_NE(gRecBuffer[0], nullptr);
+        EXPECT_TRUE(std::equal(recorded.begin(), recorded.end(), gRecBuffer[0])) << kind;
+    }
+    InstallRecorder({});
+}
+
+// A saved or PBEM game's map objects come back as the battle left them: an
+// ID tag the enemy spotted stays shown, a wreck's tag stays off the map and
+// a stale stack count is not renumbered. A scenario places its units' tags
+// again, hidden until spotted.
+TEST_F(SaveChunks, ASavedGameKeepsTheIdTagsOfItsUnits) {
+    MakeBattleWithUnits(dir_);
+    RefreshUnitTagMarkers();
+    const int spotted = 0, wreck = 1;
+    gLoc[kIdTagBase + spotted].hidden = 0;
+    gUnit[wreck].status = kStatusDestroyed;
+    RemoveObject(kIdTagBase + wreck);
+    gLoc[2].stackSize = 3;
+    const std::vector<ObjectLocation> objects(gLoc, gLoc + kMaxObjects);
+    for (int kind : {kSaveKindSavedGame, kSaveKindPbemGame}) {
+        const std::vector<uint8_t> image = GameFileImageOf(kind, nullptr);
+        ClearBattleState();
+        ASSERT_EQ(ReadGameImage(kind, image, nullptr), 1) << kind;
+        for (int o = 0; o < kMaxObjects; ++o)
+            ASSERT_EQ(std::memcmp(&objects[std::size_t(o)], &gLoc[o], sizeof(ObjectLocation)), 0)
+                << "kind " << kind << ", object " << o;
+    }
+    const std::vector<uint8_t> image = GameFileImageOf(kSaveKindScenario, nullptr);
+    ClearBattleState();
+    ASSERT_EQ(ReadGameImage(kSaveKindScenario, image, nullptr), 1);
+    EXPECT_EQ(+gLoc[kIdTagBase + spotted].hidden, 1);
+    EXPECT_EQ(gLoc[kIdTagBase + wreck].x, gLoc[wreck].x);
 }
 
 TEST_F(SaveChunks, Ids44To47SkippedOnWriteRefusedOnRead) {
