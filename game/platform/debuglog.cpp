@@ -1,0 +1,41 @@
+#include "platform/debuglog.h"
+
+#include "platform/backend.h"
+#include "platform/gamefolder.h"
+#include "platform/settings.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+int gCapsReached = 0;
+
+} // namespace
+
+void WriteDebugLine(std::string_view line) {
+    if (gDebugFileOn == 1) {
+        if (std::FILE* f = std::fopen(GamePath("debug.txt").c_str(), "a")) {
+            std::fprintf(f, "%.*s\n", static_cast<int>(line.size()), line.data());
+            std::fclose(f);
+        }
+    }
+    if (zr::HasBackend()) zr::Backend().LogLine(line);
+}
+
+bool LoopCapReached(const char* routine, int count, int cap) {
+    if (count < cap) return false;
+    if (count > cap) return true;
+    ++gCapsReached;
+    WriteDebugLine(std::string("loop cap reached: ") + routine + " after " + std::to_string(cap) +
+                   " passes");
+    return true;
+}
+
+int LoopCapsReached() {
+    return gCapsReached;
+}
+
+void ResetLoopCapsReached() {
+    gCapsReached = 0;
+}
