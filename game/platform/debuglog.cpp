@@ -9,7 +9,8 @@
 
 namespace {
 
-int gCapsReached = 0;
+constexpr std::size_t kMostKept = 100;
+std::vector<std::string> gCapsReached;
 
 } // namespace
 
@@ -26,16 +27,16 @@ void WriteDebugLine(std::string_view line) {
 bool LoopCapReached(const char* routine, int count, int cap) {
     if (count < cap) return false;
     if (count > cap) return true;
-    ++gCapsReached;
+    if (gCapsReached.size() < kMostKept) gCapsReached.push_back(routine);
     WriteDebugLine(std::string("loop cap reached: ") + routine + " after " + std::to_string(cap) +
                    " passes");
     return true;
 }
 
-int LoopCapsReached() {
+const std::vector<std::string>& LoopCapsReached() {
     return gCapsReached;
 }
 
 void ResetLoopCapsReached() {
-    gCapsReached = 0;
+    gCapsReached.clear();
 }

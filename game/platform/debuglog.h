@@ -2,7 +2,9 @@
 // and the caps of the loops that must end whatever the battle's state.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Appends the line to "debug.txt" in the installation folder when the
 // [debug] setting FLAGDebugFileOn is 1, and gives it to the back end's log
@@ -16,6 +18,7 @@ void WriteDebugLine(std::string_view line);
 // reached: <routine> after <cap> passes", to the debug log.
 bool LoopCapReached(const char* routine, int count, int cap);
 
-// The caps reached since the start or the last reset.
-int LoopCapsReached();
+// The routines whose caps were reached since the start or the last reset,
+// in the order reached (the first 100).
+const std::vector<std::string>& LoopCapsReached();
 void ResetLoopCapsReached();

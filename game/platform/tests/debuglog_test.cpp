@@ -48,5 +48,5 @@ TEST_F(DebugLogTest, ACapReachedWritesOneLineWithItsRoutine) {
     EXPECT_EQ(passes, 5);
     EXPECT_TRUE(LoopCapReached("SpinForEver", 6, 5));
     EXPECT_EQ(zrtest::ReadText(Log()), "loop cap reached: SpinForEver after 5 passes\n");
-    EXPECT_EQ(LoopCapsReached(), 1);
+    EXPECT_EQ(LoopCapsReached(), std::vector<std::string>{"SpinForEver"});
 }
