@@ -23,6 +23,7 @@
 #include "mapgen/rules/mapgenerator.h"
 #include "orders/rules/autodeploy.h"
 #include "platform/backends/scripted_backend.h"
+#include "platform/debuglog.h"
 #include "platform/entry.h"
 #include "platform/gamefolder.h"
 #include "platform/random.h"
@@ -214,6 +215,9 @@ void PlayHeadlessBattle() {
     std::printf("%s", HeadlessResultTable(gSides).c_str());
     std::printf("%-22s %20d\n", "Turns played", gLastTurnShown);
     std::printf("%s\n", HeadlessTimeLine(gTurnMs).c_str());
+    // A loop that had to be stopped by its cap is a fault to look into.
+    for (const std::string& routine : LoopCapsReached())
+        gFindings.push_back("loop cap reached in " + routine);
     for (const std::string& f : gFindings)
         std::printf("state: %s\n", f.c_str());
     if (gRun.check) std::printf("state checks: %zu finding(s)\n", gFindings.size());

@@ -33,7 +33,7 @@ extern RecorderChannel gRecChannel[kRecorderChannels];
 extern uint8_t* gRecBuffer[kRecorderChannels];
 extern uint8_t gRecorderEnabled;
 
-// Recorder channels (a minimal form until the turn recorder is built): a
-// channel 0-3 gets a zeroed pool block; closing returns it.
+// Recorder channels: a channel 0-3 that is not open gets a zeroed pool
+// block; closing returns it.
 bool OpenRecorderChannel(int32_t capacity, int channel, uint8_t recording);
 void CloseRecorderChannel(int channel);

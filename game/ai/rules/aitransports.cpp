@@ -16,6 +16,7 @@
 #include "data/unitrecord.h"
 #include "orders/rules/moveundo.h"
 #include "orders/rules/moveunit.h"
+#include "platform/debuglog.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/animation.h"
 #include "platform/mapview/mapview.h"
@@ -33,6 +34,8 @@ constexpr int kWithdrawWithin = 21;
 constexpr int kBackOffWithin = 6;
 constexpr int kSafeFromEnemy = 19;
 constexpr int kCarryRange = 20;
+// Steps of the drive to the infantry; movement ends it long before.
+constexpr int kMostFetchSteps = 256;
 
 bool IsTransportClass(int unitClass) {
     const int category = ClassCategoryOf(unitClass);
@@ -148,8 +151,13 @@ bool SameHex(int a, int b) {
 // infantry when both are Ready.
 void FetchInfantry(int transport, int infantry, int side) {
     UnitRecord& t = gUnit[transport];
-    while (!SameHex(transport, infantry) && t.status < kStatusAbandoned && t.movesUsed < t.speed)
+    // A step that reports a move without spending movement ends at the cap.
+    for (int steps = 0;
+         !SameHex(transport, infantry) && t.status < kStatusAbandoned && t.movesUsed < t.speed;
+         ++steps) {
+        if (LoopCapReached("FetchInfantry", steps, kMostFetchSteps)) break;
         if (MoveUnitTowards(gLoc[infantry].x, gLoc[infantry].y, transport, 1, 1, 1, 0) == 0) break;
+    }
     if (!SameHex(transport, infantry)) return;
     t.doneThisTurn = 1;
     // Only Ready units load: a Pinned transport or infantry holds there.

@@ -29,6 +29,7 @@
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "orders/rules/orderservices.h"
+#include "platform/debuglog.h"
 #include "platform/entry.h"
 #include "platform/filehelpers.h"
 #include "platform/mapview/mapcursor.h"
@@ -58,6 +59,8 @@ constexpr int kPrefAutoRally = 5;
 constexpr int kWinter = 2;
 constexpr int kFighterBomber = 44;
 constexpr int kLandingBarge = 41;
+// Rallies of one unit in a row: suppression is gone long before.
+constexpr int kMostRallies = 64;
 
 bool OfSide(const UnitRecord& r, int side) {
     return r.inUse && r.side == side;
@@ -173,8 +176,10 @@ void RallySide(int side, int above) {
     for (int u = 0; u < gUnitCount; ++u) {
         const UnitRecord& r = gUnit[u];
         if (!OfSide(r, side) || r.status >= kStatusAbandoned) continue;
-        while (gUnit[u].suppression > above && Rally(u, 0)) {
-        }
+        // Each rally halves the suppression; the cap ends a rally that
+        // succeeds without lowering it.
+        for (int rallies = 0; gUnit[u].suppression > above; ++rallies)
+            if (LoopCapReached("RallySide", rallies, kMostRallies) || !Rally(u, 0)) break;
     }
 }
 

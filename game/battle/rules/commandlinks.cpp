@@ -5,6 +5,7 @@
 #include "data/formation.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
+#include "data/rules/transports.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
@@ -53,13 +54,6 @@ int RatingFor(int hq, int unitClass) {
     default:
         return l->infantryCommand;
     }
-}
-
-// The unit that carries `unit` outermost, or the unit itself.
-int OutermostCarrier(int unit) {
-    for (int steps = 0; steps < kMaxUnits && IsUnit(gUnit[unit].carrier); ++steps)
-        unit = gUnit[unit].carrier;
-    return unit;
 }
 
 uint8_t FarLink(int a, int b, int rating) {

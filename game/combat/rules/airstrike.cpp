@@ -23,6 +23,7 @@
 #include "data/visibility.h"
 #include "mapgen/rules/streamline.h"
 #include "orders/rules/occupancy.h"
+#include "platform/debuglog.h"
 #include "platform/gfx.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
@@ -54,6 +55,9 @@ constexpr int kStartAttackDistance = 6;
 constexpr int kPassesOverTarget = 7;
 constexpr int kEdgeMargin = 2;
 constexpr int kDirectionTable[8] = {4, 5, 0, 1, 1, 2, 3, 4};
+// Steps of one flight over the map: a straight flight crosses the largest
+// map in far fewer.
+constexpr int kMostFlightSteps = 4 * (kMapMaxX + kMapMaxY);
 
 // What a strike changes for its own time and hands back however it ends:
 // the message delay is held at 1, and the animation and fast artillery
@@ -453,6 +457,8 @@ void RunAirAttack(int u) {
     if (!StandOffAttack(f)) {
         int step = 0, sinceSpotting = 0;
         while (f.px > 0 && f.px < gMaxX - 1 && f.py > 0 && f.py < gMaxY - 1) {
+            // A flight that keeps turning over the map ends at the cap.
+            if (LoopCapReached("RunAirAttack", step, kMostFlightSteps)) break;
             StepAlong(f, ++step, sinceSpotting);
             if (Wrecked(a) && !f.down) GoDown(f);
             f.d = AirHexDistance(f.px, f.py, f.tx, f.ty);

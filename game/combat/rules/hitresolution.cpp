@@ -17,6 +17,7 @@
 #include "data/maprecords.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
+#include "platform/debuglog.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
@@ -41,6 +42,9 @@ constexpr int kBurningWreck = 1467;
 constexpr int kImmobilisedSprite = 1483;
 constexpr int kWreckInWater = 1490;
 constexpr int kBoatWreck = 1492;
+// Rolls of the hit location on a hull-down target: three in ten strike the
+// turret or top, so a run this long never happens by chance.
+constexpr int kMostHitRolls = 100;
 constexpr int kKnockedOutInWater = 1493;
 constexpr int kClusterBomb = 14;
 constexpr int kShapedChargeAp = 222;
@@ -174,8 +178,16 @@ void LocateHit(Hit& h, const WeaponRecord& w) {
         t.dugIn || (t.hexesMoved == 0 && ((HexAt(tl.x, tl.y).flags & cover) != 0 ||
                                           HexAt(fl.x, fl.y).height + 1 < HexAt(tl.x, tl.y).height));
     if (!hullDown) return;
-    while (h.part == 0)
+    for (int rolls = 0; h.part == 0; ++rolls) {
+        // A roll that can only strike the hull (a firer or target outside
+        // the unit table) ends at the cap, on the turret.
+        if (LoopCapReached("LocateHit", rolls, kMostHitRolls)) {
+            h.part = 1;
+            h.angle = HitAngle(h.target, h.firer, h.quadrant, h.part);
+            break;
+        }
         roll();
+    }
 }
 
 // Step 12: a blast of HE may only splinter on the target.

@@ -16,6 +16,7 @@
 #include "data/unitslots.h"
 #include "orders/rules/mapmarkers.h"
 #include "orders/rules/orderservices.h"
+#include "platform/debuglog.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
@@ -352,8 +353,12 @@ int TopCarrier(int unit) {
 
 int OutermostCarrier(int unit) {
     if (!IsUnitSlot(unit)) return unit;
-    for (int i = 0; i < 10 && IsUnitSlot(gUnit[unit].carrier); ++i)
+    // Ten steps: carriers nest far less deep, so only a ring of carriers
+    // reaches the cap.
+    for (int i = 0; IsUnitSlot(gUnit[unit].carrier); ++i) {
+        if (LoopCapReached("OutermostCarrier", i, 10)) break;
         unit = gUnit[unit].carrier;
+    }
     return unit;
 }
 

@@ -9,6 +9,7 @@
 #include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/roadjoins.h"
+#include "platform/debuglog.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/terraintypes.h"
 #include "platform/random.h"
@@ -26,6 +27,9 @@ constexpr int kStoneHouses = 30; // house numbers 0..29 are stone
 constexpr int kWoodenTypes = 9;  // house types 0..8 are wooden
 constexpr int kThickIce = 431;
 constexpr int kBareEarth = 450;
+// Draws of a house type of the wanted kind: the rarest kind comes about one
+// draw in eleven, and a kind that no type has would draw for ever.
+constexpr int kMostHouseDraws = 5000;
 
 int SetOfType(int type) {
     return TerrainTypeOf(type).tileSet;
@@ -87,10 +91,12 @@ int DrawHouseType(int kind) {
         CategoryFits(HouseCategory(gLockedHouseType), kind))
         return gLockedHouseType;
     int type;
+    int draws = 0;
     do {
         type = Random(kHouseTypes);
         gLastHouseType = int16_t(type);
-    } while (!CategoryFits(HouseCategory(type), kind));
+    } while (!CategoryFits(HouseCategory(type), kind) &&
+             !LoopCapReached("DrawHouseType", ++draws, kMostHouseDraws));
     return type;
 }
 

@@ -6,12 +6,16 @@
 #include "mapgen/rules/hexaccess.h"
 #include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "platform/debuglog.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
 
 namespace {
 
 constexpr int kNoFieldsRegion = 240;
+// Steps of one line of trees: it leaves the map or meets a taken hex long
+// before.
+constexpr int kMostTreeLineSteps = 4 * (kMapMaxX + kMapMaxY);
 constexpr int kFrozenWater = 431;
 // Flag rule of winter fields that keep the flags they had.
 constexpr int kKeepFlags = 153;
@@ -127,7 +131,7 @@ bool IsFieldSiteClear(int x, int y, int r) {
 void LayTreeLine(int x, int y, int d) {
     const int type = SeasonTreeType();
     int counted = 0;
-    for (;;) {
+    for (int steps = 0; !LoopCapReached("LayTreeLine", steps, kMostTreeLineSteps); ++steps) {
         StepHex(d, 1, &x, &y);
         if (!IsInner(x, y) || HexAt(x, y).height < 0 || !IsFreeHex(x, y)) return;
         if (Random(99) < 75) LayTreeOverlay(x, y, type, 25);

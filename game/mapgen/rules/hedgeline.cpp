@@ -10,6 +10,7 @@
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/streamline.h"
 #include "orders/rules/orderside.h"
+#include "platform/debuglog.h"
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
@@ -156,7 +157,8 @@ int BuildTrenchLine(int x0, int y0, int x1, int y1, int) {
         return d;
     }
     for (int steps = 0; !(x == x1 && y == y1); ++steps) {
-        if (x < 0 || x >= gMaxX || y < 0 || y >= gMaxY || steps >= kMaxLineSteps) return -1;
+        if (x < 0 || x >= gMaxX || y < 0 || y >= gMaxY) return -1;
+        if (LoopCapReached("BuildTrenchLine", steps, kMaxLineSteps)) return -1;
         const int turn = TurnTowards(x, y, x1, y1, &d);
         const int i = HexIndex(x, y);
         HexRecord& h = gBlock[i];

@@ -9,6 +9,7 @@
 
 #include "data/maprecords.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "platform/debuglog.h"
 #include "platform/mapmodel/hexgeometry.h"
 
 constexpr int kNoJoin = 99;
@@ -51,7 +52,8 @@ std::optional<int> WalkLine(int x, int y, int x1, int y1, int* d, LayHex layHex,
     StepHex(*d, 1, &x, &y);
     if (IsOffMap(x, y)) return std::nullopt;
     for (int steps = 0; !(x == x1 && y == y1); ++steps) {
-        if (x < 0 || x >= gMaxX || y < 0 || y >= gMaxY || steps >= kMaxLineSteps) return -1;
+        if (x < 0 || x >= gMaxX || y < 0 || y >= gMaxY) return -1;
+        if (LoopCapReached("WalkLine", steps, kMaxLineSteps)) return -1;
         const int turn = TurnTowards(x, y, x1, y1, d);
         layHex(x, y, *d, turn);
         *d = TurnedDirection(*d, turn);

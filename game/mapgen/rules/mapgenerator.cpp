@@ -30,6 +30,7 @@
 #include "mapgen/rules/streams.h"
 #include "mapgen/rules/waterfinish.h"
 #include "mapgen/rules/woods.h"
+#include "platform/debuglog.h"
 #include "platform/entry.h"
 #include "platform/input.h"
 #include "platform/mapmodel/hexedges.h"
@@ -150,7 +151,8 @@ void SettleRoadTiles() {
     for (int i = 0; i < kMapHexes; ++i)
         if (road[i] != gRoad[i] || paved[i] != gPaved[i] || field[i] != gField[i])
             changed.push_back(i);
-    for (int budget = 8 * kMapHexes; !changed.empty() && budget > 0; --budget) {
+    for (int passes = 0; !changed.empty(); ++passes) {
+        if (LoopCapReached("SettleRoadTiles", passes, 8 * kMapHexes)) break;
         const int x = changed.back() / kMapMaxY, y = changed.back() % kMapMaxY;
         changed.pop_back();
         // The neighbours of (x, y) are joined again; joining a hex also joins

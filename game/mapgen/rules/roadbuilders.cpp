@@ -11,6 +11,7 @@
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/roadjoins.h"
 #include "mapgen/rules/streamline.h"
+#include "platform/debuglog.h"
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
@@ -21,6 +22,8 @@ constexpr int kNoJoin = 99;
 constexpr int kRailShift = 8250;
 constexpr int kMaxCrossings = 10;
 constexpr int kMaxRoadSteps = 501;
+// Steps of any road's walk: a road crosses the largest map in far fewer.
+constexpr int kMostRoadWalk = 8 * (kMapMaxX + kMapMaxY);
 
 constexpr int kSecondaryTurns[6][3] = {{936, 940, 941}, {952, 943, 945}, {937, 944, 940},
                                        {936, 942, 943}, {952, 941, 944}, {937, 945, 942}};
@@ -131,6 +134,8 @@ int BuildRoad(const RoadBuilder& b, int x0, int y0, int x1, int y1, int passThro
     for (int steps = 0; !(x == x1 && y == y1); ++steps) {
         if (!inside(x, y)) return -1;
         if (b.stepLimit && steps >= kMaxRoadSteps) break;
+        // A road without that limit is guarded by a cap: its walk could wander.
+        if (LoopCapReached("BuildRoad", steps, kMostRoadWalk)) break;
         if ((x0 == 0 && x > x1) || (y0 == 0 && y > y1)) return -1;
         const bool wander = x >= 5 && x <= gMaxX - 6 && y >= 5 && y <= gMaxY - 6 &&
                             SectorMarkAt(x, y) == 0 && Random(9) <= 1;

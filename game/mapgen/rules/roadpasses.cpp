@@ -4,11 +4,14 @@
 #include "data/scenario.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/roadbuilders.h"
+#include "platform/debuglog.h"
 #include "platform/random.h"
 
 namespace {
 
 constexpr int kMaxTries = 99;
+// Rolls of no pattern in one search: each comes about one time in three.
+constexpr int kMostBlankRolls = 1000;
 
 // A draw below n; nothing to draw from for n of 0 or less.
 int Below(int n) {
@@ -76,8 +79,13 @@ struct RoadPlan {
     void ChooseStart() {
         int x = 0, y = 0, divisor = 10;
         bool have = false;
+        int blanks = 0;
         for (tries = 0;;) {
-            const int pattern = RollPattern();
+            int pattern = RollPattern();
+            // A roll of no pattern is not a try; past the cap it counts as
+            // the first pattern, so that the tries end the search.
+            if (pattern == 0 && LoopCapReached("ChooseStart", ++blanks, kMostBlankRolls))
+                pattern = 1;
             if (pattern == 0 && have) continue;
             if (pattern == 0) continue;
             have = true;

@@ -11,6 +11,7 @@
 #include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/waterfinish.h"
+#include "platform/debuglog.h"
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
@@ -109,7 +110,7 @@ class StreamLayer {
     bool ChooseStart(bool first, int* px, int* py, int* pd) {
         int x = 0, y = 0, draws = 0;
         do {
-            if (++draws > kStartDraws) return false;
+            if (LoopCapReached("StreamLayer::ChooseStart", draws++, kStartDraws)) return false;
             x = 5 + Random(std::max(1, int(gMaxX) - 10));
             y = 5 + Random(std::max(1, int(gMaxY) - 10));
             if (y % 6 == 0) ++y;
@@ -171,8 +172,8 @@ class StreamLayer {
     void Walk(int x, int y, int d) {
         const int startDirection = d;
         int turn = 0, balance = 0, counter = 0, bed = types_.pond;
-        for (int steps = 0;
-             steps < kMaxStreamSteps && x >= 0 && x < gMaxX - 1 && y >= 0 && y < gMaxY - 1;
+        for (int steps = 0; x >= 0 && x < gMaxX - 1 && y >= 0 && y < gMaxY - 1 &&
+                            !LoopCapReached("StreamLayer::Walk", steps, kMaxStreamSteps);
              ++steps) {
             const int i = HexIndex(x, y);
             MarkSectorLaid(x, y);

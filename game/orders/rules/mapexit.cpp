@@ -15,6 +15,7 @@
 #include "orders/rules/moveunit.h"
 #include "orders/rules/occupancy.h"
 #include "orders/rules/pathsearch.h"
+#include "platform/debuglog.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
@@ -26,6 +27,9 @@
 namespace {
 
 constexpr int kAssaultBoat = 42;
+// Steps of one retreat: its movement allowance ends it long before, well
+// within twice the longest path.
+constexpr int kMostRetreatSteps = 2 * kPathLength;
 
 bool CannotRetreat(const UnitRecord& u) {
     return !u.inUse || u.movesUsed > 199 || u.carrier >= 0 || u.speed == 0 || u.offMapNow;
@@ -65,7 +69,7 @@ void RetreatOrExitMap(int unit, int gx, int gy) {
     SaveUndoMove(unit);
     const int kind = gClassMovement[u.unitClass];
     const bool floats = kind == kMobBoat || kind == kMobAssaultBoat || kind == kMobAir;
-    for (;;) {
+    for (int steps = 0; !LoopCapReached("RetreatOrExitMap", steps, kMostRetreatSteps); ++steps) {
         if (IsComputerUnit(unit)) show = !gLoc[unit].hidden;
         // Once the path is used up, the goal itself is the next hex.
         const bool onPath = distance > 1 && n >= 1;

@@ -4,6 +4,7 @@
 #include "data/campaigntables.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
+#include "platform/debuglog.h"
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
@@ -164,6 +165,7 @@ void ArmourBlocks(PurchaseScript& s, BelgianState& c) {
 void Artillery(PurchaseScript& s, BelgianState& c) {
     if ((s.Draw(300) < s.Remaining() || s.DoubleBuy()) && s.Remaining() > 500) {
         if (s.Era(7, 40, 12, 45)) {
+            int buys = 0;
             do {
                 if (s.Era(7, 40, 7, 43))
                     s.AlliedBuy(kBritain, 11);
@@ -173,7 +175,8 @@ void Artillery(PurchaseScript& s, BelgianState& c) {
                     s.AlliedBuy(kCanada, 73);
                 else if (s.Era(1, 45, 12, 45))
                     s.AlliedBuy(kCanada, 99);
-            } while (s.Remaining() > 1000 && s.Draw(99) > 66 && s.RoundNumber() < 4);
+            } while (s.Remaining() > 1000 && s.Draw(99) > 66 && s.RoundNumber() < 4 &&
+                     !LoopCapReached("Artillery (Belgium)", ++buys, kMostRepeatBuys));
         } else {
             int slot = 0;
             if (Army1940(s)) {

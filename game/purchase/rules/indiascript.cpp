@@ -3,6 +3,7 @@
 #include "data/campaigntables.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
+#include "platform/debuglog.h"
 #include "purchase/rules/nationscripts.h"
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
@@ -229,10 +230,11 @@ void ArmourRun(PurchaseScript& s, IndiaState& n) {
 void Closing(PurchaseScript& s, IndiaState& n) {
     if ((s.Draw(99) > 33 || s.DoubleBuy() || s.Remaining() > 7500 || n.armour < 3) &&
         s.Remaining() > 400) {
+        int runs = 0;
         do
             ArmourRun(s, n);
         while (s.Remaining() > 6000 && n.armour < 2 && s.Year() > 43 && s.Draw(99) > 66 &&
-               s.Attacking());
+               s.Attacking() && !LoopCapReached("Closing (India)", ++runs, kMostRepeatBuys));
     }
     // Block 18.
     if (s.Draw(200) + 500 < s.Remaining() && s.Draw(99) > 70 && s.Era(9, 42, 12, 49)) s.Buy(61);

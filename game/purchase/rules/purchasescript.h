@@ -8,6 +8,11 @@
 #include <cstdint>
 #include <functional>
 
+// Repeats of one buying block within a round while the draws allow: each
+// repeat goes on only one time in three, so a run this long never happens
+// by chance.
+inline constexpr int kMostRepeatBuys = 50;
+
 // One buy attempt of a computer purchase, as the trace hook sees it.
 struct BuyAttempt {
     int side;

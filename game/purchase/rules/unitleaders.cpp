@@ -4,6 +4,7 @@
 #include "data/campaigntables.h"
 #include "data/leader.h"
 #include "data/unitrecord.h"
+#include "platform/debuglog.h"
 #include "platform/random.h"
 #include "platform/toolkit/startup.h"
 #include "purchase/rules/nationratings.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int kNameRows = sizeof gNameUsed / sizeof gNameUsed[0];
+// Draws of a free leader name: about a thousand when all are in use.
+constexpr int kMostNameDraws = 20000;
 
 uint8_t ClampByte(int v) {
     return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
@@ -69,8 +72,12 @@ void PickLeaderName(int side, int leader) {
     const int namesRow = nation < kLeaderNations ? nation : 0;
     const int usedRow = nation < kNameRows ? nation : 0;
     int i = Random(100);
-    while (gNameUsed[usedRow][i] != 0 && Random(2000) > 1)
+    // With every name in use only the one-in-a-thousand draw ends the
+    // search; the cap ends it should the draws never allow.
+    for (int draws = 1; gNameUsed[usedRow][i] != 0 && Random(2000) > 1; ++draws) {
+        if (LoopCapReached("PickLeaderName", draws, kMostNameDraws)) break;
         i = Random(100);
+    }
     char* name = gLeader[leader].name;
     std::memset(name, 0, 15);
     std::memcpy(name, gLeaderNames[namesRow][i], 15);

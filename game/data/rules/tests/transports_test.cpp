@@ -7,6 +7,7 @@
 #include "data/unitrecord.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -94,6 +95,21 @@ TEST_F(Transports, LoadingLinksAtTheHeadAndCostsMoves) {
     EXPECT_EQ(TopCarrier(a), truck);
     EXPECT_EQ(TopCarrier(truck), truck);
     EXPECT_EQ(OutermostCarrier(a), truck);
+}
+
+// Two units that carry each other (a damaged record): the walk up the
+// carriers cannot end by the links, so its cap ends it and names it in the
+// debug log.
+TEST_F(Transports, ARingOfCarriersEndsAtTheCapAndIsLogged) {
+    dir_.Write("debug.txt", "Debug run started\n\n");
+    gDebugFileOn = 1;
+    const int a = Truck(), b = Truck();
+    gUnit[a].carrier = int16_t(b);
+    gUnit[b].carrier = int16_t(a);
+    EXPECT_EQ(OutermostCarrier(a), a) << "ten steps up an even ring";
+    gDebugFileOn = 0;
+    EXPECT_EQ(zrtest::ReadText(dir_.path() / "debug.txt"),
+              "Debug run started\n\nloop cap reached: OutermostCarrier after 10 passes\n");
 }
 
 TEST_F(Transports, ATruckWithAGunAndItsCrewUnloadsAsAChain) {
