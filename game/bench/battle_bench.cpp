@@ -1,20 +1,21 @@
 // Speed of whole headless battles, run through the scripted runner's own
 // headless battle in a copy of the starter installation, as the command
 // runs them: both sides played by the computer on the scripted back end,
-// whose waits run on its fake clock.
+// whose waits run on its fake clock. Each battle runs in a process of its
+// own, as the command does: a battle played after another in one process
+// does not start from the same state. Run with --benchmark_repetitions=3.
 //  - Twenty turns on 80 x 80 with the forces the purchase scripts buy at the
 //    default points, from the set-up to the battle report (target: 30 s).
 //  - A 160 x 200 battle of 500 units a side that starts in contact: the
-//    time is the slowest turn; the counters give the slowest single side's
+//    time is its slowest turn; the counters give the slowest single side's
 //    orders phase (target: 1 s).
+// ZR_BENCH_SAVE_DIR names a folder that receives each turn's game file.
 #include "ai/bench/contactforces.h"
 #include "battle/rules/headlessbattle.h"
 #include "battle/rules/preparebattle.h"
 #include "battle/screens/battledriver.h"
 #include "data/scenario.h"
 #include "headlessbattlerun.h"
-#include "platform/entry.h"
-#include "platform/toolkit/buttonmenu.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -50,88 +52,6 @@ const std::filesystem::path& Installation() {
     return folder;
 }
 
-// Standard output of the run (its turn lines and result table) goes to a
-// file in the installation; the text is handed back.
-std::string RunQuietly(const HeadlessBattle& battle, HeadlessForces forces,
-                       std::vector<long>& turnMs, int& exitCode) {
-    std::filesystem::current_path(Installation());
-    const auto file = Installation() / "battle-output.txt";
-    std::fflush(stdout);
-    const int saved = ::dup(STDOUT_FILENO);
-    if (!std::freopen(file.c_str(), "w", stdout)) std::abort();
-    ResetPlatformState();
-    ResetButtonMenus();
-    exitCode = RunHeadlessBattle(battle, forces, &turnMs);
-    std::fflush(stdout);
-    ::dup2(saved, STDOUT_FILENO);
-    ::close(saved);
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The result table of the first run of a benchmark, for the reader.
-void ShowTableOnce(const std::string& name, const std::string& output) {
-    static std::vector<std::string> shown;
-    if (std::find(shown.begin(), shown.end(), name) != shown.end()) return;
-    shown.push_back(name);
-    const auto table = output.find("                 ");
-    std::fprintf(stderr, "%s:\n%s", name.c_str(),
-                 table == std::string::npos ? output.c_str() : output.c_str() + table);
-}
-
-void CountTurns(benchmark::State& state, const std::vector<long>& turnMs) {
-    std::vector<long> sorted = turnMs;
-    std::sort(sorted.begin(), sorted.end());
-    state.counters["turns"] = double(sorted.size());
-    state.counters["medianTurnMs"] = sorted.empty() ? 0 : double(sorted[sorted.size() / 2]);
-    state.counters["slowestTurnMs"] = sorted.empty() ? 0 : double(sorted.back());
-}
-
-// The battle's length may be drawn longer at its last turn: the benchmark
-// leaves the battle once its twentieth turn is played, as a player leaving
-// it would, and the driver scores it and shows the report.
-constexpr int kTwentyTurns = 20;
-constexpr uint8_t kBattleLeft = 99;
-
-void LeaveAfterTwentyTurns(const char* what, int value) {
-    if (std::string(what) == "phase" && value == 3 && gScenario.turn >= kTwentyTurns)
-        gScenario.turn = kBattleLeft;
-}
-
-// Twenty turns of the United States assaulting Germany in June 1944, both
-// forces bought by their nations' scripts at the default points.
-void BM_Battle80x80Twenty(benchmark::State& state) {
-    HeadlessBattle battle;
-    battle.nation[0] = 12;
-    battle.nation[1] = 16;
-    battle.width = battle.height = 80;
-    battle.length = kTwentyTurns;
-    battle.seed = 1;
-    std::vector<long> turnMs;
-    std::string output;
-    for (auto _ : state) {
-        const BattleCourseWatcher previous = SetBattleCourseWatcher(LeaveAfterTwentyTurns);
-        int exitCode = 0;
-        output = RunQuietly(battle, nullptr, turnMs, exitCode);
-        SetBattleCourseWatcher(previous);
-        if (exitCode != 0) state.SkipWithError("the headless battle failed");
-    }
-    CountTurns(state, turnMs);
-    ShowTableOnce("BM_Battle80x80Twenty", output);
-}
-BENCHMARK(BM_Battle80x80Twenty)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-
-// The full forces in place of the purchases, placed at once: the battle
-// opens at player 1's turn.
-void PlaceFullForces() {
-    PlaceContactForces(kContactSeed);
-    gScenario.turn = 0;
-    gScenario.preparedScenario = 1;
-    PrepareBattleUnits();
-    gScenario.preparedScenario = 0;
-    gScenario.phase = 3;
-}
-
 // Each side's orders phase, timed by the driver's course: player 2's runs
 // from the phase that starts his turn to the end test after it; player 1's
 // from the end test that follows the turn's hand-over (phase 3) to the next
@@ -141,8 +61,11 @@ double gSlowestOrdersMs = 0;
 int gSlowestOrdersSide = -1;
 int gOrdersSide = -1;
 bool gHandedOver = false;
+// 0: the battle runs its length; else it is left once this turn is played.
+int gLeaveAfterTurn = 0;
+constexpr uint8_t kBattleLeft = 99;
 
-void TimeOrdersPhases(const char* what, int value) {
+void WatchBattle(const char* what, int value) {
     const std::string step = what;
     const auto start = [](int side) {
         gOrdersSide = side;
@@ -155,6 +78,9 @@ void TimeOrdersPhases(const char* what, int value) {
     } else if (step == "phase" && value == 3) {
         gHandedOver = true;
         gOrdersSide = -1;
+        // Left as a player leaves it: the driver scores it and shows the
+        // report.
+        if (gLeaveAfterTurn > 0 && gScenario.turn >= gLeaveAfterTurn) gScenario.turn = kBattleLeft;
     } else if (step == "continues" && gHandedOver) {
         gHandedOver = false;
         start(0);
@@ -169,8 +95,160 @@ void TimeOrdersPhases(const char* what, int value) {
     }
 }
 
+// What one battle measured.
+struct BattleFigures {
+    int exitCode = -1;
+    double totalMs = 0, slowestOrdersMs = 0;
+    int slowestOrdersSide = -1;
+    std::vector<long> turnMs;
+    std::string output; // the turn lines and the result table
+};
+
+bool WriteAll(int fd, const void* data, std::size_t n) {
+    const auto* p = static_cast<const char*>(data);
+    while (n > 0) {
+        const ssize_t k = ::write(fd, p, n);
+        if (k <= 0) return false;
+        p += k;
+        n -= std::size_t(k);
+    }
+    return true;
+}
+
+bool ReadAll(int fd, void* data, std::size_t n) {
+    auto* p = static_cast<char*>(data);
+    while (n > 0) {
+        const ssize_t k = ::read(fd, p, n);
+        if (k <= 0) return false;
+        p += k;
+        n -= std::size_t(k);
+    }
+    return true;
+}
+
+// The child's side: the battle with its standard output in a file, then
+// the figures into the pipe.
+[[noreturn]] void RunChild(int fd, const HeadlessBattle& battle, HeadlessForces forces) {
+    std::filesystem::current_path(Installation());
+    const auto file = Installation() / ("battle-output-" + std::to_string(::getpid()) + ".txt");
+    if (!std::freopen(file.c_str(), "w", stdout)) ::_exit(3);
+    SetBattleCourseWatcher(WatchBattle);
+    BattleFigures f;
+    const auto start = Clock::now();
+    f.exitCode = RunHeadlessBattle(battle, forces, &f.turnMs);
+    f.totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::fflush(stdout);
+    {
+        std::ifstream in(file);
+        f.output.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::filesystem::remove(file);
+    const std::size_t turns = f.turnMs.size(), text = f.output.size();
+    const bool ok = WriteAll(fd, &f.exitCode, sizeof f.exitCode) &&
+                    WriteAll(fd, &f.totalMs, sizeof f.totalMs) &&
+                    WriteAll(fd, &gSlowestOrdersMs, sizeof gSlowestOrdersMs) &&
+                    WriteAll(fd, &gSlowestOrdersSide, sizeof gSlowestOrdersSide) &&
+                    WriteAll(fd, &turns, sizeof turns) &&
+                    WriteAll(fd, f.turnMs.data(), turns * sizeof(long)) &&
+                    WriteAll(fd, &text, sizeof text) && WriteAll(fd, f.output.data(), text);
+    ::_exit(ok ? 0 : 3);
+}
+
+// One battle in a child process; exitCode -1 when the child failed.
+BattleFigures RunBattle(const HeadlessBattle& battle, HeadlessForces forces, int leaveAfterTurn) {
+    Installation();
+    gLeaveAfterTurn = leaveAfterTurn;
+    std::fflush(nullptr);
+    int fds[2];
+    BattleFigures f;
+    if (::pipe(fds) != 0) return f;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        RunChild(fds[1], battle, forces);
+    }
+    ::close(fds[1]);
+    std::size_t turns = 0, text = 0;
+    bool ok = child > 0 && ReadAll(fds[0], &f.exitCode, sizeof f.exitCode) &&
+              ReadAll(fds[0], &f.totalMs, sizeof f.totalMs) &&
+              ReadAll(fds[0], &f.slowestOrdersMs, sizeof f.slowestOrdersMs) &&
+              ReadAll(fds[0], &f.slowestOrdersSide, sizeof f.slowestOrdersSide) &&
+              ReadAll(fds[0], &turns, sizeof turns) && turns < 1000;
+    if (ok) {
+        f.turnMs.resize(turns);
+        ok = ReadAll(fds[0], f.turnMs.data(), turns * sizeof(long)) &&
+             ReadAll(fds[0], &text, sizeof text) && text < (1u << 20);
+    }
+    if (ok) {
+        f.output.resize(text);
+        ok = ReadAll(fds[0], f.output.data(), text);
+    }
+    ::close(fds[0]);
+    int status = 0;
+    if (child > 0) ::waitpid(child, &status, 0);
+    if (!ok || !WIFEXITED(status) || WEXITSTATUS(status) != 0) f.exitCode = -1;
+    return f;
+}
+
+// The figures of a benchmark's last battle as counters, and its result
+// table once, for the reader.
+void Report(benchmark::State& state, const char* name, const BattleFigures& f) {
+    std::vector<long> sorted = f.turnMs;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["turns"] = double(sorted.size());
+    state.counters["medianTurnMs"] = sorted.empty() ? 0 : double(sorted[sorted.size() / 2]);
+    state.counters["slowestTurnMs"] = sorted.empty() ? 0 : double(sorted.back());
+    state.counters["slowestOrdersMs"] = f.slowestOrdersMs;
+    state.counters["slowestOrdersSide"] = f.slowestOrdersSide;
+    static std::vector<std::string> shown;
+    if (std::find(shown.begin(), shown.end(), name) != shown.end()) return;
+    shown.push_back(name);
+    const auto table = f.output.find("                 ");
+    std::fprintf(stderr, "%s:\n%s", name,
+                 table == std::string::npos ? f.output.c_str() : f.output.c_str() + table);
+}
+
+void SaveDirFromEnvironment(HeadlessBattle& battle) {
+    if (const char* dir = std::getenv("ZR_BENCH_SAVE_DIR")) battle.saveDir = dir;
+}
+
+// Twenty turns of the United States assaulting Germany in June 1944, both
+// forces bought by their nations' scripts at the default points. The
+// battle's length may be drawn longer at its last turn: it is left once
+// its twentieth turn is played. The time is the whole battle's.
+constexpr int kTwentyTurns = 20;
+
+void BM_Battle80x80Twenty(benchmark::State& state) {
+    HeadlessBattle battle;
+    battle.nation[0] = 12;
+    battle.nation[1] = 16;
+    battle.width = battle.height = 80;
+    battle.length = kTwentyTurns;
+    battle.seed = 1;
+    SaveDirFromEnvironment(battle);
+    BattleFigures f;
+    for (auto _ : state) {
+        f = RunBattle(battle, nullptr, kTwentyTurns);
+        if (f.exitCode != 0) state.SkipWithError("the headless battle failed");
+        state.SetIterationTime(f.totalMs / 1000.0);
+    }
+    Report(state, "BM_Battle80x80Twenty", f);
+}
+BENCHMARK(BM_Battle80x80Twenty)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+
+// The full forces in place of the purchases, placed at once: the battle
+// opens at player 1's turn.
+void PlaceFullForces() {
+    PlaceContactForces(kContactSeed);
+    gScenario.turn = 0;
+    gScenario.preparedScenario = 1;
+    PrepareBattleUnits();
+    gScenario.preparedScenario = 0;
+    gScenario.phase = 3;
+}
+
 // Germany assaulting the Soviet Union in July 1944 on 160 x 200, 500 units a
-// side in contact from the start, for the battle's length in turns; the
+// side in contact from the start, for the argument's number of turns; the
 // time of each repetition is its slowest turn.
 void BM_FullForces160x200SlowestTurn(benchmark::State& state) {
     HeadlessBattle battle;
@@ -181,28 +259,16 @@ void BM_FullForces160x200SlowestTurn(benchmark::State& state) {
     battle.height = 200;
     battle.length = int(state.range(0));
     battle.seed = kContactSeed;
-    std::vector<long> turnMs;
-    std::string output;
-    double slowestOrders = 0;
-    int slowestSide = -1;
+    SaveDirFromEnvironment(battle);
+    BattleFigures f;
     for (auto _ : state) {
-        gSlowestOrdersMs = 0;
-        gSlowestOrdersSide = gOrdersSide = -1;
-        gHandedOver = false;
-        const BattleCourseWatcher previous = SetBattleCourseWatcher(TimeOrdersPhases);
-        int exitCode = 0;
-        output = RunQuietly(battle, PlaceFullForces, turnMs, exitCode);
-        SetBattleCourseWatcher(previous);
-        if (exitCode != 0) state.SkipWithError("the headless battle failed");
-        const long slowest = turnMs.empty() ? 0 : *std::max_element(turnMs.begin(), turnMs.end());
+        f = RunBattle(battle, PlaceFullForces, battle.length);
+        if (f.exitCode != 0) state.SkipWithError("the headless battle failed");
+        const long slowest =
+            f.turnMs.empty() ? 0 : *std::max_element(f.turnMs.begin(), f.turnMs.end());
         state.SetIterationTime(double(slowest) / 1000.0);
-        slowestOrders = gSlowestOrdersMs;
-        slowestSide = gSlowestOrdersSide;
     }
-    CountTurns(state, turnMs);
-    state.counters["slowestOrdersMs"] = slowestOrders;
-    state.counters["slowestOrdersSide"] = slowestSide;
-    ShowTableOnce("BM_FullForces160x200SlowestTurn", output);
+    Report(state, "BM_FullForces160x200SlowestTurn", f);
 }
 BENCHMARK(BM_FullForces160x200SlowestTurn)
     ->Arg(5)
