@@ -12,7 +12,6 @@
 // ZR_BENCH_SAVE_DIR names a folder that receives each turn's game file.
 #include "ai/bench/contactforces.h"
 #include "battle/rules/headlessbattle.h"
-#include "battle/rules/preparebattle.h"
 #include "battle/screens/battledriver.h"
 #include "data/scenario.h"
 #include "headlessbattlerun.h"
@@ -240,10 +239,6 @@ BENCHMARK(BM_Battle80x80Twenty)->Unit(benchmark::kSecond)->UseManualTime()->Iter
 // opens at player 1's turn.
 void PlaceFullForces() {
     PlaceContactForces(kContactSeed);
-    gScenario.turn = 0;
-    gScenario.preparedScenario = 1;
-    PrepareBattleUnits();
-    gScenario.preparedScenario = 0;
     gScenario.phase = 3;
 }
 

@@ -1,8 +1,10 @@
 #include "ai/bench/contactforces.h"
 
+#include "battle/rules/preparebattle.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "orders/rules/occupancy.h"
@@ -66,4 +68,8 @@ void PlaceContactForces(uint32_t seed) {
             for (int i = 0; i < kPerFormation; ++i)
                 PlaceUnit(side, formation, side == 0 ? kGermanTypes[i] : kSovietTypes[i], i, &draw);
         }
+    gScenario.turn = 0;
+    gScenario.preparedScenario = 1;
+    PrepareBattleUnits();
+    gScenario.preparedScenario = 0;
 }

@@ -12,7 +12,6 @@
 #include "ai/rules/enemyqueries.h"
 #include "ai/rules/goalhex.h"
 #include "ai/rules/ordersphase.h"
-#include "battle/rules/preparebattle.h"
 #include "combat/rules/shots.h"
 #include "combat/rules/sight.h"
 #include "combat/rules/spotting.h"
@@ -105,10 +104,6 @@ ContactBattle& Battle() {
     SetRandomSeed(kSeed);
     GenerateMapForRegion(0);
     PlaceContactForces(kSeed);
-    gScenario.turn = 0;
-    gScenario.preparedScenario = 1;
-    PrepareBattleUnits();
-    gScenario.preparedScenario = 0;
     gScenario.turn = 5;
     gScenario.phase = 3;
     gCompSide = 3;
