@@ -8,7 +8,8 @@
 //    default points, from the set-up to the battle report (target: 30 s).
 //  - A 160 x 200 battle of 500 units a side that starts in contact: the
 //    time is its slowest turn; the counters give the slowest single side's
-//    orders phase (target: 1 s).
+//    orders phase (target: 1 s) and player 1's first, which also opens the
+//    battle.
 // ZR_BENCH_SAVE_DIR names a folder that receives each turn's game file.
 #include "ai/bench/contactforces.h"
 #include "battle/rules/headlessbattle.h"
@@ -54,11 +55,12 @@ const std::filesystem::path& Installation() {
 // Each side's orders phase, timed by the driver's course: player 2's runs
 // from the phase that starts his turn to the end test after it; player 1's
 // from the end test that follows the turn's hand-over (phase 3) to the next
-// one, and in turn 1 from the driver's entry, the battle's opening included.
+// one; in turn 1 from the driver's entry, with the battle's opening (both
+// sides' fire plans, spotting runs and ends of turn), timed apart.
 Clock::time_point gOrdersStart;
-double gSlowestOrdersMs = 0;
-int gSlowestOrdersSide = -1;
+double gSlowestOrdersMs = 0, gOpeningOrdersMs = 0;
 int gOrdersSide = -1;
+bool gOpening = false;
 bool gHandedOver = false;
 // 0: the battle runs its length; else it is left once this turn is played.
 int gLeaveAfterTurn = 0;
@@ -72,6 +74,7 @@ void WatchBattle(const char* what, int value) {
     };
     if (step == "enters phase" && value == 3) {
         start(0);
+        gOpening = true;
     } else if (step == "phase" && value == 4) {
         start(1);
     } else if (step == "phase" && value == 3) {
@@ -86,19 +89,17 @@ void WatchBattle(const char* what, int value) {
     } else if (step == "continues" && gOrdersSide >= 0) {
         const double ms =
             std::chrono::duration<double, std::milli>(Clock::now() - gOrdersStart).count();
-        if (ms > gSlowestOrdersMs) {
-            gSlowestOrdersMs = ms;
-            gSlowestOrdersSide = gOrdersSide;
-        }
+        double& slot = gOpening ? gOpeningOrdersMs : gSlowestOrdersMs;
+        slot = std::max(slot, ms);
         gOrdersSide = -1;
+        gOpening = false;
     }
 }
 
 // What one battle measured.
 struct BattleFigures {
     int exitCode = -1;
-    double totalMs = 0, slowestOrdersMs = 0;
-    int slowestOrdersSide = -1;
+    double totalMs = 0, slowestOrdersMs = 0, openingOrdersMs = 0;
     std::vector<long> turnMs;
     std::string output; // the turn lines and the result table
 };
@@ -146,7 +147,7 @@ bool ReadAll(int fd, void* data, std::size_t n) {
     const bool ok = WriteAll(fd, &f.exitCode, sizeof f.exitCode) &&
                     WriteAll(fd, &f.totalMs, sizeof f.totalMs) &&
                     WriteAll(fd, &gSlowestOrdersMs, sizeof gSlowestOrdersMs) &&
-                    WriteAll(fd, &gSlowestOrdersSide, sizeof gSlowestOrdersSide) &&
+                    WriteAll(fd, &gOpeningOrdersMs, sizeof gOpeningOrdersMs) &&
                     WriteAll(fd, &turns, sizeof turns) &&
                     WriteAll(fd, f.turnMs.data(), turns * sizeof(long)) &&
                     WriteAll(fd, &text, sizeof text) && WriteAll(fd, f.output.data(), text);
@@ -171,7 +172,7 @@ BattleFigures RunBattle(const HeadlessBattle& battle, HeadlessForces forces, int
     bool ok = child > 0 && ReadAll(fds[0], &f.exitCode, sizeof f.exitCode) &&
               ReadAll(fds[0], &f.totalMs, sizeof f.totalMs) &&
               ReadAll(fds[0], &f.slowestOrdersMs, sizeof f.slowestOrdersMs) &&
-              ReadAll(fds[0], &f.slowestOrdersSide, sizeof f.slowestOrdersSide) &&
+              ReadAll(fds[0], &f.openingOrdersMs, sizeof f.openingOrdersMs) &&
               ReadAll(fds[0], &turns, sizeof turns) && turns < 1000;
     if (ok) {
         f.turnMs.resize(turns);
@@ -198,7 +199,7 @@ void Report(benchmark::State& state, const char* name, const BattleFigures& f) {
     state.counters["medianTurnMs"] = sorted.empty() ? 0 : double(sorted[sorted.size() / 2]);
     state.counters["slowestTurnMs"] = sorted.empty() ? 0 : double(sorted.back());
     state.counters["slowestOrdersMs"] = f.slowestOrdersMs;
-    state.counters["slowestOrdersSide"] = f.slowestOrdersSide;
+    state.counters["openingOrdersMs"] = f.openingOrdersMs;
     static std::vector<std::string> shown;
     if (std::find(shown.begin(), shown.end(), name) != shown.end()) return;
     shown.push_back(name);
