@@ -31,10 +31,6 @@ struct AdhState {
     // Per handle: the data its archive index was read from, and the index.
     std::vector<const void*> indexedData;
     std::vector<std::optional<zr::ShapeArchive>> archives;
-    // Per handle: 1 once its file was found missing. The map asks for a
-    // unit's archive at every redraw, and a missing file costs a search of
-    // its folder each time.
-    std::vector<uint8_t> missing;
 };
 
 AdhState gAdh;
@@ -88,7 +84,6 @@ int32_t AdhInit(int32_t count, AdhAllocFn alloc, AdhFreeFn free, AdhSizeFn size,
     gAdh.dataSize = dataSize;
     gAdh.indexedData.assign(std::size_t(count), nullptr);
     gAdh.archives.resize(std::size_t(count));
-    gAdh.missing.assign(std::size_t(count), 0);
     gAdhClock = 0;
     ++gAdhReleases;
     return count;
@@ -120,7 +115,6 @@ int32_t AdhReserve(int32_t count, int32_t fileSize, void** slots, int32_t mode) 
         for (k = 0; k < count; ++k) {
             ResourceHandle& r = gAdh.table[first + k];
             r = ResourceHandle{&slots[k], first, 0, count, fileSize, 0, mode, 1, 0};
-            gAdh.missing[std::size_t(first + k)] = 0;
         }
         return first;
     }
@@ -144,7 +138,7 @@ bool AdhLoad(int32_t group, int32_t index) {
         }
         Stamp(r);
         ok = true;
-    } else if (!gAdh.missing[std::size_t(h)]) {
+    } else {
         gAdh.path(r.groupStart, h - r.groupStart, gAdh.pathBuffer);
         if (gAdh.read) {
             if (void* data = gAdh.read(gAdh.pathBuffer)) {
@@ -175,9 +169,6 @@ bool AdhLoad(int32_t group, int32_t index) {
                 }
             }
         }
-        // A file that is there but could not be read (no room in the pool)
-        // is tried again next time.
-        if (!ok && gAdh.size(gAdh.pathBuffer) < 0) gAdh.missing[std::size_t(h)] = 1;
     }
     r.pinned = wasPinned;
     if (ok && gAdhClock == 0)

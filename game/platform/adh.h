@@ -48,9 +48,6 @@ void AdhShutdown();
 int32_t AdhHandleCount();
 const ResourceHandle* AdhHandle(int32_t h);
 int32_t AdhReserve(int32_t count, int32_t fileSize, void** slots, int32_t mode);
-// Makes the handle resident (reading its file when it is not) and stamps
-// it. A handle whose file was missing is not looked for again until the
-// cache starts anew (AdhInit).
 bool AdhLoad(int32_t group, int32_t index);
 void AdhPin(int32_t group, int32_t index);
 void AdhUnpin(int32_t group, int32_t index);

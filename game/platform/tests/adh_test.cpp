@@ -116,52 +116,6 @@ TEST_F(Cache, HandlesOutsideTheirGroupOrTheTableLoadNothing) {
 
 namespace {
 
-// Handle 1's file is missing; handle 2's is there but cannot be read (the
-// pool has no room) until `gRoom` is set.
-bool gRoom = false;
-int32_t SizeOfPresent(const char* path) {
-    return std::strcmp(path, "g0-1") == 0 ? -1 : 4;
-}
-void* ReadPresent(const char* path) {
-    ++gReads;
-    if (std::strcmp(path, "g0-1") == 0 || (std::strcmp(path, "g0-2") == 0 && !gRoom))
-        return nullptr;
-    return std::calloc(4, 1);
-}
-
-} // namespace
-
-// The map asks for a unit's archive at every redraw: a missing file is
-// looked for once, until the cache starts anew; a file that is there but
-// could not be read is tried again.
-TEST(CacheMissingFiles, AMissingFileIsLookedForOnceAndAnUnreadOneAgain) {
-    gReads = 0;
-    gRoom = false;
-    ASSERT_EQ(AdhInit(6, Alloc, Free, SizeOfPresent, Path, ReadPresent), 6);
-    void* slots[3] = {};
-    ASSERT_EQ(AdhReserve(3, -1, slots, 1), 0);
-    EXPECT_FALSE(AdhLoad(0, 1));
-    EXPECT_FALSE(AdhLoad(0, 1));
-    EXPECT_EQ(gReads, 1);
-    EXPECT_FALSE(AdhLoad(0, 2));
-    gRoom = true;
-    EXPECT_TRUE(AdhLoad(0, 2));
-    EXPECT_EQ(gReads, 3);
-    EXPECT_TRUE(AdhLoad(0, 0));
-    EXPECT_EQ(gReads, 4);
-    AdhShutdown();
-    for (void*& p : slots)
-        std::free(p), p = nullptr;
-    // A new start looks again.
-    ASSERT_EQ(AdhInit(6, Alloc, Free, SizeOfPresent, Path, ReadPresent), 6);
-    ASSERT_EQ(AdhReserve(3, -1, slots, 1), 0);
-    EXPECT_FALSE(AdhLoad(0, 1));
-    EXPECT_EQ(gReads, 5);
-    AdhShutdown();
-}
-
-namespace {
-
 // Files read as sprite archives: handle 0 a sound one, 1 one whose index
 // runs past its end, 2 three bytes; each read is a new block of its size.
 std::map<const void*, int32_t> gReadSizes;
