@@ -55,7 +55,7 @@ const std::filesystem::path& Installation() {
 // Each side's orders phase, timed by the driver's course: player 2's runs
 // from the phase that starts his turn to the end test after it; player 1's
 // from the end test that follows the turn's hand-over (phase 3) to the next
-// one; in turn 1 from the driver's entry, with the battle's opening (both
+// one; in turn 1 from the turns' start, with the battle's opening (both
 // sides' fire plans, spotting runs and ends of turn), timed apart.
 Clock::time_point gOrdersStart;
 double gSlowestOrdersMs = 0, gOpeningOrdersMs = 0;
@@ -72,7 +72,7 @@ void WatchBattle(const char* what, int value) {
         gOrdersSide = side;
         gOrdersStart = Clock::now();
     };
-    if (step == "enters phase" && value == 3) {
+    if ((step == "enters phase" || step == "phase") && value == 3 && gScenario.turn == 0) {
         start(0);
         gOpening = true;
     } else if (step == "phase" && value == 4) {
