@@ -51,6 +51,8 @@ std::string gWriteError;
 int gLastTurnShown = 0;
 int gTurnPlaying = 0; // the turn of the last end test
 std::chrono::steady_clock::time_point gTurnStart;
+HeadlessForces gForces = nullptr;
+BattleCourseWatcher gOuterWatcher = nullptr; // the caller's, told after ours
 
 long MillisecondsSince(std::chrono::steady_clock::time_point t) {
     return long(
@@ -121,6 +123,7 @@ void WatchCourse(const char* what, int value) {
         gTurnStart = std::chrono::steady_clock::now();
     }
     if (gRun.check) CheckBattleStep(what, value, gFindings);
+    if (gOuterWatcher) gOuterWatcher(what, value);
 }
 
 // The set-up screen's choices made by the command line, then a new
@@ -166,6 +169,12 @@ void SetUpBattle() {
     gScenario.preparedScenario = 0;
     GenerateMapForRegion(0);
     ShowObjectiveFlags();
+    if (gForces) {
+        gForces();
+        for (int side = 0; side < 2; ++side)
+            gSides[side] = {0, 0, CountUnits(side)};
+        return;
+    }
     PlayerOnePoints();
     BuySideForce(0, false);
     gSides[0] = {gAllowed, gSpent, CountUnits(0)};
@@ -203,15 +212,16 @@ void PlayHeadlessBattle() {
     if (gRun.scenario < 0) {
         SetUpBattle();
     } else if (!SetUpScenario()) {
-        std::fprintf(stderr, "WinZrTevorScripted: the scenario of slot %d does not load\n",
+        std::fprintf(stderr, "WinZrTevorScripted: the scenario of slot %d does not load
+",
                      gRun.scenario);
         gExitCode = 2;
         return;
     }
-    const BattleCourseWatcher previous = SetBattleCourseWatcher(WatchCourse);
+    gOuterWatcher = SetBattleCourseWatcher(WatchCourse);
     gTurnStart = std::chrono::steady_clock::now();
     BattleDriver();
-    SetBattleCourseWatcher(previous);
+    SetBattleCourseWatcher(gOuterWatcher);
     std::printf("%s", HeadlessResultTable(gSides).c_str());
     std::printf("%-22s %20d\n", "Turns played", gLastTurnShown);
     std::printf("%s\n", HeadlessTimeLine(gTurnMs).c_str());
@@ -246,11 +256,26 @@ std::filesystem::path WriteReportScript() {
 
 int RunHeadlessBattle(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string error = ParseHeadlessBattle(args, gRun);
-    if (error.empty()) {
-        SetGameFolderFromCurrent();
-        error = CheckHeadlessBattle(gRun);
+    HeadlessBattle battle;
+    std::string error = ParseHeadlessBattle(args, battle);
+    if (!error.empty()) {
+        std::fprintf(stderr, "WinZrTevorScripted: %s\n", error.c_str());
+        return 2;
     }
+    return RunHeadlessBattle(battle);
+}
+
+int RunHeadlessBattle(const HeadlessBattle& battle, HeadlessForces forces,
+                      std::vector<long>* turnMs) {
+    gRun = battle;
+    gForces = forces;
+    gSides[0] = gSides[1] = HeadlessSide{};
+    gTurnMs.clear();
+    gFindings.clear();
+    gWriteError.clear();
+    gLastTurnShown = gTurnPlaying = gExitCode = 0;
+    SetGameFolderFromCurrent();
+    std::string error = CheckHeadlessBattle(gRun);
     if (error.empty() && !gRun.saveDir.empty() && !std::filesystem::is_directory(gRun.saveDir))
         error = "the folder " + gRun.saveDir + " does not exist";
     if (!error.empty()) {
@@ -269,5 +294,6 @@ int RunHeadlessBattle(int argc, char** argv) {
     zr::SetBackend(nullptr);
     std::error_code ec;
     std::filesystem::remove(options.script, ec);
+    if (turnMs) *turnMs = gTurnMs;
     return gExitCode;
 }

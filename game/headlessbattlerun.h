@@ -3,7 +3,23 @@
 // installation in the current folder.
 #pragma once
 
+#include "battle/rules/headlessbattle.h"
+
+#include <vector>
+
 // Runs the battle the command line asks for ("--battle ..."), printing a
 // line per turn and the result table on standard output; the exit code:
 // 0 done, 1 the state checker found faults, 2 bad input (nothing written).
 int RunHeadlessBattle(int argc, char** argv);
+
+// Fills and places both sides' forces in place of the purchases, once the
+// battle's conditions and map are made, and sets the phase the battle
+// driver goes on at.
+using HeadlessForces = void (*)();
+// The same run for a battle already read from a command line (the
+// benchmarks' entry): checked, played and written as the command does.
+// `forces`, when given, stands in for both purchases; `turnMs`, when given,
+// receives each turn's time in milliseconds. A battle course watcher
+// installed before the call is told of every step after the run's own.
+int RunHeadlessBattle(const HeadlessBattle& battle, HeadlessForces forces = nullptr,
+                      std::vector<long>* turnMs = nullptr);

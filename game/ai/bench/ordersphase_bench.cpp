@@ -5,13 +5,13 @@
 // scripted back end whose waits run on its fake clock. Beside the whole
 // phase, the per-unit work its sweeps and move rounds repeat for every unit
 // and round, each over the 500 units of the acting side.
+#include "ai/bench/contactforces.h"
 #include "ai/rules/aipath.h"
 #include "ai/rules/aitargets.h"
 #include "ai/rules/bombardplan.h"
 #include "ai/rules/enemyqueries.h"
 #include "ai/rules/goalhex.h"
 #include "ai/rules/ordersphase.h"
-#include "battle/rules/preparebattle.h"
 #include "combat/rules/shots.h"
 #include "combat/rules/sight.h"
 #include "combat/rules/spotting.h"
@@ -19,11 +19,9 @@
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
-#include "data/oobcache.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
-#include "data/unitslots.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "orders/rules/moveunit.h"
 #include "orders/rules/occupancy.h"
@@ -32,7 +30,6 @@
 #include "platform/backends/scripted_backend.h"
 #include "platform/gamefolder.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mempool.h"
 #include "platform/random.h"
@@ -46,14 +43,6 @@
 
 namespace {
 
-constexpr int kUnitsPerSide = 500;
-constexpr int kPerFormation = 10;
-constexpr int kGermany = 16, kSoviet = 11;
-// Order-of-battle numbers of the two starter files: squads, machine guns,
-// anti-tank teams, mortars, engineers, scouts, guns, tanks, tank destroyers,
-// half-tracks and trucks (the first of each formation is its headquarters).
-constexpr int kGermanTypes[kPerFormation] = {4, 1, 2, 5, 6, 8, 10, 28, 32, 37};
-constexpr int kSovietTypes[kPerFormation] = {3, 1, 2, 4, 6, 8, 10, 16, 24, 25};
 constexpr int kActingSide = 0;
 constexpr uint32_t kSeed = 2026;
 
@@ -89,42 +78,6 @@ struct ContactBattle {
     BattleCopy copy;
 };
 
-bool IsOpenGround(int x, int y) {
-    return !IsWaterHex(x, y) && (HexAt(x, y).flags & kHexImpassable) == 0 &&
-           FindUnitAtHex(x, y) < 0;
-}
-
-int PlaceUnit(int side, int formation, int type, int position, uint32_t* draw) {
-    const int u = AllocateUnit(side);
-    UnitRecord& r = gUnit[u];
-    r.inUse = 1;
-    r.side = uint8_t(side);
-    r.nation = uint8_t(side == 0 ? kGermany : kSoviet);
-    r.oobType = int16_t(type);
-    r.carrier = r.passenger = -1;
-    r.leader = -1;
-    r.target = -1;
-    r.formation = int16_t(formation);
-    r.formPosition = uint8_t(position);
-    r.experience = 70;
-    r.morale = 70;
-    gLoc[u].side = int16_t(side);
-    CountUnits(-1);
-    RebuildUnitFromOob(u, true, true);
-    // Side 0 stands in columns 66-77, side 1 in 80-91: the fronts are three
-    // hexes apart and every unit has enemies within a turn's move.
-    int x, y;
-    do {
-        *draw = *draw * 1103515245u + 12345u;
-        x = (side == 0 ? 66 : 80) + int(*draw >> 8) % 12;
-        y = 4 + int(*draw >> 16) % (gMaxY - 8);
-    } while (!IsOpenGround(x, y));
-    PlaceObject(u, x, y);
-    gLoc[u].hidden = 1;
-    if (position == 0) gForm[formation].designatedHq = int16_t(u);
-    return u;
-}
-
 // Builds the battle once and keeps a copy of it.
 ContactBattle& Battle() {
     static ContactBattle b;
@@ -140,8 +93,8 @@ ContactBattle& Battle() {
     gScenario.climate = 1;
     gScenario.month = 7;
     gScenario.year = 44;
-    gScenario.nation[0] = kGermany;
-    gScenario.nation[1] = kSoviet;
+    gScenario.nation[0] = kContactGermany;
+    gScenario.nation[1] = kContactSoviet;
     gScenario.mission[0] = kMissionAssault;
     gScenario.mission[1] = kMissionDefend;
     gScenario.mapEdge[0] = 0;
@@ -150,20 +103,7 @@ ContactBattle& Battle() {
     gScenario.gameLength = 20;
     SetRandomSeed(kSeed);
     GenerateMapForRegion(0);
-    uint32_t draw = kSeed;
-    for (int side = 0; side < 2; ++side)
-        for (int f = 0; f < kUnitsPerSide / kPerFormation; ++f) {
-            const int formation = AllocateFormation(side);
-            gForm[formation].inUse = 1;
-            gForm[formation].side = int16_t(side);
-            gFormCon[formation] = 1;
-            for (int i = 0; i < kPerFormation; ++i)
-                PlaceUnit(side, formation, side == 0 ? kGermanTypes[i] : kSovietTypes[i], i, &draw);
-        }
-    gScenario.turn = 0;
-    gScenario.preparedScenario = 1;
-    PrepareBattleUnits();
-    gScenario.preparedScenario = 0;
+    PlaceContactForces(kSeed);
     gScenario.turn = 5;
     gScenario.phase = 3;
     gCompSide = 3;

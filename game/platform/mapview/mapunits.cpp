@@ -8,6 +8,7 @@
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/adh.h"
+#include "platform/filehelpers.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
@@ -31,9 +32,25 @@ constexpr int kSpritesPerArchive = 100;
 // turned once for all the redraws that show them.
 ScaledFrames gMapSprites;
 
+// The icon archives whose file was found missing, with the cache's release
+// count at that time: the map asks for a unit's archive at every redraw, and
+// a missing file costs a search of its folder each time. The game writes no
+// icon archives; once the cache releases anything (or starts anew) they are
+// looked for again.
+bool gIconMissing[kIconHandles] = {};
+uint32_t gIconMissingAt[kIconHandles] = {};
+
 GfxShape IconArchive(int archive) {
     if (archive < 0 || archive >= kIconHandles) return {};
-    if (!AdhLoad(gIconGroup, archive)) return {};
+    if (gIconMissing[archive] && gIconMissingAt[archive] == AdhReleases()) return {};
+    if (!AdhLoad(gIconGroup, archive)) {
+        // A file that is there but found no room in the pool is tried again.
+        char path[260] = {};
+        GraphicsGroupPath(gIconGroup, archive, path);
+        gIconMissing[archive] = path[0] != 0 && GameFileSize(path) < 0;
+        gIconMissingAt[archive] = AdhReleases();
+        return {};
+    }
     return ShapeOfArchive(AdhArchive(gIconGroup, archive));
 }
 

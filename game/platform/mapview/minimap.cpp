@@ -142,12 +142,16 @@ void DrawMiniMap(int16_t side, uint8_t present) {
     gMiniMapDirty = 0;
     const GfxPane* box = gPaneTable[kMiniMapPane];
     if (!gMiniMapWindow || !gMiniMapPane || !box) return;
+    const int mx = gMiniOriginX, my = gMiniOriginY;
     GfxLockWindow(gMiniMapWindow, 1);
     GfxFill(gMiniMapPane, 0);
-    for (int x = 0; x < gMaxX && x < kMapMaxX; ++x)
-        for (int y = 0; y < gMaxY && y < kMapMaxY; ++y)
+    // Only the hexes the box shows are coloured: the box is all that is
+    // copied out of the pane, and a large map has four times as many.
+    const int x1 = std::min({int(gMaxX), kMapMaxX, mx + GfxPaneWidth(box)});
+    const int y1 = std::min({int(gMaxY), kMapMaxY, my + GfxPaneHeight(box)});
+    for (int x = std::max(0, mx); x < x1; ++x)
+        for (int y = std::max(0, my); y < y1; ++y)
             GfxSetPixel(gMiniMapPane, x, y, MiniMapHexColour(x, y));
-    const int mx = gMiniOriginX, my = gMiniOriginY;
     // Left of a map narrower than the box stays black.
     GfxFill(box, 0);
     GfxCopy(gMiniMapPane, mx, my, box, 0, 0, -1);

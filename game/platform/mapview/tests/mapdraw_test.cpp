@@ -175,6 +175,32 @@ TEST_F(MapDrawing, UnitPicturesFollowTheirArchiveWhenItIsReadAgain) {
     ASSERT_TRUE(zr::WriteFileAtomic(file, *original));
 }
 
+// A unit whose icon archive is missing is drawn as nothing, and the file is
+// not looked for at every redraw; once the sprite cache releases anything,
+// an archive that came back is drawn again.
+TEST_F(MapDrawing, AMissingIconArchiveIsDrawnAgainOnceItComesBack) {
+    SetZoom(4);
+    gViewOriginX = gViewOriginY = 0;
+    auto draw = [](bool unit) {
+        GfxFill(gPaneTable[0], 3);
+        if (unit) DrawUnitSprite(4, 4, zrtest::FixtureSprite(1), 30, 0, 1);
+        return MapPicture().pixels;
+    };
+    const auto drawn = draw(true), empty = draw(false);
+    ASSERT_NE(drawn, empty);
+    const fs::path file = GamePath("Game Data\\Graphics\\icon0299.shp");
+    const fs::path aside = file.string() + ".aside";
+    while (AdhEvictOldest(-1)) {
+    }
+    fs::rename(file, aside);
+    EXPECT_EQ(draw(true), empty);
+    fs::rename(aside, file);
+    EXPECT_EQ(draw(true), empty); // nothing was released since it was missed
+    ASSERT_TRUE(AdhLoad(gZoomGroup[4], 0));
+    ASSERT_TRUE(AdhEvictOldest(-1));
+    EXPECT_EQ(draw(true), drawn);
+}
+
 // Black pixels (the gun) of a turret drawn alone at a facing, counted in
 // the pane's halves around the stack point.
 struct GunSides {

@@ -1,0 +1,17 @@
+// The forces of the benchmarks of a battle in contact: 500 units a side of
+// the starter orders of battle (Germany as side 0, the Soviet Union as side
+// 1), in formations of ten led by their headquarters, standing a few hexes
+// apart across the middle of a map at least 92 columns wide.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kContactUnitsPerSide = 500;
+constexpr int kContactGermany = 16, kContactSoviet = 11;
+
+// Allocates both sides' formations and units on the current map, built from
+// their orders of battle and placed on open ground, hidden: side 0 in
+// columns 66-77, side 1 in 80-91, then prepared for battle as a prepared
+// battle's set-up at turn 0 prepares them (PrepareBattleUnits). The places
+// come from `seed` alone; the scenario's turn is left at 0.
+void PlaceContactForces(uint32_t seed);
