@@ -212,8 +212,7 @@ void PlayHeadlessBattle() {
     if (gRun.scenario < 0) {
         SetUpBattle();
     } else if (!SetUpScenario()) {
-        std::fprintf(stderr, "WinZrTevorScripted: the scenario of slot %d does not load
-",
+        std::fprintf(stderr, "WinZrTevorScripted: the scenario of slot %d does not load\n",
                      gRun.scenario);
         gExitCode = 2;
         return;
