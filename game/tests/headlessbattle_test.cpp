@@ -106,26 +106,17 @@ class HeadlessPairing : public ::testing::TestWithParam<Pairing> {
     zrtest::InstallationCopy game_;
 };
 
-// The battle runs from the set-up to the report (exit 0 when the state
-// stayed sound, 1 when the checks found faults; never a crash or a hang),
-// prints its turns and table and writes the final game file.
-TEST_P(HeadlessPairing, PlaysFromTheSetUpToTheReport) {
-    const BattleRun r = Play();
-    EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.exitCode << r.errors;
-    EXPECT_NE(r.out.find("turn   1  units"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Total score"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("state checks: "), std::string::npos) << r.out;
-    EXPECT_TRUE(std::filesystem::exists(game_.folder.path() / "headless.sav"));
-}
-
-// The state stays sound at every step. Off until the faults these battles
-// show are mended: units left standing on the map's edge column or off the
-// map without a rule, orders aimed off the map, and the recorder's channels
-// and the departed flag of units that do not come back from a saved game.
-TEST_P(HeadlessPairing, DISABLED_StaysSoundAtEveryStep) {
+// The battle runs from the set-up to the report with no crash or hang,
+// prints its turns and table and writes the final game file; the state
+// checker and the saved game's round trip after every step of the battle
+// find nothing (exit 0).
+TEST_P(HeadlessPairing, PlaysSoundFromTheSetUpToTheReport) {
     const BattleRun r = Play();
     EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_NE(r.out.find("turn   1  units"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Total score"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("state checks: 0 finding(s)"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(game_.folder.path() / "headless.sav"));
 }
 
 std::vector<Pairing> StarterPairings() {

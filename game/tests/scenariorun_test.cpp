@@ -118,11 +118,8 @@ TEST_P(StarterScenarioRun, PlaysToItsEnd) {
     EXPECT_FALSE(trip.again.empty());
 }
 
-// Off until the saved game's round trip is mended: the units the rebuild of
-// a loaded game makes boat-borne again on a river crossing (scenario 3,
-// unit byte 145), and bytes of high object slots (chunk 17, gLoc).
 // Turn 1 saved, loaded and saved again gives the same bytes.
-TEST_P(StarterScenarioRun, DISABLED_TurnOneSavesTheSameBytesAgain) {
+TEST_P(StarterScenarioRun, TurnOneSavesTheSameBytesAgain) {
     const BattleRun r = Play(" --length 1");
     ASSERT_EQ(r.exitCode, 0) << r.errors << r.out;
     const TurnOneTrip trip = ReadAndWriteAgain(game_.folder.path());
@@ -134,12 +131,10 @@ TEST_P(StarterScenarioRun, DISABLED_TurnOneSavesTheSameBytesAgain) {
         << ") differs from byte " << (differs.first - trip.saved.begin());
 }
 
-// Off until the faults the battles show are mended (see the pairings of
-// headlessbattle_test.cpp): besides those above, the recorder's channels
-// (chunks 48-50) that do not come back from a saved game. The state
+// The state
 // checker and the saved game's round trip after every step of the battle
 // find nothing; a run takes 20 to 60 seconds.
-TEST_P(StarterScenarioRun, DISABLED_StaysSoundAtEveryStep) {
+TEST_P(StarterScenarioRun, StaysSoundAtEveryStep) {
     const BattleRun r = Play(" --check");
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_NE(r.out.find("state checks: 0 finding(s)"), std::string::npos) << r.out;

@@ -76,7 +76,11 @@ bool LaunchRaft(int unit, int nx, int ny) {
     for (int slot = 0; slot < kWeaponSlots; ++slot) {
         const int w = u.weapon[slot];
         if (w < 0 || w >= kWeaponCacheSize || gWeaponCache[w].weaponClass != 1) continue;
+        // The raft's gun is the passenger's rifle, named by its nation and
+        // number as well so that a saved game gives it back on loading.
         r.weapon[0] = int16_t(w);
+        r.weaponNation[0] = u.weaponNation[slot];
+        r.weaponNumber[0] = u.weaponNumber[slot];
         r.ammo[0][0] = kRaftRounds;
         break;
     }

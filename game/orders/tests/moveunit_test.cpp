@@ -7,9 +7,11 @@
 
 #include "combat/tests/drawscript.h"
 #include "data/battlestate.h"
+#include "data/oobcache.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
+#include "orders/rules/craftlaunch.h"
 #include "orders/rules/moveclasses.h"
 #include "orders/rules/movehazards.h"
 #include "orders/rules/moveundo.h"
@@ -390,3 +392,35 @@ TEST_F(Mover, ATrenchDigsTheUnitIn) {
 }
 
 } // namespace
+
+// A raft launched into deep water carries the passenger's rifle; the raft
+// names it by nation and number too, so a saved game loaded again gives
+// the raft its gun back.
+TEST_F(Mover, ARaftKeepsThePassengersRifleThroughALoad) {
+    auto oob = EmptyOob();
+    oob->weapons[4].weaponClass = 1;
+    oob->weapons[4].range = 8;
+    oob->units[20].unitClass = 1;
+    oob->units[20].crew = 9;
+    oob->units[20].weapon[0] = 4;
+    oob->units[246].unitClass = 1;
+    oob->units[246].crew = 3;
+    WriteOob(12, *oob);
+    gScenario.nation[0] = 12;
+    const int squad = Make(1, kMoveFoot, kX, kY);
+    gUnit[squad].nation = 12;
+    gUnit[squad].oobType = 20;
+    ASSERT_GE(CacheOobUnit(squad, -1, -1), 0);
+    ASSERT_GE(gUnit[squad].weapon[0], 0);
+    gUnit[squad].boatBorne = 1;
+    Lay(kEastX, kY, {kHexWater, -1});
+    ASSERT_TRUE(LaunchOrLandCraft(squad, kMoveFoot, kEastX, kY));
+    int raft = -1;
+    for (int u = 0; u < kMaxUnits; ++u)
+        if (gUnit[u].inUse && gUnit[u].oobType == 246) raft = u;
+    ASSERT_GE(raft, 0) << "no raft launched";
+    const int rifle = gUnit[raft].weapon[0];
+    EXPECT_EQ(rifle, gUnit[squad].weapon[0]);
+    RestoreWeaponsFromOob(raft); // as the load does
+    EXPECT_EQ(+gUnit[raft].weapon[0], rifle);
+}
