@@ -18,6 +18,7 @@ struct HeadlessBattle {
     std::string saveDir;              // empty: no game file per turn
     std::string out = "headless.sav"; // the final game file
     bool check = false;               // state checker and save round trip at every step
+    std::string reportShot;           // the battle report's frame as a PNG; empty: none
 };
 
 // What one side bought and lost, for the result table.
@@ -29,7 +30,7 @@ struct HeadlessSide {
 bool IsHeadlessBattleCommand(int argc, char** argv);
 // Reads the options after the program name; the error text, or empty.
 // --battle N0,N1 --missions M0,M1 --date M/YY --map WxH --length T --seed S
-// [--save-dir DIR] [--out FILE] [--check]
+// [--save-dir DIR] [--out FILE] [--report-shot FILE.png] [--check]
 std::string ParseHeadlessBattle(const std::vector<std::string>& args, HeadlessBattle& b);
 // A nation's code from its code or its name (any case); -1 for none.
 int NationFromText(const std::string& text);
