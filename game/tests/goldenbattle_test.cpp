@@ -4,8 +4,8 @@
 // runner shoots at the end of the battle; the map at turn 10 is that turn's
 // file loaded from the main menu's saved games, player 1 taken by a human,
 // unzoomed twice and centred on the fight, where both sides' units, burning
-// wrecks, smoke and a victory flag are in view. The battle is run once for
-// both tests (about 15 s). Rewrite the goldens on purpose with
+// wrecks, smoke and a victory flag are in view. The battle is played once
+// per test process (about 15 s each). Rewrite the goldens on purpose with
 //   ZR_UPDATE_GOLDEN=1 ctest --test-dir build -R GoldenBattle
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
