@@ -239,13 +239,17 @@ void PlayHeadlessBattle() {
     std::fflush(stdout);
 }
 
-// The script that answers the report's screens: Continue, then any key for
-// the result text.
+// The script that answers the report's screens: Continue (after the
+// report's frame is shot, when asked), then any key for the result text.
 std::filesystem::path WriteReportScript() {
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                        ("zr-headless-" + std::to_string(::getpid()) + ".txt");
     std::ofstream out(file);
-    out << "await Continue\npress Continue\n";
+    out << "await Continue\n";
+    // The frame after the report's menu is up shows the whole report.
+    if (!gRun.reportShot.empty())
+        out << "move 300 200\nmove 300 200\nshot " << gRun.reportShot << "\n";
+    out << "press Continue\n";
     for (int i = 0; i < 4; ++i)
         out << "move 300 200\npress? #3\n";
     return file;

@@ -123,6 +123,10 @@ std::string ParseOne(const std::string& option, const std::string& value, Headle
         b.out = value;
         return "";
     }
+    if (option == "--report-shot") {
+        b.reportShot = value;
+        return "";
+    }
     return "unknown option " + option;
 }
 

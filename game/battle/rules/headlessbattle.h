@@ -20,6 +20,7 @@ struct HeadlessBattle {
     std::string saveDir;              // empty: no game file per turn
     std::string out = "headless.sav"; // the final game file
     bool check = false;               // state checker and save round trip at every step
+    std::string reportShot;           // the battle report's frame as a PNG; empty: none
 };
 
 // What one side bought and lost, for the result table.
@@ -32,8 +33,9 @@ struct HeadlessSide {
 bool IsHeadlessBattleCommand(int argc, char** argv);
 // Reads the options after the program name; the error text, or empty.
 // --battle N0,N1 --missions M0,M1 --date M/YY --map WxH --length T --seed S
-// [--save-dir DIR] [--out FILE] [--check], or --scenario SLOT in place of
-// the new battle's options (--length T then replaces its stored length).
+// [--save-dir DIR] [--out FILE] [--report-shot FILE.png] [--check], or
+// --scenario SLOT in place of the new battle's options (--length T then
+// replaces its stored length).
 std::string ParseHeadlessBattle(const std::vector<std::string>& args, HeadlessBattle& b);
 // A nation's code from its code or its name (any case); -1 for none.
 int NationFromText(const std::string& text);
