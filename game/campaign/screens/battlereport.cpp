@@ -91,7 +91,6 @@ bool PbemCampaign() {
 }
 
 void PrintLossRow(const LossRow& row) {
-    FillPageRect(kBandLeft, int16_t(row.y - 1), kBandRight, int16_t(row.y + 9), row.band);
     SetTextInk(row.colour);
     PrintAt(70, row.y, "%s", row.label);
     int battle[2], total[2];
@@ -128,6 +127,10 @@ void DrawReport(const uint32_t standard[2]) {
     PrintAt(199, 95, "       Player 1 Losses       Player 2 Losses");
     SetTextInk(13);
     PrintAt(199, 105, "       Battle : total        Battle : total");
+    // Every band first: a row's letters reach below its band, and the next
+    // band drawn after them would cut off their tails.
+    for (const LossRow& row : kLossRows)
+        FillPageRect(kBandLeft, int16_t(row.y - 1), kBandRight, int16_t(row.y + 9), row.band);
     for (const LossRow& row : kLossRows)
         PrintLossRow(row);
     SetTextInk(11);
