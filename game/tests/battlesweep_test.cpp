@@ -34,10 +34,13 @@ constexpr MissionPair kMissionPairs[] = {
     {"Advance,Advance", "AvAv"}, // the meeting engagement
 };
 
+// The battle's length grows with the distance between the two forces: on a
+// map 160 hexes wide they first meet after some 11 turns, so ten turns there
+// would end every battle before a shot is fired.
 struct MapSize {
-    int width, height;
+    int width, height, length;
 };
-constexpr MapSize kMapSizes[] = {{20, 20}, {80, 80}, {160, 200}, {40, 200}};
+constexpr MapSize kMapSizes[] = {{20, 20, 10}, {80, 80, 10}, {160, 200, 20}, {40, 200, 10}};
 
 struct SweepBattle {
     int nation0, nation1;
@@ -58,8 +61,8 @@ void PrintTo(const SweepBattle& b, std::ostream* os) {
 std::string BattleOptions(const SweepBattle& b) {
     return "--battle " + std::to_string(b.nation0) + "," + std::to_string(b.nation1) +
            " --missions " + b.missions.options + " --date 6/44 --map " +
-           std::to_string(b.map.width) + "x" + std::to_string(b.map.height) +
-           " --length 10 --seed " + std::to_string(b.seed) + " --check";
+           std::to_string(b.map.width) + "x" + std::to_string(b.map.height) + " --length " +
+           std::to_string(b.map.length) + " --seed " + std::to_string(b.seed) + " --check";
 }
 
 // Everything both sides lost by the result table's rows of losses.
