@@ -145,8 +145,8 @@ TEST_F(Transports, AWithdrawalEndsOnTheEdgeColumnOfTheMap) {
         DrawScript draws{{3, 1}, {3, 1}, {3, 1}, {3, 1}};
         AiWithdrawEmptyTransport(truck, false);
     }
-    EXPECT_EQ(gLoc[truck].x, 1);
-    EXPECT_EQ(gLoc[truck].y, 10);
+    EXPECT_EQ(+gLoc[truck].x, 1);
+    EXPECT_EQ(+gLoc[truck].y, 10);
     EXPECT_EQ(+gUnit[truck].movesUsed, 9);
 }
 

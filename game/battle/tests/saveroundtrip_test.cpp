@@ -94,9 +94,9 @@ TEST_F(SaveRoundTripTest, ARecordedBattleWithSpottedTagsComesBackByteForByte) {
     const SaveRoundTrip r = CheckSaveRoundTrip();
     EXPECT_EQ(r.loadError, "");
     EXPECT_EQ(JoinedLines(r.differences), "");
-    EXPECT_EQ(gRecChannel[1].writePos, written);
+    EXPECT_EQ(+gRecChannel[1].writePos, written);
     RecordEvent(kEventSound, 3);
-    EXPECT_GT(gRecChannel[1].writePos, written) << "the side's turn goes on being recorded";
+    EXPECT_GT(+gRecChannel[1].writePos, written) << "the side's turn goes on being recorded";
     InstallRecorder({});
     ClearBattleState();
     if (ownPool) PoolDestroy();

@@ -279,7 +279,7 @@ TEST_F(SaveChunks, TheLoadAddsNothingToTheRecordingsItBrings) {
         ClearBattleState();
         ASSERT_EQ(ReadGameImage(kind, image, &list), 1) << kind;
         for (int c = 0; c < 2; ++c) {
-            EXPECT_EQ(gRecChannel[c].writePos, written[c]) << kind << " channel " << c;
+            EXPECT_EQ(+gRecChannel[c].writePos, written[c]) << kind << " channel " << c;
             EXPECT_EQ(+gRecChannel[c].recording, c == 0 ? 1 : 0) << kind << " channel " << c;
         }
         ASSERT_NE(gRecBuffer[0], nullptr);
@@ -313,7 +313,7 @@ TEST_F(SaveChunks, ASavedGameKeepsTheIdTagsOfItsUnits) {
     ClearBattleState();
     ASSERT_EQ(ReadGameImage(kSaveKindScenario, image, nullptr), 1);
     EXPECT_EQ(+gLoc[kIdTagBase + spotted].hidden, 1);
-    EXPECT_EQ(gLoc[kIdTagBase + wreck].x, gLoc[wreck].x);
+    EXPECT_EQ(+gLoc[kIdTagBase + wreck].x, +gLoc[wreck].x);
 }
 
 TEST_F(SaveChunks, Ids44To47SkippedOnWriteRefusedOnRead) {

@@ -411,7 +411,7 @@ TEST_F(Mover, ARaftKeepsThePassengersRifleThroughALoad) {
     gUnit[squad].nation = 12;
     gUnit[squad].oobType = 20;
     ASSERT_GE(CacheOobUnit(squad, -1, -1), 0);
-    ASSERT_GE(gUnit[squad].weapon[0], 0);
+    ASSERT_GE(+gUnit[squad].weapon[0], 0);
     gUnit[squad].boatBorne = 1;
     Lay(kEastX, kY, {kHexWater, -1});
     ASSERT_TRUE(LaunchOrLandCraft(squad, kMoveFoot, kEastX, kY));
@@ -420,7 +420,7 @@ TEST_F(Mover, ARaftKeepsThePassengersRifleThroughALoad) {
         if (gUnit[u].inUse && gUnit[u].oobType == 246) raft = u;
     ASSERT_GE(raft, 0) << "no raft launched";
     const int rifle = gUnit[raft].weapon[0];
-    EXPECT_EQ(rifle, gUnit[squad].weapon[0]);
+    EXPECT_EQ(rifle, +gUnit[squad].weapon[0]);
     RestoreWeaponsFromOob(raft); // as the load does
     EXPECT_EQ(+gUnit[raft].weapon[0], rifle);
 }
