@@ -11,15 +11,14 @@
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
+#include "tests/headlessrun.h"
 #include "tests/scriptedrun.h"
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -46,13 +45,10 @@ class GoldenBattle : public ::testing::Test {
         battle_ = std::make_unique<PlayedBattle>();
         const auto folder = battle_->game.folder.path();
         std::filesystem::create_directory(folder / "turns");
-        const auto out = folder / "stdout.txt";
-        const std::string cmd = "cd '" + folder.string() + "' && '" + zrtest::BinDir().string() +
-                                "/WinZrTevorScripted' " + kBattle + " --report-shot report.png >'" +
-                                out.string() + "' 2>&1";
-        const int status = std::system(cmd.c_str());
-        battle_->exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        battle_->out = zrtest::ReadText(out);
+        const zrtest::BattleRun run =
+            zrtest::RunBattle(battle_->game, std::string(kBattle) + " --report-shot report.png");
+        battle_->exitCode = run.exitCode;
+        battle_->out = run.out + run.errors;
     }
     static void TearDownTestSuite() { battle_.reset(); }
 

@@ -10,6 +10,7 @@
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
 #include "shell/core/headlessgame.h"
+#include "tests/headlessrun.h"
 #include "tests/scriptedrun.h"
 
 #include <algorithm>
@@ -18,32 +19,13 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct BattleRun {
-    int exitCode;
-    std::string out, errors;
-};
-
-// WinZrTevorScripted with the options in the installation folder: its exit
-// code, standard output and error output.
-BattleRun RunHeadless(const fs::path& game, const std::string& options) {
-    const auto out = game / "stdout.txt", err = game / "stderr.txt";
-    const int status = std::system(("cd '" + game.string() + "' && '" + zrtest::BinDir().string() +
-                                    "/WinZrTevorScripted' " + options + " >'" + out.string() +
-                                    "' 2>'" + err.string() + "'")
-                                       .c_str());
-    BattleRun r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, zrtest::ReadText(out),
-                zrtest::ReadText(err)};
-    fs::remove(out);
-    fs::remove(err);
-    return r;
-}
+using zrtest::BattleRun;
 
 // The slots of the installation's scenario folder that hold a scenario.
 std::vector<int> FilledScenarioSlots() {
@@ -97,8 +79,8 @@ class StarterScenarioRun : public ::testing::TestWithParam<int> {
     // The scenario with the game file of every turn in "turns".
     BattleRun Play(const std::string& more) {
         fs::create_directory(game_.folder.path() / "turns");
-        return RunHeadless(game_.folder.path(), "--scenario " + std::to_string(GetParam()) +
-                                                    " --seed 1 --save-dir turns" + more);
+        return zrtest::RunBattle(game_, "--scenario " + std::to_string(GetParam()) +
+                                            " --seed 1 --save-dir turns" + more);
     }
     zrtest::InstallationCopy game_;
 };
@@ -162,7 +144,7 @@ TEST_P(ScenarioInput, IsRefusedWithAMessageAndWritesNothing) {
     const fs::path scenarios = game.folder.path() / "scenarios";
     const std::string whole = zrtest::ReadText(scenarios / "zrscn001.dat");
     game.folder.Write("scenarios/zrscn050.dat", whole.substr(0, whole.size() / 2));
-    const BattleRun r = RunHeadless(game.folder.path(), GetParam().options);
+    const BattleRun r = zrtest::RunBattle(game, GetParam().options);
     EXPECT_EQ(r.exitCode, 2) << r.out;
     EXPECT_NE(r.errors.find(GetParam().error), std::string::npos) << r.errors;
     EXPECT_EQ(r.out.find("Victory level"), std::string::npos) << r.out;
