@@ -185,16 +185,6 @@ void BuyForce(const ScenarioSource& s, int side) {
     gMineBuy2[side] = int16_t(gMineBuy);
 }
 
-// The purchase state of a game just started: a nation's script leaves its
-// last garrison flag and modifiers behind, which the next scenario built in
-// the same process would otherwise give its first units.
-void ResetPurchaseState() {
-    gBuyGarrison = 0;
-    gBuyExperienceMod = gBuyMoraleMod = 0;
-    gCapturedMode = gSupportDiscount = gSkipAntiAircraft = 0;
-    gArtilleryCommandMode = 0;
-}
-
 // Writes the battle into its scenario or tournament slot with its title
 // and, for a scenario, its briefing; notes each file written.
 bool WriteSlotFiles(const ScenarioSource& s, std::vector<std::string>& written,

@@ -32,3 +32,10 @@ void PurchaseDebugLine(const char* text) {
     std::fprintf(f, "%s\n", text);
     std::fclose(f);
 }
+
+void ResetPurchaseState() {
+    gBuyGarrison = 0;
+    gBuyExperienceMod = gBuyMoraleMod = 0;
+    gCapturedMode = gSupportDiscount = gSkipAntiAircraft = 0;
+    gArtilleryCommandMode = 0;
+}

@@ -28,6 +28,11 @@ extern int16_t gArtilleryCommandMode; // 0 Under Command, 1 Direct Support, 2 Ge
 extern uint8_t gSkipAntiAircraft;     // the computer skips its anti-aircraft buys
 extern uint8_t gRebuildMenuUsed;      // 1 while the campaign rebuild menu runs
 
+// The buying state of a game just started: a nation's script leaves its last
+// garrison flag, rating modifiers and modes behind, which the next battle
+// bought in the same process would otherwise give its first units.
+void ResetPurchaseState();
+
 // Preference slots of the purchase.
 constexpr int kPrefCountryExp = 16; // national ratings in use
 constexpr int kPrefTroopQuality0 = 26;
