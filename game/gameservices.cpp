@@ -2,6 +2,7 @@
 
 #include "ai/screens/hotkeyscreens.h"
 #include "battle/rules/turnrecorder.h"
+#include "battle/screens/mapbattleview.h"
 #include "combat/rules/bombardment.h"
 #include "combat/rules/penetration.h"
 #include "combat/rules/sight.h"
@@ -73,4 +74,5 @@ void InstallGameServices() {
     gStatusLineRules.areaFireRangeUnit = AreaFireRangeUnit;
     gPreviewPageHook = ShowPreviewPage;
     InstallBattleHotkeyScreens();
+    InstallMapBattleView();
 }

@@ -38,6 +38,15 @@ LAYERS = [
     (10, "programs", ["game/", "install/", "tools/"] + [t + "/" for t in TOOLS]),
 ]
 
+# Rules show and wait through the battle view (game/data/battleview.h) and
+# include none of the headers that draw, play or read the screen.
+SCREEN_HEADER_RE = re.compile(
+    r"game/platform/(toolkit|mapview)/[^/]+$"
+    r"|game/platform/(gfx|text|sound|input|screenlayout|framebuffer)\.h$"
+    r"|game/shell/core/soundlist\.h$")
+RULES_FOLDER_RE = re.compile(r"game/[^/]+/rules/")
+ALLOWED_SCREEN_INCLUDES = os.path.join("tools", "rulesscreenincludes.txt")
+
 INCLUDE_ROOTS = ("", "game/")
 TEST_FOLDERS = {"tests", "bench", "fuzz"}
 CXX_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
@@ -119,8 +128,36 @@ def rule_breach(src, dst):
     return None
 
 
+def read_allowed_screen_includes(root):
+    """Returns {(rules file, header)} the rules may still include, from the
+    list of rules files not yet moved onto the battle view."""
+    allowed = set()
+    path = os.path.join(root, ALLOWED_SCREEN_INCLUDES)
+    if not os.path.exists(path):
+        return allowed
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if line:
+                src, dst = line.split()
+                allowed.add((src, dst))
+    return allowed
+
+
+def screen_breach(src, dst, allowed):
+    """Returns why rules file src may not include dst, or None."""
+    if is_test_code(src) or not RULES_FOLDER_RE.match(src) or not SCREEN_HEADER_RE.match(dst):
+        return None
+    if (src, dst) in allowed:
+        return None
+    return (f"includes {dst} from the rules, which show and wait through "
+            f"data/battleview.h")
+
+
 def check_includes(root, files):
     known = set(files)
+    allowed = read_allowed_screen_includes(root)
+    used = set()
     by_basename = {}
     for path in files:
         by_basename.setdefault(posixpath.basename(path), []).append(path)
@@ -134,15 +171,21 @@ def check_includes(root, files):
             name = match.group(1)
             dst = resolve(name, known)
             if dst:
-                why = rule_breach(src, dst)
+                why = rule_breach(src, dst) or screen_breach(src, dst, allowed)
                 if why:
                     problems.append((src, no, why))
+                if (src, dst) in allowed:
+                    used.add((src, dst))
                 continue
             beside = posixpath.normpath(posixpath.join(posixpath.dirname(src), name))
             hints = [beside] if beside in known else by_basename.get(posixpath.basename(name))
             if hints:
                 problems.append((src, no, f'unqualified include "{name}"; '
                                  f'write "{" or ".join(sorted(hints)[:3])}"'))
+    # An entry whose include is gone comes off the list, so it only shrinks.
+    for src, dst in sorted(allowed - used):
+        problems.append((ALLOWED_SCREEN_INCLUDES.replace(os.sep, "/"), 1,
+                         f"{src} no longer includes {dst}: take it off the list"))
     return problems, len(sources)
 
 

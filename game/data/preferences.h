@@ -11,6 +11,7 @@
 constexpr int kPrefMusic = 0;
 constexpr int kPrefSoundVolume = 17;
 constexpr int kPrefDelay = 19;
+constexpr int kPrefAnimations = 6; // ANIMATIONS: shots and explosions are animated
 constexpr int kPrefMapWidth = 33;
 constexpr int kPrefAir0 = 38;
 constexpr int kPrefAir1 = 39;

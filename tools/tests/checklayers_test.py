@@ -82,6 +82,23 @@ CASES = [
                                "    PUBLIC Qt6::Widgets $<$<CONFIG:Debug>:dbg>\n"
                                "    PRIVATE zr_data GTest::gtest)\n"}, 1,
      "library cycle zr_common->zr_data->zr_common"),
+    ("rules including a toolkit header fail",
+     {"game/combat/rules/fire.cpp": '#include "platform/toolkit/buttonmenu.h"\n'}, 1,
+     "game/combat/rules/fire.cpp:1: includes game/platform/toolkit/buttonmenu.h from the rules"),
+    ("rules including the battle view pass",
+     {"game/data/battleview.h": "#pragma once\n",
+      "game/combat/rules/fire.cpp": '#include "data/battleview.h"\n'}, 0, "layers ok"),
+    ("a rules file still to convert is allowed its listed include",
+     {"game/combat/rules/fire.cpp": '#include "platform/toolkit/buttonmenu.h"\n',
+      "tools/rulesscreenincludes.txt":
+          "# still to convert\ngame/combat/rules/fire.cpp game/platform/toolkit/buttonmenu.h\n"},
+     0, "layers ok"),
+    ("a listed include that is gone comes off the list",
+     {"tools/rulesscreenincludes.txt": "game/combat/rules/fire.cpp game/platform/text.h\n"}, 1,
+     "game/combat/rules/fire.cpp no longer includes game/platform/text.h"),
+    ("a screen's include of the toolkit passes",
+     {"game/combat/screens/firescreen.cpp": '#include "platform/toolkit/buttonmenu.h"\n'}, 0,
+     "layers ok"),
 ]
 
 

@@ -1,8 +1,8 @@
 #include "ai/rules/aipath.h"
 
 #include "data/aitables.h"
+#include "data/battlecursor.h"
 #include "orders/rules/pathsearch.h"
-#include "platform/mapview/mapcursor.h"
 
 int AiFindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
     // The side acting now chooses the option byte; any other side has none.

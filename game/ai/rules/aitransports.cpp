@@ -8,8 +8,10 @@
 #include "combat/rules/smoke.h"
 #include "combat/rules/spotting.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
+#include "data/preferences.h"
 #include "data/rules/transports.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
@@ -18,12 +20,7 @@
 #include "orders/rules/moveunit.h"
 #include "platform/debuglog.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapview.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
 
 #include <algorithm>
 
@@ -164,10 +161,10 @@ void FetchInfantry(int transport, int infantry, int side) {
     if (t.status != kStatusReady || gUnit[infantry].status != kStatusReady) return;
     // A refused load is not reported as a load.
     if (CanLoadUnit(transport, infantry) < 0 || gCompSide != 3) return;
-    CentreMapOn(gLoc[transport].x, gLoc[transport].y, 1, side);
-    ClearTextPane();
-    PrintAt(16, 12, "%.15s loads onto %.15s", gUnit[infantry].name, t.name);
-    RefreshDisplay();
+    view::CentreMapOn(gLoc[transport].x, gLoc[transport].y, 1, side);
+    view::ClearMessages();
+    view::ShowText(16, 12, "%.15s loads onto %.15s", gUnit[infantry].name, t.name);
+    view::Refresh();
     WaitMessageDelay();
 }
 

@@ -7,6 +7,7 @@
 #include "combat/rules/firemissions.h"
 #include "combat/rules/targetrules.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
@@ -14,7 +15,6 @@
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
-#include "platform/toolkit/pictures.h"
 
 #include <algorithm>
 
@@ -172,7 +172,7 @@ void AiArtilleryPlan(int side) {
         if (RollDie(6) > 5) return;
     }
     PlanOpeningAirMissions(side);
-    ClearTextPane();
+    view::ClearMessages();
     PlanOpeningMissions(side);
 }
 

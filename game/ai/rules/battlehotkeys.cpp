@@ -2,6 +2,7 @@
 
 #include "combat/rules/messagedelay.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/preferences.h"
 #include "data/scenario.h"
@@ -122,9 +123,8 @@ void ServeBattleHotkeys() {
 
 void AiRefreshEveryTenUnits(int unit, int side, int mission) {
     if (unit % 10 != 0) return;
-    if (gBattleHotkeyScreens.missionPanel)
-        gBattleHotkeyScreens.missionPanel(int16_t(side), int16_t(mission));
-    PresentBackBuffer();
+    view::ShowMissionPanel(side, mission);
+    view::Present();
 }
 
 void TraceStep(int) {}

@@ -14,13 +14,13 @@
 #include "combat/rules/sight.h"
 #include "combat/rules/spotting.h"
 #include "combat/rules/targetrules.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/rules/unitrules.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 
 namespace {
@@ -145,7 +145,7 @@ void AiFireSweep(FireSweep kind) {
     for (int u = 0; u < gUnitCount; ++u) {
         AiRefreshEveryTenUnits(u, gAiPhase.side, gAiPhase.mission);
         if (!SweepActs(u, kind)) continue;
-        ServeBattleHotkeys();
+        view::ServeHotkeys();
         SweepUnit(u, kind);
     }
 }

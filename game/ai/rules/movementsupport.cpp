@@ -2,13 +2,10 @@
 
 #include "combat/rules/messagedelay.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "orders/rules/moveunit.h"
-#include "platform/mapview/mapview.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -28,10 +25,10 @@ void ShowComputerMoveMessage(int hexX, int hexY, int textX, int textY, const cha
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    CentreMapOn(hexX, hexY, 1, gViewSide);
-    ClearTextPane();
-    PrintAt(textX, textY, "%s", text);
-    RefreshDisplay();
+    view::CentreMapOn(hexX, hexY, 1, gViewSide);
+    view::ClearMessages();
+    view::ShowText(textX, textY, "%s", text);
+    view::Refresh();
     WaitMessageDelay();
 }
 

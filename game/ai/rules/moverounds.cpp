@@ -15,17 +15,15 @@
 #include "combat/rules/sight.h"
 #include "combat/rules/spotting.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
+#include "data/preferences.h"
 #include "data/rules/transports.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mapview.h"
-#include "platform/mapview/minimap.h"
 #include "platform/random.h"
 #include "platform/sal.h"
 
@@ -221,7 +219,7 @@ void TargetLoop(int u, int dt0) {
         do {
             FireOrder(u);
             ++tries;
-            DrawMiniMap(int16_t(gViewSide), 1);
+            view::DrawMiniMap(gViewSide);
             if (gFiredThisOrder) UpdateSpotting(u, kSpotFired, 0);
             CountActivity();
             gAiPhase.lastActor = u;
@@ -258,14 +256,14 @@ int AiMoveRounds() {
         for (int u = 0; u < gUnitCount; ++u) {
             AiRefreshEveryTenUnits(u, gAiPhase.side, gAiPhase.mission);
             if (!AiUnitActs(u)) continue;
-            ServeBattleHotkeys();
+            view::ServeHotkeys();
             AiUnitRoundStep(u);
         }
         const int last = gAiPhase.lastActor;
         if (gAiPhase.moved > 0 && last != 0 && gCompSide == 3 && gPref[kPrefAnimations] == 1 &&
             IsUnitSlot(last)) {
-            CentreMapOn(gLoc[last].x, gLoc[last].y, 1, gViewSide);
-            DrawMiniMap(2, 1);
+            view::CentreMapOn(gLoc[last].x, gLoc[last].y, 1, gViewSide);
+            view::DrawMiniMap(2);
         }
         ++gAiPhase.round;
         if (gAiPhase.round < kMinRounds) ++gAiPhase.activity;

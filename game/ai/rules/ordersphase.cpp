@@ -21,7 +21,9 @@
 #include "combat/rules/combatflags.h"
 #include "combat/rules/morale.h"
 #include "combat/rules/spottingruns.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/campaigntables.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
@@ -32,17 +34,13 @@
 #include "platform/debuglog.h"
 #include "platform/entry.h"
 #include "platform/filehelpers.h"
-#include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mempool.h"
 #include "platform/random.h"
 #include "platform/sal.h"
 #include "platform/screenlayout.h"
-#include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
 #include "platform/toolkit/statusline.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 
@@ -91,9 +89,9 @@ void PrepareScreen() {
     SetMouseCursor(kCursorHourglass);
     ComputeScreenLayout(1);
     for (int pane : {3, 1, 4, 0})
-        FillPaneRecorded(pane, 0);
-    RefreshDisplayFor(0);
-    CentreMapOn(gMaxX / 2, gMaxY / 2, 0, gViewSide);
+        view::FillPane(pane, 0);
+    view::RefreshPane(0);
+    view::CentreMapOn(gMaxX / 2, gMaxY / 2, 0, gViewSide);
     AiDrawMissionPanel();
     NoteCurrentTime();
 }
@@ -235,8 +233,7 @@ bool AiUnitActs(int unit) {
 }
 
 void AiDrawMissionPanel() {
-    if (gBattleHotkeyScreens.missionPanel)
-        gBattleHotkeyScreens.missionPanel(int16_t(gAiPhase.side), int16_t(gAiPhase.mission));
+    view::ShowMissionPanel(gAiPhase.side, gAiPhase.mission);
 }
 
 void AiSetReactionTurns(int side) {
@@ -309,7 +306,7 @@ void AiOrdersPhase(int side) {
 
     // 11-13: the battle screen's state, transport pairs, who acts.
     SalServeQueue();
-    WaitMs(5);
+    view::Wait(5);
     ClearActiveMenus();
     ClearButtonHelp();
     UseButtonSheet("batbut.shp");
@@ -320,7 +317,7 @@ void AiOrdersPhase(int side) {
     ClearHexMarks();
     gActiveSide = int16_t(side);
     gViewSide = uint8_t(side == int(gCompSide) ? 1 - side : side);
-    gCurrentPane = kScreenPane;
+    view::SetTextPane(kViewScreenPane);
     TakeComputerFormations();
 
     // 14-16: the map is busy; fire, transports, the move rounds.
@@ -331,7 +328,7 @@ void AiOrdersPhase(int side) {
         AiDrawMissionPanel();
         AiFireSweep(FireSweep::A);
     }
-    WaitMs(5);
+    view::Wait(5);
     AiSendTransportsToInfantry(side, gAiPhase.mission);
     WithdrawEmptyTransports();
     AiMoveRounds();

@@ -5,7 +5,9 @@
 #include "combat/rules/firemissions.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/targetrules.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
@@ -13,12 +15,7 @@
 #include "data/unitrecord.h"
 #include "data/visibility.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mapview.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
 
 namespace {
 
@@ -61,11 +58,11 @@ bool MayFireSmoke(int unit, int j, int x, int y) {
 // The computer fires smoke for formations of a human side: the player sees
 // which unit fires and where.
 void AnnounceSmoke(int j, int x, int y) {
-    CentreMapOn(x, y, 1, gViewSide);
-    ClearTextPane();
-    PrintAt(14, 4, "%.15s \n", gUnit[j].name);
-    PrintAtCursor("assigned to FIRE SMOKE");
-    RefreshDisplay();
+    view::CentreMapOn(x, y, 1, gViewSide);
+    view::ClearMessages();
+    view::ShowText(14, 4, "%.15s \n", gUnit[j].name);
+    view::ContinueText("assigned to FIRE SMOKE");
+    view::Refresh();
     WaitMessageDelay();
 }
 

@@ -10,6 +10,7 @@
 #include "ai/rules/waypoints.h"
 #include "combat/rules/combatflags.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
@@ -19,11 +20,7 @@
 #include "orders/rules/occupancy.h"
 #include "orders/rules/pathsearch.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "platform/mapview/mapview.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
 #include "shell/core/opfire.h"
 
 #include <algorithm>
@@ -60,10 +57,10 @@ bool HasPassenger(int unit) {
 
 // Shows the map around a unit that steps along its way-points.
 void ShowUnitOnItsWay(int unit) {
-    CentreMapOn(gLoc[unit].x, gLoc[unit].y, 1, gViewSide);
-    ClearTextPane();
-    gCurrentPane = kMessagePane;
-    RefreshDisplay();
+    view::CentreMapOn(gLoc[unit].x, gLoc[unit].y, 1, gViewSide);
+    view::ClearMessages();
+    view::SetTextPane(kViewMessagePane);
+    view::Refresh();
 }
 
 // The unit follows its formation's way-points: close to way-point 0 it

@@ -1,12 +1,12 @@
 #include "ai/rules/waypoints.h"
 
 #include "ai/rules/battlehotkeys.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "platform/mapview/mapcursor.h"
 
 bool IsWayPointSet(const WayPoint& w) {
     return w.x > 0 && w.y > 0;

@@ -2,7 +2,9 @@
 // the message pane of the battle screen: each key as the window procedure
 // records it, then one call.
 #include "ai/rules/battlehotkeys.h"
+#include "battle/screens/mapbattleview.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/preferences.h"
 #include "orders/tests/ordermapscreen.h"
 #include "platform/framebuffer.h"
@@ -180,6 +182,7 @@ TEST_F(BattleHotkeys, PreferencesThenTheMapCentresOnItsMiddle) {
 }
 
 TEST_F(BattleHotkeys, EveryTenthUnitRedrawsTheMissionPanel) {
+    InstallMapBattleView();
     gBattleHotkeyScreens.missionPanel = FakeMissionPanel;
     gPanelsDrawn.clear();
     for (int u = 0; u < 25; ++u)
@@ -188,6 +191,12 @@ TEST_F(BattleHotkeys, EveryTenthUnitRedrawsTheMissionPanel) {
     gBattleHotkeyScreens.missionPanel = nullptr; // without the screens nothing is drawn
     AiRefreshEveryTenUnits(30, 1, 3);
     EXPECT_EQ(gPanelsDrawn, "1:3 1:3 1:3 ");
+    // The silent view draws no panel.
+    gBattleHotkeyScreens.missionPanel = FakeMissionPanel;
+    InstallSilentBattleView();
+    AiRefreshEveryTenUnits(40, 1, 3);
+    EXPECT_EQ(gPanelsDrawn, "1:3 1:3 1:3 ");
+    gBattleHotkeyScreens.missionPanel = nullptr;
 }
 
 } // namespace

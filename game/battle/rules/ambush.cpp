@@ -2,6 +2,7 @@
 // the route from its victory hex to the enemy's edge.
 #include "battle/rules/landingcraft.h"
 
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
@@ -13,7 +14,6 @@
 #include "orders/rules/occupancy.h"
 #include "orders/rules/pathsearch.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 
 #include <algorithm>

@@ -10,8 +10,10 @@
 #include "battle/rules/landingcraft.h"
 #include "battle/rules/openingplans.h"
 #include "battle/rules/reinforcements.h"
+#include "data/battlecursor.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/rules/transports.h"
@@ -23,7 +25,6 @@
 #include "orders/rules/occupancy.h"
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -257,8 +258,7 @@ void ChoosePoint(Deployment& p, int formation, int pass, int indexInPass) {
         x = gScenario.objectiveX[o] + Diff2(6);
         f.reactTurn = uint8_t(std::max(0, Diff2(9) + int(0.65 * p.length)));
     }
-    gCursorX = ClampDeploy(x, 1, W - 2);
-    gCursorY = ClampDeploy(y, 1, H - 2);
+    view::PutCursorOn(ClampDeploy(x, 1, W - 2), ClampDeploy(y, 1, H - 2));
     p.previousRow = gCursorY;
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/rules/deploymenthexes.h"
 #include "battle/rules/landingcraft.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/purchasetables.h"
@@ -9,7 +10,6 @@
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
 #include "orders/rules/obstaclebuild.h"
-#include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 
 #include <algorithm>

@@ -3,19 +3,16 @@
 #include "combat/rules/combatservices.h"
 #include "combat/rules/explosions.h"
 #include "combat/rules/messagedelay.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
 #include "orders/rules/moveclasses.h"
 #include "orders/rules/movemessages.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mapview.h"
 #include "platform/random.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/waits.h"
 
 namespace {
 
@@ -40,13 +37,13 @@ bool IsFoundEnemyCharge(int charge, int side) {
 // side's sight.
 void ShowEngineer(int engineer) {
     const int view = gActiveSide == gCompSide ? 2 : gViewSide;
-    CentreMapOn(gLoc[engineer].x, gLoc[engineer].y, 1, view);
+    view::CentreMapOn(gLoc[engineer].x, gLoc[engineer].y, 1, view);
 }
 
 void ShowEngineerMessage(int engineer, const char* format) {
     ShowMoveMessage(18, 4, kMoveMessageInk, format, gUnit[engineer].name);
-    RefreshDisplay();
-    WaitMs(kMessageWaitMs);
+    view::Refresh();
+    view::Wait(kMessageWaitMs);
     WaitMessageDelay();
 }
 
@@ -76,7 +73,7 @@ void WorkOnCharges(int engineer) {
             ShowEngineerMessage(engineer, "%.15s CLEARS A DEMOLITION");
         } else if (Random(100) < 5 && DetonateExplosiveLoad(d) > 0) {
             ShowEngineer(engineer);
-            ClearTextPane();
+            view::ClearMessages();
             ShowEngineerMessage(engineer, "%.15s TRIGGERS A DEMOLITION!");
             AiCallArtillery(x, y, kArtilleryCallChance, gActiveSide);
         }

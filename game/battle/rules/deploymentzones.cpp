@@ -1,6 +1,8 @@
 #include "battle/rules/deploymentzones.h"
 
 #include "battle/rules/deploymenthexes.h"
+#include "data/battlecursor.h"
+#include "data/battleview.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
@@ -11,7 +13,6 @@
 #include "orders/rules/movecost.h"
 #include "orders/rules/occupancy.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -195,8 +196,7 @@ void PlaceFormationAround(int formation, int edge, int line, int mission, int /*
     if (!IsFormationSlot(formation)) return;
     const int W = gMaxX, H = gMaxY;
     const int px = ClampDeploy(gCursorX, 1, W - 2), py = ClampDeploy(gCursorY, 1, H - 2);
-    gCursorX = px;
-    gCursorY = py;
+    view::PutCursorOn(px, py);
     const int facing = edge == 0 ? 0 : 3;
     const int d = edge == 1 ? 1 : -1;
     const bool defending = mission >= kMissionDelay;

@@ -15,10 +15,10 @@
 #include "combat/rules/rout.h"
 #include "combat/rules/smoke.h"
 #include "combat/rules/spotting.h"
+#include "data/battleview.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "orders/rules/mines.h"
-#include "platform/mapview/mapcursor.h"
 #include "platform/screenlayout.h"
 
 namespace {
@@ -102,7 +102,7 @@ void EndOfTurn(int side) {
     s.processAirLandings(side);
     s.resolveLandingCasualties(side);
     // The map draws no cursor while the turn's aftermath plays out.
-    gCursorHidden = 1;
+    view::SetCursorHidden(1);
     s.moraleRecovery(side);
     s.overrunAbandonedVehicles();
     s.updateWreckEffects();
@@ -124,5 +124,5 @@ void EndOfTurn(int side) {
     s.resetFireCounters(other);
     s.resetUnitTurnCounters(other);
     LookOutAndSearch();
-    gCursorHidden = 0;
+    view::SetCursorHidden(0);
 }

@@ -3,6 +3,7 @@
 #include "combat/rules/strengthicons.h"
 #include "common/oobfile.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/rules/transports.h"
@@ -15,9 +16,6 @@
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/uniticons.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
 #include "platform/toolkit/waits.h"
 #include "purchase/rules/formationbuy.h"
 
@@ -100,10 +98,10 @@ int MakeCraft(int type, int unit, int side) {
 
 // The scenario editor asks before it buys craft for a side; n cancels.
 bool EditorWantsCraft(int side) {
-    FillPaneRecorded(kMessagePane, 0);
-    gCurrentPane = kMessagePane;
-    PrintAt(5, 5, "Buy Landing Craft for %s (Y/N)?", NationName(gScenario.nation[side]));
-    RefreshDisplay();
+    view::FillPane(kViewMessagePane, 0);
+    view::SetTextPane(kViewMessagePane);
+    view::ShowText(5, 5, "Buy Landing Craft for %s (Y/N)?", NationName(gScenario.nation[side]));
+    view::Refresh();
     WaitForKeyOrClick();
     const int key = std::tolower(gLastKey & 0xff);
     gLastKey = 0;

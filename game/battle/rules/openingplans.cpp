@@ -6,6 +6,7 @@
 #include "combat/rules/targetrules.h"
 #include "common/oobfile.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
@@ -15,8 +16,6 @@
 #include "platform/mapview/unitpanel.h"
 #include "platform/random.h"
 #include "platform/settings.h"
-#include "platform/text.h"
-#include "platform/toolkit/pictures.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -51,9 +50,9 @@ int UnitLimit() {
 // The planning picture while the computer thinks.
 void ShowPlanningIcon() {
     if (gScreenWidth == 640)
-        DrawActionIcon(kScreenPane, 0, 0);
+        DrawActionIcon(kViewScreenPane, 0, 0);
     else
-        FillPaneRecorded(kScreenPane, 0);
+        view::FillPane(kViewScreenPane, 0);
 }
 
 // The common start of both plans: nothing in a prepared scenario; the turn

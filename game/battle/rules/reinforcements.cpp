@@ -3,6 +3,7 @@
 #include "ai/rules/fireplanunits.h"
 
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/rules/transports.h"
@@ -11,11 +12,7 @@
 #include "orders/rules/movemessages.h"
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapview.h"
 #include "platform/random.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 
@@ -32,8 +29,8 @@ void ClearFormationReaction(int unit) {
 
 void AnnounceArrival(int unit) {
     const UnitRecord& u = gUnit[unit];
-    CentreMapOn(u.reinforceX, u.reinforceY, 1, u.side);
-    ClearTextPane();
+    view::CentreMapOn(u.reinforceX, u.reinforceY, 1, u.side);
+    view::ClearMessages();
     if (u.offMapClass == 1)
         ShowMoveMessage(14, 4, kMoveMessageInk, "OFF MAP Reinforcement unit %s%d> %.15s arrives",
                         FormationLetters(u.formation), u.formPosition, u.name);
@@ -41,8 +38,8 @@ void AnnounceArrival(int unit) {
         ShowMoveMessage(14, 4, kMoveMessageInk, "Reinforcement unit %s%d> %.15s arrives at %d,%d",
                         FormationLetters(u.formation), u.formPosition, u.name, u.reinforceX,
                         u.reinforceY);
-    RefreshDisplay();
-    WaitMs(1000);
+    view::Refresh();
+    view::Wait(1000);
 }
 
 // Places an arriving unit, or keeps an off-map one off the map. The turn is

@@ -1,5 +1,6 @@
 #include "battle/rules/turnrecorder.h"
 
+#include "data/battlecursor.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
@@ -9,7 +10,6 @@
 #include "data/unitslots.h"
 #include "orders/rules/orderservices.h"
 #include "platform/mapview/animation.h"
-#include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/unitpanel.h"

@@ -1,14 +1,11 @@
 #include "battle/rules/turnscore.h"
 
 #include "combat/rules/hitreport.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mapview.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/waits.h"
 #include "shell/core/nations.h"
 
 int32_t gTimedMultiplier = 1;
@@ -49,12 +46,12 @@ uint8_t TimedObjectiveScore(int side) {
 
 void ShowTurnScore(int side) {
     if (gScenario.turn < 1) return;
-    CentreMapOn(gMaxX / 2, gMaxY / 2, 1, gViewingSide);
+    view::CentreMapOn(gMaxX / 2, gMaxY / 2, 1, gViewingSide);
     gTimedMultiplier = 1;
     gTimedTurnPoints = 0;
     const int value = gScenario.timedObjective;
     if (gScenario.turn == 1 && side != gCompSide) {
-        ClearTextPane();
+        view::ClearMessages();
         HitLine(kTitleInk, 10, 0, "Points granted to opponent for Artillery Overload:\n");
         HitLine(kTitleInk, 10, 12, "Player 1: %d Player 2: %d", gScenario.artilleryPenalty[0],
                 gScenario.artilleryPenalty[1]);
@@ -62,11 +59,11 @@ void ShowTurnScore(int side) {
             HitLine(kValueInk, 10, 24, "Timed Objectives are OFF");
         else
             HitLine(kValueInk, 10, 24, "Timed Objective Value: %d", value);
-        RefreshDisplay();
-        WaitMs(kScoreWaitMs);
+        view::Refresh();
+        view::Wait(kScoreWaitMs);
     }
     if (TimedObjectiveScore(side) != 1) return;
-    ClearTextPane();
+    view::ClearMessages();
     if (gTimedMultiplier == 1)
         HitLine(kTitleInk, 10, 0, "Timed Objective Value: %d", value);
     else
@@ -75,6 +72,6 @@ void ShowTurnScore(int side) {
     const char* nation = NationNameOfCode(gScenario.nation[side]);
     HitLine(kValueInk, 10, 12, "%s score from held VH: %3d Total: %3d ", nation ? nation : "",
             gTimedTurnPoints, gScenario.timedObjectivePoints[side]);
-    RefreshDisplay();
-    WaitMs(kScoreWaitMs);
+    view::Refresh();
+    view::Wait(kScoreWaitMs);
 }

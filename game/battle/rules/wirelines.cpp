@@ -2,11 +2,11 @@
 // and, for a long belt, a third across the middle.
 #include "battle/rules/landingcraft.h"
 
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "orders/rules/obstaclebuild.h"
 #include "orders/rules/occupancy.h"
-#include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 
 namespace {

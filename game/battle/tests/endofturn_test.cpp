@@ -1,6 +1,8 @@
 // The order of the end of a turn: which steps run, for which side, and which
 // units take the last look round.
 #include "battle/rules/endofturn.h"
+#include "battle/screens/mapbattleview.h"
+#include "data/battleview.h"
 
 #include "data/scenario.h"
 #include "data/tests/unittestsupport.h"
@@ -56,6 +58,12 @@ class EndOfTurnOrder : public BattleTest {
     void SetUp() override {
         BattleTest::SetUp();
         gTrace.clear();
+        // The trace marks the steps the map view runs with its cursor hidden.
+        InstallMapBattleView();
+    }
+    void TearDown() override {
+        InstallSilentBattleView();
+        BattleTest::TearDown();
     }
     // A unit with men, Ready, on the map.
     int Unit(int side, int x) {

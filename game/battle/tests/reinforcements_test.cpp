@@ -2,6 +2,8 @@
 // arrival by turn and chance with the units carried, silent for the
 // computer's side, and the unloading of a side's transports.
 #include "battle/rules/reinforcements.h"
+#include "battle/screens/mapbattleview.h"
+#include "data/battleview.h"
 
 #include "combat/tests/drawscript.h"
 #include "data/battlestate.h"
@@ -184,6 +186,7 @@ class ReinforcementMessages : public ShellGame {};
 
 TEST_F(ReinforcementMessages, OnlyAHumanSideSeesTheArrival) {
     Start("");
+    InstallMapBattleView();
     for (int computer : {0, 2}) {
         SCOPED_TRACE(computer);
         ClearBattleState();
@@ -211,6 +214,7 @@ TEST_F(ReinforcementMessages, OnlyAHumanSideSeesTheArrival) {
         EXPECT_EQ(log.find("wait 1000") != std::string::npos, computer != 0) << log;
         EXPECT_EQ(gMiniOriginX != -7, computer != 0);
     }
+    InstallSilentBattleView();
 }
 
 } // namespace

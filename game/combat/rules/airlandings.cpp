@@ -4,13 +4,11 @@
 #include "combat/rules/gliderlanding.h"
 #include "combat/rules/paradrop.h"
 #include "combat/rules/targetrules.h"
+#include "data/battleview.h"
 #include "data/formation.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
-#include "platform/gfx.h"
-#include "platform/screenlayout.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -28,8 +26,7 @@ bool IsTransportClass(int c) {
 
 void ProcessAirLandings(int side) {
     gFiredThisOrder = 0;
-    ComputeScreenLayout(1);
-    if (gPaneTable[kScreenPane]) GfxFill(gPaneTable[kScreenPane], 0);
+    view::ClearBattleScreen();
     for (int u = 0; u < gUnitCount; ++u) {
         UnitRecord& r = gUnit[u];
         const bool glider = IsGliderClass(r.unitClass);

@@ -13,7 +13,9 @@
 #include "combat/rules/spotting.h"
 #include "combat/rules/targetrules.h"
 #include "combat/rules/terraindamage.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/playercontrol.h"
@@ -24,23 +26,11 @@
 #include "mapgen/rules/streamline.h"
 #include "orders/rules/occupancy.h"
 #include "platform/debuglog.h"
-#include "platform/gfx.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
-#include "platform/mapview/mapview.h"
-#include "platform/mapview/minimap.h"
 #include "platform/mapview/uniticons.h"
-#include "platform/mapview/unitpanel.h"
 #include "platform/random.h"
 #include "platform/recorder.h"
-#include "platform/screenlayout.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/waits.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -129,9 +119,9 @@ __attribute__((format(printf, 3, 4))) void PaneMessage(int x, int y, const char*
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    gCurrentPane = kMessagePane;
-    gTextColourTables[0][9] = kMessageInk;
-    PrintAt(x, y, "%s", text);
+    view::SetTextPane(kViewMessagePane);
+    view::SetInk(kMessageInk);
+    view::ShowText(x, y, "%s", text);
 }
 
 void SetMission(UnitRecord& a, int x, int y) {
@@ -162,15 +152,12 @@ void EnterAtEdge(Flight& f) {
 }
 
 void ShowDive(const Flight& f) {
-    if (gExtraWidth == 0)
-        DrawActionIcon(kScreenPane, 0, 1);
-    else if (gPaneTable[kScreenPane])
-        GfxFill(gPaneTable[kScreenPane], 0);
-    DrawMiniMap(gActiveSide, 1);
-    CentreMapOn(f.px, f.py, 1, gActiveSide);
-    ClearTextPane();
+    view::ClearActionIcon(kViewScreenPane);
+    view::DrawMiniMap(gActiveSide);
+    view::CentreMapOn(f.px, f.py, 1, gActiveSide);
+    view::ClearMessages();
     PaneMessage(18, 4, "%.15s diving in to attack", Plane(f).name);
-    RefreshDisplayFor(kScreenPane);
+    view::RefreshPane(kViewScreenPane);
 }
 
 // True when the stand-off attack was made and replaces the flight.
@@ -184,11 +171,11 @@ bool StandOffAttack(Flight& f) {
         made = TryStandOffAttack(f.u, &arm, &pgm) != 0;
     }
     if (made) {
-        ClearTextPane();
+        view::ClearMessages();
         PaneMessage(16, 16, "%.15s Completes Stand-Off Attack", a.name);
-        RefreshDisplay();
+        view::Refresh();
         WaitMessageDelay();
-        WaitMs(1000);
+        view::Wait(1000);
         gStandoffAttack = 0;
         return true;
     }
@@ -204,15 +191,15 @@ void StepAlong(Flight& f, int step, int& sinceSpotting) {
     gLoc[f.u].dir[0] = int16_t(f.heading);
     StepHex(f.heading, 1, &f.px, &f.py);
     PlaceObject(f.u, f.px, f.py);
-    ShowHex(f.px, f.py);
+    view::ShowHex(f.px, f.py);
     a.flightState = int16_t(f.value);
     gLoc[f.u].altitude = int16_t(f.value);
     if (step % 8 == 0) {
         if (f.sound) PlayRecordedSound(AircraftEngineSound(a));
         f.sound = false;
-        CentreMapOn(f.px, f.py, 0, gActiveSide);
+        view::CentreMapOn(f.px, f.py, 0, gActiveSide);
         MoveMapCursor(f.px, f.py);
-        DrawMiniMap(gActiveSide, 1);
+        view::DrawMiniMap(gActiveSide);
     }
     if (++sinceSpotting > a.speed && a.status < kStatusDestroyed) {
         UpdateSpotting(f.u, kSpotAfterMove, 0);
@@ -230,12 +217,12 @@ void GoDown(Flight& f) {
     l.hidden = 0;
     MoveMapCursor(f.px, f.py);
     PlaceObject(f.u, f.px, f.py);
-    ShowHex(f.px, f.py);
-    ClearTextPane();
-    gTextBackground = -1;
+    view::ShowHex(f.px, f.py);
+    view::ClearMessages();
+    view::SetTextBackground(-1);
     PaneMessage(12, 4, "%.15s GOING DOWN ***", a.name);
-    RefreshDisplayFor(kMessagePane);
-    gTextColourTables[0][9] = kNormalInk;
+    view::RefreshPane(kViewMessagePane);
+    view::SetInk(kNormalInk);
     a.missionX = 0;
     f.t = -1;
     a.target = -1;
@@ -263,7 +250,7 @@ void AcquireTarget(Flight& f) {
             f.tx = gLoc[l].x;
             f.ty = gLoc[l].y;
             PaneMessage(16, 16, "targeting %.15s", r.name);
-            RefreshDisplay();
+            view::Refresh();
         }
     }
 }
@@ -294,12 +281,12 @@ void AttackUnit(Flight& f) {
         PlayRecordedSound(AttackSound(a));
         f.sound = true;
     }
-    gCurrentPane = kMessagePane;
-    FillPaneRecorded(kMessagePane, kAttackPaneColour);
-    gTextBackground = kMessageInk;
+    view::SetTextPane(kViewMessagePane);
+    view::FillPane(kViewMessagePane, kAttackPaneColour);
+    view::SetTextBackground(kMessageInk);
     PaneMessage(2, 2, "%.15s attacking %.15s", a.name, gUnit[f.t].name);
-    gTextBackground = -1;
-    RefreshDisplayFor(kMessagePane);
+    view::SetTextBackground(-1);
+    view::RefreshPane(kViewMessagePane);
     a.target = int16_t(f.t);
     gLoc[f.t].hidden = 0;
     f.d = UnitDistance(f.u, f.t);
@@ -356,8 +343,8 @@ void AttackHex(Flight& f) {
 
 void PassOverTarget(Flight& f) {
     UnitRecord& a = Plane(f);
-    ClearTextPane();
-    RefreshDisplay();
+    view::ClearMessages();
+    view::Refresh();
     a.shotsTotal = 0;
     const int o = FindUnitAtHex(f.px, f.py);
     if (f.t == -1 && o >= 0 && gUnit[o].status <= kStatusRouted && gLoc[o].side != gLoc[f.u].side &&
@@ -380,10 +367,10 @@ void PassOverTarget(Flight& f) {
     f.t = -1;
     a.target = -1;
     a.suppression = uint8_t(a.suppression / 2);
-    ClearTextPane();
+    view::ClearMessages();
     PaneMessage(18, 4, "%.15s climbing away", a.name);
-    RefreshDisplayFor(kMessagePane);
-    WaitMs(500);
+    view::RefreshPane(kViewMessagePane);
+    view::Wait(500);
     f.sound = false;
     f.heading = gSideIsComputer[a.side & 1] ? a.exitDir % 6 : AirDirectionOfIndex(a.exitDir);
     int nx = f.px, ny = f.py;
@@ -429,7 +416,7 @@ void RunAirAttack(int u) {
     if (!IsLiveUnit(u)) return;
     StrikeScope scope;
     UnitRecord& a = gUnit[u];
-    gTextBackground = -1;
+    view::SetTextBackground(-1);
     SetUnitSideAndIcons(a.side, u);
     ShowFromDefendersSide(a);
 

@@ -14,7 +14,9 @@
 #include "combat/rules/smoke.h"
 #include "combat/rules/targetrules.h"
 #include "combat/rules/terraindamage.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
@@ -25,20 +27,11 @@
 #include "orders/rules/occupancy.h"
 #include "orders/rules/orderservices.h"
 #include "orders/rules/plannerservices.h"
-#include "platform/gfx.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/lineofsight.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
-#include "platform/mapview/mapview.h"
 #include "platform/random.h"
 #include "platform/recorder.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 
@@ -129,15 +122,16 @@ bool MuzzleSmokeHidden(const UnitRecord& u, int unit) {
 void ShowFireLine(const UnitRecord& u, bool aircraft, int d) {
     BeginTopLine();
     const bool bombardment = ClassCategoryOf(u.unitClass) != kCatInfantry && !aircraft && d > 4;
-    PrintAt(4, 1, bombardment ? "%.15s firing BOMBARDMENT\n" : "%.15s attacking hex\n", u.name);
-    RefreshDisplay();
+    view::ShowText(4, 1, bombardment ? "%.15s firing BOMBARDMENT\n" : "%.15s attacking hex\n",
+                   u.name);
+    view::Refresh();
 }
 
 void MessageLine(int x, int y, int ink, const char* format, const char* name) {
-    ClearTextPane();
-    gCurrentPane = kMessagePane;
-    gTextColourTables[0][9] = uint8_t(ink);
-    PrintAt(x, y, format, name);
+    view::ClearMessages();
+    view::SetTextPane(kViewMessagePane);
+    view::SetInk(ink);
+    view::ShowText(x, y, format, name);
 }
 
 // What BombardHex changes for its own span and gives back on every way out.
@@ -179,7 +173,7 @@ void StartBombardment(int unit, int slot, int x, int y) {
         if (IsHexInTables(px, py)) PlaceObject(unit, px, py);
         StepHex(WrapDirection(facing + 3), 1, &x, &y);
         KeepInsideEdge(&x, &y);
-        ShowCursorHex();
+        view::ShowCursorHex();
     } else {
         gBombardmentActive = 1;
     }
@@ -187,11 +181,11 @@ void StartBombardment(int unit, int slot, int x, int y) {
     BombardHex(unit, slot, x, y);
     SpendRound(unit, slot, ammo);
     gBombardmentActive = 0;
-    ShowCursorHex();
+    view::ShowCursorHex();
 }
 
 void BombardHex(int unit, int slot, int x, int y) {
-    ServeBattleHotkeys();
+    view::ServeHotkeys();
     if (!IsUnitSlot(unit) || slot < 0 || slot >= kWeaponSlots) return;
     if (!IsHexInTables(x, y)) return;
     UnitRecord& u = gUnit[unit];
@@ -242,8 +236,8 @@ void BombardHex(int unit, int slot, int x, int y) {
     if (spotterSight == kNotSeen && slot == 0 && u.shotsThisTurn == 0 && !aircraft) {
         MessageLine(16, 12, 10,
                     spotter < 1 ? "%.15s has no spotter\n" : "%.15s spotter has no LOS\n", u.name);
-        RefreshDisplay();
-        WaitMs(1000);
+        view::Refresh();
+        view::Wait(1000);
         WaitMessageDelay();
         if (Random(100) > u.experience) n = registered ? 4 : 6;
         ScatterHex(&x, &y, n);
@@ -261,13 +255,13 @@ void BombardHex(int unit, int slot, int x, int y) {
     int ox = gLoc[unit].x, oy = gLoc[unit].y;
     if (aircraft && w.range < 2 && !gBombardmentActive && gFiredThisOrder == 0) {
         MessageLine(16, 12, 10, "%s", "BOMBING AREA");
-        RefreshDisplayFor(kMessagePane);
-        WaitMs(500);
+        view::RefreshPane(kViewMessagePane);
+        view::Wait(500);
         int px = gLoc[unit].x, py = gLoc[unit].y;
         StepHex(WrapDirection(gLoc[unit].dir[0]), 1, &px, &py);
         if (IsHexInTables(px, py)) PlaceObjectWithDelay(gActiveSide, unit, px, py);
         u.target = kOrderAreaFire;
-        ShowCursorHex();
+        view::ShowCursorHex();
         ox = x;
         oy = y;
         if (w.weaponClass == kClusterBomb) gBombardmentActive = 1;
@@ -373,8 +367,8 @@ void BombardHex(int unit, int slot, int x, int y) {
             if (fastArt) {
                 QueueExplosion(lx, ly, anim, 1, 0);
             } else {
-                if (u.airborne == 0) gFireSound = 0;
-                AnimateUnitAction(ax, ay, lx, ly, 1, anim, weapon);
+                if (u.airborne == 0) view::SetShotSound(0);
+                view::AnimateUnitAction(ax, ay, lx, ly, 1, anim, weapon);
                 animated = true;
             }
         } else if (fastArt) {
@@ -386,9 +380,7 @@ void BombardHex(int unit, int slot, int x, int y) {
         if (fastArt) {
             QueueExplosion(lx, ly, kBombardmentBurst, count, spread);
         } else {
-            int sx, sy;
-            HexCentreToScreen(lx - gViewOriginX, ly - gViewOriginY, &sx, &sy);
-            AnimateExplosion(sx, sy, kBombardmentBurst, count, spread, 1);
+            view::AnimateExplosionAtHex(lx, ly, kBombardmentBurst, count, spread, 1);
         }
     }
 
@@ -397,7 +389,7 @@ void BombardHex(int unit, int slot, int x, int y) {
                        (u.target == kOrderAreaFire && w.range < 4 && v >= 10 &&
                         IsEngineerClass(u.unitClass) && d <= 3);
     ApplyShellToTerrain(lx, ly, weapon, force);
-    if (animated) ShowCursorHex();
+    if (animated) view::ShowCursorHex();
 
     // Cluster loads and cluster orders spend their round in StartBombardment.
     if (!gNoAmmoUse && !gRoundSpent && w.weaponClass != kClusterBomb && u.target != kOrderCluster) {

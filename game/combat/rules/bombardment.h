@@ -5,6 +5,8 @@
 // hex.
 #pragma once
 
+#include "data/battleview.h"
+
 #include <cstdint>
 
 // The hex of the last bombardment impact, kept between calls: a round that
@@ -13,10 +15,7 @@ extern int16_t gPreviousImpactX;
 extern int16_t gPreviousImpactY;
 
 // Bursts waiting to be shown together while fast artillery is on.
-struct QueuedExplosion {
-    int16_t x, y, anim;
-    uint8_t count, spread;
-};
+using QueuedExplosion = ViewBurst;
 constexpr int kExplosionQueueSize = 50;
 extern QueuedExplosion gExplosionQueue[kExplosionQueueSize];
 extern int16_t gExplosionQueueCount;

@@ -9,18 +9,15 @@
 #include "combat/rules/spotting.h"
 #include "combat/rules/targetrules.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
 #include "platform/mapview/uniticons.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 
@@ -111,7 +108,7 @@ void FlyBombRun(int u) {
                 ComputeAircraftVisibility(u);
             }
         }
-        WaitMs(20);
+        view::Wait(20);
         if (++sinceSpotting > a.speed && a.status < kStatusDestroyed && !IsStricken(a)) {
             UpdateSpotting(u, kSpotAfterMove, 0);
             sinceSpotting = 0;
@@ -124,7 +121,7 @@ void FlyBombRun(int u) {
             ax = gMaxX + 1;
             down = true;
         } else if (!down && !aborting && RollDie(4) <= a.damage) {
-            FlightMessage(kMessagePane, 12, 4, "%.15s aborts ", a.name);
+            FlightMessage(kViewMessagePane, 12, 4, "%.15s aborts ", a.name);
             a.missionX = 0;
             a.target = -1;
             ax = gMaxX + 1;
@@ -148,7 +145,7 @@ void FlyBombRun(int u) {
                 StepHex(heading, 1, &ax, &ay); // the next hex along the course in turn
             } else {
                 PlayRecordedSound(engine);
-                FlightMessage(kMessagePane, 12, 4, "%.15s returns to base ", a.name);
+                FlightMessage(kViewMessagePane, 12, 4, "%.15s returns to base ", a.name);
                 heading = AirZoneHeading(a, a.exitDir);
                 a.hullFacing = a.turretFacing = int16_t(BearingAlong(x, y, heading));
                 home = true;

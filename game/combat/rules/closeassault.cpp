@@ -16,7 +16,9 @@
 #include "combat/rules/strengthicons.h"
 #include "combat/rules/suppression.h"
 #include "combat/rules/terraindamage.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/rules/transports.h"
 #include "data/unitclass.h"
@@ -25,16 +27,7 @@
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
-#include "platform/mapview/mapview.h"
-#include "platform/mapview/minimap.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -95,7 +88,7 @@ void AssaultMessage(int x, int y, const char* format, ...) {
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     MessageWindowLine(x, y, "%s", text);
-    gTextColourTables[0][9] = kHitNormalInk;
+    view::SetInk(kHitNormalInk);
 }
 
 // Every weapon slot counts n more shots (with `exposing`, so do the shots
@@ -180,8 +173,8 @@ bool PassengersBeatOff(int attacker, int defender, int dist) {
     if (fresh || IsNonCombat(a.unitClass)) strength = TimesFraction(strength, 0.4);
     const int ax = gLoc[attacker].x, ay = gLoc[attacker].y;
     if (d.passenger < 0 || HexAt(ax, ay).flags == kHexWater) return false;
-    gFireSound = int16_t(Random(99) < 33 ? 66 : 61 + Random(5));
-    AnimateUnitAction(ax, ay, gLoc[defender].x, gLoc[defender].y, 1, kAssaultRushSprite, -1);
+    view::SetShotSound(Random(99) < 33 ? 66 : 61 + Random(5));
+    view::AnimateUnitAction(ax, ay, gLoc[defender].x, gLoc[defender].y, 1, kAssaultRushSprite, -1);
     const int p = UnloadPassenger(defender, false, 5 * a.men + strength + 5, a.men + 35, attacker);
     if (!IsLiveUnit(p)) return false;
     UnitRecord& q = gUnit[p];
@@ -208,8 +201,8 @@ int AssaultStrength(int attacker, int defender, int dist, int side, int top, Ass
     best = BestAssaultWeapon(attacker, side, s);
     if (best.slot >= 0) {
         HitLine(kHitMessageInk, 12, 24, "with %.15s", WeaponRecordOf(a.weapon[best.slot]).name);
-        RefreshDisplay();
-        gTextColourTables[0][9] = kHitNormalInk;
+        view::Refresh();
+        view::SetInk(kHitNormalInk);
         WaitMessageDelay();
     } else {
         s = TimesFraction(s, 0.66);
@@ -247,13 +240,13 @@ void ResolveAssault(int attacker, int defender, int chance, int sprite) {
     const int roll = Random(100);
     if (roll < chance ||
         (roll < 2 * chance && !IsFortificationClass(d.unitClass) && d.speed == 0)) {
-        AnimateUnitAction(ax, ay, dx, dy, 1, sprite, -1);
+        view::AnimateUnitAction(ax, ay, dx, dy, 1, sprite, -1);
         if (d.unitClass == kAssaultBoatClass)
             RemoveObject(defender);
         else
             SetUnitFxSprite(defender, kBurningWreck, 3);
         AssaultMessage(280, 14, " %.15s DESTROYED *****\n", d.name);
-        ShowCursorHex();
+        view::ShowCursorHex();
         PlayRecordedSound(kSoundWreck);
         WaitMessageDelay();
         CrewBailOut(defender, 50);
@@ -264,12 +257,12 @@ void ResolveAssault(int attacker, int defender, int chance, int sprite) {
         !ClassIn(d.unitClass,
                  {kFortificationClass, kAssaultBoatClass, kBunkerClass, kDemolitionClass}) &&
         d.speed > 0 && !d.airborne) {
-        AnimateUnitAction(ax, ay, dx, dy, 1, sprite, -1);
+        view::AnimateUnitAction(ax, ay, dx, dy, 1, sprite, -1);
         AssaultMessage(280, 14, "%.15s IMMOBILISED >>>>>\n", d.name);
         MaybeReveal(attacker, 3);
         gInterruptFlag = 1;
         SetUnitFxSprite(defender, kStoppedSprite, 0);
-        ShowCursorHex();
+        view::ShowCursorHex();
         d.speed = 0;
         d.swimSpeed = 0;
         d.damage = int16_t(d.damage + 1);
@@ -278,7 +271,7 @@ void ResolveAssault(int attacker, int defender, int chance, int sprite) {
         WaitMessageDelay();
         return;
     }
-    AnimateUnitAction(ax, ay, dx, dy, 0, sprite, -1);
+    view::AnimateUnitAction(ax, ay, dx, dy, 0, sprite, -1);
     MaybeReveal(attacker, 4);
     if (Random(100) > a.experience) AddSuppression(attacker, Random(10) + 5);
     gInterruptFlag = 1;
@@ -356,7 +349,7 @@ void CloseAssault(int attacker, int defender, int noFire) {
     }
     if (a.speed - a.movesUsed < 2) {
         if (!ComputerPlays(a.side)) {
-            CentreMapOn(ax, ay, 1, gViewingSide);
+            view::CentreMapOn(ax, ay, 1, gViewingSide);
             AssaultMessage(16, 12, "%.15s has insufficient MP to assault!", a.name);
             WaitMessageDelay();
         }
@@ -439,14 +432,13 @@ void CloseAssault(int attacker, int defender, int noFire) {
     // The assault proper.
     a.hexesMovedLast = 1;
     gInterruptFlag = 1;
-    gCursorX = int16_t(ax);
-    gCursorY = int16_t(ay);
-    CentreMapOn(ax, ay, 1, gViewingSide);
+    view::PutCursorOn(ax, ay);
+    view::CentreMapOn(ax, ay, 1, gViewingSide);
     if (PassengersBeatOff(attacker, defender, dist)) return;
-    ClearTextPane();
+    view::ClearMessages();
     HitLine(kHitMessageInk, 12, 4, "%.15s ASSAULTING\n", a.name);
     HitLine(kHitMessageInk, 12, 14, "%.15s ", d.name);
-    gTextColourTables[0][9] = kHitNormalInk;
+    view::SetInk(kHitNormalInk);
     AssaultWeapon best;
     int s = AssaultStrength(attacker, defender, dist, side, top, best);
     a.movesUsed = uint8_t(a.movesUsed + 1);
@@ -461,7 +453,7 @@ void CloseAssault(int attacker, int defender, int noFire) {
     CountShotsOfEverySlot(a, 1, false);
     AddSuppression(attacker, 10);
     ResolveAssault(attacker, defender, chance, sprite);
-    gTextColourTables[0][9] = kHitNormalInk;
+    view::SetInk(kHitNormalInk);
 }
 
 void FailedAssault(int attacker, int, int defender) {
@@ -479,11 +471,11 @@ void FailedAssault(int attacker, int, int defender) {
         a.menLost = uint8_t(std::min(a.menLost + 1, kMaxCount));
         gLoc[attacker].hidden = 0;
         if (a.landingState != 1) UpdateUnitDamageIcon(int16_t(attacker));
-        ShowCursorHex();
+        view::ShowCursorHex();
         AssaultMessage(300, 24, "%.15s TAKES 1 CASUALTY FROM FAILED ASSAULT! ", a.name);
         AddSuppression(attacker, Random(5) + 5 * a.damage);
-        RefreshDisplay();
-        WaitMs(3000);
+        view::Refresh();
+        view::Wait(3000);
         WaitMessageDelay();
     }
     if (UnitClassMobility[a.unitClass] == kMobAir) return;
@@ -508,12 +500,12 @@ void FailedAssault(int attacker, int, int defender) {
             if (category == kCatInfantry && a.smokeRounds > 0 && a.status <= kStatusRetreating &&
                 !Hidden(attacker) && Random(150) < a.experience) {
                 a.smokeRounds = uint8_t(a.smokeRounds - 1);
-                gFireSound = kSmokeShotSound;
-                AnimateUnitAction(nx, ny, ox, oy, 1, kSmokeShotSprite, -1);
+                view::SetShotSound(kSmokeShotSound);
+                view::AnimateUnitAction(nx, ny, ox, oy, 1, kSmokeShotSprite, -1);
                 AddSmokeToHex(ox, oy, 75);
             }
             gInterruptFlag = 1;
-            if (!Hidden(attacker)) ShowCursorHex();
+            if (!Hidden(attacker)) view::ShowCursorHex();
             a.hexesMoved = 0;
             a.lastStepDir = uint8_t(direction);
             gStopFiring = 1;
@@ -521,13 +513,12 @@ void FailedAssault(int attacker, int, int defender) {
             if (!Hidden(attacker)) {
                 const char* enemy = IsUnitSlot(defender) ? gUnit[defender].name : "";
                 AssaultMessage(280, 14, "%.15s retreats in panic from %.15s!", a.name, enemy);
-                gCursorX = int16_t(gLoc[attacker].x);
-                gCursorY = int16_t(gLoc[attacker].y);
-                DrawMiniMap(gViewingSide, 1);
-                CentreMapOn(gCursorX, gCursorY, 1, gViewingSide);
-                RefreshDisplay();
+                view::PutCursorOn(gLoc[attacker].x, gLoc[attacker].y);
+                view::DrawMiniMap(gViewingSide);
+                view::CentreMapOn(gLoc[attacker].x, gLoc[attacker].y, 1, gViewingSide);
+                view::Refresh();
                 WaitMessageDelay();
-                WaitMs(500);
+                view::Wait(500);
             }
         }
     }

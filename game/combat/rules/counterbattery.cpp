@@ -7,6 +7,7 @@
 #include "combat/rules/shots.h"
 #include "combat/rules/suppression.h"
 #include "combat/rules/targetrules.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
@@ -14,10 +15,6 @@
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 #include <climits>
@@ -150,19 +147,19 @@ int CountHits(const UnitRecord& b, int volley) {
 
 void ReportVolley(int side, const UnitRecord& b, const UnitRecord& e, int hits) {
     const char* nation = NationName(gScenario.nation[side & 1]);
-    ClearTextPane();
+    view::ClearMessages();
     HitLine(kHitMessageInk, 14, 4, "%s Counter Battery Fire", nation ? nation : "");
     HitLine(kHitMessageInk, 14, 14, "%.15s firing ", b.name);
     WaitMessageDelay();
-    WaitMs(1000);
-    RefreshDisplay();
+    view::Wait(1000);
+    view::Refresh();
     if (hits > 1)
         HitLine(kHitMessageInk, 14, 24, "%.15s takes %u hits", e.name, unsigned(hits));
     else if (hits == 1)
         HitLine(kHitMessageInk, 14, 24, "%.15s takes 1 hit", e.name);
-    RefreshDisplay();
-    gTextColourTables[0][9] = kHitNormalInk;
-    WaitMs(2000);
+    view::Refresh();
+    view::SetInk(kHitNormalInk);
+    view::Wait(2000);
     WaitMessageDelay();
 }
 
@@ -229,7 +226,7 @@ bool ResolveHit(int battery, int enemy) {
     if (e.men != 0 || !e.inUse) return false;
     DestroyUnit(enemy, 1, battery);
     HitMessage(14, 4, ">>>> BATTERY DESTROYED !!");
-    WaitMs(3000);
+    view::Wait(3000);
     WaitMessageDelay();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "combat/rules/smoke.h"
 #include "combat/rules/suppression.h"
 #include "combat/rules/terraindamage.h"
+#include "data/battleview.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
@@ -19,9 +20,6 @@
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
 #include "platform/random.h"
 #include "platform/recorder.h"
 
@@ -50,9 +48,8 @@ bool HasLiveExplosives(const UnitRecord& u) {
 }
 
 void ShowCursorAt(int x, int y) {
-    gCursorX = int16_t(x);
-    gCursorY = int16_t(y);
-    ShowCursorHex();
+    view::PutCursorOn(x, y);
+    view::ShowCursorHex();
 }
 
 // The blast, fire and smoke of exploding ammunition on a hex.
@@ -68,7 +65,7 @@ void AmmunitionGoesUp(int x, int y, int carrier) {
 // secondary explosions in the hexes around it.
 void AmmunitionCarrierExplodes(int unit, int x, int y) {
     ShowCursorAt(x, y);
-    AnimateUnitAction(x, y, x, y, 1, kExplosionAnim, -1);
+    view::AnimateUnitAction(x, y, x, y, 1, kExplosionAnim, -1);
     AmmunitionGoesUp(x, y, unit);
     HitMessage(18, 4, "Ammo Explosion at %d,%d!", x, y);
     WaitMessageDelay();
@@ -78,7 +75,7 @@ void AmmunitionCarrierExplodes(int unit, int x, int y) {
         int nx = x, ny = y;
         StepHex(Random(6), 1, &nx, &ny);
         ShowCursorAt(nx, ny);
-        AnimateUnitAction(nx, ny, nx, ny, 1, kExplosionAnim, -1);
+        view::AnimateUnitAction(nx, ny, nx, ny, 1, kExplosionAnim, -1);
         HitMessage(18, 4, "Secondary Explosion at %d,%d!", nx, ny);
         AmmunitionGoesUp(nx, ny, unit);
         WaitMessageDelay();
@@ -86,7 +83,7 @@ void AmmunitionCarrierExplodes(int unit, int x, int y) {
 }
 
 void HelicopterCrashes(int unit, int x, int y) {
-    AnimateUnitAction(x, y, x, y, 1, kExplosionAnim, -1);
+    view::AnimateUnitAction(x, y, x, y, 1, kExplosionAnim, -1);
     ApplyShellToTerrain(x, y, 999, true);
     ShowCursorAt(x, y);
     PlayRecordedSound(kSoundExplosion);

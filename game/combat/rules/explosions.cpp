@@ -15,6 +15,7 @@
 #include "combat/rules/targetrules.h"
 #include "combat/rules/terraindamage.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/rules/transports.h"
@@ -23,15 +24,9 @@
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
 #include "platform/random.h"
 #include "platform/recorder.h"
 #include "platform/settings.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 #include <bitset>
@@ -264,7 +259,7 @@ void ChargeStrikes(int a, int weapon, int radius) {
                 AddSuppressionIfReady(i, 10);
             } else {
                 AddSuppression(i, 5);
-                RefreshDisplay();
+                view::Refresh();
                 ThrowOffPassengers(i, k, n, a);
                 MarkBlastedUnit(i);
                 ApplyHitsToSoftTarget(i, k, n, 0, a);
@@ -287,8 +282,8 @@ void ShowBlastCircle(int x, int y, int radius) {
     const bool winter = gScenario.season == 2 && gScenario.climate != 3;
     gDrawBlastCircle = 1;
     DrawShotCircle(x, y, radius, winter ? 13 : 11);
-    RefreshDisplayFor(kScreenPane);
-    WaitMs(1000);
+    view::RefreshPane(kViewScreenPane);
+    view::Wait(1000);
     gDrawBlastCircle = 0;
 }
 
@@ -297,7 +292,7 @@ void MarkBlastedUnit(int unit) {
     if (gShowBlastCircles != 1 || gLoc[unit].hidden) return;
     gDrawBlastCircle = 1;
     DrawShotCircle(gLoc[unit].x, gLoc[unit].y, 0, 14);
-    RefreshDisplayFor(kScreenPane);
+    view::RefreshPane(kViewScreenPane);
     WaitMessageDelay();
     gDrawBlastCircle = 0;
 }
@@ -378,7 +373,7 @@ int DetonateExplosiveLoad(int unit) {
     RecordEvent(kEventLocation, unit);
     RecordEvent(kEventUnit, unit);
     gUndoMoveUnit = -1;
-    ShowHex(gLoc[unit].x, gLoc[unit].y);
+    view::ShowHex(gLoc[unit].x, gLoc[unit].y);
     for (int s = 0; s < kWeaponSlots; ++s) {
         const int cls = WeaponRecordOf(u.weapon[s]).weaponClass;
         if (UsableSlot(u, s) && (cls == kExplosives || cls == kNapalm))
@@ -405,7 +400,7 @@ bool DetonateExplosiveWeapon(int unit, int slot) {
     const int radius = WarheadBlastRadius(e);
     const int x = gLoc[unit].x, y = gLoc[unit].y;
     for (int c = 0; c < charges; ++c) {
-        AnimateUnitAction(x, y, x, y, 1, animation, weapon);
+        view::AnimateUnitAction(x, y, x, y, 1, animation, weapon);
         CollapseBridgeOrCrater(x, y, e);
         if (napalm) {
             ApplyShellToTerrain(x, y, 999, true);

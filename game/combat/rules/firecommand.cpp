@@ -16,26 +16,18 @@
 #include "combat/rules/softfire.h"
 #include "combat/rules/spotting.h"
 #include "combat/rules/targetrules.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/rules/unitrules.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
-#include "platform/mapview/mapview.h"
-#include "platform/mapview/minimap.h"
 #include "platform/mempool.h"
 #include "platform/random.h"
 #include "platform/recorder.h"
 #include "platform/settings.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/statusline.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 #include <cctype>
@@ -79,36 +71,35 @@ bool HasRounds(const UnitRecord& f, int s, std::initializer_list<int> types) {
 }
 
 void Message(int x, int y, const char* text) {
-    gCurrentPane = kMessagePane;
-    gTextColourTables[0][9] = 14;
-    gTextBackground = -1;
-    PrintAt(x, y, "%s", text);
+    view::SetTextPane(kViewMessagePane);
+    view::SetInk(14);
+    view::SetTextBackground(-1);
+    view::ShowText(x, y, "%s", text);
 }
 
 void MoveCursorTo(int x, int y) {
-    gCursorX = int16_t(x);
-    gCursorY = int16_t(y);
-    DrawMiniMap(gViewingSide, 1);
-    ShowCursorHex();
+    view::PutCursorOn(x, y);
+    view::DrawMiniMap(gViewingSide);
+    view::ShowCursorHex();
 }
 
 // The firer line and the range line of the message pane.
 void FireReport(int firer, int target, int d, bool unitTarget) {
     const UnitRecord& f = gUnit[firer];
-    ClearTextPane();
-    gCurrentPane = kMessagePane;
-    gTextColourTables[0][9] = 14;
-    PrintAt(18, 4, "%.15s firing", f.name);
-    if (unitTarget) PrintAtCursor(" at %.15s", gUnit[target].name);
+    view::ClearMessages();
+    view::SetTextPane(kViewMessagePane);
+    view::SetInk(14);
+    view::ShowText(18, 4, "%.15s firing", f.name);
+    if (unitTarget) view::ContinueText(" at %.15s", gUnit[target].name);
     if (f.target == kOrderBombard || f.target == kOrderSmokeMission)
-        PrintAt(18, 14, "indirect fire\n\n");
+        view::ShowText(18, 14, "indirect fire\n\n");
     else if (gRangeCode == 0)
-        PrintAt(18, 14, "range %u yards\n\n", unsigned(d * 50));
+        view::ShowText(18, 14, "range %u yards\n\n", unsigned(d * 50));
     else if (gRangeCode == 1)
-        PrintAt(18, 14, "range %u metres\n\n", unsigned(d * 50));
+        view::ShowText(18, 14, "range %u metres\n\n", unsigned(d * 50));
     else
-        PrintAt(18, 14, "range %u hexes\n\n", unsigned(d));
-    RefreshDisplay();
+        view::ShowText(18, 14, "range %u hexes\n\n", unsigned(d));
+    view::Refresh();
     if (unitTarget) WaitFireLineDelay();
 }
 
@@ -146,12 +137,12 @@ Survey SurveyWeapons(const UnitRecord& f, int firer, int shots, int d) {
 void LaunchMissile(int firer, int target, const WeaponRecord& w, bool firstMissile, int d) {
     const UnitRecord& f = gUnit[firer];
     const int fx = gLoc[firer].x, fy = gLoc[firer].y;
-    if (!firstMissile) ClearTextPane();
-    gCurrentPane = kMessagePane;
-    gTextColourTables[0][9] = 14;
-    PrintAt(18, 24, "ATGM LAUNCH : %.15s", w.name);
-    RefreshDisplay();
-    WaitMs(1000);
+    if (!firstMissile) view::ClearMessages();
+    view::SetTextPane(kViewMessagePane);
+    view::SetInk(14);
+    view::ShowText(18, 24, "ATGM LAUNCH : %.15s", w.name);
+    view::Refresh();
+    view::Wait(1000);
     if (firstMissile) {
         if (Random(99) > 49) {
             AddSmokeToHex(fx, fy, 10);
@@ -166,14 +157,14 @@ void LaunchMissile(int firer, int target, const WeaponRecord& w, bool firstMissi
         gMissileReaction = 1;
         UpdateSpotting(firer, 2, 0);
         gMissileReaction = 0;
-        ClearTextPane();
-        if (firstMissile) WaitMs(500);
+        view::ClearMessages();
+        if (firstMissile) view::Wait(500);
         gRoundSpent = 0;
         MoveCursorTo(gLoc[target].x, gLoc[target].y);
-        CentreMapOn(gLoc[target].x, gLoc[target].y, 1, gViewingSide);
+        view::CentreMapOn(gLoc[target].x, gLoc[target].y, 1, gViewingSide);
         if (firstMissile && !gLoc[firer].hidden) AiCallArtillery(fx, fy, 50, f.side);
     } else {
-        WaitMs(firstMissile ? 500 : 1000);
+        view::Wait(firstMissile ? 500 : 1000);
     }
 }
 
@@ -234,8 +225,7 @@ int FireWeapons(int firer, int shots) {
 
     PoolCheck();
     gFiredThisOrder = 0;
-    SetStatusPane(gPaneRect[kTopLinePane].x0, gPaneRect[kTopLinePane].y0,
-                  gPaneRect[kTopLinePane].x1, gPaneRect[kTopLinePane].y1);
+    view::StatusOnTopLine();
     gCurrentFirer = int16_t(firer);
     gStopFiring = 0;
 
@@ -331,12 +321,12 @@ int FireWeapons(int firer, int shots) {
                 return exit(106);
             }
             if (f.side != gCompSide) {
-                CentreMapOn(fx, fy, 1, gViewingSide);
-                ClearTextPane();
-                gCurrentPane = kMessagePane;
-                gTextColourTables[0][9] = 14;
-                PrintAt(16, 12, "%.15s has insufficient MP to assault!", f.name);
-                RefreshDisplay();
+                view::CentreMapOn(fx, fy, 1, gViewingSide);
+                view::ClearMessages();
+                view::SetTextPane(kViewMessagePane);
+                view::SetInk(14);
+                view::ShowText(16, 12, "%.15s has insufficient MP to assault!", f.name);
+                view::Refresh();
                 WaitMessageDelay();
             }
         }
@@ -428,7 +418,7 @@ int FireWeapons(int firer, int shots) {
             n = std::max(f.rateOfFire - 2, 2);
         if (n == 0 || f.weapon[s] < 0) continue;
 
-        gFireSound = int16_t(FireSoundFor(firer, s));
+        view::SetShotSound(FireSoundFor(firer, s));
         int r = CappedRange(*w);
         const int m = gStandoffAttack ? 1 : w->sabotRange;
         if (f.target < kOrderBombard && unitTarget &&
@@ -529,8 +519,8 @@ int FireWeapons(int firer, int shots) {
                     const int c = w->pen[0] != 0 ? w->pen[0] * 10 + 20 : 20;
                     const bool goes = Random(100) < c;
                     Message(18, 24, goes ? "Demolition Destroyed" : "Demolition Hit - No effect");
-                    RefreshDisplay();
-                    WaitMs(1000);
+                    view::Refresh();
+                    view::Wait(1000);
                     if (goes) DetonateExplosiveLoad(T);
                 }
             } else {

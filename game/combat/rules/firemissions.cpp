@@ -9,7 +9,9 @@
 #include "combat/rules/firecommand.h"
 #include "combat/rules/hitreport.h"
 #include "combat/rules/targetrules.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/battleworkblock.h"
 #include "data/formation.h"
 #include "data/leader.h"
@@ -20,23 +22,10 @@
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "orders/rules/plannerservices.h"
-#include "platform/gfx.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
-#include "platform/mapview/mapview.h"
-#include "platform/mapview/minimap.h"
-#include "platform/mapview/unitpanel.h"
 #include "platform/random.h"
 #include "platform/recorder.h"
-#include "platform/screenlayout.h"
 #include "platform/settings.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/waits.h"
-#include "shell/core/soundlist.h"
 
 #include <algorithm>
 
@@ -198,44 +187,30 @@ void DropMission(UnitRecord& u) {
 void PlayBatterySounds(const UnitRecord& u) {
     if (IsMortarClass(u.unitClass)) {
         PlayRecordedSound(21);
-        WaitMs(250);
+        view::Wait(250);
         PlayRecordedSound(21);
-        WaitMs(250);
+        view::Wait(250);
         PlayRecordedSound(71);
-        WaitMs(500);
+        view::Wait(500);
     } else if (IsRocketClass(u.unitClass)) {
         // A rocket salvo of nation 38's landing craft sounds its own way; the
         // replay hears the common salvo.
         const bool own = u.unitClass == 43 && gScenario.nation[u.side & 1] == 38;
-        PlaySoundEffect(own ? 232 : 25);
+        view::PlaySound(own ? 232 : 25);
         RecordEvent(kEventSound, 25);
-        WaitMs(500);
+        view::Wait(500);
     } else {
         PlayRecordedSound(71);
-        WaitMs(500);
+        view::Wait(500);
     }
 }
 
 // The bursts of a firer's rounds, queued under fast artillery, start together.
 void PlayQueuedBursts(bool smoke) {
-    StopAllAnimations();
-    gFireSound = 0;
-    const bool any = gExplosionQueueCount > 0;
-    for (int i = 0; i < gExplosionQueueCount && i < kExplosionQueueSize; ++i) {
-        const QueuedExplosion& q = gExplosionQueue[i];
-        int sx, sy;
-        HexCentreToScreen(q.x - gViewOriginX, q.y - gViewOriginY, &sx, &sy);
-        AnimateExplosion(sx, sy, q.anim, q.count, q.spread, 0);
-    }
-    if (any)
-        PlaySoundEffect(gFireSound);
-    else if (smoke)
-        PlaySoundEffect(2);
-    ClearAnimationQueue();
-    ResumeAnimations();
-    RunAnimations(0);
-    if (any || smoke) ShowCursorHex();
-    WaitMs(1000);
+    const int count = std::min<int>(gExplosionQueueCount, kExplosionQueueSize);
+    view::ShowBursts(gExplosionQueue, std::max(count, 0), smoke);
+    if (count > 0 || smoke) view::ShowCursorHex();
+    view::Wait(1000);
 }
 
 void FireDueMission(int unit) {
@@ -244,14 +219,11 @@ void FireDueMission(int unit) {
     const int lost = std::max(0, std::min<int>(u.missionDelay, rounds - 1));
     u.missionDelay = 0;
 
-    if (gScreenWidth == 640)
-        DrawActionIcon(kWholeScreenPane, 0, 1);
-    else if (gPaneTable[kWholeScreenPane])
-        GfxFill(gPaneTable[kWholeScreenPane], 0);
-    CentreMapOn(u.missionX, u.missionY, 0, gActiveSide);
-    DrawMiniMap(gActiveSide, 1);
-    RefreshDisplayFor(kMapPane);
-    gTextBackground = -1;
+    view::ClearActionIcon(kWholeScreenPane);
+    view::CentreMapOn(u.missionX, u.missionY, 0, gActiveSide);
+    view::DrawMiniMap(gActiveSide);
+    view::RefreshPane(kMapPane);
+    view::SetTextBackground(-1);
 
     const int weapon = u.weapon[0];
     if (!IsWeaponIndex(weapon)) return;
@@ -263,23 +235,23 @@ void FireDueMission(int unit) {
     }
     const bool fastArt = gPref[kPrefFastArt] != 0;
     if (!fastArt) {
-        ClearTextPane();
-        gTextColourTables[0][9] = 10;
-        PrintAt(18, 14, "%.15s bombardment >>>>>>", u.name);
-        RefreshDisplay();
+        view::ClearMessages();
+        view::SetInk(10);
+        view::ShowText(18, 14, "%.15s bombardment >>>>>>", u.name);
+        view::Refresh();
         PlayBatterySounds(u);
     }
     gExplosionQueueCount = 0;
     if (fastArt) {
-        CentreMapOn(u.missionX, u.missionY, 0, gActiveSide);
-        gDisplayDelays = 0;
+        view::CentreMapOn(u.missionX, u.missionY, 0, gActiveSide);
+        view::SetDisplayDelays(0);
     }
     const bool smoke = u.target == kOrderSmokeMission;
     for (int i = lost; i < rounds; ++i) {
         if (u.target < 0) break;
         FireUnitWeapons(unit, rounds);
     }
-    gDisplayDelays = 1;
+    view::SetDisplayDelays(1);
     if (fastArt && gPref[kPrefAnimations] != 0) PlayQueuedBursts(smoke);
 }
 
@@ -289,13 +261,13 @@ class PhaseScope {
     PhaseScope()
         : delay_(gPref[kPrefDelay]), animation_(gPref[kPrefAnimations]),
           fastArt_(gPref[kPrefFastArt]), bombardment_(gBombardmentActive),
-          displayDelays_(gDisplayDelays) {}
+          displayDelays_(view::SetDisplayDelays(-1)) {}
     ~PhaseScope() {
         gPref[kPrefDelay] = delay_;
         gPref[kPrefAnimations] = animation_;
         gPref[kPrefFastArt] = fastArt_;
         gBombardmentActive = bombardment_;
-        gDisplayDelays = displayDelays_;
+        view::SetDisplayDelays(displayDelays_);
     }
     PhaseScope(const PhaseScope&) = delete;
     PhaseScope& operator=(const PhaseScope&) = delete;
@@ -380,8 +352,7 @@ void RunBombardmentPhase(int side) {
     const PhaseScope scope;
     gFiredThisOrder = 0;
     if (gPref[kPrefFastArt] != 0) gPref[kPrefDelay] = 0;
-    ComputeScreenLayout(1);
-    if (gPaneTable[kWholeScreenPane]) GfxFill(gPaneTable[kWholeScreenPane], 0);
+    view::ClearBattleScreen();
 
     for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit) {
         UnitRecord& u = gUnit[unit];

@@ -9,27 +9,17 @@
 #include "combat/rules/spotting.h"
 #include "combat/rules/targetrules.h"
 #include "combat/rules/terraindamage.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/playercontrol.h"
 #include "data/preferences.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
-#include "platform/gfx.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
-#include "platform/mapview/mapview.h"
-#include "platform/mapview/minimap.h"
-#include "platform/mapview/unitpanel.h"
 #include "platform/random.h"
-#include "platform/screenlayout.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -50,20 +40,21 @@ constexpr int kCrashSound = 4;
 constexpr int kOrbitSteps = 14 * 27;
 
 void WaitIfAny(int ms) {
-    if (ms > 0) WaitMs(ms);
+    if (ms > 0) view::Wait(ms);
 }
 
 } // namespace
 
 FlightScope::FlightScope(int delay)
-    : delay_(gPref[kPrefDelay]), animation_(gPref[kPrefAnimations]), cursorHidden_(gCursorHidden) {
+    : delay_(gPref[kPrefDelay]), animation_(gPref[kPrefAnimations]),
+      cursorHidden_(uint8_t(view::SetCursorHidden(-1))) {
     gPref[kPrefDelay] = int16_t(delay);
 }
 
 FlightScope::~FlightScope() {
     gPref[kPrefDelay] = delay_;
     gPref[kPrefAnimations] = animation_;
-    gCursorHidden = cursorHidden_;
+    view::SetCursorHidden(cursorHidden_);
 }
 
 int FlightStepLimit() {
@@ -131,8 +122,7 @@ void ShowFromDefendersSide(const UnitRecord& a) {
 }
 
 void MoveMapCursor(int x, int y) {
-    gCursorX = int16_t(x);
-    gCursorY = int16_t(y);
+    view::PutCursorOn(x, y);
 }
 
 void BeginFlight(int unit) {
@@ -152,7 +142,7 @@ int EnterMap(int unit, int px, int py, int* x, int* y) {
     const int heading = DirectionToHex(*x, *y, px, py);
     gLoc[unit].dir[0] = int16_t(heading);
     a.hullFacing = int16_t(BearingBetweenHexes(*x, *y, px, py));
-    gCursorHidden = 1;
+    view::SetCursorHidden(1);
     ShowFlightEntry(unit, *x, *y);
     return heading;
 }
@@ -161,7 +151,7 @@ void StepAlong(int unit, int heading, int height, int* x, int* y) {
     gLoc[unit].dir[0] = int16_t(heading);
     StepHex(heading, 1, x, y);
     PlaceObject(unit, *x, *y);
-    ShowHex(*x, *y);
+    view::ShowHex(*x, *y);
     gUnit[unit].flightState = int16_t(height);
     gLoc[unit].altitude = int16_t(height);
 }
@@ -177,10 +167,10 @@ namespace {
 void PrintFormatted(int x, int y, const char* format, va_list args) {
     char text[96];
     std::vsnprintf(text, sizeof text, format, args);
-    gCurrentPane = kMessagePane;
-    gTextBackground = -1;
-    gTextColourTables[0][9] = kFlightMessageInk;
-    PrintAt(x, y, "%s", text);
+    view::SetTextPane(kViewMessagePane);
+    view::SetTextBackground(-1);
+    view::SetInk(kFlightMessageInk);
+    view::ShowText(x, y, "%s", text);
 }
 
 } // namespace
@@ -196,28 +186,25 @@ void ShowFlightEntry(int unit, int x, int y) {
     gLoc[unit].hidden = 0;
     PlaceObject(unit, x, y);
     MoveMapCursor(x, y);
-    if (gExtraWidth == 0)
-        DrawActionIcon(kFlightActionPane, 0, 1);
-    else if (gPaneTable[kFlightActionPane])
-        GfxFill(gPaneTable[kFlightActionPane], 0);
-    DrawMiniMap(gActiveSide, 1);
-    CentreMapOn(x, y, 1, gActiveSide);
+    view::ClearActionIcon(kFlightActionPane);
+    view::DrawMiniMap(gActiveSide);
+    view::CentreMapOn(x, y, 1, gActiveSide);
 }
 
 void FollowAircraft(int x, int y) {
-    CentreMapOn(x, y, 0, gActiveSide);
+    view::CentreMapOn(x, y, 0, gActiveSide);
     MoveMapCursor(x, y);
-    DrawMiniMap(gActiveSide, 1);
+    view::DrawMiniMap(gActiveSide);
 }
 
 void FlightMessage(int pane, int x, int y, const char* format, ...) {
-    ClearTextPane();
+    view::ClearMessages();
     va_list args;
     va_start(args, format);
     PrintFormatted(x, y, format, args);
     va_end(args);
-    RefreshDisplayFor(pane);
-    gTextColourTables[0][9] = kFlightNormalInk;
+    view::RefreshPane(pane);
+    view::SetInk(kFlightNormalInk);
 }
 
 void ShowGoingDown(int unit, int x, int y, bool showHex, int waitMs) {
@@ -230,27 +217,27 @@ void ShowGoingDown(int unit, int x, int y, bool showHex, int waitMs) {
     l.hidden = 0;
     MoveMapCursor(x, y);
     PlaceObject(unit, x, y);
-    if (showHex) ShowHex(x, y);
+    if (showHex) view::ShowHex(x, y);
     WaitIfAny(waitMs);
     PlayRecordedSound(kGoingDownSound);
-    FlightMessage(kMessagePane, 12, 4, "%.15s GOING DOWN ***", a.name);
+    FlightMessage(kViewMessagePane, 12, 4, "%.15s GOING DOWN ***", a.name);
     a.target = -1;
 }
 
 void CrashAircraft(int unit, int x, int y, const CrashWaits& waits) {
     UnitRecord& a = gUnit[unit];
-    gFireSound = 0;
-    AnimateUnitAction(x, y, x, y, 1, kCrashAnimation, -1);
+    view::SetShotSound(0);
+    view::AnimateUnitAction(x, y, x, y, 1, kCrashAnimation, -1);
     RemoveObject(unit);
     a.damage = a.cost;
     DestroyUnit(unit, 1, -1);
     ApplyShellToTerrain(x, y, kFireImpact, true);
     WaitIfAny(waits.afterImpact);
-    gFireSound = kCrashFireSound;
-    AnimateUnitAction(x, y, x, y, 1, kCrashAnimation, -1);
+    view::SetShotSound(kCrashFireSound);
+    view::AnimateUnitAction(x, y, x, y, 1, kCrashAnimation, -1);
     WaitIfAny(waits.afterSecond);
     MoveMapCursor(x, y);
-    ShowCursorHex();
+    view::ShowCursorHex();
     WaitIfAny(waits.beforeSound);
     PlayRecordedSound(kCrashSound);
     WaitMessageDelay();

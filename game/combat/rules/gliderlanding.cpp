@@ -10,6 +10,7 @@
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/spotting.h"
 #include "combat/rules/targetrules.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/rules/transports.h"
 #include "data/scenario.h"
@@ -18,13 +19,8 @@
 #include "orders/rules/mines.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
 #include "platform/mapview/uniticons.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 
@@ -61,10 +57,10 @@ namespace {
 
 void CrashLand(int u, int x, int y, bool water) {
     UnitRecord& g = gUnit[u];
-    FlightMessage(kMessagePane, 12, 4, "%.15s crash lands!", g.name);
-    gFireSound = 0;
-    WaitMs(100);
-    AnimateUnitAction(x, y, x, y, 1, kImpactSprite, -1);
+    FlightMessage(kViewMessagePane, 12, 4, "%.15s crash lands!", g.name);
+    view::SetShotSound(0);
+    view::Wait(100);
+    view::AnimateUnitAction(x, y, x, y, 1, kImpactSprite, -1);
     if (!water && Random(100) < SofteningChance(g.experience))
         UnloadPassenger(u, true, 30 + Random(15), 10, -1);
     SetUnitFxSprite(u, kFlightWreckSprite, 0);
@@ -74,7 +70,7 @@ void CrashLand(int u, int x, int y, bool water) {
         RemoveObject(u);
     else
         PlayRecordedSound(kCrashSound);
-    WaitMs(500);
+    view::Wait(500);
     WaitMessageDelay();
 }
 
@@ -98,13 +94,13 @@ void Land(int u, int x, int y, bool down) {
     if (IsHexInTables(x, y) && gMine[HexIndex(x, y)] && Random(100) > 51) MinefieldEffects(x, y, u);
     if (landing == Landing::Heavy) {
         SetUnitFxSprite(u, kFlightWreckSprite, 0);
-        FlightMessage(kMessagePane, 12, 4, "%.15s makes a heavy landing!", g.name);
+        FlightMessage(kViewMessagePane, 12, 4, "%.15s makes a heavy landing!", g.name);
     } else {
-        FlightMessage(kMessagePane, 12, 4, "%.15s lands OK", g.name);
+        FlightMessage(kViewMessagePane, 12, 4, "%.15s lands OK", g.name);
     }
     g.status = kStatusReady;
-    WaitMs(240);
-    WaitMs(500);
+    view::Wait(240);
+    view::Wait(500);
     if (landing == Landing::Heavy)
         UnloadPassenger(u, true, 15 + Random(15), 8, -1);
     else
@@ -118,7 +114,7 @@ void Land(int u, int x, int y, bool down) {
     g.damage = g.armour[0][kAmmoHe];
     g.airborne = 0;
     g.speed = 0;
-    WaitMs(500);
+    view::Wait(500);
 }
 
 } // namespace
@@ -166,7 +162,7 @@ void FlyGliderLanding(int u) {
             FollowAircraft(x, y);
             if (++eighths % 6 == 0) PlayRecordedSound(kGliderSound);
         }
-        WaitMs(30);
+        view::Wait(30);
         if (++sinceSpotting > cadence && g.status < kStatusDestroyed) {
             UpdateSpotting(u, kSpotAfterMove, 0);
             sinceSpotting = 0;

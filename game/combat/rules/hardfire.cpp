@@ -16,9 +16,12 @@
 #include "combat/rules/suppression.h"
 #include "combat/rules/targetrules.h"
 #include "combat/rules/terraindamage.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/preferences.h"
 #include "data/rules/transports.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
@@ -28,15 +31,7 @@
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
-#include "platform/mapview/mapview.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 
@@ -115,11 +110,11 @@ void ActiveDefence(HardShot& s, const WeaponRecord& w) {
     if (w.weaponClass != kGuidedMissile || t.airborne || count < 1 || count > 4) return;
     const bool firerSeen = !gLoc[s.firer].hidden;
     if (Random(100) >= (firerSeen ? 90 : 70) || ClassIn(t.unitClass, {22, 128})) return;
-    ClearTextPane();
+    view::ClearMessages();
     const bool virss = count >= 3;
     const int c = firerSeen || (virss && gUnit[s.firer].vision < 40) ? 80 : 60;
     const bool stops = Random(100) < c;
-    gCurrentPane = kMessagePane;
+    view::SetTextPane(kViewMessagePane);
     if (stops) s.chance = 0;
     if (virss) {
         HitLine(kHitMessageInk, 16, 16,
@@ -131,11 +126,11 @@ void ActiveDefence(HardShot& s, const WeaponRecord& w) {
                 stops ? "ARENA Defence System defeats Missile"
                       : "ARENA Defence System fails to defeat Missile");
     }
-    RefreshDisplay();
-    WaitMs(500);
+    view::Refresh();
+    view::Wait(500);
     WaitMessageDelay();
-    gTextColourTables[0][9] = 1;
-    gCurrentPane = kTopLinePane;
+    view::SetInk(1);
+    view::SetTextPane(kViewTopLinePane);
     t.electronicWarfare = uint8_t(count == 4 ? 3 : count == 3 ? 0 : count - 1);
 }
 
@@ -183,13 +178,13 @@ void MissileEvasion(HardShot& s, const WeaponRecord& w) {
     if (w.weaponClass != kGuidedMissile || !canMove || t.status >= kStatusRetreating) return;
     if (Random(300) >= EvasionChance(s)) return;
     MessageWindowLine(16, 16, "%.15s evading missile", t.name);
-    WaitMs(1000);
+    view::Wait(1000);
     WaitMessageDelay();
     s.chance = TimesFraction(s.chance, 0.75);
     if (Random(150) < t.experience) s.chance /= 2;
     s.chance = std::max(s.chance, 1);
     MessageWindowLine(16, 16, "Defensive manoeuvre lowers missile accuracy to %d%%", s.chance);
-    WaitMs(1000);
+    view::Wait(1000);
     WaitMessageDelay();
 }
 
@@ -225,12 +220,11 @@ bool HitInTheAir(const HardShot& s) {
     }
     // A helicopter explodes over its hex.
     const int x = gLoc[s.target].x, y = gLoc[s.target].y;
-    gFireSound = 0;
-    AnimateUnitAction(x, y, x, y, 1, kExplosionAnim, -1);
+    view::SetShotSound(0);
+    view::AnimateUnitAction(x, y, x, y, 1, kExplosionAnim, -1);
     ApplyShellToTerrain(x, y, 999, true);
-    gCursorX = int16_t(x);
-    gCursorY = int16_t(y);
-    ShowCursorHex();
+    view::PutCursorOn(x, y);
+    view::ShowCursorHex();
     PlayRecordedSound(kSoundExplosion);
     RemoveObject(s.target);
     DestroyUnit(s.target, 1, s.firer);
@@ -320,7 +314,7 @@ void FireAtHardTarget(int firer, int slot, int target) {
         StepHex(gLoc[firer].dir[0], 1, &x, &y);
         MessageWindowLine(18, 4, "BOMBING %.15s", t.name);
         PlaceObjectWithDelay(gActiveSide, firer, x, y);
-        ShowCursorHex();
+        view::ShowCursorHex();
         overTarget = true;
     }
     RecordShotFired(firer, slot, 1, true);
@@ -353,7 +347,7 @@ void FireAtHardTarget(int firer, int slot, int target) {
     AntiAircraft(s, w);
     s.chance = std::clamp(s.chance, 1, 95);
     ShowHitChanceLine("Hit Chance %d%%   ", s.chance);
-    WaitMs(250);
+    view::Wait(250);
     WaitMessageDelay();
 
     const int roll = RollHardShot(s.chance);
@@ -366,13 +360,13 @@ void FireAtHardTarget(int firer, int slot, int target) {
             scattered = true;
         }
     }
-    CentreMapOn(hx, hy, 1, gViewingSide);
+    view::CentreMapOn(hx, hy, 1, gViewingSide);
     const int animation = ShotAnimation(w, s.warhead);
     if (!gBombardmentActive && (s.first || gPref[kPrefAnimLevel] > 0)) {
         if (!scattered)
-            AnimateUnitAction(-firer, -target, 0, 0, hit ? 1 : 0, animation, s.weapon);
+            view::AnimateUnitAction(-firer, -target, 0, 0, hit ? 1 : 0, animation, s.weapon);
         else
-            AnimateUnitAction(gLoc[firer].x, gLoc[firer].y, hx, hy, 1, animation, s.weapon);
+            view::AnimateUnitAction(gLoc[firer].x, gLoc[firer].y, hx, hy, 1, animation, s.weapon);
     }
     if (t.suppression == 0) AddSuppression(target, 1);
 
@@ -402,7 +396,7 @@ void DamageAircraft(int target, int weapon, int firer, int slot, int ammo) {
     const WeaponRecord& w = gWeaponCache[weapon];
     MessageWindowLine(12, 4, "%.15s hit by %.15s", t.name, f.name);
     WaitMessageDelay();
-    WaitMs(500);
+    view::Wait(500);
     const int e = w.warhead;
     const int h = t.armour[1][kAmmoHe];
     int n = ammo != kAmmoHe ? Random(e * 6) + 4 : Random(e) + Random(w.kill[kAmmoHe]) + 1;
@@ -434,7 +428,7 @@ void DamageAircraft(int target, int weapon, int firer, int slot, int ammo) {
     t.damage = int16_t(std::min(t.damage + n, 32767));
     MessageWindowLine(12, 4, "%.15s damaged (%d)", t.name, t.damage);
     WaitMessageDelay();
-    WaitMs(1000);
+    view::Wait(1000);
 }
 
 void TakeEvasiveAction(int unit) {
@@ -442,10 +436,10 @@ void TakeEvasiveAction(int unit) {
     UnitRecord& u = gUnit[unit];
     const int movesUsed = u.movesUsed;
     u.movesUsed = 0;
-    ClearTextPane();
-    gCurrentPane = kMessagePane;
+    view::ClearMessages();
+    view::SetTextPane(kViewMessagePane);
     HitLine(kHitMessageInk, 16, 16, "%.15s TAKES EVASIVE ACTION !!!", u.name);
-    RefreshDisplay();
+    view::Refresh();
     const int16_t animations = gPref[kPrefAnimations];
     gPref[kPrefAnimations] = 1;
     gEvasionUnderway = 1;
@@ -455,9 +449,8 @@ void TakeEvasiveAction(int unit) {
     SetHelicopterAltitude(unit, false);
     for (int step = 1;; ++step) {
         const bool moved = MoveUnitTowards(x, y, unit, 1, 0, 1, 0) != 0;
-        gCursorX = gLoc[unit].x;
-        gCursorY = gLoc[unit].y;
-        ShowCursorHexOwnSide();
+        view::PutCursorOn(gLoc[unit].x, gLoc[unit].y);
+        view::ShowCursorHexOwnSide();
         if (!(u.status <= kStatusRouted && moved && step < Random(6) + 4)) break;
     }
     if (u.status <= kStatusRouted) {

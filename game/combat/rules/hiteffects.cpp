@@ -7,6 +7,7 @@
 #include "combat/rules/softhits.h"
 #include "combat/rules/suppression.h"
 #include "combat/rules/targetrules.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/rules/transports.h"
 #include "data/unitclass.h"
@@ -15,7 +16,6 @@
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/random.h"
 #include "platform/recorder.h"
-#include "platform/toolkit/buttonmenu.h"
 
 #include <algorithm>
 
@@ -101,7 +101,7 @@ void AmmoExplosionBlast(int x, int y, int source) {
         if (IsSoftTarget(i)) {
             if (Random(99) <= 33) continue;
             AddSuppression(i, s);
-            RefreshDisplay();
+            view::Refresh();
             if (d == 1) {
                 MarkBlastedUnit(i);
                 ApplyHitsToSoftTarget(i, 96 / d, 48 / d, 0, source);

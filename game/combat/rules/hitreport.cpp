@@ -1,12 +1,8 @@
 #include "combat/rules/hitreport.h"
 
+#include "data/battleview.h"
 #include "data/oobcache.h"
-#include "platform/gfx.h"
 #include "platform/recorder.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "shell/core/soundlist.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -14,33 +10,33 @@
 namespace {
 
 void PrintFormatted(int ink, int x, int y, const char* format, va_list args) {
-    gTextColourTables[0][9] = uint8_t(ink);
-    gTextBackground = -1;
+    view::SetInk(ink);
+    view::SetTextBackground(-1);
     char text[160];
     std::vsnprintf(text, sizeof text, format, args);
-    PrintAt(x, y, "%s", text);
+    view::ShowText(x, y, "%s", text);
 }
 
 } // namespace
 
 void HitMessage(int x, int y, const char* format, ...) {
-    ClearTextPane();
+    view::ClearMessages();
     va_list args;
     va_start(args, format);
     PrintFormatted(kHitMessageInk, x, y, format, args);
     va_end(args);
-    RefreshDisplay();
-    gTextColourTables[0][9] = kHitNormalInk;
+    view::Refresh();
+    view::SetInk(kHitNormalInk);
 }
 
 void MessageWindowLine(int x, int y, const char* format, ...) {
-    ClearTextPane();
-    gCurrentPane = kMessagePane;
+    view::ClearMessages();
+    view::SetTextPane(kViewMessagePane);
     va_list args;
     va_start(args, format);
     PrintFormatted(kHitMessageInk, x, y, format, args);
     va_end(args);
-    RefreshDisplayFor(kMessagePane);
+    view::RefreshPane(kViewMessagePane);
 }
 
 void HitLine(int ink, int x, int y, const char* format, ...) {
@@ -51,35 +47,35 @@ void HitLine(int ink, int x, int y, const char* format, ...) {
 }
 
 void PlayRecordedSound(int effect) {
-    PlaySoundEffect(effect);
+    view::PlaySound(effect);
     RecordEvent(kEventSound, effect);
 }
 
 void BeginTopLine() {
-    FillPaneRecorded(kTopLinePane, 14);
-    gCurrentPane = kTopLinePane;
-    gTextColourTables[0][9] = 1;
-    gTextBackground = -1;
+    view::FillPane(kViewTopLinePane, 14);
+    view::SetTextPane(kViewTopLinePane);
+    view::SetInk(1);
+    view::SetTextBackground(-1);
 }
 
 void ShowFiringLine(const WeaponRecord& w) {
     BeginTopLine();
-    SetTextCursor(8, 1);
-    PrintAtCursor("%s", "");
-    PrintAtCursor(w.range < 2 ? "using %.15s ::::::::::::::::::::::::::"
-                              : "firing %.15s :::::::::::::::::::::::::",
-                  w.name);
-    RefreshDisplay();
+    view::PlaceTextCursor(8, 1);
+    view::ContinueText("%s", "");
+    view::ContinueText(w.range < 2 ? "using %.15s ::::::::::::::::::::::::::"
+                                   : "firing %.15s :::::::::::::::::::::::::",
+                       w.name);
+    view::Refresh();
 }
 
 void ShowHitChanceLine(const char* format, int chance) {
-    gCurrentPane = kTopLinePane;
-    gTextColourTables[0][9] = 1;
-    gTextBackground = -1;
+    view::SetTextPane(kViewTopLinePane);
+    view::SetInk(1);
+    view::SetTextBackground(-1);
     char text[64];
     std::snprintf(text, sizeof text, format, chance);
-    PrintAt(320, 1, "%s", text);
-    RefreshDisplay();
+    view::ShowText(320, 1, "%s", text);
+    view::Refresh();
 }
 
 int ShotAnimation(const WeaponRecord& w, int warhead) {

@@ -14,20 +14,14 @@
 #include "combat/rules/suppression.h"
 #include "combat/rules/targetrules.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/debuglog.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/waits.h"
-#include "shell/core/soundlist.h"
 
 #include <algorithm>
 
@@ -104,7 +98,7 @@ void PinIfSteady(UnitRecord& u) {
 
 void Destroyed(const Hit& h) {
     HitLine(kHitMessageInk, 18, 14, "%.15s DESTROYED ", gUnit[h.target].name);
-    RefreshDisplay();
+    view::Refresh();
     WaitMessageDelay();
 }
 
@@ -114,16 +108,16 @@ void SwimmingTankHit(const Hit& h) {
     if (h.blast && RollDie(100) > 25) return;
     if (RollDie(100) <= 66 - h.warhead) return;
     if (!h.hidden) {
-        ClearTextPane();
-        PlaySoundEffect(kSoundWreck);
+        view::ClearMessages();
+        view::PlaySound(kSoundWreck);
         PlayRecordedSound(kSoundWreck);
         RemoveObject(h.target);
-        ShowCursorHex();
+        view::ShowCursorHex();
         HitLine(kHitMessageInk, 18, 14, "%.15s sunk!", t.name);
-        RefreshDisplay();
-        WaitMs(1000);
+        view::Refresh();
+        view::Wait(1000);
         WaitMessageDelay();
-        gTextColourTables[0][9] = kHitNormalInk;
+        view::SetInk(kHitNormalInk);
     } else {
         RemoveObject(h.target);
     }
@@ -261,7 +255,7 @@ void UseCell(uint8_t& cells) {
 void CellDefeats(const Hit& h, const char* text) {
     if (h.hidden) return;
     HitMessage(16, 16, "%s", text);
-    WaitMs(1000);
+    view::Wait(1000);
     WaitMessageDelay();
 }
 
@@ -383,8 +377,8 @@ void WeakPoint(Hit& h) {
     if (h.lightAt && r > 2) b = 1;
     if (e < 4 && r > 5 && b > 1) b -= 1;
     HitMessage(220, 24, "Shot hits target weak point for %d extra penetration", b);
-    gTextColourTables[0][9] = kHitMessageInk;
-    WaitMs(1500);
+    view::SetInk(kHitMessageInk);
+    view::Wait(1500);
     WaitMessageDelay();
     h.pen += b;
 }
@@ -409,10 +403,10 @@ void Report(const Hit& h) {
                 t.name, w.name);
     }
     if (h.heatSwitch)
-        PrintAtCursor(" using HEAT ammo");
+        view::ContinueText(" using HEAT ammo");
     else
-        PrintAtCursor(" using %s ammo ", kAmmoNames[h.ammo & 3]);
-    RefreshDisplay();
+        view::ContinueText(" using %s ammo ", kAmmoNames[h.ammo & 3]);
+    view::Refresh();
 }
 
 // Step 25: a hit on the top may take out the radar; true when that ends the hit.
@@ -424,9 +418,9 @@ bool RadarHit(const Hit& h) {
     if (h.pen >= h.armour) return false;
     if (!h.hidden) {
         HitLine(kHitMessageInk, 12, 14, "Radar Knocked Out");
-        RefreshDisplay();
+        view::Refresh();
         PlayRecordedSound(kSoundPenetration);
-        gTextColourTables[0][9] = kHitNormalInk;
+        view::SetInk(kHitNormalInk);
         WaitMessageDelay();
     }
     return true;
@@ -472,7 +466,7 @@ bool FortificationCasualties(const Hit& h) {
 
 void ShowImmobilised(const Hit& h) {
     if (h.hidden) return;
-    ShowCursorHex();
+    view::ShowCursorHex();
     HitLine(kHitMessageInk, 18, 14, "%.15s IMMOBILISED", gUnit[h.target].name);
 }
 
@@ -499,7 +493,7 @@ bool SoftVehicleHit(Hit& h) {
         AddSuppression(h.target, 3);
         LoseMen(t, n);
         if (!h.hidden && n > 0) CasualtyLine(h, n);
-        gTextColourTables[0][9] = kHitNormalInk;
+        view::SetInk(kHitNormalInk);
         if (t.men == 0) {
             SuppressPassengersOfDestroyed(h.target);
             if (!h.hidden) Destroyed(h);
@@ -520,7 +514,7 @@ bool SoftVehicleHit(Hit& h) {
                 CrewBailOut(h.target, e);
             SetUnitFxSprite(h.target, kImmobilisedSprite, 0);
             ShowImmobilised(h);
-            if (!h.hidden) RefreshDisplay();
+            if (!h.hidden) view::Refresh();
         }
     }
     AddSuppressionIfReady(h.target, e + 3);
@@ -532,8 +526,8 @@ void NoEffect(const Hit& h) {
     const UnitRecord& t = gUnit[h.target];
     if (!h.hidden) {
         HitLine(kHitMessageInk, 12, 14, "No Effect");
-        RefreshDisplay();
-        WaitMs(500);
+        view::Refresh();
+        view::Wait(500);
         WaitMessageDelay();
     }
     if (h.warhead < 2) {
@@ -547,7 +541,7 @@ void NoEffect(const Hit& h) {
         AddSuppressionIfReady(h.target, Random(5) + 1);
     }
     if (!h.hidden) WaitMessageDelay();
-    gTextColourTables[0][9] = kHitNormalInk;
+    view::SetInk(kHitNormalInk);
 }
 
 // The wreck left on the hex: a sprite by the water it lies in, or nothing in deep water.
@@ -579,9 +573,9 @@ bool BoatHoled(const Hit& h, int* crewChance) {
     else
         RemoveObject(h.target);
     SuppressPassengersOfDestroyed(h.target);
-    ShowCursorHex();
+    view::ShowCursorHex();
     HitLine(kHitMessageInk, 18, 14, shallow ? "%.15s DESTROYED " : "%.15s SUNK ", t.name);
-    RefreshDisplay();
+    view::Refresh();
     WaitMessageDelay();
     DestroyUnit(h.target, 1, h.firer);
     return true;
@@ -608,7 +602,7 @@ bool KnockOutTest(const Hit& h) {
         CrewBailOut(h.target, e);
     LeaveWreck(h.target, kKnockedOutInWater);
     SuppressPassengersOfDestroyed(h.target);
-    ShowCursorHex();
+    view::ShowCursorHex();
     Destroyed(h);
     DestroyUnit(h.target, 1, h.firer);
     return true;
@@ -621,7 +615,7 @@ void CrewLosses(const Hit& h, int chance, int s) {
         LoseMen(t, 1);
         AddSuppression(h.target, s);
         RecordShotFired(h.target, -1, 1, false);
-        if (!h.hidden) PrintAtCursor("*");
+        if (!h.hidden) view::ContinueText("*");
         if (h.lightAt) chance = 3;
     }
 }
@@ -643,13 +637,13 @@ void RunningGearEffect(const Hit& h) {
         }
         SetUnitFxSprite(h.target, kImmobilisedSprite, 0);
         ShowImmobilised(h);
-        if (!h.hidden) RefreshDisplay();
+        if (!h.hidden) view::Refresh();
     } else if (!h.hidden) {
         HitLine(kHitMessageInk, 18, 14, "No Effect");
-        RefreshDisplay();
+        view::Refresh();
     }
     if (!h.hidden) {
-        WaitMs(333);
+        view::Wait(333);
         WaitMessageDelay();
     }
 }
@@ -669,9 +663,9 @@ bool HullStops(const Hit& h, int threshold, bool pause) {
     ShowImmobilised(h);
     ++t.damage;
     if (!h.hidden) {
-        RefreshDisplay();
+        view::Refresh();
         WaitMessageDelay();
-        if (pause) WaitMs(333);
+        if (pause) view::Wait(333);
     }
     return true;
 }
@@ -721,7 +715,7 @@ void AreaEffects(const Hit& h, int crewChance) {
         CrewLosses(h, crewChance, 6);
         break;
     }
-    if (!h.hidden) PrintAtCursor("*");
+    if (!h.hidden) view::ContinueText("*");
     ++t.damage;
 }
 
@@ -732,13 +726,13 @@ void WreckIfCrewless(const Hit& h) {
         PlayRecordedSound(kSoundWreck);
         CrewBailOut(h.target, h.warhead);
         LeaveWreck(h.target, kWreckInWater);
-        ShowCursorHex();
+        view::ShowCursorHex();
         Destroyed(h);
         DestroyUnit(h.target, 1, h.firer);
         SuppressPassengersOfDestroyed(h.target);
     }
     if (!h.hidden) {
-        RefreshDisplay();
+        view::Refresh();
         WaitMessageDelay();
     }
 }
@@ -754,8 +748,7 @@ void Penetrated(Hit& h) {
         t.status = kStatusDestroyed;
         return;
     }
-    gCursorX = gLoc[h.target].x;
-    gCursorY = gLoc[h.target].y;
+    view::PutCursorOn(gLoc[h.target].x, gLoc[h.target].y);
     int k = std::min(h.warhead * 7 + 50, 90);
     if (h.ammo == kAmmoHe && h.blast && !gBombardmentActive) k /= 2;
     if (h.ammo == kAmmoHe && h.warhead < 4) k /= 2;
@@ -811,8 +804,8 @@ void ResolveHitOnUnit(int target, int weapon, int range, int ammo, int firer, in
     h.blast = range == kBlastRange;
     h.hidden = gLoc[target].hidden != 0;
     if (!h.hidden) {
-        ClearTextPane();
-        RefreshDisplay();
+        view::ClearMessages();
+        view::Refresh();
     }
     if (h.blast) {
         if (IsFixedWingClass(t.unitClass)) return;
@@ -854,8 +847,8 @@ void ResolveHitOnUnit(int target, int weapon, int range, int ammo, int firer, in
     h.armour = EffectiveArmour(h.armour, h.angle, h.ammo, t.side);
     RollShotPenetration(h, w);
     MarginalResults(h);
-    ClearTextPane();
-    gTextColourTables[0][9] = kHitMessageInk;
+    view::ClearMessages();
+    view::SetInk(kHitMessageInk);
     WeakPoint(h);
     Report(h);
     if (RadarHit(h)) return;
@@ -866,5 +859,5 @@ void ResolveHitOnUnit(int target, int weapon, int range, int ammo, int firer, in
         return;
     }
     Penetrated(h);
-    gTextColourTables[0][9] = kHitNormalInk;
+    view::SetInk(kHitNormalInk);
 }

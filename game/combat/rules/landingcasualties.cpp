@@ -8,6 +8,7 @@
 #include "combat/rules/spotting.h"
 #include "combat/rules/strengthicons.h"
 #include "combat/rules/suppression.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
@@ -17,10 +18,6 @@
 #include "orders/rules/movehazards.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 
@@ -154,7 +151,7 @@ void LandVehicle(int u, const LandingRoll& roll, bool water) {
         SetUnitFxSprite(u, kFlightWreckSprite, 0);
         j.speed = 0;
     }
-    WaitMs(250);
+    view::Wait(250);
 }
 
 void Touchdown(int u) {
@@ -173,8 +170,8 @@ void Touchdown(int u) {
     l.altitude = 0;
     UpdateUnitDamageIcon(int16_t(u));
     FollowAircraft(x, y);
-    ClearTextPane();
-    gTextColourTables[0][9] = kFlightMessageInk;
+    view::ClearMessages();
+    view::SetInk(kFlightMessageInk);
 
     const bool water = (HexAt(x, y).flags & kHexWater) != 0;
     LandingRoll roll;
@@ -192,11 +189,11 @@ void Touchdown(int u) {
         LandVehicle(u, roll, water);
     } else if (k == 0) {
         FlightLine(12, 4, "%.15s lands ", j.name);
-        WaitMs(200);
+        view::Wait(200);
     } else {
         j.damage = int16_t(k);
         FlightLine(12, 4, "%.15s takes %d casualties on landing", j.name, k);
-        WaitMs(250);
+        view::Wait(250);
     }
     UpdateUnitDamageIcon(int16_t(u));
     if (j.men == 0 && j.status != kStatusAbandoned && j.status < kStatusDestroyed && j.inUse) {
@@ -207,8 +204,8 @@ void Touchdown(int u) {
     const int i = HexIndex(x, y);
     if (gMine[i] && j.men > 0 && Random(100) > 51) MinefieldEffects(x, y, u);
     if (gWire[i] && j.men > 0 && Random(100) > 25) WireCrossingCasualties(80, u);
-    RefreshDisplayFor(kMessagePane);
-    gTextColourTables[0][9] = kFlightNormalInk;
+    view::RefreshPane(kViewMessagePane);
+    view::SetInk(kFlightNormalInk);
     WaitMessageDelay();
     UpdateSpotting(u, kSpotAfterMove, 0);
 }

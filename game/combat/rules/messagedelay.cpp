@@ -1,9 +1,9 @@
 #include "combat/rules/messagedelay.h"
 
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/preferences.h"
 #include "platform/settings.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 
@@ -23,13 +23,13 @@ int32_t PopupDelayMs(int16_t n) {
 }
 
 void WaitMessageDelay() {
-    WaitMs(MessageDelayMs());
+    view::Wait(MessageDelayMs());
 }
 
 void WaitFireLineDelay() {
-    WaitMs(FireLineDelayMs());
+    view::Wait(FireLineDelayMs());
 }
 
 void WaitPopupDelay(int16_t n) {
-    WaitForInput(PopupDelayMs(n));
+    view::WaitForInput(PopupDelayMs(n));
 }

@@ -9,6 +9,7 @@
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/suppression.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/formation.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
@@ -19,9 +20,6 @@
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
 #include "platform/toolkit/startup.h"
 
 #include <algorithm>
@@ -212,12 +210,12 @@ void ShowRallyResult(int leader, bool reduced) {
     const LeaderRecord& l = gLeader[leader];
     const char* rank =
         l.titleNation < kRankNations && l.rank < kRanks ? gRankTitles[l.titleNation][l.rank] : "";
-    ClearTextPane();
+    view::ClearMessages();
     HitLine(kHitMessageInk, 18, 4, "%s %.15s", rank, l.name);
     HitLine(kHitMessageInk, 18, 14, "%s", reduced ? "reduces suppression" : "Rally Attempt Fails ");
-    RefreshDisplay();
+    view::Refresh();
     if (gCompSide != 3) WaitMessageDelay();
-    gTextColourTables[0][9] = kHitNormalInk;
+    view::SetInk(kHitNormalInk);
 }
 
 } // namespace

@@ -9,17 +9,14 @@
 #include "combat/rules/suppression.h"
 #include "combat/rules/targetrules.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
 #include "platform/mapview/uniticons.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 
@@ -84,7 +81,7 @@ uint8_t DropStick(int t, int) {
     RefreshUnitTagMarkers();
     gUndoMoveUnit = -1;
     FollowAircraft(jx, jy);
-    WaitMs(250);
+    view::Wait(250);
     WaitMessageDelay();
     return 1;
 }
@@ -126,7 +123,7 @@ void FlyParadrop(int t) {
             FollowAircraft(x, y);
             if (++eighths % 2 == 0) ComputeAircraftVisibility(t);
         }
-        WaitMs(stepMs);
+        view::Wait(stepMs);
         if (++sinceSpotting > a.speed && a.status < kStatusDestroyed && !IsStricken(a)) {
             UpdateSpotting(t, kSpotAfterMove, 0);
             sinceSpotting = 0;
@@ -138,7 +135,7 @@ void FlyParadrop(int t) {
             leaving = true;
         }
         if (!leaving && RollDie(2) + 1 <= a.damage) {
-            FlightMessage(kMessagePane, 12, 4, "%.15s aborts ", a.name);
+            FlightMessage(kViewMessagePane, 12, 4, "%.15s aborts ", a.name);
             a.missionX = 0;
             a.target = -1;
             dx = gMaxX + 1;
@@ -161,10 +158,10 @@ void FlyParadrop(int t) {
             } else {
                 PlayRecordedSound(engine);
                 if (a.passenger >= 0 && a.damage == 0) {
-                    FlightMessage(kMessagePane, 12, 4, "%.15s drop incomplete ", a.name);
-                    WaitMs(1000);
+                    FlightMessage(kViewMessagePane, 12, 4, "%.15s drop incomplete ", a.name);
+                    view::Wait(1000);
                 } else {
-                    FlightMessage(kMessagePane, 12, 4, "%.15s returns to base ", a.name);
+                    FlightMessage(kViewMessagePane, 12, 4, "%.15s returns to base ", a.name);
                     if (a.damage == 0) a.damage = 1;
                 }
                 heading = AirZoneHeading(a, a.exitDir);

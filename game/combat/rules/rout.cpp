@@ -14,6 +14,8 @@
 #include "combat/rules/shots.h"
 #include "combat/rules/suppression.h"
 #include "combat/rules/targetrules.h"
+#include "data/battlecursor.h"
+#include "data/battleview.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
@@ -23,11 +25,7 @@
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mapview.h"
-#include "platform/mapview/minimap.h"
 #include "platform/random.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 
@@ -71,7 +69,7 @@ void ShowBreakUp(bool quiet, const char* format, const char* name) {
     if (quiet) return;
     HitMessage(18, 4, format, name);
     WaitMessageDelay();
-    WaitMs(90);
+    view::Wait(90);
 }
 
 // A Ready or Pinned enemy of the unit within one hex, in slot order; -1 none.
@@ -204,7 +202,7 @@ void FallBack(int u, const Goal& goal) {
 void RoutUnit(int u, int side, bool broken) {
     UnitRecord& r = gUnit[u];
     const Goal goal = RetreatGoal(r, u, side);
-    ServeBattleHotkeys();
+    view::ServeHotkeys();
     if (r.side != side || !r.inUse || r.offMapNow || r.status > kStatusRouted) return;
     const int nearest = NearestEnemyDistance(u);
     if (r.carrier < 0 && OutsidePlayArea(gLoc[u].x, gLoc[u].y)) {
@@ -271,13 +269,12 @@ int SurrenderTo(int unit, int captor, int chance) {
     const int x = gLoc[unit].x, y = gLoc[unit].y;
     gLoc[unit].hidden = 0;
     gLoc[kDugInMarkerBase + unit].hidden = 0;
-    gCursorX = int16_t(x);
-    gCursorY = int16_t(y);
-    DrawMiniMap(gViewingSide, 1);
-    CentreMapOn(x, y, 1, gViewingSide);
+    view::PutCursorOn(x, y);
+    view::DrawMiniMap(gViewingSide);
+    view::CentreMapOn(x, y, 1, gViewingSide);
     HitMessage(18, 4, "%.15s SURRENDERS TO %.15s!!!", u.name, c.name);
     WaitMessageDelay();
-    WaitMs(1000);
+    view::Wait(1000);
     RemoveBrokenUnit(unit, captor);
     return 1;
 }

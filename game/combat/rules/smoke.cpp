@@ -8,20 +8,15 @@
 #include "combat/rules/sight.h"
 #include "combat/rules/terraindamage.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
+#include "data/preferences.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mapdraw.h"
-#include "platform/mapview/mappick.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
 
 #include <algorithm>
 
@@ -45,9 +40,8 @@ void SendSmoke(int x, int y, int direction, int amount) {
 }
 
 void ShowUnitHex(int unit) {
-    gCursorX = gLoc[unit].x;
-    gCursorY = gLoc[unit].y;
-    ShowCursorHex();
+    view::PutCursorOn(gLoc[unit].x, gLoc[unit].y);
+    view::ShowCursorHex();
 }
 
 // The unit's turret (or, for a turretless unit, its only facing) turns
@@ -100,7 +94,7 @@ void AddSmokeToHex(int x, int y, int amount) {
         return;
     }
     gSmoke[HexIndex(x, y)] = int16_t(kSmokeTileSet * 250 + tile);
-    if (amount > 10) gShowSmoke = 1;
+    if (amount > 10) view::ShowSmoke();
 }
 
 void DriftSmoke() {
@@ -147,8 +141,8 @@ int FireSmokeDischargers(int unit) {
         int x = at.x, y = at.y;
         StepHex(WrapDirection(facing + offsets[i]), 1, &x, &y);
         if (i == 0) {
-            gFireSound = 21;
-            AnimateUnitAction(x, y, x, y, 1, kSmokeShellAnim, -1);
+            view::SetShotSound(21);
+            view::AnimateUnitAction(x, y, x, y, 1, kSmokeShellAnim, -1);
         }
         AddSmokeToHex(x, y, 75);
     }
@@ -174,8 +168,8 @@ void ShowArenaIntercept(int unit, int attacker) {
     ShowUnitHex(unit);
     int x = gLoc[unit].x, y = gLoc[unit].y;
     StepHex(gLoc[unit].dir[1], 1, &x, &y);
-    gFireSound = 23;
-    AnimateUnitAction(x, y, x, y, 1, kArenaBurstAnim, -1);
+    view::SetShotSound(23);
+    view::AnimateUnitAction(x, y, x, y, 1, kArenaBurstAnim, -1);
 }
 
 void FireSmokeMission(int unit, int slot, int x, int y) {
@@ -231,11 +225,11 @@ void FireSmokeMission(int unit, int slot, int x, int y) {
         y = gFirstImpactY + rowOffset[slot];
     }
 
-    ClearTextPane();
-    gTextColourTables[0][9] = kMessageInk;
+    view::ClearMessages();
+    view::SetInk(kMessageInk);
     const bool infantry = ClassCategoryOf(u.unitClass) == kCatInfantry;
-    PrintAt(18, 14, infantry ? "%.15s making SMOKE\n" : "%.15s firing SMOKE\n", u.name);
-    RefreshDisplay();
+    view::ShowText(18, 14, infantry ? "%.15s making SMOKE\n" : "%.15s firing SMOKE\n", u.name);
+    view::Refresh();
 
     RecordShotFired(unit, slot, 1, true);
     if (firstShot) {
@@ -252,13 +246,13 @@ void FireSmokeMission(int unit, int slot, int x, int y) {
             ox = x;
             oy = y;
         }
-        gFireSound = 0;
-        AnimateUnitAction(ox, oy, x, y, 1, kSmokeShellAnim, -1);
+        view::SetShotSound(0);
+        view::AnimateUnitAction(ox, oy, x, y, 1, kSmokeShellAnim, -1);
     }
     gPref[kPrefAnimations] = animations;
 
     AddSmokeToHex(x, y, amount);
-    ShowHex(x, y);
+    view::ShowHex(x, y);
 }
 
 void FireSmokeTowardsEnemy(int unit, int enemy) {

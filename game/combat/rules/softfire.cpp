@@ -16,6 +16,7 @@
 #include "combat/rules/targetrules.h"
 #include "combat/rules/terraindamage.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/rules/transports.h"
@@ -23,17 +24,10 @@
 #include "data/unitrecord.h"
 #include "orders/rules/experience.h"
 #include "orders/rules/orderservices.h"
-#include "platform/gfx.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mappick.h"
 #include "platform/random.h"
 #include "platform/recorder.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "shell/core/soundlist.h"
 
 #include <algorithm>
 
@@ -51,10 +45,10 @@ constexpr int kNapalm = 18;
 constexpr int kShapedChargeAp = 222;
 
 void PrintInPane(int pane, int ink, int x, int y, const char* text) {
-    gCurrentPane = pane;
-    gTextColourTables[0][9] = uint8_t(ink);
-    gTextBackground = -1;
-    PrintAt(x, y, "%s", text);
+    view::SetTextPane(pane);
+    view::SetInk(ink);
+    view::SetTextBackground(-1);
+    view::ShowText(x, y, "%s", text);
 }
 
 struct Shot {
@@ -220,9 +214,9 @@ void FireAtTarget(int firer, int slot, int target) {
         IsUnitSlot(firer) && slot >= 0 && slot < kWeaponSlots ? gUnit[firer].weapon[slot] : -1;
     if (!IsUnitSlot(firer) || !IsUnitSlot(target) || !IsWeaponIndex(weapon) ||
         gUnit[target].reinforceTurn != 0) {
-        ClearTextPane();
-        PrintInPane(kMessagePane, 14, 16, 16, "BAD TARGET");
-        RefreshDisplay();
+        view::ClearMessages();
+        PrintInPane(kViewMessagePane, 14, 16, 16, "BAD TARGET");
+        view::Refresh();
         return;
     }
     UnitRecord& f = gUnit[firer];
@@ -251,7 +245,7 @@ void FireAtTarget(int firer, int slot, int target) {
 
     const bool flies = UnitClassMobility[f.unitClass] == kMobAir;
     if ((s.warhead > 3 && w.range > 4 && flies) || w.weaponClass == kGuidedMissile) {
-        PlaySoundEffect(25);
+        view::PlaySound(25);
         RecordEvent(kEventSound, 25);
         AddSuppressionIfReady(target, 2);
     }
@@ -271,10 +265,10 @@ void FireAtTarget(int firer, int slot, int target) {
         StepHex(gLoc[firer].dir[0], 1, &x, &y);
         char text[40];
         std::snprintf(text, sizeof text, "BOMBING %.15s", t.name);
-        PrintInPane(kMessagePane, gTextColourTables[0][9], 2, 2, text);
-        RefreshDisplayFor(kMessagePane);
+        PrintInPane(kViewMessagePane, kViewKeep, 2, 2, text);
+        view::RefreshPane(kViewMessagePane);
         PlaceObject(firer, x, y);
-        ShowCursorHex();
+        view::ShowCursorHex();
         f.target = kAreaOrder;
         overTarget = true;
     }
@@ -320,9 +314,9 @@ void FireAtTarget(int firer, int slot, int target) {
         if (fx != gLoc[firer].x || fy != gLoc[firer].y) PlaceObject(firer, fx, fy);
         const int animation = ShotAnimation(w, s.warhead);
         if (!scattered)
-            AnimateUnitAction(-firer, -target, 0, 0, 1, animation, weapon);
+            view::AnimateUnitAction(-firer, -target, 0, 0, 1, animation, weapon);
         else
-            AnimateUnitAction(fx, fy, hx, hy, 1, animation, weapon);
+            view::AnimateUnitAction(fx, fy, hx, hy, 1, animation, weapon);
     }
     if (s.warhead > 3 || Random(3) == 1) AddSmokeToHex(hx, hy, s.warhead);
     if (ammo == kAmmoHe)

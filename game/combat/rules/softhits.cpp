@@ -15,6 +15,7 @@
 #include "combat/rules/strengthicons.h"
 #include "combat/rules/suppression.h"
 #include "combat/rules/targetrules.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/rules/transports.h"
 #include "data/rules/unitrules.h"
@@ -25,15 +26,8 @@
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mappick.h"
 #include "platform/random.h"
 #include "platform/recorder.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/waits.h"
-#include "shell/core/soundlist.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -96,7 +90,7 @@ int AdjustForRangeAndSkill(int unit, const UnitRecord& a, int d, int n) {
         n += MeleeExtraLosses(a);
         if (n > m) {
             HitMessage(18, 4, "%.15s cause %d casualties to %.15s in melee", a.name, n - m, u.name);
-            WaitMs(1000);
+            view::Wait(1000);
         }
     }
     return std::max(n, 0);
@@ -134,13 +128,13 @@ void DestroySoftTarget(int unit, int attacker) {
     const bool stays = ClassIn(u.unitClass, {49, 187, 188});
     if (mobility != kMobFoot && !stays) {
         SetUnitFxSprite(unit, kBurningWreck, 3);
-        ShowCursorHex();
+        view::ShowCursorHex();
         PlayRecordedSound(kSoundWreck);
-        WaitMs(500);
+        view::Wait(500);
     } else if (u.unitClass == 109) {
         SetUnitFxSprite(unit, kStoppedSprite, 0);
-        ShowCursorHex();
-        WaitMs(500);
+        view::ShowCursorHex();
+        view::Wait(500);
     } else {
         gLoc[unit].sprite[1] = -1;
     }
@@ -198,12 +192,12 @@ void PullBack(int unit, int dir, int n, bool area, bool* cannot) {
     if (ClassCategoryOf(u.unitClass) == kCatInfantry && Random(150) < u.experience &&
         u.smokeRounds > 0 && u.status <= kStatusRetreating && !hidden) {
         --u.smokeRounds;
-        gFireSound = 21;
-        AnimateUnitAction(gLoc[unit].x, gLoc[unit].y, oldX, oldY, 1, 1500, -1);
+        view::SetShotSound(21);
+        view::AnimateUnitAction(gLoc[unit].x, gLoc[unit].y, oldX, oldY, 1, 1500, -1);
         AddSmokeToHex(oldX, oldY, 75);
     }
     gInterruptFlag = 1;
-    if (!hidden) ShowCursorHex();
+    if (!hidden) view::ShowCursorHex();
     u.hexesMoved = 0;
     u.lastStepDir = uint8_t(dir);
     gStopFiring = 1;
@@ -232,9 +226,9 @@ void MaybeImmobilise(int unit, int n) {
         u.status = kStatusPinned;
     SetUnitFxSprite(unit, kStoppedSprite, 0);
     if (!gLoc[unit].hidden) {
-        ShowCursorHex();
+        view::ShowCursorHex();
         HitMessage(18, 14, "%.15s IMMOBILISED", u.name);
-        WaitMs(500);
+        view::Wait(500);
         WaitMessageDelay();
     }
 }
@@ -372,7 +366,7 @@ void ApplyHitsToSoftTarget(int unit, int kill, int warhead, int hitsTimes100, in
             RecordShotFired(unit, -1, n / 2, false);
             u.shotsThisTurn = 0;
             if (u.landingState != 1) UpdateUnitDamageIcon(int16_t(unit));
-            ShowCursorHex();
+            view::ShowCursorHex();
             if (!gLoc[unit].hidden) {
                 if (n == 1)
                     HitMessage(300, 24, " %d CASUALTY  (%d)    ", n, u.damage);

@@ -8,17 +8,15 @@
 #include "combat/rules/smoke.h"
 #include "combat/rules/spottingcontest.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
 #include "orders/rules/orderservices.h"
 #include "platform/entry.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
 #include "platform/mempool.h"
 #include "platform/random.h"
 #include "platform/recorder.h"
-#include "platform/toolkit/waits.h"
 
 #include <cstdlib>
 
@@ -210,11 +208,10 @@ void UpdateSpotting(int u, int mode, int includeRouted) {
         const bool seen = SeenByEnemy(u);
         gLoc[u].hidden = seen ? 0 : 1;
         gLoc[kIdTagBase + u].hidden = seen ? 0 : 1;
-        gCursorX = gLoc[u].x;
-        gCursorY = gLoc[u].y;
+        view::PutCursorOn(gLoc[u].x, gLoc[u].y);
         if (mode == kSpotFired && seen) {
-            ShowCursorHex();
-            WaitMs(kSeenPauseMs);
+            view::ShowCursorHex();
+            view::Wait(kSeenPauseMs);
         }
     }
     gSpottingBusy = 0;

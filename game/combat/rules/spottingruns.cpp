@@ -6,16 +6,14 @@
 #include "combat/rules/hitreport.h"
 #include "combat/rules/spotting.h"
 #include "combat/rules/targetrules.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
 #include "platform/mapview/uniticons.h"
 #include "platform/random.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 #include <cstring>
@@ -150,7 +148,7 @@ void FlySpottingRun(int u) {
             FollowAircraft(x, y);
             if (++eighths % 4 == 0 && !down) PlayRecordedSound(kEngineSound);
         }
-        WaitMs(50);
+        view::Wait(50);
         if (++sinceSpotting > band && a.status < kStatusDestroyed) {
             UpdateSpotting(u, kSpotAfterMove, 0);
             sinceSpotting = 0;

@@ -6,6 +6,7 @@
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/smoke.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
@@ -14,12 +15,7 @@
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapdraw.h"
-#include "platform/mapview/mappick.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -123,8 +119,8 @@ bool CollapseBridge(int x, int y, int size) {
 void LoseUnitsOnBridge(int x, int y) {
     const bool shows = ShowsDamage();
     if (shows) {
-        gFireSound = 47;
-        AnimateUnitAction(x, y, x, y, 1, kImpactAnim, -1);
+        view::SetShotSound(47);
+        view::AnimateUnitAction(x, y, x, y, 1, kImpactAnim, -1);
     }
     std::vector<int> lost;
     for (int i = 0; i < gUnitCount && i < kMaxUnits; ++i) {
@@ -134,10 +130,10 @@ void LoseUnitsOnBridge(int x, int y) {
         RemoveObject(unit);
         DestroyUnit(unit, 1, -1);
         if (!shows) continue;
-        gCurrentPane = 3;
-        gTextColourTables[0][9] = kMessageInk;
-        PrintAt(14, 4, "%.15s Destroyed ****", gUnit[unit].name);
-        RefreshDisplay();
+        view::SetTextPane(3);
+        view::SetInk(kMessageInk);
+        view::ShowText(14, 4, "%.15s Destroyed ****", gUnit[unit].name);
+        view::Refresh();
         WaitMessageDelay();
     }
     if (shows) WaitMessageDelay();
@@ -207,7 +203,7 @@ bool SetsFire(int weaponClass) {
 void SetHexBurning(int x, int y, int tile) {
     MutableHex(x, y).smoke = kSmokeFireLevel;
     gSmoke[HexIndex(x, y)] = int16_t(kSmokeTileSet * 250 + tile);
-    gShowSmoke = 1;
+    view::ShowSmoke();
 }
 
 // A building hit hard enough falls into rubble on its garrison; true when
@@ -227,8 +223,8 @@ bool CollapseBuilding(int x, int y, int size) {
     BuildingCollapseCasualties(x, y, 3);
     h.flags = (h.flags & ~fallen) | kHexRough;
     if (ShowsDamage()) {
-        gFireSound = 47;
-        AnimateUnitAction(x, y, x, y, 1, kImpactAnim, -1);
+        view::SetShotSound(47);
+        view::AnimateUnitAction(x, y, x, y, 1, kImpactAnim, -1);
         WaitMessageDelay();
     }
     return true;

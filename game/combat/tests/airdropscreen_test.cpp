@@ -4,6 +4,7 @@
 // the other crashing. The pictures show the parachutes hanging over the
 // drop zone after the transport has turned for home, and the whole glider
 // with its troops beside the broken one.
+#include "battle/screens/mapbattleview.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/gliderlanding.h"
 #include "combat/rules/paradrop.h"
@@ -11,6 +12,7 @@
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/mapobjects.h"
@@ -37,6 +39,7 @@ class AirDropScreen : public zrtest::FixtureScreenTest {
   protected:
     void SetUp() override {
         FixtureScreenTest::SetUp();
+        InstallMapBattleView();
         turnSide_ = gActiveSide;
         viewingSide_ = gViewingSide;
         desertLook_ = gDesertLook;
@@ -53,6 +56,7 @@ class AirDropScreen : public zrtest::FixtureScreenTest {
         SetRandomSeed(24);
     }
     void TearDown() override {
+        InstallSilentBattleView();
         StopAllAnimations();
         SetTextHook(nullptr);
         ClearCombatFlags();

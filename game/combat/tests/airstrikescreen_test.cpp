@@ -3,12 +3,14 @@
 // along the road; on the way it spots a tank in the village and fires its
 // rockets at it. The picture of its first pass shows the aircraft and its
 // shadow, the rockets in flight and the firing report.
+#include "battle/screens/mapbattleview.h"
 #include "combat/rules/airstrike.h"
 #include "combat/rules/combatflags.h"
 #include "combat/tests/fixturebattle.h"
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
@@ -48,6 +50,7 @@ class AirStrikeScreen : public zrtest::FixtureScreenTest {
   protected:
     void SetUp() override {
         FixtureScreenTest::SetUp();
+        InstallMapBattleView();
         savedTurnSide_ = gActiveSide;
         savedViewingSide_ = gViewingSide;
         savedDesertLook_ = gDesertLook;
@@ -119,6 +122,7 @@ class AirStrikeScreen : public zrtest::FixtureScreenTest {
         SetRandomSeed(44);
     }
     void TearDown() override {
+        InstallSilentBattleView();
         StopAllAnimations();
         gAnimationFrameHook = nullptr;
         SetTextHook(nullptr);

@@ -1,6 +1,7 @@
 // What smoke and shells leave on the fixture map's screen: a smoke screen
 // after it has drifted once, thick where it was laid and thin at its edges;
 // a cratered, burning hex and the wooden bridge fallen into the river.
+#include "battle/screens/mapbattleview.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/smoke.h"
 #include "combat/rules/terraindamage.h"
@@ -8,6 +9,7 @@
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
@@ -31,6 +33,7 @@ class BombardScreen : public zrtest::FixtureScreenTest {
   protected:
     void SetUp() override {
         FixtureScreenTest::SetUp();
+        InstallMapBattleView();
         ClearCombatFlags();
         gDisplayDelays = 1;
         gScenario.turn = 3;
@@ -39,6 +42,7 @@ class BombardScreen : public zrtest::FixtureScreenTest {
         SetRandomSeed(7);
     }
     void TearDown() override {
+        InstallSilentBattleView();
         StopAllAnimations();
         ClearCombatFlags();
         FixtureScreenTest::TearDown();

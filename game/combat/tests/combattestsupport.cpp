@@ -1,9 +1,11 @@
 #include "combat/tests/combattestsupport.h"
 
+#include "battle/screens/mapbattleview.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/spotting.h"
 #include "data/aitables.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
@@ -129,9 +131,12 @@ void CombatScreenTest::SetUp() {
     SetTextHook(CollectDrawnLine);
     InstallRecorder(RecorderService{CollectSound});
     zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+    // What the rules show is what these tests read: the map view shows it.
+    InstallMapBattleView();
 }
 
 void CombatScreenTest::TearDown() {
+    InstallSilentBattleView();
     InstallRecorder(RecorderService{});
     zr::SetBackend(nullptr);
     SetTextHook(nullptr);

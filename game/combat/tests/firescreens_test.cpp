@@ -2,6 +2,7 @@
 // bridge fires its rifles at the enemy squad north of it; the picture of the
 // shot bursting shows the fire report in the message pane and the hit chance
 // on the top line. A blast with ShowBlastCircles: its circle of radius 2.
+#include "battle/screens/mapbattleview.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/explosions.h"
 #include "combat/rules/firecommand.h"
@@ -9,6 +10,7 @@
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
@@ -36,6 +38,7 @@ class FireReportScreen : public zrtest::FixtureScreenTest {
   protected:
     void SetUp() override {
         FixtureScreenTest::SetUp();
+        InstallMapBattleView();
         zrtest::SetFixtureBattleRules();
         zrtest::PutWeapon(kRifle, "Rifle", 1, 20, 8, 1, 5);
         Squad(kSquad, "Rifle Squad", 10);
@@ -55,6 +58,7 @@ class FireReportScreen : public zrtest::FixtureScreenTest {
         SetRandomSeed(21);
     }
     void TearDown() override {
+        InstallSilentBattleView();
         StopAllAnimations();
         gAnimationFrameHook = nullptr;
         ClearCombatFlags();

@@ -2,13 +2,12 @@
 
 #include "battle/rules/nationicons.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapcursor.h"
 #include "platform/settings.h"
-#include "platform/toolkit/waits.h"
 
 #include <algorithm>
 
@@ -64,8 +63,7 @@ void RefreshUnitTagMarkers() {
 
 int PlaceObjectWithDelay(int, int object, int x, int y) {
     PlaceObject(object, x, y);
-    gCursorX = int16_t(x);
-    gCursorY = int16_t(y);
-    WaitMs(gUnitMoveDelay);
+    view::PutCursorOn(x, y);
+    view::Wait(gUnitMoveDelay);
     return 1;
 }

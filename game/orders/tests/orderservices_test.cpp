@@ -1,8 +1,10 @@
 // The battle map's small services: the hex marks, the ID tags of the units
 // and an object placed with the move delay of the settings file.
 #include "battle/rules/nationicons.h"
+#include "battle/screens/mapbattleview.h"
 #include "common/testsupport/tempdir.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tests/unittestsupport.h"
@@ -92,7 +94,9 @@ TEST_F(OrderServices, MoveDelayIsTheSettingAndAtLeastFiveMilliseconds) {
         options.log = dir_.path() / "log.txt";
         zr::SetBackend(zr::MakeScriptedBackend(options));
         const int u = Member(0, 3, 3);
+        InstallMapBattleView();
         EXPECT_EQ(PlaceObjectWithDelay(1, u, 7, 8), 1);
+        InstallSilentBattleView();
         zr::SetBackend(nullptr);
         EXPECT_EQ(gLoc[u].x, 7);
         EXPECT_EQ(gLoc[u].y, 8);

@@ -1,9 +1,11 @@
 // The TARGET, RANGE and single-weapon screens of the current unit on the
 // fixture map's screen, driven by scripts through the scripted back end:
 // side 0's tank with a gun facing side 1's units across open ground.
+#include "battle/screens/mapbattleview.h"
 #include "combat/rules/combatflags.h"
 #include "common/testsupport/tempdir.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
@@ -50,6 +52,7 @@ class TargetScreens : public zrtest::FixtureScreenTest {
   protected:
     void SetUp() override {
         FixtureScreenTest::SetUp();
+        InstallMapBattleView();
         // Open, level ground: every unit sees every other.
         for (HexRecord& h : gBlock) {
             h.height = 0;
@@ -93,6 +96,7 @@ class TargetScreens : public zrtest::FixtureScreenTest {
         }
     }
     void TearDown() override {
+        InstallSilentBattleView();
         gButtonPressHook = nullptr;
         gChosenPicture.reset();
         CloseButtonMenu(&gMenu);

@@ -7,11 +7,12 @@
 
 #include "platform/gfx.h"
 
+#include "data/preferences.h"
+
 #include <cstdint>
 
 constexpr int kAnimationActors = 50;
 constexpr int kEndFrame = 9999; // a step frame at or above it ends the actor
-constexpr int kPrefAnimations = 6;
 constexpr int kMachineGunAnim = 1561;
 constexpr int kBurningAnim = 6415;
 

@@ -1,10 +1,6 @@
 #include "platform/mapview/mapcursor.h"
 
-int16_t gCursorX = 1;
-int16_t gCursorY = 1;
 int16_t gCursorTile = 23 * 250 + 1;
 uint8_t gCursorHidden = 0;
 int16_t gPickedUnit = -1;
-int16_t gActiveSide = 0;
 uint8_t gApplyToFormation = 0;
-int16_t gViewingSide = 0;

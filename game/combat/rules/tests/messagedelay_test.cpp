@@ -1,7 +1,9 @@
 #include "combat/rules/messagedelay.h"
 
+#include "battle/screens/mapbattleview.h"
 #include "common/testsupport/tempdir.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/preferences.h"
 #include "platform/backends/scripted_backend.h"
 #include "platform/entry.h"
@@ -23,6 +25,7 @@ struct DelayCase {
 class MessageDelay : public ::testing::Test {
   protected:
     void TearDown() override {
+        InstallSilentBattleView();
         gPref[kPrefDelay] = 0;
         gDelayAdjust = 0;
     }
@@ -61,6 +64,7 @@ TEST_F(MessageDelay, TheWaitsPassOnTheScriptedClock) {
     o.log = dir.path() / "log.txt";
     zr::SetBackend(zr::MakeScriptedBackend(o));
     ASSERT_EQ(SalStart("t", nullptr), 1);
+    InstallMapBattleView();
     gDisplayDelays = 1;
     gPref[kPrefDelay] = 2;
     uint32_t before = zr::Backend().NowMs();

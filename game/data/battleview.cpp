@@ -1,0 +1,330 @@
+#include "data/battleview.h"
+
+#include "data/battlecursor.h"
+#include "data/preferences.h"
+#include "platform/recorder.h"
+#include "platform/text.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+// The silent view draws and waits for nothing. It keeps the few things the
+// replay takes from a shown rule: the pane and ink a text is recorded with,
+// and the sound of the next shot.
+struct SilentState {
+    int pane = kViewMessagePane;
+    int ink = 10;
+    int shotSound = 0;
+    int displayDelays = 1;
+    int cursorHidden = 0;
+};
+SilentState gSilent;
+
+void SilentClearBattleScreen() {}
+void SilentClearActionIcon(int) {}
+void SilentStatusOnTopLine() {}
+
+void SilentClearMessages() {
+    gSilent.pane = kViewMessagePane;
+}
+
+void SilentFillPane(int, int) {}
+
+void SilentSetTextStyle(int pane, int ink, int) {
+    if (pane != kViewKeep) gSilent.pane = pane;
+    if (ink != kViewKeep) gSilent.ink = ink;
+}
+
+// A text shown while the turn is recorded goes into the recording as the
+// map view's text would.
+void SilentShowText(int x, int y, const char* text) {
+    if (!gTextHook || gSilent.pane < 0 || gSilent.pane >= kPaneCount) return;
+    uint8_t table[256] = {};
+    table[9] = uint8_t(gSilent.ink);
+    gTextHook(gPaneTable[gSilent.pane], x, y, table, text);
+}
+
+void SilentContinueText(const char*) {}
+void SilentPlaceTextCursor(int, int) {}
+void SilentRefresh(int) {}
+
+int32_t SilentWait(int32_t) {
+    return 0;
+}
+
+void SilentWaitForInput(int32_t) {}
+// The deployment rules still place units at the cursor's hex.
+void SilentPutCursorOn(int x, int y) {
+    gCursorX = int16_t(x);
+    gCursorY = int16_t(y);
+}
+int SilentSetCursorHidden(int hidden) {
+    const int before = gSilent.cursorHidden;
+    if (hidden >= 0) gSilent.cursorHidden = hidden;
+    return before;
+}
+
+void SilentShowCursorHex(bool) {}
+void SilentShowHex(int, int) {}
+void SilentCentreMapOn(int, int, int, int) {}
+void SilentDrawMiniMap(int) {}
+
+void SilentSetShotSound(int sound) {
+    gSilent.shotSound = sound;
+}
+
+// The replay shows a unit's action from its record, so the action is
+// recorded as the map view records it.
+void SilentAnimateUnitAction(int x0, int y0, int x1, int y1, int exact, int anim, int weapon) {
+    // With animations off the map view neither draws nor records it.
+    if (gPref[kPrefAnimations] == 0) return;
+    RecordEventValues(kEventUnitAction, {x0, y0, x1, y1, exact, anim, weapon, gSilent.shotSound});
+}
+
+void SilentAnimateExplosionAtHex(int, int, int, int, int, int) {}
+void SilentPlaySound(int) {}
+void SilentShowSmoke() {}
+void SilentShowBursts(const ViewBurst*, int, bool) {}
+
+// The silent view has no waits to switch, but keeps the setting the rules
+// hand back.
+int SilentSetDisplayDelays(int on) {
+    const int before = gSilent.displayDelays;
+    if (on >= 0) gSilent.displayDelays = on;
+    return before;
+}
+
+void SilentShowMissionPanel(int, int) {}
+void SilentPresent() {}
+void SilentServeHotkeys() {}
+
+constexpr BattleView kSilentView{
+    .clearBattleScreen = SilentClearBattleScreen,
+    .clearActionIcon = SilentClearActionIcon,
+    .statusOnTopLine = SilentStatusOnTopLine,
+    .clearMessages = SilentClearMessages,
+    .fillPane = SilentFillPane,
+    .setTextStyle = SilentSetTextStyle,
+    .showText = SilentShowText,
+    .continueText = SilentContinueText,
+    .placeTextCursor = SilentPlaceTextCursor,
+    .refresh = SilentRefresh,
+    .wait = SilentWait,
+    .waitForInput = SilentWaitForInput,
+    .putCursorOn = SilentPutCursorOn,
+    .setCursorHidden = SilentSetCursorHidden,
+    .showCursorHex = SilentShowCursorHex,
+    .showHex = SilentShowHex,
+    .centreMapOn = SilentCentreMapOn,
+    .drawMiniMap = SilentDrawMiniMap,
+    .setShotSound = SilentSetShotSound,
+    .animateUnitAction = SilentAnimateUnitAction,
+    .animateExplosionAtHex = SilentAnimateExplosionAtHex,
+    .playSound = SilentPlaySound,
+    .showSmoke = SilentShowSmoke,
+    .showBursts = SilentShowBursts,
+    .setDisplayDelays = SilentSetDisplayDelays,
+    .showMissionPanel = SilentShowMissionPanel,
+    .present = SilentPresent,
+    .serveHotkeys = SilentServeHotkeys,
+};
+
+BattleView gView = kSilentView;
+bool gSilentInstalled = true;
+
+template <typename Op> void Keep(Op& field, Op silent) {
+    if (!field) field = silent;
+}
+
+} // namespace
+
+void InstallBattleView(const BattleView& view) {
+    gView = view;
+    Keep(gView.clearBattleScreen, kSilentView.clearBattleScreen);
+    Keep(gView.clearActionIcon, kSilentView.clearActionIcon);
+    Keep(gView.statusOnTopLine, kSilentView.statusOnTopLine);
+    Keep(gView.clearMessages, kSilentView.clearMessages);
+    Keep(gView.fillPane, kSilentView.fillPane);
+    Keep(gView.setTextStyle, kSilentView.setTextStyle);
+    Keep(gView.showText, kSilentView.showText);
+    Keep(gView.continueText, kSilentView.continueText);
+    Keep(gView.placeTextCursor, kSilentView.placeTextCursor);
+    Keep(gView.refresh, kSilentView.refresh);
+    Keep(gView.wait, kSilentView.wait);
+    Keep(gView.waitForInput, kSilentView.waitForInput);
+    Keep(gView.putCursorOn, kSilentView.putCursorOn);
+    Keep(gView.setCursorHidden, kSilentView.setCursorHidden);
+    Keep(gView.showCursorHex, kSilentView.showCursorHex);
+    Keep(gView.showHex, kSilentView.showHex);
+    Keep(gView.centreMapOn, kSilentView.centreMapOn);
+    Keep(gView.drawMiniMap, kSilentView.drawMiniMap);
+    Keep(gView.setShotSound, kSilentView.setShotSound);
+    Keep(gView.animateUnitAction, kSilentView.animateUnitAction);
+    Keep(gView.animateExplosionAtHex, kSilentView.animateExplosionAtHex);
+    Keep(gView.playSound, kSilentView.playSound);
+    Keep(gView.showSmoke, kSilentView.showSmoke);
+    Keep(gView.showBursts, kSilentView.showBursts);
+    Keep(gView.setDisplayDelays, kSilentView.setDisplayDelays);
+    Keep(gView.showMissionPanel, kSilentView.showMissionPanel);
+    Keep(gView.present, kSilentView.present);
+    Keep(gView.serveHotkeys, kSilentView.serveHotkeys);
+    gSilentInstalled = false;
+}
+
+void InstallSilentBattleView() {
+    gView = kSilentView;
+    gSilent = SilentState{};
+    gSilentInstalled = true;
+}
+
+bool BattleViewIsSilent() {
+    return gSilentInstalled;
+}
+
+namespace view {
+
+void ClearBattleScreen() {
+    gView.clearBattleScreen();
+}
+
+void ClearActionIcon(int pane) {
+    gView.clearActionIcon(pane);
+}
+
+void StatusOnTopLine() {
+    gView.statusOnTopLine();
+}
+
+void ClearMessages() {
+    gView.clearMessages();
+}
+
+void FillPane(int pane, int colour) {
+    gView.fillPane(pane, colour);
+}
+
+void SetTextStyle(int pane, int ink, int background) {
+    gView.setTextStyle(pane, ink, background);
+}
+
+void SetTextPane(int pane) {
+    gView.setTextStyle(pane, kViewKeep, kViewKeep);
+}
+
+void SetInk(int ink) {
+    gView.setTextStyle(kViewKeep, ink, kViewKeep);
+}
+
+void SetTextBackground(int background) {
+    gView.setTextStyle(kViewKeep, kViewKeep, background);
+}
+
+void ShowText(int x, int y, const char* format, ...) {
+    char text[622];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    gView.showText(x, y, text);
+}
+
+void ContinueText(const char* format, ...) {
+    char text[622];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    gView.continueText(text);
+}
+
+void PlaceTextCursor(int x, int y) {
+    gView.placeTextCursor(x, y);
+}
+
+void Refresh() {
+    gView.refresh(-1);
+}
+
+void RefreshPane(int pane) {
+    gView.refresh(pane);
+}
+
+int32_t Wait(int32_t ms) {
+    return gView.wait(ms);
+}
+
+void WaitForInput(int32_t ms) {
+    gView.waitForInput(ms);
+}
+
+void PutCursorOn(int x, int y) {
+    gView.putCursorOn(x, y);
+}
+
+int SetCursorHidden(int hidden) {
+    return gView.setCursorHidden(hidden);
+}
+
+void ShowCursorHex() {
+    gView.showCursorHex(false);
+}
+
+void ShowCursorHexOwnSide() {
+    gView.showCursorHex(true);
+}
+
+void ShowHex(int x, int y) {
+    gView.showHex(x, y);
+}
+
+void CentreMapOn(int x, int y, int present, int side) {
+    gView.centreMapOn(x, y, present, side);
+}
+
+void DrawMiniMap(int side) {
+    gView.drawMiniMap(side);
+}
+
+void SetShotSound(int sound) {
+    gView.setShotSound(sound);
+}
+
+void AnimateUnitAction(int x0, int y0, int x1, int y1, int exact, int anim, int weapon) {
+    gView.animateUnitAction(x0, y0, x1, y1, exact, anim, weapon);
+}
+
+void AnimateExplosionAtHex(int x, int y, int anim, int count, int spread, int wait) {
+    gView.animateExplosionAtHex(x, y, anim, count, spread, wait);
+}
+
+void PlaySound(int effect) {
+    gView.playSound(effect);
+}
+
+void ShowSmoke() {
+    gView.showSmoke();
+}
+
+void ShowBursts(const ViewBurst* bursts, int count, bool smoke) {
+    gView.showBursts(bursts, count, smoke);
+}
+
+int SetDisplayDelays(int on) {
+    return gView.setDisplayDelays(on);
+}
+
+void ShowMissionPanel(int side, int mission) {
+    gView.showMissionPanel(side, mission);
+}
+
+void Present() {
+    gView.present();
+}
+
+void ServeHotkeys() {
+    gView.serveHotkeys();
+}
+
+} // namespace view
