@@ -11,6 +11,7 @@
 #include "battle/screens/newbattle.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/gamefilekinds.h"
 #include "data/maprecords.h"
 #include "data/playercontrol.h"
@@ -291,6 +292,8 @@ int RunHeadlessBattle(const HeadlessBattle& battle, HeadlessForces forces,
     if (const char* log = std::getenv("ZR_HEADLESS_LOG")) options.log = log;
     zr::SetBackend(zr::MakeScriptedBackend(options));
     InstallGameServices();
+    // Nobody watches a headless battle: the rules show and wait for nothing.
+    InstallSilentBattleView();
     gGameHooks.mainMenu = PlayHeadlessBattle;
     gShowIntro = 0;
     WinMain();
