@@ -2,8 +2,10 @@
 // system layer started and the main window open.
 #pragma once
 
+#include "battle/screens/mapbattleview.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
+#include "data/battleview.h"
 #include "platform/backends/scripted_backend.h"
 #include "platform/entry.h"
 #include "platform/framebuffer.h"
@@ -88,6 +90,12 @@ class ShellGame : public ShellInstallation {
         CreateScreenBuffers();
         InitGame();
         LoadPalette();
+        // The rules show on the map view, as in the game.
+        InstallMapBattleView();
+    }
+    void TearDown() override {
+        InstallSilentBattleView();
+        ShellInstallation::TearDown();
     }
     std::string Log() const { return zrtest::ReadText(dir_.path() / "log.txt"); }
     // The log from the last input line that starts with `input` on.
