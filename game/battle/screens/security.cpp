@@ -249,6 +249,11 @@ void SecurityMenu(int side) {
     EndMenuPage();
 }
 
+void MarkTournamentStart() {
+    const int16_t mark = PbemPasswordSet(1) ? kTournamentPasswordMark : 0;
+    gScenario.pbemMarkerA = gScenario.pbemInitialPassword = mark;
+}
+
 bool InitialPasswordScreen(int mode) {
     gCompSide = 2;
     gGameAbandoned = 0;

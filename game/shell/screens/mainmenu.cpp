@@ -59,9 +59,6 @@
 namespace {
 
 constexpr int16_t kBattleId = 4;
-// A tournament scenario started from the main menu asks player 2 for no
-// initial password.
-constexpr int16_t kNoInitialPasswordMark = 9788;
 constexpr int16_t kEditorId = 6;
 constexpr int16_t kPreferencesId = 100;
 constexpr int16_t kStartId = 101;
@@ -284,7 +281,7 @@ void StartTournament(int slot) {
     gEmail.sideIsComputer[0] = gEmail.sideIsComputer[1] = 0;
     gEmail.controlSet = 1;
     gCompSide = 2;
-    gScenario.pbemMarkerA = gScenario.pbemInitialPassword = kNoInitialPasswordMark;
+    MarkTournamentStart();
     CountUnits(-1);
     PrepareBattleUnits();
     do {
