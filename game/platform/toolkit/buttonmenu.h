@@ -75,10 +75,6 @@ extern int16_t gMinButtonWidth;
 // band holds it. A caption without a bevel is drawn as before.
 extern int16_t gMaxButtonHeight;
 extern ButtonStyleTemplate gButtonStyleTemplate;
-// Called when a button is chosen (the interface click).
-extern void (*gButtonPressHook)();
-// Called after a button whose draw callback ran has been drawn (ink reset).
-extern void (*gAfterCallbackHook)();
 
 // Menus.
 void CreateButtonMenu(ButtonMenu* menu, int16_t x, int16_t y, int16_t titleId, const char* title);
