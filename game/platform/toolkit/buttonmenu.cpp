@@ -3,6 +3,7 @@
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
+#include "platform/recorder.h"
 #include "platform/sal.h"
 #include "platform/sound.h"
 #include "platform/text.h"
@@ -571,12 +572,8 @@ void RefreshDisplay() {
 
 void RefreshDisplayFor(int pane) {
     SalServeQueue();
-    if (gDisplayDelays && gIdleHook) gIdleHook(pane);
+    if (gDisplayDelays && RecorderTakesTexts()) RecordEvent(kEventRefresh, pane);
     PresentBackBuffer();
-}
-
-void SetIdleHook(void (*hook)(int pane)) {
-    gIdleHook = hook;
 }
 
 void ResetButtonMenus() {

@@ -112,10 +112,10 @@ void DrawButton(ButtonMenu* menu, MenuButton* button);
 int16_t PollMenuInput(int take);
 int16_t FindHotkeyButton(int16_t key);
 
-// Serves the message queue, lets the turn recorder see the pane, presents.
+// Serves the message queue, records the refresh of the pane while the turn
+// recorder takes texts, presents.
 void RefreshDisplay();
 void RefreshDisplayFor(int pane);
-void SetIdleHook(void (*hook)(int pane));
 
 // Frees every menu slot and forgets every menu (start of a run, and tests).
 void ResetButtonMenus();
