@@ -71,6 +71,6 @@ void InstallGameServices() {
     gStatusLineRules.canFireAt = CanFireAtTarget;
     gStatusLineRules.areaFireRangeHex = AreaFireRangeHex;
     gStatusLineRules.areaFireRangeUnit = AreaFireRangeUnit;
-    gPreviewPageHook = ShowPreviewPage;
+    gStatusLineRules.drawPreviewPage = ShowPreviewPage;
     InstallBattleHotkeyScreens();
 }

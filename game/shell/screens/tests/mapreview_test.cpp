@@ -15,6 +15,7 @@
 #include "platform/mapview/mapunits.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/tests/golden.h"
+#include "platform/tests/interfaceclicks.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "shell/core/helptexts.h"
 #include "shell/screens/tests/shelltestsupport.h"
@@ -54,11 +55,6 @@ class MapReviewTest : public ShellGame {
   protected:
     using Adjust = std::function<void(OrdersBattle&)>;
 
-    void TearDown() override {
-        gButtonPressHook = nullptr;
-        ShellGame::TearDown();
-    }
-
     // Runs the review over the battle with the script that `make` writes;
     // the hexes' screen points come from a first start without input that
     // builds the same battle and centres the view as the review does.
@@ -81,7 +77,7 @@ class MapReviewTest : public ShellGame {
         b_ = Build(adjust);
         gHexSidesFrames.clear();
         gFirstPicture.reset();
-        gButtonPressHook = KeepChosenState;
+        zrtest::InterfaceClicks clicks(KeepChosenState);
         RunMapReviewScreen();
     }
 
