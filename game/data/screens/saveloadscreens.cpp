@@ -23,6 +23,7 @@
 #include "platform/toolkit/prompts.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
+#include "platform/viewrandom.h"
 #include "shell/core/servicedates.h"
 #include "shell/screens/mainmenulists.h"
 #include "shell/screens/shellscreens.h"
@@ -307,7 +308,7 @@ int RunSlotScreen(SlotScreen s) {
     SeedRandom();
     const SlotScreenLayout& l = LayoutOf(s);
     int page = 0, result = 0;
-    int photoSet = Random(kListPhotoSets);
+    int photoSet = ViewRandom(kListPhotoSets);
     bool redraw = true;
     for (;;) {
         SalServeQueue();
@@ -321,11 +322,11 @@ int RunSlotScreen(SlotScreen s) {
         if (id == kEscapeId) break;
         if (id == kPreviousId && page > 0) {
             page -= kSlotRows;
-            photoSet = Random(kListPhotoSets);
+            photoSet = ViewRandom(kListPhotoSets);
             redraw = true;
         } else if (id == kNextId && page < l.lastPageStart) {
             page += kSlotRows;
-            photoSet = Random(kListPhotoSets);
+            photoSet = ViewRandom(kListPhotoSets);
             redraw = true;
         } else if (id >= kFirstRowId && id < kFirstRowId + kSlotRows) {
             if (ChooseSlot(s, page + id - kFirstRowId, result)) break;

@@ -1,5 +1,6 @@
 #include "shell/screens/encyclopaediasort.h"
 
+#include "battle/screens/battlemenupage.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
 #include "platform/backend.h"
@@ -7,7 +8,6 @@
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/palcycle.h"
-#include "platform/random.h"
 #include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
@@ -51,11 +51,8 @@ const char* SortModeText() {
 
 // Two different photograph sets, one down each side of the page.
 void DrawPhotoColumns(int32_t ox, int32_t oy) {
-    const int first = Random(kListPhotoSets);
-    int second = Random(kListPhotoSets);
-    while (second == first)
-        second = Random(kListPhotoSets);
-    const int sets[2] = {first, second};
+    const MenuPictureSets picked = PickMenuPictureSets();
+    const int sets[2] = {picked.first, picked.second};
     const int columns[2] = {50, 430};
     for (int k = 0; k < 2; ++k) {
         int32_t photos[3];

@@ -44,6 +44,7 @@
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/textviewer.h"
 #include "platform/toolkit/waits.h"
+#include "platform/viewrandom.h"
 #include "shell/core/soundlist.h"
 #include "shell/screens/encyclopaedia.h"
 #include "shell/screens/helpscreen.h"
@@ -448,8 +449,8 @@ void DeleteSavedGame(int slot, int kind) {
 }
 
 void ShowClosingScreen() {
-    SeedRandom();
-    const int quote = RollDie(100);
+    SeedViewRandom();
+    const int quote = ViewRandom(100) + 1;
     char path[64];
     std::snprintf(path, sizeof path, "game data/text/endquote%d.txt", quote);
     for (int i = 0; i < 5; ++i) {

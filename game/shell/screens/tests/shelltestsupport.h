@@ -15,6 +15,7 @@
 #include "platform/settings.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/startup.h"
+#include "platform/viewrandom.h"
 #include "shell/core/initgame.h"
 
 #include <filesystem>
@@ -88,6 +89,9 @@ class ShellGame : public ShellInstallation {
         CreateScreenBuffers();
         InitGame();
         LoadPalette();
+        // The photograph sets and other pictures the view draws at random
+        // are the same in every run, whatever ran before.
+        SetViewRandomSeed(1);
     }
     std::string Log() const { return zrtest::ReadText(dir_.path() / "log.txt"); }
     // The log from the last input line that starts with `input` on.
