@@ -16,7 +16,7 @@
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/waits.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <cstring>
 #include <string>

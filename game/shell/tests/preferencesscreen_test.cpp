@@ -8,7 +8,7 @@
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/preferences.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <string>
 
@@ -144,6 +144,6 @@ TEST_F(PreferencesScreenTest, TheScreenMatchesItsGoldenPicture) {
     Open("shot " + shot.string() + "\npress EXIT\n");
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value());
-    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
-                                            "game/shell/screens/tests/golden/preferences.png");
+    zrtest::ExpectGoldenPicture(*image,
+                                zrtest::SourceDir() / "game/shell/tests/golden/preferences.png");
 }

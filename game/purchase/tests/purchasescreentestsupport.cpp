@@ -1,4 +1,4 @@
-#include "purchase/screens/tests/purchasescreentestsupport.h"
+#include "purchase/tests/purchasescreentestsupport.h"
 
 #include "data/battlestate.h"
 #include "data/campaigntables.h"

@@ -18,7 +18,7 @@
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <cstring>
 #include <filesystem>
@@ -244,5 +244,5 @@ TEST_F(ScenarioEditor, TheScreenMatchesItsGoldenPicture) {
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value());
     zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
-                                            "game/shell/screens/tests/golden/scenario_editor.png");
+                                            "game/shell/tests/golden/scenario_editor.png");
 }

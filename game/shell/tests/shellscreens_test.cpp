@@ -19,7 +19,7 @@
 #include "shell/screens/missionpanel.h"
 #include "shell/screens/setdatescreen.h"
 #include "shell/screens/shellscreens.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <cstring>
 #include <fstream>
@@ -196,8 +196,8 @@ TEST_F(ShellScreens, TheSaveGameListMatchesItsGoldenPicture) {
     SaveGameScreen(0);
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value()) << Log();
-    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
-                                            "game/shell/screens/tests/golden/save_game_list.png");
+    zrtest::ExpectGoldenPicture(*image,
+                                zrtest::SourceDir() / "game/shell/tests/golden/save_game_list.png");
 }
 
 TEST_F(ShellScreens, ThePbemListEndsAtSlot249) {
@@ -292,8 +292,8 @@ TEST_F(ShellScreens, TheSaveListShowsAPhotoSetBesideItsRows) {
     SaveGameScreen(0);
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value()) << Log();
-    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
-                                            "game/shell/screens/tests/golden/save_list.png");
+    zrtest::ExpectGoldenPicture(*image,
+                                zrtest::SourceDir() / "game/shell/tests/golden/save_list.png");
 }
 
 // A message wider than its pane takes the lines it needs, each centred as
@@ -369,8 +369,8 @@ TEST_F(ShellScreens, AMessageWiderThanItsPaneBreaksIntoLinesInsideIt) {
     EXPECT_EQ(at, gDrawnLines.size());
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value()) << Log();
-    zrtest::ExpectGoldenPicture(
-        *image, zrtest::SourceDir() / "game/shell/screens/tests/golden/long_message_pane.png");
+    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
+                                            "game/shell/tests/golden/long_message_pane.png");
 }
 
 // A save that cannot be written says so in a message box, keeps what stood

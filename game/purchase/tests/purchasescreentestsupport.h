@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/oobfile.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <initializer_list>
 #include <memory>

@@ -5,7 +5,7 @@
 
 #include "data/leader.h"
 #include "platform/toolkit/startup.h"
-#include "shell/screens/tests/editortestsupport.h"
+#include "shell/tests/editortestsupport.h"
 
 #include <cstdio>
 #include <cstring>

@@ -6,7 +6,7 @@
 
 #include "data/leader.h"
 #include "data/oobcache.h"
-#include "shell/screens/tests/editortestsupport.h"
+#include "shell/tests/editortestsupport.h"
 
 #include <algorithm>
 #include <cstring>

@@ -12,7 +12,7 @@
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <fstream>
 #include <regex>
@@ -211,6 +211,6 @@ TEST_F(BattleSetup, TheScreenMatchesItsGoldenPicture) {
     Run("press #174\nshot " + shot.string() + "\npress CONTINUE\n");
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value());
-    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
-                                            "game/shell/screens/tests/golden/battle_setup.png");
+    zrtest::ExpectGoldenPicture(*image,
+                                zrtest::SourceDir() / "game/shell/tests/golden/battle_setup.png");
 }

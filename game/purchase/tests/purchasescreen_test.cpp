@@ -14,7 +14,7 @@
 #include "purchase/rules/aipurchase.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/screens/purchasemode.h"
-#include "purchase/screens/tests/purchasescreentestsupport.h"
+#include "purchase/tests/purchasescreentestsupport.h"
 
 #include <string>
 
@@ -203,6 +203,6 @@ TEST_F(PurchaseScreenTest, GoldenPurchaseScreen) {
     EXPECT_TRUE(Shows("Germany  POINTS"));
     const auto picture = zr::ReadPng(shot);
     ASSERT_TRUE(picture.has_value());
-    zrtest::ExpectGoldenPicture(
-        *picture, zrtest::SourceDir() / "game/purchase/screens/tests/golden/purchase_screen.png");
+    zrtest::ExpectGoldenPicture(*picture, zrtest::SourceDir() /
+                                              "game/purchase/tests/golden/purchase_screen.png");
 }

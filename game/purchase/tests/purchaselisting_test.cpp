@@ -9,7 +9,7 @@
 #include "purchase/rules/classpredicates.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/screens/purchasemode.h"
-#include "purchase/screens/tests/purchasescreentestsupport.h"
+#include "purchase/tests/purchasescreentestsupport.h"
 
 #include <vector>
 

@@ -272,8 +272,7 @@ TEST_F(OobUnitInfoPage, ATanksPageAsAPicture) {
     Draw(u);
     std::filesystem::remove(text);
     zrtest::ExpectGoldenPicture(zrtest::BackBufferPicture(0, 0, 640, 480),
-                                zrtest::SourceDir() /
-                                    "game/shell/screens/tests/golden/oob_unit_page.png");
+                                zrtest::SourceDir() / "game/shell/tests/golden/oob_unit_page.png");
 }
 
 } // namespace

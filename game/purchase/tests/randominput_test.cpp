@@ -15,7 +15,7 @@
 #include "purchase/screens/changeunitmenu.h"
 #include "purchase/screens/purchasemode.h"
 #include "purchase/screens/purchasescreen.h"
-#include "purchase/screens/tests/purchasescreentestsupport.h"
+#include "purchase/tests/purchasescreentestsupport.h"
 
 #include <cstring>
 #include <random>

@@ -8,7 +8,7 @@
 #include "purchase/rules/purchasestate.h"
 #include "purchase/screens/purchasemode.h"
 #include "purchase/screens/purchasescreen.h"
-#include "purchase/screens/tests/purchasescreentestsupport.h"
+#include "purchase/tests/purchasescreentestsupport.h"
 #include "shell/screens/nationbuttons.h"
 
 #include <string>
@@ -106,6 +106,6 @@ TEST_F(Allies, GoldenAlliesScreen) {
     AlliesScreen(0);
     const auto picture = zr::ReadPng(shot);
     ASSERT_TRUE(picture.has_value());
-    zrtest::ExpectGoldenPicture(
-        *picture, zrtest::SourceDir() / "game/purchase/screens/tests/golden/allies_screen.png");
+    zrtest::ExpectGoldenPicture(*picture, zrtest::SourceDir() /
+                                              "game/purchase/tests/golden/allies_screen.png");
 }

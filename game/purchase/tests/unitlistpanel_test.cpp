@@ -19,7 +19,7 @@
 #include "purchase/rules/formationbuy.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/screens/purchasemode.h"
-#include "purchase/screens/tests/purchasescreentestsupport.h"
+#include "purchase/tests/purchasescreentestsupport.h"
 
 #include <algorithm>
 #include <string>

@@ -18,7 +18,7 @@
 #include "purchase/rules/nationratings.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/screens/purchasemode.h"
-#include "purchase/screens/tests/purchasescreentestsupport.h"
+#include "purchase/tests/purchasescreentestsupport.h"
 
 #include <string>
 
@@ -151,6 +151,6 @@ TEST_F(BuyList, GoldenBuyList) {
     BuyListScreen(0, 208);
     const auto picture = zr::ReadPng(shot);
     ASSERT_TRUE(picture.has_value());
-    zrtest::ExpectGoldenPicture(*picture, zrtest::SourceDir() /
-                                              "game/purchase/screens/tests/golden/buy_list.png");
+    zrtest::ExpectGoldenPicture(*picture,
+                                zrtest::SourceDir() / "game/purchase/tests/golden/buy_list.png");
 }

@@ -4,7 +4,7 @@
 #include "platform/framebuffer.h"
 #include "platform/mempool.h"
 #include "platform/text.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <string>
 #include <vector>

@@ -52,7 +52,7 @@ inline int Count(const std::string& log, const std::string& text) {
 inline void ExpectShotMatchesGolden(const std::filesystem::path& shot, const char* golden) {
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value()) << shot;
-    ExpectGoldenPicture(*image, SourceDir() / "game/shell/screens/tests/golden" / golden);
+    ExpectGoldenPicture(*image, SourceDir() / "game/shell/tests/golden" / golden);
 }
 
 } // namespace zrtest

@@ -11,7 +11,7 @@
 #include "data/playercontrol.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <cstdio>
 #include <cstring>
@@ -138,6 +138,6 @@ TEST_F(ScenarioList, TheListMatchesItsGoldenPicture) {
     RunList("press #501\nshot " + shot.string() + "\npress EXIT\n", nullptr);
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value());
-    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
-                                            "game/data/screens/tests/golden/scenario_list.png");
+    zrtest::ExpectGoldenPicture(*image,
+                                zrtest::SourceDir() / "game/data/tests/golden/scenario_list.png");
 }

@@ -18,7 +18,7 @@
 #include "platform/tests/interfaceclicks.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "shell/core/helptexts.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <functional>
 #include <initializer_list>
@@ -387,6 +387,6 @@ TEST_F(MapReviewTest, NoPlayerOneUnitOpensWithoutCurrentUnit) {
 TEST_F(MapReviewTest, ReviewPicture) {
     Review([] { return kLeave; }, [](OrdersBattle&) { SetZoom(kFullSizeZoom - 2); });
     ASSERT_TRUE(gFirstPicture.has_value());
-    zrtest::ExpectGoldenPicture(
-        *gFirstPicture, zrtest::SourceDir() / "game/shell/screens/tests/golden/map_review.png");
+    zrtest::ExpectGoldenPicture(*gFirstPicture,
+                                zrtest::SourceDir() / "game/shell/tests/golden/map_review.png");
 }

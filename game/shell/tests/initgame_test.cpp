@@ -10,7 +10,7 @@
 #include "data/unitrecord.h"
 #include "platform/sound.h"
 #include "shell/core/soundlist.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapunits.h"
-#include "shell/screens/tests/editortestsupport.h"
+#include "shell/tests/editortestsupport.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "data/battlestate.h"
 #include "data/unitrecord.h"
 #include "platform/sound.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <string>
 #include <vector>
