@@ -8,12 +8,14 @@ function(zr_test_paths target)
         ZR_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 
-# zr_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
-# One GoogleTest binary; every test in it is registered with CTest. Tests run
-# in their own folder under build/obj, never in the starter installation. The
-# fuzz tree builds and registers only the tests of ZR_SANITIZER_TESTS.
+# zr_add_test(NAME [ONE_PROCESS] SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# One GoogleTest binary; every test in it is registered with CTest, or with
+# ONE_PROCESS the whole binary as one CTest test (its cases share what they
+# load once). Tests run in their own folder under build/obj, never in the
+# starter installation. The fuzz tree builds and registers only the tests of
+# ZR_SANITIZER_TESTS.
 function(zr_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "ONE_PROCESS" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     zr_test_paths(${name})
@@ -23,6 +25,10 @@ function(zr_add_test name)
             return()
         endif()
         set_property(GLOBAL APPEND PROPERTY ZR_FUZZ_TREE_TARGETS ${name})
+    endif()
+    if(ARG_ONE_PROCESS)
+        add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        return()
     endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

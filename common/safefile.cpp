@@ -1,5 +1,6 @@
 #include "common/safefile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
@@ -62,23 +63,36 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& f
                                                   std::size_t capacity) {
     std::FILE* f = OpenRegularFile(file);
     if (!f) return std::nullopt;
-    std::vector<uint8_t> data;
-    uint8_t chunk[65536];
+    // The file's size as the folder lists it sizes the buffer at once, so a
+    // whole order of battle is one read into place; a file that grows while
+    // it is read still ends at the capacity.
+    struct stat st {};
+    std::size_t expected = 0;
+    if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0)
+        expected = std::min<std::size_t>(static_cast<std::size_t>(st.st_size), capacity);
+    std::vector<uint8_t> data(expected);
+    std::size_t have = 0;
     bool ok = true;
     for (;;) {
-        std::size_t n = std::fread(chunk, 1, sizeof chunk, f);
+        if (have == data.size()) {
+            // Room for one more byte than the capacity tells an oversized
+            // file from one that fills it exactly.
+            if (have > capacity) {
+                ok = false;
+                break;
+            }
+            data.resize(std::min(std::max<std::size_t>(have * 2, 65536), capacity + 1));
+        }
+        const std::size_t n = std::fread(data.data() + have, 1, data.size() - have, f);
         if (n == 0) {
             ok = !std::ferror(f);
             break;
         }
-        if (data.size() + n > capacity) {
-            ok = false;
-            break;
-        }
-        data.insert(data.end(), chunk, chunk + n);
+        have += n;
     }
     std::fclose(f);
-    if (!ok) return std::nullopt;
+    if (!ok || have > capacity) return std::nullopt;
+    data.resize(have);
     return data;
 }
 

@@ -72,7 +72,7 @@ void InstallGameServices() {
     gStatusLineRules.canFireAt = CanFireAtTarget;
     gStatusLineRules.areaFireRangeHex = AreaFireRangeHex;
     gStatusLineRules.areaFireRangeUnit = AreaFireRangeUnit;
-    gPreviewPageHook = ShowPreviewPage;
+    gStatusLineRules.drawPreviewPage = ShowPreviewPage;
     InstallBattleHotkeyScreens();
     InstallMapBattleView();
 }

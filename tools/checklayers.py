@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Checks that C++ includes respect the source layers and that CMake
-libraries do not link each other in a cycle.
+"""Checks that C++ includes respect the source layers, that CMake
+libraries do not link each other in a cycle, and that each game subsystem
+keeps its tests in one folder.
 
 Usage: tools/checklayers.py [--root DIR]
 
@@ -21,6 +22,10 @@ GAME_SUBS = ("data", "combat", "orders", "battle", "ai", "purchase", "campaign",
 # that run the game's own modules (GAME_TOOLS) may also include game/.
 TOOLS = ("spriteeditor", "mapeditor", "scenutil", "oobeditor", "costcalc", "launcher")
 GAME_TOOLS = ("mapeditor", "scenutil")
+# Each game subsystem keeps all its tests, support files and goldens in
+# game/<subsystem>/tests/, beside its rules/ and screens/ (the shell beside
+# core/ and screens/); no tests/ folder sits deeper inside one of them.
+TEST_HOMES = GAME_SUBS + ("shell",)
 
 # The layers, lowest first: (number, name, folder prefixes). A file belongs
 # to the layer of its longest matching prefix and may include headers of its
@@ -249,6 +254,19 @@ def find_cycles(graph):
     return list(cycles)
 
 
+def check_test_homes(files):
+    problems = []
+    for path in files:
+        parts = path.split("/")
+        if len(parts) > 4 and parts[0] == "game" and parts[1] in TEST_HOMES \
+                and "tests" in parts[3:-1]:
+            home = f"game/{parts[1]}/tests/"
+            folder = "/".join(parts[:parts.index("tests", 3) + 1]) + "/"
+            problems.append((path, 1, f"test file in {folder}; the {parts[1]} subsystem "
+                             f"keeps all its tests in {home}"))
+    return problems
+
+
 def check_libraries(root, files):
     libraries, graph = parse_cmake(root, files)
     problems = []
@@ -266,7 +284,7 @@ def main(argv=None):
     files = scan_tree(root)
     include_problems, file_count = check_includes(root, files)
     library_problems, library_count = check_libraries(root, files)
-    problems = sorted(include_problems + library_problems)
+    problems = sorted(include_problems + library_problems + check_test_homes(files))
     for path, line, what in problems:
         print(f"{path}:{line}: {what}")
     counts = f"{file_count} files, {library_count} libraries"

@@ -64,4 +64,18 @@ TEST(SafeFile, ReadIsBoundedByCapacity) {
     EXPECT_TRUE(zr::ReadFileBytes(file, 5).has_value());
     EXPECT_FALSE(zr::ReadFileBytes(file, 4).has_value());
     EXPECT_FALSE(zr::ReadFileBytes(dir.path() / "none", 100).has_value());
+    // Files larger than one read come back whole and in order, up to the
+    // capacity and not a byte over; an empty file is an empty read.
+    std::string big(200000, 0);
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = char(i * 7 % 251);
+    file = dir.Write("big.bin", big);
+    const auto whole = zr::ReadFileBytes(file, big.size());
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(std::string(whole->begin(), whole->end()), big);
+    EXPECT_TRUE(zr::ReadFileBytes(file, 1u << 20).has_value());
+    EXPECT_FALSE(zr::ReadFileBytes(file, big.size() - 1).has_value());
+    const auto empty = zr::ReadFileBytes(dir.Write("empty.bin", ""), 10);
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_TRUE(empty->empty());
 }

@@ -40,10 +40,10 @@ void SilentSetTextStyle(int pane, int ink, int) {
 // A text shown while the turn is recorded goes into the recording as the
 // map view's text would.
 void SilentShowText(int x, int y, const char* text) {
-    if (!gTextHook || gSilent.pane < 0 || gSilent.pane >= kPaneCount) return;
+    if (!RecorderTakesTexts() || gSilent.pane < 0 || gSilent.pane >= kPaneCount) return;
     uint8_t table[256] = {};
     table[9] = uint8_t(gSilent.ink);
-    gTextHook(gPaneTable[gSilent.pane], x, y, table, text);
+    RecordShownText(gPaneTable[gSilent.pane], x, y, table, text);
 }
 
 void SilentContinueText(const char*) {}

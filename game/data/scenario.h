@@ -40,7 +40,7 @@ struct ScenarioHeader {
     uint8_t visibility;                      // 103: in hexes
     uint8_t wind;                            // 104: direction 0..5
     int16_t pbemMarkerA;                     // 105
-    int16_t pbemInitialPassword;             // 107: 9788 when not asked
+    int16_t pbemInitialPassword;             // 107: 9788 while P2 must prove it
     int16_t resultLevel[2];                  // 109: -2 .. 2
     int16_t userCampaignNode;                // 113
     int16_t battlesFought;                   // 115

@@ -12,6 +12,7 @@
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/sysmsg.h"
+#include "platform/viewrandom.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,10 +35,12 @@ uintptr_t gSecondTimer = 0;
 void SecondTimerProc() {}
 
 // The intro pictures: splash.jpg, then splash2.jpg .. splash14.jpg, one at
-// random.
+// random. The game's generator is seeded here for the session; the picture
+// is the view's choice.
 void PlayIntro() {
     SeedRandom();
-    int k = Random(14);
+    SeedViewRandom();
+    int k = ViewRandom(14);
     char name[96];
     if (k == 0)
         std::snprintf(name, sizeof name, "game data\\pictures\\interface\\splash.jpg");

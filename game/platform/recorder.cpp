@@ -12,6 +12,10 @@ bool RecorderInstalled() {
     return gRecorder.recordEvent != nullptr;
 }
 
+bool RecorderTakesTexts() {
+    return gRecorder.takesTexts && gRecorder.takesTexts();
+}
+
 int32_t RecordEvent(int type, int32_t value) {
     return gRecorder.recordEvent ? gRecorder.recordEvent(type, value) : 0;
 }
@@ -21,4 +25,9 @@ void RecordEventValues(int type, std::initializer_list<int32_t> values) {
         gRecorder.recordValues(type, values.begin(), static_cast<int>(values.size()));
     else if (values.size() > 0)
         RecordEvent(type, *values.begin());
+}
+
+void RecordShownText(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
+                     const char* text) {
+    if (gRecorder.recordText && RecorderTakesTexts()) gRecorder.recordText(pane, x, y, table, text);
 }

@@ -1,6 +1,8 @@
-// The turn recorder as the drawing code and the rules reach it. The battle
-// flow owns the recorder and installs it at start; until it is installed
-// every event is dropped and answers 0.
+// The turn recorder as the drawing code and the rules reach it. The
+// recorder belongs to the battle's rules, above the drawing code that feeds
+// it, so the calls point up through one table: the program installs it at
+// start-up (InstallGameServices). Until it is installed every event is
+// dropped and answers 0.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,8 @@ constexpr int kEventTable = 12;     // a global table (never recorded)
 constexpr int kEventSound = 13;     // a sound effect
 constexpr int kEventTypes = 14;
 
+struct GfxPane;
+
 struct RecorderService {
     // Records an event of one value (an index, a duration, a sound) for the
     // replay of the turn and returns its result.
@@ -30,11 +34,21 @@ struct RecorderService {
     // Records an event of several values (a pane fill, an animation); when
     // null, the first value goes to recordEvent.
     void (*recordValues)(int type, const int32_t* values, int count) = nullptr;
+    // Records a text drawn on a pane, in the ink of the colour table.
+    void (*recordText)(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
+                       const char* text) = nullptr;
+    // True while the recorder takes the texts shown, with the pane fills,
+    // display refreshes and waits that pace them (the surrender messages).
+    bool (*takesTexts)() = nullptr;
 };
 
 // Installs the recorder (a default service uninstalls it).
 void InstallRecorder(const RecorderService& service);
 bool RecorderInstalled();
+bool RecorderTakesTexts();
 // Records an event; 0 while no recorder is installed.
 int32_t RecordEvent(int type, int32_t value);
 void RecordEventValues(int type, std::initializer_list<int32_t> values);
+// Records a text drawn on a pane while the recorder takes texts.
+void RecordShownText(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
+                     const char* text);

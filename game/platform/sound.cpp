@@ -113,7 +113,7 @@ void ApplyMusicVolume() {
 
 void PlayInterfaceClick() {
     const bool effectsOn = gSoundServices.soundEffectsOn && gSoundServices.soundEffectsOn();
-    if (effectsOn && gInterfaceClick != 0) PlaySoundEffectByNumber(255);
+    if (effectsOn && gInterfaceClick != 0) PlaySoundEffectByNumber(kInterfaceClickEffect);
 }
 
 void InstallSoundServices(const SoundServices& services) {

@@ -48,7 +48,8 @@ void PumpSoundChannelEvents(int channel);
 void ServeSoundEvents();
 void ApplyMusicVolume();
 // The interface click, effect 255, when sound effects are on and the
-// setting ZRQInterfaceClick is not 0.
+// setting ZRQInterfaceClick is not 0 (a button chosen, a wait ended).
+constexpr int kInterfaceClickEffect = 255;
 void PlayInterfaceClick();
 
 // The intro picture: shown for at most ten seconds; Enter, Esc or Space end

@@ -4,6 +4,7 @@
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
 #include "platform/mempool.h"
+#include "platform/recorder.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -63,6 +64,7 @@ GfxPane* SetPane(int n, int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
 void DrawTextRaw(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
                  const char* text) {
     if (gTextHook) gTextHook(pane, x, y, table, text);
+    RecordShownText(pane, x, y, table, text);
     gTextCursorY = static_cast<int16_t>(y);
     if (!text) return;
     if (zr::HasBackend()) zr::Backend().LogText(PaneIndexAnywhere(pane), x, y, text);

@@ -41,7 +41,9 @@ extern uint8_t gTextColourTables[6][256];
 extern uint8_t* gButtonStateColours[5];
 extern char gPrintBuffer[622];
 
-// Called before a string is drawn (the turn recorder's text events).
+// Called before a string is drawn. Nothing in the game sets it: tests set it
+// to collect the lines a screen draws. (The turn recorder takes the texts
+// through its own service, platform/recorder.h.)
 using TextHook = void (*)(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
                           const char* text);
 extern TextHook gTextHook;

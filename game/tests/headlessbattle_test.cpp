@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "RSI does not fight in 6/42"},
         BadInput{"UnknownMission", "--battle USA,Germany --missions A,Retreat",
                  "unknown mission \"Retreat\""},
+        BadInput{"AmbiguousMission", "--battle USA,Germany --missions A,De",
+                 "ambiguous mission \"De\" (Delay and Defend)"},
         BadInput{"MissingSaveFolder", "--battle USA,Germany --save-dir nowhere",
                  "the folder nowhere does not exist"}),
     [](const auto& info) { return info.param.name; });

@@ -3,9 +3,12 @@
 // plain, beach, river, urban and winter battles and twenty seeds, and every
 // slot it tries at a date must hold a formation of its block's role in its
 // window (install/oob/<nation>/slots.csv), unless the nation's gaps.csv
-// names the slot (from/to MM/YY, or "-" for the whole span) with its reason. Allied buys must find
-// a formation that serves at the date in the ally's file.
+// names the slot (from/to MM/YY, or "-" for the whole span) with its reason.
+// Allied buys must find a formation that serves at the date in the ally's
+// file. The suite runs a sample of the missions and kinds of battle at each
+// month; ZR_NATION_SWEEP=whole (CTest label "sweep") runs them all.
 #include "common/oobfile.h"
+#include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
@@ -15,6 +18,7 @@
 #include "data/unitclass.h"
 #include "install/oobsource.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "platform/gamefolder.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "purchase/rules/aipurchase.h"
@@ -27,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -176,21 +181,49 @@ struct Attempt {
     }
 };
 
-class NationScriptData : public PurchaseTest,
-                         public testing::WithParamInterface<starter::NationSource> {
-  protected:
-    void SetUp() override {
-        PurchaseTest::SetUp();
-        const fs::path to = dir_.path() / "game data" / "oobs";
+// How much of each script's sweep runs: a sample of every month (the suite's
+// form), or every mission and kind of battle at every month (the long form,
+// ZR_NATION_SWEEP=whole, under the CTest label "sweep").
+bool WholeSweep() {
+    const char* form = std::getenv("ZR_NATION_SWEEP");
+    return form && std::string(form) == "whole";
+}
+
+// The orders of battle of every nation, copied once into an installation the
+// whole program shares and loaded once: the scripts only read them.
+struct SharedOobs {
+    zrtest::TempDir dir;
+    std::map<int, std::unique_ptr<zr::OobFile>> files;
+    std::string error;
+};
+
+const SharedOobs& Oobs() {
+    static const SharedOobs* shared = [] {
+        auto* s = new SharedOobs;
+        const fs::path to = s->dir.path() / "game data" / "oobs";
         fs::create_directories(to);
         for (const auto& n : Nations()) {
             char name[32];
             std::snprintf(name, sizeof name, "zrob%.3d.obf", n.code);
             fs::copy_file(zrtest::GameDir() / "game data/oobs" / name, to / name);
-            std::string error;
-            files_[n.code] = zr::LoadOobFile(to / name, &error);
-            ASSERT_TRUE(files_[n.code]) << error;
+            s->files[n.code] = zr::LoadOobFile(to / name, &s->error);
+            if (!s->files[n.code]) {
+                s->error = std::string(name) + ": " + s->error;
+                break;
+            }
         }
+        return s;
+    }();
+    return *shared;
+}
+
+class NationScriptData : public PurchaseTest,
+                         public testing::WithParamInterface<starter::NationSource> {
+  protected:
+    void SetUp() override {
+        PurchaseTest::SetUp();
+        ASSERT_TRUE(Oobs().error.empty()) << Oobs().error;
+        SetGameFolder(Oobs().dir.path());
     }
 
     // One computer purchase for side 0; kind 0 plain, 1 beach, 2 river,
@@ -221,10 +254,11 @@ class NationScriptData : public PurchaseTest,
 
     // Runs the nation's script over every month of its service, the four
     // missions, the five kinds of battle, enemies, budgets and twenty seeds;
-    // the buy attempts, once each.
-    // With `oneKindAMonth` each mission meets one kind of battle a month, the
-    // kinds turning with the months (a fifth of the runs).
-    std::set<Attempt> Sweep(int nation, bool oneKindAMonth = false) {
+    // the buy attempts, once each. Every month is swept, but only the whole
+    // sweep takes every mission and kind of battle at each: `share` of the
+    // twenty pairs, turning with the months, so that every pair meets every
+    // part of the service.
+    std::set<Attempt> Sweep(int nation, int share) {
         std::set<Attempt> attempts;
         gPurchaseTrace = [&](const BuyAttempt& a) {
             attempts.insert({a.nation, a.slot, a.month, a.year});
@@ -240,7 +274,7 @@ class NationScriptData : public PurchaseTest,
              at <= Months(service.lastMonth, service.lastYear); ++at)
             for (int mission = 0; mission < 4; ++mission)
                 for (int kind = 0; kind < 5; ++kind) {
-                    if (oneKindAMonth && (at + mission) % 5 != kind) continue;
+                    if ((at * 7 + mission * 5 + kind) % 20 >= share) continue;
                     const int turn = at + mission * 3 + kind * 7;
                     Purchase(nation, enemies[turn % 12], at / 12, at % 12 + 1, mission, kind,
                              budgets[turn % 4], uint32_t(turn % 20 + 1));
@@ -294,7 +328,7 @@ class NationScriptData : public PurchaseTest,
                         ally);
     }
 
-    std::map<int, std::unique_ptr<zr::OobFile>> files_;
+    const std::map<int, std::unique_ptr<zr::OobFile>>& files_ = Oobs().files;
 };
 
 TEST_P(NationScriptData, EverySlotTheScriptTriesHoldsAFormationOfItsRole) {
@@ -305,7 +339,7 @@ TEST_P(NationScriptData, EverySlotTheScriptTriesHoldsAFormationOfItsRole) {
     if (roles.empty()) GTEST_SKIP() << nation.name << " has no slots.csv yet";
     const zr::OobFile& own = *files_.at(nation.code);
 
-    const std::set<Attempt> attempts = Sweep(nation.code);
+    const std::set<Attempt> attempts = Sweep(nation.code, WholeSweep() ? 20 : 2);
 
     // Per slot of the nation's own file, the months it was tried when it did
     // not serve (or is not listed), reported once a slot.
@@ -398,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(Nations, NationScriptData, testing::ValuesIn(Nations())
 class AlliedBuys : public NationScriptData {};
 
 TEST_P(AlliedBuys, EveryAlliedSlotServesWhenItsBuyerTriesIt) {
-    ExpectAlliedBuysServe(GetParam().code, Sweep(GetParam().code, true));
+    ExpectAlliedBuysServe(GetParam().code, Sweep(GetParam().code, WholeSweep() ? 4 : 1));
 }
 
 // The nations whose scripts buy from an ally: RSI, Britain, LWP, India,

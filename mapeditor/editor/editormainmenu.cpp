@@ -21,11 +21,11 @@
 #include "platform/mapview/minimap.h"
 #include "platform/palcycle.h"
 #include "platform/random.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/core/servicedates.h"
@@ -232,12 +232,8 @@ void RunEditorMainMenu() {
     OpenMenu(m);
     ClearMouseClicks();
     DrawMenu(m);
-    for (;;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        const int16_t id = PollMenuInput(1);
-        if (id != -1 && !ActOnId(m, id)) break;
+    RunScreenLoop([&](int16_t id) {
+        if (id != -1 && !ActOnId(m, id)) return false;
         // Redrawn, and the status line drawn, only after the menu acted: a
         // frame shown before would let the next click reach the old menu.
         if (m.redraw) {
@@ -246,6 +242,7 @@ void RunEditorMainMenu() {
         }
         UpdateStatusLine(0, 0);
         RefreshDisplay();
-    }
+        return true;
+    });
     CloseButtonMenu(&gMenu);
 }

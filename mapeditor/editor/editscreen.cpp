@@ -28,6 +28,7 @@
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/screens/shellscreens.h"
@@ -272,10 +273,10 @@ void ApplyTool(EditScreenState& s) {
 void RunMapEditScreen() {
     EditScreenState s;
     OpenScreen(s);
+    // Its own loop: a click on the mini-map takes the pass in place of the
+    // menu's poll, and an idle pass may turn into an auto-save.
     for (;;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
+        if (!ServeScreenPass()) break;
         int16_t id;
         if (MiniMapClick(kViewSide, 1)) {
             gLastKey = 0;

@@ -144,24 +144,6 @@ void TerravellWindowTest::WidgetInputBecomesWindowMessagesInGamePixels() {
     QVERIFY(widget->isVisible()); // the game closes its window itself
 }
 
-void TerravellWindowTest::TheEditorRunsInTheWidgetUntilExit() {
-    const EditorInCopy editor;
-    // While the menu runs, its frame is grabbed and EXIT clicked.
-    QImage menu;
-    QTimer::singleShot(1500, [&] {
-        FrameWidget* widget = terravell::WidgetOf(zr::Backend());
-        if (!widget) return;
-        menu = widget->grab().toImage();
-        menu.save(QString(TERRAVELL_GRAB_DIR) + "/terravell_menu.png");
-        const int s = widget->width() / 640;
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(310 * s, 340 * s));
-    });
-    const int code = WinMain();
-    QCOMPARE(code, 0);
-    QVERIFY(!menu.isNull());
-    QCOMPARE(menu.width() % 640, 0);
-}
-
 namespace {
 
 // A click at a point of the game's screen, through the widget's scale.
@@ -182,22 +164,69 @@ void ClickPalette(int x, int y) {
     ClickGame(Qt::LeftButton, 534 + x + 14, y + 13);
 }
 
+// A step of a run in the widget: done once the screen it needs is up.
+struct Step {
+    std::function<bool()> ready;
+    std::function<void()> act;
+};
+
+bool MenuUp() {
+    return FindButton(&gMenu, kLoadMapId) != nullptr;
+}
+
+// Runs the editor in the widget, taking each step a few tenths of a second
+// apart once its screen is up, so that a slow machine only makes the run
+// longer. A run that gets stuck closes the window after two minutes instead
+// of hanging. The exit code, and in `taken` how many steps were taken.
+int RunEditorThrough(const std::vector<Step>& steps, std::size_t& taken) {
+    taken = 0;
+    int ticks = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (++ticks > 200) {
+            if (FrameWidget* widget = terravell::WidgetOf(zr::Backend())) widget->close();
+            return;
+        }
+        if (taken < steps.size() && steps[taken].ready()) steps[taken++].act();
+    });
+    driver.start(600);
+    const int code = WinMain();
+    driver.stop();
+    return code;
+}
+
 } // namespace
+
+void TerravellWindowTest::TheEditorRunsInTheWidgetUntilExit() {
+    const EditorInCopy editor;
+    // Once the menu is up, its frame is grabbed and EXIT clicked.
+    QImage menu;
+    const std::vector<Step> steps = {
+        {MenuUp,
+         [&] {
+             if (FrameWidget* widget = terravell::WidgetOf(zr::Backend())) {
+                 menu = widget->grab().toImage();
+                 menu.save(QString(TERRAVELL_GRAB_DIR) + "/terravell_menu.png");
+             }
+             ClickGame(Qt::LeftButton, 310, 340);
+         }},
+    };
+    std::size_t taken = 0;
+    const int code = RunEditorThrough(steps, taken);
+    QCOMPARE(taken, steps.size());
+    QCOMPARE(code, 0);
+    QVERIFY(!menu.isNull());
+    QCOMPARE(menu.width() % 640, 0);
+}
 
 void TerravellWindowTest::TheEditScreenPaintsWithThreeTools() {
     const EditorInCopy editor;
-    // Steps a few tenths of a second apart, each once the screen it needs
-    // is up: into the edit screen, a hill by a right click, a road by two
-    // clicks, a house by a left click, then Quit and EXIT. The clicks stay
-    // two hexes inside the view, where a click moves the cursor without
-    // moving the view. A run that gets stuck closes the window after two
-    // minutes instead of hanging.
-    const auto menuUp = [] { return FindButton(&gMenu, kLoadMapId) != nullptr; };
+    // Into the edit screen, a hill by a right click, a road by two clicks,
+    // a house by a left click, then Quit and EXIT. The clicks stay two hexes
+    // inside the view, where a click moves the cursor without moving the
+    // view.
+    const auto menuUp = MenuUp;
     const auto editUp = [] { return FindButton(&gMenu, 300) != nullptr; };
-    struct Step {
-        std::function<bool()> ready;
-        std::function<void()> act;
-    };
     const std::vector<Step> steps = {
         {menuUp, [] { ClickGame(Qt::LeftButton, 320, 297); }}, // Edit map
         {editUp, [] { Grab("terravell_edit.png"); }},
@@ -214,18 +243,7 @@ void TerravellWindowTest::TheEditScreenPaintsWithThreeTools() {
          [] { ClickGame(Qt::LeftButton, 310, 340); }}, // EXIT
     };
     std::size_t next = 0;
-    int ticks = 0;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (++ticks > 200) {
-            if (FrameWidget* widget = terravell::WidgetOf(zr::Backend())) widget->close();
-            return;
-        }
-        if (next < steps.size() && steps[next].ready()) steps[next++].act();
-    });
-    driver.start(600);
-    const int code = WinMain();
-    driver.stop();
+    const int code = RunEditorThrough(steps, next);
     QCOMPARE(next, steps.size());
     QCOMPARE(code, 0);
     const QImage edit(QString(TERRAVELL_GRAB_DIR) + "/terravell_edit.png");

@@ -37,7 +37,7 @@ bool ClearsTeeth(int u) {
 // orders that say "again" without spending movement still end.
 int GiveUnitOrders(int u) {
     ++gAiRepeatCount;
-    return gAiUnitOrdersHook(u);
+    return gAiPhase.unitOrders(u);
 }
 
 void CountMovementOrder(int u) {

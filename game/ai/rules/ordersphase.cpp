@@ -45,7 +45,6 @@
 #include <algorithm>
 
 int16_t gAiRepeatCount = 0;
-int (*gAiUnitOrdersHook)(int unit) = AiUnitOrders;
 AiPhaseState gAiPhase;
 
 namespace {
@@ -268,9 +267,10 @@ int AiReleaseChance(int side) {
     return 0;
 }
 
-void AiOrdersPhase(int side) {
+void AiOrdersPhase(int side, int (*unitOrders)(int unit)) {
     side &= 1;
     gAiPhase = AiPhaseState{};
+    gAiPhase.unitOrders = unitOrders;
     gAiPhase.side = side;
     gAiPhase.mission = gScenario.mission[side];
     gAiPhase.computerSide = ComputerPlaysSide(side);

@@ -3,6 +3,8 @@
 // with the per-unit step and the movement decision.
 #pragma once
 
+#include "ai/rules/unitorders.h"
+
 // The values of one call of AiOrdersPhase.
 struct AiPhaseState {
     int side = 0;
@@ -17,6 +19,9 @@ struct AiPhaseState {
     int activity = 0;          // what acted in the round now running
     int moved = 0;             // units that took a movement order in the round
     int lastActor = 0;         // the last unit that acted
+    // The unit orders the move rounds give: the computer's own, unless the
+    // caller of the phase (a test) passes its own answer.
+    int (*unitOrders)(int unit) = AiUnitOrders;
 };
 extern AiPhaseState gAiPhase;
 

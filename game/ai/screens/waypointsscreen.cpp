@@ -23,6 +23,7 @@
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/screens/shellscreens.h"
@@ -276,16 +277,17 @@ void WayPointsScreen(int formation) {
     // The menu stands before the first input is read.
     ShowSoleMenu(&gMenu);
     Redraw(s);
-    while (!s.done) {
-        if (!ServeScreenPass()) break;
+    // The menu stands again, and the view when flagged, before the poll.
+    const auto prepare = [&s] {
         ShowSoleMenu(&gMenu);
         if (s.redraw) Redraw(s);
-        const int16_t id = PollMenuInput(1);
+    };
+    RunScreenLoop(prepare, [&](int16_t id) {
         UpdateStatusLine(1, 1);
         bool enter = false;
         if (id >= 0) {
             Act(s, id);
-            if (s.done) break;
+            if (s.done) return false;
         } else {
             // Taken once: a key left standing would act on every pass.
             const int key = gLastKey > 0 ? std::tolower(gLastKey & 0xFF) : 0;
@@ -306,7 +308,8 @@ void WayPointsScreen(int formation) {
             PollMenuInput(0);
         }
         PresentBackBuffer();
-    }
+        return !s.done;
+    });
     CloseButtonMenu(&gMenu);
     ClearActiveMenus();
     ClearMouseClicks();

@@ -56,13 +56,13 @@ class AiOrdersPhaseTest : public AiTest {
             gGoalX[s] = gGoalY[s] = 5;
         gCalls.clear();
         gAnswer = 0;
-        gAiUnitOrdersHook = AnsweredOrders;
+        gAiPhase.unitOrders = AnsweredOrders;
         nextFormation_ = 50;
         zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
     }
     void TearDown() override {
         zr::SetBackend(nullptr);
-        gAiUnitOrdersHook = AiUnitOrders;
+        gAiPhase.unitOrders = AiUnitOrders;
         gMapBusy = 0;
         AiTest::TearDown();
     }
@@ -93,6 +93,7 @@ class AiOrdersPhaseTest : public AiTest {
         const int mission = gScenario.mission[kComputer];
         gActiveSide = kComputer;
         gAiPhase = AiPhaseState{};
+        gAiPhase.unitOrders = AnsweredOrders;
         gAiPhase.side = kComputer;
         gAiPhase.mission = mission;
         gAiPhase.computerSide = true;
@@ -126,7 +127,7 @@ TEST_F(AiOrdersPhaseTest, FromTurn99OnlyTheRecordingStarts) {
     gUnit[late].reinforceTurn = 4;
     gAnswer = 1;
     zrtest::DrawScript none({});
-    AiOrdersPhase(kComputer);
+    AiOrdersPhase(kComputer, AnsweredOrders);
     EXPECT_EQ(gScenario.recorderSide, kComputer);
     EXPECT_TRUE(gCalls.empty());
     EXPECT_EQ(+gUnit[u].suppression, 30);
@@ -142,7 +143,7 @@ TEST_F(AiOrdersPhaseTest, AHumanSideWithoutComputerFormationsOnlyHoldsBackReinfo
     const int late = Member(kHuman, 1, 12, 10, f);
     gUnit[late].reinforceTurn = 3;
     gAnswer = 1;
-    AiOrdersPhase(kHuman);
+    AiOrdersPhase(kHuman, AnsweredOrders);
     EXPECT_TRUE(gCalls.empty());
     EXPECT_EQ(gLoc[u].x, 10);
     EXPECT_EQ(gLoc[u].y, 10);
@@ -206,7 +207,7 @@ TEST_F(AiOrdersPhaseTest, AScenarioBattleKeepsItsStoredReactionTurns) {
         gCampNum = uint8_t(c.campaign);
         const int f = Formation(kComputer, 0);
         Member(kComputer, 1, 30, 10, f);
-        AiOrdersPhase(kComputer);
+        AiOrdersPhase(kComputer, AnsweredOrders);
         EXPECT_EQ(+gForm[f].reactTurn, c.reactAfter)
             << "prepared " << c.prepared << " campaign " << c.campaign;
     }
@@ -322,7 +323,7 @@ TEST_F(AiOrdersPhaseTest, OrdersThatNeverSpendMovementEndAtTheRepeatBound) {
         gAnswer = 1;
         {
             zrtest::DrawPrefix draws({}, 0);
-            AiOrdersPhase(kComputer);
+            AiOrdersPhase(kComputer, AnsweredOrders);
         }
         EXPECT_EQ(gAiPhase.round, 50) << c.name;
         EXPECT_EQ(MostCallsInARound(), c.perRound) << c.name;

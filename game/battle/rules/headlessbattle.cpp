@@ -63,6 +63,13 @@ std::string ParseMissions(const std::string& value, HeadlessBattle& b) {
     if (!SplitPair(value, m[0], m[1])) return "--missions wants two missions: MISSION1,MISSION2";
     for (int side = 0; side < 2; ++side) {
         b.mission[side] = MissionFromText(m[side]);
+        if (b.mission[side] == kAmbiguousMission) {
+            std::string fits;
+            for (int code = 0; code < 4; ++code)
+                if (Lower(kMissionNames[code]).rfind(Lower(m[side]), 0) == 0)
+                    fits += std::string(fits.empty() ? "" : " and ") + kMissionNames[code];
+            return "ambiguous mission \"" + m[side] + "\" (" + fits + ")";
+        }
         if (b.mission[side] < 0) return "unknown mission \"" + m[side] + "\"";
     }
     return "";
@@ -203,7 +210,7 @@ int MissionFromText(const std::string& text) {
         const std::string name = Lower(kMissionNames[m]);
         if (name == wanted) return m;
         if (wanted.size() >= 2 && name.compare(0, wanted.size(), wanted) == 0) {
-            if (found >= 0) return -1; // more than one mission starts so
+            if (found >= 0) return kAmbiguousMission; // more than one mission starts so
             found = m;
         }
     }

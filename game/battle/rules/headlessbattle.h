@@ -40,7 +40,9 @@ std::string ParseHeadlessBattle(const std::vector<std::string>& args, HeadlessBa
 // A nation's code from its code or its name (any case); -1 for none.
 int NationFromText(const std::string& text);
 // A mission's code from "Assault", "Advance", "Delay", "Defend" (any case,
-// any unique prefix; "A" is Assault, "D" Defend) or 0..3; -1 for none.
+// any unique prefix; "A" is Assault, "D" Defend) or 0..3; -1 for none,
+// kAmbiguousMission for a prefix of two missions ("De").
+constexpr int kAmbiguousMission = -2;
 int MissionFromText(const std::string& text);
 // Checks the battle against the game's limits and the installation in the
 // current game folder: the map size, the length, each nation's order of

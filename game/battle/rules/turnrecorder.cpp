@@ -148,13 +148,15 @@ void RecordValues(int type, const int32_t* v, int count) {
     }
 }
 
-// The text and refresh hooks that were installed before the recorder's own:
-// they keep seeing every text and refresh while the recorder records.
-TextHook gOuterTextHook = nullptr;
-void (*gOuterIdleHook)(int pane) = nullptr;
+// True between HookTextRecording(1) and (0): the texts shown, and the pane
+// fills, refreshes and waits that pace them, are recorded.
+bool gTakingTexts = false;
+
+bool TakingTexts() {
+    return gTakingTexts;
+}
 
 void RecordText(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table, const char* text) {
-    if (gOuterTextHook) gOuterTextHook(pane, x, y, table, text);
     const int index = FindPaneIndex(pane);
     if (index < 1 || index >= kRecordedPanes || !text || !Recording()) return;
     const int n = int(strnlen(text, kMaxTextLength));
@@ -165,11 +167,6 @@ void RecordText(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
     e.Put16(table ? table[kTextInk] : 0);
     e.Put16(n);
     e.Put(text, n);
-}
-
-void RecordRefresh(int pane) {
-    if (gOuterIdleHook) gOuterIdleHook(pane);
-    RecordOne(kEventRefresh, pane);
 }
 
 // Reads fields of a recording; never past what was recorded.
@@ -397,18 +394,7 @@ void StartTurnRecording(int side) {
 }
 
 void HookTextRecording(uint8_t on) {
-    if (on) {
-        if (gTextHook == RecordText) return;
-        gOuterTextHook = gTextHook;
-        gOuterIdleHook = gIdleHook;
-        SetTextHook(RecordText);
-        SetIdleHook(RecordRefresh);
-    } else if (gTextHook == RecordText) {
-        SetTextHook(gOuterTextHook);
-        SetIdleHook(gOuterIdleHook);
-        gOuterTextHook = nullptr;
-        gOuterIdleHook = nullptr;
-    }
+    gTakingTexts = on != 0;
 }
 
 bool PlaybackAvailable(int side) {
@@ -457,6 +443,8 @@ RecorderService TurnRecorderService() {
     RecorderService service;
     service.recordEvent = RecordOne;
     service.recordValues = RecordValues;
+    service.recordText = RecordText;
+    service.takesTexts = TakingTexts;
     return service;
 }
 

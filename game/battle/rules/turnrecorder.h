@@ -34,8 +34,9 @@ void ClearAllUnits();
 // Starts recording the side's turn into its channel, dropping its previous
 // recording, unless the side's recording is the one started last.
 void StartTurnRecording(int side);
-// Installs (1) or removes (0) the recorder's text and refresh hooks; hooks
-// installed before go on being called, and come back on removal.
+// Starts (1) or stops (0) the recording of the texts shown, with the pane
+// fills, display refreshes and waits that pace them (the surrender phase's
+// messages); the installed recorder answers RecorderTakesTexts with it.
 void HookTextRecording(uint8_t on);
 // True when the other side's recorded turn can be played back to `side`.
 bool PlaybackAvailable(int side);

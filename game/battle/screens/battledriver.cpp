@@ -14,6 +14,7 @@
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/gamefilekinds.h"
+#include "data/maprecords.h"
 #include "data/pbemstore.h"
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
@@ -25,7 +26,9 @@
 #include "platform/backend.h"
 #include "platform/entry.h"
 #include "platform/toolkit/buttonmenu.h"
+#include "platform/viewrandom.h"
 
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -61,6 +64,21 @@ void LogCourse(const char* what, int value) {
     zr::Backend().LogLine(std::string("battle ") + what + " " + std::to_string(value) + " turn " +
                           std::to_string(gScenario.turn));
     if (gCourseWatcher) gCourseWatcher(what, value);
+}
+
+// The view's generator seeded from the battle as it is entered (new or
+// loaded): its scenario record and map size. The seed is read, never
+// drawn, so the game's generator is left as it was.
+void SeedViewFromBattle() {
+    uint32_t hash = 2166136261u; // FNV-1a
+    auto mix = [&hash](const void* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i)
+            hash = (hash ^ static_cast<const uint8_t*>(data)[i]) * 16777619u;
+    };
+    mix(&gScenario, sizeof gScenario);
+    mix(&gMaxX, sizeof gMaxX);
+    mix(&gMaxY, sizeof gMaxY);
+    SetViewRandomSeed(hash);
 }
 
 void SetPhase(uint8_t phase) {
@@ -344,6 +362,7 @@ void BattleDriver() {
         for (int category = 0; category < 10; ++category)
             gScenario.campaignLosses[side][category] = 0;
     const uint8_t entry = gScenario.phase;
+    SeedViewFromBattle();
     LogCourse("enters phase", entry);
     if (entry == kPhasePbemScoring || entry == kPhasePbemScored) {
         ShowBattleReport();

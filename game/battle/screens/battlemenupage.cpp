@@ -7,13 +7,13 @@
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/mempool.h"
-#include "platform/random.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
+#include "platform/viewrandom.h"
 #include "shell/core/nations.h"
 #include "shell/screens/shellscreens.h"
 
@@ -28,9 +28,9 @@ constexpr int kSecondSideInsignia = 51;
 } // namespace
 
 MenuPictureSets PickMenuPictureSets() {
-    MenuPictureSets sets{Random(kListPhotoSets), 0};
+    MenuPictureSets sets{ViewRandom(kListPhotoSets), 0};
     do
-        sets.second = Random(kListPhotoSets);
+        sets.second = ViewRandom(kListPhotoSets);
     while (sets.second == sets.first);
     return sets;
 }

@@ -9,7 +9,7 @@
 struct MenuPictureSets {
     int first, second;
 };
-// Two different sets of the photograph table, drawn at random.
+// Two different sets of the photograph table, drawn by the view's generator.
 MenuPictureSets PickMenuPictureSets();
 // The three photographs of a set in a column at page x, at y 95, 195 and
 // 295; reversed puts the last one first.

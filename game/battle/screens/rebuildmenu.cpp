@@ -10,16 +10,15 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "orders/screens/unitlistscreen.h"
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/palcycle.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "purchase/rules/artillerylimit.h"
@@ -257,23 +256,21 @@ void RebuildMenu(int side) {
     ClearActiveMenus();
     ClearMouseClicks();
     LoadNationOob(gScenario.nation[s.side]);
-    while (!s.done) {
-        if (s.redraw) {
-            s.redraw = false;
-            Draw(s);
-        }
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        const int16_t id = PollMenuInput(1);
+    const auto drawIfFlagged = [&s] {
+        if (!s.redraw) return;
+        s.redraw = false;
+        Draw(s);
+    };
+    // Drawn before the first pass, and at once after acting, so the input
+    // that follows finds the page's buttons; no status line on this page.
+    drawIfFlagged();
+    RunScreenLoop([&](int16_t id) {
         if (id >= 0 && id != kEscapeId) Act(s, id);
-        if (s.done) break;
-        if (s.redraw) {
-            s.redraw = false;
-            Draw(s);
-        }
+        if (s.done) return false;
+        drawIfFlagged();
         PresentBackBuffer();
-    }
+        return true;
+    });
     FinishRebuild(s.side);
     gRebuildMenuUsed = 0;
     CloseButtonMenu(&gMenu);

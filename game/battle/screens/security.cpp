@@ -7,7 +7,6 @@
 #include "data/pbempassword.h"
 #include "data/playercontrol.h"
 #include "data/scenario.h"
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
@@ -17,6 +16,7 @@
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/prompts.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/screens/shellscreens.h"
 
@@ -216,18 +216,16 @@ void SecurityMenu(int side) {
     ClearMouseClicks();
     const MenuPictureSets sets = PickMenuPictureSets();
     int passwordPane = DrawSecurityMenu(side, sets);
-    for (;;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
+    const auto basicInPbemCampaign = [] {
         if (gCampNum == kPbemCampaign) gPBEMMode = kPbemModeBasic;
-        const int16_t id = PollMenuInput(1);
+    };
+    RunScreenLoop(basicInPbemCampaign, [&](int16_t id) {
         bool redraw = false;
         if (id == kContinueId) {
             if (side == 1 && PbemPasswordSet(0) && !PbemPasswordSet(1))
                 ShowBriefly(" A Password is Required! ", 1500);
             else
-                break;
+                return false;
         } else if (id == kPasswordId) {
             SetPasswordOf(side, "Enter Password Now");
             gEmail.passwordEntered[side] = 1;
@@ -241,12 +239,17 @@ void SecurityMenu(int side) {
             CloseTempPane(passwordPane);
             passwordPane = DrawSecurityMenu(side, sets);
         }
-        UpdateStatusLine(0, 0);
-        PresentBackBuffer();
-    }
+        ShowScreenPass();
+        return true;
+    });
     CloseTempPane(passwordPane);
     SetPageStatusPane();
     EndMenuPage();
+}
+
+void MarkTournamentStart() {
+    const int16_t mark = PbemPasswordSet(1) ? kTournamentPasswordMark : 0;
+    gScenario.pbemMarkerA = gScenario.pbemInitialPassword = mark;
 }
 
 bool InitialPasswordScreen(int mode) {
@@ -282,11 +285,7 @@ bool InitialPasswordScreen(int mode) {
         return true;
     }
     int passwordPane = DrawInitialPasswordScreen(sets);
-    for (;;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        const int16_t id = PollMenuInput(1);
+    RunScreenLoop([&](int16_t id) {
         bool redraw = false;
         if (id == kPasswordId && gEmail.passwordEntered[1] == 0) {
             SetPasswordOf(1, "Enter Tournament P2 Password Now");
@@ -294,11 +293,11 @@ bool InitialPasswordScreen(int mode) {
             if (PbemPasswordSet(1)) gEmail.passwordEntered[1] = 1;
             redraw = true;
         } else if (id == kContinueId && PbemPasswordSet(1)) {
-            break;
+            return false;
         } else if (id == kEscapeId) {
             if (Confirm("Abort setting password ? [Y/N]")) {
                 gGameAbandoned = 1;
-                break;
+                return false;
             }
             redraw = true;
         }
@@ -306,9 +305,9 @@ bool InitialPasswordScreen(int mode) {
             CloseTempPane(passwordPane);
             passwordPane = DrawInitialPasswordScreen(sets);
         }
-        UpdateStatusLine(0, 0);
-        PresentBackBuffer();
-    }
+        ShowScreenPass();
+        return true;
+    });
     CloseTempPane(passwordPane);
     SetPageStatusPane();
     EndMenuPage();

@@ -8,6 +8,10 @@
 // player 2's initial password of a tournament scenario is still to be proven.
 constexpr int16_t kTournamentPasswordMark = 9788;
 
+// A tournament scenario started from the main menu: the mark is set while
+// the file holds player 2's initial password, who must then prove it before
+// he sets his own; a tournament saved without one asks player 2 for nothing.
+void MarkTournamentStart();
 // Shown to a player after his purchase.
 void SecurityMenu(int side);
 // True when the player typed the stored password of the side.

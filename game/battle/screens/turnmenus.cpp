@@ -18,7 +18,6 @@
 #include "data/screens/saveloadscreens.h"
 #include "orders/screens/deploymentscreen.h"
 #include "orders/screens/ordersphase.h"
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
@@ -27,6 +26,7 @@
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/statusline.h"
 #include "purchase/screens/battleinfopanel.h"
 #include "shell/core/soundlist.h"
@@ -132,18 +132,6 @@ void EndGame() {
     gSpecialBattle = 0;
 }
 
-// One pass of a menu loop: false when the window closed.
-bool ServeMenu() {
-    SalServeQueue();
-    zr::Backend().SleepMs(5);
-    return SalIsStarted() != 0;
-}
-
-void FinishPass() {
-    UpdateStatusLine(0, 0);
-    PresentBackBuffer();
-}
-
 void DrawControlPlayer(int player, int16_t y) {
     const int nation = gScenario.nation[player];
     const char* name = SideNationName(player);
@@ -200,10 +188,9 @@ bool StartTurnMenu(int side) {
     const MenuPictureSets sets = PickMenuPictureSets();
     if (!OpenSideMenu(side, entries, 4, sets)) return false;
     const bool proven = PbemPasswordSet(side);
-    for (bool done = false; !done;) {
-        if (!ServeMenu()) break;
-        bool redraw = false;
-        switch (PollMenuInput(1)) {
+    RunScreenLoop([&](int16_t id) {
+        bool done = false, redraw = false;
+        switch (id) {
         case kStartTurnId:
             if (AnyPassword()) {
                 // The turn counts as started on this machine before the map
@@ -237,10 +224,11 @@ bool StartTurnMenu(int side) {
         default:
             break;
         }
-        if (done) break;
+        if (done) return false;
         if (redraw) DrawSideMenu(side, entries, 4, sets, proven);
-        FinishPass();
-    }
+        ShowScreenPass();
+        return true;
+    });
     EndMenuPage();
     ClearScreen(0);
     StopMusic();
@@ -266,10 +254,9 @@ bool DeployMenu(int side) {
     const MenuPictureSets sets = PickMenuPictureSets();
     if (!OpenSideMenu(side, entries, 6, sets)) return false;
     const bool proven = PbemPasswordSet(side);
-    for (bool done = false; !done;) {
-        if (!ServeMenu()) break;
-        bool redraw = true;
-        switch (PollMenuInput(1)) {
+    RunScreenLoop([&](int16_t id) {
+        bool done = false, redraw = true;
+        switch (id) {
         case kAutoDeployId:
             AiDeploySide(side);
             DeploymentScreen(side);
@@ -297,10 +284,11 @@ bool DeployMenu(int side) {
             redraw = false;
             break;
         }
-        if (done) break;
+        if (done) return false;
         if (redraw) DrawSideMenu(side, entries, 6, sets, proven);
-        FinishPass();
-    }
+        ShowScreenPass();
+        return true;
+    });
     EndMenuPage();
     return true;
 }
@@ -319,10 +307,8 @@ void PlayerControlMenu(int mode) {
     ClearMouseClicks();
     const MenuPictureSets sets = PickMenuPictureSets();
     DrawPlayerControl(sets);
-    for (;;) {
-        if (!ServeMenu()) break;
-        const int16_t id = PollMenuInput(1);
-        if (id == kControlContinueId) break;
+    RunScreenLoop([&](int16_t id) {
+        if (id == kControlContinueId) return false;
         if (id == kPlayer1ControlId) {
             gSideIsComputer[0] ^= 1;
             DrawPlayerControl(sets);
@@ -330,8 +316,9 @@ void PlayerControlMenu(int mode) {
             if (gCamp == 0) gSideIsComputer[1] ^= 1;
             DrawPlayerControl(sets);
         }
-        FinishPass();
-    }
+        ShowScreenPass();
+        return true;
+    });
     // The choice travels with the game: it is stored before any save below.
     gEmail.compSide = gCompSide;
     gEmail.sideIsComputer[0] = gSideIsComputer[0];

@@ -24,7 +24,7 @@
 #include "data/scrambler.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <algorithm>
 #include <sstream>

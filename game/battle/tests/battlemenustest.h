@@ -10,7 +10,7 @@
 #include "data/playercontrol.h"
 #include "data/scenario.h"
 #include "platform/random.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <filesystem>
 #include <string>

@@ -18,7 +18,7 @@
 #include "data/unitslots.h"
 #include "platform/random.h"
 #include "purchase/rules/artillerylimit.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <string>
 

@@ -13,7 +13,7 @@
 #include "data/unitslots.h"
 #include "platform/random.h"
 #include "purchase/rules/formationbuy.h"
-#include "purchase/screens/tests/purchasescreentestsupport.h"
+#include "purchase/tests/purchasescreentestsupport.h"
 
 #include <cstring>
 #include <string>

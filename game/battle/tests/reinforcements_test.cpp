@@ -15,7 +15,7 @@
 #include "data/unitslots.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapview.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <cstring>
 #include <string>

@@ -191,6 +191,29 @@ TEST_F(Passwords, PlayerTwoProvesTheInitialPasswordOrGivesUp) {
     }
 }
 
+// A tournament started from the main menu: player 2 is asked for the initial
+// password only when the file holds one; without one (as the starter
+// tournaments are saved) he goes straight to his own security menu.
+TEST_F(Passwords, ATournamentStartAsksPlayerTwoOnlyForAnInitialPasswordTheFileHolds) {
+    for (const bool initial : {true, false}) {
+        SCOPED_TRACE(initial ? "with an initial password" : "without one");
+        Begin((initial ? Typed("Tour") : std::string()) + "press Password\n" + Typed("mine") +
+              "press Continue\n");
+        SetPbemPassword(0, "one");
+        if (initial) SetPbemPassword(1, "tour");
+        MarkTournamentStart();
+        EXPECT_EQ(gScenario.pbemInitialPassword == kTournamentPasswordMark, initial);
+        EXPECT_EQ(gScenario.pbemMarkerA == kTournamentPasswordMark, initial);
+        SecurityMenu(1);
+        EXPECT_EQ(Shows("PLAYER 2 INITIAL PASSWORD"), initial);
+        EXPECT_TRUE(Shows("SECURITY MENU"));
+        EXPECT_EQ(gGameAbandoned, 0);
+        EXPECT_TRUE(CheckPbemPassword(1, "mine"));
+        EXPECT_NE(gScenario.pbemInitialPassword, kTournamentPasswordMark);
+        TearDown();
+    }
+}
+
 TEST_F(Passwords, GoldenSecurityMenu) {
     const std::string shot = (dir_.path() / "security_menu.png").string();
     Begin("press Password\n" + Typed("alpha") + "move 330 189\nshot " + shot +

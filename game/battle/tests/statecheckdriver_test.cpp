@@ -14,7 +14,7 @@
 #include "data/purchasetables.h"
 #include "data/scenario.h"
 #include "data/unitslots.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <ostream>
 #include <string>

@@ -13,9 +13,10 @@
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/random.h"
 #include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/waits.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <cstring>
 #include <string>
@@ -191,6 +192,41 @@ TEST_F(TurnRecorder, TextsOfPanesOneToNineAreRecordedAndReplayed) {
     SetTextHook(nullptr);
     EXPECT_EQ(drawn, std::vector<std::string>{"HIT ON TIGER/12"});
     EXPECT_EQ(+gTextColourTables[0][9], 1);
+}
+
+// The texts shown, and the pane fills, refreshes and waits that pace them,
+// are recorded only between HookTextRecording(1) and (0), and only through
+// an installed recorder; a test's own text hook goes on seeing every text.
+TEST_F(TurnRecorder, TextsFillsRefreshesAndWaitsAreRecordedOnlyWhileTextsAreTaken) {
+    Record();
+    gDisplayDelays = 1;
+    static int seen;
+    seen = 0;
+    SetTextHook([](const GfxPane*, int32_t, int32_t, const uint8_t*, const char*) { ++seen; });
+    auto show = [] {
+        DrawTextRaw(gPaneTable[3], 8, 2, gTextColourTables[0], "HIT");
+        FillPaneRecorded(3, 7);
+        RefreshDisplayFor(3);
+        return WaitMs(20);
+    };
+    show();
+    EXPECT_FALSE(RecorderTakesTexts());
+    EXPECT_EQ(+gRecChannel[0].writePos, 0);
+    HookTextRecording(1);
+    EXPECT_TRUE(RecorderTakesTexts());
+    EXPECT_EQ(show(), 20);
+    constexpr int kText = 4 + 10 + 3, kFill = 4 + 4, kRefresh = 4 + 2, kDelay = 4 + 4;
+    EXPECT_EQ(+gRecChannel[0].writePos, kText + kFill + kRefresh + kDelay);
+    HookTextRecording(0);
+    show();
+    EXPECT_EQ(+gRecChannel[0].writePos, kText + kFill + kRefresh + kDelay);
+    InstallRecorder(RecorderService{});
+    HookTextRecording(1);
+    EXPECT_FALSE(RecorderTakesTexts());
+    show();
+    EXPECT_EQ(+gRecChannel[0].writePos, kText + kFill + kRefresh + kDelay);
+    SetTextHook(nullptr);
+    EXPECT_EQ(seen, 4);
 }
 
 TEST_F(TurnRecorder, AReplayStopsAtTheEndOrAtAnythingItCannotTrust) {

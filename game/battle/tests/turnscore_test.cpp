@@ -6,7 +6,7 @@
 #include "data/scenario.h"
 #include "data/tests/unittestsupport.h"
 #include "platform/text.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <string>
 #include <vector>

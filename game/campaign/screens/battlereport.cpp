@@ -8,16 +8,15 @@
 #include "data/scenario.h"
 #include "data/screens/resulttexts.h"
 #include "orders/screens/unitlistscreen.h"
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/palcycle.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/core/nations.h"
@@ -197,12 +196,8 @@ void ShowBattleReport() {
     DecideVictoryLevels();
 
     DrawReport(standard);
-    for (;;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        const int16_t id = PollMenuInput(1);
-        if (id == kContinueId) break;
+    RunScreenLoop([&](int16_t id) {
+        if (id == kContinueId) return false;
         if ((id == kPlayerOneId || id == kPlayerTwoId) && !PbemCampaign()) {
             UnitListScreen(id - kPlayerOneId, 0);
             DrawReport(standard);
@@ -212,7 +207,8 @@ void ShowBattleReport() {
         }
         UpdateStatusLine(15, 1);
         RefreshDisplay();
-    }
+        return true;
+    });
     ShowResultText();
     DrawBackground(0);
     CloseButtonMenu(&gMenu);

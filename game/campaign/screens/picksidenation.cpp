@@ -6,11 +6,11 @@
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/core/nations.h"
@@ -73,16 +73,12 @@ uint16_t PickSideNation(int side) {
     ClearActiveMenus();
     ClearMouseClicks();
     Draw(side);
-    for (;;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        const int16_t id = PollMenuInput(1);
+    RunScreenLoop([&](int16_t id) {
         if (id == kExitId) {
             gScenario.nation[side] = atEntry;
-            break;
+            return false;
         }
-        if (id == kContinueId) break;
+        if (id == kContinueId) return false;
         bool redraw = false;
         if (DateHasFlags())
             for (const NationButton& b : kNationButtons)
@@ -91,9 +87,9 @@ uint16_t PickSideNation(int side) {
                     redraw = true;
                 }
         if (redraw) Draw(side);
-        UpdateStatusLine(0, 0);
-        PresentBackBuffer();
-    }
+        ShowScreenPass();
+        return true;
+    });
     CloseButtonMenu(&gMenu);
     ClearMouseClicks();
     ClearActiveMenus();

@@ -11,7 +11,7 @@
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/scenario.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "combat/rules/destruction.h"
 #include "combat/rules/explosions.h"
 #include "combat/rules/firecommand.h"
+#include "combat/rules/firesound.h"
 #include "combat/rules/hiteffects.h"
 #include "combat/rules/hitreport.h"
 #include "combat/rules/messagedelay.h"
@@ -173,7 +174,7 @@ bool PassengersBeatOff(int attacker, int defender, int dist) {
     if (fresh || IsNonCombat(a.unitClass)) strength = TimesFraction(strength, 0.4);
     const int ax = gLoc[attacker].x, ay = gLoc[attacker].y;
     if (d.passenger < 0 || HexAt(ax, ay).flags == kHexWater) return false;
-    view::SetShotSound(Random(99) < 33 ? 66 : 61 + Random(5));
+    view::SetShotSound(SmallArmsFireSound());
     view::AnimateUnitAction(ax, ay, gLoc[defender].x, gLoc[defender].y, 1, kAssaultRushSprite, -1);
     const int p = UnloadPassenger(defender, false, 5 * a.men + strength + 5, a.men + 35, attacker);
     if (!IsLiveUnit(p)) return false;

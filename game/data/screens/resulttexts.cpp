@@ -1,16 +1,15 @@
 #include "data/screens/resulttexts.h"
 
-#include "platform/backend.h"
 #include "platform/entry.h"
 #include "platform/filehelpers.h"
 #include "platform/input.h"
 #include "platform/mempool.h"
 #include "platform/palcycle.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/textviewer.h"
 
@@ -101,27 +100,25 @@ int RunTextScreen(const TextScreen& screen) {
     int page = 0;
     int result = 1;
     int32_t next = DrawTextPage(screen, 0, true);
-    while (next >= 0) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        const int16_t id = PollMenuInput(1);
-        UpdateStatusLine(0, 0);
-        if (id == kPreviousPage && page > 0) {
-            --page;
-            next = DrawTextPage(screen, history[page], page == 0);
-        } else if (id == kNextPage && next != kTextEnded && page + 1 < kMaxTextPages) {
-            history[++page] = next;
-            next = DrawTextPage(screen, history[page], false);
-        } else if (id == kGoOn) {
-            result = 1;
-            break;
-        } else if (id == kEscapeId && screen.exitAllowed) {
-            result = 0;
-            break;
-        }
-        RefreshDisplay();
-    }
+    if (next >= 0)
+        RunScreenLoop([&](int16_t id) {
+            UpdateStatusLine(0, 0);
+            if (id == kPreviousPage && page > 0) {
+                --page;
+                next = DrawTextPage(screen, history[page], page == 0);
+            } else if (id == kNextPage && next != kTextEnded && page + 1 < kMaxTextPages) {
+                history[++page] = next;
+                next = DrawTextPage(screen, history[page], false);
+            } else if (id == kGoOn) {
+                result = 1;
+                return false;
+            } else if (id == kEscapeId && screen.exitAllowed) {
+                result = 0;
+                return false;
+            }
+            RefreshDisplay();
+            return next >= 0;
+        });
     ClearMouseClicks();
     CloseButtonMenu(&gMenu);
     return result;

@@ -15,14 +15,15 @@
 #include "platform/input.h"
 #include "platform/palcycle.h"
 #include "platform/random.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/prompts.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
+#include "platform/viewrandom.h"
 #include "shell/core/servicedates.h"
 #include "shell/screens/mainmenulists.h"
 #include "shell/screens/shellscreens.h"
@@ -307,39 +308,34 @@ int RunSlotScreen(SlotScreen s) {
     SeedRandom();
     const SlotScreenLayout& l = LayoutOf(s);
     int page = 0, result = 0;
-    int photoSet = Random(kListPhotoSets);
+    int photoSet = ViewRandom(kListPhotoSets);
     bool redraw = true;
-    for (;;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        if (redraw) {
-            DrawSlotScreen(s, page, photoSet);
-            redraw = false;
-        }
-        const int16_t id = PollMenuInput(1);
-        if (id == kEscapeId) break;
+    const auto drawIfFlagged = [&] {
+        if (!redraw) return;
+        DrawSlotScreen(s, page, photoSet);
+        redraw = false;
+    };
+    RunScreenLoop(drawIfFlagged, [&](int16_t id) {
+        if (id == kEscapeId) return false;
         if (id == kPreviousId && page > 0) {
             page -= kSlotRows;
-            photoSet = Random(kListPhotoSets);
+            photoSet = ViewRandom(kListPhotoSets);
             redraw = true;
         } else if (id == kNextId && page < l.lastPageStart) {
             page += kSlotRows;
-            photoSet = Random(kListPhotoSets);
+            photoSet = ViewRandom(kListPhotoSets);
             redraw = true;
         } else if (id >= kFirstRowId && id < kFirstRowId + kSlotRows) {
-            if (ChooseSlot(s, page + id - kFirstRowId, result)) break;
+            if (ChooseSlot(s, page + id - kFirstRowId, result)) return false;
             redraw = true;
         }
-        if (redraw) {
-            DrawSlotScreen(s, page, photoSet);
-            redraw = false;
-        }
+        drawIfFlagged();
         // The status line after the screen acted: a frame shown before the
         // redraw would let the next click reach the old menu.
         UpdateStatusLine(0, 0);
         RefreshDisplay();
-    }
+        return true;
+    });
     CloseButtonMenu(&gMenu);
     ClearMouseClicks();
     return result;

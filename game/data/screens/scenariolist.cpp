@@ -2,16 +2,15 @@
 
 #include "data/commentfile.h"
 #include "data/screens/saveloadscreens.h"
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/palcycle.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/textviewer.h"
@@ -130,13 +129,9 @@ int ScenarioListScreen(int* slot) {
     Draw(l);
     UpdateStatusLine(0, 0);
     PresentBackBuffer();
-    bool redraw = false;
-    for (;;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        const int16_t id = PollMenuInput(1);
-        if (id == kEscapeId) break;
+    RunScreenLoop([&](int16_t id) {
+        bool redraw = false;
+        if (id == kEscapeId) return false;
         if (id == kPreviousId && l.page > 0) {
             TurnPage(l, -kSlotRows);
             redraw = true;
@@ -157,17 +152,15 @@ int ScenarioListScreen(int* slot) {
             if (LoadScenarioFile(l.chosen)) {
                 result = 1;
                 if (slot) *slot = l.chosen;
-                break;
+                return false;
             }
             redraw = true;
         }
-        if (redraw) {
-            Draw(l);
-            redraw = false;
-        }
+        if (redraw) Draw(l);
         UpdateStatusLine(0, 0);
         RefreshDisplay();
-    }
+        return true;
+    });
     CloseButtonMenu(&gMenu);
     ClearMouseClicks();
     return result;

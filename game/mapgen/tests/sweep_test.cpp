@@ -139,30 +139,43 @@ bool MapKeepsItsInvariants() {
            StreamArmsMeetWater() && RoadsStayJoined() && BuildingFlagsMatchFootprints();
 }
 
-// The seeds of each map of the sweep: 1, or ZR_SWEEP_SEEDS (the longer
-// opt-in run, 20 for the whole check).
-uint32_t SweepSeeds() {
+// The sweep's extent. Without ZR_SWEEP_SEEDS (the suite's form) every
+// region row meets three of the twelve map sizes, turning with the rows so
+// that every size meets every kind of row; ZR_SWEEP_SEEDS=N (the long form,
+// N=1 under the CTest label "sweep", 20 for the whole check) puts every row
+// on every size with N seeds.
+struct SweepExtent {
+    uint32_t seeds = 1;
+    int sizesPerRegion = 3;
+};
+
+SweepExtent SweepExtentFromEnvironment() {
     const char* text = std::getenv("ZR_SWEEP_SEEDS");
-    const int seeds = text ? std::atoi(text) : 1;
-    return seeds > 1 ? uint32_t(seeds) : 1;
+    if (!text) return {};
+    const int seeds = std::atoi(text);
+    return {seeds > 1 ? uint32_t(seeds) : 1, 12};
 }
 
 // Every region row on maps of every size class finishes and keeps to the
 // map and its invariants.
 TEST_F(GeneratorSweep, EveryRegionOnEveryMapSize) {
-    const uint32_t seeds = SweepSeeds();
+    const SweepExtent extent = SweepExtentFromEnvironment();
+    const int widths[] = {20, 40, 80, 160}, heights[] = {20, 80, 200};
     int variant = 0;
-    for (uint32_t seed = 0; seed < seeds; ++seed)
+    for (uint32_t seed = 0; seed < extent.seeds; ++seed)
         for (int region = 0; region < kRegionIdsInUse; ++region)
-            for (int width : {20, 40, 80, 160})
-                for (int height : {20, 80, 200}) {
-                    ResetGeneratorState(width, height, 1,
-                                        uint32_t(region * 131 + width + height) + seed * 100003);
-                    SetRegionClimate(region, variant++);
-                    GenerateMapForRegion(0);
-                    ASSERT_TRUE(MapKeepsItsInvariants()) << "region " << region << " on " << width
-                                                         << " x " << height << " seed " << seed;
-                }
+            for (int size = 0; size < 12; ++size) {
+                // The sample's sizes of this row: three in a row of the twelve,
+                // starting a size further on with each row.
+                if ((size - region % 12 + 12) % 12 >= extent.sizesPerRegion) continue;
+                const int width = widths[size / 3], height = heights[size % 3];
+                ResetGeneratorState(width, height, 1,
+                                    uint32_t(region * 131 + width + height) + seed * 100003);
+                SetRegionClimate(region, variant++);
+                GenerateMapForRegion(0);
+                ASSERT_TRUE(MapKeepsItsInvariants()) << "region " << region << " on " << width
+                                                     << " x " << height << " seed " << seed;
+            }
 }
 
 // Rows of every map type and climate, 20 seeds each, in summer and in the

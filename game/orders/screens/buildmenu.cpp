@@ -7,7 +7,6 @@
 #include "orders/rules/occupancy.h"
 #include "orders/screens/deploymentstate.h"
 #include "orders/screens/unitpanels.h"
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
@@ -17,11 +16,11 @@
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/minimap.h"
 #include "platform/mapview/unitpanel.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 
@@ -70,7 +69,6 @@ struct BuildScreen {
     int16_t buildX = -1, buildY = -1;
     TrenchState trench;
     bool redraw = true;
-    bool exit = false;
 };
 
 void Draw(BuildScreen& b) {
@@ -196,14 +194,12 @@ void BuildMenu() {
     ClearActiveMenus();
     ClearButtonHelp();
     FillPaneRecorded(kSidePanel, 0);
-    while (!b.exit) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
+    const auto drawIfFlagged = [&b] {
         if (b.redraw) Draw(b);
-        const int16_t id = PollMenuInput(1);
+    };
+    RunScreenLoop(drawIfFlagged, [&](int16_t id) {
         UpdateStatusLine(15, 1);
-        if (id == kQuit || id == kEscapeId) break;
+        if (id == kQuit || id == kEscapeId) return false;
         if (id == kZoomIn || id == kZoomOut) {
             ZoomDeploymentMap(id == kZoomIn ? 1 : -1);
             RedrawMap(0, b.side);
@@ -229,7 +225,8 @@ void BuildMenu() {
             }
         }
         PresentBackBuffer();
-    }
+        return true;
+    });
     CloseButtonMenu(&gMenu);
     ClearMouseClicks();
     ClearActiveMenus();

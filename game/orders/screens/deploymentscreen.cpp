@@ -15,7 +15,6 @@
 #include "orders/rules/unitcycling.h"
 #include "orders/screens/deploymentstate.h"
 #include "orders/screens/unitpanels.h"
-#include "platform/backend.h"
 #include "platform/entry.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
@@ -27,11 +26,11 @@
 #include "platform/mapview/minimap.h"
 #include "platform/mapview/unitpanel.h"
 #include "platform/palcycle.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/statusline.h"
 
 namespace {
@@ -146,10 +145,8 @@ void Leave() {
 void DeploymentScreen(int side) {
     DeployScreenState s;
     Enter(s, side);
-    while (!s.exit) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
+    // What the status line reads, and the page when flagged, before the poll.
+    const auto prepare = [&s] {
         gActiveSide = s.side;
         gStatusHexInfo = 1;
         gStatusUnit = s.unit;
@@ -160,7 +157,8 @@ void DeploymentScreen(int side) {
             }
             Redraw(s);
         }
-        const int16_t id = PollMenuInput(1);
+    };
+    RunScreenLoop(prepare, [&](int16_t id) {
         if (id < 0 && MiniMapClick(int16_t(IsMapViewMode(s) ? 2 : s.side), 1)) s.redraw = true;
         UpdateStatusLine(15, 1);
         bool acted = false;
@@ -173,6 +171,7 @@ void DeploymentScreen(int side) {
         }
         if (!acted && !s.redraw && !s.exit) MapInput(s);
         PresentBackBuffer();
-    }
+        return !s.exit;
+    });
     Leave();
 }

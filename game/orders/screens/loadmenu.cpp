@@ -10,7 +10,6 @@
 #include "orders/rules/unitcycling.h"
 #include "orders/screens/subscreenparts.h"
 #include "orders/screens/unitpanels.h"
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
@@ -19,10 +18,10 @@
 #include "platform/mapview/mappick.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/minimap.h"
-#include "platform/sal.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/screens/shellscreens.h"
@@ -152,6 +151,8 @@ int LoadMenu(int unit) {
     DrawLoadMenu();
     ClearMouseClicks();
     int result = unit;
+    // Its own loop: a click on the mini-map takes the pass in place of the
+    // menu's poll.
     for (bool done = false; !done;) {
         if (!ServeScreenPass()) break;
         int16_t id = -1;

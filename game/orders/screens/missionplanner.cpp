@@ -20,7 +20,6 @@
 #include "orders/screens/unitlistscreen.h"
 #include "orders/screens/unitpanels.h"
 #include "orders/screens/widepanel.h"
-#include "platform/backend.h"
 #include "platform/entry.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
@@ -31,12 +30,12 @@
 #include "platform/mapview/mappick.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/minimap.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
@@ -526,15 +525,13 @@ int MissionPlannerScreen(int unit, int planner) {
     p->planner = planner != 0;
     Start(*p);
     bool first = true;
-    for (bool done = false; !done && p->result < 0;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        if (p->redraw) {
-            Redraw(*p);
-            p->redraw = false;
-        }
-        int16_t id = PollMenuInput(1);
+    const auto redrawIfFlagged = [&p] {
+        if (!p->redraw) return;
+        Redraw(*p);
+        p->redraw = false;
+    };
+    RunScreenLoop(redrawIfFlagged, [&](int16_t id) {
+        bool done = false;
         UpdateStatusLine(0, 1);
         if (first) id = 0;
         first = false;
@@ -553,12 +550,10 @@ int MissionPlannerScreen(int unit, int planner) {
             HandleMap(*p);
         }
         // Redrawn at once, so the input that follows finds the new buttons.
-        if (p->redraw && !done && p->result < 0) {
-            Redraw(*p);
-            p->redraw = false;
-        }
+        if (!done && p->result < 0) redrawIfFlagged();
         PresentBackBuffer();
-    }
+        return !done && p->result < 0;
+    });
     End(*p);
     return p->result >= 0 ? p->result : kAreaFireMissed;
 }

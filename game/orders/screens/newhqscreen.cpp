@@ -8,7 +8,6 @@
 #include "orders/rules/unitcycling.h"
 #include "orders/screens/subscreenparts.h"
 #include "orders/screens/unitpanels.h"
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
@@ -18,10 +17,10 @@
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/minimap.h"
 #include "platform/mapview/unitpanel.h"
-#include "platform/sal.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
@@ -116,14 +115,14 @@ void GetNewHqScreen(int unit) {
         break;
     }
     gPickedUnit = -1;
-    bool redraw = true, done = false;
-    while (!done) {
-        if (!ServeScreenPass()) break;
-        if (redraw) {
-            Draw(unit);
-            redraw = false;
-        }
-        const int16_t id = PollMenuInput(1);
+    bool redraw = true;
+    const auto drawIfFlagged = [&] {
+        if (!redraw) return;
+        Draw(unit);
+        redraw = false;
+    };
+    RunScreenLoop(drawIfFlagged, [&](int16_t id) {
+        bool done = false;
         if (id < 0 && MiniMapClick(int16_t(gActiveSide), 1)) {
             ClearMouseClicks();
             redraw = true;
@@ -175,7 +174,8 @@ void GetNewHqScreen(int unit) {
             break;
         }
         PresentBackBuffer();
-    }
+        return !done;
+    });
     gCursorX = gLoc[unit].x;
     gCursorY = gLoc[unit].y;
     CloseButtonMenu(&gMenu);

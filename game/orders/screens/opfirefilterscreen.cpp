@@ -10,7 +10,6 @@
 #include "orders/rules/unitcycling.h"
 #include "orders/screens/unitpanels.h"
 #include "orders/screens/widepanel.h"
-#include "platform/backend.h"
 #include "platform/entry.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
@@ -21,12 +20,12 @@
 #include "platform/mapview/mapunits.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/minimap.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/prompts.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
@@ -412,16 +411,14 @@ bool OpFireFilterScreen(int unit) {
     ClearHexMarks();
     s.work = LoadWorkingCopy(unit);
 
-    for (bool done = false; !done;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        if (s.redraw) {
-            RedrawMap(0, gViewingSide);
-            Redraw(s);
-            s.redraw = false;
-        }
-        const int16_t id = PollMenuInput(1);
+    const auto redrawIfFlagged = [&s] {
+        if (!s.redraw) return;
+        RedrawMap(0, gViewingSide);
+        Redraw(s);
+        s.redraw = false;
+    };
+    RunScreenLoop(redrawIfFlagged, [&](int16_t id) {
+        bool done = false;
         UpdateStatusLine(0, 1);
         const bool buttonCame = id > 1;
         if (buttonCame) {
@@ -433,14 +430,11 @@ bool OpFireFilterScreen(int unit) {
         }
         HandleMap(s, buttonCame);
         // Redrawn at once, so the input that follows finds the new buttons.
-        if (s.redraw && !done) {
-            RedrawMap(0, gViewingSide);
-            Redraw(s);
-            s.redraw = false;
-        }
+        if (!done) redrawIfFlagged();
         DrawOverwatchCircle(s);
         PresentBackBuffer();
-    }
+        return !done;
+    });
 
     gLastKey = 0;
     ClearMouseClicks();

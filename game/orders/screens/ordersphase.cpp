@@ -47,6 +47,7 @@
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
 #include "shell/screens/shellscreens.h"
@@ -206,8 +207,7 @@ void ReplaceLostUnit(OrdersScreen& s) {
 }
 
 void Pass(OrdersScreen& s) {
-    SalServeQueue();
-    zr::Backend().SleepMs(5);
+    ServeScreenPass();
     if (!s.redraw) zr::Backend().SleepMs(5);
     if (s.redraw) Redraw(s);
     const int id = PollMenuInput(1);
@@ -278,6 +278,8 @@ void OrdersPhaseScreen(int side) {
     s.side = side & 1;
     gOrdersPhaseOver = 0;
     Enter(s);
+    // Its own loop: a pass runs to its end even when the window closes
+    // during its serve.
     while (!s.exit && SalIsStarted()) {
         Pass(s);
         if (s.current < 0 && !s.noUnits) PickFirstUnit(s);

@@ -10,7 +10,6 @@
 #include "orders/rules/unitcycling.h"
 #include "orders/screens/subscreenparts.h"
 #include "orders/screens/unitpanels.h"
-#include "platform/backend.h"
 #include "platform/entry.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
@@ -24,12 +23,12 @@
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/minimap.h"
 #include "platform/mapview/unitpanel.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
@@ -258,9 +257,7 @@ void RallyPointScreen(int16_t& unit) {
     CentreMapOn(x0, y0, 1, gActiveSide);
     ClearHexMarks();
     Draw(s, unit);
-    while (!s.done) {
-        if (!ServeScreenPass()) break;
-        const int16_t id = PollMenuInput(1);
+    RunScreenLoop([&](int16_t id) {
         if (id > 1) {
             s.redraw = true;
             Act(s, id);
@@ -277,7 +274,8 @@ void RallyPointScreen(int16_t& unit) {
         // The hovered help, after the menu stands again.
         UpdateStatusLine(15, 1);
         PresentBackBuffer();
-    }
+        return !s.done;
+    });
     gLastKey = 0;
     ClearMouseClicks();
     ClearHexMarks();

@@ -1,9 +1,10 @@
 #include "orders/screens/subscreenparts.h"
 
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapview.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/statusline.h"
 
 void AddIconButtons(const IconButton* buttons, int count) {
     for (int k = 0; k < count; ++k) {
@@ -17,10 +18,4 @@ void ZoomMapBy(int step, int side, int present) {
     const int level = gZoom + step;
     if (level >= 0 && level < kZoomCount) SetZoom(level);
     CentreMapOn(gCursorX, gCursorY, present, side);
-}
-
-bool ServeScreenPass() {
-    SalServeQueue();
-    zr::Backend().SleepMs(5);
-    return SalIsStarted();
 }

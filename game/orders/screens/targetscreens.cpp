@@ -14,7 +14,6 @@
 #include "orders/rules/targetlist.h"
 #include "orders/screens/opfirefilterscreen.h"
 #include "orders/screens/unitpanels.h"
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
@@ -24,13 +23,13 @@
 #include "platform/mapview/mappick.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/minimap.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/prompts.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
@@ -67,13 +66,6 @@ void LeaveForMap(int unit) {
     gCursorX = gLoc[unit].x;
     gCursorY = gLoc[unit].y;
     CentreMapOn(gCursorX, gCursorY, 1, gLoc[unit].side);
-}
-
-// One pass of a screen's loop: the message queue, the 5 ms pause.
-bool ServePass() {
-    SalServeQueue();
-    zr::Backend().SleepMs(5);
-    return SalIsStarted();
 }
 
 // ---- TARGET --------------------------------------------------------------
@@ -318,13 +310,14 @@ void TargetScreen(int unit, int currentTarget) {
     ClearScreen(0);
     ClearButtonHelp();
     bool redraw = true;
-    for (;;) {
-        if (redraw) {
-            DrawTargetScreen(unit, gTargetList[shown]);
-            redraw = false;
-        }
-        if (!ServePass()) break;
-        const int16_t id = PollMenuInput(1);
+    // Drawn before the first pass and after each frame, before the next serve.
+    const auto drawIfFlagged = [&] {
+        if (!redraw) return;
+        DrawTargetScreen(unit, gTargetList[shown]);
+        redraw = false;
+    };
+    drawIfFlagged();
+    RunScreenLoop([&](int16_t id) {
         UpdateStatusLine(15, 1);
         const int target = gTargetList[shown];
         if (id == kPreviousTarget) {
@@ -335,23 +328,24 @@ void TargetScreen(int unit, int currentTarget) {
             redraw = true;
         } else if (id == kSelectTarget) {
             SetTarget(unit, target);
-            break;
+            return false;
         } else if (id == kSelectAndFire) {
             const uint8_t status = gUnit[unit].status;
-            if (ShotsAvailable(unit, 0, false) <= 0 || status > kStatusPinned) continue;
+            // A unit that cannot fire ends the pass without a frame.
+            if (ShotsAvailable(unit, 0, false) <= 0 || status > kStatusPinned) return true;
             SetTarget(unit, target);
             gFiredThisOrder = 0;
             FireUnitWeapons(unit, -1);
             if (gFiredThisOrder) UpdateSpotting(unit, kSpotFired, 0);
             ShowCursorHex();
-            break;
+            return false;
         } else if (id == kZoomIn || id == kZoomOut) {
             const int level = std::clamp(gZoom + (id == kZoomIn ? 1 : -1), 0, kMaxZoom);
             SetZoom(level);
             CentreMapOn(gCursorX, gCursorY, 1, gLoc[unit].side);
             redraw = true;
         } else if (id == kLeaveTargets || id == kEscapeId) {
-            break;
+            return false;
         } else if (id == -1 && gLeftClick && PickAtPointer()) {
             for (int k = 0; k < n; ++k)
                 if (gTargetList[k] == gPickedUnit) {
@@ -360,7 +354,9 @@ void TargetScreen(int unit, int currentTarget) {
                 }
         }
         PresentBackBuffer();
-    }
+        drawIfFlagged();
+        return true;
+    });
     LeaveForMap(unit);
 }
 
@@ -377,37 +373,42 @@ void FireRangeScreen(int unit) {
     const int side = gActiveSide;
     const int maximum = MaximumRange(unit);
     bool redraw = true;
-    for (;;) {
-        if (redraw) {
-            DrawRangeScreen(unit, formation);
-            redraw = false;
-        }
-        if (!ServePass()) break;
-        int16_t id = PollMenuInput(1);
+    // Drawn before the first pass and after each frame, before the next serve.
+    const auto drawIfFlagged = [&] {
+        if (!redraw) return;
+        DrawRangeScreen(unit, formation);
+        redraw = false;
+    };
+    drawIfFlagged();
+    RunScreenLoop([&](int16_t id) {
         if (id == -1 && gLastKey > 0) {
             id = RangeKey(std::tolower(gLastKey));
             gLastKey = 0;
         }
         UpdateStatusLine(15, 1);
-        if (id == kQuitRange || id == kEscapeId) break;
+        if (id == kQuitRange || id == kEscapeId) return false;
         if (id == kFormationSwitch) {
+            // The page is drawn again with no frame shown in this pass.
             formation = !formation;
             redraw = true;
-            continue;
+            drawIfFlagged();
+            return true;
         }
         if (id == kFilter) {
             OpFireFilterScreen(unit);
             formation = false;
-            break;
+            return false;
         }
         const int range = RangeOfId(id, maximum);
         if (range >= 0) {
             gUnit[unit].maxFireRange = uint8_t(range);
             ClearUnitOpFireFilter(unit);
-            break;
+            return false;
         }
         PresentBackBuffer();
-    }
+        drawIfFlagged();
+        return true;
+    });
     if (formation) CopyRangeToFormation(unit, side);
     FillPaneRecorded(kTopLinePane, 15);
     CloseButtonMenu(&gMenu);

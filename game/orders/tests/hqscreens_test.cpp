@@ -16,7 +16,7 @@
 #include "orders/screens/unitlistscreen.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapunits.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <cstdio>
 #include <cstring>

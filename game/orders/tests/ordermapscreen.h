@@ -13,7 +13,7 @@
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/tests/fixturemap.h"
 #include "platform/text.h"
-#include "shell/screens/tests/shelltestsupport.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <string>
 

@@ -22,6 +22,7 @@
 #include "platform/mapview/tests/golden.h"
 #include "platform/sal.h"
 #include "platform/settings.h"
+#include "platform/tests/interfaceclicks.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "shell/core/opfire.h"
 
@@ -97,7 +98,6 @@ class TargetScreens : public zrtest::FixtureScreenTest {
     }
     void TearDown() override {
         InstallSilentBattleView();
-        gButtonPressHook = nullptr;
         gChosenPicture.reset();
         CloseButtonMenu(&gMenu);
         ClearActiveMenus();
@@ -286,7 +286,7 @@ TEST_F(TargetScreens, PanelOffersTheSevenButtons) {
 }
 
 TEST_F(TargetScreens, TargetScreenPicture) {
-    gButtonPressHook = KeepChosenPicture;
+    zrtest::InterfaceClicks clicks(KeepChosenPicture);
     SetZoom(4);
     Target("key q\n", kEnemies[0]);
     ASSERT_TRUE(gChosenPicture.has_value());

@@ -14,12 +14,12 @@
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/scaledframes.h"
 #include "platform/mempool.h"
-#include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/waits.h"
+#include "platform/viewrandom.h"
 
 #include <cstdio>
 #include <cstring>
@@ -203,8 +203,8 @@ bool ShotPoints(int x0, int y0, int x1, int y1, int exact, int* sx, int* sy, int
     }
     if (!exact) {
         const int w = ColumnStep(), h = HexOutline()[2];
-        *tx += w / 2 - Random(w);
-        *ty += h / 2 - Random(h);
+        *tx += w / 2 - ViewRandom(w);
+        *ty += h / 2 - ViewRandom(h);
     }
     return true;
 }
@@ -460,8 +460,8 @@ void AnimateExplosion(int x, int y, int anim, int count, int spread, int wait) {
         int bx = x, by = y;
         uint32_t delay = 0;
         if (count > 1) {
-            bx = x - r + Random(2 * r);
-            by = y - r + Random(2 * r);
+            bx = x - r + ViewRandom(2 * r);
+            by = y - r + ViewRandom(2 * r);
             delay = anim == kBurningAnim ? 1u : uint32_t(gShellExpDelayMulti);
         }
         if (StartAnimation(gMapPane, bx, by, 0, script, delay, 0, nullptr, shape) < 0) {

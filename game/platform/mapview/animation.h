@@ -60,8 +60,9 @@ extern int16_t gDrawOrderCount;
 extern int16_t gActiveActors;
 extern uint32_t gFrameCounter;
 extern uint32_t gFramesConsumed;
-// Called after each frame of RunAnimations is shown, with the frame counter
-// (the turn recorder and tests look at the frames as they go by).
+// Called after each frame of RunAnimations is shown, with the frame counter.
+// Nothing in the game sets it: it is the tests' one way to see an animation's
+// frames as they go by (the pictures mid-flight behind a rule's shot).
 extern void (*gAnimationFrameHook)(uint32_t frame);
 // The sound of the current shot (set by the fire command, 0 none).
 extern int16_t gFireSound;

@@ -8,12 +8,14 @@
 #include "platform/adh.h"
 #include "platform/framebuffer.h"
 #include "platform/mapmodel/terraintypes.h"
+#include "platform/mapview/animation.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mappick.h"
 #include "platform/mapview/mapunits.h"
 #include "platform/mapview/mapview.h"
 #include "platform/palcycle.h"
 #include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/waits.h"
 
@@ -265,7 +267,7 @@ void DrawMapTexts() {
 
 void RedrawMap(int present, int side) {
     if (gDisplayDelays == 0) return;
-    if (gRunAnimationsHook) gRunAnimationsHook();
+    FinishAnimations();
     RecordEvent(kEventMapRedraw, 0);
     const GfxPane* pane = MapPane();
     if (!pane) return;
@@ -298,12 +300,7 @@ void RedrawMap(int present, int side) {
     if (gShowSmoke == 1) DrawTileLayer(gSmoke, kEveryHex);
     DrawCursorHex();
     gRedraw.open = false;
-    if (present) {
-        if (gRefreshPaneHook)
-            gRefreshPaneHook(0);
-        else
-            PresentBackBuffer();
-    }
+    if (present) RefreshDisplayFor(0);
     StartPaletteCycling();
 }
 

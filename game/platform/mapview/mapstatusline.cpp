@@ -45,7 +45,8 @@ void ShowHoverPreview(int id, int16_t colour) {
         }
         gTextBackground = -1;
         gCurrentPane = kScreenPane;
-        if (IsPreviewId(id) && gPreviewPageHook) gPreviewPageHook(gPreviewUnit[id - 2]);
+        if (IsPreviewId(id) && gStatusLineRules.drawPreviewPage)
+            gStatusLineRules.drawPreviewPage(gPreviewUnit[id - 2]);
         gTextBackground = colour;
         SetCurrentFont(gFontValue);
         gTextColourTables[0][9] = 10;

@@ -3,14 +3,12 @@
 #include "data/maprecords.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
-#include "platform/mapview/animation.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/minimap.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
 #include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/waits.h"
 
 #include <algorithm>
@@ -26,10 +24,6 @@ int16_t gViewOriginX = 0, gViewOriginY = 0;
 int16_t gViewColumns = 9, gViewRows = 9;
 int16_t gMiniOriginX = 0, gMiniOriginY = 0;
 int16_t gBaseTerrainSet = 23;
-
-void (*gMiniMapHook)(int side, int mode) = DrawMiniMapForView;
-void (*gRunAnimationsHook)() = FinishAnimations;
-void (*gRefreshPaneHook)(int pane) = RefreshDisplayFor;
 
 const uint8_t HexOutlineTable[kZoomCount][24] = {
     {11, 3, 11, 7, 11, 7, 6, 10, 5, 10, 0, 7, 0, 7, 0, 3, 0, 3, 5, 0, 6, 0, 11, 3},
@@ -169,7 +163,7 @@ void CentreMapOn(int x, int y, int present, int side) {
     RedrawMap(present, side);
     gMiniOriginX = gViewOriginX;
     gMiniOriginY = gViewOriginY;
-    if (gMiniMapHook) gMiniMapHook(side, 1);
+    DrawMiniMapForView(side, 1);
 }
 
 bool ScrollView(int dx, int dy) {

@@ -41,15 +41,6 @@ int RowStep();      // down one row
 int OddRowShift();  // odd rows sit this far right
 int CentreOffset(); // the hex's centre point, the same on both axes
 
-// Services of the map view that other modules provide: the mini-map's
-// redraw after the view moved, the end of running animations, and the
-// display refresh of a pane. Set to the mini-map, the animations and the
-// toolkit's refresh; null skips the first two and the refresh presents the
-// back buffer.
-extern void (*gMiniMapHook)(int side, int mode);
-extern void (*gRunAnimationsHook)();
-extern void (*gRefreshPaneHook)(int pane);
-
 void SetZoom(int level);
 void UpdateViewExtent(int pane);
 // Origin (0, 0), zoom 4, every object off the map, the cursor at (1, 1).

@@ -3,8 +3,11 @@
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
+#include "platform/recorder.h"
 #include "platform/sal.h"
+#include "platform/sound.h"
 #include "platform/text.h"
+#include "platform/toolkit/startup.h"
 #include "platform/toolkit/waits.h"
 
 #include <cctype>
@@ -22,8 +25,6 @@ int16_t gNextButtonId = 0;
 int16_t gMinButtonWidth = 0;
 int16_t gMaxButtonHeight = 0;
 ButtonStyleTemplate gButtonStyleTemplate = {};
-void (*gButtonPressHook)() = nullptr;
-void (*gAfterCallbackHook)() = nullptr;
 
 namespace {
 
@@ -258,7 +259,8 @@ void DrawButton(ButtonMenu* menu, MenuButton* b) {
         gCaptionEndX = static_cast<int16_t>(b->x0 + inset);
         gCaptionEndY = static_cast<int16_t>(b->y0 + inset);
     }
-    if (b->drawCallback && gAfterCallbackHook) gAfterCallbackHook();
+    // A button's own inks go back to the defaults after its callback drew.
+    if (b->drawCallback) SetDefaultTextColours();
     gCurrentFont = savedFont;
     gFixedPitch = savedPitch;
     gTextCursorX = savedX;
@@ -554,7 +556,7 @@ int16_t PollMenuInput(int take) {
             return false;
         });
         if (chosen) chosen->state |= kButtonSelected;
-        if (gButtonPressHook) gButtonPressHook();
+        PlayInterfaceClick();
         if (chosen) {
             DrawButton(menu, chosen);
             chosen->state &= ~kButtonSelected;
@@ -570,12 +572,8 @@ void RefreshDisplay() {
 
 void RefreshDisplayFor(int pane) {
     SalServeQueue();
-    if (gDisplayDelays && gIdleHook) gIdleHook(pane);
+    if (gDisplayDelays && RecorderTakesTexts()) RecordEvent(kEventRefresh, pane);
     PresentBackBuffer();
-}
-
-void SetIdleHook(void (*hook)(int pane)) {
-    gIdleHook = hook;
 }
 
 void ResetButtonMenus() {

@@ -75,10 +75,6 @@ extern int16_t gMinButtonWidth;
 // band holds it. A caption without a bevel is drawn as before.
 extern int16_t gMaxButtonHeight;
 extern ButtonStyleTemplate gButtonStyleTemplate;
-// Called when a button is chosen (the interface click).
-extern void (*gButtonPressHook)();
-// Called after a button whose draw callback ran has been drawn (ink reset).
-extern void (*gAfterCallbackHook)();
 
 // Menus.
 void CreateButtonMenu(ButtonMenu* menu, int16_t x, int16_t y, int16_t titleId, const char* title);
@@ -116,10 +112,10 @@ void DrawButton(ButtonMenu* menu, MenuButton* button);
 int16_t PollMenuInput(int take);
 int16_t FindHotkeyButton(int16_t key);
 
-// Serves the message queue, lets the turn recorder see the pane, presents.
+// Serves the message queue, records the refresh of the pane while the turn
+// recorder takes texts, presents.
 void RefreshDisplay();
 void RefreshDisplayFor(int pane);
-void SetIdleHook(void (*hook)(int pane));
 
 // Frees every menu slot and forgets every menu (start of a run, and tests).
 void ResetButtonMenus();

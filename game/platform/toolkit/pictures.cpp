@@ -7,7 +7,6 @@
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/statusline.h"
-#include "platform/toolkit/waits.h"
 
 #include <cstdio>
 
@@ -76,7 +75,7 @@ void ShowGraphicsPicture(const char* name) {
 void FillPaneRecorded(int pane, int colour) {
     if (pane < 0 || pane >= kPaneCount) return;
     if (gPaneTable[pane]) GfxFill(gPaneTable[pane], colour);
-    if (gIdleHook && pane < 10) RecordEventValues(kEventFill, {pane, colour});
+    if (pane < 10 && RecorderTakesTexts()) RecordEventValues(kEventFill, {pane, colour});
 }
 
 void ClearTextPane() {

@@ -32,6 +32,8 @@ bool EditLoop(char* buffer, const char* label, int clear, int limit, int16_t x, 
     int16_t length = static_cast<int16_t>(std::strlen(buffer));
     int16_t key = 0;
     char stars[kPromptBufferSize];
+    // Its own loop: the line editor reads keys rather than the menu, and
+    // serves the queue only while no key is waiting.
     do {
         const char* shown = buffer;
         if (masked) {

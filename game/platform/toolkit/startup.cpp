@@ -15,7 +15,6 @@
 #include "platform/palcycle.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
-#include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/terrainzoom.h"
@@ -301,11 +300,7 @@ void LoadStartupResources() {
     }
     gFontValue = FontOfBlock(gFontFiles[2]);
     gFontButton = FontOfBlock(gFontFiles[4]);
-    // 7. The button toolkit's hooks: inks back to their defaults after a
-    // button's own inks, and the interface click when a button is chosen.
-    gAfterCallbackHook = SetDefaultTextColours;
-    gButtonPressHook = PlayInterfaceClick;
-    // The value font is the current font.
+    // 7. The value font is the current font.
     SetCurrentFont(gFontValue);
     // 8. Interface sprite archives.
     auto need = [](void* block, const char* name) {

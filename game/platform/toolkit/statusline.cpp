@@ -40,7 +40,6 @@ uint8_t gPreviewPanelOn = 0;
 uint8_t gPreviewCompactFill = 0;
 int16_t gPreviewPicture[kPreviewEntries] = {};
 int16_t gPreviewUnit[kPreviewEntries] = {};
-void (*gPreviewPageHook)(int row) = nullptr;
 // Where the hover preview shows the unit data page and the unit picture.
 int16_t gPreviewPanelX = 210;
 int16_t gPreviewPanelY = 120;

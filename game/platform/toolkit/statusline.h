@@ -39,8 +39,10 @@ extern uint8_t gHexTargetNeedsSight;
 extern uint8_t gAreaFireMode;
 extern uint8_t gScenarioEditorRuns; // own-side formation letters for every unit
 
-// The sight and fire rules the targeting cursor asks, set by the combat and
-// orders modules; without them the cursor stays off and no terrain is named.
+// What the line asks of the layers above it: the sight and fire rules the
+// targeting cursor asks, and the hover preview's data page, an orders
+// screen. The program sets them at start-up (InstallGameServices); without
+// them the cursor stays off, no terrain is named and no page is drawn.
 struct StatusLineRules {
     int (*canSeeHex)(int unit, int x, int y) = nullptr;        // below 99: in sight
     int (*canSeeUnit)(int unit, int target) = nullptr;         // below 999: in sight
@@ -49,6 +51,9 @@ struct StatusLineRules {
     int (*areaFireRangeUnit)(int unit, int target) = nullptr;  // below 99: in range
     // The terrain of a hex in words, into `buffer`.
     void (*describeHexTerrain)(int x, int y, char* buffer, int size) = nullptr;
+    // Draws the data page of an order-of-battle row (the encyclopaedia's
+    // page) for the hover preview.
+    void (*drawPreviewPage)(int row) = nullptr;
 };
 extern StatusLineRules gStatusLineRules;
 
@@ -65,8 +70,6 @@ extern int16_t gPreviewUnit[kPreviewEntries];
 // shell's screens own and set them).
 extern int16_t gPreviewPanelX, gPreviewPanelY;
 extern int16_t gPreviewPhotoX, gPreviewPhotoY;
-// Draws the data page of an order-of-battle row (the encyclopaedia's page).
-extern void (*gPreviewPageHook)(int row);
 
 // The map view's parts of the line (platform/mapview/mapstatusline.h
 // installs them): the hex and unit under the pointer, true when the line was

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 uint8_t gDisplayDelays = 1;
-void (*gIdleHook)(int pane) = nullptr;
 
 int32_t WaitMs(int32_t ms) {
     if (gDisplayDelays == 0) return 0;
@@ -26,7 +25,7 @@ int32_t WaitMs(int32_t ms) {
         // Each pass gives the clock a millisecond, so a wait ends on any clock.
         be.SleepMs(1);
     } while (elapsed < ms);
-    if (gIdleHook && RecorderInstalled()) return RecordEvent(kEventDelay, ms);
+    if (RecorderTakesTexts()) return RecordEvent(kEventDelay, ms);
     return elapsed;
 }
 

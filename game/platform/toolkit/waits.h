@@ -5,13 +5,10 @@
 
 // While 0 every wait returns at once (fast artillery turns clear it).
 extern uint8_t gDisplayDelays;
-// Set while the turn recorder records; called with a pane index when the
-// display refreshes.
-extern void (*gIdleHook)(int pane);
 
 // Waits `ms` milliseconds serving the message queue; returns the time waited
-// (0 when delays are off). While the idle hook is set and a recorder is
-// installed, the wait is recorded as a delay event and its result returned.
+// (0 when delays are off). While the recorder takes texts, the wait is
+// recorded as a delay event and its result returned.
 int32_t WaitMs(int32_t ms);
 // Waits until a key or a click arrives or `ms` milliseconds have passed.
 int32_t WaitForInput(int32_t ms);

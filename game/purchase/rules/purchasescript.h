@@ -22,7 +22,9 @@ struct BuyAttempt {
     int year;
     int round; // -1 in the opening
 };
-// Called for every buy attempt while set; tests record the slot sequence.
+// Called for every buy attempt while set. Nothing in the game sets it: tests
+// record the slot sequence of a nation's script there, the attempts that
+// buy nothing included, which no table keeps.
 extern std::function<void(const BuyAttempt&)> gPurchaseTrace;
 
 struct ScriptProfile {

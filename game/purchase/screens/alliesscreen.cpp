@@ -3,15 +3,14 @@
 #include "battle/rules/nationicons.h"
 #include "data/scenario.h"
 #include "orders/rules/buttoninks.h"
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "purchase/rules/purchasestate.h"
@@ -97,13 +96,8 @@ int AlliesScreen(int side) {
     const uint8_t atEntry = gScenario.nation[side];
     ClearMouseClicks();
     Draw(side);
-    bool done = false;
-    while (!done) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        const int16_t id = PollMenuInput(1);
-        bool redraw = false;
+    RunScreenLoop([&](int16_t id) {
+        bool done = false, redraw = false;
         for (const NationButton& b : kNationButtons)
             if (b.id == id && IsNationButtonShown(b)) {
                 gScenario.nation[side] = uint8_t(b.nation);
@@ -128,11 +122,11 @@ int AlliesScreen(int side) {
         default:
             break;
         }
-        if (done) break;
+        if (done) return false;
         if (redraw) Draw(side);
-        UpdateStatusLine(0, 0);
-        PresentBackBuffer();
-    }
+        ShowScreenPass();
+        return true;
+    });
     CloseButtonMenu(&gMenu);
     ClearMouseClicks();
     ClearActiveMenus();

@@ -9,16 +9,15 @@
 #include "data/unitclass.h"
 #include "data/unitslots.h"
 #include "orders/screens/unittypepage.h"
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
@@ -343,31 +342,26 @@ void BuyListScreen(int side, int slot) {
     s.moraleMod = int8_t(f.morMod);
     ClearMouseClicks();
     s.units.first = FirstUnitOfSide(s.side);
-    while (!s.done) {
-        if (s.redraw) {
-            s.redraw = false;
-            if (!Draw(s)) {
-                ShowNoUnitsAvailable();
-                break;
+    // False when the page holds no unit: the screen then ends.
+    const auto drawIfFlagged = [&s] {
+        if (!s.redraw) return true;
+        s.redraw = false;
+        if (Draw(s)) return true;
+        ShowNoUnitsAvailable();
+        return false;
+    };
+    if (drawIfFlagged())
+        RunScreenLoop([&](int16_t id) {
+            Act(s, id);
+            if (s.done) return false;
+            // Redrawn at once, so a click that follows finds the new buttons.
+            if (s.redraw) {
+                if (!drawIfFlagged()) return false;
+                PollMenuInput(0); // the hover of the new buttons, for the status line
             }
-        }
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        Act(s, PollMenuInput(1));
-        if (s.done) break;
-        // Redrawn at once, so a click that follows finds the new buttons.
-        if (s.redraw) {
-            s.redraw = false;
-            if (!Draw(s)) {
-                ShowNoUnitsAvailable();
-                break;
-            }
-            PollMenuInput(0); // the hover of the new buttons, for the status line
-        }
-        UpdateStatusLine(0, 0);
-        PresentBackBuffer();
-    }
+            ShowScreenPass();
+            return true;
+        });
     gPreviewPhotoX = 240;
     gPreviewPhotoY = 40;
     gPreviewPanelX = 235;

@@ -9,17 +9,16 @@
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/palcycle.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "purchase/rules/formationbuy.h"
@@ -339,21 +338,23 @@ void ChangeUnitMenu(int unit) {
     s.units.first = FirstUnitOfSide(s.side);
     ComputeScreenLayout();
     LoadNationOob(gScenario.nation[s.side]);
-    while (!s.done) {
-        if (s.redraw) {
-            s.redraw = false;
-            Draw(s);
-        }
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
+    const auto drawIfFlagged = [&s] {
+        if (!s.redraw) return;
+        s.redraw = false;
+        Draw(s);
+    };
+    // The hover previews stand in this page's places only while the menu is
+    // polled and the status line drawn.
+    const auto previewsHere = [] {
         FrameRect(gPaneTable[kScreenPane], 266, 23, 427, 104, 14); // the hover photograph's frame
         gPreviewPhotoX = 267;
         gPreviewPhotoY = 42;
         gPreviewPanelX = 245;
         gPreviewPanelY = 120;
         gChangeUnitMode = 1;
-        const int16_t id = PollMenuInput(1);
+    };
+    drawIfFlagged();
+    RunScreenLoop(previewsHere, [&](int16_t id) {
         if (id < 0) UpdateStatusLine(243, 0);
         gPreviewPhotoX = 240;
         gPreviewPhotoY = 40;
@@ -362,14 +363,12 @@ void ChangeUnitMenu(int unit) {
         gChangeUnitMode = 0;
         // Esc does nothing here: Exit is the only way out.
         if (id != kEscapeId) Act(s, id);
-        if (s.done) break;
+        if (s.done) return false;
         // Redrawn at once, so a click that follows finds the new buttons.
-        if (s.redraw) {
-            s.redraw = false;
-            Draw(s);
-        }
+        drawIfFlagged();
         PresentBackBuffer();
-    }
+        return true;
+    });
     gPreviewPanelOn = 0;
     gPreviewPhotoOn = 0;
     gChangeUnitMode = 0;

@@ -8,18 +8,17 @@
 #include "data/scenario.h"
 #include "data/unitslots.h"
 #include "orders/screens/deploymentscreen.h"
-#include "platform/backend.h"
 #include "platform/entry.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/palcycle.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "purchase/rules/artillerylimit.h"
@@ -409,29 +408,23 @@ uint8_t PurchaseScreen(int side) {
         Reload(s);
         s.page = 0;
         s.redraw = true;
-        while (s.result < 0 && !s.toAllies) {
-            if (s.redraw) {
-                s.redraw = false;
-                Draw(s);
-            }
-            SalServeQueue();
-            zr::Backend().SleepMs(5);
-            if (!SalIsStarted()) {
-                s.result = 0;
-                break;
-            }
+        const auto drawIfFlagged = [&s] {
+            if (!s.redraw) return;
+            s.redraw = false;
+            Draw(s);
+        };
+        drawIfFlagged();
+        const bool windowOpen = RunScreenLoop([&](int16_t id) {
             // The status line comes after the input is acted on: the screen
             // that a button opens shows its own frame first.
-            Act(s, PollMenuInput(1));
-            if (s.toAllies || s.result >= 0) break;
+            Act(s, id);
+            if (s.toAllies || s.result >= 0) return false;
             // Redrawn at once, so a click that follows finds the new buttons.
-            if (s.redraw) {
-                s.redraw = false;
-                Draw(s);
-            }
-            UpdateStatusLine(0, 0);
-            PresentBackBuffer();
-        }
+            drawIfFlagged();
+            ShowScreenPass();
+            return true;
+        });
+        if (!windowOpen) s.result = 0;
         if (s.toAllies) {
             s.toAllies = false;
             CloseButtonMenu(&gMenu);

@@ -10,16 +10,15 @@
 #include "data/purchasetables.h"
 #include "data/scenario.h"
 #include "orders/rules/buttoninks.h"
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/random.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/core/nations.h"
@@ -322,29 +321,25 @@ void BattleSetupScreen() {
     // screen's buttons.
     DrawSetup(s);
     s.redraw = false;
-    while (!s.done) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) {
-            gInterruptFlag = 1;
-            break;
-        }
-        if (s.redraw) {
-            DrawSetup(s);
-            s.redraw = false;
-        }
+    const auto drawIfFlagged = [&s] {
+        if (!s.redraw) return;
+        DrawSetup(s);
+        s.redraw = false;
+    };
+    const auto prepare = [&] {
+        drawIfFlagged();
         // The generator follows the clock, so the battle built next differs.
         SeedRandom();
-        const int16_t id = PollMenuInput(1);
+    };
+    const bool windowOpen = RunScreenLoop(prepare, [&](int16_t id) {
         UpdateStatusLine(0, 0);
         Act(s, id);
         // Redrawn at once, so a click that follows finds the new buttons.
-        if (s.redraw && !s.done) {
-            DrawSetup(s);
-            s.redraw = false;
-        }
+        if (!s.done) drawIfFlagged();
         PresentBackBuffer();
-    }
+        return !s.done;
+    });
+    if (!windowOpen) gInterruptFlag = 1;
     CloseButtonMenu(&gMenu);
     ClearMouseClicks();
     ClearActiveMenus();

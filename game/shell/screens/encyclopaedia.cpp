@@ -11,12 +11,12 @@
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/mapview/unitpanel.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/core/encyclopaedialist.h"
@@ -183,12 +183,8 @@ void EncyclopaediaScreen() {
     ClearMouseClicks();
     Rebuild(e);
     Draw(e);
-    for (;;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        const int16_t id = PollMenuInput(1);
-        if (id == kExitId) break;
+    RunScreenLoop([&](int16_t id) {
+        if (id == kExitId) return false;
         bool redraw = true;
         if (id >= kFirstRowId && id < kFirstRowId + kEncPageRows) {
             const int unit = EncyclopaediaRowUnit(e.list, id - kFirstRowId);
@@ -214,9 +210,9 @@ void EncyclopaediaScreen() {
             redraw = false;
         }
         if (redraw) Draw(e);
-        UpdateStatusLine(0, 0);
-        PresentBackBuffer();
-    }
+        ShowScreenPass();
+        return true;
+    });
     gScenario.nation[0] = atEntry;
     LoadNationOob(atEntry);
     gInEncyclopaedia = 0;

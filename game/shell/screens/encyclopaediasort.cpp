@@ -1,18 +1,17 @@
 #include "shell/screens/encyclopaediasort.h"
 
+#include "battle/screens/battlemenupage.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/palcycle.h"
-#include "platform/random.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/core/encyclopaedialist.h"
@@ -51,11 +50,8 @@ const char* SortModeText() {
 
 // Two different photograph sets, one down each side of the page.
 void DrawPhotoColumns(int32_t ox, int32_t oy) {
-    const int first = Random(kListPhotoSets);
-    int second = Random(kListPhotoSets);
-    while (second == first)
-        second = Random(kListPhotoSets);
-    const int sets[2] = {first, second};
+    const MenuPictureSets picked = PickMenuPictureSets();
+    const int sets[2] = {picked.first, picked.second};
     const int columns[2] = {50, 430};
     for (int k = 0; k < 2; ++k) {
         int32_t photos[3];
@@ -124,11 +120,7 @@ void EncyclopaediaSortScreen() {
     CloseButtonMenu(&gMenu);
     gTextBackground = -1;
     Draw();
-    for (;;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        const int16_t id = PollMenuInput(1);
+    RunScreenLoop([](int16_t id) {
         bool leave = false, redraw = true;
         if (id >= kDefaultSortId && id <= kDefaultSortId + 3) {
             gEncSortMode = int16_t(id - kDefaultSortId);
@@ -143,11 +135,11 @@ void EncyclopaediaSortScreen() {
         } else {
             redraw = false;
         }
-        if (leave) break;
+        if (leave) return false;
         if (redraw) Draw();
-        UpdateStatusLine(0, 0);
-        PresentBackBuffer();
-    }
+        ShowScreenPass();
+        return true;
+    });
     PresentBackBuffer();
     CloseButtonMenu(&gMenu);
 }

@@ -1,14 +1,13 @@
 #include "shell/screens/helpscreen.h"
 
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/textviewer.h"
@@ -117,34 +116,31 @@ void RunPagedScreen(PagedScreen s) {
     static PageHistory history;
     history.Beginning();
     int32_t next = DrawPagedScreen(s, history);
-    for (;;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        SetCurrentFont(gFontValue);
-        const int16_t id = PollMenuInput(1);
-        if (id == kExitId) break;
-        bool redraw = id != -1;
-        if (id == kBeginningId) {
-            history.Beginning();
-        } else if (id == kMoreId) {
-            history.More(next);
-        } else if (id == kPreviousId) {
-            history.Previous();
-        } else if (s.help && id >= 100 && id < 100 + kHelpTopics) {
-            for (int t = 0; t < kHelpTopics; ++t)
-                if (kHelpTopicTable[t].buttonId == id) {
-                    s.topic = t;
-                    s.path = HelpFilePath(t);
-                }
-            history.NewTopic();
-        }
-        if (redraw) next = DrawPagedScreen(s, history);
-        // The status line after the screen acted: a frame shown before the
-        // redraw would let the next click reach the old menu.
-        UpdateStatusLine(0, 0);
-        RefreshDisplay();
-    }
+    RunScreenLoop([] { SetCurrentFont(gFontValue); },
+                  [&](int16_t id) {
+                      if (id == kExitId) return false;
+                      bool redraw = id != -1;
+                      if (id == kBeginningId) {
+                          history.Beginning();
+                      } else if (id == kMoreId) {
+                          history.More(next);
+                      } else if (id == kPreviousId) {
+                          history.Previous();
+                      } else if (s.help && id >= 100 && id < 100 + kHelpTopics) {
+                          for (int t = 0; t < kHelpTopics; ++t)
+                              if (kHelpTopicTable[t].buttonId == id) {
+                                  s.topic = t;
+                                  s.path = HelpFilePath(t);
+                              }
+                          history.NewTopic();
+                      }
+                      if (redraw) next = DrawPagedScreen(s, history);
+                      // The status line after the screen acted: a frame shown before the
+                      // redraw would let the next click reach the old menu.
+                      UpdateStatusLine(0, 0);
+                      RefreshDisplay();
+                      return true;
+                  });
     CloseButtonMenu(&gMenu);
     ClearMouseClicks();
     gFreshClick.armed = 0;

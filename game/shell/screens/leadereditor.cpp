@@ -1,7 +1,6 @@
 #include "shell/screens/leadereditor.h"
 
 #include "data/leader.h"
-#include "orders/screens/subscreenparts.h"
 #include "platform/filehelpers.h"
 #include "platform/input.h"
 #include "platform/screenlayout.h"
@@ -9,6 +8,7 @@
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/prompts.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/screens/shellscreens.h"

@@ -32,7 +32,6 @@
 #include "platform/mapview/mapview.h"
 #include "platform/palcycle.h"
 #include "platform/random.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/screensize.h"
 #include "platform/settings.h"
@@ -40,10 +39,12 @@
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/textviewer.h"
 #include "platform/toolkit/waits.h"
+#include "platform/viewrandom.h"
 #include "shell/core/soundlist.h"
 #include "shell/screens/encyclopaedia.h"
 #include "shell/screens/helpscreen.h"
@@ -59,9 +60,6 @@
 namespace {
 
 constexpr int16_t kBattleId = 4;
-// A tournament scenario started from the main menu asks player 2 for no
-// initial password.
-constexpr int16_t kNoInitialPasswordMark = 9788;
 constexpr int16_t kEditorId = 6;
 constexpr int16_t kPreferencesId = 100;
 constexpr int16_t kStartId = 101;
@@ -284,7 +282,7 @@ void StartTournament(int slot) {
     gEmail.sideIsComputer[0] = gEmail.sideIsComputer[1] = 0;
     gEmail.controlSet = 1;
     gCompSide = 2;
-    gScenario.pbemMarkerA = gScenario.pbemInitialPassword = kNoInitialPasswordMark;
+    MarkTournamentStart();
     CountUnits(-1);
     PrepareBattleUnits();
     do {
@@ -451,14 +449,15 @@ void DeleteSavedGame(int slot, int kind) {
 }
 
 void ShowClosingScreen() {
-    SeedRandom();
-    const int quote = RollDie(100);
+    SeedViewRandom();
+    const int quote = ViewRandom(100) + 1;
     char path[64];
     std::snprintf(path, sizeof path, "game data/text/endquote%d.txt", quote);
+    // Five timed frames of the closing page, not a screen loop: nothing is
+    // polled.
     for (int i = 0; i < 5; ++i) {
         gCurrentPane = 5;
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
+        ServeScreenPass();
         DrawBackground(0);
         SetCurrentFont(GameFont(kFontZr7));
         gTextBackground = -1;
@@ -496,21 +495,20 @@ void MainMenu() {
     QueryComputerName();
     RollComputerOptions();
     bool redraw = true;
-    bool exit = false;
-    while (!exit) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        if (redraw) {
-            DrawMainMenu(m);
-            redraw = false;
-        } else {
-            zr::Backend().SleepMs(5);
-        }
-        const int16_t id = PollMenuInput(1);
+    const auto drawIfFlagged = [&] {
+        if (!redraw) return false;
+        DrawMainMenu(m);
+        redraw = false;
+        return true;
+    };
+    // A pass with nothing to draw waits another 5 ms.
+    const auto drawOrWait = [&] {
+        if (!drawIfFlagged()) zr::Backend().SleepMs(5);
+    };
+    // Ended by the menu's exit rather than by the window closing.
+    const bool exitChosen = RunScreenLoop(drawOrWait, [&](int16_t id) {
         const int previous = m.lists.selection;
-        exit = !ActOnId(m, id);
-        if (exit) break;
+        if (!ActOnId(m, id)) return false;
         const bool entry =
             id >= kMenuFirstEntryId && id < kMenuFirstEntryId + 2 * kMenuEntriesPerPage;
         if (m.lists.HandleSelection(id))
@@ -518,17 +516,15 @@ void MainMenu() {
         else if (entry)
             MarkSelection(previous, m.lists.selection);
         // Redrawn at once, so a click that follows finds the new buttons.
-        if (redraw) {
-            DrawMainMenu(m);
-            redraw = false;
-        }
+        drawIfFlagged();
         // The status line after the screen acted: a frame shown before the
         // redraw would let the next click reach the old menu.
         UpdateStatusLine(0, 0);
         RefreshDisplay();
-    }
+        return true;
+    });
     CloseButtonMenu(&gMenu);
     ClearActiveMenus();
-    if (exit) ShowClosingScreen();
+    if (exitChosen) ShowClosingScreen();
     ReleaseAllSoundChannels();
 }

@@ -28,10 +28,12 @@
 #include "platform/mapview/unitpanel.h"
 #include "platform/palcycle.h"
 #include "platform/random.h"
+#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/screens/encyclopaedia.h"
@@ -314,8 +316,7 @@ void MapClick(ReviewState& s) {
 }
 
 void Pass(ReviewState& s) {
-    SalServeQueue();
-    zr::Backend().SleepMs(5);
+    ServeScreenPass();
     gViewingSide = int16_t(s.side);
     gHexTargetMode = 0;
     gStatusHexInfo = 1;
@@ -358,6 +359,8 @@ void RunMapReviewScreen() {
     gScenario.turn = uint8_t(turn - 1);
     ReviewState s;
     Enter(s);
+    // Its own loop: a pass runs to its end even when the window closes
+    // during its serve.
     while (!s.exit && SalIsStarted())
         Pass(s);
     Leave();

@@ -8,12 +8,12 @@
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/palcycle.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/textviewer.h"
@@ -252,10 +252,9 @@ void ShowOobUnitInfo(int unit, int nation) {
     gClickArrived = 0;
     StopPaletteCycling();
     DrawOobUnitInfoPage(unit, nation);
+    // Its own loop: any key or click closes the page; no menu is polled.
     for (;;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
+        if (!ServeScreenPass()) break;
         if (gLastKey != 0 || gClickArrived > 0) break;
         PresentBackBuffer();
         zr::Backend().SleepMs(50);

@@ -3,16 +3,15 @@
 #include "data/maprecords.h"
 #include "data/preferences.h"
 #include "data/scenario.h"
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/palcycle.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/prompts.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/core/nations.h"
@@ -219,17 +218,14 @@ void PreferencesScreen(int editing, int mapSize) {
     // screen's buttons.
     DrawPreferences(s);
     bool redraw = false;
-    for (;;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        if (redraw) {
-            DrawPreferences(s);
-            redraw = false;
-        }
-        const int16_t id = PollMenuInput(1);
+    const auto drawIfFlagged = [&] {
+        if (!redraw) return;
+        DrawPreferences(s);
+        redraw = false;
+    };
+    RunScreenLoop(drawIfFlagged, [&](int16_t id) {
         UpdateStatusLine(0, 0);
-        if (id == kPrefExitId) break;
+        if (id == kPrefExitId) return false;
         if (PrefButtonAction(id) == PrefAction::Enter) {
             if (!IsPrefButtonLocked(id, s.lock)) {
                 EnterNumber(PrefButtonRow(id));
@@ -239,12 +235,10 @@ void PreferencesScreen(int editing, int mapSize) {
             redraw = true;
         }
         // Redrawn at once, so a click that follows finds the new buttons.
-        if (redraw) {
-            DrawPreferences(s);
-            redraw = false;
-        }
+        drawIfFlagged();
         RefreshDisplay();
-    }
+        return true;
+    });
     CloseButtonMenu(&gMenu);
     ClearActiveMenus();
     ClearMouseClicks();

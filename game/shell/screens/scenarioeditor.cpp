@@ -14,7 +14,6 @@
 #include "mapgen/rules/mapgenstate.h"
 #include "orders/rules/autodeploy.h"
 #include "orders/rules/buttoninks.h"
-#include "platform/backend.h"
 #include "platform/entry.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
@@ -22,11 +21,11 @@
 #include "platform/mapview/mapdraw.h"
 #include "platform/palcycle.h"
 #include "platform/random.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/core/servicedates.h"
@@ -273,17 +272,16 @@ void ScenarioEditorScreen() {
     // Drawn before the first pass, so the input that follows finds the
     // screen's buttons.
     Redraw(s);
-    while (!s.done) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
+    const auto redrawIfFlagged = [&s] {
         if (s.redraw) Redraw(s);
-        const int16_t id = PollMenuInput(1);
+    };
+    RunScreenLoop(redrawIfFlagged, [&](int16_t id) {
         UpdateStatusLine(0, 0);
         ActOnEditorCommand(s, id);
         // Redrawn at once, so a click that follows finds the new buttons.
-        if (s.redraw && !s.done) Redraw(s);
+        if (!s.done) redrawIfFlagged();
         PresentBackBuffer();
-    }
+        return !s.done;
+    });
     Leave();
 }

@@ -1,15 +1,14 @@
 #include "shell/screens/setdatescreen.h"
 
 #include "data/scenario.h"
-#include "platform/backend.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "shell/core/servicedates.h"
@@ -112,21 +111,18 @@ int SetDateScreen() {
     const GfxFont savedFont = gCurrentFont;
     int result = 0;
     DrawSetDate();
-    for (;;) {
-        SalServeQueue();
-        zr::Backend().SleepMs(5);
-        if (!SalIsStarted()) break;
-        const int16_t id = PollMenuInput(1);
+    RunScreenLoop([&](int16_t id) {
         if (id == kDoneId) {
             result = 1;
-            break;
+            return false;
         }
         if (StepBattleDate(id)) DrawSetDate();
         // The status line after the screen acted: a frame shown before the
         // redraw would let the next click reach the old menu.
         UpdateStatusLine(0, 0);
         RefreshDisplay();
-    }
+        return true;
+    });
     CloseButtonMenu(&gMenu);
     ClearMouseClicks();
     SetCurrentFont(savedFont);

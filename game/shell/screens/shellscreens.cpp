@@ -99,6 +99,8 @@ int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const ch
     } else {
         gLastKey = 0;
         gLeftClick = gRightClick = 0;
+        // A wait, not a screen loop: the pane takes the key or click without
+        // the click sound that WaitForKeyOrClick plays.
         while (gLastKey == 0 && !gLeftClick && !gRightClick && SalIsStarted()) {
             SalServeQueue();
             zr::Backend().SleepMs(10);

@@ -13,6 +13,7 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/toolkit/waits.h"
+#include "platform/viewrandom.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ class Animations : public zrtest::FixtureScreenTest {
         gDisplayDelays = 1;
         gFireSound = 0;
         ClearAnimationQueue();
-        SetRandomSeed(7);
+        SetViewRandomSeed(7);
     }
     void TearDown() override {
         StopAllAnimations();
@@ -128,6 +129,22 @@ TEST_F(Animations, ALargeBurstAtZoomFourScattersWithinItsHex) {
     EXPECT_LE(hi, 25);
     EXPECT_LT(lo, -20);
     EXPECT_GT(hi, 20);
+}
+
+// The scatter of bursts and of shots at a hex comes from the view's
+// generator: drawing them takes nothing from the game's, so a battle plays
+// the same with animations on and off.
+TEST_F(Animations, ScatteredBurstsAndShotsTakeNoGameDraw) {
+    CentreMapOn(18, 14, 0, 0);
+    ResetRandomDrawCount();
+    AnimateExplosion(200, 150, 1526, 4, 1, 0);
+    ASSERT_EQ(gActiveActors, 4);
+    StopAllAnimations();
+    int tx = 0, ty = 0;
+    ASSERT_EQ(StartShotAnimation(13, 12, 20, 13, 0, 1526, -1, &tx, &ty), 2);
+    StopAllAnimations();
+    AnimateUnitAction(15, 13, 20, 13, 0, 1574, -1);
+    EXPECT_EQ(RandomDrawCount(), 0u);
 }
 
 TEST_F(Animations, RunningToTheEndFreesEveryScriptAndRestoresTheMap) {

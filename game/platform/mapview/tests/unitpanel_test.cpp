@@ -185,7 +185,7 @@ TEST_F(Panels, HoveringAUnitTypesButtonShowsItsPhotographAndDataPage) {
     gPreviewPhotoX = 300;
     gPreviewPhotoY = 300;
     gPageRow = -1;
-    gPreviewPageHook = [](int row) {
+    gStatusLineRules.drawPreviewPage = [](int row) {
         gPageRow = row;
         EXPECT_EQ(gCurrentPane, 5);
     };
@@ -200,7 +200,7 @@ TEST_F(Panels, HoveringAUnitTypesButtonShowsItsPhotographAndDataPage) {
     gActiveMenus = nullptr;
     gHoverButtonId = -1;
     gPreviewPhotoOn = gPreviewPanelOn = 0;
-    gPreviewPageHook = nullptr;
+    gStatusLineRules.drawPreviewPage = nullptr;
 }
 
 TEST_F(Panels, UnitLabelsNameOnlyTheSelectedFormationsFamily) {

@@ -1,5 +1,6 @@
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
+#include "platform/tests/interfaceclicks.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/tests/screenfixture.h"
 #include "platform/toolkit/waits.h"
@@ -167,11 +168,10 @@ TEST_F(ButtonMenus, ASelectedButtonLosesItsMarkWhenClicked) {
     SetButtonStyle(&gMenu, 3, kButtonSelected);
     static int presses;
     presses = 0;
-    gButtonPressHook = [] { ++presses; };
+    zrtest::InterfaceClicks clicks([] { ++presses; });
     EXPECT_EQ(PollUntilChosen(), 3);
     EXPECT_EQ(FindButton(&gMenu, 3)->state & kButtonSelected, 0);
     EXPECT_EQ(presses, 1);
-    gButtonPressHook = nullptr;
 }
 
 TEST_F(ButtonMenus, SlotsRunOutAfterTwentyMenusAndClosingNeedsAnActiveMenu) {

@@ -1,0 +1,32 @@
+#include "platform/viewrandom.h"
+
+#include "platform/backend.h"
+
+namespace {
+
+uint64_t gViewRandomState = 0;
+
+// A step of splitmix64: a different recurrence from the game's generator,
+// so the two sequences do not run in step even from one seed.
+uint64_t NextViewState() {
+    gViewRandomState += 0x9E3779B97F4A7C15ull;
+    uint64_t z = gViewRandomState;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+} // namespace
+
+void SetViewRandomSeed(uint32_t seed) {
+    gViewRandomState = seed;
+}
+
+void SeedViewRandom() {
+    SetViewRandomSeed(zr::HasBackend() ? zr::Backend().ClockSeed() : 1u);
+}
+
+int32_t ViewRandom(int32_t n) {
+    if (n <= 0) return 0;
+    return static_cast<int32_t>(NextViewState() % static_cast<uint64_t>(n));
+}

@@ -1,0 +1,248 @@
+// The scenario editor on the scripted back end: what a fresh editor holds
+// after a battle, the terrain, visibility and map-side buttons, DEPLOY and
+// AUTO without troops, the location name, loading a scenario from the list
+// and the backup written on EXIT.
+#include "shell/screens/scenarioeditor.h"
+
+#include "common/pngfile.h"
+#include "common/testsupport/goldenpicture.h"
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/commentfile.h"
+#include "data/gamefilekinds.h"
+#include "data/maprecords.h"
+#include "data/preferences.h"
+#include "data/rules/gameload.h"
+#include "data/savechunks.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
+#include "platform/mapmodel/mapobjects.h"
+#include "shell/tests/shelltestsupport.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int kDecoration = kDecorationBase + 79;
+
+class ScenarioEditor : public ShellGame {
+  protected:
+    // The state a finished battle leaves: units of both sides, a wooded
+    // hex with a decoration on it, a long game, poor visibility, an assault.
+    void LeaveABattleBehind() {
+        for (int u = 0; u < 4; ++u) {
+            gUnit[u].inUse = 1;
+            gUnit[u].side = uint8_t(u % 2);
+        }
+        gUnitCount = 4;
+        gMaxX = 40;
+        gMaxY = 40;
+        MutableHex(5, 5).flags |= kHexTrees | kHexStoneBuilding;
+        PlaceObject(kDecoration, 5, 5);
+        gScenario.season = 2;
+        gScenario.gameLength = 12;
+        gScenario.visibility = 20;
+        gScenario.mission[0] = 0;
+        gScenario.mission[1] = 3;
+        gScenario.turn = 7;
+        gScenario.phase = 4;
+        std::strcpy(gScenario.locationName, "Old battlefield");
+    }
+    // The editor opened from the main menu, then the script.
+    void Run(const std::string& script) {
+        if (started_) TearDown();
+        Start(script);
+        started_ = true;
+        gPref[kPrefMapHeight] = 60;
+        gPref[kPrefMapWidth] = 50;
+        LeaveABattleBehind();
+        gEditorMode = 1;
+        // The main menu polled before EDITOR: the script paces itself on it.
+        PollMenuInput(1);
+        ScenarioEditorScreen();
+        gEditorMode = 0;
+    }
+    void TearDown() override {
+        if (started_) ShellGame::TearDown();
+        started_ = false;
+    }
+    bool Shows(const std::string& line) const { return Log().find(line) != std::string::npos; }
+    bool started_ = false;
+};
+
+std::string Repeat(const std::string& line, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += line;
+    return out;
+}
+
+} // namespace
+
+TEST_F(ScenarioEditor, AFreshEditorForgetsTheBattleBeforeIt) {
+    Run("press EXIT\n");
+    EXPECT_TRUE(Shows("button 1601 ")) << "the terrain button reads Summer";
+    EXPECT_TRUE(Shows(" Summer\n"));
+    EXPECT_TRUE(Shows("help 1900 visibility is 70, press to increase"));
+    EXPECT_TRUE(Shows("MEETING ENGAGEMENT"));
+    EXPECT_TRUE(Shows("help 1903 Exchange player map sides for the scenario"));
+    EXPECT_TRUE(Shows("help 1902 Scenario Map Sides are UNLOCKED - press to LOCK map sides"));
+    EXPECT_TRUE(Shows("help 1601 Use Summer Terrain for map Builds-- Press once for Desert"));
+    EXPECT_EQ(+gScenario.season, 1);
+    EXPECT_EQ(+gScenario.gameLength, 27);
+    EXPECT_EQ(+gScenario.visibility, 70);
+    EXPECT_EQ(+gScenario.mission[0], 1);
+    EXPECT_EQ(+gScenario.mission[1], 1);
+    EXPECT_EQ(CountUnits(0), 0);
+    EXPECT_EQ(CountUnits(1), 0);
+    EXPECT_EQ(HexAt(5, 5).flags & (kHexTrees | kHexStoneBuilding), 0u) << "the map is cleared";
+    EXPECT_EQ(gLoc[kDecoration].x, -1);
+    EXPECT_EQ(gScenario.locationName[0], '\0');
+}
+
+// From summer the terrain button gives desert, winter and summer again,
+// each shown on the button.
+TEST_F(ScenarioEditor, TheTerrainButtonCyclesTheSeasons) {
+    struct Case {
+        const char* presses;
+        int season;
+        const char* shown;
+    } cases[] = {
+        {"press #1601\n", 0,
+         "help 1600 Use Desert Terrain for map Builds-- Press once for "
+         "Winter, Press twice for Summer\n"},
+        {"press #1601\npress #1600\n", 2, "help 1602 Use Winter Terrain"},
+        {"press #1601\npress #1600\npress #1602\n", 1, "help 1601 Use Summer Terrain"},
+    };
+    for (const Case& c : cases) {
+        Run(std::string(c.presses) + "press EXIT\n");
+        EXPECT_EQ(+gScenario.season, c.season) << c.presses;
+        EXPECT_NE(LogAfter("press #16").find(c.shown), std::string::npos) << c.presses;
+    }
+}
+
+TEST_F(ScenarioEditor, VisibilityStaysWithin1And90) {
+    Run(Repeat("press #1900\n", 25) + "press EXIT\n");
+    EXPECT_EQ(+gScenario.visibility, 90);
+    EXPECT_FALSE(Shows("visibility is 91"));
+    Run(Repeat("press #1901\n", 72) + "press EXIT\n");
+    EXPECT_EQ(+gScenario.visibility, 1);
+    EXPECT_TRUE(Shows("help 1901 visibility is 1, press to decrease"));
+}
+
+// Swap exchanges the map edges and locks them; Locked frees them again.
+TEST_F(ScenarioEditor, SwapExchangesTheMapSidesAndLocksThem) {
+    Run("press Swap\npress EXIT\n");
+    const std::string after = LogAfter("press Swap");
+    EXPECT_NE(after.find("PLAYER 1 (RIGHT)"), std::string::npos);
+    EXPECT_NE(after.find("PLAYER 2 (LEFT)"), std::string::npos);
+    EXPECT_NE(after.find("help 1902 Scenario Map Sides are LOCKED - press to allow exchange"),
+              std::string::npos);
+    EXPECT_NE(after.find("help 1906 Save this scenario as a Tournament Game Scenario"),
+              std::string::npos);
+    EXPECT_EQ(+gScenario.mapEdge[0], 1);
+    EXPECT_EQ(+gScenario.mapEdge[1], 0);
+    EXPECT_EQ(gSidesLocked, 0) << "leaving unlocks";
+    Run("press Swap\npress Locked\npress EXIT\n");
+    EXPECT_NE(LogAfter("press Locked").find("help 1903 Exchange player map sides"),
+              std::string::npos);
+}
+
+// Without troops DEPLOY and AUTO only say so.
+TEST_F(ScenarioEditor, DeployingASideWithoutTroopsIsRefused) {
+    for (const char* press : {"#1302", "#1303", "#1300", "#1301"}) {
+        Run(std::string("press ") + press + "\npress EXIT\n");
+        const std::string after = LogAfter(std::string("press ") + press);
+        EXPECT_NE(after.find("You cannot deploy this player until you buy him some troops!"),
+                  std::string::npos)
+            << press;
+        EXPECT_NE(after.find("wait 1000"), std::string::npos) << press;
+        EXPECT_EQ(after.find("Quit the Deployment Menu"), std::string::npos)
+            << "no deployment screen " << press;
+        EXPECT_EQ(CountUnits(-1), 0);
+    }
+}
+
+// Esc at the name prompt keeps the name; Enter on an empty line empties it.
+TEST_F(ScenarioEditor, TheLocationNameIsKeptOnEsc) {
+    struct Case {
+        const char* script;
+        const char* name;
+    } cases[] = {
+        {"press NAME\nkey H\nkey i\nkey Enter\n", "Hi"},
+        {"press NAME\nkey H\nkey i\nkey Enter\npress NAME\nkey x\nkey Esc\n", "Hi"},
+        {"press NAME\nkey H\nkey i\nkey Enter\npress NAME\nkey Enter\n", ""},
+    };
+    for (const Case& c : cases) {
+        Run(std::string(c.script) + "press EXIT\n");
+        EXPECT_STREQ(gScenario.locationName, c.name) << c.script;
+        EXPECT_NE(Log().find(std::string("help 199 Name battle location (= ") + c.name + ")"),
+                  std::string::npos)
+            << c.script;
+    }
+}
+
+// EXIT backs the scenario up into slot 999 as a scenario ready for play and
+// leaves the editor's marks behind.
+TEST_F(ScenarioEditor, ExitBacksTheScenarioUpIntoSlot999) {
+    Run("press Swap\npress EXIT\n");
+    EXPECT_TRUE(Shows("Backing up Scenario to Auto-Save Slot no. 999"));
+    EXPECT_EQ(gMaxY, 200);
+    EXPECT_EQ(+gScenario.preparedScenario, 0);
+    EXPECT_EQ(gSidesLocked, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() / "scenarios" / "zrscn999.dat"));
+    ReadScenarioComment(999);
+    EXPECT_STREQ(gScenarioComment, "AUTOSAVED SCENARIO");
+    gScenario.phase = 0;
+    gScenario.header472 = 9;
+    GameFileLoadError why = GameFileLoadError::None;
+    ASSERT_EQ(ReadGameFile(kSaveKindScenario, 999, 0, nullptr, &why), 1)
+        << GameFileLoadErrorText(why);
+    EXPECT_EQ(+gScenario.phase, 3);
+    EXPECT_EQ(+gScenario.turn, 0);
+    EXPECT_EQ(+gScenario.header472, 0);
+    EXPECT_EQ(+gScenario.preparedScenario, 1);
+    EXPECT_EQ(+gScenario.gameLength, 27);
+    EXPECT_EQ(+gScenario.mapEdge[0], 1) << "the swapped sides are saved";
+}
+
+// Load opens the scenario list; the scenario read shows its slot, location
+// and title, and its sides are locked.
+TEST_F(ScenarioEditor, LoadShowsTheScenarioRead) {
+    Start("press Load\npress #507\npress LOAD\npress EXIT\n");
+    started_ = true;
+    // A scenario in slot 7 with its title, written before the editor opens.
+    gMaxX = gMaxY = 30;
+    gScenario.location = 42;
+    gScenario.nation[0] = 16;
+    gScenario.nation[1] = 11;
+    gScenario.gameLength = 15;
+    ASSERT_EQ(WriteGameFile(kSaveKindScenario, 7, 0, nullptr), 1);
+    std::memset(gScenarioComment, 0, sizeof gScenarioComment);
+    std::strcpy(gScenarioComment, "Seventh scenario");
+    WriteScenarioComment(7);
+    ClearBattleState();
+    gEditorMode = 1;
+    PollMenuInput(1);
+    ScenarioEditorScreen();
+    const std::string after = LogAfter("press LOAD");
+    EXPECT_NE(after.find("Scenario Loaded: 007  Loc: 042"), std::string::npos) << after;
+    EXPECT_NE(after.find("Seventh scenario"), std::string::npos);
+    EXPECT_NE(after.find("help 1902 Scenario Map Sides are LOCKED"), std::string::npos);
+    EXPECT_EQ(+gScenario.nation[0], 16);
+    EXPECT_EQ(+gScenario.gameLength, 15);
+}
+
+// The editor as it opens, with its headings, buttons and the mission slider
+// (ZR_UPDATE_GOLDEN=1 rewrites the picture).
+TEST_F(ScenarioEditor, TheScreenMatchesItsGoldenPicture) {
+    const auto shot = dir_.path() / "editor.png";
+    Run("shot " + shot.string() + "\npress EXIT\n");
+    auto image = zr::ReadPng(shot);
+    ASSERT_TRUE(image.has_value());
+    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
+                                            "game/shell/tests/golden/scenario_editor.png");
+}

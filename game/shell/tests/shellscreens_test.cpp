@@ -1,0 +1,462 @@
+// The shell's screens on the scripted back end in a copy of the starter
+// installation: the help screen's pages, the main menu's slot list, the save
+// list and its picture, the Set Date steps and the mission panel's insignia.
+#include "common/pngfile.h"
+#include "common/savecontainer.h"
+#include "common/testsupport/goldenpicture.h"
+#include "common/testsupport/rowclicks.h"
+#include "data/battleoptions.h"
+#include "data/commentfile.h"
+#include "data/scenario.h"
+#include "data/screens/saveloadscreens.h"
+#include "platform/palcycle.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "shell/core/initgame.h"
+#include "shell/screens/helpscreen.h"
+#include "shell/screens/mainmenu.h"
+#include "shell/screens/mainmenulists.h"
+#include "shell/screens/missionpanel.h"
+#include "shell/screens/setdatescreen.h"
+#include "shell/screens/shellscreens.h"
+#include "shell/tests/shelltestsupport.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+class ShellScreens : public ShellGame {};
+
+// Each string drawn, with the rectangle of the pane it was drawn in
+// (window pixels, corners inclusive) and its place in that pane.
+struct DrawnLine {
+    GfxPane pane;
+    int32_t x, y, width;
+    std::string text;
+};
+std::vector<DrawnLine> gDrawnLines;
+
+void RecordLine(const GfxPane* pane, int32_t x, int32_t y, const uint8_t*, const char* text) {
+    gDrawnLines.push_back({*pane, x, y, TextWidth(text), text});
+}
+
+// The lines the text viewer drew (pane 6) after the n-th input line of the
+// log that starts with `input`, up to the next input.
+std::vector<std::string> PageAfter(const std::string& log, const std::string& input, int n = 1) {
+    std::istringstream in(log);
+    std::string line;
+    std::vector<std::string> page;
+    int seen = 0;
+    bool collecting = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("input ", 0) == 0) {
+            if (collecting) break;
+            if (line == "input " + input && ++seen == n) collecting = true;
+            continue;
+        }
+        if (collecting && line.rfind("text 6 ", 0) == 0) page.push_back(line);
+    }
+    return page;
+}
+
+} // namespace
+
+TEST_F(ShellScreens, HelpMoreMorePreviousShowsThePageTwoAgain) {
+    // A help text of many numbered lines, one forced break each.
+    std::string text;
+    for (int i = 1; i <= 200; ++i)
+        text += "Line_" + std::to_string(i) + " of the main help.*";
+    Start("press MORE\npress MORE\npress PREVIOUS\npress BEGINNING\npress EXIT\n");
+    { std::ofstream(dir_.path() / "game data/text/help000.txt") << text; }
+    ShowHelpScreen(0);
+    const std::string log = Log();
+    const auto page2 = PageAfter(log, "press MORE", 1);
+    const auto page3 = PageAfter(log, "press MORE", 2);
+    const auto back = PageAfter(log, "press PREVIOUS");
+    const auto first = PageAfter(log, "press BEGINNING");
+    ASSERT_FALSE(page2.empty()) << log;
+    EXPECT_EQ(back, page2);
+    EXPECT_NE(page3, page2);
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first.front().find("Line 1 of"), std::string::npos) << first.front();
+    EXPECT_EQ(page2.front().find("Line 1 of"), std::string::npos);
+    // The first page offers neither BEGINNING nor PREVIOUS; the help title stands.
+    EXPECT_NE(log.find(" WinZrTevor HELP"), std::string::npos);
+    EXPECT_GT(log.find("button 702 "), log.find("input press MORE"));
+}
+
+TEST_F(ShellScreens, SlotListNeverReadsPastTheCommentOrPrintsPastItsField) {
+    Start("");
+    // A comment file of 300 bytes without an end, and a short one.
+    {
+        std::ofstream(dir_.path() / "saved games/ZrSv003.cmt", std::ios::binary)
+            << std::string(300, 'W');
+        std::ofstream(dir_.path() / "saved games/ZrSv004.cmt", std::ios::binary) << "Short";
+    }
+    char row[400];
+    MenuListRowText(kListSavedGames, 3, row, sizeof row);
+    EXPECT_EQ(std::strlen(row), std::size_t(kCommentFileSize - 1));
+    MenuListRowText(kListSavedGames, 4, row, sizeof row);
+    EXPECT_STREQ(row, "Short");
+    MenuListRowText(kListSavedGames, 5, row, sizeof row);
+    EXPECT_STREQ(row, "-- Empty Save Game --");
+    MenuListRowText(kListPbemGames, 250, row, sizeof row);
+    EXPECT_STREQ(row, "");
+
+    gCurrentPane = 5;
+    SetCurrentFont(gFontButton);
+    ShowSoleMenu(&gMenu);
+    CreateButtonMenu(&gMenu, 210, 330, -1, "");
+    SlotListScreen(kListSavedGames, 0);
+    const MenuButton* longest = FindButton(&gMenu, int16_t(kMenuFirstEntryId + 3));
+    ASSERT_NE(longest, nullptr);
+    EXPECT_EQ(longest->x0, kMenuListTitleX);
+    EXPECT_LE(longest->x1, kMenuListRight);
+    EXPECT_GT(std::strlen(longest->caption), 5u);
+    // The first page has NEXT but no PREVIOUS.
+    EXPECT_NE(FindButton(&gMenu, kMenuNextPageId), nullptr);
+    EXPECT_EQ(FindButton(&gMenu, kMenuPreviousPageId), nullptr);
+    CloseButtonMenu(&gMenu);
+}
+
+TEST(SetDate, StepsWrapWithinTheMonthsAndTheYears1930To1946) {
+    struct Case {
+        int id, month, year, wantMonth, wantYear;
+    } cases[] = {
+        {237, 5, 35, 5, 46},  // previous decade: 1925 comes round to 1946
+        {238, 5, 40, 5, 30},  // next decade: 1950 comes round to 1930
+        {202, 12, 41, 1, 41}, // next month from December: January, same year
+        {201, 1, 41, 12, 41}, {239, 5, 30, 5, 46}, {240, 5, 46, 5, 30}, {240, 5, 44, 5, 45},
+    };
+    for (const Case& c : cases) {
+        gScenario.month = uint8_t(c.month);
+        gScenario.year = uint8_t(c.year);
+        EXPECT_TRUE(StepBattleDate(c.id));
+        EXPECT_EQ(+gScenario.month, c.wantMonth) << c.id << " " << c.month << "/" << c.year;
+        EXPECT_EQ(+gScenario.year, c.wantYear) << c.id << " " << c.month << "/" << c.year;
+    }
+    EXPECT_FALSE(StepBattleDate(1));
+}
+
+TEST(MissionPanel, Side1ShowsInsignia51WhenBothSidesShareTheNation) {
+    gScenario.nation[0] = 12;
+    gScenario.nation[1] = 12;
+    EXPECT_EQ(InsigniaNation(0), 12);
+    EXPECT_EQ(InsigniaNation(1), 51);
+    gScenario.nation[1] = 16;
+    EXPECT_EQ(InsigniaNation(1), 16);
+    EXPECT_STREQ(kMissionNames[3], "Defend");
+}
+
+TEST_F(ShellScreens, SavingAnEmptySlotProposesTheGeneratedTitle) {
+    // Slot 3 empty; slot 4 with a title the player typed.
+    Start("press #5\nkey Enter\n");
+    std::memset(gSaveComment, 0, sizeof gSaveComment);
+    std::strcpy(gSaveComment, "Typed by me");
+    WriteSaveComment(4, 0);
+    gScenario.nation[0] = 12;
+    gScenario.nation[1] = 16;
+    gScenario.month = 6;
+    gScenario.year = 44;
+    gScenario.turn = 5;
+    char generated[80];
+    MakeSaveGameName(generated, sizeof generated);
+    SaveGameScreen(0);
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() / "saved games/ZrSv003.dat")) << Log();
+    ReadSaveComment(3, 0);
+    EXPECT_STREQ(gSaveComment, generated);
+    EXPECT_EQ(gGameSlot, 3);
+    EXPECT_NE(Log().find("INPUT A NAME FOR YOUR SAVE FILE"), std::string::npos);
+}
+
+TEST_F(ShellScreens, ATypedTitleIsProposedUnchanged) {
+    Start("press #6\nkey Enter\n");
+    std::memset(gSaveComment, 0, sizeof gSaveComment);
+    std::strcpy(gSaveComment, "Typed by me");
+    WriteSaveComment(4, 0);
+    SaveGameScreen(0);
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() / "saved games/ZrSv004.dat")) << Log();
+    ReadSaveComment(4, 0);
+    EXPECT_STREQ(gSaveComment, "Typed by me");
+}
+
+// The save-game list as the player sees it: the title, slot numbers, a typed
+// title among the empty rows and the page buttons, all legible and inside
+// their boxes, compared with its golden picture (ZR_UPDATE_GOLDEN=1 rewrites
+// it).
+TEST_F(ShellScreens, TheSaveGameListMatchesItsGoldenPicture) {
+    const auto shot = dir_.path() / "save_game_list.png";
+    Start("shot " + shot.string() + "\npress EXIT\n");
+    std::memset(gSaveComment, 0, sizeof gSaveComment);
+    std::strcpy(gSaveComment, "Typed by me");
+    WriteSaveComment(4, 0);
+    SaveGameScreen(0);
+    auto image = zr::ReadPng(shot);
+    ASSERT_TRUE(image.has_value()) << Log();
+    zrtest::ExpectGoldenPicture(*image,
+                                zrtest::SourceDir() / "game/shell/tests/golden/save_game_list.png");
+}
+
+TEST_F(ShellScreens, ThePbemListEndsAtSlot249) {
+    // NEXT through the pages: the last page starts at 225 and has no NEXT.
+    std::string script;
+    for (int i = 0; i < 9; ++i)
+        script += "press NEXT\n";
+    Start(script + "press EXIT\n");
+    SaveGameScreen(1);
+    const std::string log = Log();
+    EXPECT_NE(log.find(" 249\n"), std::string::npos);
+    EXPECT_EQ(log.find(" 250\n"), std::string::npos);
+    EXPECT_NE(log.find(" PBEM GAME LIST"), std::string::npos);
+}
+
+TEST_F(ShellScreens, ARefusedLoadKeepsItsMessageAndLogsWhy) {
+    // The map list's third row (slot 2) is a text file; saved game 7 ends
+    // inside its first chunk's header; saved game 9 is 21 bytes, an older
+    // header and an empty recording; scenario 18 does not exist.
+    Start("press #4\n");
+    dir_.Write("saved games/ZrSv009.dat", std::string("ZRQTS_SAVE_1\x31\0\0\0\0\0\0\0\0", 21));
+    { std::ofstream(dir_.path() / "maps/zrmap02.dat", std::ios::binary) << "not a game file"; }
+    {
+        std::ofstream out(dir_.path() / "saved games/ZrSv007.dat", std::ios::binary);
+        out.write(kGameFileHeaderText, sizeof kGameFileHeaderText);
+        out << std::string(kGameFileHeaderSize - sizeof kGameFileHeaderText + 5, '\0');
+    }
+    EXPECT_EQ(LoadMapScreen(), 0);
+    EXPECT_EQ(LoadSavedGame(7, 0), 0);
+    EXPECT_EQ(LoadSavedGame(9, 0), 0);
+    EXPECT_EQ(LoadScenarioFile(18), 0);
+    const std::string log = Log();
+    for (const char* line :
+         {"\nload-error map 2: the file does not start with a game file header\n",
+          "\nload-error saved-game 7: the file ends inside a chunk\n",
+          "\nload-error saved-game 9: the file lacks a table its kind needs\n",
+          "\nload-error scenario 18: the file is missing or cannot be read\n"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << log;
+    // The message the player sees is unchanged, once for each loader.
+    std::size_t shown = 0;
+    for (std::size_t at = log.find("Save game failed to load !!!"); at != std::string::npos;
+         at = log.find("Save game failed to load !!!", at + 1))
+        ++shown;
+    EXPECT_EQ(shown, 3u) << log;
+}
+
+// A click on a save or load list belongs to the row whose band (14 pixels
+// from the row's slot number down) holds it: the top, middle and bottom pixel
+// of each row of the map list choose that row's slot.
+TEST_F(ShellScreens, AClickChoosesTheSlotRowUnderIt) {
+    const zrtest::RowClicks clicks = zrtest::ClickEveryRow(345, kSlotListTop, kSlotListRowSpacing,
+                                                           kSlotRows, "", "load-error map ");
+    Start(clicks.script);
+    // Every slot empty, so each chosen row names itself in a refused load.
+    std::filesystem::remove_all(dir_.path() / "maps");
+    std::filesystem::create_directories(dir_.path() / "maps");
+    for (int i = 0; i < 3 * kSlotRows; ++i)
+        EXPECT_EQ(LoadMapScreen(), 0);
+    EXPECT_EQ(zrtest::ChosenRows(Log(), "load-error map "), clicks.expected);
+}
+
+TEST(ListPhotoSets, TheLastSetsAreThreeConsecutiveNumbers) {
+    int32_t p[3];
+    ListPhotoSet(0, p);
+    EXPECT_EQ(p[0], 16);
+    EXPECT_EQ(p[2], 50);
+    ListPhotoSet(22, p);
+    EXPECT_EQ(p[0], 24000);
+    EXPECT_EQ(p[2], 24002);
+    ListPhotoSet(32, p);
+    EXPECT_EQ(p[0], 24030);
+    EXPECT_EQ(p[2], 24032);
+    ListPhotoSet(33, p);
+    EXPECT_EQ(p[0], 0);
+}
+
+TEST_F(ShellScreens, SetDateStepsTheDateUntilDone) {
+    Start("press #240\npress #202\npress Done\n");
+    gScenario.month = 12;
+    gScenario.year = 43;
+    EXPECT_EQ(SetDateScreen(), 1);
+    EXPECT_EQ(+gScenario.year, 44);
+    EXPECT_EQ(+gScenario.month, 1);
+    EXPECT_NE(Log().find("January 1944"), std::string::npos) << Log();
+}
+
+// The save list shows a photo set of three pictures in the column left of
+// its rows.
+TEST_F(ShellScreens, TheSaveListShowsAPhotoSetBesideItsRows) {
+    const std::filesystem::path shot = dir_.path() / "save_list.png";
+    Start("shot " + shot.string() + "\npress EXIT\n");
+    SaveGameScreen(0);
+    auto image = zr::ReadPng(shot);
+    ASSERT_TRUE(image.has_value()) << Log();
+    zrtest::ExpectGoldenPicture(*image,
+                                zrtest::SourceDir() / "game/shell/tests/golden/save_list.png");
+}
+
+// A message wider than its pane takes the lines it needs, each centred as
+// one line alone is (or from the pane's left edge), in a pane that grows
+// down for them and moves up to stay on the screen; a message that fits is
+// drawn as before. The first pane is compared with its golden picture
+// (ZR_UPDATE_GOLDEN=1 rewrites it).
+TEST_F(ShellScreens, AMessageWiderThanItsPaneBreaksIntoLinesInsideIt) {
+    const auto shot = dir_.path() / "long_message_pane.png";
+    Start("shot " + shot.string() + "\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n");
+    const struct Case {
+        int16_t x0, y0, x1, y1;
+        const char* text;
+        bool centred;
+        int lines;
+    } cases[] = {
+        {190, 41, 450, 55,
+         "Security - Player 1 - Path to Game has Changed! Loads: 003, "
+         "Quits: 002 Fails: 000 - the game may not go on\n",
+         true, 3},
+        {190, 41, 450, 55, "Security - Quits and Saves do not agree!\n", true, 2},
+        {20, 462, 200, 478,
+         "Delete this save game file? Slot 17 \"A very long title of a "
+         "battle\" Y/N",
+         false, 3},
+        {150, 41, 490, 57, "The battle set-up screen is not available yet.", true, 1},
+    };
+    // The font the main menu leaves current when it shows its messages.
+    SetCurrentFont(gFontButton);
+    gDrawnLines.clear();
+    SetTextHook(RecordLine);
+    for (const Case& c : cases)
+        ShowMessagePane(c.x0, c.y0, c.x1, c.y1, c.text, c.centred);
+    SetTextHook(nullptr);
+    const int32_t lineHeight = GfxFontLineHeight(gCurrentFont);
+    std::string drawn = "lines drawn:";
+    for (const DrawnLine& l : gDrawnLines)
+        drawn += "\n(" + std::to_string(l.pane.x0) + "," + std::to_string(l.pane.y0) + ")-(" +
+                 std::to_string(l.pane.x1) + "," + std::to_string(l.pane.y1) + ") " +
+                 std::to_string(l.x) + "," + std::to_string(l.y) + " " + l.text;
+    SCOPED_TRACE(drawn);
+    std::size_t at = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_LE(at + std::size_t(c.lines), gDrawnLines.size());
+        const GfxPane& pane = gDrawnLines[at].pane;
+        const int32_t w = pane.x1 - pane.x0 + 1, h = pane.y1 - pane.y0 + 1;
+        EXPECT_EQ(pane.x0, c.x0);
+        EXPECT_EQ(w, c.x1 - c.x0);
+        EXPECT_GE(h, c.y1 - c.y0);
+        EXPECT_GE(pane.y0, 0);
+        EXPECT_LT(pane.y1, gScreenHeight);
+        if (c.lines == 1) { // unchanged: the pane as asked, the line centred in it
+            EXPECT_EQ(pane.y0, c.y0);
+            EXPECT_EQ(h, c.y1 - c.y0);
+            EXPECT_EQ(gDrawnLines[at].y, (h - lineHeight) / 2);
+        }
+        for (int i = 0; i < c.lines; ++i, ++at) {
+            const DrawnLine& line = gDrawnLines[at];
+            EXPECT_EQ(line.pane.y0, pane.y0);
+            EXPECT_GE(line.x, 4) << line.text;
+            EXPECT_LE(line.x + line.width, w - 4) << line.text;
+            if (c.centred) {
+                EXPECT_LE(std::abs(line.x - (w - line.width - line.x)), 1) << line.text;
+            }
+            EXPECT_GE(line.y, 1);
+            EXPECT_LE(line.y + lineHeight, h - 1) << line.text;
+            if (i > 0) {
+                EXPECT_EQ(line.y, gDrawnLines[at - 1].y + lineHeight);
+            }
+        }
+    }
+    EXPECT_EQ(at, gDrawnLines.size());
+    auto image = zr::ReadPng(shot);
+    ASSERT_TRUE(image.has_value()) << Log();
+    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
+                                            "game/shell/tests/golden/long_message_pane.png");
+}
+
+// A save that cannot be written says so in a message box, keeps what stood
+// in the slot, writes no title and leaves the list open (EXIT closes it).
+TEST_F(ShellScreens, ASaveThatCannotBeWrittenSaysSoAndKeepsTheListOpen) {
+    Start("press #5\nkey Enter\npress EXIT\n");
+    std::filesystem::create_directories(dir_.path() / "saved games/ZrSv003.dat/inside");
+    SaveGameScreen(0);
+    const std::string log = Log();
+    const auto box = log.find("msgbox File Error: Could not write saved games/ZrSv003.dat -> OK");
+    ASSERT_NE(box, std::string::npos) << log;
+    EXPECT_NE(log.find(" SAVE GAME LIST", box), std::string::npos) << "the list is drawn again";
+    EXPECT_TRUE(std::filesystem::is_directory(dir_.path() / "saved games/ZrSv003.dat/inside"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "saved games/ZrSv003.cmt"));
+}
+
+// A title of bytes the font cannot show (0xFF, control characters) shows as
+// '?' in the rows of both lists, so that its row has a width and can be
+// chosen; the generated title's end mark shows as nothing; the comment file
+// keeps its bytes.
+TEST_F(ShellScreens, UnprintableTitlesShowAsQuestionMarks) {
+    struct Case {
+        int slot;
+        std::string comment, shown;
+    };
+    const Case cases[] = {
+        {3, "\xFF\xFF\xFF", "???"},
+        {4, "\x02\x07\x1B", "???"},
+        {5, "Ok\x7F\x80Ok", "Ok??Ok"},
+        {6, "T5, Ger vs Rus, 6/1944\x01", "T5, Ger vs Rus, 6/1944"},
+    };
+    std::string script = "press EXIT\n";
+    Start(script);
+    for (const Case& c : cases)
+        dir_.Write("saved games/ZrSv00" + std::to_string(c.slot) + ".cmt", c.comment);
+
+    gCurrentPane = 5;
+    SetCurrentFont(gFontButton);
+    ShowSoleMenu(&gMenu);
+    CreateButtonMenu(&gMenu, 210, 330, -1, "");
+    SlotListScreen(kListSavedGames, 0);
+    for (const Case& c : cases) {
+        const MenuButton* row = FindButton(&gMenu, int16_t(kMenuFirstEntryId + c.slot));
+        ASSERT_NE(row, nullptr) << c.slot;
+        EXPECT_EQ(std::string(row->caption), c.shown) << c.slot;
+        EXPECT_GT(row->x1, row->x0 + 8) << c.slot;
+    }
+    CloseButtonMenu(&gMenu);
+
+    SaveGameScreen(0); // its rows are buttons 2 + slot
+    const std::string log = Log();
+    for (const Case& c : cases) {
+        const auto at = log.find("button " + std::to_string(2 + c.slot) + " ");
+        ASSERT_NE(at, std::string::npos) << c.slot;
+        const std::string line = log.substr(at, log.find('\n', at) - at);
+        EXPECT_EQ(line.substr(line.size() - c.shown.size()), c.shown) << line;
+        EXPECT_EQ(zrtest::ReadText(dir_.path() /
+                                   ("saved games/ZrSv00" + std::to_string(c.slot) + ".cmt")),
+                  c.comment);
+    }
+}
+
+// The DELETE question names the slot and its title as the list shows it; a
+// slot without a title is named by its number; a long title is cut so that
+// the question fits its pane.
+TEST_F(ShellScreens, TheDeleteQuestionNamesTheSlotAndItsTitle) {
+    Start("");
+    SetCurrentFont(gFontButton);
+    dir_.Write("saved games/ZrSv012.cmt", "Bridge at Arnhem");
+    dir_.Write("PBEM Games/ZrEml007.cmt", std::string("T5, Ger vs Rus, 6/1944\x01", 23));
+    dir_.Write("saved games/ZrSv013.cmt", "\xFF\xFF");
+    dir_.Write("saved games/ZrSv014.cmt", std::string(150, 'W'));
+    struct Case {
+        int slot, kind;
+        const char* question;
+    };
+    const Case cases[] = {
+        {12, 1, "Delete this save game file (slot 12, Bridge at Arnhem)? Y/N"},
+        {7, 2, "Delete this PBEM game file (slot 7, T5, Ger vs Rus, 6/1944)? Y/N"},
+        {13, 1, "Delete this save game file (slot 13, ?\?)? Y/N"},
+        {15, 1, "Delete this save game file (slot 15)? Y/N"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DeleteQuestion(c.slot, c.kind, 1000), c.question) << c.slot;
+    const std::string cut = DeleteQuestion(14, 1, 432);
+    EXPECT_LE(TextWidth(cut.c_str()), 432);
+    EXPECT_EQ(cut.rfind("Delete this save game file (slot 14, WWW", 0), 0u) << cut;
+    EXPECT_EQ(cut.substr(cut.size() - 7), "W)? Y/N") << cut;
+}

@@ -1,0 +1,126 @@
+// A battle plays out the same however it is shown: the same headless battle
+// with the animations preference on and off leaves the same game file after
+// every turn, apart from the preference itself, which travels in the file.
+#include "common/ini.h"
+#include "common/rlepack.h"
+#include "common/savecontainer.h"
+#include "common/testsupport/tempdir.h"
+#include "tests/headlessrun.h"
+#include "tests/scriptedrun.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Chunks = std::map<uint32_t, std::vector<uint8_t>>;
+
+constexpr uint32_t kPrefChunk = 41;       // gPref, 100 slots of 16 bits
+constexpr std::size_t kAnimationSlot = 6; // PREF_ANIMATION
+
+// A game file's chunks by id, each unpacked to the bytes of its table.
+Chunks ChunksOf(const std::filesystem::path& file) {
+    const std::string text = zrtest::ReadText(file);
+    const std::span<const uint8_t> image(reinterpret_cast<const uint8_t*>(text.data()),
+                                         text.size());
+    Chunks chunks;
+    const int32_t headerLength = GameFileHeaderLengthOf(image);
+    EXPECT_GT(headerLength, 0) << file;
+    std::size_t pos = std::size_t(std::max(headerLength, 0));
+    while (headerLength > 0 && pos + sizeof(SaveChunkHeader) <= image.size()) {
+        SaveChunkHeader header;
+        std::memcpy(&header, image.data() + pos, sizeof header);
+        pos += sizeof header;
+        const std::size_t stored = std::size_t(std::abs(header.length));
+        if (pos + stored > image.size()) {
+            ADD_FAILURE() << file << ": chunk " << header.id << " runs past the end";
+            break;
+        }
+        const uint8_t* bytes = image.data() + pos;
+        std::vector<uint8_t>& table = chunks[header.id];
+        if (header.packed) {
+            table.resize(std::size_t(std::max<int64_t>(UnpackedLength(bytes, int32_t(stored)), 0)));
+            UnpackChunk(bytes, int32_t(stored), table.data(), int32_t(table.size()));
+        } else {
+            table.assign(bytes, bytes + stored);
+        }
+        pos += stored;
+    }
+    return chunks;
+}
+
+// The ids of the chunks whose tables differ, or that only one file holds.
+std::vector<uint32_t> DifferingChunks(const Chunks& a, const Chunks& b) {
+    std::vector<uint32_t> ids;
+    for (const auto& [id, bytes] : a) {
+        const auto other = b.find(id);
+        if (other == b.end() || other->second != bytes) ids.push_back(id);
+    }
+    for (const auto& [id, bytes] : b)
+        if (!a.count(id)) ids.push_back(id);
+    return ids;
+}
+
+std::vector<std::string> TurnFiles(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct Played {
+    zrtest::BattleRun run;
+    std::filesystem::path turns;
+};
+
+// The battle in a copy of the installation whose animations preference is
+// `animations`, its game file after every turn in the copy's "turns".
+Played PlayWithAnimations(const zrtest::InstallationCopy& game, int animations,
+                          const std::string& battle) {
+    const auto prefs = game.folder.path() / "game data" / "Game Preferences.ini";
+    EXPECT_TRUE(zr::IniWriteInt(prefs, "PREFERENCES", "PREF_ANIMATION", animations));
+    EXPECT_EQ(zr::IniReadInt(prefs, "PREFERENCES", "PREF_ANIMATION", -1), animations);
+    const auto turns = game.folder.path() / "turns";
+    std::filesystem::create_directory(turns);
+    return {zrtest::RunBattle(game, battle + " --save-dir turns"), turns};
+}
+
+// The animations draw their scatter from the view's generator; were they to
+// draw from the game's, the battle with animations off would take other
+// numbers and play out otherwise from its first shot on.
+TEST(ViewIndependence, AnimationsOnAndOffPlayTheSameBattleTurnByTurn) {
+    const std::string battle =
+        "--battle USA,Germany --missions A,D --date 6/44 --map 30x30 --length 2 --seed 2";
+    zrtest::InstallationCopy on, off;
+    const Played shown = PlayWithAnimations(on, 1, battle);
+    const Played unshown = PlayWithAnimations(off, 0, battle);
+    ASSERT_EQ(shown.run.exitCode, 0) << shown.run.errors;
+    ASSERT_EQ(unshown.run.exitCode, 0) << unshown.run.errors;
+    EXPECT_EQ(zrtest::WithoutTimes(shown.run.out), zrtest::WithoutTimes(unshown.run.out));
+
+    const std::vector<std::string> names = TurnFiles(shown.turns);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(TurnFiles(unshown.turns), names);
+    for (const std::string& name : names) {
+        Chunks a = ChunksOf(shown.turns / name), b = ChunksOf(unshown.turns / name);
+        ASSERT_TRUE(a.count(kPrefChunk) && b.count(kPrefChunk)) << name;
+        for (Chunks* chunks : {&a, &b}) {
+            std::vector<uint8_t>& prefs = (*chunks)[kPrefChunk];
+            ASSERT_GE(prefs.size(), 2 * kAnimationSlot + 2) << name;
+            EXPECT_EQ(prefs[2 * kAnimationSlot + 1], 0) << name;
+            prefs[2 * kAnimationSlot] = 0;
+        }
+        EXPECT_EQ(DifferingChunks(a, b), std::vector<uint32_t>{}) << name;
+    }
+}
+
+} // namespace
