@@ -38,12 +38,13 @@ void SilentSetTextStyle(int pane, int ink, int) {
 }
 
 // A text shown while the turn is recorded goes into the recording as the
-// map view's text would.
+// map view's text would; a test's text hook sees it as on the map view.
 void SilentShowText(int x, int y, const char* text) {
-    if (!RecorderTakesTexts() || gSilent.pane < 0 || gSilent.pane >= kPaneCount) return;
+    if (gSilent.pane < 0 || gSilent.pane >= kPaneCount) return;
     uint8_t table[256] = {};
     table[9] = uint8_t(gSilent.ink);
-    RecordShownText(gPaneTable[gSilent.pane], x, y, table, text);
+    if (RecorderTakesTexts()) RecordShownText(gPaneTable[gSilent.pane], x, y, table, text);
+    if (gTextHook) gTextHook(gPaneTable[gSilent.pane], x, y, table, text);
 }
 
 void SilentContinueText(const char*) {}
