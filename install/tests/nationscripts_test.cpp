@@ -198,23 +198,25 @@ struct SharedOobs {
 };
 
 const SharedOobs& Oobs() {
-    static const SharedOobs* shared = [] {
-        auto* s = new SharedOobs;
-        const fs::path to = s->dir.path() / "game data" / "oobs";
+    // A static object, so that its folder is removed when the program ends.
+    static SharedOobs shared;
+    static const bool loaded = [] {
+        const fs::path to = shared.dir.path() / "game data" / "oobs";
         fs::create_directories(to);
         for (const auto& n : Nations()) {
             char name[32];
             std::snprintf(name, sizeof name, "zrob%.3d.obf", n.code);
             fs::copy_file(zrtest::GameDir() / "game data/oobs" / name, to / name);
-            s->files[n.code] = zr::LoadOobFile(to / name, &s->error);
-            if (!s->files[n.code]) {
-                s->error = std::string(name) + ": " + s->error;
-                break;
+            shared.files[n.code] = zr::LoadOobFile(to / name, &shared.error);
+            if (!shared.files[n.code]) {
+                shared.error = std::string(name) + ": " + shared.error;
+                return false;
             }
         }
-        return s;
+        return true;
     }();
-    return *shared;
+    (void)loaded;
+    return shared;
 }
 
 class NationScriptData : public PurchaseTest,

@@ -48,6 +48,16 @@ bool SplitPair(const std::string& text, std::string& a, std::string& b) {
     return !a.empty() && !b.empty();
 }
 
+// The missions whose name starts with `text` (any case, two letters or more).
+std::vector<int> MissionsStartingWith(const std::string& text) {
+    std::vector<int> fits;
+    const std::string wanted = Lower(text);
+    if (wanted.size() < 2) return fits;
+    for (int m = 0; m < 4; ++m)
+        if (Lower(kMissionNames[m]).compare(0, wanted.size(), wanted) == 0) fits.push_back(m);
+    return fits;
+}
+
 std::string ParseNations(const std::string& value, HeadlessBattle& b) {
     std::string n[2];
     if (!SplitPair(value, n[0], n[1])) return "--battle wants two nations: NATION1,NATION2";
@@ -65,9 +75,8 @@ std::string ParseMissions(const std::string& value, HeadlessBattle& b) {
         b.mission[side] = MissionFromText(m[side]);
         if (b.mission[side] == kAmbiguousMission) {
             std::string fits;
-            for (int code = 0; code < 4; ++code)
-                if (Lower(kMissionNames[code]).rfind(Lower(m[side]), 0) == 0)
-                    fits += std::string(fits.empty() ? "" : " and ") + kMissionNames[code];
+            for (int code : MissionsStartingWith(m[side]))
+                fits += std::string(fits.empty() ? "" : " and ") + kMissionNames[code];
             return "ambiguous mission \"" + m[side] + "\" (" + fits + ")";
         }
         if (b.mission[side] < 0) return "unknown mission \"" + m[side] + "\"";
@@ -205,16 +214,11 @@ int MissionFromText(const std::string& text) {
     const std::string wanted = Lower(text);
     if (wanted == "a") return kMissionAssault;
     if (wanted == "d") return kMissionDefend;
-    int found = -1;
-    for (int m = 0; m < 4; ++m) {
-        const std::string name = Lower(kMissionNames[m]);
-        if (name == wanted) return m;
-        if (wanted.size() >= 2 && name.compare(0, wanted.size(), wanted) == 0) {
-            if (found >= 0) return kAmbiguousMission; // more than one mission starts so
-            found = m;
-        }
-    }
-    return found;
+    for (int m = 0; m < 4; ++m)
+        if (Lower(kMissionNames[m]) == wanted) return m;
+    const std::vector<int> fits = MissionsStartingWith(text);
+    if (fits.size() > 1) return kAmbiguousMission;
+    return fits.empty() ? -1 : fits.front();
 }
 
 std::string ParseHeadlessBattle(const std::vector<std::string>& args, HeadlessBattle& b) {
