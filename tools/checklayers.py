@@ -50,7 +50,17 @@ SCREEN_HEADER_RE = re.compile(
     r"|game/platform/(gfx|text|sound|input|screenlayout|framebuffer)\.h$"
     r"|game/shell/core/soundlist\.h$")
 RULES_FOLDER_RE = re.compile(r"game/[^/]+/rules/")
+# The screen's state the rules never read: the map cursor and the text panes
+# belong to the map view and the screens, which pass the hex and the choice.
+SCREEN_GLOBAL_RE = re.compile(r"\b(gCursorX|gCursorY|gCurrentPane|gTextColourTables)\b")
 ALLOWED_SCREEN_INCLUDES = os.path.join("tools", "rulesscreenincludes.txt")
+# The rules subsystems in the order they build on each other. Rules files
+# include each other across subsystems freely, but an include that reaches a
+# later subsystem and closes a circle of includes between rules files says,
+# in a comment on its line, why the two subsystems call each other (moving
+# and firing do); else the function belongs in the subsystem that calls it.
+RULES_ORDER = ("data", "mapgen", "combat", "orders", "battle", "ai", "purchase", "campaign")
+RULES_MODULE_RE = re.compile(r"game/([^/]+)/rules/(.+)\.(h|cpp)$")
 
 INCLUDE_ROOTS = ("", "game/")
 TEST_FOLDERS = {"tests", "bench", "fuzz"}
@@ -134,8 +144,9 @@ def rule_breach(src, dst):
 
 
 def read_allowed_screen_includes(root):
-    """Returns {(rules file, header)} the rules may still include, from the
-    list of rules files not yet moved onto the battle view."""
+    """Returns {(rules file, header or screen global)} the rules may still
+    include or name, from the list of rules files not yet moved onto the
+    battle view."""
     allowed = set()
     path = os.path.join(root, ALLOWED_SCREEN_INCLUDES)
     if not os.path.exists(path):
@@ -168,14 +179,24 @@ def check_includes(root, files):
         by_basename.setdefault(posixpath.basename(path), []).append(path)
     sources = [p for p in files if p.endswith(CXX_SUFFIXES)]
     problems = []
+    rules_includes = []
     for src in sources:
+        rules = RULES_FOLDER_RE.match(src) and not is_test_code(src)
         for no, line in enumerate(read(root, src).splitlines(), 1):
+            for name in (SCREEN_GLOBAL_RE.findall(line) if rules else ()):
+                if (src, name) in allowed:
+                    used.add((src, name))
+                else:
+                    problems.append((src, no, f"names {name}, the screen's state, in the rules;"
+                                     f" the screen passes what the rule needs"))
             match = "include" in line and INCLUDE_RE.match(line)
             if not match:
                 continue
             name = match.group(1)
             dst = resolve(name, known)
             if dst:
+                if rules and RULES_MODULE_RE.match(dst):
+                    rules_includes.append((src, no, dst, "//" in line))
                 why = rule_breach(src, dst) or screen_breach(src, dst, allowed)
                 if why:
                     problems.append((src, no, why))
@@ -189,9 +210,73 @@ def check_includes(root, files):
                                  f'write "{" or ".join(sorted(hints)[:3])}"'))
     # An entry whose include is gone comes off the list, so it only shrinks.
     for src, dst in sorted(allowed - used):
+        gone = f"names {dst}" if "/" not in dst else f"includes {dst}"
         problems.append((ALLOWED_SCREEN_INCLUDES.replace(os.sep, "/"), 1,
-                         f"{src} no longer includes {dst}: take it off the list"))
-    return problems, len(sources)
+                         f"{src} no longer {gone}: take it off the list"))
+    return problems + circle_breaches(rules_includes), len(sources)
+
+
+def strong_components(graph):
+    """Returns {node: component number} of a {node: {node}} graph."""
+    index, low, stack, on_stack, component = {}, {}, [], set(), {}
+    for root in sorted(graph):
+        if root in index:
+            continue
+        work = [(root, iter(sorted(graph[root])))]
+        index[root] = low[root] = len(index)
+        stack.append(root)
+        on_stack.add(root)
+        while work:
+            node, deps = work[-1]
+            dep = next(deps, None)
+            if dep is not None:
+                if dep not in index:
+                    index[dep] = low[dep] = len(index)
+                    stack.append(dep)
+                    on_stack.add(dep)
+                    work.append((dep, iter(sorted(graph.get(dep, ())))))
+                elif dep in on_stack:
+                    low[node] = min(low[node], index[dep])
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    component[member] = node
+                    if member == node:
+                        break
+    return component
+
+
+def circle_breaches(rules_includes):
+    """Returns the include lines between rules files that reach a later
+    subsystem, close a circle and say nothing of why."""
+    def module(path):
+        match = RULES_MODULE_RE.match(path)
+        return (match.group(1), match.group(2)) if match else None
+
+    def rank(sub):
+        return RULES_ORDER.index(sub) if sub in RULES_ORDER else len(RULES_ORDER)
+
+    graph = {}
+    for src, _, dst, _ in rules_includes:
+        a, b = module(src), module(dst)
+        if a and a != b:
+            graph.setdefault(a, set()).add(b)
+            graph.setdefault(b, set())
+    component = strong_components(graph)
+    problems = []
+    for src, no, dst, commented in rules_includes:
+        a, b = module(src), module(dst)
+        if (a and a[0] != b[0] and rank(a[0]) < rank(b[0]) and not commented
+                and component[a] == component[b]):
+            problems.append((src, no, f"includes {dst} from the {a[0]} rules and closes a circle"
+                             f" of rules includes: move the function to the subsystem that"
+                             f" calls it, or say on the line why the two call each other"))
+    return problems
 
 
 def parse_cmake(root, files):

@@ -19,5 +19,8 @@ static_assert(sizeof(PriorityTarget) == 6);
 
 constexpr int kPriorityTargetsPerSide = 10;
 extern PriorityTarget gPri[2][kPriorityTargetsPerSide];
+// True when one of the side's ten priority target records is in use and
+// holds hex (x, y); every record counts, whatever the side's limit.
+bool IsRegisteredHex(int side, int x, int y);
 extern uint8_t gMech[2]; // computer path option per side
 extern uint8_t gHQ[780]; // carried through files unchanged

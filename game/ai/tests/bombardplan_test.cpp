@@ -5,6 +5,7 @@
 #include "ai/rules/bombardplan.h"
 #include "ai/tests/fireplantest.h"
 #include "combat/rules/firemissions.h"
+#include "combat/rules/proximity.h"
 #include "platform/mapmodel/hexgeometry.h"
 
 #include <vector>

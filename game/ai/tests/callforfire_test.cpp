@@ -2,8 +2,8 @@
 // battery, and the reach of a mortar against a call and against an enemy
 // near a key objective.
 #include "ai/rules/artilleryplan.h"
-#include "ai/rules/callforfire.h"
 #include "ai/tests/fireplantest.h"
+#include "combat/rules/callforfire.h"
 
 #include <vector>
 

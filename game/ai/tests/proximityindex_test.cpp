@@ -3,7 +3,7 @@
 // category (fortifications and carriers, which never count, among them) on
 // both sides, loaded in carriers, off the map, shaken or unused, so that the
 // row test meets every kind of distance.
-#include "ai/rules/bombardplan.h"
+#include "combat/rules/proximity.h"
 #include "combat/tests/combattestsupport.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"

@@ -1,6 +1,6 @@
 #include "battle/rules/corerebuild.h"
 
-#include "battle/rules/recrew.h"
+#include "combat/rules/recrew.h"
 #include "combat/rules/suppression.h"
 #include "data/aitables.h"
 #include "data/battlestate.h"

@@ -1,6 +1,6 @@
 #include "battle/rules/demolitionclearing.h"
 
-#include "combat/rules/combatservices.h"
+#include "combat/rules/callforfire.h"
 #include "combat/rules/explosions.h"
 #include "combat/rules/messagedelay.h"
 #include "data/battlecursor.h"

@@ -17,7 +17,7 @@
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/uniticons.h"
 #include "platform/toolkit/waits.h"
-#include "purchase/rules/formationbuy.h"
+#include "purchase/rules/formationbuy.h" // a craft is made as a bought unit is
 
 #include <cctype>
 #include <vector>

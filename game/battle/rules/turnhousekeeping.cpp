@@ -1,6 +1,6 @@
 #include "battle/rules/turnhousekeeping.h"
 
-#include "battle/rules/recrew.h"
+#include "combat/rules/recrew.h"
 #include "data/rules/rebuild.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"

@@ -1,8 +1,8 @@
 // Reactions to direct fire: who turns towards the firer, what is turned (hull
 // and turret, or the turret alone), how the refusal chance is held, and when
 // a vehicle fires its smoke dischargers.
-#include "battle/rules/firereactions.h"
 #include "combat/rules/combatflags.h"
+#include "combat/rules/firereactions.h"
 #include "combat/rules/hitlocation.h"
 #include "combat/tests/combattestsupport.h"
 #include "combat/tests/drawscript.h"

@@ -1,6 +1,6 @@
 // A crew climbing back into its abandoned vehicle, during a battle and in
 // the clean-up after a campaign battle.
-#include "battle/rules/recrew.h"
+#include "combat/rules/recrew.h"
 
 #include "battle/rules/turnhousekeeping.h"
 #include "data/battlestate.h"

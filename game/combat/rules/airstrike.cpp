@@ -1,7 +1,6 @@
 #include "combat/rules/airstrike.h"
 
-#include "ai/rules/airdirections.h"
-#include "ai/rules/bombardplan.h"
+#include "ai/rules/airdirections.h" // the computer's aircraft take its approach
 #include "combat/rules/airtargets.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/destruction.h"
@@ -10,6 +9,7 @@
 #include "combat/rules/hiteffects.h"
 #include "combat/rules/hitreport.h"
 #include "combat/rules/messagedelay.h"
+#include "combat/rules/proximity.h"
 #include "combat/rules/spotting.h"
 #include "combat/rules/targetrules.h"
 #include "combat/rules/terraindamage.h"

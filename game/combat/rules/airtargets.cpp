@@ -1,8 +1,8 @@
 #include "combat/rules/airtargets.h"
 
-#include "ai/rules/bombardplan.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/firecommand.h"
+#include "combat/rules/proximity.h"
 #include "combat/rules/sight.h"
 #include "combat/rules/targetrules.h"
 #include "data/maprecords.h"

@@ -1,6 +1,6 @@
 #include "combat/rules/bombardment.h"
 
-#include "ai/rules/battlehotkeys.h"
+#include "ai/rules/battlehotkeys.h" // keys served mid-bombardment, still to move
 #include "ai/rules/enemyqueries.h"
 #include "combat/rules/artilleryclasses.h"
 #include "combat/rules/combatflags.h"
@@ -14,6 +14,7 @@
 #include "combat/rules/smoke.h"
 #include "combat/rules/targetrules.h"
 #include "combat/rules/terraindamage.h"
+#include "data/aitables.h"
 #include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
@@ -26,7 +27,6 @@
 #include "orders/rules/moveclasses.h"
 #include "orders/rules/occupancy.h"
 #include "orders/rules/orderservices.h"
-#include "orders/rules/plannerservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/lineofsight.h"
 #include "platform/mapmodel/mapobjects.h"

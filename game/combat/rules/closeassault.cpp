@@ -1,8 +1,8 @@
 #include "combat/rules/closeassault.h"
 
+#include "combat/rules/callforfire.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
-#include "combat/rules/combatservices.h"
 #include "combat/rules/destruction.h"
 #include "combat/rules/explosions.h"
 #include "combat/rules/firecommand.h"
@@ -24,7 +24,7 @@
 #include "data/rules/transports.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
-#include "orders/rules/moveunit.h"
+#include "orders/rules/moveunit.h" // the loser of an assault falls back
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"

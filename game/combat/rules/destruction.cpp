@@ -1,7 +1,6 @@
 #include "combat/rules/destruction.h"
 
 #include "combat/rules/combatflags.h"
-#include "combat/rules/combatservices.h"
 #include "combat/rules/explosions.h"
 #include "combat/rules/hiteffects.h"
 #include "combat/rules/hitreport.h"

@@ -1,11 +1,11 @@
 #include "combat/rules/hardfire.h"
 
-#include "battle/rules/firereactions.h"
 #include "combat/rules/ammochoice.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
-#include "combat/rules/combatservices.h"
+#include "combat/rules/destruction.h"
 #include "combat/rules/explosions.h"
+#include "combat/rules/firereactions.h"
 #include "combat/rules/hitchance.h"
 #include "combat/rules/hitreport.h"
 #include "combat/rules/hitresolution.h"
@@ -27,7 +27,7 @@
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "orders/rules/experience.h"
-#include "orders/rules/moveunit.h"
+#include "orders/rules/moveunit.h" // a helicopter under fire evades
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"

@@ -3,7 +3,7 @@
 #include "combat/rules/artilleryclasses.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
-#include "combat/rules/combatservices.h"
+#include "combat/rules/destruction.h"
 #include "combat/rules/hiteffects.h"
 #include "combat/rules/hitlocation.h"
 #include "combat/rules/hitreport.h"

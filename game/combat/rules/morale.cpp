@@ -1,12 +1,12 @@
 #include "combat/rules/morale.h"
 
 #include "battle/rules/forcestate.h"
-#include "battle/rules/recrew.h"
 #include "battle/rules/turnrecorder.h"
 #include "combat/rules/abandon.h"
 #include "combat/rules/combatmath.h"
 #include "combat/rules/hitreport.h"
 #include "combat/rules/messagedelay.h"
+#include "combat/rules/recrew.h"
 #include "combat/rules/suppression.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"

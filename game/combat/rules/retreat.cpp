@@ -5,7 +5,7 @@
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
-#include "orders/rules/movecost.h"
+#include "orders/rules/movecost.h" // a retreat pays the costs of a move
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"

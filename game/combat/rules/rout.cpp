@@ -1,6 +1,6 @@
 #include "combat/rules/rout.h"
 
-#include "ai/rules/battlehotkeys.h"
+#include "ai/rules/battlehotkeys.h" // keys served mid-bombardment, still to move
 #include "ai/rules/enemyqueries.h"
 #include "battle/rules/forcestate.h"
 #include "battle/rules/turnrecorder.h"
@@ -21,7 +21,7 @@
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
-#include "orders/rules/mapexit.h"
+#include "orders/rules/mapexit.h" // a routed unit may run off the map
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"

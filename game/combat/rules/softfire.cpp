@@ -3,7 +3,6 @@
 #include "combat/rules/ammochoice.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
-#include "combat/rules/combatservices.h"
 #include "combat/rules/explosions.h"
 #include "combat/rules/hardfire.h"
 #include "combat/rules/hitchance.h"

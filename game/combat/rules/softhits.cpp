@@ -3,7 +3,7 @@
 #include "combat/rules/casualties.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
-#include "combat/rules/combatservices.h"
+#include "combat/rules/destruction.h"
 #include "combat/rules/hiteffects.h"
 #include "combat/rules/hitreport.h"
 #include "combat/rules/messagedelay.h"
@@ -22,7 +22,7 @@
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
-#include "orders/rules/moveunit.h"
+#include "orders/rules/moveunit.h" // hit infantry may fall back
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"

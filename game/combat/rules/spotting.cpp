@@ -1,7 +1,7 @@
 #include "combat/rules/spotting.h"
 
 #include "combat/rules/combatflags.h"
-#include "combat/rules/combatservices.h"
+#include "combat/rules/destruction.h"
 #include "combat/rules/opfire.h"
 #include "combat/rules/shots.h"
 #include "combat/rules/sight.h"

@@ -2,7 +2,7 @@
 
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
-#include "combat/rules/combatservices.h"
+#include "combat/rules/destruction.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/smoke.h"
 #include "data/battlestate.h"

@@ -1,7 +1,7 @@
 #include "data/rules/rebuild.h"
 
 #include "campaign/rules/leaderpopup.h"
-#include "combat/rules/combatservices.h"
+#include "combat/rules/destruction.h" // a unit rebuilt to nothing is lost
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/leader.h"

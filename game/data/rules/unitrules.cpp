@@ -1,6 +1,6 @@
 #include "data/rules/unitrules.h"
 
-#include "battle/rules/recrew.h"
+#include "combat/rules/recrew.h" // crews climb back into their vehicles
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/maprecords.h"

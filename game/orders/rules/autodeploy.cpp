@@ -1,6 +1,6 @@
 #include "orders/rules/autodeploy.h"
 
-#include "battle/rules/landingcraft.h"
+#include "battle/rules/landingcraft.h" // an assault deploys its landing craft
 #include "battle/rules/nationicons.h"
 #include "campaign/rules/mapedges.h"
 #include "combat/rules/destruction.h"

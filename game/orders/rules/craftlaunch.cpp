@@ -12,7 +12,7 @@
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/uniticons.h"
-#include "purchase/rules/formationbuy.h"
+#include "purchase/rules/formationbuy.h" // a craft is made as a bought unit is
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combat/rules/abandon.h"
-#include "combat/rules/combatservices.h"
+#include "combat/rules/callforfire.h"
 #include "combat/rules/destruction.h"
 #include "combat/rules/explosions.h"
 #include "combat/rules/messagedelay.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/rules/combatservices.h"
+#include "combat/rules/callforfire.h"
 #include "combat/rules/destruction.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/smoke.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/rules/amphibioussprites.h"
-#include "combat/rules/combatservices.h"
+#include "combat/rules/callforfire.h"
 #include "combat/rules/spotting.h"
 #include "data/battlestate.h"
 #include "data/battleworkblock.h"

@@ -54,13 +54,6 @@ void KeepZonesApart(int16_t chosen, int16_t& other) {
 
 } // namespace
 
-bool IsRegisteredHex(int side, int x, int y) {
-    if (!IsSide(side)) return false;
-    for (const PriorityTarget& record : gPri[side])
-        if (record.used && record.x == x && record.y == y) return true;
-    return false;
-}
-
 bool TogglePriorityHex(int side, int x, int y) {
     if (!IsSide(side)) return false;
     const int limit = std::min(PriorityTargetLimit(side), kPriorityTargetsPerSide);

@@ -5,9 +5,6 @@
 
 #include <cstdint>
 
-// True when one of the side's ten priority target records is in use and
-// holds hex (x, y); every record counts, whatever the side's limit.
-bool IsRegisteredHex(int side, int x, int y);
 // Toggles hex (x, y) among the side's first PriorityTargetLimit records: a
 // used record holding it is freed, else the first free record takes it; a
 // full list is left as it is. False when nothing changed.

@@ -1,11 +1,11 @@
 // The buttons and the raw keys of the orders phase.
 #include "battle/rules/battleend.h"
-#include "battle/rules/recrew.h"
 #include "battle/rules/turnrecorder.h"
 #include "combat/rules/abandon.h"
 #include "combat/rules/destruction.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/morale.h"
+#include "combat/rules/recrew.h"
 #include "combat/rules/smoke.h"
 #include "combat/rules/spotting.h"
 #include "data/battlestate.h"

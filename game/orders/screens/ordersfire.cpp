@@ -2,8 +2,8 @@
 // and one chosen weapon, the reaction pass after each, and the computer's
 // artillery answer at the firer's hex.
 #include "ai/rules/enemyqueries.h"
+#include "combat/rules/callforfire.h"
 #include "combat/rules/combatflags.h"
-#include "combat/rules/combatservices.h"
 #include "combat/rules/firecommand.h"
 #include "combat/rules/shots.h"
 #include "combat/rules/spotting.h"

@@ -1,6 +1,6 @@
 #include "purchase/screens/changeunitmenu.h"
 
-#include "battle/rules/recrew.h"
+#include "combat/rules/recrew.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/oobcache.h"

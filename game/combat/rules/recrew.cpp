@@ -1,4 +1,4 @@
-#include "battle/rules/recrew.h"
+#include "combat/rules/recrew.h"
 
 #include "combat/rules/strengthicons.h"
 #include "data/formation.h"

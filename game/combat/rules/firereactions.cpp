@@ -1,4 +1,4 @@
-#include "battle/rules/firereactions.h"
+#include "combat/rules/firereactions.h"
 
 #include "combat/rules/combatflags.h"
 #include "combat/rules/shots.h"
