@@ -100,6 +100,7 @@ int SilentSetDisplayDelays(int on) {
 void SilentShowMissionPanel(int, int) {}
 void SilentPresent() {}
 void SilentServeHotkeys() {}
+void SilentPlayUnitSound(int) {}
 
 constexpr BattleView kSilentView{
     .clearBattleScreen = SilentClearBattleScreen,
@@ -130,6 +131,7 @@ constexpr BattleView kSilentView{
     .showMissionPanel = SilentShowMissionPanel,
     .present = SilentPresent,
     .serveHotkeys = SilentServeHotkeys,
+    .playUnitSound = SilentPlayUnitSound,
 };
 
 BattleView gView = kSilentView;
@@ -171,6 +173,7 @@ void InstallBattleView(const BattleView& view) {
     Keep(gView.showMissionPanel, kSilentView.showMissionPanel);
     Keep(gView.present, kSilentView.present);
     Keep(gView.serveHotkeys, kSilentView.serveHotkeys);
+    Keep(gView.playUnitSound, kSilentView.playUnitSound);
     gSilentInstalled = false;
 }
 
@@ -326,6 +329,10 @@ void Present() {
 
 void ServeHotkeys() {
     gView.serveHotkeys();
+}
+
+void PlayUnitSound(int unit) {
+    gView.playUnitSound(unit);
 }
 
 } // namespace view

@@ -86,6 +86,9 @@ struct BattleView {
     void (*present)() = nullptr;
     // The hotkeys a player may press while the computer moves.
     void (*serveHotkeys)() = nullptr;
+    // Orders' movement: the sound of a unit setting off (its carrier's when
+    // it is carried).
+    void (*playUnitSound)(int unit) = nullptr;
 };
 
 // Installs a view; an empty field keeps the silent view's operation.
@@ -132,5 +135,6 @@ int SetDisplayDelays(int on);
 void ShowMissionPanel(int side, int mission);
 void Present();
 void ServeHotkeys();
+void PlayUnitSound(int unit);
 
 } // namespace view

@@ -174,5 +174,6 @@ void InstallMapBattleView() {
     v.showMissionPanel = ShowMissionPanel;
     v.present = PresentBackBuffer;
     v.serveHotkeys = ServeBattleHotkeys;
+    v.playUnitSound = PlayUnitSound;
     InstallBattleView(v);
 }

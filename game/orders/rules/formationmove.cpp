@@ -4,6 +4,8 @@
 
 #include "combat/rules/combatflags.h"
 #include "combat/rules/sight.h"
+#include "data/battlecursor.h"
+#include "data/battleview.h"
 #include "data/classarmour.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
@@ -17,9 +19,6 @@
 #include "orders/rules/pathsearch.h"
 #include "platform/entry.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
-#include "shell/core/soundlist.h"
 
 const FormationOffset gFormationShape[2][10] = {
     {{0, 0}, {0, -1}, {0, 1}, {0, -2}, {-1, 0}, {-1, -1}, {-1, 1}, {-1, -2}, {0, 2}, {-1, 2}},
@@ -48,13 +47,13 @@ void WalkToPlace(int unit, int px, int py) {
     bool first = true;
     for (int i = n - 1; i >= 0; --i) {
         if (!MoveUnitTowards(gPath[i].x, gPath[i].y, unit, 2, 1, 1, 0)) break;
-        if (first) PlayUnitSound(unit);
+        if (first) view::PlayUnitSound(unit);
         first = false;
-        if (gUnit[unit].status < kStatusDestroyed) ShowHex(gLoc[unit].x, gLoc[unit].y);
+        if (gUnit[unit].status < kStatusDestroyed) view::ShowHex(gLoc[unit].x, gLoc[unit].y);
         if (gInterruptFlag || (gLoc[unit].x == px && gLoc[unit].y == py)) break;
     }
     ClearHexMarks();
-    ShowHex(gLoc[unit].x, gLoc[unit].y);
+    view::ShowHex(gLoc[unit].x, gLoc[unit].y);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include "combat/rules/combatflags.h"
 #include "combat/rules/messagedelay.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
@@ -18,11 +20,6 @@
 #include "platform/debuglog.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mapview.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "shell/core/soundlist.h"
 
 namespace {
 
@@ -45,10 +42,10 @@ void FollowUnit(int unit) {
     const int side = gUnit[unit].side;
     if (side == gCompSide || gCompSide == 3) {
         if (loc.hidden) return;
-        const int view = side == 0 ? 1 : gCompSide == 3 ? gActiveSide : 0;
-        CentreMapOn(loc.x, loc.y, 0, view);
+        const int viewSide = side == 0 ? 1 : gCompSide == 3 ? gActiveSide : 0;
+        view::CentreMapOn(loc.x, loc.y, 0, viewSide);
     } else {
-        CentreMapOn(loc.x, loc.y, 0, side);
+        view::CentreMapOn(loc.x, loc.y, 0, side);
     }
 }
 
@@ -76,11 +73,11 @@ void RetreatOrExitMap(int unit, int gx, int gy) {
         const int tx = onPath ? gPath[n - 1].x : gx, ty = onPath ? gPath[n - 1].y : gy;
         const int r = MoveUnitTowards(tx, ty, unit, 2, 1, 1, 0);
         --n;
-        if (r == 1 && show) PlayUnitSound(unit);
-        ClearTextPane();
+        if (r == 1 && show) view::PlayUnitSound(unit);
+        view::ClearMessages();
         if (show && !floats) {
             ShowMoveMessage(16, 16, kMoveMessageInk, "%.15s RETREATING\n", u.name);
-            RefreshDisplay();
+            view::Refresh();
         }
         if (u.status < kStatusDestroyed && show) FollowUnit(unit);
         if (r != 1 || (gLoc[unit].x == gx && gLoc[unit].y == gy)) break;
@@ -89,14 +86,14 @@ void RetreatOrExitMap(int unit, int gx, int gy) {
     if (show &&
         (category == kCatInfantry || category == kCatSupport || u.unitClass == kAssaultBoat) &&
         u.carrier >= 0)
-        PlaySoundEffect(1);
+        view::PlaySound(1);
     const int x = gLoc[unit].x;
     if ((x <= 1 || x >= gMaxX - 2) && u.status >= kStatusRetreating) {
         RemoveObject(unit);
         u.offMapNow = 1;
-        ClearTextPane();
+        view::ClearMessages();
         ShowMoveMessage(18, 4, kMoveMessageInk, "%.15s EXITS MAP", u.name);
-        RefreshDisplay();
+        view::Refresh();
         WaitMessageDelay();
     }
 }

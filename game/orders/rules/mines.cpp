@@ -9,7 +9,9 @@
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/strengthicons.h"
 #include "combat/rules/suppression.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/rules/transports.h"
 #include "data/tilelayers.h"
@@ -20,15 +22,7 @@
 #include "orders/rules/moveunit.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mapview.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/waits.h"
-#include "shell/core/soundlist.h"
 
 namespace {
 
@@ -93,7 +87,7 @@ void SetMinefieldSprite(int object, int step) {
 }
 
 void CentreOnWork(int x, int y) {
-    CentreMapOn(x, y, 0, IsComputerActive() ? 2 : gViewingSide);
+    view::CentreMapOn(x, y, 0, IsComputerActive() ? 2 : gViewingSide);
 }
 
 // The hex a unit works: an engineer without the obstacle in its own hex
@@ -147,7 +141,7 @@ void MineHitsVehicle(int unit) {
         if (IsHexInTables(gLoc[unit].x, gLoc[unit].y))
             MutableHex(gLoc[unit].x, gLoc[unit].y).smoke = 101;
         ShowMoveMessage(18, 14, kMessageInk, "%.15s DESTROYED by MINE", u.name);
-        PlaySoundEffect(kDestroyedSound);
+        view::PlaySound(kDestroyedSound);
         WaitMessageDelay();
         SuppressPassengersOfDestroyed(unit);
         return;
@@ -183,8 +177,8 @@ void MineHitsFootUnit(int unit) {
 
 void ShowClearedAndWait(int x, int y, bool cleared, int waitMs) {
     if (cleared) AiCallArtillery(x, y, 75, gActiveSide);
-    RefreshDisplay();
-    if (waitMs > 0) WaitMs(waitMs);
+    view::Refresh();
+    if (waitMs > 0) view::Wait(waitMs);
     WaitMessageDelay();
 }
 
@@ -217,16 +211,16 @@ void MinefieldEffects(int x, int y, int unit) {
         gLoc[field].hidden = 0;
         if (known) return;
         u.movesUsed = u.speed;
-        PlaySoundEffect(kAlertSound);
+        view::PlaySound(kAlertSound);
         gMineDetect[i] = 1;
-        CentreMapOn(x, y, 0, gActiveSide);
+        view::CentreMapOn(x, y, 0, gActiveSide);
         ShowMoveMessage(12, 14, kMessageInk, "%.15s detects MINEFIELD", u.name);
-        RefreshDisplay();
+        view::Refresh();
         WaitMessageDelay();
         return;
     }
     gMineDetect[i] = 1;
-    ClearTextPane();
+    view::ClearMessages();
     const int left = std::max(mines - 1, 0);
     gLoc[field].dir[1] = int16_t(left);
     if (Random(5) >= left) {
@@ -235,9 +229,9 @@ void MinefieldEffects(int x, int y, int unit) {
     } else {
         SetMinefieldSprite(field, left / 10 - 1);
     }
-    gFireSound = kMineImpactSound;
-    CentreMapOn(x, y, 0, gActiveSide);
-    AnimateUnitAction(x, y, x, y, 1, kMineBlastMs, -1);
+    view::SetShotSound(kMineImpactSound);
+    view::CentreMapOn(x, y, 0, gActiveSide);
+    view::AnimateUnitAction(x, y, x, y, 1, kMineBlastMs, -1);
     const bool vehicle = gClassMovement[u.unitClass] > kMobFoot && !IsRiderClass(u.unitClass);
     if (vehicle)
         MineHitsVehicle(unit);
@@ -275,9 +269,9 @@ int CheckDemolitions(int, int, int unit) {
         if (charge.reinforceTurn != 0 || charge.offMapClass != 0 || charge.side == u.side) continue;
         if (gLoc[c].x != at.x || gLoc[c].y != at.y) continue;
         if (Random(100) >= DemolitionChance(unit, c) || DetonateExplosiveLoad(c) <= 0) continue;
-        CentreMapOn(at.x, at.y, 0, gActiveSide);
+        view::CentreMapOn(at.x, at.y, 0, gActiveSide);
         ShowMoveMessage(18, 4, kMessageInk, "%.15s TRIGGERS A DEMOLITION!", u.name);
-        RefreshDisplay();
+        view::Refresh();
         WaitMessageDelay();
         AiCallArtillery(at.x, at.y, 75, gActiveSide);
         result = 1;
@@ -297,7 +291,7 @@ int MineClearingWork(int unit) {
 }
 
 void EngineersClearMines(int side) {
-    ClearTextPane();
+    view::ClearMessages();
     for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit) {
         if (!Works(unit, side)) continue;
         UnitRecord& u = gUnit[unit];
@@ -331,7 +325,7 @@ void EngineersClearMines(int side) {
         if (lifted == 0 && left > 0 && Random(200) < left && Random(100) > u.experience)
             MinefieldEffects(x, y, unit);
         CentreOnWork(x, y);
-        ClearTextPane();
+        view::ClearMessages();
         if (lifted > 0) {
             if (left == 0)
                 ShowMoveMessage(18, 4, kMessageInk, "%.15s CLEARS A PATH THROUGH THE MINES",
@@ -343,12 +337,12 @@ void EngineersClearMines(int side) {
                 ShowMoveMessage(18, 4, kMessageInk, "%.15s CLEARS 1 MINE (%d)", u.name, left);
         }
         ShowClearedAndWait(x, y, lifted > 0, 2000);
-        ClearTextPane();
+        view::ClearMessages();
     }
 }
 
 void EngineersClearDragonTeeth(int side) {
-    ClearTextPane();
+    view::ClearMessages();
     for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit) {
         if (!Works(unit, side)) continue;
         UnitRecord& u = gUnit[unit];
@@ -380,7 +374,7 @@ void EngineersClearDragonTeeth(int side) {
             }
         }
         CentreOnWork(x, y);
-        ClearTextPane();
+        view::ClearMessages();
         if (cleared > 1)
             ShowMoveMessage(18, 4, kMessageInk, "%.15s CLEARS %d DRAGON TEETH", u.name, cleared);
         else if (cleared == 1)
@@ -390,7 +384,7 @@ void EngineersClearDragonTeeth(int side) {
 }
 
 void EngineersClearWire(int side) {
-    ClearTextPane();
+    view::ClearMessages();
     for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit) {
         if (!Works(unit, side)) continue;
         UnitRecord& u = gUnit[unit];
@@ -435,7 +429,7 @@ void EngineersClearWire(int side) {
             RemoveObject(wire);
         }
         CentreOnWork(x, y);
-        ClearTextPane();
+        view::ClearMessages();
         if (gone)
             ShowMoveMessage(18, 4, kMessageInk, "%.15s CLEARS A PATH THROUGH THE WIRE", u.name);
         else if (cut == 1)

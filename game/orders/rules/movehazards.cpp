@@ -9,7 +9,9 @@
 #include "combat/rules/strengthicons.h"
 #include "combat/rules/suppression.h"
 #include "combat/rules/terraindamage.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
@@ -20,15 +22,7 @@
 #include "orders/rules/movemessages.h"
 #include "orders/rules/moveunit.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
-#include "platform/mapview/mapview.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/waits.h"
 
 namespace {
 
@@ -78,8 +72,8 @@ void ShowImmobilisedMarker(int unit) {
 }
 
 void CollapseAnimation(int x, int y) {
-    gFireSound = kCollapseSound;
-    AnimateUnitAction(x, y, x, y, 1, kCollapseAnimMs, -1);
+    view::SetShotSound(kCollapseSound);
+    view::AnimateUnitAction(x, y, x, y, 1, kCollapseAnimMs, -1);
     AddSmokeToHex(x, y, kCollapseSmoke);
     WaitMessageDelay();
 }
@@ -242,12 +236,12 @@ bool CheckBogDown(int unit, int x, int y, int fromX, int fromY, int reversing) {
     gUndoMoveUnit = -1;
     u.speed = u.swimSpeed = u.movesUsed = 0;
     if (!IsComputerActive()) {
-        CentreMapOn(x, y, 0, gActiveSide);
-        ClearTextPane();
+        view::CentreMapOn(x, y, 0, gActiveSide);
+        view::ClearMessages();
         ShowMoveMessage(12, 4, kMessageInk, "%.15s IMMOBILISED ", u.name);
         ShowMoveMessage(12, 14, kMessageInk, "%s", kBogText[ReasonOfHex(unit, x, y)]);
-        RefreshDisplay();
-        WaitMs(2000);
+        view::Refresh();
+        view::Wait(2000);
         WaitMessageDelay();
     }
     return true;
@@ -274,16 +268,16 @@ void CollapseBuildingUnderVehicle(int unit, int x, int y, int cost) {
         gLoc[unit].hidden = 0;
         ShowImmobilisedMarker(unit);
         if (IsComputerActive()) return;
-        CentreMapOn(x, y, 0, gActiveSide);
-        ClearTextPane();
+        view::CentreMapOn(x, y, 0, gActiveSide);
+        view::ClearMessages();
         ShowMoveMessage(12, 4, kMessageInk, "%.15s IMMOBILISED ", u.name);
         ShowMoveMessage(12, 14, kMessageInk, ">>>> Structure Collapses <<<<<");
     } else {
-        CentreMapOn(x, y, 0, gActiveSide);
-        ClearTextPane();
+        view::CentreMapOn(x, y, 0, gActiveSide);
+        view::ClearMessages();
         ShowMoveMessage(18, 4, kMessageInk, "**** Structure Collapses ****");
     }
-    RefreshDisplay();
+    view::Refresh();
     CollapseAnimation(x, y);
 }
 
@@ -311,16 +305,16 @@ void FlattenWire(int unit, int x, int y) {
         RemoveObject(wire);
     }
     if (IsComputerActive()) return;
-    CentreMapOn(x, y, 0, gActiveSide);
-    ClearTextPane();
+    view::CentreMapOn(x, y, 0, gActiveSide);
+    view::ClearMessages();
     if (gone)
         ShowMoveMessage(12, 4, kWireInk, "%.15s FLATTENS THE WIRE", u.name);
     else if (cut == 1)
         ShowMoveMessage(12, 4, kWireInk, "%.15s FLATTENS 1 STRAND OF WIRE", u.name);
     else
         ShowMoveMessage(12, 4, kWireInk, "%.15s FLATTENS %d STRAND OF WIRE", u.name, cut);
-    RefreshDisplay();
-    WaitMs(2000);
+    view::Refresh();
+    view::Wait(2000);
     WaitMessageDelay();
 }
 
@@ -369,21 +363,21 @@ void WireCrossingCasualties(int chance, int unit) {
     u.damage = int16_t(u.damage + lost);
     u.menLost = uint8_t(u.menLost + lost);
     if (u.landingState != 1) UpdateUnitDamageIcon(int16_t(unit));
-    ShowCursorHex();
-    ClearTextPane();
+    view::ShowCursorHex();
+    view::ClearMessages();
     ShowMoveMessage(300, 24, kMessageInk,
                     lost < 2 ? "%d CASUALTY CROSSING WIRE (%d) "
                              : "%d CASUALTIES CROSSING WIRE (%d) ",
                     lost, int(u.damage));
-    RefreshDisplay();
+    view::Refresh();
     AddSuppression(unit, Random(5) + 5 * lost);
-    WaitMs(3000);
+    view::Wait(3000);
     WaitMessageDelay();
     if (u.men > 0) return;
     SuppressPassengersOfDestroyed(unit);
     ShowMoveMessage(18, 14, kMessageInk, "%.15s DESTROYED ", u.name);
-    RefreshDisplay();
-    WaitMs(3000);
+    view::Refresh();
+    view::Wait(3000);
     WaitMessageDelay();
     RemoveObject(unit);
     DestroyUnit(unit, 1, -1);

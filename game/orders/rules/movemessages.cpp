@@ -3,10 +3,10 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/unitrecord.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/text.h"
 
 void ShowMoveMessage(int x, int y, int ink, const char* format, ...) {
     char text[160];
@@ -14,9 +14,8 @@ void ShowMoveMessage(int x, int y, int ink, const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    gCurrentPane = 3;
-    gTextColourTables[0][9] = uint8_t(ink);
-    PrintAt(x, y, "%s", text);
+    view::SetTextStyle(kViewMessagePane, ink, kViewKeep);
+    view::ShowText(x, y, "%s", text);
 }
 
 bool IsComputerActive() {

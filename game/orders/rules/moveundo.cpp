@@ -2,7 +2,9 @@
 
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/spotting.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
@@ -12,11 +14,6 @@
 #include "orders/rules/occupancy.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mapview.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
 
 namespace {
 
@@ -50,10 +47,9 @@ void UndoLastMove() {
     u.hexesMoved = uint8_t(gUndo.moved);
     u.hullFacing = gUndo.hullFacing;
     u.turretFacing = gUndo.turretFacing;
-    gCursorX = gUndo.x;
-    gCursorY = gUndo.y;
+    view::PutCursorOn(gUndo.x, gUndo.y);
     ShowMovementRadius(unit);
-    CentreMapOn(gUndo.x, gUndo.y, 0, gActiveSide);
+    view::CentreMapOn(gUndo.x, gUndo.y, 0, gActiveSide);
 }
 
 void ReverseVehicle(int unit, int side, int show) {
@@ -68,18 +64,18 @@ void ReverseVehicle(int unit, int side, int show) {
     int x = gLoc[unit].x, y = gLoc[unit].y;
     StepHex(WrapDirection(gLoc[unit].dir[0] + 3), 1, &x, &y);
     if (x < 1 || x > gMaxX - 1 || y < 1 || y > gMaxY - 1) return;
-    gCurrentPane = 3;
+    view::SetTextPane(kViewMessagePane);
     if (show) {
-        ClearTextPane();
-        gTextColourTables[0][9] = kReverseInk;
-        PrintAt(10, 12, "%.15s reversing...\n", u.name);
+        view::ClearMessages();
+        view::SetInk(kReverseInk);
+        view::ShowText(10, 12, "%.15s reversing...\n", u.name);
     }
     const int moved = MoveUnitTowards(x, y, unit, 1, 1, 1, 1);
-    if (show) CentreMapOn(x, y, 0, side);
+    if (show) view::CentreMapOn(x, y, 0, side);
     if (!moved && show) {
-        ClearTextPane();
-        gTextColourTables[0][9] = kReverseInk;
-        PrintAt(10, 12, "%.15s could not reverse! \n", u.name);
+        view::ClearMessages();
+        view::SetInk(kReverseInk);
+        view::ShowText(10, 12, "%.15s could not reverse! \n", u.name);
         WaitMessageDelay();
         WaitMessageDelay();
     }

@@ -5,9 +5,11 @@
 #include "battle/rules/amphibioussprites.h"
 #include "combat/rules/callforfire.h"
 #include "combat/rules/spotting.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/battleworkblock.h"
 #include "data/maprecords.h"
+#include "data/preferences.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
@@ -25,8 +27,6 @@
 #include "orders/rules/turretalign.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/animation.h"
-#include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/maprecords.h"
@@ -15,7 +16,6 @@
 #include "orders/rules/orderside.h"
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 
 namespace {

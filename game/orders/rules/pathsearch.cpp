@@ -4,12 +4,12 @@
 #include <cstring>
 #include <iterator>
 
+#include "data/battlecursor.h"
 #include "data/unitrecord.h"
 #include "orders/rules/movecost.h"
 #include "orders/rules/moveprice.h"
 #include "orders/rules/occupancy.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "platform/mapview/mapcursor.h"
 
 PathEntry gPath[kPathLength];
 int16_t gPathCost[kMapHexes];
