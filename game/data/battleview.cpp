@@ -100,6 +100,12 @@ int SilentSetDisplayDelays(int on) {
 void SilentShowMissionPanel(int, int) {}
 void SilentPresent() {}
 void SilentServeHotkeys() {}
+// Nobody is asked: the answer is no key, which a question takes as yes.
+int SilentWaitForKey() {
+    return 0;
+}
+void SilentLayOutScreen() {}
+void SilentShowPlanningIcon() {}
 
 constexpr BattleView kSilentView{
     .clearBattleScreen = SilentClearBattleScreen,
@@ -130,6 +136,9 @@ constexpr BattleView kSilentView{
     .showMissionPanel = SilentShowMissionPanel,
     .present = SilentPresent,
     .serveHotkeys = SilentServeHotkeys,
+    .waitForKey = SilentWaitForKey,
+    .layOutScreen = SilentLayOutScreen,
+    .showPlanningIcon = SilentShowPlanningIcon,
 };
 
 BattleView gView = kSilentView;
@@ -171,6 +180,9 @@ void InstallBattleView(const BattleView& view) {
     Keep(gView.showMissionPanel, kSilentView.showMissionPanel);
     Keep(gView.present, kSilentView.present);
     Keep(gView.serveHotkeys, kSilentView.serveHotkeys);
+    Keep(gView.waitForKey, kSilentView.waitForKey);
+    Keep(gView.layOutScreen, kSilentView.layOutScreen);
+    Keep(gView.showPlanningIcon, kSilentView.showPlanningIcon);
     gSilentInstalled = false;
 }
 
@@ -326,6 +338,18 @@ void Present() {
 
 void ServeHotkeys() {
     gView.serveHotkeys();
+}
+
+int WaitForKey() {
+    return gView.waitForKey();
+}
+
+void LayOutScreen() {
+    gView.layOutScreen();
+}
+
+void ShowPlanningIcon() {
+    gView.showPlanningIcon();
 }
 
 } // namespace view
