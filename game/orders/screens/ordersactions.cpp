@@ -2,6 +2,7 @@
 #include "battle/rules/battleend.h"
 #include "battle/rules/recrew.h"
 #include "battle/rules/turnrecorder.h"
+#include "battle/screens/turnreplay.h"
 #include "combat/rules/abandon.h"
 #include "combat/rules/destruction.h"
 #include "combat/rules/messagedelay.h"
