@@ -101,6 +101,12 @@ void SilentShowMissionPanel(int, int) {}
 void SilentPresent() {}
 void SilentServeHotkeys() {}
 void SilentPlayUnitSound(int) {}
+// Nobody is asked: the answer is no key, which a question takes as yes.
+int SilentWaitForKey() {
+    return 0;
+}
+void SilentLayOutScreen() {}
+void SilentShowPlanningIcon() {}
 
 constexpr BattleView kSilentView{
     .clearBattleScreen = SilentClearBattleScreen,
@@ -132,6 +138,9 @@ constexpr BattleView kSilentView{
     .present = SilentPresent,
     .serveHotkeys = SilentServeHotkeys,
     .playUnitSound = SilentPlayUnitSound,
+    .waitForKey = SilentWaitForKey,
+    .layOutScreen = SilentLayOutScreen,
+    .showPlanningIcon = SilentShowPlanningIcon,
 };
 
 BattleView gView = kSilentView;
@@ -174,6 +183,9 @@ void InstallBattleView(const BattleView& view) {
     Keep(gView.present, kSilentView.present);
     Keep(gView.serveHotkeys, kSilentView.serveHotkeys);
     Keep(gView.playUnitSound, kSilentView.playUnitSound);
+    Keep(gView.waitForKey, kSilentView.waitForKey);
+    Keep(gView.layOutScreen, kSilentView.layOutScreen);
+    Keep(gView.showPlanningIcon, kSilentView.showPlanningIcon);
     gSilentInstalled = false;
 }
 
@@ -333,6 +345,18 @@ void ServeHotkeys() {
 
 void PlayUnitSound(int unit) {
     gView.playUnitSound(unit);
+}
+
+int WaitForKey() {
+    return gView.waitForKey();
+}
+
+void LayOutScreen() {
+    gView.layOutScreen();
+}
+
+void ShowPlanningIcon() {
+    gView.showPlanningIcon();
 }
 
 } // namespace view

@@ -89,6 +89,14 @@ struct BattleView {
     // Orders' movement: the sound of a unit setting off (its carrier's when
     // it is carried).
     void (*playUnitSound)(int unit) = nullptr;
+    // battle: the deployment's question, the turn's end, the opening plans.
+    // A key or click waited for after a question: answers the key (0 for a
+    // click, or with nobody to ask) and takes it, so no screen sees it again.
+    int (*waitForKey)() = nullptr;
+    // The screen's panes laid out again (the end of a turn); nothing drawn.
+    void (*layOutScreen)() = nullptr;
+    // The planning picture while the computer makes its opening plans.
+    void (*showPlanningIcon)() = nullptr;
 };
 
 // Installs a view; an empty field keeps the silent view's operation.
@@ -136,5 +144,8 @@ void ShowMissionPanel(int side, int mission);
 void Present();
 void ServeHotkeys();
 void PlayUnitSound(int unit);
+int WaitForKey();
+void LayOutScreen();
+void ShowPlanningIcon();
 
 } // namespace view

@@ -1,8 +1,11 @@
 #include "platform/recorder.h"
 
+#include "platform/text.h"
+
 namespace {
 RecorderService gRecorder;
-}
+constexpr int kTextInkEntry = 9; // the entry of a colour table that glyph ink reads
+} // namespace
 
 void InstallRecorder(const RecorderService& service) {
     gRecorder = service;
@@ -29,5 +32,6 @@ void RecordEventValues(int type, std::initializer_list<int32_t> values) {
 
 void RecordShownText(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
                      const char* text) {
-    if (gRecorder.recordText && RecorderTakesTexts()) gRecorder.recordText(pane, x, y, table, text);
+    if (!gRecorder.recordText || !RecorderTakesTexts()) return;
+    gRecorder.recordText(FindPaneIndex(pane), x, y, table ? table[kTextInkEntry] : 0, text);
 }

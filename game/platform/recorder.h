@@ -34,9 +34,9 @@ struct RecorderService {
     // Records an event of several values (a pane fill, an animation); when
     // null, the first value goes to recordEvent.
     void (*recordValues)(int type, const int32_t* values, int count) = nullptr;
-    // Records a text drawn on a pane, in the ink of the colour table.
-    void (*recordText)(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
-                       const char* text) = nullptr;
+    // Records a text drawn on a pane (its index in the pane table, -1 for a
+    // pane outside it), in the ink given.
+    void (*recordText)(int pane, int32_t x, int32_t y, int ink, const char* text) = nullptr;
     // True while the recorder takes the texts shown, with the pane fills,
     // display refreshes and waits that pace them (the surrender messages).
     bool (*takesTexts)() = nullptr;
@@ -49,6 +49,7 @@ bool RecorderTakesTexts();
 // Records an event; 0 while no recorder is installed.
 int32_t RecordEvent(int type, int32_t value);
 void RecordEventValues(int type, std::initializer_list<int32_t> values);
-// Records a text drawn on a pane while the recorder takes texts.
+// Records a text drawn on a pane, in the ink of the colour table, while the
+// recorder takes texts.
 void RecordShownText(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
                      const char* text);

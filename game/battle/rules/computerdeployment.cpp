@@ -13,7 +13,6 @@
 #include "data/battlecursor.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
-#include "data/battleview.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/rules/transports.h"
@@ -194,9 +193,12 @@ int AttackingDistance(int k, int category) {
     return a + Random(8) + 6;
 }
 
-// The point around which a formation is set down (step by step as the
-// deployment rules give it) in gCursorX, gCursorY.
-void ChoosePoint(Deployment& p, int formation, int pass, int indexInPass) {
+// The hex around which a formation is set down (step by step as the
+// deployment rules give it), held to the map's inner hexes.
+struct Hex {
+    int x, y;
+};
+Hex ChoosePoint(Deployment& p, int formation, int pass, int indexInPass) {
     FormationRecord& f = gForm[formation];
     const UnitRecord& hq = gUnit[f.designatedHq];
     const int k = hq.unitClass, category = ClassCategoryOf(k);
@@ -258,8 +260,9 @@ void ChoosePoint(Deployment& p, int formation, int pass, int indexInPass) {
         x = gScenario.objectiveX[o] + Diff2(6);
         f.reactTurn = uint8_t(std::max(0, Diff2(9) + int(0.65 * p.length)));
     }
-    view::PutCursorOn(ClampDeploy(x, 1, W - 2), ClampDeploy(y, 1, H - 2));
-    p.previousRow = gCursorY;
+    const Hex point{ClampDeploy(x, 1, W - 2), ClampDeploy(y, 1, H - 2)};
+    p.previousRow = point.y;
+    return point;
 }
 
 void PlaceFormations(Deployment& p) {
@@ -287,8 +290,9 @@ void PlaceFormations(Deployment& p) {
                 PlaceFormationInZone(formation, 1);
                 continue;
             }
-            ChoosePoint(p, formation, pass, index);
-            PlaceFormationAround(formation, p.edge, p.line, p.mission, gScenario.nation[p.side]);
+            const Hex point = ChoosePoint(p, formation, pass, index);
+            PlaceFormationAround(formation, point.x, point.y, p.edge, p.line, p.mission,
+                                 gScenario.nation[p.side]);
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "battle/rules/deploymentzones.h"
 
 #include "battle/rules/deploymenthexes.h"
-#include "data/battlecursor.h"
 #include "data/battleview.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
@@ -192,10 +191,12 @@ void PlaceFormationInZone(int formation, int forward) {
         f.reactTurn = 0;
 }
 
-void PlaceFormationAround(int formation, int edge, int line, int mission, int /*nation*/) {
+void PlaceFormationAround(int formation, int hexX, int hexY, int edge, int line, int mission,
+                          int /*nation*/) {
     if (!IsFormationSlot(formation)) return;
     const int W = gMaxX, H = gMaxY;
-    const int px = ClampDeploy(gCursorX, 1, W - 2), py = ClampDeploy(gCursorY, 1, H - 2);
+    const int px = ClampDeploy(hexX, 1, W - 2), py = ClampDeploy(hexY, 1, H - 2);
+    // The automatic spread below places around the cursor's hex.
     view::PutCursorOn(px, py);
     const int facing = edge == 0 ? 0 : 3;
     const int d = edge == 1 ? 1 : -1;

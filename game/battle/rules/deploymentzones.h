@@ -7,7 +7,8 @@
 // areas). When the zone holds no hex, it widens ring by ring over the map's
 // inner hexes; a unit with no hex at all stays off the map and absent.
 void PlaceFormationInZone(int formation, int forward);
-// Spreads the formation around the point (gCursorX, gCursorY), behind the
-// side's line column `line`; attacking formations and some defending armour
-// go through the automatic deployment's spread instead.
-void PlaceFormationAround(int formation, int edge, int line, int mission, int nation);
+// Spreads the formation around the hex (x, y), held to the map's inner
+// hexes and behind the side's line column `line`; the map cursor is put on
+// the hex. Attacking formations and some defending armour go through the
+// automatic deployment's spread around the cursor's hex instead.
+void PlaceFormationAround(int formation, int x, int y, int edge, int line, int mission, int nation);

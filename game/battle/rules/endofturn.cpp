@@ -19,12 +19,11 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "orders/rules/mines.h"
-#include "platform/screenlayout.h"
 
 namespace {
 
 constexpr EndOfTurnSteps kGameSteps = {
-    ComputeScreenLayout,
+    view::LayOutScreen,
     ProcessAirLandings,
     ResolveLandingCasualties,
     MoraleRecovery,
@@ -98,7 +97,7 @@ void EndOfTurn(int side) {
     const EndOfTurnSteps& s = *gSteps;
     const int other = 1 - side;
     HoldBackReinforcements();
-    s.computeScreenLayout(1);
+    s.layOutScreen();
     s.processAirLandings(side);
     s.resolveLandingCasualties(side);
     // The map draws no cursor while the turn's aftermath plays out.

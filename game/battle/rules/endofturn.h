@@ -1,8 +1,6 @@
 // The processing at the end of a side's turn.
 #pragma once
 
-#include <cstdint>
-
 // Runs the end of the turn of the side that has just moved.
 void EndOfTurn(int side);
 
@@ -10,7 +8,7 @@ void EndOfTurn(int side);
 // them. The game runs the rules themselves; a test may put a table of its
 // own in place (EndOfTurnStepsScope) to see what is called, and with what.
 struct EndOfTurnSteps {
-    void (*computeScreenLayout)(uint8_t);
+    void (*layOutScreen)();
     void (*processAirLandings)(int side);
     void (*resolveLandingCasualties)(int side);
     void (*moraleRecovery)(int side);

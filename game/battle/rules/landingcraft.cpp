@@ -12,11 +12,9 @@
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
-#include "platform/input.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/uniticons.h"
-#include "platform/toolkit/waits.h"
 #include "purchase/rules/formationbuy.h" // a craft is made as a bought unit is
 
 #include <cctype>
@@ -102,9 +100,7 @@ bool EditorWantsCraft(int side) {
     view::SetTextPane(kViewMessagePane);
     view::ShowText(5, 5, "Buy Landing Craft for %s (Y/N)?", NationName(gScenario.nation[side]));
     view::Refresh();
-    WaitForKeyOrClick();
-    const int key = std::tolower(gLastKey & 0xff);
-    gLastKey = 0;
+    const int key = std::tolower(view::WaitForKey() & 0xff);
     return key != 'n';
 }
 

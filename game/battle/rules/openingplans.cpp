@@ -13,9 +13,7 @@
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
-#include "platform/mapview/unitpanel.h"
 #include "platform/random.h"
-#include "platform/settings.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -45,14 +43,6 @@ int PlanSpread() {
 
 int UnitLimit() {
     return std::min<int>(gUnitCount, kMaxUnits);
-}
-
-// The planning picture while the computer thinks.
-void ShowPlanningIcon() {
-    if (gScreenWidth == 640)
-        DrawActionIcon(kViewScreenPane, 0, 0);
-    else
-        view::FillPane(kViewScreenPane, 0);
 }
 
 // The common start of both plans: nothing in a prepared scenario; the turn
@@ -135,7 +125,7 @@ void PlanOpeningAirMissions(int side) {
         attackAircraftJoin = true;
         if (Random(99) > 75) joinChance = 75;
     }
-    ShowPlanningIcon();
+    view::ShowPlanningIcon();
     const int delay = Random(3) + 1;
     const int x0 = Scaled(gScenario.mapEdge[side] == 1 ? 0.15 : 0.85, gMaxX);
     const int y0 = gMaxY / 2;
@@ -161,7 +151,7 @@ void PlanOpeningAirMissions(int side) {
 void PlanOffMapBombardment(int side) {
     if (!PlanBegins(side)) return;
     const int b = PlanSpread();
-    ShowPlanningIcon();
+    view::ShowPlanningIcon();
     int formation = 20 * side + 1;
     int hq = SideHeadquarters(formation, side);
     if (hq < 0) hq = NextSpottingHeadquarters(&formation, side);

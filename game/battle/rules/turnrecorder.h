@@ -1,18 +1,24 @@
 // The turn recorder: a byte stream per side of everything the screen shows
 // during a turn (a snapshot of units, map objects and leaders, then their
 // changes, animations, texts, pane fills, map redraws, waits, sounds and
-// effects), played back to the other player. A recording may come from the
-// opponent's turn file, so a replay checks every field before it acts and
-// stops at the first event that does not hold.
+// effects), played back to the other player by the turn's replay
+// (battle/screens/turnreplay.h).
 #pragma once
 
 #include "platform/recorder.h"
 
 #include <cstdint>
 
+// A recorded text names a pane of the first kRecordedPanes of the pane table
+// and holds at most kMaxRecordedText characters.
+constexpr int kRecordedPanes = 10;
+constexpr int kMaxRecordedText = 255;
+
 // 1 while a replay runs: nothing is recorded then.
 extern uint8_t gReplaying;
 
+// True for a channel 0-3 that is open and has its buffer.
+bool RecorderChannelOpen(int channel);
 // Set or clear the recording byte of an open channel 0-3.
 void ResumeRecording(int channel);
 void PauseRecording(int channel);
@@ -22,11 +28,6 @@ void SetRecorderPositions(int channel, int32_t write, int32_t read);
 // The computer opponent notes the time; nothing depends on it.
 void NoteCurrentTime();
 
-// Replays at most `most` events from the channel's read position; the number
-// performed. A type 0 stops; a type above 13, a type 12 (a global table,
-// which nothing records) or an event whose fields are out of range stops and
-// moves the read position to the end of the recording.
-int16_t ReplayEvents(int channel, int32_t most);
 // Records every unit in use, every placed map object and every leader in use.
 void RecordSnapshot();
 // Empties the unit, map-object and leader tables.
@@ -40,10 +41,6 @@ void StartTurnRecording(int side);
 void HookTextRecording(uint8_t on);
 // True when the other side's recorded turn can be played back to `side`.
 bool PlaybackAvailable(int side);
-// Plays the other side's recorded turn to `side`, then puts back the present
-// exactly: the unit, map-object and leader tables and the unit count as they
-// were. False when there was nothing to play or no room for it.
-bool PlaybackLastTurn(int side);
 
 // The recorder as the drawing code and the rules reach it.
 RecorderService TurnRecorderService();

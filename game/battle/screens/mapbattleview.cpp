@@ -4,6 +4,7 @@
 #include "data/battleview.h"
 #include "platform/framebuffer.h"
 #include "platform/gfx.h"
+#include "platform/input.h"
 #include "platform/mapview/animation.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
@@ -12,6 +13,7 @@
 #include "platform/mapview/minimap.h"
 #include "platform/mapview/unitpanel.h"
 #include "platform/screenlayout.h"
+#include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
@@ -142,6 +144,25 @@ void ShowSmoke() {
     gShowSmoke = 1;
 }
 
+int WaitForKey() {
+    WaitForKeyOrClick();
+    const int key = gLastKey;
+    gLastKey = 0;
+    return key;
+}
+
+void LayOutScreen() {
+    ComputeScreenLayout(1);
+}
+
+// The narrow screen shows the planning picture; a wide one a blank.
+void ShowPlanningIcon() {
+    if (gScreenWidth == 640)
+        DrawActionIcon(kScreenPane, 0, 0);
+    else
+        FillPaneRecorded(kScreenPane, 0);
+}
+
 } // namespace
 
 void InstallMapBattleView() {
@@ -175,5 +196,8 @@ void InstallMapBattleView() {
     v.present = PresentBackBuffer;
     v.serveHotkeys = ServeBattleHotkeys;
     v.playUnitSound = PlayUnitSound;
+    v.waitForKey = WaitForKey;
+    v.layOutScreen = LayOutScreen;
+    v.showPlanningIcon = ShowPlanningIcon;
     InstallBattleView(v);
 }

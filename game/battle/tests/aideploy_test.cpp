@@ -12,6 +12,7 @@
 #include "combat/rules/combatmath.h"
 #include "combat/rules/firemissions.h"
 #include "combat/tests/drawscript.h"
+#include "data/battlecursor.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
@@ -30,6 +31,7 @@
 #include "platform/random.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -184,7 +186,9 @@ TEST_P(DefenderZones, BeachDefenderSkipsRearAndInfiltration) {
     EXPECT_EQ(gForm[guns].deployState == 9, c.zoned);
     EXPECT_EQ(+gForm[guns].reactTurn, c.zoned ? zoneTurn : 77);
     // Infiltration also asks the formation's role; on a beach it never comes.
-    if (!c.zoned) EXPECT_EQ(+gForm[tanks].reactTurn, 77);
+    if (!c.zoned) {
+        EXPECT_EQ(+gForm[tanks].reactTurn, 77);
+    }
     EXPECT_NE(gForm[tanks].deployState, 9);
 }
 
@@ -216,6 +220,35 @@ TEST_F(AiDeploy, ZoneWidensToTheOnlyDryHexOrLeavesTheUnitAbsent) {
             EXPECT_EQ(+gUnit[u].offMapNow, 1) << c.name;
         }
         gUnit[u].inUse = 0;
+        gForm[f].inUse = 0;
+    }
+}
+
+// The formation is spread around the hex it is given, held to the map's
+// inner hexes, whatever the cursor's hex was; the cursor ends on that hex.
+TEST_F(AiDeploy, FormationSpreadsAroundTheHexItIsGiven) {
+    struct Case {
+        const char* name;
+        int x, y;   // the hex given
+        int cx, cy; // the hex it is held to
+    };
+    for (const Case& c :
+         {Case{"InsideTheMap", 30, 20, 30, 20}, Case{"PastTheTopLeftCorner", -5, -9, 1, 1},
+          Case{"PastTheBottomRightCorner", 500, 500, 98, 58}}) {
+        const int f = Formation(1, kRifles, 4);
+        std::fill(std::begin(gOccupancy), std::end(gOccupancy), 0);
+        gCursorX = 70;
+        gCursorY = 50;
+        SetRandomSeed(3);
+        PlaceFormationAround(f, c.x, c.y, 0, gMaxX - 2, kMissionDefend, 0);
+        EXPECT_EQ(gCursorX, c.cx) << c.name;
+        EXPECT_EQ(gCursorY, c.cy) << c.name;
+        for (int u : UnitsOf(f)) {
+            EXPECT_LE(std::abs(gLoc[u].x - c.cx), 8) << c.name << " unit " << u;
+            EXPECT_LE(std::abs(gLoc[u].y - c.cy), 6) << c.name << " unit " << u;
+        }
+        for (int u : UnitsOf(f))
+            gUnit[u].inUse = 0;
         gForm[f].inUse = 0;
     }
 }

@@ -2,10 +2,12 @@
 // loading infantry, the ambush across the enemy's route, wire laid hex by
 // hex and in lines, and the reinforcement data of a unit.
 #include "battle/rules/landingcraft.h"
+#include "battle/screens/mapbattleview.h"
 
 #include "combat/tests/drawscript.h"
 #include "common/oobfile.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
@@ -513,6 +515,21 @@ TEST_F(LandingCraft, SwimmersAndAircraftNeedNoCraft) {
     }
 }
 
+// With nobody to ask (the silent view) the editor's question goes
+// unanswered, which buys the craft as a yes does.
+TEST_F(LandingCraft, TheEditorBuysWhenNobodyAnswers) {
+    gEditorMode = 1;
+    gScenario.mission[0] = kMissionAssault;
+    const int squad = Squad(1, 1);
+    {
+        DrawPrefix draws({}, 0);
+        BuyLandingCraft(0);
+    }
+    gEditorMode = 0;
+    EXPECT_FALSE(CraftOf(0).empty());
+    EXPECT_GE(gUnit[squad].carrier, 0);
+}
+
 // The scenario editor asks before buying; n keeps the side without craft.
 struct EditorAnswerCase {
     const char* name;
@@ -528,8 +545,8 @@ void CollectQuestion(const GfxPane*, int32_t, int32_t, const uint8_t*, const cha
 class EditorAnswerTable : public LandingCraft,
                           public ::testing::WithParamInterface<EditorAnswerCase> {
   protected:
-    // A started platform with a screen on the scripted back end: the key
-    // the script types answers the question.
+    // A started platform with a screen on the scripted back end and the map
+    // view's battle view: the key the script types answers the question.
     void StartScreen(const std::string& key) {
         const std::filesystem::path script = dir_.path() / "answer.txt";
         std::ofstream(script) << "key " << key << "\n";
@@ -546,8 +563,10 @@ class EditorAnswerTable : public LandingCraft,
         CreateScreenBuffers();
         gQuestionLines.clear();
         SetTextHook(CollectQuestion);
+        InstallMapBattleView();
     }
     void TearDown() override {
+        InstallSilentBattleView();
         SetTextHook(nullptr);
         DestroyScreenBuffers();
         ShutdownPlatform();

@@ -27,7 +27,7 @@ void Note(const char* step, int a = -9, int b = -9, int c = -9) {
 }
 
 const EndOfTurnSteps kTraced = {
-    [](uint8_t layout) { Note("ComputeScreenLayout", layout); },
+    [] { Note("LayOutScreen"); },
     [](int side) { Note("ProcessAirLandings", side); },
     [](int side) { Note("ResolveLandingCasualties", side); },
     [](int side) { Note("MoraleRecovery", side); },
@@ -80,7 +80,7 @@ TEST_F(EndOfTurnOrder, StepsRunInTheirOrderForTheRightSide) {
     const int b = Unit(0, 6);
     EndOfTurn(1);
     const std::vector<std::string> expected = {
-        "ComputeScreenLayout 1",
+        "LayOutScreen",
         "ProcessAirLandings 1",
         "ResolveLandingCasualties 1",
         "MoraleRecovery 1 *",

@@ -3,6 +3,7 @@
 // fuzz battle's tables; it must end, stay inside what was recorded, and
 // leave every table the same size and every position in order.
 #include "battle/rules/turnrecorder.h"
+#include "battle/screens/turnreplay.h"
 #include "common/testsupport/tempdir.h"
 #include "data/recordertables.h"
 #include "data/tests/gamefilefuzzsupport.h"

@@ -3,6 +3,7 @@
 // checks a replay makes on a recording from outside, the playback of the
 // other side's turn and the two text-file helpers.
 #include "battle/rules/turnrecorder.h"
+#include "battle/screens/turnreplay.h"
 
 #include "data/leader.h"
 #include "data/maprecords.h"

@@ -1,6 +1,7 @@
 // The buttons and the raw keys of the orders phase.
 #include "battle/rules/battleend.h"
 #include "battle/rules/turnrecorder.h"
+#include "battle/screens/turnreplay.h"
 #include "combat/rules/abandon.h"
 #include "combat/rules/destruction.h"
 #include "combat/rules/messagedelay.h"

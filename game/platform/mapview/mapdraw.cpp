@@ -268,7 +268,7 @@ void DrawMapTexts() {
 void RedrawMap(int present, int side) {
     if (gDisplayDelays == 0) return;
     FinishAnimations();
-    RecordEvent(kEventMapRedraw, 0);
+    RecordEventValues(kEventMapRedraw, {gViewOriginX, gViewOriginY});
     const GfxPane* pane = MapPane();
     if (!pane) return;
     OpenRedraw();
