@@ -213,7 +213,7 @@ void PlaceFormationAround(int formation, int edge, int line, int mission, int /*
     const bool attackSpread =
         !defending && firstCategory != kCatGun && firstCategory != kCatSupport;
     if (attackSpread || (defending && firstCategory == kCatArmour && Random(3) == 1)) {
-        DeployFormationAroundHex(formation, line);
+        DeployFormationAroundHex(formation, px, py, line);
         return;
     }
     const int t = defending ? 3 : 2, r = defending ? 5 : 3;
