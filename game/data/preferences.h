@@ -9,6 +9,8 @@
 
 // Slots named by the rules.
 constexpr int kPrefMusic = 0;
+constexpr int kPrefObjectiveFlags = 1; // the victory hexes' flags on the map
+constexpr int kPrefIdTags = 3;         // ID tags on the units' hexes
 constexpr int kPrefSoundVolume = 17;
 constexpr int kPrefDelay = 19;
 constexpr int kPrefAnimations = 6; // ANIMATIONS: shots and explosions are animated

@@ -11,6 +11,7 @@
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
+#include "data/leadernames.h"
 #include "data/oobcache.h"
 #include "data/preferences.h"
 #include "data/screens/saveloadscreens.h"

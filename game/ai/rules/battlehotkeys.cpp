@@ -106,7 +106,12 @@ void ServeBattleHotkeys() {
         Flip(gShowSmoke);
         break;
     case 'o':
-        ToggleObjectiveFlags(1, 1);
+        // As the orders screens switch the flags: the map centred on the
+        // cursor's hex when they show, the hex kept in view when they go.
+        if (UpdateObjectiveFlags(1))
+            CentreMapOn(gCursorX, gCursorY, 1, gActiveSide);
+        else
+            view::ShowCursorHexOwnSide();
         break;
     case 'z':
         SetZoom(gZoom >= kHighestZoom ? 0 : gZoom + 1);

@@ -7,7 +7,7 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "orders/rules/orderservices.h"
-#include "orders/rules/unitcycling.h"
+#include "orders/screens/mapfocus.h"
 #include "orders/screens/subscreenparts.h"
 #include "orders/screens/unitpanels.h"
 #include "platform/filehelpers.h"

@@ -196,7 +196,7 @@ void PlaceFormationAround(int formation, int hexX, int hexY, int edge, int line,
     if (!IsFormationSlot(formation)) return;
     const int W = gMaxX, H = gMaxY;
     const int px = ClampDeploy(hexX, 1, W - 2), py = ClampDeploy(hexY, 1, H - 2);
-    // The automatic spread below places around the cursor's hex.
+    // The map cursor follows the deployment to the hex.
     view::PutCursorOn(px, py);
     const int facing = edge == 0 ? 0 : 3;
     const int d = edge == 1 ? 1 : -1;
@@ -214,7 +214,7 @@ void PlaceFormationAround(int formation, int hexX, int hexY, int edge, int line,
     const bool attackSpread =
         !defending && firstCategory != kCatGun && firstCategory != kCatSupport;
     if (attackSpread || (defending && firstCategory == kCatArmour && Random(3) == 1)) {
-        DeployFormationAroundHex(formation, line);
+        DeployFormationAroundHex(formation, px, py, line);
         return;
     }
     const int t = defending ? 3 : 2, r = defending ? 5 : 3;

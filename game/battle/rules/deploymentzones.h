@@ -10,5 +10,5 @@ void PlaceFormationInZone(int formation, int forward);
 // Spreads the formation around the hex (x, y), held to the map's inner
 // hexes and behind the side's line column `line`; the map cursor is put on
 // the hex. Attacking formations and some defending armour go through the
-// automatic deployment's spread around the cursor's hex instead.
+// automatic deployment's spread around the hex instead.
 void PlaceFormationAround(int formation, int x, int y, int edge, int line, int mission, int nation);

@@ -12,18 +12,24 @@
 #include "data/scenario.h"
 #include "orders/rules/coreforce.h"
 #include "platform/random.h"
+#include "platform/screenlayout.h"
+#include "platform/toolkit/buttonmenu.h"
 #include "shell/screens/shellscreens.h"
 
 namespace {
 
 // After the battle's scoring (a game saved on the save screen that follows
-// it): the units leave the battle, the core force learns from it and is
-// refitted, and the date moves on.
+// it): the units leave the battle, the core force learns from it (the
+// screen laid out afresh and the battle's menu closed first, the background
+// drawn after) and is refitted, and the date moves on.
 void CloseScoredBattle() {
     gScenario.phase = kCampaignNewBattle;
     TurnHousekeeping();
     ResetUnitsAfterBattle();
+    ComputeScreenLayout(1);
+    CloseButtonMenu(&gMenu);
     UpdateCoreForceAfterBattle();
+    DrawBackground(0);
     RebuildCoreUnits();
     ++gScenario.battlesFought;
     AdvanceCampaignDate();

@@ -4,8 +4,8 @@
 #include "combat/rules/targetrules.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
+#include "platform/installedsounds.h"
 #include "platform/viewrandom.h"
-#include "shell/core/soundlist.h"
 
 namespace {
 

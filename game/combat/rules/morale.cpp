@@ -12,6 +12,7 @@
 #include "data/battleview.h"
 #include "data/formation.h"
 #include "data/leader.h"
+#include "data/leadernames.h"
 #include "data/maprecords.h"
 #include "data/rules/unitrules.h"
 #include "data/scenario.h"
@@ -20,7 +21,6 @@
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
-#include "platform/toolkit/startup.h"
 
 #include <algorithm>
 
@@ -208,10 +208,8 @@ int ScaledPoints(const UnitRecord& u, int points) {
 
 void ShowRallyResult(int leader, bool reduced) {
     const LeaderRecord& l = gLeader[leader];
-    const char* rank =
-        l.titleNation < kRankNations && l.rank < kRanks ? gRankTitles[l.titleNation][l.rank] : "";
     view::ClearMessages();
-    HitLine(kHitMessageInk, 18, 4, "%s %.15s", rank, l.name);
+    HitLine(kHitMessageInk, 18, 4, "%s %.15s", RankTitleOf(l), l.name);
     HitLine(kHitMessageInk, 18, 14, "%s", reduced ? "reduces suppression" : "Rally Attempt Fails ");
     view::Refresh();
     if (gCompSide != 3) WaitMessageDelay();

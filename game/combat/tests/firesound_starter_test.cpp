@@ -8,8 +8,8 @@
 #include "data/oobcache.h"
 #include "data/unitrecord.h"
 #include "platform/gamefolder.h"
+#include "platform/installedsounds.h"
 #include "platform/random.h"
-#include "shell/core/soundlist.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

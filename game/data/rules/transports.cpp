@@ -7,6 +7,7 @@
 #include "combat/rules/spotting.h" // an unloaded unit may be seen
 #include "combat/rules/suppression.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/rules/rebuild.h"
@@ -19,7 +20,6 @@
 #include "platform/debuglog.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -331,8 +331,7 @@ int MountFormationInHex(int side, int formation, int x, int y) {
                                    : (category == kCatArmour || category == kCatCarrier ||
                                       category == kCatSoft || ClassIn(c.unitClass, {49, 187, 188}));
             if (tried && CanLoadUnit(t, u) >= 0) {
-                gCursorX = gLoc[t].x;
-                gCursorY = gLoc[t].y;
+                view::PutCursorOn(gLoc[t].x, gLoc[t].y);
                 result = t;
                 break;
             }

@@ -28,6 +28,9 @@ int UnloadPassenger(int carrier, bool spotting, int hits, int weapon, int firer)
 void MountUnitsIntoTransports(int side, bool noSupport, bool airOnly);
 void MountSideFormations(int side);
 void MountFormation(int side, int formation);
+// Loads the formation's unmotorised units of hex (x, y) (x or y below 0: of
+// every hex) into its transports standing with them; the map cursor is put
+// on each transport that takes one. The last such transport, -1 none.
 int MountFormationInHex(int side, int formation, int x, int y);
 int TopCarrier(int unit);
 int OutermostCarrier(int unit);

@@ -9,6 +9,7 @@
 #include "data/campaigntables.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
+#include "data/preferences.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitclass.h"
@@ -16,10 +17,6 @@
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mappick.h"
-#include "platform/mapview/mapunits.h"
-#include "platform/mapview/mapview.h"
 #include "platform/mapview/uniticons.h"
 #include "platform/random.h"
 
@@ -353,14 +350,14 @@ void PickFormationHex(const UnitRecord& u, const FormationPlacement& p, int cx, 
 
 } // namespace
 
-void DeployFormationAroundHex(int formation, int deploymentLine) {
+void DeployFormationAroundHex(int formation, int x, int y, int deploymentLine) {
     if (!IsFormationSlot(formation) || gMaxX < 5 || gMaxY < 5) return;
     const int hq = gForm[formation].designatedHq;
     if (hq < 0 || hq >= kMaxUnits) return;
     const int side = gUnit[hq].side & 1;
     const FormationPlacement p{gScenario.mapEdge[side] == 1 ? 1 : 0, gScenario.mission[side],
                                deploymentLine};
-    const int cx = ClampToInner(gCursorX, gMaxX), cy = ClampToInner(gCursorY, gMaxY);
+    const int cx = ClampToInner(x, gMaxX), cy = ClampToInner(y, gMaxY);
     const int16_t hqFacing = gLoc[hq].dir[0];
     const int16_t hqBearing = gUnit[hq].hullFacing;
 
@@ -370,9 +367,9 @@ void DeployFormationAroundHex(int formation, int deploymentLine) {
         if (u.formation != formation || u.inUse == 0 || u.reinforceTurn != 0 || u.men == 0 ||
             u.auxStatus == kFixedAuxiliary || IsLoaded(u) || u.offMapClass != 0 || u.offMapNow != 0)
             continue;
-        int x, y;
-        PickFormationHex(u, p, cx, cy, &x, &y);
-        PlaceObject(unit, x, y);
+        int hx, hy;
+        PickFormationHex(u, p, cx, cy, &hx, &hy);
+        PlaceObject(unit, hx, hy);
         gLoc[unit].dir[0] = hqFacing;
         if (ClassCategoryOf(u.unitClass) != kCatInfantry) gLoc[unit].dir[1] = hqFacing;
         u.hullFacing = u.turretFacing = hqBearing;
@@ -397,7 +394,7 @@ void ShowObjectiveFlags() {
     }
 }
 
-void ToggleObjectiveFlags(int redrawMode, int toggle) {
+bool UpdateObjectiveFlags(int toggle) {
     int16_t& shown = gPref[kPrefObjectiveFlags];
     if (toggle == 1) shown = int16_t(1 - shown);
     if (shown == 0) {
@@ -406,9 +403,8 @@ void ToggleObjectiveFlags(int redrawMode, int toggle) {
             RemoveObject(kObjectiveFlagBase + i);
         }
         ClearHexMarks();
-        ShowCursorHexOwnSide();
-        return;
+        return false;
     }
     ShowObjectiveFlags();
-    CentreMapOn(gCursorX, gCursorY, redrawMode, gActiveSide);
+    return true;
 }

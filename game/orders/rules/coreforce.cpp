@@ -13,8 +13,6 @@
 #include "data/scenario.h"
 #include "orders/rules/experience.h"
 #include "platform/random.h"
-#include "platform/screenlayout.h"
-#include "platform/toolkit/buttonmenu.h"
 #include "purchase/rules/unitcost.h"
 
 SideUnitList gSideUnitList;
@@ -161,9 +159,7 @@ void PromoteCommander(int formation, int first) {
 } // namespace
 
 void UpdateCoreForceAfterBattle() {
-    ComputeScreenLayout(1);
     ResetBattleState();
-    CloseButtonMenu(&gMenu);
     const int result = gScenario.resultLevel[0];
     CountResult(result);
     for (int unit = 0; unit < kMaxUnits; ++unit) {
@@ -176,7 +172,6 @@ void UpdateCoreForceAfterBattle() {
     const int first = NextFormationOfSide(-1, 0);
     for (int j = 0; j < kMaxFormations; ++j)
         if (gForm[j].inUse && gForm[j].side == 0) PromoteCommander(j, first);
-    DrawBackground(0);
 }
 
 void BuildSideUnitList(int side) {

@@ -20,7 +20,8 @@ struct SideUnitList {
 extern SideUnitList gSideUnitList;
 
 // Turns the points the battle earned into morale, experience, ratings,
-// costs and promotions of side 0's core units and leaders.
+// costs and promotions of side 0's core units and leaders. Draws nothing:
+// the screen that calls it lays out and clears the screen around it.
 void UpdateCoreForceAfterBattle();
 // Lists the units of each formation of the side in slot order.
 void BuildSideUnitList(int side);

@@ -7,7 +7,6 @@
 #include "data/tilelayers.h"
 #include "mapgen/rules/buildings.h"
 #include "orders/rules/hexflags.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -112,9 +111,4 @@ std::string HexTerrainText(int x, int y) {
         text += buf;
     }
     return text;
-}
-
-void DescribeHexTerrain(int x, int y) {
-    const std::string text = HexTerrainText(x, y);
-    PrintAtCursor("%s", text.c_str());
 }

@@ -6,5 +6,3 @@
 // The terrain words of the hex, one after another, each with its own
 // trailing spaces; an empty text outside the map.
 std::string HexTerrainText(int x, int y);
-// Prints HexTerrainText at the text cursor of the current message window.
-void DescribeHexTerrain(int x, int y);

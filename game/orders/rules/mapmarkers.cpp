@@ -1,13 +1,12 @@
 #include "orders/rules/mapmarkers.h"
 
 #include "battle/rules/nationicons.h"
+#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "orders/rules/movemessages.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mappick.h"
-#include "platform/toolkit/buttonmenu.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ void PlaceObjectiveFlag(int slot) {
     flag.dir[1] = 0;
     flag.hidden = 0;
     PlaceObject(kObjectiveFlagBase + slot, gScenario.objectiveX[slot], gScenario.objectiveY[slot]);
-    ShowCursorHex();
+    view::ShowCursorHex();
 }
 
 void PlaceFireOrderMarker(int unit, int x, int y) {
@@ -59,10 +58,4 @@ void PlaceFireOrderMarker(int unit, int x, int y) {
     m.hidden = 1;
     m.side = gLoc[unit].side;
     PlaceObject(marker, x, y);
-}
-
-void DrawLineBetweenUnits(int unit, int other) {
-    if (!IsBattleUnit(unit) || !IsBattleUnit(other)) return;
-    DrawHexLine(gLoc[unit].x, gLoc[unit].y, gLoc[other].x, gLoc[other].y);
-    RefreshDisplay();
 }

@@ -1,5 +1,5 @@
-// Map objects the orders phase keeps: objective flags, fire-order markers
-// and the line between two units.
+// Map objects the orders phase keeps: objective flags and fire-order
+// markers.
 #pragma once
 
 // Every victory objective in the unit's hex passes to the unit's side.
@@ -8,5 +8,3 @@ void CaptureObjectiveAtUnit(int unit);
 void PlaceObjectiveFlag(int slot);
 // Puts the unit's fire-order marker on (x, y); x or y below 1 removes it.
 void PlaceFireOrderMarker(int unit, int x, int y);
-// A line on the map from one unit's hex to the other's.
-void DrawLineBetweenUnits(int unit, int other);

@@ -3,8 +3,6 @@
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mapview.h"
 
 #include <algorithm>
 
@@ -119,15 +117,15 @@ int FindNextFormation(int unit) {
     return unit;
 }
 
-void CentreOnUnit(int unit) {
-    if (!IsGivenUnit(unit)) return;
+bool ShownHexOfUnit(int unit, int* x, int* y) {
+    if (!IsGivenUnit(unit)) return false;
     // A carrier off the map shows where its passenger is; slot 0 is a
     // passenger like any other.
     const int passenger = gUnit[unit].passenger;
     if (gLoc[unit].x < 1 && passenger >= 0 && IsGivenUnit(passenger)) unit = passenger;
-    const int x = gLoc[unit].x, y = gLoc[unit].y;
-    if (x < 1 || x > gMaxX - 1 || y < 1 || y > gMaxY - 1) return;
-    gCursorX = int16_t(x);
-    gCursorY = int16_t(y);
-    CentreMapOn(x, y, 0, gActiveSide);
+    const int hx = gLoc[unit].x, hy = gLoc[unit].y;
+    if (hx < 1 || hx > gMaxX - 1 || hy < 1 || hy > gMaxY - 1) return false;
+    *x = hx;
+    *y = hy;
+    return true;
 }

@@ -37,6 +37,7 @@
 #include "orders/screens/deploymentstate.h"
 #include "orders/screens/hqmenu.h"
 #include "orders/screens/loadmenu.h"
+#include "orders/screens/mapfocus.h"
 #include "orders/screens/missionplanner.h"
 #include "orders/screens/newhqscreen.h"
 #include "orders/screens/opfirefilterscreen.h"
@@ -168,7 +169,7 @@ void PrintMessage(const char* text) {
 void DeployFormation(DeployScreenState& s) {
     if (!IsBehindDeploymentLine(s.limits, gCursorX) || !HasUnit(s)) return;
     gCurrentFormation = gUnit[s.unit].formation;
-    DeployFormationAroundHex(gCurrentFormation);
+    DeployFormationAroundHex(gCurrentFormation, gCursorX, gCursorY);
     ClearPlacementHex(s);
 }
 

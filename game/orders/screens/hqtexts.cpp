@@ -1,15 +1,13 @@
 #include "orders/screens/hqtexts.h"
 
 #include "data/leader.h"
-#include "platform/toolkit/startup.h"
+#include "data/leadernames.h"
 
 #include <cstdio>
 
 const char* LeaderRankTitle(int unit) {
     if (!IsLeaderSlot(unit)) return "";
-    const LeaderRecord& l = gLeader[unit];
-    return l.titleNation < kRankNations && l.rank < kRanks ? gRankTitles[l.titleNation][l.rank]
-                                                           : "";
+    return RankTitleOf(gLeader[unit]);
 }
 
 const char* LeaderName(int unit) {

@@ -7,7 +7,7 @@
 #include "data/unitrecord.h"
 #include "orders/rules/loadpairing.h"
 #include "orders/rules/occupancy.h"
-#include "orders/rules/unitcycling.h"
+#include "orders/screens/mapfocus.h"
 #include "orders/screens/subscreenparts.h"
 #include "orders/screens/unitpanels.h"
 #include "platform/filehelpers.h"

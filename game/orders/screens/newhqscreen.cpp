@@ -5,7 +5,7 @@
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
 #include "orders/rules/newhq.h"
-#include "orders/rules/unitcycling.h"
+#include "orders/screens/mapfocus.h"
 #include "orders/screens/subscreenparts.h"
 #include "orders/screens/unitpanels.h"
 #include "platform/filehelpers.h"

@@ -8,6 +8,7 @@
 #include "orders/rules/opfireedits.h"
 #include "orders/rules/orderservices.h"
 #include "orders/rules/unitcycling.h"
+#include "orders/screens/mapfocus.h"
 #include "orders/screens/unitpanels.h"
 #include "orders/screens/widepanel.h"
 #include "platform/entry.h"

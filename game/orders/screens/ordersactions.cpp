@@ -24,6 +24,7 @@
 #include "orders/rules/unitcycling.h"
 #include "orders/screens/hqmenu.h"
 #include "orders/screens/loadmenu.h"
+#include "orders/screens/mapfocus.h"
 #include "orders/screens/missionplanner.h"
 #include "orders/screens/opfirefilterscreen.h"
 #include "orders/screens/ordersbuttons.h"

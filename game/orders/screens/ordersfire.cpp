@@ -12,7 +12,7 @@
 #include "data/unitrecord.h"
 #include "orders/rules/formationmove.h"
 #include "orders/rules/movementradius.h"
-#include "orders/rules/unitcycling.h"
+#include "orders/screens/mapfocus.h"
 #include "orders/screens/missionplanner.h"
 #include "orders/screens/ordersphase.h"
 #include "orders/screens/ordersscreen.h"

@@ -9,7 +9,7 @@
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/unitrecord.h"
-#include "orders/rules/mapmarkers.h"
+#include "orders/rules/movemessages.h"
 #include "orders/rules/orderservices.h"
 #include "orders/rules/targetlist.h"
 #include "orders/screens/opfirefilterscreen.h"
@@ -109,6 +109,13 @@ void NoTargets(int unit) {
     PresentBackBuffer();
     WaitMs(1000);
     WaitMessageDelay();
+}
+
+// A line on the map from one unit's hex to the other's.
+void DrawLineBetweenUnits(int unit, int other) {
+    if (!IsBattleUnit(unit) || !IsBattleUnit(other)) return;
+    DrawHexLine(gLoc[unit].x, gLoc[unit].y, gLoc[other].x, gLoc[other].y);
+    RefreshDisplay();
 }
 
 void DrawTargetScreen(int unit, int target) {

@@ -8,6 +8,7 @@
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
+#include "data/preferences.h"
 #include "data/scenario.h"
 #include "data/tests/unittestsupport.h"
 #include "data/tilelayers.h"
@@ -15,8 +16,6 @@
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mapunits.h"
 #include "platform/random.h"
 
 #include <cstring>
@@ -227,10 +226,8 @@ TEST_F(AutoDeploy, FormationAtTheEdgeIsCentredTwoHexesInside) {
         const int hq = gForm[f].designatedHq;
         gLoc[hq].dir[0] = 3;
         gUnit[hq].hullFacing = 180;
-        gCursorX = 1;
-        gCursorY = 0;
         DrawPrefix draws({}, 0); // never the random spread
-        DeployFormationAroundHex(f);
+        DeployFormationAroundHex(f, 1, 0);
         const int second = edge == 0 ? 2 : 3;
         const int rows[10] = {2, 2, 3, 2, 2, 2, 3, 2, 4, 4}; // y offsets -2..2, held to row 2
         for (int u = 0; u < gUnitCount; ++u) {
@@ -248,8 +245,6 @@ TEST_F(AutoDeploy, FormationAtTheEdgeIsCentredTwoHexesInside) {
 TEST_F(AutoDeploy, FormationUnitsSkipMinesForTheNearestCleanHex) {
     gMaxX = gMaxY = 40;
     const int f = Formation(0, 4);
-    gCursorX = 10;
-    gCursorY = 10;
     for (int x = 0; x < 40; ++x)
         for (int y = 0; y < 40; ++y)
             gMine[HexIndex(x, y)] = 1;
@@ -257,7 +252,7 @@ TEST_F(AutoDeploy, FormationUnitsSkipMinesForTheNearestCleanHex) {
     gMine[HexIndex(4, 30)] = 0;  // farther
     {
         DrawPrefix draws({}, 0); // the retries never move the hex
-        DeployFormationAroundHex(f);
+        DeployFormationAroundHex(f, 10, 10);
     }
     for (int u = 0; u < gUnitCount; ++u) {
         EXPECT_EQ(+gLoc[u].x, 16);
@@ -266,7 +261,7 @@ TEST_F(AutoDeploy, FormationUnitsSkipMinesForTheNearestCleanHex) {
     // Behind a deployment line at column 12 the nearer clean hex is out.
     {
         DrawPrefix draws({}, 0);
-        DeployFormationAroundHex(f, 12);
+        DeployFormationAroundHex(f, 10, 10, 12);
     }
     for (int u = 0; u < gUnitCount; ++u) {
         EXPECT_EQ(+gLoc[u].x, 4);
@@ -276,7 +271,7 @@ TEST_F(AutoDeploy, FormationUnitsSkipMinesForTheNearestCleanHex) {
     gMine[HexIndex(16, 10)] = gMine[HexIndex(4, 30)] = 1;
     {
         DrawPrefix draws({}, 0);
-        DeployFormationAroundHex(f);
+        DeployFormationAroundHex(f, 10, 10);
     }
     const int hq = gForm[f].designatedHq;
     EXPECT_EQ(+gLoc[hq].x, 10);
@@ -322,9 +317,9 @@ TEST_F(AutoDeploy, SeedSweepOverMapSizesWithMinedDeploymentAreas) {
                 for (int side = 0; side < 2; ++side)
                     for (int f : formations[side]) {
                         const int edge = gScenario.mapEdge[side];
-                        gCursorX = int16_t(edge == 0 ? Random(band) : w - 1 - Random(band));
-                        gCursorY = int16_t(Random(h));
-                        DeployFormationAroundHex(f);
+                        const int x = edge == 0 ? Random(band) : w - 1 - Random(band);
+                        const int y = Random(h);
+                        DeployFormationAroundHex(f, x, y);
                     }
                 bool cleanHexLeft = false;
                 for (int x = 2; x <= w - 3 && !cleanHexLeft; ++x)
@@ -353,11 +348,11 @@ TEST_F(AutoDeploy, ObjectiveFlagsComeAndGoWithThePreference) {
         gScenario.objectiveOwner[i] = uint8_t(i % 3);
     }
     gPref[kPrefObjectiveFlags] = 1;
-    ToggleObjectiveFlags(0, 1);
+    EXPECT_FALSE(UpdateObjectiveFlags(1));
     EXPECT_EQ(+gPref[kPrefObjectiveFlags], 0);
     for (int i = 0; i < kObjectiveCount; ++i)
         EXPECT_EQ(+gLoc[kObjectiveFlagBase + i].x, -1);
-    ToggleObjectiveFlags(0, 1);
+    EXPECT_TRUE(UpdateObjectiveFlags(1));
     for (int i = 0; i < kObjectiveCount; ++i) {
         const ObjectLocation& flag = gLoc[kObjectiveFlagBase + i];
         EXPECT_EQ(+flag.x, 2 + i);

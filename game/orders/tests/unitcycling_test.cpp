@@ -5,6 +5,7 @@
 #include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
 #include "orders/rules/unitcycling.h"
+#include "orders/screens/mapfocus.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
 

@@ -10,7 +10,6 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
-#include "orders/rules/buttoninks.h"
 #include "orders/screens/unitpanels.h"
 #include "platform/backends/scripted_backend.h"
 #include "platform/mapmodel/mapobjects.h"
@@ -18,6 +17,7 @@
 #include "platform/mapview/tests/golden.h"
 #include "platform/settings.h"
 #include "platform/text.h"
+#include "platform/toolkit/buttoninks.h"
 #include "shell/core/opfire.h"
 
 #include <cstring>

@@ -4,14 +4,14 @@
 // sprite is a frame of the unit-icon archives scaled to the zoom.
 #pragma once
 
+#include "data/preferences.h"
+
 #include <cstdint>
 
 extern uint8_t gHideWrecks;     // 1: destroyed units and their effects are not drawn
 extern uint8_t gShowUnitLabels; // unit labels on the map
 // The formation selected in the orders phase, -1 none (its family is labelled).
 extern int16_t gCurrentFormation;
-constexpr int kPrefObjectiveFlags = 1;
-constexpr int kPrefIdTags = 3;
 constexpr int kPriorityTargetSprite = 1805;
 
 // The icon archive and frame of a sprite number: units count from s + 1,

@@ -1,6 +1,7 @@
 // Start-up resources: the memory pool, the resource cache, the fonts, the
-// interface sprite archives, the palette and colour tables, leader names and
-// rank titles, and the zoomed terrain archives the game builds once.
+// interface sprite archives, the palette and colour tables, the zoomed
+// terrain archives the game builds once, and the leader names and rank
+// titles (data/leadernames.h) loaded last.
 #pragma once
 
 #include "platform/backend.h"
@@ -36,13 +37,6 @@ extern void* gScreenWorkBuffer;
 extern uint8_t gDrawTranslation[256];
 extern uint8_t gOneColourTable[256];
 
-constexpr int kLeaderNations = 51;
-constexpr int kLeaderNamesPerNation = 100;
-constexpr int kRankNations = 99;
-constexpr int kRanks = 11;
-extern char gLeaderNames[kLeaderNations][kLeaderNamesPerNation][16];
-extern char gRankTitles[kRankNations][kRanks][9];
-
 // The whole start-up sequence; ends the process with its exit code on
 // failure (1 memory or cache, 2 work buffer, 3 font, 4 sprite archive,
 // 5 palette, 77 zoom work buffer).
@@ -54,8 +48,6 @@ void ReleaseStartupResources();
 // (exit code 4, "Shape file not loaded: <name>\n").
 void RequireButtonSheet(const char* name);
 void SetDefaultTextColours();
-void LoadLeaderNames();
-void LoadRankTitles();
 
 // Makes terrain set `set` of zoom `level` resident, building its archive
 // from the full-size set (level 4) when it is missing. False when it is not

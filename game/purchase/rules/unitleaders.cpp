@@ -3,10 +3,10 @@
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/leader.h"
+#include "data/leadernames.h"
 #include "data/unitrecord.h"
 #include "platform/debuglog.h"
 #include "platform/random.h"
-#include "platform/toolkit/startup.h"
 #include "purchase/rules/nationratings.h"
 #include "purchase/rules/purchasestate.h"
 

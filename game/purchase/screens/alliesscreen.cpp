@@ -2,12 +2,12 @@
 
 #include "battle/rules/nationicons.h"
 #include "data/scenario.h"
-#include "orders/rules/buttoninks.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
+#include "platform/toolkit/buttoninks.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/screenloop.h"

@@ -1,10 +1,10 @@
 // Leaders of bought units: ratings, names and their used flags.
 #include "data/campaigntables.h"
 #include "data/leader.h"
+#include "data/leadernames.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "platform/random.h"
-#include "platform/toolkit/startup.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/rules/unitleaders.h"
 #include "purchase/tests/purchasetestsupport.h"

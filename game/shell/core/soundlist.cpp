@@ -1,14 +1,12 @@
 #include "shell/core/soundlist.h"
 
-#include "common/ini.h"
 #include "data/battlestate.h"
 #include "data/preferences.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
-#include "platform/gamefolder.h"
+#include "platform/installedsounds.h"
 #include "platform/sound.h"
 
-#include <cstdio>
 #include <string>
 
 int32_t gMusicTrack = 1;
@@ -18,31 +16,12 @@ namespace {
 
 constexpr int kPrefMusicOn = 0;
 constexpr int kPrefEffectsOn = 2;
-constexpr char kNoEntry[] = "NONEFOUND";
-
-// The file named by a key of the sound list, empty when it is not listed.
-std::string SoundListEntry(const char* section, const char* key) {
-    std::string value =
-        zr::IniReadString(GamePath("\\game data\\sounds\\SOUNDS.INI"), section, key, kNoEntry, 260);
-    return value == kNoEntry ? std::string() : value;
-}
-
-std::string EffectFile(int n) {
-    char key[16];
-    std::snprintf(key, sizeof key, "sound%3.3d", n);
-    return SoundListEntry("soundeffects", key);
-}
 
 } // namespace
 
-bool SoundEffectExists(int n) {
-    if (n < 0 || n > 255) return false;
-    return !EffectFile(n).empty();
-}
-
 bool PlaySoundEffect(int n) {
     if (gPref[kPrefEffectsOn] == 0 || n < 0 || n >= 256) return false;
-    const std::string file = EffectFile(n);
+    const std::string file = SoundEffectFile(n);
     if (file.empty()) return false;
     PlaySoundFile(file.c_str(), false);
     return true;
@@ -50,9 +29,7 @@ bool PlaySoundEffect(int n) {
 
 bool PlayMusicTrack(int n) {
     if (gPref[kPrefMusicOn] == 0 || n < 0 || n > 10) return false;
-    char key[16];
-    std::snprintf(key, sizeof key, "track%2.2d", n);
-    const std::string file = SoundListEntry("soundtracks", key);
+    const std::string file = MusicTrackFile(n);
     if (file.empty()) return false;
     PlaySoundFile(file.c_str(), true);
     return true;

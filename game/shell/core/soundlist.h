@@ -1,8 +1,7 @@
-// Sound effects and music by number: the sound list SOUNDS.INI of the sounds
-// folder maps effect numbers 0..255 ([soundeffects], keys sound000 ..
-// sound255) and music tracks 1..10 ([soundtracks], keys track01 .. track10)
-// to files of that folder. Effect 255 is the interface click. A
-// missing list, key or file plays nothing and reports nothing.
+// Sound effects and music by number, played from the files the
+// installation's sound list names (platform/installedsounds.h). Effect 255
+// is the interface click. A missing list, key or file plays nothing and
+// reports nothing.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +16,6 @@ extern uint8_t gBattleMusicOn;
 // is not listed; true once the listed file was handed to a channel (also
 // when no channel was free).
 bool PlaySoundEffect(int n);
-// True when the effect is listed, whatever the preferences.
-bool SoundEffectExists(int n);
 // False when music is off, n is above 10 or the track is not listed.
 bool PlayMusicTrack(int n);
 // Goes on to the next listed track (after 10 comes 1); twelve numbers at

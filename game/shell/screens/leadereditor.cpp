@@ -1,6 +1,7 @@
 #include "shell/screens/leadereditor.h"
 
 #include "data/leader.h"
+#include "data/leadernames.h"
 #include "platform/filehelpers.h"
 #include "platform/input.h"
 #include "platform/screenlayout.h"
@@ -59,7 +60,7 @@ void Draw(LeaderState& s) {
     gTextBackground = -1;
     SetCurrentFont(gFontValue);
     SetTextInk(240);
-    PrintAt(60, 90, "%.9s %.15s\n\n", LeaderTitle(l), l.name);
+    PrintAt(60, 90, "%.9s %.15s\n\n", RankTitleOf(l), l.name);
     SetCurrentFont(gFontLabel);
     SetTextInk(118);
     // The labels in proportional letters, so the longest ends before the values.
@@ -130,11 +131,6 @@ void Act(LeaderState& s, int16_t id) {
 }
 
 } // namespace
-
-const char* LeaderTitle(const LeaderRecord& l) {
-    return l.titleNation < kRankNations && l.rank < kRanks ? gRankTitles[l.titleNation][l.rank]
-                                                           : "";
-}
 
 void EditLeaderData(uint16_t leader) {
     if (!IsLeaderSlot(leader)) return;

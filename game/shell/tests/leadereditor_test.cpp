@@ -4,7 +4,7 @@
 #include "shell/screens/leadereditor.h"
 
 #include "data/leader.h"
-#include "platform/toolkit/startup.h"
+#include "data/leadernames.h"
 #include "shell/tests/editortestsupport.h"
 
 #include <cstdio>
@@ -86,10 +86,10 @@ TEST_F(LeaderEditor, TheRatingAndTheNewTitleShowAtOnce) {
 TEST_F(LeaderEditor, ATitleNationOrRankOutsideTheTableShowsNoTitle) {
     LeaderRecord l{};
     l.titleNation = kRankNations;
-    EXPECT_STREQ(LeaderTitle(l), "");
+    EXPECT_STREQ(RankTitleOf(l), "");
     l.titleNation = 0;
     l.rank = kRanks;
-    EXPECT_STREQ(LeaderTitle(l), "");
+    EXPECT_STREQ(RankTitleOf(l), "");
 }
 
 TEST_F(LeaderEditor, TheNameKeepsItsFifteenCharactersAndEscKeepsIt) {

@@ -4,6 +4,7 @@
 #include "common/wavfile.h"
 #include "data/battlestate.h"
 #include "data/unitrecord.h"
+#include "platform/installedsounds.h"
 #include "platform/sound.h"
 #include "shell/tests/shelltestsupport.h"
 

@@ -2,6 +2,7 @@
 #include "common/shapefile.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
+#include "data/leadernames.h"
 #include "platform/adh.h"
 #include "platform/backends/scripted_backend.h"
 #include "platform/entry.h"

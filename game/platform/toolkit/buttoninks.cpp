@@ -1,4 +1,4 @@
-#include "orders/rules/buttoninks.h"
+#include "platform/toolkit/buttoninks.h"
 
 #include "platform/text.h"
 
