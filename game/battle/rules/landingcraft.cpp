@@ -10,12 +10,12 @@
 #include "data/scenario.h"
 #include "data/stateservices.h"
 #include "data/unitclass.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "platform/input.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/uniticons.h"
 #include "platform/toolkit/waits.h"
 #include "purchase/rules/formationbuy.h"
 

@@ -12,6 +12,7 @@
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitclass.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
@@ -20,7 +21,6 @@
 #include "platform/mapview/mappick.h"
 #include "platform/mapview/mapunits.h"
 #include "platform/mapview/mapview.h"
-#include "platform/mapview/uniticons.h"
 #include "platform/random.h"
 
 #include <algorithm>
