@@ -7,6 +7,7 @@
 #include "combat/rules/penetration.h"
 #include "combat/rules/sight.h"
 #include "data/stateservices.h"
+#include "mapgen/screens/generatorscreenview.h"
 #include "orders/screens/unittypepage.h"
 #include "platform/entry.h"
 #include "platform/mapview/unitpanel.h"
@@ -75,4 +76,5 @@ void InstallGameServices() {
     gStatusLineRules.drawPreviewPage = ShowPreviewPage;
     InstallBattleHotkeyScreens();
     InstallMapBattleView();
+    InstallGeneratorScreenView();
 }

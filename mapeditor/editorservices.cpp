@@ -5,6 +5,7 @@
 #include "mapeditor/editor/editormainmenu.h"
 #include "mapeditor/editor/editorsession.h"
 #include "mapeditor/editor/editscreen.h"
+#include "mapgen/screens/generatorscreenview.h"
 #include "platform/entry.h"
 #include "platform/recorder.h"
 #include "platform/toolkit/startup.h"
@@ -22,4 +23,5 @@ void InstallEditorServices() {
     state.notice = ShowNoticeAndWaitForKey;
     state.nationName = NationNameOfCode;
     InstallStateServices(state);
+    InstallGeneratorScreenView();
 }

@@ -1,7 +1,7 @@
 #include "oobeditor/gameicontables.h"
 
 #include "data/unitclass.h"
-#include "platform/mapview/uniticons.h"
+#include "data/uniticons.h"
 
 namespace rosterix {
 

@@ -16,12 +16,12 @@
 #include "data/preferences.h"
 #include "data/screens/saveloadscreens.h"
 #include "data/unitclass.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "install/oobsource.h"
 #include "install/photoart.h"
 #include "platform/gamefolder.h"
-#include "platform/mapview/uniticons.h"
 #include "platform/random.h"
 #include "platform/toolkit/startup.h"
 

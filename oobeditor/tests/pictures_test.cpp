@@ -5,9 +5,9 @@
 #include "common/safefile.h"
 #include "common/shapefile.h"
 #include "common/testsupport/tempdir.h"
+#include "data/uniticons.h"
 #include "oobeditor/core/unitpictures.h"
 #include "oobeditor/gameicontables.h"
-#include "platform/mapview/uniticons.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,11 @@
 #include "data/scenario.h"
 #include "data/stateservices.h"
 #include "data/unitclass.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/uniticons.h"
 #include "purchase/rules/formationbuy.h" // a craft is made as a bought unit is
 
 #include <cctype>

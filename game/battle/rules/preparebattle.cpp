@@ -6,13 +6,13 @@
 #include "data/oobcache.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/waterfinish.h"
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/uniticons.h"
 #include "purchase/rules/artillerylimit.h"
 
 #include <algorithm>

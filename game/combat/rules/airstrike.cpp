@@ -21,6 +21,7 @@
 #include "data/playercontrol.h"
 #include "data/preferences.h"
 #include "data/scenario.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
 #include "mapgen/rules/streamline.h"
@@ -28,7 +29,6 @@
 #include "platform/debuglog.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/uniticons.h"
 #include "platform/random.h"
 #include "platform/recorder.h"
 

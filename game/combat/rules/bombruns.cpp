@@ -13,10 +13,10 @@
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/uniticons.h"
 #include "platform/random.h"
 
 #include <algorithm>

@@ -15,11 +15,11 @@
 #include "data/rules/transports.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "orders/rules/mines.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/uniticons.h"
 #include "platform/random.h"
 
 #include <algorithm>

@@ -11,11 +11,11 @@
 #include "data/battlestate.h"
 #include "data/battleview.h"
 #include "data/maprecords.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/uniticons.h"
 #include "platform/random.h"
 
 #include <algorithm>

@@ -8,11 +8,11 @@
 #include "combat/rules/targetrules.h"
 #include "data/battleview.h"
 #include "data/maprecords.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/uniticons.h"
 #include "platform/random.h"
 
 #include <algorithm>

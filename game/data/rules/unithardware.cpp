@@ -2,8 +2,8 @@
 
 #include "combat/rules/strengthicons.h"
 #include "data/battlestate.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
-#include "platform/mapview/uniticons.h"
 
 #include <cstring>
 

@@ -1,7 +1,6 @@
 #include "mapgen/rules/mapgenerator.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "mapgen/rules/bridgeclearing.h"
 #include "mapgen/rules/fields.h"
 #include "mapgen/rules/footprints.h"
+#include "mapgen/rules/generatorview.h"
 #include "mapgen/rules/groundwalks.h"
 #include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/hills.h"
@@ -32,33 +32,16 @@
 #include "mapgen/rules/woods.h"
 #include "platform/debuglog.h"
 #include "platform/entry.h"
-#include "platform/input.h"
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mapview/mapview.h"
-#include "platform/mapview/minimap.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/waits.h"
 #include "shell/core/objectiveplacement.h"
 
 int16_t gRiverWidthKey = 0;
 
 namespace {
 
-constexpr int kMessageInk = 14;
 constexpr int kBorderType = 47;
-
-// A line of the message window in the generator's ink.
-void PrintMessage(int x, int y, const char* text) {
-    gCurrentPane = kMessagePane;
-    const uint8_t ink = gTextColourTables[0][9];
-    gTextColourTables[0][9] = kMessageInk;
-    PrintAt(x, y, "%s", text);
-    gTextColourTables[0][9] = ink;
-}
 
 // Cities and villages grow with the map: the urbanisation level u and its
 // copy gUrbanLevel.
@@ -189,14 +172,11 @@ int ChooseRiverWidth() {
         return gRiverWidthPreset + 1;
     } else if (gMaxX < 50) {
         key = gMaxX < 40 ? '1' : '2';
-        PrintMessage(3, 66, "River width pre-set on maps under 50 hexes wide");
-        WaitMs(3000);
+        genview::ShowMessage(3, 66, "River width pre-set on maps under 50 hexes wide");
+        genview::Wait(3000);
     } else {
-        PrintMessage(10, 66, " How wide should the river be? (0-9 (x2)) ");
-        RefreshDisplay();
-        WaitForKeyOrClick();
-        key = std::tolower(gLastKey & 0xFF);
-        gLastKey = 0;
+        genview::ShowMessage(10, 66, " How wide should the river be? (0-9 (x2)) ");
+        key = genview::AskKey();
     }
     gRiverWidthKey = int16_t(key);
     return RiverWidthOfKey(key);
@@ -247,7 +227,6 @@ void ClearMap() {
     std::memset(gDragon, 0, sizeof gDragon);
     std::memset(gBlock, 0, sizeof gBlock);
     SetMapBorder();
-    MarkMiniMapDirty();
 }
 
 namespace {
@@ -339,7 +318,6 @@ void FinishMapTables() {
 
 void GenerateRandomMap(int streamsMarsh, int hillDensity, int urbanisation, int treeLevel,
                        int maxHillHeight, int hillBaseSize, int grassLevel, int roughLevel) {
-    MarkMiniMapDirty();
     SetMouseCursor(kCursorHourglass);
     gTreeLevel = int16_t(treeLevel);
     gStreamsMarshLevel = int16_t(streamsMarsh);
@@ -460,7 +438,6 @@ void GenerateMapForRegion(uint8_t centreView) {
     GenerateRandomMap(w[kRegionStreams], w[kRegionHillDensity], w[kRegionUrbanisation],
                       w[kRegionTreeLevel], w[kRegionMaxHillHeight], w[kRegionHillBaseSize],
                       w[kRegionGrass], w[kRegionRough]);
-    if (centreView)
-        CentreMapOn(gViewOriginX + gViewColumns / 2, gViewOriginY + gViewRows / 2, 1, gViewingSide);
+    if (centreView) genview::Recentre();
     if (gEditorMode == 0) PlaceObjectives();
 }

@@ -9,6 +9,7 @@
 #include "data/purchasetables.h"
 #include "data/tilelayers.h"
 #include "mapgen/rules/buildings.h"
+#include "mapgen/rules/generatorview.h"
 #include "mapgen/rules/hedgeline.h"
 #include "mapgen/rules/hexaccess.h"
 #include "mapgen/rules/hexbuilders.h"
@@ -19,9 +20,6 @@
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/terraintypes.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/prompts.h"
 
 int16_t gSpecialBuildingKind = 0;
 
@@ -303,19 +301,18 @@ void LayThickIce(int x, int y) {
     ResetOverlays(x, y, kAllButRiver);
 }
 
-// The hex's label: its own slot, or the first free one; an empty line frees
-// the slot again. A label holds at most 63 characters, so every slot ends in
-// a zero byte and no reader runs on into the next label.
+// The hex's label, typed by the player: into its own slot, or the first free
+// one; an empty line frees the slot again. A label holds at most 63
+// characters, so every slot ends in a zero byte and no reader runs on into
+// the next label.
 void EditMapText(int x, int y) {
     HexRecord& h = MutableHex(x, y);
     const int slot = h.mapText != 0 ? h.mapText : FirstFreeMapTextSlot();
     if (slot < 1) return;
-    ClearTextPane();
-    char line[kPromptBufferSize] = {};
-    PromptText(kMessagePane, line, "Text> ", 1, kMapTextSlotSize, 2, 2);
+    char line[kMapTextSlotSize];
+    genview::AskLine("Text> ", line, kMapTextSlotSize);
     std::memcpy(&gMapText[slot * kMapTextSlotSize], line, kMapTextSlotSize);
     h.mapText = line[0] ? uint8_t(slot) : 0;
-    ClearTextPane();
 }
 
 // A trench outside the scenario editor costs the ordering side one of its

@@ -13,11 +13,11 @@
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitclass.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/uniticons.h"
 #include "platform/random.h"
 
 #include <algorithm>

@@ -5,13 +5,13 @@
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/rules/transports.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "orders/rules/moveclasses.h"
 #include "orders/rules/turretalign.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/uniticons.h"
 #include "purchase/rules/formationbuy.h" // a craft is made as a bought unit is
 
 namespace {

@@ -6,6 +6,8 @@
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battleview.h"
+#include "mapgen/rules/generatorview.h"
+#include "mapgen/screens/generatorscreenview.h"
 #include "platform/backends/scripted_backend.h"
 #include "platform/entry.h"
 #include "platform/framebuffer.h"
@@ -94,11 +96,14 @@ class ShellGame : public ShellInstallation {
         // The photograph sets and other pictures the view draws at random
         // are the same in every run, whatever ran before.
         SetViewRandomSeed(1);
-        // The rules show on the map view, as in the game.
+        // The rules show on the map view, and the map generator asks on the
+        // screen, as in the game.
         InstallMapBattleView();
+        InstallGeneratorScreenView();
     }
     void TearDown() override {
         InstallSilentBattleView();
+        InstallSilentGeneratorView();
         ShellInstallation::TearDown();
     }
     std::string Log() const { return zrtest::ReadText(dir_.path() / "log.txt"); }

@@ -1,10 +1,10 @@
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tests/unittestsupport.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "platform/mapview/uniticons.h"
 
 #include <cstring>
 

@@ -1,4 +1,6 @@
-// The sprites a unit is drawn with on the map, chosen by season and climate.
+// The sprites a unit is drawn with on the map, chosen by season and climate:
+// the icon table, and the side and sprites a unit's map location holds. The
+// rules and the screens set them; the map view only draws from them.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/mapview/uniticons.h"
+#include "data/uniticons.h"
 
 #include "data/maprecords.h"
 #include "data/scenario.h"
