@@ -100,6 +100,10 @@ int SilentSetDisplayDelays(int on) {
 void SilentShowMissionPanel(int, int) {}
 void SilentPresent() {}
 void SilentServeHotkeys() {}
+void SilentBeginComputerTurn() {}
+void SilentReadyComputerTurnButtons() {}
+void SilentEndComputerTurn() {}
+void SilentShowShotCircle(int, int, int, int) {}
 
 constexpr BattleView kSilentView{
     .clearBattleScreen = SilentClearBattleScreen,
@@ -130,6 +134,10 @@ constexpr BattleView kSilentView{
     .showMissionPanel = SilentShowMissionPanel,
     .present = SilentPresent,
     .serveHotkeys = SilentServeHotkeys,
+    .beginComputerTurn = SilentBeginComputerTurn,
+    .readyComputerTurnButtons = SilentReadyComputerTurnButtons,
+    .endComputerTurn = SilentEndComputerTurn,
+    .showShotCircle = SilentShowShotCircle,
 };
 
 BattleView gView = kSilentView;
@@ -171,6 +179,10 @@ void InstallBattleView(const BattleView& view) {
     Keep(gView.showMissionPanel, kSilentView.showMissionPanel);
     Keep(gView.present, kSilentView.present);
     Keep(gView.serveHotkeys, kSilentView.serveHotkeys);
+    Keep(gView.beginComputerTurn, kSilentView.beginComputerTurn);
+    Keep(gView.readyComputerTurnButtons, kSilentView.readyComputerTurnButtons);
+    Keep(gView.endComputerTurn, kSilentView.endComputerTurn);
+    Keep(gView.showShotCircle, kSilentView.showShotCircle);
     gSilentInstalled = false;
 }
 
@@ -326,6 +338,22 @@ void Present() {
 
 void ServeHotkeys() {
     gView.serveHotkeys();
+}
+
+void BeginComputerTurn() {
+    gView.beginComputerTurn();
+}
+
+void ReadyComputerTurnButtons() {
+    gView.readyComputerTurnButtons();
+}
+
+void EndComputerTurn() {
+    gView.endComputerTurn();
+}
+
+void ShowShotCircle(int x, int y, int radius, int colour) {
+    gView.showShotCircle(x, y, radius, colour);
 }
 
 } // namespace view

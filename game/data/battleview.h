@@ -86,6 +86,14 @@ struct BattleView {
     void (*present)() = nullptr;
     // The hotkeys a player may press while the computer moves.
     void (*serveHotkeys)() = nullptr;
+    // The computer's turn: the battle screen laid out again under the
+    // hourglass pointer as it starts; the battle's button sheet with no menu
+    // and no button help; the arrow pointer back as it ends. The ring of a
+    // blast round hex (x, y), `radius` hexes wide, in a palette colour.
+    void (*beginComputerTurn)() = nullptr;
+    void (*readyComputerTurnButtons)() = nullptr;
+    void (*endComputerTurn)() = nullptr;
+    void (*showShotCircle)(int x, int y, int radius, int colour) = nullptr;
 };
 
 // Installs a view; an empty field keeps the silent view's operation.
@@ -132,5 +140,9 @@ int SetDisplayDelays(int on);
 void ShowMissionPanel(int side, int mission);
 void Present();
 void ServeHotkeys();
+void BeginComputerTurn();
+void ReadyComputerTurnButtons();
+void EndComputerTurn();
+void ShowShotCircle(int x, int y, int radius, int colour);
 
 } // namespace view
