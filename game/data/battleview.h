@@ -89,7 +89,8 @@ struct BattleView {
     // The computer's turn: the battle screen laid out again under the
     // hourglass pointer as it starts; the battle's button sheet with no menu
     // and no button help; the arrow pointer back as it ends. The ring of a
-    // blast round hex (x, y), `radius` hexes wide, in a palette colour.
+    // blast round hex (x, y), `radius` hexes out (0 rings the hex itself),
+    // in a palette colour.
     void (*beginComputerTurn)() = nullptr;
     void (*readyComputerTurnButtons)() = nullptr;
     void (*endComputerTurn)() = nullptr;
