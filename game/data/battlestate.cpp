@@ -25,6 +25,7 @@ uint16_t gCompSide = 2;
 int32_t gTurnEnded = 0;
 uint8_t gViewSide = 0;
 uint8_t gMenuRequested = 0;
+uint8_t gMapBusy = 0;
 uint8_t gGameAbandoned = 0;
 uint8_t gQuitBattle = 0;
 int16_t gPbemTurnSuspended = 0;

@@ -39,6 +39,9 @@ extern uint8_t gGameAbandoned; // a player confirmed ending the game; scoring do
 extern uint8_t gQuitBattle;    // the player left the battle with EXIT GAME (outside PBEM)
 extern int16_t gPbemTurnSuspended; // the PBEM turn was saved to be finished later
 extern int16_t gHqMenuUnit; // the orders phase's current unit; the HQ menu may ask for another
+// 1 while the computer moves its units: the map view ignores the pointer (no
+// picks, no mini-map clicks, no scrolling at the screen's edges).
+extern uint8_t gMapBusy;
 
 // The most units a side may field: 200 in a campaign, else 500.
 int SideUnitLimit();

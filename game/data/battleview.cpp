@@ -107,6 +107,10 @@ int SilentWaitForKey() {
 }
 void SilentLayOutScreen() {}
 void SilentShowPlanningIcon() {}
+void SilentBeginComputerTurn() {}
+void SilentReadyComputerTurnButtons() {}
+void SilentEndComputerTurn() {}
+void SilentShowShotCircle(int, int, int, int) {}
 
 constexpr BattleView kSilentView{
     .clearBattleScreen = SilentClearBattleScreen,
@@ -141,6 +145,10 @@ constexpr BattleView kSilentView{
     .waitForKey = SilentWaitForKey,
     .layOutScreen = SilentLayOutScreen,
     .showPlanningIcon = SilentShowPlanningIcon,
+    .beginComputerTurn = SilentBeginComputerTurn,
+    .readyComputerTurnButtons = SilentReadyComputerTurnButtons,
+    .endComputerTurn = SilentEndComputerTurn,
+    .showShotCircle = SilentShowShotCircle,
 };
 
 BattleView gView = kSilentView;
@@ -186,6 +194,10 @@ void InstallBattleView(const BattleView& view) {
     Keep(gView.waitForKey, kSilentView.waitForKey);
     Keep(gView.layOutScreen, kSilentView.layOutScreen);
     Keep(gView.showPlanningIcon, kSilentView.showPlanningIcon);
+    Keep(gView.beginComputerTurn, kSilentView.beginComputerTurn);
+    Keep(gView.readyComputerTurnButtons, kSilentView.readyComputerTurnButtons);
+    Keep(gView.endComputerTurn, kSilentView.endComputerTurn);
+    Keep(gView.showShotCircle, kSilentView.showShotCircle);
     gSilentInstalled = false;
 }
 
@@ -357,6 +369,22 @@ void LayOutScreen() {
 
 void ShowPlanningIcon() {
     gView.showPlanningIcon();
+}
+
+void BeginComputerTurn() {
+    gView.beginComputerTurn();
+}
+
+void ReadyComputerTurnButtons() {
+    gView.readyComputerTurnButtons();
+}
+
+void EndComputerTurn() {
+    gView.endComputerTurn();
+}
+
+void ShowShotCircle(int x, int y, int radius, int colour) {
+    gView.showShotCircle(x, y, radius, colour);
 }
 
 } // namespace view

@@ -86,17 +86,25 @@ struct BattleView {
     void (*present)() = nullptr;
     // The hotkeys a player may press while the computer moves.
     void (*serveHotkeys)() = nullptr;
-    // Orders' movement: the sound of a unit setting off (its carrier's when
-    // it is carried).
+    // The sound of a unit setting off (its carrier's when it is carried).
     void (*playUnitSound)(int unit) = nullptr;
-    // battle: the deployment's question, the turn's end, the opening plans.
-    // A key or click waited for after a question: answers the key (0 for a
-    // click, or with nobody to ask) and takes it, so no screen sees it again.
+    // A key or click waited for after a question (the landing craft's):
+    // answers the key (0 for a click, or with nobody to ask) and takes it,
+    // so no screen sees it again.
     int (*waitForKey)() = nullptr;
     // The screen's panes laid out again (the end of a turn); nothing drawn.
     void (*layOutScreen)() = nullptr;
     // The planning picture while the computer makes its opening plans.
     void (*showPlanningIcon)() = nullptr;
+    // The computer's turn: the battle screen laid out again under the
+    // hourglass pointer as it starts; the battle's button sheet with no menu
+    // and no button help; the arrow pointer back as it ends. The ring of a
+    // blast round hex (x, y), `radius` hexes out (0 rings the hex itself),
+    // in a palette colour.
+    void (*beginComputerTurn)() = nullptr;
+    void (*readyComputerTurnButtons)() = nullptr;
+    void (*endComputerTurn)() = nullptr;
+    void (*showShotCircle)(int x, int y, int radius, int colour) = nullptr;
 };
 
 // Installs a view; an empty field keeps the silent view's operation.
@@ -147,5 +155,9 @@ void PlayUnitSound(int unit);
 int WaitForKey();
 void LayOutScreen();
 void ShowPlanningIcon();
+void BeginComputerTurn();
+void ReadyComputerTurnButtons();
+void EndComputerTurn();
+void ShowShotCircle(int x, int y, int radius, int colour);
 
 } // namespace view

@@ -1,8 +1,8 @@
 #include "ai/rules/aitransports.h"
 
-#include "ai/rules/battlehotkeys.h"
 #include "ai/rules/enemyqueries.h"
 #include "ai/rules/fireplanunits.h"
+#include "ai/rules/phasestate.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/smoke.h"

@@ -1,4 +1,3 @@
-#include "ai/rules/battlehotkeys.h"
 #include "ai/rules/enemyqueries.h"
 #include "ai/rules/phaseclasses.h"
 #include "ai/rules/phasestate.h"

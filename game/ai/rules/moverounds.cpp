@@ -1,6 +1,5 @@
 #include "ai/rules/aitargets.h"
 #include "ai/rules/aitransports.h"
-#include "ai/rules/battlehotkeys.h"
 #include "ai/rules/enemyqueries.h"
 #include "ai/rules/goalhex.h"
 #include "ai/rules/movementorders.h"

@@ -2,7 +2,6 @@
 
 #include "ai/rules/aitransports.h"
 #include "ai/rules/artilleryplan.h"
-#include "ai/rules/battlehotkeys.h"
 #include "ai/rules/bombardplan.h"
 #include "ai/rules/counterbattery.h"
 #include "ai/rules/demolitionorders.h"
@@ -32,15 +31,9 @@
 #include "data/unitrecord.h"
 #include "orders/rules/orderservices.h"
 #include "platform/debuglog.h"
-#include "platform/entry.h"
-#include "platform/filehelpers.h"
-#include "platform/mapview/mapview.h"
 #include "platform/mempool.h"
 #include "platform/random.h"
 #include "platform/sal.h"
-#include "platform/screenlayout.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/statusline.h"
 
 #include <algorithm>
 
@@ -85,8 +78,7 @@ void MakeReinforcementsAbsent() {
 
 // The battle screen the computer's moves are shown on, centred on the map.
 void PrepareScreen() {
-    SetMouseCursor(kCursorHourglass);
-    ComputeScreenLayout(1);
+    view::BeginComputerTurn();
     for (int pane : {3, 1, 4, 0})
         view::FillPane(pane, 0);
     view::RefreshPane(0);
@@ -235,6 +227,14 @@ void AiDrawMissionPanel() {
     view::ShowMissionPanel(gAiPhase.side, gAiPhase.mission);
 }
 
+void AiRefreshEveryTenUnits(int unit, int side, int mission) {
+    if (unit % 10 != 0) return;
+    view::ShowMissionPanel(side, mission);
+    view::Present();
+}
+
+void TraceStep(int) {}
+
 void AiSetReactionTurns(int side) {
     const int mission = gScenario.mission[side];
     const int length = gScenario.gameLength;
@@ -307,9 +307,7 @@ void AiOrdersPhase(int side, int (*unitOrders)(int unit)) {
     // 11-13: the battle screen's state, transport pairs, who acts.
     SalServeQueue();
     view::Wait(5);
-    ClearActiveMenus();
-    ClearButtonHelp();
-    UseButtonSheet("batbut.shp");
+    view::ReadyComputerTurnButtons();
     gAiPhase.repeatBound = AiRepeatBound();
     gAiPhase.lengthForRatios = gScenario.gameLength != 0 ? gScenario.gameLength : 30;
     AiPairTransports(side);
@@ -353,7 +351,6 @@ void AiOrdersPhase(int side, int (*unitOrders)(int unit)) {
     // 22: the map is the player's again.
     AiDrawMissionPanel();
     gMapBusy = 0;
-    SetMouseCursor(kCursorArrow);
+    view::EndComputerTurn();
     PoolCheck();
-    SetMouseCursor(kCursorArrow);
 }

@@ -40,6 +40,11 @@ bool AiSideHolds();
 bool AiUnitActs(int unit);
 // Draws the side's mission panel when the screens are there.
 void AiDrawMissionPanel();
+// Draws the side's mission panel and presents the screen for every tenth
+// unit the computer examines.
+void AiRefreshEveryTenUnits(int unit, int side, int mission);
+// An empty hook the computer's turn calls with its step numbers.
+void TraceStep(int step);
 
 // The fire sweeps: kind A before the move rounds searches a target for
 // every unit; kind B after them judges the unit's own target first.

@@ -1,6 +1,6 @@
 #include "ai/rules/waypoints.h"
 
-#include "ai/rules/battlehotkeys.h"
+#include "ai/rules/phasestate.h"
 #include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"

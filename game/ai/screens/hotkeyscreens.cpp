@@ -1,6 +1,6 @@
 #include "ai/screens/hotkeyscreens.h"
 
-#include "ai/rules/battlehotkeys.h"
+#include "ai/screens/battlehotkeys.h"
 #include "shell/screens/missionpanel.h"
 #include "shell/screens/preferencesscreen.h"
 

@@ -1,7 +1,8 @@
 // The keys that stay live while the computer plays, on the fixture map with
 // the message pane of the battle screen: each key as the window procedure
 // records it, then one call.
-#include "ai/rules/battlehotkeys.h"
+#include "ai/rules/phasestate.h"
+#include "ai/screens/battlehotkeys.h"
 #include "battle/screens/mapbattleview.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"

@@ -1,7 +1,9 @@
 #include "battle/screens/mapbattleview.h"
 
-#include "ai/rules/battlehotkeys.h"
+#include "ai/screens/battlehotkeys.h"
 #include "data/battleview.h"
+#include "platform/entry.h"
+#include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
@@ -20,6 +22,8 @@
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
 #include "shell/core/soundlist.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -163,6 +167,37 @@ void ShowPlanningIcon() {
         FillPaneRecorded(kScreenPane, 0);
 }
 
+void BeginComputerTurn() {
+    SetMouseCursor(kCursorHourglass);
+    ComputeScreenLayout(1);
+}
+
+void ReadyComputerTurnButtons() {
+    ClearActiveMenus();
+    ClearButtonHelp();
+    UseButtonSheet("batbut.shp");
+}
+
+void EndComputerTurn() {
+    SetMouseCursor(kCursorArrow);
+}
+
+// The ring's radius is the blast's hexes plus half a hex, at the current
+// zoom, so radius 0 rings the hex itself; a negative radius counts as 0.
+void ShowShotCircle(int x, int y, int radius, int colour) {
+    const GfxPane* pane = MapPane();
+    if (!pane) return;
+    radius = std::max(radius, 0);
+    // The hex's width and height at the current zoom: the outline's east
+    // edge and its lowest point.
+    const uint8_t* outline = HexOutline();
+    const int w = outline[0], h = outline[7];
+    int sx = 0, sy = 0;
+    HexToScreen(x - gViewOriginX, y - gViewOriginY, &sx, &sy);
+    const int r = radius * w + w / 2;
+    GfxEllipse(pane, sx + (w + 1) / 2, sy + (h + 1) / 2, r, r, colour);
+}
+
 } // namespace
 
 void InstallMapBattleView() {
@@ -199,5 +234,9 @@ void InstallMapBattleView() {
     v.waitForKey = WaitForKey;
     v.layOutScreen = LayOutScreen;
     v.showPlanningIcon = ShowPlanningIcon;
+    v.beginComputerTurn = BeginComputerTurn;
+    v.readyComputerTurnButtons = ReadyComputerTurnButtons;
+    v.endComputerTurn = EndComputerTurn;
+    v.showShotCircle = ShowShotCircle;
     InstallBattleView(v);
 }

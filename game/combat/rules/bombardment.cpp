@@ -1,6 +1,5 @@
 #include "combat/rules/bombardment.h"
 
-#include "ai/rules/battlehotkeys.h" // keys served mid-bombardment, still to move
 #include "ai/rules/enemyqueries.h"
 #include "combat/rules/artilleryclasses.h"
 #include "combat/rules/combatflags.h"

@@ -1,6 +1,5 @@
 #include "combat/rules/rout.h"
 
-#include "ai/rules/battlehotkeys.h" // keys served mid-bombardment, still to move
 #include "ai/rules/enemyqueries.h"
 #include "battle/rules/forcestate.h"
 #include "battle/rules/turnrecorder.h"

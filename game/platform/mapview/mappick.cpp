@@ -1,5 +1,6 @@
 #include "platform/mapview/mappick.h"
 
+#include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
 #include "platform/filehelpers.h"

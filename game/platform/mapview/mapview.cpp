@@ -1,5 +1,6 @@
 #include "platform/mapview/mapview.h"
 
+#include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
@@ -15,7 +16,6 @@
 #include <cstring>
 
 int32_t gMapPane = 0;
-uint8_t gMapBusy = 0;
 int32_t gViewMode = 1;
 int16_t gZoom = kFullSizeZoom;
 int32_t gZoomScale = 65536;

@@ -15,9 +15,6 @@ extern int32_t gViewMode; // always 1
 extern int16_t gZoom;
 extern int32_t gZoomScale; // 1/65536
 extern int16_t gScrollStep;
-// 1 while the computer moves its units: the view ignores the pointer (no
-// picks, no mini-map clicks, no scrolling at the screen's edges).
-extern uint8_t gMapBusy;
 extern int16_t gViewOriginX, gViewOriginY; // the map hex at the pane's top left
 extern int16_t gViewColumns, gViewRows;    // whole hexes in view
 extern int16_t gMiniOriginX, gMiniOriginY; // top-left hex of the mini-map box

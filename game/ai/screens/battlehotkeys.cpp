@@ -1,8 +1,7 @@
-#include "ai/rules/battlehotkeys.h"
+#include "ai/screens/battlehotkeys.h"
 
 #include "combat/rules/messagedelay.h"
 #include "data/battlestate.h"
-#include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/preferences.h"
 #include "data/scenario.h"
@@ -125,11 +124,3 @@ void ServeBattleHotkeys() {
         break;
     }
 }
-
-void AiRefreshEveryTenUnits(int unit, int side, int mission) {
-    if (unit % 10 != 0) return;
-    view::ShowMissionPanel(side, mission);
-    view::Present();
-}
-
-void TraceStep(int) {}
