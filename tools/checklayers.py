@@ -53,7 +53,6 @@ RULES_FOLDER_RE = re.compile(r"game/[^/]+/rules/")
 # The screen's state the rules never read: the map cursor and the text panes
 # belong to the map view and the screens, which pass the hex and the choice.
 SCREEN_GLOBAL_RE = re.compile(r"\b(gCursorX|gCursorY|gCurrentPane|gTextColourTables)\b")
-ALLOWED_SCREEN_INCLUDES = os.path.join("tools", "rulesscreenincludes.txt")
 # The rules subsystems in the order they build on each other. Rules files
 # include each other across subsystems freely, but an include that reaches a
 # later subsystem and closes a circle of includes between rules files says,
@@ -143,28 +142,9 @@ def rule_breach(src, dst):
     return None
 
 
-def read_allowed_screen_includes(root):
-    """Returns {(rules file, header or screen global)} the rules may still
-    include or name, from the list of rules files not yet moved onto the
-    battle view."""
-    allowed = set()
-    path = os.path.join(root, ALLOWED_SCREEN_INCLUDES)
-    if not os.path.exists(path):
-        return allowed
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            line = line.split("#", 1)[0].strip()
-            if line:
-                src, dst = line.split()
-                allowed.add((src, dst))
-    return allowed
-
-
-def screen_breach(src, dst, allowed):
+def screen_breach(src, dst):
     """Returns why rules file src may not include dst, or None."""
     if is_test_code(src) or not RULES_FOLDER_RE.match(src) or not SCREEN_HEADER_RE.match(dst):
-        return None
-    if (src, dst) in allowed:
         return None
     return (f"includes {dst} from the rules, which show and wait through "
             f"data/battleview.h")
@@ -172,8 +152,6 @@ def screen_breach(src, dst, allowed):
 
 def check_includes(root, files):
     known = set(files)
-    allowed = read_allowed_screen_includes(root)
-    used = set()
     by_basename = {}
     for path in files:
         by_basename.setdefault(posixpath.basename(path), []).append(path)
@@ -184,11 +162,8 @@ def check_includes(root, files):
         rules = RULES_FOLDER_RE.match(src) and not is_test_code(src)
         for no, line in enumerate(read(root, src).splitlines(), 1):
             for name in (SCREEN_GLOBAL_RE.findall(line) if rules else ()):
-                if (src, name) in allowed:
-                    used.add((src, name))
-                else:
-                    problems.append((src, no, f"names {name}, the screen's state, in the rules;"
-                                     f" the screen passes what the rule needs"))
+                problems.append((src, no, f"names {name}, the screen's state, in the rules;"
+                                 f" the screen passes what the rule needs"))
             match = "include" in line and INCLUDE_RE.match(line)
             if not match:
                 continue
@@ -197,22 +172,15 @@ def check_includes(root, files):
             if dst:
                 if rules and RULES_MODULE_RE.match(dst):
                     rules_includes.append((src, no, dst, "//" in line))
-                why = rule_breach(src, dst) or screen_breach(src, dst, allowed)
+                why = rule_breach(src, dst) or screen_breach(src, dst)
                 if why:
                     problems.append((src, no, why))
-                if (src, dst) in allowed:
-                    used.add((src, dst))
                 continue
             beside = posixpath.normpath(posixpath.join(posixpath.dirname(src), name))
             hints = [beside] if beside in known else by_basename.get(posixpath.basename(name))
             if hints:
                 problems.append((src, no, f'unqualified include "{name}"; '
                                  f'write "{" or ".join(sorted(hints)[:3])}"'))
-    # An entry whose include is gone comes off the list, so it only shrinks.
-    for src, dst in sorted(allowed - used):
-        gone = f"names {dst}" if "/" not in dst else f"includes {dst}"
-        problems.append((ALLOWED_SCREEN_INCLUDES.replace(os.sep, "/"), 1,
-                         f"{src} no longer {gone}: take it off the list"))
     return problems + circle_breaches(rules_includes), len(sources)
 
 
