@@ -1,6 +1,5 @@
 #include "combat/rules/explosions.h"
 
-#include "ai/rules/aiservices.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
 #include "combat/rules/destruction.h"
@@ -280,21 +279,17 @@ void ChargeStrikes(int a, int weapon, int radius) {
 void ShowBlastCircle(int x, int y, int radius) {
     if (!gShowBlastCircles || radius <= 0) return;
     const bool winter = gScenario.season == 2 && gScenario.climate != 3;
-    gDrawBlastCircle = 1;
-    DrawShotCircle(x, y, radius, winter ? 13 : 11);
+    view::ShowShotCircle(x, y, radius, winter ? 13 : 11);
     view::RefreshPane(kViewScreenPane);
     view::Wait(1000);
-    gDrawBlastCircle = 0;
 }
 
 // The marker on a unit the blast hits.
 void MarkBlastedUnit(int unit) {
     if (gShowBlastCircles != 1 || gLoc[unit].hidden) return;
-    gDrawBlastCircle = 1;
-    DrawShotCircle(gLoc[unit].x, gLoc[unit].y, 0, 14);
+    view::ShowShotCircle(gLoc[unit].x, gLoc[unit].y, 0, 14);
     view::RefreshPane(kViewScreenPane);
     WaitMessageDelay();
-    gDrawBlastCircle = 0;
 }
 
 int WarheadBlastRadius(int warhead) {
