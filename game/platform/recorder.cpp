@@ -2,6 +2,15 @@
 
 namespace {
 RecorderService gRecorder;
+int gMuted = 0; // the RecorderMute scopes alive
+} // namespace
+
+RecorderMute::RecorderMute() {
+    ++gMuted;
+}
+
+RecorderMute::~RecorderMute() {
+    --gMuted;
 }
 
 void InstallRecorder(const RecorderService& service) {
@@ -17,10 +26,11 @@ bool RecorderTakesTexts() {
 }
 
 int32_t RecordEvent(int type, int32_t value) {
-    return gRecorder.recordEvent ? gRecorder.recordEvent(type, value) : 0;
+    return gRecorder.recordEvent && gMuted == 0 ? gRecorder.recordEvent(type, value) : 0;
 }
 
 void RecordEventValues(int type, std::initializer_list<int32_t> values) {
+    if (gMuted > 0) return;
     if (gRecorder.recordValues)
         gRecorder.recordValues(type, values.begin(), static_cast<int>(values.size()));
     else if (values.size() > 0)
@@ -29,5 +39,6 @@ void RecordEventValues(int type, std::initializer_list<int32_t> values) {
 
 void RecordShownText(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
                      const char* text) {
-    if (gRecorder.recordText && RecorderTakesTexts()) gRecorder.recordText(pane, x, y, table, text);
+    if (gRecorder.recordText && gMuted == 0 && RecorderTakesTexts())
+        gRecorder.recordText(pane, x, y, table, text);
 }
