@@ -62,9 +62,11 @@ long MillisecondsSince(std::chrono::steady_clock::time_point t) {
 }
 
 // The saved game's image into the file, whole or not at all: written
-// beside it first, then renamed over it.
+// beside it first, then renamed over it. With --recordings it holds the
+// turns' recordings for the replay, as a player's saved game does.
 bool WriteImage(const std::filesystem::path& file) {
-    const std::vector<uint8_t> image = GameFileImageOf(kSaveKindSavedGame, nullptr);
+    const SaveChunkList chunks = gRun.recordings ? SavedGameChunkList() : DefaultChunkList();
+    const std::vector<uint8_t> image = GameFileImageOf(kSaveKindSavedGame, &chunks);
     std::error_code ec;
     if (image.empty()) {
         gWriteError = "no room to build the game file " + file.string();
@@ -292,8 +294,9 @@ int RunHeadlessBattle(const HeadlessBattle& battle, HeadlessForces forces,
     if (const char* log = std::getenv("ZR_HEADLESS_LOG")) options.log = log;
     zr::SetBackend(zr::MakeScriptedBackend(options));
     InstallGameServices();
-    // Nobody watches a headless battle: the rules show and wait for nothing.
-    InstallSilentBattleView();
+    // Nobody watches a headless battle: the rules show and wait for nothing,
+    // unless it is asked to show them as the game does.
+    if (!gRun.shown) InstallSilentBattleView();
     gGameHooks.mainMenu = PlayHeadlessBattle;
     gShowIntro = 0;
     WinMain();

@@ -16,7 +16,6 @@ namespace {
 struct SilentState {
     int pane = kViewMessagePane;
     int ink = 10;
-    int shotSound = 0;
     int displayDelays = 1;
     int cursorHidden = 0;
 };
@@ -26,11 +25,21 @@ void SilentClearBattleScreen() {}
 void SilentClearActionIcon(int) {}
 void SilentStatusOnTopLine() {}
 
-void SilentClearMessages() {
-    gSilent.pane = kViewMessagePane;
+// While the surrender messages are recorded, their pane fills, refreshes
+// and waits are recorded with them, as the map view records them.
+bool Pacing() {
+    return gSilent.displayDelays != 0 && RecorderTakesTexts();
 }
 
-void SilentFillPane(int, int) {}
+void SilentFillPane(int pane, int colour) {
+    if (pane >= 0 && pane < 10 && RecorderTakesTexts())
+        RecordEventValues(kEventFill, {pane, colour});
+}
+
+void SilentClearMessages() {
+    SilentFillPane(kViewMessagePane, 0);
+    gSilent.pane = kViewMessagePane;
+}
 
 void SilentSetTextStyle(int pane, int ink, int) {
     if (pane != kViewKeep) gSilent.pane = pane;
@@ -49,9 +58,12 @@ void SilentShowText(int x, int y, const char* text) {
 
 void SilentContinueText(const char*) {}
 void SilentPlaceTextCursor(int, int) {}
-void SilentRefresh(int) {}
+void SilentRefresh(int pane) {
+    if (Pacing()) RecordEvent(kEventRefresh, pane < 0 ? gSilent.pane : pane);
+}
 
-int32_t SilentWait(int32_t) {
+int32_t SilentWait(int32_t ms) {
+    if (Pacing()) RecordEvent(kEventDelay, ms);
     return 0;
 }
 
@@ -67,23 +79,28 @@ int SilentSetCursorHidden(int hidden) {
     return before;
 }
 
-void SilentShowCursorHex(bool) {}
-void SilentShowHex(int, int) {}
-void SilentCentreMapOn(int, int, int, int) {}
+// A hex brought into view goes into the recording as the map view records
+// it (while the map is drawn at all): the replay brings the hex into view on
+// its own screen.
+void RecordShownHex(int x, int y, bool centre) {
+    if (gSilent.displayDelays != 0) RecordEventValues(kEventShowHex, {x, y, centre ? 1 : 0});
+}
+
+void SilentShowCursorHex(bool) {
+    RecordShownHex(gCursorX, gCursorY, false);
+}
+
+void SilentShowHex(int x, int y) {
+    RecordShownHex(x, y, false);
+}
+
+void SilentCentreMapOn(int x, int y, int, int) {
+    RecordShownHex(x, y, true);
+}
 void SilentDrawMiniMap(int) {}
 
-void SilentSetShotSound(int sound) {
-    gSilent.shotSound = sound;
-}
-
-// The replay shows a unit's action from its record, so the action is
-// recorded as the map view records it.
-void SilentAnimateUnitAction(int x0, int y0, int x1, int y1, int exact, int anim, int weapon) {
-    // With animations off the map view neither draws nor records it.
-    if (gPref[kPrefAnimations] == 0) return;
-    RecordEventValues(kEventUnitAction, {x0, y0, x1, y1, exact, anim, weapon, gSilent.shotSound});
-}
-
+void SilentSetShotSound(int) {}
+void SilentAnimateUnitAction(int, int, int, int, int, int, int) {}
 void SilentAnimateExplosionAtHex(int, int, int, int, int, int) {}
 void SilentPlaySound(int) {}
 void SilentShowSmoke() {}
@@ -211,7 +228,21 @@ bool BattleViewIsSilent() {
     return gSilentInstalled;
 }
 
+namespace {
+
+int gShotSound = 0; // the sound of the next shot, recorded with it (0: the weapon's)
+
+} // namespace
+
 namespace view {
+
+AnimatedOnly::AnimatedOnly() : shown_(gView), silenced_(gPref[kPrefAnimations] == 0) {
+    if (silenced_) gView = kSilentView;
+}
+
+AnimatedOnly::~AnimatedOnly() {
+    if (silenced_) gView = shown_;
+}
 
 void ClearBattleScreen() {
     gView.clearBattleScreen();
@@ -316,10 +347,15 @@ void DrawMiniMap(int side) {
 }
 
 void SetShotSound(int sound) {
+    gShotSound = sound;
     gView.setShotSound(sound);
 }
 
+// A unit's action goes into the recording whether or not animations show
+// it: the replay shows it as the replaying player's preferences say.
 void AnimateUnitAction(int x0, int y0, int x1, int y1, int exact, int anim, int weapon) {
+    RecordEventValues(kEventUnitAction, {x0, y0, x1, y1, exact, anim, weapon, gShotSound});
+    const RecorderMute mute;
     gView.animateUnitAction(x0, y0, x1, y1, exact, anim, weapon);
 }
 

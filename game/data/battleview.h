@@ -117,6 +117,21 @@ bool BattleViewIsSilent();
 // What the rules call: each goes to the installed view.
 namespace view {
 
+// What the rules show while one lives is an animation: it is drawn only
+// while the animations preference is on; with it off the rules show
+// through the silent view, so the turn's recording is the same either way.
+class AnimatedOnly {
+  public:
+    AnimatedOnly();
+    ~AnimatedOnly();
+    AnimatedOnly(const AnimatedOnly&) = delete;
+    AnimatedOnly& operator=(const AnimatedOnly&) = delete;
+
+  private:
+    BattleView shown_;
+    bool silenced_ = false;
+};
+
 void ClearBattleScreen();
 void ClearActionIcon(int pane);
 void StatusOnTopLine();

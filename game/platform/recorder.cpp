@@ -5,7 +5,16 @@
 namespace {
 RecorderService gRecorder;
 constexpr int kTextInkEntry = 9; // the entry of a colour table that glyph ink reads
+int gMuted = 0;                  // the RecorderMute scopes alive
 } // namespace
+
+RecorderMute::RecorderMute() {
+    ++gMuted;
+}
+
+RecorderMute::~RecorderMute() {
+    --gMuted;
+}
 
 void InstallRecorder(const RecorderService& service) {
     gRecorder = service;
@@ -20,10 +29,11 @@ bool RecorderTakesTexts() {
 }
 
 int32_t RecordEvent(int type, int32_t value) {
-    return gRecorder.recordEvent ? gRecorder.recordEvent(type, value) : 0;
+    return gRecorder.recordEvent && gMuted == 0 ? gRecorder.recordEvent(type, value) : 0;
 }
 
 void RecordEventValues(int type, std::initializer_list<int32_t> values) {
+    if (gMuted > 0) return;
     if (gRecorder.recordValues)
         gRecorder.recordValues(type, values.begin(), static_cast<int>(values.size()));
     else if (values.size() > 0)
@@ -32,6 +42,6 @@ void RecordEventValues(int type, std::initializer_list<int32_t> values) {
 
 void RecordShownText(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
                      const char* text) {
-    if (!gRecorder.recordText || !RecorderTakesTexts()) return;
+    if (!gRecorder.recordText || gMuted > 0 || !RecorderTakesTexts()) return;
     gRecorder.recordText(FindPaneIndex(pane), x, y, table ? table[kTextInkEntry] : 0, text);
 }

@@ -23,7 +23,8 @@ constexpr int kEventDelay = 10;     // a timed wait
 constexpr int kEventEffect = 11;    // the map centred on a unit's effect
 constexpr int kEventTable = 12;     // a global table (never recorded)
 constexpr int kEventSound = 13;     // a sound effect
-constexpr int kEventTypes = 14;
+constexpr int kEventShowHex = 14;   // a hex brought into view, or centred on
+constexpr int kEventTypes = 15;
 
 struct GfxPane;
 
@@ -53,3 +54,13 @@ void RecordEventValues(int type, std::initializer_list<int32_t> values);
 // recorder takes texts.
 void RecordShownText(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
                      const char* text);
+
+// While one lives, nothing is recorded: the battle view records what a rule
+// shows once, whichever view shows it, and mutes what the view draws for it.
+class RecorderMute {
+  public:
+    RecorderMute();
+    ~RecorderMute();
+    RecorderMute(const RecorderMute&) = delete;
+    RecorderMute& operator=(const RecorderMute&) = delete;
+};

@@ -259,8 +259,8 @@ int AiMoveRounds() {
             AiUnitRoundStep(u);
         }
         const int last = gAiPhase.lastActor;
-        if (gAiPhase.moved > 0 && last != 0 && gCompSide == 3 && gPref[kPrefAnimations] == 1 &&
-            IsUnitSlot(last)) {
+        if (gAiPhase.moved > 0 && last != 0 && gCompSide == 3 && IsUnitSlot(last)) {
+            const view::AnimatedOnly animated;
             view::CentreMapOn(gLoc[last].x, gLoc[last].y, 1, gViewSide);
             view::DrawMiniMap(2);
         }

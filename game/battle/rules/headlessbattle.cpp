@@ -225,8 +225,12 @@ std::string ParseHeadlessBattle(const std::vector<std::string>& args, HeadlessBa
     bool nations = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--check") {
-            b.check = true;
+        bool* flag = a == "--check"        ? &b.check
+                     : a == "--shown"      ? &b.shown
+                     : a == "--recordings" ? &b.recordings
+                                           : nullptr;
+        if (flag) {
+            *flag = true;
             continue;
         }
         if (i + 1 >= args.size()) return "the option " + a + " wants a value";

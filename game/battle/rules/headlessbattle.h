@@ -21,6 +21,12 @@ struct HeadlessBattle {
     std::string out = "headless.sav"; // the final game file
     bool check = false;               // state checker and save round trip at every step
     std::string reportShot;           // the battle report's frame as a PNG; empty: none
+    // The rules show and wait on the map view, as on screen, in place of the
+    // silent view (the waits run on the scripted back end's fake clock).
+    bool shown = false;
+    // The game files hold each side's recorded turn for the replay, as a
+    // player's saved game does.
+    bool recordings = false;
 };
 
 // What one side bought and lost, for the result table.
@@ -33,7 +39,7 @@ struct HeadlessSide {
 bool IsHeadlessBattleCommand(int argc, char** argv);
 // Reads the options after the program name; the error text, or empty.
 // --battle N0,N1 --missions M0,M1 --date M/YY --map WxH --length T --seed S
-// [--save-dir DIR] [--out FILE] [--report-shot FILE.png] [--check], or
+// [--save-dir DIR] [--out FILE] [--report-shot FILE.png] [--check] [--shown] [--recordings], or
 // --scenario SLOT in place of the new battle's options (--length T then
 // replaces its stored length).
 std::string ParseHeadlessBattle(const std::vector<std::string>& args, HeadlessBattle& b);

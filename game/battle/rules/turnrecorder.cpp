@@ -111,6 +111,10 @@ void RecordValues(int type, const int32_t* v, int count) {
         e.Put8(v[4]);
         for (int i = 5; i < 8; ++i)
             e.Put16(v[i]);
+    } else if (type == kEventShowHex && count >= 3) {
+        Event e(type);
+        for (int i = 0; i < 3; ++i)
+            e.Put16(v[i]);
     } else if (count >= 1) {
         RecordOne(type, v[0]);
     }

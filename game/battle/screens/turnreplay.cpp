@@ -96,6 +96,21 @@ void ReplayAnimation(Reader& r) {
     AnimateUnitAction(a, b, x, y, flag, f, weapon);
 }
 
+// A hex the recorded turn brought into view, shown on the replaying screen:
+// the map centred on it when asked or when it lies outside the view (or on
+// its edge), else the map drawn again as it stands. A hex off the map (a
+// cursor never placed) is shown from the map's nearest hex.
+void ShowRecordedHex(int x, int y, bool centre) {
+    x = std::clamp(x, 0, std::max(gMaxX - 1, 0));
+    y = std::clamp(y, 0, std::max(gMaxY - 1, 0));
+    const bool inside = gViewOriginX + 1 <= x && x < gViewOriginX + gViewColumns - 2 &&
+                        gViewOriginY + 1 <= y && y < gViewOriginY + gViewRows - 2;
+    if (centre || !inside)
+        CentreMapOn(x, y, 1, gViewingSide);
+    else
+        RedrawMap(1, gViewingSide);
+}
+
 // Performs one event; false when the replay must stop.
 bool ReplayOne(Reader& r, int type) {
     switch (type) {
@@ -147,6 +162,12 @@ bool ReplayOne(Reader& r, int type) {
         gViewOriginY = int16_t(vy);
         ClampViewOrigin();
         RedrawMap(1, gViewingSide);
+        break;
+    }
+    case kEventShowHex: {
+        const int x = r.I16(), y = r.I16(), centre = r.I16();
+        if (!r.ok) return false;
+        ShowRecordedHex(x, y, centre != 0);
         break;
     }
     case kEventFill: {

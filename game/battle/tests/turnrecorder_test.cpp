@@ -12,6 +12,7 @@
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "platform/mapmodel/mapobjects.h"
+#include "platform/mapview/mapview.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
@@ -253,9 +254,9 @@ TEST_F(TurnRecorder, AReplayStopsAtTheEndOrAtAnythingItCannotTrust) {
     {
         std::vector<uint8_t> b;
         sound(b);
-        Add32(b, 14);
+        Add32(b, kEventTypes);
         sound(b);
-        cases.push_back({"type 14 stops and skips to the end", b, 1, true});
+        cases.push_back({"a type past the table stops and skips to the end", b, 1, true});
     }
     {
         std::vector<uint8_t> b;
@@ -313,6 +314,30 @@ TEST_F(TurnRecorder, AReplayStopsAtTheEndOrAtAnythingItCannotTrust) {
         EXPECT_EQ(Tables(), before);
         EXPECT_EQ(gReplaying, 0);
     }
+}
+
+// A hex the turn brought into view is recorded as the hex, and the replay
+// brings it into view on its own screen; a hex off the map (a cursor never
+// placed) is shown from the map's nearest hex instead of ending the replay.
+TEST_F(TurnRecorder, ShownHexesAreRecordedAsHexesAndReplayEvenOffTheMap) {
+    Record();
+    gDisplayDelays = 1;
+    CentreMapOn(30, 20, 1, 0);
+    std::vector<uint8_t> expected;
+    Add32(expected, kEventShowHex);
+    for (int v : {30, 20, 1})
+        Add16(expected, v);
+    EXPECT_EQ(std::vector<uint8_t>(gRecBuffer[0], gRecBuffer[0] + gRecChannel[0].writePos),
+              expected);
+    std::vector<uint8_t> b = expected;
+    Add32(b, kEventShowHex);
+    for (int v : {500, -3, 0})
+        Add16(b, v);
+    Add32(b, kEventSound);
+    Add16(b, 5);
+    RawRecording(b);
+    EXPECT_EQ(ReplayEvents(0, 10), 3);
+    EXPECT_EQ(+gRecChannel[0].readPos, +gRecChannel[0].writePos);
 }
 
 TEST_F(TurnRecorder, RecordedWaitsAreHeldToFiveSeconds) {

@@ -252,7 +252,10 @@ void FireDueMission(int unit) {
         FireUnitWeapons(unit, rounds);
     }
     view::SetDisplayDelays(1);
-    if (fastArt && gPref[kPrefAnimations] != 0) PlayQueuedBursts(smoke);
+    if (fastArt) {
+        const view::AnimatedOnly animated;
+        PlayQueuedBursts(smoke);
+    }
 }
 
 // What the phase changes for its span and gives back however it ends.

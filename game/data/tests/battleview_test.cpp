@@ -70,17 +70,89 @@ TEST_F(SilentBattleView, WaitsForNothingAndLogsNoWait) {
     EXPECT_EQ(log.find("wait"), std::string::npos) << log;
 }
 
-TEST_F(SilentBattleView, RecordsAUnitsActionForTheReplayWhenAnimationsAreOn) {
+TEST_F(SilentBattleView, RecordsAUnitsActionForTheReplayWithAnimationsOnOrOff) {
     InstallRecorder(RecorderService{nullptr, RecordValues});
-    gPref[kPrefAnimations] = 1;
-    view::SetShotSound(9);
-    view::AnimateUnitAction(1, 2, 3, 4, 1, 1513, 7);
-    EXPECT_EQ(gRecorded, (std::vector<int32_t>{kEventUnitAction, 1, 2, 3, 4, 1, 1513, 7, 9}));
-    // With animations off the map view neither shows nor records it.
-    gRecorded.clear();
-    gPref[kPrefAnimations] = 0;
-    view::AnimateUnitAction(1, 2, 3, 4, 1, 1513, 7);
-    EXPECT_TRUE(gRecorded.empty());
+    for (int16_t animations : {1, 0}) {
+        gRecorded.clear();
+        gPref[kPrefAnimations] = animations;
+        view::SetShotSound(9);
+        view::AnimateUnitAction(1, 2, 3, 4, 1, 1513, 7);
+        EXPECT_EQ(gRecorded, (std::vector<int32_t>{kEventUnitAction, 1, 2, 3, 4, 1, 1513, 7, 9}))
+            << "animations " << animations;
+    }
+}
+
+// What the map view records of a rule's show, the silent view records too:
+// the hexes brought into view always, and while the surrender messages are
+// recorded their pane fills, refreshes and waits (these last two only with
+// the display delays on).
+struct RecordedShowCase {
+    const char* name;
+    bool takesTexts;
+    int displayDelays;
+    std::vector<int32_t> recorded;
+};
+
+TEST_F(SilentBattleView, RecordsWhatTheMapViewRecordsOfARulesShow) {
+    static bool takesTexts = false;
+    static std::vector<int32_t>* events = &gRecorded;
+    RecorderService recorder{[](int type, int32_t value) {
+                                 events->insert(events->end(), {type, value});
+                                 return 0;
+                             },
+                             RecordValues, nullptr, [] { return takesTexts; }};
+    InstallRecorder(recorder);
+    const RecordedShowCase cases[] = {
+        {"shown hexes",
+         false,
+         1,
+         {kEventShowHex, 5, 6, 0, kEventShowHex, 12, 7, 0, kEventShowHex, 8, 9, 1}},
+        {"surrender message",
+         true,
+         1,
+         {kEventShowHex,
+          5,
+          6,
+          0,
+          kEventShowHex,
+          12,
+          7,
+          0,
+          kEventShowHex,
+          8,
+          9,
+          1,
+          kEventFill,
+          3,
+          0,
+          kEventFill,
+          2,
+          5,
+          kEventRefresh,
+          3,
+          kEventRefresh,
+          4,
+          kEventDelay,
+          700}},
+        {"fast artillery", true, 0, {kEventFill, 3, 0, kEventFill, 2, 5}},
+    };
+    for (const RecordedShowCase& c : cases) {
+        InstallSilentBattleView();
+        gRecorded.clear();
+        takesTexts = c.takesTexts;
+        view::SetDisplayDelays(c.displayDelays);
+        view::ShowHex(5, 6);
+        view::PutCursorOn(12, 7);
+        view::ShowCursorHex();
+        view::CentreMapOn(8, 9, 1, 0);
+        view::ClearMessages();
+        view::FillPane(2, 5);
+        view::Refresh();
+        view::RefreshPane(4);
+        EXPECT_EQ(view::Wait(700), 0);
+        EXPECT_EQ(gRecorded, c.recorded) << c.name;
+    }
+    takesTexts = false;
 }
 
 TEST_F(SilentBattleView, PutsTheCursorOnTheHexTheDeploymentRulesRead) {

@@ -7,6 +7,7 @@
 #include "combat/rules/spotting.h"
 #include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/battleworkblock.h"
 #include "data/maprecords.h"
 #include "data/preferences.h"
@@ -212,10 +213,14 @@ int Move(int tx, int ty, int unit, int attempts, int spot, int force, int revers
         u.hullFacing = int16_t(DirectionBearing(w));
         AlignTurret(unit, unit);
     }
-    if (gPref[kPrefAnimations] == 1 && (gActiveSide != gCompSide || !gLoc[unit].hidden))
+    // The cursor follows a unit the moving side may see, shown step by step
+    // while animations are on.
+    if (gActiveSide != gCompSide || !gLoc[unit].hidden) {
+        const view::AnimatedOnly animated;
         PlaceObjectWithDelay(gActiveSide, unit, nx, ny);
-    else
+    } else {
         PlaceObject(unit, nx, ny);
+    }
     const int there = HexIndex(nx, ny);
     if (kind != kMoveAir) {
         if (CheckDemolitions(nx, ny, unit) && Stopped(unit)) ShowEffectMarkerAt(unit, nx, ny);

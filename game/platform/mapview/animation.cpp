@@ -409,10 +409,13 @@ int StartShotAnimation(int x0, int y0, int x1, int y1, int exact, int anim, int 
 }
 
 void AnimateUnitAction(int x0, int y0, int x1, int y1, int exact, int anim, int weapon) {
+    // Recorded whether or not animations show it: the replay shows it as the
+    // replaying player's preferences say, and a turn's recording does not
+    // hang on the recording player's.
+    RecordEventValues(kEventUnitAction, {x0, y0, x1, y1, exact, anim, weapon, gFireSound});
     if (!AnimationsOn()) return;
     int tx = 0, ty = 0;
     const int result = StartShotAnimation(x0, y0, x1, y1, exact, anim, weapon, &tx, &ty);
-    RecordEventValues(kEventUnitAction, {x0, y0, x1, y1, exact, anim, weapon, gFireSound});
     if (result == 2) {
         ClearAnimationQueue();
         RunAnimations(0);

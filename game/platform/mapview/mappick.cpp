@@ -11,6 +11,7 @@
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapview.h"
+#include "platform/recorder.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 
@@ -33,6 +34,8 @@ int UnitLimit() {
 // Keeps (x, y) in view with `margin` hexes to spare: a hex near the edge
 // moves the view two hexes, one outside it centres the view on it.
 void KeepInView(int x, int y, int margin, int redrawSide, int centreSide) {
+    RecordShownHex(x, y, false);
+    const RecorderMute mute;
     const bool inside = gViewOriginX + margin <= x &&
                         x < gViewOriginX + gViewColumns - 2 * margin &&
                         gViewOriginY + margin <= y && y < gViewOriginY + gViewRows - 2 * margin;

@@ -7,6 +7,7 @@
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/minimap.h"
+#include "platform/recorder.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -156,7 +157,13 @@ void ClampViewOrigin() {
         gViewOriginY = static_cast<int16_t>(gMaxY - gViewRows - 1);
 }
 
+void RecordShownHex(int x, int y, bool centre) {
+    if (gDisplayDelays != 0) RecordEventValues(kEventShowHex, {x, y, centre ? 1 : 0});
+}
+
 void CentreMapOn(int x, int y, int present, int side) {
+    RecordShownHex(x, y, true);
+    const RecorderMute mute;
     gViewOriginX = static_cast<int16_t>(x - gViewColumns / 2);
     gViewOriginY = static_cast<int16_t>(y - gViewRows / 2);
     ClampViewOrigin();

@@ -53,6 +53,11 @@ bool ViewHexToMap(int vx, int vy, int* hx, int* hy, int* sx, int* sy);
 void StackPoint(int sx, int sy, int k, int n, int* x, int* y);
 void SetViewSize(int width, int height);
 void ClampViewOrigin();
+// A hex brought into view, or centred on, goes into the turn's recording as
+// the hex (while the map is drawn at all): the replay brings it into view on
+// its own screen, whatever its size. The redraw that shows it is not
+// recorded apart, so the recording does not hang on this screen's origin.
+void RecordShownHex(int x, int y, bool centre);
 void CentreMapOn(int x, int y, int present, int side);
 // Moves the view; true when the origin changed. Pauses ScrollSpeed ms.
 bool ScrollView(int dx, int dy);
