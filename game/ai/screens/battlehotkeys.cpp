@@ -5,7 +5,7 @@
 #include "data/maprecords.h"
 #include "data/preferences.h"
 #include "data/scenario.h"
-#include "orders/rules/autodeploy.h"
+#include "orders/screens/mapfocus.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
@@ -28,7 +28,6 @@ BattleHotkeyScreens gBattleHotkeyScreens;
 
 namespace {
 
-constexpr int kPrefObjFlags = 1;
 constexpr int kPrefSound = 2;
 constexpr int kHighestDelay = 4;
 constexpr int kHighestZoom = 5;
@@ -105,12 +104,7 @@ void ServeBattleHotkeys() {
         Flip(gShowSmoke);
         break;
     case 'o':
-        // As the orders screens switch the flags: the map centred on the
-        // cursor's hex when they show, the hex kept in view when they go.
-        if (UpdateObjectiveFlags(1))
-            CentreMapOn(gCursorX, gCursorY, 1, gActiveSide);
-        else
-            view::ShowCursorHexOwnSide();
+        ToggleObjectiveFlags(1, 1);
         break;
     case 'z':
         SetZoom(gZoom >= kHighestZoom ? 0 : gZoom + 1);
