@@ -9,11 +9,12 @@
 
 namespace {
 
-// The selector button by position.
+// The selector button by position: its caption and its help name the list
+// a click on it shows.
 constexpr MenuButtonSpec kSelectorButtons[3] = {
     {200, "SAVED GAMES", 58, 348, "Switch to saved games"},
-    {8, "PBEM GAMES", 58, 348, "Switch to Tournament Scenarios"},
-    {9, "TOURNAMENTS", 58, 348, "Switch to saved games"},
+    {8, "PBEM GAMES", 58, 348, "Switch to PBEM games"},
+    {9, "TOURNAMENTS", 58, 348, "Switch to tournament scenarios"},
 };
 
 constexpr MenuButtonSpec kListModeButtons[] = {

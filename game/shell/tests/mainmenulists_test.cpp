@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 
 namespace {
@@ -48,6 +49,21 @@ TEST(MainMenuLists, TheSelectorCyclesSavedGamesPbemGamesTournaments) {
         EXPECT_EQ(Shows(m, 997), s.deleteId == 997) << s.press;
         EXPECT_EQ(Shows(m, 995), s.deleteId == 995) << s.press;
         EXPECT_TRUE(Shows(m, 999, "EXIT"));
+    }
+}
+
+// The selector's help names the list a click on it shows, not the one after.
+TEST(MainMenuLists, TheSelectorsHelpNamesTheListItShows) {
+    const std::map<int, std::string> names = {{kListSavedGames, "saved games"},
+                                              {kListPbemGames, "PBEM games"},
+                                              {kListTournaments, "tournament scenarios"}};
+    MainMenuLists m;
+    m.BeginRedraw();
+    for (int click = 0; click < 4; ++click) {
+        const MenuButtonSpec selector = m.Buttons().front();
+        Press(m, selector.id);
+        EXPECT_EQ(std::string(selector.help), "Switch to " + names.at(m.listKind))
+            << selector.caption;
     }
 }
 
