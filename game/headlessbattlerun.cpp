@@ -3,6 +3,7 @@
 #include "gameservices.h"
 
 #include "battle/rules/battleconditions.h"
+#include "battle/rules/battleleftovers.h"
 #include "battle/rules/battlepoints.h"
 #include "battle/rules/headlessbattle.h"
 #include "battle/rules/preparebattle.h"
@@ -133,6 +134,7 @@ void WatchCourse(const char* what, int value) {
 // battle's conditions, map, points and player 1's purchase, as a new
 // battle makes them; the driver goes on at player 2's purchase.
 void SetUpBattle() {
+    ResetBattleLeftovers();
     LoadGameIniSettings();
     SetBattleDefaultsFromSettings();
     SetRandomSeed(gRun.seed);
@@ -189,6 +191,7 @@ void SetUpBattle() {
 // playing both sides; the driver goes on at the scenario's phase. False
 // when the file does not load.
 bool SetUpScenario() {
+    ResetBattleLeftovers();
     LoadGameIniSettings();
     SetBattleDefaultsFromSettings();
     if (!LoadScenarioFile(gRun.scenario)) return false;

@@ -3,6 +3,7 @@
 #include "ai/rules/artilleryplan.h"
 #include "ai/rules/ordersphase.h"
 #include "battle/rules/battleend.h"
+#include "battle/rules/battleleftovers.h"
 #include "battle/rules/battlepoints.h"
 #include "battle/rules/computerdeployment.h"
 #include "battle/rules/endofturn.h"
@@ -353,8 +354,8 @@ void SaveAtPhase(int side, bool force) {
 
 void BattleDriver() {
     ClearActiveMenus();
+    ResetBattleLeftovers();
     gCamp = 0;
-    gGameAbandoned = 0;
     gEditorMode = 0;
     gScenario.campaignRunning = 0;
     gScenario.campaignMenLost[0] = gScenario.campaignMenLost[1] = 0;

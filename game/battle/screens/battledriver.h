@@ -11,7 +11,8 @@
 // deploys, 2 player 1 deploys, 3 player 1's turn, 4 player 2's turn, 5
 // ended, 8 and 9 a finished PBEM battle (its report only), 10 player 2
 // deploying in a game of two humans without passwords, 222 a tournament
-// scenario to be saved for its first exchange.
+// scenario to be saved for its first exchange. What an earlier battle left
+// behind is cleared first (ResetBattleLeftovers).
 void BattleDriver();
 // The PBEM checkpoint: writes the PBEM game file of gGameSlot with the
 // recorder's channels, the PBEM block and the security mode, refreshing the

@@ -23,6 +23,7 @@
 #include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 #include "purchase/rules/aipurchase.h"
+#include "purchase/rules/purchasestate.h"
 #include "purchase/screens/purchasemode.h"
 #include "purchase/screens/purchasescreen.h"
 #include "purchase/screens/unitlistpanel.h"
@@ -52,6 +53,9 @@ void ClearForNewBattle() {
     gWideRiver = 0;
     gBeach = 0;
     gMineBuy = 0;
+    // A nation's purchase script leaves its last garrison flag behind, which
+    // the new battle's first bought units would take.
+    ResetPurchaseState();
     for (int side = 0; side < 2; ++side)
         RemoveSideFormations(side);
     for (int side = 0; side < 2; ++side)

@@ -9,8 +9,8 @@
 // purchase screen without buying (the turn is then 100).
 bool NewBattle();
 // Clears what the last battle left before a new one is set up: the broken
-// forces, the goal hexes, the river and beach flags, the mine purchase and
-// both sides' formations and units.
+// forces, the goal hexes, the river and beach flags, the mine purchase, the
+// purchase scripts' switches and both sides' formations and units.
 void ClearForNewBattle();
 // One side's purchase: the headquarters and the purchase screen when
 // `byHand`, else the nation's script, with the bought force shown. Keeps

@@ -238,9 +238,28 @@ TEST_F(BattleDriverTest, AGameSavedInAnyPhaseReadsBackAndSavesTheSame) {
     EXPECT_EQ(FileOf(kSaveKindPbemGame), first);
 }
 
+// A battle left with EXIT GAME shows no report, and only a human's orders
+// phase clears that: the next battle, one the computer plays to its end,
+// still ends in its report.
+TEST_F(BattleDriverTest, TheComputersBattleAfterAnExitGameEndsInItsReport) {
+    std::string script;
+    for (int i = 0; i < 1500; ++i)
+        script += "move 1 1\n";
+    Start(script + "key Esc\npress #3\n");
+    MakeFixtureBattle();
+    gScenario.gameLength = 1;
+    gCompSide = 3;
+    gQuitBattle = 1; // the earlier battle was left with EXIT GAME
+    BattleDriver();
+    EXPECT_EQ(+gScenario.phase, 5);
+    EXPECT_EQ(+gQuitBattle, 0);
+    EXPECT_NE(Log().find("BATTLE REPORT"), std::string::npos);
+}
+
 // EXIT GAME in the orders phase outside PBEM leaves turn 99 without
-// abandoning the game: the battle ends, is scored and reported. A finished
-// PBEM battle only shows its report.
+// abandoning the game: the battle ends, is scored and reported, whatever an
+// earlier battle left behind (a confirmed abandon, its own EXIT GAME). A
+// finished PBEM battle only shows its report.
 struct LeftBattleCase {
     uint8_t phase, endPhase;
 };
@@ -255,6 +274,7 @@ TEST_P(LeftBattleTest, IsScoredOrShowsItsReport) {
     gScenario.phase = GetParam().phase;
     gScenario.turn = 99;
     gGameAbandoned = 1;
+    gQuitBattle = 1;
     BattleDriver();
     EXPECT_EQ(+gScenario.phase, +GetParam().endPhase);
     EXPECT_NE(Log().find("BATTLE REPORT"), std::string::npos);
