@@ -2,8 +2,7 @@
 // headless battle in a copy of the starter installation, as the command
 // runs them: both sides played by the computer on the scripted back end,
 // whose waits run on its fake clock. Each battle runs in a process of its
-// own, as the command does: a battle played after another in one process
-// does not start from the same state. Run with --benchmark_repetitions=3.
+// own, as the command does. Run with --benchmark_repetitions=3.
 //  - Twenty turns on 80 x 80 with the forces the purchase scripts buy at the
 //    default points, from the set-up to the battle report (target: 30 s).
 //  - A 160 x 200 battle of 500 units a side that starts in contact: the
