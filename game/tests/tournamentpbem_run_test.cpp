@@ -88,10 +88,10 @@ TEST(TournamentPbemRun, EachPlayerSetsAndProvesHisPasswordAndPlaysHisTurn) {
                 "press Password\n" + Typed(kPlayerTwoPassword) +
                 "press Continue\nawait TOURNAMENTS\npress EXIT\n",
             2);
+    EXPECT_EQ(two.log.find("INITIAL PASSWORD"), std::string::npos) << "player 2 is locked out";
     ASSERT_EQ(two.exitCode, 0) << two.errors;
     expectInOrder(two.log, {"battle enters phase 6 turn 0", "SECURITY MENU", "GB Player",
                             "A Password is Required!", "PASSWORD: ***", "battle phase 2 turn 0"});
-    EXPECT_EQ(two.log.find("INITIAL PASSWORD"), std::string::npos);
 
     // Player 1 proves his password at his turn 1 and ends it.
     const zrtest::RunResult three = run(std::string(kLoadPbemGame) + shot(kShots[2]) +
