@@ -83,26 +83,19 @@ void BuyForce(int side) {
     gEditorPurchase = 0;
 }
 
-// A line on the top line over the editor, shown at once.
-void PrintOnTopLine(const char* text) {
+// A line on the top line over the editor, left there for a second.
+void TellOnTopLine(const char* text) {
     GfxFill(gPaneTable[kTopLinePane], 15);
     gCurrentPane = kTopLinePane;
     PrintAt(8, 4, "%s", text);
     RefreshDisplay();
-}
-
-// A line on the top line, left there for a second.
-void TellOnTopLine(const char* text) {
-    PrintOnTopLine(text);
     WaitMs(1000);
     gCurrentPane = kScreenPane;
 }
 
 // DEPLOY and AUTO: a side without troops is told so and nothing changes.
-// AUTO says what the computer did before the deployment screen opens on it.
 void DeployForce(int side, bool computerFirst) {
-    const int units = CountUnits(side);
-    if (units < 1) {
+    if (CountUnits(side) < 1) {
         TellOnTopLine("You cannot deploy this player until you buy him some troops!");
         return;
     }
@@ -111,14 +104,7 @@ void DeployForce(int side, bool computerFirst) {
         SetUnitSideAndIcons(gUnit[unit].side, unit);
         UpdateUnitDamageIcon(int16_t(unit));
     }
-    if (computerFirst) {
-        AiDeploySide(side);
-        char text[96];
-        std::snprintf(text, sizeof text,
-                      "Computer deployed Player %d's %d unit%s - move any you wish", side + 1,
-                      units, units == 1 ? "" : "s");
-        TellOnTopLine(text);
-    }
+    if (computerFirst) AiDeploySide(side);
     DeploymentScreen(side);
     DrawBackground(0);
 }
@@ -277,14 +263,9 @@ void ActOnEditorCommand(ScenarioEditorState& s, int16_t id) {
         SetSideAlignment();
         break;
     }
-    case kEditorRandomMapId: {
+    case kEditorRandomMapId:
         GenerateRandomMap();
-        char text[96];
-        std::snprintf(text, sizeof text, "Random map of %d x %d hexes made - objectives cleared",
-                      int(gMaxX), int(gMaxY));
-        TellOnTopLine(text);
         break;
-    }
     case kEditorCustomMapId:
         gShowMapTexts = 1;
         gUrbanisation = -1;

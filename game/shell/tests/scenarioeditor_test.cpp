@@ -23,7 +23,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 namespace {
@@ -166,21 +165,6 @@ TEST_F(ScenarioEditor, DeployingASideWithoutTroopsIsRefused) {
             << "no deployment screen " << press;
         EXPECT_EQ(CountUnits(-1), 0);
     }
-}
-
-// RANDOM says it made a map, of what size, and that the generator's
-// objectives are gone.
-TEST_F(ScenarioEditor, RandomSaysWhatItMade) {
-    Run("press #1400\npress EXIT\n");
-    const std::string afterRandom = LogAfter("press #1400");
-    std::smatch said;
-    ASSERT_TRUE(
-        std::regex_search(afterRandom, said,
-                          std::regex("Random map of ([0-9]+) x ([0-9]+) hexes made - objectives "
-                                     "cleared")))
-        << afterRandom;
-    EXPECT_GT(std::stoi(said[1]), 0);
-    EXPECT_GT(std::stoi(said[2]), 0);
 }
 
 // Saving while a side a person plays has no units asks first: "n" keeps the
