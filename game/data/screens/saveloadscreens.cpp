@@ -185,7 +185,9 @@ void DrawSlotScreen(SlotScreen s, int page, int photoSet) {
     PresentBackBuffer();
 }
 
-// Asks for a title in the input pane; false when it came back empty.
+// Asks for a title in the input pane; false when it came back empty. An
+// empty title entered with Enter is said to have saved nothing; Esc leaves
+// quietly, as the player meant.
 bool EditTitle(const char* question, char* buffer) {
     SetTextInk(13);
     PrintAt(60, 70, "%s", question);
@@ -199,12 +201,28 @@ bool EditTitle(const char* question, char* buffer) {
     gCurrentPane = pane;
     SetTextInk(0);
     gLastKey = 0;
-    EditLineAt(pane, buffer, 0, kTitleLimit, 2, 1);
+    bool cancelled = false;
+    EditLineAt(pane, buffer, 0, kTitleLimit, 2, 1, &cancelled);
     SetTextInk(10);
     gCurrentPane = savedPane;
     CloseTempPane(pane);
     gLastKey = 0;
-    return buffer[0] != '\0';
+    if (buffer[0] != '\0') return true;
+    if (!cancelled)
+        ShowMessagePane(190, 41, 450, 55, "Nothing saved: the name was empty.\n", false, 2000);
+    return false;
+}
+
+// After a PBEM game is written: the file the player sends to his opponent
+// and the folder it is in, until a key or click.
+void TellPbemFileToSend(int slot) {
+    std::string relative;
+    if (!MakeGameFilePath(relative, kSaveKindPbemGame, slot)) return;
+    const std::filesystem::path file = GamePath(relative);
+    const std::string text = "PBEM game saved. Send the file " + file.filename().string() +
+                             " to your opponent. It is in the folder " +
+                             file.parent_path().string() + "  (press any key to continue..)";
+    ShowMessagePane(120, 41, 520, 55, text.c_str(), false);
 }
 
 // What choosing a slot does; true when the screen closes.
@@ -234,6 +252,7 @@ bool ChooseSlot(SlotScreen s, int slot, int& result) {
         std::memset(gSaveComment, 0, sizeof gSaveComment);
         std::snprintf(gSaveComment, sizeof gSaveComment, "%s", title);
         WriteSaveComment(slot, pbem);
+        if (pbem) TellPbemFileToSend(slot);
         return true;
     }
     case SlotScreen::SaveMap: {

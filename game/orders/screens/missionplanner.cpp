@@ -83,6 +83,8 @@ struct Planner {
     uint8_t cancelled[kMaxUnits] = {};
     bool redraw = true;
     int result = -1;
+    // What the last button did, on the message pane's second line.
+    char notice[64] = {};
 };
 
 bool IsBattleRunning() {
@@ -184,6 +186,7 @@ void Redraw(Planner& p) {
     const UnitRecord& u = gUnit[p.unit];
     PrintAt(16, 6, p.planner ? "Spotting unit is %s%d> %.15s" : "Firing unit is %s%d> %.15s",
             FormationLetters(u.formation), int(u.formPosition), u.name);
+    if (p.notice[0]) PrintAt(16, 22, "%s", p.notice);
     FillPaneRecorded(1, 0);
     CreateButtonMenu(&gMenu, 14, 395, 0, "");
     gMenu.pane = 1;
@@ -351,6 +354,18 @@ void CancelMission(Planner& p, int u) {
         ClearProgramme(u);
 }
 
+// The plotted mission said on the message pane: its kind, the unit without
+// its name's trailing blanks and the target hex.
+void SayPlotted(Planner& p, int u) {
+    const UnitRecord& r = gUnit[u];
+    int n = int(strnlen(r.name, sizeof r.name));
+    while (n > 0 && r.name[n - 1] == ' ')
+        --n;
+    std::snprintf(p.notice, sizeof p.notice, "%s mission plotted: %.*s at %d,%d",
+                  r.target == kOrderSmokeMission ? "Smoke" : "Fire", n, r.name, int(r.missionX),
+                  int(r.missionY));
+}
+
 // The row buttons of the lists: ids 1000..7999 for unit u = id % 1000 and
 // the zone buttons.
 void ActRowButton(Planner& p, int16_t id) {
@@ -407,12 +422,14 @@ void ActRowButton(Planner& p, int16_t id) {
     if (allowed) {
         const int same = gCursorX == p.startX[u] && gCursorY == p.startY[u] && !p.cancelled[u];
         PlotMission(u, p.unit, r.target, p.shownX, p.shownY, same);
+        SayPlotted(p, u);
     }
 }
 
 void Act(Planner& p, int16_t id) {
     // While a mission is shifted only the map and the panel's own buttons act.
     if (p.shifted >= 0 && ((id >= 11 && id <= 5999) || (id >= 7000 && id <= 9998))) return;
+    if (id > 1) p.notice[0] = '\0';
     ActPanelButton(p, id);
     ActRowButton(p, id);
     if (p.planner) ShowFireOrderMarkers();

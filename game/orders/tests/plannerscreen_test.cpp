@@ -1,5 +1,5 @@
 // The mission planner and its artillery list on the fixture map: a barrage
-// plotted before the battle, the rows and pages of the list, the time a
+// plotted before the battle and the message saying so, the rows and pages of the list, the time a
 // row shows, and the pick of an area-fire hex.
 #include "orders/screens/missionplanner.h"
 
@@ -92,6 +92,10 @@ TEST_F(PlannerScreen, ABarragePlottedBeforeTheBattleIsProgrammedForTheChosenTurn
     EXPECT_EQ(+programme[1 + 20 * 3 + 2], 12);
     EXPECT_EQ(+programme[1 + 20 * 3 + 3], 1);
     EXPECT_NE(Log().find("Bombardment Turn: 3"), std::string::npos);
+    // The plot answers on the message pane with the unit and its hex.
+    EXPECT_NE(Log().find("text 3 16 22 Fire mission plotted: Wespe 105mm at 33,12"),
+              std::string::npos)
+        << Log();
     const auto picture = zr::ReadPng(shot);
     ASSERT_TRUE(picture.has_value());
     zrtest::ExpectGoldenPicture(*picture, zrtest::SourceDir() /

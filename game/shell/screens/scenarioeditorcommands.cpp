@@ -42,6 +42,7 @@
 #include "shell/screens/setupcontrols.h"
 #include "shell/screens/shellscreens.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -82,15 +83,20 @@ void BuyForce(int side) {
     gEditorPurchase = 0;
 }
 
+// A line on the top line over the editor, left there for a second.
+void TellOnTopLine(const char* text) {
+    GfxFill(gPaneTable[kTopLinePane], 15);
+    gCurrentPane = kTopLinePane;
+    PrintAt(8, 4, "%s", text);
+    RefreshDisplay();
+    WaitMs(1000);
+    gCurrentPane = kScreenPane;
+}
+
 // DEPLOY and AUTO: a side without troops is told so and nothing changes.
 void DeployForce(int side, bool computerFirst) {
     if (CountUnits(side) < 1) {
-        GfxFill(gPaneTable[kTopLinePane], 15);
-        gCurrentPane = kTopLinePane;
-        PrintAt(8, 4, "You cannot deploy this player until you buy him some troops!");
-        RefreshDisplay();
-        WaitMs(1000);
-        gCurrentPane = kScreenPane;
+        TellOnTopLine("You cannot deploy this player until you buy him some troops!");
         return;
     }
     SetSideAlignment();
@@ -101,6 +107,27 @@ void DeployForce(int side, bool computerFirst) {
     if (computerFirst) AiDeploySide(side);
     DeploymentScreen(side);
     DrawBackground(0);
+}
+
+// A question in a message pane over the editor; true on y or Y.
+bool AskInMessagePane(const char* question) {
+    return std::tolower(ShowMessagePane(40, 41, 600, 57, question, true) & 0xFF) == 'y';
+}
+
+// Before a scenario is saved: a side a person plays (`humans`, bit 0 player
+// 1, bit 1 player 2) that has no units would start the battle with nothing,
+// so the player is asked first. True when the save goes ahead.
+bool HumanSidesReadyToSave(int humans) {
+    bool empty[2] = {};
+    for (int side = 0; side < 2; ++side)
+        empty[side] = (humans >> side & 1) && CountUnits(side) < 1;
+    if (!empty[0] && !empty[1]) return true;
+    char question[96];
+    std::snprintf(question, sizeof question, "%s no units! Save anyway (Y/N) ?",
+                  empty[0] && empty[1] ? "Players 1 and 2 have"
+                  : empty[0]           ? "Player 1 has"
+                                       : "Player 2 has");
+    return AskInMessagePane(question);
 }
 
 void GenerateRandomMap() {
@@ -261,11 +288,15 @@ void ActOnEditorCommand(ScenarioEditorState& s, int16_t id) {
         LoadScenario(s);
         break;
     case kEditorSaveId:
+        // The sides the computer does not play need units.
+        if (!HumanSidesReadyToSave(~s.play & 3)) break;
         PrepareScenarioSave();
         SaveScenarioScreen();
         DrawBackground(0);
         break;
     case kEditorTourneyId:
+        // Both players of a tournament are people.
+        if (!HumanSidesReadyToSave(3)) break;
         PrepareScenarioSave();
         TournamentSaveScreen();
         SetUnitSeenBytes(0);

@@ -46,7 +46,7 @@ int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const ch
     int32_t ox = 0, oy = 0;
     GetScreenOrigin(ox, oy);
     // The line breaks that end the game's messages are not printed.
-    char message[200];
+    char message[480]; // room for a message that names a file's folder
     std::snprintf(message, sizeof message, "%s", text ? text : "");
     std::size_t n = std::strlen(message);
     while (n > 0 && message[n - 1] == '\n')

@@ -1,6 +1,7 @@
 // The scenario editor on the scripted back end: what a fresh editor holds
 // after a battle, the terrain, visibility and map-side buttons, DEPLOY and
-// AUTO without troops, the location name, loading a scenario from the list
+// AUTO without troops, what RANDOM says, the question before saving
+// a side without units, the location name, loading a scenario from the list
 // and the backup written on EXIT.
 #include "shell/screens/scenarioeditor.h"
 
@@ -163,6 +164,37 @@ TEST_F(ScenarioEditor, DeployingASideWithoutTroopsIsRefused) {
         EXPECT_EQ(after.find("Quit the Deployment Menu"), std::string::npos)
             << "no deployment screen " << press;
         EXPECT_EQ(CountUnits(-1), 0);
+    }
+}
+
+// Saving while a side a person plays has no units asks first: "n" keeps the
+// editor, "y" goes on to the list. Player 2 is the computer's for a plain
+// scenario; a tournament's two players are both people (its button shows
+// once the map sides are locked).
+TEST_F(ScenarioEditor, SavingASideWithoutUnitsAsksFirst) {
+    struct Case {
+        const char* script;
+        const char* question;
+        const char* list; // the list that opens after the answer, "" none
+    } cases[] = {
+        {"press #1501\nkey n\n", "Player 1 has no units! Save anyway (Y/N) ?", ""},
+        {"press #1501\nkey y\npress EXIT\n", "Player 1 has no units! Save anyway (Y/N) ?",
+         " SCENARIO SAVE LIST"},
+        {"press Swap\npress #1906\nkey n\n", "Players 1 and 2 have no units! Save anyway (Y/N) ?",
+         ""},
+        {"press Swap\npress #1906\nkey y\npress EXIT\n",
+         "Players 1 and 2 have no units! Save anyway (Y/N) ?", " TOURNAMENT SCENARIO SAVE LIST"},
+    };
+    for (const Case& c : cases) {
+        Run(std::string(c.script) + "press EXIT\n");
+        const std::string log = Log();
+        const auto asked = log.find(c.question);
+        ASSERT_NE(asked, std::string::npos) << c.script << log;
+        const bool listed = log.find(" SAVE LIST", asked) != std::string::npos;
+        EXPECT_EQ(listed, c.list[0] != '\0') << c.script;
+        if (c.list[0]) {
+            EXPECT_NE(log.find(c.list, asked), std::string::npos) << c.script;
+        }
     }
 }
 

@@ -21,6 +21,7 @@
 #include "shell/screens/shellscreens.h"
 #include "shell/tests/shelltestsupport.h"
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -213,6 +214,32 @@ TEST_F(ShellScreens, ThePbemListEndsAtSlot249) {
     EXPECT_NE(log.find(" PBEM GAME LIST"), std::string::npos);
 }
 
+// A PBEM game written from the list names the file to send and its folder
+// and stays until the player has read it (the key after the title's Enter).
+TEST_F(ShellScreens, APbemSaveNamesTheFileToSendAndItsFolder) {
+    Start("press #5\nkey Enter\nkey Enter\n");
+    SaveGameScreen(1);
+    ASSERT_TRUE(std::filesystem::exists(dir_.path() / "PBEM Games/ZrEml003.dat")) << Log();
+    // The message's lines, drawn in a temporary pane after the title's Enter.
+    const std::string log = Log();
+    const auto entered = log.find("input key Enter");
+    ASSERT_NE(entered, std::string::npos) << log;
+    std::istringstream in(log.substr(entered, log.find("input key Enter", entered + 1) - entered));
+    std::string line, said;
+    while (std::getline(in, line)) {
+        int pane = 0, x = 0, y = 0, used = 0;
+        if (std::sscanf(line.c_str(), "text %d %d %d %n", &pane, &x, &y, &used) == 3 &&
+            pane >= 10 && used > 0)
+            said += (said.empty() ? "" : " ") + line.substr(std::size_t(used));
+    }
+    const std::string folder = (dir_.path() / "PBEM Games").string();
+    EXPECT_NE(said.find("PBEM game saved. Send the file ZrEml003.dat to your opponent. It is in "
+                        "the folder " +
+                        folder),
+              std::string::npos)
+        << said;
+}
+
 TEST_F(ShellScreens, ARefusedLoadKeepsItsMessageAndLogsWhy) {
     // The map list's third row (slot 2) is a text file; saved game 7 ends
     // inside its first chunk's header; saved game 9 is 21 bytes, an older
@@ -385,6 +412,25 @@ TEST_F(ShellScreens, ASaveThatCannotBeWrittenSaysSoAndKeepsTheListOpen) {
     EXPECT_NE(log.find(" SAVE GAME LIST", box), std::string::npos) << "the list is drawn again";
     EXPECT_TRUE(std::filesystem::is_directory(dir_.path() / "saved games/ZrSv003.dat/inside"));
     EXPECT_FALSE(std::filesystem::exists(dir_.path() / "saved games/ZrSv003.cmt"));
+}
+
+// A save given an empty name writes nothing and says why, once; Esc in the
+// name box leaves as quietly as the player meant. The list stays open.
+TEST_F(ShellScreens, AnEmptyNameSavesNothingAndSaysWhy) {
+    // Slot 10 is empty (the starter scenarios fill 1..9): its name box
+    // starts empty.
+    Start("press #12\nkey Enter\npress #12\nkey Esc\npress EXIT\n");
+    SaveScenarioScreen();
+    const std::string log = Log();
+    const std::string told = "Nothing saved: the name was empty.";
+    const auto at = log.find(told);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_LT(at, log.find("input key Esc")) << "said after Enter, not after Esc";
+    EXPECT_EQ(log.find(told, at + 1), std::string::npos) << log;
+    EXPECT_NE(log.find(" SCENARIO SAVE LIST", at), std::string::npos) << "the list stays";
+    ReadScenarioComment(10);
+    EXPECT_STREQ(gScenarioComment, "");
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "scenarios/zrscn010.dat"));
 }
 
 // A title of bytes the font cannot show (0xFF, control characters) shows as
