@@ -48,7 +48,8 @@ class PlatformBackend {
     // pause of an idle screen run on until input arrives, a sound ends or the
     // next window timer is due, up to IdlePauseMs (the SDL back end does):
     // idle meaning that for a moment (0.1 s) the game has not read NowMs,
-    // taken a message or sound event, or shown a new picture. Code that
+    // taken a message or sound event, or shown a new picture (new colours on
+    // the same pixels, as colour cycling gives, do not count). Code that
     // times something reads NowMs and so gets exact pauses.
     virtual uint32_t NowMs() = 0;
     virtual void SleepMs(uint32_t ms) = 0;

@@ -209,10 +209,13 @@ class SdlBackend final : public PlatformBackend {
         FitWindow();
         if (!texture_) return;
         // Idle screens present the same picture on every pass of their loop;
-        // it is converted and drawn only when it changed.
-        if (IsShown(pixels, pitch, palette)) return;
+        // it is converted and drawn only when it changed. A change of the
+        // colours alone is the water's colour cycling, run by its window
+        // timer: it leaves a waiting screen idle.
+        const bool samePixels = ShowsPixels(pixels, pitch);
+        if (samePixels && ShowsPalette(palette)) return;
         KeepShown(pixels, pitch, palette);
-        busy_ = true;
+        if (!samePixels) busy_ = true;
         uint32_t lut[256];
         for (int i = 0; i < 256; ++i)
             lut[i] = 0xFF000000u | (uint32_t(palette[i].r) << 16) | (uint32_t(palette[i].g) << 8) |
@@ -416,16 +419,18 @@ class SdlBackend final : public PlatformBackend {
         SDL_RenderPresent(renderer_);
     }
 
-    // Whether this frame and palette are the ones on screen.
-    bool IsShown(const uint8_t* pixels, int pitch, const PaletteEntry* palette) const {
+    // Whether this frame's pixels, and this palette, are the ones on screen.
+    bool ShowsPixels(const uint8_t* pixels, int pitch) const {
         const std::size_t w = static_cast<std::size_t>(frameW_);
         if (shownPixels_.size() != w * static_cast<std::size_t>(frameH_)) return false;
-        if (std::memcmp(shownPalette_.data(), palette, sizeof shownPalette_) != 0) return false;
         for (int y = 0; y < frameH_; ++y) {
             const uint8_t* row = pixels + std::ptrdiff_t(y) * pitch;
             if (std::memcmp(shownPixels_.data() + y * w, row, w) != 0) return false;
         }
         return true;
+    }
+    bool ShowsPalette(const PaletteEntry* palette) const {
+        return std::memcmp(shownPalette_.data(), palette, sizeof shownPalette_) == 0;
     }
 
     void KeepShown(const uint8_t* pixels, int pitch, const PaletteEntry* palette) {
