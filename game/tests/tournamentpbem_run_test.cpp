@@ -72,12 +72,14 @@ class TournamentPbemRun : public testing::Test {
     }
     // Player 1 starts the tournament of `row` (the list button's id), sets
     // his password on the security menu and saves the PBEM game of slot 1
-    // under the name offered; the main menu shows the tournaments again.
+    // under the name offered, closing the note of the file to send; the main
+    // menu shows the tournaments again.
     zrtest::RunResult StartTournament(const char* row, const std::string& shot) const {
-        return Run(std::string("press SAVED GAMES\npress PBEM GAMES\npress TOURNAMENTS\npress ") +
-                       row + "\npress START\npress Password\n" + Typed(kPlayerOnePassword) + shot +
-                       "press Continue\npress #3\nkey Enter\nawait SAVED GAMES\npress EXIT\n",
-                   1);
+        return Run(
+            std::string("press SAVED GAMES\npress PBEM GAMES\npress TOURNAMENTS\npress ") + row +
+                "\npress START\npress Password\n" + Typed(kPlayerOnePassword) + shot +
+                "press Continue\npress #3\nkey Enter\nkey Space\nawait SAVED GAMES\npress EXIT\n",
+            1);
     }
 };
 
