@@ -95,7 +95,9 @@ void FaceEnemyEdge(int unit) {
     const int px = EdgeColumn(1 - side);
     const int py = at.y + Random(3) - Random(3);
     const int direction = HexDirectionSet(nullptr, at.x, at.y, px, py);
-    const int angle = BearingBetweenHexes(at.x, at.y, px, py) + 17;
+    // Bearings are stored as 0..359: a point just above due east gives
+    // more than 342 before the turn of 17 degrees.
+    const int angle = WrapBearing(BearingBetweenHexes(at.x, at.y, px, py) + 17);
     if (u.speed > 0) {
         at.dir[0] = int16_t(direction);
         u.hullFacing = int16_t(angle);

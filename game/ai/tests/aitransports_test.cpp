@@ -114,6 +114,24 @@ INSTANTIATE_TEST_SUITE_P(
                      true}),
     CaseName<WithdrawCase>);
 
+// The point faced lies one row above due east, a bearing just under 360:
+// the turn of 17 degrees wraps past east instead of storing 370-odd, which
+// the saved game's 0..359 cannot hold.
+TEST_F(Transports, TheFacingTowardsTheEnemyEdgeWrapsPastEast) {
+    gScenario.turn = 19;
+    const int truck = Truck(20, 10, 10);
+    Squad(1, 1, 20, 20);
+    gPref[kPrefAnimations] = 0;
+    {
+        DrawScript draws({{3, 1}, {3, 1}, {2, 0}, {3, 0}, {3, 1}});
+        AiWithdrawEmptyTransport(truck, false);
+    }
+    for (const int facing : {int(gUnit[truck].hullFacing), int(gUnit[truck].turretFacing)}) {
+        EXPECT_GE(facing, 0);
+        EXPECT_LT(facing, 17);
+    }
+}
+
 // Pressed with the enemy 5 hexes away and more than 8 points left: the
 // truck, facing west, backs off one hex east, behind smoke (a draw for each
 // of three hexes) when Random(99) is above 70.
