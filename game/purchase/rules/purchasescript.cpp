@@ -33,8 +33,10 @@ void PurchaseScript::Run(const std::function<void(PurchaseScript&)>& opening,
     if (!profile_.smallForceBeforeHq) smallForceDraw();
     int cap = kMaxUnitsPerSide;
     if (!profile_.fixedUnitCap && Assaulting()) {
-        if (gWideRiver == 1) cap = 400;
+        // A river crossing's 400 holds also when the assault starts from
+        // a beach.
         if (gBeach == 1) cap = 350;
+        if (gWideRiver == 1) cap = 400;
     }
     opening(*this);
     for (round_ = 0;; ++round_) {

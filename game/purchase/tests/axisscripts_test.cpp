@@ -185,6 +185,31 @@ TEST_F(AxisScriptTest, RomaniaCapIs500UnitsAlsoInABeachAssault) {
     }
 }
 
+TEST_F(AxisScriptTest, ARiverCrossingFromTheBeachCapsTheRoundsAt400Units) {
+    // Every slot holds ten one-point infantry. The formation buy refuses
+    // units beyond 350 in a beach landing, so the rounds stop early only
+    // when the cap is 350: on a beach alone, not when the assault also
+    // crosses a river, where the cap is 400.
+    AddUnit(2, 1, 1);
+    for (int slot = 0; slot < 300; ++slot)
+        AddFormation(slot, 1, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
+    Install(19);
+    struct Case {
+        int river;
+        bool toRoundLimit;
+    } cases[] = {{0, false}, {1, true}};
+    for (const Case& c : cases) {
+        ClearBattleState();
+        gBeach = 1;
+        gWideRiver = static_cast<uint8_t>(c.river);
+        SetBattle(43, 6, 0, 3);
+        Run(19, 11, 5000);
+        EXPECT_GE(CountUnits(0), 350) << c.river;
+        EXPECT_LE(CountUnits(0), 370) << c.river;
+        EXPECT_EQ(LastRound() == 100, c.toRoundLimit) << c.river;
+    }
+}
+
 // The first draw of a German purchase: above 33 against a western enemy,
 // the special count starts at 10.
 bool SpecialCountStartsAt10(uint32_t seed) {
