@@ -4,10 +4,12 @@
 
 #include <cstddef>
 
+long double ExactTimes(int value, double fraction) {
+    return static_cast<long double>(value) * static_cast<long double>(fraction);
+}
+
 int TimesFraction(int value, double fraction) {
-    const long double product =
-        static_cast<long double>(value) * static_cast<long double>(fraction);
-    return static_cast<int>(product);
+    return static_cast<int>(ExactTimes(value, fraction));
 }
 
 // A heavy howitzer shell's worth of high explosive: an artillery-class

@@ -9,6 +9,9 @@
 // product formed at extended precision (exact for the values the rules use),
 // then truncated toward zero: 10 x 0.6 gives 5, 100 x 1.1 gives 110.
 int TimesFraction(int value, double fraction);
+// The same product before truncation, for the rules that compare it with a
+// count: 10 x 0.15 is 1.5, which exceeds 1 where its truncation does not.
+long double ExactTimes(int value, double fraction);
 
 // True for an index of the weapon cache (0..499).
 inline bool IsWeaponIndex(int weapon) {

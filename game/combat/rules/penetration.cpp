@@ -81,7 +81,7 @@ int HeKill(const WeaponRecord& w, const Reach& k, int range) {
         n = 0;
     else if (die == 6)
         n -= 1;
-    if (w.weaponClass == kClusterBomb && TimesFraction(p, 0.15) > n && Random(99) > 60)
+    if (w.weaponClass == kClusterBomb && ExactTimes(p, 0.15) > n && Random(99) > 60)
         n = TimesFraction(p, 0.15);
     return n;
 }

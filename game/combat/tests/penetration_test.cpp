@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kMediumTank = 13;
+constexpr int kClusterBombClass = 14;
 
 class Penetration : public CombatTest {};
 
@@ -90,6 +91,14 @@ TEST_F(Penetration, RolledPenetrationOfOneHit) {
     {
         zrtest::DrawScript script({{9, 5}, {9, 5}, {9, 5}, {6, 0}, {3, 1}});
         EXPECT_EQ(KillChanceAtRange(gun, 10, kAmmoHe), 17 / 3 + 2);
+    }
+    {
+        // A cluster bomb of HE 10: 10 x 0.15 is 1.5, above the mean of 1, so
+        // the Random(99) is drawn (above 60: the bomblets' 1 stands).
+        const int cluster = Weapon(2, kClusterBombClass, 30, 20, 1);
+        gWeaponCache[cluster].pen[kAmmoHe] = 10;
+        zrtest::DrawScript script({{10, 1}, {10, 0}, {10, 0}, {6, 1}, {99, 70}});
+        EXPECT_EQ(KillChanceAtRange(cluster, 10, kAmmoHe), 1);
     }
     EXPECT_EQ(KillChanceAtRange(500, 10, kAmmoAp), 0);
     EXPECT_EQ(KillChanceAtRange(gun, 10, 7), 0);
