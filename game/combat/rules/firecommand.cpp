@@ -402,7 +402,6 @@ int FireWeapons(int firer, int shots) {
             hexOrder = true;
         }
         gRoundSpent = 0;
-        const int surveyed = s;
         if (IsBombingAircraftClass(f.unitClass)) {
             while (s < kWeaponSlots && f.ammo[s][kAmmoHe] == 0)
                 ++s;
@@ -412,7 +411,10 @@ int FireWeapons(int firer, int shots) {
             if (s >= kWeaponSlots) break;
         }
         w = &WeaponRecordOf(f.weapon[s]);
-        int n = s == surveyed ? v.shots[s] : 0;
+        // The slot fired has the shots the survey gave it, also when it was
+        // reached by skipping a missile or an empty bomb bay (none when the
+        // survey found it unusable).
+        int n = v.shots[s];
         if (IsBombingAircraftClass(f.unitClass)) n = 9;
         if (f.target == kOrderSmokeMission || f.target == kOrderDirectSmoke)
             n = std::max(f.rateOfFire - 2, 2);

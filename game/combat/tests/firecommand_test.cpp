@@ -177,6 +177,28 @@ TEST_F(FireCommandTest, ComputerFireMarksASpentFirerDone) {
     }
 }
 
+TEST_F(FireCommandTest, AMissileSkippedAtAnAssaultBoatLeavesTheNextSlotItsShots) {
+    // A missile is not fired at an assault boat: the slot after it fires
+    // with the shots the survey gave it, as it would alone in slot 0.
+    const int missile = Weapon(9, 13, 10, 8, 3);
+    struct Case {
+        const char* name;
+        bool missileFirst;
+    } cases[] = {{"a rifle alone", false}, {"a rifle behind a missile", true}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        gUnit[d.enemy].unitClass = 42;
+        gUnit[d.enemy].motorised = 1;
+        const int rifleSlot = c.missileFirst ? 1 : 0;
+        if (c.missileFirst) Arm(d.squad, 0, missile, 0, 0, 0, 2);
+        Arm(d.squad, rifleSlot, d.rifle, 10);
+        FireUnitWeapons(d.squad, -1);
+        EXPECT_EQ(+gFiredThisOrder, 1) << c.name;
+        EXPECT_TRUE(Printed("Hit Chance")) << c.name;
+    }
+}
+
 TEST_F(FireCommandTest, AnOffMapFirerAlwaysHasShots) {
     gUnit[d.squad].ammo[0][kAmmoHe] = 0;
     gUnit[d.squad].offMapNow = 1;
