@@ -13,7 +13,6 @@
 #include "orders/rules/loadpairing.h"
 #include "orders/rules/unitlistpaging.h"
 #include "orders/screens/hqtexts.h"
-#include "orders/screens/unittypepage.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
@@ -30,6 +29,7 @@
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
+#include "shell/screens/oobunitinfo.h"
 #include "shell/screens/shellscreens.h"
 
 #include <cstdio>
@@ -297,19 +297,6 @@ void Rename(char* name, const char* label) {
     gCurrentPane = savedPane;
 }
 
-void ShowTypePage(const InfoState& s) {
-    const UnitRecord& u = gUnit[s.unit];
-    const UnitTemplate* t = TemplateAt(u.templateSlot);
-    const int number = t ? int(t->key - 1000 * u.nation) : u.oobType;
-    const int16_t before = gOobNation;
-    if (!LoadNationOob(u.nation)) return;
-    ClearScreen(0);
-    WeaponEncyclopaediaPage(number, -1, 0);
-    PresentBackBuffer();
-    WaitForKeyOrClick();
-    if (before >= 0) LoadNationOob(before);
-}
-
 void Act(InfoState& s, int16_t id) {
     if (id < 0) return;
     s.redraw = true;
@@ -329,7 +316,7 @@ void Act(InfoState& s, int16_t id) {
         u.fireEnabled[id - kSlotBase] = !u.fireEnabled[id - kSlotBase];
         break;
     case kInformationId:
-        ShowTypePage(s);
+        ShowBattleUnitOobInfo(s.unit);
         break;
     case kDischargersId:
         u.reactionSwitch = !u.reactionSwitch;

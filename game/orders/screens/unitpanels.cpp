@@ -337,15 +337,7 @@ void ShowUnitQuickData(int unit) {
     RefreshDisplay();
     const int key = WaitForQuickDataKey();
     ClearMouseClicks();
-    if (key == 'i' || key == 'I') {
-        const UnitRecord& u = gUnit[unit];
-        const UnitTemplate* t = TemplateAt(u.templateSlot);
-        const int before = gOobNation;
-        if (t && LoadNationOob(u.nation)) {
-            ShowOobUnitInfo(t->key - u.nation * 1000, u.nation);
-            if (before >= 0) LoadNationOob(before);
-        }
-    }
+    if (key == 'i' || key == 'I') ShowBattleUnitOobInfo(unit);
     gLastKey = 0;
     gCurrentPane = kMessagePane;
     ShowCursorHexOwnSide();

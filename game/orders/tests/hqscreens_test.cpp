@@ -8,6 +8,7 @@
 #include "data/formation.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
+#include "data/oobcache.h"
 #include "data/scenario.h"
 #include "data/stateservices.h"
 #include "data/unitrecord.h"
@@ -131,6 +132,24 @@ TEST_F(HqScreens, MenuShowsTheForceAndTogglesControl) {
     ASSERT_TRUE(picture.has_value());
     zrtest::ExpectGoldenPicture(*picture,
                                 zrtest::SourceDir() / "game/orders/tests/golden/hqmenu.png");
+}
+
+// The Information button opens the full order-of-battle page of the unit's
+// type, the one the buy list and the encyclopaedia show, and the unit
+// information screen comes back after a key.
+TEST_F(HqScreens, InformationShowsTheUnitsFullTypePage) {
+    Begin("press #25\nkey Esc\npress #9999\n");
+    GermanForce();
+    const int tank = gForm[2].designatedHq;
+    gUnit[tank].nation = 16;
+    gUnit[tank].templateSlot = -1;
+    gUnit[tank].oobType = 1;
+    UnitInfoScreen(tank);
+    const std::string page = LogAfter("press #25");
+    // The full page's ammunition table and the type's description.
+    EXPECT_NE(page.find("Ammo loadout:"), std::string::npos) << page;
+    EXPECT_NE(page.find("text 6 0 0 Schuetzengruppe"), std::string::npos) << page;
+    EXPECT_NE(LogAfter("key Esc").find("button 9999"), std::string::npos);
 }
 
 // 26 units of one formation in the last slots of the table, 999 included:

@@ -4,6 +4,7 @@
 #include "common/oobfile.h"
 #include "data/oobcache.h"
 #include "data/unitclass.h"
+#include "data/unitrecord.h"
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
@@ -264,4 +265,17 @@ void ShowOobUnitInfo(int unit, int nation) {
     gStatusHexInfo = 1;
     gFixedPitch = 0;
     ClearActiveMenus();
+}
+
+void ShowBattleUnitOobInfo(int slot) {
+    if (slot < 0 || slot >= kMaxUnits) return;
+    const UnitRecord& u = gUnit[slot];
+    // The type's number in its nation's order of battle: the template's key
+    // less the nation's thousands, or the unit's own type when it has none.
+    const UnitTemplate* t = TemplateAt(u.templateSlot);
+    const int number = t ? int(t->key - 1000 * u.nation) : u.oobType;
+    const int before = gOobNation;
+    if (!LoadNationOob(u.nation)) return;
+    ShowOobUnitInfo(number, u.nation);
+    if (before >= 0) LoadNationOob(before);
 }
