@@ -1,10 +1,13 @@
 #include "purchase/rules/aipurchase.h"
 
+#include "battle/rules/forcestate.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
+#include "platform/entry.h"
 #include "platform/settings.h"
 #include "purchase/rules/artillerylimit.h"
 #include "purchase/rules/formationbuy.h"
@@ -72,6 +75,11 @@ PurchaseScriptFunction PurchaseScriptOf(int nation) {
 
 void AiPurchase(int side) {
     side &= 1;
+    // The side buys as the active side, under the hourglass, and starts its
+    // force unbroken.
+    gActiveSide = int16_t(side);
+    SetMouseCursor(kCursorHourglass);
+    gForceBroken[side] = 0;
     if (ComputerControlled(side) && gAIAdjustPercent > 0) {
         volatile float factor = static_cast<float>(gAIAdjustPercent) * 0.01f;
         volatile float v = static_cast<float>(gAllowed) * factor;

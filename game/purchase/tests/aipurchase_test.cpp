@@ -1,5 +1,7 @@
 // The computer purchase: the budget scaling, the script table and the
 // scripts' buy sequences, traced through the purchase trace hook.
+#include "battle/rules/forcestate.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/purchasetables.h"
@@ -23,6 +25,21 @@ class AiPurchaseTest : public ScriptTraceTest {
         ScriptTraceTest::Run(nation, gScenario.nation[side ^ 1], points, 1234, side);
     }
 };
+
+TEST_F(AiPurchaseTest, TheBuyingSideBecomesActiveAndUnbroken) {
+    // A side broken in the last battle of a campaign buys afresh whole.
+    gScenario.nation[0] = 16;
+    for (int side : {1, 0}) {
+        gActiveSide = int16_t(side ^ 1);
+        gForceBroken[side] = 1;
+        gForceBroken[side ^ 1] = 1;
+        Run(3, side, 1000);
+        EXPECT_EQ(gActiveSide, side);
+        EXPECT_EQ(+gForceBroken[side], 0) << side;
+        EXPECT_EQ(+gForceBroken[side ^ 1], 1) << side;
+    }
+    gForceBroken[0] = gForceBroken[1] = 0;
+}
 
 TEST_F(AiPurchaseTest, PointsAreScaledForTheComputerOnly) {
     gScenario.nation[1] = 16;
