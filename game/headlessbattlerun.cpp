@@ -139,7 +139,10 @@ void SetUpBattle() {
     SetBattleDefaultsFromSettings();
     SetRandomSeed(gRun.seed);
     ClearForNewBattle();
+    // The roll is made also when the command names the visibility, so that
+    // the later draws are those of the same seed's rolled battle.
     RollVisibility();
+    if (gRun.visibility > 0) gScenario.visibility = uint8_t(gRun.visibility);
     gMaxX = int16_t(gRun.width);
     gMaxY = int16_t(gRun.height);
     gScenario.month = uint8_t(gRun.month);
@@ -229,6 +232,7 @@ void PlayHeadlessBattle() {
     SetBattleCourseWatcher(gOuterWatcher);
     std::printf("%s", HeadlessResultTable(gSides).c_str());
     std::printf("%-22s %20d\n", "Turns played", gLastTurnShown);
+    std::printf("%-22s %20d\n", "Visibility", int(gScenario.visibility));
     std::printf("%s\n", HeadlessTimeLine(gTurnMs).c_str());
     // A loop that had to be stopped by its cap is a fault to look into.
     for (const std::string& routine : LoopCapsReached())

@@ -58,11 +58,20 @@ void PrintTo(const SweepBattle& b, std::ostream* os) {
     *os << BattleName(b);
 }
 
+// Each of the three seeds plays at its own visibility, low, middle and
+// high, so that the sweep meets the purchases and the spotting of all three
+// (a seed alone rolls the same visibility for every pairing).
+int VisibilityOfSeed(int seed) {
+    constexpr int kVisibility[] = {5, 20, 60};
+    return kVisibility[(seed - 1) % 3];
+}
+
 std::string BattleOptions(const SweepBattle& b) {
     return "--battle " + std::to_string(b.nation0) + "," + std::to_string(b.nation1) +
            " --missions " + b.missions.options + " --date 6/44 --map " +
            std::to_string(b.map.width) + "x" + std::to_string(b.map.height) + " --length " +
-           std::to_string(b.map.length) + " --seed " + std::to_string(b.seed) + " --check";
+           std::to_string(b.map.length) + " --seed " + std::to_string(b.seed) + " --visibility " +
+           std::to_string(VisibilityOfSeed(b.seed)) + " --check";
 }
 
 // Everything both sides lost by the result table's rows of losses.

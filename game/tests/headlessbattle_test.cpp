@@ -43,6 +43,23 @@ TEST(HeadlessBattle, GameFilesAfterEveryTurnGoToTheFolder) {
     EXPECT_TRUE(std::filesystem::exists(game.folder.path() / "headless.sav"));
 }
 
+// The visibility named on the command line is the battle's, whatever the
+// seed rolls; without it the seed's roll stands (seed 2 rolls 1 hex).
+TEST(HeadlessBattle, TheVisibilityIsTheCommandsOrTheRolledOne) {
+    zrtest::InstallationCopy game;
+    struct Case {
+        const char* options;
+        const char* line;
+    } cases[] = {
+        {" --seed 2 --length 1 --visibility 45", "Visibility                               45"},
+        {" --seed 2 --length 1", "Visibility                                1"}};
+    for (const Case& c : cases) {
+        const BattleRun r = RunBattle(game, std::string(kBattle) + c.options);
+        ASSERT_EQ(r.exitCode, 0) << r.errors;
+        EXPECT_NE(r.out.find(std::string(c.line) + "\n"), std::string::npos) << r.out;
+    }
+}
+
 struct BadInput {
     const char* name;
     const char* options;
@@ -82,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "unknown mission \"Retreat\""},
         BadInput{"AmbiguousMission", "--battle USA,Germany --missions A,De",
                  "ambiguous mission \"De\" (Delay and Defend)"},
+        BadInput{"NoVisibility", "--battle USA,Germany --visibility 0",
+                 "--visibility wants a number of hexes, 1..99"},
+        BadInput{"VisibilityPastTheArrows", "--battle USA,Germany --visibility 100",
+                 "--visibility wants a number of hexes, 1..99"},
         BadInput{"MissingSaveFolder", "--battle USA,Germany --save-dir nowhere",
                  "the folder nowhere does not exist"}),
     [](const auto& info) { return info.param.name; });

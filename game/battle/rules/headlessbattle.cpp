@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kMinMapWidth = 20, kMaxMapWidth = 160, kMinMapHeight = 20, kMaxMapHeight = 200;
 constexpr long kLastScenarioSlot = 999;
+constexpr long kMostVisibility = 99; // as far as the set-up screen's arrows go
 constexpr const char* kMissionNames[4] = {"Assault", "Advance", "Delay", "Defend"};
 
 std::string Lower(std::string s) {
@@ -129,6 +130,12 @@ std::string ParseOne(const std::string& option, const std::string& value, Headle
     if (option == "--seed") {
         if (!ReadNumber(value, n)) return "--seed wants a number";
         b.seed = uint32_t(n);
+        return "";
+    }
+    if (option == "--visibility") {
+        if (!ReadNumber(value, n) || n < 1 || n > kMostVisibility)
+            return "--visibility wants a number of hexes, 1.." + std::to_string(kMostVisibility);
+        b.visibility = int(n);
         return "";
     }
     if (option == "--save-dir") {
