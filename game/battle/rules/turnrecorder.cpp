@@ -124,10 +124,6 @@ void RecordValues(int type, const int32_t* v, int count) {
 // fills, refreshes and waits that pace them, are recorded.
 bool gTakingTexts = false;
 
-bool TakingTexts() {
-    return gTakingTexts;
-}
-
 void RecordText(int pane, int32_t x, int32_t y, int ink, const char* text) {
     if (pane < 1 || pane >= kRecordedPanes || !text || !Recording()) return;
     const int n = int(strnlen(text, kMaxRecordedText));
@@ -199,6 +195,18 @@ void HookTextRecording(uint8_t on) {
     gTakingTexts = on != 0;
 }
 
+bool TextRecordingOn() {
+    return gTakingTexts;
+}
+
+TextRecordingScope::TextRecordingScope() : was_(gTakingTexts) {
+    gTakingTexts = true;
+}
+
+TextRecordingScope::~TextRecordingScope() {
+    gTakingTexts = was_;
+}
+
 bool PlaybackAvailable(int side) {
     const int other = 1 - side;
     return gRecorderEnabled && (side == 0 || side == 1) && RecorderChannelOpen(other) &&
@@ -210,7 +218,7 @@ RecorderService TurnRecorderService() {
     service.recordEvent = RecordOne;
     service.recordValues = RecordValues;
     service.recordText = RecordText;
-    service.takesTexts = TakingTexts;
+    service.takesTexts = TextRecordingOn;
     return service;
 }
 

@@ -39,6 +39,21 @@ void StartTurnRecording(int side);
 // fills, display refreshes and waits that pace them (the surrender phase's
 // messages); the installed recorder answers RecorderTakesTexts with it.
 void HookTextRecording(uint8_t on);
+// True while the texts shown are recorded.
+bool TextRecordingOn();
+// Text recording on while the object lives, then back to what it was, so
+// that a fire order inside the surrender phase, or an explosive load that a
+// fire order blows up, leaves the outer recording on when it ends.
+class TextRecordingScope {
+  public:
+    TextRecordingScope();
+    ~TextRecordingScope();
+    TextRecordingScope(const TextRecordingScope&) = delete;
+    TextRecordingScope& operator=(const TextRecordingScope&) = delete;
+
+  private:
+    bool was_;
+};
 // True when the other side's recorded turn can be played back to `side`.
 bool PlaybackAvailable(int side);
 

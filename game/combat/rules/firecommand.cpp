@@ -1,5 +1,6 @@
 #include "combat/rules/firecommand.h"
 
+#include "battle/rules/turnrecorder.h"
 #include "combat/rules/bombardment.h"
 #include "combat/rules/callforfire.h"
 #include "combat/rules/closeassault.h"
@@ -570,7 +571,12 @@ bool FirerIsSpent(int firer) {
 } // namespace
 
 int FireUnitWeapons(int firer, int shots) {
-    const int result = FireWeapons(firer, shots);
+    int result = 0;
+    {
+        // The replay shows the fire order as the firing player saw it.
+        const TextRecordingScope texts;
+        result = FireWeapons(firer, shots);
+    }
     if (gComputerFire && IsUnitSlot(firer) && FirerIsSpent(firer)) gAiUnitDone = 1;
     return result;
 }

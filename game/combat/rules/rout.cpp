@@ -233,7 +233,7 @@ void RoutUnit(int u, int side, bool broken) {
 } // namespace
 
 void SurrenderPhase(int side) {
-    HookTextRecording(true);
+    const TextRecordingScope texts;
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
         const UnitRecord& r = gUnit[u];
         if (r.status != kStatusRouted || r.side != side || !r.inUse || r.offMapNow || r.airborne ||
@@ -253,7 +253,6 @@ void SurrenderPhase(int side) {
             chance += 5;
         }
     }
-    HookTextRecording(false);
 }
 
 int SurrenderTo(int unit, int captor, int chance) {
