@@ -120,9 +120,13 @@ void RebuildUnitFromOob(int unit, bool refill, bool full) {
             if (keptEmpty[i]) std::memset(u.ammo[i], 0, sizeof u.ammo[i]);
         u.smokeRounds = static_cast<uint8_t>(SmokeRounds(u, missionBonus));
     }
-    // 8. Mounted and irregular troops carry none; reserves and militia a little.
-    if (ClassIn(c, {3, 49, 109, 150, 178, 187, 188}) || Between(c, 75, 80)) u.smokeRounds = 0;
-    if (ClassIn(c, {160, 161}) || Between(c, 189, 192)) u.smokeRounds = uint8_t(RollDie(2));
+    // 8. Mounted and irregular troops carry none; reserves and militia a
+    // little. Only when the unit is armed afresh: a load keeps the rounds
+    // the file holds and draws nothing.
+    if (refill) {
+        if (ClassIn(c, {3, 49, 109, 150, 178, 187, 188}) || Between(c, 75, 80)) u.smokeRounds = 0;
+        if (ClassIn(c, {160, 161}) || Between(c, 189, 192)) u.smokeRounds = uint8_t(RollDie(2));
+    }
 
     // 9. A full build takes everything else from the type.
     if (full) {

@@ -60,6 +60,17 @@ TEST(HeadlessBattle, TheVisibilityIsTheCommandsOrTheRolledOne) {
     }
 }
 
+// Finland against Nationalist Spain on a tall map: its reserve infantry once
+// came back from every save with other smoke rounds than it was saved with,
+// which the round trip after every step reported.
+TEST(HeadlessBattle, ALoadGivesBackTheSmokeRoundsOfReserves) {
+    zrtest::InstallationCopy game;
+    const BattleRun r = RunBattle(game, "--battle 35,33 --missions Assault,Defend --date 5/44 "
+                                        "--map 63x95 --length 16 --seed 792 --check");
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.errors;
+    EXPECT_NE(r.out.find("state checks: 0 finding(s)"), std::string::npos) << r.out;
+}
+
 struct BadInput {
     const char* name;
     const char* options;

@@ -222,6 +222,26 @@ TEST_F(OobCache, RebuildingAfterALoadRefillsTheCachesAndKeepsAmmunition) {
     EXPECT_EQ(TemplateAt(0), nullptr);
 }
 
+// A load takes the smoke rounds the file holds, also of the reserve and
+// militia classes whose few rounds are rolled when they are bought, and
+// draws no random number, so that the battle goes on as it was saved.
+TEST_F(OobCache, ALoadKeepsTheSmokeRoundsAndDrawsNothing) {
+    for (const int unitClass : {160, 190, 49, 1}) {
+        own_->units[40].unitClass = static_cast<uint8_t>(unitClass);
+        own_->units[40].weapon[0] = 3;
+        WriteOob(kOwn, *own_);
+        gOobNation = -1;
+        const int u = NewUnit(40);
+        RebuildUnitFromOob(u, true, true);
+        gUnit[u].smokeRounds = 1; // what the file holds
+        ResetRandomDrawCount();
+        RebuildUnitsFromOob(false);
+        EXPECT_EQ(+gUnit[u].smokeRounds, 1) << unitClass;
+        EXPECT_EQ(RandomDrawCount(), 0u) << unitClass;
+        RemoveUnitFromMap(u);
+    }
+}
+
 // The caches as a battle leaves them: types cached in the order they were
 // bought, not in slot order, and a slot freed when the last unit of its type
 // left. A load rebuilds every unit with the template and weapon slots its
