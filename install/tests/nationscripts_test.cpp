@@ -7,6 +7,7 @@
 // Allied buys must find a formation that serves at the date in the ally's
 // file. The suite runs a sample of the missions and kinds of battle at each
 // month; ZR_NATION_SWEEP=whole (CTest label "sweep") runs them all.
+#include "battle/rules/battlepoints.h"
 #include "common/oobfile.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
@@ -40,6 +41,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kDefaultPoints = 10000; // player 1's points when the preferences name none
 
 fs::path Sources() {
     return zrtest::SourceDir() / "install";
@@ -228,21 +231,23 @@ class NationScriptData : public PurchaseTest,
         SetGameFolder(Oobs().dir.path());
     }
 
-    // One computer purchase for side 0; kind 0 plain, 1 beach, 2 river,
-    // 3 urban, 4 winter.
-    void Purchase(int nation, int enemy, int year, int month, int mission, int kind, int points,
-                  uint32_t seed) {
+    // One computer purchase for the side, against the other side's mission
+    // (Defend against an Assault, else Assault); kind 0 plain, 1 beach,
+    // 2 river, 3 urban, 4 winter.
+    void Purchase(int side, int nation, int enemy, int year, int month, int mission, int kind,
+                  int points, uint32_t seed) {
         ClearBattleState();
-        SetBattle(year, month, mission, mission == 3 ? 0 : 3);
-        gScenario.nation[0] = gOwnNation[0] = static_cast<uint8_t>(nation);
-        gScenario.nation[1] = gOwnNation[1] = static_cast<uint8_t>(enemy);
+        const int other = mission == 0 ? 3 : 0;
+        SetBattle(year, month, side == 0 ? mission : other, side == 0 ? other : mission);
+        gScenario.nation[side] = gOwnNation[side] = static_cast<uint8_t>(nation);
+        gScenario.nation[side ^ 1] = gOwnNation[side ^ 1] = static_cast<uint8_t>(enemy);
         gScenario.visibility = 30;
         gScenario.season = kind == 4 ? 2 : 1;
         gBeach = kind == 1;
         gWideRiver = kind == 2;
         gUrbanBattle = kind == 3;
         gLastGeneration.deepWinter = 0;
-        gAirControl[0] = 2;
+        gAirControl[side] = 2;
         gCompSide = 3;
         gAIAdjustPercent = 0;
         gPref[kPrefAiTankHeavy] = seed % 3 == 0;
@@ -251,11 +256,12 @@ class NationScriptData : public PurchaseTest,
         gMineBuy = 0;
         gBuyGarrison = 0;
         SetRandomSeed(seed);
-        AiPurchase(0);
+        AiPurchase(side);
     }
 
     // Runs the nation's script over every month of its service, the four
-    // missions, the five kinds of battle, enemies, budgets and twenty seeds;
+    // missions, the five kinds of battle, both sides, enemies, budgets and
+    // twenty seeds;
     // the buy attempts, once each. Every month is swept, but only the whole
     // sweep takes every mission and kind of battle at each: `share` of the
     // twenty pairs, turning with the months, so that every pair meets every
@@ -268,7 +274,11 @@ class NationScriptData : public PurchaseTest,
         // Enemies the scripts tell apart: Russia, the western Allies, Japan,
         // Germany, the Axis minors and the neutrals.
         const int enemies[] = {11, 7, 12, 16, 6, 5, 2, 30, 35, 19, 29, 34};
-        const int budgets[] = {400, 1500, 3000, 6000};
+        // From a small force to the largest a battle gives by default:
+        // player 1's 10,000 and an assaulting player 2's share of them.
+        const int budgets[] = {
+            400,  1500,           3000,
+            6000, kDefaultPoints, kDefaultPoints * MissionShare(kMissionAssault) / 100};
         const ServicePeriod service = NationServicePeriod(nation);
         // Enemy, budget and seed turn with the month, so that every mission
         // and kind of battle meets each of them.
@@ -278,8 +288,9 @@ class NationScriptData : public PurchaseTest,
                 for (int kind = 0; kind < 5; ++kind) {
                     if ((at * 7 + mission * 5 + kind) % 20 >= share) continue;
                     const int turn = at + mission * 3 + kind * 7;
-                    Purchase(nation, enemies[turn % 12], at / 12, at % 12 + 1, mission, kind,
-                             budgets[turn % 4], uint32_t(turn % 20 + 1));
+                    Purchase((turn / 2) % 2, nation, enemies[turn % 12], at / 12, at % 12 + 1,
+                             mission, kind, budgets[(turn + turn / 12) % 6],
+                             uint32_t(turn % 20 + 1));
                 }
         gPurchaseTrace = nullptr;
         return attempts;
