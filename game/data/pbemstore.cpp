@@ -242,10 +242,21 @@ void StorePbemSecurityBlock(int slot) {
 
 namespace {
 
-// UpdatePbemCounters without its message: false when the store could not be
-// written (nothing to record, without a password or slot, is no failure).
-bool RecordPbemCounters(int slot, int player, int32_t loads, int32_t quits) {
-    if (!AnyPassword() || slot < 0 || slot >= kPbemSlots) return true;
+// The counters of a PBEM save staged in memory: the game file carries the
+// block they change, so they are counted before it is written, and stored
+// only once it is; a dropped stage puts the state and block kept here back.
+struct StagedCounters {
+    bool pending = false;
+    int slot = -1;
+    PbemState state{};
+    PbemBlock block{};
+};
+StagedCounters gStaged;
+
+// The counts and the block of the slot in memory; false when there is
+// nothing to record (no password, or no PBEM slot).
+bool CountInMemory(int slot, int player, int32_t loads, int32_t quits) {
+    if (!AnyPassword() || slot < 0 || slot >= kPbemSlots) return false;
     int p = player & 1;
     gPbemState.loads[p] += loads;
     gPbemState.quits[p] += quits;
@@ -263,11 +274,23 @@ bool RecordPbemCounters(int slot, int player, int32_t loads, int32_t quits) {
         CurrentGameFolder(gPbemState.folder[1]);
     }
     StateToBlock();
+    return true;
+}
+
+// The slot's record written with the counts in memory; false when the
+// store could not be written.
+bool StoreCounters(int slot) {
     ReadSecurityRecord(slot);
     StateToRecord(gSecurityRecord);
     const bool stored = WriteSecurityRecord(slot) != 0;
     ResetSecurityFileTime();
     return stored;
+}
+
+// UpdatePbemCounters without its message: false when the store could not be
+// written (nothing to record, without a password or slot, is no failure).
+bool RecordPbemCounters(int slot, int player, int32_t loads, int32_t quits) {
+    return !CountInMemory(slot, player, loads, quits) || StoreCounters(slot);
 }
 
 } // namespace
@@ -277,6 +300,26 @@ int UpdatePbemCounters(int slot, int player, int32_t loads, int32_t quits) {
     if (slot < 0 || slot >= kPbemSlots) return slot;
     if (!RecordPbemCounters(slot, player, loads, quits)) ReportFileNotWritten(kPbemSecurityFile);
     return slot;
+}
+
+void StagePbemCounters(int slot, int player, int32_t loads, int32_t quits) {
+    const PbemState state = gPbemState;
+    const PbemBlock block = gPbemBlock;
+    if (!CountInMemory(slot, player, loads, quits)) return;
+    gStaged = {true, slot, state, block};
+}
+
+void CommitPbemCounters() {
+    if (gStaged.pending && !StoreCounters(gStaged.slot)) ReportFileNotWritten(kPbemSecurityFile);
+    gStaged.pending = false;
+}
+
+void DropPbemCounters() {
+    if (gStaged.pending) {
+        gPbemState = gStaged.state;
+        gPbemBlock = gStaged.block;
+    }
+    gStaged.pending = false;
 }
 
 int CheckPbemSecurity(int slot) {

@@ -92,6 +92,13 @@ void StorePbemSecurityBlock(int slot);
 // Counts loads and quits of a player and records them in the store; a store
 // that could not be written is named in a message box.
 int UpdatePbemCounters(int slot, int player, int32_t loads, int32_t quits);
+// The same count for a PBEM save, in two steps around the game file, which
+// carries the counts: staged in memory before it is written, then stored
+// (Commit) once it is, or put back as they were (Drop) when it is not, so
+// that a failed save leaves the store as it was.
+void StagePbemCounters(int slot, int player, int32_t loads, int32_t quits);
+void CommitPbemCounters();
+void DropPbemCounters();
 int CheckPbemSecurity(int slot);
 
 // The message the main menu shows for a result code of the full check (null

@@ -331,7 +331,7 @@ void PlayerControlMenu(int mode) {
         gScenario.phase = 222;
         SecurityMenu(0);
         if (PbemPasswordSet(0)) {
-            UpdatePbemCounters(gGameSlot, 0, 0, 0);
+            // The save counts the exchange in the store once its file is written.
             SaveGameScreen(1);
         } else {
             gScenario.phase = 3;

@@ -241,9 +241,13 @@ bool ChooseSlot(SlotScreen s, int slot, int& result) {
         gGameSlot = int16_t(slot);
         int ok;
         if (pbem) {
-            UpdatePbemCounters(slot, 1, 0, 0);
+            StagePbemCounters(slot, 1, 0, 0);
             const SaveChunkList list = PbemGameChunkList();
             ok = WriteGameFile(kSaveKindPbemGame, slot, 0, &list);
+            if (ok)
+                CommitPbemCounters();
+            else
+                DropPbemCounters();
         } else {
             const SaveChunkList list = SavedGameChunkList();
             ok = WriteGameFile(kSaveKindSavedGame, slot, 0, &list);

@@ -290,7 +290,7 @@ void StartTournament(int slot) {
     } while (!PbemPasswordSet(0) && gGameAbandoned == 0);
     if (!PbemPasswordSet(0)) return;
     gGameSlot = int16_t(slot);
-    UpdatePbemCounters(slot, 0, 0, 0);
+    // The save counts the exchange in the store once its file is written.
     SaveGameScreen(1);
     StatusPaneToTopLine();
     BattleDriver();

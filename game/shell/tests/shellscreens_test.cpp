@@ -7,6 +7,8 @@
 #include "common/testsupport/rowclicks.h"
 #include "data/battleoptions.h"
 #include "data/commentfile.h"
+#include "data/pbempassword.h"
+#include "data/pbemstore.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
 #include "platform/palcycle.h"
@@ -238,6 +240,36 @@ TEST_F(ShellScreens, APbemSaveNamesTheFileToSendAndItsFolder) {
                         folder),
               std::string::npos)
         << said;
+}
+
+// A PBEM save whose game file cannot be written leaves the security store
+// as it was: the exchange is counted only once the file is there.
+TEST_F(ShellScreens, AFailedPbemSaveLeavesTheSecurityStoreAsItWas) {
+    Start("press #5\nkey Enter\nkey Enter\nkey Esc\nkey Esc\nkey Esc\n");
+    SetPbemPassword(0, "fuchs");
+    gScenario.phase = 6;
+    // A folder where the game file would go: the file cannot take its place.
+    std::filesystem::create_directories(dir_.path() / "PBEM Games/ZrEml003.dat/kept");
+    const std::filesystem::path store = dir_.path() / kPbemSecurityFile;
+    const std::string before = std::filesystem::exists(store) ? zrtest::ReadText(store) : "";
+    const PbemBlock block = gPbemBlock;
+    SaveGameScreen(1);
+    EXPECT_EQ(std::filesystem::exists(store) ? zrtest::ReadText(store) : "", before);
+    EXPECT_EQ(std::memcmp(&block, &gPbemBlock, sizeof block), 0);
+    SetPbemPassword(0, "");
+}
+
+TEST_F(ShellScreens, APbemSaveCountsTheExchangeOnceItsFileIsWritten) {
+    Start("press #5\nkey Enter\nkey Enter\n");
+    SetPbemPassword(0, "fuchs");
+    gScenario.phase = 6;
+    const std::filesystem::path store = dir_.path() / kPbemSecurityFile;
+    const std::string before = std::filesystem::exists(store) ? zrtest::ReadText(store) : "";
+    SaveGameScreen(1);
+    ASSERT_TRUE(std::filesystem::exists(dir_.path() / "PBEM Games/ZrEml003.dat"));
+    EXPECT_NE(zrtest::ReadText(store), before);
+    EXPECT_EQ(gPbemBlock.slot, 3);
+    SetPbemPassword(0, "");
 }
 
 TEST_F(ShellScreens, ARefusedLoadKeepsItsMessageAndLogsWhy) {
