@@ -9,10 +9,12 @@
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "orders/rules/orderservices.h"
+#include "platform/input.h"
 #include "platform/mapview/animation.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/unitpanel.h"
+#include "platform/sal.h"
 #include "platform/text.h"
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/waits.h"
@@ -26,6 +28,9 @@
 namespace {
 
 constexpr int32_t kLongestWait = 5000;
+constexpr int16_t kEscapeKey = 27;
+// What is left of the replay's waiting.
+int32_t gWaitLeftMs = 0;
 constexpr int kTextInk = 9; // the entry of a colour table that glyph ink reads
 
 // Reads fields of a recording; never past what was recorded.
@@ -179,7 +184,9 @@ bool ReplayOne(Reader& r, int type) {
     case kEventDelay: {
         const int32_t ms = r.I32();
         if (!r.ok) return false;
-        WaitMs(std::clamp(ms, 0, kLongestWait));
+        const int32_t wait = std::min(std::clamp(ms, 0, kLongestWait), gWaitLeftMs);
+        if (wait > 0) WaitMs(wait);
+        gWaitLeftMs -= wait;
         break;
     }
     case kEventEffect: {
@@ -200,13 +207,21 @@ bool ReplayOne(Reader& r, int type) {
     return r.ok;
 }
 
+// True when the player asked to end the replay: Esc or a click since the
+// last look.
+bool PlayerEndsReplay() {
+    SalServeQueue();
+    return gLastKey == kEscapeKey || gLeftClick || gRightClick;
+}
+
 } // namespace
 
-int16_t ReplayEvents(int channel, int32_t most) {
+int32_t ReplayEvents(int channel, int32_t most, const ReplayLimits& limits) {
     if (!RecorderChannelOpen(channel)) return 0;
     RecorderChannel& ch = gRecChannel[channel];
     gReplaying = 1;
-    int16_t performed = 0;
+    gWaitLeftMs = std::max(limits.mostWaitMs, 0);
+    int32_t performed = 0;
     Reader r{channel};
     while (performed < most && ch.readPos >= 0 && ch.readPos < ch.writePos) {
         const int32_t type = r.I32();
@@ -219,6 +234,12 @@ int16_t ReplayEvents(int channel, int32_t most) {
             break;
         }
         ++performed;
+        if (limits.endOnInput && PlayerEndsReplay()) {
+            gLastKey = 0;
+            ClearMouseClicks();
+            r.ok = false; // the rest is not played
+            break;
+        }
     }
     if (!r.ok) ch.readPos = std::min(int32_t(ch.writePos), int32_t(ch.capacity));
     gReplaying = 0;
@@ -244,7 +265,13 @@ bool PlaybackLastTurn(int side) {
     RecordSnapshot();
     ClearAllUnits();
     PauseRecording(2);
-    ReplayEvents(other, kRecorderBufferSize);
+    // The player's turn plays until its end, Esc or a click; the present
+    // after it is put back whole.
+    gLastKey = 0;
+    ClearMouseClicks();
+    ReplayLimits shown;
+    shown.endOnInput = true;
+    ReplayEvents(other, kRecorderBufferSize, shown);
     ReplayEvents(2, kRecorderBufferSize);
     CloseRecorderChannel(2);
     std::copy(units.begin(), units.end(), gUnit);

@@ -11,6 +11,7 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "platform/input.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapview.h"
 #include "platform/random.h"
@@ -20,7 +21,9 @@
 #include "platform/toolkit/waits.h"
 #include "shell/tests/shelltestsupport.h"
 
+#include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,7 +84,7 @@ class TurnRecorder : public ShellGame {
     // Writes raw bytes as channel 0's recording.
     static void RawRecording(const std::vector<uint8_t>& bytes) {
         CloseRecorderChannel(0);
-        ASSERT_TRUE(OpenRecorderChannel(1 << 16, 0, 0));
+        ASSERT_TRUE(OpenRecorderChannel(std::max(int32_t(1 << 16), int32_t(bytes.size())), 0, 0));
         std::memcpy(gRecBuffer[0], bytes.data(), bytes.size());
         gRecChannel[0].writePos = int32_t(bytes.size());
         gRecChannel[0].readPos = 0;
@@ -352,6 +355,63 @@ TEST_F(TurnRecorder, RecordedWaitsAreHeldToFiveSeconds) {
     const std::string log = Log();
     EXPECT_NE(log.find("wait 5000"), std::string::npos) << log;
     EXPECT_EQ(log.find("wait 100000"), std::string::npos);
+}
+
+// A recording of nothing but long waits, as a turn file could bring it,
+// plays for a bounded time: its waits together stop at the replay's limit
+// and the events go on without them; more events than a 16-bit count holds
+// are counted, and the count stops at the most asked for.
+TEST_F(TurnRecorder, AReplaysWaitingIsBoundedAndItsCountIsExact) {
+    std::vector<uint8_t> b;
+    for (int i = 0; i < 40000; ++i) {
+        Add32(b, kEventDelay);
+        Add32(b, 5000);
+    }
+    RawRecording(b);
+    gDisplayDelays = 1;
+    ReplayLimits limits;
+    limits.mostWaitMs = 12000;
+    EXPECT_EQ(ReplayEvents(0, 40000, limits), 40000);
+    std::istringstream log(Log());
+    long waited = 0;
+    for (std::string line; std::getline(log, line);)
+        if (line.rfind("wait ", 0) == 0) waited += std::stol(line.substr(5));
+    EXPECT_EQ(waited, 12000);
+    SetRecorderPositions(0, -1, 0);
+    limits.mostWaitMs = 0;
+    EXPECT_EQ(ReplayEvents(0, 33000, limits), 33000);
+}
+
+// Esc or a click ends a replay the player watches after the event in
+// progress, and the rest of the recording is not played; the restore of the
+// present, which takes no input, plays on.
+TEST_F(TurnRecorder, EscOrAClickEndsAWatchedReplay) {
+    std::vector<uint8_t> b;
+    for (int i = 0; i < 10; ++i) {
+        Add32(b, kEventSound);
+        Add16(b, 5);
+    }
+    struct Case {
+        const char* name;
+        bool watched;
+        int key;
+        bool click;
+        int performed;
+    } cases[] = {{"Esc", true, 27, false, 1},
+                 {"a click", true, 0, true, 1},
+                 {"another key", true, 'a', false, 10},
+                 {"Esc at a restore", false, 27, false, 10}};
+    for (const Case& c : cases) {
+        RawRecording(b);
+        gLastKey = int16_t(c.key);
+        gLeftClick = c.click;
+        ReplayLimits limits;
+        limits.endOnInput = c.watched;
+        EXPECT_EQ(ReplayEvents(0, 100, limits), c.performed) << c.name;
+        EXPECT_EQ(+gRecChannel[0].readPos, +gRecChannel[0].writePos) << c.name;
+        gLastKey = 0;
+        ClearMouseClicks();
+    }
 }
 
 TEST_F(TurnRecorder, DamagedRecordingsNeverReadPastWhatWasRecorded) {
