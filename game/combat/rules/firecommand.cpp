@@ -1,6 +1,5 @@
 #include "combat/rules/firecommand.h"
 
-#include "battle/rules/turnrecorder.h"
 #include "combat/rules/bombardment.h"
 #include "combat/rules/callforfire.h"
 #include "combat/rules/closeassault.h"
@@ -571,12 +570,7 @@ bool FirerIsSpent(int firer) {
 } // namespace
 
 int FireUnitWeapons(int firer, int shots) {
-    int result = 0;
-    {
-        // The replay shows the fire order as the firing player saw it.
-        const TextRecordingScope texts;
-        result = FireWeapons(firer, shots);
-    }
+    const int result = FireWeapons(firer, shots);
     if (gComputerFire && IsUnitSlot(firer) && FirerIsSpent(firer)) gAiUnitDone = 1;
     return result;
 }

@@ -1,6 +1,4 @@
-#include "battle/rules/turnrecorder.h"
 #include "combat/rules/combatflags.h"
-#include "combat/rules/explosions.h"
 #include "combat/rules/firecommand.h"
 #include "combat/rules/firesound.h"
 #include "combat/rules/shots.h"
@@ -8,13 +6,9 @@
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
-#include "data/recordertables.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
-#include "platform/mempool.h"
 #include "platform/random.h"
-#include "platform/recorder.h"
-#include "platform/screenlayout.h"
 #include "platform/settings.h"
 
 #include <cstring>
@@ -203,58 +197,6 @@ TEST_F(FireCommandTest, AMissileSkippedAtAnAssaultBoatLeavesTheNextSlotItsShots)
         EXPECT_EQ(+gFiredThisOrder, 1) << c.name;
         EXPECT_TRUE(Printed("Hit Chance")) << c.name;
     }
-}
-
-// A fire order's report is recorded for the turn's replay as it is drawn,
-// so that the other player sees what the firing player saw; the recording
-// is left as it was found: on inside the surrender phase, off elsewhere.
-TEST_F(FireCommandTest, TheFireReportIsRecordedForTheReplay) {
-    const bool ownPool = !PoolExists();
-    if (ownPool) {
-        ASSERT_TRUE(PoolCreate(1 << 20));
-    }
-    // The panes of the battle screen, which the recorder names.
-    gScreenWidth = 640;
-    gScreenHeight = 480;
-    ComputeScreenLayout();
-    CreateScreenBuffers();
-    InstallRecorder(TurnRecorderService());
-    struct Case {
-        const char* name;
-        std::function<void(FireCommandTest&)> act;
-    } cases[] = {
-        {"a fire order", [](FireCommandTest& t) { FireUnitWeapons(t.d.squad, -1); }},
-        {"an explosive load",
-         [](FireCommandTest& t) {
-             // The charges go off in the enemy's hex: his losses are told.
-             const int charge = Weapon(8, 20, 0, 1, 8);
-             gWeaponCache[charge].kill[kAmmoHe] = 90;
-             Arm(t.d.squad, 1, charge, 3);
-             gLoc[t.d.enemy].x = gLoc[t.d.squad].x;
-             DetonateExplosiveLoad(t.d.squad);
-         }},
-    };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(OpenRecorderChannel(1 << 16, 0, 1));
-        ClearLines();
-        c.act(*this);
-        const std::string recorded(reinterpret_cast<const char*>(gRecBuffer[0]),
-                                   std::size_t(gRecChannel[0].writePos));
-        EXPECT_FALSE(Lines().empty()) << c.name;
-        for (const std::string& line : Lines())
-            EXPECT_NE(recorded.find(line.substr(0, line.find('\n'))), std::string::npos)
-                << c.name << " not recorded: " << line;
-        CloseRecorderChannel(0);
-    }
-    InstallRecorder(RecorderService{});
-    for (const bool outer : {false, true}) {
-        HookTextRecording(outer);
-        FireUnitWeapons(d.squad, -1);
-        EXPECT_EQ(TextRecordingOn(), outer);
-    }
-    HookTextRecording(false);
-    DestroyScreenBuffers();
-    if (ownPool) PoolDestroy();
 }
 
 TEST_F(FireCommandTest, AnOffMapFirerAlwaysHasShots) {
