@@ -234,6 +234,12 @@ void PlayHeadlessBattle() {
     std::printf("%-22s %20d\n", "Turns played", gLastTurnShown);
     std::printf("%-22s %20d\n", "Visibility", int(gScenario.visibility));
     std::printf("%s\n", HeadlessTimeLine(gTurnMs).c_str());
+    // Points go only on what is bought: a side that spent points and has no
+    // unit to show for them is a fault of its purchase.
+    for (int side = 0; side < 2; ++side)
+        if (gRun.check && gSides[side].spent > 0 && gSides[side].bought == 0)
+            gFindings.push_back("player " + std::to_string(side + 1) + " spent " +
+                                std::to_string(gSides[side].spent) + " points and bought no unit");
     // A loop that had to be stopped by its cap is a fault to look into.
     for (const std::string& routine : LoopCapsReached())
         gFindings.push_back("loop cap reached in " + routine);

@@ -135,10 +135,11 @@ TEST_F(AiPurchaseTest, RoundsEndAfterAHundredAndOne) {
 
 TEST_F(AiPurchaseTest, ARoundChargeBeyondTheBudgetEndsTheRounds) {
     // One point and a charge of 2 a round: the points remaining go below 0
-    // after round 0 and the rounds stop there.
+    // after round 0 and the rounds stop there; the charge bought nothing
+    // and is not left spent, which would be above the one point allowed.
     Run(37, 0, 1);
     EXPECT_EQ(LastRound(), 0);
-    EXPECT_EQ(gSpent, 2);
+    EXPECT_EQ(gSpent, 0);
 }
 
 TEST_F(AiPurchaseTest, AlliedBuyWhileSwitchedBuysNothing) {

@@ -44,7 +44,8 @@ TEST_F(ChineseCommunistScriptTest, MainBlockRunsTwiceInRoundZero) {
 TEST_F(ChineseCommunistScriptTest, RoundsChargeOnePointAndEveryMissionEnds) {
     NewBattle(44, 6, kAdvance, kDefend);
     Run(kCommunists, kJapan, 60);
-    EXPECT_EQ(gSpent, LastRound() + 1);
+    EXPECT_EQ(LastRound() + 1, RoundsCharged(60, 1));
+    EXPECT_EQ(gSpent, 0);
     for (int year = 33; year <= 49; year += 2)
         for (int mission = 0; mission < 4; ++mission) {
             NewBattle(year, 1 + year % 12, mission, mission == 3 ? 0 : 3);

@@ -69,7 +69,7 @@ TEST_F(CanadaTest, EveryRoundChargesFourPoints) {
     SetBattle(43, 6, kAdvance, kDefend);
     Run(kCanada, kGermany, 100);
     EXPECT_EQ(LastRound(), 23); // 100 - 24 x 4 = 4 ends the rounds
-    EXPECT_EQ(gSpent, 96);
+    EXPECT_EQ(gSpent, 0);       // and the charges bought nothing
 }
 
 using BritainTest = ScriptTraceTest;

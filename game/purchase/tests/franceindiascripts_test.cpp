@@ -174,7 +174,7 @@ TEST_F(IndiaTest, EveryRoundChargesOnePoint) {
     SetBattle(41, 6, kAdvance, kDefend);
     Run(kIndia, kJapan, 50);
     EXPECT_EQ(LastRound(), 44); // 50 - 45 = 5 ends the rounds
-    EXPECT_EQ(gSpent, 45);
+    EXPECT_EQ(gSpent, 0);       // and the charges bought nothing
 }
 
 TEST_F(IndiaTest, ArmourBlockBefore1940StopsAfterFourBuysUnlessDoubleBuying) {

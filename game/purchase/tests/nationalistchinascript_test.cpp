@@ -93,7 +93,8 @@ TEST_F(NationalistChinaScriptTest, CassinoAndTheRiverCrossing) {
 TEST_F(NationalistChinaScriptTest, RoundChargeOfOne) {
     NewBattle(44, 6, kAdvance, kDefend);
     Run(kNationalistChina, kJapan, 60);
-    EXPECT_EQ(gSpent, LastRound() + 1);
+    EXPECT_EQ(LastRound() + 1, RoundsCharged(60, 1));
+    EXPECT_EQ(gSpent, 0);
 }
 
 } // namespace

@@ -106,7 +106,8 @@ TEST_F(PolandScriptTest, GeneralSupportAndTheCrossings) {
 TEST_F(PolandScriptTest, RoundChargeOfTwo) {
     NewBattle(43, 6, kAdvance, kDefend);
     Run(kPoland, kGermany, 60);
-    EXPECT_EQ(gSpent, 2 * (LastRound() + 1));
+    EXPECT_EQ(LastRound() + 1, RoundsCharged(60, 2));
+    EXPECT_EQ(gSpent, 0);
     EXPECT_LT(LastRound(), 100);
 }
 

@@ -85,7 +85,8 @@ TEST_F(RepublicanSpainScriptTest, AirSlotByPeriod) {
 TEST_F(RepublicanSpainScriptTest, RoundChargeOfFour) {
     NewBattle(38, 6, kAdvance, kDefend);
     Run(kRepublicanSpain, kNationalistSpain, 100);
-    EXPECT_EQ(gSpent, 4 * (LastRound() + 1));
+    EXPECT_EQ(LastRound() + 1, RoundsCharged(100, 4));
+    EXPECT_EQ(gSpent, 0);
 }
 
 } // namespace

@@ -48,6 +48,15 @@ class ScriptTraceTest : public PurchaseTest {
     // Whether `slot` was attempted (of `nation`'s order of battle when given).
     bool Attempted(int slot, int nation = -1) const;
     int LastRound() const;
+    // The rounds a purchase that buys nothing runs on `points` when each
+    // round charges `charge`: until 5 points or fewer remain, at most 101.
+    // The charges end the rounds but are taken back: nothing stays spent.
+    static int RoundsCharged(int points, int charge) {
+        int rounds = 1;
+        while (points - charge * rounds > 5 && rounds < 101)
+            ++rounds;
+        return rounds;
+    }
 
     std::vector<BuyAttempt> trace_;
     // The support discount mode of each attempt (0 none, 1 Direct, 2 General).
