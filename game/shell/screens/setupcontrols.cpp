@@ -40,7 +40,8 @@ uint16_t ComputerSideOfPlaySet(int play) {
 void SetupHeading(int16_t x, int16_t y, const char* text, int16_t controlTop) {
     SetCurrentFont(gFontValue);
     SetTextInk(kSetupHeadingInk);
-    PrintAt(x, std::min<int>(y, controlTop - kHeadingLetterDepth), "%s", text);
+    const int depth = GfxFontLineHeight(gCurrentFont) - kRowsBelowLetters;
+    PrintAt(x, std::min<int>(y, controlTop - depth), "%s", text);
 }
 
 void AddSetupStepper(int16_t id, int16_t x, int16_t y, int frame) {

@@ -50,9 +50,8 @@ uint16_t ComputerSideOfPlaySet(int play);
 
 // The middle panel of the set-up and editor pages, inside its frame.
 constexpr int16_t kMiddlePanelLeft = 230, kMiddlePanelRight = 408;
-// Rows from the top of a line of the value font to the last row of its
-// letters' descenders.
-constexpr int16_t kHeadingLetterDepth = 10;
+// The blank rows a line of the value font keeps below its letters.
+constexpr int16_t kRowsBelowLetters = 2;
 
 // A heading in the value font and the heading ink at (x, y), or higher when
 // its letters would reach the control below it, which begins at row
