@@ -43,18 +43,13 @@ int AreaFireRangeUnit(int unit, int target) {
 // The status line's hover preview shows the unit type's page at the
 // preview's data-page place.
 void ShowPreviewPage(int row) {
-    if (gPreviewLargePanel) {
-        // The large page stays inside its own pane (pane 6, set over it).
-        gCurrentPane = 6;
-        gPageOriginX = 0;
-        gPageOriginY = 0;
-        WeaponEncyclopaediaPage(row, -1, 0);
-        gCurrentPane = kScreenPane;
-        return;
-    }
-    gPageOriginX = gPreviewPanelX;
-    gPageOriginY = gPreviewPanelY;
+    // The page stays inside its own pane (pane 6, set over it); the compact
+    // pane begins 15 pixels left of and 13 below the page's place.
+    gCurrentPane = 6;
+    gPageOriginX = gPreviewLargePanel ? 0 : 15;
+    gPageOriginY = gPreviewLargePanel ? 0 : -13;
     WeaponEncyclopaediaPage(row, -1, 0);
+    gCurrentPane = kScreenPane;
 }
 
 } // namespace

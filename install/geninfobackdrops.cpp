@@ -76,9 +76,9 @@ Canvas UnitInfoBackdrop() {
     Canvas c = SteelPlate();
     SunkenDisplay(c, 30, 36, 610, 458);
     PhotoFrame(c, 430, 140);
-    // The description's box: a thin frame, for the page's lines may run
-    // into it at the left.
-    c.Frame(216, 246, 594, 454, kRampGreen + 5);
+    // The description's box: a thin frame right of the armour and rating
+    // columns and above the notice at the foot of the page.
+    c.Frame(316, 246, 594, 442, kRampGreen + 5);
     return c;
 }
 

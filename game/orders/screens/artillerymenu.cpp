@@ -15,6 +15,7 @@
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -87,15 +88,17 @@ void DrawRow(int u, int y, int16_t screenUnit, int16_t shiftedUnit) {
     }
     char timeText[16];
     MissionTimeText(time, timeText);
-    // After the last button; in the buttons' font right beside it when the
-    // panel is too narrow.
+    // After the last button; nearer to it when the panel is too narrow,
+    // and in the narrower of the two fonts when even that leaves the panel.
     const int panelWidth = gPaneRect[1].x1 - gPaneRect[1].x0;
     const GfxFont font = gCurrentFont;
-    int timeX = x + 17;
-    if (timeX + TextWidth(timeText) > panelWidth) {
+    const int room = panelWidth - 1 - x;
+    if (TextWidth(timeText) + 1 > room) {
+        const int width = TextWidth(timeText);
         SetCurrentFont(gFontButton);
-        timeX = x + 1;
+        if (TextWidth(timeText) > width) SetCurrentFont(font);
     }
+    const int timeX = x + std::clamp(room - TextWidth(timeText), 1, 17);
     PrintAt(timeX, y + 3, "%s", timeText);
     SetCurrentFont(font);
     // It takes no other mission until this one is cancelled.

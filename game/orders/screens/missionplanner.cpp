@@ -5,6 +5,7 @@
 #include "combat/rules/sight.h"
 #include "combat/rules/targetrules.h"
 #include "combat/screens/airpickers.h"
+#include "combat/screens/plannerrows.h"
 #include "data/airmissions.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
@@ -41,10 +42,13 @@
 #include "platform/toolkit/waits.h"
 #include "shell/screens/shellscreens.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -104,14 +108,56 @@ void AddIcon(int16_t id, int x, int y, int16_t frame, char key) {
     AddShapeButtonFrames(&gMenu, id, int16_t(x), int16_t(y), gButtonSheet, frame, key);
 }
 
-// The side panel's labels above their buttons, in the buttons' font; the
-// three of the row above the planner's buttons take two lines.
-void PrintLabel(int x, int y, const char* text) {
+constexpr int16_t kCaptionFrame = 20; // of "menubut1.shp": the captioned buttons
+constexpr int kPanelColumns = 3;      // of captioned buttons, side by side
+
+// The side panel's rectangle in its own coordinates.
+PaneRect PanelRect() {
+    const PaneRect& r = gPaneRect[1];
+    return {0, 0, int16_t(r.x1 - r.x0), int16_t(r.y1 - r.y0)};
+}
+
+// A label over the captioned button at (buttonX, buttonY), in the message
+// pane's narrow lettering: centred over it, the last line just above the
+// button, and broken into lines where it is wider than the button's column
+// of the panel, so that no label runs into its neighbour's, over a button
+// or off the panel.
+void PrintLabel(int buttonX, int buttonY, const char* text) {
     gCurrentPane = 1;
     const GfxFont font = gCurrentFont;
-    SetCurrentFont(gFontButton);
-    PrintAt(x, y, "%s", text);
+    SetCurrentFont(GameFont(kFontZr8));
+    const int panelWidth = PanelRect().x1;
+    const int columnWidth = std::max(1, panelWidth / kPanelColumns);
+    const int column = std::clamp(buttonX / columnWidth, 0, kPanelColumns - 1);
+    const int left = column * columnWidth, right = std::min(panelWidth, left + columnWidth);
+    const int centre = buttonX + FrameWidth(gShapeMenuBut[0], kCaptionFrame) / 2;
+    const std::vector<std::string> lines = BreakTextLines(text, right - left);
+    const int lineHeight = GfxFontLineHeight(gCurrentFont);
+    int y = buttonY - lineHeight * int(lines.size());
+    for (const std::string& line : lines) {
+        const int width = TextWidth(line.c_str());
+        PrintAt(std::clamp(centre - width / 2, left, std::max(left, right - width)), y, "%s",
+                line.c_str());
+        y += lineHeight;
+    }
     SetCurrentFont(font);
+}
+
+// Where the programme's Cancel button stands: at (225, 415), or, when the
+// mini-map covers that place, below the icon buttons at the panel's left.
+void ProgrammePlace(int& x, int& y) {
+    x = 225;
+    y = 415;
+    const PaneRect& mini = gPaneRect[7];
+    const PaneRect& panel = gPaneRect[1];
+    const int width = FrameWidth(gShapeMenuBut[0], kCaptionFrame);
+    const int height = FrameHeight(gShapeMenuBut[0], kCaptionFrame);
+    const bool covered = panel.x0 + x < mini.x1 && panel.x0 + x + width > mini.x0 &&
+                         panel.y0 + y - GfxFontLineHeight(GameFont(kFontZr8)) < mini.y1 &&
+                         panel.y0 + y + height > mini.y0;
+    if (!covered) return;
+    x = 20;
+    y = PanelRect().y1 - height - 4;
 }
 
 const char* KindName(Kind k) {
@@ -143,7 +189,7 @@ void SetExitHelps(const Planner& p) {
 
 void DrawSwitchButton(const Planner& p) {
     const int y = IsBattleRunning() ? 380 : 340;
-    PrintLabel(234, y - 15, "Switch to:");
+    PrintLabel(225, y, "Switch to:");
     if (p.kind == Kind::Bombard)
         AddCaptioned(kSwitchKind, 225, y, 20, "Spotters", "Display observation plane missions");
     else if (p.kind == Kind::Spotters)
@@ -156,7 +202,7 @@ void DrawSwitchButton(const Planner& p) {
 void DrawTurnButtons(const Planner& p) {
     char label[32];
     std::snprintf(label, sizeof label, "Priority tgt hex %d", PriorityTargetLimit(p.side));
-    PrintLabel(200, 365, label);
+    PrintLabel(225, 380, label);
     AddCaptioned(kPriorityTarget, 225, 380, 20, "Target",
                  "Toggle to make hex a priority target on/off");
     gCurrentPane = 1;
@@ -198,7 +244,7 @@ void Redraw(Planner& p) {
         AddIcon(kZoomOut, 46, 401, 305, '-');
         AddIcon(kGotoUnit, 78, 401, 455, 'f');
         AddIcon(kExit, 110, 401, 485, 'x');
-        PrintLabel(12, 365, "Air Entry and Exit");
+        PrintLabel(20, 380, "Air Entry and Exit");
         if (p.showZones)
             AddCaptioned(kZonesShown, 20, 380, 20, "Displayed",
                          "Air entry and exit are displayed, press to hide");
@@ -213,16 +259,18 @@ void Redraw(Planner& p) {
         AddIcon(kExit, 70, 4, 485, 'x');
     }
     SetExitHelps(p);
-    PrintLabel(115, 352, "Clear dark hexes");
+    PrintLabel(122, 380, "Clear dark hexes");
     AddCaptioned(kClearDark, 122, 380, 20, "Clear", "Clear dark hexes");
     DrawMiniMap(int16_t(gViewingSide), 0);
     if (IsBattleRunning()) {
-        PrintLabel(202, 325, "Blast Radius On/Off ");
+        PrintLabel(225, 340, "Blast Radius On/Off ");
         AddCaptioned(kBlastCircle, 225, 340, 15, "Blast Radius",
                      "Blast Radius displayed on Map during game-- ON or OFF ");
     }
-    PrintLabel(228, 400, "Programme");
-    AddCaptioned(kCancelProgrammes, 225, 415, 20, "Cancel",
+    int programmeX = 0, programmeY = 0;
+    ProgrammePlace(programmeX, programmeY);
+    PrintLabel(programmeX, programmeY, "Programme");
+    AddCaptioned(kCancelProgrammes, programmeX, programmeY, kCaptionFrame, "Cancel",
                  "Cancels ALL existing programmed barrages!!");
     if (p.planner) {
         gCurrentPane = 1;

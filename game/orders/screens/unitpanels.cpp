@@ -32,12 +32,14 @@
 #include "shell/screens/picturehelpers.h"
 #include "shell/screens/shellscreens.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
 constexpr int kShiftKey = 16;
+constexpr int kTurnHeaderX = 468, kTurnHeaderRoom = 534 - 468;
 
 const char* const kMoveKindNames[8] = {"Foot",  "Wheel", "AT-Wheel", "Track",
                                        "Barge", "Boat",  "Amphib",   "Air"};
@@ -298,12 +300,16 @@ int WaitForQuickDataKey() {
 
 void ShowTurnHeader() {
     BeginMessagePane();
+    // At x 468, or further left in a bar narrowed below its 534 pixels, so
+    // that it keeps within the bar.
+    const PaneRect& bar = gPaneRect[kMessagePane];
+    const int x = std::max(0, std::min(kTurnHeaderX, bar.x1 - bar.x0 - kTurnHeaderRoom));
     if (gEditorMode == 1)
         PrintAt(2, 24, "Location: %.30s", gScenario.locationName);
     else
-        PrintAt(468, 4, " Turn %d ", gScenario.turn);
-    PrintAt(468, 14, " Visibility %d ", gScenario.visibility);
-    PrintAt(468, 24, " Length %d ", gScenario.gameLength);
+        PrintAt(x, 4, " Turn %d ", gScenario.turn);
+    PrintAt(x, 14, " Visibility %d ", gScenario.visibility);
+    PrintAt(x, 24, " Length %d ", gScenario.gameLength);
     Ink(10);
 }
 

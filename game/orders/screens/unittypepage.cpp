@@ -8,9 +8,12 @@
 #include "platform/toolkit/startup.h"
 #include "purchase/rules/nationratings.h"
 #include "purchase/rules/purchasestate.h"
+#include "shell/screens/shellscreens.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 uint8_t gInEncyclopaedia = 0;
 int16_t gPageOriginX = 0;
@@ -86,7 +89,54 @@ const char* WeaponName(int weapon) {
     return name;
 }
 
-void PrintWeaponLines(const zr::OobUnitType& u) {
+// The page's width right of its origin: the current pane's, so that nothing
+// of the page leaves the pane it is drawn in.
+int PageRight() {
+    const GfxPane* pane =
+        gCurrentPane >= 0 && gCurrentPane < kPaneCount ? gPaneTable[gCurrentPane] : nullptr;
+    return pane ? pane->x1 - pane->x0 + 1 - gPageOriginX : 220;
+}
+
+// The page's bottom below its origin, as PageRight.
+int PageBottom() {
+    const GfxPane* pane =
+        gCurrentPane >= 0 && gCurrentPane < kPaneCount ? gPaneTable[gCurrentPane] : nullptr;
+    return pane ? pane->y1 - pane->y0 + 1 - gPageOriginY : 320;
+}
+
+// The ammunition heading and the columns of its four counts, which stand
+// under its words.
+struct AmmoColumns {
+    int he, ap, sabot, heat;
+};
+
+constexpr const char* kAmmoWords = "HE   AP  SABOT HEAT";
+constexpr int kAmmoIndent = 20; // the heading's blanks before "HE"
+constexpr int kPageMargin = 2;
+
+// The heading stands where its indent puts it, or further left when the
+// page is too narrow for it in this font; the counts follow its words.
+AmmoColumns PrintAmmoHeading(int x, int y) {
+    const int indent = kAmmoIndent * TextWidth(" ");
+    const int start =
+        std::max(0, std::min(x + indent, PageRight() - kPageMargin - TextWidth(kAmmoWords)));
+    Put(start, y, "%s\n\n", kAmmoWords);
+    auto at = [start](const char* word) {
+        const char* found = std::strstr(kAmmoWords, word);
+        const std::string before(kAmmoWords, std::size_t(found - kAmmoWords));
+        return start + TextWidth(before.c_str());
+    };
+    return {at("HE"), at("AP"), at("SABOT"), at("HEAT")};
+}
+
+// A weapon's name, cut to the room left of the first count.
+void PutWeaponName(int weapon, int x, int limit) {
+    const int cell = std::max<int>(1, TextWidth("W"));
+    const int room = std::clamp((limit - x - cell / 2) / cell, 1, int(zr::kOobNameLength));
+    PutOnLine(x, "%.*s ", room, WeaponName(weapon));
+}
+
+void PrintWeaponLines(const zr::OobUnitType& u, const AmmoColumns& column) {
     const bool bomber = IsBombingAircraftClass(u.unitClass);
     for (int s = 0; s < 4; ++s) {
         const int w = u.weapon[s];
@@ -95,8 +145,8 @@ void PrintWeaponLines(const zr::OobUnitType& u) {
             PutOnLine(bomber ? 20 : 10, "  -  \n");
             continue;
         }
-        PutOnLine(10, "%.15s ", WeaponName(w));
         if (bomber) {
+            PutOnLine(10, "%.15s ", WeaponName(w));
             if (second) {
                 PutOnLine(130, "x %d ", second);
                 PutOnLine(150, "(%d) \n", first);
@@ -106,15 +156,21 @@ void PrintWeaponLines(const zr::OobUnitType& u) {
             }
             continue;
         }
-        PutOnLine(105, " %d ", first);
-        PutOnLine(130, " %d", second);
+        PutWeaponName(w, 10, column.he);
+        PutOnLine(column.he, "%d", first);
+        PutOnLine(column.ap, "%d", second);
         if (s == 0) {
-            PutOnLine(162, " %d", u.sabotRounds);
-            PutOnLine(192, " %d \n", u.heatRounds);
+            PutOnLine(column.sabot, "%d", u.sabotRounds);
+            PutOnLine(column.heat, "%d \n", u.heatRounds);
         } else {
             PrintAtCursor("\n");
         }
     }
+}
+
+// The data values' column at x 120, or after a label that reaches it.
+int ValueColumn() {
+    return std::max(120, gTextCursorX - gPageOriginX + TextWidth(" "));
 }
 
 __attribute__((format(printf, 2, 3))) void DataLine(const char* label, const char* format, ...) {
@@ -124,7 +180,7 @@ __attribute__((format(printf, 2, 3))) void DataLine(const char* label, const cha
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    PutOnLine(120, "%s", text);
+    PutOnLine(ValueColumn(), "%s", text);
 }
 
 int PageCost(const zr::OobUnitType& u, int side) {
@@ -137,7 +193,7 @@ void PrintDataLines(const zr::OobUnitType& u, int side) {
     if (u.swimSpeed) {
         PutOnLine(10, "Speed");
         PrintAtCursor("      : Amphibious");
-        PutOnLine(120, "  %d:  ", u.speed);
+        PutOnLine(ValueColumn(), "  %d:  ", u.speed);
         PrintAtCursor("     %d\n", u.swimSpeed);
     } else {
         DataLine("Speed", " %3d\n", u.speed);
@@ -152,20 +208,37 @@ void PrintDataLines(const zr::OobUnitType& u, int side) {
     DataLine("Cost ", " %3d \n\n", PageCost(u, side));
 }
 
+// The type panels' lowest lines of text, below the point they are drawn at.
+int ArmourPanelDepth() {
+    return (gPreviewLargePanel ? 50 : 39) + GfxFontLineHeight(gCurrentFont);
+}
+int IconPanelDepth() {
+    return (gPreviewLargePanel ? 150 : 104) + GfxFontLineHeight(gCurrentFont);
+}
+
+// A panel whose numbers would reach below the page is left out, rather than
+// spilling them over what lies below it.
+void DrawIconPanelIfRoom(int x, int y, int16_t type) {
+    if (y + IconPanelDepth() <= gPageOriginY + PageBottom()) DrawOobUnitIconPanel(x, y, type);
+}
+void DrawArmourPanelIfRoom(int x, int y, int16_t type) {
+    if (y + ArmourPanelDepth() <= gPageOriginY + PageBottom()) DrawOobUnitArmourPanel(x, y, type);
+}
+
 void DrawTypePanel(const zr::OobUnitType& u, int16_t type) {
     const int c = u.unitClass;
     const int line = gTextCursorY;
     if (gInEncyclopaedia) {
         if (ClassIn(c, {44, 47, 50, 53, 60, 61, 62, 243, 255}))
-            DrawOobUnitIconPanel(gPageOriginX + 40, gPageOriginY + 180, type);
+            DrawIconPanelIfRoom(gPageOriginX + 40, gPageOriginY + 180, type);
         else
-            DrawOobUnitArmourPanel(gPageOriginX + 7, line + 20, type);
+            DrawArmourPanelIfRoom(gPageOriginX + 7, line + 20, type);
     } else if (c == 62) {
-        DrawOobUnitIconPanel(gPageOriginX + 40, gPageOriginY + 320, type);
+        DrawIconPanelIfRoom(gPageOriginX + 40, gPageOriginY + 320, type);
     } else if (c == 53) {
-        DrawOobUnitIconPanel(gPageOriginX + 40, line - 60, type);
+        DrawIconPanelIfRoom(gPageOriginX + 40, line - 60, type);
     } else {
-        DrawOobUnitArmourPanel(gPageOriginX, line + 5, type);
+        DrawArmourPanelIfRoom(gPageOriginX, line + 5, type);
     }
 }
 
@@ -181,9 +254,7 @@ bool IsTypeNumber(int type) {
     return type >= 1 && type < zr::kOobUnitTypes;
 }
 
-} // namespace
-
-void WeaponEncyclopaediaPage(int type, int side, int buyList) {
+void DrawTypePage(int type, int side, int buyList) {
     if (!IsTypeNumber(type)) return;
     const zr::OobUnitType u = zr::ReadOobUnitType(gOobImage, type);
     if (!gInEncyclopaedia && HasAircraftPage(u.unitClass)) {
@@ -200,13 +271,28 @@ void WeaponEncyclopaediaPage(int type, int side, int buyList) {
     Put(book ? 10 : 2, book ? 25 : 40, "WEAPONS                   AMMO\n\n");
     if (!book) Ink(241);
     if (book && !buyList) Ink(13);
-    Put(book ? 10 : 8, book ? 35 : 50, "                    HE   AP  SABOT HEAT\n\n");
-    PrintWeaponLines(u);
+    const AmmoColumns columns = PrintAmmoHeading(book ? 10 : 8, book ? 35 : 50);
+    PrintWeaponLines(u, columns);
     PrintDataLines(u, side);
     if (book) PrintServiceWindow(u);
     Ink(14);
     if (MoveKindOfType(u) == kMobFoot && u.unitClass != 0 && u.unitClass != 254) return;
     DrawTypePanel(u, int16_t(type));
+}
+
+} // namespace
+
+void WeaponEncyclopaediaPage(int type, int side, int buyList) {
+    if (!gInEncyclopaedia) {
+        DrawTypePage(type, side, buyList);
+        return;
+    }
+    // The encyclopaedia's page in the fixed-pitch font: the label font is
+    // too wide for its columns within the page's 220 pixels.
+    const GfxFont font = gCurrentFont;
+    SetCurrentFont(GameFont(kFontZr6));
+    DrawTypePage(type, side, buyList);
+    SetCurrentFont(font);
 }
 
 void AircraftDataPage(int type) {

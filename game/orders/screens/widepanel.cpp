@@ -20,6 +20,9 @@ void UseWideSidePanel() {
     ComputeScreenLayout();
     SetPaneOver(0, gScreenRegions[0], 0, kPanelWidening);
     SetPaneOver(1, gScreenRegions[1], kPanelWidening, 0);
+    // The message pane below the map narrows with it, so that its texts and
+    // the turn header stay clear of the widened panel's buttons.
+    SetPaneOver(kMessagePane, gScreenRegions[3], 0, kPanelWidening);
     SetZoom(gZoom);
 }
 

@@ -19,9 +19,15 @@
 #include "orders/tests/plannerscreentestsupport.h"
 #include "platform/filehelpers.h"
 #include "platform/mapview/mapview.h"
+#include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/startup.h"
+#include "shell/screens/shellscreens.h"
 
+#include <cstdio>
 #include <cstring>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -100,6 +106,75 @@ TEST_F(PlannerScreen, ABarragePlottedBeforeTheBattleIsProgrammedForTheChosenTurn
     ASSERT_TRUE(picture.has_value());
     zrtest::ExpectGoldenPicture(*picture, zrtest::SourceDir() /
                                               "game/orders/tests/golden/planner_barrage.png");
+}
+
+// The labels of the widened side panel, before the battle and during it:
+// each keeps inside the panel and clear of every button, and the
+// programme's label and Cancel button keep clear of the mini-map.
+TEST_F(PlannerScreen, ThePanelsLabelsStayInsideItClearOfButtonsAndTheMiniMap) {
+    struct Rect {
+        int x0, y0, x1, y1;
+        bool Meets(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    const char* labels[] = {"Air Entry", "Exit", "Clear dark",      "hexes",  "Switch to:",
+                            "Priority",  "hex",  "Blast Radius On", "On/Off", "Programme"};
+    for (int turn : {0, 1}) {
+        SCOPED_TRACE(turn);
+        Begin("press #9999\n");
+        gScenario.turn = int16_t(turn);
+        EXPECT_EQ(MissionPlannerScreen(kSpotter, 1), 2000);
+        UseWideSidePanel();
+        const PaneRect panel = gPaneRect[1];
+        const PaneRect miniMap = gPaneRect[7];
+        RestoreSidePanel();
+        SetCurrentFont(GameFont(kFontZr8));
+        const int lineHeight = GfxFontLineHeight(gCurrentFont);
+        std::vector<Rect> buttons, shown;
+        std::vector<std::string> texts;
+        Rect cancel{};
+        std::istringstream lines(Log());
+        std::string line;
+        while (std::getline(lines, line)) {
+            Rect r{};
+            int id = 0, used = 0;
+            if (std::sscanf(line.c_str(), "button %d %d %d %d %d %n", &id, &r.x0, &r.y0, &r.x1,
+                            &r.y1, &used) == 5) {
+                buttons.push_back(r);
+                if (id == 87) cancel = r;
+                continue;
+            }
+            int x = 0, y = 0;
+            if (std::sscanf(line.c_str(), "text 1 %d %d %n", &x, &y, &used) < 2 || used == 0)
+                continue;
+            std::string text = line.substr(std::size_t(used));
+            while (!text.empty() && text.back() == ' ')
+                text.pop_back();
+            for (const char* label : labels)
+                if (text.rfind(label, 0) == 0) {
+                    shown.push_back({panel.x0 + x, panel.y0 + y,
+                                     panel.x0 + x + TextWidth(text.c_str()),
+                                     panel.y0 + y + lineHeight});
+                    texts.push_back(text);
+                    break;
+                }
+        }
+        ASSERT_FALSE(shown.empty());
+        const Rect mini{miniMap.x0, miniMap.y0, miniMap.x1, miniMap.y1};
+        EXPECT_FALSE(cancel.Meets(mini));
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            SCOPED_TRACE(texts[k]);
+            EXPECT_GE(shown[k].x0, panel.x0);
+            EXPECT_LE(shown[k].x1, panel.x1);
+            for (const Rect& b : buttons)
+                EXPECT_FALSE(shown[k].Meets(b)) << b.x0 << "," << b.y0;
+            for (std::size_t j = k + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[k].Meets(shown[j])) << texts[j];
+            if (texts[k] == "Programme") {
+                EXPECT_FALSE(shown[k].Meets(mini));
+            }
+        }
+        if (turn == 0) TearDown();
+    }
 }
 
 TEST_F(PlannerScreen, TwentyOneBatteriesFillAPageAndTheNextRepeatsTheLastRow) {

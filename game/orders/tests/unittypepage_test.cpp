@@ -80,8 +80,72 @@ TEST_F(UnitTypePage, ReadsTheTypeWhereTheFileKeepsIt) {
     EXPECT_TRUE(Shows("Test Tank"));
     EXPECT_TRUE(Shows("Medium Tank"));
     EXPECT_TRUE(Shows("75mm KwK"));
-    EXPECT_TRUE(Shows(" 40 "));
+    EXPECT_TRUE(Shows("40"));
     EXPECT_TRUE(Shows("   9"));
+}
+
+// A line the page printed, where and how wide in the font it was drawn in.
+struct Placed {
+    int x, y, width;
+    std::string text;
+};
+std::vector<Placed> gPlaced;
+
+void Place(const GfxPane*, int32_t x, int32_t y, const uint8_t*, const char* text) {
+    if (!text || !*text) return;
+    std::string shown(text);
+    while (!shown.empty() && (shown.back() == ' ' || shown.back() == '\n'))
+        shown.pop_back();
+    if (!shown.empty()) gPlaced.push_back({x, y, TextWidth(shown.c_str()), shown});
+}
+
+// The page in a pane of its own as wide as the encyclopaedia's and the buy
+// list's: every line keeps inside it, and each ammunition count stands
+// under its heading's word, right of the weapon's name.
+TEST_F(UnitTypePage, TheAmmunitionCountsStandUnderTheirHeadingsInsideThePage) {
+    std::memcpy(gOobImage + 80 + 15 * 3, "7.5cm KwK L/48 ", 15);
+    gOobImage[33080 + 8 * kType] = 200; // four-figure rounds would be wider still
+    struct Case {
+        const char* name;
+        uint8_t encyclopaedia;
+        int width;
+    } cases[] = {{"encyclopaedia", 1, 220}, {"buy list", 0, 203}, {"hover", 0, 235}};
+    const PaneRect& screen = gPaneRect[kScreenPane];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gInEncyclopaedia = c.encyclopaedia;
+        SetPane(6, int16_t(screen.x0 + 40), int16_t(screen.y0 + 40),
+                int16_t(screen.x0 + 40 + c.width), int16_t(screen.y0 + 440));
+        gCurrentPane = 6;
+        gPageOriginX = gPageOriginY = 0;
+        SetCurrentFont(gFontValue);
+        gPlaced.clear();
+        SetTextHook(Place);
+        WeaponEncyclopaediaPage(kType, -1, c.encyclopaedia ? 0 : 1);
+        SetTextHook(Collect);
+        gCurrentPane = kScreenPane;
+        auto find = [](const std::string& text) {
+            for (const Placed& p : gPlaced)
+                if (p.text.find(text) != std::string::npos) return p;
+            return Placed{-1, -1, 0, ""};
+        };
+        for (const Placed& p : gPlaced) {
+            EXPECT_GE(p.x, 0) << p.text;
+            EXPECT_LE(p.x + p.width, c.width) << p.text;
+        }
+        const Placed heading = find("HE   AP");
+        ASSERT_GE(heading.x, 0);
+        const Placed weapon = find("7.5cm");
+        std::vector<Placed> counts;
+        for (const Placed& p : gPlaced)
+            if (p.y == weapon.y && p.x > weapon.x) counts.push_back(p);
+        ASSERT_EQ(counts.size(), 4u);
+        EXPECT_EQ(counts[0].text, "200");
+        EXPECT_LT(weapon.x + weapon.width, counts[0].x);
+        const char* before[4] = {"", "HE   ", "HE   AP  ", "HE   AP  SABOT "};
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(counts[std::size_t(k)].x, heading.x + TextWidth(before[k])) << k;
+    }
 }
 
 TEST_F(UnitTypePage, ServiceWindowByYears) {

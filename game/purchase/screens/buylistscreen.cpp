@@ -49,9 +49,12 @@ enum : int16_t {
     kNextClassPageId = 1001,
 };
 constexpr int kClassPageTop = 71, kClassPageBottom = 428, kButtonPitch = 15;
-constexpr int kHeadingBand = 26;     // a light green
-constexpr int kWorkListX = 260;      // the work list's first column, inside the text panel
-constexpr int kTextPanelRight = 462; // the last pixel a text of the panel may reach
+constexpr int kHeadingBand = 26;      // a light green
+constexpr int kWorkListX = 260;       // the work list's first column, inside the text panel
+constexpr int kTextPanelRight = 462;  // the last pixel a text of the panel may reach
+constexpr int kTextPanelBottom = 455; // the last row a text of the panel may reach
+constexpr int kPageTop = 240;         // the unit type's data page, below the photograph
+constexpr int kPagePane = 6;
 
 struct ClassEntry {
     int unitClass;
@@ -204,12 +207,18 @@ bool Draw(BuyListState& s) {
     int32_t ox = 0, oy = 0;
     GetScreenOrigin(ox, oy);
     if (end < 175) ShowUnitPhoto(oobview::Unit(s.selected).picture, ox + 270, oy + 175);
-    if (end < 240) {
+    if (end < kPageTop) {
         gBuyExperienceMod = int8_t(s.experienceMod);
         gBuyMoraleMod = int8_t(s.moraleMod);
-        gPageOriginX = kWorkListX;
-        gPageOriginY = 240;
+        // In a pane of its own over the text panel, so that no line of the
+        // page runs into the unit list beside it or below the panel.
+        SetPane(kPagePane, int16_t(ox + kWorkListX), int16_t(oy + kPageTop),
+                int16_t(ox + kTextPanelRight + 1), int16_t(oy + kTextPanelBottom + 1));
+        gCurrentPane = kPagePane;
+        gPageOriginX = 0;
+        gPageOriginY = 0;
         WeaponEncyclopaediaPage(s.selected, s.side, 1);
+        gCurrentPane = kScreenPane;
     }
     SetCurrentFont(gFontButton);
     AddShapeButton(&gMenu, kBuyId, 33, 36, gButtonSheet, 5, "BUY");

@@ -36,6 +36,7 @@
 #include "shell/screens/encyclopaedia.h"
 #include "shell/screens/shellscreens.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -58,6 +59,7 @@ enum : int16_t {
 };
 constexpr int kCategoryButtonFrame = 5, kListFrame = 40;
 constexpr int kMaxFormationsOfSide = 200;
+constexpr int kTotalsGap = 4; // between a total's label and its value
 
 struct PurchaseState {
     int side = 0;
@@ -196,11 +198,13 @@ void DrawTexts(const PurchaseState& s) {
                    {"Formations", 411, CountFormationsOfSide(side)},
                    {"Mines/DT/Trench/BW", 421, gMineBuy},
                    {"Remaining Air Strikes", 431, gAirControl[side]}};
+    // The values stand in their column at x 389, or just after a label too
+    // long for it, so that no number covers its label.
     for (const Total& t : totals) {
         gTextColourTables[0][9] = 242;
         PrintAt(275, t.y, "%s", t.label);
         gTextColourTables[0][9] = 118;
-        PrintAt(389, t.y, "%d", t.value);
+        PrintAt(std::max(389, 275 + TextWidth(t.label) + kTotalsGap), t.y, "%d", t.value);
     }
 }
 

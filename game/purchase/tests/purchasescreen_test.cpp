@@ -11,11 +11,15 @@
 #include "platform/mapview/mapstatusline.h"
 #include "platform/mapview/tests/golden.h"
 #include "platform/random.h"
+#include "platform/text.h"
+#include "platform/toolkit/startup.h"
 #include "purchase/rules/aipurchase.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/screens/purchasemode.h"
 #include "purchase/tests/purchasescreentestsupport.h"
 
+#include <cstdio>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -185,6 +189,42 @@ TEST_F(PurchaseScreenTest, TheArtilleryModeStepsRound) {
     EXPECT_TRUE(ShowsAfter("press #106", "Arty - Direct Support"));
     EXPECT_EQ(gArtilleryCommandMode, 0);
     EXPECT_EQ(gSupportDiscount, 0);
+}
+
+// The totals at the foot of the screen: every value stands right of its
+// label as the value font draws it, the longest label ("Remaining Air
+// Strikes") too, and inside the totals box.
+TEST_F(PurchaseScreenTest, TheTotalsNumbersStandClearOfTheirLabels) {
+    InfantryPlatoons(1);
+    Begin("press DONE\n");
+    gAirControl[0] = 12;
+    PurchaseScreen(0);
+    SetCurrentFont(gFontValue);
+    const char* labels[] = {"Units", "Formations", "Mines/DT/Trench/BW", "Remaining Air Strikes"};
+    for (const char* label : labels) {
+        SCOPED_TRACE(label);
+        std::istringstream lines(Log());
+        std::string line;
+        int labelX = -1, labelY = -1, valueX = -1;
+        std::string value;
+        while (std::getline(lines, line)) {
+            int x = 0, y = 0, used = 0;
+            if (std::sscanf(line.c_str(), "text 5 %d %d %n", &x, &y, &used) < 2 || used == 0)
+                continue;
+            const std::string text = line.substr(std::size_t(used));
+            if (text == label) {
+                labelX = x;
+                labelY = y;
+            } else if (y == labelY && labelX >= 0 && valueX < 0) {
+                valueX = x;
+                value = text;
+            }
+        }
+        ASSERT_GE(labelX, 0);
+        ASSERT_GE(valueX, 0);
+        EXPECT_GT(valueX, labelX + TextWidth(label));
+        EXPECT_LE(valueX + TextWidth(value.c_str()), 421); // the box's inner right edge
+    }
 }
 
 // The screen a player sees: Germany's infantry of June 1943 with its

@@ -10,6 +10,9 @@ namespace {
 using K = PrefKind;
 
 constexpr int16_t kSecondPlayerX = 510;
+// The map size row stands low enough in its panel for its labels to keep
+// below the panel's frame (row 322).
+constexpr int16_t kMapRowY = 336;
 
 } // namespace
 
@@ -47,7 +50,7 @@ const PrefItem kPrefItems[kPrefItemCount] = {
     {"INF TOUGHNESS", K::Percent, 335, 227, false, "Infantry Toughness "},
     {"INF TOUGHNESS", K::Percent, kSecondPlayerX, 227, false, "Infantry Toughness "},
     {"ARTY EFFECTIVENESS", K::Effectiveness, 418, 365, false, "Artillery Effectiveness "},
-    {"MAP WIDTH", K::MapWidth, 520, 327, false, nullptr},
+    {"MAP WIDTH", K::MapWidth, 520, kMapRowY, false, nullptr},
     {"FAST ARTILLERY", K::Switch, 254, 177, true, nullptr},
     {"HIDDEN FIRE", K::Switch, 254, 228, false, nullptr},
     {"BATTLE POINTS", K::Points, 335, 257, false, "Battle Points "},
@@ -55,7 +58,7 @@ const PrefItem kPrefItems[kPrefItemCount] = {
     {"AIR SORTIES", K::Sorties, 335, 287, false, "Air Sorties "},
     {"AIR SORTIES", K::Sorties, kSecondPlayerX, 287, false, "Air Sorties "},
     {"AI TANK HEAVY", K::Switch, 254, 123, true, nullptr},
-    {"MAP HEIGHT", K::MapHeight, 345, 327, false, nullptr},
+    {"MAP HEIGHT", K::MapHeight, 345, kMapRowY, false, nullptr},
 };
 
 PrefRange PrefKindRange(PrefKind kind) {

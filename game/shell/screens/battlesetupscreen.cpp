@@ -136,19 +136,19 @@ void DrawSetup(SetupState& s) {
     DrawShapeFrame(gPaneTable[5], gButtonSheet, s.side == 1 ? kSelectedMark : kUnselectedMark, 361,
                    300);
 
-    SetupHeading(247, 341, "PLAYER 1");
-    SetupHeading(347, 341, "PLAYER 2");
-    SetupHeading(247, 380, "PURCHASE");
-    SetupHeading(346, 380, "PURCHASE");
-    SetupHeading(252, 418, "DEPLOY");
-    SetupHeading(351, 418, "DEPLOY");
+    SetupHeading(247, 341, "PLAYER 1", 350);
+    SetupHeading(347, 341, "PLAYER 2", 350);
+    SetupHeading(247, 380, "PURCHASE", 389);
+    SetupHeading(346, 380, "PURCHASE", 389);
+    SetupHeading(252, 418, "DEPLOY", 426);
+    SetupHeading(351, 418, "DEPLOY", 426);
     for (int p = 0; p < 2; ++p) {
         PlayerSwitch(SwitchKind::Play, p, gSideIsComputer[p]);
         PlayerSwitch(SwitchKind::Purchase, p, gCompBuy[p]);
         PlayerSwitch(SwitchKind::Deploy, p, gCompDeploy[p]);
     }
 
-    SetupHeading(103, 331, "MAP TYPE");
+    SetupHeading(103, 331, "MAP TYPE", 341);
     SetCurrentFont(gFontButton);
     AddShapeButton(&gMenu, kCustomMapId, 52, 341, gButtonSheet, kSetupOptionFrame, "Custom");
     AddShapeButton(&gMenu, kRandomMapId, 132, 341, gButtonSheet, kSetupOptionFrame, "Random");
@@ -161,13 +161,13 @@ void DrawSetup(SetupState& s) {
     if (MenuButton* b = FindButton(&gMenu, chosen)) b->selected = 1;
     RedrawButton(&gMenu, chosen, 0);
 
-    SetupHeading(465, 288, "BATTLE DATE");
-    SetupHeading(109, 280, "MAP SIZE");
+    SetupHeading(465, 288, "BATTLE DATE", 300);
+    SetupHeading(109, 280, "MAP SIZE", 290);
     AddMapSizeButton(94, 290);
     AddTimedObjectivesButton(kTimedId, 422, 330);
 
     if (s.mission == 0 || s.mission == 4) {
-        SetupHeading(85, 385, "WATER CONDITIONS");
+        SetupHeading(85, 385, "WATER CONDITIONS", 400);
         DrawShapeFrame(gPaneTable[5], gButtonSheet, kSetupDateFrame, 73, 400);
         SetCurrentFont(gFontValue);
         SetTextInk(kSetupValueInk);

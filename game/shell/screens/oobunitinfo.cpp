@@ -49,8 +49,12 @@ const char* AmmoNote(int weaponClass) {
 }
 
 // The page's line step: its forty-odd lines fit between the title and the
-// notice at the foot in the fixed-pitch font.
-constexpr int kLineStep = 8;
+// notice at the foot in the fixed-pitch font, whose letters and descenders
+// take nine rows, so that no line touches the next.
+constexpr int kLineStep = 9;
+// The description's box: right of the armour and rating columns, which end
+// by x 310, and above the notice at the foot.
+constexpr int kTextBoxX0 = 320, kTextBoxY0 = 250, kTextBoxX1 = 590, kTextBoxY1 = 438;
 
 // Text at column x of the current text line; each line break in it moves
 // the line down one step and goes on at column x.
@@ -242,8 +246,8 @@ void DrawOobUnitInfoPage(int unit, int nation) {
     OobUnitTextPath(unit, nation, path, sizeof path);
     SetTextInk(13);
     // A missing text leaves its box empty.
-    ShowTextFile(path, int16_t(ox + 220), int16_t(oy + 250), int16_t(ox + 590), int16_t(oy + 450),
-                 0, 0);
+    ShowTextFile(path, int16_t(ox + kTextBoxX0), int16_t(oy + kTextBoxY0), int16_t(ox + kTextBoxX1),
+                 int16_t(oy + kTextBoxY1), 0, 0);
     gCurrentPane = kScreenPane;
     SetDefaultTextColours();
     RefreshDisplay();

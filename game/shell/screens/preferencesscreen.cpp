@@ -19,6 +19,8 @@
 #include "shell/core/soundlist.h"
 #include "shell/screens/shellscreens.h"
 
+#include <algorithm>
+
 namespace {
 
 // Frames of "pref.shp"; each button frame is followed by its four states.
@@ -43,10 +45,22 @@ struct PrefScreen {
     bool lock = false;
 };
 
+// The page's four panels inside their frames: general, player, realism and
+// map preferences.
+constexpr PaneRect kPrefPanels[] = {
+    {31, 37, 324, 328}, {333, 37, 610, 314}, {31, 337, 332, 456}, {341, 323, 610, 456}};
+
+// A label centred over its control, moved sideways as far as needed to keep
+// within the panel that holds the control.
 void Label(int16_t x0, int16_t x1, int16_t y, const char* text) {
     SetCurrentFont(gFontValue);
     SetTextInk(kLabelInk);
-    PrintCentred(x0, int16_t(y - 11), x1, int16_t(y - 2), "%s", text);
+    const int width = TextWidth(text);
+    int left = (x0 + x1 - width) / 2;
+    for (const PaneRect& p : kPrefPanels)
+        if (x0 >= p.x0 && x0 < p.x1 && y >= p.y0 && y < p.y1)
+            left = std::max<int>(p.x0, std::min<int>(left, p.x1 - width));
+    PrintCentred(int16_t(left), int16_t(y - 11), int16_t(left + width), int16_t(y - 2), "%s", text);
 }
 
 // A value box with its steppers (and the enter-a-number button when the
@@ -171,8 +185,9 @@ void DrawPreferences(const PrefScreen& s) {
     PrintAt(391, 42, "PLAYER PREFERENCES");
     PrintAt(108, 339, "REALISM PREFERENCES");
     SetTextInk(kValueInk);
-    PrintCentred(334, 58, 434, 67, "%s", NationOf(0));
-    PrintCentred(493, 58, 593, 67, "%s", NationOf(1));
+    // A little below their nominal box, clear of the heading above them.
+    PrintCentred(334, 60, 434, 69, "%s", NationOf(0));
+    PrintCentred(493, 60, 593, 69, "%s", NationOf(1));
     for (int row = 0; row < kPrefItemCount; ++row)
         DrawRow(s, row);
     AddShapeButton(&gMenu, kPrefExitId, 475, 413, gButtonSheet, kExitFrame, "EXIT");

@@ -35,6 +35,8 @@
 #include "shell/screens/shellscreens.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -46,12 +48,24 @@ constexpr int32_t kLeavingMapHeight = 200;
 constexpr MissionArea kMissionAreas[kMissionPositions] = {
     {228, 262}, {263, 296}, {297, 330}, {331, 366}, {367, 398}};
 
-// A heading of the editor: the editor's longer headings stand closer
-// together than the set-up screen's, so they are lettered in the value font.
-void Heading(int16_t x, int16_t y, const char* text) {
+// The players' buttons: BUY, DEPLOY 35 and AUTO 70 rows below, under the
+// two-line headings of the players below their flags (which end at row 336).
+constexpr int16_t kForceRowY = 362;
+constexpr int16_t kFlagBottom = 336;
+constexpr int16_t kMapPanelTop = 272; // the map panel's frame
+
+// A player's heading over the column of buttons at x: broken into lines of
+// the column's width, each centred over the buttons.
+void PlayerHeading(int16_t x, const char* text) {
     SetCurrentFont(gFontValue);
     SetTextInk(kSetupHeadingInk);
-    PrintAt(x, y, "%s", text);
+    const int width = GfxShapeFrameSize(ShapeOfBlock(gButtonSheet), kSetupOptionFrame).width;
+    const std::vector<std::string> lines = BreakTextLines(text, width);
+    int y = kFlagBottom;
+    for (const std::string& line : lines) {
+        PrintAt(x + (width - TextWidth(line.c_str())) / 2, y, "%s", line.c_str());
+        y += GfxFontLineHeight(gCurrentFont);
+    }
 }
 
 // A button of the option frame with its caption ink callback and help.
@@ -78,19 +92,21 @@ void CommandButton(int16_t id, int16_t y, const char* caption, const char* help)
 
 void DrawForceButtons() {
     const bool swapped = gScenario.mapEdge[0] != 0;
-    Heading(230, 340, swapped ? "PLAYER 1 (RIGHT)" : "PLAYER 1 (LEFT)");
-    Heading(326, 340, swapped ? "PLAYER 2 (LEFT)" : "PLAYER 2 (RIGHT)");
+    // The two players' headings are together wider than the panel: each
+    // stands in two lines over its column, the buttons a little lower.
+    PlayerHeading(233, swapped ? "PLAYER 1 (RIGHT)" : "PLAYER 1 (LEFT)");
+    PlayerHeading(332, swapped ? "PLAYER 2 (LEFT)" : "PLAYER 2 (RIGHT)");
     struct Force {
         int16_t id, x, y;
         const char* caption;
         const char* help;
     } forces[6] = {
-        {kEditorBuyId, 233, 350, "BUY", "Buy Units for Player 1"},
-        {kEditorBuyId + 1, 332, 350, "BUY", "Buy Units for Player 2"},
-        {kEditorDeployId, 233, 385, "DEPLOY", "Deploy Units for Player 1"},
-        {kEditorDeployId + 1, 332, 385, "DEPLOY", "Deploy Units for Player 2"},
-        {kEditorAutoId, 233, 420, "AUTO", "Auto-Deploy Units for Player 1"},
-        {kEditorAutoId + 1, 332, 420, "AUTO", "Auto-Deploy Units for Player 2"},
+        {kEditorBuyId, 233, kForceRowY, "BUY", "Buy Units for Player 1"},
+        {kEditorBuyId + 1, 332, kForceRowY, "BUY", "Buy Units for Player 2"},
+        {kEditorDeployId, 233, kForceRowY + 35, "DEPLOY", "Deploy Units for Player 1"},
+        {kEditorDeployId + 1, 332, kForceRowY + 35, "DEPLOY", "Deploy Units for Player 2"},
+        {kEditorAutoId, 233, kForceRowY + 70, "AUTO", "Auto-Deploy Units for Player 1"},
+        {kEditorAutoId + 1, 332, kForceRowY + 70, "AUTO", "Auto-Deploy Units for Player 2"},
     };
     for (const Force& f : forces)
         OptionButton(f.id, f.x, f.y, f.caption, f.help);
@@ -109,12 +125,12 @@ void DrawTerrainButton(int season) {
                    "Desert"},
     };
     const int k = season >= 0 && season <= 2 ? season : 1;
-    Heading(55, 330, "TERRAIN TYPE");
+    SetupHeading(55, 330, "TERRAIN TYPE", 340);
     OptionButton(int16_t(kEditorDesertId + k), 52, 340, kTerrain[k].caption, kTerrain[k].help);
 }
 
 void DrawMapSides() {
-    Heading(64, 375, "MAP SIDES");
+    SetupHeading(64, 375, "MAP SIDES", 385);
     if (gSidesLocked) {
         OptionButton(kEditorLockId, 52, 385, "Locked",
                      "Scenario Map Sides are LOCKED - press to allow exchange");
@@ -171,15 +187,16 @@ void Redraw(ScenarioEditorState& s) {
 
     DrawForceButtons();
     DrawTerrainButton(s.season);
-    Heading(119, 270, "MAP");
+    // Above the map panel's frame, which runs just over the buttons.
+    SetupHeading(119, 270, "MAP", kMapPanelTop);
     MapButton(kEditorCustomMapId, 280, "CUSTOM", "Load a saved Map");
     MapButton(kEditorRandomMapId, 295, "RANDOM", "Let the Computer Generate a Random Map");
     MapButton(kEditorEditMapId, 310, "EDIT", "Go to the Map Editor and Build a Map");
     AddTimedObjectivesButton(kEditorTimedId, 422, 270);
-    Heading(152, 330, "MAP SIZE");
+    SetupHeading(152, 330, "MAP SIZE", 340);
     AddMapSizeButton(132, 340);
-    Heading(145, 375, "SCENARIO");
-    Heading(465, 288, "BATTLE DATE");
+    SetupHeading(145, 375, "SCENARIO", 385);
+    SetupHeading(465, 288, "BATTLE DATE", 300);
     OptionButton(kEditorLoadId, 132, 385, "Load", "Load a Scenario File");
     OptionButton(kEditorSaveId, 132, 420, "Save", "Save a Scenario File");
     DrawMapSides();

@@ -20,6 +20,8 @@
 #include "shell/screens/nationbuttons.h"
 #include "shell/screens/shellscreens.h"
 
+#include <algorithm>
+
 const MissionPosition kMissionPositionTable[kMissionPositions] = {
     {"PLAYER 2 ASSAULTS PLAYER 1", {3, 0}}, {"PLAYER 2 ADVANCES", {2, 1}},
     {"MEETING ENGAGEMENT", {1, 1}},         {"PLAYER 1 ADVANCES", {1, 2}},
@@ -35,10 +37,11 @@ uint16_t ComputerSideOfPlaySet(int play) {
     return kCompSideOfPlay[play & 3];
 }
 
-void SetupHeading(int16_t x, int16_t y, const char* text) {
-    SetCurrentFont(gFontLabel);
+void SetupHeading(int16_t x, int16_t y, const char* text, int16_t controlTop) {
+    SetCurrentFont(gFontValue);
     SetTextInk(kSetupHeadingInk);
-    PrintAt(x, y, "%s", text);
+    const int depth = GfxFontLineHeight(gCurrentFont) - kRowsBelowLetters;
+    PrintAt(x, std::min<int>(y, controlTop - depth), "%s", text);
 }
 
 void AddSetupStepper(int16_t id, int16_t x, int16_t y, int frame) {
@@ -53,9 +56,13 @@ void AddPlayerFlagButton(int player, int16_t x) {
 }
 
 void DrawMissionSlider(int position, const MissionArea areas[kMissionPositions], int16_t y0) {
+    // In the label font while the label fits the panel, else in the value
+    // font: the assault positions' labels are too long for it.
+    const char* label = kMissionPositionTable[position].label;
     SetCurrentFont(gFontLabel);
+    if (TextWidth(label) > kMiddlePanelRight - kMiddlePanelLeft) SetCurrentFont(gFontValue);
     SetTextInk(kSetupNoteInk);
-    PrintCentred(225, 251, 411, 261, "%s", kMissionPositionTable[position].label);
+    PrintCentred(225, 251, 411, 261, "%s", label);
     DrawShapeFrame(gPaneTable[5], gButtonSheet, kSetupSliderFrame + position, 233, 268);
     for (int p = 0; p < kMissionPositions; ++p) {
         const int16_t id = int16_t(kSetupMissionId + p);
@@ -107,7 +114,8 @@ int MissionPositionOf(uint8_t mission1, uint8_t mission2) {
 }
 
 void DrawVisibilityControl() {
-    SetCurrentFont(gFontLabel);
+    // In the value font: the label font's would reach over player 2's flag.
+    SetCurrentFont(gFontValue);
     SetTextInk(kSetupNoteInk);
     PrintAt(292, 300, "VISIBILITY");
     DrawShapeFrame(gPaneTable[5], gButtonSheet, kSetupValueFrame, 293, 310);

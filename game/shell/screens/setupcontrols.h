@@ -48,8 +48,15 @@ const char* SetupNationName(int player);
 // bit 1 player 2): 0 gives 2 (none), 1 gives 0, 2 gives 1, 3 gives 3.
 uint16_t ComputerSideOfPlaySet(int play);
 
-// A heading in the label font and the heading ink.
-void SetupHeading(int16_t x, int16_t y, const char* text);
+// The middle panel of the set-up and editor pages, inside its frame.
+constexpr int16_t kMiddlePanelLeft = 230, kMiddlePanelRight = 408;
+// The blank rows a line of the value font keeps below its letters.
+constexpr int16_t kRowsBelowLetters = 2;
+
+// A heading in the value font and the heading ink at (x, y), or higher when
+// its letters would reach the control below it, which begins at row
+// `controlTop`.
+void SetupHeading(int16_t x, int16_t y, const char* text, int16_t controlTop);
 // An up or down stepper of the sheet.
 void AddSetupStepper(int16_t id, int16_t x, int16_t y, int frame);
 // Player p's flag button (1000 + p) at (x, 310) with its help text.

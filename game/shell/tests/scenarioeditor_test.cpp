@@ -138,8 +138,16 @@ TEST_F(ScenarioEditor, VisibilityStaysWithin1And90) {
 TEST_F(ScenarioEditor, SwapExchangesTheMapSidesAndLocksThem) {
     Run("press Swap\npress EXIT\n");
     const std::string after = LogAfter("press Swap");
-    EXPECT_NE(after.find("PLAYER 1 (RIGHT)"), std::string::npos);
-    EXPECT_NE(after.find("PLAYER 2 (LEFT)"), std::string::npos);
+    // Each player's heading in two lines: the player, then the map side.
+    auto heading = [&after](const std::string& player) {
+        const std::size_t at = after.find(" " + player + "\n");
+        if (at == std::string::npos) return std::string();
+        const std::size_t next = after.find('\n', at + 1);
+        const std::size_t end = after.find('\n', next + 1);
+        return after.substr(next + 1, end - next - 1);
+    };
+    EXPECT_NE(heading("PLAYER 1").find(" (RIGHT)"), std::string::npos);
+    EXPECT_NE(heading("PLAYER 2").find(" (LEFT)"), std::string::npos);
     EXPECT_NE(after.find("help 1902 Scenario Map Sides are LOCKED - press to allow exchange"),
               std::string::npos);
     EXPECT_NE(after.find("help 1906 Save this scenario as a Tournament Game Scenario"),
