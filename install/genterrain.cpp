@@ -462,6 +462,35 @@ std::vector<Canvas> LineSet(const std::function<Canvas(const std::vector<int>&)>
     return frames;
 }
 
+// ---- river banks -----------------------------------------------------------
+
+// Where a stream ran into open water, the hex beside the water is a bank:
+// the stream's course stays as a shallow channel through the bank's ground,
+// so that it joins the water on one side and the stream on the other.
+struct BankLook {
+    const Look* ground;
+    uint8_t channel, shallows, rim;
+};
+
+Canvas BankPiece(const std::vector<int>& arms, const BankLook& bank, uint32_t seed) {
+    Canvas c = GroundVariant(*bank.ground, seed);
+    Arms(c, arms, 16, [&](Canvas& k, int x, int y, double d, double) {
+        k.Set(x, y, d < 3 ? bank.channel : d < 6.5 ? bank.shallows : bank.rim);
+    });
+    return c;
+}
+
+// A bank set: its pieces 0..22 take the stream pieces' indices, so that a
+// stream tile becomes the bank tile of the same index; the rest of the set
+// are the edge overlays and ground variants of a ground set.
+std::vector<Canvas> BankSet(int set, const Look& look, EdgeKind edge, int variants,
+                            const BankLook& bank) {
+    std::vector<Canvas> frames = GroundSet(set, look, edge, variants);
+    for (std::size_t i = 0; i < kStreamArms.size(); ++i)
+        frames[i] = BankPiece(kStreamArms[i], bank, uint32_t(set * 1000 + 700 + i));
+    return frames;
+}
+
 // ---- trees, buildings, smoke and fire, the cursor --------------------------------
 
 struct TreeLook {
@@ -823,8 +852,7 @@ struct GroundSingle {
 const GroundSingle kGroundSingles[] = {
     {5, &kSwamp, EdgeKind::Fringe, 5},     {16, &kWinterSwamp, EdgeKind::Fringe, 5},
     {62, &kSwamp, EdgeKind::Fringe, 5},    {28, &kPavement, EdgeKind::Shoulder, 5},
-    {34, &kSand, EdgeKind::Fringe, 5},     {76, &kIce, EdgeKind::Ice, 10},
-    {78, &kIce, EdgeKind::Ice, 5},         {85, &kBricks, EdgeKind::Shoulder, 5},
+    {76, &kIce, EdgeKind::Ice, 10},        {85, &kBricks, EdgeKind::Shoulder, 5},
     {86, &kStones, EdgeKind::Shoulder, 5},
 };
 
@@ -853,6 +881,12 @@ bool GenerateTerrain(const fs::path& out) {
     for (const GroundSingle& s : kGroundSingles)
         sets.emplace_back(s.set, GroundSet(s.set, *s.look, s.edge, s.variants));
     sets.emplace_back(22, WaterSet(22));
+    // River banks, summer and snow.
+    sets.emplace_back(
+        34, BankSet(34, kSand, EdgeKind::Fringe, 5, {&kSand, 113, 115, Shade(kRampBrown, 5)}));
+    sets.emplace_back(
+        78, BankSet(78, kIce, EdgeKind::Ice, 5,
+                    {&kSnow, Shade(kRampBlue, 14), Shade(kRampBlue, 12), Shade(kRampGrey, 10)}));
     sets.emplace_back(23, CursorSet(kClearGround));
     // Streams (summer and snow), hedgerows (summer, winter), trenches
     // (summer, winter, desert).

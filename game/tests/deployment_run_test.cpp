@@ -113,18 +113,21 @@ TEST(DeploymentRun, AutoDeployThenTwoUnitsAndAMinefield) {
     const char* keep = std::getenv("ZR_DEPLOY_SHOTS");
     const std::string out = keep ? keep : shots;
     // Each input waits for the frames of the screen's redraw before it. The
-    // clicks pick the tank at (2, 5) and place it at (4, 3), then pick the
-    // tank at (2, 7) and place it at (2, 5); in the build menu a click
-    // chooses a hex of open ground near the left edge for three additions.
+    // screen opens on the whole 20 x 20 map (the player's ground reaches
+    // from the left edge to the line in column 6), whose hex (x, y) has its
+    // middle at (81 + 23x + 12 (y odd), 102 + 18y). The clicks pick the tank
+    // at (2, 5) and place it at (4, 3), then pick the tank at (2, 7) and
+    // place it at (2, 5); in the build menu a click chooses the hex (1, 9)
+    // of open ground near the left edge for three additions.
     auto pace = [](const std::string& line) {
         return "move 3 3\nmove 4 4\nmove 5 5\n" + line + "\n";
     };
     auto shot = [&](const char* name) { return pace("shot " + out + "/" + name); };
     const std::string script =
         std::string("press SAVED GAMES\npress ") + kTitle + "\npress START\npress AUTO DEPLOY\n" +
-        shot("deploy_line.png") + pace("click 155 265") + pace("click 259 175") +
-        pace("click 155 352") + pace("click 155 265") + shot("deploy_units.png") +
-        pace("press #15") + pace("click 100 305") + pace("press #2") + pace("press #2") +
+        shot("deploy_line.png") + pace("click 139 192") + pace("click 185 156") +
+        pace("click 139 228") + pace("click 139 192") + shot("deploy_units.png") +
+        pace("press #15") + pace("click 116 264") + pace("press #2") + pace("press #2") +
         pace("press #2") + shot("deploy_minefield.png") + pace("press #8") + pace("press #21") +
         "press EXIT GAME\nkey y\npress EXIT\n";
     int code = 0;

@@ -19,10 +19,8 @@ namespace {
 
 constexpr int kWater = 40;
 constexpr int kIce = 431;
-constexpr int kStreamBed = 432;
 constexpr int kWinterBank = 433;
 constexpr int kBank = 56;
-constexpr int kStreamSet = 11;
 
 bool IsJungle() {
     return gJungleMap || BattleTheatre() == kJungleTheatre;
@@ -242,8 +240,11 @@ void FinishStreamAndBuildingHexes() {
 }
 
 int RiverBankTile(int streamTile) {
+    if (streamTile < 0) return -1;
+    // The bank keeps the piece of the stream, whichever of the two stream
+    // sets drew it: a December stream still runs in the summer set while its
+    // banks are already snow, and moving it by the difference of the frozen
+    // sets would land on another set's edge overlay.
     const bool snow = IsSnowBankMonth() && !gBeach && !gWideRiver;
-    const int from = TerrainTypeOf(snow ? kStreamBed : kStreamSet).tileSet;
-    const int to = TerrainTypeOf(snow ? kWinterBank : kBank).tileSet;
-    return streamTile + (to - from) * 250;
+    return TerrainTypeOf(snow ? kWinterBank : kBank).tileSet * 250 + streamTile % 250;
 }

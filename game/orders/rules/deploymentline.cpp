@@ -9,6 +9,8 @@
 #include "data/unitrecord.h"
 #include "orders/rules/hexflags.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kDemolitionClass = 228;
@@ -44,6 +46,12 @@ DeploymentLimits DeploymentLimitsOf(int side) {
     limits.beachAttacker = gBeach == 1 && IsAttackingMission(limits.side);
     limits.editor = gEditorMode == 1;
     return limits;
+}
+
+DeploymentColumns DeploymentAreaColumns(const DeploymentLimits& limits) {
+    const int line = std::clamp(limits.line, 1, std::max(1, gMaxX - 2));
+    if (limits.edge == 0) return {1, line};
+    return {line, std::max(line, gMaxX - 2)};
 }
 
 bool IsBehindDeploymentLine(const DeploymentLimits& limits, int x) {

@@ -23,6 +23,13 @@ int DeploymentOffset(int side);
 int DeploymentLineOf(int side, int offset);
 DeploymentLimits DeploymentLimitsOf(int side);
 
+// The columns of the side's ground on the map, from its map edge's first
+// column on the map to the line (which is marked on the map) included.
+struct DeploymentColumns {
+    int first, last;
+};
+DeploymentColumns DeploymentAreaColumns(const DeploymentLimits& limits);
+
 // True when column x lies behind the line (the editor: always).
 bool IsBehindDeploymentLine(const DeploymentLimits& limits, int x);
 // True when a Demolition unit may go to column x: the side's half of the map.

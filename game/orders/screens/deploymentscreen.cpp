@@ -1,5 +1,6 @@
 #include "orders/screens/deploymentscreen.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/battlestate.h"
@@ -49,6 +50,19 @@ void MarkDeploymentLine(const DeployScreenState& s) {
 void SetMapStatusPane() {
     const ScreenRect& r = gScreenRegions[4];
     SetStatusPane(int16_t(r.x0), int16_t(r.y0), int16_t(r.x1), int16_t(r.y1));
+}
+
+// A player deploying opens on the whole of his side's ground behind the
+// line, at the most detailed zoom that shows it. Ground too large for any
+// zoom is shown around the cursor (the current unit) when that lies on it.
+void ShowDeploymentArea(const DeploymentLimits& limits, int side) {
+    const DeploymentColumns area = DeploymentAreaColumns(limits);
+    const int bottom = std::max(1, gMaxY - 2);
+    ShowMapArea(area.first, 1, area.last, bottom, kFullSizeZoom, 0, side);
+    const bool whole = area.last - area.first + 1 <= gViewColumns && bottom <= gViewRows;
+    const bool cursorOnIt =
+        gCursorX >= area.first && gCursorX <= area.last && gCursorY >= 1 && gCursorY <= bottom;
+    if (!whole && cursorOnIt) CentreMapOn(gCursorX, gCursorY, 0, side);
 }
 
 void Redraw(DeployScreenState& s) {
@@ -108,8 +122,9 @@ void Enter(DeployScreenState& s, int side) {
         if (s.unit >= 0 && IsHexInTables(gLoc[s.unit].x, gLoc[s.unit].y)) {
             gCursorX = gLoc[s.unit].x;
             gCursorY = gLoc[s.unit].y;
-            CentreMapOn(gCursorX, gCursorY, 0, side);
+            if (s.limits.editor) CentreMapOn(gCursorX, gCursorY, 0, side);
         }
+        if (!s.limits.editor) ShowDeploymentArea(s.limits, side);
     }
     ClearPlacementHex(s);
     ClearMouseClicks();

@@ -20,6 +20,7 @@
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mappick.h"
+#include "platform/mapview/maptextinks.h"
 #include "platform/mapview/unitpanel.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -60,7 +61,7 @@ void Ink(uint8_t colour) {
 void BeginMessagePane() {
     gCurrentPane = kMessagePane;
     SetCurrentFont(GameFont(kFontZr8));
-    Ink(13);
+    Ink(kPanelInk);
 }
 
 void Present(int refresh, bool paneOnly) {
@@ -128,9 +129,9 @@ void PrintShots(int unit) {
 void PrintRange(int unit) {
     const OpFireFilter* filter = OpFireFilterOf(unit);
     if (filter && filter->active) {
-        Ink(14);
+        Ink(kPanelWarningInk);
         PrintAt(300, 4, "RANGE: - Filtered");
-        Ink(13);
+        Ink(kPanelInk);
         return;
     }
     const unsigned r = gUnit[unit].maxFireRange;
@@ -162,7 +163,7 @@ void PrintMoves(int unit) {
         PrintAt(200, 14, "MOVES: %d :", 0);
     else
         PrintAt(200, 14, "MOVES: %s :", "-");
-    Ink(100);
+    Ink(kPanelWaterMovesInk);
     if (u.swimSpeed > 0) {
         const bool water = u.swimSpeed >= u.movesUsed && u.status < limit;
         PrintAt(265, 14, "%d", water ? int(u.swimSpeed) - int(u.movesUsed) : 0);
@@ -174,9 +175,11 @@ void PrintMoves(int unit) {
 }
 
 void PrintSuppressionAndDamage(const UnitRecord& u) {
-    Ink(u.status >= kStatusRetreating ? 15 : u.suppression > 1 ? 14 : 13);
+    Ink(u.status >= kStatusRetreating ? kPanelAlarmInk
+        : u.suppression > 1           ? kPanelWarningInk
+                                      : kPanelInk);
     PrintAt(300, 14, "SUPPRESSION: %d ", u.suppression);
-    Ink(u.damage > 0 ? 15 : 13);
+    Ink(u.damage > 0 ? kPanelAlarmInk : kPanelInk);
     PrintAt(401, 14, "DAMAGE: %d", u.damage);
 }
 
@@ -190,16 +193,16 @@ bool PrintIdentity(int unit, int refresh) {
     const UnitRecord& u = gUnit[unit];
     if (!gEditorMode) {
         if (u.commandLink >= 2) {
-            Ink(11);
+            Ink(kPanelInContactInk);
             PrintAt(116, 4, "  In Contact");
         } else if (u.commandLink == 1) {
-            Ink(14);
+            Ink(kPanelWarningInk);
             PrintAt(116, 4, "  Radio Contact");
         } else {
-            Ink(15);
+            Ink(kPanelAlarmInk);
             PrintAt(116, 4, "  Out of Contact");
         }
-        Ink(13);
+        Ink(kPanelInk);
     }
     char head[64];
     if (gApplyToFormation == 1)
@@ -208,9 +211,11 @@ bool PrintIdentity(int unit, int refresh) {
         std::snprintf(head, sizeof head, "%s%d>  %.15s ", FormationLetters(u.formation),
                       u.formPosition, u.name);
     PrintAt(2, 4, "%s", head);
-    Ink(u.status >= kStatusRetreating ? 15 : u.status >= kStatusPinned ? 14 : 13);
+    Ink(u.status >= kStatusRetreating ? kPanelAlarmInk
+        : u.status >= kStatusPinned   ? kPanelWarningInk
+                                      : kPanelInk);
     PrintAt(2, 14, "%s  ", UnitStatusText(unit, true));
-    Ink(13);
+    Ink(kPanelInk);
     if (IsUnitSlot(u.carrier)) {
         PrintAt(2, 24, "CARRIED BY: %.15s ", gUnit[OutermostCarrier(unit)].name);
         Present(refresh, true);

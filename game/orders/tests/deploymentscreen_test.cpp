@@ -13,9 +13,11 @@
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "orders/rules/deploymentline.h"
 #include "orders/rules/obstaclebuild.h"
 #include "orders/screens/deploymentscreen.h"
 #include "platform/mapview/mapcursor.h"
+#include "platform/mapview/mapview.h"
 #include "purchase/screens/purchasemode.h"
 
 namespace {
@@ -92,8 +94,8 @@ TEST_F(DeploymentScreenRun, WithoutMapChangesOnlyZoomAndExit) {
 // The side's force: the editor's extras stay hidden outside the editor,
 // and the build menu lays a minefield at the cursor hex.
 TEST_F(DeploymentScreenRun, BuildMenuFromTheDeploymentScreen) {
-    Begin(Press(15) + "move 1 1\nmove 2 2\nkey Enter\n" + Press(2) + Press(2) + Press(2) +
-          Press(8) + Press(21));
+    Begin(Press(15) + "move 1 1\nmove 2 2\nkey Enter\nmove 1 1\nmove 2 2\n" + Press(2) + Press(2) +
+          Press(2) + Press(8) + Press(21));
     Squad();
     gMineBuy2[0] = 5;
     gCursorX = 4;
@@ -108,6 +110,43 @@ TEST_F(DeploymentScreenRun, BuildMenuFromTheDeploymentScreen) {
     ASSERT_GE(field, 0);
     EXPECT_EQ(+gLoc[field].dir[1], 30);
     EXPECT_EQ(+gMineBuy2[0], 2);
+}
+
+// A player deploying opens on the whole of his ground behind the line, at
+// the most detailed zoom up to the full size that holds it, on a small map
+// and a middle one, from either edge.
+TEST_F(DeploymentScreenRun, OpensAtTheZoomThatHoldsTheDeploymentArea) {
+    struct Case {
+        int width, height, side, mission;
+    };
+    const Case cases[] = {{20, 20, 0, 3}, {20, 20, 1, 0}, {60, 40, 0, 0}, {40, 30, 1, 3}};
+    // Each screen leaves once it has drawn itself (the pointer moves pace
+    // the exit after its redraw).
+    std::string script;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        script += "move 1 1\nmove 2 2\n" + Press(21);
+    Begin(script);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", side " +
+                     std::to_string(c.side));
+        gMaxX = int16_t(c.width);
+        gMaxY = int16_t(c.height);
+        gScenario.mission[c.side] = uint8_t(c.mission);
+        const int u = Squad();
+        gUnit[u].side = uint8_t(c.side);
+        gLoc[u].side = uint8_t(c.side);
+        SetZoom(kFullSizeZoom);
+        DeploymentScreen(c.side);
+        const DeploymentColumns area = DeploymentAreaColumns(DeploymentLimitsOf(c.side));
+        const auto holds = [&](int zoom) {
+            SetZoom(zoom);
+            return area.last - area.first + 1 <= gViewColumns && gMaxY - 2 <= gViewRows;
+        };
+        const int opened = gZoom;
+        EXPECT_LT(opened, kFullSizeZoom);
+        EXPECT_TRUE(holds(opened));
+        EXPECT_FALSE(holds(opened + 1));
+    }
 }
 
 TEST_F(DeploymentScreenRun, EditorGameLengthPrompt) {

@@ -2,6 +2,7 @@
 // status panel's lines read from the texts the panel prints, the turn
 // header, the status word, the caption schemes, the fire-order markers, and
 // the panel with the header as a picture.
+#include "battle/rules/commandlinks.h"
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/testpaths.h"
 #include "data/aitables.h"
@@ -14,6 +15,7 @@
 #include "platform/backends/scripted_backend.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
+#include "platform/mapview/maptextinks.h"
 #include "platform/mapview/tests/golden.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -229,6 +231,35 @@ TEST_F(UnitPanels, EnemyGetsTheShortPanelOnlyWhenSeen) {
     Ready(kHidden, "Tiger");
     ShowUnitStatusLine(kHidden, 0);
     EXPECT_FALSE(Shows("Tiger"));
+}
+
+// The word beside the name is the unit's command link to its headquarters
+// ("In Contact" only for a unit the command links gave contact), in an ink
+// of its own; an enemy's panel shows no link at all.
+TEST_F(UnitPanels, CommandLinkWordFollowsTheUnitsLink) {
+    struct Case {
+        uint8_t link;
+        const char* shown;
+        int ink;
+    };
+    const Case cases[] = {{kInContact, "In Contact", kPanelInContactInk},
+                          {kRadioContact, "Radio Contact", kPanelWarningInk},
+                          {kOutOfContact, "Out of Contact", kPanelAlarmInk}};
+    const char* const words[] = {"In Contact", "Radio Contact", "Out of Contact"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        gUnit[kTank].commandLink = c.link;
+        gPrinted.clear();
+        ShowUnitStatusLine(kTank, 0);
+        for (const char* word : words)
+            EXPECT_EQ(Shows(word), std::string(word) == c.shown) << word;
+        EXPECT_EQ(InkOf(c.shown), c.ink);
+    }
+    gUnit[kEnemy].commandLink = kInContact;
+    gPrinted.clear();
+    ShowUnitStatusLine(kEnemy, 0);
+    for (const char* word : words)
+        EXPECT_FALSE(Shows(word)) << word;
 }
 
 TEST_F(UnitPanels, TurnHeaderShowsTurnVisibilityAndLength) {

@@ -11,6 +11,7 @@
 #include "platform/mapview/animation.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mappick.h"
+#include "platform/mapview/maptextinks.h"
 #include "platform/mapview/mapunits.h"
 #include "platform/mapview/mapview.h"
 #include "platform/palcycle.h"
@@ -20,6 +21,8 @@
 #include "platform/toolkit/waits.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <iterator>
 #include <vector>
 
@@ -252,16 +255,49 @@ MapTextStyle::~MapTextStyle() {
     gCurrentPane = pane_;
 }
 
+void PrintMapLabel(int x, int y, const char* format, ...) {
+    char text[kMapTextLength + 16];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    const GfxPane* pane = MapPane();
+    if (!pane) return;
+    // The ring: every pixel of the lettering, its dark edge too, in the
+    // outline colour, one pixel out in each of the eight directions.
+    uint8_t ring[256];
+    for (int v = 0; v < 256; ++v)
+        ring[v] = gTextColourTables[0][v] == 255 ? 255 : kMapLabelOutline;
+    // Placed as PrintCentred places the text itself (a negative point is
+    // taken as the text's own corner there).
+    const int left = x < 0 ? -x : (2 * x - TextWidth(text)) / 2;
+    const int top = y < 0 ? -y : (2 * y - GfxFontLineHeight(gCurrentFont)) / 2;
+    const int cell = gFixedPitch ? GfxCharWidth(gCurrentFont, 'W') : 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (dx == 0 && dy == 0) continue;
+            int cx = left + dx;
+            for (const char* c = text; *c; ++c) {
+                if (static_cast<signed char>(*c) < 32) continue;
+                const int w = GfxCharWidth(gCurrentFont, *c);
+                const int offset = gFixedPitch && w < cell ? (cell - w) / 2 : 0;
+                GfxDrawChar(pane, cx + offset, top + dy, gCurrentFont, *c, ring);
+                cx += gFixedPitch ? cell : w;
+            }
+        }
+    PrintCentred(int16_t(x), int16_t(y), int16_t(x), int16_t(y), "%s", text);
+}
+
 void DrawMapTexts() {
     if (gShowMapTexts != 1) return;
-    const MapTextStyle style(gScenario.season == 2 ? 14 : 10, gFontLabel);
-    gTextColourTables[0][0] = 0;
+    const MapTextStyle style(gScenario.season == 2 ? kPlaceNameInkWinter : kPlaceNameInk,
+                             gFontLabel);
+    gTextColourTables[0][0] = kMapLabelOutline;
     ForEachViewHex([&](int sx, int sy, int index) {
         const int n = gBlock[index].mapText;
         if (n == 0 || n >= kMapTexts) return;
         const char* name = reinterpret_cast<const char*>(gMapText) + n * kMapTextLength;
-        const int cx = sx + CentreOffset(), cy = sy + CentreOffset();
-        PrintCentred(int16_t(cx), int16_t(cy), int16_t(cx), int16_t(cy), "%.63s", name);
+        PrintMapLabel(sx + CentreOffset(), sy + CentreOffset(), "%.63s", name);
     });
 }
 

@@ -40,6 +40,10 @@ class MapTextStyle {
     int32_t pane_;
 };
 
+// Text centred on (x, y) of the map pane in the current map text style,
+// ringed by the label outline so that it reads on any ground.
+void PrintMapLabel(int x, int y, const char* format, ...);
+
 void RedrawMap(int present, int side);
 void DrawTileLayer(const int16_t* layer, uint32_t mask);
 void DrawTileShadows(const int16_t* layer, uint32_t mask);

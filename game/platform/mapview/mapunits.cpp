@@ -12,6 +12,7 @@
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
+#include "platform/mapview/maptextinks.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/scaledframes.h"
 #include "platform/text.h"
@@ -271,9 +272,9 @@ void DrawUnitLabel(int side, int unit) {
     // formation that has none of its own is not taken for one.
     int ink;
     if (own == f) {
-        ink = gForm[f].designatedHq == unit ? 240 : 14;
+        ink = gForm[f].designatedHq == unit ? kLabelInkHq : kLabelInkOwn;
     } else if (family >= 0 && (own == family || FormationOfUnit(gForm[own].higherHq) == family)) {
-        ink = gScenario.season == 2 ? 13 : 10;
+        ink = gScenario.season == 2 ? kLabelInkFamilyWinter : kLabelInkFamily;
     } else {
         return;
     }
@@ -285,6 +286,5 @@ void DrawUnitLabel(int side, int unit) {
     StackPoint(sx, sy, loc.stackIndex, loc.stackSize, &px, &py);
     if (px < 0 || py < 0) return;
     const MapTextStyle style(uint8_t(ink), LabelFont());
-    PrintCentred(int16_t(px), int16_t(py), int16_t(px), int16_t(py), "%s%d%s",
-                 FormationLetters(own), r.formPosition, suffix);
+    PrintMapLabel(px, py, "%s%d%s", FormationLetters(own), r.formPosition, suffix);
 }

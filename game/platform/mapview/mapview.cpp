@@ -173,6 +173,20 @@ void CentreMapOn(int x, int y, int present, int side) {
     DrawMiniMapForView(side, 1);
 }
 
+void ShowMapArea(int x0, int y0, int x1, int y1, int largest, int present, int side) {
+    const int columns = x1 - x0 + 1, rows = y1 - y0 + 1;
+    int zoom = std::clamp(largest, 0, kZoomCount - 1);
+    for (;; --zoom) {
+        SetZoom(zoom);
+        if (zoom == 0 || (columns <= gViewColumns && rows <= gViewRows)) break;
+    }
+    // The origin that puts the area in the middle of the view, given as the
+    // hex CentreMapOn centres on.
+    const int originX = x0 - (gViewColumns - columns) / 2;
+    const int originY = y0 - (gViewRows - rows) / 2;
+    CentreMapOn(originX + gViewColumns / 2, originY + gViewRows / 2, present, side);
+}
+
 bool ScrollView(int dx, int dy) {
     const int16_t oldX = gViewOriginX, oldY = gViewOriginY;
     gViewOriginX = static_cast<int16_t>(gViewOriginX + dx);

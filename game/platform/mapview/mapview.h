@@ -59,6 +59,10 @@ void ClampViewOrigin();
 // recorded apart, so the recording does not hang on this screen's origin.
 void RecordShownHex(int x, int y, bool centre);
 void CentreMapOn(int x, int y, int present, int side);
+// The map hexes x0..x1 by y0..y1 brought into view whole: the largest zoom
+// up to `largest` whose view holds them, or the smallest zoom when none
+// does; the view then centred on them.
+void ShowMapArea(int x0, int y0, int x1, int y1, int largest, int present, int side);
 // Moves the view; true when the origin changed. Pauses ScrollSpeed ms.
 bool ScrollView(int dx, int dy);
 // One scroll step by arrow key or by the pointer at the screen's edges;

@@ -103,14 +103,24 @@ void SetStatusPane(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
     SetPane(kStatusPane, x0, y0, x1, y1);
 }
 
+uint8_t StatusLineInk(int16_t colour) {
+    return colour == kMapStatusLineColour ? kMapStatusLineInk : gTextColourTables[0][9];
+}
+
 int16_t UpdateStatusLine(int16_t colour, uint8_t onMap) {
     const int32_t savedPane = gCurrentPane;
     const int16_t savedBackground = gTextBackground;
+    // On the map screens' bar the texts take its ink, which is put back
+    // after; elsewhere they are printed in the screen's ink, as it is left.
+    const bool ownInk = colour == kMapStatusLineColour;
+    const uint8_t savedInk = gTextColourTables[0][9];
+    const uint8_t ink = StatusLineInk(colour);
     gCurrentPane = kStatusPane;
     const GfxPane* pane = gPaneTable[kStatusPane];
     auto finish = [&]() {
         gCurrentPane = savedPane;
         gTextBackground = savedBackground;
+        if (ownInk) gTextColourTables[0][9] = savedInk;
         return savedBackground;
     };
     // A still pointer redraws nothing, unless it now rests on a button whose
@@ -129,6 +139,7 @@ int16_t UpdateStatusLine(int16_t colour, uint8_t onMap) {
         if (gShownHelpId != gHoverButtonId) {
             GfxFill(pane, colour);
             gTextBackground = colour;
+            if (ownInk) gTextColourTables[0][9] = ink;
             PrintCentred(-4, 0, 0, static_cast<int16_t>(GfxPaneHeight(pane)), "%s", help);
             RefreshDisplay();
             gShownHelpId = gHoverButtonId;
@@ -139,6 +150,8 @@ int16_t UpdateStatusLine(int16_t colour, uint8_t onMap) {
         gShownHelpId = -1;
         cleared = true;
     }
+    // The hover preview may have left its own ink.
+    if (ownInk) gTextColourTables[0][9] = ink;
     if (onMap && gMapParts.update && gMapParts.update(pane, colour)) cleared = true;
     if (cleared) {
         GfxFill(pane, colour);

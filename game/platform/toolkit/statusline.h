@@ -92,8 +92,16 @@ int16_t SetButtonHelp(int16_t id, const char* format, ...) __attribute__((format
 // The help text of an id, null when it has none.
 const char* FindButtonHelp(int16_t id);
 void SetStatusPane(int16_t x0, int16_t y0, int16_t x1, int16_t y1);
+// The light bar of the map screens' status line, and the dark ink its help
+// texts and hex lines are printed in there, so that they can be read.
+constexpr int16_t kMapStatusLineColour = 15;
+constexpr uint8_t kMapStatusLineInk = 9;
+// The ink of the status line's texts on a background of `colour`: the dark
+// ink on the map screens' light bar; on any other the screen's own ink.
+uint8_t StatusLineInk(int16_t colour);
 // The per-pass update: the hovered button's help text on a background of
-// `colour`. Returns the text background that was in force (restored).
+// `colour`. Returns the text background that was in force (restored, as is
+// the ink).
 int16_t UpdateStatusLine(int16_t colour, uint8_t onMap);
 
 // The lowest free temporary pane over the rectangle, -1 when all are taken.

@@ -110,6 +110,52 @@ TEST_F(MapView, CentringClampsTheOrigin) {
     EXPECT_EQ(gViewOriginX, -11);
 }
 
+// An area is shown whole at the most detailed zoom up to the one asked for
+// that holds it; one no zoom holds is shown from the smallest, the view
+// inside the area.
+TEST_F(MapView, ShowingAnAreaZoomsOutUntilItFits) {
+    struct Case {
+        const char* what;
+        int width, height, x0, y0, x1, y1;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"a few hexes", 160, 200, 20, 30, 24, 34, true},
+        {"the low-x half of a small map", 20, 20, 1, 1, 10, 18, true},
+        {"the high-x part of a small map", 20, 20, 14, 1, 18, 18, true},
+        {"the low-x part of a middle map", 60, 40, 1, 1, 18, 38, true},
+        {"a whole map's height", 160, 200, 1, 1, 80, 198, false},
+        {"the high-x half of the largest map", 160, 200, 80, 1, 158, 198, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gMaxX = int16_t(c.width);
+        gMaxY = int16_t(c.height);
+        ShowMapArea(c.x0, c.y0, c.x1, c.y1, kFullSizeZoom, 0, 0);
+        const int zoom = gZoom;
+        ASSERT_GE(zoom, 0);
+        ASSERT_LE(zoom, kFullSizeZoom);
+        const int right = gViewOriginX + gViewColumns - 1, bottom = gViewOriginY + gViewRows - 1;
+        if (c.fits) {
+            EXPECT_LE(gViewOriginX, c.x0);
+            EXPECT_GE(right, c.x1);
+            EXPECT_LE(gViewOriginY, c.y0);
+            EXPECT_GE(bottom, c.y1);
+            if (zoom < kFullSizeZoom) {
+                SetZoom(zoom + 1);
+                EXPECT_TRUE(c.x1 - c.x0 + 1 > gViewColumns || c.y1 - c.y0 + 1 > gViewRows)
+                    << "zoom " << zoom + 1 << " holds the area too";
+            }
+        } else {
+            EXPECT_EQ(zoom, 0);
+            EXPECT_GE(gViewOriginX, c.x0);
+            EXPECT_LE(right, c.x1);
+            EXPECT_GE(gViewOriginY, c.y0);
+            EXPECT_LE(bottom, c.y1);
+        }
+    }
+}
+
 TEST_F(MapView, ScrollingTakesOneStepPerRequest) {
     gViewOriginX = gViewOriginY = 10;
     gArrowPresses[kArrowRight] = 3;
