@@ -143,7 +143,7 @@ bool WriteFileAtomic(const std::filesystem::path& file, const void* data, std::s
         else
             ::close(replaced);
     }
-    errno = failure;
+    if (failure != 0) errno = failure;
     return failure == 0;
 }
 

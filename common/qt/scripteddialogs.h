@@ -6,6 +6,8 @@
 #include "common/qt/formdialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -41,6 +43,7 @@ class ScriptedDialogs : public FormDialogs {
 // Draws a message box as the programs show it and saves it as a PNG, so that
 // a test can leave a picture of a message for a person to look at.
 inline bool SaveMessagePicture(const QString& title, const QString& text, const QString& file) {
+    QDir().mkpath(QFileInfo(file).absolutePath());
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
     box.show();
     QCoreApplication::processEvents();
