@@ -97,11 +97,19 @@ void MessageOnPane3(int colour, int16_t x, int16_t y, const char* text) {
     RefreshDisplay();
 }
 
-int16_t WaterToolFromPrompt() {
+// The water prompt. A click answers it as deep water; a click on the map is
+// also where the user wants that water, so it is kept for the tool
+// (`t.mapClickKept`) instead of being used up by the prompt.
+int16_t WaterToolFromPrompt(EditTools& t) {
     MessageOnPane3(15, 2, 2, "Press 1 for -3 deep water or Press 2 for -1 shallow water ");
     WaitForKeyOrClick();
     const int key = gLastKey;
     gLastKey = 0;
+    if (key == 0) {
+        const PaneRect& map = gPaneRect[gMapPane >= 0 && gMapPane < kPaneCount ? gMapPane : 0];
+        t.mapClickKept =
+            gPointerX >= map.x0 && gPointerX < map.x1 && gPointerY >= map.y0 && gPointerY < map.y1;
+    }
     return key == '2' ? 86 : 12;
 }
 
@@ -165,7 +173,7 @@ bool SelectToolForId(EditTools& t, int16_t id) {
     } else if (id >= 70 && id <= 72) {
         t.tool = 11;
     } else if (id == 12) {
-        t.tool = WaterToolFromPrompt();
+        t.tool = WaterToolFromPrompt(t);
     } else if (id == 14 || id == 15 || id == 16) {
         StartLine(t, id);
     } else if (id == 75) {

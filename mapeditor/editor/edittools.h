@@ -22,6 +22,8 @@ struct EditTools {
     int16_t startX = 0, startY = 0;
     int16_t direction = -1;
     uint8_t fullRedraw = 0; // the panel redrawn whole in the next pass
+    // A click on the map answered the water prompt: the tool takes it too.
+    bool mapClickKept = false;
 };
 
 // Acts on a button id that selects a tool (or Fill, Fill range, Clr
