@@ -267,6 +267,7 @@ void ApplyTool(EditScreenState& s) {
         left = PickAtPointer();
         if (!left && !s.enterPressed) right = PickAtPointerRight(-1);
     }
+    s.tools.appliedByClick = left || right;
     if (left || s.enterPressed) {
         ApplyToolAtCursor(s.tools);
         s.redraw = true;

@@ -1,5 +1,6 @@
 #include "mapeditor/editor/edittools.h"
 
+#include "data/battlecursor.h"
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
 #include "mapeditor/editor/undoring.h"
@@ -16,6 +17,7 @@
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapcursor.h"
+#include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mappick.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/minimap.h"
@@ -113,13 +115,23 @@ int16_t WaterToolFromPrompt(EditTools& t) {
     return key == '2' ? 86 : 12;
 }
 
+// After a tool acted on the cursor hex: a hex the user clicked is on
+// screen already, so the view stays where it is and is only drawn again; a
+// hex reached by keys is brought into view.
+void ShowPaintedHex(const EditTools& t) {
+    if (t.appliedByClick)
+        RedrawMap(1, gActiveSide);
+    else
+        ShowCursorHexOwnSide();
+}
+
 void ClickWithLineTool(EditTools& t, const LineTool& line, int index) {
     const int x = gCursorX, y = gCursorY;
     int16_t unused = 99;
     if (!t.lineStarted[index]) {
         t.lineStarted[index] = 1;
         if (IsHexInTables(x, y)) MutableHex(x, y).mark = 1;
-        ShowCursorHexOwnSide();
+        ShowPaintedHex(t);
         t.startX = int16_t(x);
         t.startY = int16_t(y);
         return;
@@ -138,7 +150,7 @@ void ClickWithLineTool(EditTools& t, const LineTool& line, int index) {
         }
         t.lineStarted[index] = 0;
         MarkMiniMapDirty();
-        ShowCursorHexOwnSide();
+        ShowPaintedHex(t);
         return;
     }
     const int result = line.builder(t.startX, t.startY, x, y, t.direction);
@@ -153,7 +165,7 @@ void ClickWithLineTool(EditTools& t, const LineTool& line, int index) {
         BuildHexEdges();
         FinishTerrainChange();
     }
-    ShowCursorHexOwnSide();
+    ShowPaintedHex(t);
     t.startX = int16_t(x);
     t.startY = int16_t(y);
     t.lineStarted[index] = 0;
@@ -229,7 +241,7 @@ void ApplyToolAtCursor(EditTools& t) {
     if (t.tool == kToolMapText) t.fullRedraw = 1;
     BuildHexEdges();
     FinishTerrainChange();
-    ShowCursorHexOwnSide();
+    ShowPaintedHex(t);
     MarkMiniMapDirty();
 }
 
@@ -246,7 +258,7 @@ void ApplyToolAroundCursor(const EditTools& t) {
     }
     BuildHexEdges();
     FinishTerrainChange();
-    ShowCursorHexOwnSide();
+    ShowPaintedHex(t);
 }
 
 void FillWithCurrentTool(const EditTools& t) {

@@ -24,6 +24,8 @@ struct EditTools {
     uint8_t fullRedraw = 0; // the panel redrawn whole in the next pass
     // A click on the map answered the water prompt: the tool takes it too.
     bool mapClickKept = false;
+    // The tool acts on a hex the user clicked (not one reached by keys).
+    bool appliedByClick = false;
 };
 
 // Acts on a button id that selects a tool (or Fill, Fill range, Clr

@@ -316,7 +316,7 @@ int ChangedIn(const QImage& a, const QImage& b, int x0, int y0, int x1, int y1) 
 void TerravellWindowTest::TheFirstClickAfterAToolPaints() {
     const EditorInCopy editor;
     const auto editUp = [] { return FindButton(&gMenu, 300) != nullptr; };
-    QImage before, afterHill, afterWater, helpLine;
+    QImage before, afterHill, afterWater, helpLine, afterStream, waterOnStream;
     const std::vector<Step> steps = {
         {MenuUp, [] { HandClick(Qt::LeftButton, 320, 297); }}, // Edit map
         {editUp, [&] { before = GrabNow(); }},
@@ -326,6 +326,13 @@ void TerravellWindowTest::TheFirstClickAfterAToolPaints() {
         {editUp, [] { HandClick(Qt::LeftButton, 534 + 36 + 14, 140 + 13); }}, // water
         {editUp, [] { HandClick(Qt::LeftButton, 200, 150); }},                // answers the prompt
         {editUp, [&] { afterWater = GrabNow(); }},
+        {editUp, [] { HandClick(Qt::LeftButton, 534 + 4 + 14, 140 + 13); }}, // stream
+        {editUp, [] { HandClick(Qt::LeftButton, 420, 120); }},
+        {editUp, [] { HandClick(Qt::LeftButton, 420, 380); }},
+        {editUp, [&] { afterStream = GrabNow(); }},
+        {editUp, [] { HandClick(Qt::LeftButton, 534 + 36 + 14, 140 + 13); }}, // water
+        {editUp, [] { HandClick(Qt::LeftButton, 420, 250); }},
+        {editUp, [&] { waterOnStream = GrabNow(); }},
         {editUp, [] { MoveGame(534 + 4 + 14, 80 + 13); }}, // rests on the hill button
         {editUp, [&] { helpLine = GrabNow(); }},
         {editUp, [] { HandClick(Qt::LeftButton, 534 + 36 + 14, 350 + 13); }}, // Quit
@@ -338,6 +345,8 @@ void TerravellWindowTest::TheFirstClickAfterAToolPaints() {
     QCOMPARE(code, 0);
     afterWater.save(QString(TERRAVELL_GRAB_DIR) + "/terravell_first_clicks.png");
     helpLine.save(QString(TERRAVELL_GRAB_DIR) + "/terravell_help_line.png");
+    afterStream.save(QString(TERRAVELL_GRAB_DIR) + "/terravell_stream.png");
+    waterOnStream.save(QString(TERRAVELL_GRAB_DIR) + "/terravell_water_on_stream.png");
     // Each tool changed the map around its click at once, and the view did
     // not move: the map's far corners are as they were.
     const int hill = ChangedIn(before, afterHill, 300, 220, 360, 280);
@@ -346,6 +355,11 @@ void TerravellWindowTest::TheFirstClickAfterAToolPaints() {
     QVERIFY2(water > 300, qPrintable(QString("water: %1").arg(water)));
     QCOMPARE(ChangedIn(before, afterWater, 2, 20, 60, 60), 0);
     QCOMPARE(ChangedIn(before, afterWater, 470, 380, 530, 430), 0);
+    // A stream laid and water put on it near the view's right and bottom
+    // edges: the view stays, so both top corners of the map are as they
+    // were (a view moved by one hex changes the map's edge there).
+    QCOMPARE(ChangedIn(afterWater, waterOnStream, 2, 20, 60, 60), 0);
+    QCOMPARE(ChangedIn(afterWater, waterOnStream, 470, 20, 530, 60), 0);
     // The help of the button under the pointer stands in dark ink on the
     // light top line, where pale ink could not be read.
     const int s = helpLine.width() / 640;
