@@ -178,12 +178,47 @@ bool IniDocument::HasSection(std::string_view section) const {
     });
 }
 
+// Settings files are small; anything past 4 MiB is not an INI file.
+constexpr std::size_t kMaxIniBytes = 4u << 20;
+
 IniDocument IniLoad(const std::filesystem::path& file) {
-    // Settings files are small; anything past 4 MiB is not an INI file.
-    auto bytes = ReadFileBytes(file, 4u << 20);
+    auto bytes = ReadFileBytes(file, kMaxIniBytes);
     if (!bytes) return IniDocument();
     return IniDocument(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+std::optional<IniDocument> IniLoadChecked(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::status(file, ec).type() == std::filesystem::file_type::not_found)
+        return IniDocument();
+    auto bytes = ReadFileBytes(file, kMaxIniBytes);
+    if (!bytes) {
+        error = ReadFailureText(file, kMaxIniBytes);
+        return std::nullopt;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    int lineNumber = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : '\n';
+        if (c == '\n') {
+            const std::string_view t = Trim(text.substr(lineStart, i - lineStart));
+            const bool known = t.empty() || t.front() == '[' || t.front() == ';' ||
+                               t.front() == '#' || t.find('=') != std::string_view::npos;
+            if (!known) {
+                error =
+                    "line " + std::to_string(lineNumber) + " is not a section, a key or a comment";
+                return std::nullopt;
+            }
+            ++lineNumber;
+            lineStart = i + 1;
+        } else if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r') {
+            error = "line " + std::to_string(lineNumber) + " holds control bytes, not text";
+            return std::nullopt;
+        }
+    }
+    return IniDocument(text);
 }
 
 bool IniSave(const std::filesystem::path& file, const IniDocument& doc) {

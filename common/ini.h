@@ -70,6 +70,12 @@ bool IniWriteInt(const std::filesystem::path& file, std::string_view section, st
 
 // Loads a whole INI file; an empty document when the file is missing.
 IniDocument IniLoad(const std::filesystem::path& file);
+// Loads a whole INI file for a program that will write it back: an empty
+// document when the file is missing; none, with the reason in `error`, when
+// it cannot be read or is not INI text (control bytes, or a line that is
+// neither a section, a key, a comment nor blank), so that such a file is
+// left as it is rather than rewritten around its contents.
+std::optional<IniDocument> IniLoadChecked(const std::filesystem::path& file, std::string& error);
 bool IniSave(const std::filesystem::path& file, const IniDocument& doc);
 
 } // namespace zr

@@ -1,7 +1,9 @@
 #include "common/safefile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -102,13 +104,18 @@ bool WriteFileAtomic(const std::filesystem::path& file, const void* data, std::s
     std::string pattern = (dir / ("." + file.filename().string() + ".XXXXXX")).string();
     int fd = mkstemp(pattern.data());
     if (fd < 0) return false;
+    // The first failure's cause, left in errno for the caller's message.
+    int failure = gSimulatedWriteError;
+    auto fail = [&failure] {
+        if (failure == 0) failure = errno != 0 ? errno : EIO;
+    };
     const auto* p = static_cast<const uint8_t*>(data);
     std::size_t left = size;
-    bool ok = gSimulatedWriteError == 0;
-    while (ok && left > 0) {
+    while (failure == 0 && left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n <= 0) {
-            ok = false;
+            if (n == 0) errno = ENOSPC;
+            fail();
             break;
         }
         p += n;
@@ -119,24 +126,44 @@ bool WriteFileAtomic(const std::filesystem::path& file, const void* data, std::s
     struct stat st {};
     mode_t mode = 0644;
     if (::stat(file.c_str(), &st) == 0) mode = st.st_mode & 07777;
-    if (ok && ::fchmod(fd, mode) != 0) ok = false;
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
+    if (failure == 0 && ::fchmod(fd, mode) != 0) fail();
+    if (failure == 0 && ::fsync(fd) != 0) fail();
+    if (::close(fd) != 0) fail();
     // The file being replaced is held across the rename, so that it is let go
     // of by ReleaseReplacedFile rather than inside the rename.
-    int replaced = ok ? ::open(file.c_str(), O_PATH | O_CLOEXEC) : -1;
-    if (ok && std::rename(pattern.c_str(), file.c_str()) != 0) ok = false;
-    if (ok)
+    int replaced = failure == 0 ? ::open(file.c_str(), O_PATH | O_CLOEXEC) : -1;
+    if (failure == 0 && std::rename(pattern.c_str(), file.c_str()) != 0) fail();
+    if (failure == 0)
         SyncFolder(dir);
     else
         ::unlink(pattern.c_str());
     if (replaced >= 0) {
-        if (ok)
+        if (failure == 0)
             ReleaseReplacedFile(replaced);
         else
             ::close(replaced);
     }
-    return ok;
+    if (failure != 0) errno = failure;
+    return failure == 0;
+}
+
+std::string ReadFailureText(const std::filesystem::path& file, std::size_t capacity) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return "it does not exist";
+    if (ec) return ec.message();
+    if (status.type() == std::filesystem::file_type::directory) return "it is a folder, not a file";
+    if (status.type() != std::filesystem::file_type::regular) return "it is not a regular file";
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size > capacity) return "it is larger than " + std::to_string(capacity) + " bytes";
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return FileErrorText(errno);
+    ::close(fd);
+    return "it could not be read";
+}
+
+std::string FileErrorText(int error) {
+    return error == 0 ? std::string("unknown error") : std::string(std::strerror(error));
 }
 
 } // namespace zr

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace zr {
@@ -23,13 +24,22 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& f
 
 // Writes `size` bytes to `file` through a temporary file and a rename, then
 // syncs the folder so that the rename itself lasts. On any failure the
-// previous file (if any) is left as it was, no temporary file stays, and the
-// result is false.
+// previous file (if any) is left as it was, no temporary file stays, the
+// result is false and errno tells why.
 bool WriteFileAtomic(const std::filesystem::path& file, const void* data, std::size_t size);
 
 inline bool WriteFileAtomic(const std::filesystem::path& file, const std::vector<uint8_t>& data) {
     return WriteFileAtomic(file, data.data(), data.size());
 }
+
+// The reason a file call failed with `error` (an errno value), for the
+// message that names the file: "Permission denied", "No space left on device".
+std::string FileErrorText(int error);
+
+// Why ReadFileBytes(file, capacity) found nothing, for the message that
+// names the file: "it does not exist", "it is a folder, not a file", "it is
+// larger than 191080 bytes", or the system's reason.
+std::string ReadFailureText(const std::filesystem::path& file, std::size_t capacity);
 
 // For tests: while `error` is not 0, every WriteFileAtomic fails to write its
 // data with that error (ENOSPC: as on a full disk), after the temporary file

@@ -3,6 +3,7 @@
 #include "common/safefile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -393,7 +394,7 @@ bool WriteShapeArchive(const std::filesystem::path& file, const std::vector<Shap
     std::optional<std::vector<uint8_t>> bytes = BuildShapeArchive(frames, palettes, error);
     if (!bytes) return false;
     if (!WriteFileAtomic(file, *bytes)) {
-        error = "Could not write " + file.string() + ".";
+        error = "Could not write " + file.string() + ": " + FileErrorText(errno) + ".";
         return false;
     }
     return true;

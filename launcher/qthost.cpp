@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QSysInfo>
 #include <QUrl>
 
 #include <cstdlib>
@@ -40,6 +41,10 @@ void QtPrompts::DirectoryWarning() {
 int QtSystemServices::PrimaryScreenWidth() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().width() : 0;
+}
+
+std::string QtSystemServices::SystemName() {
+    return QSysInfo::prettyProductName().toStdString();
 }
 
 std::string QtSystemServices::Environment(const char* name) {

@@ -25,6 +25,7 @@ class QtSystemServices : public SystemServices {
     int PrimaryScreenWidth() override;
     // There is no version query on Linux: it reports failure.
     int SystemVersion() override { return 0; }
+    std::string SystemName() override;
     std::string Environment(const char* name) override;
     bool StartProgram(const std::filesystem::path& program,
                       const std::filesystem::path& workingFolder) override;

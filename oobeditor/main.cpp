@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         while (splash.Waiting())
             app.processEvents(QEventLoop::WaitForMoreEvents);
     }
-    app.setApplicationName("Rosterix - WinTevor");
+    app.setApplicationName("Rosterix - WinZrTevor");
     zr::QtFormDialogs files;
     rosterix::QtPrompts prompts;
     rosterix::TSDIAppForm mainForm(install, files, prompts);

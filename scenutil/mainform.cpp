@@ -173,7 +173,7 @@ void TFormScenutilMain::FormKeyUp(const QKeyEvent& key) {
 void TFormScenutilMain::PageControl1Change(int index) {
     if (pageControl_->widget(index) != sortTab_) return;
     sortTab_->ShowTable();
-    label6_->clear();
+    ShowDatabaseLabel();
 }
 
 bool TFormScenutilMain::RunOverSlots(const std::function<void(const SlotProgress&)>& run) {
@@ -216,6 +216,7 @@ bool TFormScenutilMain::FillCatalogue(CatalogueTable table) {
                      : FillUnitCatalogue(database, *state_, step, error);
     });
     if (ran && result == FillResult::kFailed) ui_.Message(kAppTitle, error);
+    ShowDatabaseLabel();
     return result == FillResult::kDone;
 }
 
@@ -461,9 +462,16 @@ QWidget* TFormScenutilMain::BuildRenumberTab() {
 void TFormScenutilMain::showEvent(QShowEvent* event) {
     errorList_->Memo()->clear();
     errorList_->hide();
-    label6_->setText("Database not yet created!");
+    ShowDatabaseLabel();
     pageControl_->setCurrentIndex(1);
     QWidget::showEvent(event);
+}
+
+void TFormScenutilMain::ShowDatabaseLabel() {
+    // The label stands only while the catalogue has no scenario table.
+    label6_->setText(CatalogueHasTable(installation_ / kCatalogueFile, "ScenData")
+                         ? QString()
+                         : QString(kDatabaseNotCreated));
 }
 
 void TFormScenutilMain::SetScenarioButtons(bool enabled) {
@@ -494,6 +502,7 @@ void TFormScenutilMain::ButtonTestClick() {
     if (slot < 0) return;
     const LoadedLabels labels =
         LoadSelectedScenario(*state_, slot, S(scenNames_->item(slot)->text()));
+    if (!labels.error.empty()) ui_.Message(kAppTitle, labels.error);
     labelLoaded_->setText(Q(labels.loaded));
     labelNat1_->setText(Q(labels.nation1));
     labelNat2_->setText(Q(labels.nation2));
@@ -525,12 +534,13 @@ void TFormScenutilMain::ReadReportCells() {
 
 void TFormScenutilMain::SpeedButtonSaveClick() {
     ReadReportCells();
-    if (!SaveButton(*state_, ui_, S(scenarioName_->text()))) return;
+    const bool saved = SaveButton(*state_, ui_, S(scenarioName_->text()));
+    // The report shows what the records hold: the OOB index and any value
+    // held to its range as stored.
+    ShowReport();
+    if (!saved) return;
     FillScenarioNameList();
     scenNames_->setCurrentRow(state_->loadedSlot);
-    // The report keeps the grid as edited, with the OOB index as stored.
-    for (int r = 0; r < kMaxUnits; ++r)
-        report_->item(r, kColOobIndex)->setText(Q(state_->grid[r + 1][kColOobIndex]));
     unsavedEdits_ = false;
 }
 

@@ -92,6 +92,7 @@ class TFormScenutilMain : public QWidget {
     // Alt+A loads, Alt+T and Alt+X run the batch commands.
     void FormKeyUp(const QKeyEvent& key);
     void SetScenarioButtons(bool enabled);
+    void ShowDatabaseLabel();
     // Runs a job over all slots behind a progress window with Cancel, after
     // asking when the loaded scenario has unsaved edits; false when declined.
     bool RunOverSlots(const std::function<void(const SlotProgress&)>& run);

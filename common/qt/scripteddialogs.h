@@ -5,6 +5,10 @@
 
 #include "common/qt/formdialogs.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QStringList>
 
 #include <deque>
@@ -35,5 +39,23 @@ class ScriptedDialogs : public FormDialogs {
         return a;
     }
 };
+
+// Draws a message box as the programs show it and saves it as a PNG, so that
+// a test can leave a picture of a message for a person to look at.
+inline bool SaveMessagePicture(const QString& title, const QString& text, const QString& file) {
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box.show();
+    QCoreApplication::processEvents();
+    const bool saved = box.grab().save(file);
+    box.close();
+    return saved;
+}
+
+// The same for a message recorded as "title: text".
+inline bool SaveMessagePicture(const QString& recorded, const QString& file) {
+    const int colon = recorded.indexOf(": ");
+    return SaveMessagePicture(recorded.left(colon), recorded.mid(colon + 2), file);
+}
 
 } // namespace zr

@@ -52,3 +52,35 @@ TEST(Ini, FileReadsAndWrites) {
     // A write into a folder that does not exist fails and reports it.
     EXPECT_FALSE(zr::IniWriteInt(dir.path() / "no/such/x.ini", "s", "k", 1));
 }
+
+// A file that a program would write back is loaded only when it reads as an
+// INI file; anything else is named with its reason and left alone.
+TEST(IniLoadChecked, RefusesWhatIsNotIniText) {
+    using namespace std::string_literals;
+    zrtest::TempDir dir;
+    struct Case {
+        bool present;
+        std::string content;
+        std::string error; // empty: loads
+    } cases[] = {
+        {false, "", ""},
+        {true, "", ""},
+        {true, "; comment\r\n[Screen]\r\nShowIntro=1\r\n\r\n# note\r\n  key = v\r\n", ""},
+        {true, "[game]\nScrollSpeed=250\nfree text\n",
+         "line 3 is not a section, a key or a comment"},
+        {true, "[game]\nA=1\0\nB=2\n"s, "line 2 holds control bytes, not text"},
+        {true, "\x01\x7f\xfe", "line 1 holds control bytes, not text"},
+    };
+    const std::filesystem::path file = dir.path() / "s.ini";
+    for (const Case& c : cases) {
+        std::filesystem::remove(file);
+        if (c.present) dir.Write("s.ini", c.content);
+        std::string error;
+        const std::optional<zr::IniDocument> doc = zr::IniLoadChecked(file, error);
+        EXPECT_EQ(doc.has_value(), c.error.empty()) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+    std::string error;
+    EXPECT_FALSE(zr::IniLoadChecked(dir.path(), error));
+    EXPECT_EQ(error, "it is a folder, not a file");
+}

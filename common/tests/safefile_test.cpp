@@ -28,11 +28,14 @@ TEST(WriteFileAtomic, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
         const char* what;
         const char* target; // under the folder
         int simulatedError;
+        int reason; // errno after the failure, for the message
     };
     const Case cases[] = {
-        {"the target is a folder", "folder", 0},   {"the folder is a regular file", "plain/x", 0},
-        {"the folder is missing", "missing/x", 0}, {"the disk is full", "old.txt", ENOSPC},
-        {"an I/O error", "old.txt", EIO},
+        {"the target is a folder", "folder", 0, EISDIR},
+        {"the folder is a regular file", "plain/x", 0, ENOTDIR},
+        {"the folder is missing", "missing/x", 0, ENOENT},
+        {"the disk is full", "old.txt", ENOSPC, ENOSPC},
+        {"an I/O error", "old.txt", EIO, EIO},
     };
     for (const Case& c : cases) {
         zrtest::TempDir dir;
@@ -42,10 +45,31 @@ TEST(WriteFileAtomic, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
         const auto before = Names(dir.path());
         zr::SimulateWriteError(c.simulatedError);
         const bool ok = zr::WriteFileAtomic(dir.path() / c.target, std::vector<uint8_t>{1, 2, 3});
+        const int reason = errno;
         zr::SimulateWriteError(0);
         EXPECT_FALSE(ok) << c.what;
+        EXPECT_EQ(zr::FileErrorText(reason), zr::FileErrorText(c.reason)) << c.what;
         EXPECT_EQ(Names(dir.path()), before) << c.what;
         EXPECT_EQ(zrtest::ReadText(dir.path() / "old.txt"), "old contents") << c.what;
         EXPECT_EQ(zrtest::ReadText(dir.path() / "folder/inside"), "kept") << c.what;
     }
+}
+
+// Why a read found nothing, in the words a message gives the user.
+TEST(ReadFailureText, NamesTheReason) {
+    zrtest::TempDir dir;
+    dir.Write("plain", "a file");
+    dir.Write("big", std::string(100, 'x'));
+    dir.Write("folder/inside", "kept");
+    struct Case {
+        const char* name;
+        std::string reason;
+    } cases[] = {
+        {"missing", "it does not exist"},
+        {"plain/x", "it does not exist"},
+        {"folder", "it is a folder, not a file"},
+        {"big", "it is larger than 99 bytes"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zr::ReadFailureText(dir.path() / c.name, 99), c.reason) << c.name;
 }

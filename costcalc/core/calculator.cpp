@@ -3,11 +3,13 @@
 #include "common/gamepaths.h"
 #include "common/ini.h"
 #include "common/oobfile.h"
+#include "common/safefile.h"
 #include "costcalc/core/costrun.h"
 #include "costcalc/core/texts.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -29,6 +31,13 @@ std::string Upper(std::string text) {
     for (char& c : text)
         c = char(std::toupper(static_cast<unsigned char>(c)));
     return text;
+}
+
+// A message box's text: the words of the failed step, then the file, why,
+// and what came of it on a line of its own.
+std::string FileMessage(const char* what, const fs::path& file, const std::string& reason,
+                        const char* outcome) {
+    return std::string(what) + "\n" + file.string() + ": " + reason + ". " + outcome;
 }
 
 } // namespace
@@ -64,16 +73,17 @@ Calculator::Calculator(const fs::path& installFolder)
       settings_(ReadCalculatorSettings(zr::ResolvePath(programFolder_, text::kSettingsName))) {}
 
 bool Calculator::LoadOobImage(const fs::path& file, std::vector<uint8_t>& image,
-                              std::string& message) {
+                              std::string& reason) {
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     auto oob = zr::LoadOobFile(file, nullptr);
     if (!oob) {
-        message = text::kCouldNotLoad;
         // A longer file is refused too: saving only its first part would cut it.
-        if (!ec && size > zr::kOobFileSize)
-            message += ": " + file.filename().string() + " has " + std::to_string(size) +
-                       " bytes, an order of battle has " + std::to_string(zr::kOobFileSize);
+        if (!ec && fs::is_regular_file(file, ec) && size != zr::kOobFileSize)
+            reason = "it has " + std::to_string(size) + " bytes; an order of battle has " +
+                     std::to_string(zr::kOobFileSize);
+        else
+            reason = zr::ReadFailureText(file, zr::kOobFileSize);
         return false;
     }
     image = zr::EncodeOobFile(*oob);
@@ -106,9 +116,10 @@ bool Calculator::LoadOb(CalculatorDialogs& dialogs) {
     if (chosen.empty()) return false;
     const fs::path path(chosen);
     std::vector<uint8_t> image;
-    std::string message;
-    if (!LoadOobImage(path, image, message)) {
-        dialogs.Error(message);
+    std::string reason;
+    if (!LoadOobImage(path, image, reason)) {
+        dialogs.Error(FileMessage(text::kCouldNotLoad, path, reason,
+                                  loaded ? text::kEarlierStaysLoaded : text::kNothingLoaded));
         return false;
     }
     TakeImage(std::move(image));
@@ -130,7 +141,7 @@ void Calculator::Recalculate() {
     statusText = text::kRecalculated;
 }
 
-bool Calculator::WriteCostsToOob() {
+bool Calculator::WriteCostsToOob(std::string* reason) {
     for (int u = 1; u < kCostRows; ++u) {
         zr::OobUnitType unit = UnitAt(sheet, u);
         unit.cost = uint16_t(IsUnitSlotEmpty(sheet, u) ? 0 : sheet.points[u]);
@@ -139,20 +150,27 @@ bool Calculator::WriteCostsToOob() {
     // A file the user made read-only is not replaced, whoever runs the program.
     std::error_code ec;
     const fs::file_status status = fs::status(loadedFileName, ec);
+    auto fail = [&](std::string why) {
+        if (reason) *reason = std::move(why);
+        return false;
+    };
     if (!ec && fs::exists(status) &&
         (status.permissions() & fs::perms::owner_write) == fs::perms::none)
-        return false;
+        return fail("the file is read-only");
     auto oob = std::make_unique<zr::OobFile>();
-    if (!zr::DecodeOobFile(sheet.image.data(), sheet.image.size(), *oob)) return false;
-    return zr::SaveOobFile(loadedFileName, *oob);
+    if (!zr::DecodeOobFile(sheet.image.data(), sheet.image.size(), *oob))
+        return fail("the order of battle could not be put together");
+    if (!zr::SaveOobFile(loadedFileName, *oob)) return fail(zr::FileErrorText(errno));
+    return true;
 }
 
 void Calculator::SaveOob(CalculatorDialogs& dialogs) {
     if (!dialogs.Ask(text::kOverwrite)) return;
-    if (WriteCostsToOob())
+    std::string reason;
+    if (WriteCostsToOob(&reason))
         statusText = text::kWrittenOk;
     else
-        dialogs.Error(text::kWriteError);
+        dialogs.Error(FileMessage(text::kWriteError, loadedFileName, reason, text::kNotChanged));
 }
 
 Calculator::BatchStep Calculator::BatchCostOobSet(int number, CalculatorDialogs& dialogs) {
@@ -163,9 +181,10 @@ Calculator::BatchStep Calculator::BatchCostOobSet(int number, CalculatorDialogs&
     std::error_code ec;
     if (!fs::exists(path, ec)) return BatchStep::Missing;
     std::vector<uint8_t> image;
-    std::string message;
-    if (!LoadOobImage(path, image, message)) {
-        dialogs.Message(text::kCouldntLoad + path.string() + text::kBatchAborted);
+    std::string reason;
+    if (!LoadOobImage(path, image, reason)) {
+        dialogs.Message(text::kCouldntLoad + path.string() + text::kBatchAborted + "\n" + reason +
+                        ".");
         return BatchStep::Stop;
     }
     TakeImage(std::move(image));
@@ -174,8 +193,8 @@ Calculator::BatchStep Calculator::BatchCostOobSet(int number, CalculatorDialogs&
     for (int c = 0; c < kClassCount; ++c)
         FillClassScales(sheet, c);
     Run();
-    if (!WriteCostsToOob()) {
-        dialogs.Error(text::kBatchWriteError);
+    if (!WriteCostsToOob(&reason)) {
+        dialogs.Error(FileMessage(text::kBatchWriteError, path, reason, text::kNotChanged));
         return BatchStep::Stop;
     }
     statusText = text::kWrittenOk;

@@ -51,9 +51,10 @@ class Calculator {
     explicit Calculator(const std::filesystem::path& installFolder);
 
     // Reads the file into `image`: true for a file of exactly one order of
-    // battle; otherwise `message` says why and `image` is unchanged.
+    // battle; otherwise `reason` says why ("it has 12 bytes; an order of
+    // battle has 191080") and `image` is unchanged.
     static bool LoadOobImage(const std::filesystem::path& file, std::vector<uint8_t>& image,
-                             std::string& message);
+                             std::string& reason);
 
     // The "Load OB" command; true when a file was loaded.
     bool LoadOb(CalculatorDialogs& dialogs);
@@ -61,8 +62,9 @@ class Calculator {
     // "SAVE OOB": asks, then writes.
     void SaveOob(CalculatorDialogs& dialogs);
     // Stores the scaled costs into the image and writes it through a
-    // temporary file; false (the file as it was) when that fails.
-    bool WriteCostsToOob();
+    // temporary file; false (the file as it was) when that fails, with the
+    // reason in `reason` when one is given.
+    bool WriteCostsToOob(std::string* reason = nullptr);
     // "Batch Calc": asks, then costs and writes the edition's set.
     void BatchCalc(CalculatorDialogs& dialogs);
 

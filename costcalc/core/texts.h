@@ -4,8 +4,8 @@
 
 namespace tallyon::text {
 
-inline constexpr const char* kCaption = "ZrQuill OOB Points Calculator V12.00";
-inline constexpr const char* kApplicationTitle = "Quill Foundry Points Calculator";
+inline constexpr const char* kCaption = "Tallyon - ZrQuill OOB Points Calculator V12.00";
+inline constexpr const char* kApplicationTitle = "Tallyon - Quill Foundry Points Calculator";
 inline constexpr const char* kNoFile = "No OB Loaded";
 inline constexpr const char* kOpenTitle = "Select an OB File:";
 inline constexpr const char* kVexFilter = "Vex OB Files";
@@ -17,6 +17,10 @@ inline constexpr const char* kOverwrite = "Overwrite this OOB?";
 inline constexpr const char* kWrittenOk = "OB File Written OK";
 inline constexpr const char* kWriteError = "FILE WRITE ERROR!!";
 inline constexpr const char* kBatchWriteError = "FILE WRITE ERROR!! - batch operation aborted";
+// The second line of a file message: the file, the reason, and what came of it.
+inline constexpr const char* kEarlierStaysLoaded = "The file loaded before stays loaded.";
+inline constexpr const char* kNothingLoaded = "Nothing was loaded.";
+inline constexpr const char* kNotChanged = "The file on disk was not changed.";
 inline constexpr const char* kRecalculated = "Points Recalculated";
 inline constexpr const char* kJobComplete = "OOB Batch Calculation - Job Complete";
 inline constexpr const char* kBatchAborted = " - batch operation aborted";

@@ -73,15 +73,19 @@ TEST_F(CalculatorFiles, OnlyWholeOrdersOfBattleLoad) {
     const std::vector<CostRow> grid = calculator.sheet.costGrid;
     const std::vector<uint8_t> image = calculator.sheet.image;
 
+    // The box keeps its words and names the file and the reason below them.
     struct Case {
         const char* name;
         std::size_t size;
-        const char* message;
+        std::string reason;
     } cases[] = {
-        {"obat001.obf", 191079, "Could not Load"},
-        {"obat002.obf", 200000,
-         "Could not Load: obat002.obf has 200000 bytes, an order of battle has 191080"},
-        {"obat003.obf", 0, "Could not Load"},
+        {"obat001.obf", 191079, "it has 191079 bytes; an order of battle has 191080"},
+        {"obat002.obf", 200000, "it has 200000 bytes; an order of battle has 191080"},
+        {"obat003.obf", 0, "it has 0 bytes; an order of battle has 191080"},
+    };
+    auto message = [&](const std::string& name, const std::string& reason) {
+        return "Could not Load\n" + (oobs_ / name).string() + ": " + reason +
+               ". The file loaded before stays loaded.";
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = SampleOobImage(Edition::Vex);
@@ -90,7 +94,7 @@ TEST_F(CalculatorFiles, OnlyWholeOrdersOfBattleLoad) {
         dialogs_.errors.clear();
         dialogs_.files.push_back((oobs_ / c.name).string());
         EXPECT_FALSE(calculator.LoadOb(dialogs_)) << c.name;
-        EXPECT_EQ(dialogs_.errors, std::vector<std::string>{c.message});
+        EXPECT_EQ(dialogs_.errors, std::vector<std::string>{message(c.name, c.reason)});
         // The earlier file, its name, its edition and the grids stay.
         EXPECT_EQ(calculator.loadedFileName, good);
         EXPECT_EQ(calculator.sheet.edition, Edition::Tevor);
@@ -101,7 +105,12 @@ TEST_F(CalculatorFiles, OnlyWholeOrdersOfBattleLoad) {
     }
     dialogs_.files.push_back((oobs_ / "missing.obf").string());
     EXPECT_FALSE(calculator.LoadOb(dialogs_));
-    EXPECT_EQ(dialogs_.errors.back(), "Could not Load");
+    EXPECT_EQ(dialogs_.errors.back(), message("missing.obf", "it does not exist"));
+    dialogs_.files.push_back(oobs_.string());
+    EXPECT_FALSE(calculator.LoadOb(dialogs_));
+    EXPECT_EQ(dialogs_.errors.back(), "Could not Load\n" + oobs_.string() +
+                                          ": it is a folder, not a file. The file loaded before "
+                                          "stays loaded.");
 }
 
 TEST_F(CalculatorFiles, EditionFromThePath) {
@@ -156,14 +165,19 @@ TEST_F(CalculatorFiles, FailedSaveLeavesTheFile) {
     Calculator calculator = Loaded(file);
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     calculator.SaveOob(dialogs_);
-    EXPECT_EQ(dialogs_.errors, std::vector<std::string>{"FILE WRITE ERROR!!"});
+    EXPECT_EQ(dialogs_.errors,
+              std::vector<std::string>{"FILE WRITE ERROR!!\n" + file.string() +
+                                       ": the file is read-only. The file on disk was not "
+                                       "changed."});
     EXPECT_EQ(Bytes(file), before);
     EXPECT_NE(calculator.statusText, "OB File Written OK");
 
     // A folder that is gone: the write fails as a whole.
     fs::permissions(file, fs::perms::owner_all);
     calculator.loadedFileName = dir_.path() / "no such folder" / "zrob016.obf";
-    EXPECT_FALSE(calculator.WriteCostsToOob());
+    std::string reason;
+    EXPECT_FALSE(calculator.WriteCostsToOob(&reason));
+    EXPECT_EQ(reason, "No such file or directory");
 }
 
 // The nations of the starter installation's sources (install/oob/nations.csv:
@@ -240,7 +254,8 @@ TEST_F(CalculatorFiles, BatchStopsAtAFileThatFails) {
     calculator.BatchCalc(dialogs_);
     ASSERT_EQ(dialogs_.messages.size(), 2u);
     EXPECT_EQ(dialogs_.messages[0],
-              "Couldn't load " + (oobs_ / "zrob002.obf").string() + " - batch operation aborted");
+              "Couldn't load " + (oobs_ / "zrob002.obf").string() +
+                  " - batch operation aborted\nit has 1000 bytes; an order of battle has 191080.");
     EXPECT_EQ(dialogs_.messages[1], "OOB Batch Calculation - Job Complete");
     EXPECT_EQ(Bytes(oobs_ / "zrob003.obf"), third);
     EXPECT_EQ(calculator.loadedFileName.filename(), "zrob001.obf");
@@ -251,7 +266,10 @@ TEST_F(CalculatorFiles, BatchStopsAtAFileThatFails) {
     dialogs_.messages.clear();
     calculator.BatchCalc(dialogs_);
     EXPECT_EQ(dialogs_.errors,
-              std::vector<std::string>{"FILE WRITE ERROR!! - batch operation aborted"});
+              std::vector<std::string>{"FILE WRITE ERROR!! - batch operation aborted\n" +
+                                       (oobs_ / "zrob002.obf").string() +
+                                       ": the file is read-only. The file on disk was not "
+                                       "changed."});
     EXPECT_EQ(Bytes(oobs_ / "zrob003.obf"), third);
 }
 

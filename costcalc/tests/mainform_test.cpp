@@ -1,5 +1,7 @@
 // The cost calculator's window, driven through its buttons under the
 // offscreen platform on a copy of the starter installation.
+#include "common/qt/scripteddialogs.h"
+#include "common/safefile.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 #include "costcalc/mainform.h"
@@ -13,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 using namespace tallyon;
@@ -66,7 +69,7 @@ void TallyonFormTest::LoadsRecalculatesFindsAndShowsBothPages() {
     TFormMain form(install.dir.path(), dialogs);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.windowTitle(), QString("ZrQuill OOB Points Calculator V12.00"));
+    QCOMPARE(form.windowTitle(), QString("Tallyon - ZrQuill OOB Points Calculator V12.00"));
 
     // At start only "Load OB" and "Exit".
     QVERIFY(form.BitBtnLoadOB()->isVisible() && form.BitBtnExit()->isVisible());
@@ -136,6 +139,32 @@ void TallyonFormTest::SavesAndRunsTheBatchWithItsProgress() {
 
     Click(form.BitBtnWriteOOB());
     QCOMPARE(form.StatusText(), QString("OB File Written OK"));
+
+    // A file cut short and a file that cannot be written: each box names
+    // the file and the reason under its own words.
+    fs::copy_file(install.oobs / "zrob011.obf", install.dir.path() / "cut.obf");
+    fs::resize_file(install.dir.path() / "cut.obf", 5000);
+    dialogs.files.push_back((install.dir.path() / "cut.obf").string());
+    Click(form.BitBtnLoadOB());
+    QCOMPARE(dialogs.errors.size(), std::size_t(1));
+    QVERIFY(dialogs.errors[0].starts_with(
+        "Could not Load\n" + (install.dir.path() / "cut.obf").string() + ": it has 5000 bytes"));
+    QVERIFY(zr::SaveMessagePicture(QString("Tallyon - Quill Foundry Points Calculator: ") +
+                                       QString::fromStdString(dialogs.errors[0]),
+                                   QString(TALLYON_GRAB_DIR) + "/tallyon_could_not_load.png"));
+    zr::SimulateWriteError(ENOSPC);
+    Click(form.BitBtnWriteOOB());
+    zr::SimulateWriteError(0);
+    QCOMPARE(dialogs.errors.size(), std::size_t(2));
+    QCOMPARE(QString::fromStdString(dialogs.errors[1]),
+             QString::fromStdString("FILE WRITE ERROR!!\n" +
+                                    (install.oobs / "zrob012.obf").string() +
+                                    ": No space left on device. The file on disk was not "
+                                    "changed."));
+    QVERIFY(zr::SaveMessagePicture(QString("Tallyon - Quill Foundry Points Calculator: ") +
+                                       QString::fromStdString(dialogs.errors[1]),
+                                   QString(TALLYON_GRAB_DIR) + "/tallyon_write_error.png"));
+    dialogs.errors.clear();
 
     // Cancel after the third file of the list: file 1 is written, files 2
     // and 3 are missing, and the batch ends there.

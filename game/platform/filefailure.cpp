@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 
+#include <cerrno>
 #include <string>
 
 namespace {
@@ -10,8 +11,11 @@ constexpr char kFileFailureCaption[] = "File Error";
 
 void ReportFileFailure(std::string_view verb, std::string_view relative) {
     if (!zr::HasBackend()) return;
+    // The cause of the failure stays in errno for the caller's own message.
+    const int cause = errno;
     zr::Backend().ShowMessageBox(kFileFailureCaption, FileFailureText(verb, relative),
                                  zr::MessageBoxKind::Ok, zr::MessageBoxIcon::Error);
+    errno = cause;
 }
 
 } // namespace

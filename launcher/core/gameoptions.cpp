@@ -2,9 +2,11 @@
 
 #include "common/gamepaths.h"
 #include "common/ini.h"
+#include "common/safefile.h"
 #include "common/settingskeys.h"
 #include "launcher/core/texts.h"
 
+#include <cerrno>
 #include <charconv>
 
 namespace setwick {
@@ -53,19 +55,26 @@ void GameOptions::StartUp() {
     systemVersion_ = system_.SystemVersion();
     vista7_ = systemVersion_ == 2;
     win8_ = systemVersion_ == 3;
+    systemName_ = system_.SystemName();
     programFiles_ = system_.Environment("programfiles");
     if (programFiles_.size() >= kProgramFilesCapacity)
         programFiles_.resize(kProgramFilesCapacity - 1);
     nations_.ClearInUse();
     LoadNationNames(RosterixIniIn(installFolder_), nations_);
-    WriteKey(kScreenSection, kVistaKey, vista7_ ? 1 : 0);
-    WriteKey(kScreenSection, kWindows8Key, win8_ ? 1 : 0);
     ReadAllOptions();
+    // The version keys are written only where a version was found and the
+    // file says otherwise: no program of the installation reads them, and a
+    // start alone leaves the file as it is.
+    const int vista = vista7_ ? 1 : 0, eight = win8_ ? 1 : 0;
+    if (systemVersion_ != 0 && settingsError_.empty() &&
+        (settings_.GetInt(kScreenSection, kVistaKey, -1) != vista ||
+         settings_.GetInt(kScreenSection, kWindows8Key, -1) != eight))
+        WriteKeys({{kScreenSection, kVistaKey, vista}, {kScreenSection, kWindows8Key, eight}});
 }
 
 int GameOptions::ReadInt(Option option) const {
     const OptionKey& k = KeyOf(option);
-    return zr::IniReadInt(settingsFile_, k.section, k.key, k.readDefault);
+    return settings_.GetInt(k.section, k.key, k.readDefault);
 }
 
 bool GameOptions::ReadBool(Option option) const {
@@ -77,37 +86,69 @@ int GameOptions::Clamp(Option option, int value) const {
     return value < k.min ? k.min : value > k.max ? k.max : value;
 }
 
-void GameOptions::WriteKey(const char* section, const char* key, int value) {
-    if (zr::IniWriteInt(settingsFile_, section, key, value) || writeFailureShown_) return;
-    // One message for a file that cannot be written, not one for every key.
-    writeFailureShown_ = true;
-    prompts_.Message(texts::kSettingsWriteTitle,
-                     Format(texts::kSettingsWriteFailed, settingsFile_.string()));
+bool GameOptions::WriteKeys(const std::vector<KeyWrite>& keys) {
+    const std::string file = settingsFile_.string();
+    if (!settingsError_.empty()) {
+        prompts_.Message(texts::kSettingsWriteTitle,
+                         Format(texts::kSettingsNotStored, file, settingsError_));
+        return false;
+    }
+    // The file as it is now, so that what another program wrote meanwhile
+    // stays; one that has become unreadable is left alone.
+    std::string error;
+    std::optional<zr::IniDocument> doc = zr::IniLoadChecked(settingsFile_, error);
+    if (!doc) {
+        prompts_.Message(texts::kSettingsWriteTitle,
+                         Format(texts::kSettingsNotStored, file, error));
+        return false;
+    }
+    for (const KeyWrite& k : keys)
+        doc->Set(k.section, k.key, std::to_string(k.value));
+    if (!zr::IniSave(settingsFile_, *doc)) {
+        const std::string reason = zr::FileErrorText(errno);
+        prompts_.Message(texts::kSettingsWriteTitle,
+                         Format(texts::kSettingsWriteFailed, file, reason));
+        return false;
+    }
+    settings_ = std::move(*doc);
+    return true;
 }
 
-void GameOptions::Write(Option option) {
-    const OptionKey& k = KeyOf(option);
-    WriteKey(k.section, k.key, Value(option));
+bool GameOptions::Write(std::initializer_list<Option> options) {
+    std::vector<KeyWrite> keys;
+    for (Option o : options)
+        keys.push_back({KeyOf(o).section, KeyOf(o).key, Value(o)});
+    return WriteKeys(keys);
+}
+
+void GameOptions::Change(std::initializer_list<std::pair<Option, int>> changes) {
+    // A change the file did not take is not shown either: the window keeps
+    // showing what the file holds.
+    const auto before = values_;
+    std::vector<KeyWrite> keys;
+    for (auto [o, v] : changes) {
+        values_[std::size_t(o)] = v;
+        keys.push_back({KeyOf(o).section, KeyOf(o).key, v});
+    }
+    if (!WriteKeys(keys)) values_ = before;
 }
 
 void GameOptions::ReadAllOptions() {
+    settingsError_.clear();
+    std::optional<zr::IniDocument> doc = zr::IniLoadChecked(settingsFile_, settingsError_);
+    settings_ = doc ? std::move(*doc) : zr::IniDocument();
+    if (!doc)
+        prompts_.Message(
+            texts::kSettingsWriteTitle,
+            Format(texts::kSettingsUnreadable, settingsFile_.string(), settingsError_));
     auto set = [&](Option o, int v) { values_[std::size_t(o)] = v; };
-    for (Option o : {Option::CheckForTaskbar, Option::ShowIntro, Option::LaunchInFullScreen}) {
+    for (Option o : {Option::CheckForTaskbar, Option::ShowIntro, Option::LaunchInFullScreen})
         set(o, ReadBool(o) ? 1 : 0);
-        Write(o);
-    }
     set(Option::ScreenWidth, NormaliseWidth(ReadInt(Option::ScreenWidth)));
-    Write(Option::ScreenWidth);
     CheckSmallDesktop();
     set(Option::UseDXInWindows, vista7_ ? 0 : ReadBool(Option::UseDXInWindows) ? 1 : 0);
-    Write(Option::UseDXInWindows);
-    for (Option o : {Option::Player0, Option::Player1}) {
+    for (Option o : {Option::Player0, Option::Player1, Option::ScenarioMonth, Option::ScenarioYear})
         set(o, ReadInt(o));
-        Write(o);
-    }
-    // The date is only selected in the picker here, not written back.
-    set(Option::ScenarioMonth, ReadInt(Option::ScenarioMonth));
-    set(Option::ScenarioYear, ReadInt(Option::ScenarioYear));
     for (Option o :
          {Option::ScrollSensitivity, Option::ScrollSpeed, Option::ShowIDNos, Option::RangeCode,
           Option::ShotgunPercent, Option::InterfaceClick, Option::Graphdelay, Option::UnitMoveDelay,
@@ -117,59 +158,57 @@ void GameOptions::ReadAllOptions() {
         set(o, kind == OptionKind::Bool     ? (v != 0 ? 1 : 0)
                : kind == OptionKind::Number ? Clamp(o, v)
                                             : v);
-        Write(o);
     }
 }
 
 void GameOptions::Toggle(Option option) {
     if (option == Option::UseDXInWindows && vista7_) return;
-    values_[std::size_t(option)] = Value(option) ? 0 : 1;
-    Write(option);
+    Change({{option, Value(option) ? 0 : 1}});
     if (option == Option::LaunchInFullScreen) CheckSmallDesktop();
 }
 
 void GameOptions::CycleRangeCode() {
-    int v = Value(Option::RangeCode) + 1;
-    values_[std::size_t(Option::RangeCode)] = v > 2 ? 0 : v;
-    Write(Option::RangeCode);
+    const int v = Value(Option::RangeCode) + 1;
+    Change({{Option::RangeCode, v > 2 ? 0 : v}});
 }
 
 std::string GameOptions::EditChanged(Option option, const std::string& text) {
-    if (const std::optional<int> typed = ParseDecimal(text))
-        values_[std::size_t(option)] = Clamp(option, *typed);
-    Write(option);
+    const std::optional<int> typed = ParseDecimal(text);
+    Change({{option, typed ? Clamp(option, *typed) : Value(option)}});
     return std::to_string(Value(option));
 }
 
 void GameOptions::SetScreenWidth(int chosenWidth) {
-    values_[std::size_t(Option::ScreenWidth)] = NormaliseWidth(chosenWidth);
-    Write(Option::ScreenWidth);
+    Change({{Option::ScreenWidth, NormaliseWidth(chosenWidth)}});
     CheckSmallDesktop();
 }
 
 void GameOptions::SetNation(int player, int pickedNation) {
     if (pickedNation <= 0) return;
     const Option o = player == 0 ? Option::Player0 : Option::Player1;
-    values_[std::size_t(o)] = pickedNation;
-    Write(o);
+    Change({{o, pickedNation}});
 }
 
 void GameOptions::SetBattleDate(int monthIndex, int yearIndex) {
     // An empty list (a year outside the list read from the file) keeps the
     // date as it is rather than storing a month or year before the first.
     if (monthIndex < 0 || monthIndex >= 12 || yearIndex < 0 || yearIndex >= kYears) return;
-    values_[std::size_t(Option::ScenarioMonth)] = monthIndex + 1;
-    values_[std::size_t(Option::ScenarioYear)] = yearIndex + kFirstYear;
-    Write(Option::ScenarioMonth);
-    Write(Option::ScenarioYear);
+    Change(
+        {{Option::ScenarioMonth, monthIndex + 1}, {Option::ScenarioYear, yearIndex + kFirstYear}});
 }
 
 bool GameOptions::FactoryReset() {
     if (!prompts_.Ask(texts::kResetTitle, texts::kResetQuestion, Prompts::Answers::OkCancel))
         return false;
+    std::vector<KeyWrite> keys;
     for (const OptionKey& k : OptionKeys())
-        if (k.factory) WriteKey(k.section, k.key, *k.factory);
-    ReadAllOptions();
+        if (k.factory)
+            // Under Vista or 7 DirectX stays off, as the button shows it.
+            keys.push_back({k.section, k.key,
+                            vista7_ && &k == &KeyOf(Option::UseDXInWindows) ? 0 : *k.factory});
+    // Read again from what the file now holds; when it could not take the
+    // factory values the options stay as they were.
+    if (WriteKeys(keys)) ReadAllOptions();
     return true;
 }
 
@@ -179,8 +218,7 @@ void GameOptions::CheckSmallDesktop() {
     prompts_.Message(texts::kInformationTitle, texts::kSmallDesktop);
     values_[std::size_t(Option::LaunchInFullScreen)] = 1;
     values_[std::size_t(Option::ScreenWidth)] = 640;
-    Write(Option::LaunchInFullScreen);
-    Write(Option::ScreenWidth);
+    Write({Option::LaunchInFullScreen, Option::ScreenWidth});
 }
 
 std::string GameOptions::Caption(Option option) const {
@@ -236,6 +274,8 @@ std::string GameOptions::DateCaption() const {
 }
 
 std::string GameOptions::VersionLabel() const {
+    if (systemVersion_ == 0 && !systemName_.empty())
+        return Format(texts::kVersionOther, systemName_);
     return vista7_ ? texts::kVersionVista7 : win8_ ? texts::kVersion8 : texts::kVersionXp;
 }
 

@@ -3,13 +3,16 @@
 // one, so that the window and the file always agree.
 #pragma once
 
+#include "common/ini.h"
 #include "launcher/core/host.h"
 #include "launcher/core/nationtable.h"
 #include "launcher/core/optionkeys.h"
 
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace setwick {
 
@@ -19,11 +22,13 @@ class GameOptions {
                 SystemServices& system);
 
     // Start-up: the system version and its flags, the "programfiles" text,
-    // the nation names, the version keys, then every option.
+    // the nation names, then every option. Nothing is written unless the
+    // small-desktop rule changes a value; a settings file that cannot be
+    // read is reported and left as it is.
     void StartUp();
-    // Reads every option, shows it and writes it back normalised, applying
-    // the forced values (UseDXInWindows off under Vista or 7, the
-    // small-desktop rule).
+    // Reads every option and normalises it for its control, applying the
+    // forced values (UseDXInWindows off under Vista or 7, the small-desktop
+    // rule). A value is written when its control changes it, not here.
     void ReadAllOptions();
 
     // Control events.
@@ -62,12 +67,25 @@ class GameOptions {
     const std::filesystem::path& InstallFolder() const { return installFolder_; }
     const std::filesystem::path& SettingsFile() const { return settingsFile_; }
 
+    // False when the settings file exists but could not be read as one; it
+    // is then never written.
+    bool SettingsReadable() const { return settingsError_.empty(); }
+
   private:
+    struct KeyWrite {
+        const char* section;
+        const char* key;
+        int value;
+    };
     int ReadInt(Option option) const;
     bool ReadBool(Option option) const;
     int Clamp(Option option, int value) const;
-    void Write(Option option);
-    void WriteKey(const char* section, const char* key, int value);
+    bool Write(std::initializer_list<Option> options);
+    // Sets the options and writes them in one write of the file; when the
+    // file does not take them they go back to what they were.
+    void Change(std::initializer_list<std::pair<Option, int>> changes);
+    // Sets the keys in one write of the file; every failure is told.
+    bool WriteKeys(const std::vector<KeyWrite>& keys);
 
     std::filesystem::path installFolder_;
     std::filesystem::path settingsFile_;
@@ -79,7 +97,10 @@ class GameOptions {
     bool vista7_ = false;
     bool win8_ = false;
     std::string programFiles_;
-    bool writeFailureShown_ = false;
+    std::string systemName_;
+    // Why the settings file could not be read; empty when it could.
+    std::string settingsError_;
+    zr::IniDocument settings_;
 };
 
 // The installation's files the launcher reads.

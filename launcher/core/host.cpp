@@ -21,6 +21,10 @@ std::string Format(const char* format, const std::string& value) {
     return Printf(format, value.c_str());
 }
 
+std::string Format(const char* format, const std::string& first, const std::string& second) {
+    return Printf(format, first.c_str(), second.c_str());
+}
+
 std::string Format(const char* format, int number, const std::string& value) {
     return Printf(format, number, value.c_str());
 }

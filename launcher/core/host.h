@@ -30,6 +30,9 @@ class SystemServices {
     // The system version value: 0 when the query fails (always on Linux),
     // 1 before Vista, 2 Vista or 7, 3 Windows 8 or later.
     virtual int SystemVersion() = 0;
+    // The name of the system the program runs on ("Debian GNU/Linux 12"),
+    // shown where no Windows version was found; empty when unknown.
+    virtual std::string SystemName() = 0;
     // The value of an environment variable, empty when it is missing.
     virtual std::string Environment(const char* name) = 0;
     // Starts a program on its own, in `workingFolder`, without arguments;
@@ -42,6 +45,7 @@ class SystemServices {
 
 // printf-style formatting of the texts with one value.
 std::string Format(const char* format, const std::string& value);
+std::string Format(const char* format, const std::string& first, const std::string& second);
 std::string Format(const char* format, int number, const std::string& value);
 
 } // namespace setwick

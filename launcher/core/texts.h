@@ -30,6 +30,8 @@ inline constexpr const char* kLabelBattleDate = "Battle Date";
 inline constexpr const char* kVersionXp = "Windows XP or earlier";
 inline constexpr const char* kVersionVista7 = "Windows Vista or Windows 7";
 inline constexpr const char* kVersion8 = "Windows 8 or Greater";
+// Not Windows: the label names the system Setwick runs on.
+inline constexpr const char* kVersionOther = "%s";
 inline constexpr const char* kPlay = "Play WinZrTevor";
 inline constexpr const char* kExit = "Exit";
 inline constexpr const char* kHintShowIntro = "Show the introductory screen";
@@ -101,7 +103,13 @@ inline constexpr const char* kSmallDesktop =
     "640 screen can only be set to \n 640 wide full-screen mode";
 inline constexpr const char* kSettingsWriteTitle = "Settings";
 inline constexpr const char* kSettingsWriteFailed =
-    "The settings file %s could not be written; it keeps its previous contents.";
+    "The settings file %s could not be written (%s); it keeps its previous contents and the "
+    "change is not stored.";
+inline constexpr const char* kSettingsUnreadable =
+    "The settings file %s cannot be read (%s). It is left as it is: the options show their "
+    "defaults, and changes are not stored.";
+inline constexpr const char* kSettingsNotStored =
+    "The change is not stored: the settings file %s cannot be read (%s) and is left as it is.";
 
 // Starting programs and opening documents and folders.
 inline constexpr const char* kLaunchTitle = "Setwick";

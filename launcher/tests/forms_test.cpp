@@ -4,6 +4,7 @@
 // the recording desktop, and the order-of-battle set manager.
 #include "common/ini.h"
 #include "common/qt/scripteddialogs.h"
+#include "common/safefile.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 #include "launcher/core/texts.h"
@@ -28,7 +29,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cerrno>
 #include <deque>
+#include <optional>
 
 using namespace setwick;
 using setwick::test::RecordingPrompts;
@@ -56,9 +59,12 @@ struct Launcher {
     std::deque<std::function<int(QDialog&)>> steps;
     std::unique_ptr<TFormGCP> form;
 
+    // `settings`, when given, replaces the installation's settings file.
     explicit Launcher(fs::path programFolder = zrtest::BinDir(), int version = 0,
-                      const std::string& programFiles = "") {
+                      const std::string& programFiles = "",
+                      const std::optional<std::string>& settings = std::nullopt) {
         fs::copy(zrtest::GameDir(), game, fs::copy_options::recursive);
+        if (settings) dir.Write("game/game data/QUILLGAME.INI", *settings);
         system.version = version;
         system.environment["programfiles"] = programFiles;
         form = std::make_unique<TFormGCP>(game, programFolder, prompts, system, dialogs);
@@ -110,6 +116,7 @@ class SetwickFormsTest : public QObject {
     void PlayClosesOnlyWhenTheGameStarted();
     void SetManagerInstallsAndRestoresSets();
     void Vista7DisablesTheGdiButtonAndWarnsAboutTheFolder();
+    void ASettingsFileItCannotUseIsToldAndKept();
 };
 
 void SetwickFormsTest::EveryTabAndPickerIsDrawn() {
@@ -395,6 +402,46 @@ void SetwickFormsTest::Vista7DisablesTheGdiButtonAndWarnsAboutTheFolder() {
     inside.form->hide();
     inside.form->show();
     QCOMPARE(inside.prompts.directoryWarnings, 1);
+}
+
+// The settings file as a new user meets it: a start leaves it as it is and
+// names the system in the version label; a file of random bytes is reported
+// and never written; a file the user may not write refuses each change with
+// a message and the button goes on showing what the file holds. Writes are
+// refused through the writer's failure seam, which holds for root too.
+void SetwickFormsTest::ASettingsFileItCannotUseIsToldAndKept() {
+    {
+        Launcher l;
+        const std::string before = zrtest::ReadText(l.game / "game data/QUILLGAME.INI");
+        l.form->Tabs()->setCurrentIndex(0);
+        QCOMPARE(l.form->Label("LabelVista")->text(), QString::fromStdString(l.system.systemName));
+        SaveGrab(*l.form, "setwick_version_label");
+        QCOMPARE(zrtest::ReadText(l.game / "game data/QUILLGAME.INI"), before);
+
+        const QString shown = l.form->Button("SpeedButtonVideoOnOff")->text();
+        zr::SimulateWriteError(EACCES);
+        l.Click("SpeedButtonVideoOnOff");
+        zr::SimulateWriteError(0);
+        QCOMPARE(l.prompts.messages.size(), std::size_t(1));
+        QVERIFY2(l.prompts.messages[0].find("(Permission denied)") != std::string::npos,
+                 l.prompts.messages[0].c_str());
+        QVERIFY(zr::SaveMessagePicture(QString::fromStdString(l.prompts.messages[0]),
+                                       QString(SETWICK_GRAB_DIR) + "/setwick_write_failed.png"));
+        QCOMPARE(l.form->Button("SpeedButtonVideoOnOff")->text(), shown);
+        QCOMPARE(zrtest::ReadText(l.game / "game data/QUILLGAME.INI"), before);
+    }
+    std::string garbage;
+    for (int i = 0; i < 256; ++i)
+        garbage += char((i * 97 + 13) % 256);
+    Launcher l(zrtest::BinDir(), 0, "", garbage);
+    QCOMPARE(l.prompts.messages.size(), std::size_t(1));
+    QVERIFY(zr::SaveMessagePicture(QString::fromStdString(l.prompts.messages[0]),
+                                   QString(SETWICK_GRAB_DIR) + "/setwick_unreadable.png"));
+    l.Click("SpeedButtonVideoOnOff");
+    QCOMPARE(l.prompts.messages.size(), std::size_t(2));
+    QVERIFY(zr::SaveMessagePicture(QString::fromStdString(l.prompts.messages[1]),
+                                   QString(SETWICK_GRAB_DIR) + "/setwick_not_stored.png"));
+    QCOMPARE(zrtest::ReadText(l.game / "game data/QUILLGAME.INI"), garbage);
 }
 
 QTEST_MAIN(SetwickFormsTest)

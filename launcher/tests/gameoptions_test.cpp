@@ -2,6 +2,7 @@
 // and leaves in the file, the edits, the range cycle, the factory reset and
 // the forced values.
 #include "common/ini.h"
+#include "common/safefile.h"
 #include "common/testsupport/tempdir.h"
 #include "launcher/core/gameoptions.h"
 #include "launcher/core/texts.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 
 using namespace setwick;
 using setwick::test::RecordingPrompts;
@@ -68,7 +70,10 @@ void PrintTo(const StartCase& c, std::ostream* os) {
 
 class StartUpTest : public ::testing::TestWithParam<StartCase> {};
 
-TEST_P(StartUpTest, ShowsAndWritesBackTheNormalisedValues) {
+// A start shows the normalised values and leaves the file as it was; only
+// the small-desktop rule, which says so, and version keys that differ are
+// written.
+TEST_P(StartUpTest, ShowsTheNormalisedValuesAndLeavesTheFile) {
     const StartCase& c = GetParam();
     Launcher l(c.seed, c.screenWidth, c.version);
     l.options.StartUp();
@@ -77,7 +82,14 @@ TEST_P(StartUpTest, ShowsAndWritesBackTheNormalisedValues) {
     for (const KeyValue& kv : c.file)
         EXPECT_EQ(l.File(kv.section, kv.key), kv.value) << kv.key;
     EXPECT_EQ(l.SmallDesktopMessages(), c.smallDesktopMessages);
+    EXPECT_EQ(l.prompts.messages.size(), std::size_t(c.smallDesktopMessages));
     EXPECT_EQ(l.options.DirectXButtonEnabled(), c.dxEnabled);
+    if (c.smallDesktopMessages == 0 && c.version == 0) {
+        if (c.seed)
+            EXPECT_EQ(zrtest::ReadText(l.dir.path() / kSettings), c.seed);
+        else
+            EXPECT_FALSE(std::filesystem::exists(l.dir.path() / kSettings));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1280,
                   0,
                   {{Option::ScreenWidth, "640 x 480"}},
-                  {{"screen", "ScreenWidth", 640}},
+                  {{"screen", "ScreenWidth", 700}},
                   0,
                   true},
         StartCase{"DesktopKept",
@@ -120,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1280,
                   2,
                   {{Option::UseDXInWindows, "GDI"}},
-                  {{"Screen", "UseDXInWindows", 0},
+                  {{"Screen", "UseDXInWindows", 1},
                    {"Screen", "WindowsVistaOrHigher", 1},
                    {"Screen", "Windows8", 0}},
                   0,
@@ -140,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1280,
                   0,
                   {{Option::UseDXInWindows, "DirectX"}},
-                  {{"Screen", "WindowsVistaOrHigher", 0}, {"Screen", "Windows8", 0}},
+                  {{"Screen", "WindowsVistaOrHigher", -12345}, {"Screen", "Windows8", -12345}},
                   0,
                   true},
         StartCase{"RangeCodeOutsideTheCycleShowsHexesAndStays",
@@ -173,14 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
                   1280,
                   0,
                   {{Option::ScrollSpeed, "32000"}, {Option::AIAdjustPercent, "1"}},
-                  {{"game", "ScrollSpeed", 32000},
-                   {"game", "AIAdjustPercent", 1},
-                   {"game", "ZRQShotgunpercent", 0},
-                   {"game", "ScrollSensitivity", 0},
-                   {"graphics", "UnitMoveDelay", 32000}},
+                  {{"game", "ScrollSpeed", 40000},
+                   {"game", "AIAdjustPercent", 0},
+                   {"game", "ZRQShotgunpercent", -5},
+                   {"graphics", "UnitMoveDelay", 99999}},
                   0,
                   true},
-        StartCase{"MissingFileCreatedWithTheReadDefaults",
+        StartCase{"MissingFileShowsTheReadDefaultsAndStaysMissing",
                   nullptr,
                   1280,
                   0,
@@ -189,25 +200,25 @@ INSTANTIATE_TEST_SUITE_P(
                    {Option::ScenarioMonth, "June 1942"},
                    {Option::LaunchInFullScreen, "Full Screen"},
                    {Option::RangeCode, "Metres"}},
-                  {{"screen", "CheckForTaskbar", 1},
-                   {"Screen", "ShowIntro", 1},
-                   {"Screen", "LaunchInFullScreen", 1},
-                   {"Screen", "ScreenWidth", 640},
-                   {"Screen", "UseDXInWindows", 0},
-                   {"screen", "UseLargeFont", 0},
-                   {"game", "ZRQPlayer0", 12},
-                   {"game", "ZRQPlayer1", 11},
+                  {{"screen", "CheckForTaskbar", -12345},
+                   {"Screen", "ShowIntro", -12345},
+                   {"Screen", "LaunchInFullScreen", -12345},
+                   {"Screen", "ScreenWidth", -12345},
+                   {"Screen", "UseDXInWindows", -12345},
+                   {"screen", "UseLargeFont", -12345},
+                   {"game", "ZRQPlayer0", -12345},
+                   {"game", "ZRQPlayer1", -12345},
                    {"game", "ZRQScenarioMonth", -12345},
                    {"game", "ZRQScenarioYear", -12345},
-                   {"game", "ScrollSensitivity", 12},
-                   {"game", "ScrollSpeed", 250},
-                   {"game", "ZRQShowIDNos", 0},
-                   {"game", "ZRQRangeCode", 1},
-                   {"game", "ZRQShotgunpercent", 50},
-                   {"game", "ZRQInterfaceClick", 1},
-                   {"game", "AIAdjustPercent", 100},
-                   {"graphics", "Graphdelay", 40},
-                   {"graphics", "UnitMoveDelay", 50}},
+                   {"game", "ScrollSensitivity", -12345},
+                   {"game", "ScrollSpeed", -12345},
+                   {"game", "ZRQShowIDNos", -12345},
+                   {"game", "ZRQRangeCode", -12345},
+                   {"game", "ZRQShotgunpercent", -12345},
+                   {"game", "ZRQInterfaceClick", -12345},
+                   {"game", "AIAdjustPercent", -12345},
+                   {"graphics", "Graphdelay", -12345},
+                   {"graphics", "UnitMoveDelay", -12345}},
                   0,
                   true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -390,21 +401,102 @@ TEST(DirectoryWarning, DueOnlyUnderVistaOrLaterInsideTheProgramFilesFolder) {
     }
 }
 
-TEST(SettingsWrite, AFileThatCannotBeWrittenIsReportedOnce) {
-    Launcher l(nullptr);
-    std::filesystem::remove_all(l.dir.path() / "game data");
+// A folder the user cannot write: every change says it was not stored and
+// the window keeps showing what the file holds. Here the settings file's
+// folder is a regular file, which refuses writes even to root; then an
+// existing file refuses them through the writer's failure seam.
+TEST(SettingsWrite, EveryFailedWriteIsReportedAndNotShown) {
+    {
+        Launcher l(nullptr);
+        std::filesystem::remove_all(l.dir.path() / "game data");
+        l.dir.Write("game data", "not a folder");
+        l.options.StartUp();
+        EXPECT_TRUE(l.prompts.messages.empty());
+        for (int i = 0; i < 2; ++i) {
+            l.options.Toggle(Option::ShowIntro);
+            ASSERT_EQ(l.prompts.messages.size(), std::size_t(i + 1));
+            EXPECT_EQ(l.prompts.messages[std::size_t(i)],
+                      "Settings: " + Format(texts::kSettingsWriteFailed,
+                                            l.options.SettingsFile().string(), "Not a directory"));
+            EXPECT_EQ(l.options.Caption(Option::ShowIntro), "Yes");
+        }
+        EXPECT_EQ(zrtest::ReadText(l.dir.path() / "game data"), "not a folder");
+    }
+    Launcher l("[game]\nScrollSpeed=250\n");
     l.options.StartUp();
-    ASSERT_EQ(l.prompts.messages.size(), 1u);
-    EXPECT_EQ(l.prompts.messages[0].rfind("Settings: ", 0), 0u);
-    EXPECT_FALSE(std::filesystem::exists(l.dir.path() / "game data"));
+    zr::SimulateWriteError(EACCES);
+    EXPECT_EQ(l.options.EditChanged(Option::ScrollSpeed, "100"), "250");
+    l.options.SetBattleDate(0, 10);
+    l.options.FactoryReset();
+    zr::SimulateWriteError(0);
+    ASSERT_EQ(l.prompts.messages.size(), 3u);
+    for (const std::string& m : l.prompts.messages)
+        EXPECT_NE(m.find("(Permission denied); it keeps its previous contents"), std::string::npos)
+            << m;
+    EXPECT_EQ(l.options.DateCaption(), "June 1942");
+    EXPECT_EQ(zrtest::ReadText(l.dir.path() / kSettings), "[game]\nScrollSpeed=250\n");
+}
+
+// A settings file of random bytes is not a settings file: start-up says so,
+// shows the defaults, and no change is ever written over it.
+TEST(SettingsWrite, AFileThatCannotBeReadIsLeftAsItIsAndSaysSo) {
+    std::string garbage;
+    for (int i = 0; i < 300; ++i)
+        garbage += char((i * 151 + 7) % 256);
+    struct Case {
+        std::string content, reason;
+    } cases[] = {
+        {garbage, "line 1 holds control bytes, not text"},
+        {"[Screen]\nShowIntro=0\nthis is not a setting\n",
+         "line 3 is not a section, a key or a comment"},
+    };
+    for (const Case& c : cases) {
+        Launcher l(nullptr);
+        l.dir.Write(kSettings, c.content);
+        l.options.StartUp();
+        const std::string file = l.options.SettingsFile().string();
+        ASSERT_EQ(l.prompts.messages,
+                  std::vector<std::string>{"Settings: " +
+                                           Format(texts::kSettingsUnreadable, file, c.reason)});
+        EXPECT_FALSE(l.options.SettingsReadable());
+        EXPECT_EQ(l.options.Caption(Option::ShowIntro), "Yes");
+        l.options.Toggle(Option::ShowIntro);
+        l.options.SetNation(0, 7);
+        EXPECT_EQ(l.prompts.messages.size(), 3u);
+        EXPECT_EQ(l.prompts.messages.back(),
+                  "Settings: " + Format(texts::kSettingsNotStored, file, c.reason));
+        EXPECT_EQ(l.options.Caption(Option::ShowIntro), "Yes");
+        EXPECT_EQ(zrtest::ReadText(l.dir.path() / kSettings), c.content);
+    }
 }
 
 TEST(SettingsWrite, OtherSectionsAndCommentsOfTheFileStay) {
     Launcher l("; the game's settings\n[debug]\nFLAGDebugFileOn=1\n[Screen]\nWindowScale=3\n");
     l.options.StartUp();
+    l.options.Toggle(Option::ShowIntro);
     const std::string text = zrtest::ReadText(l.dir.path() / kSettings);
     EXPECT_EQ(text.rfind("; the game's settings\n[debug]\nFLAGDebugFileOn=1\n", 0), 0u) << text;
     EXPECT_EQ(l.File("Screen", "WindowScale"), 3);
+    EXPECT_EQ(l.File("Screen", "ShowIntro"), 0);
+}
+
+// Where no Windows version was found, the label names the system.
+TEST(VersionLabel, NamesTheSystemWhenItIsNotWindows) {
+    struct Case {
+        int version;
+        const char* name;
+        const char* label;
+    } cases[] = {{0, "Debian GNU/Linux 12 (bookworm)", "Debian GNU/Linux 12 (bookworm)"},
+                 {0, "", texts::kVersionXp},
+                 {1, "Windows XP", texts::kVersionXp},
+                 {2, "Windows 7", texts::kVersionVista7},
+                 {3, "Windows 10", texts::kVersion8}};
+    for (const Case& c : cases) {
+        Launcher l("", 1280, c.version);
+        l.system.systemName = c.name;
+        l.options.StartUp();
+        EXPECT_EQ(l.options.VersionLabel(), c.label) << c.version << " " << c.name;
+    }
 }
 
 } // namespace

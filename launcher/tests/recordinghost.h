@@ -40,6 +40,7 @@ class RecordingSystem : public SystemServices {
   public:
     int screenWidth = 1280;
     int version = 0;
+    std::string systemName = "Debian GNU/Linux 12 (bookworm)";
     std::map<std::string, std::string> environment;
     bool startSucceeds = true;
     std::vector<Start> starts;
@@ -47,6 +48,7 @@ class RecordingSystem : public SystemServices {
 
     int PrimaryScreenWidth() override { return screenWidth; }
     int SystemVersion() override { return version; }
+    std::string SystemName() override { return systemName; }
     std::string Environment(const char* name) override {
         auto it = environment.find(name);
         return it == environment.end() ? std::string() : it->second;

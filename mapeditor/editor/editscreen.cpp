@@ -245,6 +245,9 @@ bool ActOnId(EditScreenState& s, int16_t id) {
     return false;
 }
 
+// The ink of the help line: black on its light cyan.
+constexpr uint8_t kHelpLineInk = 0;
+
 bool ScrollPending() {
     for (int32_t presses : gArrowPresses)
         if (presses) return true;
@@ -252,12 +255,19 @@ bool ScrollPending() {
 }
 
 void ApplyTool(EditScreenState& s) {
+    // A click on the map that answered the tool's prompt is the tool's first
+    // click, at the hex it was made on.
+    if (s.tools.mapClickKept) {
+        gLeftClick = 1;
+        s.tools.mapClickKept = false;
+    }
     bool left = false, right = false;
     {
         const PointerAtClick atClick;
         left = PickAtPointer();
         if (!left && !s.enterPressed) right = PickAtPointerRight(-1);
     }
+    s.tools.appliedByClick = left || right;
     if (left || s.enterPressed) {
         ApplyToolAtCursor(s.tools);
         s.redraw = true;
@@ -285,7 +295,12 @@ void RunMapEditScreen() {
         } else {
             id = PollMenuInput(1);
         }
-        UpdateStatusLine(15, 1);
+        {
+            // The help line in dark ink on its light ground, whatever ink
+            // the panel was drawn in.
+            const MapTextStyle helpInk(kHelpLineInk, gCurrentFont);
+            UpdateStatusLine(15, 1);
+        }
         // An idle pass five minutes after the last auto-save saves the map.
         const uint32_t now = zr::Backend().NowMs();
         if (id <= 1 && now - s.lastAutoSaveMs >= kAutoSaveIntervalMs) {

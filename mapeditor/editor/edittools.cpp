@@ -1,5 +1,6 @@
 #include "mapeditor/editor/edittools.h"
 
+#include "data/battlecursor.h"
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
 #include "mapeditor/editor/undoring.h"
@@ -16,6 +17,7 @@
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapcursor.h"
+#include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mappick.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/minimap.h"
@@ -97,12 +99,30 @@ void MessageOnPane3(int colour, int16_t x, int16_t y, const char* text) {
     RefreshDisplay();
 }
 
-int16_t WaterToolFromPrompt() {
+// The water prompt. A click answers it as deep water; a click on the map is
+// also where the user wants that water, so it is kept for the tool
+// (`t.mapClickKept`) instead of being used up by the prompt.
+int16_t WaterToolFromPrompt(EditTools& t) {
     MessageOnPane3(15, 2, 2, "Press 1 for -3 deep water or Press 2 for -1 shallow water ");
     WaitForKeyOrClick();
     const int key = gLastKey;
     gLastKey = 0;
+    if (key == 0) {
+        const PaneRect& map = gPaneRect[gMapPane >= 0 && gMapPane < kPaneCount ? gMapPane : 0];
+        t.mapClickKept =
+            gPointerX >= map.x0 && gPointerX < map.x1 && gPointerY >= map.y0 && gPointerY < map.y1;
+    }
     return key == '2' ? 86 : 12;
+}
+
+// After a tool acted on the cursor hex: a hex the user clicked is on
+// screen already, so the view stays where it is and is only drawn again; a
+// hex reached by keys is brought into view.
+void ShowPaintedHex(const EditTools& t) {
+    if (t.appliedByClick)
+        RedrawMap(1, gActiveSide);
+    else
+        ShowCursorHexOwnSide();
 }
 
 void ClickWithLineTool(EditTools& t, const LineTool& line, int index) {
@@ -111,7 +131,7 @@ void ClickWithLineTool(EditTools& t, const LineTool& line, int index) {
     if (!t.lineStarted[index]) {
         t.lineStarted[index] = 1;
         if (IsHexInTables(x, y)) MutableHex(x, y).mark = 1;
-        ShowCursorHexOwnSide();
+        ShowPaintedHex(t);
         t.startX = int16_t(x);
         t.startY = int16_t(y);
         return;
@@ -130,7 +150,7 @@ void ClickWithLineTool(EditTools& t, const LineTool& line, int index) {
         }
         t.lineStarted[index] = 0;
         MarkMiniMapDirty();
-        ShowCursorHexOwnSide();
+        ShowPaintedHex(t);
         return;
     }
     const int result = line.builder(t.startX, t.startY, x, y, t.direction);
@@ -145,7 +165,7 @@ void ClickWithLineTool(EditTools& t, const LineTool& line, int index) {
         BuildHexEdges();
         FinishTerrainChange();
     }
-    ShowCursorHexOwnSide();
+    ShowPaintedHex(t);
     t.startX = int16_t(x);
     t.startY = int16_t(y);
     t.lineStarted[index] = 0;
@@ -165,7 +185,7 @@ bool SelectToolForId(EditTools& t, int16_t id) {
     } else if (id >= 70 && id <= 72) {
         t.tool = 11;
     } else if (id == 12) {
-        t.tool = WaterToolFromPrompt();
+        t.tool = WaterToolFromPrompt(t);
     } else if (id == 14 || id == 15 || id == 16) {
         StartLine(t, id);
     } else if (id == 75) {
@@ -221,7 +241,7 @@ void ApplyToolAtCursor(EditTools& t) {
     if (t.tool == kToolMapText) t.fullRedraw = 1;
     BuildHexEdges();
     FinishTerrainChange();
-    ShowCursorHexOwnSide();
+    ShowPaintedHex(t);
     MarkMiniMapDirty();
 }
 
@@ -238,7 +258,7 @@ void ApplyToolAroundCursor(const EditTools& t) {
     }
     BuildHexEdges();
     FinishTerrainChange();
-    ShowCursorHexOwnSide();
+    ShowPaintedHex(t);
 }
 
 void FillWithCurrentTool(const EditTools& t) {

@@ -22,6 +22,10 @@ struct EditTools {
     int16_t startX = 0, startY = 0;
     int16_t direction = -1;
     uint8_t fullRedraw = 0; // the panel redrawn whole in the next pass
+    // A click on the map answered the water prompt: the tool takes it too.
+    bool mapClickKept = false;
+    // The tool acts on a hex the user clicked (not one reached by keys).
+    bool appliedByClick = false;
 };
 
 // Acts on a button id that selects a tool (or Fill, Fill range, Clr

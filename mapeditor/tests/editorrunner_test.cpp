@@ -94,6 +94,14 @@ TEST(EditorRunner, ADamagedMapLoadsNothingAndSaysSo) {
     EXPECT_EQ(+r.exitCode, 0) << r.log;
     EXPECT_NE(r.log.find("load-error map 7:"), std::string::npos) << r.log;
     EXPECT_TRUE(zrtest::HasText(r.log, "Map failed to load !!!")) << r.log;
+    // The pane goes after a second; a box that waits names the file and why.
+    const std::string file =
+        (std::filesystem::canonical(dir.path() / "game") / "maps/zrmap07.dat").string();
+    EXPECT_NE(r.log.find("msgbox Map failed to load !!!: " + file +
+                         ": the file does not start with a game file header. The map in play "
+                         "stays as it was. -> OK"),
+              std::string::npos)
+        << r.log;
     EXPECT_EQ(r.log.find("    MAP EDIT\n"), std::string::npos)
         << "no edit screen after a failed load";
 }

@@ -8,11 +8,15 @@
 #include "mapeditor/qt/qtbackend.h"
 #include "platform/entry.h"
 #include "platform/sysmsg.h"
+#include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <unistd.h>
 #include <vector>
@@ -75,6 +79,8 @@ class TerravellWindowTest : public QObject {
     void WidgetInputBecomesWindowMessagesInGamePixels();
     void TheEditorRunsInTheWidgetUntilExit();
     void TheEditScreenPaintsWithThreeTools();
+    void TheFirstClickAfterAToolPaints();
+    void ADamagedMapIsNamedInABoxThatWaits();
 };
 
 void TerravellWindowTest::TheWidgetShowsTheBackBufferThroughThePalette() {
@@ -262,6 +268,163 @@ void TerravellWindowTest::TheEditScreenPaintsWithThreeTools() {
         }
     QVERIFY2(changed > 200, qPrintable(QString("%1 map pixels changed").arg(changed)));
     QCOMPARE(outside, 0);
+}
+
+namespace {
+
+// The pointer moved as a hand moves it: in steps from where it is to a point
+// of the game's screen, each a mouse move the widget sees.
+QPoint gHand(320, 240);
+void MoveGame(int x, int y) {
+    FrameWidget* widget = terravell::WidgetOf(zr::Backend());
+    if (!widget) return;
+    const int s = widget->width() / 640;
+    const QPoint to(x, y);
+    for (int i = 1; i <= 8; ++i) {
+        const QPoint p = gHand + (to - gHand) * i / 8;
+        QTest::mouseMove(widget, QPoint(p.x() * s + s / 2, p.y() * s + s / 2), 5);
+    }
+    gHand = to;
+}
+void HandClick(Qt::MouseButton button, int x, int y) {
+    MoveGame(x, y);
+    ClickGame(button, x, y);
+}
+
+QImage GrabNow() {
+    FrameWidget* widget = terravell::WidgetOf(zr::Backend());
+    return widget ? widget->grab().toImage() : QImage();
+}
+
+// Pixels of the map view that differ between two frames, counted on a
+// 2-pixel grid of the game's screen inside the box x0..x1, y0..y1.
+int ChangedIn(const QImage& a, const QImage& b, int x0, int y0, int x1, int y1) {
+    if (a.isNull() || b.isNull()) return -1;
+    const int s = a.width() / 640;
+    int changed = 0;
+    for (int y = y0; y < y1; y += 2)
+        for (int x = x0; x < x1; x += 2)
+            changed += a.pixel(x * s, y * s) != b.pixel(x * s, y * s);
+    return changed;
+}
+
+} // namespace
+
+// As a user works: the pointer travels from the palette to the map between
+// clicks. The first click after a tool is chosen paints, also the click that
+// answers the water tool's prompt, and the view stays where it is.
+void TerravellWindowTest::TheFirstClickAfterAToolPaints() {
+    const EditorInCopy editor;
+    const auto editUp = [] { return FindButton(&gMenu, 300) != nullptr; };
+    QImage before, afterHill, afterWater, helpLine, afterStream, waterOnStream;
+    const std::vector<Step> steps = {
+        {MenuUp, [] { HandClick(Qt::LeftButton, 320, 297); }}, // Edit map
+        {editUp, [&] { before = GrabNow(); }},
+        {editUp, [] { HandClick(Qt::LeftButton, 534 + 4 + 14, 80 + 13); }}, // level 1 hill
+        {editUp, [] { HandClick(Qt::LeftButton, 330, 250); }},
+        {editUp, [&] { afterHill = GrabNow(); }},
+        {editUp, [] { HandClick(Qt::LeftButton, 534 + 36 + 14, 140 + 13); }}, // water
+        {editUp, [] { HandClick(Qt::LeftButton, 200, 150); }},                // answers the prompt
+        {editUp, [&] { afterWater = GrabNow(); }},
+        {editUp, [] { HandClick(Qt::LeftButton, 534 + 4 + 14, 140 + 13); }}, // stream
+        {editUp, [] { HandClick(Qt::LeftButton, 420, 120); }},
+        {editUp, [] { HandClick(Qt::LeftButton, 420, 380); }},
+        {editUp, [&] { afterStream = GrabNow(); }},
+        {editUp, [] { HandClick(Qt::LeftButton, 534 + 36 + 14, 140 + 13); }}, // water
+        {editUp, [] { HandClick(Qt::LeftButton, 420, 250); }},
+        {editUp, [&] { waterOnStream = GrabNow(); }},
+        {editUp, [] { MoveGame(534 + 4 + 14, 80 + 13); }}, // rests on the hill button
+        {editUp, [&] { helpLine = GrabNow(); }},
+        {editUp, [] { HandClick(Qt::LeftButton, 534 + 36 + 14, 350 + 13); }}, // Quit
+        {[&] { return MenuUp() && !editUp(); },
+         [] { HandClick(Qt::LeftButton, 310, 340); }}, // EXIT
+    };
+    std::size_t next = 0;
+    const int code = RunEditorThrough(steps, next);
+    QCOMPARE(next, steps.size());
+    QCOMPARE(code, 0);
+    afterWater.save(QString(TERRAVELL_GRAB_DIR) + "/terravell_first_clicks.png");
+    helpLine.save(QString(TERRAVELL_GRAB_DIR) + "/terravell_help_line.png");
+    afterStream.save(QString(TERRAVELL_GRAB_DIR) + "/terravell_stream.png");
+    waterOnStream.save(QString(TERRAVELL_GRAB_DIR) + "/terravell_water_on_stream.png");
+    // Each tool changed the map around its click at once, and the view did
+    // not move: the map's far corners are as they were.
+    const int hill = ChangedIn(before, afterHill, 300, 220, 360, 280);
+    const int water = ChangedIn(afterHill, afterWater, 170, 120, 230, 180);
+    QVERIFY2(hill > 300, qPrintable(QString("hill: %1").arg(hill)));
+    QVERIFY2(water > 300, qPrintable(QString("water: %1").arg(water)));
+    QCOMPARE(ChangedIn(before, afterWater, 2, 20, 60, 60), 0);
+    QCOMPARE(ChangedIn(before, afterWater, 470, 380, 530, 430), 0);
+    // A stream laid and water put on it near the view's right and bottom
+    // edges: the view stays, so both top corners of the map are as they
+    // were (a view moved by one hex changes the map's edge there).
+    QCOMPARE(ChangedIn(afterWater, waterOnStream, 2, 20, 60, 60), 0);
+    QCOMPARE(ChangedIn(afterWater, waterOnStream, 470, 20, 530, 60), 0);
+    // The help of the button under the pointer stands in dark ink on the
+    // light top line, where pale ink could not be read.
+    const int s = helpLine.width() / 640;
+    int dark = 0;
+    for (int y = 2; y < 16; ++y)
+        for (int x = 0; x < 530; ++x) {
+            const QColor c = helpLine.pixelColor(x * s, y * s);
+            dark += c.red() + c.green() + c.blue() < 200;
+        }
+    QVERIFY2(dark > 100, qPrintable(QString("%1 dark pixels in the help line").arg(dark)));
+}
+
+namespace {
+
+// The button `id` of the active menus, on the game's screen; null when none.
+bool ActiveButtonAt(int16_t id, QPoint& at) {
+    for (ButtonMenu* m = gActiveMenus; m; m = m->next)
+        if (MenuButton* b = FindButton(m, id)) {
+            const PaneRect& r = gPaneRect[m->pane >= 0 && m->pane < kPaneCount ? m->pane : 0];
+            at = QPoint(r.x0 + (b->x0 + b->x1) / 2, r.y0 + (b->y0 + b->y1) / 2);
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+// A map file that does not load: the box that follows the short-lived pane
+// names the file and the reason, and waits for the user.
+void TerravellWindowTest::ADamagedMapIsNamedInABoxThatWaits() {
+    const EditorInCopy editor;
+    std::filesystem::create_directories(editor.dir.path() / "maps");
+    {
+        std::ofstream(editor.dir.path() / "maps/zrmap07.dat", std::ios::binary)
+            << "ZR not a game file at all";
+    }
+    QString boxText;
+    QTimer boxWatch;
+    QObject::connect(&boxWatch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        boxText = box->windowTitle() + ": " + box->text();
+        box->grab().save(QString(TERRAVELL_GRAB_DIR) + "/terravell_map_failed.png");
+        box->accept();
+    });
+    boxWatch.start(200);
+    QPoint at;
+    const std::vector<Step> steps = {
+        {[&] { return MenuUp() && ActiveButtonAt(kLoadMapId, at); },
+         [&] { HandClick(Qt::LeftButton, at.x(), at.y()); }},
+        {[&] { return ActiveButtonAt(9, at); }, // row 007 of the load list
+         [&] { HandClick(Qt::LeftButton, at.x(), at.y()); }},
+        {[&] { return !boxText.isEmpty() && MenuUp(); },
+         [] { HandClick(Qt::LeftButton, 310, 340); }}, // EXIT
+    };
+    std::size_t next = 0;
+    const int code = RunEditorThrough(steps, next);
+    boxWatch.stop();
+    QCOMPARE(next, steps.size());
+    QCOMPARE(code, 0);
+    const QString file = QString::fromStdString(
+        (std::filesystem::canonical(editor.dir.path()) / "maps/zrmap07.dat").string());
+    QCOMPARE(boxText, "Map failed to load !!!: " + file +
+                          ": the file does not start with a game file header. The map in play "
+                          "stays as it was.");
 }
 
 QTEST_MAIN(TerravellWindowTest)

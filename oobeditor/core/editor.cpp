@@ -57,7 +57,7 @@ bool RosterixEditor::OpenListEntry(int position) {
         ui.Message(title, error);
         return false;
     }
-    caption_ = "Rosterix for WinTevor : - " + fileList[position];
+    caption_ = "Rosterix for WinZrTevor : - " + fileList[position];
     CurrentWeapon = CurrentUnit = CurrentFormation = 1;
     ui.Status("Loaded " + (OobDir / fileList[position]).string());
     ViewerChange(kPageUnits);

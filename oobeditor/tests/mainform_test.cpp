@@ -61,7 +61,7 @@ void RosterixFormsTest::OpensGermanyShowsEveryPageCommitsAndSaves() {
     Grab(&form, "load");
     w.Open("zrob16 - Germany");
     QCOMPARE(form.Editor().store.OobNation, 16);
-    QCOMPARE(form.windowTitle(), QString("Rosterix for WinTevor : - zrob16 - Germany"));
+    QCOMPARE(form.windowTitle(), QString("Rosterix for WinZrTevor : - zrob16 - Germany"));
     QCOMPARE(form.Viewer()->currentWidget()->objectName(), QString("Units"));
 
     // A filled unit, an edit and F12.

@@ -16,6 +16,8 @@
 namespace scurran {
 
 inline constexpr const char* kCatalogueFile = "ScenarioCatalogue.db";
+// The main window's label while the catalogue has no scenario table.
+inline constexpr const char* kDatabaseNotCreated = "Database not yet created!";
 
 // The rows of a query as text, with the column names.
 struct CatalogueRows {

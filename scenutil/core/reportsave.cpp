@@ -9,6 +9,7 @@
 #include "scenutil/core/textcells.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -23,8 +24,21 @@ constexpr int kHighestIdTag = 51;
 // No scenario file is larger than this.
 constexpr std::size_t kScenarioFileCapacity = 64u << 20;
 
-uint8_t ClampedByte(long value) {
-    return static_cast<uint8_t>(std::clamp(value, 0L, 255L));
+// A unit's number and name as the notes show them: "unit 4 (Schuetzen)".
+std::string UnitLabel(int unit) {
+    return "unit " + std::to_string(unit) + " (" +
+           std::string(gUnit[unit].name, strnlen(gUnit[unit].name, kNameLength)) + ")";
+}
+
+// A number held to its field's range; a note says so when it had to be.
+long Held(long value, long low, long high, int unit, const char* field,
+          std::vector<std::string>& notes) {
+    const long held = std::clamp(value, low, high);
+    if (held != value)
+        notes.push_back(UnitLabel(unit) + ": " + field + " " + std::to_string(value) +
+                        " is stored as " + std::to_string(held) + " (" + std::to_string(low) +
+                        " to " + std::to_string(high) + ")");
+    return held;
 }
 
 // Stores an icon cell; true when the stored icon differs from the one the
@@ -35,17 +49,23 @@ bool ApplyIconCell(const std::string& cell, int16_t& field, uint16_t remembered)
     return static_cast<uint16_t>(field) != remembered;
 }
 
-void ApplyRow(FixerState& state, int unit) {
+void ApplyRow(FixerState& state, int unit, std::vector<std::string>& notes) {
+    const std::size_t notesBefore = notes.size();
     UnitRecord& u = gUnit[unit];
     const ReportRow& row = state.grid[unit + 1];
     const std::string name = row[kColName].substr(0, kNameLength);
     std::memset(u.name, 0, sizeof u.name);
     std::memcpy(u.name, name.data(), name.size());
     u.nameEnd = 0;
-    if (auto v = ReadWholeNumber(row[kColNation]))
+    if (auto v = ReadWholeNumber(row[kColNation])) {
         u.nation = *v >= kFirstResetNation || *v < 0 ? 0 : static_cast<uint8_t>(*v);
+        if (u.nation != *v)
+            notes.push_back(UnitLabel(unit) + ": nation " + std::to_string(*v) +
+                            " is stored as 0 (nations run below " +
+                            std::to_string(kFirstResetNation) + ")");
+    }
     if (auto v = ReadWholeNumber(row[kColIdTag]))
-        u.artNation = static_cast<uint8_t>(std::clamp(*v, 0L, long(kHighestIdTag)));
+        u.artNation = static_cast<uint8_t>(Held(*v, 0, kHighestIdTag, unit, "id tag", notes));
     // Packed fields go through locals: no reference binds to them.
     int16_t icon = u.icon, desert = u.desertIcon, winter = u.winterIcon;
     bool iconChanged =
@@ -58,16 +78,28 @@ void ApplyRow(FixerState& state, int unit) {
     u.desertIcon = desert;
     u.winterIcon = winter;
     if (iconChanged) u.edited = 1;
-    if (auto v = ReadWholeNumber(row[kColMorale])) u.morale = ClampedByte(*v);
-    if (auto v = ReadWholeNumber(row[kColExperience])) u.experience = ClampedByte(*v);
-    if (auto v = ReadWholeNumber(row[kColMen])) u.men = ClampedByte(*v);
+    if (auto v = ReadWholeNumber(row[kColMorale]))
+        u.morale = static_cast<uint8_t>(Held(*v, 0, 255, unit, "morale", notes));
+    if (auto v = ReadWholeNumber(row[kColExperience]))
+        u.experience = static_cast<uint8_t>(Held(*v, 0, 255, unit, "experience", notes));
+    if (auto v = ReadWholeNumber(row[kColMen]))
+        u.men = static_cast<uint8_t>(Held(*v, 0, 255, unit, "men", notes));
     if (auto v = ReadWholeNumber(row[kColOobIndex]))
         u.oobType = static_cast<int16_t>(static_cast<uint16_t>(*v));
     if (!iconChanged) {
         const std::string changed = LowerCase(row[kColChanged]);
         if (!changed.empty()) u.edited = changed.find('y') != std::string::npos ? 1 : 0;
     }
-    state.grid[unit + 1][kColOobIndex] = std::to_string(static_cast<uint16_t>(u.oobType));
+    ReportRow& shown = state.grid[unit + 1];
+    shown[kColOobIndex] = std::to_string(static_cast<uint16_t>(u.oobType));
+    // A held value shows as it was stored.
+    if (notes.size() > notesBefore) {
+        shown[kColNation] = std::to_string(u.nation);
+        shown[kColIdTag] = std::to_string(u.artNation);
+        shown[kColMorale] = std::to_string(u.morale);
+        shown[kColExperience] = std::to_string(u.experience);
+        shown[kColMen] = std::to_string(u.men);
+    }
 }
 
 std::filesystem::path SlotFile(int kind, int slot, bool comment) {
@@ -99,26 +131,40 @@ CellLimit CellLimitOfColumn(const std::string& title) {
     return {};
 }
 
-void ApplyGridEdits(FixerState& state) {
+std::vector<std::string> ApplyGridEdits(FixerState& state) {
     gScenario.preparedScenario = 1;
+    std::vector<std::string> notes;
     for (int unit = 0; unit < kMaxUnits; ++unit)
-        if (gUnit[unit].inUse != 0) ApplyRow(state, unit);
+        if (gUnit[unit].inUse != 0) ApplyRow(state, unit, notes);
+    return notes;
 }
 
-bool ApplyGridEditsAndSave(FixerState& state, int slot) {
-    ApplyGridEdits(state);
+bool ApplyGridEditsAndSave(FixerState& state, int slot, std::vector<std::string>* notes) {
+    std::vector<std::string> held = ApplyGridEdits(state);
+    if (notes) *notes = std::move(held);
     return WriteGameFile(kSaveKindScenario, slot, 0, nullptr) != 0;
 }
 
-bool SaveScenarioWithTitle(FixerState& state, int slot, const std::string& title) {
-    if (slot < 0) return false;
+bool SaveScenarioWithTitle(FixerState& state, int slot, const std::string& title,
+                           SaveOutcome* outcome) {
+    SaveOutcome local;
+    SaveOutcome& o = outcome ? *outcome : local;
+    if (slot < 0) {
+        o.failure = "no scenario is loaded";
+        return false;
+    }
     const std::filesystem::path scenario = SlotFile(kSaveKindScenario, slot, false);
     const auto old = zr::ReadFileBytes(scenario, kScenarioFileCapacity);
-    if (!ApplyGridEditsAndSave(state, slot)) return false;
+    if (!ApplyGridEditsAndSave(state, slot, &o.heldValues)) {
+        o.failure = scenario.string() + ": " + zr::FileErrorText(errno);
+        return false;
+    }
     std::memset(gScenarioComment, 0, sizeof gScenarioComment);
     std::memcpy(gScenarioComment, title.data(),
                 std::min(title.size(), sizeof gScenarioComment - 1));
     if (!WriteCommentFile(kSaveKindScenario, slot, gScenarioComment, kCommentFileSize)) {
+        o.failure =
+            SlotFile(kSaveKindScenario, slot, true).string() + ": " + zr::FileErrorText(errno);
         RestoreFile(scenario, old);
         return false;
     }
@@ -127,8 +173,18 @@ bool SaveScenarioWithTitle(FixerState& state, int slot, const std::string& title
 
 bool SaveButton(FixerState& state, ScurranUi& ui, const std::string& title) {
     if (!ui.Ask(kSaveTitle, kSaveQuestion)) return false;
-    if (SaveScenarioWithTitle(state, state.loadedSlot, title)) return true;
-    ui.Message(kAppTitle, kSaveFailed);
+    SaveOutcome outcome;
+    const bool saved = SaveScenarioWithTitle(state, state.loadedSlot, title, &outcome);
+    // What the report showed and the records could not hold is told, and
+    // the report shows what was stored.
+    if (!outcome.heldValues.empty()) {
+        std::string text = kValuesHeld;
+        for (const std::string& note : outcome.heldValues)
+            text += "\n" + note;
+        ui.Message(kAppTitle, text);
+    }
+    if (saved) return true;
+    ui.Message(kAppTitle, std::string(kSaveFailed) + "\n" + outcome.failure + ". " + kSaveKept);
     return false;
 }
 

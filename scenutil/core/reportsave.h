@@ -7,12 +7,16 @@
 #include "scenutil/core/scurranui.h"
 
 #include <string>
+#include <vector>
 
 namespace scurran {
 
 inline constexpr const char* kSaveQuestion = "Save these edits?";
 inline constexpr const char* kSaveTitle = "Save Scenario";
 inline constexpr const char* kSaveFailed = "Save FAILED!";
+inline constexpr const char* kSaveKept = "The slot's files are as they were.";
+inline constexpr const char* kValuesHeld =
+    "These values were outside what a unit can hold and are stored at the limit:";
 // The longest title the edit box takes.
 constexpr int kScenarioNameLength = 33;
 
@@ -31,16 +35,27 @@ CellLimit CellLimitOfColumn(const std::string& title);
 // 0..51), the three icons (a changed icon sets the changed flag), morale,
 // experience and men (clamped to 0..255), OOB index, then, when no icon
 // changed, the changed flag from "Changed?*". Sets the scenario's
-// edited-units byte to 1 first.
-void ApplyGridEdits(FixerState& state);
-// ApplyGridEdits, then the scenario file of the slot; true when it was written.
-bool ApplyGridEditsAndSave(FixerState& state, int slot);
+// edited-units byte to 1 first. Returns a note for every value that was
+// clamped or reset ("unit 4 (Schuetzen): morale 300 is stored as 255 (0 to
+// 255)").
+std::vector<std::string> ApplyGridEdits(FixerState& state);
+// ApplyGridEdits, then the scenario file of the slot; true when it was
+// written. `notes`, when given, receives ApplyGridEdits' notes.
+bool ApplyGridEditsAndSave(FixerState& state, int slot, std::vector<std::string>* notes = nullptr);
+// What a save has to tell: the notes of the values held to their range,
+// and when it failed, the file and the reason.
+struct SaveOutcome {
+    std::vector<std::string> heldValues;
+    std::string failure; // "/path/zrscn005.dat: No space left on device"
+};
 // The Save button after its question: the edits, the scenario file, then
 // the comment file holding `title` alone. When either file cannot be
 // written the scenario file is put back as it was and the result is false;
 // the game's tables keep the edits.
-bool SaveScenarioWithTitle(FixerState& state, int slot, const std::string& title);
-// The Save button: asks, saves, and reports "Save FAILED!". True when saved.
+bool SaveScenarioWithTitle(FixerState& state, int slot, const std::string& title,
+                           SaveOutcome* outcome = nullptr);
+// The Save button: asks, saves, tells the values held to their range, and
+// reports "Save FAILED!" with the file and the reason. True when saved.
 bool SaveButton(FixerState& state, ScurranUi& ui, const std::string& title);
 
 } // namespace scurran

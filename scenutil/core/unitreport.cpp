@@ -5,6 +5,7 @@
 #include "data/gamefilekinds.h"
 #include "data/rules/gameload.h"
 #include "data/scenario.h"
+#include "platform/gamefolder.h"
 #include "scenutil/core/slottitles.h"
 #include "scenutil/core/textcells.h"
 #include "scenutil/core/unitchecks.h"
@@ -89,8 +90,8 @@ void ResetUnitReportGrid(FixerState& state) {
     state.problemFound = false;
 }
 
-bool LoadScenarioSlot(FixerState& state, int slot) {
-    if (!ReadGameFile(kSaveKindScenario, slot, 0, nullptr)) return false;
+bool LoadScenarioSlot(FixerState& state, int slot, GameFileLoadError* why) {
+    if (!ReadGameFile(kSaveKindScenario, slot, 0, nullptr, why)) return false;
     PrepareBattleUnits();
     state.loadedSlot = slot;
     return true;
@@ -108,8 +109,13 @@ std::string BattleDateText(int month, int year) {
 LoadedLabels LoadSelectedScenario(FixerState& state, int slot, const std::string& title) {
     ResetUnitReportGrid(state);
     LoadedLabels labels;
-    if (!LoadScenarioSlot(state, slot)) {
+    GameFileLoadError why = GameFileLoadError::None;
+    if (!LoadScenarioSlot(state, slot, &why)) {
         state.loadedSlot = -1;
+        std::string rel;
+        MakeGameFilePath(rel, kSaveKindScenario, slot);
+        labels.error = std::string(kLoadFailed) + " \"" + title + "\"\n" + GamePath(rel).string() +
+                       ": " + GameFileLoadErrorText(why) + ". " + kNothingLoaded;
         return labels;
     }
     labels.loaded = title;

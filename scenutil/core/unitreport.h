@@ -4,6 +4,7 @@
 // checks, the rating refresh and the name search.
 #pragma once
 
+#include "data/savechunks.h"
 #include "scenutil/core/fixerstate.h"
 
 #include <string>
@@ -13,6 +14,8 @@ namespace scurran {
 extern const char* const kReportTitles[kReportColumns];
 inline constexpr const char* kInactiveMark = " - INACTIVE - ";
 inline constexpr const char* kNoneLoaded = "None Loaded";
+inline constexpr const char* kLoadFailed = "Could not load the scenario";
+inline constexpr const char* kNothingLoaded = "Nothing was loaded.";
 
 // The labels above the report.
 struct LoadedLabels {
@@ -21,6 +24,9 @@ struct LoadedLabels {
     std::string battleDate;           // "mm/19yy" or "mm/20yy"
     std::string length = "Length: ";
     bool scenarioButtons = false; // the buttons that act on a loaded scenario
+    // Why the slot did not load: its title, file and reason; empty when it
+    // loaded.
+    std::string error;
 };
 
 // Empties the grid and writes the titles; clears state.problemFound.
@@ -28,7 +34,7 @@ void ResetUnitReportGrid(FixerState& state);
 // Reads the slot (ReadGameFile, then PrepareBattleUnits). False when the
 // file is missing or damaged: the game's tables and state.loadedSlot stay as
 // they were.
-bool LoadScenarioSlot(FixerState& state, int slot);
+bool LoadScenarioSlot(FixerState& state, int slot, GameFileLoadError* why = nullptr);
 // The Load button on the slot list's entry `slot` titled `title`: resets
 // the report, loads, and on success fills the report; gives the labels.
 LoadedLabels LoadSelectedScenario(FixerState& state, int slot, const std::string& title);

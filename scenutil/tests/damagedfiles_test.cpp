@@ -1,5 +1,6 @@
 // Truncated, oversized and random scenario and comment files: the load
-// refuses them with "None Loaded" and changes nothing; titles stay within
+// refuses them with "None Loaded" and a message of the file and the reason,
+// and changes nothing; titles stay within
 // their field.
 #include "scenutil/core/slottitles.h"
 #include "scenutil/core/unitreport.h"
@@ -26,15 +27,17 @@ TEST_F(DamagedFiles, DamagedScenarioFilesAreRefusedAndChangeNothing) {
     struct Case {
         const char* what;
         std::string bytes;
+        std::string reason; // empty: any reason
     } cases[] = {
-        {"empty", ""},
-        {"the header only", good.substr(0, 20)},
-        {"cut inside the first chunk", good.substr(0, 40)},
-        {"cut in the middle", good.substr(0, good.size() / 2)},
-        {"one byte short", good.substr(0, good.size() - 1)},
-        {"random bytes", noise(5000)},
-        {"the header then random bytes", good.substr(0, 20) + noise(100000)},
-        {"oversized", good + std::string(25u << 20, '\x7f')},
+        {"empty", "", "the file does not start with a game file header"},
+        {"the header only", good.substr(0, 20), ""},
+        {"cut inside the first chunk", good.substr(0, 40), "the file ends inside a chunk"},
+        {"cut in the middle", good.substr(0, good.size() / 2), ""},
+        {"one byte short", good.substr(0, good.size() - 1), ""},
+        {"random bytes", noise(5000), "the file does not start with a game file header"},
+        {"the header then random bytes", good.substr(0, 20) + noise(100000), ""},
+        {"oversized", good + std::string(25u << 20, '\x7f'),
+         "the file is larger than any game file"},
     };
     ASSERT_TRUE(LoadSelectedScenario(*state_, 6, "Good").scenarioButtons);
     const std::vector<uint8_t> tables = scurrantest::UnitTables();
@@ -43,6 +46,14 @@ TEST_F(DamagedFiles, DamagedScenarioFilesAreRefusedAndChangeNothing) {
         dir_.Write("scenarios/zrscn007.dat", c.bytes);
         const LoadedLabels labels = LoadSelectedScenario(*state_, 7, "Damaged");
         EXPECT_EQ(labels.loaded, "None Loaded");
+        // The message names the slot's title, its file and the reason.
+        const std::string file = Path("scenarios/zrscn007.dat").string();
+        EXPECT_EQ(labels.error.rfind("Could not load the scenario \"Damaged\"\n" + file + ": ", 0),
+                  0u)
+            << labels.error;
+        if (!c.reason.empty())
+            EXPECT_EQ(labels.error, "Could not load the scenario \"Damaged\"\n" + file + ": " +
+                                        c.reason + ". Nothing was loaded.");
         EXPECT_EQ(state_->loadedSlot, -1);
         EXPECT_TRUE(scurrantest::UnitTables() == tables);
     }

@@ -3,11 +3,13 @@
 // again, the Renumber tab, the problem list and the sort choice. Grabs of
 // the windows go to the build's tests folder.
 #include "common/qt/scripteddialogs.h"
+#include "common/safefile.h"
 #include "data/formation.h"
 #include "data/leader.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "scenutil/core/renumber.h"
+#include "scenutil/core/reportsave.h"
 #include "scenutil/core/slottitles.h"
 #include "scenutil/core/unitreport.h"
 #include "scenutil/mainform.h"
@@ -27,6 +29,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -163,9 +166,17 @@ class ScurranFormTest : public QObject {
         report->item(2, kColName)->setText(QString::fromLatin1("Sch\xfctze"));
         w.Find<QLineEdit>("EditScenarioName")->setText("Edited by Scurran");
         w.Click("SpeedButtonSave");
-        QCOMPARE(w.ui.boxes.size(), std::size_t(1));
+        QCOMPARE(w.ui.boxes.size(), std::size_t(2));
         QCOMPARE(QString::fromStdString(w.ui.boxes[0]),
                  QString("Save Scenario: Save these edits?"));
+        // The morale the record cannot hold is named as it is stored, and the
+        // report shows the stored value at once.
+        QCOMPARE(QString::fromStdString(w.ui.boxes[1]),
+                 QString("Scurran: ") + kValuesHeld +
+                     "\nunit 0 (Renamed Unit): morale 300 is stored as 255 (0 to 255)");
+        QCOMPARE(report->item(0, kColMorale)->text(), QString("255"));
+        QVERIFY(zr::SaveMessagePicture(QString::fromStdString(w.ui.boxes[1]),
+                                       QString(SCURRAN_GRAB_DIR) + "/scurran_values_held.png"));
         QCOMPARE(w.Find<QListWidget>("ListBoxScennames")->currentRow(), slot);
         QCOMPARE(w.Find<QListWidget>("ListBoxScennames")->item(slot)->text(),
                  QString("Edited by Scurran"));
@@ -202,6 +213,35 @@ class ScurranFormTest : public QObject {
         w.Click("SpeedButton1");
         QCOMPARE(report->currentRow(), 0);
         QCOMPARE(report->currentColumn(), int(kColName));
+
+        // A damaged slot: "None Loaded" and a message of its file and why.
+        QVERIFY(scurrantest::WriteTestScenario(950, "Broken", 2));
+        std::filesystem::resize_file(w.dir.path() / "scenarios/zrscn950.dat", 60);
+        w.form->FillScenarioNameList();
+        w.ui.boxes.clear();
+        w.Load(950);
+        QCOMPARE(w.Text("LabelLoaded"), QString("None Loaded"));
+        QCOMPARE(w.ui.boxes.size(), std::size_t(1));
+        QVERIFY2(w.ui.boxes[0].starts_with("Scurran: Could not load the scenario \"Broken\"\n" +
+                                           (w.dir.path() / "scenarios/zrscn950.dat").string() +
+                                           ": "),
+                 w.ui.boxes[0].c_str());
+        QVERIFY(zr::SaveMessagePicture(QString::fromStdString(w.ui.boxes[0]),
+                                       QString(SCURRAN_GRAB_DIR) + "/scurran_damaged_slot.png"));
+
+        // A save the disk refuses names the file and why.
+        w.Load(slot);
+        w.ui.boxes.clear();
+        zr::SimulateWriteError(EACCES);
+        w.Click("SpeedButtonSave");
+        zr::SimulateWriteError(0);
+        QCOMPARE(w.ui.boxes.size(), std::size_t(2));
+        QVERIFY2(w.ui.boxes[1].starts_with("Scurran: Save FAILED!\n") &&
+                     w.ui.boxes[1].ends_with(": Permission denied. The slot's files are as they "
+                                             "were."),
+                 w.ui.boxes[1].c_str());
+        QVERIFY(zr::SaveMessagePicture(QString::fromStdString(w.ui.boxes[1]),
+                                       QString(SCURRAN_GRAB_DIR) + "/scurran_save_failed.png"));
     }
 
     void RenumberTabMovesASlot() {
@@ -241,8 +281,10 @@ class ScurranFormTest : public QObject {
             QVERIFY(static_cast<QProgressDialog*>(progress)->labelText().contains("501 of 1000"));
         };
         auto* tabs = w.Find<QTabWidget>("PageControl1");
+        QCOMPARE(w.Text("Label6"), QString("Database not yet created!"));
         tabs->setCurrentIndex(2); // opening Sort builds ScenData
         QVERIFY(grabbed);
+        QCOMPARE(w.Text("Label6"), QString());
         TCatalogueTab* sort = w.form->SortTab();
         const std::vector<int> titled = w.TitledSlots();
         QVERIFY(!titled.empty());

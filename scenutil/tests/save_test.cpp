@@ -102,6 +102,41 @@ TEST_F(ReportSave, NameIsStoredWithinItsField) {
     EXPECT_EQ(+gUnit[0].unitClass, +classBefore);
 }
 
+// A value a record cannot hold is stored at its limit, named in a note,
+// and shown in the report as stored; values within range give no note.
+TEST_F(ReportSave, ValuesHeldToTheirRangeAreToldAndShown) {
+    struct Case {
+        int column;
+        const char* typed;
+        const char* shown;
+        std::string note; // after "unit 0 (NAME): "
+    } cases[] = {
+        {kColMorale, "300", "255", "morale 300 is stored as 255 (0 to 255)"},
+        {kColMorale, "-4", "0", "morale -4 is stored as 0 (0 to 255)"},
+        {kColExperience, "256", "255", "experience 256 is stored as 255 (0 to 255)"},
+        {kColMen, "1000", "255", "men 1000 is stored as 255 (0 to 255)"},
+        {kColIdTag, "99", "51", "id tag 99 is stored as 51 (0 to 51)"},
+        {kColNation, "60", "0", "nation 60 is stored as 0 (nations run below 51)"},
+        {kColMorale, "255", "255", ""},
+    };
+    const std::string unit =
+        "unit 0 (" + std::string(gUnit[0].name, strnlen(gUnit[0].name, 15)) + "): ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Cell(0, c.column) = c.typed;
+        const std::vector<std::string> notes = ApplyGridEdits(*state_);
+        EXPECT_EQ(notes, c.note.empty() ? std::vector<std::string>{}
+                                        : std::vector<std::string>{unit + c.note});
+        EXPECT_EQ(Cell(0, c.column), c.shown);
+    }
+    Cell(0, kColMorale) = "300";
+    ui_.boxes.clear();
+    ASSERT_TRUE(SaveButton(*state_, ui_, "Arnhem"));
+    ASSERT_EQ(ui_.boxes.size(), 2u);
+    EXPECT_EQ(ui_.boxes[1], std::string("Scurran: ") + kValuesHeld + "\n" + unit +
+                                "morale 300 is stored as 255 (0 to 255)");
+}
+
 TEST_F(ReportSave, RowsOfUnitsNotInUseAreNotRead) {
     Cell(700, kColMorale) = "12";
     Cell(700, kColName) = "Ghost";
@@ -140,13 +175,16 @@ TEST_F(ReportSave, AFailedSaveLeavesEveryFileAsItWas) {
     struct Case {
         const char* what;
         std::function<void()> fault;
+        std::string file, reason;
     } cases[] = {
-        {"the scenario file cannot be written", [] { zr::SimulateWriteError(ENOSPC); }},
+        {"the scenario file cannot be written", [] { zr::SimulateWriteError(ENOSPC); },
+         "scenarios/zrscn005.dat", "No space left on device"},
         {"the comment file cannot be written",
          [this] {
              std::filesystem::remove(Path("scenarios/zrscn005.cmt"));
              std::filesystem::create_directory(Path("scenarios/zrscn005.cmt"));
-         }},
+         },
+         "scenarios/zrscn005.cmt", "Is a directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,7 +195,8 @@ TEST_F(ReportSave, AFailedSaveLeavesEveryFileAsItWas) {
         ui_.boxes.clear();
         EXPECT_FALSE(SaveButton(*state_, ui_, "Renamed"));
         ASSERT_EQ(ui_.boxes.size(), 2u);
-        EXPECT_EQ(ui_.boxes[1], "Scurran: Save FAILED!");
+        EXPECT_EQ(ui_.boxes[1], "Scurran: Save FAILED!\n" + Path(c.file).string() + ": " +
+                                    c.reason + ". The slot's files are as they were.");
         EXPECT_EQ(Bytes("scenarios/zrscn005.dat"), scenario);
         EXPECT_EQ(ScenarioSlotTitle(5), title);
         // The tables keep the edits, so a later save can try again.

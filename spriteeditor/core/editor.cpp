@@ -4,6 +4,7 @@
 #include "spriteeditor/core/archiveedit.h"
 #include "spriteeditor/core/texts.h"
 
+#include <cerrno>
 #include <unordered_map>
 
 namespace glyptor {
@@ -14,6 +15,20 @@ constexpr std::size_t kMaxNewImageBytes = std::size_t(64) << 20;
 
 std::string FileNameOf(const std::filesystem::path& p) {
     return p.filename().string();
+}
+
+// The images (0-based) whose header or palette block lies past the end of
+// the archive's bytes.
+std::vector<int> ImagesPastTheEnd(const SpriteArchive& archive) {
+    std::vector<int> lost;
+    const uint64_t size = archive.Bytes().size();
+    for (int k = 0; k < archive.ImageCount(); ++k) {
+        const zr::ShapeIndexEntry& e = archive.Index()[std::size_t(k)];
+        if (uint64_t(e.imageOffset) + zr::kShapeImageHeaderSize > size ||
+            (e.HasPalette() && uint64_t(e.paletteOffset) + 4 > size))
+            lost.push_back(k);
+    }
+    return lost;
 }
 
 } // namespace
@@ -51,7 +66,8 @@ bool Editor::LoadSpriteArchive(const std::filesystem::path& file, EditorOutput& 
     std::string error;
     const SpriteArchive::LoadStatus status = loaded.Load(file, error);
     if (status == SpriteArchive::LoadStatus::OpenFailed) {
-        out.ReportError("Could not open file " + file.string() + ".");
+        out.ReportError("Could not open file " + file.string() + ": " +
+                        zr::ReadFailureText(file, kMaxArchiveBytes) + ".");
         return false;
     }
     if (status == SpriteArchive::LoadStatus::Damaged) {
@@ -76,6 +92,18 @@ bool Editor::LoadSpriteArchive(const std::filesystem::path& file, EditorOutput& 
         }
     out.AddMemoLine(std::to_string(maxHeight) + " Max Height");
     out.AddMemoLine(std::to_string(maxWidth) + " Max Width");
+    // A file cut short still lists its index; the images whose header or
+    // palette block lies past its end cannot be shown, and the user is told
+    // which before trying them one by one.
+    const std::vector<int> lost = ImagesPastTheEnd(archive);
+    if (!lost.empty())
+        out.ReportError(
+            file.string() + " is cut short at " + std::to_string(archive.Bytes().size()) +
+            " bytes: " + std::to_string(lost.size()) + " of its " +
+            std::to_string(archive.ImageCount()) + " images (#" + std::to_string(lost.front() + 1) +
+            (lost.size() > 1 ? " to #" + std::to_string(lost.back() + 1) + ") lie"
+                             : std::string(") lies")) +
+            " past its end and cannot be shown.");
     return true;
 }
 
@@ -182,30 +210,47 @@ bool Editor::ConvertBitmap(bool noFlash, const std::filesystem::path& archiveFol
     std::vector<uint8_t> image;
     zr::AppendShapeImageHeader(image, frame.header);
     image.insert(image.end(), frame.rows.begin(), frame.rows.end());
-    const std::filesystem::path imageFile = editorFolder_ / texts::kNewImageFile;
-    if (!zr::WriteFileAtomic(imageFile, image)) {
-        out.ReportError("Could not open " + imageFile.string() + ".");
+    // The new image goes to the editor's scratch folder, not the program's
+    // folder, which an installed program may not write.
+    std::string error;
+    const std::filesystem::path& scratch = scratch_.Get(error);
+    if (scratch.empty()) {
+        out.ReportError("Could not open " + std::string(texts::kNewImageFile) + ": " + error + ".");
         return false;
     }
+    const std::filesystem::path imageFile = scratch / texts::kNewImageFile;
+    if (!zr::WriteFileAtomic(imageFile, image)) {
+        out.ReportError("Could not open " + imageFile.string() + ". " + zr::FileErrorText(errno) +
+                        ".");
+        return false;
+    }
+    newImageReady_ = true;
     // The one-image archive carries the first 240 entries of the full
-    // palette, in the format's 6-bit units.
+    // palette, in the format's 6-bit units. It is a copy for the user; the
+    // image is converted without it, so a folder that cannot take it only
+    // costs that copy.
     frame.palette = 0;
-    std::string error;
     const std::filesystem::path archiveFile = archiveFolder / texts::kNewArchiveFile;
     if (!zr::WriteShapeArchive(archiveFile, {frame}, {zr::MakeShapePalette(fullPalette, 0, 240)},
-                               error)) {
-        out.ReportError("Could not open file " + archiveFile.string() + ".");
-        return false;
-    }
+                               error))
+        out.ReportError("Could not open file " + archiveFile.string() + ". " + error);
     return true;
+}
+
+std::filesystem::path Editor::NewImageFile() const {
+    return newImageReady_ ? scratch_.Path() / texts::kNewImageFile : std::filesystem::path();
 }
 
 bool Editor::PutNewImage(EditorOutput& out, const std::function<std::optional<std::vector<uint8_t>>(
                                                 std::span<const uint8_t>, std::string&)>& combine) {
-    const std::filesystem::path imageFile = editorFolder_ / texts::kNewImageFile;
-    std::optional<std::vector<uint8_t>> image = zr::ReadFileBytes(imageFile, kMaxNewImageBytes);
+    const std::filesystem::path imageFile = NewImageFile();
+    std::optional<std::vector<uint8_t>> image;
+    if (!imageFile.empty()) image = zr::ReadFileBytes(imageFile, kMaxNewImageBytes);
     if (!image) {
-        out.ReportError("Could not open file " + imageFile.string() + ".");
+        out.ReportError(
+            "Could not open file " +
+            (imageFile.empty() ? std::string(texts::kNewImageFile) : imageFile.string()) +
+            ". No image has been converted.");
         return false;
     }
     if (!archive.Loaded()) {
@@ -220,7 +265,8 @@ bool Editor::PutNewImage(EditorOutput& out, const std::function<std::optional<st
     }
     const std::filesystem::path output = OutputArchivePath();
     if (!zr::WriteFileAtomic(output, *result)) {
-        out.ReportError("Could not open file " + output.string() + ".");
+        out.ReportError("Could not open file " + output.string() + ". " + zr::FileErrorText(errno) +
+                        "; the archive was not changed.");
         return false;
     }
     // Written over the loaded archive: its index is read again.

@@ -6,6 +6,7 @@
 
 #include "spriteeditor/core/bitmapfiles.h"
 #include "spriteeditor/core/editordata.h"
+#include "spriteeditor/core/scratchfolder.h"
 #include "spriteeditor/core/spritearchive.h"
 
 #include <filesystem>
@@ -56,8 +57,9 @@ class Editor {
                  const std::function<void(int, int)>& place,
                  const std::function<bool()>& keepGoing);
     // Quantises the imported bitmap into the pixel buffer and writes it as the
-    // new image (the editor folder's "New_shp.sdf") and as the one-image
-    // archive "New_shp.shp" in `archiveFolder`.
+    // new image ("New_shp.sdf" in the editor's scratch folder) and as the
+    // one-image archive "New_shp.shp" in `archiveFolder`. True when the new
+    // image was written; a failed one-image archive is only reported.
     bool ConvertBitmap(bool noFlash, const std::filesystem::path& archiveFolder, EditorOutput& out);
     // Writes "Bignew.shp" beside the loaded archive with the new image over
     // image `imageNumber` (1-based), or after the last image.
@@ -73,6 +75,8 @@ class Editor {
 
     const std::filesystem::path& EditorFolder() const { return editorFolder_; }
     const std::filesystem::path& ArchivePath() const { return archivePath_; }
+    // The converted image that Replace and Add read; empty before a Convert.
+    std::filesystem::path NewImageFile() const;
     std::filesystem::path OutputArchivePath() const;
 
     SpriteArchive archive;
@@ -87,6 +91,8 @@ class Editor {
   private:
     std::filesystem::path editorFolder_;
     std::filesystem::path archivePath_;
+    ScratchFolder scratch_;
+    bool newImageReady_ = false;
     // Reads the new image, combines it with the loaded archive and writes
     // the result as "Bignew.shp".
     bool PutNewImage(EditorOutput& out, const std::function<std::optional<std::vector<uint8_t>>(

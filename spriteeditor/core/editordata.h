@@ -19,6 +19,8 @@ using Palette = std::array<PaletteEntry, 256>;
 inline constexpr int kBufferColumns = 839;
 inline constexpr int kBufferRows = 649;
 inline constexpr int kMaxImages = 10000;
+// Archives are read whole; nothing the game ships comes near this.
+inline constexpr std::size_t kMaxArchiveBytes = std::size_t(512) << 20;
 inline constexpr uint8_t kTransparent = zr::kShapeTransparent;
 
 // In every bitmap the editor reads, writes or shows, this colour is index 255.

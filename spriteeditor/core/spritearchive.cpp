@@ -7,8 +7,6 @@
 namespace glyptor {
 
 namespace {
-// Archives are read whole; nothing the game ships comes near this.
-constexpr std::size_t kMaxArchiveBytes = std::size_t(512) << 20;
 // The widest row a header can tell.
 constexpr int kMaxMeasuredColumns = 65535;
 } // namespace

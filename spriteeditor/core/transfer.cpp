@@ -12,8 +12,6 @@ namespace glyptor {
 
 namespace {
 
-constexpr std::size_t kMaxArchiveBytes = std::size_t(512) << 20;
-
 std::string Format(const char* pattern, const std::string& a) {
     std::string out = pattern;
     out.replace(out.find("%s"), 2, a);

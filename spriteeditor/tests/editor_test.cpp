@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 using namespace glyptor;
 
 namespace {
@@ -28,6 +31,24 @@ BitmapBuffer PaletteBitmap(const Palette& palette, int width, int height) {
                                    : palette[std::size_t(((x / 3) * 7 + y) % 240)]);
     return b;
 }
+
+// Points TMPDIR at a folder of the test's while it lives.
+class ScopedTmpDir {
+  public:
+    explicit ScopedTmpDir(const std::filesystem::path& folder) {
+        if (const char* old = std::getenv("TMPDIR")) old_ = old;
+        ::setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~ScopedTmpDir() {
+        if (old_)
+            ::setenv("TMPDIR", old_->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+
+  private:
+    std::optional<std::string> old_;
+};
 
 } // namespace
 
@@ -132,6 +153,70 @@ TEST(Editor, ReplaceOverTheLoadedArchiveReadsItsIndexAgain) {
     EXPECT_TRUE(out.errors.empty());
 }
 
+// An installed editor's folder is not the user's to write: here its parent
+// is a regular file, which refuses every write even to root. Convert keeps
+// its new image in a scratch folder under TMPDIR, Replace reads it from
+// there and writes beside the archive, and the scratch folder goes with the
+// editor.
+TEST(Editor, ConvertAndReplaceLeaveTheProgramFolderAlone) {
+    zrtest::TempDir dir;
+    const std::filesystem::path tmp = dir.path() / "tmp";
+    std::filesystem::create_directories(tmp);
+    const ScopedTmpDir scopedTmp(tmp);
+    const std::filesystem::path program = dir.Write("installed", "a file") / "bin";
+    const std::filesystem::path archive = dir.path() / "user" / "set.shp";
+    std::filesystem::create_directories(archive.parent_path());
+    ASSERT_TRUE(zr::WriteFileAtomic(archive, glyptor::test::MakeArchive(3)));
+    std::filesystem::path scratch;
+    {
+        Editor editor(program);
+        RecordingOutput out;
+        ASSERT_TRUE(editor.LoadSpriteArchive(archive, out));
+        editor.bitmap = PaletteBitmap(editor.fullPalette, 40, 20);
+        // The current folder is the program's too: the one-image archive
+        // fails with its reason, and the converted image is still put back.
+        ASSERT_TRUE(editor.ConvertBitmap(false, program, out));
+        ASSERT_EQ(out.errors.size(), 1u);
+        EXPECT_NE(out.errors[0].find(program.string() + "/New_shp.shp"), std::string::npos)
+            << out.errors[0];
+        EXPECT_NE(out.errors[0].find("Not a directory"), std::string::npos) << out.errors[0];
+        scratch = editor.NewImageFile();
+        EXPECT_EQ(scratch.parent_path().parent_path(), tmp);
+        EXPECT_TRUE(std::filesystem::exists(scratch));
+        out.errors.clear();
+        // Each writes Bignew.shp beside the archive from the loaded one.
+        struct Step {
+            bool replace;
+            int count, image;
+        };
+        for (const Step s : {Step{true, 3, 1}, Step{false, 4, 3}}) {
+            ASSERT_TRUE(s.replace ? editor.ReplaceImage(2, false, out) : editor.AppendImage(out));
+            EXPECT_TRUE(out.errors.empty());
+            SpriteArchive result;
+            std::string error;
+            ASSERT_EQ(result.Load(archive.parent_path() / "Bignew.shp", error),
+                      SpriteArchive::LoadStatus::Ok);
+            EXPECT_EQ(result.ImageCount(), s.count);
+            EXPECT_EQ(result.ReadSpriteHeader(s.image)->width, 39);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(scratch.parent_path()));
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+}
+
+// Replace and Add before any Convert name the missing image.
+TEST(Editor, ReplaceWithoutAConvertedImageSaysSo) {
+    zrtest::TempDir dir;
+    ASSERT_TRUE(zr::WriteFileAtomic(dir.path() / "set.shp", glyptor::test::MakeArchive(3)));
+    Editor editor(dir.path());
+    RecordingOutput out;
+    ASSERT_TRUE(editor.LoadSpriteArchive(dir.path() / "set.shp", out));
+    EXPECT_FALSE(editor.ReplaceImage(1, false, out));
+    ASSERT_EQ(out.errors.size(), 1u);
+    EXPECT_EQ(out.errors[0], "Could not open file New_shp.sdf. No image has been converted.");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Bignew.shp"));
+}
+
 TEST(Editor, LoadAndShowRefuseWhatTheyCannotShow) {
     zrtest::TempDir dir;
     Editor editor(dir.path());
@@ -143,7 +228,9 @@ TEST(Editor, LoadAndShowRefuseWhatTheyCannotShow) {
     EXPECT_EQ(out.memo,
               (std::vector<std::string>{"many.shp", "10001 icons exceeds", "10000 maximum"}));
     EXPECT_FALSE(editor.LoadSpriteArchive(dir.path() / "none.shp", out));
-    EXPECT_EQ(out.errors.size(), 1u);
+    EXPECT_EQ(out.errors,
+              std::vector<std::string>{"Could not open file " + (dir.path() / "none.shp").string() +
+                                       ": it does not exist."});
 
     std::vector<uint8_t> bytes = glyptor::test::MakeArchive(3);
     struct Case {
@@ -167,6 +254,38 @@ TEST(Editor, LoadAndShowRefuseWhatTheyCannotShow) {
         out.memo.clear();
         EXPECT_EQ(editor.ShowImage(2, false, out), c.shown) << c.left << "," << c.top;
         EXPECT_EQ(out.memo.at(0), c.memo) << c.left << "," << c.top;
+    }
+}
+
+// An archive cut short loads its index, and the message names the file and
+// the images lost past its end; one cut inside its index is not loaded.
+TEST(Editor, LoadOfATruncatedArchiveSaysWhatIsLost) {
+    zrtest::TempDir dir;
+    const std::vector<uint8_t> whole = glyptor::test::MakeArchive(3, {1});
+    const std::filesystem::path file = dir.path() / "cut.shp";
+    struct Case {
+        std::size_t keep;
+        bool loads;
+        std::string error;
+    } cases[] = {
+        {whole.size(), true, ""},
+        {glyptor::test::Entry(whole, 2, 0) + 3, true,
+         " is cut short at " + std::to_string(glyptor::test::Entry(whole, 2, 0) + 3) +
+             " bytes: 2 of its 3 images (#2 to #3) lie past its end and cannot be shown."},
+        {glyptor::test::Entry(whole, 2, 0) + 24, true,
+         " is cut short at " + std::to_string(glyptor::test::Entry(whole, 2, 0) + 24) +
+             " bytes: 1 of its 3 images (#2) lies past its end and cannot be shown."},
+        {20, false, ": The sprite archive's index of 3 images runs past the end of the file."},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(zr::WriteFileAtomic(
+            file, std::vector<uint8_t>(whole.begin(), whole.begin() + long(c.keep))));
+        Editor editor(dir.path());
+        RecordingOutput out;
+        EXPECT_EQ(editor.LoadSpriteArchive(file, out), c.loads) << c.keep;
+        EXPECT_EQ(out.errors, c.error.empty() ? std::vector<std::string>{}
+                                              : std::vector<std::string>{file.string() + c.error})
+            << c.keep;
     }
 }
 

@@ -178,8 +178,14 @@ void GlyptorFormsTest::ConvertsABitmapAndReplacesAnImage() {
     // never into the folder the test runs in.
     const auto work = dir.path() / "work";
     std::filesystem::create_directories(work);
+    // The program is installed where the user cannot write: its folder's
+    // parent is a regular file, which refuses every write even to root.
+    const auto program = dir.Write("installed", "a file") / "bin";
     ScriptedDialogs dialogs;
-    TMainForm form(dir.path() / "", work, dialogs, {Q(archive)});
+    TMainForm form(program / "", work, dialogs, {Q(archive)});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.findChild<QLabel*>("IntroImage"), Qt::LeftButton);
 
     // Image 2 goes out as a bitmap and comes back in. Drawn with the full
     // palette, every colour maps back to its own index.
@@ -191,9 +197,13 @@ void GlyptorFormsTest::ConvertsABitmapAndReplacesAnImage() {
     Click(form, "LoadBmpBtn");
     QCOMPARE(form.GetEditor().bitmap.width, 42);
     Click(form, "CvtBmpBtn");
-    QVERIFY(std::filesystem::exists(dir.path() / "New_shp.sdf"));
+    const std::filesystem::path newImage = form.GetEditor().NewImageFile();
+    QVERIFY(std::filesystem::exists(newImage));
+    QCOMPARE(newImage.parent_path().parent_path(), std::filesystem::temp_directory_path());
     QVERIFY(std::filesystem::exists(work / "New_shp.shp"));
     QVERIFY(!std::filesystem::exists(dir.path() / "New_shp.shp"));
+    QVERIFY(form.findChild<QToolButton*>("InsertBtn")->isEnabled());
+    QVERIFY(form.ShpForm()->grab().save(QString(GLYPTOR_GRAB_DIR) + "/glyptor_convert.png"));
     Click(form, "InsertBtn");
     QVERIFY(dialogs.messages.isEmpty());
     // The replaced image is the one that went out.
@@ -207,6 +217,27 @@ void GlyptorFormsTest::ConvertsABitmapAndReplacesAnImage() {
     for (int y = 0; y < 31; ++y)
         for (int x = 0; x < 42; ++x)
             QCOMPARE(b.Get(x, y), a.Get(x, y));
+    // The user opens the result and sees the image put back.
+    dialogs.answers = {Q(dir.path() / "Bignew.shp")};
+    Click(form, "LoadShpBtn");
+    form.findChild<QSpinBox*>("ImageEdit")->setValue(2);
+    Click(form, "ShowBtn");
+    QVERIFY(dialogs.messages.isEmpty());
+    QVERIFY(form.grab().save(QString(GLYPTOR_GRAB_DIR) + "/glyptor_replace.png"));
+    QVERIFY(form.ShpForm()->grab().save(QString(GLYPTOR_GRAB_DIR) + "/glyptor_replaced.png"));
+
+    // An archive cut short loads what it can and names what is lost.
+    const auto whole = *zr::ReadFileBytes(archive, 1 << 20);
+    zr::WriteFileAtomic(dir.path() / "cut.shp",
+                        std::vector<uint8_t>(whole.begin(), whole.begin() + 400));
+    dialogs.answers = {Q(dir.path() / "cut.shp")};
+    Click(form, "LoadShpBtn");
+    QCOMPARE(dialogs.messages.size(), qsizetype(1));
+    QVERIFY2(dialogs.messages[0].contains("cut.shp is cut short at 400 bytes: "),
+             qPrintable(dialogs.messages[0]));
+    QVERIFY(zr::SaveMessagePicture(dialogs.messages[0],
+                                   QString(GLYPTOR_GRAB_DIR) + "/glyptor_cut_archive.png"));
+    dialogs.messages.clear();
 
     // A bitmap larger than the editor's buffer is refused with a message.
     std::vector<uint8_t> big(54, 0);

@@ -91,9 +91,11 @@ const char* KindLogName(int kind) {
 
 // Reads the game file of a kind and slot (ReadGameFile): 1 when it was
 // loaded; a refusal goes to the log with its reason, as
-// "load-error KIND SLOT: REASON".
-int LoadGameFile(int kind, int slot, const SaveChunkList* list) {
-    GameFileLoadError why = GameFileLoadError::None;
+// "load-error KIND SLOT: REASON", and to `reason` when given.
+int LoadGameFile(int kind, int slot, const SaveChunkList* list,
+                 GameFileLoadError* reason = nullptr) {
+    GameFileLoadError local = GameFileLoadError::None;
+    GameFileLoadError& why = reason ? *reason : local;
     if (ReadGameFile(kind, slot, 0, list, &why)) return 1;
     zr::Backend().LogLine("load-error " + std::string(KindLogName(kind)) + " " +
                           std::to_string(slot) + ": " + GameFileLoadErrorText(why));
@@ -276,12 +278,21 @@ bool ChooseSlot(SlotScreen s, int slot, int& result) {
         // that is there but could not be read is said so, and the map in
         // play stays (an empty slot closes the list quietly).
         const SaveChunkList list = MapLoadChunkList();
-        result = LoadGameFile(kSaveKindMap, slot, &list);
+        GameFileLoadError why = GameFileLoadError::None;
+        result = LoadGameFile(kSaveKindMap, slot, &list, &why);
         std::string path;
         std::error_code ec;
         if (!result && MakeGameFilePath(path, kSaveKindMap, slot) &&
-            std::filesystem::exists(GamePath(path), ec))
+            std::filesystem::exists(GamePath(path), ec)) {
             ShowMessagePane(190, 41, 450, 55, "Map failed to load !!!\n", false, 1000);
+            // The pane goes after a second; the box names the file and the
+            // reason and stays until the user has read it.
+            zr::Backend().ShowMessageBox("Map failed to load !!!",
+                                         GamePath(path).string() + ": " +
+                                             GameFileLoadErrorText(why) +
+                                             ". The map in play stays as it was.",
+                                         zr::MessageBoxKind::Ok, zr::MessageBoxIcon::Error);
+        }
         return true;
     }
     case SlotScreen::SaveScenario: {
