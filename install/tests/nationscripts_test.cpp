@@ -8,8 +8,6 @@
 // file. The suite runs a sample of the missions and kinds of battle at each
 // month; ZR_NATION_SWEEP=whole (CTest label "sweep") runs them all.
 #include "common/oobfile.h"
-#include "common/testsupport/tempdir.h"
-#include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/preferences.h"
@@ -17,6 +15,7 @@
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "install/oobsource.h"
+#include "install/tests/installedoobs.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "platform/gamefolder.h"
 #include "platform/random.h"
@@ -42,14 +41,11 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path Sources() {
-    return zrtest::SourceDir() / "install";
+    return zrtest::InstallSources();
 }
 
 std::vector<starter::NationSource> Nations() {
-    std::vector<starter::NationSource> nations;
-    std::string error;
-    EXPECT_TRUE(starter::ReadNationList(Sources(), nations, error)) << error;
-    return nations;
+    return zrtest::SourceNations();
 }
 
 // Two columns of a source table as a map from the first (a slot number) to
@@ -189,34 +185,8 @@ bool WholeSweep() {
     return form && std::string(form) == "whole";
 }
 
-// The orders of battle of every nation, copied once into an installation the
-// whole program shares and loaded once: the scripts only read them.
-struct SharedOobs {
-    zrtest::TempDir dir;
-    std::map<int, std::unique_ptr<zr::OobFile>> files;
-    std::string error;
-};
-
-const SharedOobs& Oobs() {
-    // A static object, so that its folder is removed when the program ends.
-    static SharedOobs shared;
-    static const bool loaded = [] {
-        const fs::path to = shared.dir.path() / "game data" / "oobs";
-        fs::create_directories(to);
-        for (const auto& n : Nations()) {
-            char name[32];
-            std::snprintf(name, sizeof name, "zrob%.3d.obf", n.code);
-            fs::copy_file(zrtest::GameDir() / "game data/oobs" / name, to / name);
-            shared.files[n.code] = zr::LoadOobFile(to / name, &shared.error);
-            if (!shared.files[n.code]) {
-                shared.error = std::string(name) + ": " + shared.error;
-                return false;
-            }
-        }
-        return true;
-    }();
-    (void)loaded;
-    return shared;
+const zrtest::SharedOobs& Oobs() {
+    return zrtest::InstalledOobs();
 }
 
 class NationScriptData : public PurchaseTest,
@@ -413,13 +383,6 @@ TEST_P(NationScriptData, EveryListedSlotHoldsItsRoleAndEveryGapIsEmptyOrGivesARe
 }
 
 } // namespace
-
-namespace starter {
-// Test names and messages show a nation by its name.
-void PrintTo(const NationSource& n, std::ostream* out) {
-    *out << n.name << " (" << n.code << ")";
-}
-} // namespace starter
 
 namespace {
 
