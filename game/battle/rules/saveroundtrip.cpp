@@ -3,9 +3,11 @@
 #include "common/savecontainer.h"
 #include "data/battlestate.h"
 #include "data/gamefilekinds.h"
+#include "data/oobcache.h"
 #include "data/playercontrol.h"
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
+#include "data/unitrecord.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -103,6 +105,11 @@ SaveRoundTrip CheckSaveRoundTrip() {
     const uint16_t compSide = gCompSide;
     const uint8_t viewSide = gViewSide;
     const uint8_t computer[2] = {gSideIsComputer[0], gSideIsComputer[1]};
+    // The load's rebuild of the units draws the smoke rounds of reserves and
+    // militia afresh, by rule: theirs are kept from before the save.
+    uint8_t smoke[kMaxUnits];
+    for (int u = 0; u < kMaxUnits; ++u)
+        smoke[u] = gUnit[u].smokeRounds;
     // Cleared tables, and values the load must replace.
     ClearBattleState();
     gCompSide = 0xFFFF;
@@ -118,6 +125,9 @@ SaveRoundTrip CheckSaveRoundTrip() {
         gSideIsComputer[1] = computer[1];
         return r;
     }
+    for (int u = 0; u < kMaxUnits; ++u)
+        if (gUnit[u].inUse && DrawsSmokeOnRebuild(gUnit[u].unitClass))
+            gUnit[u].smokeRounds = smoke[u];
     CompareUnsaved("gCompSide", compSide, gCompSide, r);
     // When the computer plays both sides the view follows whichever side it
     // moves and each orders phase sets it again: the load need only give a side.
