@@ -44,12 +44,17 @@ class SaveRoundTripTest : public BattleTest {
     void SetUp() override {
         BattleTest::SetUp();
         CopyStarterOobs(dir_.path());
+        StartBattle({16, 12, kMissionAssault, kMissionDefend, 40, 40, 7, 1200});
+    }
+    // A cleared battle of the computer on both sides, bought and deployed.
+    void StartBattle(const zrtest::BoughtBattle& b) {
+        ClearBattleState();
         gCompSide = 3;
         gSideIsComputer[0] = gSideIsComputer[1] = 1;
         gEmail.compSide = 3;
         gEmail.sideIsComputer[0] = gEmail.sideIsComputer[1] = 1;
         gEmail.controlSet = 1;
-        zrtest::BuyBattleForces({16, 12, kMissionAssault, kMissionDefend, 40, 40, 7, 1200});
+        zrtest::BuyBattleForces(b);
         zrtest::DeployBothForces();
         gViewSide = 0;
     }
@@ -80,15 +85,7 @@ TEST_F(SaveRoundTripTest, ADeployedBattleComesBackByteForByte) {
 TEST_F(SaveRoundTripTest, MilitiaKeepTheirSmokeRoundsThroughTheLoad) {
     // The Chinese Communists' militia against Japan, in place of the
     // fixture's battle.
-    ClearBattleState();
-    gCompSide = 3;
-    gSideIsComputer[0] = gSideIsComputer[1] = 1;
-    gEmail.compSide = 3;
-    gEmail.sideIsComputer[0] = gEmail.sideIsComputer[1] = 1;
-    gEmail.controlSet = 1;
-    zrtest::BuyBattleForces({14, 5, kMissionAssault, kMissionDefend, 40, 40, 3, 1500});
-    zrtest::DeployBothForces();
-    gViewSide = 0;
+    StartBattle({14, 5, kMissionAssault, kMissionDefend, 40, 40, 3, 1500});
     std::vector<int> militia;
     for (int u = 0; u < kMaxUnits; ++u)
         if (gUnit[u].inUse && DrawsSmokeOnRebuild(gUnit[u].unitClass)) {
