@@ -120,6 +120,9 @@ UnitTemplate* TemplateAt(int slot);
 void LoadUnitArmour(int unit);
 void RestoreWeaponsFromOob(int unit);
 void RebuildUnitFromOob(int unit, bool refill, bool full);
+// Reserves and militia, whose few smoke rounds are drawn when they are
+// armed afresh; a loaded game's units keep theirs.
+bool DrawsSmokeOnRebuild(int unitClass);
 // The smoke rounds a unit is issued by its class and the warhead of its
 // first weapon; `missionBonus` is 6 when a side defends, 3 when one delays.
 int SmokeRounds(const UnitRecord& u, int missionBonus);

@@ -57,6 +57,10 @@ int SmokeRounds(const UnitRecord& u, int missionBonus) {
     return RollDie(3) + RollDie(3) + missionBonus;
 }
 
+bool DrawsSmokeOnRebuild(int unitClass) {
+    return ClassIn(unitClass, {160, 161}) || Between(unitClass, 189, 192);
+}
+
 void RebuildUnitFromOob(int unit, bool refill, bool full) {
     if (!IsUnitSlot(unit)) return;
     UnitRecord& u = gUnit[unit];
@@ -125,7 +129,7 @@ void RebuildUnitFromOob(int unit, bool refill, bool full) {
     // the file holds and draws nothing.
     if (refill) {
         if (ClassIn(c, {3, 49, 109, 150, 178, 187, 188}) || Between(c, 75, 80)) u.smokeRounds = 0;
-        if (ClassIn(c, {160, 161}) || Between(c, 189, 192)) u.smokeRounds = uint8_t(RollDie(2));
+        if (DrawsSmokeOnRebuild(c)) u.smokeRounds = uint8_t(RollDie(2));
     }
 
     // 9. A full build takes everything else from the type.

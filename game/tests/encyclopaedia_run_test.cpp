@@ -105,11 +105,11 @@ TEST(EncyclopaediaRun, SortsFilterPageAndNationOfGermanyIn1943) {
          {"SdKfz 222", "PzKpfw III J", "PzKpfw IV H", "Panther A"},
          "Siebelfaehre"},
         {"encyclopaedia nation 16 types 76 sort 3 filter 1",
-         {"Flosssack", "Pi-Landungsboot", "Besatzung", "Schuetzengruppe"},
-         "SdKfz 231 8-Rad"},
+         {"Stab", "Scharfschuetze", "Beobachter", "Spaehtrupp"},
+         "Ju 87 Stuka"},
         // NEXT on the date sort: entries 29..57.
-        {"input press NEXT", {"3.7cm Flak 36", "SdKfz 10/4", "21cm Batterie"}, "Hs 129 B"},
-        {"player 1 nationality 12", {"Rubber Raft", "LCVP", "Crew"}, "AA MG Team"},
+        {"input press NEXT", {"Fi 156 Storch", "Ju 52/3m", "He 111 H"}, "Hs 129 B"},
+        {"player 1 nationality 12", {"HQ Section", "MG Team", "HMG Team"}, "P-40 Warhawk"},
     };
     for (const Listing& l : listings) {
         SCOPED_TRACE(l.after);

@@ -118,9 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "the folder nowhere does not exist"}),
     [](const auto& info) { return info.param.name; });
 
-// Player 1's and player 2's nation codes.
+// Player 1's and player 2's nation codes, and the battle's date.
 struct Pairing {
     int nation0, nation1;
+    const char* date = "6/44";
 };
 void PrintTo(const Pairing& p, std::ostream* os) {
     *os << p.nation0 << "_" << p.nation1;
@@ -131,10 +132,9 @@ class HeadlessPairing : public ::testing::TestWithParam<Pairing> {
     // Ten turns on 40 x 40 with the state checker and the save round trip
     // after every step of the battle driver's course.
     BattleRun Play() {
-        const std::string options =
-            "--battle " + std::to_string(GetParam().nation0) + "," +
-            std::to_string(GetParam().nation1) +
-            " --missions A,D --date 6/44 --map 40x40 --length 10 --seed 1 --check";
+        const std::string options = "--battle " + std::to_string(GetParam().nation0) + "," +
+                                    std::to_string(GetParam().nation1) + " --missions A,D --date " +
+                                    GetParam().date + " --map 40x40 --length 10 --seed 1 --check";
         return RunBattle(game_, options);
     }
     zrtest::InstallationCopy game_;
@@ -162,10 +162,17 @@ std::vector<Pairing> StarterPairings() {
     return all;
 }
 
+std::string PairingName(const ::testing::TestParamInfo<Pairing>& info) {
+    return "N" + std::to_string(info.param.nation0) + "_N" + std::to_string(info.param.nation1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Starters, HeadlessPairing, ::testing::ValuesIn(StarterPairings()),
-                         [](const auto& info) {
-                             return "N" + std::to_string(info.param.nation0) + "_N" +
-                                    std::to_string(info.param.nation1);
-                         });
+                         PairingName);
+
+// Battles before and after the world war: the Spanish Civil War, with the
+// militia of both sides, and the Chinese civil war of 1946.
+INSTANTIATE_TEST_SUITE_P(Interwar, HeadlessPairing,
+                         ::testing::Values(Pairing{32, 33, "3/37"}, Pairing{21, 14, "7/46"}),
+                         PairingName);
 
 } // namespace

@@ -9,8 +9,6 @@
 // month; ZR_NATION_SWEEP=whole (CTest label "sweep") runs them all.
 #include "battle/rules/battlepoints.h"
 #include "common/oobfile.h"
-#include "common/testsupport/tempdir.h"
-#include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/preferences.h"
@@ -18,6 +16,7 @@
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "install/oobsource.h"
+#include "install/tests/installedoobs.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "platform/gamefolder.h"
 #include "platform/random.h"
@@ -45,14 +44,11 @@ namespace fs = std::filesystem;
 constexpr int kDefaultPoints = 10000; // player 1's points when the preferences name none
 
 fs::path Sources() {
-    return zrtest::SourceDir() / "install";
+    return zrtest::InstallSources();
 }
 
 std::vector<starter::NationSource> Nations() {
-    std::vector<starter::NationSource> nations;
-    std::string error;
-    EXPECT_TRUE(starter::ReadNationList(Sources(), nations, error)) << error;
-    return nations;
+    return zrtest::SourceNations();
 }
 
 // Two columns of a source table as a map from the first (a slot number) to
@@ -192,34 +188,8 @@ bool WholeSweep() {
     return form && std::string(form) == "whole";
 }
 
-// The orders of battle of every nation, copied once into an installation the
-// whole program shares and loaded once: the scripts only read them.
-struct SharedOobs {
-    zrtest::TempDir dir;
-    std::map<int, std::unique_ptr<zr::OobFile>> files;
-    std::string error;
-};
-
-const SharedOobs& Oobs() {
-    // A static object, so that its folder is removed when the program ends.
-    static SharedOobs shared;
-    static const bool loaded = [] {
-        const fs::path to = shared.dir.path() / "game data" / "oobs";
-        fs::create_directories(to);
-        for (const auto& n : Nations()) {
-            char name[32];
-            std::snprintf(name, sizeof name, "zrob%.3d.obf", n.code);
-            fs::copy_file(zrtest::GameDir() / "game data/oobs" / name, to / name);
-            shared.files[n.code] = zr::LoadOobFile(to / name, &shared.error);
-            if (!shared.files[n.code]) {
-                shared.error = std::string(name) + ": " + shared.error;
-                return false;
-            }
-        }
-        return true;
-    }();
-    (void)loaded;
-    return shared;
+const zrtest::SharedOobs& Oobs() {
+    return zrtest::InstalledOobs();
 }
 
 class NationScriptData : public PurchaseTest,
@@ -424,13 +394,6 @@ TEST_P(NationScriptData, EveryListedSlotHoldsItsRoleAndEveryGapIsEmptyOrGivesARe
 }
 
 } // namespace
-
-namespace starter {
-// Test names and messages show a nation by its name.
-void PrintTo(const NationSource& n, std::ostream* out) {
-    *out << n.name << " (" << n.code << ")";
-}
-} // namespace starter
 
 namespace {
 

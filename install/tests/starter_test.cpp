@@ -200,24 +200,41 @@ TEST(StarterInstallation, FixedTypesAndDatesFollowTheRules) {
         ASSERT_GT(+hq.subunit[0], 0);
         ASSERT_LT(+hq.subunit[0], 1000);
         EXPECT_EQ(file->units[hq.subunit[0]].unitClass, 55);
-        // A formation holds only what exists while the formation does.
+        // A formation holds only what exists while the formation does: a
+        // listed type stands for its class, and the purchase takes the type
+        // of that class in service at the battle date, so some type of the
+        // class serves at every month of the formation's window.
+        const std::vector<int> inUse = starter::UnitTypesInUse(*file);
+        auto classServes = [&](int unitClass, int at) {
+            for (int t : inUse) {
+                const zr::OobUnitType& u = file->units[t];
+                if (u.unitClass == unitClass && Months(u.firstMonth, u.firstYear) <= at &&
+                    at <= Months(u.lastMonth, u.lastYear))
+                    return true;
+            }
+            return false;
+        };
         for (int f = 1; f < zr::kOobFormationTypes; ++f) {
             const zr::OobFormationType& form = file->formations[f];
             if (form.name[0] == 0) continue;
             SCOPED_TRACE(Name(form.name));
             EXPECT_LT(+form.subunit[0], 1000) << "slot 1 is the formation's headquarters";
+            const int first = Months(form.firstMonth, form.firstYear);
+            const int last = Months(form.lastMonth, form.lastYear);
             for (uint16_t v : form.subunit) {
                 if (v == 0) continue;
-                int fm, fy, lm, ly;
                 if (v < 1000) {
-                    const zr::OobUnitType& u = file->units[v];
-                    fm = u.firstMonth, fy = u.firstYear, lm = u.lastMonth, ly = u.lastYear;
-                } else {
-                    const zr::OobFormationType& s = file->formations[v - 1000];
-                    fm = s.firstMonth, fy = s.firstYear, lm = s.lastMonth, ly = s.lastYear;
+                    for (int at = first; at <= last; ++at)
+                        if (!classServes(file->units[v].unitClass, at)) {
+                            ADD_FAILURE() << "no type of the class of slot " << v << " serves in "
+                                          << at % 12 + 1 << "/" << at / 12;
+                            break;
+                        }
+                    continue;
                 }
-                EXPECT_LE(Months(fm, fy), Months(form.firstMonth, form.firstYear)) << "slot " << v;
-                EXPECT_GE(Months(lm, ly), Months(form.lastMonth, form.lastYear)) << "slot " << v;
+                const zr::OobFormationType& s = file->formations[v - 1000];
+                EXPECT_LE(Months(s.firstMonth, s.firstYear), first) << "slot " << v;
+                EXPECT_GE(Months(s.lastMonth, s.lastYear), last) << "slot " << v;
             }
         }
     }

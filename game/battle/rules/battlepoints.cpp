@@ -41,9 +41,13 @@ uint16_t PlayerTwoPointsFor(uint16_t spent, uint16_t allowed, int mission1, int 
     return uint16_t(points);
 }
 
+int32_t RolledBattlePoints() {
+    return Random(2500) + 100 * (gScenario.year - 30) + 500;
+}
+
 uint16_t PlayerOnePoints() {
     gSpent = 0;
-    const int32_t rolled = Random(2500) + 100 * (gScenario.year - 30) + 500;
+    const int32_t rolled = RolledBattlePoints();
     LoadPreferences();
     gAllowed = PlayerOnePointsFor(rolled, PrefPoints(0), gScenario.mission[0], gCompBuy[0] != 0);
     return gAllowed;

@@ -26,6 +26,9 @@ uint16_t PlayerOnePointsFor(int32_t rolled, uint16_t prefPoints, int mission, bo
 uint16_t PlayerTwoPointsFor(uint16_t spent, uint16_t allowed, int mission1, int mission2,
                             uint16_t prefPoints);
 
+// The amount drawn for player 1 when no preference sets it: 500 + 100 a year
+// from 1930 + Random (2500).
+int32_t RolledBattlePoints();
 // Player 1's points for the battle in gScenario: a random amount by the
 // year, then as PlayerOnePointsFor with the preferences read again and
 // gCompBuy. Sets gAllowed and clears gSpent.

@@ -277,6 +277,9 @@ std::string CheckHeadlessBattle(const HeadlessBattle& b) {
                    " (it serves " + Num(p.firstMonth) + "/" + Num(p.firstYear) + " .. " +
                    Num(p.lastMonth) + "/" + Num(p.lastYear) + ")";
         }
+        if (const ArmyAbsence* a = NationArmyAbsence(n, b.month, b.year))
+            return name + " fields no force in " + Num(b.month) + "/" + Num(b.year) + ": " +
+                   a->note;
     }
     return "";
 }

@@ -14,6 +14,7 @@
 #include "data/formation.h"
 #include "data/gamefilekinds.h"
 #include "data/maprecords.h"
+#include "data/oobcache.h"
 #include "data/playercontrol.h"
 #include "data/recordertables.h"
 #include "data/rules/gameload.h"
@@ -43,12 +44,17 @@ class SaveRoundTripTest : public BattleTest {
     void SetUp() override {
         BattleTest::SetUp();
         CopyStarterOobs(dir_.path());
+        StartBattle({16, 12, kMissionAssault, kMissionDefend, 40, 40, 7, 1200});
+    }
+    // A cleared battle of the computer on both sides, bought and deployed.
+    void StartBattle(const zrtest::BoughtBattle& b) {
+        ClearBattleState();
         gCompSide = 3;
         gSideIsComputer[0] = gSideIsComputer[1] = 1;
         gEmail.compSide = 3;
         gEmail.sideIsComputer[0] = gEmail.sideIsComputer[1] = 1;
         gEmail.controlSet = 1;
-        zrtest::BuyBattleForces({16, 12, kMissionAssault, kMissionDefend, 40, 40, 7, 1200});
+        zrtest::BuyBattleForces(b);
         zrtest::DeployBothForces();
         gViewSide = 0;
     }
@@ -70,6 +76,27 @@ TEST_F(SaveRoundTripTest, ADeployedBattleComesBackByteForByte) {
     EXPECT_EQ(JoinedLines(CheckBattleState()), "");
     // A second round trip from the loaded state is as sound.
     EXPECT_TRUE(CheckSaveRoundTrip().Sound());
+}
+
+// The load rebuilds every unit from its order of battle but keeps the smoke
+// rounds of reserves and militia, which are drawn only when they are armed:
+// the check finds nothing and the battle goes on with the rounds the
+// militia had.
+TEST_F(SaveRoundTripTest, MilitiaKeepTheirSmokeRoundsThroughTheLoad) {
+    // The Chinese Communists' militia against Japan, in place of the
+    // fixture's battle.
+    StartBattle({14, 5, kMissionAssault, kMissionDefend, 40, 40, 3, 1500});
+    std::vector<int> militia;
+    for (int u = 0; u < kMaxUnits; ++u)
+        if (gUnit[u].inUse && DrawsSmokeOnRebuild(gUnit[u].unitClass)) {
+            militia.push_back(u);
+            gUnit[u].smokeRounds = uint8_t(militia.size() % 2 + 1);
+        }
+    ASSERT_GE(militia.size(), 4u);
+    const SaveRoundTrip r = CheckSaveRoundTrip();
+    EXPECT_EQ(JoinedLines(r.differences), "");
+    for (std::size_t i = 0; i < militia.size(); ++i)
+        EXPECT_EQ(+gUnit[militia[i]].smokeRounds, int((i + 1) % 2 + 1)) << "unit " << militia[i];
 }
 
 // A battle whose turns are being recorded, with an ID tag spotted and a

@@ -71,8 +71,9 @@ class TypePicker {
         if (chosen_[c] != 0) return chosen_[c];
         const int year = gScenario.year, month = gScenario.month;
         int result = 0, best = 0;
+        const auto& types = oobview::Units();
         for (int t = 0; t < zr::kOobUnitTypes; ++t) {
-            const zr::OobUnitType& u = oobview::Unit(t);
+            const zr::OobUnitType& u = types[t];
             if (u.unitClass != c || c == 42) continue; // assault boats are never bought
             const int nationality = (u.cost > 999 && t != e) ? 99 : u.nation;
             if (nationality != listed.nation) continue;

@@ -35,6 +35,10 @@ const zr::OobUnitType& Unit(int number) {
     return Table().units[number];
 }
 
+const zr::OobUnitType (&Units())[zr::kOobUnitTypes] {
+    return Table().units;
+}
+
 zr::OobFormationType Formation(int number) {
     return zr::ReadOobFormationType(gOobImage, number);
 }

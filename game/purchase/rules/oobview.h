@@ -9,6 +9,8 @@
 namespace oobview {
 
 const zr::OobUnitType& Unit(int number);
+// Every unit type of the loaded file, for the scans over all of them.
+const zr::OobUnitType (&Units())[zr::kOobUnitTypes];
 zr::OobFormationType Formation(int number);
 uint8_t WeaponClass(int weapon);
 // The pick rule of a unit type: the units digit of its "Radio%".

@@ -199,6 +199,13 @@ void DrawSetup(SetupState& s) {
         SetButtonHelp(c.id, "%s", c.help);
     }
     DrawDate();
+    // A nation without an army at the chosen date is named above the
+    // missions, and CONTINUE waits for another date or nation.
+    if (const ArmyAbsence* absence = BattleArmyAbsence()) {
+        SetCurrentFont(gFontValue);
+        SetTextInk(kSetupValueInk);
+        PrintCentred(60, 214, 580, 232, "%s", absence->note);
+    }
     DrawMissionSlider(s.mission, kMissionAreas, 268);
     SetTextInk(kSetupPlainInk);
     RefreshDisplayFor(5);
@@ -253,8 +260,8 @@ void Act(SetupState& s, int16_t id) {
         redraw = false;
         break;
     case kContinueId:
-        s.done = true;
-        redraw = false;
+        s.done = BattleArmyAbsence() == nullptr;
+        redraw = !s.done;
         break;
     case kPreviousMonthId:
         gScenario.month = uint8_t(gScenario.month <= 1 ? 12 : gScenario.month - 1);

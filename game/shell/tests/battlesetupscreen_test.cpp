@@ -100,7 +100,7 @@ TEST_F(BattleSetup, ThePlaySwitchesChooseTheComputerSide) {
 }
 
 // The month steps wrap within the year; the decade and year steps stop at
-// 1930 and 1946.
+// 1930 and 1946 (USA against Britain, who both had armies in 1946).
 TEST_F(BattleSetup, DateStepsWrapTheMonthAndHoldTheYear) {
     struct Case {
         int month, year;
@@ -113,7 +113,7 @@ TEST_F(BattleSetup, DateStepsWrapTheMonthAndHoldTheYear) {
         {6, 46, "#240", 6, 46, "June 1946"},     {6, 30, "#239", 6, 30, "June 1930"},
     };
     for (const Case& c : cases) {
-        Run(std::string("press ") + c.press + "\npress CONTINUE\n", c.month, c.year);
+        Run(std::string("press ") + c.press + "\npress CONTINUE\n", c.month, c.year, 12, 7);
         EXPECT_EQ(+gScenario.month, c.wantMonth) << c.press << " from " << c.month << "/" << c.year;
         EXPECT_EQ(+gScenario.year, c.wantYear) << c.press << " from " << c.month << "/" << c.year;
         EXPECT_NE(LogAfter(std::string("press ") + c.press).find(c.shown), std::string::npos)
@@ -182,6 +182,15 @@ TEST_F(BattleSetup, NationButtonsFollowTheirDateWindows) {
         Run("press CONTINUE\n", c.month, c.year);
         EXPECT_EQ(Shows(c.button), c.shown) << c.button << c.month << "/" << c.year;
     }
+}
+
+// A date at which a nation had no army is said so, and CONTINUE builds no
+// battle until the date or the nation changes.
+TEST_F(BattleSetup, ANationWithoutAnArmyAtTheDateIsNamedAndHeldBack) {
+    Run("press CONTINUE\npress #239\npress #239\npress CONTINUE\n", 6, 46, 12, 16);
+    EXPECT_TRUE(Shows("Germany had no army after its surrender of May 1945"));
+    EXPECT_EQ(+gScenario.year, 44);
+    EXPECT_EQ(gInterruptFlag, 0);
 }
 
 // A nation button sets the selected side's nation; the player flags choose
