@@ -95,6 +95,13 @@ void SetStatusPane(int16_t x0, int16_t y0, int16_t x1, int16_t y1);
 // The per-pass update: the hovered button's help text on a background of
 // `colour`. Returns the text background that was in force (restored).
 int16_t UpdateStatusLine(int16_t colour, uint8_t onMap);
+// A note on the status line saying what the last command did, on a
+// background of `colour`. It waits for nothing: it stays while the pointer
+// rests or wanders off the buttons, until the pointer moves onto a button
+// (whose help takes the line) or the screen draws its buttons anew.
+void ShowStatusNote(int16_t colour, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// True while a note stands on the status line.
+bool StatusNoteShown();
 
 // The lowest free temporary pane over the rectangle, -1 when all are taken.
 int OpenTempPane(int16_t x0, int16_t y0, int16_t x1, int16_t y1);

@@ -3,7 +3,17 @@
 
 namespace {
 
-using StatusLine = zrtest::ScreenFixture;
+class StatusLine : public zrtest::ScreenFixture {
+  protected:
+    // Starts the screen with a menu of one button at (20, 50) with help.
+    void StartWithHelpButton(const std::string& script) {
+        Start(script);
+        ShowSoleMenu(&gMenu);
+        CreateButtonMenu(&gMenu, 20, 50, -1, "");
+        AddTextButtonAt(2, 20, 50, &gMenu, "Help me");
+        SetButtonHelp(2, "Shows help");
+    }
+};
 
 } // namespace
 
@@ -37,11 +47,7 @@ TEST_F(StatusLine, TheTwentyFirstTemporaryPaneIsRefused) {
 }
 
 TEST_F(StatusLine, TheHoveredButtonsHelpIsShownOnceAndClearedWhenLeft) {
-    Start("move 30 60\nmove 31 60\nmove 600 400\n");
-    ShowSoleMenu(&gMenu);
-    CreateButtonMenu(&gMenu, 20, 50, -1, "");
-    AddTextButtonAt(2, 20, 50, &gMenu, "Help me");
-    SetButtonHelp(2, "Shows help");
+    StartWithHelpButton("move 30 60\nmove 31 60\nmove 600 400\n");
     int shown = 0;
     auto pass = [&] {
         SalServeQueue();
@@ -59,4 +65,30 @@ TEST_F(StatusLine, TheHoveredButtonsHelpIsShownOnceAndClearedWhenLeft) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(gShownHelpId, -1); // left the button: the line is cleared
     EXPECT_NE(Log().find("text 4 4 "), std::string::npos);
+}
+
+// A note stands on the line through a still pointer and a pointer moving off
+// the buttons; the pointer moving onto a button gives the line to its help,
+// and a screen that draws its buttons anew drops the note.
+TEST_F(StatusLine, ANoteStandsUntilThePointerComesToAButton) {
+    StartWithHelpButton("move 300 300\nmove 400 300\nmove 30 60\n");
+    auto pass = [&] {
+        SalServeQueue();
+        PollMenuInput(1);
+        UpdateStatusLine(0, 0);
+        PresentBackBuffer();
+    };
+    ShowStatusNote(0, "Made %d maps", 3);
+    EXPECT_NE(Log().find("Made 3 maps"), std::string::npos);
+    UpdateStatusLine(0, 0); // the pointer rests
+    pass();                 // moves to 400 300, off the buttons
+    EXPECT_TRUE(StatusNoteShown());
+    const std::string beforeButton = Log();
+    pass(); // onto the button
+    EXPECT_FALSE(StatusNoteShown());
+    EXPECT_EQ(gShownHelpId, 2);
+    EXPECT_NE(Log().find("Shows help", beforeButton.size()), std::string::npos);
+    ShowStatusNote(0, "Again");
+    ClearButtonHelp();
+    EXPECT_FALSE(StatusNoteShown());
 }
