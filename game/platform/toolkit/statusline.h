@@ -66,8 +66,9 @@ extern uint8_t gPreviewPanelOn;
 extern uint8_t gPreviewCompactFill; // the compact panel's ink 11
 extern int16_t gPreviewPicture[kPreviewEntries];
 extern int16_t gPreviewUnit[kPreviewEntries];
-// Where the preview shows the data page and the photograph (the game
-// shell's screens own and set them).
+// Where the preview shows the data page and the photograph, both in the
+// coordinates of the 640 x 480 page, which a larger window shows centred
+// (the game shell's screens own and set them).
 extern int16_t gPreviewPanelX, gPreviewPanelY;
 extern int16_t gPreviewPhotoX, gPreviewPhotoY;
 

@@ -1,3 +1,4 @@
+#include "platform/toolkit/pictures.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/tests/screenfixture.h"
 
@@ -91,4 +92,24 @@ TEST_F(StatusLine, ANoteStandsUntilThePointerComesToAButton) {
     ShowStatusNote(0, "Again");
     ClearButtonHelp();
     EXPECT_FALSE(StatusNoteShown());
+}
+
+// The hover preview's photograph stands at its place on the page wherever
+// the window shows the page: in a 1024 x 768 layout the page's corner is at
+// (192, 144).
+TEST_F(StatusLine, ThePreviewPhotographFollowsThePage) {
+    Start("");
+    const int32_t width = gScreenWidth, height = gScreenHeight;
+    gScreenWidth = 1024;
+    gScreenHeight = 768;
+    gPreviewPhotoX = 10;
+    gPreviewPhotoY = 20;
+    ShowPreviewPhoto(1);
+    gScreenWidth = width;
+    gScreenHeight = height;
+    const PaneRect r = gPaneRect[kPicturePane];
+    EXPECT_EQ(r.x0, 202);
+    EXPECT_EQ(r.y0, 164);
+    EXPECT_EQ(r.x1, 362);
+    EXPECT_EQ(r.y1, 244);
 }
