@@ -59,7 +59,9 @@ void ClampViewOrigin();
 // recorded apart, so the recording does not hang on this screen's origin.
 void RecordShownHex(int x, int y, bool centre);
 void CentreMapOn(int x, int y, int present, int side);
-// Moves the view; true when the origin changed. Pauses ScrollSpeed ms.
+// Moves the view; true when the origin changed. A step that moved pauses
+// ScrollSpeed ms; one stopped at the map's edge returns at once, so a pointer
+// resting on the window's border leaves a waiting screen idle.
 bool ScrollView(int dx, int dy);
 // One scroll step by arrow key or by the pointer at the screen's edges;
 // true when the view moved (the caller redraws).
