@@ -63,7 +63,8 @@ Canvas PhotoColumnsBackdrop() {
     for (int y = 37; y < 447; y += 3)
         c.Line(32, y, 607, y, kRampGreen + 2);
     // Etched outlines only: the save and load lists stand on this page too,
-    // with their photographs at other places.
+    // their photographs in the left column's frames and their rows over the
+    // right column.
     for (int x : {50, 430})
         for (int y : {95, 195, 295}) {
             c.Frame(x - 3, y - 3, x + kPhotoW + 2, y + kPhotoH + 2, kRampGreen);

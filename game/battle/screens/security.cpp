@@ -33,9 +33,11 @@ constexpr int kEntryLimit = kPbemPasswordMaxLength + 1;
 constexpr const char* kPasswordHelp =
     "Enter a Security Password (+ENTER) THEN press Continue for a SECURE PBEM game\n";
 
-// The pop-up pane of the prompts and the message line under it.
-constexpr int16_t kPromptX0 = 190, kPromptY0 = 41, kPromptX1 = 450, kPromptY1 = 55;
-constexpr int16_t kLineY0 = 57, kLineY1 = 71;
+// The prompts and the entry line under them stand in the strip at the
+// page's foot, over the password line, so the page's title and the side's
+// name above stay in sight while the player types.
+constexpr int16_t kPromptX0 = 170, kPromptY0 = 398, kPromptX1 = 470, kPromptY1 = 412;
+constexpr int16_t kLineY0 = 416, kLineY1 = 430;
 
 int gTypedLength[2] = {};
 
@@ -45,8 +47,9 @@ bool TournamentMarkSet() {
 }
 
 // Takes a password in the message line under the prompt pane, each
-// character shown as an asterisk; false when the player pressed Esc.
-bool TypePassword(char (&typed)[kPromptBufferSize]) {
+// character shown as an asterisk; false when the player pressed Esc. A
+// `firstKey` typed before the line opened starts the password.
+bool TypePassword(char (&typed)[kPromptBufferSize], int firstKey = 0) {
     int32_t ox = 0, oy = 0;
     GetScreenOrigin(ox, oy);
     const int line = OpenTempPane(int16_t(ox + kPromptX0), int16_t(oy + kLineY0),
@@ -59,7 +62,9 @@ bool TypePassword(char (&typed)[kPromptBufferSize]) {
     GfxFill(gPaneTable[line], 15);
     SetTextInk(0);
     gLastKey = 0;
-    const bool entered = EditMaskedLineAt(line, typed, 1, kEntryLimit, 4, 1);
+    typed[0] = char(firstKey);
+    typed[1] = '\0';
+    const bool entered = EditMaskedLineAt(line, typed, 0, kEntryLimit, 4, 1);
     gLastKey = 0;
     SetTextInk(10);
     gCurrentPane = savedPane;
@@ -95,12 +100,13 @@ Proof AskPassword(int side) {
     return proof;
 }
 
-// A side sets its password: the prompt, then the entry; an entry left
-// with Esc leaves the side without a password.
-void SetPasswordOf(int side, const char* prompt) {
+// A side sets its password: the prompt, then the entry (starting with
+// `firstKey` when the player began typing before he pressed Password); an
+// entry left with Esc leaves the side without a password.
+void SetPasswordOf(int side, const char* prompt, int firstKey = 0) {
     const int pane = OpenTextPane(kPromptX0, kPromptY0, kPromptX1, kPromptY1, prompt);
     char typed[kPromptBufferSize] = {};
-    TypePassword(typed);
+    TypePassword(typed, firstKey);
     SetPbemPassword(side, typed);
     gTypedLength[side & 1] = PbemPasswordSet(side) ? int(std::strlen(typed)) : 0;
     WipeText(typed, sizeof typed);
@@ -175,6 +181,16 @@ bool Confirm(const char* question) {
     return std::tolower(key & 0xff) == 'y';
 }
 
+// A character key the menu's buttons did not take: the player started
+// typing his password without pressing Password first. 0 for any other key
+// (a blank, Enter, Esc, a control key), which stays unused.
+int TypedAhead() {
+    const int key = gLastKey;
+    if (key <= 32 || key > 122) return 0;
+    gLastKey = 0;
+    return key;
+}
+
 bool ProveInitialPassword() {
     for (;;) {
         const Proof proof = AskPassword(1);
@@ -226,8 +242,8 @@ void SecurityMenu(int side) {
                 ShowBriefly(" A Password is Required! ", 1500);
             else
                 return false;
-        } else if (id == kPasswordId) {
-            SetPasswordOf(side, "Enter Password Now");
+        } else if (const int key = id < 0 ? TypedAhead() : 0; id == kPasswordId || key) {
+            SetPasswordOf(side, "Enter Password Now", key);
             gEmail.passwordEntered[side] = 1;
             redraw = true;
         } else if (id == kModeId) {
@@ -287,8 +303,9 @@ bool InitialPasswordScreen(int mode) {
     int passwordPane = DrawInitialPasswordScreen(sets);
     RunScreenLoop([&](int16_t id) {
         bool redraw = false;
-        if (id == kPasswordId && gEmail.passwordEntered[1] == 0) {
-            SetPasswordOf(1, "Enter Tournament P2 Password Now");
+        const int key = id < 0 && gEmail.passwordEntered[1] == 0 ? TypedAhead() : 0;
+        if ((id == kPasswordId || key) && gEmail.passwordEntered[1] == 0) {
+            SetPasswordOf(1, "Enter Tournament P2 Password Now", key);
             // An entry left with Esc may be typed again.
             if (PbemPasswordSet(1)) gEmail.passwordEntered[1] = 1;
             redraw = true;

@@ -3,6 +3,7 @@
 // turn 1, two human players.
 #pragma once
 
+#include "common/pngfile.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
@@ -46,6 +47,27 @@ class BattleMenus : public ShellGame {
         return s + "key Enter\n";
     }
     bool Shows(const std::string& line) const { return Log().find(line) != std::string::npos; }
+    // Rows y0..y1 (exclusive) of a menu page.
+    struct Rows {
+        int y0, y1;
+    };
+    // The page's title and the side's name under it; the strip at the foot
+    // with the password line.
+    static constexpr Rows kTitleRows = {55, 95};
+    static constexpr Rows kFootStripRows = {394, 446};
+    // How many pixels of the rows differ between two shots; -1 when a shot
+    // is missing or their sizes differ.
+    static int ChangedPixels(const std::string& a, const std::string& b, Rows rows) {
+        const auto one = zr::ReadPng(a), two = zr::ReadPng(b);
+        if (!one || !two || one->width != two->width || one->height != two->height) return -1;
+        int changed = 0;
+        for (int y = rows.y0; y < rows.y1 && y < one->height; ++y)
+            for (int x = 0; x < one->width; ++x) {
+                const std::size_t i = std::size_t(y) * std::size_t(one->width) + std::size_t(x);
+                changed += one->pixels[i] != two->pixels[i];
+            }
+        return changed;
+    }
     // The whole file at a path under the installation, empty when missing.
     std::string FileBytes(const std::string& relative) const {
         const std::filesystem::path p = dir_.path() / relative;

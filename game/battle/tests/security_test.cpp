@@ -79,6 +79,37 @@ TEST_F(Passwords, TheSecurityMenuSetsWhatWasTypedUpToNineCharacters) {
     }
 }
 
+// A player who starts typing on the security menu before he presses
+// Password has his first key taken into the entry, which opens with it: the
+// password is all he typed. The same holds on the tournament maker's screen
+// of player 2's initial password.
+TEST_F(Passwords, TypingBeforePasswordIsPressedStartsThePassword) {
+    Begin(Typed("key") + "press Continue\n");
+    SecurityMenu(0);
+    EXPECT_TRUE(Shows("Enter Password Now"));
+    EXPECT_TRUE(CheckPbemPassword(0, "key"));
+    EXPECT_EQ(+gEmail.passwordEntered[0], 1);
+    TearDown();
+    Begin(Typed("Tour") + "press Continue\n");
+    EXPECT_TRUE(InitialPasswordScreen(0));
+    EXPECT_TRUE(Shows("Enter Tournament P2 Password Now"));
+    EXPECT_TRUE(CheckPbemPassword(1, "tour"));
+}
+
+// The prompt and the entry line stand in the strip at the page's foot: the
+// page's title and the side's name look the same while the player types as
+// before he began.
+TEST_F(Passwords, TheEntryLeavesTheMenusTitleInSight) {
+    const std::string before = (dir_.path() / "before.png").string();
+    const std::string typing = (dir_.path() / "typing.png").string();
+    Begin("shot " + before + "\npress Password\nkey a\nshot " + typing +
+          "\nkey Enter\npress Continue\n");
+    SecurityMenu(0);
+    EXPECT_TRUE(Shows("Enter Password Now"));
+    EXPECT_EQ(ChangedPixels(before, typing, kTitleRows), 0);
+    EXPECT_GT(ChangedPixels(before, typing, kFootStripRows), 0);
+}
+
 // Neither the tables, nor the PBEM file, nor the log hold the text typed.
 TEST_F(Passwords, NoStoredByteHoldsThePassword) {
     Begin("press Password\n" + Typed("Zebra7") + "press Continue\n");

@@ -228,6 +228,21 @@ TEST_F(TurnMenus, AutoSaveWithoutItsCommentFileWritesNothing) {
     EXPECT_TRUE(FileBytes(game).empty());
 }
 
+// The prompt of the password at the start of the turn and its entry line
+// stand in the strip at the page's foot: the side's name at the top looks
+// the same while the player types as once he is in.
+TEST_F(TurnMenus, ThePasswordPromptLeavesTheSidesNameInSight) {
+    const std::string typing = (dir_.path() / "typing.png").string();
+    const std::string after = (dir_.path() / "after.png").string();
+    Begin("key a\nshot " + typing + "\n" + Typed("lpha") + "shot " + after +
+          "\npress START TURN\n" + kEndTurn);
+    SetPbemPassword(0, "alpha");
+    EXPECT_TRUE(StartTurnMenu(0));
+    EXPECT_TRUE(Shows("Germany player enter your password"));
+    EXPECT_EQ(ChangedPixels(typing, after, kTitleRows), 0);
+    EXPECT_GT(ChangedPixels(typing, after, kFootStripRows), 0);
+}
+
 TEST_F(TurnMenus, GoldenStartOfTurnMenu) {
     const std::string shot = (dir_.path() / "start_turn_menu.png").string();
     Begin(Typed("alpha") + "move 316 155\nshot " + shot + "\npress START TURN\n" + kEndTurn);

@@ -52,16 +52,16 @@ constexpr int32_t kListPhotos[22][3] = {
     {12176, 938, 946},     {12183, 12182, 400},
 };
 
-// The second photograph at (80, 105), the third at (80, 200), the first at
-// (80, 295) of the page.
+// The photographs in the frames of the page's left column: the second at
+// (50, 95), the third at (50, 195), the first at (50, 295).
 void DrawPhotoSet(int set) {
     int32_t photos[3];
     ListPhotoSet(set, photos);
     int32_t ox = 0, oy = 0;
     GetScreenOrigin(ox, oy);
-    ShowUnitPhoto(photos[1], ox + 80, oy + 105);
-    ShowUnitPhoto(photos[2], ox + 80, oy + 200);
-    ShowUnitPhoto(photos[0], ox + 80, oy + 295);
+    ShowUnitPhoto(photos[1], ox + 50, oy + 95);
+    ShowUnitPhoto(photos[2], ox + 50, oy + 195);
+    ShowUnitPhoto(photos[0], ox + 50, oy + 295);
 }
 
 // The start of a title cut to `capacity` - 1 characters.
@@ -425,6 +425,19 @@ int LoadTournamentScenario(int slot) {
     return FinishLoad(LoadGameFile(kSaveKindTournament, slot, nullptr));
 }
 
+namespace {
+
+// A row of a list: the whole row, from its title to the list's right edge
+// `width` pixels on, takes the click, not only the title's letters.
+void AddListRowButton(int16_t id, int16_t x, int16_t y, int16_t width, const char* title) {
+    const int16_t savedMinWidth = gMinButtonWidth;
+    gMinButtonWidth = width;
+    AddTextButtonAt(id, x, y, &gMenu, "%s", title);
+    gMinButtonWidth = savedMinWidth;
+}
+
+} // namespace
+
 void AddSlotRowButtons(int page, int16_t firstId, int16_t top, const SlotRowTitle& rowTitle) {
     gButtonStyleTemplate = {1, 0, 0, 0, 0, 0, nullptr};
     const int16_t field = 600 - 333;
@@ -436,7 +449,7 @@ void AddSlotRowButtons(int page, int16_t firstId, int16_t top, const SlotRowTitl
         char title[kCommentFileSize];
         rowTitle(slot, title, sizeof title);
         FitRowText(title, field);
-        AddTextButtonAt(int16_t(firstId + i), 333, y, &gMenu, "%s", title);
+        AddListRowButton(int16_t(firstId + i), 333, y, field, title);
     }
     gMaxButtonHeight = 0;
     gButtonStyleTemplate = {};
@@ -552,7 +565,8 @@ void SlotListScreen(int listKind, int firstSlot) {
         MenuListRowText(listKind, slot, text, sizeof text);
         FitRowText(text, kMenuListRight - kMenuListTitleX);
         if (text[0])
-            AddTextButtonAt(int16_t(kMenuFirstEntryId + i), kMenuListTitleX, y, &gMenu, "%s", text);
+            AddListRowButton(int16_t(kMenuFirstEntryId + i), kMenuListTitleX, y,
+                             kMenuListRight - kMenuListTitleX, text);
     }
     gMaxButtonHeight = 0;
     // The page buttons: plain words on the panel.

@@ -10,6 +10,7 @@
 #include "data/unitrecord.h"
 #include "orders/tests/filterrecordbytes.h"
 #include "orders/tests/plannerscreentestsupport.h"
+#include "platform/input.h"
 #include "shell/core/opfire.h"
 
 #include <array>
@@ -38,8 +39,12 @@ class OpFireScreen : public PlannerScreens {
   protected:
     // Starts the screen of the unit with every filter cleared.
     void Run(int unit, const std::string& script) {
-        // The pointer rests on the message pane, away from the scrolling edges.
+        // The pointer rests on the message pane, away from the scrolling edges,
+        // from the screen's first frame on: in the window's corner it would
+        // scroll the map before the script's first move arrives.
         Start("move 200 460\n" + script);
+        gPointerX = 200;
+        gPointerY = 460;
         ClearAllOpFireFilters();
         Prepare();
         cleared_ = RecordBytes(unit);

@@ -7,6 +7,7 @@
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
+#include "platform/input.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mappick.h"
@@ -25,9 +26,13 @@ constexpr int kSquad = 4; // side 0's infantry, moved to (5, 13)
 class OrderMapScreen : public ShellGame {
   protected:
     // The script starts with a key that the first poll takes, and the
-    // pointer away from the screen's edges, where it would scroll the map.
+    // pointer away from the screen's edges, where it would scroll the map;
+    // it rests there from the screen's first frame on, before the script's
+    // move arrives, not in the window's corner.
     void Begin(const std::string& script) {
         Start("key Space\nmove 300 200\n" + script);
+        gPointerX = 300;
+        gPointerY = 200;
         ASSERT_TRUE(zrtest::WriteFixtureIcons(Data("graphics")));
         ClearBattleState();
         zrtest::BuildFixtureMap();

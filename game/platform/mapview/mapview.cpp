@@ -193,14 +193,13 @@ bool ScrollView(int dx, int dy) {
     gViewOriginY = static_cast<int16_t>(gViewOriginY + dy);
     ClampViewOrigin();
     const bool moved = gViewOriginX != oldX || gViewOriginY != oldY;
-    if (moved) {
-        if (dy != 0 && gMaxY > 80)
-            gMiniOriginY = static_cast<int16_t>(std::clamp<int>(gMiniOriginY + dy, 0, gMaxY - 80));
-        if (dx != 0 && gMaxX > 100)
-            gMiniOriginX = static_cast<int16_t>(std::clamp<int>(gMiniOriginX + dx, 0, gMaxX - 100));
-    }
+    if (!moved) return false;
+    if (dy != 0 && gMaxY > 80)
+        gMiniOriginY = static_cast<int16_t>(std::clamp<int>(gMiniOriginY + dy, 0, gMaxY - 80));
+    if (dx != 0 && gMaxX > 100)
+        gMiniOriginX = static_cast<int16_t>(std::clamp<int>(gMiniOriginX + dx, 0, gMaxX - 100));
     WaitMs(gScrollSpeed);
-    return moved;
+    return true;
 }
 
 bool ScrollMapByRequest() {

@@ -63,7 +63,9 @@ void CentreMapOn(int x, int y, int present, int side);
 // up to `largest` whose view holds them, or the smallest zoom when none
 // does; the view then centred on them.
 void ShowMapArea(int x0, int y0, int x1, int y1, int largest, int present, int side);
-// Moves the view; true when the origin changed. Pauses ScrollSpeed ms.
+// Moves the view; true when the origin changed. A step that moved pauses
+// ScrollSpeed ms; one stopped at the map's edge returns at once, so a pointer
+// resting on the window's border leaves a waiting screen idle.
 bool ScrollView(int dx, int dy);
 // One scroll step by arrow key or by the pointer at the screen's edges;
 // true when the view moved (the caller redraws).

@@ -58,7 +58,10 @@ void FrameRect(const GfxPane* pane, int32_t x0, int32_t y0, int32_t x1, int32_t 
 }
 
 void ShowPreviewPhoto(int photo) {
-    DrawPhoto(photo, gPreviewPhotoX, gPreviewPhotoY, gPreviewPhotoX + 160, gPreviewPhotoY + 80);
+    int32_t ox, oy;
+    GetScreenOrigin(ox, oy);
+    const int x = ox + gPreviewPhotoX, y = oy + gPreviewPhotoY;
+    DrawPhoto(photo, x, y, x + 160, y + 80);
 }
 
 void ShowUnitPhoto(int photo, int x, int y) {

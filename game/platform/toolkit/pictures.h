@@ -16,7 +16,8 @@ void ShowFramedPhoto(int photo, int x0, int y0, int x1, int y1);
 // The outline of the rectangle (x0, y0)-(x1, y1), corners included, in the pane.
 void FrameRect(const GfxPane* pane, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t colour);
 // The photograph in the 160 x 80 place of the hover preview
-// (gPreviewPhotoX, gPreviewPhotoY).
+// (gPreviewPhotoX, gPreviewPhotoY of the page, wherever the window shows
+// the page).
 void ShowPreviewPhoto(int photo);
 void ShowUnitPhoto(int photo, int x, int y);
 // Frame 0 of "game data/graphics/<name>" over the whole screen pane.

@@ -51,6 +51,7 @@ constexpr int kStatusPane = 4;
 constexpr int kHelpFormatSize = 500;
 
 StatusLineMapParts gMapParts;
+bool gNoteShown = false;
 
 } // namespace
 
@@ -60,6 +61,7 @@ void ClearButtonHelp() {
     gShownUnit = -1;
     gLastPointerX = -1;
     gShownHelpId = 0;
+    gNoteShown = false;
 }
 
 int16_t SetButtonHelp(int16_t id, const char* format, ...) {
@@ -127,6 +129,18 @@ int16_t UpdateStatusLine(int16_t colour, uint8_t onMap) {
     // help is not shown: a screen that rebuilt its buttons finds the hovered
     // one only after the pointer stopped.
     const bool moved = gPointerX != gLastPointerX || gPointerY != gLastPointerY;
+    // A note holds the line until the pointer moves onto a button.
+    if (gNoteShown) {
+        const bool onButton =
+            gHoverButtonId != -1 && gActiveMenus && FindButtonHelp(gHoverButtonId);
+        if (!moved || !onButton) {
+            gLastPointerX = static_cast<int16_t>(gPointerX);
+            gLastPointerY = static_cast<int16_t>(gPointerY);
+            return finish();
+        }
+        gNoteShown = false;
+        gShownHelpId = -1;
+    }
     if (!pane || (!moved && gHoverButtonId == gShownHelpId)) return finish();
     const char* help =
         gHoverButtonId != -1 && gActiveMenus ? FindButtonHelp(gHoverButtonId) : nullptr;
@@ -158,6 +172,32 @@ int16_t UpdateStatusLine(int16_t colour, uint8_t onMap) {
         RefreshDisplay();
     }
     return finish();
+}
+
+void ShowStatusNote(int16_t colour, const char* format, ...) {
+    const GfxPane* pane = gPaneTable[kStatusPane];
+    if (!pane) return;
+    char text[kHelpFormatSize];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format ? format : "", args);
+    va_end(args);
+    const int32_t savedPane = gCurrentPane;
+    const int16_t savedBackground = gTextBackground;
+    gCurrentPane = kStatusPane;
+    GfxFill(pane, colour);
+    gTextBackground = colour;
+    PrintCentred(-4, 0, 0, static_cast<int16_t>(GfxPaneHeight(pane)), "%s", text);
+    RefreshDisplay();
+    gCurrentPane = savedPane;
+    gTextBackground = savedBackground;
+    gLastPointerX = static_cast<int16_t>(gPointerX);
+    gLastPointerY = static_cast<int16_t>(gPointerY);
+    gNoteShown = true;
+}
+
+bool StatusNoteShown() {
+    return gNoteShown;
 }
 
 void InstallStatusLineMapParts(const StatusLineMapParts& parts) {

@@ -66,8 +66,9 @@ extern uint8_t gPreviewPanelOn;
 extern uint8_t gPreviewCompactFill; // the compact panel's ink 11
 extern int16_t gPreviewPicture[kPreviewEntries];
 extern int16_t gPreviewUnit[kPreviewEntries];
-// Where the preview shows the data page and the photograph (the game
-// shell's screens own and set them).
+// Where the preview shows the data page and the photograph, both in the
+// coordinates of the 640 x 480 page, which a larger window shows centred
+// (the game shell's screens own and set them).
 extern int16_t gPreviewPanelX, gPreviewPanelY;
 extern int16_t gPreviewPhotoX, gPreviewPhotoY;
 
@@ -103,6 +104,13 @@ uint8_t StatusLineInk(int16_t colour);
 // `colour`. Returns the text background that was in force (restored, as is
 // the ink).
 int16_t UpdateStatusLine(int16_t colour, uint8_t onMap);
+// A note on the status line saying what the last command did, on a
+// background of `colour`. It waits for nothing: it stays while the pointer
+// rests or wanders off the buttons, until the pointer moves onto a button
+// (whose help takes the line) or the screen draws its buttons anew.
+void ShowStatusNote(int16_t colour, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// True while a note stands on the status line.
+bool StatusNoteShown();
 
 // The lowest free temporary pane over the rectangle, -1 when all are taken.
 int OpenTempPane(int16_t x0, int16_t y0, int16_t x1, int16_t y1);

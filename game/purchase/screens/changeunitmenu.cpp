@@ -346,9 +346,10 @@ void ChangeUnitMenu(int unit) {
     // The hover previews stand in this page's places only while the menu is
     // polled and the status line drawn.
     const auto previewsHere = [] {
-        FrameRect(gPaneTable[kScreenPane], 266, 23, 427, 104, 14); // the hover photograph's frame
-        gPreviewPhotoX = 267;
-        gPreviewPhotoY = 42;
+        FrameRect(gPaneTable[kScreenPane], kChangeMenuPhotoFrame.x0, kChangeMenuPhotoFrame.y0,
+                  kChangeMenuPhotoFrame.x1, kChangeMenuPhotoFrame.y1, 14);
+        gPreviewPhotoX = int16_t(kChangeMenuPhotoFrame.x0 + 1);
+        gPreviewPhotoY = int16_t(kChangeMenuPhotoFrame.y0 + 1);
         gPreviewPanelX = 245;
         gPreviewPanelY = 120;
         gChangeUnitMode = 1;

@@ -18,4 +18,11 @@ void ChangeUnitTo(int unit, int type);
 // other while repair points remain (the last may take them below 0).
 void ChangeAllOfType(int unit, int type, int side);
 
+// The frame of the hovered unit type's photograph on the menu's page,
+// corners included; the 160 x 80 photograph stands just inside it.
+struct ChangeMenuFrame {
+    int16_t x0, y0, x1, y1;
+};
+constexpr ChangeMenuFrame kChangeMenuPhotoFrame = {266, 23, 427, 104};
+
 void ChangeUnitMenu(int unit);

@@ -3,6 +3,7 @@
 // and the menu itself reached through its entry.
 #include "purchase/screens/changeunitmenu.h"
 
+#include "common/pngfile.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/oobcache.h"
@@ -11,6 +12,7 @@
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "platform/mapview/mapstatusline.h"
 #include "platform/random.h"
 #include "platform/toolkit/statusline.h"
 #include "purchase/rules/formationbuy.h"
@@ -212,4 +214,34 @@ TEST_F(ChangeMenu, TheMenuChangesTheUnitAndKeepsItsOwnButtonsHelp) {
     EXPECT_STREQ(FindButtonHelp(1000), "Show more unit types");
     EXPECT_STREQ(FindButtonHelp(1001), "Show previous unit types");
     gEditorMode = 0;
+}
+
+// The photograph of the hovered unit type stands inside the frame the menu
+// draws for it: its rows change within the frame and none below it, above
+// the data page.
+TEST_F(ChangeMenu, TheHoveredPhotographSitsInItsFrame) {
+    for (int k = 1; k < 4; ++k)
+        AddUnit(k, 1, 1).picture = 16;
+    const std::string before = (dir_.path() / "before.png").string();
+    const std::string hovered = (dir_.path() / "hovered.png").string();
+    Prepare("move 600 470\nshot " + before + "\nmove 50 92\nmove 51 92\nshot " + hovered +
+            "\npress Exit\n");
+    InstallMapStatusLine();
+    gEditorMode = 1;
+    ChangeUnitMenu(MakeUnit(2));
+    gEditorMode = 0;
+    const auto a = zr::ReadPng(before), b = zr::ReadPng(hovered);
+    ASSERT_TRUE(a.has_value() && b.has_value());
+    const ChangeMenuFrame f = kChangeMenuPhotoFrame;
+    auto changed = [&](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = f.x0 + 1; x < f.x1; ++x) {
+                const std::size_t i = std::size_t(y) * std::size_t(a->width) + std::size_t(x);
+                n += a->pixels[i] != b->pixels[i];
+            }
+        return n;
+    };
+    EXPECT_GT(changed(f.y0 + 1, f.y1), 2000) << "the photograph within the frame";
+    EXPECT_EQ(changed(f.y1 + 1, 130), 0) << "nothing of it below the frame";
 }

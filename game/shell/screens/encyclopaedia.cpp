@@ -58,13 +58,11 @@ void Log(const std::string& line) {
 }
 
 void SetEncyclopaediaPreview() {
-    int32_t ox = 0, oy = 0;
-    GetScreenOrigin(ox, oy);
     gPreviewPhotoOn = 1;
     gPreviewPanelOn = 1;
     gPreviewLargePanel = 1;
-    gPreviewPhotoX = int16_t(ox + kPhotoX);
-    gPreviewPhotoY = int16_t(oy + kPhotoY);
+    gPreviewPhotoX = kPhotoX;
+    gPreviewPhotoY = kPhotoY;
     gPreviewPanelX = kPageX;
     gPreviewPanelY = kPageY;
 }

@@ -135,12 +135,48 @@ struct MenuScreen {
     int32_t nextOffset = -1; // where the shown description continues
 };
 
-// The description of the selection: a scenario's briefing or a user
-// campaign's text, with BEGINNING and MORE.
+// A saved or PBEM game's description: the title it was saved under, in full
+// (its row cuts it at the list's edge), word-wrapped in the description's
+// box under the file's kind and slot. An empty slot has none.
+void DrawSavedGameDescription(int listKind, int slot) {
+    const bool pbem = listKind == kListPbemGames;
+    char title[kCommentFileSize];
+    ReadCommentFile(pbem ? kSaveKindPbemGame : kSaveKindSavedGame, slot, title);
+    if (!title[0]) return;
+    SetCurrentFont(gFontValue);
+    MakeTitleShowable(title);
+    SetTextInk(13);
+    constexpr int16_t kLeft = 345, kWidth = 580 - 345;
+    PrintAt(kLeft, 55, "%s %3.3d", pbem ? "PBEM GAME" : "SAVED GAME", slot);
+    const int32_t lineHeight = GfxFontLineHeight(gCurrentFont) + 2;
+    int32_t y = 55 + 2 * lineHeight;
+    // Whole words to a line; a word wider than the box is cut by the pane.
+    std::string line;
+    for (const char* word = std::strtok(title, " "); word; word = std::strtok(nullptr, " ")) {
+        const std::string wider = line.empty() ? word : line + " " + word;
+        if (!line.empty() && TextWidth(wider.c_str()) > kWidth) {
+            PrintAt(kLeft, y, "%s", line.c_str());
+            y += lineHeight;
+            line = word;
+        } else {
+            line = wider;
+        }
+    }
+    if (!line.empty()) PrintAt(kLeft, y, "%s", line.c_str());
+    SetCurrentFont(gFontButton);
+}
+
+// The description of the selection: a scenario's briefing, a user
+// campaign's text (with BEGINNING and MORE), or a saved game's title.
 void DrawDescription(MenuScreen& m) {
     m.nextOffset = -1;
     const int slot = m.lists.SelectedSlot();
     if (slot < 0) return;
+    if (!m.lists.campaignMode &&
+        (m.lists.listKind == kListSavedGames || m.lists.listKind == kListPbemGames)) {
+        DrawSavedGameDescription(m.lists.listKind, slot);
+        return;
+    }
     char path[64];
     int16_t left;
     if (m.lists.campaignMode) {

@@ -90,7 +90,7 @@ bool MainMenuLists::HandleSelection(int id) {
     if (entry) {
         selection = id;
         descriptionOffset = 0;
-        return listKind == kListScenarios || listKind == kListCampaigns;
+        return listKind != kListTournaments;
     }
     return id != -1;
 }

@@ -42,8 +42,9 @@ struct MainMenuLists {
     bool Apply(int id);
     // After the action of an id: a chosen entry (500..549) becomes the
     // selection, any other id below 700 clears it. True when the menu
-    // redraws: an entry chosen in the scenario or campaign list, or any id
-    // but an entry and -1.
+    // redraws: an entry chosen in any list but the tournaments' (the
+    // others show a description of the entry), or any id but an entry and
+    // -1.
     bool HandleSelection(int id);
     // At each redraw the selector past TOURNAMENTS comes back to SAVED GAMES.
     void BeginRedraw();

@@ -214,6 +214,7 @@ void Redraw(ScenarioEditorState& s) {
     DrawMissionSlider(s.mission, kMissionAreas, 280);
     SetTextInk(kSetupPlainInk);
     RefreshDisplayFor(kScreenPane);
+    if (s.note[0]) ShowStatusNote(0, "%s", s.note);
     s.redraw = false;
     s.recompute = false;
     SetMouseCursor(kCursorArrow);

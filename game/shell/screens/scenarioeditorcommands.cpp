@@ -83,20 +83,13 @@ void BuyForce(int side) {
     gEditorPurchase = 0;
 }
 
-// A line on the top line over the editor, left there for a second.
-void TellOnTopLine(const char* text) {
-    GfxFill(gPaneTable[kTopLinePane], 15);
-    gCurrentPane = kTopLinePane;
-    PrintAt(8, 4, "%s", text);
-    RefreshDisplay();
-    WaitMs(1000);
-    gCurrentPane = kScreenPane;
-}
-
 // DEPLOY and AUTO: a side without troops is told so and nothing changes.
-void DeployForce(int side, bool computerFirst) {
-    if (CountUnits(side) < 1) {
-        TellOnTopLine("You cannot deploy this player until you buy him some troops!");
+// AUTO says, back on the editor, what the computer did.
+void DeployForce(ScenarioEditorState& s, int side, bool computerFirst) {
+    const int units = CountUnits(side);
+    if (units < 1) {
+        std::snprintf(s.note, sizeof s.note,
+                      "You cannot deploy this player until you buy him some troops!");
         return;
     }
     SetSideAlignment();
@@ -104,7 +97,12 @@ void DeployForce(int side, bool computerFirst) {
         SetUnitSideAndIcons(gUnit[unit].side, unit);
         UpdateUnitDamageIcon(int16_t(unit));
     }
-    if (computerFirst) AiDeploySide(side);
+    if (computerFirst) {
+        AiDeploySide(side);
+        std::snprintf(s.note, sizeof s.note,
+                      "Computer deployed Player %d's %d unit%s - DEPLOY moves any you wish",
+                      side + 1, units, units == 1 ? "" : "s");
+    }
     DeploymentScreen(side);
     DrawBackground(0);
 }
@@ -130,7 +128,7 @@ bool HumanSidesReadyToSave(int humans) {
     return AskInMessagePane(question);
 }
 
-void GenerateRandomMap() {
+void GenerateRandomMap(ScenarioEditorState& s) {
     gUrbanisation = -1;
     ClearTerrainLooks();
     SetBattleConditions();
@@ -148,6 +146,8 @@ void GenerateRandomMap() {
         gScenario.objectiveOwner[i] = kNobody;
         PlaceObject(kObjectiveObjectBase + i, 0, 0);
     }
+    std::snprintf(s.note, sizeof s.note, "Random map of %d x %d hexes made - objectives cleared",
+                  int(gMaxX), int(gMaxY));
 }
 
 void LoadScenario(ScenarioEditorState& s) {
@@ -232,6 +232,7 @@ void AutoSaveScenario() {
 }
 
 void ActOnEditorCommand(ScenarioEditorState& s, int16_t id) {
+    s.note[0] = '\0';
     bool nationChanged = false;
     if (ActOnSharedSetupButton(id, s.side, s.mission, nationChanged)) {
         // A new nation sets the battle conditions again.
@@ -247,11 +248,11 @@ void ActOnEditorCommand(ScenarioEditorState& s, int16_t id) {
         break;
     case kEditorDeployId:
     case kEditorDeployId + 1:
-        DeployForce(id - kEditorDeployId, false);
+        DeployForce(s, id - kEditorDeployId, false);
         break;
     case kEditorAutoId:
     case kEditorAutoId + 1:
-        DeployForce(id - kEditorAutoId, true);
+        DeployForce(s, id - kEditorAutoId, true);
         break;
     case kEditorDesertId:
     case kEditorDesertId + 1:
@@ -264,7 +265,7 @@ void ActOnEditorCommand(ScenarioEditorState& s, int16_t id) {
         break;
     }
     case kEditorRandomMapId:
-        GenerateRandomMap();
+        GenerateRandomMap(s);
         break;
     case kEditorCustomMapId:
         gShowMapTexts = 1;

@@ -11,6 +11,9 @@ struct ScenarioEditorState {
     int season = 1;      // the copy the terrain button shows
     int loadedSlot = -1; // the scenario loaded since the screen opened, -1 none
     char locationName[31] = {};
+    // What the last command did, for the top line; it stands until the next
+    // command.
+    char note[96] = {};
     bool redraw = true;
     bool recompute = false; // set the battle conditions again at the next redraw
     bool done = false;

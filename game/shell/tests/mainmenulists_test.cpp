@@ -107,10 +107,12 @@ TEST(MainMenuLists, SelectionPagesAndSlots) {
     for (int i = 0; i < 20; ++i)
         Press(m, kMenuNextPageId);
     EXPECT_EQ(m.page, 225);
-    // A saved game entry does not redraw the menu.
+    // A tournament entry does not redraw the menu; a saved game entry
+    // redraws it for its description.
     Press(m, 9);
-    Press(m, 200);
     EXPECT_FALSE(m.HandleSelection(503));
+    Press(m, 200);
+    EXPECT_TRUE(m.HandleSelection(504));
 }
 
 TEST(DeleteGameFiles, RemovesBothFilesOfTheSlotOnly) {

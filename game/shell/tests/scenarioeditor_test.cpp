@@ -1,6 +1,6 @@
 // The scenario editor on the scripted back end: what a fresh editor holds
-// after a battle, the terrain, visibility and map-side buttons, DEPLOY and
-// AUTO without troops, what RANDOM says, the question before saving
+// after a battle, the terrain, visibility and map-side buttons, what DEPLOY,
+// AUTO and RANDOM say on the top line, the question before saving
 // a side without units, the location name, loading a scenario from the list
 // and the backup written on EXIT.
 #include "shell/screens/scenarioeditor.h"
@@ -160,18 +160,42 @@ TEST_F(ScenarioEditor, SwapExchangesTheMapSidesAndLocksThem) {
               std::string::npos);
 }
 
-// Without troops DEPLOY and AUTO only say so.
-TEST_F(ScenarioEditor, DeployingASideWithoutTroopsIsRefused) {
-    for (const char* press : {"#1302", "#1303", "#1300", "#1301"}) {
-        Run(std::string("press ") + press + "\npress EXIT\n");
-        const std::string after = LogAfter(std::string("press ") + press);
-        EXPECT_NE(after.find("You cannot deploy this player until you buy him some troops!"),
-                  std::string::npos)
-            << press;
-        EXPECT_NE(after.find("wait 1000"), std::string::npos) << press;
-        EXPECT_EQ(after.find("Quit the Deployment Menu"), std::string::npos)
-            << "no deployment screen " << press;
-        EXPECT_EQ(CountUnits(-1), 0);
+// What a command says stands on the top line without a pause, so the click
+// that follows acts: here Swap, which exchanges the map sides. Without troops
+// DEPLOY and AUTO only say so; RANDOM says what map it made; AUTO on a side
+// with units says, back on the editor, how many the computer deployed.
+TEST_F(ScenarioEditor, WhatACommandSaysLetsTheNextClickAct) {
+    struct Case {
+        const char* script;
+        const char* press; // the command that answers
+        const char* said;
+        bool deploys;
+    } cases[] = {
+        {"press #1302\n", "#1302", "You cannot deploy this player until you buy him some troops!",
+         false},
+        {"press #1303\n", "#1303", "You cannot deploy this player until you buy him some troops!",
+         false},
+        {"press #1300\n", "#1300", "You cannot deploy this player until you buy him some troops!",
+         false},
+        {"press #1301\n", "#1301", "You cannot deploy this player until you buy him some troops!",
+         false},
+        {"press #1400\n", "#1400", "Random map of 50 x 60 hexes made - objectives cleared", false},
+        {"press #1200\npress DONE\npress #1300\nmove 300 200\nmove 301 201\npress #21\n", "#1300",
+         "Computer deployed Player 1's ", true},
+    };
+    for (const Case& c : cases) {
+        Run(std::string(c.script) + "move 300 200\nmove 301 201\npress Swap\npress EXIT\n");
+        const std::string after = LogAfter(std::string("press ") + c.press);
+        const auto said = after.find(c.said);
+        const auto swap = after.find("press Swap");
+        ASSERT_NE(said, std::string::npos) << c.script << after;
+        EXPECT_LT(said, swap) << c.script;
+        EXPECT_EQ(after.substr(said, swap - said).find("wait "), std::string::npos) << c.script;
+        EXPECT_EQ(after.find("Quit the Deployment Menu") < said, c.deploys) << c.script;
+        EXPECT_EQ(+gScenario.mapEdge[0], 1) << "Swap acted after " << c.script;
+        if (!c.deploys) {
+            EXPECT_EQ(CountUnits(-1), 0);
+        }
     }
 }
 

@@ -305,17 +305,22 @@ TEST_F(ShellScreens, ARefusedLoadKeepsItsMessageAndLogsWhy) {
 
 // A click on a save or load list belongs to the row whose band (14 pixels
 // from the row's slot number down) holds it: the top, middle and bottom pixel
-// of each row of the map list choose that row's slot.
+// of each row of the map list choose that row's slot, on the row's title
+// (x 345) as on the empty part of the row right of it (x 590).
 TEST_F(ShellScreens, AClickChoosesTheSlotRowUnderIt) {
-    const zrtest::RowClicks clicks = zrtest::ClickEveryRow(345, kSlotListTop, kSlotListRowSpacing,
-                                                           kSlotRows, "", "load-error map ");
-    Start(clicks.script);
-    // Every slot empty, so each chosen row names itself in a refused load.
-    std::filesystem::remove_all(dir_.path() / "maps");
-    std::filesystem::create_directories(dir_.path() / "maps");
-    for (int i = 0; i < 3 * kSlotRows; ++i)
-        EXPECT_EQ(LoadMapScreen(), 0);
-    EXPECT_EQ(zrtest::ChosenRows(Log(), "load-error map "), clicks.expected);
+    for (const int x : {345, 590}) {
+        SCOPED_TRACE(x);
+        const zrtest::RowClicks clicks = zrtest::ClickEveryRow(x, kSlotListTop, kSlotListRowSpacing,
+                                                               kSlotRows, "", "load-error map ");
+        Start(clicks.script);
+        // Every slot empty, so each chosen row names itself in a refused load.
+        std::filesystem::remove_all(dir_.path() / "maps");
+        std::filesystem::create_directories(dir_.path() / "maps");
+        for (int i = 0; i < 3 * kSlotRows; ++i)
+            EXPECT_EQ(LoadMapScreen(), 0);
+        EXPECT_EQ(zrtest::ChosenRows(Log(), "load-error map "), clicks.expected);
+        TearDown();
+    }
 }
 
 TEST(ListPhotoSets, TheLastSetsAreThreeConsecutiveNumbers) {

@@ -167,6 +167,52 @@ TEST_F(MapView, ScrollingTakesOneStepPerRequest) {
     EXPECT_FALSE(ScrollView(-2, 0)); // at the map's edge
 }
 
+// A back end whose clock runs on by the pauses asked of it, counting the
+// game's timed waits.
+class WaitCountingBackend : public zr::NullBackend {
+  public:
+    uint32_t now = 0;
+    int waits = 0;
+    uint32_t NowMs() override { return now; }
+    void SleepMs(uint32_t ms) override { now += ms; }
+    void LogWait(uint32_t) override { ++waits; }
+};
+
+// A pointer resting on the screen's border scrolls the map with a pause per
+// step; where the view already stands at the map's end there, the request
+// returns at once, so a waiting screen stays idle. In the corner both
+// directions are tried.
+TEST_F(MapView, ThePointerAtTheBorderPausesOnlyWhileTheViewMoves) {
+    struct Case {
+        int pointerX, pointerY, originX, originY;
+        bool moved;
+        int waits;
+    } cases[] = {
+        {0, 200, 0, 10, false, 0},    {0, 200, 10, 10, true, 1}, {0, 0, 0, 0, false, 0},
+        {0, 0, 10, 0, true, 1},       {300, 0, 10, 0, false, 0}, {300, 0, 10, 10, true, 1},
+        {300, 200, 10, 10, false, 0},
+    };
+    auto owned = std::make_unique<WaitCountingBackend>();
+    WaitCountingBackend& be = *owned;
+    zr::SetBackend(std::move(owned));
+    const int32_t speed = gScrollSpeed;
+    gDisplayDelays = 1;
+    gScrollSpeed = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pointerX << "," << c.pointerY << " from " << c.originX
+                                        << "," << c.originY);
+        gPointerX = c.pointerX;
+        gPointerY = c.pointerY;
+        gViewOriginX = int16_t(c.originX);
+        gViewOriginY = int16_t(c.originY);
+        be.waits = 0;
+        EXPECT_EQ(ScrollMapByRequest(), c.moved);
+        EXPECT_EQ(be.waits, c.waits);
+    }
+    gScrollSpeed = speed;
+    gPointerX = gPointerY = 0;
+}
+
 TEST_F(MapView, KeepingTheCursorInViewMovesOrCentres) {
     gViewOriginX = 10;
     gViewOriginY = 10;

@@ -1,9 +1,20 @@
+#include "platform/toolkit/pictures.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/tests/screenfixture.h"
 
 namespace {
 
-using StatusLine = zrtest::ScreenFixture;
+class StatusLine : public zrtest::ScreenFixture {
+  protected:
+    // Starts the screen with a menu of one button at (20, 50) with help.
+    void StartWithHelpButton(const std::string& script) {
+        Start(script);
+        ShowSoleMenu(&gMenu);
+        CreateButtonMenu(&gMenu, 20, 50, -1, "");
+        AddTextButtonAt(2, 20, 50, &gMenu, "Help me");
+        SetButtonHelp(2, "Shows help");
+    }
+};
 
 } // namespace
 
@@ -37,11 +48,7 @@ TEST_F(StatusLine, TheTwentyFirstTemporaryPaneIsRefused) {
 }
 
 TEST_F(StatusLine, TheHoveredButtonsHelpIsShownOnceAndClearedWhenLeft) {
-    Start("move 30 60\nmove 31 60\nmove 600 400\n");
-    ShowSoleMenu(&gMenu);
-    CreateButtonMenu(&gMenu, 20, 50, -1, "");
-    AddTextButtonAt(2, 20, 50, &gMenu, "Help me");
-    SetButtonHelp(2, "Shows help");
+    StartWithHelpButton("move 30 60\nmove 31 60\nmove 600 400\n");
     int shown = 0;
     auto pass = [&] {
         SalServeQueue();
@@ -59,4 +66,50 @@ TEST_F(StatusLine, TheHoveredButtonsHelpIsShownOnceAndClearedWhenLeft) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(gShownHelpId, -1); // left the button: the line is cleared
     EXPECT_NE(Log().find("text 4 4 "), std::string::npos);
+}
+
+// A note stands on the line through a still pointer and a pointer moving off
+// the buttons; the pointer moving onto a button gives the line to its help,
+// and a screen that draws its buttons anew drops the note.
+TEST_F(StatusLine, ANoteStandsUntilThePointerComesToAButton) {
+    StartWithHelpButton("move 300 300\nmove 400 300\nmove 30 60\n");
+    auto pass = [&] {
+        SalServeQueue();
+        PollMenuInput(1);
+        UpdateStatusLine(0, 0);
+        PresentBackBuffer();
+    };
+    ShowStatusNote(0, "Made %d maps", 3);
+    EXPECT_NE(Log().find("Made 3 maps"), std::string::npos);
+    UpdateStatusLine(0, 0); // the pointer rests
+    pass();                 // moves to 400 300, off the buttons
+    EXPECT_TRUE(StatusNoteShown());
+    const std::string beforeButton = Log();
+    pass(); // onto the button
+    EXPECT_FALSE(StatusNoteShown());
+    EXPECT_EQ(gShownHelpId, 2);
+    EXPECT_NE(Log().find("Shows help", beforeButton.size()), std::string::npos);
+    ShowStatusNote(0, "Again");
+    ClearButtonHelp();
+    EXPECT_FALSE(StatusNoteShown());
+}
+
+// The hover preview's photograph stands at its place on the page wherever
+// the window shows the page: in a 1024 x 768 layout the page's corner is at
+// (192, 144).
+TEST_F(StatusLine, ThePreviewPhotographFollowsThePage) {
+    Start("");
+    const int32_t width = gScreenWidth, height = gScreenHeight;
+    gScreenWidth = 1024;
+    gScreenHeight = 768;
+    gPreviewPhotoX = 10;
+    gPreviewPhotoY = 20;
+    ShowPreviewPhoto(1);
+    gScreenWidth = width;
+    gScreenHeight = height;
+    const PaneRect r = gPaneRect[kPicturePane];
+    EXPECT_EQ(r.x0, 202);
+    EXPECT_EQ(r.y0, 164);
+    EXPECT_EQ(r.x1, 362);
+    EXPECT_EQ(r.y1, 244);
 }
