@@ -67,13 +67,16 @@ bool Calculator::LoadOobImage(const fs::path& file, std::vector<uint8_t>& image,
                               std::string& message) {
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
-    auto oob = zr::LoadOobFile(file, nullptr);
+    std::string problem;
+    auto oob = zr::LoadOobFile(file, &problem);
     if (!oob) {
         message = text::kCouldNotLoad;
         // A longer file is refused too: saving only its first part would cut it.
         if (!ec && size > zr::kOobFileSize)
             message += ": " + file.filename().string() + " has " + std::to_string(size) +
                        " bytes, an order of battle has " + std::to_string(zr::kOobFileSize);
+        else if (!ec && size == zr::kOobFileSize)
+            message += ": " + problem;
         return false;
     }
     image = zr::EncodeOobFile(*oob);
