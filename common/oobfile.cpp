@@ -1,5 +1,6 @@
 #include "common/oobfile.h"
 
+#include "common/oobcheck.h"
 #include "common/safefile.h"
 
 #include <cstring>
@@ -180,6 +181,10 @@ std::unique_ptr<OobFile> LoadOobFile(const std::filesystem::path& path, std::str
     }
     auto file = std::make_unique<OobFile>();
     DecodeOobFile(bytes->data(), bytes->size(), *file);
+    if (const std::string problem = OobFileProblem(*file); !problem.empty()) {
+        if (error) *error = "Order of battle file " + path.string() + " is damaged: " + problem;
+        return nullptr;
+    }
     return file;
 }
 

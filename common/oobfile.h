@@ -120,8 +120,8 @@ void WriteOobFormationType(uint8_t* image, int number, const OobFormationType& f
 bool DecodeOobFile(const uint8_t* bytes, std::size_t size, OobFile& out);
 std::vector<uint8_t> EncodeOobFile(const OobFile& file);
 
-// Reads a file; null with a message in *error when it is missing or not
-// exactly kOobFileSize bytes.
+// Reads a file; null with a message in *error when it is missing, not
+// exactly kOobFileSize bytes or has a field outside its range (oobcheck.h).
 std::unique_ptr<OobFile> LoadOobFile(const std::filesystem::path& path, std::string* error);
 // Writes through a temporary file; the old file stays when writing fails.
 bool SaveOobFile(const std::filesystem::path& path, const OobFile& file);

@@ -1,3 +1,4 @@
+#include "common/oobcheck.h"
 #include "common/oobfile.h"
 #include "common/testsupport/tempdir.h"
 
@@ -70,9 +71,17 @@ TEST(OobFile, WrongSizesAreRefused) {
 
 TEST(OobFile, FilesRoundTripAndBadFilesGiveAMessage) {
     zrtest::TempDir dir;
-    const auto bytes = RandomImage(9);
+    // Random bytes where no field lies, and fields in their ranges.
+    const auto noise = RandomImage(9);
     auto file = std::make_unique<zr::OobFile>();
-    ASSERT_TRUE(zr::DecodeOobFile(bytes.data(), bytes.size(), *file));
+    std::memset(file.get(), 0, sizeof *file);
+    std::memcpy(file->info, noise.data(), sizeof file->info);
+    std::memcpy(file->reserved2, noise.data() + 100, sizeof file->reserved2);
+    std::memcpy(file->weapons[7].name, "20mm FlaK", 9);
+    file->units[12].weapon[0] = 7;
+    file->units[12].cost = 0xABCD;
+    file->formations[3].subunit[0] = 12;
+    const auto bytes = zr::EncodeOobFile(*file);
     const auto path = dir.path() / "zrob012.obf";
     ASSERT_TRUE(zr::SaveOobFile(path, *file));
     const std::string onDisk = zrtest::ReadText(path);
@@ -87,4 +96,18 @@ TEST(OobFile, FilesRoundTripAndBadFilesGiveAMessage) {
     EXPECT_FALSE(zr::LoadOobFile(dir.path() / "short.obf", &error));
     EXPECT_NE(error.find("191080"), std::string::npos);
     EXPECT_FALSE(zr::LoadOobFile(dir.path() / "none.obf", &error));
+}
+
+TEST(OobFile, RandomBytesOfTheRightSizeAreRefused) {
+    zrtest::TempDir dir;
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+        const auto bytes = RandomImage(seed);
+        EXPECT_NE(zr::OobImageProblem(bytes.data(), bytes.size()), "") << seed;
+        dir.Write("zrob012.obf", std::string(bytes.begin(), bytes.end()));
+        std::string error;
+        EXPECT_FALSE(zr::LoadOobFile(dir.path() / "zrob012.obf", &error)) << seed;
+        EXPECT_NE(error.find("zrob012.obf is damaged: "), std::string::npos) << error;
+    }
+    const std::vector<uint8_t> shortImage(1000);
+    EXPECT_EQ(zr::OobImageProblem(shortImage.data(), shortImage.size()), "1000 bytes, not 191080");
 }

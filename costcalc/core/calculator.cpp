@@ -76,12 +76,15 @@ bool Calculator::LoadOobImage(const fs::path& file, std::vector<uint8_t>& image,
                               std::string& reason) {
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
-    auto oob = zr::LoadOobFile(file, nullptr);
+    std::string problem;
+    auto oob = zr::LoadOobFile(file, &problem);
     if (!oob) {
         // A longer file is refused too: saving only its first part would cut it.
         if (!ec && fs::is_regular_file(file, ec) && size != zr::kOobFileSize)
             reason = "it has " + std::to_string(size) + " bytes; an order of battle has " +
                      std::to_string(zr::kOobFileSize);
+        else if (!ec && size == zr::kOobFileSize && !problem.empty())
+            reason = problem;
         else
             reason = zr::ReadFailureText(file, zr::kOobFileSize);
         return false;

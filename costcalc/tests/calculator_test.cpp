@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <random>
 
 using namespace tallyon;
 using namespace tallyontest;
@@ -270,6 +271,36 @@ TEST_F(CalculatorFiles, BatchStopsAtAFileThatFails) {
                                        (oobs_ / "zrob002.obf").string() +
                                        ": the file is read-only. The file on disk was not "
                                        "changed."});
+    EXPECT_EQ(Bytes(oobs_ / "zrob003.obf"), third);
+}
+
+// Random bytes of an order of battle's size: neither the dialog nor the
+// batch takes them, and no cost is written into them.
+TEST_F(CalculatorFiles, RandomBytesOfTheRightSizeAreRefusedAndNotWritten) {
+    for (int n : {1, 3})
+        Oob("zrob00" + std::to_string(n) + ".obf");
+    std::mt19937 random(4);
+    std::vector<uint8_t> noise(zr::kOobFileSize);
+    for (uint8_t& b : noise)
+        b = uint8_t(random());
+    WriteBytes(oobs_ / "zrob002.obf", noise);
+    const std::string damaged = Bytes(oobs_ / "zrob002.obf");
+    Calculator calculator = Loaded(oobs_ / "zrob001.obf");
+
+    dialogs_.files.push_back((oobs_ / "zrob002.obf").string());
+    EXPECT_FALSE(calculator.LoadOb(dialogs_));
+    ASSERT_EQ(dialogs_.errors.size(), 1u);
+    EXPECT_EQ(dialogs_.errors[0].rfind("Could not Load: Order of battle file ", 0), 0u)
+        << dialogs_.errors[0];
+    EXPECT_NE(dialogs_.errors[0].find("zrob002.obf is damaged: "), std::string::npos);
+    EXPECT_EQ(calculator.loadedFileName.filename(), "zrob001.obf");
+
+    const std::string third = Bytes(oobs_ / "zrob003.obf");
+    calculator.BatchCalc(dialogs_);
+    ASSERT_FALSE(dialogs_.messages.empty());
+    EXPECT_EQ(dialogs_.messages[0],
+              "Couldn't load " + (oobs_ / "zrob002.obf").string() + " - batch operation aborted");
+    EXPECT_EQ(Bytes(oobs_ / "zrob002.obf"), damaged);
     EXPECT_EQ(Bytes(oobs_ / "zrob003.obf"), third);
 }
 

@@ -1,5 +1,6 @@
 #include "data/oobcache.h"
 
+#include "common/oobcheck.h"
 #include "common/safefile.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
@@ -115,6 +116,11 @@ const uint8_t* LoadNationOob(int nation) {
     if (!bytes || bytes->size() != zr::kOobFileSize) {
         gOobError = std::string("Order of battle file \"") + relative +
                     (bytes ? "\" is not a whole order of battle" : "\" cannot be read");
+        return nullptr;
+    }
+    if (const std::string problem = zr::OobImageProblem(bytes->data(), bytes->size());
+        !problem.empty()) {
+        gOobError = std::string("Order of battle file \"") + relative + "\" is damaged: " + problem;
         return nullptr;
     }
     std::memcpy(gOobImage, bytes->data(), zr::kOobFileSize);

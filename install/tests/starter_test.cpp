@@ -6,6 +6,7 @@
 
 #include "common/ilbm.h"
 #include "common/ini.h"
+#include "common/oobcheck.h"
 #include "common/safefile.h"
 #include "common/shapefile.h"
 #include "common/testsupport/tempdir.h"
@@ -78,6 +79,19 @@ TEST(StarterInstallation, HoldsTheFourNationsOrdersOfBattle) {
     }
     for (int code : {12, 16, 11, 7})
         EXPECT_TRUE(seen[code]) << "nation " << code;
+}
+
+TEST(StarterInstallation, EveryOrderOfBattleFileHasItsFieldsInRange) {
+    int files = 0;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(zrtest::GameDir() / "game data/oobs")) {
+        if (entry.path().extension() != ".obf") continue;
+        ++files;
+        const auto bytes = zr::ReadFileBytes(entry.path(), kMaxFile);
+        ASSERT_TRUE(bytes) << entry.path();
+        EXPECT_EQ(zr::OobImageProblem(bytes->data(), bytes->size()), "") << entry.path();
+    }
+    EXPECT_GT(files, 4);
 }
 
 // Every unit type built as a unit by the game's own reader, and checked

@@ -1,6 +1,7 @@
 #include "oobeditor/core/oobstore.h"
 
 #include "common/gamepaths.h"
+#include "common/oobcheck.h"
 #include "common/safefile.h"
 #include "oobeditor/core/names.h"
 
@@ -89,6 +90,10 @@ bool OobStore::LoadOobFile(int nation, std::string& errorTitle, std::string& err
     auto loaded = std::make_unique<OobRecord>();
     if (!bytes || !zr::DecodeOobFile(bytes->data(), bytes->size(), *loaded)) {
         error = "Unable to read " + name + " as an order of battle file. Nothing was loaded.";
+        return false;
+    }
+    if (const std::string problem = zr::OobFileProblem(*loaded); !problem.empty()) {
+        error = name + " is damaged: " + problem + ". Nothing was loaded.";
         return false;
     }
     // Names are read up to their first zero byte: what follows is dropped.

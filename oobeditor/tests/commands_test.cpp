@@ -410,8 +410,9 @@ TEST_F(CommandsTest, MarkedDeleteAndIconReset) {
     EXPECT_EQ(Record().units[31].desertIcon, Record().units[31].icon);
 }
 
-// Whole files of random bytes: every slot of every page shows, describes and
-// commits, and the file saves and dumps.
+// Whole files of random bytes, brought into the ranges a load takes: every
+// slot of every page shows, describes and commits, and the file saves and
+// dumps.
 TEST(RandomFiles, EveryPageShowsAndCommits) {
     for (unsigned seed : {21u, 22u, 23u}) {
         TestInstall install;
@@ -419,7 +420,9 @@ TEST(RandomFiles, EveryPageShowsAndCommits) {
         std::vector<uint8_t> bytes(zr::kOobFileSize);
         for (uint8_t& b : bytes)
             b = uint8_t(random());
-        install.WriteOob(7, bytes);
+        zr::OobFile file = Decode(bytes);
+        BringIntoRange(file);
+        install.WriteOob(7, zr::EncodeOobFile(file));
         RecordingUi ui;
         RosterixEditor editor(install.dir.path(), ui);
         ASSERT_TRUE(editor.OpenListEntry(0));

@@ -136,6 +136,15 @@ TEST(OobStore, DamagedFilesChangeNothing) {
          "191081"},
         {"empty", {}, " 0 "},
         {"short random", std::vector<uint8_t>(random.begin(), random.begin() + 1000), "1000"},
+        {"random of the right size",
+         [] {
+             std::mt19937 bytes(11);
+             std::vector<uint8_t> b(zr::kOobFileSize);
+             for (uint8_t& v : b)
+                 v = uint8_t(bytes());
+             return b;
+         }(),
+         "zrob008.obf is damaged: "},
     };
     OobStore store;
     store.OobDir = install.OobDir();

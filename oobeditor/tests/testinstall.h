@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/ini.h"
+#include "common/oobcheck.h"
 #include "common/oobfile.h"
 #include "common/safefile.h"
 #include "common/testsupport/tempdir.h"
@@ -57,6 +58,35 @@ inline void SetName(char (&field)[zr::kOobNameLength], const char* text) {
     std::memcpy(field, text, std::min(std::strlen(text), sizeof field));
 }
 
+// Brings the fields a load checks (common/oobcheck.h) into their ranges and
+// keeps every other byte: names lose their control characters, codes and
+// numbers wrap into their ranges, sub-units name unit types.
+inline void BringIntoRange(zr::OobFile& file) {
+    auto tidy = [](char(&name)[zr::kOobNameLength]) {
+        for (char& c : name)
+            if (c != 0 && (uint8_t(c) < 0x20 || uint8_t(c) == 0x7F)) c = 'x';
+    };
+    for (zr::OobWeapon& w : file.weapons) {
+        tidy(w.name);
+        w.weaponClass %= zr::kOobLastWeaponClass + 1;
+    }
+    for (zr::OobUnitType& u : file.units) {
+        tidy(u.name);
+        for (uint8_t& w : u.weapon)
+            w %= zr::kOobWeapons;
+        u.moveClass %= zr::kOobLastMoveClass + 1;
+        u.nation %= zr::kOobLastNation + 1;
+    }
+    for (zr::OobFormationType& f : file.formations) {
+        tidy(f.name);
+        f.country %= zr::kOobLastNation + 1;
+        f.buyPage %= zr::kOobLastBuyPage + 1;
+        f.formType %= zr::kOobLastFormType + 1;
+        for (uint16_t& v : f.subunit)
+            v %= zr::kOobUnitTypes;
+    }
+}
+
 // A file of random bytes whose names, years and months are the tidy values
 // a load and save keep as they are, so only the cases a test sets differ.
 inline std::vector<uint8_t> SeededOobBytes(unsigned seed, int nation) {
@@ -66,6 +96,7 @@ inline std::vector<uint8_t> SeededOobBytes(unsigned seed, int nation) {
         b = uint8_t(random());
     auto file = std::make_unique<zr::OobFile>();
     zr::DecodeOobFile(bytes.data(), bytes.size(), *file);
+    BringIntoRange(*file);
     std::memset(file->info, 0, sizeof file->info);
     std::memcpy(file->info, "Seeded file", 11);
     for (int n = 0; n < zr::kOobWeapons; ++n)

@@ -4,6 +4,7 @@
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
+#include "scenutil/core/queryguard.h"
 #include "scenutil/core/slottitles.h"
 #include "scenutil/core/textcells.h"
 #include "scenutil/core/unitreport.h"
@@ -325,22 +326,29 @@ bool StepRows(sqlite3* db, sqlite3_stmt* s, CatalogueRows& out) {
 
 CatalogueRows RunCatalogueQuery(const std::filesystem::path& database, const std::string& sql) {
     CatalogueRows out;
+    std::string refused;
     Db db = OpenForQueries(database, out.error);
     if (!db) return out;
+    GuardUserQueries(db.get(), &refused);
     const std::string text = BareTableNames(sql);
     const char* next = text.c_str();
     bool any = false;
     while (next && *next) {
         sqlite3_stmt* raw = nullptr;
         const char* tail = nullptr;
+        refused.clear();
         if (sqlite3_prepare_v2(db.get(), next, -1, &raw, &tail) != SQLITE_OK) {
             out.ok = false;
-            out.error = sqlite3_errmsg(db.get());
+            out.error = refused.empty() ? sqlite3_errmsg(db.get()) : refused;
             return out;
         }
         next = tail;
         if (!raw) continue; // blank text or a comment
         Statement s(raw);
+        if (!StatementOnlyReads(s.get(), out.error)) {
+            out.ok = false;
+            return out;
+        }
         if (!StepRows(db.get(), s.get(), out)) {
             out.ok = false;
             return out;

@@ -174,6 +174,42 @@ TEST_F(CatalogueTest, UserSqlCannotChangeTheTables) {
     EXPECT_EQ(Query("select * from ScenData order by ScenID").rows, before.rows);
 }
 
+TEST_F(CatalogueTest, UserSqlThatReachesOtherFilesIsRefusedWithItsReason) {
+    ASSERT_EQ(FillScenarios(), FillResult::kDone) << error_;
+    const std::filesystem::path copy = Path("copy.db");
+    const std::filesystem::path other = Path("other.db");
+    std::filesystem::copy_file(db_, other);
+    const std::string otherName = other.string();
+    const std::string vacuum = "VACUUM INTO '" + copy.string() + "'";
+    const std::string attach = "ATTACH DATABASE '" + otherName + "' AS other";
+    const struct {
+        std::string sql;
+        const char* reason; // a part of the refusal's message
+    } cases[] = {
+        {vacuum, "would write"},
+        {"select 1; " + vacuum, "would write"},
+        {attach, "ATTACH is refused"},
+        {"DETACH DATABASE main", "DETACH is refused"},
+        {"PRAGMA writable_schema=1", "PRAGMA writable_schema is refused"},
+        {"PRAGMA query_only=0", "PRAGMA query_only is refused"},
+        {"select load_extension('" + otherName + "')", "load_extension is refused"},
+        {"INSERT INTO ScenData VALUES (1000,'x',0,0,0,'x',0,0,'x',0,'x')", "would write"},
+        {"DELETE FROM ScenData WHERE ScenID = 900", "would write"},
+    };
+    const CatalogueRows before = Query("select * from ScenData order by ScenID");
+    ASSERT_TRUE(before.ok) << before.error;
+    for (const auto& c : cases) {
+        const CatalogueRows got = Query(c.sql);
+        EXPECT_FALSE(got.ok) << c.sql;
+        EXPECT_NE(got.error.find(c.reason), std::string::npos) << c.sql << ": " << got.error;
+    }
+    EXPECT_FALSE(std::filesystem::exists(copy)) << "VACUUM INTO made a file";
+    EXPECT_EQ(Query("select * from ScenData order by ScenID").rows, before.rows);
+    const CatalogueRows select = Query("select Title from ScenData where ScenID = 901");
+    ASSERT_TRUE(select.ok) << select.error;
+    EXPECT_EQ(select.rows, (std::vector<Row>{{"Meeting"}}));
+}
+
 TEST_F(CatalogueTest, UnitRowsAndTheLoadedSlotAfterAFill) {
     state_->loadedSlot = -1;
     ASSERT_TRUE(scurran::LoadSelectedScenario(*state_, kFirst + 2, "Advance").scenarioButtons);

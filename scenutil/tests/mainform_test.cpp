@@ -309,6 +309,12 @@ class ScurranFormTest : public QObject {
         w.Click("ButtonSQL2");
         QCOMPARE(w.files.messages.size(), 1);
         QCOMPARE(sql->Model().rowCount(), units); // the previous rows stay
+        // A refused statement says why rather than showing an empty grid.
+        sql->Memo()->setPlainText("PRAGMA writable_schema=1");
+        w.Click("ButtonSQL2");
+        QCOMPARE(w.files.messages.size(), 2);
+        QVERIFY(w.files.messages.last().contains("PRAGMA writable_schema is refused"));
+        QCOMPARE(sql->Model().rowCount(), units);
         sql->Memo()->setPlainText(
             "select ScenNum, Unit, uName, Nation, uClassname, Problem from sData.db\n"
             "where Unit = 3 order by ScenNum");

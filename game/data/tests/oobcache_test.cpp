@@ -9,6 +9,7 @@
 #include "platform/random.h"
 
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace {
@@ -56,9 +57,19 @@ TEST_F(OobCache, AFailedReadChangesNothing) {
     std::vector<uint8_t> image(gOobImage, gOobImage + zr::kOobFileSize);
     dir_.Write("game data/oobs/zrob020.obf", std::string(5000, 'x'));                 // truncated
     dir_.Write("game data/oobs/zrob022.obf", std::string(zr::kOobFileSize + 1, 'x')); // too long
-    for (int nation : {20, 21, 22, -1}) {
+    std::mt19937 random(3);
+    std::string noise(zr::kOobFileSize, 0);
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    dir_.Write("game data/oobs/zrob023.obf", noise); // the right size, fields out of range
+    for (int nation : {20, 21, 22, 23, -1}) {
         EXPECT_EQ(LoadNationOob(nation), nullptr) << nation;
         EXPECT_NE(std::string(OobLoadError()), "") << nation;
+        if (nation == 23) {
+            EXPECT_NE(std::string(OobLoadError()).find("zrob023.obf\" is damaged: "),
+                      std::string::npos)
+                << OobLoadError();
+        }
         EXPECT_EQ(gOobNation, kOwn);
         EXPECT_EQ(std::memcmp(image.data(), gOobImage, image.size()), 0);
         // The caches answer none rather than copying another nation's entries.

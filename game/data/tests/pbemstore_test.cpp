@@ -125,6 +125,55 @@ TEST_F(PbemStore, PasswordsAreKeptAsDigests) {
     EXPECT_FALSE(PbemPasswordSet(1));
 }
 
+// Player 1's password "alpha" as files written before keep it: the keyed
+// BLAKE2b of the player and the folded text under the default password key.
+constexpr uint8_t kOldAlpha[kPbemPasswordBytes] = {0xF1, 0xD3, 0x0B, 0x63, 0x4F,
+                                                   0x54, 0x7E, 0xF6, 0x07, 0xE5};
+
+TEST_F(PbemStore, DigestsTakeTheSlowFormAndCheckWithoutCase) {
+    ASSERT_TRUE(SetPbemPassword(0, "Alpha"));
+    EXPECT_EQ(gEmail.password[0][0], kPbemDigestMark);
+    EXPECT_NE(std::memcmp(gEmail.password[0], kOldAlpha, 10), 0);
+    struct Case {
+        int player;
+        const char* typed;
+        bool right;
+    };
+    const Case cases[] = {
+        {0, "alpha", true},   {0, "ALPHA", true}, {0, "aLpHa", true},  {0, "alph", false},
+        {0, "alphaa", false}, {0, "", false},     {0, nullptr, false}, {1, "alpha", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckPbemPassword(c.player, c.typed), c.right)
+            << c.player << " " << (c.typed ? c.typed : "(null)");
+    uint8_t again[kPbemPasswordBytes];
+    ASSERT_TRUE(DigestPbemPassword(0, "ALPHA", again));
+    EXPECT_EQ(std::memcmp(again, gEmail.password[0], 10), 0) << "one digest for one password";
+}
+
+TEST_F(PbemStore, AnOldDigestStillChecksAndTheNextSaveKeepsTheSlowForm) {
+    uint8_t old[kPbemPasswordBytes];
+    LegacyPbemDigest(0, "ALPHA", old);
+    ASSERT_EQ(std::memcmp(old, kOldAlpha, 10), 0) << "the older digest is the one files hold";
+
+    StartFirstTurnOnOneMachine();
+    std::memcpy(gEmail.password[0], kOldAlpha, 10);
+    ASSERT_EQ(Save(), 1);
+    ASSERT_EQ(Load(), 1);
+    ASSERT_EQ(std::memcmp(gEmail.password[0], kOldAlpha, 10), 0);
+    EXPECT_FALSE(CheckPbemPassword(0, "bravo"));
+    EXPECT_EQ(std::memcmp(gEmail.password[0], kOldAlpha, 10), 0) << "a wrong one changes nothing";
+    EXPECT_TRUE(CheckPbemPassword(0, "Alpha"));
+    EXPECT_EQ(gEmail.password[0][0], kPbemDigestMark);
+
+    ASSERT_EQ(Save(), 1);
+    ASSERT_EQ(Load(), 1);
+    EXPECT_EQ(gEmail.password[0][0], kPbemDigestMark);
+    EXPECT_TRUE(CheckPbemPassword(0, "alpha"));
+    EXPECT_FALSE(CheckPbemPassword(0, "bravo"));
+    EXPECT_TRUE(CheckPbemPassword(1, "bravo"));
+}
+
 TEST_F(PbemStore, ReloadingAnOldTurnGives1ThenTheOpponent10Once) {
     const zrtest::TempDir& a = dir_;   // player 1's machine
     const zrtest::TempDir& b = other_; // player 2's machine
