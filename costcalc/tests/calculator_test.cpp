@@ -290,16 +290,22 @@ TEST_F(CalculatorFiles, RandomBytesOfTheRightSizeAreRefusedAndNotWritten) {
     dialogs_.files.push_back((oobs_ / "zrob002.obf").string());
     EXPECT_FALSE(calculator.LoadOb(dialogs_));
     ASSERT_EQ(dialogs_.errors.size(), 1u);
-    EXPECT_EQ(dialogs_.errors[0].rfind("Could not Load: Order of battle file ", 0), 0u)
+    // The box's first line is the program's own words; the file and the
+    // first bad record follow.
+    EXPECT_EQ(dialogs_.errors[0].rfind("Could not Load\n", 0), 0u) << dialogs_.errors[0];
+    EXPECT_NE(dialogs_.errors[0].find("zrob002.obf is damaged: "), std::string::npos)
         << dialogs_.errors[0];
-    EXPECT_NE(dialogs_.errors[0].find("zrob002.obf is damaged: "), std::string::npos);
     EXPECT_EQ(calculator.loadedFileName.filename(), "zrob001.obf");
 
     const std::string third = Bytes(oobs_ / "zrob003.obf");
     calculator.BatchCalc(dialogs_);
     ASSERT_FALSE(dialogs_.messages.empty());
-    EXPECT_EQ(dialogs_.messages[0],
-              "Couldn't load " + (oobs_ / "zrob002.obf").string() + " - batch operation aborted");
+    EXPECT_EQ(dialogs_.messages[0].rfind("Couldn't load " + (oobs_ / "zrob002.obf").string() +
+                                             " - batch operation aborted\n",
+                                         0),
+              0u)
+        << dialogs_.messages[0];
+    EXPECT_NE(dialogs_.messages[0].find("is damaged: "), std::string::npos);
     EXPECT_EQ(Bytes(oobs_ / "zrob002.obf"), damaged);
     EXPECT_EQ(Bytes(oobs_ / "zrob003.obf"), third);
 }
