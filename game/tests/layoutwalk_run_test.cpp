@@ -30,6 +30,11 @@ const std::set<std::string> kStillExpected = {
     "layout 5 252 418 DEPLOY: overlaps button 480",
     "layout 5 351 418 DEPLOY: overlaps button 482",
     "layout 5 292 300 VISIBILITY: overlaps button 1001",
+    // The scenario editor's set-up: its VISIBILITY heading over the slider.
+    "layout 5 292 300 VISIBILITY: overlaps button 171",
+    "layout 5 292 300 VISIBILITY: overlaps button 172",
+    "layout 5 292 300 VISIBILITY: overlaps button 173",
+    "layout 5 292 300 VISIBILITY: overlaps button 174",
     // The artillery planner's text off the screen.
     "layout 1 202 325 Blast Radius On/Off: leaves the screen",
 };
@@ -146,6 +151,23 @@ TEST_F(LayoutWalk, PurchaseDeploymentAndOrders) {
     Shot("orders");
     Step("press #7");
     Shot("planner");
+    Step("quit");
+    Walk();
+}
+
+// The scenario editor: its set-up, a random map, a force bought and
+// deployed by the computer, the auto-save on leaving; then a starter
+// tournament's PBEM security screen with a password typed.
+TEST_F(LayoutWalk, ScenarioEditorAndPbemPassword) {
+    // Germany against the USSR in July 1943.
+    Steps({"press EDITOR", "press #2", "press #1001", "press #13", "press #201", "press #202",
+           "press #239", "press Done", "press RANDOM"});
+    Shot("editor");
+    Steps({"press #1200", "press INFANTRY", "press #2", "press BUY", "press EXIT", "press DONE",
+           "press #1300", "press #21", "press EXIT", "await SCENARIOS"});
+    Steps({"press SAVED GAMES", "press PBEM GAMES", "press TOURNAMENTS", "press #501",
+           "press START", "press Password", "key a", "key b", "key Enter"});
+    Shot("security");
     Step("quit");
     Walk();
 }

@@ -157,6 +157,12 @@ void LayoutCheck::Drawn(const ScreenPixels& screen, const DrawnItem& drawn) {
             return;
         }
         if (same != items_.end()) items_.erase(same);
+        // A text drawn again longer over itself ("*" then "**" as a word is
+        // typed) takes the place of the shorter one.
+        std::erase_if(items_, [&](const Item& o) {
+            return !o.button && o.pane == item.pane && o.x == item.x && o.y == item.y &&
+                   std::includes(item.ink.begin(), item.ink.end(), o.ink.begin(), o.ink.end());
+        });
     }
     const ScreenBox rect = item.rect;
     const uint64_t serial = item.serial;
