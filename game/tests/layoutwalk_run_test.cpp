@@ -39,6 +39,16 @@ const std::set<std::string> kStillExpected = {
     "layout 1 202 325 Blast Radius On/Off: leaves the screen",
 };
 
+// The armour digits of the unit icon panel, the drawing whose digits also
+// stray below the purchase screen's panels: on the information screen of an
+// armoured unit they reach down over its Continue button.
+bool IconPanelDigits(const std::string& line) {
+    int x = 0, digit = 0, used = 0;
+    return std::sscanf(line.c_str(), "layout 5 %d 418 %d: overlaps button 9999%n", &x, &digit,
+                       &used) == 2 &&
+           used == int(line.size());
+}
+
 // Lines of the same kinds whose numbers and names change with what was
 // bought: the service dates on the encyclopaedia's pages, the purchase
 // screen's air strikes count over its label, its digits drawn below the
@@ -69,7 +79,7 @@ std::vector<std::string> LayoutFaults(const std::string& log) {
     std::string line;
     while (std::getline(lines, line))
         if (line.rfind("layout ", 0) == 0 && !kStillExpected.contains(line) &&
-            !StillExpectedKind(line))
+            !StillExpectedKind(line) && !IconPanelDigits(line))
             faults.push_back(line);
     return faults;
 }
@@ -134,8 +144,10 @@ TEST_F(LayoutWalk, MainMenuListsHelpPreferencesEncyclopaediaAndSetUp) {
 }
 
 // A battle from the set-up screen: player 1 buys seven armoured and eight
-// infantry formations, deploys by hand, and gives orders on the map with the
-// artillery planner open, then closes the game.
+// infantry formations; on the deployment screen the information of twenty
+// of his units is opened one after another; on the map the orders phase
+// opens its help, HQ menu, unit list, encyclopaedia, preferences and
+// artillery planner, and the save screen.
 TEST_F(LayoutWalk, PurchaseDeploymentAndOrders) {
     Steps({"press BATTLE", "press CONTINUE"});
     for (int formation = 2; formation <= 8; ++formation)
@@ -146,11 +158,18 @@ TEST_F(LayoutWalk, PurchaseDeploymentAndOrders) {
     Shot("purchase");
     Steps({"press DONE", "press HUMAN DEPLOY"});
     Shot("deployment");
+    for (int unit = 0; unit < 20; ++unit)
+        Steps({"key Space", "press Continue", "key n"});
     Steps({"press #21", "await QUIT DEPLOY", "press QUIT DEPLOY", "await START TURN",
            "press START TURN"});
     Shot("orders");
+    // Help, HQ menu, unit list, encyclopaedia and preferences, each left by
+    // its EXIT.
+    for (const char* panel : {"#2", "#6", "#910", "#401", "#201"})
+        Steps({std::string("press ") + panel, "press EXIT"});
     Step("press #7");
     Shot("planner");
+    Steps({"press #9999", "press? #22", "press? #3", "key W", "key Enter"});
     Step("quit");
     Walk();
 }

@@ -227,6 +227,15 @@ std::vector<std::string> LayoutCheck::Check(const ScreenPixels& screen) {
     for (const Item& item : items_) {
         if (item.serial <= checkedSerial_ || !isShown(item)) continue;
         if (!item.button) placement(item);
+        // A caption wider than its button runs over its edges (a row of a
+        // list may be less tall than its text: it has no edge to show).
+        if (!item.button && item.id > 0)
+            for (auto b = items_.rbegin(); b != items_.rend(); ++b)
+                if (b->button && b->id == item.id) {
+                    if (item.box.x0 < b->rect.x0 || item.box.x1 > b->rect.x1)
+                        Report(item, "leaves button " + std::to_string(item.id), out);
+                    break;
+                }
         for (const Item& other : items_) {
             if (other.serial == item.serial || !Intersects(item.box, other.box)) continue;
             // A pair of new items is looked at once, from the later one.

@@ -1,7 +1,8 @@
 // The layout check of the scripted runner: it keeps the texts and buttons
 // still to be seen on the back buffer and finds, in each frame shown, the
 // texts a player would see cut or jumbled: a text that leaves its pane or
-// the screen, or that lies over another text or over a button.
+// the screen, a caption that leaves its button, or a text that lies over
+// another text or over a button.
 //
 // What is still seen is read from the pixels: a text or a button stays as
 // long as most of the pixels its drawing set still hold what it set, and

@@ -19,9 +19,10 @@ struct Step {
     enum Kind { Text, Button, Fill, Caption, Hotspot, HotArea, Frame } kind;
     int x = 0, y = 0, w = 0, h = 8; // in the pane; a fill in screen pixels
     const char* text = "";
-    int colour = 9;     // ink, or the fill; a button's id for Button and Caption
-    bool whole = false; // a text in the whole-screen pane 5, else pane 1
-    bool odd = false;   // a text's chequer inks the other half of the pixels
+    int colour = 9;       // ink, or the fill; a button's id for Button and Caption
+    bool whole = false;   // a text in the whole-screen pane 5, else pane 1
+    bool odd = false;     // a text's chequer inks the other half of the pixels
+    int captionWidth = 0; // a Caption's width, when not the button's less 2
 };
 
 class Screen {
@@ -87,7 +88,8 @@ class Screen {
             if (s.kind == Step::Button || s.kind == Step::Caption)
                 Paint(item.box, item.paneBox, 6, false);
             if (s.kind == Step::Caption)
-                DrawText({Step::Text, s.x + 1, s.y + 1, s.w - 2, s.h - 2, s.text, 1});
+                DrawText({Step::Text, s.x + 1, s.y + 1, s.captionWidth ? s.captionWidth : s.w - 2,
+                          s.h - 2, s.text, 1});
             check.Drawn(View(), item);
             break;
         }
@@ -138,6 +140,9 @@ TEST(LayoutCheck, FaultsOfTheFrameShown) {
           {Step::Text, 5, 12, 40, 10, "Mortar Team", 9, false, true}},
          {}},
         {"a button's own caption", {{Step::Caption, 40, 5, 30, 12, "DONE", 199}}, {}},
+        {"a caption wider than its button",
+         {{Step::Caption, 40, 5, 30, 12, "Show/Hide Formation IDs", 12, false, false, 40}},
+         {"layout 1 41 6 Show/Hide Formation IDs: leaves button 12"}},
         {"a heading over a hot area's picture",
          {{Step::HotArea, 40, 5, 30, 12, "", 180}, {Step::Text, 30, 8, 20, 8, "PURCHASE"}},
          {"layout 1 30 8 PURCHASE: overlaps button 180"}},

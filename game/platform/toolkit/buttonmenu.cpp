@@ -187,6 +187,23 @@ void VFormat(char* out, std::size_t size, const char* format, va_list args) {
 
 } // namespace
 
+PlainRowButtons::PlainRowButtons(int16_t height, int16_t textDx, int16_t textDy)
+    : savedStyle_(gButtonStyleTemplate), savedHeight_(gMaxButtonHeight) {
+    gMaxButtonHeight = height;
+    gButtonStyleTemplate = ButtonStyleTemplate{.inUse = 1,
+                                               .fixedPitch = 0,
+                                               .centreCaption = 0,
+                                               .bevel = 0,
+                                               .textDx = textDx,
+                                               .textDy = textDy,
+                                               .drawCallback = nullptr};
+}
+
+PlainRowButtons::~PlainRowButtons() {
+    gButtonStyleTemplate = savedStyle_;
+    gMaxButtonHeight = savedHeight_;
+}
+
 void SetButtonCaption(MenuButton* b, const char* text) {
     std::snprintf(b->caption, sizeof b->caption, "%s", text ? text : "");
     const std::size_t length = std::strlen(b->caption);
