@@ -16,8 +16,10 @@
 
 namespace {
 
-// The faults of screens whose layout is being mended elsewhere, as their
-// lines read; each goes once it is mended.
+// The faults of the screens being mended on another branch (the
+// encyclopaedia, the set-up and editor headings, the purchase screen and
+// the artillery planner), as their lines read. This list and
+// StillExpectedKind go once that branch is in.
 const std::set<std::string> kStillExpected = {
     // The encyclopaedia's ammunition headings and service dates cut.
     "layout 6 10 25 WEAPONS                   AMMO: leaves the pane",
@@ -39,27 +41,23 @@ const std::set<std::string> kStillExpected = {
     "layout 1 202 325 Blast Radius On/Off: leaves the screen",
 };
 
-// The armour digits of the unit icon panel, the drawing whose digits also
-// stray below the purchase screen's panels: on the information screen of an
-// armoured unit they reach down over its Continue button.
-bool IconPanelDigits(const std::string& line) {
-    int x = 0, digit = 0, used = 0;
-    return std::sscanf(line.c_str(), "layout 5 %d 418 %d: overlaps button 9999%n", &x, &digit,
-                       &used) == 2 &&
-           used == int(line.size());
-}
-
 // Lines of the same kinds whose numbers and names change with what was
 // bought: the service dates on the encyclopaedia's pages, the purchase
-// screen's air strikes count over its label, its digits drawn below the
-// panels and its HEAT column over the unit list.
+// screen's air strikes count over its label, its HEAT column over the unit
+// list, and the armour digits of the unit icon panel, which stray below the
+// purchase screen's panels and, on the information screen of an armoured
+// unit, over its Continue button.
 bool StillExpectedKind(const std::string& line) {
     auto starts = [&](const char* s) { return line.rfind(s, 0) == 0; };
-    int x = 0, y = 0;
+    int x = 0, y = 0, digit = 0, used = 0;
     char rest[64] = {};
     const bool belowPanels =
         std::sscanf(line.c_str(), "layout 5 %d %d %63[^\n]", &x, &y, rest) == 3 && y >= 460 &&
         line.ends_with(": leaves the screen");
+    const bool overContinue =
+        std::sscanf(line.c_str(), "layout 5 %d 418 %d: overlaps button 9999%n", &x, &digit,
+                    &used) == 2 &&
+        used == int(line.size());
     // The encyclopaedia page's description box (pane 6) over its armour
     // table, whose rows of HEAT armour stand too close.
     const bool armourTable =
@@ -69,7 +67,7 @@ bool StillExpectedKind(const std::string& line) {
            (starts("layout 6 10 259 Available ") && line.ends_with(": leaves the pane")) ||
            (starts("layout 5 389 431 ") &&
             line.ends_with(": overlaps text 5 275 431 Remaining Air Strikes")) ||
-           belowPanels || starts("layout 5 268 290 HE   AP  SABOT HEAT: overlaps ");
+           belowPanels || overContinue || starts("layout 5 268 290 HE   AP  SABOT HEAT: overlaps ");
 }
 
 // The layout lines of a log that are not expected.
@@ -79,7 +77,7 @@ std::vector<std::string> LayoutFaults(const std::string& log) {
     std::string line;
     while (std::getline(lines, line))
         if (line.rfind("layout ", 0) == 0 && !kStillExpected.contains(line) &&
-            !StillExpectedKind(line) && !IconPanelDigits(line))
+            !StillExpectedKind(line))
             faults.push_back(line);
     return faults;
 }
