@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,35 @@ enum class CursorKind { Arrow = 0, Gunsight = 1, Hourglass = 2 };
 // How a sound ended, as TakeSoundEvent reports it.
 constexpr int kSoundCompleted = 1;
 constexpr int kSoundAborted = 2;
+
+// A rectangle of screen pixels, right and bottom exclusive.
+struct ScreenBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// The back buffer as the layout check reads it: `width` bytes a row.
+struct ScreenPixels {
+    const uint8_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+// One line of text or one button the game has just drawn into the back
+// buffer, as the layout check of the scripted runner is told of it.
+struct DrawnItem {
+    bool button = false;
+    int id = 0;            // a button's id
+    int pane = -1;         // the pane table entry it was drawn in, -1 another pane
+    int x = 0, y = 0;      // where it was drawn, in the pane's coordinates
+    std::string_view text; // the line, or the button's caption
+    ScreenBox box;     // what it takes on screen: a line's extent in its font, a button's rectangle
+    ScreenBox paneBox; // the pane's rectangle on screen
+    // A text's pixels: the screen offsets (y * width + x) its glyphs set.
+    std::span<const uint32_t> ink;
+    // A hot area: a button that draws nothing over the picture drawn there
+    // for it, so what its box holds is its picture.
+    bool hotArea = false;
+};
 
 class PlatformBackend {
   public:
@@ -113,6 +143,18 @@ class PlatformBackend {
     // input paces itself on it, so no input is given twice before a screen
     // looked at the first.
     virtual void NoteInputPolled() {}
+    // The layout check of the scripted runner: true when the back end wants
+    // the two calls below (a playing one does not, and the game skips them).
+    virtual bool ChecksLayout() const { return false; }
+    // Something is about to be drawn into `area` of the back buffer.
+    virtual void LayoutDrawing(const ScreenPixels& screen, const ScreenBox& area) {
+        (void)screen, (void)area;
+    }
+    // It was drawn: one call for each line of a text, and one for a button
+    // after the caption it holds, each closing the LayoutDrawing before it.
+    virtual void LayoutDrawn(const ScreenPixels& screen, const DrawnItem& item) {
+        (void)screen, (void)item;
+    }
     // A timed wait of the game, logged by the scripted back end.
     virtual void LogWait(uint32_t ms) { (void)ms; }
     // A line of its own, such as why a game file was refused: the scripted

@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include "common/fontfile.h"
 #include "common/shapefile.h"
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
@@ -10,6 +11,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 GfxPane* gPaneTable[kPaneCount] = {};
 // The 640 x 480 layout is in the table before the program's entry runs.
@@ -34,17 +38,124 @@ TextHook gTextHook = nullptr;
 
 namespace {
 
+void FormatInto(const char* format, va_list args) {
+    std::vsnprintf(gPrintBuffer, sizeof gPrintBuffer, format, args);
+}
+
+// A line of text as the layout check sees it: the pixels its drawing may
+// touch, and the line without its outer spaces with the box its glyphs ink.
+struct DrawnLine {
+    zr::ScreenBox area;
+    zr::DrawnItem item;
+    std::string trimmed;
+    std::vector<uint32_t> glyphPixels;
+};
+
+// Adds the screen offsets of the pixels that drawing character c at pane
+// point (x, y) through `table` sets, as GfxDrawChar sets them.
+void AddGlyphPixels(const GfxPane* pane, int32_t x, int32_t y, int32_t c, const uint8_t* table,
+                    std::vector<uint32_t>& out) {
+    zr::FontGlyph g;
+    int32_t x0, y0, x1, y1;
+    if (!table || !zr::FontGetGlyph(gCurrentFont.data, gCurrentFont.size, c, g) ||
+        !GfxClipRect(pane, x0, y0, x1, y1))
+        return;
+    for (int32_t j = 0; j < g.height; ++j)
+        for (int32_t i = 0; i < g.width; ++i) {
+            const int64_t wx = int64_t(pane->x0) + x + i, wy = int64_t(pane->y0) + y + j;
+            if (wx < x0 || wx > x1 || wy < y0 || wy > y1) continue;
+            if (table[g.pixels[std::size_t(j) * g.width + i]] != 255)
+                out.push_back(uint32_t(wy * pane->window->width + wx));
+        }
+}
+
+// The box of a glyph's inked pixels (those not of the font's background)
+// relative to where it is drawn; empty for a blank glyph. The boxes of the
+// font seen last are kept.
+zr::ScreenBox GlyphInk(GfxFont font, int32_t c) {
+    static GfxFont cachedFont;
+    static zr::ScreenBox boxes[zr::kFontGlyphs];
+    if (c < 0 || c >= zr::kFontGlyphs) return {};
+    if (cachedFont.data != font.data || cachedFont.size != font.size) {
+        cachedFont = font;
+        const int32_t background = GfxFontBackground(font);
+        for (int32_t g = 0; g < zr::kFontGlyphs; ++g) {
+            zr::ScreenBox b{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+            zr::FontGlyph glyph;
+            if (zr::FontGetGlyph(font.data, font.size, g, glyph))
+                for (int32_t j = 0; j < glyph.height; ++j)
+                    for (int32_t i = 0; i < glyph.width; ++i)
+                        if (glyph.pixels[std::size_t(j) * glyph.width + i] != background) {
+                            b.x0 = std::min(b.x0, i);
+                            b.y0 = std::min(b.y0, j);
+                            b.x1 = std::max(b.x1, i + 1);
+                            b.y1 = std::max(b.y1, j + 1);
+                        }
+            boxes[g] = b.x0 < b.x1 ? b : zr::ScreenBox{};
+        }
+    }
+    return boxes[c];
+}
+
+void MeasureLine(const GfxPane* pane, int32_t x, int32_t y, std::string_view line, DrawnLine& d) {
+    const int32_t cell = GfxCharWidth(gCurrentFont, 'W');
+    const int32_t lineHeight = GfxFontLineHeight(gCurrentFont);
+    zr::FontHeader header;
+    const int32_t glyphHeight =
+        zr::FontReadHeader(gCurrentFont.data, gCurrentFont.size, header) ? header.glyphHeight : 0;
+    int32_t at = x;
+    zr::ScreenBox ink{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+    std::size_t first = line.size(), last = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto c = static_cast<signed char>(line[i]);
+        if (c < 32) continue;
+        const int32_t w = GfxCharWidth(gCurrentFont, c);
+        const int32_t offset = gFixedPitch && w < cell ? (cell - w) / 2 : 0;
+        const zr::ScreenBox g = GlyphInk(gCurrentFont, c);
+        if (g.x0 < g.x1) {
+            ink.x0 = std::min(ink.x0, at + offset + g.x0);
+            ink.x1 = std::max(ink.x1, at + offset + g.x1);
+            ink.y0 = std::min(ink.y0, y + g.y0);
+            ink.y1 = std::max(ink.y1, y + g.y1);
+        }
+        if (c != ' ') {
+            first = std::min(first, i);
+            last = i + 1;
+        }
+        at += gFixedPitch ? cell : w;
+    }
+    d.area = {pane->x0 + x, pane->y0 + y, pane->x0 + at,
+              pane->y0 + y + std::max(lineHeight, glyphHeight)};
+    if (first < last) d.trimmed = std::string(line.substr(first, last - first));
+    d.item.text = d.trimmed;
+    d.item.pane = PaneIndexAnywhere(pane);
+    d.item.x = x;
+    d.item.y = y;
+    if (ink.x0 < ink.x1)
+        d.item.box = {pane->x0 + ink.x0, pane->y0 + ink.y0, pane->x0 + ink.x1, pane->y0 + ink.y1};
+    else
+        d.item.box = {pane->x0 + x, pane->y0 + y, pane->x0 + x, pane->y0 + y};
+    d.item.paneBox = PaneScreenBox(pane);
+}
+
+} // namespace
+
 int PaneIndexAnywhere(const GfxPane* pane) {
     for (int i = 0; i < kPaneCount; ++i)
         if (pane && gPaneTable[i] == pane) return i;
     return -1;
 }
 
-void FormatInto(const char* format, va_list args) {
-    std::vsnprintf(gPrintBuffer, sizeof gPrintBuffer, format, args);
+zr::ScreenPixels LayoutScreen(const GfxPane* pane) {
+    if (!pane || !pane->window || pane->window != gBackBufferWindow || !zr::HasBackend() ||
+        !zr::Backend().ChecksLayout())
+        return {};
+    return {pane->window->pixels.data(), pane->window->width, pane->window->height};
 }
 
-} // namespace
+zr::ScreenBox PaneScreenBox(const GfxPane* pane) {
+    return {pane->x0, pane->y0, pane->x1 + 1, pane->y1 + 1};
+}
 
 int FindPaneIndex(const GfxPane* pane) {
     for (int i = 0; i < 10; ++i)
@@ -68,12 +179,24 @@ void DrawTextRaw(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table
     gTextCursorY = static_cast<int16_t>(y);
     if (!text) return;
     if (zr::HasBackend()) zr::Backend().LogText(PaneIndexAnywhere(pane), x, y, text);
+    const zr::ScreenPixels screen = LayoutScreen(pane);
     const int32_t cell = gFixedPitch ? GfxCharWidth(gCurrentFont, 'W') : 0;
     const int32_t height = GfxFontLineHeight(gCurrentFont);
     const std::size_t length = std::strlen(text);
-    for (std::size_t i = 0; i < length; ++i) {
-        const auto c = static_cast<signed char>(text[i]);
-        if (c >= 32) {
+    for (std::size_t i = 0;;) {
+        std::size_t end = i;
+        while (end < length && text[end] != '\n')
+            ++end;
+        // The layout check hears of each line: where it goes before it is
+        // drawn, what it took after.
+        DrawnLine line;
+        if (screen.pixels) {
+            MeasureLine(pane, x, y, std::string_view(text + i, end - i), line);
+            zr::Backend().LayoutDrawing(screen, line.area);
+        }
+        for (; i < end; ++i) {
+            const auto c = static_cast<signed char>(text[i]);
+            if (c < 32) continue;
             const int32_t w = GfxCharWidth(gCurrentFont, c);
             int32_t offset = 0;
             if (gFixedPitch && w < cell) offset = (cell - w) / 2;
@@ -81,12 +204,18 @@ void DrawTextRaw(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table
                 for (int32_t j = 0; j < height; ++j)
                     GfxLine(pane, x, y + j, x + w - 1, y + j, gTextBackground);
             GfxDrawChar(pane, x + offset, y, gCurrentFont, c, table);
+            if (screen.pixels) AddGlyphPixels(pane, x + offset, y, c, table, line.glyphPixels);
             x += gFixedPitch ? cell : w;
-        } else if (c == 10) {
-            gTextCursorY = static_cast<int16_t>(gTextCursorY + height);
-            x = gLeftMargin;
-            y = gTextCursorY;
         }
+        if (screen.pixels) {
+            line.item.ink = line.glyphPixels;
+            zr::Backend().LayoutDrawn(screen, line.item);
+        }
+        if (end >= length) break;
+        gTextCursorY = static_cast<int16_t>(gTextCursorY + height);
+        x = gLeftMargin;
+        y = gTextCursorY;
+        i = end + 1;
     }
     gTextCursorX = static_cast<int16_t>(x);
 }

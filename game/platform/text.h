@@ -50,6 +50,15 @@ extern TextHook gTextHook;
 
 // The pane table index of a pane handle among entries 0..9, -1 when absent.
 int FindPaneIndex(const GfxPane* pane);
+// The pane table index of a pane handle among all entries, -1 when absent.
+int PaneIndexAnywhere(const GfxPane* pane);
+
+// The back buffer as the back end's layout check reads it, for drawing into
+// `pane`: no pixels when the back end checks no layout or the pane lies in
+// another window, and the drawing then tells the back end nothing.
+zr::ScreenPixels LayoutScreen(const GfxPane* pane);
+// The pane's rectangle in screen pixels, right and bottom exclusive.
+zr::ScreenBox PaneScreenBox(const GfxPane* pane);
 
 GfxPane* SetPane(int n, int16_t x0, int16_t y0, int16_t x1, int16_t y1);
 void DrawTextRaw(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table, const char* text);

@@ -86,16 +86,9 @@ void DrawUnitRows(RebuildState& s) {
     BuildRebuildList(s.side);
     s.page = RebuildPageAt(s.first);
     SetCurrentFont(gFontValue);
-    // The rows are as tall as they are apart, so a click takes the row it hits.
-    gMaxButtonHeight = kListPitch;
-    // Plain rows: a bevel would reach into the next row.
-    gButtonStyleTemplate = ButtonStyleTemplate{.inUse = 1,
-                                               .fixedPitch = 0,
-                                               .centreCaption = 0,
-                                               .bevel = 0,
-                                               .textDx = 2,
-                                               .textDy = 1,
-                                               .drawCallback = nullptr};
+    // The rows are as tall as they are apart, so a click takes the row it
+    // hits; plain rows, as a bevel would reach into the next row.
+    const PlainRowButtons plain(kListPitch, 2, 1);
     for (int row = 0; row < s.page.rows; ++row) {
         const int u = s.page.unit[row];
         const UnitRecord& r = gUnit[u];
@@ -105,8 +98,6 @@ void DrawUnitRows(RebuildState& s) {
                         int(r.formPosition), r.name, int(ListedFixCost(u)));
         SetButtonHelp(id, "%.15s", r.name);
     }
-    gMaxButtonHeight = 0;
-    gButtonStyleTemplate.inUse = 0;
 }
 
 void DrawCommands(const RebuildState& s) {

@@ -40,10 +40,11 @@ bool ClimbHelicopter(int unit, bool inBattle);
 bool DescendHelicopter(int unit, bool inBattle);
 
 // One page of the HQ menu's unit list from formation `firstFormation`: rows
-// 7 pixels apart with 3 more between formations, at most 19 formations and
-// no row reaching y 436.
+// 12 pixels apart (the height of the inked rows of the list's font, so no
+// line runs into the next) with 3 more between formations, at most 19
+// formations and no row reaching y 436.
 constexpr int kHqPageFormations = 19;
-constexpr int kHqListTop = 35, kHqListBottom = 436, kHqRowPitch = 7, kHqFormationGap = 3;
+constexpr int kHqListTop = 35, kHqListBottom = 436, kHqRowPitch = 12, kHqFormationGap = 3;
 constexpr int kHqPageRows = (kHqListBottom - kHqListTop) / kHqRowPitch + 1;
 struct HqListRow {
     int16_t unit;

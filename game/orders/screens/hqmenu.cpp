@@ -75,35 +75,28 @@ HqListPage DrawUnitList(const HqMenuState& s) {
     static constexpr uint8_t kLevelInk[] = {118, 14, 243, 15};
     static constexpr char kLevelLetter[] = {'P', 'C', 'B', 'H'};
     // The rows are closer than a bevelled button is tall: plain captions.
-    gMaxButtonHeight = kHqRowPitch;
-    gButtonStyleTemplate = ButtonStyleTemplate{.inUse = 1,
-                                               .fixedPitch = 0,
-                                               .centreCaption = 0,
-                                               .bevel = 0,
-                                               .textDx = 0,
-                                               .textDy = 0,
-                                               .drawCallback = nullptr};
-    for (int k = 0; k < page.rows; ++k) {
-        const int u = page.row[k].unit, y = page.row[k].y;
-        const int f = gUnit[u].formation;
-        SetCurrentFont(gFontValue);
-        if (gForm[f].designatedHq == u) {
-            const int level = gForm[f].level < 4 ? gForm[f].level : 0;
-            SetTextInk(kLevelInk[level]);
-            PrintAt(455, y, "%c", kLevelLetter[level]);
-        } else {
-            SetTextInk(11);
-            PrintAt(475, y, "-");
+    {
+        const PlainRowButtons plain(kHqRowPitch);
+        for (int k = 0; k < page.rows; ++k) {
+            const int u = page.row[k].unit, y = page.row[k].y;
+            const int f = gUnit[u].formation;
+            SetCurrentFont(gFontValue);
+            if (gForm[f].designatedHq == u) {
+                const int level = gForm[f].level < 4 ? gForm[f].level : 0;
+                SetTextInk(kLevelInk[level]);
+                PrintAt(455, y, "%c", kLevelLetter[level]);
+            } else {
+                SetTextInk(11);
+                PrintAt(475, y, "-");
+            }
+            UnitConditionMark(u, y);
+            const char* format = "%s> %.15s\n";
+            if (gCampNum != 0 && !gUnit[u].coreUnit)
+                format = gUnit[u].auxStatus ? "%sx> %.15s\n" : "%ss> %.15s\n";
+            AddTextButtonAt(int16_t(kUnitBase + u), 505, int16_t(y), &gMenu, format,
+                            FormationLetters(f), gUnit[u].name);
         }
-        UnitConditionMark(u, y);
-        const char* format = "%s> %.15s\n";
-        if (gCampNum != 0 && !gUnit[u].coreUnit)
-            format = gUnit[u].auxStatus ? "%sx> %.15s\n" : "%ss> %.15s\n";
-        AddTextButtonAt(int16_t(kUnitBase + u), 505, int16_t(y), &gMenu, format,
-                        FormationLetters(f), gUnit[u].name);
     }
-    gMaxButtonHeight = 0;
-    gButtonStyleTemplate = {};
     if (s.firstFormation > 0) {
         AddTextButtonAt(kFirstPageId, 540, 445, &gMenu, "First\n");
         SetButtonHelp(kFirstPageId, "Back to the first unit.");
@@ -117,7 +110,13 @@ HqListPage DrawUnitList(const HqMenuState& s) {
 
 void AddCommandButton(int16_t id, int16_t x, int16_t y, int16_t frame, const char* caption,
                       const char* help) {
+    // A caption wider than the button's frame in the button font is set in
+    // the smaller value font, so that it keeps inside the button.
+    const GfxFrameSize size = GfxShapeFrameSize(ShapeOfBlock(gButtonSheet), frame);
+    SetCurrentFont(gFontButton);
+    if (TextWidth(caption) > size.width) SetCurrentFont(gFontValue);
     AddShapeButton(&gMenu, id, x, y, gButtonSheet, frame, "%s", caption);
+    SetCurrentFont(gFontButton);
     SetButtonHelp(id, "%s", help);
 }
 

@@ -118,6 +118,9 @@ void DrawLeftColumn(InfoState& s) {
     const int unit = s.unit;
     const UnitRecord& u = gUnit[unit];
     SetCurrentFont(gFontValue);
+    // The column's rows are a line of its font apart, closer than a bevelled
+    // button is tall: its buttons are plain captions a line high.
+    const PlainRowButtons plain(int16_t(GfxFontLineHeight(gFontValue)));
     SetTextInk(10);
     AddTextButtonAt(kRenameUnitId, 50, 56, &gMenu, "%s%d> %.15s\n", FormationLetters(u.formation),
                     u.formPosition, u.name);

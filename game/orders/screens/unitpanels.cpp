@@ -58,6 +58,10 @@ void Ink(uint8_t colour) {
 }
 
 // Text into the message pane in the panel font.
+// The three rows of the message pane: twelve pixels apart, the height of
+// the inked rows of its font, so descenders never touch the row below.
+constexpr int kStatusRowTop = 2, kStatusRowMiddle = 14, kStatusRowBottom = 26;
+
 void BeginMessagePane() {
     gCurrentPane = kMessagePane;
     SetCurrentFont(GameFont(kFontZr8));
@@ -98,13 +102,13 @@ void PrintOrderLine(int unit) {
     const UnitRecord& u = gUnit[unit];
     const int t = u.target;
     if (t == 1001 || t == 1004)
-        PrintAt(2, 24, "BOMBARD: %d,%d", u.missionX, u.missionY);
+        PrintAt(2, kStatusRowBottom, "BOMBARD: %d,%d", u.missionX, u.missionY);
     else if (t == 1002 || t == 1003)
-        PrintAt(2, 24, "SMOKE HEX: %d,%d", u.missionX, u.missionY);
+        PrintAt(2, kStatusRowBottom, "SMOKE HEX: %d,%d", u.missionX, u.missionY);
     else if (IsUnitSlot(t))
-        PrintAt(2, 24, "TARGET: %.15s", gUnit[t].name);
+        PrintAt(2, kStatusRowBottom, "TARGET: %.15s", gUnit[t].name);
     else
-        PrintAt(2, 24, "ENEMY SEEN: %d", CountSeenEnemies(unit));
+        PrintAt(2, kStatusRowBottom, "ENEMY SEEN: %d", CountSeenEnemies(unit));
 }
 
 void PrintShots(int unit) {
@@ -123,24 +127,24 @@ void PrintShots(int unit) {
         std::strncat(line, cell, sizeof line - std::strlen(line) - 1);
         if (s < kWeaponSlots - 1) std::strncat(line, ":", sizeof line - std::strlen(line) - 1);
     }
-    PrintAt(200, 4, "%s", line);
+    PrintAt(200, kStatusRowTop, "%s", line);
 }
 
 void PrintRange(int unit) {
     const OpFireFilter* filter = OpFireFilterOf(unit);
     if (filter && filter->active) {
         Ink(kPanelWarningInk);
-        PrintAt(300, 4, "RANGE: - Filtered");
+        PrintAt(300, kStatusRowTop, "RANGE: - Filtered");
         Ink(kPanelInk);
         return;
     }
     const unsigned r = gUnit[unit].maxFireRange;
     if (gRangeCode == 0)
-        PrintAt(300, 4, "RANGE: %u yards", r * 50);
+        PrintAt(300, kStatusRowTop, "RANGE: %u yards", r * 50);
     else if (gRangeCode == 1)
-        PrintAt(300, 4, "RANGE: %u metres", r * 50);
+        PrintAt(300, kStatusRowTop, "RANGE: %u metres", r * 50);
     else
-        PrintAt(300, 4, "RANGE: %u hexes", r);
+        PrintAt(300, kStatusRowTop, "RANGE: %u hexes", r);
 }
 
 bool IsMotorcycleClass(int unitClass) {
@@ -156,21 +160,21 @@ void PrintMoves(int unit) {
     const int m = int(u.speed) - int(u.movesUsed);
     const bool left = u.speed >= u.movesUsed;
     if (IsMotorcycleClass(u.unitClass) && u.status == kStatusPinned && left)
-        PrintAt(200, 14, "MOVES: %d :", m);
+        PrintAt(200, kStatusRowMiddle, "MOVES: %d :", m);
     else if (left && u.status < limit)
-        PrintAt(200, 14, "MOVES: %d :", m);
+        PrintAt(200, kStatusRowMiddle, "MOVES: %d :", m);
     else if (u.status < limit)
-        PrintAt(200, 14, "MOVES: %d :", 0);
+        PrintAt(200, kStatusRowMiddle, "MOVES: %d :", 0);
     else
-        PrintAt(200, 14, "MOVES: %s :", "-");
+        PrintAt(200, kStatusRowMiddle, "MOVES: %s :", "-");
     Ink(kPanelWaterMovesInk);
     if (u.swimSpeed > 0) {
         const bool water = u.swimSpeed >= u.movesUsed && u.status < limit;
-        PrintAt(265, 14, "%d", water ? int(u.swimSpeed) - int(u.movesUsed) : 0);
+        PrintAt(265, kStatusRowMiddle, "%d", water ? int(u.swimSpeed) - int(u.movesUsed) : 0);
     } else if (u.status < limit) {
-        PrintAt(265, 14, "%d", 0);
+        PrintAt(265, kStatusRowMiddle, "%d", 0);
     } else {
-        PrintAt(265, 14, "-");
+        PrintAt(265, kStatusRowMiddle, "-");
     }
 }
 
@@ -178,9 +182,9 @@ void PrintSuppressionAndDamage(const UnitRecord& u) {
     Ink(u.status >= kStatusRetreating ? kPanelAlarmInk
         : u.suppression > 1           ? kPanelWarningInk
                                       : kPanelInk);
-    PrintAt(300, 14, "SUPPRESSION: %d ", u.suppression);
+    PrintAt(300, kStatusRowMiddle, "SUPPRESSION: %d ", u.suppression);
     Ink(u.damage > 0 ? kPanelAlarmInk : kPanelInk);
-    PrintAt(401, 14, "DAMAGE: %d", u.damage);
+    PrintAt(401, kStatusRowMiddle, "DAMAGE: %d", u.damage);
 }
 
 const char* FlightWord(int level) {
@@ -194,13 +198,13 @@ bool PrintIdentity(int unit, int refresh) {
     if (!gEditorMode) {
         if (u.commandLink >= 2) {
             Ink(kPanelInContactInk);
-            PrintAt(116, 4, "  In Contact");
+            PrintAt(116, kStatusRowTop, "  In Contact");
         } else if (u.commandLink == 1) {
             Ink(kPanelWarningInk);
-            PrintAt(116, 4, "  Radio Contact");
+            PrintAt(116, kStatusRowTop, "  Radio Contact");
         } else {
             Ink(kPanelAlarmInk);
-            PrintAt(116, 4, "  Out of Contact");
+            PrintAt(116, kStatusRowTop, "  Out of Contact");
         }
         Ink(kPanelInk);
     }
@@ -210,26 +214,27 @@ bool PrintIdentity(int unit, int refresh) {
     else
         std::snprintf(head, sizeof head, "%s%d>  %.15s ", FormationLetters(u.formation),
                       u.formPosition, u.name);
-    PrintAt(2, 4, "%s", head);
+    PrintAt(2, kStatusRowTop, "%s", head);
     Ink(u.status >= kStatusRetreating ? kPanelAlarmInk
         : u.status >= kStatusPinned   ? kPanelWarningInk
                                       : kPanelInk);
-    PrintAt(2, 14, "%s  ", UnitStatusText(unit, true));
+    PrintAt(2, kStatusRowMiddle, "%s  ", UnitStatusText(unit, true));
     Ink(kPanelInk);
     if (IsUnitSlot(u.carrier)) {
-        PrintAt(2, 24, "CARRIED BY: %.15s ", gUnit[OutermostCarrier(unit)].name);
+        PrintAt(2, kStatusRowBottom, "CARRIED BY: %.15s ", gUnit[OutermostCarrier(unit)].name);
         Present(refresh, true);
         return false;
     }
     const char* flight = u.unitClass == 53 && u.airborne ? FlightWord(u.flightState) : nullptr;
     if (u.passenger != -1) {
         if (flight)
-            PrintAt(200, 24, "LOADED: %d (of %d), %s", CarriedWeight(unit), CarryCapacity(unit),
-                    flight);
+            PrintAt(200, kStatusRowBottom, "LOADED: %d (of %d), %s", CarriedWeight(unit),
+                    CarryCapacity(unit), flight);
         else
-            PrintAt(200, 24, "LOADED: %d (of %d)", CarriedWeight(unit), CarryCapacity(unit));
+            PrintAt(200, kStatusRowBottom, "LOADED: %d (of %d)", CarriedWeight(unit),
+                    CarryCapacity(unit));
     } else if (flight) {
-        PrintAt(200, 24, "%s", flight);
+        PrintAt(200, kStatusRowBottom, "%s", flight);
     }
     if (gScenario.turn == 0) {
         Present(refresh, false);
@@ -251,8 +256,8 @@ void FullPanel(int unit, int refresh) {
 
 void ShortPanel(int unit, int refresh) {
     if (LocationOf(unit).hidden) return;
-    PrintAt(2, 4, "%.15s\n", gUnit[unit].name);
-    PrintAt(2, 14, "%s\n", UnitStatusText(unit, true));
+    PrintAt(2, kStatusRowTop, "%.15s\n", gUnit[unit].name);
+    PrintAt(2, kStatusRowMiddle, "%s\n", UnitStatusText(unit, true));
     Present(refresh, false);
 }
 
@@ -310,11 +315,11 @@ void ShowTurnHeader() {
     const PaneRect& bar = gPaneRect[kMessagePane];
     const int x = std::max(0, std::min(kTurnHeaderX, bar.x1 - bar.x0 - kTurnHeaderRoom));
     if (gEditorMode == 1)
-        PrintAt(2, 24, "Location: %.30s", gScenario.locationName);
+        PrintAt(2, kStatusRowBottom, "Location: %.30s", gScenario.locationName);
     else
-        PrintAt(x, 4, " Turn %d ", gScenario.turn);
-    PrintAt(x, 14, " Visibility %d ", gScenario.visibility);
-    PrintAt(x, 24, " Length %d ", gScenario.gameLength);
+        PrintAt(x, kStatusRowTop, " Turn %d ", gScenario.turn);
+    PrintAt(x, kStatusRowMiddle, " Visibility %d ", gScenario.visibility);
+    PrintAt(x, kStatusRowBottom, " Length %d ", gScenario.gameLength);
     Ink(10);
 }
 

@@ -87,10 +87,10 @@ TEST_F(UnitListTest, HqPagesListNineteenFormations) {
 }
 
 TEST_F(UnitListTest, HqPageCutByHeightRestartsOneFormationBack) {
-    Force(8, 8); // 8 rows and a gap a formation: the seventh does not fit
+    Force(6, 8); // 8 rows and a gap a formation: the fifth does not fit
     const HqListPage first = LayOutHqListPage(0, 0);
-    EXPECT_EQ(first.formations, 6);
-    EXPECT_EQ(first.nextFirst, 5);
+    EXPECT_EQ(first.formations, 4);
+    EXPECT_EQ(first.nextFirst, 3);
     EXPECT_LT(first.row[first.rows - 1].y + kHqRowPitch, kHqListBottom);
     const HqListPage second = LayOutHqListPage(0, first.nextFirst);
     EXPECT_EQ(second.formations, 3);

@@ -1,5 +1,7 @@
 #include "platform/backends/scripted_backend.h"
 
+#include "platform/backends/layoutcheck.h"
+
 #include "common/pngfile.h"
 #include "common/safefile.h"
 #include "common/textutil.h"
@@ -85,6 +87,11 @@ class ScriptedBackend final : public PlatformBackend {
                       pixels + static_cast<std::size_t>(y) * pitch + width,
                       frame_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
         frame_.palette.assign(palette, palette + 256);
+        // Each frame shown is checked for texts a player would see cut or
+        // jumbled; every fault is logged once.
+        if (log_)
+            for (const std::string& line : layout_.Check({frame_.pixels.data(), width, height}))
+                Log(line);
         presented_ = true;
         shownSinceTaken_ = true;
         ++presentsSinceInput_;
@@ -179,6 +186,13 @@ class ScriptedBackend final : public PlatformBackend {
             }
         }
         return false;
+    }
+    bool ChecksLayout() const override { return log_ != nullptr; }
+    void LayoutDrawing(const ScreenPixels& screen, const ScreenBox& area) override {
+        layout_.Drawing(screen, area);
+    }
+    void LayoutDrawn(const ScreenPixels& screen, const DrawnItem& item) override {
+        layout_.Drawn(screen, item);
     }
     void LogWait(uint32_t ms) override { Log("wait " + std::to_string(ms)); }
     void LogLine(std::string_view line) override { Log(std::string(line)); }
@@ -469,6 +483,7 @@ class ScriptedBackend final : public PlatformBackend {
     std::deque<MessageBoxResult> answers_;
     std::vector<LoggedButton> buttons_;
     IndexedImage frame_;
+    LayoutCheck layout_;
     bool windowOpen_ = false;
     bool presented_ = false;
     bool polled_ = true;

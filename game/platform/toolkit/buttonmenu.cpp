@@ -187,6 +187,23 @@ void VFormat(char* out, std::size_t size, const char* format, va_list args) {
 
 } // namespace
 
+PlainRowButtons::PlainRowButtons(int16_t height, int16_t textDx, int16_t textDy)
+    : savedStyle_(gButtonStyleTemplate), savedHeight_(gMaxButtonHeight) {
+    gMaxButtonHeight = height;
+    gButtonStyleTemplate = ButtonStyleTemplate{.inUse = 1,
+                                               .fixedPitch = 0,
+                                               .centreCaption = 0,
+                                               .bevel = 0,
+                                               .textDx = textDx,
+                                               .textDy = textDy,
+                                               .drawCallback = nullptr};
+}
+
+PlainRowButtons::~PlainRowButtons() {
+    gButtonStyleTemplate = savedStyle_;
+    gMaxButtonHeight = savedHeight_;
+}
+
 void SetButtonCaption(MenuButton* b, const char* text) {
     std::snprintf(b->caption, sizeof b->caption, "%s", text ? text : "");
     const std::size_t length = std::strlen(b->caption);
@@ -222,6 +239,11 @@ void DrawButton(ButtonMenu* menu, MenuButton* b) {
     gFixedPitch = b->fixedPitch;
     const uint8_t* table =
         gButtonStateColours[b->state >= 0 && b->state < 5 ? b->state : kButtonNormal];
+    // The layout check hears of the button around its drawing, so the texts
+    // drawn meanwhile count as its own caption.
+    const zr::ScreenPixels screen = LayoutScreen(pane);
+    const zr::ScreenBox box{record.x0, record.y0, record.x1 + 1, record.y1 + 1};
+    if (screen.pixels) zr::Backend().LayoutDrawing(screen, box);
     if (b->drawCallback) b->drawCallback(b);
 
     const int32_t lineHeight = GfxFontLineHeight(gCurrentFont);
@@ -258,6 +280,19 @@ void DrawButton(ButtonMenu* menu, MenuButton* b) {
         const int32_t inset = b->bevel ? kBevelInset : 0;
         gCaptionEndX = static_cast<int16_t>(b->x0 + inset);
         gCaptionEndY = static_cast<int16_t>(b->y0 + inset);
+    }
+    if (screen.pixels) {
+        // A label is drawn as a button is, but no player presses it: id 0.
+        zr::DrawnItem item;
+        item.button = true;
+        item.id = b->state == kButtonLabel ? 0 : b->id;
+        item.pane = menu->pane;
+        item.x = b->x0;
+        item.y = b->y0;
+        item.text = b->caption;
+        item.box = box;
+        item.paneBox = PaneScreenBox(pane);
+        zr::Backend().LayoutDrawn(screen, item);
     }
     // A button's own inks go back to the defaults after its callback drew.
     if (b->drawCallback) SetDefaultTextColours();
@@ -423,6 +458,19 @@ void AddHotArea(ButtonMenu* menu, int16_t id, int16_t x0, int16_t y0, int16_t x1
     b->y1 = y1;
     Append(menu, b);
     LogOffered(menu, b);
+    const GfxPane* pane = MenuPane(menu);
+    const zr::ScreenPixels screen = LayoutScreen(pane);
+    if (!screen.pixels) return;
+    zr::DrawnItem item;
+    item.button = item.hotArea = true;
+    item.id = id;
+    item.pane = menu->pane;
+    item.x = x0;
+    item.y = y0;
+    item.box = {pane->x0 + x0, pane->y0 + y0, pane->x0 + x1, pane->y0 + y1};
+    item.paneBox = PaneScreenBox(pane);
+    zr::Backend().LayoutDrawing(screen, item.box);
+    zr::Backend().LayoutDrawn(screen, item);
 }
 
 MenuButton* FindButton(ButtonMenu* menu, int16_t id) {

@@ -76,6 +76,22 @@ extern int16_t gMinButtonWidth;
 extern int16_t gMaxButtonHeight;
 extern ButtonStyleTemplate gButtonStyleTemplate;
 
+// While it lives, the buttons added are plain captions (no bevel), set
+// (textDx, textDy) inside their box and at most `height` pixels tall (0: as
+// tall as their caption), for rows of a list set closer together than a
+// bevelled button is tall; the style and the height go back after.
+class PlainRowButtons {
+  public:
+    explicit PlainRowButtons(int16_t height, int16_t textDx = 0, int16_t textDy = 0);
+    ~PlainRowButtons();
+    PlainRowButtons(const PlainRowButtons&) = delete;
+    PlainRowButtons& operator=(const PlainRowButtons&) = delete;
+
+  private:
+    ButtonStyleTemplate savedStyle_;
+    int16_t savedHeight_;
+};
+
 // Menus.
 void CreateButtonMenu(ButtonMenu* menu, int16_t x, int16_t y, int16_t titleId, const char* title);
 void ShowSoleMenu(ButtonMenu* menu);

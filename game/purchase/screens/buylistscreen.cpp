@@ -117,6 +117,10 @@ void AddAlternativeButton(int16_t id, int y, int unit) {
 bool LayOutClassPage(BuyListState& s, const std::vector<ClassEntry>& classes) {
     s.buttonUnits.clear();
     s.nextClassPage = -1;
+    // A unit's button is one pitch tall, so it neither covers the next one
+    // nor reaches into the band of the class below.
+    const int16_t savedMaxHeight = gMaxButtonHeight;
+    gMaxButtonHeight = kButtonPitch;
     int y = kClassPageTop;
     for (int k = s.firstClass; k < int(classes.size()); ++k) {
         const std::vector<int> units = Alternatives(classes[std::size_t(k)].unitClass);
@@ -143,6 +147,7 @@ bool LayOutClassPage(BuyListState& s, const std::vector<ClassEntry>& classes) {
         }
         y += kButtonPitch - 10;
     }
+    gMaxButtonHeight = savedMaxHeight;
     return !s.buttonUnits.empty();
 }
 

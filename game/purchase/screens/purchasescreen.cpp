@@ -145,7 +145,8 @@ void DrawFormationList(PurchaseState& s) {
     if (s.listed > kListedPerPage || s.page > 0) {
         SetCurrentFont(gFontLabel);
         gTextColourTables[0][9] = 14;
-        PrintAt(100, 405, "Page %d of %d\n", s.page + 1, pages);
+        // Its glyphs end above the page button below.
+        PrintAt(100, 402, "Page %d of %d\n", s.page + 1, pages);
         SetCurrentFont(gFontValue);
         AddShapeButton(&gMenu, kNextPageId, 52, 418, gButtonSheet, kListFrame,
                        "Next Formations Page");

@@ -42,6 +42,7 @@
 #include "shell/screens/setupcontrols.h"
 #include "shell/screens/shellscreens.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -202,20 +203,24 @@ void PrepareScenarioSave() {
 void AutoSaveScenario() {
     int32_t ox = 0, oy = 0;
     GetScreenOrigin(ox, oy);
+    // A box as wide and tall as the line needs, centred over the top line.
+    static const char kBackingUp[] = "Backing up Scenario to Auto-Save Slot no. 999";
+    const int16_t width = int16_t(std::max(300, TextWidth(kBackingUp) + 8));
+    const int16_t height = int16_t(GfxFontLineHeight(gCurrentFont) + 4);
+    const int16_t left = int16_t(ox + 320 - width / 2);
     const int pane =
-        OpenTempPane(int16_t(ox + 170), int16_t(oy + 5), int16_t(ox + 470), int16_t(oy + 19));
+        OpenTempPane(left, int16_t(oy + 3), int16_t(left + width), int16_t(oy + 3 + height));
     if (pane >= 0) {
         const int32_t saved = gCurrentPane;
         gCurrentPane = pane;
         GfxPane* p = gPaneTable[pane];
         GfxFill(p, 12);
-        GfxLine(p, 0, 0, 0, 13, 14);
-        GfxLine(p, 0, 0, 299, 0, 14);
-        GfxLine(p, 299, 0, 299, 13, 14);
-        GfxLine(p, 0, 13, 299, 13, 14);
+        GfxLine(p, 0, 0, 0, height - 1, 14);
+        GfxLine(p, 0, 0, width - 1, 0, 14);
+        GfxLine(p, width - 1, 0, width - 1, height - 1, 14);
+        GfxLine(p, 0, height - 1, width - 1, height - 1, 14);
         SetTextInk(11);
-        // Centred over the whole pane, so that the line fits.
-        PrintCentred(1, 1, 298, 12, "Backing up Scenario to Auto-Save Slot no. 999");
+        PrintCentred(1, 1, int16_t(width - 1), int16_t(height - 1), "%s", kBackingUp);
         RefreshDisplay();
         WaitMessageDelay();
         gLastKey = 0;

@@ -383,16 +383,11 @@ void DrawMenu() {
     SetCurrentFont(gFontButton);
     CreateButtonMenu(&gMenu, 380, 40, -1, "       EDIT UNIT DATA\n");
     SetCurrentFont(gFontValue);
-    gButtonStyleTemplate = ButtonStyleTemplate{.inUse = 1,
-                                               .fixedPitch = 0,
-                                               .centreCaption = 0,
-                                               .bevel = 0,
-                                               .textDx = 0,
-                                               .textDy = 0,
-                                               .drawCallback = nullptr};
-    for (const MenuLine& m : kMenuLines)
-        AddNumberedButton(m.id, &gMenu, "%s", m.caption);
-    gButtonStyleTemplate = {};
+    {
+        const PlainRowButtons plain(0);
+        for (const MenuLine& m : kMenuLines)
+            AddNumberedButton(m.id, &gMenu, "%s", m.caption);
+    }
     for (const MenuLine& m : kMenuLines)
         SetButtonHelp(m.id, "%s", m.help);
 }

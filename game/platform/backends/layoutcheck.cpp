@@ -1,0 +1,256 @@
+#include "platform/backends/layoutcheck.h"
+
+#include <algorithm>
+#include <map>
+
+namespace zr {
+
+namespace {
+
+constexpr int kMapViewPane = 0;
+
+bool Intersects(const ScreenBox& a, const ScreenBox& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+bool Inside(const ScreenBox& a, const ScreenBox& b) {
+    return a.x0 >= b.x0 && a.x1 <= b.x1 && a.y0 >= b.y0 && a.y1 <= b.y1;
+}
+
+bool SameBox(const ScreenBox& a, const ScreenBox& b) {
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
+
+ScreenBox ClipToScreen(const ScreenBox& box, const ScreenPixels& screen) {
+    ScreenBox c{std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, screen.width),
+                std::min(box.y1, screen.height)};
+    if (c.x1 < c.x0) c.x1 = c.x0;
+    if (c.y1 < c.y0) c.y1 = c.y0;
+    return c;
+}
+
+std::size_t Offset(const ScreenPixels& screen, int x, int y) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(screen.width) +
+           static_cast<std::size_t>(x);
+}
+
+} // namespace
+
+// A new screen size starts afresh: nothing drawn before is on it.
+bool LayoutCheck::Fits(const ScreenPixels& screen) {
+    if (!screen.pixels) return false;
+    if (screen.width != width_ || screen.height != height_) {
+        width_ = screen.width;
+        height_ = screen.height;
+        pending_.clear();
+        items_.clear();
+        hidden_.clear();
+        prunedSize_ = 0;
+    }
+    return true;
+}
+
+bool LayoutCheck::Shown(const ScreenPixels& screen, const Item& item) {
+    auto mostlyKept = [&](const std::vector<std::pair<uint32_t, uint8_t>>& pixels) {
+        std::size_t kept = 0;
+        for (const auto& [at, value] : pixels)
+            if (screen.pixels[at] == value) ++kept;
+        return kept * 2 > pixels.size();
+    };
+    return mostlyKept(item.ink) && (item.ground.empty() || mostlyKept(item.ground));
+}
+
+void LayoutCheck::Prune(const ScreenPixels& screen, const ScreenBox* box, uint64_t keep) {
+    std::erase_if(items_, [&](const Item& item) {
+        return item.serial != keep && (!box || Intersects(item.rect, *box)) && !Shown(screen, item);
+    });
+}
+
+void LayoutCheck::Drawing(const ScreenPixels& screen, const ScreenBox& area) {
+    if (!Fits(screen)) return;
+    // What was cleared or drawn over here since is gone before the new
+    // drawing can set the same pixels again.
+    Prune(screen, &area);
+    Pending p;
+    p.area = ClipToScreen(area, screen);
+    for (int y = p.area.y0; y < p.area.y1; ++y)
+        p.before.insert(p.before.end(), screen.pixels + Offset(screen, p.area.x0, y),
+                        screen.pixels + Offset(screen, p.area.x1, y));
+    p.firstSerial = nextSerial_;
+    pending_.push_back(std::move(p));
+}
+
+void LayoutCheck::Drawn(const ScreenPixels& screen, const DrawnItem& drawn) {
+    if (!Fits(screen)) return;
+    Pending p;
+    if (!pending_.empty()) {
+        p = std::move(pending_.back());
+        pending_.pop_back();
+    } else {
+        p.area = ClipToScreen(drawn.box, screen);
+        p.firstSerial = nextSerial_;
+    }
+    Item item;
+    item.serial = nextSerial_++;
+    item.button = drawn.button;
+    item.id = drawn.button ? drawn.id : 0;
+    item.pane = drawn.pane;
+    item.x = drawn.x;
+    item.y = drawn.y;
+    item.text = std::string(drawn.text);
+    item.box = item.rect = drawn.box;
+    item.paneBox = drawn.paneBox;
+    const std::size_t screenSize = Offset(screen, 0, screen.height);
+    if (item.button) {
+        // A label has no id: its caption is a text like any other.
+        if (item.id <= 0) return;
+        for (Item& caption : items_)
+            if (!caption.button && caption.serial >= p.firstSerial) caption.id = item.id;
+        // Its picture is what its drawing changed, or for a hot area what
+        // lies in its box.
+        ScreenBox changed{screen.width, screen.height, 0, 0};
+        std::size_t i = 0;
+        for (int y = p.area.y0; y < p.area.y1; ++y)
+            for (int x = p.area.x0; x < p.area.x1; ++x, ++i) {
+                const uint8_t now = screen.pixels[Offset(screen, x, y)];
+                if (!drawn.hotArea && !p.before.empty() && p.before[i] == now) continue;
+                item.ink.emplace_back(Offset(screen, x, y), now);
+                changed = {std::min(changed.x0, x), std::min(changed.y0, y),
+                           std::max(changed.x1, x + 1), std::max(changed.y1, y + 1)};
+            }
+        // Drawn again as it was, or a place to click that shows nothing.
+        if (item.ink.empty()) return;
+        item.box = changed;
+        std::erase_if(items_, [&](const Item& o) {
+            return o.button && o.id == item.id && SameBox(o.rect, item.rect);
+        });
+    } else {
+        if (item.text.empty() || item.box.x1 <= item.box.x0) return;
+        for (uint32_t at : drawn.ink)
+            if (at < screenSize) item.ink.emplace_back(at, screen.pixels[at]);
+        std::sort(item.ink.begin(), item.ink.end());
+        item.ink.erase(std::unique(item.ink.begin(), item.ink.end()), item.ink.end());
+        // The ground between its glyphs: a fill or a picture over the text
+        // in its own ink colour leaves the ink but not the ground.
+        const ScreenBox seen = ClipToScreen(
+            {std::max(item.box.x0, item.paneBox.x0), std::max(item.box.y0, item.paneBox.y0),
+             std::min(item.box.x1, item.paneBox.x1), std::min(item.box.y1, item.paneBox.y1)},
+            screen);
+        auto inked = item.ink.begin();
+        for (int y = seen.y0; y < seen.y1; ++y)
+            for (int x = seen.x0; x < seen.x1; ++x) {
+                const auto at = static_cast<uint32_t>(Offset(screen, x, y));
+                while (inked != item.ink.end() && inked->first < at)
+                    ++inked;
+                if (inked == item.ink.end() || inked->first != at)
+                    item.ground.emplace_back(at, screen.pixels[at]);
+            }
+        auto same = std::find_if(items_.begin(), items_.end(), [&](const Item& o) {
+            return !o.button && o.pane == item.pane && o.x == item.x && o.y == item.y &&
+                   o.text == item.text;
+        });
+        if (item.ink.empty()) {
+            // Nothing of it could be seen: only where it went says anything.
+            if (same == items_.end() &&
+                (!Inside(item.box, item.paneBox) || !Inside(item.box, {0, 0, width_, height_})))
+                hidden_.push_back(std::move(item));
+            return;
+        }
+        if (same != items_.end()) items_.erase(same);
+        // A text drawn again longer over itself ("*" then "**" as a word is
+        // typed) takes the place of the shorter one.
+        std::erase_if(items_, [&](const Item& o) {
+            return !o.button && o.pane == item.pane && o.x == item.x && o.y == item.y &&
+                   std::includes(item.ink.begin(), item.ink.end(), o.ink.begin(), o.ink.end());
+        });
+    }
+    const ScreenBox rect = item.rect;
+    const uint64_t serial = item.serial;
+    items_.push_back(std::move(item));
+    // A text drawn with its own background may have covered what was there.
+    Prune(screen, &rect, serial);
+}
+
+bool LayoutCheck::ShareAPixel(const Item& a, const Item& b) {
+    auto i = a.ink.begin(), j = b.ink.begin();
+    while (i != a.ink.end() && j != b.ink.end()) {
+        if (i->first == j->first) return true;
+        if (i->first < j->first)
+            ++i;
+        else
+            ++j;
+    }
+    return false;
+}
+
+std::string LayoutCheck::Describe(const Item& item) {
+    return std::to_string(item.pane) + " " + std::to_string(item.x) + " " + std::to_string(item.y) +
+           " " + item.text;
+}
+
+void LayoutCheck::Report(const Item& item, const std::string& reason,
+                         std::vector<std::string>& out) {
+    std::string line = "layout " + Describe(item) + ": " + reason;
+    if (reported_.insert(line).second) out.push_back(std::move(line));
+}
+
+std::vector<std::string> LayoutCheck::Check(const ScreenPixels& screen) {
+    std::vector<std::string> out;
+    if (!Fits(screen)) return out;
+    const ScreenBox whole{0, 0, width_, height_};
+    auto placement = [&](const Item& text) {
+        // The map view scrolls under the labels of its units: one cut at
+        // its edge belongs to a unit at the edge of the view.
+        if (text.pane == kMapViewPane) return;
+        if (!Inside(text.box, whole))
+            Report(text, "leaves the screen", out);
+        else if (!Inside(text.box, text.paneBox))
+            Report(text, "leaves the pane", out);
+    };
+    for (const Item& text : hidden_)
+        placement(text);
+    hidden_.clear();
+    if (items_.size() > 2 * prunedSize_ + 64) {
+        Prune(screen, nullptr);
+        prunedSize_ = items_.size();
+    }
+    // Only what was drawn since the last frame can bring a new fault.
+    std::map<uint64_t, bool> shown;
+    auto isShown = [&](const Item& item) {
+        auto [at, fresh] = shown.try_emplace(item.serial, false);
+        if (fresh) at->second = Shown(screen, item);
+        return at->second;
+    };
+    auto onButton = [](const Item& text, const Item& button) {
+        return text.id != button.id && !Inside(text.box, button.rect) && ShareAPixel(text, button);
+    };
+    for (const Item& item : items_) {
+        if (item.serial <= checkedSerial_ || !isShown(item)) continue;
+        if (!item.button) placement(item);
+        // A caption wider than its button runs over its edges (a row of a
+        // list may be less tall than its text: it has no edge to show).
+        if (!item.button && item.id > 0)
+            for (auto b = items_.rbegin(); b != items_.rend(); ++b)
+                if (b->button && b->id == item.id) {
+                    if (item.box.x0 < b->rect.x0 || item.box.x1 > b->rect.x1)
+                        Report(item, "leaves button " + std::to_string(item.id), out);
+                    break;
+                }
+        for (const Item& other : items_) {
+            if (other.serial == item.serial || !Intersects(item.box, other.box)) continue;
+            // A pair of new items is looked at once, from the later one.
+            if (other.serial > item.serial && other.serial > checkedSerial_) continue;
+            if (!isShown(other)) continue;
+            if (!item.button && !other.button && ShareAPixel(item, other))
+                Report(item, "overlaps text " + Describe(other), out);
+            else if (!item.button && other.button && onButton(item, other))
+                Report(item, "overlaps button " + std::to_string(other.id), out);
+            else if (item.button && !other.button && onButton(other, item))
+                Report(other, "overlaps button " + std::to_string(item.id), out);
+        }
+    }
+    checkedSerial_ = nextSerial_ - 1;
+    return out;
+}
+
+} // namespace zr

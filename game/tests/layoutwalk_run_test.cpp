@@ -1,0 +1,190 @@
+// A walk over the screens a player reaches, on the scripted game with a
+// fixed seed: every frame shown is checked for texts that leave their pane
+// or the screen or lie over another text or a button, and the walk must end
+// without a `layout` line in the log. Each walk is a table of steps; the
+// frames stay for a look when ZR_LAYOUT_SHOTS names a folder.
+#include "common/testsupport/tempdir.h"
+#include "tests/scriptedrun.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The faults of the screens being mended on another branch (the
+// encyclopaedia, the set-up and editor headings, the purchase screen and
+// the artillery planner), as their lines read. This list and
+// StillExpectedKind go once that branch is in.
+const std::set<std::string> kStillExpected = {
+    // The encyclopaedia's ammunition headings and service dates cut.
+    "layout 6 10 25 WEAPONS                   AMMO: leaves the pane",
+    "layout 6 10 35 HE   AP  SABOT HEAT: leaves the pane",
+    // The battle set-up's headings over the switches below them.
+    "layout 5 247 341 PLAYER 1: overlaps button 180",
+    "layout 5 347 341 PLAYER 2: overlaps button 182",
+    "layout 5 247 380 PURCHASE: overlaps button 380",
+    "layout 5 346 380 PURCHASE: overlaps button 382",
+    "layout 5 252 418 DEPLOY: overlaps button 480",
+    "layout 5 351 418 DEPLOY: overlaps button 482",
+    "layout 5 292 300 VISIBILITY: overlaps button 1001",
+    // The scenario editor's set-up: its VISIBILITY heading over the slider.
+    "layout 5 292 300 VISIBILITY: overlaps button 171",
+    "layout 5 292 300 VISIBILITY: overlaps button 172",
+    "layout 5 292 300 VISIBILITY: overlaps button 173",
+    "layout 5 292 300 VISIBILITY: overlaps button 174",
+    // The artillery planner's text off the screen.
+    "layout 1 202 325 Blast Radius On/Off: leaves the screen",
+};
+
+// Lines of the same kinds whose numbers and names change with what was
+// bought: the service dates on the encyclopaedia's pages, the purchase
+// screen's air strikes count over its label, its HEAT column over the unit
+// list, and the armour digits of the unit icon panel, which stray below the
+// purchase screen's panels and, on the information screen of an armoured
+// unit, over its Continue button.
+bool StillExpectedKind(const std::string& line) {
+    auto starts = [&](const char* s) { return line.rfind(s, 0) == 0; };
+    int x = 0, y = 0, digit = 0, used = 0;
+    char rest[64] = {};
+    const bool belowPanels =
+        std::sscanf(line.c_str(), "layout 5 %d %d %63[^\n]", &x, &y, rest) == 3 && y >= 460 &&
+        line.ends_with(": leaves the screen");
+    const bool overContinue =
+        std::sscanf(line.c_str(), "layout 5 %d 418 %d: overlaps button 9999%n", &x, &digit,
+                    &used) == 2 &&
+        used == int(line.size());
+    // The encyclopaedia page's description box (pane 6) over its armour
+    // table, whose rows of HEAT armour stand too close.
+    const bool armourTable =
+        (starts("layout 6 0 0 ") && line.find(": overlaps text 5 204 248 ") != std::string::npos) ||
+        line == "layout 5 50 248 Armour Turret (HEAT): overlaps text 5 50 240 Armour Hull (HEAT)";
+    return armourTable ||
+           (starts("layout 6 10 259 Available ") && line.ends_with(": leaves the pane")) ||
+           (starts("layout 5 389 431 ") &&
+            line.ends_with(": overlaps text 5 275 431 Remaining Air Strikes")) ||
+           belowPanels || overContinue || starts("layout 5 268 290 HE   AP  SABOT HEAT: overlaps ");
+}
+
+// The layout lines of a log that are not expected.
+std::vector<std::string> LayoutFaults(const std::string& log) {
+    std::vector<std::string> faults;
+    std::istringstream lines(log);
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.rfind("layout ", 0) == 0 && !kStillExpected.contains(line) &&
+            !StillExpectedKind(line))
+            faults.push_back(line);
+    return faults;
+}
+
+// Each step waits for the frames of the redraw before it, as a player
+// would; a shot keeps the frame when ZR_LAYOUT_SHOTS is set.
+class LayoutWalk : public testing::Test {
+  protected:
+    zrtest::TempDir dir_;
+    std::string script_;
+
+    void Step(const std::string& line) {
+        script_ += "move 300 200\nmove 301 201\nmove 302 202\n" + line + "\n";
+    }
+    void Steps(std::initializer_list<std::string> lines) {
+        for (const std::string& line : lines)
+            Step(line);
+    }
+    void Shot(const std::string& name) {
+        if (const char* keep = std::getenv("ZR_LAYOUT_SHOTS"))
+            Step("shot " + std::string(keep) + "/" + name + ".png");
+    }
+    void Walk() {
+        const zrtest::RunResult r = zrtest::RunScripted(dir_, script_, "--seed 7");
+        zrtest::KeepShots(dir_, r, "layout_log.txt", std::vector<const char*>{});
+        ASSERT_EQ(+r.exitCode, 0) << r.errors
+                                  << r.log.substr(r.log.size() > 3000 ? r.log.size() - 3000 : 0);
+        std::string faults;
+        for (const std::string& line : LayoutFaults(r.log))
+            faults += line + "\n";
+        EXPECT_EQ(faults, "");
+    }
+};
+
+} // namespace
+
+// The main menu with each of its lists, every help topic with its pages,
+// the preferences, the encyclopaedia with the pages of twenty unit types,
+// and the battle set-up.
+TEST_F(LayoutWalk, MainMenuListsHelpPreferencesEncyclopaediaAndSetUp) {
+    Shot("menu");
+    Steps({"press SAVED GAMES", "press PBEM GAMES", "press TOURNAMENTS", "press SCENARIOS",
+           "press NEXT", "press CAMPAIGNS"});
+    Shot("campaigns");
+    Steps({"press CANCEL", "press HELP"});
+    for (const char* topic :
+         {"GAME HELP", "DEPLOY HELP", "EDITOR HELP", "PBEM HELP", "MAPGEN HELP", "MAIN HELP"})
+        Steps({std::string("press ") + topic, "press? MORE", "press? MORE"});
+    Shot("help");
+    Steps({"press EXIT", "press PREFERENCES"});
+    Shot("preferences");
+    Steps({"press EXIT", "press ENCYCLOPAEDIA"});
+    // Twenty rows of the list, each page opened and closed again.
+    for (int row = 102; row < 122; ++row)
+        Steps({"press #" + std::to_string(row), "key Space"});
+    Step("press NEXT");
+    Shot("encyclopaedia");
+    Steps({"press EXIT", "press BATTLE"});
+    Shot("setup");
+    Steps({"press EXIT", "press EXIT"});
+    Walk();
+}
+
+// A battle from the set-up screen: player 1 buys seven armoured and eight
+// infantry formations; on the deployment screen the information of twenty
+// of his units is opened one after another; on the map the orders phase
+// opens its help, HQ menu, unit list, encyclopaedia, preferences and
+// artillery planner, and the save screen.
+TEST_F(LayoutWalk, PurchaseDeploymentAndOrders) {
+    Steps({"press BATTLE", "press CONTINUE"});
+    for (int formation = 2; formation <= 8; ++formation)
+        Steps({"press #" + std::to_string(formation), "press BUY", "press EXIT"});
+    Step("press INFANTRY");
+    for (int formation = 2; formation <= 9; ++formation)
+        Steps({"press #" + std::to_string(formation), "press BUY", "press EXIT"});
+    Shot("purchase");
+    Steps({"press DONE", "press HUMAN DEPLOY"});
+    Shot("deployment");
+    for (int unit = 0; unit < 20; ++unit)
+        Steps({"key Space", "press Continue", "key n"});
+    Steps({"press #21", "await QUIT DEPLOY", "press QUIT DEPLOY", "await START TURN",
+           "press START TURN"});
+    Shot("orders");
+    // Help, HQ menu, unit list, encyclopaedia and preferences, each left by
+    // its EXIT.
+    for (const char* panel : {"#2", "#6", "#910", "#401", "#201"})
+        Steps({std::string("press ") + panel, "press EXIT"});
+    Step("press #7");
+    Shot("planner");
+    Steps({"press #9999", "press? #22", "press? #3", "key W", "key Enter"});
+    Step("quit");
+    Walk();
+}
+
+// The scenario editor: its set-up, a random map, a force bought and
+// deployed by the computer, the auto-save on leaving; then a starter
+// tournament's PBEM security screen with a password typed.
+TEST_F(LayoutWalk, ScenarioEditorAndPbemPassword) {
+    // Germany against the USSR in July 1943.
+    Steps({"press EDITOR", "press #2", "press #1001", "press #13", "press #201", "press #202",
+           "press #239", "press Done", "press RANDOM"});
+    Shot("editor");
+    Steps({"press #1200", "press INFANTRY", "press #2", "press BUY", "press EXIT", "press DONE",
+           "press #1300", "press #21", "press EXIT", "await SCENARIOS"});
+    Steps({"press SAVED GAMES", "press PBEM GAMES", "press TOURNAMENTS", "press #501",
+           "press START", "press Password", "key a", "key b", "key Enter"});
+    Shot("security");
+    Step("quit");
+    Walk();
+}
