@@ -100,9 +100,8 @@ void DeployForce(ScenarioEditorState& s, int side, bool computerFirst) {
     }
     if (computerFirst) {
         AiDeploySide(side);
-        std::snprintf(s.note, sizeof s.note,
-                      "Computer deployed Player %d's %d unit%s - DEPLOY moves any you wish",
-                      side + 1, units, units == 1 ? "" : "s");
+        std::snprintf(s.note, sizeof s.note, "Computer deployed Player %d's %d unit%s", side + 1,
+                      units, units == 1 ? "" : "s");
     }
     DeploymentScreen(side);
     DrawBackground(0);
