@@ -57,25 +57,13 @@ class NationForces : public PurchaseTest,
     // other side. The points are the game's draw for the date times `times`,
     // capped as the battle set-up caps them.
     Force Purchase(int nation, int side, int enemy, int at, int mission, int times) {
-        ClearBattleState();
-        SetBattle(at / 12, at % 12 + 1, side == 0 ? mission : 3 - mission,
-                  side == 0 ? 3 - mission : mission);
-        gScenario.nation[side] = gOwnNation[side] = static_cast<uint8_t>(nation);
-        gScenario.nation[1 - side] = gOwnNation[1 - side] = static_cast<uint8_t>(enemy);
-        gScenario.visibility = 30;
-        gScenario.season = 1;
-        gBeach = gWideRiver = gUrbanBattle = false;
-        gLastGeneration.deepWinter = 0;
-        gAirControl[side] = 2;
-        gCompSide = 3;
-        gAIAdjustPercent = 0;
+        ComputerPurchaseBattle(side, nation, enemy, at / 12, at % 12 + 1,
+                               side == 0 ? mission : 3 - mission,
+                               side == 0 ? 3 - mission : mission);
         // A spread seed: the generator's first draws from a small one are near 0.
         SetRandomSeed(uint32_t(at * 4 + side * 2 + times) * 2654435761u);
         gAllowed = PlayerOnePointsFor(0, uint16_t(times * RolledBattlePoints()),
                                       gScenario.mission[side], true);
-        gSpent = 0;
-        gMineBuy = 0;
-        gBuyGarrison = 0;
         AiPurchase(side);
         Force f;
         f.allowed = gAllowed;

@@ -206,25 +206,11 @@ class NationScriptData : public PurchaseTest,
     // 2 river, 3 urban, 4 winter.
     void Purchase(int side, int nation, int enemy, int year, int month, int mission, int kind,
                   int points, uint32_t seed) {
-        ClearBattleState();
         const int other = mission == 0 ? 3 : 0;
-        SetBattle(year, month, side == 0 ? mission : other, side == 0 ? other : mission);
-        gScenario.nation[side] = gOwnNation[side] = static_cast<uint8_t>(nation);
-        gScenario.nation[side ^ 1] = gOwnNation[side ^ 1] = static_cast<uint8_t>(enemy);
-        gScenario.visibility = 30;
-        gScenario.season = kind == 4 ? 2 : 1;
-        gBeach = kind == 1;
-        gWideRiver = kind == 2;
-        gUrbanBattle = kind == 3;
-        gLastGeneration.deepWinter = 0;
-        gAirControl[side] = 2;
-        gCompSide = 3;
-        gAIAdjustPercent = 0;
+        ComputerPurchaseBattle(side, nation, enemy, year, month, side == 0 ? mission : other,
+                               side == 0 ? other : mission, kind);
         gPref[kPrefAiTankHeavy] = seed % 3 == 0;
         gAllowed = static_cast<uint16_t>(points);
-        gSpent = 0;
-        gMineBuy = 0;
-        gBuyGarrison = 0;
         SetRandomSeed(seed);
         AiPurchase(side);
     }

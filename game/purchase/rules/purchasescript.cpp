@@ -41,18 +41,17 @@ void PurchaseScript::Run(const std::function<void(PurchaseScript&)>& opening,
         if (gWideRiver == 1) cap = 400;
     }
     opening(*this);
-    // The charge a round makes brings the end of the rounds nearer when
-    // little is bought; it buys nothing, so it is taken back at the end and
-    // the side has spent only what its units cost, never above its points.
-    int charged = 0;
     for (round_ = 0;; ++round_) {
         round(*this);
         gSpent = static_cast<uint16_t>(gSpent + profile_.roundCharge);
-        charged += profile_.roundCharge;
         Recompute();
         if (remaining_ <= 5 || round_ >= 100 || CountUnits(side_) >= cap || gUnitCount >= 1000)
             break;
     }
+    // The charge each round made brought the end of the rounds nearer when
+    // little was bought; it bought nothing, so it is taken back: the side has
+    // spent only what its units cost, never above its points.
+    const int charged = (round_ + 1) * profile_.roundCharge;
     gSpent = static_cast<uint16_t>(std::max(0, int(gSpent) - charged));
 }
 

@@ -1,11 +1,14 @@
 #include "purchase/tests/purchasetestsupport.h"
 
 #include "data/battlestate.h"
+#include "data/campaigntables.h"
 #include "data/oobcache.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
+#include "mapgen/rules/mapgenstate.h"
 #include "platform/random.h"
+#include "platform/settings.h"
 #include "purchase/rules/formationbuy.h"
 #include "purchase/rules/purchasestate.h"
 
@@ -68,6 +71,26 @@ void PurchaseTest::SetBattle(int year, int month, int mission0, int mission1) {
     gScenario.month = static_cast<uint8_t>(month);
     gScenario.mission[0] = static_cast<uint8_t>(mission0);
     gScenario.mission[1] = static_cast<uint8_t>(mission1);
+}
+
+void PurchaseTest::ComputerPurchaseBattle(int side, int nation, int enemy, int year, int month,
+                                          int mission0, int mission1, int kind) {
+    ClearBattleState();
+    SetBattle(year, month, mission0, mission1);
+    gScenario.nation[side] = gOwnNation[side] = static_cast<uint8_t>(nation);
+    gScenario.nation[side ^ 1] = gOwnNation[side ^ 1] = static_cast<uint8_t>(enemy);
+    gScenario.visibility = 30;
+    gScenario.season = kind == 4 ? 2 : 1;
+    gBeach = kind == 1;
+    gWideRiver = kind == 2;
+    gUrbanBattle = kind == 3;
+    gLastGeneration.deepWinter = 0;
+    gAirControl[side] = 2;
+    gCompSide = 3;
+    gAIAdjustPercent = 0;
+    gSpent = 0;
+    gMineBuy = 0;
+    gBuyGarrison = 0;
 }
 
 int PurchaseTest::Buy(int slot, int side) {

@@ -21,6 +21,13 @@ class PurchaseTest : public BattleTest {
     // battle's side 0 that nation.
     void Install(int nation = 37);
     void SetBattle(int year, int month, int mission0, int mission1);
+    // A cleared battle for one computer purchase of `side`'s nation against
+    // `enemy` on the other side: the date and missions, visibility 30, air
+    // control 2 for the side, the computer on both sides, no budget scaling,
+    // nothing spent; kind 0 plain, 1 beach, 2 river, 3 urban, 4 winter. The
+    // points and the seed are the caller's.
+    void ComputerPurchaseBattle(int side, int nation, int enemy, int year, int month, int mission0,
+                                int mission1, int kind = 0);
     // Buys a slot for side 0 with a large budget; the cost FormationCost gave.
     int Buy(int slot, int side = 0);
     // Units in use of the side, in slot order.
