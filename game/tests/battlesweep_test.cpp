@@ -10,7 +10,6 @@
 #include "tests/scriptedrun.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -94,16 +93,6 @@ long LossesInTable(const std::string& out) {
     return total;
 }
 
-// The first lines of the checks' findings, for the failure message.
-std::string FirstFindings(const std::string& out) {
-    std::istringstream in(out);
-    std::string line, found;
-    int shown = 0;
-    while (std::getline(in, line))
-        if (line.rfind("state", 0) == 0 && shown++ < 12) found += line + "\n";
-    return found;
-}
-
 using zrtest::HeadlessSeed;
 
 class BattleSweep : public ::testing::TestWithParam<SweepBattle> {};
@@ -114,21 +103,12 @@ class BattleSweep : public ::testing::TestWithParam<SweepBattle> {};
 // passive side.
 TEST_P(BattleSweep, PlaysSoundAndBothSidesFight) {
     const SweepBattle& b = GetParam();
-    const std::filesystem::path dir = ZR_SWEEP_DIR;
-    std::filesystem::create_directories(dir);
-    const auto out = dir / (BattleName(b) + ".txt");
-    const auto err = dir / (BattleName(b) + ".err");
-    const std::string options = BattleOptions(b);
-    std::ofstream(out, std::ios::trunc) << "battle: " << options << "\n";
-    zrtest::InstallationCopy game;
-    const int code = zrtest::RunBattleInto(game.folder.path(), options, out, err,
-                                           "timeout -k 60 " + std::to_string(kHangSeconds));
-    std::ofstream(out, std::ios::app) << "exit: " << code << "\n";
-    const std::string text = zrtest::ReadText(out);
-    const std::string errors = zrtest::ReadText(err);
-    if (errors.empty()) std::filesystem::remove(err);
-    EXPECT_NE(code, 124) << "stopped after " << kHangSeconds << " s: a hang";
-    EXPECT_EQ(code, 0) << errors << FirstFindings(text) << "output: " << out.string();
+    const zrtest::SweepRun run =
+        zrtest::RunSweepBattle(ZR_SWEEP_DIR, BattleName(b), BattleOptions(b), kHangSeconds);
+    const std::string& text = run.out;
+    EXPECT_NE(run.exitCode, 124) << "stopped after " << kHangSeconds << " s: a hang";
+    EXPECT_EQ(run.exitCode, 0) << run.errors << zrtest::FirstFindings(text)
+                               << "output: " << run.outFile.string();
     EXPECT_NE(text.find("Total score"), std::string::npos) << "no result table";
     if (b.map.width * b.map.height >= 80 * 80) {
         EXPECT_GT(LossesInTable(text), 0) << "neither side lost anything: a passive computer";

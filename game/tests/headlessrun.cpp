@@ -1,6 +1,7 @@
 #include "tests/headlessrun.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -28,6 +29,21 @@ BattleRun RunBattle(const InstallationCopy& game, const std::string& options) {
     return r;
 }
 
+SweepRun RunSweepBattle(const std::filesystem::path& dir, const std::string& name,
+                        const std::string& options, int hangSeconds) {
+    std::filesystem::create_directories(dir);
+    const auto out = dir / (name + ".txt");
+    const auto err = dir / (name + ".err");
+    std::ofstream(out, std::ios::trunc) << "battle: " << options << "\n";
+    InstallationCopy game;
+    const int code = RunBattleInto(game.folder.path(), options, out, err,
+                                   "timeout -k 60 " + std::to_string(hangSeconds));
+    std::ofstream(out, std::ios::app) << "exit: " << code << "\n";
+    SweepRun run{code, ReadText(out), ReadText(err), out};
+    if (run.errors.empty()) std::filesystem::remove(err);
+    return run;
+}
+
 std::string WithoutTimes(const std::string& out) {
     std::istringstream in(out);
     std::string kept, line;
@@ -41,6 +57,15 @@ std::string WithoutTimes(const std::string& out) {
         kept += line + "\n";
     }
     return kept;
+}
+
+std::string FirstFindings(const std::string& out) {
+    std::istringstream in(out);
+    std::string line, found;
+    int shown = 0;
+    while (std::getline(in, line))
+        if (line.rfind("state", 0) == 0 && shown++ < 12) found += line + "\n";
+    return found;
 }
 
 } // namespace zrtest

@@ -32,8 +32,24 @@ int RunBattleInto(const std::filesystem::path& game, const std::string& options,
 // code is -1 when the program did not exit by itself.
 BattleRun RunBattle(const InstallationCopy& game, const std::string& options);
 
+// A battle of a sweep in a fresh copy of the installation, stopped after
+// `hangSeconds`: its output is kept in DIR/NAME.txt between a "battle:" line
+// with the options and an "exit:" line, its errors in DIR/NAME.err when it
+// wrote any (tools/sweeptable.py reads the folder).
+struct SweepRun {
+    int exitCode; // 124 when the time limit stopped it
+    std::string out, errors;
+    std::filesystem::path outFile;
+};
+SweepRun RunSweepBattle(const std::filesystem::path& dir, const std::string& name,
+                        const std::string& options, int hangSeconds);
+
 // The output without the wall-clock times, which differ between runs.
 std::string WithoutTimes(const std::string& out);
+
+// The first lines of the checks' findings in the output, for a failure
+// message.
+std::string FirstFindings(const std::string& out);
 
 // A battle of USA against Germany, Assault against Defend, played three
 // times: twice with one seed, once with another.
