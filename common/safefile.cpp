@@ -75,8 +75,20 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& f
     std::vector<uint8_t> data(expected);
     std::size_t have = 0;
     bool ok = true;
+    bool probed = false;
     for (;;) {
         if (have == data.size()) {
+            // A file read to the size the folder listed usually ends there:
+            // one byte more is read before the buffer grows.
+            if (have > 0 && have == expected && !probed) {
+                probed = true;
+                const int next = std::fgetc(f);
+                if (next == EOF) {
+                    ok = !std::ferror(f);
+                    break;
+                }
+                std::ungetc(next, f);
+            }
             // Room for one more byte than the capacity tells an oversized
             // file from one that fills it exactly.
             if (have > capacity) {

@@ -171,11 +171,17 @@ GameFileReadError StageGameFileImage(std::span<const uint8_t> image,
             chunk = &out.emplace_back();
             chunk->id = header.id;
             chunk->row = row;
-            // The table's present contents, then zeros for the room past them.
+            // The table's present contents, then zeros for the room past them;
+            // of the contents only those past what the stored bytes lay over
+            // them are copied.
             int32_t present = d.address && d.sizeRule > 0 ? std::min(d.sizeRule, capacity) : 0;
             const auto* table = static_cast<const uint8_t*>(d.address);
-            chunk->bytes.assign(table, table + present);
+            const int64_t laid = header.packed != 0 ? UnpackedLength(stored, length) : length;
+            const int32_t covered = static_cast<int32_t>(std::clamp<int64_t>(laid, 0, present));
             chunk->bytes.resize(static_cast<std::size_t>(capacity), 0);
+            if (present > covered)
+                std::memcpy(chunk->bytes.data() + covered, table + covered,
+                            static_cast<std::size_t>(present - covered));
         } else if (chunk->bytes.size() < static_cast<std::size_t>(capacity)) {
             chunk->bytes.resize(static_cast<std::size_t>(capacity), 0);
         }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -121,6 +122,54 @@ TEST(SaveContainer, RoundTripAndHeaderOnlyFile) {
     std::vector<uint8_t> headerOnly(image.begin(), image.begin() + 20);
     ASSERT_EQ(u.Load(headerOnly, kAll), GameFileReadError::None);
     EXPECT_EQ(u.Snapshot(), before) << "a header-only file changes no table";
+}
+
+// A chunk that stores fewer bytes than its table, plain or packed, once or
+// named twice: the stored bytes lie over the start of the table, the rest
+// keeps what the table held.
+TEST(SaveContainer, AShortChunkKeepsTheRestOfTheTable) {
+    struct Piece {
+        bool packed;
+        std::vector<uint8_t> bytes;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Piece> pieces;
+        std::vector<uint8_t> expectedStart; // the rest is the table's own
+    };
+    const std::vector<uint8_t> ten(10, 0xAB), thirty(30, 0x11);
+    const Piece packedTwenty{true, {148, 0x5A}}; // a run of 20 bytes 0x5A
+    const std::vector<uint8_t> twenty(20, 0x5A);
+    std::vector<uint8_t> tenOverThirty = ten;
+    tenOverThirty.insert(tenOverThirty.end(), 20, 0x11);
+    const Case cases[] = {
+        {"plain", {{false, ten}}, ten},
+        {"packed", {packedTwenty}, twenty},
+        {"plain then packed", {{false, ten}, packedTwenty}, twenty},
+        {"long then short", {{false, thirty}, {false, ten}}, tenOverThirty},
+    };
+    TestTables t;
+    const std::vector<uint8_t> header = BuildGameFileImage(t.rows, MakeChunkList({}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> image(header.begin(), header.begin() + kGameFileHeaderSize);
+        for (const Piece& p : c.pieces) {
+            const int32_t id = 3, length = int32_t(p.bytes.size());
+            const uint8_t* idBytes = reinterpret_cast<const uint8_t*>(&id);
+            const uint8_t* lengthBytes = reinterpret_cast<const uint8_t*>(&length);
+            image.insert(image.end(), idBytes, idBytes + 4);
+            image.insert(image.end(), lengthBytes, lengthBytes + 4);
+            image.push_back(p.packed ? 1 : 0);
+            image.insert(image.end(), p.bytes.begin(), p.bytes.end());
+        }
+        TestTables u;
+        u.Fill(9);
+        const std::vector<uint8_t> own(u.c, u.c + sizeof u.c);
+        ASSERT_EQ(u.Load(image, kAll), GameFileReadError::None);
+        std::vector<uint8_t> expected = c.expectedStart;
+        expected.insert(expected.end(), own.begin() + long(expected.size()), own.end());
+        EXPECT_EQ(std::vector<uint8_t>(u.c, u.c + sizeof u.c), expected);
+    }
 }
 
 TEST(SaveContainer, ReadsTheOlderHeader) {

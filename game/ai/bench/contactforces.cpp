@@ -57,10 +57,10 @@ int PlaceUnit(int side, int formation, int type, int position, uint32_t* draw) {
 
 } // namespace
 
-void PlaceContactForces(uint32_t seed) {
+void PlaceContactForces(uint32_t seed, int perSide) {
     uint32_t draw = seed;
     for (int side = 0; side < 2; ++side)
-        for (int f = 0; f < kContactUnitsPerSide / kPerFormation; ++f) {
+        for (int f = 0; f < perSide / kPerFormation; ++f) {
             const int formation = AllocateFormation(side);
             gForm[formation].inUse = 1;
             gForm[formation].side = int16_t(side);

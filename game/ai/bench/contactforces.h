@@ -9,9 +9,10 @@
 constexpr int kContactUnitsPerSide = 500;
 constexpr int kContactGermany = 16, kContactSoviet = 11;
 
-// Allocates both sides' formations and units on the current map, built from
-// their orders of battle and placed on open ground, hidden: side 0 in
+// Allocates both sides' formations and units on the current map, `perSide`
+// units a side (a multiple of ten), built from their orders of battle and
+// placed on open ground, hidden: side 0 in
 // columns 66-77, side 1 in 80-91, then prepared for battle as a prepared
 // battle's set-up at turn 0 prepares them (PrepareBattleUnits). The places
 // come from `seed` alone; the scenario's turn is left at 0.
-void PlaceContactForces(uint32_t seed);
+void PlaceContactForces(uint32_t seed, int perSide = kContactUnitsPerSide);

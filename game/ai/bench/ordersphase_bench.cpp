@@ -1,10 +1,11 @@
-// Speed of the computer's orders phase in contact: 500 units a side of the
-// starter orders of battle (Germany attacking, the Soviet Union defending,
-// July 1944) face each other a few hexes apart across the middle of a
-// generated 160 x 200 map, turn 5, both sides played by the computer, on the
-// scripted back end whose waits run on its fake clock. Beside the whole
-// phase, the per-unit work its sweeps and move rounds repeat for every unit
-// and round, each over the 500 units of the acting side.
+// Speed of the computer's orders phase in contact: 500 units a side (the
+// whole phase also with 50, 100 and 250) of the starter orders of battle
+// (Germany attacking, the Soviet Union defending, July 1944) face each other
+// a few hexes apart across the middle of a generated 160 x 200 map, turn 5,
+// both sides played by the computer, on the scripted back end whose waits
+// run on its fake clock. Beside the whole phase, the per-unit work its sweeps
+// and move rounds repeat for every unit and round, each over the 500 units
+// of the acting side.
 #include "ai/bench/contactforces.h"
 #include "ai/rules/aipath.h"
 #include "ai/rules/aitargets.h"
@@ -39,6 +40,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <vector>
 
 namespace {
@@ -78,10 +80,18 @@ struct ContactBattle {
     BattleCopy copy;
 };
 
-// Builds the battle once and keeps a copy of it.
-ContactBattle& Battle() {
-    static ContactBattle b;
-    if (!b.acting.empty()) return b;
+// Builds the battle of `perSide` units a side once and keeps a copy of it;
+// asked for again after another battle, puts its copy back.
+ContactBattle& Battle(int perSide = kContactUnitsPerSide) {
+    static std::map<int, ContactBattle> battles;
+    static int current = -1;
+    ContactBattle& b = battles[perSide];
+    if (!b.acting.empty()) {
+        if (current != perSide) b.copy.Restore();
+        current = perSide;
+        return b;
+    }
+    current = perSide;
     if (!zr::HasBackend()) zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
     if (!PoolExists()) PoolCreate(4 << 20);
     SetGameFolder(ZR_TEST_GAME_DIR);
@@ -103,7 +113,7 @@ ContactBattle& Battle() {
     gScenario.gameLength = 20;
     SetRandomSeed(kSeed);
     GenerateMapForRegion(0);
-    PlaceContactForces(kSeed);
+    PlaceContactForces(kSeed, perSide);
     gScenario.turn = 5;
     gScenario.phase = 3;
     gCompSide = 3;
@@ -141,10 +151,10 @@ void Rewind(benchmark::State& state, const ContactBattle& b) {
     state.ResumeTiming();
 }
 
-// One whole phase of the attacking side; the battle is put back between
-// iterations outside the timing.
+// One whole phase of the attacking side with 50 to 500 units a side; the
+// battle is put back between iterations outside the timing.
 void BM_AiOrdersPhase(benchmark::State& state) {
-    ContactBattle& b = Battle();
+    ContactBattle& b = Battle(int(state.range(0)));
     for (auto _ : state) {
         Rewind(state, b);
         AiOrdersPhase(kActingSide);
@@ -169,6 +179,11 @@ void BM_AiOrdersPhase(benchmark::State& state) {
     b.copy.Restore();
 }
 BENCHMARK(BM_AiOrdersPhase)
+    ->ArgName("perSide")
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(250)
+    ->Arg(500)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)

@@ -35,34 +35,27 @@ bool IsNearbyEnemy(int side, int e) {
 // hexes (the doubled rows the distance works in stay within 16 bits).
 constexpr int kRowBoundLimit = 8000;
 
-// The row a unit's distances are measured from.
-int MeasuringRow(int unit) {
-    int x, y;
-    UnitMeasuringHex(unit, &x, &y);
-    return y;
-}
-
-// True when the enemy's row alone lies `nearest` or more rows from the unit's
-// row uy: no hex is nearer than the rows between, so it cannot be nearer.
-bool RowsTooFar(int uy, int e, int nearest) {
-    const int ey = MeasuringRow(e);
-    return std::abs(ey) < kRowBoundLimit && std::abs(uy) < kRowBoundLimit &&
-           std::abs(ey - uy) >= nearest;
-}
-
 // The nearest enemy by the distance queries' rules, looking past hidden ones
-// when asked; -1 and 999 when there is none.
+// when asked; -1 and 999 when there is none. The unit's own hex is read
+// once; an enemy whose row alone lies as far as the nearest so far cannot be
+// nearer and is passed without measuring.
 int NearestBy(int unit, bool seenOnly, int* enemy) {
     gNearestSeenEnemy = -1;
     if (enemy) *enemy = -1;
     if (!IsUnitSlot(unit)) return 999;
     const int side = LocationSide(unit);
-    const int uy = MeasuringRow(unit);
+    int ux, uy;
+    UnitMeasuringHex(unit, &ux, &uy);
+    const bool unitRowBounds = std::abs(uy) < kRowBoundLimit;
+    const bool unitNowhere = ux == -1 && uy == -1;
     int nearest = 999;
     for (int e = 0; e < UnitSlotsInUse(); ++e) {
         if (!IsNearbyEnemy(side, e) || (seenOnly && gLoc[e].hidden)) continue;
-        if (RowsTooFar(uy, e, nearest)) continue;
-        const int d = UnitDistance(e, unit);
+        int ex, ey;
+        UnitMeasuringHex(e, &ex, &ey);
+        if (unitRowBounds && std::abs(ey) < kRowBoundLimit && std::abs(ey - uy) >= nearest)
+            continue;
+        const int d = unitNowhere && ex == -1 && ey == -1 ? 100 : HexDistance(ex, ey, ux, uy);
         if (d < nearest) {
             nearest = d;
             if (enemy) *enemy = e;

@@ -156,7 +156,7 @@ TEST_F(AiPath, EachSearchPricesItsOwnRoads) {
 }
 
 // Without roads both searches are one: the same path and the same budget
-// left in every hex, on a map of woods, fields and closed hexes.
+// left in every hex of it, on a map of woods, fields and closed hexes.
 TEST_F(AiPath, WithoutRoadsItIsTheMovementRulesSearch) {
     gMech[0] = 1;
     std::mt19937 rng(11);
@@ -179,13 +179,15 @@ TEST_F(AiPath, WithoutRoadsItIsTheMovementRulesSearch) {
     const int n = FindPath(u, kPathBudget, 1, 1, gMaxX - 2, gMaxY - 2);
     ASSERT_GT(n, 0);
     const std::vector<PathEntry> path(gPath, gPath + n);
-    const std::vector<int16_t> cost(std::begin(gPathCost), std::end(gPathCost));
+    std::vector<int16_t> left;
+    for (int i = 0; i < n; ++i)
+        left.push_back(gPathCost[Index(path[i].x, path[i].y)]);
     ASSERT_EQ(AiFindPath(u, kPathBudget, 1, 1, gMaxX - 2, gMaxY - 2), n);
     for (int i = 0; i < n; ++i) {
         EXPECT_EQ(gPath[i].x, path[i].x) << "entry " << i;
         EXPECT_EQ(gPath[i].y, path[i].y) << "entry " << i;
+        EXPECT_EQ(gPathCost[Index(gPath[i].x, gPath[i].y)], left[i]) << "entry " << i;
     }
-    EXPECT_TRUE(std::equal(cost.begin(), cost.end(), std::begin(gPathCost)));
 }
 
 } // namespace

@@ -115,6 +115,29 @@ bool CollapseBridge(int x, int y, int size) {
     return false;
 }
 
+// The decoration objects by hex while a CraterIndexScope lives: per hex of
+// the tables the lowest decoration object standing there (-1 none), and a
+// slot below which none is free.
+struct CraterIndex {
+    int scopes = 0;
+    bool made = false;
+    std::vector<int> first;
+    int freeFrom = kDecorationBase;
+
+    void Make() {
+        first.assign(kMapHexes, -1);
+        freeFrom = kMaxObjects;
+        for (int i = kMaxObjects - 1; i >= kDecorationBase; --i) {
+            const ObjectLocation& loc = gLoc[i];
+            if (loc.x < 0) freeFrom = i;
+            if (IsHexInTables(loc.x, loc.y)) first[HexIndex(loc.x, loc.y)] = i;
+        }
+        made = true;
+    }
+};
+
+CraterIndex gCraterIndex;
+
 // Every unit on a fallen bridge goes down with it.
 void LoseUnitsOnBridge(int x, int y) {
     const bool shows = ShowsDamage();
@@ -126,6 +149,8 @@ void LoseUnitsOnBridge(int x, int y) {
     for (int i = 0; i < gUnitCount && i < kMaxUnits; ++i) {
         if (gUnit[i].inUse && gLoc[i].x == x && gLoc[i].y == y) lost.push_back(i);
     }
+    // A destroyed unit may leave objects of its own: the index is made again.
+    if (!lost.empty()) gCraterIndex.made = false;
     for (int unit : lost) {
         RemoveObject(unit);
         DestroyUnit(unit, 1, -1);
@@ -139,19 +164,37 @@ void LoseUnitsOnBridge(int x, int y) {
     if (shows) WaitMessageDelay();
 }
 
+// Places free decoration slot `i` on the hex as its crater object, variant
+// and stage unset.
+int PlaceCraterObject(int i, int x, int y) {
+    PlaceObject(i, x, y);
+    gLoc[i].dir[1] = -1;
+    gLoc[i].side = -1;
+    return i;
+}
+
 // The crater object of a hex: the one already there, else a free one placed
 // on it with its variant and stage unset; -1 when none is free.
 int CraterObjectAt(int x, int y) {
+    CraterIndex& index = gCraterIndex;
+    if (index.scopes > 0 && IsHexInTables(x, y)) {
+        if (!index.made) index.Make();
+        int& there = index.first[HexIndex(x, y)];
+        if (there >= 0) return there;
+        for (int i = index.freeFrom; i < kMaxObjects; ++i)
+            if (gLoc[i].x < 0) {
+                index.freeFrom = i + 1;
+                there = i;
+                return PlaceCraterObject(i, x, y);
+            }
+        index.freeFrom = kMaxObjects;
+        return -1;
+    }
     for (int i = kDecorationBase; i < kMaxObjects; ++i) {
         if (gLoc[i].x == x && gLoc[i].y == y) return i;
     }
     for (int i = kDecorationBase; i < kMaxObjects; ++i) {
-        if (gLoc[i].x < 0) {
-            PlaceObject(i, x, y);
-            gLoc[i].dir[1] = -1;
-            gLoc[i].side = -1;
-            return i;
-        }
+        if (gLoc[i].x < 0) return PlaceCraterObject(i, x, y);
     }
     return -1;
 }
@@ -252,6 +295,14 @@ void CollapseBridgeOrCrater(int x, int y, int warheadSize) {
     const uint32_t bridges = kHexWoodenBridge | kHexStoneBridge;
     if (MutableHex(x, y).flags & bridges) return;
     LeaveCrater(x, y, warheadSize);
+}
+
+CraterIndexScope::CraterIndexScope() {
+    if (gCraterIndex.scopes++ == 0) gCraterIndex.made = false;
+}
+
+CraterIndexScope::~CraterIndexScope() {
+    --gCraterIndex.scopes;
 }
 
 void ApplyShellToTerrain(int x, int y, int what, bool forceCollapse) {

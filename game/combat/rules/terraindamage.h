@@ -12,6 +12,19 @@ void ScatterHex(int* x, int* y, int steps);
 // escapes, a bridge may collapse (destroying every unit on it), else a crater
 // or rubble is left or deepened. Sizes below 6 do nothing.
 void CollapseBridgeOrCrater(int x, int y, int warheadSize);
+// While one lives, CollapseBridgeOrCrater finds the crater object of a hex
+// and the first free decoration slot through an index of the decoration
+// objects by hex, made when first needed, instead of walking every
+// decoration object twice per crater. For a run of strikes during which
+// nothing else places, moves or removes decoration objects; one that takes
+// units off a fallen bridge makes the index again.
+class CraterIndexScope {
+  public:
+    CraterIndexScope();
+    ~CraterIndexScope();
+    CraterIndexScope(const CraterIndexScope&) = delete;
+    CraterIndexScope& operator=(const CraterIndexScope&) = delete;
+};
 // An impact on a hex: `what` is a weapon number (0..499), kFireImpact for a
 // fire or kAirImpact for an air weapon's hit; `forceCollapse` always tries
 // the bridge and crater rules. Does nothing while a bombardment is active.

@@ -11,6 +11,10 @@
 #include "platform/mapmodel/hexedges.h"
 #include "platform/random.h"
 
+#include <algorithm>
+#include <iterator>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,6 +99,68 @@ TEST_F(TerrainDamageTest, CraterStagesDeepenUnderRepeatedHits) {
             EXPECT_EQ(+gLoc[o].sprite[0], c.sprites[hit]) << "hit " << hit;
         }
     }
+}
+
+// Strikes of every size on a map of open ground, buildings, woods, roads,
+// water and bridges, with decoration objects already standing about and free
+// slots among them: inside a CraterIndexScope they leave the same crater
+// objects, sprites and hex flags as the walk over every decoration object,
+// a scope opened inside another sharing its index.
+TEST_F(TerrainDamageTest, TheCraterIndexLeavesWhatTheWalkLeaves) {
+    const uint32_t grounds[] = {0,
+                                0,
+                                kHexTrees,
+                                kHexStoneBuilding,
+                                kHexWoodenBuilding,
+                                kHexPavedRoad,
+                                kHexWater,
+                                kHexWoodenBridge | kHexWater,
+                                kHexStoneBridge | kHexWater};
+    std::mt19937 rng(31);
+    for (int x = 1; x < 39; ++x)
+        for (int y = 1; y < 39; ++y)
+            gBlock[Slot(x, y)].flags = grounds[rng() % std::size(grounds)];
+    for (int i = kDecorationBase; i < kDecorationBase + 400; ++i)
+        if (rng() % 3) {
+            gLoc[i].x = int16_t(1 + rng() % 38);
+            gLoc[i].y = int16_t(1 + rng() % 38);
+        }
+    std::vector<std::pair<int, int>> strikes;
+    for (int n = 0; n < 600; ++n)
+        strikes.push_back({int(1 + rng() % 38), int(1 + rng() % 38)});
+    const std::vector<ObjectLocation> objects(std::begin(gLoc), std::end(gLoc));
+    const std::vector<HexRecord> hexes(std::begin(gBlock), std::end(gBlock));
+    const std::vector<int16_t> roads(std::begin(gRoad), std::end(gRoad));
+    auto strike = [&](std::size_t from, std::size_t to) {
+        for (std::size_t n = from; n < to; ++n)
+            CollapseBridgeOrCrater(strikes[n].first, strikes[n].second, 6 + int(n % 95));
+    };
+    SetRandomSeed(8);
+    strike(0, strikes.size());
+    const std::vector<ObjectLocation> walked(std::begin(gLoc), std::end(gLoc));
+    const std::vector<HexRecord> walkedHexes(std::begin(gBlock), std::end(gBlock));
+    std::copy(objects.begin(), objects.end(), gLoc);
+    std::copy(hexes.begin(), hexes.end(), gBlock);
+    std::copy(roads.begin(), roads.end(), gRoad);
+    SetRandomSeed(8);
+    {
+        const CraterIndexScope outer;
+        strike(0, 300);
+        const CraterIndexScope inner;
+        strike(300, strikes.size());
+    }
+    int differing = 0;
+    for (int i = kDecorationBase; i < kMaxObjects; ++i)
+        differing += gLoc[i].x != walked[size_t(i)].x || gLoc[i].y != walked[size_t(i)].y ||
+                     gLoc[i].sprite[0] != walked[size_t(i)].sprite[0] ||
+                     gLoc[i].side != walked[size_t(i)].side;
+    for (int i = 0; i < kMapHexes; ++i)
+        differing += gBlock[i].flags != walkedHexes[size_t(i)].flags;
+    EXPECT_EQ(differing, 0);
+    int craters = 0;
+    for (int i = kDecorationBase + 400; i < kMaxObjects; ++i)
+        craters += gLoc[i].x >= 0;
+    EXPECT_GT(craters, 20);
 }
 
 TEST_F(TerrainDamageTest, SmallWarheadsWaterAndEscapesLeaveNoCrater) {

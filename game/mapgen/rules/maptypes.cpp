@@ -22,6 +22,7 @@ void ApplyBattleDamage(int sweeps, int firstColumn, int lastColumn) {
     const bool band = firstColumn != 0 && lastColumn != 0 && firstColumn < lastColumn;
     const bool early = gScenario.year < 30;
     if (early) sweeps += 2;
+    const CraterIndexScope craters;
     for (int sweep = 0; sweep < sweeps; ++sweep)
         for (int x = 0; x < gMaxX; ++x) {
             const int threshold = band && x >= firstColumn && x <= lastColumn ? 60 : 80;

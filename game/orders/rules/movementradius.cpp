@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "combat/rules/shots.h"
 #include "data/battlestate.h"
@@ -78,6 +79,53 @@ void Expand(int unit, int x0, int y0, int left, int firstStep) {
     }
 }
 
+// Best first from the unit's hex: the hex with the most points left leaves
+// the open list first and enters each neighbour the points reach with more
+// left than before. Every step costs at least a point, so no hex leaves
+// twice with the points it keeps, and each hex ends with the most points any
+// way of entering it leaves: what the depth-first expansion finds, as long
+// as its stack, one entry per point, cannot fill. False, with the expansion
+// unfinished, when a step costs nothing.
+bool ExpandBestFirst(int unit, int x0, int y0, int left, int firstStep) {
+    const MoverFacts mover = ReadMoverFacts(unit);
+    static std::vector<int> open[256];
+    for (std::vector<int>& bucket : open)
+        bucket.clear();
+    gRadiusLeft[HexIndex(x0, y0)] = int16_t(left);
+    open[left].push_back(HexIndex(x0, y0));
+    for (int points = left; points >= 1; --points) {
+        // A bucket grows only while an earlier bucket is taken.
+        for (std::size_t i = 0; i < open[points].size(); ++i) {
+            const int at = open[points][i];
+            if (gRadiusLeft[at] != points) continue;
+            const int x = at / kMapMaxY, y = at % kMapMaxY;
+            for (int d = 0; d < 6; ++d) {
+                int nx = x, ny = y;
+                StepHex(d, 1, &nx, &ny);
+                if (!IsInnerHex(nx, ny)) continue;
+                gRadiusOrigin = {1, int16_t(x), int16_t(y)};
+                const int cost = MoverCostToHex(nx, ny, mover, 0);
+                if (cost < 1) return false;
+                if (cost > points && !(points == firstStep && cost < kImpassableCost)) continue;
+                const int reached = std::max(points - cost, 0);
+                int16_t& recorded = gRadiusLeft[HexIndex(nx, ny)];
+                if (recorded >= reached) continue;
+                recorded = int16_t(reached);
+                Light(nx, ny);
+                open[reached].push_back(HexIndex(nx, ny));
+            }
+        }
+    }
+    return true;
+}
+
+// Every hex dark and unreached.
+void ClearRadius() {
+    for (HexRecord& h : gBlock)
+        h.mark = kDark;
+    std::fill(std::begin(gRadiusLeft), std::end(gRadiusLeft), int16_t(-1));
+}
+
 } // namespace
 
 void ShowMovementRadius(int unit) {
@@ -92,9 +140,7 @@ void ShowMovementRadius(int unit) {
     const int firstStep = u.movesUsed == 0 ? left : -1;
     const ObjectLocation& loc = gLoc[unit];
     BuildOccupancyMap(loc.side);
-    for (HexRecord& h : gBlock)
-        h.mark = kDark;
-    std::fill(std::begin(gRadiusLeft), std::end(gRadiusLeft), int16_t(-1));
+    ClearRadius();
     if (left < 1 || u.status > kStatusPinned || (kind == kMoveFoot && u.status == kStatusPinned))
         return;
     if (!IsHexInTables(loc.x, loc.y)) return;
@@ -105,7 +151,13 @@ void ShowMovementRadius(int unit) {
         return;
     }
     SetMouseCursor(kCursorHourglass);
-    Expand(unit, loc.x, loc.y, left, firstStep);
+    // The depth-first expansion when its stack could fill or a step could
+    // cost nothing; the same hexes and points best first otherwise.
+    if (left >= kRadiusStackSize || left > 255 ||
+        !ExpandBestFirst(unit, loc.x, loc.y, left, firstStep)) {
+        ClearRadius();
+        Expand(unit, loc.x, loc.y, left, firstStep);
+    }
     gRadiusOrigin.active = 0;
     SetMouseCursor(kCursorArrow);
 }

@@ -40,17 +40,20 @@ void ClearHexMarks() {
 
 void RefreshUnitTagMarkers() {
     const bool sameNation = gScenario.nation[0] == gScenario.nation[1];
+    // Tags never change which units stand in a hex: the stacks they touch
+    // are numbered once at the end.
+    ObjectPlacementBatch batch;
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
         const int tagIndex = kIdTagBase + u;
         ObjectLocation& tag = gLoc[tagIndex];
         if (!WearsTag(u)) {
             tag.sprite[0] = -1;
             tag.sprite[1] = -1;
-            RemoveObject(tagIndex);
+            batch.Place(tagIndex, -1, -1);
             continue;
         }
         const int side = gLoc[u].side;
-        PlaceObject(tagIndex, gLoc[u].x, gLoc[u].y);
+        batch.Place(tagIndex, gLoc[u].x, gLoc[u].y);
         tag.side = int16_t(side);
         tag.hidden = gEditorMode == 1 ? 0 : 1;
         const int code = side == 1 && sameNation ? kSecondSideTagCode : gUnit[u].artNation;

@@ -203,19 +203,104 @@ struct NeighbourSteps {
 
 const NeighbourSteps kSteps;
 
+// What a search has settled in each hex: the most budget left on arriving,
+// stamped with the search that wrote it, so that a search starts from an
+// empty table without clearing it. An entry is `stamp << 16 | (value + 1)`:
+// an entry of an earlier search reads as less than any of the current one,
+// and `stamp << 16` itself is "not reached" (-1).
+struct SettledTable {
+    uint32_t key[kMapHexes];
+    uint32_t stamp = 0;
+
+    uint32_t Key(int value) const { return stamp << 16 | uint32_t(value + 1); }
+    // Clears the table when the stamps run out.
+    void Reserve() {
+        if (stamp >= 0xFFFF) {
+            std::fill(std::begin(key), std::end(key), 0u);
+            stamp = 0;
+        }
+    }
+    void Next() { ++stamp; }
+    int Value(int at) const { return key[at] >> 16 == stamp ? int(key[at] & 0xFFFF) - 1 : -1; }
+};
+
+SettledTable gSettled;
+
 // Marks the outer ring as reached with more points than any search has, so
 // the search skips it without testing each neighbour's coordinates.
 void CloseBorder() {
-    constexpr int16_t kClosed = INT16_MAX;
+    const uint32_t closed = gSettled.Key(INT16_MAX);
     const int w = std::min(gMaxX, kMapMaxX), h = std::min(gMaxY, kMapMaxY);
     for (int x = 0; x < w; ++x) {
-        gPathCost[HexIndex(x, 0)] = kClosed;
-        gPathCost[HexIndex(x, h - 1)] = kClosed;
+        gSettled.key[HexIndex(x, 0)] = closed;
+        gSettled.key[HexIndex(x, h - 1)] = closed;
     }
     for (int y = 0; y < h; ++y) {
-        gPathCost[HexIndex(0, y)] = kClosed;
-        gPathCost[HexIndex(w - 1, y)] = kClosed;
+        gSettled.key[HexIndex(0, y)] = closed;
+        gSettled.key[HexIndex(w - 1, y)] = closed;
     }
+}
+
+struct SearchSetup {
+    int start, target;
+    int x0, y0;
+    int budget;
+    bool startOnBorder;
+    MoverFacts mover;
+};
+
+// Calls reach(neighbour, direction) for each neighbour of `at` the search
+// may enter.
+template <typename Reach>
+[[gnu::always_inline]] inline void ForEachStep(const SearchSetup& s, int at, Reach&& reach) {
+    // The column holds an even number of hexes, so a hex's row parity is its
+    // index's.
+    const int* step = kSteps.offset[at & 1];
+    if (at == s.start && s.startOnBorder) {
+        // Only the start can lie on the border; its neighbours outside the
+        // map are skipped, every other node's lie inside the tables.
+        const int parity = at & 1;
+        for (int d = 0; d < 6; ++d)
+            if (IsInnerHex(s.x0 + kSteps.dx[parity][d], s.y0 + kSteps.dy[parity][d]))
+                reach(at + step[d], d);
+        return;
+    }
+#pragma GCC unroll 6
+    for (int d = 0; d < 6; ++d)
+        reach(at + step[d], d);
+}
+
+// The search: the node with the most budget left leaves the open list
+// first, the earliest of equals; it records the direction of the step into
+// each hex that leaves. True when the target left the list.
+bool Search(const SearchSetup& s) {
+    gSettled.Next();
+    CloseBorder();
+    gSettled.key[s.start] = gSettled.Key(-1); // a start on the border still leaves
+    gOpen.Clear(s.budget);
+    gOpen.Push(s.start, s.budget, 0);
+    int removals = 0;
+    while (gOpen.count > 0 && removals < kPathSearchRemovals) {
+        ++removals;
+        const OpenNode n = gOpen.Pop();
+        const int at = n.at;
+        const uint32_t key = gSettled.Key(n.value);
+        if (gSettled.key[at] > key) continue;
+        gSettled.key[at] = key;
+        gPathDir[at] = uint8_t(n.direction & 0xFF);
+        if (at == s.target) return true;
+        const int value = n.value;
+        ForEachStep(
+            s, at, [&](int to, int d) __attribute__((always_inline)) {
+                const int v = value - gPrices.Price(to, s.mover);
+                if (v < 0 || gSettled.key[to] >= gSettled.Key(v)) return;
+                gSettled.key[to] = gSettled.Key(v);
+                gOpen.Push(to, v, d);
+            });
+    }
+    // Every node admitted is removed unless the search stops at its limit,
+    // so the target is either removed or out of reach.
+    return false;
 }
 
 // Walks back from the target along the arrival directions into gPath.
@@ -246,57 +331,17 @@ int FindPathByRule(int unit, int budget, int x0, int y0, int x1, int y1, const P
         return 1;
     }
     if (budget < 0) return -1; // not even the start can be admitted
-    budget = std::min(budget, kBuckets - 1);
-    std::fill(std::begin(gPathCost), std::end(gPathCost), int16_t(-1));
-    CloseBorder();
-    gPathCost[HexIndex(x0, y0)] = -1; // a start on the border still leaves
-    gOpen.Clear(budget);
-    gOpen.Push(HexIndex(x0, y0), budget, 0);
     BuildOccupancyMap(gActiveSide);
-    MoverFacts mover = ReadMoverFacts(unit);
-    if (mover.demolitionWatch && !AnyDemolitionCharge()) mover.demolitionWatch = false;
-    gPrices.Start(rule, mover);
-    const int target = HexIndex(x1, y1);
-    const int start = HexIndex(x0, y0);
-    const bool startOnBorder = !IsInnerHex(x0, y0);
-    int removals = 0;
-    bool reached = false;
-    while (gOpen.count > 0 && removals < kPathSearchRemovals) {
-        ++removals;
-        const OpenNode n = gOpen.Pop();
-        const int at = n.at;
-        if (gPathCost[at] > n.value) continue;
-        gPathCost[at] = int16_t(n.value);
-        gPathDir[at] = uint8_t(n.direction & 0xFF);
-        if (at == target) {
-            reached = true;
-            break;
-        }
-        // The column holds an even number of hexes, so a hex's row parity is
-        // its index's.
-        const int* step = kSteps.offset[at & 1];
-        const int value = n.value;
-        auto reach = [&](int to, int d) __attribute__((always_inline)) {
-            const int v = value - gPrices.Price(to, mover);
-            if (gPathCost[to] >= v) return;
-            gPathCost[to] = int16_t(v);
-            gOpen.Push(to, v, d);
-        };
-        if (at == start && startOnBorder) {
-            // Only the start can lie on the border; its neighbours outside
-            // the map are skipped, every other node's lie inside the tables.
-            const int parity = at & 1;
-            for (int d = 0; d < 6; ++d)
-                if (IsInnerHex(x0 + kSteps.dx[parity][d], y0 + kSteps.dy[parity][d]))
-                    reach(at + step[d], d);
-            continue;
-        }
-#pragma GCC unroll 6
-        for (int d = 0; d < 6; ++d)
-            reach(at + step[d], d);
+    SearchSetup s{HexIndex(x0, y0),    HexIndex(x1, y1),    x0, y0, std::min(budget, kBuckets - 1),
+                  !IsInnerHex(x0, y0), ReadMoverFacts(unit)};
+    if (s.mover.demolitionWatch && !AnyDemolitionCharge()) s.mover.demolitionWatch = false;
+    gPrices.Start(rule, s.mover);
+    gSettled.Reserve();
+    if (!Search(s)) return -1;
+    const int n = TracePath(x0, y0, x1, y1);
+    for (int i = 0; i < n; ++i) {
+        const int at = HexIndex(gPath[i].x, gPath[i].y);
+        gPathCost[at] = int16_t(gSettled.Value(at));
     }
-    // Every node admitted is removed unless the search stops at its limit,
-    // so the target is either removed or out of reach.
-    if (!reached) return -1;
-    return TracePath(x0, y0, x1, y1);
+    return n;
 }

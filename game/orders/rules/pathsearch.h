@@ -16,8 +16,9 @@ struct PathEntry {
 // The last path found: entry 0 is the target, entry n-1 the first hex to
 // enter; the start is not stored. Scratch, never saved.
 extern PathEntry gPath[kPathLength];
-// Per hex [x * 200 + y]: the most budget left on arriving (-1 unreached)
-// and the direction of the step that arrived there.
+// Per hex [x * 200 + y] of the last path found: the most budget left on
+// arriving, and the direction of the step that arrived there. Other hexes
+// keep what earlier searches left.
 extern int16_t gPathCost[kMapHexes];
 extern uint8_t gPathDir[kMapHexes];
 

@@ -15,8 +15,12 @@
 #include "platform/mapview/mapcursor.h"
 #include "platform/settings.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +83,50 @@ TEST_F(OrderServices, TagsStandWithTheUnitsOnTheBattlefield) {
     RefreshUnitTagMarkers();
     EXPECT_EQ(+gLoc[kIdTagBase + onMap].hidden, 0);
     gEditorMode = 0;
+}
+
+// Units crowded into a few hexes, with stack numbers gone stale, tags
+// standing elsewhere, units carried, off the map or out of use: re-placing
+// every tag leaves each unit the stack number and size that placing the tags
+// one by one leaves.
+TEST_F(OrderServices, TagsNumberTheStacksAsPlacingEachTagDoes) {
+    std::mt19937 rng(5);
+    std::vector<int> units;
+    for (int i = 0; i < 90; ++i) {
+        // The first ten are carried, in hexes that only tags leave.
+        const bool left = i < 10;
+        const int u = left ? Member(0, 10 + i % 3, 10)
+                           : Member(int(rng() % 2), 1 + int(rng() % 4), 1 + int(rng() % 3));
+        if (left) gUnit[u].carrier = 0;
+        gLoc[u].stackIndex = uint8_t(rng() % 7);
+        gLoc[u].stackSize = uint8_t(rng() % 7);
+        const bool tagAway = rng() % 3 != 0;
+        gLoc[kIdTagBase + u].x = int16_t(tagAway ? 10 + int(rng() % 3) : -1);
+        gLoc[kIdTagBase + u].y = int16_t(tagAway ? 10 : -1);
+        const unsigned roll = left ? 9 : rng() % 10;
+        if (roll == 0) gUnit[u].inUse = 0;
+        if (roll == 1) gUnit[u].offMapNow = 1;
+        if (roll == 2) gUnit[u].carrier = int16_t(units.empty() ? -1 : units.back());
+        if (roll == 3) gLoc[u].x = 0;
+        units.push_back(u);
+    }
+    const std::vector<ObjectLocation> before(std::begin(gLoc), std::end(gLoc));
+    // One tag at a time, as PlaceObject places them.
+    for (int u : units) {
+        const UnitRecord& r = gUnit[u];
+        const bool wears =
+            gLoc[u].x > 0 && gLoc[u].y > 0 && r.offMapNow == 0 && r.inUse != 0 && r.carrier < 0;
+        PlaceObject(kIdTagBase + u, wears ? gLoc[u].x : -1, wears ? gLoc[u].y : -1);
+    }
+    const std::vector<ObjectLocation> expected(std::begin(gLoc), std::end(gLoc));
+    std::copy(before.begin(), before.end(), gLoc);
+    RefreshUnitTagMarkers();
+    for (int u : units) {
+        EXPECT_EQ(+gLoc[u].stackIndex, +expected[size_t(u)].stackIndex) << "unit " << u;
+        EXPECT_EQ(+gLoc[u].stackSize, +expected[size_t(u)].stackSize) << "unit " << u;
+        EXPECT_EQ(gLoc[kIdTagBase + u].x, expected[size_t(kIdTagBase + u)].x) << "unit " << u;
+        EXPECT_EQ(gLoc[kIdTagBase + u].y, expected[size_t(kIdTagBase + u)].y) << "unit " << u;
+    }
 }
 
 TEST_F(OrderServices, MoveDelayIsTheSettingAndAtLeastFiveMilliseconds) {

@@ -136,14 +136,16 @@ TEST_F(PathSearch, InsertOpenNodeKeepsValueOrderAndEarlierEqualsLast) {
         EXPECT_EQ(+list[i].x, expectedX[i]) << "position " << i;
 }
 
-// The search as the sorted open list of unbounded size runs it: the
-// reference order of removals that the bucket list must keep.
+// The search as the sorted open list of unbounded size runs it, pricing
+// every hex by the movement rule itself plus the rule's road surcharge: the
+// reference order of removals that the search must keep.
 int ReferencePath(int unit, int x0, int y0, int x1, int y1, std::vector<PathEntry>* path,
-                  size_t* longestList, std::vector<int16_t>* costOut = nullptr) {
+                  size_t* longestList, std::vector<int16_t>* costOut = nullptr,
+                  int budget = kPathBudget, int roadSurcharge = 0) {
     std::vector<int16_t> cost(kMapHexes, -1);
     std::vector<uint8_t> dir(kMapHexes, 0);
     std::vector<PathNode> list(6 * kPathSearchRemovals + 2);
-    int count = InsertOpenNode(x0, y0, 0, 0, kPathBudget, list.data());
+    int count = InsertOpenNode(x0, y0, 0, 0, budget, list.data());
     *longestList = 1;
     BuildOccupancyMap(gActiveSide);
     bool reached = false;
@@ -162,7 +164,9 @@ int ReferencePath(int unit, int x0, int y0, int x1, int y1, std::vector<PathEntr
             int nx = n.x, ny = n.y;
             StepHex(d, 1, &nx, &ny);
             if (nx <= 0 || nx >= gMaxX - 1 || ny <= 0 || ny >= gMaxY - 1) continue;
-            const int v = n.value - MoveCostToHex(nx, ny, unit, 0);
+            const bool road =
+                gBlock[nx * kMapMaxY + ny].flags & (kHexSecondaryRoad | kHexPavedRoad);
+            const int v = n.value - MoveCostToHex(nx, ny, unit, 0) - (road ? roadSurcharge : 0);
             if (cost[nx * kMapMaxY + ny] >= v) continue;
             cost[nx * kMapMaxY + ny] = int16_t(v);
             count = InsertOpenNode(nx, ny, d, count, v, list.data());
@@ -212,18 +216,20 @@ TEST_F(PathSearch, ALongSearchOnALargeMapMatchesTheSortedList) {
 }
 
 // Ground of every kind the price tells apart, laid at random with heights,
-// slopes, water, the tile layers and units: for each mover the search leaves
-// the same budget in every hex of the map as the sorted list that prices
-// each hex by the rule itself.
+// slopes, water, the tile layers and units of both sides: for each mover and
+// rule, paths between many random hexes with random budgets are those of the
+// sorted list that prices each hex by the rule itself, with the same budget
+// left in every hex of the path; an unreachable target is unreachable for both.
 struct GroundCase {
     const char* name;
     int kind;
-    int side; // 0: the player's unit, 1: the computer's
+    int side;          // 0: the player's unit, 1: the computer's
+    int roadSurcharge; // the computer's searches charge roads more
 };
 
 class PathOverAllGround : public PathSearch, public ::testing::WithParamInterface<GroundCase> {};
 
-TEST_P(PathOverAllGround, LeavesTheSortedListsBudgetInEveryHex) {
+TEST_P(PathOverAllGround, FindsTheSortedListsPathBetweenRandomHexes) {
     const GroundCase& c = GetParam();
     gCompSide = 1;
     gActiveSide = int16_t(c.side);
@@ -265,31 +271,44 @@ TEST_P(PathOverAllGround, LeavesTheSortedListsBudgetInEveryHex) {
         }
     for (int n = 0; n < 30; ++n)
         Mover(int(rng() % 2), 1, kMoveFoot, 2 + int(rng() % (gMaxX - 4)), 2 + int(rng() % 36));
-    Hex(1, 1).flags = Hex(gMaxX - 2, gMaxY - 2).flags = 0;
-    gTerrain[Index(1, 1)] = gTerrain[Index(gMaxX - 2, gMaxY - 2)] = 1;
     const int u = Mover(c.side, 1, c.kind, 1, 1);
-    std::vector<PathEntry> reference;
-    std::vector<int16_t> cost;
-    size_t longest = 0;
-    const int expected = ReferencePath(u, 1, 1, gMaxX - 2, gMaxY - 2, &reference, &longest, &cost);
-    ASSERT_EQ(FindPath(u, kPathBudget, 1, 1, gMaxX - 2, gMaxY - 2), expected);
-    int differing = 0;
-    for (int x = 1; x < gMaxX - 1; ++x)
-        for (int y = 1; y < gMaxY - 1; ++y)
-            if (gPathCost[Index(x, y)] != cost[size_t(Index(x, y))]) ++differing;
-    EXPECT_EQ(differing, 0);
-    for (int i = 0; i < expected; ++i) {
-        EXPECT_EQ(gPath[i].x, reference[size_t(i)].x) << "entry " << i;
-        EXPECT_EQ(gPath[i].y, reference[size_t(i)].y) << "entry " << i;
+    int found = 0, unreachable = 0;
+    for (int pair = 0; pair < 150; ++pair) {
+        const int x0 = 1 + int(rng() % (gMaxX - 2)), y0 = 1 + int(rng() % (gMaxY - 2));
+        const int x1 = 1 + int(rng() % (gMaxX - 2)), y1 = 1 + int(rng() % (gMaxY - 2));
+        if (HexDistance(x0, y0, x1, y1) < 2) continue;
+        // Budgets from a few points to the whole, so that some targets lie
+        // beyond reach.
+        const int budget = pair % 3 ? kPathBudget : int(rng() % 120);
+        gLoc[u].x = int16_t(x0);
+        gLoc[u].y = int16_t(y0);
+        std::vector<PathEntry> reference;
+        std::vector<int16_t> cost;
+        size_t longest = 0;
+        const int expected =
+            ReferencePath(u, x0, y0, x1, y1, &reference, &longest, &cost, budget, c.roadSurcharge);
+        const int n = FindPathByRule(u, budget, x0, y0, x1, y1, PathRule{c.roadSurcharge});
+        ASSERT_EQ(n, expected) << "from " << x0 << "," << y0 << " to " << x1 << "," << y1
+                               << " with " << budget;
+        (n < 0 ? unreachable : found)++;
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(gPath[i].x, reference[size_t(i)].x) << "pair " << pair << " entry " << i;
+            ASSERT_EQ(gPath[i].y, reference[size_t(i)].y) << "pair " << pair << " entry " << i;
+            const int at = Index(gPath[i].x, gPath[i].y);
+            ASSERT_EQ(gPathCost[at], cost[size_t(at)]) << "pair " << pair << " entry " << i;
+        }
     }
+    EXPECT_GT(found, 50);
+    EXPECT_GT(unreachable, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Movers, PathOverAllGround,
-                         ::testing::Values(GroundCase{"foot", kMoveFoot, 0},
-                                           GroundCase{"wheels", kMoveWheel, 0},
-                                           GroundCase{"tracks", kMoveTrack, 0},
-                                           GroundCase{"computer tracks", kMoveTrack, 1}),
-                         CaseName<GroundCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Movers, PathOverAllGround,
+    ::testing::Values(GroundCase{"foot", kMoveFoot, 0, 0}, GroundCase{"wheels", kMoveWheel, 0, 0},
+                      GroundCase{"tracks", kMoveTrack, 0, 0},
+                      GroundCase{"computer tracks", kMoveTrack, 1, 1},
+                      GroundCase{"computer wheels with the option byte", kMoveWheel, 1, 2}),
+    CaseName<GroundCase>);
 
 class UnitsAtHex : public MoveTest {};
 

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <random>
+#include <vector>
+
 #include "data/battlestate.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
@@ -115,6 +120,87 @@ TEST_F(Radius, ALongReachIsCutAtTheStackDepth) {
     gUnit[tank].speed = 250;
     ShowMovementRadius(tank);
     EXPECT_EQ(LitCount(), kRadiusStackSize);
+}
+
+// The points each hex keeps, worked out as the fixed point of the rule: a
+// hex with points p >= 1 lets a neighbour of price c <= p keep p - c (a
+// unit that has not moved may take its first step at any price short of
+// closed, keeping 0); repeat over the whole map until nothing changes.
+std::vector<int> ReferenceReach(int unit, int left, int firstStep) {
+    std::vector<int> best(kMapHexes, -1);
+    best[size_t(HexIndex(gLoc[unit].x, gLoc[unit].y))] = left;
+    const MoverFacts mover = ReadMoverFacts(unit);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int x = 1; x < gMaxX - 1; ++x)
+            for (int y = 1; y < gMaxY - 1; ++y) {
+                const int points = best[size_t(HexIndex(x, y))];
+                if (points < 1) continue;
+                for (int d = 0; d < 6; ++d) {
+                    int nx = x, ny = y;
+                    StepHex(d, 1, &nx, &ny);
+                    if (!IsInnerHex(nx, ny)) continue;
+                    gRadiusOrigin = {1, int16_t(x), int16_t(y)};
+                    const int cost = MoverCostToHex(nx, ny, mover, 0);
+                    const bool first = points == firstStep && cost < kImpassableCost;
+                    if (cost > points && !first) continue;
+                    int& kept = best[size_t(HexIndex(nx, ny))];
+                    if (kept >= std::max(points - cost, 0)) continue;
+                    kept = std::max(points - cost, 0);
+                    changed = true;
+                }
+            }
+    }
+    gRadiusOrigin.active = 0;
+    return best;
+}
+
+// Woods, fields, roads, slopes and closed hexes at random, units of both
+// sides about, and movers of each kind with points from a few to a whole
+// turn's, moved or not: every hex keeps the points of the fixed point and is
+// lit when reached, the unit's own hex only when a step comes back to it.
+TEST_F(Radius, EveryHexKeepsTheMostPointsAnyWayLeaves) {
+    std::mt19937 rng(23);
+    const uint32_t grounds[] = {0,
+                                0,
+                                kHexTrees,
+                                kHexFields,
+                                kHexPavedRoad,
+                                kHexSecondaryRoad,
+                                kHexRough,
+                                kHexImpassable,
+                                kHexSlope,
+                                kHexStream};
+    for (int x = 1; x < gMaxX - 1; ++x)
+        for (int y = 1; y < gMaxY - 1; ++y) {
+            Hex(x, y).flags = grounds[rng() % std::size(grounds)];
+            Hex(x, y).height = int16_t(rng() % 4);
+        }
+    for (int n = 0; n < 12; ++n)
+        Make(1, kMoveFoot, 2 + int(rng() % 36), 2 + int(rng() % 36));
+    const int kinds[] = {kMoveFoot, kMoveWheel, kMoveTrack};
+    for (int round = 0; round < 24; ++round) {
+        const int x = 2 + int(rng() % 36), y = 2 + int(rng() % 36);
+        Hex(x, y).flags &= ~kHexImpassable;
+        const int u = Make(round % 2 ? 13 : 1, kinds[round % 3], x, y);
+        gUnit[u].speed = uint8_t(4 + rng() % 60);
+        gUnit[u].movesUsed = uint8_t(round % 4 == 0 ? rng() % 4 : 0);
+        const int left = gUnit[u].speed - gUnit[u].movesUsed;
+        ShowMovementRadius(u);
+        const std::vector<int> expected =
+            ReferenceReach(u, left, gUnit[u].movesUsed == 0 ? left : -1);
+        int differing = 0, wronglyLit = 0;
+        for (int hx = 0; hx < gMaxX; ++hx)
+            for (int hy = 0; hy < gMaxY; ++hy) {
+                const int i = HexIndex(hx, hy);
+                differing += gRadiusLeft[i] != expected[size_t(i)];
+                const bool reached = expected[size_t(i)] >= 0 && !(hx == x && hy == y);
+                wronglyLit += Lit(hx, hy) != reached;
+            }
+        EXPECT_EQ(differing, 0) << "round " << round;
+        EXPECT_EQ(wronglyLit, 0) << "round " << round;
+        gUnit[u].inUse = 0;
+    }
 }
 
 class Formation : public MoveScreenTest {

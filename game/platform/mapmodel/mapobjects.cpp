@@ -7,6 +7,7 @@
 #include "platform/mapmodel/hexgeometry.h"
 
 #include <algorithm>
+#include <iterator>
 
 void PlaceObject(int index, int x, int y) {
     if (!IsObjectIndex(index)) return;
@@ -44,13 +45,14 @@ bool StandsIn(int unit, int x, int y) {
 
 void RenumberStack(int x, int y) {
     if (IsOffMap(x, y)) return;
-    const int n = HexOccupancy(x, y);
-    int k = 0;
+    static int stack[kMaxUnits];
+    int n = 0;
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
-        if (StandsIn(u, x, y)) {
-            gLoc[u].stackIndex = static_cast<uint8_t>(k++);
-            gLoc[u].stackSize = static_cast<uint8_t>(n);
-        }
+        if (StandsIn(u, x, y)) stack[n++] = u;
+    for (int k = 0; k < n; ++k) {
+        gLoc[stack[k]].stackIndex = static_cast<uint8_t>(k);
+        gLoc[stack[k]].stackSize = static_cast<uint8_t>(n);
+    }
 }
 
 int HexOccupancy(int x, int y) {
@@ -58,6 +60,50 @@ int HexOccupancy(int x, int y) {
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
         if (StandsIn(u, x, y)) ++n;
     return n;
+}
+
+void ObjectPlacementBatch::Place(int index, int x, int y) {
+    if (!IsObjectIndex(index) || index < kMaxUnits) return;
+    ObjectLocation& loc = gLoc[index];
+    hexes_.insert(hexes_.end(), {loc.x, loc.y, x, y});
+    loc.x = static_cast<int16_t>(x);
+    loc.y = static_cast<int16_t>(y);
+    RecordEvent(kEventLocation, index);
+}
+
+ObjectPlacementBatch::~ObjectPlacementBatch() {
+    // Per hex of the batch: the stamp of this batch, the units counted in
+    // the first walk and numbered in the second.
+    static uint32_t batchOf[kMapHexes];
+    static int16_t count[kMapHexes], next[kMapHexes];
+    static uint32_t batch = 0;
+    if (++batch == 0) {
+        std::fill(std::begin(batchOf), std::end(batchOf), 0u);
+        batch = 1;
+    }
+    bool any = false;
+    for (std::size_t i = 0; i + 1 < hexes_.size(); i += 2) {
+        if (IsOffMap(hexes_[i], hexes_[i + 1])) continue;
+        const int at = HexIndex(hexes_[i], hexes_[i + 1]);
+        batchOf[at] = batch;
+        count[at] = next[at] = 0;
+        any = true;
+    }
+    if (!any) return;
+    auto inBatch = [](int u) {
+        const ObjectLocation& loc = gLoc[u];
+        return gUnit[u].inUse && !IsOffMap(loc.x, loc.y) &&
+               batchOf[HexIndex(loc.x, loc.y)] == batch;
+    };
+    const int units = std::min<int>(gUnitCount, kMaxUnits);
+    for (int u = 0; u < units; ++u)
+        if (inBatch(u)) ++count[HexIndex(gLoc[u].x, gLoc[u].y)];
+    for (int u = 0; u < units; ++u)
+        if (inBatch(u)) {
+            const int at = HexIndex(gLoc[u].x, gLoc[u].y);
+            gLoc[u].stackIndex = static_cast<uint8_t>(next[at]++);
+            gLoc[u].stackSize = static_cast<uint8_t>(count[at]);
+        }
 }
 
 void SetHelicopterAltitude(int unit, bool liftOff) {
