@@ -10,9 +10,8 @@
 
 namespace {
 
-// The silent view draws and waits for nothing. It keeps the few things the
-// replay takes from a shown rule: the pane and ink a text is recorded with,
-// and the sound of the next shot.
+// The silent view draws and waits for nothing. It keeps the pane and ink of
+// the next text for a test's text hook, and the display delays setting.
 struct SilentState {
     int pane = kViewMessagePane;
     int ink = 10;
@@ -24,20 +23,9 @@ SilentState gSilent;
 void SilentClearBattleScreen() {}
 void SilentClearActionIcon(int) {}
 void SilentStatusOnTopLine() {}
-
-// While the surrender messages are recorded, their pane fills, refreshes
-// and waits are recorded with them, as the map view records them.
-bool Pacing() {
-    return gSilent.displayDelays != 0 && RecorderTakesTexts();
-}
-
-void SilentFillPane(int pane, int colour) {
-    if (pane >= 0 && pane < 10 && RecorderTakesTexts())
-        RecordEventValues(kEventFill, {pane, colour});
-}
+void SilentFillPane(int, int) {}
 
 void SilentClearMessages() {
-    SilentFillPane(kViewMessagePane, 0);
     gSilent.pane = kViewMessagePane;
 }
 
@@ -46,24 +34,19 @@ void SilentSetTextStyle(int pane, int ink, int) {
     if (ink != kViewKeep) gSilent.ink = ink;
 }
 
-// A text shown while the turn is recorded goes into the recording as the
-// map view's text would; a test's text hook sees it as on the map view.
+// A test's text hook sees a text as on the map view.
 void SilentShowText(int x, int y, const char* text) {
-    if (gSilent.pane < 0 || gSilent.pane >= kPaneCount) return;
+    if (gSilent.pane < 0 || gSilent.pane >= kPaneCount || !gTextHook) return;
     uint8_t table[256] = {};
     table[9] = uint8_t(gSilent.ink);
-    if (RecorderTakesTexts()) RecordShownText(gPaneTable[gSilent.pane], x, y, table, text);
-    if (gTextHook) gTextHook(gPaneTable[gSilent.pane], x, y, table, text);
+    gTextHook(gPaneTable[gSilent.pane], x, y, table, text);
 }
 
 void SilentContinueText(const char*) {}
 void SilentPlaceTextCursor(int, int) {}
-void SilentRefresh(int pane) {
-    if (Pacing()) RecordEvent(kEventRefresh, pane < 0 ? gSilent.pane : pane);
-}
+void SilentRefresh(int) {}
 
-int32_t SilentWait(int32_t ms) {
-    if (Pacing()) RecordEvent(kEventDelay, ms);
+int32_t SilentWait(int32_t) {
     return 0;
 }
 
@@ -168,6 +151,21 @@ constexpr BattleView kSilentView{
     .showShotCircle = SilentShowShotCircle,
 };
 
+// What the rules show goes into the turn's recording here, as they show it,
+// whichever view draws it: the text, the pane and ink it is shown in, where
+// a text continues (the text cursor after the last one, in the game's font),
+// the pane fills, and the refreshes and waits that pace them while the
+// display delays are on. The view then draws under a RecorderTextMute, so
+// what it draws itself (the map view's mini-map refreshed, its status line)
+// is not recorded as well.
+struct Shown {
+    int pane = kViewMessagePane;
+    int ink = 10;
+    int32_t cursorX = 0, cursorY = 0;
+    int displayDelays = 1;
+};
+Shown gShown;
+
 BattleView gView = kSilentView;
 bool gSilentInstalled = true;
 
@@ -216,12 +214,14 @@ void InstallBattleView(const BattleView& view) {
     Keep(gView.endComputerTurn, kSilentView.endComputerTurn);
     Keep(gView.showShotCircle, kSilentView.showShotCircle);
     gSilentInstalled = false;
+    gShown = Shown{};
 }
 
 void InstallSilentBattleView() {
     gView = kSilentView;
     gSilent = SilentState{};
     gSilentInstalled = true;
+    gShown = Shown{};
 }
 
 bool BattleViewIsSilent() {
@@ -231,6 +231,27 @@ bool BattleViewIsSilent() {
 namespace {
 
 int gShotSound = 0; // the sound of the next shot, recorded with it (0: the weapon's)
+
+bool Pacing() {
+    return gShown.displayDelays != 0 && RecorderTakesTexts();
+}
+
+void RecordText(int x, int y, const char* text) {
+    if (*text) RecordPaneText(gShown.pane, x, y, gShown.ink, text);
+    TextCursorAfter(x, y, text, gShown.cursorX, gShown.cursorY);
+}
+
+void RecordFill(int pane, int colour) {
+    if (pane >= 0 && pane < 10 && RecorderTakesTexts())
+        RecordEventValues(kEventFill, {pane, colour});
+}
+
+// The installed view's operation, its own texts kept out of the recording.
+template <typename R, typename... Params, typename... Args>
+R Draw(R (*op)(Params...), Args... args) {
+    const RecorderTextMute mute;
+    return op(args...);
+}
 
 } // namespace
 
@@ -245,39 +266,44 @@ AnimatedOnly::~AnimatedOnly() {
 }
 
 void ClearBattleScreen() {
-    gView.clearBattleScreen();
+    Draw(gView.clearBattleScreen);
 }
 
 void ClearActionIcon(int pane) {
-    gView.clearActionIcon(pane);
+    Draw(gView.clearActionIcon, pane);
 }
 
 void StatusOnTopLine() {
-    gView.statusOnTopLine();
+    Draw(gView.statusOnTopLine);
 }
 
 void ClearMessages() {
-    gView.clearMessages();
+    RecordFill(kViewMessagePane, 0);
+    gShown.pane = kViewMessagePane;
+    Draw(gView.clearMessages);
 }
 
 void FillPane(int pane, int colour) {
-    gView.fillPane(pane, colour);
+    RecordFill(pane, colour);
+    Draw(gView.fillPane, pane, colour);
 }
 
 void SetTextStyle(int pane, int ink, int background) {
-    gView.setTextStyle(pane, ink, background);
+    if (pane != kViewKeep) gShown.pane = pane;
+    if (ink != kViewKeep) gShown.ink = ink;
+    Draw(gView.setTextStyle, pane, ink, background);
 }
 
 void SetTextPane(int pane) {
-    gView.setTextStyle(pane, kViewKeep, kViewKeep);
+    SetTextStyle(pane, kViewKeep, kViewKeep);
 }
 
 void SetInk(int ink) {
-    gView.setTextStyle(kViewKeep, ink, kViewKeep);
+    SetTextStyle(kViewKeep, ink, kViewKeep);
 }
 
 void SetTextBackground(int background) {
-    gView.setTextStyle(kViewKeep, kViewKeep, background);
+    SetTextStyle(kViewKeep, kViewKeep, background);
 }
 
 void ShowText(int x, int y, const char* format, ...) {
@@ -286,7 +312,8 @@ void ShowText(int x, int y, const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    gView.showText(x, y, text);
+    RecordText(x, y, text);
+    Draw(gView.showText, x, y, static_cast<const char*>(text));
 }
 
 void ContinueText(const char* format, ...) {
@@ -295,60 +322,65 @@ void ContinueText(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    gView.continueText(text);
+    RecordText(gShown.cursorX, gShown.cursorY, text);
+    Draw(gView.continueText, static_cast<const char*>(text));
 }
 
 void PlaceTextCursor(int x, int y) {
-    gView.placeTextCursor(x, y);
+    gShown.cursorX = x;
+    gShown.cursorY = y;
+    Draw(gView.placeTextCursor, x, y);
 }
 
 void Refresh() {
-    gView.refresh(-1);
+    RefreshPane(-1);
 }
 
 void RefreshPane(int pane) {
-    gView.refresh(pane);
+    if (Pacing()) RecordEvent(kEventRefresh, pane < 0 ? gShown.pane : pane);
+    Draw(gView.refresh, pane);
 }
 
 int32_t Wait(int32_t ms) {
-    return gView.wait(ms);
+    if (Pacing()) RecordEvent(kEventDelay, ms);
+    return Draw(gView.wait, ms);
 }
 
 void WaitForInput(int32_t ms) {
-    gView.waitForInput(ms);
+    Draw(gView.waitForInput, ms);
 }
 
 void PutCursorOn(int x, int y) {
-    gView.putCursorOn(x, y);
+    Draw(gView.putCursorOn, x, y);
 }
 
 int SetCursorHidden(int hidden) {
-    return gView.setCursorHidden(hidden);
+    return Draw(gView.setCursorHidden, hidden);
 }
 
 void ShowCursorHex() {
-    gView.showCursorHex(false);
+    Draw(gView.showCursorHex, false);
 }
 
 void ShowCursorHexOwnSide() {
-    gView.showCursorHex(true);
+    Draw(gView.showCursorHex, true);
 }
 
 void ShowHex(int x, int y) {
-    gView.showHex(x, y);
+    Draw(gView.showHex, x, y);
 }
 
 void CentreMapOn(int x, int y, int present, int side) {
-    gView.centreMapOn(x, y, present, side);
+    Draw(gView.centreMapOn, x, y, present, side);
 }
 
 void DrawMiniMap(int side) {
-    gView.drawMiniMap(side);
+    Draw(gView.drawMiniMap, side);
 }
 
 void SetShotSound(int sound) {
     gShotSound = sound;
-    gView.setShotSound(sound);
+    Draw(gView.setShotSound, sound);
 }
 
 // A unit's action goes into the recording whether or not animations show
@@ -356,71 +388,72 @@ void SetShotSound(int sound) {
 void AnimateUnitAction(int x0, int y0, int x1, int y1, int exact, int anim, int weapon) {
     RecordEventValues(kEventUnitAction, {x0, y0, x1, y1, exact, anim, weapon, gShotSound});
     const RecorderMute mute;
-    gView.animateUnitAction(x0, y0, x1, y1, exact, anim, weapon);
+    Draw(gView.animateUnitAction, x0, y0, x1, y1, exact, anim, weapon);
 }
 
 void AnimateExplosionAtHex(int x, int y, int anim, int count, int spread, int wait) {
-    gView.animateExplosionAtHex(x, y, anim, count, spread, wait);
+    Draw(gView.animateExplosionAtHex, x, y, anim, count, spread, wait);
 }
 
 void PlaySound(int effect) {
-    gView.playSound(effect);
+    Draw(gView.playSound, effect);
 }
 
 void ShowSmoke() {
-    gView.showSmoke();
+    Draw(gView.showSmoke);
 }
 
 void ShowBursts(const ViewBurst* bursts, int count, bool smoke) {
-    gView.showBursts(bursts, count, smoke);
+    Draw(gView.showBursts, bursts, count, smoke);
 }
 
 int SetDisplayDelays(int on) {
-    return gView.setDisplayDelays(on);
+    if (on >= 0) gShown.displayDelays = on;
+    return Draw(gView.setDisplayDelays, on);
 }
 
 void ShowMissionPanel(int side, int mission) {
-    gView.showMissionPanel(side, mission);
+    Draw(gView.showMissionPanel, side, mission);
 }
 
 void Present() {
-    gView.present();
+    Draw(gView.present);
 }
 
 void ServeHotkeys() {
-    gView.serveHotkeys();
+    Draw(gView.serveHotkeys);
 }
 
 void PlayUnitSound(int unit) {
-    gView.playUnitSound(unit);
+    Draw(gView.playUnitSound, unit);
 }
 
 int WaitForKey() {
-    return gView.waitForKey();
+    return Draw(gView.waitForKey);
 }
 
 void LayOutScreen() {
-    gView.layOutScreen();
+    Draw(gView.layOutScreen);
 }
 
 void ShowPlanningIcon() {
-    gView.showPlanningIcon();
+    Draw(gView.showPlanningIcon);
 }
 
 void BeginComputerTurn() {
-    gView.beginComputerTurn();
+    Draw(gView.beginComputerTurn);
 }
 
 void ReadyComputerTurnButtons() {
-    gView.readyComputerTurnButtons();
+    Draw(gView.readyComputerTurnButtons);
 }
 
 void EndComputerTurn() {
-    gView.endComputerTurn();
+    Draw(gView.endComputerTurn);
 }
 
 void ShowShotCircle(int x, int y, int radius, int colour) {
-    gView.showShotCircle(x, y, radius, colour);
+    Draw(gView.showShotCircle, x, y, radius, colour);
 }
 
 } // namespace view

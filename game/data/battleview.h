@@ -5,8 +5,10 @@
 // hotkeys served while the computer moves. The game installs the map view's
 // table at start-up; until then, and in the headless battle and the rules'
 // tests, a silent view draws and waits for nothing. What the replay records
-// of a shot or a text is recorded by the silent view as well, so a turn's
-// recording does not depend on the view.
+// of a shot, and of a text with the pane fills, refreshes and waits that pace
+// it, is recorded here as the rule shows it, and the view draws with its own
+// texts kept out of the recording, so a turn's recording does not depend on
+// the view.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@ namespace {
 RecorderService gRecorder;
 constexpr int kTextInkEntry = 9; // the entry of a colour table that glyph ink reads
 int gMuted = 0;                  // the RecorderMute scopes alive
+int gTextsMuted = 0;             // the RecorderTextMute scopes alive
 } // namespace
 
 RecorderMute::RecorderMute() {
@@ -14,6 +15,14 @@ RecorderMute::RecorderMute() {
 
 RecorderMute::~RecorderMute() {
     --gMuted;
+}
+
+RecorderTextMute::RecorderTextMute() {
+    ++gTextsMuted;
+}
+
+RecorderTextMute::~RecorderTextMute() {
+    --gTextsMuted;
 }
 
 void InstallRecorder(const RecorderService& service) {
@@ -25,7 +34,7 @@ bool RecorderInstalled() {
 }
 
 bool RecorderTakesTexts() {
-    return gRecorder.takesTexts && gRecorder.takesTexts();
+    return gTextsMuted == 0 && gRecorder.takesTexts && gRecorder.takesTexts();
 }
 
 int32_t RecordEvent(int type, int32_t value) {
@@ -42,6 +51,10 @@ void RecordEventValues(int type, std::initializer_list<int32_t> values) {
 
 void RecordShownText(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
                      const char* text) {
-    if (!gRecorder.recordText || gMuted > 0 || !RecorderTakesTexts()) return;
-    gRecorder.recordText(FindPaneIndex(pane), x, y, table ? table[kTextInkEntry] : 0, text);
+    RecordPaneText(FindPaneIndex(pane), x, y, table ? table[kTextInkEntry] : 0, text);
+}
+
+void RecordPaneText(int pane, int32_t x, int32_t y, int ink, const char* text) {
+    if (gRecorder.recordText && gMuted == 0 && RecorderTakesTexts())
+        gRecorder.recordText(pane, x, y, ink, text);
 }

@@ -39,7 +39,7 @@ struct RecorderService {
     // pane outside it), in the ink given.
     void (*recordText)(int pane, int32_t x, int32_t y, int ink, const char* text) = nullptr;
     // True while the recorder takes the texts shown, with the pane fills,
-    // display refreshes and waits that pace them (the surrender messages).
+    // display refreshes and waits that pace them (while a unit fires, say).
     bool (*takesTexts)() = nullptr;
 };
 
@@ -54,6 +54,9 @@ void RecordEventValues(int type, std::initializer_list<int32_t> values);
 // recorder takes texts.
 void RecordShownText(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
                      const char* text);
+// Records a text shown on a pane given by its index in the pane table, in
+// that ink, while the recorder takes texts.
+void RecordPaneText(int pane, int32_t x, int32_t y, int ink, const char* text);
 
 // While one lives, nothing is recorded: the battle view records what a rule
 // shows once, whichever view shows it, and mutes what the view draws for it.
@@ -63,4 +66,16 @@ class RecorderMute {
     ~RecorderMute();
     RecorderMute(const RecorderMute&) = delete;
     RecorderMute& operator=(const RecorderMute&) = delete;
+};
+
+// While one lives the recorder takes no texts, nor the pane fills, refreshes
+// and waits that pace them: the battle view records the texts a rule shows
+// as the rule shows them, and what the view then draws for them, or around
+// them on its own (a mini-map brought to the screen), stays out.
+class RecorderTextMute {
+  public:
+    RecorderTextMute();
+    ~RecorderTextMute();
+    RecorderTextMute(const RecorderTextMute&) = delete;
+    RecorderTextMute& operator=(const RecorderTextMute&) = delete;
 };

@@ -270,6 +270,21 @@ void SetTextCursor(int16_t x, int16_t y) {
     gTextCursorY = y;
 }
 
+void TextCursorAfter(int32_t x, int32_t y, const char* text, int32_t& cursorX, int32_t& cursorY) {
+    const int32_t cell = gFixedPitch ? GfxCharWidth(gCurrentFont, 'W') : 0;
+    for (const char* p = text; p && *p; ++p) {
+        const auto c = static_cast<signed char>(*p);
+        if (c == '\n') {
+            y += GfxFontLineHeight(gCurrentFont);
+            x = gLeftMargin;
+        } else if (c >= 32) {
+            x += gFixedPitch ? cell : GfxCharWidth(gCurrentFont, c);
+        }
+    }
+    cursorX = x;
+    cursorY = y;
+}
+
 int16_t TextWidth(const char* text) {
     if (!text) return 0;
     const int32_t cell = GfxCharWidth(gCurrentFont, 'W');

@@ -71,6 +71,10 @@ void PrintCentred(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const char* fo
     __attribute__((format(printf, 5, 6)));
 void PrintAtCursor(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void SetTextCursor(int16_t x, int16_t y);
+// Where drawing `text` at (x, y) in the current font leaves the text cursor:
+// past its last character, each line end starting a line below at the left
+// margin (a null text leaves it at (x, y)).
+void TextCursorAfter(int32_t x, int32_t y, const char* text, int32_t& cursorX, int32_t& cursorY);
 int16_t TextWidth(const char* text);
 // The lines `text` takes in the current font when no line may be wider than
 // `width` pixels: a line breaks at a line end, else at the last space that

@@ -36,8 +36,9 @@ void ClearAllUnits();
 // recording, unless the side's recording is the one started last.
 void StartTurnRecording(int side);
 // Starts (1) or stops (0) the recording of the texts shown, with the pane
-// fills, display refreshes and waits that pace them (the surrender phase's
-// messages); the installed recorder answers RecorderTakesTexts with it.
+// fills, display refreshes and waits that pace them (the messages of a fire
+// order, of explosive charges going off and of the surrender phase); the
+// installed recorder answers RecorderTakesTexts with it.
 void HookTextRecording(uint8_t on);
 // True while the texts shown are recorded.
 bool TextRecordingOn();

@@ -1,5 +1,6 @@
 #include "combat/rules/explosions.h"
 
+#include "battle/rules/turnrecorder.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
 #include "combat/rules/destruction.h"
@@ -365,14 +366,19 @@ int DetonateExplosiveLoad(int unit) {
                       u.ammo[s][kAmmoHe] > 0);
     if (!armed || gDetonating[std::size_t(unit)]) return 0;
     gDetonating[std::size_t(unit)] = true;
-    RecordEvent(kEventLocation, unit);
-    RecordEvent(kEventUnit, unit);
-    gUndoMoveUnit = -1;
-    view::ShowHex(gLoc[unit].x, gLoc[unit].y);
-    for (int s = 0; s < kWeaponSlots; ++s) {
-        const int cls = WeaponRecordOf(u.weapon[s]).weaponClass;
-        if (UsableSlot(u, s) && (cls == kExplosives || cls == kNapalm))
-            DetonateExplosiveWeapon(unit, s);
+    {
+        // What the charges show going off is recorded for the replay; the
+        // unit's destruction after them shows as any other.
+        const TextRecordingScope texts;
+        RecordEvent(kEventLocation, unit);
+        RecordEvent(kEventUnit, unit);
+        gUndoMoveUnit = -1;
+        view::ShowHex(gLoc[unit].x, gLoc[unit].y);
+        for (int s = 0; s < kWeaponSlots; ++s) {
+            const int cls = WeaponRecordOf(u.weapon[s]).weaponClass;
+            if (UsableSlot(u, s) && (cls == kExplosives || cls == kNapalm))
+                DetonateExplosiveWeapon(unit, s);
+        }
     }
     if (!IsBeingDestroyed(unit)) DestroyUnit(unit, 1, unit);
     RemoveObject(unit);

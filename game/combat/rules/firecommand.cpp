@@ -1,5 +1,6 @@
 #include "combat/rules/firecommand.h"
 
+#include "battle/rules/turnrecorder.h"
 #include "combat/rules/bombardment.h"
 #include "combat/rules/callforfire.h"
 #include "combat/rules/closeassault.h"
@@ -225,6 +226,8 @@ int FireWeapons(int firer, int shots) {
 
     PoolCheck();
     gFiredThisOrder = 0;
+    // Everything the order shows from here on is recorded for the replay.
+    const TextRecordingScope texts;
     view::StatusOnTopLine();
     gCurrentFirer = int16_t(firer);
     gStopFiring = 0;
