@@ -82,10 +82,10 @@ TEST_F(SilentBattleView, RecordsAUnitsActionForTheReplayWithAnimationsOnOrOff) {
     }
 }
 
-// What the map view records of a rule's show, the silent view records too:
-// the hexes brought into view always, and while the surrender messages are
-// recorded their pane fills, refreshes and waits (these last two only with
-// the display delays on).
+// What a rule's show puts in the turn's recording does not depend on the
+// view: the hexes brought into view always, and while texts are recorded
+// (fire orders, charges, surrenders) the pane fills, refreshes and waits the
+// rule asks for (these last two only with the display delays on).
 struct RecordedShowCase {
     const char* name;
     bool takesTexts;
