@@ -189,6 +189,10 @@ bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const Shape
 // The most rows or columns the box of an image's visible pixels may span in
 // an archive the game draws from (no sprite of the game comes near it).
 inline constexpr int64_t kShapeMaxBoxSide = 4096;
+// The most pixels that box may hold: a drawing decodes at most this many,
+// however the header's sides are shaped. A full 640 x 480 screen, the
+// largest picture the game draws, needs less than a third of it.
+inline constexpr int64_t kShapeMaxBoxPixels = int64_t(1) << 20;
 
 // A parsed archive: a view over bytes the caller keeps alive.
 class ShapeArchive {
@@ -203,8 +207,9 @@ class ShapeArchive {
 
     // Every image whose header lies inside the data claims no more rows and
     // columns than its codes can hold: each stored row ends with a byte of
-    // its own, each two bytes of codes move a row at most 255 columns on, and
-    // neither side of the box exceeds kShapeMaxBoxSide. False with an error
+    // its own, each two bytes of codes move a row at most 255 columns on,
+    // neither side of the box exceeds kShapeMaxBoxSide and the box holds no
+    // more than kShapeMaxBoxPixels. False with an error
     // text naming the first image that claims more. (An image whose header
     // lies outside the data stays a missing image.)
     bool CheckImageBoxes(std::string& error) const;

@@ -8,14 +8,19 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
 const uint8_t* gSelectedTable = nullptr;
 
-// Visible boxes and scaled pictures larger than this many pixels are not
-// drawn (no real frame comes near).
-constexpr int64_t kMaxFramePixels = 16 * 1024 * 1024;
+// Scaled and turned pictures larger than this many pixels are not drawn:
+// the largest box an archive may hold doubled each way, so that one draw
+// costs at most this much work (no real frame comes near).
+constexpr int64_t kMaxScaledPixels = 4 * zr::kShapeMaxBoxPixels;
+// Pane captures larger than this are not made.
+constexpr int64_t kMaxCapturePixels = 16 * 1024 * 1024;
 
 // The archive's index: the one its holder parsed once, else read from the
 // bytes into `parsed`; null when the bytes are not an archive.
@@ -38,37 +43,60 @@ bool FrameOf(const zr::ShapeArchive* archive, int32_t frame, zr::ShapeImageHeade
     return true;
 }
 
-// A frame's visible pixels decoded: the box of its header cut to its canvas,
-// `width` x `height` pixels from column x0 and row y0 of the canvas, 255
-// where nothing is drawn. The canvas itself is never decoded: its size costs
-// nothing, however large the header says it is.
+// A frame's visible pixels: the box of its header cut to its canvas,
+// `width` x `height` pixels from column x0 and row y0 of the canvas, and once
+// decoded (of that box only the part a draw reaches) 255 where nothing is
+// drawn. The canvas itself is never decoded: its size costs nothing, however
+// large the header says it is.
 struct FrameBounds {
     int32_t canvasWidth = 0, canvasHeight = 0;
     int32_t x0 = 0, y0 = 0, width = 0, height = 0;
     std::vector<uint8_t> pixels;
+    const zr::ShapeArchive* archive = nullptr;
+    std::optional<zr::ShapeArchive> parsed;
+    int32_t frame = 0;
+    zr::ShapeImageHeader header;
 };
 
-bool DecodeBounds(GfxShape shape, int32_t frame, FrameBounds& b) {
-    std::optional<zr::ShapeArchive> parsed;
-    const zr::ShapeArchive* archive = IndexOf(shape, parsed);
-    zr::ShapeImageHeader header;
-    if (!FrameOf(archive, frame, header)) return false;
-    b.canvasWidth = header.CanvasWidth();
-    b.canvasHeight = header.CanvasHeight();
-    const int64_t x0 = std::max<int64_t>(header.left, 0), y0 = std::max<int64_t>(header.top, 0);
-    const int64_t x1 = std::min<int64_t>(header.right, b.canvasWidth - 1);
-    const int64_t y1 = std::min<int64_t>(header.bottom, b.canvasHeight - 1);
+// The frame's canvas and visible box, nothing decoded yet; false when the
+// frame is missing or its box holds more than an archive may.
+bool FindBounds(GfxShape shape, int32_t frame, FrameBounds& b) {
+    b.archive = IndexOf(shape, b.parsed);
+    b.frame = frame;
+    if (!FrameOf(b.archive, frame, b.header)) return false;
+    b.canvasWidth = b.header.CanvasWidth();
+    b.canvasHeight = b.header.CanvasHeight();
+    const int64_t x0 = std::max<int64_t>(b.header.left, 0), y0 = std::max<int64_t>(b.header.top, 0);
+    const int64_t x1 = std::min<int64_t>(b.header.right, b.canvasWidth - 1);
+    const int64_t y1 = std::min<int64_t>(b.header.bottom, b.canvasHeight - 1);
     if (x1 < x0 || y1 < y0) return true; // nothing visible on the canvas
-    if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxFramePixels) return false;
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) > zr::kShapeMaxBoxPixels) return false;
+    b.x0 = int32_t(x0);
+    b.y0 = int32_t(y0);
+    b.width = int32_t(x1 - x0 + 1);
+    b.height = int32_t(y1 - y0 + 1);
+    return true;
+}
+
+// Cuts the box to canvas columns [x0, x1] and rows [y0, y1], then decodes
+// it: the rows' codes are walked once, and only the pixels of what is left
+// are written.
+void DecodeBounds(FrameBounds& b, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    x0 = std::max<int64_t>(x0, b.x0), y0 = std::max<int64_t>(y0, b.y0);
+    x1 = std::min<int64_t>(x1, int64_t(b.x0) + b.width - 1);
+    y1 = std::min<int64_t>(y1, int64_t(b.y0) + b.height - 1);
+    if (x1 < x0 || y1 < y0) {
+        b.width = b.height = 0;
+        return;
+    }
     b.x0 = int32_t(x0);
     b.y0 = int32_t(y0);
     b.width = int32_t(x1 - x0 + 1);
     b.height = int32_t(y1 - y0 + 1);
     b.pixels.assign(std::size_t(b.width) * std::size_t(b.height), zr::kShapeTransparent);
     zr::ShapeSurface surface{b.pixels.data(), b.width, b.height, 1, b.width};
-    DecodeShapeRows(archive->FrameCodes(frame), header.StoredRows(), surface,
-                    int(int64_t(header.left) - x0), int(int64_t(header.top) - y0));
-    return true;
+    DecodeShapeRows(b.archive->FrameCodes(b.frame), b.header.StoredRows(), surface,
+                    int(int64_t(b.header.left) - x0), int(int64_t(b.header.top) - y0));
 }
 
 // Target pixels [x0, x1) x [y0, y1) in the coordinates of a frame's scaled
@@ -91,7 +119,7 @@ bool ScaleFrameInto(GfxShape shape, int32_t frame, int32_t angle, int32_t xScale
                     GfxImage& image, const TargetWindow* clip) {
     if (xScale == 0 || yScale == 0) return false;
     FrameBounds b;
-    if (!DecodeBounds(shape, frame, b)) return false;
+    if (!FindBounds(shape, frame, b)) return false;
     const int64_t w = b.canvasWidth, h = b.canvasHeight;
     const int64_t dw = w * std::abs(int64_t(xScale)) / 65536;
     const int64_t dh = h * std::abs(int64_t(yScale)) / 65536;
@@ -138,8 +166,8 @@ bool ScaleFrameInto(GfxShape shape, int32_t frame, int32_t angle, int32_t xScale
     if (clip) Intersect(t, *clip);
     if (t.x1 < t.x0) t.x1 = t.x0;
     if (t.y1 < t.y0) t.y1 = t.y0;
-    if (t.x1 - t.x0 > 2 * kMaxFramePixels || t.y1 - t.y0 > 2 * kMaxFramePixels ||
-        (t.x1 - t.x0) * (t.y1 - t.y0) > 2 * kMaxFramePixels)
+    if (t.x1 - t.x0 > kMaxScaledPixels || t.y1 - t.y0 > kMaxScaledPixels ||
+        (t.x1 - t.x0) * (t.y1 - t.y0) > kMaxScaledPixels)
         return false;
     image.x = int32_t(t.x0);
     image.y = int32_t(t.y0);
@@ -149,6 +177,31 @@ bool ScaleFrameInto(GfxShape shape, int32_t frame, int32_t angle, int32_t xScale
     image.boxHeight = int32_t(dh);
     image.pixels.assign(std::size_t(image.width) * std::size_t(image.height),
                         zr::kShapeTransparent);
+    // Only the source pixels the window's corners map back to (the mapping
+    // is affine, so they bound every pixel between), with a pixel to spare
+    // for rounding, are decoded: a draw cut by its pane costs the pixels it
+    // can show, not the frame's whole box.
+    double ux0 = INFINITY, uy0 = INFINITY, ux1 = -INFINITY, uy1 = -INFINITY;
+    for (int64_t tx : {t.x0, t.x1})
+        for (int64_t ty : {t.y0, t.y1}) {
+            const double px = tx - cx, py = ty - cy;
+            const double ux = px * c - py * s + cx, uy = px * s + py * c + cy;
+            ux0 = std::min(ux0, ux), ux1 = std::max(ux1, ux);
+            uy0 = std::min(uy0, uy), uy1 = std::max(uy1, uy);
+        }
+    auto sourceSpan = [](double lo, double hi, double scale, int64_t size, bool mirrored,
+                         int64_t& from, int64_t& to) {
+        auto column = [&](double u) {
+            return int64_t(std::floor(std::clamp(u / scale, 0.0, double(size))));
+        };
+        from = std::clamp<int64_t>(column(lo) - 1, 0, size - 1);
+        to = std::clamp<int64_t>(column(hi) + 1, 0, size - 1);
+        if (mirrored) std::tie(from, to) = std::pair(size - 1 - to, size - 1 - from);
+    };
+    int64_t sx0, sx1, sy0, sy1;
+    sourceSpan(ux0, ux1, ax, w, sx < 0, sx0, sx1);
+    sourceSpan(uy0, uy1, ay, h, sy < 0, sy0, sy1);
+    DecodeBounds(b, sx0, sy0, sx1, sy1);
     // Each target pixel takes the source pixel it maps back to: turn back
     // about the box's centre, then undo the scale (a negative scale mirrors).
     uint8_t* out = image.pixels.data();
@@ -298,7 +351,7 @@ void GfxDrawFrameScaled(const GfxPane* pane, GfxShape shape, int32_t frame, int3
 
 int32_t GfxCapturePane(const GfxPane* pane, int32_t transparent, int32_t w, int32_t h,
                        uint8_t* buffer) {
-    if (!pane || w <= 0 || h <= 0 || w > 65536 || h > 65536 || int64_t(w) * h > kMaxFramePixels)
+    if (!pane || w <= 0 || h <= 0 || w > 65536 || h > 65536 || int64_t(w) * h > kMaxCapturePixels)
         return 0;
     std::vector<uint8_t> pixels(std::size_t(w) * std::size_t(h), zr::kShapeTransparent);
     int32_t x0, y0, x1, y1;

@@ -142,6 +142,66 @@ TEST(GfxFrameBounds, AVastCanvasWithOnePixelTurnsCheaply) {
     EXPECT_EQ(GfxGetPixel(s.pane, 7, 8), 99);
 }
 
+// A draw cut by its pane decodes only the part of the frame the pane can
+// show; what it shows is what the whole draw shows there, at every angle,
+// scale and mirroring, wherever the cut lies.
+TEST(GfxFrameBounds, ACutDrawShowsWhatTheWholeDrawShows) {
+    const int fw = 41, fh = 29;
+    std::vector<uint8_t> px(std::size_t(fw) * fh);
+    for (std::size_t i = 0; i < px.size(); ++i)
+        px[i] = i % 13 == 5 ? 255 : uint8_t(i % 250);
+    const auto bytes = PlacedArchive(50, 40, 6, 5, px, fw, fh, false);
+    const GfxShape shape{bytes.data(), bytes.size()};
+    Window whole(120, 100, 0, 0, 119, 99), cut(120, 100, 0, 0, 119, 99);
+    const GfxPane cuts[] = {{cut.window, 40, 30, 52, 41},
+                            {cut.window, 0, 0, 30, 99},
+                            {cut.window, 70, 60, 119, 99},
+                            {cut.window, 55, 0, 57, 99}};
+    uint8_t work[4];
+    for (int32_t scale : {65536, 150000, -65536, -40000, 20000})
+        for (int32_t angle : {0, 1, 450, 900, 1337, 2700, -600})
+            for (const GfxPane& pane : cuts) {
+                GfxFill(whole.pane, 3);
+                GfxFill(cut.pane, 3);
+                GfxDrawFrameScaled(whole.pane, shape, 0, 30, 25, work, angle, scale, scale, 0);
+                const GfxPane shifted{cut.window, pane.x0, pane.y0, pane.x1, pane.y1};
+                GfxDrawFrameScaled(&shifted, shape, 0, 30 - pane.x0, 25 - pane.y0, work, angle,
+                                   scale, scale, 0);
+                for (int y = pane.y0; y <= pane.y1; ++y)
+                    for (int x = pane.x0; x <= pane.x1; ++x)
+                        ASSERT_EQ(GfxGetPixel(cut.pane, x, y), GfxGetPixel(whole.pane, x, y))
+                            << "angle " << angle << " scale " << scale << " at " << x << "," << y;
+            }
+}
+
+// The work of one scaled draw is bounded: the largest box an archive may
+// hold, turned or doubled, is made; scaled three times it would ask for more
+// than a picture may hold, and nothing is made or drawn.
+TEST(GfxFrameBounds, AScaledPictureHasABoundedSize) {
+    const int side = 1024;
+    ASSERT_EQ(int64_t(side) * side, zr::kShapeMaxBoxPixels);
+    const std::vector<uint8_t> px(std::size_t(side) * side, 9);
+    const auto bytes = PlacedArchive(side, side, 0, 0, px, side, side, false);
+    const GfxShape shape{bytes.data(), bytes.size()};
+    ASSERT_EQ(GfxShapeFrameCount(shape), 1);
+    const struct Case {
+        int32_t angle, scale;
+        bool made;
+    } cases[] = {{0, 65536, true},      {450, 65536, true},      {0, 131072, true},
+                 {0, 3 * 65536, false}, {450, 3 * 65536, false}, {0, -3 * 65536, false}};
+    for (const Case& c : cases) {
+        GfxImage image;
+        EXPECT_EQ(GfxScaleFrame(shape, 0, c.angle, c.scale, c.scale, image), c.made)
+            << c.angle << " " << c.scale;
+        if (c.made)
+            EXPECT_EQ(image.pixels[std::size_t(image.height / 2) * image.width + image.width / 2],
+                      9)
+                << c.angle << " " << c.scale;
+        else
+            EXPECT_TRUE(image.pixels.empty());
+    }
+}
+
 // A pane tiled with a frame looks exactly as if the frame had been drawn at
 // every multiple of its size, for specks, small and large tiles, tiles with
 // holes, and panes that start off their window or inside it.

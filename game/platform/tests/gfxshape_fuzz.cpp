@@ -34,7 +34,7 @@ struct Target {
     }
 };
 
-void DrawEveryWay(Target& t, GfxShape shape, int32_t frame, bool scaledToo) {
+void DrawEveryWay(Target& t, GfxShape shape, int32_t frame, bool scaledToo, bool keptToo) {
     const GfxPane* panes[] = {t.whole, t.overhanging};
     for (const GfxPane* pane : panes) {
         GfxDrawFrame(pane, shape, frame, 3, 2);
@@ -56,8 +56,10 @@ void DrawEveryWay(Target& t, GfxShape shape, int32_t frame, bool scaledToo) {
         GfxDrawFrameScaled(s.angle % 2 ? t.whole : t.overhanging, shape, frame, -20, 30,
                            t.work.data(), s.angle, s.xScale, s.yScale, s.throughTable);
     }
+    // The kept picture is the whole frame turned (the draws above decode only
+    // what the panes show), made for the first frame only.
     GfxImage image;
-    if (GfxScaleFrame(shape, frame, 300, 65536, 65536, image)) {
+    if (keptToo && GfxScaleFrame(shape, frame, 300, 65536, 65536, image)) {
         GfxDrawImage(t.whole, image, 10, 10, nullptr);
         GfxDrawImage(t.overhanging, image, -40, -40, t.table);
     }
@@ -76,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const int32_t count = GfxShapeFrameCount(unparsed);
     if (count != (drawable ? drawable->FrameCount() : 0)) std::abort();
     if (!archive || !drawable) {
-        DrawEveryWay(t, unparsed, 0, true);
+        DrawEveryWay(t, unparsed, 0, true, true);
         return 0;
     }
     const GfxShape parsed{data, size, &*drawable};
@@ -97,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             (frameSize.width != header->CanvasWidth() ||
              frameSize.height != header->CanvasHeight()))
             std::abort();
-        DrawEveryWay(t, parsed, k, k < kScaledFrames);
-        if (k == 0) DrawEveryWay(t, unparsed, k, false);
+        DrawEveryWay(t, parsed, k, k < kScaledFrames, k == 0);
+        if (k == 0) DrawEveryWay(t, unparsed, k, false, false);
     }
     // The window captured as a frame and drawn back.
     const int32_t length = GfxCapturePane(t.whole, 0, 40, 30, nullptr);
