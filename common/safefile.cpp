@@ -95,19 +95,6 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& f
                 ok = false;
                 break;
             }
-            // A file read to the size its folder gave usually ends there:
-            // one byte more, read apart, shows whether it goes on, without
-            // a larger buffer for every file.
-            if (have == expected && have > 0) {
-                const int c = std::fgetc(f);
-                if (c == EOF) {
-                    ok = !std::ferror(f);
-                    break;
-                }
-                data.push_back(static_cast<uint8_t>(c));
-                ++have;
-                continue;
-            }
             data.resize(std::min(std::max<std::size_t>(have * 2, 65536), capacity + 1));
         }
         const std::size_t n = std::fread(data.data() + have, 1, data.size() - have, f);
