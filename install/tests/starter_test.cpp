@@ -26,6 +26,7 @@
 #include "install/oobsource.h"
 #include "install/photoart.h"
 #include "platform/gamefolder.h"
+#include "platform/mapmodel/terraintypes.h"
 #include "platform/random.h"
 #include "platform/toolkit/startup.h"
 
@@ -37,6 +38,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -258,20 +260,25 @@ TEST(StarterInstallation, FixedTypesAndDatesFollowTheRules) {
     }
 }
 
-// The header of frame `frame` of the installed unit-icon archive, read once
-// per archive; none when the archive or the frame is missing.
-std::optional<zr::ShapeImageHeader> InstalledIconFrame(int archive, int frame) {
-    static std::map<int, std::vector<uint8_t>> archives;
-    if (!archives.count(archive)) {
-        char name[64];
-        std::snprintf(name, sizeof name, "game data/graphics/icon%4.4d.shp", archive);
-        auto bytes = zr::ReadFileBytes(zrtest::GameDir() / name, kMaxFile);
-        archives[archive] = bytes ? std::move(*bytes) : std::vector<uint8_t>{};
+// The header of frame `frame` of the installed sprite archive `name` (in
+// the graphics folder), each archive read once; none when the archive or the
+// frame is missing.
+std::optional<zr::ShapeImageHeader> InstalledFrame(const std::string& name, int frame) {
+    static std::map<std::string, std::vector<uint8_t>> archives;
+    if (!archives.count(name)) {
+        auto bytes = zr::ReadFileBytes(zrtest::GameDir() / "game data/graphics" / name, kMaxFile);
+        archives[name] = bytes ? std::move(*bytes) : std::vector<uint8_t>{};
     }
     std::string error;
-    auto shapes = zr::ShapeArchive::Parse(archives[archive], error);
+    auto shapes = zr::ShapeArchive::Parse(archives[name], error);
     if (!shapes || frame >= shapes->FrameCount()) return std::nullopt;
     return shapes->FrameHeader(frame, error);
+}
+
+std::optional<zr::ShapeImageHeader> InstalledIconFrame(int archive, int frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "icon%4.4d.shp", archive);
+    return InstalledFrame(name, frame);
 }
 
 // A picture, not a speck: its drawn box spans at least (width, height).
@@ -335,6 +342,27 @@ TEST(StarterInstallation, EveryFigureAndGunCrewPictureIsInTheArchives) {
                 ExpectIconPicture((s + 1) / 100, (s + 1) % 100, 4, 8);
             }
     gUnitCount = 0;
+}
+
+// Every tile a terrain type gives has a picture in the installed full-size
+// sets: a ground tile at index 31 and on, a tree or orchard overlay from
+// index 0; and no type's tiles fall among the smoke and fires of set 32.
+TEST(StarterInstallation, EveryTerrainTypesTilesHaveTheirPictures) {
+    const std::set<int> overlays = {17, 52, 53, 262, 263, 382, 516, 517};
+    for (int id = 0; id < kTerrainTypesUsed; ++id) {
+        const TerrainType& t = TerrainTypeOf(id);
+        if (t.tileCount <= 0) continue;
+        EXPECT_NE(t.tileSet, 32) << "terrain type " << id;
+        char name[32];
+        std::snprintf(name, sizeof name, "ter%2.2dz4.shp", t.tileSet);
+        const int first = overlays.count(id) ? 0 : 31;
+        for (int k = first; k < first + t.tileCount; ++k) {
+            const auto header = InstalledFrame(name, k);
+            ASSERT_TRUE(header) << "terrain type " << id << ": " << name << " frame " << k;
+            EXPECT_GT(header->StoredRows(), 0)
+                << "terrain type " << id << ": " << name << " frame " << k;
+        }
+    }
 }
 
 // Photograph `number` is installed as a 160 x 80 picture.
