@@ -114,7 +114,7 @@ ShapeDecodeResult DecodeShapeRows(std::span<const uint8_t> codes, int64_t rowCou
 }
 
 bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const ShapeRowTarget& target,
-                   int64_t x0, int64_t y0, const uint8_t* table) {
+                   int64_t x0, int64_t y0, const uint8_t* table, bool shadeBelow) {
     const uint8_t* p = codes.data();
     const uint8_t* const end = p + codes.size();
     // Held apart from the target: the pixels written could alias it.
@@ -138,7 +138,11 @@ bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const Shape
             const int64_t from = std::max(x, clipX0);
             const int64_t to = std::min(x + n, clipX1);
             if (line && c != 1 && from < to) {
-                if (c & 1) {
+                if (shadeBelow && table) {
+                    for (int64_t i = from; i < to; ++i)
+                        if (((c & 1) ? run[i - x] : run[0]) != kShapeTransparent)
+                            line[i] = table[line[i]];
+                } else if (c & 1) {
                     for (int64_t i = from; i < to; ++i) {
                         uint8_t v = run[i - x];
                         if (v != kShapeTransparent && table) v = table[v];

@@ -180,11 +180,12 @@ struct ShapeRowTarget {
 
 // Draws `rowCount` rows of codes with the first stored pixel at (x0, y0):
 // transparent pixels are not drawn, and with a table colour v is drawn as
-// table[v] unless that is transparent. Rows below the clip rectangle are not
-// read. False when the codes end before the last row that could be drawn
-// (what was drawn by then stays).
+// table[v] unless that is transparent. With `shadeBelow` the table darkens
+// instead: every visible pixel turns the pixel under it, p, into table[p].
+// Rows below the clip rectangle are not read. False when the codes end before
+// the last row that could be drawn (what was drawn by then stays).
 bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const ShapeRowTarget& target,
-                   int64_t x0, int64_t y0, const uint8_t* table = nullptr);
+                   int64_t x0, int64_t y0, const uint8_t* table = nullptr, bool shadeBelow = false);
 
 // The most rows or columns the box of an image's visible pixels may span in
 // an archive the game draws from (no sprite of the game comes near it).

@@ -3,12 +3,14 @@
 // east, the game turns them along the path) and the frames of the effect
 // archives that explosions are played from: muzzle flash, shell burst,
 // smoke puff, machine-gun hits, large burst (archive 15), a burning wreck
-// (archive 64), the craters and rubble that fire leaves and the wreck of a
-// glider (archive 14), and the parachutes of jumpers (archive 21).
+// (archive 64), the craters and rubble that fire leaves, the fire over a
+// burning wreck and the wreck of a glider (archive 14), and the parachutes of
+// jumpers (archive 21).
 #include "install/artcanvas.h"
 #include "install/gendeployicons.h"
 #include "install/photoart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -116,6 +118,34 @@ Canvas BurningWreck(int i) {
         const int y = centre - 6 - ((i * 2 + k * 9) % 18);
         c.Disc(centre + (i + k * 5) % 6 - 2, y, 3 + k, uint8_t(kRampGrey + 5 + k * 2));
     }
+    return c;
+}
+
+// The fire over a burning wreck (sprites 1467..1469, one of three drawn at
+// random): flames licking up from the middle of the wreck, which shows
+// through around them, and a dithered column of dark smoke leaning away
+// downwind; `variant` shifts the flames and the lean of the smoke.
+Canvas WreckFire(int variant) {
+    Canvas c(kEffectSize, kEffectSize);
+    const int centre = kEffectSize / 2;
+    for (int k = 0; k < 6; ++k) { // the smoke, thinning as it rises
+        const int y = centre - 4 - k * 4, x = centre + 2 + k * (2 + variant % 2) - variant;
+        const int r = 3 + k / 2;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                if (dx * dx + dy * dy <= r * r && (k < 2 || (x + dx + y + dy) % 2 == 0))
+                    c.Set(x + dx, y + dy, uint8_t(kRampGrey + 2 + k + (dx + dy < 0 ? 2 : 0)));
+    }
+    static const int kTongue[3][4] = {{-5, 0, 5, -3}, {-6, -1, 4, 2}, {-4, 1, 6, -2}};
+    for (int t = 0; t < 4; ++t) { // tongues of flame, hottest at the root
+        const int x = centre + kTongue[variant % 3][t];
+        const int h = 9 + (t * 5 + variant * 3) % 6, base = centre + 7;
+        for (int k = 0; k < h; ++k) {
+            const int half = std::max(0, (h - k) * 3 / h);
+            c.Line(x - half, base - k, x + half, base - k, kFlame[std::min(3, 1 + k * 3 / h)]);
+        }
+    }
+    c.Fill(centre - 3, centre + 6, centre + 3, centre + 7, kValueYellow); // the seat of the fire
     return c;
 }
 
@@ -236,6 +266,8 @@ std::vector<Canvas> CraterFrames() {
     for (int f = 48; f < 64; ++f)
         frames[std::size_t(f)] = RubblePicture(rubbleStage[f % 8], f >= 56, uint32_t(f));
     frames.resize(84, Canvas(1, 1));
+    for (int v = 0; v < 3; ++v)
+        frames[std::size_t(67 + v)] = WreckFire(v);
     frames[83] = GliderHulk(); // sprite 1483, the wreck a heavy or crash landing leaves
     AddObstacleSprites(frames);
     return frames;

@@ -5,8 +5,11 @@
 // Tile indices within a set:
 //   0..30  edge overlays: the set's terrain spilling over the hex sides of
 //          the edge shape with that index (the edge shapes of the map);
-//   31..   the variants of a ground, tree or building set;
-//   the smoke set 32: 0..19 smoke by density, 20..55 fires;
+//   31..   the variants of a ground or building set;
+//   0..    the variants of a tree or orchard set (a tree overlay names its
+//          tile from index 0);
+//   the smoke set 32: 0..19 smoke by density, 20..55 fires (shell-holed
+//          ground has a set of its own, 97);
 //   for stream, hedgerow and trench sets 0..22 and road and railway sets
 //   0..101: the line pieces, each joining the hex sides of its arms.
 #include "install/artcanvas.h"
@@ -513,7 +516,7 @@ void Crown(Canvas& c, int x, int y, int r, const TreeLook& t) {
 }
 
 std::vector<Canvas> TreeSet(int set, const TreeLook& look, int variants) {
-    std::vector<Canvas> frames(kFirstVariant, Canvas(1, 1));
+    std::vector<Canvas> frames;
     for (int v = 0; v < variants; ++v) {
         Canvas c(kW, kH);
         Dice dice(uint32_t(set * 1000 + v));
@@ -667,6 +670,30 @@ std::vector<Canvas> SmokeSet(int set) {
             frames.push_back(SmokePicture(seed, t < 5 ? 0 : t < 15 ? 1 : 2));
         else
             frames.push_back(FirePicture(seed));
+    }
+    return frames;
+}
+
+// Shell-holed ground (its own set, apart from the smoke): tiles 31.. churned
+// earth pitted with two to four shell holes, each a dark bowl with a lit
+// rim of thrown-up earth.
+std::vector<Canvas> ShellHoleSet(int set, const Look& earth, int variants) {
+    std::vector<Canvas> frames(kFirstVariant, Canvas(1, 1));
+    for (int v = 0; v < variants; ++v) {
+        const uint32_t seed = uint32_t(set * 1000 + 500 + v);
+        Canvas c = GroundVariant(earth, seed);
+        Dice dice(seed + 77);
+        const int holes = 2 + dice(3);
+        for (int i = 0; i < holes; ++i) {
+            const int x = 12 + dice(kW - 24), y = 13 + dice(kH - 26), r = 4 + dice(4);
+            c.Disc(x, y, r + 2, Shade(kRampBrown, 10));
+            c.Disc(x, y, r, Shade(kRampBrown, 3));
+            c.Disc(x + 1, y + 1, r - 2, Shade(kRampBrown, 1));
+            c.Set(x - r - 1, y - 1, Shade(kRampBrown, 13));
+            c.Set(x - 1, y - r - 1, Shade(kRampBrown, 13));
+        }
+        ClipToHex(c);
+        frames.push_back(c);
     }
     return frames;
 }
@@ -943,6 +970,7 @@ bool GenerateTerrain(const fs::path& out) {
                           return house(29, n, n < 30 ? kRampGrey : kRampBrown);
                       }));
     sets.emplace_back(32, SmokeSet(32));
+    sets.emplace_back(97, ShellHoleSet(97, kMud, 30));
     for (const auto& [set, frames] : sets)
         if (!WriteSet(dir, set, frames)) return false;
     return true;

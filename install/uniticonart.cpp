@@ -554,6 +554,16 @@ void Outline(Canvas& c) {
         }
 }
 
+// Writes OUT/game data/graphics/icon%4.4d.shp of the archive number.
+bool WriteIconArchive(const std::filesystem::path& out, int archive,
+                      const std::vector<Canvas>& frames, std::string& error) {
+    char name[32];
+    std::snprintf(name, sizeof name, "icon%4.4d.shp", archive);
+    if (WriteCanvasArchive(out / "game data/graphics" / name, frames, error)) return true;
+    error = std::string(name) + ": " + error;
+    return false;
+}
+
 } // namespace
 
 art::Canvas DrawUnitIcon(const zr::OobFile& file, int unitType, int nationCode) {
@@ -611,14 +621,8 @@ bool GenerateUnitIcons(const std::vector<NationOob>& nations, const std::filesys
                 frames.emplace_back(1, 1);
             frames[std::size_t(frame)] = DrawUnitIcon(*n.file, t, n.code);
         }
-    for (const auto& [archive, canvases] : archives) {
-        char name[32];
-        std::snprintf(name, sizeof name, "icon%4.4d.shp", archive);
-        if (!WriteCanvasArchive(out / "game data/graphics" / name, canvases, error)) {
-            error = std::string(name) + ": " + error;
-            return false;
-        }
-    }
+    for (const auto& [archive, canvases] : archives)
+        if (!WriteIconArchive(out, archive, canvases, error)) return false;
     return true;
 }
 
@@ -628,6 +632,19 @@ namespace {
 // green, blue and brown.
 constexpr uint8_t kSetRamps[5] = {kRampGrey, kRampKhaki, kRampGreen, kRampBlue, kRampBrown};
 constexpr int kSetArchives[5] = {10, 11, 12, 13, 55};
+constexpr int kCrewArchives[5] = {28, 29, 30, 31, 56};
+
+// `men` (1..4) serving a gun that points east: the layer between the trail's
+// arms, then the loaders at either side of the breech, then an ammunition
+// number out on the flank.
+Canvas GunCrew(int men, const Paint& p) {
+    static const int kPlace[4][2] = {{-13, 0}, {-5, -15}, {-5, 15}, {-17, -10}};
+    Canvas c(kIconSize, kIconSize);
+    for (int i = 0; i < men; ++i)
+        Soldier(c, kC + kPlace[i][0], kC + kPlace[i][1], p, 0);
+    Outline(c);
+    return c;
+}
 
 // `men` figures (1..19) in files of four from the right, rifles forward.
 Canvas FootSquad(int men, const Paint& p, bool mounted) {
@@ -664,12 +681,13 @@ bool GenerateFootUnitIcons(const std::filesystem::path& out, std::string& error)
         frames[58] = FootSquad(2, p, true);
         for (Canvas& f : frames)
             if (f.w > 1) Outline(f);
-        char name[32];
-        std::snprintf(name, sizeof name, "icon%4.4d.shp", kSetArchives[set]);
-        if (!WriteCanvasArchive(out / "game data/graphics" / name, frames, error)) {
-            error = std::string(name) + ": " + error;
-            return false;
-        }
+        if (!WriteIconArchive(out, kSetArchives[set], frames, error)) return false;
+        // Crew sprite base - 3n for n = 4, 3, 2, 1 (n = men / 2 + 1): images
+        // 1, 4, 7 and 10.
+        std::vector<Canvas> crews(11, Canvas(1, 1));
+        for (int n = 1; n <= 4; ++n)
+            crews[std::size_t(1 + 3 * (4 - n))] = GunCrew(n, p);
+        if (!WriteIconArchive(out, kCrewArchives[set], crews, error)) return false;
     }
     return true;
 }

@@ -33,6 +33,9 @@ bool GenerateUnitIcons(const std::vector<NationOob>& nations, const std::filesys
 // 0011, 0012, 0013 and 0055, one per icon set: images 1..19 a squad of as
 // many figures as its crew, image 43 an anti-tank rifle team, image 61 a
 // machine-gun team, and images 52, 55 and 58 mounted troops by crew step.
+// Beside each, the gun-crew archive of the same icon set (icon0028, 0029,
+// 0030, 0031 and 0056): images 1, 4, 7 and 10 four, three, two and one men
+// serving a gun that points east, drawn over the gun by its crew strength.
 bool GenerateFootUnitIcons(const std::filesystem::path& out, std::string& error);
 
 } // namespace starter

@@ -114,6 +114,10 @@ void GfxFillTiled(const GfxPane* pane, int32_t colour, GfxShape shape, int32_t f
 // drawing through the table (the library keeps the pointer).
 void GfxSelectTable(const uint8_t* table);
 const uint8_t* GfxSelectedTable();
+// Names the shade table (null: none). Drawing through it darkens what lies
+// under the picture: each visible pixel of the picture turns the pixel below
+// it, p, into table[p], so a shadow keeps the look of the ground it falls on.
+void GfxSetShadeTable(const uint8_t* table);
 void GfxDrawFrameTranslated(const GfxPane* pane, GfxShape shape, int32_t frame, int32_t x,
                             int32_t y);
 // Scaled and rotated: angle in tenths of a degree (clockwise), scales in

@@ -14,6 +14,7 @@
 namespace {
 
 const uint8_t* gSelectedTable = nullptr;
+const uint8_t* gShadeTable = nullptr;
 
 // Scaled and turned pictures larger than this many pixels are not drawn:
 // the largest box an archive may hold doubled each way, so that one draw
@@ -246,7 +247,7 @@ void DrawFrameRows(const GfxPane* pane, GfxShape shape, int32_t frame, int32_t x
                                     int(clipX1),
                                     int(clipY1)};
     zr::DrawShapeRows(archive->FrameCodes(frame), header.StoredRows(), target, left + header.left,
-                      top + header.top, table);
+                      top + header.top, table, table && table == gShadeTable);
 }
 
 } // namespace
@@ -305,6 +306,9 @@ void GfxSelectTable(const uint8_t* table) {
 const uint8_t* GfxSelectedTable() {
     return gSelectedTable;
 }
+void GfxSetShadeTable(const uint8_t* table) {
+    gShadeTable = table;
+}
 
 void GfxDrawFrameTranslated(const GfxPane* pane, GfxShape shape, int32_t frame, int32_t x,
                             int32_t y) {
@@ -325,9 +329,15 @@ void GfxDrawImage(const GfxPane* pane, const GfxImage& image, int32_t x, int32_t
     const int64_t i1 = std::min<int64_t>(image.width, int64_t(x1) + 1 - left);
     const int64_t j1 = std::min<int64_t>(image.height, int64_t(y1) + 1 - top);
     const int64_t pitch = pane->window->width;
+    const bool shade = table && table == gShadeTable;
     for (int64_t j = j0; j < j1; ++j) {
         const uint8_t* from = image.pixels.data() + j * image.width;
         uint8_t* to = pane->window->pixels.data() + (top + j) * pitch + left;
+        if (shade) {
+            for (int64_t i = i0; i < i1; ++i)
+                if (from[i] != zr::kShapeTransparent) to[i] = table[to[i]];
+            continue;
+        }
         for (int64_t i = i0; i < i1; ++i) {
             uint8_t v = from[i];
             if (v != zr::kShapeTransparent && table) v = table[v];

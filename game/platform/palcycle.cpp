@@ -43,6 +43,35 @@ void ResetColourCycleTable() {
     gCycleTimer = 0;
 }
 
+namespace {
+
+// The length of the cycling range that holds colour c, 0 for none.
+int CycleLengthOf(int c) {
+    for (const ColourCycleRange& r : gColourCycleRanges)
+        if (c >= r.first && c <= r.last) return r.last - r.first + 1;
+    return 0;
+}
+
+} // namespace
+
+void BuildShadeTable(uint8_t table[256]) {
+    int length[256];
+    for (int c = 0; c < 256; ++c)
+        length[c] = CycleLengthOf(c);
+    for (int c = 0; c < 256; ++c) {
+        const zr::PaletteEntry& p = gPaletteTable[c];
+        const int r = p.r * 3 / 5, g = p.g * 3 / 5, b = p.b * 3 / 5;
+        int best = c, bestDistance = -1;
+        for (int j = 0; j < 256; ++j) {
+            if (length[j] != length[c]) continue;
+            const zr::PaletteEntry& q = gPaletteTable[j];
+            const int d = (q.r - r) * (q.r - r) + (q.g - g) * (q.g - g) + (q.b - b) * (q.b - b);
+            if (bestDistance < 0 || d < bestDistance) best = j, bestDistance = d;
+        }
+        table[c] = uint8_t(best);
+    }
+}
+
 void LoadColourCycleTable() {
     std::FILE* f = OpenGameDataFile("game data\\cycle.dat");
     if (!f) return;

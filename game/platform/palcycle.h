@@ -21,6 +21,12 @@ extern ColourCycleRange gColourCycleRanges[9];
 void LoadColourCycleTable();
 // Puts the built-in rows back (start of a run, and tests).
 void ResetColourCycleTable();
+// The shade table of the map's shadows from the palette table: colour c
+// becomes the colour nearest to three fifths of it (the lowest number on a
+// tie), chosen among the colours that cycle with a range as long as c's own
+// (none for a colour that does not cycle), so that shaded water still moves
+// and shaded ground never flickers.
+void BuildShadeTable(uint8_t table[256]);
 bool StartPaletteCycleTimer();
 void StopPaletteCycleTimer();
 // Returns the previous state of the cycling flag.

@@ -1,5 +1,6 @@
 // The starter installation: the generated files against the rules that read
 // them, the generator's determinism, and its refusal of bad sources.
+#include "combat/rules/strengthicons.h"
 #include "data/rules/rebuild.h"
 #include "install/starter.h"
 #include "install/tests/iconsheet.h"
@@ -11,8 +12,10 @@
 #include "common/shapefile.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
+#include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/leadernames.h"
+#include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/preferences.h"
 #include "data/screens/saveloadscreens.h"
@@ -23,6 +26,7 @@
 #include "install/oobsource.h"
 #include "install/photoart.h"
 #include "platform/gamefolder.h"
+#include "platform/mapmodel/terraintypes.h"
 #include "platform/random.h"
 #include "platform/toolkit/startup.h"
 
@@ -33,6 +37,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -254,8 +260,36 @@ TEST(StarterInstallation, FixedTypesAndDatesFollowTheRules) {
     }
 }
 
+// The header of frame `frame` of the installed sprite archive `name` (in
+// the graphics folder), each archive read once; none when the archive or the
+// frame is missing.
+std::optional<zr::ShapeImageHeader> InstalledFrame(const std::string& name, int frame) {
+    static std::map<std::string, std::vector<uint8_t>> archives;
+    if (!archives.count(name)) {
+        auto bytes = zr::ReadFileBytes(zrtest::GameDir() / "game data/graphics" / name, kMaxFile);
+        archives[name] = bytes ? std::move(*bytes) : std::vector<uint8_t>{};
+    }
+    std::string error;
+    auto shapes = zr::ShapeArchive::Parse(archives[name], error);
+    if (!shapes || frame >= shapes->FrameCount()) return std::nullopt;
+    return shapes->FrameHeader(frame, error);
+}
+
+std::optional<zr::ShapeImageHeader> InstalledIconFrame(int archive, int frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "icon%4.4d.shp", archive);
+    return InstalledFrame(name, frame);
+}
+
+// A picture, not a speck: its drawn box spans at least (width, height).
+void ExpectIconPicture(int archive, int frame, int width, int height) {
+    const auto header = InstalledIconFrame(archive, frame);
+    ASSERT_TRUE(header) << "archive " << archive << " frame " << frame;
+    EXPECT_GE(header->right - header->left, width) << "archive " << archive << " frame " << frame;
+    EXPECT_GE(header->bottom - header->top, height) << "archive " << archive << " frame " << frame;
+}
+
 TEST(StarterInstallation, EveryUnitTypesIconIsInTheArchives) {
-    std::map<int, std::vector<uint8_t>> archives;
     for (const auto& n : Nations()) {
         auto file = InstalledOob(n.code);
         ASSERT_TRUE(file);
@@ -274,22 +308,59 @@ TEST(StarterInstallation, EveryUnitTypesIconIsInTheArchives) {
             // Archives the map's markers and effects use stay free.
             EXPECT_FALSE((archive >= 14 && archive <= 18) || archive == 39 ||
                          (archive >= 95 && archive <= 98));
-            if (!archives.count(archive)) {
-                char name[64];
-                std::snprintf(name, sizeof name, "game data/graphics/icon%4.4d.shp", archive);
-                auto bytes = zr::ReadFileBytes(zrtest::GameDir() / name, kMaxFile);
-                ASSERT_TRUE(bytes) << name;
-                archives[archive] = std::move(*bytes);
+            // Most of the icon's box is drawn.
+            ExpectIconPicture(archive, frame, 12, 9);
+        }
+    }
+}
+
+// Whatever figure set a side draws with and however many men are left, the
+// pictures the strength rules give a squad, a team, mounted troops and a
+// gun's crew are in the installed archives.
+TEST(StarterInstallation, EveryFigureAndGunCrewPictureIsInTheArchives) {
+    const std::pair<int, const char*> kinds[] = {
+        {67, "rifle squad"}, {2, "anti-tank team"}, {4, "machine-gun team"},
+        {3, "cavalry"},      {6, "anti-tank gun"},
+    };
+    gUnitCount = 1;
+    for (int alignment = 0; alignment < 5; ++alignment)
+        for (const auto& [unitClass, what] : kinds)
+            for (int men = 1; men <= 19; ++men) {
+                SCOPED_TRACE(std::string(what) + " of figure set " + std::to_string(alignment) +
+                             " with " + std::to_string(men) + " men");
+                gSideAlignment[0] = uint8_t(alignment);
+                gUnit[0] = UnitRecord{};
+                gUnit[0].inUse = 1;
+                gUnit[0].unitClass = uint8_t(unitClass);
+                gUnit[0].men = uint8_t(men);
+                gLoc[0].sprite[0] = gLoc[0].sprite[1] = -1;
+                UpdateUnitDamageIcon(0);
+                // A gun keeps its own picture; its crew is the second sprite.
+                const int s = gLoc[0].sprite[ClassCategoryOf(unitClass) == kCatGun ? 1 : 0];
+                ASSERT_GE(s, 0);
+                // At least one whole figure.
+                ExpectIconPicture((s + 1) / 100, (s + 1) % 100, 4, 8);
             }
-            std::string error;
-            auto shapes = zr::ShapeArchive::Parse(archives[archive], error);
-            ASSERT_TRUE(shapes) << error;
-            ASSERT_LT(frame, shapes->FrameCount());
-            auto header = shapes->FrameHeader(frame, error);
-            ASSERT_TRUE(header) << error;
-            // A picture, not a speck: most of the icon's box is drawn.
-            EXPECT_GE(header->right - header->left, 12);
-            EXPECT_GE(header->bottom - header->top, 9);
+    gUnitCount = 0;
+}
+
+// Every tile a terrain type gives has a picture in the installed full-size
+// sets: a ground tile at index 31 and on, a tree or orchard overlay from
+// index 0; and no type's tiles fall among the smoke and fires of set 32.
+TEST(StarterInstallation, EveryTerrainTypesTilesHaveTheirPictures) {
+    const std::set<int> overlays = {17, 52, 53, 262, 263, 382, 516, 517};
+    for (int id = 0; id < kTerrainTypesUsed; ++id) {
+        const TerrainType& t = TerrainTypeOf(id);
+        if (t.tileCount <= 0) continue;
+        EXPECT_NE(t.tileSet, 32) << "terrain type " << id;
+        char name[32];
+        std::snprintf(name, sizeof name, "ter%2.2dz4.shp", t.tileSet);
+        const int first = overlays.count(id) ? 0 : 31;
+        for (int k = first; k < first + t.tileCount; ++k) {
+            const auto header = InstalledFrame(name, k);
+            ASSERT_TRUE(header) << "terrain type " << id << ": " << name << " frame " << k;
+            EXPECT_GT(header->StoredRows(), 0)
+                << "terrain type " << id << ": " << name << " frame " << k;
         }
     }
 }
@@ -341,6 +412,7 @@ TEST(StarterInstallation, TheEffectArchivesHoldEveryFrameTheBurstsShow) {
         {"icon0015.shp", 61, 13}, // machine-gun hits (1561)
         {"icon0015.shp", 74, 13}, // large burst (1574)
         {"icon0064.shp", 15, 30}, // burning wreck (6415)
+        {"icon0014.shp", 67, 3},  // fire over a burning wreck (1467..1469)
         {"icon0014.shp", 83, 1},  // wreck of a glider (1483)
         {"icon0021.shp", 30, 3},  // parachutes (unit sprites 2129..2131)
     };

@@ -91,7 +91,10 @@ void ShowPhotos(EditorMenu& m) {
     }
     int32_t ox = 0, oy = 0;
     GetScreenOrigin(ox, oy);
-    const int rowY[2] = {50, 430};
+    // The lower row sits on the menu's bottom edge: a 160 x 80 photograph
+    // set lower would run off the 480-line screen.
+    constexpr int kMenuHeight = 480, kPhotoHeight = 80;
+    const int rowY[2] = {50, kMenuHeight - kPhotoHeight};
     for (int r = 0; r < 2; ++r)
         for (int k = 0; k < 3; ++k)
             ShowUnitPhoto(PhotoRow(m.photoRow[r])[k], ox + 95 + 100 * k, oy + rowY[r]);

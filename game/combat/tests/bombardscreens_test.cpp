@@ -3,6 +3,7 @@
 // a cratered, burning hex and the wooden bridge fallen into the river.
 #include "battle/screens/mapbattleview.h"
 #include "combat/rules/combatflags.h"
+#include "combat/rules/hiteffects.h"
 #include "combat/rules/smoke.h"
 #include "combat/rules/terraindamage.h"
 #include "combat/tests/drawscript.h"
@@ -110,6 +111,20 @@ TEST_F(BombardScreen, CrateredBurningHexAndFallenBridge) {
     EXPECT_NE(HexAt(16, 10).flags & kHexCrater, 0u);
     EXPECT_EQ(+HexAt(16, 10).smoke, kSmokeFireLevel);
     Expect("crater_fire_fallen_bridge.png", 15, 11);
+}
+
+// A tank knocked out in the village burns: the fire over its wreck shows on
+// the map, seen by both sides, and its hex burns.
+TEST_F(BombardScreen, BurningWreckInTheVillage) {
+    constexpr int kTank = 7;
+    gUnit[kTank].status = kStatusDestroyed;
+    SetUnitFxSprite(kTank, kBurningWreckSprite, 3);
+    const ObjectLocation& fire = gLoc[kEffectObjectBase + kTank];
+    EXPECT_EQ(fire.x, gLoc[kTank].x);
+    EXPECT_GE(+fire.sprite[0], kBurningWreckSprite);
+    EXPECT_LT(+fire.sprite[0], kBurningWreckSprite + 3);
+    EXPECT_GT(+HexAt(fire.x, fire.y).smoke, 100) << "the wreck's hex burns";
+    Expect("burning_wreck.png", fire.x, fire.y);
 }
 
 } // namespace

@@ -52,14 +52,16 @@ constexpr FamilyRows kFamilies[] = {
     {534, true, 535, 538, 35, 95, 96},  // red earth
 };
 
-// Rows of no family: id, tile count, tile set (level 0 unless given).
+// Rows of no family: id, tile count, tile set (level 0 unless given). The
+// shell-holed ground (54) has a set of its own, 97, so that its tiles never
+// meet the smoke and fires of set 32.
 struct LoneRow {
     int16_t id, tiles, set, level;
 };
 constexpr LoneRow kLoneRows[] = {
     {0, 0, 23, 0},   {10, 5, 5, 0},    {11, 0, 6, 0},   {16, 0, 24, 0},   {17, 18, 9, 0},
     {30, 5, 16, 0},  {44, 0, 25, 0},   {45, 9, 26, 45}, {46, 23, 27, 46}, {51, 100, 29, 0},
-    {52, 18, 30, 0}, {53, 18, 31, 0},  {54, 30, 32, 0}, {262, 18, 46, 0}, {263, 18, 47, 0},
+    {52, 18, 30, 0}, {53, 18, 31, 0},  {54, 30, 97, 0}, {262, 18, 46, 0}, {263, 18, 47, 0},
     {280, 0, 50, 0}, {281, 0, 51, 0},  {282, 0, 52, 0}, {283, 0, 54, 0},  {284, 0, 53, 0},
     {333, 5, 62, 0}, {382, 18, 69, 0}, {432, 0, 77, 0}, {516, 36, 91, 0}, {517, 18, 92, 0},
 };

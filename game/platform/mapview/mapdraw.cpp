@@ -153,7 +153,7 @@ void OpenRedraw() {
 } // namespace
 
 const uint8_t* ShadowTable() {
-    return gOneColourTable;
+    return gShadowTable;
 }
 
 const uint8_t* MarkTable() {

@@ -15,8 +15,8 @@ extern uint8_t gShowMapTexts; // place names drawn
 extern uint8_t gShowSmoke;    // the smoke layer drawn
 constexpr int kPrefHexGrid = 4;
 
-// The colour tables of the map: every colour to the shadow colour, and the
-// marked-hex table (colours 16..127 moved by 112).
+// The colour tables of the map: the shade table that darkens what lies under
+// a shadow, and the marked-hex table (colours 16..127 moved by 112).
 const uint8_t* ShadowTable();
 const uint8_t* MarkTable();
 

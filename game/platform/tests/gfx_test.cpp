@@ -123,6 +123,56 @@ TEST(Gfx, ArchiveFramesDrawPlainTranslatedScaledAndCaptureBack) {
     EXPECT_EQ(header.bottom, 3);
 }
 
+// A shadow drawn through the shade table darkens each pixel under it by the
+// table, whatever colour the picture has; the picture's transparent pixels
+// leave the ground alone; through an ordinary table the picture's colours
+// are drawn. The same whether the frame is drawn as it is or scaled.
+TEST(Gfx, ShadowsDarkenWhatLiesBelowThem) {
+    std::vector<uint8_t> shadow(16, 255);
+    for (int i = 0; i < 8; ++i)
+        shadow[std::size_t(i)] = uint8_t(i % 2 ? 50 : 60); // rows 0 and 1, two colours
+    shadow[4] = 255;                                       // a hole in row 1
+    const auto bytes = Archive({shadow}, 4, 4);
+    const GfxShape shape{bytes.data(), bytes.size()};
+    uint8_t shade[256];
+    for (int i = 0; i < 256; ++i)
+        shade[i] = uint8_t(i / 2);
+    GfxSetShadeTable(shade);
+    GfxSelectTable(shade);
+    std::vector<uint8_t> work(64);
+    for (const bool scaled : {false, true}) {
+        Surface s;
+        GfxFill(s.pane, 100);
+        for (int y = 0; y < 4; ++y)
+            GfxSetPixel(s.pane, 0, y, 40); // a strip of other ground
+        if (scaled)
+            GfxDrawFrameScaled(s.pane, shape, 0, 0, 0, work.data(), 0, 65536, 65536, 1);
+        else
+            GfxDrawFrameTranslated(s.pane, shape, 0, 0, 0);
+        const std::pair<std::pair<int, int>, int> cases[] = {
+            {{0, 0}, 20}, // other ground under the shadow
+            {{1, 0}, 50},  {{3, 0}, 50}, {{1, 1}, 50}, {{0, 1}, 40}, // the hole
+            {{0, 2}, 40},  // other ground beside the shadow
+            {{2, 2}, 100}, // ground beside the shadow
+        };
+        for (const auto& [at, want] : cases)
+            EXPECT_EQ(GfxGetPixel(s.pane, at.first, at.second), want)
+                << (scaled ? "scaled " : "") << at.first << "," << at.second;
+    }
+    // A table that is not the shade table recolours the picture.
+    uint8_t plain[256];
+    for (int i = 0; i < 256; ++i)
+        plain[i] = uint8_t(i);
+    GfxSelectTable(plain);
+    Surface s;
+    GfxFill(s.pane, 100);
+    GfxDrawFrameTranslated(s.pane, shape, 0, 0, 0);
+    EXPECT_EQ(GfxGetPixel(s.pane, 0, 0), 60);
+    EXPECT_EQ(GfxGetPixel(s.pane, 1, 0), 50);
+    GfxSetShadeTable(nullptr);
+    GfxSelectTable(nullptr);
+}
+
 // A frame drawn over the edges of a pane that itself runs over the edges of
 // its window lands exactly where the frame's canvas, the pane and the window
 // overlap; rows that run past a canvas said to be smaller are cut there.

@@ -1,9 +1,11 @@
+#include "common/gamepalette.h"
 #include "common/testsupport/tempdir.h"
 #include "platform/gamefolder.h"
 #include "platform/gfx.h"
 #include "platform/palcycle.h"
 #include "platform/toolkit/startup.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,4 +63,43 @@ TEST(PaletteCycling, ACycleFileReplacesOnlyTheRowsItGives) {
     LoadColourCycleTable();
     EXPECT_EQ(gColourCycleRanges[0].first, 240);
     EXPECT_EQ(gColourCycleRanges[1].first, 244);
+}
+
+// The shade table of the game's palette: a colour of the six ramps and the
+// water darkens into its own darkened twin (the colour 112 entries on);
+// every shade is at most as bright as its colour; a colour that does not
+// cycle never shades into one that does, and water shades into water that
+// cycles with it.
+TEST(ShadeTable, DarkensEveryColourWithinItsKind) {
+    ResetColourCycleTable();
+    const auto palette = zr::GamePalette();
+    std::copy(palette.begin(), palette.end(), gPaletteTable);
+    uint8_t shade[256];
+    BuildShadeTable(shade);
+    const std::pair<int, int> twins[] = {
+        {26, 138},  // green
+        {40, 152},  // brown
+        {56, 168},  // grey
+        {101, 213}, // khaki
+        {112, 224}, // shallow water
+        {123, 235}, // deep water
+    };
+    for (const auto& [colour, want] : twins)
+        EXPECT_EQ(shade[colour], want) << colour;
+    // 140, the twin of 28, was given to the mini-map's mud: a shaded light
+    // green stays green.
+    const int s28 = shade[28];
+    EXPECT_TRUE((s28 >= 16 && s28 < 32) || (s28 >= 128 && s28 < 144 && s28 != 140)) << s28;
+    auto brightness = [](const zr::PaletteEntry& e) { return e.r * 3 + e.g * 6 + e.b; };
+    auto cycles = [](int c) {
+        for (const ColourCycleRange& r : gColourCycleRanges)
+            if (c >= r.first && c <= r.last) return r.last - r.first + 1;
+        return 0;
+    };
+    for (int c = 0; c < 256; ++c) {
+        EXPECT_LE(brightness(palette[shade[c]]), brightness(palette[c])) << c;
+        EXPECT_EQ(cycles(shade[c]), cycles(c)) << c;
+    }
+    // Not one colour for all: the shadow keeps the ground's look.
+    EXPECT_NE(shade[26], shade[101]);
 }

@@ -39,7 +39,7 @@ void* gShapeMenuBut[3] = {};
 void* gShapeActMenu = nullptr;
 void* gScreenWorkBuffer = nullptr;
 uint8_t gDrawTranslation[256] = {};
-uint8_t gOneColourTable[256] = {};
+uint8_t gShadowTable[256] = {};
 
 namespace {
 
@@ -274,7 +274,8 @@ void LoadStartupResources() {
     for (int i = 0; i < 256; ++i)
         gDrawTranslation[i] = uint8_t(i >= 16 && i <= 127 ? i + 112 : i);
     GfxSelectTable(gDrawTranslation);
-    std::memset(gOneColourTable, 83, sizeof gOneColourTable);
+    BuildShadeTable(gShadowTable);
+    GfxSetShadeTable(gShadowTable);
     // 12. The preferences are read and written back at once.
     SetMouseCursor(kCursorArrow);
     LoadPreferences();

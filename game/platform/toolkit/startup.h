@@ -33,9 +33,10 @@ extern void* gShapeActMenu;
 // The screen-sized work buffer.
 extern void* gScreenWorkBuffer;
 
-// Colours 16..127 drawn as 128..239; and every colour drawn as 83.
+// Colours 16..127 drawn as 128..239; and the shade table of the map's
+// shadows, which darkens the colours under a shadow (BuildShadeTable).
 extern uint8_t gDrawTranslation[256];
-extern uint8_t gOneColourTable[256];
+extern uint8_t gShadowTable[256];
 
 // The whole start-up sequence; ends the process with its exit code on
 // failure (1 memory or cache, 2 work buffer, 3 font, 4 sprite archive,

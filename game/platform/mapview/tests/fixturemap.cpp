@@ -48,7 +48,7 @@ void SetLine(int16_t* layer, int x, int y, int set, int index, uint32_t flags) {
 
 void SetWoods(int x, int y, int set, int variant) {
     const int i = Index(x, y);
-    gField[i] = int16_t(set * 250 + 31 + variant % 18);
+    gField[i] = int16_t(set * 250 + variant % 18); // tree tiles from index 0
     gBlock[i].flags |= kHexTrees;
     gBlock[i].obstacleHeight = 6;
     gBlock[i].density = 8;

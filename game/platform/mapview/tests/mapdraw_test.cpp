@@ -59,6 +59,17 @@ TEST_F(MapDrawing, TheFixtureMapMatchesItsGoldenPictures) {
     }
 }
 
+// The woods north-east of the village at every zoom level: crowns of trees
+// over the ground and their shadows darkening it, from the smallest level
+// to the largest.
+TEST_F(MapDrawing, TheWoodsAreDrawnAtEveryZoom) {
+    for (int zoom = 0; zoom < 6; ++zoom) {
+        SetZoom(zoom);
+        CentreMapOn(36, 10, 1, 0);
+        zrtest::ExpectGolden(MapPicture(), "map_woods_zoom" + std::to_string(zoom) + ".png");
+    }
+}
+
 // A golden picture with the right indexes but another palette fails, naming
 // the entries that differ with the colour drawn and the golden's colour.
 TEST(GoldenPictures, APictureInAnotherPaletteFails) {
@@ -252,24 +263,26 @@ TEST_F(MapDrawing, HiddenEnemiesAndAircraftShadowsFollowTheirRules) {
     // A helicopter aloft casts its shadow away from its hex; on the ground
     // it casts none: every pixel it changes is its body.
     CentreMapOn(16, 15, 0, 0);
-    const int shadow = ShadowTable()[0];
+    const uint8_t* shade = ShadowTable();
     int dx, dy;
     AircraftShadowOffset(gLoc[10].altitude, HexAt(16, 15).height, gZoom, &dx, &dy);
-    EXPECT_EQ(StackPixel(16, 15, 0, 1, dx, dy), shadow);
-    gLoc[10].altitude = 0;
-    RedrawMap(0, 0);
-    const auto grounded = MapPicture().pixels;
+    const int shadowed = StackPixel(16, 15, 0, 1, dx, dy);
     gLoc[10].x = -1;
     RedrawMap(0, 0);
     const auto without = MapPicture().pixels;
-    int changed = 0, shadowed = 0;
+    EXPECT_EQ(shadowed, shade[StackPixel(16, 15, 0, 1, dx, dy)]) << "the ground there, darkened";
+    gLoc[10].x = 16;
+    gLoc[10].altitude = 0;
+    RedrawMap(0, 0);
+    const auto grounded = MapPicture().pixels;
+    int changed = 0, darkened = 0;
     for (std::size_t i = 0; i < grounded.size(); ++i)
         if (grounded[i] != without[i]) {
             ++changed;
-            shadowed += grounded[i] == shadow;
+            darkened += grounded[i] == shade[without[i]];
         }
     EXPECT_GT(changed, 100);
-    EXPECT_EQ(shadowed, 0);
+    EXPECT_LT(darkened, changed / 10) << "a grounded helicopter casts no shadow";
 }
 
 // Marked hexes (a movement radius, say) draw their ground, edges, streams,
@@ -296,7 +309,9 @@ TEST_F(MapDrawing, MarkedHexesDrawThroughTheMarkTable) {
     ASSERT_EQ(bare.size(), marked.size());
     int moved = 0;
     for (std::size_t i = 0; i < bare.size(); ++i) {
-        if (bare[i] == 83) continue; // shadows keep the shadow colour
+        // Shadows darken whatever lies below: on a marked hex the marked
+        // ground.
+        if (bare[i] >= 128 && bare[i] < 240) continue;
         if (bare[i] >= 16 && bare[i] < 128) {
             EXPECT_EQ(marked[i], bare[i] + 112);
             ++moved;
@@ -316,16 +331,20 @@ TEST_F(MapDrawing, RoadTilesOfTheLatePassCastNoShadow) {
     int sx, sy;
     HexToScreen(26 - gViewOriginX, 30 - gViewOriginY, &sx, &sy);
     const int index = 26 * kMapMaxY + 30;
+    // The ground where a road's shadow would fall, with no road.
+    const int shadowX = sx + 26 - 2, shadowY = sy + 28 + 8;
+    RedrawMap(0, 0);
+    const int ground = GfxGetPixel(gPaneTable[0], shadowX, shadowY);
+    ASSERT_NE(gShadowTable[ground], ground);
     gRoad[index] = 24 * 250 + 0; // a straight east-west road
     gBlock[index].flags = 0x4;
     RedrawMap(0, 0);
     const int roadPixel = GfxGetPixel(gPaneTable[0], sx + 26, sy + 28);
-    const int belowRoad = GfxGetPixel(gPaneTable[0], sx + 26, sy + 28 + 9);
     EXPECT_NE(roadPixel, GfxGetPixel(gPaneTable[0], sx + 26, sy + 10));
-    EXPECT_NE(belowRoad, 83);         // no shadow under it
+    EXPECT_EQ(GfxGetPixel(gPaneTable[0], shadowX, shadowY), ground); // no shadow under it
     gBlock[index].flags = 0x40 | 0x8; // a road over a stream casts one
     RedrawMap(0, 0);
-    EXPECT_EQ(GfxGetPixel(gPaneTable[0], sx + 26 - 2, sy + 28 + 8), 83);
+    EXPECT_EQ(GfxGetPixel(gPaneTable[0], shadowX, shadowY), gShadowTable[ground]);
 }
 
 } // namespace

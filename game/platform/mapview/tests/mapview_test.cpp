@@ -364,7 +364,7 @@ TEST(TerrainTypes, RowsCarryTheirFamilyLevelAndSet) {
         {1, 1, 0, 0, 35},     {4, 1, 3, 1, 35},       {57, 1, 4, 1, 35},    {68, 1, 15, 1, 35},
         {9, -1, 0, 4, 5},     {171, 9, 3, 39, 5},     {43, 40, 3, 22, 5},   {45, -1, 45, 26, 9},
         {415, -1, 0, 74, 40}, {430, 415, 15, 75, 30}, {433, 431, 0, 78, 5}, {549, 534, 15, 96, 35},
-        {56, 26, 0, 34, 5},   {517, -1, 0, 92, 18},
+        {56, 26, 0, 34, 5},   {517, -1, 0, 92, 18},   {54, -1, 0, 97, 30},
     };
     for (const Row& r : rows) {
         const TerrainType& t = TerrainTypeOf(r.id);
@@ -373,10 +373,13 @@ TEST(TerrainTypes, RowsCarryTheirFamilyLevelAndSet) {
         EXPECT_EQ(t.tileSet, r.set) << r.id;
         EXPECT_EQ(t.tileCount, r.tiles) << r.id;
     }
-    // Every used row has a set in 0..96; the empty rows and ids outside the
-    // table draw no edges.
-    for (int id = 0; id < kTerrainTypesUsed; ++id)
-        EXPECT_LE(TerrainTypeOf(id).tileSet, 96) << id;
+    // Every used row has a set in 0..97, and none the smoke set 32, whose
+    // tiles are smoke and fires (shell-holed ground, 54, has 97 of its own);
+    // the empty rows and ids outside the table draw no edges.
+    for (int id = 0; id < kTerrainTypesUsed; ++id) {
+        EXPECT_LE(TerrainTypeOf(id).tileSet, 97) << id;
+        EXPECT_NE(TerrainTypeOf(id).tileSet, 32) << id;
+    }
     EXPECT_LT(TerrainTypeOf(600).edgeRank, 0);
     EXPECT_LT(TerrainTypeOf(-3).edgeRank, 0);
     EXPECT_LT(TerrainTypeOf(700).edgeRank, 0);

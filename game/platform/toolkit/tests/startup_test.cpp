@@ -144,7 +144,7 @@ TEST_F(Startup, LoadsFontsTablesAndPalette) {
     EXPECT_EQ(gDrawTranslation[16], 128);
     EXPECT_EQ(gDrawTranslation[127], 239);
     EXPECT_EQ(gDrawTranslation[128], 128);
-    EXPECT_EQ(gOneColourTable[200], 83);
+    EXPECT_EQ(gShadowTable[26], 138) << "the shadows darken the ground";
     EXPECT_EQ(gGfxPalette[10].r, gPaletteTable[10].r);
     EXPECT_NE(gTargetCursor, nullptr);
     EXPECT_STREQ(gRankTitles[98][10], "Gen");
