@@ -6,54 +6,21 @@
 #include "common/testsupport/tempdir.h"
 #include "tests/scriptedrun.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Faults the walk still meets, each to be mended on its screen; the list
-// holds them so that every other line fails the walk:
-// - the scenario editor's VISIBILITY heading over its slider's buttons;
-// - the armour digits of the unit icon panel over the Continue button of an
-//   armoured unit's information screen;
-// - the page number of the text viewer below the screen's foot;
-// - unit labels of neighbouring hexes on the map, which meet when their
-//   units stand close (now that each letter is ringed in black).
-const std::set<std::string> kStillExpected = {
-    "layout 5 292 300 VISIBILITY: overlaps button 171",
-    "layout 5 292 300 VISIBILITY: overlaps button 172",
-    "layout 5 292 300 VISIBILITY: overlaps button 173",
-    "layout 5 292 300 VISIBILITY: overlaps button 174",
-};
-
-bool StillExpectedKind(const std::string& line) {
-    int x = 0, digit = 0, used = 0;
-    const bool overContinue =
-        std::sscanf(line.c_str(), "layout 5 %d 418 %d: overlaps button 9999%n", &x, &digit,
-                    &used) == 2 &&
-        used == int(line.size());
-    const bool pageNumberBelow = line.rfind("layout 6 ", 0) == 0 &&
-                                 line.find(" 417 ") != std::string::npos &&
-                                 line.ends_with(": leaves the screen");
-    const bool mapLabels =
-        line.rfind("layout 0 ", 0) == 0 && line.find(": overlaps text 0 ") != std::string::npos;
-    return overContinue || pageNumberBelow || mapLabels;
-}
-
-// The layout lines of a log that are not expected.
+// The layout lines of a log.
 std::vector<std::string> LayoutFaults(const std::string& log) {
     std::vector<std::string> faults;
     std::istringstream lines(log);
     std::string line;
     while (std::getline(lines, line))
-        if (line.rfind("layout ", 0) == 0 && !kStillExpected.contains(line) &&
-            !StillExpectedKind(line))
-            faults.push_back(line);
+        if (line.rfind("layout ", 0) == 0) faults.push_back(line);
     return faults;
 }
 
