@@ -130,3 +130,22 @@ TEST_F(LayoutWalk, ScenarioEditorAndPbemPassword) {
     Step("quit");
     Walk();
 }
+
+// In the battle: the op fire filter with its wide side panel (the unit's
+// status line keeps to the narrowed pane), the orders panel again after
+// it, the save screen with a game saved, and the question of "/" (EXIT
+// GAME), answered no.
+TEST_F(LayoutWalk, OpFireFilterSaveAndExitQuestion) {
+    Steps({"press BATTLE", "press CONTINUE", "press #2", "press BUY", "press EXIT", "press DONE",
+           "press HUMAN DEPLOY", "press #21", "await QUIT DEPLOY", "press QUIT DEPLOY",
+           "await START TURN", "press START TURN", "key 0"});
+    Shot("opfirefilter");
+    // The orders screen takes a few frames to come back, as a player sees.
+    Steps({"press #9999", "move 10 10", "move 11 11", "move 12 12", "move 13 13", "press #2",
+           "press EXIT", "press #22"});
+    Shot("save");
+    Steps({"press #3", "key W", "key Enter", "move 10 10", "move 11 11", "key /"});
+    Shot("exitquestion");
+    Steps({"key n", "quit"});
+    Walk();
+}
