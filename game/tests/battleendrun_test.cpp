@@ -111,4 +111,9 @@ TEST(BattleEndRun, TheLastTurnEndsInTheReportAndItsResultText) {
           "input press Continue", "Closing Down"})
         EXPECT_NE(log.find(text, report), std::string::npos) << text;
     EXPECT_TRUE(std::filesystem::exists(shot));
+    // The report, its units' page and the map review keep their texts in
+    // place: the layout check logs no fault.
+    for (auto at = log.find("layout "); at != std::string::npos; at = log.find("layout ", at + 1))
+        if (at == 0 || log[at - 1] == '\n')
+            ADD_FAILURE() << log.substr(at, log.find('\n', at) - at);
 }

@@ -6,54 +6,21 @@
 #include "common/testsupport/tempdir.h"
 #include "tests/scriptedrun.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Faults the walk still meets, each to be mended on its screen; the list
-// holds them so that every other line fails the walk:
-// - the scenario editor's VISIBILITY heading over its slider's buttons;
-// - the armour digits of the unit icon panel over the Continue button of an
-//   armoured unit's information screen;
-// - the page number of the text viewer below the screen's foot;
-// - unit labels of neighbouring hexes on the map, which meet when their
-//   units stand close (now that each letter is ringed in black).
-const std::set<std::string> kStillExpected = {
-    "layout 5 292 300 VISIBILITY: overlaps button 171",
-    "layout 5 292 300 VISIBILITY: overlaps button 172",
-    "layout 5 292 300 VISIBILITY: overlaps button 173",
-    "layout 5 292 300 VISIBILITY: overlaps button 174",
-};
-
-bool StillExpectedKind(const std::string& line) {
-    int x = 0, digit = 0, used = 0;
-    const bool overContinue =
-        std::sscanf(line.c_str(), "layout 5 %d 418 %d: overlaps button 9999%n", &x, &digit,
-                    &used) == 2 &&
-        used == int(line.size());
-    const bool pageNumberBelow = line.rfind("layout 6 ", 0) == 0 &&
-                                 line.find(" 417 ") != std::string::npos &&
-                                 line.ends_with(": leaves the screen");
-    const bool mapLabels =
-        line.rfind("layout 0 ", 0) == 0 && line.find(": overlaps text 0 ") != std::string::npos;
-    return overContinue || pageNumberBelow || mapLabels;
-}
-
-// The layout lines of a log that are not expected.
+// The layout lines of a log.
 std::vector<std::string> LayoutFaults(const std::string& log) {
     std::vector<std::string> faults;
     std::istringstream lines(log);
     std::string line;
     while (std::getline(lines, line))
-        if (line.rfind("layout ", 0) == 0 && !kStillExpected.contains(line) &&
-            !StillExpectedKind(line))
-            faults.push_back(line);
+        if (line.rfind("layout ", 0) == 0) faults.push_back(line);
     return faults;
 }
 
@@ -161,5 +128,24 @@ TEST_F(LayoutWalk, ScenarioEditorAndPbemPassword) {
            "press START", "press Password", "key a", "key b", "key Enter"});
     Shot("security");
     Step("quit");
+    Walk();
+}
+
+// In the battle: the op fire filter with its wide side panel (the unit's
+// status line keeps to the narrowed pane), the orders panel again after
+// it, the save screen with a game saved, and the question of "/" (EXIT
+// GAME), answered no.
+TEST_F(LayoutWalk, OpFireFilterSaveAndExitQuestion) {
+    Steps({"press BATTLE", "press CONTINUE", "press #2", "press BUY", "press EXIT", "press DONE",
+           "press HUMAN DEPLOY", "press #21", "await QUIT DEPLOY", "press QUIT DEPLOY",
+           "await START TURN", "press START TURN", "key 0"});
+    Shot("opfirefilter");
+    // The orders screen takes a few frames to come back, as a player sees.
+    Steps({"press #9999", "move 10 10", "move 11 11", "move 12 12", "move 13 13", "press #2",
+           "press EXIT", "press #22"});
+    Shot("save");
+    Steps({"press #3", "key W", "key Enter", "move 10 10", "move 11 11", "key /"});
+    Shot("exitquestion");
+    Steps({"key n", "quit"});
     Walk();
 }

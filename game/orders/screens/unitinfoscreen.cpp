@@ -49,6 +49,10 @@ enum : int16_t {
     kContinueId = kEscapeId,
 };
 constexpr int kHelicopterClass = 53;
+// The Continue and Information buttons' row, and the row of the armour
+// panel's lowest figures below its switch's line.
+constexpr int kCommandRowTop = 400;
+constexpr int kArmourPanelLowestRow = 14 + 49;
 
 struct InfoState {
     int unit = 0;
@@ -192,14 +196,18 @@ void DrawLeftColumn(InfoState& s) {
         PrintAt(50, gTextCursorY, "Carrys a Barge\n");
     if (gClassArmoured[u.unitClass] || IsFortificationClass(u.unitClass)) {
         const int16_t top = int16_t(gTextCursorY + 4);
+        // A long column pushes the panel down to the row of the Continue
+        // button: it then moves to the column's left edge, clear of it.
+        const int foot = top + kArmourPanelLowestRow + GfxFontLineHeight(gCurrentFont);
+        const int16_t x = foot > kCommandRowTop ? 50 : 120;
         if (s.armourView == 0) {
-            AddTextButtonAt(kArmourViewId, 120, top, &gMenu, "Steel Armour");
+            AddTextButtonAt(kArmourViewId, x, top, &gMenu, "Steel Armour");
             SetButtonHelp(kArmourViewId, "Showing Steel Armour - press to show HEAT");
         } else {
-            AddTextButtonAt(kArmourViewId, 120, top, &gMenu, "Anti-HEAT Armour");
+            AddTextButtonAt(kArmourViewId, x, top, &gMenu, "Anti-HEAT Armour");
             SetButtonHelp(kArmourViewId, "Showing HEAT Armour - press to show Reactive");
         }
-        DrawUnitIconPanel(120, top + 14, unit, 0, s.armourView);
+        DrawUnitIconPanel(x, top + 14, unit, 0, s.armourView);
     }
 }
 
@@ -276,9 +284,9 @@ void Draw(InfoState& s) {
     DrawRightColumn(s);
     UseButtonSheet("battle.shp");
     SetCurrentFont(gFontButton);
-    AddShapeButton(&gMenu, kContinueId, 298, 400, gButtonSheet, 8, "Continue");
+    AddShapeButton(&gMenu, kContinueId, 298, kCommandRowTop, gButtonSheet, 8, "Continue");
     SetButtonHelp(kContinueId, "Exit this screen.");
-    AddShapeButton(&gMenu, kInformationId, 464, 400, gButtonSheet, 8, "Information");
+    AddShapeButton(&gMenu, kInformationId, 464, kCommandRowTop, gButtonSheet, 8, "Information");
     SetButtonHelp(kInformationId, "Show full Encyclopaedia data for the unit");
     if (ShowsData(s.unit) && gUnit[s.unit].unitClass == kHelicopterClass) DrawHelicopter(s);
     SetDefaultTextColours();

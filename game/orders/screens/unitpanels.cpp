@@ -34,6 +34,7 @@
 #include "shell/screens/shellscreens.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -66,6 +67,20 @@ void BeginMessagePane() {
     gCurrentPane = kMessagePane;
     SetCurrentFont(GameFont(kFontZr8));
     Ink(kPanelInk);
+}
+
+// Text at (x, y) of the message pane, left out when it would run past the
+// pane's right edge: the wide side panel narrows the pane, and its right
+// columns then have no room.
+__attribute__((format(printf, 3, 4))) void PrintIfRoom(int x, int y, const char* format, ...) {
+    char text[96];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    const GfxPane* pane = gPaneTable[kMessagePane];
+    if (pane && x + TextWidth(text) > pane->x1 - pane->x0 + 1) return;
+    PrintAt(x, y, "%s", text);
 }
 
 void Present(int refresh, bool paneOnly) {
@@ -134,17 +149,17 @@ void PrintRange(int unit) {
     const OpFireFilter* filter = OpFireFilterOf(unit);
     if (filter && filter->active) {
         Ink(kPanelWarningInk);
-        PrintAt(300, kStatusRowTop, "RANGE: - Filtered");
+        PrintIfRoom(300, kStatusRowTop, "RANGE: - Filtered");
         Ink(kPanelInk);
         return;
     }
     const unsigned r = gUnit[unit].maxFireRange;
     if (gRangeCode == 0)
-        PrintAt(300, kStatusRowTop, "RANGE: %u yards", r * 50);
+        PrintIfRoom(300, kStatusRowTop, "RANGE: %u yards", r * 50);
     else if (gRangeCode == 1)
-        PrintAt(300, kStatusRowTop, "RANGE: %u metres", r * 50);
+        PrintIfRoom(300, kStatusRowTop, "RANGE: %u metres", r * 50);
     else
-        PrintAt(300, kStatusRowTop, "RANGE: %u hexes", r);
+        PrintIfRoom(300, kStatusRowTop, "RANGE: %u hexes", r);
 }
 
 bool IsMotorcycleClass(int unitClass) {
@@ -182,9 +197,9 @@ void PrintSuppressionAndDamage(const UnitRecord& u) {
     Ink(u.status >= kStatusRetreating ? kPanelAlarmInk
         : u.suppression > 1           ? kPanelWarningInk
                                       : kPanelInk);
-    PrintAt(300, kStatusRowMiddle, "SUPPRESSION: %d ", u.suppression);
+    PrintIfRoom(300, kStatusRowMiddle, "SUPPRESSION: %d ", u.suppression);
     Ink(u.damage > 0 ? kPanelAlarmInk : kPanelInk);
-    PrintAt(401, kStatusRowMiddle, "DAMAGE: %d", u.damage);
+    PrintIfRoom(401, kStatusRowMiddle, "DAMAGE: %d", u.damage);
 }
 
 const char* FlightWord(int level) {

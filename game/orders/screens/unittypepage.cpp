@@ -325,5 +325,6 @@ void AircraftDataPage(int type) {
         DataLine("Vision", " %3d", u.vision);
         PutOnLine(150, "EW%3d\n", u.electronicWarfare);
     }
-    DrawOobUnitIconPanel(gPageOriginX + 20, gPageOriginY + 330, int16_t(type));
+    // The buy list's page is too short for the panel below its lines.
+    DrawIconPanelIfRoom(gPageOriginX + 20, gPageOriginY + 330, int16_t(type));
 }

@@ -207,6 +207,29 @@ TEST_F(UnitTypePage, AircraftOutsideTheEncyclopaediaGetTheShortPage) {
     EXPECT_TRUE(Shows("SABOT"));
 }
 
+// The aircraft page's icon panel stands 330 rows below the page's top: a
+// page pane too short for it (the buy list's, 216 rows) leaves it out
+// rather than print its figures below the pane and the screen.
+TEST_F(UnitTypePage, AnAircraftPanelIsLeftOutOfAPageTooShortForIt) {
+    Byte(25080, 44); // Fighter-Bomber
+    gInEncyclopaedia = 0;
+    gPageOriginX = gPageOriginY = 0;
+    struct Case {
+        const char* name;
+        int16_t height;
+        bool panel;
+    } cases[] = {{"the whole screen", 480, true}, {"the buy list's page", 216, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPane(6, 0, 0, 300, c.height);
+        gCurrentPane = 6;
+        gPrinted.clear();
+        AircraftDataPage(kType);
+        EXPECT_EQ(PrintedAfter("EW") > 0, c.panel);
+    }
+    gCurrentPane = kScreenPane;
+}
+
 TEST_F(UnitTypePage, CostIsTheListCostOrTheSidesCost) {
     gOobImage[72080 + 2 * kType] = 0x2c; // 300, low byte first
     gOobImage[72080 + 2 * kType + 1] = 0x01;

@@ -255,6 +255,15 @@ MapTextStyle::~MapTextStyle() {
     gCurrentPane = pane_;
 }
 
+MapLabelBox MapLabelPlace(int x, int y, const char* text) {
+    // Placed as PrintCentred places the text itself (a negative point is
+    // taken as the text's own corner there).
+    const int width = TextWidth(text), height = GfxFontLineHeight(gCurrentFont);
+    const int left = x < 0 ? -x : (2 * x - width) / 2;
+    const int top = y < 0 ? -y : (2 * y - height) / 2;
+    return {left - 1, top - 1, left + width + 1, top + height + 1};
+}
+
 void PrintMapLabel(int x, int y, const char* format, ...) {
     char text[kMapTextLength + 16];
     va_list args;
@@ -268,10 +277,8 @@ void PrintMapLabel(int x, int y, const char* format, ...) {
     uint8_t ring[256];
     for (int v = 0; v < 256; ++v)
         ring[v] = gTextColourTables[0][v] == 255 ? 255 : kMapLabelOutline;
-    // Placed as PrintCentred places the text itself (a negative point is
-    // taken as the text's own corner there).
-    const int left = x < 0 ? -x : (2 * x - TextWidth(text)) / 2;
-    const int top = y < 0 ? -y : (2 * y - GfxFontLineHeight(gCurrentFont)) / 2;
+    const MapLabelBox place = MapLabelPlace(x, y, text);
+    const int left = place.x0 + 1, top = place.y0 + 1;
     const int cell = gFixedPitch ? GfxCharWidth(gCurrentFont, 'W') : 0;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {

@@ -43,6 +43,13 @@ class MapTextStyle {
 // Text centred on (x, y) of the map pane in the current map text style,
 // ringed by the label outline so that it reads on any ground.
 void PrintMapLabel(int x, int y, const char* format, ...);
+// The part of the map pane, x0..x1 by y0..y1 (ends excluded), that
+// PrintMapLabel (x, y) of the text covers in the current font, its ring
+// included.
+struct MapLabelBox {
+    int x0, y0, x1, y1;
+};
+MapLabelBox MapLabelPlace(int x, int y, const char* text);
 
 void RedrawMap(int present, int side);
 void DrawTileLayer(const int16_t* layer, uint32_t mask);

@@ -16,6 +16,9 @@
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
 
 constexpr int kPreviewPane = 6;
@@ -79,9 +82,16 @@ bool UnitTargetable(int u, int x, int y) {
 void PrintHexLines(const GfxPane* pane, int x, int y) {
     const HexRecord& hex = HexAt(x, y);
     const int16_t h = static_cast<int16_t>(GfxPaneHeight(pane));
-    PrintCentred(-277, 0, 0, h, "Hex %d,%d  ", x, y);
-    PrintCentred(-343, 0, 0, h, "Height %d/%d/(%d)  Density %d  ", hex.height, hex.obstacleHeight,
-                 hex.height + hex.obstacleHeight, hex.density);
+    // The two lines move left together, as far as they must, to end inside
+    // a narrow pane.
+    char place[32], heights[64];
+    std::snprintf(place, sizeof place, "Hex %d,%d  ", x, y);
+    std::snprintf(heights, sizeof heights, "Height %d/%d/(%d)  Density %d  ", hex.height,
+                  hex.obstacleHeight, hex.height + hex.obstacleHeight, hex.density);
+    const int shift = std::max(0, 343 + TextWidth(heights) - GfxPaneWidth(pane));
+    const int placeX = std::max(1, 277 - shift), heightsX = std::max(1, 343 - shift);
+    PrintCentred(int16_t(-placeX), 0, 0, h, "%s", place);
+    PrintCentred(int16_t(-heightsX), 0, 0, h, "%s", heights);
     if (gStatusLineRules.describeHexTerrain) {
         char text[128] = {};
         gStatusLineRules.describeHexTerrain(x, y, text, sizeof text);

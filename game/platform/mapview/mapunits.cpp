@@ -18,6 +18,7 @@
 #include "platform/text.h"
 #include "platform/toolkit/startup.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -134,6 +135,18 @@ GfxFont LabelFont() {
     return gFontFiles[1] ? FontOfBlock(gFontFiles[1]) : gFontLabel;
 }
 
+// Where the unit labels drawn on this drawing of the map stand.
+MapLabelBox gLabelPlaces[kMaxUnits];
+int gLabelPlaceCount = 0;
+
+bool CoversALabel(const MapLabelBox& b) {
+    for (int k = 0; k < gLabelPlaceCount; ++k) {
+        const MapLabelBox& o = gLabelPlaces[k];
+        if (b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void UnitSpriteFrame(int sprite, int* archive, int* frame) {
@@ -201,7 +214,12 @@ void DrawMapObjects(int side) {
             if (IsLocationVisible(i, side)) DrawObjectAt(i, 0, 1, true);
 }
 
+void ForgetUnitLabels() {
+    gLabelPlaceCount = 0;
+}
+
 void DrawUnits(int side) {
+    ForgetUnitLabels();
     for (int u = 0; u < UnitLimit(); ++u) {
         if (!IsLocationVisible(u, side) || IsAircraft(u)) continue;
         if (gHideWrecks == 1 && IsDestroyed(u)) continue;
@@ -286,5 +304,10 @@ void DrawUnitLabel(int side, int unit) {
     StackPoint(sx, sy, loc.stackIndex, loc.stackSize, &px, &py);
     if (px < 0 || py < 0) return;
     const MapTextStyle style(uint8_t(ink), LabelFont());
-    PrintMapLabel(px, py, "%s%d%s", FormationLetters(own), r.formPosition, suffix);
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%d%s", FormationLetters(own), r.formPosition, suffix);
+    const MapLabelBox place = MapLabelPlace(px, py, text);
+    if (CoversALabel(place) || gLabelPlaceCount >= kMaxUnits) return;
+    gLabelPlaces[gLabelPlaceCount++] = place;
+    PrintMapLabel(px, py, "%s", text);
 }

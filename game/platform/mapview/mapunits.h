@@ -36,4 +36,9 @@ void DrawMapObjects(int side);
 void DrawUnits(int side);
 void DrawAircraftShadows(int side);
 void DrawAircraft(int side);
+// The label of a unit of the selected formation's family; one that would
+// cover a label drawn since ForgetUnitLabels is left out (the player reads
+// it on zooming in), so labels of units standing close never jumble.
 void DrawUnitLabel(int side, int unit);
+// A new drawing of the map: no unit label stands on it yet.
+void ForgetUnitLabels();

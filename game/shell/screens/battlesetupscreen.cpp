@@ -206,7 +206,7 @@ void DrawSetup(SetupState& s) {
         SetTextInk(kSetupValueInk);
         PrintCentred(60, 214, 580, 232, "%s", absence->note);
     }
-    DrawMissionSlider(s.mission, kMissionAreas, 268);
+    DrawMissionSlider(s.mission, kMissionAreas, 268, kMissionSliderBottom);
     SetTextInk(kSetupPlainInk);
     RefreshDisplayFor(5);
 }

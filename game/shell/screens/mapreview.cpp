@@ -46,7 +46,9 @@ namespace {
 
 constexpr int kSidePanel = 1;
 constexpr int kReviewIconFrame = 12;
-constexpr int kCaptionFrame = 20; // of the menu button sheet
+// Of the menu button sheet: the orders panel's captioned button, which
+// holds "Preferences" in the value font.
+constexpr int kCaptionFrame = 15;
 constexpr int kHelpTopic = 3;
 constexpr int kHighestZoom = 5;
 
@@ -162,8 +164,16 @@ void AddSidePanelButtons() {
                                 : "Visible Hex Sides are OFF - Press to Change"});
     for (const ReviewButtonSpec& b : kLaterButtons)
         AddPictureButton(b);
-    AddShapeButtonKey(&gMenu, kPreferences, 25, 380, gShapeMenuBut[0], kCaptionFrame, 'x', "%s",
-                      "Preferences");
+    // Centred in the side panel, 5 pixels left of its centre.
+    const GfxShape shape = ShapeOfBlock(gShapeMenuBut[0]);
+    const int width = shape.data && kCaptionFrame < GfxShapeFrameCount(shape)
+                          ? GfxShapeFrameSize(shape, kCaptionFrame).width
+                          : 0;
+    const GfxFont font = gCurrentFont;
+    SetCurrentFont(gFontValue);
+    AddShapeButtonKey(&gMenu, kPreferences, int16_t((106 - width) / 2 - 5), 380, gShapeMenuBut[0],
+                      kCaptionFrame, 'x', "%s", "Preferences");
+    SetCurrentFont(font);
     SetButtonHelp(kPreferences, "%s", "Go to the preferences menu");
 }
 

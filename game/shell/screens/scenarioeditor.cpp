@@ -211,7 +211,9 @@ void Redraw(ScenarioEditorState& s) {
     DrawLoadedScenario(s);
     DrawVisibilityControl();
     SetButtonHelp(kEditorNameId, "Name battle location (= %.30s)\n", gScenario.locationName);
-    DrawMissionSlider(s.mission, kMissionAreas, 280);
+    // The positions end with the slider's picture, above the VISIBILITY
+    // heading below it.
+    DrawMissionSlider(s.mission, kMissionAreas, 280, kMissionSliderBottom);
     SetTextInk(kSetupPlainInk);
     RefreshDisplayFor(kScreenPane);
     if (s.note[0]) ShowStatusNote(0, "%s", s.note);

@@ -55,7 +55,8 @@ void AddPlayerFlagButton(int player, int16_t x) {
     SetButtonHelp(id, "Set player %d nationality (%s)", player + 1, SetupNationName(player));
 }
 
-void DrawMissionSlider(int position, const MissionArea areas[kMissionPositions], int16_t y0) {
+void DrawMissionSlider(int position, const MissionArea areas[kMissionPositions], int16_t y0,
+                       int16_t y1) {
     // In the label font while the label fits the panel, else in the value
     // font: the assault positions' labels are too long for it.
     const char* label = kMissionPositionTable[position].label;
@@ -66,7 +67,7 @@ void DrawMissionSlider(int position, const MissionArea areas[kMissionPositions],
     DrawShapeFrame(gPaneTable[5], gButtonSheet, kSetupSliderFrame + position, 233, 268);
     for (int p = 0; p < kMissionPositions; ++p) {
         const int16_t id = int16_t(kSetupMissionId + p);
-        AddHotArea(&gMenu, id, areas[p].x0, y0, areas[p].x1, int16_t(y0 + 30));
+        AddHotArea(&gMenu, id, areas[p].x0, y0, areas[p].x1, y1);
         // The attacking or advancing side is named first.
         const int a = p < 2 ? 1 : 0, b = 1 - a;
         if (p == 2)

@@ -61,9 +61,12 @@ void SetupHeading(int16_t x, int16_t y, const char* text, int16_t controlTop);
 void AddSetupStepper(int16_t id, int16_t x, int16_t y, int frame);
 // Player p's flag button (1000 + p) at (x, 310) with its help text.
 void AddPlayerFlagButton(int player, int16_t x);
+// The slider's picture, at (233, 268), ends at this row.
+constexpr int16_t kMissionSliderBottom = 298;
 // The label of the mission position, the slider and the five hot areas
-// over (area.x0, y0)-(area.x1, y0 + 30) with their help texts.
-void DrawMissionSlider(int position, const MissionArea areas[kMissionPositions], int16_t y0);
+// over (area.x0, y0)-(area.x1, y1) with their help texts.
+void DrawMissionSlider(int position, const MissionArea areas[kMissionPositions], int16_t y0,
+                       int16_t y1);
 // The buttons both screens act on alike: a nation button gives the
 // selected side that nation (`nationChanged` then true), a player flag
 // selects the side, a mission position sets both missions. False for any

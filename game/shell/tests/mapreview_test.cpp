@@ -178,7 +178,7 @@ TEST_F(MapReviewTest, TheSidePanelOffersTheTwelveButtons) {
         {215, 4, 305, "frame 555", 0, "Visible Hex Sides are OFF - Press to Change"},
         {21, 68, 305, "frame 440", 'q', "exit viewing the map"},
         {199, 4, 340, "frame 700", '?', "Goto the Help Screen"},
-        {197, 25, 380, "Preferences", 'x', "Go to the preferences menu"},
+        {197, 8, 380, "Preferences", 'x', "Go to the preferences menu"},
     };
     const std::string log = Log();
     for (const Row& r : rows) {

@@ -234,6 +234,46 @@ TEST_F(Panels, UnitLabelsNameOnlyTheSelectedFormationsFamily) {
     gCurrentFormation = -1;
 }
 
+// Two units of the selected formation in neighbouring hexes: at the full
+// size their labels stand apart, zoomed out the second would cover the
+// first and is left out; a new drawing of the map starts afresh.
+TEST_F(Panels, AUnitLabelThatWouldCoverAnotherIsLeftOut) {
+    gForm[0] = {};
+    gForm[0].inUse = 1;
+    gForm[0].level = 2;
+    gForm[0].higherHq = gForm[0].hq = gForm[0].designatedHq = -1;
+    gCurrentFormation = 0;
+    gShowUnitLabels = 1;
+    for (int u : {0, 3}) {
+        gUnit[u].formation = 0;
+        gUnit[u].carrier = -1;
+        gLoc[u].x = 12;
+        gLoc[u].y = int16_t(u == 0 ? 14 : 15);
+        gLoc[u].stackIndex = 0;
+        gLoc[u].stackSize = 1;
+    }
+    struct Case {
+        int zoom;
+        std::size_t labels;
+    } cases[] = {{kFullSizeZoom, 2}, {0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        SetZoom(c.zoom);
+        CentreMapOn(12, 14, 0, 0);
+        ForgetUnitLabels();
+        gDrawn.clear();
+        DrawUnitLabel(0, 0);
+        DrawUnitLabel(0, 3);
+        EXPECT_EQ(gDrawn.size(), c.labels);
+    }
+    ForgetUnitLabels();
+    gDrawn.clear();
+    DrawUnitLabel(0, 3);
+    EXPECT_EQ(gDrawn.size(), 1u);
+    SetZoom(kFullSizeZoom);
+    gCurrentFormation = -1;
+}
+
 // The pointer on the screen at a point of a map hex: p percent of the
 // column step down from its top.
 void PointAt(int x, int y, int p) {
