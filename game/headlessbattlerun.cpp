@@ -226,6 +226,7 @@ void PlayHeadlessBattle() {
         gExitCode = 2;
         return;
     }
+    if (gRun.check) CheckBattleMap(gFindings);
     gOuterWatcher = SetBattleCourseWatcher(WatchCourse);
     gTurnStart = std::chrono::steady_clock::now();
     BattleDriver();

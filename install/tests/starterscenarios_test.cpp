@@ -14,6 +14,7 @@
 #include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/unitslots.h"
+#include "mapgen/rules/mapinvariants.h"
 #include "mapgen/rules/regiontables.h"
 #include "platform/text.h"
 #include "platform/toolkit/startup.h"
@@ -113,6 +114,44 @@ TEST(StarterScenarios, EachSavedMapLoadsWithItsTitle) {
         EXPECT_EQ(gMapComment, m.title) << m.file;
     }
     StopHeadlessGame();
+}
+
+// Every saved map, scenario and tournament of the installation keeps the
+// map's invariants as the game loads it.
+TEST(StarterScenarios, EachMapKeepsTheMapInvariants) {
+    std::vector<starter::MapSource> maps;
+    std::string error;
+    ASSERT_TRUE(starter::ReadMapSources(zrtest::SourceDir() / "install" / "maps", maps, error))
+        << error;
+    struct File {
+        int kind, slot;
+        std::string name;
+    };
+    std::vector<File> files;
+    for (const starter::MapSource& m : maps)
+        files.push_back({kSaveKindMap, m.slot, m.file});
+    for (const starter::ScenarioSource& s : StarterSources())
+        files.push_back({kSaveKindScenario, s.slot, s.file});
+    for (const starter::ScenarioSource& s : StarterTournaments())
+        files.push_back({kSaveKindTournament, s.slot, s.file});
+    zrtest::TempDir dir;
+    fs::copy(zrtest::GameDir(), dir.path(), fs::copy_options::recursive);
+    MapFaultCounts total{};
+    for (const File& f : files) {
+        ASSERT_TRUE(StartHeadlessGame(dir.path(), "map check"));
+        const SaveChunkList list = MapLoadChunkList();
+        ASSERT_EQ(ReadGameFile(f.kind, f.slot, 0, f.kind == kSaveKindMap ? &list : nullptr), 1)
+            << f.name;
+        const std::vector<MapFault> faults = CheckMapInvariants();
+        const MapFaultCounts counts = CountMapFaults(faults);
+        for (int k = 0; k < kMapFaultKinds; ++k)
+            total[k] += counts[k];
+        EXPECT_TRUE(faults.empty()) << f.name << ": " << MapFaultSummary(counts) << "; first at "
+                                    << faults.front().x << ", " << faults.front().y << ": "
+                                    << faults.front().what;
+        StopHeadlessGame();
+    }
+    std::printf("map faults of the starter files: %s\n", MapFaultSummary(total).c_str());
 }
 
 // The main menu's description pane shows a briefing's paragraphs apart: an

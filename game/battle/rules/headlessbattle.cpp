@@ -2,6 +2,7 @@
 
 #include "battle/rules/saveroundtrip.h"
 #include "battle/rules/statechecker.h"
+#include "mapgen/rules/mapinvariants.h"
 #include "data/gamefilekinds.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
@@ -337,6 +338,16 @@ void CheckBattleStep(const char* what, int value, std::vector<std::string>& find
     if (!r.loadError.empty()) findings.push_back(step + "the load failed: " + r.loadError);
     for (const std::string& line : r.differences)
         findings.push_back(step + line);
+}
+
+void CheckBattleMap(std::vector<std::string>& findings) {
+    constexpr size_t kShown = 10;
+    const std::vector<MapFault> faults = CheckMapInvariants();
+    if (faults.empty()) return;
+    for (size_t k = 0; k < faults.size() && k < kShown; ++k)
+        findings.push_back("map: " + std::string(MapFaultName(faults[k].kind)) + " at " +
+                           Num(faults[k].x) + ", " + Num(faults[k].y) + ": " + faults[k].what);
+    findings.push_back("map faults: " + MapFaultSummary(CountMapFaults(faults)));
 }
 
 std::string HeadlessTimeLine(std::vector<long> turnMs) {

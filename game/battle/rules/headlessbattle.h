@@ -73,5 +73,8 @@ std::string HeadlessResultTable(const HeadlessSide sides[2]);
 // battle driver's course ("phase" 3 ...): each finding is added to
 // `findings` after the step's name and turn.
 void CheckBattleStep(const char* what, int value, std::vector<std::string>& findings);
+// The map's invariants (mapgen/rules/mapinvariants.h) once the battle's map
+// stands: a finding for each of the first faults and one with the counts.
+void CheckBattleMap(std::vector<std::string>& findings);
 // The median and slowest turn time line.
 std::string HeadlessTimeLine(std::vector<long> turnMs);

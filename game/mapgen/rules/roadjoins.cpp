@@ -85,11 +85,14 @@ struct RoadKind {
     int lastRow;     // the last row recognised and of the four-arm rule
     int lastThreeArmRow;
     bool looseVerticals; // vertical pieces that only need both arms joined
+    uint32_t flags;      // a hex of the outer ring with one of these leads the road off the map
 };
-constexpr RoadKind kPaved{kPavedShift, kPavedShift, 40, 40, true};
-constexpr RoadKind kSecondary{0, 0, 39, 29, false};
-constexpr RoadKind kRailway{kRailShift, kRailShift, 39, 29, false};
-constexpr RoadKind kTramline{kTramShift, kRailShift, 39, 29, false};
+constexpr uint32_t kAnyRoad = kHexPavedRoad | kHexSecondaryRoad;
+constexpr uint32_t kAnyRail = kHexRailway | kHexTramline;
+constexpr RoadKind kPaved{kPavedShift, kPavedShift, 40, 40, true, kAnyRoad};
+constexpr RoadKind kSecondary{0, 0, 39, 29, false, kAnyRoad};
+constexpr RoadKind kRailway{kRailShift, kRailShift, 39, 29, false, kAnyRail};
+constexpr RoadKind kTramline{kTramShift, kRailShift, 39, 29, false, kAnyRail};
 
 bool HasArm(const RoadPiece& p, int d) {
     for (int k = 0; k < p.armCount; ++k)
@@ -132,6 +135,13 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
         // A neighbour outside the tables holds no tile of any kind.
         if (!IsHexInTables(nx, ny)) continue;
         const int n = HexIndex(nx, ny);
+        // The outer ring draws no road, but a road that reaches it leaves the map there.
+        if (IsOffMap(nx, ny) && !IsOffMap(x, y)) {
+            if ((gBlock[n].flags & kind.flags) && nx >= 0 && ny >= 0 && nx < gMaxX && ny < gMaxY &&
+                s.filled < 4)
+                s.d[s.filled++] = i;
+            continue;
+        }
         if (gRoad[n] < 0 && gPaved[n] < 0 && gField[n] < 0) continue;
         for (int r = 0; r <= kind.lastRow; ++r) {
             const int tile = tileOf(kRoadPieces[r], kind.tileShift);
@@ -194,7 +204,8 @@ void Rejoin(int x, int y, int16_t* layer, Joiner join, uint32_t flag, uint32_t w
     for (int d = 0; d < 6; ++d) {
         int nx = x, ny = y;
         StepHex(d, 1, &nx, &ny);
-        if (!IsHexInTables(nx, ny) || !fits(nx, ny)) continue;
+        // The outer ring keeps no road tile.
+        if (!IsHexInTables(nx, ny) || IsOffMap(nx, ny) || !fits(nx, ny)) continue;
         if (const int tile = join(nx, ny, &out); tile != -1)
             layer[HexIndex(nx, ny)] = int16_t(tile);
     }

@@ -10,6 +10,7 @@
 #include "mapgen/rules/linetiles.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "mapgen/rules/mapinvariants.h"
 #include "mapgen/rules/regiontables.h"
 #include "mapgen/rules/roadjoins.h"
 #include "mapgen/tests/mapgentestsupport.h"
@@ -19,6 +20,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+#include <map>
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -133,10 +137,50 @@ bool ObjectivesOnTheMap() {
     return true;
 }
 
-// The invariants every generated map keeps.
+// The faults of the maps of a sweep, by kind, with the first of each kind.
+struct SweepFaults {
+    MapFaultCounts counts{};
+    std::string firsts;
+
+    std::map<std::string, int> shapes;
+    void Add(const std::string& map) {
+        for (const MapFault& f : CheckMapInvariants()) {
+            if (std::getenv("ZR_MAPCHECK_DIAG")) {
+                std::string shape = f.what;
+                for (char& c : shape)
+                    if (c >= '0' && c <= '9') c = '#';
+                char extra[64];
+                std::snprintf(extra, sizeof extra, " f%x t%d h%d", HexAt(f.x, f.y).flags,
+                              gTerId[f.x * kMapMaxY + f.y], HexAt(f.x, f.y).height);
+                ++shapes[f.what.substr(0, 0) + shape + extra];
+            }
+            if (!counts[int(f.kind)]++)
+                firsts += "\n  " + map + ": " + MapFaultName(f.kind) + " at " +
+                          std::to_string(f.x) + ", " + std::to_string(f.y) + ": " + f.what;
+        }
+    }
+    bool None() const { return MapFaultSummary(counts) == "none"; }
+    std::string Report() const {
+        std::vector<std::pair<int, std::string>> top;
+        for (const auto& [k, v] : shapes)
+            top.push_back({v, k});
+        std::sort(top.rbegin(), top.rend());
+        std::string t;
+        for (size_t k = 0; k < top.size() && k < 2000; ++k)
+            t += "\n    " + std::to_string(top[k].first) + " " + top[k].second;
+        return MapFaultSummary(counts) + firsts + t;
+    }
+};
+
+// The invariants every generated map keeps besides those of the map check.
 bool MapKeepsItsInvariants() {
     return OutsideIsClear() && ObjectivesOnTheMap() && WetRoadsHaveBridges() &&
            StreamArmsMeetWater() && RoadsStayJoined() && BuildingFlagsMatchFootprints();
+}
+
+std::string MapName(int region, int width, int height, uint32_t seed) {
+    return "region " + std::to_string(region) + " on " + std::to_string(width) + " x " +
+           std::to_string(height) + " seed " + std::to_string(seed);
 }
 
 // The sweep's extent. Without ZR_SWEEP_SEEDS (the suite's form) every
@@ -162,6 +206,7 @@ TEST_F(GeneratorSweep, EveryRegionOnEveryMapSize) {
     const SweepExtent extent = SweepExtentFromEnvironment();
     const int widths[] = {20, 40, 80, 160}, heights[] = {20, 80, 200};
     int variant = 0;
+    SweepFaults faults;
     for (uint32_t seed = 0; seed < extent.seeds; ++seed)
         for (int region = 0; region < kRegionIdsInUse; ++region)
             for (int size = 0; size < 12; ++size) {
@@ -173,9 +218,10 @@ TEST_F(GeneratorSweep, EveryRegionOnEveryMapSize) {
                                     uint32_t(region * 131 + width + height) + seed * 100003);
                 SetRegionClimate(region, variant++);
                 GenerateMapForRegion(0);
-                ASSERT_TRUE(MapKeepsItsInvariants()) << "region " << region << " on " << width
-                                                     << " x " << height << " seed " << seed;
+                faults.Add(MapName(region, width, height, seed));
+                ASSERT_TRUE(MapKeepsItsInvariants()) << MapName(region, width, height, seed);
             }
+    EXPECT_TRUE(faults.None()) << faults.Report();
 }
 
 // Rows of every map type and climate, 20 seeds each, in summer and in the
@@ -186,6 +232,7 @@ TEST_F(GeneratorSweep, MapTypesAndClimatesOverTwentySeeds) {
         int region;
         int modCode; // -1: the row's own
     };
+    SweepFaults faults;
     const Row rows[] = {{0, -1},  {3, -1},   {21, -1}, {233, -1}, {137, -1}, {2, -1}, {6, -1},
                         {42, -1}, {240, -1}, {87, -1}, {84, -1},  {248, -1}, {0, 2},  {0, 5}};
     for (const Row& row : rows)
@@ -215,10 +262,13 @@ TEST_F(GeneratorSweep, MapTypesAndClimatesOverTwentySeeds) {
                 } else {
                     GenerateMapForRegion(0);
                 }
-                ASSERT_TRUE(MapKeepsItsInvariants())
-                    << "region " << row.region << " mod " << row.modCode << " winter " << winter
-                    << " seed " << seed;
+                const std::string map = MapName(row.region, 80, 80, seed) + " mod " +
+                                        std::to_string(row.modCode) + " winter " +
+                                        std::to_string(winter);
+                faults.Add(map);
+                ASSERT_TRUE(MapKeepsItsInvariants()) << map;
             }
+    EXPECT_TRUE(faults.None()) << faults.Report();
 }
 
 } // namespace
