@@ -17,12 +17,7 @@ namespace {
 constexpr int kBorderType = 47;
 constexpr int kIceType = 431;
 constexpr int kUnsetObjective = 222;
-// The road set holds the secondary pieces from index 0 and the paved ones
-// from 52; the railway set, 33 sets further, the railway and the tramline
-// pieces the same way. Tile 14250 marks a railway being laid by hand.
-constexpr int kPavedShift = 52;
-constexpr int kRailSetShift = 33;
-constexpr int kRoadPieceSpan = 50;
+// Tile 14250 marks a railway being laid by hand.
 constexpr int kLayingRailTile = 14250;
 
 int SetOf(int type) {
@@ -30,7 +25,6 @@ int SetOf(int type) {
 }
 
 enum class Line { kNone, kStream, kHedgerow, kTrench };
-enum class Road { kNone, kRoad, kRail };
 
 // The kind of line a river-layer tile draws.
 Line LineOfTile(int tile) {
@@ -54,37 +48,9 @@ const LineRow* LineRowOfTile(int tile) {
     return nullptr;
 }
 
-// The road piece of a tile of the road or railway set, and its family.
-const RoadPiece* RoadPieceOfTile(int tile, Road* family) {
-    *family = Road::kNone;
-    if (tile < 0) return nullptr;
-    const int set = tile / 250, road = SetOf(16);
-    if (set != road && set != road + kRailSetShift) return nullptr;
-    int index = tile % 250;
-    if (index >= kPavedShift) index -= kPavedShift;
-    if (index >= kRoadPieceSpan) return nullptr;
-    for (const RoadPiece& p : kRoadPieces)
-        if (p.icon - 936 == index) {
-            *family = set == road ? Road::kRoad : Road::kRail;
-            return &p;
-        }
-    return nullptr;
-}
-
 bool HasArm(const int* arms, int count, int d) {
     for (int k = 0; k < count; ++k)
         if (arms[k] == d) return true;
-    return false;
-}
-
-// True when some road-layer tile of the hex of the family has an arm `d`.
-bool RoadArmAt(int x, int y, Road family, int d) {
-    const int i = HexIndex(x, y);
-    for (const int tile : {gRoad[i], gPaved[i], gField[i]}) {
-        Road f;
-        const RoadPiece* p = RoadPieceOfTile(tile, &f);
-        if (p && f == family && HasArm(p->arms, p->armCount, d)) return true;
-    }
     return false;
 }
 
@@ -144,19 +110,19 @@ struct Checker {
 
     void CheckSets(int x, int y) {
         const int i = HexIndex(x, y);
-        Road family;
+        bool rail = false;
         if (!IsGroundTile(gTerrain[i]) && !IsBankTile(gTerrain[i]))
             Add(MapFaultKind::kTileOutsideSets, x, y, "ground tile %d of no terrain type (terrain %d)",
                 gTerrain[i], gTerId[i]);
         if (gRiver[i] != -1 && !LineRowOfTile(gRiver[i]))
             Add(MapFaultKind::kTileOutsideSets, x, y, "river layer tile %d", gRiver[i]);
-        if (gRoad[i] != -1 && gRoad[i] != kLayingRailTile && !RoadPieceOfTile(gRoad[i], &family))
+        if (gRoad[i] != -1 && gRoad[i] != kLayingRailTile && !RoadPieceOfTile(gRoad[i], &rail))
             Add(MapFaultKind::kTileOutsideSets, x, y, "road layer tile %d", gRoad[i]);
         int row = 0, kind = 0;
-        if (gPaved[i] != -1 && gPaved[i] != -2 && !RoadPieceOfTile(gPaved[i], &family) &&
+        if (gPaved[i] != -1 && gPaved[i] != -2 && !RoadPieceOfTile(gPaved[i], &rail) &&
             !BuildingFootprintOf(gPaved[i], &row, &kind))
             Add(MapFaultKind::kTileOutsideSets, x, y, "paved layer tile %d", gPaved[i]);
-        if (gField[i] != -1 && !RoadPieceOfTile(gField[i], &family) && !IsCoverTile(gField[i]))
+        if (gField[i] != -1 && !RoadPieceOfTile(gField[i], &rail) && !IsCoverTile(gField[i]))
             Add(MapFaultKind::kTileOutsideSets, x, y, "field layer tile %d", gField[i]);
     }
 
@@ -170,37 +136,54 @@ struct Checker {
                 gPaved[i], gField[i]);
     }
 
+    // The arms of a piece that no neighbour answers. A line ends in a piece
+    // with one arm answered and one not: a hedgerow or a trench stops in the
+    // open, a road at a house, water or another road's side.
+    template <typename Answers>
+    int OpenArms(int x, int y, const int* arms, int count, Answers answers, int* open) {
+        int unanswered = 0;
+        for (int k = 0; k < count; ++k) {
+            int nx = x, ny = y;
+            StepHex(arms[k], 1, &nx, &ny);
+            if (IsOffMap(nx, ny) || answers(nx, ny, arms[k])) continue;
+            open[unanswered++] = arms[k];
+        }
+        return unanswered;
+    }
+
     void CheckArms(int x, int y) {
         const int i = HexIndex(x, y);
+        int open[4];
         if (const LineRow* row = LineRowOfTile(gRiver[i])) {
             const Line line = LineOfTile(gRiver[i]);
-            for (int k = 0; k < row->armCount; ++k) {
-                const int d = row->arms[k];
-                int nx = x, ny = y;
-                StepHex(d, 1, &nx, &ny);
-                if (IsOffMap(nx, ny) || LineArmAt(nx, ny, line, (d + 3) % 6)) continue;
-                if (line == Line::kStream && IsWaterHex(nx, ny)) continue;
+            const int n = OpenArms(x, y, row->arms, row->armCount, [line](int nx, int ny, int d) {
+                return LineArmAt(nx, ny, line, (d + 3) % 6) ||
+                       (line == Line::kStream && IsWaterHex(nx, ny));
+            }, open);
+            const bool end = line != Line::kStream && n == 1 && row->armCount == 2;
+            if (n > 0 && !end)
                 Add(MapFaultKind::kUnansweredArm, x, y,
-                    line == Line::kStream     ? "stream arm %d meets no stream or water"
-                    : line == Line::kHedgerow ? "hedgerow arm %d meets no hedgerow"
-                                              : "trench arm %d meets no trench",
-                    d);
-            }
+                    line == Line::kStream     ? "stream arm %d meets no stream or water (%d open)"
+                    : line == Line::kHedgerow ? "hedgerow arm %d meets no hedgerow (%d open)"
+                                              : "trench arm %d meets no trench (%d open)",
+                    open[0], n);
         }
         for (const int tile : {gRoad[i], gPaved[i], gField[i]}) {
-            Road family;
-            const RoadPiece* p = RoadPieceOfTile(tile, &family);
+            bool rail = false;
+            const RoadPiece* p = RoadPieceOfTile(tile, &rail);
             if (!p) continue;
-            for (int k = 0; k < p->armCount; ++k) {
-                const int d = p->arms[k];
-                int nx = x, ny = y;
-                StepHex(d, 1, &nx, &ny);
-                if (IsOffMap(nx, ny) || RoadArmAt(nx, ny, family, (d + 3) % 6)) continue;
-                Add(MapFaultKind::kUnansweredArm, x, y,
-                    family == Road::kRoad ? "road arm %d meets no road" : "rail arm %d meets no rail",
-                    d);
-            }
+            for (int k = 0; k < p->armCount; ++k)
+                if (!IsRoadArmAnswered(x, y, rail, p->arms[k]))
+                    Add(MapFaultKind::kUnansweredArm, x, y,
+                        rail ? "rail arm %d meets no rail" : "road arm %d meets no road or building",
+                        p->arms[k], NeighbourNote(x, y, p->arms[k]));
         }
+    }
+
+    static int NeighbourNote(int x, int y, int d) {
+        StepHex(d, 1, &x, &y);
+        const int i = HexIndex(x, y);
+        return int(HexAt(x, y).flags & 0xfff) * 10 + (gRoad[i] != -1) * 4 + (gPaved[i] != -1) * 2 + (gField[i] != -1);
     }
 
     void CheckBuilding(int x, int y) {

@@ -147,8 +147,8 @@ struct SweepFaults {
         for (const MapFault& f : CheckMapInvariants()) {
             if (std::getenv("ZR_MAPCHECK_DIAG")) {
                 std::string shape = f.what;
-                for (char& c : shape)
-                    if (c >= '0' && c <= '9') c = '#';
+                for (size_t k = 0; k < shape.size() && shape[k] != '('; ++k)
+                    if (shape[k] >= '0' && shape[k] <= '9') shape[k] = '#';
                 char extra[64];
                 std::snprintf(extra, sizeof extra, " f%x t%d h%d", HexAt(f.x, f.y).flags,
                               gTerId[f.x * kMapMaxY + f.y], HexAt(f.x, f.y).height);
