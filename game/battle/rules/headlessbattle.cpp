@@ -2,13 +2,13 @@
 
 #include "battle/rules/saveroundtrip.h"
 #include "battle/rules/statechecker.h"
-#include "mapgen/rules/mapinvariants.h"
 #include "data/gamefilekinds.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "mapgen/rules/mapinvariants.h"
 #include "platform/gamefolder.h"
 #include "shell/core/nations.h"
 #include "shell/core/servicedates.h"
@@ -340,14 +340,15 @@ void CheckBattleStep(const char* what, int value, std::vector<std::string>& find
         findings.push_back(step + line);
 }
 
-void CheckBattleMap(std::vector<std::string>& findings) {
+std::vector<std::string> CheckBattleMap() {
     constexpr size_t kShown = 10;
     const std::vector<MapFault> faults = CheckMapInvariants();
-    if (faults.empty()) return;
+    std::vector<std::string> lines;
     for (size_t k = 0; k < faults.size() && k < kShown; ++k)
-        findings.push_back("map: " + std::string(MapFaultName(faults[k].kind)) + " at " +
-                           Num(faults[k].x) + ", " + Num(faults[k].y) + ": " + faults[k].what);
-    findings.push_back("map faults: " + MapFaultSummary(CountMapFaults(faults)));
+        lines.push_back("map: " + std::string(MapFaultName(faults[k].kind)) + " at " +
+                        Num(faults[k].x) + ", " + Num(faults[k].y) + ": " + faults[k].what);
+    lines.push_back("map checks: " + MapFaultSummary(CountMapFaults(faults)));
+    return lines;
 }
 
 std::string HeadlessTimeLine(std::vector<long> turnMs) {

@@ -315,6 +315,7 @@ void FinishMapTables() {
     BridgeRoadsOnWetHexes();
     SettleRoadTiles();
     TrimRoadStubs();
+    SettleRoadTiles();
     ApplyBuildingFootprints();
 }
 

@@ -74,13 +74,14 @@ bool IsRing(int x, int y) {
 
 struct Checker {
     std::vector<MapFault> faults;
-    int maxFieldIndex[256] = {};
+    int tileCountOfSet[256] = {};
 
     Checker() {
         for (int t = 0; t < kTerrainTypesUsed; ++t) {
             const TerrainType& row = TerrainTypeOf(t);
-            if (row.tileSet >= 0 && row.tileSet < 256 && row.tileCount > maxFieldIndex[row.tileSet])
-                maxFieldIndex[row.tileSet] = row.tileCount;
+            if (row.tileSet >= 0 && row.tileSet < 256 &&
+                row.tileCount > tileCountOfSet[row.tileSet])
+                tileCountOfSet[row.tileSet] = row.tileCount;
         }
     }
 
@@ -94,7 +95,7 @@ struct Checker {
     // a bank keeps the ground tile of the hex under it.
     bool IsGroundTile(int tile) const {
         const int set = tile / 250, index = tile % 250 - 31;
-        return tile >= 0 && set < 256 && index >= 0 && index < maxFieldIndex[set];
+        return tile >= 0 && set < 256 && index >= 0 && index < tileCountOfSet[set];
     }
 
     // A stream bank's ground tile is the bank set's piece of the stream it replaced.
@@ -105,15 +106,15 @@ struct Checker {
 
     bool IsCoverTile(int tile) const {
         const int set = tile / 250, index = tile % 250;
-        return set < 256 && maxFieldIndex[set] > 0 && (index < maxFieldIndex[set] || index == 0);
+        return set < 256 && tileCountOfSet[set] > 0 && (index < tileCountOfSet[set] || index == 0);
     }
 
     void CheckSets(int x, int y) {
         const int i = HexIndex(x, y);
         bool rail = false;
         if (!IsGroundTile(gTerrain[i]) && !IsBankTile(gTerrain[i]))
-            Add(MapFaultKind::kTileOutsideSets, x, y, "ground tile %d of no terrain type (terrain %d)",
-                gTerrain[i], gTerId[i]);
+            Add(MapFaultKind::kTileOutsideSets, x, y,
+                "ground tile %d of no terrain type (terrain %d)", gTerrain[i], gTerId[i]);
         if (gRiver[i] != -1 && !LineRowOfTile(gRiver[i]))
             Add(MapFaultKind::kTileOutsideSets, x, y, "river layer tile %d", gRiver[i]);
         if (gRoad[i] != -1 && gRoad[i] != kLayingRailTile && !RoadPieceOfTile(gRoad[i], &rail))
@@ -136,9 +137,7 @@ struct Checker {
                 gPaved[i], gField[i]);
     }
 
-    // The arms of a piece that no neighbour answers. A line ends in a piece
-    // with one arm answered and one not: a hedgerow or a trench stops in the
-    // open, a road at a house, water or another road's side.
+    // The arms of a line piece that no neighbour answers, into `open`.
     template <typename Answers>
     int OpenArms(int x, int y, const int* arms, int count, Answers answers, int* open) {
         int unanswered = 0;
@@ -156,10 +155,15 @@ struct Checker {
         int open[4];
         if (const LineRow* row = LineRowOfTile(gRiver[i])) {
             const Line line = LineOfTile(gRiver[i]);
-            const int n = OpenArms(x, y, row->arms, row->armCount, [line](int nx, int ny, int d) {
-                return LineArmAt(nx, ny, line, (d + 3) % 6) ||
-                       (line == Line::kStream && IsWaterHex(nx, ny));
-            }, open);
+            const int n = OpenArms(
+                x, y, row->arms, row->armCount,
+                [line](int nx, int ny, int d) {
+                    return LineArmAt(nx, ny, line, (d + 3) % 6) ||
+                           (line == Line::kStream && IsWaterHex(nx, ny));
+                },
+                open);
+            // A hedgerow or a trench ends in a piece with one arm answered
+            // and one not; a stream runs on to water or the map's edge.
             const bool end = line != Line::kStream && n == 1 && row->armCount == 2;
             if (n > 0 && !end)
                 Add(MapFaultKind::kUnansweredArm, x, y,
@@ -175,15 +179,10 @@ struct Checker {
             for (int k = 0; k < p->armCount; ++k)
                 if (!IsRoadArmAnswered(x, y, rail, p->arms[k]))
                     Add(MapFaultKind::kUnansweredArm, x, y,
-                        rail ? "rail arm %d meets no rail" : "road arm %d meets no road or building",
-                        p->arms[k], NeighbourNote(x, y, p->arms[k]));
+                        rail ? "rail arm %d meets no rail"
+                             : "road arm %d meets no road or building",
+                        p->arms[k]);
         }
-    }
-
-    static int NeighbourNote(int x, int y, int d) {
-        StepHex(d, 1, &x, &y);
-        const int i = HexIndex(x, y);
-        return int(HexAt(x, y).flags & 0xfff) * 10 + (gRoad[i] != -1) * 4 + (gPaved[i] != -1) * 2 + (gField[i] != -1);
     }
 
     void CheckBuilding(int x, int y) {

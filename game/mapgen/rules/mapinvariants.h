@@ -2,8 +2,9 @@
 // map builders of the starter maps, the map edit screen or a map file): each
 // tile lies in the sets of its layer, the outer ring holds no feature, every
 // arm of a road, railway, stream, hedgerow or trench tile is answered by the
-// hex it points at, buildings stand on dry land, heights and water agree and
-// the objectives can be held.
+// hex it points at (a hedgerow or a trench may end in the open, a road at a
+// house), buildings stand on dry land, heights and water agree and the
+// objectives stand on the inner map out of deep water.
 #pragma once
 
 #include <array>
@@ -12,7 +13,7 @@
 
 enum class MapFaultKind {
     kTileOutsideSets, // a tile of no set its layer holds, or a ground tile of another type
-    kRingFeature,     // an overlay tile or a non-border ground tile on the outer ring
+    kRingFeature,     // an overlay tile on the outer ring
     kUnansweredArm,   // a line tile's arm meets a hex with no arm back
     kBuildingOnWater, // a building tile or flag on water, a stream or a wet hex
     kHeightWater,     // the water flags and the height tell different things

@@ -185,6 +185,17 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
     for (int r = 0; r <= 8; ++r)
         if (s.Cover(kRoadPieces[r], 2)) return tileOf(kRoadPieces[r], kind.tileShift);
     if (s.filled >= 2 || s.filled == 0) return -1;
+    // A road that ends beside the outer ring runs on off the map.
+    for (int r = 0; r <= 8; ++r) {
+        const RoadPiece& p = kRoadPieces[r];
+        const int other = p.arms[0] == s.d[0] ? p.arms[1] : p.arms[0];
+        int ox = x, oy = y;
+        StepHex(other, 1, &ox, &oy);
+        if (HasArm(p, s.d[0]) && IsOffMap(ox, oy) && !IsOffMap(x, y)) {
+            *out = int16_t(s.d[0]);
+            return tileOf(p, kind.tileShift);
+        }
+    }
     for (int r = 0; r <= 2; ++r)
         if (HasArm(kRoadPieces[r], s.d[0])) {
             *out = int16_t(s.d[0]);
