@@ -226,6 +226,9 @@ void PlayHeadlessBattle() {
         gExitCode = 2;
         return;
     }
+    if (gRun.check)
+        for (const std::string& line : CheckBattleMap())
+            std::printf("%s\n", line.c_str());
     gOuterWatcher = SetBattleCourseWatcher(WatchCourse);
     gTurnStart = std::chrono::steady_clock::now();
     BattleDriver();

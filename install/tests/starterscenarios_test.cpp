@@ -14,6 +14,7 @@
 #include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/unitslots.h"
+#include "mapgen/rules/mapinvariants.h"
 #include "mapgen/rules/regiontables.h"
 #include "platform/text.h"
 #include "platform/toolkit/startup.h"
@@ -113,6 +114,54 @@ TEST(StarterScenarios, EachSavedMapLoadsWithItsTitle) {
         EXPECT_EQ(gMapComment, m.title) << m.file;
     }
     StopHeadlessGame();
+}
+
+// Every saved map, scenario and tournament of the installation keeps the
+// map's invariants as the game loads it, but for the faults still known.
+TEST(StarterScenarios, EachMapKeepsTheMapInvariants) {
+    std::vector<starter::MapSource> maps;
+    std::string error;
+    ASSERT_TRUE(starter::ReadMapSources(zrtest::SourceDir() / "install" / "maps", maps, error))
+        << error;
+    struct File {
+        int kind, slot;
+        std::string name;
+    };
+    std::vector<File> files;
+    for (const starter::MapSource& m : maps)
+        files.push_back({kSaveKindMap, m.slot, m.file});
+    for (const starter::ScenarioSource& s : StarterSources())
+        files.push_back({kSaveKindScenario, s.slot, s.file});
+    for (const starter::ScenarioSource& s : StarterTournaments())
+        files.push_back({kSaveKindTournament, s.slot, s.file});
+    zrtest::TempDir dir;
+    fs::copy(zrtest::GameDir(), dir.path(), fs::copy_options::recursive);
+    MapFaultCounts total{};
+    for (const File& f : files) {
+        ASSERT_TRUE(StartHeadlessGame(dir.path(), "map check"));
+        const SaveChunkList list = MapLoadChunkList();
+        ASSERT_EQ(ReadGameFile(f.kind, f.slot, 0, f.kind == kSaveKindMap ? &list : nullptr), 1)
+            << f.name;
+        // A map file carries no objectives: those of the battle that loads it count.
+        if (f.kind == kSaveKindMap)
+            for (int k = 0; k < kObjectiveCount; ++k)
+                gScenario.objectiveX[k] = gScenario.objectiveY[k] = 222;
+        const std::vector<MapFault> faults = CheckMapInvariants();
+        const MapFaultCounts counts = CountMapFaults(faults);
+        for (int k = 0; k < kMapFaultKinds; ++k)
+            total[k] += counts[k];
+        if (!faults.empty())
+            std::printf("%s: %s; first at %d, %d: %s\n", f.name.c_str(),
+                        MapFaultSummary(counts).c_str(), faults.front().x, faults.front().y,
+                        faults.front().what.c_str());
+        StopHeadlessGame();
+    }
+    std::printf("map faults of the starter files: %s\n", MapFaultSummary(total).c_str());
+    // Faults left to mend, by kind (tiles, ring, arms, buildings, heights,
+    // objectives): no kind may come more often.
+    const MapFaultCounts known{0, 0, 39, 6, 6, 0};
+    for (int k = 0; k < kMapFaultKinds; ++k)
+        EXPECT_LE(total[k], known[k]) << MapFaultName(MapFaultKind(k));
 }
 
 // The main menu's description pane shows a briefing's paragraphs apart: an

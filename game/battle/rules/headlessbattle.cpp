@@ -8,6 +8,7 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "mapgen/rules/mapinvariants.h"
 #include "platform/gamefolder.h"
 #include "shell/core/nations.h"
 #include "shell/core/servicedates.h"
@@ -337,6 +338,17 @@ void CheckBattleStep(const char* what, int value, std::vector<std::string>& find
     if (!r.loadError.empty()) findings.push_back(step + "the load failed: " + r.loadError);
     for (const std::string& line : r.differences)
         findings.push_back(step + line);
+}
+
+std::vector<std::string> CheckBattleMap() {
+    constexpr size_t kShown = 10;
+    const std::vector<MapFault> faults = CheckMapInvariants();
+    std::vector<std::string> lines;
+    for (size_t k = 0; k < faults.size() && k < kShown; ++k)
+        lines.push_back("map: " + std::string(MapFaultName(faults[k].kind)) + " at " +
+                        Num(faults[k].x) + ", " + Num(faults[k].y) + ": " + faults[k].what);
+    lines.push_back("map checks: " + MapFaultSummary(CountMapFaults(faults)));
+    return lines;
 }
 
 std::string HeadlessTimeLine(std::vector<long> turnMs) {

@@ -73,5 +73,11 @@ std::string HeadlessResultTable(const HeadlessSide sides[2]);
 // battle driver's course ("phase" 3 ...): each finding is added to
 // `findings` after the step's name and turn.
 void CheckBattleStep(const char* what, int value, std::vector<std::string>& findings);
+// The map's invariants (mapgen/rules/mapinvariants.h) once the battle's map
+// stands: a line for each of the first faults and one with the counts by
+// kind ("map checks: none" on a sound map). The generator still leaves a
+// few known faults, so they are reported beside the state findings and do
+// not fail the run.
+std::vector<std::string> CheckBattleMap();
 // The median and slowest turn time line.
 std::string HeadlessTimeLine(std::vector<long> turnMs);

@@ -39,6 +39,12 @@ bool IsUnbuildableType(int type) {
     return IsOneOf(type, {10, 30, kTerrainWater, 333, kThickIce});
 }
 
+// Water, a stream, marsh or ground below the water's level: no house stands there.
+bool IsWetGround(int x, int y) {
+    const HexRecord& h = HexAt(x, y);
+    return (h.flags & (kHexWater | kHexStream | kHexSwamp)) || h.height < 0 || IsWetHex(x, y);
+}
+
 // The tests every placement makes on the anchor hex.
 bool AnchorAllows(int x, int y, int kind) {
     const int i = HexIndex(x, y);
@@ -54,7 +60,7 @@ bool AnchorAllows(int x, int y, int kind) {
             return false;
         if ((h.flags & kBuildingFlags) && gPaved[i] == -1) return false;
         if (IsUnbuildableType(gTerId[i]) || IsRoughTerrainType(x, y) ||
-            IsMudPaddyOrImpassable(x, y))
+            IsMudPaddyOrImpassable(x, y) || IsWetGround(x, y))
             return false;
     }
     return true;
@@ -70,7 +76,7 @@ bool IsBlockHexFree(int x, int y) {
     return gRoad[i] == -1 && gPaved[i] == -1 && gField[i] == -1 && gRiver[i] == -1 && x % 10 != 9 &&
            y % 10 != 9 && h.density < 110 && !(h.flags & (kBuildingFlags | kHexRailway)) &&
            !IsUnbuildableType(gTerId[i]) && !IsRoughTerrainType(x, y) &&
-           !IsMudPaddyOrImpassable(x, y);
+           !IsMudPaddyOrImpassable(x, y) && !IsWetGround(x, y);
 }
 
 bool CategoryFits(int category, int kind) {
@@ -115,6 +121,12 @@ void PlaceMultiHexBuilding(int x, int y, int kind) {
             for (int by = y - 1; by <= y + 2; ++by)
                 if (!IsBlockHexFree(bx, by)) return;
     const int type = DrawHouseType(kind);
+    if (gBuildingPlacerMode != 2)
+        for (int cell = 0; cell < 12; ++cell) {
+            const int c = cell % 4, r = cell / 4;
+            const int hx = x + c - (r == 1 && y % 2 == 0 ? 1 : 0), hy = y + r;
+            if (FootprintCell(type, cell) && IsHexInTables(hx, hy) && IsWetGround(hx, hy)) return;
+        }
     const bool wooden = type < kWoodenTypes;
     if (wooden) kind = kBuildingWooden;
     const int tile =

@@ -309,9 +309,12 @@ void FinishMapTables() {
     BuildHexEdges();
     SetMapBorder();
     // Water finishing and the border change the ground under roads last:
-    // roads on ground made wet get their bridges, and every road tile is
-    // joined to what its neighbours finally hold.
+    // roads on ground made wet get their bridges, every road tile is joined
+    // to what its neighbours finally hold, and roads that stop in the open
+    // are taken back.
     BridgeRoadsOnWetHexes();
+    SettleRoadTiles();
+    TrimRoadStubs();
     SettleRoadTiles();
     ApplyBuildingFootprints();
 }

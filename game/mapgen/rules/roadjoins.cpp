@@ -1,9 +1,12 @@
 #include "mapgen/rules/roadjoins.h"
 
+#include <vector>
+
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
 #include "mapgen/rules/hexaccess.h"
 #include "mapgen/rules/hexbuilders.h"
+#include "platform/debuglog.h"
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/hexgeometry.h"
 
@@ -85,11 +88,14 @@ struct RoadKind {
     int lastRow;     // the last row recognised and of the four-arm rule
     int lastThreeArmRow;
     bool looseVerticals; // vertical pieces that only need both arms joined
+    uint32_t flags;      // a hex of the outer ring with one of these leads the road off the map
 };
-constexpr RoadKind kPaved{kPavedShift, kPavedShift, 40, 40, true};
-constexpr RoadKind kSecondary{0, 0, 39, 29, false};
-constexpr RoadKind kRailway{kRailShift, kRailShift, 39, 29, false};
-constexpr RoadKind kTramline{kTramShift, kRailShift, 39, 29, false};
+constexpr uint32_t kAnyRoad = kHexPavedRoad | kHexSecondaryRoad;
+constexpr uint32_t kAnyRail = kHexRailway | kHexTramline;
+constexpr RoadKind kPaved{kPavedShift, kPavedShift, 40, 40, true, kAnyRoad};
+constexpr RoadKind kSecondary{0, 0, 39, 29, false, kAnyRoad};
+constexpr RoadKind kRailway{kRailShift, kRailShift, 39, 29, false, kAnyRail};
+constexpr RoadKind kTramline{kTramShift, kRailShift, 39, 29, false, kAnyRail};
 
 bool HasArm(const RoadPiece& p, int d) {
     for (int k = 0; k < p.armCount; ++k)
@@ -132,6 +138,13 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
         // A neighbour outside the tables holds no tile of any kind.
         if (!IsHexInTables(nx, ny)) continue;
         const int n = HexIndex(nx, ny);
+        // The outer ring draws no road, but a road that reaches it leaves the map there.
+        if (IsOffMap(nx, ny) && !IsOffMap(x, y)) {
+            if ((gBlock[n].flags & kind.flags) && nx >= 0 && ny >= 0 && nx < gMaxX && ny < gMaxY &&
+                s.filled < 4)
+                s.d[s.filled++] = i;
+            continue;
+        }
         if (gRoad[n] < 0 && gPaved[n] < 0 && gField[n] < 0) continue;
         for (int r = 0; r <= kind.lastRow; ++r) {
             const int tile = tileOf(kRoadPieces[r], kind.tileShift);
@@ -172,6 +185,17 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
     for (int r = 0; r <= 8; ++r)
         if (s.Cover(kRoadPieces[r], 2)) return tileOf(kRoadPieces[r], kind.tileShift);
     if (s.filled >= 2 || s.filled == 0) return -1;
+    // A road that ends beside the outer ring runs on off the map.
+    for (int r = 0; r <= 8; ++r) {
+        const RoadPiece& p = kRoadPieces[r];
+        const int other = p.arms[0] == s.d[0] ? p.arms[1] : p.arms[0];
+        int ox = x, oy = y;
+        StepHex(other, 1, &ox, &oy);
+        if (HasArm(p, s.d[0]) && IsOffMap(ox, oy) && !IsOffMap(x, y)) {
+            *out = int16_t(s.d[0]);
+            return tileOf(p, kind.tileShift);
+        }
+    }
     for (int r = 0; r <= 2; ++r)
         if (HasArm(kRoadPieces[r], s.d[0])) {
             *out = int16_t(s.d[0]);
@@ -194,7 +218,8 @@ void Rejoin(int x, int y, int16_t* layer, Joiner join, uint32_t flag, uint32_t w
     for (int d = 0; d < 6; ++d) {
         int nx = x, ny = y;
         StepHex(d, 1, &nx, &ny);
-        if (!IsHexInTables(nx, ny) || !fits(nx, ny)) continue;
+        // The outer ring keeps no road tile.
+        if (!IsHexInTables(nx, ny) || IsOffMap(nx, ny) || !fits(nx, ny)) continue;
         if (const int tile = join(nx, ny, &out); tile != -1)
             layer[HexIndex(nx, ny)] = int16_t(tile);
     }
@@ -253,4 +278,92 @@ void RejoinRoadTilesIn(int x0, int y0, int x1, int y1) {
             Rejoin(x, y, gRoad, JoinSecondaryRoadTile, kHexSecondaryRoad, 0);
             Rejoin(x, y, gRoad, JoinRailwayTile, kHexRailway, kHexSecondaryRoad);
         }
+}
+
+const RoadPiece* RoadPieceOfTile(int tile, bool* rail) {
+    *rail = false;
+    if (tile < 0) return nullptr;
+    const int road = TileOfSet24(kFirstRoadIcon) / 250, set = tile / 250;
+    if (set != road && set != road + kRailShift / 250) return nullptr;
+    int index = tile % 250;
+    if (index >= kPavedShift) index -= kPavedShift;
+    for (const RoadPiece& p : kRoadPieces)
+        if (p.icon - kFirstRoadIcon == index) {
+            *rail = set != road;
+            return &p;
+        }
+    return nullptr;
+}
+
+namespace {
+
+// The road pieces of a hex's three road layers.
+struct HexPieces {
+    int count = 0;
+    const RoadPiece* piece[3] = {};
+    bool rail[3] = {};
+    int16_t* layer[3] = {};
+};
+
+HexPieces PiecesAt(int x, int y) {
+    HexPieces h;
+    const int i = HexIndex(x, y);
+    for (int16_t* layer : {gRoad, gPaved, gField}) {
+        bool rail = false;
+        if (const RoadPiece* p = RoadPieceOfTile(layer[i], &rail)) {
+            h.piece[h.count] = p;
+            h.rail[h.count] = rail;
+            h.layer[h.count++] = &layer[i];
+        }
+    }
+    return h;
+}
+
+bool HoldsBuilding(int x, int y) {
+    const int i = HexIndex(x, y);
+    return (gBlock[i].flags & (kHexStoneBuilding | kHexWoodenBuilding)) || gPaved[i] == -2;
+}
+
+} // namespace
+
+bool IsRoadArmAnswered(int x, int y, bool rail, int d) {
+    StepHex(d, 1, &x, &y);
+    if (IsOffMap(x, y)) return true;
+    const HexPieces h = PiecesAt(x, y);
+    for (int k = 0; k < h.count; ++k)
+        if (h.rail[k] == rail && HasArm(*h.piece[k], (d + 3) % 6)) return true;
+    return !rail && HoldsBuilding(x, y);
+}
+
+void TrimRoadStubs() {
+    constexpr uint32_t kRoadKinds = kHexSecondaryRoad | kHexPavedRoad;
+    constexpr uint32_t kRailKinds = kHexRailway | kHexTramline;
+    constexpr uint32_t kBridges = kHexWoodenBridge | kHexStoneBridge;
+    std::vector<int> work;
+    for (int x = gMaxX - 2; x >= 1; --x)
+        for (int y = gMaxY - 2; y >= 1; --y)
+            work.push_back(HexIndex(x, y));
+    for (int steps = 0; !work.empty(); ++steps) {
+        if (LoopCapReached("TrimRoadStubs", steps, 4 * kMapHexes)) break;
+        const int x = work.back() / kMapMaxY, y = work.back() % kMapMaxY;
+        work.pop_back();
+        if (IsOffMap(x, y)) continue;
+        const HexPieces h = PiecesAt(x, y);
+        HexRecord& hex = MutableHex(x, y);
+        // A hex of one piece of two arms, one of them open; a bridge that
+        // leads nowhere goes with its road.
+        if (h.count != 1 || h.piece[0]->armCount != 2) continue;
+        const RoadPiece& p = *h.piece[0];
+        const bool a = IsRoadArmAnswered(x, y, h.rail[0], p.arms[0]);
+        const bool b = IsRoadArmAnswered(x, y, h.rail[0], p.arms[1]);
+        if (a && b) continue;
+        *h.layer[0] = -1;
+        hex.flags &= ~((h.rail[0] ? kRailKinds : kRoadKinds) | kBridges);
+        RejoinRoadTilesIn(x - 1, y - 1, x + 1, y + 1);
+        for (int d = 0; d < 6; ++d) {
+            int nx = x, ny = y;
+            StepHex(d, 1, &nx, &ny);
+            if (!IsOffMap(nx, ny)) work.push_back(HexIndex(nx, ny));
+        }
+    }
 }

@@ -23,6 +23,15 @@ void RejoinRoadTiles();
 void RejoinRoadTilesIn(int x0, int y0, int x1, int y1);
 // True for ground a road crosses on a bridge.
 bool IsWetHex(int x, int y);
+// True when the road or railway arm of (x, y) in direction d is answered:
+// the hex it points at is off the inner map, holds a piece of the same kind
+// (roads with roads, railways with railways) with the arm back, or, for a
+// road, a building the road leads to.
+bool IsRoadArmAnswered(int x, int y, bool rail, int d);
+// Takes back the roads and railways that stop in the open, hex by hex to
+// the junction or the map edge they come from: a road builder cut short
+// leaves a piece pointing at a hex without road.
+void TrimRoadStubs();
 
 // The road pieces by their arms, for the generator's own checks.
 struct RoadPiece {
@@ -32,6 +41,9 @@ struct RoadPiece {
 };
 constexpr int kRoadPieceCount = 41;
 extern const RoadPiece kRoadPieces[kRoadPieceCount];
+// The piece a tile of the road or the railway set draws, or null; `rail`
+// receives whether it is of the railway set.
+const RoadPiece* RoadPieceOfTile(int tile, bool* rail);
 struct RoadCrossing {
     int first, second, junction;
 };

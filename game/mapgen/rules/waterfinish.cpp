@@ -86,12 +86,20 @@ struct FinishLooks {
     bool snowBank;
 };
 
+// A building or a part of one: its hex stays dry ground beside the water.
+bool HoldsBuilding(int i) {
+    int row = 0, kind = 0;
+    return (gBlock[i].flags & (kHexStoneBuilding | kHexWoodenBuilding)) || gPaved[i] == -2 ||
+           BuildingFootprintOf(gPaved[i], &row, &kind);
+}
+
 void ShapeNeighbours(int x, int y, const FinishLooks& looks) {
     for (int d = 0; d < 6; ++d) {
         int nx = x, ny = y;
         StepHex(d, 1, &nx, &ny);
         if (!IsOnMapArea(nx, ny)) continue;
         const int n = HexIndex(nx, ny);
+        if (HoldsBuilding(n)) continue;
         HexRecord& nh = gBlock[n];
         if (gRiver[n] < 0) {
             if (nh.height >= 0) SetShore(nx, ny, looks.shore);
@@ -137,6 +145,9 @@ void FinishHex(int x, int y, const FinishLooks& looks) {
     }
     if (gTerId[i] != kWater && h.height >= -2) return;
     if (gTerId[i] == kWater && h.height < -3) h.height = -3;
+    // Open water lies below the ground around it, and no building stands in it.
+    if (h.height >= 0) h.height = -1;
+    if (HoldsBuilding(i)) gPaved[i] = -1;
     h.density = 0;
     h.obstacleHeight = 0;
     const uint32_t bridge = h.flags & (kHexWoodenBridge | kHexStoneBridge);

@@ -49,6 +49,11 @@ void ResetGeneratorState(int width, int height, int season, uint32_t seed) {
     gUrbanLevel = 0;
     gRiverRough = gRiverTrees = gRiverMarsh = gRiverMud = 0;
     gStreamsMarshLevel = 0;
+    // The levels a region row loads: an earlier test's row lays no lakes,
+    // marsh or railway on a map meant to be flat and empty.
+    gFieldLevel = gMudLevel = gOrchardLevel = gLakeLevel = gMarshLevel = 0;
+    gRoadCode = gTerrainModCode = 0;
+    gRailwayChance = 0;
     gJungleMap = 0;
     gBaseGroundType = 1;
     gBuildingPlacerMode = 0;

@@ -16,6 +16,7 @@
 #include "platform/backends/scripted_backend.h"
 #include "platform/input.h"
 #include "platform/mapview/mapview.h"
+#include "platform/mapview/minimap.h"
 #include "platform/mapview/tests/golden.h"
 #include "platform/random.h"
 #include "platform/sal.h"
@@ -76,6 +77,51 @@ TEST_F(GeneratedMapPicture, RegionsMatchTheirGoldenPictures) {
         zrtest::ExpectGoldenPicture(zrtest::MapPanePicture(),
                                     zrtest::SourceDir() / "game/mapgen/tests/golden" /
                                         (std::string(c.name) + "_whole.png"));
+    }
+}
+
+// The whole map, each hex two by two pixels in its mini-map colour and odd
+// columns half a hex lower: the lie of woods, hedgerows, streams, roads and
+// villages over a large map at a glance.
+zr::IndexedImage WholeMapPicture() {
+    zr::IndexedImage image{2 * gMaxX, 2 * gMaxY + 1, {}, {}};
+    image.pixels.assign(size_t(image.width) * size_t(image.height), 0);
+    for (int x = 0; x < gMaxX; ++x)
+        for (int y = 0; y < gMaxY; ++y)
+            for (int p = 0; p < 4; ++p) {
+                const int px = 2 * x + p % 2, py = 2 * y + x % 2 + p / 2;
+                image.pixels[size_t(py) * size_t(image.width) + size_t(px)] =
+                    uint8_t(MiniMapHexColour(x, y));
+            }
+    image.palette.assign(gPaletteTable, gPaletteTable + 256);
+    return image;
+}
+
+// Regions of farmland, bocage and forest on the largest map, whole.
+TEST_F(GeneratedMapPicture, LargeMapsMatchTheirWholePictures) {
+    const PictureCase cases[] = {
+        {0, 1, 1, 7, "mapgen_large_northern_europe"},
+        {233, 1, 1, 6, "mapgen_large_normandy"},
+        {66, 1, 1, 9, "mapgen_large_ardennes"},
+    };
+    for (const PictureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        gMaxX = 160;
+        gMaxY = 200;
+        gScenario.location = uint16_t(c.region);
+        gScenario.season = uint8_t(c.season);
+        gScenario.climate = uint8_t(c.theatre);
+        gScenario.month = uint8_t(c.month);
+        gScenario.mission[0] = gScenario.mission[1] = 1;
+        gWideRiver = gBeach = 0;
+        gWideRiverRequest = 0;
+        gRiverWidthPreset = -1;
+        gBeachRequest = 0;
+        SetRandomSeed(20261216);
+        GenerateMapForRegion(0);
+        zrtest::ExpectGoldenPicture(WholeMapPicture(), zrtest::SourceDir() /
+                                                           "game/mapgen/tests/golden" /
+                                                           (std::string(c.name) + ".png"));
     }
 }
 

@@ -10,12 +10,14 @@
 #include "mapgen/rules/linetiles.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "mapgen/rules/mapinvariants.h"
 #include "mapgen/rules/regiontables.h"
 #include "mapgen/rules/roadjoins.h"
 #include "mapgen/tests/mapgentestsupport.h"
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/hexgeometry.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -133,10 +135,35 @@ bool ObjectivesOnTheMap() {
     return true;
 }
 
-// The invariants every generated map keeps.
+// The faults of the maps of a sweep, by kind, with the first of each kind.
+struct SweepFaults {
+    MapFaultCounts counts{};
+    std::string firsts;
+
+    void Add(const std::string& map) {
+        for (const MapFault& f : CheckMapInvariants())
+            if (!counts[int(f.kind)]++)
+                firsts += "\n  " + map + ": " + MapFaultName(f.kind) + " at " +
+                          std::to_string(f.x) + ", " + std::to_string(f.y) + ": " + f.what;
+    }
+    // Known faults not mended yet: no kind may come more often than `known`
+    // gives, so a new fault shows at once and a mend can lower the figure.
+    void ExpectAtMost(const MapFaultCounts& known) const {
+        std::printf("map faults of the sweep: %s\n", MapFaultSummary(counts).c_str());
+        for (int k = 0; k < kMapFaultKinds; ++k)
+            EXPECT_LE(counts[k], known[k]) << MapFaultName(MapFaultKind(k)) << firsts;
+    }
+};
+
+// The invariants every generated map keeps besides those of the map check.
 bool MapKeepsItsInvariants() {
     return OutsideIsClear() && ObjectivesOnTheMap() && WetRoadsHaveBridges() &&
            StreamArmsMeetWater() && RoadsStayJoined() && BuildingFlagsMatchFootprints();
+}
+
+std::string MapName(int region, int width, int height, uint32_t seed) {
+    return "region " + std::to_string(region) + " on " + std::to_string(width) + " x " +
+           std::to_string(height) + " seed " + std::to_string(seed);
 }
 
 // The sweep's extent. Without ZR_SWEEP_SEEDS (the suite's form) every
@@ -162,6 +189,7 @@ TEST_F(GeneratorSweep, EveryRegionOnEveryMapSize) {
     const SweepExtent extent = SweepExtentFromEnvironment();
     const int widths[] = {20, 40, 80, 160}, heights[] = {20, 80, 200};
     int variant = 0;
+    SweepFaults faults;
     for (uint32_t seed = 0; seed < extent.seeds; ++seed)
         for (int region = 0; region < kRegionIdsInUse; ++region)
             for (int size = 0; size < 12; ++size) {
@@ -173,9 +201,16 @@ TEST_F(GeneratorSweep, EveryRegionOnEveryMapSize) {
                                     uint32_t(region * 131 + width + height) + seed * 100003);
                 SetRegionClimate(region, variant++);
                 GenerateMapForRegion(0);
-                ASSERT_TRUE(MapKeepsItsInvariants()) << "region " << region << " on " << width
-                                                     << " x " << height << " seed " << seed;
+                faults.Add(MapName(region, width, height, seed));
+                ASSERT_TRUE(MapKeepsItsInvariants()) << MapName(region, width, height, seed);
             }
+    // Faults left to mend, by kind (tiles, ring, arms, buildings, heights,
+    // objectives); the whole form's per seed.
+    const MapFaultCounts suite{29, 0, 212, 144, 100, 11}, whole{140, 0, 913, 499, 485, 83};
+    MapFaultCounts known = extent.sizesPerRegion == 3 ? suite : whole;
+    for (int& k : known)
+        k *= int(extent.seeds);
+    faults.ExpectAtMost(known);
 }
 
 // Rows of every map type and climate, 20 seeds each, in summer and in the
@@ -186,6 +221,7 @@ TEST_F(GeneratorSweep, MapTypesAndClimatesOverTwentySeeds) {
         int region;
         int modCode; // -1: the row's own
     };
+    SweepFaults faults;
     const Row rows[] = {{0, -1},  {3, -1},   {21, -1}, {233, -1}, {137, -1}, {2, -1}, {6, -1},
                         {42, -1}, {240, -1}, {87, -1}, {84, -1},  {248, -1}, {0, 2},  {0, 5}};
     for (const Row& row : rows)
@@ -215,10 +251,13 @@ TEST_F(GeneratorSweep, MapTypesAndClimatesOverTwentySeeds) {
                 } else {
                     GenerateMapForRegion(0);
                 }
-                ASSERT_TRUE(MapKeepsItsInvariants())
-                    << "region " << row.region << " mod " << row.modCode << " winter " << winter
-                    << " seed " << seed;
+                const std::string map = MapName(row.region, 80, 80, seed) + " mod " +
+                                        std::to_string(row.modCode) + " winter " +
+                                        std::to_string(winter);
+                faults.Add(map);
+                ASSERT_TRUE(MapKeepsItsInvariants()) << map;
             }
+    faults.ExpectAtMost({24, 0, 318, 153, 294, 86});
 }
 
 } // namespace
