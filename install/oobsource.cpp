@@ -265,7 +265,9 @@ bool ReadUnits(const fs::path& file, const NationSource& nation, zr::OobFile& oo
         const int icon = IconNumberFor(nation.iconArchives, k++);
         if (icon < 0) r.Fail("no room left in the nation's icon archives");
         u.icon = uint16_t(std::max(icon, 0));
-        u.picture = uint16_t(PhotoNumberFor(nationCode, u.unitClass));
+        const int photo = PhotoNumberFor(nationCode, n);
+        if (photo < 0) r.Fail("the unit type's number leaves no room for its photograph");
+        u.picture = uint16_t(std::max(photo, 0));
     });
     return ok;
 }

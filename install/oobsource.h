@@ -58,8 +58,8 @@ bool IsReservedIconArchive(int archive);
 int IconNumberFor(const std::vector<int>& archives, int k);
 
 // One nation's order of battle from its tables; unit types get their icons
-// in table order and the photograph of their class family (PhotoNumberFor). Null with a message
-// (file, line) on a bad table.
+// in table order and a photograph of their own (PhotoNumberFor). Null with a
+// message (file, line) on a bad table.
 std::unique_ptr<zr::OobFile> BuildNationOob(const fs::path& sourceDir, const NationSource& nation,
                                             std::string& error);
 

@@ -111,13 +111,10 @@ bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir,
     }
     if (!GenerateEditorButtons(sourceDir, outDir, error)) return false;
     std::vector<NationOob> nations;
-    std::vector<int> codes;
-    for (const BuiltOob& b : built) {
+    for (const BuiltOob& b : built)
         nations.push_back({b.code, b.file.get()});
-        codes.push_back(b.code);
-    }
-    // Shots and explosions, and each nation's unit photographs.
-    if (!GeneratePhotos(outDir, codes.data(), int(codes.size()))) {
+    // Each unit type's photograph.
+    if (!GeneratePhotos(outDir, nations)) {
         error = "cannot generate the unit photographs";
         return false;
     }

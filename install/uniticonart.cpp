@@ -1,6 +1,7 @@
 #include "install/uniticonart.h"
 
 #include "data/unitclass.h"
+#include "install/unitlooks.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,108 +14,6 @@ namespace starter {
 namespace {
 
 constexpr int kC = kIconSize / 2; // centre of the canvas
-
-// The shades of one nation's paint, taken from a palette ramp.
-struct Paint {
-    uint8_t ramp;
-    uint8_t Dark() const { return uint8_t(ramp + 3); }
-    uint8_t Mid() const { return uint8_t(ramp + 7); }
-    uint8_t Light() const { return uint8_t(ramp + 10); }
-    uint8_t Bright() const { return uint8_t(ramp + 13); }
-};
-
-Paint PaintOf(int nation) {
-    switch (nation) {
-    // The Commonwealth, the Poles, the Czechoslovaks, the Balkan armies and
-    // the training forces: shades shifted within a ramp, so that allies and
-    // neighbours tell apart.
-    case 18:
-        return {uint8_t(kRampBrown - 2)}; // Indian khaki drill
-    case 30:
-        return {uint8_t(kRampBrown + 1)}; // Canadian brown
-    case 9:
-        return {uint8_t(kRampBrown - 1)}; // LWP khaki-brown
-    case 15:
-        return {uint8_t(kRampKhaki + 1)}; // ANZAC khaki
-    case 2:
-        return {uint8_t(kRampKhaki - 1)}; // Polish khaki-olive
-    case 13:
-        return {uint8_t(kRampGreen - 1)}; // Marine green
-    case 40:
-        return {uint8_t(kRampGreen + 1)}; // Green training force
-    case 37:
-        return {uint8_t(kRampGrey - 2)}; // Czechoslovak grey-green
-    case 31:
-        return {uint8_t(kRampBlue - 1)}; // Greek blue-grey
-    case 20:
-        return {uint8_t(kRampGrey + 1)}; // Yugoslav grey-olive
-    case 43:
-        return {kRampRed}; // Red training force
-    case 42:
-        return {uint8_t(kRampBlue + 1)}; // Blue training force
-    case 12:
-        return {kRampKhaki}; // olive drab
-    case 16:
-        return {kRampGrey}; // field grey
-    case 11:
-        return {kRampGreen}; // protective green
-    case 7:
-        return {kRampBrown}; // khaki brown
-    // The Axis minors and Italy: shades shifted within a ramp, so that
-    // neighbours in the war tell apart.
-    case 34:
-        return {uint8_t(kRampKhaki + 2)}; // Italian desert sand
-    case 4:
-        return {uint8_t(kRampGrey + 2)}; // the RSI's pale grey-green
-    case 38:
-        return {uint8_t(kRampBrown + 2)}; // Hungarian light khaki
-    case 39:
-        return {uint8_t(kRampKhaki - 2)}; // Romanian dark khaki
-    case 19:
-        return {uint8_t(kRampGreen + 2)}; // Bulgarian light olive
-    case 35:
-        return {uint8_t(kRampBlue - 2)}; // Finnish blue-grey
-    case 1:
-        return {uint8_t(kRampGreen - 2)}; // Slovak dark green
-    // The Allies of 1939-40 and the neutrals, the Far East: shades of
-    // their own, apart from the neighbours they fought beside or against.
-    case 6:
-        return {uint8_t(kRampBlue + 1)}; // French horizon blue-grey
-    case 8:
-        return {uint8_t(kRampBrown - 2)}; // Vichy colonial dark khaki
-    case 27:
-        return {uint8_t(kRampKhaki + 1)}; // Belgian khaki
-    case 28:
-        return {uint8_t(kRampGrey - 2)}; // Dutch grey-green
-    case 29:
-        return {uint8_t(kRampGreen + 1)}; // Norwegian grey-green
-    case 36:
-        return {uint8_t(kRampBlue + 2)}; // Swedish blue-grey
-    case 5:
-        return {uint8_t(kRampKhaki - 1)}; // Japanese khaki-olive
-    case 41:
-        return {uint8_t(kRampBrown + 1)}; // Thai light brown
-    case 3:
-        return {uint8_t(kRampGrey + 1)}; // Manchukuo grey, apart from its neighbours
-    case 21:
-        return {uint8_t(kRampBlue - 1)}; // Chinese Nationalist blue-grey
-    case 14:
-        return {uint8_t(kRampBrown - 1)}; // Chinese Communist drab
-    case 32:
-        return {uint8_t(kRampGrey - 1)}; // Spanish Republican dark grey-green
-    case 33:
-        return {uint8_t(kRampGrey + 1)}; // Spanish Nationalist grey
-    default:
-        return {kRampBlue};
-    }
-}
-
-void FillEllipse(Canvas& c, int cx, int cy, int rx, int ry, uint8_t colour) {
-    for (int y = -ry; y <= ry; ++y)
-        for (int x = -rx; x <= rx; ++x)
-            if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry)
-                c.Set(cx + x, cy + y, colour);
-}
 
 // A filled box with a darker rim and a lighter upper-left edge.
 void Box(Canvas& c, int x0, int y0, int x1, int y1, const Paint& p) {
@@ -149,32 +48,11 @@ void Wheels(Canvas& c, int x0, int x1, int yTop, int yBottom, int count) {
     }
 }
 
-// The gun of a vehicle: its length and weight from the main weapon.
-struct GunLook {
-    int length = 0;
-    bool heavy = false, brake = false;
-};
-
-GunLook GunOf(const zr::OobFile& f, const zr::OobUnitType& u) {
-    GunLook g;
-    if (u.weapon[0] == 0) return g;
-    const zr::OobWeapon& w = f.weapons[u.weapon[0]];
-    if (w.weaponClass <= 5 && w.warhead <= 1) { // machine guns only
-        g.length = 6;
-        return g;
-    }
-    const int pen = w.pen[1] == 222 ? w.heatPen : w.pen[1];
-    g.length = std::clamp(7 + pen * 2 / 3 + (w.warhead >= 6 ? 3 : 0), 7, 20);
-    g.heavy = w.warhead >= 4;
-    g.brake = pen >= 12 || w.warhead >= 5;
-    return g;
-}
-
 void Tank(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const Paint& p, bool turret,
           bool wheeled) {
     const int cls = u.unitClass;
-    const bool heavy = ClassIn(cls, {14, 103, 105, 107}) || u.armour[0] >= 12;
-    const bool light = ClassIn(cls, {11, 12, 121, 122, 240, 32}) && !heavy;
+    const bool heavy = WeightOf(u) == Weight::Heavy;
+    const bool light = WeightOf(u) == Weight::Light;
     const int half = heavy ? 17 : light ? 13 : 15; // half length
     const int side = heavy ? 10 : light ? 8 : 9;   // half width
     const int x0 = kC - half, x1 = kC + half;
@@ -536,24 +414,6 @@ void Bunker(Canvas& c, const Paint& p) {
     c.Fill(kC + 7, kC - 4, kC + 9, kC + 4, kBlack); // the firing slit
 }
 
-// A dark rim around the picture keeps it readable when drawn small.
-void Outline(Canvas& c) {
-    Canvas copy = c;
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x) {
-            if (copy.Get(x, y) != kClear) continue;
-            // Black lines (barrels, rifles) stay thin.
-            bool edge = false;
-            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                const int nx = x + dx, ny = y + dy;
-                if (nx >= 0 && ny >= 0 && nx < c.w && ny < c.h && copy.Get(nx, ny) != kClear &&
-                    copy.Get(nx, ny) != kBlack)
-                    edge = true;
-            }
-            if (edge) c.Set(x, y, kBlack);
-        }
-}
-
 // Writes OUT/game data/graphics/icon%4.4d.shp of the archive number.
 bool WriteIconArchive(const std::filesystem::path& out, int archive,
                       const std::vector<Canvas>& frames, std::string& error) {
@@ -571,38 +431,53 @@ art::Canvas DrawUnitIcon(const zr::OobFile& file, int unitType, int nationCode) 
     if (unitType < 1 || unitType >= zr::kOobUnitTypes) return c;
     const zr::OobUnitType& u = file.units[unitType];
     const int cls = u.unitClass;
-    const int category = ClassCategoryOf(cls);
     const Paint p = PaintOf(nationCode);
     const int mobility = UnitClassMobility[cls];
-    if (IsAirClass(cls))
+    switch (LookOf(u)) {
+    case UnitLook::Aircraft:
         Aircraft(c, file, u, p, nationCode);
-    else if (ClassIn(cls, {0, 254}))
+        break;
+    case UnitLook::Bunker:
         Bunker(c, p);
-    else if (mobility == kMobBoat || mobility == kMobAssaultBoat)
+        break;
+    case UnitLook::Boat:
         Boat(c, u, p);
-    else if (ClassIn(cls, {3, 148, 149, 211, 218, 227, 229}))
+        break;
+    case UnitLook::Cavalry:
         Horses(c, p, false);
-    else if (ClassIn(cls, {49, 187, 188, 172, 179}))
+        break;
+    case UnitLook::Motorcycle:
         Horses(c, p, true);
-    else if (ClassIn(cls, {31, 137, 151}))
+        break;
+    case UnitLook::Rockets:
         Rockets(c, p, mobility != kMobFoot);
-    else if (ClassIn(cls, {5, 38, 133, 152, 153, 200, 201, 202, 242}) && mobility == kMobFoot)
+        break;
+    case UnitLook::Mortar:
         Mortar(c, u, p);
-    else if (ClassIn(cls, {8, 29}))
+        break;
+    case UnitLook::Flak:
         Flak(c, file, u, p);
-    else if (category == kCatInfantry || category == kCatSupport)
+        break;
+    case UnitLook::Infantry:
         Infantry(c, file, u, p);
-    else if (category == kCatGun || category == kCatArtillery)
+        break;
+    case UnitLook::TowedGun:
         TowedGun(c, file, u, p);
-    else if (ClassIn(cls, {24, 180}))
+        break;
+    case UnitLook::HalfTrack:
         HalfTrack(c, file, u, p);
-    else if (category == kCatSoft || ClassIn(cls, {23, 33, 34}))
+        break;
+    case UnitLook::Truck:
         Truck(c, u, p);
-    else if (ClassIn(cls, {25, 32, 136}))
+        break;
+    case UnitLook::Carrier:
         Carrier(c, file, u, p);
-    else
+        break;
+    case UnitLook::Armour:
         Tank(c, file, u, p, UnitClassHasTurret[cls] != 0,
              mobility == kMobWheeledArmour || mobility == kMobWheeled);
+        break;
+    }
     Outline(c);
     return c;
 }

@@ -70,7 +70,7 @@ TEST(IconNumbers, NoNumberNamesTwoPicturesAcrossTheFiles) {
         listPhotos.insert(numbers, numbers + 3);
     }
     std::map<int, std::string> icons;
-    std::map<int, int> photoNation;
+    std::map<int, std::string> photos;
     for (const auto& n : nations) {
         char name[64];
         std::snprintf(name, sizeof name, "game data/oobs/zrob%.3d.obf", n.code);
@@ -85,18 +85,24 @@ TEST(IconNumbers, NoNumberNamesTwoPicturesAcrossTheFiles) {
             const auto [it, fresh] = icons.emplace(u.icon, who);
             EXPECT_TRUE(fresh) << "icon " << u.icon << " is also " << it->second << "'s";
             EXPECT_EQ(listPhotos.count(u.picture), 0u) << "photograph " << u.picture;
-            const auto [p, first] = photoNation.emplace(u.picture, n.code);
-            EXPECT_EQ(p->second, n.code) << "photograph " << u.picture;
+            const auto [p, first] = photos.emplace(u.picture, who);
+            EXPECT_TRUE(first) << "photograph " << u.picture << " is also " << p->second << "'s";
         }
     }
-    // Photograph numbers of two nations never meet while families stay below 10.
+    // Photograph numbers of every nation's unit types never meet, stay within
+    // the picture number's 16 bits, and leave none for a type beyond them.
     std::set<int> numbers;
-    for (int code : GameNationCodes())
-        for (int family = 1; family <= starter::kPhotoFamilies; ++family) {
-            const int number = starter::NationPhotoNumber(code, family);
+    for (int code : GameNationCodes()) {
+        SCOPED_TRACE(code);
+        for (int t = 0; t < starter::kPhotosPerNation; ++t) {
+            const int number = starter::PhotoNumberFor(code, t);
+            ASSERT_GE(number, 0) << t;
+            EXPECT_LE(number, 32767);
             EXPECT_TRUE(numbers.insert(number).second) << number;
             EXPECT_EQ(listPhotos.count(number), 0u) << number;
         }
+        EXPECT_EQ(starter::PhotoNumberFor(code, starter::kPhotosPerNation), -1);
+    }
 }
 
 } // namespace

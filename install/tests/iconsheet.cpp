@@ -8,6 +8,7 @@
 #include "install/oobsource.h"
 #include "install/uniticonart.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -37,6 +38,41 @@ std::string Name(const char* name, std::size_t n) {
 }
 
 } // namespace
+
+std::optional<art::Canvas> DecodeArchiveFrame(const std::vector<uint8_t>& archive, int k,
+                                              std::string& error) {
+    auto shapes = zr::ShapeArchive::Parse(archive, error);
+    if (!shapes) return std::nullopt;
+    auto header = shapes->FrameHeader(k, error);
+    if (!header) return std::nullopt;
+    art::Canvas c(header->CanvasWidth(), header->CanvasHeight());
+    zr::ShapeSurface surface{c.px.data(), c.w, c.h, 1, c.w};
+    if (!shapes->DecodeFrame(k, surface, header->left, header->top, error)) return std::nullopt;
+    return c;
+}
+
+std::optional<art::Canvas> InstalledIcon(const std::filesystem::path& gameDir, int icon,
+                                         std::map<int, std::vector<uint8_t>>& archives,
+                                         std::string& error) {
+    const int archive = icon / 100;
+    if (!archives.count(archive)) {
+        char name[64];
+        std::snprintf(name, sizeof name, "game data/graphics/icon%4.4d.shp", archive);
+        auto bytes = zr::ReadFileBytes(gameDir / name, kMaxArchive);
+        if (!bytes) {
+            error = std::string("missing ") + name;
+            return std::nullopt;
+        }
+        archives[archive] = std::move(*bytes);
+    }
+    return DecodeArchiveFrame(archives[archive], icon % 100 + 1, error);
+}
+
+art::Canvas ScaledPicture(const art::Canvas& picture, int num, int den) {
+    art::Canvas c(std::max(1, picture.w * num / den), std::max(1, picture.h * num / den));
+    Blit(c, picture, 0, 0, num, den);
+    return c;
+}
 
 bool MakeIconContactSheet(const std::filesystem::path& sourceDir,
                           const std::filesystem::path& gameDir, zr::IndexedImage& out,

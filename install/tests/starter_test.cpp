@@ -25,6 +25,7 @@
 #include "data/unitslots.h"
 #include "install/oobsource.h"
 #include "install/photoart.h"
+#include "install/unitlooks.h"
 #include "platform/gamefolder.h"
 #include "platform/mapmodel/terraintypes.h"
 #include "platform/random.h"
@@ -378,19 +379,57 @@ void ExpectPhotograph(int number) {
     EXPECT_EQ(+info.height, 80);
 }
 
-TEST(StarterInstallation, EveryUnitTypeShowsItsFamilysPhotograph) {
+// Every unit type has its own photograph, and no two types of a nation are
+// drawn alike: two tanks of one nation never share a picture.
+TEST(StarterInstallation, EveryUnitTypeShowsAPhotographOfItsOwn) {
     for (const auto& n : Nations()) {
         auto file = InstalledOob(n.code);
         ASSERT_TRUE(file);
+        std::map<std::vector<uint8_t>, std::string> subjects;
         for (int t : starter::UnitTypesInUse(*file)) {
             const zr::OobUnitType& u = file->units[t];
-            SCOPED_TRACE(n.name + " " + Name(u.name));
-            EXPECT_EQ(+u.picture, starter::PhotoNumberFor(n.code, u.unitClass));
+            const std::string who = n.name + " " + Name(u.name);
+            SCOPED_TRACE(who);
+            EXPECT_EQ(+u.picture, starter::PhotoNumberFor(n.code, t));
             ExpectPhotograph(u.picture);
+            const art::Canvas subject = starter::PhotoSubject(*file, t, n.code);
+            const auto [it, fresh] = subjects.emplace(subject.px, who);
+            EXPECT_TRUE(fresh) << "drawn as " << it->second;
         }
     }
-    // Tanks, guns and foot soldiers are told apart.
-    EXPECT_NE(starter::PhotoFamilyOf(1), starter::PhotoFamilyOf(17));
+}
+
+// What a photograph shows follows the unit type: the nation's paint covers
+// much of the picture and its marking shows on the vehicles.
+TEST(StarterInstallation, PhotographsShowTheNationsPaintAndMarking) {
+    const struct {
+        int code;
+        const char* unit; // a tank
+        uint8_t marking;  // a colour of the marking
+    } cases[] = {{16, "PzKpfw IV H", art::kWhite},
+                 {11, "T-34/76", art::kRed},
+                 {12, "M4 Sherman", art::kWhite},
+                 {7, "Cromwell IV", art::kRed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        auto file = InstalledOob(c.code);
+        ASSERT_TRUE(file);
+        int type = 0;
+        for (int t : starter::UnitTypesInUse(*file))
+            if (Name(file->units[t].name) == c.unit) type = t;
+        ASSERT_NE(type, 0);
+        const art::Canvas subject = starter::PhotoSubject(*file, type, c.code);
+        const uint8_t ramp = starter::PaintOf(c.code).ramp;
+        int paint = 0, marking = 0, drawn = 0;
+        for (uint8_t v : subject.px) {
+            drawn += v != art::kClear;
+            paint += v >= ramp && v < ramp + 8;
+            marking += v == c.marking;
+        }
+        EXPECT_GT(drawn, subject.w * subject.h / 8); // a vehicle, not a speck
+        EXPECT_GT(paint, drawn / 3);
+        EXPECT_GT(marking, 2);
+    }
 }
 
 TEST(StarterInstallation, EveryPhotographTheSaveAndLoadListsShowIsThere) {

@@ -139,7 +139,7 @@ void RosterixCheckFormTest::BrowsesThePhotographs() {
     WindowOnStarterCopy w;
     w.Open("zrob12 - USA");
     TLBMBrowseForm* browser = w.form.PictureBrowser();
-    browser->InitialLbmId = 2123; // around the USA's photographs
+    browser->InitialLbmId = 18822; // around the USA's photographs (the M4 Sherman)
     browser->Prepare(w.form.Editor().PicturesDir);
     browser->show();
     QVERIFY(browser->Picture(4)->isVisible());

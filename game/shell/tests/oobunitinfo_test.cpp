@@ -224,7 +224,7 @@ TEST_F(OobUnitInfoPage, PhotographAndTextFillTheirBoxesOrLeaveThemEmpty) {
     EXPECT_FALSE(Shows("crew of five"));
 
     { std::ofstream(text) << "A test tank with a crew of five."; }
-    u.picture = 2163; // the starter's photograph of a German tank
+    u.picture = 20428; // the starter's photograph of the PzKpfw IV H
     Draw(u);
     const zr::IndexedImage full = zrtest::BackBufferPicture(0, 0, 640, 480);
     EXPECT_TRUE(Shows("crew of five"));
@@ -262,7 +262,7 @@ TEST_F(OobUnitInfoPage, ATanksPageAsAPicture) {
     u.speed = 11;
     u.crew = 5;
     u.cost = 160;
-    u.picture = 2163;
+    u.picture = 20428;
     const std::filesystem::path text = dir_->path() / "game data/text/et016012.txt";
     std::filesystem::create_directories(text.parent_path());
     {

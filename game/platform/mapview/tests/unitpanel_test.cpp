@@ -147,8 +147,8 @@ TEST_F(Panels, PhotographsComeFromTheirLbmFiles) {
     ShowFramedPhoto(0, -1, 0, 0, 0);
     EXPECT_EQ(std::memcmp(&before, &gPaneRect[6], sizeof before), 0);
     EXPECT_EQ(GfxGetPixel(gPaneTable[5], 300, 160), 0);
-    // Germany's tank photograph in the default place, framed.
-    ShowFramedPhoto(2163, -1, 0, 0, 0);
+    // The photograph of Germany's PzKpfw IV H in the default place, framed.
+    ShowFramedPhoto(20428, -1, 0, 0, 0);
     EXPECT_EQ(GfxGetPixel(gPaneTable[5], 300, 200), 14);
     EXPECT_NE(GfxGetPixel(gPaneTable[5], 380, 200), 0);
     zrtest::ExpectGolden(zrtest::BackBufferPicture(290, 150, 470, 250), "unit_photo_framed.png");
@@ -178,7 +178,7 @@ TEST_F(Panels, HoveringAUnitTypesButtonShowsItsPhotographAndDataPage) {
     SetButtonHelp(5, "Buy a tank");
     gPreviewPhotoOn = 1;
     gPreviewPanelOn = 1;
-    gPreviewPicture[3] = 2163;
+    gPreviewPicture[3] = 20428; // Germany's PzKpfw IV H
     gPreviewUnit[3] = 42;
     gPreviewPanelX = 0; // the compact panel over (-15, 13)-(220, 236)
     gPreviewPanelY = 0;
