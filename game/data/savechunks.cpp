@@ -69,6 +69,8 @@ SaveChunkDescriptor* ClearRecordingRow(int c) {
 
 // The image of the last file written: its room is kept for the next save.
 GameFileImage gSaveImage;
+// The chunks of the last file read: their buffers are kept for the next load.
+std::vector<StagedChunk> gLoadStaging;
 
 bool TwoHumansWithPassword() {
     return gSideIsComputer[0] == 0 && gSideIsComputer[1] == 0 && PbemPasswordSet(0);
@@ -471,7 +473,7 @@ GameFileLoadError ReadImage(int kind, std::span<const uint8_t> image, const Save
     // Recordings are read into fresh buffers, never over the live ones.
     for (int c = 0; c < 2; ++c)
         ClearRecordingRow(c);
-    std::vector<StagedChunk> staged;
+    std::vector<StagedChunk>& staged = gLoadStaging;
     if (GameFileReadError e = StageGameFileImage(image, gSaveChunkTable, chunks, staged);
         e != GameFileReadError::None)
         return LoadErrorOf(e);
