@@ -112,7 +112,10 @@ const uint8_t* LoadNationOob(int nation) {
     std::snprintf(relative, sizeof relative, "game data/oobs/zrob%.3d.obf", nation);
     ++gOobDiskReads;
     // Read into scratch: the image changes only when the whole file is good.
-    auto bytes = zr::ReadFileBytes(GamePath(relative), zr::kOobFileSize);
+    // Its room is kept for the next nation.
+    static std::vector<uint8_t> scratch;
+    const bool read = zr::ReadFileBytesInto(GamePath(relative), zr::kOobFileSize, scratch);
+    const std::vector<uint8_t>* bytes = read ? &scratch : nullptr;
     if (!bytes || bytes->size() != zr::kOobFileSize) {
         gOobError = std::string("Order of battle file \"") + relative +
                     (bytes ? "\" is not a whole order of battle" : "\" cannot be read");

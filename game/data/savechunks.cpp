@@ -69,7 +69,8 @@ SaveChunkDescriptor* ClearRecordingRow(int c) {
 
 // The image of the last file written: its room is kept for the next save.
 GameFileImage gSaveImage;
-// The chunks of the last file read: their buffers are kept for the next load.
+// The last file read and its chunks: their room is kept for the next load.
+std::vector<uint8_t> gLoadImage;
 std::vector<StagedChunk> gLoadStaging;
 
 bool TwoHumansWithPassword() {
@@ -458,12 +459,12 @@ GameFileLoadError ReadTables(int kind, int slot, int battle, const SaveChunkList
     std::string rel;
     if (!MakeGameFilePath(rel, kind, slot, battle)) return GameFileLoadError::BadPath;
     const auto path = GamePath(rel);
-    auto image = zr::ReadFileBytes(path, kLargestGameFile);
-    if (!image) return UnreadableFileError(path);
+    std::vector<uint8_t>& image = gLoadImage;
+    if (!zr::ReadFileBytesInto(path, kLargestGameFile, image)) return UnreadableFileError(path);
     bool pbemOrTournament = kind == kSaveKindPbemGame || kind == kSaveKindTournament;
-    if (pbemOrTournament && GameFileHeaderLengthOf(*image) < 0)
-        ScrambleBytes(*image, static_cast<int16_t>(slot));
-    return ReadImage(kind, *image, list);
+    if (pbemOrTournament && GameFileHeaderLengthOf(image) < 0)
+        ScrambleBytes(image, static_cast<int16_t>(slot));
+    return ReadImage(kind, image, list);
 }
 
 // The reader over an image that is not scrambled.
