@@ -90,7 +90,10 @@ std::string OobFileProblem(const OobFile& file) {
 }
 
 std::string OobImageProblem(const uint8_t* bytes, std::size_t size) {
-    auto file = std::make_unique<OobFile>();
+    // Decoding sets every field, so the scratch record is kept from one check
+    // to the next rather than allocated and cleared each time.
+    thread_local std::unique_ptr<OobFile> file;
+    if (!file) file = std::make_unique<OobFile>();
     if (!DecodeOobFile(bytes, size, *file))
         return std::to_string(size) + " bytes, not " + std::to_string(kOobFileSize);
     return OobFileProblem(*file);

@@ -63,8 +63,15 @@ void SimulateWriteError(int error) {
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file,
                                                   std::size_t capacity) {
+    std::vector<uint8_t> data;
+    if (!ReadFileBytesInto(file, capacity, data)) return std::nullopt;
+    return data;
+}
+
+bool ReadFileBytesInto(const std::filesystem::path& file, std::size_t capacity,
+                       std::vector<uint8_t>& data) {
     std::FILE* f = OpenRegularFile(file);
-    if (!f) return std::nullopt;
+    if (!f) return false;
     // The file's size as the folder lists it sizes the buffer at once, so a
     // whole order of battle is one read into place; a file that grows while
     // it is read still ends at the capacity.
@@ -72,7 +79,7 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& f
     std::size_t expected = 0;
     if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0)
         expected = std::min<std::size_t>(static_cast<std::size_t>(st.st_size), capacity);
-    std::vector<uint8_t> data(expected);
+    data.resize(expected);
     std::size_t have = 0;
     bool ok = true;
     bool probed = false;
@@ -105,9 +112,9 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& f
         have += n;
     }
     std::fclose(f);
-    if (!ok || have > capacity) return std::nullopt;
+    if (!ok || have > capacity) return false;
     data.resize(have);
-    return data;
+    return true;
 }
 
 bool WriteFileAtomic(const std::filesystem::path& file, const void* data, std::size_t size) {

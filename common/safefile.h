@@ -21,6 +21,10 @@ std::FILE* OpenRegularFile(const std::filesystem::path& file);
 // `capacity` bytes.
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file,
                                                   std::size_t capacity);
+// The same into `data`, whose room is used again when it is large enough; false
+// (and `data` holding nothing of use) when there is no such file.
+bool ReadFileBytesInto(const std::filesystem::path& file, std::size_t capacity,
+                       std::vector<uint8_t>& data);
 
 // Writes `size` bytes to `file` through a temporary file and a rename, then
 // syncs the folder so that the rename itself lasts. On any failure the

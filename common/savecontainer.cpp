@@ -129,9 +129,40 @@ std::vector<uint8_t> BuildGameFileImage(std::span<const SaveChunkDescriptor> tab
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
+namespace {
+
+// A buffer for a chunk of `room` bytes from those an earlier read left in
+// `spare`: one of that very size when there is one (nothing to clear or
+// grow), else one already large enough, else a new one.
+std::vector<uint8_t> TakeSpareBuffer(std::vector<std::vector<uint8_t>>& spare, std::size_t room) {
+    auto pick = spare.end();
+    for (auto it = spare.begin(); it != spare.end(); ++it) {
+        if (it->size() == room) {
+            pick = it;
+            break;
+        }
+        if (pick == spare.end() && it->capacity() >= room) pick = it;
+    }
+    std::vector<uint8_t> bytes;
+    if (pick != spare.end()) {
+        bytes = std::move(*pick);
+        spare.erase(pick);
+    }
+    bytes.resize(room);
+    return bytes;
+}
+
+} // namespace
+
 GameFileReadError StageGameFileImage(std::span<const uint8_t> image,
                                      std::span<const SaveChunkDescriptor> table,
                                      const SaveChunkList& list, std::vector<StagedChunk>& out) {
+    // The buffers of an earlier read are used again, so a caller that keeps
+    // `out` from one file to the next neither allocates nor clears them.
+    std::vector<std::vector<uint8_t>> spare;
+    spare.reserve(out.size());
+    for (StagedChunk& s : out)
+        spare.push_back(std::move(s.bytes));
     out.clear();
     int32_t headerLength = GameFileHeaderLengthOf(image);
     if (headerLength <= 0) return GameFileReadError::BadHeader;
@@ -167,34 +198,40 @@ GameFileReadError StageGameFileImage(std::span<const uint8_t> image,
         StagedChunk* chunk = nullptr;
         for (StagedChunk& s : out)
             if (s.id == header.id) chunk = &s;
-        if (!chunk) {
+        const bool first = !chunk;
+        if (first) {
             chunk = &out.emplace_back();
             chunk->id = header.id;
             chunk->row = row;
-            // The table's present contents, then zeros for the room past them;
-            // of the contents only those past what the stored bytes lay over
-            // them are copied.
-            int32_t present = d.address && d.sizeRule > 0 ? std::min(d.sizeRule, capacity) : 0;
-            const auto* table = static_cast<const uint8_t*>(d.address);
-            const int64_t laid = header.packed != 0 ? UnpackedLength(stored, length) : length;
-            const int32_t covered = static_cast<int32_t>(std::clamp<int64_t>(laid, 0, present));
-            chunk->bytes.resize(static_cast<std::size_t>(capacity), 0);
-            if (present > covered)
-                std::memcpy(chunk->bytes.data() + covered, table + covered,
-                            static_cast<std::size_t>(present - covered));
+            chunk->bytes = TakeSpareBuffer(spare, static_cast<std::size_t>(capacity));
         } else if (chunk->bytes.size() < static_cast<std::size_t>(capacity)) {
             chunk->bytes.resize(static_cast<std::size_t>(capacity), 0);
         }
         capacity = static_cast<int32_t>(chunk->bytes.size());
+        int32_t produced = 0;
         if (header.packed != 0) {
-            int32_t produced = UnpackChunkChecked(stored, length, chunk->bytes.data(), capacity);
+            produced = UnpackChunkChecked(stored, length, chunk->bytes.data(), capacity);
             if (produced < 0) return GameFileReadError::BadPacking;
-            chunk->produced = std::max(chunk->produced, produced);
         } else {
             if (length > capacity) return GameFileReadError::TooLong;
             if (length > 0)
                 std::memcpy(chunk->bytes.data(), stored, static_cast<std::size_t>(length));
-            chunk->produced = std::max(chunk->produced, length);
+            produced = length;
+        }
+        chunk->produced = std::max(chunk->produced, produced);
+        if (first) {
+            // Past the stored bytes the table keeps its present contents,
+            // then zeros to the end of the room.
+            const int32_t present =
+                d.address && d.sizeRule > 0 ? std::min(d.sizeRule, capacity) : 0;
+            const auto* contents = static_cast<const uint8_t*>(d.address);
+            uint8_t* bytes = chunk->bytes.data();
+            if (present > produced)
+                std::memcpy(bytes + produced, contents + produced,
+                            static_cast<std::size_t>(present - produced));
+            const int32_t zeroFrom = std::max(present, produced);
+            if (capacity > zeroFrom)
+                std::memset(bytes + zeroFrom, 0, static_cast<std::size_t>(capacity - zeroFrom));
         }
     }
     return GameFileReadError::None;

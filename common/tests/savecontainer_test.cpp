@@ -172,6 +172,42 @@ TEST(SaveContainer, AShortChunkKeepsTheRestOfTheTable) {
     }
 }
 
+TEST(SaveContainer, StagingKeptFromAnEarlierFileGivesWhatAFreshOneGives) {
+    // The kept buffers hold the bytes of the file read before; none of them
+    // may show through where the next file is shorter or leaves a table out.
+    TestTables full;
+    full.Fill(1);
+    const std::vector<uint8_t> whole = BuildGameFileImage(full.rows, kAll);
+    std::vector<uint8_t> shortC(whole.begin(), whole.begin() + kGameFileHeaderSize);
+    for (uint8_t x : {3, 0, 0, 0, 10, 0, 0, 0, 0})
+        shortC.push_back(x);
+    shortC.insert(shortC.end(), 10, 0xAB);
+    const std::vector<uint8_t> onlyB = BuildGameFileImage(full.rows, MakeChunkList({2}));
+    const std::vector<uint8_t> packedA = [&] {
+        std::vector<uint8_t> image(whole.begin(), whole.begin() + kGameFileHeaderSize);
+        for (uint8_t x : {1, 0, 0, 0, 2, 0, 0, 0, 1, 128 + 40, 0x77})
+            image.push_back(x);
+        return image;
+    }();
+    const std::vector<uint8_t>* order[] = {&whole,   &shortC, &onlyB,  &whole,
+                                           &packedA, &whole,  &shortC, &packedA};
+    TestTables u;
+    u.Fill(9);
+    std::vector<StagedChunk> kept;
+    for (std::size_t n = 0; n < std::size(order); ++n) {
+        SCOPED_TRACE(n);
+        std::vector<StagedChunk> fresh;
+        ASSERT_EQ(StageGameFileImage(*order[n], u.rows, kAll, kept), GameFileReadError::None);
+        ASSERT_EQ(StageGameFileImage(*order[n], u.rows, kAll, fresh), GameFileReadError::None);
+        ASSERT_EQ(kept.size(), fresh.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(kept[i].id, fresh[i].id);
+            EXPECT_EQ(kept[i].produced, fresh[i].produced);
+            EXPECT_EQ(kept[i].bytes, fresh[i].bytes) << "chunk " << kept[i].id;
+        }
+    }
+}
+
 TEST(SaveContainer, ReadsTheOlderHeader) {
     TestTables t;
     t.Fill(3);

@@ -8,7 +8,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 uint8_t gOobImage[zr::kOobFileSize];
 int16_t gOobNation = -1;
@@ -19,6 +21,32 @@ int32_t gOobDiskReads = 0;
 namespace {
 
 std::string gOobError;
+
+// The last files that passed the check, with their nations: the check looks
+// only at the bytes, so a file read again unchanged (as the nations of a
+// battle take turns) is not checked a second time.
+struct CheckedOob {
+    int nation = -1;
+    std::vector<uint8_t> bytes;
+};
+CheckedOob gCheckedOobs[4];
+int gNextCheckedOob = 0;
+
+bool CheckedBefore(int nation, const std::vector<uint8_t>& bytes) {
+    for (const CheckedOob& c : gCheckedOobs)
+        if (c.nation == nation && c.bytes == bytes) return true;
+    return false;
+}
+
+void RememberChecked(int nation, const std::vector<uint8_t>& bytes) {
+    CheckedOob* into = &gCheckedOobs[gNextCheckedOob];
+    for (CheckedOob& c : gCheckedOobs)
+        if (c.nation == nation) into = &c;
+    if (into == &gCheckedOobs[gNextCheckedOob])
+        gNextCheckedOob = (gNextCheckedOob + 1) % static_cast<int>(std::size(gCheckedOobs));
+    into->nation = nation;
+    into->bytes = bytes;
+}
 
 int32_t CacheKey(int nation, int number) {
     return nation * 1000 + number;
@@ -112,16 +140,23 @@ const uint8_t* LoadNationOob(int nation) {
     std::snprintf(relative, sizeof relative, "game data/oobs/zrob%.3d.obf", nation);
     ++gOobDiskReads;
     // Read into scratch: the image changes only when the whole file is good.
-    auto bytes = zr::ReadFileBytes(GamePath(relative), zr::kOobFileSize);
+    // Its room is kept for the next nation.
+    static std::vector<uint8_t> scratch;
+    const bool read = zr::ReadFileBytesInto(GamePath(relative), zr::kOobFileSize, scratch);
+    const std::vector<uint8_t>* bytes = read ? &scratch : nullptr;
     if (!bytes || bytes->size() != zr::kOobFileSize) {
         gOobError = std::string("Order of battle file \"") + relative +
                     (bytes ? "\" is not a whole order of battle" : "\" cannot be read");
         return nullptr;
     }
-    if (const std::string problem = zr::OobImageProblem(bytes->data(), bytes->size());
-        !problem.empty()) {
-        gOobError = std::string("Order of battle file \"") + relative + "\" is damaged: " + problem;
-        return nullptr;
+    if (!CheckedBefore(nation, scratch)) {
+        if (const std::string problem = zr::OobImageProblem(bytes->data(), bytes->size());
+            !problem.empty()) {
+            gOobError =
+                std::string("Order of battle file \"") + relative + "\" is damaged: " + problem;
+            return nullptr;
+        }
+        RememberChecked(nation, scratch);
     }
     std::memcpy(gOobImage, bytes->data(), zr::kOobFileSize);
     gOobNation = static_cast<int16_t>(nation);

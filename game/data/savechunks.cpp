@@ -69,6 +69,9 @@ SaveChunkDescriptor* ClearRecordingRow(int c) {
 
 // The image of the last file written: its room is kept for the next save.
 GameFileImage gSaveImage;
+// The last file read and its chunks: their room is kept for the next load.
+std::vector<uint8_t> gLoadImage;
+std::vector<StagedChunk> gLoadStaging;
 
 bool TwoHumansWithPassword() {
     return gSideIsComputer[0] == 0 && gSideIsComputer[1] == 0 && PbemPasswordSet(0);
@@ -456,12 +459,12 @@ GameFileLoadError ReadTables(int kind, int slot, int battle, const SaveChunkList
     std::string rel;
     if (!MakeGameFilePath(rel, kind, slot, battle)) return GameFileLoadError::BadPath;
     const auto path = GamePath(rel);
-    auto image = zr::ReadFileBytes(path, kLargestGameFile);
-    if (!image) return UnreadableFileError(path);
+    std::vector<uint8_t>& image = gLoadImage;
+    if (!zr::ReadFileBytesInto(path, kLargestGameFile, image)) return UnreadableFileError(path);
     bool pbemOrTournament = kind == kSaveKindPbemGame || kind == kSaveKindTournament;
-    if (pbemOrTournament && GameFileHeaderLengthOf(*image) < 0)
-        ScrambleBytes(*image, static_cast<int16_t>(slot));
-    return ReadImage(kind, *image, list);
+    if (pbemOrTournament && GameFileHeaderLengthOf(image) < 0)
+        ScrambleBytes(image, static_cast<int16_t>(slot));
+    return ReadImage(kind, image, list);
 }
 
 // The reader over an image that is not scrambled.
@@ -471,7 +474,7 @@ GameFileLoadError ReadImage(int kind, std::span<const uint8_t> image, const Save
     // Recordings are read into fresh buffers, never over the live ones.
     for (int c = 0; c < 2; ++c)
         ClearRecordingRow(c);
-    std::vector<StagedChunk> staged;
+    std::vector<StagedChunk>& staged = gLoadStaging;
     if (GameFileReadError e = StageGameFileImage(image, gSaveChunkTable, chunks, staged);
         e != GameFileReadError::None)
         return LoadErrorOf(e);

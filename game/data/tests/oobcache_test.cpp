@@ -88,6 +88,25 @@ TEST_F(OobCache, AFailedReadChangesNothing) {
     EXPECT_EQ(std::memcmp(&before, &gUnit[u], sizeof before), 0);
 }
 
+TEST_F(OobCache, AFileDamagedAfterItLoadedIsRefusedAndLoadsAgainOnceMended) {
+    // The nations take turns, so each read is of a file that loaded well before.
+    std::mt19937 random(5);
+    std::string noise(zr::kOobFileSize, 0);
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    ASSERT_NE(LoadNationOob(kOwn), nullptr);
+    ASSERT_NE(LoadNationOob(kForeign), nullptr);
+    dir_.Write("game data/oobs/zrob012.obf", noise);
+    EXPECT_EQ(LoadNationOob(kOwn), nullptr);
+    EXPECT_NE(std::string(OobLoadError()).find("zrob012.obf\" is damaged: "), std::string::npos)
+        << OobLoadError();
+    EXPECT_EQ(gOobNation, kForeign);
+    own_->units[10].speed = 9;
+    WriteOob(kOwn, *own_);
+    ASSERT_NE(LoadNationOob(kOwn), nullptr);
+    EXPECT_EQ(+zr::ReadOobUnitType(gOobImage, 10).speed, 9);
+}
+
 TEST_F(OobCache, AFullBuildTakesTheTypesValues) {
     const int u = NewUnit(10);
     RebuildUnitFromOob(u, true, true);
