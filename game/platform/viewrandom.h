@@ -15,3 +15,7 @@ void SetViewRandomSeed(uint32_t seed);
 void SeedViewRandom();
 // 0 for n <= 0 (no draw), else 0 .. n - 1.
 int32_t ViewRandom(int32_t n);
+// The same, from a stream of its own for the fire sounds, which the turn's
+// recording holds: the animations' draws never move it, so a battle records
+// the same sounds whether or not it is drawn. Seeded with the view's stream.
+int32_t SoundRandom(int32_t n);

@@ -32,7 +32,7 @@ int InfantryWeaponSound(int heKill) {
 // A vehicle's or armoured unit's machine gun.
 int VehicleGunSound(int heKill) {
     int sound = 53;
-    if (ViewRandom(99) < 75) sound = 209;
+    if (SoundRandom(99) < 75) sound = 209;
     if (heKill == 10) sound = 210;
     if (heKill == 15) sound = 211;
     if (heKill == 11 || heKill == 12 || heKill == 14) sound = 208;
@@ -42,7 +42,7 @@ int VehicleGunSound(int heKill) {
 } // namespace
 
 int SmallArmsFireSound() {
-    return ViewRandom(99) < 33 ? 66 : 61 + ViewRandom(5);
+    return SoundRandom(99) < 33 ? 66 : 61 + SoundRandom(5);
 }
 
 int FireSoundFor(int firer, int slot) {
@@ -70,7 +70,7 @@ int FireSoundFor(int firer, int slot) {
     if (w == 2 && hk > 8) return 100;
     if (w == 2 && hk > 4) return 213;
     if (order == kOrderDirectSmoke && w < 2) return 21;
-    if (order == kOrderSmokeMission || order == kOrderDirectSmoke) return 28 + ViewRandom(2);
+    if (order == kOrderSmokeMission || order == kOrderDirectSmoke) return 28 + SoundRandom(2);
     if (w == 1 && (category == kCatArmour || category == kCatCarrier) && cls != 1)
         return VehicleGunSound(hk);
     if (order == kOrderBombard && w > 5) return 74;
@@ -78,7 +78,7 @@ int FireSoundFor(int firer, int slot) {
     if (w == 5 || w == 6) return 212;
     if (w == 7) return 73;
     if (w == 4) return 23;
-    if (w == 2 || w == 3) return 28 + ViewRandom(2);
+    if (w == 2 || w == 3) return 28 + SoundRandom(2);
     if (w == 1 && hk >= 3) return InfantryWeaponSound(hk);
     if (w == 0 || w == 1) return SmallArmsFireSound();
     return 74;

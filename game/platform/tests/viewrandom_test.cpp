@@ -86,3 +86,27 @@ TEST(ViewRandom, NeitherGeneratorMovesTheOther) {
     }
     EXPECT_EQ(mixed, alone);
 }
+
+// A fire sound goes into the turn's recording, so the sounds' stream gives
+// the same picks from one seed however many scatter draws the animations
+// took in between, and none of its picks moves the view's stream.
+TEST(ViewRandom, TheSoundsStreamIgnoresTheAnimationsDraws) {
+    std::vector<int32_t> plain;
+    SetViewRandomSeed(21);
+    for (int i = 0; i < 20; ++i)
+        plain.push_back(SoundRandom(99));
+    SetViewRandomSeed(21);
+    const std::vector<int32_t> viewOnly = ViewDraws(20, 99);
+    for (int between : {0, 1, 7}) {
+        SetViewRandomSeed(21);
+        std::vector<int32_t> sounds, view;
+        for (int i = 0; i < 20; ++i) {
+            for (int k = 0; k < between; ++k)
+                view.push_back(ViewRandom(99));
+            sounds.push_back(SoundRandom(99));
+        }
+        EXPECT_EQ(sounds, plain) << between;
+        if (between == 1) EXPECT_EQ(view, viewOnly);
+    }
+    EXPECT_NE(plain, viewOnly);
+}
