@@ -2,7 +2,8 @@
 // game with a fixed seed: the set-up with both nations chosen, a formation
 // bought, the deployment map opened and left, the game saved from the
 // start-of-turn menu, the orders keys, turns ended until the battle ends,
-// the report, its result text and the main menu with the saved game listed.
+// the report, its result text, and the main menu where the saved game is
+// listed and loaded at the start-of-turn menu it was saved on.
 #include "common/testsupport/tempdir.h"
 #include "tests/scriptedrun.h"
 
@@ -38,12 +39,14 @@ TEST(FirstBattleRun, TheWalkThroughReachesTheReportAndTheMainMenu) {
          "press BATTLE", "press #1000", "press #2", "press #1001", "press #13", "press CONTINUE",
          // Buying: an infantry formation.
          "await DONE", "press INFANTRY", "press #2", "press BUY", "press EXIT", "press DONE",
-         // Deploying: the map opened and left, then QUIT DEPLOY.
-         "await HUMAN DEPLOY", "press HUMAN DEPLOY", "press #21", "await QUIT DEPLOY",
-         "press QUIT DEPLOY",
-         // Saving in slot 3 under the offered name and a W.
-         "await START TURN", "press SAVE GAME", "press #3", "key W", "key Enter",
-         "await START TURN", "press START TURN"});
+         // Deploying: the map opened, which takes a few frames to
+         // take a key.
+         "await HUMAN DEPLOY", "press HUMAN DEPLOY"});
+    script += zrtest::Pause(30) + Steps({// The map left (q), then QUIT DEPLOY.
+                                         "key q", "await QUIT DEPLOY", "press QUIT DEPLOY",
+                                         // Saving in slot 3 under the offered name and a W.
+                                         "await START TURN", "press SAVE GAME", "press #3", "key W",
+                                         "key Enter", "await START TURN", "press START TURN"});
     // The orders keys: next and previous unit, zoom in and out.
     script += "await #26\n" + zrtest::Pause(20);
     for (const char* key : {"n", "p", "+", "-"})
@@ -53,9 +56,11 @@ TEST(FirstBattleRun, TheWalkThroughReachesTheReportAndTheMainMenu) {
     // turn on; the battle lasts fewer turns than this.
     for (int turn = 2; turn <= 90; ++turn)
         script += EndTurn("press? #26");
-    // The report's Continue, the result text's GO ON (#3), the main menu.
-    script += "await Continue\n" + Steps({"press Continue", "press #3", "await SAVED GAMES",
-                                          "press SAVED GAMES", "quit"});
+    // The report's Continue, the result text's GO ON (#3), the main menu and
+    // the saved game (slot 1, the row #501) loaded past its player control.
+    script += "await Continue\n" +
+              Steps({"press Continue", "press #3", "await SAVED GAMES", "press SAVED GAMES",
+                     "press #501", "press START", "press Continue", "await START TURN", "quit"});
 
     zrtest::TempDir dir;
     const zrtest::RunResult r = zrtest::RunScripted(dir, script, "--seed 7");
@@ -85,6 +90,9 @@ TEST(FirstBattleRun, TheWalkThroughReachesTheReportAndTheMainMenu) {
         "input press #3",
         "input press SAVED GAMES",
         "T1, Ger vs Rus, 6/1944",
+        "input press START",
+        "SET PLAYER CONTROL",
+        "battle enters phase 3 turn 1",
     };
     std::size_t at = 0;
     for (const std::string& screen : screens) {
