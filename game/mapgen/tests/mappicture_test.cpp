@@ -32,6 +32,23 @@ struct PictureCase {
     bool beach = false;
 };
 
+// Generates the case's region on a map of W x H hexes from the seed.
+void GenerateCase(const PictureCase& c, int w, int h, uint32_t seed) {
+    gMaxX = w;
+    gMaxY = h;
+    gScenario.location = uint16_t(c.region);
+    gScenario.season = uint8_t(c.season);
+    gScenario.climate = uint8_t(c.theatre);
+    gScenario.month = uint8_t(c.month);
+    gScenario.mission[0] = gScenario.mission[1] = 1;
+    gWideRiver = gBeach = 0;
+    gWideRiverRequest = c.riverWidth > 0;
+    gRiverWidthPreset = int16_t(c.riverWidth - 1);
+    gBeachRequest = c.beach;
+    SetRandomSeed(seed);
+    GenerateMapForRegion(0);
+}
+
 // Each region on an 80 x 80 map from one seed, at the play zoom around the
 // first objective (where the first hills stand) and as a whole at zoom 0.
 TEST_F(GeneratedMapPicture, RegionsMatchTheirGoldenPictures) {
@@ -43,19 +60,7 @@ TEST_F(GeneratedMapPicture, RegionsMatchTheirGoldenPictures) {
     };
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        gMaxX = 80;
-        gMaxY = 80;
-        gScenario.location = uint16_t(c.region);
-        gScenario.season = uint8_t(c.season);
-        gScenario.climate = uint8_t(c.theatre);
-        gScenario.month = uint8_t(c.month);
-        gScenario.mission[0] = gScenario.mission[1] = 1;
-        gWideRiver = gBeach = 0;
-        gWideRiverRequest = c.riverWidth > 0;
-        gRiverWidthPreset = int16_t(c.riverWidth - 1);
-        gBeachRequest = c.beach;
-        SetRandomSeed(20261214);
-        GenerateMapForRegion(0);
+        GenerateCase(c, 80, 80, 20261214);
         // The play zoom looks at a road crossing water where there is one,
         // else at the first objective.
         int ox = gScenario.objectiveX[0], oy = gScenario.objectiveY[0], best = 1000;
@@ -106,19 +111,7 @@ TEST_F(GeneratedMapPicture, LargeMapsMatchTheirWholePictures) {
     };
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        gMaxX = 160;
-        gMaxY = 200;
-        gScenario.location = uint16_t(c.region);
-        gScenario.season = uint8_t(c.season);
-        gScenario.climate = uint8_t(c.theatre);
-        gScenario.month = uint8_t(c.month);
-        gScenario.mission[0] = gScenario.mission[1] = 1;
-        gWideRiver = gBeach = 0;
-        gWideRiverRequest = 0;
-        gRiverWidthPreset = -1;
-        gBeachRequest = 0;
-        SetRandomSeed(20261216);
-        GenerateMapForRegion(0);
+        GenerateCase(c, 160, 200, 20261216);
         zrtest::ExpectGoldenPicture(WholeMapPicture(), zrtest::SourceDir() /
                                                            "game/mapgen/tests/golden" /
                                                            (std::string(c.name) + ".png"));
