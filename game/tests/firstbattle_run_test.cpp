@@ -89,7 +89,9 @@ TEST(FirstBattleRun, TheWalkThroughReachesTheReportAndTheMainMenu) {
         "input press Continue",
         "input press #3",
         "input press SAVED GAMES",
-        "T1, Ger vs Rus, 6/1944",
+        // The generated title typed on is the player's own, without the
+        // generated title's end mark inside it.
+        "T1, Ger vs Rus, 6/1944W",
         "input press START",
         "SET PLAYER CONTROL",
         "battle enters phase 3 turn 1",

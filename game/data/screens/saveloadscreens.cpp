@@ -227,6 +227,17 @@ void TellPbemFileToSend(int slot) {
     ShowMessagePane(120, 41, 520, 55, text.c_str(), false);
 }
 
+// A generated title ends in character 1. When the player types on after it,
+// the title becomes his own: the mark, now inside it, goes (it showed as a
+// stray sign in the lists), and only a title left as generated keeps it.
+void DropInnerGeneratedMarks(char* title) {
+    const std::size_t n = std::strlen(title);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (title[i] != 1 || i + 1 == n) title[kept++] = title[i];
+    title[kept] = '\0';
+}
+
 // What choosing a slot does; true when the screen closes.
 bool ChooseSlot(SlotScreen s, int slot, int& result) {
     char title[kPromptBufferSize] = {};
@@ -240,6 +251,7 @@ bool ChooseSlot(SlotScreen s, int slot, int& result) {
         // A generated title (ending in character 1) is made afresh.
         if (n == 0 || title[n - 1] == 1) MakeSaveGameName(title, kSavedTitleCut + 1);
         if (!EditTitle("INPUT A NAME FOR YOUR SAVE FILE\n", title)) return false;
+        DropInnerGeneratedMarks(title);
         gGameSlot = int16_t(slot);
         int ok;
         if (pbem) {
