@@ -10,11 +10,25 @@
 
 namespace {
 
-// The silent view draws and waits for nothing. It keeps the pane and ink of
-// the next text for a test's text hook, and the display delays setting.
-struct SilentState {
+// What the rules show goes into the turn's recording here, as they show it,
+// whichever view draws it: the text, the pane and ink it is shown in, where
+// a text continues (the text cursor after the last one, in the game's font),
+// the pane fills, and the refreshes and waits that pace them while the
+// display delays are on. The view then draws under a RecorderTextMute, so
+// what it draws itself (the map view's mini-map refreshed, its status line)
+// is not recorded as well.
+struct Shown {
     int pane = kViewMessagePane;
     int ink = 10;
+    int32_t cursorX = 0, cursorY = 0;
+    int displayDelays = 1;
+};
+Shown gShown;
+
+// The silent view draws and waits for nothing. A test's text hook sees its
+// texts in the pane and ink the rules set (kept in gShown); it keeps the
+// display delays setting and the cursor's hiding.
+struct SilentState {
     int displayDelays = 1;
     int cursorHidden = 0;
 };
@@ -25,21 +39,15 @@ void SilentClearActionIcon(int) {}
 void SilentStatusOnTopLine() {}
 void SilentFillPane(int, int) {}
 
-void SilentClearMessages() {
-    gSilent.pane = kViewMessagePane;
-}
-
-void SilentSetTextStyle(int pane, int ink, int) {
-    if (pane != kViewKeep) gSilent.pane = pane;
-    if (ink != kViewKeep) gSilent.ink = ink;
-}
+void SilentClearMessages() {}
+void SilentSetTextStyle(int, int, int) {}
 
 // A test's text hook sees a text as on the map view.
 void SilentShowText(int x, int y, const char* text) {
-    if (gSilent.pane < 0 || gSilent.pane >= kPaneCount || !gTextHook) return;
+    if (gShown.pane < 0 || gShown.pane >= kPaneCount || !gTextHook) return;
     uint8_t table[256] = {};
-    table[9] = uint8_t(gSilent.ink);
-    gTextHook(gPaneTable[gSilent.pane], x, y, table, text);
+    table[9] = uint8_t(gShown.ink);
+    gTextHook(gPaneTable[gShown.pane], x, y, table, text);
 }
 
 void SilentContinueText(const char*) {}
@@ -150,21 +158,6 @@ constexpr BattleView kSilentView{
     .endComputerTurn = SilentEndComputerTurn,
     .showShotCircle = SilentShowShotCircle,
 };
-
-// What the rules show goes into the turn's recording here, as they show it,
-// whichever view draws it: the text, the pane and ink it is shown in, where
-// a text continues (the text cursor after the last one, in the game's font),
-// the pane fills, and the refreshes and waits that pace them while the
-// display delays are on. The view then draws under a RecorderTextMute, so
-// what it draws itself (the map view's mini-map refreshed, its status line)
-// is not recorded as well.
-struct Shown {
-    int pane = kViewMessagePane;
-    int ink = 10;
-    int32_t cursorX = 0, cursorY = 0;
-    int displayDelays = 1;
-};
-Shown gShown;
 
 BattleView gView = kSilentView;
 bool gSilentInstalled = true;
