@@ -1,7 +1,10 @@
 // The battle location picker: the region of a battle chosen from the date and
-// the two nations, with the settings it leaves for the battle set-up and the
-// map generator.
+// the two nations, first matching pair deciding, with the place name, the
+// urbanisation, the railway chance and the terrain options it leaves for the
+// battle set-up and the map generator (see pickdraws.h).
 #pragma once
+
+#include "campaign/rules/pickdraws.h"
 
 #include <cstdint>
 
@@ -11,9 +14,7 @@ extern uint8_t gForceSummer;
 extern int16_t gSpecialMapCode;
 // A settlement-style flag the map generator reads.
 extern int16_t gPickerBuildingFlag;
-// A location name that replaces the region's own, "" when none.
-extern char gPickedLocationName[31];
 
-// The region id of a battle in (year, month) between the two nations, or a
-// negative value when the picker leaves the choice to the region table.
+// The region id 0..250 of a battle in (year, month) between the nations of
+// player 1 and player 2. May move the battle date.
 int PickBattleLocation(int year, int month, int nation1, int nation2);

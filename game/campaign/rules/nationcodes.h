@@ -1,0 +1,43 @@
+// The nation codes the battle location pickers and the map edges test (a
+// byte; the code indexes the nation name table). Green, Blue and Red are the
+// fictional nations.
+#pragma once
+
+enum NationCode : int {
+    kSlovakRepublic = 1,
+    kPoland = 2,
+    kManchukuo = 3,
+    kRsi = 4,
+    kJapan = 5,
+    kFrance = 6,
+    kBritain = 7,
+    kVichyFrance = 8,
+    kLwp = 9,
+    kRussia = 11,
+    kUsa = 12,
+    kUsmc = 13,
+    kChineseCommunists = 14,
+    kAnzac = 15,
+    kGermany = 16,
+    kIndia = 18,
+    kBulgaria = 19,
+    kYugoslavia = 20,
+    kNationalistChina = 21,
+    kBelgium = 27,
+    kNetherlands = 28,
+    kNorway = 29,
+    kCanada = 30,
+    kGreece = 31,
+    kRepublicanSpain = 32,
+    kNationalistSpain = 33,
+    kItaly = 34,
+    kFinland = 35,
+    kSweden = 36,
+    kCzechoslovakia = 37,
+    kHungary = 38,
+    kRomania = 39,
+    kGreen = 40,
+    kThai = 41,
+    kBlue = 42,
+    kRed = 43,
+};

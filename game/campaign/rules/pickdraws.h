@@ -1,0 +1,88 @@
+// The small steps every battle location picker is written in: the draws
+// that vary a pick, the date windows of the chronologies, and the outputs a
+// pick leaves for the battle set-up and the map generator.
+//
+// A pick's outputs: the region id it returns; gPickedLocationName (a name
+// that replaces the region's own); gUrbanisation (-1 keeps the region row's
+// level); gRailwayChance; gClimateCode (2 winter, 96 temperate summer, 99 the
+// jungle theatre); gArid and gSavannah; gDesertBuildings; gDeepWinter;
+// gSettlementOption (255: no roadside banks); gBeachRequest;
+// gAirControlOverride and gMissionBias for the campaigns; and the battle
+// date, which some pickers move to a month in which the pair fought.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A place name a picker leaves: at most 30 characters, checked when the game
+// is compiled, so that a longer name in a table is a build error rather than
+// a cut at run time.
+struct PlaceName {
+    consteval PlaceName(const char* name) : text(name) {
+        size_t n = 0;
+        while (name[n] != 0)
+            ++n;
+        if (n > 30) throw "a place name has more than 30 characters";
+    }
+    const char* text;
+};
+
+extern char gPickedLocationName[31];
+// Air control of side 0 and side 1 that the long campaign copies into the
+// battle; -1 none.
+extern int16_t gAirControlOverride[2];
+// Added to the campaign's mission roll.
+extern int16_t gMissionBias;
+
+// The first step of every pick: the outputs back to "nothing picked"
+// (gDesertBuildings, gAirControlOverride and gMissionBias are kept).
+void ResetBattleLocation();
+// gRailwayChance = percent when it lies in 0..100, else 0.
+void SetRailwayChance(int percent);
+// The arid look with desert buildings.
+void SetAridTerrain();
+// The Mediterranean look: no desert buildings; savannah in May to August.
+// Returns the battle month.
+int SetMediterraneanTerrain();
+
+// d>t: a fresh Random(99) (0..98) greater than t. d<t: less than t.
+bool DrawAbove(int t);
+bool DrawBelow(int t);
+
+// The battle date (two-digit year) inside m1/y1..m2/y2, both ends included.
+bool InDates(int month1, int year1, int month2, int year2);
+// The battle date is exactly month/year.
+bool InMonth(int month, int year);
+// Moves the battle date to month/year (the rest of the battle and, in a
+// campaign, the campaign go on from it).
+void MoveBattleDate(int month, int year);
+int BattleDateMonth();
+int BattleDateYear();
+
+// u N, a quoted name, climate N.
+void SetUrbanisation(int level);
+void SetPickedName(PlaceName name);
+void ClearPickedName();
+void SetClimate(int code);
+// climate 2 when the battle month is not in first..last.
+void WinterOutside(int first, int last);
+// gDeepWinter = 1 when the battle month is January or February.
+void MarkDeepWinter();
+// No roadside banks or road hedgerows (beaches and bocage).
+void NoRoadsideBanks();
+
+// Nation tests: the pair in either order, one nation involved, any of a list.
+bool IsPair(int nationA, int nationB, int first, int second);
+bool Involves(int nationA, int nationB, int nation);
+
+// A chronology row: a date window and what the month's battlefield is. The
+// theatre pickers keep their month-by-month lists as tables of these.
+struct MonthPick {
+    uint8_t fromMonth, fromYear, toMonth, toYear;
+    int16_t region;
+};
+// The first row whose window holds the battle date, or null.
+const MonthPick* FindMonthPick(const MonthPick* rows, size_t count);
+template <size_t N> const MonthPick* FindMonthPick(const MonthPick (&rows)[N]) {
+    return FindMonthPick(rows, N);
+}
