@@ -1,6 +1,7 @@
 #include "campaign/rules/pickdraws.h"
 
 #include "data/battleoptions.h"
+#include "data/battlestate.h"
 #include "data/scenario.h"
 #include "mapgen/rules/buildings.h"
 #include "mapgen/rules/mapgenstate.h"
@@ -119,4 +120,15 @@ const MonthPick* FindMonthPick(const MonthPick* rows, size_t count) {
         if (InDates(row.fromMonth, row.fromYear, row.toMonth, row.toYear)) return &row;
     }
     return nullptr;
+}
+
+void VillagesThenTown(int villages, int town) {
+    if (!DrawAbove(villages)) return;
+    SetUrbanisation(4);
+    if (DrawAbove(town)) SetUrbanisation(5);
+}
+
+bool BeachLandingChosen() {
+    constexpr int kBeachWater = 2;
+    return gBeach != 0 || gWaterCondition == kBeachWater;
 }

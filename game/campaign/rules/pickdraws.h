@@ -86,3 +86,10 @@ const MonthPick* FindMonthPick(const MonthPick* rows, size_t count);
 template <size_t N> const MonthPick* FindMonthPick(const MonthPick (&rows)[N]) {
     return FindMonthPick(rows, N);
 }
+
+// d>villages [u 4; d>town u 5]: the battlefield gets villages, and when the
+// second draw passes too, a town.
+void VillagesThenTown(int villages, int town);
+// The battle is a landing: it is already a beach battle, or the set-up
+// screen's major water is "BEACH".
+bool BeachLandingChosen();
