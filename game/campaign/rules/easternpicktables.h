@@ -36,3 +36,8 @@ extern const FrontMonth kEasternFrontMonths[14];
 extern const NamedMonth kHungarianRussianMonths[41];
 extern const NamedMonth kRomanianRussianNamedMonths[8];
 extern const MonthPick kFinnishRussianMonths[13];
+// The places that may take over a Romanian battle in the Chernaya valley
+// (12/42), the Kerch region (4/44) and Romania (6/44..8/44).
+extern const NamedPlace kChernayaValleyPlaces[3];
+extern const NamedPlace kKerchRegionPlaces[4];
+extern const NamedPlace kRomaniaPlaces[3];

@@ -1,7 +1,7 @@
 // The Romanian armies from Sevastopol's fall to the retreat into Romania:
 // the Don bend before Stalingrad, the Kuban and Taman bridgeheads, the
 // Crimea again in 1944 and the fighting in Romania itself.
-#include "campaign/rules/eastpicksteps.h"
+#include "campaign/rules/easternpicktables.h"
 #include "campaign/rules/pickromanianrussian.h"
 
 namespace {
@@ -50,26 +50,26 @@ int PickDonBend(bool november) {
     return region;
 }
 
-constexpr NamedPlace kChernayaValley[] = {
+} // namespace
+
+const NamedPlace kChernayaValleyPlaces[3] = {
     {70, "Kamenka, USSR", 245, 5},
     {70, "Chernigof, USSR", 206, 5},
     {70, "Sharnutovsky, USSR", 198, 4},
 };
 
-constexpr NamedPlace kKerchRegion[] = {
+const NamedPlace kKerchRegionPlaces[4] = {
     {70, "Karanky Town, Crimea", -1, 5},
     {70, "Novo Kerlut, Crimea", -1, 5},
     {70, "Sevastopol, Crimea", -1, 9},
     {90, "Yaila Mountains, Crimea", 239, 1},
 };
 
-constexpr NamedPlace kRomania[] = {
+const NamedPlace kRomaniaPlaces[3] = {
     {70, "Romania (Hills)", 239, 1},
     {70, "Romania (Town)", -1, 5},
     {70, "Romania (City)", 164, 6},
 };
-
-} // namespace
 
 int PickDonAndKuban(int monthKey) {
     int region = 50;
@@ -98,7 +98,7 @@ int PickDonAndKuban(int monthKey) {
         SetClimate(2);
         region = DrawChain(Steppe(), 50, {245});
         SetPickedName("Chernaya Valley, USSR");
-        return Stalingrad(TryPlaces(region, kChernayaValley));
+        return Stalingrad(TryPlaces(region, kChernayaValleyPlaces));
     case MonthKey(3, 43):
         region = DrawChain(246, 66, {223});
         SetPickedName("Krepskaya, USSR");
@@ -136,7 +136,7 @@ int PickDonAndKuban(int monthKey) {
         region = DrawChain(Steppe(), 50, {246});
         SetPickedName("Kerch Region, Crimea");
         SetUrbanisation(4);
-        return TryPlaces(region, kKerchRegion);
+        return TryPlaces(region, kKerchRegionPlaces);
     case MonthKey(6, 44):
     case MonthKey(7, 44):
     case MonthKey(8, 44):
@@ -144,7 +144,7 @@ int PickDonAndKuban(int monthKey) {
         SetPickedName("Romania");
         SetUrbanisation(2);
         if (DrawAbove(70)) SetUrbanisation(4);
-        return TryPlaces(region, kRomania);
+        return TryPlaces(region, kRomaniaPlaces);
     }
     return region;
 }

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -454,7 +457,8 @@ std::vector<std::string> NamesOfRow(const NamedMonth& row) {
 
 } // namespace
 
-// No row of a chronology is hidden behind an earlier window or left unread.
+// No row of a chronology is hidden behind an earlier window or left unread,
+// and every place of a list can take over its battle.
 TEST(EasternPickers, EveryTableRowIsReached) {
     for (const FrontMonth& row : kEasternFrontMonths)
         ExpectRowReached(PickEasternFrontLocation, kGermany, kRussia, row, row.battlefield,
@@ -467,4 +471,30 @@ TEST(EasternPickers, EveryTableRowIsReached) {
                          NamesOfRow(row));
     for (const MonthPick& row : kFinnishRussianMonths)
         ExpectRowReached(PickFinnishRussianLocation, kFinland, kRussia, row, row.region, {});
+    struct PlaceList {
+        int month, year;
+        const NamedPlace* places;
+        size_t count;
+    };
+    const PlaceList lists[] = {
+        {12, 42, kChernayaValleyPlaces, std::size(kChernayaValleyPlaces)},
+        {4, 44, kKerchRegionPlaces, std::size(kKerchRegionPlaces)},
+        {8, 44, kRomaniaPlaces, std::size(kRomaniaPlaces)},
+    };
+    for (const PlaceList& list : lists) {
+        SCOPED_TRACE(std::to_string(list.month) + "/" + std::to_string(list.year));
+        std::set<std::tuple<int, std::string, int>> met;
+        for (const PickOutcome& o :
+             RunPicks(PickRomanianRussianLocation, list.month, list.year, kRomania, kRussia, 600))
+            met.insert({o.region, o.name, o.urbanisation});
+        for (size_t i = 0; i < list.count; ++i) {
+            const NamedPlace& place = list.places[i];
+            const bool reached = std::any_of(met.begin(), met.end(), [&](const auto& m) {
+                return std::get<1>(m) == place.name.text &&
+                       (place.region < 0 || std::get<0>(m) == place.region) &&
+                       std::get<2>(m) == place.urbanisation;
+            });
+            EXPECT_TRUE(reached) << place.name.text;
+        }
+    }
 }
