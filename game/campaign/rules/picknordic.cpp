@@ -7,10 +7,19 @@
 #include "platform/random.h"
 
 const MonthPick kFinnishRussianMonths[13] = {
-    {1, 39, 12, 39, 22},   {1, 40, 1, 40, 23},    {2, 40, 2, 40, 24},  {3, 40, 3, 40, 25},
-    {4, 40, 12, 40, 26},   {6, 41, 6, 41, 22},    {7, 41, 7, 41, 120}, {9, 41, 9, 41, 121},
-    {10, 41, 10, 41, 168}, {12, 41, 12, 41, 122}, {6, 44, 6, 44, 123}, {7, 44, 7, 44, 124},
-    {10, 44, 10, 44, 141},
+    {1, 39, 12, 39, 22},   // the Karelian Isthmus
+    {1, 40, 1, 40, 23},    // Kuhmo
+    {2, 40, 2, 40, 24},    // Summa
+    {3, 40, 3, 40, 25},    // Vuosalmi
+    {4, 40, 12, 40, 26},   // Finland
+    {6, 41, 6, 41, 22},    // the Karelian Isthmus again
+    {7, 41, 7, 41, 120},   // Ladoga Karelia
+    {9, 41, 9, 41, 121},   // Rukajarvi
+    {10, 41, 10, 41, 168}, // the Svir
+    {12, 41, 12, 41, 122}, // Karhumaki
+    {6, 44, 6, 44, 123},   // Tali
+    {7, 44, 7, 44, 124},   // Vuosalmi
+    {10, 44, 10, 44, 141}, // Rovaniemi
 };
 
 int PickFinnishRussianLocation(int, int, int, int) {
