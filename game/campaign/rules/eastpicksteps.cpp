@@ -10,12 +10,6 @@ int DrawChain(int region, int threshold, std::initializer_list<int> alternatives
     return region;
 }
 
-void VillagesThenTown(int villages, int town) {
-    if (!DrawAbove(villages)) return;
-    SetUrbanisation(4);
-    if (DrawAbove(town)) SetUrbanisation(5);
-}
-
 int TryPlaces(int region, const NamedPlace* places, size_t count) {
     for (size_t i = 0; i < count && places[i].threshold >= 0; ++i) {
         const NamedPlace& place = places[i];

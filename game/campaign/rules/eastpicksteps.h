@@ -16,20 +16,9 @@ constexpr int MonthKey(int month, int year) {
 }
 int BattleMonthKey();
 
-// The first row whose window fromMonth/fromYear..toMonth/toYear holds the
-// battle date, or null.
-template <class Row, size_t N> const Row* FindDatedRow(const Row (&rows)[N]) {
-    for (const Row& row : rows)
-        if (InDates(row.fromMonth, row.fromYear, row.toMonth, row.toYear)) return &row;
-    return nullptr;
-}
-
 // region; d>t a; d>t b; ...: each alternative draws and, when its draw
 // passes, takes the place of the region so far.
 int DrawChain(int region, int threshold, std::initializer_list<int> alternatives);
-
-// d>villages [u 4; d>town u 5]: villages, and sometimes a town.
-void VillagesThenTown(int villages, int town);
 
 // d>threshold [name; region; u]: a place that takes over the pick when its
 // draw passes. A region or urbanisation of -1 keeps the one so far; a

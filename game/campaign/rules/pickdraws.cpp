@@ -114,14 +114,6 @@ bool Involves(int nationA, int nationB, int nation) {
     return nationA == nation || nationB == nation;
 }
 
-const MonthPick* FindMonthPick(const MonthPick* rows, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
-        const MonthPick& row = rows[i];
-        if (InDates(row.fromMonth, row.fromYear, row.toMonth, row.toYear)) return &row;
-    }
-    return nullptr;
-}
-
 void VillagesThenTown(int villages, int town) {
     if (!DrawAbove(villages)) return;
     SetUrbanisation(4);

@@ -81,10 +81,12 @@ struct MonthPick {
     uint8_t fromMonth, fromYear, toMonth, toYear;
     int16_t region;
 };
-// The first row whose window holds the battle date, or null.
-const MonthPick* FindMonthPick(const MonthPick* rows, size_t count);
-template <size_t N> const MonthPick* FindMonthPick(const MonthPick (&rows)[N]) {
-    return FindMonthPick(rows, N);
+// The first row whose window fromMonth/fromYear..toMonth/toYear holds the
+// battle date, or null (any table whose rows carry those four fields).
+template <class Row, size_t N> const Row* FindDatedRow(const Row (&rows)[N]) {
+    for (const Row& row : rows)
+        if (InDates(row.fromMonth, row.fromYear, row.toMonth, row.toYear)) return &row;
+    return nullptr;
 }
 
 // d>villages [u 4; d>town u 5]: the battlefield gets villages, and when the

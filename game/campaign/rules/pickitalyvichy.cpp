@@ -52,8 +52,8 @@ int Levant() {
 // large (102) with few settlements. The Free French took Gabon in 11/40, the
 // British Madagascar in 9/42..10/42.
 int Colony(int portDraw, PlaceName port, PlaceName colony, int urbanisation) {
-    if (DrawAbove(portDraw)) return NamedPlace(134, port, 5);
-    return NamedPlace(102, colony, urbanisation);
+    if (DrawAbove(portDraw)) return PlaceAt(134, port, 5);
+    return PlaceAt(102, colony, urbanisation);
 }
 
 // 11/42: the landings in Algeria.
@@ -77,7 +77,7 @@ int SafiLanding() {
     gAirControlOverride[1] = 1;
     gScenario.mission[0] = kMissionAssault;
     gScenario.mission[1] = kMissionDefend;
-    return NamedPlace(191, "Safi, French Morocco", 5);
+    return PlaceAt(191, "Safi, French Morocco", 5);
 }
 
 // 10/42..11/42: the Americans in Morocco, inland or at its ports.

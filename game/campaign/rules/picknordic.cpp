@@ -25,7 +25,7 @@ const MonthPick kFinnishRussianMonths[13] = {
 int PickFinnishRussianLocation(int, int, int, int) {
     SetRailwayChance(5);
     MarkDeepWinter();
-    const MonthPick* row = FindMonthPick(kFinnishRussianMonths);
+    const MonthPick* row = FindDatedRow(kFinnishRussianMonths);
     return row != nullptr ? row->region : 26;
 }
 

@@ -29,17 +29,17 @@ int ArdennesRegion(int base) {
 int TunisiaMay1943() {
     SetAridTerrain();
     const int x = Random(100);
-    if (x < 33) return NamedPlace(197, "Sidi Mansour, Tunisia", 3);
-    if (x < 66) return NamedPlace(58, "Messeftine, Tunisia", 5);
-    return NamedPlace(58, "Djebel ez Zarour, Tunisia", 2);
+    if (x < 33) return PlaceAt(197, "Sidi Mansour, Tunisia", 3);
+    if (x < 66) return PlaceAt(58, "Messeftine, Tunisia", 5);
+    return PlaceAt(58, "Djebel ez Zarour, Tunisia", 2);
 }
 
 // 6/44: Normandy, and with a landing one of the American beaches.
 int AmericanNormandy() {
     if (!BeachLandingChosen()) return 62;
     NoRoadsideBanks();
-    if (RollDie(3) == 1) return NamedPlace(40, "Utah Beach, Normandy", 4);
-    return NamedPlace(8, "Omaha Beach, Normandy", 4);
+    if (RollDie(3) == 1) return PlaceAt(40, "Utah Beach, Normandy", 4);
+    return PlaceAt(8, "Omaha Beach, Normandy", 4);
 }
 
 // 12/44: the Bulge, in winter, at Stavelot or around Bastogne and St-Vith,
@@ -139,7 +139,7 @@ int FranceLiberated() {
 int CanadianNormandy() {
     if (BeachLandingChosen()) {
         NoRoadsideBanks();
-        return NamedPlace(63, "Juno Beach, Normandy", RollDie(3) == 1 ? 5 : 4);
+        return PlaceAt(63, "Juno Beach, Normandy", RollDie(3) == 1 ? 5 : 4);
     }
     if (DrawAbove(70)) {
         SetUrbanisation(5);
@@ -152,18 +152,18 @@ int CanadianNormandy() {
 // 7/44: Caen, its outskirts, Carpiquet or the Orne valley.
 int CanadianCaen() {
     SetRailwayChance(5);
-    if (RollDie(3) == 1) return NamedPlace(247, "Caen", Random(3) + 8);
-    if (RollDie(4) == 2) return NamedPlace(233, "Outskirts of Caen", DrawAbove(80) ? 5 : 4);
-    if (DrawBelow(40)) return NamedPlace(63, "Carpiquet, Normandy", 5);
-    if (DrawBelow(40)) return NamedPlace(30, "Orne Valley", 2);
+    if (RollDie(3) == 1) return PlaceAt(247, "Caen", Random(3) + 8);
+    if (RollDie(4) == 2) return PlaceAt(233, "Outskirts of Caen", DrawAbove(80) ? 5 : 4);
+    if (DrawBelow(40)) return PlaceAt(63, "Carpiquet, Normandy", 5);
+    if (DrawBelow(40)) return PlaceAt(30, "Orne Valley", 2);
     return 233;
 }
 
 // 8/44: closing the Falaise pocket.
 int CanadianFalaise() {
     if (!DrawBelow(40)) return 234;
-    if (!DrawBelow(40)) return NamedPlace(235, "Quesnay Wood, Normandy", 4);
-    return NamedPlace(234, "St. Lambert Sur Dives", 5);
+    if (!DrawBelow(40)) return PlaceAt(235, "Quesnay Wood, Normandy", 4);
+    return PlaceAt(234, "St. Lambert Sur Dives", 5);
 }
 
 // 9/44..1/45: the Scheldt in 10/44 and 11/44, else the Netherlands; a wet
@@ -173,7 +173,7 @@ int CanadianScheldt() {
     if (InDates(10, 44, 11, 44)) {
         SetPickedName("Scheldt estuary");
         region = 14;
-        if (InMonth(11, 44) && DrawAbove(80)) NamedPlace(region, "Bergen-op-Zoom", 5);
+        if (InMonth(11, 44) && DrawAbove(80)) PlaceAt(region, "Bergen-op-Zoom", 5);
     } else {
         VillagesThenTown(60, 60);
     }
@@ -185,9 +185,9 @@ int CanadianScheldt() {
 // 3/45: the Rhineland in winter.
 int CanadianRhineland() {
     SetClimate(2);
-    if (!DrawBelow(67)) return NamedPlace(68, "Sonsbeck, Germany", 5);
-    if (DrawBelow(50)) return NamedPlace(227, "Balberger Wald, Germany", 4);
-    if (DrawBelow(50)) return NamedPlace(229, "Xanten City, Germany", 8);
+    if (!DrawBelow(67)) return PlaceAt(68, "Sonsbeck, Germany", 5);
+    if (DrawBelow(50)) return PlaceAt(227, "Balberger Wald, Germany", 4);
+    if (DrawBelow(50)) return PlaceAt(229, "Xanten City, Germany", 8);
     return 229;
 }
 
@@ -197,7 +197,7 @@ int CanadianNetherlands() {
     if (!DrawAbove(60)) return 64;
     SetUrbanisation(4);
     if (DrawAbove(60)) SetUrbanisation(5);
-    if (InMonth(4, 45) && DrawAbove(50)) return NamedPlace(14, "Groningen, Netherlands", 7);
+    if (InMonth(4, 45) && DrawAbove(50)) return PlaceAt(14, "Groningen, Netherlands", 7);
     return 64;
 }
 
@@ -211,7 +211,7 @@ int PickGermanAmericanLocation(int year, int month, int nationA, int nationB) {
     if (InDates(7, 43, 5, 44)) {
         int region = ItalianFrontRegion(60, 61);
         SetRailwayChance(10);
-        if (const MonthPick* battle = FindMonthPick(kGermanAmericanItaly)) region = battle->region;
+        if (const MonthPick* battle = FindDatedRow(kGermanAmericanItaly)) region = battle->region;
         return region;
     }
     if (InMonth(6, 44)) return AmericanNormandy();
@@ -240,7 +240,7 @@ int PickGermanPolishLocation(int year, int month, int nationA, int nationB) {
     // The Polish army in exile fought beside the British.
     const bool inExile = InDates(4, 41, 12, 46);
     if (inExile) SetRailwayChance(0);
-    if (const MonthPick* row = FindMonthPick(kGermanPolishMonths)) return row->region;
+    if (const MonthPick* row = FindDatedRow(kGermanPolishMonths)) return row->region;
     if (inExile) return PickGermanBritishLocation(year, month, nationA, nationB);
     return 49;
 }

@@ -28,7 +28,7 @@ void ApplyDateMoves(std::span<const DateMove> moves, int& year, int& month) {
     }
 }
 
-int NamedPlace(int region, PlaceName name, int urbanisation) {
+int PlaceAt(int region, PlaceName name, int urbanisation) {
     SetPickedName(name);
     SetUrbanisation(urbanisation);
     return region;

@@ -45,7 +45,7 @@ int ApplyWindowPick(const WindowPick& row);
 void ApplyDateMoves(std::span<const DateMove> moves, int& year, int& month);
 // A named place: the region, its name and its urbanisation. Returns the
 // region.
-int NamedPlace(int region, PlaceName name, int urbanisation);
+int PlaceAt(int region, PlaceName name, int urbanisation);
 // The Italian front in general: base; d>50 alternative; the Mediterranean
 // look. Returns the region.
 int ItalianFrontRegion(int base, int alternative);
