@@ -1,5 +1,6 @@
 #include "campaign/rules/mapedges.h"
 
+#include "campaign/rules/nationcodes.h"
 #include "data/battleoptions.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
@@ -9,32 +10,6 @@
 #include <initializer_list>
 
 namespace {
-
-enum Nation {
-    kPoland = 2,
-    kManchukuo = 3,
-    kRsi = 4,
-    kJapan = 5,
-    kFrance = 6,
-    kBritain = 7,
-    kRussia = 11,
-    kUsa = 12,
-    kUsmc = 13,
-    kChineseCommunists = 14,
-    kAnzac = 15,
-    kGermany = 16,
-    kIndia = 18,
-    kNationalistChina = 21,
-    kBelgium = 27,
-    kNetherlands = 28,
-    kCanada = 30,
-    kGreece = 31,
-    kRepublicanSpain = 32,
-    kNationalistSpain = 33,
-    kItaly = 34,
-    kFinland = 35,
-    kSweden = 36,
-};
 
 bool Involved(int nation) {
     return gScenario.nation[0] == nation || gScenario.nation[1] == nation;

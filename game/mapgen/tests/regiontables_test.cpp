@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "mapgen/rules/regiontables.h"
 
@@ -60,25 +61,90 @@ TEST(RegionTables, EveryRowKeepsItsRanges) {
     }
 }
 
-TEST(RegionTables, TheRegionRulesHold) {
-    auto climate = [](int id) { return RegionBytesOf(id)[kRegionClimate]; };
-    auto water = [](int id) { return RegionBytesOf(id)[kRegionWater]; };
-    for (int id : {20,  34,  72,  145, 148, 153, 155, 159, 161, 171, 174, 140,
-                   143, 146, 150, 151, 154, 162, 130, 135, 3,   58,  188})
-        EXPECT_EQ(climate(id), 0) << "desert " << id;
-    for (int id : {100, 129, 134, 139, 250, 77, 86, 74, 92})
-        EXPECT_EQ(climate(id), 1) << "jungle " << id;
-    for (int id : {15, 22, 125, 141, 8, 21, 49, 109})
-        EXPECT_GE(climate(id), 3) << "winter " << id;
-    EXPECT_GT(climate(125), climate(22)) << "the far north has the most winter";
-    for (int id : {59, 60, 107, 221})
-        EXPECT_EQ(climate(id), 2) << "Mediterranean " << id;
-    for (int id : {84, 62, 221, 100})
-        EXPECT_EQ(water(id), 2) << "landing " << id;
-    for (int id : {136, 137, 138, 139, 140, 168, 25, 124})
-        EXPECT_EQ(water(id), 1) << "river " << id;
-    for (int id = 131; id <= 135; ++id)
-        EXPECT_GE(RegionWordsOf(id)[kRegionUrbanisation], 6) << "city " << id;
+// What the battles the location pickers send to a region expect of its
+// map, by the region's name: desert, the jungle theatre, snow in the winter
+// months, the Mediterranean without winter, a beach landing, a river
+// crossing, a city.
+enum class Look { kDesert, kJungle, kWinter, kMediterranean, kLanding, kRiver, kCity };
+
+struct LookCase {
+    Look look;
+    const char* what;
+    std::vector<int> ids;
+};
+
+const LookCase kLooks[] = {
+    {Look::kDesert,
+     "North and East Africa",
+     {3,   31,  32,  33,  34,  69,  70,  71,  142, 143, 145, 146, 148, 150, 151, 153, 154, 155, 156,
+      157, 159, 160, 161, 162, 163, 171, 172, 173, 174, 175, 178, 179, 180, 181, 184, 188, 189}},
+    {Look::kDesert, "Tunisia", {58, 190, 191, 192, 194, 195, 196, 197}},
+    {Look::kDesert, "the generic desert, its city and river, and Mongolia", {130, 135, 140, 20}},
+    {Look::kJungle, "Burma", {72, 75, 76, 80, 81, 82, 83}},
+    {Look::kJungle, "Malaya, Borneo and Java", {74, 73, 238}},
+    {Look::kJungle, "New Guinea and Kokoda", {77, 78, 79, 85, 250}},
+    {Look::kJungle, "the Solomons, Guadalcanal and New Britain", {12, 87, 88, 89, 91, 93, 94}},
+    {Look::kJungle, "the Philippines and the Pacific", {4, 5, 11, 86, 102, 115, 116, 117}},
+    {Look::kJungle, "the island landings", {92, 95, 96, 97, 98, 99, 100, 101}},
+    {Look::kJungle, "the generic jungle, its city and river", {129, 134, 139}},
+    {Look::kWinter,
+     "Russia, the Ukraine and Belorussia",
+     {8,   19,  35,  36,  37,  38,  39,  40,  41,  42,  43,  44,  45,  46,  47,  48,
+      108, 109, 110, 111, 113, 114, 164, 165, 166, 167, 169, 170, 176, 177, 182, 183,
+      185, 186, 187, 193, 198, 199, 205, 206, 211, 214, 220, 222, 223, 248}},
+    {Look::kWinter,
+     "Finland and Karelia",
+     {15, 22, 23, 24, 25, 26, 120, 121, 122, 123, 124, 125, 141, 168}},
+    {Look::kWinter, "Norway", {7}},
+    {Look::kWinter, "Poland", {21, 49}},
+    {Look::kMediterranean, "Italy, Sicily and Greece", {59, 60, 107, 221}},
+    {Look::kLanding, "Dieppe and Normandy", {84, 62}},
+    {Look::kLanding, "Anzio", {221}},
+    {Look::kLanding, "the Pacific islands", {92, 95, 96, 97, 98, 99, 100, 101}},
+    {Look::kRiver, "the river variants", {136, 137, 138, 139, 140}},
+    {Look::kRiver, "the Finnish rivers", {168, 25, 124}},
+    {Look::kCity, "the city variants", {131, 132, 133, 134, 135}},
+};
+
+// A region whose January battles are always fought in winter: the chance of
+// winter, three times the climate code in December to February, reaches
+// 100.
+bool AlwaysWinterInJanuary(int climate) {
+    return climate >= 3 && 3 * climate >= 100;
+}
+
+TEST(RegionTables, TheRowsFitThePlacesOfTheBattles) {
+    for (const LookCase& c : kLooks)
+        for (int id : c.ids) {
+            SCOPED_TRACE(testing::Message() << c.what << ": " << id << " " << RegionNameOf(id));
+            const int climate = RegionBytesOf(id)[kRegionClimate];
+            const int water = RegionBytesOf(id)[kRegionWater];
+            switch (c.look) {
+            case Look::kDesert:
+                EXPECT_EQ(climate, 0) << "desert";
+                break;
+            case Look::kJungle:
+                EXPECT_EQ(climate, 1) << "jungle theatre";
+                break;
+            case Look::kWinter:
+                EXPECT_TRUE(AlwaysWinterInJanuary(climate)) << "climate " << climate;
+                break;
+            case Look::kMediterranean:
+                EXPECT_EQ(climate, 2) << "no winter";
+                break;
+            case Look::kLanding:
+                EXPECT_EQ(water, 2) << "beach landing";
+                break;
+            case Look::kRiver:
+                EXPECT_EQ(water, 1) << "river crossing";
+                break;
+            case Look::kCity:
+                EXPECT_GE(RegionWordsOf(id)[kRegionUrbanisation], 6) << "city";
+                break;
+            }
+        }
+    EXPECT_GT(RegionBytesOf(125)[kRegionClimate], RegionBytesOf(22)[kRegionClimate])
+        << "the far north has the most winter";
     EXPECT_EQ(std::string(RegionNameOf(0)), "Northern Europe");
     EXPECT_EQ(std::string(RegionNameOf(248)), "Kalach ");
     EXPECT_EQ(std::string(RegionNameOf(250)), "Kokoda");

@@ -55,6 +55,11 @@ bool IsSnowMobileUnit(int unit) {
            u.moveClass == kMoveSnowmobile;
 }
 
+bool IsSnowVehicle(int unit) {
+    if (!IsUnitSlot(unit)) return false;
+    return gUnit[unit].unitClass == 167 || gUnit[unit].moveClass == kMoveSnowmobile;
+}
+
 int MoveColumn(int unit) {
     const int kind = gUnit[unit].moveClass;
     if (kind == kMoveSnowmobile) return kMoveTrack;

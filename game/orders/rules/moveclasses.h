@@ -24,6 +24,9 @@ bool IsRiderClass(int unitClass);
 bool IsEngineerClass(int unitClass);
 // Ski and snow units and Snowmobiles: no winter surcharges.
 bool IsSnowMobileUnit(int unit);
+// Snow vehicles: class 167 whatever its movement kind, or a unit moving as a
+// Snowmobile; they bog down and pay for mud as snow vehicles.
+bool IsSnowVehicle(int unit);
 // The unit's movement kind as the price table's column: 0..7, Snowmobile as Track.
 int MoveColumn(int unit);
 // A vehicle or a rider: pays the vehicle surcharges of rough ground.

@@ -43,6 +43,7 @@ MoverFacts ReadMoverFacts(int unit) {
     m.vehicleLike = IsVehicleLike(unit);
     m.rider = IsRiderClass(u.unitClass);
     m.snowUnit = IsSnowMobileUnit(unit);
+    m.snowVehicle = IsSnowVehicle(unit);
     m.air = IsAirClass(u.unitClass);
     m.wireStopped = IsWireStoppedClass(u.unitClass);
     m.wireTrained = IsWireTrainedClass(u.unitClass);

@@ -32,7 +32,8 @@ int MoveCostToHex(int x, int y, int unit, int moving);
 struct MoverFacts {
     const UnitRecord* u;
     int column; // movement kind
-    bool computer, vehicleLike, rider, snowUnit, air, wireStopped, wireTrained, engineer;
+    bool computer, vehicleLike, rider, snowUnit, snowVehicle, air, wireStopped, wireTrained,
+        engineer;
     int ownHeight; // height of the unit's own hex
     // Read from the unit's record once: it is airborne, not Ready, swims
     // (and has spent its swimming moves), knows the mines (mission 3),

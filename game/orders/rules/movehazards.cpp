@@ -52,10 +52,6 @@ int KindOf(int unit) {
     return kind == kMoveSnowmobile ? kMoveTrack : kind;
 }
 
-bool IsSnowVehicle(int unit) {
-    return gUnit[unit].moveClass == kMoveSnowmobile || gUnit[unit].unitClass == 167;
-}
-
 // Multiplies in floating point and truncates, as every factor of the rules does.
 int Times(int p, double factor) {
     return int(p * factor);

@@ -8,6 +8,7 @@
 #include "data/battlestate.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
+#include "orders/rules/hexflags.h"
 #include "orders/rules/moveclasses.h"
 #include "orders/rules/movecost.h"
 #include "orders/rules/movemessages.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr uint8_t kLit = 0;
 constexpr uint8_t kDark = 1;
-constexpr uint32_t kRoadOrBridge =
-    kHexSecondaryRoad | kHexPavedRoad | kHexWoodenBridge | kHexStoneBridge;
 
 struct RadiusEntry {
     int16_t x, y;
@@ -38,7 +37,7 @@ int RadiusKind(int unit) {
     const UnitRecord& u = gUnit[unit];
     const ObjectLocation& loc = gLoc[unit];
     const uint32_t flags = HexAt(loc.x, loc.y).flags;
-    if ((flags & kHexWater) && u.swimSpeed && (u.speed == 0 || !(flags & kRoadOrBridge)))
+    if ((flags & kHexWater) && u.swimSpeed && (u.speed == 0 || !(flags & kHexRoadOrBridge)))
         return kMoveBarge;
     return gClassMovement[u.unitClass];
 }

@@ -114,7 +114,6 @@ inline int WayPrice(const HexView& h, const MoverFacts& m, int moving) {
 
 // The base price of the ground (step 16).
 inline int GroundPrice(const HexView& h, const MoverFacts& m) {
-    const UnitRecord& u = *m.u;
     const int column = m.column;
     const uint32_t f = h.flags;
     const bool vehicleLike = m.vehicleLike;
@@ -147,7 +146,7 @@ inline int GroundPrice(const HexView& h, const MoverFacts& m) {
             e += 1;
             if (wheelOrRider)
                 e += 16;
-            else if (column == kMoveAtWheel || u.unitClass == 167 || u.moveClass == kMoveSnowmobile)
+            else if (column == kMoveAtWheel || m.snowVehicle)
                 e += 10;
             else
                 e += 6;

@@ -325,3 +325,43 @@ TEST_F(MoveCostBounds, TheRadiusOriginJudgesRoadSlopesWhilePlanning) {
 }
 
 } // namespace
+
+// The ski and snow classes and every unit moving as a Snowmobile cross the
+// winter without its surcharges: the Snow Vehicle (class 167) whatever its
+// movement kind, but no tracked unit of another class. The snow vehicles
+// proper are class 167 and the Snowmobile movers only.
+TEST_F(MoveCostBounds, SnowMobileUnitsAreTheSkiAndSnowClassesAndSnowmobiles) {
+    struct Case {
+        const char* what;
+        int unitClass, kind;
+        bool snowMobile, snowVehicle;
+    };
+    const Case cases[] = {
+        {"snow vehicle on wheels", 167, kWheel, true, true},
+        {"snow vehicle on foot", 167, kFoot, true, true},
+        {"snow vehicle on tracks", 167, kTrack, true, true},
+        {"ski troops", 162, kFoot, true, false},
+        {"heavy ski troops", 163, kFoot, true, false},
+        {"ski sniper", 164, kFoot, true, false},
+        {"ski inf-AT", 165, kFoot, true, false},
+        {"ski pioneers", 166, kFoot, true, false},
+        {"ski scouts", 168, kFoot, true, false},
+        {"ski SMG squad", 169, kFoot, true, false},
+        {"light ski infantry", 239, kFoot, true, false},
+        {"a tank moving as a Snowmobile", 13, kMoveSnowmobile, true, true},
+        {"a tracked medium tank", 13, kTrack, false, false},
+        {"reserve support, below the ski classes", 161, kFoot, false, false},
+        {"guards engineers, above them", 170, kFoot, false, false},
+        {"anti-tank gun", 238, kFoot, false, false},
+        {"light armoured car", 240, kWheel, false, false},
+    };
+    for (const Case& c : cases) {
+        const int u = Mover(0, c.unitClass, c.kind, 5, 5);
+        EXPECT_EQ(IsSnowMobileUnit(u), c.snowMobile) << c.what;
+        EXPECT_EQ(IsSnowVehicle(u), c.snowVehicle) << c.what;
+    }
+    for (int outside : {-1, kMaxUnits}) {
+        EXPECT_FALSE(IsSnowMobileUnit(outside));
+        EXPECT_FALSE(IsSnowVehicle(outside));
+    }
+}
