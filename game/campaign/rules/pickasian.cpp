@@ -67,7 +67,7 @@ bool InvolvesAny(int a, int b, int first, int second) {
 // The region of the first row of a month list that holds the battle date,
 // else `otherwise`.
 template <size_t N> int MonthRegion(const MonthPick (&rows)[N], int otherwise) {
-    const MonthPick* row = FindMonthPick(rows);
+    const MonthPick* row = FindDatedRow(rows);
     return row ? row->region : otherwise;
 }
 
