@@ -105,6 +105,16 @@ void NoRoadsideBanks() {
     gSettlementOption = 255;
 }
 
+void DrawVillagesThenTown(int villages, int town) {
+    if (!DrawAbove(villages)) return;
+    SetUrbanisation(4);
+    if (DrawAbove(town)) SetUrbanisation(5);
+}
+
+void MarkLanding() {
+    gBeachRequest = 1;
+}
+
 bool IsPair(int nationA, int nationB, int first, int second) {
     return (nationA == first && nationB == second) || (nationA == second && nationB == first);
 }
