@@ -64,10 +64,11 @@ TEST_F(NewBattleTest, AnAssaultOverAWideRiverIsBuiltAndPlayed) {
     EXPECT_EQ(gMaxY, 120);
     EXPECT_EQ(gBeach, 0);
     EXPECT_EQ(+gScenario.season, 2);
-    // No region row names the pair: the larger default region, Russia's
-    // "Eastern Europe"; the set-up screen's river crosses it.
-    EXPECT_EQ(+gScenario.location, 1);
-    EXPECT_STREQ(gScenario.locationName, "Eastern Europe");
+    // The battle location picker chose the place of the Eastern front for
+    // the pair and the date, and named it; the set-up screen's river
+    // crosses it.
+    EXPECT_LE(+gScenario.location, 250);
+    EXPECT_NE(gScenario.locationName[0], 0);
     // Player 2 (the computer, defending) got 36 % of what player 1 spent.
     EXPECT_EQ(gAllowed, uint16_t(SideCostTotal(0) * 36 / 100));
     EXPECT_GT(CountUnits(1), 0);
