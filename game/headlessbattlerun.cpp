@@ -143,6 +143,7 @@ void SetUpBattle() {
     // the later draws are those of the same seed's rolled battle.
     RollVisibility();
     if (gRun.visibility > 0) gScenario.visibility = uint8_t(gRun.visibility);
+    gWaterCondition = uint8_t(gRun.water);
     gMaxX = int16_t(gRun.width);
     gMaxY = int16_t(gRun.height);
     gScenario.month = uint8_t(gRun.month);
@@ -226,6 +227,9 @@ void PlayHeadlessBattle() {
         gExitCode = 2;
         return;
     }
+    // Where the battle is fought: the region and the place name the
+    // battle's set-up gave it.
+    std::printf("Location %d: %.30s\n", int(gScenario.location), gScenario.locationName);
     if (gRun.check)
         for (const std::string& line : CheckBattleMap())
             std::printf("%s\n", line.c_str());

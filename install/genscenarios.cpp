@@ -4,6 +4,7 @@
 
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/computerdeployment.h"
+#include "campaign/rules/battlelocation.h"
 #include "common/oobfile.h"
 #include "common/safefile.h"
 #include "data/battleoptions.h"
@@ -21,6 +22,7 @@
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
 #include "data/unitrecord.h"
+#include "mapgen/rules/buildings.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "orders/rules/autodeploy.h"
@@ -110,6 +112,10 @@ bool MakeMap(const ScenarioSource& s, const std::vector<MapSource>& maps, std::s
     DecideMapSides();
     SetBattleConditions();
     if (s.region >= 0) {
+        // Nothing of the location the battle conditions picked reaches the
+        // source's region.
+        ResetBattleLocation();
+        gDesertBuildings = 0;
         SetRegionConditions(s.region, s.month, s.season);
         SetSourceConditions(s);
         gWideRiver = s.water == ScenarioWater::kRiverCrossing ? 1 : 0;

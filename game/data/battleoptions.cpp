@@ -2,7 +2,7 @@
 
 uint8_t gTimeOfDay = 5;
 uint8_t gWaterCondition = 0;
-int16_t gUrbanisationChoice = -1;
+int16_t gUrbanisationOverride = -1;
 int16_t gUrbanisation = -1;
 uint8_t gRandomRiver = 0;
 uint8_t gAlliedBuy = 0;

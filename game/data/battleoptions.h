@@ -7,7 +7,6 @@
 
 extern uint8_t gTimeOfDay;           // 0 "NO MOON" .. 5 "NOON"
 extern uint8_t gWaterCondition;      // water level of a generated map
-extern int16_t gUrbanisationChoice;  // the player's choice, -1 none
 extern int16_t gUrbanisation;        // the urbanisation in use, -1 none
 extern uint8_t gRandomRiver;         // a generated map gets a random river
 extern uint8_t gAlliedBuy;           // allied nations may be bought
@@ -23,6 +22,9 @@ extern int16_t gPlanBombardTurn;     // turn of the planned bombardment, 0 none
 extern uint8_t gEditorPurchase;      // 1 while the scenario editor buys units
 extern int16_t gBogDivisor;          // the chance of bogging down is divided by it
 extern int16_t gBaseGroundType;      // terrain type of a new map's ground (up to 534)
+// The player's urbanisation, which outside campaigns replaces the picked
+// one; -1 none.
+extern int16_t gUrbanisationOverride;
 // Alignment code of each side (0..4): which set of figure pictures its
 // foot units and gun crews are drawn with.
 extern uint8_t gSideAlignment[2];

@@ -114,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "--visibility wants a number of hexes, 1..99"},
         BadInput{"VisibilityPastTheArrows", "--battle USA,Germany --visibility 100",
                  "--visibility wants a number of hexes, 1..99"},
+        BadInput{"UnknownWater", "--battle USA,Germany --water lake",
+                 "--water wants none, river, beach or random-river"},
         BadInput{"MissingSaveFolder", "--battle USA,Germany --save-dir nowhere",
                  "the folder nowhere does not exist"}),
     [](const auto& info) { return info.param.name; });

@@ -78,13 +78,9 @@ int AskKey(int colour, int16_t x, int16_t y, const char* question) {
     return ReadAnswerKey();
 }
 
-const char* RegionName(int id) {
-    return id >= 0 && id < kRegionIdsInUse && gRegionNames[id] ? gRegionNames[id] : "";
-}
-
 void ShowLocationLine(const char* format) {
     char line[200];
-    std::snprintf(line, sizeof line, format, gScenario.location, RegionName(gScenario.location));
+    std::snprintf(line, sizeof line, format, gScenario.location, RegionNameOf(gScenario.location));
     ShowMessage(kMessageInk, 3, 3, line);
 }
 

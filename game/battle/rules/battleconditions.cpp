@@ -6,6 +6,8 @@
 #include "data/campaigntables.h"
 #include "data/preferences.h"
 #include "data/scenario.h"
+#include "mapgen/rules/buildings.h"
+#include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/regiontables.h"
 #include "platform/random.h"
 #include "shell/core/servicedates.h"
@@ -24,8 +26,10 @@ namespace {
 constexpr int kNoRegion = 999;
 constexpr int kLastRegionRow = kRegionRows - 1;
 constexpr int kCampaignRegionBase = 126; // open ground, city, river: 126 + 5 k + zone
-constexpr int kSpecialMapSummer = 99;
-constexpr int kSpecialMapFirst = 96;
+// The picker's theatre overrides: 96 and above leave the season to the map
+// generator, 99 (the jungle) is always summer.
+constexpr int kClimateJungle = 99;
+constexpr int kClimateTheatreFirst = 96;
 
 enum Season : uint8_t { kSeasonDesert = 0, kSeasonSummer = 1, kSeasonWinter = 2 };
 
@@ -79,9 +83,9 @@ int SearchRegionRows(int r0) {
 
 void SetSeason(int code) {
     if (gEditorMode == 1) return;
-    if (gForceSummer == 1 || gSpecialMapCode == kSpecialMapSummer) {
+    if (gClimateCode == kClimateJungle) {
         gScenario.season = kSeasonSummer;
-    } else if (gSpecialMapCode >= kSpecialMapFirst) {
+    } else if (gClimateCode >= kClimateTheatreFirst) {
         return;
     } else if (code == 0) {
         gScenario.season = kSeasonDesert;
@@ -97,10 +101,24 @@ void SetLocationName(int region) {
     char* name = gScenario.locationName;
     constexpr size_t kNameBytes = 31;
     std::snprintf(name, kNameBytes, "%s", RegionNameOf(region));
-    if (gPickedLocationName[0] != 0) {
-        std::snprintf(name, kNameBytes, "%.30s", gPickedLocationName);
-        std::memset(gPickedLocationName, 0, 30);
-    }
+    if (gPickedLocationName[0] != 0) std::snprintf(name, kNameBytes, "%.30s", gPickedLocationName);
+    ClearPickedName();
+}
+
+// The location pick of a battle without a preset region. A landing stays a
+// landing: a beach or river request that a campaign's battle picker left
+// before the set-up outlives the pick's reset, and a pick that chose a
+// landing makes the battle a beach landing, whichever picker chose it.
+int PickLocation(int region) {
+    const uint8_t beachRequest = gBeachRequest;
+    const int16_t riverRequest = gWideRiverRequest;
+    gUrbanisation = -1;
+    const int picked =
+        PickBattleRegion(gScenario.year, gScenario.month, gScenario.nation[0], gScenario.nation[1]);
+    if (beachRequest) gBeachRequest = 1;
+    if (riverRequest) gWideRiverRequest = 1;
+    if (gBeachRequest) gBeach = 1;
+    return picked >= 0 ? picked : region;
 }
 
 // The set-up screen's water choice over the region's.
@@ -152,23 +170,18 @@ void SetBattleConditions() {
     int r0 = NationDefaultRegion(gScenario.nation[0]);
     if (NationDefaultRegion(gScenario.nation[1]) > r0)
         r0 = NationDefaultRegion(gScenario.nation[1]);
-    gPickerBuildingFlag = 0;
+    gDesertBuildings = 0;
     if (InCampaign() && (gCampNum == 1 || gCampNum == 5)) PickCampaignZoneRegion();
     const bool zoneAndRegion = CampaignZoneSet() && gScenario.location != kNoRegion;
     if (zoneAndRegion) r0 = gScenario.location;
 
     int region = SearchRegionRows(r0);
-    if (!zoneAndRegion) {
-        gUrbanisation = -1;
-        const int picked = PickBattleRegion(gScenario.year, gScenario.month, gScenario.nation[0],
-                                            gScenario.nation[1]);
-        if (picked >= 0) region = picked;
-    }
+    if (!zoneAndRegion) region = PickLocation(region);
     gScenario.location = uint16_t(region);
     if (!InCampaign()) {
-        if (gUrbanisationChoice >= 0) gUrbanisation = gUrbanisationChoice;
+        if (gUrbanisationOverride >= 0) gUrbanisation = gUrbanisationOverride;
     } else {
-        gUrbanisationChoice = -1;
+        gUrbanisationOverride = -1;
     }
 
     const uint8_t* row = RegionBytesOf(region);

@@ -139,6 +139,15 @@ std::string ParseOne(const std::string& option, const std::string& value, Headle
         b.visibility = int(n);
         return "";
     }
+    if (option == "--water") {
+        static const char* const kWaters[] = {"none", "river", "beach", "random-river"};
+        for (int w = 0; w < 4; ++w)
+            if (value == kWaters[w]) {
+                b.water = w;
+                return "";
+            }
+        return "--water wants none, river, beach or random-river";
+    }
     if (option == "--save-dir") {
         b.saveDir = value;
         return "";

@@ -17,7 +17,10 @@ struct HeadlessBattle {
     bool lengthGiven = false; // --length given: it replaces a scenario's stored length
     int scenario = -1;        // --scenario: the scenario slot played instead of a new battle
     uint32_t seed = 1;
-    int visibility = 0;               // --visibility in hexes; 0: rolled as the set-up rolls it
+    int visibility = 0; // --visibility in hexes; 0: rolled as the set-up rolls it
+    // --water: the set-up's major water choice (0 none, 1 a wide river north
+    // to south, 2 a beach, 3 a wide river in a random direction).
+    int water = 0;
     std::string saveDir;              // empty: no game file per turn
     std::string out = "headless.sav"; // the final game file
     bool check = false;               // state checker and save round trip at every step
@@ -40,7 +43,8 @@ struct HeadlessSide {
 bool IsHeadlessBattleCommand(int argc, char** argv);
 // Reads the options after the program name; the error text, or empty.
 // --battle N0,N1 --missions M0,M1 --date M/YY --map WxH --length T --seed S
-// [--visibility V] [--save-dir DIR] [--out FILE] [--report-shot FILE.png] [--check] [--shown]
+// [--visibility V] [--water none|river|beach|random-river] [--save-dir DIR] [--out FILE]
+// [--report-shot FILE.png] [--check] [--shown]
 // [--recordings], or
 // --scenario SLOT in place of the new battle's options (--length T then
 // replaces its stored length).

@@ -2,6 +2,7 @@
 // the visibility roll, the air support and its table.
 #include "battle/rules/battleconditions.h"
 
+#include "campaign/rules/pickdraws.h"
 #include "combat/tests/drawscript.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -9,6 +10,8 @@
 #include "data/preferences.h"
 #include "data/scenario.h"
 #include "data/tests/unittestsupport.h"
+#include "mapgen/rules/buildings.h"
+#include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/regiontables.h"
 #include "platform/random.h"
 
@@ -33,7 +36,7 @@ class BattleConditions : public BattleTest {
     void SetUp() override {
         BattleTest::SetUp();
         gPref[kPrefAir0] = gPref[kPrefAir1] = -1;
-        gUrbanisationChoice = -1;
+        gUrbanisationOverride = -1;
     }
     // A campaign battle fought in a fixed region: no row search or picker
     // draws come before the season's. Two nations no region row names.
@@ -230,3 +233,104 @@ TEST_F(BattleConditions, AirSupportTableAndDefaultRegionsHoldTheirData) {
 }
 
 } // namespace
+
+// Outside a campaign the battle location picker decides the region, its
+// place name and a moved date, whatever the seed.
+class BattleLocationSetUp : public BattleConditions {
+  protected:
+    void Fight(int nation1, int nation2, int month, int year, uint32_t seed) {
+        gCamp = 0;
+        gScenario.nation[0] = uint8_t(nation1);
+        gScenario.nation[1] = uint8_t(nation2);
+        gScenario.month = uint8_t(month);
+        gScenario.year = uint8_t(year);
+        gScenario.mission[0] = kMissionAssault;
+        gScenario.mission[1] = kMissionDefend;
+        SetRandomSeed(seed * 2654435761u);
+        SetBattleConditions();
+    }
+    // A campaign battle without a preset region.
+    void FightInACampaign(int nation1, int nation2, int month, int year, uint32_t seed) {
+        gCamp = 1;
+        gCampNum = 0;
+        gScenario.fixedLocationChoice = 999;
+        gScenario.location = 999;
+        gScenario.nation[0] = uint8_t(nation1);
+        gScenario.nation[1] = uint8_t(nation2);
+        gScenario.month = uint8_t(month);
+        gScenario.year = uint8_t(year);
+        SetRandomSeed(seed * 2654435761u);
+        SetBattleConditions();
+    }
+};
+
+constexpr int kBritain = 7, kRussia = 11, kManchukuo = 3, kFinland = 35;
+
+TEST_F(BattleLocationSetUp, AMovedDateSticksAndTheRegionNamesThePlace) {
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        Fight(kGermany, kBritain, 9, 40, seed);
+        EXPECT_EQ(+gScenario.month, 2);
+        EXPECT_EQ(+gScenario.year, 41);
+        const int region = gScenario.location;
+        EXPECT_TRUE(region == 157 || region == 33 || region == 3 || region == 34 || region == 143)
+            << region;
+        EXPECT_STREQ(gScenario.locationName, RegionNameOf(region));
+    }
+}
+
+TEST_F(BattleLocationSetUp, APickedNameReplacesTheRegionsAndIsUsedUp) {
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        Fight(kManchukuo, kRussia, 6, 39, seed);
+        EXPECT_TRUE(gScenario.location == 41 || gScenario.location == 246);
+        EXPECT_STREQ(gScenario.locationName, "Nomohan/Khalkin Gol Area");
+        EXPECT_STREQ(gPickedLocationName, "");
+        EXPECT_EQ(gUrbanisation, 1);
+    }
+}
+
+// The player's urbanisation replaces the picked one outside campaigns; a
+// campaign drops it.
+TEST_F(BattleLocationSetUp, ThePlayersUrbanisationWinsOutsideCampaignsOnly) {
+    gUrbanisationOverride = 6;
+    Fight(kManchukuo, kRussia, 6, 39, 1);
+    EXPECT_EQ(gUrbanisation, 6);
+    gUrbanisationOverride = 6;
+    FightInACampaign(kManchukuo, kRussia, 6, 39, 1);
+    EXPECT_EQ(gUrbanisation, 1);
+    EXPECT_EQ(gUrbanisationOverride, -1);
+}
+
+// A landing is a beach map, whether the pick chose it or a campaign's
+// battle picker asked for it before the set-up's pick.
+TEST_F(BattleLocationSetUp, ALandingIsABeachLanding) {
+    gWaterCondition = 2;
+    Fight(kBritain, kGermany, 6, 44, 1);
+    EXPECT_EQ(+gScenario.location, 63);
+    EXPECT_STREQ(gScenario.locationName, "Sword Beach, Normandy");
+    EXPECT_EQ(+gBeach, 1);
+    EXPECT_EQ(+gBeachRequest, 1);
+    gWaterCondition = 0;
+    gBeach = 0;
+    gBeachRequest = 1;
+    gWideRiverRequest = 0;
+    FightInACampaign(kBritain, kGermany, 3, 42, 1);
+    EXPECT_EQ(+gBeachRequest, 1);
+    EXPECT_EQ(+gBeach, 1);
+    gBeachRequest = 0;
+    gBeach = 0;
+    gWideRiverRequest = 1;
+    FightInACampaign(kBritain, kGermany, 3, 42, 1);
+    EXPECT_EQ(gWideRiverRequest, 1);
+    gWideRiverRequest = 0;
+}
+
+// The picker's outputs reach the generator: the winter of Lapland, and the
+// desert buildings of an earlier pick are gone.
+TEST_F(BattleLocationSetUp, TheWinterOfLaplandReachesTheGenerator) {
+    gDesertBuildings = 1;
+    Fight(kGermany, kFinland, 10, 44, 1);
+    EXPECT_EQ(+gScenario.location, 125);
+    EXPECT_EQ(gClimateCode, 2);
+    EXPECT_EQ(gRailwayChance, 0);
+    EXPECT_EQ(gDesertBuildings, 0);
+}

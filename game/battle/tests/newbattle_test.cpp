@@ -27,10 +27,10 @@ namespace {
 class NewBattleTest : public ShellGame {};
 
 // The widest run of water hexes along a row.
-int WidestWaterRun(int y) {
+int WidestRiverBed(int y) {
     int widest = 0, run = 0;
     for (int x = 0; x < gMaxX; ++x) {
-        run = HexAt(x, y).flags & kHexWater ? run + 1 : 0;
+        run = HexAt(x, y).height < 0 ? run + 1 : 0;
         if (run > widest) widest = run;
     }
     return widest;
@@ -64,19 +64,21 @@ TEST_F(NewBattleTest, AnAssaultOverAWideRiverIsBuiltAndPlayed) {
     EXPECT_EQ(gMaxY, 120);
     EXPECT_EQ(gBeach, 0);
     EXPECT_EQ(+gScenario.season, 2);
-    // No region row names the pair: the larger default region, Russia's
-    // "Eastern Europe"; the set-up screen's river crosses it.
-    EXPECT_EQ(+gScenario.location, 1);
-    EXPECT_STREQ(gScenario.locationName, "Eastern Europe");
+    // The battle location picker chose the place of the Eastern front for
+    // the pair and the date, and named it; the set-up screen's river
+    // crosses it.
+    EXPECT_LE(+gScenario.location, 250);
+    EXPECT_NE(gScenario.locationName[0], 0);
     // Player 2 (the computer, defending) got 36 % of what player 1 spent.
     EXPECT_EQ(gAllowed, uint16_t(SideCostTotal(0) * 36 / 100));
     EXPECT_GT(CountUnits(1), 0);
     EXPECT_EQ(+gScenario.mapEdge[0], 0);
     EXPECT_EQ(+gScenario.mapEdge[1], 1);
     EXPECT_GE(+gScenario.gameLength, 20);
-    // The river runs north to south, four hexes wide.
+    // The river runs north to south, four hexes wide (its bed below the
+    // banks, frozen over in a Russian January).
     for (int y : {10, 60, 110})
-        EXPECT_GE(WidestWaterRun(y), 4) << "row " << y;
+        EXPECT_GE(WidestRiverBed(y), 4) << "row " << y;
     // Every objective is player 2's (the defender), on the map, with its flag.
     for (int i = 0; i < kObjectiveCount; ++i) {
         EXPECT_GE(+gScenario.objectiveX[i], 1);

@@ -106,6 +106,10 @@ void NoRoadsideBanks() {
     gSettlementOption = 255;
 }
 
+void MarkLanding() {
+    gBeachRequest = 1;
+}
+
 bool IsPair(int nationA, int nationB, int first, int second) {
     return (nationA == first && nationB == second) || (nationA == second && nationB == first);
 }

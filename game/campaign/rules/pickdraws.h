@@ -70,6 +70,8 @@ void WinterOutside(int first, int last);
 void MarkDeepWinter();
 // No roadside banks or road hedgerows (beaches and bocage).
 void NoRoadsideBanks();
+// A landing: the map is made a beach landing, whichever picker chose it.
+void MarkLanding();
 
 // Nation tests: the pair in either order, one nation involved, any of a list.
 bool IsPair(int nationA, int nationB, int first, int second);

@@ -70,7 +70,7 @@ int Algeria() {
 // The first battle of a campaign in 11/42: the Americans land at Safi,
 // attacking from the sea with the air over them.
 int SafiLanding() {
-    gBeachRequest = 1;
+    MarkLanding();
     gBeach = 1;
     SetAridTerrain();
     gAirControlOverride[0] = 18;

@@ -37,6 +37,7 @@ int TunisiaMay1943() {
 // 6/44: Normandy, and with a landing one of the American beaches.
 int AmericanNormandy() {
     if (!BeachLandingChosen()) return 62;
+    MarkLanding();
     NoRoadsideBanks();
     if (RollDie(3) == 1) return PlaceAt(40, "Utah Beach, Normandy", 4);
     return PlaceAt(8, "Omaha Beach, Normandy", 4);
@@ -138,6 +139,7 @@ int FranceLiberated() {
 // 6/44: Juno beach with a landing, else the bocage inland.
 int CanadianNormandy() {
     if (BeachLandingChosen()) {
+        MarkLanding();
         NoRoadsideBanks();
         return PlaceAt(63, "Juno Beach, Normandy", RollDie(3) == 1 ? 5 : 4);
     }

@@ -360,7 +360,8 @@ TEST_F(WesternPickers, NamedDatesGiveTheirPlaces) {
             EXPECT_EQ(o.arid, c.shared.arid);
             EXPECT_EQ(o.savannah, c.shared.savannah);
             EXPECT_EQ(o.settlement, c.shared.settlement);
-            EXPECT_EQ(o.beach, 0);
+            // A landing asks the generator for a beach map.
+            EXPECT_EQ(o.beach, c.beach);
         }
     }
 }
@@ -371,8 +372,10 @@ TEST_F(WesternPickers, TheSetUpScreensBeachMakesALanding) {
     const std::pair<PickFunction, int> landings[] = {{PickGermanAmericanLocation, kUsa},
                                                      {PickGermanCanadianLocation, kCanada}};
     for (const auto& [pick, nation] : landings)
-        for (const PickOutcome& o : RunPicks(pick, 6, 44, kGermany, nation, 50))
+        for (const PickOutcome& o : RunPicks(pick, 6, 44, kGermany, nation, 50)) {
             EXPECT_EQ(o.settlement, 255);
+            EXPECT_EQ(o.beach, 1);
+        }
 }
 
 // Around Bastogne the missions lean to holding on; at Stavelot or in the

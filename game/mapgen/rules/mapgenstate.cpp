@@ -26,7 +26,6 @@ uint8_t gSavannah = 0;
 uint8_t gAridStart = 0;
 uint8_t gSavannahStart = 0;
 uint8_t gWinterMapFlag = 0;
-int16_t gUrbanisationOverride = -1;
 int16_t gClimateCode = 0;
 int16_t gWideRiverRequest = 0;
 uint8_t gBeachRequest = 0;

@@ -37,8 +37,7 @@ extern uint8_t gSavannah;
 extern uint8_t gAridStart;
 extern uint8_t gSavannahStart;
 extern uint8_t gWinterMapFlag;
-extern int16_t gUrbanisationOverride; // -1 none
-extern int16_t gClimateCode;          // 1..3 season, 96..99 theatre; 0 none
+extern int16_t gClimateCode; // 1..3 season, 96..99 theatre; 0 none
 extern int16_t gWideRiverRequest;
 extern uint8_t gBeachRequest;
 extern uint8_t gRiverAlongEdge;   // the battle river is laid by the stream pass

@@ -135,7 +135,7 @@ void InitGame() {
     gRandomRiver = 0;
     gWaterCondition = 0;
     gTimeOfDay = 5;
-    gUrbanisationChoice = -1;
+    gUrbanisationOverride = -1;
     gUrbanisation = -1;
     gBogDivisor = 60;
 

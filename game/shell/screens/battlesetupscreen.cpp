@@ -317,7 +317,7 @@ void BattleSetupScreen() {
     SetBattleDefaultsFromSettings();
     gScenario.mission[0] = gScenario.mission[1] = 1;
     SetSetupEntryOptions();
-    gUrbanisationChoice = -1;
+    gUrbanisationOverride = -1;
     gUrbanisation = -1;
     ClearMouseClicks();
     ClampDateToServiceDates(false);
