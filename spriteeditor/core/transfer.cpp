@@ -70,6 +70,18 @@ std::optional<std::vector<uint8_t>> WalkRows(std::span<const uint8_t> codes,
 TransferOutcome TransferScriptRow(const std::filesystem::path& editorFolder, const TransferRow& row,
                                   bool usePalette2, const Palette& sourcePalette,
                                   const Palette& fullPalette) {
+    const TransferFiles files{[&](const std::string& name) {
+                                  return zr::ReadFileBytes(editorFolder / name, kMaxArchiveBytes);
+                              },
+                              [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+                                  return zr::WriteFileAtomic(editorFolder / name, bytes);
+                              }};
+    return TransferScriptRow(files, row, usePalette2, sourcePalette, fullPalette);
+}
+
+TransferOutcome TransferScriptRow(const TransferFiles& files, const TransferRow& row,
+                                  bool usePalette2, const Palette& sourcePalette,
+                                  const Palette& fullPalette) {
     TransferOutcome o;
     for (const std::string* name : {&row.srcFile, &row.destFile})
         if (!IsPlainName(*name))
@@ -79,8 +91,7 @@ TransferOutcome TransferScriptRow(const std::filesystem::path& editorFolder, con
     std::optional<int32_t> s = ParseInteger(row.srcImage);
     if (!s) return Fail(o, "Input Error", "'" + row.srcImage + "' is not a valid integer value");
 
-    std::optional<std::vector<uint8_t>> source =
-        zr::ReadFileBytes(editorFolder / sourceName, kMaxArchiveBytes);
+    std::optional<std::vector<uint8_t>> source = files.read(sourceName);
     if (!source) return Fail(o, "File Error", Format("Could not open %s. Aborting.", sourceName));
     std::string error;
     std::optional<zr::ShapeArchive> src = zr::ShapeArchive::Parse(*source, error);
@@ -108,8 +119,7 @@ TransferOutcome TransferScriptRow(const std::filesystem::path& editorFolder, con
     o.toLabel = destName;
     std::optional<int32_t> d = ParseInteger(row.destImage);
     if (!d) return Fail(o, "Input Error", "'" + row.destImage + "' is not a valid integer value");
-    const std::filesystem::path destPath = editorFolder / destName;
-    std::optional<std::vector<uint8_t>> dest = zr::ReadFileBytes(destPath, kMaxArchiveBytes);
+    std::optional<std::vector<uint8_t>> dest = files.read(destName);
     if (!dest) return Fail(o, "File Error", Format("Could not open %s. Aborting.", destName));
     std::optional<zr::ShapeArchive> dst = zr::ShapeArchive::Parse(*dest, error);
     if (!dst) return Fail(o, "Input Error", destName + ": " + error);
@@ -132,7 +142,7 @@ TransferOutcome TransferScriptRow(const std::filesystem::path& editorFolder, con
     out.insert(out.end(), image.begin(), image.end());
     out.insert(out.end(), dest->begin() + std::ptrdiff_t(oldEnd), dest->end());
     ShiftOffsetsPast(out, dst->FrameCount(), at, delta);
-    if (!zr::WriteFileAtomic(destPath, out))
+    if (!files.write(destName, out))
         return Fail(o, "File Error", "Could not open bignew.shp. Aborting.");
     o.ok = true;
     o.fromLabel = sourceName + " Icon " + std::to_string(*s);
@@ -143,6 +153,10 @@ TransferOutcome TransferScriptRow(const std::filesystem::path& editorFolder, con
 std::optional<std::vector<TransferRow>> ReadTransferScript(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) return std::nullopt;
+    return ParseTransferScript(in);
+}
+
+std::vector<TransferRow> ParseTransferScript(std::istream& in) {
     std::vector<TransferRow> rows;
     std::string line;
     while (rows.size() < std::size_t(kScriptRows) && std::getline(in, line)) {
@@ -179,6 +193,11 @@ void LoadScriptIntoGrid(std::vector<TransferRow>& grid, const std::vector<Transf
 }
 
 bool WriteTransferScript(const std::filesystem::path& file, const std::vector<TransferRow>& grid) {
+    const std::string text = TransferScriptText(grid);
+    return zr::WriteFileAtomic(file, text.data(), text.size());
+}
+
+std::string TransferScriptText(const std::vector<TransferRow>& grid) {
     std::string text;
     for (std::size_t r = 0; r < grid.size() && r < std::size_t(kScriptRows) && grid[r].Complete();
          ++r) {
@@ -186,7 +205,7 @@ bool WriteTransferScript(const std::filesystem::path& file, const std::vector<Tr
         text += row.description + "," + row.destFile + "," + row.destImage + "," + row.srcFile +
                 "," + row.srcImage + "\n";
     }
-    return zr::WriteFileAtomic(file, text.data(), text.size());
+    return text;
 }
 
 } // namespace glyptor
