@@ -6,6 +6,7 @@
 #include "spriteeditor/core/headerfix.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 namespace glyptor {
@@ -65,6 +66,25 @@ std::optional<std::vector<uint8_t>> WalkRows(std::span<const uint8_t> codes,
     return out;
 }
 
+// The second palette's colours mapped onto the full palette's nearest. The
+// rows of a script share their palettes, so the last map is kept and made
+// again only for other palettes (each map weighs 65,536 colour pairs).
+const std::array<uint8_t, 256>& RemapOf(const Palette& from, const Palette& to) {
+    static_assert(sizeof(Palette) == 3 * 256);
+    thread_local Palette lastFrom{}, lastTo{};
+    thread_local std::array<uint8_t, 256> remap{};
+    thread_local bool made = false;
+    if (made && std::memcmp(&from, &lastFrom, sizeof from) == 0 &&
+        std::memcmp(&to, &lastTo, sizeof to) == 0)
+        return remap;
+    for (int v = 0; v < 256; ++v)
+        remap[std::size_t(v)] = NearestPaletteEntry(to, from[std::size_t(v)]);
+    lastFrom = from;
+    lastTo = to;
+    made = true;
+    return remap;
+}
+
 } // namespace
 
 TransferOutcome TransferScriptRow(const std::filesystem::path& editorFolder, const TransferRow& row,
@@ -101,13 +121,10 @@ TransferOutcome TransferScriptRow(const TransferFiles& files, const TransferRow&
                     "Icon " + std::to_string(*s) + " of " + std::to_string(src->FrameCount()) +
                         " does not exist. Aborting.");
     std::optional<zr::ShapeImageHeader> header = src->FrameHeader(*s, error);
-    // The second palette's colours mapped onto the full palette's nearest.
-    std::array<uint8_t, 256> remap{};
-    if (usePalette2)
-        for (int v = 0; v < 256; ++v)
-            remap[std::size_t(v)] = NearestPaletteEntry(fullPalette, sourcePalette[std::size_t(v)]);
     std::optional<std::vector<uint8_t>> rows;
-    if (header) rows = WalkRows(src->FrameCodes(*s), *header, usePalette2 ? &remap : nullptr);
+    if (header)
+        rows = WalkRows(src->FrameCodes(*s), *header,
+                        usePalette2 ? &RemapOf(sourcePalette, fullPalette) : nullptr);
     if (!rows)
         return Fail(o, "Input Error",
                     "Icon " + std::to_string(*s) + " of " + sourceName + " is damaged. Aborting.");
