@@ -1,5 +1,8 @@
 #include "common/ilbm.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 
 namespace zr {
@@ -78,6 +81,49 @@ bool Unpack(const uint8_t* in, uint32_t inSize, uint32_t& pos, uint8_t* out, std
         }
     }
     return true;
+}
+
+// kSpread[bits]: the eight bits of a plane byte as eight pixel bytes of 0 or
+// 1 (the most significant bit first, in memory order).
+constexpr std::array<uint64_t, 256> MakeSpread() {
+    std::array<uint64_t, 256> t{};
+    for (unsigned bits = 0; bits < 256; ++bits)
+        for (unsigned b = 0; b < 8; ++b)
+            if (bits & (0x80u >> b)) t[bits] |= uint64_t(1) << (8 * b);
+    return t;
+}
+constexpr std::array<uint64_t, 256> kSpread = MakeSpread();
+
+// Ors bit `p` into the `w` pixels of a row from one plane's row of bits,
+// eight pixels to a byte, the most significant bit first.
+void SpreadPlane(const uint8_t* plane, std::size_t w, int p, uint8_t* out) {
+    static_assert(std::endian::native == std::endian::little);
+    const std::size_t whole = w / 8;
+    for (std::size_t i = 0; i < whole; ++i) {
+        uint64_t eight;
+        std::memcpy(&eight, out + 8 * i, 8);
+        eight |= kSpread[plane[i]] << p;
+        std::memcpy(out + 8 * i, &eight, 8);
+    }
+    for (std::size_t x = 8 * whole; x < w; ++x)
+        out[x] |= uint8_t(((plane[x >> 3] >> (7 - (x & 7))) & 1u) << p);
+}
+
+// The eight planes of a row of `w` pixels, `rowBytes` bytes each (the bits
+// past the last pixel zero): bit `p` of each pixel goes to plane `p`.
+void GatherPlanes(const uint8_t* row, std::size_t w, std::size_t rowBytes, uint8_t* planes) {
+    std::memset(planes, 0, 8 * rowBytes);
+    for (std::size_t x = 0; x < w; x += 8) {
+        // The pixels past the row's end count as colour 0.
+        uint8_t eight[8] = {};
+        std::memcpy(eight, row + x, std::min<std::size_t>(8, w - x));
+        for (int p = 0; p < 8; ++p) {
+            unsigned bits = 0;
+            for (int b = 0; b < 8; ++b)
+                bits |= ((eight[b] >> p) & 1u) << (7 - b);
+            planes[std::size_t(p) * rowBytes + x / 8] = uint8_t(bits);
+        }
+    }
 }
 
 // The fewest body bytes that unpack to `rows` pieces of `rowBytes` each:
@@ -171,8 +217,7 @@ bool IlbmDecode(const uint8_t* data, std::size_t size, IlbmInfo& info,
         for (int p = 0; p < planes; ++p) {
             if (!Unpack(c.body, c.bodySize, pos, plane.data(), rowBytes, packed)) return false;
             if (p >= info.planes) continue; // the mask plane
-            for (std::size_t x = 0; x < w; ++x)
-                if (plane[x >> 3] & (0x80 >> (x & 7))) out[x] |= uint8_t(1 << p);
+            SpreadPlane(plane.data(), w, p, out);
         }
     }
     return true;
@@ -183,15 +228,12 @@ std::vector<uint8_t> IlbmEncode(int32_t width, int32_t height, const std::vector
     std::vector<uint8_t> body;
     const std::size_t w = std::size_t(width);
     const std::size_t rowBytes = ((w + 15) / 16) * 2;
-    std::vector<uint8_t> plane(rowBytes);
+    // The eight planes of a row, gathered in one pass over its pixels.
+    std::vector<uint8_t> planes(8 * rowBytes);
     for (int32_t y = 0; y < height; ++y) {
-        const uint8_t* row = &pixels[std::size_t(y) * w];
-        for (int p = 0; p < 8; ++p) {
-            std::fill(plane.begin(), plane.end(), 0);
-            for (std::size_t x = 0; x < w; ++x)
-                if (row[x] & (1 << p)) plane[x >> 3] |= uint8_t(0x80 >> (x & 7));
-            PackRow(plane.data(), rowBytes, body);
-        }
+        GatherPlanes(&pixels[std::size_t(y) * w], w, rowBytes, planes.data());
+        for (int p = 0; p < 8; ++p)
+            PackRow(planes.data() + std::size_t(p) * rowBytes, rowBytes, body);
     }
     std::vector<uint8_t> out;
     PutBytes(out, "FORM", 4);

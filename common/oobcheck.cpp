@@ -14,10 +14,13 @@ struct Checker {
     int number = 0;
     std::string problem;
 
-    bool Range(const std::string& field, int value, int lo, int hi) {
+    // `index` > 0 numbers the field ("weapon 2"); the name is put together
+    // only for a value outside, since every load checks every record.
+    bool Range(const char* field, int value, int lo, int hi, int index = 0) {
         if (!problem.empty()) return false;
         if (value >= lo && value <= hi) return true;
-        problem = std::string(kind) + " " + std::to_string(number) + ": " + field + " is " +
+        problem = std::string(kind) + " " + std::to_string(number) + ": " + field +
+                  (index > 0 ? " " + std::to_string(index) : std::string()) + " is " +
                   std::to_string(value) + ", outside " + std::to_string(lo) + ".." +
                   std::to_string(hi);
         return false;
@@ -45,8 +48,7 @@ bool CheckWeapon(const OobWeapon& w, Checker& c) {
 bool CheckUnit(const OobUnitType& u, Checker& c) {
     if (!c.Name(u.name)) return false;
     for (int s = 0; s < 4; ++s)
-        if (!c.Range("weapon " + std::to_string(s + 1), u.weapon[s], 0, kOobWeapons - 1))
-            return false;
+        if (!c.Range("weapon", u.weapon[s], 0, kOobWeapons - 1, s + 1)) return false;
     return c.Range("movement class", u.moveClass, 0, kOobLastMoveClass) &&
            c.Range("nation", u.nation, 0, kOobLastNation);
 }
@@ -75,18 +77,33 @@ bool CheckFormation(const OobFormationType& f, Checker& c) {
 
 } // namespace
 
+std::string OobWeaponProblem(const OobWeapon& weapon, int number) {
+    Checker c{"weapon", number, {}};
+    CheckWeapon(weapon, c);
+    return c.problem;
+}
+
+std::string OobUnitTypeProblem(const OobUnitType& unit, int number) {
+    Checker c{"unit", number, {}};
+    CheckUnit(unit, c);
+    return c.problem;
+}
+
+std::string OobFormationTypeProblem(const OobFormationType& formation, int number) {
+    Checker c{"formation", number, {}};
+    CheckFormation(formation, c);
+    return c.problem;
+}
+
 std::string OobFileProblem(const OobFile& file) {
-    Checker c;
-    c.kind = "weapon";
-    for (c.number = 1; c.number < kOobWeapons; ++c.number)
-        if (!CheckWeapon(file.weapons[c.number], c)) return c.problem;
-    c.kind = "unit";
-    for (c.number = 1; c.number < kOobUnitTypes; ++c.number)
-        if (!CheckUnit(file.units[c.number], c)) return c.problem;
-    c.kind = "formation";
-    for (c.number = 1; c.number < kOobFormationTypes; ++c.number)
-        if (!CheckFormation(file.formations[c.number], c)) return c.problem;
-    return {};
+    std::string problem;
+    for (int n = 1; n < kOobWeapons && problem.empty(); ++n)
+        problem = OobWeaponProblem(file.weapons[n], n);
+    for (int n = 1; n < kOobUnitTypes && problem.empty(); ++n)
+        problem = OobUnitTypeProblem(file.units[n], n);
+    for (int n = 1; n < kOobFormationTypes && problem.empty(); ++n)
+        problem = OobFormationTypeProblem(file.formations[n], n);
+    return problem;
 }
 
 std::string OobImageProblem(const uint8_t* bytes, std::size_t size) {

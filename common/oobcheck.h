@@ -24,6 +24,10 @@ constexpr int kOobLastFormType = 5;
 // Empty when every field lies in its range; otherwise the first bad record
 // and field, e.g. "unit 17: weapon 2 is 250, outside 0..249".
 std::string OobFileProblem(const OobFile& file);
+// The same for one record and its number (entry 0 is checked like the rest).
+std::string OobWeaponProblem(const OobWeapon& weapon, int number);
+std::string OobUnitTypeProblem(const OobUnitType& unit, int number);
+std::string OobFormationTypeProblem(const OobFormationType& formation, int number);
 // The same for a whole file image; a wrong size is a problem too.
 std::string OobImageProblem(const uint8_t* bytes, std::size_t size);
 

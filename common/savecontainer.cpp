@@ -131,6 +131,9 @@ std::vector<uint8_t> BuildGameFileImage(std::span<const SaveChunkDescriptor> tab
 
 namespace {
 
+// The most buffers kept for the next read: one for every chunk a file holds.
+constexpr std::size_t kSpareBuffers = kSaveChunkSlots;
+
 // A buffer for a chunk of `room` bytes from those an earlier read left in
 // `spare`: one of that very size when there is one (nothing to clear or
 // grow), else one already large enough, else a new one.
@@ -157,13 +160,20 @@ std::vector<uint8_t> TakeSpareBuffer(std::vector<std::vector<uint8_t>>& spare, s
 GameFileReadError StageGameFileImage(std::span<const uint8_t> image,
                                      std::span<const SaveChunkDescriptor> table,
                                      const SaveChunkList& list, std::vector<StagedChunk>& out) {
-    // The buffers of an earlier read are used again, so a caller that keeps
-    // `out` from one file to the next neither allocates nor clears them.
-    std::vector<std::vector<uint8_t>> spare;
-    spare.reserve(out.size());
+    // The buffers of earlier reads are used again, so a caller that keeps
+    // `out` from one file to the next neither allocates nor clears them;
+    // those a read leaves unused (a file refused early, or of fewer chunks)
+    // wait for the next one instead of being freed.
+    thread_local std::vector<std::vector<uint8_t>> spare;
     for (StagedChunk& s : out)
         spare.push_back(std::move(s.bytes));
     out.clear();
+    if (spare.size() > kSpareBuffers) {
+        // The largest are kept.
+        std::sort(spare.begin(), spare.end(),
+                  [](const auto& a, const auto& b) { return a.capacity() > b.capacity(); });
+        spare.resize(kSpareBuffers);
+    }
     int32_t headerLength = GameFileHeaderLengthOf(image);
     if (headerLength <= 0) return GameFileReadError::BadHeader;
     std::size_t pos = static_cast<std::size_t>(headerLength);

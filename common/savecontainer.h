@@ -125,7 +125,8 @@ enum class GameFileReadError {
 // are staged (starting from their table's present contents, so a shorter
 // chunk keeps the rest); the others are checked and dropped. Nothing in the
 // tables changes. Stops at the end of the image or after 59 chunks. The
-// buffers `out` held before are used again for the new chunks.
+// buffers `out` held before, and those earlier reads on the thread left
+// unused, are used again for the new chunks.
 GameFileReadError StageGameFileImage(std::span<const uint8_t> image,
                                      std::span<const SaveChunkDescriptor> table,
                                      const SaveChunkList& list, std::vector<StagedChunk>& out);

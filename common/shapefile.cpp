@@ -201,15 +201,20 @@ bool ShapeArchive::CheckImageBoxes(std::string& error) const {
         const int64_t codeBytes = int64_t(bytes_.size() - offset - kShapeImageHeaderSize);
         const int64_t rows = h.StoredRows();
         const int64_t columns = rows > 0 && h.right >= h.left ? int64_t(h.right) - h.left + 1 : 0;
-        const std::string box = "Image " + std::to_string(k) + " claims a box of " +
-                                std::to_string(columns) + " x " + std::to_string(rows) + " pixels";
+        // Put into words only for a box that is refused: every archive the
+        // game reads comes through here.
+        const auto box = [&] {
+            return "Image " + std::to_string(k) + " claims a box of " + std::to_string(columns) +
+                   " x " + std::to_string(rows) + " pixels";
+        };
         if (rows > std::min(codeBytes, kShapeMaxBoxSide) ||
             columns > std::min(128 * codeBytes, kShapeMaxBoxSide)) {
-            error = box + " that its " + std::to_string(codeBytes) + " bytes of rows cannot hold.";
+            error =
+                box() + " that its " + std::to_string(codeBytes) + " bytes of rows cannot hold.";
             return false;
         }
         if (rows * columns > kShapeMaxBoxPixels) {
-            error = box + ", more than the " + std::to_string(kShapeMaxBoxPixels) +
+            error = box() + ", more than the " + std::to_string(kShapeMaxBoxPixels) +
                     " a picture may hold.";
             return false;
         }

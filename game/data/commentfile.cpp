@@ -9,6 +9,7 @@
 #include "platform/filehelpers.h"
 #include "platform/gamefolder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -32,9 +33,15 @@ void ReadCommentFile(int kind, int slot, char* buffer) {
     if (!MakeCommentFilePath(rel, kind, slot)) return;
     std::FILE* f = zr::OpenRegularFile(GamePath(rel).c_str());
     if (!f) return;
-    std::size_t n = std::fread(buffer, 1, kCommentFileSize, f);
+    char bytes[kCommentFileSize];
+    const std::size_t n = std::fread(bytes, 1, kCommentFileSize, f);
     std::fclose(f);
-    (void)n;
+    CommentFromBytes(bytes, n, buffer);
+}
+
+void CommentFromBytes(const char* bytes, std::size_t size, char* buffer) {
+    std::memset(buffer, 0, kCommentFileSize);
+    std::memcpy(buffer, bytes, std::min<std::size_t>(size, kCommentFileSize));
     // Another player's file may fill all 200 bytes: keep the title bounded.
     buffer[kCommentFileSize - 1] = '\0';
 }
@@ -63,6 +70,10 @@ void WriteTournamentComment(int slot) {
 }
 void ReadTournamentComment(int slot) {
     ReadCommentFile(kSaveKindTournament, slot, gTournamentComment);
+    NameEmptyTournament(slot);
+}
+
+void NameEmptyTournament(int slot) {
     if (gTournamentComment[0] == '\0')
         std::snprintf(gTournamentComment, sizeof gTournamentComment, "Tournament-%d (empty)", slot);
 }

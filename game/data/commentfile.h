@@ -2,6 +2,7 @@
 // as text ended by a zero byte, then whatever the comment buffer held.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 constexpr int kCommentFileSize = 200;
@@ -30,6 +31,11 @@ void ReadTournamentComment(int slot);
 // The generic forms: `size` bytes of `buffer` (at most 200) for a kind and slot.
 bool WriteCommentFile(int kind, int slot, const char* buffer, int size);
 void ReadCommentFile(int kind, int slot, char* buffer);
+// What the readers keep of a comment file's bytes: the 200-byte buffer
+// cleared, then the first 200 bytes at most, the last byte a terminator.
+void CommentFromBytes(const char* bytes, std::size_t size, char* buffer);
+// Gives an empty tournament title the name "Tournament-%d (empty)".
+void NameEmptyTournament(int slot);
 
 // Saved-game slot 0's comment after an auto-save: ">> Auto-Saved Game", 120
 // bytes; false when it could not be written.

@@ -4,6 +4,7 @@
 #include "platform/filehelpers.h"
 #include "platform/gamefolder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -39,6 +40,13 @@ bool ReadUserCampaign(int slot) {
     std::fclose(f);
     (void)n;
     return true;
+}
+
+void UserCampaignFromBytes(const uint8_t* bytes, std::size_t size) {
+    ClearUserCampaign();
+    if (size > 0)
+        std::memcpy(gUserCampaignImage, bytes,
+                    std::min<std::size_t>(size, sizeof gUserCampaignImage));
 }
 
 std::string UserCampaignName() {

@@ -3,6 +3,7 @@
 // "campaigns/ucamp%3.3d.dat" (slots 0-1000, exactly 140,905 bytes).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -40,6 +41,8 @@ int WriteUserCampaign(int slot);
 // its start, a longer one gives only its first 140,905 bytes, a missing one
 // leaves it cleared. True when the file was there.
 bool ReadUserCampaign(int slot);
+// The image as a read leaves it for a file of these bytes.
+void UserCampaignFromBytes(const uint8_t* bytes, std::size_t size);
 void ClearUserCampaign();
 
 // The campaign name, bounded to its field.

@@ -6,6 +6,7 @@
 #include "spriteeditor/core/headerfix.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 namespace glyptor {
@@ -65,9 +66,40 @@ std::optional<std::vector<uint8_t>> WalkRows(std::span<const uint8_t> codes,
     return out;
 }
 
+// The second palette's colours mapped onto the full palette's nearest. The
+// rows of a script share their palettes, so the last map is kept and made
+// again only for other palettes (each map weighs 65,536 colour pairs).
+const std::array<uint8_t, 256>& RemapOf(const Palette& from, const Palette& to) {
+    static_assert(sizeof(Palette) == 3 * 256);
+    thread_local Palette lastFrom{}, lastTo{};
+    thread_local std::array<uint8_t, 256> remap{};
+    thread_local bool made = false;
+    if (made && std::memcmp(&from, &lastFrom, sizeof from) == 0 &&
+        std::memcmp(&to, &lastTo, sizeof to) == 0)
+        return remap;
+    for (int v = 0; v < 256; ++v)
+        remap[std::size_t(v)] = NearestPaletteEntry(to, from[std::size_t(v)]);
+    lastFrom = from;
+    lastTo = to;
+    made = true;
+    return remap;
+}
+
 } // namespace
 
 TransferOutcome TransferScriptRow(const std::filesystem::path& editorFolder, const TransferRow& row,
+                                  bool usePalette2, const Palette& sourcePalette,
+                                  const Palette& fullPalette) {
+    const TransferFiles files{[&](const std::string& name) {
+                                  return zr::ReadFileBytes(editorFolder / name, kMaxArchiveBytes);
+                              },
+                              [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+                                  return zr::WriteFileAtomic(editorFolder / name, bytes);
+                              }};
+    return TransferScriptRow(files, row, usePalette2, sourcePalette, fullPalette);
+}
+
+TransferOutcome TransferScriptRow(const TransferFiles& files, const TransferRow& row,
                                   bool usePalette2, const Palette& sourcePalette,
                                   const Palette& fullPalette) {
     TransferOutcome o;
@@ -79,8 +111,7 @@ TransferOutcome TransferScriptRow(const std::filesystem::path& editorFolder, con
     std::optional<int32_t> s = ParseInteger(row.srcImage);
     if (!s) return Fail(o, "Input Error", "'" + row.srcImage + "' is not a valid integer value");
 
-    std::optional<std::vector<uint8_t>> source =
-        zr::ReadFileBytes(editorFolder / sourceName, kMaxArchiveBytes);
+    std::optional<std::vector<uint8_t>> source = files.read(sourceName);
     if (!source) return Fail(o, "File Error", Format("Could not open %s. Aborting.", sourceName));
     std::string error;
     std::optional<zr::ShapeArchive> src = zr::ShapeArchive::Parse(*source, error);
@@ -90,13 +121,10 @@ TransferOutcome TransferScriptRow(const std::filesystem::path& editorFolder, con
                     "Icon " + std::to_string(*s) + " of " + std::to_string(src->FrameCount()) +
                         " does not exist. Aborting.");
     std::optional<zr::ShapeImageHeader> header = src->FrameHeader(*s, error);
-    // The second palette's colours mapped onto the full palette's nearest.
-    std::array<uint8_t, 256> remap{};
-    if (usePalette2)
-        for (int v = 0; v < 256; ++v)
-            remap[std::size_t(v)] = NearestPaletteEntry(fullPalette, sourcePalette[std::size_t(v)]);
     std::optional<std::vector<uint8_t>> rows;
-    if (header) rows = WalkRows(src->FrameCodes(*s), *header, usePalette2 ? &remap : nullptr);
+    if (header)
+        rows = WalkRows(src->FrameCodes(*s), *header,
+                        usePalette2 ? &RemapOf(sourcePalette, fullPalette) : nullptr);
     if (!rows)
         return Fail(o, "Input Error",
                     "Icon " + std::to_string(*s) + " of " + sourceName + " is damaged. Aborting.");
@@ -108,8 +136,7 @@ TransferOutcome TransferScriptRow(const std::filesystem::path& editorFolder, con
     o.toLabel = destName;
     std::optional<int32_t> d = ParseInteger(row.destImage);
     if (!d) return Fail(o, "Input Error", "'" + row.destImage + "' is not a valid integer value");
-    const std::filesystem::path destPath = editorFolder / destName;
-    std::optional<std::vector<uint8_t>> dest = zr::ReadFileBytes(destPath, kMaxArchiveBytes);
+    std::optional<std::vector<uint8_t>> dest = files.read(destName);
     if (!dest) return Fail(o, "File Error", Format("Could not open %s. Aborting.", destName));
     std::optional<zr::ShapeArchive> dst = zr::ShapeArchive::Parse(*dest, error);
     if (!dst) return Fail(o, "Input Error", destName + ": " + error);
@@ -132,7 +159,7 @@ TransferOutcome TransferScriptRow(const std::filesystem::path& editorFolder, con
     out.insert(out.end(), image.begin(), image.end());
     out.insert(out.end(), dest->begin() + std::ptrdiff_t(oldEnd), dest->end());
     ShiftOffsetsPast(out, dst->FrameCount(), at, delta);
-    if (!zr::WriteFileAtomic(destPath, out))
+    if (!files.write(destName, out))
         return Fail(o, "File Error", "Could not open bignew.shp. Aborting.");
     o.ok = true;
     o.fromLabel = sourceName + " Icon " + std::to_string(*s);
@@ -143,6 +170,10 @@ TransferOutcome TransferScriptRow(const std::filesystem::path& editorFolder, con
 std::optional<std::vector<TransferRow>> ReadTransferScript(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) return std::nullopt;
+    return ParseTransferScript(in);
+}
+
+std::vector<TransferRow> ParseTransferScript(std::istream& in) {
     std::vector<TransferRow> rows;
     std::string line;
     while (rows.size() < std::size_t(kScriptRows) && std::getline(in, line)) {
@@ -179,6 +210,11 @@ void LoadScriptIntoGrid(std::vector<TransferRow>& grid, const std::vector<Transf
 }
 
 bool WriteTransferScript(const std::filesystem::path& file, const std::vector<TransferRow>& grid) {
+    const std::string text = TransferScriptText(grid);
+    return zr::WriteFileAtomic(file, text.data(), text.size());
+}
+
+std::string TransferScriptText(const std::vector<TransferRow>& grid) {
     std::string text;
     for (std::size_t r = 0; r < grid.size() && r < std::size_t(kScriptRows) && grid[r].Complete();
          ++r) {
@@ -186,7 +222,7 @@ bool WriteTransferScript(const std::filesystem::path& file, const std::vector<Tr
         text += row.description + "," + row.destFile + "," + row.destImage + "," + row.srcFile +
                 "," + row.srcImage + "\n";
     }
-    return zr::WriteFileAtomic(file, text.data(), text.size());
+    return text;
 }
 
 } // namespace glyptor

@@ -1,6 +1,6 @@
 // libFuzzer target of Glyptor's bitmap import: any bytes are imported as a
 // bitmap file; one that is taken is converted into the new image and its
-// one-image archive, which must load and show again.
+// one-image archive, which must load and show again in a second editor.
 #include "common/safefile.h"
 #include "common/testsupport/tempdir.h"
 #include "spriteeditor/core/editor.h"
@@ -25,7 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static zrtest::TempDir dir;
     const std::filesystem::path file = dir.path() / "import.bmp";
     if (!zr::WriteFileAtomic(file, data, size)) std::abort();
-    Editor editor(dir.path());
+    // The editors are made once (each clears its picture and makes a scratch
+    // folder): an import replaces the bitmap whole, a conversion clears the
+    // picture first and a load replaces the archive.
+    static Editor editor(dir.path());
+    static Editor again(dir.path());
     QuietOutput out;
     if (!editor.ImportBitmap(file, out)) {
         if (out.errors == 0) std::abort();
@@ -37,7 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::abort();
     std::filesystem::create_directories(dir.path() / "archives");
     if (!editor.ConvertBitmap(size % 2 == 0, dir.path() / "archives", out)) return 0;
-    Editor again(dir.path());
     if (!again.LoadSpriteArchive(dir.path() / "archives/New_shp.shp", out)) std::abort();
     again.ShowImage(1, true, out);
     editor.ExportBitmap(dir.path() / "export.bmp", out);

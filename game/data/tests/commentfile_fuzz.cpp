@@ -1,25 +1,16 @@
 // libFuzzer target of the comment files beside the slot files: any bytes are
-// read as the comment file of each kind, and the title they give is bounded
-// by its buffer and terminated.
-#include "common/testsupport/tempdir.h"
+// taken as the comment file of each kind (in memory, as the readers take a
+// file's bytes), and the title they give is bounded by its buffer and
+// terminated; an empty tournament title gets its generated name.
 #include "data/commentfile.h"
-#include "data/gamefilekinds.h"
-#include "platform/gamefolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <string_view>
 
 namespace {
 
 constexpr int kSlot = 4;
-
-void WriteComment(const zrtest::TempDir& dir, int kind, std::string_view bytes) {
-    std::string rel;
-    if (!MakeCommentFilePath(rel, kind, kSlot)) std::abort();
-    dir.Write(rel, bytes);
-}
 
 void CheckTitle(const char* buffer) {
     if (strnlen(buffer, kCommentFileSize) >= static_cast<std::size_t>(kCommentFileSize))
@@ -29,23 +20,18 @@ void CheckTitle(const char* buffer) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static zrtest::TempDir dir;
-    SetGameFolder(dir.path());
-    for (int kind : {kSaveKindSavedGame, kSaveKindPbemGame, kSaveKindMap, kSaveKindScenario,
-                     kSaveKindTournament})
-        WriteComment(dir, kind, std::string_view(reinterpret_cast<const char*>(data), size));
+    const char* bytes = reinterpret_cast<const char*>(data);
     char buffer[kCommentFileSize];
-    ReadCommentFile(kSaveKindSavedGame, kSlot, buffer);
+    std::memset(buffer, 'x', sizeof buffer);
+    CommentFromBytes(bytes, size, buffer);
     CheckTitle(buffer);
-    ReadSaveComment(kSlot, 0);
-    CheckTitle(gSaveComment);
-    ReadSaveComment(kSlot, 1);
-    CheckTitle(gSaveComment);
-    ReadMapComment(kSlot);
-    CheckTitle(gMapComment);
-    ReadScenarioComment(kSlot);
-    CheckTitle(gScenarioComment);
-    ReadTournamentComment(kSlot);
+    // The bytes as they stand up to the last one, which stays a terminator.
+    const std::size_t kept = std::min<std::size_t>(size, kCommentFileSize - 1);
+    if (std::memcmp(buffer, bytes, kept) != 0) std::abort();
+    for (std::size_t i = kept; i < static_cast<std::size_t>(kCommentFileSize); ++i)
+        if (buffer[i] != '\0') std::abort();
+    CommentFromBytes(bytes, size, gTournamentComment);
+    NameEmptyTournament(kSlot);
     CheckTitle(gTournamentComment);
     if (gTournamentComment[0] == '\0') std::abort();
     return 0;

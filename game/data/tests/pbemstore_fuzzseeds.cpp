@@ -1,6 +1,6 @@
 // Writes the seeds of the PBEM store fuzz target into the folder it is
-// given: a new store with a block that agrees with it and one that does
-// not, for a few slots, phases and both security modes.
+// given: a slot's record of a new store with a block that agrees with it
+// and one that does not, for a few slots, phases and both security modes.
 #include "common/safefile.h"
 #include "data/pbemstore.h"
 #include "data/tests/gamefilefuzzsupport.h"
@@ -42,7 +42,11 @@ int main(int argc, char** argv) {
         std::vector<uint8_t> bytes = {s.slot, s.phaseAndMode};
         const auto* b = reinterpret_cast<const uint8_t*>(&block);
         bytes.insert(bytes.end(), b, b + sizeof block);
-        bytes.insert(bytes.end(), store->begin(), store->end());
+        // The slot's own record of the new store (none for a slot outside).
+        if (slot >= 0 && slot < kPbemSlots && store->size() == sizeof gSecurityTable) {
+            const auto at = store->begin() + std::ptrdiff_t(slot) * kSecurityRecordSize;
+            bytes.insert(bytes.end(), at, at + kSecurityRecordSize);
+        }
         if (!zr::WriteFileAtomic(out / ("store-" + std::to_string(n++)), bytes)) return 1;
     }
     return 0;

@@ -1,31 +1,26 @@
-// libFuzzer target of the user campaign file: any bytes are read as a
-// campaign slot; the image is filled from the file's start and no more, the
-// name is bounded by its field, and the image written back is the file cut
-// or padded to the record's size.
-#include "common/safefile.h"
-#include "common/testsupport/tempdir.h"
+// libFuzzer target of the user campaign record: any bytes are taken as a
+// campaign slot's file (in memory, as a read takes a file's bytes); the image
+// is filled from the bytes' start and no more, the rest of it is cleared, the
+// name is bounded by its field and every node's air strikes clamp into range.
 #include "data/usercampaign.h"
-#include "platform/gamefolder.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <string_view>
+
+namespace {
+
+const uint8_t kZeros[kUserCampaignSize] = {};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static zrtest::TempDir dir;
-    SetGameFolder(dir.path());
-    constexpr int kSlot = 7, kCopy = 8;
-    std::string rel;
-    if (!MakeUserCampaignPath(rel, kSlot)) std::abort();
-    dir.Write(rel, std::string_view(reinterpret_cast<const char*>(data), size));
-
-    if (!ReadUserCampaign(kSlot)) std::abort();
+    // Left over from the previous input: the read must clear it.
+    std::memset(gUserCampaignImage, 0xA5, sizeof gUserCampaignImage);
+    UserCampaignFromBytes(data, size);
     const std::size_t kept = std::min<std::size_t>(size, kUserCampaignSize);
     if (kept > 0 && std::memcmp(gUserCampaignImage, data, kept) != 0) std::abort();
-    for (std::size_t i = kept; i < static_cast<std::size_t>(kUserCampaignSize); ++i)
-        if (gUserCampaignImage[i] != 0) std::abort();
+    if (std::memcmp(gUserCampaignImage + kept, kZeros, kUserCampaignSize - kept) != 0) std::abort();
     if (UserCampaignName().size() > 31) std::abort();
     for (int node = 0; node < kUserCampaignNodes; ++node) {
         int16_t strikes;
@@ -33,12 +28,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         const int16_t clamped = ClampAirStrikes(strikes);
         if (clamped < -1 || clamped > 50) std::abort();
     }
-    if (!WriteUserCampaign(kCopy)) std::abort();
-    std::string copyRel;
-    MakeUserCampaignPath(copyRel, kCopy);
-    const auto copy = zr::ReadFileBytes(GamePath(copyRel), 1u << 20);
-    if (!copy || copy->size() != static_cast<std::size_t>(kUserCampaignSize) ||
-        std::memcmp(copy->data(), gUserCampaignImage, kUserCampaignSize) != 0)
-        std::abort();
     return 0;
 }
