@@ -210,7 +210,13 @@ void Pass(OrdersScreen& s) {
     ServeScreenPass();
     if (!s.redraw) zr::Backend().SleepMs(5);
     if (s.redraw) Redraw(s);
+    // The buttons see every left click before the map does. A click a button
+    // took is used up; one that comes in after the poll (the drawing below
+    // serves the window's messages) waits for the next pass, so a click on
+    // the panel never reaches the map under a pointer that has moved on.
+    const bool clickWaiting = gFreshClick.armed;
     const int id = PollMenuInput(1);
+    if (clickWaiting && id > 1) ClearMouseClicks();
     gStatusUnit = int16_t(s.current);
     UpdateStatusLine(15, 1);
     if (id > 1 && id != kEscapeId) {
@@ -226,7 +232,7 @@ void Pass(OrdersScreen& s) {
         ClearMouseClicks();
         s.scrolled = true;
     }
-    if (!s.redraw && !s.scrolled) {
+    if (!s.redraw && !s.scrolled && !gFreshClick.armed) {
         OrdersRightClick(s);
         OrdersLeftClick(s);
     }
