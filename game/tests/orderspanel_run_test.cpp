@@ -7,25 +7,34 @@
 //   the panel went to the map under the moved pointer and moved the unit;
 // - the unit information screen (Space) builds its own buttons in the
 //   menu the orders screen shares, and the orders screen did not build its
-//   panel again, so every panel button was dead after it.
+//   panel again, so every panel button was dead after it;
+// - a key typed while the status line was drawn after the poll went to the
+//   screen's own keys without its button being looked for: "/" (EXIT GAME)
+//   after the artillery planner in a loaded battle did nothing, and the "y"
+//   meant to answer it opened the range menu.
 #include "common/testsupport/tempdir.h"
 #include "tests/scriptedrun.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A battle from the set-up with one formation bought, on the orders screen.
-std::string ToTheOrdersScreen() {
+// Script lines, each after the frames of the step before it.
+std::string Steps(std::initializer_list<const char*> lines) {
     std::string script;
-    for (const char* line :
-         {"press BATTLE", "press CONTINUE", "press #2", "press BUY", "press EXIT", "press DONE",
-          "press HUMAN DEPLOY", "press #21", "await QUIT DEPLOY", "press QUIT DEPLOY",
-          "await START TURN", "press START TURN"})
+    for (const char* line : lines)
         script += zrtest::Pause(3) + line + "\n";
     return script;
+}
+
+// A battle from the set-up with one formation bought, on the orders screen.
+std::string ToTheOrdersScreen() {
+    return Steps({"press BATTLE", "press CONTINUE", "press #2", "press BUY", "press EXIT",
+                  "press DONE", "press HUMAN DEPLOY", "press #21", "await QUIT DEPLOY",
+                  "press QUIT DEPLOY", "await START TURN", "press START TURN"});
 }
 
 int Count(const std::string& log, const std::string& text) {
@@ -78,4 +87,37 @@ TEST(OrdersPanelRun, ThePanelAnswersAfterTheUnitInformationScreen) {
         << "the orders panel was not built again";
     EXPECT_NE(r.log.find("help 1000 Set Movement Way-Points", info), std::string::npos)
         << "the HQ menu did not open";
+}
+
+TEST(OrdersPanelRun, EndingTheGameAfterThePlannerInALoadedBattleIsAsked) {
+    // A game saved on the orders screen (slot 1), the battle left with "/"
+    // answered y, the game loaded from the main menu's list; on its orders
+    // screen the planner opened and closed, then "/" answered n.
+    const std::string script = ToTheOrdersScreen() + Steps({"press #22",
+                                                            "press #3",
+                                                            "key W",
+                                                            "key Enter",
+                                                            "key /",
+                                                            "key y",
+                                                            "await SAVED GAMES",
+                                                            "press SAVED GAMES",
+                                                            "press #501",
+                                                            "press START",
+                                                            "await Continue",
+                                                            "press Continue",
+                                                            "await START TURN",
+                                                            "press START TURN",
+                                                            "press #7",
+                                                            "press #9999",
+                                                            "await #219",
+                                                            "key /",
+                                                            "key n",
+                                                            "quit"});
+    zrtest::TempDir dir;
+    const zrtest::RunResult r = RunWithSeed7(dir, script);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto loaded = r.log.find("battle enters phase 3 turn 1");
+    ASSERT_NE(loaded, std::string::npos);
+    EXPECT_NE(r.log.find("Do you really want to end the game", loaded), std::string::npos)
+        << "the \"/\" was lost";
 }
