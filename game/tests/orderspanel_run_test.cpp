@@ -16,25 +16,22 @@
 #include "tests/scriptedrun.h"
 
 #include <gtest/gtest.h>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace {
 
 // Script lines, each after the frames of the step before it.
-std::string Steps(std::initializer_list<const char*> lines) {
+std::string Steps(const std::vector<std::string>& lines) {
     std::string script;
-    for (const char* line : lines)
+    for (const std::string& line : lines)
         script += zrtest::Pause(3) + line + "\n";
     return script;
 }
 
 // A battle from the set-up with one formation bought, on the orders screen.
 std::string ToTheOrdersScreen() {
-    return Steps({"press BATTLE", "press CONTINUE", "press #2", "press BUY", "press EXIT",
-                  "press DONE", "press HUMAN DEPLOY", "press #21", "await QUIT DEPLOY",
-                  "press QUIT DEPLOY", "await START TURN", "press START TURN"});
+    return Steps(zrtest::kToTheOrdersScreen);
 }
 
 int Count(const std::string& log, const std::string& text) {
@@ -93,26 +90,10 @@ TEST(OrdersPanelRun, EndingTheGameAfterThePlannerInALoadedBattleIsAsked) {
     // A game saved on the orders screen (slot 1), the battle left with "/"
     // answered y, the game loaded from the main menu's list; on its orders
     // screen the planner opened and closed, then "/" answered n.
-    const std::string script = ToTheOrdersScreen() + Steps({"press #22",
-                                                            "press #3",
-                                                            "key W",
-                                                            "key Enter",
-                                                            "key /",
-                                                            "key y",
-                                                            "await SAVED GAMES",
-                                                            "press SAVED GAMES",
-                                                            "press #501",
-                                                            "press START",
-                                                            "await Continue",
-                                                            "press Continue",
-                                                            "await START TURN",
-                                                            "press START TURN",
-                                                            "press #7",
-                                                            "press #9999",
-                                                            "await #219",
-                                                            "key /",
-                                                            "key n",
-                                                            "quit"});
+    const std::string script = ToTheOrdersScreen() + Steps(zrtest::kSaveLeaveAndChooseTheSave) +
+                               Steps({"press START", "await Continue", "press Continue",
+                                      "await START TURN", "press START TURN", "press #7",
+                                      "press #9999", "await #219", "key /", "key n", "quit"});
     zrtest::TempDir dir;
     const zrtest::RunResult r = RunWithSeed7(dir, script);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
