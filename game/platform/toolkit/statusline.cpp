@@ -58,7 +58,7 @@ bool gNoteShown = false;
 void PrintStatusText(const GfxPane* pane, const char* text) {
     char line[kHelpFormatSize];
     std::snprintf(line, sizeof line, "%s", text);
-    const int room = GfxPaneWidth(pane) - 8;
+    const int room = GfxPaneWidth(pane) - 4;
     std::size_t length = std::strlen(line);
     while (length > 0 && TextWidth(line) > room) {
         const char* space = std::strrchr(line, ' ');

@@ -90,8 +90,7 @@ void BuyForce(int side) {
 void DeployForce(ScenarioEditorState& s, int side, bool computerFirst) {
     const int units = CountUnits(side);
     if (units < 1) {
-        std::snprintf(s.note, sizeof s.note,
-                      "You cannot deploy this player until you buy him some troops!");
+        std::snprintf(s.note, sizeof s.note, "Buy this player some troops before deploying him!");
         return;
     }
     SetSideAlignment();
