@@ -34,7 +34,7 @@ class LayoutWalk : public testing::Test {
     void Step(const std::string& line) {
         script_ += "move 300 200\nmove 301 201\nmove 302 202\n" + line + "\n";
     }
-    void Steps(std::initializer_list<std::string> lines) {
+    void Steps(const std::vector<std::string>& lines) {
         for (const std::string& line : lines)
             Step(line);
     }
@@ -147,5 +147,92 @@ TEST_F(LayoutWalk, OpFireFilterSaveAndExitQuestion) {
     Steps({"press #3", "key W", "key Enter", "move 10 10", "move 11 11", "key /"});
     Shot("exitquestion");
     Steps({"key n", "quit"});
+    Walk();
+}
+
+// A game saved on the orders screen, the battle left by "/" answered yes,
+// the game loaded from the main menu's list and started: its player
+// control, start-of-turn menu and orders screen with the unit information,
+// help, HQ menu, unit list, encyclopaedia, preferences, op fire filter and
+// artillery planner; then "/" again, back to the main menu.
+TEST_F(LayoutWalk, SavedGameLoadedBackIntoTheBattle) {
+    Steps(zrtest::kToTheOrdersScreen);
+    Steps(zrtest::kSaveLeaveAndChooseTheSave);
+    Shot("loadlist");
+    Steps({"press START", "await Continue"});
+    Shot("playercontrol");
+    Steps({"press Continue", "await START TURN"});
+    Shot("loadedstartturn");
+    Steps({"press START TURN", "key Space"});
+    Shot("loadedinfo");
+    Step("press Continue");
+    for (const char* panel : {"#2", "#6", "#910", "#401", "#201"})
+        Steps({"await #219", std::string("press ") + panel, "press EXIT"});
+    Steps({"await #219", "key 0", "press #9999", "await #219", "press #7"});
+    Shot("loadedplanner");
+    Steps({"press #9999", "await #219", "key /", "key y", "await PBEM GAMES", "press EXIT"});
+    Walk();
+}
+
+// The scenario editor's screens reached by its buttons: the purchase for a
+// side, its deployment, the list of saved maps with one loaded, the map
+// editor's notice, the timed objectives, the map size and the preferences,
+// the location name typed on the top line, the list of scenarios and the
+// save list after the question of a side without units.
+TEST_F(LayoutWalk, ScenarioEditorSubEditors) {
+    Steps({"press EDITOR", "press RANDOM", "press #1200", "press INFANTRY", "press #2", "press BUY",
+           "press EXIT", "press DONE", "press #1302"});
+    Shot("editordeploy");
+    Steps({"press #21", "await CUSTOM", "press CUSTOM", "press #3", "await EDIT", "press EDIT",
+           "key Space", "await EDIT", "press #1404", "press #209", "press EXIT", "await EDIT",
+           "press NAME", "key B"});
+    Shot("editorname");
+    Steps({"key Enter", "press Load"});
+    Shot("editorload");
+    Steps({"press #9999", "await EDIT", "press Save", "key y"});
+    Shot("editorsave");
+    Steps({"key Esc", "await EDIT", "press PREFERENCES", "press EXIT", "await EDIT", "quit"});
+    Walk();
+}
+
+// A starter tournament by e-mail in one installation: player 1 sets his
+// password and saves, player 2 is refused Continue without one and sets
+// his, and at player 1's turn 1 the password prompt over the start-of-turn
+// menu takes his password.
+TEST_F(LayoutWalk, PbemPasswordPromptAtATurnsStart) {
+    Steps({"press SAVED GAMES",
+           "press PBEM GAMES",
+           "press TOURNAMENTS",
+           "press #501",
+           "press START",
+           "press Password",
+           "key a",
+           "key b",
+           "key c",
+           "key Enter",
+           "press Continue",
+           "press #3",
+           "key Enter",
+           "key Space",
+           "await SAVED GAMES",
+           "press SAVED GAMES",
+           "press PBEM GAMES",
+           "press #501",
+           "press START",
+           "press Continue",
+           "key Space",
+           "press Password",
+           "key x",
+           "key y",
+           "key z",
+           "key Enter",
+           "press Continue",
+           "await TOURNAMENTS",
+           "press #501",
+           "press START",
+           "key a",
+           "key b"});
+    Shot("pbemprompt");
+    Steps({"key c", "key Enter", "await START TURN", "press START TURN", "quit"});
     Walk();
 }

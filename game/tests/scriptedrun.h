@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace zrtest {
 
@@ -47,6 +48,19 @@ inline RunResult RunScripted(const TempDir& dir, const std::string& script,
     int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(log), ReadText(err)};
 }
+
+// A player's steps from the main menu to a battle's orders screen: the
+// set-up as it opens, one formation bought, the deployment left at once.
+inline const std::vector<std::string> kToTheOrdersScreen = {
+    "press BATTLE",      "press CONTINUE",    "press #2",           "press BUY",
+    "press EXIT",        "press DONE",        "press HUMAN DEPLOY", "press #21",
+    "await QUIT DEPLOY", "press QUIT DEPLOY", "await START TURN",   "press START TURN"};
+// Steps on the orders screen that save the game in slot 1 under the offered
+// name and a W, leave the battle with "/" answered y and choose the saved
+// game in the main menu's list.
+inline const std::vector<std::string> kSaveLeaveAndChooseTheSave = {
+    "press #22",         "press #3",          "key W",     "key Enter", "key /", "key y",
+    "await SAVED GAMES", "press SAVED GAMES", "press #501"};
 
 // Pointer moves over the map after a step: the frames that the step shows
 // (a move, a shot, the computer's turn) each take one, so the next step

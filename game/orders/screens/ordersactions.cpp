@@ -355,10 +355,14 @@ void RunOrdersKey(OrdersScreen& s, int key) {
     const bool unit = HasUnit(s);
     switch (key) {
     case ' ':
-        if (unit && UnitInfoScreen(s.current)) {
+        if (!unit) break;
+        if (UnitInfoScreen(s.current)) {
             RedrawForInfo(s);
             UpdateSpotting(s.current, kSpotAfterMove, 0);
         }
+        // The information screen built its own buttons in the menu: the
+        // orders panel's are built again with the redraw.
+        s.redraw = true;
         break;
     case '.':
         gPref[kPrefHexGrid] = int16_t(gPref[kPrefHexGrid] ? 0 : 1);

@@ -210,15 +210,24 @@ void Pass(OrdersScreen& s) {
     ServeScreenPass();
     if (!s.redraw) zr::Backend().SleepMs(5);
     if (s.redraw) Redraw(s);
+    // The buttons see every click and key before the screen does. The
+    // drawing after the poll serves the window's messages, so input can come
+    // in between: it waits for the next poll. A click a button took is used
+    // up, so a click on the panel never reaches the map under a pointer that
+    // has moved on; a key no button took at the poll is the screen's, and one
+    // typed while the status line was drawn still finds its button (the "/"
+    // of EXIT GAME was lost so).
+    const bool clickWaiting = gFreshClick.armed;
     const int id = PollMenuInput(1);
+    if (clickWaiting && id > 1) ClearMouseClicks();
+    const int key = id == -1 && gLastKey > 0 ? std::tolower(gLastKey & 0xff) : 0;
+    if (key > 0) gLastKey = 0;
     gStatusUnit = int16_t(s.current);
     UpdateStatusLine(15, 1);
     if (id > 1 && id != kEscapeId) {
         RunOrdersButton(s, id);
-    } else if (id == -1 && gLastKey > 0) {
+    } else if (key > 0) {
         s.redraw = false;
-        const int key = std::tolower(gLastKey & 0xff);
-        gLastKey = 0;
         RunOrdersKey(s, key);
     }
     if (s.exit) return;
@@ -226,7 +235,7 @@ void Pass(OrdersScreen& s) {
         ClearMouseClicks();
         s.scrolled = true;
     }
-    if (!s.redraw && !s.scrolled) {
+    if (!s.redraw && !s.scrolled && !gFreshClick.armed) {
         OrdersRightClick(s);
         OrdersLeftClick(s);
     }

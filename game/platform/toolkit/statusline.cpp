@@ -53,6 +53,21 @@ constexpr int kHelpFormatSize = 500;
 StatusLineMapParts gMapParts;
 bool gNoteShown = false;
 
+// A help or note on the line, from x 4, as far as it fits the pane: whole
+// words, the rest left out, so that a long help never runs off the screen.
+void PrintStatusText(const GfxPane* pane, const char* text) {
+    char line[kHelpFormatSize];
+    std::snprintf(line, sizeof line, "%s", text);
+    const int room = GfxPaneWidth(pane) - 4;
+    std::size_t length = std::strlen(line);
+    while (length > 0 && TextWidth(line) > room) {
+        const char* space = std::strrchr(line, ' ');
+        length = space ? std::size_t(space - line) : length - 1;
+        line[length] = '\0';
+    }
+    PrintCentred(-4, 0, 0, static_cast<int16_t>(GfxPaneHeight(pane)), "%s", line);
+}
+
 } // namespace
 
 void ClearButtonHelp() {
@@ -154,7 +169,7 @@ int16_t UpdateStatusLine(int16_t colour, uint8_t onMap) {
             GfxFill(pane, colour);
             gTextBackground = colour;
             if (ownInk) gTextColourTables[0][9] = ink;
-            PrintCentred(-4, 0, 0, static_cast<int16_t>(GfxPaneHeight(pane)), "%s", help);
+            PrintStatusText(pane, help);
             RefreshDisplay();
             gShownHelpId = gHoverButtonId;
             if (gPreviewPhotoOn == 1 && gMapParts.hoverPreview)
@@ -187,7 +202,7 @@ void ShowStatusNote(int16_t colour, const char* format, ...) {
     gCurrentPane = kStatusPane;
     GfxFill(pane, colour);
     gTextBackground = colour;
-    PrintCentred(-4, 0, 0, static_cast<int16_t>(GfxPaneHeight(pane)), "%s", text);
+    PrintStatusText(pane, text);
     RefreshDisplay();
     gCurrentPane = savedPane;
     gTextBackground = savedBackground;

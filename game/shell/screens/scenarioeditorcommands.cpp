@@ -31,6 +31,7 @@
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/prompts.h"
+#include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
 #include "purchase/rules/aipurchase.h"
@@ -89,8 +90,7 @@ void BuyForce(int side) {
 void DeployForce(ScenarioEditorState& s, int side, bool computerFirst) {
     const int units = CountUnits(side);
     if (units < 1) {
-        std::snprintf(s.note, sizeof s.note,
-                      "You cannot deploy this player until you buy him some troops!");
+        std::snprintf(s.note, sizeof s.note, "Buy this player some troops before deploying him!");
         return;
     }
     SetSideAlignment();
@@ -172,8 +172,14 @@ void EditLocationName(ScenarioEditorState& s) {
     gCurrentPane = kTopLinePane;
     RefreshDisplay();
     char line[kPromptBufferSize] = {};
+    // In the value font, which the top line holds, as its help texts are.
+    const GfxFont savedFont = gCurrentFont;
+    SetCurrentFont(gFontValue);
+    const int16_t top = int16_t(
+        std::max(0, (GfxPaneHeight(gPaneTable[kTopLinePane]) - GfxFontLineHeight(gFontValue)) / 2));
     const bool entered =
-        PromptText(kTopLinePane, line, "Location Name >", 1, kLocationNameLength + 1, 8, 4) == 1;
+        PromptText(kTopLinePane, line, "Location Name >", 1, kLocationNameLength + 1, 8, top) == 1;
+    SetCurrentFont(savedFont);
     gCurrentPane = kScreenPane;
     if (!entered) return;
     std::memset(s.locationName, 0, sizeof s.locationName);

@@ -159,8 +159,7 @@ void AddMapSizeButton(int16_t x, int16_t y) {
     AddShapeButton(&gMenu, kSetupMapSizeId, x, y, gButtonSheet, kSetupOptionFrame, "%dx%d",
                    static_cast<int>(gMaxY), static_cast<int>(gMaxX));
     SetButtonCallback(&gMenu, kSetupMapSizeId, SetCaptionColours1);
-    SetButtonHelp(kSetupMapSizeId,
-                  "MAP SIZE = %d High by %d Wide.  Press to change these numbers in Preferences.",
+    SetButtonHelp(kSetupMapSizeId, "MAP SIZE %d x %d (high x wide) - set in Preferences",
                   static_cast<int>(gMaxY), static_cast<int>(gMaxX));
 }
 

@@ -171,14 +171,10 @@ TEST_F(ScenarioEditor, WhatACommandSaysLetsTheNextClickAct) {
         const char* said;
         bool deploys;
     } cases[] = {
-        {"press #1302\n", "#1302", "You cannot deploy this player until you buy him some troops!",
-         false},
-        {"press #1303\n", "#1303", "You cannot deploy this player until you buy him some troops!",
-         false},
-        {"press #1300\n", "#1300", "You cannot deploy this player until you buy him some troops!",
-         false},
-        {"press #1301\n", "#1301", "You cannot deploy this player until you buy him some troops!",
-         false},
+        {"press #1302\n", "#1302", "Buy this player some troops before deploying him!", false},
+        {"press #1303\n", "#1303", "Buy this player some troops before deploying him!", false},
+        {"press #1300\n", "#1300", "Buy this player some troops before deploying him!", false},
+        {"press #1301\n", "#1301", "Buy this player some troops before deploying him!", false},
         {"press #1400\n", "#1400", "Random map of 50 x 60 hexes made - objectives cleared", false},
         {"press #1200\npress DONE\npress #1300\nmove 300 200\nmove 301 201\npress #21\n", "#1300",
          "Computer deployed Player 1's ", true},
