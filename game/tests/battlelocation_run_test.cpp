@@ -99,8 +99,7 @@ TEST_P(BattleLocationRun, NamesThePlaceAndDrawsItsLandscape) {
     zrtest::ExpectGoldenPicture(*picture, zrtest::SourceDir() / "game/tests/golden" / shotName);
 }
 
-// One line per theatre. The Pacific island's line joins the table when
-// Japan's chronology is in.
+// One line per theatre.
 INSTANTIATE_TEST_SUITE_P(
     Theatres, BattleLocationRun,
     ::testing::Values(
@@ -116,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Sword Beach, Normandy"},
         TheatreCase{
             "italian_mountains", "--battle Germany,GB --date 2/44 --seed 2", {239}, "Cassino"},
-        TheatreCase{"city", "--battle GB,Germany --date 7/44 --seed 2", {247}, "Caen"}),
+        TheatreCase{"city", "--battle GB,Germany --date 7/44 --seed 2", {247}, "Caen"},
+        TheatreCase{"pacific_island", "--battle USMC,Japan --date 11/43 --seed 2", {92}, "Tarawa"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
