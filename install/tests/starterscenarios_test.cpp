@@ -159,7 +159,7 @@ TEST(StarterScenarios, EachMapKeepsTheMapInvariants) {
     std::printf("map faults of the starter files: %s\n", MapFaultSummary(total).c_str());
     // Faults left to mend, by kind (tiles, ring, arms, buildings, heights,
     // objectives): no kind may come more often.
-    const MapFaultCounts known{0, 0, 39, 6, 6, 0};
+    const MapFaultCounts known{0, 0, 4, 4, 6, 0};
     for (int k = 0; k < kMapFaultKinds; ++k)
         EXPECT_LE(total[k], known[k]) << MapFaultName(MapFaultKind(k));
 }

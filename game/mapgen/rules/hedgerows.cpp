@@ -165,3 +165,26 @@ void AddHedgerowsAroundFields() {
 void AddFieldHedgerows() {
     AddHedgerowsAroundFields();
 }
+
+int TakeLoneHedgerows() {
+    int taken = 0;
+    for (int x = 1; x < gMaxX - 1; ++x)
+        for (int y = 1; y < gMaxY - 1; ++y) {
+            const int i = HexIndex(x, y);
+            HexRecord& h = gBlock[i];
+            if (!(h.flags & kHexHedgerow) || gRiver[i] < 0) continue;
+            bool beside = false;
+            for (int d = 0; d < 6 && !beside; ++d) {
+                int nx = x, ny = y;
+                StepHex(d, 1, &nx, &ny);
+                beside = IsOnMapArea(nx, ny) && (HexAt(nx, ny).flags & kHexHedgerow);
+            }
+            if (beside) continue;
+            gRiver[i] = -1;
+            h.flags &= ~uint32_t(kHexHedgerow);
+            h.obstacleHeight = 0;
+            h.density = 0;
+            ++taken;
+        }
+    return taken;
+}

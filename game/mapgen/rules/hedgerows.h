@@ -21,3 +21,7 @@ void PruneHedgerowCandidates();
 void MakeHedgerowHex(int x, int y);
 // Re-makes every hedgerow hex and joins its tile and its neighbours'.
 void JoinAllHedgerows();
+// Takes away every hedgerow hex with no hedgerow beside it: a hedge of one
+// hex, joined to nothing, left where later passes (roads, houses, water)
+// took the rest of its line. Returns the hexes taken.
+int TakeLoneHedgerows();

@@ -16,6 +16,7 @@
 #include "mapgen/rules/footprints.h"
 #include "mapgen/rules/generatorview.h"
 #include "mapgen/rules/groundwalks.h"
+#include "mapgen/rules/hedgerows.h"
 #include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/hills.h"
 #include "mapgen/rules/mapgenstate.h"
@@ -314,8 +315,11 @@ void FinishMapTables() {
     // are taken back.
     BridgeRoadsOnWetHexes();
     SettleRoadTiles();
-    TrimRoadStubs();
-    SettleRoadTiles();
+    // Joining the roads again can leave a new piece stopping in the open
+    // where a junction piece does not fit; a few rounds settle every map.
+    for (int round = 0; round < 8 && TrimRoadStubs() > 0; ++round)
+        SettleRoadTiles();
+    TakeLoneHedgerows();
     ApplyBuildingFootprints();
 }
 

@@ -68,6 +68,12 @@ bool IsWaterHex(int x, int y) {
     return (h.flags & kHexWater) || h.height < 0 || gTerId[HexIndex(x, y)] == kIceType;
 }
 
+// A stream dried out by a dry summer leaves a bed of rough ground sunk to
+// height -2 below the fields around it.
+bool IsDriedStreamBed(const HexRecord& h) {
+    return h.height == -2 && (h.flags & kHexRough);
+}
+
 bool IsRing(int x, int y) {
     return x == 0 || y == 0 || x == gMaxX - 1 || y == gMaxY - 1;
 }
@@ -203,8 +209,9 @@ struct Checker {
         else if ((h.flags & kHexStream) && h.height >= 0)
             Add(MapFaultKind::kHeightWater, x, y, "stream at height %d", h.height);
         else if (h.height < -1 && !(h.flags & (kHexWater | kHexStream | kHexSwamp)) &&
-                 id != kIceType)
-            Add(MapFaultKind::kHeightWater, x, y, "dry ground at height %d", h.height);
+                 id != kIceType && !IsDriedStreamBed(h))
+            Add(MapFaultKind::kHeightWater, x, y, "dry ground at height %d (terrain %d)", h.height,
+                id);
         else if (id == kTerrainWater && !(h.flags & kHexWater))
             Add(MapFaultKind::kHeightWater, x, y, "open water without its flag", 0);
     }

@@ -4,7 +4,8 @@
 // arm of a road, railway, stream, hedgerow or trench tile is answered by the
 // hex it points at (a hedgerow or a trench may end in the open, a road at a
 // house), buildings stand on dry land, heights and water agree and the
-// objectives stand on the inner map out of deep water.
+// objectives stand on the inner map out of deep water. A dried stream's bed
+// of rough ground at height -2 is dry ground rightly below its banks.
 #pragma once
 
 #include <array>

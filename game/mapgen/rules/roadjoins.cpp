@@ -185,6 +185,24 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
     for (int r = 0; r <= 8; ++r)
         if (s.Cover(kRoadPieces[r], 2)) return tileOf(kRoadPieces[r], kind.tileShift);
     if (s.filled >= 2 || s.filled == 0) return -1;
+    // A road that ends on a hex of another road turns into it: its piece
+    // takes one of the other road's arms, and the two draw a junction.
+    const bool rail = kind.tileShift >= kRailShift;
+    for (const int16_t* layer : {gRoad, gPaved, gField}) {
+        bool otherRail = false;
+        const int tile = layer[HexIndex(x, y)];
+        const RoadPiece* other = RoadPieceOfTile(tile, &otherRail);
+        const bool paved = kind.tileShift % 250 != 0, otherPaved = tile % 250 >= kPavedShift;
+        if (!other || otherRail != rail || otherPaved == paved) continue;
+        for (int r = 0; r <= 8; ++r) {
+            const RoadPiece& p = kRoadPieces[r];
+            const int arm = p.arms[0] == s.d[0] ? p.arms[1] : p.arms[0];
+            if (HasArm(p, s.d[0]) && HasArm(*other, arm)) {
+                *out = int16_t(s.d[0]);
+                return tileOf(p, kind.tileShift);
+            }
+        }
+    }
     // A road that ends beside the outer ring runs on off the map.
     for (int r = 0; r <= 8; ++r) {
         const RoadPiece& p = kRoadPieces[r];
@@ -335,35 +353,101 @@ bool IsRoadArmAnswered(int x, int y, bool rail, int d) {
     return !rail && HoldsBuilding(x, y);
 }
 
-void TrimRoadStubs() {
+namespace {
+
+// The hex flag of a piece's kind: railways and tramlines are one kind, the
+// paved road's pieces lie 52 tiles after the secondary road's.
+uint32_t KindFlagOf(int16_t tile, bool rail) {
+    if (rail) return kHexRailway | kHexTramline;
+    return tile % 250 >= kPavedShift ? kHexPavedRoad : kHexSecondaryRoad;
+}
+
+// The arms of piece k of the hex that a neighbour answers, into `arms`;
+// returns their count, or -1 when every arm is answered.
+int AnsweredArms(int x, int y, const HexPieces& h, int k, int* arms) {
+    const RoadPiece& p = *h.piece[k];
+    int answered = 0;
+    for (int a = 0; a < p.armCount; ++a)
+        if (IsRoadArmAnswered(x, y, h.rail[k], p.arms[a])) arms[answered++] = p.arms[a];
+    return answered == p.armCount ? -1 : answered;
+}
+
+// The plain piece (no bridge, no vertical piece) of exactly these arms, or null.
+const RoadPiece* PieceOfArms(const int* arms, int count) {
+    for (int r = 0; r < kRoadPieceCount; ++r) {
+        const RoadPiece& p = kRoadPieces[r];
+        if ((r >= 9 && r <= 15) || p.armCount != count) continue;
+        bool all = true;
+        for (int a = 0; a < count; ++a)
+            all = all && HasArm(p, arms[a]);
+        if (all) return &p;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int TrimRoadStubs() {
     constexpr uint32_t kRoadKinds = kHexSecondaryRoad | kHexPavedRoad;
     constexpr uint32_t kRailKinds = kHexRailway | kHexTramline;
     constexpr uint32_t kBridges = kHexWoodenBridge | kHexStoneBridge;
+    const std::vector<int16_t> road(gRoad, gRoad + kMapHexes), paved(gPaved, gPaved + kMapHexes),
+        field(gField, gField + kMapHexes);
+    // A hex whose piece its neighbours join again as it was (a bridge keeps
+    // a straight piece over a bend) is left after a few tries.
+    std::vector<uint8_t> tries(kMapHexes);
+    constexpr int kMostTries = 3;
     std::vector<int> work;
     for (int x = gMaxX - 2; x >= 1; --x)
         for (int y = gMaxY - 2; y >= 1; --y)
             work.push_back(HexIndex(x, y));
     for (int steps = 0; !work.empty(); ++steps) {
         if (LoopCapReached("TrimRoadStubs", steps, 4 * kMapHexes)) break;
+        if (tries[work.back()] >= kMostTries) {
+            work.pop_back();
+            continue;
+        }
         const int x = work.back() / kMapMaxY, y = work.back() % kMapMaxY;
         work.pop_back();
         if (IsOffMap(x, y)) continue;
         const HexPieces h = PiecesAt(x, y);
         HexRecord& hex = MutableHex(x, y);
-        // A hex of one piece of two arms, one of them open; a bridge that
-        // leads nowhere goes with its road.
-        if (h.count != 1 || h.piece[0]->armCount != 2) continue;
-        const RoadPiece& p = *h.piece[0];
-        const bool a = IsRoadArmAnswered(x, y, h.rail[0], p.arms[0]);
-        const bool b = IsRoadArmAnswered(x, y, h.rail[0], p.arms[1]);
-        if (a && b) continue;
-        *h.layer[0] = -1;
-        hex.flags &= ~((h.rail[0] ? kRailKinds : kRoadKinds) | kBridges);
+        // A piece with an open arm keeps the arms its neighbours answer
+        // where a piece of them fits (a junction one of whose roads was
+        // taken back). A piece with one answered arm or none goes, and so
+        // does the kind's flag when no other piece of the kind stays in the
+        // hex, and a bridge that leads nowhere when no piece stays at all.
+        // A road through the hex with no piece for its two arms (a sharp
+        // turn) stays drawn as it is rather than be taken back whole.
+        int k = 0, arms[4] = {}, answered = -1;
+        for (; k < h.count && answered < 0; ++k)
+            answered = AnsweredArms(x, y, h, k, arms);
+        if (answered < 0) continue;
+        --k;
+        const RoadPiece* fit = answered >= 2 ? PieceOfArms(arms, answered) : nullptr;
+        if (!fit && answered >= 2) continue;
+        if (fit) {
+            *h.layer[k] = int16_t(*h.layer[k] - h.piece[k]->icon + fit->icon);
+        } else {
+            const uint32_t kind = KindFlagOf(*h.layer[k], h.rail[k]);
+            *h.layer[k] = -1;
+            bool kindStays = false;
+            for (int j = 0; j < h.count; ++j)
+                if (j != k && KindFlagOf(*h.layer[j], h.rail[j]) == kind) kindStays = true;
+            if (!kindStays) hex.flags &= ~kind;
+            if (h.count == 1) hex.flags &= ~((h.rail[k] ? kRailKinds : kRoadKinds) | kBridges);
+        }
+        ++tries[HexIndex(x, y)];
         RejoinRoadTilesIn(x - 1, y - 1, x + 1, y + 1);
+        work.push_back(HexIndex(x, y));
         for (int d = 0; d < 6; ++d) {
             int nx = x, ny = y;
             StepHex(d, 1, &nx, &ny);
             if (!IsOffMap(nx, ny)) work.push_back(HexIndex(nx, ny));
         }
     }
+    int changed = 0;
+    for (int i = 0; i < kMapHexes; ++i)
+        changed += gRoad[i] != road[i] || gPaved[i] != paved[i] || gField[i] != field[i];
+    return changed;
 }

@@ -30,8 +30,10 @@ bool IsWetHex(int x, int y);
 bool IsRoadArmAnswered(int x, int y, bool rail, int d);
 // Takes back the roads and railways that stop in the open, hex by hex to
 // the junction or the map edge they come from: a road builder cut short
-// leaves a piece pointing at a hex without road.
-void TrimRoadStubs();
+// leaves a piece pointing at a hex without road, and a road that meets
+// another where no junction piece fits ends beside it. A hex holding two
+// pieces loses only the one that stops. Returns the hexes changed.
+int TrimRoadStubs();
 
 // The road pieces by their arms, for the generator's own checks.
 struct RoadPiece {

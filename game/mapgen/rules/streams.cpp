@@ -277,11 +277,13 @@ class StreamLayer {
                 for (int y = std::max(0, cy - r); y <= std::min(int(gMaxY) - 2, cy + r); ++y)
                     visit(x, y);
         };
+        // The bank slopes down to the water at the height of a shore: lower
+        // it would be ground as deep as a stream bed with no water in it.
         forSquare(o, [&](int x, int y) {
             if (HexDistance(cx, cy, x, y) + Random(2) > o - 5) return;
             SetHexType(x, y, types_.bank);
             HexRecord& h = MutableHex(x, y);
-            h.height = -2;
+            h.height = -1;
             h.flags |= kHexSlope;
         });
         forSquare(o - 2, [&](int x, int y) {

@@ -65,6 +65,28 @@ TEST_F(Hedgerows, AHedgerowSkipsLowGroundAndGoesOn) {
         }
 }
 
+// A hedge cut to one hex by the passes after it is taken away; the pieces
+// of a longer hedge, its ends too, stay.
+TEST_F(Hedgerows, AHedgeOfOneHexIsTakenAway) {
+    EXPECT_NE(BuildHedgerow(5, 10, 12, 10, 99), -1);
+    EXPECT_NE(BuildHedgerow(5, 20, 6, 20, 99), -1);
+    // A road through (6, 10) and (7, 10) and water over (6, 20) leave
+    // (5, 10) and (5, 20) alone.
+    for (const int x : {6, 7})
+        gRiver[Index(x, 10)] = -1, At(x, 10).flags = kHexSecondaryRoad;
+    gRiver[Index(6, 20)] = -1;
+    At(6, 20).flags = kHexWater;
+    EXPECT_EQ(TakeLoneHedgerows(), 2);
+    for (const int y : {10, 20}) {
+        EXPECT_EQ(gRiver[Index(5, y)], -1);
+        EXPECT_FALSE(At(5, y).flags & kHexHedgerow);
+        EXPECT_EQ(+At(5, y).obstacleHeight, 0);
+    }
+    for (int x = 8; x <= 12; ++x)
+        EXPECT_NE(gRiver[Index(x, 10)], -1) << x;
+    EXPECT_EQ(TakeLoneHedgerows(), 0);
+}
+
 TEST_F(Hedgerows, JoinersFallBackOrGiveNoHedgerowOnLowGround) {
     // An unjoined neighbour's tile is the fallback on dry ground only.
     int nx = 10, ny = 10;

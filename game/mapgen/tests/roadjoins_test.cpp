@@ -109,6 +109,60 @@ TEST_F(RoadJoins, BorderRowsTakeNoTileOrABridge) {
     EXPECT_EQ(out, 4);
 }
 
+void LayPaved(int x, int y, int icon) {
+    gPaved[Index(x, y)] = int16_t(TileOfSet24(icon + 52));
+    gBlock[Index(x, y)].flags |= kHexPavedRoad;
+}
+
+// No road piece of the inner map points at a hex that does not answer it.
+bool EveryRoadArmAnswered() {
+    for (int x = 1; x < gMaxX - 1; ++x)
+        for (int y = 1; y < gMaxY - 1; ++y)
+            for (const int16_t* layer : {gRoad, gPaved, gField}) {
+                bool rail = false;
+                const RoadPiece* p = RoadPieceOfTile(layer[Index(x, y)], &rail);
+                for (int k = 0; p && k < p->armCount; ++k)
+                    if (!IsRoadArmAnswered(x, y, rail, p->arms[k])) {
+                        ADD_FAILURE() << "arm " << p->arms[k] << " of " << x << ", " << y;
+                        return false;
+                    }
+            }
+    return true;
+}
+
+// A secondary road that ends on a hex of the paved road turns into it and
+// draws a junction; a branch cut short is taken back to the junction, which
+// keeps the arms of the roads that stay; a stub sharing its hex with a
+// paved road goes alone.
+TEST_F(RoadJoins, RoadsThatStopAreJoinedOrTakenBack) {
+    // Both roads run to the map's edge.
+    for (int x = 1; x <= gMaxX - 2; ++x)
+        LayPaved(x, 20, 936);
+    for (int y = 21; y <= gMaxY - 2; ++y)
+        LayRoad(15, y, y % 2 ? 955 : 954);
+    gBlock[Index(15, 20)].flags |= kHexSecondaryRoad;
+    RejoinRoadTiles();
+    EXPECT_EQ(gRoad[Index(15, 20)], TileOfSet24(941)); // west and south-east
+    // A branch north from (20, 20) stops after three hexes.
+    for (int y = 17; y <= 19; ++y)
+        LayRoad(20, y, y % 2 ? 955 : 954);
+    gBlock[Index(20, 20)].flags |= kHexSecondaryRoad;
+    RejoinRoadTiles();
+    // A stub of the secondary road shares a hex with the paved road.
+    gRoad[Index(8, 20)] = int16_t(TileOfSet24(952));
+    gBlock[Index(8, 20)].flags |= kHexSecondaryRoad;
+    TrimRoadStubs();
+    EXPECT_EQ(gRoad[Index(20, 18)], -1);
+    EXPECT_EQ(gRoad[Index(20, 20)], -1);
+    EXPECT_EQ(gRoad[Index(8, 20)], -1);
+    EXPECT_FALSE(gBlock[Index(8, 20)].flags & kHexSecondaryRoad);
+    EXPECT_TRUE(gBlock[Index(8, 20)].flags & kHexPavedRoad);
+    EXPECT_EQ(gPaved[Index(8, 20)], TileOfSet24(988));
+    EXPECT_EQ(gRoad[Index(15, 25)], TileOfSet24(954 + 25 % 2));
+    EXPECT_EQ(gRoad[Index(15, 20)], TileOfSet24(941));
+    EXPECT_TRUE(EveryRoadArmAnswered());
+}
+
 // Re-joining a joined network changes nothing.
 TEST_F(RoadJoins, RejoiningIsStable) {
     for (int x = 3; x <= 30; ++x)

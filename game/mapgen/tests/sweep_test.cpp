@@ -135,16 +135,21 @@ bool ObjectivesOnTheMap() {
     return true;
 }
 
-// The faults of the maps of a sweep, by kind, with the first of each kind.
+// The faults of the maps of a sweep, by kind, with the first of each kind;
+// ZR_SWEEP_PRINT=1 prints every fault, one a line.
 struct SweepFaults {
     MapFaultCounts counts{};
     std::string firsts;
 
     void Add(const std::string& map) {
-        for (const MapFault& f : CheckMapInvariants())
+        for (const MapFault& f : CheckMapInvariants()) {
+            if (std::getenv("ZR_SWEEP_PRINT"))
+                std::printf("FAULT %d | %s | %d,%d | %s\n", int(f.kind), map.c_str(), f.x, f.y,
+                            f.what.c_str());
             if (!counts[int(f.kind)]++)
                 firsts += "\n  " + map + ": " + MapFaultName(f.kind) + " at " +
                           std::to_string(f.x) + ", " + std::to_string(f.y) + ": " + f.what;
+        }
     }
     // Known faults not mended yet: no kind may come more often than `known`
     // gives, so a new fault shows at once and a mend can lower the figure.
@@ -206,7 +211,7 @@ TEST_F(GeneratorSweep, EveryRegionOnEveryMapSize) {
             }
     // Faults left to mend, by kind (tiles, ring, arms, buildings, heights,
     // objectives); the whole form's per seed.
-    const MapFaultCounts suite{29, 0, 212, 144, 100, 11}, whole{140, 0, 913, 499, 485, 83};
+    const MapFaultCounts suite{29, 0, 41, 144, 64, 0}, whole{140, 0, 188, 498, 259, 0};
     MapFaultCounts known = extent.sizesPerRegion == 3 ? suite : whole;
     for (int& k : known)
         k *= int(extent.seeds);
@@ -257,7 +262,7 @@ TEST_F(GeneratorSweep, MapTypesAndClimatesOverTwentySeeds) {
                 faults.Add(map);
                 ASSERT_TRUE(MapKeepsItsInvariants()) << map;
             }
-    faults.ExpectAtMost({24, 0, 318, 153, 294, 86});
+    faults.ExpectAtMost({24, 0, 62, 153, 53, 0});
 }
 
 } // namespace

@@ -127,7 +127,11 @@ TEST_F(Water, AStreamIntoAStreamEndsInAPond) {
                 for (int d = 0; d < 6; ++d) {
                     int nx = x, ny = y;
                     StepHex(d, 1, &nx, &ny);
-                    withBank += TerIdAt(nx, ny) == 399;
+                    if (TerIdAt(nx, ny) != 399) continue;
+                    ++withBank;
+                    // The bank is a shore, not a dry hollow as deep as a stream bed.
+                    if (!(At(nx, ny).flags & kHexStream))
+                        EXPECT_EQ(int(At(nx, ny).height), -1) << nx << ", " << ny;
                 }
             }
         // A stream that reached the wall ended there in a pond; others

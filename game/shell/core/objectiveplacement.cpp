@@ -251,6 +251,32 @@ void PlaceMeetingClusters() {
     PlaceSatellites(14, spread, Walk::LeftFromBelow97);
 }
 
+// The usable inner hex nearest to (x, y), the first in column order among
+// equals; (x, y) itself when the inner map has none.
+void NearestObjectiveHex(int* x, int* y) {
+    int best = -1, bx = *x, by = *y;
+    for (int cx = 1; cx < gMaxX - 1; ++cx)
+        for (int cy = 1; cy < gMaxY - 1; ++cy) {
+            if (!IsObjectiveHex(cx, cy)) continue;
+            const int d = HexDistance(*x, *y, cx, cy);
+            if (best < 0 || d < best) best = d, bx = cx, by = cy;
+        }
+    *x = bx;
+    *y = by;
+}
+
+// The draws of a layout can all fail where water covers the part of the map
+// they aim at (the sea of a beach map, a wide river): an objective left on
+// such a hex moves to the nearest hex where it may stand.
+void MoveObjectivesOntoUsableHexes() {
+    for (int i = 0; i < kObjectiveCount; ++i) {
+        int x = gScenario.objectiveX[i], y = gScenario.objectiveY[i];
+        if (x == kNoPosition || IsObjectiveHex(x, y)) continue;
+        NearestObjectiveHex(&x, &y);
+        SetObjective(i, x, y);
+    }
+}
+
 } // namespace
 
 int ObjectiveHeightBonus(int height) {
@@ -280,6 +306,7 @@ void PlaceObjectives() {
     }
     const int attacker = AttackingSide();
     PlaceAttackClusters(attacker, 1 - attacker, ObjectiveHeightBonus(gMaxY));
+    MoveObjectivesOntoUsableHexes();
 }
 
 void ScatterObjectives() {
@@ -308,6 +335,7 @@ void ScatterObjectives() {
         }
         SetObjective(i, x, y);
     }
+    MoveObjectivesOntoUsableHexes();
 }
 
 void PlaceMeetingObjectives() {
@@ -323,4 +351,5 @@ void PlaceMeetingObjectives() {
     for (int i = 0; i < kObjectiveCount; ++i)
         SetObjective(i, Hold(gScenario.objectiveX[i], 1, w - 2),
                      Hold(gScenario.objectiveY[i], 1, h - 2));
+    MoveObjectivesOntoUsableHexes();
 }

@@ -265,6 +265,36 @@ TEST_F(ObjectivePlacement, UnusableHexesAreAvoidedWhileUsableOnesExist) {
     }
 }
 
+// The sea of a beach map covers the part of the map a layout aims at (the
+// left side, the right side, or a wide band through the middle): the draws
+// that find no land leave their objective on the nearest land instead.
+TEST_F(ObjectivePlacement, ObjectivesAimedAtTheSeaStandOnTheNearestLand) {
+    struct Case {
+        int m0, m1, edge0, shotgun;
+    } cases[] = {{1, 1, 0, 0}, {1, 1, 0, 100}, {1, 1, 1, 101}, {3, 0, 0, 0},
+                 {0, 3, 1, 0}, {3, 0, 1, 101}, {0, 3, 0, 101}};
+    struct Sea {
+        int from, to; // columns of the sea, as parts of the width in tenths
+    } seas[] = {{0, 4}, {6, 10}, {3, 8}};
+    for (const Sea& sea : seas)
+        for (const Case& c : cases)
+            for (uint32_t seed = 1; seed <= 3; ++seed) {
+                NewMap(80, 80, c.m0, c.m1, c.edge0, 1, c.shotgun);
+                for (int x = sea.from * 8; x < sea.to * 8; ++x)
+                    for (int y = 0; y < 80; ++y)
+                        SetFlags(x, y, kHexWater);
+                SetRandomSeed(seed);
+                PlaceObjectives();
+                for (int i = 0; i < kObjectiveCount; ++i) {
+                    const int x = gScenario.objectiveX[i], y = gScenario.objectiveY[i];
+                    EXPECT_TRUE(IsObjectiveHex(x, y) && x >= 1 && y >= 1 && x <= 78 && y <= 78)
+                        << "sea " << sea.from << ".." << sea.to << " missions " << c.m0 << "/"
+                        << c.m1 << " S " << c.shotgun << " seed " << seed << " #" << i << " at "
+                        << x << "," << y;
+                }
+            }
+}
+
 // Every layout on every map size the preferences allow, on a map strewn
 // with water so that satellites walk: positions stay inside the border.
 TEST_F(ObjectivePlacement, EveryPositionStaysInsideTheBorderOnEveryMapSize) {
