@@ -560,8 +560,7 @@ ClimateToolFamilies CurrentClimateToolFamilies() {
     const int season = BattleSeason();
     const int month = BattleMonth();
     if (season == kSeasonDesert) {
-        if (IsOneOf(BattleRegion(), {20, 34, 72, 145, 148, 153, 155, 159, 161, 171, 174}))
-            return {434, 53, 12, 12};
+        if (IsRegionListA(BattleRegion())) return {434, 53, 12, 12};
         return {32, 53, 26, BattleTheatre() > 2 ? 55 : 26};
     }
     if (season == kSeasonWinter && gArid == 0 && month >= 3 && month <= 11)
