@@ -158,8 +158,9 @@ TEST(StarterScenarios, EachMapKeepsTheMapInvariants) {
     }
     std::printf("map faults of the starter files: %s\n", MapFaultSummary(total).c_str());
     // Faults left to mend, by kind (tiles, ring, arms, buildings, heights,
-    // objectives): no kind may come more often.
-    const MapFaultCounts known{0, 0, 4, 4, 6, 0};
+    // objectives): no kind may come more often. The arms are counted on the
+    // maps the battle location pickers give the starter files' pairs.
+    const MapFaultCounts known{0, 0, 5, 3, 5, 0};
     for (int k = 0; k < kMapFaultKinds; ++k)
         EXPECT_LE(total[k], known[k]) << MapFaultName(MapFaultKind(k));
 }
