@@ -17,7 +17,7 @@ PACKAGES=(
     qt6-base-dev
     zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev fonts-dejavu-core fonts-terminus-otb fonts-liberation2
     libsqlite3-dev libsodium-dev libcsv-dev
-    clang libclang-rt-14-dev clang-format python3
+    clang libclang-rt-14-dev clang-format lld python3
 )
 
 missing=()
