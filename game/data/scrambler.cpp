@@ -6,6 +6,7 @@
 #include "data/gamefilekinds.h"
 #include "platform/gamefolder.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -41,10 +42,42 @@ uint8_t PbemScrambler(uint8_t byte, uint32_t position, int16_t slot) {
     return static_cast<uint8_t>(byte ^ key);
 }
 
+// The same key bytes as PbemScrambler. Only the head of a file can get the
+// position-derived key or the window's key (the window ends before the
+// largest key byte minus the slot plus its high end); past it a byte takes
+// its column of the slot's key row, or the period key on the period's
+// multiples. The tail is coded a whole key row at a time and the period's
+// bytes mended afterwards, so no byte pays for a division.
 void ScrambleBytes(std::span<uint8_t> bytes, int16_t slot, uint32_t start) {
-    uint32_t position = start;
-    for (uint8_t& b : bytes)
-        b = PbemScrambler(b, position++, slot);
+    const ScramblerKey& k = gScramblerKey;
+    const int64_t s = slot;
+    const int64_t headEnd = std::max<int64_t>(k.threshold, 255 - s + k.windowHigh);
+    const std::size_t headCount =
+        headEnd > start
+            ? std::min<std::size_t>(bytes.size(), static_cast<uint64_t>(headEnd - start))
+            : 0;
+    for (std::size_t i = 0; i < headCount; ++i)
+        bytes[i] = PbemScrambler(bytes[i], static_cast<uint32_t>(start + i), slot);
+
+    std::span<uint8_t> tail = bytes.subspan(headCount);
+    const uint64_t tailStart = uint64_t{start} + headCount;
+    const uint8_t* row = k.table[((s % 5) + 5) % 5];
+    uint8_t rowFromTail[5];
+    for (uint64_t j = 0; j < 5; ++j)
+        rowFromTail[j] = row[(tailStart + j) % 5];
+    std::size_t i = 0;
+    for (; i + 5 <= tail.size(); i += 5)
+        for (std::size_t j = 0; j < 5; ++j)
+            tail[i + j] ^= rowFromTail[j];
+    for (std::size_t j = 0; i < tail.size(); ++i, ++j)
+        tail[i] ^= rowFromTail[j];
+
+    const int64_t period = 2 * s + k.periodAddend;
+    if (period <= 0) return;
+    const auto step = static_cast<uint64_t>(period);
+    const uint64_t tailEnd = tailStart + tail.size();
+    for (uint64_t p = (tailStart + step - 1) / step * step; p < tailEnd; p += step)
+        tail[p - tailStart] ^= row[p % 5] ^ ((p & 1) ? k.periodKey[0] : k.periodKey[1]);
 }
 
 int ScramblePbemFile(int16_t slot, int tournament) {

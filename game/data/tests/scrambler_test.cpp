@@ -37,6 +37,22 @@ TEST(Scrambler, TwiceIsIdentityAnotherSlotIsNot) {
     }
 }
 
+TEST(Scrambler, WholeFileCodingMatchesTheKeyOfEachPosition) {
+    // Slots whose period is one byte, none at all, short and long; starts
+    // inside the plain-key head, the window and far past both.
+    const auto plain = SampleFile(1200);
+    for (int16_t slot : {-4, -3, 0, 3, 249, 32767})
+        for (uint32_t start : {0u, 3u, 401u, 70001u}) {
+            auto v = plain;
+            ScrambleBytes(v, slot, start);
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                const auto position = static_cast<uint32_t>(start + i);
+                ASSERT_EQ(v[i], PbemScrambler(plain[i], position, slot))
+                    << "slot " << slot << " position " << position;
+            }
+        }
+}
+
 TEST(Scrambler, KeySettingParsesAndRefusesUnsoundKeys) {
     ScramblerKey k = DefaultScramblerKey();
     std::string text;
