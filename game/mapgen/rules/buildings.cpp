@@ -39,12 +39,6 @@ bool IsUnbuildableType(int type) {
     return IsOneOf(type, {10, 30, kTerrainWater, 333, kThickIce});
 }
 
-// Water, a stream, marsh or ground below the water's level: no house stands there.
-bool IsWetGround(int x, int y) {
-    const HexRecord& h = HexAt(x, y);
-    return (h.flags & (kHexWater | kHexStream | kHexSwamp)) || h.height < 0 || IsWetHex(x, y);
-}
-
 // The tests every placement makes on the anchor hex.
 bool AnchorAllows(int x, int y, int kind) {
     const int i = HexIndex(x, y);

@@ -3,6 +3,7 @@
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
 #include "mapgen/rules/hexaccess.h"
+#include "mapgen/rules/roadjoins.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/terraintypes.h"
 #include "platform/mempool.h"
@@ -35,6 +36,11 @@ int SetOfType(int type) {
 }
 
 } // namespace
+
+bool IsWetGround(int x, int y) {
+    const HexRecord& h = HexAt(x, y);
+    return (h.flags & (kHexWater | kHexStream | kHexSwamp)) || h.height < 0 || IsWetHex(x, y);
+}
 
 bool FootprintCell(int row, int cell) {
     return row >= 0 && row < kFootprintRows && cell >= 0 && cell < 12 &&
@@ -94,6 +100,15 @@ void ApplyBuildingFootprints() {
             HexRecord& h = MutableHex(x, y);
             const int kind = entry(x, y);
             bool changed = false;
+            // A footprint reaching over water, a stream, marsh or the shore
+            // builds nothing there: the hex keeps its ground and its height.
+            if (kind != 0 && IsWetGround(x, y)) {
+                h.flags &= ~kBuilding;
+                h.obstacleHeight = 0;
+                h.density = 0;
+                setEntry(x, y, 0);
+                continue;
+            }
             if (kind == 0 || (h.flags & kHexRough)) {
                 if (h.flags & kBuilding) {
                     h.flags &= ~kBuilding;
@@ -118,7 +133,9 @@ void ApplyBuildingFootprints() {
                 sum += HexAt(nx, ny).height;
                 ++count;
             }
-            h.height = int16_t(count ? sum / count : 0);
+            // A built hex keeps above the water's level even beside a lake.
+            const int level = count ? sum / count : 0;
+            h.height = int16_t(level < 0 && (h.flags & kBuilding) ? 0 : level);
             setEntry(x, y, 0);
         }
     for (int x = 0; x < maxX; ++x)

@@ -90,6 +90,40 @@ TEST_F(Footprints, EdgesAndStoneOverWood) {
     EXPECT_EQ(At(11, 21).flags & kBuilding, uint32_t(kHexStoneBuilding));
 }
 
+// A house stands on dry ground. A footprint hex at the shore's height builds
+// nothing and keeps its height; built hexes beside a lake keep above the
+// water's level, however low the neighbours they take their height from.
+TEST_F(Footprints, BuildingsStandOnDryGround) {
+    struct Case {
+        const char* what;
+        int firstHeight; // of the footprint's first hex, (11, 12)
+        bool lake;       // every other hex around is deep water
+        bool firstBuilt;
+    };
+    for (const Case c : {Case{"shore hex under the footprint", -1, false, false},
+                         Case{"footprint beside a lake", 0, true, true}}) {
+        ResetGeneratorState(40, 40);
+        for (int x = 8; x < 16; ++x)
+            for (int y = 9; y < 16; ++y)
+                if (c.lake) {
+                    At(x, y).height = -2;
+                    At(x, y).flags = kHexWater;
+                }
+        At(11, 12) = HexRecord{};
+        At(12, 12) = HexRecord{};
+        At(11, 12).height = int16_t(c.firstHeight);
+        PutTile(10, 11, BuildingTile(45, 0)); // covers (11, 12) and (12, 12)
+        ApplyBuildingFootprints();
+        EXPECT_EQ(bool(At(11, 12).flags & kBuilding), c.firstBuilt) << c.what;
+        EXPECT_TRUE(At(12, 12).flags & kBuilding) << c.what;
+        EXPECT_GE(int(At(12, 12).height), 0) << c.what;
+        if (c.firstBuilt)
+            EXPECT_GE(int(At(11, 12).height), 0) << c.what;
+        else
+            EXPECT_EQ(int(At(11, 12).height), c.firstHeight) << c.what;
+    }
+}
+
 // Applying the footprints again changes nothing.
 TEST_F(Footprints, ApplyingTwiceChangesNothing) {
     for (int k = 0; k < 8; ++k)
