@@ -16,25 +16,11 @@ int RandomCity() {
     return region;
 }
 
-// The names of a cascade of villages, a town and a city.
-struct SettlementNames {
-    PlaceName villages, town, city;
-};
-
 // d>villages [u 4, villages; d>town [u 5, town; d>city [u = 7 + Random(range),
 // city]]]. True when the villages' draw passed.
 bool DrawSettlement(int villages, int town, int city, int cityRange, SettlementNames names) {
     if (!DrawAbove(villages)) return false;
-    SetUrbanisation(4);
-    SetPickedName(names.villages);
-    if (DrawAbove(town)) {
-        SetUrbanisation(5);
-        SetPickedName(names.town);
-        if (DrawAbove(city)) {
-            SetUrbanisation(Random(cityRange) + 7);
-            SetPickedName(names.city);
-        }
-    }
+    GrowSettlement(names, town, city, cityRange);
     return true;
 }
 

@@ -71,28 +71,14 @@ template <size_t N> int MonthRegion(const MonthPick (&rows)[N], int otherwise) {
     return row ? row->region : otherwise;
 }
 
-// The names of a land's villages, town and city.
-struct SettlementNames {
-    PlaceName villages, town, city;
-};
 constexpr SettlementNames kJapanese = {"Japan (Villages)", "Japan (Town)", "Japan (City)"};
 constexpr SettlementNames kChinese = {"China (Villages)", "China (Town)", "China (City)"};
 constexpr SettlementNames kIndoChinese = {"IndoChina (Villages)", "IndoChina (Town)",
                                           "IndoChina (City)"};
 
-// Villages (u 4), grown into a town (u 5) when a draw passes `townDraw` and
-// then into a city (u 7..9) when another passes `cityDraw`.
+// Villages grown into a town and a city of urbanisation 7..9.
 void Settle(const SettlementNames& names, int townDraw, int cityDraw) {
-    SetUrbanisation(4);
-    SetPickedName(names.villages);
-    if (DrawAbove(townDraw)) {
-        SetUrbanisation(5);
-        SetPickedName(names.town);
-        if (DrawAbove(cityDraw)) {
-            SetUrbanisation(Random(3) + 7);
-            SetPickedName(names.city);
-        }
-    }
+    GrowSettlement(names, townDraw, cityDraw, 3);
 }
 
 // The hills, fought on the mountain map: urbanisation `level`, or 1 when a

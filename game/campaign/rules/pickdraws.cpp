@@ -128,3 +128,24 @@ bool BeachLandingChosen() {
     constexpr int kBeachWater = 2;
     return gBeach != 0 || gWaterCondition == kBeachWater;
 }
+
+void ApplyDateMoves(std::span<const DateMove> moves, int& year, int& month) {
+    for (const DateMove& move : moves) {
+        if (!InDates(move.fromMonth, move.fromYear, move.toMonth, move.toYear)) continue;
+        MoveBattleDate(move.month, move.year);
+        year = move.year;
+        month = move.month;
+        return;
+    }
+}
+
+void GrowSettlement(const SettlementNames& names, int townDraw, int cityDraw, int cityRange) {
+    SetUrbanisation(4);
+    SetPickedName(names.villages);
+    if (!DrawAbove(townDraw)) return;
+    SetUrbanisation(5);
+    SetPickedName(names.town);
+    if (!DrawAbove(cityDraw)) return;
+    SetUrbanisation(Random(cityRange) + 7);
+    SetPickedName(names.city);
+}

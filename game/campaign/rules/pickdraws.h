@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 // A place name a picker leaves: at most 30 characters, checked when the game
 // is compiled, so that a longer name in a table is a build error rather than
@@ -90,6 +91,25 @@ template <class Row, size_t N> const Row* FindDatedRow(const Row (&rows)[N]) {
         if (InDates(row.fromMonth, row.fromYear, row.toMonth, row.toYear)) return &row;
     return nullptr;
 }
+
+// A chronology's move of the battle date: a window of months in which the
+// pair did not fight, and the month the battle moves to.
+struct DateMove {
+    uint8_t fromMonth, fromYear, toMonth, toYear;
+    uint8_t month, year;
+};
+// Moves the battle date by the first move whose window holds it, and the
+// caller's copies of the date with it.
+void ApplyDateMoves(std::span<const DateMove> moves, int& year, int& month);
+
+// The names of a land's villages, town and city.
+struct SettlementNames {
+    PlaceName villages, town, city;
+};
+// Villages (u 4), grown into a town (u 5) when a draw passes `townDraw` and
+// then into a city (u 7 + Random(cityRange)) when another passes `cityDraw`;
+// the name follows the settlement.
+void GrowSettlement(const SettlementNames& names, int townDraw, int cityDraw, int cityRange);
 
 // d>villages [u 4; d>town u 5]: the battlefield gets villages, and when the
 // second draw passes too, a town.

@@ -41,24 +41,10 @@ constexpr MonthPick kItalianBattlefields[] = {
 
 // The months in which the pair did not fight go on to the next month in
 // which it did.
-struct DateMove {
-    MonthPick window; // the region column holds nothing
-    int toMonth, toYear;
-};
 constexpr DateMove kDateMoves[] = {
-    {{7, 40, 1, 41, 0}, 2, 41},
-    {{6, 43, 6, 43, 0}, 7, 43},
+    {7, 40, 1, 41, 2, 41},
+    {6, 43, 6, 43, 7, 43},
 };
-
-void MoveIntoFightingMonth() {
-    for (const DateMove& move : kDateMoves) {
-        const MonthPick& w = move.window;
-        if (InDates(w.fromMonth, w.fromYear, w.toMonth, w.toYear)) {
-            MoveBattleDate(move.toMonth, move.toYear);
-            return;
-        }
-    }
-}
 
 int WesternDesert(int nationA, int nationB) {
     SetRailwayChance(0);
@@ -183,8 +169,8 @@ int NetherlandsAndGermany() {
 
 } // namespace
 
-int PickGermanBritishLocation(int, int, int nationA, int nationB) {
-    MoveIntoFightingMonth();
+int PickGermanBritishLocation(int year, int month, int nationA, int nationB) {
+    ApplyDateMoves(kDateMoves, year, month);
     if (InDates(1, 30, 12, 38)) {
         SetRailwayChance(15);
         int region = kLowCountries;

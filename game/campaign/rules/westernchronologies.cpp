@@ -18,16 +18,6 @@ int ApplyWindowPick(const WindowPick& row) {
     return row.region;
 }
 
-void ApplyDateMoves(std::span<const DateMove> moves, int& year, int& month) {
-    for (const DateMove& move : moves) {
-        if (!InDates(move.fromMonth, move.fromYear, move.toMonth, move.toYear)) continue;
-        MoveBattleDate(move.month, move.year);
-        year = move.year;
-        month = move.month;
-        return;
-    }
-}
-
 int PlaceAt(int region, PlaceName name, int urbanisation) {
     SetPickedName(name);
     SetUrbanisation(urbanisation);

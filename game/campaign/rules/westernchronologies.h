@@ -29,20 +29,11 @@ struct WindowPick {
     uint8_t nation = 0;
 };
 
-// A battle dated inside the window is fought in month/year instead.
-struct DateMove {
-    uint8_t fromMonth, fromYear, toMonth, toYear;
-    uint8_t month, year;
-};
-
 // The first row whose window holds the battle date (and whose nation is
 // involved), or null.
 const WindowPick* FindWindowPick(std::span<const WindowPick> rows, int nationA, int nationB);
 // Leaves the row's outputs and returns its region.
 int ApplyWindowPick(const WindowPick& row);
-// Moves the battle date by the first move whose window holds it, and the
-// caller's copies of the date with it.
-void ApplyDateMoves(std::span<const DateMove> moves, int& year, int& month);
 // A named place: the region, its name and its urbanisation. Returns the
 // region.
 int PlaceAt(int region, PlaceName name, int urbanisation);
