@@ -1,0 +1,3 @@
+#include "campaign/screens/campaignsummary.h"
+
+void ShowCampaignSummary(int) {}
