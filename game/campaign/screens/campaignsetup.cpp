@@ -1,25 +1,309 @@
 #include "campaign/screens/campaignsetup.h"
 
+#include "battle/rules/nationicons.h"
+#include "battle/screens/battlemenupage.h"
+#include "campaign/rules/servicewindows.h"
+#include "campaign/screens/campaignsetupsteps.h"
+#include "combat/rules/combatflags.h"
+#include "data/battlestate.h"
 #include "data/scenario.h"
+#include "mapgen/rules/regiontables.h"
+#include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/screenlayout.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttoninks.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
+#include "platform/toolkit/startup.h"
+#include "platform/toolkit/statusline.h"
+#include "shell/core/nations.h"
+#include "shell/core/servicedates.h"
+#include "shell/screens/nationbuttons.h"
+#include "shell/screens/preferencesscreen.h"
+#include "shell/screens/setupcontrols.h"
+#include "shell/screens/shellscreens.h"
 
-// The defaults of the generated campaign until the screen is built.
+#include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+enum : int16_t {
+    kPreferencesId = 197,
+    kExitId = 198,
+    kContinueId = 199,
+    kPlayerId = 1000, // .. 1003
+};
+
+// The map types a campaign's battles may be fixed to are the regions from
+// "Plains" on.
+constexpr int kFirstMapTypeRegion = 126;
+
+struct SetupScreen {
+    const CampaignSetupKind& kind;
+    CampaignSetupValues v;
+    std::string message; // on the message line until the next button
+    bool redraw = false;
+    int result = -1; // 1 CONTINUE, 0 EXIT
+};
+
+// A stepper with its help text.
+struct Stepper {
+    int16_t id, x, y;
+    bool up;
+    const char* help;
+};
+
+void AddSteppers(std::initializer_list<Stepper> steppers) {
+    for (const Stepper& s : steppers) {
+        AddSetupStepper(s.id, s.x, s.y, s.up ? kSetupUpFrame : kSetupDownFrame);
+        SetButtonHelp(s.id, "%s", s.help);
+    }
+}
+
+// The last row of the page's display; below it lies the steel.
+constexpr int16_t kDisplayBottom = 386;
+
+// A heading over its control, which begins at row `controlTop`: in the
+// headings' ink on the display, in black on the steel below it.
+void Heading(int16_t x, int16_t y, const char* text, int16_t controlTop) {
+    SetCurrentFont(gFontValue);
+    const int depth = GfxFontLineHeight(gCurrentFont) - kRowsBelowLetters;
+    const int16_t top = int16_t(std::min<int>(y, controlTop - depth));
+    SetTextInk(top < kDisplayBottom ? kSetupHeadingInk : 0);
+    PrintAt(x, top, "%s", text);
+}
+
+// A value in the box of the battle date's kind at (x, y); in the narrower
+// small notice font when the value font's letters would reach its frame
+// (the longer names of the difficulty levels).
+void DrawValueBox(int16_t x, int16_t y, const char* text) {
+    constexpr int kInside = 98;
+    DrawShapeFrame(gPaneTable[kScreenPane], gButtonSheet, kSetupDateFrame, x, y);
+    SetCurrentFont(gFontValue);
+    if (TextWidth(text) > kInside) SetCurrentFont(GameFont(kFontZr8));
+    SetTextInk(kSetupValueInk);
+    PrintCentred(x, int16_t(y + 5), int16_t(x + 102), int16_t(y + 23), "%s", text);
+}
+
+// "START DATE" or "END DATE" over the date and its six steppers; the ids
+// are those of the start date, the end date's 10 below.
+void DrawDateBlock(const char* label, int16_t labelX, int16_t y, int month, int year,
+                   int16_t idShift) {
+    Heading(labelX, y, label, int16_t(y + 14));
+    char date[40];
+    if (year > 99)
+        std::snprintf(date, sizeof date, "%s 20%.2d", kMonthNames[month - 1], year - 100);
+    else
+        std::snprintf(date, sizeof date, "%s 19%d", kMonthNames[month - 1], year);
+    DrawValueBox(310, int16_t(y + 14), date);
+    const int16_t up = int16_t(y + 16), down = int16_t(y + 27);
+    AddSteppers({{int16_t(kSetupNextStartMonthId - idShift), 299, up, true, "Next Month"},
+                 {int16_t(kSetupPrevStartMonthId - idShift), 299, down, false, "Previous Month"},
+                 {int16_t(kSetupNextStartDecadeId - idShift), 418, up, true, "Next Decade"},
+                 {int16_t(kSetupPrevStartDecadeId - idShift), 418, down, false, "Previous Decade"},
+                 {int16_t(kSetupNextStartYearId - idShift), 430, up, true, "Next Year"},
+                 {int16_t(kSetupPrevStartYearId - idShift), 430, down, false, "Previous Year"}});
+}
+
+// The flags of the nations, while the dates lie in the game's years; a
+// nation with a window of its own shows only while the start date is in it.
+void DrawNationGrid(const SetupScreen& s) {
+    if (!IsRangeInsideWindow(1, 30, 12, 46, s.v.startMonth, s.v.startYear, s.v.endMonth,
+                             s.v.endYear))
+        return;
+    AddNationButtons(&gMenu, gButtonSheet);
+    for (int i = 0; i < s.kind.nationHelpCount; ++i)
+        for (const NationButton& b : kNationButtons)
+            if (b.id == s.kind.nationHelp[i].id && IsNationButtonShown(b))
+                SetButtonHelp(b.id, "%s", s.kind.nationHelp[i].help);
+}
+
+void DrawPlayers(const SetupScreen& s) {
+    static constexpr struct {
+        int16_t x, labelY;
+    } kPlaces[4] = {{40, 310}, {90, 310}, {90, 350}, {90, 390}};
+    // Player 1's label starts a little to the left of its flag, so that it
+    // does not run into player 2's.
+    static constexpr int16_t kLabelShift[4] = {-3, 0, 0, 0};
+    for (int p = 0; p < s.kind.players; ++p) {
+        char label[16];
+        std::snprintf(label, sizeof label, "PLAYER %d", p + 1);
+        const int16_t top = int16_t(kPlaces[p].labelY + 10);
+        Heading(int16_t(kPlaces[p].x + kLabelShift[p]), kPlaces[p].labelY, label, top);
+        const int16_t id = int16_t(kPlayerId + p);
+        AddShapeButtonFrames(&gMenu, id, kPlaces[p].x, top, gButtonSheet,
+                             int16_t(NationIconIndex(gSetupNations[p], 1)), 0);
+        SetButtonHelp(id, "Set player %d nationality (%s)", p + 1,
+                      NationNameOrUnused(gSetupNations[p]));
+        if (p == s.v.slot) {
+            SetButtonStyle(&gMenu, id, kButtonSelected);
+            RedrawButton(&gMenu, id, 0);
+        }
+    }
+}
+
+void DrawCommands(const SetupScreen& s) {
+    const bool defaultMap = s.v.location == kDefaultMapLocation;
+    const char* place =
+        defaultMap ? "Default Map" : RegionNameOf(kFirstMapTypeRegion + s.v.location);
+    struct Command {
+        int16_t id, y;
+        const char* caption;
+        const char* help;
+    } commands[4] = {{kSetupLocationId, 310, defaultMap ? "DEFAULT MAP" : place, nullptr},
+                     {kPreferencesId, 345, "PREFERENCES", "Go to the Preference Menu"},
+                     {kExitId, 380, "EXIT", "Cancel this campaign"},
+                     {kContinueId, 415, "CONTINUE", "Start this campaign"}};
+    SetCurrentFont(gFontButton);
+    for (const Command& c : commands) {
+        AddShapeButton(&gMenu, c.id, 477, c.y, gButtonSheet, kSetupCommandFrame, "%s", c.caption);
+        SetButtonCallback(&gMenu, c.id, SetCaptionColours4);
+        if (c.help) SetButtonHelp(c.id, "%s", c.help);
+    }
+    SetButtonHelp(kSetupLocationId, "Battle location is : %s", place);
+}
+
+void DrawCounts(const SetupScreen& s) {
+    Heading(175, 370, "BATTLES", 384);
+    DrawShapeFrame(gPaneTable[kScreenPane], gButtonSheet, kSetupValueFrame, 189, 384);
+    SetCurrentFont(gFontValue);
+    SetTextInk(kSetupValueInk);
+    PrintCentred(188, 393, 218, 402, "%d", s.v.battles);
+    AddSteppers({{kSetupMoreBattlesId, 220, 386, true, s.kind.moreBattlesHelp},
+                 {kSetupFewerBattlesId, 220, 397, false, s.kind.fewerBattlesHelp}});
+    if (s.kind.tenBattleSteps)
+        AddSteppers(
+            {{kSetupTenMoreBattlesId, 232, 386, true, "Increase number of battles by 10."},
+             {kSetupTenFewerBattlesId, 232, 397, false, "Decrease number of battles by 10."}});
+
+    Heading(164, 310, "DIFFICULTY LEVEL", 324);
+    DrawValueBox(151, 324, DifficultyName(s.v.difficulty));
+    AddSteppers({{kSetupHarderId, 257, 326, true, "Increase campaign difficulty level"},
+                 {kSetupEasierId, 257, 337, false, "Decrease campaign difficulty level"}});
+    AddTimedObjectivesButton(kSetupTimedObjectivesId, 220, 430);
+}
+
+// Why CONTINUE did not start the campaign, on the message line.
+void DrawMessage(const std::string& message) {
+    if (message.empty()) return;
+    FillPaneRecorded(kMessagePane, 0);
+    gCurrentPane = kMessagePane;
+    gTextBackground = -1;
+    SetCurrentFont(gFontValue);
+    SetTextInk(15);
+    PrintAt(16, 12, "%s", message.c_str());
+    gCurrentPane = kScreenPane;
+}
+
+void Draw(SetupScreen& s) {
+    RefreshSetupState(s.kind, s.v);
+    BeginMenuPage(110, 330);
+    // The message first: the timed objectives button reaches over the top
+    // of its line.
+    DrawMessage(s.message);
+    DrawNationGrid(s);
+    SetCurrentFont(gFontLabel);
+    SetTextInk(14);
+    PrintAt(s.kind.titleX, 280, "%s", s.kind.title);
+    DrawPlayers(s);
+    DrawCommands(s);
+    DrawDateBlock("START DATE", 335, 310, s.v.startMonth, s.v.startYear, 0);
+    DrawDateBlock("END DATE", 337, 370, s.v.endMonth, s.v.endYear, 10);
+    DrawCounts(s);
+    SetDefaultTextColours();
+    RefreshDisplayFor(kScreenPane);
+    s.redraw = false;
+}
+
+void Act(SetupScreen& s, int16_t id) {
+    if (id < 0) return;
+    s.message.clear();
+    if (StepCampaignSetup(s.kind, s.v, id)) {
+        s.redraw = true;
+        return;
+    }
+    if (id >= kPlayerId && id < kPlayerId + s.kind.players) {
+        s.v.slot = id - kPlayerId;
+        s.redraw = true;
+        return;
+    }
+    if (IsRangeInsideWindow(1, 30, 12, 46, s.v.startMonth, s.v.startYear, s.v.endMonth,
+                            s.v.endYear))
+        for (const NationButton& b : kNationButtons)
+            if (b.id == id && IsNationButtonShown(b)) {
+                gSetupNations[s.v.slot] = b.nation;
+                s.redraw = true;
+                return;
+            }
+    switch (id) {
+    case kPreferencesId:
+        PreferencesScreen(1, 1);
+        DrawBackground(0);
+        s.redraw = true;
+        break;
+    case kExitId:
+    case kEscapeId:
+        gInterruptFlag = 1;
+        s.result = 0;
+        break;
+    case kContinueId: {
+        char why[160];
+        if (CampaignDatesRefused(s.v, why, sizeof why)) {
+            s.message = why;
+            s.redraw = true;
+            break;
+        }
+        WriteCampaignSetup(s.kind, s.v);
+        s.result = 1;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+int RunCampaignSetup(const CampaignSetupKind& kind) {
+    int32_t ox = 0, oy = 0;
+    SetupCentredWindows(ox, oy);
+    ClearActiveMenus();
+    ClearMouseClicks();
+    ClearButtonHelp();
+    LoadGameIniSettings();
+    SetupScreen s{kind, OpenCampaignSetup(kind), {}};
+    // Drawn before the first pass, so the input that follows finds the
+    // screen's buttons.
+    Draw(s);
+    const bool windowOpen = RunScreenLoop([&](int16_t id) {
+        Act(s, id);
+        if (s.result >= 0) return false;
+        // Drawn again at once, so a click that follows finds the new buttons.
+        if (s.redraw) Draw(s);
+        ShowScreenPass();
+        return true;
+    });
+    if (!windowOpen) {
+        gInterruptFlag = 1;
+        s.result = 0;
+    }
+    EndMenuPage();
+    WriteSetupPlayerControl();
+    DrawBackground(0);
+    return s.result;
+}
+
+} // namespace
+
 int CampaignSetupScreen() {
-    gScenario.campaignChoice[0] = 16;
-    gScenario.campaignChoice[1] = 7;
-    gScenario.campaignChoice[2] = 12;
-    gScenario.campaignChoice[3] = 30;
-    gScenario.campaignStartMonth = gScenario.month = 6;
-    gScenario.campaignStartYear = gScenario.year = 44;
-    gScenario.campaignEndMonth = 3;
-    gScenario.campaignEndYear = 45;
-    gScenario.campaignBattles = 10;
-    gScenario.dateStep = 90;
-    gScenario.dateAccumulator = 0;
-    gScenario.fixedLocationChoice = 999;
-    gScenario.difficulty = 0;
-    return 1;
+    return RunCampaignSetup(kGeneratedCampaignSetup);
 }
 
 int RunPbemCampaignSetup() {
-    return 0;
+    return RunCampaignSetup(kPbemCampaignSetup);
 }
