@@ -126,17 +126,16 @@ void DrawNationGrid(const SetupScreen& s) {
 }
 
 void DrawPlayers(const SetupScreen& s) {
-    static constexpr struct {
-        int16_t x, labelY;
-    } kPlaces[4] = {{40, 310}, {90, 310}, {90, 350}, {90, 390}};
     // Player 1's label starts a little to the left of its flag, so that it
     // does not run into player 2's.
-    static constexpr int16_t kLabelShift[4] = {-3, 0, 0, 0};
+    static constexpr struct {
+        int16_t labelX, x, labelY;
+    } kPlaces[4] = {{37, 40, 310}, {90, 90, 310}, {90, 90, 350}, {90, 90, 390}};
     for (int p = 0; p < s.kind.players; ++p) {
         char label[16];
         std::snprintf(label, sizeof label, "PLAYER %d", p + 1);
         const int16_t top = int16_t(kPlaces[p].labelY + 10);
-        Heading(int16_t(kPlaces[p].x + kLabelShift[p]), kPlaces[p].labelY, label, top);
+        Heading(kPlaces[p].labelX, kPlaces[p].labelY, label, top);
         const int16_t id = int16_t(kPlayerId + p);
         AddShapeButtonFrames(&gMenu, id, kPlaces[p].x, top, gButtonSheet,
                              int16_t(NationIconIndex(gSetupNations[p], 1)), 0);
