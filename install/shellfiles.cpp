@@ -74,6 +74,9 @@ bool GenerateShellTexts(const fs::path& sourceDir, const fs::path& outDir, std::
     }
     for (const char* name : {"scendd.txt", "scenmd.txt", "scendrw.txt", "scenmv.txt", "scendv.txt"})
         if (!CopyText(text / "scenarios" / name, outDir / "scenarios" / name, error)) return false;
+    // The briefings of the campaign's special battles and of a lost headquarters.
+    for (const char* name : {"spec01.txt", "spec02.txt", "spec99.txt"})
+        if (!CopyText(text / "scenarios" / name, outDir / "scenarios" / name, error)) return false;
 
     std::string source;
     if (!ReadSource(text / "endquotes.txt", source, error)) return false;

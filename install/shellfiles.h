@@ -10,7 +10,9 @@ namespace shellfiles {
 
 // Texts from SOURCE/text into OUT: "game data/text/help000.txt" ..
 // "help005.txt", "game data/text/endquote1.txt" .. "endquote100.txt" and
-// "scenarios/scendd.txt" and the other result texts. False with a message.
+// "scenarios/scendd.txt" and the other result texts, and the special
+// battles' briefings "scenarios/spec01.txt", "spec02.txt" and "spec99.txt".
+// False with a message.
 bool GenerateShellTexts(const std::filesystem::path& sourceDir, const std::filesystem::path& outDir,
                         std::string& error);
 // "game data/sounds/SOUNDS.INI" with the sounds it lists, made here.
