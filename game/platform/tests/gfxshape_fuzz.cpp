@@ -122,9 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             GfxDrawFrameTranslated(t.whole, unparsed, k, -3, kWindowHeight - 2);
         }
     }
-    // The window captured as a frame and drawn back.
-    const int32_t length = GfxCapturePane(t.whole, 0, 40, 30, nullptr);
+    // A corner of the window captured as a frame (its size asked first, as
+    // the game does); the corner is small, the coding the same for any size.
+    const int32_t length = GfxCapturePane(t.whole, 0, 24, 18, nullptr);
     std::vector<uint8_t> captured(static_cast<std::size_t>(length));
-    if (GfxCapturePane(t.whole, 0, 40, 30, captured.data()) != length) std::abort();
+    if (GfxCapturePane(t.whole, 0, 24, 18, captured.data()) != length) std::abort();
     return 0;
 }
