@@ -38,8 +38,8 @@ namespace {
 // file's blocks, which can take milliseconds; one helper thread, started with
 // the first replaced file and kept for the program's life, does it, so that
 // the writer does not wait for the file it has just let go. The queue has a
-// fixed room and allocates nothing: a writer that finds it full closes the
-// file itself.
+// fixed room and allocates nothing: a writer that finds it full, or runs in
+// a forked child, closes the file itself.
 class ReplacedFileCloser {
   public:
     // The closer, made once and never destroyed: its thread may still be
@@ -50,6 +50,12 @@ class ReplacedFileCloser {
     }
 
     void Release(int fd) {
+        // A child forked from the program has no helper thread (and its
+        // copy of the queue's lock may be held): it closes its files itself.
+        if (::getpid() != owner_) {
+            ::close(fd);
+            return;
+        }
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (running_ && count_ < kRoom) {
@@ -65,6 +71,7 @@ class ReplacedFileCloser {
 
     // Waits until every file handed over is closed (for tests).
     void Drain() {
+        if (::getpid() != owner_) return;
         std::unique_lock<std::mutex> lock(mutex_);
         drained_.wait(lock, [this] { return count_ == 0 && !closing_; });
     }
@@ -99,6 +106,7 @@ class ReplacedFileCloser {
         }
     }
 
+    const pid_t owner_ = ::getpid();
     std::mutex mutex_;
     std::condition_variable wake_, drained_;
     int held_[kRoom] = {};
