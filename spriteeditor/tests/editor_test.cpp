@@ -107,6 +107,11 @@ TEST(Editor, QuantiserTakesTheFirstOfTheNearestEntries) {
     p[7] = p[9] = {10, 20, 30};
     p[111] = {60, 60, 60};
     p[120] = p[230] = {61, 61, 61};
+    // The first and last flashing entries of both groups.
+    p[112] = {59, 59, 59};
+    p[127] = {62, 62, 62};
+    p[224] = {63, 63, 63};
+    p[254] = {64, 64, 64};
     p[140] = {90, 90, 89};
     p[255] = {90, 90, 90};
     struct Case {
@@ -116,7 +121,9 @@ TEST(Editor, QuantiserTakesTheFirstOfTheNearestEntries) {
     } const cases[] = {
         {{10, 20, 30}, false, 7},   {{11, 20, 30}, true, 7},     {{61, 61, 61}, false, 120},
         {{61, 61, 61}, true, 111},  {{90, 90, 90}, false, 140},  {{0, 0, 1}, true, 0},
-        {{210, 200, 200}, true, 1}, {{200, 200, 200}, false, 1},
+        {{210, 200, 200}, true, 1}, {{200, 200, 200}, false, 1}, {{59, 59, 59}, true, 111},
+        {{62, 62, 62}, true, 111},  {{63, 63, 63}, true, 111},   {{64, 64, 64}, true, 111},
+        {{64, 64, 64}, false, 254},
     };
     for (const Case& c : cases)
         EXPECT_EQ(int(NearestPaletteIndex(p, c.colour, c.noFlash)), c.entry)
