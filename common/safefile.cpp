@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -31,16 +33,90 @@ std::FILE* OpenRegularFile(const std::filesystem::path& file) {
 
 namespace {
 
-// Drops a held reference to a file that a rename has replaced. When the last
+// Drops held references to files that a rename has replaced. When the last
 // reference goes the file system frees (and on some disks discards) the old
-// file's blocks, which can take milliseconds; a helper thread does it, so
-// that the writer does not wait for the file it has just let go.
-void ReleaseReplacedFile(int fd) {
-    try {
-        std::thread([fd] { ::close(fd); }).detach();
-    } catch (const std::system_error&) {
-        ::close(fd);
+// file's blocks, which can take milliseconds; one helper thread, started with
+// the first replaced file and kept for the program's life, does it, so that
+// the writer does not wait for the file it has just let go. The queue has a
+// fixed room and allocates nothing: a writer that finds it full, or runs in
+// a forked child, closes the file itself.
+class ReplacedFileCloser {
+  public:
+    // The closer, made once and never destroyed: its thread may still be
+    // waiting when the program ends.
+    static ReplacedFileCloser& Get() {
+        static ReplacedFileCloser* closer = new ReplacedFileCloser;
+        return *closer;
     }
+
+    void Release(int fd) {
+        // A child forked from the program has no helper thread (and its
+        // copy of the queue's lock may be held): it closes its files itself.
+        if (::getpid() != owner_) {
+            ::close(fd);
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (running_ && count_ < kRoom) {
+                held_[count_++] = fd;
+                fd = -1;
+            }
+        }
+        if (fd >= 0)
+            ::close(fd);
+        else
+            wake_.notify_one();
+    }
+
+    // Waits until every file handed over is closed (for tests).
+    void Drain() {
+        if (::getpid() != owner_) return;
+        std::unique_lock<std::mutex> lock(mutex_);
+        drained_.wait(lock, [this] { return count_ == 0 && !closing_; });
+    }
+
+  private:
+    static constexpr int kRoom = 64;
+
+    ReplacedFileCloser() {
+        try {
+            std::thread([this] { Run(); }).detach();
+            running_ = true;
+        } catch (const std::system_error&) {
+            running_ = false; // every file is closed by its writer
+        }
+    }
+
+    void Run() {
+        int taken[kRoom];
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return count_ > 0; });
+            const int n = count_;
+            std::copy(held_, held_ + n, taken);
+            count_ = 0;
+            closing_ = true;
+            lock.unlock();
+            for (int i = 0; i < n; ++i)
+                ::close(taken[i]);
+            lock.lock();
+            closing_ = false;
+            drained_.notify_all();
+        }
+    }
+
+    const pid_t owner_ = ::getpid();
+    std::mutex mutex_;
+    std::condition_variable wake_, drained_;
+    int held_[kRoom] = {};
+    int count_ = 0;
+    bool closing_ = false;
+    bool running_ = false;
+};
+
+void ReleaseReplacedFile(int fd) {
+    ReplacedFileCloser::Get().Release(fd);
 }
 
 // The error a test makes every write fail with; 0 none.
@@ -56,6 +132,10 @@ void SyncFolder(const std::filesystem::path& dir) {
 }
 
 } // namespace
+
+void WaitForReplacedFiles() {
+    ReplacedFileCloser::Get().Drain();
+}
 
 void SimulateWriteError(int error) {
     gSimulatedWriteError = error;

@@ -45,6 +45,10 @@ std::string FileErrorText(int error);
 // larger than 191080 bytes", or the system's reason.
 std::string ReadFailureText(const std::filesystem::path& file, std::size_t capacity);
 
+// For tests: waits until every file that WriteFileAtomic replaced is let go of
+// (a helper thread closes them after the writes return).
+void WaitForReplacedFiles();
+
 // For tests: while `error` is not 0, every WriteFileAtomic fails to write its
 // data with that error (ENOSPC: as on a full disk), after the temporary file
 // was made. 0 writes normally again.

@@ -330,19 +330,55 @@ void EncodeShapeRow(const uint8_t* pixels, int count, std::vector<uint8_t>& out)
     out.push_back(0);
 }
 
+namespace {
+
+// Eight transparent pixels read as one word.
+constexpr uint64_t kTransparentWord = ~uint64_t(0);
+static_assert(kShapeTransparent == 0xFF);
+
+uint64_t PixelWord(const uint8_t* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// The first opaque pixel of a row of `count`, or `count` when there is none;
+// wholly transparent stretches are passed over eight pixels at a time.
+int FirstOpaque(const uint8_t* row, int count) {
+    int i = 0;
+    while (i + 8 <= count && PixelWord(row + i) == kTransparentWord)
+        i += 8;
+    while (i < count && row[i] == kShapeTransparent)
+        ++i;
+    return i;
+}
+
+// The last opaque pixel of a row whose first one is `first`.
+int LastOpaque(const uint8_t* row, int first, int count) {
+    int j = count;
+    while (j - 8 > first && PixelWord(row + j - 8) == kTransparentWord)
+        j -= 8;
+    while (row[j - 1] == kShapeTransparent)
+        --j;
+    return j - 1;
+}
+
+} // namespace
+
 ShapeFrame EncodeShapeFrame(const uint8_t* pixels, int width, int height) {
     ShapeFrame frame;
     frame.header.width = uint16_t(std::clamp(width, 1, 65536) - 1);
     frame.header.height = uint16_t(std::clamp(height, 1, 65536) - 1);
     int left = width, top = height, right = -1, bottom = -1;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (pixels[std::size_t(y) * width + x] != kShapeTransparent) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = pixels + std::size_t(y) * width;
+        const int first = FirstOpaque(row, width);
+        if (first == width) continue;
+        left = std::min(left, first);
+        right = std::max(right, LastOpaque(row, first, width));
+        top = std::min(top, y);
+        bottom = y;
+    }
     if (right < 0) {
         // Nothing opaque: one transparent pixel keeps the box and the rows
         // readable by every reader.

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -19,7 +21,58 @@ std::vector<std::string> Names(const std::filesystem::path& dir) {
     return names;
 }
 
+// The descriptors the program holds open.
+int OpenDescriptors() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++n;
+    return n;
+}
+
 } // namespace
+
+// Each write over a file hands the replaced file to a helper thread to let
+// go of; many writes in a row (more than it holds at once) leave the last
+// contents and, once it is done, no replaced file still open.
+TEST(WriteFileAtomic, ReplacedFilesAreAllLetGoOf) {
+    zrtest::TempDir dir;
+    const std::filesystem::path file = dir.path() / "store.dat";
+    ASSERT_TRUE(zr::WriteFileAtomic(file, std::vector<uint8_t>{'0'}));
+    zr::WaitForReplacedFiles();
+    const int before = OpenDescriptors();
+    for (int i = 1; i <= 100; ++i) {
+        const std::string text = std::to_string(i);
+        ASSERT_TRUE(zr::WriteFileAtomic(file, text.data(), text.size())) << i;
+    }
+    zr::WaitForReplacedFiles();
+    EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_EQ(zrtest::ReadText(file), "100");
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"store.dat"});
+}
+
+// A child forked after the helper thread started writes over a file and
+// lets go of every replaced file itself (the thread stays in the parent).
+TEST(WriteFileAtomic, AForkedChildLetsGoOfItsReplacedFiles) {
+    zrtest::TempDir dir;
+    const std::filesystem::path file = dir.path() / "store.dat";
+    ASSERT_TRUE(zr::WriteFileAtomic(file, std::vector<uint8_t>{'0'}));
+    ASSERT_TRUE(zr::WriteFileAtomic(file, std::vector<uint8_t>{'1'}));
+    zr::WaitForReplacedFiles();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int before = OpenDescriptors();
+        bool ok = true;
+        for (int i = 0; i < 20; ++i)
+            ok = zr::WriteFileAtomic(file, std::vector<uint8_t>{'2'}) && ok;
+        zr::WaitForReplacedFiles();
+        ::_exit(ok && OpenDescriptors() == before ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(zrtest::ReadText(file), "2");
+}
 
 // A write that cannot be made leaves the old file as it was and no temporary
 // file behind; the faults are ones a test can make as any user (root too).

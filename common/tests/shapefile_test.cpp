@@ -152,6 +152,26 @@ TEST(ShapeFile, FullyTransparentCanvasStaysReadable) {
     EXPECT_EQ(Decode(*archive, 0, 4, 3), canvas);
 }
 
+// A frame's box is the smallest that holds its opaque pixels: one or two
+// pixels a row anywhere in rows of every width up to a few words, with the
+// transparent stretches before, between and after them.
+TEST(ShapeFile, TheBoxHoldsExactlyTheOpaquePixels) {
+    for (int width = 1; width <= 27; ++width)
+        for (int a = 0; a < width; ++a)
+            for (int b : {a, width - 1, (a + 9) % width}) {
+                const int height = 4, c = (a + 5) % width;
+                std::vector<uint8_t> canvas(std::size_t(width) * height, kShapeTransparent);
+                canvas[std::size_t(width) + a] = 4;
+                canvas[std::size_t(width) + b] = 0;
+                canvas[std::size_t(2 * width) + c] = 7;
+                const ShapeFrame f = EncodeShapeFrame(canvas.data(), width, height);
+                EXPECT_EQ(f.header.left, std::min({a, b, c})) << width << " " << a << " " << b;
+                EXPECT_EQ(f.header.right, std::max({a, b, c})) << width << " " << a << " " << b;
+                EXPECT_EQ(f.header.top, 1) << width << " " << a << " " << b;
+                EXPECT_EQ(f.header.bottom, 2) << width << " " << a << " " << b;
+            }
+}
+
 TEST(ShapeFile, DecodeIsClippedToTheSurface) {
     std::vector<uint8_t> canvas = MakeCanvas(40, 30, 7);
     for (auto& p : canvas)

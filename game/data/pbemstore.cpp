@@ -32,9 +32,44 @@ namespace {
 // uses the same.
 constexpr int32_t kOobChecksumAddend = 0x5EED;
 
-std::filesystem::path SecurityPath() {
-    return GamePath(kPbemSecurityFile);
-}
+// The store in the installation's file.
+class StoreFile final : public PbemStoreMedium {
+  public:
+    long Read(std::size_t offset, void* out, std::size_t size) override {
+        std::FILE* f = zr::OpenRegularFile(Path().c_str());
+        if (!f) return -1;
+        long n = 0;
+        if (std::fseek(f, static_cast<long>(offset), SEEK_SET) == 0)
+            n = static_cast<long>(std::fread(out, 1, size, f));
+        std::fclose(f);
+        return n;
+    }
+    bool Write(const void* data, std::size_t size) override {
+        return zr::WriteFileAtomic(Path(), data, size);
+    }
+    void ResetTime() override {
+        auto path = Path();
+        // Only an existing store gets its time set; a missing one stays missing.
+        if (access(path.c_str(), W_OK) != 0) return;
+        std::tm when{};
+        when.tm_year = 2005 - 1900;
+        when.tm_mon = 2;
+        when.tm_mday = 9;
+        when.tm_hour = 11;
+        when.tm_min = 27;
+        when.tm_sec = 20;
+        when.tm_isdst = -1;
+        std::time_t t = std::mktime(&when);
+        struct timeval times[2] = {{t, 0}, {t, 0}};
+        utimes(path.c_str(), times);
+    }
+
+  private:
+    static std::filesystem::path Path() { return GamePath(kPbemSecurityFile); }
+};
+
+StoreFile gStoreFile;
+PbemStoreMedium* gStore = &gStoreFile;
 
 bool AnyPassword() {
     return PbemPasswordSet(0) || PbemPasswordSet(1);
@@ -59,7 +94,7 @@ void InitialRecord(uint32_t* record, int n) {
 }
 
 bool WriteSecurityTable() {
-    return zr::WriteFileAtomic(SecurityPath(), gSecurityTable, sizeof gSecurityTable);
+    return gStore->Write(gSecurityTable, sizeof gSecurityTable);
 }
 
 void StateToRecord(uint32_t* r) {
@@ -125,12 +160,19 @@ void WritePathsLog(int slot) {
         ReportFileNotWritten(kPbemPathsLog);
 }
 
+PbemCheckedSave gCheckedSave = nullptr;
+
 bool SaveCheckedGame(int slot) {
+    if (gCheckedSave) return gCheckedSave(slot);
     SaveChunkList list = PbemGameChunkList();
     return WriteGameFile(kSaveKindPbemGame, slot, 0, &list) == 1;
 }
 
 } // namespace
+
+void SetPbemCheckedSave(PbemCheckedSave save) {
+    gCheckedSave = save;
+}
 
 void CurrentGameFolder(char (&out)[kPbemFolderSize]) {
     CopyFolder(out, gGameFolder);
@@ -138,55 +180,36 @@ void CurrentGameFolder(char (&out)[kPbemFolderSize]) {
 
 void FillSecurityNoise(uint32_t* r) {
     r[1] = Random(99) < 78 ? static_cast<uint32_t>(Random(87)) : 199u;
-    for (int w = 3; w <= 45; ++w)
-        r[w] = static_cast<uint32_t>(Random(1000));
+    RandomFill(r + 3, 43, 1000);
     SeedRandom();
-    r[46] = static_cast<uint32_t>(Random(8));
-    for (int w = 48; w <= 134; ++w)
-        r[w] = static_cast<uint32_t>(Random(255));
-    for (int w = 137; w <= 268; ++w)
-        r[w] = static_cast<uint32_t>(Random(127));
-    for (int w = 270; w < kSecurityRecordWords; ++w)
-        r[w] = static_cast<uint32_t>(Random(128));
+    RandomFill(r + 46, 1, 8);
+    RandomFill(r + 48, 87, 255);
+    RandomFill(r + 137, 132, 127);
+    RandomFill(r + 270, kSecurityRecordWords - 270, 128);
+}
+
+void SetPbemStoreMedium(PbemStoreMedium* medium) {
+    gStore = medium ? medium : &gStoreFile;
 }
 
 void ResetSecurityFileTime() {
-    auto path = SecurityPath();
-    // Only an existing store gets its time set; a missing one stays missing.
-    if (access(path.c_str(), W_OK) != 0) return;
-    std::tm when{};
-    when.tm_year = 2005 - 1900;
-    when.tm_mon = 2;
-    when.tm_mday = 9;
-    when.tm_hour = 11;
-    when.tm_min = 27;
-    when.tm_sec = 20;
-    when.tm_isdst = -1;
-    std::time_t t = std::mktime(&when);
-    struct timeval times[2] = {{t, 0}, {t, 0}};
-    utimes(path.c_str(), times);
+    gStore->ResetTime();
 }
 
 void InitPbemSecurityFile() {
     for (int n = 0; n < kPbemSlots; ++n)
         InitialRecord(gSecurityTable[n], n);
-    std::FILE* f = zr::OpenRegularFile(SecurityPath().c_str());
-    if (f) {
-        std::fclose(f);
-    } else {
-        WriteSecurityTable();
-    }
+    if (gStore->Read(0, nullptr, 0) < 0) WriteSecurityTable();
     ResetSecurityFileTime();
 }
 
 int ReadSecurityRecord(int slot) {
     std::memset(gSecurityRecord, 0, sizeof gSecurityRecord);
     if (slot < 0 || slot >= kPbemSlots) return 0;
-    std::FILE* f = zr::OpenRegularFile(SecurityPath().c_str());
-    if (!f) return 0;
-    bool ok = std::fseek(f, static_cast<long>(slot) * kSecurityRecordSize, SEEK_SET) == 0 &&
-              std::fread(gSecurityRecord, 1, kSecurityRecordSize, f) == kSecurityRecordSize;
-    std::fclose(f);
+    const long n =
+        gStore->Read(std::size_t(slot) * kSecurityRecordSize, gSecurityRecord, kSecurityRecordSize);
+    if (n < 0) return 0;
+    const bool ok = n == kSecurityRecordSize;
     if (!ok) std::memset(gSecurityRecord, 0, sizeof gSecurityRecord);
     ResetSecurityFileTime();
     return ok ? 1 : 0;
@@ -195,11 +218,7 @@ int ReadSecurityRecord(int slot) {
 int WriteSecurityRecord(int slot) {
     if (slot < 0 || slot >= kPbemSlots) return 0;
     std::memset(gSecurityTable, 0, sizeof gSecurityTable);
-    if (std::FILE* f = zr::OpenRegularFile(SecurityPath().c_str())) {
-        std::size_t n = std::fread(gSecurityTable, 1, sizeof gSecurityTable, f);
-        (void)n; // records the file lacks stay zero
-        std::fclose(f);
-    }
+    gStore->Read(0, gSecurityTable, sizeof gSecurityTable); // records the store lacks stay zero
     std::memcpy(gSecurityTable[slot], gSecurityRecord, sizeof gSecurityRecord);
     for (auto& record : gSecurityTable)
         FillSecurityNoise(record);

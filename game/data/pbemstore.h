@@ -78,6 +78,22 @@ enum PbemCheck : int {
     kPbemUnknown = 999,
 };
 
+// Where the store is kept: the installation's file "Panevra.dll", or, for a
+// test, bytes of its own.
+class PbemStoreMedium {
+  public:
+    virtual ~PbemStoreMedium() = default;
+    // Up to `size` bytes of the store from `offset` on into `out`: the number
+    // read, or -1 when there is no store.
+    virtual long Read(std::size_t offset, void* out, std::size_t size) = 0;
+    // Replaces the whole store; false when it could not be written.
+    virtual bool Write(const void* data, std::size_t size) = 0;
+    // Gives an existing store the fixed time it always shows.
+    virtual void ResetTime() = 0;
+};
+// Keeps the store in `medium` (null: in the installation's file again).
+void SetPbemStoreMedium(PbemStoreMedium* medium);
+
 void InitPbemSecurityFile();
 int ReadSecurityRecord(int slot);
 int WriteSecurityRecord(int slot);
@@ -100,6 +116,11 @@ void StagePbemCounters(int slot, int player, int32_t loads, int32_t quits);
 void CommitPbemCounters();
 void DropPbemCounters();
 int CheckPbemSecurity(int slot);
+// For tests: the save CheckPbemSecurity makes of a game whose counters
+// disagree is handed to `save` (with the slot) instead of being written as
+// the slot's PBEM game; null writes the game file again.
+using PbemCheckedSave = bool (*)(int slot);
+void SetPbemCheckedSave(PbemCheckedSave save);
 
 // The message the main menu shows for a result code of the full check (null
 // for 0 and 998), and the basic mode's warning (null when none).

@@ -48,11 +48,17 @@ bool FrameOf(const zr::ShapeArchive* archive, int32_t frame, zr::ShapeImageHeade
 // `width` x `height` pixels from column x0 and row y0 of the canvas, and once
 // decoded (of that box only the part a draw reaches) 255 where nothing is
 // drawn. The canvas itself is never decoded: its size costs nothing, however
-// large the header says it is.
+// large the header says it is. The decoded pixels go to one buffer kept from
+// draw to draw, so that a scaled draw allocates nothing once it has grown.
+std::vector<uint8_t>& DecodedPixels() {
+    thread_local std::vector<uint8_t> pixels;
+    return pixels;
+}
+
 struct FrameBounds {
     int32_t canvasWidth = 0, canvasHeight = 0;
     int32_t x0 = 0, y0 = 0, width = 0, height = 0;
-    std::vector<uint8_t> pixels;
+    std::vector<uint8_t>& pixels = DecodedPixels();
     const zr::ShapeArchive* archive = nullptr;
     std::optional<zr::ShapeArchive> parsed;
     int32_t frame = 0;
@@ -354,7 +360,8 @@ void GfxDrawFrameScaled(const GfxPane* pane, GfxShape shape, int32_t frame, int3
     // The pane's drawable pixels in the coordinates of the frame's scaled box.
     const int64_t left = int64_t(pane->x0) + x, top = int64_t(pane->y0) + y;
     const TargetWindow clip{x0 - left, y0 - top, int64_t(x1) + 1 - left, int64_t(y1) + 1 - top};
-    GfxImage image;
+    // The picture lives only for this draw: its buffer is kept for the next.
+    thread_local GfxImage image;
     if (ScaleFrameInto(shape, frame, angle, xScale, yScale, image, &clip))
         GfxDrawImage(pane, image, x, y, throughTable == 1 ? gSelectedTable : nullptr);
 }

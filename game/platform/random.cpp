@@ -2,10 +2,24 @@
 
 #include "platform/backend.h"
 
+#include <algorithm>
+
 namespace {
 uint64_t gRandomState = 1;
 uint64_t gRandomDraws = 0;
 RandomSource* gRandomSource = nullptr;
+
+// Runs of RandomFill kept with the state they started from: the same run
+// from the same state draws the same values. A whole store of records
+// refilled from one clock seed repeats a few runs hundreds of times.
+struct KeptRun {
+    bool kept = false;
+    uint64_t from = 0, to = 0;
+    int32_t n = 0;
+    int count = 0;
+    uint32_t values[256];
+};
+KeptRun gKeptRuns[8];
 } // namespace
 
 void SetRandomSeed(uint32_t seed) {
@@ -42,6 +56,30 @@ int32_t RandomBelow(int32_t n) {
         return gRandomSource->Below(n);
     }
     return RandomDraw() % n;
+}
+
+void RandomFill(uint32_t* out, int count, int32_t n) {
+    if (count <= 0) return;
+    if (gRandomSource || n <= 0 || count > int(std::size(gKeptRuns[0].values))) {
+        for (int i = 0; i < count; ++i)
+            out[i] = static_cast<uint32_t>(RandomBelow(n));
+        return;
+    }
+    KeptRun& run = gKeptRuns[(static_cast<uint32_t>(n) * 31u + static_cast<uint32_t>(count)) %
+                             std::size(gKeptRuns)];
+    if (!run.kept || run.from != gRandomState || run.n != n || run.count != count) {
+        run.kept = true;
+        run.from = gRandomState;
+        run.n = n;
+        run.count = count;
+        for (int i = 0; i < count; ++i)
+            run.values[i] = static_cast<uint32_t>(RandomDraw() % n);
+        run.to = gRandomState;
+        gRandomDraws -= static_cast<uint64_t>(count);
+    }
+    std::copy(run.values, run.values + count, out);
+    gRandomState = run.to;
+    gRandomDraws += static_cast<uint64_t>(count);
 }
 
 int32_t Random(int32_t n) {

@@ -25,5 +25,8 @@ struct RandomSource {
 void SetRandomSource(RandomSource* source);
 
 int32_t RandomBelow(int32_t n); // 0 for n <= 0 (no draw), else 0 .. n - 1
-int32_t Random(int32_t n);      // 0 for n <= 0 (no draw), else 0 .. n - 1
-int32_t RollDie(int32_t n);     // 0 for n = 0, else 1 .. n
+// Draws out[0] .. out[count - 1] as `count` calls of Random(n) would, in
+// order, leaving the generator and the draw count where they would be.
+void RandomFill(uint32_t* out, int count, int32_t n);
+int32_t Random(int32_t n);  // 0 for n <= 0 (no draw), else 0 .. n - 1
+int32_t RollDie(int32_t n); // 0 for n = 0, else 1 .. n

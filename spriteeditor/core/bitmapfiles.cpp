@@ -56,9 +56,13 @@ std::optional<BitmapBuffer> ReadBitmapFile(const std::filesystem::path& file, st
         error = "Could not open " + file.string() + ".";
         return std::nullopt;
     }
-    const std::vector<uint8_t>& b = *bytes;
+    return ReadBitmapBytes(*bytes, file.filename().string(), error);
+}
+
+std::optional<BitmapBuffer> ReadBitmapBytes(std::span<const uint8_t> b, const std::string& name,
+                                            std::string& error) {
     if (b.size() < 26) {
-        error = file.filename().string() + " is not a bitmap.";
+        error = name + " is not a bitmap.";
         return std::nullopt;
     }
     auto u16 = [&](std::size_t at) { return int(b[at] | b[at + 1] << 8); };
@@ -73,13 +77,13 @@ std::optional<BitmapBuffer> ReadBitmapFile(const std::filesystem::path& file, st
         return std::nullopt;
     }
     if (bmp.width == 0 || bmp.height == 0) {
-        error = file.filename().string() + " holds no pixels.";
+        error = name + " holds no pixels.";
         return std::nullopt;
     }
     const std::size_t rowSize = std::size_t(RowSize(bmp.width));
     if (dataOffset + rowSize * std::size_t(bmp.height - 1) + 3 * std::size_t(bmp.width) >
         b.size()) {
-        error = file.filename().string() + " is too short for a 24-bit bitmap of its size.";
+        error = name + " is too short for a 24-bit bitmap of its size.";
         return std::nullopt;
     }
     bmp.pixels.resize(std::size_t(bmp.width) * bmp.height);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ std::vector<uint8_t> BuildSpriteBitmap(const PixelBuffer& pixels,
 // file cannot be read, is larger than the bitmap buffer, or is too short for
 // its rows.
 std::optional<BitmapBuffer> ReadBitmapFile(const std::filesystem::path& file, std::string& error);
+// The same of a bitmap file's bytes; `name` is the file's name in the error.
+std::optional<BitmapBuffer> ReadBitmapBytes(std::span<const uint8_t> bytes, const std::string& name,
+                                            std::string& error);
 
 // A text palette: lines 1 and 2 are passed over, line 3 holds the colour
 // count (above 256 reads as 256), then one "red green blue" line per entry,

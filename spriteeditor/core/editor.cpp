@@ -303,15 +303,31 @@ bool Editor::ExportBitmap(const std::filesystem::path& file, EditorOutput& out) 
     return true;
 }
 
-bool Editor::ImportBitmap(const std::filesystem::path& file, EditorOutput& out) {
-    std::string error;
-    std::optional<BitmapBuffer> read = ReadBitmapFile(file, error);
+namespace {
+
+bool TakeBitmap(std::optional<BitmapBuffer> read, const std::string& error, BitmapBuffer& bitmap,
+                EditorOutput& out) {
     if (!read) {
         out.ReportError(error);
         return false;
     }
     bitmap = std::move(*read);
     return true;
+}
+
+} // namespace
+
+bool Editor::ImportBitmap(const std::filesystem::path& file, EditorOutput& out) {
+    std::string error;
+    std::optional<BitmapBuffer> read = ReadBitmapFile(file, error);
+    return TakeBitmap(std::move(read), error, bitmap, out);
+}
+
+bool Editor::ImportBitmapBytes(std::span<const uint8_t> bytes, const std::string& name,
+                               EditorOutput& out) {
+    std::string error;
+    std::optional<BitmapBuffer> read = ReadBitmapBytes(bytes, name, error);
+    return TakeBitmap(std::move(read), error, bitmap, out);
 }
 
 bool Editor::LoadPalette(const std::filesystem::path& file, EditorOutput& out) {

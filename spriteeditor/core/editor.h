@@ -68,6 +68,9 @@ class Editor {
 
     bool ExportBitmap(const std::filesystem::path& file, EditorOutput& out);
     bool ImportBitmap(const std::filesystem::path& file, EditorOutput& out);
+    // The same of a bitmap file's bytes, named `name` in an error.
+    bool ImportBitmapBytes(std::span<const uint8_t> bytes, const std::string& name,
+                           EditorOutput& out);
     // Loads a text palette into the full and the current palette.
     bool LoadPalette(const std::filesystem::path& file, EditorOutput& out);
     // Reloads the loaded archive after a change of its file on disk.

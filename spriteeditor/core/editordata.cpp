@@ -25,17 +25,29 @@ Palette StartupPalette() {
 
 namespace {
 
+// The entry of the smallest distance, the first of equally near ones. With
+// `noFlash` the cycling entries (112..127 and 224 on) are passed over: any
+// other entry is nearer than they may be.
 uint8_t NearestIn(const Palette& palette, PaletteEntry c, bool noFlash) {
+    auto distance = [&](int i) {
+        return std::abs(int(c.r) - palette[std::size_t(i)].r) +
+               std::abs(int(c.g) - palette[std::size_t(i)].g) +
+               std::abs(int(c.b) - palette[std::size_t(i)].b);
+    };
     int best = 0;
-    long bestDistance = -1;
-    for (int i = 0; i < 255; ++i) {
-        long d = std::abs(int(c.r) - palette[i].r) + std::abs(int(c.g) - palette[i].g) +
-                 std::abs(int(c.b) - palette[i].b);
-        if (noFlash && ((i >= 112 && i <= 127) || i >= 224)) d = 100000;
-        if (bestDistance < 0 || d < bestDistance) {
-            best = i;
-            bestDistance = d;
-        }
+    int bestDistance = distance(0);
+    auto scan = [&](int from, int to) {
+        for (int i = from; i < to && bestDistance > 0; ++i)
+            if (const int d = distance(i); d < bestDistance) {
+                best = i;
+                bestDistance = d;
+            }
+    };
+    if (noFlash) {
+        scan(1, 112);
+        scan(128, 224);
+    } else {
+        scan(1, 255);
     }
     return uint8_t(best);
 }

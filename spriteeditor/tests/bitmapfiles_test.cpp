@@ -3,6 +3,7 @@
 #include "spriteeditor/core/bitmapfiles.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace glyptor;
 
@@ -32,6 +33,14 @@ TEST(BitmapFiles, ExportRowsArePaddedAndTransparencyIsTheKeyColour) {
     std::string error;
     auto read = ReadBitmapFile(dir.path() / "a.bmp", error);
     ASSERT_TRUE(read) << error;
+    auto inMemory = ReadBitmapBytes(bmp, "a.bmp", error);
+    ASSERT_TRUE(inMemory) << error;
+    EXPECT_EQ(inMemory->width, read->width);
+    EXPECT_EQ(inMemory->height, read->height);
+    auto rgb = [](PaletteEntry c) { return std::make_tuple(c.r, c.g, c.b); };
+    for (int y = 0; y < read->height; ++y)
+        for (int x = 0; x < read->width; ++x)
+            EXPECT_EQ(rgb(inMemory->At(x, y)), rgb(read->At(x, y))) << x << "," << y;
     EXPECT_EQ(read->width, 17);
     EXPECT_EQ(read->height, 3);
     EXPECT_TRUE(IsKeyColour(read->At(1, 0)));
@@ -61,6 +70,10 @@ TEST(BitmapFiles, ImportsThatDoNotFitAreRefused) {
         std::string error;
         EXPECT_FALSE(ReadBitmapFile(dir.path() / "x.bmp", error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
+        // The bytes read in memory are refused with the same words.
+        std::string bytesError;
+        EXPECT_FALSE(ReadBitmapBytes(c.bytes, "x.bmp", bytesError)) << c.what;
+        EXPECT_EQ(bytesError, error) << c.what;
     }
     std::string error;
     EXPECT_FALSE(ReadBitmapFile(dir.path() / "missing.bmp", error));

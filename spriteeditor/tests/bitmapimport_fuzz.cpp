@@ -1,7 +1,7 @@
 // libFuzzer target of Glyptor's bitmap import: any bytes are imported as a
-// bitmap file; one that is taken is converted into the new image and its
-// one-image archive, which must load and show again in a second editor.
-#include "common/safefile.h"
+// bitmap file's (read in memory, as the import reads a file's bytes); one that
+// is taken is converted into the new image and its one-image archive, which
+// must load and show again in a second editor.
 #include "common/testsupport/tempdir.h"
 #include "spriteeditor/core/editor.h"
 
@@ -23,15 +23,13 @@ class QuietOutput : public EditorOutput {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static zrtest::TempDir dir;
-    const std::filesystem::path file = dir.path() / "import.bmp";
-    if (!zr::WriteFileAtomic(file, data, size)) std::abort();
     // The editors are made once (each clears its picture and makes a scratch
     // folder): an import replaces the bitmap whole, a conversion clears the
     // picture first and a load replaces the archive.
     static Editor editor(dir.path());
     static Editor again(dir.path());
     QuietOutput out;
-    if (!editor.ImportBitmap(file, out)) {
+    if (!editor.ImportBitmapBytes({data, size}, "import.bmp", out)) {
         if (out.errors == 0) std::abort();
         return 0;
     }
@@ -39,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         editor.bitmap.pixels.size() !=
             std::size_t(editor.bitmap.width) * std::size_t(editor.bitmap.height))
         std::abort();
-    std::filesystem::create_directories(dir.path() / "archives");
+    static const bool madeFolder = std::filesystem::create_directories(dir.path() / "archives");
+    (void)madeFolder;
     if (!editor.ConvertBitmap(size % 2 == 0, dir.path() / "archives", out)) return 0;
     if (!again.LoadSpriteArchive(dir.path() / "archives/New_shp.shp", out)) std::abort();
     again.ShowImage(1, true, out);

@@ -96,6 +96,41 @@ TEST(Editor, QuantiserKeepsTheKeyColourAndSkipsFlashingEntries) {
     EXPECT_NE(NearestPaletteIndex(p, {1, 2, 3}, true), 120);
 }
 
+// The nearest entry is the first of equally near ones; without the flashing
+// entries (112..127 and 224..254) it is the nearest of the others, however
+// far, and entry 255 is never taken.
+TEST(Editor, QuantiserTakesTheFirstOfTheNearestEntries) {
+    Palette p{};
+    for (int i = 0; i < 256; ++i)
+        p[std::size_t(i)] = {200, 200, 200};
+    p[0] = {0, 0, 0};
+    p[7] = p[9] = {10, 20, 30};
+    p[111] = {60, 60, 60};
+    p[120] = p[230] = {61, 61, 61};
+    // The first and last flashing entries of both groups.
+    p[112] = {59, 59, 59};
+    p[127] = {62, 62, 62};
+    p[224] = {63, 63, 63};
+    p[254] = {64, 64, 64};
+    p[140] = {90, 90, 89};
+    p[255] = {90, 90, 90};
+    struct Case {
+        PaletteEntry colour;
+        bool noFlash;
+        int entry;
+    } const cases[] = {
+        {{10, 20, 30}, false, 7},   {{11, 20, 30}, true, 7},     {{61, 61, 61}, false, 120},
+        {{61, 61, 61}, true, 111},  {{90, 90, 90}, false, 140},  {{0, 0, 1}, true, 0},
+        {{210, 200, 200}, true, 1}, {{200, 200, 200}, false, 1}, {{59, 59, 59}, true, 111},
+        {{62, 62, 62}, true, 111},  {{63, 63, 63}, true, 111},   {{64, 64, 64}, true, 111},
+        {{64, 64, 64}, false, 254},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(int(NearestPaletteIndex(p, c.colour, c.noFlash)), c.entry)
+            << int(c.colour.r) << "," << int(c.colour.g) << "," << int(c.colour.b) << " "
+            << c.noFlash;
+}
+
 // The editor's own colours of its start-up palette: entries 0..15, then 255.
 const PaletteEntry kOwnColours[17] = {
     {0, 0, 0},       {23, 23, 23},    {43, 43, 43},    {67, 67, 67},    {91, 91, 91},

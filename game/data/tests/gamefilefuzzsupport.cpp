@@ -2,6 +2,7 @@
 
 #include "data/gamefilekinds.h"
 #include "data/savechunks.h"
+#include "data/scenario.h"
 #include "data/tests/gamefiletestsupport.h"
 
 #include <cstdlib>
@@ -39,4 +40,11 @@ const SaveChunkList* FuzzLoadChunkList(int kind) {
 void MakeFuzzBattle(const zrtest::TempDir& dir) {
     if (!StartGameFileState(dir.path())) std::abort();
     MakeBattleWithUnits(dir);
+}
+
+void UsePbemFuzzSides(const zrtest::TempDir& dir) {
+    gScenario.nation[0] = 12;
+    gScenario.nation[1] = 16;
+    dir.Write("game data/OObs/zrob012.obf", "the first side's order of battle");
+    dir.Write("game data/OObs/zrob016.obf", "the second side's order of battle");
 }

@@ -27,3 +27,8 @@ const SaveChunkList* FuzzLoadChunkList(int kind);
 // The game-file tests' starting state in the installation at `dir`, with
 // both nations' orders of battle and the battle with units.
 void MakeFuzzBattle(const zrtest::TempDir& dir);
+
+// The PBEM store target's two sides, nations 12 and 16, with small
+// order-of-battle files of their own in place of the battle's: the store's
+// checks only sum those files, and small ones cost nothing to read.
+void UsePbemFuzzSides(const zrtest::TempDir& dir);

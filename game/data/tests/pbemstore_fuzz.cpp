@@ -1,12 +1,15 @@
 // libFuzzer target of the PBEM integrity store and check: the input is a
 // byte for the slot, a byte for the battle phase and the security mode, the
 // PBEM block a turn file brings (552 bytes), then the slot's record in the
-// store file "Panevra.dll". The store on the disk is a new one (made once)
-// with that record laid over the slot's; fewer than a record's 1,576 bytes
-// end the store after them. The full and the basic check run on them, then
-// the counters are updated and written back; every result must be one of
-// the check's codes and the folders stay terminated.
-#include "common/safefile.h"
+// store "Panevra.dll", which is kept in memory. The store is a new one (made
+// once) with that record laid over the slot's; fewer than a record's 1,576
+// bytes end the store after them. The full and the basic check run on them,
+// then the counters are updated and written back; every result must be one
+// of the check's codes, the folders stay terminated, and the slot's record
+// read back holds the counters of a whole store. The game a disagreeing
+// check saves is asked for (of the checked slot) but not written: the
+// battle's whole state would cost far more than the store, and the game-file
+// writer has its own tests.
 #include "common/testsupport/tempdir.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
@@ -19,7 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -32,18 +35,50 @@ bool Terminated(const char (&folder)[kPbemFolderSize]) {
     return strnlen(folder, kPbemFolderSize) < static_cast<std::size_t>(kPbemFolderSize);
 }
 
+// The slots whose checked game was asked to be saved during one input.
+int gSavedSlot = -1;
+int gSaves = 0;
+
+bool CountCheckedSave(int slot) {
+    gSavedSlot = slot;
+    ++gSaves;
+    return true;
+}
+
+// The store kept in memory.
+class StoreInMemory final : public PbemStoreMedium {
+  public:
+    long Read(std::size_t offset, void* out, std::size_t size) override {
+        if (!exists) return -1;
+        if (offset >= bytes.size()) return 0;
+        const std::size_t n = std::min(size, bytes.size() - offset);
+        std::memcpy(out, bytes.data() + offset, n);
+        return static_cast<long>(n);
+    }
+    bool Write(const void* data, std::size_t size) override {
+        const auto* p = static_cast<const uint8_t*>(data);
+        bytes.assign(p, p + size);
+        exists = true;
+        return true;
+    }
+    void ResetTime() override {}
+    std::vector<uint8_t> bytes;
+    bool exists = false;
+};
+
 struct Fixture {
     zrtest::TempDir dir;
+    StoreInMemory medium;
     std::vector<uint8_t> store; // a new store, every slot's record as made
     std::vector<uint8_t> image; // the store an input lays its record over
     Fixture() {
         MakeFuzzBattle(dir);
-        gScenario.nation[0] = 12;
-        gScenario.nation[1] = 16;
+        UsePbemFuzzSides(dir);
+        SetPbemStoreMedium(&medium);
         InitPbemSecurityFile();
-        const auto bytes = zr::ReadFileBytes(GamePath(kPbemSecurityFile), 1u << 20);
-        if (!bytes || bytes->size() != sizeof gSecurityTable) std::abort();
-        store = *bytes;
+        SetPbemCheckedSave(CountCheckedSave);
+        if (medium.bytes.size() != sizeof gSecurityTable) std::abort();
+        store = medium.bytes;
         image = store;
     }
 };
@@ -69,20 +104,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::memcpy(f.image.data() + at, record, given);
         if (given < std::size_t(kSecurityRecordSize)) storeSize = at + given;
     }
-    f.dir.Write(kPbemSecurityFile,
-                std::string_view(reinterpret_cast<const char*>(f.image.data()), storeSize));
+    f.medium.bytes.assign(f.image.begin(), f.image.begin() + std::ptrdiff_t(storeSize));
     if (slot >= 0 && slot < kPbemSlots) {
         const std::size_t at = std::size_t(slot) * kSecurityRecordSize;
         std::memcpy(f.image.data() + at, f.store.data() + at, given);
     }
 
+    gSaves = 0;
     const int code = CheckPbemSecurity(slot);
     if (!KnownCode(code)) std::abort();
+    if (gSaves != (code == kPbemCountersDisagree ? 1 : 0)) std::abort();
+    if (gSaves == 1 && gSavedSlot != slot) std::abort();
     PbemCheckMessage(code);
     PbemBasicWarning(code);
     if (!Terminated(gPbemState.folder[0]) || !Terminated(gPbemState.folder[1])) std::abort();
     UpdatePbemCounters(slot, data[1] & 1, 1, 0);
     if (!Terminated(gPbemBlock.folder1) || !Terminated(gPbemBlock.folder2)) std::abort();
-    ReadSecurityRecord(slot);
+    const int read = ReadSecurityRecord(slot);
+    if (slot >= 0 && slot < kPbemSlots) {
+        // The counters were stored: a whole store, whose record holds them.
+        if (f.medium.bytes.size() != sizeof gSecurityTable || read != 1) std::abort();
+        const int32_t counted[] = {gPbemState.loads[0], gPbemState.quits[0], gPbemState.loads[1],
+                                   gPbemState.quits[1], gPbemState.fails[0], gPbemState.fails[1]};
+        const int words[] = {secword::kLoads1, secword::kQuits1, secword::kLoads2,
+                             secword::kQuits2, secword::kFails1, secword::kFails2};
+        for (int i = 0; i < 6; ++i)
+            if (static_cast<int32_t>(gSecurityRecord[words[i]]) != counted[i]) std::abort();
+    }
     return 0;
 }

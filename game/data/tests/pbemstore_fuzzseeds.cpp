@@ -1,6 +1,7 @@
 // Writes the seeds of the PBEM store fuzz target into the folder it is
 // given: a slot's record of a new store with a block that agrees with it
-// and one that does not, for a few slots, phases and both security modes.
+// (its order-of-battle sums too) and one that does not, for a few slots,
+// phases and both security modes.
 #include "common/safefile.h"
 #include "data/pbemstore.h"
 #include "data/tests/gamefilefuzzsupport.h"
@@ -19,7 +20,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = argv[1];
     zrtest::TempDir dir;
     MakeFuzzBattle(dir);
+    UsePbemFuzzSides(dir);
     InitPbemSecurityFile();
+    int32_t oobSum[2] = {};
+    if (!OobChecksum(12, oobSum[0]) || !OobChecksum(16, oobSum[1])) return 1;
     const auto store = zr::ReadFileBytes(GamePath(kPbemSecurityFile), 1u << 20);
     if (!store) return 1;
     struct Seed {
@@ -36,6 +40,8 @@ int main(int argc, char** argv) {
             block.quits1 = static_cast<int32_t>(slot + 100);
             block.loads2 = static_cast<int32_t>(slot + 200);
             block.quits2 = static_cast<int32_t>(slot + 300);
+            block.oobSum1 = oobSum[0];
+            block.oobSum2 = oobSum[1];
         }
         std::strcpy(block.folder1, "/home/one/game");
         std::strcpy(block.folder2, "/home/two/game");

@@ -8,6 +8,7 @@
 #include "data/scenario.h"
 #include "data/tests/gamefiletestsupport.h"
 #include "platform/gamefolder.h"
+#include "platform/random.h"
 #include "platform/tests/messageboxrecorder.h"
 
 #include <cerrno>
@@ -104,6 +105,45 @@ TEST_F(PbemStore, NewStoreRecordValuesSizeAndTime) {
     EXPECT_EQ(RecordWord(store, 7, 0), 4242u);
     EXPECT_EQ(ReadSecurityRecord(250), 0);
     EXPECT_EQ(ReadSecurityRecord(-1), 0);
+}
+
+// The noise of a record: its six values are kept, and its noise words are
+// drawn in order, with the clock seed taken before word 46; records filled
+// one after the other from the same seed get the same noise.
+TEST_F(PbemStore, NoiseWordsAreDrawnInOrderAroundTheValues) {
+    const int valueWords[] = {secword::kLoads1, secword::kQuits1, secword::kLoads2,
+                              secword::kQuits2, secword::kFails1, secword::kFails2};
+    uint32_t records[3][kSecurityRecordWords];
+    SetRandomSeed(77);
+    for (auto& r : records) {
+        for (int w = 0; w < kSecurityRecordWords; ++w)
+            r[w] = 900000u + static_cast<uint32_t>(w);
+        FillSecurityNoise(r);
+    }
+    SetRandomSeed(77);
+    for (int k = 0; k < 3; ++k) {
+        const uint32_t* r = records[k];
+        uint32_t expected[kSecurityRecordWords];
+        for (int w = 0; w < kSecurityRecordWords; ++w)
+            expected[w] = 900000u + static_cast<uint32_t>(w);
+        expected[1] = Random(99) < 78 ? static_cast<uint32_t>(Random(87)) : 199u;
+        for (int w = 3; w <= 45; ++w)
+            expected[w] = static_cast<uint32_t>(Random(1000));
+        SeedRandom();
+        expected[46] = static_cast<uint32_t>(Random(8));
+        for (int w = 48; w <= 134; ++w)
+            expected[w] = static_cast<uint32_t>(Random(255));
+        for (int w = 137; w <= 268; ++w)
+            expected[w] = static_cast<uint32_t>(Random(127));
+        for (int w = 270; w < kSecurityRecordWords; ++w)
+            expected[w] = static_cast<uint32_t>(Random(128));
+        for (int w = 0; w < kSecurityRecordWords; ++w)
+            EXPECT_EQ(r[w], expected[w]) << "record " << k << " word " << w;
+        for (int w : valueWords)
+            EXPECT_EQ(r[w], 900000u + static_cast<uint32_t>(w)) << w;
+    }
+    for (int w = 46; w < kSecurityRecordWords; ++w)
+        EXPECT_EQ(records[1][w], records[2][w]) << w;
 }
 
 TEST_F(PbemStore, PasswordsAreKeptAsDigests) {

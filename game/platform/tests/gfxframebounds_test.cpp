@@ -174,6 +174,35 @@ TEST(GfxFrameBounds, ACutDrawShowsWhatTheWholeDrawShows) {
             }
 }
 
+// Scaled draws share their working pixels: a draw after a larger frame's
+// (solid, of another colour) shows exactly what it shows alone, its
+// transparent pixels included, turned or not.
+TEST(GfxFrameBounds, AScaledDrawAfterALargerOneShowsWhatItShowsAlone) {
+    const int bw = 90, bh = 70, fw = 23, fh = 17;
+    const std::vector<uint8_t> solid(std::size_t(bw) * bh, 9);
+    std::vector<uint8_t> px(std::size_t(fw) * fh);
+    for (std::size_t i = 0; i < px.size(); ++i)
+        px[i] = i % 3 == 0 ? 255 : uint8_t(20 + i % 50);
+    const auto big = PlacedArchive(bw, bh, 0, 0, solid, bw, bh, false);
+    const auto small = PlacedArchive(30, 20, 4, 2, px, fw, fh, false);
+    const GfxShape bigShape{big.data(), big.size()}, smallShape{small.data(), small.size()};
+    Window alone(100, 80, 0, 0, 99, 79), after(100, 80, 0, 0, 99, 79);
+    uint8_t work[4];
+    for (int32_t angle : {0, 450, 1337})
+        for (int32_t scale : {65536, 100000, -50000}) {
+            GfxFill(alone.pane, 3);
+            GfxDrawFrameScaled(alone.pane, smallShape, 0, 20, 15, work, angle, scale, scale, 0);
+            GfxFill(after.pane, 3);
+            GfxDrawFrameScaled(after.pane, bigShape, 0, 0, 0, work, angle, 65536, 65536, 0);
+            GfxFill(after.pane, 3);
+            GfxDrawFrameScaled(after.pane, smallShape, 0, 20, 15, work, angle, scale, scale, 0);
+            for (int y = 0; y < 80; ++y)
+                for (int x = 0; x < 100; ++x)
+                    ASSERT_EQ(GfxGetPixel(after.pane, x, y), GfxGetPixel(alone.pane, x, y))
+                        << "angle " << angle << " scale " << scale << " at " << x << "," << y;
+        }
+}
+
 // The work of one scaled draw is bounded: the largest box an archive may
 // hold, turned or doubled, is made; scaled three times it would ask for more
 // than a picture may hold, and nothing is made or drawn.

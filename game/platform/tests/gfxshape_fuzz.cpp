@@ -5,7 +5,9 @@
 // table, scaled, mirrored and turned draws at in-range and clipped places
 // onto a small off-screen window, the kept scaled picture, and a capture of
 // the pane drawn back as a frame. Nothing may be read or written outside
-// the archive or the window.
+// the archive or the window. An archive the game refuses draws nothing: one
+// draw of each kind shows it (every further one would only read the archive
+// again), and the window must stay as it was.
 #include "common/shapefile.h"
 #include "platform/gfx.h"
 
@@ -28,6 +30,7 @@ struct Target {
     GfxPane* overhanging = GfxCreatePane(window, 60, 40, kWindowWidth + 30, kWindowHeight + 20);
     uint8_t table[256];
     std::vector<uint8_t> work = std::vector<uint8_t>(1 << 20);
+    std::vector<uint8_t> before; // the window before the draws of a refused archive
     Target() {
         for (int i = 0; i < 256; ++i)
             table[i] = static_cast<uint8_t>(255 - i);
@@ -57,9 +60,10 @@ void DrawEveryWay(Target& t, GfxShape shape, int32_t frame, bool scaledToo, bool
                            t.work.data(), s.angle, s.xScale, s.yScale, s.throughTable);
     }
     // The kept picture is the whole frame turned (the draws above decode only
-    // what the panes show), made for the first frame only.
+    // what the panes show), made for the first frame only, at half size: the
+    // same work on a quarter of the pixels.
     GfxImage image;
-    if (keptToo && GfxScaleFrame(shape, frame, 300, 65536, 65536, image)) {
+    if (keptToo && GfxScaleFrame(shape, frame, 300, 32768, 32768, image)) {
         GfxDrawImage(t.whole, image, 10, 10, nullptr);
         GfxDrawImage(t.overhanging, image, -40, -40, t.table);
     }
@@ -77,7 +81,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::optional<zr::ShapeArchive> drawable = zr::ShapeArchive::ParseDrawable({data, size}, error);
     const int32_t count = GfxShapeFrameCount(unparsed);
     if (count != (drawable ? drawable->FrameCount() : 0)) std::abort();
-    if (!archive || !drawable) {
+    if (!drawable) {
+        t.before = t.window->pixels;
+        GfxSelectTable(t.table);
+        GfxDrawFrame(t.overhanging, unparsed, 0, 3, 2);
+        GfxDrawFrameTranslated(t.whole, unparsed, 0, -3, 2);
+        GfxDrawFrameScaled(t.whole, unparsed, 0, -20, 30, t.work.data(), 1234, -40000, 70000, 1);
+        GfxImage image;
+        if (GfxScaleFrame(unparsed, 0, 300, 32768, 32768, image)) std::abort();
+        if (t.window->pixels != t.before) std::abort();
+        return 0;
+    }
+    if (!archive) {
         DrawEveryWay(t, unparsed, 0, true, true);
         return 0;
     }
@@ -100,11 +115,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
              frameSize.height != header->CanvasHeight()))
             std::abort();
         DrawEveryWay(t, parsed, k, k < kScaledFrames, k == 0);
-        if (k == 0) DrawEveryWay(t, unparsed, k, false, false);
+        // Unparsed, the same draws read the archive's bytes again: once each
+        // way shows they find the same frame.
+        if (k == 0) {
+            GfxDrawFrame(t.overhanging, unparsed, k, 3, 2);
+            GfxDrawFrameTranslated(t.whole, unparsed, k, -3, kWindowHeight - 2);
+        }
     }
-    // The window captured as a frame and drawn back.
-    const int32_t length = GfxCapturePane(t.whole, 0, 40, 30, nullptr);
+    // A corner of the window captured as a frame (its size asked first, as
+    // the game does); the corner is small, the coding the same for any size.
+    const int32_t length = GfxCapturePane(t.whole, 0, 24, 18, nullptr);
     std::vector<uint8_t> captured(static_cast<std::size_t>(length));
-    if (GfxCapturePane(t.whole, 0, 40, 30, captured.data()) != length) std::abort();
+    if (GfxCapturePane(t.whole, 0, 24, 18, captured.data()) != length) std::abort();
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(Random, FirstDrawsFromSeedOne) {
     SetRandomSeed(1);
@@ -60,4 +61,52 @@ TEST(Random, DateWindowIncludesBothEnds) {
         gScenario.year = static_cast<uint8_t>(c.year);
         EXPECT_EQ(IsDateBetween(6, 42, 5, 43), c.inside) << c.month << "/" << c.year;
     }
+}
+
+// A filled run draws what the same number of single draws would, and leaves
+// the generator and the count where they would leave them: from a fresh
+// state, and again from a state it started from before (a kept run).
+TEST(Random, FillDrawsAsSingleDrawsWould) {
+    struct Case {
+        uint32_t seed;
+        int count;
+        int32_t n;
+    } const cases[] = {{1, 43, 1000}, {1, 87, 255}, {9, 1, 8},   {9, 132, 127},
+                       {1, 43, 1000}, {9, 1, 8},    {5, 300, 6}, {5, 0, 10}};
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Case& c : cases) {
+            SetRandomSeed(c.seed);
+            std::vector<uint32_t> expected;
+            for (int i = 0; i < c.count; ++i)
+                expected.push_back(static_cast<uint32_t>(Random(c.n)));
+            const int32_t next = RandomDraw();
+
+            SetRandomSeed(c.seed);
+            ResetRandomDrawCount();
+            std::vector<uint32_t> got(static_cast<std::size_t>(c.count) + 1, 12345u);
+            RandomFill(got.data(), c.count, c.n);
+            EXPECT_EQ(RandomDrawCount(), static_cast<uint64_t>(c.count)) << c.count << " " << c.n;
+            EXPECT_EQ(got.back(), 12345u) << "nothing past the run";
+            got.pop_back();
+            EXPECT_EQ(got, expected) << pass << ": " << c.count << " draws below " << c.n;
+            EXPECT_EQ(RandomDraw(), next) << pass << ": " << c.count << " draws below " << c.n;
+        }
+}
+
+// With a source installed every draw goes to it, a kept run or not.
+TEST(Random, FillAsksAnInstalledSource) {
+    struct Counting : RandomSource {
+        int32_t asked = 0;
+        int32_t Below(int32_t n) override { return ++asked % n; }
+    } source;
+    SetRandomSeed(1);
+    uint32_t values[4];
+    RandomFill(values, 4, 1000);
+    SetRandomSeed(1);
+    SetRandomSource(&source);
+    RandomFill(values, 4, 1000);
+    SetRandomSource(nullptr);
+    EXPECT_EQ(source.asked, 4);
+    EXPECT_EQ(values[0], 1u);
+    EXPECT_EQ(values[3], 4u);
 }
