@@ -56,20 +56,52 @@ Canvas EncyclopaediaBackdrop() {
     return c;
 }
 
-Canvas PhotoColumnsBackdrop() {
-    Canvas c = SteelPlate();
-    c.Bevel(24, 28, 615, 455, kRampGrey + 6, kRampGrey + 11, kRampGrey + 2);
-    c.Bevel(30, 34, 609, 449, kRampGreen + 1, kRampGreen + 3, kBlack, true);
-    for (int y = 37; y < 447; y += 3)
-        c.Line(32, y, 607, y, kRampGreen + 2);
-    // Etched outlines only: the save and load lists stand on this page too,
-    // their photographs in the left column's frames and their rows over the
-    // right column.
+namespace {
+
+// A green display with scan lines, in a steel frame, over (x0, y0)-(x1, y1).
+void FramedDisplay(Canvas& c, int x0, int y0, int x1, int y1) {
+    c.Bevel(x0, y0, x1, y1, kRampGrey + 6, kRampGrey + 11, kRampGrey + 2);
+    c.Bevel(x0 + 6, y0 + 6, x1 - 6, y1 - 6, kRampGreen + 1, kRampGreen + 3, kBlack, true);
+    for (int y = y0 + 9; y < y1 - 7; y += 3)
+        c.Line(x0 + 8, y, x1 - 8, y, kRampGreen + 2);
+}
+
+// The etched outlines of the three photographs down each side, at x 50 and
+// 430 and y 95, 195 and 295.
+void EtchedPhotoColumns(Canvas& c) {
     for (int x : {50, 430})
         for (int y : {95, 195, 295}) {
             c.Frame(x - 3, y - 3, x + kPhotoW + 2, y + kPhotoH + 2, kRampGreen);
             c.Frame(x - 2, y - 2, x + kPhotoW + 1, y + kPhotoH + 1, kRampGreen + 5);
         }
+}
+
+} // namespace
+
+Canvas PhotoColumnsBackdrop() {
+    Canvas c = SteelPlate();
+    FramedDisplay(c, 24, 28, 615, 455);
+    // Etched outlines only: the save and load lists stand on this page too,
+    // their photographs in the left column's frames and their rows over the
+    // right column.
+    EtchedPhotoColumns(c);
+    return c;
+}
+
+Canvas CampaignSummaryBackdrop() {
+    Canvas c = SteelPlate();
+    FramedDisplay(c, 24, 28, 615, 387);
+    EtchedPhotoColumns(c);
+    // Etched rules between the columns: above the title and the date, under
+    // them, under the six tallies and under the score and the last result.
+    // The longest results reach past the rules' ends towards the right
+    // column, so the rules close no box.
+    for (int y : {84, 126, 232, 282}) {
+        c.Line(222, y, 418, y, kRampGreen + 5);
+        c.Line(222, y + 1, 418, y + 1, kRampGreen);
+    }
+    // The strip of the CONTINUE button.
+    Recess(c, 30, 392, 609, 432);
     return c;
 }
 

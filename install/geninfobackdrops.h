@@ -14,6 +14,10 @@
 art::Canvas EncyclopaediaBackdrop();
 // A display framed in steel with three photograph frames down each side.
 art::Canvas PhotoColumnsBackdrop();
+// The campaign summary's page: a display with three etched photograph
+// frames down each side, the tallies' panel between them, and the strip of
+// the CONTINUE button below.
+art::Canvas CampaignSummaryBackdrop();
 // A display for the page's lines with the photograph's frame at the top
 // right and the description's box below it.
 art::Canvas UnitInfoBackdrop();

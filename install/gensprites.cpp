@@ -4,6 +4,7 @@
 // the game's button font and the title in its own lettering, both read from
 // the font sources.
 #include "install/artcanvas.h"
+#include "install/genbadges.h"
 #include "install/gendeployicons.h"
 #include "install/generators.h"
 #include "install/genflags.h"
@@ -169,15 +170,21 @@ std::vector<Canvas> MenuButtons3() {
     return f;
 }
 
-// The side panel and the message bar around the map, and action icons.
+// The side panel and the message bar around the map, the action icons, and
+// in frames 6 to 9 the experience badges, green to elite.
 std::vector<Canvas> ActionMenu() {
     std::vector<Canvas> f;
-    const char* icons[12] = {"FIRE", "MOVE", "SMOK", "ARTY", "AIR",  "LOAD",
-                             "UNLD", "DIG",  "RALY", "HQ",   "WAYP", "END"};
-    for (const char* name : icons) {
+    constexpr int kFirstBadgeFrame = 6;
+    const char* icons[12] = {"FIRE",  "MOVE",  "SMOK",  "ARTY",  "AIR",  "LOAD",
+                             nullptr, nullptr, nullptr, nullptr, "WAYP", "END"};
+    for (int k = 0; k < 12; ++k) {
+        if (!icons[k]) {
+            f.push_back(ExperienceBadge(k - kFirstBadgeFrame));
+            continue;
+        }
         Canvas c = Button(48, 48, 0, "", kRampGrey);
         c.Circle(24, 20, 12, kRampGreen + 4);
-        c.TextCentred(2, 33, 45, 44, name, kBlack, gCaptionLettering);
+        c.TextCentred(2, 33, 45, 44, icons[k], kBlack, gCaptionLettering);
         f.push_back(c);
     }
     Canvas page(640, 480, kClear);
@@ -594,6 +601,7 @@ bool GenerateSprites(const fs::path& sourceDir, const fs::path& out, std::string
     ok = Write(g, "BIGLCD10.SHP", {UnitDataBackdrop()}) && ok;
     ok = Write(g, "BIGLCD12.SHP", {ScenarioListBackdrop()}) && ok;
     ok = Write(g, "BIGLCD7.SHP", {BattleReportBackdrop()}) && ok;
+    ok = Write(g, "BIGLCD11.SHP", {CampaignSummaryBackdrop()}) && ok;
     if (!ok) error = "cannot write the interface sprites";
     return ok;
 }

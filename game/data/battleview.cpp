@@ -119,6 +119,8 @@ void SilentBeginComputerTurn() {}
 void SilentReadyComputerTurnButtons() {}
 void SilentEndComputerTurn() {}
 void SilentShowShotCircle(int, int, int, int) {}
+void SilentShowLeaderPromoted(int, int, int) {}
+void SilentShowUnitImproves(int, int) {}
 
 constexpr BattleView kSilentView{
     .clearBattleScreen = SilentClearBattleScreen,
@@ -157,6 +159,8 @@ constexpr BattleView kSilentView{
     .readyComputerTurnButtons = SilentReadyComputerTurnButtons,
     .endComputerTurn = SilentEndComputerTurn,
     .showShotCircle = SilentShowShotCircle,
+    .showLeaderPromoted = SilentShowLeaderPromoted,
+    .showUnitImproves = SilentShowUnitImproves,
 };
 
 BattleView gView = kSilentView;
@@ -206,6 +210,8 @@ void InstallBattleView(const BattleView& view) {
     Keep(gView.readyComputerTurnButtons, kSilentView.readyComputerTurnButtons);
     Keep(gView.endComputerTurn, kSilentView.endComputerTurn);
     Keep(gView.showShotCircle, kSilentView.showShotCircle);
+    Keep(gView.showLeaderPromoted, kSilentView.showLeaderPromoted);
+    Keep(gView.showUnitImproves, kSilentView.showUnitImproves);
     gSilentInstalled = false;
     gShown = Shown{};
 }
@@ -447,6 +453,14 @@ void EndComputerTurn() {
 
 void ShowShotCircle(int x, int y, int radius, int colour) {
     Draw(gView.showShotCircle, x, y, radius, colour);
+}
+
+void ShowLeaderPromoted(int leader, int formation, int unit) {
+    Draw(gView.showLeaderPromoted, leader, formation, unit);
+}
+
+void ShowUnitImproves(int unit, int band) {
+    Draw(gView.showUnitImproves, unit, band);
 }
 
 } // namespace view

@@ -107,6 +107,12 @@ struct BattleView {
     void (*readyComputerTurnButtons)() = nullptr;
     void (*endComputerTurn)() = nullptr;
     void (*showShotCircle)(int x, int y, int radius, int colour) = nullptr;
+    // The boxes over the map between two campaign battles, each drawn and
+    // brought to the screen (the rule waits after it): a leader's promotion
+    // (`unit` the unit he leads, 200 and above his formation), and a core
+    // unit that reached an experience band (0 green .. 3 elite).
+    void (*showLeaderPromoted)(int leader, int formation, int unit) = nullptr;
+    void (*showUnitImproves)(int unit, int band) = nullptr;
 };
 
 // Installs a view; an empty field keeps the silent view's operation.
@@ -176,5 +182,7 @@ void BeginComputerTurn();
 void ReadyComputerTurnButtons();
 void EndComputerTurn();
 void ShowShotCircle(int x, int y, int radius, int colour);
+void ShowLeaderPromoted(int leader, int formation, int unit);
+void ShowUnitImproves(int unit, int band);
 
 } // namespace view

@@ -1,6 +1,7 @@
 #include "battle/screens/mapbattleview.h"
 
 #include "ai/screens/battlehotkeys.h"
+#include "campaign/screens/campaignpopups.h"
 #include "data/battleview.h"
 #include "platform/entry.h"
 #include "platform/filehelpers.h"
@@ -238,5 +239,7 @@ void InstallMapBattleView() {
     v.readyComputerTurnButtons = ReadyComputerTurnButtons;
     v.endComputerTurn = EndComputerTurn;
     v.showShotCircle = ShowShotCircle;
+    v.showLeaderPromoted = DrawLeaderPromotedPopup;
+    v.showUnitImproves = DrawUnitImprovesPopup;
     InstallBattleView(v);
 }

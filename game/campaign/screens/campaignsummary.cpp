@@ -1,3 +1,128 @@
 #include "campaign/screens/campaignsummary.h"
 
-void ShowCampaignSummary(int) {}
+#include "battle/screens/battlemenupage.h"
+#include "campaign/rules/campaigntallies.h"
+#include "data/campaigntables.h"
+#include "data/scenario.h"
+#include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+#include "platform/palcycle.h"
+#include "platform/screenlayout.h"
+#include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/screenloop.h"
+#include "platform/toolkit/startup.h"
+#include "platform/toolkit/statusline.h"
+#include "shell/screens/shellscreens.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int16_t kContinueId = 1;
+constexpr int kContinueFrame = 5; // of "menubut1.shp": a plain command button
+constexpr uint8_t kTextInk = 13;
+constexpr uint8_t kTitleInk = 14;
+constexpr int16_t kLabelX = 230;
+constexpr int16_t kTallyX = 400;
+constexpr int16_t kLeftPhotos = 50;
+constexpr int16_t kRightPhotos = 430;
+constexpr int kRightColumnEdge = kRightPhotos - 4; // the etched frame's outer line
+
+// Player 1's tallies, one line each from y 144, 10 pixels apart.
+void PrintTallies() {
+    const ScenarioHeader& s = gScenario;
+    const struct {
+        const char* label;
+        int value;
+    } lines[6] = {{"Decisive Defeats", s.decisiveDefeats[0]},
+                  {"Marginal Defeats", s.marginalDefeats[0]},
+                  {"Drawn Battles", s.draws[0]},
+                  {"Marginal Victories", s.marginalVictories[0]},
+                  {"Decisive Victories", s.decisiveVictories[0]},
+                  {"Battles Fought", uint16_t(s.battlesFought)}};
+    int16_t y = 144;
+    for (const auto& line : lines) {
+        PrintAt(kLabelX, y, "%s", line.label);
+        PrintAt(kTallyX, y, "%d", line.value);
+        y = int16_t(y + 10);
+    }
+}
+
+// A result's name at (x, y), moved left as far as it must to end before the
+// right column of photographs: the longest verdicts would run under it.
+void PrintResultName(int16_t x, int16_t y, const char* name) {
+    PrintAt(std::min<int>(x, kRightColumnEdge - TextWidth(name)), y, "%s", name);
+}
+
+void DrawSummary(int final, int score) {
+    ShowGraphicsPicture("biglcd11.shp");
+    gCurrentPane = kScreenPane;
+    gTextBackground = -1;
+    SetCurrentFont(gFontValue);
+    SetTextInk(kTextInk);
+    if (final) {
+        SetTextInk(kTitleInk);
+        PrintAt(237, 95, "THE CAMPAIGN IS FINISHED !!");
+        PrintAt(259, 105, "Here is your final score:");
+        SetTextInk(kTextInk);
+    } else {
+        PrintAt(268, 95, "CAMPAIGN SUMMARY\n");
+        const int year = gScenario.year;
+        if (year >= 100)
+            PrintAt(288, 105, "Date: %d/20%.2d\n", gScenario.month, year - 100);
+        else
+            PrintAt(288, 105, "Date: %d/19%.2d\n", gScenario.month, year);
+    }
+    PrintTallies();
+    PrintAt(kLabelX, 245, "Campaign Score");
+    PrintAt(350, 245, "%d", score);
+    PrintAt(kLabelX, 255, "Last Result:");
+    PrintResultName(330, 255, ResultLevelName(gScenario.resultLevel[0]));
+    if (final && gCampNum == kUserCampaignKind) {
+        PrintAt(kLabelX, 265, "Campaign Result");
+        PrintResultName(330, 265, UserCampaignVerdict(score));
+    }
+    RefreshDisplay();
+}
+
+void AddContinueButton() {
+    ShowSoleMenu(&gMenu);
+    SetCurrentFont(gFontButton);
+    UseButtonSheet("menubut1.shp");
+    ClearButtonHelp();
+    CreateButtonMenu(&gMenu, 124, 378, -1, "");
+    SetPageStatusPane();
+    AddShapeButton(&gMenu, kContinueId, 270, 400, gButtonSheet, kContinueFrame, "CONTINUE");
+    SetButtonHelp(kContinueId, "Press this button to continue");
+}
+
+} // namespace
+
+// No film clip plays here: the game has no clip player, so the summary
+// shows its photographs alone.
+void ShowCampaignSummary(int final) {
+    StopPaletteCycling();
+    int32_t ox = 0, oy = 0;
+    SetupCentredWindows(ox, oy);
+    ClearActiveMenus();
+    ClearMouseClicks();
+    const int score = CampaignScore();
+    DrawSummary(final, score);
+    AddContinueButton();
+    const MenuPictureSets photos = PickMenuPictureSets();
+    DrawMenuPictureSet(photos.first, kLeftPhotos);
+    DrawMenuPictureSet(photos.second, kRightPhotos);
+    UpdateStatusLine(15, 1);
+    PresentBackBuffer();
+    RunScreenLoop([](int16_t id) {
+        if (id >= 0) return false;
+        ShowScreenPass();
+        return true;
+    });
+    CloseButtonMenu(&gMenu);
+    ClearActiveMenus();
+    ResetOneBattleMapOptions();
+}

@@ -5,7 +5,7 @@
 
 #include "campaign/rules/battlescore.h"
 #include "campaign/rules/leaderpopup.h"
-#include "campaign/rules/movestandins.h"
+#include "campaign/rules/unitimproves.h"
 #include "data/campaigntables.h"
 #include "data/formation.h"
 #include "data/leader.h"

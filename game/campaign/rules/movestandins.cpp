@@ -1,3 +1,0 @@
-#include "campaign/rules/movestandins.h"
-
-void ShowUnitImprovesPopup(int) {}
