@@ -196,7 +196,7 @@ void SetUpBattle() {
 // playing both sides; the driver goes on at the scenario's phase. False
 // when the file does not load.
 bool SetUpScenario() {
-    ResetBattleLeftovers();
+    ResetNewBattleLeftovers();
     LoadGameIniSettings();
     SetBattleDefaultsFromSettings();
     if (!LoadScenarioFile(gRun.scenario)) return false;

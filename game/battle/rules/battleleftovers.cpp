@@ -3,6 +3,7 @@
 #include "ai/rules/goalhex.h"
 #include "battle/rules/deploybands.h"
 #include "battle/rules/forcestate.h"
+#include "campaign/rules/pickdraws.h"
 #include "combat/rules/bombardment.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/smoke.h"
@@ -10,6 +11,7 @@
 #include "data/purchasetables.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "orders/rules/occupancy.h"
+#include "purchase/rules/purchasestate.h"
 
 #include <cstring>
 
@@ -54,4 +56,12 @@ void ResetNewBattleLeftovers() {
     gWideRiver = 0;
     gBeach = 0;
     gMineBuy = 0;
+    // A nation's purchase script leaves its last garrison flag behind, which
+    // the new battle's first bought units would take.
+    ResetPurchaseState();
+    // The location pick's outputs and the record of the options the last
+    // map was made with, whose winter mark the purchase scripts read: a
+    // battle whose map is not generated (a scenario, a prepared battle)
+    // would buy for the last battle's winter.
+    ResetBattleLocation();
 }

@@ -30,8 +30,13 @@ void ResetBattleLeftovers();
 // read: the broken-force marks (shown on the first orders screen before
 // any end test), the computer's goal hexes (which it keeps while they are
 // set), the river-crossing and beach flags (which the conditions only ever
-// set) and the mine purchase. The units, formations and purchase state stay
-// as they are, as ResetBattleLeftovers keeps them: a new single battle then
-// removes both sides, a campaign keeps player 1's core force. A campaign
-// calls it first in each battle's set-up, before it rolls the missions.
+// set), the mine purchase and the switches a nation's purchase script leaves
+// (its last garrison flag, rating modifiers and modes, which the new
+// battle's first bought units would take), and the location pick's outputs
+// with the record of the last map's options (ResetBattleLocation; the
+// purchase scripts read that record's winter mark). The units and
+// formations stay as they are, with everything ResetBattleLeftovers keeps: a
+// new single battle then removes both sides, a campaign keeps player 1's
+// core force. A campaign calls it first in each battle's set-up, before its
+// missions are rolled and its location picked.
 void ResetNewBattleLeftovers();

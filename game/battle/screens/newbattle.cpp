@@ -50,9 +50,6 @@ void ClearForNewBattle() {
     // What the last battle played in this run left behind, before the new
     // battle's map is drawn.
     ResetNewBattleLeftovers();
-    // A nation's purchase script leaves its last garrison flag behind, which
-    // the new battle's first bought units would take.
-    ResetPurchaseState();
     for (int side = 0; side < 2; ++side)
         RemoveSideFormations(side);
     for (int side = 0; side < 2; ++side)

@@ -9,8 +9,7 @@
 // purchase screen without buying (the turn is then 100).
 bool NewBattle();
 // Clears what the last battle left before a new one is set up: its
-// leftovers (ResetNewBattleLeftovers), the purchase scripts' switches and
-// both sides' formations and units.
+// leftovers (ResetNewBattleLeftovers) and both sides' formations and units.
 void ClearForNewBattle();
 // One side's purchase: the headquarters and the purchase screen when
 // `byHand`, else the nation's script, with the bought force shown. Keeps

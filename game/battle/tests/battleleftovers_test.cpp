@@ -6,6 +6,7 @@
 
 #include "ai/rules/goalhex.h"
 #include "battle/rules/forcestate.h"
+#include "campaign/rules/pickdraws.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/formation.h"
@@ -15,6 +16,7 @@
 #include "data/unitrecord.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "orders/rules/occupancy.h"
+#include "purchase/rules/purchasestate.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -82,6 +84,8 @@ void CampaignAfterABattle() {
     gWideRiver = 1;
     gBeach = 1;
     gMineBuy = 40;
+    gBuyGarrison = 1;
+    gLastGeneration.deepWinter = 1;
 }
 
 struct Reset {
@@ -111,6 +115,8 @@ TEST_P(BattleLeftovers, ClearTheLastBattlesSwitchesAndKeepTheCampaign) {
     EXPECT_EQ(+gWideRiver, cleared ? 0 : 1);
     EXPECT_EQ(+gBeach, cleared ? 0 : 1);
     EXPECT_EQ(+gMineBuy, cleared ? 0 : 40);
+    EXPECT_EQ(+gBuyGarrison, cleared ? 0 : 1);
+    EXPECT_EQ(IsWinterBattle(), !cleared);
 }
 
 // At a battle's entry, new or loaded, the set-up's flags belong to the
