@@ -22,6 +22,7 @@
 #include "data/screens/saveloadscreens.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "mapgen/rules/generatorview.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "orders/rules/autodeploy.h"
 #include "platform/backends/scripted_backend.h"
@@ -195,7 +196,7 @@ void SetUpBattle() {
 // playing both sides; the driver goes on at the scenario's phase. False
 // when the file does not load.
 bool SetUpScenario() {
-    ResetBattleLeftovers();
+    ResetNewBattleLeftovers();
     LoadGameIniSettings();
     SetBattleDefaultsFromSettings();
     if (!LoadScenarioFile(gRun.scenario)) return false;
@@ -298,6 +299,9 @@ int RunHeadlessBattle(const HeadlessBattle& battle, HeadlessForces forces,
     gSides[0] = gSides[1] = HeadlessSide{};
     gTurnMs.clear();
     gFindings.clear();
+    // The loop caps an earlier battle of this run reached are its findings,
+    // not this battle's.
+    ResetLoopCapsReached();
     gWriteError.clear();
     gLastTurnShown = gTurnPlaying = gExitCode = 0;
     SetGameFolderFromCurrent();
@@ -317,6 +321,10 @@ int RunHeadlessBattle(const HeadlessBattle& battle, HeadlessForces forces,
     // Nobody watches a headless battle: the rules show and wait for nothing,
     // unless it is asked to show them as the game does.
     if (!gRun.shown) InstallSilentBattleView();
+    // Nobody answers the map generator either, shown or not: a wide river on
+    // a map of 50 hexes or more would wait for the player's width key for
+    // ever; the silent view answers no key, the narrowest river.
+    InstallSilentGeneratorView();
     gGameHooks.mainMenu = PlayHeadlessBattle;
     gShowIntro = 0;
     WinMain();

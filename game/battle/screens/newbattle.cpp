@@ -1,9 +1,8 @@
 #include "battle/screens/newbattle.h"
 
-#include "ai/rules/goalhex.h"
 #include "battle/rules/battleconditions.h"
+#include "battle/rules/battleleftovers.h"
 #include "battle/rules/battlepoints.h"
-#include "battle/rules/forcestate.h"
 #include "battle/rules/sideremoval.h"
 #include "combat/rules/combatflags.h"
 #include "data/battleoptions.h"
@@ -48,14 +47,9 @@ bool BuySideForce(int side, bool byHand) {
 }
 
 void ClearForNewBattle() {
-    gForceBroken[0] = gForceBroken[1] = 0;
-    ResetGoalHexes();
-    gWideRiver = 0;
-    gBeach = 0;
-    gMineBuy = 0;
-    // A nation's purchase script leaves its last garrison flag behind, which
-    // the new battle's first bought units would take.
-    ResetPurchaseState();
+    // What the last battle played in this run left behind, before the new
+    // battle's map is drawn.
+    ResetNewBattleLeftovers();
     for (int side = 0; side < 2; ++side)
         RemoveSideFormations(side);
     for (int side = 0; side < 2; ++side)

@@ -8,9 +8,8 @@
 // set-up screen cancelled it (gInterruptFlag 1) or player 1 left the
 // purchase screen without buying (the turn is then 100).
 bool NewBattle();
-// Clears what the last battle left before a new one is set up: the broken
-// forces, the goal hexes, the river and beach flags, the mine purchase, the
-// purchase scripts' switches and both sides' formations and units.
+// Clears what the last battle left before a new one is set up: its
+// leftovers (ResetNewBattleLeftovers) and both sides' formations and units.
 void ClearForNewBattle();
 // One side's purchase: the headquarters and the purchase screen when
 // `byHand`, else the nation's script, with the bought force shown. Keeps

@@ -27,6 +27,11 @@ void ResetBattleLocation() {
     SetRailwayChance(0);
 }
 
+void ResetCampaignCarryOver() {
+    gAirControlOverride[0] = gAirControlOverride[1] = -1;
+    gMissionBias = 0;
+}
+
 void SetRailwayChance(int percent) {
     gRailwayChance = int16_t(percent >= 0 && percent <= 100 ? percent : 0);
 }

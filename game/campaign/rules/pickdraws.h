@@ -38,6 +38,12 @@ extern int16_t gMissionBias;
 // The first step of every pick: the outputs back to "nothing picked"
 // (gDesertBuildings, gAirControlOverride and gMissionBias are kept).
 void ResetBattleLocation();
+// What the pickers carry from one battle of a campaign to the next: a pick
+// that sets no mission bias leaves the last one standing, and the air
+// control overrides wait for the campaign to take them. A campaign starts
+// from none (bias 0, overrides -1), whatever the battles and campaigns
+// played before it in this run of the program picked.
+void ResetCampaignCarryOver();
 // gRailwayChance = percent when it lies in 0..100, else 0.
 void SetRailwayChance(int percent);
 // The arid look with desert buildings.
