@@ -29,7 +29,7 @@ bool ScoreCampaignBattle() {
 // laid out afresh and the battle's menu closed first, the background drawn
 // after; the special battle just fought still counts) and is refitted.
 void CloseCampaignBattle() {
-    SetBattlePhase(kCampaignNewBattle);
+    gScenario.phase = kCampaignNewBattle;
     TurnHousekeeping();
     ResetUnitsAfterBattle();
     ComputeScreenLayout(1);

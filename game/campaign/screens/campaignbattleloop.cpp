@@ -1,11 +1,13 @@
 #include "campaign/screens/campaignbattleloop.h"
 
+#include "ai/rules/goalhex.h"
 #include "ai/rules/ordersphase.h"
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/battleend.h"
 #include "battle/rules/computerdeployment.h"
 #include "battle/rules/corerebuild.h"
 #include "battle/rules/endofturn.h"
+#include "battle/rules/forcestate.h"
 #include "battle/screens/battleopening.h"
 #include "battle/screens/newbattle.h"
 #include "battle/screens/turnmenus.h"
@@ -134,6 +136,15 @@ bool PlayTurn() {
 } // namespace
 
 bool PrepareCampaignBattle() {
+    // The state a game saved here would resume from: between two battles,
+    // the last one closed.
+    LogBattleCourse("phase", kCampaignNewBattle);
+    // What the last battle (or one played before the campaign) left in the
+    // computer's goals, the broken forces and the purchase scripts'
+    // switches would steer this one.
+    gForceBroken[0] = gForceBroken[1] = 0;
+    ResetGoalHexes();
+    ResetPurchaseState();
     DecideBattle();
     MakeMap();
     gMineBuy = 0;
