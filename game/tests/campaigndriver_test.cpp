@@ -40,6 +40,7 @@ struct Course {
     std::vector<int> presetAtBattlePurchase;
     int specialAfterBattle = 0; // the battle count after which a special battle is raised
     bool headquartersLost = false;
+    bool leaveThePurchase = false; // player 1 leaves the first battle's purchase
 };
 Course gCourse;
 CampaignSteps gHeadless;
@@ -67,7 +68,7 @@ bool CorePurchase() {
 }
 bool BattlePurchase() {
     gCourse.presetAtBattlePurchase.push_back(gPref[kPrefPoint0]);
-    return gHeadless.battlePurchase();
+    return !gCourse.leaveThePurchase && gHeadless.battlePurchase();
 }
 int HeadquartersLost(int) {
     return gCourse.headquartersLost ? 1 : 0;
@@ -202,6 +203,18 @@ TEST_F(CampaignDriver, AGameSavedAfterTheScoringShowsNoSecondReport) {
     EXPECT_EQ(gCourse.scored[0].battle, 2);
     EXPECT_EQ(gCourse.rebuilds, 1);
     EXPECT_EQ(gCourse.summaries, (std::vector<int>{0, 0, 1}));
+}
+
+// A player who leaves the purchase before a battle is back at the main menu:
+// nothing is scored or summed up, and the campaign goes on only from a
+// saved game (the headless run counts the missing final summary).
+TEST_F(CampaignDriver, LeavingABattlesPurchaseGoesBackToTheMainMenu) {
+    gCourse.leaveThePurchase = true;
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(gCourse.scored.empty());
+    EXPECT_TRUE(gCourse.summaries.empty());
+    EXPECT_EQ(gScenario.campaignRunning, 1);
+    EXPECT_EQ(gScenario.battlesFought, 0);
 }
 
 // What one campaign leaves in the game's globals must not change the next
