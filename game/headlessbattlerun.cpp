@@ -1,6 +1,7 @@
 #include "headlessbattlerun.h"
 
 #include "gameservices.h"
+#include "headlessfiles.h"
 
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/battleleftovers.h"
@@ -39,9 +40,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -63,34 +62,11 @@ long MillisecondsSince(std::chrono::steady_clock::time_point t) {
             .count());
 }
 
-// The saved game's image into the file, whole or not at all: written
-// beside it first, then renamed over it. With --recordings it holds the
+// The saved game's image into the file. With --recordings it holds the
 // turns' recordings for the replay, as a player's saved game does.
 bool WriteImage(const std::filesystem::path& file) {
-    const SaveChunkList chunks = gRun.recordings ? SavedGameChunkList() : DefaultChunkList();
-    const std::vector<uint8_t> image = GameFileImageOf(kSaveKindSavedGame, &chunks);
-    std::error_code ec;
-    if (image.empty()) {
-        gWriteError = "no room to build the game file " + file.string();
-        return false;
-    }
-    const std::filesystem::path part = file.string() + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
-        if (!out.flush()) {
-            gWriteError = "cannot write " + part.string();
-            std::filesystem::remove(part, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(part, file, ec);
-    if (ec) {
-        gWriteError = "cannot write " + file.string() + ": " + ec.message();
-        std::filesystem::remove(part, ec);
-        return false;
-    }
-    return true;
+    return WriteSavedGameFile(file, gRun.recordings ? SavedGameChunkList() : DefaultChunkList(),
+                              gWriteError);
 }
 
 // A turn both sides played: its line and, when asked, its game file.
@@ -152,13 +128,8 @@ void SetUpBattle() {
     for (int side = 0; side < 2; ++side) {
         gScenario.nation[side] = gOwnNation[side] = uint8_t(gRun.nation[side]);
         gScenario.mission[side] = uint8_t(gRun.mission[side]);
-        gCompBuy[side] = gCompDeploy[side] = 1;
-        gSideIsComputer[side] = gEmail.sideIsComputer[side] = 1;
-        gEmail.password[side][0] = 0;
     }
-    gCompSide = gEmail.compSide = 3;
-    gEmail.controlSet = 1;
-    gTournamentGame = 0;
+    SetComputerOnBothSides();
     gCustomMap = 0;
     gHomeNation[0] = gScenario.nation[0];
     gHomeNation[1] = gScenario.nation[1];
@@ -248,35 +219,8 @@ void PlayHeadlessBattle() {
         if (gRun.check && gSides[side].spent > 0 && gSides[side].bought == 0)
             gFindings.push_back("player " + std::to_string(side + 1) + " spent " +
                                 std::to_string(gSides[side].spent) + " points and bought no unit");
-    // A loop that had to be stopped by its cap is a fault to look into.
-    for (const std::string& routine : LoopCapsReached())
-        gFindings.push_back("loop cap reached in " + routine);
-    for (const std::string& f : gFindings)
-        std::printf("state: %s\n", f.c_str());
-    if (gRun.check) std::printf("state checks: %zu finding(s)\n", gFindings.size());
-    if (!WriteImage(gRun.out)) {
-        std::fprintf(stderr, "%s\n", gWriteError.c_str());
-        gExitCode = 1;
-    } else if (!gFindings.empty()) {
-        gExitCode = 1;
-    }
-    std::fflush(stdout);
-}
-
-// The script that answers the report's screens: Continue (after the
-// report's frame is shot, when asked), then any key for the result text.
-std::filesystem::path WriteReportScript() {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("zr-headless-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream out(file);
-    out << "await Continue\n";
-    // The frame after the report's menu is up shows the whole report.
-    if (!gRun.reportShot.empty())
-        out << "move 300 200\nmove 300 200\nshot " << gRun.reportShot << "\n";
-    out << "press Continue\n";
-    for (int i = 0; i < 4; ++i)
-        out << "move 300 200\npress? #3\n";
-    return file;
+    gExitCode = FinishHeadlessRun(gFindings, gRun.check, gRun.out,
+                                  gRun.recordings ? SavedGameChunkList() : DefaultChunkList());
 }
 
 } // namespace
@@ -312,25 +256,10 @@ int RunHeadlessBattle(const HeadlessBattle& battle, HeadlessForces forces,
         std::fprintf(stderr, "WinZrTevorScripted: %s\n", error.c_str());
         return 2;
     }
-    zr::ScriptedOptions options;
-    options.seed = gRun.seed;
-    options.script = WriteReportScript();
-    if (const char* log = std::getenv("ZR_HEADLESS_LOG")) options.log = log;
-    zr::SetBackend(zr::MakeScriptedBackend(options));
-    InstallGameServices();
     // Nobody watches a headless battle: the rules show and wait for nothing,
     // unless it is asked to show them as the game does.
-    if (!gRun.shown) InstallSilentBattleView();
-    // Nobody answers the map generator either, shown or not: a wide river on
-    // a map of 50 hexes or more would wait for the player's width key for
-    // ever; the silent view answers no key, the narrowest river.
-    InstallSilentGeneratorView();
-    gGameHooks.mainMenu = PlayHeadlessBattle;
-    gShowIntro = 0;
-    WinMain();
-    zr::SetBackend(nullptr);
-    std::error_code ec;
-    std::filesystem::remove(options.script, ec);
+    RunOnScriptedBackend(gRun.seed, WriteReportScript(1, 4, gRun.reportShot), PlayHeadlessBattle,
+                         !gRun.shown);
     if (turnMs) *turnMs = gTurnMs;
     return gExitCode;
 }

@@ -11,27 +11,8 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// Each step waits for the frames of the redraw before it, as a player
-// would.
-std::string Steps(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const std::string& line : lines)
-        s += zrtest::Pause(3) + line + "\n";
-    return s;
-}
-
-// Player 1's orders phase: the map is drawn once the END TURN button (#26)
-// is on screen; the turn is ended with its question answered, and the
-// computer's turn is let run. On the report the button is not there and
-// the keys change nothing.
-std::string EndTurn(const std::string& endKey) {
-    return "await #26|Continue\n" + zrtest::Pause(20) + endKey + "\n" + zrtest::Pause(2) +
-           "key y\n" + zrtest::Pause(200);
-}
-
-} // namespace
+using zrtest::EndTurn;
+using zrtest::Steps;
 
 TEST(FirstBattleRun, TheWalkThroughReachesTheReportAndTheMainMenu) {
     std::string script = Steps(

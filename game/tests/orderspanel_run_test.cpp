@@ -21,13 +21,7 @@
 
 namespace {
 
-// Script lines, each after the frames of the step before it.
-std::string Steps(const std::vector<std::string>& lines) {
-    std::string script;
-    for (const std::string& line : lines)
-        script += zrtest::Pause(3) + line + "\n";
-    return script;
-}
+using zrtest::Steps;
 
 // A battle from the set-up with one formation bought, on the orders screen.
 std::string ToTheOrdersScreen() {

@@ -1,8 +1,7 @@
 // A generated campaign between two battles in the scripted game: a game saved
 // after a battle's scoring is started from the main menu and resumes at the
-// core force's rebuild menu; one damaged tank is fixed, Continue leaves, and
-// the next battle (not part of this version) sends the player back to the
-// main menu.
+// core force's rebuild menu; one damaged tank is fixed, Continue leaves for
+// the next battle's purchase, whose EXIT goes back to the main menu.
 #include "campaign/screens/generatedcampaign.h"
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
@@ -127,7 +126,8 @@ TEST(RebuildRun, ASavedCampaignResumesAtTheRebuildMenuAndFixesOneTank) {
     const std::string script = std::string("press SAVED GAMES\npress ") + kTitle +
                                "\npress START\nawait Continue\n" + zrtest::Pause(2) + "press #3\n" +
                                zrtest::Pause(3) + "shot " + shot.string() +
-                               "\npress Continue\nkey Space\n" + zrtest::Pause(2) + "press EXIT\n";
+                               "\npress Continue\nawait DONE\n" + zrtest::Pause(2) +
+                               "press EXIT\n" + zrtest::Pause(2) + "press EXIT\n";
     const zrtest::RunResult run = zrtest::RunScripted(dir, script, "", campaign.folder.path());
     zrtest::KeepShots(dir, run, "rebuild_run.log", std::array{"rebuild_run.png"});
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 3000 ? run.log.size() - 3000 : 0);
@@ -144,10 +144,10 @@ TEST(RebuildRun, ASavedCampaignResumesAtTheRebuildMenuAndFixesOneTank) {
           "A0 Stab            Fix Cost   0", "B0 PzKpfw IV H     Fix Cost   0", kDamagedRow})
         EXPECT_NE(menu.find(text), std::string::npos) << text;
     // The fix costs its 30 points, the row shows no cost left, and Continue
-    // leads to the next battle's notice and back to the main menu.
-    for (const char* text :
-         {"B1 PzKpfw IV H     Fix Cost   0", "input press Continue",
-          "The next campaign battle is not available yet.", "input press EXIT", "Closing Down"})
+    // leads to the next battle's purchase, whose EXIT goes back to the main
+    // menu.
+    for (const char* text : {"B1 PzKpfw IV H     Fix Cost   0", "input press Continue", " DONE\n",
+                             "input press EXIT", "Closing Down"})
         EXPECT_NE(log.find(text, fix), std::string::npos) << text;
     const int before = PointsShown(log, 0), after = PointsShown(log, 1);
     EXPECT_GT(before, 100);

@@ -402,7 +402,6 @@ TEST(ScriptedRunner, NoticesAndHelpReadAsTheyShould) {
         const char* text;
     } cases[] = {
         {"press LONG CAMPAIGN", 10, "The long campaign is not available yet."},
-        {"press GENERATE", 10, "A generated campaign is not available yet."},
         {"press PBEM CAMPAIGN", 10, "A PBEM campaign is not available yet."},
         {"press PBEM HELP", 6,
          "On the main menu press SAVED GAMES and then PBEM GAMES: the list now reads PBEM GAME "
@@ -410,7 +409,7 @@ TEST(ScriptedRunner, NoticesAndHelpReadAsTheyShould) {
     };
     zrtest::TempDir dir;
     RunResult r = RunScripted(dir, "press CAMPAIGNS\npress LONG CAMPAIGN\nkey Esc\n"
-                                   "press GENERATE\nkey Esc\npress PBEM CAMPAIGN\nkey Esc\n"
+                                   "press PBEM CAMPAIGN\nkey Esc\n"
                                    "press CANCEL\n"
                                    "press HELP\npress PBEM HELP\npress EXIT\npress EXIT\n");
     EXPECT_EQ(+r.exitCode, 0) << r.errors;

@@ -72,6 +72,22 @@ inline std::string Pause(int moves) {
     return s;
 }
 
+// A player's steps, each after the frames of the redraw before it.
+inline std::string Steps(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& line : lines)
+        s += Pause(3) + line + "\n";
+    return s;
+}
+
+// Player 1's orders phase: the map is drawn once the END TURN button (#26)
+// is on screen; the turn is ended (`endKey`) with its question answered,
+// and the computer's turn is let run. On the report the button is not
+// there and the keys change nothing.
+inline std::string EndTurn(const std::string& endKey) {
+    return "await #26|Continue\n" + Pause(20) + endKey + "\n" + Pause(2) + "key y\n" + Pause(200);
+}
+
 // ZR_KEEP_SHOTS=FOLDER keeps the shots of a run and its log (as `logName`)
 // for a person to look at.
 template <typename Names>

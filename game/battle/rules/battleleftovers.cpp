@@ -49,16 +49,20 @@ void ResetBattleLeftovers() {
     std::memset(gOccupancy, 0, sizeof gOccupancy);
 }
 
-void ResetNewBattleLeftovers() {
-    ResetBattleLeftovers();
+void ResetBattleSetupSwitches() {
     gForceBroken[0] = gForceBroken[1] = 0;
     ResetGoalHexes();
-    gWideRiver = 0;
-    gBeach = 0;
     gMineBuy = 0;
     // A nation's purchase script leaves its last garrison flag behind, which
     // the new battle's first bought units would take.
     ResetPurchaseState();
+}
+
+void ResetNewBattleLeftovers() {
+    ResetBattleLeftovers();
+    ResetBattleSetupSwitches();
+    gWideRiver = 0;
+    gBeach = 0;
     // The location pick's outputs and the record of the options the last
     // map was made with, whose winter mark the purchase scripts read: a
     // battle whose map is not generated (a scenario, a prepared battle)

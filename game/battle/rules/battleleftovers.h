@@ -24,19 +24,24 @@
 // included, reaches it through ResetNewBattleLeftovers.
 void ResetBattleLeftovers();
 
-// Before a new battle's conditions, map and purchases, for a new single
-// battle and for each battle of a campaign alike: ResetBattleLeftovers, and
-// what the last battle's set-up and end leave that the new set-up would
-// read: the broken-force marks (shown on the first orders screen before
-// any end test), the computer's goal hexes (which it keeps while they are
-// set), the river-crossing and beach flags (which the conditions only ever
-// set), the mine purchase and the switches a nation's purchase script leaves
-// (its last garrison flag, rating modifiers and modes, which the new
-// battle's first bought units would take), and the location pick's outputs
+// What the last battle's set-up and end leave that a new battle's set-up
+// would read: the broken-force marks (shown on the first orders screen
+// before any end test), the computer's goal hexes (which it keeps while they
+// are set), the mine purchase and the switches a nation's purchase script
+// leaves (its last garrison flag, rating modifiers and modes, which the new
+// battle's first bought units would take). A campaign clears them before
+// each battle's map and purchases, after its conditions are decided (the
+// first battle's at the campaign's set-up, a special battle's by the battle
+// that raised it), so that the conditions' outputs are kept.
+void ResetBattleSetupSwitches();
+
+// Before a new battle's conditions, map and purchases: ResetBattleLeftovers,
+// ResetBattleSetupSwitches, the river-crossing and beach flags (which the
+// conditions only ever set), and the location pick's outputs
 // with the record of the last map's options (ResetBattleLocation; the
 // purchase scripts read that record's winter mark). The units and
 // formations stay as they are, with everything ResetBattleLeftovers keeps: a
 // new single battle then removes both sides, a campaign keeps player 1's
-// core force. A campaign calls it first in each battle's set-up, before its
+// core force. A campaign calls it at its set-up, before the first battle's
 // missions are rolled and its location picked.
 void ResetNewBattleLeftovers();

@@ -8,6 +8,7 @@
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/preferences.h"
 #include "data/purchasetables.h"
 #include "data/rules/rebuild.h"
 #include "data/scenario.h"
@@ -201,6 +202,15 @@ int32_t AwardRebuildPoints(int side) {
     const int32_t before = gMoney;
     gMoney = std::min(gMoney + p, std::max(kMostRebuildPoints, before));
     return gMoney - before;
+}
+
+void OpenRebuild(int side) {
+    gSpent = 0;
+    gPref[kPrefAir0] = gPref[kPrefAir1] = -1;
+    gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
+    if (gCampNum == kPbemCampaign) gMoney = gMoney2[side & 1];
+    AwardRebuildPoints(side);
+    MarkRebuildUnits(side);
 }
 
 void MarkRebuildUnits(int side) {

@@ -30,6 +30,11 @@ int32_t EarnedRebuildPoints(int side);
 // sets or caps them; other campaigns add a bonus by result and hold gMoney
 // at 10000. Returns the points added.
 int32_t AwardRebuildPoints(int side);
+// The start of a rebuild between two battles, on the menu or by a rule:
+// nothing spent yet, the air support and timed objective points of the last
+// battle forgotten, a PBEM campaign's points of the side taken up, the
+// side's rebuild points awarded and its core units marked.
+void OpenRebuild(int side);
 // Marks the side's core units as the rebuild menu's (every other slot
 // unmarked).
 void MarkRebuildUnits(int side);

@@ -32,15 +32,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// A whole decimal number, nothing else.
-bool ReadNumber(const std::string& text, long& value) {
-    if (text.empty() || text.size() > 9) return false;
-    for (char c : text)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    value = std::stol(text);
-    return true;
-}
-
 // "A,B" into its two halves.
 bool SplitPair(const std::string& text, std::string& a, std::string& b) {
     const auto comma = text.find(',');
@@ -87,27 +78,11 @@ std::string ParseMissions(const std::string& value, HeadlessBattle& b) {
 }
 
 std::string ParseDate(const std::string& value, HeadlessBattle& b) {
-    const auto slash = value.find('/');
-    long month = 0, year = 0;
-    if (slash == std::string::npos || !ReadNumber(value.substr(0, slash), month) ||
-        !ReadNumber(value.substr(slash + 1), year) || month < 1 || month > 12)
-        return "--date wants MONTH/YEAR, as 6/44";
-    if (year >= 1900) year -= 1900;
-    if (year > 255) return "--date: the year " + value.substr(slash + 1) + " is out of range";
-    b.month = int(month);
-    b.year = int(year);
-    return "";
+    return ParseMonthYear(value, "--date", b.month, b.year);
 }
 
 std::string ParseMap(const std::string& value, HeadlessBattle& b) {
-    const auto x = value.find('x');
-    long w = 0, h = 0;
-    if (x == std::string::npos || !ReadNumber(value.substr(0, x), w) ||
-        !ReadNumber(value.substr(x + 1), h))
-        return "--map wants WIDTHxHEIGHT, as 40x40";
-    b.width = int(w);
-    b.height = int(h);
-    return "";
+    return ParseMapSize(value, b.width, b.height);
 }
 
 std::string ParseOne(const std::string& option, const std::string& value, HeadlessBattle& b) {
@@ -117,24 +92,24 @@ std::string ParseOne(const std::string& option, const std::string& value, Headle
     if (option == "--date") return ParseDate(value, b);
     if (option == "--map") return ParseMap(value, b);
     if (option == "--length") {
-        if (!ReadNumber(value, n)) return "--length wants a number of turns";
+        if (!ReadWholeNumber(value, n)) return "--length wants a number of turns";
         b.length = int(std::min(n, 100000L));
         b.lengthGiven = true;
         return "";
     }
     if (option == "--scenario") {
-        if (!ReadNumber(value, n) || n > kLastScenarioSlot)
+        if (!ReadWholeNumber(value, n) || n > kLastScenarioSlot)
             return "--scenario wants a scenario slot 0..999";
         b.scenario = int(n);
         return "";
     }
     if (option == "--seed") {
-        if (!ReadNumber(value, n)) return "--seed wants a number";
+        if (!ReadWholeNumber(value, n)) return "--seed wants a number";
         b.seed = uint32_t(n);
         return "";
     }
     if (option == "--visibility") {
-        if (!ReadNumber(value, n) || n < 1 || n > kMostVisibility)
+        if (!ReadWholeNumber(value, n) || n < 1 || n > kMostVisibility)
             return "--visibility wants a number of hexes, 1.." + std::to_string(kMostVisibility);
         b.visibility = int(n);
         return "";
@@ -163,23 +138,6 @@ std::string ParseOne(const std::string& option, const std::string& value, Headle
     return "unknown option " + option;
 }
 
-const char* VictoryWord(int level) {
-    switch (level) {
-    case 2:
-        return "Decisive Victory";
-    case 1:
-        return "Marginal Victory";
-    case 0:
-        return "Draw";
-    case -1:
-        return "Marginal Defeat";
-    case -2:
-        return "Decisive Defeat";
-    default:
-        return "?";
-    }
-}
-
 // The report's rows of losses: its label and category (-1 the men lost).
 struct LossRow {
     const char* label;
@@ -203,6 +161,78 @@ std::string Num(long n) {
 
 } // namespace
 
+bool ReadWholeNumber(const std::string& text, long& value) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    value = std::stol(text);
+    return true;
+}
+
+std::string ParseMonthYear(const std::string& value, const std::string& option, int& month,
+                           int& year) {
+    const auto slash = value.find('/');
+    long m = 0, y = 0;
+    if (slash == std::string::npos || !ReadWholeNumber(value.substr(0, slash), m) ||
+        !ReadWholeNumber(value.substr(slash + 1), y) || m < 1 || m > 12)
+        return option + " wants MONTH/YEAR, as 6/44";
+    if (y >= 1900) y -= 1900;
+    if (y > 255) return option + ": the year " + value.substr(slash + 1) + " is out of range";
+    month = int(m);
+    year = int(y);
+    return "";
+}
+
+std::string ParseMapSize(const std::string& value, int& width, int& height) {
+    const auto x = value.find('x');
+    long w = 0, h = 0;
+    if (x == std::string::npos || !ReadWholeNumber(value.substr(0, x), w) ||
+        !ReadWholeNumber(value.substr(x + 1), h))
+        return "--map wants WIDTHxHEIGHT, as 40x40";
+    width = int(w);
+    height = int(h);
+    return "";
+}
+
+std::string CheckMapSize(int width, int height) {
+    if (width < kMinMapWidth || width > kMaxMapWidth || height < kMinMapHeight ||
+        height > kMaxMapHeight)
+        return "the map " + Num(width) + "x" + Num(height) + " lies outside 20..160 x 20..200";
+    return "";
+}
+
+std::string CheckNationFights(int n, int month, int year) {
+    const std::string name = NationNameOrUnused(n);
+    if (n < 0 || n >= kNationCodes) return "unknown nation " + Num(n);
+    if (!LoadNationOob(n)) return name + " has no order of battle: " + std::string(OobLoadError());
+    if (!IsNationAvailableAt(n, month, year)) {
+        const ServicePeriod p = NationServicePeriod(n);
+        return name + " does not fight in " + Num(month) + "/" + Num(year) + " (it serves " +
+               Num(p.firstMonth) + "/" + Num(p.firstYear) + " .. " + Num(p.lastMonth) + "/" +
+               Num(p.lastYear) + ")";
+    }
+    if (const ArmyAbsence* a = NationArmyAbsence(n, month, year))
+        return name + " fields no force in " + Num(month) + "/" + Num(year) + ": " + a->note;
+    return "";
+}
+
+const char* VictoryLevelName(int level) {
+    switch (level) {
+    case 2:
+        return "Decisive Victory";
+    case 1:
+        return "Marginal Victory";
+    case 0:
+        return "Draw";
+    case -1:
+        return "Marginal Defeat";
+    case -2:
+        return "Decisive Defeat";
+    default:
+        return "?";
+    }
+}
+
 bool IsHeadlessBattleCommand(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--battle") == 0 || std::strcmp(argv[i], "--scenario") == 0)
@@ -212,7 +242,7 @@ bool IsHeadlessBattleCommand(int argc, char** argv) {
 
 int NationFromText(const std::string& text) {
     long code = 0;
-    if (ReadNumber(text, code)) {
+    if (ReadWholeNumber(text, code)) {
         if (code >= kNationCodes) return -1;
         const char* name = NationNameOfCode(int(code));
         return name && std::strcmp(name, "Unused") != 0 ? int(code) : -1;
@@ -227,7 +257,7 @@ int NationFromText(const std::string& text) {
 
 int MissionFromText(const std::string& text) {
     long code = 0;
-    if (ReadNumber(text, code)) return code <= 3 ? int(code) : -1;
+    if (ReadWholeNumber(text, code)) return code <= 3 ? int(code) : -1;
     const std::string wanted = Lower(text);
     if (wanted == "a") return kMissionAssault;
     if (wanted == "d") return kMissionDefend;
@@ -270,26 +300,13 @@ std::string CheckHeadlessBattle(const HeadlessBattle& b) {
             return "the length " + Num(b.length) + " lies outside 1..90 turns";
         return "";
     }
-    if (b.width < kMinMapWidth || b.width > kMaxMapWidth || b.height < kMinMapHeight ||
-        b.height > kMaxMapHeight)
-        return "the map " + Num(b.width) + "x" + Num(b.height) + " lies outside 20..160 x 20..200";
+    std::string error = CheckMapSize(b.width, b.height);
+    if (!error.empty()) return error;
     if (b.length < kMinBattleLength || b.length > kMaxBattleLength)
         return "the length " + Num(b.length) + " lies outside 1..90 turns";
     for (int side = 0; side < 2; ++side) {
-        const int n = b.nation[side];
-        const std::string name = NationNameOrUnused(n);
-        if (n < 0 || n >= kNationCodes) return "unknown nation " + Num(n);
-        if (!LoadNationOob(n))
-            return name + " has no order of battle: " + std::string(OobLoadError());
-        if (!IsNationAvailableAt(n, b.month, b.year)) {
-            const ServicePeriod p = NationServicePeriod(n);
-            return name + " does not fight in " + Num(b.month) + "/" + Num(b.year) +
-                   " (it serves " + Num(p.firstMonth) + "/" + Num(p.firstYear) + " .. " +
-                   Num(p.lastMonth) + "/" + Num(p.lastYear) + ")";
-        }
-        if (const ArmyAbsence* a = NationArmyAbsence(n, b.month, b.year))
-            return name + " fields no force in " + Num(b.month) + "/" + Num(b.year) + ": " +
-                   a->note;
+        error = CheckNationFights(b.nation[side], b.month, b.year);
+        if (!error.empty()) return error;
     }
     return "";
 }
@@ -329,7 +346,8 @@ std::string HeadlessResultTable(const HeadlessSide sides[2]) {
     both("Overload points", [&](int s) { return Num(overload(s)); });
     both("Timed points", [&](int s) { return Num(timed(s)); });
     both("Total score", [](int s) { return Num(long(gScenario.score[s])); });
-    both("Victory level", [](int s) { return std::string(VictoryWord(gScenario.resultLevel[s])); });
+    both("Victory level",
+         [](int s) { return std::string(VictoryLevelName(gScenario.resultLevel[s])); });
     for (const LossRow& row : kLossRows)
         both(row.label, [&](int s) {
             return Num(row.category < 0 ? long(gScenario.battleMenLost[s])

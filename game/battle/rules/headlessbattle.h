@@ -62,6 +62,21 @@ int MissionFromText(const std::string& text);
 // error text, or empty.
 std::string CheckHeadlessBattle(const HeadlessBattle& b);
 
+// The pieces of the command line that the headless campaign reads too: a
+// whole decimal number and nothing else; "M/YY" (or "M/YYYY") for the
+// option named, and "WxH", each giving the error text or empty.
+bool ReadWholeNumber(const std::string& text, long& value);
+std::string ParseMonthYear(const std::string& value, const std::string& option, int& month,
+                           int& year);
+std::string ParseMapSize(const std::string& value, int& width, int& height);
+// The checks against the game's limits and the installation: the map size;
+// the nation's order of battle and its service window at the date. The
+// error text, or empty.
+std::string CheckMapSize(int width, int height);
+std::string CheckNationFights(int nation, int month, int year);
+// "Decisive Victory" ... "Decisive Defeat" of a victory level 2 .. -2.
+const char* VictoryLevelName(int level);
+
 // The game's limits of a battle's length in turns.
 constexpr int kMinBattleLength = 1, kMaxBattleLength = 90;
 

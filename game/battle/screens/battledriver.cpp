@@ -1,17 +1,16 @@
 #include "battle/screens/battledriver.h"
 
-#include "ai/rules/artilleryplan.h"
 #include "ai/rules/ordersphase.h"
 #include "battle/rules/battleend.h"
 #include "battle/rules/battleleftovers.h"
 #include "battle/rules/battlepoints.h"
 #include "battle/rules/computerdeployment.h"
 #include "battle/rules/endofturn.h"
+#include "battle/screens/battleopening.h"
 #include "battle/screens/newbattle.h"
 #include "battle/screens/security.h"
 #include "battle/screens/turnmenus.h"
 #include "campaign/screens/battlereport.h"
-#include "combat/rules/spottingruns.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/gamefilekinds.h"
@@ -24,13 +23,8 @@
 #include "data/screens/saveloadscreens.h"
 #include "orders/rules/autodeploy.h"
 #include "orders/rules/digin.h"
-#include "platform/backend.h"
 #include "platform/entry.h"
 #include "platform/toolkit/buttonmenu.h"
-#include "platform/viewrandom.h"
-
-#include <cstddef>
-#include <string>
 
 namespace {
 
@@ -57,39 +51,9 @@ bool BattleLeft() {
     return gScenario.turn >= kTurnBattleOver;
 }
 
-BattleCourseWatcher gCourseWatcher = nullptr;
-
-// The driver's course goes to the log, as "battle phase P turn T", and to
-// the watcher.
-void LogCourse(const char* what, int value) {
-    zr::Backend().LogLine(std::string("battle ") + what + " " + std::to_string(value) + " turn " +
-                          std::to_string(gScenario.turn));
-    if (gCourseWatcher) gCourseWatcher(what, value);
-}
-
-// The view's generator seeded from the battle as it is entered (new or
-// loaded): its scenario record and map size. The seed is read, never
-// drawn, so the game's generator is left as it was.
-void SeedViewFromBattle() {
-    uint32_t hash = 2166136261u; // FNV-1a
-    auto mix = [&hash](const void* data, std::size_t size) {
-        for (std::size_t i = 0; i < size; ++i)
-            hash = (hash ^ static_cast<const uint8_t*>(data)[i]) * 16777619u;
-    };
-    mix(&gScenario, sizeof gScenario);
-    mix(&gMaxX, sizeof gMaxX);
-    mix(&gMaxY, sizeof gMaxY);
-    SetViewRandomSeed(hash);
-}
-
-void SetPhase(uint8_t phase) {
-    gScenario.phase = phase;
-    LogCourse("phase", phase);
-}
-
 bool EndTest() {
     const bool goesOn = BattleContinues();
-    LogCourse("continues", goesOn ? 1 : 0);
+    LogBattleCourse("continues", goesOn ? 1 : 0);
     return goesOn;
 }
 
@@ -131,7 +95,7 @@ void SaveTurnFile(int side) {
 // driver goes on to player 2's purchase here.
 bool RunNewBattle() {
     if (!NewBattle()) return false;
-    SetPhase(kPhasePlayerTwoBuys);
+    SetBattlePhase(kPhasePlayerTwoBuys);
     if (gTournamentGame) return true;
     SecurityMenu(0);
     if (PlayerOneHasPassword()) {
@@ -150,7 +114,7 @@ bool RunNewBattle() {
 bool DeployThenDigIn(int side, int next) {
     gScenario.turn = 0;
     if (!DeploySide(side)) return false;
-    SetPhase(next);
+    SetBattlePhase(next);
     DigInAtSetup(0);
     DigInAtSetup(1);
     return true;
@@ -170,10 +134,10 @@ bool RunPlayerTwoPurchase() {
                 gScenario.turn = kTurnPurchaseLeft;
                 return false;
             }
-            SetPhase(kPhaseTwoHumansDeploy);
+            SetBattlePhase(kPhaseTwoHumansDeploy);
             PlaceBothForces();
             if (DeployMenu(1) && !BattleLeft()) {
-                SetPhase(kPhasePlacement);
+                SetBattlePhase(kPhasePlacement);
                 SaveGameScreen(0);
             }
             return false;
@@ -183,7 +147,7 @@ bool RunPlayerTwoPurchase() {
             return false;
         }
     }
-    SetPhase(kPhasePlacement);
+    SetBattlePhase(kPhasePlacement);
     SecurityMenu(1);
     return !BattleLeft();
 }
@@ -195,11 +159,11 @@ bool RunPlayerTwoDeployment() {
     if (TwoHumansWithoutPasswords()) {
         PlaceBothForces();
         if (!DeployMenu(0) || BattleLeft()) return false;
-        SetPhase(kPhasePlayerOneTurn);
+        SetBattlePhase(kPhasePlayerOneTurn);
         return true;
     }
     if (!DeploySide(1)) return false;
-    SetPhase(kPhasePlayerOneDeploys);
+    SetBattlePhase(kPhasePlayerOneDeploys);
     if (PlayerOneHasPassword()) {
         SaveAtPhase(0, false);
         return false;
@@ -220,7 +184,7 @@ bool RunPurchaseAndDeployment() {
     if (gScenario.phase == kPhasePlayerTwoBuys && !RunPlayerTwoPurchase()) return false;
     if (gScenario.phase == kPhasePlacement) {
         PlaceBothForces();
-        SetPhase(kPhasePlayerTwoDeploys);
+        SetBattlePhase(kPhasePlayerTwoDeploys);
         if (PbemGame()) SaveAtPhase(1, false);
     }
     if (gScenario.phase == kPhasePlayerTwoDeploys && !RunPlayerTwoDeployment()) return false;
@@ -228,37 +192,12 @@ bool RunPurchaseAndDeployment() {
     return gScenario.phase == kPhasePlayerOneTurn;
 }
 
-// The battle's opening, once, before turn 1: the view, the aircraft off
-// the map, each side's fire plans and spotting flights, and the end of turn
-// of both. No side's turn has been recorded in this battle yet, so player
-// 1's first turn starts a recording too.
-void OpenBattle() {
-    gScenario.recorderSide = -1;
-    gViewSide = gCompSide == 0 ? 1 : 0;
-    TakeAircraftOffMap();
-    for (int side = 0; side < 2; ++side) {
-        AiArtilleryPlan(side);
-        RunSpottingRuns(side);
-    }
-    EndOfTurn(0);
-    EndOfTurn(1);
-    gScenario.turn = 1;
-}
-
-// A human side (or the computer's, when a key asked for the menu) starts
-// its turn on the start-of-turn menu.
-bool SideShowsMenu(int side) {
-    const bool human =
-        side == 0 ? gCompSide == 1 || gCompSide == 2 : gCompSide == 0 || gCompSide == 2;
-    return human || (gCompSide == 3 && gMenuRequested == 1);
-}
-
 enum class TurnOutcome { GoOn, Return, EndBattle };
 
 // Player 1's turn (phase 3).
 TurnOutcome PlayerOneTurn() {
-    if (gScenario.turn == 0) OpenBattle();
-    if (SideShowsMenu(0) && !StartTurnMenu(0)) return TurnOutcome::Return;
+    if (gScenario.turn == 0) OpenBattle(false);
+    if (SideStartsTurnOnMenu(0) && !StartTurnMenu(0)) return TurnOutcome::Return;
     if (BattleLeft()) return TurnOutcome::EndBattle;
     if (!PbemGame() || gTurnEnded == 1) AiOrdersPhase(0);
     const bool goesOn = EndTest();
@@ -266,26 +205,26 @@ TurnOutcome PlayerOneTurn() {
         if (goesOn) {
             if (gTurnEnded == 1) {
                 EndOfTurn(0);
-                SetPhase(kPhasePlayerTwoTurn);
+                SetBattlePhase(kPhasePlayerTwoTurn);
             }
             SaveTurnFile(0);
             return TurnOutcome::Return;
         }
         EndOfTurn(0);
         if (BattleLeft()) {
-            SetPhase(kPhasePbemScoring);
+            SetBattlePhase(kPhasePbemScoring);
             ScoreBattle();
-            SetPhase(kPhasePbemScored);
+            SetBattlePhase(kPhasePbemScored);
         } else {
             // Player 2 meets the end in his own turn.
-            SetPhase(kPhasePlayerTwoTurn);
+            SetBattlePhase(kPhasePlayerTwoTurn);
         }
         SaveTurnFile(0);
         return PlayerOneHasPassword() ? TurnOutcome::Return : TurnOutcome::GoOn;
     }
     if (goesOn) {
         EndOfTurn(0);
-        SetPhase(kPhasePlayerTwoTurn);
+        SetBattlePhase(kPhasePlayerTwoTurn);
     }
     return PlayerOneHasPassword() ? TurnOutcome::Return : TurnOutcome::GoOn;
 }
@@ -294,7 +233,7 @@ TurnOutcome PlayerOneTurn() {
 // is only tested and scored.
 TurnOutcome PlayerTwoTurn(bool endTestOnly) {
     if (!endTestOnly) {
-        if (SideShowsMenu(1) && !StartTurnMenu(1)) return TurnOutcome::Return;
+        if (SideStartsTurnOnMenu(1) && !StartTurnMenu(1)) return TurnOutcome::Return;
         if (!PbemGame() || gTurnEnded == 1) AiOrdersPhase(1);
     }
     const bool goesOn = EndTest();
@@ -302,13 +241,13 @@ TurnOutcome PlayerTwoTurn(bool endTestOnly) {
         if (goesOn) {
             if (gTurnEnded == 1) {
                 EndOfTurn(1);
-                SetPhase(kPhasePlayerOneTurn);
+                SetBattlePhase(kPhasePlayerOneTurn);
                 gScenario.turn = uint8_t(gScenario.turn + 1);
             }
         } else {
-            SetPhase(kPhasePbemScored);
+            SetBattlePhase(kPhasePbemScored);
             ScoreBattle();
-            SetPhase(kPhasePbemScoring);
+            SetBattlePhase(kPhasePbemScoring);
             gScenario.turn = kTurnBattleOver;
         }
         SaveTurnFile(1);
@@ -316,7 +255,7 @@ TurnOutcome PlayerTwoTurn(bool endTestOnly) {
     }
     if (goesOn) {
         EndOfTurn(1);
-        SetPhase(kPhasePlayerOneTurn);
+        SetBattlePhase(kPhasePlayerOneTurn);
     }
     return TurnOutcome::GoOn;
 }
@@ -342,7 +281,7 @@ void RunTurns() {
         if (gScenario.turn < kTurnBattleOver) gScenario.turn = uint8_t(gScenario.turn + 1);
         if (!goesOn || BattleLeft()) break;
     }
-    SetPhase(kPhaseEnded);
+    SetBattlePhase(kPhaseEnded);
     ScoreBattle();
 }
 
@@ -364,7 +303,7 @@ void BattleDriver() {
             gScenario.campaignLosses[side][category] = 0;
     const uint8_t entry = gScenario.phase;
     SeedViewFromBattle();
-    LogCourse("enters phase", entry);
+    LogBattleCourse("enters phase", entry);
     if (entry == kPhasePbemScoring || entry == kPhasePbemScored) {
         ShowBattleReport();
         return;
@@ -373,7 +312,7 @@ void BattleDriver() {
         if (entry == kPhaseTwoHumansDeploy && !RunPlayerTwoLateDeployment()) return;
         if (entry == kPhaseNewBattle && !RunNewBattle()) return;
         if (gScenario.phase == kPhaseTournamentSave) {
-            SetPhase(kPhasePlayerTwoBuys);
+            SetBattlePhase(kPhasePlayerTwoBuys);
             SaveAtPhase(0, true);
             return;
         }
@@ -381,10 +320,4 @@ void BattleDriver() {
         gMenuRequested = 0;
     }
     RunTurns();
-}
-
-BattleCourseWatcher SetBattleCourseWatcher(BattleCourseWatcher watcher) {
-    const BattleCourseWatcher previous = gCourseWatcher;
-    gCourseWatcher = watcher;
-    return previous;
 }

@@ -5,6 +5,8 @@
 // where it stopped.
 #pragma once
 
+#include "battle/screens/battleopening.h"
+
 // Runs from the stored phase until the battle ends, the game is saved for
 // the other player, or a player leaves. Phases: 0 new battle and player 1's
 // purchase, 6 player 2's purchase, 7 placement of both forces, 1 player 2
@@ -19,10 +21,3 @@ void BattleDriver();
 // side's integrity record without counting anything, when `force` or
 // player 2's password is set; otherwise nothing.
 void SaveAtPhase(int side, bool force);
-
-// Told of each step of the driver's course that goes to the log ("phase" with
-// the new phase, "continues" with the end test's answer, "enters phase"):
-// tests and headless runs check the battle state there.
-using BattleCourseWatcher = void (*)(const char* what, int value);
-// Installs the watcher (null: none); the previous one is returned.
-BattleCourseWatcher SetBattleCourseWatcher(BattleCourseWatcher watcher);

@@ -24,7 +24,7 @@ uint16_t AsPoints(int32_t points) {
 
 } // namespace
 
-bool CampaignBattlePurchase(bool playerOneOnly) {
+bool CampaignBattlePurchase(bool playerOneOnly, bool playerOneByScript) {
     if (gCampNum != kPbemCampaign) {
         RemoveSideFormations(1);
         RemoveSideUnits(1);
@@ -35,7 +35,11 @@ bool CampaignBattlePurchase(bool playerOneOnly) {
     gCamp = kCampaignSupportPurchase;
     gAllowed = AsPoints(PlayerOneCampaignPoints(core));
     gMineBuy = 0;
-    const bool bought = PurchaseScreen(0) != 0;
+    bool bought = true;
+    if (playerOneByScript)
+        AiPurchase(0);
+    else
+        bought = PurchaseScreen(0) != 0;
     gMineBuy2[0] = int16_t(gMineBuy);
     if (!bought || playerOneOnly) return bought;
     gAllowed = AsPoints(PlayerTwoCampaignPoints(SideCostTotal(0)));

@@ -5,5 +5,8 @@
 #include <cstdint>
 
 // Player 1's purchase, then player 2's unless `playerOneOnly`. Returns
-// false when player 1 left the purchase screen without buying.
-bool CampaignBattlePurchase(bool playerOneOnly);
+// false when player 1 left the purchase screen without buying. With
+// `playerOneByScript` player 1's points are spent by his nation's purchase
+// script in place of the screen (a campaign the computer plays on both
+// sides).
+bool CampaignBattlePurchase(bool playerOneOnly, bool playerOneByScript = false);

@@ -56,6 +56,15 @@ void ClearForNewBattle() {
         RemoveSideUnits(side);
 }
 
+void ClearSightAndDestinations() {
+    std::memset(gLosList, 0, sizeof gLosList);
+    for (UnitRecord& unit : gUnit) {
+        unit.destX = 255;
+        unit.destY = 255;
+        unit.destUntilTurn = 255;
+    }
+}
+
 bool NewBattle() {
     ClearForNewBattle();
     gScenario.gameLength = uint8_t(20 + Random(8) + Random(8));
@@ -75,12 +84,7 @@ bool NewBattle() {
 
     gScenario.gameLength = uint8_t(gScenario.gameLength + BattleLengthBonus(gScenario.location));
     gScenario.wind = uint8_t(Random(6));
-    std::memset(gLosList, 0, sizeof gLosList);
-    for (UnitRecord& unit : gUnit) {
-        unit.destX = 255;
-        unit.destY = 255;
-        unit.destUntilTurn = 255;
-    }
+    ClearSightAndDestinations();
 
     if (gCustomMap == 1) {
         LoadMapScreen();

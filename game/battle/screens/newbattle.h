@@ -11,6 +11,9 @@ bool NewBattle();
 // Clears what the last battle left before a new one is set up: its
 // leftovers (ResetNewBattleLeftovers) and both sides' formations and units.
 void ClearForNewBattle();
+// Before a new battle's map is made: the sight lines of the last battle
+// forgotten and no unit heading anywhere.
+void ClearSightAndDestinations();
 // One side's purchase: the headquarters and the purchase screen when
 // `byHand`, else the nation's script, with the bought force shown. Keeps
 // the mine and obstacle packs bought as the side's. False when the player

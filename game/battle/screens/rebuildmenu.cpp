@@ -230,12 +230,7 @@ void Act(RebuildState& s, int16_t id) {
 
 void Prepare(int side) {
     gRebuildMenuUsed = 1;
-    gSpent = 0;
-    gPref[kPrefAir0] = gPref[kPrefAir1] = -1;
-    gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
-    if (gCampNum == kPbemCampaign) gMoney = gMoney2[side & 1];
-    AwardRebuildPoints(side);
-    MarkRebuildUnits(side);
+    OpenRebuild(side);
 }
 
 } // namespace

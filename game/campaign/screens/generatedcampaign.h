@@ -1,16 +1,17 @@
-// The generated campaign's driver: one core force carried from battle to
-// battle against the computer. This version resumes a saved campaign between
-// two battles: the battle just scored is closed, the date moves on and the
-// player repairs his core force in the rebuild menu; the next battle itself
-// is not part of this version yet.
+// The generated campaign's driver: one core force, bought once, carried
+// from battle to battle against the computer until the battle limit, the
+// end date or the loss of its headquarters ends the campaign.
 #pragma once
+
+#include "campaign/screens/campaignbattleloop.h"
 
 // The campaign kind (gCampNum) of a generated campaign.
 constexpr int kGeneratedCampaign = 1;
-// The campaign phases a saved game records.
-constexpr int kCampaignNewBattle = 0;
-constexpr int kCampaignBattleScored = 5;
 
-// Goes on with the loaded campaign at its saved phase; returns to the main
-// menu.
+// Runs the set-up when no campaign is running (the campaign running flag
+// of the scenario header is 0), then the battles from the stored phase until
+// the campaign ends or the player leaves; returns to the main menu.
 void RunGeneratedCampaign();
+// A new generated campaign, as the main menu's GENERATE starts it: the
+// campaign state cleared, the preferences read again, then the driver.
+void StartGeneratedCampaign();

@@ -285,10 +285,17 @@ void StartLoadedGame(int slot) {
     if (gScenario.campaignRunning) {
         StatusPaneToTopLine();
         gCompSide = 1;
-        if (gCampNum == kGeneratedCampaign)
-            RunGeneratedCampaign();
-        else
+        if (gCampNum != kGeneratedCampaign) {
             ShowNotAvailable("Playing a campaign battle");
+            return;
+        }
+        // A battle saved in its deployment or its turns is set up as any
+        // loaded battle; between battles there is none on the map.
+        if (gScenario.phase >= kCampaignPlayerDeploys && gScenario.phase <= kCampaignComputerTurn) {
+            gViewSide = 0;
+            PrepareBattleUnits();
+        }
+        RunGeneratedCampaign();
         return;
     }
     gGameSlot = int16_t(slot);
@@ -416,7 +423,10 @@ bool ActOnId(MenuScreen& m, int16_t id) {
             m.lists.descriptionOffset = m.nextOffset;
         break;
     case kGenerateId:
-        ShowNotAvailable("A generated campaign");
+        gBattleMusicOn = 1;
+        StatusPaneToTopLine();
+        StartGeneratedCampaign();
+        gBattleMusicOn = 0;
         break;
     case kLongCampaignId:
         ShowNotAvailable("The long campaign");

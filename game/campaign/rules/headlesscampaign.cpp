@@ -1,0 +1,220 @@
+#include "campaign/rules/headlesscampaign.h"
+
+#include "battle/rules/headlessbattle.h"
+#include "campaign/rules/servicewindows.h"
+#include "data/campaigntables.h"
+#include "data/scenario.h"
+#include "data/unitslots.h"
+#include "purchase/rules/artillerylimit.h"
+#include "shell/core/nations.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kMissionNames[4] = {"Assault", "Advance", "Delay", "Defend"};
+constexpr int kDefaultLocation = 999;
+
+std::string Num(long n) {
+    return std::to_string(n);
+}
+
+std::string DateText(int month, int year) {
+    return Num(month) + "/" + Num(year);
+}
+
+std::string ParseNations(const std::string& value, HeadlessCampaign& c) {
+    std::vector<std::string> names;
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = value.find(',', from);
+        names.push_back(value.substr(from, comma == std::string::npos ? comma : comma - from));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    if (names.size() != 4)
+        return "--nations wants four nations: PLAYER1,OPPONENT1,OPPONENT2,OPPONENT3";
+    for (int p = 0; p < 4; ++p) {
+        c.nation[p] = NationFromText(names[p]);
+        if (c.nation[p] < 0) return "unknown nation \"" + names[p] + "\"";
+    }
+    return "";
+}
+
+std::string ParseDates(const std::string& value, HeadlessCampaign& c) {
+    const auto dash = value.find('-');
+    if (dash == std::string::npos) return "--dates wants START-END, as 6/44-3/45";
+    std::string error = ParseMonthYear(value.substr(0, dash), "--dates", c.startMonth, c.startYear);
+    if (error.empty())
+        error = ParseMonthYear(value.substr(dash + 1), "--dates", c.endMonth, c.endYear);
+    return error;
+}
+
+// A whole number with an optional sign.
+bool ReadSignedNumber(const std::string& text, long& value) {
+    const bool negative = !text.empty() && (text[0] == '-' || text[0] == '+');
+    if (!ReadWholeNumber(negative ? text.substr(1) : text, value)) return false;
+    if (text[0] == '-') value = -value;
+    return true;
+}
+
+std::string ParseOne(const std::string& option, const std::string& value, HeadlessCampaign& c) {
+    long n = 0;
+    if (option == "--campaign")
+        return value == "generated" ? "" : "--campaign wants a kind of campaign: generated";
+    if (option == "--nations") return ParseNations(value, c);
+    if (option == "--dates") return ParseDates(value, c);
+    if (option == "--map") return ParseMapSize(value, c.width, c.height);
+    if (option == "--battles") {
+        if (!ReadWholeNumber(value, n) || n < kFewestHeadlessBattles || n > kMostCampaignBattles)
+            return "--battles wants a number of battles, 1.." + Num(kMostCampaignBattles);
+        c.battles = int(n);
+        return "";
+    }
+    if (option == "--difficulty") {
+        if (!ReadSignedNumber(value, n) || n < kEasiestDifficulty || n > kHardestDifficulty)
+            return "--difficulty wants a level -3..3";
+        c.difficulty = int(n);
+        return "";
+    }
+    if (option == "--seed") {
+        if (!ReadWholeNumber(value, n)) return "--seed wants a number";
+        c.seed = uint32_t(n);
+        return "";
+    }
+    std::string* text = option == "--save-dir" ? &c.saveDir
+                        : option == "--out"    ? &c.out
+                        : option == "--resume" ? &c.resume
+                                               : nullptr;
+    if (!text) return "unknown option " + option;
+    *text = value;
+    return "";
+}
+
+} // namespace
+
+bool IsHeadlessCampaignCommand(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--campaign") == 0) return true;
+    return false;
+}
+
+std::string ParseHeadlessCampaign(const std::vector<std::string>& args, HeadlessCampaign& c) {
+    bool nations = false, kind = false, newCampaign = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--check") {
+            c.check = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) return "the option " + a + " wants a value";
+        const std::string error = ParseOne(a, args[++i], c);
+        if (!error.empty()) return error;
+        nations = nations || a == "--nations";
+        kind = kind || a == "--campaign";
+        newCampaign = newCampaign || a == "--nations" || a == "--dates" || a == "--battles" ||
+                      a == "--difficulty";
+    }
+    if (!kind) return "--campaign generated is missing";
+    if (!c.resume.empty())
+        return newCampaign ? "--resume plays on a saved campaign: no --nations, --dates, "
+                             "--battles or --difficulty"
+                           : "";
+    return nations ? "" : "--nations PLAYER1,OPPONENT1,OPPONENT2,OPPONENT3 is missing";
+}
+
+std::string CheckHeadlessCampaign(const HeadlessCampaign& c) {
+    std::string error = CheckMapSize(c.width, c.height);
+    if (!error.empty() || !c.resume.empty()) return error;
+    if (c.startYear * 12 + c.startMonth > c.endYear * 12 + c.endMonth)
+        return "the campaign ends (" + DateText(c.endMonth, c.endYear) + ") before it starts (" +
+               DateText(c.startMonth, c.startYear) + ")";
+    for (int p = 0; p < 4; ++p) {
+        error = CheckNationFights(c.nation[p], c.startMonth, c.startYear);
+        if (error.empty()) error = CheckNationFights(c.nation[p], c.endMonth, c.endYear);
+        if (!error.empty()) return error;
+    }
+    int16_t nations[4];
+    for (int p = 0; p < 4; ++p)
+        nations[p] = int16_t(c.nation[p]);
+    const ServicePeriod w = CommonServiceWindow(nations);
+    if (!IsRangeInsideWindow(w.firstMonth, w.firstYear, w.lastMonth, w.lastYear, c.startMonth,
+                             c.startYear, c.endMonth, c.endYear))
+        return "the dates " + DateText(c.startMonth, c.startYear) + "-" +
+               DateText(c.endMonth, c.endYear) + " leave the months all four nations fought in (" +
+               DateText(w.firstMonth, w.firstYear) + "-" + DateText(w.lastMonth, w.lastYear) + ")";
+    return "";
+}
+
+int CampaignDateStep(int startMonth, int startYear, int endMonth, int endYear, int battles) {
+    const int span = (endYear - startYear) * 12 + endMonth - startMonth;
+    if (span <= 0 || battles <= 0) return 0;
+    return span * 100 / battles;
+}
+
+void WriteCampaignChoices(const HeadlessCampaign& c) {
+    gScenario.month = uint8_t(c.startMonth);
+    gScenario.year = uint8_t(c.startYear);
+    gScenario.campaignBattles = int16_t(c.battles);
+    gScenario.campaignStartMonth = int16_t(c.startMonth);
+    gScenario.campaignStartYear = int16_t(c.startYear);
+    gScenario.campaignEndMonth = int16_t(c.endMonth);
+    gScenario.campaignEndYear = int16_t(c.endYear);
+    gScenario.dateStep =
+        int16_t(CampaignDateStep(c.startMonth, c.startYear, c.endMonth, c.endYear, c.battles));
+    gScenario.dateAccumulator = 0;
+    for (int p = 0; p < 4; ++p)
+        gScenario.campaignChoice[p] = int16_t(c.nation[p]);
+    gScenario.fixedLocationChoice = kDefaultLocation;
+    gScenario.difficulty = int8_t(c.difficulty);
+    gScenario.timedObjective = 0;
+    gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
+}
+
+std::string CampaignBattleLine(int turnsPlayed) {
+    const auto mission = [](int side) {
+        const int m = gScenario.mission[side];
+        return m >= 0 && m < 4 ? kMissionNames[m] : "?";
+    };
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "battle %3d  %2d/%02d  %-12s %s  location %d: %.30s  %s v %s  turns %d  %s  "
+                  "lost %d v %d units, %d v %d men  points %u v %u",
+                  gScenario.battlesFought + 1, gScenario.month, gScenario.year,
+                  NationNameOrUnused(gScenario.nation[1]),
+                  gSpecialBattle ? ("special " + Num(gSpecialBattle)).c_str() : "regular",
+                  int(gScenario.location), gScenario.locationName, mission(0), mission(1),
+                  turnsPlayed, VictoryLevelName(gScenario.resultLevel[0]), UnitsLostSoFar(0),
+                  UnitsLostSoFar(1), int(gScenario.battleMenLost[0]),
+                  int(gScenario.battleMenLost[1]), unsigned(gScenario.score[0]),
+                  unsigned(gScenario.score[1]));
+    return line;
+}
+
+std::string CampaignTallies(int lastMonth, int lastYear) {
+    const auto units = [](int side) {
+        long lost = 0;
+        for (int32_t n : gScenario.campaignLosses[side])
+            lost += n;
+        return lost;
+    };
+    std::string t;
+    const auto row = [&t](const char* label, const std::string& value) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%-26s %s\n", label, value.c_str());
+        t += line;
+    };
+    row("Battles fought", Num(gScenario.battlesFought));
+    row("Decisive victories", Num(gScenario.decisiveVictories[0]));
+    row("Marginal victories", Num(gScenario.marginalVictories[0]));
+    row("Draws", Num(gScenario.draws[0]));
+    row("Marginal defeats", Num(gScenario.marginalDefeats[0]));
+    row("Decisive defeats", Num(gScenario.decisiveDefeats[0]));
+    row("Units lost", Num(units(0)) + " v " + Num(units(1)));
+    row("Men lost", Num(gScenario.campaignMenLost[0]) + " v " + Num(gScenario.campaignMenLost[1]));
+    row("Last battle's date", DateText(lastMonth, lastYear));
+    row("Core force", Num(CountUnits(0)) + " units worth " + Num(SideCostTotal(0)));
+    row("Campaign points", Num(gMoney));
+    return t;
+}

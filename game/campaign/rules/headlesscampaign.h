@@ -1,0 +1,59 @@
+// The headless campaign: a generated campaign of two computer players run
+// without a window or input, from the command line of the scripted runner.
+// Here are its options, the checks of its input, the set-up's choices it
+// makes and the lines it prints; the run itself lies with the program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct HeadlessCampaign {
+    int nation[4] = {-1, -1, -1, -1}; // player 1 and the three possible opponents
+    int startMonth = 6, startYear = 44, endMonth = 3, endYear = 45;
+    int battles = 5;
+    int difficulty = 0;
+    int width = 40, height = 40;
+    uint32_t seed = 1;
+    std::string saveDir;              // empty: no game file per phase
+    std::string out = "campaign.sav"; // the final game file
+    std::string resume;               // a saved campaign game played on instead of a new one
+    bool check = false;               // state checker and save round trip at every step
+};
+
+// The game's limits of a campaign's battle count and difficulty. The
+// set-up screen offers 5 battles or more; a headless campaign may be
+// shorter.
+constexpr int kFewestHeadlessBattles = 1, kMostCampaignBattles = 200;
+constexpr int kEasiestDifficulty = -3, kHardestDifficulty = 3;
+
+// True when the command line asks for a headless campaign ("--campaign").
+bool IsHeadlessCampaignCommand(int argc, char** argv);
+// Reads the options after the program name; the error text, or empty.
+// --campaign generated --nations N1,N2,N3,N4 [--dates M/YY-M/YY]
+// [--battles B] [--difficulty D] [--map WxH] [--seed S] [--save-dir DIR]
+// [--out FILE] [--check], or --campaign generated --resume FILE with the
+// options that do not describe a new campaign.
+std::string ParseHeadlessCampaign(const std::vector<std::string>& args, HeadlessCampaign& c);
+// Checks the campaign against the game's limits and the installation in
+// the current game folder: the map size, each nation's order of battle and
+// its service at the start and end dates, the dates in the window the four
+// nations share; the error text, or empty.
+std::string CheckHeadlessCampaign(const HeadlessCampaign& c);
+
+// The date step of a campaign: the months from start to end times 100 over
+// the battles (0 when the span is under a month).
+int CampaignDateStep(int startMonth, int startYear, int endMonth, int endYear, int battles);
+// The campaign's fields of the scenario header as the set-up screen's
+// CONTINUE writes them for these choices (the default map location, no
+// timed objectives).
+void WriteCampaignChoices(const HeadlessCampaign& c);
+
+// The line printed after a scored battle: its number, date, opponent,
+// place, missions, turns, player 1's victory level, the units and men lost
+// of each side and the scores.
+std::string CampaignBattleLine(int turnsPlayed);
+// The final tallies: battles fought, results, the campaign's losses, the
+// date of the last battle and what is left of the core force and its
+// points.
+std::string CampaignTallies(int lastMonth, int lastYear);

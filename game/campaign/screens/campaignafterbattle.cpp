@@ -1,0 +1,45 @@
+#include "campaign/screens/campaignafterbattle.h"
+
+#include "battle/rules/corerebuild.h"
+#include "battle/rules/turnhousekeeping.h"
+#include "battle/screens/battleopening.h"
+#include "campaign/rules/campaigndate.h"
+#include "campaign/screens/campaignbattleloop.h"
+#include "campaign/screens/campaignsteps.h"
+#include "data/scenario.h"
+#include "orders/rules/coreforce.h"
+#include "platform/screenlayout.h"
+#include "platform/toolkit/buttonmenu.h"
+
+bool ScoreCampaignBattle() {
+    if (gScenario.phase == kCampaignBattleScored) return true;
+    gCampaignSteps.scoreBattle();
+    if (gCampaignSteps.headquartersLost(0)) {
+        gCampaignSteps.showHeadquartersLost();
+        gScenario.year = kCampaignOverYear;
+        return false;
+    }
+    CloseButtonMenu(&gMenu);
+    SetBattlePhase(kCampaignBattleScored);
+    gCampaignSteps.saveAfterBattle();
+    return true;
+}
+
+// The units leave the battle, the core force learns from it (the screen
+// laid out afresh and the battle's menu closed first, the background drawn
+// after; the special battle just fought still counts) and is refitted.
+void CloseCampaignBattle() {
+    gScenario.phase = kCampaignNewBattle;
+    TurnHousekeeping();
+    ResetUnitsAfterBattle();
+    ComputeScreenLayout(1);
+    CloseButtonMenu(&gMenu);
+    UpdateCoreForceAfterBattle();
+    DrawBackground(0);
+    RebuildCoreUnits();
+    ++gScenario.battlesFought;
+    // A special battle follows on the same date, whatever the limit.
+    if (gCampaignSteps.rollSpecialBattle()) return;
+    AdvanceCampaignDate();
+    EndCampaignAtBattleLimit();
+}

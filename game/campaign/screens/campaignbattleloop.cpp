@@ -1,0 +1,164 @@
+#include "campaign/screens/campaignbattleloop.h"
+
+#include "ai/rules/ordersphase.h"
+#include "battle/rules/battleconditions.h"
+#include "battle/rules/battleend.h"
+#include "battle/rules/battleleftovers.h"
+#include "battle/rules/computerdeployment.h"
+#include "battle/rules/corerebuild.h"
+#include "battle/rules/endofturn.h"
+#include "battle/screens/battleopening.h"
+#include "battle/screens/newbattle.h"
+#include "battle/screens/turnmenus.h"
+#include "campaign/rules/campaignbattle.h"
+#include "campaign/rules/pickdraws.h"
+#include "campaign/screens/campaignsteps.h"
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
+#include "data/preferences.h"
+#include "data/purchasetables.h"
+#include "data/scenario.h"
+#include "mapgen/rules/battlelength.h"
+#include "mapgen/rules/mapgenerator.h"
+#include "orders/rules/autodeploy.h"
+#include "orders/rules/digin.h"
+#include "platform/entry.h"
+#include "platform/random.h"
+#include "shell/core/servicedates.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kLastTurn = 98; // a turn above it: a player left the battle
+
+bool BattleLeft() {
+    return gScenario.turn > kLastTurn;
+}
+
+// The computer plays player 1 too when the campaign runs without a player.
+bool ComputerPlaysBoth() {
+    return gCompSide == 3;
+}
+
+// Player 2's nation for the next battle: one of the three possible
+// opponents chosen at set-up. The purchase scripts buy for the side's own
+// nation.
+void ChooseOpponent() {
+    gScenario.nation[1] = uint8_t(gScenario.campaignChoice[RollDie(3)]);
+    gOwnNation[1] = gHomeNation[1] = gScenario.nation[1];
+    SetSideAlignment();
+}
+
+// A fresh length and, after the first battle and unless a special battle is
+// pending (which keeps the opponent, missions, place and date of the battle
+// that raised it), the opponent, the missions, the circumstances and the
+// rebuild menu.
+void DecideBattle() {
+    gScenario.gameLength = uint8_t(Random(8) + Random(8) + 20);
+    gUrbanisation = -1;
+    gScenario.turn = 0;
+    std::memset(gPickedLocationName, 0, sizeof gPickedLocationName);
+    if (gSpecialBattle == 0 && gScenario.battlesFought > 0) {
+        ChooseOpponent();
+        RollCampaignMissions();
+        SetBattleConditions();
+        RebuildCoreUnits();
+        gCampaignSteps.rebuild();
+    }
+    SetAirSupport();
+}
+
+// The battle's map from its region, as a new single battle makes it, with
+// the objectives shown.
+void MakeMap() {
+    SetMouseCursor(kCursorHourglass);
+    gScenario.gameLength = uint8_t(gScenario.gameLength + BattleLengthBonus(gScenario.location));
+    gScenario.wind = uint8_t(Random(6));
+    DecideMapSides();
+    ClearCampaignMap();
+    ClearSightAndDestinations();
+    gScenario.preparedScenario = 0;
+    GenerateMapForRegion(0);
+    ShowObjectiveFlags();
+    SetMouseCursor(kCursorArrow);
+}
+
+// Player 1's deployment (phase 1) then the computer's (phase 2); false when
+// player 1 left.
+bool Deploy() {
+    if (gScenario.phase == kCampaignPlayerDeploys) {
+        gScenario.turn = 0;
+        if (ComputerPlaysBoth())
+            AiDeploySide(0);
+        else
+            gCampaignSteps.deployPlayerOne();
+        if (BattleLeft()) return false;
+        SetBattlePhase(kCampaignComputerDeploys);
+    }
+    if (gScenario.phase == kCampaignComputerDeploys) {
+        gScenario.turn = 0;
+        AiDeploySide(1);
+        if (BattleLeft()) return false;
+        SetBattlePhase(kCampaignPlayerTurn);
+    }
+    return true;
+}
+
+// One turn from the stored phase: player 1's part (the opening first on
+// turn 0), then the computer's. False when player 1 left on his menu.
+bool PlayTurn() {
+    if (gScenario.phase == kCampaignPlayerTurn) {
+        if (gScenario.turn == 0) OpenBattle(true);
+        if (SideStartsTurnOnMenu(0)) {
+            if (!StartTurnMenu(0) && !BattleLeft()) gScenario.turn = kLastTurn + 1;
+            if (BattleLeft()) {
+                gQuitBattle = 1;
+                return false;
+            }
+        }
+        AiOrdersPhase(0);
+        EndOfTurn(0);
+        SetBattlePhase(kCampaignComputerTurn);
+    }
+    if (gScenario.phase == kCampaignComputerTurn) {
+        AiOrdersPhase(1);
+        EndOfTurn(1);
+        SetBattlePhase(kCampaignPlayerTurn);
+    }
+    gScenario.turn = uint8_t(gScenario.turn + 1);
+    return true;
+}
+
+} // namespace
+
+bool PrepareCampaignBattle() {
+    // The state a game saved here would resume from: between two battles,
+    // the last one closed.
+    LogBattleCourse("phase", kCampaignNewBattle);
+    // What the last battle (or one played before the campaign) left in the
+    // computer's goals, the broken forces and the purchase scripts'
+    // switches would steer this one.
+    ResetBattleSetupSwitches();
+    DecideBattle();
+    MakeMap();
+    gMineBuy = 0;
+    if (!gCampaignSteps.battlePurchase()) return false;
+    gMineBuy2[1] = int16_t(gMineBuy);
+    AutoDeployBothSides(-1);
+    SetBattlePhase(kCampaignPlayerDeploys);
+    return true;
+}
+
+bool FightCampaignBattle() {
+    if (!Deploy()) return false;
+    DigInAtSetup(0);
+    DigInAtSetup(1);
+    for (;;) {
+        if (!PlayTurn()) return false;
+        const bool goesOn = BattleContinues();
+        LogBattleCourse("continues", goesOn ? 1 : 0);
+        if (!goesOn) return true;
+    }
+}

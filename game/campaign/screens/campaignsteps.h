@@ -1,0 +1,38 @@
+// The steps of a campaign battle that ask the player something or show him
+// something, called by the generated campaign's driver through this table.
+// The game installs the screens; a campaign the computer plays on both
+// sides (the headless campaign) installs choices made by rules, and tests
+// install their own to force a special battle or a lost headquarters.
+#pragma once
+
+struct CampaignSteps {
+    // The set-up's choices (the campaign's fields of the scenario header);
+    // 0 when the player left.
+    int (*setUp)();
+    // Player 1's core force: its headquarters and the rest of the first
+    // purchase, with gAllowed points; false when the player left.
+    bool (*corePurchase)();
+    // The purchases before a battle of both sides; false when player 1 left.
+    bool (*battlePurchase)();
+    // Player 1's deployment of phase 1 (the turn above 98 when he left).
+    void (*deployPlayerOne)();
+    // The rebuild menu between two battles.
+    void (*rebuild)();
+    // The scoring and the battle report.
+    void (*scoreBattle)();
+    // 1 when player 1's force headquarters is lost after the battle.
+    int (*headquartersLost)(int side);
+    // The news that the headquarters is lost and the campaign over.
+    void (*showHeadquartersLost)();
+    // The save offered after the battle's scoring (phase 5).
+    void (*saveAfterBattle)();
+    // 1 when a special battle follows the battle just fought.
+    int (*rollSpecialBattle)();
+    // The summary between battles (0) and at the end (1).
+    void (*summary)(int final);
+};
+
+// The steps as the game plays them, on the screens.
+CampaignSteps ScreenCampaignSteps();
+// The steps in use (the screens' unless replaced).
+extern CampaignSteps gCampaignSteps;

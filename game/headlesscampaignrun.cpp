@@ -1,0 +1,228 @@
+#include "headlesscampaignrun.h"
+
+#include "gameservices.h"
+#include "headlessfiles.h"
+
+#include "battle/rules/battleleftovers.h"
+#include "battle/rules/headlessbattle.h"
+#include "battle/rules/preparebattle.h"
+#include "battle/screens/battleopening.h"
+#include "battle/screens/campaignpurchase.h"
+#include "battle/screens/newbattle.h"
+#include "campaign/rules/campaignbattle.h"
+#include "campaign/rules/rebuildrule.h"
+#include "campaign/rules/specialbattle.h"
+#include "campaign/screens/battlereport.h"
+#include "campaign/screens/generatedcampaign.h"
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/battleview.h"
+#include "data/campaigntables.h"
+#include "data/gamefilekinds.h"
+#include "data/maprecords.h"
+#include "data/playercontrol.h"
+#include "data/purchasetables.h"
+#include "data/rules/gameload.h"
+#include "data/savechunks.h"
+#include "data/scenario.h"
+#include "platform/backends/scripted_backend.h"
+#include "platform/debuglog.h"
+#include "platform/entry.h"
+#include "platform/gamefolder.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+HeadlessCampaign gRun;
+std::vector<std::string> gFindings;
+int gExitCode = 0;
+int gLastMonth = 0, gLastYear = 0;
+bool gFinalSummary = false;
+BattleCourseWatcher gOuterWatcher = nullptr;
+
+// Both sides are the computer's, on the command line's maps.
+void ComputerPlaysBothSides() {
+    SetComputerOnBothSides();
+    gMaxX = int16_t(gRun.width);
+    gMaxY = int16_t(gRun.height);
+}
+
+int ChooseOnCommandLine() {
+    WriteCampaignChoices(gRun);
+    ComputerPlaysBothSides();
+    return 1;
+}
+
+// Player 1's core force bought by his nation's purchase script.
+bool BuyCoreForceByScript() {
+    return BuySideForce(0, false);
+}
+
+bool BuyBeforeBattleByScripts() {
+    return CampaignBattlePurchase(false, true);
+}
+
+void RebuildByTheRule() {
+    RebuildByRule(0);
+}
+
+void ScoreAndPrint() {
+    const int turnsPlayed = gScenario.turn < 99 ? gScenario.turn - 1 : gScenario.turn;
+    ScoreBattle();
+    gLastMonth = gScenario.month;
+    gLastYear = gScenario.year;
+    std::printf("%s\n", CampaignBattleLine(turnsPlayed).c_str());
+    std::fflush(stdout);
+}
+
+void PrintHeadquartersLost() {
+    std::printf("player 1's force headquarters is lost: the campaign is over\n");
+}
+
+void NoSaveScreen() {}
+
+// The computer takes every special battle offered.
+int TakeSpecialBattle(int code) {
+    std::printf("special battle %d follows\n", code);
+    return 1;
+}
+
+int RollSpecialBattleTaken() {
+    return RollSpecialBattle(TakeSpecialBattle);
+}
+
+void PrintSummary(int final) {
+    if (!final) return;
+    gFinalSummary = true;
+    std::printf("final summary\n%s", CampaignTallies(gLastMonth, gLastYear).c_str());
+}
+
+CampaignSteps HeadlessSteps() {
+    CampaignSteps s = ScreenCampaignSteps();
+    s.setUp = ChooseOnCommandLine;
+    s.corePurchase = BuyCoreForceByScript;
+    s.battlePurchase = BuyBeforeBattleByScripts;
+    s.rebuild = RebuildByTheRule;
+    s.scoreBattle = ScoreAndPrint;
+    s.showHeadquartersLost = PrintHeadquartersLost;
+    s.saveAfterBattle = NoSaveScreen;
+    s.rollSpecialBattle = RollSpecialBattleTaken;
+    s.summary = PrintSummary;
+    return s;
+}
+
+// Every phase the campaign enters: its game file and, when asked, the
+// state checker and the saved game's round trip.
+void WatchCourse(const char* what, int value) {
+    const std::string step = what;
+    if (!gRun.saveDir.empty() && (step == "phase" || step == "enters phase")) {
+        char name[48];
+        std::snprintf(name, sizeof name, "b%03d-t%03d-p%d.sav", gScenario.battlesFought + 1,
+                      int(gScenario.turn), value);
+        std::string error;
+        if (!WriteSavedGameFile(std::filesystem::path(gRun.saveDir) / name, DefaultChunkList(),
+                                error))
+            gFindings.push_back(error);
+    }
+    if (gRun.check) CheckBattleStep(what, value, gFindings);
+    if (gOuterWatcher) gOuterWatcher(what, value);
+}
+
+// A saved campaign game read from its file; false when it is refused.
+bool LoadCampaignGame() {
+    std::ifstream in(gRun.resume, std::ios::binary);
+    const std::vector<uint8_t> image((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    const SaveChunkList list = SavedGameChunkList();
+    GameFileLoadError why = GameFileLoadError::None;
+    if (image.empty() || !ReadGameImage(kSaveKindSavedGame, image, &list, &why)) {
+        std::fprintf(stderr, "WinZrTevorScripted: %s does not load: %s\n", gRun.resume.c_str(),
+                     image.empty() ? "no such file" : GameFileLoadErrorText(why));
+        return false;
+    }
+    if (!gScenario.campaignRunning || gCampNum != kGeneratedCampaign) {
+        std::fprintf(stderr, "WinZrTevorScripted: %s holds no generated campaign\n",
+                     gRun.resume.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The game's main menu in a headless run: the campaign, its tallies and
+// its file, then back out of the game.
+void PlayHeadlessCampaign() {
+    ResetBattleLeftovers();
+    LoadGameIniSettings();
+    SetBattleDefaultsFromSettings();
+    SetRandomSeed(gRun.seed);
+    gOuterWatcher = SetBattleCourseWatcher(WatchCourse);
+    if (gRun.resume.empty()) {
+        StartGeneratedCampaign();
+    } else if (LoadCampaignGame()) {
+        gRun.width = gMaxX;
+        gRun.height = gMaxY;
+        ComputerPlaysBothSides();
+        if (gScenario.phase >= kCampaignPlayerDeploys && gScenario.phase <= kCampaignComputerTurn)
+            PrepareBattleUnits();
+        RunGeneratedCampaign();
+    } else {
+        gExitCode = 2;
+    }
+    SetBattleCourseWatcher(gOuterWatcher);
+    if (gExitCode == 2) return;
+    if (!gFinalSummary) gFindings.push_back("the campaign stopped before its final summary");
+    gExitCode = FinishHeadlessRun(gFindings, gRun.check, gRun.out, DefaultChunkList());
+}
+
+} // namespace
+
+int RunHeadlessCampaign(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    HeadlessCampaign campaign;
+    const std::string error = ParseHeadlessCampaign(args, campaign);
+    if (!error.empty()) {
+        std::fprintf(stderr, "WinZrTevorScripted: %s\n", error.c_str());
+        return 2;
+    }
+    return RunHeadlessCampaign(campaign);
+}
+
+int RunHeadlessCampaign(const HeadlessCampaign& campaign, CampaignStepsChange change) {
+    gRun = campaign;
+    gFindings.clear();
+    // The loop caps an earlier run in this process reached are its
+    // findings, not this campaign's.
+    ResetLoopCapsReached();
+    gExitCode = 0;
+    gLastMonth = gLastYear = 0;
+    gFinalSummary = false;
+    SetGameFolderFromCurrent();
+    std::string error = CheckHeadlessCampaign(gRun);
+    if (error.empty() && !gRun.saveDir.empty() && !std::filesystem::is_directory(gRun.saveDir))
+        error = "the folder " + gRun.saveDir + " does not exist";
+    if (error.empty() && !gRun.resume.empty() && !std::filesystem::is_regular_file(gRun.resume))
+        error = gRun.resume + " does not load: no such file";
+    if (!error.empty()) {
+        std::fprintf(stderr, "WinZrTevorScripted: %s\n", error.c_str());
+        return 2;
+    }
+    const CampaignSteps screens = gCampaignSteps;
+    gCampaignSteps = HeadlessSteps();
+    if (change) change(gCampaignSteps);
+    // A special battle may follow each battle but never another one.
+    const int reports = 2 * (gRun.resume.empty() ? gRun.battles : kMostCampaignBattles) + 1;
+    // Nobody watches a headless campaign: the rules show and wait for
+    // nothing.
+    RunOnScriptedBackend(gRun.seed, WriteReportScript(reports, 1), PlayHeadlessCampaign, true);
+    gCampaignSteps = screens;
+    return gExitCode;
+}

@@ -1,0 +1,113 @@
+#include "headlessfiles.h"
+
+#include "gameservices.h"
+
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/battleview.h"
+#include "data/gamefilekinds.h"
+#include "data/playercontrol.h"
+#include "data/purchasetables.h"
+#include "mapgen/rules/generatorview.h"
+#include "platform/backends/scripted_backend.h"
+#include "platform/debuglog.h"
+#include "platform/entry.h"
+#include "platform/settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+#include <vector>
+
+bool WriteSavedGameFile(const std::filesystem::path& file, const SaveChunkList& chunks,
+                        std::string& error) {
+    const std::vector<uint8_t> image = GameFileImageOf(kSaveKindSavedGame, &chunks);
+    std::error_code ec;
+    if (image.empty()) {
+        error = "no room to build the game file " + file.string();
+        return false;
+    }
+    const std::filesystem::path part = file.string() + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+        if (!out.flush()) {
+            error = "cannot write " + part.string();
+            std::filesystem::remove(part, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(part, file, ec);
+    if (ec) {
+        error = "cannot write " + file.string() + ": " + ec.message();
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path WriteReportScript(int reports, int goOnPresses,
+                                        const std::string& reportShot) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("zr-headless-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream out(file);
+    for (int report = 0; report < reports; ++report) {
+        out << "await Continue\n";
+        // The frame after the report's menu is up shows the whole report.
+        if (!reportShot.empty()) out << "move 300 200\nmove 300 200\nshot " << reportShot << "\n";
+        out << "press Continue\n";
+        for (int i = 0; i < goOnPresses; ++i)
+            out << "move 300 200\npress? #3\n";
+    }
+    return file;
+}
+
+void SetComputerOnBothSides() {
+    for (int side = 0; side < 2; ++side) {
+        gCompBuy[side] = gCompDeploy[side] = 1;
+        gSideIsComputer[side] = gEmail.sideIsComputer[side] = 1;
+        gEmail.password[side][0] = 0;
+    }
+    gCompSide = gEmail.compSide = 3;
+    gEmail.controlSet = 1;
+    gTournamentGame = 0;
+}
+
+void RunOnScriptedBackend(uint32_t seed, const std::filesystem::path& script, void (*mainMenu)(),
+                          bool silent) {
+    zr::ScriptedOptions options;
+    options.seed = seed;
+    options.script = script;
+    if (const char* log = std::getenv("ZR_HEADLESS_LOG")) options.log = log;
+    zr::SetBackend(zr::MakeScriptedBackend(options));
+    InstallGameServices();
+    if (silent) InstallSilentBattleView();
+    // Nobody answers the map generator either, shown or not: a wide river on
+    // a map of 50 hexes or more would wait for the player's width key for
+    // ever; the silent view answers no key, the narrowest river.
+    InstallSilentGeneratorView();
+    gGameHooks.mainMenu = mainMenu;
+    gShowIntro = 0;
+    WinMain();
+    zr::SetBackend(nullptr);
+    std::error_code ec;
+    std::filesystem::remove(script, ec);
+}
+
+int FinishHeadlessRun(std::vector<std::string>& findings, bool check,
+                      const std::filesystem::path& out, const SaveChunkList& chunks) {
+    // A loop that had to be stopped by its cap is a fault to look into.
+    for (const std::string& routine : LoopCapsReached())
+        findings.push_back("loop cap reached in " + routine);
+    for (const std::string& f : findings)
+        std::printf("state: %s\n", f.c_str());
+    if (check) std::printf("state checks: %zu finding(s)\n", findings.size());
+    std::fflush(stdout);
+    std::string error;
+    if (!WriteSavedGameFile(out, chunks, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    return findings.empty() ? 0 : 1;
+}

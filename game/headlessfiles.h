@@ -1,0 +1,45 @@
+// What the headless battle and the headless campaign share of their run:
+// the game file written whole or not at all, the script that answers the
+// battle report's screens, the game run on the scripted back end and the
+// end of the run with its findings.
+#pragma once
+
+#include "data/savechunks.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The saved game's image of `chunks` into the file, whole or not at all:
+// written beside it first, then renamed over it. False, with the reason in
+// `error`, when it could not be written.
+bool WriteSavedGameFile(const std::filesystem::path& file, const SaveChunkList& chunks,
+                        std::string& error);
+
+// A script for the scripted back end that answers `reports` battle reports
+// in turn: Continue (after the report's frame is shot into `reportShot`,
+// when given), then the result text's go-on button, tried `goOnPresses`
+// times (a press that finds no such button does nothing; one more than the
+// text takes would reach the next report, whose View Map has the same id).
+// The file is made in the temporary folder.
+std::filesystem::path WriteReportScript(int reports, int goOnPresses,
+                                        const std::string& reportShot = "");
+
+// Both sides are the computer's: it buys, deploys and gives the orders, with
+// no password and no tournament.
+void SetComputerOnBothSides();
+
+// Runs the game on the scripted back end with the script (removed after)
+// and the generator's seed, `mainMenu` in place of the main menu, no intro
+// and, when `silent`, the rules showing and waiting for nothing.
+void RunOnScriptedBackend(uint32_t seed, const std::filesystem::path& script, void (*mainMenu)(),
+                          bool silent);
+
+// The end of a headless run: the loops stopped by their caps added to the
+// findings, each finding printed ("state: ..."), their count when
+// `check`, then the final game file written. The exit code: 0, or 1 for a
+// finding or a file that could not be written (its reason on standard
+// error).
+int FinishHeadlessRun(std::vector<std::string>& findings, bool check,
+                      const std::filesystem::path& out, const SaveChunkList& chunks);

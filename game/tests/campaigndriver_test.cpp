@@ -1,0 +1,234 @@
+// The generated campaign's driver where it decides alone, played headless
+// in this process with the computer on both sides: a special battle raised
+// at the battle limit, a campaign whose start is its end, a lost force
+// headquarters, points preset in the preferences, and a game saved after
+// the scoring and loaded again.
+#include "campaign/rules/campaigndate.h"
+#include "campaign/screens/campaignsteps.h"
+#include "data/campaigntables.h"
+#include "data/preferences.h"
+#include "data/purchasetables.h"
+#include "data/scenario.h"
+#include "headlesscampaignrun.h"
+#include "tests/scriptedrun.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct InFolder {
+    std::filesystem::path before = std::filesystem::current_path();
+    explicit InFolder(const std::filesystem::path& folder) {
+        std::filesystem::current_path(folder);
+    }
+    ~InFolder() { std::filesystem::current_path(before); }
+};
+
+// What the driver did, step by step.
+struct Scored {
+    int battle, month, year, special;
+};
+struct Course {
+    std::vector<Scored> scored;
+    std::vector<int> summaries;
+    int rebuilds = 0, lostShown = 0;
+    int corePoints = -1;
+    std::vector<int> presetAtBattlePurchase;
+    int specialAfterBattle = 0; // the battle count after which a special battle is raised
+    bool headquartersLost = false;
+    bool leaveThePurchase = false; // player 1 leaves the first battle's purchase
+};
+Course gCourse;
+CampaignSteps gHeadless;
+
+void Score() {
+    gCourse.scored.push_back(
+        {gScenario.battlesFought + 1, gScenario.month, gScenario.year, gSpecialBattle});
+    gHeadless.scoreBattle();
+}
+void Summary(int final) {
+    gCourse.summaries.push_back(final);
+    gHeadless.summary(final);
+}
+void Rebuild() {
+    ++gCourse.rebuilds;
+    gHeadless.rebuild();
+}
+void ShowLost() {
+    ++gCourse.lostShown;
+    gHeadless.showHeadquartersLost();
+}
+bool CorePurchase() {
+    gCourse.corePoints = gAllowed;
+    return gHeadless.corePurchase();
+}
+bool BattlePurchase() {
+    gCourse.presetAtBattlePurchase.push_back(gPref[kPrefPoint0]);
+    return !gCourse.leaveThePurchase && gHeadless.battlePurchase();
+}
+int HeadquartersLost(int) {
+    return gCourse.headquartersLost ? 1 : 0;
+}
+// A special battle after the battle count chosen, on the same date.
+int RollSpecial() {
+    gSpecialBattle = 0;
+    if (gScenario.battlesFought != gCourse.specialAfterBattle) return 0;
+    gSpecialBattle = 1;
+    return 1;
+}
+
+void Watch(CampaignSteps& s) {
+    gHeadless = s;
+    s.scoreBattle = Score;
+    s.summary = Summary;
+    s.rebuild = Rebuild;
+    s.showHeadquartersLost = ShowLost;
+    s.corePurchase = CorePurchase;
+    s.battlePurchase = BattlePurchase;
+    s.headquartersLost = HeadquartersLost;
+    s.rollSpecialBattle = RollSpecial;
+}
+
+// The preferences' preset points of player 1 in the installation.
+void PresetPoints(const std::filesystem::path& game, int points) {
+    const std::filesystem::path file = game / "game data" / "Game Preferences.ini";
+    std::string text = zrtest::ReadText(file);
+    const size_t at = text.find("PREF_POINT0=");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, text.find('\n', at) - at, "PREF_POINT0=" + std::to_string(points));
+    std::ofstream(file, std::ios::trunc) << text;
+}
+
+class CampaignDriver : public ::testing::Test {
+  protected:
+    zrtest::InstallationCopy game;
+    InFolder in{game.folder.path()};
+    HeadlessCampaign campaign;
+    void SetUp() override {
+        gCourse = Course{};
+        campaign.nation[0] = 12; // USA against Germany
+        campaign.nation[1] = campaign.nation[2] = campaign.nation[3] = 16;
+        campaign.width = campaign.height = 30;
+        campaign.battles = 1;
+        // Small forces keep the battles short.
+        PresetPoints(game.folder.path(), 1500);
+    }
+    int Run() { return RunHeadlessCampaign(campaign, Watch); }
+};
+
+TEST_F(CampaignDriver, ASpecialBattleRaisedAtTheLimitIsFoughtAndEndsTheCampaign) {
+    gCourse.specialAfterBattle = 1;
+    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(gCourse.scored.size(), 2u);
+    EXPECT_EQ(gCourse.scored[1].special, 1);
+    // The special battle keeps the date of the battle that raised it.
+    EXPECT_EQ(gCourse.scored[1].month, gCourse.scored[0].month);
+    EXPECT_EQ(gCourse.scored[1].year, gCourse.scored[0].year);
+    EXPECT_EQ(gScenario.battlesFought, 2);
+    EXPECT_EQ(gCourse.rebuilds, 0); // a special battle has no rebuild before it
+    EXPECT_EQ(gCourse.summaries, (std::vector<int>{0, 0, 1}));
+}
+
+TEST_F(CampaignDriver, ACampaignWhoseStartIsItsEndEndsByItsBattleLimit) {
+    campaign.startMonth = campaign.endMonth = 6;
+    campaign.startYear = campaign.endYear = 44;
+    campaign.battles = 2;
+    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(gCourse.scored.size(), 2u);
+    for (const Scored& s : gCourse.scored) {
+        EXPECT_EQ(s.month, 6);
+        EXPECT_EQ(s.year, 44);
+    }
+    EXPECT_EQ(gScenario.dateStep, 0);
+    EXPECT_EQ(gScenario.year, kCampaignOverYear);
+    EXPECT_EQ(gCourse.rebuilds, 1);
+    EXPECT_EQ(gCourse.summaries, (std::vector<int>{0, 0, 1}));
+}
+
+TEST_F(CampaignDriver, ALostHeadquartersSkipsToTheFinalSummary) {
+    gCourse.headquartersLost = true;
+    campaign.battles = 3;
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(gCourse.scored.size(), 1u);
+    EXPECT_EQ(gCourse.lostShown, 1);
+    EXPECT_EQ(gCourse.summaries, (std::vector<int>{1}));
+    EXPECT_EQ(gScenario.battlesFought, 0); // no between-battle steps
+    EXPECT_EQ(gScenario.year, kCampaignOverYear);
+}
+
+// Points preset in the preferences buy the core force; the battles' own
+// purchases never see them. Without them the start year gives the points
+// (1944: 350..599).
+TEST_F(CampaignDriver, PresetPointsBuyTheCoreForceOnly) {
+    struct Case {
+        int preset, least, most;
+    } cases[] = {{1500, 1500, 1500}, {0, 350, 599}};
+    campaign.startMonth = campaign.endMonth = 6;
+    campaign.startYear = campaign.endYear = 44;
+    campaign.battles = 2;
+    for (const Case& k : cases) {
+        gCourse = Course{};
+        PresetPoints(game.folder.path(), k.preset);
+        ASSERT_EQ(Run(), 0) << k.preset;
+        EXPECT_GE(gCourse.corePoints, k.least) << k.preset;
+        EXPECT_LE(gCourse.corePoints, k.most) << k.preset;
+        EXPECT_EQ(gCourse.presetAtBattlePurchase, (std::vector<int>{0, 0})) << k.preset;
+    }
+}
+
+// A game saved on the save screen after the scoring (phase 5) goes on with
+// the steps between the battles: the battle is not scored a second time.
+TEST_F(CampaignDriver, AGameSavedAfterTheScoringShowsNoSecondReport) {
+    campaign.battles = 2;
+    campaign.saveDir = "saves";
+    std::filesystem::create_directory("saves");
+    ASSERT_EQ(Run(), 0);
+    std::string scoredSave;
+    for (const auto& e : std::filesystem::directory_iterator("saves")) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("b001-", 0) == 0 && name.find("-p5.sav") != std::string::npos)
+            scoredSave = e.path().string();
+    }
+    ASSERT_FALSE(scoredSave.empty());
+    gCourse = Course{};
+    HeadlessCampaign resumed;
+    resumed.resume = scoredSave;
+    resumed.width = resumed.height = 30;
+    ASSERT_EQ(RunHeadlessCampaign(resumed, Watch), 0);
+    ASSERT_EQ(gCourse.scored.size(), 1u);
+    EXPECT_EQ(gCourse.scored[0].battle, 2);
+    EXPECT_EQ(gCourse.rebuilds, 1);
+    EXPECT_EQ(gCourse.summaries, (std::vector<int>{0, 0, 1}));
+}
+
+// A player who leaves the purchase before a battle is back at the main menu:
+// nothing is scored or summed up, and the campaign goes on only from a
+// saved game (the headless run counts the missing final summary).
+TEST_F(CampaignDriver, LeavingABattlesPurchaseGoesBackToTheMainMenu) {
+    gCourse.leaveThePurchase = true;
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(gCourse.scored.empty());
+    EXPECT_TRUE(gCourse.summaries.empty());
+    EXPECT_EQ(gScenario.campaignRunning, 1);
+    EXPECT_EQ(gScenario.battlesFought, 0);
+}
+
+// What one campaign leaves in the game's globals must not change the next
+// one played in the same process with the same seed.
+TEST_F(CampaignDriver, TheSameCampaignTwiceInOneProcessWritesTheSameFile) {
+    campaign.battles = 2;
+    campaign.out = "first.sav";
+    ASSERT_EQ(RunHeadlessCampaign(campaign), 0);
+    campaign.out = "second.sav";
+    ASSERT_EQ(RunHeadlessCampaign(campaign), 0);
+    const std::string first = zrtest::ReadText("first.sav");
+    EXPECT_GT(first.size(), 1000u);
+    EXPECT_TRUE(first == zrtest::ReadText("second.sav"))
+        << "the second campaign's game file differs from the first's";
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// The headless campaign of the scripted runner, run from a copy of the
+// starter installation as a tester runs it: each of the starter nations
+// fights a campaign of five battles to its final summary with a sound state
+// and a save that loads back to the same bytes at every step, the same seed
+// gives the same campaign, a game saved at any phase plays on, and bad
+// input writes nothing.
+#include "common/testsupport/tempdir.h"
+#include "common/testsupport/testpaths.h"
+#include "tests/headlessrun.h"
+#include "tests/scriptedrun.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zrtest::BattleRun;
+using zrtest::RunBattle;
+
+constexpr const char* kCampaign = "--campaign generated --dates 6/44-3/45 --map 40x40";
+
+int CountLines(const std::string& out, const std::string& start) {
+    int n = 0;
+    size_t at = 0;
+    while ((at = out.find("\n" + start, at)) != std::string::npos) {
+        ++n;
+        ++at;
+    }
+    return n + (out.rfind(start, 0) == 0 ? 1 : 0);
+}
+
+// A copy of the installation whose preferences preset no points: the core
+// force is bought with the campaign's own points of its start year (the
+// starter installation's 10000 make battles of some 150 units a side).
+struct CampaignInstallation : zrtest::InstallationCopy {
+    CampaignInstallation() {
+        const std::filesystem::path file = folder.path() / "game data" / "Game Preferences.ini";
+        std::string text = zrtest::ReadText(file);
+        const size_t at = text.find("PREF_POINT0=");
+        if (at != std::string::npos) text.replace(at, text.find('\n', at) - at, "PREF_POINT0=0");
+        std::ofstream(file, std::ios::trunc) << text;
+    }
+};
+
+std::vector<std::string> FolderListing(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct NationCase {
+    const char* name;
+    const char* nations; // player 1 and the three possible opponents
+    int seed;
+};
+void PrintTo(const NationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HeadlessCampaignOf : public ::testing::TestWithParam<NationCase> {};
+
+TEST_P(HeadlessCampaignOf, FiveBattlesEndWithTheFinalSummaryAndASoundState) {
+    const NationCase& c = GetParam();
+    CampaignInstallation game;
+    const BattleRun r =
+        RunBattle(game, std::string(kCampaign) + " --nations " + c.nations +
+                            " --battles 5 --check --seed " + std::to_string(c.seed));
+    EXPECT_EQ(r.exitCode, 0) << r.errors << zrtest::FirstFindings(r.out);
+    // Five battles, or fewer when the force headquarters was lost.
+    if (r.out.find("force headquarters is lost") == std::string::npos)
+        EXPECT_GE(CountLines(r.out, "battle "), 5) << r.out;
+    EXPECT_NE(r.out.find("final summary\nBattles fought"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("state checks: 0 finding(s)"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(game.folder.path() / "campaign.sav"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nations, HeadlessCampaignOf,
+    ::testing::Values(NationCase{"USA", "USA,Germany,Germany,Germany", 1},
+                      NationCase{"GB", "GB,Germany,Germany,Germany", 2},
+                      NationCase{"Germany", "Germany,USA,GB,Russia", 3},
+                      NationCase{"Russia", "Russia,Germany,Germany,Germany", 4}),
+    [](const ::testing::TestParamInfo<NationCase>& info) { return std::string(info.param.name); });
+
+TEST(HeadlessCampaign, TheSameSeedGivesTheSameCampaign) {
+    CampaignInstallation game;
+    const std::string options =
+        std::string(kCampaign) + " --nations GB,Germany,Germany,Germany --battles 2 --seed 5";
+    const BattleRun first = RunBattle(game, options + " --out first.sav");
+    const BattleRun second = RunBattle(game, options + " --out second.sav");
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    ASSERT_EQ(second.exitCode, 0) << second.errors;
+    EXPECT_EQ(first.out, second.out);
+    const std::string file = zrtest::ReadText(game.folder.path() / "first.sav");
+    EXPECT_GT(file.size(), 1000u);
+    EXPECT_TRUE(file == zrtest::ReadText(game.folder.path() / "second.sav"))
+        << "the second campaign's game file differs from the first's";
+}
+
+// A game file at every phase of every battle; a campaign loaded from any
+// of them plays on to its final summary, and one saved after a battle's
+// scoring goes on with the next battle, not with a second report.
+TEST(HeadlessCampaign, EveryPhaseIsSavedAndPlaysOnFromItsFile) {
+    CampaignInstallation game;
+    std::filesystem::create_directory(game.folder.path() / "saves");
+    const BattleRun r = RunBattle(game, std::string(kCampaign) +
+                                            " --nations USA,Germany,Germany,Germany --battles 2 "
+                                            "--seed 3 --save-dir saves");
+    ASSERT_EQ(r.exitCode, 0) << r.errors << r.out;
+    const std::vector<std::string> files = FolderListing(game.folder.path() / "saves");
+    for (const char* phase : {"-p0.sav", "-p1.sav", "-p2.sav", "-p3.sav", "-p4.sav", "-p5.sav"}) {
+        const auto of = [&](int battle) {
+            const std::string start = "b00" + std::to_string(battle) + "-";
+            return std::any_of(files.begin(), files.end(), [&](const std::string& f) {
+                return f.rfind(start, 0) == 0 && f.find(phase) != std::string::npos;
+            });
+        };
+        EXPECT_TRUE(of(1)) << phase;
+        EXPECT_TRUE(of(2)) << phase;
+    }
+    struct Resume {
+        const char* prefix; // the first file of battle 1 of that name
+        const char* phase;
+        const char* firstLine; // the first battle line printed
+    } resumes[] = {{"b001-", "-p1.sav", "battle   1 "},
+                   {"b001-", "-p4.sav", "battle   1 "},
+                   {"b001-", "-p5.sav", "battle   2 "}};
+    for (const Resume& k : resumes) {
+        const auto f = std::find_if(files.begin(), files.end(), [&](const std::string& name) {
+            return name.rfind(k.prefix, 0) == 0 && name.find(k.phase) != std::string::npos;
+        });
+        ASSERT_NE(f, files.end()) << k.phase;
+        const BattleRun again =
+            RunBattle(game, "--campaign generated --check --resume saves/" + *f);
+        EXPECT_EQ(again.exitCode, 0) << *f << again.errors << zrtest::FirstFindings(again.out);
+        EXPECT_EQ(again.out.find("battle "), again.out.find(k.firstLine)) << *f << again.out;
+        EXPECT_NE(again.out.find("final summary"), std::string::npos) << *f;
+    }
+}
+
+TEST(HeadlessCampaign, BadInputWritesNothing) {
+    struct Case {
+        const char* options;
+        const char* error;
+    } cases[] = {
+        {"--nations USA,Germany,Germany,Germany --dates 6/29-3/45", "does not fight in 6/29"},
+        {"--nations USA,Germany,Germany,Germany --map 10x40", "lies outside 20..160"},
+        {"--nations USA,Germany,Germany,Germany --save-dir nowhere", "nowhere does not exist"},
+        {"--nations USA,Narnia,Germany,Germany", "unknown nation"},
+        {"--resume nothing.sav", "does not load"},
+    };
+    for (const Case& c : cases) {
+        zrtest::InstallationCopy game;
+        const std::vector<std::string> before = FolderListing(game.folder.path());
+        const BattleRun r = RunBattle(game, std::string("--campaign generated ") + c.options);
+        EXPECT_EQ(r.exitCode, 2) << c.options;
+        EXPECT_NE(r.errors.find(c.error), std::string::npos) << c.options << ": " << r.errors;
+        EXPECT_EQ(FolderListing(game.folder.path()), before) << c.options;
+    }
+}
+
+} // namespace
