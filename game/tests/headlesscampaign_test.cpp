@@ -73,8 +73,9 @@ TEST_P(HeadlessCampaignOf, FiveBattlesEndWithTheFinalSummaryAndASoundState) {
                             " --battles 5 --check --seed " + std::to_string(c.seed));
     EXPECT_EQ(r.exitCode, 0) << r.errors << zrtest::FirstFindings(r.out);
     // Five battles, or fewer when the force headquarters was lost.
-    if (r.out.find("force headquarters is lost") == std::string::npos)
+    if (r.out.find("force headquarters is lost") == std::string::npos) {
         EXPECT_GE(CountLines(r.out, "battle "), 5) << r.out;
+    }
     EXPECT_NE(r.out.find("final summary\nBattles fought"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("state checks: 0 finding(s)"), std::string::npos) << r.out;
     EXPECT_TRUE(std::filesystem::exists(game.folder.path() / "campaign.sav"));

@@ -124,7 +124,8 @@ TEST(RebuildRun, ASavedCampaignResumesAtTheRebuildMenuAndFixesOneTank) {
     zrtest::TempDir dir;
     const auto shot = dir.path() / "rebuild_run.png";
     const std::string script = std::string("press SAVED GAMES\npress ") + kTitle +
-                               "\npress START\nawait Continue\n" + zrtest::Pause(2) + "press #3\n" +
+                               "\npress START\nawait CONTINUE\n" + zrtest::Pause(2) +
+                               "press CONTINUE\nawait Fix All\n" + zrtest::Pause(2) + "press #3\n" +
                                zrtest::Pause(3) + "shot " + shot.string() +
                                "\npress Continue\nawait DONE\n" + zrtest::Pause(2) +
                                "press EXIT\n" + zrtest::Pause(2) + "press EXIT\n";

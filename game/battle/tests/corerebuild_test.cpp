@@ -219,7 +219,9 @@ TEST_F(CoreRebuild, OnlyCarriedFixedAuxiliariesGoBackToTheirHex) {
         gUnit[u].reinforceY = 13;
         RestoreCampaignUnitPositions(1);
         EXPECT_EQ(+gLoc[u].x, c.x) << c.status << " carried by " << c.carrier;
-        if (c.x == 12) EXPECT_EQ(+gLoc[u].hidden, 1);
+        if (c.x == 12) {
+            EXPECT_EQ(+gLoc[u].hidden, 1);
+        }
     }
 }
 

@@ -25,6 +25,7 @@
 #include "orders/rules/digin.h"
 #include "platform/entry.h"
 #include "platform/random.h"
+#include "purchase/rules/purchasestate.h"
 #include "shell/core/servicedates.h"
 
 #include <cstring>
