@@ -262,7 +262,7 @@ TEST_F(GeneratorSweep, MapTypesAndClimatesOverTwentySeeds) {
                 faults.Add(map);
                 ASSERT_TRUE(MapKeepsItsInvariants()) << map;
             }
-    faults.ExpectAtMost({0, 0, 34, 16, 0, 0});
+    faults.ExpectAtMost({0, 0, 34, 0, 0, 0});
 }
 
 } // namespace
