@@ -160,7 +160,7 @@ TEST(StarterScenarios, EachMapKeepsTheMapInvariants) {
     // Faults left to mend, by kind (tiles, ring, arms, buildings, heights,
     // objectives): no kind may come more often. The arms are counted on the
     // maps the battle location pickers give the starter files' pairs.
-    const MapFaultCounts known{0, 0, 5, 1, 4, 0};
+    const MapFaultCounts known{0, 0, 2, 1, 0, 0};
     for (int k = 0; k < kMapFaultKinds; ++k)
         EXPECT_LE(total[k], known[k]) << MapFaultName(MapFaultKind(k));
 }

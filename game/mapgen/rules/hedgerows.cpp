@@ -8,6 +8,7 @@
 #include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/linetiles.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
 
@@ -19,6 +20,18 @@ constexpr uint32_t kPavedGround = 0x1000000;
 // Hexes a hedgerow is never laid on.
 constexpr uint32_t kNoHedgeFlags = kHexStoneBuilding | kHexWoodenBuilding | kHexSecondaryRoad |
                                    kHexPavedRoad | kPavedGround | kHexRailway | kHexTramline;
+
+// True when the hedgerow piece of (x, y) has an arm in direction d.
+bool HedgerowArmAt(int x, int y, int d) {
+    const int tile = gRiver[HexIndex(x, y)];
+    for (const LineRow& row : kLineRows) {
+        if (TileOfSet50(row.icon) != tile) continue;
+        for (int k = 0; k < row.armCount; ++k)
+            if (row.arms[k] == d) return true;
+        return false;
+    }
+    return false;
+}
 
 bool IsCandidate(int x, int y) {
     return IsOnMapArea(x, y) && gHedgeCandidate[HexIndex(x, y)] == 1;
@@ -173,13 +186,14 @@ int TakeLoneHedgerows() {
             const int i = HexIndex(x, y);
             HexRecord& h = gBlock[i];
             if (!(h.flags & kHexHedgerow) || gRiver[i] < 0) continue;
-            bool beside = false;
-            for (int d = 0; d < 6 && !beside; ++d) {
+            bool joined = false;
+            for (int d = 0; d < 6 && !joined; ++d) {
                 int nx = x, ny = y;
                 StepHex(d, 1, &nx, &ny);
-                beside = IsOnMapArea(nx, ny) && (HexAt(nx, ny).flags & kHexHedgerow);
+                joined = IsOnMapArea(nx, ny) && (HexAt(nx, ny).flags & kHexHedgerow) &&
+                         HedgerowArmAt(nx, ny, (d + 3) % 6);
             }
-            if (beside) continue;
+            if (joined) continue;
             gRiver[i] = -1;
             h.flags &= ~uint32_t(kHexHedgerow);
             h.obstacleHeight = 0;

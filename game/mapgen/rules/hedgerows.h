@@ -21,7 +21,8 @@ void PruneHedgerowCandidates();
 void MakeHedgerowHex(int x, int y);
 // Re-makes every hedgerow hex and joins its tile and its neighbours'.
 void JoinAllHedgerows();
-// Takes away every hedgerow hex with no hedgerow beside it: a hedge of one
-// hex, joined to nothing, left where later passes (roads, houses, water)
-// took the rest of its line. Returns the hexes taken.
+// Takes away every hedgerow hex that no hedgerow beside it joins: a hedge of
+// one hex left where later passes (roads, houses, water) took the rest of
+// its line, or one laid beside a hedge that runs past it, whose piece the
+// joiner could only copy from a neighbour. Returns the hexes taken.
 int TakeLoneHedgerows();

@@ -74,6 +74,12 @@ bool IsDriedStreamBed(const HexRecord& h) {
     return h.height == -2 && (h.flags & kHexRough);
 }
 
+// The road piece or the broken bridge a road-layer tile draws, or null.
+const RoadPiece* RoadLayerPiece(int tile, bool* rail) {
+    const RoadPiece* p = RoadPieceOfTile(tile, rail);
+    return p ? p : BrokenBridgeOfTile(tile, rail);
+}
+
 bool IsRing(int x, int y) {
     return x == 0 || y == 0 || x == gMaxX - 1 || y == gMaxY - 1;
 }
@@ -123,13 +129,13 @@ struct Checker {
                 "ground tile %d of no terrain type (terrain %d)", gTerrain[i], gTerId[i]);
         if (gRiver[i] != -1 && !LineRowOfTile(gRiver[i]))
             Add(MapFaultKind::kTileOutsideSets, x, y, "river layer tile %d", gRiver[i]);
-        if (gRoad[i] != -1 && gRoad[i] != kLayingRailTile && !RoadPieceOfTile(gRoad[i], &rail))
+        if (gRoad[i] != -1 && gRoad[i] != kLayingRailTile && !RoadLayerPiece(gRoad[i], &rail))
             Add(MapFaultKind::kTileOutsideSets, x, y, "road layer tile %d", gRoad[i]);
         int row = 0, kind = 0;
-        if (gPaved[i] != -1 && gPaved[i] != -2 && !RoadPieceOfTile(gPaved[i], &rail) &&
+        if (gPaved[i] != -1 && gPaved[i] != -2 && !RoadLayerPiece(gPaved[i], &rail) &&
             !BuildingFootprintOf(gPaved[i], &row, &kind))
             Add(MapFaultKind::kTileOutsideSets, x, y, "paved layer tile %d", gPaved[i]);
-        if (gField[i] != -1 && !RoadPieceOfTile(gField[i], &rail) && !IsCoverTile(gField[i]))
+        if (gField[i] != -1 && !RoadLayerPiece(gField[i], &rail) && !IsCoverTile(gField[i]))
             Add(MapFaultKind::kTileOutsideSets, x, y, "field layer tile %d", gField[i]);
     }
 
@@ -180,6 +186,7 @@ struct Checker {
         }
         for (const int tile : {gRoad[i], gPaved[i], gField[i]}) {
             bool rail = false;
+            // A broken bridge is a break in its road: only the roads up to it need to meet it.
             const RoadPiece* p = RoadPieceOfTile(tile, &rail);
             if (!p) continue;
             for (int k = 0; k < p->armCount; ++k)

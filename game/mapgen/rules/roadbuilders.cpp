@@ -79,7 +79,11 @@ struct Heading {
     }
 };
 
+// A road through woods or a building clears them; the ground under them
+// stays what it was, so a wooded swamp keeps its swamp (and the road its
+// bridge over it) rather than become dry ground at the swamp's depth.
 void PrepareHex(int x, int y, uint32_t already, uint32_t flag) {
+    constexpr uint32_t kWetGround = kHexSwamp | kHexWater | kHexStream;
     const int i = HexIndex(x, y);
     HexRecord& h = gBlock[i];
     if (h.flags & already) {
@@ -87,7 +91,7 @@ void PrepareHex(int x, int y, uint32_t already, uint32_t flag) {
     } else if (h.flags & (kHexTrees | kHexStoneBuilding | kHexWoodenBuilding)) {
         RemoveBuildingAt(x, y);
         gRoad[i] = gField[i] = -1;
-        h.flags = flag;
+        h.flags = flag | (h.flags & kWetGround);
     } else {
         return;
     }

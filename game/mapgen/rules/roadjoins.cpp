@@ -60,6 +60,12 @@ const RoadPiece kRoadPieces[kRoadPieceCount] = {
     {984, {3, 4, 0, 2}, 4},
 };
 
+// The broken straight bridges lie 6 tiles after the whole ones, the broken
+// vertical bridges 8 after them (paved ones + 52, as the whole pieces).
+const RoadPiece kBrokenBridges[kBrokenBridgeCount] = {
+    {980, {3, 0}, 2}, {981, {5, 2}, 2}, {982, {4, 1}, 2}, {986, {5, 1}, 2}, {987, {4, 2}, 2},
+};
+
 // Secondary road triples and paved ones (icons + 52), in the order they are
 // tried.
 const RoadCrossing kRoadCrossings[kRoadCrossingCount] = {
@@ -146,14 +152,19 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
             continue;
         }
         if (gRoad[n] < 0 && gPaved[n] < 0 && gField[n] < 0) continue;
-        for (int r = 0; r <= kind.lastRow; ++r) {
-            const int tile = tileOf(kRoadPieces[r], kind.tileShift);
-            if ((gRoad[n] != tile && gPaved[n] != tile && gField[n] != tile) ||
-                !HasArm(kRoadPieces[r], (i + 3) % 6))
-                continue;
-            if (s.filled < 4) s.d[s.filled++] = i;
-            break;
-        }
+        const auto holds = [n](int tile) {
+            return gRoad[n] == tile || gPaved[n] == tile || gField[n] == tile;
+        };
+        bool joins = false;
+        for (int r = 0; r <= kind.lastRow && !joins; ++r)
+            joins = holds(tileOf(kRoadPieces[r], kind.tileShift)) &&
+                    HasArm(kRoadPieces[r], (i + 3) % 6);
+        // A road keeps its way up to a bridge of its kind that fire broke.
+        for (const RoadPiece& b : kBrokenBridges)
+            joins = joins ||
+                    ((holds(tileOf(b, kind.tileShift)) || holds(tileOf(b, kind.bridgeShift))) &&
+                     HasArm(b, (i + 3) % 6));
+        if (joins && s.filled < 4) s.d[s.filled++] = i;
     }
     if (y == 0 || y > gMaxY - 2) {
         s = Slots{};
@@ -298,19 +309,33 @@ void RejoinRoadTilesIn(int x0, int y0, int x1, int y1) {
         }
 }
 
-const RoadPiece* RoadPieceOfTile(int tile, bool* rail) {
+namespace {
+
+// The piece of `pieces` that a tile of the road or railway set draws.
+template <int N>
+const RoadPiece* PieceOfTileIn(const RoadPiece (&pieces)[N], int tile, bool* rail) {
     *rail = false;
     if (tile < 0) return nullptr;
     const int road = TileOfSet24(kFirstRoadIcon) / 250, set = tile / 250;
     if (set != road && set != road + kRailShift / 250) return nullptr;
     int index = tile % 250;
     if (index >= kPavedShift) index -= kPavedShift;
-    for (const RoadPiece& p : kRoadPieces)
+    for (const RoadPiece& p : pieces)
         if (p.icon - kFirstRoadIcon == index) {
             *rail = set != road;
             return &p;
         }
     return nullptr;
+}
+
+} // namespace
+
+const RoadPiece* RoadPieceOfTile(int tile, bool* rail) {
+    return PieceOfTileIn(kRoadPieces, tile, rail);
+}
+
+const RoadPiece* BrokenBridgeOfTile(int tile, bool* rail) {
+    return PieceOfTileIn(kBrokenBridges, tile, rail);
 }
 
 namespace {
@@ -350,6 +375,12 @@ bool IsRoadArmAnswered(int x, int y, bool rail, int d) {
     const HexPieces h = PiecesAt(x, y);
     for (int k = 0; k < h.count; ++k)
         if (h.rail[k] == rail && HasArm(*h.piece[k], (d + 3) % 6)) return true;
+    const int i = HexIndex(x, y);
+    for (const int16_t tile : {gRoad[i], gPaved[i], gField[i]}) {
+        bool brokenRail = false;
+        const RoadPiece* broken = BrokenBridgeOfTile(tile, &brokenRail);
+        if (broken && brokenRail == rail && HasArm(*broken, (d + 3) % 6)) return true;
+    }
     return !rail && HoldsBuilding(x, y);
 }
 

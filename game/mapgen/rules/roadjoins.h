@@ -46,6 +46,13 @@ extern const RoadPiece kRoadPieces[kRoadPieceCount];
 // The piece a tile of the road or the railway set draws, or null; `rail`
 // receives whether it is of the railway set.
 const RoadPiece* RoadPieceOfTile(int tile, bool* rail);
+// A bridge that shell fire broke keeps the two ends of its span: the road
+// on either bank still leads up to it, so its ends are arms that the road
+// pieces beside it join, though no road runs across. The broken span of a
+// tile, or null.
+constexpr int kBrokenBridgeCount = 5;
+extern const RoadPiece kBrokenBridges[kBrokenBridgeCount];
+const RoadPiece* BrokenBridgeOfTile(int tile, bool* rail);
 struct RoadCrossing {
     int first, second, junction;
 };

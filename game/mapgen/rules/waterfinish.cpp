@@ -114,10 +114,12 @@ void ShapeNeighbours(int x, int y, const FinishLooks& looks) {
                 StepHex(e, 1, &mx, &my);
                 if (!IsOnMapArea(mx, my)) continue;
                 const int m = HexIndex(mx, my);
-                // Open water, ice and the banks already laid stay as they are.
+                // Open water, ice and the banks already laid stay as they
+                // are; so does a building beyond the bank, on dry ground.
                 const int id = gTerId[m];
                 if (gBlock[m].height < 0 && (id == kWater || id == kWinterBank || id == kIce))
                     continue;
+                if (HoldsBuilding(m)) continue;
                 SetShore(mx, my, looks.shore);
             }
         }

@@ -87,6 +87,24 @@ TEST_F(Hedgerows, AHedgeOfOneHexIsTakenAway) {
     EXPECT_EQ(TakeLoneHedgerows(), 0);
 }
 
+// A hedgerow hex laid beside a hedge that runs past it joins nothing: its
+// piece is only the one the joiner copied from a neighbour, pointing at
+// hexes without hedge. It is taken away; the hedge beside it stays.
+TEST_F(Hedgerows, AHedgeHexThatNoNeighbourJoinsIsTakenAway) {
+    EXPECT_NE(BuildHedgerow(5, 10, 12, 10, 99), -1);
+    // (8, 11) touches (8, 10) and (9, 10), whose pieces run east and west;
+    // it takes the piece of (9, 10), its north-east neighbour.
+    MakeHedgerowHex(8, 11);
+    int16_t out = 0;
+    gRiver[Index(8, 11)] = int16_t(JoinHedgerowTile(8, 11, &out));
+    ASSERT_EQ(gRiver[Index(8, 11)], gRiver[Index(9, 10)]);
+    EXPECT_EQ(TakeLoneHedgerows(), 1);
+    EXPECT_EQ(gRiver[Index(8, 11)], -1);
+    EXPECT_FALSE(At(8, 11).flags & kHexHedgerow);
+    for (int x = 5; x <= 12; ++x)
+        EXPECT_TRUE(At(x, 10).flags & kHexHedgerow) << x;
+}
+
 TEST_F(Hedgerows, JoinersFallBackOrGiveNoHedgerowOnLowGround) {
     // An unjoined neighbour's tile is the fallback on dry ground only.
     int nx = 10, ny = 10;

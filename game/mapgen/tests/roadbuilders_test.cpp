@@ -6,6 +6,7 @@
 #include "data/tilelayers.h"
 #include "mapgen/rules/bridgeclearing.h"
 #include "mapgen/rules/hexbuilders.h"
+#include "mapgen/rules/mapinvariants.h"
 #include "mapgen/rules/roadbuilders.h"
 #include "mapgen/rules/roadjoins.h"
 #include "mapgen/tests/mapgentestsupport.h"
@@ -83,6 +84,52 @@ TEST_F(RoadBuilders, ARoadBridgesTheWaterItCrosses) {
     const auto laid = MapTablesImage();
     RejoinRoadTiles();
     EXPECT_TRUE(MapTablesImage() == laid);
+}
+
+// A road through woods clears the trees and what grew with them, not the
+// ground: a wooded swamp stays a swamp, which the road crosses on a bridge.
+TEST_F(RoadBuilders, ARoadThroughWoodsKeepsTheWetGroundUnderThem) {
+    struct Case {
+        void (*prepare)(int, int);
+        uint32_t kind, ground;
+    };
+    const Case cases[] = {
+        {PrepareHexForPavedRoad, kHexPavedRoad, kHexSwamp},
+        {PrepareHexForSecondaryRoad, kHexSecondaryRoad, kHexWater},
+        {PrepareHexForRailway, kHexRailway, kHexStream},
+        {PrepareHexForTramline, kHexTramline, kHexSwamp},
+        {PrepareHexForSecondaryRoad, kHexSecondaryRoad, 0},
+    };
+    for (const Case& c : cases) {
+        At(10, 10).flags = kHexTrees | kHexRough | c.ground;
+        c.prepare(10, 10);
+        EXPECT_EQ(+At(10, 10).flags, c.kind | c.ground) << c.kind << " " << c.ground;
+    }
+    // A wooded swamp across the map, crossed by a paved and a secondary
+    // road: each road hex in it is drained ground, or a swamp still with
+    // the road's bridge over it.
+    for (int y = 1; y <= 38; ++y) {
+        At(20, y).height = -2;
+        At(20, y).flags = kHexSwamp | kHexTrees;
+        SetHexType(20, y, 10);
+    }
+    EXPECT_NE(BuildPavedRoad(3, 10, 36, 10, -1), -1);
+    EXPECT_NE(BuildSecondaryRoad(3, 30, 36, 30, -1), -1);
+    int crossed = 0;
+    for (int y = 1; y <= 38; ++y) {
+        const HexRecord& h = At(20, y);
+        if (!(h.flags & (kHexPavedRoad | kHexSecondaryRoad))) continue;
+        ++crossed;
+        EXPECT_FALSE(h.flags & kHexTrees) << y;
+        if (h.height >= 0)
+            EXPECT_FALSE(h.flags & kHexSwamp) << y;
+        else
+            EXPECT_TRUE((h.flags & kHexSwamp) && (h.flags & (kHexWoodenBridge | kHexStoneBridge)))
+                << y << ": flags " << h.flags;
+    }
+    EXPECT_GE(crossed, 2);
+    for (const MapFault& f : CheckMapInvariants())
+        EXPECT_NE(f.kind, MapFaultKind::kHeightWater) << f.x << ", " << f.y << ": " << f.what;
 }
 
 TEST_F(RoadBuilders, ARoadLeavingTheMapIsCutShortAndKeepsItsHexes) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
 #include "mapgen/rules/hexbuilders.h"
+#include "mapgen/rules/mapinvariants.h"
 #include "mapgen/rules/roadjoins.h"
 #include "mapgen/tests/mapgentestsupport.h"
 #include "platform/mapmodel/hexedges.h"
@@ -161,6 +163,48 @@ TEST_F(RoadJoins, RoadsThatStopAreJoinedOrTakenBack) {
     EXPECT_EQ(gRoad[Index(15, 25)], TileOfSet24(954 + 25 % 2));
     EXPECT_EQ(gRoad[Index(15, 20)], TileOfSet24(941));
     EXPECT_TRUE(EveryRoadArmAnswered());
+}
+
+// A bridge that fire broke is a break in its road: the roads on both banks
+// still lead up to it, so re-joining and the trim keep them, bend and all,
+// and the map check holds the broken span as a tile of the road set.
+TEST_F(RoadJoins, RoadsLeadUpToABrokenBridge) {
+    // From a house at (5, 8) the road bends at (6, 10) onto the bridge at
+    // (7, 10); east of it a straight piece leads on to a house at (9, 10).
+    gBlock[Index(5, 8)].flags |= kHexWoodenBuilding;
+    gBlock[Index(9, 10)].flags |= kHexWoodenBuilding;
+    LayRoad(5, 9, 952);
+    LayRoad(6, 10, 943);
+    LayRoad(8, 10, 936);
+    struct Case {
+        int broken;   // the broken span's icon
+        int roadIcon; // the pieces' kind: secondary +0, paved +52
+    };
+    for (const Case c : {Case{980, 0}, Case{980 + 52, 52}}) {
+        if (c.roadIcon) {
+            for (const auto& [x, y, icon] : {std::tuple{5, 9, 952}, {6, 10, 943}, {8, 10, 936}}) {
+                gRoad[Index(x, y)] = -1;
+                gBlock[Index(x, y)].flags &= ~kHexSecondaryRoad;
+                LayPaved(x, y, icon);
+            }
+        }
+        HexRecord& bridge = gBlock[Index(7, 10)];
+        bridge.height = -2;
+        bridge.flags = kHexSwamp;
+        gRoad[Index(7, 10)] = int16_t(TileOfSet24(c.broken));
+        RejoinRoadTiles();
+        TrimRoadStubs();
+        int16_t* layer = c.roadIcon ? gPaved : gRoad;
+        EXPECT_EQ(layer[Index(5, 9)], TileOfSet24(952 + c.roadIcon)) << c.broken;
+        EXPECT_EQ(layer[Index(6, 10)], TileOfSet24(943 + c.roadIcon)) << c.broken;
+        EXPECT_EQ(layer[Index(8, 10)], TileOfSet24(936 + c.roadIcon)) << c.broken;
+        EXPECT_EQ(gRoad[Index(7, 10)], TileOfSet24(c.broken));
+        EXPECT_TRUE(EveryRoadArmAnswered()) << c.broken;
+        for (const MapFault& f : CheckMapInvariants())
+            EXPECT_TRUE(f.kind != MapFaultKind::kTileOutsideSets &&
+                        f.kind != MapFaultKind::kUnansweredArm)
+                << f.x << ", " << f.y << ": " << f.what;
+    }
 }
 
 // Re-joining a joined network changes nothing.

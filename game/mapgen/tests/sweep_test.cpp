@@ -211,7 +211,7 @@ TEST_F(GeneratorSweep, EveryRegionOnEveryMapSize) {
             }
     // Faults left to mend, by kind (tiles, ring, arms, buildings, heights,
     // objectives); the whole form's per seed.
-    const MapFaultCounts suite{29, 0, 41, 0, 53, 0}, whole{140, 0, 188, 0, 236, 0};
+    const MapFaultCounts suite{0, 0, 26, 0, 0, 0}, whole{0, 0, 149, 0, 0, 0};
     MapFaultCounts known = extent.sizesPerRegion == 3 ? suite : whole;
     for (int& k : known)
         k *= int(extent.seeds);
@@ -262,7 +262,7 @@ TEST_F(GeneratorSweep, MapTypesAndClimatesOverTwentySeeds) {
                 faults.Add(map);
                 ASSERT_TRUE(MapKeepsItsInvariants()) << map;
             }
-    faults.ExpectAtMost({24, 0, 62, 17, 46, 0});
+    faults.ExpectAtMost({0, 0, 34, 0, 0, 0});
 }
 
 } // namespace

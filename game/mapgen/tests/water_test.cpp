@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "data/battlestate.h"
 #include "data/maprecords.h"
@@ -220,6 +221,34 @@ TEST_F(Water, BridgesOverWaterFollowTheirRoads) {
     EXPECT_EQ(+At(11, 11).flags, uint32_t(kHexWater | kHexWoodenBridge));
     EXPECT_EQ(+At(12, 11).flags, uint32_t(kHexWater));
     EXPECT_EQ(+At(13, 11).flags, uint32_t(kHexWater | kHexStoneBridge | kHexRailway));
+}
+
+// Where water meets a stream, the stream hex becomes a bank and the hexes
+// around the bank a shore; a house there, beside the bank or beyond it,
+// stays on dry ground at its height, in summer and in deep winter.
+TEST_F(Water, HousesBesideANewBankStayOnDryGround) {
+    for (const int month : {7, 1}) {
+        ResetGeneratorState(30, 30);
+        gScenario.season = month == 1 ? 2 : 1;
+        gScenario.month = uint8_t(month);
+        LayLake(5, 10, 3);
+        LayStreamHex(8, 11);
+        // (9, 11) touches the bank at (8, 11); (10, 11) and (9, 12) are beyond it.
+        for (const int x : {9, 10}) {
+            At(x, 11).flags = kHexWoodenBuilding;
+            At(x, 11).height = 5;
+        }
+        gPaved[9 * kMapMaxY + 12] = -2;
+        At(9, 12).height = 5;
+        const int16_t ground = TerIdAt(10, 11);
+        FinishWaterHexes();
+        EXPECT_EQ(TerIdAt(8, 11), month == 1 ? 433 : 56) << month;
+        for (const auto& [x, y] : {std::pair{9, 11}, {10, 11}, {9, 12}}) {
+            EXPECT_EQ(int(At(x, y).height), 5) << month << ": " << x << ", " << y;
+            EXPECT_EQ(TerIdAt(x, y), ground) << month << ": " << x << ", " << y;
+            EXPECT_FALSE(At(x, y).flags & kHexWater) << month << ": " << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(Water, BuildingsEndAtTheirObstacleHeights) {
