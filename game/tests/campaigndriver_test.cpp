@@ -93,16 +93,6 @@ void Watch(CampaignSteps& s) {
     s.rollSpecialBattle = RollSpecial;
 }
 
-// The preferences' preset points of player 1 in the installation.
-void PresetPoints(const std::filesystem::path& game, int points) {
-    const std::filesystem::path file = game / "game data" / "Game Preferences.ini";
-    std::string text = zrtest::ReadText(file);
-    const size_t at = text.find("PREF_POINT0=");
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, text.find('\n', at) - at, "PREF_POINT0=" + std::to_string(points));
-    std::ofstream(file, std::ios::trunc) << text;
-}
-
 class CampaignDriver : public ::testing::Test {
   protected:
     zrtest::InstallationCopy game;
@@ -115,7 +105,7 @@ class CampaignDriver : public ::testing::Test {
         campaign.width = campaign.height = 30;
         campaign.battles = 1;
         // Small forces keep the battles short.
-        PresetPoints(game.folder.path(), 1500);
+        zrtest::SetPresetPoints(game.folder.path(), 1500);
     }
     int Run() { return RunHeadlessCampaign(campaign, Watch); }
 };
@@ -172,7 +162,7 @@ TEST_F(CampaignDriver, PresetPointsBuyTheCoreForceOnly) {
     campaign.battles = 2;
     for (const Case& k : cases) {
         gCourse = Course{};
-        PresetPoints(game.folder.path(), k.preset);
+        zrtest::SetPresetPoints(game.folder.path(), k.preset);
         ASSERT_EQ(Run(), 0) << k.preset;
         EXPECT_GE(gCourse.corePoints, k.least) << k.preset;
         EXPECT_LE(gCourse.corePoints, k.most) << k.preset;

@@ -31,30 +31,39 @@ std::string DeployAndStart() {
 
 TEST(CampaignRun, AGeneratedCampaignIsPlayedSavedAndLoadedBetweenTwoBattles) {
     // The set-up screen's CONTINUE with its defaults (Germany for player
-    // 1), then the core force: an infantry formation beside the
+    // 1) at the easiest level (whose special battles are rare: none follows
+    // this seed's first battle), then the core force: an infantry formation beside the
     // headquarters; the first battle's support: nothing more.
     std::string script =
-        Steps({"press CAMPAIGNS", "press GENERATE", "await CONTINUE|DONE", "press? CONTINUE",
-               "await DONE", "press INFANTRY", "press #2", "press BUY", "press EXIT", "press DONE",
-               "await DONE", "press DONE"});
+        Steps({"press CAMPAIGNS", "press GENERATE", "await CONTINUE", "press #401", "press #401",
+               "press #401", "press CONTINUE", "await DONE", "press INFANTRY", "press #2",
+               "press BUY", "press EXIT", "press DONE", "await DONE", "press DONE"});
     script += DeployAndStart();
-    script += EndTurn("key q");
+    script += EndTurn("key q", 5);
     for (int turn = 2; turn <= 90; ++turn)
-        script += EndTurn("press? #26");
+        script += EndTurn("press? #26", 5);
     // The report, its result text, and the save screen: slot 1 (#3) under the
     // offered name and a W.
     script += "await Continue\n" +
               Steps({"press Continue", "press #3", "await #3", "press #3", "key W", "key Enter"});
-    // The rebuild menu before the next battle, whose purchase is left by
-    // EXIT: back to the main menu.
-    script += Steps({"await Fix All", "press Continue", "await DONE", "press EXIT"});
-    // The saved game loaded: the rebuild menu again, then the next battle.
-    script += Steps({"await CANCEL", "press CANCEL", "await SAVED GAMES", "press SAVED GAMES",
-                     "press #501", "press START", "await Fix All", "press Fix All",
-                     "press Continue", "await DONE", "press DONE"});
+    // The campaign summary, then the rebuild menu before the next battle,
+    // whose purchase is left by EXIT: back to the main menu.
+    script += Steps({"await CONTINUE", "press CONTINUE", "await Fix All", "press Continue",
+                     "await DONE", "press EXIT"});
+    // The saved game loaded: the summary and the rebuild menu again, then
+    // the next battle.
+    script +=
+        Steps({"await CANCEL", "press CANCEL", "await SAVED GAMES", "press SAVED GAMES",
+               "press #501", "press START", "await CONTINUE", "press CONTINUE", "await Fix All",
+               "press Fix All", "press Continue", "await DONE", "press DONE"});
     script += DeployAndStart() + "await #26\n" + zrtest::Pause(20) + "quit\n";
     zrtest::TempDir dir;
     zrtest::InstallationCopy game;
+    // The campaign's own first purchase points and a map of 40 x 40: a small
+    // battle, which the computer plays quickly.
+    zrtest::SetPresetPoints(game.folder.path(), 0);
+    zrtest::SetPreference(game.folder.path(), "PREF_MAP_WIDTH", 40);
+    zrtest::SetPreference(game.folder.path(), "PREF_MAP_HEIGHT", 40);
     const zrtest::RunResult r = zrtest::RunScripted(dir, script, "--seed 5", game.folder.path());
     zrtest::KeepShots(dir, r, "campaign_run.log", std::array<const char*, 0>{});
     const std::string& log = r.log;

@@ -37,13 +37,7 @@ int CountLines(const std::string& out, const std::string& start) {
 // force is bought with the campaign's own points of its start year (the
 // starter installation's 10000 make battles of some 150 units a side).
 struct CampaignInstallation : zrtest::InstallationCopy {
-    CampaignInstallation() {
-        const std::filesystem::path file = folder.path() / "game data" / "Game Preferences.ini";
-        std::string text = zrtest::ReadText(file);
-        const size_t at = text.find("PREF_POINT0=");
-        if (at != std::string::npos) text.replace(at, text.find('\n', at) - at, "PREF_POINT0=0");
-        std::ofstream(file, std::ios::trunc) << text;
-    }
+    CampaignInstallation() { zrtest::SetPresetPoints(folder.path(), 0); }
 };
 
 std::vector<std::string> FolderListing(const std::filesystem::path& folder) {

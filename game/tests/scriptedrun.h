@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <sys/wait.h>
@@ -29,6 +30,24 @@ struct InstallationCopy {
         std::filesystem::copy(GameDir(), folder.path(), std::filesystem::copy_options::recursive);
     }
 };
+
+// A key of the preferences file of an installation set to a value (the key
+// must be there).
+inline void SetPreference(const std::filesystem::path& game, const std::string& key, int value) {
+    const std::filesystem::path file = game / "game data" / "Game Preferences.ini";
+    std::string text = ReadText(file);
+    const size_t at = text.find(key + "=");
+    ASSERT_NE(at, std::string::npos) << key << " in " << file;
+    text.replace(at, text.find('\n', at) - at, key + "=" + std::to_string(value));
+    std::ofstream(file, std::ios::trunc) << text;
+}
+
+// The preferences' preset purchase points of player 1 in an installation
+// (0: none; a campaign's first purchase then gets the campaign's own
+// points). The starter preferences preset 10,000.
+inline void SetPresetPoints(const std::filesystem::path& game, int points) {
+    SetPreference(game, "PREF_POINT0", points);
+}
 
 // Runs the game in `folder`, or in a fresh copy of the installation when no
 // folder is given; the script, log and error output live in `dir`.
@@ -82,10 +101,12 @@ inline std::string Steps(const std::vector<std::string>& lines) {
 
 // Player 1's orders phase: the map is drawn once the END TURN button (#26)
 // is on screen; the turn is ended (`endKey`) with its question answered,
-// and the computer's turn is let run. On the report the button is not
-// there and the keys change nothing.
-inline std::string EndTurn(const std::string& endKey) {
-    return "await #26|Continue\n" + Pause(20) + endKey + "\n" + Pause(2) + "key y\n" + Pause(200);
+// and the computer's turn is let run for `settle` frames before the next
+// turn is awaited. On the report the button is not there and the keys
+// change nothing.
+inline std::string EndTurn(const std::string& endKey, int settle = 200) {
+    return "await #26|Continue\n" + Pause(20) + endKey + "\n" + Pause(2) + "key y\n" +
+           Pause(settle);
 }
 
 // ZR_KEEP_SHOTS=FOLDER keeps the shots of a run and its log (as `logName`)
