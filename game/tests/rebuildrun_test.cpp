@@ -123,12 +123,11 @@ TEST(RebuildRun, ASavedCampaignResumesAtTheRebuildMenuAndFixesOneTank) {
     CampaignBetweenBattles campaign;
     zrtest::TempDir dir;
     const auto shot = dir.path() / "rebuild_run.png";
-    const std::string script = std::string("press SAVED GAMES\npress ") + kTitle +
-                               "\npress START\nawait CONTINUE\n" + zrtest::Pause(2) +
-                               "press CONTINUE\nawait Fix All\n" + zrtest::Pause(2) + "press #3\n" +
-                               zrtest::Pause(3) + "shot " + shot.string() +
-                               "\npress Continue\nawait DONE\n" + zrtest::Pause(2) +
-                               "press EXIT\n" + zrtest::Pause(2) + "press EXIT\n";
+    const std::string script =
+        std::string("press SAVED GAMES\npress ") + kTitle + "\npress START\nawait CONTINUE\n" +
+        zrtest::Pause(2) + "press CONTINUE\nawait Fix All\n" + zrtest::Pause(2) + "press #3\n" +
+        zrtest::Pause(3) + "shot " + shot.string() + "\npress Continue\nawait DONE\n" +
+        zrtest::Pause(2) + "press EXIT\n" + zrtest::Pause(2) + "press EXIT\n";
     const zrtest::RunResult run = zrtest::RunScripted(dir, script, "", campaign.folder.path());
     zrtest::KeepShots(dir, run, "rebuild_run.log", std::array{"rebuild_run.png"});
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 3000 ? run.log.size() - 3000 : 0);
