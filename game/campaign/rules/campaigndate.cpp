@@ -20,3 +20,22 @@ void AdvanceCampaignDate() {
 void EndCampaignAtBattleLimit() {
     if (gScenario.battlesFought >= gScenario.campaignBattles) gScenario.year = kCampaignOverYear;
 }
+
+int CampaignDateStep(int startMonth, int startYear, int endMonth, int endYear, int battles) {
+    const int span = (endYear - startYear) * 12 + endMonth - startMonth;
+    if (span <= 0 || battles <= 0) return 0;
+    return span * 100 / battles;
+}
+
+void WriteCampaignDates(int startMonth, int startYear, int endMonth, int endYear, int battles) {
+    gScenario.month = uint8_t(startMonth);
+    gScenario.year = uint8_t(startYear);
+    gScenario.campaignBattles = int16_t(battles);
+    gScenario.campaignStartMonth = int16_t(startMonth);
+    gScenario.campaignStartYear = int16_t(startYear);
+    gScenario.campaignEndMonth = int16_t(endMonth);
+    gScenario.campaignEndYear = int16_t(endYear);
+    gScenario.dateStep =
+        int16_t(CampaignDateStep(startMonth, startYear, endMonth, endYear, battles));
+    gScenario.dateAccumulator = 0;
+}

@@ -12,3 +12,11 @@ void AdvanceCampaignDate();
 // The campaign is over once its battles reach the battle limit: the year
 // becomes kCampaignOverYear.
 void EndCampaignAtBattleLimit();
+
+// The date step of a campaign: the months from start to end times 100 over
+// the battles (0 when the span is under a month or there is no battle).
+int CampaignDateStep(int startMonth, int startYear, int endMonth, int endYear, int battles);
+// The calendar of a new campaign as its set-up writes it: the battle date at
+// the start date, the battle limit, the start and end dates, the date step
+// and an empty accumulator.
+void WriteCampaignDates(int startMonth, int startYear, int endMonth, int endYear, int battles);

@@ -1,6 +1,7 @@
 #include "campaign/rules/headlesscampaign.h"
 
 #include "battle/rules/headlessbattle.h"
+#include "campaign/rules/campaigndate.h"
 #include "campaign/rules/servicewindows.h"
 #include "data/campaigntables.h"
 #include "data/scenario.h"
@@ -147,23 +148,8 @@ std::string CheckHeadlessCampaign(const HeadlessCampaign& c) {
     return "";
 }
 
-int CampaignDateStep(int startMonth, int startYear, int endMonth, int endYear, int battles) {
-    const int span = (endYear - startYear) * 12 + endMonth - startMonth;
-    if (span <= 0 || battles <= 0) return 0;
-    return span * 100 / battles;
-}
-
 void WriteCampaignChoices(const HeadlessCampaign& c) {
-    gScenario.month = uint8_t(c.startMonth);
-    gScenario.year = uint8_t(c.startYear);
-    gScenario.campaignBattles = int16_t(c.battles);
-    gScenario.campaignStartMonth = int16_t(c.startMonth);
-    gScenario.campaignStartYear = int16_t(c.startYear);
-    gScenario.campaignEndMonth = int16_t(c.endMonth);
-    gScenario.campaignEndYear = int16_t(c.endYear);
-    gScenario.dateStep =
-        int16_t(CampaignDateStep(c.startMonth, c.startYear, c.endMonth, c.endYear, c.battles));
-    gScenario.dateAccumulator = 0;
+    WriteCampaignDates(c.startMonth, c.startYear, c.endMonth, c.endYear, c.battles);
     for (int p = 0; p < 4; ++p)
         gScenario.campaignChoice[p] = int16_t(c.nation[p]);
     gScenario.fixedLocationChoice = kDefaultLocation;

@@ -41,9 +41,6 @@ std::string ParseHeadlessCampaign(const std::vector<std::string>& args, Headless
 // nations share; the error text, or empty.
 std::string CheckHeadlessCampaign(const HeadlessCampaign& c);
 
-// The date step of a campaign: the months from start to end times 100 over
-// the battles (0 when the span is under a month).
-int CampaignDateStep(int startMonth, int startYear, int endMonth, int endYear, int battles);
 // The campaign's fields of the scenario header as the set-up screen's
 // CONTINUE writes them for these choices (the default map location, no
 // timed objectives).

@@ -1,5 +1,6 @@
 #include "campaign/screens/campaignsetupsteps.h"
 
+#include "campaign/rules/campaigndate.h"
 #include "campaign/rules/servicewindows.h"
 #include "data/aitables.h"
 #include "data/battleoptions.h"
@@ -241,9 +242,7 @@ const char* DifficultyName(int level) {
 }
 
 int16_t CampaignDateStep(const CampaignSetupValues& v) {
-    const int span = MonthIndex(v.endMonth, v.endYear) - MonthIndex(v.startMonth, v.startYear);
-    if (span <= 0 || v.battles <= 0) return 0;
-    return int16_t(span * 100 / v.battles);
+    return int16_t(CampaignDateStep(v.startMonth, v.startYear, v.endMonth, v.endYear, v.battles));
 }
 
 bool CampaignDatesRefused(const CampaignSetupValues& v, char* why, std::size_t size) {
@@ -286,16 +285,8 @@ bool CampaignDatesRefused(const CampaignSetupValues& v, char* why, std::size_t s
 
 void WriteCampaignSetup(const CampaignSetupKind& kind, const CampaignSetupValues& v) {
     ShareSetupNations(kind);
-    gScenario.month = uint8_t(v.startMonth);
-    gScenario.year = uint8_t(v.startYear);
     if (kind.campaignRunning) gScenario.campaignRunning = kind.campaignRunning;
-    gScenario.campaignBattles = v.battles;
-    gScenario.campaignStartMonth = v.startMonth;
-    gScenario.campaignStartYear = v.startYear;
-    gScenario.campaignEndMonth = v.endMonth;
-    gScenario.campaignEndYear = v.endYear;
-    gScenario.dateStep = CampaignDateStep(v);
-    gScenario.dateAccumulator = 0;
+    WriteCampaignDates(v.startMonth, v.startYear, v.endMonth, v.endYear, v.battles);
     std::copy(gSetupNations, gSetupNations + 4, gScenario.campaignChoice);
     gScenario.fixedLocationChoice = v.location;
     gScenario.difficulty = int8_t(v.difficulty);
