@@ -68,8 +68,8 @@ struct ScenarioHeader {
     int16_t fixedLocationChoice;             // 449
     uint32_t score[2];                       // 451
     uint8_t scrambled;                       // 459
-    int16_t longCampaignZone;                // 460
-    int16_t longCampaignFront;               // 462
+    int16_t longCampaignFront;               // 460: 1 Europe, 2 Asia
+    int16_t longCampaignZone;                // 462: the zone of the war
     int16_t userCampaignNumber;              // 464
     uint8_t specialBattleRoll;               // 466
     int16_t userCampaignBattle[2];           // 467

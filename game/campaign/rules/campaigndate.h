@@ -9,6 +9,17 @@ constexpr int kCampaignOverYear = 47;
 // to the accumulator, and each full hundred is a month. Past the end date or
 // past 1946 the year becomes kCampaignOverYear.
 void AdvanceCampaignDate();
+// The year that marks a long campaign as over.
+constexpr int kLongCampaignOverYear = 100;
+
+// A long campaign's date after a battle: as a generated campaign's, but
+// Poland's and Germany's September 1939 lasts for its battles (Poland's
+// while fewer than 7 + Random(4) are fought, Germany's while fewer than
+// 3 + Random(2), drawn again at each month), there is no limit at 1946, and
+// the campaign is over (kLongCampaignOverYear) once the date passes the end
+// date.
+void AdvanceLongCampaignDate();
+
 // The campaign is over once its battles reach the battle limit: the year
 // becomes kCampaignOverYear.
 void EndCampaignAtBattleLimit();

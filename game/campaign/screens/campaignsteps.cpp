@@ -8,6 +8,8 @@
 #include "campaign/screens/battlereport.h"
 #include "campaign/screens/campaignsetup.h"
 #include "campaign/screens/campaignsummary.h"
+#include "campaign/screens/choosefront.h"
+#include "campaign/screens/longcampaignsetup.h"
 #include "campaign/screens/specialbattlescreen.h"
 #include "data/battlestate.h"
 #include "data/scenario.h"
@@ -54,6 +56,8 @@ int RollSpecialBattleOnScreen() {
 
 CampaignSteps ScreenCampaignSteps() {
     return CampaignSteps{CampaignSetupScreen,
+                         LongCampaignSetupScreen,
+                         ChooseFrontScreen,
                          BuyCoreForceOnScreen,
                          BuyBeforeBattleOnScreen,
                          DeployOnMenu,

@@ -9,6 +9,11 @@ struct CampaignSteps {
     // The set-up's choices (the campaign's fields of the scenario header);
     // 0 when the player left.
     int (*setUp)();
+    // The long campaign's set-up; 0 when the player left.
+    int (*setUpLong)();
+    // CHOOSE FRONT before a long campaign's battle: the front (front and
+    // zone stored in the scenario header).
+    int (*chooseFront)();
     // Player 1's core force: its headquarters and the rest of the first
     // purchase, with gAllowed points; false when the player left.
     bool (*corePurchase)();
