@@ -10,10 +10,13 @@
 #include "battle/screens/campaignpurchase.h"
 #include "battle/screens/newbattle.h"
 #include "campaign/rules/campaignbattle.h"
+#include "campaign/rules/campaigndate.h"
+#include "campaign/rules/longfronts.h"
 #include "campaign/rules/rebuildrule.h"
 #include "campaign/rules/specialbattle.h"
 #include "campaign/screens/battlereport.h"
 #include "campaign/screens/generatedcampaign.h"
+#include "campaign/screens/longcampaign.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
@@ -100,7 +103,20 @@ int RollSpecialBattleTaken() {
     return RollSpecialBattle(TakeSpecialBattle);
 }
 
+// CHOOSE FRONT by its rule: the first zone offered.
+int ChooseFrontOnRule() {
+    const int front = ChooseFrontByRule();
+    std::printf("front %d, zone %s, %d/%02d\n", front, ZoneName(gScenario.longCampaignZone),
+                gScenario.month, gScenario.year);
+    return front;
+}
+
+void NoFinalReport() {}
+
+// A long campaign asked to stop after some battles ends there.
 void PrintSummary(int final) {
+    if (!final && gRun.stopAfter > 0 && gScenario.battlesFought >= gRun.stopAfter)
+        gScenario.year = kLongCampaignOverYear;
     if (!final) return;
     gFinalSummary = true;
     std::printf("final summary\n%s", CampaignTallies(gLastMonth, gLastYear).c_str());
@@ -109,6 +125,9 @@ void PrintSummary(int final) {
 CampaignSteps HeadlessSteps() {
     CampaignSteps s = ScreenCampaignSteps();
     s.setUp = ChooseOnCommandLine;
+    s.setUpLong = ChooseOnCommandLine;
+    s.chooseFront = ChooseFrontOnRule;
+    s.finalReport = NoFinalReport;
     s.corePurchase = BuyCoreForceByScript;
     s.battlePurchase = BuyBeforeBattleByScripts;
     s.rebuild = RebuildByTheRule;
@@ -149,9 +168,10 @@ bool LoadCampaignGame() {
                      image.empty() ? "no such file" : GameFileLoadErrorText(why));
         return false;
     }
-    if (!gScenario.campaignRunning || gCampNum != kGeneratedCampaign) {
-        std::fprintf(stderr, "WinZrTevorScripted: %s holds no generated campaign\n",
-                     gRun.resume.c_str());
+    if (!gScenario.campaignRunning ||
+        gCampNum != (gRun.longCampaign ? kLongCampaign : kGeneratedCampaign)) {
+        std::fprintf(stderr, "WinZrTevorScripted: %s holds no %s campaign\n", gRun.resume.c_str(),
+                     gRun.longCampaign ? "long" : "generated");
         return false;
     }
     return true;
@@ -166,14 +186,20 @@ void PlayHeadlessCampaign() {
     SetRandomSeed(gRun.seed);
     gOuterWatcher = SetBattleCourseWatcher(WatchCourse);
     if (gRun.resume.empty()) {
-        StartGeneratedCampaign();
+        if (gRun.longCampaign)
+            StartLongCampaign();
+        else
+            StartGeneratedCampaign();
     } else if (LoadCampaignGame()) {
         gRun.width = gMaxX;
         gRun.height = gMaxY;
         ComputerPlaysBothSides();
         if (gScenario.phase >= kCampaignPlayerDeploys && gScenario.phase <= kCampaignComputerTurn)
             PrepareBattleUnits();
-        RunGeneratedCampaign();
+        if (gRun.longCampaign)
+            RunLongCampaign();
+        else
+            RunGeneratedCampaign();
     } else {
         gExitCode = 2;
     }
@@ -219,7 +245,9 @@ int RunHeadlessCampaign(const HeadlessCampaign& campaign, CampaignStepsChange ch
     gCampaignSteps = HeadlessSteps();
     if (change) change(gCampaignSteps);
     // A special battle may follow each battle but never another one.
-    const int reports = 2 * (gRun.resume.empty() ? gRun.battles : kMostCampaignBattles) + 1;
+    // A long campaign goes on to its end date, whatever its count.
+    const bool open = !gRun.resume.empty() || gRun.longCampaign;
+    const int reports = 2 * (open ? kMostCampaignBattles : gRun.battles) + 1;
     // Nobody watches a headless campaign: the rules show and wait for
     // nothing.
     RunOnScriptedBackend(gRun.seed, WriteReportScript(reports, 1), PlayHeadlessCampaign, true);

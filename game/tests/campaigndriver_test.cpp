@@ -20,14 +20,6 @@
 
 namespace {
 
-struct InFolder {
-    std::filesystem::path before = std::filesystem::current_path();
-    explicit InFolder(const std::filesystem::path& folder) {
-        std::filesystem::current_path(folder);
-    }
-    ~InFolder() { std::filesystem::current_path(before); }
-};
-
 // What the driver did, step by step.
 struct Scored {
     int battle, month, year, special;
@@ -96,7 +88,7 @@ void Watch(CampaignSteps& s) {
 class CampaignDriver : public ::testing::Test {
   protected:
     zrtest::InstallationCopy game;
-    InFolder in{game.folder.path()};
+    zrtest::InFolder in{game.folder.path()};
     HeadlessCampaign campaign;
     void SetUp() override {
         gCourse = Course{};

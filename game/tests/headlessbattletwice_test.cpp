@@ -20,16 +20,6 @@
 
 namespace {
 
-// The test runs in the installation's folder, as the command does, and goes
-// back to where it was.
-struct InFolder {
-    std::filesystem::path before = std::filesystem::current_path();
-    explicit InFolder(const std::filesystem::path& folder) {
-        std::filesystem::current_path(folder);
-    }
-    ~InFolder() { std::filesystem::current_path(before); }
-};
-
 std::vector<std::string> Words(const std::string& options) {
     std::istringstream in(options);
     std::vector<std::string> words;
@@ -118,7 +108,7 @@ TEST_P(BattleAfterBattle, SavesTheSameFileAsWhenPlayedFirst) {
     ASSERT_GT(expected.size(), 1000u);
 
     zrtest::InstallationCopy game;
-    InFolder in(game.folder.path());
+    zrtest::InFolder in(game.folder.path());
     if (c.before.battle) {
         HeadlessBattle first;
         ASSERT_EQ(ParseHeadlessBattle(Words(c.before.battle), first), "");
@@ -144,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BattleAfterBattle, ::testing::ValuesIn(AllCases(
 // The same battle twice with one seed in one process.
 TEST(HeadlessBattleTwice, TheSameSeedPlaysTheSameBattleInOneProcess) {
     zrtest::InstallationCopy game;
-    InFolder in(game.folder.path());
+    zrtest::InFolder in(game.folder.path());
     HeadlessBattle battle;
     ASSERT_EQ(ParseHeadlessBattle({"--battle", "USA,Germany", "--missions", "A,D", "--date", "6/44",
                                    "--map", "30x30", "--length", "3", "--seed", "7"},

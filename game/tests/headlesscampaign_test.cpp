@@ -139,25 +139,76 @@ TEST(HeadlessCampaign, EveryPhaseIsSavedAndPlaysOnFromItsFile) {
     }
 }
 
+// Each nation's long campaign from its first start date: eight battles
+// with a sound state and a save that loads back to the same bytes at every
+// step.
+class HeadlessLongCampaignOf : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HeadlessLongCampaignOf, EightBattlesFromItsFirstDateWithASoundState) {
+    CampaignInstallation game;
+    const BattleRun r = RunBattle(game, std::string("--campaign long --nation \"") + GetParam() +
+                                            "\" --stop-after 8 --map 30x30 --check --seed 7");
+    EXPECT_EQ(r.exitCode, 0) << r.errors << zrtest::FirstFindings(r.out);
+    if (r.out.find("force headquarters is lost") == std::string::npos) {
+        EXPECT_GE(CountLines(r.out, "battle "), 8) << r.out;
+    }
+    // CHOOSE FRONT before every battle but a special one.
+    size_t regular = 0;
+    for (size_t at = 0; (at = r.out.find(" regular ", at)) != std::string::npos; ++at)
+        ++regular;
+    EXPECT_EQ(size_t(CountLines(r.out, "front ")), regular) << r.out;
+    EXPECT_NE(r.out.find("final summary\nBattles fought"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("state checks: 0 finding(s)"), std::string::npos) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Nations, HeadlessLongCampaignOf,
+                         ::testing::Values("USA", "GB", "Germany", "Canada", "Italy", "Russia",
+                                           "Japan", "India", "USMC", "ANZAC", "Poland", "France",
+                                           "Chinese Communists", "Nationalist China"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+// Bad input: the error named, exit code 2, and nothing written.
+struct Refusal {
+    const char* options;
+    const char* error;
+};
+template <size_t N> void ExpectRefused(const std::string& kind, const Refusal (&cases)[N]) {
+    for (const Refusal& c : cases) {
+        zrtest::InstallationCopy game;
+        const std::vector<std::string> before = FolderListing(game.folder.path());
+        const BattleRun r = RunBattle(game, kind + c.options);
+        EXPECT_EQ(r.exitCode, 2) << c.options;
+        EXPECT_NE(r.errors.find(c.error), std::string::npos) << c.options << ": " << r.errors;
+        EXPECT_EQ(FolderListing(game.folder.path()), before) << c.options;
+    }
+}
+
 TEST(HeadlessCampaign, BadInputWritesNothing) {
-    struct Case {
-        const char* options;
-        const char* error;
-    } cases[] = {
+    const Refusal cases[] = {
         {"--nations USA,Germany,Germany,Germany --dates 6/29-3/45", "does not fight in 6/29"},
         {"--nations USA,Germany,Germany,Germany --map 10x40", "lies outside 20..160"},
         {"--nations USA,Germany,Germany,Germany --save-dir nowhere", "nowhere does not exist"},
         {"--nations USA,Narnia,Germany,Germany", "unknown nation"},
         {"--resume nothing.sav", "does not load"},
     };
-    for (const Case& c : cases) {
-        zrtest::InstallationCopy game;
-        const std::vector<std::string> before = FolderListing(game.folder.path());
-        const BattleRun r = RunBattle(game, std::string("--campaign generated ") + c.options);
-        EXPECT_EQ(r.exitCode, 2) << c.options;
-        EXPECT_NE(r.errors.find(c.error), std::string::npos) << c.options << ": " << r.errors;
-        EXPECT_EQ(FolderListing(game.folder.path()), before) << c.options;
-    }
+    ExpectRefused("--campaign generated ", cases);
+}
+
+TEST(HeadlessLongCampaign, BadInputWritesNothing) {
+    const Refusal cases[] = {
+        {"", "--nation NATION is missing"},
+        {"--nation Finland", "a long campaign is not fought as Finland"},
+        {"--nation Italy --start 10/43", "starts in 6/40-9/43, not in 10/43"},
+        {"--nation GB --start 3/40", "starts in 4/40-5/44, not in 3/40"},
+        {"--nation GB --nations GB,Germany,Germany,Germany",
+         "--nations is an option of a generated"},
+        {"--nation GB --stop-after 0", "--stop-after wants a number"},
+    };
+    ExpectRefused("--campaign long ", cases);
 }
 
 } // namespace

@@ -401,15 +401,13 @@ TEST(ScriptedRunner, NoticesAndHelpReadAsTheyShould) {
         int pane;
         const char* text;
     } cases[] = {
-        {"press LONG CAMPAIGN", 10, "The long campaign is not available yet."},
         {"press PBEM CAMPAIGN", 10, "A PBEM campaign is not available yet."},
         {"press PBEM HELP", 6,
          "On the main menu press SAVED GAMES and then PBEM GAMES: the list now reads PBEM GAME "
          "LIST"},
     };
     zrtest::TempDir dir;
-    RunResult r = RunScripted(dir, "press CAMPAIGNS\npress LONG CAMPAIGN\nkey Esc\n"
-                                   "press PBEM CAMPAIGN\nkey Esc\n"
+    RunResult r = RunScripted(dir, "press CAMPAIGNS\npress PBEM CAMPAIGN\nkey Esc\n"
                                    "press CANCEL\n"
                                    "press HELP\npress PBEM HELP\npress EXIT\npress EXIT\n");
     EXPECT_EQ(+r.exitCode, 0) << r.errors;

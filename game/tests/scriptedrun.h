@@ -42,6 +42,16 @@ inline void SetPreference(const std::filesystem::path& game, const std::string& 
     std::ofstream(file, std::ios::trunc) << text;
 }
 
+// Runs the rest of a test in `folder` (an installation, as the command
+// runs there) and goes back to where it was.
+struct InFolder {
+    std::filesystem::path before = std::filesystem::current_path();
+    explicit InFolder(const std::filesystem::path& folder) {
+        std::filesystem::current_path(folder);
+    }
+    ~InFolder() { std::filesystem::current_path(before); }
+};
+
 // The preferences' preset purchase points of player 1 in an installation
 // (0: none; a campaign's first purchase then gets the campaign's own
 // points). The starter preferences preset 10,000.

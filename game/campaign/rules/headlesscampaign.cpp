@@ -2,6 +2,7 @@
 
 #include "battle/rules/headlessbattle.h"
 #include "campaign/rules/campaigndate.h"
+#include "campaign/rules/longcampaignsetup.h"
 #include "campaign/rules/servicewindows.h"
 #include "data/campaigntables.h"
 #include "data/scenario.h"
@@ -9,6 +10,7 @@
 #include "purchase/rules/artillerylimit.h"
 #include "shell/core/nations.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -62,9 +64,24 @@ bool ReadSignedNumber(const std::string& text, long& value) {
 
 std::string ParseOne(const std::string& option, const std::string& value, HeadlessCampaign& c) {
     long n = 0;
-    if (option == "--campaign")
-        return value == "generated" ? "" : "--campaign wants a kind of campaign: generated";
+    if (option == "--campaign") {
+        c.longCampaign = value == "long";
+        return value == "generated" || value == "long"
+                   ? ""
+                   : "--campaign wants a kind of campaign: generated or long";
+    }
     if (option == "--nations") return ParseNations(value, c);
+    if (option == "--nation") {
+        c.nation[0] = NationFromText(value);
+        return c.nation[0] < 0 ? "unknown nation \"" + value + "\"" : "";
+    }
+    if (option == "--start") return ParseMonthYear(value, "--start", c.startMonth, c.startYear);
+    if (option == "--stop-after") {
+        if (!ReadWholeNumber(value, n) || n < 1 || n > kMostCampaignBattles)
+            return "--stop-after wants a number of battles, 1.." + Num(kMostCampaignBattles);
+        c.stopAfter = int(n);
+        return "";
+    }
     if (option == "--dates") return ParseDates(value, c);
     if (option == "--map") return ParseMapSize(value, c.width, c.height);
     if (option == "--battles") {
@@ -101,8 +118,43 @@ bool IsHeadlessCampaignCommand(int argc, char** argv) {
     return false;
 }
 
+namespace {
+
+// The options of one kind of campaign refused for the other, the nation a
+// new one needs, and the defaults of a long one.
+std::string CheckKindOptions(const std::vector<std::string>& given, HeadlessCampaign& c) {
+    const auto has = [&given](const char* option) {
+        for (const std::string& g : given)
+            if (g == option) return true;
+        return false;
+    };
+    const char* const other[] = {"--nations", "--dates", "--nation", "--start", "--stop-after"};
+    for (const char* option : other) {
+        const bool longOnly =
+            std::strcmp(option, "--nations") != 0 && std::strcmp(option, "--dates") != 0;
+        if (has(option) && longOnly != c.longCampaign)
+            return std::string(option) + " is an option of a " + (longOnly ? "long" : "generated") +
+                   " campaign";
+    }
+    if (!c.resume.empty()) return "";
+    if (!c.longCampaign)
+        return has("--nations") ? "" : "--nations PLAYER1,OPPONENT1,OPPONENT2,OPPONENT3 is missing";
+    if (!has("--nation")) return "--nation NATION is missing";
+    const LongCampaignNation* n = FindLongCampaignNation(c.nation[0]);
+    if (n == nullptr)
+        return "a long campaign is not fought as " + std::string(NationNameOrUnused(c.nation[0]));
+    if (!has("--start")) c.startMonth = n->firstMonth, c.startYear = n->firstYear;
+    c.endMonth = n->endMonth;
+    c.endYear = n->endYear;
+    if (!has("--battles")) c.battles = LongCampaignChoices{}.battles;
+    return "";
+}
+
+} // namespace
+
 std::string ParseHeadlessCampaign(const std::vector<std::string>& args, HeadlessCampaign& c) {
-    bool nations = false, kind = false, newCampaign = false;
+    bool kind = false, newCampaign = false;
+    std::vector<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--check") {
@@ -112,22 +164,40 @@ std::string ParseHeadlessCampaign(const std::vector<std::string>& args, Headless
         if (i + 1 >= args.size()) return "the option " + a + " wants a value";
         const std::string error = ParseOne(a, args[++i], c);
         if (!error.empty()) return error;
-        nations = nations || a == "--nations";
+        given.push_back(a);
         kind = kind || a == "--campaign";
         newCampaign = newCampaign || a == "--nations" || a == "--dates" || a == "--battles" ||
-                      a == "--difficulty";
+                      a == "--difficulty" || a == "--nation" || a == "--start";
     }
-    if (!kind) return "--campaign generated is missing";
-    if (!c.resume.empty())
-        return newCampaign ? "--resume plays on a saved campaign: no --nations, --dates, "
-                             "--battles or --difficulty"
-                           : "";
-    return nations ? "" : "--nations PLAYER1,OPPONENT1,OPPONENT2,OPPONENT3 is missing";
+    if (!kind) return "--campaign generated or --campaign long is missing";
+    if (!c.resume.empty() && newCampaign)
+        return "--resume plays on a saved campaign: no --nations, --dates, --nation, --start, "
+               "--battles or --difficulty";
+    return CheckKindOptions(given, c);
 }
+
+namespace {
+
+// A long campaign's nation fights from the start date, which lies within
+// its war and no later than 1944, as the set-up screen allows.
+std::string CheckLongCampaign(const HeadlessCampaign& c) {
+    const LongCampaignNation* n = FindLongCampaignNation(c.nation[0]);
+    const int start = c.startYear * 12 + c.startMonth;
+    if (start < n->firstYear * 12 + n->firstMonth || start > n->endYear * 12 + n->endMonth ||
+        c.startYear > kLastLongCampaignStartYear)
+        return "a long campaign as " + std::string(n->name) + " starts in " +
+               DateText(n->firstMonth, n->firstYear) + "-" +
+               DateText(n->endMonth, std::min<int>(n->endYear, kLastLongCampaignStartYear)) +
+               ", not in " + DateText(c.startMonth, c.startYear);
+    return CheckNationFights(c.nation[0], c.startMonth, c.startYear);
+}
+
+} // namespace
 
 std::string CheckHeadlessCampaign(const HeadlessCampaign& c) {
     std::string error = CheckMapSize(c.width, c.height);
     if (!error.empty() || !c.resume.empty()) return error;
+    if (c.longCampaign) return CheckLongCampaign(c);
     if (c.startYear * 12 + c.startMonth > c.endYear * 12 + c.endMonth)
         return "the campaign ends (" + DateText(c.endMonth, c.endYear) + ") before it starts (" +
                DateText(c.startMonth, c.startYear) + ")";
@@ -149,6 +219,13 @@ std::string CheckHeadlessCampaign(const HeadlessCampaign& c) {
 }
 
 void WriteCampaignChoices(const HeadlessCampaign& c) {
+    if (c.longCampaign) {
+        StoreLongCampaignSetup(
+            LongCampaignChoices{c.nation[0], c.startMonth, c.startYear, c.battles, c.difficulty});
+        PresetLongCampaignFront(c.nation[0]);
+        gScenario.timedObjective = 0;
+        return;
+    }
     WriteCampaignDates(c.startMonth, c.startYear, c.endMonth, c.endYear, c.battles);
     for (int p = 0; p < 4; ++p)
         gScenario.campaignChoice[p] = int16_t(c.nation[p]);

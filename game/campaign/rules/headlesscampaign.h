@@ -9,6 +9,7 @@
 #include <vector>
 
 struct HeadlessCampaign {
+    bool longCampaign = false;        // a long campaign, not a generated one
     int nation[4] = {-1, -1, -1, -1}; // player 1 and the three possible opponents
     int startMonth = 6, startYear = 44, endMonth = 3, endYear = 45;
     int battles = 5;
@@ -19,6 +20,7 @@ struct HeadlessCampaign {
     std::string out = "campaign.sav"; // the final game file
     std::string resume;               // a saved campaign game played on instead of a new one
     bool check = false;               // state checker and save round trip at every step
+    int stopAfter = 0;                // a long campaign stops after so many battles (0: never)
 };
 
 // The game's limits of a campaign's battle count and difficulty. The
@@ -32,18 +34,22 @@ bool IsHeadlessCampaignCommand(int argc, char** argv);
 // Reads the options after the program name; the error text, or empty.
 // --campaign generated --nations N1,N2,N3,N4 [--dates M/YY-M/YY]
 // [--battles B] [--difficulty D] [--map WxH] [--seed S] [--save-dir DIR]
-// [--out FILE] [--check], or --campaign generated --resume FILE with the
-// options that do not describe a new campaign.
+// [--out FILE] [--check]; --campaign long --nation N [--start M/YY]
+// [--battles B] [--stop-after N] with the same further options (the start
+// date is the nation's first, the battles 60, unless given); or either kind
+// with --resume FILE and the options that do not describe a new campaign.
 std::string ParseHeadlessCampaign(const std::vector<std::string>& args, HeadlessCampaign& c);
 // Checks the campaign against the game's limits and the installation in
 // the current game folder: the map size, each nation's order of battle and
 // its service at the start and end dates, the dates in the window the four
-// nations share; the error text, or empty.
+// nations share (a long campaign: a nation of the long campaign, its order
+// of battle, the start date within its war); the error text, or empty.
 std::string CheckHeadlessCampaign(const HeadlessCampaign& c);
 
 // The campaign's fields of the scenario header as the set-up screen's
 // CONTINUE writes them for these choices (the default map location, no
-// timed objectives).
+// timed objectives; a long campaign's front and zone as its nation's flag
+// presets them).
 void WriteCampaignChoices(const HeadlessCampaign& c);
 
 // The line printed after a scored battle: its number, date, opponent,

@@ -1,6 +1,7 @@
 #include "campaign/rules/longcampaignsetup.h"
 
 #include "campaign/rules/campaigndate.h"
+#include "campaign/rules/longpickers.h"
 #include "campaign/rules/nationcodes.h"
 #include "data/scenario.h"
 
@@ -35,4 +36,74 @@ void StoreLongCampaignSetup(const LongCampaignChoices& c) {
     for (int i = 1; i < 4; ++i)
         gScenario.campaignChoice[i] = 0;
     WriteCampaignDates(c.startMonth, c.startYear, n->endMonth, n->endYear, c.battles);
+}
+
+namespace {
+
+// Poland's, France's and Britain's zone by date: Europe up to
+// `lastEuropeMonth` of 1940, North Africa from the month after, Italy from
+// 6/43, Europe again from 6/44.
+int WesternAlliedZone(int lastEuropeMonth) {
+    if (InWindow(9, 39, lastEuropeMonth, 40)) return kZoneEurope;
+    if (InWindow(lastEuropeMonth + 1, 40, 5, 43)) return kZoneNorthAfrica;
+    if (InWindow(6, 43, 5, 44)) return kZoneItaly;
+    return kZoneEurope;
+}
+
+} // namespace
+
+void PresetLongCampaignFront(int nation) {
+    int16_t& front = gScenario.longCampaignFront;
+    int16_t& zone = gScenario.longCampaignZone;
+    switch (nation) {
+    case kGermany:
+        front = kEuropeFront;
+        zone = InWindow(9, 39, 10, 40)   ? kZoneEurope
+               : InWindow(11, 40, 6, 41) ? kZoneNorthAfrica
+                                         : kZoneEasternFront;
+        break;
+    case kPoland:
+        front = kEuropeFront;
+        zone = int16_t(WesternAlliedZone(5));
+        break;
+    case kFrance:
+    case kBritain:
+        front = kEuropeFront;
+        zone = int16_t(WesternAlliedZone(10));
+        break;
+    case kRussia:
+        front = kEuropeFront;
+        zone = kZoneEasternFront;
+        break;
+    case kUsa:
+        if (InWindow(1, 30, 12, 42)) {
+            front = kAsiaFront;
+            zone = kZonePacific;
+        } else {
+            front = kEuropeFront;
+            if (InWindow(1, 43, 5, 43)) zone = kZoneNorthAfrica;
+            if (InWindow(6, 43, 5, 44)) zone = kZoneItaly;
+        }
+        break;
+    case kIndia:
+        front = kEuropeFront;
+        zone = kZoneNorthAfrica;
+        break;
+    case kCanada:
+    case kItaly:
+        front = kEuropeFront;
+        zone = kZoneItaly;
+        break;
+    case kJapan:
+        front = kAsiaFront;
+        zone = kZoneBurma;
+        break;
+    case kChineseCommunists:
+    case kNationalistChina:
+        front = kAsiaFront;
+        zone = kZoneChina;
+        break;
+    default:
+        break;
+    }
 }

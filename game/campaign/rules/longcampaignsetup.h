@@ -14,6 +14,8 @@ struct LongCampaignNation {
 };
 
 constexpr int kLongCampaignNations = 14;
+// A long campaign starts in 1944 at the latest.
+constexpr int kLastLongCampaignStartYear = 44;
 extern const LongCampaignNation gLongCampaignNations[kLongCampaignNations];
 
 // The row of a nation, or null when a long campaign cannot be fought as it.
@@ -32,3 +34,8 @@ struct LongCampaignChoices {
 // empty), the campaign date at the start date, the nation's end date, the
 // date step and an empty accumulator.
 void StoreLongCampaignSetup(const LongCampaignChoices& c);
+
+// The front and zone a nation's flag button presets, by the campaign date
+// (CHOOSE FRONT corrects the zone before each battle); the USMC and ANZAC
+// keep what is stored.
+void PresetLongCampaignFront(int nation);

@@ -3,7 +3,6 @@
 #include "battle/rules/corerebuild.h"
 #include "battle/rules/turnhousekeeping.h"
 #include "battle/screens/battleopening.h"
-#include "campaign/rules/campaigndate.h"
 #include "campaign/screens/campaignbattleloop.h"
 #include "campaign/screens/campaignsteps.h"
 #include "data/scenario.h"
@@ -11,12 +10,12 @@
 #include "platform/screenlayout.h"
 #include "platform/toolkit/buttonmenu.h"
 
-bool ScoreCampaignBattle() {
+bool ScoreCampaignBattle(const CampaignKind& kind) {
     if (gScenario.phase == kCampaignBattleScored) return true;
     gCampaignSteps.scoreBattle();
     if (gCampaignSteps.headquartersLost(0)) {
         gCampaignSteps.showHeadquartersLost();
-        gScenario.year = kCampaignOverYear;
+        gScenario.year = uint8_t(kind.overYear);
         return false;
     }
     CloseButtonMenu(&gMenu);
@@ -28,7 +27,7 @@ bool ScoreCampaignBattle() {
 // The units leave the battle, the core force learns from it (the screen
 // laid out afresh and the battle's menu closed first, the background drawn
 // after; the special battle just fought still counts) and is refitted.
-void CloseCampaignBattle() {
+void CloseCampaignBattle(const CampaignKind& kind) {
     gScenario.phase = kCampaignNewBattle;
     TurnHousekeeping();
     ResetUnitsAfterBattle();
@@ -40,6 +39,5 @@ void CloseCampaignBattle() {
     ++gScenario.battlesFought;
     // A special battle follows on the same date, whatever the limit.
     if (gCampaignSteps.rollSpecialBattle()) return;
-    AdvanceCampaignDate();
-    EndCampaignAtBattleLimit();
+    kind.advanceDate();
 }

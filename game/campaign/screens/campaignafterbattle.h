@@ -5,10 +5,12 @@
 // the date moved on and the campaign's ends tested.
 #pragma once
 
+struct CampaignKind;
+
 // Scores the battle (not again when a saved game resumes at phase 5). False
 // when player 1's force headquarters is lost: the news is shown and the
 // campaign is over (the year becomes the campaign's last).
-bool ScoreCampaignBattle();
+bool ScoreCampaignBattle(const CampaignKind& kind);
 // Between two battles (phase 0 again): the core force after the battle,
-// the battles fought, a special battle or the date, and the battle limit.
-void CloseCampaignBattle();
+// the battles fought, and a special battle or the kind's date step.
+void CloseCampaignBattle(const CampaignKind& kind);

@@ -12,6 +12,7 @@
 #include "battle/screens/turnmenus.h"
 #include "campaign/rules/campaignbattle.h"
 #include "campaign/rules/pickdraws.h"
+#include "campaign/screens/campaignafterbattle.h"
 #include "campaign/screens/campaignsteps.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -24,6 +25,7 @@
 #include "orders/rules/autodeploy.h"
 #include "orders/rules/digin.h"
 #include "platform/entry.h"
+#include "platform/mapview/minimap.h"
 #include "platform/random.h"
 #include "purchase/rules/purchasestate.h"
 #include "shell/core/servicedates.h"
@@ -41,34 +43,6 @@ bool BattleLeft() {
 // The computer plays player 1 too when the campaign runs without a player.
 bool ComputerPlaysBoth() {
     return gCompSide == 3;
-}
-
-// Player 2's nation for the next battle: one of the three possible
-// opponents chosen at set-up. The purchase scripts buy for the side's own
-// nation.
-void ChooseOpponent() {
-    gScenario.nation[1] = uint8_t(gScenario.campaignChoice[RollDie(3)]);
-    gOwnNation[1] = gHomeNation[1] = gScenario.nation[1];
-    SetSideAlignment();
-}
-
-// A fresh length and, after the first battle and unless a special battle is
-// pending (which keeps the opponent, missions, place and date of the battle
-// that raised it), the opponent, the missions, the circumstances and the
-// rebuild menu.
-void DecideBattle() {
-    gScenario.gameLength = uint8_t(Random(8) + Random(8) + 20);
-    gUrbanisation = -1;
-    gScenario.turn = 0;
-    std::memset(gPickedLocationName, 0, sizeof gPickedLocationName);
-    if (gSpecialBattle == 0 && gScenario.battlesFought > 0) {
-        ChooseOpponent();
-        RollCampaignMissions();
-        SetBattleConditions();
-        RebuildCoreUnits();
-        gCampaignSteps.rebuild();
-    }
-    SetAirSupport();
 }
 
 // The battle's map from its region, as a new single battle makes it, with
@@ -134,7 +108,7 @@ bool PlayTurn() {
 
 } // namespace
 
-bool PrepareCampaignBattle() {
+bool PrepareCampaignBattle(const CampaignKind& kind) {
     // The state a game saved here would resume from: between two battles,
     // the last one closed.
     LogBattleCourse("phase", kCampaignNewBattle);
@@ -142,7 +116,7 @@ bool PrepareCampaignBattle() {
     // computer's goals, the broken forces and the purchase scripts'
     // switches would steer this one.
     ResetBattleSetupSwitches();
-    DecideBattle();
+    kind.decideBattle();
     MakeMap();
     gMineBuy = 0;
     if (!gCampaignSteps.battlePurchase()) return false;
@@ -162,4 +136,20 @@ bool FightCampaignBattle() {
         LogBattleCourse("continues", goesOn ? 1 : 0);
         if (!goesOn) return true;
     }
+}
+
+bool RunCampaignBattle(const CampaignKind& kind) {
+    MarkMiniMapDirty();
+    // Points preset in the preferences go to the first purchase only.
+    gPref[kPrefPoint0] = gPref[kPrefPoint0 + 1] = 0;
+    if (gScenario.phase == kCampaignNewBattle) {
+        ResetBattleLeftovers();
+        if (!PrepareCampaignBattle(kind)) return false;
+    }
+    if (gScenario.phase != kCampaignBattleScored && !FightCampaignBattle()) return false;
+    if (!ScoreCampaignBattle(kind)) return true;
+    if (kind.afterScoring) kind.afterScoring();
+    CloseCampaignBattle(kind);
+    gCampaignSteps.summary(0);
+    return true;
 }

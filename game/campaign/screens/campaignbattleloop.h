@@ -14,9 +14,29 @@ constexpr int kCampaignPlayerTurn = 3;
 constexpr int kCampaignComputerTurn = 4;
 constexpr int kCampaignBattleScored = 5;
 
+// What each kind of campaign does its own way in the battle loop.
+struct CampaignKind {
+    // The year that marks the campaign as over.
+    int overYear;
+    // A new battle before its map: its length and, as the campaign decides
+    // them, the opponent, the missions, the circumstances, the rebuild menu
+    // and the air support.
+    void (*decideBattle)();
+    // Between two battles when no special battle follows: the date moved
+    // on and the campaign's end tested.
+    void (*advanceDate)();
+    // After the scoring, also of a battle scored before a save (may be
+    // null).
+    void (*afterScoring)();
+};
+
+// One pass of the loop: a battle from its stored phase to the summary after
+// it. False when the player left (back to the main menu).
+bool RunCampaignBattle(const CampaignKind& kind);
+
 // Phase 0: prepares the next battle up to the placement of both forces and
 // moves on to phase 1. False when player 1 left the purchase.
-bool PrepareCampaignBattle();
+bool PrepareCampaignBattle(const CampaignKind& kind);
 // Phases 1 to 4: the deployments, the digging in and the turns until the
 // battle ends. False when player 1 left the battle (gQuitBattle set when he
 // left during the turns): nothing is scored.

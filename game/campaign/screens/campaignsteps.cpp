@@ -67,7 +67,8 @@ CampaignSteps ScreenCampaignSteps() {
                          ShowLostHeadquarters,
                          OfferSave,
                          RollSpecialBattleOnScreen,
-                         ShowCampaignSummary};
+                         ShowCampaignSummary,
+                         ShowBattleReport};
 }
 
 CampaignSteps gCampaignSteps = ScreenCampaignSteps();

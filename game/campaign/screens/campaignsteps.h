@@ -35,6 +35,8 @@ struct CampaignSteps {
     int (*rollSpecialBattle)();
     // The summary between battles (0) and at the end (1).
     void (*summary)(int final);
+    // The long campaign's BATTLE REPORT shown once more at its end.
+    void (*finalReport)();
 };
 
 // The steps as the game plays them, on the screens.

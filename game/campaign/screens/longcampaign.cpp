@@ -1,14 +1,169 @@
 #include "campaign/screens/longcampaign.h"
 
+#include "battle/rules/battleconditions.h"
+#include "battle/rules/battleleftovers.h"
+#include "battle/rules/corerebuild.h"
+#include "battle/screens/battleopening.h"
+#include "campaign/rules/campaignbattle.h"
+#include "campaign/rules/campaigndate.h"
 #include "campaign/rules/longpickers.h"
+#include "campaign/rules/pickdraws.h"
+#include "campaign/screens/campaignbattleloop.h"
+#include "campaign/screens/campaignstart.h"
 #include "campaign/screens/campaignsteps.h"
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
+#include "data/playercontrol.h"
 #include "data/scenario.h"
+#include "data/usercampaign.h"
+#include "mapgen/rules/mapgenstate.h"
+#include "platform/filehelpers.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/pictures.h"
+#include "platform/toolkit/statusline.h"
+
+namespace {
+
+// Whether a landing or a river crossing is under way: the battle just
+// fought was one, or a pick asked for one.
+bool LandingOrCrossing() {
+    return gBeach == 1 || gWideRiver == 1 || gBeachRequest == 1 || gWideRiverRequest == 1;
+}
+
+// A pick's air control overrides, taken by the battle that follows it: a
+// side without one gets no air control when the other side has one.
+void ApplyAirOverrides() {
+    if (gAirControlOverride[0] >= 0 || gAirControlOverride[1] >= 0) {
+        for (int side = 0; side < 2; ++side)
+            gAirControl[side] =
+                uint8_t(gAirControlOverride[side] >= 0 ? gAirControlOverride[side] : 0);
+    }
+    gAirControlOverride[0] = gAirControlOverride[1] = -1;
+}
+
+// A new battle: a fresh length, then after the first battle and unless a
+// special battle is pending, the pick, the missions and the rebuild menu.
+// A landing or a crossing drops a pending special battle. Every battle but
+// the first (set up with the campaign) gets its conditions afresh, so that a
+// special battle without a fixed region is fought at a new place; then the
+// air support and the pick's overrides.
+void DecideLongCampaignBattle() {
+    gScenario.gameLength = uint8_t(Random(8) + Random(8) + 20);
+    gScenario.turn = 0;
+    ClearPickedName();
+    if (LandingOrCrossing()) gSpecialBattle = 0;
+    const bool first = gScenario.battlesFought == 0;
+    if (gSpecialBattle == 0 && !first) {
+        PickLongCampaignBattle();
+        RollCampaignMissions();
+        RebuildCoreUnits();
+        if (gBeachRequest == 1) gSpecialBattle = 0;
+        if (gWideRiverRequest == 1) {
+            gSpecialBattle = 0;
+            gWideRiver = 1;
+        }
+        gCampaignSteps.rebuild();
+    }
+    if (!first) SetBattleConditions();
+    SetAirSupport();
+    ApplyAirOverrides();
+}
+
+// The side panel's unit pane cleared once the battle is scored.
+void BlankUnitPane() {
+    FillPaneRecorded(5, 0);
+}
+
+constexpr CampaignKind kLongKind{kLongCampaignOverYear, DecideLongCampaignBattle,
+                                 AdvanceLongCampaignDate, BlankUnitPane};
+
+// The first battle: the pick after CHOOSE FRONT, the missions and its
+// conditions. The pick's place name and settlement level are kept for it.
+void DecideFirstBattle() {
+    gSpecialBattle = 0;
+    gBeachRequest = 0;
+    gWideRiverRequest = 0;
+    gAirControlOverride[0] = gAirControlOverride[1] = -1;
+    PickLongCampaignBattle();
+    RollCampaignMissions();
+    gSpecialBattle = 0;
+    SetBattleConditions();
+}
+
+// The set-up of a new long campaign up to its first battle (phase 0).
+// False when the player left the set-up screen or the first purchase.
+bool SetUpLongCampaign() {
+    ClearCampaignState(kLongCampaign);
+    gScenario.timedObjective = 0;
+    gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
+    const AirControlKept air;
+    if (!gCampaignSteps.setUpLong()) return false;
+    TakeOverCampaignChoices();
+    DecideFirstBattle();
+    SetFirstPurchasePoints(uint16_t(Random(250) + 10 * gScenario.campaignStartYear + 550));
+    return BuyCoreForce();
+}
+
+// Player 1 is the human, the computer plays player 2, also in the control
+// block the game file keeps.
+void HumanAgainstComputer() {
+    gCompSide = 1;
+    gSideIsComputer[0] = 0;
+    gSideIsComputer[1] = 1;
+    gEmail.compSide = 1;
+    gEmail.sideIsComputer[0] = 0;
+    gEmail.sideIsComputer[1] = 1;
+    gEmail.controlSet = 1;
+}
+
+} // namespace
 
 void PickLongCampaignBattle() {
     const int front = gCampaignSteps.chooseFront();
     PickBattleForFront(front, gScenario.longCampaignZone);
 }
 
-void StartLongCampaign() {}
+void RunLongCampaign() {
+    ClearActiveMenus();
+    ResetBattleLeftovers();
+    ResetCampaignCarryOver();
+    gEditorMode = 0;
+    const bool ran = gScenario.campaignRunning != 0 || SetUpLongCampaign();
+    if (ran) {
+        SeedViewFromBattle();
+        LogBattleCourse("enters phase", gScenario.phase);
+        bool played = true;
+        do {
+            played = RunCampaignBattle(kLongKind);
+        } while (played && gScenario.year < kLongCampaignOverYear);
+        if (played) {
+            gCampaignSteps.summary(1);
+            gCampaignSteps.finalReport();
+            gBeachRequest = 0;
+        }
+    }
+    // A pick's overrides and bias belong to this campaign's battles only.
+    ResetCampaignCarryOver();
+}
 
-void RunLongCampaign() {}
+void StartLongCampaign() {
+    gCamp = 1;
+    gCampNum = kLongCampaign;
+    ClearUserCampaign();
+    gUsrCampNum = 0;
+    ClearActiveMenus();
+    ClearMouseClicks();
+    ClearButtonHelp();
+    gMissionBias = 0;
+    HumanAgainstComputer();
+    UseButtonSheet("batbut.shp");
+    gScenario.campaignRunning = 0;
+    gScenario.phase = 0;
+    RunLongCampaign();
+    gCamp = 0;
+    ClearMouseClicks();
+    ClearActiveMenus();
+}

@@ -7,7 +7,8 @@
 // The campaign kind (gCampNum) of a long campaign.
 constexpr int kLongCampaign = 4;
 
-// A new long campaign, as the main menu's LONG CAMPAIGN starts it.
+// A new long campaign, as the main menu's LONG CAMPAIGN starts it: the
+// campaign state of a long campaign not yet set up, then the driver.
 void StartLongCampaign();
 // The set-up when no campaign is running, then the battles from the stored
 // phase until the date passes the end date, the force headquarters is lost

@@ -62,8 +62,14 @@ TEST(HeadlessCampaignCommand, RefusesBadInputWithItsReason) {
         const char* line;
         const char* error;
     } cases[] = {
-        {"--nations USA,Germany,Germany,Germany", "--campaign generated is missing"},
-        {"--campaign long --nations USA,Germany,Germany,Germany", "--campaign wants"},
+        {"--nations USA,Germany,Germany,Germany",
+         "--campaign generated or --campaign long is missing"},
+        {"--campaign user --nations USA,Germany,Germany,Germany", "--campaign wants"},
+        {"--campaign long --nations USA,Germany,Germany,Germany",
+         "--nations is an option of a generated campaign"},
+        {"--campaign generated --nation USA", "--nation is an option of a long campaign"},
+        {"--campaign long --nation USA --start 11/42-5/45", "--start wants MONTH/YEAR"},
+        {"--campaign long --resume a.sav --nation USA", "--resume plays on"},
         {"--campaign generated", "--nations PLAYER1"},
         {"--campaign generated --nations USA,Germany", "--nations wants four nations"},
         {"--campaign generated --nations USA,Germany,Germany,Narnia", "unknown nation \"Narnia\""},

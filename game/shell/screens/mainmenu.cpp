@@ -7,6 +7,7 @@
 #include "battle/screens/security.h"
 #include "battle/screens/turnmenus.h"
 #include "campaign/screens/generatedcampaign.h"
+#include "campaign/screens/longcampaign.h"
 #include "data/aitables.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -278,14 +279,15 @@ bool PbemGameMayStart(int slot) {
            result == kPbemOpponentReloaded || result == kPbemBasicOk;
 }
 
-// A loaded saved or PBEM game goes on at its saved phase: a generated
-// campaign through its driver, another campaign (played by screens this
-// version does not have yet), or a single battle through the battle driver.
+// A loaded saved or PBEM game goes on at its saved phase: a generated or
+// long campaign through its driver, another campaign (played by screens
+// this version does not have yet), or a single battle through the battle
+// driver.
 void StartLoadedGame(int slot) {
     if (gScenario.campaignRunning) {
         StatusPaneToTopLine();
         gCompSide = 1;
-        if (gCampNum != kGeneratedCampaign) {
+        if (gCampNum != kGeneratedCampaign && gCampNum != kLongCampaign) {
             ShowNotAvailable("Playing a campaign battle");
             return;
         }
@@ -295,7 +297,10 @@ void StartLoadedGame(int slot) {
             gViewSide = 0;
             PrepareBattleUnits();
         }
-        RunGeneratedCampaign();
+        if (gCampNum == kLongCampaign)
+            RunLongCampaign();
+        else
+            RunGeneratedCampaign();
         return;
     }
     gGameSlot = int16_t(slot);
@@ -429,7 +434,10 @@ bool ActOnId(MenuScreen& m, int16_t id) {
         gBattleMusicOn = 0;
         break;
     case kLongCampaignId:
-        ShowNotAvailable("The long campaign");
+        gBattleMusicOn = 1;
+        StatusPaneToTopLine();
+        StartLongCampaign();
+        gBattleMusicOn = 0;
         break;
     case kPbemCampaignId:
         ShowNotAvailable("A PBEM campaign");

@@ -1,0 +1,80 @@
+#include "campaign/screens/campaignstart.h"
+
+#include "battle/rules/battleleftovers.h"
+#include "battle/rules/sideremoval.h"
+#include "campaign/rules/pickdraws.h"
+#include "campaign/screens/campaignbattleloop.h"
+#include "campaign/screens/campaignsteps.h"
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/campaigntables.h"
+#include "data/preferences.h"
+#include "data/purchasetables.h"
+#include "data/scenario.h"
+#include "purchase/rules/purchasestate.h"
+#include "purchase/screens/purchasemode.h"
+
+#include <cstring>
+
+AirControlKept::AirControlKept() {
+    std::memcpy(kept, gAirControl, sizeof kept);
+    gAirControl[0] = gAirControl[1] = 0;
+}
+
+AirControlKept::~AirControlKept() {
+    std::memcpy(gAirControl, kept, sizeof kept);
+}
+
+void ClearCampaignState(int campaignKind) {
+    ResetNewBattleLeftovers();
+    ResetCampaignCarryOver();
+    for (int side = 0; side < 2; ++side)
+        RemoveSideFormations(side);
+    for (int side = 0; side < 2; ++side)
+        RemoveSideUnits(side);
+    gCompSide = 1;
+    gCampNum = uint8_t(campaignKind);
+    gCamp = 1;
+    gQuitBattle = 0;
+    gSpent = 0;
+    gMineBuy = 0;
+    gMoney = 0;
+    gScenario.battlesFought = 0;
+    gScenario.mapBattlesFought = 0;
+}
+
+void TakeOverCampaignChoices() {
+    for (int side = 0; side < 2; ++side) {
+        gScenario.nation[side] = uint8_t(gScenario.campaignChoice[side]);
+        gOwnNation[side] = gHomeNation[side] = gScenario.nation[side];
+        gScenario.campaignMenLost[side] = 0;
+        for (int32_t& lost : gScenario.campaignLosses[side])
+            lost = 0;
+        // The tallies of an earlier campaign played in this run would
+        // otherwise go on into this one's summaries.
+        gScenario.decisiveDefeats[side] = gScenario.marginalDefeats[side] = 0;
+        gScenario.draws[side] = 0;
+        gScenario.marginalVictories[side] = gScenario.decisiveVictories[side] = 0;
+    }
+    gSpecialBattle = 0;
+    gUrbanisation = -1;
+    gWideRiver = 0;
+    gBeach = 0;
+    std::memset(gPickedLocationName, 0, sizeof gPickedLocationName);
+}
+
+void SetFirstPurchasePoints(uint16_t points) {
+    gAllowed = points;
+    LoadPreferences();
+    if (gPref[kPrefPoint0] != 0) gAllowed = uint16_t(gPref[kPrefPoint0]);
+}
+
+bool BuyCoreForce() {
+    gBuyingCoreForce = 1;
+    const bool bought = gCampaignSteps.corePurchase();
+    gBuyingCoreForce = 0;
+    if (!bought) return false;
+    gScenario.campaignRunning = 1;
+    gScenario.phase = kCampaignNewBattle;
+    return true;
+}
