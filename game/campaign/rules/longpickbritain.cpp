@@ -86,8 +86,8 @@ void FallOfTobruk(LongPick& pick) {
     }
 }
 
-// July and August 1942: the line at El Alamein held. One battle in six is
-// one of the July counter-attacks on the ridges.
+// July and August 1942: the line at El Alamein held; one battle in six is a
+// British counter-attack, as on the ridges in July.
 void FirstAlamein() {
     SetMissionBias(-10);
     if (RollDie(6) == 1) SetMissionBias(15);

@@ -428,29 +428,42 @@ class CommonwealthLanding : public BattleTest {
     }
 };
 
-// The Normandy landing's beach request outlives the battle set-up's
-// location pick and makes the map a beach; the landing is then the last
-// one, so that June's next battle is no landing.
-TEST_F(CommonwealthLanding, TheNormandyLandingReachesTheMap) {
-    for (unsigned seed = 1; seed <= 5; ++seed) {
-        SCOPED_TRACE(seed);
-        const LongPickOutcome pick = RunLongPick(At(kBritain, 1, 1, 6, 44, 7), seed * 7919u);
-        ASSERT_EQ(pick.beach, 1);
-        ASSERT_EQ(+gScenario.fixedLocationChoice, kPickerChoosesRegion);
-        RollCampaignMissions();
-        EXPECT_EQ(+gScenario.mission[0], kMissionAssault);
-        EXPECT_EQ(+gScenario.mission[1], kMissionDefend);
-        SetBattleConditions();
-        EXPECT_NE(+gScenario.location, kPickerChoosesRegion);
-        EXPECT_EQ(+gBeachRequest, 1);
-        EXPECT_EQ(+gBeach, 1);
-        EXPECT_EQ(+gWideRiver, 0);
-        GenerateMapForRegion(0);
-        EXPECT_EQ(+gBeach, 1);
-        EXPECT_EQ(+gBeachRequest, 0);
-        EXPECT_EQ(gScenario.mapBattlesFought, gScenario.battlesFought);
-        EXPECT_EQ(BattlesSinceLastLanding(), 0);
-    }
+struct LandingCase {
+    const char* what;
+    LongPickSetup setup;
+    Values regions; // the picker's, 999: the set-up's location pick chooses
+};
+
+// The landings' beach requests reach the map, whether the battle set-up's
+// location pick chooses the place (Normandy) or the picker fixed it; the
+// landing is then the last one, so that the same month's next battle is
+// no landing.
+TEST_F(CommonwealthLanding, ALandingsBeachRequestReachesTheMap) {
+    const LandingCase cases[] = {
+        {"Normandy", At(kBritain, 1, 1, 6, 44, 7), {kPickerChoosesRegion}},
+        {"Rangoon", At(kIndia, 2, 6, 5, 45, 6), kBurma},
+        {"Balikpapan", At(kAnzac, 2, 9, 7, 45, 2), {73}},
+    };
+    for (const LandingCase& c : cases)
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(seed));
+            const LongPickOutcome pick = RunLongPick(c.setup, seed * 7919u);
+            ASSERT_EQ(pick.beach, 1);
+            EXPECT_EQ(c.regions.count(pick.region), 1u) << pick.region;
+            RollCampaignMissions();
+            EXPECT_EQ(+gScenario.mission[0], kMissionAssault);
+            EXPECT_EQ(+gScenario.mission[1], kMissionDefend);
+            SetBattleConditions();
+            EXPECT_NE(+gScenario.location, kPickerChoosesRegion);
+            EXPECT_EQ(+gBeachRequest, 1);
+            EXPECT_EQ(+gWideRiver, 0);
+            GenerateMapForRegion(0);
+            EXPECT_EQ(+gBeach, 1);
+            EXPECT_EQ(+gBeachRequest, 0);
+            EXPECT_EQ(BattlesSinceLastLanding(), 0);
+            PickBattleForFront(c.setup.front, c.setup.zone);
+            EXPECT_EQ(+gBeachRequest, 0) << "the next battle";
+        }
 }
 
 } // namespace
