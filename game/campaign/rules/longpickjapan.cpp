@@ -22,8 +22,8 @@ constexpr int kChina = 13, kMongolia = 20, kCaucasus = 41, kCzechoslovakia = 51,
               kAleutians = 90, kHongKong = 105;
 constexpr int kFirstNewGuinea = 77, kJava = 238, kCassino = 239, kKokoda = 250;
 
-// Japan's bias by date: on the offensive in China until 1941, even in the
-// first year of the Pacific war, then on the defensive.
+// Japan's bias by date, set before the zone's rules (which may set it
+// again): highest in the China war's first years, lowest from 1944.
 struct DatedBias {
     uint8_t fromMonth, fromYear, toMonth, toYear;
     int16_t bias;
