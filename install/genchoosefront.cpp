@@ -43,25 +43,12 @@ struct MapView {
     double Y(double lat) const { return (north - lat) / (north - south) * h; }
 };
 
-// Fills an outline by rows through the pixels' middles (even-odd), then
-// traces its edge in the coast's colour.
+// Fills an outline, then traces its edge in the coast's colour.
 void FillOutline(Canvas& c, const MapView& v, const Outline& o, uint8_t colour, uint8_t edge) {
     std::vector<std::pair<double, double>> pts;
     for (const LonLat& p : o)
         pts.push_back({v.X(p.lon), v.Y(p.lat)});
-    for (int y = 0; y < c.h; ++y) {
-        const double sy = y + 0.5;
-        std::vector<double> xs;
-        for (std::size_t i = 0; i < pts.size(); ++i) {
-            const auto [x0, y0] = pts[i];
-            const auto [x1, y1] = pts[(i + 1) % pts.size()];
-            if ((y0 <= sy) != (y1 <= sy)) xs.push_back(x0 + (sy - y0) * (x1 - x0) / (y1 - y0));
-        }
-        std::sort(xs.begin(), xs.end());
-        for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-            for (int x = int(std::ceil(xs[i] - 0.5)); x <= int(std::floor(xs[i + 1] - 0.5)); ++x)
-                c.Set(x, y, colour);
-    }
+    FillPolygon(c, pts, colour);
     for (std::size_t i = 0; i < pts.size(); ++i) {
         const auto [x0, y0] = pts[i];
         const auto [x1, y1] = pts[(i + 1) % pts.size()];

@@ -1,6 +1,7 @@
 #include "campaign/screens/choosefront.h"
 
 #include "battle/rules/nationicons.h"
+#include "battle/screens/battlemenupage.h"
 #include "campaign/rules/longfronts.h"
 #include "campaign/rules/longpickers.h"
 #include "data/scenario.h"
@@ -12,7 +13,6 @@
 #include "platform/text.h"
 #include "platform/toolkit/buttoninks.h"
 #include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
 #include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
@@ -86,19 +86,9 @@ void DrawZoneButtons(const FrontScreen& s) {
 
 void Draw(FrontScreen& s) {
     StoreFrontChoice(s.c);
-    int32_t ox = 0, oy = 0;
-    SetupCentredWindows(ox, oy);
-    ShowSoleMenu(&gMenu);
-    gCurrentPane = kScreenPane;
-    gTextBackground = -1;
-    ShowGraphicsPicture("biglcd7.shp");
-    UseButtonSheet("battle.shp");
-    ClearButtonHelp();
+    BeginMenuPage(110, 330, "biglcd7.shp");
     DrawPictureFitted(s.c.front == kAsiaFront ? kAsiaMap : kEuropeMap, 60, 50);
     gCurrentPane = kScreenPane;
-    SetPageStatusPane();
-    CreateButtonMenu(&gMenu, 110, 330, -1, "");
-    UpdateStatusLine(0, 0);
 
     // The date stands on the steel above the display, its letters clear of
     // the display's frame.
