@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -317,4 +318,23 @@ TEST_F(ChooseFrontPage, PrintZoneNamePrintsTheZonesName) {
         PrintZoneName(zone);
         EXPECT_TRUE(Shows(ZoneName(zone))) << zone;
     }
+}
+
+// Japan's four zones in 12/41 stand one under the other at x 336, rows 14
+// apart, each button clear of the next so that a click picks one zone.
+TEST_F(ChooseFrontPage, ZoneButtonsStandInTheirRowsWithoutOverlapping) {
+    EXPECT_EQ(Run(kJapan, 12, 41, 2, 6, "press CONTINUE\n"), 2);
+    const std::string log = Log();
+    int previousBottom = -1;
+    for (int zone : {6, 2, 9, 7}) {
+        const auto at = log.find("button " + std::to_string(zone) + " ");
+        ASSERT_NE(at, std::string::npos) << zone;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        ASSERT_EQ(std::sscanf(log.c_str() + at, "button %*d %d %d %d %d", &x1, &y1, &x2, &y2), 4);
+        EXPECT_EQ(x1, 336) << zone;
+        EXPECT_GE(y1, previousBottom) << zone;
+        previousBottom = y2;
+    }
+    for (const char* caption : {"SE Asia", "Pacific", "South West Pacific", "China"})
+        EXPECT_TRUE(Shows(caption)) << caption;
 }
