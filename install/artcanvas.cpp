@@ -3,6 +3,7 @@
 #include "common/shapefile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace art {
@@ -82,6 +83,26 @@ void Canvas::Bevel(int x0, int y0, int x1, int y1, uint8_t face, uint8_t light, 
         Line(x1 - k, y0 + k, x1 - k, y1 - k, br);
     }
     Frame(x0, y0, x1, y1, kBlack);
+}
+
+void FillPolygon(Canvas& c, const std::vector<std::pair<double, double>>& pts, uint8_t colour) {
+    double top = c.h, bottom = -1;
+    for (auto [x, y] : pts)
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    for (int y = std::max(0, int(std::floor(top))); y <= std::min(c.h - 1, int(std::ceil(bottom)));
+         ++y) {
+        std::vector<double> xs;
+        const double sy = y + 0.5;
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            const auto [x0, y0] = pts[i];
+            const auto [x1, y1] = pts[(i + 1) % pts.size()];
+            if ((y0 <= sy) != (y1 <= sy)) xs.push_back(x0 + (sy - y0) * (x1 - x0) / (y1 - y0));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
+            for (int x = int(std::ceil(xs[i] - 0.5)); x <= int(std::floor(xs[i + 1] - 0.5)); ++x)
+                c.Set(x, y, colour);
+    }
 }
 
 void Canvas::Text(int x, int y, const char* text, uint8_t c, const zr::FontSource& lettering) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace art {
@@ -77,6 +78,10 @@ struct Canvas {
     // A seven-segment digit in a box of w x h.
     void SevenSegment(int x, int y, int w, int h, int digit, uint8_t on, uint8_t off);
 };
+
+// A filled polygon, by rows through the middles of its pixels (even-odd
+// where its edges cross).
+void FillPolygon(Canvas& c, const std::vector<std::pair<double, double>>& pts, uint8_t colour);
 
 // A small unit counter in button pictures: an 8 x 6 box of the fill colour
 // framed in black, its top left at (x, y).

@@ -49,22 +49,10 @@ using Point = std::pair<int, int>;
 
 // A filled polygon, by rows through the middles of its pixels.
 void Polygon(Canvas& c, const std::vector<Point>& pts, uint8_t colour) {
-    int top = c.h, bottom = -1;
+    std::vector<std::pair<double, double>> corners;
     for (auto [x, y] : pts)
-        top = std::min(top, y), bottom = std::max(bottom, y);
-    for (int y = std::max(0, top); y <= std::min(c.h - 1, bottom); ++y) {
-        std::vector<double> xs;
-        const double sy = y + 0.5;
-        for (std::size_t i = 0; i < pts.size(); ++i) {
-            const auto [x0, y0] = pts[i];
-            const auto [x1, y1] = pts[(i + 1) % pts.size()];
-            if ((y0 <= sy) != (y1 <= sy)) xs.push_back(x0 + (sy - y0) * (x1 - x0) / (y1 - y0));
-        }
-        std::sort(xs.begin(), xs.end());
-        for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-            for (int x = int(std::ceil(xs[i] - 0.5)); x <= int(std::floor(xs[i + 1] - 0.5)); ++x)
-                c.Set(x, y, colour);
-    }
+        corners.push_back({x, y});
+    FillPolygon(c, corners, colour);
 }
 
 void Thick(Canvas& c, int x0, int y0, int x1, int y1, int width, uint8_t colour) {

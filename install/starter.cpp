@@ -3,6 +3,7 @@
 #include "common/ini.h"
 #include "common/safefile.h"
 #include "data/preferences.h"
+#include "install/genchoosefront.h"
 #include "install/generators.h"
 #include "install/genflags.h"
 #include "install/genlaunchfiles.h"
@@ -118,6 +119,9 @@ bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir,
         error = "cannot generate the unit photographs";
         return false;
     }
+    // The theatre maps and the front buttons of the long campaign's CHOOSE
+    // FRONT.
+    if (!GenerateChooseFrontArt(sourceDir, outDir, error)) return false;
     if (!GenerateFootUnitIcons(outDir, error) || !GenerateUnitIcons(nations, outDir, error) ||
         !GenerateObjectiveFlags(outDir, error))
         return false;

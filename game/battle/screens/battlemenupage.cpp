@@ -97,14 +97,14 @@ void PrintMaskedPassword(int16_t x, int16_t y, int length) {
     PrintAt(x, y, "PASSWORD: %s", stars);
 }
 
-void BeginMenuPage(int16_t x, int16_t y) {
+void BeginMenuPage(int16_t x, int16_t y, const char* backdrop) {
     int32_t ox = 0, oy = 0;
     SetupCentredWindows(ox, oy);
     ShowSoleMenu(&gMenu);
     DrawBackground(0);
     gCurrentPane = 5;
     gTextBackground = -1;
-    ShowGraphicsPicture("BIGLCD2.SHP");
+    ShowGraphicsPicture(backdrop);
     UseButtonSheet("battle.shp");
     ClearButtonHelp();
     SetPageStatusPane();

@@ -29,10 +29,11 @@ void SetTextPaneText(int pane, const char* text);
 void PrintMaskedPassword(int16_t x, int16_t y, int length);
 // A nation's name, "Unused" for a code without one.
 const char* SideNationName(int side);
-// Lays out a menu page: the centred panes, the backdrop "BIGLCD2.SHP", the
-// button sheet "battle.shp", the page's status line and the button menu at
-// (x, y), with text drawn on the whole page in the button font.
-void BeginMenuPage(int16_t x, int16_t y);
+// Lays out a menu page: the centred panes, the backdrop ("BIGLCD2.SHP"
+// unless another is named), the button sheet "battle.shp", the page's
+// status line and the button menu at (x, y), with text drawn on the whole
+// page in the button font.
+void BeginMenuPage(int16_t x, int16_t y, const char* backdrop = "BIGLCD2.SHP");
 // Closes the page's button menu and forgets clicks and menus.
 void EndMenuPage();
 // Wipes a typed secret from memory.
