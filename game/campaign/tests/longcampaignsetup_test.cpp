@@ -1,15 +1,27 @@
 // The long campaign's set-up without a screen: the dates a nation brings,
 // the start-date steppers held inside the nation's war, the battle count,
 // difficulty and timed-objective steps with their ends, the date step that
-// CONTINUE stores, and the front and zone the flag buttons preset.
+// CONTINUE stores, and the front and zone the flag buttons preset. Then the
+// screen on the scripted back end in a copy of the starter installation:
+// what CONTINUE stores after the buttons a player presses, what EXIT
+// leaves, and the page as it opens.
 #include "campaign/rules/longcampaignsetup.h"
+#include "campaign/screens/longcampaignsetup.h"
 
 #include "campaign/rules/longpickers.h"
 #include "campaign/rules/nationcodes.h"
+#include "common/pngfile.h"
+#include "common/testsupport/goldenpicture.h"
+#include "data/battleoptions.h"
+#include "data/battlestate.h"
+#include "data/playercontrol.h"
 #include "data/scenario.h"
+#include "platform/random.h"
+#include "shell/tests/shelltestsupport.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 
 // Beside the preset's type, where the test's printer finds it.
 static std::ostream& operator<<(std::ostream& out, const LongCampaignFrontZone& p) {
@@ -292,4 +304,128 @@ TEST_F(LongCampaignSetupRules, FlagButtonsPresetFrontAndZoneByDate) {
             PresetLongCampaignFront(k.nation, k.date.month, k.date.year, kStoredFront, kStoredZone),
             k.want)
             << k.nation << " " << k.date;
+}
+
+namespace {
+
+class LongCampaignSetupScreenTest : public ShellGame {
+  protected:
+    // Runs the screen with the script after the main menu's poll, on which
+    // the script paces itself; the campaign fields start from marks that
+    // show what the screen wrote.
+    int Run(const std::string& script) {
+        Start(script);
+        started_ = true;
+        SetRandomSeed(7);
+        gScenario = ScenarioHeader{};
+        gScenario.campaignBattles = -1;
+        gScenario.campaignChoice[0] = -1;
+        gScenario.difficulty = -9;
+        gScenario.month = 1;
+        gScenario.year = 50;
+        gEmail = EmailBlock{};
+        gCustomMap = 1;
+        PollMenuInput(1);
+        return LongCampaignSetupScreen();
+    }
+    void TearDown() override {
+        if (started_) ShellGame::TearDown();
+    }
+    bool Shows(const std::string& text) const { return Log().find(text) != std::string::npos; }
+    bool started_ = false;
+};
+
+Date CampaignStart() {
+    return {gScenario.campaignStartMonth, gScenario.campaignStartYear};
+}
+
+} // namespace
+
+// CONTINUE at once: Great Britain from April 1940 to its end in May 1945 in
+// sixty battles; the computer plays player 2 on generated maps.
+TEST_F(LongCampaignSetupScreenTest, ContinueAtOnceStoresGreatBritainsCampaign) {
+    EXPECT_EQ(Run("press CONTINUE\n"), 1);
+    EXPECT_EQ(gScenario.campaignChoice[0], kBritain);
+    EXPECT_EQ(gScenario.campaignChoice[1], 0);
+    EXPECT_EQ(CampaignStart(), (Date{4, 40}));
+    EXPECT_EQ(CampaignDate(), (Date{4, 40}));
+    EXPECT_EQ((Date{gScenario.campaignEndMonth, gScenario.campaignEndYear}), (Date{5, 45}));
+    EXPECT_EQ(gScenario.campaignBattles, 60);
+    EXPECT_EQ(gScenario.dateStep, 101);
+    EXPECT_EQ(gScenario.difficulty, 0);
+    EXPECT_EQ(gCustomMap, 0);
+    EXPECT_EQ(gCompSide, 1);
+    EXPECT_EQ(gEmail.compSide, 1);
+    EXPECT_EQ(gEmail.sideIsComputer[0], 0);
+    EXPECT_EQ(gEmail.sideIsComputer[1], 1);
+    EXPECT_EQ(gEmail.controlSet, 1);
+    for (const char* text :
+         {"Tevor LONG CAMPAIGN SETUP", "PLAYER 1", "April 1940", "May 1945", "Normal", "60",
+          "Battles to be fought", "Difficulty Level", "START DATE", "END DATE",
+          "help 9 Great Britain", "help 13 Soviet Union", "help 23 Nationalist China",
+          "help 302 Increase number of battles by 10.", "help 199 Start this campaign",
+          "help 198 Cancel this campaign", "help 197 Go to the Preference Menu",
+          "help 229 Previous Year", "Timed Objectives OFF"})
+        EXPECT_TRUE(Shows(text)) << text;
+    for (const char* text : {"button 201 ", "button 228 ", "button 2000 ", "button 1001 "})
+        EXPECT_FALSE(Shows(text)) << text;
+}
+
+// Germany picked, its start moved a month and a year on, ten battles and
+// one fewer, a level harder and timed objectives of 3 points: CONTINUE
+// stores them, with the front and zone Germany's flag preset for 9/39.
+TEST_F(LongCampaignSetupScreenTest, PressedButtonsAreStoredOnContinue) {
+    EXPECT_EQ(Run("press #2\npress #212\npress #230\npress #303\npress #301\n"
+                  "press #400\npress #1404\npress #1000\npress CONTINUE\n"),
+              1);
+    EXPECT_EQ(gScenario.campaignChoice[0], kGermany);
+    EXPECT_EQ(CampaignStart(), (Date{10, 40}));
+    EXPECT_EQ(gScenario.campaignBattles, 49);
+    EXPECT_EQ(gScenario.dateStep, 5500 / 49);
+    EXPECT_EQ(gScenario.difficulty, 1);
+    EXPECT_EQ(gScenario.timedObjective, 3);
+    EXPECT_EQ(gScenario.longCampaignFront, kEuropeFront);
+    EXPECT_EQ(gScenario.longCampaignZone, kZoneEurope);
+    // Only Germany's page shows its first date.
+    for (const char* text : {"help 1000 Set player 1 nationality (Germany)", "September 1939"})
+        EXPECT_TRUE(Shows(text)) << text;
+    const std::string after = LogAfter("press #1404");
+    for (const char* text : {"October 1940", "Hard=repair-5%", "49", "Timed Objectives - 3",
+                             "Timed Objectives are worth 3 points."})
+        EXPECT_NE(after.find(text), std::string::npos) << text;
+}
+
+// Italy's war ends in September 1943: the year steps stop there, and the
+// start month with them; 9/39 to 5/45 in 60 battles is Germany's step of
+// 113 hundredths.
+TEST_F(LongCampaignSetupScreenTest, TheStartDateStaysInsideTheNationsWar) {
+    EXPECT_EQ(Run("press #36\npress #212\npress #212\npress #230\npress #230\n"
+                  "press #230\npress #230\npress CONTINUE\n"),
+              1);
+    EXPECT_EQ(gScenario.campaignChoice[0], kItaly);
+    EXPECT_EQ(CampaignStart(), (Date{8, 43}));
+    EXPECT_EQ((Date{gScenario.campaignEndMonth, gScenario.campaignEndYear}), (Date{9, 43}));
+    EXPECT_NE(LogAfter("press #36").find("September 1943"), std::string::npos);
+    TearDown();
+    EXPECT_EQ(Run("press #4\npress #2\npress #211\npress #229\npress CONTINUE\n"), 1);
+    EXPECT_EQ(CampaignStart(), (Date{9, 39}));
+    EXPECT_EQ(gScenario.dateStep, 113);
+}
+
+TEST_F(LongCampaignSetupScreenTest, ExitStoresNoCampaign) {
+    EXPECT_EQ(Run("press #302\npress #2\npress EXIT\n"), 0);
+    EXPECT_EQ(gScenario.campaignBattles, -1);
+    EXPECT_EQ(gScenario.campaignChoice[0], -1);
+    EXPECT_EQ(gScenario.difficulty, -9);
+    EXPECT_EQ(gEmail.controlSet, 1);
+    EXPECT_EQ(gEmail.sideIsComputer[1], 1);
+}
+
+TEST_F(LongCampaignSetupScreenTest, ThePageMatchesItsGoldenPicture) {
+    const auto shot = dir_.path() / "long_campaign_setup.png";
+    Run("shot " + shot.string() + "\npress CONTINUE\n");
+    auto image = zr::ReadPng(shot);
+    ASSERT_TRUE(image.has_value());
+    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
+                                            "game/campaign/tests/golden/long_campaign_setup.png");
 }
