@@ -1,5 +1,8 @@
 // The fourteen nations a long campaign can be fought as, with the dates of
-// their war, and the set-up's choices as the campaign stores them.
+// their war, and the set-up's choices as the campaign stores them: what the
+// set-up's buttons do to the choices (the start date held inside the
+// nation's war, the battles, the difficulty, the timed objectives) and the
+// front and zone a nation's flag presets.
 #pragma once
 
 #include <cstdint>

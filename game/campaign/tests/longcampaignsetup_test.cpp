@@ -330,6 +330,7 @@ class LongCampaignSetupScreenTest : public ShellGame {
     }
     void TearDown() override {
         if (started_) ShellGame::TearDown();
+        started_ = false;
     }
     bool Shows(const std::string& text) const { return Log().find(text) != std::string::npos; }
     bool started_ = false;
@@ -410,6 +411,24 @@ TEST_F(LongCampaignSetupScreenTest, TheStartDateStaysInsideTheNationsWar) {
     EXPECT_EQ(Run("press #4\npress #2\npress #211\npress #229\npress CONTINUE\n"), 1);
     EXPECT_EQ(CampaignStart(), (Date{9, 39}));
     EXPECT_EQ(gScenario.dateStep, 113);
+}
+
+// A flag presets the front and zone for the date the nation's campaign
+// starts at, whatever date the page showed before: Germany picked after
+// Britain's start was moved to 1944 is preset for September 1939.
+TEST_F(LongCampaignSetupScreenTest, AFlagPresetsForTheNationsFirstDate) {
+    EXPECT_EQ(Run("press #230\npress #230\npress #230\npress #230\npress #2\n"
+                  "press CONTINUE\n"),
+              1);
+    EXPECT_EQ(gScenario.campaignChoice[0], kGermany);
+    EXPECT_EQ(CampaignStart(), (Date{9, 39}));
+    EXPECT_EQ(gScenario.longCampaignFront, kEuropeFront);
+    EXPECT_EQ(gScenario.longCampaignZone, kZoneEurope);
+    TearDown();
+    EXPECT_EQ(Run("press #14\npress CONTINUE\n"), 1);
+    EXPECT_EQ(CampaignStart(), (Date{11, 42}));
+    EXPECT_EQ(gScenario.longCampaignFront, kAsiaFront);
+    EXPECT_EQ(gScenario.longCampaignZone, kZonePacific);
 }
 
 TEST_F(LongCampaignSetupScreenTest, ExitStoresNoCampaign) {
