@@ -433,7 +433,9 @@ std::vector<Canvas> BattleSheet() {
     f[274] = box;
     put5(275, 11, 12, "+", kRampGrey); // the small up and down steppers
     put5(280, 11, 12, "-", kRampGrey);
-    f[285] = Button(80, 20, 4, "", kRampGrey);
+    Canvas countBox(48, 24, kClear); // the long campaign set-up's battle count
+    countBox.Bevel(0, 0, 47, 23, kRampGreen + 1, kRampGreen + 3, kBlack, true);
+    f[285] = countBox;
     f[286] = LcdBackdrop("CAMPAIGN");
     f[287] = Canvas(640, 480, kRampBrown + 2);
     f[288] = Button(80, 20, 0, "", kRampGrey);

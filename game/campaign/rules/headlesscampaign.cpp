@@ -222,7 +222,11 @@ void WriteCampaignChoices(const HeadlessCampaign& c) {
     if (c.longCampaign) {
         StoreLongCampaignSetup(
             LongCampaignChoices{c.nation[0], c.startMonth, c.startYear, c.battles, c.difficulty});
-        PresetLongCampaignFront(c.nation[0]);
+        const LongCampaignFrontZone preset =
+            PresetLongCampaignFront(c.nation[0], c.startMonth, c.startYear,
+                                    gScenario.longCampaignFront, gScenario.longCampaignZone);
+        gScenario.longCampaignFront = int16_t(preset.front);
+        gScenario.longCampaignZone = int16_t(preset.zone);
         gScenario.timedObjective = 0;
         return;
     }

@@ -1,5 +1,8 @@
 // The fourteen nations a long campaign can be fought as, with the dates of
-// their war, and the set-up's choices as the campaign stores them.
+// their war, and the set-up's choices as the campaign stores them: what the
+// set-up's buttons do to the choices (the start date held inside the
+// nation's war, the battles, the difficulty, the timed objectives) and the
+// front and zone a nation's flag presets.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +17,6 @@ struct LongCampaignNation {
 };
 
 constexpr int kLongCampaignNations = 14;
-// A long campaign starts in 1944 at the latest.
-constexpr int kLastLongCampaignStartYear = 44;
 extern const LongCampaignNation gLongCampaignNations[kLongCampaignNations];
 
 // The row of a nation, or null when a long campaign cannot be fought as it.
@@ -35,7 +36,50 @@ struct LongCampaignChoices {
 // date step and an empty accumulator.
 void StoreLongCampaignSetup(const LongCampaignChoices& c);
 
-// The front and zone a nation's flag button presets, by the campaign date
-// (CHOOSE FRONT corrects the zone before each battle); the USMC and ANZAC
-// keep what is stored.
-void PresetLongCampaignFront(int nation);
+// The front and zone a nation's flag button presets for a campaign date;
+// `front` and `zone` are what is stored now, which some nations keep.
+struct LongCampaignFrontZone {
+    int front, zone;
+    bool operator==(const LongCampaignFrontZone&) const = default;
+};
+LongCampaignFrontZone PresetLongCampaignFront(int nation, int month, int year, int front, int zone);
+// The preset of the nation's flag for its campaign's start date, stored as
+// the campaign's front and zone.
+void StoreLongCampaignFrontPreset(const LongCampaignChoices& c);
+
+// A flag button pressed: the nation becomes player 1's and the start date
+// its first date of the war. False, changing nothing, for a nation no long
+// campaign is fought as.
+bool ChooseLongCampaignNation(LongCampaignChoices& c, int nation);
+
+// The start date held inside the nation's war: in the year of its first date
+// not before that month, in the year of its end date not after that month.
+// True when the month moved.
+bool ClampLongCampaignStartMonth(LongCampaignChoices& c);
+
+// The start month one on (+1) or back (-1), wrapping round within its year,
+// then clamped; the campaign date takes the start month.
+void StepLongCampaignStartMonth(LongCampaignChoices& c, int delta);
+
+// The latest year a long campaign can start in.
+constexpr int kLastLongCampaignStartYear = 44;
+
+// The start year one on (+1) or back (-1), not before the nation's first
+// year, not after 1944 nor after its end year, then the month clamped; the
+// campaign date takes the start year, and the start month when the clamp
+// moved it.
+void StepLongCampaignStartYear(LongCampaignChoices& c, int delta);
+
+constexpr int kFewestLongCampaignBattles = 5, kMostLongCampaignBattles = 200;
+
+// The battles one or ten more (delta +1, +10) or fewer (-1, -10): one more
+// while below 200, one fewer while above 5, ten more while 190 or fewer, ten
+// fewer while above 15. Any other delta changes nothing.
+void StepLongCampaignBattles(LongCampaignChoices& c, int delta);
+
+// The difficulty one level harder (+1) or easier (-1), within -3 .. 3.
+void StepLongCampaignDifficulty(LongCampaignChoices& c, int delta);
+
+// The points a timed objective is worth after the next press: 3 more, and
+// back to 0 (off) past 30.
+int NextTimedObjectiveValue(int value);

@@ -3,6 +3,7 @@
 #include "battle/rules/nationicons.h"
 #include "battle/screens/battlemenupage.h"
 #include "campaign/rules/servicewindows.h"
+#include "campaign/screens/campaignsetupcontrols.h"
 #include "campaign/screens/campaignsetupsteps.h"
 #include "combat/rules/combatflags.h"
 #include "data/battlestate.h"
@@ -29,7 +30,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <initializer_list>
 #include <string>
 
 namespace {
@@ -53,63 +53,22 @@ struct SetupScreen {
     int result = -1; // 1 CONTINUE, 0 EXIT
 };
 
-// A stepper with its help text.
-struct Stepper {
-    int16_t id, x, y;
-    bool up;
-    const char* help;
-};
-
-void AddSteppers(std::initializer_list<Stepper> steppers) {
-    for (const Stepper& s : steppers) {
-        AddSetupStepper(s.id, s.x, s.y, s.up ? kSetupUpFrame : kSetupDownFrame);
-        SetButtonHelp(s.id, "%s", s.help);
-    }
-}
-
-// The last row of the page's display; below it lies the steel.
-constexpr int16_t kDisplayBottom = 386;
-
-// A heading over its control, which begins at row `controlTop`: in the
-// headings' ink on the display, in black on the steel below it.
-void Heading(int16_t x, int16_t y, const char* text, int16_t controlTop) {
-    SetCurrentFont(gFontValue);
-    const int depth = GfxFontLineHeight(gCurrentFont) - kRowsBelowLetters;
-    const int16_t top = int16_t(std::min<int>(y, controlTop - depth));
-    SetTextInk(top < kDisplayBottom ? kSetupHeadingInk : 0);
-    PrintAt(x, top, "%s", text);
-}
-
-// A value in the box of the battle date's kind at (x, y); in the narrower
-// small notice font when the value font's letters would reach its frame
-// (the longer names of the difficulty levels).
-void DrawValueBox(int16_t x, int16_t y, const char* text) {
-    constexpr int kInside = 98;
-    DrawShapeFrame(gPaneTable[kScreenPane], gButtonSheet, kSetupDateFrame, x, y);
-    SetCurrentFont(gFontValue);
-    if (TextWidth(text) > kInside) SetCurrentFont(GameFont(kFontZr8));
-    SetTextInk(kSetupValueInk);
-    PrintCentred(x, int16_t(y + 5), int16_t(x + 102), int16_t(y + 23), "%s", text);
-}
-
 // "START DATE" or "END DATE" over the date and its six steppers; the ids
 // are those of the start date, the end date's 10 below.
 void DrawDateBlock(const char* label, int16_t labelX, int16_t y, int month, int year,
                    int16_t idShift) {
-    Heading(labelX, y, label, int16_t(y + 14));
+    CampaignSetupHeading(labelX, y, label, int16_t(y + 14));
     char date[40];
-    if (year > 99)
-        std::snprintf(date, sizeof date, "%s 20%.2d", kMonthNames[month - 1], year - 100);
-    else
-        std::snprintf(date, sizeof date, "%s 19%d", kMonthNames[month - 1], year);
-    DrawValueBox(310, int16_t(y + 14), date);
+    FormatSetupDate(date, sizeof date, month, year);
+    DrawSetupValueBox(kSetupDateFrame, 310, int16_t(y + 14), date);
     const int16_t up = int16_t(y + 16), down = int16_t(y + 27);
-    AddSteppers({{int16_t(kSetupNextStartMonthId - idShift), 299, up, true, "Next Month"},
-                 {int16_t(kSetupPrevStartMonthId - idShift), 299, down, false, "Previous Month"},
-                 {int16_t(kSetupNextStartDecadeId - idShift), 418, up, true, "Next Decade"},
-                 {int16_t(kSetupPrevStartDecadeId - idShift), 418, down, false, "Previous Decade"},
-                 {int16_t(kSetupNextStartYearId - idShift), 430, up, true, "Next Year"},
-                 {int16_t(kSetupPrevStartYearId - idShift), 430, down, false, "Previous Year"}});
+    AddSetupSteppers(
+        {{int16_t(kSetupNextStartMonthId - idShift), 299, up, true, "Next Month"},
+         {int16_t(kSetupPrevStartMonthId - idShift), 299, down, false, "Previous Month"},
+         {int16_t(kSetupNextStartDecadeId - idShift), 418, up, true, "Next Decade"},
+         {int16_t(kSetupPrevStartDecadeId - idShift), 418, down, false, "Previous Decade"},
+         {int16_t(kSetupNextStartYearId - idShift), 430, up, true, "Next Year"},
+         {int16_t(kSetupPrevStartYearId - idShift), 430, down, false, "Previous Year"}});
 }
 
 // The flags of the nations, while the dates lie in the game's years; a
@@ -135,7 +94,7 @@ void DrawPlayers(const SetupScreen& s) {
         char label[16];
         std::snprintf(label, sizeof label, "PLAYER %d", p + 1);
         const int16_t top = int16_t(kPlaces[p].labelY + 10);
-        Heading(kPlaces[p].labelX, kPlaces[p].labelY, label, top);
+        CampaignSetupHeading(kPlaces[p].labelX, kPlaces[p].labelY, label, top);
         const int16_t id = int16_t(kPlayerId + p);
         AddShapeButtonFrames(&gMenu, id, kPlaces[p].x, top, gButtonSheet,
                              int16_t(NationIconIndex(gSetupNations[p], 1)), 0);
@@ -170,22 +129,22 @@ void DrawCommands(const SetupScreen& s) {
 }
 
 void DrawCounts(const SetupScreen& s) {
-    Heading(175, 370, "BATTLES", 384);
+    CampaignSetupHeading(175, 370, "BATTLES", 384);
     DrawShapeFrame(gPaneTable[kScreenPane], gButtonSheet, kSetupValueFrame, 189, 384);
     SetCurrentFont(gFontValue);
     SetTextInk(kSetupValueInk);
     PrintCentred(188, 393, 218, 402, "%d", s.v.battles);
-    AddSteppers({{kSetupMoreBattlesId, 220, 386, true, s.kind.moreBattlesHelp},
-                 {kSetupFewerBattlesId, 220, 397, false, s.kind.fewerBattlesHelp}});
+    AddSetupSteppers({{kSetupMoreBattlesId, 220, 386, true, s.kind.moreBattlesHelp},
+                      {kSetupFewerBattlesId, 220, 397, false, s.kind.fewerBattlesHelp}});
     if (s.kind.tenBattleSteps)
-        AddSteppers(
+        AddSetupSteppers(
             {{kSetupTenMoreBattlesId, 232, 386, true, "Increase number of battles by 10."},
              {kSetupTenFewerBattlesId, 232, 397, false, "Decrease number of battles by 10."}});
 
-    Heading(164, 310, "DIFFICULTY LEVEL", 324);
-    DrawValueBox(151, 324, DifficultyName(s.v.difficulty));
-    AddSteppers({{kSetupHarderId, 257, 326, true, "Increase campaign difficulty level"},
-                 {kSetupEasierId, 257, 337, false, "Decrease campaign difficulty level"}});
+    CampaignSetupHeading(164, 310, "DIFFICULTY LEVEL", 324);
+    DrawSetupValueBox(kSetupDateFrame, 151, 324, DifficultyName(s.v.difficulty));
+    AddSetupSteppers({{kSetupHarderId, 257, 326, true, "Increase campaign difficulty level"},
+                      {kSetupEasierId, 257, 337, false, "Decrease campaign difficulty level"}});
     AddTimedObjectivesButton(kSetupTimedObjectivesId, 220, 430);
 }
 
@@ -269,31 +228,12 @@ void Act(SetupScreen& s, int16_t id) {
 }
 
 int RunCampaignSetup(const CampaignSetupKind& kind) {
-    int32_t ox = 0, oy = 0;
-    SetupCentredWindows(ox, oy);
-    ClearActiveMenus();
-    ClearMouseClicks();
-    ClearButtonHelp();
+    OpenSetupPage();
     LoadGameIniSettings();
     SetupScreen s{kind, OpenCampaignSetup(kind), {}};
-    // Drawn before the first pass, so the input that follows finds the
-    // screen's buttons.
-    Draw(s);
-    const bool windowOpen = RunScreenLoop([&](int16_t id) {
-        Act(s, id);
-        if (s.result >= 0) return false;
-        // Drawn again at once, so a click that follows finds the new buttons.
-        if (s.redraw) Draw(s);
-        ShowScreenPass();
-        return true;
-    });
-    if (!windowOpen) {
+    if (!RunSetupPageLoop(
+            s, [] {}, Draw, Act))
         gInterruptFlag = 1;
-        s.result = 0;
-    }
-    EndMenuPage();
-    WriteSetupPlayerControl();
-    DrawBackground(0);
     return s.result;
 }
 

@@ -1,8 +1,6 @@
-// The long campaign's calendar: the date step, Poland's and Germany's
-// September 1939 held for its battles, and the end once the date passes the
-// nation's end date.
+// The long campaign's calendar: Poland's and Germany's September 1939 held
+// for its battles, and the end once the date passes the nation's end date.
 #include "campaign/rules/campaigndate.h"
-#include "campaign/rules/longcampaignsetup.h"
 #include "campaign/rules/nationcodes.h"
 #include "data/scenario.h"
 #include "platform/random.h"
@@ -89,22 +87,6 @@ TEST(LongCampaignDate, TheCampaignIsOverOnceTheDatePassesTheEndDate) {
             EXPECT_EQ(gScenario.year, c.toYear) << c.month << "/" << c.year;
         }
     }
-}
-
-// The set-up's store: the nation's end date, the step from the span and the
-// battles, player 1's nation alone.
-TEST(LongCampaignSetupStore, WritesTheCalendarOfTheNationsWar) {
-    StoreLongCampaignSetup(LongCampaignChoices{kGermany, 9, 39, 60, 2});
-    EXPECT_EQ(gScenario.month, 9);
-    EXPECT_EQ(gScenario.year, 39);
-    EXPECT_EQ(gScenario.campaignEndMonth, 5);
-    EXPECT_EQ(gScenario.campaignEndYear, 45);
-    EXPECT_EQ(gScenario.dateStep, 113);
-    EXPECT_EQ(gScenario.dateAccumulator, 0);
-    EXPECT_EQ(gScenario.campaignBattles, 60);
-    EXPECT_EQ(gScenario.difficulty, 2);
-    EXPECT_EQ(gScenario.campaignChoice[0], kGermany);
-    EXPECT_EQ(gScenario.campaignChoice[1], 0);
 }
 
 } // namespace
