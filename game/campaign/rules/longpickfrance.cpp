@@ -34,7 +34,7 @@ bool AfricanCampaigns1941(LongPick& pick) {
     return false;
 }
 
-// The desert from 1942: Bir Hakeim, El Alamein and Tunisia.
+// The desert from November 1941: Bir Hakeim, El Alamein and Tunisia.
 void DesertWar(LongPick& pick) {
     if (DrawBelow(85)) {
         pick.opponent = kGermany;

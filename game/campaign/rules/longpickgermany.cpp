@@ -26,13 +26,17 @@ constexpr RollOpponent kAlliesInTheWest[] = {
     {101, kUsa},
 };
 
-// The mission bias of the Eastern Front, period by period: the advance of
-// 1941, the winter counter-offensive, the summer of 1942, Stalingrad,
-// Kharkov, Kursk, the retreat, and 1945.
+// The mission bias of the Eastern Front, period by period.
 constexpr PeriodBias kEasternFrontBias[] = {
-    {1, 41, 10, 41, 15}, {11, 41, 1, 42, 5},  {2, 42, 10, 42, 15},
-    {11, 42, 2, 43, -5}, {3, 43, 6, 43, 10},  {7, 43, 7, 43, 20},
-    {8, 43, 10, 43, 5},  {11, 43, 12, 44, 0}, {1, 45, 12, 45, -10},
+    {1, 41, 10, 41, 15},  // the advance of 1941
+    {11, 41, 1, 42, 5},   // before Moscow and the winter counter-offensive
+    {2, 42, 10, 42, 15},  // the summer offensive of 1942
+    {11, 42, 2, 43, -5},  // Stalingrad
+    {3, 43, 6, 43, 10},   // Kharkov retaken
+    {7, 43, 7, 43, 20},   // Kursk
+    {8, 43, 10, 43, 5},   // the retreat to the Dnieper
+    {11, 43, 12, 44, 0},  // the long retreat
+    {1, 45, 12, 45, -10}, // the last defence
 };
 
 int ArdennesMap() {
