@@ -884,6 +884,77 @@ TEST(LongPickGermany, WinterWaitGoesToNorwayOneTimeInFive) {
     }
 }
 
+// May 1940 draws only what its rules reach: the Meuse crossings draw
+// nothing in the campaign's first battle (Dinant from the second to the
+// seventh, Sedan to the eighth), the Albert Canal draws while fewer than six
+// battles were fought.
+TEST(LongPickGermany, May1940DrawsOnlyWhatItsRulesReach) {
+    const struct {
+        const char* what;
+        int battles;
+        std::vector<zrtest::ScriptedDraw> draws;
+        const char* name;
+        int opponent, region, bias, urbanisation, river;
+    } cases[] = {
+        {"B 0, r 5: no Meuse draw, the Albert Canal",
+         0,
+         {{100, 4}, {4, 1}, {3, 1}, {99, 81}, {2, 1}},
+         "Albert Canal",
+         kBelgium,
+         14,
+         200,
+         4,
+         1},
+        {"B 3, r 5: both Meuse draws fail, the Belgians in the Ardennes",
+         3,
+         {{100, 4}, {4, 1}, {99, 90}, {99, 80}, {3, 0}, {99, 70}, {99, 80}},
+         "",
+         kBelgium,
+         66,
+         25,
+         -1,
+         0},
+        {"B 3: Dinant",
+         3,
+         {{100, 49}, {4, 1}, {99, 91}, {2, 0}},
+         "R Meuse @ Dinant",
+         kFrance,
+         30,
+         200,
+         2,
+         1},
+        {"B 7: no Dinant draw, Sedan",
+         7,
+         {{100, 49}, {4, 1}, {99, 81}, {2, 1}},
+         "R Meuse @ Sedan",
+         kFrance,
+         30,
+         200,
+         4,
+         1},
+        {"B 8: no crossing draw, r 51 the French at Laon",
+         8,
+         {{100, 50}, {4, 1}, {3, 0}, {4, 1}, {4, 1}, {3, 0}},
+         "",
+         kFrance,
+         27,
+         20,
+         -1,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zrtest::DrawScript script(c.draws);
+        const LongPickOutcome o = RunLongPick(At(kGermany, kZoneEurope, 5, 40, c.battles), 1);
+        EXPECT_EQ(o.name, c.name);
+        EXPECT_EQ(o.opponent, c.opponent);
+        EXPECT_EQ(o.region, c.region);
+        EXPECT_EQ(o.bias, c.bias);
+        EXPECT_EQ(o.urbanisation, c.urbanisation);
+        EXPECT_EQ(o.river, c.river);
+    }
+}
+
 // Eastern Poland and Finland in zone 1; the Great Patriotic War with
 // Germany's allies in the winter of 1942-43 and the autumn of 1943; the Far
 // East, which CHOOSE FRONT never offers.
