@@ -1,31 +1,10 @@
-// The long campaign's pickers of Poland, France, Italy, Germany and Russia.
-// For now each fights its default opponent wherever the battle location
-// picker chooses.
+#include "campaign/rules/longpickeurope.h"
+
 #include "campaign/rules/longpickers.h"
+#include "platform/random.h"
 
-#include "campaign/rules/nationcodes.h"
-
-void PickPolandCampaignBattle(int16_t, int16_t) {
-    LongPick pick = StartLongPick(kGermany, kPickerChoosesRegion);
-    FinishLongPick(pick);
-}
-
-void PickFranceCampaignBattle(int16_t, int16_t) {
-    LongPick pick = StartLongPick(kGermany, kPickerChoosesRegion);
-    FinishLongPick(pick);
-}
-
-void PickItalyCampaignBattle(int16_t, int16_t) {
-    LongPick pick = StartLongPick(kBritain, kPickerChoosesRegion);
-    FinishLongPick(pick);
-}
-
-void PickGermanyCampaignBattle(int16_t, int16_t) {
-    LongPick pick = StartLongPick(kBritain, kPickerChoosesRegion);
-    FinishLongPick(pick);
-}
-
-void PickRussiaCampaignBattle(int16_t, int16_t) {
-    LongPick pick = StartLongPick(kGermany, kPickerChoosesRegion);
-    FinishLongPick(pick);
+void SetWesternFrontBias1944(int bias, int spread) {
+    if (!InWindow(6, 44, 12, 45)) return;
+    SetMissionBias(bias);
+    if (InWindow(6, 44, 8, 44)) SetMissionBias(bias + Random(spread));
 }

@@ -145,8 +145,12 @@ void RunLongCampaign() {
             gBeachRequest = 0;
         }
     }
-    // A pick's overrides and bias belong to this campaign's battles only.
+    // A pick's overrides, bias and requests belong to this campaign's
+    // battles only (a player who leaves the first purchase leaves them
+    // unused).
     ResetCampaignCarryOver();
+    gBeachRequest = 0;
+    gWideRiverRequest = 0;
 }
 
 void StartLongCampaign() {
