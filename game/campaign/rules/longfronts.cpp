@@ -95,7 +95,8 @@ constexpr ZoneRow kEuropeZones[] = {
     {{kPoland, 0}, kAnyDate, {{4, "Italy", 130}, {1, "Northern Europe", 144}}, 1, kNoMove},
 
     {{kFrance, 0}, {7, 40, 10, 40}, {}, 0, {11, 40, kZoneNorthAfrica, true}},
-    {{kFrance, 0}, {9, 39, 5, 40}, {{1, "Europe", 130}}, 1, kNoMove},
+    // The Battle of France went on until the armistice of 22 June 1940.
+    {{kFrance, 0}, {9, 39, 6, 40}, {{1, "Europe", 130}}, 1, kNoMove},
     {{kFrance, 0}, {11, 40, 6, 43}, {{8, "North Africa", 130}}, 8, kNoMove},
     {{kFrance, 0}, {7, 43, 5, 44}, {{4, "Italy", 130}}, 4, kNoMove},
     {{kFrance, 0}, kAnyDate, {{4, "Italy", 130}, {1, "Northern Europe", 144}}, 1, kNoMove},

@@ -79,6 +79,8 @@ TEST(ChooseFrontZones, TheSovietUnionsWalk) {
 TEST(ChooseFrontZones, FrancesWalk) {
     ExpectWalks({
         {kFrance, 5, 40, 1, 8, 5, 40, 1, 1, "Europe@130"},
+        // June 1940 is still the Battle of France, not Italy in 1943.
+        {kFrance, 6, 40, 1, 4, 6, 40, 1, 1, "Europe@130"},
         {kFrance, 7, 40, 1, 1, 11, 40, 1, 8, "North Africa@130"},
         {kFrance, 8, 40, 1, 1, 11, 40, 1, 8, "North Africa@130"},
         {kFrance, 10, 40, 1, 4, 11, 40, 1, 8, "North Africa@130"},
