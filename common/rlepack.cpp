@@ -138,10 +138,36 @@ void FreePackBuffer() {
 
 namespace {
 
+// The word of four whole-token runs (127 bytes each) of the byte `b`: a long
+// stretch of equal bytes, such as an empty table, packs to nothing else.
+constexpr uint64_t kFullRunTokens = 0x00FF00FF00FF00FFull;
+constexpr uint64_t kFullRunBytes = 0x0100010001000100ull;
+constexpr int32_t kFullRunsOfAWord = 4 * kTokenBytes;
+
+// The bytes that whole-token runs of one byte from `p` on give, four tokens
+// at a time while each four fit in the room left; `p` is moved past them.
+int32_t FullRunsAt(const uint8_t* in, int32_t n, int32_t& p, int32_t room) {
+    int32_t bytes = 0;
+    if (p + 8 > n) return 0;
+    const uint64_t pattern = kFullRunTokens | kFullRunBytes * in[p + 1];
+    while (p + 8 <= n && room - bytes >= kFullRunsOfAWord && WordAt(in + p) == pattern) {
+        bytes += kFullRunsOfAWord;
+        p += 8;
+    }
+    return bytes;
+}
+
 int32_t Unpack(const uint8_t* in, int32_t n, uint8_t* out, int32_t capacity, bool checked) {
     int32_t p = 0;
     int32_t o = 0;
     while (p < n && o < capacity) {
+        // Runs of whole tokens are laid out together: the bytes and the
+        // positions are those of one token at a time.
+        if (const int32_t run = FullRunsAt(in, n, p, capacity - o)) {
+            std::memset(out + o, in[p - 1], static_cast<std::size_t>(run));
+            o += run;
+            continue;
+        }
         uint8_t control = in[p++];
         if (control < 128) {
             int32_t count = control;

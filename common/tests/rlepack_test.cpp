@@ -1,5 +1,6 @@
 #include "common/rlepack.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
@@ -73,7 +74,91 @@ std::vector<uint8_t> SeededChunk(std::mt19937& rng, int shape) {
     return in;
 }
 
+// Unpacking one token at a time: the definition the unpacker must keep, to
+// the byte, the length and the point where it refuses.
+int32_t UnpackTokenByToken(const uint8_t* in, int32_t n, uint8_t* out, int32_t capacity,
+                           bool checked) {
+    int32_t p = 0;
+    int32_t o = 0;
+    while (p < n && o < capacity) {
+        uint8_t control = in[p++];
+        if (control < 128) {
+            int32_t count = control;
+            if (checked && (count == 0 || count > n - p || count > capacity - o)) return -1;
+            count = std::min({count, n - p, capacity - o});
+            std::memcpy(out + o, in + p, static_cast<std::size_t>(count));
+            o += count;
+            p += control;
+        } else {
+            int32_t count = control - 128;
+            if (checked && (count < 3 || p >= n || count > capacity - o)) return -1;
+            if (p >= n) break;
+            count = std::min(count, capacity - o);
+            std::memset(out + o, in[p++], static_cast<std::size_t>(count));
+            o += count;
+        }
+    }
+    if (checked && p < n) return -1;
+    return o;
+}
+
 } // namespace
+
+// Long runs of whole tokens are unpacked several at a time. Stored chunks
+// of such runs (of one byte and of several), cut at every point and mixed
+// with other tokens and bad ones, unpack to the same bytes and lengths and
+// are refused where a token-by-token unpacker refuses them, into any room.
+TEST(RlePack, UnpackingMatchesATokenByTokenReading) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<uint8_t> stored;
+        const int tokens = 1 + static_cast<int>(rng() % 24);
+        const uint8_t runByte = static_cast<uint8_t>(rng() % 3);
+        for (int t = 0; t < tokens; ++t) {
+            switch (rng() % 8) {
+            case 0: // a literal
+                stored.push_back(static_cast<uint8_t>(1 + rng() % 5));
+                for (int k = stored.back(); k > 0; --k)
+                    stored.push_back(static_cast<uint8_t>(rng()));
+                break;
+            case 1: // a shorter run
+                stored.push_back(static_cast<uint8_t>(131 + rng() % 96));
+                stored.push_back(runByte);
+                break;
+            case 2: // a bad token
+                stored.push_back(static_cast<uint8_t>(rng() % 2 ? 0 : 129));
+                break;
+            case 3: // a whole-token run of another byte
+                stored.push_back(255);
+                stored.push_back(static_cast<uint8_t>(runByte + 1));
+                break;
+            default: // whole-token runs of the chunk's byte
+                for (int k = static_cast<int>(rng() % 12); k >= 0; --k) {
+                    stored.push_back(255);
+                    stored.push_back(runByte);
+                }
+            }
+        }
+        const std::size_t cut = rng() % 4 == 0 ? rng() % 3 : 0; // an end inside a token
+        stored.resize(stored.size() - std::min(cut, stored.size()));
+        const auto n = static_cast<int32_t>(stored.size());
+        const auto length = static_cast<int32_t>(UnpackedLength(stored.data(), n));
+        const int32_t capacity = static_cast<int32_t>(rng() % 3) == 0
+                                     ? static_cast<int32_t>(rng() % 2000)
+                                     : std::max(length, 0) - static_cast<int32_t>(rng() % 300);
+        const std::size_t room = static_cast<std::size_t>(std::max(capacity, 0)) + 8;
+        for (bool checked : {false, true}) {
+            std::vector<uint8_t> want(room, 0xEE), got(room, 0xEE);
+            const int32_t expect =
+                UnpackTokenByToken(stored.data(), n, want.data(), std::max(capacity, 0), checked);
+            const int32_t unpacked =
+                checked ? UnpackChunkChecked(stored.data(), n, got.data(), std::max(capacity, 0))
+                        : UnpackChunk(stored.data(), n, got.data(), std::max(capacity, 0));
+            ASSERT_EQ(unpacked, expect) << "round " << round << (checked ? " checked" : "");
+            ASSERT_EQ(got, want) << "round " << round << (checked ? " checked" : "");
+        }
+    }
+}
 
 // The packer scans several bytes at a time; its tokens, its lengths and the
 // point where it gives up for lack of room are those of a byte-by-byte scan.

@@ -3,7 +3,9 @@
 // rest is the file on the disk (plain or scrambled). A refused file must
 // leave every table of the battle state, the order-of-battle caches and the
 // PBEM counters exactly as they were; a loaded one is put back afterwards so
-// each input starts from the same battle.
+// each input starts from the same battle. Between loads the tables are kept
+// read-only (whole pages), so a refused file that wrote to none of them is
+// seen to have changed nothing there without comparing all their bytes.
 #include "data/battlestate.h"
 #include "data/gamefilekinds.h"
 #include "data/oobcache.h"
@@ -13,11 +15,13 @@
 #include "data/savechunks.h"
 #include "data/tests/gamefilefuzzsupport.h"
 #include "data/tests/gamefiletestsupport.h"
+#include "data/tests/writeguard.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -63,14 +67,80 @@ void PutBack(const std::vector<uint8_t>& tables, const OtherState& other) {
     gPbemState = other.pbem;
 }
 
+// A table the write guard watches and its bytes as the battle started.
+struct Watched {
+    GuardedRange range;
+    const uint8_t* saved = nullptr;
+};
+
 struct Battle {
     zrtest::TempDir dir;
     std::vector<uint8_t> tables;
     OtherState* other = nullptr;
+    std::vector<Watched> watched;
+    const uint8_t* savedRecordings = nullptr; // past the tables in `tables`
+    uint8_t* recBuffer[2] = {};
+    int32_t recWritePos[2] = {};
+    bool guarded = false;
     Battle() {
         MakeFuzzBattle(dir);
         tables = SnapshotState();
         other = TakeOtherState();
+        std::size_t at = 0;
+        for (const SaveChunkDescriptor& d : gSaveChunkTable) {
+            if (d.id == 0 || d.id == 49 || d.id == 50 || d.sizeRule <= 0) continue;
+            watched.push_back({{d.address, static_cast<std::size_t>(d.sizeRule)}, &tables[at]});
+            at += static_cast<std::size_t>(d.sizeRule);
+        }
+        savedRecordings = tables.data() + at;
+        for (int c = 0; c < 2; ++c) {
+            recBuffer[c] = gRecBuffer[c];
+            recWritePos[c] = gRecBuffer[c] ? gRecChannel[c].writePos : 0;
+        }
+        watched.push_back({{gOobImage, sizeof gOobImage}, other->oobImage});
+        watched.push_back({{gWeaponCache, sizeof gWeaponCache},
+                           reinterpret_cast<const uint8_t*>(other->weapons)});
+        watched.push_back({{gTemplateCache, sizeof gTemplateCache},
+                           reinterpret_cast<const uint8_t*>(other->templates)});
+        std::vector<GuardedRange> ranges;
+        for (const Watched& w : watched)
+            ranges.push_back(w.range);
+        guarded = SetGuardedRanges(ranges);
+    }
+
+    // After a load that wrote to no guarded page: the tables are where they
+    // were, the bytes outside their whole pages, the recordings and the rest
+    // are as the battle started.
+    bool UnwrittenStateEquals() const {
+        std::size_t row = 0;
+        for (const SaveChunkDescriptor& d : gSaveChunkTable) {
+            if (d.id == 0 || d.id == 49 || d.id == 50 || d.sizeRule <= 0) continue;
+            if (row >= watched.size() || watched[row].range.at != d.address ||
+                watched[row].range.size != static_cast<std::size_t>(d.sizeRule))
+                return false;
+            ++row;
+        }
+        if (row + 3 != watched.size()) return false;
+        for (const Watched& w : watched) {
+            const GuardedPart part = GuardedPartOf(w.range);
+            const auto* now = static_cast<const uint8_t*>(w.range.at);
+            const bool none = part.first == part.last;
+            const std::size_t first = none ? w.range.size : part.first;
+            const std::size_t last = none ? w.range.size : part.last;
+            if (std::memcmp(now, w.saved, first) != 0 ||
+                std::memcmp(now + last, w.saved + last, w.range.size - last) != 0)
+                return false;
+        }
+        const uint8_t* saved = savedRecordings;
+        for (int c = 0; c < 2; ++c) {
+            const int32_t n = gRecBuffer[c] ? gRecChannel[c].writePos : 0;
+            if (gRecBuffer[c] != recBuffer[c] || n != recWritePos[c] ||
+                (n > 0 && std::memcmp(gRecBuffer[c], saved, static_cast<std::size_t>(n)) != 0))
+                return false;
+            saved += n;
+        }
+        return saved == tables.data() + tables.size() && other->oobNation == gOobNation &&
+               std::memcmp(&other->pbem, &gPbemState, sizeof gPbemState) == 0;
     }
 };
 
@@ -84,6 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (!MakeGameFilePath(rel, c.kind, kFuzzSlot, kFuzzBattle)) std::abort();
     battle.dir.Write(rel, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
 
+    // The guard stays armed from one refused file to the next.
+    const bool armed = battle.guarded && (!GuardedPagesWritten() || ArmWriteGuard());
     gRecorderEnabled = c.recorderOff ? 0 : 1;
     GameFileLoadError why = GameFileLoadError::None;
     const int loaded =
@@ -91,7 +163,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     gRecorderEnabled = 1;
     if (!loaded) {
         if (why == GameFileLoadError::None) std::abort();
-        if (!StateEquals(battle.tables) || !OtherStateEquals(*battle.other)) std::abort();
+        if (armed && !GuardedPagesWritten()) {
+            if (!battle.UnwrittenStateEquals()) std::abort();
+        } else if (!StateEquals(battle.tables) || !OtherStateEquals(*battle.other)) {
+            std::abort();
+        }
         return 0;
     }
     if (why != GameFileLoadError::None) std::abort();
