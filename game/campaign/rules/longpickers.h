@@ -74,6 +74,12 @@ int BattlesSinceLastLanding();
 enum class ItalianFront { kFrance, kPoland, kBritain, kUsa, kIndia, kAnzac };
 void ApplyItalianFrontRules(ItalianFront variant, LongPick& pick);
 
+// The German offensive in the Ardennes, December 1944, as both sides'
+// pickers give it: snow, no air control on either side, the northern
+// villages now and then, and Bastogne or St-Vith when a die of
+// `bastogneDie` gives 1. `bias` and `bastogneBias` are player 1's.
+void ArdennesOffensive(LongPick& pick, int bias, int bastogneDie, int bastogneBias);
+
 // The pickers, by player 1's nation.
 void PickPolandCampaignBattle(int16_t front, int16_t zone);
 void PickFranceCampaignBattle(int16_t front, int16_t zone);

@@ -213,28 +213,6 @@ void West1940(LongPick& pick, int battles) {
     if (RollDie(3) == 3) pick.region = kRegionFrance;
 }
 
-// December 1944 against the Americans: the Ardennes offensive, in winter,
-// with the villages of the northern shoulder and the battles for St-Vith and
-// Bastogne.
-void Ardennes1944(LongPick& pick) {
-    SetMissionBias(20);
-    SetAirOverrides(0, 0);
-    pick.region = ArdennesMap();
-    SetClimate(2);
-    if (RollDie(5) == 1) {
-        SetPickedName("Stavelot");
-        if (RollDie(4) == 1) SetPickedName("Elsenborn");
-        if (RollDie(4) == 1) SetPickedName("Trois Ponts");
-        if (RollDie(4) == 1) SetPickedName("Stoumont");
-        SetUrbanisation(4);
-    }
-    if (RollDie(3) == 1) {
-        SetPickedName(RollDie(2) == 1 ? PlaceName("St-Vith") : PlaceName("Near Bastogne"));
-        SetMissionBias(30);
-        SetUrbanisation(5);
-    }
-}
-
 void West1944(LongPick& pick) {
     SetMissionBias(-5);
     pick.region = kPickerChoosesRegion;
@@ -243,7 +221,7 @@ void West1944(LongPick& pick) {
         return;
     }
     pick.opponent = OpponentOfRoll(kAlliesInTheWest, pick.r);
-    if (pick.opponent == kUsa && InMonth(12, 44)) Ardennes1944(pick);
+    if (pick.opponent == kUsa && InMonth(12, 44)) ArdennesOffensive(pick, 20, 3, 30);
 }
 
 // Poland, the winter's wait for the spring of 1940, Norway, the West; the

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kArdennes = 66, kArdennesNorth = 249;
 constexpr IslandDraw kFixed = IslandDraw::kFixed, kOrDie3 = IslandDraw::kOrDie3,
                      kOrDie2 = IslandDraw::kOrDie2;
 constexpr int16_t kKept = kBiasKept;
@@ -61,28 +60,6 @@ void NorthAfrica(LongPick& pick) {
     }
 }
 
-// December 1944: the German offensive in the Ardennes, in snow and under
-// clouds that kept both air forces away.
-void Ardennes(LongPick& pick) {
-    SetMissionBias(-15);
-    SetAirOverrides(0, 0);
-    pick.region = DrawAbove(70) ? kArdennesNorth : kArdennes;
-    SetClimate(2);
-    if (RollDie(5) == 1) {
-        SetPickedName("Stavelot");
-        if (RollDie(4) == 1) SetPickedName("Elsenborn");
-        if (RollDie(4) == 1) SetPickedName("Trois Ponts");
-        if (RollDie(4) == 1) SetPickedName("Stoumont");
-        SetUrbanisation(4);
-    }
-    if (RollDie(4) == 1) {
-        SetPickedName("Near Bastogne");
-        if (RollDie(2) == 1) SetPickedName("St-Vith");
-        SetMissionBias(-30);
-        SetUrbanisation(5);
-    }
-}
-
 // North-west Europe: Normandy, with the landing itself for a campaign
 // whose last landing lies more than six battles back, the breakout, and
 // the Ardennes.
@@ -97,7 +74,8 @@ void Europe(LongPick& pick) {
             RequestLanding();
         }
     }
-    if (InMonth(12, 44)) Ardennes(pick);
+    // December 1944: the German offensive in the Ardennes.
+    if (InMonth(12, 44)) ArdennesOffensive(pick, -15, 4, -30);
 }
 
 } // namespace
