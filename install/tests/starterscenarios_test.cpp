@@ -157,12 +157,10 @@ TEST(StarterScenarios, EachMapKeepsTheMapInvariants) {
         StopHeadlessGame();
     }
     std::printf("map faults of the starter files: %s\n", MapFaultSummary(total).c_str());
-    // Faults left to mend, by kind (tiles, ring, arms, buildings, heights,
-    // objectives): no kind may come more often. The arms are counted on the
-    // maps the battle location pickers give the starter files' pairs.
-    const MapFaultCounts known{0, 0, 2, 1, 0, 0};
+    // The arms are counted on the maps the battle location pickers give the
+    // starter files' pairs.
     for (int k = 0; k < kMapFaultKinds; ++k)
-        EXPECT_LE(total[k], known[k]) << MapFaultName(MapFaultKind(k));
+        EXPECT_EQ(total[k], 0) << MapFaultName(MapFaultKind(k));
 }
 
 // The main menu's description pane shows a briefing's paragraphs apart: an

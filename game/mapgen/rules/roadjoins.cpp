@@ -4,6 +4,8 @@
 
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
+#include "mapgen/rules/buildings.h"
+#include "mapgen/rules/footprints.h"
 #include "mapgen/rules/hexaccess.h"
 #include "mapgen/rules/hexbuilders.h"
 #include "platform/debuglog.h"
@@ -235,22 +237,38 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
 
 using Joiner = int (*)(int, int, int16_t*);
 
-// Joins the hex's tile in `layer` and those of its neighbours of the kind.
-void Rejoin(int x, int y, int16_t* layer, Joiner join, uint32_t flag, uint32_t without) {
+// The layer each road kind keeps its piece in: a secondary road that
+// crosses a railway keeps it in the paved layer, beside the rail's piece in
+// the road layer.
+using LayerOf = int16_t* (*)(int i);
+int16_t* PavedLayer(int) {
+    return gPaved;
+}
+int16_t* RoadLayer(int) {
+    return gRoad;
+}
+int16_t* SecondaryRoadLayer(int i) {
+    bool rail = false;
+    return RoadPieceOfTile(gRoad[i], &rail) && rail ? gPaved : gRoad;
+}
+
+// Joins the hex's tile in its layer and those of its neighbours of the kind.
+void Rejoin(int x, int y, LayerOf layerOf, Joiner join, uint32_t flag, uint32_t without) {
     int16_t out = 0;
     const auto fits = [&](int hx, int hy) {
         const uint32_t f = HexAt(hx, hy).flags;
         return (f & flag) && !(f & without);
     };
     if (!fits(x, y)) return;
-    if (const int tile = join(x, y, &out); tile != -1) layer[HexIndex(x, y)] = int16_t(tile);
+    if (const int tile = join(x, y, &out); tile != -1)
+        layerOf(HexIndex(x, y))[HexIndex(x, y)] = int16_t(tile);
     for (int d = 0; d < 6; ++d) {
         int nx = x, ny = y;
         StepHex(d, 1, &nx, &ny);
         // The outer ring keeps no road tile.
         if (!IsHexInTables(nx, ny) || IsOffMap(nx, ny) || !fits(nx, ny)) continue;
         if (const int tile = join(nx, ny, &out); tile != -1)
-            layer[HexIndex(nx, ny)] = int16_t(tile);
+            layerOf(HexIndex(nx, ny))[HexIndex(nx, ny)] = int16_t(tile);
     }
 }
 
@@ -303,9 +321,9 @@ void RejoinRoadTiles() {
 void RejoinRoadTilesIn(int x0, int y0, int x1, int y1) {
     for (int x = x0 < 1 ? 1 : x0; x <= x1 && x <= gMaxX - 2; ++x)
         for (int y = y0 < 1 ? 1 : y0; y <= y1 && y <= gMaxY - 2; ++y) {
-            Rejoin(x, y, gPaved, JoinPavedRoadTile, kHexPavedRoad, 0);
-            Rejoin(x, y, gRoad, JoinSecondaryRoadTile, kHexSecondaryRoad, 0);
-            Rejoin(x, y, gRoad, JoinRailwayTile, kHexRailway, kHexSecondaryRoad);
+            Rejoin(x, y, PavedLayer, JoinPavedRoadTile, kHexPavedRoad, 0);
+            Rejoin(x, y, SecondaryRoadLayer, JoinSecondaryRoadTile, kHexSecondaryRoad, 0);
+            Rejoin(x, y, RoadLayer, JoinRailwayTile, kHexRailway, kHexSecondaryRoad);
         }
 }
 
@@ -416,6 +434,52 @@ const RoadPiece* PieceOfArms(const int* arms, int count) {
     return nullptr;
 }
 
+// True when the junction that the road arm d of (x, y) meets draws no piece
+// without its arm back: taking the road back to it would leave it stopping
+// there (a crossing of a street column at an even row has no piece for a
+// branch to the east alone, and some junctions would keep a sharp turn).
+bool JunctionNeedsArm(int x, int y, bool rail, int d) {
+    StepHex(d, 1, &x, &y);
+    if (IsOffMap(x, y)) return false;
+    const HexPieces h = PiecesAt(x, y);
+    const int back = (d + 3) % 6;
+    for (int k = 0; k < h.count; ++k) {
+        const RoadPiece& p = *h.piece[k];
+        if (h.rail[k] != rail || !HasArm(p, back)) continue;
+        if (p.armCount < 3) return false;
+        int rest[3], n = 0;
+        for (int a = 0; a < p.armCount; ++a)
+            if (p.arms[a] != back) rest[n++] = p.arms[a];
+        return !PieceOfArms(rest, n);
+    }
+    return false;
+}
+
+// Ends the road's open arms of piece k of (x, y) at single-hex houses on
+// the dry inner hexes they meet that hold no line, road or bridge; the
+// house's yard is cleared and paved first, as around a village's houses.
+void EndOpenArmsAtHouses(int x, int y, const HexPieces& h, int k) {
+    if (h.rail[k]) return;
+    constexpr uint32_t kKeeps = kHexSecondaryRoad | kHexPavedRoad | kHexRailway | kHexTramline |
+                                kHexWoodenBridge | kHexStoneBridge | kHexImpassable;
+    const RoadPiece& p = *h.piece[k];
+    for (int a = 0; a < p.armCount; ++a) {
+        if (IsRoadArmAnswered(x, y, false, p.arms[a])) continue;
+        int nx = x, ny = y;
+        StepHex(p.arms[a], 1, &nx, &ny);
+        const int n = HexIndex(nx, ny);
+        HexRecord& yard = gBlock[n];
+        if (PiecesAt(nx, ny).count == 0 && !IsWetGround(nx, ny) && gRiver[n] == -1 &&
+            !(yard.flags & kKeeps)) {
+            gField[n] = -1;
+            yard.obstacleHeight = 0;
+            yard.density = 0;
+            PaveHex(nx, ny);
+            PlaceBuilding(nx, ny, kHouseByUrbanisation);
+        }
+    }
+}
+
 } // namespace
 
 int TrimRoadStubs() {
@@ -448,15 +512,21 @@ int TrimRoadStubs() {
         // taken back). A piece with one answered arm or none goes, and so
         // does the kind's flag when no other piece of the kind stays in the
         // hex, and a bridge that leads nowhere when no piece stays at all.
-        // A road through the hex with no piece for its two arms (a sharp
-        // turn) stays drawn as it is rather than be taken back whole.
         int k = 0, arms[4] = {}, answered = -1;
         for (; k < h.count && answered < 0; ++k)
             answered = AnsweredArms(x, y, h, k, arms);
         if (answered < 0) continue;
         --k;
         const RoadPiece* fit = answered >= 2 ? PieceOfArms(arms, answered) : nullptr;
-        if (!fit && answered >= 2) continue;
+        // A road that cannot be cut down or taken back without leaving a
+        // piece that no tile draws ends at a house where it stops; where no
+        // house can stand it stays drawn as it is.
+        const bool stuck =
+            answered >= 2 ? !fit : answered == 1 && JunctionNeedsArm(x, y, h.rail[k], arms[0]);
+        if (stuck) {
+            EndOpenArmsAtHouses(x, y, h, k);
+            continue;
+        }
         if (fit) {
             *h.layer[k] = int16_t(*h.layer[k] - h.piece[k]->icon + fit->icon);
         } else {

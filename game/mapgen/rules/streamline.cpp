@@ -3,6 +3,7 @@
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
+#include "mapgen/rules/buildings.h"
 #include "mapgen/rules/hexaccess.h"
 #include "mapgen/rules/hexbuilders.h"
 #include "mapgen/rules/linetiles.h"
@@ -52,7 +53,10 @@ StreamLook LookOfStream() {
     return l;
 }
 
-void ClearWoods(int x, int y) {
+// A stream's hex loses its trees, and a house that stood there is taken
+// away: no house stands in a stream bed.
+void ClearGroundForStream(int x, int y) {
+    RemoveBuildingAt(x, y);
     const int i = HexIndex(x, y);
     HexRecord& h = gBlock[i];
     if (!(h.flags & kHexTrees)) return;
@@ -80,11 +84,11 @@ int BuildStream(int x0, int y0, int x1, int y1, int) {
     const int start = HexIndex(x0, y0);
     gRiver[start] = int16_t(TileOfSeasonSet(kLineTurnPiece[d][0]));
     gBlock[start].flags |= kHexStream;
-    ClearWoods(x0, y0);
+    ClearGroundForStream(x0, y0);
     Decorate(x0, y0, look);
     int16_t out = kNoJoin;
     const auto layHex = [&](int x, int y, int dir, int turn) {
-        ClearWoods(x, y);
+        ClearGroundForStream(x, y);
         HexRecord& h = MutableHex(x, y);
         if (h.flags != kHexWater) {
             gRiver[HexIndex(x, y)] = int16_t(TileOfSeasonSet(kLineTurnPiece[dir][turn]));
@@ -102,7 +106,7 @@ int BuildStream(int x0, int y0, int x1, int y1, int) {
             e.height = -2;
             e.flags |= kHexStream;
         }
-        ClearWoods(x, y);
+        ClearGroundForStream(x, y);
         Decorate(x, y, look);
         return open || out != kNoJoin;
     };

@@ -307,6 +307,9 @@ void SpreadTypeAroundHex(int x, int y, int type, int swampType, int roughType) {
         HexRecord& n = MutableHex(nx, ny);
         if (n.flags & kHexWater) continue;
         if (Random(20) >= gStreamsMarshLevel) continue;
+        // A house beside a stream laid after it (a map's touch-up or the map
+        // edit screen) keeps its dry ground.
+        if (n.flags & (kHexStoneBuilding | kHexWoodenBuilding)) continue;
         SetHexType(nx, ny, type);
         if (type == swampType) {
             n.height = -2;

@@ -207,6 +207,58 @@ TEST_F(RoadJoins, RoadsLeadUpToABrokenBridge) {
     }
 }
 
+// A street that stops short of a junction with no piece for the junction's
+// other arms ends at a house: the street column's crossing at an even row
+// has no piece for a branch to the east alone, and a corner of a street row
+// and column would be a sharp turn. Taking the street back to the junction
+// would leave it stopping there, and joining it again would take the row
+// east of it back whole. The street keeps its last hex, with a house beyond.
+TEST_F(RoadJoins, AStreetThatAJunctionNeedsEndsAtAHouse) {
+    struct Case {
+        const char* name;
+        int columnFrom; // the street column's first row; it runs to the map's last
+        int junction;   // the junction's piece
+    };
+    for (const Case c : {Case{"crossing", 1, 960}, Case{"corner", 20, 949}}) {
+        ResetGeneratorState(40, 40);
+        // A street row from the map's east edge to (16, 20), crossing a
+        // street column at x = 20 that runs on to the map's bottom edge.
+        for (int x = 16; x <= gMaxX - 2; ++x)
+            LayPaved(x, 20, 936);
+        for (int y = c.columnFrom; y <= gMaxY - 2; ++y)
+            if (y != 20) LayPaved(20, y, y % 2 ? 955 : 954);
+        RejoinRoadTiles();
+        ASSERT_EQ(gPaved[Index(20, 20)], TileOfSet24(c.junction + 52)) << c.name;
+        for (int round = 0; round < 8 && TrimRoadStubs() > 0; ++round)
+            RejoinRoadTiles();
+        EXPECT_EQ(gPaved[Index(20, 20)], TileOfSet24(c.junction + 52)) << c.name;
+        EXPECT_EQ(gPaved[Index(19, 20)], TileOfSet24(936 + 52)) << c.name;
+        EXPECT_EQ(gPaved[Index(30, 20)], TileOfSet24(936 + 52)) << c.name;
+        EXPECT_TRUE(gBlock[Index(18, 20)].flags & (kHexStoneBuilding | kHexWoodenBuilding))
+            << c.name;
+        EXPECT_EQ(gPaved[Index(17, 20)], -1) << c.name;
+        EXPECT_TRUE(EveryRoadArmAnswered()) << c.name;
+    }
+}
+
+// Where a track crosses a railway, the rail's piece holds the road layer and
+// the track's the paved layer; joining them again keeps both.
+TEST_F(RoadJoins, ATrackAcrossARailwayKeepsBothPieces) {
+    for (int x = 1; x <= gMaxX - 2; ++x) {
+        gRoad[Index(x, 20)] = int16_t(TileOfSet24(936) + 8250);
+        gBlock[Index(x, 20)].flags |= kHexRailway;
+    }
+    for (int y = 1; y <= gMaxY - 2; ++y)
+        if (y != 20) LayRoad(15, y, y % 2 ? 955 : 954);
+    gPaved[Index(15, 20)] = int16_t(TileOfSet24(954));
+    gBlock[Index(15, 20)].flags |= kHexSecondaryRoad;
+    RejoinRoadTiles();
+    EXPECT_EQ(gRoad[Index(15, 20)], TileOfSet24(936) + 8250);
+    EXPECT_EQ(gPaved[Index(15, 20)], TileOfSet24(954));
+    EXPECT_EQ(TrimRoadStubs(), 0);
+    EXPECT_TRUE(EveryRoadArmAnswered());
+}
+
 // Re-joining a joined network changes nothing.
 TEST_F(RoadJoins, RejoiningIsStable) {
     for (int x = 3; x <= 30; ++x)

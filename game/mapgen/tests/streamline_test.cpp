@@ -109,6 +109,25 @@ TEST_F(StreamLine, AStreamIsLaidAndJoinedToItsEnds) {
     EXPECT_EQ(ArmsOf(RiverAt(17, joinY)).size(), 3u);
 }
 
+// A stream laid through houses (a map's touch-up or the map edit screen)
+// takes them away, at its start, on its way and at its end.
+TEST_F(StreamLine, AStreamTakesAwayTheHousesInItsBed) {
+    ResetGeneratorState(40, 40);
+    const int house = 29 * 250 + 40;
+    for (const int x : {5, 15, 30}) {
+        gBlock[x * kMapMaxY + 10].flags = kHexWoodenBuilding;
+        gBlock[x * kMapMaxY + 10].obstacleHeight = 15;
+        gPaved[x * kMapMaxY + 10] = int16_t(house);
+    }
+    EXPECT_NE(BuildStream(5, 10, 30, 10, -1), -1);
+    for (const int x : {5, 15, 30}) {
+        EXPECT_EQ(HexAt(x, 10).flags & (kHexStoneBuilding | kHexWoodenBuilding), 0u) << x;
+        EXPECT_TRUE(HexAt(x, 10).flags & kHexStream) << x;
+        EXPECT_EQ(gPaved[x * kMapMaxY + 10], -1) << x;
+        EXPECT_EQ(int(HexAt(x, 10).obstacleHeight), 0) << x;
+    }
+}
+
 TEST_F(StreamLine, AStreamLeavingTheTablesIsCutShort) {
     ResetGeneratorState(40, 40);
     EXPECT_EQ(BuildStream(20, 20, 20, 60, -1), -1);

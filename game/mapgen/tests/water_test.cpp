@@ -131,8 +131,9 @@ TEST_F(Water, AStreamIntoAStreamEndsInAPond) {
                     if (TerIdAt(nx, ny) != 399) continue;
                     ++withBank;
                     // The bank is a shore, not a dry hollow as deep as a stream bed.
-                    if (!(At(nx, ny).flags & kHexStream))
+                    if (!(At(nx, ny).flags & kHexStream)) {
                         EXPECT_EQ(int(At(nx, ny).height), -1) << nx << ", " << ny;
+                    }
                 }
             }
         // A stream that reached the wall ended there in a pond; others
@@ -249,6 +250,22 @@ TEST_F(Water, HousesBesideANewBankStayOnDryGround) {
             EXPECT_FALSE(At(x, y).flags & kHexWater) << month << ": " << x << ", " << y;
         }
     }
+}
+
+// The banks of a stream laid beside a house turn to marsh or rough all
+// round, but the house keeps its ground, its height and its flags.
+TEST_F(Water, AHouseBesideANewStreamKeepsItsGround) {
+    ResetGeneratorState(30, 30);
+    gStreamsMarshLevel = 20;
+    At(11, 10).flags = kHexWoodenBuilding;
+    At(11, 10).height = 5;
+    const int16_t ground = TerIdAt(11, 10);
+    SpreadTypeAroundHex(10, 10, 333, 333, 5);
+    EXPECT_EQ(TerIdAt(11, 10), ground);
+    EXPECT_EQ(int(At(11, 10).height), 5);
+    EXPECT_EQ(+At(11, 10).flags, uint32_t(kHexWoodenBuilding));
+    EXPECT_EQ(TerIdAt(9, 10), 333);
+    EXPECT_TRUE(At(9, 10).flags & kHexSwamp);
 }
 
 TEST_F(Water, BuildingsEndAtTheirObstacleHeights) {
