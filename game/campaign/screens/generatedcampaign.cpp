@@ -3,7 +3,6 @@
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/battleleftovers.h"
 #include "battle/rules/corerebuild.h"
-#include "battle/rules/sideremoval.h"
 #include "battle/screens/battleopening.h"
 #include "campaign/rules/campaignbattle.h"
 #include "campaign/rules/campaigndate.h"
@@ -14,13 +13,11 @@
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/preferences.h"
-#include "data/purchasetables.h"
 #include "data/scenario.h"
 #include "data/usercampaign.h"
 #include "platform/random.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "purchase/rules/purchasestate.h"
-#include "purchase/screens/purchasemode.h"
 #include "shell/core/servicedates.h"
 
 #include <cstring>
