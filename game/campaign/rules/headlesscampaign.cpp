@@ -128,14 +128,19 @@ std::string CheckKindOptions(const std::vector<std::string>& given, HeadlessCamp
             if (g == option) return true;
         return false;
     };
-    const char* const other[] = {"--nations", "--dates", "--nation", "--start", "--stop-after"};
-    for (const char* option : other) {
-        const bool longOnly =
-            std::strcmp(option, "--nations") != 0 && std::strcmp(option, "--dates") != 0;
-        if (has(option) && longOnly != c.longCampaign)
-            return std::string(option) + " is an option of a " + (longOnly ? "long" : "generated") +
-                   " campaign";
-    }
+    struct KindOption {
+        const char* option;
+        bool longOnly;
+    };
+    constexpr KindOption kKindOptions[] = {{"--nations", false},
+                                           {"--dates", false},
+                                           {"--nation", true},
+                                           {"--start", true},
+                                           {"--stop-after", true}};
+    for (const KindOption& k : kKindOptions)
+        if (has(k.option) && k.longOnly != c.longCampaign)
+            return std::string(k.option) + " is an option of a " +
+                   (k.longOnly ? "long" : "generated") + " campaign";
     if (!c.resume.empty()) return "";
     if (!c.longCampaign)
         return has("--nations") ? "" : "--nations PLAYER1,OPPONENT1,OPPONENT2,OPPONENT3 is missing";

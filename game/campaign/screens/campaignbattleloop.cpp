@@ -116,6 +116,10 @@ bool PrepareCampaignBattle(const CampaignKind& kind) {
     // computer's goals, the broken forces and the purchase scripts'
     // switches would steer this one.
     ResetBattleSetupSwitches();
+    // Every new battle has a fresh length and no place name yet.
+    gScenario.gameLength = uint8_t(Random(8) + Random(8) + 20);
+    gScenario.turn = 0;
+    ClearPickedName();
     kind.decideBattle();
     MakeMap();
     gMineBuy = 0;

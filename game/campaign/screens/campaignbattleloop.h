@@ -18,9 +18,9 @@ constexpr int kCampaignBattleScored = 5;
 struct CampaignKind {
     // The year that marks the campaign as over.
     int overYear;
-    // A new battle before its map: its length and, as the campaign decides
-    // them, the opponent, the missions, the circumstances, the rebuild menu
-    // and the air support.
+    // A new battle before its map, once its length is drawn: as the
+    // campaign decides them, the opponent, the missions, the circumstances,
+    // the rebuild menu and the air support.
     void (*decideBattle)();
     // Between two battles when no special battle follows: the date moved
     // on and the campaign's end tested.

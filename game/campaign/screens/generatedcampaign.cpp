@@ -20,8 +20,6 @@
 #include "purchase/rules/purchasestate.h"
 #include "shell/core/servicedates.h"
 
-#include <cstring>
-
 namespace {
 
 // Player 2's nation for the next battle: one of the three possible
@@ -33,15 +31,11 @@ void ChooseOpponent() {
     SetSideAlignment();
 }
 
-// A fresh length and, after the first battle and unless a special battle is
-// pending (which keeps the opponent, missions, place and date of the battle
-// that raised it), the opponent, the missions, the circumstances and the
-// rebuild menu.
+// After the first battle and unless a special battle is pending (which
+// keeps the opponent, missions, place and date of the battle that raised
+// it), the opponent, the missions, the circumstances and the rebuild menu.
 void DecideBattle() {
-    gScenario.gameLength = uint8_t(Random(8) + Random(8) + 20);
     gUrbanisation = -1;
-    gScenario.turn = 0;
-    std::memset(gPickedLocationName, 0, sizeof gPickedLocationName);
     if (gSpecialBattle == 0 && gScenario.battlesFought > 0) {
         ChooseOpponent();
         RollCampaignMissions();

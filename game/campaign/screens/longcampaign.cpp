@@ -44,16 +44,13 @@ void ApplyAirOverrides() {
     gAirControlOverride[0] = gAirControlOverride[1] = -1;
 }
 
-// A new battle: a fresh length, then after the first battle and unless a
-// special battle is pending, the pick, the missions and the rebuild menu.
+// A new battle: after the first battle and unless a special battle is
+// pending, the pick, the missions and the rebuild menu.
 // A landing or a crossing drops a pending special battle. Every battle but
 // the first (set up with the campaign) gets its conditions afresh, so that a
 // special battle without a fixed region is fought at a new place; then the
 // air support and the pick's overrides.
 void DecideLongCampaignBattle() {
-    gScenario.gameLength = uint8_t(Random(8) + Random(8) + 20);
-    gScenario.turn = 0;
-    ClearPickedName();
     if (LandingOrCrossing()) gSpecialBattle = 0;
     const bool first = gScenario.battlesFought == 0;
     if (gSpecialBattle == 0 && !first) {
@@ -83,10 +80,9 @@ constexpr CampaignKind kLongKind{kLongCampaignOverYear, DecideLongCampaignBattle
 // The first battle: the pick after CHOOSE FRONT, the missions and its
 // conditions. The pick's place name and settlement level are kept for it.
 void DecideFirstBattle() {
-    gSpecialBattle = 0;
-    gBeachRequest = 0;
+    // The shared start cleared the special battle, the beach request and
+    // the air overrides; the river request is the long campaign's own.
     gWideRiverRequest = 0;
-    gAirControlOverride[0] = gAirControlOverride[1] = -1;
     PickLongCampaignBattle();
     RollCampaignMissions();
     gSpecialBattle = 0;
