@@ -43,7 +43,6 @@ class CampaignSetup : public ShellGame {
         if (started_) ShellGame::TearDown();
         started_ = false;
     }
-    bool Shows(const std::string& text) const { return Log().find(text) != std::string::npos; }
     static std::string Nations() {
         std::string s;
         for (int16_t n : gScenario.campaignChoice)

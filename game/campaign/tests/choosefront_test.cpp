@@ -252,7 +252,6 @@ class ChooseFrontPage : public ShellGame {
         PollMenuInput(1);
         return ChooseFrontScreen();
     }
-    bool Shows(const std::string& text) const { return Log().find(text) != std::string::npos; }
     void ExpectGolden(const std::filesystem::path& shot, const char* name) {
         auto image = zr::ReadPng(shot);
         ASSERT_TRUE(image.has_value());

@@ -332,7 +332,6 @@ class LongCampaignSetupScreenTest : public ShellGame {
         if (started_) ShellGame::TearDown();
         started_ = false;
     }
-    bool Shows(const std::string& text) const { return Log().find(text) != std::string::npos; }
     bool started_ = false;
 };
 

@@ -17,7 +17,6 @@ namespace {
 
 class SpecialBattleScreenTest : public ShellGame {
   protected:
-    bool Shows(const std::string& text) const { return Log().find(text) != std::string::npos; }
     // The briefing has a single page: its last word stands in the box.
     void ExpectWholeText(int code) const {
         char name[16];

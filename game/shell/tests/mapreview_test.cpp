@@ -118,7 +118,6 @@ class MapReviewTest : public ShellGame {
             panel += log.substr(at + 1, log.find('\n', at + 1) - at);
         return panel;
     }
-    bool Shows(const std::string& text) const { return Log().find(text) != std::string::npos; }
 
     OrdersBattle b_{};
     Point view_{}, pane_{};

@@ -107,6 +107,8 @@ class ShellGame : public ShellInstallation {
         ShellInstallation::TearDown();
     }
     std::string Log() const { return zrtest::ReadText(dir_.path() / "log.txt"); }
+    // The log holds `text` somewhere.
+    bool Shows(const std::string& text) const { return Log().find(text) != std::string::npos; }
     // The log from the last input line that starts with `input` on.
     std::string LogAfter(const std::string& input) const {
         const std::string log = Log();
