@@ -3,6 +3,7 @@
 // install/ by the project's own file writers.
 //
 // usage: zr_mkinstall SOURCE_DIR OUTPUT_DIR
+#include "install/gencampaigns.h"
 #include "install/genrosterixfiles.h"
 #include "install/genscenarios.h"
 #include "install/shellfiles.h"
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
         !shellfiles::GenerateShellTexts(argv[1], argv[2], error) ||
         !shellfiles::GenerateSounds(argv[2], error) ||
         !starter::GenerateRosterixFiles(argv[1], argv[2], error) ||
-        !starter::GenerateStarterScenarios(argv[1], argv[2], error)) {
+        !starter::GenerateStarterScenarios(argv[1], argv[2], error) ||
+        !starter::GenerateStarterCampaigns(argv[1], argv[2], error)) {
         std::fprintf(stderr, "zr_mkinstall: %s\n", error.c_str());
         return 1;
     }

@@ -71,8 +71,7 @@ int32_t PlayerOneCampaignPoints(int32_t coreCost) {
     if (gCampNum == kUserCampaign) {
         const int node = gScenario.userCampaignNode;
         int32_t v = 0;
-        if (node >= 0 && node < kUserCampaignNodes)
-            std::memcpy(&v, gUserCampaignImage + ucamp::kSupportPoints + 4 * node, sizeof v);
+        if (node >= 0 && node < kUserCampaignNodes) v = gUserCampaign.supportPoints[node];
         const int64_t magnitude = v < 0 ? -int64_t(v) : v;
         if ((v != 0 && magnitude < p) || v < 0) p = magnitude;
     }

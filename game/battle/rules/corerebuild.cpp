@@ -188,8 +188,7 @@ int32_t AwardRebuildPoints(int side) {
     if (gCampNum == kUserCampaign) {
         const int node = gScenario.userCampaignNode;
         int32_t v = 0;
-        if (node >= 0 && node < kUserCampaignNodes)
-            std::memcpy(&v, gUserCampaignImage + ucamp::kBuyPoints + 4 * node, sizeof v);
+        if (node >= 0 && node < kUserCampaignNodes) v = gUserCampaign.buyPoints[node];
         const int32_t magnitude = v < 0 ? -v : v;
         if ((v != 0 && magnitude < p) || v < 0) p = magnitude;
         gMoney += p;

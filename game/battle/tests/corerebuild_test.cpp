@@ -27,7 +27,7 @@ class CoreRebuild : public ::testing::Test {
         gSpent = 0;
         gCampNum = 1;
         gSpecialBattle = 0;
-        std::memset(gUserCampaignImage, 0, sizeof gUserCampaignImage);
+        ClearUserCampaign();
     }
     // A core unit of the side in slot `slot` standing at (x, y).
     int Unit(int slot, int side, int cost, int damage = 0, int x = 5, int y = 5) {
@@ -130,7 +130,7 @@ TEST_F(CoreRebuild, UserCampaignBuyPointsCapOrSetTheRebuildPoints) {
         Unit(0, 0, 900);
         gCampNum = 3;
         gScenario.userCampaignNode = 7;
-        std::memcpy(gUserCampaignImage + ucamp::kBuyPoints + 4 * 7, &c.entry, sizeof c.entry);
+        gUserCampaign.buyPoints[7] = c.entry;
         gMoney = 0;
         AwardRebuildPoints(0);
         EXPECT_EQ(gMoney, c.added) << c.entry;

@@ -9,29 +9,17 @@
 
 #include <cstring>
 
-namespace {
-
-template <typename Word> Word ImageWord(int offset) {
-    Word w;
-    std::memcpy(&w, gUserCampaignImage + offset, sizeof w);
-    return w;
-}
-
-void SetImageWord(int offset, uint16_t w) {
-    std::memcpy(gUserCampaignImage + offset, &w, sizeof w);
-}
-
-} // namespace
+namespace {} // namespace
 
 int CampaignScore() {
     const ScenarioHeader& s = gScenario;
     int score = 3 * s.decisiveVictories[0] + 2 * s.marginalVictories[0] + s.draws[0];
     if (gCampNum != kUserCampaignKind) return score;
-    int divisor = ImageWord<uint16_t>(ucamp::kBuyPointDivisor);
+    int divisor = gUserCampaign.buyPointDivisor;
     if (divisor == 0) return score;
     if (divisor > kMostPointsDivisor) {
         divisor = kMostPointsDivisor;
-        SetImageWord(ucamp::kBuyPointDivisor, uint16_t(divisor));
+        gUserCampaign.buyPointDivisor = uint16_t(divisor);
     }
     return score + gMoney / divisor;
 }
@@ -43,16 +31,12 @@ const char* ResultLevelName(int level) {
 }
 
 const char* UserCampaignVerdict(int score) {
-    struct Band {
-        int offset;
-        const char* verdict;
-    };
-    static constexpr Band kBands[4] = {{ucamp::kLevelML, "Decisively beaten"},
-                                       {ucamp::kLevelDraw, "Marginally beaten"},
-                                       {ucamp::kLevelMV, "A draw"},
-                                       {ucamp::kLevelDV, "Marginal win"}};
-    for (const Band& b : kBands)
-        if (score < ImageWord<int16_t>(b.offset)) return b.verdict;
+    // Below the lowest score of a marginal loss, a draw, a marginal and a
+    // decisive victory.
+    static constexpr const char* kVerdicts[4] = {"Decisively beaten", "Marginally beaten", "A draw",
+                                                 "Marginal win"};
+    for (int i = 0; i < 4; ++i)
+        if (score < int16_t(gUserCampaign.levels[i])) return kVerdicts[i];
     return "Decisive victory";
 }
 

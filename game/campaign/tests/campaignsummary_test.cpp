@@ -28,10 +28,6 @@
 
 namespace {
 
-void SetImageWord(int offset, int16_t value) {
-    std::memcpy(gUserCampaignImage + offset, &value, sizeof value);
-}
-
 class CampaignSummaryTest : public ShellGame {
   protected:
     // A generated campaign in June 1944 after seven battles, the last a
@@ -107,11 +103,9 @@ TEST_F(CampaignSummaryTest, TheFinalSummaryOfAUserCampaignGivesItsVerdict) {
     gCampNum = 3;
     gMoney = 250;
     gScenario.resultLevel[0] = 2;
-    SetImageWord(ucamp::kBuyPointDivisor, 100);
-    SetImageWord(ucamp::kLevelML, 12);
-    SetImageWord(ucamp::kLevelDraw, 14);
-    SetImageWord(ucamp::kLevelMV, 16);
-    SetImageWord(ucamp::kLevelDV, 18);
+    gUserCampaign.buyPointDivisor = 100;
+    const uint16_t levels[4] = {12, 14, 16, 18};
+    std::memcpy(gUserCampaign.levels, levels, sizeof levels);
     ShowCampaignSummary(1);
 
     for (const char* text : {"THE CAMPAIGN IS FINISHED !!", "Here is your final score:",

@@ -15,16 +15,6 @@
 
 namespace {
 
-void SetImageWord(int offset, int16_t value) {
-    std::memcpy(gUserCampaignImage + offset, &value, sizeof value);
-}
-
-uint16_t ImageWord(int offset) {
-    uint16_t w;
-    std::memcpy(&w, gUserCampaignImage + offset, sizeof w);
-    return w;
-}
-
 class CampaignTallies : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -75,10 +65,10 @@ TEST_P(CampaignScores, CountsTheTalliesAndAUserCampaignsPoints) {
     gScenario.decisiveVictories[1] = 5;
     gScenario.decisiveDefeats[0] = 3;
     gScenario.marginalDefeats[0] = 2;
-    SetImageWord(ucamp::kBuyPointDivisor, int16_t(c.divisor));
+    gUserCampaign.buyPointDivisor = uint16_t(c.divisor);
     gMoney = c.points;
     EXPECT_EQ(CampaignScore(), c.score);
-    EXPECT_EQ(ImageWord(ucamp::kBuyPointDivisor), uint16_t(c.divisorAfter));
+    EXPECT_EQ(gUserCampaign.buyPointDivisor, uint16_t(c.divisorAfter));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CampaignScores, ::testing::ValuesIn(kScores),
@@ -97,10 +87,8 @@ TEST_F(CampaignTallies, NamesTheLastResultAndADrawForAnyOtherValue) {
 // The verdict is the first threshold the score lies below; at or above the
 // last, a decisive victory.
 TEST_F(CampaignTallies, AUserCampaignsVerdictFollowsItsThresholds) {
-    SetImageWord(ucamp::kLevelML, 5);
-    SetImageWord(ucamp::kLevelDraw, 10);
-    SetImageWord(ucamp::kLevelMV, 15);
-    SetImageWord(ucamp::kLevelDV, 20);
+    const uint16_t levels[4] = {5, 10, 15, 20};
+    std::memcpy(gUserCampaign.levels, levels, sizeof levels);
     const struct {
         int score;
         const char* verdict;

@@ -518,9 +518,14 @@ void MenuListRowText(int listKind, int slot, char* out, std::size_t size) {
         text = comment[0] ? comment : "-- Empty Scenario --";
         break;
     case kListCampaigns: {
-        const bool present = ReadUserCampaign(slot);
+        UserCampaignReadError why = UserCampaignReadError::None;
+        const bool present = ReadUserCampaign(slot, &why) && !UserCampaignName().empty();
         const std::string name = present ? UserCampaignName() : std::string();
-        std::snprintf(out, size, "%s", present ? name.c_str() : " ---- Empty campaign ----");
+        std::snprintf(out, size, "%s",
+                      present ? name.c_str()
+                      : why == UserCampaignReadError::Missing || why == UserCampaignReadError::None
+                          ? " ---- Empty campaign ----"
+                          : " ---- Damaged campaign ----");
         return;
     }
     case kListPbemGames:

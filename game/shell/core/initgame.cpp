@@ -124,7 +124,7 @@ void InitGame() {
     gRangeCode = 0;
     gShowIDNos = 0;
     std::memset(gScenario.locationName, 0, 30);
-    std::memset(gUserCampaignImage, 0, sizeof gUserCampaignImage);
+    ClearUserCampaign();
     gUsrCampNum = 0;
     gMiniOriginX = 0;
     gMiniOriginY = 0;

@@ -8,6 +8,8 @@
 #include "battle/screens/turnmenus.h"
 #include "campaign/screens/generatedcampaign.h"
 #include "campaign/screens/longcampaign.h"
+#include "campaign/screens/usercampaign.h"
+#include "campaign/screens/usercampaigneditor.h"
 #include "data/aitables.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -279,15 +281,16 @@ bool PbemGameMayStart(int slot) {
            result == kPbemOpponentReloaded || result == kPbemBasicOk;
 }
 
-// A loaded saved or PBEM game goes on at its saved phase: a generated or
-// long campaign through its driver, another campaign (played by screens
+// A loaded saved or PBEM game goes on at its saved phase: a generated,
+// long or user campaign through its driver, another campaign (played by screens
 // this version does not have yet), or a single battle through the battle
 // driver.
 void StartLoadedGame(int slot) {
     if (gScenario.campaignRunning) {
         StatusPaneToTopLine();
         gCompSide = 1;
-        if (gCampNum != kGeneratedCampaign && gCampNum != kLongCampaign) {
+        if (gCampNum != kGeneratedCampaign && gCampNum != kLongCampaign &&
+            gCampNum != kUserCampaign) {
             ShowNotAvailable("Playing a campaign battle");
             return;
         }
@@ -297,10 +300,14 @@ void StartLoadedGame(int slot) {
             gViewSide = 0;
             PrepareBattleUnits();
         }
-        if (gCampNum == kLongCampaign)
+        if (gCampNum == kLongCampaign) {
             RunLongCampaign();
-        else
+        } else if (gCampNum == kUserCampaign) {
+            gUsrCampNum = gScenario.userCampaignNumber;
+            RunUserCampaign(gUsrCampNum);
+        } else {
             RunGeneratedCampaign();
+        }
         return;
     }
     gGameSlot = int16_t(slot);
@@ -366,7 +373,7 @@ void StartSelection(const MenuScreen& m) {
     case kListCampaigns:
         gScenario.campaignRunning = 0;
         gScenario.phase = 0;
-        ShowNotAvailable("Playing a user campaign");
+        StartUserCampaign(slot);
         gCamp = 0;
         break;
     case kListPbemGames:
@@ -415,7 +422,7 @@ bool ActOnId(MenuScreen& m, int16_t id) {
         StartSelection(m);
         break;
     case kEditCampaignId:
-        ShowNotAvailable("The user campaign editor");
+        if (m.lists.SelectedSlot() >= 0) EditUserCampaign(m.lists.SelectedSlot());
         break;
     case kEncyclopaediaId:
         EncyclopaediaScreen();

@@ -1,0 +1,39 @@
+// What the campaign editor does to a user campaign apart from its screen:
+// opening a slot with a new campaign's defaults, the limits of the values
+// typed into it, clearing a node and linking a scenario slot to a node,
+// which copies the scenario into the node's campaign battle file.
+#pragma once
+
+#include <cstdint>
+
+// A slot within 0..1000 (below 0 gives 0).
+int ClampUserCampaignSlot(int slot);
+// The editor's opening of a slot: the record read (a missing file opens as
+// a new, empty campaign), the [game] settings, a new campaign's nation and
+// node 0's points (1,000 buy, 100 support), and the scenario header and
+// campaign kind set for the slot. The slot clamped is returned.
+int OpenUserCampaignForEditing(int slot);
+// The name the editor shows and saves: an empty one becomes "A Campaign
+// With No Name" in the record.
+void NameUnnamedCampaign();
+// Nodes with a linked scenario, counted into the record.
+int RecountLinkedNodes();
+
+// The limits of typed values.
+int16_t ClampLink(int value);           // taken as 16 bits unsigned: above 1000 gives 1000
+int32_t ClampNodePoints(int value);     // buy and support points: within -65000..65000
+uint16_t ClampVictoryLevel(int value);  // taken as 16 bits unsigned: above 9000 gives 9000
+uint16_t ClampPointsDivisor(int value); // taken as 16 bits unsigned: above 9999 gives 9999
+// FIXED Core (1) becomes OPEN (0), anything else FIXED.
+void ToggleCoreType();
+
+// Empties node `node`'s title, used flag and five links (its battle file
+// stays).
+void ClearUserCampaignNode(int node);
+
+enum class LinkResult { Linked, ScenarioUnreadable, BattleFileUnwritable };
+// Links scenario slot `scenarioSlot` to node `node` of campaign slot
+// `campaignSlot`: the scenario read, written as the campaign battle file
+// "campaigns/C%.3ds%.3d.dat", and the node's fields copied from its header
+// and comment. Anything but Linked leaves the node as it was.
+LinkResult LinkScenarioToNode(int campaignSlot, int node, int scenarioSlot);
