@@ -4,6 +4,8 @@
 // which copies the scenario into the node's campaign battle file.
 #pragma once
 
+#include "data/usercampaign.h"
+
 #include <cstdint>
 
 // A slot within 0..1000 (below 0 gives 0).
@@ -11,8 +13,12 @@ int ClampUserCampaignSlot(int slot);
 // The editor's opening of a slot: the record read (a missing file opens as
 // a new, empty campaign), the [game] settings, a new campaign's nation and
 // node 0's points (1,000 buy, 100 support), and the scenario header and
-// campaign kind set for the slot. The slot clamped is returned.
-int OpenUserCampaignForEditing(int slot);
+// campaign kind set for the slot. The slot clamped is returned. A file
+// that is there but refused (of another size, or damaged) opens nothing:
+// `why`, when given, receives the refusal and the record, the header and
+// the campaign kind stay as they were, so that the editor cannot save an
+// empty campaign over it; for a slot opened it receives None.
+int OpenUserCampaignForEditing(int slot, UserCampaignReadError* why = nullptr);
 // The name the editor shows and saves: an empty one becomes "A Campaign
 // With No Name" in the record.
 void NameUnnamedCampaign();
@@ -35,5 +41,7 @@ enum class LinkResult { Linked, ScenarioUnreadable, BattleFileUnwritable };
 // Links scenario slot `scenarioSlot` to node `node` of campaign slot
 // `campaignSlot`: the scenario read, written as the campaign battle file
 // "campaigns/C%.3ds%.3d.dat", and the node's fields copied from its header
-// and comment. Anything but Linked leaves the node as it was.
+// and comment. Anything but Linked leaves the node as it was. The scenario
+// stays loaded in the battle tables, while the scenario header, the
+// campaign kind and slot are the editor's again afterwards.
 LinkResult LinkScenarioToNode(int campaignSlot, int node, int scenarioSlot);

@@ -422,7 +422,12 @@ bool ActOnId(MenuScreen& m, int16_t id) {
         StartSelection(m);
         break;
     case kEditCampaignId:
-        if (m.lists.SelectedSlot() >= 0) EditUserCampaign(m.lists.SelectedSlot());
+        // Without a selection the player is told what to choose first.
+        if (m.lists.SelectedSlot() >= 0)
+            EditUserCampaign(m.lists.SelectedSlot());
+        else
+            ShowMessagePane(150, 41, 490, 57,
+                            "Select a campaign, or an empty slot for a new one, to edit", true);
         break;
     case kEncyclopaediaId:
         EncyclopaediaScreen();
