@@ -9,6 +9,7 @@
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
 #include "data/usercampaign.h"
+#include "shell/screens/mainmenu.h"
 #include "shell/tests/shelltestsupport.h"
 
 #include <cstdio>
@@ -265,4 +266,18 @@ TEST_F(UserCampaignEditorTest, ADamagedFileIsNotOpened) {
     UserCampaignReadError why = UserCampaignReadError::None;
     EXPECT_FALSE(ReadUserCampaign(27, &why));
     EXPECT_EQ(why, UserCampaignReadError::Damaged);
+}
+
+// The main menu's EDIT CAMPAIGN opens the slot chosen in the CAMPAIGNS
+// list; without a choice it says what to choose.
+TEST_F(UserCampaignEditorTest, EditCampaignFromTheMainMenu) {
+    Start("press CAMPAIGNS\npress EDIT CAMPAIGN\nkey Space\npress #503\npress EDIT CAMPAIGN\n"
+          "await #1000\npress #3\n" +
+          Answer("Kursk Salient") + "press SAVE\n" + kMessageGoesBy +
+          "press EXIT\nawait EDIT CAMPAIGN\npress CANCEL\npress EXIT\n");
+    MainMenu();
+    EXPECT_TRUE(Shows("Select a campaign, or an empty slot"));
+    EXPECT_TRUE(Shows("Linked Scenario Array for Campaign #0003"));
+    ASSERT_TRUE(ReadBack(3));
+    EXPECT_EQ(UserCampaignName(), "Kursk Salient");
 }
