@@ -17,8 +17,9 @@ extern uint8_t gCoreMergeAgain;
 // Loads node `node`'s battle file of campaign slot `slot` and rebuilds the
 // tables from player 1's force (with `first` 1: the file's own side-0
 // units without auxiliary status) and the file's player 2. 1 when merged;
-// 0 when the file cannot be read or a table would overflow: the tables are
-// then as they were.
+// 0 when there is no memory, the file cannot be read or a table would
+// overflow: every table is then as it was. The caller stops the palette
+// cycling and the animations first (they belong to the screens).
 int MergeCampaignCoreForce(int slot, int node, int first);
 void ClearSourceFormations();
 // Every formation of player 2 in use takes the way-points its source
