@@ -1,0 +1,1 @@
+#include "campaign/rules/pbemcampaignrules.h"

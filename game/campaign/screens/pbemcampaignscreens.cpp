@@ -1,0 +1,1 @@
+#include "campaign/screens/pbemcampaignscreens.h"
