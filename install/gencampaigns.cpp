@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 namespace starter {
 
@@ -115,10 +116,24 @@ bool BuildCampaign(const CampaignSource& s, std::vector<std::string>& written, s
     return WriteText(s, description, s.description, written, error);
 }
 
+// A battle file or text of the campaign slot in the installation that the
+// build did not write: one of a node the source no longer has.
+bool IsStale(const std::string& name, int slot, const std::set<std::string>& written) {
+    char prefix[8];
+    std::snprintf(prefix, sizeof prefix, "%.3d", slot);
+    const bool battle = name.size() == 12 && name[0] == 'C' && name.compare(1, 3, prefix) == 0 &&
+                        name[4] == 's' && name.compare(8, 4, ".dat") == 0;
+    const bool text = name.size() == 12 && name[0] == 'U' && name.compare(1, 3, prefix) == 0 &&
+                      std::strchr(kCampaignTextLetters, name[4]) && name[4] != 0 &&
+                      name.compare(8, 4, ".txt") == 0;
+    return (battle || text) && !written.count("campaigns/" + name);
+}
+
 } // namespace
 
 bool BuildCampaigns(const std::vector<CampaignSource>& sources, const std::filesystem::path& game,
                     std::string& error) {
+    std::set<std::string> made;
     const auto build = [&](const std::filesystem::path& work, std::vector<std::string>& written,
                            std::string& why) {
         for (const CampaignSource& s : sources) {
@@ -130,9 +145,20 @@ bool BuildCampaigns(const std::vector<CampaignSource>& sources, const std::files
             StopHeadlessGame();
             if (!built) return false;
         }
+        made.insert(written.begin(), written.end());
         return true;
     };
-    return BuildInWorkCopy(game, ".campaigns", {"campaigns"}, build, error);
+    if (!BuildInWorkCopy(game, ".campaigns", {"campaigns"}, build, error)) return false;
+    // A node taken out of a source takes its files out of the installation.
+    std::error_code ec;
+    std::vector<std::filesystem::path> stale;
+    for (const auto& entry : std::filesystem::directory_iterator(game / "campaigns", ec))
+        for (const CampaignSource& s : sources)
+            if (IsStale(entry.path().filename().string(), s.slot, made))
+                stale.push_back(entry.path());
+    for (const std::filesystem::path& p : stale)
+        std::filesystem::remove(p, ec);
+    return true;
 }
 
 bool GenerateStarterCampaigns(const std::filesystem::path& sourceDir,

@@ -20,7 +20,8 @@ bool GenerateStarterCampaigns(const std::filesystem::path& sourceDir,
 // `game`, makes each campaign in its slot as the campaign editor does (each
 // node's scenario linked, which writes its campaign battle file; the links,
 // points and air strikes; the record saved), writes its texts and, only
-// when every campaign was built, moves their files into `game`. False with
+// when every campaign was built, moves their files into `game` and takes
+// out the battle files and texts of its slot that it no longer has. False with
 // "file:line: what" for a source that cannot be built (a scenario slot
 // that cannot be read or whose player 1 is not the campaign's nation);
 // `game` then keeps no file of any of them.

@@ -73,12 +73,6 @@ std::string Edited(const BadSource& c) {
     return text;
 }
 
-const CampaignNodeSource* Node(const CampaignSource& s, int node) {
-    for (const CampaignNodeSource& n : s.nodes)
-        if (n.node == node) return &n;
-    return nullptr;
-}
-
 TEST(CampaignSource, ReadsTheCampaignItsNodesAndTexts) {
     CampaignSource s;
     std::string error;
@@ -270,8 +264,10 @@ TEST(StarterCampaign, EveryLinkLeadsToALinkedNodeOrTheEnd) {
         state[node] = 2;
     };
     visit(0);
-    for (int n = 0; n < kUserCampaignNodes; ++n)
-        if (c.used[n]) EXPECT_EQ(state[n], 2) << "node " << n << " is not reached from node 0";
+    for (int n = 0; n < kUserCampaignNodes; ++n) {
+        if (!c.used[n]) continue;
+        EXPECT_EQ(state[n], 2) << "node " << n << " is not reached from node 0";
+    }
 }
 
 // Each linked node's battle file is its scenario for player 1's nation of
@@ -340,6 +336,40 @@ TEST(StarterCampaign, ASourceThatFailsLeavesNoCampaignFile) {
         EXPECT_FALSE(fs::exists(dir.path() / "campaigns")) << c.error;
         EXPECT_FALSE(fs::exists(dir.path().string() + ".campaigns")) << "the copy is removed";
     }
+}
+
+// A campaign built again into its slot brings its files and takes out the
+// battle files and texts of nodes and results its source no longer has;
+// another slot's files stay.
+TEST(StarterCampaign, ABuildReplacesTheFilesOfItsSlot) {
+    zrtest::TempDir dir;
+    fs::copy(zrtest::GameDir(), dir.path(), fs::copy_options::recursive);
+    const std::vector<std::string> stale = {"campaigns/C009s003.dat", "campaigns/U009c000.txt",
+                                            "campaigns/U009i003.txt"};
+    const std::vector<std::string> kept = {"campaigns/C008s003.dat", "campaigns/U008c000.txt",
+                                           "campaigns/U009-notes.txt"};
+    for (const std::string& name : stale)
+        dir.Write(name, "old");
+    for (const std::string& name : kept)
+        dir.Write(name, "other");
+    CampaignSource s;
+    std::string error;
+    ASSERT_TRUE(ParseCampaignSource("slot: 9\nname: Two Battles\nnation: 12\ncore: open\n"
+                                    "levels: 1 2 3 4\ndivisor: 0\n[description]\nTwo.\n"
+                                    "[node 0]\nscenario: 5\nlinks: 1 end 1 end 1\n"
+                                    "[node 0 i]\nBefore.\n[node 1]\nscenario: 29\n"
+                                    "links: end end end end end\n[node 1 c]\nA draw.\n",
+                                    "two.txt", s, error))
+        << error;
+    ASSERT_TRUE(starter::BuildCampaigns({s}, dir.path(), error)) << error;
+    for (const char* name :
+         {"campaigns/ucamp009.dat", "campaigns/Ucamp009.txt", "campaigns/C009s000.dat",
+          "campaigns/C009s001.dat", "campaigns/U009i000.txt", "campaigns/U009c001.txt"})
+        EXPECT_TRUE(fs::exists(dir.path() / name)) << name;
+    for (const std::string& name : stale)
+        EXPECT_FALSE(fs::exists(dir.path() / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(dir.path() / name)) << name;
 }
 
 } // namespace
