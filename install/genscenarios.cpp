@@ -1,12 +1,12 @@
 #include "install/genscenarios.h"
 
 #include "install/genmaps.h"
+#include "install/workcopy.h"
 
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/computerdeployment.h"
 #include "campaign/rules/battlelocation.h"
 #include "common/oobfile.h"
-#include "common/safefile.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
@@ -42,7 +42,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 
 namespace starter {
 
@@ -275,64 +274,33 @@ bool BuildStarterContent(const StarterContent& content, const std::filesystem::p
                          std::string& error) {
     // The game writes back its preferences and makes its PBEM store when it
     // starts: it runs in a copy, and only the files it built come back.
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path work = fs::path(game.string() + ".scenarios");
-    fs::remove_all(work, ec);
-    fs::copy(game, work, fs::copy_options::recursive, ec);
-    if (ec) {
-        error = "cannot copy the installation to " + work.string();
-        return false;
-    }
-    for (const char* folder : {"maps", "scenarios", "Tournaments"})
-        fs::create_directories(work / folder, ec);
-    std::vector<std::string> written;
-    // Each map or battle starts from the idle game, with the source's seed
-    // so that the installation comes out the same every time.
-    const auto inGame = [&](const auto& build) {
-        if (!StartHeadlessGame(work, "zr_mkinstall")) {
-            error = "the game does not start in " + work.string();
-            return false;
-        }
-        const bool built = build();
-        StopHeadlessGame();
-        return built;
+    const auto build = [&](const std::filesystem::path& work, std::vector<std::string>& written,
+                           std::string& why) {
+        // Each map or battle starts from the idle game, with the source's
+        // seed so that the installation comes out the same every time.
+        const auto inGame = [&](const auto& make) {
+            if (!StartHeadlessGame(work, "zr_mkinstall")) {
+                why = "the game does not start in " + work.string();
+                return false;
+            }
+            const bool built = make();
+            StopHeadlessGame();
+            return built;
+        };
+        for (const MapSource& m : content.maps)
+            if (!inGame([&] {
+                    if (!BuildSavedMap(m, why)) return false;
+                    NoteSlotFiles(kSaveKindMap, m.slot, written);
+                    return true;
+                }))
+                return false;
+        for (const auto* list : {&content.scenarios, &content.tournaments})
+            for (const ScenarioSource& s : *list)
+                if (!inGame([&] { return BuildScenario(s, content.maps, written, why); }))
+                    return false;
+        return true;
     };
-    bool ok = true;
-    for (const MapSource& m : content.maps) {
-        if (!ok) break;
-        ok = inGame([&] {
-            if (!BuildSavedMap(m, error)) return false;
-            NoteSlotFiles(kSaveKindMap, m.slot, written);
-            return true;
-        });
-    }
-    for (const auto* list : {&content.scenarios, &content.tournaments})
-        for (const ScenarioSource& s : *list) {
-            if (!ok) break;
-            ok = inGame([&] { return BuildScenario(s, content.maps, written, error); });
-        }
-    // Every file is read before the first is moved, so a file that cannot
-    // be read leaves the installation without any of them.
-    std::vector<std::string> bytes;
-    for (const std::string& rel : written) {
-        if (!ok) break;
-        std::ifstream in(work / rel, std::ios::binary);
-        bytes.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof()) {
-            error = "cannot read " + rel;
-            ok = false;
-        }
-    }
-    for (size_t i = 0; ok && i < written.size(); ++i) {
-        fs::create_directories((game / written[i]).parent_path(), ec);
-        if (!zr::WriteFileAtomic(game / written[i], bytes[i].data(), bytes[i].size())) {
-            error = "cannot copy " + written[i];
-            ok = false;
-        }
-    }
-    fs::remove_all(work, ec);
-    return ok;
+    return BuildInWorkCopy(game, ".scenarios", {"maps", "scenarios", "Tournaments"}, build, error);
 }
 
 bool BuildScenarios(const std::vector<ScenarioSource>& sources, const std::filesystem::path& game,

@@ -12,10 +12,6 @@ namespace starter {
 
 namespace {
 
-// The highest nation code of the installation's orders of battle.
-constexpr int kHighestNation = 99;
-// Slot 999 is the scenario editor's automatic backup.
-constexpr int kHighestSlot = 998;
 constexpr int kHighestTournamentSlot = 999;
 // The battle conditions' visibility runs from 1 (night) to 103 hexes.
 constexpr int kHighestVisibility = 103;
@@ -50,7 +46,7 @@ bool ParseScenarioSource(const std::string& text, const std::string& file, Scena
         int v[4] = {};
         if (key == "slot") {
             const int highest =
-                kind == SourceKind::kTournament ? kHighestTournamentSlot : kHighestSlot;
+                kind == SourceKind::kTournament ? kHighestTournamentSlot : kHighestScenarioSlot;
             if (!r.Numbers(value, 1, 1, highest, &s.slot)) return false;
         } else if (key == "title") {
             // The title fits the scenario list's row.

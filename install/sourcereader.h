@@ -11,6 +11,12 @@
 
 namespace starter {
 
+// The highest nation code of the installation's orders of battle.
+constexpr int kHighestNation = 99;
+// The highest scenario slot a source fills or links: slot 999 is the
+// scenario editor's automatic backup.
+constexpr int kHighestScenarioSlot = 998;
+
 struct SourceReader {
     const std::string& file;
     int line = 0;
