@@ -70,10 +70,10 @@ void NewMorale(UnitRecord& u, int result) {
 
 // The unit's points buy experience, twice as dear from 90; a long run of
 // gains in one go forfeits what is left.
-void SpendUnitPoints(int unit) {
+void SpendUnitPoints(int unit, bool specialBattle) {
     UnitRecord& u = gUnit[unit];
     int counter = uint16_t(gUnitExp[unit]) + Random(100) + Random(100);
-    if (IsSpecialBattle()) counter += Random(150) + Random(150);
+    if (specialBattle) counter += Random(150) + Random(150);
     const int price = u.experience >= 90 ? 2 : 1;
     int gained = 0;
     while (u.experience * price <= counter && u.experience < kMostExperience) {
@@ -87,15 +87,6 @@ void SpendUnitPoints(int unit) {
     gUnitExp[unit] = int16_t(uint16_t(counter));
 }
 
-void UpdateCoreUnit(int unit, int result) {
-    UnitRecord& u = gUnit[unit];
-    NewMorale(u, result);
-    if (u.status >= kStatusAbandoned) return;
-    if (unit < kMaxUnitsPerSide) SpendUnitPoints(unit);
-    u.cost = int16_t(
-        QualityAdjustedCost(u.morale, u.experience, TemplateCost(CacheOobUnit(unit, -1, -1))));
-}
-
 // A rating grows by one for each time its counter pays the rating itself.
 void RaiseRating(int leader, int counter, uint8_t& rating, int gain) {
     int points = LeaderExperiencePoints(leader, counter) + gain;
@@ -106,16 +97,29 @@ void RaiseRating(int leader, int counter, uint8_t& rating, int gain) {
     SetLeaderExperiencePoints(leader, counter, points);
 }
 
-void UpdateLeader(int leader, int result) {
+} // namespace
+
+void UpdateCoreUnit(int unit, int result, bool specialBattle) {
+    UnitRecord& u = gUnit[unit];
+    NewMorale(u, result);
+    if (u.status >= kStatusAbandoned) return;
+    // Slots 500 and above have no points table: they keep their experience.
+    if (unit < kMaxUnitsPerSide) SpendUnitPoints(unit, specialBattle);
+    u.cost = int16_t(
+        QualityAdjustedCost(u.morale, u.experience, TemplateCost(CacheOobUnit(unit, -1, -1))));
+}
+
+void UpdateCoreLeader(int leader, int result, bool specialBattle) {
     LeaderRecord& l = gLeader[leader];
+    // Leaders 500 and above have no points table: only their merit moves.
     if (leader < kMaxUnitsPerSide) {
         int gain = Random(100) + Random(100);
-        if (IsSpecialBattle()) gain += Random(150) + Random(150);
+        if (specialBattle) gain += Random(150) + Random(150);
         RaiseRating(leader, 0, l.rally, gain);
         uint8_t* command[3] = {&l.infantryCommand, &l.artilleryCommand, &l.armourCommand};
         for (int i = 0; i < 3; ++i) {
             gain = Random(100) + Random(100);
-            if (IsSpecialBattle()) gain += Random(100) + Random(100);
+            if (specialBattle) gain += Random(100) + Random(100);
             RaiseRating(leader, i + 1, *command[i], gain);
         }
     }
@@ -125,7 +129,7 @@ void UpdateLeader(int leader, int result) {
     l.campaignCounter = uint8_t(std::clamp(p, 0, kMostPromotionPoints));
 }
 
-void PromoteCommander(int formation, int first) {
+void PromoteFormationCommander(int formation, int first, bool specialBattle) {
     const int hq = gForm[formation].hq;
     if (!IsLeaderSlot(hq)) return;
     LeaderRecord& l = gLeader[hq];
@@ -144,7 +148,7 @@ void PromoteCommander(int formation, int first) {
         ShowLeaderChangePopup(hq, formation, kFormationPopup, 1);
     } else if (l.campaignCounter > 99 && rank < 10) {
         const int roll = Random(100) + Random(100);
-        if (roll > rank * 25 || (formation == first && IsSpecialBattle())) {
+        if (roll > rank * 25 || (formation == first && specialBattle)) {
             l.campaignCounter = uint8_t(l.campaignCounter - 100);
             l.rank = uint8_t(rank + 1);
             ShowLeaderChangePopup(hq, formation, kFormationPopup, 1);
@@ -156,22 +160,21 @@ void PromoteCommander(int formation, int first) {
     }
 }
 
-} // namespace
-
 void UpdateCoreForceAfterBattle() {
     ResetBattleState();
     const int result = gScenario.resultLevel[0];
     CountResult(result);
+    const bool special = IsSpecialBattle();
     for (int unit = 0; unit < kMaxUnits; ++unit) {
         const UnitRecord& u = gUnit[unit];
-        if (u.inUse && u.side == 0 && u.coreUnit) UpdateCoreUnit(unit, result);
+        if (u.inUse && u.side == 0 && u.coreUnit) UpdateCoreUnit(unit, result, special);
     }
     for (int leader = 0; leader < kMaxLeaders; ++leader)
-        if (gLeader[leader].inUse) UpdateLeader(leader, result);
+        if (gLeader[leader].inUse) UpdateCoreLeader(leader, result, special);
     std::fill(std::begin(gFormCon), std::end(gFormCon), uint8_t(0));
     const int first = NextFormationOfSide(-1, 0);
     for (int j = 0; j < kMaxFormations; ++j)
-        if (gForm[j].inUse && gForm[j].side == 0) PromoteCommander(j, first);
+        if (gForm[j].inUse && gForm[j].side == 0) PromoteFormationCommander(j, first, special);
 }
 
 void BuildSideUnitList(int side) {

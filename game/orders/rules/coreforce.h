@@ -23,5 +23,19 @@ extern SideUnitList gSideUnitList;
 // costs and promotions of side 0's core units and leaders. Draws nothing:
 // the screen that calls it lays out and clears the screen around it.
 void UpdateCoreForceAfterBattle();
+
+// The update's steps, one unit, leader or formation at a time, for either
+// side (the PBEM campaign's recovery runs them for each player's force). A
+// special battle adds draws to the points of units and leaders and lets the
+// commander of the force headquarters (formation `first`) be promoted
+// whatever his roll.
+// A core unit's new morale, the experience its points buy and its new cost
+// (morale only when it is abandoned or destroyed).
+void UpdateCoreUnit(int unit, int result, bool specialBattle);
+// A leader's rally and command ratings bought with his points, and his merit.
+void UpdateCoreLeader(int leader, int result, bool specialBattle);
+// The formation commander's promotion or replacement by his rank and merit.
+void PromoteFormationCommander(int formation, int first, bool specialBattle);
+
 // Lists the units of each formation of the side in slot order.
 void BuildSideUnitList(int side);
