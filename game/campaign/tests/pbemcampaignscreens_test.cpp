@@ -9,6 +9,11 @@
 #include "battle/tests/battlemenustest.h"
 #include "campaign/rules/pbemcampaignrules.h"
 #include "common/testsupport/goldenpicture.h"
+#include "data/battlecursor.h"
+#include "data/maprecords.h"
+#include "data/purchasetables.h"
+#include "data/unitrecord.h"
+#include "data/unitslots.h"
 
 #include <algorithm>
 #include <cctype>
@@ -93,6 +98,15 @@ class PbemScreens : public BattleMenus {
         }
         gScenario.resultLevel[0] = 1;
         gScenario.resultLevel[1] = -1;
+    }
+    // A unit of the side, in use, that cost `cost`.
+    static void AddUnitWorth(int side, int16_t cost) {
+        const int u = AllocateUnit(side);
+        ASSERT_GE(u, 0);
+        gUnit[u].inUse = 1;
+        gUnit[u].unitClass = 1;
+        gUnit[u].cost = cost;
+        gLoc[u].side = int16_t(side);
     }
     zrtest::TempDir shots_;
     fs::file_time_type begun_;
@@ -238,4 +252,38 @@ TEST_F(PbemScreens, EqualScoresAreADrawAndTheDatePast1999) {
     ShowPbemCampaignSummary(0);
     EXPECT_TRUE(Shows("Date: 1/2002"));
     EXPECT_FALSE(Shows("Campaign Result"));
+}
+
+// Player 2's battle purchase: his points from both forces and the missions
+// (an assault against 30,000 gets the most there is, 65,000, where a 16-bit
+// product once wrapped), shown on his purchase screen; EXIT returns 0, DONE
+// 1, and the mines he bought are his side's.
+TEST_F(PbemScreens, PlayerTwosBattlePurchaseGetsHisMissionsPoints) {
+    struct Case {
+        const char* script;
+        uint8_t result;
+    } cases[] = {{"press EXIT\n", 0}, {"press DONE\n", 1}};
+    for (const Case& c : cases) {
+        Begin(c.script);
+        ClearBattleState();
+        gScenario.nation[0] = 16;
+        gScenario.nation[1] = 12;
+        gScenario.month = 6;
+        gScenario.year = 44;
+        gCampNum = uint8_t(kPbemCampaignKind);
+        gCamp = 2;
+        AddUnitWorth(0, 20000);
+        AddUnitWorth(0, 10000);
+        AddUnitWorth(1, 1000);
+        gScenario.mission[0] = kMissionDefend;
+        gScenario.mission[1] = kMissionAssault;
+        gSpent = 300;
+        gMineBuy2[1] = 7;
+        EXPECT_EQ(ComputePbemBattlePoints(), c.result) << c.script;
+        EXPECT_EQ(gAllowed, 65000) << c.script;
+        EXPECT_TRUE(Shows("SUPPORT POINTS 65000")) << c.script;
+        EXPECT_EQ(gActiveSide, 1) << c.script;
+        EXPECT_EQ(gMineBuy2[1], int16_t(gMineBuy)) << c.script;
+        TearDown();
+    }
 }
