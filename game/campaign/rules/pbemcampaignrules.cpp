@@ -4,6 +4,9 @@
 #include "campaign/rules/campaignbattle.h"
 #include "campaign/rules/campaigndate.h"
 #include "data/battlestate.h"
+#include "data/campaigntables.h"
+#include "data/pbempassword.h"
+#include "data/playercontrol.h"
 #include "data/preferences.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
@@ -26,6 +29,24 @@ uint16_t AsPurchasePoints(int64_t points) {
 }
 
 } // namespace
+
+void ClearPbemCampaignFields() {
+    ClearPbemPassword(0);
+    gEmail.passwordEntered[0] = 0;
+    gCompSide = 2;
+    gCampNum = uint8_t(kPbemCampaignKind);
+    gCamp = 1;
+    gQuitBattle = 0;
+    gScenario.timedObjective = 0;
+    gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
+    gMoney = 0;
+    gMoney2[0] = gMoney2[1] = 0;
+    gSpent = 0;
+    gMineBuy = 0;
+    gScenario.battlesFought = 0;
+    gScenario.mapBattlesFought = 0;
+    gScenario.agreedEnd = 0;
+}
 
 uint16_t MissionPointFactor(int mission) {
     if (mission < 0 || mission >= int(std::size(gMissionPointFactor))) return kEvenFightFactor;

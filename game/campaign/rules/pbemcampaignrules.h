@@ -36,6 +36,13 @@ constexpr int32_t kMostPurchasePoints = 65000;
 // him.
 constexpr uint16_t kOutvaluedForcePoints = 100;
 
+// What a new PBEM campaign clears beyond what every new campaign clears
+// (the forces, the battles fought, the spent points): player 1's password,
+// which he sets after his core purchase; no side for the computer; the
+// campaign kind; timed objectives off with their counters; the money of
+// both sides; the battles fought on the map; and no forced result waiting.
+void ClearPbemCampaignFields();
+
 // Player 2's battle points in percent of player 1's force value, by player
 // 2's mission: assault 278, advance 200, delay 50, defend 36.
 extern const uint16_t gMissionPointFactor[4];

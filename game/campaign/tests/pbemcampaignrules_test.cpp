@@ -10,6 +10,8 @@
 #include "combat/tests/drawscript.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
+#include "data/pbempassword.h"
+#include "data/playercontrol.h"
 #include "data/preferences.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
@@ -309,5 +311,47 @@ TEST_F(PbemRulesTest, AForcedResultWaitsAcrossTheSave) {
     gScenario.agreedEnd = 6;
     EXPECT_FALSE(TakeHeldForcedResult());
     EXPECT_EQ(gForcedResult, 0);
+    EXPECT_EQ(+gScenario.agreedEnd, 0);
+}
+
+// A new campaign starts from nothing of the last one played in this run:
+// no password of player 1 (he sets his after his core purchase; player 2's
+// is set in his first session), two human players, no money, timed
+// objectives off, no forced result waiting.
+TEST_F(PbemRulesTest, ANewCampaignClearsWhatTheLastOneLeft) {
+    ASSERT_TRUE(SetPbemPassword(0, "old"));
+    gEmail.passwordEntered[0] = 1;
+    gCompSide = 1;
+    gCampNum = 1;
+    gCamp = 0;
+    gQuitBattle = 1;
+    gScenario.timedObjective = 1;
+    gScenario.timedObjectivePoints[0] = 40;
+    gScenario.timedObjectivePoints[1] = 60;
+    gMoney = 900;
+    gMoney2[0] = 5;
+    gMoney2[1] = 6;
+    gSpent = 70;
+    gMineBuy = 3;
+    gScenario.battlesFought = 4;
+    gScenario.mapBattlesFought = 2;
+    gScenario.agreedEnd = 3;
+    ClearPbemCampaignFields();
+    EXPECT_FALSE(PbemPasswordSet(0));
+    EXPECT_EQ(+gEmail.passwordEntered[0], 0);
+    EXPECT_EQ(gCompSide, 2);
+    EXPECT_EQ(+gCampNum, kPbemCampaignKind);
+    EXPECT_EQ(gCamp, 1);
+    EXPECT_EQ(+gQuitBattle, 0);
+    EXPECT_EQ(+gScenario.timedObjective, 0);
+    EXPECT_EQ(gScenario.timedObjectivePoints[0], 0);
+    EXPECT_EQ(gScenario.timedObjectivePoints[1], 0);
+    EXPECT_EQ(gMoney, 0);
+    EXPECT_EQ(gMoney2[0], 0);
+    EXPECT_EQ(gMoney2[1], 0);
+    EXPECT_EQ(gSpent, 0);
+    EXPECT_EQ(gMineBuy, 0);
+    EXPECT_EQ(gScenario.battlesFought, 0);
+    EXPECT_EQ(gScenario.mapBattlesFought, 0);
     EXPECT_EQ(+gScenario.agreedEnd, 0);
 }
