@@ -11,6 +11,7 @@
 #include "campaign/screens/choosefront.h"
 #include "campaign/screens/longcampaignsetup.h"
 #include "campaign/screens/specialbattlescreen.h"
+#include "campaign/screens/usercampaign.h"
 #include "data/battlestate.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
@@ -52,6 +53,14 @@ int RollSpecialBattleOnScreen() {
     return RollSpecialBattle(ShowSpecialBattle);
 }
 
+void HumanAgainstComputer() {
+    gCompSide = 1;
+}
+
+bool BuySupportOnScreen() {
+    return CampaignBattlePurchase(true);
+}
+
 } // namespace
 
 CampaignSteps ScreenCampaignSteps() {
@@ -68,7 +77,10 @@ CampaignSteps ScreenCampaignSteps() {
                          OfferSave,
                          RollSpecialBattleOnScreen,
                          ShowCampaignSummary,
-                         ShowBattleReport};
+                         ShowBattleReport,
+                         HumanAgainstComputer,
+                         ShowCampaignBriefing,
+                         BuySupportOnScreen};
 }
 
 CampaignSteps gCampaignSteps = ScreenCampaignSteps();
