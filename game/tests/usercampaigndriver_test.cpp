@@ -4,9 +4,9 @@
 // the same bytes at every step, for seeds that take different branches; a
 // game saved at a phase plays on from its file; bad input writes nothing.
 //
-// The campaign is a small fixture of starter scenarios made here as the
-// campaign editor makes one (slot 7); the starter installation's own
-// campaign (slot 0) can take its place once the installation ships it.
+// The seeds play the starter installation's campaign (slot 0); the saves
+// and the refusals use a small fixture of starter scenarios made here as
+// the campaign editor makes one (slot 7).
 #include "campaign/rules/campaignmerge.h"
 #include "campaign/tests/usercampaignfixture.h"
 #include "shell/tests/shelltestsupport.h"
@@ -82,30 +82,35 @@ class UserCampaignDriver : public ShellGame {
 
 } // namespace
 
-// Each run starts at node 0, goes where each result's link leads and ends
-// at a link of 1000 with the final summary; the seeds take different
-// branches.
-TEST_F(UserCampaignDriver, SeedsPlayTheCampaignAlongTheLinksOfTheirResults) {
+// The starter campaign: each run starts at node 0, goes where each
+// result's link leads and ends at a link of 1000 (or with the force
+// headquarters lost) with the final summary; the three seeds take three
+// different branches.
+TEST_F(UserCampaignDriver, SeedsPlayTheStarterCampaignAlongTheLinksOfTheirResults) {
     // Without the merge player 2 has no force and every seed wins alike.
     if (MergeCampaignCoreForce(kSlot, 0, 1) == 0)
         GTEST_SKIP() << "waits for the merge of a battle file with the core force";
+    if (!std::filesystem::exists(dir_.path() / "campaigns" / "ucamp000.dat"))
+        GTEST_SKIP() << "waits for the starter campaign in the installation";
     std::set<std::string> paths;
     for (int seed : {1, 2, 3}) {
         const zrtest::BattleRun r =
-            Run("--campaign user --slot 7 --check --seed " + std::to_string(seed));
+            Run("--campaign user --slot 0 --check --seed " + std::to_string(seed));
         EXPECT_EQ(r.exitCode, 0) << r.errors << zrtest::FirstFindings(r.out);
         const std::vector<Step> path = NodePath(r.out);
         ASSERT_FALSE(path.empty()) << r.out;
         EXPECT_EQ(path.front().node, 0);
         for (size_t i = 1; i < path.size(); ++i)
             EXPECT_EQ(path[i].node, path[i - 1].next) << r.out;
-        EXPECT_GE(path.back().next, 999) << r.out;
-        EXPECT_NE(r.out.find("briefing scenarios/"), std::string::npos) << r.out;
+        if (r.out.find("force headquarters is lost") == std::string::npos) {
+            EXPECT_GE(path.back().next, 999) << r.out;
+        }
+        EXPECT_NE(r.out.find("briefing campaigns/U000i000.txt"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("final summary\nBattles fought"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("state checks: 0 finding(s)"), std::string::npos) << r.out;
         paths.insert(PathText(path));
     }
-    EXPECT_GE(paths.size(), 2u) << "every seed took the same branch";
+    EXPECT_EQ(paths.size(), 3u) << "the seeds took the same branch";
 }
 
 // A game file at every phase; one saved after a battle's scoring goes on

@@ -7,6 +7,7 @@
 #include "campaign/rules/specialbattle.h"
 #include "campaign/screens/battlereport.h"
 #include "campaign/screens/campaignsetup.h"
+#include "campaign/screens/campaignstart.h"
 #include "campaign/screens/campaignsummary.h"
 #include "campaign/screens/choosefront.h"
 #include "campaign/screens/longcampaignsetup.h"
@@ -51,10 +52,6 @@ void OfferSave() {
 
 int RollSpecialBattleOnScreen() {
     return RollSpecialBattle(ShowSpecialBattle);
-}
-
-void HumanAgainstComputer() {
-    gCompSide = 1;
 }
 
 bool BuySupportOnScreen() {

@@ -37,7 +37,8 @@ struct CampaignSteps {
     void (*summary)(int final);
     // The long campaign's BATTLE REPORT shown once more at its end.
     void (*finalReport)();
-    // Who plays a campaign fought against the computer: player 1 the human.
+    // Who plays a campaign fought against the computer, player 1 the human,
+    // also in the control block that a battle file loaded brings its own of.
     void (*takeSides)();
     // A user campaign's briefing of a node (ShowCampaignBriefing); 0 when
     // the player chose Exit.

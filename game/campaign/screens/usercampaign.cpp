@@ -8,6 +8,7 @@
 #include "battle/screens/battleopening.h"
 #include "campaign/rules/campaignmerge.h"
 #include "campaign/rules/usercampaignplay.h"
+#include "campaign/screens/campaignafterbattle.h"
 #include "campaign/screens/campaignbattleloop.h"
 #include "campaign/screens/campaignstart.h"
 #include "campaign/screens/campaignsteps.h"
@@ -24,7 +25,6 @@
 #include "orders/rules/coreforce.h"
 #include "platform/entry.h"
 #include "platform/mapview/minimap.h"
-#include "platform/screenlayout.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "purchase/rules/purchasestate.h"
 #include "shell/screens/shellscreens.h"
@@ -117,6 +117,8 @@ bool PrepareNodeBattle(int slot, bool firstOfFixed) {
     const int merged = MergeCampaignCoreForce(slot, n, 0);
     gCoreMergeAgain = 0;
     gCampNum = kUserCampaign;
+    // The battle file brought its own players' control block.
+    gCampaignSteps.takeSides();
     if (merged) {
         CarryEnemyWayPoints();
         AutoDeploySide(0);
@@ -156,14 +158,7 @@ void CloseNodeBattle(int m) {
     gScenario.phase = kCampaignNewBattle;
     gScenario.month = uint8_t(gUserCampaign.month[m]);
     gScenario.year = uint8_t(gUserCampaign.year[m]);
-    TurnHousekeeping();
-    ResetUnitsAfterBattle();
-    ComputeScreenLayout(1);
-    CloseButtonMenu(&gMenu);
-    UpdateCoreForceAfterBattle();
-    DrawBackground(0);
-    RebuildCoreUnits();
-    ++gScenario.battlesFought;
+    RefitCoreForceAfterBattle();
 }
 
 // One battle from its stored phase to the node after it; false when the
@@ -208,13 +203,7 @@ bool RunNodeBattle(int slot, bool firstOfFixed, bool& over) {
 } // namespace
 
 void StartUserCampaign(int slot) {
-    gScenario.campaignRunning = 0;
-    gScenario.phase = kCampaignNewBattle;
-    gCamp = 1;
-    gCampNum = kUserCampaign;
-    ClearUserCampaign();
-    gUsrCampNum = 0;
-    LoadPreferences();
+    BeginNewCampaign(kUserCampaign);
     RunUserCampaign(slot);
 }
 

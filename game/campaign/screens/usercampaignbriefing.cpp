@@ -23,19 +23,29 @@ namespace {
 constexpr int16_t kPreviousPage = 1;
 constexpr int16_t kNextPage = 2;
 constexpr int16_t kGoOn = 3;
-constexpr int16_t kPreviousFrame = 25, kNextFrame = 30, kCaptionFrame = 20;
+constexpr int16_t kPreviousFrame = 25, kNextFrame = 30;
+
+// Where the caption and Exit buttons stand and their frame: the briefing
+// sheet's small buttons one above the other, or the battle sheet's plain
+// captioned buttons side by side.
+struct BriefingButtons {
+    const char* sheet;
+    int16_t frame, captionX, captionY, exitX, exitY;
+};
+constexpr BriefingButtons kBriefingSheet{"mbtopen.shp", 20, 294, 422, 294, 436};
+constexpr BriefingButtons kBattleSheet{"battle.shp", 8, 175, 415, 315, 415};
 
 struct Briefing {
     std::string path;
     const char* caption;
     bool withExit;
-    const char* sheet;
+    const BriefingButtons* buttons;
 };
 
-// The briefing's own button sheet, or the battle sheet that holds the same
-// frames when the installation has none.
-const char* BriefingSheet() {
-    return UseButtonSheet("mbtopen.shp") ? "mbtopen.shp" : "battle.shp";
+// The briefing's own button sheet, or the battle sheet when the
+// installation has none.
+const BriefingButtons* BriefingSheet() {
+    return UseButtonSheet(kBriefingSheet.sheet) ? &kBriefingSheet : &kBattleSheet;
 }
 
 // Draws the page that starts at `start` with its buttons; the offset of the
@@ -45,7 +55,7 @@ int32_t DrawBriefingPage(const Briefing& b, int32_t start, int page) {
     GetScreenOrigin(ox, oy);
     gCurrentPane = kScreenPane;
     ShowGraphicsPicture("biglcd9.shp");
-    UseButtonSheet(b.sheet);
+    UseButtonSheet(b.buttons->sheet);
     gTextBackground = -1;
     const int32_t next = ShowTextFile(b.path.c_str(), int16_t(ox + 40), int16_t(oy + 40),
                                       int16_t(ox + 580), int16_t(oy + 400), 0, start);
@@ -60,11 +70,12 @@ int32_t DrawBriefingPage(const Briefing& b, int32_t start, int page) {
             AddShapeButtonFrames(&gMenu, kNextPage, int16_t(ox + 540), int16_t(oy + 435),
                                  gButtonSheet, kNextFrame, 0);
     }
-    AddShapeButton(&gMenu, kGoOn, int16_t(ox + 294), int16_t(oy + 422), gButtonSheet, kCaptionFrame,
-                   "%.79s", b.caption ? b.caption : "");
+    const BriefingButtons& k = *b.buttons;
+    AddShapeButton(&gMenu, kGoOn, int16_t(ox + k.captionX), int16_t(oy + k.captionY), gButtonSheet,
+                   k.frame, "%.79s", b.caption ? b.caption : "");
     if (b.withExit)
-        AddShapeButton(&gMenu, kEscapeId, int16_t(ox + 294), int16_t(oy + 436), gButtonSheet,
-                       kCaptionFrame, "Exit");
+        AddShapeButton(&gMenu, kEscapeId, int16_t(ox + k.exitX), int16_t(oy + k.exitY),
+                       gButtonSheet, k.frame, "Exit");
     UpdateStatusLine(0, 0);
     PresentBackBuffer();
     return next;

@@ -10,6 +10,8 @@
 #include "campaign/screens/campaignsteps.h"
 #include "campaign/screens/usercampaign.h"
 #include "campaign/tests/usercampaignfixture.h"
+#include "common/pngfile.h"
+#include "common/testsupport/goldenpicture.h"
 #include "data/campaigntables.h"
 #include "data/gamefilekinds.h"
 #include "data/preferences.h"
@@ -21,6 +23,8 @@
 #include "shell/tests/shelltestsupport.h"
 #include "tests/scriptedrun.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -159,9 +163,63 @@ TEST_F(UserCampaignPlay, TheBriefingScreenGoesOnOrExits) {
     EXPECT_EQ(ShowCampaignBriefing(7, 0, 5, "Start", 1), 0);
     EXPECT_EQ(ShowCampaignBriefing(7, 0, 5, "Start", 1), 1);
     EXPECT_EQ(ShowCampaignBriefing(7, 0, 2, "Go On", 0), 1);
-    EXPECT_FALSE(Shows("Exit") && LogAfter("press Go On").find("Exit") != std::string::npos);
+    // Exit is button 9999.
+    EXPECT_NE(Log().find("button 9999 "), std::string::npos);
+    EXPECT_EQ(LogAfter("press Start").find("button 9999 "), std::string::npos);
     EXPECT_EQ(ShowCampaignBriefing(7, 1, 5, "Start", 1), 1);
     EXPECT_TRUE(Shows("Arras, May 1940."));
+}
+
+// A briefing of two pages: the first with the next page's arrow, the
+// caption and Exit (golden), the second with the previous page's arrow.
+TEST_F(UserCampaignPlay, ABriefingPagesThroughItsText) {
+    zrtest::TempDir shots;
+    const auto shot = shots.path() / "campaign_briefing.png";
+    Begin("await Start\nshot " + shot.string() + "\npress #2\nawait #1\npress #1\npress Start\n");
+    std::filesystem::create_directories(dir_.path() / "campaigns");
+    std::string text =
+        "Arras, 21 May 1940.*A British counter-stroke with two tank battalions and two "
+        "battalions of infantry strikes south of the town into the flank of the German "
+        "armoured divisions racing for the coast.*";
+    for (int i = 1; i <= 40; ++i)
+        text += "Line " + std::to_string(i) + " of the orders.*";
+    std::ofstream(dir_.path() / "campaigns" / "U007i000.txt") << text;
+    EXPECT_EQ(ShowCampaignBriefing(kSlot, 0, kBriefingBeforeBattle, "Start", 1), 1);
+    const std::string log = Log();
+    EXPECT_NE(log.find("Arras, 21 May 1940."), std::string::npos);
+    EXPECT_NE(LogAfter("press #2").find("Line 40 of the orders."), std::string::npos);
+    EXPECT_NE(LogAfter("press #1").find("Arras, 21 May 1940."), std::string::npos);
+    auto image = zr::ReadPng(shot);
+    ASSERT_TRUE(image.has_value());
+    zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
+                                            "game/campaign/tests/golden/campaign_briefing.png");
+}
+
+// A text of more than thirty pages is paged to its thirtieth page and no
+// further.
+TEST_F(UserCampaignPlay, ABriefingPagesThirtyPagesAtMost) {
+    std::string script = "await Go On\n";
+    for (int i = 0; i < 40; ++i)
+        script += "press #2\n";
+    Begin(script + "press Go On\n");
+    std::filesystem::create_directories(dir_.path() / "campaigns");
+    std::string text;
+    for (int i = 1; i <= 2000; ++i)
+        text += "Line " + std::to_string(i) + ".*";
+    std::ofstream(dir_.path() / "campaigns" / "U007c004.txt") << text;
+    EXPECT_EQ(ShowCampaignBriefing(kSlot, 4, 2, "Go On", 0), 1);
+    // The lines of the first page, then the last line shown.
+    const std::string log = Log();
+    const auto lastLine = [](const std::string& part) {
+        int last = 0;
+        for (size_t at = 0; (at = part.find(" Line ", at)) != std::string::npos; ++at)
+            last = std::max(last, std::atoi(part.c_str() + at + 6));
+        return last;
+    };
+    const int perPage = lastLine(log.substr(0, log.find("input press")));
+    ASSERT_GT(perPage, 0);
+    ASSERT_LT(30 * perPage, 2000);
+    EXPECT_EQ(lastLine(log), 30 * perPage);
 }
 
 // An OPEN core is bought with node 0's buy points; points of 0 take the
