@@ -6,12 +6,14 @@
 // with its steps replaced where a test watches them.
 #include "campaign/rules/campaignmerge.h"
 #include "campaign/rules/usercampaignplay.h"
+#include "campaign/screens/battlereport.h"
 #include "campaign/screens/campaignbattleloop.h"
 #include "campaign/screens/campaignsteps.h"
 #include "campaign/screens/usercampaign.h"
 #include "campaign/tests/usercampaignfixture.h"
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
+#include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/gamefilekinds.h"
 #include "data/preferences.h"
@@ -306,4 +308,32 @@ TEST_F(UserCampaignPlay, ALoadedGameWhoseNodeEndsTheCampaignShowsTheFinalSummary
             // A battle scored before the save counts once more.
             EXPECT_EQ(gScenario.battlesFought, phase == kCampaignBattleScored ? 3 : 2);
         }
+}
+
+// The report of a user campaign's battle shows the campaign's own text of
+// the battle when there is one, and no generic result text when there is
+// none: the result briefing that follows brings the campaign's text or the
+// generic one, which is not shown twice.
+TEST_F(UserCampaignPlay, TheReportShowsNoGenericResultText) {
+    Begin("press Continue\npress Continue\nawait Go on\npress Go on\n");
+    PollMenuInput(1);
+    gCampNum = kUserCampaign;
+    gCompSide = 1;
+    gQuitBattle = 0;
+    gGameAbandoned = 0;
+    gScenario.location = 0;
+    gScenario.score[0] = gScenario.score[1] = 500;
+    ShowBattleReport();
+    std::filesystem::create_directories(dir_.path() / "campaigns");
+    for (const char* suffix : {"lo", "mv", "dv"})
+        std::ofstream(dir_.path() / "campaigns" / ("campCA" + std::string(suffix) + ".txt"))
+            << "Held.\n";
+    ShowBattleReport();
+    const std::string log = Log();
+    const size_t first = log.find("input press Continue");
+    const size_t second = log.find("input press Continue", first + 1);
+    ASSERT_NE(second, std::string::npos);
+    // The text viewer prints into pane 6.
+    EXPECT_EQ(log.substr(first, second - first).find("text 6 "), std::string::npos);
+    EXPECT_NE(log.find("text 6 0 0 Held.", second), std::string::npos) << log.substr(second);
 }
