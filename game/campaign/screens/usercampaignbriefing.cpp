@@ -12,8 +12,10 @@
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/screenloop.h"
+#include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/textviewer.h"
+#include "shell/screens/shellscreens.h"
 
 #include <algorithm>
 #include <string>
@@ -57,9 +59,14 @@ int32_t DrawBriefingPage(const Briefing& b, int32_t start, int page) {
     ShowGraphicsPicture("biglcd9.shp");
     UseButtonSheet(b.buttons->sheet);
     gTextBackground = -1;
+    // The same face and ink as a scenario's briefing, whatever the battle
+    // before left set.
+    SetCurrentFont(gFontValue);
+    SetTextInk(13);
     const int32_t next = ShowTextFile(b.path.c_str(), int16_t(ox + 40), int16_t(oy + 40),
                                       int16_t(ox + 580), int16_t(oy + 400), 0, start);
     gCurrentPane = kScreenPane;
+    SetCurrentFont(gFontButton);
     ShowSoleMenu(&gMenu);
     CreateButtonMenu(&gMenu, int16_t(ox + 110), int16_t(oy + 330), -1, "");
     if (next >= 0) {
