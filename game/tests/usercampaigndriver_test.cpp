@@ -9,11 +9,13 @@
 // the campaign editor makes one (slot 7).
 #include "campaign/rules/campaignmerge.h"
 #include "campaign/tests/usercampaignfixture.h"
+#include "data/battlestate.h"
 #include "shell/tests/shelltestsupport.h"
 #include "tests/headlessrun.h"
 #include "tests/scriptedrun.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
@@ -54,23 +56,33 @@ std::string PathText(const std::vector<Step>& path) {
 class UserCampaignDriver : public ShellGame {
   protected:
     // Node 0 (Arras) leads to node 1 (Arras again) after a victory or a
-    // draw and to node 2 (Alamein) after a loss; both end the campaign.
+    // draw and to node 2 (Alamein) after a loss; both end the campaign. The
+    // game is started in this process only to make the campaign's files:
+    // the preferences it reads are put back, for the tests that follow.
     void SetUp() override {
+        std::memcpy(keptPrefs_, gPref, sizeof keptPrefs_);
         Start("");
         ASSERT_TRUE(zrtest::MakeFixtureCampaign(kSlot,
                                                 {{0, kArras, {2, 2, 1, 1, 1}},
                                                  {1, kArras, {1000, 1000, 1000, 1000, 1000}},
                                                  {2, kAlamein, {1000, 1000, 1000, 1000, 1000}}},
                                                 0, -600));
+        // Without the merge player 2 has no force and every seed wins alike.
+        merges_ = MergeCampaignCoreForce(kSlot, 0, 1) != 0;
         // The core force is bought with node 0's 600 points.
         zrtest::SetPresetPoints(dir_.path(), 0);
+        ShellGame::TearDown();
+        std::memcpy(gPref, keptPrefs_, sizeof keptPrefs_);
     }
+    void TearDown() override {}
     zrtest::BattleRun Run(const std::string& options) {
         const std::filesystem::path out = dir_.path() / "out.txt", err = dir_.path() / "err.txt";
         std::filesystem::remove(out);
         const int code = zrtest::RunBattleInto(dir_.path(), options, out, err);
         return {code, zrtest::ReadText(out), zrtest::ReadText(err)};
     }
+    bool merges_ = false;
+    int16_t keptPrefs_[kPrefSlots] = {};
     std::vector<std::string> Saves() const {
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(dir_.path() / "saves"))
@@ -87,9 +99,7 @@ class UserCampaignDriver : public ShellGame {
 // headquarters lost) with the final summary; the three seeds take three
 // different branches.
 TEST_F(UserCampaignDriver, SeedsPlayTheStarterCampaignAlongTheLinksOfTheirResults) {
-    // Without the merge player 2 has no force and every seed wins alike.
-    if (MergeCampaignCoreForce(kSlot, 0, 1) == 0)
-        GTEST_SKIP() << "waits for the merge of a battle file with the core force";
+    if (!merges_) GTEST_SKIP() << "waits for the merge of a battle file with the core force";
     if (!std::filesystem::exists(dir_.path() / "campaigns" / "ucamp000.dat"))
         GTEST_SKIP() << "waits for the starter campaign in the installation";
     std::set<std::string> paths;
