@@ -14,9 +14,11 @@
 #include "campaign/rules/longfronts.h"
 #include "campaign/rules/rebuildrule.h"
 #include "campaign/rules/specialbattle.h"
+#include "campaign/rules/usercampaignplay.h"
 #include "campaign/screens/battlereport.h"
 #include "campaign/screens/generatedcampaign.h"
 #include "campaign/screens/longcampaign.h"
+#include "campaign/screens/usercampaign.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
@@ -28,6 +30,7 @@
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
+#include "data/usercampaign.h"
 #include "platform/backends/scripted_backend.h"
 #include "platform/debuglog.h"
 #include "platform/entry.h"
@@ -78,13 +81,32 @@ void RebuildByTheRule() {
     RebuildByRule(0);
 }
 
+// A user campaign's battle line also names its node and the node the
+// result leads to.
 void ScoreAndPrint() {
     const int turnsPlayed = gScenario.turn < 99 ? gScenario.turn - 1 : gScenario.turn;
     ScoreBattle();
     gLastMonth = gScenario.month;
     gLastYear = gScenario.year;
-    std::printf("%s\n", CampaignBattleLine(turnsPlayed).c_str());
+    std::string line = CampaignBattleLine(turnsPlayed);
+    if (gRun.userCampaign) {
+        const int node = gScenario.userCampaignNode;
+        line += "  node " + std::to_string(node) + " -> " +
+                std::to_string(NextUserCampaignNode(node, gScenario.resultLevel[0]));
+    }
+    std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+}
+
+// A briefing is not read: the file it would show is named.
+int NameBriefing(int slot, int node, int kind, const char*, int) {
+    const std::string path = UserCampaignBriefingToShow(slot, node, kind);
+    if (!path.empty()) std::printf("briefing %s\n", path.c_str());
+    return 1;
+}
+
+bool BuySupportByScript() {
+    return CampaignBattlePurchase(true, true);
 }
 
 void PrintHeadquartersLost() {
@@ -113,10 +135,14 @@ int ChooseFrontOnRule() {
 
 void NoFinalReport() {}
 
-// A long campaign asked to stop after some battles ends there.
+// A long or user campaign asked to stop after some battles ends there.
 void PrintSummary(int final) {
-    if (!final && gRun.stopAfter > 0 && gScenario.battlesFought >= gRun.stopAfter)
-        gScenario.year = kLongCampaignOverYear;
+    if (!final && gRun.stopAfter > 0 && gScenario.battlesFought >= gRun.stopAfter) {
+        if (gRun.userCampaign)
+            gScenario.userCampaignNode = kUserCampaignEnd;
+        else
+            gScenario.year = kLongCampaignOverYear;
+    }
     if (!final) return;
     gFinalSummary = true;
     std::printf("final summary\n%s", CampaignTallies(gLastMonth, gLastYear).c_str());
@@ -136,6 +162,9 @@ CampaignSteps HeadlessSteps() {
     s.saveAfterBattle = NoSaveScreen;
     s.rollSpecialBattle = RollSpecialBattleTaken;
     s.summary = PrintSummary;
+    s.takeSides = SetComputerOnBothSides;
+    s.briefing = NameBriefing;
+    s.supportPurchase = BuySupportByScript;
     return s;
 }
 
@@ -168,10 +197,14 @@ bool LoadCampaignGame() {
                      image.empty() ? "no such file" : GameFileLoadErrorText(why));
         return false;
     }
-    if (!gScenario.campaignRunning ||
-        gCampNum != (gRun.longCampaign ? kLongCampaign : kGeneratedCampaign)) {
+    const int kind = gRun.userCampaign   ? kUserCampaign
+                     : gRun.longCampaign ? kLongCampaign
+                                         : kGeneratedCampaign;
+    if (!gScenario.campaignRunning || gCampNum != kind) {
         std::fprintf(stderr, "WinZrTevorScripted: %s holds no %s campaign\n", gRun.resume.c_str(),
-                     gRun.longCampaign ? "long" : "generated");
+                     gRun.userCampaign   ? "user"
+                     : gRun.longCampaign ? "long"
+                                         : "generated");
         return false;
     }
     return true;
@@ -186,7 +219,9 @@ void PlayHeadlessCampaign() {
     SetRandomSeed(gRun.seed);
     gOuterWatcher = SetBattleCourseWatcher(WatchCourse);
     if (gRun.resume.empty()) {
-        if (gRun.longCampaign)
+        if (gRun.userCampaign)
+            StartUserCampaign(gRun.slot);
+        else if (gRun.longCampaign)
             StartLongCampaign();
         else
             StartGeneratedCampaign();
@@ -196,7 +231,9 @@ void PlayHeadlessCampaign() {
         ComputerPlaysBothSides();
         if (gScenario.phase >= kCampaignPlayerDeploys && gScenario.phase <= kCampaignComputerTurn)
             PrepareBattleUnits();
-        if (gRun.longCampaign)
+        if (gRun.userCampaign)
+            RunUserCampaign(gScenario.userCampaignNumber);
+        else if (gRun.longCampaign)
             RunLongCampaign();
         else
             RunGeneratedCampaign();
@@ -246,11 +283,15 @@ int RunHeadlessCampaign(const HeadlessCampaign& campaign, CampaignStepsChange ch
     if (change) change(gCampaignSteps);
     // A special battle may follow each battle but never another one.
     // A long campaign goes on to its end date, whatever its count.
-    const bool open = !gRun.resume.empty() || gRun.longCampaign;
+    const bool open = !gRun.resume.empty() || gRun.longCampaign || gRun.userCampaign;
     const int reports = 2 * (open ? kMostCampaignBattles : gRun.battles) + 1;
     // Nobody watches a headless campaign: the rules show and wait for
     // nothing.
-    RunOnScriptedBackend(gRun.seed, WriteReportScript(reports, 1), PlayHeadlessCampaign, true);
+    // A user campaign shows no result text after the report (its result
+    // briefing is a step of the run), so nothing is there to go on from.
+    const int goOnPresses = gRun.userCampaign ? 0 : 1;
+    RunOnScriptedBackend(gRun.seed, WriteReportScript(reports, goOnPresses), PlayHeadlessCampaign,
+                         true);
     gCampaignSteps = screens;
     return gExitCode;
 }

@@ -1,12 +1,14 @@
-// The scripted runner's headless campaign: a generated campaign played by
-// the computer on both sides from its set-up to the final summary, with no
-// input, inside the installation in the current folder.
+// The scripted runner's headless campaign: a generated, long or user
+// campaign played by the computer on both sides from its set-up (a user
+// campaign: its first node) to the final summary, with no input, inside the
+// installation in the current folder.
 #pragma once
 
 #include "campaign/rules/headlesscampaign.h"
 #include "campaign/screens/campaignsteps.h"
 
-// Runs the campaign the command line asks for ("--campaign generated ..."),
+// Runs the campaign the command line asks for ("--campaign generated ...",
+// "--campaign user --slot N ..."),
 // printing a line per battle and the final tallies on standard output; the
 // exit code: 0 done, 1 the state checker found faults or the final file
 // could not be written, 2 bad input (nothing written).

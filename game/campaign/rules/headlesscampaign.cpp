@@ -5,8 +5,11 @@
 #include "campaign/rules/longcampaignsetup.h"
 #include "campaign/rules/servicewindows.h"
 #include "data/campaigntables.h"
+#include "data/gamefilekinds.h"
 #include "data/scenario.h"
 #include "data/unitslots.h"
+#include "data/usercampaign.h"
+#include "platform/filehelpers.h"
 #include "purchase/rules/artillerylimit.h"
 #include "shell/core/nations.h"
 
@@ -66,9 +69,16 @@ std::string ParseOne(const std::string& option, const std::string& value, Headle
     long n = 0;
     if (option == "--campaign") {
         c.longCampaign = value == "long";
-        return value == "generated" || value == "long"
+        c.userCampaign = value == "user";
+        return value == "generated" || value == "long" || value == "user"
                    ? ""
-                   : "--campaign wants a kind of campaign: generated or long";
+                   : "--campaign wants a kind of campaign: generated, long or user";
+    }
+    if (option == "--slot") {
+        if (!ReadWholeNumber(value, n) || n >= kUserCampaignSlots)
+            return "--slot wants a user campaign slot, 0.." + Num(kUserCampaignSlots - 1);
+        c.slot = int(n);
+        return "";
     }
     if (option == "--nations") return ParseNations(value, c);
     if (option == "--nation") {
@@ -120,28 +130,43 @@ bool IsHeadlessCampaignCommand(int argc, char** argv) {
 
 namespace {
 
-// The options of one kind of campaign refused for the other, the nation a
-// new one needs, and the defaults of a long one.
+// The options of one kind of campaign refused for the others, what a new
+// one needs, and the defaults of a long or user one.
 std::string CheckKindOptions(const std::vector<std::string>& given, HeadlessCampaign& c) {
     const auto has = [&given](const char* option) {
         for (const std::string& g : given)
             if (g == option) return true;
         return false;
     };
+    enum : unsigned { kGenerated = 1, kLong = 2, kUser = 4 };
     struct KindOption {
         const char* option;
-        bool longOnly;
+        unsigned kinds;
     };
-    constexpr KindOption kKindOptions[] = {{"--nations", false},
-                                           {"--dates", false},
-                                           {"--nation", true},
-                                           {"--start", true},
-                                           {"--stop-after", true}};
-    for (const KindOption& k : kKindOptions)
-        if (has(k.option) && k.longOnly != c.longCampaign)
-            return std::string(k.option) + " is an option of a " +
-                   (k.longOnly ? "long" : "generated") + " campaign";
+    constexpr KindOption kKindOptions[] = {{"--nations", kGenerated},
+                                           {"--dates", kGenerated},
+                                           {"--nation", kLong},
+                                           {"--start", kLong},
+                                           {"--stop-after", kLong | kUser},
+                                           {"--slot", kUser},
+                                           {"--map", kGenerated | kLong},
+                                           {"--battles", kGenerated | kLong},
+                                           {"--difficulty", kGenerated | kLong}};
+    const unsigned kind = c.userCampaign ? kUser : c.longCampaign ? kLong : kGenerated;
+    const auto kindName = [](unsigned k) {
+        return k == kGenerated ? "generated" : k == kLong ? "long" : "user";
+    };
+    for (const KindOption& k : kKindOptions) {
+        if (!has(k.option) || (k.kinds & kind)) continue;
+        const bool oneKind = k.kinds == kGenerated || k.kinds == kLong || k.kinds == kUser;
+        return std::string(k.option) +
+               (oneKind ? std::string(" is an option of a ") + kindName(k.kinds)
+                        : std::string(" is not an option of a ") + kindName(kind)) +
+               " campaign";
+    }
+    if (c.userCampaign && !has("--stop-after")) c.stopAfter = kMostCampaignBattles;
     if (!c.resume.empty()) return "";
+    if (c.userCampaign) return has("--slot") ? "" : "--slot N is missing";
     if (!c.longCampaign)
         return has("--nations") ? "" : "--nations PLAYER1,OPPONENT1,OPPONENT2,OPPONENT3 is missing";
     if (!has("--nation")) return "--nation NATION is missing";
@@ -172,12 +197,12 @@ std::string ParseHeadlessCampaign(const std::vector<std::string>& args, Headless
         given.push_back(a);
         kind = kind || a == "--campaign";
         newCampaign = newCampaign || a == "--nations" || a == "--dates" || a == "--battles" ||
-                      a == "--difficulty" || a == "--nation" || a == "--start";
+                      a == "--difficulty" || a == "--nation" || a == "--start" || a == "--slot";
     }
-    if (!kind) return "--campaign generated or --campaign long is missing";
+    if (!kind) return "--campaign generated, long or user is missing";
     if (!c.resume.empty() && newCampaign)
         return "--resume plays on a saved campaign: no --nations, --dates, --nation, --start, "
-               "--battles or --difficulty";
+               "--slot, --battles or --difficulty";
     return CheckKindOptions(given, c);
 }
 
@@ -197,12 +222,28 @@ std::string CheckLongCampaign(const HeadlessCampaign& c) {
     return CheckNationFights(c.nation[0], c.startMonth, c.startYear);
 }
 
+// The slot holds a campaign whose first node has its battle file.
+std::string CheckUserCampaign(int slot) {
+    std::string path;
+    MakeUserCampaignPath(path, slot);
+    UserCampaignReadError why = UserCampaignReadError::None;
+    if (!ReadUserCampaign(slot, &why))
+        return "the user campaign " + path + " does not load: " + UserCampaignReadErrorText(why);
+    if (gUserCampaign.name[0] == 0) return "the user campaign " + path + " has no name";
+    std::string battle;
+    MakeGameFilePath(battle, kSaveKindCampaignBattle, slot, 0);
+    if (GameFileSize(battle.c_str()) <= 0)
+        return "the user campaign " + path + " has no battle file " + battle + " for its node 0";
+    return "";
+}
+
 } // namespace
 
 std::string CheckHeadlessCampaign(const HeadlessCampaign& c) {
     std::string error = CheckMapSize(c.width, c.height);
     if (!error.empty() || !c.resume.empty()) return error;
     if (c.longCampaign) return CheckLongCampaign(c);
+    if (c.userCampaign) return CheckUserCampaign(c.slot);
     if (c.startYear * 12 + c.startMonth > c.endYear * 12 + c.endMonth)
         return "the campaign ends (" + DateText(c.endMonth, c.endYear) + ") before it starts (" +
                DateText(c.startMonth, c.startYear) + ")";

@@ -10,6 +10,8 @@
 
 struct HeadlessCampaign {
     bool longCampaign = false;        // a long campaign, not a generated one
+    bool userCampaign = false;        // a user campaign of slot `slot`
+    int slot = -1;                    // the user campaign's slot, 0..1000
     int nation[4] = {-1, -1, -1, -1}; // player 1 and the three possible opponents
     int startMonth = 6, startYear = 44, endMonth = 3, endYear = 45;
     int battles = 5;
@@ -20,7 +22,7 @@ struct HeadlessCampaign {
     std::string out = "campaign.sav"; // the final game file
     std::string resume;               // a saved campaign game played on instead of a new one
     bool check = false;               // state checker and save round trip at every step
-    int stopAfter = 0;                // a long campaign stops after so many battles (0: never)
+    int stopAfter = 0; // a long or user campaign stops after so many battles (0: never)
 };
 
 // The game's limits of a campaign's battle count and difficulty. The
@@ -36,14 +38,18 @@ bool IsHeadlessCampaignCommand(int argc, char** argv);
 // [--battles B] [--difficulty D] [--map WxH] [--seed S] [--save-dir DIR]
 // [--out FILE] [--check]; --campaign long --nation N [--start M/YY]
 // [--battles B] [--stop-after N] with the same further options (the start
-// date is the nation's first, the battles 60, unless given); or either kind
-// with --resume FILE and the options that do not describe a new campaign.
+// date is the nation's first, the battles 60, unless given); --campaign
+// user --slot N [--stop-after N] (a user campaign stops after 200 battles
+// unless given); or any kind with --resume FILE and the options that do
+// not describe a new campaign.
 std::string ParseHeadlessCampaign(const std::vector<std::string>& args, HeadlessCampaign& c);
 // Checks the campaign against the game's limits and the installation in
 // the current game folder: the map size, each nation's order of battle and
 // its service at the start and end dates, the dates in the window the four
 // nations share (a long campaign: a nation of the long campaign, its order
-// of battle, the start date within its war); the error text, or empty.
+// of battle, the start date within its war; a user campaign: a campaign in
+// the slot and the battle file of its first node); the error text, or
+// empty.
 std::string CheckHeadlessCampaign(const HeadlessCampaign& c);
 
 // The campaign's fields of the scenario header as the set-up screen's

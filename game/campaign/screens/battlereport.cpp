@@ -32,6 +32,7 @@ constexpr int16_t kViewMapId = 3;
 constexpr int kButtonFrame = 8; // of "battle.shp": a plain captioned button
 constexpr int16_t kButtonRow = 400;
 constexpr int kPbemCampaign = 5;
+constexpr int kUserCampaignKind = 3;
 
 struct ReportButton {
     int16_t id, x;
@@ -153,11 +154,13 @@ void DrawReport(const uint32_t standard[2]) {
 }
 
 // The result text: the generic text of the level for single battles and
-// the generated and long campaigns. User and PBEM campaigns show their own
-// text of the battle when it exists, else the generic text of player 1's
-// level.
+// the generated and long campaigns. A PBEM campaign shows its own text of
+// the battle when it exists, else the generic text of player 1's level. A
+// user campaign shows only its own text: the result briefing that its
+// driver shows next brings the campaign's result text or the generic one,
+// which is not shown twice.
 void ShowResultText() {
-    if (gCampNum == 3 || gCampNum == kPbemCampaign) {
+    if (gCampNum == kUserCampaignKind || gCampNum == kPbemCampaign) {
         char path[64];
         const int16_t location = int16_t(gScenario.location + 1);
         const int16_t resultClass = int16_t(CampaignResultClass());
@@ -166,7 +169,8 @@ void ShowResultText() {
             ShowCampaignText(gCampNum, location, resultClass, "Go on", 0);
             return;
         }
-        ShowBattleResultText(int16_t(kResultTextDraw + gScenario.resultLevel[0]));
+        if (gCampNum == kPbemCampaign)
+            ShowBattleResultText(int16_t(kResultTextDraw + gScenario.resultLevel[0]));
         return;
     }
     ShowBattleResultText(int16_t(kResultTextDraw + ResultTextLevel()));

@@ -24,11 +24,7 @@ bool ScoreCampaignBattle(const CampaignKind& kind) {
     return true;
 }
 
-// The units leave the battle, the core force learns from it (the screen
-// laid out afresh and the battle's menu closed first, the background drawn
-// after; the special battle just fought still counts) and is refitted.
-void CloseCampaignBattle(const CampaignKind& kind) {
-    gScenario.phase = kCampaignNewBattle;
+void RefitCoreForceAfterBattle() {
     TurnHousekeeping();
     ResetUnitsAfterBattle();
     ComputeScreenLayout(1);
@@ -37,6 +33,12 @@ void CloseCampaignBattle(const CampaignKind& kind) {
     DrawBackground(0);
     RebuildCoreUnits();
     ++gScenario.battlesFought;
+}
+
+// The special battle just fought still counts among the battles.
+void CloseCampaignBattle(const CampaignKind& kind) {
+    gScenario.phase = kCampaignNewBattle;
+    RefitCoreForceAfterBattle();
     // A special battle follows on the same date, whatever the limit.
     if (gCampaignSteps.rollSpecialBattle()) return;
     kind.advanceDate();

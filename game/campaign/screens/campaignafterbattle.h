@@ -11,6 +11,10 @@ struct CampaignKind;
 // when player 1's force headquarters is lost: the news is shown and the
 // campaign is over (the year becomes the campaign's last).
 bool ScoreCampaignBattle(const CampaignKind& kind);
+// The core force after a battle: off the map, learning from the battle
+// (the screen laid out afresh and the battle's menu closed first, the
+// background drawn after), refitted, and one battle more fought.
+void RefitCoreForceAfterBattle();
 // Between two battles (phase 0 again): the core force after the battle,
 // the battles fought, and a special battle or the kind's date step.
 void CloseCampaignBattle(const CampaignKind& kind);

@@ -7,6 +7,7 @@
 #include "battle/rules/computerdeployment.h"
 #include "battle/rules/corerebuild.h"
 #include "battle/rules/endofturn.h"
+#include "battle/rules/reinforcements.h"
 #include "battle/screens/battleopening.h"
 #include "battle/screens/newbattle.h"
 #include "battle/screens/turnmenus.h"
@@ -14,16 +15,21 @@
 #include "campaign/rules/pickdraws.h"
 #include "campaign/screens/campaignafterbattle.h"
 #include "campaign/screens/campaignsteps.h"
+#include "combat/rules/strengthicons.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
+#include "data/playercontrol.h"
 #include "data/preferences.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
+#include "data/uniticons.h"
+#include "data/unitrecord.h"
 #include "mapgen/rules/battlelength.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "orders/rules/autodeploy.h"
 #include "orders/rules/digin.h"
+#include "orders/rules/orderservices.h"
 #include "platform/entry.h"
 #include "platform/mapview/minimap.h"
 #include "platform/random.h"
@@ -61,10 +67,17 @@ void MakeMap() {
 }
 
 // Player 1's deployment (phase 1) then the computer's (phase 2); false when
-// player 1 left.
-bool Deploy() {
+// player 1 left. A prepared battle first places what stands nowhere yet,
+// and its player 2 is in place already.
+bool Deploy(const PreparedBattle* prepared) {
     if (gScenario.phase == kCampaignPlayerDeploys) {
         gScenario.turn = 0;
+        if (prepared) {
+            prepared->setCircumstances();
+            gScenario.header472 = 0;
+            AutoDeployBothSides(-1);
+            HideReinforcementsAtStart();
+        }
         if (ComputerPlaysBoth())
             AiDeploySide(0);
         else
@@ -74,18 +87,41 @@ bool Deploy() {
     }
     if (gScenario.phase == kCampaignComputerDeploys) {
         gScenario.turn = 0;
-        AiDeploySide(1);
+        if (prepared)
+            gScenario.header472 = 0;
+        else
+            AiDeploySide(1);
         if (BattleLeft()) return false;
         SetBattlePhase(kCampaignPlayerTurn);
     }
     return true;
 }
 
+// Both sides dig in before the first turn; in a prepared battle only a side
+// a human plays (the file placed the computer's), and every unit shows its
+// side and damage.
+void DigInBothSides(const PreparedBattle* prepared) {
+    if (!prepared) {
+        DigInAtSetup(0);
+        DigInAtSetup(1);
+        return;
+    }
+    for (int side = 0; side < 2; ++side)
+        if (!gSideIsComputer[side] && !ComputerPlaysBoth()) DigInAtSetup(side);
+    RefreshUnitTagMarkers();
+    for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit) {
+        if (!gUnit[unit].inUse) continue;
+        SetUnitSideAndIcons(gUnit[unit].side, unit);
+        UpdateUnitDamageIcon(int16_t(unit));
+    }
+}
+
 // One turn from the stored phase: player 1's part (the opening first on
 // turn 0), then the computer's. False when player 1 left on his menu.
-bool PlayTurn() {
+bool PlayTurn(const PreparedBattle* prepared) {
+    if (prepared) prepared->setCircumstances();
     if (gScenario.phase == kCampaignPlayerTurn) {
-        if (gScenario.turn == 0) OpenBattle(true);
+        if (gScenario.turn == 0) OpenBattle(!prepared);
         if (SideStartsTurnOnMenu(0)) {
             if (!StartTurnMenu(0) && !BattleLeft()) gScenario.turn = kLastTurn + 1;
             if (BattleLeft()) {
@@ -130,12 +166,11 @@ bool PrepareCampaignBattle(const CampaignKind& kind) {
     return true;
 }
 
-bool FightCampaignBattle() {
-    if (!Deploy()) return false;
-    DigInAtSetup(0);
-    DigInAtSetup(1);
+bool FightCampaignBattle(const PreparedBattle* prepared) {
+    if (!Deploy(prepared)) return false;
+    DigInBothSides(prepared);
     for (;;) {
-        if (!PlayTurn()) return false;
+        if (!PlayTurn(prepared)) return false;
         const bool goesOn = BattleContinues();
         LogBattleCourse("continues", goesOn ? 1 : 0);
         if (!goesOn) return true;

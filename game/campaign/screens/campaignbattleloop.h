@@ -37,7 +37,16 @@ bool RunCampaignBattle(const CampaignKind& kind);
 // Phase 0: prepares the next battle up to the placement of both forces and
 // moves on to phase 1. False when player 1 left the purchase.
 bool PrepareCampaignBattle(const CampaignKind& kind);
+// A battle whose forces a campaign battle file placed (a user campaign's
+// node): player 1 deploys after the general placement of what is not on
+// the map yet, player 2 stays where the file placed him, only a side a
+// human plays digs in, the opening rolls no road choice, and the battle's
+// river and beach are set again before the deployment and every turn.
+struct PreparedBattle {
+    void (*setCircumstances)();
+};
+
 // Phases 1 to 4: the deployments, the digging in and the turns until the
 // battle ends. False when player 1 left the battle (gQuitBattle set when he
 // left during the turns): nothing is scored.
-bool FightCampaignBattle();
+bool FightCampaignBattle(const PreparedBattle* prepared = nullptr);

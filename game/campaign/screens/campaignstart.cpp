@@ -8,9 +8,11 @@
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
+#include "data/playercontrol.h"
 #include "data/preferences.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
+#include "data/usercampaign.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/screens/purchasemode.h"
 
@@ -23,6 +25,16 @@ AirControlKept::AirControlKept() {
 
 AirControlKept::~AirControlKept() {
     std::memcpy(gAirControl, kept, sizeof kept);
+}
+
+void BeginNewCampaign(int campaignKind) {
+    gScenario.campaignRunning = 0;
+    gScenario.phase = kCampaignNewBattle;
+    gCamp = 1;
+    gCampNum = uint8_t(campaignKind);
+    ClearUserCampaign();
+    gUsrCampNum = 0;
+    LoadPreferences();
 }
 
 void ClearCampaignState(int campaignKind) {
@@ -67,6 +79,16 @@ void SetFirstPurchasePoints(uint16_t points) {
     gAllowed = points;
     LoadPreferences();
     if (gPref[kPrefPoint0] != 0) gAllowed = uint16_t(gPref[kPrefPoint0]);
+}
+
+void HumanAgainstComputer() {
+    gCompSide = 1;
+    gSideIsComputer[0] = 0;
+    gSideIsComputer[1] = 1;
+    gEmail.compSide = 1;
+    gEmail.sideIsComputer[0] = 0;
+    gEmail.sideIsComputer[1] = 1;
+    gEmail.controlSet = 1;
 }
 
 bool BuyCoreForce() {

@@ -13,6 +13,10 @@ struct AirControlKept {
     ~AirControlKept();
 };
 
+// A new campaign of kind `campaignKind` as the main menu starts one: not
+// running yet, at phase 0, no user campaign's record, the preferences
+// read again.
+void BeginNewCampaign(int campaignKind);
 // No force, no counts of an earlier campaign, the campaign kind
 // `campaignKind`, and nothing that an earlier battle or campaign played in
 // this run left for the first battle's set-up (a picker's mission bias and
@@ -25,6 +29,9 @@ void TakeOverCampaignChoices();
 // The points of the core force: `points`, or the points preset in the
 // preferences.
 void SetFirstPurchasePoints(uint16_t points);
+// Player 1 is the human, the computer plays player 2, also in the control
+// block the game file keeps.
+void HumanAgainstComputer();
 // Player 1's core force bought; false when he left the purchase. The
 // campaign is then running at phase 0.
 bool BuyCoreForce();

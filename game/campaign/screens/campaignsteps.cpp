@@ -7,10 +7,12 @@
 #include "campaign/rules/specialbattle.h"
 #include "campaign/screens/battlereport.h"
 #include "campaign/screens/campaignsetup.h"
+#include "campaign/screens/campaignstart.h"
 #include "campaign/screens/campaignsummary.h"
 #include "campaign/screens/choosefront.h"
 #include "campaign/screens/longcampaignsetup.h"
 #include "campaign/screens/specialbattlescreen.h"
+#include "campaign/screens/usercampaign.h"
 #include "data/battlestate.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
@@ -52,6 +54,10 @@ int RollSpecialBattleOnScreen() {
     return RollSpecialBattle(ShowSpecialBattle);
 }
 
+bool BuySupportOnScreen() {
+    return CampaignBattlePurchase(true);
+}
+
 } // namespace
 
 CampaignSteps ScreenCampaignSteps() {
@@ -68,7 +74,10 @@ CampaignSteps ScreenCampaignSteps() {
                          OfferSave,
                          RollSpecialBattleOnScreen,
                          ShowCampaignSummary,
-                         ShowBattleReport};
+                         ShowBattleReport,
+                         HumanAgainstComputer,
+                         ShowCampaignBriefing,
+                         BuySupportOnScreen};
 }
 
 CampaignSteps gCampaignSteps = ScreenCampaignSteps();

@@ -37,6 +37,15 @@ struct CampaignSteps {
     void (*summary)(int final);
     // The long campaign's BATTLE REPORT shown once more at its end.
     void (*finalReport)();
+    // Who plays a campaign fought against the computer, player 1 the human,
+    // also in the control block that a battle file loaded brings its own of.
+    void (*takeSides)();
+    // A user campaign's briefing of a node (ShowCampaignBriefing); 0 when
+    // the player chose Exit.
+    int (*briefing)(int slot, int node, int kind, const char* caption, int withExit);
+    // Player 1's support purchase before a user campaign's battle (player
+    // 2's force comes from the battle file); false when the player left.
+    bool (*supportPurchase)();
 };
 
 // The steps as the game plays them, on the screens.

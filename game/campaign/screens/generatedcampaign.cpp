@@ -12,9 +12,7 @@
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
-#include "data/preferences.h"
 #include "data/scenario.h"
-#include "data/usercampaign.h"
 #include "platform/random.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "purchase/rules/purchasestate.h"
@@ -91,12 +89,6 @@ void RunGeneratedCampaign() {
 }
 
 void StartGeneratedCampaign() {
-    gScenario.campaignRunning = 0;
-    gScenario.phase = kCampaignNewBattle;
-    gCamp = 1;
-    gCampNum = kGeneratedCampaign;
-    ClearUserCampaign();
-    gUsrCampNum = 0;
-    LoadPreferences();
+    BeginNewCampaign(kGeneratedCampaign);
     RunGeneratedCampaign();
 }

@@ -14,7 +14,6 @@
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
-#include "data/playercontrol.h"
 #include "data/scenario.h"
 #include "data/usercampaign.h"
 #include "mapgen/rules/mapgenstate.h"
@@ -101,18 +100,6 @@ bool SetUpLongCampaign() {
     DecideFirstBattle();
     SetFirstPurchasePoints(uint16_t(Random(250) + 10 * gScenario.campaignStartYear + 550));
     return BuyCoreForce();
-}
-
-// Player 1 is the human, the computer plays player 2, also in the control
-// block the game file keeps.
-void HumanAgainstComputer() {
-    gCompSide = 1;
-    gSideIsComputer[0] = 0;
-    gSideIsComputer[1] = 1;
-    gEmail.compSide = 1;
-    gEmail.sideIsComputer[0] = 0;
-    gEmail.sideIsComputer[1] = 1;
-    gEmail.controlSet = 1;
 }
 
 } // namespace

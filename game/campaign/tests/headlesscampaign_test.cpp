@@ -57,14 +57,38 @@ TEST(HeadlessCampaignCommand, ReadsEveryOption) {
     EXPECT_TRUE(c.check);
 }
 
+// A user campaign stops after 200 battles unless told otherwise: its links
+// may lead round in a circle.
+TEST(HeadlessCampaignCommand, ReadsAUserCampaignsSlotAndItsStop) {
+    struct Case {
+        const char* line;
+        int stopAfter;
+    } cases[] = {{"--campaign user --slot 7 --seed 3 --check", 200},
+                 {"--campaign user --slot 7 --stop-after 5", 5}};
+    for (const Case& k : cases) {
+        HeadlessCampaign c;
+        ASSERT_EQ(ParseHeadlessCampaign(Words(k.line), c), "") << k.line;
+        EXPECT_TRUE(c.userCampaign);
+        EXPECT_FALSE(c.longCampaign);
+        EXPECT_EQ(c.slot, 7);
+        EXPECT_EQ(c.stopAfter, k.stopAfter) << k.line;
+    }
+}
+
 TEST(HeadlessCampaignCommand, RefusesBadInputWithItsReason) {
     struct Case {
         const char* line;
         const char* error;
     } cases[] = {
-        {"--nations USA,Germany,Germany,Germany",
-         "--campaign generated or --campaign long is missing"},
-        {"--campaign user --nations USA,Germany,Germany,Germany", "--campaign wants"},
+        {"--nations USA,Germany,Germany,Germany", "--campaign generated, long or user is missing"},
+        {"--campaign pbem --nations USA,Germany,Germany,Germany", "--campaign wants"},
+        {"--campaign user --nations USA,Germany,Germany,Germany",
+         "--nations is an option of a generated campaign"},
+        {"--campaign user", "--slot N is missing"},
+        {"--campaign user --slot 1001", "--slot wants a user campaign slot, 0..1000"},
+        {"--campaign generated --slot 3", "--slot is an option of a user campaign"},
+        {"--campaign user --slot 3 --battles 4", "--battles is not an option of a user campaign"},
+        {"--campaign user --resume a.sav --slot 2", "--resume plays on"},
         {"--campaign long --nations USA,Germany,Germany,Germany",
          "--nations is an option of a generated campaign"},
         {"--campaign generated --nation USA", "--nation is an option of a long campaign"},
