@@ -2,6 +2,7 @@
 
 #include "battle/screens/battlemenupage.h"
 #include "campaign/rules/campaigntallies.h"
+#include "campaign/screens/continuepage.h"
 #include "data/campaigntables.h"
 #include "data/scenario.h"
 #include "platform/filehelpers.h"
@@ -17,19 +18,12 @@
 #include "platform/toolkit/statusline.h"
 #include "shell/screens/shellscreens.h"
 
-#include <algorithm>
-
 namespace {
 
-constexpr int16_t kContinueId = 1;
-constexpr int kContinueFrame = 5; // of "menubut1.shp": a plain command button
 constexpr uint8_t kTextInk = 13;
 constexpr uint8_t kTitleInk = 14;
 constexpr int16_t kLabelX = 230;
 constexpr int16_t kTallyX = 400;
-constexpr int16_t kLeftPhotos = 50;
-constexpr int16_t kRightPhotos = 430;
-constexpr int kRightColumnEdge = kRightPhotos - 4; // the etched frame's outer line
 
 // Player 1's tallies, one line each from y 144, 10 pixels apart.
 void PrintTallies() {
@@ -49,12 +43,6 @@ void PrintTallies() {
         PrintAt(kTallyX, y, "%d", line.value);
         y = int16_t(y + 10);
     }
-}
-
-// A result's name at (x, y), moved left as far as it must to end before the
-// right column of photographs: the longest verdicts would run under it.
-void PrintResultName(int16_t x, int16_t y, const char* name) {
-    PrintAt(std::min<int>(x, kRightColumnEdge - TextWidth(name)), y, "%s", name);
 }
 
 void DrawSummary(int final, int score) {
@@ -80,23 +68,12 @@ void DrawSummary(int final, int score) {
     PrintAt(kLabelX, 245, "Campaign Score");
     PrintAt(350, 245, "%d", score);
     PrintAt(kLabelX, 255, "Last Result:");
-    PrintResultName(330, 255, ResultLevelName(gScenario.resultLevel[0]));
+    PrintBeforeRightColumn(330, 255, ResultLevelName(gScenario.resultLevel[0]));
     if (final && gCampNum == kUserCampaignKind) {
         PrintAt(kLabelX, 265, "Campaign Result");
-        PrintResultName(330, 265, UserCampaignVerdict(score));
+        PrintBeforeRightColumn(330, 265, UserCampaignVerdict(score));
     }
     RefreshDisplay();
-}
-
-void AddContinueButton() {
-    ShowSoleMenu(&gMenu);
-    SetCurrentFont(gFontButton);
-    UseButtonSheet("menubut1.shp");
-    ClearButtonHelp();
-    CreateButtonMenu(&gMenu, 124, 378, -1, "");
-    SetPageStatusPane();
-    AddShapeButton(&gMenu, kContinueId, 270, 400, gButtonSheet, kContinueFrame, "CONTINUE");
-    SetButtonHelp(kContinueId, "Press this button to continue");
 }
 
 } // namespace
@@ -112,17 +89,7 @@ void ShowCampaignSummary(int final) {
     const int score = CampaignScore();
     DrawSummary(final, score);
     AddContinueButton();
-    const MenuPictureSets photos = PickMenuPictureSets();
-    DrawMenuPictureSet(photos.first, kLeftPhotos);
-    DrawMenuPictureSet(photos.second, kRightPhotos);
-    UpdateStatusLine(15, 1);
-    PresentBackBuffer();
-    RunScreenLoop([](int16_t id) {
-        if (id >= 0) return false;
-        ShowScreenPass();
-        return true;
-    });
-    CloseButtonMenu(&gMenu);
-    ClearActiveMenus();
+    DrawPhotoColumns();
+    WaitForContinue();
     ResetOneBattleMapOptions();
 }
