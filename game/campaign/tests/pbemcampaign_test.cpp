@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -139,9 +138,13 @@ void CountSummary(int final) {
     gCourse.summaries.push_back(final);
     ShowPbemCampaignSummary(final);
 }
+// The recovery's popups (a unit improves, a leader is promoted) come and go
+// unwatched: how many there are depends on the battle.
 void RecoverCounted(int side) {
     ++gCourse.recoveries[side & 1];
+    InstallSilentBattleView();
     ScreenPbemCampaignSteps().recovery(side);
+    InstallMapBattleView();
 }
 void NoRebuild(int) {}
 // The password gate behind a page the script waits for: the work before
@@ -192,7 +195,6 @@ class PbemCampaignRun : public ::testing::Test {
     // main menu until it is left. The log of the session is returned.
     std::string Session(const fs::path& install, const std::string& script) {
         const int n = ++sessions_;
-        std::fprintf(stderr, "session %d in %s\n", n, install.string().c_str());
         // ZR_KEEP_SHOTS=DIR keeps the sessions' logs.
         const char* keep = std::getenv("ZR_KEEP_SHOTS");
         const fs::path log =
