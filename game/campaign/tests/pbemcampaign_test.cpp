@@ -2,9 +2,10 @@
 // two copies of the starter installation, each session a run of the game's
 // main menu in one of them, the PBEM file copied to the other after each
 // session as the players would mail it. Every password is typed at its
-// prompt and the security menus, messages and save list are the game's
-// own screens; the purchases, deployments and orders of both sides are the
-// computer's.
+// prompt; the security menus, messages, save list, start-of-turn menus,
+// battle reports and summaries are the game's own screens; the purchases,
+// deployments and orders of both sides are the computer's (each player
+// ends his orders phase at once).
 #include "campaign/screens/pbemcampaign.h"
 
 #include "ai/rules/ordersphase.h"
