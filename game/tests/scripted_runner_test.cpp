@@ -393,15 +393,14 @@ std::string PaneTextAfter(const std::string& log, const std::string& input, int 
 
 } // namespace
 
-// The main menu's notices for what this version does not have yet are whole
-// sentences, and the PBEM help sends the player to the PBEM game list.
+// The main menu's PBEM CAMPAIGN opens the PBEM campaign's set-up (Esc
+// leaves it), and the PBEM help sends the player to the PBEM game list.
 TEST(ScriptedRunner, NoticesAndHelpReadAsTheyShould) {
     struct Case {
         const char* input;
         int pane;
         const char* text;
     } cases[] = {
-        {"press PBEM CAMPAIGN", 10, "A PBEM campaign is not available yet."},
         {"press PBEM HELP", 6,
          "On the main menu press SAVED GAMES and then PBEM GAMES: the list now reads PBEM GAME "
          "LIST"},
@@ -411,6 +410,7 @@ TEST(ScriptedRunner, NoticesAndHelpReadAsTheyShould) {
                                    "press CANCEL\n"
                                    "press HELP\npress PBEM HELP\npress EXIT\npress EXIT\n");
     EXPECT_EQ(+r.exitCode, 0) << r.errors;
+    EXPECT_NE(r.log.find("PBEM CAMPAIGN SET UP"), std::string::npos);
     for (const Case& c : cases)
         EXPECT_NE(PaneTextAfter(r.log, c.input, c.pane).find(c.text), std::string::npos)
             << c.input << ": " << PaneTextAfter(r.log, c.input, c.pane);

@@ -78,11 +78,18 @@ bool DeploySide(int side) {
 
 // The PBEM game file of gGameSlot with the recorder's channels, the PBEM
 // block and the security mode; `quits` is added to the side's count of
-// turn files written.
-void WritePbemGame(int side, int quits) {
+// turn files written. The file carries the new counts, so they are counted
+// before it is written, but the store keeps them only once it is: a save
+// that fails leaves the store as it was. False when it failed.
+bool WritePbemGame(int side, int quits) {
     const SaveChunkList list = PbemGameChunkList();
-    UpdatePbemCounters(gGameSlot, side, 0, quits);
-    WriteGameFile(kSaveKindPbemGame, gGameSlot, 0, &list);
+    StagePbemCounters(gGameSlot, side, 0, quits);
+    if (!WriteGameFile(kSaveKindPbemGame, gGameSlot, 0, &list)) {
+        DropPbemCounters();
+        return false;
+    }
+    CommitPbemCounters();
+    return true;
 }
 
 // The turn file that goes to the other player, counting one quit for the
@@ -97,7 +104,7 @@ bool RunNewBattle() {
     if (!NewBattle()) return false;
     SetBattlePhase(kPhasePlayerTwoBuys);
     if (gTournamentGame) return true;
-    SecurityMenu(0);
+    if (!SecurityMenu(0)) return false;
     if (PlayerOneHasPassword()) {
         SaveGameScreen(1);
         return false;
@@ -148,7 +155,7 @@ bool RunPlayerTwoPurchase() {
         }
     }
     SetBattlePhase(kPhasePlacement);
-    SecurityMenu(1);
+    if (!SecurityMenu(1)) return false;
     return !BattleLeft();
 }
 
@@ -287,8 +294,9 @@ void RunTurns() {
 
 } // namespace
 
-void SaveAtPhase(int side, bool force) {
-    if (force || PbemGame()) WritePbemGame(side, 0);
+bool SaveAtPhase(int side, bool force) {
+    if (force || PbemGame()) return WritePbemGame(side, 0);
+    return true;
 }
 
 void BattleDriver() {

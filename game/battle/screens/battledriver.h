@@ -19,5 +19,7 @@ void BattleDriver();
 // The PBEM checkpoint: writes the PBEM game file of gGameSlot with the
 // recorder's channels, the PBEM block and the security mode, refreshing the
 // side's integrity record without counting anything, when `force` or
-// player 2's password is set; otherwise nothing.
-void SaveAtPhase(int side, bool force);
+// player 2's password is set; otherwise nothing. The side's counters reach
+// the PBEM store only once the file is written. False when the file could
+// not be written (the player was told; the store is as it was).
+bool SaveAtPhase(int side, bool force);

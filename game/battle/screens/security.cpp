@@ -26,7 +26,7 @@
 
 namespace {
 
-enum : int16_t { kContinueId = 2, kModeId = 3, kPasswordId = 4 };
+enum : int16_t { kContinueId = 2, kModeId = 3, kPasswordId = 4, kExitId = 5 };
 constexpr int kPanelFrame = 253; // of "battle.shp"
 constexpr int kPbemCampaign = 5; // gCampNum of a PBEM campaign
 constexpr int kEntryLimit = kPbemPasswordMaxLength + 1;
@@ -149,6 +149,7 @@ int DrawSecurityMenu(int side, const MenuPictureSets& sets) {
                              : "Press Continue then select one of the email save slots IF a "
                                "SECURE PBEM game\n");
     AddPanelButton(kPasswordId, 178, "Password", kPasswordHelp);
+    AddPanelButton(kExitId, 336, "EXIT GAME", "Exit the Game and go to the Start Menu\n");
     const bool basic = gPBEMMode == kPbemModeBasic;
     if (PbemPasswordSet(0) && !TournamentMarkSet()) {
         if (side == 0) {
@@ -218,26 +219,33 @@ bool CheckPlayerPassword(int side) {
     return AskPassword(side & 1) == Proof::Right;
 }
 
-void SecurityMenu(int side) {
+bool SecurityMenu(int side) {
     side &= 1;
     if (TournamentMarkSet() && side == 1) {
-        if (!InitialPasswordScreen(1)) return;
+        if (!InitialPasswordScreen(1)) return false;
     } else {
         ClearPbemPassword(side);
         gEmail.passwordEntered[side] = 0;
         gTypedLength[side] = 0;
     }
-    if (gCompSide != 2) return;
+    if (gCompSide != 2) return true;
     ClearActiveMenus();
     ClearMouseClicks();
     const MenuPictureSets sets = PickMenuPictureSets();
     int passwordPane = DrawSecurityMenu(side, sets);
+    bool left = false;
     const auto basicInPbemCampaign = [] {
         if (gCampNum == kPbemCampaign) gPBEMMode = kPbemModeBasic;
     };
-    RunScreenLoop(basicInPbemCampaign, [&](int16_t id) {
+    const bool served = RunScreenLoop(basicInPbemCampaign, [&](int16_t id) {
         bool redraw = false;
-        if (id == kContinueId) {
+        if (id == kExitId) {
+            if (Confirm("DO YOU REALLY WANT TO END THE GAME?  Y/N ")) {
+                left = true;
+                return false;
+            }
+            redraw = true;
+        } else if (id == kContinueId) {
             if (side == 1 && PbemPasswordSet(0) && !PbemPasswordSet(1))
                 ShowBriefly(" A Password is Required! ", 1500);
             else
@@ -261,6 +269,9 @@ void SecurityMenu(int side) {
     CloseTempPane(passwordPane);
     SetPageStatusPane();
     EndMenuPage();
+    // Leaving, or the program closing, ends the game where it stands: the
+    // caller saves nothing.
+    return served && !left;
 }
 
 void MarkTournamentStart() {

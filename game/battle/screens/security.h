@@ -12,8 +12,10 @@ constexpr int16_t kTournamentPasswordMark = 9788;
 // the file holds player 2's initial password, who must then prove it before
 // he sets his own; a tournament saved without one asks player 2 for nothing.
 void MarkTournamentStart();
-// Shown to a player after his purchase.
-void SecurityMenu(int side);
+// Shown to a player after his purchase, where he sets his password. False
+// when he chose EXIT GAME (and confirmed it) or the program is closing:
+// the caller then goes back to the main menu without saving.
+bool SecurityMenu(int side);
 // True when the player typed the stored password of the side.
 bool CheckPlayerPassword(int side);
 // Mode 0: the tournament maker sets player 2's initial password; mode 1:

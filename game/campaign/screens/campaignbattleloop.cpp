@@ -51,21 +51,6 @@ bool ComputerPlaysBoth() {
     return gCompSide == 3;
 }
 
-// The battle's map from its region, as a new single battle makes it, with
-// the objectives shown.
-void MakeMap() {
-    SetMouseCursor(kCursorHourglass);
-    gScenario.gameLength = uint8_t(gScenario.gameLength + BattleLengthBonus(gScenario.location));
-    gScenario.wind = uint8_t(Random(6));
-    DecideMapSides();
-    ClearCampaignMap();
-    ClearSightAndDestinations();
-    gScenario.preparedScenario = 0;
-    GenerateMapForRegion(0);
-    ShowObjectiveFlags();
-    SetMouseCursor(kCursorArrow);
-}
-
 // Player 1's deployment (phase 1) then the computer's (phase 2); false when
 // player 1 left. A prepared battle first places what stands nowhere yet,
 // and its player 2 is in place already.
@@ -144,6 +129,21 @@ bool PlayTurn(const PreparedBattle* prepared) {
 
 } // namespace
 
+void MakeCampaignMap(bool lengthBonus) {
+    SetMouseCursor(kCursorHourglass);
+    if (lengthBonus)
+        gScenario.gameLength =
+            uint8_t(gScenario.gameLength + BattleLengthBonus(gScenario.location));
+    gScenario.wind = uint8_t(Random(6));
+    DecideMapSides();
+    ClearCampaignMap();
+    ClearSightAndDestinations();
+    gScenario.preparedScenario = 0;
+    GenerateMapForRegion(0);
+    ShowObjectiveFlags();
+    SetMouseCursor(kCursorArrow);
+}
+
 bool PrepareCampaignBattle(const CampaignKind& kind) {
     // The state a game saved here would resume from: between two battles,
     // the last one closed.
@@ -157,7 +157,7 @@ bool PrepareCampaignBattle(const CampaignKind& kind) {
     gScenario.turn = 0;
     ClearPickedName();
     kind.decideBattle();
-    MakeMap();
+    MakeCampaignMap(true);
     gMineBuy = 0;
     if (!gCampaignSteps.battlePurchase()) return false;
     gMineBuy2[1] = int16_t(gMineBuy);

@@ -8,6 +8,7 @@
 #include "battle/screens/turnmenus.h"
 #include "campaign/screens/generatedcampaign.h"
 #include "campaign/screens/longcampaign.h"
+#include "campaign/screens/pbemcampaign.h"
 #include "campaign/screens/usercampaign.h"
 #include "campaign/screens/usercampaigneditor.h"
 #include "data/aitables.h"
@@ -282,7 +283,7 @@ bool PbemGameMayStart(int slot) {
 }
 
 // A loaded saved or PBEM game goes on at its saved phase: a generated,
-// long or user campaign through its driver, another campaign (played by screens
+// long, user or PBEM campaign through its driver, another campaign (played by screens
 // this version does not have yet), or a single battle through the battle
 // driver.
 void StartLoadedGame(int slot) {
@@ -290,17 +291,22 @@ void StartLoadedGame(int slot) {
         StatusPaneToTopLine();
         gCompSide = 1;
         if (gCampNum != kGeneratedCampaign && gCampNum != kLongCampaign &&
-            gCampNum != kUserCampaign) {
+            gCampNum != kUserCampaign && gCampNum != kPbemCampaignKind) {
             ShowNotAvailable("Playing a campaign battle");
             return;
         }
         // A battle saved in its deployment or its turns is set up as any
-        // loaded battle; between battles there is none on the map.
-        if (gScenario.phase >= kCampaignPlayerDeploys && gScenario.phase <= kCampaignComputerTurn) {
+        // loaded battle (a PBEM campaign's also when it is to be scored);
+        // between battles there is none on the map.
+        if ((gScenario.phase >= kCampaignPlayerDeploys &&
+             gScenario.phase <= kCampaignComputerTurn) ||
+            (gCampNum == kPbemCampaignKind && gScenario.phase == kPbemBattleOver)) {
             gViewSide = 0;
             PrepareBattleUnits();
         }
-        if (gCampNum == kLongCampaign) {
+        if (gCampNum == kPbemCampaignKind) {
+            RunPbemCampaignSession();
+        } else if (gCampNum == kLongCampaign) {
             RunLongCampaign();
         } else if (gCampNum == kUserCampaign) {
             gUsrCampNum = gScenario.userCampaignNumber;
@@ -340,8 +346,10 @@ void StartTournament(int slot) {
     MarkTournamentStart();
     CountUnits(-1);
     PrepareBattleUnits();
+    // Until player 1 has a password; EXIT GAME goes back to the main menu
+    // with nothing saved.
     do {
-        SecurityMenu(0);
+        if (!SecurityMenu(0)) return;
     } while (!PbemPasswordSet(0) && gGameAbandoned == 0);
     if (!PbemPasswordSet(0)) return;
     gGameSlot = int16_t(slot);
@@ -452,7 +460,10 @@ bool ActOnId(MenuScreen& m, int16_t id) {
         gBattleMusicOn = 0;
         break;
     case kPbemCampaignId:
-        ShowNotAvailable("A PBEM campaign");
+        gBattleMusicOn = 1;
+        StatusPaneToTopLine();
+        StartPbemCampaign();
+        gBattleMusicOn = 0;
         break;
     case kDeletePbemId:
     case kDeleteSavedId:
