@@ -217,15 +217,7 @@ class PbemCampaignRun : public ::testing::Test {
         gScreenHeight = 480;
         gBuildAllTer = 0;
         gUseLargeFont = 0;
-        gRequestedWidth = 640;
-        gRequestedHeight = 480;
-        ComputeScreenLayout();
-        CreateScreenBuffers();
-        InitGame();
-        LoadPalette();
-        SetViewRandomSeed(1);
-        InstallMapBattleView();
-        InstallGeneratorScreenView();
+        StartGameScreens();
         MainMenu();
         InstallSilentBattleView();
         InstallSilentGeneratorView();

@@ -57,6 +57,24 @@ class ShellPlatform : public ::testing::Test {
     zrtest::TempDir dir_;
 };
 
+// The game initialised on a started platform as the game starts it: the
+// screen regions of the 640 x 480 layout, the game's tables and palette.
+inline void StartGameScreens() {
+    gRequestedWidth = 640;
+    gRequestedHeight = 480;
+    ComputeScreenLayout();
+    CreateScreenBuffers();
+    InitGame();
+    LoadPalette();
+    // The photograph sets and other pictures the view draws at random are
+    // the same in every run, whatever ran before.
+    SetViewRandomSeed(1);
+    // The rules show on the map view, and the map generator asks on the
+    // screen, as in the game.
+    InstallMapBattleView();
+    InstallGeneratorScreenView();
+}
+
 // A copy of the starter installation with the screen buffers of a 640 x 480
 // screen.
 class ShellInstallation : public ShellPlatform {
@@ -86,20 +104,7 @@ class ShellGame : public ShellInstallation {
     void SetUp() override {}
     void Start(const std::string& script) {
         StartInstallation(script);
-        // The screen regions of the 640 x 480 layout, as the game lays them.
-        gRequestedWidth = 640;
-        gRequestedHeight = 480;
-        ComputeScreenLayout();
-        CreateScreenBuffers();
-        InitGame();
-        LoadPalette();
-        // The photograph sets and other pictures the view draws at random
-        // are the same in every run, whatever ran before.
-        SetViewRandomSeed(1);
-        // The rules show on the map view, and the map generator asks on the
-        // screen, as in the game.
-        InstallMapBattleView();
-        InstallGeneratorScreenView();
+        StartGameScreens();
     }
     void TearDown() override {
         InstallSilentBattleView();
