@@ -38,7 +38,8 @@ TEST_F(UserCampaigns, WrittenWholeAndReadBack) {
     ASSERT_TRUE(ReadUserCampaign(12));
     EXPECT_EQ(Image(), written);
     EXPECT_EQ(UserCampaignName(), "Road to Caen");
-    EXPECT_EQ(gUserCampaign.buyPoints[4], -1500);
+    const int32_t buy = gUserCampaign.buyPoints[4]; // a copy: the field is unaligned
+    EXPECT_EQ(buy, -1500);
     EXPECT_EQ(gUserCampaignImage[98947 + 8], 4) << "node 0's decisive-victory link";
 }
 
