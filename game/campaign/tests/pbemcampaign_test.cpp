@@ -318,6 +318,31 @@ TEST_F(PbemCampaignRun, ANewCampaignReachesPlayerTwoAndBack) {
     ExpectPasswordsNowhere();
 }
 
+// The same sessions with the same seeds give the same files: player 1's new
+// campaign and player 2's first session played again in fresh copies of
+// the installations write the PBEM file byte for byte as before.
+TEST_F(PbemCampaignRun, TheSameSeedsGiveTheSameFiles) {
+    std::string files[2][2];
+    for (auto& run : files) {
+        for (const fs::path& p : {first_.path(), second_.path()}) {
+            fs::remove_all(p);
+            fs::copy(zrtest::GameDir(), p, fs::copy_options::recursive);
+            zrtest::SetPresetPoints(p, 1200);
+        }
+        gCourse = Course{};
+        sessions_ = 0;
+        Session(first_.path(), StartScript());
+        run[0] = zrtest::ReadText(first_.path() / kPbemFile);
+        Mail(first_.path(), second_.path());
+        Session(second_.path(), SecondCoreScript());
+        run[1] = zrtest::ReadText(second_.path() / kPbemFile);
+    }
+    ASSERT_FALSE(files[0][0].empty());
+    EXPECT_TRUE(files[0][0] == files[1][0]) << "player 1's first file";
+    EXPECT_TRUE(files[0][1] == files[1][1]) << "player 2's first file";
+    EXPECT_FALSE(files[0][0] == files[0][1]) << "player 2's session changed the file";
+}
+
 // EXIT GAME on player 1's security menu, confirmed, goes back to the main
 // menu: no file, nothing in the store.
 TEST_F(PbemCampaignRun, ExitOnTheSecurityMenuSavesNothing) {
