@@ -40,12 +40,6 @@
 
 namespace {
 
-constexpr int kLastTurn = 98; // a turn above it: a player left the battle
-
-bool BattleLeft() {
-    return gScenario.turn > kLastTurn;
-}
-
 // The computer plays player 1 too when the campaign runs without a player.
 bool ComputerPlaysBoth() {
     return gCompSide == 3;
@@ -67,7 +61,7 @@ bool Deploy(const PreparedBattle* prepared) {
             AiDeploySide(0);
         else
             gCampaignSteps.deployPlayerOne();
-        if (BattleLeft()) return false;
+        if (CampaignBattleLeft()) return false;
         SetBattlePhase(kCampaignComputerDeploys);
     }
     if (gScenario.phase == kCampaignComputerDeploys) {
@@ -76,7 +70,7 @@ bool Deploy(const PreparedBattle* prepared) {
             gScenario.header472 = 0;
         else
             AiDeploySide(1);
-        if (BattleLeft()) return false;
+        if (CampaignBattleLeft()) return false;
         SetBattlePhase(kCampaignPlayerTurn);
     }
     return true;
@@ -108,8 +102,8 @@ bool PlayTurn(const PreparedBattle* prepared) {
     if (gScenario.phase == kCampaignPlayerTurn) {
         if (gScenario.turn == 0) OpenBattle(!prepared);
         if (SideStartsTurnOnMenu(0)) {
-            if (!StartTurnMenu(0) && !BattleLeft()) gScenario.turn = kLastTurn + 1;
-            if (BattleLeft()) {
+            if (!StartTurnMenu(0) && !CampaignBattleLeft()) gScenario.turn = kLastCampaignTurn + 1;
+            if (CampaignBattleLeft()) {
                 gQuitBattle = 1;
                 return false;
             }
@@ -164,6 +158,10 @@ bool PrepareCampaignBattle(const CampaignKind& kind) {
     AutoDeployBothSides(-1);
     SetBattlePhase(kCampaignPlayerDeploys);
     return true;
+}
+
+bool CampaignBattleLeft() {
+    return gScenario.turn > kLastCampaignTurn;
 }
 
 bool FightCampaignBattle(const PreparedBattle* prepared) {

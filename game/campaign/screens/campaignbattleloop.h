@@ -14,6 +14,11 @@ constexpr int kCampaignPlayerTurn = 3;
 constexpr int kCampaignComputerTurn = 4;
 constexpr int kCampaignBattleScored = 5;
 
+// A turn above it: a player left the battle.
+constexpr int kLastCampaignTurn = 98;
+// True when a player left the battle (the turn above the last).
+bool CampaignBattleLeft();
+
 // What each kind of campaign does its own way in the battle loop.
 struct CampaignKind {
     // The year that marks the campaign as over.

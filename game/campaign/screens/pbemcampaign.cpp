@@ -46,12 +46,7 @@
 
 namespace {
 
-constexpr int kLastTurn = 98; // a turn above it: the player left the battle
 constexpr int kFirstPlayer = 0, kSecondPlayer = 1;
-
-bool BattleLeft() {
-    return gScenario.turn > kLastTurn;
-}
 
 void SetPhase(PbemPhase phase) {
     SetBattlePhase(phase);
@@ -170,7 +165,7 @@ bool DeploySide(int side) {
     SetMouseCursor(kCursorArrow);
     AutoDeploySide(side);
     if (!gPbemCampaignSteps.deploy(side)) return false;
-    return !BattleLeft();
+    return !CampaignBattleLeft();
 }
 
 // Phase 1: player 1 deploys.
@@ -224,7 +219,7 @@ TurnEnd PlaySideTurn(int side) {
         SaveAtPhase(side, true);
         return TurnEnd::Return;
     }
-    if (BattleLeft()) return TurnLeft(side);
+    if (CampaignBattleLeft()) return TurnLeft(side);
     return TurnEnd::Played;
 }
 
@@ -249,7 +244,7 @@ void FirstPlayerTurn() {
 // Phase 4: player 2's part of a turn; the turn moves on. True when the
 // battle is over and is scored in this session.
 bool SecondPlayerTurn() {
-    if (BattleLeft()) {
+    if (CampaignBattleLeft()) {
         // A battle player 1 left: dropped unscored, and the next session
         // starts a new one.
         gQuitBattle = 1;

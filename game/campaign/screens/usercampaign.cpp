@@ -7,6 +7,7 @@
 #include "battle/rules/turnhousekeeping.h"
 #include "battle/screens/battleopening.h"
 #include "campaign/rules/campaignmerge.h"
+#include "campaign/rules/usercampaignedit.h"
 #include "campaign/rules/usercampaignplay.h"
 #include "campaign/screens/campaignafterbattle.h"
 #include "campaign/screens/campaignbattleloop.h"
@@ -29,14 +30,12 @@
 #include "purchase/rules/purchasestate.h"
 #include "shell/screens/shellscreens.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
 namespace {
 
 constexpr int kFixedCore = 1;
-constexpr int kLastTurn = 98; // a turn above it: the player left the battle
 
 // The river and the beach of the battle in play, set again before its
 // deployment and every turn.
@@ -180,7 +179,7 @@ bool RunNodeBattle(int slot, bool firstOfFixed, bool& over) {
             if (!PrepareNodeBattle(slot, firstOfFixed)) return false;
         }
         if (!FightCampaignBattle(&kNodeBattle)) return false;
-        if (gScenario.turn > kLastTurn || gQuitBattle == 1) return false;
+        if (CampaignBattleLeft() || gQuitBattle == 1) return false;
         if (!ScoreNodeBattle(slot)) {
             over = true;
             return true;
@@ -208,7 +207,7 @@ void StartUserCampaign(int slot) {
 }
 
 void RunUserCampaign(int slot) {
-    slot = std::clamp(slot, 0, kUserCampaignSlots - 1);
+    slot = ClampUserCampaignSlot(slot);
     ClearActiveMenus();
     ResetBattleLeftovers();
     gEditorMode = 0;
