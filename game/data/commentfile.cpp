@@ -39,6 +39,15 @@ void ReadCommentFile(int kind, int slot, char* buffer) {
     CommentFromBytes(bytes, n, buffer);
 }
 
+void ReadSlotTitle(int kind, int slot, char* buffer) {
+    ReadCommentFile(kind, slot, buffer);
+    std::string rel;
+    if (buffer[0] || !MakeGameFilePath(rel, kind, slot)) return;
+    if (GameFileSize(rel.c_str()) < 0) return;
+    const std::string name = rel.substr(rel.rfind('/') + 1);
+    std::snprintf(buffer, kCommentFileSize, "%s (no title)", name.c_str());
+}
+
 void CommentFromBytes(const char* bytes, std::size_t size, char* buffer) {
     std::memset(buffer, 0, kCommentFileSize);
     std::memcpy(buffer, bytes, std::min<std::size_t>(size, kCommentFileSize));

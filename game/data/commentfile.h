@@ -28,6 +28,12 @@ void WriteTournamentComment(int slot);
 // After reading, an empty title becomes "Tournament-%d (empty)".
 void ReadTournamentComment(int slot);
 
+// The title the lists show for a saved or PBEM game's slot: its comment
+// file's. A game file that came without its comment file (the PBEM note asks
+// the player to mail the game file alone) is named by its file name and
+// "(no title)", so that the slot holding it does not look empty.
+void ReadSlotTitle(int kind, int slot, char* buffer);
+
 // The generic forms: `size` bytes of `buffer` (at most 200) for a kind and slot.
 bool WriteCommentFile(int kind, int slot, const char* buffer, int size);
 void ReadCommentFile(int kind, int slot, char* buffer);

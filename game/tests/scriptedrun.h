@@ -109,6 +109,15 @@ inline std::string Steps(const std::vector<std::string>& lines) {
     return s;
 }
 
+// A word typed key by key (a password at its prompt, say); the script
+// names each key on a line of its own.
+inline std::string TypedKeys(const std::string& word) {
+    std::string s;
+    for (char c : word)
+        s += std::string("key ") + c + "\n";
+    return s;
+}
+
 // Player 1's orders phase: the map is drawn once the END TURN button (#26)
 // is on screen; the turn is ended (`endKey`) with its question answered,
 // and the computer's turn is let run for `settle` frames before the next

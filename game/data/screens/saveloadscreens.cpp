@@ -510,7 +510,7 @@ void MenuListRowText(int listKind, int slot, char* out, std::size_t size) {
     const char* text = "";
     switch (listKind) {
     case kListSavedGames:
-        ReadCommentFile(kSaveKindSavedGame, slot, comment);
+        ReadSlotTitle(kSaveKindSavedGame, slot, comment);
         text = comment[0] ? comment : "-- Empty Save Game --";
         break;
     case kListScenarios:
@@ -530,7 +530,7 @@ void MenuListRowText(int listKind, int slot, char* out, std::size_t size) {
     }
     case kListPbemGames:
         if (slot > LastSlotOfList(kListPbemGames)) return;
-        ReadCommentFile(kSaveKindPbemGame, slot, comment);
+        ReadSlotTitle(kSaveKindPbemGame, slot, comment);
         text = comment[0] ? comment : "-- Empty PBEM Game --";
         break;
     case kListTournaments:

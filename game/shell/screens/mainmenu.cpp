@@ -145,7 +145,7 @@ struct MenuScreen {
 void DrawSavedGameDescription(int listKind, int slot) {
     const bool pbem = listKind == kListPbemGames;
     char title[kCommentFileSize];
-    ReadCommentFile(pbem ? kSaveKindPbemGame : kSaveKindSavedGame, slot, title);
+    ReadSlotTitle(pbem ? kSaveKindPbemGame : kSaveKindSavedGame, slot, title);
     if (!title[0]) return;
     SetCurrentFont(gFontValue);
     MakeTitleShowable(title);

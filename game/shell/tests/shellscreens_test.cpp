@@ -91,6 +91,34 @@ TEST_F(ShellScreens, HelpMoreMorePreviousShowsThePageTwoAgain) {
     EXPECT_GT(log.find("button 702 "), log.find("input press MORE"));
 }
 
+// A game file that came without its comment file (a PBEM game mailed alone,
+// as the note after its save asks) is listed by its file name, and so is
+// not taken for an empty slot; a slot with neither file is empty, and a
+// comment file's title wins.
+TEST_F(ShellScreens, AGameFileWithoutItsCommentIsListedByItsFileName) {
+    Start("");
+    dir_.Write("PBEM Games/ZrEml001.dat", "game");
+    dir_.Write("saved games/ZrSv006.dat", "game");
+    dir_.Write("PBEM Games/ZrEml003.dat", "game");
+    dir_.Write("PBEM Games/ZrEml003.cmt", std::string("T0, Rus vs Ger, 3/1944\x01", 23));
+    struct Case {
+        int list, slot;
+        const char* row;
+    };
+    const Case cases[] = {
+        {kListPbemGames, 1, "ZrEml001.dat (no title)"},
+        {kListSavedGames, 6, "ZrSv006.dat (no title)"},
+        {kListPbemGames, 2, "-- Empty PBEM Game --"},
+        {kListSavedGames, 7, "-- Empty Save Game --"},
+        {kListPbemGames, 3, "T0, Rus vs Ger, 3/1944\x01"},
+    };
+    char row[kCommentFileSize];
+    for (const Case& c : cases) {
+        MenuListRowText(c.list, c.slot, row, sizeof row);
+        EXPECT_STREQ(row, c.row) << c.slot;
+    }
+}
+
 TEST_F(ShellScreens, SlotListNeverReadsPastTheCommentOrPrintsPastItsField) {
     Start("");
     // A comment file of 300 bytes without an end, and a short one.
