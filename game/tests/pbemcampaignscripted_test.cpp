@@ -5,8 +5,10 @@
 // purchase screen, sets his password on the security menu, chooses slot 1
 // and is told "SAVED IN SLOT 1". The file alone is mailed to the second
 // installation, where player 2 finds it in the PBEM list, sets his own
-// password, buys a core force worth player 1's and sends the file back.
-// Neither password shows on a frame, in a log or in any file.
+// password, buys a core force worth player 1's and sends the file back;
+// player 1 proves his password at the prompt the returned file opens with
+// and reaches the first battle's purchase. Neither password shows on a
+// frame, in a log or in any file.
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/tempdir.h"

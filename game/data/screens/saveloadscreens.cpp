@@ -131,11 +131,15 @@ const SlotScreenLayout& LayoutOf(SlotScreen s) {
 // The title a row of a save or load list shows.
 void RowTitle(SlotScreen s, int slot, char* out, std::size_t size) {
     const char* title = "";
+    char game[kCommentFileSize];
     switch (s) {
     case SlotScreen::SaveGame:
     case SlotScreen::SavePbem:
-        ReadSaveComment(slot, s == SlotScreen::SavePbem);
-        title = gSaveComment;
+        // A game file that came without its title is named, so that it is
+        // not taken for an empty slot and overwritten unawares.
+        ReadSlotTitle(s == SlotScreen::SavePbem ? kSaveKindPbemGame : kSaveKindSavedGame, slot,
+                      game);
+        title = game;
         break;
     case SlotScreen::SaveMap:
     case SlotScreen::LoadMap:

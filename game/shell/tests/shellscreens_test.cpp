@@ -92,11 +92,11 @@ TEST_F(ShellScreens, HelpMoreMorePreviousShowsThePageTwoAgain) {
 }
 
 // A game file that came without its comment file (a PBEM game mailed alone,
-// as the note after its save asks) is listed by its file name, and so is
-// not taken for an empty slot; a slot with neither file is empty, and a
-// comment file's title wins.
+// as the note after its save asks) is listed by its file name, in the main
+// menu's list and in the save list, and so is not taken for an empty slot;
+// a slot with neither file is empty, and a comment file's title wins.
 TEST_F(ShellScreens, AGameFileWithoutItsCommentIsListedByItsFileName) {
-    Start("");
+    Start("press EXIT\n");
     dir_.Write("PBEM Games/ZrEml001.dat", "game");
     dir_.Write("saved games/ZrSv006.dat", "game");
     dir_.Write("PBEM Games/ZrEml003.dat", "game");
@@ -117,6 +117,14 @@ TEST_F(ShellScreens, AGameFileWithoutItsCommentIsListedByItsFileName) {
         MenuListRowText(c.list, c.slot, row, sizeof row);
         EXPECT_STREQ(row, c.row) << c.slot;
     }
+    // The PBEM save list: its rows are buttons 2 + slot.
+    gCurrentPane = 5;
+    SetCurrentFont(gFontButton);
+    SaveGameScreen(1);
+    const std::string log = Log();
+    for (const char* line : {"button 3 333 84 600 98 - ZrEml001.dat (no title)\n",
+                             "button 4 333 98 600 112 - -- Empty --\n"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
 TEST_F(ShellScreens, SlotListNeverReadsPastTheCommentOrPrintsPastItsField) {
