@@ -103,11 +103,16 @@ SaveRoundTrip CheckSaveRoundTrip() {
     const uint16_t compSide = gCompSide;
     const uint8_t viewSide = gViewSide;
     const uint8_t computer[2] = {gSideIsComputer[0], gSideIsComputer[1]};
+    // A file tells who plays each side only once the player control was
+    // set; before that the load keeps the caller's choice.
+    const bool controlInFile = gEmail.controlSet == 1;
     // Cleared tables, and values the load must replace.
     ClearBattleState();
-    gCompSide = 0xFFFF;
     gViewSide = 0xFF;
-    gSideIsComputer[0] = gSideIsComputer[1] = 0xFF;
+    if (controlInFile) {
+        gCompSide = 0xFFFF;
+        gSideIsComputer[0] = gSideIsComputer[1] = 0xFF;
+    }
 
     GameFileLoadError why = GameFileLoadError::None;
     if (!ReadGameImage(kSaveKindSavedGame, saved, &list, &why)) {
@@ -121,7 +126,10 @@ SaveRoundTrip CheckSaveRoundTrip() {
     CompareUnsaved("gCompSide", compSide, gCompSide, r);
     // When the computer plays both sides the view follows whichever side it
     // moves and each orders phase sets it again: the load need only give a side.
-    if (compSide == 3)
+    // Between two human players it is the acting player's: a game saved as
+    // one player's turn ends (a PBEM game passed on) loads with the view of
+    // the player who acts next, and each turn sets it again.
+    if (compSide == 3 || compSide == 2)
         CompareUnsaved("gViewSide", gViewSide <= 1 ? gViewSide : viewSide, gViewSide, r);
     else
         CompareUnsaved("gViewSide", viewSide, gViewSide, r);
