@@ -103,16 +103,11 @@ SaveRoundTrip CheckSaveRoundTrip() {
     const uint16_t compSide = gCompSide;
     const uint8_t viewSide = gViewSide;
     const uint8_t computer[2] = {gSideIsComputer[0], gSideIsComputer[1]};
-    // A file tells who plays each side only once the player control was
-    // set; before that the load keeps the caller's choice.
-    const bool controlInFile = gEmail.controlSet == 1;
     // Cleared tables, and values the load must replace.
     ClearBattleState();
+    gCompSide = 0xFFFF;
     gViewSide = 0xFF;
-    if (controlInFile) {
-        gCompSide = 0xFFFF;
-        gSideIsComputer[0] = gSideIsComputer[1] = 0xFF;
-    }
+    gSideIsComputer[0] = gSideIsComputer[1] = 0xFF;
 
     GameFileLoadError why = GameFileLoadError::None;
     if (!ReadGameImage(kSaveKindSavedGame, saved, &list, &why)) {

@@ -17,8 +17,7 @@ struct SaveRoundTrip {
 // clears the whole battle state and the state no file carries, reads the
 // image back as a saved game is loaded (ReadGameImage) and builds the image
 // again. A difference names the chunk and the first byte (and record) of
-// its table that differs; gCompSide and gSideIsComputer (when the file
-// carries them: the player control was set) and gViewSide are
+// its table that differs; gCompSide, gSideIsComputer and gViewSide are
 // compared with their values before the save, and put back when the load
 // did not set them.
 // The battle goes on from the loaded state; when the image is refused the

@@ -229,11 +229,11 @@ class PbemCampaignRun : public ::testing::Test {
         ShutdownPlatform();
         zr::SetBackend(nullptr);
         gComReady = 0;
-        // The checks of a headless run's --check on the state the session
-        // left: the battle state's invariants and the saved game's round
-        // trip.
+        // The checks of a headless run's --check on the PBEM campaign the
+        // session left (one that only passed the main menu left none): the
+        // battle state's invariants and the saved game's round trip.
         std::vector<std::string> findings;
-        CheckBattleStep("session", n, findings);
+        if (gCampNum == kPbemCampaignKind) CheckBattleStep("session", n, findings);
         for (const std::string& f : findings)
             ADD_FAILURE() << "session " << n << " in " << install.filename() << ": state: " << f;
         return zrtest::ReadText(log);
