@@ -12,10 +12,6 @@ namespace {
 constexpr uint32_t kChunkCampNum = 21;
 constexpr uint8_t kPbemCampaignKind = 5;
 
-// The key of every copy of the game (32 bytes with the closing zero).
-constexpr unsigned char kDigestKey[crypto_generichash_KEYBYTES] = "WinZrTevor PBEM game file seal.";
-static_assert(sizeof kDigestKey == crypto_generichash_KEYBYTES);
-
 bool gDigestChecked = true;
 
 void DigestOf(std::span<const uint8_t> bytes, uint8_t (&digest)[kPbemDigestSize]) {
@@ -24,8 +20,10 @@ void DigestOf(std::span<const uint8_t> bytes, uint8_t (&digest)[kPbemDigestSize]
     // The library picks its fastest code once.
     static const bool ready = sodium_init() >= 0;
     (void)ready;
-    crypto_generichash(digest, sizeof digest, bytes.data(), bytes.size(), kDigestKey,
-                       sizeof kDigestKey);
+    // A plain digest of the contents: it notices a file damaged or edited on
+    // its way between the players. A key built into every copy would add no
+    // secret, so none is used.
+    crypto_generichash(digest, sizeof digest, bytes.data(), bytes.size(), nullptr, 0);
 }
 
 // The campaign kind a file's gCampNum chunk holds; 0 without one.

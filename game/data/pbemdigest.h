@@ -1,10 +1,9 @@
 // The digest of a PBEM game file: a chunk of its own (61, "PBEM DIGEST"),
-// written last, that holds a keyed BLAKE2b digest of every byte before it
-// (the header and every other chunk as stored, before the file is
-// scrambled). A file changed on its way from one player to the other no
-// longer matches it. The key is the same in every copy of the game, so it
-// shows a file damaged or edited in the mail, not one forged with the game's
-// own code; whose turn it is the passwords guard.
+// written last, that holds a BLAKE2b digest of every byte before it (the
+// header and every other chunk as stored, before the file is scrambled). A
+// file changed on its way from one player to the other no longer matches
+// it. It shows a file damaged or edited in the mail, not one rewritten with
+// the game's own code; whose turn it is the passwords guard.
 #pragma once
 
 #include "common/savecontainer.h"
