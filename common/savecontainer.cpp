@@ -129,6 +129,47 @@ std::vector<uint8_t> BuildGameFileImage(std::span<const SaveChunkDescriptor> tab
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
+bool AppendStoredChunk(GameFileImage& image, uint32_t id, std::span<const uint8_t> bytes) {
+    const std::size_t size = image.size + sizeof(SaveChunkHeader) + bytes.size();
+    if (bytes.size() > INT32_MAX) return false;
+    if (size > image.capacity) {
+        std::unique_ptr<uint8_t[]> room(new (std::nothrow) uint8_t[size]);
+        if (!room) return false;
+        if (image.size > 0) std::memcpy(room.get(), image.room.get(), image.size);
+        image.room = std::move(room);
+        image.capacity = size;
+    }
+    const SaveChunkHeader header{id, static_cast<int32_t>(bytes.size()), 0};
+    uint8_t* out = image.room.get() + image.size;
+    std::memcpy(out, &header, sizeof header);
+    if (!bytes.empty()) std::memcpy(out + sizeof header, bytes.data(), bytes.size());
+    image.size = size;
+    return true;
+}
+
+bool ListStoredChunks(std::span<const uint8_t> image, std::vector<StoredChunkPlace>& out) {
+    out.clear();
+    const int32_t headerLength = GameFileHeaderLengthOf(image);
+    if (headerLength <= 0) return false;
+    std::size_t pos = static_cast<std::size_t>(headerLength);
+    for (int n = 0; n < kSaveChunkSlots && pos < image.size(); ++n) {
+        if (image.size() - pos < sizeof(SaveChunkHeader)) return false;
+        SaveChunkHeader header;
+        std::memcpy(&header, image.data() + pos, sizeof header);
+        if (header.length == INT32_MIN) return false;
+        const int32_t length = header.length < 0 ? -header.length : header.length;
+        const std::size_t stored = pos + sizeof header;
+        if (static_cast<std::size_t>(length) > image.size() - stored) return false;
+        StoredChunkPlace& place = out.emplace_back();
+        place.id = header.id;
+        place.at = pos;
+        place.end = stored + static_cast<std::size_t>(length);
+        place.packed = header.packed;
+        pos = place.end;
+    }
+    return true;
+}
+
 namespace {
 
 // The most buffers kept for the next read: one for every chunk a file holds.

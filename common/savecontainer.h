@@ -102,6 +102,25 @@ bool BuildGameFileImage(std::span<const SaveChunkDescriptor> table, const SaveCh
 // The same image in a vector of its own.
 std::vector<uint8_t> BuildGameFileImage(std::span<const SaveChunkDescriptor> table,
                                         const SaveChunkList& list);
+// Adds a chunk of `bytes`, stored unchanged, at the end of the image; its
+// room grows when it has none to spare. False when it could not grow (the
+// image is then as it was).
+bool AppendStoredChunk(GameFileImage& image, uint32_t id, std::span<const uint8_t> bytes);
+
+// Where one chunk lies in a file image.
+struct StoredChunkPlace {
+    uint32_t id = 0;
+    std::size_t at = 0;  // its chunk header
+    std::size_t end = 0; // past its stored bytes
+    uint8_t packed = 0;
+    std::span<const uint8_t> Stored(std::span<const uint8_t> image) const {
+        return image.subspan(at + sizeof(SaveChunkHeader), end - at - sizeof(SaveChunkHeader));
+    }
+};
+// The chunks of an image in the order a reader meets them, at most 59 (a
+// reader takes no more). False when the image has no header or a chunk runs
+// past its end.
+bool ListStoredChunks(std::span<const uint8_t> image, std::vector<StoredChunkPlace>& out);
 
 // One chunk taken from a file, held apart from its table until the whole
 // file has been read.

@@ -10,6 +10,7 @@
 #include "data/leader.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/pbemdigest.h"
 #include "data/pbempassword.h"
 #include "data/pbemstore.h"
 #include "data/playercontrol.h"
@@ -193,6 +194,7 @@ SaveChunkDescriptor gSaveChunkTable[kSaveChunkSlots] = {
     Table(58, gPBEMMode, "gPBEMMode"),
     Table(59, gExtraBlock, "gExtraBlock"),
     Table(60, gMoney2, "gMoney2"),
+    MakeChunkRow(kChunkPbemDigest, nullptr, kChunkSizeNothing, "PBEM DIGEST", kPbemDigestSize),
 };
 // clang-format on
 
@@ -270,12 +272,21 @@ namespace {
 
 // The image of a file of that kind before scrambling: the recordings' rows
 // set, the header's scrambled flag set for a PBEM game of two humans with
-// player 1's password, the listed chunks (none: the default list) packed.
+// player 1's password, the listed chunks (none: the default list) packed,
+// and a PBEM game's digest after them.
 bool BuildImageOfKind(int kind, const SaveChunkList* list, GameFileImage& image) {
     PrepareRecorderChunks();
     gScenario.scrambled = kind == kSaveKindPbemGame && TwoHumansWithPassword() ? 1 : 0;
-    const SaveChunkList chunks = list ? *list : DefaultChunkList();
-    return BuildGameFileImage(gSaveChunkTable, chunks, image);
+    SaveChunkList chunks = list ? *list : DefaultChunkList();
+    // The digest is made of the finished image, never from a table.
+    for (uint32_t& id : chunks.ids)
+        if (id == kChunkPbemDigest) id = 0;
+    if (!BuildGameFileImage(gSaveChunkTable, chunks, image)) return false;
+    if (kind == kSaveKindPbemGame && !AppendPbemDigest(image)) {
+        image.size = 0;
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -478,6 +489,8 @@ GameFileLoadError ReadImage(int kind, std::span<const uint8_t> image, const Save
     if (GameFileReadError e = StageGameFileImage(image, gSaveChunkTable, chunks, staged);
         e != GameFileReadError::None)
         return LoadErrorOf(e);
+    if (kind == kSaveKindPbemGame)
+        if (GameFileLoadError e = PbemDigestError(image); e != GameFileLoadError::None) return e;
     if (GameFileLoadError e = StagedValuesSound(staged, kind, chunks); e != GameFileLoadError::None)
         return e;
 
@@ -563,6 +576,10 @@ const char* GameFileLoadErrorText(GameFileLoadError why) {
         return "there is no memory for the file's recordings";
     case GameFileLoadError::MissingChunk:
         return "the file lacks a table its kind needs";
+    case GameFileLoadError::DigestMissing:
+        return "the PBEM campaign file lacks its digest";
+    case GameFileLoadError::DigestMismatch:
+        return "the file was changed after it was saved";
     }
     return "the file was refused";
 }

@@ -10,7 +10,8 @@
 
 #include "common/savecontainer.h"
 
-// The save-chunk table: 56 rows of ids 1-60 (none has 44-47), room for 59.
+// The save-chunk table: 57 rows of ids 1-61 (none has 44-47), room for 59.
+// Row 61 is the PBEM game's digest (data/pbemdigest.h), which no table holds.
 extern SaveChunkDescriptor gSaveChunkTable[kSaveChunkSlots];
 
 SaveChunkList DefaultChunkList();   // 1-43, 51, 52, 53, 54, 56, 57, 59
@@ -49,6 +50,8 @@ enum class GameFileLoadError {
     ScenarioWithPasswords,    // a scenario that carries PBEM passwords
     NoRecorderMemory,         // no room for the recordings the file brings
     MissingChunk,             // without the header, units or map its kind needs
+    DigestMissing,            // a PBEM campaign without its digest
+    DigestMismatch,           // a PBEM game changed after it was saved
 };
 // A short English text for a reason, for the log ("the file ends inside a chunk").
 const char* GameFileLoadErrorText(GameFileLoadError why);
@@ -56,7 +59,8 @@ const char* GameFileLoadErrorText(GameFileLoadError why);
 GameFileLoadError LoadErrorOf(GameFileReadError e);
 
 // Writes the file of that kind and slot (battle: the battle number of kinds 4
-// and 5) with the listed chunks (none: the default list). The file is
+// and 5) with the listed chunks (none: the default list); a PBEM game ends
+// with its digest chunk (data/pbemdigest.h). The file is
 // replaced only when it was written whole; PBEM and tournament files are
 // scrambled before they reach the disk. 1 on success, 0 on failure; a save
 // that the PBEM passwords forbid is refused with a notice (ShowNotice), and a
@@ -75,7 +79,8 @@ std::vector<uint8_t> GameFileImageOf(int kind, const SaveChunkList* list);
 // damaged chunk, chunk id without a row, a table or map size out of range, a
 // recording while the recorder is off, a scenario with passwords, a file
 // without the map, or without the scenario header and units of a kind that
-// holds a battle, of the chunks the list asks for) every table
+// holds a battle, of the chunks the list asks for, a PBEM game whose digest
+// does not match or a PBEM campaign without one) every table
 // is left as it was and the result is 0. A scrambled file is unscrambled in
 // memory only. `why`, when given, receives the reason (None on success).
 int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list,

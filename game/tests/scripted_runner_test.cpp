@@ -7,6 +7,7 @@
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
+#include "data/campaigntables.h"
 #include "data/commentfile.h"
 #include "data/gamefilekinds.h"
 #include "data/maprecords.h"
@@ -205,8 +206,9 @@ namespace {
 struct InstallationWithSavedGame : InstallationCopy {
     static constexpr const char* kTitle = "Bridge at Arnhem, turn 4";
     // `computerGame`: the game is saved in player 1's turn 4 of 6, with the
-    // computer playing both sides.
-    explicit InstallationWithSavedGame(bool computerGame = false) {
+    // computer playing both sides. `campaignKind` above 0 marks the game as a
+    // running campaign of that kind.
+    explicit InstallationWithSavedGame(bool computerGame = false, int campaignKind = 0) {
         SetGameFolder(folder.path());
         if (!PoolExists()) PoolCreate(40000000);
         ClearBattleState();
@@ -224,6 +226,11 @@ struct InstallationWithSavedGame : InstallationCopy {
             gEmail.compSide = 3;
             gEmail.controlSet = 1;
             gCompDeploy[0] = gCompDeploy[1] = 1;
+        }
+        if (campaignKind > 0) {
+            gScenario.campaignRunning = 1;
+            gCamp = 1;
+            gCampNum = uint8_t(campaignKind);
         }
         zrtest::WriteSavedGameSlot(3, kTitle);
     }
@@ -323,6 +330,26 @@ TEST(ScriptedRunner, StartOnASavedGamePlaysItThroughTheBattleDriver) {
     EXPECT_NE(r.log.find("battle enters phase 3 turn 4", start), std::string::npos);
     EXPECT_EQ(r.log.find("BATTLE REPORT", start), std::string::npos);
     EXPECT_EQ(r.log.find("is not available yet", start), std::string::npos);
+    EXPECT_NE(r.log.find("Closing Down", start), std::string::npos);
+}
+
+// A saved game marked as a running campaign of a kind the game does not
+// play (2) is refused with a message on START, and the main menu stays.
+TEST(ScriptedRunner, ASavedCampaignOfAnUnknownKindIsRefused) {
+    InstallationWithSavedGame install(false, 2);
+    zrtest::TempDir dir;
+    RunResult r =
+        RunScripted(dir,
+                    std::string("press SAVED GAMES\npress ") + InstallationWithSavedGame::kTitle +
+                        "\npress START\nkey Enter\n"
+                        "press EXIT\n",
+                    "", install.folder.path());
+    EXPECT_EQ(+r.exitCode, 0) << r.errors << LastLine(r.log);
+    const auto start = r.log.find("input press START");
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_NE(r.log.find("This saved game belongs to no campaign this", start), std::string::npos)
+        << r.log.substr(start);
+    EXPECT_EQ(r.log.find("battle enters phase", start), std::string::npos);
     EXPECT_NE(r.log.find("Closing Down", start), std::string::npos);
 }
 

@@ -121,7 +121,10 @@ SaveRoundTrip CheckSaveRoundTrip() {
     CompareUnsaved("gCompSide", compSide, gCompSide, r);
     // When the computer plays both sides the view follows whichever side it
     // moves and each orders phase sets it again: the load need only give a side.
-    if (compSide == 3)
+    // Between two human players it is the acting player's: a game saved as
+    // one player's turn ends (a PBEM game passed on) loads with the view of
+    // the player who acts next, and each turn sets it again.
+    if (compSide == 3 || compSide == 2)
         CompareUnsaved("gViewSide", gViewSide <= 1 ? gViewSide : viewSide, gViewSide, r);
     else
         CompareUnsaved("gViewSide", viewSide, gViewSide, r);

@@ -33,7 +33,7 @@ uint16_t AsPurchasePoints(int64_t points) {
 void ClearPbemCampaignFields() {
     ClearPbemPassword(0);
     gEmail.passwordEntered[0] = 0;
-    gCompSide = 2;
+    SetPbemCampaignPlayers();
     gCampNum = uint8_t(kPbemCampaignKind);
     gCamp = 1;
     gQuitBattle = 0;
@@ -46,6 +46,14 @@ void ClearPbemCampaignFields() {
     gScenario.battlesFought = 0;
     gScenario.mapBattlesFought = 0;
     gScenario.agreedEnd = 0;
+}
+
+void SetPbemCampaignPlayers() {
+    gCompSide = 2;
+    gEmail.compSide = 2;
+    for (int side = 0; side < 2; ++side)
+        gSideIsComputer[side] = gEmail.sideIsComputer[side] = 0;
+    gEmail.controlSet = 1;
 }
 
 uint16_t MissionPointFactor(int mission) {

@@ -42,6 +42,11 @@ constexpr uint16_t kOutvaluedForcePoints = 100;
 // campaign kind; timed objectives off with their counters; the money of
 // both sides; the battles fought on the map; and no forced result waiting.
 void ClearPbemCampaignFields();
+// Both players are human: no side for the computer (gCompSide 2, neither
+// gSideIsComputer flag), and the file's control block says so, so that a
+// loaded PBEM campaign takes its players from its file and never from the
+// game played before it in the same program.
+void SetPbemCampaignPlayers();
 
 // Player 2's battle points in percent of player 1's force value, by player
 // 2's mission: assault 278, advance 200, delay 50, defend 36.

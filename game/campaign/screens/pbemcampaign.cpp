@@ -399,7 +399,7 @@ void RunPbemCampaignSession() {
     ResetBattleLeftovers();
     gEditorMode = 0;
     gMech[0] = gMech[1] = 0;
-    gCompSide = 2;
+    SetPbemCampaignPlayers();
     MarkMiniMapDirty();
     SeedViewFromBattle();
     LogBattleCourse("enters phase", gScenario.phase);

@@ -11,11 +11,13 @@
 #include "ai/rules/ordersphase.h"
 #include "battle/rules/battleend.h"
 #include "battle/rules/computerdeployment.h"
+#include "battle/rules/headlessbattle.h"
 #include "battle/screens/campaignpurchase.h"
 #include "battle/screens/newbattle.h"
 #include "battle/screens/turnmenus.h"
 #include "campaign/rules/headlesscampaign.h"
 #include "campaign/screens/pbemcampaignscreens.h"
+#include "common/savecontainer.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/gamefilekinds.h"
@@ -23,6 +25,7 @@
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
+#include "data/scrambler.h"
 #include "purchase/rules/aipurchase.h"
 #include "purchase/rules/artillerylimit.h"
 #include "shell/screens/mainmenu.h"
@@ -34,6 +37,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -225,6 +229,13 @@ class PbemCampaignRun : public ::testing::Test {
         ShutdownPlatform();
         zr::SetBackend(nullptr);
         gComReady = 0;
+        // The checks of a headless run's --check on the PBEM campaign the
+        // session left (one that only passed the main menu left none): the
+        // battle state's invariants and the saved game's round trip.
+        std::vector<std::string> findings;
+        if (gCampNum == kPbemCampaignKind) CheckBattleStep("session", n, findings);
+        for (const std::string& f : findings)
+            ADD_FAILURE() << "session " << n << " in " << install.filename() << ": state: " << f;
         return zrtest::ReadText(log);
     }
     // The file mailed from one installation to the other.
@@ -260,6 +271,20 @@ class PbemCampaignRun : public ::testing::Test {
     PbemCampaignSteps kept_{};
 };
 
+// The PBEM file with one byte of player 1's points allowance (chunk 13,
+// stored unpacked) changed and scrambled again: a file that reads as well
+// as the one sent, only its digest tells.
+std::string ChangedOnTheWay(const std::string& sent) {
+    std::vector<uint8_t> image(sent.begin(), sent.end());
+    ScrambleBytes(image, 1);
+    std::vector<StoredChunkPlace> chunks;
+    EXPECT_TRUE(ListStoredChunks(image, chunks));
+    for (const StoredChunkPlace& c : chunks)
+        if (c.id == 13 && c.packed == 0) image[c.at + sizeof(SaveChunkHeader)] ^= 0x10;
+    ScrambleBytes(image, 1);
+    return std::string(image.begin(), image.end());
+}
+
 // The battle report's Continue, then its result text's go-on button.
 constexpr const char* kReport = "await Continue\npress Continue\nmove 300 200\npress? #3\n";
 constexpr const char* kContinue = "await CONTINUE\npress CONTINUE\n";
@@ -291,6 +316,22 @@ std::string Turn(const char* password) {
 
 bool Has(const std::string& log, const std::string& text) {
     return log.find(text) != std::string::npos;
+}
+
+// The texts a session drew ("text FONT X Y WORDS" lines of its log), one
+// after the other with a space between: a message broken into lines reads
+// whole.
+std::string Shown(const std::string& log) {
+    std::string shown;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("text ", 0) != 0) continue;
+        std::size_t at = 0;
+        for (int field = 0; field < 4 && at != std::string::npos; ++field)
+            at = line.find(' ', at + 1);
+        if (at != std::string::npos) shown += line.substr(at + 1) + " ";
+    }
+    return shown;
 }
 
 } // namespace
@@ -363,8 +404,9 @@ TEST_F(PbemCampaignRun, ExitOnTheSecurityMenuSavesNothing) {
 // the player whose turn it is, the file mailed after each: the first battle
 // runs its two turns out, player 1 forces the second's result in his turn
 // and player 2 the third's in his, which reaches the battle limit and ends
-// the campaign. On the way a wrong password three times and a file damaged
-// in the mail are refused and change nothing.
+// the campaign. On the way a wrong password three times, a file cut short
+// and a file changed in the mail are refused and change nothing. The state
+// checks pass after every session.
 TEST_F(PbemCampaignRun, ThreeBattlesThroughEveryPhase) {
     gCourse.forced = {{2, 0, 5}, {3, 1, 1}};
     const fs::path a = first_.path(), b = second_.path();
@@ -419,6 +461,26 @@ TEST_F(PbemCampaignRun, ThreeBattlesThroughEveryPhase) {
             EXPECT_TRUE(Has(log, "Save game failed to load !!!"));
             EXPECT_FALSE(Has(log, "battle enters phase"));
             EXPECT_EQ(zrtest::ReadText(b / "Panevra.dll"), store);
+            Mail(a, b);
+        }
+        if (n == 6) {
+            // A file changed on the way but still well formed is refused
+            // with its message; the file and the store stay as they were.
+            const std::string changed = ChangedOnTheWay(zrtest::ReadText(a / kPbemFile));
+            ASSERT_NE(changed, zrtest::ReadText(a / kPbemFile));
+            {
+                std::ofstream out(b / kPbemFile, std::ios::binary | std::ios::trunc);
+                out.write(changed.data(), std::streamsize(changed.size()));
+            }
+            const std::string store = zrtest::ReadText(b / "Panevra.dll");
+            const std::string log = Session(b, LoadScript("key Space\n"));
+            EXPECT_TRUE(Has(Shown(log), "Save game failed to load !!!  The file was changed after "
+                                        "it was saved: ask your opponent to send it again."));
+            EXPECT_TRUE(
+                Has(log, "load-error pbem-game 1: the file was changed after it was saved"));
+            EXPECT_FALSE(Has(log, "battle enters phase"));
+            EXPECT_EQ(zrtest::ReadText(b / "Panevra.dll"), store);
+            EXPECT_EQ(zrtest::ReadText(b / kPbemFile), changed);
             Mail(a, b);
         }
         if (n == 5) {

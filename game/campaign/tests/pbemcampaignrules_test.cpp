@@ -5,6 +5,7 @@
 #include "campaign/rules/pbemcampaignrules.h"
 
 #include "battle/rules/battleend.h"
+#include "battle/rules/unsavedstate.h"
 #include "campaign/rules/campaignbattle.h"
 #include "campaign/rules/pickdraws.h"
 #include "combat/tests/drawscript.h"
@@ -317,11 +318,16 @@ TEST_F(PbemRulesTest, AForcedResultWaitsAcrossTheSave) {
 // A new campaign starts from nothing of the last one played in this run:
 // no password of player 1 (he sets his after his core purchase; player 2's
 // is set in his first session), two human players, no money, timed
-// objectives off, no forced result waiting.
+// objectives off, no forced result waiting; the file records its two human
+// players.
 TEST_F(PbemRulesTest, ANewCampaignClearsWhatTheLastOneLeft) {
     ASSERT_TRUE(SetPbemPassword(0, "old"));
     gEmail.passwordEntered[0] = 1;
+    // The game before was one against the computer.
     gCompSide = 1;
+    gSideIsComputer[1] = gEmail.sideIsComputer[1] = 1;
+    gEmail.compSide = 1;
+    gEmail.controlSet = 0;
     gCampNum = 1;
     gCamp = 0;
     gQuitBattle = 1;
@@ -340,6 +346,8 @@ TEST_F(PbemRulesTest, ANewCampaignClearsWhatTheLastOneLeft) {
     EXPECT_FALSE(PbemPasswordSet(0));
     EXPECT_EQ(+gEmail.passwordEntered[0], 0);
     EXPECT_EQ(gCompSide, 2);
+    EXPECT_EQ(+gSideIsComputer[0], 0);
+    EXPECT_EQ(+gSideIsComputer[1], 0);
     EXPECT_EQ(+gCampNum, kPbemCampaignKind);
     EXPECT_EQ(gCamp, 1);
     EXPECT_EQ(+gQuitBattle, 0);
@@ -354,4 +362,12 @@ TEST_F(PbemRulesTest, ANewCampaignClearsWhatTheLastOneLeft) {
     EXPECT_EQ(gScenario.battlesFought, 0);
     EXPECT_EQ(gScenario.mapBattlesFought, 0);
     EXPECT_EQ(+gScenario.agreedEnd, 0);
+    // The file says who plays: loaded in a program that last played against
+    // the computer, the campaign still has two human players (and its file
+    // is scrambled again when saved).
+    gCompSide = 1;
+    gSideIsComputer[1] = 1;
+    RestoreUnsavedBattleState();
+    EXPECT_EQ(gCompSide, 2);
+    EXPECT_EQ(+gSideIsComputer[1], 0);
 }

@@ -392,10 +392,16 @@ int RunSlotScreen(SlotScreen s) {
 }
 
 // The loaders' common end: the side alignment on success, the failure
-// message otherwise.
-int FinishLoad(int ok) {
+// message otherwise. A PBEM game changed after it was saved says so and
+// waits for the player: his opponent has to send it again.
+int FinishLoad(int ok, GameFileLoadError why = GameFileLoadError::None) {
     if (ok)
         SetSideAlignment();
+    else if (why == GameFileLoadError::DigestMismatch || why == GameFileLoadError::DigestMissing)
+        ShowMessagePane(190, 41, 450, 55,
+                        "Save game failed to load !!!  The file was changed after it was saved: "
+                        "ask your opponent to send it again.\n",
+                        false);
     else
         ShowMessagePane(190, 41, 450, 55, "Save game failed to load !!!\n", false, 1000);
     ClearMouseClicks();
@@ -426,7 +432,9 @@ int LoadSavedGame(int slot, int pbem) {
     gFreshClick.armed = 0;
     SeedRandom();
     const SaveChunkList list = pbem ? PbemGameChunkList() : SavedGameChunkList();
-    return FinishLoad(LoadGameFile(pbem ? kSaveKindPbemGame : kSaveKindSavedGame, slot, &list));
+    GameFileLoadError why = GameFileLoadError::None;
+    const int ok = LoadGameFile(pbem ? kSaveKindPbemGame : kSaveKindSavedGame, slot, &list, &why);
+    return FinishLoad(ok, why);
 }
 
 int LoadScenarioFile(int slot) {

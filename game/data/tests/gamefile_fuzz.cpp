@@ -1,6 +1,8 @@
 // libFuzzer target of the whole game-file load, for every kind of file: the
-// input's first byte chooses the kind and whether the recorder is on, the
-// rest is the file on the disk (plain or scrambled). A refused file must
+// input's first byte chooses the kind, whether the recorder is on and
+// whether a PBEM game's digest is checked (a changed PBEM game is refused
+// for its digest before the rest of the reader sees it; with the check off
+// it goes on), the rest is the file on the disk (plain or scrambled). A refused file must
 // leave every table of the battle state, the order-of-battle caches and the
 // PBEM counters exactly as they were; a loaded one is put back afterwards so
 // each input starts from the same battle. Between loads the tables are kept
@@ -9,6 +11,7 @@
 #include "data/battlestate.h"
 #include "data/gamefilekinds.h"
 #include "data/oobcache.h"
+#include "data/pbemdigest.h"
 #include "data/pbemstore.h"
 #include "data/recordertables.h"
 #include "data/rules/gameload.h"
@@ -157,10 +160,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // The guard stays armed from one refused file to the next.
     const bool armed = battle.guarded && (!GuardedPagesWritten() || ArmWriteGuard());
     gRecorderEnabled = c.recorderOff ? 0 : 1;
+    SetPbemDigestChecked(!c.digestOff);
     GameFileLoadError why = GameFileLoadError::None;
     const int loaded =
         ReadGameFile(c.kind, kFuzzSlot, kFuzzBattle, FuzzLoadChunkList(c.kind), &why);
     gRecorderEnabled = 1;
+    SetPbemDigestChecked(true);
     if (!loaded) {
         if (why == GameFileLoadError::None) std::abort();
         if (armed && !GuardedPagesWritten()) {

@@ -1,7 +1,8 @@
 // Writes the seeds of the game-file fuzz target into the folder it is given:
 // the battle with units saved as every kind of file the game reads (saved
 // game with a recording, scenario, map, campaign battle and its map, PBEM
-// game plain and scrambled, tournament scenario), each behind its selector.
+// game plain and scrambled, each with its digest checked and not,
+// tournament scenario), each behind its selector.
 #include "common/safefile.h"
 #include "data/gamefilekinds.h"
 #include "data/pbempassword.h"
@@ -59,11 +60,15 @@ int main(int argc, char** argv) {
     ok = ok && WriteSeed(out, "campaign-battle-map", {kSaveKindCampaignBattleMap, false},
                          kSaveKindCampaignBattle, nullptr);
     ok = ok && WriteSeed(out, "pbem-plain", {kSaveKindPbemGame, false}, kSaveKindPbemGame, &pbem);
+    ok = ok && WriteSeed(out, "pbem-plain-digest-off", {kSaveKindPbemGame, false, true},
+                         kSaveKindPbemGame, &pbem);
     ok = ok &&
          WriteSeed(out, "tournament", {kSaveKindTournament, false}, kSaveKindTournament, nullptr);
     SetPbemPassword(0, "first");
     SetPbemPassword(1, "second");
     ok = ok &&
          WriteSeed(out, "pbem-scrambled", {kSaveKindPbemGame, false}, kSaveKindPbemGame, &pbem);
+    ok = ok && WriteSeed(out, "pbem-scrambled-digest-off", {kSaveKindPbemGame, false, true},
+                         kSaveKindPbemGame, &pbem);
     return ok ? 0 : 1;
 }

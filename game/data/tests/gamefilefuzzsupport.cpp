@@ -11,11 +11,13 @@ FuzzLoadCase FuzzLoadCaseOf(uint8_t selector) {
     FuzzLoadCase c;
     c.kind = 1 + (selector & 7) % 7;
     c.recorderOff = (selector & 0x10) != 0;
+    c.digestOff = (selector & 0x20) != 0;
     return c;
 }
 
 uint8_t FuzzLoadSelector(const FuzzLoadCase& c) {
-    return static_cast<uint8_t>((c.kind - 1) | (c.recorderOff ? 0x10 : 0));
+    return static_cast<uint8_t>((c.kind - 1) | (c.recorderOff ? 0x10 : 0) |
+                                (c.digestOff ? 0x20 : 0));
 }
 
 const SaveChunkList* FuzzLoadChunkList(int kind) {

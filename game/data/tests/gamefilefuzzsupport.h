@@ -8,11 +8,15 @@
 
 #include <cstdint>
 
-// A fuzz input: one byte that chooses the kind of file and whether the
-// recorder is on, then the file's bytes as they lie on the disk.
+// A fuzz input: one byte that chooses the kind of file, whether the
+// recorder is on and whether a PBEM game's digest is checked, then the
+// file's bytes as they lie on the disk.
 struct FuzzLoadCase {
     int kind = 0;             // kSaveKind*
     bool recorderOff = false; // the recorder is off while the file is read
+    // A PBEM game's digest is not checked (SetPbemDigestChecked), so that a
+    // changed file still reaches the rest of the reader.
+    bool digestOff = false;
 };
 FuzzLoadCase FuzzLoadCaseOf(uint8_t selector);
 uint8_t FuzzLoadSelector(const FuzzLoadCase& c);

@@ -69,8 +69,9 @@ TEST_F(SaveChunks, TableRowsAndLists) {
     int rows = 0;
     for (const SaveChunkDescriptor& d : gSaveChunkTable)
         rows += d.id != 0;
-    EXPECT_EQ(rows, 56);
-    for (int id : {44, 45, 46, 47, 0, -3, 61})
+    EXPECT_EQ(rows, 57);
+    EXPECT_EQ(std::string(gSaveChunkTable[FindSaveChunk(61)].name), "PBEM DIGEST");
+    for (int id : {44, 45, 46, 47, 0, -3, 62})
         EXPECT_EQ(FindSaveChunk(id), -1) << id;
     EXPECT_EQ(std::string(gSaveChunkTable[FindSaveChunk(55)].name), "PBEM BLOCK");
     EXPECT_EQ(gSaveChunkTable[FindSaveChunk(59)].sizeRule, 986002);

@@ -283,16 +283,17 @@ bool PbemGameMayStart(int slot) {
 }
 
 // A loaded saved or PBEM game goes on at its saved phase: a generated,
-// long, user or PBEM campaign through its driver, another campaign (played by screens
-// this version does not have yet), or a single battle through the battle
-// driver.
+// long, user or PBEM campaign through its driver, or a single battle through
+// the battle driver. A file marked as a campaign of any other kind was not
+// written by this game: it is refused with a message, not played.
 void StartLoadedGame(int slot) {
     if (gScenario.campaignRunning) {
         StatusPaneToTopLine();
         gCompSide = 1;
         if (gCampNum != kGeneratedCampaign && gCampNum != kLongCampaign &&
             gCampNum != kUserCampaign && gCampNum != kPbemCampaignKind) {
-            ShowNotAvailable("Playing a campaign battle");
+            ShowMessagePane(150, 41, 490, 57,
+                            "This saved game belongs to no campaign this game plays.", true);
             return;
         }
         // A battle saved in its deployment or its turns is set up as any
