@@ -22,8 +22,9 @@ void BuildEdgesOfHex(int x, int y) {
     if (own.edgeRank < 0) return;
     const int rank = RankOf(own);
 
-    int neighbour[6];
+    int neighbour[6], neighbourRank[6];
     bool takesPart[6];
+    bool any = false;
     for (int d = 0; d < 6; ++d) {
         int nx = x, ny = y;
         StepHex(d, 1, &nx, &ny);
@@ -35,14 +36,15 @@ void BuildEdgesOfHex(int x, int y) {
         if (other.edgeRank >= 0 && rank < RankOf(other)) {
             takesPart[d] = true;
             neighbour[d] = n;
+            neighbourRank[d] = RankOf(other);
+            any = true;
         }
     }
     int count = 0;
-    for (;;) {
+    while (any) {
         int chosen = -1;
         for (int d = 0; d < 6; ++d)
-            if (takesPart[d] && (chosen < 0 || RankOf(TerrainTypeOf(neighbour[d])) <
-                                                   RankOf(TerrainTypeOf(neighbour[chosen]))))
+            if (takesPart[d] && (chosen < 0 || neighbourRank[d] < neighbourRank[chosen]))
                 chosen = d;
         if (chosen < 0) break;
         const int m = neighbour[chosen];
