@@ -48,6 +48,23 @@ void RememberChecked(int nation, const std::vector<uint8_t>& bytes) {
     into->bytes = bytes;
 }
 
+// The files read while an OobReadScope lives.
+struct KeptOob {
+    int nation = -1;
+    std::vector<uint8_t> bytes;
+};
+struct KeptOobs {
+    int scopes = 0;
+    std::vector<KeptOob> files;
+
+    const KeptOob* Find(int nation) const {
+        for (const KeptOob& k : files)
+            if (k.nation == nation) return &k;
+        return nullptr;
+    }
+};
+KeptOobs gKeptOobs;
+
 int32_t CacheKey(int nation, int number) {
     return nation * 1000 + number;
 }
@@ -136,6 +153,12 @@ const uint8_t* LoadNationOob(int nation) {
         return nullptr;
     }
     if (gOobNation == nation) return gOobImage;
+    if (const KeptOob* kept = gKeptOobs.Find(nation)) {
+        std::memcpy(gOobImage, kept->bytes.data(), zr::kOobFileSize);
+        gOobNation = static_cast<int16_t>(nation);
+        gOobError.clear();
+        return gOobImage;
+    }
     char relative[64];
     std::snprintf(relative, sizeof relative, "game data/oobs/zrob%.3d.obf", nation);
     ++gOobDiskReads;
@@ -161,7 +184,16 @@ const uint8_t* LoadNationOob(int nation) {
     std::memcpy(gOobImage, bytes->data(), zr::kOobFileSize);
     gOobNation = static_cast<int16_t>(nation);
     gOobError.clear();
+    if (gKeptOobs.scopes > 0) gKeptOobs.files.push_back({nation, scratch});
     return gOobImage;
+}
+
+OobReadScope::OobReadScope() {
+    ++gKeptOobs.scopes;
+}
+
+OobReadScope::~OobReadScope() {
+    if (--gKeptOobs.scopes == 0) gKeptOobs.files.clear();
 }
 
 const char* OobLoadError() {

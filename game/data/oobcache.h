@@ -99,6 +99,18 @@ extern int32_t gOobDiskReads;
 const uint8_t* LoadNationOob(int nation);
 // Why the last LoadNationOob failed.
 const char* OobLoadError();
+// While one lives, the files LoadNationOob reads from disk are kept by
+// nation, and going back to a nation read before takes its kept bytes
+// instead of reading the file again: a rebuild of every unit goes back and
+// forth between the nations of the sides and of their weapons many times,
+// and the files do not change while it runs.
+class OobReadScope {
+  public:
+    OobReadScope();
+    ~OobReadScope();
+    OobReadScope(const OobReadScope&) = delete;
+    OobReadScope& operator=(const OobReadScope&) = delete;
+};
 
 // The template slot of a unit type, -1 when the cache is full or the nation
 // cannot be loaded. With unit >= 0 the unit's nation and type are used, the

@@ -1,5 +1,6 @@
 // Both catalogue fills over all 1000 slots of a copy of the starter
 // installation whose empty slots are filled with small scenarios.
+#include "data/oobcache.h"
 #include "scenutil/core/catalogue.h"
 #include "scenutil/core/slottitles.h"
 #include "scenutil/tests/scurrantestinstall.h"
@@ -27,13 +28,21 @@ FullInstallation& Installation() {
     return installation;
 }
 
+// The orders of battle read from disk since `before`, per fill.
+void CountOobReads(benchmark::State& s, int32_t before) {
+    s.counters["oobReads"] =
+        benchmark::Counter(double(gOobDiskReads - before), benchmark::Counter::kAvgIterations);
+}
+
 void BM_FillScenarioCatalogue(benchmark::State& s) {
     FullInstallation& in = Installation();
     auto state = std::make_unique<scurran::FixerState>();
     std::string error;
+    const int32_t reads = gOobDiskReads;
     for (auto _ : s)
         benchmark::DoNotOptimize(scurran::FillScenarioCatalogue(
             in.dir.path() / scurran::kCatalogueFile, *state, nullptr, error));
+    CountOobReads(s, reads);
 }
 BENCHMARK(BM_FillScenarioCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -41,9 +50,11 @@ void BM_FillUnitCatalogue(benchmark::State& s) {
     FullInstallation& in = Installation();
     auto state = std::make_unique<scurran::FixerState>();
     std::string error;
+    const int32_t reads = gOobDiskReads;
     for (auto _ : s)
         benchmark::DoNotOptimize(scurran::FillUnitCatalogue(in.dir.path() / scurran::kCatalogueFile,
                                                             *state, nullptr, error));
+    CountOobReads(s, reads);
 }
 BENCHMARK(BM_FillUnitCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3);
 

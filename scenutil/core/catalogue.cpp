@@ -1,6 +1,7 @@
 #include "scenutil/core/catalogue.h"
 
 #include "data/battlestate.h"
+#include "data/oobcache.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
@@ -184,6 +185,9 @@ FillResult FillTable(const std::filesystem::path& database, FixerState& state,
             for (int n = 0; n < kScenarioSlots && result == FillResult::kDone; ++n) {
                 std::string title = ScenarioSlotTitle(n);
                 const bool titled = !IsUnusedTitle(title);
+                // A slot's load and checks go back and forth between its
+                // nations' orders of battle: each file is read once per slot.
+                const OobReadScope oobs;
                 if (!rows(n, title, titled))
                     result = FillResult::kFailed;
                 else if (progress && !progress(n, title))

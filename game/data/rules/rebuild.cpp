@@ -67,6 +67,7 @@ void ReplaceLostHq(int unit, bool popup) {
 }
 
 void RestoreUnitsFromOob(bool full) {
+    const OobReadScope oobs;
     CountUnits(-1);
     ClearOobCaches();
     // The slots the records name come first, so a rebuild in slot order

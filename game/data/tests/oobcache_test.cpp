@@ -52,6 +52,38 @@ TEST_F(OobCache, TheSameNationIsReadFromDiskOnce) {
     EXPECT_EQ(gOobDiskReads - before, 2);
 }
 
+// Inside a read scope the nations taking turns are each read from disk once
+// and the image is the file's as a read from disk gives it; once the scope
+// ends, a file changed on disk is read again.
+TEST_F(OobCache, AReadScopeReadsEachNationOnce) {
+    LoadNationOob(kForeign);
+    const std::vector<uint8_t> foreign(gOobImage, gOobImage + zr::kOobFileSize);
+    LoadNationOob(kOwn);
+    const std::vector<uint8_t> own(gOobImage, gOobImage + zr::kOobFileSize);
+    const int before = gOobDiskReads;
+    {
+        const OobReadScope outer;
+        const OobReadScope inner; // scopes nest
+        for (int turn = 0; turn < 3; ++turn) {
+            ASSERT_NE(LoadNationOob(kForeign), nullptr);
+            EXPECT_EQ(gOobNation, kForeign);
+            EXPECT_EQ(std::vector<uint8_t>(gOobImage, gOobImage + zr::kOobFileSize), foreign);
+            ASSERT_NE(LoadNationOob(kOwn), nullptr);
+            EXPECT_EQ(gOobNation, kOwn);
+            EXPECT_EQ(std::vector<uint8_t>(gOobImage, gOobImage + zr::kOobFileSize), own);
+        }
+        // The own nation was held when the scope began: only the first
+        // return to it reads its file.
+        EXPECT_EQ(gOobDiskReads - before, 2);
+    }
+    own_->units[30].speed = uint8_t(own_->units[30].speed + 1);
+    WriteOob(kOwn, *own_);
+    ASSERT_NE(LoadNationOob(kForeign), nullptr);
+    ASSERT_NE(LoadNationOob(kOwn), nullptr);
+    EXPECT_EQ(gOobDiskReads - before, 4);
+    EXPECT_EQ(+zr::ReadOobUnitType(gOobImage, 30).speed, +own_->units[30].speed);
+}
+
 TEST_F(OobCache, AFailedReadChangesNothing) {
     ASSERT_NE(LoadNationOob(kOwn), nullptr);
     std::vector<uint8_t> image(gOobImage, gOobImage + zr::kOobFileSize);

@@ -1,6 +1,7 @@
 #include "mapgen/rules/hills.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "data/battleoptions.h"
@@ -40,15 +41,41 @@ struct Hill {
     int x, y;
 };
 
+// The widest disc a hill paints.
+constexpr int kWidestDisc = 50;
+
+// The hex distances from a disc's centre to the hexes of the square around
+// it, by the parity of the centre's row (the distance depends only on that
+// and on the offsets), measured once: the discs of the hills ask for them
+// millions of times a map.
+struct DiscDistances {
+    static constexpr int kSide = 2 * kWidestDisc + 1;
+    uint8_t at[2][kSide][kSide];
+
+    DiscDistances() {
+        constexpr int kCentre = kWidestDisc + 10; // every hex of the square at 0 or more
+        for (int parity = 0; parity < 2; ++parity)
+            for (int dm = -kWidestDisc; dm <= kWidestDisc; ++dm)
+                for (int dn = -kWidestDisc; dn <= kWidestDisc; ++dn)
+                    at[parity][dm + kWidestDisc][dn + kWidestDisc] = uint8_t(HexDistance(
+                        kCentre, kCentre + parity, kCentre + dm, kCentre + parity + dn));
+    }
+};
+
 // One disc of a hill: levels fall off from the top with the distance from
 // the centre; the first three hills also give objective positions.
 void PaintDisc(const Hill& hill, int cx, int cy, int density, int baseSize, int attempt,
                int* objective) {
+    static const DiscDistances kDistances;
     const int r = hill.radius;
-    for (int m = cx - r; m <= cx + r; ++m)
-        for (int n = cy - r; n <= cy + r; ++n) {
-            if (!IsInner(m, n)) continue;
-            const int distance = HexDistance(cx, cy, m, n);
+    // The disc's square on the inner hexes.
+    const int m0 = std::max(cx - r, 1), m1 = std::min(cx + r, gMaxX - 2);
+    const int n0 = std::max(cy - r, 1), n1 = std::min(cy + r, gMaxY - 2);
+    for (int m = m0; m <= m1; ++m) {
+        const uint8_t* column =
+            r <= kWidestDisc ? kDistances.at[cy & 1][m - cx + kWidestDisc] : nullptr;
+        for (int n = n0; n <= n1; ++n) {
+            const int distance = column ? column[n - cy + kWidestDisc] : HexDistance(cx, cy, m, n);
             if (distance > r) continue;
             const int level = hill.top - (distance + Random(2)) / baseSize - 1;
             HexRecord& h = MutableHex(m, n);
@@ -64,6 +91,7 @@ void PaintDisc(const Hill& hill, int cx, int cy, int density, int baseSize, int 
                 ++*objective;
             }
         }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "mapgen/rules/roadjoins.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "data/maprecords.h"
@@ -114,15 +115,16 @@ bool HasArm(const RoadPiece& p, int d) {
 struct Slots {
     int d[4] = {-1, -1, -1, -1};
     int filled = 0;
-    bool Holds(int arm) const {
-        for (int k = 0; k < filled; ++k)
-            if (d[k] == arm) return true;
-        return false;
+    unsigned joined = 0; // the directions in d, one bit each
+
+    void Add(int arm) {
+        d[filled++] = arm;
+        joined |= 1u << arm;
     }
     // All of the piece's first `count` arms are joined.
     bool Cover(const RoadPiece& p, int count) const {
         for (int k = 0; k < count; ++k)
-            if (!Holds(p.arms[k])) return false;
+            if (!(joined >> p.arms[k] & 1u)) return false;
         return true;
     }
     bool FirstTwoAre(const RoadPiece& p) const {
@@ -131,6 +133,27 @@ struct Slots {
 };
 
 constexpr int kFirstRoadIcon = 936;
+// The road set's pieces and broken bridges take its first 52 icons.
+constexpr int kRoadIconCount = 52;
+
+// Per icon of the road set (counted from its first), the arms of the pieces
+// of rows 0..lastRow that draw it, one bit per direction.
+struct ArmsByIcon {
+    uint8_t arms[kRoadIconCount] = {};
+    // The arms of the icon `tile - base` draws; none outside the set.
+    uint8_t At(int tile, int base) const {
+        const int icon = tile - base;
+        return icon >= 0 && icon < kRoadIconCount ? arms[icon] : 0;
+    }
+};
+
+template <int N> ArmsByIcon ArmsOf(const RoadPiece (&pieces)[N], int lastRow) {
+    ArmsByIcon a;
+    for (int r = 0; r <= lastRow && r < N; ++r)
+        for (int k = 0; k < pieces[r].armCount; ++k)
+            a.arms[pieces[r].icon - kFirstRoadIcon] |= uint8_t(1u << pieces[r].arms[k]);
+    return a;
+}
 
 int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
     *out = kNoJoin;
@@ -139,6 +162,12 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
     const auto tileOf = [first](const RoadPiece& p, int shift) {
         return p.icon - kFirstRoadIcon + first + shift;
     };
+    static const ArmsByIcon kPieceArms[2] = {ArmsOf(kRoadPieces, kSecondary.lastRow),
+                                             ArmsOf(kRoadPieces, kPaved.lastRow)};
+    static const ArmsByIcon kBrokenArms = ArmsOf(kBrokenBridges, kBrokenBridgeCount - 1);
+    static_assert(kSecondary.lastRow == kRailway.lastRow && kRailway.lastRow == kTramline.lastRow);
+    const ArmsByIcon& pieceArms = kPieceArms[kind.lastRow == kPaved.lastRow ? 1 : 0];
+    const int base = first + kind.tileShift, bridgeBase = first + kind.bridgeShift;
     Slots s;
     for (int i = 0; i < 6; ++i) {
         int nx = x, ny = y;
@@ -150,29 +179,24 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
         if (IsOffMap(nx, ny) && !IsOffMap(x, y)) {
             if ((gBlock[n].flags & kind.flags) && nx >= 0 && ny >= 0 && nx < gMaxX && ny < gMaxY &&
                 s.filled < 4)
-                s.d[s.filled++] = i;
+                s.Add(i);
             continue;
         }
         if (gRoad[n] < 0 && gPaved[n] < 0 && gField[n] < 0) continue;
-        const auto holds = [n](int tile) {
-            return gRoad[n] == tile || gPaved[n] == tile || gField[n] == tile;
-        };
-        bool joins = false;
-        for (int r = 0; r <= kind.lastRow && !joins; ++r)
-            joins = holds(tileOf(kRoadPieces[r], kind.tileShift)) &&
-                    HasArm(kRoadPieces[r], (i + 3) % 6);
-        // A road keeps its way up to a bridge of its kind that fire broke.
-        for (const RoadPiece& b : kBrokenBridges)
-            joins = joins ||
-                    ((holds(tileOf(b, kind.tileShift)) || holds(tileOf(b, kind.bridgeShift))) &&
-                     HasArm(b, (i + 3) % 6));
-        if (joins && s.filled < 4) s.d[s.filled++] = i;
+        // A neighbour joins when one of its layers holds a piece of the
+        // kind with an arm back to this hex; a road also keeps its way up to
+        // a bridge of its kind that fire broke.
+        uint8_t arms = 0;
+        for (const int tile : {gRoad[n], gPaved[n], gField[n]})
+            arms |= pieceArms.At(tile, base) | kBrokenArms.At(tile, base) |
+                    kBrokenArms.At(tile, bridgeBase);
+        const bool joins = arms & (1u << (i + 3) % 6);
+        if (joins && s.filled < 4) s.Add(i);
     }
     if (y == 0 || y > gMaxY - 2) {
         s = Slots{};
-        s.d[0] = y == 0 ? 1 : 4;
-        s.d[1] = y == 0 ? 2 : 5;
-        s.filled = 2;
+        s.Add(y == 0 ? 1 : 4);
+        s.Add(y == 0 ? 2 : 5);
     }
     if (IsWetHex(x, y) && s.filled > 0) {
         for (int r = 14; r <= 15; ++r)

@@ -22,27 +22,32 @@ void BuildEdgesOfHex(int x, int y) {
     if (own.edgeRank < 0) return;
     const int rank = RankOf(own);
 
-    int neighbour[6];
+    int neighbour[6], neighbourRank[6];
     bool takesPart[6];
+    bool any = false;
+    // The six neighbours as StepHex finds them: odd rows sit half a hex
+    // towards +x. A neighbour on the outer ring or beyond takes no part.
+    const int p = y & 1;
+    const int stepX[6] = {1, p, p - 1, -1, p - 1, p}, stepY[6] = {0, 1, 1, 0, -1, -1};
     for (int d = 0; d < 6; ++d) {
-        int nx = x, ny = y;
-        StepHex(d, 1, &nx, &ny);
+        const int nx = x + stepX[d], ny = y + stepY[d];
         takesPart[d] = false;
         neighbour[d] = -1;
-        if (IsOffMap(nx, ny)) continue;
+        if (nx < 1 || ny < 1 || nx > gMaxX - 2 || ny > gMaxY - 2) continue;
         const int n = gTerId[nx * kMapMaxY + ny];
         const TerrainType& other = TerrainTypeOf(n);
         if (other.edgeRank >= 0 && rank < RankOf(other)) {
             takesPart[d] = true;
             neighbour[d] = n;
+            neighbourRank[d] = RankOf(other);
+            any = true;
         }
     }
     int count = 0;
-    for (;;) {
+    while (any) {
         int chosen = -1;
         for (int d = 0; d < 6; ++d)
-            if (takesPart[d] && (chosen < 0 || RankOf(TerrainTypeOf(neighbour[d])) <
-                                                   RankOf(TerrainTypeOf(neighbour[chosen]))))
+            if (takesPart[d] && (chosen < 0 || neighbourRank[d] < neighbourRank[chosen]))
                 chosen = d;
         if (chosen < 0) break;
         const int m = neighbour[chosen];
