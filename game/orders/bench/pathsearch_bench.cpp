@@ -1,6 +1,7 @@
 // Speed of the path search: a tracked unit crosses a 160 x 200 map of open
 // ground, woods, fields, roads, rough ground and 15 % closed hexes from one
-// corner to the other; and its movement radius on the same map.
+// corner to the other, and goes between random hexes of it, for the player
+// and for the computer; and its movement radius on the same map.
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
