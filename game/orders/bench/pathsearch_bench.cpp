@@ -1,6 +1,7 @@
 // Speed of the path search: a tracked unit crosses a 160 x 200 map of open
 // ground, woods, fields, roads, rough ground and 15 % closed hexes from one
-// corner to the other; and its movement radius on the same map.
+// corner to the other, and goes between random hexes of it, for the player
+// and for the computer; and its movement radius on the same map.
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
@@ -11,6 +12,10 @@
 #include "orders/rules/pathsearch.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -25,6 +30,48 @@ void BM_FindPathCornerToCorner(benchmark::State& state) {
     ClearBattleState();
 }
 BENCHMARK(BM_FindPathCornerToCorner)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// Paths between 200 fixed random pairs of hexes of the same map, half of
+// them at most twelve hexes apart and half anywhere: the player's search and
+// the computer's with roads two points dearer.
+void BM_FindPathRandomPairs(benchmark::State& state) {
+    const int u = BuildCrossingFixture();
+    const PathRule rule{int(state.range(0))};
+    gCompSide = rule.roadSurcharge ? 0 : 2;
+    std::mt19937 rng(71);
+    struct Pair {
+        int x0, y0, x1, y1;
+    };
+    std::vector<Pair> pairs;
+    while (pairs.size() < 200) {
+        const int x0 = 1 + int(rng() % (gMaxX - 2)), y0 = 1 + int(rng() % (gMaxY - 2));
+        int x1 = 1 + int(rng() % (gMaxX - 2)), y1 = 1 + int(rng() % (gMaxY - 2));
+        if (pairs.size() % 2) {
+            x1 = std::clamp(x0 + int(rng() % 13) - 6, 1, gMaxX - 2);
+            y1 = std::clamp(y0 + int(rng() % 25) - 12, 1, gMaxY - 2);
+        }
+        pairs.push_back({x0, y0, x1, y1});
+    }
+    int found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (const Pair& p : pairs) {
+            gLoc[u].x = int16_t(p.x0);
+            gLoc[u].y = int16_t(p.y0);
+            found += FindPathByRule(u, kPathBudget, p.x0, p.y0, p.x1, p.y1, rule) >= 0;
+        }
+    }
+    state.counters["found"] = found;
+    state.counters["perPath"] =
+        benchmark::Counter(double(pairs.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
+    ClearBattleState();
+}
+BENCHMARK(BM_FindPathRandomPairs)
+    ->ArgName("roadSurcharge")
+    ->Arg(0)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 // The movement radius of the same unit from the middle of the map, with 10
 // and with 60 points: the expansion that lights the reachable hexes.

@@ -87,6 +87,16 @@ void Expand(int unit, int x0, int y0, int left, int firstStep) {
 // unfinished, when a step costs nothing.
 bool ExpandBestFirst(int unit, int x0, int y0, int left, int firstStep) {
     const MoverFacts mover = ReadMoverFacts(unit);
+    // A hex's price is the same from every neighbour unless it slopes: a way
+    // up a slope reads the height of the hex the step starts from. The other
+    // hexes are priced once, marked with the display that priced them.
+    static uint16_t price[kMapHexes];
+    static uint16_t pricedBy[kMapHexes];
+    static uint16_t display = 0;
+    if (++display == 0) {
+        std::fill(std::begin(pricedBy), std::end(pricedBy), uint16_t(0));
+        display = 1;
+    }
     static std::vector<int> open[256];
     for (std::vector<int>& bucket : open)
         bucket.clear();
@@ -102,16 +112,24 @@ bool ExpandBestFirst(int unit, int x0, int y0, int left, int firstStep) {
                 int nx = x, ny = y;
                 StepHex(d, 1, &nx, &ny);
                 if (!IsInnerHex(nx, ny)) continue;
-                gRadiusOrigin = {1, int16_t(x), int16_t(y)};
-                const int cost = MoverCostToHex(nx, ny, mover, 0);
+                const int to = HexIndex(nx, ny);
+                int cost = price[to];
+                if (pricedBy[to] != display) {
+                    gRadiusOrigin = {1, int16_t(x), int16_t(y)};
+                    cost = MoverCostToHex(nx, ny, mover, 0);
+                    if (!(HexAt(nx, ny).flags & kHexSlope)) {
+                        price[to] = uint16_t(cost);
+                        pricedBy[to] = display;
+                    }
+                }
                 if (cost < 1) return false;
                 if (cost > points && !(points == firstStep && cost < kImpassableCost)) continue;
                 const int reached = std::max(points - cost, 0);
-                int16_t& recorded = gRadiusLeft[HexIndex(nx, ny)];
+                int16_t& recorded = gRadiusLeft[to];
                 if (recorded >= reached) continue;
                 recorded = int16_t(reached);
                 Light(nx, ny);
-                open[reached].push_back(HexIndex(nx, ny));
+                open[reached].push_back(to);
             }
         }
     }

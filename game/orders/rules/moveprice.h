@@ -1,6 +1,7 @@
 // The body of the movement price, inline so that the path search and the
 // movement radius price each hex without a call; movecost.cpp gives the same
-// rule to every other caller. Only those three include it.
+// rule to every other caller. Only those three (and the path search's test,
+// for the cheapest price) include it.
 #pragma once
 
 #include <algorithm>
@@ -246,6 +247,39 @@ inline int WinterModifiers(const HexView& h, const MoverFacts& m, int base) {
 
     const int base = GroundPrice(h, m) + GroundModifiers(h, m, trees);
     return o + s + WinterModifiers(h, m, base);
+}
+
+// No hex whose flags all lie in `present` costs the mover less than this,
+// whatever its units, wire, mines, height or ground id: the least price of
+// every way through PriceInsideTables with the surcharges, which are never
+// negative, left out; roads add the search's road surcharge. The path search
+// takes it as the price of every step still to go.
+inline int CheapestPrice(const MoverFacts& m, uint32_t present, int roadSurcharge) {
+    using namespace moveprice;
+    auto row = [&m](int r) { return int(gMoveCostTable[r][m.column]); };
+    // Mines (10), wading (9), a swimmer without speed or rice paddies (5), a
+    // closed hex on a way (3) or for the classes that climb it (20).
+    int least = 3;
+    if (m.air || m.swimmer) least = 1;
+    // The ground itself (step 16), a ford at least 2; what step 17 and the
+    // winter add is never negative.
+    for (int r : {kRowOpen, kRowField, kRowStream, kRowStoneBuilding, kRowWoodenBuilding, kRowSwamp,
+                  kRowRough})
+        least = std::min(least, row(r));
+    least = std::min(least, std::max(2, row(kRowStream) / 2));
+    // Ways (step 13): a way row or a crater's single point, or the ground
+    // beneath when the way is free.
+    if (present & kHexWayBits) {
+        if (present & kHexSecondaryRoad)
+            least = std::min(least, row(kRowSecondaryRoad) + roadSurcharge);
+        if (present & kHexPavedRoad) least = std::min(least, row(kRowPavedRoad) + roadSurcharge);
+        if (present & kHexTramline) least = std::min(least, row(kRowPavedRoad));
+        if (present & kHexWoodenBridge) least = std::min(least, row(kRowWoodenBridge));
+        if (present & (kHexStoneBridge | kHexPavedGround))
+            least = std::min(least, row(kRowStoneBridge));
+        if (present & kHexCrater) least = std::min(least, 1);
+    }
+    return std::max(least, 0);
 }
 
 // The kind of ground of an inner hex of the map, in one word: everything of

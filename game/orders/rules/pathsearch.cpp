@@ -1,6 +1,7 @@
 #include "orders/rules/pathsearch.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -185,10 +186,13 @@ bool AnyDemolitionCharge() {
 }
 
 // The neighbour offsets of a hex in directions 0..5, for even and odd rows,
-// taken once from the map geometry.
+// taken once from the map geometry; and each step in axial coordinates
+// (column less half the row, and row), where it is the same for both rows.
 struct NeighbourSteps {
     int dx[2][6], dy[2][6];
     int offset[2][6]; // the same steps as differences of table index
+    int dq[6], dr[6];
+    static int AxialQ(int x, int y) { return x - (y >> 1); }
     NeighbourSteps() {
         for (int parity = 0; parity < 2; ++parity)
             for (int d = 0; d < 6; ++d) {
@@ -197,48 +201,125 @@ struct NeighbourSteps {
                 dx[parity][d] = x - 10;
                 dy[parity][d] = y - 10 - parity;
                 offset[parity][d] = dx[parity][d] * kMapMaxY + dy[parity][d];
+                dq[d] = AxialQ(x, y) - AxialQ(10, 10 + parity);
+                dr[d] = dy[parity][d];
             }
     }
 };
 
 const NeighbourSteps kSteps;
 
-// What a search has settled in each hex: the most budget left on arriving,
-// stamped with the search that wrote it, so that a search starts from an
-// empty table without clearing it. An entry is `stamp << 16 | (value + 1)`:
-// an entry of an earlier search reads as less than any of the current one,
-// and `stamp << 16` itself is "not reached" (-1).
-struct SettledTable {
-    uint32_t key[kMapHexes];
-    uint32_t stamp = 0;
-
-    uint32_t Key(int value) const { return stamp << 16 | uint32_t(value + 1); }
-    // Clears the table when the stamps run out.
-    void Reserve() {
-        if (stamp >= 0xFFFF) {
-            std::fill(std::begin(key), std::end(key), 0u);
-            stamp = 0;
-        }
+// The number of steps from hexes to one hex on an unbounded map of rows
+// shifted alternately: no path between them is shorter.
+struct StepsTo {
+    int q, r;
+    explicit StepsTo(int at) : q(AxialQ(at)), r(at % kMapMaxY) {}
+    static int AxialQ(int at) { return NeighbourSteps::AxialQ(at / kMapMaxY, at % kMapMaxY); }
+    int From(int at) const { return Length(AxialQ(at) - q, at % kMapMaxY - r); }
+    static int Length(int dq, int dr) {
+        return (std::abs(dq) + std::abs(dr) + std::abs(dq + dr)) / 2;
     }
-    void Next() { ++stamp; }
-    int Value(int at) const { return key[at] >> 16 == stamp ? int(key[at] & 0xFFFF) - 1 : -1; }
 };
 
-SettledTable gSettled;
+// What a search knows of each hex, stamped with the search that wrote it so
+// that a search starts from empty tables without clearing them. A key is
+// `search << 16 | (budget left + 1)`: the key of an earlier search reads as
+// less than any of the current one, so one comparison tells whether a way
+// into the hex leaves more than any found before.
+struct HexStates {
+    uint32_t key[kMapHexes];
+    uint32_t onBest[kMapHexes];  // the search that found the hex on a cheapest path
+    uint32_t ordered[kMapHexes]; // the search that took it into the order of removals
+    uint32_t search = 0;
 
-// Marks the outer ring as reached with more points than any search has, so
-// the search skips it without testing each neighbour's coordinates.
+    // Clears the tables when the stamps run out.
+    void Next() {
+        if (++search > 0xFFFF) {
+            std::fill(std::begin(key), std::end(key), 0u);
+            std::fill(std::begin(onBest), std::end(onBest), 0u);
+            std::fill(std::begin(ordered), std::end(ordered), 0u);
+            search = 1;
+        }
+    }
+    uint32_t Key(int left) const { return search << 16 | uint32_t(left + 1); }
+    // More budget left than any search has: never entered, never matched.
+    uint32_t Closed() const { return search << 16 | 0xFFFF; }
+    int Left(int at) const { return key[at] >> 16 == search ? int(key[at] & 0xFFFF) - 1 : -1; }
+};
+
+HexStates gHexes;
+
+// Marks the outer ring as reached with more budget left than any search
+// has, so the search skips it without testing each neighbour's coordinates.
 void CloseBorder() {
-    const uint32_t closed = gSettled.Key(INT16_MAX);
+    const uint32_t closed = gHexes.Closed();
     const int w = std::min(gMaxX, kMapMaxX), h = std::min(gMaxY, kMapMaxY);
     for (int x = 0; x < w; ++x) {
-        gSettled.key[HexIndex(x, 0)] = closed;
-        gSettled.key[HexIndex(x, h - 1)] = closed;
+        gHexes.key[HexIndex(x, 0)] = closed;
+        gHexes.key[HexIndex(x, h - 1)] = closed;
     }
     for (int y = 0; y < h; ++y) {
-        gSettled.key[HexIndex(0, y)] = closed;
-        gSettled.key[HexIndex(w - 1, y)] = closed;
+        gHexes.key[HexIndex(0, y)] = closed;
+        gHexes.key[HexIndex(w - 1, y)] = closed;
     }
+}
+
+// The open list of the goal-directed search as buckets by estimated total
+// cost, lowest first, each last in first out. Storage as OpenBuckets: a
+// hex is offered at most once by each neighbour.
+struct Frontier {
+    struct Entry {
+        uint32_t node; // table index | budget left << 16
+        int32_t next;
+    };
+    Entry entry[kOpenCapacity];
+    int32_t head[kBuckets];
+    int used = 0;
+    int low = 0;   // no list below it holds a node
+    int ready = 0; // head[low..ready] are lists, those above unset
+
+    void Clear(int estimate) {
+        used = 0;
+        low = ready = estimate;
+        head[estimate] = -1;
+    }
+    // An estimate never lies below the one removed last.
+    [[gnu::always_inline]] void Push(int at, int left, int estimate) {
+        while (ready < estimate)
+            head[++ready] = -1;
+        const int i = used++;
+        entry[i] = {uint32_t(at) | uint32_t(left) << 16, head[estimate]};
+        head[estimate] = i;
+    }
+    // The next node of estimate at most `limit`; false when there is none.
+    bool Pop(int limit, int* at, int* left) {
+        const int last = std::min(limit, ready);
+        while (low <= last && head[low] < 0)
+            ++low;
+        if (low > last) return false;
+        const Entry e = entry[head[low]];
+        head[low] = e.next;
+        *at = int(e.node & 0xFFFF);
+        *left = int(e.node >> 16);
+        return true;
+    }
+};
+
+Frontier gFrontier;
+
+// The cheapest step on the map from the ways it has: the flags of its inner
+// hexes are read column by column until they allow `floor`, the cheapest
+// step with every kind of way. Reading them all costs about as much as
+// searching 1500 hexes, so only a search this many steps long reads them.
+constexpr int kLongSearchSteps = 40;
+int CheapestOnMap(const MoverFacts& mover, int roadSurcharge, int floor) {
+    uint32_t present = 0;
+    for (int x = 1; x < gMaxX - 1 && x < kMapMaxX; ++x) {
+        for (int y = 1; y < gMaxY - 1 && y < kMapMaxY; ++y)
+            present |= gBlock[HexIndex(x, y)].flags;
+        if (CheapestPrice(mover, present, roadSurcharge) == floor) return floor;
+    }
+    return CheapestPrice(mover, present, roadSurcharge);
 }
 
 struct SearchSetup {
@@ -270,37 +351,143 @@ template <typename Reach>
         reach(at + step[d], d);
 }
 
-// The search: the node with the most budget left leaves the open list
-// first, the earliest of equals; it records the direction of the step into
-// each hex that leaves. True when the target left the list.
-bool Search(const SearchSetup& s) {
-    gSettled.Next();
-    CloseBorder();
-    gSettled.key[s.start] = gSettled.Key(-1); // a start on the border still leaves
-    gOpen.Clear(s.budget);
-    gOpen.Push(s.start, s.budget, 0);
-    int removals = 0;
-    while (gOpen.count > 0 && removals < kPathSearchRemovals) {
-        ++removals;
-        const OpenNode n = gOpen.Pop();
-        const int at = n.at;
-        const uint32_t key = gSettled.Key(n.value);
-        if (gSettled.key[at] > key) continue;
-        gSettled.key[at] = key;
-        gPathDir[at] = uint8_t(n.direction & 0xFF);
-        if (at == s.target) return true;
-        const int value = n.value;
+// The search finds the path of the search by budget left that takes the hex
+// with the most budget left first (the earliest admitted of equals), and
+// records the direction of the step into each hex it takes. A hex's price
+// depends on the hex alone, so the hexes leave that search in their order of
+// cost and each is admitted once, by the first neighbour to leave that
+// reaches it at its least cost; the path it finds is the one through those
+// first neighbours. No map holds 32000 inner hexes, so its limit of removals
+// never stops it before the target.
+//
+// Here the search is directed at the target in three passes. First, the
+// least cost of every hex that a path to the target within that cost could
+// pass (its cost so far plus the least the rest of the way can cost, see
+// CostToGo), the lowest estimate first. Then the hexes on a cheapest path, back from the
+// target: every neighbour that reaches a hex on it at that hex's cost. Last,
+// those hexes in the order of the search by budget left, among themselves: a
+// hex's earlier neighbours on its cheapest paths come first there as in the
+// whole search, so each hex is admitted by the same neighbour.
+
+// The least cost of the rest of a path, by the number of steps still to go:
+// a path from k steps away enters at least one hex k - 1 steps from the
+// target, one k - 2 steps away and so on down to the target itself, so it
+// pays at least the cheapest price of each of those rings of hexes. The
+// nearest rings are priced hex by hex, the rest at the cheapest price.
+struct CostToGo {
+    static constexpr int kRings = 4; // the target and the three rings round it
+    // More steps than any two hexes of the tables lie apart.
+    static constexpr int kMostSteps = kMapMaxX + kMapMaxY;
+    int least[kMostSteps + 1]; // the least cost from 0..kMostSteps steps away
+
+    CostToGo(const SearchSetup& s, int cheapest, int x1, int y1) {
+        // More than any budget: a ring without an inner hex cannot be crossed.
+        constexpr int kNoWay = 1 << 20;
+        least[0] = 0;
+        least[1] = gPrices.Price(s.target, s.mover);
+        for (int k = 1; k < kRings; ++k) {
+            int ring = kNoWay;
+            int x = x1, y = y1;
+            StepHex(4, k, &x, &y);
+            for (int side = 0; side < 6; ++side)
+                for (int i = 0; i < k; ++i) {
+                    if (IsInnerHex(x, y))
+                        ring = std::min(ring, int(gPrices.Price(HexIndex(x, y), s.mover)));
+                    StepHex(side, 1, &x, &y);
+                }
+            least[k + 1] = std::min(least[k] + ring, kNoWay);
+        }
+        for (int k = kRings + 1; k <= kMostSteps; ++k)
+            least[k] = least[k - 1] + cheapest;
+    }
+    int From(int togo) const { return least[togo]; }
+};
+
+// The least cost of reaching the target, or -1 beyond the budget.
+int LeastCost(const SearchSetup& s, int cheapest, int x1, int y1) {
+    const StepsTo steps(s.target);
+    const CostToGo rest(s, cheapest, x1, y1);
+    const int startEstimate = rest.From(steps.From(s.start));
+    if (startEstimate > s.budget) return -1;
+    gHexes.key[s.start] = gHexes.Key(s.budget); // a start on the border still leaves
+    gFrontier.Clear(startEstimate);
+    gFrontier.Push(s.start, s.budget, startEstimate);
+    int limit = s.budget, best = -1, at = 0, left = 0;
+    while (gFrontier.Pop(limit, &at, &left)) {
+        if (gHexes.key[at] != gHexes.Key(left)) continue; // a better way in was found
+        const int cost = s.budget - left;
+        if (at == s.target) {
+            // Every other hex that may lie on a cheapest path has an
+            // estimate of at most this cost.
+            best = limit = cost;
+            continue;
+        }
+        const int least = s.budget - limit; // the least budget a hex may keep
+        const int dq = StepsTo::AxialQ(at) - steps.q, dr = at % kMapMaxY - steps.r;
         ForEachStep(
             s, at, [&](int to, int d) __attribute__((always_inline)) {
-                const int v = value - gPrices.Price(to, s.mover);
-                if (v < 0 || gSettled.key[to] >= gSettled.Key(v)) return;
-                gSettled.key[to] = gSettled.Key(v);
-                gOpen.Push(to, v, d);
+                const int v = left - gPrices.Price(to, s.mover);
+                if (v < least || gHexes.key[to] >= gHexes.Key(v)) return;
+                const int estimate =
+                    s.budget - v + rest.From(StepsTo::Length(dq + kSteps.dq[d], dr + kSteps.dr[d]));
+                if (estimate > limit) return;
+                gHexes.key[to] = gHexes.Key(v);
+                gFrontier.Push(to, v, estimate);
             });
     }
-    // Every node admitted is removed unless the search stops at its limit,
-    // so the target is either removed or out of reach.
-    return false;
+    return best;
+}
+
+// Marks the hexes on a cheapest path to the target: back from it, each
+// neighbour that reached a hex on one at the hex's cost. Such a neighbour's
+// own cost is the least, and every hex on a cheapest path was taken.
+void MarkCheapestPaths(const SearchSetup& s) {
+    static int stack[kMapHexes];
+    int depth = 0;
+    stack[depth++] = s.target;
+    gHexes.onBest[s.target] = gHexes.search;
+    while (depth > 0) {
+        const int at = stack[--depth];
+        if (at == s.start) continue;
+        // Only the start can lie on the border, so `at` lies inside.
+        const uint32_t from = gHexes.Key(gHexes.Left(at) + gPrices.Price(at, s.mover));
+        const int* step = kSteps.offset[at & 1];
+        for (int d = 0; d < 6; ++d) {
+            const int p = at + step[d];
+            if (gHexes.key[p] != from || gHexes.onBest[p] == gHexes.search) continue;
+            gHexes.onBest[p] = gHexes.search;
+            stack[depth++] = p;
+        }
+    }
+}
+
+// The hexes on a cheapest path in the order of the search by budget left,
+// recording the direction into each; stops when the target leaves.
+void OrderCheapestPaths(const SearchSetup& s) {
+    gOpen.Clear(s.budget);
+    gOpen.Push(s.start, s.budget, 0);
+    gHexes.ordered[s.start] = gHexes.search;
+    while (gOpen.count > 0) {
+        const OpenNode n = gOpen.Pop();
+        gPathDir[n.at] = uint8_t(n.direction);
+        if (n.at == s.target) return;
+        ForEachStep(s, n.at, [&](int to, int d) {
+            if (gHexes.onBest[to] != gHexes.search || gHexes.ordered[to] == gHexes.search) return;
+            gHexes.ordered[to] = gHexes.search;
+            gOpen.Push(to, gHexes.Left(to), d);
+        });
+    }
+}
+
+// True when the target is reached within the budget, with the directions
+// of the path's steps recorded.
+bool Search(const SearchSetup& s, int cheapest, int x1, int y1) {
+    gHexes.Next();
+    CloseBorder();
+    if (LeastCost(s, cheapest, x1, y1) < 0) return false;
+    MarkCheapestPaths(s);
+    OrderCheapestPaths(s);
+    return true;
 }
 
 // Walks back from the target along the arrival directions into gPath.
@@ -336,12 +523,17 @@ int FindPathByRule(int unit, int budget, int x0, int y0, int x1, int y1, const P
                   !IsInnerHex(x0, y0), ReadMoverFacts(unit)};
     if (s.mover.demolitionWatch && !AnyDemolitionCharge()) s.mover.demolitionWatch = false;
     gPrices.Start(rule, s.mover);
-    gSettled.Reserve();
-    if (!Search(s)) return -1;
+    // The cheapest step with every kind of way; when the ways could make it
+    // cheaper than the ground alone, a long search reads which the map has.
+    int cheapest = CheapestPrice(s.mover, kHexWayBits | kHexCrater, rule.roadSurcharge);
+    if (cheapest != CheapestPrice(s.mover, 0, rule.roadSurcharge) &&
+        StepsTo(s.target).From(s.start) >= kLongSearchSteps)
+        cheapest = CheapestOnMap(s.mover, rule.roadSurcharge, cheapest);
+    if (!Search(s, cheapest, x1, y1)) return -1;
     const int n = TracePath(x0, y0, x1, y1);
     for (int i = 0; i < n; ++i) {
         const int at = HexIndex(gPath[i].x, gPath[i].y);
-        gPathCost[at] = int16_t(gSettled.Value(at));
+        gPathCost[at] = int16_t(gHexes.Left(at));
     }
     return n;
 }

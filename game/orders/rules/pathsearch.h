@@ -18,7 +18,7 @@ struct PathEntry {
 extern PathEntry gPath[kPathLength];
 // Per hex [x * 200 + y] of the last path found: the most budget left on
 // arriving, and the direction of the step that arrived there. Other hexes
-// keep what earlier searches left.
+// keep what earlier searches left or hold scratch.
 extern int16_t gPathCost[kMapHexes];
 extern uint8_t gPathDir[kMapHexes];
 
@@ -35,8 +35,9 @@ int InsertOpenNode(int x, int y, int direction, int count, int value, PathNode* 
 
 // The number of steps from (x0, y0) to (x1, y1) for the unit, filling gPath;
 // 0 when start and target are one hex, -1 when there is no path. The search
-// takes the node with the most budget left first (the earliest of equals)
-// and gives up after 32000 removals. A unit outside 0..gUnitCount-1 has no path.
+// finds the path of the search that takes the node with the most budget left
+// first (the earliest of equals) and gives up after 32000 removals, directed
+// at the target. A unit outside 0..gUnitCount-1 has no path.
 int FindPath(int unit, int budget, int x0, int y0, int x1, int y1);
 
 // What a search adds to the movement price of a hex it plans through: the

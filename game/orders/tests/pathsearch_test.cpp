@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "data/battlestate.h"
@@ -14,8 +17,10 @@
 #include "orders/rules/hexflags.h"
 #include "orders/rules/moveclasses.h"
 #include "orders/rules/movecost.h"
+#include "orders/rules/moveprice.h"
 #include "orders/rules/occupancy.h"
 #include "orders/rules/pathsearch.h"
+#include "orders/tests/pathsearchreference.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapcursor.h"
 
@@ -215,6 +220,81 @@ TEST_F(PathSearch, ALongSearchOnALargeMapMatchesTheSortedList) {
     }
 }
 
+// The kinds of map the searches are compared on.
+enum class Ground { kCrossing, kEveryKind, kRoadsAndRivers, kPlain };
+
+// Lays a map of the kind over the inner hexes of gMaxX x gMaxY.
+void Lay(Ground ground, std::mt19937& rng) {
+    for (int x = 1; x < gMaxX - 1; ++x)
+        for (int y = 1; y < gMaxY - 1; ++y) {
+            const int i = HexIndex(x, y);
+            const unsigned roll = rng() % 100;
+            uint32_t flags = 0;
+            switch (ground) {
+            case Ground::kCrossing: // the benchmarks' map
+                flags = roll < 15   ? kHexImpassable
+                        : roll < 30 ? kHexTrees
+                        : roll < 40 ? kHexFields
+                        : roll < 45 ? kHexRough
+                        : roll < 50 ? kHexPavedRoad
+                                    : 0u;
+                break;
+            case Ground::kEveryKind: {
+                const uint32_t grounds[] = {0,
+                                            kHexFields,
+                                            kHexTrees,
+                                            kHexStream,
+                                            kHexStoneBuilding,
+                                            kHexWoodenBuilding,
+                                            kHexSecondaryRoad,
+                                            kHexPavedRoad | kHexCrater,
+                                            kHexWoodenBridge | kHexWater,
+                                            kHexSwamp,
+                                            kHexWater,
+                                            kHexRough,
+                                            kHexMud,
+                                            kHexHedgerow,
+                                            kHexSnowdrifts,
+                                            kHexSoftSand,
+                                            kHexTrench,
+                                            kHexImpassable,
+                                            kHexRailway,
+                                            kHexTramline,
+                                            kHexPavedGround,
+                                            kHexTrees | kHexSlope,
+                                            kHexSlope};
+                flags = grounds[roll % std::size(grounds)];
+                gBlock[HexIndex(x, y)].height = int16_t(int(rng() % 7) - 3);
+                const int16_t terIds[] = {0, 0, 0, 0, kTerIdOpenWater, kTerIdThickIce, 235};
+                gTerId[i] = terIds[rng() % std::size(terIds)];
+                const unsigned layer = rng() % 40;
+                gWire[i] = layer == 0;
+                gMine[i] = layer == 1;
+                gMineDetect[i] = layer == 2;
+                gDragon[i] = layer == 3;
+                gTerrain[i] = layer == 4 ? 0 : 1;
+                break;
+            }
+            case Ground::kRoadsAndRivers:
+                // Roads every 23 columns and 17 rows, deep rivers every
+                // 31 columns with a bridge every 40 rows, woods between.
+                if (x % 31 == 15 || x % 31 == 16) {
+                    flags = y % 40 == 7 ? kHexStoneBridge | kHexWater : kHexWater;
+                    gBlock[HexIndex(x, y)].height = -3;
+                } else if (x % 23 == 5 || y % 17 == 3) {
+                    flags = kHexSecondaryRoad | (roll < 3 ? kHexCrater : 0u);
+                } else {
+                    flags = roll < 20 ? kHexTrees : roll < 25 ? kHexImpassable : 0u;
+                }
+                break;
+            case Ground::kPlain: // many paths of one cost: the order of ties decides
+                flags = roll < 2 ? kHexFields : 0u;
+                break;
+            }
+            gBlock[HexIndex(x, y)].flags = flags;
+        }
+}
+
 // Ground of every kind the price tells apart, laid at random with heights,
 // slopes, water, the tile layers and units of both sides: for each mover and
 // rule, paths between many random hexes with random budgets are those of the
@@ -233,42 +313,8 @@ TEST_P(PathOverAllGround, FindsTheSortedListsPathBetweenRandomHexes) {
     const GroundCase& c = GetParam();
     gCompSide = 1;
     gActiveSide = int16_t(c.side);
-    const uint32_t grounds[] = {0,
-                                kHexFields,
-                                kHexTrees,
-                                kHexStream,
-                                kHexStoneBuilding,
-                                kHexWoodenBuilding,
-                                kHexSecondaryRoad,
-                                kHexPavedRoad | kHexCrater,
-                                kHexWoodenBridge | kHexWater,
-                                kHexSwamp,
-                                kHexWater,
-                                kHexRough,
-                                kHexMud,
-                                kHexHedgerow,
-                                kHexSnowdrifts,
-                                kHexSoftSand,
-                                kHexTrench,
-                                kHexImpassable,
-                                kHexRailway,
-                                kHexTrees | kHexSlope,
-                                kHexSlope};
-    const int16_t terIds[] = {0, 0, 0, 0, kTerIdOpenWater, kTerIdThickIce, 235, 246};
     std::mt19937 rng(19);
-    for (int x = 1; x < gMaxX - 1; ++x)
-        for (int y = 1; y < gMaxY - 1; ++y) {
-            const int i = Index(x, y);
-            Hex(x, y).flags = grounds[rng() % std::size(grounds)];
-            Hex(x, y).height = int16_t(int(rng() % 7) - 3);
-            gTerId[i] = terIds[rng() % std::size(terIds)];
-            const unsigned layer = rng() % 40;
-            gWire[i] = layer == 0;
-            gMine[i] = layer == 1;
-            gMineDetect[i] = layer == 2;
-            gDragon[i] = layer == 3;
-            gTerrain[i] = layer == 4 ? 0 : 1;
-        }
+    Lay(Ground::kEveryKind, rng);
     for (int n = 0; n < 30; ++n)
         Mover(int(rng() % 2), 1, kMoveFoot, 2 + int(rng() % (gMaxX - 4)), 2 + int(rng() % 36));
     const int u = Mover(c.side, 1, c.kind, 1, 1);
@@ -309,6 +355,143 @@ INSTANTIATE_TEST_SUITE_P(
                       GroundCase{"computer tracks", kMoveTrack, 1, 1},
                       GroundCase{"computer wheels with the option byte", kMoveWheel, 1, 2}),
     CaseName<GroundCase>);
+
+// The directed search against the search by budget left it replaced, kept as
+// the reference: on maps of several kinds up to the largest, for movers of
+// each kind and the computer's road surcharges, between random hexes near
+// and far with random budgets, the same answer, the same gPath and the same
+// gPathCost byte for byte, and the same direction into each hex of the path.
+struct DirectedCase {
+    const char* name;
+    Ground ground;
+    int width, height;
+    int kind;
+    int side;          // 0: the player's unit, 1: the computer's
+    int roadSurcharge; // the computer's searches charge roads more
+    bool swims = false;
+};
+
+class DirectedSearch : public PathSearch, public ::testing::WithParamInterface<DirectedCase> {};
+
+TEST_P(DirectedSearch, GivesTheReferenceSearchsPathBetweenRandomHexes) {
+    const DirectedCase& c = GetParam();
+    gMaxX = int16_t(c.width);
+    gMaxY = int16_t(c.height);
+    gCompSide = 1;
+    gActiveSide = int16_t(c.side);
+    std::mt19937 rng(31);
+    Lay(c.ground, rng);
+    for (int n = 0; n < 40; ++n)
+        Mover(int(rng() % 2), 1, kMoveFoot, 2 + int(rng() % (gMaxX - 4)),
+              2 + int(rng() % (gMaxY - 4)));
+    const int u = Mover(c.side, 1, c.kind, 1, 1);
+    if (c.swims) gUnit[u].swimSpeed = 3;
+    const PathRule rule{c.roadSurcharge};
+    std::vector<PathEntry> pathBefore(std::begin(gPath), std::end(gPath));
+    std::vector<int16_t> costBefore(std::begin(gPathCost), std::end(gPathCost));
+    int found = 0, unreachable = 0;
+    for (int pair = 0; pair < 60; ++pair) {
+        const int x0 = 1 + int(rng() % (gMaxX - 2)), y0 = 1 + int(rng() % (gMaxY - 2));
+        int x1 = 1 + int(rng() % (gMaxX - 2)), y1 = 1 + int(rng() % (gMaxY - 2));
+        if (pair % 2) { // near: up to twelve hexes off
+            x1 = std::clamp(x0 + int(rng() % 13) - 6, 1, gMaxX - 2);
+            y1 = std::clamp(y0 + int(rng() % 25) - 12, 1, gMaxY - 2);
+        }
+        const int budget = pair % 5 == 4 ? int(rng() % 150) : kPathBudget;
+        gLoc[u].x = int16_t(x0);
+        gLoc[u].y = int16_t(y0);
+        const std::string where = "pair " + std::to_string(pair) + " from " + std::to_string(x0) +
+                                  "," + std::to_string(y0) + " to " + std::to_string(x1) + "," +
+                                  std::to_string(y1) + " with " + std::to_string(budget);
+        std::copy(pathBefore.begin(), pathBefore.end(), gPath);
+        std::copy(costBefore.begin(), costBefore.end(), gPathCost);
+        std::fill(std::begin(gPathDir), std::end(gPathDir), uint8_t(0xEE));
+        const int expected = ReferenceFindPathByRule(u, budget, x0, y0, x1, y1, rule);
+        const std::vector<PathEntry> path(std::begin(gPath), std::end(gPath));
+        const std::vector<int16_t> cost(std::begin(gPathCost), std::end(gPathCost));
+        std::vector<uint8_t> dirs;
+        for (int i = 0; i < expected; ++i)
+            dirs.push_back(gPathDir[Index(gPath[i].x, gPath[i].y)]);
+
+        std::copy(pathBefore.begin(), pathBefore.end(), gPath);
+        std::copy(costBefore.begin(), costBefore.end(), gPathCost);
+        std::fill(std::begin(gPathDir), std::end(gPathDir), uint8_t(0xEE));
+        const int n = FindPathByRule(u, budget, x0, y0, x1, y1, rule);
+        ASSERT_EQ(n, expected) << where;
+        (n < 0 ? unreachable : found)++;
+        ASSERT_EQ(std::memcmp(path.data(), gPath, sizeof gPath), 0) << where;
+        ASSERT_EQ(std::memcmp(cost.data(), gPathCost, sizeof gPathCost), 0) << where;
+        for (int i = 0; i < n; ++i)
+            ASSERT_EQ(gPathDir[Index(gPath[i].x, gPath[i].y)], dirs[size_t(i)]) << where;
+        pathBefore = path;
+        costBefore = cost;
+    }
+    EXPECT_GT(found, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, DirectedSearch,
+    ::testing::Values(
+        DirectedCase{"crossing tracks", Ground::kCrossing, 160, 200, kMoveTrack, 0, 0},
+        DirectedCase{"crossing computer tracks", Ground::kCrossing, 160, 200, kMoveTrack, 1, 2},
+        DirectedCase{"crossing foot", Ground::kCrossing, 160, 200, kMoveFoot, 0, 0},
+        DirectedCase{"every kind wheels", Ground::kEveryKind, 160, 200, kMoveWheel, 0, 0},
+        DirectedCase{"every kind computer wheels", Ground::kEveryKind, 120, 90, kMoveWheel, 1, 1},
+        DirectedCase{"every kind foot", Ground::kEveryKind, 60, 80, kMoveFoot, 1, 0},
+        DirectedCase{"every kind swimming wheels", Ground::kEveryKind, 60, 80, kMoveWheel, 0, 0,
+                     true},
+        DirectedCase{"roads and rivers tracks", Ground::kRoadsAndRivers, 160, 200, kMoveTrack, 0,
+                     0},
+        DirectedCase{"roads and rivers computer at wheels", Ground::kRoadsAndRivers, 160, 200,
+                     kMoveAtWheel, 1, 1},
+        DirectedCase{"plain foot", Ground::kPlain, 160, 200, kMoveFoot, 0, 0},
+        DirectedCase{"plain computer tracks", Ground::kPlain, 40, 40, kMoveTrack, 1, 2}),
+    CaseName<DirectedCase>);
+
+// The cheapest step the directed search assumes is no dearer than any hex of
+// a map that holds only the flags it was told of, for movers of every kind.
+TEST_F(PathSearch, NoHexCostsLessThanTheCheapestPrice) {
+    struct Mix {
+        const char* name;
+        std::vector<uint32_t> grounds;
+    };
+    const std::vector<Mix> mixes = {
+        {"ground only", {0, kHexFields, kHexTrees, kHexRough, kHexSwamp, kHexMud, kHexStream}},
+        {"roads", {0, kHexFields, kHexSecondaryRoad, kHexPavedRoad, kHexImpassable}},
+        {"bridges and craters", {0, kHexWoodenBridge | kHexWater, kHexStoneBridge, kHexCrater}},
+        {"rails and towns",
+         {kHexRailway, kHexRailway | kHexCrater, kHexTramline, kHexPavedGround,
+          kHexStoneBuilding | kHexPavedRoad, kHexWoodenBuilding}},
+    };
+    const int kinds[] = {kMoveFoot, kMoveWheel, kMoveAtWheel, kMoveTrack, kMoveBarge};
+    std::mt19937 rng(5);
+    for (const Mix& mix : mixes) {
+        uint32_t present = 0;
+        for (int x = 1; x < gMaxX - 1; ++x)
+            for (int y = 1; y < gMaxY - 1; ++y) {
+                const int i = Index(x, y);
+                Hex(x, y).flags = mix.grounds[rng() % mix.grounds.size()];
+                Hex(x, y).height = int16_t(int(rng() % 5) - 3);
+                present |= Hex(x, y).flags;
+                gMine[i] = rng() % 30 == 0;
+                gWire[i] = rng() % 30 == 0;
+            }
+        for (int kind : kinds)
+            for (int surcharge : {0, 2}) {
+                const int u = Mover(1, kind == kMoveBarge ? 41 : 1, kind, 5, 5);
+                if (kind == kMoveBarge) gUnit[u].swimSpeed = 3;
+                BuildOccupancyMap(0);
+                const int cheapest = CheapestPrice(ReadMoverFacts(u), present, surcharge);
+                for (int x = 1; x < gMaxX - 1; ++x)
+                    for (int y = 1; y < gMaxY - 1; ++y) {
+                        const bool road = Hex(x, y).flags & (kHexSecondaryRoad | kHexPavedRoad);
+                        const int price = MoveCostToHex(x, y, u, 0) + (road ? surcharge : 0);
+                        ASSERT_GE(price, cheapest)
+                            << mix.name << " kind " << kind << " at " << x << "," << y;
+                    }
+            }
+    }
+}
 
 class UnitsAtHex : public MoveTest {};
 
