@@ -7,6 +7,7 @@
 #include "platform/gamefolder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -23,6 +24,29 @@ int RecodeFile(int16_t slot, int tournament) {
     if (!bytes) return 0;
     ScrambleBytes(*bytes, slot);
     return zr::WriteFileAtomic(path, *bytes) ? 1 : 0;
+}
+
+// Codes bytes with a key that repeats every five bytes (`key` holds the key
+// of the first five): eight repeats, 40 bytes, as five words at a time.
+void XorFiveByteKey(std::span<uint8_t> bytes, const uint8_t (&key)[5]) {
+    uint8_t block[40];
+    for (std::size_t j = 0; j < sizeof block; ++j)
+        block[j] = key[j % 5];
+    uint64_t words[5];
+    std::memcpy(words, block, sizeof words);
+    uint8_t* p = bytes.data();
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    for (; i + sizeof block <= n; i += sizeof block) {
+        for (std::size_t k = 0; k < 5; ++k) {
+            uint64_t w;
+            std::memcpy(&w, p + i + 8 * k, sizeof w);
+            w ^= words[k];
+            std::memcpy(p + i + 8 * k, &w, sizeof w);
+        }
+    }
+    for (std::size_t j = 0; i < n; ++i, ++j)
+        p[i] ^= block[j];
 }
 
 } // namespace
@@ -46,8 +70,9 @@ uint8_t PbemScrambler(uint8_t byte, uint32_t position, int16_t slot) {
 // position-derived key or the window's key (the window ends before the
 // largest key byte minus the slot plus its high end); past it a byte takes
 // its column of the slot's key row, or the period key on the period's
-// multiples. The tail is coded a whole key row at a time and the period's
-// bytes mended afterwards, so no byte pays for a division.
+// multiples. The tail is coded with the key row a word at a time and the
+// period's bytes mended afterwards, ten multiples at a time, so no byte pays
+// for a division.
 void ScrambleBytes(std::span<uint8_t> bytes, int16_t slot, uint32_t start) {
     const ScramblerKey& k = gScramblerKey;
     const int64_t s = slot;
@@ -65,19 +90,26 @@ void ScrambleBytes(std::span<uint8_t> bytes, int16_t slot, uint32_t start) {
     uint8_t rowFromTail[5];
     for (uint64_t j = 0; j < 5; ++j)
         rowFromTail[j] = row[(tailStart + j) % 5];
-    std::size_t i = 0;
-    for (; i + 5 <= tail.size(); i += 5)
-        for (std::size_t j = 0; j < 5; ++j)
-            tail[i + j] ^= rowFromTail[j];
-    for (std::size_t j = 0; i < tail.size(); ++i, ++j)
-        tail[i] ^= rowFromTail[j];
+    XorFiveByteKey(tail, rowFromTail);
 
     const int64_t period = 2 * s + k.periodAddend;
     if (period <= 0) return;
     const auto step = static_cast<uint64_t>(period);
-    const uint64_t tailEnd = tailStart + tail.size();
-    for (uint64_t p = (tailStart + step - 1) / step * step; p < tailEnd; p += step)
-        tail[p - tailStart] ^= row[p % 5] ^ ((p & 1) ? k.periodKey[0] : k.periodKey[1]);
+    const uint64_t first = (tailStart + step - 1) / step * step;
+    // A multiple's column and parity come round again ten multiples on.
+    uint8_t mend[10];
+    for (uint64_t j = 0; j < 10; ++j) {
+        const uint64_t p = first + j * step;
+        mend[j] = row[p % 5] ^ ((p & 1) ? k.periodKey[0] : k.periodKey[1]);
+    }
+    uint8_t* t = tail.data();
+    const std::size_t n = tail.size();
+    std::size_t q = static_cast<std::size_t>(first - tailStart);
+    for (; q + 9 * step < n; q += 10 * step)
+        for (std::size_t j = 0; j < 10; ++j)
+            t[q + j * step] ^= mend[j];
+    for (std::size_t j = 0; q < n; q += step, ++j)
+        t[q] ^= mend[j];
 }
 
 int ScramblePbemFile(int16_t slot, int tournament) {

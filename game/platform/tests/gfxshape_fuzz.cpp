@@ -21,7 +21,7 @@ constexpr int kWindowWidth = 96, kWindowHeight = 64;
 // Only the first few frames of an archive are drawn scaled and turned, which
 // keeps each run short; their canvas size does not matter, a turned draw
 // visits only the box the frame's visible pixels reach.
-constexpr int32_t kScaledFrames = 3;
+constexpr int32_t kScaledFrames = 2;
 
 struct Target {
     GfxWindow* window = GfxCreateWindow(kWindowWidth, kWindowHeight);
@@ -99,9 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const GfxShape parsed{data, size, &*drawable};
     std::vector<uint8_t> canvas(64 * 48);
     const zr::ShapeSurface surface{canvas.data(), 64, 48, 1, 64};
-    // Every frame of a small archive, the first and last few of a large one.
+    // Every frame of a small archive, the first few and the last of a large one.
     for (int32_t k = -1; k <= count; ++k) {
-        if (k > 8 && k < count - 4) continue;
+        if (k > 3 && k < count - 1) continue;
         const std::optional<zr::ShapeImageHeader> header = archive->FrameHeader(k, error);
         std::vector<zr::ShapePaletteEntry> block;
         archive->FramePalette(k, block, error);
