@@ -144,13 +144,28 @@ constexpr uint64_t kFullRunTokens = 0x00FF00FF00FF00FFull;
 constexpr uint64_t kFullRunBytes = 0x0100010001000100ull;
 constexpr int32_t kFullRunsOfAWord = 4 * kTokenBytes;
 
-// The bytes that whole-token runs of one byte from `p` on give, four tokens
-// at a time while each four fit in the room left; `p` is moved past them.
+// True when the `kWords` words from `at` all equal `pattern`.
+template <int kWords> bool WordsEqual(const uint8_t* at, uint64_t pattern) {
+    uint64_t differ = 0;
+    for (int k = 0; k < kWords; ++k)
+        differ |= WordAt(at + 8 * k) ^ pattern;
+    return differ == 0;
+}
+
+// The bytes that whole-token runs of one byte from `p` on give, 64 tokens at
+// a time over a long stretch, then four, while they fit in the room left;
+// `p` is moved past them.
 int32_t FullRunsAt(const uint8_t* in, int32_t n, int32_t& p, int32_t room) {
     int32_t bytes = 0;
     if (p + 8 > n) return 0;
     const uint64_t pattern = kFullRunTokens | kFullRunBytes * in[p + 1];
-    while (p + 8 <= n && room - bytes >= kFullRunsOfAWord && WordAt(in + p) == pattern) {
+    constexpr int kLongStep = 16; // words
+    while (p + 8 * kLongStep <= n && room - bytes >= kLongStep * kFullRunsOfAWord &&
+           WordsEqual<kLongStep>(in + p, pattern)) {
+        bytes += kLongStep * kFullRunsOfAWord;
+        p += 8 * kLongStep;
+    }
+    while (p + 8 <= n && room - bytes >= kFullRunsOfAWord && WordsEqual<1>(in + p, pattern)) {
         bytes += kFullRunsOfAWord;
         p += 8;
     }
@@ -161,14 +176,17 @@ int32_t Unpack(const uint8_t* in, int32_t n, uint8_t* out, int32_t capacity, boo
     int32_t p = 0;
     int32_t o = 0;
     while (p < n && o < capacity) {
+        uint8_t control = in[p];
         // Runs of whole tokens are laid out together: the bytes and the
         // positions are those of one token at a time.
-        if (const int32_t run = FullRunsAt(in, n, p, capacity - o)) {
-            std::memset(out + o, in[p - 1], static_cast<std::size_t>(run));
-            o += run;
-            continue;
+        if (control == 128 + kTokenBytes) {
+            if (const int32_t run = FullRunsAt(in, n, p, capacity - o)) {
+                std::memset(out + o, in[p - 1], static_cast<std::size_t>(run));
+                o += run;
+                continue;
+            }
         }
-        uint8_t control = in[p++];
+        ++p;
         if (control < 128) {
             int32_t count = control;
             if (checked && (count == 0 || count > n - p || count > capacity - o)) return -1;

@@ -47,8 +47,11 @@ run_one() {
     local maxLen
     maxLen="$(sed -n 's/^set(FUZZ_MAX_LEN \([0-9]*\))$/\1/p' "$config")"
     mkdir -p "$FUZZ_DIR/fuzz/corpus/$name" "$FUZZ_DIR/fuzz/findings/$name" "$FUZZ_DIR/fuzz/logs"
+    # One process works on a corpus: it need not look for other processes' inputs
+    # there every second (-reload=0).
     local options=(-max_total_time="$seconds" -runs=1000000 -timeout=60 -rss_limit_mb=4096
-                   -print_final_stats=1 -artifact_prefix="$FUZZ_DIR/fuzz/findings/$name/")
+                   -reload=0 -print_final_stats=1
+                   -artifact_prefix="$FUZZ_DIR/fuzz/findings/$name/")
     if [[ "${maxLen:-0}" -gt 0 ]]; then options+=(-max_len="$maxLen"); fi
     local rc=0
     (cd "$FUZZ_DIR/fuzz" && "./$name" "${options[@]}" "corpus/$name" "seeds/$name") \

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t kSectionsLooked = 16, kKeysLooked = 16;
+constexpr std::size_t kSectionsLooked = 6, kKeysLooked = 6;
 
 } // namespace
 

@@ -104,7 +104,7 @@ int32_t UnpackTokenByToken(const uint8_t* in, int32_t n, uint8_t* out, int32_t c
 
 } // namespace
 
-// Long runs of whole tokens are unpacked several at a time. Stored chunks
+// Long runs of whole tokens are unpacked four and 64 at a time. Stored chunks
 // of such runs (of one byte and of several), cut at every point and mixed
 // with other tokens and bad ones, unpack to the same bytes and lengths and
 // are refused where a token-by-token unpacker refuses them, into any room.
@@ -133,7 +133,7 @@ TEST(RlePack, UnpackingMatchesATokenByTokenReading) {
                 stored.push_back(static_cast<uint8_t>(runByte + 1));
                 break;
             default: // whole-token runs of the chunk's byte
-                for (int k = static_cast<int>(rng() % 12); k >= 0; --k) {
+                for (int k = static_cast<int>(rng() % 150); k >= 0; --k) {
                     stored.push_back(255);
                     stored.push_back(runByte);
                 }

@@ -217,8 +217,12 @@ int ReadSecurityRecord(int slot) {
 
 int WriteSecurityRecord(int slot) {
     if (slot < 0 || slot >= kPbemSlots) return 0;
-    std::memset(gSecurityTable, 0, sizeof gSecurityTable);
-    gStore->Read(0, gSecurityTable, sizeof gSecurityTable); // records the store lacks stay zero
+    // The records the store lacks are zero.
+    const long read = gStore->Read(0, gSecurityTable, sizeof gSecurityTable);
+    const std::size_t have = read > 0 ? static_cast<std::size_t>(read) : 0;
+    if (have < sizeof gSecurityTable)
+        std::memset(reinterpret_cast<uint8_t*>(gSecurityTable) + have, 0,
+                    sizeof gSecurityTable - have);
     std::memcpy(gSecurityTable[slot], gSecurityRecord, sizeof gSecurityRecord);
     for (auto& record : gSecurityTable)
         FillSecurityNoise(record);

@@ -199,11 +199,15 @@ SaveChunkDescriptor gSaveChunkTable[kSaveChunkSlots] = {
 // clang-format on
 
 SaveChunkList DefaultChunkList() {
-    SaveChunkList list;
-    for (uint32_t id = 1; id <= 43; ++id)
-        AddChunkToList(list, id);
-    for (uint32_t id : {51u, 52u, 53u, 54u, 56u, 57u, 59u})
-        AddChunkToList(list, id);
+    // Made once: every load of a kind without a list of its own reads by it.
+    static const SaveChunkList list = [] {
+        SaveChunkList l;
+        for (uint32_t id = 1; id <= 43; ++id)
+            AddChunkToList(l, id);
+        for (uint32_t id : {51u, 52u, 53u, 54u, 56u, 57u, 59u})
+            AddChunkToList(l, id);
+        return l;
+    }();
     return list;
 }
 

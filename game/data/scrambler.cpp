@@ -7,6 +7,7 @@
 #include "platform/gamefolder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -23,6 +24,29 @@ int RecodeFile(int16_t slot, int tournament) {
     if (!bytes) return 0;
     ScrambleBytes(*bytes, slot);
     return zr::WriteFileAtomic(path, *bytes) ? 1 : 0;
+}
+
+// Codes bytes with a key that repeats every five bytes (`key` holds the key
+// of the first five): eight repeats, 40 bytes, as five words at a time.
+void XorFiveByteKey(std::span<uint8_t> bytes, const uint8_t (&key)[5]) {
+    uint8_t block[40];
+    for (std::size_t j = 0; j < sizeof block; ++j)
+        block[j] = key[j % 5];
+    uint64_t words[5];
+    std::memcpy(words, block, sizeof words);
+    uint8_t* p = bytes.data();
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    for (; i + sizeof block <= n; i += sizeof block) {
+        for (std::size_t k = 0; k < 5; ++k) {
+            uint64_t w;
+            std::memcpy(&w, p + i + 8 * k, sizeof w);
+            w ^= words[k];
+            std::memcpy(p + i + 8 * k, &w, sizeof w);
+        }
+    }
+    for (std::size_t j = 0; i < n; ++i, ++j)
+        p[i] ^= block[j];
 }
 
 } // namespace
@@ -42,42 +66,57 @@ uint8_t PbemScrambler(uint8_t byte, uint32_t position, int16_t slot) {
     return static_cast<uint8_t>(byte ^ key);
 }
 
-// The same key bytes as PbemScrambler. Only the head of a file can get the
-// position-derived key or the window's key (the window ends before the
-// largest key byte minus the slot plus its high end); past it a byte takes
+// The same key bytes as PbemScrambler. Past the head of a file a byte takes
 // its column of the slot's key row, or the period key on the period's
-// multiples. The tail is coded a whole key row at a time and the period's
-// bytes mended afterwards, so no byte pays for a division.
+// multiples: every byte is coded so, the key row a word at a time and the
+// period's bytes mended afterwards ten at a time, so no byte pays for a
+// division. Then the head is mended: below the threshold a byte takes its
+// position's key, and inside the window (which ends before the largest key
+// byte minus the slot plus its high end) the window's key.
 void ScrambleBytes(std::span<uint8_t> bytes, int16_t slot, uint32_t start) {
     const ScramblerKey& k = gScramblerKey;
     const int64_t s = slot;
-    const int64_t headEnd = std::max<int64_t>(k.threshold, 255 - s + k.windowHigh);
-    const std::size_t headCount =
-        headEnd > start
-            ? std::min<std::size_t>(bytes.size(), static_cast<uint64_t>(headEnd - start))
-            : 0;
-    for (std::size_t i = 0; i < headCount; ++i)
-        bytes[i] = PbemScrambler(bytes[i], static_cast<uint32_t>(start + i), slot);
-
-    std::span<uint8_t> tail = bytes.subspan(headCount);
-    const uint64_t tailStart = uint64_t{start} + headCount;
     const uint8_t* row = k.table[((s % 5) + 5) % 5];
-    uint8_t rowFromTail[5];
+    uint8_t rowFromStart[5];
     for (uint64_t j = 0; j < 5; ++j)
-        rowFromTail[j] = row[(tailStart + j) % 5];
-    std::size_t i = 0;
-    for (; i + 5 <= tail.size(); i += 5)
-        for (std::size_t j = 0; j < 5; ++j)
-            tail[i + j] ^= rowFromTail[j];
-    for (std::size_t j = 0; i < tail.size(); ++i, ++j)
-        tail[i] ^= rowFromTail[j];
+        rowFromStart[j] = row[(start + j) % 5];
+    XorFiveByteKey(bytes, rowFromStart);
 
     const int64_t period = 2 * s + k.periodAddend;
-    if (period <= 0) return;
-    const auto step = static_cast<uint64_t>(period);
-    const uint64_t tailEnd = tailStart + tail.size();
-    for (uint64_t p = (tailStart + step - 1) / step * step; p < tailEnd; p += step)
-        tail[p - tailStart] ^= row[p % 5] ^ ((p & 1) ? k.periodKey[0] : k.periodKey[1]);
+    const auto step = static_cast<uint64_t>(std::max<int64_t>(period, 0));
+    uint8_t* b = bytes.data();
+    const std::size_t n = bytes.size();
+    if (step > 0) {
+        const uint64_t first = (uint64_t{start} + step - 1) / step * step;
+        // A multiple's column and parity come round again ten multiples on.
+        uint8_t mend[10];
+        for (uint64_t j = 0; j < 10; ++j) {
+            const uint64_t p = first + j * step;
+            mend[j] = row[p % 5] ^ ((p & 1) ? k.periodKey[0] : k.periodKey[1]);
+        }
+        std::size_t q = static_cast<std::size_t>(first - start);
+        for (; q + 9 * step < n; q += 10 * step)
+            for (std::size_t j = 0; j < 10; ++j)
+                b[q + j * step] ^= mend[j];
+        for (std::size_t j = 0; q < n; q += step, ++j)
+            b[q] ^= mend[j];
+    }
+
+    auto rowOrPeriodKey = [&](uint64_t p) -> uint8_t {
+        if (step > 0 && p % step == 0) return (p & 1) ? k.periodKey[0] : k.periodKey[1];
+        return row[p % 5];
+    };
+    const uint64_t end = uint64_t{start} + n;
+    const uint64_t positionKeysEnd = std::min<uint64_t>(k.threshold, end);
+    for (uint64_t p = start; p < positionKeysEnd; ++p)
+        b[p - start] ^= rowOrPeriodKey(p) ^ static_cast<uint8_t>(2 * p + k.positionAddend);
+    const int64_t windowFrom =
+        std::max({int64_t{k.threshold}, s + k.windowLow + 1, int64_t{start}});
+    const int64_t windowEnd = std::min(255 - s + k.windowHigh, static_cast<int64_t>(end));
+    for (int64_t p = windowFrom; p < windowEnd; ++p) {
+        const uint8_t key = rowOrPeriodKey(static_cast<uint64_t>(p));
+        if (p < int64_t{key} - s + k.windowHigh) b[p - start] ^= key ^ k.windowKey;
+    }
 }
 
 int ScramblePbemFile(int16_t slot, int tournament) {

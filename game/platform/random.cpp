@@ -2,7 +2,8 @@
 
 #include "platform/backend.h"
 
-#include <algorithm>
+#include <cstring>
+#include <iterator>
 
 namespace {
 uint64_t gRandomState = 1;
@@ -77,7 +78,7 @@ void RandomFill(uint32_t* out, int count, int32_t n) {
         run.to = gRandomState;
         gRandomDraws -= static_cast<uint64_t>(count);
     }
-    std::copy(run.values, run.values + count, out);
+    std::memcpy(out, run.values, static_cast<std::size_t>(count) * sizeof *out);
     gRandomState = run.to;
     gRandomDraws += static_cast<uint64_t>(count);
 }

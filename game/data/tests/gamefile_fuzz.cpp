@@ -6,8 +6,10 @@
 // leave every table of the battle state, the order-of-battle caches and the
 // PBEM counters exactly as they were; a loaded one is put back afterwards so
 // each input starts from the same battle. Between loads the tables are kept
-// read-only (whole pages), so a refused file that wrote to none of them is
-// seen to have changed nothing there without comparing all their bytes.
+// read-only (whole pages) and a write to a table's pages is recorded for that
+// table, so only the tables something wrote to are compared after a refused
+// file and copied back after a loaded one, besides the bytes outside their
+// whole pages.
 #include "data/battlestate.h"
 #include "data/gamefilekinds.h"
 #include "data/oobcache.h"
@@ -22,8 +24,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -37,102 +41,107 @@ struct OtherState {
     PbemState pbem;
 };
 
-OtherState* TakeOtherState() {
-    auto* s = new OtherState;
-    std::memcpy(s->oobImage, gOobImage, sizeof gOobImage);
-    s->oobNation = gOobNation;
-    std::memcpy(s->weapons, gWeaponCache, sizeof gWeaponCache);
-    std::memcpy(s->templates, gTemplateCache, sizeof gTemplateCache);
-    s->pbem = gPbemState;
-    return s;
+// The rows of the chunk table whose tables the battle's snapshot holds.
+bool SnapshotRow(const SaveChunkDescriptor& d) {
+    return d.id != 0 && d.id != 49 && d.id != 50 && d.sizeRule > 0;
 }
 
-bool OtherStateEquals(const OtherState& s) {
-    return std::memcmp(s.oobImage, gOobImage, sizeof gOobImage) == 0 && s.oobNation == gOobNation &&
-           std::memcmp(s.weapons, gWeaponCache, sizeof gWeaponCache) == 0 &&
-           std::memcmp(s.templates, gTemplateCache, sizeof gTemplateCache) == 0 &&
-           std::memcmp(&s.pbem, &gPbemState, sizeof gPbemState) == 0;
-}
-
-void PutBack(const std::vector<uint8_t>& tables, const OtherState& other) {
-    for (int c = 0; c < kRecorderChannels; ++c)
-        CloseRecorderChannel(c);
-    std::size_t at = 0;
-    for (const SaveChunkDescriptor& d : gSaveChunkTable) {
-        if (d.id == 0 || d.id == 49 || d.id == 50 || d.sizeRule <= 0) continue;
-        std::memcpy(d.address, tables.data() + at, static_cast<std::size_t>(d.sizeRule));
-        at += static_cast<std::size_t>(d.sizeRule);
-    }
-    std::memcpy(gOobImage, other.oobImage, sizeof gOobImage);
-    gOobNation = other.oobNation;
-    std::memcpy(gWeaponCache, other.weapons, sizeof gWeaponCache);
-    std::memcpy(gTemplateCache, other.templates, sizeof gTemplateCache);
-    gPbemState = other.pbem;
-}
-
-// A table the write guard watches and its bytes as the battle started.
+// A table the load may change, its whole pages and its bytes as the battle
+// started.
 struct Watched {
-    GuardedRange range;
+    uint8_t* table = nullptr;
+    std::size_t size = 0;
+    GuardedPart pages;
     const uint8_t* saved = nullptr;
 };
 
 struct Battle {
     zrtest::TempDir dir;
-    std::vector<uint8_t> tables;
-    OtherState* other = nullptr;
-    std::vector<Watched> watched;
+    std::vector<uint8_t> tables; // the chunk tables, then the recordings
+    std::unique_ptr<OtherState> other = std::make_unique<OtherState>();
+    std::vector<Watched> watched; // in the chunk table's order, then the others
+    std::size_t chunkTables = 0;
     const uint8_t* savedRecordings = nullptr; // past the tables in `tables`
     uint8_t* recBuffer[2] = {};
     int32_t recWritePos[2] = {};
+    std::filesystem::path files[kSaveKindTournament + 1]; // the input's file, by kind
     bool guarded = false;
+
+    void Watch(void* table, std::size_t size, const void* saved) {
+        watched.push_back({static_cast<uint8_t*>(table), size, GuardedPartOf({table, size}),
+                           static_cast<const uint8_t*>(saved)});
+    }
+
     Battle() {
         MakeFuzzBattle(dir);
         tables = SnapshotState();
-        other = TakeOtherState();
         std::size_t at = 0;
         for (const SaveChunkDescriptor& d : gSaveChunkTable) {
-            if (d.id == 0 || d.id == 49 || d.id == 50 || d.sizeRule <= 0) continue;
-            watched.push_back({{d.address, static_cast<std::size_t>(d.sizeRule)}, &tables[at]});
+            if (!SnapshotRow(d)) continue;
+            Watch(d.address, static_cast<std::size_t>(d.sizeRule), &tables[at]);
             at += static_cast<std::size_t>(d.sizeRule);
         }
+        chunkTables = watched.size();
         savedRecordings = tables.data() + at;
         for (int c = 0; c < 2; ++c) {
             recBuffer[c] = gRecBuffer[c];
             recWritePos[c] = gRecBuffer[c] ? gRecChannel[c].writePos : 0;
         }
-        watched.push_back({{gOobImage, sizeof gOobImage}, other->oobImage});
-        watched.push_back({{gWeaponCache, sizeof gWeaponCache},
-                           reinterpret_cast<const uint8_t*>(other->weapons)});
-        watched.push_back({{gTemplateCache, sizeof gTemplateCache},
-                           reinterpret_cast<const uint8_t*>(other->templates)});
+        OtherState& o = *other;
+        std::memcpy(o.oobImage, gOobImage, sizeof gOobImage);
+        o.oobNation = gOobNation;
+        std::memcpy(o.weapons, gWeaponCache, sizeof gWeaponCache);
+        std::memcpy(o.templates, gTemplateCache, sizeof gTemplateCache);
+        o.pbem = gPbemState;
+        Watch(gOobImage, sizeof gOobImage, o.oobImage);
+        Watch(&gOobNation, sizeof gOobNation, &o.oobNation);
+        Watch(gWeaponCache, sizeof gWeaponCache, o.weapons);
+        Watch(gTemplateCache, sizeof gTemplateCache, o.templates);
+        Watch(&gPbemState, sizeof gPbemState, &o.pbem);
+        // The folders of every kind's file are made once.
+        for (int kind = kSaveKindSavedGame; kind <= kSaveKindTournament; ++kind) {
+            std::string rel;
+            if (!MakeGameFilePath(rel, kind, kFuzzSlot, kFuzzBattle)) std::abort();
+            files[kind] = dir.Write(rel, "");
+        }
         std::vector<GuardedRange> ranges;
         for (const Watched& w : watched)
-            ranges.push_back(w.range);
+            ranges.push_back({w.table, w.size});
         guarded = SetGuardedRanges(ranges);
     }
 
-    // After a load that wrote to no guarded page: the tables are where they
-    // were, the bytes outside their whole pages, the recordings and the rest
-    // are as the battle started.
-    bool UnwrittenStateEquals() const {
+    // Calls `each(offset, count)` for the stretches of watched table `i`
+    // that may differ from the battle's: the whole table when something
+    // wrote to its pages (or nothing tells), else the bytes outside them.
+    template <typename Each> void ForChangeable(std::size_t i, Each each) const {
+        const Watched& w = watched[i];
+        if (GuardedRangeWritten(i)) {
+            each(std::size_t{0}, w.size);
+            return;
+        }
+        each(std::size_t{0}, w.pages.first);
+        each(w.pages.last, w.size - w.pages.last);
+    }
+
+    // After a refused file: every table is where it was with the battle's
+    // bytes, and so are the recordings.
+    bool Unchanged() const {
         std::size_t row = 0;
         for (const SaveChunkDescriptor& d : gSaveChunkTable) {
-            if (d.id == 0 || d.id == 49 || d.id == 50 || d.sizeRule <= 0) continue;
-            if (row >= watched.size() || watched[row].range.at != d.address ||
-                watched[row].range.size != static_cast<std::size_t>(d.sizeRule))
+            if (!SnapshotRow(d)) continue;
+            if (row >= chunkTables || watched[row].table != d.address ||
+                watched[row].size != static_cast<std::size_t>(d.sizeRule))
                 return false;
             ++row;
         }
-        if (row + 3 != watched.size()) return false;
-        for (const Watched& w : watched) {
-            const GuardedPart part = GuardedPartOf(w.range);
-            const auto* now = static_cast<const uint8_t*>(w.range.at);
-            const bool none = part.first == part.last;
-            const std::size_t first = none ? w.range.size : part.first;
-            const std::size_t last = none ? w.range.size : part.last;
-            if (std::memcmp(now, w.saved, first) != 0 ||
-                std::memcmp(now + last, w.saved + last, w.range.size - last) != 0)
-                return false;
+        if (row != chunkTables) return false;
+        for (std::size_t i = 0; i < watched.size(); ++i) {
+            const Watched& w = watched[i];
+            bool same = true;
+            ForChangeable(i, [&](std::size_t from, std::size_t n) {
+                same = same && std::memcmp(w.table + from, w.saved + from, n) == 0;
+            });
+            if (!same) return false;
         }
         const uint8_t* saved = savedRecordings;
         for (int c = 0; c < 2; ++c) {
@@ -142,8 +151,20 @@ struct Battle {
                 return false;
             saved += n;
         }
-        return saved == tables.data() + tables.size() && other->oobNation == gOobNation &&
-               std::memcmp(&other->pbem, &gPbemState, sizeof gPbemState) == 0;
+        return saved == tables.data() + tables.size();
+    }
+
+    // After a loaded file: the recorder closed and the battle's bytes back in
+    // every table that may have changed.
+    void PutBack() const {
+        for (int c = 0; c < kRecorderChannels; ++c)
+            CloseRecorderChannel(c);
+        for (std::size_t i = 0; i < watched.size(); ++i) {
+            const Watched& w = watched[i];
+            ForChangeable(i, [&](std::size_t from, std::size_t n) {
+                std::memcpy(w.table + from, w.saved + from, n);
+            });
+        }
     }
 };
 
@@ -153,12 +174,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static Battle battle;
     if (size < 1) return 0;
     const FuzzLoadCase c = FuzzLoadCaseOf(data[0]);
-    std::string rel;
-    if (!MakeGameFilePath(rel, c.kind, kFuzzSlot, kFuzzBattle)) std::abort();
-    battle.dir.Write(rel, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+    std::ofstream(battle.files[c.kind], std::ios::binary)
+        .write(reinterpret_cast<const char*>(data) + 1, static_cast<std::streamsize>(size - 1));
 
-    // The guard stays armed from one refused file to the next.
-    const bool armed = battle.guarded && (!GuardedPagesWritten() || ArmWriteGuard());
+    // Only the tables written since the last input are made read-only again.
+    if (battle.guarded) ArmWriteGuard();
     gRecorderEnabled = c.recorderOff ? 0 : 1;
     SetPbemDigestChecked(!c.digestOff);
     GameFileLoadError why = GameFileLoadError::None;
@@ -167,15 +187,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     gRecorderEnabled = 1;
     SetPbemDigestChecked(true);
     if (!loaded) {
-        if (why == GameFileLoadError::None) std::abort();
-        if (armed && !GuardedPagesWritten()) {
-            if (!battle.UnwrittenStateEquals()) std::abort();
-        } else if (!StateEquals(battle.tables) || !OtherStateEquals(*battle.other)) {
-            std::abort();
-        }
+        if (why == GameFileLoadError::None || !battle.Unchanged()) std::abort();
         return 0;
     }
     if (why != GameFileLoadError::None) std::abort();
-    PutBack(battle.tables, *battle.other);
+    battle.PutBack();
     return 0;
 }

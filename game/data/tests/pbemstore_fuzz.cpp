@@ -5,8 +5,9 @@
 // once) with that record laid over the slot's; fewer than a record's 1,576
 // bytes end the store after them. The full and the basic check run on them,
 // then the counters are updated and written back; every result must be one
-// of the check's codes, the folders stay terminated, and the slot's record
-// read back holds the counters of a whole store. The game a disagreeing
+// of the check's codes, the folders stay terminated (the block's once a
+// slot's counters are written into it), and the slot's record read back
+// holds the counters of a whole store. The game a disagreeing
 // check saves is asked for (of the checked slot) but not written: the
 // battle's whole state would cost far more than the store, and the game-file
 // writer has its own tests.
@@ -56,8 +57,8 @@ class StoreInMemory final : public PbemStoreMedium {
         return static_cast<long>(n);
     }
     bool Write(const void* data, std::size_t size) override {
-        const auto* p = static_cast<const uint8_t*>(data);
-        bytes.assign(p, p + size);
+        bytes.resize(size);
+        std::memcpy(bytes.data(), data, size);
         exists = true;
         return true;
     }
@@ -104,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::memcpy(f.image.data() + at, record, given);
         if (given < std::size_t(kSecurityRecordSize)) storeSize = at + given;
     }
-    f.medium.bytes.assign(f.image.begin(), f.image.begin() + std::ptrdiff_t(storeSize));
+    f.medium.bytes.resize(storeSize);
+    std::memcpy(f.medium.bytes.data(), f.image.data(), storeSize);
     if (slot >= 0 && slot < kPbemSlots) {
         const std::size_t at = std::size_t(slot) * kSecurityRecordSize;
         std::memcpy(f.image.data() + at, f.store.data() + at, given);
@@ -119,7 +121,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     PbemBasicWarning(code);
     if (!Terminated(gPbemState.folder[0]) || !Terminated(gPbemState.folder[1])) std::abort();
     UpdatePbemCounters(slot, data[1] & 1, 1, 0);
-    if (!Terminated(gPbemBlock.folder1) || !Terminated(gPbemBlock.folder2)) std::abort();
+    // The block is the file's own until a slot's counters are written into it
+    // (its folders are only ever read up to their size).
+    if (slot >= 0 && slot < kPbemSlots &&
+        (!Terminated(gPbemBlock.folder1) || !Terminated(gPbemBlock.folder2)))
+        std::abort();
     const int read = ReadSecurityRecord(slot);
     if (slot >= 0 && slot < kPbemSlots) {
         // The counters were stored: a whole store, whose record holds them.

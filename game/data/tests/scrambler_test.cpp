@@ -53,6 +53,43 @@ TEST(Scrambler, WholeFileCodingMatchesTheKeyOfEachPosition) {
         }
 }
 
+TEST(Scrambler, WholeFileCodingMatchesTheKeyOfEachPositionForAnyKey) {
+    // Seeded keys, slots, starts and lengths: the word-wide key row and the
+    // period's multiples mended ten at a time must give every byte the key
+    // of its position, whatever the period's parity and the tail's offset.
+    struct KeyPutBack {
+        ScramblerKey key = gScramblerKey;
+        ~KeyPutBack() { gScramblerKey = key; }
+    } putBack;
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        std::mt19937 rng(seed);
+        ScramblerKey& k = gScramblerKey;
+        for (auto& row : k.table)
+            for (uint8_t& b : row)
+                b = static_cast<uint8_t>(1 + rng() % 255);
+        k.threshold = rng() % 300;
+        k.positionAddend = rng() % 256;
+        k.periodAddend = 1 + rng() % 40;
+        k.periodKey[0] = static_cast<uint8_t>(1 + rng() % 255);
+        k.periodKey[1] = static_cast<uint8_t>(1 + rng() % 255);
+        k.windowLow = static_cast<int32_t>(rng() % 600);
+        k.windowHigh = static_cast<int32_t>(rng() % 600);
+        k.windowKey = static_cast<uint8_t>(1 + rng() % 255);
+        const auto slot = static_cast<int16_t>(static_cast<int>(rng() % 64) - 24);
+        const uint32_t start = seed % 3 == 0 ? 0 : rng() % 5000;
+        std::vector<uint8_t> plain(rng() % 2500);
+        for (auto& b : plain)
+            b = static_cast<uint8_t>(rng());
+        auto v = plain;
+        ScrambleBytes(v, slot, start);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const auto position = static_cast<uint32_t>(start + i);
+            ASSERT_EQ(v[i], PbemScrambler(plain[i], position, slot))
+                << "seed " << seed << " slot " << slot << " position " << position;
+        }
+    }
+}
+
 TEST(Scrambler, KeySettingParsesAndRefusesUnsoundKeys) {
     ScramblerKey k = DefaultScramblerKey();
     std::string text;

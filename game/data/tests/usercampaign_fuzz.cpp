@@ -7,13 +7,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // Left over from the previous input: a refusal must keep it.
-    std::memset(gUserCampaignImage, 0xA5, sizeof gUserCampaignImage);
+    static const std::vector<uint8_t> leftOver(sizeof gUserCampaignImage, 0xA5);
+    std::memcpy(gUserCampaignImage, leftOver.data(), leftOver.size());
     if (!UserCampaignFromBytes(data, size)) {
-        for (uint8_t b : gUserCampaignImage)
-            if (b != 0xA5) std::abort();
+        if (std::memcmp(gUserCampaignImage, leftOver.data(), leftOver.size()) != 0) std::abort();
         return 0;
     }
     if (size != kUserCampaignSize || std::memcmp(gUserCampaignImage, data, size) != 0) std::abort();

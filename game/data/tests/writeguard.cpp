@@ -1,6 +1,5 @@
 #include "data/tests/writeguard.h"
 
-#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <sys/mman.h>
@@ -8,24 +7,20 @@
 
 namespace {
 
-constexpr int kMaxGuarded = 128;
+constexpr std::size_t kMaxGuarded = 128;
 
-// The whole pages of each range, in bytes from a page's start.
+// The whole pages of a range, in bytes from a page's start.
 struct PageSpan {
     uintptr_t from = 0;
     uintptr_t to = 0;
 };
+// The spans of the ranges, by range (from == to: the range has none).
 PageSpan gSpans[kMaxGuarded];
-int gSpanCount = 0;
-// The pages from the first span to the last, protected in one call (each
-// call costs a flush of the address translations): the pages between spans
-// hold other things and are let go one at a time when they are written.
-PageSpan gWhole;
-// Set while the spans are read-only; the handler clears it when something
-// writes to them, after making all pages writable.
+std::size_t gRangeCount = 0;
+// Set while a span's pages are writable: not yet armed, or written since.
+volatile sig_atomic_t gWritable[kMaxGuarded];
+// Set while the spans that are not writable are read-only as armed.
 volatile sig_atomic_t gArmed = 0;
-// Set when every page of gWhole is writable.
-volatile sig_atomic_t gAllWritable = 1;
 struct sigaction gEarlierHandler;
 
 uintptr_t PageSize() {
@@ -33,27 +28,24 @@ uintptr_t PageSize() {
     return size;
 }
 
-bool Protect(uintptr_t from, uintptr_t to, int protection) {
-    return from >= to || mprotect(reinterpret_cast<void*>(from), to - from, protection) == 0;
+bool Protect(const PageSpan& span, int protection) {
+    return span.from >= span.to ||
+           mprotect(reinterpret_cast<void*>(span.from), span.to - span.from, protection) == 0;
 }
 
-// A write to a guarded page: all pages become writable and the write is
-// done again on return; a write to a page between the spans lets that page
-// go. Any other fault goes to the handler installed before (the
-// sanitizer's report), or ends the program.
+// A write to a read-only span: its pages become writable, the write is
+// recorded for its range and done again on return. Any other fault goes to
+// the handler installed before (the sanitizer's report), or ends the
+// program.
 void OnFault(int signal, siginfo_t* info, void* context) {
     const auto address = reinterpret_cast<uintptr_t>(info->si_addr);
-    if (address >= gWhole.from && address < gWhole.to && !gAllWritable) {
-        bool inSpan = false;
-        for (int i = 0; i < gSpanCount; ++i)
-            inSpan = inSpan || (address >= gSpans[i].from && address < gSpans[i].to);
-        if (inSpan && Protect(gWhole.from, gWhole.to, PROT_READ | PROT_WRITE)) {
-            gArmed = 0;
-            gAllWritable = 1;
+    for (std::size_t i = 0; i < gRangeCount; ++i) {
+        const PageSpan& span = gSpans[i];
+        if (address >= span.from && address < span.to && !gWritable[i] &&
+            Protect(span, PROT_READ | PROT_WRITE)) {
+            gWritable[i] = 1;
             return;
         }
-        const uintptr_t page = address / PageSize() * PageSize();
-        if (!inSpan && Protect(page, page + PageSize(), PROT_READ | PROT_WRITE)) return;
     }
     if ((gEarlierHandler.sa_flags & SA_SIGINFO) && gEarlierHandler.sa_sigaction) {
         gEarlierHandler.sa_sigaction(signal, info, context);
@@ -91,40 +83,44 @@ GuardedPart GuardedPartOf(const GuardedRange& range) {
 
 bool SetGuardedRanges(std::span<const GuardedRange> ranges) {
     DisarmWriteGuard();
-    gSpanCount = 0;
-    gWhole = {};
+    gRangeCount = 0;
     if (!InstallHandler()) return false;
     for (const GuardedRange& r : ranges) {
+        if (gRangeCount == kMaxGuarded) break;
         const GuardedPart part = GuardedPartOf(r);
-        if (part.first == part.last || gSpanCount == kMaxGuarded) continue;
         const auto begin = reinterpret_cast<uintptr_t>(r.at);
-        const PageSpan span{begin + part.first, begin + part.last};
-        gSpans[gSpanCount++] = span;
-        gWhole.from = gWhole.from == 0 ? span.from : std::min(gWhole.from, span.from);
-        gWhole.to = std::max(gWhole.to, span.to);
+        gSpans[gRangeCount] = {begin + part.first, begin + part.last};
+        gWritable[gRangeCount] = 1;
+        ++gRangeCount;
     }
     return true;
 }
 
 bool ArmWriteGuard() {
-    // Pages between the spans that were let go may stay writable.
-    if (gArmed) return true;
-    if (!Protect(gWhole.from, gWhole.to, PROT_READ)) {
-        Protect(gWhole.from, gWhole.to, PROT_READ | PROT_WRITE);
-        return false;
+    // Only the spans written since the last arming are made read-only again
+    // (each call costs a flush of the address translations).
+    for (std::size_t i = 0; i < gRangeCount; ++i) {
+        if (!gWritable[i]) continue;
+        if (!Protect(gSpans[i], PROT_READ)) {
+            DisarmWriteGuard();
+            return false;
+        }
+        gWritable[i] = 0;
     }
-    gAllWritable = 0;
     gArmed = 1;
     return true;
 }
 
-bool GuardedPagesWritten() {
-    return !gArmed;
+bool GuardedRangeWritten(std::size_t index) {
+    if (!gArmed || index >= gRangeCount) return true;
+    return gSpans[index].from < gSpans[index].to && gWritable[index];
 }
 
 void DisarmWriteGuard() {
     gArmed = 0;
-    if (gAllWritable) return;
-    Protect(gWhole.from, gWhole.to, PROT_READ | PROT_WRITE);
-    gAllWritable = 1;
+    for (std::size_t i = 0; i < gRangeCount; ++i) {
+        if (gWritable[i]) continue;
+        Protect(gSpans[i], PROT_READ | PROT_WRITE);
+        gWritable[i] = 1;
+    }
 }

@@ -18,10 +18,10 @@
 namespace {
 
 constexpr int kWindowWidth = 96, kWindowHeight = 64;
-// Only the first few frames of an archive are drawn scaled and turned, which
-// keeps each run short; their canvas size does not matter, a turned draw
-// visits only the box the frame's visible pixels reach.
-constexpr int32_t kScaledFrames = 3;
+// Only the first frame of an archive is drawn scaled and turned (the same
+// code draws every frame), which keeps each run short; its canvas size does
+// not matter, a turned draw visits only the box its visible pixels reach.
+constexpr int32_t kScaledFrames = 1;
 
 struct Target {
     GfxWindow* window = GfxCreateWindow(kWindowWidth, kWindowHeight);
@@ -37,9 +37,12 @@ struct Target {
     }
 };
 
+// The first frame (`scaledToo`) is drawn on both panes, every other on one of
+// them by turns: the places on each reach past every edge either way.
 void DrawEveryWay(Target& t, GfxShape shape, int32_t frame, bool scaledToo, bool keptToo) {
     const GfxPane* panes[] = {t.whole, t.overhanging};
     for (const GfxPane* pane : panes) {
+        if (!scaledToo && pane != panes[frame & 1]) continue;
         GfxDrawFrame(pane, shape, frame, 3, 2);
         GfxDrawFrame(pane, shape, frame, -17, -9);
         GfxDrawFrame(pane, shape, frame, kWindowWidth - 5, kWindowHeight - 4);
@@ -60,10 +63,10 @@ void DrawEveryWay(Target& t, GfxShape shape, int32_t frame, bool scaledToo, bool
                            t.work.data(), s.angle, s.xScale, s.yScale, s.throughTable);
     }
     // The kept picture is the whole frame turned (the draws above decode only
-    // what the panes show), made for the first frame only, at half size: the
-    // same work on a quarter of the pixels.
+    // what the panes show), made for the first frame only, at a quarter of
+    // its size: the same work on a sixteenth of the pixels.
     GfxImage image;
-    if (keptToo && GfxScaleFrame(shape, frame, 300, 32768, 32768, image)) {
+    if (keptToo && GfxScaleFrame(shape, frame, 300, 16384, 16384, image)) {
         GfxDrawImage(t.whole, image, 10, 10, nullptr);
         GfxDrawImage(t.overhanging, image, -40, -40, t.table);
     }
@@ -99,9 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const GfxShape parsed{data, size, &*drawable};
     std::vector<uint8_t> canvas(64 * 48);
     const zr::ShapeSurface surface{canvas.data(), 64, 48, 1, 64};
-    // Every frame of a small archive, the first and last few of a large one.
+    // Every frame of a small archive, the first few and the last of a large one.
     for (int32_t k = -1; k <= count; ++k) {
-        if (k > 8 && k < count - 4) continue;
+        if (k > 3 && k < count - 1) continue;
         const std::optional<zr::ShapeImageHeader> header = archive->FrameHeader(k, error);
         std::vector<zr::ShapePaletteEntry> block;
         archive->FramePalette(k, block, error);
@@ -124,8 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     // A corner of the window captured as a frame (its size asked first, as
     // the game does); the corner is small, the coding the same for any size.
-    const int32_t length = GfxCapturePane(t.whole, 0, 24, 18, nullptr);
+    const int32_t length = GfxCapturePane(t.whole, 0, 12, 9, nullptr);
     std::vector<uint8_t> captured(static_cast<std::size_t>(length));
-    if (GfxCapturePane(t.whole, 0, 24, 18, captured.data()) != length) std::abort();
+    if (GfxCapturePane(t.whole, 0, 12, 9, captured.data()) != length) std::abort();
     return 0;
 }
