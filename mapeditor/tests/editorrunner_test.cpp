@@ -54,12 +54,42 @@ TEST(EditorRunner, DateArrowsComeRoundAtTheEndsOfTheWar) {
     }
 }
 
-TEST(EditorRunner, ScreensOfLaterWorkSayTheyAreNotAvailable) {
+// The edit screen's generator button opens the game's MAP GENERATOR screen:
+// a variable typed in, a map generated with it, back to the edit screen.
+TEST(EditorRunner, TheGeneratorButtonOpensTheMapGenerator) {
     zrtest::TempDir dir;
-    const zrtest::EditorRun r =
-        zrtest::RunEditor(dir, "press Edit map\npress #354\nkey Space\npress #26\npress EXIT\n");
+    const auto shot = dir.path() / "generator.png";
+    const zrtest::EditorRun r = zrtest::RunEditor(
+        dir, "press Edit map\npress #354\npress #9\nkey 4\nkey Enter\nshot " + shot.string() +
+                 "\npress #7\nkey q\nawait #26\npress #26\npress EXIT\n");
     EXPECT_EQ(+r.exitCode, 0) << r.log;
-    EXPECT_NE(r.log.find("The map generator is not available yet."), std::string::npos);
+    EXPECT_TRUE(zrtest::HasText(r.log, "MAP GENERATOR")) << r.log;
+    EXPECT_TRUE(zrtest::HasText(r.log, "Enter new Road Code : "));
+    EXPECT_TRUE(zrtest::HasText(r.log, "Generating map"));
+    EXPECT_NE(r.log.find(" 004"), std::string::npos) << "the road code shown as typed";
+    EXPECT_EQ(r.log.find("not available yet"), std::string::npos);
+    EXPECT_TRUE(zr::ReadPng(shot).has_value());
+}
+
+// The map location button with 500 opens the generator screen too; 300 is
+// region 249.
+TEST(EditorRunner, TheLocationPromptOpensTheGeneratorOnFiveHundred) {
+    struct Case {
+        const char* script;
+        const char* logged;
+    } cases[] = {
+        {"key 5\nkey 0\nkey 0\nkey Enter\nkey q\n", "MAP GENERATOR"},
+        {"key 3\nkey 0\nkey 0\nkey Enter\nkey n\n", "using Zr Quill map location ID #249 -> "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        zrtest::TempDir dir;
+        const zrtest::EditorRun r =
+            zrtest::RunEditor(dir, std::string("press Edit map\npress #347\n") + c.script +
+                                       "await #26\npress #26\npress EXIT\n");
+        EXPECT_EQ(+r.exitCode, 0) << r.log;
+        EXPECT_NE(r.log.find(c.logged), std::string::npos) << r.log;
+    }
 }
 
 // The nation buttons open the nation picker: a flag and CONTINUE keep the

@@ -134,7 +134,6 @@ int16_t ClampGeneratorAnswer(GeneratorRule rule, int16_t answer) {
 
 GeneratorVariables LoadGeneratorVariables(int region) {
     const int16_t* w = RegionWordsOf(region);
-    const uint8_t* b = RegionBytesOf(region);
     GeneratorVariables v;
     v.urbanisation = w[kRegionUrbanisation];
     v.hillDensity = w[kRegionHillDensity];
@@ -144,17 +143,7 @@ GeneratorVariables LoadGeneratorVariables(int region) {
     v.hillBaseSize = w[kRegionHillBaseSize];
     v.grassLevel = w[kRegionGrass];
     v.roughLevel = w[kRegionRough];
-    gFieldLevel = w[kRegionFields];
-    gRoadCode = b[kRegionRoadCode];
-    gTerrainModCode = b[kRegionModCode];
-    gRiverTrees = b[kRegionRiverTrees];
-    gRiverMarsh = b[kRegionRiverMarsh];
-    gRiverMud = b[kRegionRiverMud];
-    gRiverRough = b[kRegionRiverRough];
-    gMudLevel = b[kRegionMud];
-    gOrchardLevel = b[kRegionOrchards];
-    gLakeLevel = b[kRegionLakes];
-    gMarshLevel = b[kRegionMarsh];
+    LoadRegionLevels(region);
     v.arid = gLastGeneration.arid;
     v.savannah = gLastGeneration.savannah;
     return v;

@@ -1,22 +1,13 @@
 // The map edit screen's keys that no button takes, as a table of key and
-// action, and the small rules behind the map commands: the screen's kept
-// generator options, the region answer, the exclusive beach-landing and
+// action, and the small rules behind the map commands: what the screen
+// keeps for them, the region answer, the exclusive beach-landing and
 // river-crossing switches, the question of who assaults, the house type lock
 // and the reset of the victory objectives.
 #pragma once
 
 #include <cstdint>
 
-// The one-shot generator options a map is made with: deep winter, arid,
-// climate code, settlement option, urbanisation and savannah.
-struct KeptGeneratorOptions {
-    uint8_t deepWinter = 0;
-    uint8_t arid = 0;
-    int16_t climateCode = 0;
-    int16_t settlementOption = -1;
-    int16_t urbanisation = -1;
-    uint8_t savannah = 0;
-};
+#include "mapgen/rules/generatoroptions.h"
 
 // What a map edit screen keeps for its map commands: its own copy of the
 // options the last map was made with (every generation consumes the live
@@ -28,18 +19,6 @@ struct MapEditKeep {
     void (*beforeMapChange)() = nullptr;
     int promptDigits = 6;
 };
-
-// The options of the last generation.
-KeptGeneratorOptions OptionsOfLastGeneration();
-// The live one-shot options the generator reads now.
-KeptGeneratorOptions LiveGeneratorOptions();
-// Makes `options` the live one-shot options (the urbanisation among them).
-void SetLiveGeneratorOptions(const KeptGeneratorOptions& options);
-// After a generation: the deep-winter, arid and savannah options become
-// those the generator has just recorded.
-void RetakeRecordedOptions(KeptGeneratorOptions& options);
-// Only arid and savannah come back from the record.
-void RetakeRecordedLooks(KeptGeneratorOptions& options);
 
 // What a key the buttons did not take does.
 enum class MapEditKeyAction : uint8_t {

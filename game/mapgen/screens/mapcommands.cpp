@@ -318,9 +318,9 @@ void RunSeasonMenu() {
     for (bool chosen = false; !chosen && ServeScreenPass();) {
         if (first) {
             gCurrentPane = kScreenPane;
+            ShowSoleMenu(&seasonMenu);
             CreateButtonMenu(&seasonMenu, int16_t(gScreenRegions[1].x0 + 10),
                              int16_t(gScreenRegions[1].y0 + 28), -1, "SEASON\n");
-            ShowSoleMenu(&seasonMenu);
             AddNumberedButton(kSummerId, &seasonMenu, "Summer\n");
             AddNumberedButton(kWinterId, &seasonMenu, "Winter\n");
             AddNumberedButton(kDesertId, &seasonMenu, "Desert\n");

@@ -40,7 +40,12 @@ constexpr int kLabelInk = 14;
 constexpr int kValueInk = 13;
 constexpr int kMaxZoom = 5;
 constexpr int kAnswerLimit = 20; // at most 19 characters
-constexpr int16_t kListX = 2, kValueX = 82, kListTop = 100, kRowHeight = 10;
+// The prompt stands this low on the top line so that it fits the line of
+// the smallest screen.
+constexpr int16_t kPromptY = 1;
+// The list's rows are 12 pixels apart: the font whose longest label fits
+// before the values needs that much for its descenders.
+constexpr int16_t kListX = 2, kValueX = 82, kListTop = 100, kRowHeight = 12;
 
 enum : int16_t {
     kZoomInId = 2,
@@ -96,6 +101,8 @@ void AddVariableList(GeneratorScreen& s) {
     // Plain value captions in the button font, each row as tall as the
     // rows are apart so a click belongs to one row.
     const PlainRowButtons plainRows(kRowHeight);
+    // Labels and values in the small font: a negative value fits too.
+    SetCurrentFont(GameFont(kFontZr8));
     int16_t y = kListTop;
     for (const GeneratorVariableRow& row : kGeneratorVariables) {
         if (!IsGeneratorRowShown(row, season)) continue;
@@ -122,10 +129,12 @@ void Draw(GeneratorScreen& s) {
     RedrawMap(0, kViewSide);
     gCurrentPane = kScreenPane;
     gTextBackground = -1;
-    SetCurrentFont(GameFont(kFontZr9));
+    // The title in the value font and the list in the small one: both fit
+    // the side panel of the smallest screen.
+    SetCurrentFont(gFontValue);
     SetTextInk(kLabelInk);
-    CreateButtonMenu(&gMenu, SideX(4), SideY(1), -1, "MAP GENERATOR");
     ShowSoleMenu(&gMenu);
+    CreateButtonMenu(&gMenu, SideX(4), SideY(1), -1, "MAP GENERATOR");
     SetCurrentFont(gFontButton);
     for (const CommandButton& b : kCommandButtons) {
         AddShapeButtonKey(&gMenu, b.id, SideX(b.x), SideY(b.y), gButtonSheet, b.picture, b.key,
@@ -152,7 +161,7 @@ void Open(GeneratorScreen& s) {
     ComputeScreenLayout(1);
     SetStatusPaneFromLayout();
     ClearButtonHelp();
-    RedrawMap(0, kViewSide);
+    CentreMapOn(gCursorX, gCursorY, 0, kViewSide);
     gStatusHexInfo = 1;
     s.values = LoadGeneratorVariables(gScenario.location);
     // The battle location picker's one-shot requests are spent: the
@@ -182,8 +191,9 @@ void Close(const GeneratorScreen& s) {
 int16_t AskAnswer(const char* prompt) {
     gCurrentPane = kTopLinePane;
     FillPane(kTopLinePane, kMessageInk);
+    SetCurrentFont(GameFont(kFontZr6)); // low enough for the top line
     SetTextInk(kLabelInk);
-    PrintAt(8, 4, "%s", prompt);
+    PrintAt(8, kPromptY, "%s", prompt);
     char line[kPromptBufferSize] = {};
     EditLine(kTopLinePane, line, 1, kAnswerLimit);
     return ParseGeneratorAnswer(line);
@@ -263,13 +273,15 @@ void Act(GeneratorScreen& s, int16_t id) {
 void RunMapGeneratorScreen() {
     GeneratorScreen s;
     Open(s);
+    Draw(s);
     // Its own loop: a click on the mini-map takes the pass in place of the
-    // menu's poll.
+    // menu's poll. The panel is redrawn before the frame is shown, so a
+    // click of the next pass finds the buttons it saw.
     while (!s.done && ServeScreenPass()) {
-        if (s.redraw) Draw(s);
         if (MiniMapClick(kViewSide, 1)) {
             gLastKey = 0;
-            s.redraw = true;
+            Draw(s);
+            PresentBackBuffer();
             continue;
         }
         const int16_t id = PollMenuInput(1);
