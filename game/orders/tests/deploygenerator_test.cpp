@@ -21,7 +21,11 @@ class DeployToGenerator : public BattleMenus {
 };
 
 TEST_F(DeployToGenerator, TheRandomMapGeneratorButtonOpensTheGeneratorScreen) {
-    Begin(Press(207) + "press #14\n" + Typed("0") + "key g\nkey q\n" + Press(21));
+    // "001" (the season's value) is shown by the generator screen only; the
+    // pointer moves over its map let each input wait for the screen.
+    const std::string pace = "move 300 200\nmove 301 200\n";
+    Begin(Press(207) + "await 001\npress #14\n" + pace + Typed("0") + pace + "key g\n" + pace +
+          "key q\n" + Press(21));
     gScenario.turn = 0;
     gScenario.phase = 2;
     gScenario.mission[0] = 3;
