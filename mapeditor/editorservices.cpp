@@ -4,7 +4,6 @@
 #include "data/stateservices.h"
 #include "mapeditor/editor/editormainmenu.h"
 #include "mapeditor/editor/editorsession.h"
-#include "mapeditor/editor/editscreen.h"
 #include "mapgen/screens/generatorscreenview.h"
 #include "platform/entry.h"
 #include "platform/recorder.h"
@@ -15,7 +14,6 @@
 void InstallEditorServices() {
     gGameHooks.initGame = ResetEditorSession;
     gGameHooks.mainMenu = RunEditorMainMenu;
-    gRunMapEditScreen = RunMapEditScreen;
     gGameHooks.releaseResources = ReleaseStartupResources;
     gGameHooks.toolTitle = "The Quill Foundry Map Editor";
     InstallRecorder(TurnRecorderService());

@@ -24,6 +24,7 @@
 #include "mapgen/rules/shores.h"
 #include "mapgen/rules/streams.h"
 #include "mapgen/rules/waterfinish.h"
+#include "mapgen/screens/mapcommands.h"
 #include "orders/rules/orderservices.h"
 #include "platform/entry.h"
 #include "platform/input.h"
@@ -49,10 +50,7 @@ namespace {
 
 constexpr int kMessageInk = 12;
 constexpr int kAlertInk = 15;
-constexpr int kLastRegion = 249;
-constexpr int kMapGeneratorRegion = 500;
 constexpr int kEditorHelpTopic = 4;
-constexpr int kPrefHexSide = 4;
 
 void ClearMessagePane(int colour = 0) {
     ClearTextPane();
@@ -76,20 +74,6 @@ int ReadAnswerKey() {
 int AskKey(int colour, int16_t x, int16_t y, const char* question) {
     ShowMessage(colour, x, y, question);
     return ReadAnswerKey();
-}
-
-void ShowLocationLine(const char* format) {
-    char line[200];
-    std::snprintf(line, sizeof line, format, gScenario.location, RegionNameOf(gScenario.location));
-    ShowMessage(kMessageInk, 3, 3, line);
-}
-
-// The map generator screen works on the generator's current choices: the
-// screen's copy goes in and what the generator screen left comes back.
-void RunMapGenerator(EditScreenState& s) {
-    SetCurrentGeneratorChoices(s.choices);
-    ShowNotAvailable("The map generator");
-    s.choices = CurrentGeneratorChoices();
 }
 
 void ConvertStreams() {
@@ -125,7 +109,7 @@ void PlaceCityGridAtCursor(EditScreenState& s) {
     const int16_t savedMode = gBuildingPlacerMode;
     gBuildingPlacerMode = 0;
     int16_t size = s.cityGridSize;
-    if (PromptEditNumber("Enter how large a city grid you want to place: ", 4, size))
+    if (PromptMapNumber("Enter how large a city grid you want to place: ", 4, size))
         s.cityGridSize = size < 1 ? 1 : size > 99 ? 99 : size;
     PushUndoSnapshot();
     PlaceCityGrid(gCursorX, gCursorY, s.cityGridSize);
@@ -162,52 +146,6 @@ void LoadMapForEditing() {
         gShowMapTexts = 1;
         gUrbanisation = -1;
     }
-}
-
-void SetMapLocation(EditScreenState& s) {
-    gLastKey = 0;
-    PushUndoSnapshot();
-    char label[96];
-    std::snprintf(label, sizeof label,
-                  "Enter map region (0..%d) or 500 for the Map Generator: ", kLastRegion);
-    int16_t region = -1;
-    if (!PromptEditNumber(label, 3, region) || region < 0) {
-        ClearMessagePane();
-        return;
-    }
-    if (region == kMapGeneratorRegion) {
-        RunMapGenerator(s);
-        return;
-    }
-    gScenario.location = uint16_t(region > kLastRegion ? kLastRegion : region);
-    gUrbanisation = -1;
-    ShowLocationLine("using Zr Quill map location ID #%d -> %s \n");
-    WaitMs(1000);
-    if (AskKey(kMessageInk, 16, 2, "Do you want to generate a new random map?  Y/N ") != 'n') {
-        ShowLocationLine("using Zr Quill map location ID #%d -> %s \n");
-        GenerateMapForRegion(1);
-        gShowMapTexts = 1;
-        WaitMs(1000);
-    }
-    ClearMessagePane();
-}
-
-void GenerateRandomMapHere(EditScreenState& s) {
-    PushUndoSnapshot();
-    ShowLocationLine("using Zr Quill map location ID #%d -> %s \n");
-    SetCurrentGeneratorChoices(s.choices);
-    GenerateMapForRegion(1);
-    RetakeRecordedChoices(s.choices);
-    for (int i = 0; i < kObjectiveCount; ++i) {
-        gScenario.objectiveX[i] = 222;
-        gScenario.objectiveY[i] = 222;
-        gScenario.objectiveValue[i] = 50;
-        gScenario.objectiveOwner[i] = 2;
-        PlaceObject(kObjectiveFlagBase + i, 0, 0);
-    }
-    gShowMapTexts = 1;
-    WaitMs(1000);
-    ClearMessagePane();
 }
 
 void ShowHelp() {
@@ -293,51 +231,7 @@ bool RunZoneCommand(EditScreenState& s, int16_t id) {
     return true;
 }
 
-void SetHeightField(const char* label, int16_t HexRecord::*field, bool undo) {
-    int16_t value = 0;
-    if (!IsHexInTables(gCursorX, gCursorY)) return;
-    HexRecord& h = MutableHex(gCursorX, gCursorY);
-    value = h.*field;
-    // A cancelled prompt leaves the field as it was.
-    const bool entered = PromptEditNumber(label, 3, value);
-    if (entered) {
-        if (undo) PushUndoSnapshot();
-        h.*field = value;
-    }
-    ClearMessagePane();
-}
-
-void ToggleHouseLock() {
-    ClearMessagePane();
-    if (gLockedHouseType != -1 || gLastHouseType < 0) {
-        gLockedHouseType = -1;
-        PrintAt(5, 5, "Houses UNLOCKED ");
-    } else {
-        gLockedHouseType = gLastHouseType;
-        PrintAt(5, 5, "Locked house to type %d", gLockedHouseType);
-    }
-    RefreshDisplay();
-    WaitMs(333);
-}
-
-void ClearAllMapText() {
-    if (AskKey(0, 2, 2, "Clear all map text strings? Y/N") == 'y') {
-        PushUndoSnapshot();
-        std::memset(gMapText, 0, sizeof gMapText);
-        for (HexRecord& h : gBlock)
-            h.mapText = 0;
-    }
-    gShowMapTexts = 1;
-}
-
 } // namespace
-
-bool PromptEditNumber(const char* label, int digits, int16_t& value) {
-    int32_t entered = 0;
-    if (!PromptLong(kMessagePane, label, digits, &entered)) return false;
-    value = int16_t(entered);
-    return true;
-}
 
 void SetBaseGroundFromSeason() {
     if (gScenario.season == 1) {
@@ -417,13 +311,16 @@ bool RunEditCommand(EditScreenState& s, int16_t id) {
         QuickSaveMap();
         break;
     case 347:
-        SetMapLocation(s);
+        RunRegionWithGeneratorCommand(s.keep);
         break;
     case 348:
-        GenerateRandomMapHere(s);
+        // The same region's map again; the deep-winter option comes back
+        // from the record too.
+        RegenerateSameRegion(s.keep);
+        RetakeRecordedOptions(s.keep.options);
         break;
     case 354:
-        RunMapGenerator(s);
+        OpenMapGeneratorFromEdit(s.keep);
         break;
     default:
         s.redraw = false;
@@ -433,54 +330,14 @@ bool RunEditCommand(EditScreenState& s, int16_t id) {
 }
 
 void RunEditKey(EditScreenState& s, int key) {
-    switch (key) {
-    case '\r':
+    if (key == '\r') {
         s.enterPressed = true;
         gLastKey = 0;
         return;
-    case '#':
-        ClearAllMapText();
-        break;
-    case '*':
-        SetHeightField("Set hex height > ", &HexRecord::height, true);
-        break;
-    case '<':
-        SetHeightField("Set Obstacle height > ", &HexRecord::obstacleHeight, false);
-        break;
-    case '>':
-        SetHeightField("Set Density of terrain > ", &HexRecord::density, false);
-        break;
-    case '.':
-        gPref[kPrefHexSide] = gPref[kPrefHexSide] ? 0 : 1;
-        CentreMapOn(gCursorX, gCursorY, 1, 2);
-        break;
-    case ';':
-        ToggleHouseLock();
-        break;
-    case '_':
-        ClearMessagePane();
-        gPref[kPrefObjectiveFlags] = gPref[kPrefObjectiveFlags] ? 0 : 1;
-        PrintAt(5, 5, "%s",
-                gPref[kPrefObjectiveFlags] ? "Victory hex display ENABLED"
-                                           : "DISABLED Victory hex display");
-        RefreshDisplay();
-        WaitMs(1000);
-        break;
-    case 'm':
-        ClearMessagePane();
-        gShowMapTexts = gShowMapTexts ? 0 : 1;
-        PrintAt(5, 5, "%s", gShowMapTexts ? "Map text ENABLED" : "Map text OFF");
-        RefreshDisplay();
-        WaitMs(1000);
-        break;
-    case '|':
-        ShowLocationLine("Currently using Zr Quill map location ID #%d -> %s \n");
-        WaitMs(2000);
-        ClearMessagePane();
-        break;
-    default:
-        return;
     }
-    gLastKey = 0;
-    s.redraw = true;
+    // The game's map edit keys, but for the beach and river switches and the
+    // two region keys, which are this screen's buttons.
+    static constexpr char kKeys[] = "#*<>.;_m|";
+    if (key <= 0 || !std::strchr(kKeys, key)) return;
+    if (HandleMapEditKey(key, s.keep)) s.redraw = true;
 }

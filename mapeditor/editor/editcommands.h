@@ -20,6 +20,3 @@ void RunEditKey(EditScreenState& s, int key);
 bool QuickSaveMap();
 // The base ground type of the season, as when the screen opens.
 void SetBaseGroundFromSeason();
-// A prompt's number typed into the message pane; false, `value` unchanged,
-// when the prompt was cancelled.
-bool PromptEditNumber(const char* label, int digits, int16_t& value);

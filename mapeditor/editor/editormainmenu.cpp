@@ -9,6 +9,7 @@
 #include "data/battlestate.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
+#include "mapeditor/editor/editscreen.h"
 #include "mapeditor/editor/menuchoices.h"
 #include "mapeditor/editor/selectionzone.h"
 #include "mapgen/rules/mapgenerator.h"
@@ -32,8 +33,6 @@
 #include "shell/screens/preferencesscreen.h"
 #include "shell/screens/setdatescreen.h"
 #include "shell/screens/shellscreens.h"
-
-void (*gRunMapEditScreen)() = nullptr;
 
 namespace {
 
@@ -175,10 +174,7 @@ void OpenMenu(EditorMenu& m) {
 }
 
 void RunEditScreen(EditorMenu& m) {
-    if (gRunMapEditScreen)
-        gRunMapEditScreen();
-    else
-        ShowNotAvailable("The map edit screen");
+    RunMapEditScreen();
     StopPaletteCycling();
     m.newPhotos = true;
     m.redraw = true;

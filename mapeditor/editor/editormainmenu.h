@@ -17,6 +17,3 @@ enum EditorMenuId : int {
 
 // Runs the menu until EXIT (or the window closes).
 void RunEditorMainMenu();
-// The map edit screen the menu opens; until it is installed the menu says
-// the screen is not available yet.
-extern void (*gRunMapEditScreen)();

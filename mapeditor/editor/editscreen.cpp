@@ -11,6 +11,7 @@
 #include "mapeditor/editor/selectionzone.h"
 #include "mapeditor/editor/undoring.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "mapgen/screens/mapcommands.h"
 #include "orders/rules/orderservices.h"
 #include "orders/screens/unitpanels.h"
 #include "platform/backend.h"
@@ -171,7 +172,9 @@ class PointerAtClick {
 
 void OpenScreen(EditScreenState& s) {
     s.lastAutoSaveMs = zr::Backend().NowMs();
-    s.choices = LastUsedGeneratorChoices();
+    TakeMapEditKeep(s.keep);
+    s.keep.beforeMapChange = PushUndoSnapshot;
+    s.keep.promptDigits = 3;
     ResetSelectionZone();
     s.openingTheatre = gScenario.climate;
     gJungleMap = gScenario.climate == kJungleTheatre ? 1 : 0;

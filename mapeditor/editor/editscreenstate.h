@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "mapeditor/editor/edittools.h"
-#include "mapeditor/editor/generatorchoices.h"
+#include "mapgen/rules/mapeditkeys.h"
 
 constexpr uint32_t kAutoSaveIntervalMs = 300000;
 constexpr int16_t kQuickSaveId = 346;
@@ -19,6 +19,6 @@ struct EditScreenState {
     bool clearPane1 = false;
     uint8_t openingTheatre = 0; // the theatre byte found when the screen opened
     uint32_t lastAutoSaveMs = 0;
-    GeneratorChoices choices;  // taken from the last-used ones when the screen opens
+    MapEditKeep keep;          // the generator options taken when the screen opens, the undo copy
     bool enterPressed = false; // the tool acts at the cursor hex in this pass
 };

@@ -394,14 +394,14 @@ TEST_F(EditMap, RandomMapIsGeneratedWithTheScreensChoices) {
     Open();
     gScenario.location = 3;
     EditScreenState s;
-    s.choices.arid = 1;
-    s.choices.urbanisation = 4;
-    s.choices.settlementOption = 255;
+    s.keep.options.arid = 1;
+    s.keep.options.urbanisation = 4;
+    s.keep.options.settlementOption = 255;
     RunEditCommand(s, 348);
     EXPECT_EQ(+gLastGeneration.arid, 1);
     EXPECT_EQ(+gLastGeneration.urbanisation, 4);
     EXPECT_EQ(+gLastGeneration.settlementOption, 255);
-    EXPECT_EQ(+s.choices.arid, 1) << "taken back from what the generator recorded";
+    EXPECT_EQ(+s.keep.options.arid, 1) << "taken back from what the generator recorded";
     EXPECT_EQ(+gArid, 0) << "the generator's one-shot options are used up";
 }
 

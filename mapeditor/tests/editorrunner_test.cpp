@@ -54,12 +54,36 @@ TEST(EditorRunner, DateArrowsComeRoundAtTheEndsOfTheWar) {
     }
 }
 
-TEST(EditorRunner, ScreensOfLaterWorkSayTheyAreNotAvailable) {
+// The edit screen's generator button opens the game's MAP GENERATOR screen:
+// a variable typed in, back to the edit screen. ("001", the season's value,
+// is a caption only the generator screen shows.)
+TEST(EditorRunner, TheGeneratorButtonOpensTheMapGenerator) {
     zrtest::TempDir dir;
-    const zrtest::EditorRun r =
-        zrtest::RunEditor(dir, "press Edit map\npress #354\nkey Space\npress #26\npress EXIT\n");
+    const auto shot = dir.path() / "generator.png";
+    const std::string pace = "move 300 200\nmove 301 200\n";
+    const std::string script = "press Edit map\npress #354\nawait 001\npress #9\n" + pace +
+                               "key 4\nkey Enter\n" + pace + "shot " + shot.string() + "\n" + pace +
+                               "key q\n" + pace + "press #26\npress EXIT\n";
+    const zrtest::EditorRun r = zrtest::RunEditor(dir, script);
     EXPECT_EQ(+r.exitCode, 0) << r.log;
-    EXPECT_NE(r.log.find("The map generator is not available yet."), std::string::npos);
+    EXPECT_TRUE(zrtest::HasText(r.log, "MAP GENERATOR")) << r.log;
+    // The generator's value buttons stand at x 616: the road code as typed.
+    const std::vector<std::string> roadCode = zrtest::LinesStarting(r.log, "button 9 616 ");
+    ASSERT_FALSE(roadCode.empty());
+    EXPECT_EQ(roadCode.back().substr(roadCode.back().rfind(' ') + 1), "004");
+    EXPECT_EQ(r.log.find("not available yet"), std::string::npos);
+    EXPECT_TRUE(zr::ReadPng(shot).has_value());
+}
+
+// The map location button with 500 opens the generator screen too.
+TEST(EditorRunner, TheLocationPromptOpensTheGeneratorOnFiveHundred) {
+    zrtest::TempDir dir;
+    const zrtest::EditorRun r = zrtest::RunEditor(
+        dir, "press Edit map\npress #347\nkey 5\nkey 0\nkey 0\nkey Enter\nawait 001\n"
+             "move 300 200\nmove 301 200\nkey q\nmove 300 200\nmove 301 200\npress #26\n"
+             "press EXIT\n");
+    EXPECT_EQ(+r.exitCode, 0) << r.log;
+    EXPECT_TRUE(zrtest::HasText(r.log, "MAP GENERATOR")) << r.log;
 }
 
 // The nation buttons open the nation picker: a flag and CONTINUE keep the

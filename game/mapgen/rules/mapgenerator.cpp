@@ -426,9 +426,7 @@ void GenerateRandomMap(int streamsMarsh, int hillDensity, int urbanisation, int 
     ClearOneShotOptions();
 }
 
-void GenerateMapForRegion(uint8_t centreView) {
-    gJungleMap = BattleTheatre() == kJungleTheatre;
-    const int region = BattleRegion();
+void LoadRegionLevels(int region) {
     const int16_t* w = RegionWordsOf(region);
     const uint8_t* b = RegionBytesOf(region);
     gFieldLevel = w[kRegionFields];
@@ -442,6 +440,13 @@ void GenerateMapForRegion(uint8_t centreView) {
     gOrchardLevel = b[kRegionOrchards];
     gLakeLevel = b[kRegionLakes];
     gMarshLevel = b[kRegionMarsh];
+}
+
+void GenerateMapForRegion(uint8_t centreView) {
+    gJungleMap = BattleTheatre() == kJungleTheatre;
+    const int region = BattleRegion();
+    const int16_t* w = RegionWordsOf(region);
+    LoadRegionLevels(region);
     GenerateRandomMap(w[kRegionStreams], w[kRegionHillDensity], w[kRegionUrbanisation],
                       w[kRegionTreeLevel], w[kRegionMaxHillHeight], w[kRegionHillBaseSize],
                       w[kRegionGrass], w[kRegionRough]);

@@ -6,6 +6,10 @@
 
 void GenerateRandomMap(int streamsMarsh, int hillDensity, int urbanisation, int treeLevel,
                        int maxHillHeight, int hillBaseSize, int grassLevel, int roughLevel);
+// The eleven levels the passes read from generator globals (fields, road
+// and terrain modifier codes, river trees, marsh, mud and rough, mud,
+// orchards, lakes, marsh) loaded from the region's table rows.
+void LoadRegionLevels(int region);
 // Loads the generator variables of the battle's map region and generates.
 void GenerateMapForRegion(uint8_t centreView);
 void ClearMap();

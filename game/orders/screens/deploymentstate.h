@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "mapgen/rules/generatoroptions.h"
 #include "orders/rules/deploymentline.h"
 
 // The placement hex of no click yet.
@@ -12,8 +13,7 @@ constexpr int16_t kNoPlacement = 222;
 
 // The battle location settings the map view copies, writes back and resets.
 struct LocationCopy {
-    uint8_t arid = 0, savannah = 0, deepWinter = 0;
-    int16_t climateCode = 0, settlementOption = -1, urbanisation = -1;
+    KeptGeneratorOptions options;
     char name[110] = {};
 };
 

@@ -13,6 +13,7 @@
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/regiontables.h"
+#include "mapgen/screens/mapgeneratorscreen.h"
 #include "orders/screens/deploymentstate.h"
 #include "orders/screens/mapfocus.h"
 #include "platform/filehelpers.h"
@@ -90,20 +91,10 @@ void EndViewMessage() {
 }
 
 void WriteBackLocation(const LocationCopy& copy) {
-    gArid = copy.arid;
-    gSavannah = copy.savannah;
-    gDeepWinter = copy.deepWinter;
-    gClimateCode = copy.climateCode;
-    gSettlementOption = copy.settlementOption;
-    gUrbanisation = copy.urbanisation;
+    SetLiveGeneratorOptions(copy.options);
 }
 void TakePendingLocation(LocationCopy& copy) {
-    copy.arid = gArid;
-    copy.savannah = gSavannah;
-    copy.deepWinter = gDeepWinter;
-    copy.climateCode = gClimateCode;
-    copy.settlementOption = gSettlementOption;
-    copy.urbanisation = gUrbanisation;
+    copy.options = LiveGeneratorOptions();
     std::memcpy(copy.name, gScenario.locationName, sizeof copy.name);
     copy.name[sizeof copy.name - 1] = 0;
 }
@@ -146,10 +137,10 @@ void ChangeRegion(LocationCopy& copy) {
     gUrbanisation = -1;
     ViewMessage("using Zr Quill map location ID %d -> %s \n", region, RegionNameOf(region));
     // A new region starts from neutral settings but keeps the ground looks.
-    copy.deepWinter = 0;
-    copy.climateCode = 0;
-    copy.settlementOption = -1;
-    copy.urbanisation = -1;
+    copy.options.deepWinter = 0;
+    copy.options.climateCode = 0;
+    copy.options.settlementOption = -1;
+    copy.options.urbanisation = -1;
     copy.name[0] = 0;
     WriteBackLocation(copy);
     gLastGeneration.deepWinter = 0;
@@ -157,8 +148,7 @@ void ChangeRegion(LocationCopy& copy) {
     gLastGeneration.settlementOption = -1;
     gLastGeneration.urbanisation = -1;
     GenerateMapForRegion(1);
-    copy.arid = gLastGeneration.arid;
-    copy.savannah = gLastGeneration.savannah;
+    RetakeRecordedLooks(copy.options);
     std::snprintf(gScenario.locationName, sizeof gScenario.locationName, "%s",
                   RegionNameOf(region));
     std::snprintf(copy.name, sizeof copy.name, "%s", RegionNameOf(region));
@@ -177,12 +167,7 @@ void ChangeVisibility() {
 } // namespace
 
 void TakeLocationCopy(LocationCopy& copy) {
-    copy.arid = gLastGeneration.arid;
-    copy.savannah = gLastGeneration.savannah;
-    copy.deepWinter = gLastGeneration.deepWinter;
-    copy.climateCode = gLastGeneration.climateCode;
-    copy.settlementOption = gLastGeneration.settlementOption;
-    copy.urbanisation = gLastGeneration.urbanisation;
+    copy.options = OptionsOfLastGeneration();
     std::memcpy(copy.name, gScenario.locationName, sizeof copy.name);
     copy.name[sizeof copy.name - 1] = 0;
 }
@@ -214,7 +199,7 @@ bool MapViewButtonAction(DeployScreenState& s, int id) {
         switch (id) {
         case 207:
             WriteBackLocation(s.location);
-            ShowNotAvailable("The random map generator");
+            RunMapGeneratorScreen();
             TakePendingLocation(s.location);
             break;
         case 208:
