@@ -184,7 +184,11 @@ TEST_F(LayoutWalk, ScenarioEditorSubEditors) {
            "press EXIT", "press DONE", "press #1302"});
     Shot("editordeploy");
     Steps({"press #21", "await CUSTOM", "press CUSTOM", "press #3", "await EDIT", "press EDIT",
-           "key Space", "await EDIT", "press #1404", "press #209", "press EXIT", "await EDIT",
+           "await Help"});
+    Shot("mapedit");
+    Steps({"key n", "await Help"});
+    Shot("mapeditpage1");
+    Steps({"key Esc", "await EDIT", "press #1404", "press #209", "press EXIT", "await EDIT",
            "press NAME", "key B"});
     Shot("editorname");
     Steps({"key Enter", "press Load"});

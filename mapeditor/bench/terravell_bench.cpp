@@ -8,11 +8,11 @@
 
 #include "data/battlestate.h"
 #include "data/maprecords.h"
-#include "mapeditor/editor/edittools.h"
 #include "mapeditor/editor/undoring.h"
 #include "mapeditor/qt/qtbackend.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/terraintools.h"
+#include "mapgen/screens/mapedittools.h"
 #include "platform/backend.h"
 #include "platform/backends/scripted_backend.h"
 #include "platform/mapview/mapcursor.h"
@@ -50,6 +50,7 @@ void BM_EditScreenClick(benchmark::State& state) {
     ClearMap();
     ResetUndoRing();
     EditTools tools;
+    tools.beforeChange = PushUndoSnapshot;
     static const int16_t kTools[] = {13, 17, 9, 8, 22, 12, 7};
     int k = 0;
     for (auto _ : state) {

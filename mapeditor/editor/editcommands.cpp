@@ -25,6 +25,7 @@
 #include "mapgen/rules/streams.h"
 #include "mapgen/rules/waterfinish.h"
 #include "mapgen/screens/mapcommands.h"
+#include "mapgen/screens/mapeditquestions.h"
 #include "orders/rules/orderservices.h"
 #include "platform/entry.h"
 #include "platform/input.h"
@@ -50,7 +51,6 @@ namespace {
 
 constexpr int kMessageInk = 12;
 constexpr int kAlertInk = 15;
-constexpr int kEditorHelpTopic = 4;
 
 void ClearMessagePane(int colour = 0) {
     ClearTextPane();
@@ -76,69 +76,6 @@ int AskKey(int colour, int16_t x, int16_t y, const char* question) {
     return ReadAnswerKey();
 }
 
-void ConvertStreams() {
-    if (AskKey(0, 2, 2, "Are you sure you wish to convert all streams to rivers? Y/N") != 'y')
-        return;
-    PrintAt(2, 12, "How wide do you want to make it? ( range is 0 - 9 ):   ");
-    PrintAt(2, 22,
-            "NOTE: Rivers will be twice as wide as the number entered. Entering 0 will "
-            "convert the stream to swampland.");
-    RefreshDisplay();
-    const int key = ReadAnswerKey();
-    PushUndoSnapshot();
-    ConvertStreamsToRivers(key >= '0' && key <= '9' ? key - '0' + 1 : 2);
-    BuildHexEdges();
-    ShowCursorHexOwnSide();
-    MarkMiniMapDirty();
-    ClearMessagePane();
-}
-
-void AddBeach(EditScreenState& s) {
-    const int key = AskKey(0, 2, 2, "Make a beach on the Left or the Right? L/R");
-    if (key == 'l' || key == 'r') {
-        PushUndoSnapshot();
-        AddBeachStrip(key == 'l' ? 0 : 1);
-        ShowCursorHexOwnSide();
-        MarkMiniMapDirty();
-        s.redraw = true;
-    }
-    ClearMessagePane();
-}
-
-void PlaceCityGridAtCursor(EditScreenState& s) {
-    const int16_t savedMode = gBuildingPlacerMode;
-    gBuildingPlacerMode = 0;
-    int16_t size = s.cityGridSize;
-    if (PromptMapNumber("Enter how large a city grid you want to place: ", 4, size))
-        s.cityGridSize = size < 1 ? 1 : size > 99 ? 99 : size;
-    PushUndoSnapshot();
-    PlaceCityGrid(gCursorX, gCursorY, s.cityGridSize);
-    gBuildingPlacerMode = savedMode;
-    FinishWaterHexes();
-    BuildHexEdges();
-    ShowCursorHexOwnSide();
-    MarkMiniMapDirty();
-    s.tools.tool = 0;
-}
-
-void EraseMap() {
-    if (AskKey(0, 2, 2, "Erase the Map  Y/N ") == 'y') {
-        PushUndoSnapshot();
-        ClearMap();
-        gWideRiver = 0;
-        gBeach = 0;
-        ShowCursorHexOwnSide();
-        gShowMapTexts = 1;
-    }
-    ClearMessagePane();
-}
-
-void SwitchJungle(const EditScreenState& s) {
-    gJungleMap = gJungleMap ? 0 : 1;
-    gScenario.climate = gJungleMap ? uint8_t(kJungleTheatre) : s.openingTheatre;
-    SetBaseGroundFromSeason();
-}
-
 void LoadMapForEditing() {
     StopPaletteCycling();
     if (LoadMapScreen()) {
@@ -146,13 +83,6 @@ void LoadMapForEditing() {
         gShowMapTexts = 1;
         gUrbanisation = -1;
     }
-}
-
-void ShowHelp() {
-    StopPaletteCycling();
-    ShowHelpScreen(kEditorHelpTopic);
-    ClearScreen(0);
-    StartPaletteCycling();
 }
 
 void PasteAtCursor() {
@@ -233,18 +163,6 @@ bool RunZoneCommand(EditScreenState& s, int16_t id) {
 
 } // namespace
 
-void SetBaseGroundFromSeason() {
-    if (gScenario.season == 1) {
-        gBaseGroundType = 1;
-        PickSummerGroundType();
-    } else if (gScenario.season == 2) {
-        gBaseGroundType = 18;
-    } else {
-        gBaseGroundType = 36;
-        PickDesertGroundType();
-    }
-}
-
 bool QuickSaveMap() {
     SetMouseCursor(kCursorHourglass);
     // The files are written before the message is shown: a window closed
@@ -271,26 +189,32 @@ bool RunEditCommand(EditScreenState& s, int16_t id) {
     s.redraw = true;
     switch (id) {
     case 20:
-        ConvertStreams();
+        AskStreamsToRivers(s.tools);
         break;
     case 21:
-        AddBeach(s);
+        s.redraw = AskBeachStrip(s.tools);
         break;
     case 23:
-        PlaceCityGridAtCursor(s);
+        s.cityGridSize = PromptCityGridSize(kMessagePane, s.cityGridSize);
+        PlaceCityGridAtCursor(s.tools, s.cityGridSize);
         break;
     case 27:
-        EraseMap();
+        AskEraseMap(s.tools);
         break;
     case 33:
         SaveMapScreen();
         ShowCursorHexOwnSide();
         break;
     case 121:
-        SwitchJungle(s);
+        SwitchJungleLook(s.openingTheatre);
         break;
     case 333:
-        ShowHelp();
+        ShowMapEditHelp();
+        break;
+    case kClearCursorId:
+        s.tools.tool = kNoTool;
+        ShowMessage(kMessageInk, 3, 3, "Cleared Mouse Terrain Placement");
+        WaitMs(333);
         break;
     case 334:
         SaveUserSnapshot();

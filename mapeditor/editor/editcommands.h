@@ -18,5 +18,3 @@ void RunEditKey(EditScreenState& s, int key);
 // Writes the map to map slot 999 with its comment; false, said on screen,
 // when the file could not be written (the map in memory stays).
 bool QuickSaveMap();
-// The base ground type of the season, as when the screen opens.
-void SetBaseGroundFromSeason();

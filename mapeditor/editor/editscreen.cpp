@@ -12,6 +12,7 @@
 #include "mapeditor/editor/undoring.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/screens/mapcommands.h"
+#include "mapgen/screens/mapeditquestions.h"
 #include "orders/rules/orderservices.h"
 #include "orders/screens/unitpanels.h"
 #include "platform/backend.h"
@@ -42,8 +43,8 @@ constexpr int16_t kZoomInId = 2, kZoomOutId = 3, kPageId = 300;
 constexpr int kPanelInk = 0;
 constexpr int kCompactHeight = 600;
 
-PaletteContext ContextOf(const EditScreenState& s) {
-    PaletteContext c;
+EditPanelContext ContextOf(const EditScreenState& s) {
+    EditPanelContext c;
     c.page = s.page;
     c.season = gScenario.season;
     c.month = gScenario.month;
@@ -55,43 +56,6 @@ PaletteContext ContextOf(const EditScreenState& s) {
     c.zoneComplete = gSelectionZone.complete != 0;
     c.compact = gScreenHeight < kCompactHeight;
     return c;
-}
-
-// The panel's buttons go into one menu over the whole screen (kScreenPane):
-// the palette at the side panel's origin, the command column there too or,
-// when the panel has no room for it, at the map view's.
-void AddPanelButtons(const std::vector<PanelButton>& buttons, int region) {
-    const int16_t ox = int16_t(gScreenRegions[region].x0), oy = int16_t(gScreenRegions[region].y0);
-    // Captions in the button font's own widths, centred on their bevels.
-    gButtonStyleTemplate = {1, 0, 1, 1, 0, 0, nullptr};
-    for (const PanelButton& b : buttons) {
-        const int16_t x = int16_t(ox + b.x), y = int16_t(oy + b.y);
-        if (b.picture >= 0) {
-            AddShapeButtonKey(&gMenu, b.id, x, y, gButtonSheet, b.picture, b.key, "%s", b.label);
-            continue;
-        }
-        AddTextButtonAt(b.id, x, y, &gMenu, "%s", b.label);
-        if (MenuButton* added = FindButton(&gMenu, b.id)) added->hotkey = b.key;
-    }
-    gButtonStyleTemplate = {};
-}
-
-const char* BuildingSizeWord() {
-    static const char* const kWords[3] = {"random size", "single hex", "multiple hex"};
-    return gBuildingPlacerMode >= 0 && gBuildingPlacerMode <= 2 ? kWords[gBuildingPlacerMode] : "";
-}
-
-bool ShowsBuildingSize(int16_t tool) {
-    return tool == 17 || tool == 18 || (tool >= 31 && tool <= 34);
-}
-
-void DrawToolHeader(const EditScreenState& s) {
-    ClearTextPane();
-    const int16_t tool = s.tools.tool;
-    if (tool <= kNoTool && !s.tools.fullRedraw) return;
-    SetTextInk(14);
-    PrintAt(16, 12, "%s", ToolHeaderName(tool));
-    if (ShowsBuildingSize(tool)) PrintAt(320, 12, "%s", BuildingSizeWord());
 }
 
 void DrawPanel(EditScreenState& s) {
@@ -108,7 +72,7 @@ void DrawPanel(EditScreenState& s) {
     // A click made while a command's message was on screen is kept for the
     // panel drawn now (a new menu would drop it).
     const FreshClick pending = gFreshClick;
-    const PaletteContext c = ContextOf(s);
+    const EditPanelContext c = ContextOf(s);
     gCurrentPane = kScreenPane;
     SetCurrentFont(GameFont(kFontZr9));
     SetTextInk(14);
@@ -126,7 +90,7 @@ void DrawPanel(EditScreenState& s) {
         AddPanelButtons(PaletteButtons(c), kSidePane);
         AddPanelButtons(CommandButtons(c), c.compact ? 0 : kSidePane);
         SetEditHelpTexts(c);
-        DrawToolHeader(s);
+        DrawToolHeader(s.tools.tool, s.tools.fullRedraw != 0);
         ShowTurnHeader();
     }
     gFreshClick = pending;
@@ -136,45 +100,12 @@ void DrawPanel(EditScreenState& s) {
     s.tools.fullRedraw = 0;
 }
 
-// Where the last mouse button went down. A click can arrive while a pass
-// shows its frame and be acted on in the next pass, after a move of the
-// pointer arrived too: the tool must act on the hex that was clicked.
-int32_t gButtonDownX = 0, gButtonDownY = 0;
-
-intptr_t EditWindowProc(uint32_t message, uintptr_t wparam, intptr_t lparam) {
-    if (message == zr::WM_LBUTTONDOWN || message == zr::WM_RBUTTONDOWN) {
-        gButtonDownX = static_cast<int32_t>(lparam & 0xFFFF);
-        gButtonDownY = static_cast<int32_t>((lparam >> 16) & 0xFFFF);
-    }
-    return MainWindowProc(message, wparam, lparam);
-}
-
-// Puts the pointer where the last button went down for the picks of a
-// tool, and back where it is when done.
-class PointerAtClick {
-  public:
-    PointerAtClick() : x_(gPointerX), y_(gPointerY) {
-        if (gLeftClick || gRightClick) {
-            gPointerX = gButtonDownX;
-            gPointerY = gButtonDownY;
-        }
-    }
-    ~PointerAtClick() {
-        gPointerX = x_;
-        gPointerY = y_;
-    }
-    PointerAtClick(const PointerAtClick&) = delete;
-    PointerAtClick& operator=(const PointerAtClick&) = delete;
-
-  private:
-    int32_t x_, y_;
-};
-
 void OpenScreen(EditScreenState& s) {
     s.lastAutoSaveMs = zr::Backend().NowMs();
     TakeMapEditKeep(s.keep);
     s.keep.beforeMapChange = PushUndoSnapshot;
     s.keep.promptDigits = 3;
+    s.tools.beforeChange = PushUndoSnapshot;
     ResetSelectionZone();
     s.openingTheatre = gScenario.climate;
     gJungleMap = gScenario.climate == kJungleTheatre ? 1 : 0;
@@ -188,16 +119,14 @@ void OpenScreen(EditScreenState& s) {
     gCursorY = 40;
     ClearButtonHelp();
     gStatusHexInfo = 1;
-    gButtonDownX = gPointerX;
-    gButtonDownY = gPointerY;
-    SalInstallWindowProc(EditWindowProc);
+    WatchButtonDowns(true);
     SetBaseGroundFromSeason();
     gShowMapTexts = 1;
     PushUndoSnapshot();
 }
 
 void CloseScreen() {
-    SalInstallWindowProc(MainWindowProc);
+    WatchButtonDowns(false);
     ResetSelectionZone();
     if (gPaneTable[kSidePane]) GfxFill(gPaneTable[kSidePane], 0);
     ClearMouseClicks();
@@ -212,7 +141,7 @@ void CloseScreen() {
 // stands over the map view: a zoom redraws the map under it without the
 // panel, so the column's buttons are drawn again over the new map.
 void RedrawCommandColumnOverMap(const EditScreenState& s) {
-    const PaletteContext c = ContextOf(s);
+    const EditPanelContext c = ContextOf(s);
     if (!c.compact || gSelectionZone.selecting) return;
     for (const PanelButton& b : CommandButtons(c))
         if (MenuButton* button = FindButton(&gMenu, b.id)) DrawButton(&gMenu, button);
@@ -257,30 +186,6 @@ bool ScrollPending() {
     return false;
 }
 
-void ApplyTool(EditScreenState& s) {
-    // A click on the map that answered the tool's prompt is the tool's first
-    // click, at the hex it was made on.
-    if (s.tools.mapClickKept) {
-        gLeftClick = 1;
-        s.tools.mapClickKept = false;
-    }
-    bool left = false, right = false;
-    {
-        const PointerAtClick atClick;
-        left = PickAtPointer();
-        if (!left && !s.enterPressed) right = PickAtPointerRight(-1);
-    }
-    s.tools.appliedByClick = left || right;
-    if (left || s.enterPressed) {
-        ApplyToolAtCursor(s.tools);
-        s.redraw = true;
-    } else if (right) {
-        ApplyToolAroundCursor(s.tools);
-        s.redraw = true;
-    }
-    s.enterPressed = false;
-}
-
 } // namespace
 
 void RunMapEditScreen() {
@@ -323,16 +228,10 @@ void RunMapEditScreen() {
         }
         if (id == -1 && !s.redraw) {
             RunEditKey(s, std::tolower(static_cast<unsigned char>(gLastKey)));
-            if (!s.redraw && ScrollMapByRequest()) {
-                RedrawMap(1, kViewSide);
-                s.redraw = true;
-            }
+            if (!s.redraw && ScrollAfterKey(kViewSide)) s.redraw = true;
         }
-        if (!s.redraw && MiniMapClick(kViewSide, 1)) {
-            gLastKey = 0;
-            s.redraw = true;
-        }
-        if (!s.redraw) ApplyTool(s);
+        if (!s.redraw && TakeMapClicks(s.tools, s.enterPressed, kViewSide)) s.redraw = true;
+        s.enterPressed = false;
         // The panel is redrawn before the frame is shown: a frame of the old
         // panel would let the next click reach buttons that are gone.
         if (s.redraw || s.tools.fullRedraw) DrawPanel(s);

@@ -4,12 +4,13 @@
 
 #include <cstdint>
 
-#include "mapeditor/editor/edittools.h"
 #include "mapgen/rules/mapeditkeys.h"
+#include "mapgen/screens/mapedittools.h"
 
 constexpr uint32_t kAutoSaveIntervalMs = 300000;
 constexpr int16_t kQuickSaveId = 346;
 constexpr int16_t kQuitEditId = 26;
+constexpr int16_t kClearCursorId = 350;
 
 struct EditScreenState {
     EditTools tools;

@@ -15,7 +15,6 @@
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "mapeditor/editor/editcommands.h"
-#include "mapeditor/editor/edittools.h"
 #include "mapeditor/editor/selectionzone.h"
 #include "mapeditor/editor/undoring.h"
 #include "mapgen/rules/buildings.h"
@@ -24,6 +23,7 @@
 #include "mapgen/rules/streamline.h"
 #include "mapgen/rules/streams.h"
 #include "mapgen/rules/terraintools.h"
+#include "mapgen/screens/mapedittools.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
@@ -184,10 +184,9 @@ TEST_F(EditMap, ToolButtonsSelectTheirToolCodes) {
     Open();
     const struct {
         int16_t id, tool;
-    } cases[] = {{7, 7},    {8, 8},    {70, 11},  {71, 11},  {72, 11},  {13, 13},
-                 {22, 22},  {74, 74},  {75, 16},  {30, 30},  {37, 37},  {101, 21},
-                 {102, 23}, {103, 24}, {301, 48}, {307, 54}, {308, 55}, {309, 56},
-                 {310, 59}, {311, 61}, {85, 85},  {350, 6}};
+    } cases[] = {{7, 7},    {8, 8},    {70, 11},  {71, 11},  {72, 11},  {13, 13},  {22, 22},
+                 {74, 74},  {75, 16},  {30, 30},  {37, 37},  {101, 21}, {102, 23}, {103, 24},
+                 {301, 48}, {307, 54}, {308, 55}, {309, 56}, {310, 59}, {311, 61}, {85, 85}};
     for (const auto& c : cases) {
         EditTools t;
         ASSERT_TRUE(SelectToolForId(t, c.id)) << c.id;
@@ -225,6 +224,7 @@ TEST_F(EditMap, RightClickPaintsSevenHexesExceptWithALineTool) {
     gCursorX = 20;
     gCursorY = 20;
     EditTools t;
+    t.beforeChange = PushUndoSnapshot;
     t.tool = 13; // trees
     ApplyToolAroundCursor(t);
     int planted = 0;

@@ -82,7 +82,7 @@ TEST(EditPalette, TopHillCellShowsTheLevelAndNothingOutsideFiveToFifteen) {
 }
 
 TEST(EditPalette, RestoreAndPasteShowOnlyWhenTheyHaveSomethingToGive) {
-    PaletteContext c;
+    EditPanelContext c;
     std::vector<int> ids = Ids(CommandButtons(c));
     const std::vector<int> plain = {333, 334, 335, 336, 338, 345, 350, 351, 354, 348, 347, 346};
     EXPECT_EQ(ids, plain);
@@ -95,7 +95,7 @@ TEST(EditPalette, RestoreAndPasteShowOnlyWhenTheyHaveSomethingToGive) {
 }
 
 TEST(EditPalette, ZonePanelPutsStopBeforeAllAndZoneCommandsOnlyForACompleteZone) {
-    PaletteContext c;
+    EditPanelContext c;
     const std::vector<int> open = {2, 3, 339, 340, 341, 344};
     EXPECT_EQ(Ids(ZoneButtons(c)), open);
     c.zoneComplete = true;

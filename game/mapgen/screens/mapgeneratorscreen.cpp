@@ -76,6 +76,9 @@ struct GeneratorScreen {
     GeneratorVariables values;
     bool redraw = true;
     bool done = false;
+    // Whether the screen that opened this one shows the hex under the
+    // pointer on its status line: it does again once this screen closes.
+    uint8_t callerHexInfo = 0;
 };
 
 int16_t SideX(int16_t x) {
@@ -162,6 +165,7 @@ void Open(GeneratorScreen& s) {
     SetStatusPaneFromLayout();
     ClearButtonHelp();
     CentreMapOn(gCursorX, gCursorY, 0, kViewSide);
+    s.callerHexInfo = gStatusHexInfo;
     gStatusHexInfo = 1;
     s.values = LoadGeneratorVariables(gScenario.location);
     // The battle location picker's one-shot requests are spent: the
@@ -181,7 +185,7 @@ void Close(const GeneratorScreen& s) {
     ClearHexMarks();
     CloseButtonMenu(&gMenu);
     ClearActiveMenus();
-    gStatusHexInfo = 0;
+    gStatusHexInfo = s.callerHexInfo;
     DrawBackground(0);
     PutGeneratorLooks(s.values);
 }

@@ -13,6 +13,7 @@
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/regiontables.h"
+#include "mapgen/screens/mapeditscreen.h"
 #include "mapgen/screens/mapgeneratorscreen.h"
 #include "orders/screens/deploymentstate.h"
 #include "orders/screens/mapfocus.h"
@@ -243,7 +244,8 @@ bool MapViewButtonAction(DeployScreenState& s, int id) {
             ToggleObjectiveFlags(0, 1);
             break;
         case 223:
-            ShowNotAvailable("The map editor");
+            ScenarioMapEditScreen();
+            MarkMiniMapDirty();
             break;
         default:
             return false;

@@ -21,6 +21,7 @@
 #include "data/unitslots.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "mapgen/screens/mapeditscreen.h"
 #include "orders/rules/autodeploy.h"
 #include "orders/screens/deploymentscreen.h"
 #include "platform/framebuffer.h"
@@ -285,7 +286,7 @@ void ActOnEditorCommand(ScenarioEditorState& s, int16_t id) {
         break;
     case kEditorEditMapId:
         if (gScenario.season == kSeasonWinter) ClearTerrainLooks();
-        ShowNotAvailable("The map editor");
+        ScenarioMapEditScreen();
         break;
     case kEditorTimedId:
         StepTimedObjectives();

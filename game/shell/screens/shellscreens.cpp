@@ -114,9 +114,3 @@ int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const ch
     CloseTempPane(pane);
     return key;
 }
-
-void ShowNotAvailable(const char* what) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%s is not available yet.", what);
-    ShowMessagePane(150, 41, 490, 57, text, true);
-}

@@ -37,8 +37,3 @@ void SetPageStatusPane();
 // Returns the key typed, 0 for a click or when the time ran out.
 int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const char* text,
                         bool centred, int32_t waitMs = 0);
-
-// The notice for a screen that is not part of this version: a message pane
-// "<what> is not available yet." until a key or click; `what` is the
-// sentence's subject in the singular ("The long campaign").
-void ShowNotAvailable(const char* what);

@@ -419,7 +419,7 @@ TEST_F(ShellScreens, AMessageWiderThanItsPaneBreaksIntoLinesInsideIt) {
          "Delete this save game file? Slot 17 \"A very long title of a "
          "battle\" Y/N",
          false, 3},
-        {150, 41, 490, 57, "The battle set-up screen is not available yet.", true, 1},
+        {150, 41, 490, 57, "This saved game belongs to no campaign this game plays.", true, 2},
     };
     // The font the main menu leaves current when it shows its messages.
     SetCurrentFont(gFontButton);

@@ -1,4 +1,5 @@
-// The terrain tools of the map edit screen: the current tool and what each
+// The terrain tools of the map edit screens (the game's MAP EDIT screen and
+// the map editor program's edit screen): the current tool and what each
 // palette button selects, the line tools laid between two clicked hexes,
 // and the tool applied to the cursor hex by a left click, to it and its six
 // neighbours by a right click, or to an area by Fill.
@@ -9,7 +10,6 @@
 constexpr int16_t kNoTool = 6;
 constexpr int16_t kFillId = 111;
 constexpr int16_t kFillRangeId = 112;
-constexpr int16_t kClearCursorId = 350;
 constexpr int kLineTools = 7;
 
 struct EditTools {
@@ -26,10 +26,13 @@ struct EditTools {
     bool mapClickKept = false;
     // The tool acts on a hex the user clicked (not one reached by keys).
     bool appliedByClick = false;
+    // Called before a tool changes the map (the map editor keeps an undo
+    // ring); none in the game.
+    void (*beforeChange)() = nullptr;
 };
 
-// Acts on a button id that selects a tool (or Fill, Fill range, Clr
-// Cursor); false for every other id.
+// Acts on a button id that selects a tool (or Fill, Fill range); false for
+// every other id.
 bool SelectToolForId(EditTools& t, int16_t id);
 // True for the codes laid between two clicked hexes.
 bool IsLineTool(int16_t tool);
@@ -46,3 +49,22 @@ void PromptFillRange(EditTools& t);
 // The caption the panel's header shows for a tool: its name for the codes
 // above 6, else nothing.
 const char* ToolHeaderName(int16_t tool);
+// A pass's map clicks: a left click on a map hex (or Enter: the cursor hex)
+// paints with the current tool, else a right click paints the hex and its
+// six neighbours. True when a tool acted (the screen redraws).
+bool PaintByClicks(EditTools& t, bool enterPressed);
+// After a key of an edit screen's pass: the scroll it asked for, with the
+// map drawn again. True when the map scrolled.
+bool ScrollAfterKey(int viewSide);
+// The clicks of an edit screen's pass once its buttons and keys are served:
+// a click on the mini-map moves the view, else the map's clicks paint with
+// the tool. True when the screen redraws.
+bool TakeMapClicks(EditTools& t, bool enterPressed, int viewSide);
+// While an edit screen runs, where the mouse buttons go down is kept: a
+// click is painted on the hex it was made on even when the pointer moved on
+// before the screen acted on it.
+void WatchButtonDowns(bool on);
+// Waits for the answer to a question on the message line, showing the
+// frame: a key (lower-cased) or a click (0). A key typed since the button
+// was chosen answers it: the wait forgets only the clicks before it.
+int WaitForAnswerKey();

@@ -1,9 +1,10 @@
-#include "mapeditor/editor/edittools.h"
+#include "mapgen/screens/mapedittools.h"
+
+#include <cctype>
 
 #include "data/battlecursor.h"
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
-#include "mapeditor/editor/undoring.h"
 #include "mapgen/rules/buildings.h"
 #include "mapgen/rules/hedgeline.h"
 #include "mapgen/rules/mapgenstate.h"
@@ -13,6 +14,8 @@
 #include "mapgen/rules/terraintools.h"
 #include "mapgen/rules/waterfinish.h"
 #include "orders/rules/orderservices.h"
+#include "platform/backend.h"
+#include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/hexgeometry.h"
@@ -21,6 +24,8 @@
 #include "platform/mapview/mappick.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/minimap.h"
+#include "platform/sal.h"
+#include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
@@ -38,15 +43,17 @@ struct LineTool {
     int (*joiner)(int, int, int16_t*);
     int16_t* layer;
     bool riverLayer;
+    uint32_t flag; // what the builder gives each hex of the line
 };
 const LineTool kLineToolTable[kLineTools] = {
-    {kToolSecondaryRoad, BuildSecondaryRoad, JoinSecondaryRoadTile, gRoad, false},
-    {kToolPavedRoad, BuildPavedRoad, JoinPavedRoadTile, gPaved, false},
-    {kToolStream, BuildStream, JoinStreamTile, gRiver, true},
-    {kToolHedgerow, BuildHedgerow, JoinHedgerowTile, gRiver, true},
-    {kToolTrench, BuildTrenchLine, JoinTrenchTile, gRiver, true},
-    {kToolRailway, BuildRailway, JoinRailwayTile, gRoad, false},
-    {kToolTramlines, BuildTramline, JoinTramlineTile, gRoad, false},
+    {kToolSecondaryRoad, BuildSecondaryRoad, JoinSecondaryRoadTile, gRoad, false,
+     kHexSecondaryRoad},
+    {kToolPavedRoad, BuildPavedRoad, JoinPavedRoadTile, gPaved, false, kHexPavedRoad},
+    {kToolStream, BuildStream, JoinStreamTile, gRiver, true, kHexStream},
+    {kToolHedgerow, BuildHedgerow, JoinHedgerowTile, gRiver, true, kHexHedgerow},
+    {kToolTrench, BuildTrenchLine, JoinTrenchTile, gRiver, true, kHexTrench},
+    {kToolRailway, BuildRailway, JoinRailwayTile, gRoad, false, kHexRailway},
+    {kToolTramlines, BuildTramline, JoinTramlineTile, gRoad, false, kHexTramline},
 };
 
 int LineToolIndex(int16_t tool) {
@@ -77,6 +84,10 @@ bool IsPlainToolButton(int16_t id) {
     }
 }
 
+void BeforeChange(const EditTools& t) {
+    if (t.beforeChange) t.beforeChange();
+}
+
 void StartLine(EditTools& t, int16_t tool) {
     t.tool = tool;
     t.lineStarted[LineToolIndex(tool)] = 0;
@@ -92,11 +103,11 @@ void FinishTerrainChange() {
     BuildHexEdges();
 }
 
+// The wait that follows shows the message (see AskMapEditKey).
 void MessageOnPane3(int colour, int16_t x, int16_t y, const char* text) {
     ClearTextPane();
     GfxFill(gPaneTable[kMessagePane], colour);
     PrintAt(x, y, "%s", text);
-    RefreshDisplay();
 }
 
 // The water prompt. A click answers it as deep water; a click on the map is
@@ -104,9 +115,7 @@ void MessageOnPane3(int colour, int16_t x, int16_t y, const char* text) {
 // (`t.mapClickKept`) instead of being used up by the prompt.
 int16_t WaterToolFromPrompt(EditTools& t) {
     MessageOnPane3(15, 2, 2, "Press 1 for -3 deep water or Press 2 for -1 shallow water ");
-    WaitForKeyOrClick();
-    const int key = gLastKey;
-    gLastKey = 0;
+    const int key = WaitForAnswerKey();
     if (key == 0) {
         const PaneRect& map = gPaneRect[gMapPane >= 0 && gMapPane < kPaneCount ? gMapPane : 0];
         t.mapClickKept =
@@ -156,7 +165,10 @@ void ClickWithLineTool(EditTools& t, const LineTool& line, int index) {
     const int result = line.builder(t.startX, t.startY, x, y, t.direction);
     t.direction = int16_t(result);
     for (const auto& [hx, hy] : {std::pair<int, int>{x, y}, {t.startX, t.startY}}) {
-        if (!IsHexInTables(hx, hy)) continue;
+        // A line that stopped short of its end (a building in the way, the
+        // map's edge) leaves that hex as it was: a joined tile on a hex
+        // without the line would show arms that lead nowhere.
+        if (!IsHexInTables(hx, hy) || !(HexAt(hx, hy).flags & line.flag)) continue;
         line.layer[HexIndex(hx, hy)] = int16_t(line.joiner(hx, hy, &unused));
         if (line.code == kToolTrench) RemoveBuildingForTrench(hx, hy);
     }
@@ -172,6 +184,40 @@ void ClickWithLineTool(EditTools& t, const LineTool& line, int index) {
     MarkMiniMapDirty();
     if (result == -1) t.tool = kNoTool;
 }
+
+// Where the last mouse button went down. A click can arrive while a pass
+// shows its frame and be acted on in the next pass, after a move of the
+// pointer arrived too: the tool must act on the hex that was clicked.
+int32_t gButtonDownX = 0, gButtonDownY = 0;
+
+intptr_t EditWindowProc(uint32_t message, uintptr_t wparam, intptr_t lparam) {
+    if (message == zr::WM_LBUTTONDOWN || message == zr::WM_RBUTTONDOWN) {
+        gButtonDownX = static_cast<int32_t>(lparam & 0xFFFF);
+        gButtonDownY = static_cast<int32_t>((lparam >> 16) & 0xFFFF);
+    }
+    return MainWindowProc(message, wparam, lparam);
+}
+
+// Puts the pointer where the last button went down for the picks of a
+// tool, and back where it is when done.
+class PointerAtClick {
+  public:
+    PointerAtClick() : x_(gPointerX), y_(gPointerY) {
+        if (gLeftClick || gRightClick) {
+            gPointerX = gButtonDownX;
+            gPointerY = gButtonDownY;
+        }
+    }
+    ~PointerAtClick() {
+        gPointerX = x_;
+        gPointerY = y_;
+    }
+    PointerAtClick(const PointerAtClick&) = delete;
+    PointerAtClick& operator=(const PointerAtClick&) = delete;
+
+  private:
+    int32_t x_, y_;
+};
 
 } // namespace
 
@@ -215,10 +261,6 @@ bool SelectToolForId(EditTools& t, int16_t id) {
     } else if (id >= 308 && id <= 311) {
         static const int16_t kLines[4] = {kToolHedgerow, kToolTrench, kToolRailway, kToolTramlines};
         StartLine(t, kLines[id - 308]);
-    } else if (id == kClearCursorId) {
-        t.tool = kNoTool;
-        MessageOnPane3(12, 3, 3, "Cleared Mouse Terrain Placement");
-        WaitMs(333);
     } else if (id == kFillId) {
         FillWithCurrentTool(t);
     } else if (id == kFillRangeId) {
@@ -230,7 +272,7 @@ bool SelectToolForId(EditTools& t, int16_t id) {
 }
 
 void ApplyToolAtCursor(EditTools& t) {
-    PushUndoSnapshot();
+    BeforeChange(t);
     ClearMouseClicks();
     const int index = LineToolIndex(t.tool);
     if (index >= 0) {
@@ -247,7 +289,7 @@ void ApplyToolAtCursor(EditTools& t) {
 
 void ApplyToolAroundCursor(const EditTools& t) {
     if (IsLineTool(t.tool) || t.tool == 60) return;
-    PushUndoSnapshot();
+    BeforeChange(t);
     ClearMouseClicks();
     SetHexTerrain(gCursorX, gCursorY, t.tool);
     MarkMiniMapDirty();
@@ -263,7 +305,7 @@ void ApplyToolAroundCursor(const EditTools& t) {
 
 void FillWithCurrentTool(const EditTools& t) {
     if (t.tool == kToolSecondaryRoad || t.tool == kToolPavedRoad || t.tool == kToolStream) return;
-    PushUndoSnapshot();
+    BeforeChange(t);
     FillAreaWithTool(gCursorX, gCursorY, t.tool, t.fillRange);
     FinishTerrainChange();
     CentreMapOn(gCursorX, gCursorY, 1, 2);
@@ -280,4 +322,63 @@ void PromptFillRange(EditTools& t) {
 
 const char* ToolHeaderName(int16_t tool) {
     return tool > kNoTool ? ToolCaption(tool) : "";
+}
+
+bool PaintByClicks(EditTools& t, bool enterPressed) {
+    // A click on the map that answered the tool's prompt is the tool's first
+    // click, at the hex it was made on.
+    if (t.mapClickKept) {
+        gLeftClick = 1;
+        t.mapClickKept = false;
+    }
+    bool left = false, right = false;
+    {
+        const PointerAtClick atClick;
+        left = PickAtPointer();
+        if (!left && !enterPressed) right = PickAtPointerRight(-1);
+    }
+    t.appliedByClick = left || right;
+    if (left || enterPressed) {
+        ApplyToolAtCursor(t);
+        return true;
+    }
+    if (right) {
+        ApplyToolAroundCursor(t);
+        return true;
+    }
+    return false;
+}
+
+bool ScrollAfterKey(int viewSide) {
+    if (!ScrollMapByRequest()) return false;
+    RedrawMap(1, viewSide);
+    return true;
+}
+
+bool TakeMapClicks(EditTools& t, bool enterPressed, int viewSide) {
+    if (MiniMapClick(int16_t(viewSide), 1)) {
+        gLastKey = 0;
+        return true;
+    }
+    return PaintByClicks(t, enterPressed);
+}
+
+void WatchButtonDowns(bool on) {
+    gButtonDownX = gPointerX;
+    gButtonDownY = gPointerY;
+    SalInstallWindowProc(on ? EditWindowProc : MainWindowProc);
+}
+
+int WaitForAnswerKey() {
+    ClearMouseClicks();
+    while (gLastKey == 0 && !gLeftClick && !gRightClick && SalIsStarted()) {
+        SalServeQueue();
+        zr::Backend().SleepMs(10);
+        PresentBackBuffer();
+    }
+    const int key = std::tolower(static_cast<unsigned char>(gLastKey));
+    gLastKey = 0;
+    gLeftClick = gRightClick = 0;
+    PlayInterfaceClick();
+    return key;
 }
