@@ -85,7 +85,7 @@ const Picture kPictures[] = {
     {665, -1, -1, 0, Line::None, "J+"},    {660, -1, -1, 0, Line::None, "J-"},
     {625, -1, -1, 0, Line::None, "Fill"},  {630, -1, -1, 0, Line::None, "Rng"},
     {445, -1, -1, 0, Line::None, "Save"},  {440, -1, -1, 0, Line::None, "Quit"},
-    {850, -1, -1, 0, Line::None, "Pg"},
+    {850, -1, -1, 0, Line::None, "Pg"},    {855, -1, -1, 0, Line::None, "Gen"},
 };
 // clang-format on
 

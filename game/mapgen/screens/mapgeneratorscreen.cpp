@@ -67,7 +67,7 @@ constexpr CommandButton kCommandButtons[] = {
     {kZoomOutId, 305, 36, 20, '-', "Unzoom the Map"},
     {kQuitId, 440, 68, 20, 'q', "Quit and return to Map Editor [q]"},
     {kSaveId, 445, 4, 50, 's', "Save Map to Disc [s]"},
-    {kGenerateId, 850, 36, 50, 'g', "Generate a Random Map using these variables [g]"},
+    {kGenerateId, 855, 36, 50, 'g', "Generate a Random Map using these variables [g]"},
 };
 constexpr int16_t kHelpFrame = 20; // of "menubut1.shp", a captioned button
 constexpr int16_t kHelpX = 25, kHelpY = 85;
