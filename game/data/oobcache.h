@@ -132,6 +132,11 @@ UnitTemplate* TemplateAt(int slot);
 void LoadUnitArmour(int unit);
 void RestoreWeaponsFromOob(int unit);
 void RebuildUnitFromOob(int unit, bool refill, bool full);
+// A unit of a game saved in play refreshed from its order of battle: what
+// play set on it against its type stays as the file holds it. An aircraft
+// taken off the map fights from off it and fires indirectly; a landed
+// glider's hulk flies no more; a unit that left the map stays off it.
+void RefreshUnitInPlay(int unit);
 // Reserves and militia, whose few smoke rounds are drawn when they are
 // armed afresh; a loaded game's units keep theirs.
 bool DrawsSmokeOnRebuild(int unitClass);

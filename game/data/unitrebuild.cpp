@@ -245,3 +245,14 @@ void RebuildUnitFromOob(int unit, bool refill, bool full) {
         u.vision = 0;
     }
 }
+
+void RefreshUnitInPlay(int unit) {
+    if (!IsUnitSlot(unit)) return;
+    const UnitRecord held = gUnit[unit];
+    RebuildUnitFromOob(unit, false, false);
+    UnitRecord& u = gUnit[unit];
+    u.offMapClass = held.offMapClass;
+    u.offMapNow = held.offMapNow;
+    u.indirectFire = held.indirectFire;
+    u.airborne = held.airborne;
+}

@@ -44,7 +44,7 @@ void RestoreLoadedKind(int kind, int slot) {
         // tag spotted or hidden, the tags of wrecks and of carried units
         // taken off, the stacks numbered. Placing the tags again would hide
         // every spotted unit's tag, tag the wrecks and renumber stacks.
-        RestoreUnitsFromOob(false);
+        RestoreUnitsFromOob();
         break;
     case kSaveKindScenario:
         RebuildUnitsFromOob(false);

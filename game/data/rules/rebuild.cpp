@@ -21,6 +21,26 @@ bool IsUnitOfSide(int unit, int side) {
     return IsLiveUnit(unit) && gUnit[unit].side == side;
 }
 
+// Every unit in use rebuilt, each in the cache slots its record names: the
+// slots come first, so a rebuild in slot order gives every unit the template
+// and weapons slots it was saved with. `inPlay`: the units of a game saved
+// in play, which keep what play set on them.
+void RebuildEachUnit(bool full, bool inPlay) {
+    const OobReadScope oobs;
+    CountUnits(-1);
+    ClearOobCaches();
+    for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit)
+        SeatUnitCacheSlots(unit);
+    for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit) {
+        if (!gUnit[unit].inUse) continue;
+        gUnit[unit].templateSlot = -1;
+        if (inPlay)
+            RefreshUnitInPlay(unit);
+        else
+            RebuildUnitFromOob(unit, false, full);
+    }
+}
+
 } // namespace
 
 void RemoveUnitFromMap(int unit) {
@@ -66,23 +86,12 @@ void ReplaceLostHq(int unit, bool popup) {
     }
 }
 
-void RestoreUnitsFromOob(bool full) {
-    const OobReadScope oobs;
-    CountUnits(-1);
-    ClearOobCaches();
-    // The slots the records name come first, so a rebuild in slot order
-    // gives every unit the template and weapons slots it was saved with.
-    for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit)
-        SeatUnitCacheSlots(unit);
-    for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit) {
-        if (!gUnit[unit].inUse) continue;
-        gUnit[unit].templateSlot = -1;
-        RebuildUnitFromOob(unit, false, full);
-    }
+void RestoreUnitsFromOob() {
+    RebuildEachUnit(false, true);
 }
 
 void RebuildUnitsFromOob(bool full) {
-    RestoreUnitsFromOob(full);
+    RebuildEachUnit(full, false);
     RefreshUnitTagMarkers();
 }
 

@@ -12,10 +12,11 @@ void ReplaceLostHq(int unit, bool popup);
 // Every unit in use is rebuilt from its order of battle, then the ID tags
 // are placed again.
 void RebuildUnitsFromOob(bool full);
-// Every unit in use is rebuilt from its order of battle (its template and
-// weapons, which no file carries), each kept in the cache slots its record
-// names; the map objects stay as they are.
-void RestoreUnitsFromOob(bool full);
+// The units of a game saved in play: each unit in use is refreshed from its
+// order of battle (its template and weapons, which no file carries), kept
+// in the cache slots its record names, and keeps what play set on it; the
+// map objects stay as they are.
+void RestoreUnitsFromOob();
 // A loaded scenario's formations: every unit leads itself, numbers are made
 // unique per side, higher headquarters checked, headquarters reassigned.
 void RebuildFormations();

@@ -5,6 +5,7 @@
 #include "data/gamefilekinds.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
+#include "data/oobcache.h"
 #include "data/pbempassword.h"
 #include "data/pbemstore.h"
 #include "data/playercontrol.h"
@@ -16,6 +17,7 @@
 #include "data/scrambler.h"
 #include "data/stateservices.h"
 #include "data/tests/gamefiletestsupport.h"
+#include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
 #include "orders/rules/orderservices.h"
 #include "platform/mapmodel/mapobjects.h"
@@ -131,6 +133,51 @@ TEST_F(SaveChunks, ASavedGameWithUnitsOfBothSidesLoadsAsItWasSaved) {
         }
     EXPECT_EQ(perSide[0], 3);
     EXPECT_EQ(perSide[1], 3);
+}
+
+// What play set on a unit against its type comes back from a saved or PBEM
+// game as the file holds it: an aircraft taken off the map as the battle
+// began (off the map by class now, firing indirectly) and a glider's hulk
+// that landed (no longer in the air). The load would give them their
+// types' flags again, and the battle would go on with other units.
+TEST_F(SaveChunks, ASavedGameKeepsWhatPlaySetOnItsUnits) {
+    MakeBattleWithUnits(dir_);
+    auto oob = TankAndSquadOob();
+    oob->units[10].unitClass = 60; // a paratroop transport
+    oob->units[20].unitClass = 47; // a glider
+    WriteNationOob(dir_.path(), 12, *oob);
+    gOobNation = -1;
+    ClearOobCaches();
+    int aircraft = -1, glider = -1;
+    for (int u = 0; u < kMaxUnits; ++u) {
+        if (!gUnit[u].inUse || gUnit[u].side != 0) continue;
+        RebuildUnitFromOob(u, true, true);
+        (gUnit[u].oobType == 10 ? aircraft : glider) = u;
+    }
+    ASSERT_GE(aircraft, 0);
+    ASSERT_GE(glider, 0);
+    ASSERT_EQ(+gUnit[aircraft].airborne, 1);
+    ASSERT_EQ(+gUnit[aircraft].offMapClass, 0);
+    gUnit[aircraft].offMapClass = gUnit[aircraft].offMapNow = gUnit[aircraft].indirectFire = 1;
+    gLoc[aircraft].x = gLoc[aircraft].y = -1;
+    gUnit[glider].airborne = 0;
+    gUnit[glider].status = kStatusAbandoned;
+    gScenario.turn = 2;
+    const std::vector<UnitRecord> units(gUnit, gUnit + kMaxUnits);
+    for (int kind : {kSaveKindSavedGame, kSaveKindPbemGame}) {
+        const std::vector<uint8_t> image = GameFileImageOf(kind, nullptr);
+        ClearBattleState();
+        ASSERT_EQ(ReadGameImage(kind, image, nullptr), 1) << kind;
+        for (int u : {aircraft, glider}) {
+            const UnitRecord& was = units[std::size_t(u)];
+            EXPECT_EQ(+gUnit[u].offMapClass, +was.offMapClass) << "kind " << kind << ", unit " << u;
+            EXPECT_EQ(+gUnit[u].offMapNow, +was.offMapNow) << "kind " << kind << ", unit " << u;
+            EXPECT_EQ(+gUnit[u].indirectFire, +was.indirectFire)
+                << "kind " << kind << ", unit " << u;
+            EXPECT_EQ(+gUnit[u].airborne, +was.airborne) << "kind " << kind << ", unit " << u;
+        }
+        EXPECT_EQ(std::memcmp(units.data(), gUnit, sizeof gUnit), 0) << "kind " << kind;
+    }
 }
 
 // The file of the benchmark's full battle state has the bytes that every

@@ -739,9 +739,8 @@ TEST(MapEditScreenRun, AMapPaintedSavedAndFoughtOver) {
     EXPECT_NE(played.find("Victory level"), std::string::npos) << played;
     // The checks find nothing wrong with the map but the two ends of the
     // painted road, whose tiles run on into the field (the road set has no
-    // dead end). A scenario saved by the editor also loses a byte of a unit
-    // record on loading whatever its map; that finding is the unit table's.
-    std::vector<std::string> allowed = {"(gUnit)"};
+    // dead end).
+    std::vector<std::string> allowed;
     for (const auto& e : road)
         allowed.push_back("unanswered arm at " + std::to_string(e[0]) + ", " +
                           std::to_string(e[1]) + ": road arm");
