@@ -13,6 +13,7 @@
 #include "ai/rules/enemyqueries.h"
 #include "ai/rules/goalhex.h"
 #include "ai/rules/ordersphase.h"
+#include "ai/rules/phasestate.h"
 #include "combat/rules/shots.h"
 #include "combat/rules/sight.h"
 #include "combat/rules/spotting.h"
@@ -152,7 +153,9 @@ void Rewind(benchmark::State& state, const ContactBattle& b) {
 }
 
 // One whole phase of the attacking side with 50 to 500 units a side; the
-// battle is put back between iterations outside the timing.
+// battle is put back between iterations outside the timing. The phase runs
+// its move rounds until a round passes with nothing done, so the number of
+// rounds, and with it the time, depends on how the battle goes.
 void BM_AiOrdersPhase(benchmark::State& state) {
     ContactBattle& b = Battle(int(state.range(0)));
     for (auto _ : state) {
@@ -160,8 +163,10 @@ void BM_AiOrdersPhase(benchmark::State& state) {
         AiOrdersPhase(kActingSide);
         benchmark::ClobberMemory();
     }
-    // What the last phase did: the acting side's units that moved or fired,
-    // and the enemies out of action.
+    // What the last phase did: its move rounds (the phase's work grows with
+    // them), the acting side's units that moved or fired, and the enemies
+    // out of action.
+    state.counters["rounds"] = gAiPhase.round;
     int moved = 0, fired = 0, enemyDown = 0;
     for (int u = 0; u < gUnitCount; ++u) {
         const UnitRecord& r = gUnit[u];

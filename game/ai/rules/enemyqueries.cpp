@@ -31,6 +31,15 @@ bool IsNearbyEnemy(int side, int e) {
            r.status <= kStatusPinned;
 }
 
+// The hex a unit slot is measured from, as UnitMeasuringHex gives it (its
+// carrier's when it rides one), read in place for the walk over every slot.
+inline void SlotMeasuringHex(int e, int* x, int* y) {
+    const int carrier = gUnit[e].carrier;
+    const ObjectLocation& at = gLoc[IsUnitSlot(carrier) ? carrier : e];
+    *x = at.x;
+    *y = at.y;
+}
+
 // Rows within which no hex distance is shorter than the rows between the two
 // hexes (the doubled rows the distance works in stay within 16 bits).
 constexpr int kRowBoundLimit = 8000;
@@ -52,7 +61,7 @@ int NearestBy(int unit, bool seenOnly, int* enemy) {
     for (int e = 0; e < UnitSlotsInUse(); ++e) {
         if (!IsNearbyEnemy(side, e) || (seenOnly && gLoc[e].hidden)) continue;
         int ex, ey;
-        UnitMeasuringHex(e, &ex, &ey);
+        SlotMeasuringHex(e, &ex, &ey);
         if (unitRowBounds && std::abs(ey) < kRowBoundLimit && std::abs(ey - uy) >= nearest)
             continue;
         const int d = unitNowhere && ex == -1 && ey == -1 ? 100 : HexDistance(ex, ey, ux, uy);
