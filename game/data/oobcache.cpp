@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,36 +23,43 @@ namespace {
 
 std::string gOobError;
 
+// The bytes of one order-of-battle file as read, shared by the record of
+// checked files and the files an OobReadScope keeps, so keeping a file that
+// was checked before costs no copy of its bytes.
+using OobBytes = std::shared_ptr<const std::vector<uint8_t>>;
+
 // The last files that passed the check, with their nations: the check looks
 // only at the bytes, so a file read again unchanged (as the nations of a
 // battle take turns) is not checked a second time.
 struct CheckedOob {
     int nation = -1;
-    std::vector<uint8_t> bytes;
+    OobBytes bytes;
 };
 CheckedOob gCheckedOobs[4];
 int gNextCheckedOob = 0;
 
-bool CheckedBefore(int nation, const std::vector<uint8_t>& bytes) {
+// The checked bytes of `nation` equal to `bytes`, null when there are none.
+OobBytes CheckedBefore(int nation, const std::vector<uint8_t>& bytes) {
     for (const CheckedOob& c : gCheckedOobs)
-        if (c.nation == nation && c.bytes == bytes) return true;
-    return false;
+        if (c.nation == nation && c.bytes && *c.bytes == bytes) return c.bytes;
+    return nullptr;
 }
 
-void RememberChecked(int nation, const std::vector<uint8_t>& bytes) {
+OobBytes RememberChecked(int nation, const std::vector<uint8_t>& bytes) {
     CheckedOob* into = &gCheckedOobs[gNextCheckedOob];
     for (CheckedOob& c : gCheckedOobs)
         if (c.nation == nation) into = &c;
     if (into == &gCheckedOobs[gNextCheckedOob])
         gNextCheckedOob = (gNextCheckedOob + 1) % static_cast<int>(std::size(gCheckedOobs));
     into->nation = nation;
-    into->bytes = bytes;
+    into->bytes = std::make_shared<const std::vector<uint8_t>>(bytes);
+    return into->bytes;
 }
 
 // The files read while an OobReadScope lives.
 struct KeptOob {
     int nation = -1;
-    std::vector<uint8_t> bytes;
+    OobBytes bytes;
 };
 struct KeptOobs {
     int scopes = 0;
@@ -154,7 +162,7 @@ const uint8_t* LoadNationOob(int nation) {
     }
     if (gOobNation == nation) return gOobImage;
     if (const KeptOob* kept = gKeptOobs.Find(nation)) {
-        std::memcpy(gOobImage, kept->bytes.data(), zr::kOobFileSize);
+        std::memcpy(gOobImage, kept->bytes->data(), zr::kOobFileSize);
         gOobNation = static_cast<int16_t>(nation);
         gOobError.clear();
         return gOobImage;
@@ -172,19 +180,20 @@ const uint8_t* LoadNationOob(int nation) {
                     (bytes ? "\" is not a whole order of battle" : "\" cannot be read");
         return nullptr;
     }
-    if (!CheckedBefore(nation, scratch)) {
+    OobBytes checked = CheckedBefore(nation, scratch);
+    if (!checked) {
         if (const std::string problem = zr::OobImageProblem(bytes->data(), bytes->size());
             !problem.empty()) {
             gOobError =
                 std::string("Order of battle file \"") + relative + "\" is damaged: " + problem;
             return nullptr;
         }
-        RememberChecked(nation, scratch);
+        checked = RememberChecked(nation, scratch);
     }
     std::memcpy(gOobImage, bytes->data(), zr::kOobFileSize);
     gOobNation = static_cast<int16_t>(nation);
     gOobError.clear();
-    if (gKeptOobs.scopes > 0) gKeptOobs.files.push_back({nation, scratch});
+    if (gKeptOobs.scopes > 0) gKeptOobs.files.push_back({nation, std::move(checked)});
     return gOobImage;
 }
 

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <random>
 
 using namespace glyptor;
 
@@ -129,6 +131,37 @@ TEST(Editor, QuantiserTakesTheFirstOfTheNearestEntries) {
         EXPECT_EQ(int(NearestPaletteIndex(p, c.colour, c.noFlash)), c.entry)
             << int(c.colour.r) << "," << int(c.colour.g) << "," << int(c.colour.b) << " "
             << c.noFlash;
+}
+
+// The quantiser against the definition, every entry looked at, over palettes
+// of few distinct values (many equal reds and equal distances) and of any.
+TEST(Editor, QuantiserFindsWhatAScanOfEveryEntryFinds) {
+    auto scan = [](const Palette& p, PaletteEntry c, bool noFlash) {
+        int best = 0, bestDistance = INT32_MAX;
+        for (int i = 0; i < 255; ++i) {
+            if (i != 0 && noFlash && ((i >= 112 && i < 128) || i >= 224)) continue;
+            const int d = std::abs(c.r - p[std::size_t(i)].r) +
+                          std::abs(c.g - p[std::size_t(i)].g) + std::abs(c.b - p[std::size_t(i)].b);
+            if (d < bestDistance) best = i, bestDistance = d;
+        }
+        return best;
+    };
+    std::mt19937 random(7);
+    for (const int values : {4, 256}) {
+        auto value = [&] { return uint8_t(random() % values * (256 / values)); };
+        for (int round = 0; round < 20; ++round) {
+            Palette p;
+            for (PaletteEntry& e : p)
+                e = {value(), value(), value()};
+            for (int n = 0; n < 200; ++n) {
+                const PaletteEntry c{value(), value(), value()};
+                if (IsKeyColour(c)) continue;
+                for (const bool noFlash : {false, true})
+                    ASSERT_EQ(int(NearestPaletteIndex(p, c, noFlash)), scan(p, c, noFlash))
+                        << int(c.r) << "," << int(c.g) << "," << int(c.b) << " " << noFlash;
+            }
+        }
+    }
 }
 
 // The editor's own colours of its start-up palette: entries 0..15, then 255.

@@ -2,14 +2,14 @@
 // input's first byte chooses the kind, whether the recorder is on and
 // whether a PBEM game's digest is checked (a changed PBEM game is refused
 // for its digest before the rest of the reader sees it; with the check off
-// it goes on), the rest is the file on the disk (plain or scrambled). A refused file must
-// leave every table of the battle state, the order-of-battle caches and the
-// PBEM counters exactly as they were; a loaded one is put back afterwards so
-// each input starts from the same battle. Between loads the tables are kept
-// read-only (whole pages) and a write to a table's pages is recorded for that
-// table, so only the tables something wrote to are compared after a refused
-// file and copied back after a loaded one, besides the bytes outside their
-// whole pages.
+// it goes on), the rest is the file on the disk (plain or scrambled). A
+// refused file must leave every table of the battle state, the
+// order-of-battle caches and the PBEM counters exactly as they were; a
+// loaded one is put back afterwards so each input starts from the same
+// battle. The tables are compared with the battle's bytes and only the
+// stretches that differ are copied back: a compare costs far less than
+// keeping the tables' pages read-only between loads, whose every change of
+// protection has all the page entries rewritten.
 #include "data/battlestate.h"
 #include "data/gamefilekinds.h"
 #include "data/oobcache.h"
@@ -20,8 +20,8 @@
 #include "data/savechunks.h"
 #include "data/tests/gamefilefuzzsupport.h"
 #include "data/tests/gamefiletestsupport.h"
-#include "data/tests/writeguard.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -46,14 +46,16 @@ bool SnapshotRow(const SaveChunkDescriptor& d) {
     return d.id != 0 && d.id != 49 && d.id != 50 && d.sizeRule > 0;
 }
 
-// A table the load may change, its whole pages and its bytes as the battle
-// started.
+// A table the load may change and its bytes as the battle started.
 struct Watched {
     uint8_t* table = nullptr;
     std::size_t size = 0;
-    GuardedPart pages;
     const uint8_t* saved = nullptr;
 };
+
+// Stretches compared at once: a table that differs is copied back by the
+// stretches that differ, not whole.
+constexpr std::size_t kStretch = 64 * 1024;
 
 struct Battle {
     zrtest::TempDir dir;
@@ -65,11 +67,9 @@ struct Battle {
     uint8_t* recBuffer[2] = {};
     int32_t recWritePos[2] = {};
     std::filesystem::path files[kSaveKindTournament + 1]; // the input's file, by kind
-    bool guarded = false;
 
     void Watch(void* table, std::size_t size, const void* saved) {
-        watched.push_back({static_cast<uint8_t*>(table), size, GuardedPartOf({table, size}),
-                           static_cast<const uint8_t*>(saved)});
+        watched.push_back({static_cast<uint8_t*>(table), size, static_cast<const uint8_t*>(saved)});
     }
 
     Battle() {
@@ -104,23 +104,6 @@ struct Battle {
             if (!MakeGameFilePath(rel, kind, kFuzzSlot, kFuzzBattle)) std::abort();
             files[kind] = dir.Write(rel, "");
         }
-        std::vector<GuardedRange> ranges;
-        for (const Watched& w : watched)
-            ranges.push_back({w.table, w.size});
-        guarded = SetGuardedRanges(ranges);
-    }
-
-    // Calls `each(offset, count)` for the stretches of watched table `i`
-    // that may differ from the battle's: the whole table when something
-    // wrote to its pages (or nothing tells), else the bytes outside them.
-    template <typename Each> void ForChangeable(std::size_t i, Each each) const {
-        const Watched& w = watched[i];
-        if (GuardedRangeWritten(i)) {
-            each(std::size_t{0}, w.size);
-            return;
-        }
-        each(std::size_t{0}, w.pages.first);
-        each(w.pages.last, w.size - w.pages.last);
     }
 
     // After a refused file: every table is where it was with the battle's
@@ -135,14 +118,8 @@ struct Battle {
             ++row;
         }
         if (row != chunkTables) return false;
-        for (std::size_t i = 0; i < watched.size(); ++i) {
-            const Watched& w = watched[i];
-            bool same = true;
-            ForChangeable(i, [&](std::size_t from, std::size_t n) {
-                same = same && std::memcmp(w.table + from, w.saved + from, n) == 0;
-            });
-            if (!same) return false;
-        }
+        for (const Watched& w : watched)
+            if (std::memcmp(w.table, w.saved, w.size) != 0) return false;
         const uint8_t* saved = savedRecordings;
         for (int c = 0; c < 2; ++c) {
             const int32_t n = gRecBuffer[c] ? gRecChannel[c].writePos : 0;
@@ -159,11 +136,12 @@ struct Battle {
     void PutBack() const {
         for (int c = 0; c < kRecorderChannels; ++c)
             CloseRecorderChannel(c);
-        for (std::size_t i = 0; i < watched.size(); ++i) {
-            const Watched& w = watched[i];
-            ForChangeable(i, [&](std::size_t from, std::size_t n) {
-                std::memcpy(w.table + from, w.saved + from, n);
-            });
+        for (const Watched& w : watched) {
+            for (std::size_t at = 0; at < w.size; at += kStretch) {
+                const std::size_t n = std::min(kStretch, w.size - at);
+                if (std::memcmp(w.table + at, w.saved + at, n) != 0)
+                    std::memcpy(w.table + at, w.saved + at, n);
+            }
         }
     }
 };
@@ -177,8 +155,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::ofstream(battle.files[c.kind], std::ios::binary)
         .write(reinterpret_cast<const char*>(data) + 1, static_cast<std::streamsize>(size - 1));
 
-    // Only the tables written since the last input are made read-only again.
-    if (battle.guarded) ArmWriteGuard();
     gRecorderEnabled = c.recorderOff ? 0 : 1;
     SetPbemDigestChecked(!c.digestOff);
     GameFileLoadError why = GameFileLoadError::None;
