@@ -155,6 +155,31 @@ template <int N> ArmsByIcon ArmsOf(const RoadPiece (&pieces)[N], int lastRow) {
     return a;
 }
 
+// True when a plain piece of rows 0..lastRow has exactly the arms of the bits.
+bool IsPieceOfArmBits(unsigned bits, int lastRow) {
+    for (int r = 0; r <= lastRow; ++r) {
+        if ((r >= 9 && r <= 11) || r == 14 || r == 15) continue;
+        unsigned arms = 0;
+        for (int k = 0; k < kRoadPieces[r].armCount; ++k)
+            arms |= 1u << kRoadPieces[r].arms[k];
+        if (arms == bits) return true;
+    }
+    return false;
+}
+
+// A road leaves the map where it reaches a ring hex of its kind. Where a
+// road runs along the ring, a hex beside it meets several such hexes: it
+// leaves by one, the one its road runs on to straight, else one that makes
+// a piece with its joined arms, else the first.
+unsigned RingExit(unsigned inner, unsigned ring, int lastRow) {
+    if ((ring & (ring - 1)) == 0) return ring;
+    for (int i = 0; i < 6; ++i)
+        if ((ring >> i & 1u) && (inner >> (i + 3) % 6 & 1u)) return 1u << i;
+    for (int i = 0; i < 6; ++i)
+        if ((ring >> i & 1u) && IsPieceOfArmBits(inner | 1u << i, lastRow)) return 1u << i;
+    return ring & ~(ring - 1);
+}
+
 int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
     *out = kNoJoin;
     // The pieces' tiles, from the road set's first tile looked up once.
@@ -168,7 +193,7 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
     static_assert(kSecondary.lastRow == kRailway.lastRow && kRailway.lastRow == kTramline.lastRow);
     const ArmsByIcon& pieceArms = kPieceArms[kind.lastRow == kPaved.lastRow ? 1 : 0];
     const int base = first + kind.tileShift, bridgeBase = first + kind.bridgeShift;
-    Slots s;
+    unsigned inner = 0, ring = 0; // joined inner neighbours, ring hexes of the kind
     for (int i = 0; i < 6; ++i) {
         int nx = x, ny = y;
         StepHex(i, 1, &nx, &ny);
@@ -177,9 +202,8 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
         const int n = HexIndex(nx, ny);
         // The outer ring draws no road, but a road that reaches it leaves the map there.
         if (IsOffMap(nx, ny) && !IsOffMap(x, y)) {
-            if ((gBlock[n].flags & kind.flags) && nx >= 0 && ny >= 0 && nx < gMaxX && ny < gMaxY &&
-                s.filled < 4)
-                s.Add(i);
+            if ((gBlock[n].flags & kind.flags) && nx >= 0 && ny >= 0 && nx < gMaxX && ny < gMaxY)
+                ring |= 1u << i;
             continue;
         }
         if (gRoad[n] < 0 && gPaved[n] < 0 && gField[n] < 0) continue;
@@ -190,10 +214,14 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
         for (const int tile : {gRoad[n], gPaved[n], gField[n]})
             arms |= pieceArms.At(tile, base) | kBrokenArms.At(tile, base) |
                     kBrokenArms.At(tile, bridgeBase);
-        const bool joins = arms & (1u << (i + 3) % 6);
-        if (joins && s.filled < 4) s.Add(i);
+        if (arms & (1u << (i + 3) % 6)) inner |= 1u << i;
     }
-    if (y == 0 || y > gMaxY - 2) {
+    ring = RingExit(inner, ring, kind.lastRow);
+    Slots s;
+    for (int i = 0; i < 6; ++i)
+        if (((inner | ring) >> i & 1u) && s.filled < 4) s.Add(i);
+    const bool borderRow = y == 0 || y > gMaxY - 2;
+    if (borderRow) {
         s = Slots{};
         s.Add(y == 0 ? 1 : 4);
         s.Add(y == 0 ? 2 : 5);
@@ -213,7 +241,10 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
                 *out = int16_t(s.d[0]);
                 return tileOf(kRoadPieces[r], kind.bridgeShift);
             }
-        for (int r = 9; r <= 11; ++r)
+        // A road that only reaches the hex (or a border row) gets a bridge
+        // towards it; where roads meet on it at an angle no bridge spans,
+        // the plain pieces below draw them, or nothing does.
+        for (int r = 9; r <= 11 && (s.filled == 1 || borderRow); ++r)
             if (HasArm(kRoadPieces[r], s.d[0])) {
                 *out = int16_t(s.d[0]);
                 return tileOf(kRoadPieces[r], kind.bridgeShift);
