@@ -1,5 +1,6 @@
 #include "mapgen/rules/roadjoins.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -550,6 +551,31 @@ int KeepDrawableArms(int* arms, int count) {
     return n;
 }
 
+// The road pieces of the hex that arm d of (x, y) meets give up their arm
+// back: each keeps the piece of its other arms, or goes when no piece has
+// them (the road behind it is then taken back as any other that stops).
+void TakeArmBack(int x, int y, bool rail, int d) {
+    StepHex(d, 1, &x, &y);
+    if (IsOffMap(x, y)) return;
+    const HexPieces h = PiecesAt(x, y);
+    const int back = (d + 3) % 6;
+    bool changed = false;
+    for (int k = 0; k < h.count; ++k) {
+        const RoadPiece& p = *h.piece[k];
+        if (h.rail[k] != rail || !HasArm(p, back)) continue;
+        int rest[3], n = 0;
+        for (int a = 0; a < p.armCount; ++a)
+            if (p.arms[a] != back) rest[n++] = p.arms[a];
+        const RoadPiece* fit = n >= 2 ? PieceOfArms(rest, n) : nullptr;
+        *h.layer[k] = fit ? int16_t(*h.layer[k] - p.icon + fit->icon) : int16_t(-1);
+        changed = true;
+    }
+    if (changed && PiecesAt(x, y).count == 0)
+        MutableHex(x, y).flags &=
+            ~uint32_t((rail ? kHexRailway | kHexTramline : kHexSecondaryRoad | kHexPavedRoad) |
+                      kHexWoodenBridge | kHexStoneBridge);
+}
+
 // True when the junction that the road arm d of (x, y) meets draws no piece
 // without its arm back: taking the road back to it would leave it stopping
 // there (a crossing of a street column at an even row has no piece for a
@@ -695,8 +721,14 @@ int TrimRoadStubs() {
             // arms the middle one goes, of two neighbouring arms both. The
             // roads it no longer meets are then taken back or end at houses
             // as any other.
+            const int before[4] = {arms[0], arms[1], arms[2], arms[3]}, count = answered;
             answered = KeepDrawableArms(arms, answered);
             fit = answered >= 2 ? PieceOfArms(arms, answered) : nullptr;
+            // The neighbours of the arms it lets go give up their arms back,
+            // or the joiner would lay the junction again.
+            for (int a = 0; a < count; ++a)
+                if (std::find(arms, arms + answered, before[a]) == arms + answered)
+                    TakeArmBack(x, y, h.rail[k], before[a]);
         }
         if (fit) {
             *h.layer[k] = int16_t(*h.layer[k] - h.piece[k]->icon + fit->icon);
