@@ -1,5 +1,6 @@
 #include "mapgen/rules/roadjoins.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -155,6 +156,31 @@ template <int N> ArmsByIcon ArmsOf(const RoadPiece (&pieces)[N], int lastRow) {
     return a;
 }
 
+// True when a plain piece of rows 0..lastRow has exactly the arms of the bits.
+bool IsPieceOfArmBits(unsigned bits, int lastRow) {
+    for (int r = 0; r <= lastRow; ++r) {
+        if ((r >= 9 && r <= 11) || r == 14 || r == 15) continue;
+        unsigned arms = 0;
+        for (int k = 0; k < kRoadPieces[r].armCount; ++k)
+            arms |= 1u << kRoadPieces[r].arms[k];
+        if (arms == bits) return true;
+    }
+    return false;
+}
+
+// A road leaves the map where it reaches a ring hex of its kind. Where a
+// road runs along the ring, a hex beside it meets several such hexes: it
+// leaves by one, the one its road runs on to straight, else one that makes
+// a piece with its joined arms, else the first.
+unsigned RingExit(unsigned inner, unsigned ring, int lastRow) {
+    if ((ring & (ring - 1)) == 0) return ring;
+    for (int i = 0; i < 6; ++i)
+        if ((ring >> i & 1u) && (inner >> (i + 3) % 6 & 1u)) return 1u << i;
+    for (int i = 0; i < 6; ++i)
+        if ((ring >> i & 1u) && IsPieceOfArmBits(inner | 1u << i, lastRow)) return 1u << i;
+    return ring & ~(ring - 1);
+}
+
 int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
     *out = kNoJoin;
     // The pieces' tiles, from the road set's first tile looked up once.
@@ -168,7 +194,7 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
     static_assert(kSecondary.lastRow == kRailway.lastRow && kRailway.lastRow == kTramline.lastRow);
     const ArmsByIcon& pieceArms = kPieceArms[kind.lastRow == kPaved.lastRow ? 1 : 0];
     const int base = first + kind.tileShift, bridgeBase = first + kind.bridgeShift;
-    Slots s;
+    unsigned inner = 0, ring = 0; // joined inner neighbours, ring hexes of the kind
     for (int i = 0; i < 6; ++i) {
         int nx = x, ny = y;
         StepHex(i, 1, &nx, &ny);
@@ -177,9 +203,8 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
         const int n = HexIndex(nx, ny);
         // The outer ring draws no road, but a road that reaches it leaves the map there.
         if (IsOffMap(nx, ny) && !IsOffMap(x, y)) {
-            if ((gBlock[n].flags & kind.flags) && nx >= 0 && ny >= 0 && nx < gMaxX && ny < gMaxY &&
-                s.filled < 4)
-                s.Add(i);
+            if ((gBlock[n].flags & kind.flags) && nx >= 0 && ny >= 0 && nx < gMaxX && ny < gMaxY)
+                ring |= 1u << i;
             continue;
         }
         if (gRoad[n] < 0 && gPaved[n] < 0 && gField[n] < 0) continue;
@@ -190,10 +215,14 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
         for (const int tile : {gRoad[n], gPaved[n], gField[n]})
             arms |= pieceArms.At(tile, base) | kBrokenArms.At(tile, base) |
                     kBrokenArms.At(tile, bridgeBase);
-        const bool joins = arms & (1u << (i + 3) % 6);
-        if (joins && s.filled < 4) s.Add(i);
+        if (arms & (1u << (i + 3) % 6)) inner |= 1u << i;
     }
-    if (y == 0 || y > gMaxY - 2) {
+    ring = RingExit(inner, ring, kind.lastRow);
+    Slots s;
+    for (int i = 0; i < 6; ++i)
+        if (((inner | ring) >> i & 1u) && s.filled < 4) s.Add(i);
+    const bool borderRow = y == 0 || y > gMaxY - 2;
+    if (borderRow) {
         s = Slots{};
         s.Add(y == 0 ? 1 : 4);
         s.Add(y == 0 ? 2 : 5);
@@ -204,7 +233,19 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
                 *out = int16_t(s.d[0]);
                 return tileOf(kRoadPieces[r], kind.bridgeShift);
             }
-        for (int r = 9; r <= 11; ++r)
+        // Where two roads cross on wet ground (one of them drawn by a second
+        // piece of the hex), the bridge spans the road whose two ends are
+        // both joined, straight ones first; a bridge along the first joined
+        // arm alone would leave its other end pointing at nothing.
+        for (const int r : {9, 10, 11, 14, 15})
+            if (s.filled >= 3 && s.Cover(kRoadPieces[r], 2)) {
+                *out = int16_t(s.d[0]);
+                return tileOf(kRoadPieces[r], kind.bridgeShift);
+            }
+        // A road that only reaches the hex (or a border row) gets a bridge
+        // towards it; where roads meet on it at an angle no bridge spans,
+        // the plain pieces below draw them, or nothing does.
+        for (int r = 9; r <= 11 && (s.filled == 1 || borderRow); ++r)
             if (HasArm(kRoadPieces[r], s.d[0])) {
                 *out = int16_t(s.d[0]);
                 return tileOf(kRoadPieces[r], kind.bridgeShift);
@@ -276,23 +317,51 @@ int16_t* SecondaryRoadLayer(int i) {
     return RoadPieceOfTile(gRoad[i], &rail) && rail ? gPaved : gRoad;
 }
 
+// True when the joined tile would leave an arm pointing at nothing while
+// the hex's other pieces of its kind already draw every arm of it that is
+// joined: two roads crossing on a hex, the second drawn by a piece of its
+// own, where the joiner finds no piece (a bridge cannot turn) for the first.
+// The layer is then better left empty.
+bool OtherPiecesDrawJoins(int x, int y, const int16_t* layer, int tile) {
+    bool rail = false;
+    const RoadPiece* p = RoadPieceOfTile(tile, &rail);
+    if (!p) return false;
+    unsigned joined = 0, open = 0, drawn = 0;
+    for (int k = 0; k < p->armCount; ++k)
+        (IsRoadArmAnswered(x, y, rail, p->arms[k]) ? joined : open) |= 1u << p->arms[k];
+    if (!open) return false;
+    const int i = HexIndex(x, y);
+    for (const int16_t* other : {gRoad, gPaved, gField}) {
+        bool otherRail = false;
+        const RoadPiece* q = other == layer ? nullptr : RoadPieceOfTile(other[i], &otherRail);
+        if (!q || otherRail != rail) continue;
+        for (int k = 0; k < q->armCount; ++k)
+            drawn |= 1u << q->arms[k];
+    }
+    return drawn && (joined & ~drawn) == 0;
+}
+
 // Joins the hex's tile in its layer and those of its neighbours of the kind.
 void Rejoin(int x, int y, LayerOf layerOf, Joiner join, uint32_t flag, uint32_t without) {
-    int16_t out = 0;
     const auto fits = [&](int hx, int hy) {
         const uint32_t f = HexAt(hx, hy).flags;
         return (f & flag) && !(f & without);
     };
+    const auto joinHex = [&](int hx, int hy) {
+        int16_t out = 0;
+        const int tile = join(hx, hy, &out);
+        if (tile == -1) return;
+        int16_t* layer = layerOf(HexIndex(hx, hy));
+        layer[HexIndex(hx, hy)] = OtherPiecesDrawJoins(hx, hy, layer, tile) ? -1 : int16_t(tile);
+    };
     if (!fits(x, y)) return;
-    if (const int tile = join(x, y, &out); tile != -1)
-        layerOf(HexIndex(x, y))[HexIndex(x, y)] = int16_t(tile);
+    joinHex(x, y);
     for (int d = 0; d < 6; ++d) {
         int nx = x, ny = y;
         StepHex(d, 1, &nx, &ny);
         // The outer ring keeps no road tile.
         if (!IsHexInTables(nx, ny) || IsOffMap(nx, ny) || !fits(nx, ny)) continue;
-        if (const int tile = join(nx, ny, &out); tile != -1)
-            layerOf(HexIndex(nx, ny))[HexIndex(nx, ny)] = int16_t(tile);
+        joinHex(nx, ny);
     }
 }
 
@@ -445,6 +514,13 @@ int AnsweredArms(int x, int y, const HexPieces& h, int k, int* arms) {
     return answered == p.armCount ? -1 : answered;
 }
 
+bool SameArms(const RoadPiece& a, const RoadPiece& b) {
+    if (a.armCount != b.armCount) return false;
+    for (int k = 0; k < a.armCount; ++k)
+        if (!HasArm(b, a.arms[k])) return false;
+    return true;
+}
+
 // The plain piece (no bridge, no vertical piece) of exactly these arms, or null.
 const RoadPiece* PieceOfArms(const int* arms, int count) {
     for (int r = 0; r < kRoadPieceCount; ++r) {
@@ -456,6 +532,48 @@ const RoadPiece* PieceOfArms(const int* arms, int count) {
         if (all) return &p;
     }
     return nullptr;
+}
+
+// Keeps in `arms` the largest of its subsets that a plain piece draws (the
+// first found among those of one size); returns its count, 0 when no two
+// arms of them make a piece.
+int KeepDrawableArms(int* arms, int count) {
+    int best = 0, bestCount = 0;
+    for (int mask = 1; mask < 1 << count; ++mask) {
+        int kept[4], n = 0;
+        for (int a = 0; a < count; ++a)
+            if (mask >> a & 1) kept[n++] = arms[a];
+        if (n > bestCount && n >= 2 && PieceOfArms(kept, n)) best = mask, bestCount = n;
+    }
+    int n = 0;
+    for (int a = 0; a < count; ++a)
+        if (best >> a & 1) arms[n++] = arms[a];
+    return n;
+}
+
+// The road pieces of the hex that arm d of (x, y) meets give up their arm
+// back: each keeps the piece of its other arms, or goes when no piece has
+// them (the road behind it is then taken back as any other that stops).
+void TakeArmBack(int x, int y, bool rail, int d) {
+    StepHex(d, 1, &x, &y);
+    if (IsOffMap(x, y)) return;
+    const HexPieces h = PiecesAt(x, y);
+    const int back = (d + 3) % 6;
+    bool changed = false;
+    for (int k = 0; k < h.count; ++k) {
+        const RoadPiece& p = *h.piece[k];
+        if (h.rail[k] != rail || !HasArm(p, back)) continue;
+        int rest[3], n = 0;
+        for (int a = 0; a < p.armCount; ++a)
+            if (p.arms[a] != back) rest[n++] = p.arms[a];
+        const RoadPiece* fit = n >= 2 ? PieceOfArms(rest, n) : nullptr;
+        *h.layer[k] = fit ? int16_t(*h.layer[k] - p.icon + fit->icon) : int16_t(-1);
+        changed = true;
+    }
+    if (changed && PiecesAt(x, y).count == 0)
+        MutableHex(x, y).flags &=
+            ~uint32_t((rail ? kHexRailway | kHexTramline : kHexSecondaryRoad | kHexPavedRoad) |
+                      kHexWoodenBridge | kHexStoneBridge);
 }
 
 // True when the junction that the road arm d of (x, y) meets draws no piece
@@ -504,6 +622,37 @@ void EndOpenArmsAtHouses(int x, int y, const HexPieces& h, int k) {
     }
 }
 
+// A road whose last hex can be neither taken back (the junction behind it
+// would keep a fan of arms no piece draws) nor led on to a house (the hex it
+// points at is water, a stream or another road) ends at a house built on
+// that last hex instead: the junction's arm then leads to the house. Only a
+// hex of dry ground holding the road's single piece, no line and no bridge
+// takes the house; it keeps its height. True when the house stands.
+bool EndRoadAtHouseOnIt(int x, int y, const HexPieces& h) {
+    constexpr uint32_t kKeeps =
+        kHexRailway | kHexTramline | kHexWoodenBridge | kHexStoneBridge | kHexImpassable;
+    const int i = HexIndex(x, y);
+    HexRecord& hex = gBlock[i];
+    if (h.count != 1 || h.rail[0] || IsWetGround(x, y) || gRiver[i] != -1 || (hex.flags & kKeeps))
+        return false;
+    const HexRecord before = hex;
+    const int16_t road = gRoad[i], paved = gPaved[i], field = gField[i], terrain = gTerId[i],
+                  ground = gTerrain[i];
+    *h.layer[0] = -1;
+    hex.flags &= ~uint32_t(kHexSecondaryRoad | kHexPavedRoad);
+    gField[i] = -1;
+    hex.obstacleHeight = 0;
+    hex.density = 0;
+    PaveHex(x, y);
+    hex.height = before.height;
+    PlaceBuilding(x, y, kHouseByUrbanisation);
+    if (HoldsBuilding(x, y)) return true;
+    hex = before;
+    gRoad[i] = road, gPaved[i] = paved, gField[i] = field, gTerId[i] = terrain,
+    gTerrain[i] = ground;
+    return false;
+}
+
 } // namespace
 
 int TrimRoadStubs() {
@@ -517,6 +666,17 @@ int TrimRoadStubs() {
     std::vector<uint8_t> tries(kMapHexes);
     constexpr int kMostTries = 3;
     std::vector<int> work;
+    // After a change at (x, y) its block is joined again and the hex and its
+    // neighbours are looked at again.
+    const auto rejoinAround = [&work](int x, int y) {
+        RejoinRoadTilesIn(x - 1, y - 1, x + 1, y + 1);
+        work.push_back(HexIndex(x, y));
+        for (int d = 0; d < 6; ++d) {
+            int nx = x, ny = y;
+            StepHex(d, 1, &nx, &ny);
+            if (!IsOffMap(nx, ny)) work.push_back(HexIndex(nx, ny));
+        }
+    };
     for (int x = gMaxX - 2; x >= 1; --x)
         for (int y = gMaxY - 2; y >= 1; --y)
             work.push_back(HexIndex(x, y));
@@ -543,33 +703,54 @@ int TrimRoadStubs() {
         --k;
         const RoadPiece* fit = answered >= 2 ? PieceOfArms(arms, answered) : nullptr;
         // A road that cannot be cut down or taken back without leaving a
-        // piece that no tile draws ends at a house where it stops; where no
-        // house can stand it stays drawn as it is.
+        // piece that no tile draws ends at a house where it stops: on the
+        // hex its open arm meets, or else on its own last hex.
         const bool stuck =
             answered >= 2 ? !fit : answered == 1 && JunctionNeedsArm(x, y, h.rail[k], arms[0]);
         if (stuck) {
             EndOpenArmsAtHouses(x, y, h, k);
-            continue;
+            answered = AnsweredArms(x, y, h, k, arms);
+            if (answered < 0) continue;
+            if (answered == 1 && EndRoadAtHouseOnIt(x, y, h)) {
+                rejoinAround(x, y);
+                continue;
+            }
+            // Where no house can stand either (the road stops on water), the
+            // road is taken back all the same, and a junction keeps the most
+            // of its answered arms that a piece draws: of three neighbouring
+            // arms the middle one goes, of two neighbouring arms both. The
+            // roads it no longer meets are then taken back or end at houses
+            // as any other.
+            const int before[4] = {arms[0], arms[1], arms[2], arms[3]}, count = answered;
+            answered = KeepDrawableArms(arms, answered);
+            fit = answered >= 2 ? PieceOfArms(arms, answered) : nullptr;
+            // The neighbours of the arms it lets go give up their arms back,
+            // or the joiner would lay the junction again.
+            for (int a = 0; a < count; ++a)
+                if (std::find(arms, arms + answered, before[a]) == arms + answered)
+                    TakeArmBack(x, y, h.rail[k], before[a]);
         }
         if (fit) {
             *h.layer[k] = int16_t(*h.layer[k] - h.piece[k]->icon + fit->icon);
         } else {
+            // A second piece of the same arms in another layer goes with it:
+            // left alone, it would have the joiner lay the first one again.
             const uint32_t kind = KindFlagOf(*h.layer[k], h.rail[k]);
-            *h.layer[k] = -1;
+            int left = 0;
             bool kindStays = false;
-            for (int j = 0; j < h.count; ++j)
-                if (j != k && KindFlagOf(*h.layer[j], h.rail[j]) == kind) kindStays = true;
+            for (int j = 0; j < h.count; ++j) {
+                if (j == k || (h.rail[j] == h.rail[k] && SameArms(*h.piece[j], *h.piece[k]))) {
+                    *h.layer[j] = -1;
+                    continue;
+                }
+                ++left;
+                if (KindFlagOf(*h.layer[j], h.rail[j]) == kind) kindStays = true;
+            }
             if (!kindStays) hex.flags &= ~kind;
-            if (h.count == 1) hex.flags &= ~((h.rail[k] ? kRailKinds : kRoadKinds) | kBridges);
+            if (left == 0) hex.flags &= ~((h.rail[k] ? kRailKinds : kRoadKinds) | kBridges);
         }
         ++tries[HexIndex(x, y)];
-        RejoinRoadTilesIn(x - 1, y - 1, x + 1, y + 1);
-        work.push_back(HexIndex(x, y));
-        for (int d = 0; d < 6; ++d) {
-            int nx = x, ny = y;
-            StepHex(d, 1, &nx, &ny);
-            if (!IsOffMap(nx, ny)) work.push_back(HexIndex(nx, ny));
-        }
+        rejoinAround(x, y);
     }
     int changed = 0;
     for (int i = 0; i < kMapHexes; ++i)

@@ -209,9 +209,9 @@ TEST_F(GeneratorSweep, EveryRegionOnEveryMapSize) {
                 faults.Add(MapName(region, width, height, seed));
                 ASSERT_TRUE(MapKeepsItsInvariants()) << MapName(region, width, height, seed);
             }
-    // Faults left to mend, by kind (tiles, ring, arms, buildings, heights,
-    // objectives); the whole form's per seed.
-    const MapFaultCounts suite{0, 0, 11, 0, 0, 0}, whole{0, 0, 42, 0, 0, 0};
+    // Faults known, by kind (tiles, ring, arms, buildings, heights,
+    // objectives), the whole form's per seed: none are left.
+    const MapFaultCounts suite{0, 0, 0, 0, 0, 0}, whole{0, 0, 0, 0, 0, 0};
     MapFaultCounts known = extent.sizesPerRegion == 3 ? suite : whole;
     for (int& k : known)
         k *= int(extent.seeds);
@@ -262,7 +262,7 @@ TEST_F(GeneratorSweep, MapTypesAndClimatesOverTwentySeeds) {
                 faults.Add(map);
                 ASSERT_TRUE(MapKeepsItsInvariants()) << map;
             }
-    faults.ExpectAtMost({0, 0, 7, 0, 0, 0});
+    faults.ExpectAtMost({0, 0, 0, 0, 0, 0});
 }
 
 } // namespace
