@@ -342,7 +342,7 @@ int MountFormationInHex(int side, int formation, int x, int y) {
 
 int TopCarrier(int unit) {
     if (!IsUnitSlot(unit)) return -1;
-    for (int links = 0; links < 15; ++links) {
+    for (int links = 0; links < kMaxUnits; ++links) {
         const int up = gUnit[unit].carrier;
         if (!IsUnitSlot(up)) return unit;
         unit = up;
@@ -352,10 +352,12 @@ int TopCarrier(int unit) {
 
 int OutermostCarrier(int unit) {
     if (!IsUnitSlot(unit)) return unit;
-    // Ten steps: carriers nest far less deep, so only a ring of carriers
-    // reaches the cap.
+    // A carrier's passengers hang in a chain, each carried by the one before
+    // it, and a landing barge takes twenty: the walk up from the last of
+    // them passes every one. No chain is longer than the units, so only a
+    // ring of carriers reaches the cap.
     for (int i = 0; IsUnitSlot(gUnit[unit].carrier); ++i) {
-        if (LoopCapReached("OutermostCarrier", i, 10)) break;
+        if (LoopCapReached("OutermostCarrier", i, kMaxUnits)) break;
         unit = gUnit[unit].carrier;
     }
     return unit;

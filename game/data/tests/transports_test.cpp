@@ -9,6 +9,8 @@
 #include "platform/mapview/mapcursor.h"
 #include "platform/settings.h"
 
+#include <vector>
+
 namespace {
 
 class Transports : public BattleTest {
@@ -106,10 +108,34 @@ TEST_F(Transports, ARingOfCarriersEndsAtTheCapAndIsLogged) {
     const int a = Truck(), b = Truck();
     gUnit[a].carrier = int16_t(b);
     gUnit[b].carrier = int16_t(a);
-    EXPECT_EQ(OutermostCarrier(a), a) << "ten steps up an even ring";
+    EXPECT_EQ(OutermostCarrier(a), a) << "a thousand steps up an even ring";
+    EXPECT_EQ(TopCarrier(a), -1);
     gDebugFileOn = 0;
     EXPECT_EQ(zrtest::ReadText(dir_.path() / "debug.txt"),
-              "Debug run started\n\nloop cap reached: OutermostCarrier after 10 passes\n");
+              "Debug run started\n\nloop cap reached: OutermostCarrier after 1000 passes\n");
+}
+
+// A landing barge full to its chain's end: twenty squads, each carried by
+// the one loaded after it. Every one of them names the barge as its
+// outermost and top carrier, and the walk reaches no cap.
+TEST_F(Transports, EveryPassengerOfAFullBargeFindsTheBarge) {
+    dir_.Write("debug.txt", "Debug run started\n\n");
+    gDebugFileOn = 1;
+    const int barge = Truck();
+    gUnit[barge].unitClass = 41;
+    gUnit[barge].liftCapacity = 299; // load class 2, 99 weight
+    std::vector<int> squads;
+    for (int i = 0; i < 20; ++i) {
+        squads.push_back(Squad(2));
+        ASSERT_EQ(CanLoadUnit(barge, squads.back()), barge) << "squad " << i;
+    }
+    EXPECT_EQ(CanLoadUnit(barge, Squad(2)), kLoadTooHeavy) << "the chain is full";
+    for (int s : squads) {
+        EXPECT_EQ(OutermostCarrier(s), barge) << "squad " << s;
+        EXPECT_EQ(TopCarrier(s), barge) << "squad " << s;
+    }
+    gDebugFileOn = 0;
+    EXPECT_EQ(zrtest::ReadText(dir_.path() / "debug.txt"), "Debug run started\n\n");
 }
 
 TEST_F(Transports, ATruckWithAGunAndItsCrewUnloadsAsAChain) {
