@@ -253,8 +253,18 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
     }
     for (int r = 30; r <= kind.lastRow; ++r)
         if (s.Cover(kRoadPieces[r], 4)) return tileOf(kRoadPieces[r], kind.tileShift);
+    // The paved road takes a junction of four arms for three joined ones no
+    // piece of three draws, but only where its fourth arm meets a road, a
+    // house or the map's edge: an arm pointing at water with no road on it
+    // is open, and where the roads beside the junction cannot give up their
+    // arms (a broken bridge) the trim could never take it back.
+    const bool rail = kind.tileShift >= kRailShift;
+    const auto fourthArmAnswered = [&](const RoadPiece& p) {
+        return p.armCount < 4 || s.Cover(p, 4) || IsRoadArmAnswered(x, y, rail, p.arms[3]);
+    };
     for (int r = 16; r <= kind.lastThreeArmRow; ++r)
-        if (s.Cover(kRoadPieces[r], 3)) return tileOf(kRoadPieces[r], kind.tileShift);
+        if (s.Cover(kRoadPieces[r], 3) && fourthArmAnswered(kRoadPieces[r]))
+            return tileOf(kRoadPieces[r], kind.tileShift);
     for (int r = 12; r <= 13; ++r)
         if (s.filled >= 2 && s.FirstTwoAre(kRoadPieces[r]))
             return tileOf(kRoadPieces[r], kind.tileShift);
@@ -265,7 +275,6 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
     if (s.filled >= 2 || s.filled == 0) return -1;
     // A road that ends on a hex of another road turns into it: its piece
     // takes one of the other road's arms, and the two draw a junction.
-    const bool rail = kind.tileShift >= kRailShift;
     for (const int16_t* layer : {gRoad, gPaved, gField}) {
         bool otherRail = false;
         const int tile = layer[HexIndex(x, y)];

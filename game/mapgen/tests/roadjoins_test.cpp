@@ -207,6 +207,33 @@ TEST_F(RoadJoins, RoadsLeadUpToABrokenBridge) {
     }
 }
 
+// A paved road that meets two broken bridges beside it has three joined
+// arms that no piece of three draws; the junction of four that would draw
+// them points its fourth arm at open water, and the broken spans cannot give
+// their arms back to the trim. The road takes the bend the spans' and road's
+// arms allow instead, and no arm is left open.
+TEST_F(RoadJoins, AJunctionBesideBrokenBridgesPointsAtNoWater) {
+    const auto wet = [](int x, int y) {
+        gBlock[Index(x, y)].height = -2;
+        gBlock[Index(x, y)].flags = kHexSwamp;
+    };
+    // (20, 20) meets the span at (19, 19) by arm 4 and that at (20, 19) by
+    // arm 5; a road runs east from it to the map's edge; south-west of it
+    // (arm 2) lies water.
+    for (const auto& [x, y, icon] : {std::tuple{19, 19, 982}, {20, 19, 981}}) {
+        wet(x, y);
+        gPaved[Index(x, y)] = int16_t(TileOfSet24(icon + 52));
+    }
+    wet(19, 21);
+    for (int x = 20; x <= gMaxX - 2; ++x)
+        LayPaved(x, 20, 936);
+    RejoinRoadTiles();
+    for (int round = 0; round < 8 && TrimRoadStubs() > 0; ++round)
+        RejoinRoadTiles();
+    EXPECT_EQ(gPaved[Index(20, 20)], TileOfSet24(943 + 52)); // north-west and east
+    EXPECT_TRUE(EveryRoadArmAnswered());
+}
+
 // A street that stops short of a junction with no piece for the junction's
 // other arms ends at a house: the street column's crossing at an even row
 // has no piece for a branch to the east alone, and a corner of a street row
