@@ -180,12 +180,6 @@ bool ActOnId(EditScreenState& s, int16_t id) {
 // The ink of the help line: black on its light cyan.
 constexpr uint8_t kHelpLineInk = 0;
 
-bool ScrollPending() {
-    for (int32_t presses : gArrowPresses)
-        if (presses) return true;
-    return false;
-}
-
 } // namespace
 
 void RunMapEditScreen() {

@@ -228,12 +228,6 @@ void Act(MapEditState& s, int16_t id) {
     }
 }
 
-bool ScrollPending() {
-    for (int32_t presses : gArrowPresses)
-        if (presses) return true;
-    return false;
-}
-
 } // namespace
 
 void ScenarioMapEditScreen() {

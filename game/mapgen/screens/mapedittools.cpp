@@ -349,6 +349,12 @@ bool PaintByClicks(EditTools& t, bool enterPressed) {
     return false;
 }
 
+bool ScrollPending() {
+    for (int32_t presses : gArrowPresses)
+        if (presses) return true;
+    return false;
+}
+
 bool ScrollAfterKey(int viewSide) {
     if (!ScrollMapByRequest()) return false;
     RedrawMap(1, viewSide);

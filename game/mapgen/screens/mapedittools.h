@@ -53,6 +53,9 @@ const char* ToolHeaderName(int16_t tool);
 // paints with the current tool, else a right click paints the hex and its
 // six neighbours. True when a tool acted (the screen redraws).
 bool PaintByClicks(EditTools& t, bool enterPressed);
+// Whether arrow presses still wait to scroll the map: an edit screen acts
+// on no button until they are used.
+bool ScrollPending();
 // After a key of an edit screen's pass: the scroll it asked for, with the
 // map drawn again. True when the map scrolled.
 bool ScrollAfterKey(int viewSide);
