@@ -5,16 +5,10 @@
 #include "data/scenario.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/tests/mapgentestsupport.h"
-#include "platform/backends/scripted_backend.h"
-#include "platform/entry.h"
-#include "platform/gamefolder.h"
 #include "platform/input.h"
 #include "platform/mapview/mapview.h"
-#include "platform/sal.h"
-#include "platform/screenlayout.h"
-#include "platform/settings.h"
+#include "platform/mapview/tests/fixturemap.h"
 #include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/startup.h"
 #include "platform/toolkit/waits.h"
 
 #include <fstream>
@@ -34,24 +28,7 @@ void MapScreens::TearDownTestSuite() {
 void MapScreens::Start(const std::string& script, int region) {
     Stop();
     started_ = true;
-    ResetPlatformState();
-    ResetButtonMenus();
-    SetGameFolder(dir_->path());
-    zr::ScriptedOptions o;
-    o.script = dir_->Write("script.txt", script);
-    o.log = dir_->path() / "log.txt";
-    zr::SetBackend(zr::MakeScriptedBackend(o));
-    ASSERT_EQ(SalStart("t", nullptr), 1);
-    ASSERT_NE(SalCreateMainWindow("t", 640, 480), 0u);
-    SalInstallWindowProc(MainWindowProc);
-    gScreenWidth = 640;
-    gScreenHeight = 480;
-    gBuildAllTer = 0;
-    gUseLargeFont = 0;
-    gPoolCeiling = 0x7FFFFFFF;
-    ComputeScreenLayout();
-    CreateScreenBuffers();
-    LoadStartupResources();
+    ASSERT_TRUE(zrtest::StartScriptedScreen(dir_->path(), script));
     ResetGeneratorState(80, 60, 1, 20261216);
     gScenario.location = uint16_t(region);
     GenerateMapForRegion(0);
@@ -67,11 +44,7 @@ void MapScreens::Stop() {
     if (!started_) return;
     started_ = false;
     gDisplayDelays = 1;
-    ReleaseStartupResources();
-    DestroyScreenBuffers();
-    ShutdownPlatform();
-    zr::SetBackend(nullptr);
-    ClearBattleState();
+    zrtest::StopScriptedScreen();
 }
 
 std::string MapScreens::Log() const {

@@ -4,22 +4,14 @@
 #include "data/battlestate.h"
 #include "data/preferences.h"
 #include "orders/screens/widepanel.h"
-#include "platform/backends/scripted_backend.h"
-#include "platform/entry.h"
-#include "platform/framebuffer.h"
-#include "platform/gamefolder.h"
 #include "platform/input.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/tests/fixturemap.h"
-#include "platform/sal.h"
 #include "platform/screenlayout.h"
-#include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/startup.h"
-#include "platform/toolkit/statusline.h"
 
 #include <fstream>
 #include <sstream>
@@ -35,23 +27,7 @@ void PlannerScreens::TearDownTestSuite() {
 }
 
 void PlannerScreens::Start(const std::string& script) {
-    ResetPlatformState();
-    ResetButtonMenus();
-    SetGameFolder(dir_->path());
-    zr::ScriptedOptions o;
-    o.script = dir_->Write("script.txt", script);
-    o.log = dir_->path() / "log.txt";
-    zr::SetBackend(zr::MakeScriptedBackend(o));
-    ASSERT_EQ(SalStart("t", nullptr), 1);
-    ASSERT_NE(SalCreateMainWindow("t", 640, 480), 0u);
-    SalInstallWindowProc(MainWindowProc);
-    gScreenWidth = 640;
-    gScreenHeight = 480;
-    gBuildAllTer = 0;
-    gUseLargeFont = 0;
-    ComputeScreenLayout();
-    CreateScreenBuffers();
-    LoadStartupResources();
+    ASSERT_TRUE(zrtest::StartScriptedScreen(dir_->path(), script));
     ClearBattleState();
     zrtest::BuildFixtureMap();
     ResetMapView();
@@ -63,11 +39,7 @@ void PlannerScreens::Start(const std::string& script) {
 }
 
 void PlannerScreens::TearDown() {
-    ReleaseStartupResources();
-    DestroyScreenBuffers();
-    ShutdownPlatform();
-    zr::SetBackend(nullptr);
-    ClearBattleState();
+    zrtest::StopScriptedScreen();
 }
 
 std::string PlannerScreens::HexPoint(int x, int y, int cx, int cy) {

@@ -8,7 +8,9 @@
 #include "data/unitrecord.h"
 #include "install/artcanvas.h"
 #include "platform/backends/scripted_backend.h"
+#include "platform/entry.h"
 #include "platform/gamefolder.h"
+#include "platform/input.h"
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
@@ -16,11 +18,14 @@
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapview.h"
+#include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
+#include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/startup.h"
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -312,11 +317,7 @@ bool CopyFixtureInstallation(const std::filesystem::path& to) {
     return !ec && WriteFixtureIcons(to / "game data/graphics");
 }
 
-void StartFixtureScreen(const std::filesystem::path& installation) {
-    SetGameFolder(installation);
-    zr::ScriptedOptions options;
-    options.log = installation / "log.txt";
-    zr::SetBackend(zr::MakeScriptedBackend(options));
+void OpenFixtureScreen() {
     gScreenWidth = 640;
     gScreenHeight = 480;
     gBuildAllTer = 0;
@@ -325,6 +326,40 @@ void StartFixtureScreen(const std::filesystem::path& installation) {
     ComputeScreenLayout();
     CreateScreenBuffers();
     LoadStartupResources();
+}
+
+bool StartScriptedScreen(const std::filesystem::path& installation, const std::string& script) {
+    ResetPlatformState();
+    ResetButtonMenus();
+    SetGameFolder(installation);
+    zr::ScriptedOptions options;
+    options.script = installation / "script.txt";
+    {
+        std::ofstream out(options.script, std::ios::binary);
+        out << script;
+    }
+    options.log = installation / "log.txt";
+    zr::SetBackend(zr::MakeScriptedBackend(options));
+    if (SalStart("t", nullptr) != 1 || SalCreateMainWindow("t", 640, 480) == 0) return false;
+    SalInstallWindowProc(MainWindowProc);
+    OpenFixtureScreen();
+    return true;
+}
+
+void StopScriptedScreen() {
+    ReleaseStartupResources();
+    DestroyScreenBuffers();
+    ShutdownPlatform();
+    zr::SetBackend(nullptr);
+    ClearBattleState();
+}
+
+void StartFixtureScreen(const std::filesystem::path& installation) {
+    SetGameFolder(installation);
+    zr::ScriptedOptions options;
+    options.log = installation / "log.txt";
+    zr::SetBackend(zr::MakeScriptedBackend(options));
+    OpenFixtureScreen();
     ClearBattleState();
     BuildFixtureMap();
     ResetMapView();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace zrtest {
 
@@ -30,6 +31,15 @@ void PlaceFixtureUnits();
 // A map of the given size with random hills, woods and smoke for the
 // sight-line benchmark, and `units` units spread over it.
 void BuildSightFixture(int width, int height, int units, uint32_t seed);
+// A 640 x 480 screen as the game lays it out, its buffers and the start-up
+// resources, over the game folder set.
+void OpenFixtureScreen();
+// The scripted back end started on an installation as the game starts it:
+// the script and the log in the installation's folder, the main window and
+// its 640 x 480 screen (OpenFixtureScreen). False when the window cannot be
+// made. StopScriptedScreen ends the platform as well.
+bool StartScriptedScreen(const std::filesystem::path& installation, const std::string& script);
+void StopScriptedScreen();
 // The map screen over an installation folder: the scripted back end, a
 // 640 x 480 screen, the start-up resources, the fixture map with its units,
 // zoom 4 and the hex grid on. Stop releases all of it.
