@@ -147,11 +147,10 @@ void Build(LandmarkTable& t, const MoverFacts& floorFacts, int roadSurcharge) {
 }
 
 // The tables of the kinds of mover asked for last, each with the ground it
-// was built on; a kind's table is built once a few long searches have asked
-// for it on the same ground, so that ground that changes between searches
-// never pays for one.
+// was built on; a kind's table is built once kLandmarkAsks long searches
+// have asked for it on the same ground, so that a kind that few searches
+// need, or ground that changes between searches, never pays for one.
 constexpr int kSlots = 8;
-constexpr int kBuildAfter = 3;
 
 struct Slot {
     MoverFacts facts{};
@@ -201,7 +200,7 @@ GroundForSearch LookAtGround(const MoverFacts& m, int roadSurcharge) {
     }
     slot->used = ++gAsked;
     LandmarkTable& table = gTables[slot - gSlots];
-    if (!slot->built && ++slot->asked >= kBuildAfter) {
+    if (!slot->built && ++slot->asked >= kLandmarkAsks) {
         Build(table, facts, roadSurcharge);
         slot->built = true;
     }

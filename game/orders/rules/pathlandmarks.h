@@ -27,10 +27,15 @@ MoverFacts GroundFloorFacts(const MoverFacts& m);
 // road surcharge of a search: no price the search pays there is lower.
 int GroundFloorPrice(int at, const MoverFacts& floorFacts, int roadSurcharge);
 
+// A kind of mover's table is built when this many long searches have asked
+// for it on the same ground: building it costs about as much as the bounds
+// save that many searches.
+constexpr int kLandmarkAsks = 8;
+
 // What a long search reads of the whole map before it starts: every flag
 // some inner hex holds, and the landmark table for the mover under the road
-// surcharge on the ground as it is now, null while too few long searches
-// have asked for this kind on this ground to repay building it.
+// surcharge on the ground as it is now, null while fewer than kLandmarkAsks
+// long searches have asked for this kind on this ground.
 struct GroundForSearch {
     uint32_t innerFlags;
     const LandmarkTable* landmarks;

@@ -568,7 +568,7 @@ TEST_P(LandmarkGround, FollowTheChangesOfTheGround) {
         if (x != 150) c.lay(Index(x, 100));
     const int u = Mover(0, 1, kMoveTrack, 10, 5);
     auto expectReference = [&](const char* when) {
-        for (int search = 0; search < 4; ++search) {
+        for (int search = 0; search < kLandmarkAsks; ++search) {
             const int expected =
                 ReferenceFindPathByRule(u, kPathBudget, 10, 5, 10, 195, PathRule{});
             const std::vector<PathEntry> path(std::begin(gPath), std::end(gPath));
