@@ -1,5 +1,7 @@
 #include "orders/rules/movecost.h"
 
+#include <array>
+
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/rules/unitrules.h"
@@ -34,6 +36,24 @@ const int16_t gMoveCostTable[kMoveCostRows][kMoveCostColumns] = {
 
 RadiusOrigin gRadiusOrigin = {0, -1, -1};
 
+namespace {
+
+// What the ground does to a class, by class: closed hexes stop it on foot,
+// it climbs them, soft sand slows it more.
+constexpr uint8_t kClosedStops = 1, kClosedClimber = 2, kSandSlowed = 4;
+constexpr std::array<uint8_t, 256> kClassGround = [] {
+    std::array<uint8_t, 256> bits{};
+    for (int c : {3, 49, 109, 150, 187, 188})
+        bits[c] |= kClosedStops;
+    for (int c : {172, 179, 182})
+        bits[c] |= kClosedClimber;
+    for (int c : {172, 179})
+        bits[c] |= kSandSlowed;
+    return bits;
+}();
+
+} // namespace
+
 MoverFacts ReadMoverFacts(int unit) {
     const UnitRecord& u = gUnit[unit];
     MoverFacts m{};
@@ -56,6 +76,13 @@ MoverFacts ReadMoverFacts(int unit) {
     m.minesKnown = u.side < 2 && gScenario.mission[u.side] == 3;
     m.demolitionWatch = m.computer && !m.engineer;
     m.dragonStops = m.column > kMoveFoot && !m.airborne;
+    m.motorised = u.motorised != 0;
+    m.boatBorne = u.boatBorne != 0;
+    m.noSpeed = u.speed == 0;
+    const uint8_t ground = kClassGround[u.unitClass];
+    m.closedStops = ground & kClosedStops;
+    m.closedClimber = ground & kClosedClimber;
+    m.sandSlowed = ground & kSandSlowed;
     return m;
 }
 

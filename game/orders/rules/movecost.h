@@ -40,6 +40,11 @@ struct MoverFacts {
     // watches for demolitions (computer, not an engineer), is stopped by
     // dragon's teeth.
     bool airborne, notReady, swimmer, swimsNow, minesKnown, demolitionWatch, dragonStops;
+    // Its motor, its boat, no speed of its own; a class on foot that closed
+    // hexes stop, one that climbs them, one that soft sand slows more.
+    bool motorised, boatBorne, noSpeed, closedStops, closedClimber, sandSlowed;
+
+    bool operator==(const MoverFacts&) const = default;
 };
 // The facts of a unit inside 0..gUnitCount-1.
 MoverFacts ReadMoverFacts(int unit);

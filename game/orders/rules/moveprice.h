@@ -18,6 +18,13 @@
 #include "orders/rules/movecost.h"
 #include "orders/rules/occupancy.h"
 
+// Which price PriceInsideTables gives: the hex's own, or its ground floor,
+// the least that a mover of these facts could pay for the hex from its
+// ground alone. The floor leaves out what only adds to the price (units,
+// wire, dragon's teeth, demolitions, slopes, not being Ready) and takes the
+// ten points of a known minefield as a ceiling wherever the hex holds mines.
+enum class PriceKind { kHex, kGroundFloor };
+
 namespace moveprice {
 
 enum CostRow {
@@ -85,7 +92,7 @@ inline int FromHeight(const MoverFacts& m, int moving) {
 }
 
 // Roads, bridges, rails and paved ground (step 13); 0 when the hex is priced otherwise.
-inline int WayPrice(const HexView& h, const MoverFacts& m, int moving) {
+template <PriceKind kKind> inline int WayPrice(const HexView& h, const MoverFacts& m, int moving) {
     const int column = m.column;
     const uint32_t f = h.flags;
     int d = 0;
@@ -107,8 +114,8 @@ inline int WayPrice(const HexView& h, const MoverFacts& m, int moving) {
         d = gMoveCostTable[kRowWoodenBuilding][column];
     if (f & kHexCrater) d += 1;
     if (d <= 0) return 0;
-    if ((f & kHexSlope) && FromHeight(m, moving) < h.height) d += 1;
-    if (f & kHexRailway) d += 1 + (m.u->motorised ? 1 : 0);
+    if (kKind == PriceKind::kHex && (f & kHexSlope) && FromHeight(m, moving) < h.height) d += 1;
+    if (f & kHexRailway) d += 1 + (m.motorised ? 1 : 0);
     if (gScenario.season == 2 && d < 4) d += 1;
     return d;
 }
@@ -161,18 +168,18 @@ inline int GroundPrice(const HexView& h, const MoverFacts& m) {
 }
 
 // The modifiers of step 17 on the base price.
+template <PriceKind kKind>
 inline int GroundModifiers(const HexView& h, const MoverFacts& m, bool trees) {
-    const UnitRecord& u = *m.u;
     const int column = m.column;
     const uint32_t f = h.flags;
     int e = 0;
-    if ((f & kHexSlope) && m.ownHeight < h.height) e += 1;
+    if (kKind == PriceKind::kHex && (f & kHexSlope) && m.ownHeight < h.height) e += 1;
     if (f & kHexSoftSand) {
         if (m.vehicleLike) e += 3;
         if (column == kMoveFoot || column == kMoveWheel || m.rider) e += 1;
-        if (u.unitClass == 172 || u.unitClass == 179) e += 1;
+        if (m.sandSlowed) e += 1;
     }
-    if (trees) e += gMoveCostTable[kRowTrees][column] + (u.motorised ? 2 : 0);
+    if (trees) e += gMoveCostTable[kRowTrees][column] + (m.motorised ? 2 : 0);
     return e;
 }
 
@@ -186,34 +193,12 @@ inline int WinterModifiers(const HexView& h, const MoverFacts& m, int base) {
     return e;
 }
 
-} // namespace moveprice
-
-// The price of a hex inside the tables at table index `index`.
-[[gnu::always_inline]] inline int PriceInsideTables(int x, int y, int index, const MoverFacts& m,
-                                                    int moving) {
-    const UnitRecord& u = *m.u;
-    using namespace moveprice;
-    const HexView h = ViewHex(index);
+// The price of the hex from its ground, ways and water on, with the units'
+// surcharge `o` and the wire's and demolitions' `s`.
+template <PriceKind kKind>
+[[gnu::always_inline]] inline int PriceOfGround(const HexView& h, const MoverFacts& m, int moving,
+                                                int o, int s) {
     const int column = m.column;
-    const bool computer = m.computer;
-    const bool wire = gWire[h.index] == 1;
-
-    int o = gOccupancy[h.index];
-    if (computer && o > 3) o += 6;
-    if (m.notReady) o += 1;
-
-    if (gTerrain[h.index] == 0 || y < 1 || y > gMaxY - 2) return kImpassableCost;
-    if (m.dragonStops && gDragon[h.index] == 1) return kImpassableCost;
-
-    int s = wire && !m.airborne ? WireSurcharge(u, column) : 0;
-    if (m.demolitionWatch && DemolitionAtHex(u.side, x, y)) s += 20;
-    if (wire && m.wireStopped) return kImpassableCost;
-    if (column == kMoveFoot && wire && !m.airborne) s = m.wireTrained ? 4 : 12;
-    // Classes that fly pay 1 for any hex they may enter.
-    if (m.air) return 1;
-
-    if (gMineDetect[h.index] == 1 || (m.minesKnown && gMine[h.index] == 1)) return o + s + 10;
-
     const bool water = (h.flags & kHexWater) != 0;
     const bool swimsNow = m.swimsNow;
     if ((h.terId == kTerIdOpenWater || water) && m.swimmer) {
@@ -229,24 +214,68 @@ inline int WinterModifiers(const HexView& h, const MoverFacts& m, int base) {
     const bool trees = (h.flags & kHexTrees) != 0;
 
     if (h.flags & kHexWayBits) {
-        const int d = WayPrice(h, m, moving);
+        const int d = WayPrice<kKind>(h, m, moving);
         if (d > 0) return o + s + d;
     }
     if ((h.flags & kHexImpassable) && !m.airborne) {
         if (h.flags & (kHexRailway | kHexTramline | kHexRoadOrBridge))
             return s + ((h.flags & kHexCrater) ? 20 : 3);
-        if (column > kMoveFoot || ClassIn(u.unitClass, {3, 49, 109, 150, 187, 188}))
-            return kImpassableCost;
-        if (ClassIn(u.unitClass, {172, 179, 182})) return s + 20;
+        if (column > kMoveFoot || m.closedStops) return kImpassableCost;
+        if (m.closedClimber) return s + 20;
     }
     if (water && !m.swimmer) {
         if (h.height >= -1) return o + s + 9; // wading
-        if (!(u.boatBorne && moving == 0)) return kImpassableCost;
+        if (!(m.boatBorne && moving == 0)) return kImpassableCost;
     }
-    if (m.swimmer && u.speed == 0 && !water && moving == 0) return o + s + 5;
+    if (m.swimmer && m.noSpeed && !water && moving == 0) return o + s + 5;
 
-    const int base = GroundPrice(h, m) + GroundModifiers(h, m, trees);
+    const int base = GroundPrice(h, m) + GroundModifiers<kKind>(h, m, trees);
     return o + s + WinterModifiers(h, m, base);
+}
+
+} // namespace moveprice
+
+// The price of a hex inside the tables at table index `index`, or its ground
+// floor (`moving` 0), which reads nothing of the mover beyond its facts.
+template <PriceKind kKind = PriceKind::kHex>
+[[gnu::always_inline]] inline int PriceInsideTables(int x, int y, int index, const MoverFacts& m,
+                                                    int moving) {
+    using namespace moveprice;
+    constexpr bool kHex = kKind == PriceKind::kHex;
+    const HexView h = ViewHex(index);
+    const int column = m.column;
+    const bool computer = m.computer;
+    const bool wire = kHex && gWire[h.index] == 1;
+
+    int o = kHex ? gOccupancy[h.index] : 0;
+    if (kHex && computer && o > 3) o += 6;
+    if (kHex && m.notReady) o += 1;
+
+    if (gTerrain[h.index] == 0 || y < 1 || y > gMaxY - 2) return kImpassableCost;
+    if (kHex && m.dragonStops && gDragon[h.index] == 1) return kImpassableCost;
+
+    int s = wire && !m.airborne ? WireSurcharge(*m.u, column) : 0;
+    if (kHex && m.demolitionWatch && DemolitionAtHex(m.u->side, x, y)) s += 20;
+    if (wire && m.wireStopped) return kImpassableCost;
+    if (column == kMoveFoot && wire && !m.airborne) s = m.wireTrained ? 4 : 12;
+    // Classes that fly pay 1 for any hex they may enter.
+    if (m.air) return 1;
+
+    if (kHex) {
+        if (gMineDetect[h.index] == 1 || (m.minesKnown && gMine[h.index] == 1)) return o + s + 10;
+        return PriceOfGround<kKind>(h, m, moving, o, s);
+    }
+    // What closes a hex prices it at kImpassableCost, however dear the ground.
+    const int ground = std::min(PriceOfGround<kKind>(h, m, moving, 0, 0), kImpassableCost);
+    return gMineDetect[h.index] == 1 || gMine[h.index] == 1 ? std::min(ground, 10) : ground;
+}
+
+// The price a path search pays for an inner hex, or its floor: the
+// computer's searches charge roads `roadSurcharge` more.
+template <PriceKind kKind = PriceKind::kHex>
+[[gnu::always_inline]] inline int SearchPrice(int at, const MoverFacts& m, int roadSurcharge) {
+    const int road = (gBlock[at].flags & (kHexSecondaryRoad | kHexPavedRoad)) ? roadSurcharge : 0;
+    return PriceInsideTables<kKind>(at / kMapMaxY, at % kMapMaxY, at, m, 0) + road;
 }
 
 // No hex whose flags all lie in `present` costs the mover less than this,

@@ -1,15 +1,21 @@
 #include "orders/rules/pathsearch.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "data/battlecursor.h"
 #include "data/unitrecord.h"
+#include "orders/rules/hexsteps.h"
 #include "orders/rules/movecost.h"
 #include "orders/rules/moveprice.h"
 #include "orders/rules/occupancy.h"
+#include "orders/rules/pathlandmarks.h"
 #include "platform/mapmodel/hexgeometry.h"
 
 PathEntry gPath[kPathLength];
@@ -41,7 +47,6 @@ namespace {
 constexpr int kOpenCapacity = 6 * kPathSearchRemovals + 1;
 constexpr int kDemolitionChargeClass = 228;
 constexpr int kBuckets = 32768;
-static_assert(kMapMaxY % 2 == 0, "a hex's row parity is read from its table index");
 
 // A node is its hex's table index and the direction of the step into it;
 // its value is the bucket it waits in.
@@ -169,9 +174,7 @@ struct PriceCache {
     // Out of line, with the whole price inlined into it: most hexes are
     // priced by their kind, and the callers stay small.
     [[gnu::noinline, gnu::flatten]] uint16_t Compute(int at, const MoverFacts& mover) const {
-        const int road =
-            (gBlock[at].flags & (kHexSecondaryRoad | kHexPavedRoad)) ? roadSurcharge : 0;
-        return uint16_t(PriceInsideTables(at / kMapMaxY, at % kMapMaxY, at, mover, 0) + road);
+        return uint16_t(SearchPrice(at, mover, roadSurcharge));
     }
 };
 
@@ -184,28 +187,6 @@ bool AnyDemolitionCharge() {
         if (gUnit[u].inUse && gUnit[u].unitClass == kDemolitionChargeClass) return true;
     return false;
 }
-
-// The neighbour offsets of a hex in directions 0..5, for even and odd rows,
-// taken once from the map geometry; and each step in axial coordinates
-// (column less half the row, and row), where it is the same for both rows.
-struct NeighbourSteps {
-    int dx[2][6], dy[2][6];
-    int offset[2][6]; // the same steps as differences of table index
-    int dq[6], dr[6];
-    static int AxialQ(int x, int y) { return x - (y >> 1); }
-    NeighbourSteps() {
-        for (int parity = 0; parity < 2; ++parity)
-            for (int d = 0; d < 6; ++d) {
-                int x = 10, y = 10 + parity;
-                StepHex(d, 1, &x, &y);
-                dx[parity][d] = x - 10;
-                dy[parity][d] = y - 10 - parity;
-                offset[parity][d] = dx[parity][d] * kMapMaxY + dy[parity][d];
-                dq[d] = AxialQ(x, y) - AxialQ(10, 10 + parity);
-                dr[d] = dy[parity][d];
-            }
-    }
-};
 
 const NeighbourSteps kSteps;
 
@@ -266,39 +247,52 @@ void CloseBorder() {
 
 // The open list of the goal-directed search as buckets by estimated total
 // cost, lowest first, each last in first out. Storage as OpenBuckets: a
-// hex is offered at most once by each neighbour.
+// hex is offered at most once by each neighbour. A list head holds an entry
+// index raised by the search's base, so that the lists of earlier searches
+// read as empty without clearing them: a closed hex's estimate lies far
+// above the rest, and clearing every bucket up to it would cost a short
+// search more than the search itself.
 struct Frontier {
     struct Entry {
         uint32_t node; // table index | budget left << 16
-        int32_t next;
+        int32_t next;  // the next entry of the list, -1 none
     };
+    static constexpr int32_t kLastBase = INT32_MAX - 2 * kOpenCapacity;
     Entry entry[kOpenCapacity];
-    int32_t head[kBuckets];
+    int32_t head[kBuckets]; // base + the first entry of the list; below base empty
+    int32_t base = 0;
     int used = 0;
-    int low = 0;   // no list below it holds a node
-    int ready = 0; // head[low..ready] are lists, those above unset
+    int low = 0; // no list below it holds a node
+    int top = 0; // nor any above it
 
     void Clear(int estimate) {
         used = 0;
-        low = ready = estimate;
-        head[estimate] = -1;
+        if (base >= kLastBase) {
+            std::fill(std::begin(head), std::end(head), -1);
+            base = 0;
+        }
+        base += kOpenCapacity;
+        low = top = estimate;
     }
-    // An estimate never lies below the one removed last.
+    // An estimate below the one removed last waits with it: the estimates
+    // never fall along a step, and if they did the search would still take
+    // every hex whose estimate lies within the least cost.
     [[gnu::always_inline]] void Push(int at, int left, int estimate) {
-        while (ready < estimate)
-            head[++ready] = -1;
+        estimate = std::max(estimate, low);
+        top = std::max(top, estimate);
         const int i = used++;
-        entry[i] = {uint32_t(at) | uint32_t(left) << 16, head[estimate]};
-        head[estimate] = i;
+        const int32_t first = head[estimate];
+        entry[i] = {uint32_t(at) | uint32_t(left) << 16, first >= base ? first - base : -1};
+        head[estimate] = base + i;
     }
     // The next node of estimate at most `limit`; false when there is none.
     bool Pop(int limit, int* at, int* left) {
-        const int last = std::min(limit, ready);
-        while (low <= last && head[low] < 0)
+        const int last = std::min(limit, top);
+        while (low <= last && head[low] < base)
             ++low;
         if (low > last) return false;
-        const Entry e = entry[head[low]];
-        head[low] = e.next;
+        const Entry e = entry[head[low] - base];
+        head[low] = e.next >= 0 ? base + e.next : -1;
         *at = int(e.node & 0xFFFF);
         *left = int(e.node >> 16);
         return true;
@@ -307,20 +301,9 @@ struct Frontier {
 
 Frontier gFrontier;
 
-// The cheapest step on the map from the ways it has: the flags of its inner
-// hexes are read column by column until they allow `floor`, the cheapest
-// step with every kind of way. Reading them all costs about as much as
-// searching 1500 hexes, so only a search this many steps long reads them.
+// A search this many steps long reads the whole map first: the ways it has
+// and the landmark bounds cost about as much as searching 1500 hexes.
 constexpr int kLongSearchSteps = 40;
-int CheapestOnMap(const MoverFacts& mover, int roadSurcharge, int floor) {
-    uint32_t present = 0;
-    for (int x = 1; x < gMaxX - 1 && x < kMapMaxX; ++x) {
-        for (int y = 1; y < gMaxY - 1 && y < kMapMaxY; ++y)
-            present |= gBlock[HexIndex(x, y)].flags;
-        if (CheapestPrice(mover, present, roadSurcharge) == floor) return floor;
-    }
-    return CheapestPrice(mover, present, roadSurcharge);
-}
 
 struct SearchSetup {
     int start, target;
@@ -363,7 +346,9 @@ template <typename Reach>
 // Here the search is directed at the target in three passes. First, the
 // least cost of every hex that a path to the target within that cost could
 // pass (its cost so far plus the least the rest of the way can cost, see
-// CostToGo), the lowest estimate first. Then the hexes on a cheapest path, back from the
+// CostToGo and, for long searches, LandmarkBound), the lowest estimate
+// first. Neither bound falls by more than the price of a step, so each hex
+// leaves with its least cost. Then the hexes on a cheapest path, back from the
 // target: every neighbour that reaches a hex on it at that hex's cost. Last,
 // those hexes in the order of the search by budget left, among themselves: a
 // hex's earlier neighbours on its cheapest paths come first there as in the
@@ -403,10 +388,54 @@ struct CostToGo {
     int From(int togo) const { return least[togo]; }
 };
 
-// The least cost of reaching the target, or -1 beyond the budget.
-int LeastCost(const SearchSetup& s, int cheapest, int x1, int y1) {
+// The landmarks' bound on the cost from an inner hex to the target, for
+// each landmark both ways round: the landmark's cost to the target less its
+// cost to the hex, and the hex's cost to the landmark less the target's.
+// Going from a hex back to a landmark costs the landmark's cost to the hex
+// with the landmark's floor added and the hex's taken away. The floors are
+// no dearer than the prices, so neither bound exceeds the cost of the rest
+// of the way, nor falls by more than the price of a step.
+struct LandmarkBound {
+    const LandmarkTable& table;
+    int16_t there[kLandmarks]; // each landmark's cost to the target
+    int16_t back[kLandmarks];  // the same less the target's floor
+    LandmarkBound(const LandmarkTable& t, int target) : table(t) {
+        for (int k = 0; k < kLandmarks; ++k) {
+            there[k] = t.cost[target][k];
+            back[k] = int16_t(t.cost[target][k] - t.floor[target]);
+        }
+    }
+    [[gnu::always_inline]] int From(int at) const {
+        const int16_t* cost = table.cost[at];
+        const int floor = table.floor[at];
+#ifdef __SSE2__
+        // The eight landmarks at once: every difference fits 16 bits.
+        static_assert(kLandmarks == 8);
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cost));
+        const __m128i ahead =
+            _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(there)), c);
+        const __m128i behind =
+            _mm_sub_epi16(_mm_sub_epi16(c, _mm_loadu_si128(reinterpret_cast<const __m128i*>(back))),
+                          _mm_set1_epi16(int16_t(floor)));
+        __m128i most = _mm_max_epi16(ahead, behind);
+        most = _mm_max_epi16(most, _mm_shuffle_epi32(most, 0x4E));
+        most = _mm_max_epi16(most, _mm_shuffle_epi32(most, 0xB1));
+        most = _mm_max_epi16(most, _mm_shufflelo_epi16(most, 0xB1));
+        return std::max(0, int(int16_t(_mm_cvtsi128_si32(most))));
+#else
+        int most = 0;
+        for (int k = 0; k < kLandmarks; ++k)
+            most = std::max(most, std::max(there[k] - cost[k], cost[k] - back[k] - floor));
+        return most;
+#endif
+    }
+};
+
+// The least cost of reaching the target, or -1 beyond the budget; with
+// landmarks their bound adds to the estimate of the rest of the way.
+template <bool kByLandmarks>
+int LeastCost(const SearchSetup& s, const CostToGo& rest, const LandmarkBound* landmarks) {
     const StepsTo steps(s.target);
-    const CostToGo rest(s, cheapest, x1, y1);
     const int startEstimate = rest.From(steps.From(s.start));
     if (startEstimate > s.budget) return -1;
     gHexes.key[s.start] = gHexes.Key(s.budget); // a start on the border still leaves
@@ -428,8 +457,9 @@ int LeastCost(const SearchSetup& s, int cheapest, int x1, int y1) {
             s, at, [&](int to, int d) __attribute__((always_inline)) {
                 const int v = left - gPrices.Price(to, s.mover);
                 if (v < least || gHexes.key[to] >= gHexes.Key(v)) return;
-                const int estimate =
-                    s.budget - v + rest.From(StepsTo::Length(dq + kSteps.dq[d], dr + kSteps.dr[d]));
+                int togo = rest.From(StepsTo::Length(dq + kSteps.dq[d], dr + kSteps.dr[d]));
+                if constexpr (kByLandmarks) togo = std::max(togo, landmarks->From(to));
+                const int estimate = s.budget - v + togo;
                 if (estimate > limit) return;
                 gHexes.key[to] = gHexes.Key(v);
                 gFrontier.Push(to, v, estimate);
@@ -481,10 +511,16 @@ void OrderCheapestPaths(const SearchSetup& s) {
 
 // True when the target is reached within the budget, with the directions
 // of the path's steps recorded.
-bool Search(const SearchSetup& s, int cheapest, int x1, int y1) {
+bool Search(const SearchSetup& s, int cheapest, int x1, int y1, const LandmarkTable* landmarks) {
     gHexes.Next();
     CloseBorder();
-    if (LeastCost(s, cheapest, x1, y1) < 0) return false;
+    const CostToGo rest(s, cheapest, x1, y1);
+    if (landmarks) {
+        const LandmarkBound bound(*landmarks, s.target);
+        if (LeastCost<true>(s, rest, &bound) < 0) return false;
+    } else if (LeastCost<false>(s, rest, nullptr) < 0) {
+        return false;
+    }
     MarkCheapestPaths(s);
     OrderCheapestPaths(s);
     return true;
@@ -525,11 +561,14 @@ int FindPathByRule(int unit, int budget, int x0, int y0, int x1, int y1, const P
     gPrices.Start(rule, s.mover);
     // The cheapest step with every kind of way; when the ways could make it
     // cheaper than the ground alone, a long search reads which the map has.
-    int cheapest = CheapestPrice(s.mover, kHexWayBits | kHexCrater, rule.roadSurcharge);
-    if (cheapest != CheapestPrice(s.mover, 0, rule.roadSurcharge) &&
-        StepsTo(s.target).From(s.start) >= kLongSearchSteps)
-        cheapest = CheapestOnMap(s.mover, rule.roadSurcharge, cheapest);
-    if (!Search(s, cheapest, x1, y1)) return -1;
+    // The cheapest step with every kind of way, or with the ways the map has
+    // for a long search, which is bounded by landmarks too once the kind of
+    // mover has asked for them often enough on this ground.
+    const GroundForSearch ground = StepsTo(s.target).From(s.start) >= kLongSearchSteps
+                                       ? LookAtGround(s.mover, rule.roadSurcharge)
+                                       : GroundForSearch{kHexWayBits | kHexCrater, nullptr};
+    const int cheapest = CheapestPrice(s.mover, ground.innerFlags, rule.roadSurcharge);
+    if (!Search(s, cheapest, x1, y1, ground.landmarks)) return -1;
     const int n = TracePath(x0, y0, x1, y1);
     for (int i = 0; i < n; ++i) {
         const int at = HexIndex(gPath[i].x, gPath[i].y);

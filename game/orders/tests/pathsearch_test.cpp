@@ -19,6 +19,7 @@
 #include "orders/rules/movecost.h"
 #include "orders/rules/moveprice.h"
 #include "orders/rules/occupancy.h"
+#include "orders/rules/pathlandmarks.h"
 #include "orders/rules/pathsearch.h"
 #include "orders/tests/pathsearchreference.h"
 #include "platform/mapmodel/hexgeometry.h"
@@ -360,7 +361,9 @@ INSTANTIATE_TEST_SUITE_P(
 // the reference: on maps of several kinds up to the largest, for movers of
 // each kind and the computer's road surcharges, between random hexes near
 // and far with random budgets, the same answer, the same gPath and the same
-// gPathCost byte for byte, and the same direction into each hex of the path.
+// gPathCost byte for byte, and the same direction into each hex of the path;
+// the long searches among them are bounded by landmarks once a few have
+// asked for them on the map.
 struct DirectedCase {
     const char* name;
     Ground ground;
@@ -492,6 +495,127 @@ TEST_F(PathSearch, NoHexCostsLessThanTheCheapestPrice) {
             }
     }
 }
+
+// The ground floor the landmark bounds are built on is no dearer than the
+// price any mover of those floor facts pays: ground of every kind with
+// heights, slopes, water, wire, mines, dragon's teeth and units of both
+// sides, for movers of every kind and class standing high and low, Ready or
+// not, on either side, in summer and in a frozen winter month, with and
+// without the road surcharge.
+TEST_F(PathSearch, NoHexCostsLessThanItsGroundFloor) {
+    gCompSide = 1;
+    std::mt19937 rng(23);
+    Lay(Ground::kEveryKind, rng);
+    for (int n = 0; n < 60; ++n)
+        Mover(int(rng() % 2), 1, kMoveFoot, 2 + int(rng() % (gMaxX - 4)),
+              2 + int(rng() % (gMaxY - 4)));
+    BuildOccupancyMap(0);
+    struct MoverCase {
+        int kind, unitClass;
+        bool swims, notReady;
+    };
+    const MoverCase movers[] = {
+        {kMoveFoot, 1, false, false},    {kMoveFoot, 3, false, true},
+        {kMoveFoot, 172, false, false},  {kMoveFoot, 182, false, false},
+        {kMoveWheel, 1, false, false},   {kMoveWheel, 24, false, true},
+        {kMoveAtWheel, 1, false, false}, {kMoveTrack, 1, false, false},
+        {kMoveTrack, 24, false, false},  {kMoveBarge, 41, true, false},
+        {kMoveWheel, 1, true, false},    {kMoveAmphib, 1, false, false},
+    };
+    for (const bool winter : {false, true}) {
+        gScenario.season = winter ? 2 : 1;
+        gScenario.month = winter ? 1 : 7;
+        for (const MoverCase& c : movers)
+            for (int side = 0; side < 2; ++side) {
+                const int x = 2 + int(rng() % (gMaxX - 4)), y = 2 + int(rng() % (gMaxY - 4));
+                const int u = Mover(side, c.unitClass, c.kind, x, y);
+                if (c.swims) gUnit[u].swimSpeed = 3;
+                if (c.notReady) gUnit[u].status = uint8_t(kStatusReady + 1);
+                const MoverFacts floorFacts = GroundFloorFacts(ReadMoverFacts(u));
+                for (int surcharge : {0, 2})
+                    for (int hx = 1; hx < gMaxX - 1; ++hx)
+                        for (int hy = 1; hy < gMaxY - 1; ++hy) {
+                            const bool road =
+                                Hex(hx, hy).flags & (kHexSecondaryRoad | kHexPavedRoad);
+                            const int price = MoveCostToHex(hx, hy, u, 0) + (road ? surcharge : 0);
+                            ASSERT_LE(GroundFloorPrice(Index(hx, hy), floorFacts, surcharge), price)
+                                << "kind " << c.kind << " class " << c.unitClass << " side " << side
+                                << " at " << hx << "," << hy;
+                        }
+            }
+    }
+}
+
+// A wall across the map with one gap far off the straight way, and a change
+// to the ground that makes one hex of it cheaper near the straight way: once
+// the long search has been asked enough to build its landmark bounds, it
+// finds the search by budget left's way round the wall and then, after the
+// change, its way through; the bounds it then holds are built on the ground
+// as changed.
+struct WallCase {
+    const char* name;
+    void (*lay)(int at);  // one hex of the wall
+    void (*open)(int at); // the change that makes it cheaper
+};
+
+class LandmarkGround : public PathSearch, public ::testing::WithParamInterface<WallCase> {};
+
+TEST_P(LandmarkGround, FollowTheChangesOfTheGround) {
+    const WallCase& c = GetParam();
+    gMaxX = 160;
+    gMaxY = 200;
+    for (int x = 1; x < gMaxX - 1; ++x)
+        if (x != 150) c.lay(Index(x, 100));
+    const int u = Mover(0, 1, kMoveTrack, 10, 5);
+    auto expectReference = [&](const char* when) {
+        for (int search = 0; search < kLandmarkAsks; ++search) {
+            const int expected =
+                ReferenceFindPathByRule(u, kPathBudget, 10, 5, 10, 195, PathRule{});
+            const std::vector<PathEntry> path(std::begin(gPath), std::end(gPath));
+            const int n = FindPath(u, kPathBudget, 10, 5, 10, 195);
+            ASSERT_EQ(n, expected) << when;
+            ASSERT_EQ(std::memcmp(path.data(), gPath, sizeof gPath), 0) << when;
+        }
+    };
+    expectReference("round the wall");
+    const MoverFacts facts = GroundFloorFacts(ReadMoverFacts(u));
+    const int opening = Index(10, 100);
+    const int before = GroundFloorPrice(opening, facts, 0);
+    c.open(opening);
+    const int after = GroundFloorPrice(opening, facts, 0);
+    EXPECT_LT(after, before);
+    expectReference("after the change");
+    const LandmarkTable* landmarks = LookAtGround(ReadMoverFacts(u), 0).landmarks;
+    ASSERT_NE(landmarks, nullptr);
+    EXPECT_EQ(landmarks->floor[opening], after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LandmarkGround,
+    ::testing::Values(
+        WallCase{"closed ground cleared", [](int at) { gBlock[at].flags = kHexImpassable; },
+                 [](int at) { gBlock[at].flags = 0; }},
+        WallCase{"mines found in closed ground", [](int at) { gBlock[at].flags = kHexImpassable; },
+                 [](int at) { gMineDetect[at] = 1; }},
+        WallCase{"rice paddies laid in closed ground",
+                 [](int at) { gBlock[at].flags = kHexImpassable; },
+                 [](int at) { gTerId[at] = 235; }},
+        WallCase{"deep water made a ford",
+                 [](int at) {
+                     gBlock[at].flags = kHexWater;
+                     gBlock[at].height = -3;
+                 },
+                 [](int at) { gBlock[at].height = -1; }},
+        WallCase{"ground laid in a hole", [](int at) { gTerrain[at] = 0; },
+                 [](int at) { gTerrain[at] = 1; }},
+        WallCase{"mines laid in closed ground", [](int at) { gBlock[at].flags = kHexImpassable; },
+                 [](int at) { gMine[at] = 1; }},
+        WallCase{"streams frozen", [](int at) { gBlock[at].flags = kHexStream; },
+                 [](int) {
+                     gScenario.season = 2;
+                     gScenario.month = 1;
+                 }}),
+    CaseName<WallCase>);
 
 class UnitsAtHex : public MoveTest {};
 
