@@ -1,8 +1,10 @@
 // The computer's whole orders phase on battles in contact of 50 to 500 units
 // a side (the forces of the orders-phase benchmark on a generated map): the
 // battle it leaves behind, every saved table and the state of the random
-// draws, must be the one recorded below, so that work the phase saves never
-// changes what the computer orders.
+// draws, must be the one recorded below (by the phase before it kept any
+// path), so that work the phase saves never changes what the computer
+// orders. A battle built after another one in the same program does not
+// start alike, so every case needs a program of its own, as CTest runs them.
 #include "ai/bench/contactforces.h"
 #include "ai/rules/aipath.h"
 #include "ai/rules/goalhex.h"
@@ -104,11 +106,24 @@ class ContactPhaseTest : public ::testing::TestWithParam<PhaseCase> {};
 TEST_P(ContactPhaseTest, LeavesTheBattleItAlwaysLeft) {
     const PhaseCase& c = GetParam();
     BuildContactBattle(c.perSide);
+    SetAiPathMemoCheck(false);
     AiOrdersPhase(kActingSide);
-    const int rounds = gAiPhase.round;
-    const uint64_t digest = BattleDigest();
-    EXPECT_EQ(rounds, c.rounds);
-    EXPECT_EQ(digest, c.digest);
+    EXPECT_EQ(gAiPhase.round, c.rounds);
+    EXPECT_EQ(BattleDigest(), c.digest);
+}
+
+// Every path the phase would give back unsearched is searched as well and
+// is the path the search finds.
+TEST_P(ContactPhaseTest, GivesBackOnlyThePathsTheSearchFinds) {
+    const PhaseCase& c = GetParam();
+    BuildContactBattle(c.perSide);
+    SetAiPathMemoCheck(true);
+    AiOrdersPhase(kActingSide);
+    const AiPathMemoCounts counts = AiPathMemoCountsSoFar();
+    SetAiPathMemoCheck(false);
+    EXPECT_GT(counts.kept, 0);
+    EXPECT_EQ(counts.wrong, 0);
+    EXPECT_EQ(BattleDigest(), c.digest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ContactPhaseTest,
