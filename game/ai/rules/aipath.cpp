@@ -254,9 +254,11 @@ int AiFindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
     if (gKept.empty()) gKept.resize(kMaxUnits);
     KeptPath& k = gKept[std::size_t(unit)];
     const SearchKey key = ReadKey(unit, budget, x0, y0, x1, y1, rule.roadSurcharge, mover);
-    // The search builds the occupancy first; so does the answer kept.
-    BuildOccupancyMap(gActiveSide);
-    if (k.valid && k.key == key && SyncBox(k.box) <= k.stamp) {
+    // The search builds the occupancy first; so does the check of a kept
+    // path, which gives the path back in its place.
+    const bool sameSearch = k.valid && k.key == key;
+    if (sameSearch) BuildOccupancyMap(gActiveSide);
+    if (sameSearch && SyncBox(k.box) <= k.stamp) {
         ++gCounts.kept;
         if (!gCheckEveryHit) {
             GiveBack(k);
