@@ -104,8 +104,7 @@ struct Shadow {
     uint8_t mine[kMapHexes];
     int16_t terrain[kMapHexes];
     int16_t terId[kMapHexes];
-    uint32_t flags[kMapHexes];
-    int16_t height[kMapHexes];
+    HexRecord block[kMapHexes];
     uint32_t changed[kMapMaxX] = {};
     uint32_t stamp = 0;
 };
@@ -121,18 +120,16 @@ template <typename T> void CopyRun(const T* live, T* kept, int from, int count) 
 }
 
 // Of the hexes' records the prices read the flags and the height only:
-// smoke and marks come and go without changing a price.
-bool SameGround(const Shadow& s, int from, int count) {
+// smoke and marks come and go without changing a price. The records are
+// compared whole first; when only what the prices do not read changed, the
+// shadow takes it without a new stamp.
+bool SameGround(Shadow& s, int from, int count) {
+    if (SameRun(gBlock, s.block, from, count)) return true;
     for (int i = from; i < from + count; ++i)
-        if (gBlock[i].flags != s.flags[i] || gBlock[i].height != s.height[i]) return false;
+        if (gBlock[i].flags != s.block[i].flags || gBlock[i].height != s.block[i].height)
+            return false;
+    CopyRun(gBlock, s.block, from, count);
     return true;
-}
-
-void CopyGround(Shadow& s, int from, int count) {
-    for (int i = from; i < from + count; ++i) {
-        s.flags[i] = gBlock[i].flags;
-        s.height[i] = gBlock[i].height;
-    }
 }
 
 // Brings the shadow of the box up to the battle, stamping the columns that
@@ -157,7 +154,7 @@ uint32_t SyncBox(const Box& b) {
             CopyRun(gMine, s.mine, from, count);
             CopyRun(gTerrain, s.terrain, from, count);
             CopyRun(gTerId, s.terId, from, count);
-            CopyGround(s, from, count);
+            CopyRun(gBlock, s.block, from, count);
             s.changed[x] = ++s.stamp;
         }
         newest = std::max(newest, s.changed[x]);
