@@ -7,3 +7,14 @@
 // hex, -1 when there is no path. Every road or paved-road hex it plans
 // through costs 1 more, and 2 more while gMech is set for gActiveSide.
 int AiFindPath(int unit, int budget, int x0, int y0, int x1, int y1);
+
+// How the computer's searches went since the last SetAiPathMemoCheck: paths
+// searched and kept paths given back, and (while every hit is also searched)
+// kept paths that differed from the search.
+struct AiPathMemoCounts {
+    long searched = 0, kept = 0, wrong = 0;
+};
+AiPathMemoCounts AiPathMemoCountsSoFar();
+// With `searchEveryHit` a kept path is searched again and compared instead
+// of being given back (for tests); clears the counts.
+void SetAiPathMemoCheck(bool searchEveryHit);

@@ -1,7 +1,7 @@
 // The body of the movement price, inline so that the path search and the
 // movement radius price each hex without a call; movecost.cpp gives the same
-// rule to every other caller. Only those three (and the path search's test,
-// for the cheapest price) include it.
+// rule to every other caller. Only those three, the computer's kept paths
+// (for the cheapest price) and the path search's test include it.
 #pragma once
 
 #include <algorithm>

@@ -1,0 +1,138 @@
+// The computer's whole orders phase on battles in contact of 50 to 500 units
+// a side (the forces of the orders-phase benchmark on a generated map): the
+// battle it leaves behind, every saved table and the state of the random
+// draws, must be the one recorded below (by the phase before it kept any
+// path), so that work the phase saves never changes what the computer
+// orders. A battle built after another one in the same program does not
+// start alike, so every case needs a program of its own, as CTest runs them.
+#include "ai/bench/contactforces.h"
+#include "ai/rules/aipath.h"
+#include "ai/rules/goalhex.h"
+#include "ai/rules/ordersphase.h"
+#include "ai/rules/phasestate.h"
+#include "combat/rules/spotting.h"
+#include "data/battlecursor.h"
+#include "data/battlestate.h"
+#include "data/maprecords.h"
+#include "data/savechunks.h"
+#include "data/scenario.h"
+#include "data/unitrecord.h"
+#include "mapgen/rules/mapgenerator.h"
+#include "orders/rules/occupancy.h"
+#include "platform/backend.h"
+#include "platform/backends/scripted_backend.h"
+#include "platform/gamefolder.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/mempool.h"
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr int kActingSide = 0;
+constexpr uint32_t kSeed = 2026;
+
+// The battle of the benchmark: Germany attacking, the Soviet Union
+// defending, July 1944, turn 5, both sides played by the computer, everyone
+// having looked out once.
+void BuildContactBattle(int perSide) {
+    if (!zr::HasBackend()) zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+    if (!PoolExists()) PoolCreate(4 << 20);
+    SetGameFolder(ZR_TEST_GAME_DIR);
+    ClearBattleState();
+    gMaxX = 160;
+    gMaxY = 200;
+    gScenario.location = 0;
+    gScenario.season = 1;
+    gScenario.climate = 1;
+    gScenario.month = 7;
+    gScenario.year = 44;
+    gScenario.nation[0] = kContactGermany;
+    gScenario.nation[1] = kContactSoviet;
+    gScenario.mission[0] = kMissionAssault;
+    gScenario.mission[1] = kMissionDefend;
+    gScenario.mapEdge[0] = 0;
+    gScenario.mapEdge[1] = 1;
+    gScenario.visibility = 20;
+    gScenario.gameLength = 20;
+    SetRandomSeed(kSeed);
+    GenerateMapForRegion(0);
+    PlaceContactForces(kSeed, perSide);
+    gScenario.turn = 5;
+    gScenario.phase = 3;
+    gCompSide = 3;
+    gActiveSide = kActingSide;
+    gPref[kPrefSpot0] = gPref[kPrefSpot0 + 1] = 100;
+    for (int u = 0; u < gUnitCount; ++u) {
+        gUnit[u].status = kStatusReady;
+        gUnit[u].movesUsed = 0;
+    }
+    for (int u = 0; u < gUnitCount; ++u)
+        UpdateSpotting(u, kSpotLookOut, 0);
+    BuildOccupancyMap(kActingSide);
+    ResetGoalHexes();
+    SetRandomSeed(kSeed);
+}
+
+// FNV-1a over every saved table of the battle, the unit count and the next
+// draw of the random generator.
+uint64_t BattleDigest() {
+    uint64_t h = 1469598103934665603ull;
+    auto add = [&h](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        for (std::size_t i = 0; i < size; ++i)
+            h = (h ^ bytes[i]) * 1099511628211ull;
+    };
+    for (const SaveChunkDescriptor& row : gSaveChunkTable)
+        if (row.id != 0 && row.address) add(row.address, ChunkLoadCapacity(row));
+    add(&gUnitCount, sizeof gUnitCount);
+    const int32_t next = RandomDraw();
+    add(&next, sizeof next);
+    return h;
+}
+
+struct PhaseCase {
+    int perSide;
+    int rounds;      // the move rounds the phase runs
+    uint64_t digest; // BattleDigest after the phase
+};
+
+class ContactPhaseTest : public ::testing::TestWithParam<PhaseCase> {};
+
+TEST_P(ContactPhaseTest, LeavesTheBattleItAlwaysLeft) {
+    const PhaseCase& c = GetParam();
+    BuildContactBattle(c.perSide);
+    SetAiPathMemoCheck(false);
+    AiOrdersPhase(kActingSide);
+    EXPECT_EQ(gAiPhase.round, c.rounds);
+    EXPECT_EQ(BattleDigest(), c.digest);
+}
+
+// Every path the phase would give back unsearched is searched as well and
+// is the path the search finds.
+TEST_P(ContactPhaseTest, GivesBackOnlyThePathsTheSearchFinds) {
+    const PhaseCase& c = GetParam();
+    BuildContactBattle(c.perSide);
+    SetAiPathMemoCheck(true);
+    AiOrdersPhase(kActingSide);
+    const AiPathMemoCounts counts = AiPathMemoCountsSoFar();
+    SetAiPathMemoCheck(false);
+    EXPECT_GT(counts.kept, 0);
+    EXPECT_EQ(counts.wrong, 0);
+    EXPECT_EQ(BattleDigest(), c.digest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ContactPhaseTest,
+                         ::testing::Values(PhaseCase{50, 6, 0xf3e13142beb07c07ull},
+                                           PhaseCase{100, 9, 0xd0325d45f88dee15ull},
+                                           PhaseCase{250, 6, 0xe5025bc45ab8b216ull},
+                                           PhaseCase{500, 20, 0xc1e8f23651eb5c18ull}),
+                         [](const ::testing::TestParamInfo<PhaseCase>& info) {
+                             return "PerSide" + std::to_string(info.param.perSide);
+                         });
+
+} // namespace
