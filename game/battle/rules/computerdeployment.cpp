@@ -337,14 +337,17 @@ void HelicoptersArriveLater(const Deployment& p) {
 }
 
 // A mine, wire or teeth send every unit away; the water every unit but the
-// swimmers of an assault. A landing craft walked off the sea would only
-// reach its own edge: the whole width of the sea from the beach.
-bool MustLeaveHex(int unit, int x, int y) {
+// craft that float and swim, of an assault: landing craft, boats and
+// amphibians. A landing craft walked off the sea would only reach its own
+// edge, the whole width of the sea from the beach.
+bool MustLeaveHex(const Deployment& p, const UnitRecord& u, int x, int y) {
     if (!IsHexInTables(x, y)) return false;
     const int i = HexIndex(x, y);
     if (gMine[i] == 1 || gWire[i] == 1 || gDragon[i] == 1) return true;
     if (!(HexAt(x, y).flags & kHexWater)) return false;
-    return !IsAssaultSwimmer(unit);
+    const int kind = gClassMovement[u.unitClass];
+    const bool floats = kind == kMobBoat || kind == kMobAssaultBoat || kind == kMobAmphibious;
+    return !(floats && u.swimSpeed != 0 && p.mission == kMissionAssault);
 }
 
 void WalkOffWaterAndMines(const Deployment& p) {
@@ -355,7 +358,7 @@ void WalkOffWaterAndMines(const Deployment& p) {
             continue;
         int x = gLoc[unit].x;
         const int y = gLoc[unit].y;
-        for (int step = 0; step < kWalkOffSteps && MustLeaveHex(unit, x, y); ++step) {
+        for (int step = 0; step < kWalkOffSteps && MustLeaveHex(p, u, x, y); ++step) {
             const int next = x + p.d;
             if (next < 1 || next > p.W - 2) break;
             x = next;

@@ -96,11 +96,6 @@ uint8_t IsArmouredCarrierClass(int unitClass) {
     return ClassCategoryOf(unitClass) == kCatCarrier ? 1 : 0;
 }
 
-bool IsAssaultSwimmer(int unit) {
-    const UnitRecord& u = gUnit[unit];
-    return u.motorised != 0 && u.swimSpeed != 0 && gScenario.mission[u.side & 1] == kMissionAssault;
-}
-
 bool CanStandAt(int x, int y, int unit) {
     if (IsOffMap(x, y) || !IsHexInTables(x, y)) return false;
     const UnitRecord& u = gUnit[unit];
@@ -109,8 +104,10 @@ bool CanStandAt(int x, int y, int unit) {
     if (gMine[i] == 1 || gWire[i] == 1 || gDragon[i] == 1) return false;
     const uint32_t flags = gBlock[i].flags;
     if (u.motorised == 0) return (flags & (kHexStream | kHexWater)) == 0;
+    const bool assaultSwimmer =
+        u.swimSpeed != 0 && gScenario.mission[u.side & 1] == kMissionAssault;
     const uint32_t closed = kBuildingBits | kHexImpassable;
-    if (IsAssaultSwimmer(unit)) return (flags & closed) == 0;
+    if (assaultSwimmer) return (flags & closed) == 0;
     return (flags & (closed | kHexStream | kHexWater)) == 0;
 }
 

@@ -18,9 +18,6 @@ void PutDeployedUnit(int unit, int x, int y);
 // True when the class is an armoured carrier (category 2).
 uint8_t IsArmouredCarrierClass(int unitClass);
 
-// True for a vehicle with a swimming speed of a side whose mission is
-// Assault: landing craft, boats and amphibians that start on the water.
-bool IsAssaultSwimmer(int unit);
 // True when the unit may be set down on the hex: never off the map, never
 // on a mine, wire or teeth for a ground unit; foot units keep out of
 // streams and water; vehicles also keep out of buildings and impassable
