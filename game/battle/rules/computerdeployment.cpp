@@ -336,13 +336,18 @@ void HelicoptersArriveLater(const Deployment& p) {
     }
 }
 
+// A mine, wire or teeth send every unit away; the water every unit but the
+// craft that float and swim, of an assault: landing craft, boats and
+// amphibians. A landing craft walked off the sea would only reach its own
+// edge, the whole width of the sea from the beach.
 bool MustLeaveHex(const Deployment& p, const UnitRecord& u, int x, int y) {
     if (!IsHexInTables(x, y)) return false;
     const int i = HexIndex(x, y);
     if (gMine[i] == 1 || gWire[i] == 1 || gDragon[i] == 1) return true;
     if (!(HexAt(x, y).flags & kHexWater)) return false;
-    const bool swimmer = gClassMovement[u.unitClass] == kMobAmphibious && u.swimSpeed != 0;
-    return !(swimmer && p.mission == kMissionAssault);
+    const int kind = gClassMovement[u.unitClass];
+    const bool floats = kind == kMobBoat || kind == kMobAssaultBoat || kind == kMobAmphibious;
+    return !(floats && u.swimSpeed != 0 && p.mission == kMissionAssault);
 }
 
 void WalkOffWaterAndMines(const Deployment& p) {

@@ -18,6 +18,7 @@
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/purchasetables.h"
+#include "data/rules/transports.h"
 #include "data/scenario.h"
 #include "data/tests/unittestsupport.h"
 #include "data/tilelayers.h"
@@ -140,6 +141,44 @@ TEST_F(AiDeploy, AssaultInfantryStandsOnOrJustBehindItsLine) {
             front = std::max<int>(front, gLoc[u].x);
         }
         EXPECT_GE(front, 10) << "within 15 columns of the line, seed " << seed;
+    }
+}
+
+// A beach: the sea covers the assaulting side's half up to column 50. Its
+// rifles ride in a landing barge, which the deployment sets down on the sea
+// near the side's line (25) and leaves there: walked off the water it could
+// only reach the map's edge, the whole width of the sea from the beach. A
+// truck that cannot swim still leaves the water.
+TEST_F(AiDeploy, AssaultLandingCraftStayOnTheSeaNearTheirLine) {
+    constexpr int kLandingBarge = 41, kTruck = 27;
+    gBeach = 1;
+    for (int x = 0; x < 50; ++x)
+        for (int y = 0; y < gMaxY; ++y) {
+            MutableHex(x, y).flags = kHexWater;
+            MutableHex(x, y).height = -4;
+        }
+    const int f = Formation(0, kRifles, 2);
+    const int barge = Unit(0, kLandingBarge), truck = Unit(0, kTruck);
+    for (int u : {barge, truck}) {
+        gUnit[u].formation = int16_t(f);
+        gUnit[u].motorised = 1;
+    }
+    gUnit[barge].swimSpeed = 4;
+    gUnit[barge].liftCapacity = 99; // foot soldiers, up to 99
+    const std::vector<int> rifles = {UnitsOf(f)[0], UnitsOf(f)[1]};
+    for (int u : rifles) {
+        ASSERT_EQ(CanLoadUnit(barge, u), barge) << u;
+    }
+    for (uint32_t seed : {1u, 7u, 99u}) {
+        SetRandomSeed(seed);
+        AiDeploySide(0);
+        EXPECT_GE(gLoc[barge].x, 10) << seed;
+        EXPECT_LE(gLoc[barge].x, 30) << seed;
+        EXPECT_TRUE(HexAt(gLoc[barge].x, gLoc[barge].y).flags & kHexWater) << seed;
+        EXPECT_EQ(gLoc[truck].x, 1) << "walked to its own edge, seed " << seed;
+        for (int u : rifles) {
+            EXPECT_GE(gUnit[u].carrier, 0) << u;
+        }
     }
 }
 

@@ -35,9 +35,12 @@ bool IsOffTheMap(int unit) {
 }
 
 // A vehicle that drove off the map on its own counts for nothing: neither
-// its damage nor its loss. Aircraft, off-board support and passengers do.
+// its damage nor its loss. Aircraft, off-board support and passengers do,
+// and so does a destroyed vehicle whose wreck left the map: a boat sunk in
+// deep water, a vehicle that fell with its bridge.
 bool LeftTheMap(const UnitRecord& u, int unit) {
-    return IsOffTheMap(unit) && !u.airborne && !u.offMapClass && u.vehicle && u.carrier < 0;
+    return IsOffTheMap(unit) && !u.airborne && !u.offMapClass && u.vehicle && u.carrier < 0 &&
+           u.status < kStatusDestroyed;
 }
 
 uint16_t Cost(const UnitRecord& u) {

@@ -2,6 +2,7 @@
 
 #include "battle/rules/battleend.h"
 #include "campaign/rules/losscategories.h"
+#include "combat/rules/destruction.h"
 #include "combat/rules/firemissions.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
@@ -11,6 +12,7 @@
 #include "data/scenario.h"
 #include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
+#include "platform/mapmodel/mapobjects.h"
 #include "shell/core/opfire.h"
 
 #include <gtest/gtest.h>
@@ -165,7 +167,9 @@ TEST_F(ScoreTest, LossesAndDamageCreditTheOtherSide) {
         {"damage below the cost", kTankClass, 100, 30, 0, 1, 0, 0, 0, 30, -1},
         {"a destroyed unit", kTankClass, 100, 0, kStatusDestroyed, 1, 0, 0, 0, 100, kLossAfv},
         {"a burning truck", kTruckClass, 40, 0, kStatusBurning, 1, 0, 0, 0, 40, kLossSoftVehicle},
-        {"a vehicle that left the map", kTankClass, 100, 60, kStatusDestroyed, 1, 1, 0, 0, 0, -1},
+        {"a vehicle that left the map", kTankClass, 100, 60, kStatusRouted, 1, 1, 0, 0, 0, -1},
+        {"a destroyed vehicle off the map", kTankClass, 100, 60, kStatusDestroyed, 1, 1, 0, 0, 100,
+         kLossAfv},
         {"an airborne vehicle off the map", kTankClass, 100, 0, kStatusDestroyed, 1, 1, 1, 0, 100,
          kLossAfv},
         {"a carried vehicle off the map", kTankClass, 100, 0, kStatusDestroyed, 1, 1, 0, 1, 100,
@@ -198,6 +202,29 @@ TEST_F(ScoreTest, LossesAndDamageCreditTheOtherSide) {
                 << category;
         }
     }
+}
+
+// A landing barge sunk in deep water leaves the map as it goes down, with
+// the tank it carried: both are losses of full value with their men, as the
+// turn lines count them, not vehicles that drove off the map.
+TEST_F(ScoreTest, ASunkBargeAndItsCargoCountWithTheirMen) {
+    constexpr int kLandingBarge = 41; // an APC in the report
+    const int barge = Unit(0, kLandingBarge, 30);
+    const int tank = Unit(0, kTankClass, 100);
+    for (int u : {barge, tank}) {
+        gUnit[u].vehicle = 1;
+        gUnit[u].men = 4;
+    }
+    gUnit[barge].passenger = int16_t(tank);
+    gUnit[tank].carrier = int16_t(barge);
+    RemoveObject(tank);
+    RemoveObject(barge);
+    DestroyUnit(barge, 1, -1);
+    ScoreBattleRecords();
+    EXPECT_EQ(gScenario.battleLosses[0][kLossApc], 1);
+    EXPECT_EQ(gScenario.battleLosses[0][kLossAfv], 1);
+    EXPECT_EQ(gScenario.battleMenLost[0], 8);
+    EXPECT_EQ(gScenario.score[1], 130u);
 }
 
 TEST_F(ScoreTest, MenLostCountWithTheLinkedCrewButNotForCrewsOrUnitsWithoutAType) {
