@@ -1,10 +1,13 @@
 // A temporary folder for one test, removed when the test ends.
 #pragma once
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace zrtest {
@@ -12,7 +15,7 @@ namespace zrtest {
 class TempDir {
   public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zrtest.XXXXXX").string();
+        std::string pattern = (Root() / "zrtest.XXXXXX").string();
         path_ = mkdtemp(pattern.data()) ? pattern : std::string();
     }
     ~TempDir() {
@@ -33,6 +36,21 @@ class TempDir {
     }
 
   private:
+    // The tests copy the starter installation (some 3,300 files) again and
+    // again: in a memory file system that takes a fraction of a second, on a
+    // busy disk up to minutes. So without TMPDIR the folders go to /dev/shm
+    // when it has room for many copies, else to the system's temporary folder.
+    static std::filesystem::path Root() {
+        if (std::getenv("TMPDIR") == nullptr) {
+            struct statvfs fs;
+            if (statvfs("/dev/shm", &fs) == 0 &&
+                uint64_t(fs.f_bavail) * fs.f_frsize >= (uint64_t(2) << 30) &&
+                access("/dev/shm", W_OK) == 0)
+                return "/dev/shm";
+        }
+        return std::filesystem::temp_directory_path();
+    }
+
     std::filesystem::path path_;
 };
 
