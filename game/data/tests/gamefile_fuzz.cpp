@@ -2,7 +2,8 @@
 // input's first byte chooses the kind, whether the recorder is on and
 // whether a PBEM game's digest is checked (a changed PBEM game is refused
 // for its digest before the rest of the reader sees it; with the check off
-// it goes on), the rest is the file on the disk (plain or scrambled). A
+// it goes on), the rest is the file's bytes as they lie on the disk (plain or
+// scrambled), read by the load the game's file read hands its bytes to. A
 // refused file must leave every table of the battle state, the
 // order-of-battle caches and the PBEM counters exactly as they were; a
 // loaded one is put back afterwards so each input starts from the same
@@ -15,7 +16,6 @@
 // bytes outside whole pages and the small tables are compared with the
 // battle's bytes, and only the stretches that differ are copied back.
 #include "data/battlestate.h"
-#include "data/gamefilekinds.h"
 #include "data/oobcache.h"
 #include "data/pbemdigest.h"
 #include "data/pbemstore.h"
@@ -30,11 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <filesystem>
 #include <memory>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -71,7 +67,7 @@ struct Watched {
 
 // Tables from this size on are guarded; a compare of the smaller ones costs
 // less than the faults and protection changes of a guard.
-constexpr std::size_t kGuardFrom = 32 * 1024;
+constexpr std::size_t kGuardFrom = 16 * 1024;
 // A written table's guard costs a fault and two changes of protection, here
 // taken as much as comparing this many bytes: a table written so often that
 // its guard costs more than comparing it after every input is no longer
@@ -109,7 +105,6 @@ struct Battle {
     const uint8_t* savedRecordings = nullptr; // past the tables in `tables`
     uint8_t* recBuffer[2] = {};
     int32_t recWritePos[2] = {};
-    int files[kSaveKindTournament + 1] = {}; // the input's file, open to write, by kind
 
     void Watch(void* table, std::size_t size, const void* saved) {
         watched.push_back(
@@ -142,14 +137,6 @@ struct Battle {
         Watch(gWeaponCache, sizeof gWeaponCache, o.weapons);
         Watch(gTemplateCache, sizeof gTemplateCache, o.templates);
         Watch(&gPbemState, sizeof gPbemState, &o.pbem);
-        // Every kind's file is made once and kept open: each input is
-        // written over it.
-        for (int kind = kSaveKindSavedGame; kind <= kSaveKindTournament; ++kind) {
-            std::string rel;
-            if (!MakeGameFilePath(rel, kind, kFuzzSlot, kFuzzBattle)) std::abort();
-            files[kind] = ::open(dir.Write(rel, "").c_str(), O_WRONLY | O_CLOEXEC);
-            if (files[kind] < 0) std::abort();
-        }
         Guard();
     }
 
@@ -166,17 +153,6 @@ struct Battle {
         if (StartWriteGuard(guarded)) return;
         for (Watched& w : watched)
             w.guard = -1;
-    }
-
-    // The input's file holds the bytes.
-    void WriteFile(int kind, const uint8_t* bytes, std::size_t size) const {
-        const int fd = files[kind];
-        for (std::size_t at = 0; at < size;) {
-            const ssize_t n = ::pwrite(fd, bytes + at, size - at, static_cast<off_t>(at));
-            if (n <= 0) std::abort();
-            at += static_cast<std::size_t>(n);
-        }
-        if (::ftruncate(fd, static_cast<off_t>(size)) != 0) std::abort();
     }
 
     // The stretch of a table that may differ from the battle's bytes: all of
@@ -255,13 +231,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static Battle battle;
     if (size < 1) return 0;
     const FuzzLoadCase c = FuzzLoadCaseOf(data[0]);
-    battle.WriteFile(c.kind, data + 1, size - 1);
 
     gRecorderEnabled = c.recorderOff ? 0 : 1;
     SetPbemDigestChecked(!c.digestOff);
     GameFileLoadError why = GameFileLoadError::None;
+    // The file's bytes go to the load the game's file read hands them to.
     const int loaded =
-        ReadGameFile(c.kind, kFuzzSlot, kFuzzBattle, FuzzLoadChunkList(c.kind), &why);
+        ReadGameFileBytes(c.kind, kFuzzSlot, {data + 1, size - 1}, FuzzLoadChunkList(c.kind), &why);
     gRecorderEnabled = 1;
     SetPbemDigestChecked(true);
     if (!loaded) {
