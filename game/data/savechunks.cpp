@@ -468,18 +468,25 @@ GameFileLoadError UnreadableFileError(const std::filesystem::path& path) {
 
 GameFileLoadError ReadImage(int kind, std::span<const uint8_t> image, const SaveChunkList* list);
 
+// The reader of a file's bytes in gLoadImage as they lie on the disk: a
+// scrambled PBEM or tournament file is unscrambled in place with its slot.
+GameFileLoadError ReadLoadImage(int kind, int slot, const SaveChunkList* list) {
+    std::vector<uint8_t>& image = gLoadImage;
+    const bool pbemOrTournament = kind == kSaveKindPbemGame || kind == kSaveKindTournament;
+    if (pbemOrTournament && GameFileHeaderLengthOf(image) < 0)
+        ScrambleBytes(image, static_cast<int16_t>(slot));
+    return ReadImage(kind, image, list);
+}
+
 // The reader of a file; ReadGameFileTables hands its reason on.
 GameFileLoadError ReadTables(int kind, int slot, int battle, const SaveChunkList* list) {
     if (slot < 0) return GameFileLoadError::BadPath;
     std::string rel;
     if (!MakeGameFilePath(rel, kind, slot, battle)) return GameFileLoadError::BadPath;
     const auto path = GamePath(rel);
-    std::vector<uint8_t>& image = gLoadImage;
-    if (!zr::ReadFileBytesInto(path, kLargestGameFile, image)) return UnreadableFileError(path);
-    bool pbemOrTournament = kind == kSaveKindPbemGame || kind == kSaveKindTournament;
-    if (pbemOrTournament && GameFileHeaderLengthOf(image) < 0)
-        ScrambleBytes(image, static_cast<int16_t>(slot));
-    return ReadImage(kind, image, list);
+    if (!zr::ReadFileBytesInto(path, kLargestGameFile, gLoadImage))
+        return UnreadableFileError(path);
+    return ReadLoadImage(kind, slot, list);
 }
 
 // The reader over an image that is not scrambled.
@@ -591,6 +598,19 @@ const char* GameFileLoadErrorText(GameFileLoadError why) {
 int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list,
                        GameFileLoadError* why) {
     const GameFileLoadError e = ReadTables(kind, slot, battle, list);
+    if (why) *why = e;
+    return e == GameFileLoadError::None ? 1 : 0;
+}
+
+int ReadGameFileBytesTables(int kind, int slot, std::span<const uint8_t> bytes,
+                            const SaveChunkList* list, GameFileLoadError* why) {
+    GameFileLoadError e = GameFileLoadError::TooLarge;
+    if (slot < 0) {
+        e = GameFileLoadError::BadPath;
+    } else if (bytes.size() <= kLargestGameFile) {
+        gLoadImage.assign(bytes.begin(), bytes.end());
+        e = ReadLoadImage(kind, slot, list);
+    }
     if (why) *why = e;
     return e == GameFileLoadError::None ? 1 : 0;
 }

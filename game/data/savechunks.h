@@ -86,6 +86,12 @@ std::vector<uint8_t> GameFileImageOf(int kind, const SaveChunkList* list);
 int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list,
                        GameFileLoadError* why = nullptr);
 
+// The same reader over the bytes of a file of that kind and slot as they lie
+// on the disk (scrambled or not), read by the caller: ReadGameFileTables
+// reads the file, then reads its bytes this way.
+int ReadGameFileBytesTables(int kind, int slot, std::span<const uint8_t> bytes,
+                            const SaveChunkList* list, GameFileLoadError* why = nullptr);
+
 // The same reader over an image in memory that is not scrambled.
 int ReadGameImageTables(int kind, std::span<const uint8_t> image, const SaveChunkList* list,
                         GameFileLoadError* why = nullptr);

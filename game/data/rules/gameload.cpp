@@ -98,6 +98,13 @@ int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list,
     return 1;
 }
 
+int ReadGameFileBytes(int kind, int slot, std::span<const uint8_t> bytes, const SaveChunkList* list,
+                      GameFileLoadError* why) {
+    if (!ReadGameFileBytesTables(kind, slot, bytes, list, why)) return 0;
+    RestoreLoadedKindUnrecorded(kind, slot);
+    return 1;
+}
+
 int ReadGameImage(int kind, std::span<const uint8_t> image, const SaveChunkList* list,
                   GameFileLoadError* why) {
     if (!ReadGameImageTables(kind, image, list, why)) return 0;

@@ -13,6 +13,11 @@
 // reason (None on success).
 int ReadGameFile(int kind, int slot, int battle, const SaveChunkList* list,
                  GameFileLoadError* why = nullptr);
+// The same load over the bytes of the file of that kind and slot as they lie
+// on the disk, read by the caller (ReadGameFileBytesTables): ReadGameFile is
+// this load of the bytes it read.
+int ReadGameFileBytes(int kind, int slot, std::span<const uint8_t> bytes, const SaveChunkList* list,
+                      GameFileLoadError* why = nullptr);
 // The same load over an image in memory that is not scrambled (a PBEM
 // game's security block is not stored: the image has no slot).
 int ReadGameImage(int kind, std::span<const uint8_t> image, const SaveChunkList* list,
