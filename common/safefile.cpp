@@ -122,6 +122,20 @@ void ReleaseReplacedFile(int fd) {
 // The error a test makes every write fail with; 0 none.
 int gSimulatedWriteError = 0;
 
+// Whether WriteFileAtomic leaves a file that holds its bytes already alone.
+bool gKeepUnchangedFiles = false;
+
+// Whether `file` is a regular file holding exactly `size` bytes equal to `data`.
+bool HoldsExactly(const std::filesystem::path& file, const void* data, std::size_t size) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::size_t>(st.st_size) != size)
+        return false;
+    const auto held = ReadFileBytes(file, size);
+    return held && held->size() == size &&
+           (size == 0 || std::memcmp(held->data(), data, size) == 0);
+}
+
 // Makes a rename in the folder last: the folder's entries are synced too. A
 // file system that cannot sync a folder has nothing to sync.
 void SyncFolder(const std::filesystem::path& dir) {
@@ -139,6 +153,10 @@ void WaitForReplacedFiles() {
 
 void SimulateWriteError(int error) {
     gSimulatedWriteError = error;
+}
+
+void KeepUnchangedFiles(bool on) {
+    gKeepUnchangedFiles = on;
 }
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file,
@@ -198,6 +216,8 @@ bool ReadFileBytesInto(const std::filesystem::path& file, std::size_t capacity,
 }
 
 bool WriteFileAtomic(const std::filesystem::path& file, const void* data, std::size_t size) {
+    if (gKeepUnchangedFiles && gSimulatedWriteError == 0 && HoldsExactly(file, data, size))
+        return true;
     std::filesystem::path dir = file.parent_path();
     if (dir.empty()) dir = ".";
     std::string pattern = (dir / ("." + file.filename().string() + ".XXXXXX")).string();

@@ -36,6 +36,12 @@ inline bool WriteFileAtomic(const std::filesystem::path& file, const std::vector
     return WriteFileAtomic(file, data.data(), data.size());
 }
 
+// For a program that writes a whole folder again on every run (the starter
+// installation's maker): while on, WriteFileAtomic leaves a file that already
+// holds exactly the bytes it is given as it is, neither written nor synced, so
+// a run that changes few files costs few writes. Off at the start.
+void KeepUnchangedFiles(bool on);
+
 // The reason a file call failed with `error` (an errno value), for the
 // message that names the file: "Permission denied", "No space left on device".
 std::string FileErrorText(int error);

@@ -3,6 +3,7 @@
 // install/ by the project's own file writers.
 //
 // usage: zr_mkinstall SOURCE_DIR OUTPUT_DIR
+#include "common/safefile.h"
 #include "install/gencampaigns.h"
 #include "install/genrosterixfiles.h"
 #include "install/genscenarios.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
         std::fputs("usage: zr_mkinstall SOURCE_DIR OUTPUT_DIR\n", stderr);
         return 2;
     }
+    // Most runs follow a change to a few sources or none: files whose bytes
+    // come out the same are left alone rather than written and synced again.
+    zr::KeepUnchangedFiles(true);
     std::string error;
     if (!starter::BuildStarterInstallation(argv[1], argv[2], error) ||
         !shellfiles::GenerateShellTexts(argv[1], argv[2], error) ||

@@ -9,6 +9,7 @@
 #include "common/oobcheck.h"
 #include "common/oobfile.h"
 #include "common/safefile.h"
+#include "common/testsupport/testpaths.h"
 
 #include <algorithm>
 #include <climits>
@@ -22,7 +23,7 @@ struct Fixture {
     std::vector<uint8_t> image, again;
     Fixture() {
         const auto read =
-            zr::ReadFileBytes(ZR_TEST_GAME_DIR "/game data/oobs/zrob012.obf", zr::kOobFileSize);
+            zr::ReadFileBytes(zrtest::GameDir() / "game data/oobs/zrob012.obf", zr::kOobFileSize);
         base = read && read->size() == zr::kOobFileSize ? *read
                                                         : std::vector<uint8_t>(zr::kOobFileSize);
         image = again = base;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -105,6 +106,42 @@ TEST(WriteFileAtomic, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
         EXPECT_EQ(Names(dir.path()), before) << c.what;
         EXPECT_EQ(zrtest::ReadText(dir.path() / "old.txt"), "old contents") << c.what;
         EXPECT_EQ(zrtest::ReadText(dir.path() / "folder/inside"), "kept") << c.what;
+    }
+}
+
+// The starter installation's maker writes every file again on each run: with
+// KeepUnchangedFiles on, a file that holds the bytes already keeps its inode
+// (it was not replaced); any difference, or the switch off, replaces it.
+TEST(WriteFileAtomic, KeepUnchangedFilesReplacesOnlyFilesThatDiffer) {
+    struct Case {
+        const char* what;
+        bool keep;
+        std::string before, written;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"the same bytes", true, "abc", "abc", false},
+        {"an empty file written empty", true, "", "", false},
+        {"one byte differs", true, "abc", "abd", true},
+        {"a byte more", true, "abc", "abcd", true},
+        {"the switch off", false, "abc", "abc", true},
+    };
+    for (const Case& c : cases) {
+        zrtest::TempDir dir;
+        dir.Write("f", c.before);
+        const auto inode = [&] {
+            struct stat st {};
+            ::stat((dir.path() / "f").c_str(), &st);
+            return st.st_ino;
+        };
+        const auto was = inode();
+        zr::KeepUnchangedFiles(c.keep);
+        const bool ok = zr::WriteFileAtomic(dir.path() / "f", c.written.data(), c.written.size());
+        zr::KeepUnchangedFiles(false);
+        EXPECT_TRUE(ok) << c.what;
+        EXPECT_EQ(zrtest::ReadText(dir.path() / "f"), c.written) << c.what;
+        EXPECT_EQ(inode() != was, c.replaced) << c.what;
+        EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"f"}) << c.what;
     }
 }
 

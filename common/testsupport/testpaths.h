@@ -1,19 +1,14 @@
 // Where a test finds the starter installation, the built programs and the
-// sources (set by the build).
+// sources. The build gives the three folders to testpaths.cpp alone, so the
+// build's own absolute paths reach no other test file's compile line.
 #pragma once
 
 #include <filesystem>
 
 namespace zrtest {
 
-inline std::filesystem::path GameDir() {
-    return ZR_TEST_GAME_DIR;
-}
-inline std::filesystem::path BinDir() {
-    return ZR_TEST_BIN_DIR;
-}
-inline std::filesystem::path SourceDir() {
-    return ZR_TEST_SOURCE_DIR;
-}
+std::filesystem::path GameDir();
+std::filesystem::path BinDir();
+std::filesystem::path SourceDir();
 
 } // namespace zrtest

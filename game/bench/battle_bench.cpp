@@ -13,6 +13,7 @@
 #include "ai/bench/contactforces.h"
 #include "battle/rules/headlessbattle.h"
 #include "battle/screens/battledriver.h"
+#include "common/testsupport/testpaths.h"
 #include "data/scenario.h"
 #include "headlessbattlerun.h"
 
@@ -41,7 +42,7 @@ const std::filesystem::path& Installation() {
         const auto dir = std::filesystem::temp_directory_path() /
                          ("zr-battle-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
-        std::filesystem::copy(ZR_TEST_GAME_DIR, dir, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(zrtest::GameDir(), dir, std::filesystem::copy_options::recursive);
         std::atexit([] {
             std::error_code ec;
             std::filesystem::remove_all(Installation(), ec);

@@ -48,7 +48,7 @@ std::vector<int> NationsWithOob() {
     std::vector<int> nations;
     const std::filesystem::path dir = zrtest::GameDir() / "game data" / "oobs";
     for (int n = 0; n < 100; ++n) {
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "zrob%.3d.obf", n);
         if (std::filesystem::exists(dir / name)) nations.push_back(n);
     }

@@ -135,10 +135,12 @@ class PbemCampaignScripted : public testing::Test {
         for (const char* word : {kFirstPassword, kSecondPassword}) {
             EXPECT_FALSE(HoldsNoCase(Shown(logs), word)) << word;
             for (const fs::path& root : {first_.folder.path(), second_.folder.path()})
-                for (const auto& e : fs::recursive_directory_iterator(root))
-                    if (e.is_regular_file())
+                for (const auto& e : fs::recursive_directory_iterator(root)) {
+                    if (e.is_regular_file()) {
                         EXPECT_FALSE(HoldsNoCase(zrtest::ReadText(e.path()), word))
                             << e.path() << ": " << word;
+                    }
+                }
         }
     }
 };

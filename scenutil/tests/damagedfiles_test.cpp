@@ -51,9 +51,10 @@ TEST_F(DamagedFiles, DamagedScenarioFilesAreRefusedAndChangeNothing) {
         EXPECT_EQ(labels.error.rfind("Could not load the scenario \"Damaged\"\n" + file + ": ", 0),
                   0u)
             << labels.error;
-        if (!c.reason.empty())
+        if (!c.reason.empty()) {
             EXPECT_EQ(labels.error, "Could not load the scenario \"Damaged\"\n" + file + ": " +
                                         c.reason + ". Nothing was loaded.");
+        }
         EXPECT_EQ(state_->loadedSlot, -1);
         EXPECT_TRUE(scurrantest::UnitTables() == tables);
     }

@@ -18,6 +18,7 @@
 #include "combat/rules/sight.h"
 #include "combat/rules/spotting.h"
 #include "combat/rules/targetrules.h"
+#include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
@@ -95,7 +96,7 @@ ContactBattle& Battle(int perSide = kContactUnitsPerSide) {
     current = perSide;
     if (!zr::HasBackend()) zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
     if (!PoolExists()) PoolCreate(4 << 20);
-    SetGameFolder(ZR_TEST_GAME_DIR);
+    SetGameFolder(zrtest::GameDir());
     ClearBattleState();
     gMaxX = 160;
     gMaxY = 200;

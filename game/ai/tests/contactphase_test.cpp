@@ -11,6 +11,7 @@
 #include "ai/rules/ordersphase.h"
 #include "ai/rules/phasestate.h"
 #include "combat/rules/spotting.h"
+#include "common/testsupport/testpaths.h"
 #include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
@@ -42,7 +43,7 @@ constexpr uint32_t kSeed = 2026;
 void BuildContactBattle(int perSide) {
     if (!zr::HasBackend()) zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
     if (!PoolExists()) PoolCreate(4 << 20);
-    SetGameFolder(ZR_TEST_GAME_DIR);
+    SetGameFolder(zrtest::GameDir());
     ClearBattleState();
     gMaxX = 160;
     gMaxY = 200;

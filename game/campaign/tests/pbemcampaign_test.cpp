@@ -495,9 +495,10 @@ TEST_F(PbemCampaignRun, ThreeBattlesThroughEveryPhase) {
             EXPECT_EQ(zrtest::ReadText(a / "Panevra.dll"), store);
         }
         const std::string log = Session(step.install, step.script);
-        if (step.entry >= 0)
+        if (step.entry >= 0) {
             EXPECT_TRUE(Has(log, "battle enters phase " + std::to_string(step.entry) + " "))
                 << "session " << n;
+        }
         EXPECT_EQ(int(gScenario.phase), step.next) << "session " << n;
         EXPECT_FALSE(Has(log, "load-error")) << "session " << n;
         if (HasFailure()) {

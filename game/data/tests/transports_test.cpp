@@ -123,7 +123,7 @@ TEST_F(Transports, EveryPassengerOfAFullBargeFindsTheBarge) {
     gDebugFileOn = 1;
     const int barge = Truck();
     gUnit[barge].unitClass = 41;
-    gUnit[barge].liftCapacity = 299; // load class 2, 99 weight
+    gUnit[barge].liftCapacity = 243; // load class 2, 43 weight
     std::vector<int> squads;
     for (int i = 0; i < 20; ++i) {
         squads.push_back(Squad(2));

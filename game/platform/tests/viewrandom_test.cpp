@@ -106,7 +106,9 @@ TEST(ViewRandom, TheSoundsStreamIgnoresTheAnimationsDraws) {
             sounds.push_back(SoundRandom(99));
         }
         EXPECT_EQ(sounds, plain) << between;
-        if (between == 1) EXPECT_EQ(view, viewOnly);
+        if (between == 1) {
+            EXPECT_EQ(view, viewOnly);
+        }
     }
     EXPECT_NE(plain, viewOnly);
 }
