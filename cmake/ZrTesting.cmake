@@ -30,6 +30,11 @@ function(zr_add_test name)
     zr_test_paths(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
         UNITY_BUILD ${ZR_TEST_UNITY} UNITY_BUILD_BATCH_SIZE ${ZR_TEST_UNITY_BATCH})
+    if(ZR_TEST_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # In a batch each test file is an included file, whose fixtures in an
+        # anonymous namespace gcc would otherwise warn about for every test.
+        target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
     if(ZR_FUZZ)
         if(NOT name IN_LIST ZR_SANITIZER_TESTS)
             return()
