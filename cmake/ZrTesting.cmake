@@ -14,6 +14,15 @@ function(zr_test_code target)
     target_compile_options(${target} PRIVATE -Og)
 endfunction()
 
+# The test programs compile as unity builds: the test files of one program are
+# compiled together in batches of ZR_TEST_UNITY_BATCH files, so the headers
+# every test file includes (gtest's, the standard library's, the game's) are
+# parsed and their inline code compiled once a batch instead of once a file.
+# Names at file scope (anonymous namespaces, static functions, macros)
+# therefore differ between the files of one test program.
+option(ZR_TEST_UNITY "Compile the test programs as unity builds" ON)
+set(ZR_TEST_UNITY_BATCH 8 CACHE STRING "Test files compiled together in one unity batch")
+
 # zr_add_test(NAME [ONE_PROCESS] SOURCES a.cpp b.cpp LIBS lib1 lib2)
 # One GoogleTest binary; every test in it is registered with CTest, or with
 # ONE_PROCESS the whole binary as one CTest test (its cases share what they
@@ -25,7 +34,13 @@ function(zr_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     zr_test_code(${name})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+        UNITY_BUILD ${ZR_TEST_UNITY} UNITY_BUILD_BATCH_SIZE ${ZR_TEST_UNITY_BATCH})
+    if(ZR_TEST_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # In a batch each test file is an included file, whose fixtures in an
+        # anonymous namespace gcc would otherwise warn about for every test.
+        target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
     if(ZR_FUZZ)
         if(NOT name IN_LIST ZR_SANITIZER_TESTS)
             return()

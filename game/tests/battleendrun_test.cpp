@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char* kTitle = "Last turn at Kursk";
+constexpr const char* kBattleEndTitle = "Last turn at Kursk";
 
 // A copy of the installation with a saved game in slot 5: Germany against
 // Russia in July 1943 on a generated 40 x 40 map, six squads a side, two of
@@ -66,7 +66,7 @@ struct InstallationAtTheLastTurn {
         gEmail.controlSet = 1;
         gEmail.sideIsComputer[0] = gEmail.sideIsComputer[1] = 1;
         gCompDeploy[0] = gCompDeploy[1] = 1;
-        zrtest::WriteSavedGameSlot(5, kTitle);
+        zrtest::WriteSavedGameSlot(5, kBattleEndTitle);
     }
 };
 
@@ -90,8 +90,8 @@ TEST(BattleEndRun, TheLastTurnEndsInTheReportAndItsResultText) {
     const auto shot = dir.path() / "battle_report_run.png";
     // The computer's turns show the map without asking for input: pointer
     // moves outlast them, so the shot and the presses reach the report.
-    std::string script =
-        std::string("press SAVED GAMES\npress ") + kTitle + "\npress START\npress Continue\n";
+    std::string script = std::string("press SAVED GAMES\npress ") + kBattleEndTitle +
+                         "\npress START\npress Continue\n";
     for (int i = 0; i < 1500; ++i)
         script += "move 1 1\n";
     script += "shot " + shot.string() +

@@ -21,11 +21,11 @@
 namespace {
 
 // What the driver did, step by step.
-struct Scored {
+struct DriverScored {
     int battle, month, year, special;
 };
-struct Course {
-    std::vector<Scored> scored;
+struct DriverCourse {
+    std::vector<DriverScored> scored;
     std::vector<int> summaries;
     int rebuilds = 0, lostShown = 0;
     int corePoints = -1;
@@ -34,55 +34,55 @@ struct Course {
     bool headquartersLost = false;
     bool leaveThePurchase = false; // player 1 leaves the first battle's purchase
 };
-Course gCourse;
-CampaignSteps gHeadless;
+DriverCourse gDriverCourse;
+CampaignSteps gDriverHeadless;
 
-void Score() {
-    gCourse.scored.push_back(
+void DriverScore() {
+    gDriverCourse.scored.push_back(
         {gScenario.battlesFought + 1, gScenario.month, gScenario.year, gSpecialBattle});
-    gHeadless.scoreBattle();
+    gDriverHeadless.scoreBattle();
 }
-void Summary(int final) {
-    gCourse.summaries.push_back(final);
-    gHeadless.summary(final);
+void DriverSummary(int final) {
+    gDriverCourse.summaries.push_back(final);
+    gDriverHeadless.summary(final);
 }
 void Rebuild() {
-    ++gCourse.rebuilds;
-    gHeadless.rebuild();
+    ++gDriverCourse.rebuilds;
+    gDriverHeadless.rebuild();
 }
 void ShowLost() {
-    ++gCourse.lostShown;
-    gHeadless.showHeadquartersLost();
+    ++gDriverCourse.lostShown;
+    gDriverHeadless.showHeadquartersLost();
 }
-bool CorePurchase() {
-    gCourse.corePoints = gAllowed;
-    return gHeadless.corePurchase();
+bool DriverCorePurchase() {
+    gDriverCourse.corePoints = gAllowed;
+    return gDriverHeadless.corePurchase();
 }
-bool BattlePurchase() {
-    gCourse.presetAtBattlePurchase.push_back(gPref[kPrefPoint0]);
-    return !gCourse.leaveThePurchase && gHeadless.battlePurchase();
+bool DriverBattlePurchase() {
+    gDriverCourse.presetAtBattlePurchase.push_back(gPref[kPrefPoint0]);
+    return !gDriverCourse.leaveThePurchase && gDriverHeadless.battlePurchase();
 }
-int HeadquartersLost(int) {
-    return gCourse.headquartersLost ? 1 : 0;
+int DriverHeadquartersLost(int) {
+    return gDriverCourse.headquartersLost ? 1 : 0;
 }
 // A special battle after the battle count chosen, on the same date.
-int RollSpecial() {
+int DriverRollSpecial() {
     gSpecialBattle = 0;
-    if (gScenario.battlesFought != gCourse.specialAfterBattle) return 0;
+    if (gScenario.battlesFought != gDriverCourse.specialAfterBattle) return 0;
     gSpecialBattle = 1;
     return 1;
 }
 
-void Watch(CampaignSteps& s) {
-    gHeadless = s;
-    s.scoreBattle = Score;
-    s.summary = Summary;
+void DriverWatch(CampaignSteps& s) {
+    gDriverHeadless = s;
+    s.scoreBattle = DriverScore;
+    s.summary = DriverSummary;
     s.rebuild = Rebuild;
     s.showHeadquartersLost = ShowLost;
-    s.corePurchase = CorePurchase;
-    s.battlePurchase = BattlePurchase;
-    s.headquartersLost = HeadquartersLost;
-    s.rollSpecialBattle = RollSpecial;
+    s.corePurchase = DriverCorePurchase;
+    s.battlePurchase = DriverBattlePurchase;
+    s.headquartersLost = DriverHeadquartersLost;
+    s.rollSpecialBattle = DriverRollSpecial;
 }
 
 class CampaignDriver : public ::testing::Test {
@@ -91,7 +91,7 @@ class CampaignDriver : public ::testing::Test {
     zrtest::InFolder in{game.folder.path()};
     HeadlessCampaign campaign;
     void SetUp() override {
-        gCourse = Course{};
+        gDriverCourse = DriverCourse{};
         campaign.nation[0] = 12; // USA against Germany
         campaign.nation[1] = campaign.nation[2] = campaign.nation[3] = 16;
         campaign.width = campaign.height = 30;
@@ -99,20 +99,20 @@ class CampaignDriver : public ::testing::Test {
         // Small forces keep the battles short.
         zrtest::SetPresetPoints(game.folder.path(), 1500);
     }
-    int Run() { return RunHeadlessCampaign(campaign, Watch); }
+    int Run() { return RunHeadlessCampaign(campaign, DriverWatch); }
 };
 
 TEST_F(CampaignDriver, ASpecialBattleRaisedAtTheLimitIsFoughtAndEndsTheCampaign) {
-    gCourse.specialAfterBattle = 1;
+    gDriverCourse.specialAfterBattle = 1;
     ASSERT_EQ(Run(), 0);
-    ASSERT_EQ(gCourse.scored.size(), 2u);
-    EXPECT_EQ(gCourse.scored[1].special, 1);
+    ASSERT_EQ(gDriverCourse.scored.size(), 2u);
+    EXPECT_EQ(gDriverCourse.scored[1].special, 1);
     // The special battle keeps the date of the battle that raised it.
-    EXPECT_EQ(gCourse.scored[1].month, gCourse.scored[0].month);
-    EXPECT_EQ(gCourse.scored[1].year, gCourse.scored[0].year);
+    EXPECT_EQ(gDriverCourse.scored[1].month, gDriverCourse.scored[0].month);
+    EXPECT_EQ(gDriverCourse.scored[1].year, gDriverCourse.scored[0].year);
     EXPECT_EQ(gScenario.battlesFought, 2);
-    EXPECT_EQ(gCourse.rebuilds, 0); // a special battle has no rebuild before it
-    EXPECT_EQ(gCourse.summaries, (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(gDriverCourse.rebuilds, 0); // a special battle has no rebuild before it
+    EXPECT_EQ(gDriverCourse.summaries, (std::vector<int>{0, 0, 1}));
 }
 
 TEST_F(CampaignDriver, ACampaignWhoseStartIsItsEndEndsByItsBattleLimit) {
@@ -120,24 +120,24 @@ TEST_F(CampaignDriver, ACampaignWhoseStartIsItsEndEndsByItsBattleLimit) {
     campaign.startYear = campaign.endYear = 44;
     campaign.battles = 2;
     ASSERT_EQ(Run(), 0);
-    ASSERT_EQ(gCourse.scored.size(), 2u);
-    for (const Scored& s : gCourse.scored) {
+    ASSERT_EQ(gDriverCourse.scored.size(), 2u);
+    for (const DriverScored& s : gDriverCourse.scored) {
         EXPECT_EQ(s.month, 6);
         EXPECT_EQ(s.year, 44);
     }
     EXPECT_EQ(gScenario.dateStep, 0);
     EXPECT_EQ(gScenario.year, kCampaignOverYear);
-    EXPECT_EQ(gCourse.rebuilds, 1);
-    EXPECT_EQ(gCourse.summaries, (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(gDriverCourse.rebuilds, 1);
+    EXPECT_EQ(gDriverCourse.summaries, (std::vector<int>{0, 0, 1}));
 }
 
 TEST_F(CampaignDriver, ALostHeadquartersSkipsToTheFinalSummary) {
-    gCourse.headquartersLost = true;
+    gDriverCourse.headquartersLost = true;
     campaign.battles = 3;
     ASSERT_EQ(Run(), 0);
-    EXPECT_EQ(gCourse.scored.size(), 1u);
-    EXPECT_EQ(gCourse.lostShown, 1);
-    EXPECT_EQ(gCourse.summaries, (std::vector<int>{1}));
+    EXPECT_EQ(gDriverCourse.scored.size(), 1u);
+    EXPECT_EQ(gDriverCourse.lostShown, 1);
+    EXPECT_EQ(gDriverCourse.summaries, (std::vector<int>{1}));
     EXPECT_EQ(gScenario.battlesFought, 0); // no between-battle steps
     EXPECT_EQ(gScenario.year, kCampaignOverYear);
 }
@@ -153,12 +153,12 @@ TEST_F(CampaignDriver, PresetPointsBuyTheCoreForceOnly) {
     campaign.startYear = campaign.endYear = 44;
     campaign.battles = 2;
     for (const Case& k : cases) {
-        gCourse = Course{};
+        gDriverCourse = DriverCourse{};
         zrtest::SetPresetPoints(game.folder.path(), k.preset);
         ASSERT_EQ(Run(), 0) << k.preset;
-        EXPECT_GE(gCourse.corePoints, k.least) << k.preset;
-        EXPECT_LE(gCourse.corePoints, k.most) << k.preset;
-        EXPECT_EQ(gCourse.presetAtBattlePurchase, (std::vector<int>{0, 0})) << k.preset;
+        EXPECT_GE(gDriverCourse.corePoints, k.least) << k.preset;
+        EXPECT_LE(gDriverCourse.corePoints, k.most) << k.preset;
+        EXPECT_EQ(gDriverCourse.presetAtBattlePurchase, (std::vector<int>{0, 0})) << k.preset;
     }
 }
 
@@ -176,25 +176,25 @@ TEST_F(CampaignDriver, AGameSavedAfterTheScoringShowsNoSecondReport) {
             scoredSave = e.path().string();
     }
     ASSERT_FALSE(scoredSave.empty());
-    gCourse = Course{};
+    gDriverCourse = DriverCourse{};
     HeadlessCampaign resumed;
     resumed.resume = scoredSave;
     resumed.width = resumed.height = 30;
-    ASSERT_EQ(RunHeadlessCampaign(resumed, Watch), 0);
-    ASSERT_EQ(gCourse.scored.size(), 1u);
-    EXPECT_EQ(gCourse.scored[0].battle, 2);
-    EXPECT_EQ(gCourse.rebuilds, 1);
-    EXPECT_EQ(gCourse.summaries, (std::vector<int>{0, 0, 1}));
+    ASSERT_EQ(RunHeadlessCampaign(resumed, DriverWatch), 0);
+    ASSERT_EQ(gDriverCourse.scored.size(), 1u);
+    EXPECT_EQ(gDriverCourse.scored[0].battle, 2);
+    EXPECT_EQ(gDriverCourse.rebuilds, 1);
+    EXPECT_EQ(gDriverCourse.summaries, (std::vector<int>{0, 0, 1}));
 }
 
 // A player who leaves the purchase before a battle is back at the main menu:
 // nothing is scored or summed up, and the campaign goes on only from a
 // saved game (the headless run counts the missing final summary).
 TEST_F(CampaignDriver, LeavingABattlesPurchaseGoesBackToTheMainMenu) {
-    gCourse.leaveThePurchase = true;
+    gDriverCourse.leaveThePurchase = true;
     EXPECT_EQ(Run(), 1);
-    EXPECT_TRUE(gCourse.scored.empty());
-    EXPECT_TRUE(gCourse.summaries.empty());
+    EXPECT_TRUE(gDriverCourse.scored.empty());
+    EXPECT_TRUE(gDriverCourse.summaries.empty());
     EXPECT_EQ(gScenario.campaignRunning, 1);
     EXPECT_EQ(gScenario.battlesFought, 0);
 }

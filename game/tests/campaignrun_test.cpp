@@ -21,7 +21,7 @@ using zrtest::EndTurn;
 using zrtest::Steps;
 
 // The deployment map opened and left, then the first turn's orders.
-std::string DeployAndStart() {
+std::string CampaignDeployAndStart() {
     return Steps({"await HUMAN DEPLOY", "press HUMAN DEPLOY"}) + zrtest::Pause(30) +
            Steps({"key q", "await QUIT DEPLOY", "press QUIT DEPLOY", "await START TURN",
                   "press START TURN"});
@@ -38,7 +38,7 @@ TEST(CampaignRun, AGeneratedCampaignIsPlayedSavedAndLoadedBetweenTwoBattles) {
         Steps({"press CAMPAIGNS", "press GENERATE", "await CONTINUE", "press #401", "press #401",
                "press #401", "press CONTINUE", "await DONE", "press INFANTRY", "press #2",
                "press BUY", "press EXIT", "press DONE", "await DONE", "press DONE"});
-    script += DeployAndStart();
+    script += CampaignDeployAndStart();
     script += EndTurn("key q", 5);
     for (int turn = 2; turn <= 90; ++turn)
         script += EndTurn("press? #26", 5);
@@ -56,7 +56,7 @@ TEST(CampaignRun, AGeneratedCampaignIsPlayedSavedAndLoadedBetweenTwoBattles) {
         Steps({"await CANCEL", "press CANCEL", "await SAVED GAMES", "press SAVED GAMES",
                "press #501", "press START", "await CONTINUE", "press CONTINUE", "await Fix All",
                "press Fix All", "press Continue", "await DONE", "press DONE"});
-    script += DeployAndStart() + "await #26\n" + zrtest::Pause(20) + "quit\n";
+    script += CampaignDeployAndStart() + "await #26\n" + zrtest::Pause(20) + "quit\n";
     zrtest::TempDir dir;
     zrtest::InstallationCopy game;
     // The campaign's own first purchase points and a map of 40 x 40: a small

@@ -31,10 +31,10 @@
 
 namespace {
 
-constexpr const char* kTitle = "Deployment at Carentan";
-constexpr int kSlot = 4;
-constexpr int kHqFormation = 1; // the battalion headquarters of the order of battle
-constexpr int kTankSection = 4; // two light tanks
+constexpr const char* kDeploymentTitle = "Deployment at Carentan";
+constexpr int kDeploymentSlot = 4;
+constexpr int kDeploymentHqFormation = 1; // the battalion headquarters of the order of battle
+constexpr int kTankSection = 4;           // two light tanks
 
 // A copy of the installation holding a saved game of player 1 (USA,
 // assaulting from the low-x edge of a 20 x 20 map) at the start of his
@@ -68,8 +68,8 @@ struct DeploymentGame {
         GenerateMapForRegion(0);
         EXPECT_NE(LoadNationOob(12), nullptr);
         gAllowed = 60000;
-        FormationCost(kHqFormation, 0);
-        BuyFormation(0, kHqFormation);
+        FormationCost(kDeploymentHqFormation, 0);
+        BuyFormation(0, kDeploymentHqFormation);
         FormationCost(kTankSection, 0);
         BuyFormation(0, kTankSection);
         // Where the automatic placement left them: the first two side by side.
@@ -81,10 +81,10 @@ struct DeploymentGame {
                 row += 2;
             }
         const SaveChunkList list = SavedGameChunkList();
-        EXPECT_EQ(WriteGameFile(kSaveKindSavedGame, kSlot, 0, &list), 1);
+        EXPECT_EQ(WriteGameFile(kSaveKindSavedGame, kDeploymentSlot, 0, &list), 1);
         std::memset(gSaveComment, 0, sizeof gSaveComment);
-        std::strcpy(gSaveComment, kTitle);
-        WriteSaveComment(kSlot, 0);
+        std::strcpy(gSaveComment, kDeploymentTitle);
+        WriteSaveComment(kDeploymentSlot, 0);
         ClearBattleState();
         PoolDestroy();
         SetGameFolder(".");
@@ -124,12 +124,12 @@ TEST(DeploymentRun, AutoDeployThenTwoUnitsAndAMinefield) {
     };
     auto shot = [&](const char* name) { return pace("shot " + out + "/" + name); };
     const std::string script =
-        std::string("press SAVED GAMES\npress ") + kTitle + "\npress START\npress AUTO DEPLOY\n" +
-        shot("deploy_line.png") + pace("click 139 192") + pace("click 185 156") +
-        pace("click 139 228") + pace("click 139 192") + shot("deploy_units.png") +
-        pace("press #15") + pace("click 116 264") + pace("press #2") + pace("press #2") +
-        pace("press #2") + shot("deploy_minefield.png") + pace("press #8") + pace("press #21") +
-        "press EXIT GAME\nkey y\npress EXIT\n";
+        std::string("press SAVED GAMES\npress ") + kDeploymentTitle +
+        "\npress START\npress AUTO DEPLOY\n" + shot("deploy_line.png") + pace("click 139 192") +
+        pace("click 185 156") + pace("click 139 228") + pace("click 139 192") +
+        shot("deploy_units.png") + pace("press #15") + pace("click 116 264") + pace("press #2") +
+        pace("press #2") + pace("press #2") + shot("deploy_minefield.png") + pace("press #8") +
+        pace("press #21") + "press EXIT GAME\nkey y\npress EXIT\n";
     int code = 0;
     const std::string log = RunGame(game, dir, script, &code);
     EXPECT_EQ(code, 0) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);

@@ -31,7 +31,7 @@ void SetScreenWidth(const std::filesystem::path& folder, int width) {
     std::ofstream(ini) << out.str();
 }
 
-std::string Paced(const std::string& line) {
+std::string LargeScreenPaced(const std::string& line) {
     return "move 3 3\nmove 4 4\n" + line + "\n";
 }
 
@@ -50,9 +50,10 @@ TEST(LargeScreenRun, TheScenarioEditorStandsCentredWithItsHeadingsClear) {
     zrtest::TempDir dir;
     const char* keep = std::getenv("ZR_SETUP_SHOTS");
     const std::filesystem::path out = keep ? keep : dir.path();
-    const std::string script = Paced("press EDITOR") +
-                               Paced("shot " + out.string() + "/scenario_editor_1024.png") +
-                               Paced("press EXIT") + "await SCENARIOS\n" + Paced("press EXIT");
+    const std::string script =
+        LargeScreenPaced("press EDITOR") +
+        LargeScreenPaced("shot " + out.string() + "/scenario_editor_1024.png") +
+        LargeScreenPaced("press EXIT") + "await SCENARIOS\n" + LargeScreenPaced("press EXIT");
     const zrtest::RunResult r = zrtest::RunScripted(dir, script, "", copy.folder.path());
     ASSERT_EQ(+r.exitCode, 0) << r.errors
                               << r.log.substr(r.log.size() > 3000 ? r.log.size() - 3000 : 0);

@@ -18,7 +18,7 @@ using zrtest::EndTurn;
 using zrtest::Steps;
 
 // CHOOSE FRONT's Europe, from the screen before it, and its CONTINUE.
-std::string ChooseFront(const std::string& shot) {
+std::string LongRunChooseFront(const std::string& shot) {
     return Steps({"await Europe", "shot " + shot, "press CONTINUE"});
 }
 
@@ -33,7 +33,7 @@ TEST(LongCampaignRun, ALongCampaignIsPlayedSavedAndLoadedBetweenTwoBattles) {
     std::string script =
         Steps({"press CAMPAIGNS", "press LONG CAMPAIGN", "await CONTINUE", "press #2", "press #401",
                "press #401", "press #401", "shot " + setupShot, "press CONTINUE"});
-    script += ChooseFront((dir.path() / "front_first.png").string());
+    script += LongRunChooseFront((dir.path() / "front_first.png").string());
     script += Steps({"await DONE", "press INFANTRY", "press #2", "press BUY", "press EXIT",
                      "press DONE", "await DONE", "press DONE"});
     script += Steps({"await HUMAN DEPLOY", "press HUMAN DEPLOY"}) + zrtest::Pause(30) +
@@ -48,12 +48,12 @@ TEST(LongCampaignRun, ALongCampaignIsPlayedSavedAndLoadedBetweenTwoBattles) {
     script +=
         "await Continue\n" + Steps({"press Continue", "press #3", "await #3", "press #3", "key W",
                                     "key Enter", "await CONTINUE", "press CONTINUE"});
-    script += ChooseFront((dir.path() / "front_second.png").string());
+    script += LongRunChooseFront((dir.path() / "front_second.png").string());
     script += Steps({"await Fix All", "press Continue", "await DONE", "press EXIT"});
     // The saved game loaded: the summary, then CHOOSE FRONT again.
     script += Steps({"await CANCEL", "press CANCEL", "await SAVED GAMES", "press SAVED GAMES",
                      "press #501", "press START", "await CONTINUE", "press CONTINUE"});
-    script += ChooseFront((dir.path() / "front_loaded.png").string());
+    script += LongRunChooseFront((dir.path() / "front_loaded.png").string());
     script += Steps({"await Fix All", "press Continue", "await DONE"}) + "quit\n";
     zrtest::InstallationCopy game;
     // The campaign's own first purchase points and a map of 40 x 40: a small

@@ -24,10 +24,10 @@
 
 namespace {
 
-constexpr const char* kTitle = "Orders on the ridge, turn 1";
-constexpr int kSlot = 3;
-constexpr const char* kShots[] = {"orders_selected.png", "orders_moved.png", "orders_fired.png",
-                                  "orders_end_turn.png"};
+constexpr const char* kOrdersPhaseTitle = "Orders on the ridge, turn 1";
+constexpr int kOrdersPhaseSlot = 3;
+constexpr const char* kOrdersPhaseShots[] = {"orders_selected.png", "orders_moved.png",
+                                             "orders_fired.png", "orders_end_turn.png"};
 
 struct Point {
     int x, y;
@@ -64,10 +64,10 @@ struct SavedOrdersBattle {
         goal = At(goalX, goalY);
         enemy = At(gLoc[battle.enemy].x, gLoc[battle.enemy].y);
         const SaveChunkList list = SavedGameChunkList();
-        EXPECT_EQ(WriteGameFile(kSaveKindSavedGame, kSlot, 0, &list), 1);
+        EXPECT_EQ(WriteGameFile(kSaveKindSavedGame, kOrdersPhaseSlot, 0, &list), 1);
         std::memset(gSaveComment, 0, sizeof gSaveComment);
-        std::strcpy(gSaveComment, kTitle);
-        WriteSaveComment(kSlot, 0);
+        std::strcpy(gSaveComment, kOrdersPhaseTitle);
+        WriteSaveComment(kOrdersPhaseSlot, 0);
         ClearBattleState();
         PoolDestroy();
         SetGameFolder(".");
@@ -98,16 +98,17 @@ TEST(OrdersPhaseRunner, ATankMovesFiresAndTheTurnEnds) {
     const auto shot = [&](const char* name) {
         return "shot " + (dir.path() / name).string() + "\n";
     };
-    const std::string script =
-        std::string("press SAVED GAMES\npress ") + kTitle + "\npress START\npress Continue\n" +
-        "press START TURN\n" + zrtest::Pause(20) + Click(saved.tank) + shot("orders_selected.png") +
-        Click(saved.goal) + shot("orders_moved.png") + Click(saved.enemy) +
-        shot("orders_fired.png") + "key q\n" + zrtest::Pause(5) + shot("orders_end_turn.png") +
-        "key y\n" + zrtest::Pause(2000) + "key /\n" + zrtest::Pause(5) + "key y\n" +
-        zrtest::Pause(300) + "key Space\n" + zrtest::Pause(20) + "press EXIT\n";
+    const std::string script = std::string("press SAVED GAMES\npress ") + kOrdersPhaseTitle +
+                               "\npress START\npress Continue\n" + "press START TURN\n" +
+                               zrtest::Pause(20) + Click(saved.tank) + shot("orders_selected.png") +
+                               Click(saved.goal) + shot("orders_moved.png") + Click(saved.enemy) +
+                               shot("orders_fired.png") + "key q\n" + zrtest::Pause(5) +
+                               shot("orders_end_turn.png") + "key y\n" + zrtest::Pause(2000) +
+                               "key /\n" + zrtest::Pause(5) + "key y\n" + zrtest::Pause(300) +
+                               "key Space\n" + zrtest::Pause(20) + "press EXIT\n";
     const zrtest::RunResult r = zrtest::RunScripted(dir, script, "", saved.install.folder.path());
     EXPECT_EQ(+r.exitCode, 0) << r.errors;
-    zrtest::KeepShots(dir, r, "orders_log.txt", kShots);
+    zrtest::KeepShots(dir, r, "orders_log.txt", kOrdersPhaseShots);
     const std::string tank = std::to_string(saved.battle.tank);
     // The tank steps along its path as far as its moves take it.
     const auto first =
@@ -124,6 +125,6 @@ TEST(OrdersPhaseRunner, ATankMovesFiresAndTheTurnEnds) {
     EXPECT_NE(r.log.find("Do you want to end your turn now? Y/N", fire), std::string::npos);
     EXPECT_NE(r.log.find("Do you really want to end the game  Y/N ", fire), std::string::npos);
     EXPECT_NE(r.log.find("Closing Down"), std::string::npos);
-    for (const char* name : kShots)
+    for (const char* name : kOrdersPhaseShots)
         EXPECT_TRUE(zr::ReadPng(dir.path() / name).has_value()) << name;
 }

@@ -39,7 +39,7 @@ constexpr const char* kSaved = "SAVED IN SLOT 1 >> now SEND TO OPPONENT!";
 constexpr std::array kGoldens{"pbem_run_p1_password.png", "pbem_run_p1_saved.png",
                               "pbem_run_p2_list.png", "pbem_run_p2_password.png",
                               "pbem_run_p1_prompt.png"};
-constexpr std::array kShots{
+constexpr std::array kPbemCampaignShots{
     "pbem_run_p1_password.png", "pbem_run_p1_saved.png",    "pbem_run_p2_list.png",
     "pbem_run_p2_password.png", "pbem_run_p1_purchase.png", "pbem_run_p2_purchase.png",
     "pbem_run_p2_saved.png",    "pbem_run_p1_prompt.png",   "pbem_run_p1_battle.png"};
@@ -194,7 +194,7 @@ TEST_F(PbemCampaignScripted, PlayerOneStartsTheCampaignAndPlayerTwoAnswersFromTh
     fs::copy_file(second_.folder.path() / kPbemFile, first_.folder.path() / kPbemFile,
                   fs::copy_options::overwrite_existing);
     const zrtest::RunResult three = Run(first_.folder.path(), ThirdSession(), 13);
-    zrtest::KeepShots(dir_, three, "pbem_run_p1_again.log", kShots);
+    zrtest::KeepShots(dir_, three, "pbem_run_p1_again.log", kPbemCampaignShots);
     ASSERT_EQ(three.exitCode, 0) << three.errors << three.log.substr(three.log.size() - 3000);
     const std::string shownThree = Shown(three.log);
     at = 0;
@@ -207,7 +207,7 @@ TEST_F(PbemCampaignScripted, PlayerOneStartsTheCampaignAndPlayerTwoAnswersFromTh
     EXPECT_EQ(zrtest::ReadText(first_.folder.path() / kPbemFile), back);
 
     ExpectPasswordsNowhere(one.log + two.log + three.log);
-    for (const char* name : kShots)
+    for (const char* name : kPbemCampaignShots)
         EXPECT_TRUE(zr::ReadPng(dir_.path() / name).has_value()) << name;
     for (const char* name : kGoldens) {
         const auto picture = zr::ReadPng(dir_.path() / name);

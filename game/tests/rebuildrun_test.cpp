@@ -31,7 +31,7 @@
 namespace {
 
 constexpr const char* kTitle = "Campaign after Prokhorovka";
-constexpr int kSlot = 6;
+constexpr int kRebuildSlot = 6;
 constexpr int kGermany = 16, kRussia = 11;
 constexpr int kHqFormation = 1;  // the battalion headquarters
 constexpr int kTankPlatoon = 11; // five PzIV H
@@ -102,7 +102,7 @@ struct CampaignBetweenBattles {
         gScenario.dateStep = 100;
         gMoney = 100;
         gCompSide = 1;
-        zrtest::WriteSavedGameSlot(kSlot, kTitle);
+        zrtest::WriteSavedGameSlot(kRebuildSlot, kTitle);
     }
 };
 

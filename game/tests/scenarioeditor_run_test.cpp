@@ -29,7 +29,7 @@ std::string Paced(const std::string& line) {
     return "move 300 200\nmove 301 201\n" + line + "\n";
 }
 
-std::string Typed(const std::string& text) {
+std::string EditorTyped(const std::string& text) {
     std::string out;
     for (char c : text)
         out += c == ' ' ? "key Space\n" : std::string("key ") + c + "\n";
@@ -52,8 +52,8 @@ std::string BuildScript(const std::string& shots) {
     s +=
         Paced("press #1301") + Paced("shot " + shots + "/editor_deployed.png") + Paced("press #21");
     s += Paced("shot " + shots + "/editor_forces.png");
-    s += Paced("press NAME") + Typed("Hollin Ridge");
-    s += Paced("press Save") + "await NEXT\npress #17\n" + Typed("Hollin test");
+    s += Paced("press NAME") + EditorTyped("Hollin Ridge");
+    s += Paced("press Save") + "await NEXT\npress #17\n" + EditorTyped("Hollin test");
     s += Paced("press EXIT") + "await SCENARIOS\n";
     // The main menu: the scenario list's first page, then its last.
     s += Paced("press SCENARIOS");

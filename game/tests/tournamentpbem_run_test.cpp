@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr std::array kShots{"tournament_p1_security.png", "tournament_p2_security.png",
-                            "tournament_p1_password.png", "tournament_p2_password.png",
-                            "tournament_p1_turn2.png"};
+constexpr std::array kTournamentShots{"tournament_p1_security.png", "tournament_p2_security.png",
+                                      "tournament_p1_password.png", "tournament_p2_password.png",
+                                      "tournament_p1_turn2.png"};
 constexpr const char* kPlayerOnePassword = "abc";
 constexpr const char* kPlayerTwoPassword = "xyz";
 
@@ -87,7 +87,7 @@ class TournamentPbemRun : public testing::Test {
 
 TEST_F(TournamentPbemRun, EachPlayerSetsAndProvesHisPasswordAndPlaysHisTurn) {
     // Player 1 starts the first starter tournament.
-    const zrtest::RunResult one = StartTournament("#501", Shot(kShots[0]));
+    const zrtest::RunResult one = StartTournament("#501", Shot(kTournamentShots[0]));
     ASSERT_EQ(one.exitCode, 0) << one.errors;
     ExpectInOrder(one.log, {"SECURITY MENU", "Germany Player", "PASSWORD: ***", "PBEM GAME LIST",
                             "battle enters phase 222 turn 0", "battle phase 6 turn 0"});
@@ -96,7 +96,7 @@ TEST_F(TournamentPbemRun, EachPlayerSetsAndProvesHisPasswordAndPlaysHisTurn) {
     // Player 2 goes straight to his security menu; Continue without a
     // password of his own is refused while player 1 has one.
     const zrtest::RunResult two =
-        Run(std::string(kLoadPbemGame) + Shot(kShots[1]) + "press Continue\nkey Space\n" +
+        Run(std::string(kLoadPbemGame) + Shot(kTournamentShots[1]) + "press Continue\nkey Space\n" +
                 "press Password\n" + Typed(kPlayerTwoPassword) +
                 "press Continue\nawait TOURNAMENTS\npress EXIT\n",
             2);
@@ -106,7 +106,7 @@ TEST_F(TournamentPbemRun, EachPlayerSetsAndProvesHisPasswordAndPlaysHisTurn) {
                             "A Password is Required!", "PASSWORD: ***", "battle phase 2 turn 0"});
 
     // Player 1 proves his password at his turn 1 and ends it.
-    const zrtest::RunResult three = Run(std::string(kLoadPbemGame) + Shot(kShots[2]) +
+    const zrtest::RunResult three = Run(std::string(kLoadPbemGame) + Shot(kTournamentShots[2]) +
                                             Typed(kPlayerOnePassword) + EndTurn() + "press EXIT\n",
                                         3);
     ASSERT_EQ(three.exitCode, 0) << three.errors;
@@ -115,7 +115,7 @@ TEST_F(TournamentPbemRun, EachPlayerSetsAndProvesHisPasswordAndPlaysHisTurn) {
                               "battle phase 4 turn 1", "PBEM GAME LIST"});
 
     // Player 2 proves his at his turn 1 and ends it.
-    const zrtest::RunResult four = Run(std::string(kLoadPbemGame) + Shot(kShots[3]) +
+    const zrtest::RunResult four = Run(std::string(kLoadPbemGame) + Shot(kTournamentShots[3]) +
                                            Typed(kPlayerTwoPassword) + EndTurn() + "press EXIT\n",
                                        4);
     ASSERT_EQ(four.exitCode, 0) << four.errors;
@@ -126,13 +126,13 @@ TEST_F(TournamentPbemRun, EachPlayerSetsAndProvesHisPasswordAndPlaysHisTurn) {
     // Player 1 proves his again, and his turn 2 opens on the map.
     const zrtest::RunResult five =
         Run(std::string(kLoadPbemGame) + Typed(kPlayerOnePassword) + "press START TURN\n" +
-                zrtest::Pause(20) + Shot(kShots[4]) + "quit\n",
+                zrtest::Pause(20) + Shot(kTournamentShots[4]) + "quit\n",
             5);
-    zrtest::KeepShots(dir_, five, "tournament_log.txt", kShots);
+    zrtest::KeepShots(dir_, five, "tournament_log.txt", kTournamentShots);
     ASSERT_EQ(five.exitCode, 0) << five.errors;
     ExpectInOrder(five.log, {"battle enters phase 3 turn 2", "Germany player enter your password",
                              "PASSWORD: ***", " Turn 2 "});
 
-    for (const char* name : kShots)
+    for (const char* name : kTournamentShots)
         EXPECT_TRUE(zr::ReadPng(dir_.path() / name).has_value()) << name;
 }

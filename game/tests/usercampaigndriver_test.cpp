@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kSlot = 7;
+constexpr int kUserDriverSlot = 7;
 constexpr int kArras = 9, kAlamein = 7; // Britain against Germany
 
 // The nodes the battle lines name, each with the node its result led to.
@@ -62,13 +62,13 @@ class UserCampaignDriver : public ShellGame {
     void SetUp() override {
         std::memcpy(keptPrefs_, gPref, sizeof keptPrefs_);
         Start("");
-        ASSERT_TRUE(zrtest::MakeFixtureCampaign(kSlot,
+        ASSERT_TRUE(zrtest::MakeFixtureCampaign(kUserDriverSlot,
                                                 {{0, kArras, {2, 2, 1, 1, 1}},
                                                  {1, kArras, {1000, 1000, 1000, 1000, 1000}},
                                                  {2, kAlamein, {1000, 1000, 1000, 1000, 1000}}},
                                                 0, -600));
         // Without the merge player 2 has no force and every seed wins alike.
-        merges_ = MergeCampaignCoreForce(kSlot, 0, 1) != 0;
+        merges_ = MergeCampaignCoreForce(kUserDriverSlot, 0, 1) != 0;
         // The core force is bought with node 0's 600 points.
         zrtest::SetPresetPoints(dir_.path(), 0);
         ShellGame::TearDown();

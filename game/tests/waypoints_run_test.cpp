@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr const char* kTitle = "Way-points on the ridge";
-constexpr int kSlot = 4;
-constexpr const char* kShots[] = {"waypoints_rubber.png", "waypoints_three.png",
-                                  "waypoints_cleared.png", "waypoints_again.png"};
+constexpr const char* kWaypointTitle = "Way-points on the ridge";
+constexpr int kWaypointSlot = 4;
+constexpr const char* kWaypointShots[] = {"waypoints_rubber.png", "waypoints_three.png",
+                                          "waypoints_cleared.png", "waypoints_again.png"};
 
 // The battle of the orders tests in slot 4, side 1 played by the computer;
 // side 0's squad is formation 0, and its tank a second formation that
@@ -54,7 +54,7 @@ struct SavedWayPointBattle {
         gUnit[b.tank].formation = 2;
         gWay[2][0] = {int16_t(b.tankX + 2), int16_t(b.tankY + 4)};
         gWay[2][1] = {int16_t(b.tankX + 6), int16_t(b.tankY + 5)};
-        zrtest::WriteSavedGameSlot(kSlot, kTitle);
+        zrtest::WriteSavedGameSlot(kWaypointSlot, kWaypointTitle);
     }
 };
 
@@ -83,19 +83,19 @@ TEST(WayPointsRunner, ThreeWayPointsClearedAndOneLaidAgain) {
         return "shot " + (dir.path() / name).string() + "\n";
     };
     const std::string script =
-        std::string("press SAVED GAMES\npress ") + kTitle + "\npress START\npress Continue\n" +
-        "press START TURN\n" + zrtest::Pause(20) + "key h\n" + zrtest::Pause(5) + "press #1000\n" +
-        zrtest::Pause(5) + "press #3\n" + zrtest::Pause(4) + "press #3\n" + zrtest::Pause(4) +
-        Keys("666") + "key Enter\n" + zrtest::Pause(4) + Keys("33") + "key Enter\n" +
-        zrtest::Pause(4) + Keys("669") + shot("waypoints_rubber.png") + "key Enter\n" +
-        zrtest::Pause(4) + shot("waypoints_three.png") + "press #9\n" + zrtest::Pause(4) +
-        shot("waypoints_cleared.png") + Keys("44") + "key Enter\n" + zrtest::Pause(4) +
-        shot("waypoints_again.png") + "press #10\n" + zrtest::Pause(5) + "press EXIT\n" +
-        zrtest::Pause(5) + "key /\n" + zrtest::Pause(5) + "key y\n" + zrtest::Pause(300) +
-        "key Space\n" + zrtest::Pause(20) + "press EXIT\n";
+        std::string("press SAVED GAMES\npress ") + kWaypointTitle +
+        "\npress START\npress Continue\n" + "press START TURN\n" + zrtest::Pause(20) + "key h\n" +
+        zrtest::Pause(5) + "press #1000\n" + zrtest::Pause(5) + "press #3\n" + zrtest::Pause(4) +
+        "press #3\n" + zrtest::Pause(4) + Keys("666") + "key Enter\n" + zrtest::Pause(4) +
+        Keys("33") + "key Enter\n" + zrtest::Pause(4) + Keys("669") + shot("waypoints_rubber.png") +
+        "key Enter\n" + zrtest::Pause(4) + shot("waypoints_three.png") + "press #9\n" +
+        zrtest::Pause(4) + shot("waypoints_cleared.png") + Keys("44") + "key Enter\n" +
+        zrtest::Pause(4) + shot("waypoints_again.png") + "press #10\n" + zrtest::Pause(5) +
+        "press EXIT\n" + zrtest::Pause(5) + "key /\n" + zrtest::Pause(5) + "key y\n" +
+        zrtest::Pause(300) + "key Space\n" + zrtest::Pause(20) + "press EXIT\n";
     const zrtest::RunResult r = zrtest::RunScripted(dir, script, "", saved.install.folder.path());
     EXPECT_EQ(+r.exitCode, 0) << r.errors;
-    zrtest::KeepShots(dir, r, "waypoints_log.txt", kShots);
+    zrtest::KeepShots(dir, r, "waypoints_log.txt", kWaypointShots);
     // The prompt counts the route: 1 on opening, 4 after three, 1 after
     // clearing, 2 after one again.
     std::size_t at = 0;
@@ -104,6 +104,6 @@ TEST(WayPointsRunner, ThreeWayPointsClearedAndOneLaidAgain) {
         ASSERT_NE(at, std::string::npos) << n;
     }
     EXPECT_NE(r.log.find("Closing Down", at), std::string::npos);
-    for (const char* name : kShots)
+    for (const char* name : kWaypointShots)
         EXPECT_TRUE(zr::ReadPng(dir.path() / name).has_value()) << name;
 }

@@ -33,7 +33,7 @@ void Blit(art::Canvas& sheet, const art::Canvas& icon, int x, int y, int num, in
         }
 }
 
-std::string Name(const char* name, std::size_t n) {
+std::string SheetName(const char* name, std::size_t n) {
     return std::string(name, strnlen(name, n));
 }
 
@@ -105,7 +105,7 @@ bool MakeIconContactSheet(const std::filesystem::path& sourceDir,
             auto shapes = zr::ShapeArchive::Parse(archiveBytes[archive], error);
             if (!shapes) return false;
             Icon icon;
-            icon.label = Name(file->units[t].name, zr::kOobNameLength);
+            icon.label = SheetName(file->units[t].name, zr::kOobNameLength);
             auto header = shapes->FrameHeader(s % 100 + 1, error);
             if (!header) return false;
             zr::ShapeSurface surface{icon.picture.px.data(), icon.picture.w, icon.picture.h, 1,

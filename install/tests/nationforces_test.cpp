@@ -30,7 +30,7 @@
 
 namespace {
 
-int Months(int month, int year) {
+int ForcesMonths(int month, int year) {
     return year * 12 + month - 1;
 }
 
@@ -97,8 +97,8 @@ TEST_P(NationForces, EveryMonthOfServiceBuysAForceAndSpendsHalfItsPoints) {
             runs.push_back({at, at});
     };
     int cases = 0;
-    for (int at = Months(service.firstMonth, service.firstYear);
-         at <= Months(service.lastMonth, service.lastYear); ++at) {
+    for (int at = ForcesMonths(service.firstMonth, service.firstYear);
+         at <= ForcesMonths(service.lastMonth, service.lastYear); ++at) {
         if (NationArmyAbsence(nation.code, at % 12 + 1, at / 12)) continue;
         for (int side = 0; side < 2; ++side)
             for (int budget : times) {
@@ -128,21 +128,21 @@ TEST_P(NationForces, EveryMonthOfServiceBuysAForceAndSpendsHalfItsPoints) {
 TEST(NationArmies, AbsencesLieInsideTheServicePeriods) {
     for (const auto& n : zrtest::SourceNations()) {
         const ServicePeriod p = NationServicePeriod(n.code);
-        for (int at = Months(1, 30); at <= Months(12, 46); ++at)
+        for (int at = ForcesMonths(1, 30); at <= ForcesMonths(12, 46); ++at)
             if (const ArmyAbsence* a = NationArmyAbsence(n.code, at % 12 + 1, at / 12)) {
                 EXPECT_TRUE(IsNationAvailableAt(n.code, at % 12 + 1, at / 12))
                     << n.name << " " << Date(at);
                 EXPECT_GT(std::string(a->note).size(), 20u);
-                EXPECT_LE(Months(p.firstMonth, p.firstYear), at);
+                EXPECT_LE(ForcesMonths(p.firstMonth, p.firstYear), at);
             }
     }
 }
 
-std::string NationName(const testing::TestParamInfo<starter::NationSource>& info) {
+std::string ForcesNationName(const testing::TestParamInfo<starter::NationSource>& info) {
     return info.param.folder;
 }
 
 INSTANTIATE_TEST_SUITE_P(Nations, NationForces, testing::ValuesIn(zrtest::SourceNations()),
-                         NationName);
+                         ForcesNationName);
 
 } // namespace

@@ -56,7 +56,7 @@ bool Same(const art::Canvas& a, const art::Canvas& b) {
     return a.w == b.w && a.h == b.h && a.px == b.px;
 }
 
-void Blit(art::Canvas& to, const art::Canvas& from, int x0, int y0, int scale) {
+void ButtonBlit(art::Canvas& to, const art::Canvas& from, int x0, int y0, int scale) {
     for (int y = 0; y < from.h * scale; ++y)
         for (int x = 0; x < from.w * scale; ++x) {
             const uint8_t p = from.Get(x / scale, y / scale);
@@ -106,7 +106,7 @@ TEST(OrderButtons, EditorPicturesStayAndContactSheetIsWritten) {
     art::Canvas sheet(kColumns * kCell, rows * kCell, art::kRampGrey + 3);
     int k = 0;
     auto next = [&](const art::Canvas& c, int scale) {
-        Blit(sheet, c, (k % kColumns) * kCell + 2, (k / kColumns) * kCell + 2, scale);
+        ButtonBlit(sheet, c, (k % kColumns) * kCell + 2, (k / kColumns) * kCell + 2, scale);
         ++k;
     };
     for (int first : kOrderFrames)

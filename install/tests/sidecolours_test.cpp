@@ -29,7 +29,7 @@ namespace {
 
 constexpr double kFromGround = 12;
 constexpr double kFromFoe = 10;
-constexpr std::size_t kMaxArchive = 16 << 20;
+constexpr std::size_t kColoursMaxArchive = 16 << 20;
 // The map's scale of each zoom level, in 1/65536.
 constexpr int kZoomScale[6] = {15000, 30000, 45000, 60000, 65536, 98304};
 constexpr int kFirstGroundVariant = 31;
@@ -58,7 +58,7 @@ std::map<int, int> GroundColours(int zoom) {
     for (int set = 0; set < 100; ++set) {
         char name[64];
         std::snprintf(name, sizeof name, "game data/graphics/ter%2.2dz%d.shp", set, zoom);
-        auto bytes = zr::ReadFileBytes(zrtest::GameDir() / name, kMaxArchive);
+        auto bytes = zr::ReadFileBytes(zrtest::GameDir() / name, kColoursMaxArchive);
         if (!bytes) continue;
         std::string error;
         auto shapes = zr::ShapeArchive::Parse(*bytes, error);

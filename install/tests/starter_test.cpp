@@ -67,7 +67,7 @@ std::unique_ptr<zr::OobFile> InstalledOob(int code) {
     return file;
 }
 
-std::string Name(const char* field) {
+std::string StarterName(const char* field) {
     return std::string(field, strnlen(field, zr::kOobNameLength));
 }
 
@@ -123,7 +123,7 @@ TEST_F(InstalledUnits, EveryUnitTypeBuildsWithinRange) {
         ASSERT_NE(LoadNationOob(n.code), nullptr) << OobLoadError();
         for (int t : starter::UnitTypesInUse(*file)) {
             const zr::OobUnitType& type = file->units[t];
-            SCOPED_TRACE(Name(type.name));
+            SCOPED_TRACE(StarterName(type.name));
             ClearOobCaches();
             const int u = AllocateUnit(0);
             ASSERT_GE(u, 0);
@@ -137,7 +137,7 @@ TEST_F(InstalledUnits, EveryUnitTypeBuildsWithinRange) {
             ASSERT_GE(int(unit.templateSlot), 0);
             EXPECT_EQ(+unit.unitClass, +type.unitClass);
             EXPECT_NE(+type.unitClass, 0);
-            EXPECT_EQ(Name(unit.name), Name(type.name));
+            EXPECT_EQ(StarterName(unit.name), StarterName(type.name));
             EXPECT_GE(+unit.size, 1);
             EXPECT_LE(+unit.size, 6);
             EXPECT_LE(+unit.moveClass, 8);
@@ -204,7 +204,7 @@ TEST(StarterInstallation, FixedTypesAndDatesFollowTheRules) {
         EXPECT_GE(+file->units[247].liftCapacity, 200) << "the barge takes vehicles";
         for (int t : starter::UnitTypesInUse(*file)) {
             const zr::OobUnitType& u = file->units[t];
-            SCOPED_TRACE(Name(u.name));
+            SCOPED_TRACE(StarterName(u.name));
             EXPECT_GE(+u.firstYear, 30);
             EXPECT_LE(+u.lastYear, 46);
             EXPECT_GE(+u.firstMonth, 1);
@@ -238,7 +238,7 @@ TEST(StarterInstallation, FixedTypesAndDatesFollowTheRules) {
         for (int f = 1; f < zr::kOobFormationTypes; ++f) {
             const zr::OobFormationType& form = file->formations[f];
             if (form.name[0] == 0) continue;
-            SCOPED_TRACE(Name(form.name));
+            SCOPED_TRACE(StarterName(form.name));
             EXPECT_LT(+form.subunit[0], 1000) << "slot 1 is the formation's headquarters";
             const int first = Months(form.firstMonth, form.firstYear);
             const int last = Months(form.lastMonth, form.lastYear);
@@ -296,7 +296,7 @@ TEST(StarterInstallation, EveryUnitTypesIconIsInTheArchives) {
         ASSERT_TRUE(file);
         for (int t : starter::UnitTypesInUse(*file)) {
             const int icon = file->units[t].icon;
-            SCOPED_TRACE(n.name + " " + Name(file->units[t].name));
+            SCOPED_TRACE(n.name + " " + StarterName(file->units[t].name));
             ASSERT_GE(icon, 0);
             ASSERT_LT(icon, kIconSlots);
             const int s = gIconSlotTable[icon][0];
@@ -388,7 +388,7 @@ TEST(StarterInstallation, EveryUnitTypeShowsAPhotographOfItsOwn) {
         std::map<std::vector<uint8_t>, std::string> subjects;
         for (int t : starter::UnitTypesInUse(*file)) {
             const zr::OobUnitType& u = file->units[t];
-            const std::string who = n.name + " " + Name(u.name);
+            const std::string who = n.name + " " + StarterName(u.name);
             SCOPED_TRACE(who);
             EXPECT_EQ(+u.picture, starter::PhotoNumberFor(n.code, t));
             ExpectPhotograph(u.picture);
@@ -416,7 +416,7 @@ TEST(StarterInstallation, PhotographsShowTheNationsPaintAndMarking) {
         ASSERT_TRUE(file);
         int type = 0;
         for (int t : starter::UnitTypesInUse(*file))
-            if (Name(file->units[t].name) == c.unit) type = t;
+            if (StarterName(file->units[t].name) == c.unit) type = t;
         ASSERT_NE(type, 0);
         const art::Canvas subject = starter::PhotoSubject(*file, type, c.code);
         const uint8_t ramp = starter::PaintOf(c.code).ramp;
@@ -656,7 +656,7 @@ TEST(StarterInstallation, TheFourNationsFlyTheAirMissions) {
             EXPECT_EQ(!types.empty(), k.wanted);
             for (int t : types) {
                 const zr::OobUnitType& u = file->units[t];
-                SCOPED_TRACE(Name(u.name));
+                SCOPED_TRACE(StarterName(u.name));
                 EXPECT_GE(u.liftCapacity % 100, squad) << "a paratroop squad fits";
                 EXPECT_GE(u.liftCapacity / 100, k.loadKind);
                 EXPECT_TRUE(inFormation(t));
@@ -666,7 +666,7 @@ TEST(StarterInstallation, TheFourNationsFlyTheAirMissions) {
         ASSERT_FALSE(bombers.empty()) << "no level bomber";
         for (int t : bombers) {
             const zr::OobUnitType& u = file->units[t];
-            SCOPED_TRACE(Name(u.name));
+            SCOPED_TRACE(StarterName(u.name));
             EXPECT_GE(+file->weapons[u.weapon[0]].warhead, 6) << "the first slot drops bombs";
             EXPECT_TRUE(inFormation(t));
         }

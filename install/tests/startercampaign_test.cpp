@@ -29,32 +29,32 @@ using starter::CampaignNodeSource;
 using starter::CampaignSource;
 using starter::ParseCampaignSource;
 
-const char kGood[] = "# a comment\n"
-                     "slot: 4\n"
-                     "name: A Test Campaign\n"
-                     "nation: 12\n"
-                     "core: open\n"
-                     "levels: 1 2 3 4\n"
-                     "divisor: 500\n"
-                     "[description]\n"
-                     "\n"
-                     "Two battles: with a colon.\n"
-                     "\n"
-                     "# not a comment in a text\n"
-                     "[node 0]\n"
-                     "scenario: 25\n"
-                     "links: 1 1 end 1 end\n"
-                     "points: 700 -300\n"
-                     "air: 4\n"
-                     "[node 0 i]\n"
-                     "Before the first.\n"
-                     "[node 0 e]\n"
-                     "After a decisive victory.\n"
-                     "[node 1]\n"
-                     "links: end end end end end\n"
-                     "scenario: 5\n";
+const char kStarterCampaignGood[] = "# a comment\n"
+                                    "slot: 4\n"
+                                    "name: A Test Campaign\n"
+                                    "nation: 12\n"
+                                    "core: open\n"
+                                    "levels: 1 2 3 4\n"
+                                    "divisor: 500\n"
+                                    "[description]\n"
+                                    "\n"
+                                    "Two battles: with a colon.\n"
+                                    "\n"
+                                    "# not a comment in a text\n"
+                                    "[node 0]\n"
+                                    "scenario: 25\n"
+                                    "links: 1 1 end 1 end\n"
+                                    "points: 700 -300\n"
+                                    "air: 4\n"
+                                    "[node 0 i]\n"
+                                    "Before the first.\n"
+                                    "[node 0 e]\n"
+                                    "After a decisive victory.\n"
+                                    "[node 1]\n"
+                                    "links: end end end end end\n"
+                                    "scenario: 5\n";
 
-// A line of kGood replaced (with an empty `replace`, the text added at its
+// A line of kStarterCampaignGood replaced (with an empty `replace`, the text added at its
 // end; without one, the whole source), and the error it must give.
 struct BadSource {
     const char* replace;
@@ -64,7 +64,7 @@ struct BadSource {
 
 std::string Edited(const BadSource& c) {
     if (!c.replace) return c.with;
-    std::string text = kGood;
+    std::string text = kStarterCampaignGood;
     if (!*c.replace) return text + c.with;
     const std::string line = c.replace;
     const auto at = text.find(line);
@@ -76,7 +76,7 @@ std::string Edited(const BadSource& c) {
 TEST(CampaignSource, ReadsTheCampaignItsNodesAndTexts) {
     CampaignSource s;
     std::string error;
-    ASSERT_TRUE(ParseCampaignSource(kGood, "good.txt", s, error)) << error;
+    ASSERT_TRUE(ParseCampaignSource(kStarterCampaignGood, "good.txt", s, error)) << error;
     EXPECT_EQ(s.slot, 4);
     EXPECT_EQ(s.name, "A Test Campaign");
     EXPECT_EQ(s.nation, 12);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using SearchLines = std::vector<std::string>;
 
 class IconSearch : public scurrantest::ScurranInstallation {
   protected:
@@ -39,12 +39,12 @@ TEST_F(IconSearch, SearchListsUnitsInUseWithTheIcon) {
     EXPECT_EQ(scurran::IconNumberOfText("12a"), 0);
     EXPECT_EQ(scurran::IconNumberOfText(" 120 "), 120);
     EXPECT_EQ(scurran::SearchIcons(120),
-              (Lines{"000 - UnitA  - i120 d120 w120 -", "001 - UnitB  - i120 d5 w0 -",
-                     "002 - UnitC  - i7 d8 w120 -"}));
+              (SearchLines{"000 - UnitA  - i120 d120 w120 -", "001 - UnitB  - i120 d5 w0 -",
+                           "002 - UnitC  - i7 d8 w120 -"}));
     EXPECT_EQ(scurran::SearchIcons(0),
-              (Lines{"001 - UnitB  - i120 d5 w0 -", "003 - UnitD  - i0 d0 w0 -"}));
+              (SearchLines{"001 - UnitB  - i120 d5 w0 -", "003 - UnitD  - i0 d0 w0 -"}));
     gUnit[3].icon = -1; // icons compare as 16-bit values
-    EXPECT_EQ(scurran::SearchIcons(65535), (Lines{"003 - UnitD  - i65535 d0 w0 -"}));
+    EXPECT_EQ(scurran::SearchIcons(65535), (SearchLines{"003 - UnitD  - i65535 d0 w0 -"}));
 }
 
 TEST_F(IconSearch, ReplaceChangesOnlyTheCheckedKinds) {
@@ -52,7 +52,7 @@ TEST_F(IconSearch, ReplaceChangesOnlyTheCheckedKinds) {
         const char* what;
         int target, replacement;
         bool kinds[3];
-        Lines lines;
+        SearchLines lines;
         int unit0[3], unit1[3], unit2[3];
     };
     const Case cases[] = {

@@ -45,7 +45,8 @@ struct TargetCase {
     int score;
 };
 
-constexpr int kInfantry = 1, kInfAt = 2, kAtGun = 6, kMediumTank = 13, kApc = 25, kTruck = 27;
+constexpr int kTargetsInfantry = 1, kInfAt = 2, kAtGun = 6, kTargetsMediumTank = 13, kApc = 25,
+              kTruck = 27;
 constexpr int kHelicopter = 53, kCrew = 54;
 
 Target Of(int unitClass, int d, Kind kind, int hit = 20) {
@@ -83,42 +84,42 @@ Firer FirerOf(int unitClass, bool crewed = false) {
 const std::vector<TargetCase> kTargetCases = {
     {"NoEnemyInSight",
      Firer{},
-     {With(Foot(kInfantry, 3), [](Target& t) { t.seen = false; })},
+     {With(Foot(kTargetsInfantry, 3), [](Target& t) { t.seen = false; })},
      0,
      {},
      -1,
      -1},
     {"EqualScoresGoToTheLowerIndex",
      Firer{},
-     {Foot(kInfantry, 7), Foot(kInfantry, -7)},
+     {Foot(kTargetsInfantry, 7), Foot(kTargetsInfantry, -7)},
      0,
      {},
      0,
      23},
     {"BetterScoreBeatsTheLowerIndex",
      Firer{},
-     {Foot(kInfantry, 7), Foot(kInfantry, -7, 21)},
+     {Foot(kTargetsInfantry, 7), Foot(kTargetsInfantry, -7, 21)},
      0,
      {},
      1,
      24},
     {"UnhurtableVehicleScoresZeroAndIsChosen",
      Firer{},
-     {Vehicle(kMediumTank, 4, 50, false)},
+     {Vehicle(kTargetsMediumTank, 4, 50, false)},
      0,
      {},
      0,
      0},
     {"UnhurtableVehicleLosesToAnythingBetter",
      Firer{},
-     {Vehicle(kMediumTank, 4, 50, false), Foot(kInfantry, 7)},
+     {Vehicle(kTargetsMediumTank, 4, 50, false), Foot(kTargetsInfantry, 7)},
      0,
      {},
      1,
      23},
     {"MinusOneIsNeverChosen",
      FirerOf(kAtGun, true),
-     {With(Foot(kInfantry, 4), [](Target& t) { t.status = kStatusRouted; })},
+     {With(Foot(kTargetsInfantry, 4), [](Target& t) { t.status = kStatusRouted; })},
      0,
      {},
      -1,
@@ -147,7 +148,7 @@ const std::vector<TargetCase> kTargetCases = {
          f.switchedOff = 0;
          return f;
      }(),
-     {With(Foot(kInfantry, 7),
+     {With(Foot(kTargetsInfantry, 7),
            [](Target& t) {
                t.slotHits = {90, 20, 0, 0};
            })},
@@ -162,7 +163,7 @@ const std::vector<TargetCase> kTargetCases = {
          f.knockedOut = 1;
          return f;
      }(),
-     {With(Foot(kInfantry, 7),
+     {With(Foot(kTargetsInfantry, 7),
            [](Target& t) {
                t.slotHits = {20, 90, 0, 0};
            })},
@@ -171,7 +172,7 @@ const std::vector<TargetCase> kTargetCases = {
      0,
      23},
     {"TankAgainstEmptyCarrierDrawsItsScore",
-     FirerOf(kMediumTank),
+     FirerOf(kTargetsMediumTank),
      {Vehicle(kApc, 5, 50, true)},
      3,
      {{9, 4}},
@@ -184,8 +185,8 @@ const std::vector<TargetCase> kTargetCases = {
      {},
      0,
      140},
-    {"InfantryCloseDuelWinsTheDraw", Firer{}, {Foot(kInfantry, 4)}, 0, {{99, 61}}, 0, 48},
-    {"InfantryCloseDuelLosesTheDraw", Firer{}, {Foot(kInfantry, 4)}, 0, {{99, 60}}, 0, 23},
+    {"InfantryCloseDuelWinsTheDraw", Firer{}, {Foot(kTargetsInfantry, 4)}, 0, {{99, 61}}, 0, 48},
+    {"InfantryCloseDuelLosesTheDraw", Firer{}, {Foot(kTargetsInfantry, 4)}, 0, {{99, 60}}, 0, 23},
     {"AirborneTargetTakesTheBestUsableSlot",
      [] {
          Firer f;
@@ -236,15 +237,15 @@ const std::vector<TargetCase> kTargetCases = {
     {"InfantryAgainstAntiTankGun", Firer{}, {Of(kAtGun, 4, Kind::kGun)}, 0, {}, 0, 81},
     {"GunAgainstCloseInfantryAntiTank", FirerOf(kAtGun, true), {Foot(kInfAt, 3)}, 0, {}, 0, 45},
     {"TankPassesOverFarInfantryInTheOpeningRounds",
-     FirerOf(kMediumTank),
-     {Foot(kInfantry, 6)},
+     FirerOf(kTargetsMediumTank),
+     {Foot(kTargetsInfantry, 6)},
      2,
      {},
      -1,
      -1},
     {"TankTakesFarInfantryFromRoundThree",
-     FirerOf(kMediumTank),
-     {Foot(kInfantry, 6)},
+     FirerOf(kTargetsMediumTank),
+     {Foot(kTargetsInfantry, 6)},
      3,
      {},
      0,

@@ -101,7 +101,7 @@ TEST_F(CallForFireTest, ChanceFallsByTenAndIsHeldToTwentyAfterTheFourthMission) 
     }
 }
 
-struct ReachCase {
+struct CallForFireReachCase {
     const char* name;
     int range;
     bool callFires, objectiveFires;
@@ -111,12 +111,12 @@ struct ReachCase {
 // weapon's range, the fire on an enemy near a key objective takes it at the
 // range itself.
 TEST_F(CallForFireTest, MortarAtExactRangeAnswersNoCallButFiresNearAKeyObjective) {
-    const ReachCase cases[] = {
+    const CallForFireReachCase cases[] = {
         {"range 10", 10, false, true},
         {"range 11", 11, true, true},
         {"range 9", 9, false, false},
     };
-    for (const ReachCase& c : cases) {
+    for (const CallForFireReachCase& c : cases) {
         SCOPED_TRACE(c.name);
         ClearBattleState();
         SetUp();

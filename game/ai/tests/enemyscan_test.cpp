@@ -18,7 +18,7 @@ using zrtest::ScriptedDraw;
 
 namespace {
 
-constexpr int kInfantry = 1;
+constexpr int kScanInfantry = 1;
 constexpr int kFighterBomber = 44;
 constexpr int kStartDir = 2;
 
@@ -42,7 +42,7 @@ class EnemyScanTest : public AiTest {
         MakeEnemy(13);
     }
     void MakeScanner(int side = 0) {
-        scanner = AiUnit(side, kInfantry, 10, 10);
+        scanner = AiUnit(side, kScanInfantry, 10, 10);
         UnitRecord& r = gUnit[scanner];
         r.formation = 0;
         r.suppression = 50;
@@ -50,7 +50,7 @@ class EnemyScanTest : public AiTest {
         gLoc[scanner].dir[0] = gLoc[scanner].dir[1] = kStartDir;
         r.hullFacing = r.turretFacing = int16_t(DirectionBearing(kStartDir));
     }
-    void MakeEnemy(int x, int side = 1) { enemy = AiUnit(side, kInfantry, x, 10); }
+    void MakeEnemy(int x, int side = 1) { enemy = AiUnit(side, kScanInfantry, x, 10); }
     void MoveEnemy(int x) {
         RemoveObject(enemy);
         PlaceObject(enemy, x, 10);
@@ -142,13 +142,13 @@ TEST_F(EnemyScanTest, EnemyInTheFirstSlotIsATargetLikeAnyOther) {
     ExpectFacing(5, kStartDir);
 }
 
-struct GateCase {
+struct ScanGateCase {
     const char* name;
     std::function<void(EnemyScanTest&)> setUp;
 };
 
 TEST_F(EnemyScanTest, UnitsThatDoNotScan) {
-    const GateCase cases[] = {
+    const ScanGateCase cases[] = {
         {"a side the player commands", [](EnemyScanTest&) { gCompSide = 2; }},
         {"a formation the player commands", [](EnemyScanTest&) { gFormCon[0] = 0; }},
         {"a fighter-bomber", [](EnemyScanTest& t) { gUnit[t.scanner].unitClass = kFighterBomber; }},
@@ -159,7 +159,7 @@ TEST_F(EnemyScanTest, UnitsThatDoNotScan) {
          [](EnemyScanTest& t) { gUnit[t.scanner].reinforceTurn = 3; }},
         {"on a bombardment mission", [](EnemyScanTest& t) { gUnit[t.scanner].target = 1001; }},
     };
-    for (const GateCase& c : cases) {
+    for (const ScanGateCase& c : cases) {
         SCOPED_TRACE(c.name);
         FreshBattle();
         c.setUp(*this);

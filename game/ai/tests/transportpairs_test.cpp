@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kInfantry = 1;
+constexpr int kPairsInfantry = 1;
 constexpr int kHalftrack = 24;
 constexpr int kMotorcycle = 49;
 constexpr int kLightSpMortar = 133;
@@ -41,9 +41,9 @@ class TransportPairsTest : public AiTest {
 
 TEST_F(TransportPairsTest, CarrierTakesTheNearestFreeSquadAndBothPointAtEachOther) {
     const int carrier = Mover(kHalftrack, 10, 10);
-    const int far = Mover(kInfantry, 13, 10);
-    const int near = Mover(kInfantry, 12, 10);
-    const int asNear = Mover(kInfantry, 10, 12);
+    const int far = Mover(kPairsInfantry, 13, 10);
+    const int near = Mover(kPairsInfantry, 12, 10);
+    const int asNear = Mover(kPairsInfantry, 10, 12);
     AiPairTransports(0);
     EXPECT_EQ(PartnerOf(carrier), near);
     EXPECT_EQ(PartnerOf(near), carrier);
@@ -53,7 +53,7 @@ TEST_F(TransportPairsTest, CarrierTakesTheNearestFreeSquadAndBothPointAtEachOthe
 }
 
 TEST_F(TransportPairsTest, SquadSeekingFirstTakesTheNearestCarrier) {
-    const int squad = Mover(kInfantry, 10, 10);
+    const int squad = Mover(kPairsInfantry, 10, 10);
     const int far = Mover(kHalftrack, 14, 10);
     const int near = Mover(kHalftrack, 11, 10);
     AiPairTransports(0);
@@ -98,7 +98,7 @@ TEST_F(TransportPairsTest, WhoTakesPart) {
         TearDown();
         SetUp();
         const int carrier = Mover(kHalftrack, 10, 10);
-        const int squad = Mover(kInfantry, 11, 10);
+        const int squad = Mover(kPairsInfantry, 11, 10);
         c.setUp(carrier, squad);
         AiPairTransports(0);
         EXPECT_EQ(PartnerOf(carrier), c.paired ? squad : -1);
@@ -108,8 +108,8 @@ TEST_F(TransportPairsTest, WhoTakesPart) {
 
 TEST_F(TransportPairsTest, ValidPartnerIsKeptAndAnUnfitOneReplaced) {
     const int carrier = Mover(kHalftrack, 10, 10);
-    const int far = Mover(kInfantry, 15, 10);
-    const int near = Mover(kInfantry, 11, 10);
+    const int far = Mover(kPairsInfantry, 15, 10);
+    const int near = Mover(kPairsInfantry, 11, 10);
     Pair(carrier, far);
     AiPairTransports(0);
     EXPECT_EQ(PartnerOf(carrier), far);
@@ -128,7 +128,7 @@ TEST_F(TransportPairsTest, CarrierLeavingThePairingFreesItsPartner) {
     // The squad (first) keeps its carrier; then the carrier, which has taken
     // a passenger, drops out: the squad must not point at it any more and is
     // free for the next carrier.
-    const int squad = Mover(kInfantry, 10, 10);
+    const int squad = Mover(kPairsInfantry, 10, 10);
     const int loaded = Mover(kHalftrack, 11, 10);
     const int other = Mover(kHalftrack, 14, 10);
     Pair(squad, loaded);
@@ -141,7 +141,7 @@ TEST_F(TransportPairsTest, CarrierLeavingThePairingFreesItsPartner) {
 
 TEST_F(TransportPairsTest, PartnerOutsideTheUnitTableIsDropped) {
     const int carrier = Mover(kHalftrack, 10, 10);
-    const int squad = Mover(kInfantry, 11, 10);
+    const int squad = Mover(kPairsInfantry, 11, 10);
     gUnit[carrier].pickupPartner = 4000;
     AiPairTransports(0);
     EXPECT_EQ(PartnerOf(carrier), squad);

@@ -14,7 +14,7 @@
 namespace {
 
 using zrtest::kSquad;
-constexpr int kFormation = 2;
+constexpr int kScreenFormation = 2;
 // The screen draws its routes before its menu stands: pointer moves let the
 // first input wait for the menu.
 const std::string kSettle = "move 300 200\nmove 300 200\nmove 300 200\nmove 300 200\n";
@@ -23,8 +23,8 @@ class WayPointsScreenTest : public zrtest::OrderMapScreen {
   protected:
     void Open(const std::string& script) {
         Begin(kSettle + script);
-        ClearWayPoints(kFormation);
-        WayPointsScreen(kFormation);
+        ClearWayPoints(kScreenFormation);
+        WayPointsScreen(kScreenFormation);
     }
     // The screen point of hex (x, y) while the view is centred on (cx, cy),
     // computed on a fixture of its own before the run.
@@ -39,7 +39,7 @@ class WayPointsScreenTest : public zrtest::OrderMapScreen {
     }
     static std::string Prompt(int n) { return "MOVE CURSOR TO WAY-POINT " + std::to_string(n); }
     static bool At(int k, int x, int y) {
-        return gWay[kFormation][k].x == x && gWay[kFormation][k].y == y;
+        return gWay[kScreenFormation][k].x == x && gWay[kScreenFormation][k].y == y;
     }
     // Side 0's routes for the pictures: the squad's three way-points and
     // formation 1's two. The screen runs the steps, then its picture is taken.
@@ -47,13 +47,13 @@ class WayPointsScreenTest : public zrtest::OrderMapScreen {
         Begin(kSettle + "await #10\n" + steps + kSettle + "await #10\n" + kSettle + "shot " +
               shot.string() + "\npress #10\n");
         ClearWayPoints(1);
-        ClearWayPoints(kFormation);
-        gWay[kFormation][0] = {8, 12};
-        gWay[kFormation][1] = {10, 15};
-        gWay[kFormation][2] = {9, 18};
+        ClearWayPoints(kScreenFormation);
+        gWay[kScreenFormation][0] = {8, 12};
+        gWay[kScreenFormation][1] = {10, 15};
+        gWay[kScreenFormation][2] = {9, 18};
         gWay[1][0] = {17, 14};
         gWay[1][1] = {20, 18};
-        WayPointsScreen(kFormation);
+        WayPointsScreen(kScreenFormation);
         auto picture = zr::ReadPng(shot);
         if (!picture) ADD_FAILURE() << "no picture " << shot;
         return picture ? *picture : zr::IndexedImage{};
@@ -68,10 +68,10 @@ TEST_F(WayPointsScreenTest, AClickLaysTheNextWayPoint) {
     for (const Case& c : cases) {
         const std::string click = ClickAt(c.x, c.y, 9, 15);
         Begin(kSettle + click + "press #10\n");
-        ClearWayPoints(kFormation);
-        gWay[kFormation][0] = {7, 12};
-        gWay[kFormation][1] = {9, 15};
-        WayPointsScreen(kFormation);
+        ClearWayPoints(kScreenFormation);
+        gWay[kScreenFormation][0] = {7, 12};
+        gWay[kScreenFormation][1] = {9, 15};
+        WayPointsScreen(kScreenFormation);
         EXPECT_TRUE(At(2, c.x, c.y)) << c.x << "," << c.y;
         EXPECT_TRUE(At(1, 9, 15));
         EXPECT_TRUE(At(3, -1, -1));
@@ -85,8 +85,8 @@ TEST_F(WayPointsScreenTest, ClearAllEmptiesTheRouteAndStartsAgainAtTheAnchor) {
     const std::string again = ClickAt(7, 12, 5, 13);
     Begin(kSettle + "press #9\n" + kSettle + again + "press #10\n");
     for (int k = 0; k < 3; ++k)
-        gWay[kFormation][k] = {int16_t(10 + k), 20};
-    WayPointsScreen(kFormation);
+        gWay[kScreenFormation][k] = {int16_t(10 + k), 20};
+    WayPointsScreen(kScreenFormation);
     EXPECT_NE(LogAfter("press #9").find(Prompt(1)), std::string::npos);
     EXPECT_TRUE(At(0, 7, 12));
     EXPECT_TRUE(At(1, -1, -1));
@@ -115,21 +115,21 @@ TEST_F(WayPointsScreenTest, KeysMoveTheCursorAndEnterPlaces) {
         for (const char* k = c.keys; *k; ++k)
             keys += std::string("key ") + *k + "\n" + kSettle;
         Begin(kSettle + keys + "key Enter\npress #10\n");
-        ClearWayPoints(kFormation);
-        WayPointsScreen(kFormation);
+        ClearWayPoints(kScreenFormation);
+        WayPointsScreen(kScreenFormation);
         if (c.x == 0)
             EXPECT_TRUE(At(0, -1, -1)) << c.keys;
         else
-            EXPECT_TRUE(At(0, c.x, c.y))
-                << c.keys << " " << gWay[kFormation][0].x << "," << gWay[kFormation][0].y;
+            EXPECT_TRUE(At(0, c.x, c.y)) << c.keys << " " << gWay[kScreenFormation][0].x << ","
+                                         << gWay[kScreenFormation][0].y;
     }
 }
 
 TEST_F(WayPointsScreenTest, AFullRouteReplacesItsLastEntry) {
     Begin(kSettle + "key 6\n" + kSettle + "key Enter\npress #10\n");
     for (int k = 0; k < kWayPoints - 1; ++k)
-        gWay[kFormation][k] = {int16_t(5 + k % 30), int16_t(20 + k / 30)};
-    WayPointsScreen(kFormation);
+        gWay[kScreenFormation][k] = {int16_t(5 + k % 30), int16_t(20 + k / 30)};
+    WayPointsScreen(kScreenFormation);
     // 124 entries: the prompt asks for way-point 125, which goes east of the
     // last one; the full route still asks for 125.
     EXPECT_TRUE(At(kWayPoints - 1, 5 + 123 % 30 + 1, 20 + 123 / 30));
@@ -144,7 +144,7 @@ TEST_F(WayPointsScreenTest, ZoomStopsAtItsEnds) {
         if (&c != cases) TearDown();
         Begin(kSettle + "press #" + std::to_string(c.button) + "\n" + kSettle + "press #10\n");
         SetZoom(c.from);
-        WayPointsScreen(kFormation);
+        WayPointsScreen(kScreenFormation);
         EXPECT_EQ(gZoom, c.to);
     }
 }
@@ -155,7 +155,7 @@ TEST_F(WayPointsScreenTest, EscLeavesAndRoutesOfAllFormationsCount) {
     EXPECT_EQ(DrawWayPoints(5, 13, -1), 0);
     gWay[1][3] = {9, 9};
     EXPECT_EQ(DrawWayPoints(5, 13, 1), 4);
-    EXPECT_EQ(DrawWayPoints(5, 13, kFormation), 0);
+    EXPECT_EQ(DrawWayPoints(5, 13, kScreenFormation), 0);
 }
 
 // The picture a player judges: both formations' routes of side 0 (the

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kInfantryClass = 20;
+constexpr int kEndInfantryClass = 20;
 
 class BattleEndTest : public BattleTest {
   protected:
@@ -28,7 +28,7 @@ class BattleEndTest : public BattleTest {
     // `count` units of the side on the map with the status.
     void AddUnits(int side, int count, uint8_t status) {
         for (int i = 0; i < count; ++i) {
-            const int u = MakeUnit(side, kInfantryClass, 2 + side * 30, 1 + i % 38);
+            const int u = MakeUnit(side, kEndInfantryClass, 2 + side * 30, 1 + i % 38);
             gUnit[u].status = status;
         }
     }
@@ -100,7 +100,7 @@ TEST_F(BattleEndTest, ArrivalsStillDueKeepTheBattleGoing) {
     AddUnits(0, 4, kDestroyed);
     AddUnits(1, 5, kReady);
     gForceBroken[0] = gForceBroken[1] = 1;
-    const int late = MakeUnit(0, kInfantryClass);
+    const int late = MakeUnit(0, kEndInfantryClass);
     gUnit[late].reinforceTurn = 8;
     gUnit[late].status = kDestroyed;
     EXPECT_TRUE(BattleContinues());

@@ -14,20 +14,20 @@ namespace {
 
 using zrtest::DrawScript;
 
-constexpr int kEngineer = 20, kDemolition = 228;
+constexpr int kClearingEngineer = 20, kClearingDemolition = 228;
 
 class Demolitions : public MoveScreenTest {
   protected:
     // An engineer of side 0 at (10, 10) facing east (its front hex is (11, 10)).
     int Engineer() {
-        const int e = Make(kEngineer, kMoveFoot, 10, 10);
+        const int e = Make(kClearingEngineer, kMoveFoot, 10, 10);
         std::snprintf(gUnit[e].name, sizeof gUnit[e].name, "Pioneers");
         gLoc[e].dir[0] = 0;
         return e;
     }
     // A live charge of side 1, found (not hidden) unless `hidden`.
     int Charge(int x, int y, bool hidden = false) {
-        const int d = Mover(1, kDemolition, kMoveFoot, x, y);
+        const int d = Mover(1, kClearingDemolition, kMoveFoot, x, y);
         gUnit[d].men = 1;
         gUnit[d].fireEnabled[0] = 1;
         gLoc[d].hidden = hidden ? 1 : 0;
@@ -88,7 +88,7 @@ TEST_F(Demolitions, AChargeNotYetFoundIsNeverTouched) {
 TEST_F(Demolitions, OnlyEngineersOfTheSideWork) {
     Make(1, kMoveFoot, 10, 10); // a squad, not an engineer
     const int d = Charge(10, 10);
-    const int own = Mover(0, kDemolition, kMoveFoot, 11, 10); // a charge of its own side
+    const int own = Mover(0, kClearingDemolition, kMoveFoot, 11, 10); // a charge of its own side
     DrawScript none{};
     ResolveDemolitions(0);
     ResolveDemolitions(1); // side 1 has no engineer

@@ -14,7 +14,7 @@ namespace {
 
 using zrtest::DrawScript;
 
-constexpr int kEngineer = 20, kSquad = 1, kDemolition = 228;
+constexpr int kEngineer = 20, kDetectionSquad = 1, kDemolition = 228;
 
 class MineDetection : public BattleTest {
   protected:
@@ -78,17 +78,17 @@ TEST_F(MineDetection, RangeAndChanceFollowMovementAndTraining) {
         {"engineer moved, draw 24", kEngineer, kStatusReady, 3, {{100, 24}}, true, false},
         {"engineer moved, draw 25", kEngineer, kStatusReady, 3, {{100, 25}}, false, false},
         {"engineer pinned", kEngineer, kStatusPinned, 0, {}, false, false},
-        {"squad pinned detects nothing", kSquad, kStatusPinned, 0, {}, false, false},
+        {"squad pinned detects nothing", kDetectionSquad, kStatusPinned, 0, {}, false, false},
         // A squad must pass suppression, men and experience; then range 2 at 50.
         {"squad standing still",
-         kSquad,
+         kDetectionSquad,
          kStatusReady,
          0,
          {{20, 0}, {10, 8}, {100, 60}, {100, 49}},
          true,
          false},
         {"squad fails its experience roll",
-         kSquad,
+         kDetectionSquad,
          kStatusReady,
          0,
          {{20, 0}, {10, 8}, {100, 61}},
@@ -127,8 +127,14 @@ TEST_F(MineDetection, HiddenChargesNearbyMayBeFound) {
         {"motorised engineer, draw 25", kEngineer, 0, 1, 0, {{100, 25}}, false},
         {"motorised engineer, next hex", kEngineer, 0, 1, 1, {{100, 0}}, false},
         // A squad's chance is held to 15 once its rolls pass.
-        {"squad, draw 14", kSquad, 0, 0, 1, {{20, 0}, {10, 0}, {100, 0}, {100, 14}}, true},
-        {"squad, draw 15", kSquad, 0, 0, 1, {{20, 0}, {10, 0}, {100, 0}, {100, 15}}, false},
+        {"squad, draw 14", kDetectionSquad, 0, 0, 1, {{20, 0}, {10, 0}, {100, 0}, {100, 14}}, true},
+        {"squad, draw 15",
+         kDetectionSquad,
+         0,
+         0,
+         1,
+         {{20, 0}, {10, 0}, {100, 0}, {100, 15}},
+         false},
         // Far moved: chance 1, its own hex only.
         {"engineer moved 10, draw 1", kEngineer, 10, 0, 0, {{100, 1}}, false},
         {"engineer moved 10, draw 0", kEngineer, 10, 0, 0, {{100, 0}}, true},

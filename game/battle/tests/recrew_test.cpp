@@ -15,14 +15,14 @@
 
 namespace {
 
-constexpr int kTank = 13, kCrewClass = 54;
+constexpr int kRecrewTank = 13, kCrewClass = 54;
 
 class Recrew : public BattleTest {
   protected:
     // An abandoned tank at (10, 10) and its crew of 4 next to it, linked.
     void SetUp() override {
         BattleTest::SetUp();
-        tank_ = MakeUnit(0, kTank, 10, 10);
+        tank_ = MakeUnit(0, kRecrewTank, 10, 10);
         crew_ = MakeUnit(0, kCrewClass, 11, 10);
         UnitRecord& t = gUnit[tank_];
         UnitRecord& c = gUnit[crew_];
@@ -141,10 +141,10 @@ TEST_F(Recrew, BetweenCampaignBattlesCoreCrewsReturnAndOthersLeave) {
     t.swimSpeed = 3;
     t.damage = 150;
     t.cost = 150; // damaged beyond its cost: immobilised for good
-    const int wreck = MakeUnit(0, kTank, 20, 20);
+    const int wreck = MakeUnit(0, kRecrewTank, 20, 20);
     gUnit[wreck].coreUnit = 1;
     gUnit[wreck].status = kStatusBurning;
-    const int hired = MakeUnit(1, kTank, 30, 30);
+    const int hired = MakeUnit(1, kRecrewTank, 30, 30);
     TurnHousekeeping();
     EXPECT_EQ(+gScenario.turn, 99);
     EXPECT_EQ(+t.inUse, 1);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kTank = 13, kBunker = 254, kGun = 5, kFighterBomber = 44;
+constexpr int kWreckTank = 13, kBunker = 254, kGun = 5, kFighterBomber = 44;
 
 class Wrecks : public MoveScreenTest {
   protected:
@@ -39,7 +39,7 @@ TEST_F(Wrecks, AReadyEnemyInTheHexDestroysAnAbandonedVehicle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ClearBattleState();
-        const int wreck = Unit(0, kTank, kStatusAbandoned);
+        const int wreck = Unit(0, kWreckTank, kStatusAbandoned);
         gLoc[wreck].hidden = 1;
         Unit(c.side, 1, c.overrunner, c.x);
         OverrunAbandonedVehicles();
@@ -61,8 +61,8 @@ TEST_F(Wrecks, EffectsByStatusAndClass) {
         {"burning fortification: rubble", 0, kStatusBurning, -1, true, 0, 1483},
         {"bunker still fighting: none", kBunker, kStatusPinned, -1, false, 0, 0},
         {"gun still fighting: none", kGun, kStatusReady, -1, false, 0, 0},
-        {"abandoned vehicle: smoke", kTank, kStatusAbandoned, -1, true, 1483, 1483},
-        {"abandoned, crew about: none", kTank, kStatusAbandoned, 3, false, 0, 0},
+        {"abandoned vehicle: smoke", kWreckTank, kStatusAbandoned, -1, true, 1483, 1483},
+        {"abandoned, crew about: none", kWreckTank, kStatusAbandoned, 3, false, 0, 0},
         {"destroyed gun: smoke", kGun, kStatusDestroyed, -1, true, 1483, 1483},
     };
     for (const Case& c : cases) {
@@ -104,14 +104,14 @@ TEST_F(Wrecks, UnitsThatCannotSwimDrownInDeepWater) {
         bool drowns;
     };
     const Case cases[] = {
-        {"deep water", kHexWater, -2, kTank, 0, false, true},
-        {"ford", kHexWater, -1, kTank, 0, false, false},
-        {"deep without the water flag", 0, -3, kTank, 0, false, false},
-        {"wooden bridge", kHexWater | kHexWoodenBridge, -3, kTank, 0, false, false},
-        {"stone bridge", kHexWater | kHexStoneBridge, -3, kTank, 0, false, false},
-        {"stream", kHexWater | kHexStream, -3, kTank, 0, false, false},
-        {"swamp", kHexWater | kHexSwamp, -3, kTank, 0, false, false},
-        {"amphibious", kHexWater, -3, kTank, 5, false, false},
+        {"deep water", kHexWater, -2, kWreckTank, 0, false, true},
+        {"ford", kHexWater, -1, kWreckTank, 0, false, false},
+        {"deep without the water flag", 0, -3, kWreckTank, 0, false, false},
+        {"wooden bridge", kHexWater | kHexWoodenBridge, -3, kWreckTank, 0, false, false},
+        {"stone bridge", kHexWater | kHexStoneBridge, -3, kWreckTank, 0, false, false},
+        {"stream", kHexWater | kHexStream, -3, kWreckTank, 0, false, false},
+        {"swamp", kHexWater | kHexSwamp, -3, kWreckTank, 0, false, false},
+        {"amphibious", kHexWater, -3, kWreckTank, 5, false, false},
         {"passenger", kHexWater, -3, 1, 0, true, false},
         {"aircraft", kHexWater, -3, kFighterBomber, 0, false, false},
     };
@@ -122,7 +122,7 @@ TEST_F(Wrecks, UnitsThatCannotSwimDrownInDeepWater) {
         Hex(12, 12).height = int16_t(c.height);
         const int u = Unit(0, c.unitClass, kStatusReady, 12, 12);
         gUnit[u].swimSpeed = uint8_t(c.swimSpeed);
-        if (c.carried) gUnit[u].carrier = int16_t(Unit(0, kTank, kStatusReady, 5, 5));
+        if (c.carried) gUnit[u].carrier = int16_t(Unit(0, kWreckTank, kStatusReady, 5, 5));
         DrownUnitsInDeepWater();
         EXPECT_EQ(gUnit[u].status >= kStatusDestroyed, c.drowns);
         EXPECT_EQ(gLoc[u].x == -1, c.drowns);

@@ -20,7 +20,7 @@ namespace {
 
 using namespace asianpicks;
 
-std::set<int> Regions(std::initializer_list<std::pair<int, int>> ranges) {
+std::set<int> AsianRegions(std::initializer_list<std::pair<int, int>> ranges) {
     std::set<int> regions;
     for (auto [first, last] : ranges)
         for (int r = first; r <= last; ++r)
@@ -31,19 +31,19 @@ std::set<int> Regions(std::initializer_list<std::pair<int, int>> ranges) {
 const std::set<int> kThaiRegions = {6, 11, 74, 81, 82, 83, 86, 134};
 
 std::set<int> JapanRegions() {
-    std::set<int> regions = Regions({{4, 6},
-                                     {10, 11},
-                                     {13, 13},
-                                     {20, 20},
-                                     {41, 41},
-                                     {72, 83},
-                                     {85, 94},
-                                     {96, 102},
-                                     {105, 106},
-                                     {115, 117},
-                                     {232, 232},
-                                     {238, 239},
-                                     {250, 250}});
+    std::set<int> regions = AsianRegions({{4, 6},
+                                          {10, 11},
+                                          {13, 13},
+                                          {20, 20},
+                                          {41, 41},
+                                          {72, 83},
+                                          {85, 94},
+                                          {96, 102},
+                                          {105, 106},
+                                          {115, 117},
+                                          {232, 232},
+                                          {238, 239},
+                                          {250, 250}});
     regions.insert(kThaiRegions.begin(), kThaiRegions.end());
     return regions;
 }

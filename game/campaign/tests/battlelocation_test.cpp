@@ -17,7 +17,7 @@
 
 namespace {
 
-std::vector<PickOutcome> Picks(int month, int year, int a, int b, int runs = 400) {
+std::vector<PickOutcome> LocationPicks(int month, int year, int a, int b, int runs = 400) {
     return RunPicks(PickBattleLocation, month, year, a, b, runs);
 }
 
@@ -38,7 +38,7 @@ TEST(BattleLocation, APairNoStepTakesIsNorthernEuropeWithNothingPicked) {
         int a, b, month, year;
     } cases[] = {{kBritain, kUsa, 6, 44}, {kGermany, kHungary, 3, 42}, {kUsa, kBritain, 1, 30}};
     for (const Case& c : cases)
-        for (const PickOutcome& o : Picks(c.month, c.year, c.a, c.b, 50)) {
+        for (const PickOutcome& o : LocationPicks(c.month, c.year, c.a, c.b, 50)) {
             EXPECT_EQ(o.region, 0) << c.a << " v " << c.b;
             EXPECT_EQ(o.name, "");
             EXPECT_EQ(o.urbanisation, -1);
@@ -70,7 +70,7 @@ TEST(BattleLocation, ThePairsOfATheatrePickerReachIt) {
         {kSweden, kNorway, 4, 40, PickSwedenLocation},
     };
     for (const Case& c : cases) {
-        const auto pick = Picks(c.month, c.year, c.a, c.b, 100);
+        const auto pick = LocationPicks(c.month, c.year, c.a, c.b, 100);
         const auto own = RunPicks(c.picker, c.month, c.year, c.a, c.b, 100);
         for (size_t i = 0; i < pick.size(); ++i) {
             EXPECT_EQ(pick[i].region, own[i].region) << c.a << " v " << c.b;
@@ -81,7 +81,7 @@ TEST(BattleLocation, ThePairsOfATheatrePickerReachIt) {
 }
 
 TEST(BattleLocation, GreenAgainstBlueIsAGreenLandscape) {
-    const auto picks = Picks(6, 40, kGreen, kBlue);
+    const auto picks = LocationPicks(6, 40, kGreen, kBlue);
     EXPECT_EQ(RegionsOf(picks), (std::set<int>{0, 126, 127, 128, 131, 132, 133}));
     EXPECT_TRUE(Contains({-1, 4, 5}, UrbanisationsOf(picks)));
     for (const PickOutcome& o : picks) {
@@ -91,7 +91,7 @@ TEST(BattleLocation, GreenAgainstBlueIsAGreenLandscape) {
 }
 
 TEST(BattleLocation, BlueIsMiddleEuropeOrABlueLandscape) {
-    const auto picks = Picks(6, 40, kBlue, kUsa);
+    const auto picks = LocationPicks(6, 40, kBlue, kUsa);
     EXPECT_EQ(RegionsOf(picks), (std::set<int>{0, 64, 126, 127, 128, 131, 132, 133}));
     EXPECT_EQ(NamesOf(picks), (std::set<std::string>{"", "Middle Europe"}));
     for (const PickOutcome& o : picks)
@@ -101,29 +101,29 @@ TEST(BattleLocation, BlueIsMiddleEuropeOrABlueLandscape) {
 // India and ANZAC fight Germany on the Gothic Line from 6/44; Britain
 // stays with its own chronology.
 TEST(BattleLocation, IndiaAndAnzacFightOnTheGothicLine) {
-    const auto summer = Picks(8, 44, kIndia, kGermany);
+    const auto summer = LocationPicks(8, 44, kIndia, kGermany);
     EXPECT_EQ(RegionsOf(summer), (std::set<int>{221, 239}));
     EXPECT_EQ(NamesOf(summer), (std::set<std::string>{"Gothic Line"}));
-    const auto winter = Picks(12, 44, kGermany, kAnzac);
+    const auto winter = LocationPicks(12, 44, kGermany, kAnzac);
     EXPECT_EQ(RegionsOf(winter), (std::set<int>{60, 61}));
     EXPECT_EQ(NamesOf(winter), (std::set<std::string>{""}));
     for (const PickOutcome& o : winter)
         EXPECT_EQ(o.railway, 10);
-    const auto british = Picks(8, 44, kBritain, kGermany);
+    const auto british = LocationPicks(8, 44, kBritain, kGermany);
     EXPECT_EQ(RegionsOf(british), (std::set<int>{236}));
 }
 
 TEST(BattleLocation, GermanyAgainstFinlandIsLaplandInTheAutumnOf44) {
-    for (const PickOutcome& o : Picks(10, 44, kGermany, kFinland, 50)) {
+    for (const PickOutcome& o : LocationPicks(10, 44, kGermany, kFinland, 50)) {
         EXPECT_EQ(o.region, 125);
         EXPECT_EQ(o.railway, 0);
         EXPECT_EQ(o.climate, 2);
     }
-    for (const PickOutcome& o : Picks(6, 44, kFinland, kGermany, 50)) {
+    for (const PickOutcome& o : LocationPicks(6, 44, kFinland, kGermany, 50)) {
         EXPECT_EQ(o.region, 15);
         EXPECT_EQ(o.climate, 0);
     }
-    for (const PickOutcome& o : Picks(1, 43, kFinland, kGermany, 50)) {
+    for (const PickOutcome& o : LocationPicks(1, 43, kFinland, kGermany, 50)) {
         EXPECT_EQ(o.climate, 2);
         EXPECT_EQ(o.deepWinter, 1);
     }
@@ -132,14 +132,14 @@ TEST(BattleLocation, GermanyAgainstFinlandIsLaplandInTheAutumnOf44) {
 // Whatever the Manchurian draws gave, the summer of 1939 with Russia is
 // fought at Nomonhan.
 TEST(BattleLocation, ManchukuoAgainstRussiaIn1939IsNomonhan) {
-    const auto picks = Picks(6, 39, kManchukuo, kRussia);
+    const auto picks = LocationPicks(6, 39, kManchukuo, kRussia);
     EXPECT_EQ(RegionsOf(picks), (std::set<int>{41, 246}));
     EXPECT_EQ(NamesOf(picks), (std::set<std::string>{"Nomohan/Khalkin Gol Area"}));
     EXPECT_EQ(UrbanisationsOf(picks), (std::set<int>{1}));
 }
 
 TEST(BattleLocation, ManchukuoNamesFollowTheRegion) {
-    const auto picks = Picks(2, 43, kManchukuo, kChineseCommunists);
+    const auto picks = LocationPicks(2, 43, kManchukuo, kChineseCommunists);
     EXPECT_TRUE(Contains({20, 41, 232, 239, 246}, RegionsOf(picks)));
     for (const PickOutcome& o : picks) {
         EXPECT_EQ(o.deepWinter, 1);
@@ -155,7 +155,7 @@ TEST(BattleLocation, ManchukuoNamesFollowTheRegion) {
 }
 
 TEST(BattleLocation, TheCentralPlainsWarIsTheNationalistsAgainstThemselvesIn1930) {
-    const auto war = Picks(6, 30, kNationalistChina, kNationalistChina, 3000);
+    const auto war = LocationPicks(6, 30, kNationalistChina, kNationalistChina, 3000);
     const auto names = NamesOf(war);
     EXPECT_TRUE(names.count("Central Plains War - City"));
     EXPECT_TRUE(names.count("Central Plains War"));
@@ -165,7 +165,7 @@ TEST(BattleLocation, TheCentralPlainsWarIsTheNationalistsAgainstThemselvesIn1930
             EXPECT_GE(o.urbanisation, 7);
             EXPECT_LE(o.urbanisation, 9);
         }
-    const auto later = Picks(6, 31, kNationalistChina, kNationalistChina, 1000);
+    const auto later = LocationPicks(6, 31, kNationalistChina, kNationalistChina, 1000);
     EXPECT_EQ(NamesOf(later), (std::set<std::string>{"", "China (Villages)", "China (Town)",
                                                      "China (City)", "China (Hills)"}));
     EXPECT_TRUE(Contains({13, 106, 239}, RegionsOf(later)));
@@ -174,7 +174,7 @@ TEST(BattleLocation, TheCentralPlainsWarIsTheNationalistsAgainstThemselvesIn1930
 // With Russia involved, the last months of the war are fought in Germany.
 TEST(BattleLocation, RussiaAgainstTheWestIn1945IsFoughtInGermany) {
     const std::set<int> german = {0, 1, 9, 51, 53, 54, 56, 57, 227, 228, 229, 230, 231};
-    const auto picks = Picks(8, 45, kRussia, kUsa, 2000);
+    const auto picks = LocationPicks(8, 45, kRussia, kUsa, 2000);
     EXPECT_TRUE(Contains(german, RegionsOf(picks)));
     EXPECT_GE(RegionsOf(picks).size(), 10u);
     EXPECT_EQ(NamesOf(picks), (std::set<std::string>{"", "Germany (City)"}));
@@ -185,7 +185,7 @@ TEST(BattleLocation, RussiaAgainstTheWestIn1945IsFoughtInGermany) {
             EXPECT_EQ(o.urbanisation, 8);
         }
     }
-    const auto early = Picks(8, 44, kRussia, kUsa, 50);
+    const auto early = LocationPicks(8, 44, kRussia, kUsa, 50);
     EXPECT_EQ(RegionsOf(early), (std::set<int>{0}));
 }
 
@@ -220,7 +220,7 @@ TEST(BattleLocation, SmallPickersGiveTheirRegions) {
         {"RSI 10/44", kRsi, kBritain, 10, 44, {60, 61}, 0},
     };
     for (const Case& c : cases) {
-        const auto picks = Picks(c.month, c.year, c.a, c.b, 300);
+        const auto picks = LocationPicks(c.month, c.year, c.a, c.b, 300);
         EXPECT_EQ(RegionsOf(picks), c.regions) << c.what;
         for (const PickOutcome& o : picks) {
             if (c.railway >= 0) {
@@ -231,11 +231,11 @@ TEST(BattleLocation, SmallPickersGiveTheirRegions) {
 }
 
 TEST(BattleLocation, CzechWinterAndSpanishCities) {
-    for (const PickOutcome& o : Picks(12, 44, kCzechoslovakia, kGermany, 50)) {
+    for (const PickOutcome& o : LocationPicks(12, 44, kCzechoslovakia, kGermany, 50)) {
         EXPECT_EQ(o.region, 52);
         EXPECT_EQ(o.climate, 2);
     }
-    const auto spain = Picks(8, 37, kRepublicanSpain, kNationalistSpain, 3000);
+    const auto spain = LocationPicks(8, 37, kRepublicanSpain, kNationalistSpain, 3000);
     EXPECT_EQ(NamesOf(spain), (std::set<std::string>{"", "Spain (Hills)", "Spain (Villages)",
                                                      "Spain (Town)", "Spain (City)"}));
     for (const PickOutcome& o : spain)

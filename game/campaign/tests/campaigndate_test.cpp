@@ -6,7 +6,7 @@
 
 namespace {
 
-struct DateCase {
+struct CalendarDateCase {
     int month, year, accumulator, step;
     int endMonth, endYear;
     int monthAfter, yearAfter, accumulatorAfter;
@@ -17,7 +17,7 @@ struct DateCase {
 // Each full hundred of the accumulator is a month, December rolls into the
 // next year, and passing the end date (or 1946) ends the campaign.
 TEST(CampaignDate, TheStepMovesTheDateUntilTheEndDate) {
-    const DateCase cases[] = {
+    const CalendarDateCase cases[] = {
         {6, 43, 0, 50, 12, 44, 6, 43, 50},                 // half a month: the date stays
         {6, 43, 50, 50, 12, 44, 7, 43, 0},                 // the second half makes a month
         {11, 43, 90, 250, 12, 44, 2, 44, 40},              // three months over the new year
@@ -26,7 +26,7 @@ TEST(CampaignDate, TheStepMovesTheDateUntilTheEndDate) {
         {11, 46, 0, 200, 12, 50, 1, kCampaignOverYear, 0}, // past 1946
         {3, 42, 0, 100, 6, 41, 4, kCampaignOverYear, 0},   // already past the end year
     };
-    for (const DateCase& c : cases) {
+    for (const CalendarDateCase& c : cases) {
         gScenario = ScenarioHeader{};
         gScenario.month = uint8_t(c.month);
         gScenario.year = uint8_t(c.year);

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kVichyFrance = 8, kLwp = 9, kRepublicanSpain = 32, kSlovakia = 1;
+constexpr int kSetupVichyFrance = 8, kLwp = 9, kRepublicanSpain = 32, kSlovakia = 1;
 
 void SetNations(std::initializer_list<int16_t> nations) {
     std::copy(nations.begin(), nations.end(), gSetupNations);
@@ -203,20 +203,20 @@ TEST(CampaignSetupSteps, PbemYearsWrapAndMonthsStayInOrder) {
     // Players 3 and 4 take player 2's nation, so the window is the two
     // players': a Vichy France player 2 holds the end at 4/43, with no month
     // taken from the window's edge.
-    SetNations({11, kVichyFrance, kRepublicanSpain, kLwp});
+    SetNations({11, kSetupVichyFrance, kRepublicanSpain, kLwp});
     ExpectDateSteps(kPbemCampaignSetup, {
                                             {{6, 41, 3, 42}, kSetupNextEndYearId, {6, 41, 3, 43}},
                                             {{6, 42, 3, 43}, kSetupNextEndYearId, {6, 42, 4, 43}},
                                         });
-    EXPECT_EQ(gSetupNations[2], kVichyFrance);
-    EXPECT_EQ(gSetupNations[3], kVichyFrance);
+    EXPECT_EQ(gSetupNations[2], kSetupVichyFrance);
+    EXPECT_EQ(gSetupNations[3], kSetupVichyFrance);
 }
 
 // With Vichy France among the nations and the dates 6/44 to 3/45, the first
 // press clamps the end to 4/43 and leaves the start; the second brings the
 // start to 4/43 too. CONTINUE refuses the dates between the two presses.
 TEST(CampaignSetupSteps, VichyFranceTakesTwoPressesIntoItsWindow) {
-    SetNations({16, kVichyFrance, 12, 30});
+    SetNations({16, kSetupVichyFrance, 12, 30});
     CampaignSetupValues v = ValuesAt({6, 44, 3, 45});
     char why[160] = "";
     EXPECT_FALSE(CampaignDatesRefused(ValuesAt({7, 40, 4, 43}), why, sizeof why));
@@ -243,7 +243,7 @@ TEST(CampaignSetupSteps, NationsWithoutSharedYearsAreRefusedWithTheirYears) {
     }
     // A nation picked while the dates lay outside its years (the flag shows
     // by the start date alone).
-    SetNations({16, kVichyFrance, 12, 30});
+    SetNations({16, kSetupVichyFrance, 12, 30});
     char why[160] = "";
     EXPECT_TRUE(CampaignDatesRefused(ValuesAt({1, 42, 3, 45}), why, sizeof why));
     EXPECT_EQ(std::string(why), "Vichy France did not fight in March 1945: change the dates");

@@ -71,7 +71,7 @@ struct Setting {
 // A pick on one date whose outcome set the chronology fixes: the regions met
 // (exactly); what every outcome shows (only those on the regions `when`
 // names, when it names any); and outcomes that must be among them.
-struct DateCase {
+struct EasternDateCase {
     const char* what;
     PickFunction pick;
     Setting at;
@@ -82,7 +82,7 @@ struct DateCase {
 };
 
 // clang-format off
-const DateCase kDateCases[] = {
+const EasternDateCase kDateCases[] = {
     {"Germany v Russia before the invasion", PickEasternFrontLocation, {5, 41, kGermany, kRussia},
      {8}, {}, {.name = "", .railway = 10, .climate = 0}, {}},
     {"Germany v Russia 2/42: winter at Leningrad", PickEasternFrontLocation,
@@ -163,7 +163,7 @@ const DateCase kDateCases[] = {
 // The dates the chronologies single out give the battlefields of those
 // months, with their names, seasons and railways.
 TEST(EasternPickers, DatesGiveTheirBattlefields) {
-    for (const DateCase& c : kDateCases) {
+    for (const EasternDateCase& c : kDateCases) {
         SCOPED_TRACE(c.what);
         const auto outcomes =
             RunPicks(c.pick, c.at.month, c.at.year, c.at.nationA, c.at.nationB, 600);

@@ -67,7 +67,8 @@ struct Expected {
     int runs = 400;
 };
 
-template <class T, class F> std::set<T> Gather(const std::vector<LongPickOutcome>& all, F field) {
+template <class T, class F>
+std::set<T> EuropeGather(const std::vector<LongPickOutcome>& all, F field) {
     std::set<T> values;
     for (const LongPickOutcome& o : all)
         values.insert(field(o));
@@ -101,7 +102,7 @@ void Check(const Expected& e) {
     }
     const auto expectInts = [&](const Ints& expected, auto field) {
         if (!expected.empty()) {
-            EXPECT_EQ(Gather<int>(some, field), expected);
+            EXPECT_EQ(EuropeGather<int>(some, field), expected);
         }
     };
     expectInts(e.urbanisations, [](const LongPickOutcome& o) { return o.urbanisation; });
@@ -111,13 +112,14 @@ void Check(const Expected& e) {
     expectInts(e.savannah, [](const LongPickOutcome& o) { return o.savannah; });
     using Pair = std::pair<int, int>;
     if (!e.air.empty()) {
-        EXPECT_EQ(Gather<Pair>(some, [](const LongPickOutcome& o) { return Pair(o.air0, o.air1); }),
-                  e.air);
+        EXPECT_EQ(
+            EuropeGather<Pair>(some, [](const LongPickOutcome& o) { return Pair(o.air0, o.air1); }),
+            e.air);
     }
     if (!e.dates.empty()) {
-        EXPECT_EQ(
-            Gather<Pair>(some, [](const LongPickOutcome& o) { return Pair(o.month, o.year); }),
-            e.dates);
+        EXPECT_EQ(EuropeGather<Pair>(
+                      some, [](const LongPickOutcome& o) { return Pair(o.month, o.year); }),
+                  e.dates);
     }
 }
 

@@ -27,7 +27,7 @@
 namespace {
 
 // What a case expects: exactly these sets over the seeds.
-struct PickCase {
+struct PacificPickCase {
     const char* what;
     LongPickSetup setup;
     std::set<int> opponents, regions, biases;
@@ -35,29 +35,29 @@ struct PickCase {
     std::set<int> beaches;
 };
 
-std::set<int> BeachesOf(const std::vector<LongPickOutcome>& outcomes) {
+std::set<int> PacificBeachesOf(const std::vector<LongPickOutcome>& outcomes) {
     std::set<int> beaches;
     for (const LongPickOutcome& o : outcomes)
         beaches.insert(o.beach);
     return beaches;
 }
 
-std::set<int> Span(int first, int last) {
+std::set<int> PacificSpan(int first, int last) {
     std::set<int> values;
     for (int v = first; v <= last; ++v)
         values.insert(v);
     return values;
 }
 
-void ExpectCases(const std::vector<PickCase>& cases) {
-    for (const PickCase& c : cases) {
+void ExpectCases(const std::vector<PacificPickCase>& cases) {
+    for (const PacificPickCase& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<LongPickOutcome> all = RunLongPicks(c.setup);
         EXPECT_EQ(OpponentsOf(all), c.opponents);
         EXPECT_EQ(RegionsOf(all), c.regions);
         EXPECT_EQ(BiasesOf(all), c.biases);
         EXPECT_EQ(NamesOf(all), c.names);
-        EXPECT_EQ(BeachesOf(all), c.beaches);
+        EXPECT_EQ(PacificBeachesOf(all), c.beaches);
         for (const LongPickOutcome& o : all)
             EXPECT_EQ(o.regionChoice, o.region);
     }
@@ -101,8 +101,8 @@ LongPickSetup China(int nation, int month, int year) {
             .battlesFought = 12};
 }
 
-const std::set<int> kBurma = {80, 81, 82, 83};
-const std::set<int> kNewGuinea = {77, 78, 79};
+const std::set<int> kPacificBurma = {80, 81, 82, 83};
+const std::set<int> kPacificNewGuinea = {77, 78, 79};
 
 // Each case: what it shows and the campaign it picks for; then the sets of
 // opponents, regions, biases, names and beach requests it must give.
@@ -216,14 +216,14 @@ TEST(PacificPickers, TheUsaInAfricaItalyAndEurope) {
          {kGermany, kRsi}, {221, 239}, {20}, {"Gothic Line"}, {0}},
         {"Europe 6/44 six battles after a landing: Normandy inland",
          Usa(kEuropeFront, kZoneEurope, 6, 44, 6),
-         {kGermany}, {999}, Span(12, 26), {""}, {0}},
+         {kGermany}, {999}, PacificSpan(12, 26), {""}, {0}},
         {"Europe 6/44 seven battles after a landing: the Normandy landing",
          Usa(kEuropeFront, kZoneEurope, 6, 44, 7),
          {kGermany}, {999}, {200}, {""}, {1}},
         {"Europe 10/44", Usa(kEuropeFront, kZoneEurope, 10, 44),
-         {kGermany}, {999}, Span(5, 14), {""}, {0}},
+         {kGermany}, {999}, PacificSpan(5, 14), {""}, {0}},
         {"Europe 1/44 (never offered): no battle of its own", Usa(kEuropeFront, kZoneEurope, 1, 44),
-         {kGermany}, {999}, Span(5, 14), {""}, {0}},
+         {kGermany}, {999}, PacificSpan(5, 14), {""}, {0}},
         {"the Ardennes 12/44", Usa(kEuropeFront, kZoneEurope, 12, 44),
          {kGermany}, {66, 249}, {-15, -30},
          {"", "Stavelot", "Elsenborn", "Trois Ponts", "Stoumont", "Near Bastogne", "St-Vith"}, {0}},
@@ -312,7 +312,7 @@ TEST(PacificPickers, JapanInChinaGetsTheDateTablesBias) {
 
 // clang-format off
 TEST(PacificPickers, JapanInSoutheastAsia) {
-    std::set<int> burmaOrNone = kBurma;
+    std::set<int> burmaOrNone = kPacificBurma;
     burmaOrNone.insert(999);
     ExpectCases({
         {"12/41: Malaya, Penang, the Dutch", Japan(kZoneBurma, 12, 41),
@@ -384,13 +384,13 @@ TEST(PacificPickers, JapanInThePacificAndNewGuinea) {
          {kAnzac, kUsa}, {77, 78, 79, 999}, {5, -15, -90},
          {"", "Papua New Guinea", "Woodlark Island"}, {0, 1}},
         {"8/43: New Georgia", Japan(kZoneSouthWestPacific, 8, 43),
-         {kAnzac, kUsa}, kNewGuinea, {-10}, {"New Georgia"}, {0}},
+         {kAnzac, kUsa}, kPacificNewGuinea, {-10}, {"New Georgia"}, {0}},
         {"9/43: Lae", Japan(kZoneSouthWestPacific, 9, 43),
-         {kAnzac}, kNewGuinea, {-25}, {"", "Lae"}, {0}},
+         {kAnzac}, kPacificNewGuinea, {-25}, {"", "Lae"}, {0}},
         {"3/44: Biak", Japan(kZoneSouthWestPacific, 3, 44),
-         {kUsa}, kNewGuinea, {-20, -40}, {"Biak", "Biak - Mokmer"}, {0}},
+         {kUsa}, kPacificNewGuinea, {-20, -40}, {"Biak", "Biak - Mokmer"}, {0}},
         {"5/44: Biak and its landing", Japan(kZoneSouthWestPacific, 5, 44),
-         {kUsa}, kNewGuinea, {-20, -40, -90}, {"Biak", "Biak - Mokmer"}, {0, 1}},
+         {kUsa}, kPacificNewGuinea, {-20, -40, -90}, {"Biak", "Biak - Mokmer"}, {0, 1}},
         {"a zone Japan is never offered: the location picker's", Japan(kZoneEurope, 6, 43),
          {kIndia}, {999}, {5}, {""}, {0}},
     });

@@ -321,7 +321,7 @@ bool Has(const std::string& log, const std::string& text) {
 // The texts a session drew ("text FONT X Y WORDS" lines of its log), one
 // after the other with a space between: a message broken into lines reads
 // whole.
-std::string Shown(const std::string& log) {
+std::string PbemShown(const std::string& log) {
     std::string shown;
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);) {
@@ -474,8 +474,9 @@ TEST_F(PbemCampaignRun, ThreeBattlesThroughEveryPhase) {
             }
             const std::string store = zrtest::ReadText(b / "Panevra.dll");
             const std::string log = Session(b, LoadScript("key Space\n"));
-            EXPECT_TRUE(Has(Shown(log), "Save game failed to load !!!  The file was changed after "
-                                        "it was saved: ask your opponent to send it again."));
+            EXPECT_TRUE(Has(PbemShown(log),
+                            "Save game failed to load !!!  The file was changed after "
+                            "it was saved: ask your opponent to send it again."));
             EXPECT_TRUE(
                 Has(log, "load-error pbem-game 1: the file was changed after it was saved"));
             EXPECT_FALSE(Has(log, "battle enters phase"));

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kVichyFrance = 8;
+constexpr int kServiceVichyFrance = 8;
 
 struct Window {
     int firstMonth, firstYear, lastMonth, lastYear;
@@ -31,10 +31,18 @@ TEST(NationServiceDates, AvailabilityAtTheWindowEdgesLeavesTheBattleDate) {
     struct Case {
         int nation, month, year, serves;
     } cases[] = {
-        {12, 1, 30, 1},           {12, 12, 46, 1},          {12, 12, 29, 0},
-        {12, 1, 47, 0},           {kVichyFrance, 6, 40, 0}, {kVichyFrance, 7, 40, 1},
-        {kVichyFrance, 4, 43, 1}, {kVichyFrance, 5, 43, 0}, {200, 1, 30, 1},
-        {-3, 12, 46, 1},          {-3, 1, 47, 0},           {12, 6, 42 + 256, 0},
+        {12, 1, 30, 1},
+        {12, 12, 46, 1},
+        {12, 12, 29, 0},
+        {12, 1, 47, 0},
+        {kServiceVichyFrance, 6, 40, 0},
+        {kServiceVichyFrance, 7, 40, 1},
+        {kServiceVichyFrance, 4, 43, 1},
+        {kServiceVichyFrance, 5, 43, 0},
+        {200, 1, 30, 1},
+        {-3, 12, 46, 1},
+        {-3, 1, 47, 0},
+        {12, 6, 42 + 256, 0},
     };
     for (const Case& c : cases) {
         gScenario.month = 3;
@@ -87,7 +95,7 @@ TEST(NationServiceDates, ARangeInsideAWindow) {
 }
 
 TEST(NationServiceDates, NationsInServiceCompareYearsOnly) {
-    const int16_t withVichy[4] = {kVichyFrance, 12, 16, 11};
+    const int16_t withVichy[4] = {kServiceVichyFrance, 12, 16, 11};
     struct Case {
         int startMonth, startYear, endMonth, endYear, lastSide, acceptAll, want;
     } cases[] = {
@@ -113,11 +121,11 @@ TEST(NationServiceDates, CampaignDatesAreClampedStepByStep) {
         std::initializer_list<int16_t> nations;
         Window before, after;
     } cases[] = {
-        {{kVichyFrance, 12, 16, 11}, {6, 44, 3, 45}, {6, 44, 4, 43}},
-        {{kVichyFrance, 12, 16, 11}, {6, 44, 4, 43}, {4, 43, 4, 43}},
-        {{kVichyFrance, 12, 16, 11}, {3, 38, 5, 41}, {7, 40, 5, 41}},
-        {{kVichyFrance, 12, 16, 11}, {3, 40, 6, 40}, {7, 40, 7, 40}},
-        {{kVichyFrance, 12, 16, 11}, {11, 40, 3, 42}, {11, 40, 3, 42}},
+        {{kServiceVichyFrance, 12, 16, 11}, {6, 44, 3, 45}, {6, 44, 4, 43}},
+        {{kServiceVichyFrance, 12, 16, 11}, {6, 44, 4, 43}, {4, 43, 4, 43}},
+        {{kServiceVichyFrance, 12, 16, 11}, {3, 38, 5, 41}, {7, 40, 5, 41}},
+        {{kServiceVichyFrance, 12, 16, 11}, {3, 40, 6, 40}, {7, 40, 7, 40}},
+        {{kServiceVichyFrance, 12, 16, 11}, {11, 40, 3, 42}, {11, 40, 3, 42}},
         {{12, 16, 11, 7}, {9, 42, 2, 42}, {2, 42, 2, 42}},
         // No common window: the steps end outside both nations' windows.
         {{32, 9, 12, 16}, {1, 38, 1, 41}, {1, 41, 4, 39}},

@@ -19,7 +19,7 @@ using zrtest::DrawPrefix;
 namespace {
 
 constexpr int kNation = 12;
-constexpr int kCrewClass = 54;
+constexpr int kAbandonCrewClass = 54;
 
 // A tank of nation 12 whose order of battle holds the crew type; the tank
 // heads formation 3 as its number 3 and leads itself.
@@ -28,7 +28,7 @@ class AbandonTest : public CombatTest {
     void SetUp() override {
         CombatTest::SetUp();
         auto oob = TankAndSquadOob();
-        oob->units[kCrewUnitType].unitClass = kCrewClass;
+        oob->units[kCrewUnitType].unitClass = kAbandonCrewClass;
         oob->units[kCrewUnitType].crew = 3;
         WriteOob(kNation, *oob);
         gScenario.nation[0] = kNation;
@@ -80,7 +80,7 @@ TEST_F(AbandonTest, TheCrewBecomesAUnitOfItsOwnAndTakesTheHeadquartersRole) {
         const UnitRecord& r = gUnit[crew];
         EXPECT_EQ(+r.inUse, 1) << c.name;
         EXPECT_EQ(+r.oobType, kCrewUnitType) << c.name;
-        EXPECT_EQ(+r.unitClass, kCrewClass) << c.name; // from the nation's order of battle
+        EXPECT_EQ(+r.unitClass, kAbandonCrewClass) << c.name; // from the nation's order of battle
         EXPECT_EQ(+r.nation, kNation) << c.name;
         EXPECT_EQ(+r.vehicle, 0) << c.name;
         EXPECT_EQ(+r.formPosition, 53) << c.name;

@@ -35,12 +35,12 @@ namespace {
 using zrtest::DrawPrefix;
 using zrtest::DrawScript;
 
-constexpr int kFighterBomber = 44;
-constexpr int kMediumTank = 13;
-constexpr int kInfantry = 1;
-constexpr int kGlider = 47;
-constexpr int kTransport = 61;
-constexpr int kCrashSound = 4;
+constexpr int kStrikeFighterBomber = 44;
+constexpr int kStrikeMediumTank = 13;
+constexpr int kStrikeInfantry = 1;
+constexpr int kStrikeGlider = 47;
+constexpr int kStrikeTransport = 61;
+constexpr int kStrikeCrashSound = 4;
 
 // What the strike looked like when a line was printed.
 struct Moment {
@@ -49,12 +49,13 @@ struct Moment {
 };
 
 std::vector<Moment> gMoments;
-int gWatched = -1;
+int gStrikeWatched = -1;
 bool gUpsetOnGoingDown = false;
 
 void WatchLine(const GfxPane*, int32_t, int32_t, const uint8_t*, const char* text) {
     if (!text || !*text) return;
-    const int x = gWatched >= 0 ? gLoc[gWatched].x : -1, y = gWatched >= 0 ? gLoc[gWatched].y : -1;
+    const int x = gStrikeWatched >= 0 ? gLoc[gStrikeWatched].x : -1,
+              y = gStrikeWatched >= 0 ? gLoc[gStrikeWatched].y : -1;
     gMoments.push_back({text, gAirAttackUnderway, gPref[kPrefDelay], x, y});
     // A rule the aircraft sets off may leave these changed; the strike puts
     // them back.
@@ -77,7 +78,7 @@ class AirStrikeTest : public CombatScreenTest {
         gPref[kPrefFastArt] = 0;
         gViewingSide = 0;
         gMoments.clear();
-        gWatched = -1;
+        gStrikeWatched = -1;
         gUpsetOnGoingDown = false;
         SetTextHook(WatchLine);
     }
@@ -95,7 +96,7 @@ class AirStrikeTest : public CombatScreenTest {
     // A fighter-bomber of side 0 waiting off the map with its mission hex
     // (10, 20), toughness 10, no weapons and a human pilot.
     int Aircraft(int experience = 65) {
-        const int u = Unit(0, kFighterBomber, -1, -1, experience);
+        const int u = Unit(0, kStrikeFighterBomber, -1, -1, experience);
         UnitRecord& a = gUnit[u];
         std::memcpy(a.name, "Typhoon", 8);
         a.offMapNow = 1;
@@ -106,7 +107,7 @@ class AirStrikeTest : public CombatScreenTest {
         a.missionX = 10;
         a.missionY = 20;
         a.entryDir = 2; // in from the east, heading west along row 20
-        gWatched = u;
+        gStrikeWatched = u;
         return u;
     }
     static int Named(int u, const char* name) {
@@ -185,7 +186,7 @@ TEST_F(AirStrikeTest, AFriendlyUnitInTheConePassesTheSideTestOnAnEvenRoll) {
         TearDown();
         SetUp();
         const int u = Aircraft();
-        const int ally = Named(Unit(0, kMediumTank, 15, 20), "Sherman");
+        const int ally = Named(Unit(0, kStrikeMediumTank, 15, 20), "Sherman");
         gLoc[ally].hidden = 0;
         std::vector<zrtest::ScriptedDraw> draws = UpToTheFirstLook();
         // Seen 10 hexes ahead from (25, 20): the side test, then Random(10) >= 0.
@@ -214,7 +215,7 @@ TEST_F(AirStrikeTest, AVeteranPilotBreaksOffFromAFriendlyTargetOnADrawBelowAThir
         TearDown();
         SetUp();
         const int u = Aircraft(90);
-        const int ally = Named(Unit(0, kMediumTank, 15, 20), "Sherman");
+        const int ally = Named(Unit(0, kStrikeMediumTank, 15, 20), "Sherman");
         gLoc[ally].hidden = 0;
         std::vector<zrtest::ScriptedDraw> draws = UpToTheFirstLook();
         draws.push_back({100, 0}); // RollDie(100) = 1: the friendly tank is a target
@@ -247,16 +248,22 @@ TEST_F(AirStrikeTest, ABridgeSendsTheAircraftAtTheUnitOnItWithoutASearch) {
         // Kept: Random(100) < experience + 50.
         {"tank on a wooden bridge",
          kHexWoodenBridge,
-         kMediumTank,
+         kStrikeMediumTank,
          65,
          {{150, 0}, {100, 0}},
          true,
          0},
-        {"tank on a stone bridge", kHexStoneBridge, kMediumTank, 65, {{150, 0}, {100, 0}}, true, 0},
+        {"tank on a stone bridge",
+         kHexStoneBridge,
+         kStrikeMediumTank,
+         65,
+         {{150, 0}, {100, 0}},
+         true,
+         0},
         // Dropped by the pilot and no spotter: the bridge itself.
         {"tank the pilot lets go",
          kHexWoodenBridge,
-         kMediumTank,
+         kStrikeMediumTank,
          40,
          {{150, 0}, {100, 90}},
          false,
@@ -264,7 +271,7 @@ TEST_F(AirStrikeTest, ABridgeSendsTheAircraftAtTheUnitOnItWithoutASearch) {
         // Infantry is never the planned target: no draw for it.
         {"infantry on the bridge",
          kHexWoodenBridge,
-         kInfantry,
+         kStrikeInfantry,
          65,
          {{150, 0}},
          false,
@@ -279,7 +286,7 @@ TEST_F(AirStrikeTest, ABridgeSendsTheAircraftAtTheUnitOnItWithoutASearch) {
         MutableHex(10, 20).flags |= c.flags;
         const int t = c.unitClass >= 0 ? Unit(1, c.unitClass, 10, 20) : -1;
         // A better candidate two hexes off: the search would move the mission there.
-        const int other = Unit(1, kMediumTank, 12, 20);
+        const int other = Unit(1, kStrikeMediumTank, 12, 20);
         gUnit[other].hexesMoved = 12;
         gLoc[other].hidden = 0;
         {
@@ -300,8 +307,8 @@ TEST_F(AirStrikeTest, ABridgeSendsTheAircraftAtTheUnitOnItWithoutASearch) {
 
 TEST_F(AirStrikeTest, WithoutABridgeTheBestCandidateTakesTheMissionHex) {
     const int u = Aircraft();
-    const int near = Unit(1, kMediumTank, 12, 20); // 2 hexes from the mission hex (10, 20)
-    const int far = Unit(1, kMediumTank, 16, 20);  // 6 hexes, but it moved 12 hexes
+    const int near = Unit(1, kStrikeMediumTank, 12, 20); // 2 hexes from the mission hex (10, 20)
+    const int far = Unit(1, kStrikeMediumTank, 16, 20);  // 6 hexes, but it moved 12 hexes
     gUnit[far].hexesMoved = 12;
     gLoc[near].hidden = gLoc[far].hidden = 0;
     {
@@ -338,7 +345,7 @@ TEST_F(AirStrikeTest, AnAircraftParkedPastTheEdgeReadsNeutralHexesAtDistance99) 
 
     // Its eye sees nothing; its search finds no unit by the edge.
     const int u = Aircraft();
-    const int enemy = Unit(1, kMediumTank, 38, 20);
+    const int enemy = Unit(1, kStrikeMediumTank, 38, 20);
     gLoc[enemy].hidden = 0;
     gLoc[u].x = int16_t(parkedX);
     gLoc[u].y = 20;
@@ -374,7 +381,7 @@ TEST_F(AirStrikeTest, TheConeIsTenDegreesEitherSideOfTheHeading) {
         {30, 20, false}, // behind
     };
     for (const Case& c : cases) {
-        const int i = Unit(1, kMediumTank, c.x, c.y);
+        const int i = Unit(1, kStrikeMediumTank, c.x, c.y);
         gLoc[i].hidden = 0;
         ComputeAircraftVisibility(u);
         EXPECT_EQ(gLosList[u][i] == 1, +c.seen) << c.x << "," << c.y;
@@ -412,7 +419,7 @@ TEST_F(AirStrikeTest, AWreckedAircraftCrashesOrIsLostLeavingTheMap) {
         EXPECT_EQ(Count("climbing away"), 0);
         EXPECT_EQ(+gUnit[u].status, +kStatusDestroyed);
         EXPECT_EQ(+gUnit[u].damage, c.crashes ? 50 : 10);
-        EXPECT_EQ(Sounded(kCrashSound), +c.crashes);
+        EXPECT_EQ(Sounded(kStrikeCrashSound), +c.crashes);
         // The wreck sets its hex on fire (unless a bombardment was under way).
         if (c.crashes) {
             EXPECT_EQ(+HexAt(38 - 25, 20).smoke, c.upset ? 0 : 101);
@@ -458,14 +465,14 @@ TEST_F(AirStrikeTest, AGliderDueOnTurnZeroIsHeldAndStopsTheLandings) {
         TearDown();
         SetUp();
         gScenario.turn = uint8_t(c.turn);
-        const int units[4] = {Unit(0, kGlider, -1, -1), Unit(0, kTransport, -1, -1),
-                              Unit(0, kGlider, -1, -1), Unit(0, kGlider, -1, -1)};
+        const int units[4] = {Unit(0, kStrikeGlider, -1, -1), Unit(0, kStrikeTransport, -1, -1),
+                              Unit(0, kStrikeGlider, -1, -1), Unit(0, kStrikeGlider, -1, -1)};
         const int delays[4] = {5, 2, 3, 6};
         for (int i = 0; i < 4; ++i) {
             gUnit[units[i]].target = kOrderBombard;
             gUnit[units[i]].missionDelay = uint8_t(delays[i]);
         }
-        const int enemyGlider = Unit(1, kGlider, -1, -1);
+        const int enemyGlider = Unit(1, kStrikeGlider, -1, -1);
         gUnit[enemyGlider].target = kOrderBombard;
         gUnit[enemyGlider].missionDelay = 1;
         gFiredThisOrder = 1;
@@ -502,9 +509,9 @@ TEST_F(AirStrikeTest, ASeededStrikeRunTwiceWritesTheSameRecords) {
     gUnit[u].rateOfFire = 4;
     gUnit[u].fireControl = 20;
     gUnit[u].armour[8][kAmmoHeat] = 2; // two loads of stores
-    const int tanks[] = {Named(Unit(1, kMediumTank, 10, 20, 60), "Panther"),
-                         Named(Unit(1, kMediumTank, 12, 21, 60), "Panzer IV"),
-                         Named(Unit(1, kInfantry, 9, 19, 60), "Grenadiers")};
+    const int tanks[] = {Named(Unit(1, kStrikeMediumTank, 10, 20, 60), "Panther"),
+                         Named(Unit(1, kStrikeMediumTank, 12, 21, 60), "Panzer IV"),
+                         Named(Unit(1, kStrikeInfantry, 9, 19, 60), "Grenadiers")};
     for (int t : tanks) {
         gLoc[t].hidden = 0;
         gUnit[t].men = 4;

@@ -34,7 +34,7 @@ namespace {
 constexpr int kAircraft = 11;
 constexpr int kEnemyTank = 5; // side 1's tank at (17, 12)
 constexpr int kRockets = 6;
-constexpr int kAircraftIcon = 4000;
+constexpr int kStrikeScreenAircraftIcon = 4000;
 
 std::vector<zr::IndexedImage> gFrames;
 bool gAttacking = false;
@@ -100,9 +100,9 @@ class AirStrikeScreen : public zrtest::FixtureScreenTest {
         for (int u = 5; u <= 9; ++u)
             std::memcpy(gUnit[u].name, names[u - 5], std::strlen(names[u - 5]));
         // The aircraft's icon shows the fixture's aircraft sprite.
-        savedIcon_ = gIconSlotTable[kAircraftIcon][0];
-        gIconSlotTable[kAircraftIcon][0] = int16_t(zrtest::FixtureSprite(7));
-        a.icon = kAircraftIcon;
+        savedIcon_ = gIconSlotTable[kStrikeScreenAircraftIcon][0];
+        gIconSlotTable[kStrikeScreenAircraftIcon][0] = int16_t(zrtest::FixtureSprite(7));
+        a.icon = kStrikeScreenAircraftIcon;
         // Building an aircraft from its order of battle marks its class as flying.
         savedMobility_ = UnitClassMobility[44];
         UnitClassMobility[44] = kMobAir;
@@ -128,7 +128,7 @@ class AirStrikeScreen : public zrtest::FixtureScreenTest {
         SetTextHook(nullptr);
         ClearCombatFlags();
         UnitClassMobility[44] = savedMobility_;
-        gIconSlotTable[kAircraftIcon][0] = savedIcon_;
+        gIconSlotTable[kStrikeScreenAircraftIcon][0] = savedIcon_;
         // The strike shows the map from the defender's side.
         gActiveSide = savedTurnSide_;
         gViewingSide = savedViewingSide_;

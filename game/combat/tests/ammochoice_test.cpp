@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kInfantry = 1, kMediumTank = 13;
+constexpr int kAmmoInfantry = 1, kAmmoMediumTank = 13;
 
 // A tank firing at another from 5 hexes east of it, straight at its front:
 // the strike draws 0, 0 land on the hull front (location 0, face 0).
@@ -17,8 +17,8 @@ class AmmoChoice : public CombatTest {
         CombatTest::SetUp();
         gun_ = Weapon(1, 5, 10, 20, 3);
         gWeaponCache[gun_].pen[kAmmoAp] = 24; // 20 at 5 hexes
-        firer_ = Unit(0, kMediumTank, 15, 10);
-        target_ = Unit(1, kMediumTank, 10, 10);
+        firer_ = Unit(0, kAmmoMediumTank, 15, 10);
+        target_ = Unit(1, kAmmoMediumTank, 10, 10);
         gUnit[target_].vehicle = 1;
         for (auto& location : gUnit[target_].armour)
             for (auto& a : location)
@@ -72,7 +72,7 @@ TEST_F(AmmoChoice, ShapedChargeMarkerMeetsTheHeatArmour) {
 }
 
 TEST_F(AmmoChoice, SoftTargetsAndHexes) {
-    const int squad = Unit(1, kInfantry, 12, 10);
+    const int squad = Unit(1, kAmmoInfantry, 12, 10);
     Arm(firer_, 0, gun_, 3, 5);
     {
         // HE with no draw beyond the strike's two.

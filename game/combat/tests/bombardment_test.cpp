@@ -22,9 +22,9 @@ namespace {
 
 using zrtest::DrawPrefix;
 
-constexpr int kGunClass = 19;
-constexpr int kInfantry = 1;
-constexpr int kShell = 3;
+constexpr int kBombardGunClass = 19;
+constexpr int kBombardInfantry = 1;
+constexpr int kBombardShell = 3;
 
 class BombardmentTest : public CombatScreenTest {
   protected:
@@ -38,9 +38,9 @@ class BombardmentTest : public CombatScreenTest {
     // A gun at (x, y) with a shell of the weapon class in slot 0, ordered to
     // bombard (tx, ty) and spotting for itself.
     int Battery(int x, int y, int tx, int ty, int weaponClass = 2, int experience = 65) {
-        const int w = Weapon(kShell, weaponClass, 10, 30, 6);
+        const int w = Weapon(kBombardShell, weaponClass, 10, 30, 6);
         gWeaponCache[w].kill[kAmmoHe] = 5;
-        const int u = Unit(0, kGunClass, x, y, experience);
+        const int u = Unit(0, kBombardGunClass, x, y, experience);
         Arm(u, 0, w, 20, 20);
         UnitRecord& r = gUnit[u];
         r.target = kOrderBombard;
@@ -145,13 +145,13 @@ TEST_F(BombardmentTest, ImpactsStayOneHexInsideTheEdge) {
 TEST_F(BombardmentTest, ClusterLoadStrikesTheSixNeighbours) {
     const int u = Battery(20, 20, 20, 23, 14);
     gUnit[u].target = kOrderAreaFire;
-    const int centre = Unit(1, kInfantry, 20, 23);
+    const int centre = Unit(1, kBombardInfantry, 20, 23);
     gLoc[centre].hidden = 0;
     int around[6];
     for (int d = 0; d < 6; ++d) {
         int x = 20, y = 23;
         StepHex(d, 1, &x, &y);
-        around[d] = Unit(1, kInfantry, x, y);
+        around[d] = Unit(1, kBombardInfantry, x, y);
         gLoc[around[d]].hidden = 0;
     }
     DrawPrefix draws({}, 98);
@@ -176,7 +176,7 @@ TEST_F(BombardmentTest, OnlyWeaponsOfTheCacheFire) {
     for (const Case c : {Case{499, true}, Case{500, false}, Case{-1, false}}) {
         SCOPED_TRACE(c.weapon);
         const int u = Battery(20, 20, 24, 20);
-        if (c.weapon == 499) gWeaponCache[499] = gWeaponCache[kShell];
+        if (c.weapon == 499) gWeaponCache[499] = gWeaponCache[kBombardShell];
         gUnit[u].weapon[0] = int16_t(c.weapon);
         gFiredThisOrder = 0;
         gPreviousImpactX = 0;
@@ -224,8 +224,8 @@ TEST_F(BombardmentTest, RoundGivesBackItsSwitches) {
 
 TEST_F(BombardmentTest, AreaFireRangeByReachAndSight) {
     const int u = Battery(10, 10, 0, 0);
-    gWeaponCache[kShell].range = 8;
-    const int near = Unit(1, kInfantry, 14, 10);
+    gWeaponCache[kBombardShell].range = 8;
+    const int near = Unit(1, kBombardInfantry, 14, 10);
     // A ridge across column 22 hides the hexes beyond it.
     for (int y = 0; y < 40; ++y)
         gBlock[22 * kMapMaxY + y].height = 40;
@@ -244,7 +244,7 @@ TEST_F(BombardmentTest, AreaFireRangeByReachAndSight) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(GetAreaFireRange(u, c.target, c.y), +c.expected);
     }
-    gWeaponCache[kShell].range = 30;
+    gWeaponCache[kBombardShell].range = 30;
     EXPECT_EQ(GetAreaFireRange(u, -24, 10), kNotSeen) << "behind the ridge";
     EXPECT_EQ(GetAreaFireRange(u, -20, 10), 10) << "before the ridge";
     gUnit[u].ammo[0][kAmmoHe] = 0;
@@ -265,9 +265,9 @@ TEST_F(BombardmentTest, FireLineNamesBombardmentOrAttack) {
         const char* line;
     };
     const Case cases[] = {
-        {"gun at 6 hexes", kGunClass, 26, "firing BOMBARDMENT"},
-        {"gun at 3 hexes", kGunClass, 23, "attacking hex"},
-        {"infantry at 6 hexes", kInfantry, 26, "attacking hex"},
+        {"gun at 6 hexes", kBombardGunClass, 26, "firing BOMBARDMENT"},
+        {"gun at 3 hexes", kBombardGunClass, 23, "attacking hex"},
+        {"infantry at 6 hexes", kBombardInfantry, 26, "attacking hex"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -32,10 +32,10 @@ class DrawsBy : public RandomSource {
     int32_t n_, value_;
 };
 
-constexpr int kTankClass = 13;
-constexpr int kTruckClass = 27;
+constexpr int kAssaultTankClass = 13;
+constexpr int kAssaultTruckClass = 27;
 constexpr int kBunkerClass = 254;
-constexpr int kJapan = 5;
+constexpr int kAssaultJapan = 5;
 
 // "Pioneers" (side 0, infantry, 6 movement points, a rifle in slot 0) next
 // to an enemy "Panzer" (side 1, medium tank, hull sides 4, top 3).
@@ -47,7 +47,7 @@ class CloseAssaultTest : public CombatScreenTest {
         rifle = Weapon(7, 1, 10, 8, 1);
         gWeaponCache[rifle].kill[kAmmoHe] = 5;
         a = Unit(0, 1, 10, 10);
-        d = Unit(1, kTankClass, 11, 10);
+        d = Unit(1, kAssaultTankClass, 11, 10);
         zrtest::MakeReadyToFight(a);
         UnitRecord& ar = gUnit[a];
         std::memcpy(ar.name, "Pioneers", 9);
@@ -66,7 +66,7 @@ class CloseAssaultTest : public CombatScreenTest {
 
     // d becomes a truck: no armour anywhere.
     void MakeTruck() {
-        gUnit[d].unitClass = kTruckClass;
+        gUnit[d].unitClass = kAssaultTruckClass;
         std::memset(gUnit[d].armour, 0, sizeof gUnit[d].armour);
     }
 
@@ -130,23 +130,29 @@ TEST_F(CloseAssaultTest, OddsTable) {
         int odds;
     };
     const Case cases[] = {
-        {"plain", 80, 60, 0, 0, kTankClass, 0, false, false, 1, 3, true, true, 83},
-        {"cannot hurt, cannot kill", 80, 60, 0, 0, kTankClass, 0, false, false, 1, 3, false, false,
-         46},
-        {"hidden", 80, 60, 0, 0, kTankClass, 0, true, false, 1, 3, true, true, 92},
-        {"dug in next door", 80, 60, 0, 0, kTankClass, 0, false, true, 1, 3, true, true, 155},
-        {"dug in, same hex", 80, 60, 0, 0, kTankClass, 0, false, true, 0, 3, true, true, 83},
-        {"open top", 80, 60, 0, 0, kTankClass, 0, false, false, 1, 0, true, true, 105},
-        {"a Retreating defender", 80, 60, 0, 0, kTankClass, 2, false, false, 1, 3, true, true, 116},
-        {"a Routed defender", 80, 60, 0, 0, kTankClass, 3, false, false, 1, 3, true, true, 134},
-        {"suppression outweighs nerve: starts at 0", 10, 10, 99, 0, kTankClass, 0, false, false, 1,
-         3, true, true, 0},
-        {"Japanese, shaken", 10, 10, 99, kJapan, kTankClass, 0, false, false, 1, 3, false, false,
-         95},
-        {"Japanese, plain", 80, 60, 0, kJapan, kTankClass, 0, false, false, 1, 3, true, true, 95},
-        {"Japanese, dug in", 80, 60, 0, kJapan, kTankClass, 0, false, true, 1, 3, true, true, 155},
+        {"plain", 80, 60, 0, 0, kAssaultTankClass, 0, false, false, 1, 3, true, true, 83},
+        {"cannot hurt, cannot kill", 80, 60, 0, 0, kAssaultTankClass, 0, false, false, 1, 3, false,
+         false, 46},
+        {"hidden", 80, 60, 0, 0, kAssaultTankClass, 0, true, false, 1, 3, true, true, 92},
+        {"dug in next door", 80, 60, 0, 0, kAssaultTankClass, 0, false, true, 1, 3, true, true,
+         155},
+        {"dug in, same hex", 80, 60, 0, 0, kAssaultTankClass, 0, false, true, 0, 3, true, true, 83},
+        {"open top", 80, 60, 0, 0, kAssaultTankClass, 0, false, false, 1, 0, true, true, 105},
+        {"a Retreating defender", 80, 60, 0, 0, kAssaultTankClass, 2, false, false, 1, 3, true,
+         true, 116},
+        {"a Routed defender", 80, 60, 0, 0, kAssaultTankClass, 3, false, false, 1, 3, true, true,
+         134},
+        {"suppression outweighs nerve: starts at 0", 10, 10, 99, 0, kAssaultTankClass, 0, false,
+         false, 1, 3, true, true, 0},
+        {"Japanese, shaken", 10, 10, 99, kAssaultJapan, kAssaultTankClass, 0, false, false, 1, 3,
+         false, false, 95},
+        {"Japanese, plain", 80, 60, 0, kAssaultJapan, kAssaultTankClass, 0, false, false, 1, 3,
+         true, true, 95},
+        {"Japanese, dug in", 80, 60, 0, kAssaultJapan, kAssaultTankClass, 0, false, true, 1, 3,
+         true, true, 155},
         {"a fortification", 10, 10, 99, 0, 0, 0, false, false, 1, 3, false, false, 999},
-        {"a bunker", 80, 60, 0, kJapan, kBunkerClass, 0, false, false, 1, 3, true, true, 999},
+        {"a bunker", 80, 60, 0, kAssaultJapan, kBunkerClass, 0, false, false, 1, 3, true, true,
+         999},
     };
     for (const Case& c : cases) {
         UnitRecord& ar = gUnit[a];
@@ -186,7 +192,7 @@ TEST_F(CloseAssaultTest, ChanceBounds) {
 // a tank the same loss of nerve does.
 TEST_F(CloseAssaultTest, BunkerOddsNeverFailTheAssault) {
     for (const auto& [defenderClass, fails] :
-         {std::pair{kBunkerClass, false}, std::pair{kTankClass, true}}) {
+         {std::pair{kBunkerClass, false}, std::pair{kAssaultTankClass, true}}) {
         TearDown();
         SetUp();
         gUnit[d].unitClass = uint8_t(defenderClass);

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kArtillery = 10;
 constexpr int kRocket = 31;
-constexpr int kUsa = 12;
+constexpr int kCounterUsa = 12;
 
 TEST(CounterBatteryRatingTest, YearBandsAndTheNationsRated) {
     const struct {
@@ -48,7 +48,7 @@ class CounterBatteryTest : public CombatScreenTest {
         gPref[kPrefAmmo] = 1;
         gScenario.year = 44;
         gScenario.turn = 20;
-        gScenario.nation[0] = kUsa;
+        gScenario.nation[0] = kCounterUsa;
         gun = Weapon(5, 7, 18, 100, 6);
         gWeaponCache[gun].kill[kAmmoHe] = 30;
         battery = Unit(0, kArtillery, -1, -1, 80);

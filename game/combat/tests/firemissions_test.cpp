@@ -33,12 +33,12 @@ using zrtest::DrawScript;
 constexpr int kGunClass = 19;
 constexpr int kMortar = 5;
 constexpr int kObserver = 63;
-constexpr int kLightAircraft = 50;
-constexpr int kInfantry = 1;
-constexpr int kTruck = 26;
-constexpr int kMediumTank = 13;
-constexpr int kGlider = 47;
-constexpr int kFighterBomber = 44;
+constexpr int kMissionLightAircraft = 50;
+constexpr int kMissionInfantry = 1;
+constexpr int kMissionTruck = 26;
+constexpr int kMissionMediumTank = 13;
+constexpr int kMissionGlider = 47;
+constexpr int kMissionFighterBomber = 44;
 constexpr int kShell = 3;
 
 class FireMissionTest : public CombatScreenTest {
@@ -113,8 +113,12 @@ TEST_F(FireMissionTest, RoundsPerMission) {
         int unitClass, rate, rounds, rateAfter;
     };
     const Case cases[] = {
-        {kMortar, 5, 6, 5},        {kMortar, 4, 4, 4}, {kLightAircraft, 0, 9, 9},
-        {kLightAircraft, 3, 3, 3}, {31, 7, 7, 7},      {kGunClass, 3, 3, 3},
+        {kMortar, 5, 6, 5},
+        {kMortar, 4, 4, 4},
+        {kMissionLightAircraft, 0, 9, 9},
+        {kMissionLightAircraft, 3, 3, 3},
+        {31, 7, 7, 7},
+        {kGunClass, 3, 3, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unitClass);
@@ -295,7 +299,7 @@ TEST_F(FireMissionTest, SeededPhaseOfThreeBatteriesAndAStrikeRepeatsExactly) {
         r.spotter = int16_t(u);
     }
     for (int i = 0; i < 4; ++i) {
-        const int enemy = Unit(1, i % 2 ? kTruck : kInfantry, 19 + i, 20 + i % 2);
+        const int enemy = Unit(1, i % 2 ? kMissionTruck : kMissionInfantry, 19 + i, 20 + i % 2);
         gUnit[enemy].men = 8;
         gUnit[enemy].morale = 60;
         gLoc[enemy].hidden = 0;
@@ -303,7 +307,7 @@ TEST_F(FireMissionTest, SeededPhaseOfThreeBatteriesAndAStrikeRepeatsExactly) {
     // And one fighter-bomber with rockets, in from the east at (20, 21).
     const int rockets = Weapon(5, 6, 40, 8, 5);
     gWeaponCache[rockets].kill[kAmmoHe] = 30;
-    const int plane = Unit(0, kFighterBomber, -1, -1, 70);
+    const int plane = Unit(0, kMissionFighterBomber, -1, -1, 70);
     {
         UnitRecord& a = gUnit[plane];
         std::memcpy(a.name, "Typhoon", 8);
@@ -384,7 +388,8 @@ class ShellImpactTest : public FireMissionTest {
         gUnit[gun].target = kOrderBombard;
         gWeaponCache[kShell].kill[kAmmoHe] = 8;
         gWeaponCache[kShell].pen[kAmmoHe] = 3;
-        const int units[3] = {Unit(1, kInfantry, 20, 20), Unit(1, kTruck, 20, 20), Tank(20, 20)};
+        const int units[3] = {Unit(1, kMissionInfantry, 20, 20), Unit(1, kMissionTruck, 20, 20),
+                              Tank(20, 20)};
         for (int u : units) {
             gUnit[u].men = 9;
             gUnit[u].size = 3;
@@ -401,7 +406,7 @@ class ShellImpactTest : public FireMissionTest {
     }
     // Armour all round: the tank is no soft target.
     int Tank(int x, int y) {
-        const int u = Unit(1, kMediumTank, x, y);
+        const int u = Unit(1, kMissionMediumTank, x, y);
         for (auto& location : gUnit[u].armour)
             for (uint8_t& a : location)
                 a = 40;
@@ -446,7 +451,7 @@ TEST_F(ShellImpactTest, HalfEffectSparesVehicles) {
         ClearUnits();
         const int gun = Gun(kGunClass, 12, 20);
         gUnit[gun].target = kOrderBombard;
-        const int truck = Unit(1, kTruck, 20, 20);
+        const int truck = Unit(1, kMissionTruck, 20, 20);
         gUnit[truck].men = 9;
         gPref[kPrefArtyEffect] = int16_t(effect);
         {
@@ -508,7 +513,7 @@ TEST_F(ShellImpactTest, DugInArmourEscapesAboveSixty) {
 
 // Aircraft on the ground in the impact hex are suppressed but take no hits.
 TEST_F(ShellImpactTest, LandedAircraftTakeNoHits) {
-    for (const int aircraft : {kGlider, 61, 44}) {
+    for (const int aircraft : {kMissionGlider, 61, 44}) {
         SCOPED_TRACE(aircraft);
         ClearUnits();
         const int gun = Gun(kGunClass, 12, 20);

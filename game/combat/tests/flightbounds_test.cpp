@@ -22,8 +22,9 @@
 
 namespace {
 
-constexpr int kLightAircraft = 50, kLevelBomber = 62, kGlider = 47, kTransport = 60;
-constexpr int kParatroops = 96, kRifles = 1;
+constexpr int kBoundsLightAircraft = 50, kBoundsLevelBomber = 62, kBoundsGlider = 47,
+              kBoundsTransport = 60;
+constexpr int kBoundsParatroops = 96, kBoundsRifles = 1;
 
 // A seeded generator that counts its draws.
 class CountedDraws : public RandomSource {
@@ -48,7 +49,7 @@ class CountedDraws : public RandomSource {
 
 enum Kind { kSpotting, kBombing, kGliding, kDropping };
 
-struct Outcome {
+struct BoundsOutcome {
     int steps;
     long draws;
 };
@@ -57,7 +58,7 @@ class FlightBounds : public FlightTest {
   protected:
     // One flight of the kind over a fresh map of the size; the aircraft's
     // mission hex, damage and pilot come from the seed.
-    Outcome Fly(Kind kind, int width, int height, int zone, uint32_t seed) {
+    BoundsOutcome Fly(Kind kind, int width, int height, int zone, uint32_t seed) {
         TearDown();
         SetUp();
         MapSize(width, height);
@@ -65,7 +66,8 @@ class FlightBounds : public FlightTest {
         gPref[kPrefAnimations] = int16_t(seed % 2);
         gCursorHidden = 0;
         CountedDraws draws(seed);
-        const int classes[] = {kLightAircraft, kLevelBomber, kGlider, kTransport};
+        const int classes[] = {kBoundsLightAircraft, kBoundsLevelBomber, kBoundsGlider,
+                               kBoundsTransport};
         // Mission hexes anywhere, the border and a little past it included.
         const int mx = Random(width + 4) - 2, my = Random(height + 4) - 2;
         const int a = Aircraft(classes[kind], mx < 0 ? 0 : mx, my < 0 ? 0 : my);
@@ -76,8 +78,8 @@ class FlightBounds : public FlightTest {
         r.experience = uint8_t(Random(100));
         r.speed = uint8_t(1 + Random(120));
         if (kind == kGliding || kind == kDropping) {
-            Passenger(a, kParatroops);
-            Passenger(a, kRifles, 3);
+            Passenger(a, kBoundsParatroops);
+            Passenger(a, kBoundsRifles, 3);
         }
         switch (kind) {
         case kSpotting:
@@ -117,10 +119,10 @@ TEST_F(FlightBounds, EveryFlightEndsInsideItsLimitAndPutsTheSettingsBack) {
                 SCOPED_TRACE(testing::Message()
                              << m.width << "x" << m.height << " kind " << kind << " seed " << seed);
                 const int zone = int(seed % 8);
-                const Outcome first = Fly(kind, m.width, m.height, zone, seed);
+                const BoundsOutcome first = Fly(kind, m.width, m.height, zone, seed);
                 EXPECT_LE(first.steps, FlightStepLimit());
                 // Flown again, it draws the same.
-                const Outcome again = Fly(kind, m.width, m.height, zone, seed);
+                const BoundsOutcome again = Fly(kind, m.width, m.height, zone, seed);
                 EXPECT_EQ(again.draws, first.draws);
                 EXPECT_EQ(again.steps, first.steps);
                 if (HasFailure()) return;

@@ -31,7 +31,7 @@ namespace {
 using zrtest::DrawPrefix;
 using zrtest::ScriptedDraw;
 
-constexpr int kLightAircraft = 50, kLevelBomber = 62, kGlider = 47, kTransport = 60;
+constexpr int kFlightLightAircraft = 50, kLevelBomber = 62, kGlider = 47, kTransport = 60;
 constexpr int kRifles = 1, kParatroops = 96, kAmmoCarrier = 56, kTank = 13;
 constexpr int kCrashSound = 4;
 
@@ -51,7 +51,7 @@ TEST_F(FlightTest, ASpotterCirclesTwiceAtARadiusSetByItsSpeed) {
         TearDown();
         SetUp();
         MapSize(100, 100);
-        const int u = Aircraft(kLightAircraft, 50, 50);
+        const int u = Aircraft(kFlightLightAircraft, 50, 50);
         gUnit[u].speed = uint8_t(c.speed);
         {
             DrawPrefix draws(kSpotterOnTheHex, 0);
@@ -95,7 +95,7 @@ TEST_F(FlightTest, TheEntryWalkStopsThreeHexesFromTheBorderOrAfterSixtySteps) {
         TearDown();
         SetUp();
         MapSize(c.width, c.width);
-        const int u = Aircraft(kLightAircraft, c.mx, c.my);
+        const int u = Aircraft(kFlightLightAircraft, c.mx, c.my);
         gUnit[u].entryDir = uint8_t(c.zone);
         {
             DrawPrefix draws(kSpotterOnTheHex, 0);
@@ -115,7 +115,7 @@ TEST_F(FlightTest, AStrickenAircraftCrashesAfterItsBudgetUnlessItLeavesTheMapFir
         bool crashes;
         int steps, goingDown; // steps flown, GOING DOWN lines
     } const cases[] = {
-        {"spotter", kLightAircraft, 100, 50, true, 12, 1},
+        {"spotter", kFlightLightAircraft, 100, 50, true, 12, 1},
         {"bomber", kLevelBomber, 100, 90, true, 50, 50},
         {"bomber off a small map", kLevelBomber, 40, 30, false, 36, 36},
     };
@@ -566,10 +566,10 @@ TEST_F(FlightTest, OnlyDueSpottingMissionsOfTheSideFly) {
         int side, unitClass, target, delay;
         bool flies;
     } const cases[] = {
-        {"due", 0, kLightAircraft, kOrderBombard, 5, true},
-        {"held", 0, kLightAircraft, kOrderBombard, 6, false},
-        {"no mission", 0, kLightAircraft, -1, 0, false},
-        {"other side", 1, kLightAircraft, kOrderBombard, 0, false},
+        {"due", 0, kFlightLightAircraft, kOrderBombard, 5, true},
+        {"held", 0, kFlightLightAircraft, kOrderBombard, 6, false},
+        {"no mission", 0, kFlightLightAircraft, -1, 0, false},
+        {"other side", 1, kFlightLightAircraft, kOrderBombard, 0, false},
         {"not a spotter", 0, kLevelBomber, kOrderBombard, 0, false},
     };
     for (const Case& c : cases) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kAntiTankGun = 6, kInfantry = 1, kMediumTank = 13;
+constexpr int kChanceAntiTankGun = 6, kChanceInfantry = 1, kChanceMediumTank = 13;
 
 class HitChance : public CombatTest {
   protected:
@@ -43,8 +43,8 @@ TEST_F(HitChance, AccuracyFallsOverTheWeaponsRange) {
 }
 
 TEST_F(HitChance, CoverFactorByIndex) {
-    const int tank = Unit(1, kMediumTank, 5, 5);
-    const int squad = Unit(1, kInfantry, 6, 5);
+    const int tank = Unit(1, kChanceMediumTank, 5, 5);
+    const int squad = Unit(1, kChanceInfantry, 6, 5);
     const int expected[] = {3, 3, 4, 5, 6, 10, 15, 25, 50}; // -8 .. 0
     for (int cover = -8; cover <= 0; ++cover)
         EXPECT_EQ(CoverFactor(cover, squad), expected[cover + 8]) << cover;
@@ -69,8 +69,8 @@ TEST_F(HitChance, GunAgainstTankDuels) {
         ClearBattleState();
         gScenario.visibility = 20;
         const int weapon = Weapon(3, 5, 10, 20, 3);
-        const int gun = Unit(0, kAntiTankGun, 10, 10);
-        const int tank = Unit(1, kMediumTank, 10 + c.range, 10);
+        const int gun = Unit(0, kChanceAntiTankGun, 10, 10);
+        const int tank = Unit(1, kChanceMediumTank, 10 + c.range, 10);
         GiveLeader(gun, 50);
         gUnit[tank].size = 3;
         gUnit[gun].target = int16_t(c.hexOrder ? 1001 : tank);
@@ -91,9 +91,9 @@ TEST_F(HitChance, Refusals) {
     const int gun = Weapon(3, 5, 10, 20, 3);
     const int missile = Weapon(4, 13, 10, 40, 2);
     gWeaponCache[missile].sabotRange = 3;
-    const int firer = Unit(0, kAntiTankGun, 10, 10);
-    const int tank = Unit(1, kMediumTank, 12, 10);
-    const int offMap = Unit(1, kMediumTank, 0, 10); // the outer ring is off the map
+    const int firer = Unit(0, kChanceAntiTankGun, 10, 10);
+    const int tank = Unit(1, kChanceMediumTank, 12, 10);
+    const int offMap = Unit(1, kChanceMediumTank, 0, 10); // the outer ring is off the map
     gShotAmmo = kAmmoAp;
     EXPECT_EQ(ComputeHitChance(firer, 500, tank, 2, 0), kHitNoFirer);
     EXPECT_EQ(ComputeHitChance(1000, gun, tank, 2, 0), kHitNoFirer);
@@ -111,8 +111,8 @@ TEST_F(HitChance, MissingFormationHeadquartersAndLeaderRateZero) {
     gHitChancePreview = 0;
     gShotAmmo = kAmmoAp;
     const int weapon = Weapon(3, 5, 10, 20, 3);
-    const int gun = Unit(0, kAntiTankGun, 10, 10);
-    const int tank = Unit(1, kMediumTank, 15, 10);
+    const int gun = Unit(0, kChanceAntiTankGun, 10, 10);
+    const int tank = Unit(1, kChanceMediumTank, 15, 10);
     gUnit[tank].size = 3;
     for (int formation : {-1, 399, 30000}) {
         gUnit[gun].formation = int16_t(formation);
@@ -124,8 +124,8 @@ TEST_F(HitChance, MissingFormationHeadquartersAndLeaderRateZero) {
 }
 
 TEST_F(HitChance, CoverFromTheFirer) {
-    const int firer = Unit(0, kAntiTankGun, 10, 10);
-    const int target = Unit(1, kMediumTank, 14, 10);
+    const int firer = Unit(0, kChanceAntiTankGun, 10, 10);
+    const int target = Unit(1, kChanceMediumTank, 14, 10);
     EXPECT_FALSE(HasCoverFromFirer(target, firer));
     gUnit[target].dugIn = 1;
     EXPECT_TRUE(HasCoverFromFirer(target, firer));

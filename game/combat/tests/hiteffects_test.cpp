@@ -18,8 +18,8 @@ using zrtest::ScriptedDraw;
 
 namespace {
 
-constexpr int kTank = 13;
-constexpr int kRifles = 1;
+constexpr int kEffectTank = 13;
+constexpr int kEffectRifles = 1;
 
 std::vector<int> gEffectEvents;
 
@@ -32,7 +32,7 @@ class HitEffectsTest : public CombatScreenTest {
   protected:
     // A crewed tank of four men on open ground in the middle of the map.
     int Tank(int survivability, int experience) {
-        const int t = Unit(0, kTank, 10, 10, experience);
+        const int t = Unit(0, kEffectTank, 10, 10, experience);
         gUnit[t].vehicle = 1;
         gUnit[t].men = 4;
         gUnit[t].survivability = uint8_t(survivability);
@@ -192,11 +192,11 @@ TEST_F(HitEffectsTest, ABurningVehicleInDeepWaterSinks) {
 
 TEST_F(HitEffectsTest, TheBlastSparesItsSourceAndFixedWingAircraftButNotHelicopters) {
     const int carrier = Unit(0, 56, 10, 10);
-    const int near = Unit(0, kRifles, 12, 10);   // 2 hexes: suppression 1
-    const int steady = Unit(1, kRifles, 12, 11); // 2 hexes, the draw spares it
-    const int plane = Unit(1, 44, 10, 10);       // in flight over the hex
-    const int helicopter = Unit(1, 53, 11, 11);  // in flight, 2 hexes away
-    const int far = Unit(0, kRifles, 14, 10);    // 4 hexes
+    const int near = Unit(0, kEffectRifles, 12, 10);   // 2 hexes: suppression 1
+    const int steady = Unit(1, kEffectRifles, 12, 11); // 2 hexes, the draw spares it
+    const int plane = Unit(1, 44, 10, 10);             // in flight over the hex
+    const int helicopter = Unit(1, 53, 11, 11);        // in flight, 2 hexes away
+    const int far = Unit(0, kEffectRifles, 14, 10);    // 4 hexes
     gUnit[plane].airborne = gUnit[helicopter].airborne = 1;
     for (int u : {carrier, near, steady, plane, helicopter, far})
         gUnit[u].morale = 50;

@@ -25,7 +25,7 @@ using zrtest::ScriptedDraw;
 
 namespace {
 
-constexpr int kInfantry = 1;
+constexpr int kMoraleInfantry = 1;
 
 // A rifle squad of side 0 of five men and morale 50 on open ground, seen by
 // the enemy, with its own leader of rally 40; both sides rally at full strength.
@@ -36,7 +36,7 @@ class MoraleTest : public CombatScreenTest {
         gPref[kPrefMorale] = 1;
         gPref[kPrefRout0] = gPref[kPrefRout0 + 1] = 100;
         gForceBroken[0] = gForceBroken[1] = 0;
-        squad = Unit(0, kInfantry, 10, 10, 60);
+        squad = Unit(0, kMoraleInfantry, 10, 10, 60);
         UnitRecord& s = gUnit[squad];
         std::memcpy(s.name, "Rifles", 6);
         s.morale = 50;
@@ -174,7 +174,7 @@ TEST_F(MoraleTest, TakeCoverSpendsMovementAndMayHideTheUnit) {
         const char* line;
     } cases[] = {
         {"exactly 1 MP left only says so",
-         kInfantry,
+         kMoraleInfantry,
          0,
          4,
          0,
@@ -184,7 +184,7 @@ TEST_F(MoraleTest, TakeCoverSpendsMovementAndMayHideTheUnit) {
          4,
          "Rifles has insufficient MP"},
         {"open ground: 44 below 30 + 15",
-         kInfantry,
+         kMoraleInfantry,
          0,
          0,
          0,
@@ -194,7 +194,7 @@ TEST_F(MoraleTest, TakeCoverSpendsMovementAndMayHideTheUnit) {
          2,
          "Rifles takes cover"},
         {"open ground: 45 is not below 45",
-         kInfantry,
+         kMoraleInfantry,
          0,
          0,
          0,
@@ -204,7 +204,7 @@ TEST_F(MoraleTest, TakeCoverSpendsMovementAndMayHideTheUnit) {
          2,
          "Rifles takes cover"},
         {"trees with the extra 10",
-         kInfantry,
+         kMoraleInfantry,
          0,
          0,
          0,
@@ -224,8 +224,17 @@ TEST_F(MoraleTest, TakeCoverSpendsMovementAndMayHideTheUnit) {
          true,
          2,
          "Rifles takes cover"},
-        {"forced with 1 MP left", kInfantry, 0, 4, 1, 0, {{200, 0}}, true, 4, "Rifles takes cover"},
-        {"retreating units do not", kInfantry, 2, 0, 0, 0, {}, false, 0, nullptr},
+        {"forced with 1 MP left",
+         kMoraleInfantry,
+         0,
+         4,
+         1,
+         0,
+         {{200, 0}},
+         true,
+         4,
+         "Rifles takes cover"},
+        {"retreating units do not", kMoraleInfantry, 2, 0, 0, 0, {}, false, 0, nullptr},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -237,7 +246,7 @@ TEST_F(MoraleTest, TakeCoverSpendsMovementAndMayHideTheUnit) {
         u.movesUsed = uint8_t(c.movesUsed);
         u.target = 7;
         MutableHex(10, 10).flags = c.flags;
-        const int enemy = Unit(1, kInfantry, 14, 10);
+        const int enemy = Unit(1, kMoraleInfantry, 14, 10);
         gUnit[enemy].target = int16_t(squad);
         {
             DrawScript script(c.draws);
@@ -328,12 +337,12 @@ class EndOfTurnRun : public MoraleTest {
         gScenario.nation[1] = 16;
         gUnit[squad].suppression = 60;
         gUnit[squad].status = kStatusRouted;
-        const int other = Unit(0, kInfantry, 20, 20);
+        const int other = Unit(0, kMoraleInfantry, 20, 20);
         gUnit[other].suppression = 20;
         gUnit[other].status = kStatusRetreating;
         gUnit[other].morale = 50;
         for (int x : {11, 9}) {
-            const int e = Unit(1, kInfantry, x, 10);
+            const int e = Unit(1, kMoraleInfantry, x, 10);
             gUnit[e].morale = 60;
         }
         const int gun = Weapon(5, 7, 18, 100, 6);
@@ -348,7 +357,7 @@ class EndOfTurnRun : public MoraleTest {
         // A rifle squad of side 1 three hexes from "other" fires at it first.
         const int rifle = Weapon(7, 1, 10, 8, 1);
         gWeaponCache[rifle].kill[kAmmoHe] = 5;
-        const int shooters = Unit(1, kInfantry, 23, 20);
+        const int shooters = Unit(1, kMoraleInfantry, 23, 20);
         gUnit[shooters].men = 10;
         gUnit[shooters].morale = 70;
         gUnit[shooters].rateOfFire = 6;

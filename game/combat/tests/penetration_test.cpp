@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kMediumTank = 13;
+constexpr int kPenetrationMediumTank = 13;
 constexpr int kClusterBombClass = 14;
 
 class Penetration : public CombatTest {};
@@ -111,8 +111,8 @@ TEST_F(Penetration, BestWeaponAgainstAnArmouredTarget) {
     gWeaponCache[big].pen[kAmmoAp] = 50;
     const int shortGun = Weapon(3, 5, 10, 4, 3);
     gWeaponCache[shortGun].pen[kAmmoAp] = 90;
-    const int tank = Unit(0, kMediumTank, 10, 10);
-    const int enemy = Unit(1, kMediumTank, 15, 10);
+    const int tank = Unit(0, kPenetrationMediumTank, 10, 10);
+    const int enemy = Unit(1, kPenetrationMediumTank, 15, 10);
     for (auto& location : gUnit[enemy].armour)
         for (auto& a : location)
             a = 10;

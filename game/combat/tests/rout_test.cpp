@@ -20,7 +20,7 @@ using zrtest::ScriptedDraw;
 
 namespace {
 
-constexpr int kInfantry = 1;
+constexpr int kRoutInfantry = 1;
 constexpr int kCrew = 54;
 constexpr int kJapan = 5;
 constexpr int kUsa = 12;
@@ -36,7 +36,7 @@ class RoutTest : public CombatScreenTest {
         gForceBroken[0] = gForceBroken[1] = 0;
         gScenario.nation[0] = kUsa;
         gScenario.nation[1] = kGermany;
-        squad = Unit(0, kInfantry, 10, 10, 60);
+        squad = Unit(0, kRoutInfantry, 10, 10, 60);
         UnitRecord& s = gUnit[squad];
         std::memcpy(s.name, "Rifles", 6);
         s.morale = 50;
@@ -49,7 +49,7 @@ class RoutTest : public CombatScreenTest {
         CombatScreenTest::TearDown();
     }
     int Enemy(int x, int y, const char* name) {
-        const int e = Unit(1, kInfantry, x, y);
+        const int e = Unit(1, kRoutInfantry, x, y);
         std::memcpy(gUnit[e].name, name, std::strlen(name));
         return e;
     }
@@ -91,7 +91,7 @@ TEST_F(RoutTest, SurvivorsDisperseOrSurrenderByNationAndLosses) {
         {"shot to pieces disperses",
          kUsa,
          kGermany,
-         kInfantry,
+         kRoutInfantry,
          5,
          15,
          1,
@@ -102,7 +102,7 @@ TEST_F(RoutTest, SurvivorsDisperseOrSurrenderByNationAndLosses) {
         {"heavy losses surrender to the enemy alongside",
          kUsa,
          kGermany,
-         kInfantry,
+         kRoutInfantry,
          5,
          9,
          1,
@@ -110,11 +110,21 @@ TEST_F(RoutTest, SurvivorsDisperseOrSurrenderByNationAndLosses) {
          0,
          {{100, 0}},
          "Rifles SURRENDERS !!!"},
-        {"surrender not allowed", kUsa, kGermany, kInfantry, 5, 9, 0, 11, 0, {{100, 0}}, nullptr},
+        {"surrender not allowed",
+         kUsa,
+         kGermany,
+         kRoutInfantry,
+         5,
+         9,
+         0,
+         11,
+         0,
+         {{100, 0}},
+         nullptr},
         {"nobody alongside to take it",
          kUsa,
          kGermany,
-         kInfantry,
+         kRoutInfantry,
          5,
          9,
          1,
@@ -125,7 +135,7 @@ TEST_F(RoutTest, SurvivorsDisperseOrSurrenderByNationAndLosses) {
         {"Japan never surrenders",
          kJapan,
          kUsa,
-         kInfantry,
+         kRoutInfantry,
          5,
          9,
          1,
@@ -136,7 +146,7 @@ TEST_F(RoutTest, SurvivorsDisperseOrSurrenderByNationAndLosses) {
         {"Japan may disperse",
          kJapan,
          kUsa,
-         kInfantry,
+         kRoutInfantry,
          5,
          15,
          1,
@@ -147,7 +157,7 @@ TEST_F(RoutTest, SurvivorsDisperseOrSurrenderByNationAndLosses) {
         {"Marines fighting Japan never surrender",
          kMarines,
          kJapan,
-         kInfantry,
+         kRoutInfantry,
          5,
          9,
          1,
@@ -158,7 +168,7 @@ TEST_F(RoutTest, SurvivorsDisperseOrSurrenderByNationAndLosses) {
         {"Marines fighting Japan may disperse",
          kMarines,
          kJapan,
-         kInfantry,
+         kRoutInfantry,
          5,
          15,
          1,
@@ -169,7 +179,7 @@ TEST_F(RoutTest, SurvivorsDisperseOrSurrenderByNationAndLosses) {
         {"Marines fighting Germany surrender",
          kMarines,
          kGermany,
-         kInfantry,
+         kRoutInfantry,
          5,
          9,
          1,
@@ -180,7 +190,7 @@ TEST_F(RoutTest, SurvivorsDisperseOrSurrenderByNationAndLosses) {
         {"a crewed unit does neither",
          kUsa,
          kGermany,
-         kInfantry,
+         kRoutInfantry,
          5,
          15,
          1,
@@ -191,7 +201,7 @@ TEST_F(RoutTest, SurvivorsDisperseOrSurrenderByNationAndLosses) {
         {"above its morale it holds together",
          kUsa,
          kGermany,
-         kInfantry,
+         kRoutInfantry,
          5,
          15,
          1,
@@ -256,10 +266,10 @@ TEST_F(RoutTest, HoldingFallingBackAndRecoveringInTheRoutStep) {
         int suppression;
     } cases[] = {
         // Hold 50 / 2 / 3 = 8; every draw 0: it holds and recovers 50 x 0.8.
-        {"routed infantry in the open holds and recovers", kInfantry, 0, 0, false, 40},
+        {"routed infantry in the open holds and recovers", kRoutInfantry, 0, 0, false, 40},
         {"a Crew never holds", kCrew, 0, 0, true, 50},
-        {"a broken force: nobody holds", kInfantry, 1, 0, true, 50},
-        {"a broken force: not even in a building", kInfantry, 1, kHexStoneBuilding, true, 50},
+        {"a broken force: nobody holds", kRoutInfantry, 1, 0, true, 50},
+        {"a broken force: not even in a building", kRoutInfantry, 1, kHexStoneBuilding, true, 50},
         {"a broken force: not even a fortification", 0, 1, 0, true, 50},
     };
     for (const Case& c : cases) {

@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr int kInfantry = 1, kMediumTank = 13;
+constexpr int kShotInfantry = 1, kShotMediumTank = 13;
 
 class Shots : public CombatTest {
   protected:
     // A unit with one armed slot of the given warhead and rate of fire.
     int Shooter(int warhead, int rateOfFire, int experience, int weaponClass = 5) {
         const int weapon = Weapon(2, weaponClass, 10, 20, warhead);
-        const int u = Unit(0, kInfantry, 10, 10, experience);
+        const int u = Unit(0, kShotInfantry, 10, 10, experience);
         Arm(u, 0, weapon, 10);
         gUnit[u].rateOfFire = uint8_t(rateOfFire);
         return u;
@@ -120,7 +120,7 @@ TEST_F(Shots, RecordingShots) {
 }
 
 TEST_F(Shots, RoundsAreSpentOnlyUnderAmmoLimit) {
-    const int u = Unit(0, kMediumTank, 10, 10);
+    const int u = Unit(0, kShotMediumTank, 10, 10);
     Arm(u, 1, Weapon(2, 5, 10, 20, 3), 2, 1, 0, 3);
     EXPECT_EQ(RoundsLeft(u, 1, -1), 6);
     EXPECT_EQ(RoundsLeft(u, 1, kAmmoHeat), 3);

@@ -18,20 +18,20 @@ namespace {
 
 using zrtest::DrawScript;
 
-constexpr int kInfantry = 1, kMediumTank = 13;
+constexpr int kSmokeInfantry = 1, kSmokeMediumTank = 13;
 constexpr int kFresh = kSmokeTileSet * 250, kThick = kFresh + 5, kThin = kFresh + 15;
 
-int Slot(int x, int y) {
+int SmokeSlot(int x, int y) {
     return x * kMapMaxY + y;
 }
 int Level(int x, int y) {
-    return gBlock[Slot(x, y)].smoke;
+    return gBlock[SmokeSlot(x, y)].smoke;
 }
 void SetLevel(int x, int y, int level) {
-    gBlock[Slot(x, y)].smoke = uint8_t(level);
+    gBlock[SmokeSlot(x, y)].smoke = uint8_t(level);
 }
 int Sprite(int x, int y) {
-    return gSmoke[Slot(x, y)];
+    return gSmoke[SmokeSlot(x, y)];
 }
 void Neighbour(int direction, int* x, int* y) {
     StepHex(WrapDirection(direction), 1, x, y);
@@ -86,7 +86,7 @@ TEST_F(SmokeTest, AddSmokeSetsLevelAndSprite) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetLevel(c.x, 10, c.start);
-        gSmoke[Slot(c.x, 10)] = 1234;
+        gSmoke[SmokeSlot(c.x, 10)] = 1234;
         gShowSmoke = 0;
         {
             DrawScript script(c.draws);
@@ -154,7 +154,7 @@ class SmokeMissionTest : public SmokeTest {
     void SetUp() override {
         SmokeTest::SetUp();
         mortar_ = Weapon(3, 5, 20, 30, 3);
-        firer_ = Unit(0, kMediumTank, 10, 10, 100);
+        firer_ = Unit(0, kSmokeMediumTank, 10, 10, 100);
         Arm(firer_, 0, mortar_, 10);
         Arm(firer_, 1, mortar_, 10);
         gUnit[firer_].smokeRounds = 5;
@@ -228,7 +228,7 @@ TEST_F(SmokeMissionTest, SmokeAmountFollowsTheWarhead) {
 }
 
 TEST_F(SmokeTest, DischargersScreenTheFacedHexes) {
-    const int tank = Unit(0, kMediumTank, 20, 20);
+    const int tank = Unit(0, kSmokeMediumTank, 20, 20);
     gLoc[tank].dir[0] = 0;
     gUnit[tank].smokeDischarger = 2;
     EXPECT_EQ(FireSmokeDischargers(tank), tank);
@@ -249,7 +249,7 @@ TEST_F(SmokeTest, DischargersScreenTheFacedHexes) {
     int x = 20, y = 20;
     Neighbour(0, &x, &y);
     EXPECT_EQ(Level(x, y), 0);
-    const int attacker = Unit(1, kInfantry, 20, 26);
+    const int attacker = Unit(1, kSmokeInfantry, 20, 26);
     VirssSmokeResponse(tank, attacker);
     EXPECT_EQ(+gUnit[tank].smokeDischarger, 0);
     x = 20;
@@ -260,10 +260,10 @@ TEST_F(SmokeTest, DischargersScreenTheFacedHexes) {
 
 TEST_F(SmokeTest, ScreenTowardsAnEnemyPlansAMissionThreeQuartersOfTheWay) {
     const int gun = Weapon(4, 2, 20, 30, 4);
-    const int tank = Unit(0, kMediumTank, 10, 10);
+    const int tank = Unit(0, kSmokeMediumTank, 10, 10);
     Arm(tank, 0, gun, 10);
-    const int enemy = Unit(1, kMediumTank, 18, 10);
-    const int near = Unit(1, kMediumTank, 13, 10);
+    const int enemy = Unit(1, kSmokeMediumTank, 18, 10);
+    const int near = Unit(1, kSmokeMediumTank, 13, 10);
     FireSmokeTowardsEnemy(tank, near);
     EXPECT_EQ(+gUnit[tank].target, -1) << "an enemy closer than 5 hexes";
     gUnit[tank].shotsThisTurn = 2;

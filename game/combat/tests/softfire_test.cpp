@@ -124,12 +124,12 @@ namespace {
 
 // Answers each draw by its n from a table (0 for any other n) and keeps
 // the n of every draw in order.
-class FixedDraws : public RandomSource {
+class SoftFireFixedDraws : public RandomSource {
   public:
-    explicit FixedDraws(std::map<int, int> answers) : answers_(std::move(answers)) {
+    explicit SoftFireFixedDraws(std::map<int, int> answers) : answers_(std::move(answers)) {
         SetRandomSource(this);
     }
-    ~FixedDraws() override { SetRandomSource(nullptr); }
+    ~SoftFireFixedDraws() override { SetRandomSource(nullptr); }
     int32_t Below(int32_t n) override {
         asked.push_back(n);
         const auto it = answers_.find(n);
@@ -152,7 +152,7 @@ TEST_F(SoftFireTest, AShotThatMissesScattersOnlyBeyondFourHexes) {
         std::vector<int> asked;
         {
             // Every shot misses, the scatter draw is the highest, no dust.
-            FixedDraws draws(std::map<int, int>{{100, 99}, {250, 249}, {3, 0}});
+            SoftFireFixedDraws draws(std::map<int, int>{{100, 99}, {250, 249}, {3, 0}});
             FireAtTarget(d.squad, 0, d.enemy);
             asked = draws.asked;
         }
@@ -205,7 +205,7 @@ TEST_F(SoftFireTest, APanickedFirerAtPointBlankKeepsHalfItsChanceAndAtLeastFive)
             f.morale = f.experience = 0;
             {
                 // Panic when Random (201) beats morale + experience (0).
-                FixedDraws draws(std::map<int, int>{{201, panics ? 200 : 0}});
+                SoftFireFixedDraws draws(std::map<int, int>{{201, panics ? 200 : 0}});
                 FireAtTarget(d.squad, 0, d.enemy);
             }
             for (const std::string& line : Lines())

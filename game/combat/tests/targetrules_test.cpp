@@ -15,18 +15,19 @@
 
 namespace {
 
-constexpr int kInfantry = 1, kAntiTankGun = 6, kMediumTank = 13, kTruck = 27, kBunker = 254;
+constexpr int kTargetInfantry = 1, kAntiTankGun = 6, kTargetMediumTank = 13, kTruck = 27,
+              kBunker = 254;
 
 class TargetRules : public CombatTest {};
 
 } // namespace
 
 TEST_F(TargetRules, SoftTargets) {
-    const int tank = Unit(1, kMediumTank, 5, 5);
+    const int tank = Unit(1, kTargetMediumTank, 5, 5);
     gUnit[tank].armour[1][kAmmoAp] = 1;
     const int truck = Unit(1, kTruck, 6, 5);
     const int bunker = Unit(1, kBunker, 7, 5);
-    const int squad = Unit(1, kInfantry, 8, 5);
+    const int squad = Unit(1, kTargetInfantry, 8, 5);
     const int bike = Unit(1, 49, 9, 5);
     EXPECT_FALSE(IsSoftTarget(tank));
     EXPECT_TRUE(IsSoftTarget(truck));
@@ -41,7 +42,7 @@ TEST_F(TargetRules, SoftTargets) {
 
 TEST_F(TargetRules, HexOrdersBySlot) {
     const int weapon = Weapon(1, 5, 10, 20, 3);
-    const int u = Unit(0, kMediumTank, 5, 5);
+    const int u = Unit(0, kTargetMediumTank, 5, 5);
     Arm(u, 0, weapon, 1);
     Arm(u, 2, weapon, 0, 1);
     gUnit[u].smokeRounds = 2;
@@ -62,8 +63,8 @@ TEST_F(TargetRules, ShapedChargesAgainstInfantryNeedRoundsToSpare) {
     const int weapon = Weapon(1, 5, 10, 20, 3);
     gWeaponCache[weapon].pen[kAmmoAp] = 222;
     gWeaponCache[weapon].kill[kAmmoHe] = 2;
-    const int firer = Unit(0, kMediumTank, 5, 5);
-    const int squad = Unit(1, kInfantry, 10, 5);
+    const int firer = Unit(0, kTargetMediumTank, 5, 5);
+    const int squad = Unit(1, kTargetInfantry, 10, 5);
     for (int rounds : {4, 5}) {
         Arm(firer, 0, weapon, 0, rounds);
         EXPECT_EQ(WeaponSlotCanEngage(firer, squad, 0), rounds > 4) << rounds;
@@ -80,10 +81,10 @@ TEST_F(TargetRules, ShapedChargesAgainstInfantryNeedRoundsToSpare) {
 TEST_F(TargetRules, ComputerSideWeighsShapedChargesAgainstDugInInfantry) {
     const int weapon = Weapon(1, 5, 10, 40, 3);
     gWeaponCache[weapon].kill[kAmmoHe] = 2;
-    const int firer = Unit(0, kMediumTank, 4, 5);
+    const int firer = Unit(0, kTargetMediumTank, 4, 5);
     Arm(firer, 0, weapon, 0, 0, 0, 9);
-    const int far = Unit(1, kInfantry, 34, 5);
-    const int near = Unit(1, kInfantry, 7, 5);
+    const int far = Unit(1, kTargetInfantry, 34, 5);
+    const int near = Unit(1, kTargetInfantry, 7, 5);
     gUnit[far].dugIn = gUnit[near].dugIn = 1;
     gCompSide = 0;
     // At 30 hexes: 80 in 100 fail the first draw, half the rest the second.
@@ -113,8 +114,8 @@ TEST_F(TargetRules, ComputerSideWeighsShapedChargesAgainstDugInInfantry) {
 TEST_F(TargetRules, ArmourDefeatedByTheRolledPenetration) {
     const int weapon = Weapon(1, 5, 10, 20, 3);
     gWeaponCache[weapon].pen[kAmmoHeat] = 20; // rolled 20 x 1.15 = 22 (1.15 lies below)
-    const int firer = Unit(0, kMediumTank, 5, 5);
-    const int owner = Unit(1, kMediumTank, 9, 5);
+    const int firer = Unit(0, kTargetMediumTank, 5, 5);
+    const int owner = Unit(1, kTargetMediumTank, 9, 5);
     for (auto& location : gUnit[owner].armour)
         location[kAmmoHeat] = 30;
     const struct {
@@ -136,11 +137,11 @@ TEST_F(TargetRules, ArmourDefeatedByTheRolledPenetration) {
 TEST_F(TargetRules, OpFireFilterLearnsFromIncomingFire) {
     const int weapon = Weapon(1, 5, 10, 20, 3);
     gWeaponCache[weapon].pen[kAmmoHeat] = 20;
-    const int owner = Unit(0, kMediumTank, 5, 5);
-    const int tank = Unit(1, kMediumTank, 12, 5);
+    const int owner = Unit(0, kTargetMediumTank, 5, 5);
+    const int tank = Unit(1, kTargetMediumTank, 12, 5);
     gUnit[tank].armour[1][kAmmoAp] = 5;
     gUnit[tank].armour[0][kAmmoAp] = 70;
-    const int squad = Unit(1, kInfantry, 8, 5);
+    const int squad = Unit(1, kTargetInfantry, 8, 5);
     const int gun = Unit(1, kAntiTankGun, 9, 5);
     OpFireFilter& filter = *OpFireFilterOf(owner);
     filter = OpFireFilter{};

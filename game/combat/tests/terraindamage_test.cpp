@@ -21,7 +21,7 @@ namespace {
 
 using zrtest::DrawScript;
 
-constexpr int kInfantry = 1, kMediumTank = 13;
+constexpr int kDamageInfantry = 1, kDamageMediumTank = 13;
 constexpr uint32_t kCrater = 0x2000, kRailway = 0x8000000;
 constexpr int kHx = 20, kHy = 20;
 
@@ -298,9 +298,9 @@ TEST_F(TerrainDamageTest, FallenBridgesShowBrokenTilesAndTheGroundBelow) {
 }
 
 TEST_F(TerrainDamageTest, EveryUnitOnAFallingBridgeIsLostUnitZeroIncluded) {
-    const int first = Unit(0, kMediumTank, kHx, kHy);
-    const int second = Unit(1, kInfantry, kHx, kHy);
-    const int beside = Unit(1, kInfantry, kHx + 1, kHy);
+    const int first = Unit(0, kDamageMediumTank, kHx, kHy);
+    const int second = Unit(1, kDamageInfantry, kHx, kHy);
+    const int beside = Unit(1, kDamageInfantry, kHx + 1, kHy);
     ASSERT_EQ(first, 0);
     gScenario.turn = 3;
     Hex().flags = kHexWoodenBridge | kHexWater;
@@ -409,7 +409,7 @@ TEST_F(TerrainDamageTest, BuildingCollapseNeverKillsTheLastMan) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const int u = Unit(0, kInfantry, kHx, kHy);
+        const int u = Unit(0, kDamageInfantry, kHx, kHy);
         gUnit[u].men = uint8_t(c.men);
         {
             DrawScript script({{4, c.draw}});
@@ -421,7 +421,7 @@ TEST_F(TerrainDamageTest, BuildingCollapseNeverKillsTheLastMan) {
         gUnit[u].inUse = 0;
     }
     // A tank in the building is not buried.
-    const int tank = Unit(0, kMediumTank, kHx, kHy);
+    const int tank = Unit(0, kDamageMediumTank, kHx, kHy);
     DrawScript none({});
     BuildingCollapseCasualties(kHx, kHy, 3);
     EXPECT_EQ(+gUnit[tank].men, 5);

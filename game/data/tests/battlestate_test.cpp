@@ -20,7 +20,7 @@ namespace {
 constexpr uint8_t kPattern = 0x5A;
 
 // The bytes a table of `size` bytes holds after a clear.
-using Image = std::vector<uint8_t> (*)(std::size_t size);
+using StateImage = std::vector<uint8_t> (*)(std::size_t size);
 
 std::vector<uint8_t> Zeros(std::size_t size) {
     return std::vector<uint8_t>(size, 0);
@@ -59,7 +59,7 @@ template <typename Record> Record FreeSlot() {
 struct ChunkTableStart {
     const char* name;
     const void* table;
-    Image image;
+    StateImage image;
 };
 const ChunkTableStart kChunkTablesNotZero[] = {
     {"gLoc", gLoc, AllOnes}, // every object off the map
@@ -76,9 +76,9 @@ struct LoneTable {
     const char* name;
     void* table;
     std::size_t size;
-    Image image;
+    StateImage image;
 };
-template <typename T> LoneTable Lone(const char* name, T& table, Image image) {
+template <typename T> LoneTable Lone(const char* name, T& table, StateImage image) {
     return {name, &table, sizeof table, image};
 }
 const LoneTable kLoneTables[] = {
@@ -148,7 +148,7 @@ TEST_F(BattleStateClear, EveryTableGoesBackToItsStartingValue) {
     for (const SaveChunkDescriptor& row : gSaveChunkTable) {
         if (row.id == 0 || !row.address) continue;
         const std::size_t size = static_cast<std::size_t>(ChunkLoadCapacity(row));
-        Image image = Zeros;
+        StateImage image = Zeros;
         for (const ChunkTableStart& start : kChunkTablesNotZero)
             if (start.table == row.address) image = start.image;
         EXPECT_EQ(FirstDifference(row.address, image(size)), -1) << row.name;

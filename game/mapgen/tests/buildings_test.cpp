@@ -17,11 +17,11 @@ namespace {
 
 using Buildings = MapGenTest;
 
-int Index(int x, int y) {
+int BuildingsIndex(int x, int y) {
     return x * kMapMaxY + y;
 }
 
-constexpr uint32_t kBuilding = kHexStoneBuilding | kHexWoodenBuilding;
+constexpr uint32_t kBuildingsBuilding = kHexStoneBuilding | kHexWoodenBuilding;
 
 // A single-hex house: its number decides stone or wood, the season and the
 // desert switch its tile set.
@@ -51,9 +51,9 @@ TEST_F(Buildings, HouseNumberDecidesStoneOrWoodAndTheSeasonItsSet) {
             const LeadingDraws draws({{c.n, c.drawn}, {4, 3}, {4, 1}});
             PlaceBuilding(6, 6, c.kind);
         }
-        const int i = Index(6, 6);
+        const int i = BuildingsIndex(6, 6);
         EXPECT_EQ(gPaved[i], c.set * 250 + c.number);
-        EXPECT_EQ(gBlock[i].flags & kBuilding, c.flag);
+        EXPECT_EQ(gBlock[i].flags & kBuildingsBuilding, c.flag);
         EXPECT_EQ(gTerId[i], c.terrain);
         EXPECT_EQ(+gBlock[i].obstacleHeight, 3 + 3 - 1 + 10);
         EXPECT_EQ(+gBlock[i].density, 100);
@@ -63,63 +63,63 @@ TEST_F(Buildings, HouseNumberDecidesStoneOrWoodAndTheSeasonItsSet) {
     }
 }
 
-enum class Ground { kPlain, kStream, kRailway, kRoad, kWater, kRough, kIce, kMud, kField };
+enum class BuildingsGround { kPlain, kStream, kRailway, kRoad, kWater, kRough, kIce, kMud, kField };
 
-void PrepareGround(int x, int y, Ground ground) {
-    const int i = Index(x, y);
+void PrepareGround(int x, int y, BuildingsGround ground) {
+    const int i = BuildingsIndex(x, y);
     switch (ground) {
-    case Ground::kPlain:
+    case BuildingsGround::kPlain:
         break;
-    case Ground::kStream:
+    case BuildingsGround::kStream:
         gRiver[i] = 133;
         break;
-    case Ground::kRailway:
+    case BuildingsGround::kRailway:
         MutableHex(x, y).flags |= kHexRailway;
         break;
-    case Ground::kRoad:
+    case BuildingsGround::kRoad:
         MutableHex(x, y).flags |= kHexSecondaryRoad;
         break;
-    case Ground::kWater:
+    case BuildingsGround::kWater:
         gTerId[i] = kTerrainWater;
         break;
-    case Ground::kRough:
+    case BuildingsGround::kRough:
         gTerId[i] = 6;
         break;
-    case Ground::kIce:
+    case BuildingsGround::kIce:
         gTerId[i] = 431;
         break;
-    case Ground::kMud:
+    case BuildingsGround::kMud:
         gTerId[i] = 264;
         break;
-    case Ground::kField:
+    case BuildingsGround::kField:
         gField[i] = 100;
         break;
     }
 }
 
 bool HasBuildingAt(int x, int y) {
-    return HexAt(x, y).flags & kBuilding;
+    return HexAt(x, y).flags & kBuildingsBuilding;
 }
 
 // The site tests of the anchor hex in the placer's three modes.
 TEST_F(Buildings, SiteTestsOfTheAnchorByMode) {
     struct Case {
-        Ground ground;
+        BuildingsGround ground;
         int kind;
         bool placed[3]; // in modes 0, 1, 2
     };
     const Case cases[] = {
-        {Ground::kPlain, kHouseWooden, {true, true, true}},
-        {Ground::kStream, kHouseWooden, {false, false, true}},
-        {Ground::kRailway, kHouseWooden, {false, false, false}},
-        {Ground::kRailway, kBuildingStone, {false, false, false}},
-        {Ground::kRoad, kHouseWooden, {false, false, true}},
-        {Ground::kWater, kHouseWooden, {false, false, true}},
-        {Ground::kIce, kHouseStone, {false, false, true}},
-        {Ground::kRough, kHouseWooden, {false, false, true}},
-        {Ground::kMud, kBuildingWooden, {false, false, true}},
-        {Ground::kField, kBuildingStone, {false, false, true}},
-        {Ground::kPlain, kBuildingFactory, {true, true, true}},
+        {BuildingsGround::kPlain, kHouseWooden, {true, true, true}},
+        {BuildingsGround::kStream, kHouseWooden, {false, false, true}},
+        {BuildingsGround::kRailway, kHouseWooden, {false, false, false}},
+        {BuildingsGround::kRailway, kBuildingStone, {false, false, false}},
+        {BuildingsGround::kRoad, kHouseWooden, {false, false, true}},
+        {BuildingsGround::kWater, kHouseWooden, {false, false, true}},
+        {BuildingsGround::kIce, kHouseStone, {false, false, true}},
+        {BuildingsGround::kRough, kHouseWooden, {false, false, true}},
+        {BuildingsGround::kMud, kBuildingWooden, {false, false, true}},
+        {BuildingsGround::kField, kBuildingStone, {false, false, true}},
+        {BuildingsGround::kPlain, kBuildingFactory, {true, true, true}},
     };
     for (const Case& c : cases)
         for (int mode = 0; mode < 3; ++mode) {
@@ -129,7 +129,7 @@ TEST_F(Buildings, SiteTestsOfTheAnchorByMode) {
             gBuildingPlacerMode = int16_t(mode);
             PrepareGround(5, 5, c.ground);
             PlaceBuilding(5, 5, c.kind);
-            EXPECT_EQ(gPaved[Index(5, 5)] >= 0, c.placed[mode]);
+            EXPECT_EQ(gPaved[BuildingsIndex(5, 5)] >= 0, c.placed[mode]);
         }
 }
 
@@ -154,7 +154,7 @@ TEST_F(Buildings, MultiHexBlockTests) {
         gBuildingPlacerMode = int16_t(c.mode);
         if (c.railX >= 0) MutableHex(c.railX, c.railY).flags |= kHexRailway;
         PlaceBuilding(c.x, c.y, kBuildingStone);
-        EXPECT_EQ(gPaved[Index(c.x, c.y)] >= 0, c.placed);
+        EXPECT_EQ(gPaved[BuildingsIndex(c.x, c.y)] >= 0, c.placed);
     }
 }
 
@@ -173,14 +173,14 @@ TEST_F(Buildings, EveryHouseTypeMarksItsFootprint) {
             gLockedHouseType = int16_t(type);
             PlaceBuilding(4, y, kindOfCategory[HouseCategory(type)]);
             gLockedHouseType = -1;
-            const int tile = gPaved[Index(4, y)];
+            const int tile = gPaved[BuildingsIndex(4, y)];
             ASSERT_EQ(tile, type < 9 ? 26 * 250 + type : 27 * 250 + type - 9);
             uint32_t placed[kMapMaxX][3];
             for (int x = 0; x < kMapMaxX; ++x)
                 for (int r = 0; r < 3; ++r) {
-                    placed[x][r] = HexAt(x, y + r).flags & kBuilding;
+                    placed[x][r] = HexAt(x, y + r).flags & kBuildingsBuilding;
                     if (placed[x][r]) {
-                        EXPECT_TRUE(gPaved[Index(x, y + r)] == -2 || (x == 4 && r == 0))
+                        EXPECT_TRUE(gPaved[BuildingsIndex(x, y + r)] == -2 || (x == 4 && r == 0))
                             << x << ", " << y + r;
                     }
                 }
@@ -188,7 +188,7 @@ TEST_F(Buildings, EveryHouseTypeMarksItsFootprint) {
             int covered = 0;
             for (int x = 0; x < kMapMaxX; ++x)
                 for (int r = 0; r < 3; ++r) {
-                    EXPECT_EQ(HexAt(x, y + r).flags & kBuilding, placed[x][r])
+                    EXPECT_EQ(HexAt(x, y + r).flags & kBuildingsBuilding, placed[x][r])
                         << x << ", " << y + r;
                     covered += placed[x][r] != 0;
                 }
@@ -206,13 +206,13 @@ TEST_F(Buildings, FootprintBeyondTheMapIsCut) {
     gLockedHouseType = 37; // four hexes wide in its first row
     PlaceBuilding(18, 18, kBuildingFactory);
     gLockedHouseType = -1;
-    EXPECT_GE(gPaved[Index(18, 18)], 0);
+    EXPECT_GE(gPaved[BuildingsIndex(18, 18)], 0);
     for (int x = 0; x < kMapMaxX; ++x)
         for (int y = 0; y < kMapMaxY; ++y)
             if (x >= 20 || y >= 20) {
                 ASSERT_EQ(+HexAt(x, y).flags, 0u) << x << ", " << y;
-                ASSERT_EQ(gPaved[Index(x, y)], -1) << x << ", " << y;
-                ASSERT_EQ(+gBlock[Index(x, y)].density, 0) << x << ", " << y;
+                ASSERT_EQ(gPaved[BuildingsIndex(x, y)], -1) << x << ", " << y;
+                ASSERT_EQ(+gBlock[BuildingsIndex(x, y)].density, 0) << x << ", " << y;
             }
     EXPECT_TRUE(HasBuildingAt(19, 18));
 }
@@ -236,7 +236,7 @@ TEST_F(Buildings, ALockedTypeServesOnlyItsOwnKind) {
         gBuildingPlacerMode = 1;
         gLockedHouseType = int16_t(c.locked);
         PlaceBuilding(12, 12, c.kind);
-        const int tile = gPaved[Index(12, 12)];
+        const int tile = gPaved[BuildingsIndex(12, 12)];
         ASSERT_GE(tile, 0);
         const int set = tile / 250, index = tile % 250;
         const int used = set == 26 ? index : set == 27 ? index + 9 : index;
@@ -258,20 +258,21 @@ TEST_F(Buildings, TheGeneratorsModeClearsTheLock) {
     gLockedHouseType = 3;
     PlaceBuilding(12, 12, kBuildingStone);
     EXPECT_EQ(gLockedHouseType, -1);
-    EXPECT_EQ(HouseCategory(gPaved[Index(12, 12)] % 250 + 9), 3);
+    EXPECT_EQ(HouseCategory(gPaved[BuildingsIndex(12, 12)] % 250 + 9), 3);
 }
 
 TEST_F(Buildings, PavingSkipsStreamsRoadsAndRailways) {
     struct Case {
-        Ground ground;
+        BuildingsGround ground;
         uint8_t arid;
         uint8_t urbanBattle;
         int type; // -1: unchanged
     };
     const Case cases[] = {
-        {Ground::kPlain, 0, 0, 483},  {Ground::kStream, 0, 0, -1}, {Ground::kRoad, 0, 0, -1},
-        {Ground::kRailway, 0, 0, -1}, {Ground::kPlain, 1, 0, 450}, {Ground::kPlain, 1, 1, 483},
-        {Ground::kField, 0, 0, 483},  {Ground::kWater, 0, 0, -1},
+        {BuildingsGround::kPlain, 0, 0, 483}, {BuildingsGround::kStream, 0, 0, -1},
+        {BuildingsGround::kRoad, 0, 0, -1},   {BuildingsGround::kRailway, 0, 0, -1},
+        {BuildingsGround::kPlain, 1, 0, 450}, {BuildingsGround::kPlain, 1, 1, 483},
+        {BuildingsGround::kField, 0, 0, 483}, {BuildingsGround::kWater, 0, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "ground " << int(c.ground) << " arid " << +c.arid);
@@ -283,15 +284,15 @@ TEST_F(Buildings, PavingSkipsStreamsRoadsAndRailways) {
         MutableHex(7, 7).height = 34;
         MutableHex(7, 7).flags |= kHexTrees;
         const uint32_t flags = HexAt(7, 7).flags;
-        const int terrain = gTerId[Index(7, 7)];
+        const int terrain = gTerId[BuildingsIndex(7, 7)];
         PaveHex(7, 7);
         if (c.type < 0) {
-            EXPECT_EQ(gTerId[Index(7, 7)], terrain);
+            EXPECT_EQ(gTerId[BuildingsIndex(7, 7)], terrain);
             EXPECT_EQ(+HexAt(7, 7).flags, flags);
             EXPECT_EQ(+HexAt(7, 7).height, 34);
         } else {
-            EXPECT_EQ(gTerId[Index(7, 7)], c.type);
-            EXPECT_EQ(gTerrain[Index(7, 7)] / 250, TerrainTypeOf(c.type).tileSet);
+            EXPECT_EQ(gTerId[BuildingsIndex(7, 7)], c.type);
+            EXPECT_EQ(gTerrain[BuildingsIndex(7, 7)] / 250, TerrainTypeOf(c.type).tileSet);
             EXPECT_EQ(+HexAt(7, 7).flags, kHexPavedGround);
             EXPECT_EQ(+HexAt(7, 7).height, 0);
         }
@@ -302,13 +303,13 @@ TEST_F(Buildings, RemovingABuildingClearsOnlyBuildingHexes) {
     // A wooded hex without a building keeps everything.
     MutableHex(4, 4).flags = kHexTrees;
     MutableHex(4, 4).obstacleHeight = 12;
-    gRoad[Index(4, 4)] = 7;
-    gPaved[Index(4, 4)] = 9;
+    gRoad[BuildingsIndex(4, 4)] = 7;
+    gPaved[BuildingsIndex(4, 4)] = 9;
     RemoveBuildingAt(4, 4);
     EXPECT_EQ(+HexAt(4, 4).flags, uint32_t(kHexTrees));
     EXPECT_EQ(+HexAt(4, 4).obstacleHeight, 12);
-    EXPECT_EQ(gRoad[Index(4, 4)], 7);
-    EXPECT_EQ(gPaved[Index(4, 4)], 9);
+    EXPECT_EQ(gRoad[BuildingsIndex(4, 4)], 7);
+    EXPECT_EQ(gPaved[BuildingsIndex(4, 4)], 9);
     // A house goes with its tiles; other flags stay.
     PlaceBuilding(6, 6, kHouseWooden);
     MutableHex(6, 6).flags |= kHexFields;
@@ -316,8 +317,8 @@ TEST_F(Buildings, RemovingABuildingClearsOnlyBuildingHexes) {
     EXPECT_EQ(+HexAt(6, 6).flags, uint32_t(kHexFields));
     EXPECT_EQ(+HexAt(6, 6).obstacleHeight, 0);
     EXPECT_EQ(+HexAt(6, 6).density, 0);
-    EXPECT_EQ(gPaved[Index(6, 6)], -1);
-    EXPECT_EQ(gRoad[Index(6, 6)], -1);
+    EXPECT_EQ(gPaved[BuildingsIndex(6, 6)], -1);
+    EXPECT_EQ(gRoad[BuildingsIndex(6, 6)], -1);
 }
 
 TEST_F(Buildings, RoughAndMudFamiliesByTerrainId) {
@@ -332,7 +333,7 @@ TEST_F(Buildings, RoughAndMudFamiliesByTerrainId) {
         {230, false, true}, {261, false, true}, {262, false, false}, {263, false, false},
         {264, false, true}, {279, false, true}, {280, false, false}};
     for (const Case& c : cases) {
-        gTerId[Index(3, 3)] = int16_t(c.type);
+        gTerId[BuildingsIndex(3, 3)] = int16_t(c.type);
         EXPECT_EQ(IsRoughTerrainType(3, 3), c.rough) << c.type;
         EXPECT_EQ(IsMudPaddyOrImpassable(3, 3), c.mud) << c.type;
     }

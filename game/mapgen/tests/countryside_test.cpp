@@ -17,10 +17,10 @@ namespace {
 
 using Countryside = MapGenTest;
 
-HexRecord& At(int x, int y) {
+HexRecord& CountrysideAt(int x, int y) {
     return gBlock[x * kMapMaxY + y];
 }
-int Index(int x, int y) {
+int CountrysideIndex(int x, int y) {
     return x * kMapMaxY + y;
 }
 
@@ -28,7 +28,7 @@ int CountFlag(uint32_t flag) {
     int count = 0;
     for (int x = 0; x < gMaxX; ++x)
         for (int y = 0; y < gMaxY; ++y)
-            count += (At(x, y).flags & flag) != 0;
+            count += (CountrysideAt(x, y).flags & flag) != 0;
     return count;
 }
 
@@ -81,16 +81,16 @@ TEST_F(Countryside, FieldHexesCarryOnlyTheFieldFlag) {
         gTreeLevel = 0;
         for (int x = 0; x < gMaxX; ++x)
             for (int y = 0; y < gMaxY; ++y)
-                At(x, y).flags = kHexClear | kHexTrees;
+                CountrysideAt(x, y).flags = kHexClear | kHexTrees;
         GenerateFields(0);
         int fields = 0;
         for (int x = 1; x < gMaxX - 1; ++x)
             for (int y = 1; y < gMaxY - 1; ++y) {
                 // Level ground takes the crop's own level-0 type.
-                if (!IsOneOf(gTerId[Index(x, y)], {9, 31, 55, 301, 317, 415})) continue;
+                if (!IsOneOf(gTerId[CountrysideIndex(x, y)], {9, 31, 55, 301, 317, 415})) continue;
                 ++fields;
-                EXPECT_EQ(+At(x, y).flags, uint32_t(kHexFields));
-                EXPECT_EQ(gField[Index(x, y)], -1);
+                EXPECT_EQ(+CountrysideAt(x, y).flags, uint32_t(kHexFields));
+                EXPECT_EQ(gField[CountrysideIndex(x, y)], -1);
             }
         EXPECT_GT(fields, 0) << "season " << c.season << " month " << c.month;
     }
@@ -121,7 +121,7 @@ TEST_F(Countryside, FieldSiteNeedsASquareFreeOfWaterCityAndCover) {
     };
     for (const Case& c : cases) {
         ResetGeneratorState(30, 30);
-        const int i = Index(15 + c.dx, 15 + c.dy);
+        const int i = CountrysideIndex(15 + c.dx, 15 + c.dy);
         if (c.what == 0) gBlock[i].height = -1;
         if (c.what == 1) gCityGridMark[i] = 1;
         if (c.what == 2) gField[i] = 17;
@@ -136,11 +136,11 @@ TEST_F(Countryside, TreeLineStopsAtTheFirstCoveredHex) {
     for (int layer = 0; layer < 4; ++layer) {
         ResetGeneratorState(30, 30);
         int16_t* layers[4] = {gRiver, gRoad, gPaved, gField};
-        layers[layer][Index(9, 10)] = 936;
+        layers[layer][CountrysideIndex(9, 10)] = 936;
         LayTreeLine(5, 10, 0);
         for (int x = 9; x < 29; ++x)
-            EXPECT_FALSE(At(x, 10).flags & kHexTrees) << "layer " << layer << " x " << x;
-        EXPECT_EQ(gField[Index(10, 10)], -1);
+            EXPECT_FALSE(CountrysideAt(x, 10).flags & kHexTrees) << "layer " << layer << " x " << x;
+        EXPECT_EQ(gField[CountrysideIndex(10, 10)], -1);
     }
 }
 
@@ -148,16 +148,16 @@ TEST_F(Countryside, RoadsideTreesFollowTheTreeLevel) {
     for (int level : {0, 11}) {
         ResetGeneratorState(30, 30);
         gTreeLevel = int16_t(level);
-        At(11, 10).height = -1;    // water east
-        gRoad[Index(9, 10)] = 936; // a road west
+        CountrysideAt(11, 10).height = -1;    // water east
+        gRoad[CountrysideIndex(9, 10)] = 936; // a road west
         AddTreesAroundHex(10, 10);
         int trees = 0;
         for (int x = 8; x <= 12; ++x)
             for (int y = 9; y <= 11; ++y)
-                trees += (At(x, y).flags & kHexTrees) != 0;
+                trees += (CountrysideAt(x, y).flags & kHexTrees) != 0;
         EXPECT_EQ(trees, level == 0 ? 0 : 4);
-        EXPECT_FALSE(At(11, 10).flags & kHexTrees);
-        EXPECT_FALSE(At(9, 10).flags & kHexTrees);
+        EXPECT_FALSE(CountrysideAt(11, 10).flags & kHexTrees);
+        EXPECT_FALSE(CountrysideAt(9, 10).flags & kHexTrees);
     }
 }
 
@@ -178,20 +178,20 @@ TEST_F(Countryside, WoodlandGroundByClimate) {
         gScenario.climate = uint8_t(c.theatre);
         gScenario.month = uint8_t(c.month);
         gArid = uint8_t(c.arid);
-        At(5, 5).height = int16_t(c.height);
-        At(5, 5).flags = kHexRough;
-        const int type = gTerId[Index(5, 5)];
+        CountrysideAt(5, 5).height = int16_t(c.height);
+        CountrysideAt(5, 5).flags = kHexRough;
+        const int type = gTerId[CountrysideIndex(5, 5)];
         SetWoodlandGround(5, 5);
-        EXPECT_EQ(gTerId[Index(5, 5)], c.type < 0 ? type : c.type);
-        EXPECT_EQ(+At(5, 5).height, c.newHeight < 0 ? c.height : c.newHeight);
-        EXPECT_EQ(+At(5, 5).flags, c.type < 0 ? uint32_t(kHexRough) : 0u);
+        EXPECT_EQ(gTerId[CountrysideIndex(5, 5)], c.type < 0 ? type : c.type);
+        EXPECT_EQ(+CountrysideAt(5, 5).height, c.newHeight < 0 ? c.height : c.newHeight);
+        EXPECT_EQ(+CountrysideAt(5, 5).flags, c.type < 0 ? uint32_t(kHexRough) : 0u);
     }
     // A road hex keeps its ground.
     ResetGeneratorState(20, 20);
-    At(5, 5).height = 30;
-    At(5, 5).flags = kHexSecondaryRoad;
+    CountrysideAt(5, 5).height = 30;
+    CountrysideAt(5, 5).flags = kHexSecondaryRoad;
     SetWoodlandGround(5, 5);
-    EXPECT_EQ(+At(5, 5).height, 30);
+    EXPECT_EQ(+CountrysideAt(5, 5).height, 30);
 }
 
 TEST_F(Countryside, WoodsCountOnDesertMapsIsTheTreeLevel) {
@@ -223,12 +223,12 @@ TEST_F(Countryside, WoodHexesLieOnWoodlandGroundWithTrees) {
     int trees = 0;
     for (int x = 1; x < gMaxX - 1; ++x)
         for (int y = 1; y < gMaxY - 1; ++y) {
-            if (!(At(x, y).flags & kHexTrees)) continue;
+            if (!(CountrysideAt(x, y).flags & kHexTrees)) continue;
             ++trees;
-            EXPECT_EQ(TerrainTypeOf(gTerId[Index(x, y)]).family, 518) << x << ", " << y;
-            EXPECT_GE(+At(x, y).obstacleHeight, 8);
-            EXPECT_LE(+At(x, y).obstacleHeight, 29);
-            EXPECT_NE(gField[Index(x, y)], -1);
+            EXPECT_EQ(TerrainTypeOf(gTerId[CountrysideIndex(x, y)]).family, 518) << x << ", " << y;
+            EXPECT_GE(+CountrysideAt(x, y).obstacleHeight, 8);
+            EXPECT_LE(+CountrysideAt(x, y).obstacleHeight, 29);
+            EXPECT_NE(gField[CountrysideIndex(x, y)], -1);
         }
     EXPECT_GT(trees, 0);
 }
@@ -248,11 +248,11 @@ TEST_F(Countryside, OrchardsByLevel) {
         const int tile = TerrainTypeOf(OrchardType()).tileSet * 250;
         for (int x = 1; x < gMaxX - 1; ++x)
             for (int y = 1; y < gMaxY - 1; ++y)
-                if (At(x, y).flags & kHexTrees) {
-                    EXPECT_EQ(gField[Index(x, y)], tile);
-                    EXPECT_EQ(+At(x, y).obstacleHeight, 6);
-                    EXPECT_GE(+At(x, y).density, 26);
-                    EXPECT_LE(+At(x, y).density, 30);
+                if (CountrysideAt(x, y).flags & kHexTrees) {
+                    EXPECT_EQ(gField[CountrysideIndex(x, y)], tile);
+                    EXPECT_EQ(+CountrysideAt(x, y).obstacleHeight, 6);
+                    EXPECT_GE(+CountrysideAt(x, y).density, 26);
+                    EXPECT_LE(+CountrysideAt(x, y).density, 30);
                 }
     }
 }

@@ -10,7 +10,7 @@ namespace {
 
 using Footprints = MapGenTest;
 
-HexRecord& At(int x, int y) {
+HexRecord& FootprintAt(int x, int y) {
     return gBlock[x * kMapMaxY + y];
 }
 
@@ -22,7 +22,7 @@ void PutTile(int x, int y, int tile) {
     gPaved[x * kMapMaxY + y] = int16_t(tile);
 }
 
-constexpr uint32_t kBuilding = kHexStoneBuilding | kHexWoodenBuilding;
+constexpr uint32_t kFootprintBuilding = kHexStoneBuilding | kHexWoodenBuilding;
 
 // A wooden footprint of row 0 covers two hexes of the next row; on an even
 // anchor row that row shifts one hex towards -x.
@@ -38,11 +38,11 @@ TEST_F(Footprints, AFootprintCoversItsCells) {
         int covered = 0;
         for (int x = 0; x < 40; ++x)
             for (int y = 0; y < 40; ++y)
-                covered += (At(x, y).flags & kBuilding) != 0;
+                covered += (FootprintAt(x, y).flags & kFootprintBuilding) != 0;
         EXPECT_EQ(covered, 2);
         for (int cx : c.coveredX) {
-            const HexRecord& h = At(cx, c.y + 1);
-            EXPECT_EQ(h.flags & kBuilding, uint32_t(kHexWoodenBuilding)) << cx;
+            const HexRecord& h = FootprintAt(cx, c.y + 1);
+            EXPECT_EQ(h.flags & kFootprintBuilding, uint32_t(kHexWoodenBuilding)) << cx;
             EXPECT_GE(int(h.obstacleHeight), 14);
             EXPECT_LE(int(h.obstacleHeight), 18);
             EXPECT_EQ(int(h.density), 110);
@@ -55,26 +55,27 @@ TEST_F(Footprints, TilesThatCoverNothingOrRoughGround) {
     PutTile(10, 10, BuildingTile(46, 51));
     // A rough hex under a footprint is no building.
     PutTile(20, 11, BuildingTile(45, 0));
-    At(21, 12).flags = kHexRough;
+    FootprintAt(21, 12).flags = kHexRough;
     ApplyBuildingFootprints();
     for (int x = 0; x < 40; ++x)
         for (int y = 0; y < 40; ++y)
-            EXPECT_EQ(bool(At(x, y).flags & kBuilding), x == 22 && y == 12) << x << ", " << y;
+            EXPECT_EQ(bool(FootprintAt(x, y).flags & kFootprintBuilding), x == 22 && y == 12)
+                << x << ", " << y;
 }
 
 // A map without building tiles loses every building flag; the hex takes the
 // average height of its neighbours.
 TEST_F(Footprints, FlagsWithoutTilesAreCleared) {
-    At(10, 10).flags = kHexStoneBuilding | kHexFields;
-    At(10, 10).obstacleHeight = 20;
-    At(10, 10).density = 110;
-    At(10, 10).height = 55;
-    At(11, 10).height = 12;
+    FootprintAt(10, 10).flags = kHexStoneBuilding | kHexFields;
+    FootprintAt(10, 10).obstacleHeight = 20;
+    FootprintAt(10, 10).density = 110;
+    FootprintAt(10, 10).height = 55;
+    FootprintAt(11, 10).height = 12;
     ApplyBuildingFootprints();
-    EXPECT_EQ(+At(10, 10).flags, uint32_t(kHexFields));
-    EXPECT_EQ(int(At(10, 10).obstacleHeight), 0);
-    EXPECT_EQ(int(At(10, 10).density), 0);
-    EXPECT_EQ(int(At(10, 10).height), 2); // 12 / 6
+    EXPECT_EQ(+FootprintAt(10, 10).flags, uint32_t(kHexFields));
+    EXPECT_EQ(int(FootprintAt(10, 10).obstacleHeight), 0);
+    EXPECT_EQ(int(FootprintAt(10, 10).density), 0);
+    EXPECT_EQ(int(FootprintAt(10, 10).height), 2); // 12 / 6
 }
 
 // A footprint over the map's edge covers only its hexes on the map, and a
@@ -82,12 +83,12 @@ TEST_F(Footprints, FlagsWithoutTilesAreCleared) {
 TEST_F(Footprints, EdgesAndStoneOverWood) {
     PutTile(37, 20, BuildingTile(46, 20)); // row 29: 1110 1111 1110
     PutTile(10, 20, BuildingTile(46, 20));
-    At(11, 21).flags = kHexWoodenBuilding | kHexStoneBuilding;
+    FootprintAt(11, 21).flags = kHexWoodenBuilding | kHexStoneBuilding;
     ApplyBuildingFootprints();
     for (int y = 0; y < 40; ++y)
-        EXPECT_FALSE(At(39, y).flags & kBuilding) << y;
-    EXPECT_TRUE(At(38, 20).flags & kHexStoneBuilding);
-    EXPECT_EQ(At(11, 21).flags & kBuilding, uint32_t(kHexStoneBuilding));
+        EXPECT_FALSE(FootprintAt(39, y).flags & kFootprintBuilding) << y;
+    EXPECT_TRUE(FootprintAt(38, 20).flags & kHexStoneBuilding);
+    EXPECT_EQ(FootprintAt(11, 21).flags & kFootprintBuilding, uint32_t(kHexStoneBuilding));
 }
 
 // A house stands on dry ground. A footprint hex at the shore's height builds
@@ -106,21 +107,21 @@ TEST_F(Footprints, BuildingsStandOnDryGround) {
         for (int x = 8; x < 16; ++x)
             for (int y = 9; y < 16; ++y)
                 if (c.lake) {
-                    At(x, y).height = -2;
-                    At(x, y).flags = kHexWater;
+                    FootprintAt(x, y).height = -2;
+                    FootprintAt(x, y).flags = kHexWater;
                 }
-        At(11, 12) = HexRecord{};
-        At(12, 12) = HexRecord{};
-        At(11, 12).height = int16_t(c.firstHeight);
+        FootprintAt(11, 12) = HexRecord{};
+        FootprintAt(12, 12) = HexRecord{};
+        FootprintAt(11, 12).height = int16_t(c.firstHeight);
         PutTile(10, 11, BuildingTile(45, 0)); // covers (11, 12) and (12, 12)
         ApplyBuildingFootprints();
-        EXPECT_EQ(bool(At(11, 12).flags & kBuilding), c.firstBuilt) << c.what;
-        EXPECT_TRUE(At(12, 12).flags & kBuilding) << c.what;
-        EXPECT_GE(int(At(12, 12).height), 0) << c.what;
+        EXPECT_EQ(bool(FootprintAt(11, 12).flags & kFootprintBuilding), c.firstBuilt) << c.what;
+        EXPECT_TRUE(FootprintAt(12, 12).flags & kFootprintBuilding) << c.what;
+        EXPECT_GE(int(FootprintAt(12, 12).height), 0) << c.what;
         if (c.firstBuilt)
-            EXPECT_GE(int(At(11, 12).height), 0) << c.what;
+            EXPECT_GE(int(FootprintAt(11, 12).height), 0) << c.what;
         else
-            EXPECT_EQ(int(At(11, 12).height), c.firstHeight) << c.what;
+            EXPECT_EQ(int(FootprintAt(11, 12).height), c.firstHeight) << c.what;
     }
 }
 

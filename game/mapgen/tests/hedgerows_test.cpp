@@ -20,48 +20,48 @@ namespace {
 using Hedgerows = MapGenTest;
 constexpr uint32_t kTrench = 0x100000;
 
-HexRecord& At(int x, int y) {
+HexRecord& HedgerowAt(int x, int y) {
     return gBlock[x * kMapMaxY + y];
 }
-int Index(int x, int y) {
+int HedgerowIndex(int x, int y) {
     return x * kMapMaxY + y;
 }
 
 TEST_F(Hedgerows, MakeHedgerowHexRaisesTheObstacleOverTheGround) {
     for (uint32_t seed = 1; seed <= 6; ++seed) {
         ResetGeneratorState(20, 20, 1, seed);
-        At(5, 5).height = 30;
-        At(5, 5).flags = kHexTrees | kHexRough;
-        gField[Index(5, 5)] = 12;
+        HedgerowAt(5, 5).height = 30;
+        HedgerowAt(5, 5).flags = kHexTrees | kHexRough;
+        gField[HedgerowIndex(5, 5)] = 12;
         MakeHedgerowHex(5, 5);
-        EXPECT_GE(+At(5, 5).obstacleHeight, 34);
-        EXPECT_LE(+At(5, 5).obstacleHeight, 35);
-        EXPECT_EQ(+At(5, 5).flags, kHexHedgerow);
-        EXPECT_EQ(+At(5, 5).density, 20);
-        EXPECT_EQ(gField[Index(5, 5)], -1);
+        EXPECT_GE(+HedgerowAt(5, 5).obstacleHeight, 34);
+        EXPECT_LE(+HedgerowAt(5, 5).obstacleHeight, 35);
+        EXPECT_EQ(+HedgerowAt(5, 5).flags, kHexHedgerow);
+        EXPECT_EQ(+HedgerowAt(5, 5).density, 20);
+        EXPECT_EQ(gField[HedgerowIndex(5, 5)], -1);
     }
     // A low hex is left alone.
-    At(6, 6).height = -1;
+    HedgerowAt(6, 6).height = -1;
     MakeHedgerowHex(6, 6);
-    EXPECT_EQ(+At(6, 6).flags, 0u);
+    EXPECT_EQ(+HedgerowAt(6, 6).flags, 0u);
 }
 
 TEST_F(Hedgerows, AHedgerowSkipsLowGroundAndGoesOn) {
-    At(8, 10).height = -1;
+    HedgerowAt(8, 10).height = -1;
     EXPECT_NE(BuildHedgerow(5, 10, 12, 10, 99), -1);
     for (int x = 5; x <= 12; ++x) {
         if (x == 8) {
-            EXPECT_FALSE(At(x, 10).flags & kHexHedgerow);
-            EXPECT_EQ(gRiver[Index(x, 10)], -1);
+            EXPECT_FALSE(HedgerowAt(x, 10).flags & kHexHedgerow);
+            EXPECT_EQ(gRiver[HedgerowIndex(x, 10)], -1);
             continue;
         }
-        EXPECT_NE(gRiver[Index(x, 10)], -1) << x;
-        EXPECT_GE(+At(x, 10).height, 4) << x;
+        EXPECT_NE(gRiver[HedgerowIndex(x, 10)], -1) << x;
+        EXPECT_GE(+HedgerowAt(x, 10).height, 4) << x;
     }
-    EXPECT_EQ(gRiver[Index(6, 10)], TileOfSet50(133));
+    EXPECT_EQ(gRiver[HedgerowIndex(6, 10)], TileOfSet50(133));
     for (int x = 6; x <= 11; ++x)
         if (x != 8) {
-            EXPECT_EQ(+At(x, 10).flags, kHexHedgerow) << x;
+            EXPECT_EQ(+HedgerowAt(x, 10).flags, kHexHedgerow) << x;
         }
 }
 
@@ -73,17 +73,17 @@ TEST_F(Hedgerows, AHedgeOfOneHexIsTakenAway) {
     // A road through (6, 10) and (7, 10) and water over (6, 20) leave
     // (5, 10) and (5, 20) alone.
     for (const int x : {6, 7})
-        gRiver[Index(x, 10)] = -1, At(x, 10).flags = kHexSecondaryRoad;
-    gRiver[Index(6, 20)] = -1;
-    At(6, 20).flags = kHexWater;
+        gRiver[HedgerowIndex(x, 10)] = -1, HedgerowAt(x, 10).flags = kHexSecondaryRoad;
+    gRiver[HedgerowIndex(6, 20)] = -1;
+    HedgerowAt(6, 20).flags = kHexWater;
     EXPECT_EQ(TakeLoneHedgerows(), 2);
     for (const int y : {10, 20}) {
-        EXPECT_EQ(gRiver[Index(5, y)], -1);
-        EXPECT_FALSE(At(5, y).flags & kHexHedgerow);
-        EXPECT_EQ(+At(5, y).obstacleHeight, 0);
+        EXPECT_EQ(gRiver[HedgerowIndex(5, y)], -1);
+        EXPECT_FALSE(HedgerowAt(5, y).flags & kHexHedgerow);
+        EXPECT_EQ(+HedgerowAt(5, y).obstacleHeight, 0);
     }
     for (int x = 8; x <= 12; ++x)
-        EXPECT_NE(gRiver[Index(x, 10)], -1) << x;
+        EXPECT_NE(gRiver[HedgerowIndex(x, 10)], -1) << x;
     EXPECT_EQ(TakeLoneHedgerows(), 0);
 }
 
@@ -96,29 +96,29 @@ TEST_F(Hedgerows, AHedgeHexThatNoNeighbourJoinsIsTakenAway) {
     // it takes the piece of (9, 10), its north-east neighbour.
     MakeHedgerowHex(8, 11);
     int16_t out = 0;
-    gRiver[Index(8, 11)] = int16_t(JoinHedgerowTile(8, 11, &out));
-    ASSERT_EQ(gRiver[Index(8, 11)], gRiver[Index(9, 10)]);
+    gRiver[HedgerowIndex(8, 11)] = int16_t(JoinHedgerowTile(8, 11, &out));
+    ASSERT_EQ(gRiver[HedgerowIndex(8, 11)], gRiver[HedgerowIndex(9, 10)]);
     EXPECT_EQ(TakeLoneHedgerows(), 1);
-    EXPECT_EQ(gRiver[Index(8, 11)], -1);
-    EXPECT_FALSE(At(8, 11).flags & kHexHedgerow);
+    EXPECT_EQ(gRiver[HedgerowIndex(8, 11)], -1);
+    EXPECT_FALSE(HedgerowAt(8, 11).flags & kHexHedgerow);
     for (int x = 5; x <= 12; ++x)
-        EXPECT_TRUE(At(x, 10).flags & kHexHedgerow) << x;
+        EXPECT_TRUE(HedgerowAt(x, 10).flags & kHexHedgerow) << x;
 }
 
 TEST_F(Hedgerows, JoinersFallBackOrGiveNoHedgerowOnLowGround) {
     // An unjoined neighbour's tile is the fallback on dry ground only.
     int nx = 10, ny = 10;
     StepHex(5, 1, &nx, &ny); // the north-east neighbour, the last one looked at
-    gRiver[Index(nx, ny)] = 1234;
+    gRiver[HedgerowIndex(nx, ny)] = 1234;
     int16_t out = 0;
     EXPECT_EQ(JoinHedgerowTile(10, 10, &out), 1234);
     EXPECT_EQ(JoinTrenchTile(10, 10, &out), 1234);
-    At(10, 10).height = -2;
+    HedgerowAt(10, 10).height = -2;
     EXPECT_EQ(JoinHedgerowTile(10, 10, &out), -1);
     EXPECT_EQ(JoinTrenchTile(10, 10, &out), 1234);
     // A hedgerow neighbour to the west joins by one arm.
-    gRiver[Index(9, 10)] = int16_t(TileOfSet50(133));
-    At(10, 10).height = 0;
+    gRiver[HedgerowIndex(9, 10)] = int16_t(TileOfSet50(133));
+    HedgerowAt(10, 10).height = 0;
     EXPECT_EQ(JoinHedgerowTile(10, 10, &out), TileOfSet50(133));
     EXPECT_EQ(out, 3);
 }
@@ -141,11 +141,11 @@ TEST_F(Hedgerows, TrenchesSpendBuildPointsInBattle) {
         gEditorMode = uint8_t(c.editor);
         gOrdersSide = 1;
         gMineBuy2[1] = int16_t(c.points);
-        if (c.oldTrenchAt >= 0) At(c.oldTrenchAt, 10).flags = kTrench;
+        if (c.oldTrenchAt >= 0) HedgerowAt(c.oldTrenchAt, 10).flags = kTrench;
         EXPECT_EQ(BuildTrenchLine(5, 10, 9, 10, 99), c.result);
         int laid = 0;
         for (int x = 5; x <= 9; ++x)
-            laid += (At(x, 10).flags & kTrench) && gRiver[Index(x, 10)] != -1;
+            laid += (HedgerowAt(x, 10).flags & kTrench) && gRiver[HedgerowIndex(x, 10)] != -1;
         EXPECT_EQ(laid, c.laid);
         EXPECT_EQ(gMineBuy2[1], c.pointsLeft);
         EXPECT_EQ(gMineBuy2[0], 0);
@@ -155,9 +155,9 @@ TEST_F(Hedgerows, TrenchesSpendBuildPointsInBattle) {
 TEST_F(Hedgerows, ATrenchOfTwoHexesDigsBoth) {
     gEditorMode = 1;
     EXPECT_EQ(BuildTrenchLine(5, 10, 6, 10, 99), 0);
-    EXPECT_EQ(+At(5, 10).flags, kTrench);
-    EXPECT_EQ(+At(6, 10).flags, kTrench);
-    EXPECT_EQ(gRiver[Index(6, 10)], TileOfSet52(133));
+    EXPECT_EQ(+HedgerowAt(5, 10).flags, kTrench);
+    EXPECT_EQ(+HedgerowAt(6, 10).flags, kTrench);
+    EXPECT_EQ(gRiver[HedgerowIndex(6, 10)], TileOfSet52(133));
 }
 
 TEST_F(Hedgerows, CandidatesBesideBlockingHexesAreDropped) {
@@ -174,12 +174,12 @@ TEST_F(Hedgerows, CandidatesBesideBlockingHexesAreDropped) {
                           {0, 0, 1}};
     for (const Case& c : cases) {
         ResetGeneratorState(20, 20);
-        gHedgeCandidate[Index(10, 10)] = 1;
-        At(11, 10).flags = c.flags;
-        At(11, 10).height = int16_t(c.height);
-        gCityGridMark[Index(11, 10)] = c.city;
+        gHedgeCandidate[HedgerowIndex(10, 10)] = 1;
+        HedgerowAt(11, 10).flags = c.flags;
+        HedgerowAt(11, 10).height = int16_t(c.height);
+        gCityGridMark[HedgerowIndex(11, 10)] = c.city;
         PruneHedgerowCandidates();
-        EXPECT_EQ(gHedgeCandidate[Index(10, 10)], 0) << c.flags << " " << c.height;
+        EXPECT_EQ(gHedgeCandidate[HedgerowIndex(10, 10)], 0) << c.flags << " " << c.height;
     }
 }
 
@@ -187,20 +187,20 @@ TEST_F(Hedgerows, HedgerowsEncloseFields) {
     ResetGeneratorState(30, 30);
     for (int x = 10; x <= 14; ++x)
         for (int y = 10; y <= 14; ++y)
-            At(x, y).flags = kHexFields;
+            HedgerowAt(x, y).flags = kHexFields;
     AddHedgerowsAroundFields();
     int hedges = 0;
     for (int x = 1; x < gMaxX - 1; ++x)
         for (int y = 1; y < gMaxY - 1; ++y) {
-            if (!(At(x, y).flags & kHexHedgerow)) continue;
+            if (!(HedgerowAt(x, y).flags & kHexHedgerow)) continue;
             ++hedges;
-            EXPECT_NE(gRiver[Index(x, y)], -1) << x << ", " << y;
+            EXPECT_NE(gRiver[HedgerowIndex(x, y)], -1) << x << ", " << y;
             EXPECT_LE(HexDistance(x, y, 12, 12), 4) << x << ", " << y;
         }
     EXPECT_GE(hedges, 12);
     for (int x = 10; x <= 14; ++x)
         for (int y = 10; y <= 14; ++y)
-            EXPECT_EQ(+At(x, y).flags, uint32_t(kHexFields));
+            EXPECT_EQ(+HedgerowAt(x, y).flags, uint32_t(kHexFields));
 }
 
 // Field banks of each kind around a block of level-0 fields.
@@ -222,9 +222,9 @@ TEST_F(Hedgerows, FieldBanksByKind) {
         bool raised = false, rough = false, trees = false;
         for (int x = 1; x < gMaxX - 1; ++x)
             for (int y = 1; y < gMaxY - 1; ++y) {
-                raised = raised || At(x, y).height >= 10;
-                rough = rough || (At(x, y).flags & kHexRough);
-                trees = trees || (At(x, y).flags & kHexTrees);
+                raised = raised || HedgerowAt(x, y).height >= 10;
+                rough = rough || (HedgerowAt(x, y).flags & kHexRough);
+                trees = trees || (HedgerowAt(x, y).flags & kHexTrees);
             }
         EXPECT_EQ(raised, c.raises) << "kind " << c.kind;
         EXPECT_EQ(rough, c.rough) << "kind " << c.kind;
@@ -250,12 +250,12 @@ TEST_F(Hedgerows, EmbankmentsRaiseLowRoads) {
                           {0, kHexPavedRoad, -1, -1},   {0, 0, 3, 3}};
     for (const Case& c : cases) {
         ResetGeneratorState(20, 20);
-        At(5, 5).flags = c.flags;
-        At(5, 5).height = int16_t(c.height);
-        At(5, 5).obstacleHeight = 2;
+        HedgerowAt(5, 5).flags = c.flags;
+        HedgerowAt(5, 5).height = int16_t(c.height);
+        HedgerowAt(5, 5).obstacleHeight = 2;
         RaiseRoadEmbankments(c.pavedOnly);
-        EXPECT_EQ(+At(5, 5).height, c.newHeight) << c.pavedOnly << " " << c.flags;
-        EXPECT_EQ(+At(5, 5).obstacleHeight, c.newHeight != c.height ? 7 : 2);
+        EXPECT_EQ(+HedgerowAt(5, 5).height, c.newHeight) << c.pavedOnly << " " << c.flags;
+        EXPECT_EQ(+HedgerowAt(5, 5).obstacleHeight, c.newHeight != c.height ? 7 : 2);
     }
 }
 
@@ -273,16 +273,16 @@ TEST_F(Hedgerows, RoadsideBanksByRoadCode) {
         gRoadCode = int16_t(c.roadCode);
         gSettlementOption = int16_t(c.settlement);
         for (int x = 2; x < 38; ++x) {
-            At(x, 20).flags = kHexSecondaryRoad;
-            gRoad[Index(x, 20)] = int16_t(TileOfSet24(936));
+            HedgerowAt(x, 20).flags = kHexSecondaryRoad;
+            gRoad[HedgerowIndex(x, 20)] = int16_t(TileOfSet24(936));
         }
         AddRoadsideBanks();
         bool rough = false, trees = false, hedges = false;
         for (int x = 1; x < gMaxX - 1; ++x)
             for (int y = 1; y < gMaxY - 1; ++y) {
-                rough = rough || (At(x, y).flags & kHexRough);
-                trees = trees || (At(x, y).flags & kHexTrees);
-                hedges = hedges || (At(x, y).flags & kHexHedgerow);
+                rough = rough || (HedgerowAt(x, y).flags & kHexRough);
+                trees = trees || (HedgerowAt(x, y).flags & kHexTrees);
+                hedges = hedges || (HedgerowAt(x, y).flags & kHexHedgerow);
             }
         EXPECT_EQ(rough, c.rough) << c.roadCode;
         EXPECT_EQ(trees, c.trees) << c.roadCode;

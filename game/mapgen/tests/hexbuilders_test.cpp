@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr int kX = 10, kY = 12;
-constexpr int kI = kX * kMapMaxY + kY;
+constexpr int kBuilderX = 10, kBuilderY = 12;
+constexpr int kBuilderI = kBuilderX * kMapMaxY + kBuilderY;
 
 HexRecord& TestHex() {
-    return gBlock[kI];
+    return gBlock[kBuilderI];
 }
 
 int TileSetOf(int tile) {
@@ -45,16 +45,16 @@ TEST_F(HexBuilders, FieldHexesFollowTheirFamilyRows) {
         ResetGeneratorState(40, 40);
         TestHex().height = int16_t(c.height);
         TestHex().flags = kHexRough;
-        const int16_t oldType = gTerId[kI];
-        BuildFieldHex(c.family, kX, kY);
+        const int16_t oldType = gTerId[kBuilderI];
+        BuildFieldHex(c.family, kBuilderX, kBuilderY);
         if (c.type < 0) {
-            EXPECT_EQ(gTerId[kI], oldType);
+            EXPECT_EQ(gTerId[kBuilderI], oldType);
             EXPECT_EQ(int(TestHex().height), c.height);
             EXPECT_EQ(uint32_t(TestHex().flags), kHexRough);
             continue;
         }
-        EXPECT_EQ(gTerId[kI], c.type);
-        EXPECT_EQ(TileSetOf(gTerrain[kI]), TerrainTypeOf(c.type).tileSet);
+        EXPECT_EQ(gTerId[kBuilderI], c.type);
+        EXPECT_EQ(TileSetOf(gTerrain[kBuilderI]), TerrainTypeOf(c.type).tileSet);
         EXPECT_EQ(int(TestHex().height), c.newHeight);
         EXPECT_EQ(uint32_t(TestHex().flags), kHexFields);
         if (c.family == 55) {
@@ -98,11 +98,11 @@ TEST_F(HexBuilders, DryOnlyBuildersLeaveWaterUntouched) {
             ResetGeneratorState(40, 40, season);
             TestHex().height = -1;
             TestHex().flags = kHexWater;
-            gRiver[kI] = 7;
-            gField[kI] = 9;
+            gRiver[kBuilderI] = 7;
+            gField[kBuilderI] = 9;
             const auto before = MapTablesImage();
             const int16_t paving = gPavingType;
-            build(kX, kY);
+            build(kBuilderX, kBuilderY);
             EXPECT_TRUE(MapTablesImage() == before);
             EXPECT_EQ(gPavingType, paving);
         }
@@ -114,10 +114,10 @@ TEST_F(HexBuilders, RoughOnWaterKeepsTheWaterFlag) {
         SCOPED_TRACE(family);
         TestHex().height = -3;
         TestHex().flags = kHexWater;
-        BuildRoughHex(kX, kY, family);
+        BuildRoughHex(kBuilderX, kBuilderY, family);
         EXPECT_GE(int(TestHex().height), 0);
         EXPECT_LE(int(TestHex().height), 2);
-        EXPECT_EQ(gTerId[kI], family);
+        EXPECT_EQ(gTerId[kBuilderI], family);
         EXPECT_EQ(uint32_t(TestHex().flags), kHexWater | kHexRough);
     }
 }
@@ -148,7 +148,7 @@ TEST_F(HexBuilders, HillHexesWithoutRoughLevel) {
     for (int a = 0; a <= 14; ++a) {
         int rough = 0;
         for (int k = 0; k < 2000; ++k) {
-            BuildHillHex(a, kX, kY, 0);
+            BuildHillHex(a, kBuilderX, kBuilderY, 0);
             if (TestHex().flags & kHexRough) ++rough;
         }
         SCOPED_TRACE(a);
@@ -156,7 +156,7 @@ TEST_F(HexBuilders, HillHexesWithoutRoughLevel) {
             EXPECT_EQ(rough, 0);
         else
             EXPECT_GT(rough, 40);
-        EXPECT_EQ(TerrainTypeOf(gTerId[kI]).level, a + 1);
+        EXPECT_EQ(TerrainTypeOf(gTerId[kBuilderI]).level, a + 1);
     }
 }
 
@@ -172,8 +172,8 @@ TEST_F(HexBuilders, HighGrassInWinterFollowsTheMonth) {
         ResetGeneratorState(40, 40, kSeasonWinter);
         gScenario.month = uint8_t(c.month);
         TestHex().height = 14;
-        BuildHighGrassHex(kX, kY);
-        EXPECT_EQ(gTerId[kI], LevelRow(c.family, 1));
+        BuildHighGrassHex(kBuilderX, kBuilderY);
+        EXPECT_EQ(gTerId[kBuilderI], LevelRow(c.family, 1));
         EXPECT_EQ(uint32_t(TestHex().flags), c.flags);
         EXPECT_GE(int(TestHex().height), 11);
         EXPECT_LE(int(TestHex().height), 13);
@@ -194,7 +194,7 @@ TEST_F(HexBuilders, DesertEarthCanMissBothRolls) {
     TestHex().flags = kHexRough;
     const auto before = MapTablesImage();
     SetRandomSeed(seed);
-    BuildMudOrEarthHex(kX, kY);
+    BuildMudOrEarthHex(kBuilderX, kBuilderY);
     EXPECT_TRUE(MapTablesImage() == before);
 }
 

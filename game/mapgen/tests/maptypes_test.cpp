@@ -15,15 +15,15 @@ namespace {
 
 using MapTypes = MapGenTest;
 
-HexRecord& At(int x, int y) {
+HexRecord& MapTypeAt(int x, int y) {
     return gBlock[x * kMapMaxY + y];
 }
 
 TEST_F(MapTypes, ModCodeZeroAndRoadCodeZeroChangeNothing) {
     gRoadCode = 0;
     gTerrainModCode = 0;
-    At(5, 5).flags = kHexSecondaryRoad;
-    At(6, 6).flags = kHexFields;
+    MapTypeAt(5, 5).flags = kHexSecondaryRoad;
+    MapTypeAt(6, 6).flags = kHexFields;
     const std::vector<uint8_t> before = MapTablesImage();
     DrawCounter draws;
     ApplyMapTypeFeatures();
@@ -49,7 +49,7 @@ TEST_F(MapTypes, BattleDamageSweeps) {
         gTerrainModCode = 7;
         int y = 1;
         for (uint32_t flag : structures)
-            At(3, y++).flags = flag;
+            MapTypeAt(3, y++).flags = flag;
         DrawCounter draws(1, 0);
         ApplyMapTypeFeatures();
         EXPECT_EQ(draws.Total(), c.draws + c.escapeRolls) << c.year;
@@ -69,7 +69,7 @@ TEST_F(MapTypes, BattleDamageBandStrikesHarder) {
     ResetGeneratorState(80, 3);
     for (int x = 0; x < 80; ++x)
         for (int y = 0; y < 3; ++y)
-            At(x, y).flags = kHexWater;
+            MapTypeAt(x, y).flags = kHexWater;
     DrawCounter water(1, 98);
     ApplyBattleDamage(1, 0, 0);
     EXPECT_EQ(water.Count(5), 0);
@@ -95,10 +95,10 @@ TEST_F(MapTypes, RoadsOnWetGroundGetTheirBridges) {
     for (const Case& c : cases) {
         ResetGeneratorState(20, 20);
         SetHexType(5, 5, c.type);
-        At(5, 5).height = int16_t(c.height);
-        At(5, 5).flags = c.flags;
+        MapTypeAt(5, 5).height = int16_t(c.height);
+        MapTypeAt(5, 5).flags = c.flags;
         BridgeRoadsOnWetHexes();
-        EXPECT_EQ(+At(5, 5).flags, c.flags | c.bridges) << c.flags << " on " << c.type;
+        EXPECT_EQ(+MapTypeAt(5, 5).flags, c.flags | c.bridges) << c.flags << " on " << c.type;
     }
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 using Passes = MapGenTest;
 
-HexRecord& At(int x, int y) {
+HexRecord& PassAt(int x, int y) {
     return gBlock[x * kMapMaxY + y];
 }
 
@@ -34,7 +34,7 @@ int CountHexes(uint32_t flag) {
     int count = 0;
     for (int x = 0; x < gMaxX; ++x)
         for (int y = 0; y < gMaxY; ++y)
-            count += (At(x, y).flags & flag) != 0;
+            count += (PassAt(x, y).flags & flag) != 0;
     return count;
 }
 
@@ -44,9 +44,9 @@ TEST_F(Passes, NoHillDensityMakesNoRelief) {
     const int ox = gScenario.objectiveX[0], oy = gScenario.objectiveY[0];
     GenerateHills(0, 5, 3);
     RaiseLowRidges(0);
-    At(10, 10).height = 0;
+    PassAt(10, 10).height = 0;
     BuildHillTerraces(0);
-    ForInnerHexes([](int x, int y) { ASSERT_EQ(int(At(x, y).height), 0) << x << ", " << y; });
+    ForInnerHexes([](int x, int y) { ASSERT_EQ(int(PassAt(x, y).height), 0) << x << ", " << y; });
     EXPECT_EQ(gScenario.objectiveX[0], ox);
     EXPECT_EQ(gScenario.objectiveY[0], oy);
 }
@@ -57,7 +57,7 @@ TEST_F(Passes, HillsOfHeightOneGiveNoObjectives) {
     GenerateHills(4, 1, 3);
     int raised = 0;
     ForInnerHexes([&](int x, int y) {
-        const int h = At(x, y).height;
+        const int h = PassAt(x, y).height;
         EXPECT_TRUE(h == 0 || h == 10) << x << ", " << y << ": " << h;
         raised += h == 10;
     });
@@ -76,7 +76,7 @@ TEST_F(Passes, TheFirstHillsGiveObjectivePositions) {
     for (int k = 0; k < kObjectiveCount; ++k)
         if (gScenario.objectiveX[k] != 222) {
             ++placed;
-            EXPECT_GE(int(At(gScenario.objectiveX[k], gScenario.objectiveY[k]).height), 20);
+            EXPECT_GE(int(PassAt(gScenario.objectiveX[k], gScenario.objectiveY[k]).height), 20);
         }
     EXPECT_GE(placed, 7);
 }
@@ -87,7 +87,7 @@ TEST_F(Passes, HillBaseSizeZeroCountsAsOne) {
     ResetMapSectors();
     GenerateHills(3, 4, 0);
     int raised = 0;
-    ForInnerHexes([&](int x, int y) { raised += At(x, y).height > 0; });
+    ForInnerHexes([&](int x, int y) { raised += PassAt(x, y).height > 0; });
     EXPECT_GT(raised, 0);
 }
 
@@ -96,45 +96,45 @@ TEST_F(Passes, TerracesLeaveEvenHeightsAndKeepWater) {
     gRoughLevel = 50;
     ResetMapSectors();
     GenerateHills(8, 6, 3);
-    At(30, 30).height = -3;
-    At(31, 30).height = -1;
+    PassAt(30, 30).height = -3;
+    PassAt(31, 30).height = -1;
     BuildHillTerraces(8);
     ForInnerHexes([](int x, int y) {
-        const int h = At(x, y).height;
+        const int h = PassAt(x, y).height;
         if (h > 0) {
             EXPECT_EQ(h % 2, 0) << x << ", " << y;
         }
     });
-    EXPECT_EQ(int(At(30, 30).height), -3);
-    EXPECT_EQ(int(At(31, 30).height), -1);
+    EXPECT_EQ(int(PassAt(30, 30).height), -3);
+    EXPECT_EQ(int(PassAt(31, 30).height), -1);
 }
 
 // A lone top of height 20 with hill density 2: ring 1 only, within its limit.
 TEST_F(Passes, ASmallDensityTerracesOnlyTheNeighbourhood) {
     ResetGeneratorState(40, 40);
-    At(20, 20).height = 20;
+    PassAt(20, 20).height = 20;
     BuildHillTerraces(2);
     ForInnerHexes([](int x, int y) {
-        const int h = At(x, y).height;
+        const int h = PassAt(x, y).height;
         if (x == 20 && y == 20) {
             EXPECT_EQ(h, 20);
         } else if (h != 0) {
             EXPECT_EQ(h, 10) << x << ", " << y;
         }
     });
-    EXPECT_EQ(int(At(21, 20).height), 10);
+    EXPECT_EQ(int(PassAt(21, 20).height), 10);
 }
 
 TEST_F(Passes, CliffsKeepAWayThroughEveryFifthRow) {
     for (uint32_t seed = 1; seed <= 5; ++seed) {
         ResetGeneratorState(60, 60, 1, seed);
         // Steps of 40 in a ring of terraces everywhere.
-        ForInnerHexes([](int x, int y) { At(x, y).height = int16_t(((x + y) % 3) * 40 + 10); });
+        ForInnerHexes([](int x, int y) { PassAt(x, y).height = int16_t(((x + y) % 3) * 40 + 10); });
         MarkSteepSlopes();
         int cliffs = 0;
         for (int x = 0; x < gMaxX; ++x)
             for (int y = 0; y < gMaxY; ++y)
-                if (At(x, y).flags & kHexImpassable) {
+                if (PassAt(x, y).flags & kHexImpassable) {
                     ++cliffs;
                     EXPECT_GE(y, 3);
                     EXPECT_LE(y, gMaxY - 3);
@@ -147,7 +147,7 @@ TEST_F(Passes, CliffsKeepAWayThroughEveryFifthRow) {
 TEST_F(Passes, NoRoughLevelLaysNoRough) {
     ResetGeneratorState(80, 80);
     gRoughLevel = -100;
-    ForInnerHexes([](int x, int y) { At(x, y).height = int16_t((x % 3) * 5); });
+    ForInnerHexes([](int x, int y) { PassAt(x, y).height = int16_t((x % 3) * 5); });
     GenerateRoughGround(6);
     EXPECT_EQ(CountHexes(kHexRough), 0);
     gRoughLevel = 100;
@@ -194,19 +194,19 @@ TEST_F(Passes, DryingOutWater) {
         gRiverRough = 200;
         gWideRiver = uint8_t(c.wideRiver);
         gBeach = uint8_t(c.beach);
-        At(10, 10) = {-3, 0, 0, 0, kHexWater | kHexWoodenBridge, {}, 0, 0};
-        At(12, 12) = {-1, 0, 0, 0, kHexStream, {}, 0, 0};
+        PassAt(10, 10) = {-3, 0, 0, 0, kHexWater | kHexWoodenBridge, {}, 0, 0};
+        PassAt(12, 12) = {-1, 0, 0, 0, kHexStream, {}, 0, 0};
         gRiver[12 * kMapMaxY + 12] = 140;
         DryOutWater();
         if (!c.dries) {
-            EXPECT_EQ(uint32_t(At(10, 10).flags), kHexWater | kHexWoodenBridge);
+            EXPECT_EQ(uint32_t(PassAt(10, 10).flags), kHexWater | kHexWoodenBridge);
             continue;
         }
         EXPECT_EQ(gTerId[10 * kMapMaxY + 10], 333);
-        EXPECT_TRUE(int(At(10, 10).height) == -1 || int(At(10, 10).height) == -2);
-        EXPECT_EQ(uint32_t(At(10, 10).flags), kHexSwamp | kHexWoodenBridge);
-        EXPECT_EQ(int(At(12, 12).height), -2);
-        EXPECT_EQ(uint32_t(At(12, 12).flags), kHexRough);
+        EXPECT_TRUE(int(PassAt(10, 10).height) == -1 || int(PassAt(10, 10).height) == -2);
+        EXPECT_EQ(uint32_t(PassAt(10, 10).flags), kHexSwamp | kHexWoodenBridge);
+        EXPECT_EQ(int(PassAt(12, 12).height), -2);
+        EXPECT_EQ(uint32_t(PassAt(12, 12).flags), kHexRough);
         EXPECT_EQ(gRiver[12 * kMapMaxY + 12], -1);
     }
 }

@@ -16,26 +16,26 @@ namespace {
 
 using RoadBuilders = MapGenTest;
 
-HexRecord& At(int x, int y) {
+HexRecord& RoadAt(int x, int y) {
     return gBlock[x * kMapMaxY + y];
 }
 
 void LayWaterColumn(int x, int fromY, int toY) {
     for (int y = fromY; y <= toY; ++y) {
-        At(x, y).height = -3;
-        At(x, y).flags = kHexWater;
+        RoadAt(x, y).height = -3;
+        RoadAt(x, y).flags = kHexWater;
         SetHexType(x, y, 40);
     }
 }
 
 TEST_F(RoadBuilders, ALowSwampAheadIsDrained) {
     gBaseGroundType = 1;
-    At(10, 10).height = -1;
-    At(10, 10).flags = kHexSwamp;
+    RoadAt(10, 10).height = -1;
+    RoadAt(10, 10).flags = kHexSwamp;
     EXPECT_FALSE(IsLongWaterRunAhead(0, 10, 10));
     EXPECT_EQ(gTerId[10 * kMapMaxY + 10], 2);
-    EXPECT_EQ(int(At(10, 10).height), 4);
-    EXPECT_EQ(+At(10, 10).flags, 0u);
+    EXPECT_EQ(int(RoadAt(10, 10).height), 4);
+    EXPECT_EQ(+RoadAt(10, 10).flags, 0u);
 }
 
 // The run of water ahead costs a hex each, two on a river map, and a bridge
@@ -52,10 +52,10 @@ TEST_F(RoadBuilders, LongWaterRuns) {
         ResetGeneratorState(40, 40);
         gWideRiver = c.wideRiver;
         for (int x = 5; x < 5 + c.length; ++x) {
-            At(x, 10).height = -3;
+            RoadAt(x, 10).height = -3;
             SetHexType(x, 10, 40);
         }
-        if (c.bridge) At(6, 10).flags |= kHexWoodenBridge;
+        if (c.bridge) RoadAt(6, 10).flags |= kHexWoodenBridge;
         EXPECT_EQ(IsLongWaterRunAhead(0, 5, 10), c.longRun) << c.length;
     }
 }
@@ -70,7 +70,7 @@ TEST_F(RoadBuilders, ARoadBridgesTheWaterItCrosses) {
     int bridges = 0;
     for (int x = 1; x <= 38; ++x)
         for (int y = 1; y <= 38; ++y) {
-            const HexRecord& h = At(x, y);
+            const HexRecord& h = RoadAt(x, y);
             const int road = gRoad[x * kMapMaxY + y];
             if (road < 0) continue;
             if (IsWetHex(x, y)) {
@@ -79,8 +79,8 @@ TEST_F(RoadBuilders, ARoadBridgesTheWaterItCrosses) {
             }
         }
     EXPECT_GE(bridges, 2);
-    EXPECT_TRUE(At(3, 20).flags & kHexSecondaryRoad);
-    EXPECT_TRUE(At(36, 20).flags & kHexSecondaryRoad);
+    EXPECT_TRUE(RoadAt(3, 20).flags & kHexSecondaryRoad);
+    EXPECT_TRUE(RoadAt(36, 20).flags & kHexSecondaryRoad);
     const auto laid = MapTablesImage();
     RejoinRoadTiles();
     EXPECT_TRUE(MapTablesImage() == laid);
@@ -101,23 +101,23 @@ TEST_F(RoadBuilders, ARoadThroughWoodsKeepsTheWetGroundUnderThem) {
         {PrepareHexForSecondaryRoad, kHexSecondaryRoad, 0},
     };
     for (const Case& c : cases) {
-        At(10, 10).flags = kHexTrees | kHexRough | c.ground;
+        RoadAt(10, 10).flags = kHexTrees | kHexRough | c.ground;
         c.prepare(10, 10);
-        EXPECT_EQ(+At(10, 10).flags, c.kind | c.ground) << c.kind << " " << c.ground;
+        EXPECT_EQ(+RoadAt(10, 10).flags, c.kind | c.ground) << c.kind << " " << c.ground;
     }
     // A wooded swamp across the map, crossed by a paved and a secondary
     // road: each road hex in it is drained ground, or a swamp still with
     // the road's bridge over it.
     for (int y = 1; y <= 38; ++y) {
-        At(20, y).height = -2;
-        At(20, y).flags = kHexSwamp | kHexTrees;
+        RoadAt(20, y).height = -2;
+        RoadAt(20, y).flags = kHexSwamp | kHexTrees;
         SetHexType(20, y, 10);
     }
     EXPECT_NE(BuildPavedRoad(3, 10, 36, 10, -1), -1);
     EXPECT_NE(BuildSecondaryRoad(3, 30, 36, 30, -1), -1);
     int crossed = 0;
     for (int y = 1; y <= 38; ++y) {
-        const HexRecord& h = At(20, y);
+        const HexRecord& h = RoadAt(20, y);
         if (!(h.flags & (kHexPavedRoad | kHexSecondaryRoad))) continue;
         ++crossed;
         EXPECT_FALSE(h.flags & kHexTrees) << y;
@@ -134,9 +134,10 @@ TEST_F(RoadBuilders, ARoadThroughWoodsKeepsTheWetGroundUnderThem) {
 
 TEST_F(RoadBuilders, ARoadLeavingTheMapIsCutShortAndKeepsItsHexes) {
     EXPECT_EQ(BuildSecondaryRoad(20, 20, 20, 60, -1), -1);
-    EXPECT_TRUE(At(20, 20).flags & kHexSecondaryRoad);
-    EXPECT_TRUE(At(20, 30).flags & kHexSecondaryRoad || At(21, 30).flags & kHexSecondaryRoad ||
-                At(19, 30).flags & kHexSecondaryRoad);
+    EXPECT_TRUE(RoadAt(20, 20).flags & kHexSecondaryRoad);
+    EXPECT_TRUE(RoadAt(20, 30).flags & kHexSecondaryRoad ||
+                RoadAt(21, 30).flags & kHexSecondaryRoad ||
+                RoadAt(19, 30).flags & kHexSecondaryRoad);
 }
 
 // A road from the top row to the bottom row: the border hexes get no tile.
@@ -157,7 +158,7 @@ TEST_F(RoadBuilders, APavedRoadOverAPavedRoadShiftsOrMerges) {
     const int16_t old = int16_t(TileOfSet24(1004));
     for (int y = 1; y <= 38; ++y) {
         gPaved[20 * kMapMaxY + y] = old;
-        At(20, y).flags = kHexPavedRoad;
+        RoadAt(20, y).flags = kHexPavedRoad;
     }
     BuildPavedRoad(2, 20, 37, 20, -1);
     int crossed = 0, merged = 0;
@@ -186,19 +187,19 @@ namespace {
 TEST_F(RoadBuilders, BridgesAreClearedFromWaterAndIce) {
     LayWaterColumn(20, 1, 38);
     gTerId[21 * kMapMaxY + 20] = 431;
-    At(21, 20).flags = 0;
+    RoadAt(21, 20).flags = 0;
     BuildSecondaryRoad(3, 20, 36, 20, -1);
-    At(25, 20).flags |= kHexWoodenBridge;
+    RoadAt(25, 20).flags |= kHexWoodenBridge;
     ClearBridgesOnWater();
     for (int x = 1; x <= 38; ++x)
         for (int y = 1; y <= 38; ++y) {
-            const HexRecord& h = At(x, y);
+            const HexRecord& h = RoadAt(x, y);
             const bool wet = (h.flags & kHexWater) || gTerId[x * kMapMaxY + y] == 431;
             if (!wet) continue;
             EXPECT_FALSE(h.flags & (kHexWoodenBridge | kHexStoneBridge)) << x << ", " << y;
             EXPECT_EQ(gRoad[x * kMapMaxY + y], -1) << x << ", " << y;
         }
-    EXPECT_TRUE(At(25, 20).flags & kHexWoodenBridge);
+    EXPECT_TRUE(RoadAt(25, 20).flags & kHexWoodenBridge);
 }
 
 } // namespace

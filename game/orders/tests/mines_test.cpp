@@ -18,7 +18,7 @@ namespace {
 using zrtest::DrawPrefix;
 using zrtest::DrawScript;
 
-constexpr int kX = 12, kY = 12;
+constexpr int kMineX = 12, kMineY = 12;
 constexpr int kField = kMineObjectBase; // the obstacle object of the tests
 
 class Mines : public MoveScreenTest {
@@ -28,18 +28,18 @@ class Mines : public MoveScreenTest {
         gPref[kPrefMines] = 1;
     }
     static void LayMines(int count, bool known) {
-        gMine[Index(kX, kY)] = 1;
-        gMineDetect[Index(kX, kY)] = known ? 1 : 0;
+        gMine[Index(kMineX, kMineY)] = 1;
+        gMineDetect[Index(kMineX, kMineY)] = known ? 1 : 0;
         gLoc[kField].dir[1] = int16_t(count);
-        PlaceObject(kField, kX, kY);
+        PlaceObject(kField, kMineX, kMineY);
     }
     static void LayWire(int strands) {
-        gWire[Index(kX, kY)] = 1;
+        gWire[Index(kMineX, kMineY)] = 1;
         gLoc[kField + 1].dir[1] = int16_t(1000 + strands);
-        PlaceObject(kField + 1, kX, kY);
+        PlaceObject(kField + 1, kMineX, kMineY);
     }
     int Squad() {
-        const int u = Make(1, kMoveFoot, kX, kY);
+        const int u = Make(1, kMoveFoot, kMineX, kMineY);
         gUnit[u].morale = 80;
         return u;
     }
@@ -51,10 +51,10 @@ TEST_F(Mines, WithTheMinesPreferenceOffNothingHappens) {
     const int u = Squad();
     gUndoMoveUnit = int16_t(u);
     DrawScript none{};
-    MinefieldEffects(kX, kY, u);
+    MinefieldEffects(kMineX, kMineY, u);
     EXPECT_EQ(+gUnit[u].men, 10);
-    EXPECT_EQ(+gMineDetect[Index(kX, kY)], 0);
-    EXPECT_EQ(+gMine[Index(kX, kY)], 1);
+    EXPECT_EQ(+gMineDetect[Index(kMineX, kMineY)], 0);
+    EXPECT_EQ(+gMine[Index(kMineX, kMineY)], 1);
     EXPECT_EQ(gUndoMoveUnit, u);
 }
 
@@ -63,9 +63,9 @@ TEST_F(Mines, WireAndMinesInOneHexWipeTheMinesSilently) {
     LayWire(3);
     const int u = Squad();
     DrawScript none{};
-    MinefieldEffects(kX, kY, u);
-    EXPECT_EQ(+gMine[Index(kX, kY)], 0);
-    EXPECT_EQ(+gMineDetect[Index(kX, kY)], 0);
+    MinefieldEffects(kMineX, kMineY, u);
+    EXPECT_EQ(+gMine[Index(kMineX, kMineY)], 0);
+    EXPECT_EQ(+gMineDetect[Index(kMineX, kMineY)], 0);
     EXPECT_EQ(+gUnit[u].men, 10);
     EXPECT_TRUE(Lines().empty());
 }
@@ -89,7 +89,7 @@ TEST_P(KnownMines, HardlyCatchAStationarySquad) {
     const int u = Squad();
     {
         DrawPrefix draws({{50, c.draw}, {5, 0}, {2, 1}}, 0);
-        MinefieldEffects(kX, kY, u);
+        MinefieldEffects(kMineX, kMineY, u);
     }
     EXPECT_EQ(gUnit[u].men == 8, +c.goesOff);
     EXPECT_EQ(+gLoc[kField].dir[1], c.goesOff ? 19 : 20);
@@ -104,9 +104,9 @@ TEST_F(Mines, TheLastMinesMayGoWithTheBlast) {
     const int u = Squad();
     {
         DrawPrefix draws({{50, 0}, {5, 1}, {2, 0}}, 0); // 1 is not below the 1 left
-        MinefieldEffects(kX, kY, u);
+        MinefieldEffects(kMineX, kMineY, u);
     }
-    EXPECT_EQ(+gMine[Index(kX, kY)], 0);
+    EXPECT_EQ(+gMine[Index(kMineX, kMineY)], 0);
     EXPECT_EQ(+gLoc[kField].x, -1);
     EXPECT_EQ(+gUnit[u].men, 9);
     EXPECT_EQ(+gUnit[u].damage, 1);
@@ -128,12 +128,12 @@ class TankOnMines : public Mines, public ::testing::WithParamInterface<TankCase>
 TEST_P(TankOnMines, IsImmobilisedOrDestroyed) {
     const TankCase& c = GetParam();
     LayMines(20, false);
-    const int tank = Make(13, kMoveTrack, kX, kY);
+    const int tank = Make(13, kMoveTrack, kMineX, kMineY);
     gUnit[tank].size = 3;
     gUnit[tank].armour[1][0] = 5;
     {
         DrawPrefix draws({{50, 0}, {5, 0}, {9, c.draw}}, 0);
-        MinefieldEffects(kX, kY, tank);
+        MinefieldEffects(kMineX, kMineY, tank);
     }
     EXPECT_EQ(gUnit[tank].status >= kStatusDestroyed, +c.destroyed);
     if (!c.destroyed) {
@@ -147,13 +147,13 @@ INSTANTIATE_TEST_SUITE_P(Table, TankOnMines, ::testing::ValuesIn(kTanks), CaseNa
 
 TEST_F(Mines, AnEngineerFindingUnknownMinesStops) {
     LayMines(20, false);
-    const int engineers = Make(20, kMoveFoot, kX, kY);
+    const int engineers = Make(20, kMoveFoot, kMineX, kMineY);
     gUnit[engineers].hexesMoved = 2;
     {
         DrawScript draws{{50, 49}}; // h = (20 + 2 + 10) / 5 = 6: no blast
-        MinefieldEffects(kX, kY, engineers);
+        MinefieldEffects(kMineX, kMineY, engineers);
     }
-    EXPECT_EQ(+gMineDetect[Index(kX, kY)], 1);
+    EXPECT_EQ(+gMineDetect[Index(kMineX, kMineY)], 1);
     EXPECT_EQ(+gUnit[engineers].movesUsed, +gUnit[engineers].speed);
     EXPECT_TRUE(Printed("detects MINEFIELD"));
 }
@@ -182,7 +182,7 @@ class ClearingWork : public Mines, public ::testing::WithParamInterface<WorkCase
 
 TEST_P(ClearingWork, FollowsClassAndState) {
     const WorkCase& c = GetParam();
-    const int u = Make(c.unitClass, kMoveFoot, kX, kY);
+    const int u = Make(c.unitClass, kMoveFoot, kMineX, kMineY);
     gUnit[u].experience = 70;
     gUnit[u].hexesMoved = uint8_t(c.moved);
     gUnit[u].status = uint8_t(c.status);
@@ -214,10 +214,10 @@ class Charges : public Mines, public ::testing::WithParamInterface<ChargeCase> {
 
 TEST_P(Charges, AreSetOffByChance) {
     const ChargeCase& c = GetParam();
-    const int u = Make(c.unitClass, kMoveFoot, kX, kY);
+    const int u = Make(c.unitClass, kMoveFoot, kMineX, kMineY);
     gUnit[u].hexesMoved = uint8_t(c.moved);
     gUnit[u].status = uint8_t(c.status);
-    const int charge = Mover(1, 228, kMoveFoot, kX, kY);
+    const int charge = Mover(1, 228, kMoveFoot, kMineX, kMineY);
     gLoc[charge].hidden = c.seen ? 0 : 1;
     EXPECT_EQ(DemolitionChance(u, charge), +c.chance);
     DrawScript draws{{100, c.chance}}; // just missed: nothing goes off
@@ -227,9 +227,9 @@ TEST_P(Charges, AreSetOffByChance) {
 INSTANTIATE_TEST_SUITE_P(Table, Charges, ::testing::ValuesIn(kCharges), CaseName<ChargeCase>);
 
 TEST_F(Mines, OwnChargesAndChargesElsewhereAreNotTried) {
-    const int u = Make(1, kMoveFoot, kX, kY);
-    Mover(0, 228, kMoveFoot, kX, kY);
-    Mover(1, 228, kMoveFoot, kX + 1, kY);
+    const int u = Make(1, kMoveFoot, kMineX, kMineY);
+    Mover(0, 228, kMoveFoot, kMineX, kMineY);
+    Mover(1, 228, kMoveFoot, kMineX + 1, kMineY);
     DrawScript none{};
     EXPECT_EQ(CheckDemolitions(0, 0, u), 0);
 }
@@ -238,7 +238,7 @@ TEST_F(Mines, OwnChargesAndChargesElsewhereAreNotTried) {
 // their experience; the last strand clears a path.
 TEST_F(Mines, EngineersCutTheWireInTheirHex) {
     LayWire(3);
-    const int engineers = Make(20, kMoveFoot, kX, kY);
+    const int engineers = Make(20, kMoveFoot, kMineX, kMineY);
     gUnit[engineers].experience = 70;
     {
         // W = 70 + 40 = 110, no bonus; the cut succeeds; a second strand.
@@ -251,7 +251,7 @@ TEST_F(Mines, EngineersCutTheWireInTheirHex) {
         DrawScript draws{{80, 79}, {111, 60}, {50, 10}, {99, 35}};
         EngineersClearWire(0);
     }
-    EXPECT_EQ(+gWire[Index(kX, kY)], 0);
+    EXPECT_EQ(+gWire[Index(kMineX, kMineY)], 0);
     EXPECT_EQ(+gLoc[kField + 1].x, -1);
     EXPECT_TRUE(Printed("CLEARS A PATH THROUGH THE WIRE"));
 }

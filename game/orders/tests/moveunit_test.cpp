@@ -23,7 +23,7 @@ namespace {
 
 using zrtest::DrawScript;
 
-constexpr int kX = 10, kY = 10;          // the mover's hex (an even row)
+constexpr int kMoveX = 10, kMoveY = 10;  // the mover's hex (an even row)
 constexpr int kEastX = 11;               // its neighbour to the east
 constexpr int kSideX = 10;               // the column of its SE and NE neighbours
 constexpr int kSouthY = 11, kNorthY = 9; // ... and their rows
@@ -41,7 +41,7 @@ constexpr Ground kStream{kHexStream, 0};   // 18
 
 class Mover : public MoveScreenTest {
   protected:
-    int Tank(int x = kX, int y = kY) { return Make(13, kMoveTrack, x, y); }
+    int Tank(int x = kMoveX, int y = kMoveY) { return Make(13, kMoveTrack, x, y); }
     static void Lay(int x, int y, Ground g) {
         Hex(x, y).flags = g.flags;
         Hex(x, y).height = int16_t(g.height);
@@ -75,29 +75,29 @@ class Sidesteps : public Mover, public ::testing::WithParamInterface<SidestepCas
 TEST_P(Sidesteps, CapsThePriceByAttempt) {
     const SidestepCase& c = GetParam();
     const int u = Tank();
-    Close(kEastX, kY);
+    Close(kEastX, kMoveY);
     Lay(kSideX, kSouthY, c.side);
     Lay(kSideX, kNorthY, c.side);
     std::vector<zrtest::ScriptedDraw> coins(std::size_t(c.coins), {2, 0}); // 0: south-east first
     int moved;
     {
         DrawScript draws(coins);
-        moved = MoveUnitTowards(kX + 2, kY, u, c.attempts, 0, 1, 0);
+        moved = MoveUnitTowards(kMoveX + 2, kMoveY, u, c.attempts, 0, 1, 0);
     }
     EXPECT_EQ(moved, c.moves ? 1 : 0);
     EXPECT_EQ(At(u, kSideX, kSouthY), +c.moves);
-    EXPECT_EQ(At(u, kX, kY), !c.moves);
+    EXPECT_EQ(At(u, kMoveX, kMoveY), !c.moves);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Sidesteps, ::testing::ValuesIn(kSidesteps), CaseName<SidestepCase>);
 
 TEST_F(Mover, TheCoinPicksTheOtherSideFirst) {
     const int u = Tank();
-    Close(kEastX, kY);
+    Close(kEastX, kMoveY);
     Lay(kSideX, kNorthY, kPaved);
     Lay(kSideX, kSouthY, kPaved);
     DrawScript draws{{2, 1}};
-    EXPECT_EQ(MoveUnitTowards(kX + 2, kY, u, 0, 0, 1, 0), 1);
+    EXPECT_EQ(MoveUnitTowards(kMoveX + 2, kMoveY, u, 0, 0, 1, 0), 1);
     EXPECT_TRUE(At(u, kSideX, kNorthY));
 }
 
@@ -130,11 +130,11 @@ class Allowances : public Mover, public ::testing::WithParamInterface<AllowanceC
 
 TEST_P(Allowances, PayTheStepOntoTheTarget) {
     const AllowanceCase& c = GetParam();
-    const int u = Make(13, c.kind, kX, kY);
+    const int u = Make(13, c.kind, kMoveX, kMoveY);
     gUnit[u].movesUsed = uint8_t(c.movesUsed);
-    Lay(kEastX, kY, c.to);
-    EXPECT_EQ(MoveUnitTowards(kEastX, kY, u, 2, 0, 1, c.reversing), c.moves ? 1 : 0);
-    EXPECT_EQ(At(u, kEastX, kY), +c.moves);
+    Lay(kEastX, kMoveY, c.to);
+    EXPECT_EQ(MoveUnitTowards(kEastX, kMoveY, u, 2, 0, 1, c.reversing), c.moves ? 1 : 0);
+    EXPECT_EQ(At(u, kEastX, kMoveY), +c.moves);
     EXPECT_EQ(+gUnit[u].movesUsed, +c.movesAfter);
 }
 
@@ -148,14 +148,14 @@ TEST_F(Mover, NeverReversesItsLastStepExceptOntoTheTarget) {
     gUnit[u].lastStepDir = 3; // it came from the east, moving west
     {
         DrawScript draws{{2, 0}, {2, 0}};
-        EXPECT_EQ(MoveUnitTowards(kX + 2, kY, u, 0, 0, 1, 0), 1);
+        EXPECT_EQ(MoveUnitTowards(kMoveX + 2, kMoveY, u, 0, 0, 1, 0), 1);
     }
     EXPECT_TRUE(At(u, kSideX, kSouthY)); // a sidestep of price 2 on the second pair
 
-    const int v = Tank(kX, kY + 4);
+    const int v = Tank(kMoveX, kMoveY + 4);
     gUnit[v].lastStepDir = 3;
-    EXPECT_EQ(MoveUnitTowards(kEastX, kY + 4, v, 0, 0, 1, 0), 1);
-    EXPECT_TRUE(At(v, kEastX, kY + 4));
+    EXPECT_EQ(MoveUnitTowards(kEastX, kMoveY + 4, v, 0, 0, 1, 0), 1);
+    EXPECT_TRUE(At(v, kEastX, kMoveY + 4));
     EXPECT_EQ(+gUnit[v].lastStepDir, 0);
     EXPECT_EQ(+gLoc[v].dir[0], 0);
 }
@@ -192,21 +192,21 @@ TEST_P(Borders, NoStepEndsOnTheOuterRing) {
 INSTANTIATE_TEST_SUITE_P(Table, Borders, ::testing::ValuesIn(kBorders), CaseName<BorderCase>);
 
 TEST_F(Mover, APinnedFootUnitAndABadIndexStayPut) {
-    const int squad = Make(1, kMoveFoot, kX, kY);
+    const int squad = Make(1, kMoveFoot, kMoveX, kMoveY);
     gUnit[squad].status = kStatusPinned;
-    EXPECT_EQ(MoveUnitTowards(kEastX, kY, squad, 2, 0, 1, 0), 0);
-    EXPECT_TRUE(At(squad, kX, kY));
-    EXPECT_EQ(MoveUnitTowards(kEastX, kY, -1, 2, 0, 1, 0), 0);
-    EXPECT_EQ(MoveUnitTowards(kEastX, kY, gUnitCount, 2, 0, 1, 0), 0);
-    EXPECT_EQ(MoveUnitTowards(kEastX, kY, kMaxUnits, 2, 0, 1, 0), 0);
+    EXPECT_EQ(MoveUnitTowards(kEastX, kMoveY, squad, 2, 0, 1, 0), 0);
+    EXPECT_TRUE(At(squad, kMoveX, kMoveY));
+    EXPECT_EQ(MoveUnitTowards(kEastX, kMoveY, -1, 2, 0, 1, 0), 0);
+    EXPECT_EQ(MoveUnitTowards(kEastX, kMoveY, gUnitCount, 2, 0, 1, 0), 0);
+    EXPECT_EQ(MoveUnitTowards(kEastX, kMoveY, kMaxUnits, 2, 0, 1, 0), 0);
 }
 
 TEST_F(Mover, AComputerUnitItsSideHasFinishedMovesOnlyWhenForced) {
     gCompSide = 0;
     const int u = Tank();
     gUnit[u].doneThisTurn = 1;
-    EXPECT_EQ(MoveUnitTowards(kEastX, kY, u, 2, 0, 0, 0), 0);
-    EXPECT_EQ(MoveUnitTowards(kEastX, kY, u, 2, 0, 1, 0), 1);
+    EXPECT_EQ(MoveUnitTowards(kEastX, kMoveY, u, 2, 0, 0, 0), 0);
+    EXPECT_EQ(MoveUnitTowards(kEastX, kMoveY, u, 2, 0, 1, 0), 1);
 }
 
 TEST_F(Mover, AFireMissionIsCancelledByAMove) {
@@ -217,7 +217,7 @@ TEST_F(Mover, AFireMissionIsCancelledByAMove) {
     r.missionY = 31;
     r.spotter = 4;
     r.shotsThisTurn = 2;
-    MoveUnitTowards(kEastX, kY, u, 2, 0, 1, 0);
+    MoveUnitTowards(kEastX, kMoveY, u, 2, 0, 1, 0);
     EXPECT_EQ(+r.target, -1);
     EXPECT_EQ(+r.missionX, 0);
     EXPECT_EQ(+r.missionY, 0);
@@ -232,10 +232,10 @@ class Bogging : public Mover {
     void SetUp() override {
         Mover::SetUp();
         gPref[kPrefBreakdowns] = 1;
-        wheel_ = Make(23, kMoveWheel, kX, kY);
+        wheel_ = Make(23, kMoveWheel, kMoveX, kMoveY);
         gUnit[wheel_].size = 3;
         gUnit[wheel_].experience = 50;
-        Lay(kEastX, kY, kMud);
+        Lay(kEastX, kMoveY, kMud);
     }
     int wheel_ = -1;
 };
@@ -243,17 +243,17 @@ class Bogging : public Mover {
 TEST_F(Bogging, TheMudExampleReachesTheLimitOf90) {
     gUnit[wheel_].hexesMoved = 3;
     DrawScript draws{{100, 50}, {100, 50}}; // experience changes nothing
-    EXPECT_EQ(BogDownChance(wheel_, kEastX, kY, 0), 7627);
+    EXPECT_EQ(BogDownChance(wheel_, kEastX, kMoveY, 0), 7627);
 }
 
 TEST_F(Bogging, TheExperienceRollRaisesOrHalvesTheChance) {
     gUnit[wheel_].hexesMoved = 3;
     {
-        DrawScript draws{{100, 51}};                            // above the experience: x 1.5
-        EXPECT_EQ(BogDownChance(wheel_, kEastX, kY, 0), 11440); // 5550, 8602, 11440
+        DrawScript draws{{100, 51}};                                // above the experience: x 1.5
+        EXPECT_EQ(BogDownChance(wheel_, kEastX, kMoveY, 0), 11440); // 5550, 8602, 11440
     }
-    DrawScript draws{{100, 50}, {100, 4}};                 // below experience / 10: halved
-    EXPECT_EQ(BogDownChance(wheel_, kEastX, kY, 0), 3813); // 1850, 2867, 3813
+    DrawScript draws{{100, 50}, {100, 4}};                     // below experience / 10: halved
+    EXPECT_EQ(BogDownChance(wheel_, kEastX, kMoveY, 0), 3813); // 1850, 2867, 3813
 }
 
 struct BogCase {
@@ -272,9 +272,9 @@ TEST_P(BogRolls, TheStepStandsAndTheUnitMayStick) {
     gUndoMoveUnit = int16_t(wheel_);
     {
         DrawScript draws{{100, 50}, {100, 50}, {100, c.roll - 1}};
-        EXPECT_EQ(MoveUnitTowards(kEastX, kY, wheel_, 2, 0, 1, 0), 1);
+        EXPECT_EQ(MoveUnitTowards(kEastX, kMoveY, wheel_, 2, 0, 1, 0), 1);
     }
-    EXPECT_TRUE(At(wheel_, kEastX, kY));
+    EXPECT_TRUE(At(wheel_, kEastX, kMoveY));
     EXPECT_EQ(gUnit[wheel_].speed == 0, +c.bogs);
     EXPECT_EQ(gUndoMoveUnit == -1, +c.bogs);
     EXPECT_EQ(Printed(">>> Stuck in the mud <<<"), +c.bogs);
@@ -283,11 +283,11 @@ TEST_P(BogRolls, TheStepStandsAndTheUnitMayStick) {
 INSTANTIATE_TEST_SUITE_P(Table, BogRolls, ::testing::ValuesIn(kBogRolls), CaseName<BogCase>);
 
 TEST_F(Bogging, ARoadOrABreakdownFreeGameNeverBogs) {
-    Hex(kEastX, kY).flags |= kHexSecondaryRoad;
-    EXPECT_EQ(BogDownChance(wheel_, kEastX, kY, 0), 0);
-    Hex(kEastX, kY).flags = kHexMud;
+    Hex(kEastX, kMoveY).flags |= kHexSecondaryRoad;
+    EXPECT_EQ(BogDownChance(wheel_, kEastX, kMoveY, 0), 0);
+    Hex(kEastX, kMoveY).flags = kHexMud;
     gPref[kPrefBreakdowns] = 0;
-    EXPECT_EQ(BogDownChance(wheel_, kEastX, kY, 0), 0);
+    EXPECT_EQ(BogDownChance(wheel_, kEastX, kMoveY, 0), 0);
 }
 
 // The undo puts the unit back as it was; an irreversible event of the move
@@ -300,12 +300,12 @@ TEST_F(Mover, UndoRestoresHexMovesStatusAndFacings) {
     r.movesUsed = 1;
     r.hexesMoved = 1;
     SaveUndoMove(u);
-    ASSERT_EQ(MoveUnitTowards(kEastX, kY, u, 2, 0, 1, 0), 1);
-    EXPECT_TRUE(At(u, kEastX, kY));
+    ASSERT_EQ(MoveUnitTowards(kEastX, kMoveY, u, 2, 0, 1, 0), 1);
+    EXPECT_TRUE(At(u, kEastX, kMoveY));
     EXPECT_EQ(+r.hullFacing, 0);
     r.status = kStatusPinned;
     UndoLastMove();
-    EXPECT_TRUE(At(u, kX, kY));
+    EXPECT_TRUE(At(u, kMoveX, kMoveY));
     EXPECT_EQ(+r.movesUsed, 1);
     EXPECT_EQ(+r.hexesMoved, 1);
     EXPECT_EQ(+r.status, kStatusReady);
@@ -317,16 +317,16 @@ TEST_F(Mover, UndoWithoutAUnitDoesNothing) {
     const int u = Tank();
     gUndoMoveUnit = -1;
     UndoLastMove();
-    EXPECT_TRUE(At(u, kX, kY));
+    EXPECT_TRUE(At(u, kMoveX, kMoveY));
 }
 
 TEST_F(Mover, ACaptureTakesTheUndoAwayAndChangesTheOwner) {
     const int u = Tank();
     gScenario.objectiveX[3] = kEastX;
-    gScenario.objectiveY[3] = kY;
+    gScenario.objectiveY[3] = kMoveY;
     gScenario.objectiveOwner[3] = 1;
     SaveUndoMove(u);
-    ASSERT_EQ(MoveUnitTowards(kEastX, kY, u, 2, 0, 1, 0), 1);
+    ASSERT_EQ(MoveUnitTowards(kEastX, kMoveY, u, 2, 0, 1, 0), 1);
     EXPECT_EQ(+gScenario.objectiveOwner[3], 0);
     EXPECT_EQ(gUndoMoveUnit, -1);
 }
@@ -335,9 +335,9 @@ TEST_F(Mover, APinnedOrRetreatingUnitCapturesNothing) {
     const int u = Tank();
     gUnit[u].status = kStatusRetreating;
     gScenario.objectiveX[3] = kEastX;
-    gScenario.objectiveY[3] = kY;
+    gScenario.objectiveY[3] = kMoveY;
     gScenario.objectiveOwner[3] = 1;
-    ASSERT_EQ(MoveUnitTowards(kEastX, kY, u, 2, 0, 1, 0), 1);
+    ASSERT_EQ(MoveUnitTowards(kEastX, kMoveY, u, 2, 0, 1, 0), 1);
     EXPECT_EQ(+gScenario.objectiveOwner[3], 1);
 }
 
@@ -347,47 +347,47 @@ TEST_F(Mover, DustOfAFastVehicleTakesTheUndoAway) {
     const int u = Tank();
     gUnit[u].hexesMoved = 3;
     SaveUndoMove(u);
-    ASSERT_EQ(MoveUnitTowards(kEastX, kY, u, 2, 0, 1, 0), 1);
+    ASSERT_EQ(MoveUnitTowards(kEastX, kMoveY, u, 2, 0, 1, 0), 1);
     EXPECT_EQ(gUndoMoveUnit, -1);
-    EXPECT_GT(gSmoke[Index(kX, kY)] + Hex(kX, kY).smoke, 0);
+    EXPECT_GT(gSmoke[Index(kMoveX, kMoveY)] + Hex(kMoveX, kMoveY).smoke, 0);
 }
 
 TEST_F(Mover, MinesLeftBehindTakeTheUndoAwayWhenTheyCount) {
     const int u = Tank();
-    gMine[Index(kX, kY)] = 1;
-    PlaceObject(kMineObjectBase, kX, kY);
+    gMine[Index(kMoveX, kMoveY)] = 1;
+    PlaceObject(kMineObjectBase, kMoveX, kMoveY);
     gLoc[kMineObjectBase].dir[1] = 5;
     SaveUndoMove(u);
-    ASSERT_EQ(MoveUnitTowards(kEastX, kY, u, 2, 0, 1, 0), 1); // MINES off: nothing
+    ASSERT_EQ(MoveUnitTowards(kEastX, kMoveY, u, 2, 0, 1, 0), 1); // MINES off: nothing
     EXPECT_EQ(gUndoMoveUnit, u);
-    PlaceObject(u, kX, kY);
+    PlaceObject(u, kMoveX, kMoveY);
     gPref[kPrefMines] = 1;
     SaveUndoMove(u);
     {
         DrawScript draws{{50, 49}}; // the mines do not go off
-        ASSERT_EQ(MoveUnitTowards(kEastX, kY, u, 2, 0, 1, 0), 1);
+        ASSERT_EQ(MoveUnitTowards(kEastX, kMoveY, u, 2, 0, 1, 0), 1);
     }
     EXPECT_EQ(gUndoMoveUnit, -1);
 }
 
 TEST_F(Mover, AVehicleBringsDownABuildingWithoutARoad) {
     const int u = Tank();
-    Hex(kEastX, kY).flags = kHexStoneBuilding;
+    Hex(kEastX, kMoveY).flags = kHexStoneBuilding;
     SaveUndoMove(u);
     SetRandomSeed(5);
-    ASSERT_EQ(MoveUnitTowards(kEastX, kY, u, 2, 0, 1, 0), 1);
-    EXPECT_EQ(Hex(kEastX, kY).flags & (kHexStoneBuilding | kHexWoodenBuilding), 0u);
-    EXPECT_NE(Hex(kEastX, kY).flags & kHexRough, 0u);
+    ASSERT_EQ(MoveUnitTowards(kEastX, kMoveY, u, 2, 0, 1, 0), 1);
+    EXPECT_EQ(Hex(kEastX, kMoveY).flags & (kHexStoneBuilding | kHexWoodenBuilding), 0u);
+    EXPECT_NE(Hex(kEastX, kMoveY).flags & kHexRough, 0u);
     EXPECT_EQ(gUndoMoveUnit, -1);
     EXPECT_TRUE(Printed("**** Structure Collapses ****"));
 }
 
 TEST_F(Mover, ATrenchDigsTheUnitIn) {
-    const int squad = Make(1, kMoveFoot, kX, kY);
-    Hex(kEastX, kY).flags = kHexTrench;
-    ASSERT_EQ(MoveUnitTowards(kEastX, kY, squad, 2, 0, 1, 0), 1);
+    const int squad = Make(1, kMoveFoot, kMoveX, kMoveY);
+    Hex(kEastX, kMoveY).flags = kHexTrench;
+    ASSERT_EQ(MoveUnitTowards(kEastX, kMoveY, squad, 2, 0, 1, 0), 1);
     EXPECT_EQ(+gUnit[squad].dugIn, 1);
-    ASSERT_EQ(MoveUnitTowards(kEastX + 1, kY, squad, 2, 0, 1, 0), 1);
+    ASSERT_EQ(MoveUnitTowards(kEastX + 1, kMoveY, squad, 2, 0, 1, 0), 1);
     EXPECT_EQ(+gUnit[squad].dugIn, 0);
 }
 
@@ -407,14 +407,14 @@ TEST_F(Mover, ARaftKeepsThePassengersRifleThroughALoad) {
     oob->units[246].crew = 3;
     WriteOob(12, *oob);
     gScenario.nation[0] = 12;
-    const int squad = Make(1, kMoveFoot, kX, kY);
+    const int squad = Make(1, kMoveFoot, kMoveX, kMoveY);
     gUnit[squad].nation = 12;
     gUnit[squad].oobType = 20;
     ASSERT_GE(CacheOobUnit(squad, -1, -1), 0);
     ASSERT_GE(+gUnit[squad].weapon[0], 0);
     gUnit[squad].boatBorne = 1;
-    Lay(kEastX, kY, {kHexWater, -1});
-    ASSERT_TRUE(LaunchOrLandCraft(squad, kMoveFoot, kEastX, kY));
+    Lay(kEastX, kMoveY, {kHexWater, -1});
+    ASSERT_TRUE(LaunchOrLandCraft(squad, kMoveFoot, kEastX, kMoveY));
     int raft = -1;
     for (int u = 0; u < kMaxUnits; ++u)
         if (gUnit[u].inUse && gUnit[u].oobType == 246) raft = u;

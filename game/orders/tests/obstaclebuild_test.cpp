@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kX = 12, kY = 12;
+constexpr int kObstacleX = 12, kObstacleY = 12;
 
 class ObstacleBuild : public MoveTest {
   protected:
@@ -37,8 +37,8 @@ class ObstacleBuild : public MoveTest {
             if (gLoc[i].x == x && gLoc[i].y == y) return i;
         return -1;
     }
-    static int Field() { return ObjectAt(kMineFirst, kMineLast, kX, kY); }
-    static int Teeth() { return ObjectAt(kTeethFirst, kTeethLast, kX, kY); }
+    static int Field() { return ObjectAt(kMineFirst, kMineLast, kObstacleX, kObstacleY); }
+    static int Teeth() { return ObjectAt(kTeethFirst, kTeethLast, kObstacleX, kObstacleY); }
 };
 
 struct BuildLineCase {
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, BuildLineTable,
 
 TEST_F(ObstacleBuild, MinefieldGrowsByTenAPointAtATime) {
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(AddMinefield(0, kX, kY));
+        ASSERT_TRUE(AddMinefield(0, kObstacleX, kObstacleY));
     const int field = Field();
     ASSERT_GE(field, kMineFirst);
     EXPECT_EQ(+gLoc[field].dir[1], 30);
@@ -79,102 +79,102 @@ TEST_F(ObstacleBuild, MinefieldGrowsByTenAPointAtATime) {
     EXPECT_EQ(+gLoc[field].hidden, 1);
     EXPECT_EQ(+gLoc[field].side, 0);
     EXPECT_EQ(+gMineBuy2[0], 17);
-    EXPECT_EQ(+gMine[Index(kX, kY)], 1);
-    ASSERT_TRUE(AddMinefield(0, kX, kY));
-    ASSERT_TRUE(AddMinefield(0, kX, kY));
+    EXPECT_EQ(+gMine[Index(kObstacleX, kObstacleY)], 1);
+    ASSERT_TRUE(AddMinefield(0, kObstacleX, kObstacleY));
+    ASSERT_TRUE(AddMinefield(0, kObstacleX, kObstacleY));
     EXPECT_EQ(+gLoc[field].dir[1], 50);
     EXPECT_EQ(+gLoc[field].sprite[0], 1429);
-    ASSERT_TRUE(AddMinefield(0, kX, kY));
+    ASSERT_TRUE(AddMinefield(0, kObstacleX, kObstacleY));
     EXPECT_EQ(+gLoc[field].dir[1], 60);
     EXPECT_EQ(+gLoc[field].sprite[0], 1429);
     EXPECT_EQ(Field(), field); // one object for the hex
 }
 
 TEST_F(ObstacleBuild, FullMinefieldAndEmptyPurseRefuse) {
-    ASSERT_TRUE(AddMinefield(0, kX, kY));
+    ASSERT_TRUE(AddMinefield(0, kObstacleX, kObstacleY));
     gLoc[Field()].dir[1] = 900;
     const int before = gMineBuy2[0];
-    EXPECT_FALSE(AddMinefield(0, kX, kY));
+    EXPECT_FALSE(AddMinefield(0, kObstacleX, kObstacleY));
     EXPECT_EQ(+gLoc[Field()].dir[1], 900);
     EXPECT_EQ(+gMineBuy2[0], before);
     gMineBuy2[0] = 0;
-    EXPECT_FALSE(AddMinefield(0, kX + 1, kY));
-    EXPECT_FALSE(AddDragonTeeth(0, kX + 1, kY));
-    EXPECT_FALSE(AddBarbedWire(0, kX + 1, kY));
+    EXPECT_FALSE(AddMinefield(0, kObstacleX + 1, kObstacleY));
+    EXPECT_FALSE(AddDragonTeeth(0, kObstacleX + 1, kObstacleY));
+    EXPECT_FALSE(AddBarbedWire(0, kObstacleX + 1, kObstacleY));
 }
 
 TEST_F(ObstacleBuild, SubtractingTheLastTenLiftsTheField) {
-    ASSERT_TRUE(AddMinefield(0, kX, kY));
+    ASSERT_TRUE(AddMinefield(0, kObstacleX, kObstacleY));
     const int field = Field();
-    EXPECT_TRUE(SubtractMinefield(0, kX, kY));
+    EXPECT_TRUE(SubtractMinefield(0, kObstacleX, kObstacleY));
     EXPECT_EQ(+gMineBuy2[0], 20);
-    EXPECT_EQ(+gMine[Index(kX, kY)], 0);
+    EXPECT_EQ(+gMine[Index(kObstacleX, kObstacleY)], 0);
     EXPECT_LT(gLoc[field].x, 0);
-    EXPECT_FALSE(SubtractMinefield(0, kX, kY));
+    EXPECT_FALSE(SubtractMinefield(0, kObstacleX, kObstacleY));
     EXPECT_EQ(+gMineBuy2[0], 20);
 }
 
 TEST_F(ObstacleBuild, WireAndMinesExcludeEachOther) {
-    ASSERT_TRUE(AddMinefield(0, kX, kY));
-    EXPECT_FALSE(AddBarbedWire(0, kX, kY));
-    ASSERT_TRUE(AddBarbedWire(0, kX + 1, kY));
-    const int wire = ObjectAt(kMineFirst, kMineLast, kX + 1, kY);
+    ASSERT_TRUE(AddMinefield(0, kObstacleX, kObstacleY));
+    EXPECT_FALSE(AddBarbedWire(0, kObstacleX, kObstacleY));
+    ASSERT_TRUE(AddBarbedWire(0, kObstacleX + 1, kObstacleY));
+    const int wire = ObjectAt(kMineFirst, kMineLast, kObstacleX + 1, kObstacleY);
     EXPECT_EQ(+gLoc[wire].sprite[0], kWireSprite);
     EXPECT_GE(+gLoc[wire].dir[1], 1004);
-    EXPECT_FALSE(AddMinefield(0, kX + 1, kY));
-    EXPECT_FALSE(SubtractMinefield(0, kX + 1, kY));
-    EXPECT_FALSE(RemoveBarbedWire(0, kX, kY)); // mines, no wire
-    EXPECT_TRUE(RemoveBarbedWire(0, kX + 1, kY));
-    EXPECT_EQ(+gWire[Index(kX + 1, kY)], 0);
+    EXPECT_FALSE(AddMinefield(0, kObstacleX + 1, kObstacleY));
+    EXPECT_FALSE(SubtractMinefield(0, kObstacleX + 1, kObstacleY));
+    EXPECT_FALSE(RemoveBarbedWire(0, kObstacleX, kObstacleY)); // mines, no wire
+    EXPECT_TRUE(RemoveBarbedWire(0, kObstacleX + 1, kObstacleY));
+    EXPECT_EQ(+gWire[Index(kObstacleX + 1, kObstacleY)], 0);
     EXPECT_LT(gLoc[wire].x, 0);
     EXPECT_EQ(+gMineBuy2[0], 19);
 }
 
 TEST_F(ObstacleBuild, WireNeedsABuildableHex) {
-    MutableHex(kX, kY).flags = kHexStoneBuilding;
-    EXPECT_FALSE(AddBarbedWire(0, kX, kY));
-    MutableHex(kX, kY).flags = 0;
-    gOccupancy[Index(kX, kY)] = 1;
-    EXPECT_FALSE(AddBarbedWire(0, kX, kY));
-    gOccupancy[Index(kX, kY)] = 0;
-    EXPECT_FALSE(AddBarbedWire(0, 0, kY));
-    EXPECT_TRUE(AddBarbedWire(0, kX, kY));
+    MutableHex(kObstacleX, kObstacleY).flags = kHexStoneBuilding;
+    EXPECT_FALSE(AddBarbedWire(0, kObstacleX, kObstacleY));
+    MutableHex(kObstacleX, kObstacleY).flags = 0;
+    gOccupancy[Index(kObstacleX, kObstacleY)] = 1;
+    EXPECT_FALSE(AddBarbedWire(0, kObstacleX, kObstacleY));
+    gOccupancy[Index(kObstacleX, kObstacleY)] = 0;
+    EXPECT_FALSE(AddBarbedWire(0, 0, kObstacleY));
+    EXPECT_TRUE(AddBarbedWire(0, kObstacleX, kObstacleY));
 }
 
 TEST_F(ObstacleBuild, DragonTeethClearABuildingAway) {
-    MutableHex(kX, kY).flags = kHexWoodenBuilding;
-    gPaved[Index(kX, kY)] = 7;
-    ASSERT_TRUE(AddDragonTeeth(0, kX, kY));
-    EXPECT_EQ(+HexAt(kX, kY).flags, kHexSlope);
-    EXPECT_EQ(+gPaved[Index(kX, kY)], -1);
+    MutableHex(kObstacleX, kObstacleY).flags = kHexWoodenBuilding;
+    gPaved[Index(kObstacleX, kObstacleY)] = 7;
+    ASSERT_TRUE(AddDragonTeeth(0, kObstacleX, kObstacleY));
+    EXPECT_EQ(+HexAt(kObstacleX, kObstacleY).flags, kHexSlope);
+    EXPECT_EQ(+gPaved[Index(kObstacleX, kObstacleY)], -1);
     const int teeth = Teeth();
     EXPECT_EQ(+gLoc[teeth].dir[1], 10);
     EXPECT_TRUE(gLoc[teeth].sprite[0] == 1421 || gLoc[teeth].sprite[0] == 1422);
     EXPECT_EQ(+gLoc[teeth].hidden, 0);
-    EXPECT_EQ(+gDragon[Index(kX, kY)], 1);
-    ASSERT_TRUE(AddDragonTeeth(0, kX, kY));
+    EXPECT_EQ(+gDragon[Index(kObstacleX, kObstacleY)], 1);
+    ASSERT_TRUE(AddDragonTeeth(0, kObstacleX, kObstacleY));
     EXPECT_TRUE(gLoc[teeth].sprite[0] == 1423 || gLoc[teeth].sprite[0] == 1424);
-    EXPECT_TRUE(SubtractDragonTeeth(0, kX, kY));
-    EXPECT_TRUE(SubtractDragonTeeth(0, kX, kY));
-    EXPECT_EQ(+gDragon[Index(kX, kY)], 0);
+    EXPECT_TRUE(SubtractDragonTeeth(0, kObstacleX, kObstacleY));
+    EXPECT_TRUE(SubtractDragonTeeth(0, kObstacleX, kObstacleY));
+    EXPECT_EQ(+gDragon[Index(kObstacleX, kObstacleY)], 0);
     EXPECT_EQ(+gMineBuy2[0], 20);
 }
 
 TEST_F(ObstacleBuild, TeethStrengthStaysInItsSixteenBitField) {
-    ASSERT_TRUE(AddDragonTeeth(0, kX, kY));
+    ASSERT_TRUE(AddDragonTeeth(0, kObstacleX, kObstacleY));
     gLoc[Teeth()].dir[1] = 32760;
-    EXPECT_FALSE(AddDragonTeeth(0, kX, kY));
+    EXPECT_FALSE(AddDragonTeeth(0, kObstacleX, kObstacleY));
     EXPECT_EQ(+gLoc[Teeth()].dir[1], 32760);
     EXPECT_EQ(+gMineBuy2[0], 19);
 }
 
 TEST_F(ObstacleBuild, WaterTakesObstaclesOnlyWhereAWayCrossesIt) {
-    MutableHex(kX, kY).flags = kHexWater;
-    EXPECT_FALSE(AddMinefield(0, kX, kY));
-    EXPECT_FALSE(AddDragonTeeth(0, kX, kY));
-    EXPECT_FALSE(AddBarbedWire(0, kX, kY));
-    MutableHex(kX, kY).flags = kHexWater | kHexStoneBridge;
-    EXPECT_TRUE(AddMinefield(0, kX, kY));
+    MutableHex(kObstacleX, kObstacleY).flags = kHexWater;
+    EXPECT_FALSE(AddMinefield(0, kObstacleX, kObstacleY));
+    EXPECT_FALSE(AddDragonTeeth(0, kObstacleX, kObstacleY));
+    EXPECT_FALSE(AddBarbedWire(0, kObstacleX, kObstacleY));
+    MutableHex(kObstacleX, kObstacleY).flags = kHexWater | kHexStoneBridge;
+    EXPECT_TRUE(AddMinefield(0, kObstacleX, kObstacleY));
 }
 
 // A full object range refuses a new obstacle and writes nothing outside it.
@@ -185,11 +185,11 @@ TEST_F(ObstacleBuild, FullRangesRefuseWithoutWritingOutside) {
         gLoc[i].x = gLoc[i].y = 30;
     const ObjectLocation below = gLoc[kMineFirst - 1], above = gLoc[kMineLast + 1];
     const ObjectLocation teethBelow = gLoc[kTeethFirst - 1];
-    EXPECT_FALSE(AddMinefield(0, kX, kY));
-    EXPECT_FALSE(AddBarbedWire(0, kX, kY));
-    EXPECT_FALSE(AddDragonTeeth(0, kX, kY));
-    EXPECT_EQ(+gMine[Index(kX, kY)], 0);
-    EXPECT_EQ(+gDragon[Index(kX, kY)], 0);
+    EXPECT_FALSE(AddMinefield(0, kObstacleX, kObstacleY));
+    EXPECT_FALSE(AddBarbedWire(0, kObstacleX, kObstacleY));
+    EXPECT_FALSE(AddDragonTeeth(0, kObstacleX, kObstacleY));
+    EXPECT_EQ(+gMine[Index(kObstacleX, kObstacleY)], 0);
+    EXPECT_EQ(+gDragon[Index(kObstacleX, kObstacleY)], 0);
     EXPECT_EQ(+gMineBuy2[0], 20);
     EXPECT_EQ(std::memcmp(&below, &gLoc[kMineFirst - 1], sizeof below), 0);
     EXPECT_EQ(std::memcmp(&above, &gLoc[kMineLast + 1], sizeof above), 0);
@@ -198,9 +198,9 @@ TEST_F(ObstacleBuild, FullRangesRefuseWithoutWritingOutside) {
 
 TEST_F(ObstacleBuild, OutsideTheBuildAreaNothingChanges) {
     gScenario.mapEdge[0] = 1; // builds from column 20 on a 40-wide map
-    EXPECT_FALSE(AddMinefield(0, kX, kY));
-    EXPECT_FALSE(AddDragonTeeth(0, kX, kY));
-    EXPECT_FALSE(AddBarbedWire(0, kX, kY));
+    EXPECT_FALSE(AddMinefield(0, kObstacleX, kObstacleY));
+    EXPECT_FALSE(AddDragonTeeth(0, kObstacleX, kObstacleY));
+    EXPECT_FALSE(AddBarbedWire(0, kObstacleX, kObstacleY));
     EXPECT_FALSE(AddMinefield(0, -1, -1)); // no build hex chosen
     EXPECT_EQ(+gMineBuy2[0], 20);
 }
@@ -224,15 +224,15 @@ TEST_F(ObstacleBuild, TrenchLineStopsWhenThePointsRunOut) {
 TEST_F(ObstacleBuild, SingleTrenchHexAndItsRemoval) {
     TrenchState trench;
     ASSERT_TRUE(ToggleTrenchMode(trench, 0));
-    TrenchClick(trench, 0, kX, kY);
-    TrenchClick(trench, 0, kX, kY);
+    TrenchClick(trench, 0, kObstacleX, kObstacleY);
+    TrenchClick(trench, 0, kObstacleX, kObstacleY);
     EXPECT_FALSE(trench.on);
-    EXPECT_TRUE(HexAt(kX, kY).flags & kHexTrench);
+    EXPECT_TRUE(HexAt(kObstacleX, kObstacleY).flags & kHexTrench);
     EXPECT_EQ(+gMineBuy2[0], 19);
-    EXPECT_FALSE(AddMinefield(0, kX, kY));
-    EXPECT_TRUE(RemoveFireTrench(0, kX, kY));
-    EXPECT_FALSE(HexAt(kX, kY).flags & kHexTrench);
-    EXPECT_EQ(+gRiver[Index(kX, kY)], -1);
+    EXPECT_FALSE(AddMinefield(0, kObstacleX, kObstacleY));
+    EXPECT_TRUE(RemoveFireTrench(0, kObstacleX, kObstacleY));
+    EXPECT_FALSE(HexAt(kObstacleX, kObstacleY).flags & kHexTrench);
+    EXPECT_EQ(+gRiver[Index(kObstacleX, kObstacleY)], -1);
     EXPECT_EQ(+gMineBuy2[0], 20);
 }
 

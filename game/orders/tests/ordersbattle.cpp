@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kGermany = 16, kSoviet = 11;
+constexpr int kOrdersBattleGermany = 16, kSoviet = 11;
 constexpr int kRifleSquadType = 1; // in both files
 constexpr int kLightTankType = 24; // PzKpfw 38(t)
 
@@ -57,7 +57,7 @@ OrdersBattle BuildOrdersBattle(int enemyDistance) {
     gScenario.climate = 1;
     gScenario.month = 7;
     gScenario.year = 44;
-    gScenario.nation[0] = kGermany;
+    gScenario.nation[0] = kOrdersBattleGermany;
     gScenario.nation[1] = kSoviet;
     gScenario.mission[0] = gScenario.mission[1] = kMissionAdvance;
     gScenario.mapEdge[0] = 0;
@@ -75,10 +75,10 @@ OrdersBattle BuildOrdersBattle(int enemyDistance) {
                 b.row = y;
                 break;
             }
-    b.squad = MakeUnit(0, kGermany, kRifleSquadType, b.x0, b.row);
+    b.squad = MakeUnit(0, kOrdersBattleGermany, kRifleSquadType, b.x0, b.row);
     b.tankX = b.x0 - 3;
     b.tankY = b.row + 1;
-    b.tank = MakeUnit(0, kGermany, kLightTankType, b.tankX, b.tankY);
+    b.tank = MakeUnit(0, kOrdersBattleGermany, kLightTankType, b.tankX, b.tankY);
     b.enemy = MakeUnit(1, kSoviet, kRifleSquadType, b.x0 + enemyDistance, b.row);
     b.enemy2 = MakeUnit(1, kSoviet, kRifleSquadType, b.x0 + enemyDistance + 2, b.row + 1);
     gScenario.turn = 0;

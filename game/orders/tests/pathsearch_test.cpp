@@ -222,17 +222,17 @@ TEST_F(PathSearch, ALongSearchOnALargeMapMatchesTheSortedList) {
 }
 
 // The kinds of map the searches are compared on.
-enum class Ground { kCrossing, kEveryKind, kRoadsAndRivers, kPlain };
+enum class SearchGround { kCrossing, kEveryKind, kRoadsAndRivers, kPlain };
 
 // Lays a map of the kind over the inner hexes of gMaxX x gMaxY.
-void Lay(Ground ground, std::mt19937& rng) {
+void Lay(SearchGround ground, std::mt19937& rng) {
     for (int x = 1; x < gMaxX - 1; ++x)
         for (int y = 1; y < gMaxY - 1; ++y) {
             const int i = HexIndex(x, y);
             const unsigned roll = rng() % 100;
             uint32_t flags = 0;
             switch (ground) {
-            case Ground::kCrossing: // the benchmarks' map
+            case SearchGround::kCrossing: // the benchmarks' map
                 flags = roll < 15   ? kHexImpassable
                         : roll < 30 ? kHexTrees
                         : roll < 40 ? kHexFields
@@ -240,7 +240,7 @@ void Lay(Ground ground, std::mt19937& rng) {
                         : roll < 50 ? kHexPavedRoad
                                     : 0u;
                 break;
-            case Ground::kEveryKind: {
+            case SearchGround::kEveryKind: {
                 const uint32_t grounds[] = {0,
                                             kHexFields,
                                             kHexTrees,
@@ -276,7 +276,7 @@ void Lay(Ground ground, std::mt19937& rng) {
                 gTerrain[i] = layer == 4 ? 0 : 1;
                 break;
             }
-            case Ground::kRoadsAndRivers:
+            case SearchGround::kRoadsAndRivers:
                 // Roads every 23 columns and 17 rows, deep rivers every
                 // 31 columns with a bridge every 40 rows, woods between.
                 if (x % 31 == 15 || x % 31 == 16) {
@@ -288,7 +288,7 @@ void Lay(Ground ground, std::mt19937& rng) {
                     flags = roll < 20 ? kHexTrees : roll < 25 ? kHexImpassable : 0u;
                 }
                 break;
-            case Ground::kPlain: // many paths of one cost: the order of ties decides
+            case SearchGround::kPlain: // many paths of one cost: the order of ties decides
                 flags = roll < 2 ? kHexFields : 0u;
                 break;
             }
@@ -315,7 +315,7 @@ TEST_P(PathOverAllGround, FindsTheSortedListsPathBetweenRandomHexes) {
     gCompSide = 1;
     gActiveSide = int16_t(c.side);
     std::mt19937 rng(19);
-    Lay(Ground::kEveryKind, rng);
+    Lay(SearchGround::kEveryKind, rng);
     for (int n = 0; n < 30; ++n)
         Mover(int(rng() % 2), 1, kMoveFoot, 2 + int(rng() % (gMaxX - 4)), 2 + int(rng() % 36));
     const int u = Mover(c.side, 1, c.kind, 1, 1);
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
 // asked for them on the map.
 struct DirectedCase {
     const char* name;
-    Ground ground;
+    SearchGround ground;
     int width, height;
     int kind;
     int side;          // 0: the player's unit, 1: the computer's
@@ -435,20 +435,22 @@ TEST_P(DirectedSearch, GivesTheReferenceSearchsPathBetweenRandomHexes) {
 INSTANTIATE_TEST_SUITE_P(
     Maps, DirectedSearch,
     ::testing::Values(
-        DirectedCase{"crossing tracks", Ground::kCrossing, 160, 200, kMoveTrack, 0, 0},
-        DirectedCase{"crossing computer tracks", Ground::kCrossing, 160, 200, kMoveTrack, 1, 2},
-        DirectedCase{"crossing foot", Ground::kCrossing, 160, 200, kMoveFoot, 0, 0},
-        DirectedCase{"every kind wheels", Ground::kEveryKind, 160, 200, kMoveWheel, 0, 0},
-        DirectedCase{"every kind computer wheels", Ground::kEveryKind, 120, 90, kMoveWheel, 1, 1},
-        DirectedCase{"every kind foot", Ground::kEveryKind, 60, 80, kMoveFoot, 1, 0},
-        DirectedCase{"every kind swimming wheels", Ground::kEveryKind, 60, 80, kMoveWheel, 0, 0,
-                     true},
-        DirectedCase{"roads and rivers tracks", Ground::kRoadsAndRivers, 160, 200, kMoveTrack, 0,
-                     0},
-        DirectedCase{"roads and rivers computer at wheels", Ground::kRoadsAndRivers, 160, 200,
+        DirectedCase{"crossing tracks", SearchGround::kCrossing, 160, 200, kMoveTrack, 0, 0},
+        DirectedCase{"crossing computer tracks", SearchGround::kCrossing, 160, 200, kMoveTrack, 1,
+                     2},
+        DirectedCase{"crossing foot", SearchGround::kCrossing, 160, 200, kMoveFoot, 0, 0},
+        DirectedCase{"every kind wheels", SearchGround::kEveryKind, 160, 200, kMoveWheel, 0, 0},
+        DirectedCase{"every kind computer wheels", SearchGround::kEveryKind, 120, 90, kMoveWheel, 1,
+                     1},
+        DirectedCase{"every kind foot", SearchGround::kEveryKind, 60, 80, kMoveFoot, 1, 0},
+        DirectedCase{"every kind swimming wheels", SearchGround::kEveryKind, 60, 80, kMoveWheel, 0,
+                     0, true},
+        DirectedCase{"roads and rivers tracks", SearchGround::kRoadsAndRivers, 160, 200, kMoveTrack,
+                     0, 0},
+        DirectedCase{"roads and rivers computer at wheels", SearchGround::kRoadsAndRivers, 160, 200,
                      kMoveAtWheel, 1, 1},
-        DirectedCase{"plain foot", Ground::kPlain, 160, 200, kMoveFoot, 0, 0},
-        DirectedCase{"plain computer tracks", Ground::kPlain, 40, 40, kMoveTrack, 1, 2}),
+        DirectedCase{"plain foot", SearchGround::kPlain, 160, 200, kMoveFoot, 0, 0},
+        DirectedCase{"plain computer tracks", SearchGround::kPlain, 40, 40, kMoveTrack, 1, 2}),
     CaseName<DirectedCase>);
 
 // The cheapest step the directed search assumes is no dearer than any hex of
@@ -505,7 +507,7 @@ TEST_F(PathSearch, NoHexCostsLessThanTheCheapestPrice) {
 TEST_F(PathSearch, NoHexCostsLessThanItsGroundFloor) {
     gCompSide = 1;
     std::mt19937 rng(23);
-    Lay(Ground::kEveryKind, rng);
+    Lay(SearchGround::kEveryKind, rng);
     for (int n = 0; n < 60; ++n)
         Mover(int(rng() % 2), 1, kMoveFoot, 2 + int(rng() % (gMaxX - 4)),
               2 + int(rng() % (gMaxY - 4)));

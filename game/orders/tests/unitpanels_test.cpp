@@ -29,10 +29,10 @@
 
 namespace {
 
-constexpr int kTank = 3;   // side 0 at (15, 11)
-constexpr int kSquad = 4;  // side 0 at (15, 13)
-constexpr int kEnemy = 5;  // side 1 at (17, 12), seen
-constexpr int kHidden = 8; // side 1 at (19, 15), not seen
+constexpr int kPanelTank = 3; // side 0 at (15, 11)
+constexpr int kSquad = 4;     // side 0 at (15, 13)
+constexpr int kEnemy = 5;     // side 1 at (17, 12), seen
+constexpr int kHidden = 8;    // side 1 at (19, 15), not seen
 
 struct Printed {
     std::string text;
@@ -56,7 +56,7 @@ class UnitPanels : public zrtest::FixtureScreenTest {
         gRangeCode = 2;
         for (int u = 0; u < gUnitCount; ++u)
             Ready(u, "Unit");
-        Ready(kTank, "Panther");
+        Ready(kPanelTank, "Panther");
         Ready(kSquad, "Rifle Squad");
         Ready(kEnemy, "Sherman");
         gPrinted.clear();
@@ -109,10 +109,10 @@ TEST_F(UnitPanels, RangeLineFollowsTheRangeUnitsAndTheFilter) {
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(c.name);
         gRangeCode = int16_t(c.rangeCode);
-        gUnit[kTank].maxFireRange = 4;
-        OpFireFilterOf(kTank)->active = c.filtered ? 1 : 0;
+        gUnit[kPanelTank].maxFireRange = 4;
+        OpFireFilterOf(kPanelTank)->active = c.filtered ? 1 : 0;
         gPrinted.clear();
-        ShowUnitStatusLine(kTank, 0);
+        ShowUnitStatusLine(kPanelTank, 0);
         EXPECT_TRUE(Shows(c.shown));
         if (c.filtered) {
             EXPECT_EQ(InkOf(c.shown), 14);
@@ -148,8 +148,8 @@ TEST_F(UnitPanels, MovesLineByMovementKindAndStatus) {
 }
 
 TEST_F(UnitPanels, MovesUsedUpShowNoneLeft) {
-    gUnit[kTank].movesUsed = 12;
-    ShowUnitStatusLine(kTank, 0);
+    gUnit[kPanelTank].movesUsed = 12;
+    ShowUnitStatusLine(kPanelTank, 0);
     EXPECT_TRUE(Shows("MOVES: 0 :"));
 }
 
@@ -162,28 +162,28 @@ TEST_F(UnitPanels, DrawingThePanelDropsATargetItCannotFireAt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gUnit[c.target].status = c.status;
-        gUnit[kTank].target = int16_t(c.target);
-        gUnit[kTank].shotsThisTurn = 2;
-        ShowUnitStatusLine(kTank, 0);
-        EXPECT_EQ(+gUnit[kTank].target, -1);
-        EXPECT_EQ(+gUnit[kTank].shotsThisTurn, 0);
+        gUnit[kPanelTank].target = int16_t(c.target);
+        gUnit[kPanelTank].shotsThisTurn = 2;
+        ShowUnitStatusLine(kPanelTank, 0);
+        EXPECT_EQ(+gUnit[kPanelTank].target, -1);
+        EXPECT_EQ(+gUnit[kPanelTank].shotsThisTurn, 0);
         EXPECT_FALSE(Shows("TARGET:"));
         gUnit[c.target].status = kStatusReady;
     }
 }
 
 TEST_F(UnitPanels, OrderLineShowsMissionHexes) {
-    gUnit[kTank].target = 1001;
-    gUnit[kTank].missionX = 20;
-    gUnit[kTank].missionY = 7;
-    gUnit[kTank].weapon[0] = 0;
-    ShowUnitStatusLine(kTank, 0);
+    gUnit[kPanelTank].target = 1001;
+    gUnit[kPanelTank].missionX = 20;
+    gUnit[kPanelTank].missionY = 7;
+    gUnit[kPanelTank].weapon[0] = 0;
+    ShowUnitStatusLine(kPanelTank, 0);
     EXPECT_TRUE(Shows("BOMBARD: 20,7"));
     // A planned mission marks every armed slot with X.
     EXPECT_TRUE(Shows("SHOTS: X:-:-:-"));
     gPrinted.clear();
-    gUnit[kTank].target = 1003;
-    ShowUnitStatusLine(kTank, 0);
+    gUnit[kPanelTank].target = 1003;
+    ShowUnitStatusLine(kPanelTank, 0);
     EXPECT_TRUE(Shows("SMOKE HEX: 20,7"));
 }
 
@@ -196,15 +196,15 @@ TEST_F(UnitPanels, WithoutATargetTheOrderLineCountsTheEnemiesSeen) {
     PlaceObject(6, 16, 11);
     gUnit[7].status = kStatusAbandoned;
     for (int seen : {kEnemy, 6, 7, kSquad, 9})
-        gLosList[kTank][seen] = 1;
+        gLosList[kPanelTank][seen] = 1;
     PlaceObject(9, -1, -1);
-    ShowUnitStatusLine(kTank, 0);
+    ShowUnitStatusLine(kPanelTank, 0);
     EXPECT_TRUE(Shows("ENEMY SEEN: 2"));
 }
 
 TEST_F(UnitPanels, BeforeTheFirstTurnOnlyNameStatusAndLoad) {
     gScenario.turn = 0;
-    ShowUnitStatusLine(kTank, 0);
+    ShowUnitStatusLine(kPanelTank, 0);
     EXPECT_TRUE(Shows("Panther"));
     EXPECT_TRUE(Shows("Ready"));
     EXPECT_FALSE(Shows("SHOTS:"));
@@ -215,9 +215,9 @@ TEST_F(UnitPanels, BeforeTheFirstTurnOnlyNameStatusAndLoad) {
 TEST_F(UnitPanels, CarriedUnitNamesItsOutermostCarrier) {
     // The squad rides in unit 2, which rides in the tank.
     gUnit[kSquad].carrier = 2;
-    gUnit[2].carrier = kTank;
+    gUnit[2].carrier = kPanelTank;
     Ready(2, "Halftrack");
-    gUnit[2].carrier = kTank;
+    gUnit[2].carrier = kPanelTank;
     ShowUnitStatusLine(kSquad, 0);
     EXPECT_TRUE(Shows("CARRIED BY: Panther"));
     EXPECT_FALSE(Shows("SHOTS:"));
@@ -248,9 +248,9 @@ TEST_F(UnitPanels, CommandLinkWordFollowsTheUnitsLink) {
     const char* const words[] = {"In Contact", "Radio Contact", "Out of Contact"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
-        gUnit[kTank].commandLink = c.link;
+        gUnit[kPanelTank].commandLink = c.link;
         gPrinted.clear();
-        ShowUnitStatusLine(kTank, 0);
+        ShowUnitStatusLine(kPanelTank, 0);
         for (const char* word : words)
             EXPECT_EQ(Shows(word), std::string(word) == c.shown) << word;
         EXPECT_EQ(InkOf(c.shown), c.ink);
@@ -350,8 +350,10 @@ TEST_F(UnitPanels, ClearPaneRectWipesOnlyTheRectangle) {
 TEST_F(UnitPanels, FireOrderMarkersShowPlannedMissions) {
     struct Case {
         int unit, unitClass, target, sprite;
-    } cases[] = {
-        {kTank, 13, 1001, 1800}, {kSquad, 47, 1006, 1816}, {2, 50, 1001, 1817}, {1, 5, 1002, 1803}};
+    } cases[] = {{kPanelTank, 13, 1001, 1800},
+                 {kSquad, 47, 1006, 1816},
+                 {2, 50, 1001, 1817},
+                 {1, 5, 1002, 1803}};
     int x = 5;
     for (const Case& c : cases) {
         gUnit[c.unit].unitClass = uint8_t(c.unitClass);
@@ -381,7 +383,7 @@ TEST_F(UnitPanels, FireOrderMarkersShowPlannedMissions) {
     for (const PriorityTarget& p : gPri[0])
         EXPECT_EQ(+p.shown, 1);
     ClearFireOrderMarkers();
-    EXPECT_EQ(+gLoc[3221 + kTank].x, -1);
+    EXPECT_EQ(+gLoc[3221 + kPanelTank].x, -1);
     for (const PriorityTarget& p : gPri[0])
         EXPECT_EQ(+p.shown, 0);
 }
@@ -416,14 +418,14 @@ TEST_F(UnitPanels, QuickDataOfOwnUnitListsItsData) {
 
 TEST_F(UnitPanels, PanelWithTurnHeaderPicture) {
     gRangeCode = 1;
-    UnitRecord& u = gUnit[kTank];
+    UnitRecord& u = gUnit[kPanelTank];
     u.maxFireRange = 8;
     u.suppression = 3;
     u.damage = 1;
     u.commandLink = 1;
     u.weapon[0] = 0;
     u.target = kEnemy;
-    ShowUnitStatusLine(kTank, 1);
+    ShowUnitStatusLine(kPanelTank, 1);
     ShowTurnHeader();
     const PaneRect& r = gPaneRect[kMessagePane];
     zrtest::ExpectGoldenPicture(zrtest::BackBufferPicture(r.x0, r.y0, r.x1, r.y1),

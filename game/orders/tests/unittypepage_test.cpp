@@ -22,10 +22,10 @@ namespace {
 
 constexpr int kType = 7;
 
-std::vector<std::string> gPrinted;
+std::vector<std::string> gTypePagePrinted;
 
-void Collect(const GfxPane*, int32_t, int32_t, const uint8_t*, const char* text) {
-    if (text && *text) gPrinted.emplace_back(text);
+void TypePageCollect(const GfxPane*, int32_t, int32_t, const uint8_t*, const char* text) {
+    if (text && *text) gTypePagePrinted.emplace_back(text);
 }
 
 class UnitTypePage : public zrtest::FixtureScreenTest {
@@ -46,8 +46,8 @@ class UnitTypePage : public zrtest::FixtureScreenTest {
         std::memcpy(gOobImage + 80 + 15 * 3, "75mm KwK", 8);
         gOobImage[33080 + 8 * kType] = 40; // slot 0: HE, then AP
         gOobImage[33080 + 8 * kType + 1] = 30;
-        gPrinted.clear();
-        SetTextHook(Collect);
+        gTypePagePrinted.clear();
+        SetTextHook(TypePageCollect);
     }
     void TearDown() override {
         SetTextHook(nullptr);
@@ -62,16 +62,16 @@ class UnitTypePage : public zrtest::FixtureScreenTest {
         Byte(71080, y2);
     }
     static bool Shows(const std::string& text) {
-        for (const std::string& p : gPrinted)
+        for (const std::string& p : gTypePagePrinted)
             if (p.find(text) != std::string::npos) return true;
         return false;
     }
     // The texts printed after the last one that holds `text`.
     static size_t PrintedAfter(const std::string& text) {
-        size_t last = gPrinted.size();
-        for (size_t k = 0; k < gPrinted.size(); ++k)
-            if (gPrinted[k].find(text) != std::string::npos) last = k;
-        return last == gPrinted.size() ? 0 : gPrinted.size() - last - 1;
+        size_t last = gTypePagePrinted.size();
+        for (size_t k = 0; k < gTypePagePrinted.size(); ++k)
+            if (gTypePagePrinted[k].find(text) != std::string::npos) last = k;
+        return last == gTypePagePrinted.size() ? 0 : gTypePagePrinted.size() - last - 1;
     }
 };
 
@@ -122,7 +122,7 @@ TEST_F(UnitTypePage, TheAmmunitionCountsStandUnderTheirHeadingsInsideThePage) {
         gPlaced.clear();
         SetTextHook(Place);
         WeaponEncyclopaediaPage(kType, -1, c.encyclopaedia ? 0 : 1);
-        SetTextHook(Collect);
+        SetTextHook(TypePageCollect);
         gCurrentPane = kScreenPane;
         auto find = [](const std::string& text) {
             for (const Placed& p : gPlaced)
@@ -162,18 +162,18 @@ TEST_F(UnitTypePage, ServiceWindowByYears) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Dates(c.m1, c.y1, c.m2, c.y2);
-        gPrinted.clear();
+        gTypePagePrinted.clear();
         WeaponEncyclopaediaPage(kType, -1, 0);
         EXPECT_TRUE(Shows(c.shown));
     }
     // Without both months no window is shown; outside the encyclopaedia neither.
     Dates(0, 43, 5, 46);
-    gPrinted.clear();
+    gTypePagePrinted.clear();
     WeaponEncyclopaediaPage(kType, -1, 0);
     EXPECT_FALSE(Shows("Available"));
     Dates(3, 43, 5, 46);
     gInEncyclopaedia = 0;
-    gPrinted.clear();
+    gTypePagePrinted.clear();
     WeaponEncyclopaediaPage(kType, -1, 0);
     EXPECT_FALSE(Shows("Available"));
 }
@@ -187,7 +187,7 @@ TEST_F(UnitTypePage, PanelForVehiclesAndFortificationsButNotInfantry) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Byte(25080, c.unitClass);
-        gPrinted.clear();
+        gTypePagePrinted.clear();
         WeaponEncyclopaediaPage(kType, -1, 0);
         // The panel prints the armour figures after the cost line.
         EXPECT_EQ(PrintedAfter("Cost ") > 1, c.panel);
@@ -201,7 +201,7 @@ TEST_F(UnitTypePage, AircraftOutsideTheEncyclopaediaGetTheShortPage) {
     WeaponEncyclopaediaPage(kType, -1, 0);
     EXPECT_TRUE(Shows("EW  7"));
     EXPECT_FALSE(Shows("SABOT"));
-    gPrinted.clear();
+    gTypePagePrinted.clear();
     gInEncyclopaedia = 1;
     WeaponEncyclopaediaPage(kType, -1, 0);
     EXPECT_TRUE(Shows("SABOT"));
@@ -223,7 +223,7 @@ TEST_F(UnitTypePage, AnAircraftPanelIsLeftOutOfAPageTooShortForIt) {
         SCOPED_TRACE(c.name);
         SetPane(6, 0, 0, 300, c.height);
         gCurrentPane = 6;
-        gPrinted.clear();
+        gTypePagePrinted.clear();
         AircraftDataPage(kType);
         EXPECT_EQ(PrintedAfter("EW") > 0, c.panel);
     }
@@ -235,7 +235,7 @@ TEST_F(UnitTypePage, CostIsTheListCostOrTheSidesCost) {
     gOobImage[72080 + 2 * kType + 1] = 0x01;
     WeaponEncyclopaediaPage(kType, -1, 0);
     EXPECT_TRUE(Shows(" 300 "));
-    gPrinted.clear();
+    gTypePagePrinted.clear();
     WeaponEncyclopaediaPage(kType, 1, 0);
     char cost[16];
     std::snprintf(cost, sizeof cost, " %3d ", UnitCostForSide(300, 1, 0, 0));
@@ -247,7 +247,7 @@ TEST_F(UnitTypePage, TypeOutsideTheFileDrawsNothing) {
         WeaponEncyclopaediaPage(type, -1, 0);
         AircraftDataPage(type);
     }
-    EXPECT_TRUE(gPrinted.empty());
+    EXPECT_TRUE(gTypePagePrinted.empty());
 }
 
 TEST_F(UnitTypePage, StarterTankPicture) {

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kCommunists = 14, kJapan = 5;
-constexpr int kAdvance = 1, kDefend = 3;
+constexpr int kCommunistCommunists = 14, kCommunistJapan = 5;
+constexpr int kCommunistAdvance = 1, kCommunistDefend = 3;
 
 using ChineseCommunistScriptTest = ScriptTraceTest;
 
@@ -22,8 +22,8 @@ using ChineseCommunistScriptTest = ScriptTraceTest;
 // round 0 whatever the budget: two main slots, each with the defensive slot
 // 54, and the first run's extras (226, 85 or 86, 10) once; once in round 1.
 TEST_F(ChineseCommunistScriptTest, MainBlockRunsTwiceInRoundZero) {
-    NewBattle(44, 6, kDefend, kAdvance);
-    Run(kCommunists, kJapan, 5000);
+    NewBattle(44, 6, kCommunistDefend, kCommunistAdvance);
+    Run(kCommunistCommunists, kCommunistJapan, 5000);
     EXPECT_EQ(SlotsOfRound(-1), std::vector<int>({1, 226, 95}));
     const std::vector<int> round0 = SlotsOfRound(0);
     ASSERT_GE(round0.size(), 7u);
@@ -32,8 +32,8 @@ TEST_F(ChineseCommunistScriptTest, MainBlockRunsTwiceInRoundZero) {
               std::vector<int>({226, 86, 10}));
     EXPECT_EQ(round0[6], 54);
 
-    NewBattle(44, 6, kDefend, kAdvance);
-    Run(kCommunists, kJapan, 900);
+    NewBattle(44, 6, kCommunistDefend, kCommunistAdvance);
+    Run(kCommunistCommunists, kCommunistJapan, 900);
     EXPECT_EQ(SlotsOfRound(-1), std::vector<int>({1, 226}));
     const std::vector<int> poor = SlotsOfRound(0);
     EXPECT_EQ(std::count(poor.begin(), poor.end(), 54), 2);
@@ -42,8 +42,8 @@ TEST_F(ChineseCommunistScriptTest, MainBlockRunsTwiceInRoundZero) {
 }
 
 TEST_F(ChineseCommunistScriptTest, RoundsChargeOnePointAndEveryMissionEnds) {
-    NewBattle(44, 6, kAdvance, kDefend);
-    Run(kCommunists, kJapan, 60);
+    NewBattle(44, 6, kCommunistAdvance, kCommunistDefend);
+    Run(kCommunistCommunists, kCommunistJapan, 60);
     EXPECT_EQ(LastRound() + 1, RoundsCharged(60, 1));
     EXPECT_EQ(gSpent, 0);
     for (int year = 33; year <= 49; year += 2)
@@ -53,10 +53,11 @@ TEST_F(ChineseCommunistScriptTest, RoundsChargeOnePointAndEveryMissionEnds) {
             gScenario.season = year % 3 == 0 ? 2 : 1;
             gAirControl[0] = 1;
             gScenario.visibility = 20;
-            Run(kCommunists, kJapan, 3000, static_cast<uint32_t>(year * 4 + mission));
+            Run(kCommunistCommunists, kCommunistJapan, 3000,
+                static_cast<uint32_t>(year * 4 + mission));
             ASSERT_LE(LastRound(), 100);
             for (const BuyAttempt& a : trace_)
-                ASSERT_EQ(a.nation, kCommunists);
+                ASSERT_EQ(a.nation, kCommunistCommunists);
         }
 }
 

@@ -12,8 +12,9 @@
 
 namespace {
 
-constexpr int kCanada = 30, kAnzac = 15, kBritain = 7, kJapan = 5, kGermany = 16;
-constexpr int kAssault = 0, kAdvance = 1, kDefend = 3;
+constexpr int kCommonwealthCanada = 30, kAnzac = 15, kCommonwealthBritain = 7,
+              kCommonwealthJapan = 5, kCommonwealthGermany = 16;
+constexpr int kCommonwealthAssault = 0, kCommonwealthAdvance = 1, kCommonwealthDefend = 3;
 
 using CanadaTest = ScriptTraceTest;
 
@@ -22,22 +23,22 @@ TEST_F(CanadaTest, OpeningFieldArtilleryByDateAndPoints) {
         int year, month, mission, points, beach;
         std::vector<int> opening;
     } cases[] = {
-        {40, 6, kAdvance, 1500, 0, {1, 48}}, // 1/30-3/41 above 1200
-        {40, 6, kAdvance, 1200, 0, {1, 46}},
-        {41, 4, kAdvance, 751, 0, {1, 57}}, // from 4/41 above 750
-        {41, 4, kAdvance, 750, 0, {1, 46}},
-        {41, 4, kAdvance, 300, 0, {1}},
+        {40, 6, kCommonwealthAdvance, 1500, 0, {1, 48}}, // 1/30-3/41 above 1200
+        {40, 6, kCommonwealthAdvance, 1200, 0, {1, 46}},
+        {41, 4, kCommonwealthAdvance, 751, 0, {1, 57}}, // from 4/41 above 750
+        {41, 4, kCommonwealthAdvance, 750, 0, {1, 46}},
+        {41, 4, kCommonwealthAdvance, 300, 0, {1}},
     };
     for (const Case& c : cases) {
         gBeach = static_cast<uint8_t>(c.beach);
-        SetBattle(c.year, c.month, c.mission, kDefend);
-        Run(kCanada, kGermany, c.points);
+        SetBattle(c.year, c.month, c.mission, kCommonwealthDefend);
+        Run(kCommonwealthCanada, kCommonwealthGermany, c.points);
         EXPECT_EQ(SlotsOfRound(-1), c.opening) << c.month << "/" << c.year << " " << c.points;
     }
     // An assault landing buys its landing artillery, 60 or 61.
     gBeach = 1;
-    SetBattle(44, 6, kAssault, kDefend);
-    Run(kCanada, kGermany, 1500);
+    SetBattle(44, 6, kCommonwealthAssault, kCommonwealthDefend);
+    Run(kCommonwealthCanada, kCommonwealthGermany, 1500);
     const std::vector<int> opening = SlotsOfRound(-1);
     ASSERT_EQ(opening.size(), 2u);
     EXPECT_TRUE(opening[1] == 60 || opening[1] == 61) << opening[1];
@@ -47,13 +48,15 @@ TEST_F(CanadaTest, BritishFormationsOnlyAgainstJapanInDecember1941) {
     struct Case {
         int month, enemy;
         bool british;
-    } cases[] = {{12, kJapan, true}, {11, kJapan, false}, {12, kGermany, false}};
+    } cases[] = {{12, kCommonwealthJapan, true},
+                 {11, kCommonwealthJapan, false},
+                 {12, kCommonwealthGermany, false}};
     for (const Case& c : cases) {
-        SetBattle(41, c.month, kDefend, kAssault);
-        Run(kCanada, c.enemy, 3000);
+        SetBattle(41, c.month, kCommonwealthDefend, kCommonwealthAssault);
+        Run(kCommonwealthCanada, c.enemy, 3000);
         int british = 0;
         for (const BuyAttempt& a : trace_)
-            if (a.nation == kBritain) {
+            if (a.nation == kCommonwealthBritain) {
                 ++british;
                 EXPECT_TRUE(a.slot == 146 || a.slot == 380 || a.slot == 10) << a.slot;
             }
@@ -66,8 +69,8 @@ TEST_F(CanadaTest, BritishFormationsOnlyAgainstJapanInDecember1941) {
 }
 
 TEST_F(CanadaTest, EveryRoundChargesFourPoints) {
-    SetBattle(43, 6, kAdvance, kDefend);
-    Run(kCanada, kGermany, 100);
+    SetBattle(43, 6, kCommonwealthAdvance, kCommonwealthDefend);
+    Run(kCommonwealthCanada, kCommonwealthGermany, 100);
     EXPECT_EQ(LastRound(), 23); // 100 - 24 x 4 = 4 ends the rounds
     EXPECT_EQ(gSpent, 0);       // and the charges bought nothing
 }
@@ -78,9 +81,9 @@ TEST_F(BritainTest, TheDefaultSlotBeyondTheOrderOfBattleBuysNothing) {
     // Block 15 runs every round of a defender; its default is formation 1006.
     AddUnit(1, 1, 10);
     AddFormation(1, 5, {1});
-    Install(kBritain);
-    SetBattle(43, 6, kDefend, kAssault);
-    Run(kBritain, kGermany, 2000);
+    Install(kCommonwealthBritain);
+    SetBattle(43, 6, kCommonwealthDefend, kCommonwealthAssault);
+    Run(kCommonwealthBritain, kCommonwealthGermany, 2000);
     EXPECT_TRUE(Attempted(1006));
     const size_t units = UnitsOf(0).size();
     EXPECT_EQ(FormationCost(1006, 0), 0);
@@ -103,8 +106,8 @@ TEST_F(BritainTest, The1941FlagFavoursTheCruiserPair) {
         for (uint32_t seed = 1; seed <= 30; ++seed) {
             gScenario.location = static_cast<uint16_t>(c.region);
             gScenario.climate = static_cast<uint8_t>(c.theatre);
-            SetBattle(41, c.month, kAdvance, kDefend);
-            Run(kBritain, 11, 3000, seed);
+            SetBattle(41, c.month, kCommonwealthAdvance, kCommonwealthDefend);
+            Run(kCommonwealthBritain, 11, 3000, seed);
             pairs += Attempted(270);
         }
         if (c.flag)
@@ -119,8 +122,8 @@ TEST_F(BritainTest, The1941FlagFavoursTheCruiserPair) {
 }
 
 TEST_F(BritainTest, AgainstJapanIndianBattalionsTakeTheInfantrysPlace) {
-    SetBattle(44, 6, kAdvance, kDefend);
-    Run(kBritain, kJapan, 5000);
+    SetBattle(44, 6, kCommonwealthAdvance, kCommonwealthDefend);
+    Run(kCommonwealthBritain, kCommonwealthJapan, 5000);
     int indian = 0;
     for (const BuyAttempt& a : trace_)
         if (a.nation == 18) {
@@ -128,9 +131,9 @@ TEST_F(BritainTest, AgainstJapanIndianBattalionsTakeTheInfantrysPlace) {
             EXPECT_EQ(a.slot, 210);
         }
     EXPECT_GT(indian, 0);
-    Run(kBritain, kGermany, 5000);
+    Run(kCommonwealthBritain, kCommonwealthGermany, 5000);
     for (const BuyAttempt& a : trace_)
-        EXPECT_EQ(a.nation, kBritain);
+        EXPECT_EQ(a.nation, kCommonwealthBritain);
 }
 
 using AnzacTest = ScriptTraceTest;
@@ -139,9 +142,9 @@ using AnzacTest = ScriptTraceTest;
 // the European Axis from 1943) belongs to blocks 2, 6 and 11, which a rich
 // assault does not reach.
 TEST_F(AnzacTest, BeachAssaultBuysSlot38NotThe38Slot) {
-    NewBattle(43, 3, kAssault, kDefend);
+    NewBattle(43, 3, kCommonwealthAssault, kCommonwealthDefend);
     gBeach = 1;
-    Run(kAnzac, kGermany, 5000);
+    Run(kAnzac, kCommonwealthGermany, 5000);
     EXPECT_TRUE(Attempted(38));
     EXPECT_FALSE(Attempted(416));
 }
@@ -151,14 +154,24 @@ TEST_F(AnzacTest, OpeningBuysBritishArtilleryAgainstGermanyAndTanksAgainstJapan)
         int year, mission, points, enemy;
         std::vector<int> slots, nations;
     } cases[] = {
-        {40, kAdvance, 2000, kGermany, {1, 48, 11}, {kAnzac, kAnzac, kBritain}},
-        {40, kAdvance, 1600, kGermany, {1, 48}, {kAnzac, kAnzac}},
-        {41, kAssault, 3000, kJapan, {1, 48, 10, 11}, {kAnzac, kAnzac, kAnzac, kAnzac}},
-        {41, kAdvance, 2400, kJapan, {1, 48, 10}, {kAnzac, kAnzac, kAnzac}},
-        {41, kAdvance, 1500, kJapan, {1}, {kAnzac}},
+        {40,
+         kCommonwealthAdvance,
+         2000,
+         kCommonwealthGermany,
+         {1, 48, 11},
+         {kAnzac, kAnzac, kCommonwealthBritain}},
+        {40, kCommonwealthAdvance, 1600, kCommonwealthGermany, {1, 48}, {kAnzac, kAnzac}},
+        {41,
+         kCommonwealthAssault,
+         3000,
+         kCommonwealthJapan,
+         {1, 48, 10, 11},
+         {kAnzac, kAnzac, kAnzac, kAnzac}},
+        {41, kCommonwealthAdvance, 2400, kCommonwealthJapan, {1, 48, 10}, {kAnzac, kAnzac, kAnzac}},
+        {41, kCommonwealthAdvance, 1500, kCommonwealthJapan, {1}, {kAnzac}},
     };
     for (const Case& c : cases) {
-        SetBattle(c.year, 6, c.mission, kDefend);
+        SetBattle(c.year, 6, c.mission, kCommonwealthDefend);
         Run(kAnzac, c.enemy, c.points);
         std::vector<int> slots, nations;
         for (const BuyAttempt& a : trace_)
@@ -174,10 +187,13 @@ TEST_F(AnzacTest, OpeningBuysBritishArtilleryAgainstGermanyAndTanksAgainstJapan)
 TEST_F(AnzacTest, TheLowPointsInfantryIsSlot416AgainstTheAxisFrom1943) {
     struct Case {
         int year, enemy, slot;
-    } cases[] = {
-        {43, kGermany, 416}, {43, 34, 416}, {43, 4, 416}, {42, kGermany, 38}, {43, kJapan, 38}};
+    } cases[] = {{43, kCommonwealthGermany, 416},
+                 {43, 34, 416},
+                 {43, 4, 416},
+                 {42, kCommonwealthGermany, 38},
+                 {43, kCommonwealthJapan, 38}};
     for (const Case& c : cases) {
-        SetBattle(c.year, 6, kAdvance, kDefend);
+        SetBattle(c.year, 6, kCommonwealthAdvance, kCommonwealthDefend);
         Run(kAnzac, c.enemy, 150);
         const std::vector<int> round0 = SlotsOfRound(0);
         ASSERT_FALSE(round0.empty());

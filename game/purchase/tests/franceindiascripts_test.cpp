@@ -13,8 +13,10 @@
 
 namespace {
 
-constexpr int kFrance = 6, kVichy = 8, kIndia = 18, kBritain = 7, kJapan = 5, kGermany = 16;
-constexpr int kAssault = 0, kAdvance = 1, kDelay = 2, kDefend = 3;
+constexpr int kFranceIndiaFrance = 6, kVichy = 8, kIndia = 18, kFranceIndiaBritain = 7,
+              kFranceIndiaJapan = 5, kFranceIndiaGermany = 16;
+constexpr int kFranceIndiaAssault = 0, kFranceIndiaAdvance = 1, kFranceIndiaDelay = 2,
+              kFranceIndiaDefend = 3;
 
 bool In(int slot, std::initializer_list<int> set) {
     return std::find(set.begin(), set.end(), slot) != set.end();
@@ -33,8 +35,8 @@ TEST_F(FranceTest, EachEraBuysFromItsOwnSlotOfEveryList) {
     };
     for (const Case& c : cases)
         for (uint32_t seed = 1; seed <= 20; ++seed) {
-            SetBattle(c.year, c.month, kDefend, kAssault);
-            Run(kFrance, kGermany, 5000, seed);
+            SetBattle(c.year, c.month, kFranceIndiaDefend, kFranceIndiaAssault);
+            Run(kFranceIndiaFrance, kFranceIndiaGermany, 5000, seed);
             const std::vector<int> opening = SlotsOfRound(-1);
             EXPECT_EQ(opening, std::vector<int>({1, c.artillery})) << c.year;
             EXPECT_TRUE(In(SlotsOfRound(0).front(), c.main)) << c.year << " seed " << seed;
@@ -50,8 +52,8 @@ TEST_F(FranceTest, SupportOpeningUsesSlot288OnlyUpToDecember1946) {
                  {42, 9, {1, 369, 370}},
                  {40, 3, {1, 46, 51}}};
     for (const Case& c : cases) {
-        SetBattle(c.year, c.month, kAdvance, kDefend);
-        Run(kFrance, kGermany, 5000);
+        SetBattle(c.year, c.month, kFranceIndiaAdvance, kFranceIndiaDefend);
+        Run(kFranceIndiaFrance, kFranceIndiaGermany, 5000);
         EXPECT_EQ(SlotsOfRound(-1), c.opening) << c.month << "/" << c.year;
         EXPECT_EQ(discount_[2], 2); // General Support
     }
@@ -60,8 +62,8 @@ TEST_F(FranceTest, SupportOpeningUsesSlot288OnlyUpToDecember1946) {
 TEST_F(FranceTest, BlockTwelveNeverBuysAfterSixBuys) {
     // Defending in 6/44: only the opening and block 12 buy 287 or 288.
     for (uint32_t seed = 1; seed <= 20; ++seed) {
-        SetBattle(44, 6, kDefend, kAssault);
-        Run(kFrance, kGermany, 5000, seed);
+        SetBattle(44, 6, kFranceIndiaDefend, kFranceIndiaAssault);
+        Run(kFranceIndiaFrance, kFranceIndiaGermany, 5000, seed);
         int inRounds = 0;
         for (const BuyAttempt& a : trace_)
             inRounds += a.round >= 0 && (a.slot == 287 || a.slot == 288);
@@ -80,8 +82,8 @@ TEST_F(FranceTest, SecondMineBuyOnlyEarlyAndBelow120) {
     for (const Case& c : cases) {
         int doubles = 0;
         for (uint32_t seed = 1; seed <= 20; ++seed) {
-            SetBattle(c.year, c.month, kDefend, kAssault);
-            Run(kFrance, kGermany, 5000, seed);
+            SetBattle(c.year, c.month, kFranceIndiaDefend, kFranceIndiaAssault);
+            Run(kFranceIndiaFrance, kFranceIndiaGermany, 5000, seed);
             std::map<int, int> minesAtRound; // at the round's first attempt
             for (size_t i = 0; i < trace_.size(); ++i)
                 minesAtRound.emplace(trace_[i].round, mines_[i]);
@@ -105,9 +107,9 @@ TEST_F(FranceTest, SecondMineBuyOnlyEarlyAndBelow120) {
 // block 2's RollDie (4), block 3's RollDie (4), block 8's, block 9's two,
 // block 10's and block 11's, and no RollDie (2) for slot 171.
 TEST_F(FranceTest, MiddleEraMakesNoEarlyEraDraw) {
-    NewBattle(42, 9, kAdvance, kDefend);
+    NewBattle(42, 9, kFranceIndiaAdvance, kFranceIndiaDefend);
     HighDraws draws;
-    Run(kFrance, kGermany, 250);
+    Run(kFranceIndiaFrance, kFranceIndiaGermany, 250);
     const std::vector<int> round0 = SlotsOfRound(0);
     EXPECT_EQ(round0, std::vector<int>({351, 365, 357, 360, 350}));
     for (size_t i = 0; i < trace_.size(); ++i)
@@ -121,10 +123,13 @@ using VichyTest = ScriptTraceTest;
 TEST_F(VichyTest, InfantryBlockRunsTwiceAgainstAnAsianEnemy) {
     struct Case {
         int enemy, doubleBuy, passes;
-    } cases[] = {{kJapan, 0, 2}, {kJapan, 1, 1}, {kGermany, 0, 1}, {41, 0, 2}};
+    } cases[] = {{kFranceIndiaJapan, 0, 2},
+                 {kFranceIndiaJapan, 1, 1},
+                 {kFranceIndiaGermany, 0, 1},
+                 {41, 0, 2}};
     for (const Case& c : cases) {
         gPref[kPrefAiTankHeavy] = static_cast<uint8_t>(c.doubleBuy);
-        SetBattle(41, 6, kAdvance, kDefend);
+        SetBattle(41, 6, kFranceIndiaAdvance, kFranceIndiaDefend);
         Run(kVichy, c.enemy, 5000);
         for (int round = 0; round <= 3; ++round) {
             const std::vector<int> slots = SlotsOfRound(round);
@@ -139,8 +144,8 @@ TEST_F(VichyTest, InfantryBlockRunsTwiceAgainstAnAsianEnemy) {
 
 TEST_F(VichyTest, RoundsAddNothingToTheSpentPoints) {
     // A side that can buy nothing ends only at round 100, spending nothing.
-    SetBattle(41, 6, kAdvance, kDefend);
-    Run(kVichy, kGermany, 3000);
+    SetBattle(41, 6, kFranceIndiaAdvance, kFranceIndiaDefend);
+    Run(kVichy, kFranceIndiaGermany, 3000);
     EXPECT_EQ(LastRound(), 100);
     EXPECT_EQ(gSpent, 0);
 }
@@ -150,12 +155,12 @@ using IndiaTest = ScriptTraceTest;
 TEST_F(IndiaTest, OpeningArtilleryIsBritishAgainstGermanyIn1941) {
     struct Case {
         int enemy, points, beach, slotNation;
-    } cases[] = {{kGermany, 1000, 0, kBritain},
-                 {kJapan, 1000, 0, kIndia},
+    } cases[] = {{kFranceIndiaGermany, 1000, 0, kFranceIndiaBritain},
+                 {kFranceIndiaJapan, 1000, 0, kIndia},
                  {34, 1000, 0, kIndia},
-                 {kGermany, 999, 0, 0}};
+                 {kFranceIndiaGermany, 999, 0, 0}};
     for (const Case& c : cases) {
-        SetBattle(41, 1, kDelay, kAdvance);
+        SetBattle(41, 1, kFranceIndiaDelay, kFranceIndiaAdvance);
         Run(kIndia, c.enemy, c.points);
         ASSERT_GE(trace_.size(), 2u);
         EXPECT_EQ(trace_[0].slot, 1);
@@ -171,8 +176,8 @@ TEST_F(IndiaTest, OpeningArtilleryIsBritishAgainstGermanyIn1941) {
 
 TEST_F(IndiaTest, EveryRoundChargesOnePoint) {
     // Nothing can be bought: the points fall by one a round to the end test.
-    SetBattle(41, 6, kAdvance, kDefend);
-    Run(kIndia, kJapan, 50);
+    SetBattle(41, 6, kFranceIndiaAdvance, kFranceIndiaDefend);
+    Run(kIndia, kFranceIndiaJapan, 50);
     EXPECT_EQ(LastRound(), 44); // 50 - 45 = 5 ends the rounds
     EXPECT_EQ(gSpent, 0);       // and the charges bought nothing
 }
@@ -182,8 +187,8 @@ TEST_F(IndiaTest, ArmourBlockBefore1940StopsAfterFourBuysUnlessDoubleBuying) {
     for (int pref : {0, 1})
         for (uint32_t seed = 1; seed <= 10; ++seed) {
             gPref[kPrefAiTankHeavy] = static_cast<uint8_t>(pref);
-            SetBattle(39, 10, kAssault, kDefend);
-            Run(kIndia, kJapan, 20000, seed);
+            SetBattle(39, 10, kFranceIndiaAssault, kFranceIndiaDefend);
+            Run(kIndia, kFranceIndiaJapan, 20000, seed);
             int armour = 0;
             for (const BuyAttempt& a : trace_)
                 armour += a.round >= 0 && (a.slot == 6 || a.slot == 7);
@@ -195,11 +200,11 @@ TEST_F(IndiaTest, ArmourBlockBefore1940StopsAfterFourBuysUnlessDoubleBuying) {
 }
 
 TEST_F(IndiaTest, BritishArmourReplacesTheIndianSlotAgainstTheEuropeanAxis) {
-    SetBattle(41, 6, kAdvance, kDefend);
-    Run(kIndia, kGermany, 20000);
+    SetBattle(41, 6, kFranceIndiaAdvance, kFranceIndiaDefend);
+    Run(kIndia, kFranceIndiaGermany, 20000);
     int british = 0;
     for (const BuyAttempt& a : trace_)
-        if (a.nation == kBritain) {
+        if (a.nation == kFranceIndiaBritain) {
             ++british;
             EXPECT_TRUE(In(a.slot, {11, 17, 47, 48, 98, 119, 269, 270, 31, 33, 168})) << a.slot;
         }

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kLwp = 9, kRussia = 11, kGermany = 16;
-constexpr int kAssault = 0, kAdvance = 1, kDefend = 3;
+constexpr int kLwp = 9, kLwpRussia = 11, kLwpGermany = 16;
+constexpr int kLwpAssault = 0, kLwpAdvance = 1, kLwpDefend = 3;
 
 using LwpScriptTest = ScriptTraceTest;
 
@@ -19,9 +19,9 @@ using LwpScriptTest = ScriptTraceTest;
 TEST_F(LwpScriptTest, BeachAssaultNeverBuysSlot195) {
     for (int year : {43, 44, 45, 46, 47})
         for (uint32_t seed = 1; seed <= 5; ++seed) {
-            NewBattle(year, 9, kAssault, kDefend);
+            NewBattle(year, 9, kLwpAssault, kLwpDefend);
             gBeach = 1;
-            Run(kLwp, kGermany, 20000, seed);
+            Run(kLwp, kLwpGermany, 20000, seed);
             EXPECT_FALSE(Attempted(195)) << year << " seed " << seed;
             EXPECT_GT(LastRound(), 0);
         }
@@ -35,12 +35,12 @@ TEST_F(LwpScriptTest, RussianFormationsOnlyInTheWar) {
         bool russian;
     } cases[] = {{5, 43, true}, {6, 43, true}, {6, 46, false}, {3, 47, false}};
     for (const Case& c : cases) {
-        NewBattle(c.year, c.month, kDefend, kAdvance);
+        NewBattle(c.year, c.month, kLwpDefend, kLwpAdvance);
         gScenario.visibility = 20;
-        Run(kLwp, kGermany, 20000);
+        Run(kLwp, kLwpGermany, 20000);
         bool russian = false;
         for (const BuyAttempt& a : trace_)
-            if (a.nation == kRussia) russian = true;
+            if (a.nation == kLwpRussia) russian = true;
         EXPECT_EQ(russian, c.russian) << c.month << "/" << c.year;
         EXPECT_EQ(gScenario.nation[0], kLwp);
     }
@@ -49,18 +49,18 @@ TEST_F(LwpScriptTest, RussianFormationsOnlyInTheWar) {
 // The free headquarters and the 1943 opening: slot 140 first, and every
 // battle of the service years ends within 101 rounds.
 TEST_F(LwpScriptTest, OpeningAndEveryMissionEnds) {
-    NewBattle(44, 6, kAdvance, kDefend);
-    Run(kLwp, kGermany, 300);
+    NewBattle(44, 6, kLwpAdvance, kLwpDefend);
+    Run(kLwp, kLwpGermany, 300);
     ASSERT_GE(SlotsOfRound(-1).size(), 2u);
     EXPECT_EQ(SlotsOfRound(-1)[1], 140);
     for (int year = 42; year <= 47; ++year)
         for (int mission = 0; mission < 4; ++mission) {
             NewBattle(year, 1 + year % 12, mission, mission == 3 ? 0 : 3);
             gWideRiver = mission == 0;
-            Run(kLwp, kGermany, 3000, static_cast<uint32_t>(year * 4 + mission));
+            Run(kLwp, kLwpGermany, 3000, static_cast<uint32_t>(year * 4 + mission));
             ASSERT_LE(LastRound(), 100);
             for (const BuyAttempt& a : trace_)
-                ASSERT_TRUE(a.nation == kLwp || a.nation == kRussia) << a.nation;
+                ASSERT_TRUE(a.nation == kLwp || a.nation == kLwpRussia) << a.nation;
         }
 }
 

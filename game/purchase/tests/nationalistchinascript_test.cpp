@@ -12,8 +12,9 @@
 
 namespace {
 
-constexpr int kNationalistChina = 21, kCommunists = 14, kJapan = 5;
-constexpr int kAssault = 0, kAdvance = 1, kDefend = 3;
+constexpr int kNationalistChina = 21, kCommunists = 14, kNationalistChinaJapan = 5;
+constexpr int kNationalistChinaAssault = 0, kNationalistChinaAdvance = 1,
+              kNationalistChinaDefend = 3;
 
 using NationalistChinaScriptTest = ScriptTraceTest;
 
@@ -27,8 +28,8 @@ TEST_F(NationalistChinaScriptTest, MainBlockRunsThreeOrTwoTimesInRoundZero) {
         int runs;
     } cases[] = {{5000, {1, 226, 95, 27}, 3}, {900, {1, 226, 27}, 2}, {150, {1, 226}, 2}};
     for (const Case& c : cases) {
-        NewBattle(44, 6, kDefend, kAdvance);
-        Run(kNationalistChina, kJapan, c.points);
+        NewBattle(44, 6, kNationalistChinaDefend, kNationalistChinaAdvance);
+        Run(kNationalistChina, kNationalistChinaJapan, c.points);
         EXPECT_EQ(SlotsOfRound(-1), c.opening) << c.points;
         if (c.points > 300) {
             const std::vector<int> round0 = SlotsOfRound(0);
@@ -47,9 +48,11 @@ TEST_F(NationalistChinaScriptTest, CivilWarMainSlots) {
     struct Case {
         int enemy, side;
         bool civilWar;
-    } cases[] = {{kNationalistChina, 1, true}, {kNationalistChina, 0, false}, {kJapan, 1, false}};
+    } cases[] = {{kNationalistChina, 1, true},
+                 {kNationalistChina, 0, false},
+                 {kNationalistChinaJapan, 1, false}};
     for (const Case& c : cases) {
-        NewBattle(44, 6, kAdvance, kAdvance);
+        NewBattle(44, 6, kNationalistChinaAdvance, kNationalistChinaAdvance);
         Run(kNationalistChina, c.enemy, 250, 1234, c.side);
         const std::vector<int>& expected = c.civilWar ? civil : plain;
         const std::vector<int> round0 = SlotsOfRound(0);
@@ -61,7 +64,7 @@ TEST_F(NationalistChinaScriptTest, CivilWarMainSlots) {
     // (the purchase's first draw: seeds far apart).
     int civilRuns = 0;
     for (uint32_t k = 1; k <= 30; ++k) {
-        NewBattle(46, 6, kAdvance, kAdvance);
+        NewBattle(46, 6, kNationalistChinaAdvance, kNationalistChinaAdvance);
         Run(kNationalistChina, kCommunists, 250, k * 0x9E3779B9u);
         const int first = SlotsOfRound(0).front();
         if (std::find(civil.begin(), civil.end(), first) != civil.end()) ++civilRuns;
@@ -73,26 +76,26 @@ TEST_F(NationalistChinaScriptTest, CivilWarMainSlots) {
 // Cassino (region 239) brings slot 398 in every round with 500 points or
 // more; a river crossing brings slot 140 in place of slot 150.
 TEST_F(NationalistChinaScriptTest, CassinoAndTheRiverCrossing) {
-    NewBattle(44, 3, kAssault, kDefend);
+    NewBattle(44, 3, kNationalistChinaAssault, kNationalistChinaDefend);
     gScenario.location = 239;
     gWideRiver = 1;
-    Run(kNationalistChina, kJapan, 3000);
+    Run(kNationalistChina, kNationalistChinaJapan, 3000);
     for (int round = 0; round <= std::min(LastRound(), 4); ++round) {
         const std::vector<int> slots = SlotsOfRound(round);
         EXPECT_EQ(std::count(slots.begin(), slots.end(), 398), 1) << "round " << round;
     }
     EXPECT_TRUE(Attempted(140));
     EXPECT_FALSE(Attempted(150));
-    NewBattle(44, 3, kAssault, kDefend);
+    NewBattle(44, 3, kNationalistChinaAssault, kNationalistChinaDefend);
     gScenario.location = 7;
-    Run(kNationalistChina, kJapan, 3000);
+    Run(kNationalistChina, kNationalistChinaJapan, 3000);
     EXPECT_FALSE(Attempted(398));
 }
 
 // Every round charges one point.
 TEST_F(NationalistChinaScriptTest, RoundChargeOfOne) {
-    NewBattle(44, 6, kAdvance, kDefend);
-    Run(kNationalistChina, kJapan, 60);
+    NewBattle(44, 6, kNationalistChinaAdvance, kNationalistChinaDefend);
+    Run(kNationalistChina, kNationalistChinaJapan, 60);
     EXPECT_EQ(LastRound() + 1, RoundsCharged(60, 1));
     EXPECT_EQ(gSpent, 0);
 }

@@ -10,7 +10,8 @@
 namespace {
 
 constexpr int kNationalists = 33, kRepublicans = 32, kItaly = 34;
-constexpr int kAssault = 0, kAdvance = 1, kDefend = 3;
+constexpr int kNationalistSpainAssault = 0, kNationalistSpainAdvance = 1,
+              kNationalistSpainDefend = 3;
 
 using NationalistSpainScriptTest = ScriptTraceTest;
 
@@ -21,7 +22,7 @@ TEST_F(NationalistSpainScriptTest, SmallPointsMainChoiceIsBought) {
         int month, year, slot;
     } cases[] = {{8, 36, 307}, {9, 38, 319}, {6, 41, 319}, {3, 42, 36}, {6, 45, 330}};
     for (const Case& c : cases) {
-        NewBattle(c.year, c.month, kAdvance, kDefend);
+        NewBattle(c.year, c.month, kNationalistSpainAdvance, kNationalistSpainDefend);
         Run(kNationalists, kRepublicans, 250);
         const std::vector<int> round0 = SlotsOfRound(0);
         ASSERT_FALSE(round0.empty()) << c.month << "/" << c.year;
@@ -31,7 +32,7 @@ TEST_F(NationalistSpainScriptTest, SmallPointsMainChoiceIsBought) {
 
 // A river crossing opens with slot 150, free like the headquarters.
 TEST_F(NationalistSpainScriptTest, RiverCrossingOpensWithTheCrossing) {
-    NewBattle(38, 6, kAssault, kDefend);
+    NewBattle(38, 6, kNationalistSpainAssault, kNationalistSpainDefend);
     gWideRiver = 1;
     Run(kNationalists, kRepublicans, 800);
     const std::vector<int> opening = SlotsOfRound(-1);
@@ -44,7 +45,7 @@ TEST_F(NationalistSpainScriptTest, RiverCrossingOpensWithTheCrossing) {
 TEST_F(NationalistSpainScriptTest, ItalianBuysOnceAndEveryMissionEnds) {
     int italian = 0;
     for (uint32_t seed = 1; seed <= 10; ++seed) {
-        NewBattle(38, 3, kAssault, kDefend);
+        NewBattle(38, 3, kNationalistSpainAssault, kNationalistSpainDefend);
         Run(kNationalists, kRepublicans, 20000, seed);
         int firsts = 0;
         for (const BuyAttempt& a : trace_)

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kPoland = 2, kFrance = 6, kBritain = 7, kGermany = 16;
-constexpr int kAssault = 0, kAdvance = 1, kDefend = 3;
+constexpr int kPoland = 2, kPolandFrance = 6, kPolandBritain = 7, kPolandGermany = 16;
+constexpr int kPolandAssault = 0, kPolandAdvance = 1, kPolandDefend = 3;
 
 using PolandScriptTest = ScriptTraceTest;
 
@@ -27,18 +27,18 @@ TEST_F(PolandScriptTest, OpeningByDateAndBudget) {
         bool beach;
         std::vector<int> opening;
     } cases[] = {
-        {42, 6, kAdvance, 5000, 5, false, {1, 279, 339}},
-        {42, 6, kAssault, 5000, 5, true, {1, 279, 60}},
-        {39, 6, kAdvance, 5000, 20, false, {1, 3, 24}},
-        {39, 10, kAdvance, 5000, 20, false, {1, 3}},
-        {40, 3, kAdvance, 1200, 5, false, {1, 3}},
-        {44, 6, kAdvance, 900, 5, false, {1}},
+        {42, 6, kPolandAdvance, 5000, 5, false, {1, 279, 339}},
+        {42, 6, kPolandAssault, 5000, 5, true, {1, 279, 60}},
+        {39, 6, kPolandAdvance, 5000, 20, false, {1, 3, 24}},
+        {39, 10, kPolandAdvance, 5000, 20, false, {1, 3}},
+        {40, 3, kPolandAdvance, 1200, 5, false, {1, 3}},
+        {44, 6, kPolandAdvance, 900, 5, false, {1}},
     };
     for (const Case& c : cases) {
-        NewBattle(c.year, c.month, c.mission, kDefend);
+        NewBattle(c.year, c.month, c.mission, kPolandDefend);
         gScenario.visibility = static_cast<uint8_t>(c.visibility);
         gBeach = c.beach;
-        Run(kPoland, kGermany, c.points);
+        Run(kPoland, kPolandGermany, c.points);
         EXPECT_EQ(SlotsOfRound(-1), c.opening) << c.month << "/" << c.year;
     }
 }
@@ -49,10 +49,10 @@ TEST_F(PolandScriptTest, AlliedFormationsByPeriod) {
     struct Case {
         int year, month;
         int ally; // 0: no allied buy
-    } cases[] = {{39, 8, 0}, {40, 3, kFrance}, {42, 6, kBritain}, {45, 3, 0}};
+    } cases[] = {{39, 8, 0}, {40, 3, kPolandFrance}, {42, 6, kPolandBritain}, {45, 3, 0}};
     for (const Case& c : cases) {
-        NewBattle(c.year, c.month, kAssault, kDefend);
-        Run(kPoland, kGermany, 5000);
+        NewBattle(c.year, c.month, kPolandAssault, kPolandDefend);
+        Run(kPoland, kPolandGermany, 5000);
         int allied = 0, otherAlly = 0;
         for (const BuyAttempt& a : trace_) {
             if (a.nation == c.ally) ++allied;
@@ -70,12 +70,13 @@ TEST_F(PolandScriptTest, AlliedFormationsByPeriod) {
 TEST_F(PolandScriptTest, AirFromTheAllies) {
     struct Case {
         int year, month, nation, slot;
-    } cases[] = {{40, 3, kFrance, 45}, {44, 8, kBritain, 47}, {46, 1, kBritain, 47}};
+    } cases[] = {
+        {40, 3, kPolandFrance, 45}, {44, 8, kPolandBritain, 47}, {46, 1, kPolandBritain, 47}};
     for (const Case& c : cases) {
-        NewBattle(c.year, c.month, kDefend, kAdvance);
+        NewBattle(c.year, c.month, kPolandDefend, kPolandAdvance);
         gAirControl[0] = 1;
         gScenario.visibility = 20;
-        Run(kPoland, kGermany, 3000);
+        Run(kPoland, kPolandGermany, 3000);
         EXPECT_TRUE(Attempted(c.slot, c.nation)) << c.month << "/" << c.year;
     }
 }
@@ -84,9 +85,9 @@ TEST_F(PolandScriptTest, AirFromTheAllies) {
 // at most, the counter shared with block 17; block 13's crossing slot 150
 // comes twice above 1000 points and block 15's crossing slot is 149.
 TEST_F(PolandScriptTest, GeneralSupportAndTheCrossings) {
-    NewBattle(44, 8, kAssault, kDefend);
+    NewBattle(44, 8, kPolandAssault, kPolandDefend);
     gWideRiver = 1;
-    Run(kPoland, kGermany, 5000);
+    Run(kPoland, kPolandGermany, 5000);
     int supported = 0;
     for (size_t i = 0; i < trace_.size(); ++i)
         if (discount_[i] != 0) {
@@ -104,8 +105,8 @@ TEST_F(PolandScriptTest, GeneralSupportAndTheCrossings) {
 // Every round charges 2 points; nothing bought, the charge alone ends the
 // rounds of a small budget.
 TEST_F(PolandScriptTest, RoundChargeOfTwo) {
-    NewBattle(43, 6, kAdvance, kDefend);
-    Run(kPoland, kGermany, 60);
+    NewBattle(43, 6, kPolandAdvance, kPolandDefend);
+    Run(kPoland, kPolandGermany, 60);
     EXPECT_EQ(LastRound() + 1, RoundsCharged(60, 2));
     EXPECT_EQ(gSpent, 0);
     EXPECT_LT(LastRound(), 100);

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kRepublicanSpain = 32, kNationalistSpain = 33;
-constexpr int kAssault = 0, kAdvance = 1, kDefend = 3;
+constexpr int kRepublicanSpainAssault = 0, kRepublicanSpainAdvance = 1, kRepublicanSpainDefend = 3;
 
 using RepublicanSpainScriptTest = ScriptTraceTest;
 
@@ -28,7 +28,7 @@ TEST_F(RepublicanSpainScriptTest, HeavyAssaultSlotsInTheirWindow) {
     for (const Case& c : cases) {
         bool heavy = false, heavier = false;
         for (uint32_t seed = 1; seed <= 10; ++seed) {
-            NewBattle(c.year, c.month, kAssault, kDefend);
+            NewBattle(c.year, c.month, kRepublicanSpainAssault, kRepublicanSpainDefend);
             Run(kRepublicanSpain, kNationalistSpain, 3000, seed);
             heavy = heavy || Attempted(218);
             heavier = heavier || Attempted(219);
@@ -43,7 +43,7 @@ TEST_F(RepublicanSpainScriptTest, HeavyAssaultSlotsInTheirWindow) {
 // in round 0 (no slot chosen yet), and in round 1 it buys again the slot
 // that closed round 0.
 TEST_F(RepublicanSpainScriptTest, MainSlotIsTheLastSlotAfterTheWar) {
-    NewBattle(40, 6, kAdvance, kDefend);
+    NewBattle(40, 6, kRepublicanSpainAdvance, kRepublicanSpainDefend);
     Run(kRepublicanSpain, kNationalistSpain, 1000);
     EXPECT_EQ(SlotsOfRound(-1), std::vector<int>({1, 431}));
     const std::vector<int> round0 = SlotsOfRound(0);
@@ -51,7 +51,7 @@ TEST_F(RepublicanSpainScriptTest, MainSlotIsTheLastSlotAfterTheWar) {
     EXPECT_EQ(round0[0], 431);
     EXPECT_EQ(round0[1], 431); // bought again in rounds 0-1
 
-    NewBattle(40, 6, kDefend, kAdvance);
+    NewBattle(40, 6, kRepublicanSpainDefend, kRepublicanSpainAdvance);
     Run(kRepublicanSpain, kNationalistSpain, 450);
     EXPECT_EQ(SlotsOfRound(-1), std::vector<int>({1}));
     const std::vector<int> first = SlotsOfRound(0), second = SlotsOfRound(1);
@@ -70,7 +70,7 @@ TEST_F(RepublicanSpainScriptTest, AirSlotByPeriod) {
     } cases[] = {{36, 5, 93}, {36, 8, 94}, {37, 3, 95}, {37, 12, 96},
                  {38, 5, 97}, {39, 1, 98}, {40, 6, 431}};
     for (const Case& c : cases) {
-        NewBattle(c.year, c.month, kAdvance, kDefend);
+        NewBattle(c.year, c.month, kRepublicanSpainAdvance, kRepublicanSpainDefend);
         gAirControl[0] = 1;
         gScenario.visibility = 20;
         Run(kRepublicanSpain, kNationalistSpain, 3000);
@@ -83,7 +83,7 @@ TEST_F(RepublicanSpainScriptTest, AirSlotByPeriod) {
 
 // Every round charges 4 points.
 TEST_F(RepublicanSpainScriptTest, RoundChargeOfFour) {
-    NewBattle(38, 6, kAdvance, kDefend);
+    NewBattle(38, 6, kRepublicanSpainAdvance, kRepublicanSpainDefend);
     Run(kRepublicanSpain, kNationalistSpain, 100);
     EXPECT_EQ(LastRound() + 1, RoundsCharged(100, 4));
     EXPECT_EQ(gSpent, 0);

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kBritain = 7, kRussia = 11, kUsa = 12, kGermany = 16;
-constexpr int kAdvance = 1, kDefend = 3;
+constexpr int kBritain = 7, kTraceRussia = 11, kUsa = 12, kTraceGermany = 16;
+constexpr int kTraceAdvance = 1, kTraceDefend = 3;
 
 using ScriptHandTraceTest = ScriptTraceTest;
 
@@ -48,9 +48,9 @@ uint64_t DrawsBefore(const std::vector<BuyAttempt>& trace, const std::vector<uin
 // Round 1: the same but one buy of the main slot, 102 in block 25 and no
 // round-0 tanks or slot 10.
 TEST_F(ScriptHandTraceTest, RussiaFirstTwoRounds) {
-    NewBattle(43, 6, kAdvance, kDefend);
+    NewBattle(43, 6, kTraceAdvance, kTraceDefend);
     HighDraws draws;
-    Run(kRussia, kGermany, 2000);
+    Run(kTraceRussia, kTraceGermany, 2000);
     EXPECT_EQ(SlotsOfRound(-1), std::vector<int>({1, 32, 214, 19, 49, 77, 98}));
     EXPECT_EQ(SlotsOfRound(0), std::vector<int>({6, 6, 64, 10, 107, 370, 38, 90, 55, 4, 107, 49, 23,
                                                  87, 11, 42, 10}));
@@ -82,9 +82,9 @@ TEST_F(ScriptHandTraceTest, RussiaFirstTwoRounds) {
 // 2000, not defending: the first slot, 81. Block 13 does not buy 25 again
 // in an odd round.
 TEST_F(ScriptHandTraceTest, BritainFirstTwoRounds) {
-    NewBattle(43, 6, kAdvance, kDefend);
+    NewBattle(43, 6, kTraceAdvance, kTraceDefend);
     HighDraws draws;
-    Run(kBritain, kGermany, 2000);
+    Run(kBritain, kTraceGermany, 2000);
     EXPECT_EQ(SlotsOfRound(-1), std::vector<int>({1, 48, 159, 22}));
     EXPECT_EQ(SlotsOfRound(0), std::vector<int>({84, 84, 145, 112, 48, 49, 92, 25, 1006, 31, 133,
                                                  85, 69, 44, 98, 43}));
@@ -114,9 +114,9 @@ TEST_F(ScriptHandTraceTest, BritainFirstTwoRounds) {
 // Round 1 (odd): 350; 48 (block 8's count 1 is below 3); 51; block 13's
 // first branch (count 1, over 900): 190; the even-round blocks rest.
 TEST_F(ScriptHandTraceTest, UsaFirstTwoRounds) {
-    NewBattle(43, 6, kAdvance, kDefend);
+    NewBattle(43, 6, kTraceAdvance, kTraceDefend);
     HighDraws draws;
-    Run(kUsa, kGermany, 2000);
+    Run(kUsa, kTraceGermany, 2000);
     EXPECT_EQ(SlotsOfRound(-1), std::vector<int>({1, 46, 223, 65, 15, 121, 194}));
     EXPECT_EQ(SlotsOfRound(0), std::vector<int>({350, 48, 51, 194, 43, 13, 74, 205, 41, 44}));
     EXPECT_EQ(SlotsOfRound(1), std::vector<int>({350, 48, 51, 190}));
@@ -148,9 +148,9 @@ TEST_F(ScriptHandTraceTest, UsaFirstTwoRounds) {
 // Round 1 (odd): 303, 378, 30, 104, 15, 4, 83, 124, the main slot 15, 14,
 // 78, 191, 89, 42.
 TEST_F(ScriptHandTraceTest, GermanyFirstTwoRounds) {
-    NewBattle(43, 6, kAdvance, kDefend);
+    NewBattle(43, 6, kTraceAdvance, kTraceDefend);
     HighDraws draws;
-    Run(kGermany, kRussia, 2000);
+    Run(kTraceGermany, kTraceRussia, 2000);
     EXPECT_EQ(SlotsOfRound(-1), std::vector<int>({1, 20, 13, 47, 111, 106, 330}));
     EXPECT_EQ(SlotsOfRound(0), std::vector<int>({303, 446, 378, 30, 353, 104, 15, 125, 4, 83, 124,
                                                  140, 71, 78, 19, 191, 89, 42}));

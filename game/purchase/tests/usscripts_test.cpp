@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kUsmc = 13, kUsa = 12, kJapan = 5, kGermany = 16;
-constexpr int kAssault = 0, kAdvance = 1, kDelay = 2, kDefend = 3;
+constexpr int kUsmc = 13, kUsUsa = 12, kUsJapan = 5, kUsGermany = 16;
+constexpr int kUsAssault = 0, kUsAdvance = 1, kDelay = 2, kUsDefend = 3;
 
 using UsmcTest = ScriptTraceTest;
 
@@ -26,25 +26,25 @@ TEST_F(UsmcTest, OpeningArtilleryByDateAndLanding) {
         int year, month, mission, points, beach;
         std::vector<int> opening;
     } cases[] = {
-        {41, 6, kAdvance, 2000, 0, {1, 42}}, // before 5/42
-        {42, 5, kAdvance, 2000, 0, {1, 43}}, // from 5/42
-        {44, 6, kAssault, 2000, 1, {1, 48}}, // assault landing
-        {44, 6, kAdvance, 1000, 0, {1}},     // not above 1000
-        {44, 6, kDefend, 2000, 0, {1, 43}},  // the mine buy first
+        {41, 6, kUsAdvance, 2000, 0, {1, 42}}, // before 5/42
+        {42, 5, kUsAdvance, 2000, 0, {1, 43}}, // from 5/42
+        {44, 6, kUsAssault, 2000, 1, {1, 48}}, // assault landing
+        {44, 6, kUsAdvance, 1000, 0, {1}},     // not above 1000
+        {44, 6, kUsDefend, 2000, 0, {1, 43}},  // the mine buy first
     };
     for (const Case& c : cases) {
         gBeach = static_cast<uint8_t>(c.beach);
-        SetBattle(c.year, c.month, c.mission, kDefend);
-        Run(kUsmc, kJapan, c.points);
+        SetBattle(c.year, c.month, c.mission, kUsDefend);
+        Run(kUsmc, kUsJapan, c.points);
         EXPECT_EQ(SlotsOfRound(-1), c.opening) << c.year << "/" << c.month;
     }
 }
 
 TEST_F(UsmcTest, BeachAssaultRoundZeroBuysTheRiflesThreeTimesAndTwoTractors) {
     gBeach = 1;
-    SetBattle(44, 6, kAssault, kDefend);
+    SetBattle(44, 6, kUsAssault, kUsDefend);
     for (uint32_t seed = 1; seed <= 20; ++seed) {
-        Run(kUsmc, kJapan, 5000, seed);
+        Run(kUsmc, kUsJapan, 5000, seed);
         const std::vector<int> round0 = SlotsOfRound(0);
         ASSERT_GE(round0.size(), 5u);
         const int rifles = round0[0];
@@ -62,8 +62,8 @@ TEST_F(UsmcTest, BeforeApril1940TheArmourBlockNeedsMoreThan1000Points) {
         bool armour;
     } cases[] = {{38, 900, false}, {38, 5000, true}, {36, 5000, false}, {35, 5000, true}};
     for (const Case& c : cases) {
-        SetBattle(c.year, 6, kAdvance, kDefend);
-        Run(kUsmc, kGermany, c.points); // not Japan: the block runs every round
+        SetBattle(c.year, 6, kUsAdvance, kUsDefend);
+        Run(kUsmc, kUsGermany, c.points); // not Japan: the block runs every round
         const bool armour = Attempted(181) || Attempted(186);
         EXPECT_EQ(armour, c.armour) << c.year << " " << c.points;
         EXPECT_FALSE(Attempted(4) || Attempted(5) || Attempted(95) || Attempted(57));
@@ -71,8 +71,8 @@ TEST_F(UsmcTest, BeforeApril1940TheArmourBlockNeedsMoreThan1000Points) {
 }
 
 TEST_F(UsmcTest, GeneralSupportArtilleryOnlyInTheFirstFourAssaultRounds) {
-    SetBattle(43, 6, kAssault, kDefend);
-    Run(kUsmc, kJapan, 5000);
+    SetBattle(43, 6, kUsAssault, kUsDefend);
+    Run(kUsmc, kUsJapan, 5000);
     int discounted = 0;
     for (size_t i = 0; i < trace_.size(); ++i) {
         if (discount_[i] == 0) continue;
@@ -88,8 +88,8 @@ TEST_F(UsmcTest, GeneralSupportArtilleryOnlyInTheFirstFourAssaultRounds) {
 
 TEST_F(UsmcTest, RiverCrossingBuysSlot55NotTheCommonBridge) {
     gWideRiver = 1;
-    SetBattle(44, 6, kAdvance, kDefend);
-    Run(kUsmc, kGermany, 5000);
+    SetBattle(44, 6, kUsAdvance, kUsDefend);
+    Run(kUsmc, kUsGermany, 5000);
     EXPECT_TRUE(Attempted(55));
     EXPECT_FALSE(Attempted(150));
 }
@@ -102,18 +102,18 @@ TEST_F(UsaTest, ArdennesDefenceInDecember1944OpensWithTheHeavierRifles) {
         bool heavy;     // 452 in the opening for some seeds
         bool urbanRule; // 383 for more seeds than its general one-in-five
     } cases[] = {
-        {66, 12, kDefend, 0, true, false},  {67, 12, kDelay, 0, true, false},
-        {249, 12, kDefend, 0, true, false}, {65, 12, kDefend, 0, false, false},
-        {66, 11, kDefend, 0, false, false}, {66, 12, kAdvance, 0, false, false},
-        {249, 12, kDefend, 1, true, true},
+        {66, 12, kUsDefend, 0, true, false},  {67, 12, kDelay, 0, true, false},
+        {249, 12, kUsDefend, 0, true, false}, {65, 12, kUsDefend, 0, false, false},
+        {66, 11, kUsDefend, 0, false, false}, {66, 12, kUsAdvance, 0, false, false},
+        {249, 12, kUsDefend, 1, true, true},
     };
     for (const Case& c : cases) {
         int heavy = 0, mobile = 0;
         for (uint32_t seed = 1; seed <= 20; ++seed) {
             gScenario.location = static_cast<uint16_t>(c.region);
             gUrbanBattle = static_cast<uint8_t>(c.urban);
-            SetBattle(44, c.month, c.mission, kAdvance);
-            Run(kUsa, kGermany, 1000, seed); // 1000: the general 383 rule needs more
+            SetBattle(44, c.month, c.mission, kUsAdvance);
+            Run(kUsUsa, kUsGermany, 1000, seed); // 1000: the general 383 rule needs more
             const std::vector<int> opening = SlotsOfRound(-1);
             heavy += std::count(opening.begin(), opening.end(), 452) > 0;
             mobile += std::count(opening.begin(), opening.end(), 383) > 0;
@@ -127,11 +127,11 @@ TEST_F(UsaTest, AgainstJapanTheSmallForceSupportIsBought) {
     // Defending in 1944 with 5000 points: the full support's 76 and 101 are
     // tried only by a large force against another enemy.
     int full = 0;
-    for (int enemy : {kJapan, kGermany})
+    for (int enemy : {kUsJapan, kUsGermany})
         for (uint32_t seed = 1; seed <= 20; ++seed) {
-            SetBattle(44, 12, kDefend, kAssault);
-            Run(kUsa, enemy, 5000, seed);
-            if (enemy == kJapan) {
+            SetBattle(44, 12, kUsDefend, kUsAssault);
+            Run(kUsUsa, enemy, 5000, seed);
+            if (enemy == kUsJapan) {
                 EXPECT_FALSE(Attempted(76) || Attempted(101)) << seed;
                 EXPECT_FALSE(Attempted(73) || Attempted(117)) << seed; // Japan: never
             } else {
@@ -144,10 +144,10 @@ TEST_F(UsaTest, AgainstJapanTheSmallForceSupportIsBought) {
 TEST_F(UsaTest, ArtilleryDiscountByMission) {
     struct Case {
         int mission0, mission1, mode;
-    } cases[] = {{kAssault, kDefend, 2}, {kDefend, kAssault, 1}, {kAdvance, kDelay, 1}};
+    } cases[] = {{kUsAssault, kUsDefend, 2}, {kUsDefend, kUsAssault, 1}, {kUsAdvance, kDelay, 1}};
     for (const Case& c : cases) {
         SetBattle(43, 6, c.mission0, c.mission1);
-        Run(kUsa, kGermany, 3000);
+        Run(kUsUsa, kUsGermany, 3000);
         int rounds = 0;
         for (size_t i = 0; i < trace_.size(); ++i)
             if (discount_[i] != 0) {
@@ -161,8 +161,8 @@ TEST_F(UsaTest, ArtilleryDiscountByMission) {
         EXPECT_LE(rounds, 3) << c.mission0;
     }
     // A meeting engagement buys no discounted artillery.
-    SetBattle(43, 6, kAdvance, kAdvance);
-    Run(kUsa, kGermany, 6000);
+    SetBattle(43, 6, kUsAdvance, kUsAdvance);
+    Run(kUsUsa, kUsGermany, 6000);
     for (int d : discount_)
         EXPECT_EQ(d, 0);
 }
@@ -170,13 +170,13 @@ TEST_F(UsaTest, ArtilleryDiscountByMission) {
 TEST_F(UsaTest, OpeningBeforeMid1942UsesTheEarlyArtillery) {
     // Advancing against a defender with 5000 points: the general-support
     // buy is 389 up to 6/42 and 51 afterwards; points are never spent here.
-    SetBattle(42, 6, kAdvance, kDefend);
-    Run(kUsa, kGermany, 5000);
+    SetBattle(42, 6, kUsAdvance, kUsDefend);
+    Run(kUsUsa, kUsGermany, 5000);
     std::vector<int> opening = SlotsOfRound(-1);
     EXPECT_EQ(opening[1], 390);
     EXPECT_EQ(opening[2], 389);
-    SetBattle(42, 7, kAdvance, kDefend);
-    Run(kUsa, kGermany, 5000);
+    SetBattle(42, 7, kUsAdvance, kUsDefend);
+    Run(kUsUsa, kUsGermany, 5000);
     opening = SlotsOfRound(-1);
     EXPECT_EQ(opening[1], 46);
     EXPECT_EQ(opening[2], 51);
@@ -184,8 +184,8 @@ TEST_F(UsaTest, OpeningBeforeMid1942UsesTheEarlyArtillery) {
 
 TEST_F(UsaTest, RiverCrossingsStopAfterElevenArmourBuys) {
     gWideRiver = 1;
-    SetBattle(44, 6, kAssault, kDefend);
-    Run(kUsa, kGermany, 30000);
+    SetBattle(44, 6, kUsAssault, kUsDefend);
+    Run(kUsUsa, kUsGermany, 30000);
     int crossings = 0;
     for (const BuyAttempt& a : trace_)
         crossings += a.slot == 150;

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kYugoslavia = 20, kGermany = 16;
-constexpr int kAssault = 0, kDefend = 3;
+constexpr int kYugoslavia = 20, kYugoslaviaGermany = 16;
+constexpr int kYugoslaviaAssault = 0, kYugoslaviaDefend = 3;
 
 using YugoslaviaScriptTest = ScriptTraceTest;
 
@@ -20,13 +20,13 @@ TEST_F(YugoslaviaScriptTest, MainAndAssaultSlotsByDateAndEnemy) {
     struct Case {
         int year, enemy;
         std::vector<int> first;
-    } cases[] = {{40, kGermany, {121, 121, 104}},
-                 {43, kGermany, {116, 116, 106}},
+    } cases[] = {{40, kYugoslaviaGermany, {121, 121, 104}},
+                 {43, kYugoslaviaGermany, {116, 116, 106}},
                  {43, kYugoslavia, {130, 130, 108}},
                  {42, kYugoslavia, {130, 130, 106}},
-                 {46, kGermany, {102, 102, 105}}};
+                 {46, kYugoslaviaGermany, {102, 102, 105}}};
     for (const Case& c : cases) {
-        NewBattle(c.year, 6, kAssault, kDefend);
+        NewBattle(c.year, 6, kYugoslaviaAssault, kYugoslaviaDefend);
         Run(kYugoslavia, c.enemy, 5000);
         const std::vector<int> round0 = SlotsOfRound(0);
         ASSERT_GE(round0.size(), 3u) << c.year;
@@ -42,7 +42,7 @@ TEST_F(YugoslaviaScriptTest, EveryDateAndMissionEnds) {
             gWideRiver = mission == 0;
             gAirControl[0] = 1;
             gScenario.visibility = 20;
-            Run(kYugoslavia, year % 4 ? kGermany : kYugoslavia, 3000,
+            Run(kYugoslavia, year % 4 ? kYugoslaviaGermany : kYugoslavia, 3000,
                 static_cast<uint32_t>(year * 4 + mission));
             ASSERT_LE(LastRound(), 100);
             for (const BuyAttempt& a : trace_)

@@ -15,19 +15,19 @@
 
 namespace {
 
-constexpr int kNation = 16;
+constexpr int kListNation = 16;
 
 struct TypeSpec {
     int number, unitClass;
     int firstMonth, firstYear, lastMonth, lastYear;
-    int nation = kNation;
+    int nation = kListNation;
 };
 
 class EncyclopaediaList_ : public ::testing::Test {
   protected:
     void SetUp() override {
         std::memset(gOobImage, 0, sizeof gOobImage);
-        gOobNation = kNation; // the image stands for the nation's file
+        gOobNation = kListNation; // the image stands for the nation's file
         gEncSortMode = 0;
         gEncDateFilter = 0;
         gScenario.month = 6;
@@ -80,7 +80,7 @@ std::vector<int> Range(int first, int last) {
 TEST_F(EncyclopaediaList_, PagingThroughSeventyTypesKeepsTheLastPageFull) {
     PutPlain(70);
     EncyclopaediaList l;
-    BuildEncyclopaediaList(l, kNation);
+    BuildEncyclopaediaList(l, kListNation);
     ASSERT_EQ(+l.count, 70);
     struct Step {
         const char* press;
@@ -109,7 +109,7 @@ TEST_F(EncyclopaediaList_, AShortListShowsEveryTypeAndNeitherPageButton) {
         std::memset(gOobImage, 0, sizeof gOobImage);
         PutPlain(n);
         EncyclopaediaList l;
-        BuildEncyclopaediaList(l, kNation);
+        BuildEncyclopaediaList(l, kListNation);
         EXPECT_EQ(Page(l), Range(1, n));
         EXPECT_FALSE(EncyclopaediaHasNext(l));
         EXPECT_FALSE(EncyclopaediaHasPrevious(l));
@@ -131,7 +131,7 @@ TEST_F(EncyclopaediaList_, OnlyTheNationsTypesOf1930To1951AreListed) {
         gEncDateFilter = filter;
         gScenario.year = filter ? 44 : 40;
         EncyclopaediaList l;
-        BuildEncyclopaediaList(l, kNation);
+        BuildEncyclopaediaList(l, kListNation);
         EXPECT_EQ(Entries(l), (std::vector<int>{1, 999}));
         EXPECT_EQ(+l.unit[l.count], -1);
     }
@@ -145,7 +145,7 @@ TEST_F(EncyclopaediaList_, TheDateFilterKeepsTheWindowBothEndsIncluded) {
     Put({5, 1, 1, 43, 12, 46}); // around it
     gEncDateFilter = 1;
     EncyclopaediaList l;
-    BuildEncyclopaediaList(l, kNation);
+    BuildEncyclopaediaList(l, kListNation);
     EXPECT_EQ(Entries(l), (std::vector<int>{1, 3, 5}));
     EXPECT_EQ(+l.end, 3);
     EXPECT_TRUE(std::all_of(l.unit + 3, l.unit + kEncListSize, [](int16_t u) { return u == -1; }));
@@ -157,7 +157,7 @@ TEST_F(EncyclopaediaList_, TheFilterShortensALongListsFirstPage) {
         Put({u, 1, u % 2 ? 7 : 1, 44, 12, 45});
     gEncDateFilter = 1;
     EncyclopaediaList l;
-    BuildEncyclopaediaList(l, kNation);
+    BuildEncyclopaediaList(l, kListNation);
     EXPECT_EQ(+l.count, 20);
     EXPECT_EQ(+l.end, 20);
     EXPECT_FALSE(EncyclopaediaHasNext(l));
@@ -184,7 +184,7 @@ TEST_F(EncyclopaediaList_, SortsAreStableAndAscending) {
         SCOPED_TRACE(c.mode);
         gEncSortMode = int16_t(c.mode);
         EncyclopaediaList l;
-        BuildEncyclopaediaList(l, kNation);
+        BuildEncyclopaediaList(l, kListNation);
         EXPECT_EQ(Entries(l), c.order);
     }
 }
@@ -222,7 +222,7 @@ TEST_F(EncyclopaediaList_, ClassesOutsideTheCategoriesAreKeptLast) {
 TEST_F(EncyclopaediaList_, NothingOutsideTheTablesIsReadOrWritten) {
     PutPlain(30); // type 7 serves at the battle date
     EncyclopaediaList l;
-    BuildEncyclopaediaList(l, kNation);
+    BuildEncyclopaediaList(l, kListNation);
     for (int row : {-1, kEncPageRows, 97, 30000})
         EXPECT_EQ(EncyclopaediaRowUnit(l, row), -1) << row;
     // A count beyond the table sorts and filters only the table.
@@ -243,7 +243,7 @@ TEST_F(EncyclopaediaList_, ANationWithoutItsFileGetsAnEmptyList) {
     EXPECT_EQ(+l.count, 0);
     EXPECT_EQ(+l.end, 0);
     EXPECT_EQ(EncyclopaediaRowUnit(l, 0), -1);
-    EXPECT_EQ(+gOobNation, kNation);
+    EXPECT_EQ(+gOobNation, kListNation);
 }
 
 } // namespace
