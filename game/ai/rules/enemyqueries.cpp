@@ -24,11 +24,16 @@ int UnitSlotsInUse() {
 // An enemy that the distance queries measure: in use, of the other side, not
 // one of the units that fight from off the map, Ready or Pinned. A unit away
 // from the map (a reinforcement still to come, an aircraft gone home) stands
-// nowhere, so it is no nearby enemy either.
-bool IsNearbyEnemy(int side, int e) {
-    const UnitRecord& r = gUnit[e];
-    return r.inUse != 0 && r.side == 1 - side && r.offMapClass == 0 && r.offMapNow == 0 &&
-           r.status <= kStatusPinned;
+// nowhere, so it is no nearby enemy either. The test is split in two: the
+// in-use flag and the side lie beside the carrier in the record, the rest
+// elsewhere, and the walk over every slot reads the rest only for an enemy
+// its rows leave in question (the tests read and write nothing else, so
+// their order changes no answer).
+bool IsEnemyInUse(int side, const UnitRecord& r) {
+    return r.inUse != 0 && r.side == 1 - side;
+}
+bool IsOnMapAndUp(const UnitRecord& r) {
+    return r.offMapClass == 0 && r.offMapNow == 0 && r.status <= kStatusPinned;
 }
 
 // The hex a unit slot is measured from, as UnitMeasuringHex gives it (its
@@ -58,12 +63,15 @@ int NearestBy(int unit, bool seenOnly, int* enemy) {
     const bool unitRowBounds = std::abs(uy) < kRowBoundLimit;
     const bool unitNowhere = ux == -1 && uy == -1;
     int nearest = 999;
-    for (int e = 0; e < UnitSlotsInUse(); ++e) {
-        if (!IsNearbyEnemy(side, e) || (seenOnly && gLoc[e].hidden)) continue;
+    const int slots = UnitSlotsInUse();
+    for (int e = 0; e < slots; ++e) {
+        const UnitRecord& r = gUnit[e];
+        if (!IsEnemyInUse(side, r) || (seenOnly && gLoc[e].hidden)) continue;
         int ex, ey;
         SlotMeasuringHex(e, &ex, &ey);
         if (unitRowBounds && std::abs(ey) < kRowBoundLimit && std::abs(ey - uy) >= nearest)
             continue;
+        if (!IsOnMapAndUp(r)) continue;
         const int d = unitNowhere && ex == -1 && ey == -1 ? 100 : HexDistance(ex, ey, ux, uy);
         if (d < nearest) {
             nearest = d;
