@@ -357,8 +357,15 @@ int AiPickObjective(int unit) {
     if (generated && (mission == kMissionAssault || mission == kMissionAdvance)) {
         if (u.airborne && gScenario.turn < Random(2) + 1) return kNoObjective;
         if (gScenario.turn < Random(4) + 6) {
-            const int e = NearestEnemy(unit, nullptr);
-            const int reach = IsReconnaissanceClass(u.unitClass) && e > 10 ? 21 : 12;
+            // Only reconnaissance asks how near the enemy it sees stands;
+            // for the others the nearest seen enemy is cleared as the
+            // question would have cleared it.
+            int reach = 12;
+            if (IsReconnaissanceClass(u.unitClass)) {
+                if (NearestEnemy(unit, nullptr) > 10) reach = 21;
+            } else {
+                gNearestSeenEnemy = -1;
+            }
             if (distance > reach) return kNoObjective;
         }
     }
