@@ -13,7 +13,9 @@ void BuildOccupancyMap(int side) {
     std::memset(gOccupancy, 0, sizeof gOccupancy);
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
         const ObjectLocation& loc = gLoc[u];
-        if (IsOffMap(loc.x, loc.y) || !IsHexInTables(loc.x, loc.y)) continue;
+        // On the map (the inner hexes, as IsOffMap tells them from the outer
+        // ring, tested in line for the walk over every slot) and in the tables.
+        if (!IsInnerHex(loc.x, loc.y) || !IsHexInTables(loc.x, loc.y)) continue;
         uint8_t& count = gOccupancy[loc.x * kMapMaxY + loc.y];
         ++count;
         if (loc.side == side && loc.side == gCompSide && gUnit[u].status > kStatusRouted) ++count;
