@@ -63,36 +63,46 @@ inline bool NoneSeen(const uint8_t* entries) {
 // hexes (the doubled rows the distance works in stay within 16 bits).
 constexpr int kRowBoundLimit = 8000;
 
-// The nearest enemy by the distance queries' rules, looking past hidden ones
-// when asked; -1 and 999 when there is none. The unit's own hex is read
-// once; an enemy whose row alone lies as far as the nearest so far cannot be
-// nearer and is passed without measuring.
-int NearestBy(int unit, bool seenOnly, int* enemy) {
+// The nearest enemies by the distance queries' rules, in one walk over the
+// slots: with kAll among every enemy, with kUnhidden among those not hidden
+// (the first nearest of them becomes *enemy when asked); 999 and -1 when
+// there is none. The unit's own hex is read once; an enemy whose row alone
+// lies as far as the nearest so far that it could improve cannot be nearer
+// and is passed without measuring. Among every enemy the nearest is never
+// farther than among the unhidden ones, so a hidden enemy is measured
+// against the first and an unhidden one against the second.
+template <bool kAll, bool kUnhidden> void NearestBy(int unit, int* all, int* unhidden, int* enemy) {
     gNearestSeenEnemy = -1;
     if (enemy) *enemy = -1;
-    if (!IsUnitSlot(unit)) return 999;
-    const int side = LocationSide(unit);
-    int ux, uy;
-    UnitMeasuringHex(unit, &ux, &uy);
-    const bool unitRowBounds = std::abs(uy) < kRowBoundLimit;
-    const bool unitNowhere = ux == -1 && uy == -1;
-    int nearest = 999;
-    const int slots = UnitSlotsInUse();
-    for (int e = 0; e < slots; ++e) {
-        const UnitRecord& r = gUnit[e];
-        if (!IsEnemyInUse(side, r) || (seenOnly && gLoc[e].hidden)) continue;
-        int ex, ey;
-        SlotMeasuringHex(e, &ex, &ey);
-        if (unitRowBounds && std::abs(ey) < kRowBoundLimit && std::abs(ey - uy) >= nearest)
-            continue;
-        if (!IsOnMapAndUp(r)) continue;
-        const int d = unitNowhere && ex == -1 && ey == -1 ? 100 : HexDistance(ex, ey, ux, uy);
-        if (d < nearest) {
-            nearest = d;
-            if (enemy) *enemy = e;
+    int nearAll = 999, nearUnhidden = 999;
+    if (IsUnitSlot(unit)) {
+        const int side = LocationSide(unit);
+        int ux, uy;
+        UnitMeasuringHex(unit, &ux, &uy);
+        const bool unitRowBounds = std::abs(uy) < kRowBoundLimit;
+        const bool unitNowhere = ux == -1 && uy == -1;
+        const int slots = UnitSlotsInUse();
+        for (int e = 0; e < slots; ++e) {
+            const UnitRecord& r = gUnit[e];
+            if (!IsEnemyInUse(side, r)) continue;
+            const bool hidden = kUnhidden && gLoc[e].hidden;
+            if (!kAll && hidden) continue;
+            int ex, ey;
+            SlotMeasuringHex(e, &ex, &ey);
+            const int farthest = kUnhidden && !hidden ? nearUnhidden : nearAll;
+            if (unitRowBounds && std::abs(ey) < kRowBoundLimit && std::abs(ey - uy) >= farthest)
+                continue;
+            if (!IsOnMapAndUp(r)) continue;
+            const int d = unitNowhere && ex == -1 && ey == -1 ? 100 : HexDistance(ex, ey, ux, uy);
+            if (kAll && d < nearAll) nearAll = d;
+            if (kUnhidden && !hidden && d < nearUnhidden) {
+                nearUnhidden = d;
+                if (enemy) *enemy = e;
+            }
         }
     }
-    return nearest;
+    if (all) *all = nearAll;
+    if (unhidden) *unhidden = nearUnhidden;
 }
 
 } // namespace
@@ -126,9 +136,17 @@ int CountSeenEnemies(int unit) {
 }
 
 int NearestEnemyDistance(int unit) {
-    return NearestBy(unit, false, nullptr);
+    int all;
+    NearestBy<true, false>(unit, &all, nullptr, nullptr);
+    return all;
 }
 
 int NearestEnemy(int unit, int* enemy) {
-    return NearestBy(unit, true, enemy);
+    int unhidden;
+    NearestBy<false, true>(unit, nullptr, &unhidden, enemy);
+    return unhidden;
+}
+
+void NearestEnemyDistances(int unit, int* all, int* unhidden) {
+    NearestBy<true, true>(unit, all, unhidden, nullptr);
 }
