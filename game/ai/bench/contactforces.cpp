@@ -1,14 +1,24 @@
 #include "ai/bench/contactforces.h"
 
 #include "battle/rules/preparebattle.h"
+#include "combat/rules/spotting.h"
+#include "common/testsupport/testpaths.h"
+#include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "mapgen/rules/mapgenerator.h"
 #include "orders/rules/occupancy.h"
+#include "platform/backend.h"
+#include "platform/backends/scripted_backend.h"
+#include "platform/gamefolder.h"
 #include "platform/mapmodel/mapobjects.h"
+#include "platform/mapview/mapcursor.h"
+#include "platform/mempool.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -72,4 +82,44 @@ void PlaceContactForces(uint32_t seed, int perSide) {
     gScenario.preparedScenario = 1;
     PrepareBattleUnits();
     gScenario.preparedScenario = 0;
+}
+
+void BuildContactBattle(uint32_t seed, int perSide) {
+    constexpr int kActingSide = 0;
+    if (!zr::HasBackend()) zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+    if (!PoolExists()) PoolCreate(4 << 20);
+    SetGameFolder(zrtest::GameDir());
+    ClearBattleState();
+    gMaxX = 160;
+    gMaxY = 200;
+    gScenario.location = 0;
+    gScenario.season = 1;
+    gScenario.climate = 1;
+    gScenario.month = 7;
+    gScenario.year = 44;
+    gScenario.nation[0] = kContactGermany;
+    gScenario.nation[1] = kContactSoviet;
+    gScenario.mission[0] = kMissionAssault;
+    gScenario.mission[1] = kMissionDefend;
+    gScenario.mapEdge[0] = 0;
+    gScenario.mapEdge[1] = 1;
+    gScenario.visibility = 20;
+    gScenario.gameLength = 20;
+    SetRandomSeed(seed);
+    GenerateMapForRegion(0);
+    PlaceContactForces(seed, perSide);
+    gScenario.turn = 5;
+    gScenario.phase = 3;
+    gCompSide = 3;
+    gActiveSide = kActingSide;
+    gPref[kPrefSpot0] = gPref[kPrefSpot0 + 1] = 100;
+    for (int u = 0; u < gUnitCount; ++u) {
+        gUnit[u].status = kStatusReady;
+        gUnit[u].movesUsed = 0;
+    }
+    // Everyone looks out once: the visibility matrix and the hidden flags of
+    // a battle in contact.
+    for (int u = 0; u < gUnitCount; ++u)
+        UpdateSpotting(u, kSpotLookOut, 0);
+    BuildOccupancyMap(kActingSide);
 }

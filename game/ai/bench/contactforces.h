@@ -16,3 +16,11 @@ constexpr int kContactGermany = 16, kContactSoviet = 11;
 // battle's set-up at turn 0 prepares them (PrepareBattleUnits). The places
 // come from `seed` alone; the scenario's turn is left at 0.
 void PlaceContactForces(uint32_t seed, int perSide = kContactUnitsPerSide);
+
+// The battle in contact of the orders-phase benchmark and its test, built
+// anew on the scripted back end: a generated 160 x 200 map, Germany
+// attacking and the Soviet Union defending in July 1944, `perSide` units a
+// side placed from `seed` (which also seeds the draws of the map), turn 5,
+// both sides played by the computer and side 0 acting, every unit Ready and
+// having looked out once, the occupancy built for side 0.
+void BuildContactBattle(uint32_t seed, int perSide = kContactUnitsPerSide);

@@ -18,23 +18,16 @@
 #include "combat/rules/sight.h"
 #include "combat/rules/spotting.h"
 #include "combat/rules/targetrules.h"
-#include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/savechunks.h"
-#include "data/scenario.h"
 #include "data/unitrecord.h"
-#include "mapgen/rules/mapgenerator.h"
 #include "orders/rules/moveunit.h"
 #include "orders/rules/occupancy.h"
 #include "orders/rules/pathsearch.h"
-#include "platform/backend.h"
-#include "platform/backends/scripted_backend.h"
-#include "platform/gamefolder.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapcursor.h"
-#include "platform/mempool.h"
 #include "platform/random.h"
 
 #include <benchmark/benchmark.h>
@@ -94,42 +87,7 @@ ContactBattle& Battle(int perSide = kContactUnitsPerSide) {
         return b;
     }
     current = perSide;
-    if (!zr::HasBackend()) zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
-    if (!PoolExists()) PoolCreate(4 << 20);
-    SetGameFolder(zrtest::GameDir());
-    ClearBattleState();
-    gMaxX = 160;
-    gMaxY = 200;
-    gScenario.location = 0;
-    gScenario.season = 1;
-    gScenario.climate = 1;
-    gScenario.month = 7;
-    gScenario.year = 44;
-    gScenario.nation[0] = kContactGermany;
-    gScenario.nation[1] = kContactSoviet;
-    gScenario.mission[0] = kMissionAssault;
-    gScenario.mission[1] = kMissionDefend;
-    gScenario.mapEdge[0] = 0;
-    gScenario.mapEdge[1] = 1;
-    gScenario.visibility = 20;
-    gScenario.gameLength = 20;
-    SetRandomSeed(kSeed);
-    GenerateMapForRegion(0);
-    PlaceContactForces(kSeed, perSide);
-    gScenario.turn = 5;
-    gScenario.phase = 3;
-    gCompSide = 3;
-    gActiveSide = kActingSide;
-    gPref[kPrefSpot0] = gPref[kPrefSpot0 + 1] = 100;
-    for (int u = 0; u < gUnitCount; ++u) {
-        gUnit[u].status = kStatusReady;
-        gUnit[u].movesUsed = 0;
-    }
-    // Everyone looks out once: the visibility matrix and the hidden flags of
-    // a battle in contact.
-    for (int u = 0; u < gUnitCount; ++u)
-        UpdateSpotting(u, kSpotLookOut, 0);
-    BuildOccupancyMap(kActingSide);
+    BuildContactBattle(kSeed, perSide);
     for (int u = 0; u < gUnitCount; ++u) {
         if (!gUnit[u].inUse || gLoc[u].side != kActingSide) continue;
         int enemy = -1;
@@ -150,6 +108,7 @@ void Rewind(benchmark::State& state, const ContactBattle& b) {
     b.copy.Restore();
     ResetGoalHexes();
     SetRandomSeed(kSeed);
+    SetAiPathMemoCheck(false);
     state.ResumeTiming();
 }
 
@@ -165,9 +124,12 @@ void BM_AiOrdersPhase(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     // What the last phase did: its move rounds (the phase's work grows with
-    // them), the acting side's units that moved or fired, and the enemies
-    // out of action.
+    // them), its path searches and the kept paths it gave back, the acting
+    // side's units that moved or fired, and the enemies out of action.
     state.counters["rounds"] = gAiPhase.round;
+    const AiPathMemoCounts paths = AiPathMemoCountsSoFar();
+    state.counters["searched"] = double(paths.searched);
+    state.counters["kept"] = double(paths.kept);
     int moved = 0, fired = 0, enemyDown = 0;
     for (int u = 0; u < gUnitCount; ++u) {
         const UnitRecord& r = gUnit[u];

@@ -132,6 +132,11 @@ bool SameGround(Shadow& s, int from, int count) {
     return true;
 }
 
+bool Within(const Box& inner, const Box& outer) {
+    return inner.x0 >= outer.x0 && inner.x1 <= outer.x1 && inner.y0 >= outer.y0 &&
+           inner.y1 <= outer.y1;
+}
+
 // Brings the shadow of the box up to the battle, stamping the columns that
 // changed; returns the newest stamp of its columns.
 uint32_t SyncBox(const Box& b) {
@@ -266,13 +271,16 @@ int AiFindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
         return n;
     }
     ++gCounts.searched;
+    // A kept path found changed had its box brought up to the battle just
+    // now, and the search changes none of the tables.
+    const Box synced = k.box;
     const int n = FindPathByRule(unit, budget, x0, y0, x1, y1, rule);
     k.valid = n > 0;
     if (!k.valid) return n;
     const int cost = budget - gPathCost[HexIndex(x1, y1)];
     k.key = key;
     k.box = DecidingBox(x0, y0, x1, y1, cost, least);
-    SyncBox(k.box);
+    if (!sameSearch || !Within(k.box, synced)) SyncBox(k.box);
     k.stamp = gShadow.stamp;
     Keep(k, n);
     return n;

@@ -15,6 +15,8 @@
 #include "platform/random.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -90,6 +92,13 @@ struct Match {
 // Whether the firer may consider the enemy at all: seen, an enemy on the map
 // able to act, and neither of them fighting from off the map or waiting to
 // arrive.
+constexpr int kSightWord = 8;
+inline bool NoneInSight(const uint8_t* entries) {
+    uint64_t word;
+    std::memcpy(&word, entries, sizeof word);
+    return word == 0;
+}
+
 bool IsCandidate(int firer, int target) {
     const UnitRecord& f = gUnit[firer];
     const UnitRecord& t = gUnit[target];
@@ -295,7 +304,15 @@ int AiSelectTargets(int firer, int round) {
     UnitRecord& f = gUnit[firer];
     int best = -1, chosen = -1;
     const int count = std::min<int>(gUnitCount, kMaxUnits);
+    const uint8_t* sight = gLosList[firer];
     for (int target = 0; target < count; ++target) {
+        // A firer sees few of the slots: eight entries of its row of the
+        // visibility matrix that are all 0 are passed at once.
+        if (target % kSightWord == 0 && target + kSightWord <= count &&
+            NoneInSight(sight + target)) {
+            target += kSightWord - 1;
+            continue;
+        }
         if (!IsCandidate(firer, target)) continue;
         const UnitRecord& t = gUnit[target];
         const Match m{firer,
@@ -357,8 +374,15 @@ int AiPickObjective(int unit) {
     if (generated && (mission == kMissionAssault || mission == kMissionAdvance)) {
         if (u.airborne && gScenario.turn < Random(2) + 1) return kNoObjective;
         if (gScenario.turn < Random(4) + 6) {
-            const int e = NearestEnemy(unit, nullptr);
-            const int reach = IsReconnaissanceClass(u.unitClass) && e > 10 ? 21 : 12;
+            // Only reconnaissance asks how near the enemy it sees stands;
+            // for the others the nearest seen enemy is cleared as the
+            // question would have cleared it.
+            int reach = 12;
+            if (IsReconnaissanceClass(u.unitClass)) {
+                if (NearestEnemy(unit, nullptr) > 10) reach = 21;
+            } else {
+                gNearestSeenEnemy = -1;
+            }
             if (distance > reach) return kNoObjective;
         }
     }

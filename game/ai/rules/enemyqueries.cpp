@@ -5,7 +5,9 @@
 #include "data/visibility.h"
 #include "platform/mapmodel/hexgeometry.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 int16_t gNearestSeenEnemy = -1;
 
@@ -24,11 +26,16 @@ int UnitSlotsInUse() {
 // An enemy that the distance queries measure: in use, of the other side, not
 // one of the units that fight from off the map, Ready or Pinned. A unit away
 // from the map (a reinforcement still to come, an aircraft gone home) stands
-// nowhere, so it is no nearby enemy either.
-bool IsNearbyEnemy(int side, int e) {
-    const UnitRecord& r = gUnit[e];
-    return r.inUse != 0 && r.side == 1 - side && r.offMapClass == 0 && r.offMapNow == 0 &&
-           r.status <= kStatusPinned;
+// nowhere, so it is no nearby enemy either. The test is split in two: the
+// in-use flag and the side lie beside the carrier in the record, the rest
+// elsewhere, and the walk over every slot reads the rest only for an enemy
+// its rows leave in question (the tests read and write nothing else, so
+// their order changes no answer).
+bool IsEnemyInUse(int side, const UnitRecord& r) {
+    return r.inUse != 0 && r.side == 1 - side;
+}
+bool IsOnMapAndUp(const UnitRecord& r) {
+    return r.offMapClass == 0 && r.offMapNow == 0 && r.status <= kStatusPinned;
 }
 
 // The hex a unit slot is measured from, as UnitMeasuringHex gives it (its
@@ -40,37 +47,62 @@ inline void SlotMeasuringHex(int e, int* x, int* y) {
     *y = at.y;
 }
 
+// A unit sees few of the slots: its row of the visibility matrix is read a
+// word of eight entries at a time, and a word without a 1 (seen) is passed
+// whole.
+constexpr int kRowWord = 8;
+inline bool NoneSeen(const uint8_t* entries) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    uint64_t word;
+    std::memcpy(&word, entries, sizeof word);
+    const uint64_t x = word ^ kOnes; // a seen entry becomes a zero byte
+    return ((x - kOnes) & ~x & kHighs) == 0;
+}
+
 // Rows within which no hex distance is shorter than the rows between the two
 // hexes (the doubled rows the distance works in stay within 16 bits).
 constexpr int kRowBoundLimit = 8000;
 
-// The nearest enemy by the distance queries' rules, looking past hidden ones
-// when asked; -1 and 999 when there is none. The unit's own hex is read
-// once; an enemy whose row alone lies as far as the nearest so far cannot be
-// nearer and is passed without measuring.
-int NearestBy(int unit, bool seenOnly, int* enemy) {
+// The nearest enemies by the distance queries' rules, in one walk over the
+// slots: with kAll among every enemy, with kUnhidden among those not hidden
+// (the first nearest of them becomes *enemy when asked); 999 and -1 when
+// there is none. The unit's own hex is read once; an enemy whose row alone
+// lies as far as the nearest so far that it could improve cannot be nearer
+// and is passed without measuring. Among every enemy the nearest is never
+// farther than among the unhidden ones, so a hidden enemy is measured
+// against the first and an unhidden one against the second.
+template <bool kAll, bool kUnhidden> void NearestBy(int unit, int* all, int* unhidden, int* enemy) {
     gNearestSeenEnemy = -1;
     if (enemy) *enemy = -1;
-    if (!IsUnitSlot(unit)) return 999;
-    const int side = LocationSide(unit);
-    int ux, uy;
-    UnitMeasuringHex(unit, &ux, &uy);
-    const bool unitRowBounds = std::abs(uy) < kRowBoundLimit;
-    const bool unitNowhere = ux == -1 && uy == -1;
-    int nearest = 999;
-    for (int e = 0; e < UnitSlotsInUse(); ++e) {
-        if (!IsNearbyEnemy(side, e) || (seenOnly && gLoc[e].hidden)) continue;
-        int ex, ey;
-        SlotMeasuringHex(e, &ex, &ey);
-        if (unitRowBounds && std::abs(ey) < kRowBoundLimit && std::abs(ey - uy) >= nearest)
-            continue;
-        const int d = unitNowhere && ex == -1 && ey == -1 ? 100 : HexDistance(ex, ey, ux, uy);
-        if (d < nearest) {
-            nearest = d;
-            if (enemy) *enemy = e;
+    int nearAll = 999, nearUnhidden = 999;
+    if (IsUnitSlot(unit)) {
+        const int side = LocationSide(unit);
+        int ux, uy;
+        UnitMeasuringHex(unit, &ux, &uy);
+        const bool unitRowBounds = std::abs(uy) < kRowBoundLimit;
+        const bool unitNowhere = ux == -1 && uy == -1;
+        const int slots = UnitSlotsInUse();
+        for (int e = 0; e < slots; ++e) {
+            const UnitRecord& r = gUnit[e];
+            if (!IsEnemyInUse(side, r)) continue;
+            const bool hidden = kUnhidden && gLoc[e].hidden;
+            if (!kAll && hidden) continue;
+            int ex, ey;
+            SlotMeasuringHex(e, &ex, &ey);
+            const int farthest = kUnhidden && !hidden ? nearUnhidden : nearAll;
+            if (unitRowBounds && std::abs(ey) < kRowBoundLimit && std::abs(ey - uy) >= farthest)
+                continue;
+            if (!IsOnMapAndUp(r)) continue;
+            const int d = unitNowhere && ex == -1 && ey == -1 ? 100 : HexDistance(ex, ey, ux, uy);
+            if (kAll && d < nearAll) nearAll = d;
+            if (kUnhidden && !hidden && d < nearUnhidden) {
+                nearUnhidden = d;
+                if (enemy) *enemy = e;
+            }
         }
     }
-    return nearest;
+    if (all) *all = nearAll;
+    if (unhidden) *unhidden = nearUnhidden;
 }
 
 } // namespace
@@ -80,7 +112,13 @@ int CountSeenEnemies(int unit) {
     const int side = LocationSide(unit);
     int seen = 0;
     int nearest = 999;
-    for (int e = 0; e < UnitSlotsInUse(); ++e) {
+    const uint8_t* row = gLosList[unit];
+    const int slots = UnitSlotsInUse();
+    for (int e = 0; e < slots; ++e) {
+        if (e % kRowWord == 0 && e + kRowWord <= slots && NoneSeen(row + e)) {
+            e += kRowWord - 1;
+            continue;
+        }
         const UnitRecord& r = gUnit[e];
         // A unit taken off the map keeps its visibility entries until the
         // spotting rules look again: only units in use count.
@@ -98,9 +136,17 @@ int CountSeenEnemies(int unit) {
 }
 
 int NearestEnemyDistance(int unit) {
-    return NearestBy(unit, false, nullptr);
+    int all;
+    NearestBy<true, false>(unit, &all, nullptr, nullptr);
+    return all;
 }
 
 int NearestEnemy(int unit, int* enemy) {
-    return NearestBy(unit, true, enemy);
+    int unhidden;
+    NearestBy<false, true>(unit, nullptr, &unhidden, enemy);
+    return unhidden;
+}
+
+void NearestEnemyDistances(int unit, int* all, int* unhidden) {
+    NearestBy<true, true>(unit, all, unhidden, nullptr);
 }

@@ -23,3 +23,6 @@ int NearestEnemyDistance(int unit);
 // As NearestEnemyDistance over the enemies that are not hidden; `enemy`
 // (when given) becomes the first nearest one, or -1.
 int NearestEnemy(int unit, int* enemy);
+// NearestEnemyDistance and NearestEnemy of one unit from one walk over the
+// slots: `all` becomes the first, `unhidden` the second.
+void NearestEnemyDistances(int unit, int* all, int* unhidden);

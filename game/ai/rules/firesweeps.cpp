@@ -107,7 +107,9 @@ bool SweepBFires(int u, int t, int h, int d) {
 
 void SweepUnit(int u, FireSweep kind) {
     UnitRecord& r = gUnit[u];
-    NearestEnemyDistance(u);
+    // The nearest seen enemy starts from none, as a distance query leaves
+    // it, and becomes the one the unit sees nearest.
+    gNearestSeenEnemy = -1;
     CountSeenEnemies(u);
     for (int attempt = 0; attempt < 2 && r.suppression > 2; ++attempt)
         Rally(u, 0);

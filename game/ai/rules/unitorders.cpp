@@ -242,9 +242,11 @@ int AiUnitOrders(int unit) {
     if (IsUnitSlot(u.target) && gUnit[u.target].side == u.side) u.target = -1;
 
     if (IsEngineerClass(u.unitClass)) WatchDemolitions(f);
-    f.nearest = NearestEnemyDistance(unit);
+    NearestEnemyDistances(unit, &f.nearest, &f.nearVisible);
     f.seen = CountSeenEnemies(unit);
-    f.nearVisible = NearestEnemy(unit, nullptr);
+    // The nearest seen enemy as the distance queries leave it, asked after
+    // the count.
+    gNearestSeenEnemy = -1;
     if (gLoc[unit].hidden && f.nearest < 4) ++f.nearVisible;
 
     StayWhenClose(f);

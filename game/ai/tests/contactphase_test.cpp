@@ -10,21 +10,8 @@
 #include "ai/rules/goalhex.h"
 #include "ai/rules/ordersphase.h"
 #include "ai/rules/phasestate.h"
-#include "combat/rules/spotting.h"
-#include "common/testsupport/testpaths.h"
-#include "data/battlecursor.h"
-#include "data/battlestate.h"
-#include "data/maprecords.h"
 #include "data/savechunks.h"
-#include "data/scenario.h"
 #include "data/unitrecord.h"
-#include "mapgen/rules/mapgenerator.h"
-#include "orders/rules/occupancy.h"
-#include "platform/backend.h"
-#include "platform/backends/scripted_backend.h"
-#include "platform/gamefolder.h"
-#include "platform/mapview/mapcursor.h"
-#include "platform/mempool.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
@@ -37,44 +24,10 @@ namespace {
 constexpr int kActingSide = 0;
 constexpr uint32_t kSeed = 2026;
 
-// The battle of the benchmark: Germany attacking, the Soviet Union
-// defending, July 1944, turn 5, both sides played by the computer, everyone
-// having looked out once.
-void BuildContactBattle(int perSide) {
-    if (!zr::HasBackend()) zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
-    if (!PoolExists()) PoolCreate(4 << 20);
-    SetGameFolder(zrtest::GameDir());
-    ClearBattleState();
-    gMaxX = 160;
-    gMaxY = 200;
-    gScenario.location = 0;
-    gScenario.season = 1;
-    gScenario.climate = 1;
-    gScenario.month = 7;
-    gScenario.year = 44;
-    gScenario.nation[0] = kContactGermany;
-    gScenario.nation[1] = kContactSoviet;
-    gScenario.mission[0] = kMissionAssault;
-    gScenario.mission[1] = kMissionDefend;
-    gScenario.mapEdge[0] = 0;
-    gScenario.mapEdge[1] = 1;
-    gScenario.visibility = 20;
-    gScenario.gameLength = 20;
-    SetRandomSeed(kSeed);
-    GenerateMapForRegion(0);
-    PlaceContactForces(kSeed, perSide);
-    gScenario.turn = 5;
-    gScenario.phase = 3;
-    gCompSide = 3;
-    gActiveSide = kActingSide;
-    gPref[kPrefSpot0] = gPref[kPrefSpot0 + 1] = 100;
-    for (int u = 0; u < gUnitCount; ++u) {
-        gUnit[u].status = kStatusReady;
-        gUnit[u].movesUsed = 0;
-    }
-    for (int u = 0; u < gUnitCount; ++u)
-        UpdateSpotting(u, kSpotLookOut, 0);
-    BuildOccupancyMap(kActingSide);
+// The battle of the benchmark with the goal hexes unchosen and the draws
+// at their start.
+void BuildBattle(int perSide) {
+    BuildContactBattle(kSeed, perSide);
     ResetGoalHexes();
     SetRandomSeed(kSeed);
 }
@@ -106,7 +59,7 @@ class ContactPhaseTest : public ::testing::TestWithParam<PhaseCase> {};
 
 TEST_P(ContactPhaseTest, LeavesTheBattleItAlwaysLeft) {
     const PhaseCase& c = GetParam();
-    BuildContactBattle(c.perSide);
+    BuildBattle(c.perSide);
     SetAiPathMemoCheck(false);
     AiOrdersPhase(kActingSide);
     EXPECT_EQ(gAiPhase.round, c.rounds);
@@ -117,7 +70,7 @@ TEST_P(ContactPhaseTest, LeavesTheBattleItAlwaysLeft) {
 // is the path the search finds.
 TEST_P(ContactPhaseTest, GivesBackOnlyThePathsTheSearchFinds) {
     const PhaseCase& c = GetParam();
-    BuildContactBattle(c.perSide);
+    BuildBattle(c.perSide);
     SetAiPathMemoCheck(true);
     AiOrdersPhase(kActingSide);
     const AiPathMemoCounts counts = AiPathMemoCountsSoFar();

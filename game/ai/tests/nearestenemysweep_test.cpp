@@ -1,17 +1,20 @@
-// The nearest-enemy queries against a plain walk over every unit slot, on
-// random battles of a 160 x 200 map: units of both sides anywhere on it, off
-// the map, loaded in carriers, hidden, unused, fighting from off the map or
-// shaken, so that every rule of the queries and every kind of distance
-// (carriers, two units off the map) meets the quick row test.
+// The enemy queries against a plain walk over every unit slot, on random
+// battles of a 160 x 200 map: units of both sides anywhere on it, off the
+// map, loaded in carriers, hidden, unused, fighting from off the map or
+// shaken, seen by few, so that every rule of the queries and every kind of
+// distance (carriers, two units off the map) meets the quick row test and
+// the count of seen enemies passes runs of unseen slots.
 #include "ai/rules/enemyqueries.h"
 #include "ai/tests/aitestsupport.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
+#include "data/visibility.h"
 #include "platform/mapmodel/hexgeometry.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -37,6 +40,21 @@ int ReferenceNearest(int unit, bool seenOnly, int* enemy) {
     return nearest;
 }
 
+// The seen enemies as a list: present, Routed or better, of another side
+// than the unit's location; the nearest is the first of the closest.
+int ReferenceSeen(int unit, int* nearestSeen) {
+    std::vector<int> seen;
+    for (int e = 0; e < gUnitCount && e < kMaxUnits; ++e)
+        if (gLosList[unit][e] == 1 && gUnit[e].inUse && !gUnit[e].offMapNow &&
+            gUnit[e].status <= kStatusRouted && gUnit[e].side != gLoc[unit].side)
+            seen.push_back(e);
+    if (!seen.empty())
+        *nearestSeen = *std::min_element(seen.begin(), seen.end(), [unit](int a, int b) {
+            return UnitDistance(unit, a) < UnitDistance(unit, b);
+        });
+    return int(seen.size());
+}
+
 class NearestEnemySweep : public AiTest {
   protected:
     // A battle of `count` units drawn from the seed.
@@ -59,6 +77,11 @@ class NearestEnemySweep : public AiTest {
             if (pick(20) == 0) gLoc[u].x = gLoc[u].y = -1;
             units.push_back(u);
         }
+        // Each unit sees a few slots; other entries hold what the spotting
+        // rules leave there besides 1.
+        for (int u : units)
+            for (int e = 0; e < gUnitCount; ++e)
+                gLosList[u][e] = uint8_t(pick(12) == 0 ? 1 : pick(4) == 0 ? 2 : 0);
         // Some units ride in others, some in a carrier off the map.
         for (int u : units)
             if (pick(8) == 0) gUnit[u].carrier = int16_t(units[pick(count)]);
@@ -80,6 +103,18 @@ TEST_F(NearestEnemySweep, AnswersAsTheWalkOverEverySlot) {
             EXPECT_EQ(gNearestSeenEnemy, -1);
             ASSERT_EQ(NearestEnemy(u, &seen), visible) << "unit " << u;
             ASSERT_EQ(seen, refSeen) << "unit " << u;
+            int both = -2, unhidden = -2;
+            gNearestSeenEnemy = 5;
+            NearestEnemyDistances(u, &both, &unhidden);
+            ASSERT_EQ(both, all) << "unit " << u;
+            ASSERT_EQ(unhidden, visible) << "unit " << u;
+            EXPECT_EQ(gNearestSeenEnemy, -1);
+            int refNearestSeen = 7, nearestSeen = 7;
+            const int refCount = ReferenceSeen(u, &refNearestSeen);
+            gNearestSeenEnemy = 7;
+            ASSERT_EQ(CountSeenEnemies(u), refCount) << "unit " << u;
+            nearestSeen = gNearestSeenEnemy;
+            ASSERT_EQ(nearestSeen, refNearestSeen) << "unit " << u;
         }
     }
 }

@@ -142,7 +142,8 @@ void RecrewAbandonedVehicles(int unit) {
 bool DemolitionAtHex(int side, int x, int y) {
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
         const UnitRecord& unit = gUnit[u];
-        if (!unit.inUse || unit.unitClass != 228 || gLoc[u].x != x || gLoc[u].y != y) continue;
+        // The hex first: the locations lie close together, the records far apart.
+        if (gLoc[u].x != x || gLoc[u].y != y || !unit.inUse || unit.unitClass != 228) continue;
         if (unit.side == side || gLoc[u].hidden == 0) return true;
     }
     return false;

@@ -13,7 +13,9 @@ void BuildOccupancyMap(int side) {
     std::memset(gOccupancy, 0, sizeof gOccupancy);
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
         const ObjectLocation& loc = gLoc[u];
-        if (IsOffMap(loc.x, loc.y) || !IsHexInTables(loc.x, loc.y)) continue;
+        // On the map (the inner hexes, as IsOffMap tells them from the outer
+        // ring, tested in line for the walk over every slot) and in the tables.
+        if (!IsInnerHex(loc.x, loc.y) || !IsHexInTables(loc.x, loc.y)) continue;
         uint8_t& count = gOccupancy[loc.x * kMapMaxY + loc.y];
         ++count;
         if (loc.side == side && loc.side == gCompSide && gUnit[u].status > kStatusRouted) ++count;
@@ -24,7 +26,7 @@ void BuildOccupancyMap(int side) {
 static int CountAtHex(int x, int y, bool visibleOnly) {
     int count = 0;
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
-        if (gUnit[u].inUse && gLoc[u].x == x && gLoc[u].y == y &&
+        if (gLoc[u].x == x && gLoc[u].y == y && gUnit[u].inUse &&
             (!visibleOnly || gLoc[u].hidden == 0))
             ++count;
     return count;
@@ -38,12 +40,14 @@ int CountVisibleUnitsAtHex(int x, int y) {
     return CountAtHex(x, y, true);
 }
 
+// The walks over every slot test the hex first: the locations lie close
+// together, the records far apart.
 int FindUnitAtHex(int x, int y) {
     if (static_cast<unsigned>(x) >= static_cast<unsigned>(gMaxX) ||
         static_cast<unsigned>(y) >= static_cast<unsigned>(gMaxY))
         return -1;
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
-        if (gUnit[u].inUse && gLoc[u].x == x && gLoc[u].y == y) return u;
+        if (gLoc[u].x == x && gLoc[u].y == y && gUnit[u].inUse) return u;
     return -1;
 }
 

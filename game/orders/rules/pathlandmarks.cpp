@@ -16,10 +16,15 @@ const NeighbourSteps kSteps;
 
 // A copy of every byte the floors read, to tell whether the ground changed
 // since the tables were built: nothing marks writes to these tables, and
-// comparing them costs far less than a long search.
+// comparing them costs far less than a long search. Of the hexes' records
+// the floors read the flags and the height; the records are kept whole as
+// well and compared whole first, which a run of memory compares fastest.
+// When only what the floors do not read changed (smoke, marks), the whole
+// copy takes it and the generation stays.
 struct GroundSeen {
     uint32_t flags[kMapHexes];
     int16_t height[kMapHexes];
+    HexRecord block[kMapHexes];
     int16_t terId[kMapHexes];
     int16_t terrain[kMapHexes];
     uint8_t mine[kMapHexes];
@@ -44,6 +49,7 @@ struct GroundSeen {
             flags[i] = gBlock[i].flags;
             height[i] = gBlock[i].height;
         }
+        std::memcpy(block, gBlock, n * sizeof block[0]);
         innerFlags = 0;
         for (int x = 1; x < gMaxX - 1; ++x)
             for (int y = 1; y < gMaxY - 1; ++y)
@@ -55,7 +61,7 @@ struct GroundSeen {
         if (++generation == 0) generation = 1;
         return generation;
     }
-    bool Same(size_t n) const {
+    bool Same(size_t n) {
         if (maxX != gMaxX || maxY != gMaxY || season != gScenario.season ||
             climate != gScenario.climate || month != gScenario.month)
             return false;
@@ -63,10 +69,13 @@ struct GroundSeen {
             std::memcmp(terrain, gTerrain, n * sizeof terrain[0]) != 0 ||
             std::memcmp(mine, gMine, n) != 0 || std::memcmp(mineDetect, gMineDetect, n) != 0)
             return false;
+        if (std::memcmp(block, gBlock, n * sizeof block[0]) == 0) return true;
         unsigned differ = 0;
         for (size_t i = 0; i < n; ++i)
             differ |= (flags[i] ^ gBlock[i].flags) | uint16_t(height[i] ^ gBlock[i].height);
-        return differ == 0;
+        if (differ != 0) return false;
+        std::memcpy(block, gBlock, n * sizeof block[0]);
+        return true;
     }
 };
 
