@@ -40,8 +40,11 @@ if [[ "${1:-}" == --packages-only ]]; then exit 0; fi
 # Repeated builds from other folders (CI clones) hit the compiler cache.
 export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
 
+# ZR_DEBUG_INFO=lines (the CI run) builds with line tables only; any other
+# run builds with full debug information again.
+DEBUG_INFO="-DZR_DEBUG_INFO=${ZR_DEBUG_INFO:-full}"
 JOBS="$(nproc)"
-cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja ${ZR_CMAKE_ARGS:-}
+cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "$DEBUG_INFO" ${ZR_CMAKE_ARGS:-}
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
 # The fuzz tree: a second CMake tree with clang, whose libraries carry the
@@ -49,6 +52,6 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 if [[ "${ZR_FUZZ:-1}" != 0 ]] && command -v clang++ >/dev/null; then
     FUZZ_DIR="${ZR_FUZZ_BUILD_DIR:-$BUILD_DIR-fuzz}"
     cmake -S "$ROOT" -B "$FUZZ_DIR" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-        -DZR_FUZZ=ON -DZR_STARTER_DIR="$BUILD_DIR/game" >/dev/null
+        -DZR_FUZZ=ON -DZR_STARTER_DIR="$BUILD_DIR/game" "$DEBUG_INFO" >/dev/null
     cmake --build "$FUZZ_DIR" -j "$JOBS"
 fi
