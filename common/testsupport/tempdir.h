@@ -35,7 +35,7 @@ class TempDir {
         return p;
     }
 
-  private:
+    // The folder the temporary folders are made in.
     // The tests copy the starter installation (some 3,300 files) again and
     // again: in a memory file system that takes a fraction of a second, on a
     // busy disk up to minutes. So without TMPDIR the folders go to /dev/shm
@@ -51,6 +51,7 @@ class TempDir {
         return std::filesystem::temp_directory_path();
     }
 
+  private:
     std::filesystem::path path_;
 };
 

@@ -394,9 +394,10 @@ void SetwickFormsTest::Vista7DisablesTheGdiButtonAndWarnsAboutTheFolder() {
     QCOMPARE(l.form->Label("LabelVista")->text(), QString("Windows Vista or Windows 7"));
     QCOMPARE(l.File("Screen", "WindowsVistaOrHigher"), 1);
     QCOMPARE(l.prompts.directoryWarnings, 0); // no "programfiles" text
-    // Installed inside the program-files folder: the warning once, when the
-    // window is first shown.
-    Launcher inside(zrtest::BinDir(), 3, fs::temp_directory_path().string());
+    // Installed inside the program-files folder (the one the test's copy of
+    // the installation lies in): the warning once, when the window is first
+    // shown.
+    Launcher inside(zrtest::BinDir(), 3, zrtest::TempDir::Root().string());
     QCOMPARE(inside.prompts.directoryWarnings, 1);
     QVERIFY(inside.form->Button("SpeedButtonUseGDI")->isEnabled());
     inside.form->hide();
