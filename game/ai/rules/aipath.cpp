@@ -4,12 +4,14 @@
 #include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
+#include "data/rules/unitrules.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
 #include "orders/rules/movecost.h"
 #include "orders/rules/moveprice.h"
 #include "orders/rules/occupancy.h"
+#include "orders/rules/pathlandmarks.h"
 #include "orders/rules/pathsearch.h"
 #include "platform/mapmodel/hexgeometry.h"
 
@@ -39,8 +41,6 @@
 // column found changed gets a new stamp, and a kept path stands while no
 // column of its box has a stamp newer than the path.
 namespace {
-
-constexpr int kDemolitionChargeClass = 228;
 
 // Everything besides the hexes' tables that the search and the prices read.
 using SearchKey = std::array<int32_t, 40>;
@@ -119,19 +119,6 @@ template <typename T> void CopyRun(const T* live, T* kept, int from, int count) 
     std::memcpy(kept + from, live + from, sizeof(T) * std::size_t(count));
 }
 
-// Of the hexes' records the prices read the flags and the height only:
-// smoke and marks come and go without changing a price. The records are
-// compared whole first; when only what the prices do not read changed, the
-// shadow takes it without a new stamp.
-bool SameGround(Shadow& s, int from, int count) {
-    if (SameRun(gBlock, s.block, from, count)) return true;
-    for (int i = from; i < from + count; ++i)
-        if (gBlock[i].flags != s.block[i].flags || gBlock[i].height != s.block[i].height)
-            return false;
-    CopyRun(gBlock, s.block, from, count);
-    return true;
-}
-
 bool Within(const Box& inner, const Box& outer) {
     return inner.x0 >= outer.x0 && inner.x1 <= outer.x1 && inner.y0 >= outer.y0 &&
            inner.y1 <= outer.y1;
@@ -150,7 +137,7 @@ uint32_t SyncBox(const Box& b) {
             SameRun(gDragon, s.dragon, from, count) &&
             SameRun(gMineDetect, s.mineDetect, from, count) &&
             SameRun(gMine, s.mine, from, count) && SameRun(gTerrain, s.terrain, from, count) &&
-            SameRun(gTerId, s.terId, from, count) && SameGround(s, from, count);
+            SameRun(gTerId, s.terId, from, count) && SamePricedGround(s.block, from, count);
         if (!same) {
             CopyRun(gOccupancy, s.occupancy, from, count);
             CopyRun(gWire, s.wire, from, count);
@@ -190,12 +177,6 @@ bool StepsStayNear() {
             if (std::abs(x - 10) > 1 || std::abs(ny - y) > 1) return false;
         }
     return true;
-}
-
-bool AnyDemolitionCharge() {
-    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
-        if (gUnit[u].inUse && gUnit[u].unitClass == kDemolitionChargeClass) return true;
-    return false;
 }
 
 // The box of the hexes that could lie on a path of `cost` for a mover whose

@@ -15,8 +15,6 @@
 #include "platform/random.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -92,13 +90,6 @@ struct Match {
 // Whether the firer may consider the enemy at all: seen, an enemy on the map
 // able to act, and neither of them fighting from off the map or waiting to
 // arrive.
-constexpr int kSightWord = 8;
-inline bool NoneInSight(const uint8_t* entries) {
-    uint64_t word;
-    std::memcpy(&word, entries, sizeof word);
-    return word == 0;
-}
-
 bool IsCandidate(int firer, int target) {
     const UnitRecord& f = gUnit[firer];
     const UnitRecord& t = gUnit[target];
@@ -308,9 +299,9 @@ int AiSelectTargets(int firer, int round) {
     for (int target = 0; target < count; ++target) {
         // A firer sees few of the slots: eight entries of its row of the
         // visibility matrix that are all 0 are passed at once.
-        if (target % kSightWord == 0 && target + kSightWord <= count &&
-            NoneInSight(sight + target)) {
-            target += kSightWord - 1;
+        if (target % kVisibilityWord == 0 && target + kVisibilityWord <= count &&
+            NoEntrySet(sight + target)) {
+            target += kVisibilityWord - 1;
             continue;
         }
         if (!IsCandidate(firer, target)) continue;

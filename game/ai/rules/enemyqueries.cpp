@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 int16_t gNearestSeenEnemy = -1;
 
@@ -45,18 +44,6 @@ inline void SlotMeasuringHex(int e, int* x, int* y) {
     const ObjectLocation& at = gLoc[IsUnitSlot(carrier) ? carrier : e];
     *x = at.x;
     *y = at.y;
-}
-
-// A unit sees few of the slots: its row of the visibility matrix is read a
-// word of eight entries at a time, and a word without a 1 (seen) is passed
-// whole.
-constexpr int kRowWord = 8;
-inline bool NoneSeen(const uint8_t* entries) {
-    constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
-    uint64_t word;
-    std::memcpy(&word, entries, sizeof word);
-    const uint64_t x = word ^ kOnes; // a seen entry becomes a zero byte
-    return ((x - kOnes) & ~x & kHighs) == 0;
 }
 
 // Rows within which no hex distance is shorter than the rows between the two
@@ -115,8 +102,8 @@ int CountSeenEnemies(int unit) {
     const uint8_t* row = gLosList[unit];
     const int slots = UnitSlotsInUse();
     for (int e = 0; e < slots; ++e) {
-        if (e % kRowWord == 0 && e + kRowWord <= slots && NoneSeen(row + e)) {
-            e += kRowWord - 1;
+        if (e % kVisibilityWord == 0 && e + kVisibilityWord <= slots && NoEntrySeen(row + e)) {
+            e += kVisibilityWord - 1;
             continue;
         }
         const UnitRecord& r = gUnit[e];

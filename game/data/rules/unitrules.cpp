@@ -139,13 +139,25 @@ void RecrewAbandonedVehicles(int unit) {
     }
 }
 
+namespace {
+constexpr int kDemolitionChargeClass = 228;
+} // namespace
+
 bool DemolitionAtHex(int side, int x, int y) {
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
         const UnitRecord& unit = gUnit[u];
         // The hex first: the locations lie close together, the records far apart.
-        if (gLoc[u].x != x || gLoc[u].y != y || !unit.inUse || unit.unitClass != 228) continue;
+        if (gLoc[u].x != x || gLoc[u].y != y || !unit.inUse ||
+            unit.unitClass != kDemolitionChargeClass)
+            continue;
         if (unit.side == side || gLoc[u].hidden == 0) return true;
     }
+    return false;
+}
+
+bool AnyDemolitionCharge() {
+    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
+        if (gUnit[u].inUse && gUnit[u].unitClass == kDemolitionChargeClass) return true;
     return false;
 }
 

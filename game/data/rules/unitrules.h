@@ -10,5 +10,8 @@ int PriorityTargetLimit(int side);
 void ResetUnitOrders(int unit, bool clearTargeters);
 void RecrewAbandonedVehicles(int unit);
 bool DemolitionAtHex(int side, int x, int y);
+// A demolition charge in use anywhere: without one the watch for charges
+// finds nothing in any hex.
+bool AnyDemolitionCharge();
 // The unit's cost adjusted for its morale and experience; at least 1.
 int UnitCost(int unit);

@@ -16,14 +16,10 @@ const NeighbourSteps kSteps;
 
 // A copy of every byte the floors read, to tell whether the ground changed
 // since the tables were built: nothing marks writes to these tables, and
-// comparing them costs far less than a long search. Of the hexes' records
-// the floors read the flags and the height; the records are kept whole as
-// well and compared whole first, which a run of memory compares fastest.
-// When only what the floors do not read changed (smoke, marks), the whole
-// copy takes it and the generation stays.
+// comparing them costs far less than a long search. The hexes' records are
+// kept whole (see SamePricedGround); when only what the floors do not read
+// changed, the generation stays.
 struct GroundSeen {
-    uint32_t flags[kMapHexes];
-    int16_t height[kMapHexes];
     HexRecord block[kMapHexes];
     int16_t terId[kMapHexes];
     int16_t terrain[kMapHexes];
@@ -45,15 +41,11 @@ struct GroundSeen {
         season = gScenario.season;
         climate = gScenario.climate;
         month = gScenario.month;
-        for (size_t i = 0; i < n; ++i) {
-            flags[i] = gBlock[i].flags;
-            height[i] = gBlock[i].height;
-        }
         std::memcpy(block, gBlock, n * sizeof block[0]);
         innerFlags = 0;
         for (int x = 1; x < gMaxX - 1; ++x)
             for (int y = 1; y < gMaxY - 1; ++y)
-                innerFlags |= flags[HexIndex(x, y)];
+                innerFlags |= block[HexIndex(x, y)].flags;
         std::memcpy(terId, gTerId, n * sizeof terId[0]);
         std::memcpy(terrain, gTerrain, n * sizeof terrain[0]);
         std::memcpy(mine, gMine, n);
@@ -69,13 +61,7 @@ struct GroundSeen {
             std::memcmp(terrain, gTerrain, n * sizeof terrain[0]) != 0 ||
             std::memcmp(mine, gMine, n) != 0 || std::memcmp(mineDetect, gMineDetect, n) != 0)
             return false;
-        if (std::memcmp(block, gBlock, n * sizeof block[0]) == 0) return true;
-        unsigned differ = 0;
-        for (size_t i = 0; i < n; ++i)
-            differ |= (flags[i] ^ gBlock[i].flags) | uint16_t(height[i] ^ gBlock[i].height);
-        if (differ != 0) return false;
-        std::memcpy(block, gBlock, n * sizeof block[0]);
-        return true;
+        return SamePricedGround(block, 0, int(n));
     }
 };
 
@@ -175,6 +161,15 @@ Slot gSlots[kSlots];
 uint64_t gAsked = 0;
 
 } // namespace
+
+bool SamePricedGround(HexRecord* kept, int from, int count) {
+    const std::size_t bytes = sizeof(HexRecord) * std::size_t(count);
+    if (std::memcmp(gBlock + from, kept + from, bytes) == 0) return true;
+    for (int i = from; i < from + count; ++i)
+        if (gBlock[i].flags != kept[i].flags || gBlock[i].height != kept[i].height) return false;
+    std::memcpy(kept + from, gBlock + from, bytes);
+    return true;
+}
 
 MoverFacts GroundFloorFacts(const MoverFacts& m) {
     MoverFacts f = m;

@@ -27,6 +27,13 @@ MoverFacts GroundFloorFacts(const MoverFacts& m);
 // road surcharge of a search: no price the search pays there is lower.
 int GroundFloorPrice(int at, const MoverFacts& floorFacts, int roadSurcharge);
 
+// Whether the hexes' records at table indices from..from+count-1 hold the
+// flags and heights of `kept`, the copy of them seen last: no price reads
+// anything else of a record. The records are compared whole first, which a
+// run of memory compares fastest; when only what the prices do not read
+// changed (smoke, marks), `kept` takes the records as they are now.
+bool SamePricedGround(HexRecord* kept, int from, int count);
+
 // A kind of mover's table is built when this many long searches have asked
 // for it on the same ground: building it costs about as much as the bounds
 // save that many searches.

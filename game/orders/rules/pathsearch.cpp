@@ -10,6 +10,7 @@
 #endif
 
 #include "data/battlecursor.h"
+#include "data/rules/unitrules.h"
 #include "data/unitrecord.h"
 #include "orders/rules/hexsteps.h"
 #include "orders/rules/movecost.h"
@@ -45,7 +46,6 @@ namespace {
 // storage holds every node a search of 32000 removals can insert; it is
 // fixed and allocated once, and a search never fills it.
 constexpr int kOpenCapacity = 6 * kPathSearchRemovals + 1;
-constexpr int kDemolitionChargeClass = 228;
 constexpr int kBuckets = 32768;
 
 // A node is its hex's table index and the direction of the step into it;
@@ -179,14 +179,6 @@ struct PriceCache {
 };
 
 PriceCache gPrices;
-
-// A demolition charge on the map: without one the watch for charges finds
-// nothing anywhere.
-bool AnyDemolitionCharge() {
-    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
-        if (gUnit[u].inUse && gUnit[u].unitClass == kDemolitionChargeClass) return true;
-    return false;
-}
 
 const NeighbourSteps kSteps;
 
@@ -559,8 +551,6 @@ int FindPathByRule(int unit, int budget, int x0, int y0, int x1, int y1, const P
                   !IsInnerHex(x0, y0), ReadMoverFacts(unit)};
     if (s.mover.demolitionWatch && !AnyDemolitionCharge()) s.mover.demolitionWatch = false;
     gPrices.Start(rule, s.mover);
-    // The cheapest step with every kind of way; when the ways could make it
-    // cheaper than the ground alone, a long search reads which the map has.
     // The cheapest step with every kind of way, or with the ways the map has
     // for a long search, which is bounded by landmarks too once the kind of
     // mover has asked for them often enough on this ground.
