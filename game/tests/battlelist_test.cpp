@@ -1,12 +1,11 @@
 // The drawn list of headless battles: 200 battles of pairings nobody chose
 // by hand, drawn from one seed. Each pairs two nations of the installation
-// that have an order of battle, at a month inside both nations' service
-// (and not in a month in which either fielded no army), on a map of any
-// size the game allows, 5 to 30 turns long, with one of the five mission
-// pairs the battle set-up offers and a battle seed of its own. Every battle
-// runs with the state checker and the saved game's round trip after every
-// step, as a test of its own (so ctest -j runs them side by side), and
-// must end with no finding.
+// that have an order of battle, at a month inside both nations' service, on
+// a map of any size the game allows, 5 to 30 turns long, with one of the
+// five mission pairs the battle set-up offers and a battle seed of its own.
+// Every battle runs with the state checker and the saved game's round trip
+// after every step, as a test of its own (so ctest -j runs them side by
+// side), and must end with no finding.
 //
 // BattleList.PrintsTheList prints the list, one command a line that plays
 // the battle again in a copy of the installation. ZR_BATTLE_LIST_SEED draws
@@ -59,15 +58,14 @@ struct Month {
     int month, year;
 };
 
-// The months in which both nations serve and field an army.
+// The months in which both nations serve.
 std::vector<Month> SharedMonths(int a, int b) {
     std::vector<Month> months;
     for (int year = 30; year <= 46; ++year)
         for (int month = 1; month <= 12; ++month) {
             bool fits = true;
             for (int n : {a, b})
-                fits = fits && IsNationAvailableAt(n, month, year) &&
-                       !NationArmyAbsence(n, month, year);
+                fits = fits && IsNationAvailableAt(n, month, year);
             if (fits) months.push_back({month, year});
         }
     return months;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -120,10 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "the folder nowhere does not exist"}),
     [](const auto& info) { return info.param.name; });
 
-// Player 1's and player 2's nation codes, and the battle's date.
+// Player 1's and player 2's nation codes, the battle's date and, where the
+// battle location picker has a row for the pair at the date, the regions
+// the row gives (as the pattern of the printed location line).
 struct Pairing {
     int nation0, nation1;
     const char* date = "6/44";
+    const char* regions = nullptr;
 };
 void PrintTo(const Pairing& p, std::ostream* os) {
     *os << p.nation0 << "_" << p.nation1;
@@ -153,6 +157,9 @@ TEST_P(HeadlessPairing, PlaysSoundFromTheSetUpToTheReport) {
     EXPECT_NE(r.out.find("Total score"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("state checks: 0 finding(s)"), std::string::npos) << r.out;
     EXPECT_TRUE(std::filesystem::exists(game_.folder.path() / "headless.sav"));
+    if (GetParam().regions) {
+        EXPECT_TRUE(std::regex_search(r.out, std::regex(GetParam().regions))) << r.out;
+    }
 }
 
 std::vector<Pairing> StarterPairings() {
@@ -175,6 +182,18 @@ INSTANTIATE_TEST_SUITE_P(Starters, HeadlessPairing, ::testing::ValuesIn(StarterP
 // militia of both sides, and the Chinese civil war of 1946.
 INSTANTIATE_TEST_SUITE_P(Interwar, HeadlessPairing,
                          ::testing::Values(Pairing{32, 33, "3/37"}, Pairing{21, 14, "7/46"}),
+                         PairingName);
+
+// Battles in the months of a nation's service after its army laid down its
+// arms or before its first division was raised, fought with the types it
+// had last or first: Germany against Russia in 1946 (the picker's German
+// regions 9, 57 and 68), Japan after its surrender, the LWP in 1942, the
+// Republic's last month and Belgium between its capitulation and its forces
+// in Britain.
+INSTANTIATE_TEST_SUITE_P(ServiceEdges, HeadlessPairing,
+                         ::testing::Values(Pairing{16, 11, "3/46", "Location (9|57|68): "},
+                                           Pairing{5, 12, "10/45"}, Pairing{9, 16, "6/42"},
+                                           Pairing{32, 33, "4/39"}, Pairing{27, 16, "6/40"}),
                          PairingName);
 
 } // namespace

@@ -1,10 +1,11 @@
 // Every nation fields a force at every month of its service period: its
 // purchase script, at the battle points the game draws when no preference
-// sets them and at three times them,
-// for either side, buys at least one formation with units beside the
-// headquarters and spends at least half its points. The months in which a
-// nation had no army (the battle set-up says so instead of building the
-// battle) are left out; they lie inside the nation's period.
+// sets them and at three times them, for either side, buys at least one
+// formation with units beside the headquarters and spends at least half its
+// points. The months before a nation's army was raised or after it laid down
+// its arms that still lie in its period (Germany after 5/45, Japan after
+// 8/45, the LWP before 5/43, Republican Spain in 4/39, Belgium in 6/40) are
+// served by the types it had first or last.
 #include "battle/rules/battlepoints.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
@@ -99,7 +100,6 @@ TEST_P(NationForces, EveryMonthOfServiceBuysAForceAndSpendsHalfItsPoints) {
     int cases = 0;
     for (int at = ForcesMonths(service.firstMonth, service.firstYear);
          at <= ForcesMonths(service.lastMonth, service.lastYear); ++at) {
-        if (NationArmyAbsence(nation.code, at % 12 + 1, at / 12)) continue;
         for (int side = 0; side < 2; ++side)
             for (int budget : times) {
                 // The mission and the enemy turn with the month.
@@ -120,21 +120,6 @@ TEST_P(NationForces, EveryMonthOfServiceBuysAForceAndSpendsHalfItsPoints) {
         for (const auto& [from, to] : runs)
             months << " " << Date(from) << (from == to ? "" : "-" + Date(to));
         ADD_FAILURE() << nation.name << ", " << fault << " in" << months.str();
-    }
-}
-
-// The months without an army lie inside the nation's period, and the set-up
-// has words for each.
-TEST(NationArmies, AbsencesLieInsideTheServicePeriods) {
-    for (const auto& n : zrtest::SourceNations()) {
-        const ServicePeriod p = NationServicePeriod(n.code);
-        for (int at = ForcesMonths(1, 30); at <= ForcesMonths(12, 46); ++at)
-            if (const ArmyAbsence* a = NationArmyAbsence(n.code, at % 12 + 1, at / 12)) {
-                EXPECT_TRUE(IsNationAvailableAt(n.code, at % 12 + 1, at / 12))
-                    << n.name << " " << Date(at);
-                EXPECT_GT(std::string(a->note).size(), 20u);
-                EXPECT_LE(ForcesMonths(p.firstMonth, p.firstYear), at);
-            }
     }
 }
 

@@ -211,8 +211,6 @@ std::string CheckNationFights(int n, int month, int year) {
                Num(p.firstMonth) + "/" + Num(p.firstYear) + " .. " + Num(p.lastMonth) + "/" +
                Num(p.lastYear) + ")";
     }
-    if (const ArmyAbsence* a = NationArmyAbsence(n, month, year))
-        return name + " fields no force in " + Num(month) + "/" + Num(year) + ": " + a->note;
     return "";
 }
 

@@ -62,37 +62,6 @@ bool IsNationAvailableAt(int nation, int month, int year) {
 
 namespace {
 
-// The armies gone after a surrender, and one not yet raised.
-constexpr ArmyAbsence kArmyAbsences[] = {
-    {16, {6, 45, 12, 46}, "Germany had no army after its surrender of May 1945"},
-    {5, {9, 45, 12, 46}, "Japan's forces were disbanded after its surrender of September 1945"},
-    {9, {5, 42, 4, 43}, "The Polish People's Army raised its first division in May 1943"},
-    {32, {4, 39, 4, 39}, "The Republic's army surrendered at the end of March 1939"},
-    {27,
-     {6, 40, 6, 40},
-     "Belgium's army capitulated in May 1940; its force in Britain formed in July"},
-};
-
-} // namespace
-
-const ArmyAbsence* NationArmyAbsence(int nation, int month, int year) {
-    for (const ArmyAbsence& a : kArmyAbsences)
-        if (a.nation == nation && IsDateInWindow(month, year, a.span.firstMonth, a.span.firstYear,
-                                                 a.span.lastMonth, a.span.lastYear))
-            return &a;
-    return nullptr;
-}
-
-const ArmyAbsence* BattleArmyAbsence() {
-    for (int side = 0; side < 2; ++side)
-        if (const ArmyAbsence* a =
-                NationArmyAbsence(gScenario.nation[side], gScenario.month, gScenario.year))
-            return a;
-    return nullptr;
-}
-
-namespace {
-
 bool BothNationsServe() {
     return IsNationAvailableAt(gScenario.nation[0], gScenario.month, gScenario.year) &&
            IsNationAvailableAt(gScenario.nation[1], gScenario.month, gScenario.year);

@@ -24,18 +24,6 @@ ServicePeriod NationServicePeriod(int nation);
 // included). The battle date is not changed.
 bool IsNationAvailableAt(int nation, int month, int year);
 
-// The months of its period in which a nation had no army to field, with
-// the words the battle set-up shows when such a date is chosen.
-struct ArmyAbsence {
-    int nation;
-    ServicePeriod span;
-    const char* note;
-};
-// The absence that covers the date, or nullptr when the nation had an army.
-const ArmyAbsence* NationArmyAbsence(int nation, int month, int year);
-// The first of the two nations of the battle without an army at its date.
-const ArmyAbsence* BattleArmyAbsence();
-
 // When a nation does not fight at the battle date, moves the month (not the
 // year) into the months of the year that both nations fight: the later of
 // the two first months with `earliest`, else the earlier of the last months.

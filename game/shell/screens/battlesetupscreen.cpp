@@ -199,13 +199,6 @@ void DrawSetup(SetupState& s) {
         SetButtonHelp(c.id, "%s", c.help);
     }
     DrawDate();
-    // A nation without an army at the chosen date is named above the
-    // missions, and CONTINUE waits for another date or nation.
-    if (const ArmyAbsence* absence = BattleArmyAbsence()) {
-        SetCurrentFont(gFontValue);
-        SetTextInk(kSetupValueInk);
-        PrintCentred(60, 214, 580, 232, "%s", absence->note);
-    }
     DrawMissionSlider(s.mission, kMissionAreas, 268, kMissionSliderBottom);
     SetTextInk(kSetupPlainInk);
     RefreshDisplayFor(5);
@@ -260,8 +253,8 @@ void Act(SetupState& s, int16_t id) {
         redraw = false;
         break;
     case kContinueId:
-        s.done = BattleArmyAbsence() == nullptr;
-        redraw = !s.done;
+        s.done = true;
+        redraw = false;
         break;
     case kPreviousMonthId:
         gScenario.month = uint8_t(gScenario.month <= 1 ? 12 : gScenario.month - 1);

@@ -12,11 +12,14 @@
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
+#include "shell/core/nations.h"
+#include "shell/core/servicedates.h"
 #include "shell/tests/shelltestsupport.h"
 
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +32,11 @@ class BattleSetup : public ShellGame {
         if (started_) TearDown();
         Start(script);
         started_ = true;
+        Enter(month, year, nation0, nation1);
+    }
+    // Enters the screen of the started game once more with the date and
+    // nations written to the settings file.
+    void Enter(int month, int year, int nation0, int nation1) {
         const auto ini = Data("QUILLGAME.INI");
         std::string text = zrtest::ReadText(ini);
         auto set = [&](const char* key, int value) {
@@ -184,13 +192,46 @@ TEST_F(BattleSetup, NationButtonsFollowTheirDateWindows) {
     }
 }
 
-// A date at which a nation had no army is said so, and CONTINUE builds no
-// battle until the date or the nation changes.
-TEST_F(BattleSetup, ANationWithoutAnArmyAtTheDateIsNamedAndHeldBack) {
-    Run("press CONTINUE\npress #239\npress #239\npress CONTINUE\n", 6, 46, 12, 16);
-    EXPECT_TRUE(Shows("Germany had no army after its surrender of May 1945"));
-    EXPECT_EQ(+gScenario.year, 44);
-    EXPECT_EQ(gInterruptFlag, 0);
+// Every nation builds its battle at the first and the last month of its
+// service, and at the months after a surrender or before its first
+// division that still lie in it: CONTINUE leaves the screen with the date
+// and the nations as entered.
+TEST_F(BattleSetup, EveryNationContinuesThroughoutItsService) {
+    struct Case {
+        int nation, month, year;
+    };
+    std::vector<Case> cases;
+    for (int n = 0; n < kNationCodes; ++n) {
+        if (std::string(gNationNames[n]) == "Unused") continue;
+        const ServicePeriod p = NationServicePeriod(n);
+        cases.push_back({n, p.firstMonth, p.firstYear});
+        cases.push_back({n, p.lastMonth, p.lastYear});
+    }
+    // Germany after 5/45, Japan after 8/45, the LWP before 5/43, the
+    // Republic's last month and Belgium's between its capitulation and its
+    // forces in Britain.
+    const Case inside[] = {{16, 6, 45}, {16, 3, 46}, {5, 9, 45},  {5, 6, 46},
+                           {9, 5, 42},  {9, 4, 43},  {32, 4, 39}, {27, 6, 40}};
+    cases.insert(cases.end(), std::begin(inside), std::end(inside));
+    std::string script;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        script += "press CONTINUE\n";
+    Start(script);
+    started_ = true;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        // The nation takes either side in turn, against a nation of the
+        // whole span.
+        const int enemy = c.nation == 11 ? 16 : 11;
+        const int side = int(i % 2);
+        Enter(c.month, c.year, side == 0 ? c.nation : enemy, side == 0 ? enemy : c.nation);
+        const std::string what = std::string(gNationNames[c.nation]) + " " +
+                                 std::to_string(c.month) + "/" + std::to_string(c.year);
+        EXPECT_EQ(gInterruptFlag, 0) << what;
+        EXPECT_EQ(+gScenario.nation[side], c.nation) << what;
+        EXPECT_EQ(+gScenario.month, c.month) << what;
+        EXPECT_EQ(+gScenario.year, c.year) << what;
+    }
 }
 
 // A nation button sets the selected side's nation; the player flags choose
