@@ -43,7 +43,7 @@ struct ScenarioHeader {
     int16_t pbemInitialPassword;             // 107: 9788 while P2 must prove it
     int16_t resultLevel[2];                  // 109: -2 .. 2
     int16_t userCampaignNode;                // 113
-    int16_t battlesFought;                   // 115
+    int16_t battlesFought;                   // 115: battles already fought, 0 in the first
     int16_t decisiveDefeats[2];              // 117
     int16_t marginalDefeats[2];              // 121
     int16_t draws[2];                        // 125
@@ -52,7 +52,7 @@ struct ScenarioHeader {
     char locationName[110];                  // 137
     int16_t airControlCopy;                  // 247
     int16_t computerFlagCopy[2];             // 249
-    int16_t campaignBattles;                 // 253
+    int16_t campaignBattles;                 // 253: the battle limit chosen at set-up
     int16_t campaignStartMonth;              // 255
     int16_t campaignStartYear;               // 257
     int16_t campaignEndMonth;                // 259

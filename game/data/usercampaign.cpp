@@ -1,6 +1,7 @@
 #include "data/usercampaign.h"
 
 #include "common/safefile.h"
+#include "data/campaigntables.h"
 #include "platform/filehelpers.h"
 #include "platform/gamefolder.h"
 
@@ -51,6 +52,11 @@ int WriteUserCampaign(int slot) {
     if (!MakeUserCampaignPath(rel, slot)) return 0;
     return WriteInstallationFile(GamePath(rel), gUserCampaignImage, sizeof gUserCampaignImage) ? 1
                                                                                                : 0;
+}
+
+int16_t UserCampaignCoreType() {
+    constexpr uint8_t kUserCampaignKind = 3;
+    return gCampNum == kUserCampaignKind ? gUserCampaign.coreType : int16_t(0);
 }
 
 void ClearUserCampaign() {

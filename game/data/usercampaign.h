@@ -103,6 +103,12 @@ void ClearUserCampaign();
 
 // The campaign name, bounded to its field.
 std::string UserCampaignName();
+// The core type of the user campaign in play (`gCampNum` 3): kFixedCore
+// when its core force is the first scenario's, anything else an OPEN core
+// that the player buys; 0 outside a user campaign, whatever the image
+// still holds.
+constexpr int16_t kFixedCore = 1;
+int16_t UserCampaignCoreType();
 // Air strikes of a node as the editor stores them: -1 (the preference) to 50.
 int16_t ClampAirStrikes(int value);
 // A node of the tables, or -1 for one outside them (999 or more ends).

@@ -5,7 +5,8 @@
 // way back to the main menu from the next battle's purchase (CANCEL
 // leaves its campaign mode), the load of
 // the saved game (no second report), the rebuild menu and the next battle
-// up to its first orders.
+// up to its first orders; and a core formation bought for the first battle
+// deleted again.
 #include "common/testsupport/tempdir.h"
 #include "tests/scriptedrun.h"
 
@@ -19,6 +20,14 @@ namespace {
 
 using zrtest::EndTurn;
 using zrtest::Steps;
+
+// The last points header shown before the log's `input` line.
+std::string PointsHeaderBefore(const std::string& log, const std::string& input) {
+    const auto at = log.find("input " + input);
+    const auto header = log.rfind(" POINTS ", at);
+    if (at == std::string::npos || header == std::string::npos) return "";
+    return log.substr(header, log.find('\n', header) - header);
+}
 
 // The deployment map opened and left, then the first turn's orders.
 std::string CampaignDeployAndStart() {
@@ -85,4 +94,37 @@ TEST(CampaignRun, AGeneratedCampaignIsPlayedSavedAndLoadedBetweenTwoBattles) {
         << "a second report";
     EXPECT_NE(log.find("battle phase 1 ", rebuild), std::string::npos);
     EXPECT_NE(log.find("battle phase 3 ", rebuild), std::string::npos);
+}
+
+// In a generated campaign's first battle the core force is still being
+// chosen: a formation just bought for it is deleted once the player answers
+// the question with y, and its points come back.
+TEST(CampaignRun, AGeneratedCampaignsFirstCoreFormationIsDeletedOnYes) {
+    // The set-up's CONTINUE with its defaults (Germany for player 1), then
+    // an infantry formation beside the headquarters: its second line (unit
+    // 2) deletes it.
+    const std::string script =
+        Steps({"press CAMPAIGNS", "press GENERATE", "await CONTINUE", "press CONTINUE",
+               "await DONE", "press INFANTRY", "press #2", "press BUY", "press EXIT", "await DONE",
+               "press #5002", "key y", "await DONE", "quit"});
+    zrtest::TempDir dir;
+    zrtest::InstallationCopy game;
+    zrtest::SetPresetPoints(game.folder.path(), 0);
+    const zrtest::RunResult r = zrtest::RunScripted(dir, script, "--seed 5", game.folder.path());
+    const std::string& log = r.log;
+    ASSERT_EQ(+r.exitCode, 0) << r.errors << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+    const auto deletion = log.find("input press #5002");
+    const auto answer = log.find("input key y", deletion);
+    ASSERT_NE(answer, std::string::npos);
+    const std::string asked = log.substr(deletion, answer - deletion);
+    EXPECT_NE(asked.find("Delete existing core formation? Y/N"), std::string::npos) << asked;
+    EXPECT_EQ(asked.find("You cannot delete"), std::string::npos) << asked;
+    // The formation's lines are gone and the points are those before it was
+    // bought.
+    const std::string after = log.substr(answer);
+    EXPECT_EQ(after.find("button 5002 "), std::string::npos);
+    const std::string before = PointsHeaderBefore(log, "press BUY");
+    EXPECT_FALSE(before.empty());
+    EXPECT_NE(before, PointsHeaderBefore(log, "press #5002"));
+    EXPECT_EQ(before, PointsHeaderBefore(log, "quit"));
 }

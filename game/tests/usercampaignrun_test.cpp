@@ -5,7 +5,8 @@
 // SAVE; START, the introduction, the core force bought, the first battle's
 // support, the deployment and the turns to the report, the result's
 // briefing (the generic result text), the save screen, the summary and
-// node 1's briefing, which is golden.
+// node 1's briefing, which is golden. And the starter campaign, a FIXED
+// core, whose core force may not be deleted in its first battle.
 #include "campaign/rules/usercampaignedit.h"
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
@@ -109,4 +110,25 @@ TEST(UserCampaignRun, ACampaignIsMadeInTheEditorAndPlayedToItsSecondNode) {
     ASSERT_TRUE(image.has_value());
     zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
                                             "game/tests/golden/user_campaign_briefing.png");
+}
+
+// The starter campaign is a FIXED-core campaign: its core force comes with
+// its first scenario, and the first battle's support purchase keeps every
+// core formation of it.
+TEST(UserCampaignRun, AFixedCoreIsKeptInTheFirstBattlesPurchase) {
+    // START on slot 000, the introduction, then a line of the rifle
+    // platoon (unit 5) in the support purchase.
+    const std::string script = Steps({"press CAMPAIGNS", "await START", "press #500", "press START",
+                                      "await Start", "press Start", "await DONE", "press #5005"}) +
+                               kMessageGoesBy + Steps({"await DONE", "quit"});
+    zrtest::TempDir dir;
+    const zrtest::RunResult r = zrtest::RunScripted(dir, script, "--seed 5");
+    const std::string& log = r.log;
+    ASSERT_EQ(+r.exitCode, 0) << r.errors << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+    const auto deletion = log.find("input press #5005");
+    ASSERT_NE(deletion, std::string::npos);
+    const std::string after = log.substr(deletion);
+    EXPECT_NE(after.find("You cannot delete an existing core"), std::string::npos);
+    EXPECT_EQ(after.find("Delete existing core formation? Y/N"), std::string::npos);
+    EXPECT_NE(after.find("button 5005 "), std::string::npos) << "the platoon is still there";
 }

@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr int kFixedCore = 1;
-
 // The river and the beach of the battle in play, set again before its
 // deployment and every turn.
 void SetCircumstancesOfNode() {

@@ -251,7 +251,7 @@ void DrawButtons(PurchaseState& s) {
     s.repairOffered = false;
     if (gCamp == 0 && side == 0 && PointsLeft() == s.pointsAtEntry) {
         Button(kMaxPointsId, 258, 339, kListFrame, "Max Points", "Set Purchase Points to Maximum");
-    } else if (gCamp != 0 && side == 0 && gScenario.campaignBattles != 0 && !gExpandCoreMode &&
+    } else if (gCamp != 0 && side == 0 && gScenario.battlesFought != 0 && !gExpandCoreMode &&
                gMoney > 999 && gAllowed < RepairCeiling()) {
         s.repairOffered = true;
         AddShapeButton(&gMenu, kRepairPointsId, 258, 339, gButtonSheet, kListFrame,

@@ -9,6 +9,7 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "data/usercampaign.h"
 #include "platform/gamefolder.h"
 #include "platform/input.h"
 #include "platform/mapview/mapcursor.h"
@@ -36,12 +37,6 @@ constexpr int16_t kPanelX = 474, kHeaderY = 35, kLineX = 478, kLineStep = 12, kP
 
 bool InUseOfSide(int u, int side) {
     return IsUnitSlot(u) && gUnit[u].inUse && gUnit[u].side == side;
-}
-
-// The user campaign's core type: nothing of it is kept yet, so every
-// campaign counts as "OPEN Core".
-bool FixedCoreCampaign() {
-    return false;
 }
 
 // The message pane of the deletion rules; the key typed, 0 for none.
@@ -73,8 +68,11 @@ void DeleteFormationOf(int16_t unit) {
     if (f == 0) return;
     bool raiseAllowed = false;
     if (core) {
-        const bool firstBattle = gScenario.campaignBattles == 0;
-        if (gRebuildMenuUsed || (firstBattle && !FixedCoreCampaign())) {
+        // In the campaign's first battle the core force is still being
+        // chosen, unless a FIXED-core user campaign brought it with its
+        // first scenario.
+        const bool firstBattle = gScenario.battlesFought == 0;
+        if (gRebuildMenuUsed || (firstBattle && UserCampaignCoreType() != kFixedCore)) {
             const int16_t key = DeletionMessage("Delete existing core formation? Y/N", 0);
             if (std::tolower(key & 0xff) != 'y') return;
             raiseAllowed = !firstBattle;

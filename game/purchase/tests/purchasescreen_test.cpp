@@ -152,20 +152,23 @@ TEST_F(PurchaseScreenTest, MaxPointsSetsTheMissionsMostBeforeAnyBuy) {
 // below the mission's ceiling.
 TEST_F(PurchaseScreenTest, RepairPointsBuyBuildPointsInALaterCampaignBattle) {
     InfantryPlatoons(1);
+    // The battles fought count, not the battle limit chosen at set-up.
     struct Case {
         int16_t battles;
+        int16_t battleLimit;
         int32_t money;
         uint8_t expandCore;
         uint16_t allowed;
         bool offered;
     } cases[] = {
-        {1, 2500, 0, 5000, true},  {0, 2500, 0, 5000, false},  {1, 999, 0, 5000, false},
-        {1, 2500, 1, 5000, false}, {1, 2500, 0, 25250, false},
+        {1, 0, 2500, 0, 5000, true},   {0, 20, 2500, 0, 5000, false},  {1, 20, 999, 0, 5000, false},
+        {1, 20, 2500, 1, 5000, false}, {1, 20, 2500, 0, 25250, false}, {3, 3, 2500, 0, 5000, true},
     };
     for (const Case& c : cases) {
         Begin(c.offered ? "press #105\npress DONE\n" : "press DONE\n");
         gCamp = 2;
-        gScenario.campaignBattles = c.battles;
+        gScenario.battlesFought = c.battles;
+        gScenario.campaignBattles = c.battleLimit;
         gMoney = c.money;
         gExpandCoreMode = c.expandCore;
         gAllowed = c.allowed;

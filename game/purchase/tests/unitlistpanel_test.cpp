@@ -13,6 +13,7 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "data/usercampaign.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
 #include "platform/toolkit/buttonmenu.h"
@@ -102,7 +103,7 @@ TEST_F(UnitList, ACoreFormationAfterTheFirstBattleRaisesTheAllowance) {
         for (int u : platoon)
             gUnit[u].coreUnit = 1;
         gUnit[platoon[0]].damage = 10;
-        gScenario.campaignBattles = c.battles;
+        gScenario.battlesFought = c.battles;
         gRebuildMenuUsed = 1;
         gAllowed = 1000;
         const uint16_t spent = gSpent;
@@ -120,13 +121,63 @@ TEST_F(UnitList, ACoreFormationAfterTheFirstBattleRaisesTheAllowance) {
     }
 }
 
+// In a campaign's first battle the core force is still being chosen: a core
+// formation goes once the player agrees, and its points go back into what
+// is spent. Only a FIXED-core user campaign, whose core force came with its
+// first scenario, keeps it; the core type of a user campaign played earlier
+// does not count in another kind of campaign. The battle limit chosen at
+// set-up plays no part.
+TEST_F(UnitList, ACoreFormationBoughtInTheFirstBattleMayGo) {
+    constexpr uint8_t kGenerated = 1, kUser = 3, kLong = 4, kPbem = 5;
+    struct Case {
+        const char* name;
+        uint8_t campaignKind;
+        int16_t coreType;
+        int16_t battleLimit;
+        uint16_t purchaseKind;
+        bool deleted;
+    } cases[] = {
+        {"generated, core force", kGenerated, 0, 20, 1, true},
+        {"generated, support", kGenerated, 0, 3, 2, true},
+        {"long", kLong, 0, 40, 1, true},
+        {"user, OPEN core", kUser, 0, 0, 1, true},
+        {"user, FIXED core", kUser, kFixedCore, 0, 2, false},
+        {"PBEM", kPbem, 0, 10, 1, true},
+        {"generated after a FIXED user campaign", kGenerated, kFixedCore, 20, 1, true},
+    };
+    for (const Case& c : cases) {
+        Prepare("key y\n");
+        gCamp = 1;
+        Buy(1);
+        const uint16_t afterHq = gSpent;
+        const std::vector<int> platoon = Buy(2);
+        ASSERT_EQ(+gUnit[platoon[0]].coreUnit, 1) << c.name;
+        gCampNum = c.campaignKind;
+        gUserCampaign.coreType = c.coreType;
+        gScenario.battlesFought = 0;
+        gScenario.campaignBattles = c.battleLimit;
+        gCamp = c.purchaseKind;
+        const uint16_t spent = gSpent, allowed = gAllowed;
+        DeleteLastFormation(int16_t(platoon[1]));
+        EXPECT_EQ(Shows("Delete existing core formation? Y/N"), c.deleted) << c.name;
+        EXPECT_EQ(Shows("You cannot delete an existing"), !c.deleted) << c.name;
+        EXPECT_EQ(gUnit[platoon[0]].inUse == 0, c.deleted) << c.name;
+        EXPECT_EQ(gSpent, c.deleted ? afterHq : spent) << c.name;
+        EXPECT_EQ(gAllowed, allowed) << c.name;
+        ClearUserCampaign();
+        gCampNum = 0;
+        gCamp = 0;
+        TearDown();
+    }
+}
+
 TEST_F(UnitList, ACoreFormationOutsideTheRebuildMenuStays) {
     Prepare();
     gCamp = 1;
     Buy(1);
     const std::vector<int> platoon = Buy(2);
     gUnit[platoon[0]].coreUnit = 1;
-    gScenario.campaignBattles = 2;
+    gScenario.battlesFought = 2;
     DeleteLastFormation(int16_t(platoon[0]));
     EXPECT_EQ(gUnit[platoon[0]].inUse, 1);
     EXPECT_TRUE(Shows("You cannot delete an existing"));
@@ -140,7 +191,7 @@ TEST_F(UnitList, TheRefundIntoTheAllowanceDoesNotWrap) {
     Buy(1);
     const std::vector<int> platoon = Buy(2);
     gUnit[platoon[0]].coreUnit = 1;
-    gScenario.campaignBattles = 1;
+    gScenario.battlesFought = 1;
     gRebuildMenuUsed = 1;
     gAllowed = 65500;
     DeleteLastFormation(int16_t(platoon[0]));
