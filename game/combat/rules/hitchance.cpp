@@ -144,6 +144,7 @@ bool HeBase(Shot& s) {
         L = std::max(L, 0);
     }
     if (F.indirectFire && !gAirAttackUnderway) {
+        // The size term comes only with a vehicle's 30: a soft target keeps the plain 100.
         L = 100 + (T.motorised ? 2 * T.size + 30 : 0);
         s.guided = false;
     } else if (s.missile) {
@@ -278,6 +279,7 @@ void FireControlBonus(Shot& s) {
         if (range <= 2 * E && E > 0) {
             if (steady) s.L += cmd * 5000 / 65;
             if (range <= E) {
+                // Inside the fire-control reach this share comes, steady or not.
                 s.L += (E / 5 + 5) * cmd * 1000 / 65;
                 if (range <= E / 2 && s.stab >= s.fm) s.L += cmd * 5000 / 65;
             }
@@ -332,6 +334,7 @@ void TargetBehaviour(Shot& s) {
         if (T.flightState > 1) Times(s, 0.8);
     }
     if (T.airborne && T.flightState == 0) s.L += E + 15;
+    // Shots at the firer's current target count against any vehicle, whether or not it is that one.
     if (T.motorised && !T.airborne && F.shotsThisTurn > 0 && range <= 20)
         s.L += 5000LL * F.shotsThisTurn;
     if (T.motorised && tm > 0 && !s.guided) {
@@ -456,6 +459,7 @@ int MachineGunChance(const Shot& s, int h) {
     const int category = ClassCategoryOf(T.unitClass);
     const bool foot = category == kCatInfantry || category == kCatSupport;
     if (foot && T.hexesMoved > 1) h += 2 * T.hexesMoved;
+    // One raise only: a close target below 10 gets 10, not the 15 of the closest range.
     if (range < 12 && h < 10)
         h = 10;
     else if (range < 6 && h < 15)
@@ -498,6 +502,7 @@ int FinalChance(const Shot& s, int h) {
             h = TimesFraction(h, 0.66);
         if (T.landingState == kSnorkelling) h = 1;
     }
+    // (Radar-less or ground target) and a unit order: a hex order skips the limit.
     if ((F.fireControl < 100 || !T.airborne) && F.target < kAreaTarget) {
         h = VisibilityHitLimit(h, F.vision);
         if (gScenario.visibility < 31 &&
@@ -513,6 +518,7 @@ int FinalChance(const Shot& s, int h) {
         if (IsAntiAircraftClass(F.unitClass)) {
             h = range <= 4 ? h / 3 : h / 4;
             h = std::min(h, 20);
+            // The whole fire-control byte, radar mark included, not the fire-control figure E.
             if (range < 11) h += F.fireControl / 2;
         } else {
             h = std::min(h / 5, 10);

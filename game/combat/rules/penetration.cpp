@@ -33,12 +33,13 @@ Reach ReachOf(int weapon, int range, int type) {
         k.type = kAmmoHeat;
     }
     k.R = w.range == 0 ? 1 : w.range;
-    if (w.weaponClass == kAirWeapon && w.warhead < 3) k.r = std::min(range * 10, k.R);
-    if (gClusterStrike || w.weaponClass == kGuidedMissile) k.r = 1;
     if (k.type == kAmmoSabot) {
         k.R = w.sabotRange;
         if (k.R == 0) return k;
     }
+    // An aircraft gun's range x 10 stops at its round's reference range, for SABOT the SABOT range.
+    if (w.weaponClass == kAirWeapon && w.warhead < 3) k.r = std::min(range * 10, k.R);
+    if (gClusterStrike || w.weaponClass == kGuidedMissile) k.r = 1;
     k.valid = true;
     return k;
 }
@@ -49,6 +50,7 @@ int Falloff(const Reach& k) {
 
 int HeKill(const WeaponRecord& w, const Reach& k, int range) {
     const int wh = w.warhead, p = k.p;
+    // The draw comes first, whatever the warhead; a warhead of 1 then refuses the hit.
     if (p == 0) return Random(75) <= wh && wh > 1 ? 1 : 0;
     if (p == 1) {
         if (wh == 1 && k.R > 35 && range < 7 && w.accuracy > 19 && !gBombardmentHits &&
@@ -99,11 +101,14 @@ int KineticKill(const WeaponRecord& w, const Reach& k, int range) {
     else if (wh <= 2 && Random(100) > 90)
         n += 1;
     if (k.type == kAmmoSabot && wh * 2 >= r) {
+        // The second lift rests on its own draw, whether or not the first one came.
         if (Random(99) > 75) n += 1;
         if (r <= wh && Random(99) > 75) n += 1;
     }
     if (n > base && Random(100) > 10) n = base;
+    // An exact quarter of the reference range: at 7 of 30 the round has not flown a quarter yet.
     if (n >= 1 && r * 4 >= k.R && Random(10) > wh) n -= 1;
+    // The range in hexes, not the aircraft gun's range x 10.
     if (wh <= 2 && n <= 1 && range < 11 && !gBombardmentHits && w.accuracy > 20 && Random(99) > 40)
         n += 1;
     return n;

@@ -33,8 +33,10 @@ bool MoveAndShoot() {
 // Shots per turn from the rate of fire, the warhead and the experience.
 double BaseShots(const UnitRecord& u, const WeaponRecord& w) {
     const int warhead = std::max<int>(w.warhead, 2);
+    // The rate over the warhead keeps its fraction; only the experience divides whole.
     double s = std::max(double(u.rateOfFire) / warhead, 1.0);
     s = std::max(s + u.experience / 25, 2.0);
+    // The experience steps lift only a count cut down to 6; a count of 6 or less stays as it is.
     if (s > 6) {
         s = 6;
         if (u.experience >= 100) s += 1;
@@ -126,7 +128,7 @@ void ChargeFireMovement(int unit, int slot) {
         if (u.shotsCharged < 2) charge(1);
     } else if (speed <= 6) {
         if (u.shotsCharged < 3) charge(1);
-    } else if (u.shotsCharged < speed / 2) {
+    } else if (u.shotsCharged < speed / 2) { // half the speed in whole points: 7 stops at 3
         const long double c = static_cast<long double>(speed * 0.5 / s + 0.5);
         u.movesUsed = uint8_t(static_cast<int>(u.movesUsed + c));
         u.shotsCharged = uint8_t(static_cast<int>(u.shotsCharged + c));

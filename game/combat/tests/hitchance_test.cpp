@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kChanceAntiTankGun = 6, kChanceInfantry = 1, kChanceMediumTank = 13;
+constexpr int kChanceAntiTankGun = 6, kChanceFlak = 8, kChanceInfantry = 1, kChanceMediumTank = 13;
 
 class HitChance : public CombatTest {
   protected:
@@ -60,31 +60,83 @@ TEST_F(HitChance, GunAgainstTankDuels) {
     // Ordered at a hex (1001) the gun aims at 100 per cent but loses the
     // unsuppressed bonus and the visibility limit: 66780 / 1000.
     const struct {
-        int range, suppression, shotsAtTarget, expected;
-        bool hexOrder;
+        int range, suppression = 0, shotsAtTarget = 0, expected;
+        bool hexOrder = false;
+        int visibility = 20;
+        bool aimsElsewhere = false; // its current target is another tank
+        int moved = 0, fireControl = 0;
+        int firerClass = kChanceAntiTankGun;
+        bool flyingTarget = false;
     } cases[] = {
-        {5, 0, 0, 21, false}, {5, 10, 0, 13, false}, {15, 0, 3, 43, false}, {5, 0, 0, 66, true}};
+        {.range = 5, .expected = 21},
+        {.range = 5, .suppression = 10, .expected = 13},
+        {.range = 15, .shotsAtTarget = 3, .expected = 43},
+        {.range = 5, .expected = 66, .hexOrder = true},
+        // In the murk a hex order still skips the limit (a unit order: 66 x 0.75 = 49).
+        {.range = 5, .expected = 66, .hexOrder = true, .visibility = 6},
+        // The 3 shots at the other tank still add 15000 here (without them: 10).
+        {.range = 15, .shotsAtTarget = 3, .expected = 25, .aimsElsewhere = true},
+        // Moved 2 without a stabiliser the gun is not steady, yet keeps
+        // (10 / 5 + 5) x 50 x 1000 / 65 of the close fire-control share (15 without).
+        {.range = 5, .expected = 19, .moved = 2, .fireControl = 10},
+        // Against a flying target a radar-directed flak gun (fire control 120)
+        // adds 120 / 2, not its fire-control figure 21 / 2.
+        {.range = 5,
+         .expected = 65,
+         .fireControl = 120,
+         .firerClass = kChanceFlak,
+         .flyingTarget = true},
+    };
     gShotAmmo = kAmmoAp;
     for (const auto& c : cases) {
         ClearBattleState();
-        gScenario.visibility = 20;
+        gScenario.visibility = uint8_t(c.visibility);
         const int weapon = Weapon(3, 5, 10, 20, 3);
-        const int gun = Unit(0, kChanceAntiTankGun, 10, 10);
+        const int gun = Unit(0, c.firerClass, 10, 10);
         const int tank = Unit(1, kChanceMediumTank, 10 + c.range, 10);
+        const int other = Unit(1, kChanceMediumTank, 10, 14);
         GiveLeader(gun, 50);
         gUnit[tank].size = 3;
-        gUnit[gun].target = int16_t(c.hexOrder ? 1001 : tank);
+        gUnit[gun].target = int16_t(c.hexOrder ? 1001 : c.aimsElsewhere ? other : tank);
         gUnit[gun].suppression = uint8_t(c.suppression);
         gUnit[gun].shotsThisTurn = uint8_t(c.shotsAtTarget);
+        gUnit[gun].hexesMoved = uint8_t(c.moved);
+        gUnit[gun].fireControl = uint8_t(c.fireControl);
+        gUnit[tank].airborne = c.flyingTarget ? 1 : 0;
         EXPECT_EQ(ComputeHitChance(gun, weapon, tank, c.range, 0), c.expected)
-            << "range " << c.range << ", suppression " << c.suppression;
+            << "range " << c.range << ", suppression " << c.suppression << ", shots "
+            << c.shotsAtTarget << ", visibility " << c.visibility << ", moved " << c.moved;
     }
 }
 
-TEST_F(HitChance, RifleSquadAgainstInfantry) {
-    const RifleDuel d = MakeRifleDuel();
+TEST_F(HitChance, SquadsAgainstInfantry) {
+    const struct {
+        int firerClass = 1, weaponClass = 1, accuracy = 10, targetSize = 1;
+        bool indirect = false;
+        int expected;
+    } cases[] = {
+        {.expected = 22},
+        // An indirect firer's base of 100 takes no size term against men on
+        // foot (100 + 2 x 4 would give 17).
+        {.targetSize = 4, .indirect = true, .expected = 16},
+        // A machine gun with a poor weapon is raised once, to 10, at range 3:
+        // not on to the 15 of range 5 and less.
+        {.firerClass = 4, .weaponClass = 5, .accuracy = 1, .expected = 10},
+    };
     gShotAmmo = kAmmoHe;
-    EXPECT_EQ(ComputeHitChance(d.squad, d.rifle, d.enemy, 3, 0), 22);
+    for (const auto& c : cases) {
+        ClearBattleState();
+        gScenario.visibility = 20;
+        const RifleDuel d = MakeRifleDuel();
+        gUnit[d.squad].unitClass = uint8_t(c.firerClass);
+        gUnit[d.squad].indirectFire = c.indirect ? 1 : 0;
+        gWeaponCache[d.rifle].weaponClass = uint8_t(c.weaponClass);
+        gWeaponCache[d.rifle].accuracy = uint8_t(c.accuracy);
+        gUnit[d.enemy].size = uint8_t(c.targetSize);
+        EXPECT_EQ(ComputeHitChance(d.squad, d.rifle, d.enemy, 3, 0), c.expected)
+            << "firer class " << c.firerClass << ", weapon class " << c.weaponClass
+            << (c.indirect ? ", indirect" : "");
+    }
 }
 
 TEST_F(HitChance, Refusals) {

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kPenetrationMediumTank = 13;
-constexpr int kClusterBombClass = 14;
+constexpr int kAirWeaponClass = 11, kClusterBombClass = 14;
 
 class Penetration : public CombatTest {};
 
@@ -32,6 +32,9 @@ TEST_F(Penetration, FallsWithRangeByType) {
     gWeaponCache[marked].pen[kAmmoAp] = 222;
     gWeaponCache[marked].pen[kAmmoHe] = 222;
     gWeaponCache[marked].pen[kAmmoHeat] = 25;
+    const int airGun = Weapon(7, kAirWeaponClass, 10, 20, 2);
+    gWeaponCache[airGun].pen[kAmmoSabot] = 30;
+    gWeaponCache[airGun].sabotRange = 5;
     const struct {
         int weapon, range, type, expected;
     } cases[] = {
@@ -50,6 +53,9 @@ TEST_F(Penetration, FallsWithRangeByType) {
         {marked, 0, kAmmoAp, 25},
         {marked, 30, kAmmoAp, 25},
         {marked, 19, kAmmoHe, 25},
+        // An aircraft gun at 1 hex: 1 x 10 stops at the SABOT range, 5, not at
+        // the gun's range, 20 (which would leave (30 - 60) / 3 = -10).
+        {airGun, 1, kAmmoSabot, 10},
         {500, 5, kAmmoAp, 0},
         {-1, 5, kAmmoAp, 0},
         {ap, 5, 4, 0},
@@ -77,6 +83,39 @@ TEST_F(Penetration, RolledPenetrationOfOneHit) {
         // A lift above the base stays only on a draw of 10 or less.
         zrtest::DrawScript script({{100, 90}, {100, 5}, {10, 9}});
         EXPECT_EQ(KillChanceAtRange(gun, 10, kAmmoAp), 20); // 20 + 1, kept, then - 1
+    }
+    {
+        // AP at 7 with a reference range of 30: 7 is short of the exact
+        // quarter, 7.5, so no Random(10) is drawn for the last loss.
+        const int longGun = Weapon(3, 5, 30, 30, 3);
+        gWeaponCache[longGun].pen[kAmmoAp] = 30;
+        zrtest::DrawScript script({{100, 50}, {100, 50}});
+        EXPECT_EQ(KillChanceAtRange(longGun, 7, kAmmoAp), 25);
+    }
+    {
+        // SABOT at 2: the second lift comes on its own draw above 75 although
+        // the first draw failed, and the draw of 10 or less keeps it: 26 + 1 + 1.
+        const int sabot = Weapon(4, 5, 30, 20, 3);
+        gWeaponCache[sabot].pen[kAmmoSabot] = 30;
+        gWeaponCache[sabot].sabotRange = 10;
+        zrtest::DrawScript script({{100, 50}, {99, 50}, {99, 80}, {100, 5}});
+        EXPECT_EQ(KillChanceAtRange(sabot, 2, kAmmoSabot), 28);
+    }
+    {
+        // An aircraft gun at 2 hexes counts 2 x 10 = 20 on its curve, yet the
+        // last lift of a small round asks for a range below 11 in hexes:
+        // 1, no lift, no draw back to 1, no loss on 1 over 10, + 1 on 50 over 40.
+        const int airGun = Weapon(5, kAirWeaponClass, 30, 20, 2);
+        gWeaponCache[airGun].pen[kAmmoAp] = 3;
+        zrtest::DrawScript script({{100, 50}, {10, 1}, {99, 50}});
+        EXPECT_EQ(KillChanceAtRange(airGun, 2, kAmmoAp), 2);
+    }
+    {
+        // HE penetration 0: the draw is taken even for a warhead of 1, which
+        // then refuses the hit.
+        const int rifle = Weapon(6, 1, 30, 8, 1);
+        zrtest::DrawScript script({{75, 0}});
+        EXPECT_EQ(KillChanceAtRange(rifle, 3, kAmmoHe), 0);
     }
     {
         // HEAT: a die of 95 adds RollDie(warhead).

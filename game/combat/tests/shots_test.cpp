@@ -25,6 +25,22 @@ class Shots : public CombatTest {
 } // namespace
 
 TEST_F(Shots, ShotsFromRateWarheadExperienceAndState) {
+    const struct {
+        int warhead, rateOfFire, experience, damage, expected;
+    } cases[] = {
+        // 4 / 2 + 100 / 25 = 6: not above 6, so experience 100 adds nothing.
+        {2, 4, 100, 0, 6},
+        // 5 / 2 keeps its half: 2.5 + 2 - 1 x 0.5 = 4 (a whole 5 / 2 would leave 3).
+        {2, 5, 50, 1, 4},
+    };
+    for (const auto& c : cases) {
+        const int u = Shooter(c.warhead, c.rateOfFire, c.experience);
+        gUnit[u].damage = int16_t(c.damage);
+        EXPECT_EQ(ShotsAvailable(u, 0, false), c.expected)
+            << "warhead " << c.warhead << ", rate " << c.rateOfFire << ", experience "
+            << c.experience;
+    }
+
     const int a = Shooter(2, 6, 50);
     gUnit[a].suppression = 10;
     EXPECT_EQ(ShotsAvailable(a, 0, false), 3);
@@ -79,6 +95,8 @@ TEST_F(Shots, FireCostsMovementUnderMoveAndShoot) {
                  {2, {1, 1, 1, 1}},
                  {4, {1, 2, 2, 2}},
                  {6, {1, 2, 3, 3}},
+                 // speed 7: half of it is 3 whole points, so the fourth shot is free
+                 {7, {1, 2, 3, 3}},
                  // speed 10, base shots 5: each shot costs 10 x 0.5 / 5 + 0.5 = 1.5,
                  // truncated as it is added, until half the speed is spent
                  {10, {1, 2, 3, 4}}};
