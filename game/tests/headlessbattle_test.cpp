@@ -117,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"UnknownWater", "--battle USA,Germany --water lake",
                  "--water wants none, river, beach or random-river"},
         BadInput{"MissingSaveFolder", "--battle USA,Germany --save-dir nowhere",
-                 "the folder nowhere does not exist"}),
+                 "the folder nowhere does not exist"},
+        BadInput{"PassiveNobody", "--battle USA,Germany --passive 3",
+                 "--passive wants the player who gives no orders, 1 or 2"}),
     [](const auto& info) { return info.param.name; });
 
 // Player 1's and player 2's nation codes, and the battle's date.

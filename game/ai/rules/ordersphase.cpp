@@ -26,6 +26,7 @@
 #include "data/campaigntables.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
+#include "data/playercontrol.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
@@ -141,8 +142,10 @@ void TakeComputerFormations() {
     for (int f = 0; f < kMaxFormations; ++f) {
         const FormationRecord& form = gForm[f];
         if (!form.inUse) continue;
-        if ((form.side == 0 && (gCompSide == 0 || gCompSide == 3)) ||
-            (form.side == 1 && (gCompSide == 1 || gCompSide == 3)))
+        if (form.side == gPassiveSide)
+            gFormCon[f] = 0;
+        else if ((form.side == 0 && (gCompSide == 0 || gCompSide == 3)) ||
+                 (form.side == 1 && (gCompSide == 1 || gCompSide == 3)))
             gFormCon[f] = 1;
     }
 }
@@ -332,7 +335,7 @@ void AiOrdersPhase(int side, int (*unitOrders)(int unit)) {
     AiMoveRounds();
 
     // 17-18: the computer's rally, then fire again.
-    if (gCompSide == 3 || int(gCompSide) == gActiveSide) RallySide(side, 5);
+    if (ComputerPlaysSide(gActiveSide)) RallySide(side, 5);
     SalServeQueue();
     AiDrawMissionPanel();
     for (int sweep = 0; sweep < 2; ++sweep) {
