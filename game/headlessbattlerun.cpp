@@ -104,7 +104,7 @@ void WatchCourse(const char* what, int value) {
     if (step == "enters phase" || (step == "phase" && value == 3)) {
         gTurnStart = std::chrono::steady_clock::now();
     }
-    if (step == "phase") NoteContact();
+    NoteContact();
     if (gRun.check) CheckBattleStep(what, value, gFindings);
     if (gOuterWatcher) gOuterWatcher(what, value);
 }

@@ -101,7 +101,6 @@ void ScoreAndPrint() {
     std::printf("contact  length %d  seen %d %d  fire %d %d  closest %d\n",
                 int(gScenario.gameLength), contact.firstSeen[0], contact.firstSeen[1],
                 contact.firstFire[0], contact.firstFire[1], contact.closest);
-    StartContactWatch();
     std::fflush(stdout);
 }
 
@@ -188,7 +187,12 @@ void WatchCourse(const char* what, int value) {
                                 error))
             gFindings.push_back(error);
     }
-    if (step == "phase") NoteContact();
+    // Each battle is watched from its deployment on.
+    if (step == "phase" && value == kCampaignPlayerDeploys) {
+        StopContactWatch();
+        StartContactWatch();
+    }
+    NoteContact();
     if (gRun.check) CheckBattleStep(what, value, gFindings);
     if (gOuterWatcher) gOuterWatcher(what, value);
 }

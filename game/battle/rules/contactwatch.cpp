@@ -30,8 +30,11 @@ void NoteTurn(int& first) {
 void WatchFire(int firer) {
     if (IsUnitSlot(firer) && StandsOnMap(firer)) {
         const int t = gUnit[firer].target;
-        if (IsUnitSlot(t) && gUnit[t].side != gUnit[firer].side)
+        if (IsUnitSlot(t) && gUnit[t].side != gUnit[firer].side) {
+            // A unit fires straight only at an enemy it sees.
+            NoteTurn(gWatch.firstSeen[gUnit[firer].side & 1]);
             NoteTurn(gWatch.firstFire[gUnit[firer].side & 1]);
+        }
     }
     if (gOuterFireWatcher) gOuterFireWatcher(firer);
 }
