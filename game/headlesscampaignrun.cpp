@@ -98,9 +98,9 @@ void ScoreAndPrint() {
     std::printf("%s\n", line.c_str());
     // When the two forces came into contact, for a measure of the fighting.
     const ContactWatch contact = StopContactWatch();
-    std::printf("contact  length %d  seen %d %d  fire %d %d  closest %d\n",
+    std::printf("contact  length %d  seen %d %d  fire %d %d  closest %d  start gap %d\n",
                 int(gScenario.gameLength), contact.firstSeen[0], contact.firstSeen[1],
-                contact.firstFire[0], contact.firstFire[1], contact.closest);
+                contact.firstFire[0], contact.firstFire[1], contact.closest, contact.startGap);
     std::fflush(stdout);
 }
 

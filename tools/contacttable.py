@@ -12,7 +12,8 @@ passive and player 2 passive: the battles, the share in which the sides saw
 each other by the half of the battle (any unit of either side saw an
 enemy; with a passive side, the side that gives orders saw it), the median
 first turn of direct fire ("never" when at least half had none), the
-median closest approach and the mean units lost a side. With --battles it
+median closest approach, the median gap between the forces when the first
+turn began and the mean units lost a side. With --battles it
 lists every battle as well.
 
     python3 tools/contacttable.py [FOLDER] [--battles]   (default: build/sweep/contact)
@@ -44,7 +45,7 @@ def read_battle(path):
             if m:
                 lost = (int(m.group(2)), int(m.group(3)))
             for label in ("First enemy seen", "First direct fire", "Closest approach",
-                          "Victory level"):
+                          "Gap at the start", "Victory level"):
                 if line.startswith(label):
                     rows[label] = line[22:].split()
     if "First enemy seen" not in rows or "missions" not in options:
@@ -59,6 +60,7 @@ def read_battle(path):
         "seen": seen,
         "fire": fire,
         "closest": int(rows["Closest approach"][0]),
+        "gap": int(rows.get("Gap at the start", ["-1"])[0]),
         "lost": lost,
         "result": " ".join(rows.get("Victory level", [])),
     }
@@ -85,16 +87,17 @@ def table(battles):
     groups = defaultdict(list)
     for b in battles:
         groups[(b["missions"], b["passive"])].append(b)
-    lines = ["%-18s %-8s %7s %9s %11s %8s %11s" % (
-        "missions", "passive", "battles", "seen@1/2", "fire (med)", "closest", "lost/side")]
+    lines = ["%-18s %-8s %7s %9s %11s %8s %6s %10s" % (
+        "missions", "passive", "battles", "seen@1/2", "fire (med)", "closest", "gap", "lost/side")]
     for (missions, passive), group in sorted(groups.items()):
         by_half = sum(1 for b in group if contact_seen(b) * 2 <= b["length"])
         fire = median([min(b["fire"]) for b in group])
         closest = median([b["closest"] for b in group])
+        gap = median([b["gap"] for b in group])
         lost = sum(b["lost"][0] + b["lost"][1] for b in group) / (2.0 * len(group))
-        lines.append("%-18s %-8s %7d %8d%% %11s %8d %11.1f" % (
+        lines.append("%-18s %-8s %7d %8d%% %11s %8d %6d %10.1f" % (
             missions, ("none", "player 1", "player 2")[passive], len(group),
-            round(100.0 * by_half / len(group)), text_turn(fire), closest, lost))
+            round(100.0 * by_half / len(group)), text_turn(fire), closest, gap, lost))
     return "\n".join(lines)
 
 
@@ -117,10 +120,11 @@ def main(argv):
         return 1
     if args.battles:
         for b in battles:
-            print("%-28s len %2d  seen %5s %5s  fire %5s %5s  closest %3d  lost %3d %3d  %s" % (
-                b["name"], b["length"], text_turn(b["seen"][0]), text_turn(b["seen"][1]),
-                text_turn(b["fire"][0]), text_turn(b["fire"][1]), b["closest"], b["lost"][0],
-                b["lost"][1], b["result"]))
+            print("%-28s len %2d  seen %5s %5s  fire %5s %5s  closest %3d  gap %3d  lost %3d %3d"
+                  "  %s" % (b["name"], b["length"], text_turn(b["seen"][0]),
+                            text_turn(b["seen"][1]), text_turn(b["fire"][0]),
+                            text_turn(b["fire"][1]), b["closest"], b["gap"], b["lost"][0],
+                            b["lost"][1], b["result"]))
         print()
     print(table(battles))
     return 0

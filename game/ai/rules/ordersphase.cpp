@@ -238,12 +238,16 @@ void AiRefreshEveryTenUnits(int unit, int side, int mission) {
 
 void TraceStep(int) {}
 
+// The computer decides the reaction turn of a formation that is released
+// (0) or left to it (99, as every formation is bought); a turn that the
+// deployment drew for it and 98 (never changed) stay.
 void AiSetReactionTurns(int side) {
     const int mission = gScenario.mission[side];
     const int length = gScenario.gameLength;
     for (int f = 0; f < kMaxFormations; ++f) {
         FormationRecord& form = gForm[f];
-        if (!form.inUse || form.side != side || form.reactTurn != 0) continue;
+        if (!form.inUse || form.side != side || (form.reactTurn != 0 && form.reactTurn != kHeld))
+            continue;
         int turn = 0;
         if (mission == kMissionDelay)
             turn = DelayReactionTurn(length);

@@ -58,15 +58,18 @@ void StartContactWatch() {
 
 void NoteContact() {
     const int slots = std::min<int>(gUnitCount, kMaxUnits);
+    int now = 999;
     for (int u = 0; u < slots; ++u) {
         if (!StandsOnMap(u)) continue;
         const int side = gUnit[u].side & 1;
         for (int e = 0; e < slots; ++e) {
             if (gUnit[e].side == gUnit[u].side || !StandsOnMap(e)) continue;
             if (gLosList[u][e] == 1) NoteTurn(gWatch.firstSeen[side]);
-            if (e > u) gWatch.closest = std::min(gWatch.closest, UnitDistance(u, e));
+            if (e > u) now = std::min(now, UnitDistance(u, e));
         }
     }
+    gWatch.closest = std::min(gWatch.closest, now);
+    if (gWatch.startGap < 0 && gScenario.turn >= 1) gWatch.startGap = now;
 }
 
 ContactWatch StopContactWatch() {
@@ -78,5 +81,6 @@ ContactWatch StopContactWatch() {
 std::string ContactRows(const ContactWatch& watch) {
     return Row("First enemy seen", TurnText(watch.firstSeen[0]), TurnText(watch.firstSeen[1])) +
            Row("First direct fire", TurnText(watch.firstFire[0]), TurnText(watch.firstFire[1])) +
-           Row("Closest approach", std::to_string(watch.closest), "");
+           Row("Closest approach", std::to_string(watch.closest), "") +
+           Row("Gap at the start", std::to_string(watch.startGap), "");
 }

@@ -11,6 +11,7 @@ struct ContactWatch {
     int firstSeen[2] = {-1, -1}; // the turn; -1 never
     int firstFire[2] = {-1, -1}; // the turn of the first direct fire; -1 never
     int closest = 999;           // the fewest hexes between units of the two sides
+    int startGap = -1;           // the same when the first turn begins; -1 not yet
 };
 
 // Starts watching a new battle: clears the watch and listens to the fire
@@ -22,6 +23,6 @@ void NoteContact();
 // Stops listening to the fire orders; the watch of the battle.
 ContactWatch StopContactWatch();
 // The watch as rows of the result table: "First enemy seen", "First direct
-// fire" (the turn for each player, "never" when it did not happen) and
-// "Closest approach" (hexes).
+// fire" (the turn for each player, "never" when it did not happen),
+// "Closest approach" and "Gap at the start" (hexes).
 std::string ContactRows(const ContactWatch& watch);
