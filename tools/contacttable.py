@@ -11,7 +11,7 @@ Prints, for each mission pair and for neither side passive, player 1
 passive and player 2 passive: the battles, the share in which the sides saw
 each other by the half of the battle (any unit of either side saw an
 enemy; with a passive side, the side that gives orders saw it), the median
-first turn of direct fire ("never" when at least half had none), the
+first turn of direct fire by either side ("never" when at least half had none), the
 median closest approach, the median gap between the forces when the first
 turn began and the mean units lost a side. With --battles it
 lists every battle as well.

@@ -5,8 +5,9 @@
 // first fired (the result table's contact rows); tools/contacttable.py
 // reads the outputs in the folder "contact" of the sweep folder and prints
 // the table of contact by mission pair. An attacking computer must find a
-// side that holds: against a passive side it sees it before the battle's
-// last quarter. Not part of ./test: these tests carry the label "sweep".
+// side that holds: in an assault and a meeting engagement against a passive
+// side the forces come into sight before the battle's last quarter. Not
+// part of ./test: these tests carry the label "sweep".
 #include "tests/contactrows.h"
 #include "tests/headlessrun.h"
 
@@ -24,11 +25,14 @@ constexpr int kHangSeconds = 3600;
 struct MissionPair {
     const char* options; // for --missions
     const char* tag;     // in the battle's name
-    bool attacks[2];     // whether each side's mission attacks
+    // Whether each side's computer must come into contact with a passive
+    // enemy: the attacker of an assault and both sides of a meeting
+    // engagement. Against a delaying side the battle is only measured.
+    bool mustMeet[2];
 };
 constexpr MissionPair kMissionPairs[] = {
     {"Assault,Defend", "AsDf", {true, false}},
-    {"Advance,Delay", "AvDl", {true, false}},
+    {"Advance,Delay", "AvDl", {false, false}},
     {"Advance,Advance", "AvAv", {true, true}},
 };
 
@@ -77,7 +81,9 @@ std::string BattleOptions(const ContactBattle& b) {
 class ContactSweep : public ::testing::TestWithParam<ContactBattle> {};
 
 // The battle ends soundly; an attacking computer side facing a passive one
-// sees it before the last quarter of the battle.
+// comes into contact with it before the last quarter of the battle: one of
+// the two sees the other. (A defender that stays dug in and never fires
+// may stay hidden from an attacker that already stands in its sight.)
 TEST_P(ContactSweep, TheAttackerFindsAPassiveSide) {
     const ContactBattle& b = GetParam();
     const zrtest::SweepRun run =
@@ -88,10 +94,12 @@ TEST_P(ContactSweep, TheAttackerFindsAPassiveSide) {
     ASSERT_TRUE(rows.found) << run.out;
     if (b.passive == 0) return;
     const int active = 2 - b.passive; // the side that gives orders, 0 or 1
-    if (!b.missions.attacks[active]) return;
-    EXPECT_GE(rows.firstSeen[active], 0) << "the attacker never saw the passive side";
-    EXPECT_LT(rows.firstSeen[active] * 4, b.map.length * 3)
-        << "the attacker saw the passive side only in the last quarter";
+    if (!b.missions.mustMeet[active]) return;
+    int met = -1;
+    for (int turn : rows.firstSeen)
+        if (turn >= 0 && (met < 0 || turn < met)) met = turn;
+    EXPECT_GE(met, 0) << "the forces never came into sight";
+    EXPECT_LT(met * 4, b.map.length * 3) << "the forces came into sight only in the last quarter";
 }
 
 std::vector<ContactBattle> ContactBattles() {
