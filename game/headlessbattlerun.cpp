@@ -6,6 +6,7 @@
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/battleleftovers.h"
 #include "battle/rules/battlepoints.h"
+#include "battle/rules/contactwatch.h"
 #include "battle/rules/headlessbattle.h"
 #include "battle/rules/preparebattle.h"
 #include "battle/rules/reinforcements.h"
@@ -103,6 +104,7 @@ void WatchCourse(const char* what, int value) {
     if (step == "enters phase" || (step == "phase" && value == 3)) {
         gTurnStart = std::chrono::steady_clock::now();
     }
+    NoteContact();
     if (gRun.check) CheckBattleStep(what, value, gFindings);
     if (gOuterWatcher) gOuterWatcher(what, value);
 }
@@ -207,9 +209,12 @@ void PlayHeadlessBattle() {
             std::printf("%s\n", line.c_str());
     gOuterWatcher = SetBattleCourseWatcher(WatchCourse);
     gTurnStart = std::chrono::steady_clock::now();
+    StartContactWatch();
     BattleDriver();
+    const ContactWatch contact = StopContactWatch();
     SetBattleCourseWatcher(gOuterWatcher);
     std::printf("%s", HeadlessResultTable(gSides).c_str());
+    std::printf("%s", ContactRows(contact).c_str());
     std::printf("%-22s %20d\n", "Turns played", gLastTurnShown);
     std::printf("%-22s %20d\n", "Visibility", int(gScenario.visibility));
     std::printf("%s\n", HeadlessTimeLine(gTurnMs).c_str());
@@ -258,8 +263,10 @@ int RunHeadlessBattle(const HeadlessBattle& battle, HeadlessForces forces,
     }
     // Nobody watches a headless battle: the rules show and wait for nothing,
     // unless it is asked to show them as the game does.
+    gPassiveSide = int8_t(gRun.passive);
     RunOnScriptedBackend(gRun.seed, WriteReportScript(1, 4, gRun.reportShot), PlayHeadlessBattle,
                          !gRun.shown);
+    gPassiveSide = -1;
     if (turnMs) *turnMs = gTurnMs;
     return gExitCode;
 }

@@ -4,6 +4,7 @@
 #include "headlessfiles.h"
 
 #include "battle/rules/battleleftovers.h"
+#include "battle/rules/contactwatch.h"
 #include "battle/rules/headlessbattle.h"
 #include "battle/rules/preparebattle.h"
 #include "battle/screens/battleopening.h"
@@ -95,6 +96,11 @@ void ScoreAndPrint() {
                 std::to_string(NextUserCampaignNode(node, gScenario.resultLevel[0]));
     }
     std::printf("%s\n", line.c_str());
+    // When the two forces came into contact, for a measure of the fighting.
+    const ContactWatch contact = StopContactWatch();
+    std::printf("contact  length %d  seen %d %d  fire %d %d  closest %d  start gap %d\n",
+                int(gScenario.gameLength), contact.firstSeen[0], contact.firstSeen[1],
+                contact.firstFire[0], contact.firstFire[1], contact.closest, contact.startGap);
     std::fflush(stdout);
 }
 
@@ -181,6 +187,12 @@ void WatchCourse(const char* what, int value) {
                                 error))
             gFindings.push_back(error);
     }
+    // Each battle is watched from its deployment on.
+    if (step == "phase" && value == kCampaignPlayerDeploys) {
+        StopContactWatch();
+        StartContactWatch();
+    }
+    NoteContact();
     if (gRun.check) CheckBattleStep(what, value, gFindings);
     if (gOuterWatcher) gOuterWatcher(what, value);
 }
@@ -218,6 +230,7 @@ void PlayHeadlessCampaign() {
     SetBattleDefaultsFromSettings();
     SetRandomSeed(gRun.seed);
     gOuterWatcher = SetBattleCourseWatcher(WatchCourse);
+    StartContactWatch();
     if (gRun.resume.empty()) {
         if (gRun.userCampaign)
             StartUserCampaign(gRun.slot);
@@ -240,6 +253,7 @@ void PlayHeadlessCampaign() {
     } else {
         gExitCode = 2;
     }
+    StopContactWatch();
     SetBattleCourseWatcher(gOuterWatcher);
     if (gExitCode == 2) return;
     if (!gFinalSummary) gFindings.push_back("the campaign stopped before its final summary");
@@ -290,8 +304,10 @@ int RunHeadlessCampaign(const HeadlessCampaign& campaign, CampaignStepsChange ch
     // A user campaign shows no result text after the report (its result
     // briefing is a step of the run), so nothing is there to go on from.
     const int goOnPresses = gRun.userCampaign ? 0 : 1;
+    gPassiveSide = int8_t(gRun.passive);
     RunOnScriptedBackend(gRun.seed, WriteReportScript(reports, goOnPresses), PlayHeadlessCampaign,
                          true);
+    gPassiveSide = -1;
     gCampaignSteps = screens;
     return gExitCode;
 }

@@ -29,3 +29,10 @@ constexpr int32_t kPbemModeBasic = 333;
 extern EmailBlock gEmail;
 extern uint8_t gSideIsComputer[2]; // live: the computer plays the player
 extern int32_t gPBEMMode;          // 333: basic security
+
+// A side that gives no orders, as a player who only ends his turns: its
+// units stay where the deployment put them, its formations are not under
+// the computer's control and it plans no artillery. -1 (none) in the game;
+// the headless runs set it to measure how the computer comes at a side that
+// holds. Not kept in game files.
+extern int8_t gPassiveSide;

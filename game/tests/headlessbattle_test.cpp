@@ -4,6 +4,7 @@
 // of the starter nations plays ten turns with a sound state at every step.
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
+#include "tests/contactrows.h"
 #include "tests/headlessrun.h"
 #include "tests/scriptedrun.h"
 
@@ -58,6 +59,33 @@ TEST(HeadlessBattle, TheVisibilityIsTheCommandsOrTheRolledOne) {
         const BattleRun r = RunBattle(game, std::string(kBattle) + c.options);
         ASSERT_EQ(r.exitCode, 0) << r.errors;
         EXPECT_NE(r.out.find(std::string(c.line) + "\n"), std::string::npos) << r.out;
+    }
+}
+
+// The short form of the contact sweep: meeting engagements in which the
+// player who gives no orders holds where he deployed. The computer, on an
+// Advance mission, comes into sight of him before the battle's last quarter
+// (both once saw him only in the last quarter, when the formations it
+// bought stayed held however the mission ran).
+TEST(HeadlessBattle, TheComputerFindsAPlayerWhoHolds) {
+    zrtest::InstallationCopy game;
+    struct Case {
+        const char* options;
+        int length, computer;
+    } cases[] = {
+        {"--battle Russia,Germany --missions Advance,Advance --date 7/43 --map 40x40 --passive 1",
+         21, 1},
+        {"--battle USA,Germany --missions Advance,Advance --date 6/44 --map 80x80 --passive 1", 21,
+         1},
+    };
+    for (const Case& c : cases) {
+        const BattleRun r = RunBattle(game, std::string(c.options) + " --length " +
+                                                std::to_string(c.length) + " --seed 1");
+        ASSERT_EQ(r.exitCode, 0) << r.errors;
+        const zrtest::ContactRows rows = zrtest::ReadContactRows(r.out);
+        ASSERT_TRUE(rows.found) << r.out;
+        EXPECT_GE(rows.firstSeen[c.computer], 0) << c.options;
+        EXPECT_LT(rows.firstSeen[c.computer] * 4, c.length * 3) << c.options;
     }
 }
 
@@ -118,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"UnknownWater", "--battle USA,Germany --water lake",
                  "--water wants none, river, beach or random-river"},
         BadInput{"MissingSaveFolder", "--battle USA,Germany --save-dir nowhere",
-                 "the folder nowhere does not exist"}),
+                 "the folder nowhere does not exist"},
+        BadInput{"PassiveNobody", "--battle USA,Germany --passive 3",
+                 "--passive wants the player who gives no orders, 1 or 2"}),
     [](const auto& info) { return info.param.name; });
 
 // Player 1's and player 2's nation codes, the battle's date and, where the

@@ -171,6 +171,22 @@ INSTANTIATE_TEST_SUITE_P(Nations, HeadlessLongCampaignOf,
                              return name;
                          });
 
+// With player 1 passive each battle's line is followed by its contact: the
+// battle's length, when each player first saw an enemy and fired, and how
+// close the forces came.
+TEST(HeadlessCampaign, EachBattleTellsWhenTheForcesMet) {
+    zrtest::InstallationCopy game;
+    const BattleRun r = RunBattle(
+        game, "--campaign generated --nations USA,Germany,Germany,Germany --battles 1 --passive 1");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const size_t battle = r.out.find("battle   1 ");
+    ASSERT_NE(battle, std::string::npos) << r.out;
+    const size_t contact = r.out.find("\ncontact  length ", battle);
+    ASSERT_NE(contact, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\n', battle), contact) << "the contact line follows the battle's line";
+    EXPECT_NE(r.out.find("closest", contact), std::string::npos) << r.out;
+}
+
 // Bad input: the error named, exit code 2, and nothing written.
 struct Refusal {
     const char* options;
@@ -194,6 +210,8 @@ TEST(HeadlessCampaign, BadInputWritesNothing) {
         {"--nations USA,Germany,Germany,Germany --save-dir nowhere", "nowhere does not exist"},
         {"--nations USA,Narnia,Germany,Germany", "unknown nation"},
         {"--resume nothing.sav", "does not load"},
+        {"--nations USA,Germany,Germany,Germany --passive 0",
+         "--passive wants the player who gives no orders, 1 or 2"},
     };
     ExpectRefused("--campaign generated ", cases);
 }

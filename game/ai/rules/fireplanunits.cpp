@@ -5,6 +5,7 @@
 #include "combat/rules/targetrules.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
+#include "data/playercontrol.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
@@ -21,6 +22,7 @@ int ClassOf(int unit) {
 } // namespace
 
 bool ComputerPlaysSide(int side) {
+    if (side == gPassiveSide) return false;
     return gCompSide == 3 || int(gCompSide) == side;
 }
 

@@ -5,7 +5,8 @@
 // mission hex is written.
 #pragma once
 
-// The computer plays the side (gCompSide is the side or 3, both).
+// The computer plays the side (gCompSide is the side or 3, both), unless
+// the side is the passive one that gives no orders.
 bool ComputerPlaysSide(int side);
 // The side's mission is Assault or Advance.
 bool SideAttacks(int side);

@@ -26,6 +26,7 @@
 #include "data/campaigntables.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
+#include "data/playercontrol.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
@@ -141,8 +142,10 @@ void TakeComputerFormations() {
     for (int f = 0; f < kMaxFormations; ++f) {
         const FormationRecord& form = gForm[f];
         if (!form.inUse) continue;
-        if ((form.side == 0 && (gCompSide == 0 || gCompSide == 3)) ||
-            (form.side == 1 && (gCompSide == 1 || gCompSide == 3)))
+        if (form.side == gPassiveSide)
+            gFormCon[f] = 0;
+        else if ((form.side == 0 && (gCompSide == 0 || gCompSide == 3)) ||
+                 (form.side == 1 && (gCompSide == 1 || gCompSide == 3)))
             gFormCon[f] = 1;
     }
 }
@@ -235,12 +238,16 @@ void AiRefreshEveryTenUnits(int unit, int side, int mission) {
 
 void TraceStep(int) {}
 
+// The computer decides the reaction turn of a formation that is released
+// (0) or left to it (99, as every formation is bought); a turn that the
+// deployment drew for it and 98 (never changed) stay.
 void AiSetReactionTurns(int side) {
     const int mission = gScenario.mission[side];
     const int length = gScenario.gameLength;
     for (int f = 0; f < kMaxFormations; ++f) {
         FormationRecord& form = gForm[f];
-        if (!form.inUse || form.side != side || form.reactTurn != 0) continue;
+        if (!form.inUse || form.side != side || (form.reactTurn != 0 && form.reactTurn != kHeld))
+            continue;
         int turn = 0;
         if (mission == kMissionDelay)
             turn = DelayReactionTurn(length);
@@ -332,7 +339,7 @@ void AiOrdersPhase(int side, int (*unitOrders)(int unit)) {
     AiMoveRounds();
 
     // 17-18: the computer's rally, then fire again.
-    if (gCompSide == 3 || int(gCompSide) == gActiveSide) RallySide(side, 5);
+    if (ComputerPlaysSide(gActiveSide)) RallySide(side, 5);
     SalServeQueue();
     AiDrawMissionPanel();
     for (int sweep = 0; sweep < 2; ++sweep) {

@@ -161,6 +161,8 @@ struct ReactionCase {
     int reactAfter;
 };
 
+// At turn 1 the computer sets the turn of every formation it decides for:
+// one released (0) or left to it (99, as every formation is bought).
 TEST_F(AiOrdersPhaseTest, ReactionTurnsFollowTheMission) {
     const ReactionCase cases[] = {
         {"Assault moves at once", kMissionAssault, 10, 0, {}, 0},
@@ -171,7 +173,17 @@ TEST_F(AiOrdersPhaseTest, ReactionTurnsFollowTheMission) {
         {"Delay of 10, highest draw capped", kMissionDelay, 10, 0, {{99, 98}, {4, 3}, {2, 0}}, 7},
         {"Delay of 30, lowest", kMissionDelay, 30, 0, {{99, 71}, {4, 0}, {2, 1}}, 15},
         {"Delay of 30, highest", kMissionDelay, 30, 0, {{99, 71}, {4, 3}, {2, 0}}, 19},
+        {"a bought Assault formation moves at once", kMissionAssault, 10, 99, {}, 0},
+        {"a bought Advance formation moves at once", kMissionAdvance, 10, 99, {}, 0},
+        {"a bought Defend formation holds", kMissionDefend, 10, 99, {}, 99},
+        {"a bought Delay formation draws its turn",
+         kMissionDelay,
+         30,
+         99,
+         {{99, 71}, {4, 3}, {2, 0}},
+         19},
         {"a set turn stays", kMissionDefend, 10, 5, {}, 5},
+        {"a turn the deployment drew stays", kMissionAdvance, 10, 7, {}, 7},
         {"98 stays", kMissionDelay, 10, 98, {}, 98},
     };
     for (const ReactionCase& c : cases) {

@@ -108,6 +108,7 @@ std::string ParseOne(const std::string& option, const std::string& value, Headle
         b.seed = uint32_t(n);
         return "";
     }
+    if (option == "--passive") return ParsePassiveSide(value, b.passive);
     if (option == "--visibility") {
         if (!ReadWholeNumber(value, n) || n < 1 || n > kMostVisibility)
             return "--visibility wants a number of hexes, 1.." + std::to_string(kMostVisibility);
@@ -264,6 +265,13 @@ int MissionFromText(const std::string& text) {
     const std::vector<int> fits = MissionsStartingWith(text);
     if (fits.size() > 1) return kAmbiguousMission;
     return fits.empty() ? -1 : fits.front();
+}
+
+std::string ParsePassiveSide(const std::string& value, int& side) {
+    if (value != "1" && value != "2")
+        return "--passive wants the player who gives no orders, 1 or 2";
+    side = value == "1" ? 0 : 1;
+    return "";
 }
 
 std::string ParseHeadlessBattle(const std::vector<std::string>& args, HeadlessBattle& b) {

@@ -31,6 +31,8 @@ struct HeadlessBattle {
     // The game files hold each side's recorded turn for the replay, as a
     // player's saved game does.
     bool recordings = false;
+    // --passive: the side (0 player 1, 1 player 2) that gives no orders; -1 none.
+    int passive = -1;
 };
 
 // What one side bought and lost, for the result table.
@@ -45,10 +47,13 @@ bool IsHeadlessBattleCommand(int argc, char** argv);
 // --battle N0,N1 --missions M0,M1 --date M/YY --map WxH --length T --seed S
 // [--visibility V] [--water none|river|beach|random-river] [--save-dir DIR] [--out FILE]
 // [--report-shot FILE.png] [--check] [--shown]
-// [--recordings], or
+// [--recordings] [--passive 1|2], or
 // --scenario SLOT in place of the new battle's options (--length T then
 // replaces its stored length).
 std::string ParseHeadlessBattle(const std::vector<std::string>& args, HeadlessBattle& b);
+// Reads --passive's value, the player who gives no orders ("1" or "2"),
+// into `side` (0 or 1); the error text, or empty.
+std::string ParsePassiveSide(const std::string& value, int& side);
 // A nation's code from its code or its name (any case); -1 for none.
 int NationFromText(const std::string& text);
 // A mission's code from "Assault", "Advance", "Delay", "Defend" (any case,

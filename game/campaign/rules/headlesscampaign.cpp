@@ -111,6 +111,7 @@ std::string ParseOne(const std::string& option, const std::string& value, Headle
         c.seed = uint32_t(n);
         return "";
     }
+    if (option == "--passive") return ParsePassiveSide(value, c.passive);
     std::string* text = option == "--save-dir" ? &c.saveDir
                         : option == "--out"    ? &c.out
                         : option == "--resume" ? &c.resume

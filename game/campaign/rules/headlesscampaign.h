@@ -23,6 +23,8 @@ struct HeadlessCampaign {
     std::string resume;               // a saved campaign game played on instead of a new one
     bool check = false;               // state checker and save round trip at every step
     int stopAfter = 0; // a long or user campaign stops after so many battles (0: never)
+    // --passive: the side (0 player 1, 1 player 2) that gives no orders; -1 none.
+    int passive = -1;
 };
 
 // The game's limits of a campaign's battle count and difficulty. The
@@ -36,7 +38,7 @@ bool IsHeadlessCampaignCommand(int argc, char** argv);
 // Reads the options after the program name; the error text, or empty.
 // --campaign generated --nations N1,N2,N3,N4 [--dates M/YY-M/YY]
 // [--battles B] [--difficulty D] [--map WxH] [--seed S] [--save-dir DIR]
-// [--out FILE] [--check]; --campaign long --nation N [--start M/YY]
+// [--out FILE] [--check] [--passive 1|2]; --campaign long --nation N [--start M/YY]
 // [--battles B] [--stop-after N] with the same further options (the start
 // date is the nation's first, the battles 60, unless given); --campaign
 // user --slot N [--stop-after N] (a user campaign stops after 200 battles

@@ -572,8 +572,19 @@ bool FirerIsSpent(int firer) {
 
 } // namespace
 
+namespace {
+FireWatcher gFireWatcher = nullptr;
+} // namespace
+
+FireWatcher SetFireWatcher(FireWatcher watcher) {
+    const FireWatcher old = gFireWatcher;
+    gFireWatcher = watcher;
+    return old;
+}
+
 int FireUnitWeapons(int firer, int shots) {
     const int result = FireWeapons(firer, shots);
+    if (gFireWatcher && gFiredThisOrder) gFireWatcher(firer);
     if (gComputerFire && IsUnitSlot(firer) && FirerIsSpent(firer)) gAiUnitDone = 1;
     return result;
 }

@@ -11,3 +11,9 @@ constexpr int kFireNoShots = 154;
 // for the shots each slot has left, else the shots of every slot. Returns
 // the last result code; gFiredThisOrder tells whether anything fired.
 int FireUnitWeapons(int firer, int shots);
+
+// Told of every fire order that fired something, after it: the firer. The
+// headless runs watch the battle's first fire with it; the game sets none.
+using FireWatcher = void (*)(int firer);
+// Installs `watcher` (nullptr: none) and returns the one it replaces.
+FireWatcher SetFireWatcher(FireWatcher watcher);
