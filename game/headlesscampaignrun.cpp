@@ -17,6 +17,7 @@
 #include "campaign/rules/specialbattle.h"
 #include "campaign/rules/usercampaignplay.h"
 #include "campaign/screens/battlereport.h"
+#include "campaign/screens/campaignbattleloop.h"
 #include "campaign/screens/generatedcampaign.h"
 #include "campaign/screens/longcampaign.h"
 #include "campaign/screens/usercampaign.h"
@@ -174,14 +175,30 @@ CampaignSteps HeadlessSteps() {
     return s;
 }
 
+// The phase whose game file stands at this step of the course, or -1. A
+// file of player 1's part of a turn stands where his own save would: after
+// the deployments (the opening still to come), and at the start of each
+// later turn once the end test let the battle go on, not when the computer's
+// part hands over before the turn moves on.
+int PhaseSavedAt(const std::string& step, int value) {
+    if (step == "enters phase") return value;
+    if (step == "phase") return value == kCampaignPlayerTurn && gScenario.turn > 0 ? -1 : value;
+    if (step == "continues" && value == 1 && gScenario.phase == kCampaignPlayerTurn)
+        return kCampaignPlayerTurn;
+    return -1;
+}
+
 // Every phase the campaign enters: its game file and, when asked, the
 // state checker and the saved game's round trip.
 void WatchCourse(const char* what, int value) {
-    const std::string step = what;
-    if (!gRun.saveDir.empty() && (step == "phase" || step == "enters phase")) {
+    const int saved = PhaseSavedAt(what, value);
+    if (!gRun.saveDir.empty() && saved >= 0) {
+        // A battle about to be prepared has played no turn yet, whatever
+        // turn the last battle's close left in the file.
+        const int turn = saved == kCampaignNewBattle ? 0 : int(gScenario.turn);
         char name[48];
-        std::snprintf(name, sizeof name, "b%03d-t%03d-p%d.sav", gScenario.battlesFought + 1,
-                      int(gScenario.turn), value);
+        std::snprintf(name, sizeof name, "b%03d-t%03d-p%d.sav", gScenario.battlesFought + 1, turn,
+                      saved);
         std::string error;
         if (!WriteSavedGameFile(std::filesystem::path(gRun.saveDir) / name, DefaultChunkList(),
                                 error))

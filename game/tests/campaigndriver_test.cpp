@@ -1,8 +1,10 @@
 // The generated campaign's driver where it decides alone, played headless
 // in this process with the computer on both sides: a special battle raised
 // at the battle limit, a campaign whose start is its end, a lost force
-// headquarters, points preset in the preferences, and a game saved after
-// the scoring and loaded again.
+// headquarters, a finished campaign loaded again, points preset in the
+// preferences, the game files of each turn, and a game saved after the
+// scoring and loaded again.
+#include "battle/screens/battleopening.h"
 #include "campaign/rules/campaigndate.h"
 #include "campaign/screens/campaignsteps.h"
 #include "data/campaigntables.h"
@@ -12,6 +14,7 @@
 #include "headlesscampaignrun.h"
 #include "tests/scriptedrun.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -131,6 +134,9 @@ TEST_F(CampaignDriver, ACampaignWhoseStartIsItsEndEndsByItsBattleLimit) {
     EXPECT_EQ(gDriverCourse.summaries, (std::vector<int>{0, 0, 1}));
 }
 
+// The battle that lost the headquarters has no between-battle steps, but
+// the final summary counts it among the battles and in the tallies, as its
+// losses count in the campaign's.
 TEST_F(CampaignDriver, ALostHeadquartersSkipsToTheFinalSummary) {
     gDriverCourse.headquartersLost = true;
     campaign.battles = 3;
@@ -138,8 +144,36 @@ TEST_F(CampaignDriver, ALostHeadquartersSkipsToTheFinalSummary) {
     EXPECT_EQ(gDriverCourse.scored.size(), 1u);
     EXPECT_EQ(gDriverCourse.lostShown, 1);
     EXPECT_EQ(gDriverCourse.summaries, (std::vector<int>{1}));
-    EXPECT_EQ(gScenario.battlesFought, 0); // no between-battle steps
+    EXPECT_EQ(gDriverCourse.rebuilds, 0);
+    EXPECT_EQ(gScenario.battlesFought, 1);
+    const ScenarioHeader& s = gScenario;
+    const int tallies[5] = {s.decisiveDefeats[0], s.marginalDefeats[0], s.draws[0],
+                            s.marginalVictories[0], s.decisiveVictories[0]};
+    for (int level = -2; level <= 2; ++level)
+        EXPECT_EQ(tallies[level + 2], level == s.resultLevel[0] ? 1 : 0) << level;
     EXPECT_EQ(gScenario.year, kCampaignOverYear);
+}
+
+// The final file of a campaign that ended, at its battle limit or at a lost
+// headquarters, loaded again shows the final summary and fights no battle.
+TEST_F(CampaignDriver, AFinishedCampaignLoadedPlaysNothing) {
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "headquarters lost" : "battle limit");
+        gDriverCourse = DriverCourse{};
+        gDriverCourse.headquartersLost = lost;
+        campaign.out = "done.sav";
+        ASSERT_EQ(Run(), 0);
+        ASSERT_EQ(gScenario.year, kCampaignOverYear);
+        const int fought = gScenario.battlesFought;
+        gDriverCourse = DriverCourse{};
+        HeadlessCampaign resumed;
+        resumed.resume = "done.sav";
+        resumed.out = "again.sav";
+        ASSERT_EQ(RunHeadlessCampaign(resumed, DriverWatch), 0);
+        EXPECT_TRUE(gDriverCourse.scored.empty());
+        EXPECT_EQ(gDriverCourse.summaries, (std::vector<int>{1}));
+        EXPECT_EQ(gScenario.battlesFought, fought);
+    }
 }
 
 // Points preset in the preferences buy the core force; the battles' own
@@ -185,6 +219,41 @@ TEST_F(CampaignDriver, AGameSavedAfterTheScoringShowsNoSecondReport) {
     EXPECT_EQ(gDriverCourse.scored[0].battle, 2);
     EXPECT_EQ(gDriverCourse.rebuilds, 1);
     EXPECT_EQ(gDriverCourse.summaries, (std::vector<int>{0, 0, 1}));
+}
+
+// The game files of a campaign with a save folder, as the computer's part
+// of each turn starts: the files of player 1's part of that turn that are
+// missing.
+int gComputerParts = 0;
+std::vector<std::string> gMissingTurnFiles;
+void CheckTurnFile(const char* what, int value) {
+    if (std::string(what) != "phase" || value != 4) return;
+    ++gComputerParts;
+    // The first turn's file is the one before the opening.
+    const int turn = gScenario.turn == 1 ? 0 : gScenario.turn;
+    char name[48];
+    std::snprintf(name, sizeof name, "saves/b%03d-t%03d-p3.sav", gScenario.battlesFought + 1, turn);
+    if (!std::filesystem::exists(name)) gMissingTurnFiles.push_back(name);
+}
+
+// The file of player 1's part of a turn stands where his own save would: it
+// is written before that turn is played (so a resume goes on from there,
+// not with a turn played already), and a later battle's first file is at
+// turn 0.
+TEST_F(CampaignDriver, EachTurnsFileStandsBeforeThatTurnIsPlayed) {
+    campaign.battles = 2;
+    campaign.saveDir = "saves";
+    std::filesystem::create_directory("saves");
+    gComputerParts = 0;
+    gMissingTurnFiles.clear();
+    const BattleCourseWatcher before = SetBattleCourseWatcher(CheckTurnFile);
+    const int code = Run();
+    SetBattleCourseWatcher(before);
+    ASSERT_EQ(code, 0);
+    EXPECT_GT(gComputerParts, 2);
+    EXPECT_TRUE(gMissingTurnFiles.empty()) << gMissingTurnFiles.front();
+    EXPECT_TRUE(std::filesystem::exists("saves/b002-t000-p0.sav"));
+    EXPECT_FALSE(std::filesystem::exists("saves/b002-t099-p0.sav"));
 }
 
 // A player who leaves the purchase before a battle is back at the main menu:

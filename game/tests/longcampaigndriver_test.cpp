@@ -2,12 +2,14 @@
 // played headless in this process with the computer on both sides: the
 // first battle set up once, a pick's air control reaching its battle only,
 // a landing dropping a pending special battle, the end after the end date
-// or at a lost headquarters with the final report, and a saved campaign
-// resumed with a fresh pick.
+// or at a lost headquarters with the final report, an opening that leaves
+// the road-avoidance options alone, a finished campaign loaded again, and a
+// saved campaign resumed with a fresh pick.
 #include "campaign/rules/campaigndate.h"
 #include "campaign/rules/nationcodes.h"
 #include "campaign/rules/pickdraws.h"
 #include "campaign/screens/campaignsteps.h"
+#include "data/aitables.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
@@ -44,6 +46,7 @@ struct Course {
     bool landing = false;         // the first battle is a landing
     bool headquartersLost = false;
     bool leaveTheCorePurchase = false;
+    std::vector<int> roadOptions; // both sides' road-avoidance options at each scoring
 };
 Course gCourse;
 CampaignSteps gHeadless;
@@ -58,8 +61,11 @@ int ChooseFront() {
         gAirControlOverride[0] = int16_t(gCourse.overrideOnFirstPick);
     return gHeadless.chooseFront();
 }
+// No roll of the road-avoidance options gives 2.
+constexpr uint8_t kUnrolledRoads = 2;
 bool CorePurchase() {
     gCourse.bought.push_back(Now());
+    gMech[0] = gMech[1] = kUnrolledRoads;
     return !gCourse.leaveTheCorePurchase && gHeadless.corePurchase();
 }
 bool BattlePurchase() {
@@ -70,6 +76,7 @@ void Score() {
     gCourse.scored.push_back(
         {gScenario.battlesFought + 1, gScenario.month, gScenario.year, gSpecialBattle});
     if (gCourse.landing && gScenario.battlesFought == 0) gBeach = 1;
+    gCourse.roadOptions.push_back(gMech[0] * 10 + gMech[1]);
     gHeadless.scoreBattle();
 }
 int RollSpecial() {
@@ -199,6 +206,39 @@ TEST_F(LongCampaignDriver, TheCampaignEndsAfterTheEndDateWithTheFinalReport) {
     EXPECT_EQ(gScenario.year, kLongCampaignOverYear);
     EXPECT_EQ(gCourse.summaries, (std::vector<int>{1}));
     EXPECT_EQ(gCourse.finalReports, 1);
+}
+
+// The opening of a long campaign's battle leaves the road-avoidance options
+// as they are.
+TEST_F(LongCampaignDriver, TheOpeningRollsNoRoadAvoidance) {
+    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(gCourse.scored.size(), 2u);
+    EXPECT_EQ(gCourse.roadOptions, (std::vector<int>{22, 22}));
+}
+
+// The final file of a campaign that ended, at its end or at a lost
+// headquarters, loaded again shows the final summary and the report and
+// fights no battle.
+TEST_F(LongCampaignDriver, AFinishedCampaignLoadedPlaysNothing) {
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "headquarters lost" : "stopped");
+        gCourse = Course{};
+        gCourse.headquartersLost = lost;
+        campaign.stopAfter = 1;
+        campaign.out = "done.sav";
+        ASSERT_EQ(Run(), 0);
+        ASSERT_EQ(gScenario.year, kLongCampaignOverYear);
+        gCourse = Course{};
+        HeadlessCampaign resumed;
+        resumed.longCampaign = true;
+        resumed.resume = "done.sav";
+        resumed.out = "again.sav";
+        ASSERT_EQ(RunHeadlessCampaign(resumed, Watch), 0);
+        EXPECT_TRUE(gCourse.scored.empty());
+        EXPECT_TRUE(gCourse.frontsAt.empty());
+        EXPECT_EQ(gCourse.summaries, (std::vector<int>{1}));
+        EXPECT_EQ(gCourse.finalReports, 1);
+    }
 }
 
 // A game saved after the scoring goes on with a new pick after CHOOSE

@@ -2,7 +2,8 @@
 // on both sides, as a tester runs it: from node 0 along the links its
 // results take to an end, with a sound state and a save that loads back to
 // the same bytes at every step, for seeds that take different branches; a
-// game saved at a phase plays on from its file; bad input writes nothing.
+// game saved at a phase plays on from its file; a lost force headquarters
+// ends the campaign for good; bad input writes nothing.
 //
 // The seeds play the starter installation's campaign (slot 0); the saves
 // and the refusals use a small fixture of starter scenarios made here as
@@ -10,6 +11,9 @@
 #include "campaign/rules/campaignmerge.h"
 #include "campaign/tests/usercampaignfixture.h"
 #include "data/battlestate.h"
+#include "data/scenario.h"
+#include "data/usercampaign.h"
+#include "headlesscampaignrun.h"
 #include "shell/tests/shelltestsupport.h"
 #include "tests/headlessrun.h"
 #include "tests/scriptedrun.h"
@@ -149,6 +153,54 @@ TEST_F(UserCampaignDriver, AGameSavedAtAPhasePlaysOnFromItsFile) {
         EXPECT_GE(resumed.back().next, 999) << *f;
         EXPECT_NE(again.out.find("final summary"), std::string::npos) << *f;
     }
+}
+
+// The force headquarters lost in every battle, and the battles scored.
+int gUserBattlesScored = 0;
+CampaignSteps gUserHeadless;
+int HeadquartersAlwaysLost(int) {
+    return 1;
+}
+void CountScoring() {
+    ++gUserBattlesScored;
+    gUserHeadless.scoreBattle();
+}
+void LoseTheHeadquarters(CampaignSteps& s) {
+    gUserHeadless = s;
+    s.headquartersLost = HeadquartersAlwaysLost;
+    s.scoreBattle = CountScoring;
+}
+
+// The battle that lost the force headquarters ends the campaign and still
+// counts among the battles and in the tallies; the final file, loaded
+// again, shows the final summary and fights no battle.
+TEST_F(UserCampaignDriver, ALostHeadquartersEndsTheCampaignForGood) {
+    if (!merges_) GTEST_SKIP() << "waits for the merge of a battle file with the core force";
+    const zrtest::InFolder in{dir_.path()};
+    HeadlessCampaign campaign;
+    campaign.userCampaign = true;
+    campaign.slot = kUserDriverSlot;
+    campaign.stopAfter = kMostCampaignBattles;
+    campaign.seed = 2;
+    campaign.out = "lost.sav";
+    gUserBattlesScored = 0;
+    ASSERT_EQ(RunHeadlessCampaign(campaign, LoseTheHeadquarters), 0);
+    EXPECT_EQ(gUserBattlesScored, 1);
+    EXPECT_EQ(gScenario.battlesFought, 1);
+    const ScenarioHeader& s = gScenario;
+    EXPECT_EQ(s.decisiveDefeats[0] + s.marginalDefeats[0] + s.draws[0] + s.marginalVictories[0] +
+                  s.decisiveVictories[0],
+              1);
+
+    HeadlessCampaign resumed;
+    resumed.userCampaign = true;
+    resumed.stopAfter = kMostCampaignBattles;
+    resumed.resume = "lost.sav";
+    resumed.out = "again.sav";
+    gUserBattlesScored = 0;
+    ASSERT_EQ(RunHeadlessCampaign(resumed, LoseTheHeadquarters), 0);
+    EXPECT_EQ(gUserBattlesScored, 0);
+    EXPECT_EQ(gScenario.battlesFought, 1);
 }
 
 TEST_F(UserCampaignDriver, BadInputWritesNothing) {

@@ -203,7 +203,7 @@ enum class TurnOutcome { GoOn, Return, EndBattle };
 
 // Player 1's turn (phase 3).
 TurnOutcome PlayerOneTurn() {
-    if (gScenario.turn == 0) OpenBattle(false);
+    if (gScenario.turn == 0) OpenBattle();
     if (SideStartsTurnOnMenu(0) && !StartTurnMenu(0)) return TurnOutcome::Return;
     if (BattleLeft()) return TurnOutcome::EndBattle;
     if (!PbemGame() || gTurnEnded == 1) AiOrdersPhase(0);

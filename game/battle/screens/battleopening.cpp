@@ -18,22 +18,38 @@ namespace {
 
 BattleCourseWatcher gCourseWatcher = nullptr;
 
-} // namespace
-
-void OpenBattle(bool rollRoadAvoidance) {
+// The view and the recording of a new battle, its aircraft off the map and
+// each side's fire plans, with the single battle's spotting flights.
+void StartOpening(bool spottingFlights) {
     gScenario.recorderSide = -1;
     gViewSide = gCompSide == 0 ? 1 : 0;
     TakeAircraftOffMap();
     for (int side = 0; side < 2; ++side) {
         AiArtilleryPlan(side);
-        RunSpottingRuns(side);
+        if (spottingFlights) RunSpottingRuns(side);
     }
-    if (rollRoadAvoidance)
-        for (int side = 0; side < 2; ++side)
-            gMech[side] = Random(99) > 20 ? 1 : 0;
+}
+
+// Both sides' ends of turn before turn 1.
+void FinishOpening() {
     EndOfTurn(0);
     EndOfTurn(1);
     gScenario.turn = 1;
+}
+
+} // namespace
+
+void OpenBattle() {
+    StartOpening(true);
+    FinishOpening();
+}
+
+void OpenCampaignBattle(bool rollRoadAvoidance) {
+    StartOpening(false);
+    if (rollRoadAvoidance)
+        for (int side = 0; side < 2; ++side)
+            gMech[side] = Random(99) > 20 ? 1 : 0;
+    FinishOpening();
 }
 
 bool SideStartsTurnOnMenu(int side) {

@@ -4,13 +4,17 @@
 // goes to the log and to a watcher.
 #pragma once
 
-// The battle's opening, once, before turn 1: the view, the aircraft off
-// the map, each side's fire plans and spotting flights, and the end of turn
-// of both; the turn becomes 1. A campaign battle also rolls each side's
-// road-avoidance option (`rollRoadAvoidance`) before the ends of turn. No
-// side's turn has been recorded in this battle yet, so player 1's first
-// turn starts a recording too.
-void OpenBattle(bool rollRoadAvoidance);
+// The single battle's opening, once, before turn 1: the view, the aircraft
+// off the map, each side's fire plans and spotting flights, and the end of
+// turn of both; the turn becomes 1. No side's turn has been recorded in
+// this battle yet, so player 1's first turn starts a recording too.
+void OpenBattle();
+// A campaign battle's opening: as the single battle's, but no spotting
+// flight goes up before turn 1 (the spotters fly on their side's first
+// turn). A generated campaign (`rollRoadAvoidance`) also rolls each side's
+// road-avoidance option before the ends of turn; the other campaigns keep
+// the options they have.
+void OpenCampaignBattle(bool rollRoadAvoidance);
 
 // A human side (or the computer's, when a key asked for the menu) starts
 // its turn on the start-of-turn menu.

@@ -327,7 +327,8 @@ std::string CampaignTallies(int lastMonth, int lastYear) {
     row("Decisive defeats", Num(gScenario.decisiveDefeats[0]));
     row("Units lost", Num(units(0)) + " v " + Num(units(1)));
     row("Men lost", Num(gScenario.campaignMenLost[0]) + " v " + Num(gScenario.campaignMenLost[1]));
-    row("Last battle's date", DateText(lastMonth, lastYear));
+    // A run that only loaded a finished campaign scored no battle.
+    row("Last battle's date", lastYear > 0 ? DateText(lastMonth, lastYear) : "-");
     row("Core force", Num(CountUnits(0)) + " units worth " + Num(SideCostTotal(0)));
     row("Campaign points", Num(gMoney));
     return t;

@@ -65,6 +65,6 @@ void WriteCampaignChoices(const HeadlessCampaign& c);
 // of each side and the scores.
 std::string CampaignBattleLine(int turnsPlayed);
 // The final tallies: battles fought, results, the campaign's losses, the
-// date of the last battle and what is left of the core force and its
-// points.
+// date of the last battle ("-" for a year 0: none was scored) and what is
+// left of the core force and its points.
 std::string CampaignTallies(int lastMonth, int lastYear);

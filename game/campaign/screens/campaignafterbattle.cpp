@@ -15,6 +15,7 @@ bool ScoreCampaignBattle(const CampaignKind& kind) {
     gCampaignSteps.scoreBattle();
     if (gCampaignSteps.headquartersLost(0)) {
         gCampaignSteps.showHeadquartersLost();
+        CountBattleOfLostHeadquarters();
         gScenario.year = uint8_t(kind.overYear);
         return false;
     }
@@ -22,6 +23,11 @@ bool ScoreCampaignBattle(const CampaignKind& kind) {
     SetBattlePhase(kCampaignBattleScored);
     gCampaignSteps.saveAfterBattle();
     return true;
+}
+
+void CountBattleOfLostHeadquarters() {
+    CountCampaignResult(gScenario.resultLevel[0]);
+    ++gScenario.battlesFought;
 }
 
 void RefitCoreForceAfterBattle() {

@@ -97,10 +97,10 @@ void DigInBothSides(const PreparedBattle* prepared) {
 
 // One turn from the stored phase: player 1's part (the opening first on
 // turn 0), then the computer's. False when player 1 left on his menu.
-bool PlayTurn(const PreparedBattle* prepared) {
+bool PlayTurn(const PreparedBattle* prepared, bool rollRoadAvoidance) {
     if (prepared) prepared->setCircumstances();
     if (gScenario.phase == kCampaignPlayerTurn) {
-        if (gScenario.turn == 0) OpenBattle(!prepared);
+        if (gScenario.turn == 0) OpenCampaignBattle(rollRoadAvoidance);
         if (SideStartsTurnOnMenu(0)) {
             if (!StartTurnMenu(0) && !CampaignBattleLeft()) gScenario.turn = kLastCampaignTurn + 1;
             if (CampaignBattleLeft()) {
@@ -164,11 +164,11 @@ bool CampaignBattleLeft() {
     return gScenario.turn > kLastCampaignTurn;
 }
 
-bool FightCampaignBattle(const PreparedBattle* prepared) {
+bool FightCampaignBattle(const PreparedBattle* prepared, bool rollRoadAvoidance) {
     if (!Deploy(prepared)) return false;
     DigInBothSides(prepared);
     for (;;) {
-        if (!PlayTurn(prepared)) return false;
+        if (!PlayTurn(prepared, rollRoadAvoidance)) return false;
         const bool goesOn = BattleContinues();
         LogBattleCourse("continues", goesOn ? 1 : 0);
         if (!goesOn) return true;
@@ -183,7 +183,9 @@ bool RunCampaignBattle(const CampaignKind& kind) {
         ResetBattleLeftovers();
         if (!PrepareCampaignBattle(kind)) return false;
     }
-    if (gScenario.phase != kCampaignBattleScored && !FightCampaignBattle()) return false;
+    if (gScenario.phase != kCampaignBattleScored &&
+        !FightCampaignBattle(nullptr, kind.rollsRoadAvoidance))
+        return false;
     if (!ScoreCampaignBattle(kind)) return true;
     if (kind.afterScoring) kind.afterScoring();
     CloseCampaignBattle(kind);

@@ -33,6 +33,8 @@ struct CampaignKind {
     // After the scoring, also of a battle scored before a save (may be
     // null).
     void (*afterScoring)();
+    // The battle's opening rolls each side's road-avoidance option.
+    bool rollsRoadAvoidance = false;
 };
 
 // One pass of the loop: a battle from its stored phase to the summary after
@@ -57,6 +59,8 @@ struct PreparedBattle {
 };
 
 // Phases 1 to 4: the deployments, the digging in and the turns until the
-// battle ends. False when player 1 left the battle (gQuitBattle set when he
-// left during the turns): nothing is scored.
-bool FightCampaignBattle(const PreparedBattle* prepared = nullptr);
+// battle ends, the campaign's opening (which rolls the road-avoidance
+// options when `rollRoadAvoidance`) before turn 1. False when player 1 left
+// the battle (gQuitBattle set when he left during the turns): nothing is
+// scored.
+bool FightCampaignBattle(const PreparedBattle* prepared = nullptr, bool rollRoadAvoidance = false);

@@ -71,7 +71,8 @@ void AdvanceDateToLimit() {
     EndCampaignAtBattleLimit();
 }
 
-constexpr CampaignKind kGeneratedKind{kCampaignOverYear, DecideBattle, AdvanceDateToLimit, nullptr};
+constexpr CampaignKind kGeneratedKind{kCampaignOverYear, DecideBattle, AdvanceDateToLimit, nullptr,
+                                      true};
 
 } // namespace
 
@@ -82,9 +83,9 @@ void RunGeneratedCampaign() {
     if (gScenario.campaignRunning == 0 && !SetUpCampaign()) return;
     SeedViewFromBattle();
     LogBattleCourse("enters phase", gScenario.phase);
-    do {
+    // A finished campaign, loaded, plays no further battle.
+    while (gScenario.year < kCampaignOverYear)
         if (!RunCampaignBattle(kGeneratedKind)) return;
-    } while (gScenario.year < kCampaignOverYear);
     gCampaignSteps.summary(1);
 }
 

@@ -74,7 +74,7 @@ void BlankUnitPane() {
 }
 
 constexpr CampaignKind kLongKind{kLongCampaignOverYear, DecideLongCampaignBattle,
-                                 AdvanceLongCampaignDate, BlankUnitPane};
+                                 AdvanceLongCampaignDate, BlankUnitPane, false};
 
 // The first battle: the pick after CHOOSE FRONT, the missions and its
 // conditions. The pick's place name and settlement level are kept for it.
@@ -118,10 +118,10 @@ void RunLongCampaign() {
     if (ran) {
         SeedViewFromBattle();
         LogBattleCourse("enters phase", gScenario.phase);
+        // A finished campaign, loaded, plays no further battle.
         bool played = true;
-        do {
+        while (played && gScenario.year < kLongCampaignOverYear)
             played = RunCampaignBattle(kLongKind);
-        } while (played && gScenario.year < kLongCampaignOverYear);
         if (played) {
             gCampaignSteps.summary(1);
             gCampaignSteps.finalReport();

@@ -231,7 +231,7 @@ void FirstPlayerTurn() {
             return;
         }
         gActiveSide = 0;
-        OpenBattle(false);
+        OpenCampaignBattle(false);
         gActiveSide = 0;
     }
     if (PlaySideTurn(kFirstPlayer) != TurnEnd::Played) return;

@@ -132,11 +132,14 @@ bool PrepareNodeBattle(int slot, bool firstOfFixed) {
 
 // The scoring and report of the battle, the result's briefing and the node
 // its link names, then the save offered (phase 5). False when player 1's
-// force headquarters is lost: the campaign is over.
+// force headquarters is lost: the battle counted, the campaign is over.
 bool ScoreNodeBattle(int slot) {
     gCampaignSteps.scoreBattle();
     if (gCampaignSteps.headquartersLost(0)) {
         gCampaignSteps.showHeadquartersLost();
+        CountBattleOfLostHeadquarters();
+        // No link leads on: a game loaded from here is a finished campaign.
+        gScenario.userCampaignNode = int16_t(kUserCampaignEnd);
         return false;
     }
     CloseButtonMenu(&gMenu);

@@ -143,6 +143,21 @@ TEST(HeadlessCampaignCommand, DatesMustLieInTheWindowTheNationsShare) {
     }
 }
 
+// The final tallies name the last battle's date; a run that scored no
+// battle (a finished campaign loaded again) names none.
+TEST(HeadlessCampaignTallies, NameTheLastBattlesDateOrNone) {
+    ClearBattleState();
+    struct Case {
+        int month, year;
+        const char* line;
+    } cases[] = {{6, 44, "Last battle's date         6/44\n"},
+                 {0, 0, "Last battle's date         -\n"}};
+    for (const Case& k : cases) {
+        const std::string t = ::CampaignTallies(k.month, k.year);
+        EXPECT_NE(t.find(k.line), std::string::npos) << t;
+    }
+}
+
 // The step is the months of the span times 100 over the battles; a span
 // under a month (or none) gives no step.
 TEST(HeadlessCampaignSetUp, WritesTheFieldsContinueWrites) {

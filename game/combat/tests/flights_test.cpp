@@ -1,6 +1,7 @@
 // The flights of spotters, bombers, gliders and paratroop transports on the
 // open test map, and the landing of jumpers: the orbits, the entry walk,
 // going down and crashing, aborts, the landing risks and the casualties.
+#include "battle/screens/battleopening.h"
 #include "combat/rules/bombruns.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/gliderlanding.h"
@@ -10,6 +11,7 @@
 #include "combat/rules/targetrules.h"
 #include "combat/tests/drawscript.h"
 #include "combat/tests/flightfixture.h"
+#include "data/aitables.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/preferences.h"
@@ -590,6 +592,42 @@ TEST_F(FlightTest, OnlyDueSpottingMissionsOfTheSideFly) {
             EXPECT_EQ(+gUnit[u].missionDelay, 0);
         }
         EXPECT_EQ(gAirMissionFlying, 0);
+    }
+}
+
+// Before turn 1 the single battle's opening flies the due spotting missions;
+// a campaign battle's opening flies none (they fly on their side's first
+// turn), and only a generated campaign's opening rolls each side's
+// road-avoidance option, which the other campaigns leave as it is.
+TEST_F(FlightTest, OnlyTheSingleBattlesOpeningFliesTheSpotters) {
+    constexpr uint8_t kUnrolled = 2; // no roll gives it
+    struct Case {
+        const char* what;
+        void (*open)();
+        bool flies, rolls;
+    } const cases[] = {
+        {"single battle", [] { OpenBattle(); }, true, false},
+        {"generated campaign", [] { OpenCampaignBattle(true); }, false, true},
+        {"other campaigns", [] { OpenCampaignBattle(false); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const int u = Aircraft(kFlightLightAircraft, 20, 20);
+        gUnit[u].target = kOrderBombard;
+        gUnit[u].missionDelay = 0;
+        gMech[0] = gMech[1] = kUnrolled;
+        c.open();
+        EXPECT_EQ(Count("Flyer performing spotting run"), c.flies ? 1 : 0);
+        EXPECT_EQ(+gUnit[u].target, c.flies ? -1 : kOrderBombard);
+        for (int side = 0; side < 2; ++side) {
+            if (c.rolls)
+                EXPECT_LE(+gMech[side], 1) << side;
+            else
+                EXPECT_EQ(+gMech[side], kUnrolled) << side;
+        }
+        EXPECT_EQ(+gScenario.turn, 1);
     }
 }
 

@@ -196,3 +196,7 @@ void BuildSideUnitList(int side) {
         }
     }
 }
+
+void CountCampaignResult(int result) {
+    CountResult(result);
+}

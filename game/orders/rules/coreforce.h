@@ -24,6 +24,10 @@ extern SideUnitList gSideUnitList;
 // the screen that calls it lays out and clears the screen around it.
 void UpdateCoreForceAfterBattle();
 
+// Counts player 1's result level (-2..2) into the campaign's result
+// tallies; any other level counts nowhere.
+void CountCampaignResult(int result);
+
 // The update's steps, one unit, leader or formation at a time, for either
 // side (the PBEM campaign's recovery runs them for each player's force). A
 // special battle adds draws to the points of units and leaders and lets the
