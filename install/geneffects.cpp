@@ -4,8 +4,8 @@
 // archives that explosions are played from: muzzle flash, shell burst,
 // smoke puff, machine-gun hits, large burst (archive 15), a burning wreck
 // (archive 64), the craters and rubble that fire leaves, the fire over a
-// burning wreck and the wreck of a glider (archive 14), and the parachutes of
-// jumpers (archive 21).
+// burning wreck and the smoke over a stopped or wrecked unit (archive 14),
+// and the parachutes of jumpers (archive 21).
 #include "install/artcanvas.h"
 #include "install/gendeployicons.h"
 #include "install/photoart.h"
@@ -175,29 +175,27 @@ Canvas Parachute(int sway) {
     return c;
 }
 
-// A glider broken up on landing: the fuselage snapped behind the wing, one
-// wing torn off and lying across the tail, splinters and a dark scar of
-// ploughed earth; pale timber where the skin is ripped.
-Canvas GliderHulk() {
+// The smoke over a stopped or wrecked unit (sprite 1483): a thin column of
+// grey smoke that rises from the middle of the hex and drifts downwind,
+// widening and paling as it climbs, dithered so that the unit beneath shows
+// through, and without flame. It stands over an immobilised vehicle, the
+// wreck of a crash-landed glider, an abandoned vehicle and fallen rubble
+// alike, whose own pictures stay visible under it.
+Canvas WreckSmoke() {
     Canvas c(kEffectSize, kEffectSize);
-    c.Fill(6, 30, 41, 35, uint8_t(kRampBrown + 2)); // ploughed furrow
-    c.Line(4, 33, 44, 33, uint8_t(kRampBrown + 1));
-    c.Fill(8, 22, 24, 28, uint8_t(kRampKhaki + 4));  // nose half of the fuselage
-    c.Disc(8, 25, 3, uint8_t(kRampKhaki + 5));       // blunt nose
-    c.Fill(10, 23, 13, 25, uint8_t(kRampGrey + 2));  // broken cockpit
-    c.Line(27, 26, 40, 20, uint8_t(kRampKhaki + 3)); // tail boom, twisted up
-    c.Line(27, 27, 40, 21, uint8_t(kRampKhaki + 4));
-    c.Line(27, 28, 39, 23, uint8_t(kRampKhaki + 2));
-    c.Fill(38, 14, 41, 21, uint8_t(kRampKhaki + 5));  // fin
-    c.Fill(24, 22, 26, 29, uint8_t(kRampBrown + 12)); // ripped frames at the break
-    c.Line(16, 16, 36, 30, uint8_t(kRampKhaki + 6));  // the torn-off wing
-    c.Line(16, 17, 35, 31, uint8_t(kRampKhaki + 7));
-    c.Line(17, 18, 34, 31, uint8_t(kRampKhaki + 4));
-    c.Line(15, 29, 21, 31, uint8_t(kRampKhaki + 6)); // stub of the other wing
-    Dice d(83);
-    for (int k = 0; k < 12; ++k) { // splinters round the wreck
-        const int x = 4 + d(40), y = 17 + d(20);
-        c.Line(x, y, x + d(4) - 1, y + d(3) - 1, uint8_t(kRampBrown + 10 + d(5)));
+    const int centre = kEffectSize / 2;
+    for (int k = 0; k < 7; ++k) { // puffs, each higher, wider and further downwind
+        const int x = centre + 1 + k + k * k / 4, y = centre + 1 - k * 4;
+        const int r = 3 + k * 2 / 3;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                if (dx * dx + dy * dy > r * r) continue;
+                // Three pixels in four low down, every other one higher up.
+                const int px = x + dx, py = y + dy;
+                if (k < 3 ? px % 2 == 1 && py % 2 == 1 : (px + py) % 2 == 1) continue;
+                const int light = dx + dy < 0 ? 2 : 0; // lit from the upper left
+                c.Set(px, py, uint8_t(kRampGrey + 4 + k + light));
+            }
     }
     return c;
 }
@@ -268,7 +266,7 @@ std::vector<Canvas> CraterFrames() {
     frames.resize(84, Canvas(1, 1));
     for (int v = 0; v < 3; ++v)
         frames[std::size_t(67 + v)] = WreckFire(v);
-    frames[83] = GliderHulk(); // sprite 1483, the wreck a heavy or crash landing leaves
+    frames[83] = WreckSmoke(); // sprite 1483
     AddObstacleSprites(frames);
     return frames;
 }

@@ -452,7 +452,7 @@ TEST(StarterInstallation, TheEffectArchivesHoldEveryFrameTheBurstsShow) {
         {"icon0015.shp", 74, 13}, // large burst (1574)
         {"icon0064.shp", 15, 30}, // burning wreck (6415)
         {"icon0014.shp", 67, 3},  // fire over a burning wreck (1467..1469)
-        {"icon0014.shp", 83, 1},  // wreck of a glider (1483)
+        {"icon0014.shp", 83, 1},  // smoke over a stopped or wrecked unit (1483)
         {"icon0021.shp", 30, 3},  // parachutes (unit sprites 2129..2131)
     };
     for (const Archive& a : archives) {
@@ -472,6 +472,29 @@ TEST(StarterInstallation, TheEffectArchivesHoldEveryFrameTheBurstsShow) {
 
 // The game draws from every sprite archive of the installation: none claims
 // more rows or columns than its data holds.
+// Sprite 1483 stands over an immobilised vehicle as over a crash-landed
+// glider, an abandoned vehicle or rubble: it shows smoke, which leaves the
+// picture beneath it to be seen, and no object of its own. At most a quarter
+// of the middle of the hex, where the unit stands, is covered.
+TEST(StarterInstallation, TheSmokeOverAStoppedUnitLeavesTheUnitToBeSeen) {
+    auto bytes = zr::ReadFileBytes(zrtest::GameDir() / "game data/graphics/icon0014.shp", kMaxFile);
+    ASSERT_TRUE(bytes);
+    std::string error;
+    const auto smoke = DecodeArchiveFrame(*bytes, 83, error);
+    ASSERT_TRUE(smoke) << error;
+    ASSERT_EQ(smoke->w, 48);
+    ASSERT_EQ(smoke->h, 48);
+    int covered = 0, drawn = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            if (smoke->Get(x, y) == art::kClear) continue;
+            ++drawn;
+            if (x >= 12 && x < 36 && y >= 12 && y < 36) ++covered;
+        }
+    EXPECT_GT(drawn, 40);
+    EXPECT_LE(covered, 24 * 24 / 4);
+}
+
 TEST(StarterInstallation, EverySpriteArchiveIsOneTheGameDrawsFrom) {
     int archives = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(zrtest::GameDir())) {

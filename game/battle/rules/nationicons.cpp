@@ -33,6 +33,7 @@ constexpr Mark kMarks[] = {
 };
 
 constexpr uint16_t kNoFlag = 228, kNoInsignia = 43;
+constexpr int kSecondSideOfOneNation = 51;
 
 } // namespace
 
@@ -56,4 +57,9 @@ uint16_t NationIconIndex(int nation, int set) {
             }
     if (set == 1) return flag;
     return set == 2 ? uint16_t(9700 + insignia) : insignia;
+}
+
+int InsigniaNation(int side) {
+    if (side == 1 && gScenario.nation[0] == gScenario.nation[1]) return kSecondSideOfOneNation;
+    return gScenario.nation[side == 1 ? 1 : 0];
 }

@@ -10,3 +10,8 @@
 // battle's date; a code without marks of its own gives 228 (set 1) and 43
 // (set 3); any other set gives 65535.
 uint16_t NationIconIndex(int nation, int set);
+
+// The nation whose insignia stands for a side (0 or 1) on its panels and
+// its objective flags: the side's own, or the substitute code 51 for side 1
+// when both sides field one nation, so that the two sides differ.
+int InsigniaNation(int side);

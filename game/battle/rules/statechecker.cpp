@@ -13,6 +13,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -218,6 +219,20 @@ void CheckMissionHexes(Breaches& out) {
         }
 }
 
+// The hull and turret bearings are whole degrees 0..359, as the saved game
+// holds them.
+void CheckFacings(Breaches& out) {
+    for (int unit = 0; unit < kMaxUnits; ++unit) {
+        const UnitRecord& u = gUnit[unit];
+        if (!u.inUse) continue;
+        for (const auto& [what, facing] :
+             {std::pair{"hull", u.hullFacing}, {"turret", u.turretFacing}})
+            if (facing < 0 || facing > 359)
+                out.Add("%s has %s facing %d outside 0..359", UnitName(unit).c_str(), what,
+                        +facing);
+    }
+}
+
 // One line a formation: its first bad way-point and how many there are.
 void CheckWayPoints(Breaches& out) {
     for (int f = 0; f < kMaxFormations; ++f) {
@@ -246,5 +261,6 @@ std::vector<std::string> CheckBattleState(OccupancyCheck occupancy) {
     CheckObjectives(out);
     CheckMissionHexes(out);
     CheckWayPoints(out);
+    CheckFacings(out);
     return out.Take();
 }

@@ -1,7 +1,7 @@
 // The battle state's invariants, checked after any phase of a battle: where
 // the units stand, the links between units, formations and leaders, the
 // occupancy map, the objectives' owners, the fire-mission and priority
-// target hexes and the formations' way-points.
+// target hexes, the formations' way-points and the units' facings.
 #pragma once
 
 #include <string>
@@ -30,5 +30,6 @@ enum class OccupancyCheck {
 // - the objectives' owners are 0, 1 or 2 (neither side);
 // - fire-mission hexes of units with a hex order and the planner's priority
 //   targets lie on the map;
-// - way-points are set on the map or (-1, -1).
+// - way-points are set on the map or (-1, -1);
+// - the hull and turret facings of units in use lie in 0..359.
 std::vector<std::string> CheckBattleState(OccupancyCheck occupancy = OccupancyCheck::Skip);

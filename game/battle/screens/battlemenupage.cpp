@@ -22,8 +22,6 @@
 namespace {
 
 constexpr int16_t kPictureRows[3] = {95, 195, 295};
-// The nation whose insignia stands for the second side of one nation.
-constexpr int kSecondSideInsignia = 51;
 
 } // namespace
 
@@ -56,9 +54,8 @@ void DrawSideInsignia(int side) {
     void* sheet = LoadGraphicsShape("Icon0095.shp");
     if (!sheet) return;
     const bool twin = side == 1 && gScenario.nation[0] == gScenario.nation[1];
-    const int nation = twin ? kSecondSideInsignia : gScenario.nation[side & 1];
-    DrawShapeFrame(gPaneTable[gCurrentPane], sheet, NationIconIndex(nation, 3), twin ? 320 : 317,
-                   twin ? 95 : 85);
+    DrawShapeFrame(gPaneTable[gCurrentPane], sheet, NationIconIndex(InsigniaNation(side & 1), 3),
+                   twin ? 320 : 317, twin ? 95 : 85);
     PoolFree(sheet);
 }
 

@@ -22,7 +22,7 @@ constexpr int kInfantry = 1, kMediumTank = 13;
 // The target stands at (10, 10); the firer at (15, 9), six hexes away on a
 // bearing of 350 degrees, straight east in hex directions.
 constexpr int kTargetX = 10, kTargetY = 10, kFirerX = 15, kFirerY = 9;
-constexpr int kStoredBearing = 367; // 350 + 17, kept unreduced
+constexpr int kStoredBearing = 7; // 350 + 17, past a full turn
 constexpr int kOldFacing = 180, kOldDirection = 3;
 
 struct Facing {
@@ -345,9 +345,9 @@ TEST_F(FireReactionsTest, OnlyArmouredGroundVehiclesReactToFire) {
     }
 }
 
-// A reaction leaves the facing at 367; whoever reads it later (hit angles,
-// the front arc) sees the bearing 7.
-TEST_F(FireReactionsTest, FacingsLeftUnreducedReadAsTheirBearingModulo360) {
+// A game saved by an earlier version may hold the facing 367 a reaction
+// left; whoever reads it (hit angles, the front arc) sees the bearing 7.
+TEST_F(FireReactionsTest, FacingsOfEarlierSavesAbove359ReadAsTheirBearingModulo360) {
     const int t = Target(kMediumTank);
     gLoc[t].sprite[1] = 1;
     const int f = Firer(kMediumTank, true);
@@ -356,7 +356,7 @@ TEST_F(FireReactionsTest, FacingsLeftUnreducedReadAsTheirBearingModulo360) {
             SCOPED_TRACE(testing::Message() << "part " << part << " quadrant " << quadrant);
             gUnit[t].hullFacing = gUnit[t].turretFacing = 7;
             const int reduced = HitAngle(t, f, quadrant, part);
-            gUnit[t].hullFacing = gUnit[t].turretFacing = kStoredBearing;
+            gUnit[t].hullFacing = gUnit[t].turretFacing = kStoredBearing + 360;
             EXPECT_EQ(HitAngle(t, f, quadrant, part), reduced);
         }
     EXPECT_TRUE(IsInFrontArc(t, kFirerX, kFirerY));

@@ -157,10 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
                        gWay[7][k] = {0, 0};
                },
                "formation 7 has 122 way-points neither on the map nor -1,-1, the first (3) at 0,0"},
-        Breach{"WayPointHalfCleared",
-               [](int, int, int) {
-                   gWay[0][0] = {12, -1};
-               },
+        Breach{"HullFacingPastAFullTurn", [](int r, int, int) { gUnit[r].hullFacing = 367; },
+               "unit 0 (side 0, no name) has hull facing 367 outside 0..359"},
+        Breach{"TurretFacingBelowZero", [](int, int t, int) { gUnit[t].turretFacing = -1; },
+               "unit 1 (side 0, no name) has turret facing -1 outside 0..359"},
+        Breach{"WayPointHalfCleared", [](int, int, int) { gWay[0][0] = {12, -1}; },
                "formation 0 has 1 way-points"}),
     [](const auto& info) { return info.param.name; });
 

@@ -19,8 +19,8 @@ constexpr int kCategoryArmoured = 1;
 constexpr int kCategoryCarrier = 2;
 constexpr int kSwimming = 4;
 constexpr int kSubmerged = 5;
-// Added to the bearing towards the firer; the sum is stored as it is (a
-// bearing of 350 gives 367) and every reader of the facings reduces it.
+// Added to the bearing towards the firer; the sum is stored as a bearing
+// 0..359 (a bearing of 350 gives 7), as the saved game's facings hold.
 constexpr int kFacingBias = 17;
 
 // The distance between the two units' hexes, never below 0.
@@ -33,7 +33,7 @@ int RangeBetween(int target, int firer) {
 void FaceFirer(int target, int firer, bool hull) {
     ObjectLocation &t = gLoc[target], &f = gLoc[firer];
     const int direction = HexDirectionSet(nullptr, t.x, t.y, f.x, f.y);
-    const int bearing = BearingBetweenHexes(t.x, t.y, f.x, f.y) + kFacingBias;
+    const int bearing = WrapBearing(BearingBetweenHexes(t.x, t.y, f.x, f.y) + kFacingBias);
     UnitRecord& u = gUnit[target];
     if (hull) {
         t.dir[0] = int16_t(direction);

@@ -30,7 +30,6 @@ constexpr int kClassDemolition = 228;
 constexpr uint8_t kFixedAuxiliary = 2;
 constexpr int kRetries = 50;
 constexpr int kNobodysFlagSprite = 9524, kFlagSpriteBase = 9500;
-constexpr int kSubstituteNation = 51; // player 2's marks when both sides share a nation
 
 // Where the units of a formation stand around its hex, by map edge and
 // position in the formation modulo 10: a column on the hex's column and a
@@ -380,8 +379,7 @@ void ShowObjectiveFlags() {
     for (int i = 0; i < kObjectiveCount; ++i) {
         ObjectLocation& flag = gLoc[kObjectiveFlagBase + i];
         const int owner = gScenario.objectiveOwner[i];
-        int nation = owner == 0 || owner == 1 ? gScenario.nation[owner] : -1;
-        if (owner == 1 && gScenario.nation[0] == gScenario.nation[1]) nation = kSubstituteNation;
+        const int nation = owner == 0 || owner == 1 ? InsigniaNation(owner) : -1;
         flag.sprite[0] =
             int16_t(nation < 0 ? kNobodysFlagSprite : kFlagSpriteBase + NationIconIndex(nation, 3));
         flag.sprite[1] = -1;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kFlagSprites = 9500;
 constexpr int kFireMarkerSprite = 1800;
-constexpr int kSecondNationOfOneNation = 51; // side 1's flags when both sides share a nation
 
 } // namespace
 
@@ -29,9 +28,7 @@ void CaptureObjectiveAtUnit(int unit) {
 
 void PlaceObjectiveFlag(int slot) {
     if (slot < 0 || slot >= kObjectiveCount) return;
-    const int owner = gScenario.objectiveOwner[slot] & 1;
-    int nation = gScenario.nation[owner];
-    if (owner == 1 && gScenario.nation[0] == gScenario.nation[1]) nation = kSecondNationOfOneNation;
+    const int nation = InsigniaNation(gScenario.objectiveOwner[slot] & 1);
     ObjectLocation& flag = gLoc[kObjectiveFlagBase + slot];
     flag.sprite[0] = int16_t(kFlagSprites + NationIconIndex(nation, 3));
     flag.sprite[1] = -1;

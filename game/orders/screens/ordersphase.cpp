@@ -60,7 +60,6 @@ uint8_t gCanFire = 0;
 namespace {
 
 constexpr int kMapPane = 0, kSidePane = 1;
-constexpr int kSubstituteInsignia = 51; // side 1's insignia when both sides share a nation
 
 bool Unusable(int unit) {
     return gUnit[unit].status >= kStatusAbandoned;
@@ -86,11 +85,9 @@ int16_t ReplayFrame(int side) {
 }
 
 void DrawInsignia(int side) {
-    int nation = gScenario.nation[side];
-    if (side == 1 && gScenario.nation[0] == gScenario.nation[1]) nation = kSubstituteInsignia;
     void* icons = LoadGraphicsShape("Icon0095.shp");
     if (!icons) return;
-    DrawShapeFrame(gPaneTable[kSidePane], icons, NationIconIndex(nation, 3), 37, 13);
+    DrawShapeFrame(gPaneTable[kSidePane], icons, NationIconIndex(InsigniaNation(side), 3), 37, 13);
     PoolFree(icons);
 }
 

@@ -166,7 +166,9 @@ int BearingBetweenHexes(int x1, int y1, int x2, int y2) {
     double e = std::acos(dx / h) * 180.0 / 3.14159;
     if (!std::isfinite(e)) return 0;
     if (dy < 0) e = 360 - e;
-    return int(e + 0.5);
+    // A hex far off and one row above due east lies less than half a degree
+    // short of a full turn, which rounds to 360: bearing 0.
+    return WrapBearing(int(e + 0.5));
 }
 
 int AngleDifference(int a, int b) {

@@ -31,12 +31,12 @@ int WrapDirection(int d);                      // one period each way into 0..5
 int WrapValue(int a, int n);                   // one period each way into 0..n-1
 int WrapDifference(int start, int end, int n); // signed difference on a circle
 int WrapBearing(int a);                        // modulo 360 into 0..359
-// Whole degrees, 0 east, growing clockwise on the screen; the six directions
+// Whole degrees 0..359, 0 east, growing clockwise on the screen; the six directions
 // lie at 0, 63, 117, 180, 243 and 297 because a row step and a column step
 // count as equally long.
 int BearingBetweenHexes(int x1, int y1, int x2, int y2);
-// 0..180 between two bearings, each taken modulo 360 (unit facings are
-// stored unreduced, up to 376).
+// 0..180 between two bearings, each taken modulo 360 (the facings of games
+// saved by earlier versions may hold up to 376).
 int AngleDifference(int a, int b);
 int DirectionBearing(int direction);
 // The distance between two units; a passenger is measured from its carrier,

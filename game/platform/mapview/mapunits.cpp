@@ -86,7 +86,7 @@ void DrawUnitSpriteAt(int vx, int vy, int sprite, int facing, int k, int n, int 
     UnitSpriteFrame(sprite, &archive, &frame);
     // Pictures face east; one that faces west is mirrored rather than
     // turned upside down.
-    facing = WrapBearing(facing); // facings are stored unreduced
+    facing = WrapBearing(facing); // games saved by earlier versions may hold 360..376
     const bool mirrored = facing > 90 && facing < 270;
     const int angle = mirrored ? facing + 180 : facing;
     DrawIconFrame(archive, frame, px + dx, py + dy, angle * 10, mirrored, throughTable);

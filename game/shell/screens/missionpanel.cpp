@@ -1,5 +1,6 @@
 #include "shell/screens/missionpanel.h"
 
+#include "battle/rules/nationicons.h"
 #include "data/scenario.h"
 #include "platform/filehelpers.h"
 #include "platform/screenlayout.h"
@@ -11,11 +12,6 @@
 const char* const kMissionNames[8] = {"Assault",    "Advance",    "Delay",      "Defend",
                                       "East Front", "West Front", "Asia Front", "Pacific Front"};
 
-int InsigniaNation(int side) {
-    if (side == 1 && gScenario.nation[0] == gScenario.nation[1]) return 51;
-    return gScenario.nation[side == 1 ? 1 : 0];
-}
-
 void DrawMissionPanel(int16_t side, int16_t mission) {
     // The battle screens' panes, at the screen's corner.
     ComputeScreenLayout();
@@ -26,9 +22,11 @@ void DrawMissionPanel(int16_t side, int16_t mission) {
     PrintAt(25, 58, "MISSION\n");
     PrintAt(25, 70, "%s", mission >= 0 && mission < 8 ? kMissionNames[mission] : "");
     PrintAt(25, 90, "Turn %2d", gScenario.turn);
-    // The insignia sheet holds one frame per nation code.
+    // The insignia sheet holds one frame per insignia, which nations share
+    // and some change with the battle's date.
     if (UseButtonSheet("Icon0095.shp"))
-        DrawShapeFrame(gPaneTable[1], gButtonSheet, InsigniaNation(side), 38, 25);
+        DrawShapeFrame(gPaneTable[1], gButtonSheet, NationIconIndex(InsigniaNation(side), 3), 38,
+                       25);
     RefreshDisplay();
     SetCurrentFont(gFontValue);
 }

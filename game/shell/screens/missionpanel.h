@@ -8,6 +8,3 @@
 extern const char* const kMissionNames[8];
 
 void DrawMissionPanel(int16_t side, int16_t mission);
-// The nation whose insignia a side's panel shows: the side's own, or 51 for
-// side 1 when both sides have the same nation.
-int InsigniaNation(int side);

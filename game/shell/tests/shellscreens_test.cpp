@@ -1,6 +1,7 @@
 // The shell's screens on the scripted back end in a copy of the starter
 // installation: the help screen's pages, the main menu's slot list, the save
 // list and its picture, the Set Date steps and the mission panel's insignia.
+#include "battle/rules/nationicons.h"
 #include "common/pngfile.h"
 #include "common/savecontainer.h"
 #include "common/testsupport/goldenpicture.h"
@@ -11,6 +12,8 @@
 #include "data/pbemstore.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
+#include "platform/filehelpers.h"
+#include "platform/gfx.h"
 #include "platform/palcycle.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
@@ -188,6 +191,51 @@ TEST(MissionPanel, Side1ShowsInsignia51WhenBothSidesShareTheNation) {
     gScenario.nation[1] = 16;
     EXPECT_EQ(InsigniaNation(1), 16);
     EXPECT_STREQ(kMissionNames[3], "Defend");
+}
+
+// The 32 x 32 pixels of the side panel where the insignia stands, after
+// `draw` on a cleared panel.
+template <typename Draw> std::vector<int32_t> InsigniaBox(Draw draw) {
+    GfxFill(gPaneTable[1], 0);
+    draw();
+    std::vector<int32_t> box;
+    for (int y = 25; y < 25 + 32; ++y)
+        for (int x = 38; x < 38 + 32; ++x)
+            box.push_back(GfxGetPixel(gPaneTable[1], x, y));
+    return box;
+}
+
+// The panel shows the insignia of the side's nation at the battle's date,
+// as the orders phase does: for every nation code, at each end of the
+// windows in which a nation's insignia changes, for either side, and with
+// the substitute insignia for the second side of one nation (Germany from
+// 9/35 on is frame 0, not frame 16).
+TEST_F(ShellScreens, TheMissionPanelShowsTheInsigniaOfTheSidesNationAtTheDate) {
+    Start("");
+    const struct {
+        int month, year;
+    } dates[] = {{1, 30}, {3, 31}, {4, 31}, {3, 33}, {4, 33}, {8, 35}, {9, 35}, {12, 36},
+                 {1, 37}, {6, 40}, {7, 40}, {5, 41}, {6, 41}, {6, 44}, {7, 44}, {12, 46}};
+    for (int nation = 0; nation < 52; ++nation)
+        for (const auto& d : dates)
+            for (int side = 0; side < 2; ++side)
+                for (const bool twin : {false, true}) {
+                    gScenario.month = uint8_t(d.month);
+                    gScenario.year = uint8_t(d.year);
+                    gScenario.nation[side] = uint8_t(nation);
+                    gScenario.nation[1 - side] = uint8_t(twin ? nation : (nation + 1) % 52);
+                    const int shown = side == 1 && twin ? 51 : nation;
+                    const int frame = NationIconIndex(shown, 3);
+                    const auto panel = InsigniaBox([&] { DrawMissionPanel(int16_t(side), 0); });
+                    const auto expected = InsigniaBox([&] {
+                        ASSERT_TRUE(UseButtonSheet("Icon0095.shp"));
+                        DrawShapeFrame(gPaneTable[1], gButtonSheet, frame, 38, 25);
+                    });
+                    if (panel != expected) // one line a failing case, not 1024 pixels
+                        ADD_FAILURE() << "nation " << nation << " side " << side
+                                      << (twin ? " against itself" : "") << " at " << d.month << "/"
+                                      << d.year << ": not frame " << frame;
+                }
 }
 
 TEST_F(ShellScreens, SavingAnEmptySlotProposesTheGeneratedTitle) {

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -65,6 +66,22 @@ TEST(HexGeometry, DistancesAndBearings) {
     EXPECT_EQ(BearingBetweenHexes(5, 4, 5, 4), 0);
 }
 
+// Bearings from the corners and the middle of the largest map to every hex
+// of it stay inside 0..359; a hex far east and one row up, less than half a
+// degree short of a full turn, is bearing 0, not 360.
+TEST(HexGeometry, BearingsAcrossTheLargestMapStayBelow360) {
+    EXPECT_EQ(BearingBetweenHexes(0, 2, 159, 1), 0);
+    EXPECT_EQ(BearingBetweenHexes(0, 2, 159, 2), 0);
+    EXPECT_EQ(BearingBetweenHexes(0, 2, 30, 1), 358);
+    for (const auto& [x0, y0] : {std::pair{0, 0}, {0, 199}, {159, 0}, {159, 199}, {80, 100}})
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const int b = BearingBetweenHexes(x0, y0, x, y);
+                ASSERT_GE(b, 0) << x0 << "," << y0 << " to " << x << "," << y;
+                ASSERT_LT(b, 360) << x0 << "," << y0 << " to " << x << "," << y;
+            }
+}
+
 TEST(HexGeometry, DirectionSetsAndWrapping) {
     uint8_t flags[6];
     EXPECT_EQ(HexDirectionSet(flags, 5, 5, 5, 5), 0); // equal hexes: E and SE
@@ -82,8 +99,9 @@ TEST(HexGeometry, DirectionSetsAndWrapping) {
     EXPECT_EQ(AngleDifference(0, 180), 180);
 }
 
-// Unit facings are stored unreduced (a bearing of 350 towards a firer is kept
-// as 367); angles between bearings take both modulo 360.
+// Games saved by earlier versions may hold unit facings unreduced (a bearing
+// of 350 towards a firer kept as 367); angles between bearings take both
+// modulo 360.
 TEST(HexGeometry, UnreducedFacingsCompareModulo360) {
     struct Case {
         int a, b, difference;
