@@ -258,8 +258,10 @@ int RunHeadlessBattle(const HeadlessBattle& battle, HeadlessForces forces,
     }
     // Nobody watches a headless battle: the rules show and wait for nothing,
     // unless it is asked to show them as the game does.
-    RunOnScriptedBackend(gRun.seed, WriteReportScript(1, 4, gRun.reportShot), PlayHeadlessBattle,
-                         !gRun.shown);
+    // An error that ended the game ends the run with its own code, whatever
+    // the battle had set.
+    const int ended = RunOnScriptedBackend(gRun.seed, WriteReportScript(1, 4, gRun.reportShot),
+                                           PlayHeadlessBattle, !gRun.shown);
     if (turnMs) *turnMs = gTurnMs;
-    return gExitCode;
+    return ended != 0 ? ended : gExitCode;
 }

@@ -290,8 +290,8 @@ int RunHeadlessCampaign(const HeadlessCampaign& campaign, CampaignStepsChange ch
     // A user campaign shows no result text after the report (its result
     // briefing is a step of the run), so nothing is there to go on from.
     const int goOnPresses = gRun.userCampaign ? 0 : 1;
-    RunOnScriptedBackend(gRun.seed, WriteReportScript(reports, goOnPresses), PlayHeadlessCampaign,
-                         true);
+    const int ended = RunOnScriptedBackend(gRun.seed, WriteReportScript(reports, goOnPresses),
+                                           PlayHeadlessCampaign, true);
     gCampaignSteps = screens;
-    return gExitCode;
+    return ended != 0 ? ended : gExitCode;
 }

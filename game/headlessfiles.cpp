@@ -74,8 +74,8 @@ void SetComputerOnBothSides() {
     gTournamentGame = 0;
 }
 
-void RunOnScriptedBackend(uint32_t seed, const std::filesystem::path& script, void (*mainMenu)(),
-                          bool silent) {
+int RunOnScriptedBackend(uint32_t seed, const std::filesystem::path& script, void (*mainMenu)(),
+                         bool silent) {
     zr::ScriptedOptions options;
     options.seed = seed;
     options.script = script;
@@ -89,10 +89,11 @@ void RunOnScriptedBackend(uint32_t seed, const std::filesystem::path& script, vo
     InstallSilentGeneratorView();
     gGameHooks.mainMenu = mainMenu;
     gShowIntro = 0;
-    WinMain();
+    const int code = WinMain();
     zr::SetBackend(nullptr);
     std::error_code ec;
     std::filesystem::remove(script, ec);
+    return code;
 }
 
 int FinishHeadlessRun(std::vector<std::string>& findings, bool check,

@@ -32,9 +32,11 @@ void SetComputerOnBothSides();
 
 // Runs the game on the scripted back end with the script (removed after)
 // and the generator's seed, `mainMenu` in place of the main menu, no intro
-// and, when `silent`, the rules showing and waiting for nothing.
-void RunOnScriptedBackend(uint32_t seed, const std::filesystem::path& script, void (*mainMenu)(),
-                          bool silent);
+// and, when `silent`, the rules showing and waiting for nothing. Returns the
+// game's exit code: kExitGameError when an error ended it (its message on
+// standard error), else 0.
+int RunOnScriptedBackend(uint32_t seed, const std::filesystem::path& script, void (*mainMenu)(),
+                         bool silent);
 
 // The end of a headless run: the loops stopped by their caps added to the
 // findings, each finding printed ("state: ..."), their count when
