@@ -2,6 +2,7 @@
 
 #include "gameservices.h"
 
+#include "common/safefile.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
@@ -45,6 +46,26 @@ bool WriteSavedGameFile(const std::filesystem::path& file, const SaveChunkList& 
         return false;
     }
     return true;
+}
+
+std::string GameFileToReadProblem(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) {
+        const std::uintmax_t size = std::filesystem::file_size(file, ec);
+        if (!ec && size == 0) return "it is empty";
+        if (!ec && size <= kLargestGameFile) return "";
+    }
+    return zr::ReadFailureText(file, kLargestGameFile);
+}
+
+bool ReadGameFileToResume(const std::filesystem::path& file, std::vector<uint8_t>& image,
+                          std::string& error) {
+    error = GameFileToReadProblem(file);
+    // The reader tests the size again: the file may have grown since.
+    if (error.empty() && !zr::ReadFileBytesInto(file, kLargestGameFile, image))
+        error = zr::ReadFailureText(file, kLargestGameFile);
+    if (error.empty() && image.empty()) error = "it is empty";
+    return error.empty();
 }
 
 std::filesystem::path WriteReportScript(int reports, int goOnPresses,

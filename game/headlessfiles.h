@@ -17,6 +17,17 @@
 bool WriteSavedGameFile(const std::filesystem::path& file, const SaveChunkList& chunks,
                         std::string& error);
 
+// Why `file` cannot be the game file a run goes on from, tested before any
+// byte is read: "it is empty", "it is a folder, not a file", "it is a pipe,
+// not a file", "it is a device, not a file", "it is larger than 24000000
+// bytes", "it does not exist"; empty when it may be read.
+std::string GameFileToReadProblem(const std::filesystem::path& file);
+
+// The bytes of that file, read only after its kind and size were tested;
+// false, with the reason in `error`, when it cannot be read.
+bool ReadGameFileToResume(const std::filesystem::path& file, std::vector<uint8_t>& image,
+                          std::string& error);
+
 // A script for the scripted back end that answers `reports` battle reports
 // in turn: Continue (after the report's frame is shot into `reportShot`,
 // when given), then the result text's go-on button, tried `goOnPresses`
