@@ -33,7 +33,8 @@ bool ReadGameFileToResume(const std::filesystem::path& file, std::vector<uint8_t
 // when given), then the result text's go-on button, tried `goOnPresses`
 // times (a press that finds no such button does nothing; one more than the
 // text takes would reach the next report, whose View Map has the same id).
-// The file is made in the temporary folder.
+// The file is made afresh in the temporary folder under a name no other
+// run can foresee (an empty path when none could be made).
 std::filesystem::path WriteReportScript(int reports, int goOnPresses,
                                         const std::string& reportShot = "");
 
