@@ -171,16 +171,28 @@ std::vector<uint8_t> EncodeOobFile(const OobFile& file) {
     return bytes;
 }
 
+std::string ReadOobFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& bytes) {
+    // The read stops one byte past a whole order of battle: a longer file is
+    // never read whole.
+    if (ReadFileBytesInto(path, kOobFileSize, bytes) && bytes.size() == kOobFileSize) return "";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        if (!ec)
+            return "is " + std::to_string(size) + " bytes; an order of battle is " +
+                   std::to_string(kOobFileSize) + " bytes";
+    }
+    return "cannot be read: " + ReadFailureText(path, kOobFileSize);
+}
+
 std::unique_ptr<OobFile> LoadOobFile(const std::filesystem::path& path, std::string* error) {
-    auto bytes = ReadFileBytes(path, kOobFileSize);
-    if (!bytes || bytes->size() != kOobFileSize) {
-        if (error)
-            *error = "Order of battle file " + path.string() + " is missing or is not " +
-                     std::to_string(kOobFileSize) + " bytes";
+    std::vector<uint8_t> bytes;
+    if (const std::string problem = ReadOobFileBytes(path, bytes); !problem.empty()) {
+        if (error) *error = "Order of battle file " + path.string() + " " + problem;
         return nullptr;
     }
     auto file = std::make_unique<OobFile>();
-    DecodeOobFile(bytes->data(), bytes->size(), *file);
+    DecodeOobFile(bytes.data(), bytes.size(), *file);
     if (const std::string problem = OobFileProblem(*file); !problem.empty()) {
         if (error) *error = "Order of battle file " + path.string() + " is damaged: " + problem;
         return nullptr;

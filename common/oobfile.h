@@ -120,6 +120,12 @@ void WriteOobFormationType(uint8_t* image, int number, const OobFormationType& f
 bool DecodeOobFile(const uint8_t* bytes, std::size_t size, OobFile& out);
 std::vector<uint8_t> EncodeOobFile(const OobFile& file);
 
+// Reads the bytes of an order-of-battle file into `bytes`; empty when they
+// are a whole order of battle, else what is wrong, to follow the file's
+// name: "is 5000 bytes; an order of battle is 191080 bytes" (too short or
+// too long alike) or "cannot be read: it does not exist".
+std::string ReadOobFileBytes(const std::filesystem::path& path, std::vector<uint8_t>& bytes);
+
 // Reads a file; null with a message in *error when it is missing, not
 // exactly kOobFileSize bytes or has a field outside its range (oobcheck.h).
 std::unique_ptr<OobFile> LoadOobFile(const std::filesystem::path& path, std::string* error);

@@ -272,6 +272,10 @@ std::string ReadFailureText(const std::filesystem::path& file, std::size_t capac
     if (status.type() == std::filesystem::file_type::not_found) return "it does not exist";
     if (ec) return ec.message();
     if (status.type() == std::filesystem::file_type::directory) return "it is a folder, not a file";
+    if (status.type() == std::filesystem::file_type::fifo) return "it is a pipe, not a file";
+    if (status.type() == std::filesystem::file_type::character ||
+        status.type() == std::filesystem::file_type::block)
+        return "it is a device, not a file";
     if (status.type() != std::filesystem::file_type::regular) return "it is not a regular file";
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
     if (!ec && size > capacity) return "it is larger than " + std::to_string(capacity) + " bytes";

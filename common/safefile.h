@@ -48,7 +48,8 @@ std::string FileErrorText(int error);
 
 // Why ReadFileBytes(file, capacity) found nothing, for the message that
 // names the file: "it does not exist", "it is a folder, not a file", "it is
-// larger than 191080 bytes", or the system's reason.
+// a pipe, not a file", "it is a device, not a file" (a link is followed),
+// "it is larger than 191080 bytes", or the system's reason.
 std::string ReadFailureText(const std::filesystem::path& file, std::size_t capacity);
 
 // For tests: waits until every file that WriteFileAtomic replaced is let go of

@@ -264,9 +264,11 @@ int RunHeadlessBattle(const HeadlessBattle& battle, HeadlessForces forces,
     // Nobody watches a headless battle: the rules show and wait for nothing,
     // unless it is asked to show them as the game does.
     gPassiveSide = int8_t(gRun.passive);
-    RunOnScriptedBackend(gRun.seed, WriteReportScript(1, 4, gRun.reportShot), PlayHeadlessBattle,
-                         !gRun.shown);
+    // An error that ended the game ends the run with its own code, whatever
+    // the battle had set.
+    const int ended = RunOnScriptedBackend(gRun.seed, WriteReportScript(1, 4, gRun.reportShot),
+                                           PlayHeadlessBattle, !gRun.shown);
     gPassiveSide = -1;
     if (turnMs) *turnMs = gTurnMs;
-    return gExitCode;
+    return ended != 0 ? ended : gExitCode;
 }

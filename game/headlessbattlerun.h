@@ -9,7 +9,8 @@
 
 // Runs the battle the command line asks for ("--battle ..."), printing a
 // line per turn and the result table on standard output; the exit code:
-// 0 done, 1 the state checker found faults, 2 bad input (nothing written).
+// 0 done, 1 the state checker found faults, 2 bad input (nothing written),
+// 6 an error ended the game (its message on standard error).
 int RunHeadlessBattle(int argc, char** argv);
 
 // Fills and places both sides' forces in place of the purchases, once the

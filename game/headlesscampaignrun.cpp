@@ -43,7 +43,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -216,14 +215,16 @@ void WatchCourse(const char* what, int value) {
 
 // A saved campaign game read from its file; false when it is refused.
 bool LoadCampaignGame() {
-    std::ifstream in(gRun.resume, std::ios::binary);
-    const std::vector<uint8_t> image((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
+    std::vector<uint8_t> image;
+    std::string error;
     const SaveChunkList list = SavedGameChunkList();
     GameFileLoadError why = GameFileLoadError::None;
-    if (image.empty() || !ReadGameImage(kSaveKindSavedGame, image, &list, &why)) {
+    if (ReadGameFileToResume(gRun.resume, image, error) &&
+        !ReadGameImage(kSaveKindSavedGame, image, &list, &why))
+        error = GameFileLoadErrorText(why);
+    if (!error.empty()) {
         std::fprintf(stderr, "WinZrTevorScripted: %s does not load: %s\n", gRun.resume.c_str(),
-                     image.empty() ? "no such file" : GameFileLoadErrorText(why));
+                     error.c_str());
         return false;
     }
     const int kind = gRun.userCampaign   ? kUserCampaign
@@ -303,8 +304,10 @@ int RunHeadlessCampaign(const HeadlessCampaign& campaign, CampaignStepsChange ch
     std::string error = CheckHeadlessCampaign(gRun);
     if (error.empty() && !gRun.saveDir.empty() && !std::filesystem::is_directory(gRun.saveDir))
         error = "the folder " + gRun.saveDir + " does not exist";
-    if (error.empty() && !gRun.resume.empty() && !std::filesystem::is_regular_file(gRun.resume))
-        error = gRun.resume + " does not load: no such file";
+    if (error.empty() && !gRun.resume.empty()) {
+        const std::string problem = GameFileToReadProblem(gRun.resume);
+        if (!problem.empty()) error = gRun.resume + " does not load: " + problem;
+    }
     if (!error.empty()) {
         std::fprintf(stderr, "WinZrTevorScripted: %s\n", error.c_str());
         return 2;
@@ -322,9 +325,9 @@ int RunHeadlessCampaign(const HeadlessCampaign& campaign, CampaignStepsChange ch
     // briefing is a step of the run), so nothing is there to go on from.
     const int goOnPresses = gRun.userCampaign ? 0 : 1;
     gPassiveSide = int8_t(gRun.passive);
-    RunOnScriptedBackend(gRun.seed, WriteReportScript(reports, goOnPresses), PlayHeadlessCampaign,
-                         true);
+    const int ended = RunOnScriptedBackend(gRun.seed, WriteReportScript(reports, goOnPresses),
+                                           PlayHeadlessCampaign, true);
     gPassiveSide = -1;
     gCampaignSteps = screens;
-    return gExitCode;
+    return ended != 0 ? ended : gExitCode;
 }

@@ -11,7 +11,8 @@
 // "--campaign user --slot N ..."),
 // printing a line per battle and the final tallies on standard output; the
 // exit code: 0 done, 1 the state checker found faults or the final file
-// could not be written, 2 bad input (nothing written).
+// could not be written, 2 bad input (nothing written), 6 an error ended the
+// game (its message on standard error).
 int RunHeadlessCampaign(int argc, char** argv);
 
 // Changes the headless campaign's steps before the run (tests force a

@@ -2,6 +2,7 @@
 
 #include "gameservices.h"
 
+#include "common/safefile.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
@@ -14,44 +15,52 @@
 #include "platform/entry.h"
 #include "platform/settings.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <unistd.h>
 #include <vector>
 
 bool WriteSavedGameFile(const std::filesystem::path& file, const SaveChunkList& chunks,
                         std::string& error) {
     const std::vector<uint8_t> image = GameFileImageOf(kSaveKindSavedGame, &chunks);
-    std::error_code ec;
     if (image.empty()) {
         error = "no room to build the game file " + file.string();
         return false;
     }
-    const std::filesystem::path part = file.string() + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
-        if (!out.flush()) {
-            error = "cannot write " + part.string();
-            std::filesystem::remove(part, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(part, file, ec);
-    if (ec) {
-        error = "cannot write " + file.string() + ": " + ec.message();
-        std::filesystem::remove(part, ec);
+    // Written beside the file under a name of its own, made afresh, then
+    // renamed over it: nothing planted beside it is followed or overwritten.
+    if (!zr::WriteFileAtomic(file, image)) {
+        error = "cannot write " + file.string() + ": " + zr::FileErrorText(errno);
         return false;
     }
     return true;
 }
 
+std::string GameFileToReadProblem(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) {
+        const std::uintmax_t size = std::filesystem::file_size(file, ec);
+        if (!ec && size == 0) return "it is empty";
+        if (!ec && size <= kLargestGameFile) return "";
+    }
+    return zr::ReadFailureText(file, kLargestGameFile);
+}
+
+bool ReadGameFileToResume(const std::filesystem::path& file, std::vector<uint8_t>& image,
+                          std::string& error) {
+    error = GameFileToReadProblem(file);
+    // The reader tests the size again: the file may have grown since.
+    if (error.empty() && !zr::ReadFileBytesInto(file, kLargestGameFile, image))
+        error = zr::ReadFailureText(file, kLargestGameFile);
+    if (error.empty() && image.empty()) error = "it is empty";
+    return error.empty();
+}
+
 std::filesystem::path WriteReportScript(int reports, int goOnPresses,
                                         const std::string& reportShot) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("zr-headless-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream out(file);
+    std::ostringstream out;
     for (int report = 0; report < reports; ++report) {
         out << "await Continue\n";
         // The frame after the report's menu is up shows the whole report.
@@ -60,7 +69,20 @@ std::filesystem::path WriteReportScript(int reports, int goOnPresses,
         for (int i = 0; i < goOnPresses; ++i)
             out << "move 300 200\npress? #3\n";
     }
-    return file;
+    // A name no other run can foresee, made by this run alone: a file or link
+    // planted in the shared temporary folder is never written through.
+    std::string name = (std::filesystem::temp_directory_path() / "zr-headless-XXXXXX.txt").string();
+    const int fd = ::mkstemps(name.data(), 4);
+    if (fd < 0) return {};
+    const std::string text = out.str();
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n <= 0) break;
+        written += std::size_t(n);
+    }
+    ::close(fd);
+    return name;
 }
 
 void SetComputerOnBothSides() {
@@ -74,8 +96,8 @@ void SetComputerOnBothSides() {
     gTournamentGame = 0;
 }
 
-void RunOnScriptedBackend(uint32_t seed, const std::filesystem::path& script, void (*mainMenu)(),
-                          bool silent) {
+int RunOnScriptedBackend(uint32_t seed, const std::filesystem::path& script, void (*mainMenu)(),
+                         bool silent) {
     zr::ScriptedOptions options;
     options.seed = seed;
     options.script = script;
@@ -89,10 +111,11 @@ void RunOnScriptedBackend(uint32_t seed, const std::filesystem::path& script, vo
     InstallSilentGeneratorView();
     gGameHooks.mainMenu = mainMenu;
     gShowIntro = 0;
-    WinMain();
+    const int code = WinMain();
     zr::SetBackend(nullptr);
     std::error_code ec;
     std::filesystem::remove(script, ec);
+    return code;
 }
 
 int FinishHeadlessRun(std::vector<std::string>& findings, bool check,

@@ -17,12 +17,24 @@
 bool WriteSavedGameFile(const std::filesystem::path& file, const SaveChunkList& chunks,
                         std::string& error);
 
+// Why `file` cannot be the game file a run goes on from, tested before any
+// byte is read: "it is empty", "it is a folder, not a file", "it is a pipe,
+// not a file", "it is a device, not a file", "it is larger than 24000000
+// bytes", "it does not exist"; empty when it may be read.
+std::string GameFileToReadProblem(const std::filesystem::path& file);
+
+// The bytes of that file, read only after its kind and size were tested;
+// false, with the reason in `error`, when it cannot be read.
+bool ReadGameFileToResume(const std::filesystem::path& file, std::vector<uint8_t>& image,
+                          std::string& error);
+
 // A script for the scripted back end that answers `reports` battle reports
 // in turn: Continue (after the report's frame is shot into `reportShot`,
 // when given), then the result text's go-on button, tried `goOnPresses`
 // times (a press that finds no such button does nothing; one more than the
 // text takes would reach the next report, whose View Map has the same id).
-// The file is made in the temporary folder.
+// The file is made afresh in the temporary folder under a name no other
+// run can foresee (an empty path when none could be made).
 std::filesystem::path WriteReportScript(int reports, int goOnPresses,
                                         const std::string& reportShot = "");
 
@@ -32,9 +44,11 @@ void SetComputerOnBothSides();
 
 // Runs the game on the scripted back end with the script (removed after)
 // and the generator's seed, `mainMenu` in place of the main menu, no intro
-// and, when `silent`, the rules showing and waiting for nothing.
-void RunOnScriptedBackend(uint32_t seed, const std::filesystem::path& script, void (*mainMenu)(),
-                          bool silent);
+// and, when `silent`, the rules showing and waiting for nothing. Returns the
+// game's exit code: kExitGameError when an error ended it (its message on
+// standard error), else 0.
+int RunOnScriptedBackend(uint32_t seed, const std::filesystem::path& script, void (*mainMenu)(),
+                         bool silent);
 
 // The end of a headless run: the loops stopped by their caps added to the
 // findings, each finding printed ("state: ..."), their count when

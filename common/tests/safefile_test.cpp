@@ -151,14 +151,15 @@ TEST(ReadFailureText, NamesTheReason) {
     dir.Write("plain", "a file");
     dir.Write("big", std::string(100, 'x'));
     dir.Write("folder/inside", "kept");
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "device");
     struct Case {
         const char* name;
         std::string reason;
     } cases[] = {
-        {"missing", "it does not exist"},
-        {"plain/x", "it does not exist"},
-        {"folder", "it is a folder, not a file"},
-        {"big", "it is larger than 99 bytes"},
+        {"missing", "it does not exist"},         {"plain/x", "it does not exist"},
+        {"folder", "it is a folder, not a file"}, {"pipe", "it is a pipe, not a file"},
+        {"device", "it is a device, not a file"}, {"big", "it is larger than 99 bytes"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(zr::ReadFailureText(dir.path() / c.name, 99), c.reason) << c.name;

@@ -173,13 +173,12 @@ const uint8_t* LoadNationOob(int nation) {
     // Read into scratch: the image changes only when the whole file is good.
     // Its room is kept for the next nation.
     static std::vector<uint8_t> scratch;
-    const bool read = zr::ReadFileBytesInto(GamePath(relative), zr::kOobFileSize, scratch);
-    const std::vector<uint8_t>* bytes = read ? &scratch : nullptr;
-    if (!bytes || bytes->size() != zr::kOobFileSize) {
-        gOobError = std::string("Order of battle file \"") + relative +
-                    (bytes ? "\" is not a whole order of battle" : "\" cannot be read");
+    if (const std::string problem = zr::ReadOobFileBytes(GamePath(relative), scratch);
+        !problem.empty()) {
+        gOobError = std::string("Order of battle file \"") + relative + "\" " + problem;
         return nullptr;
     }
+    const std::vector<uint8_t>* bytes = &scratch;
     OobBytes checked = CheckedBefore(nation, scratch);
     if (!checked) {
         if (const std::string problem = zr::OobImageProblem(bytes->data(), bytes->size());

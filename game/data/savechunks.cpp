@@ -39,10 +39,6 @@ template <typename T> SaveChunkDescriptor Table(uint32_t id, T& table, const cha
     return MakeChunkRow(id, &table, static_cast<int32_t>(sizeof(T)), name);
 }
 
-// The largest file a reader takes: every chunk at its full size and both
-// recordings, with room for headers.
-constexpr std::size_t kLargestGameFile = 24u * 1000 * 1000;
-
 // Rows of the recorder's recorded events.
 constexpr uint32_t kChunkRecording0 = 49;
 constexpr uint32_t kChunkRecording1 = 50;

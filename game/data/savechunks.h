@@ -4,6 +4,7 @@
 // campaign battle, PBEM game, tournament scenario).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -53,6 +54,10 @@ enum class GameFileLoadError {
     DigestMissing,            // a PBEM campaign without its digest
     DigestMismatch,           // a PBEM game changed after it was saved
 };
+// The largest file a reader takes: every chunk at its full size and both
+// recordings, with room for headers.
+inline constexpr std::size_t kLargestGameFile = 24u * 1000 * 1000;
+
 // A short English text for a reason, for the log ("the file ends inside a chunk").
 const char* GameFileLoadErrorText(GameFileLoadError why);
 // The load's reason for a refusal of the container.

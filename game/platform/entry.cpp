@@ -16,7 +16,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -148,7 +150,20 @@ void RunUntilEscape() {
     gLastKey = 0;
 }
 
-const char* RunGame() {
+// What an exception that ended the game was, in the words of its message.
+static std::string GameErrorText(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return "out of memory";
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an unknown error";
+    }
+}
+
+GameEnding RunGame() {
     SalSetOption(3, 0);
     if (gFullScreen == 1) {
         SetDisplayMode(1);
@@ -163,7 +178,7 @@ const char* RunGame() {
             if (answer == zr::MessageBoxResult::Cancel) {
                 StopTimers();
                 ReleaseScreenResources();
-                return "the player cancelled at the task bar warning";
+                return {0, "the player cancelled at the task bar warning"};
             }
         }
         SetDisplayMode(0);
@@ -175,17 +190,24 @@ const char* RunGame() {
     zr::Backend().SleepMs(5);
     StartSecondTimer();
     // The one guard of the game: an exception that leaves the main menu ends
-    // the run in order instead of ending the process.
+    // the run in order instead of ending the process, and says so: on
+    // standard error and, before the window closes, in a message box.
+    GameEnding ending{0, "the game ended"};
     try {
         if (gGameHooks.mainMenu)
             gGameHooks.mainMenu();
         else
             RunUntilEscape();
     } catch (...) {
+        ending = {kExitGameError,
+                  "the game stopped on an error: " + GameErrorText(std::current_exception())};
+        std::fprintf(stderr, "%s\n", ending.reason.c_str());
+        std::fflush(stderr);
+        ShowErrorBox("Fatal Error", ending.reason.c_str());
     }
     StopTimers();
     ReleaseScreenResources();
-    return "the game ended";
+    return ending;
 }
 
 int WinMain() {
@@ -215,10 +237,10 @@ int WinMain() {
     if (gShowIntro == 1 && !gGameHooks.toolTitle) PlayIntro();
     SalInstallWindowProc(MainWindowProc);
     InitSoundChannels();
-    const char* ending = RunGame();
+    const GameEnding ending = RunGame();
     ShutdownPlatform();
-    LogEnding(0, ending);
-    return 0;
+    LogEnding(ending.code, ending.reason);
+    return ending.code;
 }
 
 void ResetPlatformState() {

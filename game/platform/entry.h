@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 extern uintptr_t gMainWindow;
 extern uint8_t gComReady;
@@ -25,8 +26,18 @@ extern GameHooks gGameHooks;
 // Every ending tells the back end its code and reason (the scripted runner's
 // "end" line), the process-ending ones too.
 int WinMain();
-// Runs the game in the open window; returns why it ended.
-const char* RunGame();
+// The exit code of a run that an error ended (an exception that left the
+// game: memory that could not be had, a file that could not be handled).
+constexpr int kExitGameError = 6;
+// How a run of the game in its window ended: the exit code and the reason.
+struct GameEnding {
+    int code = 0;
+    std::string reason;
+};
+// Runs the game in the open window; returns how it ended. An exception that
+// leaves the game ends it with kExitGameError, its message on standard error
+// and in a message box.
+GameEnding RunGame();
 
 void ShutdownPlatform();
 void ShutdownSalOnce();

@@ -45,6 +45,28 @@ TEST(HeadlessBattle, GameFilesAfterEveryTurnGoToTheFolder) {
     EXPECT_TRUE(std::filesystem::exists(game.folder.path() / "headless.sav"));
 }
 
+// The game files are written beside their names under names of their own,
+// made afresh, then renamed: a link planted at the fixed name FILE.part
+// that the writer once used is neither followed nor left in the file's place.
+TEST(HeadlessBattle, ALinkPlantedBesideTheGameFilesIsNotWrittenThrough) {
+    zrtest::InstallationCopy game;
+    const std::filesystem::path folder = game.folder.path();
+    std::filesystem::create_directory(folder / "turns");
+    const std::filesystem::path victim = game.folder.Write("victim.txt", "kept");
+    for (const char* name : {"headless.sav", "turns/turn001.sav"})
+        std::filesystem::create_symlink(victim, folder / (std::string(name) + ".part"));
+    const BattleRun r =
+        RunBattle(game, std::string(kBattle) + " --seed 2 --length 1 --save-dir turns");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(zrtest::ReadText(victim), "kept");
+    for (const char* name : {"headless.sav", "turns/turn001.sav"}) {
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / name)))
+            << name;
+        EXPECT_GT(std::filesystem::file_size(folder / name), 1000u) << name;
+    }
+}
+
 // The visibility named on the command line is the battle's, whatever the
 // seed rolls; without it the seed's roll stands (seed 2 rolls 1 hex).
 TEST(HeadlessBattle, TheVisibilityIsTheCommandsOrTheRolledOne) {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -214,6 +215,45 @@ TEST(HeadlessCampaign, BadInputWritesNothing) {
          "--passive wants the player who gives no orders, 1 or 2"},
     };
     ExpectRefused("--campaign generated ", cases);
+}
+
+// The file to resume is tested before any byte of it is read, as the game's
+// own reader tests its files: each kind of file that is no game file is
+// refused with its own reason and nothing is written. The large file is
+// sparse: it takes no room on the disk.
+TEST(HeadlessCampaign, AFileToResumeThatIsNoGameFileIsRefusedWithItsReason) {
+    using Path = std::filesystem::path;
+    struct Case {
+        const char* name;
+        void (*plant)(const Path& file);
+        const char* reason;
+    } cases[] = {
+        {"missing", [](const Path&) {}, "it does not exist"},
+        {"empty", [](const Path& file) { std::ofstream{file}; }, "it is empty"},
+        {"folder", [](const Path& file) { std::filesystem::create_directory(file); },
+         "it is a folder, not a file"},
+        {"pipe", [](const Path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         "it is a pipe, not a file"},
+        {"device", [](const Path& file) { std::filesystem::create_symlink("/dev/zero", file); },
+         "it is a device, not a file"},
+        {"larger than any game file",
+         [](const Path& file) {
+             std::ofstream{file};
+             std::filesystem::resize_file(file, 24u * 1000 * 1000 + 1);
+         },
+         "it is larger than 24000000 bytes"},
+    };
+    for (const Case& c : cases) {
+        zrtest::InstallationCopy game;
+        c.plant(game.folder.path() / "resume.sav");
+        const std::vector<std::string> before = FolderListing(game.folder.path());
+        const BattleRun r = RunBattle(game, "--campaign generated --resume resume.sav");
+        EXPECT_EQ(r.exitCode, 2) << c.name;
+        EXPECT_NE(r.errors.find(std::string("resume.sav does not load: ") + c.reason + "\n"),
+                  std::string::npos)
+            << c.name << ": " << r.errors;
+        EXPECT_EQ(FolderListing(game.folder.path()), before) << c.name;
+    }
 }
 
 TEST(HeadlessLongCampaign, BadInputWritesNothing) {

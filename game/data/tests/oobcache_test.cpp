@@ -8,8 +8,10 @@
 #include "data/unitslots.h"
 #include "platform/random.h"
 
+#include <cstdio>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -118,6 +120,30 @@ TEST_F(OobCache, AFailedReadChangesNothing) {
     EXPECT_EQ(+gUnit[u].templateSlot, -1);
     before.templateSlot = -1;
     EXPECT_EQ(std::memcmp(&before, &gUnit[u], sizeof before), 0);
+}
+
+// A file of the wrong size is refused with one message that names the size
+// found and the size of an order of battle, whether it is a byte short or a
+// byte too long; a file that is not there says why it cannot be read.
+TEST_F(OobCache, AFileOfTheWrongSizeIsNamedWithItsSize) {
+    const std::string whole = "191080 bytes";
+    struct Case {
+        int nation;
+        std::size_t size; // 0: no file
+        std::string error;
+    } cases[] = {
+        {30, zr::kOobFileSize - 1, "zrob030.obf\" is 191079 bytes; an order of battle is " + whole},
+        {31, zr::kOobFileSize + 1, "zrob031.obf\" is 191081 bytes; an order of battle is " + whole},
+        {32, 5000, "zrob032.obf\" is 5000 bytes; an order of battle is " + whole},
+        {33, 0, "zrob033.obf\" cannot be read: it does not exist"},
+    };
+    for (const Case& c : cases) {
+        char name[48];
+        std::snprintf(name, sizeof name, "game data/oobs/zrob%03d.obf", c.nation);
+        if (c.size > 0) dir_.Write(name, std::string(c.size, 'x'));
+        EXPECT_EQ(LoadNationOob(c.nation), nullptr) << c.nation;
+        EXPECT_EQ(OobLoadError(), "Order of battle file \"game data/oobs/" + c.error);
+    }
 }
 
 TEST_F(OobCache, AFileDamagedAfterItLoadedIsRefusedAndLoadsAgainOnceMended) {

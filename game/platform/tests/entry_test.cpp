@@ -1,3 +1,4 @@
+#include "common/testsupport/failingallocation.h"
 #include "common/testsupport/tempdir.h"
 #include "platform/backend.h"
 #include "platform/backends/null_backend.h"
@@ -11,6 +12,8 @@
 #include "platform/toolkit/waits.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 using namespace zr;
 
@@ -208,3 +211,51 @@ TEST(Startup, CancelledTaskbarWarningEndsBeforeInitialisation) {
     EXPECT_NE(zrtest::ReadText(dir.path() / "log.txt").find("msgbox Auto-Hide Detected!"),
               std::string::npos);
 }
+
+// An exception that leaves the game ends the run with its own exit code and
+// says what happened: on standard error, in a message box before the window
+// closes and in the run's last log line. The main menu stands in for the
+// game's code that meets the error.
+struct GameError {
+    const char* name;
+    void (*mainMenu)();
+    const char* reason;
+};
+void PrintTo(const GameError& c, std::ostream* os) {
+    *os << c.name;
+}
+class GameErrorEnding : public ::testing::TestWithParam<GameError> {};
+
+TEST_P(GameErrorEnding, IsSaidAndEndsWithTheErrorsExitCode) {
+    const GameError& c = GetParam();
+    zrtest::TempDir dir;
+    ScriptedOptions options;
+    options.log = dir.path() / "log.txt";
+    ResetPlatformState();
+    auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    SetBackend(MakeScriptedBackend(options));
+    gGameHooks.mainMenu = c.mainMenu;
+    ::testing::internal::CaptureStderr();
+    const int code = WinMain();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    SetBackend(nullptr);
+    std::filesystem::current_path(cwd);
+    const std::string said = std::string("the game stopped on an error: ") + c.reason;
+    EXPECT_EQ(code, kExitGameError);
+    EXPECT_NE(errors.find(said + "\n"), std::string::npos) << errors;
+    const std::string log = zrtest::ReadText(dir.path() / "log.txt");
+    EXPECT_NE(log.find("msgbox Fatal Error: " + said), std::string::npos) << log;
+    EXPECT_NE(log.find("end 6 " + said), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, GameErrorEnding,
+    ::testing::Values(
+        // Memory that could not be had: an allocation beyond what the
+        // allocator can give throws as one the system refuses does.
+        GameError{"AllocationFails", zrtest::AllocateBeyondAnyMemory, "out of memory"},
+        GameError{"ErrorWithItsText", [] { throw std::runtime_error("cannot read unit.dat"); },
+                  "cannot read unit.dat"},
+        GameError{"UnknownError", [] { throw 7; }, "an unknown error"}),
+    [](const ::testing::TestParamInfo<GameError>& info) { return std::string(info.param.name); });
