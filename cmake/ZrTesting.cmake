@@ -23,14 +23,17 @@ endfunction()
 option(ZR_TEST_UNITY "Compile the test programs as unity builds" ON)
 set(ZR_TEST_UNITY_BATCH 8 CACHE STRING "Test files compiled together in one unity batch")
 
-# zr_add_test(NAME [ONE_PROCESS] SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# zr_add_test(NAME [ONE_PROCESS | SHARDS N] SOURCES a.cpp b.cpp LIBS lib1 lib2)
 # One GoogleTest binary; every test in it is registered with CTest, or with
 # ONE_PROCESS the whole binary as one CTest test (its cases share what they
-# load once). Tests run in their own folder under build/obj, never in the
-# starter installation. The fuzz tree builds and registers only the tests of
+# load once), or with SHARDS the binary as N CTest tests NAME_1ofN ..
+# NAME_NofN, each running every Nth case (GoogleTest's sharding): the cases
+# of a shard share what they load once, and the shards run side by side.
+# Tests run in their own folder under build/obj, never in the starter
+# installation. The fuzz tree builds and registers only the tests of
 # ZR_SANITIZER_TESTS.
 function(zr_add_test name)
-    cmake_parse_arguments(ARG "ONE_PROCESS" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "ONE_PROCESS" "SHARDS" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     zr_test_code(${name})
@@ -49,6 +52,17 @@ function(zr_add_test name)
     endif()
     if(ARG_ONE_PROCESS)
         add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        return()
+    endif()
+    if(ARG_SHARDS)
+        math(EXPR last "${ARG_SHARDS} - 1")
+        foreach(index RANGE ${last})
+            math(EXPR number "${index} + 1")
+            set(shard ${name}_${number}of${ARG_SHARDS})
+            add_test(NAME ${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+            set_tests_properties(${shard} PROPERTIES
+                ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+        endforeach()
         return()
     endif()
     gtest_discover_tests(${name}

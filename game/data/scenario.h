@@ -17,6 +17,10 @@ enum Mission : uint8_t {
     kMissionDefend = 3,
 };
 
+// The battle driver's phase at the start of a two-human scenario or a
+// tournament, before the first exchange is saved (ScenarioHeader::phase).
+constexpr uint8_t kPhaseTournamentStart = 222;
+
 #pragma pack(push, 1)
 struct ScenarioHeader {
     uint8_t agreedEnd;                       // 0: agreed-end code of a PBEM campaign

@@ -5,12 +5,15 @@
 // password (the starter tournaments hold none), sets his own and saves;
 // player 1 proves his password and plays turn 1, player 2 proves his and
 // plays his turn 1, and player 1 proves his again at turn 2. Nobody is told
-// "wrong password" and nobody is locked out of the game.
+// "wrong password" and nobody is locked out of the game. And the file on
+// disk while the game names it to send is the one player 2 opens at a
+// machine of his own.
 #include "common/pngfile.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 #include "tests/scriptedrun.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -72,15 +75,32 @@ class TournamentPbemRun : public testing::Test {
     }
     // Player 1 starts the tournament of `row` (the list button's id), sets
     // his password on the security menu and saves the PBEM game of slot 1
-    // under the name offered, closing the note of the file to send; the main
-    // menu shows the tournaments again.
-    zrtest::RunResult StartTournament(const char* row, const std::string& shot) const {
-        return Run(
-            std::string("press SAVED GAMES\npress PBEM GAMES\npress TOURNAMENTS\npress ") + row +
-                "\npress START\npress Password\n" + Typed(kPlayerOnePassword) + shot +
-                "press Continue\npress #3\nkey Enter\nkey Space\nawait SAVED GAMES\npress EXIT\n",
-            1);
+    // under the name offered; at the note of the file to send he does
+    // `atNote` (by default he closes it, the main menu shows the tournaments
+    // again and he leaves).
+    zrtest::RunResult StartTournament(
+        const char* row, const std::string& shot,
+        const std::string& atNote = "key Space\nawait SAVED GAMES\npress EXIT\n") const {
+        return Run(std::string("press SAVED GAMES\npress PBEM GAMES\npress TOURNAMENTS\npress ") +
+                       row + "\npress START\npress Password\n" + Typed(kPlayerOnePassword) + shot +
+                       "press Continue\npress #3\nkey Enter\n" + atNote,
+                   1);
     }
+    // Player 2's first visit: the game of PBEM slot 1 started from the list,
+    // Continue refused without a password of his own, his password set and
+    // the main menu reached again.
+    std::string PlayerTwoSetsHisPassword(const std::string& shot) const {
+        return std::string(kLoadPbemGame) + shot + "press Continue\nkey Space\n" +
+               "press Password\n" + Typed(kPlayerTwoPassword) +
+               "press Continue\nawait TOURNAMENTS\npress EXIT\n";
+    }
+};
+
+// Player 2 plays at a machine of his own: a second installation, which has
+// only the file player 1 sends.
+class TournamentPbemMailed : public TournamentPbemRun {
+  protected:
+    zrtest::InstallationCopy second_;
 };
 
 } // namespace
@@ -95,11 +115,7 @@ TEST_F(TournamentPbemRun, EachPlayerSetsAndProvesHisPasswordAndPlaysHisTurn) {
 
     // Player 2 goes straight to his security menu; Continue without a
     // password of his own is refused while player 1 has one.
-    const zrtest::RunResult two =
-        Run(std::string(kLoadPbemGame) + Shot(kTournamentShots[1]) + "press Continue\nkey Space\n" +
-                "press Password\n" + Typed(kPlayerTwoPassword) +
-                "press Continue\nawait TOURNAMENTS\npress EXIT\n",
-            2);
+    const zrtest::RunResult two = Run(PlayerTwoSetsHisPassword(Shot(kTournamentShots[1])), 2);
     EXPECT_EQ(two.log.find("INITIAL PASSWORD"), std::string::npos) << "player 2 is locked out";
     ASSERT_EQ(two.exitCode, 0) << two.errors;
     ExpectInOrder(two.log, {"battle enters phase 6 turn 0", "SECURITY MENU", "GB Player",
@@ -135,4 +151,27 @@ TEST_F(TournamentPbemRun, EachPlayerSetsAndProvesHisPasswordAndPlaysHisTurn) {
 
     for (const char* name : kTournamentShots)
         EXPECT_TRUE(zr::ReadPng(dir_.path() / name).has_value()) << name;
+}
+
+// Player 1 closes the window at the note that names the file to send, as a
+// player who mails it at once may: the file on disk is the one player 2's
+// machine opens, at his security menu and not at "Security - Wrong Savegame
+// Slot!".
+TEST_F(TournamentPbemMailed, TheFileOnDiskAtTheNoteOpensOnPlayerTwosMachine) {
+    const zrtest::RunResult one = StartTournament("#501", "", "quit\n");
+    ASSERT_EQ(one.exitCode, 0) << one.errors;
+    ExpectInOrder(one.log, {"PBEM GAME LIST", "battle enters phase 222 turn 0",
+                            "Send the file ZrEml001.dat", "the window was closed"});
+
+    const std::filesystem::path file = "PBEM Games/ZrEml001.dat";
+    std::filesystem::create_directories(second_.folder.path() / file.parent_path());
+    std::filesystem::copy_file(install_.folder.path() / file, second_.folder.path() / file);
+    const zrtest::RunResult two =
+        zrtest::RunScripted(dir_, PlayerTwoSetsHisPassword(""), "--seed 2", second_.folder.path());
+    const std::size_t refused = two.log.find("Security - ");
+    EXPECT_EQ(refused, std::string::npos)
+        << "refused: " << two.log.substr(std::min(refused, two.log.size()), 40);
+    ASSERT_EQ(two.exitCode, 0) << two.errors;
+    ExpectInOrder(two.log, {"battle enters phase 6 turn 0", "SECURITY MENU", "GB Player",
+                            "A Password is Required!", "PASSWORD: ***", "battle phase 2 turn 0"});
 }

@@ -56,7 +56,7 @@ bool IsUnitLink(int link) {
 // scenario about to be saved.
 bool BeforePlacement() {
     const int phase = gScenario.phase;
-    return phase == 0 || phase == 6 || phase == 7 || phase == 222;
+    return phase == 0 || phase == 6 || phase == 7 || phase == kPhaseTournamentStart;
 }
 
 // Why a unit in use may be off the map, or null when no rule allows it.

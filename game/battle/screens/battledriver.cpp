@@ -31,7 +31,7 @@ namespace {
 constexpr uint8_t kPhaseNewBattle = 0, kPhasePlayerTwoDeploys = 1, kPhasePlayerOneDeploys = 2,
                   kPhasePlayerOneTurn = 3, kPhasePlayerTwoTurn = 4, kPhaseEnded = 5,
                   kPhasePlayerTwoBuys = 6, kPhasePlacement = 7, kPhasePbemScoring = 8,
-                  kPhasePbemScored = 9, kPhaseTwoHumansDeploy = 10, kPhaseTournamentSave = 222;
+                  kPhasePbemScored = 9, kPhaseTwoHumansDeploy = 10;
 constexpr uint8_t kTurnBattleOver = 99, kTurnPurchaseLeft = 100;
 
 bool PlayerOneHasPassword() {
@@ -319,9 +319,11 @@ void BattleDriver() {
     if (entry != kPhasePlayerOneTurn) {
         if (entry == kPhaseTwoHumansDeploy && !RunPlayerTwoLateDeployment()) return;
         if (entry == kPhaseNewBattle && !RunNewBattle()) return;
-        if (gScenario.phase == kPhaseTournamentSave) {
+        if (gScenario.phase == kPhaseTournamentStart) {
+            // The first exchange: the file player 2 opens, named to the
+            // player once it is on disk.
             SetBattlePhase(kPhasePlayerTwoBuys);
-            SaveAtPhase(0, true);
+            if (SaveAtPhase(0, true)) TellPbemFileToSend(gGameSlot);
             return;
         }
         if (gScenario.phase != kPhasePlayerTwoTurn && !RunPurchaseAndDeployment()) return;

@@ -328,7 +328,7 @@ void PlayerControlMenu(int mode) {
     const bool twoHumans = gCompSide == 2 && gScenario.turn == 0;
     if (twoHumans && mode == kPreparedScenarioMode) {
         gTournamentGame = 1;
-        gScenario.phase = 222;
+        gScenario.phase = kPhaseTournamentStart;
         SecurityMenu(0);
         if (PbemPasswordSet(0)) {
             // The save counts the exchange in the store once its file is written.

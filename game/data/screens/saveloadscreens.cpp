@@ -7,6 +7,7 @@
 #include "data/pbemstore.h"
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
+#include "data/scenario.h"
 #include "data/usercampaign.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
@@ -219,18 +220,6 @@ bool EditTitle(const char* question, char* buffer) {
     return false;
 }
 
-// After a PBEM game is written: the file the player sends to his opponent
-// and the folder it is in, until a key or click.
-void TellPbemFileToSend(int slot) {
-    std::string relative;
-    if (!MakeGameFilePath(relative, kSaveKindPbemGame, slot)) return;
-    const std::filesystem::path file = GamePath(relative);
-    const std::string text = "PBEM game saved. Send the file " + file.filename().string() +
-                             " to your opponent. It is in the folder " +
-                             file.parent_path().string() + "  (press any key to continue..)";
-    ShowMessagePane(120, 41, 520, 55, text.c_str(), false);
-}
-
 // A generated title ends in character 1. When the player types on after it,
 // the title becomes his own: the mark, now inside it, goes (it showed as a
 // stray sign in the lists), and only a title left as generated keeps it.
@@ -274,7 +263,12 @@ bool ChooseSlot(SlotScreen s, int slot, int& result) {
         std::memset(gSaveComment, 0, sizeof gSaveComment);
         std::snprintf(gSaveComment, sizeof gSaveComment, "%s", title);
         WriteSaveComment(slot, pbem);
-        if (pbem) TellPbemFileToSend(slot);
+        // At a tournament's start the file written here is not yet the one
+        // to send: the battle driver writes it again at once, ready for
+        // player 2's purchase, and names it then. The note waits for the
+        // player, who may mail the file or close the window there, so it
+        // comes only once the file on disk is the one player 2 opens.
+        if (pbem && gScenario.phase != kPhaseTournamentStart) TellPbemFileToSend(slot);
         return true;
     }
     case SlotScreen::SaveMap: {
@@ -410,6 +404,16 @@ int FinishLoad(int ok, GameFileLoadError why = GameFileLoadError::None) {
 }
 
 } // namespace
+
+void TellPbemFileToSend(int slot) {
+    std::string relative;
+    if (!MakeGameFilePath(relative, kSaveKindPbemGame, slot)) return;
+    const std::filesystem::path file = GamePath(relative);
+    const std::string text = "PBEM game saved. Send the file " + file.filename().string() +
+                             " to your opponent. It is in the folder " +
+                             file.parent_path().string() + "  (press any key to continue..)";
+    ShowMessagePane(120, 41, 520, 55, text.c_str(), false);
+}
 
 void SaveGameScreen(int pbem) {
     RunSlotScreen(pbem ? SlotScreen::SavePbem : SlotScreen::SaveGame);

@@ -35,8 +35,13 @@ using SlotRowTitle = std::function<void(int slot, char* out, std::size_t size)>;
 void AddSlotRowButtons(int page, int16_t firstId, int16_t top, const SlotRowTitle& rowTitle);
 
 // SAVE GAME LIST (pbem 0) or PBEM GAME LIST (pbem 1); returns when a file
-// was written or on EXIT.
+// was written or on EXIT. A PBEM game written there is named to the player
+// (TellPbemFileToSend), except at a tournament's start, whose file the
+// battle driver writes again and names.
 void SaveGameScreen(int pbem);
+// The note after a PBEM game of the slot is written: the file the player
+// sends to his opponent and the folder it is in, until a key or click.
+void TellPbemFileToSend(int slot);
 void SaveMapScreen();
 // 1 when a map was read, 0 when it failed or on EXIT; a map that failed is
 // logged with its reason ("load-error map SLOT: REASON"), and a map file that

@@ -22,11 +22,13 @@
 #include "purchase/tests/purchasetestsupport.h"
 #include "shell/core/servicedates.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -150,6 +152,25 @@ std::set<int> AlliesOf(int nation) {
     return it == allies.end() ? std::set<int>() : it->second;
 }
 
+// The nations that buy through a script of their own.
+std::vector<int> ScriptedNations() {
+    std::vector<int> nations;
+    for (int nation = 1; nation < kAlignmentNations; ++nation)
+        if (PurchaseScriptOf(nation) != BuyForceGenericNation) nations.push_back(nation);
+    return nations;
+}
+
+// The purchases of a nation's sweep below: two a month of its service.
+int SweepPurchases(int nation) {
+    const ServicePeriod p = NationServicePeriod(nation);
+    const int months = p.lastYear * 12 + p.lastMonth - (p.firstYear * 12 + p.firstMonth) + 1;
+    return 2 * std::max(months, 0);
+}
+
+TEST(ScriptedNations, ThirtyThreeNationsBuyThroughScriptsOfTheirOwn) {
+    EXPECT_EQ(ScriptedNations().size(), 33u);
+}
+
 // Every scripted nation over its service period month by month, two of the
 // four missions each month in turn (each mission every other month), the
 // battle kinds (plain, beach, river, urban, winter) and budgets in turn and
@@ -158,51 +179,59 @@ std::set<int> AlliesOf(int nation) {
 // stays within its points, and it tries only slots of its own order of
 // battle or its allies'. A nation whose starter file is not yet written
 // buys from a stand-in (the German file under its number). The slots each
-// nation tried are the data its order-of-battle file must hold.
-TEST_F(PurchaseGridTest, EveryScriptedNationMonthByMonth) {
+// nation tried are the data its order-of-battle file must hold. Each nation
+// is a case of its own; kinds, budgets and seeds turn on from where the
+// nations before it in the list left them.
+class ScriptedNationMonthByMonth : public PurchaseGridTest,
+                                   public testing::WithParamInterface<int> {};
+
+TEST_P(ScriptedNationMonthByMonth, EndsWithinItsPointsAndTriesOnlyItsOwnOrItsAlliesSlots) {
+    const int nation = GetParam();
     const fs::path oobs = dir_.path() / "game data" / "oobs";
     const fs::path standIn = oobs / "zrob016.obf";
     ASSERT_TRUE(fs::exists(standIn));
     const int budgets[] = {300, 1500, 5000, 40000};
-    int run = 0, nations = 0;
-    for (int nation = 1; nation < kAlignmentNations; ++nation) {
-        if (PurchaseScriptOf(nation) == BuyForceGenericNation) continue;
-        ++nations;
-        char name[16];
-        std::snprintf(name, sizeof name, "zrob%03d.obf", nation);
-        const bool ownFile = fs::exists(oobs / name);
-        if (!ownFile) fs::copy_file(standIn, oobs / name);
-        attempted_.clear();
-        const ServicePeriod period = NationServicePeriod(nation);
-        int monthIndex = 0;
-        for (int year = period.firstYear, month = period.firstMonth;
-             year * 12 + month <= period.lastYear * 12 + period.lastMonth;
-             month = month % 12 + 1, year += month == 1 ? 1 : 0, ++monthIndex)
-            for (int mission = monthIndex % 2; mission < 4; mission += 2, ++run) {
-                const int kind = run % 5;
-                const int points = budgets[(run / 5) % 4];
-                Purchase(nation, year, month, mission, points, kind,
-                         static_cast<uint32_t>(1 + run % 20) * 0x9E3779B9u);
-                SCOPED_TRACE(testing::Message()
-                             << "nation " << nation << " " << month << "/" << year << " mission "
-                             << mission << " points " << points << " kind " << kind);
-                ExpectWithinPoints(ownFile);
-            }
-        const std::set<int> allies = AlliesOf(nation);
-        std::set<int> slots;
-        for (const auto& [from, slot] : attempted_) {
-            EXPECT_TRUE(from == nation || allies.count(from) == 1) << nation << " buys of " << from;
-            // Britain's default slot beyond the 1000 buys nothing.
-            if (slot != 1006) {
-                EXPECT_LE(slot, 999) << nation;
-            }
-            EXPECT_GE(slot, 1) << nation;
-            if (from == nation) slots.insert(slot);
+    int run = 0;
+    for (int before : ScriptedNations())
+        if (before < nation) run += SweepPurchases(before);
+    char name[16];
+    std::snprintf(name, sizeof name, "zrob%03d.obf", nation);
+    const bool ownFile = fs::exists(oobs / name);
+    if (!ownFile) fs::copy_file(standIn, oobs / name);
+    attempted_.clear();
+    const ServicePeriod period = NationServicePeriod(nation);
+    int monthIndex = 0;
+    for (int year = period.firstYear, month = period.firstMonth;
+         year * 12 + month <= period.lastYear * 12 + period.lastMonth;
+         month = month % 12 + 1, year += month == 1 ? 1 : 0, ++monthIndex)
+        for (int mission = monthIndex % 2; mission < 4; mission += 2, ++run) {
+            const int kind = run % 5;
+            const int points = budgets[(run / 5) % 4];
+            Purchase(nation, year, month, mission, points, kind,
+                     static_cast<uint32_t>(1 + run % 20) * 0x9E3779B9u);
+            SCOPED_TRACE(testing::Message()
+                         << "nation " << nation << " " << month << "/" << year << " mission "
+                         << mission << " points " << points << " kind " << kind);
+            ExpectWithinPoints(ownFile);
         }
-        EXPECT_GT(slots.size(), 5u) << nation;
+    const std::set<int> allies = AlliesOf(nation);
+    std::set<int> slots;
+    for (const auto& [from, slot] : attempted_) {
+        EXPECT_TRUE(from == nation || allies.count(from) == 1) << nation << " buys of " << from;
+        // Britain's default slot beyond the 1000 buys nothing.
+        if (slot != 1006) {
+            EXPECT_LE(slot, 999) << nation;
+        }
+        EXPECT_GE(slot, 1) << nation;
+        if (from == nation) slots.insert(slot);
     }
-    EXPECT_EQ(nations, 33);
+    EXPECT_GT(slots.size(), 5u) << nation;
 }
+
+INSTANTIATE_TEST_SUITE_P(Nations, ScriptedNationMonthByMonth, testing::ValuesIn(ScriptedNations()),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "nation" + std::to_string(info.param);
+                         });
 
 TEST_F(PurchaseGridTest, OneSeedOnePurchase) {
     struct Tables {

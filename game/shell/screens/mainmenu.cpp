@@ -339,7 +339,7 @@ void StartTournament(int slot) {
     gScenario.preparedScenario = 1;
     gSideIsComputer[0] = gSideIsComputer[1] = 0;
     gTournamentGame = 1;
-    gScenario.phase = 222;
+    gScenario.phase = kPhaseTournamentStart;
     gEmail.compSide = 2;
     gEmail.sideIsComputer[0] = gEmail.sideIsComputer[1] = 0;
     gEmail.controlSet = 1;
