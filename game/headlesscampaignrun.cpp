@@ -204,7 +204,7 @@ void WatchCourse(const char* what, int value) {
             gFindings.push_back(error);
     }
     // Each battle is watched from its deployment on.
-    if (step == "phase" && value == kCampaignPlayerDeploys) {
+    if (std::string(what) == "phase" && value == kCampaignPlayerDeploys) {
         StopContactWatch();
         StartContactWatch();
     }
