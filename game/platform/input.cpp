@@ -1,5 +1,6 @@
 #include "platform/input.h"
 
+#include "platform/entry.h"
 #include "platform/sal.h"
 #include "platform/sound.h"
 
@@ -113,6 +114,10 @@ intptr_t MainWindowProc(uint32_t message, uintptr_t wparam, intptr_t lparam) {
     case WM_CHAR:
         RecordKey(static_cast<int16_t>(wparam & 0xFF), true, false, false);
         return 0;
+    case WM_CLOSE:
+        // The program may keep its window for work not yet saved.
+        if (gGameHooks.mayClose && !gGameHooks.mayClose()) return 0;
+        break;
     case WM_MOUSEMOVE:
         gPointerX = static_cast<int32_t>(lparam & 0xFFFF);
         gPointerY = static_cast<int32_t>((lparam >> 16) & 0xFFFF);

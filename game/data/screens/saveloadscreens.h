@@ -37,7 +37,9 @@ void AddSlotRowButtons(int page, int16_t firstId, int16_t top, const SlotRowTitl
 // SAVE GAME LIST (pbem 0) or PBEM GAME LIST (pbem 1); returns when a file
 // was written or on EXIT.
 void SaveGameScreen(int pbem);
-void SaveMapScreen();
+// SAVE MAP LIST; true when the map was written (it is then the stored map,
+// data/storedmap.h).
+bool SaveMapScreen();
 // 1 when a map was read, 0 when it failed or on EXIT; a map that failed is
 // logged with its reason ("load-error map SLOT: REASON"), and a map file that
 // is there but damaged shows "Map failed to load !!!".
