@@ -16,6 +16,7 @@ void InstallEditorServices() {
     gGameHooks.mainMenu = RunEditorMainMenu;
     gGameHooks.releaseResources = ReleaseStartupResources;
     gGameHooks.toolTitle = "The Quill Foundry Map Editor";
+    gGameHooks.mayClose = MayDropMapInHand;
     InstallRecorder(TurnRecorderService());
     StateServices state;
     state.notice = ShowNoticeAndWaitForKey;

@@ -125,7 +125,7 @@ TSDIAppForm::TSDIAppForm(const std::filesystem::path& installFolder, zr::FormDia
         menuItems_.at(item)->setEnabled(false);
     for (const char* b : {"SaveBtn", "SaveAsBtn", "ExportBtn"})
         loadButtons_.at(b)->setEnabled(false);
-    connect(viewer_, &QTabWidget::currentChanged, this, &TSDIAppForm::ViewerChange);
+    connect(viewer_, &QTabWidget::currentChanged, this, &TSDIAppForm::TabChange);
     setWindowTitle(Q(editor_.Caption()));
     for (const std::string& entry : editor_.fileList)
         dezListBox_->addItem(Q(entry));
@@ -184,11 +184,8 @@ void TSDIAppForm::BuildToolBar() {
     for (auto [name, step] : {std::pair{"Back1Btn", -10}, {"Fwd1Btn", 10}}) {
         QToolButton* button = toolButtons_.at(name);
         button->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(button, &QWidget::customContextMenuRequested, this, [this, step] {
-            editor_.Step(step);
-            SelectListRow();
-            LoadEdits();
-        });
+        connect(button, &QWidget::customContextMenuRequested, this,
+                [this, step] { StepSlots(step); });
     }
     bar->addSeparator();
     bar->addWidget(new QLabel("Find:", bar));
@@ -729,8 +726,83 @@ void TSDIAppForm::SelectListRow() {
 
 void TSDIAppForm::SlotListClick(int row) {
     if (filling_ || row < 0) return;
+    if (!LeaveTypedValues()) {
+        SelectListRow(); // the slot shown stays chosen
+        return;
+    }
     editor_.SelectSlot(row + 1);
     LoadEdits();
+}
+
+void TSDIAppForm::TabChange(int index) {
+    if (tabReverting_) return;
+    if (!LeaveTypedValues()) {
+        tabReverting_ = true;
+        viewer_->setCurrentIndex(TabOf(editor_.CurrentPage));
+        tabReverting_ = false;
+        return;
+    }
+    ViewerChange(index);
+}
+
+void TSDIAppForm::StepSlots(int step) {
+    if (!LeaveTypedValues()) return;
+    editor_.Step(step);
+    SelectListRow();
+    LoadEdits();
+}
+
+std::vector<QString> TSDIAppForm::PageTexts() const {
+    std::vector<QString> texts;
+    const auto add = [&texts](const QLineEdit* name, const std::vector<FieldSpec>& fields,
+                              const std::map<std::string, QLineEdit*>& edits) {
+        texts.push_back(name->text());
+        for (const FieldSpec& f : fields)
+            texts.push_back(edits.at(f.edit)->text());
+    };
+    switch (editor_.CurrentPage) {
+    case kPageUnits:
+        add(unitName_, UnitFields(), unitEdits_);
+        break;
+    case kPageWeapons:
+        add(weaponName_, WeaponFields(), weaponEdits_);
+        break;
+    case kPageFormations:
+        add(formName_, FormationFields(), formEdits_);
+        break;
+    case kPageInfo:
+        texts.push_back(infoEdit_->text());
+        break;
+    default:
+        break;
+    }
+    return texts;
+}
+
+bool TSDIAppForm::ValuesTyped() const {
+    // A page the editor filled again since (a file opened) shows nothing typed.
+    return editor_.store.OobLoaded && editor_.pageFills == shownFill_ && PageTexts() != shownTexts_;
+}
+
+bool TSDIAppForm::LeaveTypedValues() {
+    if (!ValuesTyped()) return true;
+    const std::string what = editor_.CurrentPage == kPageInfo
+                                 ? std::string("The comment")
+                                 : SlotLabel(editor_.CurrentPage == kPageWeapons ? "Weapon"
+                                             : editor_.CurrentPage == kPageUnits ? "Unit"
+                                                                                 : "Formation",
+                                             editor_.CurrentSlot());
+    switch (files_.AskSaveChanges(this, kProgramTitle,
+                                  Q(what + " has values that are not committed."))) {
+    case zr::SaveChoice::Save:
+        CommitButtonClick();
+        return !ValuesTyped();
+    case zr::SaveChoice::Discard:
+        return true;
+    case zr::SaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 void TSDIAppForm::ListBoxUpdate() {
@@ -786,6 +858,10 @@ void TSDIAppForm::LoadEdits() {
     }
     filling_ = false;
     RefreshLabels();
+    if (editor_.pageFills != shownFill_) {
+        shownFill_ = editor_.pageFills;
+        shownTexts_ = PageTexts();
+    }
 }
 
 void TSDIAppForm::RefreshLabels() {
@@ -871,15 +947,11 @@ void TSDIAppForm::EraseButtonClick() {
 }
 
 void TSDIAppForm::Fwd1BtnClick() {
-    editor_.Step(1);
-    SelectListRow();
-    LoadEdits();
+    StepSlots(1);
 }
 
 void TSDIAppForm::Back1BtnClick() {
-    editor_.Step(-1);
-    SelectListRow();
-    LoadEdits();
+    StepSlots(-1);
 }
 
 namespace {
@@ -1029,6 +1101,12 @@ void TSDIAppForm::About1Click() {
 }
 
 void TSDIAppForm::closeEvent(QCloseEvent* event) {
+    // Asked only when something would be lost: values typed and not
+    // committed, or a record that differs from its file.
+    if (!ValuesTyped() && !editor_.store.Changed()) {
+        event->accept();
+        return;
+    }
     if (Ask("Program Exit", "Do you really want to quit?\r\n\r\n - Have you saved all your edits?"))
         event->accept();
     else

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QGridLayout;
@@ -106,6 +107,17 @@ class TSDIAppForm : public QMainWindow, public RosterixUi {
     void SelectListRow();
     QListWidget* PageList() const;
     void SlotListClick(int row);
+    // Another tab chosen: as ViewerChange, once typed values are dealt with.
+    void TabChange(int index);
+    void StepSlots(int step);
+    // The texts of the page's edits, name first.
+    std::vector<QString> PageTexts() const;
+    // Whether the page shows values typed since the record filled it.
+    bool ValuesTyped() const;
+    // Before another slot or page is shown: values typed since the record
+    // filled the page ask "Save changes?"; Save commits them, Discard drops
+    // them. False when the page stays (Cancel, or a commit refused).
+    bool LeaveTypedValues();
     void ListBoxUpdate();
 
     RosterixEditor editor_;
@@ -135,6 +147,9 @@ class TSDIAppForm : public QMainWindow, public RosterixUi {
            *labelTotalCrew_ = nullptr;
     std::array<std::array<QLabel*, 3>, 10> slotLabels_{}; // name, date, type
     bool filling_ = false;
+    bool tabReverting_ = false;
+    std::vector<QString> shownTexts_; // PageTexts() as the record last filled them
+    int shownFill_ = -1;              // the editor's pageFills at that fill
 
     TPickForm* pickForm_ = nullptr;
     TPasterDlg* paster_ = nullptr;

@@ -13,6 +13,7 @@
 #include "shell/core/headlessgame.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -76,10 +77,7 @@ TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, 
     auto* close = AddButton(this, "BitBtnClose", "Close", nullptr);
     bottom->addWidget(close);
     layout->addLayout(bottom);
-    connect(close, &QPushButton::clicked, this, [this] {
-        unitChanger_->close();
-        QWidget::close();
-    });
+    connect(close, &QPushButton::clicked, this, [this] { QWidget::close(); });
 
     problemList_ = std::make_unique<TFormListProblemUnits>(files_, [this] {
         ReadReportCells();
@@ -135,6 +133,21 @@ TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, 
 
 TFormScenutilMain::~TFormScenutilMain() {
     if (gameStarted_) StopHeadlessGame();
+}
+
+void TFormScenutilMain::closeEvent(QCloseEvent* event) {
+    if (unsavedEdits_ && state_->loadedSlot >= 0) {
+        const zr::SaveChoice choice = files_.AskSaveChanges(
+            this, kAppTitle, "The loaded scenario has edits that are not saved.");
+        if (choice == zr::SaveChoice::Save) SpeedButtonSaveClick();
+        // A cancel, or a save that failed, keeps the window and the edits.
+        if (choice == zr::SaveChoice::Cancel || (choice == zr::SaveChoice::Save && unsavedEdits_)) {
+            event->ignore();
+            return;
+        }
+    }
+    unitChanger_->close();
+    event->accept();
 }
 
 QPushButton* TFormScenutilMain::AddButton(QWidget* parent, const char* name, const char* caption,

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -83,6 +84,9 @@ class TFormScenutilMain : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Close and the window's close button: with edits of the loaded
+    // scenario not yet saved, "Save changes?" first.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     QWidget* BuildFixerTab();

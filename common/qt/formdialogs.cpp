@@ -23,4 +23,18 @@ void QtFormDialogs::Message(QWidget* parent, const QString& title, const QString
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
+QString SaveChangesText(const QString& what) {
+    return "Save changes?\n\n" + what;
+}
+
+SaveChoice QtFormDialogs::AskSaveChanges(QWidget* parent, const QString& title,
+                                         const QString& what) {
+    const auto answer = QMessageBox::question(
+        parent, title, SaveChangesText(what),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    return answer == QMessageBox::Save      ? SaveChoice::Save
+           : answer == QMessageBox::Discard ? SaveChoice::Discard
+                                            : SaveChoice::Cancel;
+}
+
 } // namespace zr

@@ -10,6 +10,9 @@ class QWidget;
 
 namespace zr {
 
+// The answers to "Save changes?".
+enum class SaveChoice { Save, Discard, Cancel };
+
 class FormDialogs {
   public:
     virtual ~FormDialogs() = default;
@@ -21,6 +24,10 @@ class FormDialogs {
                                  const QString& filter, const QString& defaultSuffix) = 0;
     // A message box with an OK button.
     virtual void Message(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Asked before unsaved work would be lost: "Save changes?" with `what`
+    // (what is not saved) below it, and the buttons Save, Discard and Cancel.
+    virtual SaveChoice AskSaveChanges(QWidget* parent, const QString& title,
+                                      const QString& what) = 0;
 };
 
 class QtFormDialogs : public FormDialogs {
@@ -30,7 +37,11 @@ class QtFormDialogs : public FormDialogs {
     QString SaveFileName(QWidget* parent, const QString& title, const QString& folder,
                          const QString& filter, const QString& defaultSuffix) override;
     void Message(QWidget* parent, const QString& title, const QString& text) override;
+    SaveChoice AskSaveChanges(QWidget* parent, const QString& title, const QString& what) override;
 };
+
+// The question's text: "Save changes?" and what is not saved.
+QString SaveChangesText(const QString& what);
 
 // The hourglass for the length of a long command.
 class TWaitCursor {

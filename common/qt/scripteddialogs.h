@@ -1,6 +1,7 @@
 // The dialogs of a form-based tool under test: file dialogs are answered
-// from a queue (an empty answer, as a cancel, once it runs dry) and message
-// boxes are recorded as "title: text". Header-only, for tests.
+// from a queue (an empty answer, as a cancel, once it runs dry), "Save
+// changes?" from another (Cancel once it runs dry), and message boxes and
+// questions are recorded as "title: text". Header-only, for tests.
 #pragma once
 
 #include "common/qt/formdialogs.h"
@@ -18,6 +19,7 @@ namespace zr {
 class ScriptedDialogs : public FormDialogs {
   public:
     std::deque<QString> answers;
+    std::deque<SaveChoice> saveAnswers;
     QStringList messages; // "title: text"
 
     QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override {
@@ -29,6 +31,13 @@ class ScriptedDialogs : public FormDialogs {
     }
     void Message(QWidget*, const QString& title, const QString& text) override {
         messages << title + ": " + text;
+    }
+    SaveChoice AskSaveChanges(QWidget*, const QString& title, const QString& what) override {
+        messages << title + ": " + SaveChangesText(what);
+        if (saveAnswers.empty()) return SaveChoice::Cancel;
+        const SaveChoice a = saveAnswers.front();
+        saveAnswers.pop_front();
+        return a;
     }
 
   private:

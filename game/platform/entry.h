@@ -19,6 +19,9 @@ struct GameHooks {
     // A program of its own on the game's modules (the map editor): its
     // window title, and no intro picture and no task-bar check.
     const char* toolTitle = nullptr;
+    // Asked when the window's close button is pressed: false keeps the
+    // window open (a program asks before work in hand is lost).
+    bool (*mayClose)() = nullptr;
 };
 extern GameHooks gGameHooks;
 

@@ -6,7 +6,12 @@
 
 #include <cstdint>
 
-extern int16_t gLastKey;  // low byte of the last key-down or character; 0 none
+// The key the screen has to read: the low byte of a key-down or character; 0
+// none. Keys typed faster than the screen reads them wait in a queue behind
+// it; each serve of the message queue moves the next one in, so a screen
+// that reads once a pass gets every key in order, and a key no screen takes
+// gives way to the one typed after it.
+extern int16_t gLastKey;
 extern int32_t gPointerX; // pointer position in back-buffer pixels
 extern int32_t gPointerY;
 extern uint8_t gLeftClick; // a button was pressed since the clicks were last cleared
@@ -34,8 +39,12 @@ enum ArrowIndex { kArrowLeft = 0, kArrowUp = 1, kArrowRight = 2, kArrowDown = 3 
 void RecordMouseButton(bool left, bool right, bool middle);
 // Clears the three click flags; an armed fresh click stays armed.
 void ClearMouseClicks();
-// Clears every field of the input state (start of a run, and tests).
+// Clears every field of the input state, queued keys too (start of a run,
+// and tests).
 void ResetInputState();
+// Called as each serve of the message queue begins: the oldest queued key,
+// if any, takes gLastKey's place.
+void AdvanceKeyQueue();
 
 // The main window procedure: records input and hands media events to the
 // sound channels; every other message gets the default handling.

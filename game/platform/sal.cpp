@@ -1,6 +1,7 @@
 #include "platform/sal.h"
 
 #include "platform/backend.h"
+#include "platform/input.h"
 #include "platform/sound.h"
 
 #include <deque>
@@ -71,6 +72,7 @@ void SalServeQueue() {
     if (!gSal.started) return;
     zr::PlatformBackend& be = zr::Backend();
     zr::SysMessage m;
+    AdvanceKeyQueue();
     ServeSoundEvents();
     while (!gSal.posted.empty()) {
         m = gSal.posted.front();

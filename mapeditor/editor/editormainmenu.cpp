@@ -9,12 +9,14 @@
 #include "data/battlestate.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
+#include "data/storedmap.h"
 #include "mapeditor/editor/editscreen.h"
 #include "mapeditor/editor/menuchoices.h"
 #include "mapeditor/editor/selectionzone.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "platform/backend.h"
+#include "platform/entry.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
@@ -171,6 +173,7 @@ void OpenMenu(EditorMenu& m) {
     gUrbanisation = -1;
     SetBattleConditions();
     ClearPasteBuffer();
+    NoteMapStored(); // nothing of the user's yet
 }
 
 void RunEditScreen(EditorMenu& m) {
@@ -213,7 +216,7 @@ bool ActOnId(EditorMenu& m, int16_t id) {
         m.redraw = m.newPhotos = true;
         break;
     case kEditorExitId:
-        return false;
+        return !MayDropMapInHand();
     default:
         if (StepBattleDate(id)) {
             SetBattleConditions();
@@ -225,6 +228,15 @@ bool ActOnId(EditorMenu& m, int16_t id) {
 }
 
 } // namespace
+
+bool MayDropMapInHand() {
+    if (!MapChangedSinceStored()) return true;
+    return zr::Backend().ShowMessageBox(gGameHooks.toolTitle ? gGameHooks.toolTitle : "Terravell",
+                                        "The map has changes that are not saved.\n\nQuit "
+                                        "without saving them?",
+                                        zr::MessageBoxKind::YesNo,
+                                        zr::MessageBoxIcon::Question) == zr::MessageBoxResult::Yes;
+}
 
 void RunEditorMainMenu() {
     EditorMenu m;

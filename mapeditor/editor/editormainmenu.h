@@ -15,5 +15,10 @@ enum EditorMenuId : int {
     kLoadMapId = 22,
 };
 
-// Runs the menu until EXIT (or the window closes).
+// Runs the menu until EXIT (or the window closes). EXIT with a map that
+// differs from the one last loaded or saved asks first.
 void RunEditorMainMenu();
+// Whether the map in hand may go: true when it is the map last loaded or
+// saved (or the empty one the menu started with), else as the user answers
+// "Quit without saving them?". EXIT and the window's close button ask it.
+bool MayDropMapInHand();

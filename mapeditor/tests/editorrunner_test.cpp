@@ -75,11 +75,12 @@ TEST(EditorRunner, TheGeneratorButtonOpensTheMapGenerator) {
     EXPECT_TRUE(zr::ReadPng(shot).has_value());
 }
 
-// The map location button with 500 opens the generator screen too.
+// The map location button with 500 opens the generator screen too; the
+// number is typed faster than the prompt reads it.
 TEST(EditorRunner, TheLocationPromptOpensTheGeneratorOnFiveHundred) {
     zrtest::TempDir dir;
     const zrtest::EditorRun r = zrtest::RunEditor(
-        dir, "press Edit map\npress #347\nkey 5\nkey 0\nkey 0\nkey Enter\nawait 001\n"
+        dir, "press Edit map\npress #347\ntype 500\nkey Enter\nawait 001\n"
              "move 300 200\nmove 301 200\nkey q\nmove 300 200\nmove 301 200\npress #26\n"
              "press EXIT\n");
     EXPECT_EQ(+r.exitCode, 0) << r.log;
@@ -128,6 +129,48 @@ TEST(EditorRunner, ADamagedMapLoadsNothingAndSaysSo) {
         << r.log;
     EXPECT_EQ(r.log.find("    MAP EDIT\n"), std::string::npos)
         << "no edit screen after a failed load";
+}
+
+// EXIT and the window's close button ask before a map that differs from
+// the one last loaded or saved is dropped; No keeps the editor open. A map
+// never changed, or saved since it changed, goes without a question.
+TEST(EditorRunner, ExitAndCloseAskOnlyForAMapNotSaved) {
+    // The pointer rests while a new map is shown.
+    std::string pace;
+    for (int i = 0; i < 6; ++i)
+        pace += "move 300 200\nmove 301 200\n";
+    // A new map of the same region, from the edit screen's button.
+    const std::string changed = "press Edit map\npress #348\n" + pace;
+    struct Case {
+        const char* name;
+        std::string script;
+        int questions;
+    } cases[] = {
+        {"never changed", "press Edit map\n" + pace + "press #26\npress EXIT\n", 0},
+        {"EXIT", changed + "press #26\nanswer No\npress EXIT\n" + pace + "press EXIT\n", 2},
+        {"close button", changed + "press #26\nanswer No\nquit\n" + pace + "press EXIT\n", 2},
+        {"close button in the edit screen", changed + "answer No\nquit\n" + pace + "quit\n", 2},
+        // Saved into row 007 of the list (button 9) under its offered name.
+        {"saved",
+         changed + "press #33\nawait NEXT\npress #9\nmove 300 300\nkey Enter\n" + pace +
+             "press #26\npress EXIT\n",
+         0},
+    };
+    const std::string question =
+        "msgbox The Quill Foundry Map Editor: The map has changes that are not saved.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zrtest::TempDir dir;
+        const zrtest::EditorRun r = zrtest::RunEditor(dir, c.script);
+        EXPECT_EQ(+r.exitCode, 0) << r.log;
+        int asked = 0;
+        for (std::size_t at = r.log.find(question); at != std::string::npos;
+             at = r.log.find(question, at + 1))
+            ++asked;
+        EXPECT_EQ(asked, c.questions)
+            << r.log.substr(r.log.size() > 3000 ? r.log.size() - 3000 : 0);
+        EXPECT_NE(r.log.find("\nend 0 "), std::string::npos);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -201,6 +202,16 @@ int RunEditorThrough(const std::vector<Step>& steps, std::size_t& taken) {
     return code;
 }
 
+// EXIT after the map changed asks first: the step answers Yes.
+Step QuitWithoutSaving() {
+    return {[] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+            [] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box->text().startsWith("The map has changes that are not saved."));
+                box->button(QMessageBox::Yes)->click();
+            }};
+}
+
 } // namespace
 
 void TerravellWindowTest::TheEditorRunsInTheWidgetUntilExit() {
@@ -247,6 +258,7 @@ void TerravellWindowTest::TheEditScreenPaintsWithThreeTools() {
         {editUp, [] { ClickPalette(36, 350); }}, // Quit
         {[&] { return menuUp() && !editUp(); },
          [] { ClickGame(Qt::LeftButton, 310, 340); }}, // EXIT
+        QuitWithoutSaving(),
     };
     std::size_t next = 0;
     const int code = RunEditorThrough(steps, next);
@@ -338,6 +350,7 @@ void TerravellWindowTest::TheFirstClickAfterAToolPaints() {
         {editUp, [] { HandClick(Qt::LeftButton, 534 + 36 + 14, 350 + 13); }}, // Quit
         {[&] { return MenuUp() && !editUp(); },
          [] { HandClick(Qt::LeftButton, 310, 340); }}, // EXIT
+        QuitWithoutSaving(),
     };
     std::size_t next = 0;
     const int code = RunEditorThrough(steps, next);

@@ -87,6 +87,7 @@ void RosterixEditor::ViewerChange(int page) {
 }
 
 void RosterixEditor::ShowPage() {
+    ++pageFills;
     OobRecord& r = store.Record();
     switch (CurrentPage) {
     case kPageUnits:

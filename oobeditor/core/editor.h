@@ -52,6 +52,11 @@ class RosterixEditor {
     // Enters a page: refills what it shows from the record.
     void ViewerChange(int page);
     void ShowPage(); // the current slot of the page shown, from the record
+    // How many times ShowPage filled the page from the record: what the
+    // window shows after a fill is what the record holds, and a text that
+    // differs from it later was typed (or picked, pasted, erased) and is
+    // not committed yet.
+    int pageFills = 0;
     void Commit();
     void Restore();
     void Erase();

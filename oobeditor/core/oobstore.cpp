@@ -107,6 +107,7 @@ bool OobStore::LoadOobFile(int nation, std::string& errorTitle, std::string& err
         SetNameText(loaded->formations[f].name, NameText(loaded->formations[f].name));
     CleanFormationSlots(*loaded, nation);
     record_ = std::move(loaded);
+    stored_ = zr::EncodeOobFile(*record_);
     OobNation = nation;
     OobFileName = name;
     OobFilePath = path;
@@ -143,7 +144,12 @@ bool OobStore::WriteRecord(const fs::path& path, std::string& error) {
         error = "Unable to write " + path.string() + ". The file on disk was not changed.";
         return false;
     }
+    stored_ = zr::EncodeOobFile(r);
     return true;
+}
+
+bool OobStore::Changed() const {
+    return OobLoaded && zr::EncodeOobFile(*record_) != stored_;
 }
 
 bool OobStore::SaveOobFile(int nation, const fs::path& folder, std::string& error) {

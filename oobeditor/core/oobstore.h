@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rosterix {
 
@@ -57,6 +58,9 @@ class OobStore {
     // in `OobDir`.
     bool OobFileExists(int nation);
 
+    // Whether the record differs from the file as it was last loaded or
+    // written (a record written under another name counts as written).
+    bool Changed() const;
     OobRecord& Record() { return *record_; }
     const OobRecord& Record() const { return *record_; }
 
@@ -69,6 +73,7 @@ class OobStore {
   private:
     bool WriteRecord(const std::filesystem::path& path, std::string& error);
     std::unique_ptr<OobRecord> record_;
+    std::vector<uint8_t> stored_; // the record's bytes as last loaded or written
 };
 
 } // namespace rosterix

@@ -46,8 +46,9 @@ class RosterixFormsTest : public QObject {
 
   private slots:
     void OpensGermanyShowsEveryPageCommitsAndSaves();
-    void ExitAsksFirst();
-    void F7EmptiesTheSlotAndMovesLoseUncommittedEdits();
+    void ExitAsksOnlyWhenSomethingWouldBeLost();
+    void ChoosingAnotherUnitAsksForTypedValues();
+    void F7EmptiesTheSlotAndMovesAskBeforeDroppingEdits();
     void PasteManagerClearsUnitOptionsForFormations();
     void SlotOneClampsOnEveryKey();
     void ColourDialogAndSplash();
@@ -126,18 +127,85 @@ void RosterixFormsTest::OpensGermanyShowsEveryPageCommitsAndSaves() {
     pick->hide();
 }
 
-void RosterixFormsTest::ExitAsksFirst() {
-    WindowOnStarterCopy w;
-    TSDIAppForm& form = w.form;
-    RecordingUi& prompts = w.prompts;
-    prompts.answers = {false};
-    QVERIFY(!form.close());
-    QVERIFY(form.isVisible());
-    prompts.answers = {true};
-    QVERIFY(form.close());
+// Exit asks its question only when something would be lost: with no file
+// loaded, or one loaded and unchanged, or changed and saved, the window
+// closes at once; a value typed and not committed, or a commit not saved,
+// asks first (unanswered, the question keeps the window).
+void RosterixFormsTest::ExitAsksOnlyWhenSomethingWouldBeLost() {
+    {
+        WindowOnStarterCopy w;
+        QVERIFY(w.form.close());
+    }
+    enum Change { kNone, kTyped, kCommitted, kSaved };
+    const struct Case {
+        Change change;
+        bool asks;
+    } cases[] = {{kNone, false}, {kTyped, true}, {kCommitted, true}, {kSaved, false}};
+    for (const Case& c : cases) {
+        WindowOnStarterCopy w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        w.Open("zrob16 - Germany");
+        QLineEdit* crew = w.form.EditNamed("UnitCrewEdit");
+        if (c.change != kNone) {
+            const QString before = crew->text();
+            crew->setFocus();
+            crew->selectAll();
+            QTest::keyClicks(crew, before == "7" ? "8" : "7");
+        }
+        if (c.change >= kCommitted) QTest::keyClick(crew, Qt::Key_F12);
+        if (c.change == kSaved) {
+            w.form.Viewer()->setCurrentIndex(0);
+            QTest::mouseClick(w.form.findChild<QPushButton*>("SaveBtn"), Qt::LeftButton);
+        }
+        QCOMPARE(w.form.close(), !c.asks);
+        QVERIFY(w.files.messages.isEmpty());
+        w.prompts.answers = {true};
+        QVERIFY(w.form.close());
+    }
 }
 
-void RosterixFormsTest::F7EmptiesTheSlotAndMovesLoseUncommittedEdits() {
+// A value typed and another unit chosen before Commit: "Save changes?";
+// Save commits it and shows the other unit, Discard drops it and shows the
+// other unit, Cancel keeps the unit and what was typed, on its tab.
+void RosterixFormsTest::ChoosingAnotherUnitAsksForTypedValues() {
+    const struct Case {
+        zr::SaveChoice choice;
+        int shownAfter;
+        bool committed;
+    } cases[] = {{zr::SaveChoice::Save, 3, true},
+                 {zr::SaveChoice::Discard, 3, false},
+                 {zr::SaveChoice::Cancel, 2, false}};
+    for (const Case& c : cases) {
+        WindowOnStarterCopy w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        w.Open("zrob16 - Germany");
+        const OobRecord& r = w.form.Editor().store.Record();
+        auto* list = w.form.findChild<QListWidget*>("UnitListBox");
+        list->setCurrentRow(1);
+        const int before = r.units[2].crew;
+        const int typed = before == 7 ? 8 : 7;
+        QLineEdit* crew = w.form.EditNamed("UnitCrewEdit");
+        crew->setFocus();
+        crew->selectAll();
+        QTest::keyClicks(crew, QString::number(typed));
+        w.files.saveAnswers = {c.choice};
+        list->setCurrentRow(2);
+        QCOMPARE(w.files.messages,
+                 QStringList{"Rosterix: Save changes?\n\nUnit 002 has values that are not "
+                             "committed."});
+        QCOMPARE(w.form.Editor().CurrentUnit, c.shownAfter);
+        QCOMPARE(list->currentRow(), c.shownAfter - 1);
+        QCOMPARE(int(r.units[2].crew), c.committed ? typed : before);
+        if (c.choice != zr::SaveChoice::Cancel) continue;
+        QCOMPARE(crew->text(), QString::number(typed));
+        w.form.Viewer()->setCurrentIndex(2);
+        QCOMPARE(w.form.Editor().CurrentPage, int(kPageUnits));
+        QCOMPARE(w.form.Viewer()->currentWidget()->objectName(), QString("Units"));
+        QCOMPARE(crew->text(), QString::number(typed));
+    }
+}
+
+void RosterixFormsTest::F7EmptiesTheSlotAndMovesAskBeforeDroppingEdits() {
     WindowOnStarterCopy w;
     TSDIAppForm& form = w.form;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -145,13 +213,16 @@ void RosterixFormsTest::F7EmptiesTheSlotAndMovesLoseUncommittedEdits() {
     const OobRecord& r = form.Editor().store.Record();
     QVERIFY(r.units[2].name[0] != 0);
 
-    // A name typed and the forward arrow without F12: the name is lost.
+    // A name typed and the forward arrow without F12: asked, and dropped
+    // when the answer is Discard.
     form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(1);
     QLineEdit* name = form.EditNamed("UnitnameEdit");
     name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, "Lost Name");
+    w.files.saveAnswers = {zr::SaveChoice::Discard};
     QTest::mouseClick(form.findChild<QToolButton*>("Fwd1Btn"), Qt::LeftButton);
+    QCOMPARE(w.files.messages.size(), 1);
     QCOMPARE(form.Editor().CurrentUnit, 3);
     QVERIFY(NameText(r.units[2].name) != "Lost Name");
 

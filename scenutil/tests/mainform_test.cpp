@@ -396,6 +396,40 @@ class ScurranFormTest : public QObject {
         QCOMPARE(w.Report()->item(0, kColName)->text(), QString::fromStdString(name));
     }
 
+    // Close asks "Save changes?" only while the loaded scenario has edits not
+    // yet saved: Cancel keeps the window and the edits, Save writes them
+    // and closes, Discard closes and leaves the file as it was.
+    void CloseAsksOnlyWithUnsavedEdits() {
+        const QStringList asked = {
+            "Scurran: Save changes?\n\nThe loaded scenario has edits that are not saved."};
+        struct Case {
+            bool edit;
+            zr::SaveChoice choice;
+            bool stays, written;
+        } cases[] = {
+            {false, zr::SaveChoice::Cancel, false, false},
+            {true, zr::SaveChoice::Cancel, true, false},
+            {true, zr::SaveChoice::Save, false, true},
+            {true, zr::SaveChoice::Discard, false, false},
+        };
+        for (const Case& c : cases) {
+            WindowOnStarterCopy w;
+            QVERIFY(scurrantest::WriteTestScenario(3, "Meeting at the crossroads", 6));
+            w.form->FillScenarioNameList();
+            const std::filesystem::path file = w.dir.path() / "scenarios/zrscn003.dat";
+            const std::string before = zrtest::ReadText(file);
+            QVERIFY(!before.empty());
+            w.Load(3);
+            if (c.edit) w.Report()->item(0, kColName)->setText("Closing Edit");
+            w.files.saveAnswers = {c.choice};
+            w.Click("BitBtnClose");
+            QCOMPARE(w.files.messages, c.edit ? asked : QStringList{});
+            QCOMPARE(w.form->isVisible(), c.stays);
+            QCOMPARE(zrtest::ReadText(file) != before, c.written);
+            if (c.stays) QCOMPARE(w.Report()->item(0, kColName)->text(), QString("Closing Edit"));
+        }
+    }
+
     // The icon window on a loaded starter slot: a search lists the units, a
     // replace of winter icons only changes the winter column of the report.
     void IconSearchAndReplace() {
@@ -566,7 +600,10 @@ class ScurranFormTest : public QObject {
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&gUnit[theirs]), sizeof(UnitRecord)),
                  before);
         QCOMPARE(cud->Units()->item(mine)->checkState(), Qt::Unchecked);
+        // The changed unit is not saved: Close asks, and Discard closes both.
+        w.files.saveAnswers = {zr::SaveChoice::Discard};
         w.Click("BitBtnClose");
+        QCOMPARE(w.files.messages.size(), 1);
         QVERIFY(!cud->isVisible());
     }
 

@@ -8,6 +8,7 @@
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
+#include "data/storedmap.h"
 #include "data/usercampaign.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
@@ -281,6 +282,8 @@ bool ChooseSlot(SlotScreen s, int slot, int& result) {
         std::memset(gMapComment, 0, sizeof gMapComment);
         std::snprintf(gMapComment, sizeof gMapComment, "%s", title);
         WriteMapComment(slot);
+        NoteMapStored();
+        result = 1;
         return true;
     }
     case SlotScreen::LoadMap: {
@@ -290,6 +293,7 @@ bool ChooseSlot(SlotScreen s, int slot, int& result) {
         const SaveChunkList list = MapLoadChunkList();
         GameFileLoadError why = GameFileLoadError::None;
         result = LoadGameFile(kSaveKindMap, slot, &list, &why);
+        if (result) NoteMapStored();
         std::string path;
         std::error_code ec;
         if (!result && MakeGameFilePath(path, kSaveKindMap, slot) &&
@@ -418,8 +422,8 @@ void TellPbemFileToSend(int slot) {
 void SaveGameScreen(int pbem) {
     RunSlotScreen(pbem ? SlotScreen::SavePbem : SlotScreen::SaveGame);
 }
-void SaveMapScreen() {
-    RunSlotScreen(SlotScreen::SaveMap);
+bool SaveMapScreen() {
+    return RunSlotScreen(SlotScreen::SaveMap) != 0;
 }
 int LoadMapScreen() {
     return RunSlotScreen(SlotScreen::LoadMap);

@@ -42,7 +42,9 @@ void SaveGameScreen(int pbem);
 // The note after a PBEM game of the slot is written: the file the player
 // sends to his opponent and the folder it is in, until a key or click.
 void TellPbemFileToSend(int slot);
-void SaveMapScreen();
+// SAVE MAP LIST; true when the map was written (it is then the stored map,
+// data/storedmap.h).
+bool SaveMapScreen();
 // 1 when a map was read, 0 when it failed or on EXIT; a map that failed is
 // logged with its reason ("load-error map SLOT: REASON"), and a map file that
 // is there but damaged shows "Map failed to load !!!".

@@ -193,26 +193,6 @@ bool OpenMapGeneratorFromEdit(MapEditKeep& keep) {
     return true;
 }
 
-bool RunMapRegionCommand(MapEditKeep& keep) {
-    char label[96];
-    std::snprintf(label, sizeof label, "Enter map region (0..%d) : ", kLastPromptRegion);
-    int16_t typed = -1;
-    const RegionAnswer answer =
-        ReadRegionAnswer(PromptMapNumber(label, keep.promptDigits, typed) ? typed : -1, false);
-    if (answer.kind != RegionAnswerKind::Region) {
-        ClearMessageLine();
-        return false;
-    }
-    BeforeMapChange(keep);
-    gScenario.location = answer.region;
-    gUrbanisation = -1;
-    ShowLocationLine(kLocationLine);
-    GenerateRegionMap();
-    WaitMs(2000);
-    ClearMessageLine();
-    return true;
-}
-
 bool RunRegionWithGeneratorCommand(MapEditKeep& keep) {
     char label[96];
     std::snprintf(label, sizeof label,

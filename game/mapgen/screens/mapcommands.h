@@ -18,10 +18,6 @@
 // key table) is the screen's own: it paints with its current tool at the
 // cursor hex, so this answers false for it and does nothing.
 bool HandleMapEditKey(int key, MapEditKeep& keep);
-// The page-1 button "map region": the region prompt (0..249; a cancel
-// changes nothing; 500 is region 249 here) and a new map of that region.
-// Returns true when the map changed.
-bool RunMapRegionCommand(MapEditKeep& keep);
 // The page-1 button "Goto the Map Generator" and the answer 500: the kept
 // options go live, the generator screen runs, and the options it left come
 // back into the keep. Returns true (the screen redraws).
@@ -34,8 +30,9 @@ void TakeMapEditKeep(MapEditKeep& keep);
 void RunSeasonMenu();
 
 // The commands behind the keys, for a screen that offers them otherwise.
-// The , key: the region prompt with 500 for the generator screen, then the
-// question whether to generate a new map. True when the map changed.
+// The , key and the page-1 button "map region": the region prompt with 500
+// for the generator screen, then the question whether to generate a new
+// map. True when the map changed.
 bool RunRegionWithGeneratorCommand(MapEditKeep& keep);
 // The = key: a new map of the current region with the kept options; the
 // victory objectives are removed.

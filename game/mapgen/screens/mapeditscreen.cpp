@@ -175,7 +175,10 @@ bool RunMapCommand(MapEditState& s, int16_t id) {
         ClearScreen(0);
         return true;
     }
-    return RunMapRegionCommand(s.keep);
+    // The region button is the , key: 500 opens the generator, and a new
+    // map of the region comes only after the question (the screen keeps no
+    // undo of a whole map).
+    return RunRegionWithGeneratorCommand(s.keep);
 }
 
 bool RunMapKey(MapEditState& s, int key) {

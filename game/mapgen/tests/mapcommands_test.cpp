@@ -98,17 +98,6 @@ TEST_F(MapCommands, FiveHundredAtTheRegionKeyOpensTheGenerator) {
     EXPECT_TRUE(LogHasText(Log(), "MAP GENERATOR"));
 }
 
-TEST_F(MapCommands, TheRegionButtonTakes500AsRegion249) {
-    Start(TypeLine("500"), 3);
-    const std::vector<uint8_t> before = MapTablesImage();
-    MapEditKeep keep;
-    EXPECT_TRUE(RunMapRegionCommand(keep));
-    EXPECT_EQ(gScenario.location, 249);
-    EXPECT_FALSE(MapTablesImage() == before);
-    EXPECT_EQ(gUrbanisation, -1);
-    EXPECT_NE(Log().find("Enter map region (0..249) : "), std::string::npos);
-}
-
 TEST_F(MapCommands, TheGeneratorGetsTheKeptOptionsAndGivesBackWhatItLeft) {
     Start("key q\n");
     MapEditKeep keep;

@@ -469,6 +469,31 @@ TEST(MapEditScreenRun, EscLeavesAtOnceAndQuitAsksFirst) {
     EXPECT_NE(r.log.find("button 1402 ", esc), std::string::npos);
 }
 
+// The region button of page 1 asks as the , key does: 500 opens the MAP
+// GENERATOR, and any other region asks before a new map replaces the one in
+// hand ('n' keeps it); no new map is made. The numbers are typed faster
+// than the prompt reads them, once it is up.
+TEST(MapEditScreenRun, TheRegionButtonAsksBeforeItReplacesTheMap) {
+    zrtest::TempDir dir;
+    std::string rest;
+    for (int i = 0; i < 6; ++i)
+        rest += Paced("move 500 461");
+    const zrtest::RunResult r =
+        RunInEdit(dir, Paced("key n") + Paced("press #313") + rest + "type 137\n" +
+                           Paced("key Enter") + rest + Paced("key n") + rest + Paced("press #313") +
+                           rest + "type 500\nkey Enter\n" + rest + Paced("press? #5") + rest);
+    const std::size_t first = r.log.find("input press #313");
+    ASSERT_NE(first, std::string::npos);
+    const std::size_t second = r.log.find("input press #313", first + 1);
+    ASSERT_NE(second, std::string::npos);
+    const std::string one = r.log.substr(first, second - first);
+    EXPECT_NE(one.find("location ID #137"), std::string::npos);
+    EXPECT_EQ(MessageTexts(one, 0, 16, 2),
+              std::vector<std::string>{"Do you want to generate a new random map?  Y/N "});
+    EXPECT_NE(r.log.find("MAP GENERATOR", second), std::string::npos);
+    EXPECT_EQ(r.log.find("Generating map", first), std::string::npos) << "the map was kept";
+}
+
 TEST(MapEditScreenRun, SpecialBuildingsComeRoundAndGoOnWhereTheyStopped) {
     zrtest::TempDir dir;
     // Two presses, out and in again, two more: the kind lives on.
@@ -652,12 +677,12 @@ TEST(MapEditScreenRun, AMapPaintedSavedAndFoughtOver) {
     script += Paced("shot " + (shots / "mapedit_page0.png").string());
     script += Paced("key n") + Paced("shot " + (shots / "mapedit_page1.png").string());
     // Another region's map from page 1's region button (248, the steppe at Kalach),
-    // and back to the first page.
+    // asked for at its question, and back to the first page.
     // The pointer rests while the new map is shown for two seconds.
     std::string rest;
     for (int i = 0; i < 12; ++i)
         rest += Paced("move 500 461");
-    script += Paced("press #313") + Typed(std::to_string(kOtherRegion)) + rest;
+    script += Paced("press #313") + Typed(std::to_string(kOtherRegion)) + Paced("key y") + rest;
     // The MAP GENERATOR screen from page 1's button: a map of its own
     // variables, then back to MAP EDIT, whose status line names the hex
     // under the pointer again.

@@ -395,6 +395,11 @@ class ScriptedBackend final : public PlatformBackend {
         int x = 0, y = 0;
         if (c.verb == "key") {
             DeliverKey(c);
+        } else if (c.verb == "type") {
+            // Every character at once, before the game serves its queue:
+            // keys typed faster than any screen reads them.
+            for (const char ch : c.arg)
+                DeliverKey({c.line, "key", std::string(1, ch)});
         } else if (c.verb == "click") {
             ParseXY(c, x, y);
             Click(x, y, WM_LBUTTONDOWN, WM_LBUTTONUP);

@@ -89,10 +89,42 @@ TEST(WindowProc, CharacterMessagesDoNotCount) {
     MainWindowProc(WM_CHAR, 'q', 0);
     MainWindowProc(WM_KEYDOWN, VK_RIGHT, 0);
     MainWindowProc(WM_KEYDOWN, VK_RIGHT, 0); // auto-repeat counts again
-    EXPECT_EQ(gLastKey, VK_RIGHT);
     EXPECT_EQ(gArrowPresses[kArrowRight], 2);
     MainWindowProc(WM_KEYDOWN, VK_F1, 0);
-    EXPECT_EQ(gLastKey, 0x70); // the low byte of the key code
+    const int16_t keys[] = {'q', VK_RIGHT, VK_RIGHT, 0x70}; // F1: the low byte of the key code
+    for (int16_t key : keys) {                              // one a serve, in order
+        EXPECT_EQ(gLastKey, key);
+        AdvanceKeyQueue();
+    }
+}
+
+// Keys that arrive in one serve wait in a queue: each serve hands the next
+// one to the screen. A key-down and the character it types are one key; a
+// key the screen leaves unread gives way to the next.
+TEST_F(ScriptedPlatform, KeysTypedInOneServeComeOneAServeInOrder) {
+    Start("type Ab1 ,\n");
+    SalServeQueue();
+    std::string read;
+    for (int pass = 0; pass < 8 && gLastKey != 0; ++pass) {
+        read += char(gLastKey);
+        gLastKey = 0;
+        SalServeQueue();
+    }
+    EXPECT_EQ(read, "Ab1 ,");
+
+    ResetInputState();
+    MainWindowProc(WM_KEYDOWN, 'X', 0); // no character follows: stays as typed
+    MainWindowProc(WM_KEYDOWN, VK_LEFT, 0);
+    MainWindowProc(WM_CHAR, ',', 0); // typed alone, it does not replace the arrow
+    EXPECT_EQ(gLastKey, 'X');
+    EXPECT_EQ(gArrowPressesSincePoll, 0);
+    AdvanceKeyQueue(); // 'X' was left unread
+    EXPECT_EQ(gLastKey, VK_LEFT);
+    EXPECT_EQ(gArrowPressesSincePoll, 1); // the arrow counts when the screen sees it
+    AdvanceKeyQueue();
+    EXPECT_EQ(gLastKey, ',');
+    AdvanceKeyQueue(); // nothing more queued: the unread key stays
+    EXPECT_EQ(gLastKey, ',');
 }
 
 // Rules that show the hourglass run in tools and benchmarks without a

@@ -122,3 +122,57 @@ TEST_F(Prompts, TheMaskedLineKeepsTheTextAndShowsAsterisks) {
         TearDown();
     }
 }
+
+// Keys typed faster than the line editor reads them all arrive before one
+// serve of the queue; every prompt keeps every one of them, in order.
+TEST_F(Prompts, EveryPromptKeepsEveryKeyTypedAtMachineSpeed) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        const char* stored; // the line, or the number as text
+        std::string (*run)();
+    } cases[] = {
+        {"EditLineAt", "H7 Generated", "H7 Generated",
+         [] {
+             char b[kPromptBufferSize] = "";
+             return std::string(EditLineAt(3, b, 1, 40, 3, 3));
+         }},
+        {"EditLine", "Ardennes 1944", "Ardennes 1944",
+         [] {
+             char b[kPromptBufferSize] = "";
+             return std::string(EditLine(3, b, 1, 40));
+         }},
+        {"EditMaskedLineAt", "s3cRet pass", "s3cRet pass",
+         [] {
+             char b[kPromptBufferSize] = "";
+             EditMaskedLineAt(3, b, 1, 40, 3, 3);
+             return std::string(b);
+         }},
+        {"PromptText", "Kursk South", "Kursk South",
+         [] {
+             char b[kPromptBufferSize] = "";
+             PromptText(3, b, "Name >", 1, 40, 3, 3);
+             return std::string(b);
+         }},
+        {"PromptNumber", "12345", "12345", [] { return std::to_string(PromptNumber(3, "N:")); }},
+        {"PromptLong", "987654", "987654",
+         [] {
+             int32_t v = 0;
+             PromptLong(3, "N:", 6, &v);
+             return std::to_string(v);
+         }},
+        {"PromptUnsigned", "54321", "54321",
+         [] { return std::to_string(PromptUnsigned(3, "N:")); }},
+        {"EditUnsignedValue", "4321", "4321",
+         [] { return std::to_string(EditUnsignedValue(3, "V:", 0, nullptr)); }},
+        {"EditSignedValue", "321", "321",
+         [] { return std::to_string(EditSignedValue(3, "V:", 0, nullptr)); }},
+        {"EditByteValue", "123", "123",
+         [] { return std::to_string(EditByteValue(3, "V:", 0, nullptr)); }},
+    };
+    for (const Case& c : cases) {
+        Start(std::string("type ") + c.typed + "\nkey Enter\n");
+        EXPECT_EQ(c.run(), c.stored) << c.name;
+        TearDown();
+    }
+}
