@@ -2,6 +2,7 @@
 
 #include "data/unitclass.h"
 #include "install/photoart.h"
+#include "oobeditor/core/oobstore.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -422,6 +423,9 @@ bool GenerateOobs(const fs::path& sourceDir, const fs::path& out, std::vector<Bu
     for (const NationSource& n : nations) {
         auto oob = BuildNationOob(sourceDir, n, error);
         if (!oob) return false;
+        // Stored as the order-of-battle editor saves it, so that its first
+        // save changes only what the user edited.
+        oob = rosterix::TidyForSave(*oob, n.code);
         char name[32];
         std::snprintf(name, sizeof name, "zrob%.3d.obf", n.code);
         if (!zr::SaveOobFile(out / "game data/oobs" / name, *oob)) {

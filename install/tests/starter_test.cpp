@@ -138,8 +138,12 @@ TEST_F(InstalledUnits, EveryUnitTypeBuildsWithinRange) {
             EXPECT_EQ(+unit.unitClass, +type.unitClass);
             EXPECT_NE(+type.unitClass, 0);
             EXPECT_EQ(StarterName(unit.name), StarterName(type.name));
-            EXPECT_GE(+unit.size, 1);
-            EXPECT_LE(+unit.size, 6);
+            if (ClassIn(type.unitClass, {10, 31, 155, 156})) {
+                EXPECT_EQ(+unit.size, 0) << "off-map artillery is stored without a size";
+            } else {
+                EXPECT_GE(+unit.size, 1);
+                EXPECT_LE(+unit.size, 6);
+            }
             EXPECT_LE(+unit.moveClass, 8);
             EXPECT_EQ(+unit.men, +type.crew);
             EXPECT_TRUE(unit.men > 0 || t == 246) << "only the raft starts empty";

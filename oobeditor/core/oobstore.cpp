@@ -115,10 +115,9 @@ bool OobStore::LoadOobFile(int nation, std::string& errorTitle, std::string& err
     return true;
 }
 
-bool OobStore::WriteRecord(const fs::path& path, std::string& error) {
-    OobRecord& r = *record_;
-    CleanUnitSlots(r, OobNation);
-    CleanFormationSlots(r, OobNation);
+std::unique_ptr<OobRecord> TidyForSave(OobRecord& r, int nation) {
+    CleanUnitSlots(r, nation);
+    CleanFormationSlots(r, nation);
     for (int w = 1; w <= kLastWeapon; ++w)
         SetNameText(r.weapons[w].name, TrimName(NameText(r.weapons[w].name)));
     for (int u = 1; u <= kLastUnit; ++u)
@@ -140,6 +139,11 @@ bool OobStore::WriteRecord(const fs::path& path, std::string& error) {
         clamp(form.firstMonth, 1, 12);
         if (form.lastMonth == 0 || form.lastMonth > 12) form.lastMonth = 12;
     }
+    return out;
+}
+
+bool OobStore::WriteRecord(const fs::path& path, std::string& error) {
+    const auto out = TidyForSave(*record_, OobNation);
     if (!zr::SaveOobFile(path, *out)) {
         error = "Unable to write " + path.string() + ". The file on disk was not changed.";
         return false;

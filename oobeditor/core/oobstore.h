@@ -39,6 +39,11 @@ bool HasNoSize(int unitClass);
 // Tidies empty slots of the loaded nation and trims the names.
 void CleanUnitSlots(OobRecord& record, int nation);
 void CleanFormationSlots(OobRecord& record, int nation);
+// What every save does: tidies the record of `nation` (empty slots, names,
+// the size of the classes that have none) and returns the image written,
+// with years and months clamped; the record keeps what was typed. A file
+// written as this image is written again byte for byte by a save.
+std::unique_ptr<OobRecord> TidyForSave(OobRecord& record, int nation);
 
 class OobStore {
   public:

@@ -42,8 +42,7 @@ TEST(RoundTrip, GameReadsTheEditedUnit) {
     EXPECT_EQ(read.armour[6], 28);
 
     // The bytes of the name and of the two armour values changed; the rest is
-    // the file as read, with only the tidy cases of a save.
-    const std::vector<uint8_t> tidy = zr::EncodeOobFile(TidiedForSave(Decode(before), 16));
+    // the file as read, which the starter installation stores tidied.
     std::vector<std::size_t> touched;
     for (std::size_t i = 0; i < 15; ++i)
         touched.push_back(10080 + 15 * std::size_t(unit) + i);
@@ -51,6 +50,6 @@ TEST(RoundTrip, GameReadsTheEditedUnit) {
     touched.push_back(42080 + 14 * std::size_t(unit) + 6);
     for (std::size_t i = 0; i < zr::kOobFileSize; ++i)
         if (std::find(touched.begin(), touched.end(), i) == touched.end()) {
-            ASSERT_EQ(image[i], tidy[i]) << "byte " << i;
+            ASSERT_EQ(image[i], before[i]) << "byte " << i;
         }
 }

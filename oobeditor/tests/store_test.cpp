@@ -26,7 +26,9 @@ bool LoadAndSave(OobStore& store, int nation) {
 
 } // namespace
 
-// The starter's files as saved: only the tidy cases differ from what was read.
+// The starter's files are stored tidied: tidying one changes no byte, a save
+// without edits gives the file back byte for byte, and a save after one edit
+// differs from it only in that edit's bytes.
 TEST(OobStore, StarterFilesComeBackByteForByte) {
     zrtest::TempDir dir;
     CopyStarterFiles(dir.path());
@@ -37,10 +39,29 @@ TEST(OobStore, StarterFilesComeBackByteForByte) {
         const std::string name = e.path().filename().string();
         const int nation = std::stoi(name.substr(4, 3));
         const auto before = zr::ReadFileBytes(e.path(), 1 << 20).value();
+        EXPECT_EQ(
+            DifferingOffsets(zr::EncodeOobFile(TidiedForSave(Decode(before), nation)), before),
+            std::vector<std::size_t>{})
+            << name << " is not stored tidied";
         ASSERT_TRUE(LoadAndSave(store, nation)) << name;
-        const auto after = zr::ReadFileBytes(e.path(), 1 << 20).value();
-        const auto expected = zr::EncodeOobFile(TidiedForSave(Decode(before), nation));
-        EXPECT_EQ(DifferingOffsets(expected, after), std::vector<std::size_t>{}) << name;
+        EXPECT_EQ(DifferingOffsets(before, zr::ReadFileBytes(e.path(), 1 << 20).value()),
+                  std::vector<std::size_t>{})
+            << name;
+
+        // One edit: the first unit type's cost becomes 300.
+        int unit = 1;
+        while (unit < kLastUnit && store.Record().units[unit].name[0] == 0)
+            ++unit;
+        ASSERT_NE(store.Record().units[unit].cost, 300) << name;
+        store.Record().units[unit].cost = 300;
+        std::string error;
+        ASSERT_TRUE(store.SaveOobFile(nation, store.OobDir, error)) << error;
+        const std::size_t cost = 72080 + 2 * std::size_t(unit);
+        std::vector<std::size_t> edited;
+        for (std::size_t at : {cost, cost + 1})
+            if (before[at] != (at == cost ? 300 % 256 : 300 / 256)) edited.push_back(at);
+        EXPECT_EQ(DifferingOffsets(before, zr::ReadFileBytes(e.path(), 1 << 20).value()), edited)
+            << name;
         ++files;
     }
     EXPECT_GE(files, 4);
