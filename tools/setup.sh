@@ -53,5 +53,7 @@ if [[ "${ZR_FUZZ:-1}" != 0 ]] && command -v clang++ >/dev/null; then
     FUZZ_DIR="${ZR_FUZZ_BUILD_DIR:-$BUILD_DIR-fuzz}"
     cmake -S "$ROOT" -B "$FUZZ_DIR" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
         -DZR_FUZZ=ON -DZR_STARTER_DIR="$BUILD_DIR/game" "$DEBUG_INFO" >/dev/null
-    cmake --build "$FUZZ_DIR" -j "$JOBS"
+    # Its compiles (with the sanitizers, and the scripted game's screens) are
+    # the heaviest: four at a time at most.
+    cmake --build "$FUZZ_DIR" -j "$((JOBS < 4 ? JOBS : 4))"
 fi

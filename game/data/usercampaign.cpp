@@ -25,8 +25,8 @@ bool LooksWritten(const UserCampaign& c) {
         if (c.used[n] > 1) return false;
         if (!c.used[n]) continue;
         if (c.month[n] < 1 || c.month[n] > 12) return false;
-        for (int16_t m : c.missions[n])
-            if (m < 0 || m > 3) return false;
+        for (int side = 0; side < 2; ++side)
+            if (c.missions[n][side] < 0 || c.missions[n][side] > 3) return false;
     }
     return true;
 }

@@ -58,8 +58,8 @@ struct CampaignBetweenBattles {
         gMaxY = 20;
         gScenario.nation[0] = kGermany;
         gScenario.nation[1] = kRussia;
-        for (int16_t& n : gScenario.campaignChoice)
-            n = kRussia;
+        for (int i = 0; i < 4; ++i)
+            gScenario.campaignChoice[i] = kRussia;
         gScenario.campaignChoice[0] = kGermany;
         gScenario.month = 7;
         gScenario.year = 43;

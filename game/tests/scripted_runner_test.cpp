@@ -103,6 +103,10 @@ TEST(ScriptedRunner, EndingsAndTheirExitCodes) {
         {"", 124,
          "the script ran out while the game waits for input; last buttons: #200 \"SAVED GAMES\"",
          "end 124 the script ran out while the game waits for input; last buttons: #200"},
+        {"await NO SUCH BUTTON\n", 124,
+         "script line 1 (await NO SUCH BUTTON): none of the buttons came on screen within the "
+         "idle limit; buttons on screen: #200 \"SAVED GAMES\"",
+         "end 124 script line 1 (await NO SUCH BUTTON): none of the buttons came on screen"},
         {"press Nothing There\n", 123, "no such button on screen",
          "end 123 script line 1 (press Nothing There): no such button on screen"},
         {"jump 3\n", 123, "script line 1 (jump 3): unknown command",
@@ -117,6 +121,20 @@ TEST(ScriptedRunner, EndingsAndTheirExitCodes) {
         EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.script << r.errors;
         EXPECT_EQ(LastLine(r.log).rfind(c.end, 0), 0u) << c.script << LastLine(r.log);
     }
+}
+
+// A run that does not end within the test's own limit is stopped, and the
+// test is told the script step it waited at (here an await whose button never
+// comes, with an idle limit far beyond the test's).
+TEST(ScriptedRunner, ARunPastItsTimeLimitIsStoppedAndNamesItsStep) {
+    zrtest::TempDir dir;
+    const RunResult r =
+        RunScripted(dir, "move 300 200\nawait NO SUCH BUTTON\n", "--idle-limit 4000000000", {}, 3);
+    EXPECT_EQ(r.exitCode, -1) << r.errors;
+    EXPECT_NE(r.errors.find("the run did not end within 3 s; it waited at script line 2 (await NO "
+                            "SUCH BUTTON)"),
+              std::string::npos)
+        << r.errors;
 }
 
 // A start-up failure ends with its exit code and an "end" line; its message

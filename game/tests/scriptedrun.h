@@ -5,13 +5,19 @@
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace zrtest {
@@ -59,11 +65,65 @@ inline void SetPresetPoints(const std::filesystem::path& game, int points) {
     SetPreference(game, "PREF_POINT0", points);
 }
 
+// The wall time a run of the game may take before it is stopped: a run that
+// hangs fails its test with the step it waited at instead of holding the
+// test until CTest's own timeout.
+constexpr int kRunLimitSeconds = 600;
+
+// Runs a shell command in a process group of its own; false when it did not
+// end within `limitSeconds` (the whole group is then killed).
+inline bool RunCommandWithin(const std::string& command, int limitSeconds, int& status) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (pid < 0) return status = -1, true;
+    setpgid(pid, pid);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+    auto pause = std::chrono::milliseconds(1);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(-pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return false;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// The script step a run stopped at: the first step that its log does not
+// show as done (the log names each input step as `input STEP` and each shot
+// as `shot FILE`, in order; `wait`, `answer` and `shift` leave no line).
+inline std::string StepWaitedFor(const std::string& script, const std::string& log) {
+    std::istringstream lines(script);
+    std::string line;
+    size_t from = 0;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        line = line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
+        const std::string verb = line.substr(0, line.find(' '));
+        if (verb == "wait" || verb == "answer" || verb == "shift") continue;
+        const size_t at = log.find((verb == "shot" ? "" : "input ") + line + "\n", from);
+        if (at == std::string::npos)
+            return "script line " + std::to_string(number) + " (" + line + ")";
+        from = at + line.size();
+    }
+    return "the end of the script";
+}
+
 // Runs the game in `folder`, or in a fresh copy of the installation when no
-// folder is given; the script, log and error output live in `dir`.
+// folder is given; the script, log and error output live in `dir`. A run
+// that has not ended within `limitSeconds` is stopped: its exit code is -1
+// and its errors say which step of the script it waited at.
 inline RunResult RunScripted(const TempDir& dir, const std::string& script,
                              const std::string& extra = "",
-                             const std::filesystem::path& folder = {}) {
+                             const std::filesystem::path& folder = {},
+                             int limitSeconds = kRunLimitSeconds) {
     std::optional<InstallationCopy> copy;
     if (folder.empty()) copy.emplace();
     const std::string game = (folder.empty() ? copy->folder.path() : folder).string();
@@ -74,7 +134,13 @@ inline RunResult RunScripted(const TempDir& dir, const std::string& script,
     std::string cmd = "cd '" + game + "' && '" + bin + "/WinZrTevorScripted' --script '" +
                       scriptFile.string() + "' --log '" + log.string() + "' " + extra + " 2>'" +
                       err.string() + "'";
-    int status = std::system(cmd.c_str());
+    int status = 0;
+    if (!RunCommandWithin(cmd, limitSeconds, status)) {
+        const std::string shown = ReadText(log);
+        return {-1, shown,
+                ReadText(err) + "the run did not end within " + std::to_string(limitSeconds) +
+                    " s; it waited at " + StepWaitedFor(script, shown) + "\n"};
+    }
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(log), ReadText(err)};
 }
 

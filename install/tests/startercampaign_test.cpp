@@ -253,7 +253,8 @@ TEST(StarterCampaign, EveryLinkLeadsToALinkedNodeOrTheEnd) {
     std::map<int, int> state;
     std::function<void(int)> visit = [&](int node) {
         state[node] = 1;
-        for (int16_t link : c.links[node]) {
+        for (int r = 0; r < kUserCampaignResults; ++r) {
+            const int16_t link = c.links[node][r];
             if (link == kUserCampaignEnd) continue;
             ASSERT_GE(link, 0) << "node " << node;
             ASSERT_LT(link, kUserCampaignNodes) << "node " << node;

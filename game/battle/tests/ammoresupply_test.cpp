@@ -36,8 +36,8 @@ class AmmoResupply : public BattleTest {
         gUnit[c].templateSlot = int16_t(templateSlot);
         gUnit[c].loadCost = uint8_t(loadCost);
         gUnit[c].carrier = -1;
-        for (int16_t& w : gUnit[c].weapon)
-            w = -1;
+        for (int s = 0; s < kWeaponSlots; ++s)
+            gUnit[c].weapon[s] = -1;
         return c;
     }
     // A gun at (x, y) with slot 0 of weapon `w` and slot 1 of weapon 1, all empty.

@@ -44,8 +44,8 @@ class CoreRebuild : public ::testing::Test {
         u.passenger = -1;
         u.carrier = -1;
         u.status = damage > 0 ? kStatusPinned : kStatusReady;
-        for (int16_t& w : u.weapon)
-            w = -1;
+        for (int s = 0; s < kWeaponSlots; ++s)
+            u.weapon[s] = -1;
         gLoc[slot].x = int16_t(x);
         gLoc[slot].y = int16_t(y);
         if (slot >= gUnitCount) gUnitCount = int16_t(slot + 1);

@@ -309,8 +309,8 @@ std::string CampaignBattleLine(int turnsPlayed) {
 std::string CampaignTallies(int lastMonth, int lastYear) {
     const auto units = [](int side) {
         long lost = 0;
-        for (int32_t n : gScenario.campaignLosses[side])
-            lost += n;
+        for (int category = 0; category < 10; ++category)
+            lost += gScenario.campaignLosses[side][category];
         return lost;
     };
     std::string t;

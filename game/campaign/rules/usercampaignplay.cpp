@@ -81,8 +81,7 @@ void StartUserCampaignHeader(int slot) {
         gScenario.draws[side] = 0;
         gScenario.marginalVictories[side] = gScenario.decisiveVictories[side] = 0;
         gScenario.campaignMenLost[side] = 0;
-        for (int32_t& lost : gScenario.campaignLosses[side])
-            lost = 0;
+        std::memset(gScenario.campaignLosses[side], 0, sizeof gScenario.campaignLosses[side]);
         gScenario.mission[side] = uint8_t(c.missions[0][side]);
     }
     gScenario.nation[1] = uint8_t(c.opponent[0]);

@@ -91,7 +91,7 @@ void DrawPlayers(const SetupScreen& s) {
         int16_t labelX, x, labelY;
     } kPlaces[4] = {{37, 40, 310}, {90, 90, 310}, {90, 90, 350}, {90, 90, 390}};
     for (int p = 0; p < s.kind.players; ++p) {
-        char label[16];
+        char label[24];
         std::snprintf(label, sizeof label, "PLAYER %d", p + 1);
         const int16_t top = int16_t(kPlaces[p].labelY + 10);
         CampaignSetupHeading(kPlaces[p].labelX, kPlaces[p].labelY, label, top);

@@ -60,8 +60,7 @@ void TakeOverCampaignChoices() {
         gScenario.nation[side] = uint8_t(gScenario.campaignChoice[side]);
         gOwnNation[side] = gHomeNation[side] = gScenario.nation[side];
         gScenario.campaignMenLost[side] = 0;
-        for (int32_t& lost : gScenario.campaignLosses[side])
-            lost = 0;
+        std::memset(gScenario.campaignLosses[side], 0, sizeof gScenario.campaignLosses[side]);
         // The tallies of an earlier campaign played in this run would
         // otherwise go on into this one's summaries.
         gScenario.decisiveDefeats[side] = gScenario.marginalDefeats[side] = 0;

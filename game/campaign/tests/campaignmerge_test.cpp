@@ -41,8 +41,8 @@ void PutUnit(int slot, int side, int formation, int type, int tag, int aux = 0) 
     u.oobType = static_cast<int16_t>(type);
     u.formation = static_cast<int16_t>(formation);
     u.templateSlot = -1;
-    for (int16_t& w : u.reservedWeapon)
-        w = -1;
+    for (int s = 0; s < kWeaponSlots; ++s)
+        u.reservedWeapon[s] = -1;
     u.passenger = u.carrier = u.target = u.crewLink = -1;
     u.leader = static_cast<int16_t>(slot);
     u.campaignExp = static_cast<int16_t>(tag);

@@ -45,8 +45,8 @@ class CampaignSetup : public ShellGame {
     }
     static std::string Nations() {
         std::string s;
-        for (int16_t n : gScenario.campaignChoice)
-            s += std::to_string(n) + " ";
+        for (int i = 0; i < 4; ++i)
+            s += std::to_string(gScenario.campaignChoice[i]) + " ";
         return s;
     }
     bool started_ = false;

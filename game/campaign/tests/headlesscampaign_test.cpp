@@ -215,8 +215,8 @@ class RebuildRule : public ::testing::Test {
         u.passenger = -1;
         u.carrier = -1;
         u.status = kStatusPinned;
-        for (int16_t& w : u.weapon)
-            w = -1;
+        for (int s = 0; s < kWeaponSlots; ++s)
+            u.weapon[s] = -1;
         if (slot >= gUnitCount) gUnitCount = int16_t(slot + 1);
     }
 };

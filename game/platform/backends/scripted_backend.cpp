@@ -104,6 +104,7 @@ class ScriptedBackend final : public PlatformBackend {
         if (!polled_) shownSinceTaken_ = false;
         polled_ = true;
         pollingSeen_ = true;
+        if (awaiting_) ++pollsAwaiting_;
     }
 
     uint32_t NowMs() override { return now_; }
@@ -328,12 +329,23 @@ class ScriptedBackend final : public PlatformBackend {
             }
             if (c.verb == "await") {
                 // Holds the script until one of the buttons named is on
-                // screen (a screen that shows none of them for long ends the run).
+                // screen. A game that keeps asking for input without
+                // showing one of them (the idle limit's number of polls, a
+                // millisecond each; a game busy on its own, such as a battle
+                // played out, asks for none) ends the run as one waiting
+                // after the script's end does.
                 if (!AnyButtonShown(c.arg)) {
-                    if (++servesAwaiting_ > 20000000u)
-                        FailAt(c, "none of the buttons came on screen; buttons: " + ButtonList());
+                    awaiting_ = true;
+                    if (++servesAwaiting_ > 20000000u || pollsAwaiting_ > options_.idleLimitMs)
+                        Fail("script line " + std::to_string(c.line) + " (await " + c.arg +
+                                 "): none of the buttons came on screen within the idle limit; "
+                                 "buttons on screen: " +
+                                 ButtonList(),
+                             kExitScriptRanOut);
                     return;
                 }
+                awaiting_ = false;
+                pollsAwaiting_ = 0;
                 servesAwaiting_ = 0;
                 Log("input await " + c.arg);
                 ++next_;
@@ -500,6 +512,8 @@ class ScriptedBackend final : public PlatformBackend {
     uint32_t exhaustedAt_ = 0;
     uint64_t servesAfterEnd_ = 0;
     uint64_t servesAwaiting_ = 0;
+    bool awaiting_ = false;      // an await holds the script
+    uint64_t pollsAwaiting_ = 0; // the game's input polls while it holds
     bool menusCleared_ = false;
     uint32_t servesWithoutPresent_ = 0;
     uint32_t now_ = 0;
