@@ -1,5 +1,6 @@
 #include "data/screens/saveloadscreens.h"
 
+#include "battle/screens/battlemenupage.h"
 #include "battle/screens/security.h"
 #include "data/battleoptions.h"
 #include "data/commentfile.h"
@@ -23,6 +24,7 @@
 #include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
+#include "platform/toolkit/waits.h"
 #include "platform/viewrandom.h"
 #include "shell/core/servicedates.h"
 #include "shell/screens/mainmenulists.h"
@@ -42,6 +44,8 @@ constexpr int kLastPageStart = 975;
 constexpr int kLastPbemPageStart = 225;
 constexpr int kTitleLimit = 33; // the line editor keeps 32 characters
 constexpr int kSavedTitleCut = 34;
+// How long the answer to a saved game or map stands before its list closes.
+constexpr int32_t kSavedNoticeMs = 1500;
 
 constexpr int32_t kListPhotos[22][3] = {
     {16, 21, 50},          {24, 55, 63},          {6003, 6014, 6019},    {6047, 6049, 6050},
@@ -231,6 +235,15 @@ void TellPbemFileToSend(int slot) {
     ShowMessagePane(120, 41, 520, 55, text.c_str(), false);
 }
 
+// The answer to a saved game or map, in the box where the list says what it
+// did not save; it stands for a moment, then the list closes. A key or a
+// click meanwhile waits for the screen the list returns to.
+void ConfirmSave(const char* text) {
+    const int pane = OpenTextPane(190, 41, 450, 55, text);
+    WaitMs(kSavedNoticeMs);
+    if (pane >= 0) CloseTempPane(pane);
+}
+
 // A generated title ends in character 1. When the player types on after it,
 // the title becomes his own: the mark, now inside it, goes (it showed as a
 // stray sign in the lists), and only a title left as generated keeps it.
@@ -274,7 +287,10 @@ bool ChooseSlot(SlotScreen s, int slot, int& result) {
         std::memset(gSaveComment, 0, sizeof gSaveComment);
         std::snprintf(gSaveComment, sizeof gSaveComment, "%s", title);
         WriteSaveComment(slot, pbem);
-        if (pbem) TellPbemFileToSend(slot);
+        if (pbem)
+            TellPbemFileToSend(slot);
+        else
+            ConfirmSave("Game Saved OK!");
         return true;
     }
     case SlotScreen::SaveMap: {
@@ -287,6 +303,7 @@ bool ChooseSlot(SlotScreen s, int slot, int& result) {
         std::memset(gMapComment, 0, sizeof gMapComment);
         std::snprintf(gMapComment, sizeof gMapComment, "%s", title);
         WriteMapComment(slot);
+        ConfirmSave("Map Saved OK!");
         return true;
     }
     case SlotScreen::LoadMap: {
