@@ -329,8 +329,8 @@ void CreateButtonMenu(ButtonMenu* menu, int16_t x, int16_t y, int16_t titleId, c
     gNextButtonId = static_cast<int16_t>(std::abs(titleId));
     gHoverButtonId = -1;
     gLastKey = 0;
-    // A click made for the menus before this one presses nothing here.
-    ForgetClicks();
+    gFreshClick.armed = 0;
+    ClearMouseClicks();
 }
 
 void ShowSoleMenu(ButtonMenu* menu) {

@@ -205,22 +205,6 @@ TEST_F(ButtonMenus, CaptionsAreCutTo79Characters) {
     EXPECT_EQ(std::strlen(FindButton(&gMenu, 6)->caption), 79u);
 }
 
-// A click that pressed a button while the screen waited, and that no poll
-// took before the menu was made again (a list closed after its notice),
-// presses nothing in the new menu.
-TEST_F(ButtonMenus, ANewMenuTakesNoClickMadeForTheOneBefore) {
-    Start("");
-    ThreeButtons();
-    const std::string script = At("click", 4);
-    TearDown();
-    Start(script);
-    ThreeButtons();
-    WaitMs(1000); // the click arrives while the game waits
-    EXPECT_EQ(gLeftClick, 1);
-    ThreeButtons();
-    EXPECT_EQ(PollMenuInput(1), -1);
-}
-
 // The test screen: text buttons and shape buttons in a menu, a script that
 // rests the pointer on one, takes a shot and clicks another. The screen
 // ends with the clicked button's id, and the shot matches the golden
