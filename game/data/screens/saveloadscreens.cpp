@@ -236,11 +236,12 @@ void TellPbemFileToSend(int slot) {
 }
 
 // The answer to a saved game or map, in the box where the list says what it
-// did not save; it stands for a moment, then the list closes. A key or a
-// click meanwhile waits for the screen the list returns to.
+// did not save; it stands for a moment, then the list closes. A click made
+// while it stood is the box's, as is a click left from typing the name.
 void ConfirmSave(const char* text) {
     const int pane = OpenTextPane(190, 41, 450, 55, text);
     WaitMs(kSavedNoticeMs);
+    ForgetClicks();
     if (pane >= 0) CloseTempPane(pane);
 }
 
