@@ -3,8 +3,8 @@
 #include "platform/backends/sdl_backend.h"
 #include "platform/entry.h"
 
-int main() {
-    zr::SetBackend(zr::MakeSdlBackend());
+int main(int argc, char** argv) {
+    zr::SetBackend(zr::MakeSdlBackend(zr::SdlOptionsFromArguments(argc, argv)));
     InstallGameServices();
     int code = WinMain();
     zr::SetBackend(nullptr);

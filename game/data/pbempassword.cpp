@@ -36,6 +36,14 @@ void PlayerSalt(int player, uint8_t (&salt)[crypto_pwhash_SALTBYTES]) {
     crypto_generichash_final(&state, salt, sizeof salt);
 }
 
+// The player whose password was proven at this sitting (-1 none) and the
+// stored bytes it was proven against.
+struct PasswordProof {
+    int player = -1;
+    uint8_t stored[kPbemPasswordBytes] = {};
+};
+PasswordProof gProof;
+
 } // namespace
 
 bool DigestPbemPassword(int player, const char* text, uint8_t (&out)[kPbemPasswordBytes]) {
@@ -95,12 +103,29 @@ bool SetPbemPassword(int player, const char* text) {
     uint8_t digest[kPbemPasswordBytes];
     if (!DigestPbemPassword(player, text, digest)) return false;
     std::memcpy(gEmail.password[player], digest, sizeof digest);
+    if (gProof.player == player) ForgetPbemPasswordProof();
     return true;
 }
 
 void ClearPbemPassword(int player) {
     if (player < 0 || player > 1) return;
     std::memset(gEmail.password[player], 0, kPbemPasswordBytes);
+    if (gProof.player == player) ForgetPbemPasswordProof();
+}
+
+void MarkPbemPasswordProven(int player) {
+    if (!PbemPasswordSet(player)) return;
+    gProof.player = player;
+    std::memcpy(gProof.stored, gEmail.password[player], sizeof gProof.stored);
+}
+
+bool PbemPasswordProven(int player) {
+    return PbemPasswordSet(player) && gProof.player == player &&
+           std::memcmp(gProof.stored, gEmail.password[player], sizeof gProof.stored) == 0;
+}
+
+void ForgetPbemPasswordProof() {
+    gProof = PasswordProof{};
 }
 
 bool CheckPbemPassword(int player, const char* text) {

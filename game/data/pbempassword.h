@@ -29,6 +29,14 @@ void ClearPbemPassword(int player);
 // True when `text` is the player's password (always false without one). A
 // right password in the older form is stored again in the new one.
 bool CheckPbemPassword(int player, const char* text);
+// A password proven at this sitting is not asked again of the same player
+// until the machine changes hands: the proof holds for one player and for
+// the password as stored when it was proven; proving the other player's,
+// changing a password or starting a new sitting (a game resumed from its
+// file) forgets it.
+void MarkPbemPasswordProven(int player);
+bool PbemPasswordProven(int player);
+void ForgetPbemPasswordProof();
 // The 10 stored bytes for a password of a player, as SetPbemPassword stores
 // them; false (all 0) for an empty text or when the hash could not be made.
 bool DigestPbemPassword(int player, const char* text, uint8_t (&out)[kPbemPasswordBytes]);

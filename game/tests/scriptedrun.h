@@ -151,11 +151,13 @@ inline const std::vector<std::string> kToTheOrdersScreen = {
     "press EXIT",        "press DONE",        "press HUMAN DEPLOY", "press #21",
     "await QUIT DEPLOY", "press QUIT DEPLOY", "await START TURN",   "press START TURN"};
 // Steps on the orders screen that save the game in slot 1 under the offered
-// name and a W, leave the battle with "/" answered y and choose the saved
-// game in the main menu's list.
+// name and a W, leave the battle with "/" answered y (once the list's
+// "Game Saved OK!" has gone) and choose the saved game in the main menu's
+// list.
 inline const std::vector<std::string> kSaveLeaveAndChooseTheSave = {
-    "press #22",         "press #3",          "key W",     "key Enter", "key /", "key y",
-    "await SAVED GAMES", "press SAVED GAMES", "press #501"};
+    "press #22",         "press #3",  "key W", "key Enter",
+    "wait 1500",         "key /",     "key y", "await SAVED GAMES",
+    "press SAVED GAMES", "press #501"};
 
 // Pointer moves over the map after a step: the frames that the step shows
 // (a move, a shot, the computer's turn) each take one, so the next step

@@ -19,6 +19,17 @@ std::string Steps(std::initializer_list<const char*> steps, const std::string& s
     return script;
 }
 
+namespace {
+
+std::string Repeated(const std::string& line, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i)
+        s += line;
+    return s;
+}
+
+} // namespace
+
 TEST(MapRoundTrip, AMapSavedByTheEditorIsTheGamesCustomMap) {
     zrtest::TempDir dir;
     const auto game = dir.path() / "game";
@@ -31,7 +42,9 @@ TEST(MapRoundTrip, AMapSavedByTheEditorIsTheGamesCustomMap) {
         "press Edit map\n" + Steps({"key -", "key -", "click 200 120", "key t"}, scratch) +
         "press #112\nmove 300 300\nkey 5\nkey Enter\nmove 500 460\nshot " + scratch + "\n" +
         Steps({"press #111", "key d", "click 100 90", "click 410 90"}, scratch) +
-        "press #33\nmove 300 300\npress #7\nmove 301 300\nkey Enter\npress #26\npress EXIT\n";
+        "press #33\nmove 300 300\npress #7\nmove 301 300\nkey Enter\n" +
+        // The pointer moves while the save's answer stands; then QUIT.
+        Repeated("move 302 300\n", 10) + "press #26\npress EXIT\n";
     const zrtest::EditorRun editor =
         zrtest::RunScriptedIn(game, "TerravellScripted", "edit", paint);
     ASSERT_EQ(+editor.exitCode, 0) << editor.log;

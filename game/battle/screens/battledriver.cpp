@@ -15,6 +15,7 @@
 #include "data/battlestate.h"
 #include "data/gamefilekinds.h"
 #include "data/maprecords.h"
+#include "data/pbempassword.h"
 #include "data/pbemstore.h"
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
@@ -302,6 +303,8 @@ bool SaveAtPhase(int side, bool force) {
 void BattleDriver() {
     ClearActiveMenus();
     ResetBattleLeftovers();
+    // A new sitting: whoever plays now proves his password afresh.
+    ForgetPbemPasswordProof();
     gCamp = 0;
     gEditorMode = 0;
     gScenario.campaignRunning = 0;

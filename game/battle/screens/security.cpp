@@ -216,7 +216,9 @@ int TypedPasswordLength(int side) {
 }
 
 bool CheckPlayerPassword(int side) {
-    return AskPassword(side & 1) == Proof::Right;
+    if (AskPassword(side & 1) != Proof::Right) return false;
+    MarkPbemPasswordProven(side & 1);
+    return true;
 }
 
 bool SecurityMenu(int side) {

@@ -95,9 +95,11 @@ void DrawSideMenu(int side, const MenuEntry* entries, int count, const MenuPictu
     RefreshDisplay();
 }
 
-// The side proves its password, three tries; true at once without one.
+// The side proves its password, three tries; true at once without one, or
+// when the player proved it earlier at this sitting (the PBEM campaign asks
+// before the purchase that comes before the deployment).
 bool ProvePassword(int side) {
-    if (!PbemPasswordSet(side)) return true;
+    if (!PbemPasswordSet(side) || PbemPasswordProven(side)) return true;
     ClearActiveMenus();
     for (int i = 0; i < kPasswordTries; ++i) {
         if (CheckPlayerPassword(side)) return true;

@@ -5,10 +5,12 @@
 
 #include "battle/rules/computerdeployment.h"
 #include "battle/screens/battledriver.h"
+#include "battle/screens/security.h"
 #include "battle/tests/battlemenustest.h"
 #include "common/testsupport/goldenpicture.h"
 #include "data/commentfile.h"
 #include "data/gamefilekinds.h"
+#include "data/pbempassword.h"
 #include "data/pbemstore.h"
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
@@ -100,6 +102,39 @@ TEST_F(TurnMenus, ThreeWrongPasswordsReturnFalseWithTheFileUnchanged) {
         EXPECT_EQ(PbemFile(), before) << menu;
         EXPECT_FALSE(Shows(kOrdersNotice)) << menu;
         EXPECT_EQ(+gScenario.turn, 1) << menu;
+        TearDown();
+    }
+}
+
+// A password proven at this sitting is asked once: the deployment menu
+// after the PBEM campaign's prompt opens at once and the next key is the
+// menu's. A new sitting, or the other player's proof in between, asks again.
+TEST_F(TurnMenus, APasswordProvenAtThisSittingIsAskedOnce) {
+    struct Case {
+        const char* name;
+        void (*between)();
+        int asked;
+    } cases[] = {
+        {"the same sitting", [] {}, 1},
+        {"a new sitting", [] { ForgetPbemPasswordProof(); }, 2},
+        {"the other player proved his", [] { MarkPbemPasswordProven(1); }, 2},
+    };
+    for (const Case& c : cases) {
+        std::string script = Typed("alpha");
+        if (c.asked == 2) script += Typed("ALPHA");
+        Begin(script + "press QUIT DEPLOY\n");
+        SetPbemPassword(0, "alpha");
+        SetPbemPassword(1, "bravo");
+        ASSERT_TRUE(CheckPlayerPassword(0)) << c.name;
+        c.between();
+        EXPECT_TRUE(DeployMenu(0)) << c.name;
+        const std::string log = Log();
+        int prompts = 0;
+        for (std::size_t at = log.find("player enter your password"); at != std::string::npos;
+             at = log.find("player enter your password", at + 1))
+            ++prompts;
+        EXPECT_EQ(prompts, c.asked) << c.name;
+        EXPECT_TRUE(Shows("PASSWORD: *****")) << c.name;
         TearDown();
     }
 }

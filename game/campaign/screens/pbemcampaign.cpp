@@ -397,6 +397,8 @@ PbemCampaignSteps gPbemCampaignSteps = ScreenPbemCampaignSteps();
 void RunPbemCampaignSession() {
     ClearActiveMenus();
     ResetBattleLeftovers();
+    // A new sitting: the gate of the step asks the password afresh.
+    ForgetPbemPasswordProof();
     gEditorMode = 0;
     gMech[0] = gMech[1] = 0;
     SetPbemCampaignPlayers();

@@ -1,5 +1,6 @@
 #include "data/screens/saveloadscreens.h"
 
+#include "battle/screens/battlemenupage.h"
 #include "battle/screens/security.h"
 #include "data/battleoptions.h"
 #include "data/commentfile.h"
@@ -25,6 +26,7 @@
 #include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
+#include "platform/toolkit/waits.h"
 #include "platform/viewrandom.h"
 #include "shell/core/servicedates.h"
 #include "shell/screens/mainmenulists.h"
@@ -44,6 +46,8 @@ constexpr int kLastPageStart = 975;
 constexpr int kLastPbemPageStart = 225;
 constexpr int kTitleLimit = 33; // the line editor keeps 32 characters
 constexpr int kSavedTitleCut = 34;
+// How long the answer to a saved game or map stands before its list closes.
+constexpr int32_t kSavedNoticeMs = 1500;
 
 constexpr int32_t kListPhotos[22][3] = {
     {16, 21, 50},          {24, 55, 63},          {6003, 6014, 6019},    {6047, 6049, 6050},
@@ -221,6 +225,16 @@ bool EditTitle(const char* question, char* buffer) {
     return false;
 }
 
+// The answer to a saved game or map, in the box where the list says what it
+// did not save; it stands for a moment, then the list closes. A click made
+// while it stood is the box's, as is a click left from typing the name.
+void ConfirmSave(const char* text) {
+    const int pane = OpenTextPane(190, 41, 450, 55, text);
+    WaitMs(kSavedNoticeMs);
+    ForgetClicks();
+    if (pane >= 0) CloseTempPane(pane);
+}
+
 // A generated title ends in character 1. When the player types on after it,
 // the title becomes his own: the mark, now inside it, goes (it showed as a
 // stray sign in the lists), and only a title left as generated keeps it.
@@ -269,7 +283,10 @@ bool ChooseSlot(SlotScreen s, int slot, int& result) {
         // player 2's purchase, and names it then. The note waits for the
         // player, who may mail the file or close the window there, so it
         // comes only once the file on disk is the one player 2 opens.
-        if (pbem && gScenario.phase != kPhaseTournamentStart) TellPbemFileToSend(slot);
+        if (!pbem)
+            ConfirmSave("Game Saved OK!");
+        else if (gScenario.phase != kPhaseTournamentStart)
+            TellPbemFileToSend(slot);
         return true;
     }
     case SlotScreen::SaveMap: {
@@ -284,6 +301,7 @@ bool ChooseSlot(SlotScreen s, int slot, int& result) {
         WriteMapComment(slot);
         NoteMapStored();
         result = 1;
+        ConfirmSave("Map Saved OK!");
         return true;
     }
     case SlotScreen::LoadMap: {

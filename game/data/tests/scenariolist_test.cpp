@@ -131,6 +131,33 @@ TEST_F(ScenarioList, ATournamentIsSavedOnlyWithPlayer2sInitialPassword) {
     }
 }
 
+// A saved game and a saved map answer as the tournament does, over their
+// list before it closes; a save given up with Esc says nothing of the kind.
+TEST_F(ScenarioList, ASavedGameOrMapSaysItWasSaved) {
+    struct Case {
+        const char* name;
+        void (*screen)();
+        const char* keys;
+        const char* answer;
+        bool said;
+    } cases[] = {
+        {"game", [] { SaveGameScreen(0); }, "key G\nkey Enter\n", "Game Saved OK!", true},
+        {"game given up", [] { SaveGameScreen(0); }, "key Esc\npress EXIT\n", "Game Saved OK!",
+         false},
+        {"map", [] { SaveMapScreen(); }, "key M\nkey Enter\n", "Map Saved OK!", true},
+        {"map given up", [] { SaveMapScreen(); }, "key Esc\npress EXIT\n", "Map Saved OK!", false},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path shot = dir_.path() / "saved.png";
+        Begin(std::string("press #3\n") + c.keys + (c.said ? "shot " + shot.string() + "\n" : ""));
+        c.screen();
+        EXPECT_EQ(Log().find(c.answer) != std::string::npos, c.said) << c.name;
+        if (c.said) {
+            EXPECT_TRUE(zr::ReadPng(shot).has_value()) << c.name;
+        }
+    }
+}
+
 // The list on its backdrop with the first starter scenario chosen and its
 // briefing in the box (ZR_UPDATE_GOLDEN=1 rewrites the picture).
 TEST_F(ScenarioList, TheListMatchesItsGoldenPicture) {

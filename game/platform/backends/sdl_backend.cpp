@@ -118,7 +118,7 @@ int MixerVolume(int32_t centiDb) {
 
 class SdlBackend final : public PlatformBackend {
   public:
-    SdlBackend() {
+    explicit SdlBackend(const SdlOptions& options) : options_(options) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
             std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         else
@@ -379,7 +379,10 @@ class SdlBackend final : public PlatformBackend {
         return static_cast<MessageBoxResult>(hit);
     }
     void LogLine(std::string_view line) override {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        // The lines are for whoever follows a game from the terminal; a
+        // player sees the game in its window only.
+        if (options_.logToTerminal)
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     }
 
   private:
@@ -556,12 +559,20 @@ class SdlBackend final : public PlatformBackend {
     std::array<PaletteEntry, 256> shownPalette_{};
     SDL_Cursor* cursors_[3] = {};
     std::deque<SysMessage> pending_;
+    SdlOptions options_;
 };
 
 } // namespace
 
-std::unique_ptr<PlatformBackend> MakeSdlBackend() {
-    return std::make_unique<SdlBackend>();
+SdlOptions SdlOptionsFromArguments(int argc, char** argv) {
+    SdlOptions options;
+    for (int i = 1; i < argc; ++i)
+        if (argv[i] && std::strcmp(argv[i], "--log") == 0) options.logToTerminal = true;
+    return options;
+}
+
+std::unique_ptr<PlatformBackend> MakeSdlBackend(const SdlOptions& options) {
+    return std::make_unique<SdlBackend>(options);
 }
 
 } // namespace zr

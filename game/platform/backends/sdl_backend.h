@@ -6,5 +6,17 @@
 #include <memory>
 
 namespace zr {
-std::unique_ptr<PlatformBackend> MakeSdlBackend();
-}
+
+struct SdlOptions {
+    // The game's log lines (the course of a battle, the orders given) are
+    // written to the terminal; off, play keeps the terminal quiet.
+    bool logToTerminal = false;
+};
+
+// The play program's switches: "--log" writes the log lines to the
+// terminal. Other arguments are left alone.
+SdlOptions SdlOptionsFromArguments(int argc, char** argv);
+
+std::unique_ptr<PlatformBackend> MakeSdlBackend(const SdlOptions& options = {});
+
+} // namespace zr

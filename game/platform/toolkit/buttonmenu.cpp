@@ -614,6 +614,12 @@ int16_t PollMenuInput(int take) {
     return result;
 }
 
+void ForgetClicks() {
+    ClearMouseClicks();
+    gFreshClick.armed = 0;
+    gPendingClickId = -1;
+}
+
 void RefreshDisplay() {
     RefreshDisplayFor(gCurrentPane);
 }

@@ -127,6 +127,11 @@ void DrawButton(ButtonMenu* menu, MenuButton* button);
 // Esc, -1 for nothing; with take 0 only keeps the highlight.
 int16_t PollMenuInput(int take);
 int16_t FindHotkeyButton(int16_t key);
+// Forgets every click not yet acted on: the click flags, a click no button
+// has seen yet and a button a click pressed that no screen has taken. A box
+// calls it as it closes, so the click made on the box (the one that closes
+// it) presses nothing on the screen under it.
+void ForgetClicks();
 
 // Serves the message queue, records the refresh of the pane while the turn
 // recorder takes texts, presents.

@@ -45,6 +45,8 @@ int32_t WaitForInput(int32_t ms) {
         be.SleepMs(5);
     }
     if (gLastKey != 0) gLastKey = 0;
+    // The click that ended the wait was made on what the wait shows.
+    ForgetClicks();
     return 0;
 }
 
@@ -58,7 +60,8 @@ void WaitForKeyOrClick() {
         be.SleepMs(10);
         PresentBackBuffer();
     }
-    ClearMouseClicks();
+    // The click that answered is the box's: no button under it takes it.
+    ForgetClicks();
     PlayInterfaceClick();
 }
 

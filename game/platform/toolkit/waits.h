@@ -10,9 +10,11 @@ extern uint8_t gDisplayDelays;
 // (0 when delays are off). While the recorder takes texts, the wait is
 // recorded as a delay event and its result returned.
 int32_t WaitMs(int32_t ms);
-// Waits until a key or a click arrives or `ms` milliseconds have passed.
+// Waits until a key or a click arrives or `ms` milliseconds have passed. The
+// click is taken: it closes what the wait shows and presses nothing under it.
 int32_t WaitForInput(int32_t ms);
-// Waits for a key, a left click or a right click, presenting the back buffer.
+// Waits for a key, a left click or a right click, presenting the back
+// buffer. The click is taken, as by WaitForInput.
 void WaitForKeyOrClick();
 // A notice for the player: logged, then held until a key or a click (the
 // key is taken).

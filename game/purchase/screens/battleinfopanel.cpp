@@ -59,7 +59,8 @@ void ShowBattleInfoPanel(int side) {
     SetDefaultTextColours();
     RefreshDisplayFor(kPanelPane);
     WaitMs(3000);
-    ClearMouseClicks();
+    // A click made while the panel stood (to close it) is the panel's.
+    ForgetClicks();
     SetPane(kPanelPane, int16_t(saved.x0), int16_t(saved.y0), int16_t(saved.x1), int16_t(saved.y1));
     gCurrentPane = savedPane;
 }

@@ -100,6 +100,19 @@ TEST_F(Allies, ThePurchaseScreenListsTheAllyAndRestoresTheOwnNation) {
     EXPECT_EQ(gCapturedMode, 0);
 }
 
+// The Mission box stands over ALLIES: a click made on it while it shows is
+// the box's, and the allies screen does not open once the box has gone.
+TEST_F(Allies, TheClickOnTheMissionBoxDoesNotOpenTheAlliesUnderIt) {
+    AddUnit(1, 1);
+    AddFormation(3, 1, {1});
+    // The wait lets the box's time run out; CONTINUE would leave an allies
+    // screen opened by mistake, on the purchase screen it does nothing.
+    Begin("press Mission\npress ALLIES\nwait 3000\npress? CONTINUE\npress DONE\n");
+    EXPECT_EQ(PurchaseScreen(0), 1);
+    EXPECT_TRUE(ShowsAfter("press Mission", "Mission: "));
+    EXPECT_FALSE(Shows("help 1000 Player 1 nationality is"));
+}
+
 TEST_F(Allies, GoldenAlliesScreen) {
     const std::string shot = (dir_.path() / "allies_screen.png").string();
     Begin("move 10 470\nshot " + shot + "\npress EXIT\n");

@@ -6,6 +6,7 @@
 #include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
+#include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
@@ -109,8 +110,7 @@ int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const ch
         key = gLastKey;
     }
     gLastKey = 0;
-    gFreshClick.armed = 0;
-    ClearMouseClicks();
+    ForgetClicks();
     CloseTempPane(pane);
     return key;
 }

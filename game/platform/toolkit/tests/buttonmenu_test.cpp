@@ -257,18 +257,56 @@ TEST_F(ButtonMenus, TestScreenEndsWithTheClickedIdAndShowsBevelsAndHover) {
 }
 
 // Waits keep the menus alive: the hovered button is highlighted while the
-// game waits, and no click is taken from the screen that waits.
-TEST_F(ButtonMenus, WaitsKeepTheHighlightWithoutTakingAClick) {
+// game waits.
+TEST_F(ButtonMenus, WaitsKeepTheHighlight) {
     Start("");
     ThreeButtons();
-    const std::string script = At("move", 3) + At("click", 4);
+    const std::string script = At("move", 3);
     TearDown();
     Start(script);
     ThreeButtons();
     WaitMs(50);
     EXPECT_EQ(gHoverButtonId, 3);
     EXPECT_EQ(FindButton(&gMenu, 3)->state, kButtonHovered);
-    WaitForInput(1000); // ended by the click
-    EXPECT_EQ(gFreshClick.armed, 1);
-    EXPECT_EQ(PollMenuInput(1), 4); // the click waits for the screen's own poll
+}
+
+// A box over the screen's buttons takes the click that closes it: the
+// button under the pointer is not pressed after the box has gone, whichever
+// wait held the box (a wait for a key or click, one that a click cuts
+// short, or a timed one whose box forgets the clicks as it closes).
+TEST_F(ButtonMenus, TheClickThatClosesABoxPressesNoButtonUnderIt) {
+    Start("");
+    ThreeButtons();
+    const std::string script = At("click", 4) + "key x\n";
+    TearDown();
+    const struct {
+        const char* wait;
+        void (*hold)();
+    } boxes[] = {
+        {"WaitForKeyOrClick", [] { WaitForKeyOrClick(); }},
+        {"WaitForInput", [] { WaitForInput(5000); }},
+        {"WaitMs",
+         [] {
+             WaitMs(3000);
+             ForgetClicks();
+         }},
+    };
+    for (const auto& box : boxes) {
+        Start(script);
+        ThreeButtons();
+        box.hold();
+        EXPECT_EQ(gFreshClick.armed, 0) << box.wait;
+        EXPECT_EQ(gLeftClick, 0) << box.wait;
+        // The screen's next poll finds no press; the key typed afterwards
+        // is still the screen's.
+        int16_t id = -1;
+        for (int pass = 0; pass < 50 && id == -1 && gLastKey == 0; ++pass) {
+            SalServeQueue();
+            id = PollMenuInput(1);
+            PresentBackBuffer();
+        }
+        EXPECT_EQ(id, -1) << box.wait;
+        EXPECT_EQ(gLastKey, 'x') << box.wait;
+        TearDown();
+    }
 }
