@@ -148,7 +148,7 @@ bool OobStore::WriteRecord(const fs::path& path, std::string& error) {
         error = "Unable to write " + path.string() + ". The file on disk was not changed.";
         return false;
     }
-    stored_ = zr::EncodeOobFile(r);
+    stored_ = zr::EncodeOobFile(*record_);
     return true;
 }
 
