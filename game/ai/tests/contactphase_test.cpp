@@ -2,8 +2,10 @@
 // a side (the forces of the orders-phase benchmark on a generated map): the
 // battle it leaves behind, every saved table and the state of the random
 // draws, must be the one recorded below (by the phase before it kept any
-// path), so that work the phase saves never changes what the computer
-// orders. A battle built after another one in the same program does not
+// path; the 250 and 500 battles again when the starter forces' demolition
+// charges stopped being charges their carriers set off, with every kept path
+// checked against a fresh search), so that work the phase saves never
+// changes what the computer orders. A battle built after another one in the same program does not
 // start alike, so every case needs a program of its own, as CTest runs them.
 #include "ai/bench/contactforces.h"
 #include "ai/rules/aipath.h"
@@ -83,8 +85,8 @@ TEST_P(ContactPhaseTest, GivesBackOnlyThePathsTheSearchFinds) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ContactPhaseTest,
                          ::testing::Values(PhaseCase{50, 6, 0xf3e13142beb07c07ull},
                                            PhaseCase{100, 9, 0xd0325d45f88dee15ull},
-                                           PhaseCase{250, 6, 0xe5025bc45ab8b216ull},
-                                           PhaseCase{500, 20, 0xc1e8f23651eb5c18ull}),
+                                           PhaseCase{250, 8, 0x61b8e24da81e3fcbull},
+                                           PhaseCase{500, 8, 0x925f5aee27910031ull}),
                          [](const ::testing::TestParamInfo<PhaseCase>& info) {
                              return "PerSide" + std::to_string(info.param.perSide);
                          });

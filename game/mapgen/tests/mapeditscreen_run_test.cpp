@@ -677,12 +677,14 @@ TEST(MapEditScreenRun, AMapPaintedSavedAndFoughtOver) {
     script += Paced("shot " + (shots / "mapedit_page0.png").string());
     script += Paced("key n") + Paced("shot " + (shots / "mapedit_page1.png").string());
     // Another region's map from page 1's region button (248, the steppe at Kalach),
-    // asked for at its question, and back to the first page.
+    // asked for at its question, answered once it is up, and back to the
+    // first page.
     // The pointer rests while the new map is shown for two seconds.
     std::string rest;
     for (int i = 0; i < 12; ++i)
         rest += Paced("move 500 461");
-    script += Paced("press #313") + Typed(std::to_string(kOtherRegion)) + Paced("key y") + rest;
+    script +=
+        Paced("press #313") + Typed(std::to_string(kOtherRegion)) + rest + Paced("key y") + rest;
     // The MAP GENERATOR screen from page 1's button: a map of its own
     // variables, then back to MAP EDIT, whose status line names the hex
     // under the pointer again.

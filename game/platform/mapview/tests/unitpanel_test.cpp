@@ -288,7 +288,7 @@ TEST_F(Panels, TheStatusLineNamesTheHexAndTheUnitUnderThePointer) {
     gStatusHexInfo = 1;
     gViewingSide = 0;
     for (int u = 0; u < 3; ++u)
-        std::snprintf(gUnit[u].name, sizeof gUnit[u].name, "Unit%d", u);
+        std::snprintf(gUnit[u].name, sizeof gUnit[u].name, "Unit%c", char('0' + u));
     std::snprintf(gUnit[8].name, sizeof gUnit[8].name, "Hidden");
     // Three units stand at (9, 12): a band each, top to bottom.
     CentreMapOn(12, 14, 0, 0);
