@@ -225,8 +225,10 @@ void CheckFacings(Breaches& out) {
     for (int unit = 0; unit < kMaxUnits; ++unit) {
         const UnitRecord& u = gUnit[unit];
         if (!u.inUse) continue;
-        for (const auto& [what, facing] :
-             {std::pair{"hull", u.hullFacing}, {"turret", u.turretFacing}})
+        // The record is packed: its bearings are read by value before any
+        // reference could bind to them.
+        const int hull = u.hullFacing, turret = u.turretFacing;
+        for (const auto& [what, facing] : {std::pair{"hull", hull}, {"turret", turret}})
             if (facing < 0 || facing > 359)
                 out.Add("%s has %s facing %d outside 0..359", UnitName(unit).c_str(), what,
                         +facing);
