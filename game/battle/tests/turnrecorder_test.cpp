@@ -61,7 +61,7 @@ class TurnRecorder : public ShellGame {
             gUnit[u].side = uint8_t(i % 2);
             gUnit[u].nation = 0;
             gUnit[u].men = uint8_t(5 + i);
-            std::snprintf(gUnit[u].name, sizeof gUnit[u].name, "Unit %d", i);
+            std::snprintf(gUnit[u].name, sizeof gUnit[u].name, "Unit %hu", uint16_t(i));
             gLoc[u].side = int16_t(i % 2);
             gLoc[u].sprite[0] = int16_t(100 + i);
             PlaceObject(u, 3 + i, 4 + i);

@@ -166,7 +166,7 @@ class UnitListScreenTest : public HqScreens {
             gUnit[u].formation = 0;
             gUnit[u].formPosition = uint8_t(u - (kMaxUnits - 26));
             gUnit[u].weapon[0] = gUnit[u].weapon[1] = gUnit[u].weapon[2] = gUnit[u].weapon[3] = -1;
-            std::snprintf(gUnit[u].name, sizeof gUnit[u].name, "Unit %d", u);
+            std::snprintf(gUnit[u].name, sizeof gUnit[u].name, "Unit %hu", uint16_t(u));
             gLoc[u].side = 0;
         }
         CountUnits(-1);

@@ -27,7 +27,7 @@ class LeaderEditor : public zrtest::OrderMapScreen {
         Begin(script + "press #25\n");
         begun_ = true;
         for (int r = 0; r < kRanks; ++r)
-            std::snprintf(gRankTitles[kTitleNation][r], 9, "Rank%d", r);
+            std::snprintf(gRankTitles[kTitleNation][r], 9, "Rank%hhu", (unsigned char)r);
         LeaderRecord& l = gLeader[kTank];
         l = LeaderRecord{};
         std::snprintf(l.name, sizeof l.name, "%s", "Brandt");

@@ -152,7 +152,7 @@ TEST(StarterInstallation, HasTheHelpTopicsClosingQuotesAndResultTexts) {
     const auto game = zrtest::GameDir();
     for (int topic = 0; topic < 6; ++topic) {
         char name[32];
-        std::snprintf(name, sizeof name, "game data/text/help%.3d.txt", topic);
+        std::snprintf(name, sizeof name, "game data/text/help%.3hhu.txt", (unsigned char)topic);
         EXPECT_GT(std::filesystem::file_size(game / name), 200u) << name;
     }
     for (int q = 1; q <= 100; ++q)
