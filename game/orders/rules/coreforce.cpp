@@ -27,31 +27,6 @@ bool IsSpecialBattle() {
     return gSpecialBattle == 1 || gSpecialBattle == 2;
 }
 
-void CountResult(int result) {
-    ScenarioHeader& s = gScenario;
-    // The header is packed: each counter is read and written by value.
-    auto bump = [](int16_t value) { return int16_t(uint16_t(value) + 1); };
-    switch (result) {
-    case -2:
-        s.decisiveDefeats[0] = bump(s.decisiveDefeats[0]);
-        break;
-    case -1:
-        s.marginalDefeats[0] = bump(s.marginalDefeats[0]);
-        break;
-    case 0:
-        s.draws[0] = bump(s.draws[0]);
-        break;
-    case 1:
-        s.marginalVictories[0] = bump(s.marginalVictories[0]);
-        break;
-    case 2:
-        s.decisiveVictories[0] = bump(s.decisiveVictories[0]);
-        break;
-    default:
-        break;
-    }
-}
-
 int TemplateCost(int slot) {
     return slot >= 0 && slot < kTemplateCacheSize ? uint16_t(gTemplateCache[slot].cost) : 0;
 }
@@ -163,7 +138,7 @@ void PromoteFormationCommander(int formation, int first, bool specialBattle) {
 void UpdateCoreForceAfterBattle() {
     ResetBattleState();
     const int result = gScenario.resultLevel[0];
-    CountResult(result);
+    CountCampaignResult(result);
     const bool special = IsSpecialBattle();
     for (int unit = 0; unit < kMaxUnits; ++unit) {
         const UnitRecord& u = gUnit[unit];
@@ -198,5 +173,26 @@ void BuildSideUnitList(int side) {
 }
 
 void CountCampaignResult(int result) {
-    CountResult(result);
+    ScenarioHeader& s = gScenario;
+    // The header is packed: each counter is read and written by value.
+    auto bump = [](int16_t value) { return int16_t(uint16_t(value) + 1); };
+    switch (result) {
+    case -2:
+        s.decisiveDefeats[0] = bump(s.decisiveDefeats[0]);
+        break;
+    case -1:
+        s.marginalDefeats[0] = bump(s.marginalDefeats[0]);
+        break;
+    case 0:
+        s.draws[0] = bump(s.draws[0]);
+        break;
+    case 1:
+        s.marginalVictories[0] = bump(s.marginalVictories[0]);
+        break;
+    case 2:
+        s.decisiveVictories[0] = bump(s.decisiveVictories[0]);
+        break;
+    default:
+        break;
+    }
 }
