@@ -25,11 +25,6 @@ bool ScoreCampaignBattle(const CampaignKind& kind) {
     return true;
 }
 
-void CountBattleOfLostHeadquarters() {
-    CountCampaignResult(gScenario.resultLevel[0]);
-    ++gScenario.battlesFought;
-}
-
 void RefitCoreForceAfterBattle() {
     TurnHousekeeping();
     ResetUnitsAfterBattle();

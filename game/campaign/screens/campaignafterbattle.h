@@ -11,10 +11,6 @@ struct CampaignKind;
 // when player 1's force headquarters is lost: the news is shown, the battle
 // counted, and the campaign is over (the year becomes the campaign's last).
 bool ScoreCampaignBattle(const CampaignKind& kind);
-// The battle that lost player 1's force headquarters: no between-battle
-// step follows it, but it counts among the battles fought and in the result
-// tallies, as its losses count in the campaign's losses.
-void CountBattleOfLostHeadquarters();
 // The core force after a battle: off the map, learning from the battle
 // (the screen laid out afresh and the battle's menu closed first, the
 // background drawn after), refitted, and one battle more fought.

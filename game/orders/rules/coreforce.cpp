@@ -196,3 +196,8 @@ void CountCampaignResult(int result) {
         break;
     }
 }
+
+void CountBattleOfLostHeadquarters() {
+    CountCampaignResult(gScenario.resultLevel[0]);
+    ++gScenario.battlesFought;
+}

@@ -27,6 +27,10 @@ void UpdateCoreForceAfterBattle();
 // Counts player 1's result level (-2..2) into the campaign's result
 // tallies; any other level counts nowhere.
 void CountCampaignResult(int result);
+// The battle that lost player 1's force headquarters: no between-battle
+// step follows it, but it counts among the battles fought and in the result
+// tallies, as its losses count in the campaign's losses.
+void CountBattleOfLostHeadquarters();
 
 // The update's steps, one unit, leader or formation at a time, for either
 // side (the PBEM campaign's recovery runs them for each player's force). A
