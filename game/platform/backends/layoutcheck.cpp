@@ -251,6 +251,20 @@ void LayoutCheck::Drawn(const ScreenPixels& screen, const DrawnItem& drawn) {
     Prune(screen, &rect, serial);
 }
 
+// A text whose last glyphs were drawn over: every pixel it set right of
+// some column is gone and every one left of it is still there.
+bool LayoutCheck::CutAtItsEnd(const ScreenPixels& screen, const Item& text) {
+    int keptRight = -1, lostLeft = screen.width;
+    for (const auto& [at, value] : text.ink) {
+        const int x = int(at % uint32_t(screen.width));
+        if (screen.pixels[at] == value)
+            keptRight = std::max(keptRight, x);
+        else
+            lostLeft = std::min(lostLeft, x);
+    }
+    return lostLeft < screen.width && keptRight < lostLeft;
+}
+
 // Two words on one line whose glyphs nearly meet, the one not going on
 // where the other's drawing stopped (a line printed in pieces). A text of
 // one letter or figure, or of signs, is a mark or a column of a table.
@@ -355,13 +369,22 @@ std::vector<std::string> LayoutCheck::Check(const ScreenPixels& screen) {
             else if (item.button && !other.button && onButton(other, item))
                 Report(other, "overlaps button " + std::to_string(item.id), out);
         }
-        // The picture under a text is its own fault when nothing above
-        // named the text already (a button's edge is a frame too).
+        // The picture under a text, and a field drawn over its end, are its
+        // own faults when nothing above named the text already (a button's
+        // edge is a frame too).
         const std::string named = "layout " + Describe(item) + ":";
-        if (!item.button && item.pane != kMapViewPane && !item.pictureFault.empty() &&
-            std::none_of(out.begin() + std::ptrdiff_t(before), out.end(),
-                         [&](const std::string& line) { return line.starts_with(named); }))
+        if (item.button || item.pane == kMapViewPane ||
+            std::any_of(out.begin() + std::ptrdiff_t(before), out.end(),
+                        [&](const std::string& line) { return line.starts_with(named); }))
+            continue;
+        if (!item.pictureFault.empty())
             Report(item, item.pictureFault, out);
+        else if (CutAtItsEnd(screen, item) &&
+                 std::none_of(items_.begin(), items_.end(), [&](const Item& later) {
+                     // A text or button drawn over it is named by its own line.
+                     return later.serial > item.serial && Intersects(later.box, item.box);
+                 }))
+            Report(item, "is cut by its field", out);
     }
     checkedSerial_ = nextSerial_ - 1;
     return out;

@@ -4,8 +4,8 @@
 // the screen, a caption that leaves its button, a text that lies over
 // another text or over a button or touches the text beside it so that the
 // two read as one word, a text that crosses a frame of the picture it is
-// drawn on, and a text that falls out of the panel of the column it
-// continues.
+// drawn on, a text that falls out of the panel of the column it continues,
+// and a text whose end a field drawn after it cuts off.
 //
 // What is still seen is read from the pixels: a text or a button stays as
 // long as most of the pixels its drawing set still hold what it set, and
@@ -76,6 +76,7 @@ class LayoutCheck {
     static bool Shown(const ScreenPixels& screen, const Item& item);
     static bool ShareAPixel(const Item& a, const Item& b);
     static bool Touch(const Item& a, const Item& b);
+    static bool CutAtItsEnd(const ScreenPixels& screen, const Item& text);
     // Reads the picture under a text from its pixels before the drawing.
     void ReadGround(const Pending& p, Item& text) const;
     // Drops the items that overlap `box` (all, without one) and are no longer seen.
