@@ -32,8 +32,12 @@ Canvas SteelPlate() {
 
 Canvas BattleReportBackdrop() {
     Canvas c = SteelPlate();
-    SunkenDisplay(c, 44, 44, 595, 310);
+    // The display takes the campaign editor's last column of figures and
+    // its heading; the strip below takes its victory conditions, from their
+    // heading to the points divisor, and the prompt line of the unit data
+    // editor.
+    SunkenDisplay(c, 44, 44, 609, 310);
     // The strip of the buttons.
-    c.Bevel(30, 390, 609, 432, kRampKhaki + 3, kRampKhaki + 1, kRampKhaki + 8, true);
+    c.Bevel(30, 376, 609, 460, kRampKhaki + 3, kRampKhaki + 1, kRampKhaki + 8, true);
     return c;
 }

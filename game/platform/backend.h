@@ -50,6 +50,9 @@ struct DrawnItem {
     std::string_view text; // the line, or the button's caption
     ScreenBox box;     // what it takes on screen: a line's extent in its font, a button's rectangle
     ScreenBox paneBox; // the pane's rectangle on screen
+    // A text's space width in its font: the glyphs of two texts closer than
+    // that on one line read as one word.
+    int wordGap = 0;
     // A text's pixels: the screen offsets (y * width + x) its glyphs set.
     std::span<const uint32_t> ink;
     // A hot area: a button that draws nothing over the picture drawn there

@@ -136,6 +136,7 @@ void MeasureLine(const GfxPane* pane, int32_t x, int32_t y, std::string_view lin
     else
         d.item.box = {pane->x0 + x, pane->y0 + y, pane->x0 + x, pane->y0 + y};
     d.item.paneBox = PaneScreenBox(pane);
+    d.item.wordGap = gFixedPitch ? cell : GfxCharWidth(gCurrentFont, ' ');
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // A walk over the screens a player reaches, on the scripted game with a
 // fixed seed: every frame shown is checked for texts that leave their pane
-// or the screen or lie over another text or a button, and the walk must end
-// without a `layout` line in the log. Each walk is a table of steps; the
-// frames stay for a look when ZR_LAYOUT_SHOTS names a folder.
+// or the screen, lie over another text or a button, touch the text beside
+// them, cross a frame of their picture or leave their panel, and the walk
+// must end without a `layout` line in the log that is not a known fault. Each walk is a table of
+// steps; the frames stay for a look when ZR_LAYOUT_SHOTS names a folder.
 #include "common/testsupport/tempdir.h"
+#include "tests/knownlayoutfaults.h"
 #include "tests/scriptedrun.h"
 
 #include <cstdlib>
@@ -14,13 +16,14 @@
 
 namespace {
 
-// The layout lines of a log.
+// The layout lines of a log that are not known faults.
 std::vector<std::string> LayoutFaults(const std::string& log) {
     std::vector<std::string> faults;
     std::istringstream lines(log);
     std::string line;
     while (std::getline(lines, line))
-        if (line.rfind("layout ", 0) == 0) faults.push_back(line);
+        if (line.rfind("layout ", 0) == 0 && !zrtest::KnownLayoutFault(line))
+            faults.push_back(line);
     return faults;
 }
 
@@ -238,5 +241,22 @@ TEST_F(LayoutWalk, PbemPasswordPromptAtATurnsStart) {
            "key b"});
     Shot("pbemprompt");
     Steps({"key c", "key Enter", "await START TURN", "press START TURN", "quit"});
+    Walk();
+}
+
+// The CAMPAIGNS list with a slot chosen, the campaign editor's node page,
+// its next page, a node's scenario choice, and the set-up of a generated
+// campaign.
+TEST_F(LayoutWalk, CampaignListEditorAndSetUp) {
+    Steps({"press CAMPAIGNS", "press #505"});
+    Shot("campaignlist");
+    Steps({"press EDIT CAMPAIGN", "await #1000"});
+    Shot("campaigneditor");
+    Steps({"press #51", "await #1000", "press #52", "await #1000", "press #200", "await #49"});
+    Shot("campaigneditorchoice");
+    Steps({"press #49", "await #1000", "press EXIT", "await EDIT CAMPAIGN", "press GENERATE",
+           "await CONTINUE"});
+    Shot("campaignsetup");
+    Steps({"press EXIT", "await EDIT CAMPAIGN", "press CANCEL", "quit"});
     Walk();
 }

@@ -53,6 +53,9 @@ enum : int16_t {
 };
 
 constexpr int kRows = 25;
+// The node rows: 25 rows of our font fit the panel below the column heads
+// only 9 pixels apart.
+constexpr int kRowStep = 9;
 constexpr int kLastNodePage = kUserCampaignNodes - kRows; // 974
 constexpr int kLastSlotPage = 975;
 constexpr int kNoSelection = -1;
@@ -108,8 +111,8 @@ constexpr ColumnHead kColumnHeads[] = {
     {405, " MV"},
     {435, " DV"},
     {475, "Build"},
-    {515, "Support"},
-    {555, "Flights"},
+    {512, "Support"},
+    {560, "Flights"},
 };
 
 struct EditorState {
@@ -145,10 +148,11 @@ void AddCommandButton(int16_t id, int16_t x, int16_t y, const char* caption, con
 }
 
 // The editor's words and numbers are plain captions on the panel, in rows
-// 10 pixels apart.
+// 10 pixels apart (the node table's kRowStep).
 class EditorWords {
   public:
-    explicit EditorWords(ButtonDrawCallback inks = SetEditorInks) : rows_(10) {
+    explicit EditorWords(ButtonDrawCallback inks = SetEditorInks, int16_t rowHeight = 10)
+        : rows_(rowHeight) {
         gButtonStyleTemplate.drawCallback = inks;
     }
 
@@ -180,7 +184,7 @@ const char* TitleOf(int node) {
 
 void DrawNodeRow(int i, int node) {
     const UserCampaign& c = gUserCampaign;
-    const int16_t y = int16_t(90 + 10 * i);
+    const int16_t y = int16_t(80 + kRowStep * i);
     AddNumberButton(int16_t(kFirstNodeId + i), 55, y,
                     "Select this number, then click on a scenario link to change it", "%.3d", node);
     AddWordButton(int16_t(kFirstTitleId + i), 80, y,
@@ -209,13 +213,13 @@ void DrawNodeTable(const EditorState& s) {
 
     SetCurrentFont(gFontValue);
     SetTextInk(15);
-    PrintAt(178, 35, "Linked Scenario Array for Campaign #%.4d", s.slot);
+    PrintAt(178, 27, "Linked Scenario Array for Campaign #%.4d", s.slot);
     SetTextInk(13);
     for (const ColumnHead& h : kColumnHeads)
-        PrintAt(h.x, 73, "%s", h.text);
+        PrintAt(h.x, 68, "%s", h.text);
     PrintAt(335, 380, "Victory Conditions:");
     for (const LevelRow& r : kLevelRows)
-        PrintAt(340, r.y, "%s", r.label);
+        PrintAt(338, r.y, "%s", r.label);
     PrintAt(220, 380, "Campaign Type:");
 
     const EditorWords words;
@@ -226,8 +230,11 @@ void DrawNodeTable(const EditorState& s) {
     AddWordButton(kCoreTypeId, 225, 400,
                   "Change the Campaign to a 'Fixed Core' or 'Open Core' Campaign",
                   c.coreType == 1 ? "FIXED Core" : "OPEN Core");
-    for (int i = 0; i < kRows; ++i)
-        DrawNodeRow(i, s.page + i);
+    {
+        const EditorWords rows(SetEditorInks, kRowStep);
+        for (int i = 0; i < kRows; ++i)
+            DrawNodeRow(i, s.page + i);
+    }
     AddWordButton(kEndCampaignId, 45, 360,
                   "Select this number, then click on a scenario link to end the campaign at "
                   "that point",
@@ -502,13 +509,15 @@ void EditUserCampaign(int slot) {
 void ShowScenarioSlotPage(int first) {
     SetCurrentFont(gFontValue);
     SetTextInk(15);
-    PrintAt(155, 50, "SCENARIO LIST");
+    // The list starts higher than the node table so that its 25 rows keep
+    // to the panel.
+    PrintAt(155, 46, "SCENARIO LIST");
     SetMouseCursor(kCursorHourglass);
     {
         const EditorWords words;
         for (int i = 0; i < kRows; ++i) {
             const int slot = first + i;
-            const int16_t y = int16_t(66 + 10 * i);
+            const int16_t y = int16_t(58 + 10 * i);
             SetTextInk(13);
             PrintAt(95, y, "%3.3d", slot);
             ReadScenarioComment(slot);

@@ -1,6 +1,7 @@
 #include "platform/backends/layoutcheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace zr {
@@ -8,6 +9,11 @@ namespace zr {
 namespace {
 
 constexpr int kMapViewPane = 0;
+// The margin around a text in which the picture under it is read.
+constexpr int kAround = 2;
+// The rows of a text's box that only the tails of letters such as g and y,
+// or the tops of capitals, reach.
+constexpr int kTails = 2;
 
 bool Intersects(const ScreenBox& a, const ScreenBox& b) {
     return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
@@ -77,7 +83,56 @@ void LayoutCheck::Drawing(const ScreenPixels& screen, const ScreenBox& area) {
         p.before.insert(p.before.end(), screen.pixels + Offset(screen, p.area.x0, y),
                         screen.pixels + Offset(screen, p.area.x1, y));
     p.firstSerial = nextSerial_;
+    p.around = ClipToScreen(
+        {area.x0 - kAround, area.y0 - kAround, area.x1 + kAround, area.y1 + kAround}, screen);
+    for (int y = p.around.y0; y < p.around.y1; ++y)
+        p.aroundBefore.insert(p.aroundBefore.end(), screen.pixels + Offset(screen, p.around.x0, y),
+                              screen.pixels + Offset(screen, p.around.x1, y));
     pending_.push_back(std::move(p));
+}
+
+void LayoutCheck::ReadGround(const Pending& p, Item& text) const {
+    const ScreenBox& a = p.around;
+    const ScreenBox b{std::max({text.box.x0, text.paneBox.x0, a.x0}),
+                      std::max({text.box.y0, text.paneBox.y0, a.y0}),
+                      std::min({text.box.x1, text.paneBox.x1, a.x1}),
+                      std::min({text.box.y1, text.paneBox.y1, a.y1})};
+    if (b.x1 <= b.x0 || b.y1 <= b.y0 || p.aroundBefore.empty()) return;
+    auto at = [&](int x, int y) {
+        return p
+            .aroundBefore[std::size_t(y - a.y0) * std::size_t(a.x1 - a.x0) + std::size_t(x - a.x0)];
+    };
+    std::size_t count[256] = {};
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x)
+            ++count[at(x, y)];
+    text.groundColour = int(std::max_element(count, count + 256) - count);
+    // The lines of one colour that run across the box and a pixel beyond:
+    // `across` x or y, `along` the other way.
+    auto lines = [&](bool columns) {
+        std::map<int, std::vector<int>> byColour;
+        const int from = columns ? b.x0 : b.y0, to = columns ? b.x1 : b.y1;
+        const int alongFrom = std::max(columns ? a.y0 : a.x0, (columns ? b.y0 : b.x0) - 1);
+        const int alongTo = std::min(columns ? a.y1 : a.x1, (columns ? b.y1 : b.x1) + 1);
+        for (int across = from; across < to; ++across) {
+            auto pixel = [&](int along) { return columns ? at(across, along) : at(along, across); };
+            const uint8_t c = pixel(alongFrom);
+            bool one = true;
+            for (int along = alongFrom + 1; along < alongTo && one; ++along)
+                one = pixel(along) == c;
+            if (one && c != text.groundColour) byColour[c].push_back(across);
+        }
+        // A frame's lines of one colour lie side by side; lines of one
+        // colour apart again and again are a pattern of the ground. A line
+        // along the first or last rows of a text only meets the tops or the
+        // tails of its letters.
+        for (const auto& [colour, at] : byColour)
+            if (at.back() - at.front() + 1 == int(at.size()) &&
+                (columns || (at.front() - from >= kTails && to - 1 - at.back() >= kTails)))
+                return true;
+        return false;
+    };
+    if (lines(true) || lines(false)) text.pictureFault = "crosses a frame";
 }
 
 void LayoutCheck::Drawn(const ScreenPixels& screen, const DrawnItem& drawn) {
@@ -100,6 +155,7 @@ void LayoutCheck::Drawn(const ScreenPixels& screen, const DrawnItem& drawn) {
     item.text = std::string(drawn.text);
     item.box = item.rect = drawn.box;
     item.paneBox = drawn.paneBox;
+    item.wordGap = std::max(drawn.wordGap, 1);
     const std::size_t screenSize = Offset(screen, 0, screen.height);
     if (item.button) {
         // A label has no id: its caption is a text like any other.
@@ -149,6 +205,30 @@ void LayoutCheck::Drawn(const ScreenPixels& screen, const DrawnItem& drawn) {
             return !o.button && o.pane == item.pane && o.x == item.x && o.y == item.y &&
                    o.text == item.text;
         });
+        item.area = p.area;
+        if (same == items_.end()) {
+            ReadGround(p, item);
+        } else {
+            item.groundColour = same->groundColour;
+            item.pictureFault = same->pictureFault;
+        }
+        // The two rows above in its column: the nearest texts at its x in
+        // its pane, each at most two lines above the next. Two rows on one
+        // ground are a panel (rows on grounds by turns are a striped list).
+        const int lines = 2 * std::max(1, item.area.y1 - item.area.y0);
+        auto rowAbove = [&](int y) {
+            const Item* above = nullptr;
+            for (const Item& o : items_)
+                if (!o.button && o.pane == item.pane && o.x == item.x && o.y < y &&
+                    o.y >= y - lines && (!above || o.y > above->y) && Shown(screen, o))
+                    above = &o;
+            return above;
+        };
+        const Item* above = rowAbove(item.y);
+        const Item* above2 = above ? rowAbove(above->y) : nullptr;
+        if (above2 && item.pictureFault.empty() && item.groundColour >= 0 &&
+            above->groundColour == above2->groundColour && above->groundColour != item.groundColour)
+            item.pictureFault = "leaves the panel of text " + Describe(*above);
         if (item.ink.empty()) {
             // Nothing of it could be seen: only where it went says anything.
             if (same == items_.end() &&
@@ -169,6 +249,41 @@ void LayoutCheck::Drawn(const ScreenPixels& screen, const DrawnItem& drawn) {
     items_.push_back(std::move(item));
     // A text drawn with its own background may have covered what was there.
     Prune(screen, &rect, serial);
+}
+
+// A text whose last glyphs were drawn over: every pixel it set right of
+// some column is gone and every one left of it is still there.
+bool LayoutCheck::CutAtItsEnd(const ScreenPixels& screen, const Item& text) {
+    int keptRight = -1, lostLeft = screen.width;
+    for (const auto& [at, value] : text.ink) {
+        const int x = int(at % uint32_t(screen.width));
+        if (screen.pixels[at] == value)
+            keptRight = std::max(keptRight, x);
+        else
+            lostLeft = std::min(lostLeft, x);
+    }
+    return lostLeft < screen.width && keptRight < lostLeft;
+}
+
+// Two words on one line whose glyphs nearly meet, the one not going on
+// where the other's drawing stopped (a line printed in pieces). A text of
+// one letter or figure, or of signs, is a mark or a column of a table.
+bool LayoutCheck::Touch(const Item& a, const Item& b) {
+    auto word = [](const std::string& text) {
+        return std::count_if(text.begin(), text.end(), [](char c) {
+                   return std::isalnum(static_cast<unsigned char>(c));
+               }) >= 2;
+    };
+    if (!word(a.text) || !word(b.text)) return false;
+    const int rows = std::min(a.box.y1, b.box.y1) - std::max(a.box.y0, b.box.y0);
+    const int lower = std::min(a.box.y1 - a.box.y0, b.box.y1 - b.box.y0);
+    if (rows * 2 < lower) return false;
+    const int gap = std::max(a.box.x0 - b.box.x1, b.box.x0 - a.box.x1);
+    if (gap >= std::max(a.wordGap, b.wordGap)) return false;
+    auto goesOn = [](const Item& first, const Item& then) {
+        return first.area.x1 == then.area.x0 && first.area.y0 == then.area.y0;
+    };
+    return !goesOn(a, b) && !goesOn(b, a);
 }
 
 bool LayoutCheck::ShareAPixel(const Item& a, const Item& b) {
@@ -226,6 +341,7 @@ std::vector<std::string> LayoutCheck::Check(const ScreenPixels& screen) {
     };
     for (const Item& item : items_) {
         if (item.serial <= checkedSerial_ || !isShown(item)) continue;
+        const std::size_t before = out.size();
         if (!item.button) placement(item);
         // A caption wider than its button runs over its edges (a row of a
         // list may be less tall than its text: it has no edge to show).
@@ -236,18 +352,39 @@ std::vector<std::string> LayoutCheck::Check(const ScreenPixels& screen) {
                         Report(item, "leaves button " + std::to_string(item.id), out);
                     break;
                 }
+        const ScreenBox near{item.box.x0 - item.wordGap, item.box.y0, item.box.x1 + item.wordGap,
+                             item.box.y1};
         for (const Item& other : items_) {
-            if (other.serial == item.serial || !Intersects(item.box, other.box)) continue;
+            if (other.serial == item.serial || !Intersects(near, other.box)) continue;
             // A pair of new items is looked at once, from the later one.
             if (other.serial > item.serial && other.serial > checkedSerial_) continue;
             if (!isShown(other)) continue;
             if (!item.button && !other.button && ShareAPixel(item, other))
                 Report(item, "overlaps text " + Describe(other), out);
+            else if (!item.button && !other.button && item.pane != kMapViewPane &&
+                     Touch(item, other))
+                Report(item, "touches text " + Describe(other), out);
             else if (!item.button && other.button && onButton(item, other))
                 Report(item, "overlaps button " + std::to_string(other.id), out);
             else if (item.button && !other.button && onButton(other, item))
                 Report(other, "overlaps button " + std::to_string(item.id), out);
         }
+        // The picture under a text, and a field drawn over its end, are its
+        // own faults when nothing above named the text already (a button's
+        // edge is a frame too).
+        const std::string named = "layout " + Describe(item) + ":";
+        if (item.button || item.pane == kMapViewPane ||
+            std::any_of(out.begin() + std::ptrdiff_t(before), out.end(),
+                        [&](const std::string& line) { return line.starts_with(named); }))
+            continue;
+        if (!item.pictureFault.empty())
+            Report(item, item.pictureFault, out);
+        else if (CutAtItsEnd(screen, item) &&
+                 std::none_of(items_.begin(), items_.end(), [&](const Item& later) {
+                     // A text or button drawn over it is named by its own line.
+                     return later.serial > item.serial && Intersects(later.box, item.box);
+                 }))
+            Report(item, "is cut by its field", out);
     }
     checkedSerial_ = nextSerial_ - 1;
     return out;

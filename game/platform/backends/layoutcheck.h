@@ -1,8 +1,11 @@
 // The layout check of the scripted runner: it keeps the texts and buttons
 // still to be seen on the back buffer and finds, in each frame shown, the
 // texts a player would see cut or jumbled: a text that leaves its pane or
-// the screen, a caption that leaves its button, or a text that lies over
-// another text or over a button.
+// the screen, a caption that leaves its button, a text that lies over
+// another text or over a button or touches the text beside it so that the
+// two read as one word, a text that crosses a frame of the picture it is
+// drawn on, a text that falls out of the panel of the column it continues,
+// and a text whose end a field drawn after it cuts off.
 //
 // What is still seen is read from the pixels: a text or a button stays as
 // long as most of the pixels its drawing set still hold what it set, and
@@ -14,6 +17,13 @@
 // is no more than that text). A text drawn again in the same place with the same words takes the
 // place of the first; the texts drawn while a button is drawn are its own caption, and a text that
 // lies wholly inside a button is its label.
+//
+// The picture under a text is read from the pixels before it was drawn: a
+// frame is a straight line of one colour, not the text's ground, that runs
+// right across the text and a pixel beyond it (the scan lines of a display,
+// lines of one colour again and again, are its ground). A text drawn below
+// another at the same place of its pane is the next row of that column:
+// on another ground it has left the panel the column is in.
 #pragma once
 
 #include "platform/backend.h"
@@ -49,16 +59,26 @@ class LayoutCheck {
         ScreenBox paneBox;
         std::vector<std::pair<uint32_t, uint8_t>> ink;    // screen offset, value set, in order
         std::vector<std::pair<uint32_t, uint8_t>> ground; // a text's other pixels in its box
+        ScreenBox area;           // a text's cells, where its drawing went on to
+        int groundColour = -1;    // the colour most of a text's box held before it
+        int wordGap = 1;          // texts of its font closer than this read as one word
+        std::string pictureFault; // what the picture under the text showed wrong
     };
     struct Pending {
         ScreenBox area;
         std::vector<uint8_t> before; // the area's pixels before the drawing
         uint64_t firstSerial = 0;    // the first item drawn inside it
+        ScreenBox around;            // the area and a margin around it
+        std::vector<uint8_t> aroundBefore;
     };
 
     bool Fits(const ScreenPixels& screen);
     static bool Shown(const ScreenPixels& screen, const Item& item);
     static bool ShareAPixel(const Item& a, const Item& b);
+    static bool Touch(const Item& a, const Item& b);
+    static bool CutAtItsEnd(const ScreenPixels& screen, const Item& text);
+    // Reads the picture under a text from its pixels before the drawing.
+    void ReadGround(const Pending& p, Item& text) const;
     // Drops the items that overlap `box` (all, without one) and are no longer seen.
     void Prune(const ScreenPixels& screen, const ScreenBox* box, uint64_t keep = 0);
     void Report(const Item& item, const std::string& reason, std::vector<std::string>& out);

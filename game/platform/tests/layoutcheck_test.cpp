@@ -1,6 +1,7 @@
 // The scripted runner's layout check on a small screen of 120 x 60 pixels
 // with one pane at (10, 10)-(110, 50): texts are drawn as a chequer of ink in
-// their extent, buttons as a filled box, and each case names the faults the
+// their extent in a font whose space is 4 pixels wide, buttons as a filled
+// box, pictures as fills, and each case names the faults the
 // frame shown after its steps must bring.
 #include "platform/backends/layoutcheck.h"
 
@@ -58,6 +59,7 @@ class Screen {
         item.text = s.text;
         item.box = {pane.x0 + s.x, pane.y0 + s.y, pane.x0 + s.x + s.w, pane.y0 + s.y + s.h};
         item.paneBox = pane;
+        item.wordGap = 4;
         return item;
     }
 
@@ -176,6 +178,71 @@ TEST(LayoutCheck, FaultsOfTheFrameShown) {
           {Step::Text, 5, 5, 40, 8, "Remaining"},
           {Step::Text, 40, 5, 6, 8, "0", 12}},
          {"layout 1 40 5 0: overlaps text 1 5 5 Remaining"}},
+        {"a value set closer to its label than a space",
+         {{Step::Text, 5, 5, 40, 8, "ML Level"}, {Step::Text, 48, 5, 20, 8, "0000", 12}},
+         {"layout 1 48 5 0000: touches text 1 5 5 ML Level"}},
+        {"a value a space after its label",
+         {{Step::Text, 5, 5, 40, 8, "ML Level"}, {Step::Text, 49, 5, 20, 8, "0000", 12}},
+         {}},
+        {"a name whose end the next field covers",
+         {{Step::Text, 5, 5, 40, 8, "105mm Battery"}, {Step::Fill, 40, 10, 30, 20, "", 3}},
+         {"layout 1 5 5 105mm Battery: is cut by its field"}},
+        {"a name beside the next field",
+         {{Step::Text, 5, 5, 40, 8, "105mm Battery"}, {Step::Fill, 55, 10, 30, 20, "", 3}},
+         {}},
+        {"a column of single letters beside a word",
+         {{Step::Text, 5, 5, 40, 8, "HQ Section"}, {Step::Text, 46, 5, 6, 8, "R", 12}},
+         {}},
+        {"a line printed in two pieces",
+         {{Step::Text, 5, 5, 40, 8, "Turn "}, {Step::Text, 45, 5, 10, 8, "3", 12}},
+         {}},
+        {"a text across a frame line",
+         {{Step::Fill, 30, 12, 1, 20, "", 7}, {Step::Text, 5, 5, 40, 8, "Description"}},
+         {"layout 1 5 5 Description: crosses a frame"}},
+        {"a text that starts on a frame line",
+         {{Step::Fill, 15, 12, 1, 20, "", 7}, {Step::Text, 5, 5, 40, 8, "Description"}},
+         {"layout 1 5 5 Description: crosses a frame"}},
+        {"a text on a frame that runs under it",
+         {{Step::Fill, 10, 18, 100, 2, "", 7}, {Step::Text, 5, 5, 40, 8, "Briefing"}},
+         {"layout 1 5 5 Briefing: crosses a frame"}},
+        {"a text running into a black box",
+         {{Step::Fill, 10, 10, 100, 30, "", 2},
+          {Step::Fill, 40, 12, 40, 20, "", 0},
+          {Step::Text, 5, 5, 40, 8, "Result"}},
+         {"layout 1 5 5 Result: crosses a frame"}},
+        {"the tails of a text's letters on a frame line under it",
+         {{Step::Fill, 10, 21, 100, 2, "", 7}, {Step::Text, 5, 5, 40, 8, "Sniper"}},
+         {}},
+        {"a text just beside a frame line",
+         {{Step::Fill, 14, 12, 1, 20, "", 7}, {Step::Text, 5, 5, 40, 8, "Description"}},
+         {}},
+        {"a text on the scan lines of a display",
+         {{Step::Fill, 10, 16, 100, 1, "", 7},
+          {Step::Fill, 10, 19, 100, 1, "", 7},
+          {Step::Fill, 10, 22, 100, 1, "", 7},
+          {Step::Text, 5, 5, 40, 8, "Scenario"}},
+         {}},
+        {"the rows of a column that run out of their panel",
+         {{Step::Fill, 10, 10, 100, 21, "", 2},
+          {Step::Text, 5, 5, 40, 8, "020"},
+          {Step::Text, 5, 13, 40, 8, "021"},
+          {Step::Text, 5, 21, 40, 8, "022"},
+          {Step::Text, 5, 29, 40, 8, "023"}},
+         {"layout 1 5 21 022: leaves the panel of text 1 5 13 021"}},
+        {"the rows of a striped list",
+         {{Step::Fill, 10, 15, 100, 8, "", 2},
+          {Step::Fill, 10, 31, 100, 8, "", 2},
+          {Step::Text, 5, 5, 40, 8, "020"},
+          {Step::Text, 5, 13, 40, 8, "021"},
+          {Step::Text, 5, 21, 40, 8, "022"},
+          {Step::Text, 5, 29, 40, 8, "023"}},
+         {}},
+        {"the rows of a column within their panel",
+         {{Step::Fill, 10, 10, 100, 40, "", 2},
+          {Step::Text, 5, 5, 40, 8, "020"},
+          {Step::Text, 5, 13, 40, 8, "021"},
+          {Step::Text, 5, 21, 40, 8, "022"}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

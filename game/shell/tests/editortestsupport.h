@@ -39,11 +39,14 @@ inline std::string Times(int n, const std::string& line) {
     return s;
 }
 
-// How often `text` stands in the log.
+// How often `text` stands in the log, the layout check's lines (which name
+// the texts they find at fault) aside.
 inline int Count(const std::string& log, const std::string& text) {
     int n = 0;
-    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
-        ++n;
+    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
+        const auto line = log.rfind('\n', at);
+        if (log.compare(line == std::string::npos ? 0 : line + 1, 7, "layout ") != 0) ++n;
+    }
     return n;
 }
 
