@@ -113,6 +113,7 @@ float UpdateMultiplier(CostSheet& sheet) {
         value = 1.0;
     if (value < 0.05) value = 0.05;
     sheet.multiplier = float(value);
+    // The float's shortest text: 1.1 shows "1.1", not its longer expansion.
     sheet.multiplierText = FloatText(sheet.multiplier);
     return sheet.multiplier;
 }

@@ -174,10 +174,10 @@ TEST(CostScaling, MultiplierText) {
         const char* text;
         float value;
         const char* shown;
-    } cases[] = {{"0", 0.05f, "0.05"},    {"abc", 1.0f, "1"}, {"1.0", 1.0f, "1"},
-                 {"2.5", 2.5f, "2.5"},    {"", 1.0f, "1"},    {"-3", 0.05f, "0.05"},
-                 {"nan", 1.0f, "1"},      {"inf", 1.0f, "1"}, {"1e39", 1.0f, "1"},
-                 {"1e10", 1e10f, "1e+10"}};
+    } cases[] = {{"0", 0.05f, "0.05"},     {"abc", 1.0f, "1"},  {"1.0", 1.0f, "1"},
+                 {"2.5", 2.5f, "2.5"},     {"", 1.0f, "1"},     {"-3", 0.05f, "0.05"},
+                 {"nan", 1.0f, "1"},       {"inf", 1.0f, "1"},  {"1e39", 1.0f, "1"},
+                 {"1e10", 1e10f, "1e+10"}, {"1.1", 1.1f, "1.1"}};
     for (const Case& c : cases) {
         CostSheet sheet = MakeSheet(Edition::Tevor);
         sheet.multiplierText = c.text;
