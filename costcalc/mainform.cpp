@@ -228,6 +228,7 @@ void TFormMain::BitBtnFindClick() {
                                               : calculator_.sheet.weaponGrid[row][1])
                                   : calculator_.sheet.costGrid[row][1];
     const QModelIndex current = grid->currentIndex();
+    // With no row chosen yet the search starts at the first slot.
     const int currentRow = current.isValid() ? current.row() + 1 : 0;
     const int hit = FindNameRow(names, currentRow, findUnit_->text().toUpper().toStdString());
     if (hit < 1) return; // row 0 is the header

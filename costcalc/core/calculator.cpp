@@ -95,6 +95,8 @@ bool Calculator::LoadOobImage(const fs::path& file, std::vector<uint8_t>& image,
 
 void Calculator::TakeImage(std::vector<uint8_t> image) {
     sheet.image = std::move(image);
+    // The info text up to its first zero byte, within its 80 bytes: a text
+    // that fills them all ends there, not in the weapon names after it.
     const char* info = reinterpret_cast<const char*>(sheet.image.data());
     infoText.assign(info, strnlen(info, 80));
 }
@@ -126,8 +128,9 @@ bool Calculator::LoadOb(CalculatorDialogs& dialogs) {
         return false;
     }
     TakeImage(std::move(image));
-    // The file is kept under the name it has; the edition is told from the
-    // lower-cased path.
+    // The file is kept under the name it has (lower-cased, it would name
+    // another file on a disk that tells letter cases apart); the edition is
+    // told from the lower-cased path.
     loadedFileName = path;
     lastDialogFolder = path.parent_path();
     sheet.edition = Lower(chosen).find("zrob") != std::string::npos ? Edition::Tevor : Edition::Vex;
@@ -226,7 +229,10 @@ void Calculator::BatchCalc(CalculatorDialogs& dialogs) {
         const BatchStep step = BatchCostOobSet(number, dialogs);
         if (step == BatchStep::Stop) break;
         if (step == BatchStep::Missing) {
-            // The Vex set ends at its first missing number.
+            // The Vex set ends at its first missing number, quietly: the end
+            // of the set is no failure. A Tevor set may lack some nations of
+            // the list; their numbers are skipped and named at the end, and
+            // the rest of the set is still costed.
             if (!tevor) break;
             char name[32];
             std::snprintf(name, sizeof name, "Zrob%3.3d.obf", number);

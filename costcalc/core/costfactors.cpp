@@ -155,6 +155,8 @@ int ElectronicWarfareCost(CostSheet& sheet, const UnitData& unit) {
     }
     if (ew == 15) {
         e = 15;
+        // 15 is worth 15 q on every class; only the observer classes log it
+        // as GPS artillery, any other class logs it as a spurious value.
         const int c = unit.classId;
         if (c == 57 || c == 63 || c == 229 || c == 243)
             LogCostStep(sheet, "GPS artillery");
@@ -205,7 +207,10 @@ int FireControlCost(CostSheet& sheet, const UnitData& unit, bool aaaRule) {
 
 int RangeFinderCost(CostSheet& sheet, const UnitData& unit) {
     const int finder = unit.type.rangeFinder;
-    int r = int(finder * (Tevor(sheet) ? 2.05 : 1.5));
+    // The whole part of finder x 2.05 (x 1.5 in the Vex edition), worked out
+    // in whole numbers: 2.05 has no exact binary form, and 60 x 2.05 in
+    // doubles falls just short of 123.
+    int r = Tevor(sheet) ? finder * 205 / 100 : finder * 3 / 2;
     if (finder > 17) r += 5;
     if (IsInfantryClass(unit.classId)) r = int(r * 0.75);
     const int value = unit.q * r;

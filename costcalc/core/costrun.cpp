@@ -3,7 +3,9 @@
 #include "common/safefile.h"
 #include "costcalc/core/weaponvalues.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tallyon {
 
@@ -104,9 +106,14 @@ int InfantryWeaponExtras(CostSheet& sheet, const UnitData& unit) {
 
 float UpdateMultiplier(CostSheet& sheet) {
     double value = 1.0;
-    if (!ParseReal(sheet.multiplierText, value)) value = 1.0;
+    // "nan", "inf" and a value beyond a 32-bit float are not a multiplier
+    // the float can hold: they count as no number at all.
+    if (!ParseReal(sheet.multiplierText, value) || !std::isfinite(value) ||
+        std::fabs(value) > std::numeric_limits<float>::max())
+        value = 1.0;
     if (value < 0.05) value = 0.05;
     sheet.multiplier = float(value);
+    // The float's shortest text: 1.1 shows "1.1", not its longer expansion.
     sheet.multiplierText = FloatText(sheet.multiplier);
     return sheet.multiplier;
 }
@@ -116,13 +123,15 @@ int ScaledPoints(CostSheet& sheet, int classId, int total, int q) {
     // divide by, and is taken as no points before the multiplier.
     const int scaled = q != 0 ? total / q : 0;
     const double multiplier = UpdateMultiplier(sheet);
-    int points = int(std::ceil(scaled * multiplier));
+    // Bounded while still a double: a large multiplier gives more points
+    // than an int holds, and is capped like any other.
+    double points = std::ceil(scaled * multiplier);
     if (points < 2 && !IsFreeCostClass(classId)) points = 2;
     if (points > kMaxCost) {
         points = kMaxCost;
         LogCostStep(sheet, "Cost capped to MAX_COST of " + std::to_string(kMaxCost));
     }
-    return points;
+    return int(std::max(points, double(std::numeric_limits<int>::min())));
 }
 
 int CalculateUnitCost(CostSheet& sheet, int slot, int classId) {

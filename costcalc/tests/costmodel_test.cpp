@@ -105,6 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
                    RangeFinderCost, 40 * 41, "RF cost = 1640"},
         FactorCase{"range finder 20 of infantry, Vex", V, 1, [](auto& u) { u.rangeFinder = 20; },
                    RangeFinderCost, 40 * 26, nullptr},
+        // 60 x 2.05 = 123 and 100 x 2.05 = 205 exactly, + 5 past 17.
+        FactorCase{"range finder 60, Tevor", T, 13, [](auto& u) { u.rangeFinder = 60; },
+                   RangeFinderCost, 40 * 128, "RF cost = 5120"},
+        FactorCase{"range finder 100, Tevor", T, 13, [](auto& u) { u.rangeFinder = 100; },
+                   RangeFinderCost, 40 * 210, nullptr},
+        // 120 x 2.05 = 246, + 5, of infantry x 0.75 = 188.
+        FactorCase{"range finder 120 of infantry, Tevor", T, 1,
+                   [](auto& u) { u.rangeFinder = 120; }, RangeFinderCost, 40 * 188, nullptr},
         FactorCase{"vision 40, Vex", V, 13, [](auto& u) { u.vision = 40; }, VisionCost, 40 * 54,
                    "Thermal or Radar Vision"},
         FactorCase{"vision 40, Tevor", T, 13, [](auto& u) { u.vision = 40; }, VisionCost,
@@ -116,6 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                    ElectronicWarfareCost, 480, "ARENA - 2 Shots"},
         FactorCase{"GPS artillery, Vex", V, 57, [](auto& u) { u.electronicWarfare = 15; },
                    ElectronicWarfareCost, 600, "GPS artillery"},
+        FactorCase{"EW 15 of a class that is no observer, Vex", V, 13,
+                   [](auto& u) { u.electronicWarfare = 15; }, ElectronicWarfareCost, 600,
+                   "Spurious EW value of 15"},
         FactorCase{"aircraft speed 9", T, 44, [](auto& u) { u.speed = 9; }, AircraftSpeedCost,
                    800 + 180, nullptr},
         FactorCase{"aircraft armour", T, 44, [](auto& u) { u.armour[0] = 2, u.armour[1] = 1; },
@@ -142,16 +153,19 @@ TEST(CostScaling, PointsFromTotals) {
         const char* multiplier;
         int points;
     } cases[] = {
-        {1, 79, "1.0", 2},  {1, 80, "1.0", 2},     {1, 0, "1.0", 2},    {54, 0, "1.0", 0},
-        {42, 39, "1.0", 0}, {1, 120, "1.5", 5},    {1, 4000, "1", 100}, {1, 40000, "1.0", 999},
-        {1, 4000, "0", 6},  {1, 4000, "abc", 100},
+        {1, 79, "1.0", 2},     {1, 80, "1.0", 2},      {1, 0, "1.0", 2},
+        {54, 0, "1.0", 0},     {42, 39, "1.0", 0},     {1, 120, "1.5", 5},
+        {1, 4000, "1", 100},   {1, 40000, "1.0", 999}, {1, 4000, "0", 6},
+        {1, 4000, "abc", 100}, {1, 4000, "nan", 100},  {1, 4000, "1e10", 999},
+        {1, -4000, "1e10", 2}, {1, 4000, "1e39", 100},
     };
     for (const Case& c : cases) {
         CostSheet sheet = MakeSheet(Edition::Tevor);
         sheet.multiplierText = c.multiplier;
         EXPECT_EQ(ScaledPoints(sheet, c.unitClass, c.total, 40), c.points)
             << c.total << " x " << c.multiplier;
-        EXPECT_EQ(Contains(sheet.log.text, "Cost capped to MAX_COST of 999\n"), c.total == 40000);
+        EXPECT_EQ(Contains(sheet.log.text, "Cost capped to MAX_COST of 999\n"), c.points == 999)
+            << c.total << " x " << c.multiplier;
     }
 }
 
@@ -160,8 +174,10 @@ TEST(CostScaling, MultiplierText) {
         const char* text;
         float value;
         const char* shown;
-    } cases[] = {{"0", 0.05f, "0.05"}, {"abc", 1.0f, "1"}, {"1.0", 1.0f, "1"},
-                 {"2.5", 2.5f, "2.5"}, {"", 1.0f, "1"},    {"-3", 0.05f, "0.05"}};
+    } cases[] = {{"0", 0.05f, "0.05"},     {"abc", 1.0f, "1"},  {"1.0", 1.0f, "1"},
+                 {"2.5", 2.5f, "2.5"},     {"", 1.0f, "1"},     {"-3", 0.05f, "0.05"},
+                 {"nan", 1.0f, "1"},       {"inf", 1.0f, "1"},  {"1e39", 1.0f, "1"},
+                 {"1e10", 1e10f, "1e+10"}, {"1.1", 1.1f, "1.1"}};
     for (const Case& c : cases) {
         CostSheet sheet = MakeSheet(Edition::Tevor);
         sheet.multiplierText = c.text;
