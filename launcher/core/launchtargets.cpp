@@ -82,6 +82,9 @@ LaunchResult RunLaunchTarget(const LaunchTarget& target, const std::filesystem::
             prompts.Error(texts::kLaunchTitle, Format(texts::kProgramNotExecutable, path.string()));
             return LaunchResult::NotExecutable;
         }
+        // Every program, not only the game and the map editor, starts in the
+        // installation folder: the tools open the game's files by paths
+        // relative to their current folder, which must be that folder.
         if (!system.StartProgram(path, installFolder, reason)) {
             prompts.Error(texts::kLaunchTitle,
                           Format(texts::kProgramFailed, path.string(), reason));
