@@ -2,11 +2,14 @@
 
 #include "common/safefile.h"
 #include "data/campaigntables.h"
+#include "data/fieldranges.h"
+#include "data/maprecords.h"
 #include "platform/filehelpers.h"
 #include "platform/gamefolder.h"
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 UserCampaign gUserCampaign;
@@ -15,20 +18,58 @@ uint8_t (&gUserCampaignImage)[kUserCampaignSize] =
 
 namespace {
 
-// What the editor can have written: a terminated name, a count of linked
-// nodes within the tables, used flags of 0 or 1, and for every linked node
-// a month and missions a scenario header holds.
-bool LooksWritten(const UserCampaign& c) {
-    if (!std::memchr(c.name, 0, sizeof c.name)) return false;
-    if (c.linkedNodes < 0 || c.linkedNodes > kUserCampaignNodes) return false;
-    for (int n = 0; n < kUserCampaignNodes; ++n) {
-        if (c.used[n] > 1) return false;
-        if (!c.used[n]) continue;
-        if (c.month[n] < 1 || c.month[n] > 12) return false;
-        for (int side = 0; side < 2; ++side)
-            if (c.missions[n][side] < 0 || c.missions[n][side] > 3) return false;
+// One field's check: the node (-1 for the campaign's own fields), the
+// field, its value and range; the first field outside its range is kept.
+struct FieldCheck {
+    std::string problem;
+
+    bool Range(int node, const char* field, long value, long lo, long hi) {
+        if (!problem.empty()) return false;
+        if (value >= lo && value <= hi) return true;
+        problem = (node >= 0 ? "node " + std::to_string(node) + ": " : std::string()) + field +
+                  " is " + std::to_string(value) + ", outside " + std::to_string(lo) + ".." +
+                  std::to_string(hi);
+        return false;
     }
-    return true;
+    // A text field holds its terminating zero byte.
+    template <std::size_t N> bool Text(int node, const char* field, const char (&text)[N]) {
+        if (!problem.empty()) return false;
+        if (std::memchr(text, 0, N)) return true;
+        problem = (node >= 0 ? "node " + std::to_string(node) + ": " : std::string()) + field +
+                  " has no end within its " + std::to_string(N) + " bytes";
+        return false;
+    }
+};
+
+constexpr const char* kLevelNames[4] = {"ML Level", "== Level", "MV Level", "DV Level"};
+constexpr const char* kLinkNames[kUserCampaignResults] = {
+    "link after a decisive loss", "link after a marginal loss", "link after a draw",
+    "link after a marginal victory", "link after a decisive victory"};
+
+// The fields every node holds, linked or not (an empty node holds zeros).
+void CheckAnyNode(const UserCampaign& c, int n, FieldCheck& f) {
+    f.Range(n, "used flag", c.used[n], 0, 1);
+    f.Range(n, "river-crossing flag", c.wideRiver[n], 0, 1);
+    f.Range(n, "beach-landing flag", c.beach[n], 0, 1);
+    f.Text(n, "title", c.title[n]);
+    for (int r = 0; r < kUserCampaignResults; ++r)
+        f.Range(n, kLinkNames[r], c.links[n][r], 0, kUserCampaignEnd);
+    f.Range(n, "buy points", c.buyPoints[n], -kMostNodePoints, kMostNodePoints);
+    f.Range(n, "support points", c.supportPoints[n], -kMostNodePoints, kMostNodePoints);
+    f.Range(n, "air strikes", c.airStrikes[n], kFewestAirStrikes, kMostAirStrikes);
+}
+
+// The fields a linked scenario gave its node.
+void CheckLinkedNode(const UserCampaign& c, int n, FieldCheck& f) {
+    f.Range(n, "year", c.year[n], kFirstBattleYear, kLastBattleYear);
+    f.Range(n, "month", c.month[n], kFirstMonth, kLastMonth);
+    f.Range(n, "opponent", c.opponent[n], 0, kNationCodes - 1);
+    f.Range(n, "player 1's mission", c.missions[n][0], 0, kLastMission);
+    f.Range(n, "player 2's mission", c.missions[n][1], 0, kLastMission);
+    f.Range(n, "game length", c.gameLength[n], kMinBattleLength, kMaxBattleLength);
+    f.Range(n, "visibility", c.visibility[n], 0, kMostVisibility);
+    f.Range(n, "player 1's deployment line", c.deploymentLines[n][0], 0, kMapMaxX - 1);
+    f.Range(n, "player 2's deployment line", c.deploymentLines[n][1], 0, kMapMaxX - 1);
 }
 
 bool Refuse(UserCampaignReadError* why, UserCampaignReadError what) {
@@ -47,9 +88,29 @@ bool MakeUserCampaignPath(std::string& path, int slot) {
     return true;
 }
 
+std::string UserCampaignProblem(const UserCampaign& c) {
+    FieldCheck f;
+    f.Text(-1, "name", c.name);
+    f.Range(-1, "linked nodes", c.linkedNodes, 0, kUserCampaignNodes);
+    f.Range(-1, "nation", c.nation, 0, kNationCodes - 1);
+    for (int i = 0; i < 4; ++i)
+        f.Range(-1, kLevelNames[i], c.levels[i], 0, kHighestVictoryLevel);
+    f.Range(-1, "BPR Div", c.buyPointDivisor, 0, kHighestPointsDivisor);
+    f.Range(-1, "region", c.region, 0, kRegionIdsInUse - 1);
+    f.Range(-1, "core type", c.coreType, 0, kFixedCore);
+    for (int n = 0; n < kUserCampaignNodes && f.problem.empty(); ++n) {
+        CheckAnyNode(c, n, f);
+        if (c.used[n] == 1) CheckLinkedNode(c, n, f);
+    }
+    return f.problem;
+}
+
 int WriteUserCampaign(int slot) {
     std::string rel;
     if (!MakeUserCampaignPath(rel, slot)) return 0;
+    // The editor never writes a field outside its range: a file it wrote
+    // always opens again.
+    if (!UserCampaignProblem(gUserCampaign).empty()) return 0;
     return WriteInstallationFile(GamePath(rel), gUserCampaignImage, sizeof gUserCampaignImage) ? 1
                                                                                                : 0;
 }
@@ -79,21 +140,28 @@ const char* UserCampaignReadErrorText(UserCampaignReadError why) {
     return "the campaign file cannot be read";
 }
 
-bool UserCampaignFromBytes(const uint8_t* bytes, std::size_t size, UserCampaignReadError* why) {
+bool UserCampaignFromBytes(const uint8_t* bytes, std::size_t size, UserCampaignReadError* why,
+                           std::string* problem) {
     if (why) *why = UserCampaignReadError::None;
+    if (problem) problem->clear();
     if (size != sizeof(UserCampaign) || !bytes)
         return Refuse(why, UserCampaignReadError::WrongSize);
     // Checked aside, so that a refused file leaves the campaign in memory
     // as it was.
     static UserCampaign read;
     std::memcpy(&read, bytes, sizeof read);
-    if (!LooksWritten(read)) return Refuse(why, UserCampaignReadError::Damaged);
+    std::string bad = UserCampaignProblem(read);
+    if (!bad.empty()) {
+        if (problem) *problem = std::move(bad);
+        return Refuse(why, UserCampaignReadError::Damaged);
+    }
     std::memcpy(&gUserCampaign, &read, sizeof read);
     return true;
 }
 
-bool ReadUserCampaign(int slot, UserCampaignReadError* why) {
+bool ReadUserCampaign(int slot, UserCampaignReadError* why, std::string* problem) {
     if (why) *why = UserCampaignReadError::None;
+    if (problem) problem->clear();
     std::string rel;
     if (!MakeUserCampaignPath(rel, slot)) return Refuse(why, UserCampaignReadError::NoSlot);
     std::FILE* f = zr::OpenRegularFile(GamePath(rel).c_str());
@@ -105,7 +173,7 @@ bool ReadUserCampaign(int slot, UserCampaignReadError* why) {
     std::vector<uint8_t> bytes(sizeof(UserCampaign) + 1);
     const std::size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
-    return UserCampaignFromBytes(bytes.data(), n, why);
+    return UserCampaignFromBytes(bytes.data(), n, why, problem);
 }
 
 std::string UserCampaignName() {
@@ -113,7 +181,9 @@ std::string UserCampaignName() {
 }
 
 int16_t ClampAirStrikes(int value) {
-    return static_cast<int16_t>(value < -1 ? -1 : value > 50 ? 50 : value);
+    return static_cast<int16_t>(value < kFewestAirStrikes ? kFewestAirStrikes
+                                : value > kMostAirStrikes ? kMostAirStrikes
+                                                          : value);
 }
 
 int UserCampaignNode(int value) {
