@@ -2,7 +2,8 @@
 // file's bytes, loaded as a saved game is. Whatever loads holds every field
 // the state checker holds to its range; a campaign game in a turn (player
 // 1's or player 2's part) then plays that turn to its end with the computer
-// on both sides, which keeps those ranges.
+// on both sides, which keeps those ranges. The recorder is off (a game that
+// brings a recording is refused), so that no turn is recorded.
 #include "ai/rules/ordersphase.h"
 #include "battle/rules/battleleftovers.h"
 #include "battle/rules/endofturn.h"
@@ -10,8 +11,11 @@
 #include "campaign/tests/campaigngamefuzz.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
+#include "data/campaigntables.h"
 #include "data/gamefilekinds.h"
 #include "data/playercontrol.h"
+#include "data/purchasetables.h"
+#include "data/recordertables.h"
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
@@ -72,6 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
         InstallSilentBattleView();
         InstallSilentGeneratorView();
+        // No turn is recorded: a saved game's recordings are refused.
+        gRecorderEnabled = 0;
         made = true;
     }
     // A saved game of a small battle is a few tens of kilobytes.

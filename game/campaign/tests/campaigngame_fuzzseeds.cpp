@@ -1,10 +1,12 @@
 // Writes the seeds of the campaign game fuzz target into the folder it is
 // given: the small battle saved as a game of each campaign kind, in player
-// 1's and in player 2's part of the first turn, as the game saves it.
+// 1's and in player 2's part of the first turn, as the game saves it but
+// without the tables that hold one byte throughout.
 #include "campaign/tests/campaigngamefuzz.h"
 #include "common/safefile.h"
 #include "data/gamefilekinds.h"
 #include "data/savechunks.h"
+#include "data/tests/gamefilefuzzsupport.h"
 #include "platform/gamefolder.h"
 
 #include <cstdio>
@@ -22,7 +24,8 @@ int main(int argc, char** argv) {
         for (uint8_t phase : {uint8_t(3), uint8_t(4)}) {
             const zrtest::TempDir dir;
             MakeFuzzCampaignGame(dir, kind, phase);
-            const SaveChunkList list = SavedGameChunkList();
+            const SaveChunkList saved = SavedGameChunkList();
+            const SaveChunkList list = CompactFuzzChunkList(&saved);
             std::string rel;
             if (!WriteGameFile(kSaveKindSavedGame, 1, 0, &list) ||
                 !MakeGameFilePath(rel, kSaveKindSavedGame, 1, 0)) {

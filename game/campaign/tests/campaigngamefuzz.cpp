@@ -1,6 +1,7 @@
 #include "campaign/tests/campaigngamefuzz.h"
 
 #include "data/battlestate.h"
+#include "data/campaigntables.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tests/gamefilefuzzsupport.h"

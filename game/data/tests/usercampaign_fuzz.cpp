@@ -9,6 +9,7 @@
 // lead to, which must hold what a battle holds.
 #include "campaign/rules/usercampaignplay.h"
 #include "data/battlestate.h"
+#include "data/campaigntables.h"
 #include "data/fieldranges.h"
 #include "data/maprecords.h"
 #include "data/purchasetables.h"
