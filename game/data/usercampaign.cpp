@@ -46,30 +46,34 @@ constexpr const char* kLinkNames[kUserCampaignResults] = {
     "link after a decisive loss", "link after a marginal loss", "link after a draw",
     "link after a marginal victory", "link after a decisive victory"};
 
-// The fields every node holds, linked or not (an empty node holds zeros).
-void CheckAnyNode(const UserCampaign& c, int n, FieldCheck& f) {
-    f.Range(n, "used flag", c.used[n], 0, 1);
-    f.Range(n, "river-crossing flag", c.wideRiver[n], 0, 1);
-    f.Range(n, "beach-landing flag", c.beach[n], 0, 1);
-    f.Text(n, "title", c.title[n]);
-    for (int r = 0; r < kUserCampaignResults; ++r)
-        f.Range(n, kLinkNames[r], c.links[n][r], 0, kUserCampaignEnd);
-    f.Range(n, "buy points", c.buyPoints[n], -kMostNodePoints, kMostNodePoints);
-    f.Range(n, "support points", c.supportPoints[n], -kMostNodePoints, kMostNodePoints);
-    f.Range(n, "air strikes", c.airStrikes[n], kFewestAirStrikes, kMostAirStrikes);
-}
+// One field of the nodes `nodes` (by `get`) held to lo..hi: the first node
+// outside names it. A table that holds only zeros, which lie in the range,
+// is passed at once (most nodes of a campaign are empty).
+// The table is given by its place and size in the record, which is packed.
+struct NodeTable {
+    std::size_t offset, size;
+};
+#define ZR_NODE_TABLE(member)                                                                      \
+    NodeTable {                                                                                    \
+        offsetof(UserCampaign, member), sizeof(UserCampaign::member)                               \
+    }
 
-// The fields a linked scenario gave its node.
-void CheckLinkedNode(const UserCampaign& c, int n, FieldCheck& f) {
-    f.Range(n, "year", c.year[n], kFirstBattleYear, kLastBattleYear);
-    f.Range(n, "month", c.month[n], kFirstMonth, kLastMonth);
-    f.Range(n, "opponent", c.opponent[n], 0, kNationCodes - 1);
-    f.Range(n, "player 1's mission", c.missions[n][0], 0, kLastMission);
-    f.Range(n, "player 2's mission", c.missions[n][1], 0, kLastMission);
-    f.Range(n, "game length", c.gameLength[n], kMinBattleLength, kMaxBattleLength);
-    f.Range(n, "visibility", c.visibility[n], 0, kMostVisibility);
-    f.Range(n, "player 1's deployment line", c.deploymentLines[n][0], 0, kMapMaxX - 1);
-    f.Range(n, "player 2's deployment line", c.deploymentLines[n][1], 0, kMapMaxX - 1);
+template <typename Get>
+void CheckNodes(FieldCheck& f, const UserCampaign& c, const std::vector<int>& nodes,
+                NodeTable table, const char* field, long lo, long hi, Get get) {
+    static const uint8_t zeros[sizeof(UserCampaign::title)] = {};
+    if (!f.problem.empty()) return;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&c) + table.offset;
+    if (lo <= 0 && hi >= 0 && table.size <= sizeof zeros &&
+        std::memcmp(bytes, zeros, table.size) == 0)
+        return;
+    for (int n : nodes) {
+        const long v = get(n);
+        if (v < lo || v > hi) {
+            f.Range(n, field, v, lo, hi);
+            return;
+        }
+    }
 }
 
 bool Refuse(UserCampaignReadError* why, UserCampaignReadError what) {
@@ -98,12 +102,52 @@ std::string UserCampaignProblem(const UserCampaign& c) {
     f.Range(-1, "BPR Div", c.buyPointDivisor, 0, kHighestPointsDivisor);
     f.Range(-1, "region", c.region, 0, kRegionIdsInUse - 1);
     f.Range(-1, "core type", c.coreType, 0, kFixedCore);
-    for (int n = 0; n < kUserCampaignNodes && f.problem.empty(); ++n) {
-        CheckAnyNode(c, n, f);
-        if (c.used[n] == 1) CheckLinkedNode(c, n, f);
+    // Every node's flags, title, links, points and air strikes; a linked
+    // node's battle too.
+    static std::vector<int> all, linked;
+    all.clear();
+    linked.clear();
+    for (int n = 0; n < kUserCampaignNodes; ++n) {
+        all.push_back(n);
+        if (c.used[n] == 1) linked.push_back(n);
     }
+    CheckNodes(f, c, all, ZR_NODE_TABLE(used), "used flag", 0, 1, [&](int n) { return c.used[n]; });
+    CheckNodes(f, c, all, ZR_NODE_TABLE(wideRiver), "river-crossing flag", 0, 1,
+               [&](int n) { return c.wideRiver[n]; });
+    CheckNodes(f, c, all, ZR_NODE_TABLE(beach), "beach-landing flag", 0, 1,
+               [&](int n) { return c.beach[n]; });
+    for (int n = 0; n < kUserCampaignNodes && f.problem.empty(); ++n)
+        if (c.title[n][sizeof c.title[n] - 1] != 0) f.Text(n, "title", c.title[n]);
+    for (int r = 0; r < kUserCampaignResults; ++r)
+        CheckNodes(f, c, all, ZR_NODE_TABLE(links), kLinkNames[r], 0, kUserCampaignEnd,
+                   [&](int n) { return c.links[n][r]; });
+    CheckNodes(f, c, all, ZR_NODE_TABLE(buyPoints), "buy points", -kMostNodePoints, kMostNodePoints,
+               [&](int n) { return c.buyPoints[n]; });
+    CheckNodes(f, c, all, ZR_NODE_TABLE(supportPoints), "support points", -kMostNodePoints,
+               kMostNodePoints, [&](int n) { return c.supportPoints[n]; });
+    CheckNodes(f, c, all, ZR_NODE_TABLE(airStrikes), "air strikes", kFewestAirStrikes,
+               kMostAirStrikes, [&](int n) { return c.airStrikes[n]; });
+    CheckNodes(f, c, linked, ZR_NODE_TABLE(year), "year", kFirstBattleYear, kLastBattleYear,
+               [&](int n) { return c.year[n]; });
+    CheckNodes(f, c, linked, ZR_NODE_TABLE(month), "month", kFirstMonth, kLastMonth,
+               [&](int n) { return c.month[n]; });
+    CheckNodes(f, c, linked, ZR_NODE_TABLE(opponent), "opponent", 0, kNationCodes - 1,
+               [&](int n) { return c.opponent[n]; });
+    CheckNodes(f, c, linked, ZR_NODE_TABLE(missions), "player 1's mission", 0, kLastMission,
+               [&](int n) { return c.missions[n][0]; });
+    CheckNodes(f, c, linked, ZR_NODE_TABLE(missions), "player 2's mission", 0, kLastMission,
+               [&](int n) { return c.missions[n][1]; });
+    CheckNodes(f, c, linked, ZR_NODE_TABLE(gameLength), "game length", kMinBattleLength,
+               kMaxBattleLength, [&](int n) { return c.gameLength[n]; });
+    CheckNodes(f, c, linked, ZR_NODE_TABLE(visibility), "visibility", 0, kMostVisibility,
+               [&](int n) { return c.visibility[n]; });
+    CheckNodes(f, c, linked, ZR_NODE_TABLE(deploymentLines), "player 1's deployment line", 0,
+               kMapMaxX - 1, [&](int n) { return c.deploymentLines[n][0]; });
+    CheckNodes(f, c, linked, ZR_NODE_TABLE(deploymentLines), "player 2's deployment line", 0,
+               kMapMaxX - 1, [&](int n) { return c.deploymentLines[n][1]; });
     return f.problem;
 }
+#undef ZR_NODE_TABLE
 
 int WriteUserCampaign(int slot) {
     std::string rel;

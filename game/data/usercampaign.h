@@ -94,9 +94,10 @@ const char* UserCampaignReadErrorText(UserCampaignReadError why);
 
 // The first field of a record outside its range, e.g. "node 4: year is 99,
 // outside 30..46"; empty when every field lies in its range. The campaign's
-// own fields, and of every node its flags, title, links, points and air
-// strikes, are checked; a linked node's year, month, opponent, missions,
-// game length, visibility and deployment lines too (data/fieldranges.h).
+// own fields are checked first, then field by field the nodes: of every
+// node its flags, title, links, points and air strikes, of a linked node
+// its year, month, opponent, missions, game length, visibility and
+// deployment lines too (data/fieldranges.h).
 std::string UserCampaignProblem(const UserCampaign& c);
 
 // Reads the slot's file into the image. A missing file clears the image (an

@@ -3,10 +3,10 @@
 // usercampaignfuzzinput.h), which is taken as a read takes a file's bytes.
 // A refused file gives its reason (its size or its fields) and leaves the
 // campaign in memory as it was; a taken one is the bytes exactly, with a
-// bounded name, and a campaign with a name is started as the play starts
-// it: the campaign's and its first node's battle header, the core force's
-// points, the air support, both deployment lines and the nodes its results
-// lead to, which must hold what a battle holds.
+// bounded name, and a campaign with a name and a linked first node is
+// started as the play starts it: the campaign's and its first node's battle header, the core
+// force's points, the air support, both deployment lines and the nodes its results lead to, which
+// must hold what a battle holds.
 #include "campaign/rules/usercampaignplay.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
@@ -88,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::abort();
     if (UserCampaignName().size() > 31) std::abort();
     if (!UserCampaignProblem(gUserCampaign).empty()) std::abort();
-    if (gUserCampaign.name[0] != 0) PlayFirstNode();
+    // The play fights node 0 once its scenario is linked (an unlinked one
+    // has no battle file to fight).
+    if (gUserCampaign.name[0] != 0 && gUserCampaign.used[0] == 1) PlayFirstNode();
     return 0;
 }
