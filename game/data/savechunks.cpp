@@ -19,6 +19,7 @@
 #include "data/recordertables.h"
 #include "data/scenario.h"
 #include "data/scrambler.h"
+#include "data/stateranges.h"
 #include "data/stateservices.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
@@ -45,6 +46,11 @@ constexpr uint32_t kChunkRecording1 = 50;
 constexpr uint32_t kChunkEmail = 33;
 constexpr uint32_t kChunkMaxX = 38;
 constexpr uint32_t kChunkMaxY = 39;
+constexpr uint32_t kChunkUnits = 1;
+constexpr uint32_t kChunkPlaces = 17;
+constexpr uint32_t kChunkWayPoints = 18;
+constexpr uint32_t kChunkHeader = 37;
+constexpr uint32_t kChunkPriorityTargets = 40;
 
 // The chunks without which a file is no file of its kind: every kind holds a
 // map (its size, base tiles, hex records and terrain ids); every kind but
@@ -363,6 +369,44 @@ const StagedChunk* StagedRecording(std::span<const StagedChunk> staged, int c) {
     return s && s->produced > 0 ? s : nullptr;
 }
 
+// The first field outside its range of the last file refused for it.
+std::string gLoadFieldProblem;
+
+// A table as the staged file will leave it, or null when the file does not
+// bring it.
+template <typename T> const T* StagedTable(std::span<const StagedChunk> staged, uint32_t id) {
+    const StagedChunk* s = FindStagedChunk(staged, id);
+    if (!s || s->produced == 0 || s->bytes.size() < sizeof(T)) return nullptr;
+    return reinterpret_cast<const T*>(s->bytes.data());
+}
+
+// The battle state's range checks on the tables the file brings, with the
+// map's size it will have; a unit's place is the file's or, when it brings
+// none, the one it keeps. False, with the first field outside its range in
+// gLoadFieldProblem, when one is.
+bool StagedRangesSound(std::span<const StagedChunk> staged, int kind) {
+    StateTables t;
+    t.header = StagedTable<ScenarioHeader>(staged, kChunkHeader);
+    const auto* units = StagedTable<decltype(gUnit)>(staged, kChunkUnits);
+    t.units = units ? *units : nullptr;
+    const auto* places = StagedTable<decltype(gLoc)>(staged, kChunkPlaces);
+    t.places = places ? *places : gLoc;
+    const auto* way = StagedTable<decltype(gWay)>(staged, kChunkWayPoints);
+    t.wayPoints = way ? *way : nullptr;
+    const auto* priority = StagedTable<decltype(gPri)>(staged, kChunkPriorityTargets);
+    t.priority = priority ? *priority : nullptr;
+    const auto* maxX = StagedTable<int32_t>(staged, kChunkMaxX);
+    const auto* maxY = StagedTable<int32_t>(staged, kChunkMaxY);
+    t.maxX = maxX ? *maxX : gMaxX;
+    t.maxY = maxY ? *maxY : gMaxY;
+    t.unsetWayPointsClear = kind == kSaveKindScenario || kind == kSaveKindTournament;
+    StateBreaches out;
+    CheckStateRanges(t, out);
+    if (out.Empty()) return true;
+    gLoadFieldProblem = out.Lines().front();
+    return false;
+}
+
 // The checks a staged file must pass before it may replace the tables: the
 // first that fails, or None.
 GameFileLoadError StagedValuesSound(std::span<const StagedChunk> staged, int kind,
@@ -397,6 +441,7 @@ GameFileLoadError StagedValuesSound(std::span<const StagedChunk> staged, int kin
     if (kind != kSaveKindMap && kind != kSaveKindCampaignBattleMap)
         for (uint32_t id : kBattleChunks)
             if (lacks(id)) return GameFileLoadError::MissingChunk;
+    if (!StagedRangesSound(staged, kind)) return GameFileLoadError::FieldOutOfRange;
     return GameFileLoadError::None;
 }
 
@@ -587,6 +632,11 @@ const char* GameFileLoadErrorText(GameFileLoadError why) {
         return "the PBEM campaign file lacks its digest";
     case GameFileLoadError::DigestMismatch:
         return "the file was changed after it was saved";
+    case GameFileLoadError::FieldOutOfRange: {
+        static std::string text;
+        text = "a field is outside its range: " + gLoadFieldProblem;
+        return text.c_str();
+    }
     }
     return "the file was refused";
 }

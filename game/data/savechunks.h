@@ -53,12 +53,16 @@ enum class GameFileLoadError {
     MissingChunk,             // without the header, units or map its kind needs
     DigestMissing,            // a PBEM campaign without its digest
     DigestMismatch,           // a PBEM game changed after it was saved
+    FieldOutOfRange,          // a field of the battle state outside its range
 };
 // The largest file a reader takes: every chunk at its full size and both
 // recordings, with room for headers.
 inline constexpr std::size_t kLargestGameFile = 24u * 1000 * 1000;
 
-// A short English text for a reason, for the log ("the file ends inside a chunk").
+// A short English text for a reason, for the log ("the file ends inside a chunk");
+// for FieldOutOfRange it names the first field outside its range of the last
+// file refused for one ("a field is outside its range: objective 3 at 5,6
+// has owner 6 outside 0..2").
 const char* GameFileLoadErrorText(GameFileLoadError why);
 // The load's reason for a refusal of the container.
 GameFileLoadError LoadErrorOf(GameFileReadError e);
@@ -83,11 +87,12 @@ std::vector<uint8_t> GameFileImageOf(int kind, const SaveChunkList* list);
 // any table changes: on failure (missing file, unknown header, short or
 // damaged chunk, chunk id without a row, a table or map size out of range, a
 // recording while the recorder is off, a scenario with passwords, a file
-// without the map, or without the scenario header and units of a kind that
-// holds a battle, of the chunks the list asks for, a PBEM game whose digest
-// does not match or a PBEM campaign without one) every table
-// is left as it was and the result is 0. A scrambled file is unscrambled in
-// memory only. `why`, when given, receives the reason (None on success).
+// with a field outside the ranges the state checker holds it to
+// (data/stateranges.h), a file without the map, or without the scenario
+// header and units of a kind that holds a battle, of the chunks the list
+// asks for, a PBEM game whose digest does not match or a PBEM campaign
+// without one) every table is left as it was and the result is 0. A scrambled file is unscrambled
+// in memory only. `why`, when given, receives the reason (None on success).
 int ReadGameFileTables(int kind, int slot, int battle, const SaveChunkList* list,
                        GameFileLoadError* why = nullptr);
 

@@ -84,21 +84,32 @@ extern uint8_t (&gUserCampaignImage)[kUserCampaignSize];
 
 bool MakeUserCampaignPath(std::string& path, int slot);
 // Writes the image whole (through a temporary file). 1 when all 140,905
-// bytes were written, 0 otherwise (the previous file then unchanged).
+// bytes were written, 0 otherwise (the previous file then unchanged); an
+// image with a field outside its range (UserCampaignProblem) is not written.
 int WriteUserCampaign(int slot);
 
 // Why a slot's file was not read.
 enum class UserCampaignReadError { None, NoSlot, Missing, WrongSize, Damaged };
 const char* UserCampaignReadErrorText(UserCampaignReadError why);
 
+// The first field of a record outside its range, e.g. "node 4: year is 99,
+// outside 30..46"; empty when every field lies in its range. The campaign's
+// own fields are checked first, then field by field the nodes: of every
+// node its flags, title, links, points and air strikes, of a linked node
+// its year, month, opponent, missions, game length, visibility and
+// deployment lines too (data/fieldranges.h).
+std::string UserCampaignProblem(const UserCampaign& c);
+
 // Reads the slot's file into the image. A missing file clears the image (an
 // empty campaign, false with Missing). A file of another size than 140,905
-// bytes or whose fields lie outside what the editor writes is refused
-// (false with WrongSize or Damaged) and the image stays as it was.
-bool ReadUserCampaign(int slot, UserCampaignReadError* why = nullptr);
+// bytes (false with WrongSize) or with a field outside its range (false
+// with Damaged, the field named in `problem`) is refused and the image
+// stays as it was.
+bool ReadUserCampaign(int slot, UserCampaignReadError* why = nullptr,
+                      std::string* problem = nullptr);
 // The same for a file's bytes.
 bool UserCampaignFromBytes(const uint8_t* bytes, std::size_t size,
-                           UserCampaignReadError* why = nullptr);
+                           UserCampaignReadError* why = nullptr, std::string* problem = nullptr);
 void ClearUserCampaign();
 
 // The campaign name, bounded to its field.

@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -204,6 +206,14 @@ TEST_F(UserCampaignDriver, ALostHeadquartersEndsTheCampaignForGood) {
 }
 
 TEST_F(UserCampaignDriver, BadInputWritesNothing) {
+    // The campaign of slot 7 with its first battle dated 1999.
+    std::ifstream in(dir_.path() / "campaigns/ucamp007.dat", std::ios::binary);
+    std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(file.size(), std::size_t(kUserCampaignSize));
+    file[46] = 99;
+    file[47] = 0;
+    std::ofstream(dir_.path() / "campaigns/ucamp009.dat", std::ios::binary)
+        .write(file.data(), std::streamsize(file.size()));
     struct Refusal {
         const char* options;
         const char* error;
@@ -211,6 +221,9 @@ TEST_F(UserCampaignDriver, BadInputWritesNothing) {
         {"--campaign user", "--slot N is missing"},
         {"--campaign user --slot 1001", "--slot wants a user campaign slot"},
         {"--campaign user --slot 8", "ucamp008.dat does not load"},
+        {"--campaign user --slot 9",
+         "ucamp009.dat does not load: the campaign file is damaged: node 0: year is 99, outside "
+         "30..46"},
         {"--campaign user --slot 7 --map 30x30", "--map is not an option of a user campaign"},
         {"--campaign user --slot 7 --nations USA,Germany,Germany,Germany",
          "--nations is an option of a generated campaign"},

@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kMinMapWidth = 20, kMaxMapWidth = 160, kMinMapHeight = 20, kMaxMapHeight = 200;
 constexpr long kLastScenarioSlot = 999;
-constexpr long kMostVisibility = 99; // as far as the set-up screen's arrows go
 constexpr const char* kMissionNames[4] = {"Assault", "Advance", "Delay", "Defend"};
 
 std::string Lower(std::string s) {

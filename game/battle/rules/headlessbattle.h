@@ -4,6 +4,8 @@
 // lines it prints; the run itself lies with the program.
 #pragma once
 
+#include "data/fieldranges.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -82,8 +84,8 @@ std::string CheckNationFights(int nation, int month, int year);
 // "Decisive Victory" ... "Decisive Defeat" of a victory level 2 .. -2.
 const char* VictoryLevelName(int level);
 
-// The game's limits of a battle's length in turns.
-constexpr int kMinBattleLength = 1, kMaxBattleLength = 90;
+// The game's limits of a battle's length in turns: kMinBattleLength and
+// kMaxBattleLength (data/fieldranges.h).
 
 // Units of the side that are destroyed so far (status destroyed or worse).
 int UnitsLostSoFar(int side);

@@ -1,16 +1,15 @@
 #include "battle/rules/statechecker.h"
 
-#include "combat/rules/targetrules.h"
 #include "data/aitables.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
+#include "data/stateranges.h"
 #include "data/unitrecord.h"
 #include "orders/rules/occupancy.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -18,33 +17,10 @@
 
 namespace {
 
-// The lines of one check, each built from a printf format.
-class Breaches {
-  public:
-    void Add(const char* format, ...) __attribute__((format(printf, 2, 3))) {
-        char line[256];
-        va_list args;
-        va_start(args, format);
-        std::vsnprintf(line, sizeof line, format, args);
-        va_end(args);
-        lines_.emplace_back(line);
-    }
-    std::vector<std::string> Take() { return std::move(lines_); }
+using Breaches = StateBreaches;
 
-  private:
-    std::vector<std::string> lines_;
-};
-
-// "unit 12 (side 0, Rifle Squad)": a unit as the lines name it.
 std::string UnitName(int unit) {
-    const UnitRecord& u = gUnit[unit];
-    char name[sizeof u.name + 1] = {};
-    for (std::size_t i = 0; i < sizeof u.name && u.name[i] != 0; ++i)
-        name[i] = u.name[i];
-    char text[64];
-    std::snprintf(text, sizeof text, "unit %d (side %d, %s)", unit, +u.side,
-                  name[0] ? name : "no name");
-    return text;
+    return StateUnitName(gUnit[unit], unit);
 }
 
 bool IsUnitLink(int link) {
@@ -79,9 +55,6 @@ void CheckPositions(Breaches& out) {
             out.Add("%s is off the map without a rule (not awaiting placement, carried, "
                     "off-board, departed or absent)",
                     UnitName(unit).c_str());
-        if (!offMap && !IsInnerHex(at.x, at.y))
-            out.Add("%s stands at %d,%d outside the inner hexes 1..%d x 1..%d",
-                    UnitName(unit).c_str(), at.x, at.y, gMaxX - 2, gMaxY - 2);
         if (!offMap && u.carrier >= 0)
             out.Add("%s rides unit %d but stands on the map at %d,%d", UnitName(unit).c_str(),
                     u.carrier, at.x, at.y);
@@ -191,78 +164,19 @@ void CheckOccupancy(OccupancyCheck check, Breaches& out) {
         out.Add("... and %zu more hexes of the occupancy map", differing.size() - 10);
 }
 
-void CheckObjectives(Breaches& out) {
-    for (int k = 0; k < kObjectiveCount; ++k)
-        if (gScenario.objectiveOwner[k] > 2)
-            out.Add("objective %d at %d,%d has owner %d outside 0..2", k, +gScenario.objectiveX[k],
-                    +gScenario.objectiveY[k], +gScenario.objectiveOwner[k]);
-}
-
-bool IsHexOrder(int target) {
-    return target == kOrderBombard || target == kOrderSmokeMission || target == kOrderDirectSmoke ||
-           target == kOrderAreaFire || target == kOrderCluster;
-}
-
-void CheckMissionHexes(Breaches& out) {
-    for (int unit = 0; unit < kMaxUnits; ++unit) {
-        const UnitRecord& u = gUnit[unit];
-        if (u.inUse && IsHexOrder(u.target) && !IsInnerHex(u.missionX, u.missionY))
-            out.Add("%s has order %d at hex %d,%d off the map", UnitName(unit).c_str(), +u.target,
-                    +u.missionX, +u.missionY);
-    }
-    for (int side = 0; side < 2; ++side)
-        for (int k = 0; k < kPriorityTargetsPerSide; ++k) {
-            const PriorityTarget& p = gPri[side][k];
-            if (p.used == 1 && !IsInnerHex(p.x, p.y))
-                out.Add("priority target %d of side %d at hex %d,%d lies off the map", k, side,
-                        +p.x, +p.y);
-        }
-}
-
-// The hull and turret bearings are whole degrees 0..359, as the saved game
-// holds them.
-void CheckFacings(Breaches& out) {
-    for (int unit = 0; unit < kMaxUnits; ++unit) {
-        const UnitRecord& u = gUnit[unit];
-        if (!u.inUse) continue;
-        // The record is packed: its bearings are read by value before any
-        // reference could bind to them.
-        const int hull = u.hullFacing, turret = u.turretFacing;
-        for (const auto& [what, facing] : {std::pair{"hull", hull}, {"turret", turret}})
-            if (facing < 0 || facing > 359)
-                out.Add("%s has %s facing %d outside 0..359", UnitName(unit).c_str(), what,
-                        +facing);
-    }
-}
-
-// One line a formation: its first bad way-point and how many there are.
-void CheckWayPoints(Breaches& out) {
-    for (int f = 0; f < kMaxFormations; ++f) {
-        int bad = 0, first = -1;
-        for (int k = 0; k < kWayPoints; ++k) {
-            const WayPoint& w = gWay[f][k];
-            const bool cleared = w.x == -1 && w.y == -1;
-            if (cleared || IsInnerHex(w.x, w.y)) continue;
-            if (bad++ == 0) first = k;
-        }
-        if (bad > 0)
-            out.Add("formation %d has %d way-points neither on the map nor -1,-1, the first "
-                    "(%d) at %d,%d",
-                    f, bad, first, +gWay[f][first].x, +gWay[f][first].y);
-    }
-}
-
 } // namespace
 
 std::vector<std::string> CheckBattleState(OccupancyCheck occupancy) {
     Breaches out;
+    const StateTables live = LiveStateTables();
     CheckPositions(out);
+    CheckUnitsOnInnerHexes(live, out);
     CheckTransportLinks(out);
     CheckCommandLinks(out);
     CheckOccupancy(occupancy, out);
-    CheckObjectives(out);
-    CheckMissionHexes(out);
-    CheckWayPoints(out);
-    CheckFacings(out);
+    CheckObjectiveOwners(live, out);
+    CheckMissionHexes(live, out);
+    CheckWayPoints(live, out);
+    CheckFacings(live, out);
     return out.Take();
 }

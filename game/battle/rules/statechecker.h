@@ -32,4 +32,6 @@ enum class OccupancyCheck {
 //   targets lie on the map;
 // - way-points are set on the map or (-1, -1);
 // - the hull and turret facings of units in use lie in 0..359.
+// The range checks among them (data/stateranges.h) are those a game file's
+// load makes on what it reads.
 std::vector<std::string> CheckBattleState(OccupancyCheck occupancy = OccupancyCheck::Skip);

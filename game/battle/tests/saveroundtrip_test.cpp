@@ -146,12 +146,21 @@ TEST_F(SaveRoundTripTest, ATableTheLoadChangesIsNamedWithItsRecord) {
 
 // Way-points that a scenario written from tables never cleared holds as
 // zeros (the starter scenarios are such files) are loaded as cleared ones,
-// which the state check accepts; a saved game keeps what it was saved with.
+// which the state check accepts; a saved game with them is refused, as the
+// state check finds them outside the map, and changes nothing.
 TEST_F(SaveRoundTripTest, ScenarioWayPointsLeftAtZeroAreLoadedCleared) {
     for (WayPoint& w : gWay[5])
         w = {0, 0};
     EXPECT_NE(JoinedLines(CheckBattleState()), "");
-    EXPECT_TRUE(CheckSaveRoundTrip().Sound());
+    const SaveChunkList saved = SavedGameChunkList();
+    GameFileLoadError why = GameFileLoadError::None;
+    EXPECT_EQ(ReadGameImage(kSaveKindSavedGame, GameFileImageOf(kSaveKindSavedGame, &saved), &saved,
+                            &why),
+              0);
+    EXPECT_EQ(std::string(GameFileLoadErrorText(why)),
+              "a field is outside its range: formation 5 has 125 way-points neither on the map "
+              "nor -1,-1, the first (0) at 0,0");
+    EXPECT_EQ(gWay[5][0].x, 0) << "the refused load changed nothing";
     for (int kind : {kSaveKindScenario, kSaveKindTournament}) {
         for (WayPoint& w : gWay[5])
             w = {0, 0};

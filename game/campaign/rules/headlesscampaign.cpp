@@ -228,8 +228,10 @@ std::string CheckUserCampaign(int slot) {
     std::string path;
     MakeUserCampaignPath(path, slot);
     UserCampaignReadError why = UserCampaignReadError::None;
-    if (!ReadUserCampaign(slot, &why))
-        return "the user campaign " + path + " does not load: " + UserCampaignReadErrorText(why);
+    std::string problem;
+    if (!ReadUserCampaign(slot, &why, &problem))
+        return "the user campaign " + path + " does not load: " + UserCampaignReadErrorText(why) +
+               (problem.empty() ? "" : ": " + problem);
     if (gUserCampaign.name[0] == 0) return "the user campaign " + path + " has no name";
     std::string battle;
     MakeGameFilePath(battle, kSaveKindCampaignBattle, slot, 0);

@@ -3,6 +3,7 @@
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/commentfile.h"
+#include "data/fieldranges.h"
 #include "data/gamefilekinds.h"
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
@@ -17,9 +18,6 @@ namespace {
 constexpr char kUnnamedCampaign[] = "A Campaign With No Name";
 constexpr int32_t kNewCampaignBuyPoints = 1000;
 constexpr int32_t kNewCampaignSupportPoints = 100;
-constexpr int32_t kMostNodePoints = 65000;
-constexpr uint16_t kHighestVictoryLevel = 9000;
-constexpr uint16_t kHighestPointsDivisor = 9999;
 constexpr std::size_t kTitleLength = sizeof gUserCampaign.title[0] - 1;
 
 bool IsNode(int node) {
@@ -45,8 +43,7 @@ struct EditorBattleState {
 
 // Node `node`'s copy of the loaded scenario, from its header, the battle's
 // water and the slot's comment.
-void CopyScenarioIntoNode(int node) {
-    UserCampaign& c = gUserCampaign;
+void CopyScenarioIntoNode(UserCampaign& c, int node) {
     c.opponent[node] = gScenario.nation[1];
     c.gameLength[node] = gScenario.gameLength;
     c.missions[node][0] = gScenario.mission[0];
@@ -69,11 +66,11 @@ int ClampUserCampaignSlot(int slot) {
     return slot < 0 ? 0 : slot > kUserCampaignSlots - 1 ? kUserCampaignSlots - 1 : slot;
 }
 
-int OpenUserCampaignForEditing(int slot, UserCampaignReadError* why) {
+int OpenUserCampaignForEditing(int slot, UserCampaignReadError* why, std::string* problem) {
     slot = ClampUserCampaignSlot(slot);
     UserCampaignReadError read = UserCampaignReadError::None;
     // A missing file clears the record: a new, empty campaign.
-    if (!ReadUserCampaign(slot, &read) && read != UserCampaignReadError::Missing) {
+    if (!ReadUserCampaign(slot, &read, problem) && read != UserCampaignReadError::Missing) {
         if (why) *why = read;
         return slot;
     }
@@ -119,11 +116,11 @@ int32_t ClampNodePoints(int value) {
 }
 
 uint16_t ClampVictoryLevel(int value) {
-    return std::min(uint16_t(value), kHighestVictoryLevel);
+    return std::min(uint16_t(value), uint16_t(kHighestVictoryLevel));
 }
 
 uint16_t ClampPointsDivisor(int value) {
-    return std::min(uint16_t(value), kHighestPointsDivisor);
+    return std::min(uint16_t(value), uint16_t(kHighestPointsDivisor));
 }
 
 void ToggleCoreType() {
@@ -146,12 +143,21 @@ LinkResult LinkScenarioToNode(int campaignSlot, int node, int scenarioSlot) {
     if (!ReadGameFile(kSaveKindScenario, scenarioSlot, 0, nullptr))
         return LinkResult::ScenarioUnreadable;
     ReadScenarioComment(scenarioSlot);
+    // A scenario whose fields the node would hold outside their ranges is
+    // not linked: the campaign could not be opened again.
+    static UserCampaign linked;
+    linked = gUserCampaign;
+    CopyScenarioIntoNode(linked, node);
+    if (!UserCampaignProblem(linked).empty()) {
+        editor.Restore();
+        return LinkResult::ScenarioOutOfRange;
+    }
     gScenario.userCampaignNumber = int16_t(campaignSlot);
     if (!WriteGameFile(kSaveKindCampaignBattle, campaignSlot, node, nullptr)) {
         editor.Restore();
         return LinkResult::BattleFileUnwritable;
     }
-    CopyScenarioIntoNode(node);
+    CopyScenarioIntoNode(gUserCampaign, node);
     editor.Restore();
     return LinkResult::Linked;
 }

@@ -7,6 +7,7 @@
 #include "data/usercampaign.h"
 
 #include <cstdint>
+#include <string>
 
 // A slot within 0..1000 (below 0 gives 0).
 int ClampUserCampaignSlot(int slot);
@@ -17,8 +18,10 @@ int ClampUserCampaignSlot(int slot);
 // that is there but refused (of another size, or damaged) opens nothing:
 // `why`, when given, receives the refusal and the record, the header and
 // the campaign kind stay as they were, so that the editor cannot save an
-// empty campaign over it; for a slot opened it receives None.
-int OpenUserCampaignForEditing(int slot, UserCampaignReadError* why = nullptr);
+// empty campaign over it; for a slot opened it receives None. `problem`,
+// when given, receives the first field outside its range of a damaged file.
+int OpenUserCampaignForEditing(int slot, UserCampaignReadError* why = nullptr,
+                               std::string* problem = nullptr);
 // The name the editor shows and saves: an empty one becomes "A Campaign
 // With No Name" in the record.
 void NameUnnamedCampaign();
@@ -37,7 +40,10 @@ void ToggleCoreType();
 // stays).
 void ClearUserCampaignNode(int node);
 
-enum class LinkResult { Linked, ScenarioUnreadable, BattleFileUnwritable };
+// ScenarioOutOfRange: the scenario's year, month, opponent, missions, game
+// length, visibility or deployment lines lie outside the ranges a node
+// holds (UserCampaignProblem); nothing is written.
+enum class LinkResult { Linked, ScenarioUnreadable, ScenarioOutOfRange, BattleFileUnwritable };
 // Links scenario slot `scenarioSlot` to node `node` of campaign slot
 // `campaignSlot`: the scenario read, written as the campaign battle file
 // "campaigns/C%.3ds%.3d.dat", and the node's fields copied from its header

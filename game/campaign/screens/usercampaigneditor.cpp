@@ -340,6 +340,7 @@ void LinkScenario(EditorState& s, int scenarioSlot) {
     const int node = s.waitingNode;
     switch (LinkScenarioToNode(s.slot, node, scenarioSlot)) {
     case LinkResult::ScenarioUnreadable:
+    case LinkResult::ScenarioOutOfRange:
         ShowEditorMessage("Error: Unable to load this scenario file");
         return;
     case LinkResult::BattleFileUnwritable:
@@ -488,15 +489,19 @@ void Act(EditorState& s, int16_t id) {
 
 void EditUserCampaign(int slot) {
     UserCampaignReadError why = UserCampaignReadError::None;
-    slot = OpenUserCampaignForEditing(slot, &why);
+    std::string problem;
+    slot = OpenUserCampaignForEditing(slot, &why, &problem);
     ClearActiveMenus();
     ClearMouseClicks();
     if (why != UserCampaignReadError::None) {
         // A file the editor cannot read is never replaced by an empty
         // campaign: the player is told and the editor does not open.
-        char text[160];
-        std::snprintf(text, sizeof text, "Error loading campaign %d: %s (press a key to continue)",
-                      slot, UserCampaignReadErrorText(why));
+        // A damaged file names its first field outside its range.
+        if (!problem.empty()) problem.insert(0, ": ");
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "Error loading campaign %d: %s%s (press a key to continue)", slot,
+                      UserCampaignReadErrorText(why), problem.c_str());
         ShowEditorMessage(text, true);
         return;
     }

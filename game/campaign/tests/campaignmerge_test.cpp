@@ -93,10 +93,13 @@ constexpr FileUnit kFileUnits[] = {
 };
 constexpr int kFileMapEdge = 1;
 constexpr int kFileEnemyMarkerSlot = 10;
+// The battle file's map, as large as maps go: its units and way-points
+// stand on it.
+constexpr int kFileMapWidth = 160, kFileMapHeight = 200;
 
-// The way-point k of formation f in the battle file.
+// The way-point k of formation f in the battle file, on its map.
 WayPoint FileWayPoint(int f, int k) {
-    return {static_cast<int16_t>(f + 1), static_cast<int16_t>(k + 2)};
+    return {static_cast<int16_t>(1 + f % (kFileMapWidth - 2)), static_cast<int16_t>(k + 2)};
 }
 
 // Player 1's core force before a later battle: a tank carrying a squad in
@@ -148,8 +151,8 @@ class CampaignMerge : public GameFilesTest {
     // Writes the battle file of a node and clears the state again.
     void WriteBattleFile(int node) {
         ClearBattleState();
-        gMaxX = 60;
-        gMaxY = 40;
+        gMaxX = kFileMapWidth;
+        gMaxY = kFileMapHeight;
         for (const FileUnit& f : kFileUnits)
             PutUnit(f.slot, f.side, f.formation, f.type, f.tag, f.aux);
         PutFormation(5, 0, 0, 3);

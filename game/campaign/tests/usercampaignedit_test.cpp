@@ -362,3 +362,39 @@ TEST_F(UserCampaignEditTest, TheWrittenRecordHasEveryFieldAtItsOffset) {
         EXPECT_EQ(Hex(file.data() + r.offset, (std::strlen(r.hex) + 1) / 3), r.hex)
             << r.what << " at " << r.offset;
 }
+
+// A scenario whose year, game length or deployment line a node could not
+// hold is not linked: the node, the record and the editor's header stay as
+// they were and no battle file is written, so the editor never saves a
+// campaign that would not open again. At the ends of the ranges it links.
+TEST_F(UserCampaignEditTest, AScenarioOutsideANodesRangesIsNotLinked) {
+    struct Case {
+        const char* what;
+        void (*set)(ScenarioHeader& h, bool inside);
+    } cases[] = {
+        {"year", [](ScenarioHeader& h, bool inside) { h.year = inside ? 46 : 99; }},
+        {"game length", [](ScenarioHeader& h, bool inside) { h.gameLength = inside ? 1 : 0; }},
+        {"deployment line",
+         [](ScenarioHeader& h, bool inside) { h.userCampaignBattle[1] = inside ? 159 : 160; }},
+    };
+    for (const Case& c : cases)
+        for (bool inside : {false, true}) {
+            ASSERT_EQ(ReadGameFile(kSaveKindScenario, 5, 0, nullptr), 1);
+            c.set(gScenario, inside);
+            ASSERT_EQ(WriteGameFile(kSaveKindScenario, 60, 0, nullptr), 1);
+            OpenUserCampaignForEditing(9);
+            const std::vector<uint8_t> before = Image();
+            const ScenarioHeader header = gScenario;
+            fs::remove(BattleFile(9, 3));
+            const LinkResult r = LinkScenarioToNode(9, 3, 60);
+            if (inside) {
+                EXPECT_EQ(r, LinkResult::Linked) << c.what;
+                EXPECT_EQ(UserCampaignProblem(gUserCampaign), "") << c.what;
+                continue;
+            }
+            EXPECT_EQ(r, LinkResult::ScenarioOutOfRange) << c.what;
+            EXPECT_TRUE(Image() == before) << c.what;
+            EXPECT_FALSE(fs::exists(BattleFile(9, 3))) << c.what;
+            EXPECT_EQ(std::memcmp(&header, &gScenario, sizeof header), 0) << c.what;
+        }
+}

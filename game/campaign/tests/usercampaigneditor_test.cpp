@@ -259,8 +259,8 @@ TEST_F(UserCampaignEditorTest, ADamagedFileIsNotOpened) {
         std::fclose(f);
     }
     EditUserCampaign(27);
-    EXPECT_TRUE(Shows("message Error loading campaign 27: the campaign file is damaged (press a "
-                      "key to continue)"));
+    EXPECT_TRUE(Shows("message Error loading campaign 27: the campaign file is damaged: node 0: "
+                      "used flag is 9, outside 0..1 (press a key to continue)"));
     EXPECT_FALSE(Shows("button 10 "));
     EXPECT_EQ(fs::file_size(CampaignFile(27)), std::uintmax_t(kUserCampaignSize));
     UserCampaignReadError why = UserCampaignReadError::None;

@@ -3,13 +3,7 @@
 // fire, and a case-blind name test.
 #pragma once
 
-// Hex orders a unit's target may hold instead of a unit.
-constexpr int kOrderBombard = 1001;
-constexpr int kOrderSmokeMission = 1002;
-constexpr int kOrderDirectSmoke = 1003;
-constexpr int kOrderAreaFire = 1004;
-constexpr int kOrderCounterBattery = 1005; // an off-map battery on counter-battery duty
-constexpr int kOrderCluster = 1006;
+#include "data/hexorders.h"
 
 // True for a target that counts as soft: any hex order (1001 and above),
 // guns, infantry and support teams, motorcycles and bicycles, anything in

@@ -22,35 +22,10 @@
 
 namespace {
 
-// The chunks a file of any kind must bring (the map's size, base tiles, hex
-// records and terrain ids, the scenario header and the units).
-constexpr uint32_t kNeededChunks[] = {1, 2, 8, 29, 37, 38, 39};
-
-bool HoldsOneByte(const SaveChunkDescriptor& d) {
-    const auto* bytes = static_cast<const uint8_t*>(d.address);
-    const auto n = static_cast<std::size_t>(d.sizeRule);
-    return d.address && d.sizeRule > 0 && std::memcmp(bytes, bytes + 1, n - 1) == 0;
-}
-
-// The list without the chunks of tables that hold one byte throughout,
-// except those every file needs.
-SaveChunkList CompactList(const SaveChunkList* list) {
-    const SaveChunkList whole = list ? *list : DefaultChunkList();
-    SaveChunkList compact;
-    for (uint32_t id : whole.ids) {
-        const int row = FindSaveChunk(static_cast<int>(id));
-        if (row < 0) continue;
-        if (std::ranges::find(kNeededChunks, id) != std::end(kNeededChunks) ||
-            !HoldsOneByte(gSaveChunkTable[row]))
-            AddChunkToList(compact, id);
-    }
-    return compact;
-}
-
 bool WriteSeed(const std::filesystem::path& out, const char* name, FuzzLoadCase c, int fileKind,
                const SaveChunkList* whole) {
     std::string rel;
-    const SaveChunkList list = CompactList(whole);
+    const SaveChunkList list = CompactFuzzChunkList(whole);
     if (!WriteGameFile(fileKind, kFuzzSlot, kFuzzBattle, &list) ||
         !MakeGameFilePath(rel, fileKind, kFuzzSlot, kFuzzBattle)) {
         std::fprintf(stderr, "could not write the %s seed\n", name);

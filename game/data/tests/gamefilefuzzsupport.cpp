@@ -5,7 +5,38 @@
 #include "data/scenario.h"
 #include "data/tests/gamefiletestsupport.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The chunks a file of any kind must bring (the map's size, base tiles, hex
+// records and terrain ids, the scenario header and the units).
+constexpr uint32_t kNeededChunks[] = {1, 2, 8, 29, 37, 38, 39};
+
+bool HoldsOneByte(const SaveChunkDescriptor& d) {
+    const auto* bytes = static_cast<const uint8_t*>(d.address);
+    const auto n = static_cast<std::size_t>(d.sizeRule);
+    return d.address && d.sizeRule > 0 && std::memcmp(bytes, bytes + 1, n - 1) == 0;
+}
+
+} // namespace
+
+// The list without the chunks of tables that hold one byte throughout,
+// except those every file needs.
+SaveChunkList CompactFuzzChunkList(const SaveChunkList* list) {
+    const SaveChunkList whole = list ? *list : DefaultChunkList();
+    SaveChunkList compact;
+    for (uint32_t id : whole.ids) {
+        const int row = FindSaveChunk(static_cast<int>(id));
+        if (row < 0) continue;
+        if (std::ranges::find(kNeededChunks, id) != std::end(kNeededChunks) ||
+            !HoldsOneByte(gSaveChunkTable[row]))
+            AddChunkToList(compact, id);
+    }
+    return compact;
+}
 
 FuzzLoadCase FuzzLoadCaseOf(uint8_t selector) {
     FuzzLoadCase c;

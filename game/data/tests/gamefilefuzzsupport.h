@@ -28,6 +28,12 @@ constexpr int kFuzzBattle = 2;
 // The chunk list the game reads a kind with (none: the default list).
 const SaveChunkList* FuzzLoadChunkList(int kind);
 
+// The list (none: the default list) without the chunks of tables that hold
+// one byte throughout, except those every file needs: a table a file does
+// not bring keeps what it holds, and a seed of such a file costs the load a
+// fraction of a whole battle.
+SaveChunkList CompactFuzzChunkList(const SaveChunkList* list);
+
 // The game-file tests' starting state in the installation at `dir`, with
 // both nations' orders of battle and the battle with units.
 void MakeFuzzBattle(const zrtest::TempDir& dir);

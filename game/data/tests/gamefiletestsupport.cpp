@@ -1,8 +1,10 @@
 #include "data/tests/gamefiletestsupport.h"
 
+#include "data/aitables.h"
 #include "data/battlestate.h"
 #include "data/filekeys.h"
 #include "data/formation.h"
+#include "data/hexorders.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
@@ -16,6 +18,7 @@
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -51,6 +54,36 @@ std::vector<uint8_t> GameFilesTest::FileBytes(const std::string& rel) const {
 
 void GameFilesTest::WriteBytes(const std::string& rel, const std::vector<uint8_t>& bytes) const {
     dir_.Write(rel, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+void BringStateRangesIn() {
+    // A coordinate moved onto the map's inner hexes 1..size-2.
+    auto inner = [](int v, int size) { return 1 + std::abs(v) % (size - 2); };
+    for (uint8_t& owner : gScenario.objectiveOwner)
+        owner = uint8_t(owner % 3);
+    for (int unit = 0; unit < kMaxUnits; ++unit) {
+        UnitRecord& u = gUnit[unit];
+        u.hullFacing = int16_t(std::abs(int(u.hullFacing)) % 360);
+        u.turretFacing = int16_t(std::abs(int(u.turretFacing)) % 360);
+        if (IsHexOrder(u.target)) {
+            u.missionX = uint8_t(inner(u.missionX, gMaxX));
+            u.missionY = uint8_t(inner(u.missionY, gMaxY));
+        }
+        if (gLoc[unit].x != -1) {
+            gLoc[unit].x = int16_t(inner(gLoc[unit].x, gMaxX));
+            gLoc[unit].y = int16_t(inner(gLoc[unit].y, gMaxY));
+        }
+    }
+    for (auto& formation : gWay)
+        for (WayPoint& w : formation)
+            if (w.x != -1 || w.y != -1)
+                w = {int16_t(inner(w.x, gMaxX)), int16_t(inner(w.y, gMaxY))};
+    for (auto& side : gPri)
+        for (PriorityTarget& p : side)
+            if (p.used == 1) {
+                p.x = int16_t(inner(p.x, gMaxX));
+                p.y = int16_t(inner(p.y, gMaxY));
+            }
 }
 
 void FillBattleState(uint32_t seed) {

@@ -34,8 +34,14 @@ inline uint8_t* ScenarioHeaderBytes() {
 }
 
 // Fills every table of the save-chunk table from a seeded generator, with
-// links, map size and recordings that a loaded file would hold, no passwords.
+// links, map size and recordings that a loaded file would hold, no passwords
+// (a file of it loads once BringStateRangesIn has brought its fields into
+// their ranges).
 void FillBattleState(uint32_t seed);
+// Brings the fields a load holds to their ranges (data/stateranges.h) into
+// them for the present map size: objectives' owners, bearings, where units
+// stand, mission hexes, way-points and priority targets.
+void BringStateRangesIn();
 // Every byte of the state that game files carry (only the listed chunks'
 // tables when a list is given), recordings included.
 std::vector<uint8_t> SnapshotState(const SaveChunkList* list = nullptr);

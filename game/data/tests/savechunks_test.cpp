@@ -3,6 +3,7 @@
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/gamefilekinds.h"
+#include "data/hexorders.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
@@ -15,6 +16,7 @@
 #include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/scrambler.h"
+#include "data/stateranges.h"
 #include "data/stateservices.h"
 #include "data/tests/gamefiletestsupport.h"
 #include "data/tests/unittestsupport.h"
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -56,6 +59,8 @@ class SaveChunks : public GameFilesTest {
             b = static_cast<uint8_t>(rng());
         for (int i = 0; i < 594; ++i)
             ScenarioHeaderBytes()[i] = static_cast<uint8_t>(rng() % 5);
+        for (uint8_t& owner : gScenario.objectiveOwner)
+            owner = uint8_t(owner % 3);
         for (int i = 0; i < kPrefSlots; ++i)
             gPref[i] = static_cast<int16_t>(rng() % 100);
         gMaxX = 60;
@@ -90,6 +95,7 @@ TEST_F(SaveChunks, TableRowsAndLists) {
 
 TEST_F(SaveChunks, FullBattleStateSavedLoadedAndSavedAgainIsIdentical) {
     FillBattleState(20261214);
+    BringStateRangesIn();
     SaveChunkList list = PbemGameChunkList();
     ASSERT_EQ(WriteGameFile(5, 1, 2, &list), 1);
     auto before = SnapshotState(&list);
@@ -700,4 +706,95 @@ TEST_F(SaveChunks, DamagedFilesNeverCrashOrChangeTheState) {
             before = SnapshotState();
         }
     }
+}
+
+// A saved game of a campaign in play and a campaign battle file whose field
+// lies outside the range the state checker holds it to are refused naming
+// the field, and the battle already loaded stays exactly as it was; the
+// value at the end of the range loads.
+TEST_F(SaveChunks, AFieldOutsideItsRangeRefusesTheFile) {
+    MakeBattleWithUnits(dir_);
+    gScenario.campaignRunning = 1;
+    gScenario.phase = 3;
+    gCampNum = 3;
+    gCamp = 1;
+    int unit = 0;
+    while (!gUnit[unit].inUse || gUnit[unit].side != 0)
+        ++unit;
+    const int form = gUnit[unit].formation;
+    const std::string name = StateUnitName(gUnit[unit], unit);
+    ASSERT_EQ(gMaxX, 100);
+    ASSERT_EQ(gMaxY, 80);
+    struct Row {
+        const char* what;
+        std::function<void(int)> set;
+        int outside, inside;
+        std::string field; // the refusal's text after "a field is outside its range: "
+    };
+    const Row rows[] = {
+        {"objective owner",
+         [](int v) {
+             gScenario.objectiveX[3] = 10;
+             gScenario.objectiveY[3] = 12;
+             gScenario.objectiveOwner[3] = uint8_t(v);
+         },
+         6, 2, "objective 3 at 10,12 has owner 6 outside 0..2"},
+        {"hull facing", [&](int v) { gUnit[unit].hullFacing = int16_t(v); }, 360, 359,
+         name + " has hull facing 360 outside 0..359"},
+        {"turret facing", [&](int v) { gUnit[unit].turretFacing = int16_t(v); }, -1, 0,
+         name + " has turret facing -1 outside 0..359"},
+        {"unit on the map's edge", [&](int v) { gLoc[unit].x = int16_t(v); }, 99, 98,
+         name + " stands at 99,5 outside the inner hexes 1..98 x 1..78"},
+        {"way-point",
+         [&](int v) {
+             gWay[form][2] = {int16_t(v), 4};
+         },
+         0, 1,
+         "formation " + std::to_string(form) +
+             " has 1 way-points neither on the map nor -1,-1, the first (2) at 0,4"},
+        {"bombardment hex",
+         [&](int v) {
+             gUnit[unit].target = kOrderBombard;
+             gUnit[unit].missionX = 10;
+             gUnit[unit].missionY = uint8_t(v);
+         },
+         79, 78, name + " has order 1001 at hex 10,79 off the map"},
+        {"priority target",
+         [](int v) {
+             gPri[1][4] = {1, 0, 12, int16_t(v)};
+         },
+         0, 1, "priority target 4 of side 1 at hex 12,0 lies off the map"},
+    };
+    const SaveChunkList saved = SavedGameChunkList();
+    struct Kind {
+        const char* what;
+        int kind, slot, battle;
+        const SaveChunkList* list;
+    } kinds[] = {{"saved campaign game", kSaveKindSavedGame, 2, 0, &saved},
+                 {"campaign battle", kSaveKindCampaignBattle, 4, 1, nullptr}};
+    using E = GameFileLoadError;
+    for (const Kind& k : kinds)
+        ASSERT_EQ(WriteGameFile(k.kind, 8, k.battle, k.list), 1) << k.what;
+    for (const Kind& k : kinds)
+        for (const Row& r : rows) {
+            const std::string what = std::string(k.what) + ", " + r.what;
+            ASSERT_EQ(ReadGameFile(k.kind, 8, k.battle, k.list), 1) << what;
+            r.set(r.outside);
+            ASSERT_EQ(WriteGameFile(k.kind, k.slot, k.battle, k.list), 1) << what;
+            r.set(r.inside);
+            ASSERT_EQ(WriteGameFile(k.kind, 9, k.battle, k.list), 1) << what;
+            // Another battle is loaded when the file is read.
+            FillSmallState(21);
+            const auto before = SnapshotState();
+            E why = E::None;
+            EXPECT_EQ(ReadGameFile(k.kind, k.slot, k.battle, k.list, &why), 0) << what;
+            EXPECT_EQ(why, E::FieldOutOfRange) << what;
+            EXPECT_EQ(std::string(GameFileLoadErrorText(why)),
+                      "a field is outside its range: " + r.field)
+                << what;
+            EXPECT_TRUE(StateEquals(before)) << what;
+            // At the end of its range the field loads.
+            EXPECT_EQ(ReadGameFile(k.kind, 9, k.battle, k.list, &why), 1)
+                << what << ": " << GameFileLoadErrorText(why);
+        }
 }

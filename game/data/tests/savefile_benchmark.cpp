@@ -24,6 +24,7 @@ struct BattleOnDisk {
         ClearBattleState();
         gRecorderEnabled = 1;
         FillBattleState(20261214);
+        BringStateRangesIn();
         WriteGameFile(5, 1, 1, &list);
     }
 };

@@ -3,10 +3,11 @@
 // are in use, 251..349 are all-zero rows.
 #pragma once
 
+#include "data/fieldranges.h"
+
 #include <cstdint>
 
 constexpr int kRegionRows = 350;
-constexpr int kRegionIdsInUse = 251;
 constexpr int kRegionByteColumns = 18;
 constexpr int kRegionWordColumns = 11;
 

@@ -3,7 +3,8 @@
 // name no nation read "Unused".
 #pragma once
 
-constexpr int kNationCodes = 52;
+#include "data/fieldranges.h"
+
 extern const char* const gNationNames[kNationCodes];
 
 // The name of a nation code; null for a code outside the table.

@@ -4,6 +4,7 @@
 #include "battle/rules/nationicons.h"
 #include "combat/rules/combatflags.h"
 #include "data/battleoptions.h"
+#include "data/fieldranges.h"
 #include "data/maprecords.h"
 #include "data/playercontrol.h"
 #include "data/preferences.h"
@@ -212,8 +213,8 @@ uint8_t ToggleBit(int& set, int player) {
 
 void StepYear(int step) {
     int year = gScenario.year + step;
-    if (year < 30) year = 30;
-    if (year > 46) year = 46;
+    if (year < kFirstBattleYear) year = kFirstBattleYear;
+    if (year > kLastBattleYear) year = kLastBattleYear;
     gScenario.year = uint8_t(year);
     ClampDateToServiceDates(step > 0);
 }

@@ -1,5 +1,6 @@
 #include "shell/screens/setdatescreen.h"
 
+#include "data/fieldranges.h"
 #include "data/scenario.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kDatePane = 6;
 constexpr int16_t kDoneId = 1;
-constexpr int kFirstYear = 30, kLastYear = 46;
+constexpr int kFirstYear = kFirstBattleYear, kLastYear = kLastBattleYear;
 
 struct DateButton {
     int16_t id, x, y, frame;
