@@ -10,17 +10,17 @@ constexpr std::size_t kMostTextBytes = 16u << 20;
 
 std::vector<std::string> SplitTextLines(std::string_view text) {
     std::vector<std::string> read;
-    std::string line;
-    for (char c : text) {
-        if (c == '\n') {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            read.push_back(line);
-            line.clear();
-        } else {
-            line.push_back(c);
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) {
+            read.emplace_back(text);
+            break;
         }
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        read.emplace_back(line);
+        text.remove_prefix(end + 1);
     }
-    if (!line.empty()) read.push_back(line);
     return read;
 }
 

@@ -1,7 +1,7 @@
 // libFuzzer target of Rosterix's readers: any bytes are read as a scratchpad
 // file, whose lines written again as the scratchpad saves them must read
 // back the same; as a unit picture (an ILBM or PBM file); and as an icon
-// archive, whose first image and another are read onto their canvas. A
+// archive, one of whose first sixteen images is read onto its canvas. A
 // picture or icon taken has as many pixels as its size says.
 #include "oobeditor/core/scratchpad.h"
 #include "oobeditor/core/unitpictures.h"
@@ -33,14 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     else if (error.empty())
         std::abort();
 
-    const int images[] = {0, size > 0 ? data[size - 1] % 16 : 1};
-    for (int image : images) {
-        IndexedPicture icon;
-        error.clear();
-        if (ReadShapeIcon(bytes, image, 255, icon, error))
-            CheckPicture(icon);
-        else if (error.empty())
-            std::abort();
-    }
+    IndexedPicture icon;
+    error.clear();
+    if (ReadShapeIcon(bytes, size > 0 ? data[size - 1] % 16 : 0, 255, icon, error))
+        CheckPicture(icon);
+    else if (error.empty())
+        std::abort();
     return 0;
 }
