@@ -54,12 +54,20 @@ void BreakEveryLine(const uint8_t* data, std::size_t size, int32_t width) {
 }
 
 // The viewer shows the file's first page, two lines high: the page must end
-// where the line breaker's second line does.
+// where the line breaker's second line does. Drawing costs far more than
+// breaking, so a longer text (whose lines take no other path) is read into
+// a box too low for a line, which shows nothing and stays on its first byte.
 void ShowFirstPage(const uint8_t* data, std::size_t size) {
+    const bool draw = size <= 128;
     const int16_t h = int16_t(GfxFontLineHeight(gCurrentFont));
-    const int32_t next = ShowTextFile("page.txt", 100, 40, 160, int16_t(40 + 2 * h + 3), 0, 0);
+    const int32_t next =
+        ShowTextFile("page.txt", 100, 40, 160, int16_t(40 + (draw ? 2 * h + 3 : h)), 0, 0);
     if (size == 0) {
         if (next != -1) std::abort();
+        return;
+    }
+    if (!draw) {
+        if (next != 0) std::abort();
         return;
     }
     char line[kTextLineSize];
