@@ -42,7 +42,7 @@ void BuiltInLeaderNames() {
 void ReadLeaderNamesFrom(std::FILE* file, int nation) {
     if (nation < 0 || nation >= kLeaderNations) return;
     char line[29];
-    for (int k = 0; k < kLeaderNamesPerNation && std::fgets(line, sizeof line, file); ++k) {
+    for (int k = 0; k < kLeaderNamesPerNation && ReadTextLine(file, line, sizeof line); ++k) {
         // The line end is not part of the name.
         line[std::strcspn(line, "\r\n")] = '\0';
         if (line[0] != '\0')
@@ -63,7 +63,7 @@ void LoadLeaderNames() {
 void ReadRankTitlesFrom(std::FILE* file, int nation) {
     if (nation < 0 || nation >= kRankNations) return;
     char line[30];
-    for (int k = 0; k < kRanks && std::fgets(line, sizeof line, file); ++k) {
+    for (int k = 0; k < kRanks && ReadTextLine(file, line, sizeof line); ++k) {
         if (line[0] == '\0') continue;
         char* title = gRankTitles[nation][k];
         std::memcpy(title, line, 9);

@@ -81,7 +81,7 @@ void LoadColourCycleTable() {
 
 void ReadColourCycleRows(std::FILE* file) {
     char line[256];
-    for (int r = 0; r < 9 && std::fgets(line, sizeof line, file); ++r) {
+    for (int r = 0; r < 9 && ReadTextLine(file, line, sizeof line); ++r) {
         int first, last, length, phase;
         if (std::sscanf(line, "%d %d %d %d", &first, &last, &length, &phase) != 4) continue;
         // A row that would reach outside the palette or divide by nothing is
