@@ -39,20 +39,37 @@ void BuiltInLeaderNames() {
 
 } // namespace
 
+void ReadLeaderNamesFrom(std::FILE* file, int nation) {
+    if (nation < 0 || nation >= kLeaderNations) return;
+    char line[29];
+    for (int k = 0; k < kLeaderNamesPerNation && ReadTextLine(file, line, sizeof line); ++k) {
+        // The line end is not part of the name.
+        line[std::strcspn(line, "\r\n")] = '\0';
+        if (line[0] != '\0')
+            std::snprintf(gLeaderNames[nation][k], sizeof gLeaderNames[nation][k], "%.15s", line);
+    }
+}
+
 void LoadLeaderNames() {
     BuiltInLeaderNames();
     for (int nation = 0; nation < kLeaderNations; ++nation) {
         std::FILE* f = OpenGameDataFile("game data\\names\\ldr%2.2d.dat", nation);
         if (!f) continue;
-        char line[29];
-        for (int k = 0; k < kLeaderNamesPerNation && std::fgets(line, sizeof line, f); ++k) {
-            // The line end is not part of the name.
-            line[std::strcspn(line, "\r\n")] = '\0';
-            if (line[0] != '\0')
-                std::snprintf(gLeaderNames[nation][k], sizeof gLeaderNames[nation][k], "%.15s",
-                              line);
-        }
+        ReadLeaderNamesFrom(f, nation);
         std::fclose(f);
+    }
+}
+
+void ReadRankTitlesFrom(std::FILE* file, int nation) {
+    if (nation < 0 || nation >= kRankNations) return;
+    char line[30];
+    for (int k = 0; k < kRanks && ReadTextLine(file, line, sizeof line); ++k) {
+        if (line[0] == '\0') continue;
+        char* title = gRankTitles[nation][k];
+        std::memcpy(title, line, 9);
+        for (int i = 0; i < 9; ++i)
+            if (title[i] < ' ' || title[i] > 'z') title[i] = '\0';
+        title[8] = '\0';
     }
 }
 
@@ -62,15 +79,7 @@ void LoadRankTitles() {
             std::snprintf(gRankTitles[nation][k], 9, "%s", kBuiltInRanks[k]);
         std::FILE* f = OpenGameDataFile("game data\\ranks\\rnk%2.2d.dat", nation);
         if (!f) continue;
-        char line[30];
-        for (int k = 0; k < kRanks && std::fgets(line, sizeof line, f); ++k) {
-            if (line[0] == '\0') continue;
-            char* title = gRankTitles[nation][k];
-            std::memcpy(title, line, 9);
-            for (int i = 0; i < 9; ++i)
-                if (title[i] < ' ' || title[i] > 'z') title[i] = '\0';
-            title[8] = '\0';
-        }
+        ReadRankTitlesFrom(f, nation);
         std::fclose(f);
     }
 }

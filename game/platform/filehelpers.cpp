@@ -68,3 +68,15 @@ void EnableShiftKey() {
 bool IsShiftHeld() {
     return gShiftQueries != 0 && zr::HasBackend() && zr::Backend().IsShiftDown();
 }
+
+bool ReadTextLine(std::FILE* file, char* buffer, int size) {
+    int c = std::fgetc(file);
+    if (c == EOF) return false;
+    int n = 0;
+    for (; c != EOF; c = std::fgetc(file)) {
+        if (n < size - 1) buffer[n++] = char(c);
+        if (c == '\n') break;
+    }
+    buffer[n] = '\0';
+    return true;
+}

@@ -26,6 +26,12 @@ inline bool WriteInstallationFile(const std::filesystem::path& path,
 // A file's size in bytes, -1 when it is missing.
 int32_t GameFileSize(const char* path);
 
+// One line of a text file into `buffer`: at most size - 1 of its bytes, with
+// its line end when that fits, terminated. The rest of a longer line is
+// passed over, so it never counts as the next line. False at the end of the
+// file.
+bool ReadTextLine(std::FILE* file, char* buffer, int size);
+
 // Formats a path and opens that file of the installation for reading; null
 // when it is missing.
 std::FILE* OpenGameDataFile(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -75,8 +75,13 @@ void BuildShadeTable(uint8_t table[256]) {
 void LoadColourCycleTable() {
     std::FILE* f = OpenGameDataFile("game data\\cycle.dat");
     if (!f) return;
+    ReadColourCycleRows(f);
+    std::fclose(f);
+}
+
+void ReadColourCycleRows(std::FILE* file) {
     char line[256];
-    for (int r = 0; r < 9 && std::fgets(line, sizeof line, f); ++r) {
+    for (int r = 0; r < 9 && ReadTextLine(file, line, sizeof line); ++r) {
         int first, last, length, phase;
         if (std::sscanf(line, "%d %d %d %d", &first, &last, &length, &phase) != 4) continue;
         // A row that would reach outside the palette or divide by nothing is
@@ -86,7 +91,6 @@ void LoadColourCycleTable() {
             continue;
         gColourCycleRanges[r] = {int16_t(first), int16_t(last), int16_t(length), int16_t(phase)};
     }
-    std::fclose(f);
 }
 
 void CyclePaletteStep() {

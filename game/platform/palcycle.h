@@ -6,6 +6,7 @@
 #include "common/paletteentry.h"
 
 #include <cstdint>
+#include <cstdio>
 
 // The unrotated palette, from the palette picture.
 extern zr::PaletteEntry gPaletteTable[256];
@@ -19,6 +20,8 @@ extern ColourCycleRange gColourCycleRanges[9];
 
 // Reads "game data\cycle.dat": line k that yields four numbers replaces row k.
 void LoadColourCycleTable();
+// The same rows from a file open at its start.
+void ReadColourCycleRows(std::FILE* file);
 // Puts the built-in rows back (start of a run, and tests).
 void ResetColourCycleTable();
 // The shade table of the map's shadows from the palette table: colour c

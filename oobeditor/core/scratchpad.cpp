@@ -8,6 +8,29 @@ namespace {
 constexpr std::size_t kMostTextBytes = 16u << 20;
 }
 
+std::vector<std::string> SplitTextLines(std::string_view text) {
+    std::vector<std::string> read;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) {
+            read.emplace_back(text);
+            break;
+        }
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        read.emplace_back(line);
+        text.remove_prefix(end + 1);
+    }
+    return read;
+}
+
+std::string JoinTextLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
 bool LoadTextLines(const std::filesystem::path& file, std::vector<std::string>& lines,
                    std::string& error) {
     auto bytes = zr::ReadFileBytes(file, kMostTextBytes);
@@ -15,27 +38,14 @@ bool LoadTextLines(const std::filesystem::path& file, std::vector<std::string>& 
         error = "Cannot read " + file.string();
         return false;
     }
-    std::vector<std::string> read;
-    std::string line;
-    for (uint8_t c : *bytes) {
-        if (c == '\n') {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            read.push_back(line);
-            line.clear();
-        } else {
-            line.push_back(static_cast<char>(c));
-        }
-    }
-    if (!line.empty()) read.push_back(line);
-    lines = std::move(read);
+    lines = SplitTextLines(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     return true;
 }
 
 bool SaveTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
                    std::string& error) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
+    const std::string text = JoinTextLines(lines);
     if (zr::WriteFileAtomic(file, text.data(), text.size())) return true;
     error = "Cannot write " + file.string();
     return false;

@@ -3,9 +3,15 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rosterix {
+
+// The lines of a text (CR LF or LF ends; a last line without an end counts,
+// an empty one does not), and the lines as one text, each ended by CR LF.
+std::vector<std::string> SplitTextLines(std::string_view text);
+std::string JoinTextLines(const std::vector<std::string>& lines);
 
 // The lines of a text file (CR LF or LF ends); false with a message when it
 // cannot be read, `lines` unchanged.

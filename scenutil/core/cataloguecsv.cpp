@@ -56,16 +56,21 @@ bool WriteCatalogueCsv(const std::filesystem::path& file, const CatalogueRows& g
     return zr::WriteFileAtomic(file, text.data(), text.size());
 }
 
-std::vector<std::vector<std::string>> ReadCsvFile(const std::filesystem::path& file) {
+std::vector<std::vector<std::string>> ReadCsvText(std::string_view text) {
     ReadBack back;
-    const auto bytes = zr::ReadFileBytes(file, 64u << 20);
-    if (!bytes) return back.lines;
     csv_parser parser;
     if (csv_init(&parser, CSV_APPEND_NULL) != 0) return back.lines;
-    csv_parse(&parser, bytes->data(), bytes->size(), FieldDone, LineDone, &back);
+    csv_parse(&parser, text.data(), text.size(), FieldDone, LineDone, &back);
     csv_fini(&parser, FieldDone, LineDone, &back);
     csv_free(&parser);
     return back.lines;
+}
+
+std::vector<std::vector<std::string>> ReadCsvFile(const std::filesystem::path& file) {
+    const auto bytes = zr::ReadFileBytes(file, 64u << 20);
+    if (!bytes) return {};
+    return ReadCsvText(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 } // namespace scurran

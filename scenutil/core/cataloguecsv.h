@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scurran {
@@ -16,6 +17,8 @@ std::string CatalogueCsvText(const std::vector<std::string>& columns,
                              const std::vector<std::vector<std::string>>& rows);
 // Writes the CSV file; false (and no file changed) when it cannot be written.
 bool WriteCatalogueCsv(const std::filesystem::path& file, const CatalogueRows& grid);
+// The lines of fields of a CSV text.
+std::vector<std::vector<std::string>> ReadCsvText(std::string_view text);
 // Reads a CSV file back into its lines of fields (for checks of an export).
 std::vector<std::vector<std::string>> ReadCsvFile(const std::filesystem::path& file);
 

@@ -99,6 +99,11 @@ std::optional<BitmapBuffer> ReadBitmapBytes(std::span<const uint8_t> b, const st
 bool ReadPaletteText(const std::filesystem::path& file, Palette& palette) {
     std::ifstream in(file);
     if (!in) return false;
+    ReadPaletteLines(in, palette);
+    return true;
+}
+
+void ReadPaletteLines(std::istream& in, Palette& palette) {
     std::string line;
     for (int i = 0; i < 2; ++i)
         std::getline(in, line);
@@ -111,7 +116,6 @@ bool ReadPaletteText(const std::filesystem::path& file, Palette& palette) {
         if (std::sscanf(line.c_str(), "%d %d %d", &r, &g, &b) == 3)
             palette[std::size_t(i)] = {uint8_t(r), uint8_t(g), uint8_t(b)};
     }
-    return true;
 }
 
 } // namespace glyptor

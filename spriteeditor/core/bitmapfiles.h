@@ -6,6 +6,7 @@
 #include "spriteeditor/core/editordata.h"
 
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,5 +34,7 @@ std::optional<BitmapBuffer> ReadBitmapBytes(std::span<const uint8_t> bytes, cons
 // each value kept to its low 8 bits. A line without three numbers leaves its
 // entry as it was. False when the file cannot be opened.
 bool ReadPaletteText(const std::filesystem::path& file, Palette& palette);
+// The same from a text open at its start.
+void ReadPaletteLines(std::istream& in, Palette& palette);
 
 } // namespace glyptor

@@ -100,6 +100,14 @@ bool WriteSpriteHeader(const std::filesystem::path& file, const SpriteArchive& a
         error = "Image #" + std::to_string(imageNumber) + " lies outside the file.";
         return false;
     }
+    // A damaged index can point an image into the file's own count and index:
+    // its header written there would rewrite the index and lose the images.
+    const uint64_t indexEnd =
+        zr::kShapeIndexStart + zr::kShapeEntrySize * uint64_t(archive.ImageCount());
+    if (at < indexEnd) {
+        error = "Image #" + std::to_string(imageNumber) + " lies over the file's index.";
+        return false;
+    }
     zr::ShapeImageHeader h;
     h.height = uint16_t(f.xSize);
     h.width = uint16_t(f.ySize);

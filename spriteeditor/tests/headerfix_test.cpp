@@ -82,6 +82,25 @@ TEST(HeaderFix, WriteNeedsAnArchiveAndAnImageInRange) {
     EXPECT_EQ(ParseHeaderFields(texts, error)->left, -5);
 }
 
+// An image whose index entry points into the file's count and index (a
+// damaged archive) is not written: its header would rewrite the index.
+TEST(HeaderFix, AHeaderOverTheIndexIsNotWritten) {
+    zrtest::TempDir dir;
+    const auto file = dir.path() / "a.shp";
+    for (uint32_t offset : {0u, 4u, 12u, 23u}) {
+        std::vector<uint8_t> bytes = glyptor::test::MakeArchive(2);
+        zr::WriteLe32(bytes.data() + zr::kShapeIndexStart + zr::kShapeEntrySize, offset);
+        ASSERT_TRUE(zr::WriteFileAtomic(file, bytes));
+        SpriteArchive archive;
+        std::string error;
+        ASSERT_EQ(archive.Load(file, error), SpriteArchive::LoadStatus::Ok) << offset;
+        const HeaderFields f{4, 5, 1, -1, 0, 0, 4, 3};
+        EXPECT_FALSE(WriteSpriteHeader(file, archive, 2, f, error)) << offset;
+        EXPECT_EQ(error, "Image #2 lies over the file's index.") << offset;
+        EXPECT_EQ(*zr::ReadFileBytes(file, 1 << 20), bytes) << offset;
+    }
+}
+
 // Nudging a box whose edge already sits at an int limit leaves the box as it is.
 TEST(HeaderFix, NudgesStopAtTheIntLimits) {
     struct Case {

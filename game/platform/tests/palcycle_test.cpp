@@ -65,6 +65,19 @@ TEST(PaletteCycling, ACycleFileReplacesOnlyTheRowsItGives) {
     EXPECT_EQ(gColourCycleRanges[1].first, 244);
 }
 
+// A line longer than the reader's buffer is one row: its tail is not read as
+// the next row.
+TEST(PaletteCycling, ALongLineIsOneRow) {
+    ResetColourCycleTable();
+    zrtest::TempDir dir;
+    dir.Write("game data/cycle.dat", "10 13 4 0" + std::string(300, ' ') + "1 2 2 0\n20 21 2 1\n");
+    SetGameFolder(dir.path());
+    LoadColourCycleTable();
+    EXPECT_EQ(gColourCycleRanges[0].first, 10);
+    EXPECT_EQ(gColourCycleRanges[1].first, 20);
+    EXPECT_EQ(gColourCycleRanges[2].first, 250);
+}
+
 // The shade table of the game's palette: a colour of the six ramps and the
 // water darkens into its own darkened twin (the colour 112 entries on);
 // every shade is at most as bright as its colour; a colour that does not

@@ -9,6 +9,53 @@ namespace {
 constexpr int kTextPane = 6;
 }
 
+int32_t NextTextLine(const unsigned char* data, int32_t end, int32_t offset, int32_t boxWidth,
+                     char (&line)[kTextLineSize]) {
+    int len = 0;
+    int32_t width = 0;
+    int lastWord = 0;          // where the last word starts in the line
+    int32_t lastWordAt = 0;    // and in the file
+    bool forced = false;       // a "*" ended the line
+    bool newWord = false;      // the next byte starts a word
+    bool lastWasSpace = false; // the last byte added was a separator's space
+    while (offset < end && width < boxWidth && !forced && len < kTextLineSize - 1) {
+        const unsigned char c = data[offset];
+        const int32_t at = offset++;
+        if (c == '*') {
+            forced = true;
+            lastWord = len;
+            lastWordAt = offset;
+        } else if (c < '!') {
+            if (len > 0 && !lastWasSpace) {
+                line[len++] = ' ';
+                width += GfxCharWidth(gCurrentFont, ' ');
+                lastWasSpace = true;
+            }
+            newWord = true;
+        } else {
+            const bool spaceLike = c == '_' || (c == '.' && at > 0 && data[at - 1] == '.');
+            if (newWord && len > 0) {
+                lastWord = len;
+                lastWordAt = at;
+            }
+            newWord = false;
+            lastWasSpace = false;
+            const unsigned char shown = spaceLike ? ' ' : c;
+            line[len++] = static_cast<char>(shown);
+            width += GfxCharWidth(gCurrentFont, shown);
+        }
+    }
+    // A word that crossed the right edge begins the next line; a single
+    // word wider than the pane stays.
+    const bool ranOut = offset >= end && !forced && width < boxWidth;
+    if (lastWord > 0 && !forced && !newWord && !ranOut) {
+        len = lastWord;
+        offset = lastWordAt;
+    }
+    line[len] = '\0';
+    return offset;
+}
+
 int32_t ShowTextFile(const char* path, int16_t x0, int16_t y0, int16_t x1, int16_t y1, int refresh,
                      int32_t start) {
     const int32_t fileSize = path ? GameFileSize(path) : -1;
@@ -29,48 +76,7 @@ int32_t ShowTextFile(const char* path, int16_t x0, int16_t y0, int16_t x1, int16
     int32_t y = y0;
     char line[kTextLineSize];
     while (offset < end && y + h < y1) {
-        int len = 0;
-        int32_t width = 0;
-        int lastWord = 0;          // where the last word starts in the line
-        int32_t lastWordAt = 0;    // and in the file
-        bool forced = false;       // a "*" ended the line
-        bool newWord = false;      // the next byte starts a word
-        bool lastWasSpace = false; // the last byte added was a separator's space
-        while (offset < end && width < paneWidth && !forced && len < kTextLineSize - 1) {
-            const unsigned char c = data[offset];
-            const int32_t at = offset++;
-            if (c == '*') {
-                forced = true;
-                lastWord = len;
-                lastWordAt = offset;
-            } else if (c < '!') {
-                if (len > 0 && !lastWasSpace) {
-                    line[len++] = ' ';
-                    width += GfxCharWidth(gCurrentFont, ' ');
-                    lastWasSpace = true;
-                }
-                newWord = true;
-            } else {
-                const bool spaceLike = c == '_' || (c == '.' && at > 0 && data[at - 1] == '.');
-                if (newWord && len > 0) {
-                    lastWord = len;
-                    lastWordAt = at;
-                }
-                newWord = false;
-                lastWasSpace = false;
-                const unsigned char shown = spaceLike ? ' ' : c;
-                line[len++] = static_cast<char>(shown);
-                width += GfxCharWidth(gCurrentFont, shown);
-            }
-        }
-        // A word that crossed the right edge begins the next line; a single
-        // word wider than the pane stays.
-        const bool ranOut = offset >= end && !forced && width < paneWidth;
-        if (lastWord > 0 && !forced && !newWord && !ranOut) {
-            len = lastWord;
-            offset = lastWordAt;
-        }
-        line[len] = '\0';
+        offset = NextTextLine(data, end, offset, paneWidth, line);
         DrawTextPlain(0, y - y0, line);
         y += h + 1;
     }

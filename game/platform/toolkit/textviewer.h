@@ -10,6 +10,13 @@
 constexpr int32_t kTextEnded = 999999;
 constexpr int kTextLineSize = 3000;
 
+// One line of the text `data` (which ends at byte `end`) from byte `offset`
+// in a box `boxWidth` pixels wide in the current font: the characters shown
+// into `line`, terminated, and where the next line begins (past `offset`
+// while the text goes on).
+int32_t NextTextLine(const unsigned char* data, int32_t end, int32_t offset, int32_t boxWidth,
+                     char (&line)[kTextLineSize]);
+
 // Draws the page that begins at byte `start` into (x0, y0)-(x1, y1) using
 // pane 6; returns where the next page begins, 999999 when the text ended on
 // this page, -1 when the file cannot be read (missing or empty).
