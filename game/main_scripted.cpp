@@ -7,6 +7,7 @@
 #include "headlesscampaignrun.h"
 
 #include "battle/rules/headlessbattle.h"
+#include "data/pbempassword.h"
 #include "platform/backends/scripted_backend.h"
 #include "platform/entry.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     zr::SetBackend(zr::MakeScriptedBackend(options));
+    // A run played again with its seed writes the same files.
+    DrawPbemSaltsFromSeed(options.seed);
     InstallGameServices();
     int code = WinMain();
     zr::SetBackend(nullptr);

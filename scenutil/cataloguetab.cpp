@@ -3,9 +3,11 @@
 #include "scenutil/core/cataloguecsv.h"
 #include "scenutil/core/scurranui.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -52,6 +54,10 @@ QPushButton* Button(QWidget* parent, QHBoxLayout* row, const char* name, const c
     return button;
 }
 
+// True while a query of either tab runs: the catalogue's other commands wait
+// for it (the window handles its events meanwhile).
+bool gQueryRunning = false;
+
 int ColumnOf(const CatalogueRows& rows, const char* name) {
     for (std::size_t c = 0; c < rows.columns.size(); ++c)
         if (QString::fromStdString(rows.columns[c]).compare(name, Qt::CaseInsensitive) == 0)
@@ -94,6 +100,10 @@ TCatalogueTab::TCatalogueTab(CatalogueTable table, std::filesystem::path databas
         connect(Button(this, buttons, "ButtonWriteCSV", "Write CSV"), &QPushButton::clicked, this,
                 &TCatalogueTab::WriteCsvClick);
     }
+    stop_ = Button(this, buttons, sort ? "ButtonStopSQL" : "ButtonStopSQL2", "Stop",
+                   "Stop the query that runs");
+    stop_->setEnabled(false);
+    connect(stop_, &QPushButton::clicked, this, &TCatalogueTab::StopClick);
     buttons->addStretch();
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(sort ? "MemoSQL" : "MemoSQL2");
@@ -101,6 +111,9 @@ TCatalogueTab::TCatalogueTab(CatalogueTable table, std::filesystem::path databas
         QString::fromStdString(sort ? StartingScenarioQuery() : StartingUnitQuery()));
     memo_->setMaximumHeight(90);
     layout->addWidget(memo_);
+    notice_ = new QLabel(this);
+    notice_->setObjectName(sort ? "LabelSQLNotice" : "LabelSQLNotice2");
+    layout->addWidget(notice_);
     grid_ = new QTableView(this);
     grid_->setObjectName(sort ? "DBGrid1" : "DBGrid2");
     grid_->setModel(&model_);
@@ -118,15 +131,38 @@ void TCatalogueTab::ShowRows(CatalogueRows rows) {
         files_.Error(this, kAppTitle, QString::fromStdString(rows.error));
         return;
     }
+    notice_->setText(QString::fromStdString(rows.notice));
     model_.SetRows(std::move(rows));
     grid_->resizeColumnsToContents();
 }
 
+CatalogueRows
+TCatalogueTab::RunQuery(const std::function<CatalogueRows(const QueryLimits&)>& query) {
+    QueryLimits limits = limits_;
+    limits.keepGoing = [this] {
+        QCoreApplication::processEvents();
+        return !stopRequested_;
+    };
+    gQueryRunning = true;
+    stopRequested_ = false;
+    stop_->setEnabled(true);
+    CatalogueRows rows = query(limits);
+    stop_->setEnabled(false);
+    gQueryRunning = false;
+    return rows;
+}
+
+void TCatalogueTab::StopClick() {
+    stopRequested_ = true;
+}
+
 void TCatalogueTab::MakeTablesClick() {
+    if (gQueryRunning) return;
     if (hooks_.fill && hooks_.fill()) RunSqlClick();
 }
 
 void TCatalogueTab::ShowTable() {
+    if (gQueryRunning) return;
     const char* name = table_ == CatalogueTable::kScenarios ? "ScenData" : "sData";
     if (!CatalogueHasTable(database_, name)) {
         if (table_ == CatalogueTable::kScenarios) MakeTablesClick();
@@ -136,16 +172,21 @@ void TCatalogueTab::ShowTable() {
 }
 
 void TCatalogueTab::RunSqlClick() {
-    ShowRows(RunCatalogueQuery(database_, memo_->toPlainText().toStdString()));
+    if (gQueryRunning) return;
+    const std::string sql = memo_->toPlainText().toStdString();
+    ShowRows(RunQuery(
+        [&](const QueryLimits& limits) { return RunCatalogueQuery(database_, sql, limits); }));
 }
 
 void TCatalogueTab::SortClick() {
+    if (gQueryRunning) return;
     const int choice = hooks_.chooseSort ? hooks_.chooseSort() : 1;
     memo_->setPlainText(QString::fromStdString(SortOrderQuery(choice)));
     RunSqlClick();
 }
 
 void TCatalogueTab::SearchTitleClick() {
+    if (gQueryRunning) return;
     const std::string text = search_->text().toLatin1().toStdString();
     memo_->setPlainText(QString::fromLatin1(TitleSearchQueryText(text).c_str()));
     ShowRows(SearchCatalogueTitles(database_, text));

@@ -14,6 +14,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QPlainTextEdit;
 class QTableView;
 
@@ -56,6 +57,10 @@ class TCatalogueTab : public QWidget {
     QLineEdit* SearchEdit() const { return search_; }
     QTableView* Grid() const { return grid_; }
     const CatalogueModel& Model() const { return model_; }
+    QPushButton* StopButton() const { return stop_; }
+    QLabel* Notice() const { return notice_; }
+    // The limits the tab's queries run within (the tests lower them).
+    QueryLimits& Limits() { return limits_; }
 
     void MakeTablesClick(); // "Create Tables" / "Make Tables"
     void RunSqlClick();
@@ -64,11 +69,16 @@ class TCatalogueTab : public QWidget {
     void LoadSqlClick();
     void WriteCsvClick();
     void GridDoubleClick(int row);
+    // Stop: the running query ends at its next check with the rows so far.
+    void StopClick();
     // Runs the memo when the table exists; Sort builds it first when it does not.
     void ShowTable();
 
   private:
     void ShowRows(CatalogueRows rows);
+    // Runs a query of the tab within its limits; the window handles its
+    // events while it runs, and only Stop of the catalogue's commands works.
+    CatalogueRows RunQuery(const std::function<CatalogueRows(const QueryLimits&)>& query);
 
     CatalogueTable table_;
     std::filesystem::path database_;
@@ -78,6 +88,10 @@ class TCatalogueTab : public QWidget {
     QPlainTextEdit* memo_;
     QLineEdit* search_ = nullptr;
     QTableView* grid_;
+    QPushButton* stop_;
+    QLabel* notice_;
+    QueryLimits limits_;
+    bool stopRequested_ = false;
 };
 
 } // namespace scurran

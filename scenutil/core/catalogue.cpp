@@ -301,21 +301,73 @@ std::string BareTableNames(std::string sql) {
     return sql;
 }
 
-bool StepRows(sqlite3* db, sqlite3_stmt* s, CatalogueRows& out) {
+// What a query's progress handler watches: the limits and whether it was
+// stopped.
+struct QueryRun {
+    const QueryLimits* limits = nullptr;
+    bool stopped = false;
+};
+
+int QueryProgress(void* data) {
+    auto& run = *static_cast<QueryRun*>(data);
+    if (!run.stopped && run.limits->keepGoing && !run.limits->keepGoing()) run.stopped = true;
+    return run.stopped ? 1 : 0;
+}
+
+// The steps of a query between two calls of its progress handler.
+constexpr int kStepsBetweenChecks = 10000;
+// What a kept cell costs beside its characters.
+constexpr std::size_t kCellOverhead = sizeof(std::string);
+
+// Sets SQLite's hard heap limit to what it uses now and `bytes` more, and
+// gives the previous limit back at the end of the query.
+class HeapLimit {
+  public:
+    explicit HeapLimit(std::size_t bytes) : previous_(sqlite3_hard_heap_limit64(-1)) {
+        sqlite3_hard_heap_limit64(sqlite3_memory_used() + sqlite3_int64(bytes));
+    }
+    ~HeapLimit() { sqlite3_hard_heap_limit64(previous_); }
+    HeapLimit(const HeapLimit&) = delete;
+    HeapLimit& operator=(const HeapLimit&) = delete;
+
+  private:
+    sqlite3_int64 previous_;
+};
+
+bool StepRows(sqlite3* db, sqlite3_stmt* s, CatalogueRows& out, const QueryLimits& limits,
+              QueryRun& run) {
     const int columns = sqlite3_column_count(s);
     CatalogueRows rows;
     for (int c = 0; c < columns; ++c)
         rows.columns.push_back(sqlite3_column_name(s, c));
+    std::size_t bytes = 0;
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        if (rows.rows.size() >= limits.maxRows) {
+            rows.notice = RowCapNotice(limits.maxRows);
+            break;
+        }
         std::vector<std::string> row;
         for (int c = 0; c < columns; ++c) {
             const auto* text = sqlite3_column_text(s, c);
-            row.push_back(text ? reinterpret_cast<const char*>(text) : "");
+            const int size = sqlite3_column_bytes(s, c);
+            bytes += std::size_t(size) + kCellOverhead;
+            if (bytes > limits.maxBytes) break;
+            row.push_back(text ? std::string(reinterpret_cast<const char*>(text), std::size_t(size))
+                               : std::string());
+        }
+        if (bytes > limits.maxBytes) {
+            rc = SQLITE_NOMEM;
+            break;
         }
         rows.rows.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE) {
+    if (rc == SQLITE_INTERRUPT && run.stopped) {
+        rows.notice = "Query stopped: first " + std::to_string(rows.rows.size()) + " rows shown.";
+    } else if (rc == SQLITE_NOMEM) {
+        out.error = MemoryCapError(limits.maxBytes);
+        return false;
+    } else if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
         out.error = sqlite3_errmsg(db);
         return false;
     }
@@ -326,18 +378,49 @@ bool StepRows(sqlite3* db, sqlite3_stmt* s, CatalogueRows& out) {
     return true;
 }
 
+bool StepRows(sqlite3* db, sqlite3_stmt* s, CatalogueRows& out) {
+    const QueryLimits limits;
+    QueryRun run{&limits};
+    const HeapLimit heap(limits.maxBytes);
+    sqlite3_progress_handler(db, kStepsBetweenChecks, QueryProgress, &run);
+    const bool ok = StepRows(db, s, out, limits, run);
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    return ok;
+}
+
+// Thousands set apart with commas: 10,000.
+std::string WithCommas(std::size_t n) {
+    std::string digits = std::to_string(n);
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(std::size_t(at), ",");
+    return digits;
+}
+
 } // namespace
 
-CatalogueRows RunCatalogueQuery(const std::filesystem::path& database, const std::string& sql) {
+std::string RowCapNotice(std::size_t maxRows) {
+    return "The query gives more rows: first " + WithCommas(maxRows) + " rows shown.";
+}
+
+std::string MemoryCapError(std::size_t maxBytes) {
+    return "The query was stopped: its rows need more than " + WithCommas(maxBytes >> 20) +
+           " MB of memory. Ask for fewer rows or shorter values.";
+}
+
+CatalogueRows RunCatalogueQuery(const std::filesystem::path& database, const std::string& sql,
+                                const QueryLimits& limits) {
     CatalogueRows out;
     std::string refused;
     Db db = OpenForQueries(database, out.error);
     if (!db) return out;
     GuardUserQueries(db.get(), &refused);
+    QueryRun run{&limits};
+    const HeapLimit heap(limits.maxBytes);
+    sqlite3_progress_handler(db.get(), kStepsBetweenChecks, QueryProgress, &run);
     const std::string text = BareTableNames(sql);
     const char* next = text.c_str();
     bool any = false;
-    while (next && *next) {
+    while (next && *next && !run.stopped) {
         sqlite3_stmt* raw = nullptr;
         const char* tail = nullptr;
         refused.clear();
@@ -353,13 +436,13 @@ CatalogueRows RunCatalogueQuery(const std::filesystem::path& database, const std
             out.ok = false;
             return out;
         }
-        if (!StepRows(db.get(), s.get(), out)) {
+        if (!StepRows(db.get(), s.get(), out, limits, run)) {
             out.ok = false;
             return out;
         }
         any = true;
     }
-    if (!any) out.error = "The SQL text holds no statement.";
+    if (!any && !run.stopped) out.error = "The SQL text holds no statement.";
     return out;
 }
 

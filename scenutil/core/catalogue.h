@@ -8,6 +8,7 @@
 
 #include "scenutil/core/fixerstate.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,9 +24,29 @@ inline constexpr const char* kDatabaseNotCreated = "Database not yet created!";
 struct CatalogueRows {
     bool ok = false;
     std::string error; // SQLite's message when not ok
+    // Why the rows are not all the query gives (the row cap or Stop); empty
+    // when they are.
+    std::string notice;
     std::vector<std::string> columns;
     std::vector<std::vector<std::string>> rows;
 };
+
+// How far a query typed by the user may go. At most `maxRows` rows are kept,
+// and the query stops there with a notice; the rows kept and SQLite's own
+// memory for the query may take at most `maxBytes` (SQLite's hard heap
+// limit while the query runs), past which it stops with an error; and
+// `keepGoing`, asked every few thousand steps of the query, stops it with
+// the rows so far when it returns false (the window's Stop button: it lets
+// the window handle its events there).
+struct QueryLimits {
+    std::size_t maxRows = 10000;
+    std::size_t maxBytes = std::size_t(256) << 20;
+    std::function<bool()> keepGoing;
+};
+// The notice of rows cut at the row cap, and the error of a query past the
+// memory cap.
+std::string RowCapNotice(std::size_t maxRows);
+std::string MemoryCapError(std::size_t maxBytes);
 
 // The battle type of a slot: its code and text.
 struct BattleType {
@@ -64,7 +85,9 @@ std::string SortOrderQuery(int choice);
 // Runs SQL typed or loaded by the user on a read-only connection, one
 // statement after another; "ScenData.db" and "sData.db" become the bare
 // table names. The rows are those of the last statement that gives columns.
-CatalogueRows RunCatalogueQuery(const std::filesystem::path& database, const std::string& sql);
+// The query runs within `limits`.
+CatalogueRows RunCatalogueQuery(const std::filesystem::path& database, const std::string& sql,
+                                const QueryLimits& limits = {});
 // The title search: every ScenData row whose title holds the text (either
 // case, `%` and `_` taken literally), by ScenID, with the text bound.
 CatalogueRows SearchCatalogueTitles(const std::filesystem::path& database, const std::string& text);

@@ -9,6 +9,7 @@
 #include "data/leader.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
+#include "scenutil/core/catalogue.h"
 #include "scenutil/core/renumber.h"
 #include "scenutil/core/reportsave.h"
 #include "scenutil/core/slottitles.h"
@@ -34,6 +35,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sqlite3.h>
 
 using namespace scurran;
 
@@ -701,6 +703,95 @@ class ScurranFormTest : public QObject {
         w.Click("BitBtnClose");
         QCOMPARE(w.files.messages.size(), 1);
         QVERIFY(!cud->isVisible());
+    }
+
+    // A query typed in the SQL tab runs within its limits while the window
+    // handles its events: an endless one ends through Stop or at the row
+    // cap with a notice, one whose rows outgrow the memory cap ends with a
+    // clear message and leaves the grid as it was, and an ordinary query
+    // shows all its rows.
+    void SqlQueriesEndThroughStopTheRowCapOrTheMemoryCap() {
+        zrtest::TempDir dir;
+        const std::filesystem::path database = dir.path() / kCatalogueFile;
+        {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(database.string().c_str(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db,
+                                  "CREATE TABLE sData (ScenNum INTEGER, Unit INTEGER);"
+                                  "WITH RECURSIVE r(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM r "
+                                  "WHERE n < 24) INSERT INTO sData SELECT n, n * 2 FROM r;",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(db);
+        }
+        zr::ScriptedDialogs files;
+        TCatalogueTab tab(CatalogueTable::kUnits, database, files, {});
+        tab.show();
+        auto run = [&tab](const char* sql) {
+            tab.Memo()->setPlainText(sql);
+            QTest::mouseClick(tab.findChild<QPushButton*>("ButtonSQL2"), Qt::LeftButton);
+        };
+        constexpr const char* kCount = "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+                                       "FROM r) SELECT count(*) FROM r";
+        constexpr const char* kNumbers = "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+                                         "FROM r) SELECT n FROM r";
+        constexpr const char* kLongRows = "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+                                          "FROM r) SELECT n, printf('%.1000c', 'x') FROM r";
+
+        run("select * from sData.db order by ScenNum");
+        QCOMPARE(tab.Model().rowCount(), 25);
+        QCOMPARE(tab.Model().Rows().rows[24][1], std::string("48"));
+        QCOMPARE(tab.Notice()->text(), QString());
+        QVERIFY(!tab.StopButton()->isEnabled());
+
+        // Stop, pressed while the endless count runs, which gives no row
+        // before its end.
+        // The timer fires only while the window handles its events, and
+        // presses Stop once the query runs.
+        bool pressed = false;
+        QTimer presser;
+        presser.setInterval(0);
+        QObject::connect(&presser, &QTimer::timeout, &tab, [&] {
+            if (!tab.StopButton()->isEnabled()) return;
+            presser.stop();
+            pressed = true;
+            QTest::mouseClick(tab.StopButton(), Qt::LeftButton);
+        });
+        presser.start();
+        run(kCount);
+        QVERIFY(pressed);
+        QVERIFY(!tab.StopButton()->isEnabled());
+        QVERIFY(files.messages.isEmpty());
+        QCOMPARE(tab.Notice()->text(), QString("Query stopped: first 0 rows shown."));
+        QCOMPARE(tab.Model().rowCount(), 0);
+
+        run(kNumbers);
+        QCOMPARE(tab.Model().rowCount(), 10000);
+        QCOMPARE(tab.Model().Rows().rows.back()[0], std::string("10000"));
+        QVERIFY(tab.Notice()->text().contains("first 10,000 rows shown"));
+        QVERIFY(files.messages.isEmpty());
+
+        // Past the memory cap: endless rows of 1,000 characters, and one
+        // value larger than the cap, which SQLite's heap limit stops.
+        tab.Limits().maxBytes = std::size_t(4) << 20;
+        const char* const overMemory[] = {kLongRows, "SELECT printf('%.*c', 100000000, 'x')"};
+        for (const char* sql : overMemory) {
+            files.messages.clear();
+            run(kNumbers);
+            run(sql);
+            QCOMPARE(files.messages.size(), 1);
+            QVERIFY2(
+                files.messages[0].contains("The query was stopped: its rows need more than 4 MB "
+                                           "of memory."),
+                qPrintable(files.messages[0]));
+            QCOMPARE(tab.Model().rowCount(), 10000); // the previous rows stay
+            QVERIFY(!tab.StopButton()->isEnabled());
+        }
+        files.messages.clear();
+        run("select * from sData.db where Unit > 40");
+        QCOMPARE(tab.Model().rowCount(), 4);
+        QCOMPARE(tab.Notice()->text(), QString());
+        QVERIFY(files.messages.isEmpty());
     }
 
     void SortChoiceCloseBoxSortsByDate() {

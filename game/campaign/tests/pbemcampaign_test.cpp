@@ -22,6 +22,7 @@
 #include "data/campaigntables.h"
 #include "data/gamefilekinds.h"
 #include "data/maprecords.h"
+#include "data/pbempassword.h"
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
@@ -37,6 +38,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -212,6 +214,7 @@ class PbemCampaignRun : public ::testing::Test {
         o.log = log;
         o.seed = uint32_t(n);
         zr::SetBackend(zr::MakeScriptedBackend(o));
+        DrawPbemSaltsFromSeed(o.seed);
         EXPECT_EQ(SalStart("t", nullptr), 1);
         EXPECT_NE(SalCreateMainWindow("t", 640, 480), 0u);
         SalInstallWindowProc(MainWindowProc);
@@ -334,6 +337,22 @@ std::string PbemShown(const std::string& log) {
     return shown;
 }
 
+// The layout check's faults (its "layout ..." lines) that name a text
+// holding one of `words`, one a line.
+std::string LayoutFaultsOver(const std::string& log, std::initializer_list<const char*> words) {
+    std::string faults;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("layout ", 0) != 0) continue;
+        for (const char* w : words)
+            if (line.find(w) != std::string::npos) {
+                faults += line + "\n";
+                break;
+            }
+    }
+    return faults;
+}
+
 } // namespace
 
 // Player 1 starts the campaign from the main menu: his core force, his
@@ -449,18 +468,37 @@ TEST_F(PbemCampaignRun, ThreeBattlesThroughEveryPhase) {
     for (const Step& step : steps) {
         ++n;
         if (n == 4) {
-            // A file cut short in the mail is refused; the installation's
-            // store stays as it was.
+            // A file cut short or grown in the mail is refused as a file
+            // changed after it was saved, in a message that fits its pane;
+            // the file and the installation's store stay as they were.
             const std::string good = zrtest::ReadText(a / kPbemFile);
             const std::string store = zrtest::ReadText(b / "Panevra.dll");
-            {
-                std::ofstream cut(b / kPbemFile, std::ios::binary | std::ios::trunc);
-                cut.write(good.data(), std::streamsize(good.size() / 2));
+            struct Damage {
+                const char* what;
+                std::string file;
+            };
+            const Damage damages[] = {
+                {"cut short", good.substr(0, good.size() / 2)},
+                {"grown", good + std::string(300, '\x5A')},
+                {"grown by a few bytes", good + "end"},
+            };
+            for (const Damage& d : damages) {
+                {
+                    std::ofstream out(b / kPbemFile, std::ios::binary | std::ios::trunc);
+                    out.write(d.file.data(), std::streamsize(d.file.size()));
+                }
+                const std::string log = Session(b, LoadScript("key Space\n"));
+                EXPECT_TRUE(Has(PbemShown(log),
+                                "Save game failed to load !!!  The file was changed after "
+                                "it was saved: ask your opponent to send it again."))
+                    << d.what;
+                EXPECT_EQ(LayoutFaultsOver(log, {"failed to load", "changed after", "opponent"}),
+                          "")
+                    << d.what;
+                EXPECT_FALSE(Has(log, "battle enters phase")) << d.what;
+                EXPECT_EQ(zrtest::ReadText(b / "Panevra.dll"), store) << d.what;
+                EXPECT_EQ(zrtest::ReadText(b / kPbemFile), d.file) << d.what;
             }
-            const std::string log = Session(b, LoadScript("key Space\n"));
-            EXPECT_TRUE(Has(log, "Save game failed to load !!!"));
-            EXPECT_FALSE(Has(log, "battle enters phase"));
-            EXPECT_EQ(zrtest::ReadText(b / "Panevra.dll"), store);
             Mail(a, b);
         }
         if (n == 6) {

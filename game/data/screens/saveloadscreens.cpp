@@ -407,19 +407,39 @@ int RunSlotScreen(SlotScreen s) {
     return result;
 }
 
+// A PBEM game refused for `why` was changed after it was saved: its digest
+// does not match or is missing, or its chunks no longer read whole (a file
+// cut short or grown on its way), which no file the game writes does.
+bool PbemFileChanged(GameFileLoadError why) {
+    switch (why) {
+    case GameFileLoadError::ShortRead:
+    case GameFileLoadError::UnknownChunk:
+    case GameFileLoadError::TooLong:
+    case GameFileLoadError::BadPacking:
+    case GameFileLoadError::DigestMissing:
+    case GameFileLoadError::DigestMismatch:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The loaders' common end: the side alignment on success, the failure
 // message otherwise. A PBEM game changed after it was saved says so and
-// waits for the player: his opponent has to send it again.
-int FinishLoad(int ok, GameFileLoadError why = GameFileLoadError::None) {
+// waits for the player: his opponent has to send it again. The message
+// pane covers the list's title and its first four rows whole, across the
+// list's width, so that no part of them shows beside the message.
+int FinishLoad(int ok, GameFileLoadError why = GameFileLoadError::None, bool pbem = false) {
+    constexpr int16_t kLeft = 80, kTop = 41, kRight = 336, kBottom = 106;
     if (ok)
         SetSideAlignment();
-    else if (why == GameFileLoadError::DigestMismatch || why == GameFileLoadError::DigestMissing)
-        ShowMessagePane(190, 41, 450, 55,
+    else if (pbem && PbemFileChanged(why))
+        ShowMessagePane(kLeft, kTop, kRight, kBottom,
                         "Save game failed to load !!!  The file was changed after it was saved: "
                         "ask your opponent to send it again.\n",
-                        false);
+                        true);
     else
-        ShowMessagePane(190, 41, 450, 55, "Save game failed to load !!!\n", false, 1000);
+        ShowMessagePane(kLeft, kTop, kRight, kBottom, "Save game failed to load !!!\n", true, 1000);
     ClearMouseClicks();
     gFreshClick.armed = 0;
     return ok;
@@ -460,7 +480,7 @@ int LoadSavedGame(int slot, int pbem) {
     const SaveChunkList list = pbem ? PbemGameChunkList() : SavedGameChunkList();
     GameFileLoadError why = GameFileLoadError::None;
     const int ok = LoadGameFile(pbem ? kSaveKindPbemGame : kSaveKindSavedGame, slot, &list, &why);
-    return FinishLoad(ok, why);
+    return FinishLoad(ok, why, pbem != 0);
 }
 
 int LoadScenarioFile(int slot) {

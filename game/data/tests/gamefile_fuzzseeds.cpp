@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
                          kSaveKindPbemGame, &pbem);
     ok = ok &&
          WriteSeed(out, "tournament", {kSaveKindTournament, false}, kSaveKindTournament, nullptr);
+    // The same seeds every time: the game's salt is drawn from a fixed seed.
+    DrawPbemSaltsFromSeed(1);
     SetPbemPassword(0, "first");
     SetPbemPassword(1, "second");
     ok = ok &&

@@ -11,12 +11,19 @@
 #include "platform/random.h"
 #include "platform/tests/messageboxrecorder.h"
 
+#include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <ctime>
 #include <sys/stat.h>
 
 namespace {
+
+// The game's salt as the scenario header holds it.
+uint8_t* Salt() {
+    return ScenarioHeaderBytes() + kPbemSaltOffset;
+}
 
 uint32_t RecordWord(const std::filesystem::path& store, int slot, int word) {
     std::FILE* f = std::fopen(store.c_str(), "rb");
@@ -191,27 +198,120 @@ TEST_F(PbemStore, DigestsTakeTheSlowFormAndCheckWithoutCase) {
     EXPECT_EQ(std::memcmp(again, gEmail.password[0], 10), 0) << "one digest for one password";
 }
 
+// Player 1's password "alpha" as files of the slow form written before each
+// game had its own salt keep it: one salt for every game with the default key.
+constexpr uint8_t kSharedSaltAlpha[kPbemPasswordBytes] = {0xA2, 0xBA, 0x0C, 0x44, 0x66,
+                                                          0xC0, 0x5D, 0x98, 0x3C, 0xA3};
+
+// A digest of either older form (the fast keyed one, the slow one with the
+// salt every game shared) still checks once, and a right password stores it
+// again in the new form, which the next save keeps; a wrong one fails in
+// both forms and changes nothing.
 TEST_F(PbemStore, AnOldDigestStillChecksAndTheNextSaveKeepsTheSlowForm) {
     uint8_t old[kPbemPasswordBytes];
     LegacyPbemDigest(0, "ALPHA", old);
     ASSERT_EQ(std::memcmp(old, kOldAlpha, 10), 0) << "the older digest is the one files hold";
+    ASSERT_TRUE(SharedSaltPbemDigest(0, "ALPHA", old));
+    ASSERT_EQ(std::memcmp(old, kSharedSaltAlpha, 10), 0)
+        << "the older slow digest is the one files hold";
 
-    StartFirstTurnOnOneMachine();
-    std::memcpy(gEmail.password[0], kOldAlpha, 10);
-    ASSERT_EQ(Save(), 1);
-    ASSERT_EQ(Load(), 1);
-    ASSERT_EQ(std::memcmp(gEmail.password[0], kOldAlpha, 10), 0);
-    EXPECT_FALSE(CheckPbemPassword(0, "bravo"));
-    EXPECT_EQ(std::memcmp(gEmail.password[0], kOldAlpha, 10), 0) << "a wrong one changes nothing";
-    EXPECT_TRUE(CheckPbemPassword(0, "Alpha"));
-    EXPECT_EQ(gEmail.password[0][0], kPbemDigestMark);
+    for (const uint8_t* form : {kOldAlpha, kSharedSaltAlpha}) {
+        const char* what = form == kOldAlpha ? "fast keyed form" : "slow form of the shared salt";
+        StartFirstTurnOnOneMachine();
+        std::memcpy(gEmail.password[0], form, 10);
+        ASSERT_EQ(Save(), 1);
+        ASSERT_EQ(Load(), 1);
+        ASSERT_EQ(std::memcmp(gEmail.password[0], form, 10), 0) << what;
+        EXPECT_FALSE(CheckPbemPassword(0, "bravo")) << what;
+        EXPECT_EQ(std::memcmp(gEmail.password[0], form, 10), 0)
+            << what << ": a wrong one changes nothing";
+        EXPECT_TRUE(CheckPbemPassword(0, "Alpha")) << what;
+        EXPECT_EQ(gEmail.password[0][0], kPbemDigestMark) << what;
+        EXPECT_NE(std::memcmp(gEmail.password[0], form, 10), 0) << what;
+        EXPECT_TRUE(CheckPbemPassword(1, "bravo")) << what << ": the other player's still checks";
 
-    ASSERT_EQ(Save(), 1);
-    ASSERT_EQ(Load(), 1);
-    EXPECT_EQ(gEmail.password[0][0], kPbemDigestMark);
+        ASSERT_EQ(Save(), 1);
+        ASSERT_EQ(Load(), 1);
+        EXPECT_EQ(gEmail.password[0][0], kPbemDigestMark) << what;
+        EXPECT_TRUE(CheckPbemPassword(0, "alpha")) << what;
+        EXPECT_FALSE(CheckPbemPassword(0, "bravo")) << what;
+        EXPECT_TRUE(CheckPbemPassword(1, "bravo")) << what;
+    }
+}
+
+// Two games with the same passwords keep different digests: each game draws
+// a salt of its own when its first password is set, keeps it while a
+// password salted by it is set, and carries it in its file.
+TEST_F(PbemStore, EveryGameSaltsItsPasswordsItsOwnWay) {
+    struct Game {
+        uint8_t password[2][kPbemPasswordBytes];
+        uint8_t salt[kPbemSaltSize];
+    };
+    Game games[2];
+    for (Game& g : games) {
+        ClearBattleState();
+        ASSERT_TRUE(SetPbemPassword(0, "alpha"));
+        ASSERT_TRUE(SetPbemPassword(1, "alpha"));
+        std::memcpy(g.password, gEmail.password, sizeof g.password);
+        std::memcpy(g.salt, Salt(), sizeof g.salt);
+    }
+    for (int player : {0, 1})
+        EXPECT_NE(std::memcmp(games[0].password[player], games[1].password[player], 10), 0)
+            << "player " << player << ": one password, two games, two digests";
+    EXPECT_NE(std::memcmp(games[0].salt, games[1].salt, sizeof games[0].salt), 0);
+
+    // The second game's digests check with its own salt only.
     EXPECT_TRUE(CheckPbemPassword(0, "alpha"));
-    EXPECT_FALSE(CheckPbemPassword(0, "bravo"));
-    EXPECT_TRUE(CheckPbemPassword(1, "bravo"));
+    EXPECT_TRUE(CheckPbemPassword(1, "alpha"));
+    std::memcpy(Salt(), games[0].salt, sizeof games[0].salt);
+    EXPECT_FALSE(CheckPbemPassword(0, "alpha")) << "another game's salt";
+    std::memcpy(Salt(), games[1].salt, sizeof games[1].salt);
+
+    // A player who changes his password keeps the salt the other's digest needs.
+    ASSERT_TRUE(SetPbemPassword(0, "charlie"));
+    EXPECT_EQ(std::memcmp(Salt(), games[1].salt, sizeof games[1].salt), 0);
+    EXPECT_TRUE(CheckPbemPassword(1, "alpha"));
+    EXPECT_TRUE(CheckPbemPassword(0, "charlie"));
+
+    // The salt travels in the game's file.
+    UseMachine(dir_);
+    ASSERT_EQ(Save(), 1);
+    ASSERT_EQ(Load(), 1);
+    EXPECT_TRUE(CheckPbemPassword(0, "charlie"));
+    EXPECT_TRUE(CheckPbemPassword(1, "alpha"));
+    EXPECT_FALSE(CheckPbemPassword(1, "charlie"));
+}
+
+// Setting a password changes, of everything a PBEM game's file holds, only
+// the player's 10 bytes of gEmail and the game's salt in the scenario
+// header: every chunk keeps its id, its size and its other bytes.
+TEST_F(PbemStore, APasswordChangesNoOtherByteOfTheFile) {
+    FillBattleState(7);
+    // Both players' passwords of a file written before: the first set in
+    // the new form draws the game's salt.
+    std::memcpy(gEmail.password[0], kOldAlpha, 10);
+    std::memcpy(gEmail.password[1], kSharedSaltAlpha, 10);
+    std::memset(Salt(), 0, kPbemSaltSize);
+    const std::vector<uint8_t> before = GameFileImageOf(6, &list_);
+    ASSERT_TRUE(SetPbemPassword(0, "alpha"));
+    const std::vector<uint8_t> after = GameFileImageOf(6, &list_);
+    std::vector<StagedChunk> a, b;
+    ASSERT_EQ(StageGameFileImage(before, gSaveChunkTable, list_, a), GameFileReadError::None);
+    ASSERT_EQ(StageGameFileImage(after, gSaveChunkTable, list_, b), GameFileReadError::None);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t c = 0; c < a.size(); ++c) {
+        ASSERT_EQ(a[c].id, b[c].id);
+        ASSERT_EQ(a[c].produced, b[c].produced) << "chunk " << a[c].id;
+        for (std::size_t i = 0; i < std::size_t(a[c].produced); ++i) {
+            const bool password = a[c].id == 33 && i >= 4 && i < 14;
+            const bool salt =
+                a[c].id == 37 && i >= kPbemSaltOffset && i < kPbemSaltOffset + kPbemSaltSize;
+            if (!password && !salt) {
+                EXPECT_EQ(a[c].bytes[i], b[c].bytes[i]) << "chunk " << a[c].id << " byte " << i;
+            }
+        }
+    }
+    EXPECT_NE(std::memcmp(Salt(), std::array<uint8_t, 16>{}.data(), 16), 0);
 }
 
 TEST_F(PbemStore, ReloadingAnOldTurnGives1ThenTheOpponent10Once) {
