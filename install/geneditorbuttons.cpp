@@ -86,6 +86,9 @@ const Picture kPictures[] = {
     {625, -1, -1, 0, Line::None, "Fill"},  {630, -1, -1, 0, Line::None, "Rng"},
     {445, -1, -1, 0, Line::None, "Save"},  {440, -1, -1, 0, Line::None, "Quit"},
     {850, -1, -1, 0, Line::None, "Pg"},    {855, -1, -1, 0, Line::None, "Gen"},
+    // The map screens' exit (the mission planner, the op-fire filter, the
+    // rally point screen).
+    {485, -1, -1, 0, Line::None, "Exit"},
 };
 // clang-format on
 

@@ -5,7 +5,8 @@
 // smoke puff, machine-gun hits, large burst (archive 15), a burning wreck
 // (archive 64), the craters and rubble that fire leaves, the fire over a
 // burning wreck and the smoke over a stopped or wrecked unit (archive 14),
-// and the parachutes of jumpers (archive 21).
+// the parachutes of jumpers (archive 21) and the mission planner's marks on
+// target hexes (archive 18).
 #include "install/artcanvas.h"
 #include "install/gendeployicons.h"
 #include "install/photoart.h"
@@ -271,6 +272,42 @@ std::vector<Canvas> CraterFrames() {
     return frames;
 }
 
+// A mark the mission planner stands on a target hex: a ring in the
+// mission's colour with a black edge inside and out, and a cross through
+// it, so that it shows on every ground and leaves the hex's middle seen.
+Canvas TargetMark(uint8_t ink) {
+    Canvas c(kEffectSize, kEffectSize);
+    const int centre = kEffectSize / 2, r = kEffectSize / 2 - 8;
+    c.Circle(centre, centre, r + 2, kBlack);
+    c.Circle(centre, centre, r + 1, ink);
+    c.Circle(centre, centre, r, ink);
+    c.Circle(centre, centre, r - 1, kBlack);
+    for (int k = r - 4; k <= r + 4; ++k) {
+        c.Fill(centre - 1, centre - k - 1, centre + 1, centre - k + 1, ink);
+        c.Fill(centre - 1, centre + k - 1, centre + 1, centre + k + 1, ink);
+        c.Fill(centre - k - 1, centre - 1, centre - k + 1, centre + 1, ink);
+        c.Fill(centre + k - 1, centre - 1, centre + k + 1, centre + 1, ink);
+    }
+    return c;
+}
+
+// The marks of archive 18 (frame = sprite - 1800, the planner's markers
+// standing at direction 5, frame 0 of the picture; the priority hexes at
+// direction 0, one frame on): a bombard mission 1800 in red, a smoke
+// mission 1803 in white, the ten priority target hexes 1805..1814 in
+// yellow, an air transport's drop 1816 in blue and a light aircraft's
+// area 1817 in green.
+std::vector<Canvas> FireOrderMarks() {
+    std::vector<Canvas> frames(18, Canvas(1, 1));
+    frames[0] = TargetMark(kRed);
+    frames[3] = TargetMark(kWhite);
+    for (int k = 0; k < 10; ++k)
+        frames[std::size_t(6 + k)] = TargetMark(kValueYellow);
+    frames[16] = TargetMark(kRampBlue + 12);
+    frames[17] = TargetMark(kRampGreen + 10);
+    return frames;
+}
+
 } // namespace
 
 bool GenerateEffects(const std::filesystem::path& out) {
@@ -288,6 +325,7 @@ bool GenerateEffects(const std::filesystem::path& out) {
         effects[74 + i] = Burst(i, 14, 20); // anim 1574, large burst
     ok = WriteArchive(g / "icon0015.shp", effects) && ok;
     ok = WriteArchive(g / "icon0014.shp", CraterFrames()) && ok;
+    ok = WriteArchive(g / "icon0018.shp", FireOrderMarks()) && ok;
     std::vector<Canvas> wreck(46, Canvas(1, 1));
     for (int i = 0; i < 31; ++i)
         wreck[15 + i] = BurningWreck(i); // anim 6415

@@ -104,6 +104,17 @@ void MakeSaveGameName(char* out, int capacity) {
         else
             std::snprintf(names[side], sizeof names[side], "%d", nation);
     }
+    // A campaign saved after a battle's scoring is between two battles: it
+    // is named for the campaign and the battles fought, not for the last
+    // turn of the battle behind it.
+    constexpr int kBattleScored = 5, kPbemCampaign = 5;
+    if (gScenario.campaignRunning == 1 && gScenario.phase == kBattleScored &&
+        gCampNum != kPbemCampaign) {
+        std::snprintf(out, static_cast<std::size_t>(capacity), "Camp B%d, %3.3s vs %3.3s, %d/%d%c",
+                      gScenario.battlesFought + 1, names[0], names[1], gScenario.month,
+                      1900 + gScenario.year, 1);
+        return;
+    }
     std::snprintf(out, static_cast<std::size_t>(capacity), "T%d%s, %3.3s vs %3.3s, %d/%d%c",
                   gScenario.turn, gSpecialBattle != 0 ? "(S)" : "", names[0], names[1],
                   gScenario.month, 1900 + gScenario.year, 1);

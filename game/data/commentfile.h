@@ -48,5 +48,7 @@ void NameEmptyTournament(int slot);
 bool WriteAutoSaveComment();
 
 // The generated title of a saved or PBEM game, ended by the character with
-// code 1 that marks it as generated ("T5, Ger vs Rus, 6/1944\x01").
+// code 1 that marks it as generated ("T5, Ger vs Rus, 6/1944\x01"); a
+// campaign saved after a battle's scoring is named for the battles fought
+// ("Camp B3, USA vs Ger, 6/1944\x01").
 void MakeSaveGameName(char* out, int capacity);

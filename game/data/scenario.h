@@ -84,7 +84,11 @@ struct ScenarioHeader {
     int32_t artilleryPenalty[2];             // 476
     uint8_t timedObjective;                  // 484
     int32_t timedObjectivePoints[2];         // 485
-    uint8_t rest[594 - 493];                 // 493..593: kept as loaded
+    // 493: where the game's dice stood when a campaign battle was scored (0
+    // none), so that the steps between two battles draw the same whether
+    // the game goes on or a game saved there is loaded.
+    uint64_t drawsAfterScoring;
+    uint8_t rest[594 - 501]; // 501..593: kept as loaded
 };
 #pragma pack(pop)
 
@@ -104,7 +108,8 @@ static_assert(offsetof(ScenarioHeader, scrambled) == 459);
 static_assert(offsetof(ScenarioHeader, preparedScenario) == 471);
 static_assert(offsetof(ScenarioHeader, difficulty) == 475);
 static_assert(offsetof(ScenarioHeader, timedObjectivePoints) == 485);
-static_assert(offsetof(ScenarioHeader, rest) == 493);
+static_assert(offsetof(ScenarioHeader, drawsAfterScoring) == 493);
+static_assert(offsetof(ScenarioHeader, rest) == 501);
 
 extern ScenarioHeader gScenario;
 // The scenario's name and notes number beside the header, written by the

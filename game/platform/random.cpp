@@ -27,6 +27,14 @@ void SetRandomSeed(uint32_t seed) {
     gRandomState = seed;
 }
 
+uint64_t RandomState() {
+    return gRandomState;
+}
+
+void SetRandomState(uint64_t state) {
+    gRandomState = state;
+}
+
 void SeedRandom() {
     SetRandomSeed(zr::HasBackend() ? zr::Backend().ClockSeed() : 1u);
 }

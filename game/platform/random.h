@@ -5,6 +5,10 @@
 
 // Sets the generator's state (the run-time library's seed call).
 void SetRandomSeed(uint32_t seed);
+// The generator's whole state, to be set again later with SetRandomState so
+// that the draws from there repeat.
+uint64_t RandomState();
+void SetRandomState(uint64_t state);
 // Seeds the generator from the time of day (a fixed seed under the scripted
 // back end when one was given).
 void SeedRandom();

@@ -4,6 +4,7 @@
 // headquarters, a finished campaign loaded again, points preset in the
 // preferences, the game files of each turn, and a game saved after the
 // scoring and loaded again.
+#include "battle/rules/corerebuild.h"
 #include "battle/screens/battleopening.h"
 #include "campaign/rules/campaigndate.h"
 #include "campaign/screens/campaignsteps.h"
@@ -12,6 +13,7 @@
 #include "data/purchasetables.h"
 #include "data/scenario.h"
 #include "headlesscampaignrun.h"
+#include "purchase/rules/artillerylimit.h"
 #include "tests/scriptedrun.h"
 
 #include <cstdio>
@@ -219,6 +221,56 @@ TEST_F(CampaignDriver, AGameSavedAfterTheScoringShowsNoSecondReport) {
     EXPECT_EQ(gDriverCourse.scored[0].battle, 2);
     EXPECT_EQ(gDriverCourse.rebuilds, 1);
     EXPECT_EQ(gDriverCourse.summaries, (std::vector<int>{0, 0, 1}));
+}
+
+// The rebuild menu's figures each time it opens: the force value and the
+// rebuild points it shows.
+std::vector<std::pair<int, int>> gRebuildFigures;
+void RecordRebuildFigures() {
+    const int32_t before = gMoney;
+    AwardRebuildPoints(0);
+    gRebuildFigures.push_back({SideCostTotal(0), int(gMoney)});
+    gMoney = before; // the rebuild awards them
+    Rebuild();
+}
+void WatchRebuildFigures(CampaignSteps& s) {
+    DriverWatch(s);
+    s.rebuild = RecordRebuildFigures;
+}
+
+// A game saved after a battle's scoring and loaded in another sitting (the
+// dice elsewhere) shows the rebuild menu the same force value and rebuild
+// points as the game that went on from the save: the steps between the
+// battles (experience, promotions, refits) roll the same dice.
+TEST_F(CampaignDriver, AGameSavedAfterTheScoringShowsTheSameRebuildFiguresLoaded) {
+    campaign.battles = 2;
+    campaign.saveDir = "saves";
+    std::filesystem::create_directory("saves");
+    gRebuildFigures.clear();
+    ASSERT_EQ(RunHeadlessCampaign(campaign, WatchRebuildFigures), 0);
+    ASSERT_EQ(gRebuildFigures.size(), 1u);
+    const std::pair<int, int> wentOn = gRebuildFigures[0];
+    ASSERT_TRUE(std::filesystem::exists("saves/b001-t000-p0.sav"));
+    std::string scoredSave;
+    for (const auto& e : std::filesystem::directory_iterator("saves")) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("b001-", 0) == 0 && name.find("-p5.sav") != std::string::npos)
+            scoredSave = e.path().string();
+    }
+    ASSERT_FALSE(scoredSave.empty());
+    for (uint32_t seed : {1u, 7u, 12345u}) {
+        SCOPED_TRACE(seed);
+        gDriverCourse = DriverCourse{};
+        gRebuildFigures.clear();
+        HeadlessCampaign resumed;
+        resumed.resume = scoredSave;
+        resumed.width = resumed.height = 30;
+        resumed.seed = seed;
+        ASSERT_EQ(RunHeadlessCampaign(resumed, WatchRebuildFigures), 0);
+        ASSERT_EQ(gRebuildFigures.size(), 1u);
+        EXPECT_EQ(gRebuildFigures[0].first, wentOn.first) << "force value";
+        EXPECT_EQ(gRebuildFigures[0].second, wentOn.second) << "rebuild points";
+    }
 }
 
 // The game files of a campaign with a save folder, as the computer's part

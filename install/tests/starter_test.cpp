@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -497,6 +498,44 @@ TEST(StarterInstallation, TheSmokeOverAStoppedUnitLeavesTheUnitToBeSeen) {
         }
     EXPECT_GT(drawn, 40);
     EXPECT_LE(covered, 24 * 24 / 4);
+}
+
+// The map screens' exit button (the mission planner, the op-fire filter,
+// the rally point screen) carries its caption in each of its five states,
+// and the mission planner's marks stand in archive 18: a bombard and a smoke
+// mission, the ten priority target hexes, an air transport's drop and a
+// light aircraft's area, each a picture of its own.
+TEST(StarterInstallation, TheExitButtonIsCaptionedAndTheTargetMarksAreDrawn) {
+    const fs::path graphics = zrtest::GameDir() / "game data/graphics";
+    auto buttons = zr::ReadFileBytes(graphics / "newbut.shp", kMaxFile);
+    ASSERT_TRUE(buttons);
+    std::string error;
+    for (int state = 0; state < 5; ++state) {
+        SCOPED_TRACE(state);
+        const auto exit = DecodeArchiveFrame(*buttons, 485 + state, error);
+        ASSERT_TRUE(exit) << error;
+        int lettering = 0;
+        for (int y = 0; y < exit->h; ++y)
+            for (int x = 0; x < exit->w; ++x)
+                lettering += exit->Get(x, y) == art::kValueYellow;
+        EXPECT_GT(lettering, 10);
+    }
+    auto marks = zr::ReadFileBytes(graphics / "icon0018.shp", kMaxFile);
+    ASSERT_TRUE(marks);
+    for (int frame : {0, 3, 6, 15, 16, 17}) {
+        SCOPED_TRACE(frame);
+        const auto mark = DecodeArchiveFrame(*marks, frame, error);
+        ASSERT_TRUE(mark) << error;
+        int drawn = 0, middle = 0;
+        for (int y = 0; y < mark->h; ++y)
+            for (int x = 0; x < mark->w; ++x) {
+                if (mark->Get(x, y) == art::kClear) continue;
+                ++drawn;
+                middle += std::abs(x - mark->w / 2) < 6 && std::abs(y - mark->h / 2) < 6;
+            }
+        EXPECT_GT(drawn, 100);
+        EXPECT_EQ(middle, 0) << "the hex's middle stays seen";
+    }
 }
 
 TEST(StarterInstallation, EverySpriteArchiveIsOneTheGameDrawsFrom) {

@@ -3,6 +3,7 @@
 #include "battle/rules/corerebuild.h"
 #include "battle/rules/turnhousekeeping.h"
 #include "battle/screens/battleopening.h"
+#include "campaign/rules/scoreddraws.h"
 #include "campaign/screens/campaignbattleloop.h"
 #include "campaign/screens/campaignsteps.h"
 #include "data/scenario.h"
@@ -11,7 +12,11 @@
 #include "platform/toolkit/buttonmenu.h"
 
 bool ScoreCampaignBattle(const CampaignKind& kind) {
-    if (gScenario.phase == kCampaignBattleScored) return true;
+    // A game saved after the scoring goes on from the dice of the scoring.
+    if (gScenario.phase == kCampaignBattleScored) {
+        ResumeDrawsOfScoredBattle();
+        return true;
+    }
     gCampaignSteps.scoreBattle();
     if (gCampaignSteps.headquartersLost(0)) {
         gCampaignSteps.showHeadquartersLost();
@@ -20,8 +25,12 @@ bool ScoreCampaignBattle(const CampaignKind& kind) {
         return false;
     }
     CloseButtonMenu(&gMenu);
+    KeepDrawsOfScoredBattle();
     SetBattlePhase(kCampaignBattleScored);
     gCampaignSteps.saveAfterBattle();
+    // What the save screen drew does not count: the game goes on as one
+    // saved here and loaded would.
+    ResumeDrawsOfScoredBattle();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "battle/rules/turnhousekeeping.h"
 #include "battle/screens/battleopening.h"
 #include "campaign/rules/campaignmerge.h"
+#include "campaign/rules/scoreddraws.h"
 #include "campaign/rules/usercampaignedit.h"
 #include "campaign/rules/usercampaignplay.h"
 #include "campaign/screens/campaignafterbattle.h"
@@ -147,6 +148,7 @@ bool ScoreNodeBattle(int slot) {
     const int level = gScenario.resultLevel[0];
     gCampaignSteps.briefing(slot, n, ResultBriefingKind(level), "Go On", 0);
     gScenario.userCampaignNode = int16_t(NextUserCampaignNode(n, level));
+    KeepDrawsOfScoredBattle();
     SetBattlePhase(kCampaignBattleScored);
     gCampaignSteps.saveAfterBattle();
     return true;
@@ -186,6 +188,9 @@ bool RunNodeBattle(int slot, bool firstOfFixed, bool& over) {
             return true;
         }
     }
+    // Going on or loaded after the scoring, from the dice of the scoring
+    // (what the save screen drew does not count).
+    ResumeDrawsOfScoredBattle();
     const int m = gScenario.userCampaignNode;
     if (gBeach == 1 && gScenario.mission[0] == 0)
         gScenario.mapBattlesFought = gScenario.battlesFought;

@@ -93,3 +93,46 @@ TEST_F(CommentFiles, GeneratedTitle) {
     EXPECT_STREQ(title, "T5(S), Ger vs Rus, 6/1944\x01");
     InstallStateServices({});
 }
+
+// A campaign saved after a battle's scoring (phase 5) is between two
+// battles: its title names the battles fought, not the battle's last turn.
+// A battle of a campaign in play, a single battle and a PBEM campaign keep
+// the turn.
+TEST_F(CommentFiles, ACampaignBetweenBattlesIsNamedForItsBattles) {
+    StateServices services;
+    services.nationName = [](int nation) -> const char* {
+        return nation == 12 ? "USA" : "Germany";
+    };
+    InstallStateServices(services);
+    const struct {
+        int running, kind, phase;
+        const char* title;
+    } cases[] = {
+        {1, 1, 5, "Camp B3, USA vs Ger, 6/1944\x01"}, // generated
+        {1, 4, 5, "Camp B3, USA vs Ger, 6/1944\x01"}, // long
+        {1, 3, 5, "Camp B3, USA vs Ger, 6/1944\x01"}, // user
+        {1, 1, 3, "T36, USA vs Ger, 6/1944\x01"},     // a campaign battle in play
+        {0, 0, 5, "T36, USA vs Ger, 6/1944\x01"},     // a single battle
+        {1, 5, 5, "T36, USA vs Ger, 6/1944\x01"},     // a PBEM campaign
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        gScenario = ScenarioHeader{};
+        gScenario.turn = 36;
+        gScenario.nation[0] = 12;
+        gScenario.nation[1] = 16;
+        gScenario.month = 6;
+        gScenario.year = 44;
+        gScenario.battlesFought = 2;
+        gScenario.campaignRunning = uint8_t(c.running);
+        gScenario.phase = uint8_t(c.phase);
+        gCampNum = uint8_t(c.kind);
+        gSpecialBattle = 0;
+        char title[64];
+        MakeSaveGameName(title, sizeof title);
+        EXPECT_STREQ(title, c.title);
+    }
+    gScenario = ScenarioHeader{};
+    gCampNum = 0;
+    InstallStateServices({});
+}

@@ -10,6 +10,7 @@
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/pbempassword.h"
+#include "data/tilelayers.h"
 #include "data/unitrecord.h"
 #include "orders/rules/unitcycling.h"
 #include "orders/screens/ordersbuttons.h"
@@ -18,6 +19,7 @@
 #include "orders/tests/scriptsteps.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
+#include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapview.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -349,6 +351,48 @@ TEST_F(OrdersPhaseTest, TheOrdersScreenLooksAsItShould) {
     ASSERT_TRUE(image.has_value());
     zrtest::ExpectGoldenPicture(*image,
                                 zrtest::SourceDir() / "game/orders/tests/golden/orders_screen.png");
+}
+
+// The map key m hides the place names written on the map (MAP EDIT's map
+// text) and shows them again: the map around a named hex changes with the
+// first press and is as before after the second.
+TEST_F(OrdersPhaseTest, TheMapKeyMHidesAndShowsThePlaceNames) {
+    const auto shown = dir_.path() / "names_shown.png";
+    const auto hidden = dir_.path() / "names_hidden.png";
+    const auto again = dir_.path() / "names_again.png";
+    Point named{};
+    Play(
+        [&](const OrdersBattle& b) {
+            named = HexPoint(gLoc[b.squad].x, gLoc[b.squad].y - 2);
+            // Each key waits its second with its message, then the map is
+            // drawn again.
+            return Steps({"shot " + shown.string() + "\n", "key m\n",
+                          "shot " + hidden.string() + "\n", "key m\n",
+                          "shot " + again.string() + "\n"},
+                         20) +
+                   kEndTurn;
+        },
+        [](OrdersBattle& b) {
+            std::memset(gMapText, 0, sizeof gMapText);
+            std::strcpy(reinterpret_cast<char*>(gMapText) + 64, "Hill Farm");
+            gBlock[gLoc[b.squad].x * 200 + gLoc[b.squad].y - 2].mapText = 1;
+            gShowMapTexts = 1;
+        });
+    const auto a = zr::ReadPng(shown), b = zr::ReadPng(hidden), c = zr::ReadPng(again);
+    ASSERT_TRUE(a && b && c);
+    auto differing = [&](const zr::IndexedImage& x, const zr::IndexedImage& y) {
+        int n = 0;
+        for (int py = named.y - 6; py <= named.y + 6; ++py)
+            for (int px = named.x - 30; px <= named.x + 30; ++px) {
+                const std::size_t i = std::size_t(py) * std::size_t(x.width) + std::size_t(px);
+                n += x.pixels[i] != y.pixels[i];
+            }
+        return n;
+    };
+    EXPECT_GT(differing(*a, *b), 20) << "the name hidden";
+    EXPECT_EQ(differing(*a, *c), 0) << "the name shown again";
+    EXPECT_EQ(gShowMapTexts, 1);
+    std::memset(gMapText, 0, sizeof gMapText);
 }
 
 namespace {

@@ -108,6 +108,36 @@ TEST_F(PlannerScreen, ABarragePlottedBeforeTheBattleIsProgrammedForTheChosenTurn
                                               "game/orders/tests/golden/planner_barrage.png");
 }
 
+// A mission plotted at the target hex is marked there on the map: the hex
+// shows the mark once the row's bombard button is pressed, and did not
+// before.
+TEST_F(PlannerScreen, APlottedMissionIsMarkedOnItsTargetHex) {
+    const std::string before = ShotPath("planner_target_before.png").string();
+    const std::string after = ShotPath("planner_target_marked.png").string();
+    const std::string target = HexPoint(33, 12, 32, 12);
+    Begin("move 200 460\nclick " + target + "\nmove 200 460\nshot " + before + "\npress #" +
+          std::to_string(2000 + kGun) + "\nmove 201 460\nshot " + after + "\nkey x\n");
+    MakeBattery(kGun);
+    gUnit[kSpotter].missionX = 32;
+    gUnit[kSpotter].missionY = 12;
+    EXPECT_EQ(MissionPlannerScreen(kSpotter, 1), 2000);
+    ASSERT_EQ(+gUnit[kGun].target, kOrderBombard);
+    const auto a = zr::ReadPng(before), b = zr::ReadPng(after);
+    ASSERT_TRUE(a.has_value());
+    ASSERT_TRUE(b.has_value());
+    ASSERT_EQ(a->width, b->width);
+    int cx = 0, cy = 0;
+    std::sscanf(target.c_str(), "%d %d", &cx, &cy);
+    // Around the hex's centre (the map cursor stands there in both).
+    int changed = 0;
+    for (int y = cy - 22; y <= cy + 22; ++y)
+        for (int x = cx - 22; x <= cx + 22; ++x) {
+            const std::size_t i = std::size_t(y) * std::size_t(a->width) + std::size_t(x);
+            changed += a->pixels[i] != b->pixels[i];
+        }
+    EXPECT_GT(changed, 20);
+}
+
 // The labels of the widened side panel, before the battle and during it:
 // each keeps inside the panel and clear of every button, and the
 // programme's label and Cancel button keep clear of the mini-map.

@@ -18,6 +18,7 @@
 #include "platform/text.h"
 #include "platform/toolkit/startup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,20 +77,52 @@ void DrawIconFrame(int archive, int frame, int px, int py, int angle, bool mirro
                  throughTable ? GfxSelectedTable() : nullptr);
 }
 
+// How a unit sprite facing a bearing is drawn: its archive and frame, the
+// angle it is turned by (tenths of a degree) and whether it is mirrored.
+// Pictures face east; one that faces west is mirrored rather than turned
+// upside down.
+struct UnitSpriteLook {
+    int archive, frame, angle;
+    bool mirrored;
+};
+UnitSpriteLook LookOfUnitSprite(int sprite, int facing) {
+    UnitSpriteLook look{};
+    UnitSpriteFrame(sprite, &look.archive, &look.frame);
+    facing = WrapBearing(facing); // games saved by earlier versions may hold 360..376
+    look.mirrored = facing > 90 && facing < 270;
+    look.angle = (look.mirrored ? facing + 180 : facing) * 10;
+    return look;
+}
+
 void DrawUnitSpriteAt(int vx, int vy, int sprite, int facing, int k, int n, int dx, int dy,
                       bool throughTable) {
     int sx, sy;
     if (sprite == -1 || !ViewHexOrigin(vx, vy, &sx, &sy)) return;
     int px, py;
     StackPoint(sx, sy, k, n, &px, &py);
-    int archive, frame;
-    UnitSpriteFrame(sprite, &archive, &frame);
-    // Pictures face east; one that faces west is mirrored rather than
-    // turned upside down.
-    facing = WrapBearing(facing); // games saved by earlier versions may hold 360..376
-    const bool mirrored = facing > 90 && facing < 270;
-    const int angle = mirrored ? facing + 180 : facing;
-    DrawIconFrame(archive, frame, px + dx, py + dy, angle * 10, mirrored, throughTable);
+    const UnitSpriteLook look = LookOfUnitSprite(sprite, facing);
+    DrawIconFrame(look.archive, look.frame, px + dx, py + dy, look.angle, look.mirrored,
+                  throughTable);
+}
+
+// Widens the box by the pixels that a unit sprite drawn centred on (px, py)
+// covers in the map pane.
+void CoverSprite(int sprite, int facing, int px, int py, MapLabelBox& box, bool& any) {
+    if (sprite == -1) return;
+    const UnitSpriteLook look = LookOfUnitSprite(sprite, facing);
+    const int scale = look.mirrored ? -gZoomScale : gZoomScale;
+    const GfxImage* image =
+        gMapSprites.Get(IconArchive(look.archive), look.frame, look.angle, scale, gZoomScale);
+    if (!image || image->width <= 0 || image->height <= 0) return;
+    const int x0 = px - image->boxWidth / 2 + image->x, y0 = py - image->boxHeight / 2 + image->y;
+    const MapLabelBox drawn{x0, y0, x0 + image->width, y0 + image->height};
+    if (!any) {
+        box = drawn;
+        any = true;
+        return;
+    }
+    box = {std::min(box.x0, drawn.x0), std::min(box.y0, drawn.y0), std::max(box.x1, drawn.x1),
+           std::max(box.y1, drawn.y1)};
 }
 
 bool IsAircraft(int unit) {
@@ -131,10 +164,6 @@ int FormationOfUnit(int unit) {
     return IsUnitSlot(unit) ? gUnit[unit].formation : -1;
 }
 
-GfxFont LabelFont() {
-    return gFontFiles[1] ? FontOfBlock(gFontFiles[1]) : gFontLabel;
-}
-
 // Where the unit labels drawn on this drawing of the map stand.
 MapLabelBox gLabelPlaces[kMaxUnits];
 int gLabelPlaceCount = 0;
@@ -148,6 +177,10 @@ bool CoversALabel(const MapLabelBox& b) {
 }
 
 } // namespace
+
+GfxFont LabelFont() {
+    return gFontFiles[1] ? FontOfBlock(gFontFiles[1]) : gFontLabel;
+}
 
 void UnitSpriteFrame(int sprite, int* archive, int* frame) {
     *archive = (sprite + 1) / kSpritesPerArchive;
@@ -306,8 +339,39 @@ void DrawUnitLabel(int side, int unit) {
     const MapTextStyle style(uint8_t(ink), LabelFont());
     char text[32];
     std::snprintf(text, sizeof text, "%s%d%s", FormationLetters(own), r.formPosition, suffix);
-    const MapLabelBox place = MapLabelPlace(px, py, text);
+    int top = 0;
+    if (!UnitLabelTop(unit, &top)) return;
+    const MapLabelBox place = MapLabelPlace(px, -top, text);
     if (CoversALabel(place) || gLabelPlaceCount >= kMaxUnits) return;
     gLabelPlaces[gLabelPlaceCount++] = place;
-    PrintMapLabel(px, py, "%s", text);
+    PrintMapLabel(px, -top, "%s", text);
+}
+
+bool UnitIconBox(int unit, MapLabelBox* box) {
+    if (!IsUnitSlot(unit) || gLoc[unit].x == -1) return false;
+    const ObjectLocation& loc = gLoc[unit];
+    int sx, sy, px, py;
+    if (!ViewHexOrigin(loc.x - gViewOriginX, loc.y - gViewOriginY, &sx, &sy)) return false;
+    StackPoint(sx, sy, loc.stackIndex, loc.stackSize, &px, &py);
+    bool any = false;
+    CoverSprite(loc.sprite[0], gUnit[unit].hullFacing, px, py, *box, any);
+    CoverSprite(loc.sprite[1], gUnit[unit].turretFacing, px, py, *box, any);
+    if (!any) *box = {px, py, px, py};
+    return true;
+}
+
+// A label stands centred under its unit's pictures, its ring clear of
+// them; where the map pane ends below them, above them. (Centred on the
+// unit, as it once stood, the label hid the picture it names.)
+bool UnitLabelTop(int unit, int* top) {
+    MapLabelBox icon{};
+    if (!UnitIconBox(unit, &icon)) return false;
+    const GfxPane* pane = MapPane();
+    const int paneHeight = pane ? pane->y1 - pane->y0 + 1 : 0;
+    const int height = GfxFontLineHeight(gCurrentFont);
+    // MapLabelPlace's box is one pixel wider than the text on each side.
+    *top = icon.y1 + 1;
+    if (*top + height + 1 > paneHeight) *top = icon.y0 - 1 - height;
+    // A label above the pane's top is not drawn; 0 would read as a centre.
+    return *top > 0;
 }

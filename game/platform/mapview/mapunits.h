@@ -5,6 +5,8 @@
 #pragma once
 
 #include "data/preferences.h"
+#include "platform/gfx.h"
+#include "platform/mapview/mapdraw.h"
 
 #include <cstdint>
 
@@ -36,9 +38,17 @@ void DrawMapObjects(int side);
 void DrawUnits(int side);
 void DrawAircraftShadows(int side);
 void DrawAircraft(int side);
+// The font of the unit labels.
+GfxFont LabelFont();
 // The label of a unit of the selected formation's family; one that would
 // cover a label drawn since ForgetUnitLabels is left out (the player reads
 // it on zooming in), so labels of units standing close never jumble.
 void DrawUnitLabel(int side, int unit);
 // A new drawing of the map: no unit label stands on it yet.
 void ForgetUnitLabels();
+// The part of the map pane that the unit's pictures cover at the zoom (a
+// point at its place when it shows none); false when it is not in view.
+bool UnitIconBox(int unit, MapLabelBox* box);
+// The top row of the unit's label in the current font, clear of the unit's
+// pictures; false when the label would leave the map pane.
+bool UnitLabelTop(int unit, int* top);

@@ -8,6 +8,7 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/toolkit/startup.h"
+#include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
 
 #include <cctype>
@@ -555,7 +556,21 @@ int16_t PollMenuInput(int take) {
             }
         }
     }
-    const int16_t newId = hover ? hover->id : -1;
+    // A button shown disabled (a label with an id of its own) is never
+    // highlighted, but the pointer on it still shows its help, so that the
+    // player learns what it would do.
+    int16_t shownDisabled = -1;
+    for (ButtonMenu* m = gActiveMenus; m && !hover && shownDisabled < 0; m = m->next) {
+        int32_t ox = 0, oy = 0;
+        PaneOrigin(m, ox, oy);
+        for (MenuButton* b = m->firstButton; b; b = b->next)
+            if (b->state == kButtonLabel && b->id > 0 && Holds(b, gPointerX - ox, gPointerY - oy) &&
+                FindButtonHelp(b->id)) {
+                shownDisabled = b->id;
+                break;
+            }
+    }
+    const int16_t newId = hover ? hover->id : shownDisabled;
     if (hover && newId != gHoverButtonId) {
         hover->state |= kButtonHovered;
         DrawButton(hoverMenu, hover);

@@ -274,6 +274,51 @@ TEST_F(Panels, AUnitLabelThatWouldCoverAnotherIsLeftOut) {
     gCurrentFormation = -1;
 }
 
+// A unit's label stands clear of the unit's own pictures at every zoom,
+// its ring included, and inside the map pane.
+TEST_F(Panels, AUnitLabelNeverCoversTheIconItNames) {
+    gForm[0] = {};
+    gForm[0].inUse = 1;
+    gForm[0].level = 2;
+    gForm[0].higherHq = gForm[0].hq = gForm[0].designatedHq = -1;
+    gCurrentFormation = 0;
+    gShowUnitLabels = 1;
+    gUnit[0].formation = 0;
+    gUnit[0].carrier = -1;
+    gLoc[0].x = 12;
+    gLoc[0].y = 14;
+    gLoc[0].stackIndex = 0;
+    gLoc[0].stackSize = 1;
+    for (int zoom = 0; zoom < kZoomCount; ++zoom) {
+        SCOPED_TRACE(zoom);
+        SetZoom(zoom);
+        CentreMapOn(12, 14, 0, 0);
+        ForgetUnitLabels();
+        gDrawn.clear();
+        DrawUnitLabel(0, 0);
+        ASSERT_FALSE(gDrawn.empty());
+        MapLabelBox icon{};
+        ASSERT_TRUE(UnitIconBox(0, &icon));
+        ASSERT_GT(icon.x1, icon.x0) << "the unit shows a picture";
+        const DrawnText& label = gDrawn.front();
+        const GfxFont font = gCurrentFont;
+        SetCurrentFont(LabelFont());
+        const int width = TextWidth(label.text.c_str());
+        const int height = GfxFontLineHeight(gCurrentFont);
+        SetCurrentFont(font);
+        // The lettering and its ring of one pixel.
+        const MapLabelBox box{label.x - 1, label.y - 1, label.x + width + 1, label.y + height + 1};
+        const bool meets =
+            box.x0 < icon.x1 && icon.x0 < box.x1 && box.y0 < icon.y1 && icon.y0 < box.y1;
+        EXPECT_FALSE(meets) << "label " << box.x0 << "," << box.y0 << "-" << box.x1 << "," << box.y1
+                            << " icon " << icon.x0 << "," << icon.y0 << "-" << icon.x1 << ","
+                            << icon.y1;
+        EXPECT_GE(box.y0, 0);
+    }
+    SetZoom(kFullSizeZoom);
+    gCurrentFormation = -1;
+}
+
 // The pointer on the screen at a point of a map hex: p percent of the
 // column step down from its top.
 void PointAt(int x, int y, int p) {

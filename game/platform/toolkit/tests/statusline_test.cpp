@@ -68,6 +68,37 @@ TEST_F(StatusLine, TheHoveredButtonsHelpIsShownOnceAndClearedWhenLeft) {
     EXPECT_NE(Log().find("text 4 4 "), std::string::npos);
 }
 
+// A button shown disabled (the planner's mission buttons of a unit that
+// cannot take that mission) is not highlighted, but the pointer on it shows
+// its help as on any other button; a label without help, or with an id of
+// its own, shows none.
+TEST_F(StatusLine, AButtonShownDisabledStillShowsItsHelp) {
+    const struct {
+        int16_t id;
+        const char* help;
+        bool shown;
+    } cases[] = {
+        {2, "Bombard the target hex", true}, {2, nullptr, false}, {-5, "A heading", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        StartWithHelpButton("move 30 60\n");
+        ClearButtonHelp();
+        if (c.help) SetButtonHelp(c.id, "%s", c.help);
+        if (c.id != 2) AddTextButtonAt(c.id, 20, 50, &gMenu, "Heading");
+        SetButtonStyle(&gMenu, 2, kButtonLabel);
+        SalServeQueue();
+        PollMenuInput(1);
+        const std::string before = Log();
+        UpdateStatusLine(0, 0);
+        // The line is drawn anew with the help of that id.
+        const bool shown = gShownHelpId == c.id && Log().size() > before.size();
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(gShownHelpId, c.shown ? c.id : -1);
+        EXPECT_EQ(FindButton(&gMenu, 2)->state, kButtonLabel) << "never highlighted";
+        TearDown();
+    }
+}
+
 // A note stands on the line through a still pointer and a pointer moving off
 // the buttons; the pointer moving onto a button gives the line to its help,
 // and a screen that draws its buttons anew drops the note.
