@@ -6,7 +6,7 @@
 // The digest is slow on purpose: Argon2id at libsodium's interactive limits
 // (64 MiB, tens of milliseconds a guess). Its salt is made of the game's own
 // name, the player, the password key setting and the game's own random salt
-// (16 bytes of the scenario header from byte 493, drawn when the game's first password is set), so
+// (16 bytes of the scenario header from byte 501, drawn when the game's first password is set), so
 // that one password gives other digests in every game and a table of guesses
 // made for one game fits no other. Its first byte is the mark kPbemDigestMark
 // and the other nine are the hash. Files written before keep one of two older
@@ -23,7 +23,7 @@ constexpr int kPbemPasswordBytes = 10;
 // The longest password the line editor takes.
 constexpr int kPbemPasswordMaxLength = 9;
 // Where a game's salt lies in the scenario header (gScenario).
-constexpr std::size_t kPbemSaltOffset = 493;
+constexpr std::size_t kPbemSaltOffset = 501;
 constexpr std::size_t kPbemSaltSize = 16;
 // The first byte of a digest of the slow form salted by the game.
 constexpr uint8_t kPbemDigestMark = 0xA3;
