@@ -160,6 +160,8 @@ void AiArtilleryPlan(int side) {
         AiPlanAttackArtillery(side);
     if (Random(100) < 33 && attacks) AiSetMarchHexes(side);
     if (mission >= kMissionDelay) {
+        // Only the off-map bombardment plan's draw ends a holding side's
+        // plan here; below it the side goes on to the opening missions.
         if (Random(99) > 90) {
             if (!gBeach) PlanOffMapBombardment(side);
             return;
@@ -215,12 +217,15 @@ void AiPlanAttackArtillery(int side) {
         y -= Random(6);
         if (Random(99) > 50) {
             const int k = Random(kObjectiveCount);
-            // An empty slot names no hex: the hex drawn from the row stays.
+            const int right = Random(6);
+            const int left = Random(6);
+            const int down = Random(6);
+            const int up = Random(6);
+            // An empty slot names no hex: the hex drawn from the row stays,
+            // and the four draws around the slot are taken all the same.
             if (!IsEmptyObjective(k)) {
-                x = Random(6) + gScenario.objectiveX[k];
-                x -= Random(6);
-                y = Random(6) + gScenario.objectiveY[k];
-                y -= Random(6);
+                x = right + gScenario.objectiveX[k] - left;
+                y = down + gScenario.objectiveY[k] - up;
             }
         }
         OrderOwnMission(unit, x, y, kOrderSmokeMission, turn == 0 ? 0 : -1);

@@ -70,7 +70,8 @@ void ScanUnit(int unit) {
         UpdateSpotting(unit, kSpotLookOut, 0);
         if (r.target < 0 && CanSee(unit, enemy, 0) < kNotSeen) r.target = int16_t(enemy);
     }
-    // Only a unit that found a new enemy stays turned.
+    // Only a unit that found a new enemy stays turned. A target of 0 is unit
+    // 0, an enemy like any other, not the absence of a target.
     if (r.target < 0 || r.target == targetBefore) SetFacing(unit, before);
 }
 

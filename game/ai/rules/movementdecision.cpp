@@ -2,6 +2,7 @@
 #include "ai/rules/phaseclasses.h"
 #include "ai/rules/phasestate.h"
 #include "combat/rules/combatflags.h"
+#include "combat/rules/combatmath.h"
 #include "combat/rules/shots.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
@@ -84,7 +85,8 @@ bool StaysPut(const UnitStepView& v) {
     const int turn = gScenario.turn;
     const int nd2 = v.nd2;
     const int round = gAiPhase.round;
-    const bool early = turn < 0.65 * gAiPhase.lengthForRatios;
+    // At the game's extended precision 0.65 x 20 lies a little above 13.
+    const bool early = turn < ExactTimes(gAiPhase.lengthForRatios, 0.65);
     const bool sameParity = turn % 2 == u % 2;
     if (r.speed == 0 || AiHolds(u) || (ShotsAvailable(u, 0, false) == 0 && nd2 < 5) ||
         HoldsMissionCode(r.target))
@@ -138,6 +140,9 @@ void RepeatOrders(const UnitStepView& v, bool helicopter) {
 void AiMovementDecision(const UnitStepView& v) {
     const int u = v.unit;
     const UnitRecord& r = gUnit[u];
+    // The bound counts every order of the decision, the first one too, and a
+    // unit that the first order marked done gets no repeat: the bound limits
+    // how often one unit is given orders in a round.
     gAiRepeatCount = 0;
     gAiUnitDone = 0;
     if (TakesFirstOrder(u) && GiveUnitOrders(u)) CountMovementOrder(u);

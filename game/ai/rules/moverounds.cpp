@@ -125,11 +125,15 @@ bool OpeningChecks(int u, int nd, int seen, int nearestSeen, int dt0) {
         if (nd < 21 && unarmed) AiHold(u);
     }
     if (AiSideHolds()) gAiPhase.standOff += 2;
+    // The target the unit holds now, after the checks above, decides.
     if (r.target >= 0 && CloseEnoughToStay(u, nd, dt0, seen)) NearTest(u, nd);
     if (gAiPhase.round <= 2 && r.suppression > 4) Rally(u, 0);
     if (HoldsMissionCode(r.target) || r.status >= kStatusRetreating) return false;
-    if ((cat == kCatArmour || cat == kCatCarrier) && r.passenger >= 0 &&
-        ObstacleDistanceAhead(u) < 3) {
+    // The obstacle distance is asked before the passenger test: it picks the
+    // unit's objective, with its draws and the end of a march, for every
+    // armoured unit and carrier, loaded or not.
+    if ((cat == kCatArmour || cat == kCatCarrier) && ObstacleDistanceAhead(u) < 3 &&
+        r.passenger >= 0) {
         UnloadPassenger(u, true, 0, 0, 0);
         if (cat == kCatCarrier) AiWithdrawEmptyTransport(u, true);
         AiHold(u);

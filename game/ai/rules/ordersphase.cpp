@@ -268,6 +268,7 @@ int AiReleaseChance(int side) {
     const int length = gScenario.gameLength;
     if (share >= 33 && share <= 50 && turn >= length / 3) return Random(100) > 90 ? 15 : share;
     const int r = Random(100);
+    // The second draw of the rare release is taken only past the middle turn.
     if (r < 5 && share > 50) return turn > length / 2 && Random(100) <= 50 ? 100 : 33;
     if (share >= 75 && share <= 89 && Random(100) < 25) return turn > length / 2 ? 100 : 50;
     if (share >= 90) return share / 2;

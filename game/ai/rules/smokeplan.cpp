@@ -20,16 +20,20 @@
 namespace {
 
 // How much the enemy threatens a unit of mobility m; 0 when it has no first
-// weapon or stands within 9 hexes.
+// weapon or stands within 9 hexes. The threat reads the weapon record's
+// bytes 25 (its HE kill) and 28 (its AP penetration), which this record's
+// arrays name pen[kAmmoAp] and kill[kAmmoHe].
 int ThreatScore(int unit, int e, int mobility) {
     const UnitRecord& r = gUnit[e];
     if (!HasFirstWeapon(e) || UnitDistance(unit, e) <= 9) return 0;
     const WeaponRecord& w = WeaponRecordOf(r.weapon[0]);
+    const int heKill = w.pen[kAmmoAp];
+    const int apPenetration = w.kill[kAmmoHe];
     int score = uint16_t(r.cost);
     if (mobility < 2) {
-        if (w.pen[kAmmoAp] != 0) score += 100 * w.pen[kAmmoAp];
+        if (apPenetration != 0) score += 100 * apPenetration;
     } else {
-        score += w.pen[kAmmoAp] + 100 * w.kill[kAmmoHe];
+        score += apPenetration + 100 * heKill;
     }
     return score;
 }

@@ -105,7 +105,8 @@ int FollowWayPoints(const UnitOrderFacts& f) {
 }
 
 // The unit is loaded onto a barge, heads for an empty landing barge, or
-// moves three columns towards its objective. -1 when it gets no such order.
+// moves three columns towards its objective, its op-fire filter kept. -1
+// when it gets no such order.
 int CrossRiver(const UnitOrderFacts& f) {
     const UnitRecord& u = gUnit[f.unit];
     if (!SideAttacks(u.side) || (f.moveKind != kMobWheeledArmour && f.moveKind != kMobTracked) ||
@@ -116,13 +117,13 @@ int CrossRiver(const UnitOrderFacts& f) {
     if (barge != 0 && IsUnitSlot(barge) &&
         (gUnit[barge].unitClass != kBargeCarrierClass || !HasPassenger(barge))) {
         if (gUnit[barge].unitClass == kLandingBargeClass && !HasPassenger(barge))
-            return StepTowards(gLoc[barge].x, gLoc[barge].y, f.unit, 1, 1, 0);
+            return MoveUnitTowards(gLoc[barge].x, gLoc[barge].y, f.unit, 1, 1, 0, 0);
         return 0;
     }
     const int o = AiPickObjective(f.unit);
     if (o >= kObjectiveCount) return 0;
     const int dx = f.x < gScenario.objectiveX[o] ? f.x + 3 : f.x - 3;
-    return StepTowards(dx, gScenario.objectiveY[o], f.unit, 1, 1, 0);
+    return MoveUnitTowards(dx, gScenario.objectiveY[o], f.unit, 1, 1, 0, 0);
 }
 
 // The hex of the headquarters (its carrier's when it rides one); the unit's
@@ -144,7 +145,7 @@ bool FollowsHeadquarters(const UnitOrderFacts& f) {
     const UnitRecord& hq = gUnit[f.hq];
     const int turn = gScenario.turn;
     const bool common = hq.status < kStatusRetreating && hq.speed > 0 && u.speed > 0 &&
-                        u.boatBorne < 2 && 20 * turn < 13 * LengthForRatios() && turn > 6 &&
+                        u.boatBorne < 2 && BeforeTheLateTurns() && turn > 6 &&
                         f.moveKind != kMobBoat && f.moveKind != kMobAssaultBoat &&
                         f.hqDistance <= 98;
     if (!common) return false;
@@ -157,8 +158,7 @@ bool FollowsHeadquarters(const UnitOrderFacts& f) {
 bool ChargesTarget(const UnitOrderFacts& f) {
     const UnitRecord& u = gUnit[f.unit];
     if (f.targetRange >= 10 || !IsUnitSlot(u.target) || u.commandLink == 0 || f.bestShots <= 0 ||
-        f.moveKind == kMobBoat || f.moveKind == kMobAssaultBoat ||
-        20 * gScenario.turn >= 13 * LengthForRatios())
+        f.moveKind == kMobBoat || f.moveKind == kMobAssaultBoat || !BeforeTheLateTurns())
         return false;
     const UnitRecord& t = gUnit[u.target];
     return t.bombardAttention == 0 && t.status < kStatusAbandoned && RollDie(6) > 3 && !f.crew;
@@ -182,7 +182,8 @@ void TowardsObjective(UnitOrderFacts& f) {
         dy = u.destY;
     }
     if (o == kNoObjective) {
-        dy = f.y + Random(16) - Random(16);
+        const int down = Random(16);
+        dy = f.y + down - Random(16);
         dx = f.edge == 1 ? std::max(dx, 2) : std::min(dx, gMaxX - 3);
         dy = std::clamp(dy, 2, std::max(2, gMaxY - 2));
     }
@@ -252,9 +253,11 @@ int AiOrderDestination(UnitOrderFacts& f) {
             return FinalMove(f);
         }
     }
+    // The river-crossing runs step with the movement rules alone: a step
+    // there keeps the unit's op-fire filter.
     if (gWideRiver && u.unitClass == kBargeCarrierClass && u.boatBorne == 1) {
         const int ahead = gScenario.turn % 3 == 0 ? 6 : 1;
-        return StepTowards(edge == 1 ? f.x - ahead : f.x + ahead, f.y, unit, 1, 1, 1);
+        return MoveUnitTowards(edge == 1 ? f.x - ahead : f.x + ahead, f.y, unit, 1, 1, 1, 0);
     }
     if (gBeach && boat && !HasPassenger(unit)) {
         const bool gunboat = u.unitClass == kLcgClass;

@@ -32,6 +32,10 @@ void FaceHex(int unit, int x, int y);
 int StepTowards(int x, int y, int unit, int attempts, int spot, int force);
 // The game length, 30 when it is open.
 int LengthForRatios();
+// The turn lies below 0.65 of that length, the product taken at the game's
+// extended precision: 0.65 x 20 lies a little above 13, so turn 13 of 20
+// is still below it.
+bool BeforeTheLateTurns();
 
 // The orders from the helicopters on (the boats, river crossings,
 // way-points, target, headquarters and objective), then the final step.

@@ -5,6 +5,7 @@
 #include "ai/rules/smokeplan.h"
 #include "ai/rules/unitorderfacts.h"
 #include "combat/rules/combatflags.h"
+#include "combat/rules/combatmath.h"
 #include "combat/rules/firecommand.h"
 #include "combat/rules/penetration.h"
 #include "combat/rules/shots.h"
@@ -91,6 +92,8 @@ void WatchDemolitions(const UnitOrderFacts& f) {
             !IsHexInTables(at.x, at.y) || d.offMapNow)
             continue;
         const int distance = HexDistance(f.x, f.y, at.x, at.y);
+        // A charge further off does not end the search: the first one
+        // within a hex counts.
         if (distance > 1) continue;
         HoldUnit(f.unit);
         if (distance == 1) FaceHex(f.unit, at.x, at.y);
@@ -226,10 +229,15 @@ int LengthForRatios() {
     return gScenario.gameLength == 0 ? 30 : gScenario.gameLength;
 }
 
+bool BeforeTheLateTurns() {
+    return gScenario.turn < ExactTimes(LengthForRatios(), 0.65);
+}
+
 int AiUnitOrders(int unit) {
     if (!IsLiveUnit(unit)) return 0;
     UnitRecord& u = gUnit[unit];
     if (u.destUntilTurn <= gScenario.turn) u.destUntilTurn = u.destX = 0;
+    // A Routed unit is past taking orders, as an Abandoned one is.
     if ((u.speed == 0 && u.swimSpeed == 0) || u.status >= kStatusRouted || u.target > 1000 ||
         u.doneThisTurn)
         return 0;

@@ -54,6 +54,8 @@ bool CountsForArrival(int u, int formation) {
 } // namespace
 
 void AiFollowWayPoints(int formation) {
+    // Another side's route waits for its own side's phase: none of its units
+    // would count here, and the route would move on unreached.
     if (!IsFormationSlot(formation) || gForm[formation].side != gActiveSide) return;
     WayPoint* route = gWay[formation];
     if (route[0].x < 1 || route[0].y < 1) return;

@@ -185,32 +185,18 @@ struct AttackSmokeCase {
 };
 
 // The attack plan's smoke in turn 1: an empty objective slot (222, 222)
-// leaves the hex drawn from the mortar's row, and a row above the map's
-// edge is held on the map.
+// leaves the hex drawn from the mortar's row, its four draws around the
+// slot taken all the same, and a row above the map's edge is held on the
+// map.
 TEST_F(ArtilleryPlanTest, AttackSmokeNeverLeavesTheMap) {
+    // The row's hex (12, 15), objective slot 3 drawn, then the four draws
+    // around it.
+    const std::vector<ScriptedDraw> kObjectiveSmokeDraws = {{99, 99}, {9, 0},   {9, 8},  {6, 0},
+                                                            {6, 5},   {99, 51}, {21, 3}, {6, 2},
+                                                            {6, 1},   {6, 0},   {6, 3}};
     const AttackSmokeCase cases[] = {
-        {"empty objective slot keeps the row's hex",
-         20,
-         false,
-         {{99, 99}, {9, 0}, {9, 8}, {6, 0}, {6, 5}, {99, 51}, {21, 3}},
-         12,
-         15},
-        {"objective 3 at (25, 10)",
-         20,
-         true,
-         {{99, 99},
-          {9, 0},
-          {9, 8},
-          {6, 0},
-          {6, 5},
-          {99, 51},
-          {21, 3},
-          {6, 2},
-          {6, 1},
-          {6, 0},
-          {6, 3}},
-         26,
-         7},
+        {"empty objective slot keeps the row's hex", 20, false, kObjectiveSmokeDraws, 12, 15},
+        {"objective 3 at (25, 10)", 20, true, kObjectiveSmokeDraws, 26, 7},
         {"row 2 less 5 is held on row 1",
          2,
          false,

@@ -4,9 +4,11 @@
 // draws, must be the one recorded below (by the phase before it kept any
 // path; the 250 and 500 battles again when the starter forces' demolition
 // charges stopped being charges their carriers set off, with every kept path
-// checked against a fresh search), so that work the phase saves never
-// changes what the computer orders. A battle built after another one in the same program does not
-// start alike, so every case needs a program of its own, as CTest runs them.
+// checked against a fresh search; all four again when armour and carriers
+// asked how near an obstacle lies ahead before their passenger test), so
+// that work the phase saves never changes what the computer orders. A battle built after another
+// one in the same program does not start alike, so every case needs a program of its own, as CTest
+// runs them.
 #include "ai/bench/contactforces.h"
 #include "ai/rules/aipath.h"
 #include "ai/rules/goalhex.h"
@@ -83,10 +85,10 @@ TEST_P(ContactPhaseTest, GivesBackOnlyThePathsTheSearchFinds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ContactPhaseTest,
-                         ::testing::Values(PhaseCase{50, 6, 0xf3e13142beb07c07ull},
-                                           PhaseCase{100, 9, 0xd0325d45f88dee15ull},
-                                           PhaseCase{250, 8, 0x61b8e24da81e3fcbull},
-                                           PhaseCase{500, 8, 0x925f5aee27910031ull}),
+                         ::testing::Values(PhaseCase{50, 6, 0xe562e67826140d98ull},
+                                           PhaseCase{100, 8, 0x3e45827a6702ed1eull},
+                                           PhaseCase{250, 13, 0xa8f99a6d61103f87ull},
+                                           PhaseCase{500, 14, 0x606ade979ad833caull}),
                          [](const ::testing::TestParamInfo<PhaseCase>& info) {
                              return "PerSide" + std::to_string(info.param.perSide);
                          });

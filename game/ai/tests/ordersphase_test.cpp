@@ -3,6 +3,7 @@
 #include "ai/rules/phasestate.h"
 #include "ai/rules/unitorders.h"
 #include "ai/tests/aitestsupport.h"
+#include "combat/rules/combatflags.h"
 #include "combat/tests/drawscript.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
@@ -11,6 +12,7 @@
 #include "data/recordertables.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
+#include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/backends/scripted_backend.h"
 #include "platform/mapview/mapcursor.h"
@@ -35,6 +37,13 @@ int gAnswer = 0;
 int AnsweredOrders(int unit) {
     gCalls.push_back({unit, gAiPhase.round, gMapBusy});
     return gAnswer;
+}
+
+// Answered orders after which, as after a fire order of a spent firer, the
+// unit gets no further orders.
+int OrdersThatMarkTheUnitDone(int unit) {
+    gAiUnitDone = 1;
+    return AnsweredOrders(unit);
 }
 
 // A small battle of the computer (side 1) against a player (side 0) in turn
@@ -414,6 +423,81 @@ TEST_F(AiOrdersPhaseTest, ArmourFiresAtTheEnemyItSawLast) {
     }
 }
 
+struct ObstacleCase {
+    const char* name;
+    int unitClass;
+    uint8_t category;
+    bool marchEnds;
+};
+
+// In a unit's step an armoured unit or a carrier, loaded or not, asks how
+// near an obstacle lies ahead, and so picks its objective: a march that has
+// come within 6 hexes of it ends there. Infantry does not ask. The unit holds
+// in a beach battle, so nothing later in its step picks an objective.
+TEST_F(AiOrdersPhaseTest, ArmourAndCarriersPickTheirObjectiveBeforeThePassengerTest) {
+    const ObstacleCase cases[] = {
+        {"an empty tank", 13, kCatArmour, true},
+        {"an empty carrier", 23, kCatCarrier, true},
+        {"infantry", 1, kCatInfantry, false},
+    };
+    for (const ObstacleCase& c : cases) {
+        TearDown();
+        SetUp();
+        gScenario.mission[kComputer] = kMissionDefend;
+        gBeach = 1;
+        StartPhase();
+        gAiPhase.round = 1;
+        ASSERT_EQ(ClassCategoryOf(c.unitClass), c.category) << c.name;
+        const int u = Member(kComputer, c.unitClass, 10, 10, Formation(kComputer));
+        Objective(0, 13, 10, 50, kHuman);
+        AiUnit(kHuman, 1, 35, 35);
+        gUnit[u].destX = 30;
+        gUnit[u].destY = 10;
+        AiHold(u);
+        {
+            zrtest::DrawPrefix draws({}, 0);
+            AiUnitRoundStep(u);
+        }
+        EXPECT_EQ(gUnit[u].destX == 0, c.marchEnds) << c.name;
+        EXPECT_TRUE(gCalls.empty()) << c.name;
+    }
+}
+
+struct EarlyTurnCase {
+    const char* name;
+    int turn;
+    bool holds;
+};
+
+// An attacking tank that sees an enemy within 10 hexes stays in the turns of
+// its parity while the turn lies below 0.65 of the game length, the product
+// taken at the game's extended precision: 0.65 x 20 lies a little above 13.
+TEST_F(AiOrdersPhaseTest, AttackersInContactStayBeforeTheLateTurns) {
+    const EarlyTurnCase cases[] = {
+        {"turn 13 of 20", 13, true},
+        {"turn 15 of 20", 15, false},
+    };
+    for (const EarlyTurnCase& c : cases) {
+        TearDown();
+        SetUp();
+        gScenario.mission[kComputer] = kMissionAssault;
+        gScenario.gameLength = 20;
+        gScenario.turn = uint8_t(c.turn);
+        StartPhase();
+        const int f = Formation(kComputer);
+        int u = Member(kComputer, 13, 10, 10, f);
+        // The unit moves in the odd turns.
+        if (u % 2 == 0) u = Member(kComputer, 13, 10, 12, f);
+        gAnswer = 1;
+        {
+            zrtest::DrawScript draws({});
+            AiMovementDecision(UnitStepView{u, 1, 999, 9});
+        }
+        EXPECT_EQ(+gUnit[u].doneThisTurn, c.holds ? 1 : 0) << c.name;
+        EXPECT_EQ(gCalls.empty(), c.holds) << c.name;
+    }
+}
+
 struct DecisionCase {
     const char* name;
     int unitClass, mission, nd2;
@@ -424,7 +508,9 @@ struct DecisionCase {
 
 // The movement decision of a unit the target loop left without a shot: it
 // holds for the first reason that applies, else its orders are repeated up
-// to the repeat bound (3 here), each repeat adding to its fire counter.
+// to the repeat bound (3 here), each repeat adding to its fire counter. The
+// bound counts the first order too, and a first order that marked the unit
+// done leaves it no repeat.
 TEST_F(AiOrdersPhaseTest, TheMovementDecisionHoldsForItsReasonsOrRepeatsTheOrders) {
     const auto none = [](int) {};
     const DecisionCase cases[] = {
@@ -437,6 +523,15 @@ TEST_F(AiOrdersPhaseTest, TheMovementDecisionHoldsForItsReasonsOrRepeatsTheOrder
          0,
          3,
          2},
+        {"a first order that marks the unit done gets no repeat",
+         1,
+         kMissionAdvance,
+         50,
+         [](int) { gAiPhase.unitOrders = OrdersThatMarkTheUnitDone; },
+         {},
+         0,
+         1,
+         0},
         {"immobile infantry stays after its first order",
          1,
          kMissionAdvance,

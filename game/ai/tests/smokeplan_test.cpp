@@ -69,6 +69,46 @@ TEST_F(SmokePlanTest, FarThreatIsScreenedThreeQuartersOfTheWayOut) {
     }
 }
 
+struct ThreatByteCase {
+    const char* name;
+    int observerClass;
+    int smokeX; // the chosen enemy's smoke column on row 20
+};
+
+// Two far enemies of equal cost: one whose weapon record holds 5 at byte 25
+// (HE kill), 14 hexes east; one with 3 at byte 28 (AP penetration), 20
+// hexes east. A unit on foot fears the penetration (100 x 3), a vehicle the
+// HE kill (100 x 5).
+TEST_F(SmokePlanTest, TheThreatReadsTheHeKillAndTheApPenetrationBytes) {
+    const ThreatByteCase cases[] = {
+        {"infantry screens the penetrating weapon", 1, 25},
+        {"a tank screens the killing weapon", 13, 20},
+    };
+    for (const ThreatByteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBattleState();
+        SetUp();
+        const int observer = Unit(kComputer, c.observerClass, 10, 20);
+        const int killer = Unit(kHuman, 13, 24, 20);
+        const int piercer = Unit(kHuman, 13, 30, 20);
+        gUnit[killer].weapon[0] = int16_t(Weapon(120, 6, 0, 20, 3));
+        gWeaponCache[120].pen[kAmmoAp] = 5; // byte 25
+        gUnit[piercer].weapon[0] = int16_t(Weapon(121, 6, 0, 20, 3));
+        gWeaponCache[121].kill[kAmmoHe] = 3; // byte 28
+        for (int e : {killer, piercer}) {
+            gUnit[e].cost = 10;
+            gLosList[observer][e] = 1;
+        }
+        {
+            // The observer, the side's only unit, is considered for the
+            // smoke and fires none.
+            DrawScript script({{3, 0}});
+            AiScreenThreatWithSmoke(observer);
+        }
+        EXPECT_EQ(MissionOf(observer), (PlannedMission{-1, c.smokeX, 20}));
+    }
+}
+
 struct SmokeUnitCase {
     const char* name;
     int unitClass, x, smoke;

@@ -149,6 +149,7 @@ struct DemolitionCase {
     bool hidden;
     bool holds;
     int hullDirection, hullBearing; // -1: the fixture's facing stays
+    int fartherChargeX = 0;         // on row 10, placed first (a lower slot); 0 none
 };
 
 class EngineerAndCharge : public UnitOrdersTest,
@@ -159,6 +160,7 @@ TEST_P(EngineerAndCharge, StopsAndFacesIt) {
     const int u = Mover(0, kEngineer, 10, 10);
     gLoc[u].dir[0] = gLoc[u].dir[1] = 1;
     gUnit[u].hullFacing = gUnit[u].turretFacing = 63;
+    if (c.fartherChargeX > 0) AiUnit(1, kDemolition, c.fartherChargeX, 10);
     const int charge = AiUnit(1, kDemolition, c.chargeX, c.chargeY);
     gLoc[charge].hidden = c.hidden ? 1 : 0;
     // Staying close to the enemy: Random(99) = 80 and Random(100) = 40 keep
@@ -192,7 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DemolitionCase{"EastFacesEast", 11, 10, false, true, 0, 0},
                       DemolitionCase{"WestFacesWest", 9, 10, false, true, 3, 180},
                       DemolitionCase{"TwoHexesAwayIsLeftAlone", 12, 10, false, false, -1, 0},
-                      DemolitionCase{"HiddenChargeIsNotSeen", 11, 10, true, false, -1, 0}),
+                      DemolitionCase{"HiddenChargeIsNotSeen", 11, 10, true, false, -1, 0},
+                      // The search passes over a charge too far off.
+                      DemolitionCase{"AFartherChargeFirstIsPassedOver", 11, 10, false, true, 0, 0,
+                                     20}),
     [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------
@@ -307,6 +312,78 @@ TEST_P(UnarmedHelicopter, FliesToItsOwnEdge) {
 INSTANTIATE_TEST_SUITE_P(Cases, UnarmedHelicopter,
                          ::testing::Values(HelicopterCase{"LeftEdge", 0, 20, {5, 25}},
                                            HelicopterCase{"RightEdge", 1, 0, {35, 5}}),
+                         [](const auto& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
+// The river-crossing runs step with the movement rules alone and keep the
+// unit's op-fire filter: a barge-carrier under way runs one column on, and
+// an attacking tank without a barge drives three columns towards its
+// objective.
+
+struct RiverStepCase {
+    std::string name;
+    int unitClass;
+    int boardingState;
+};
+
+class RiverStep : public UnitOrdersTest, public ::testing::WithParamInterface<RiverStepCase> {};
+
+TEST_P(RiverStep, KeepsTheOpFireFilter) {
+    const RiverStepCase& c = GetParam();
+    gWideRiver = 1;
+    gScenario.mission[0] = kMissionAssault;
+    Objective(0, 15, 10, 50, 1);
+    const int u = Mover(0, c.unitClass, 10, 10);
+    gUnit[u].boatBorne = uint8_t(c.boardingState);
+    OpFireFilterOf(u)->active = 1;
+    OpFireFilterOf(u)->overwatchX = 12;
+    const zrtest::DrawPrefix draws({}, 0);
+    ASSERT_EQ(AiUnitOrders(u), 1);
+    EXPECT_EQ(At(u), (Hex2{11, 10}));
+    EXPECT_EQ(+OpFireFilterOf(u)->active, 1);
+    EXPECT_EQ(+OpFireFilterOf(u)->overwatchX, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RiverStep,
+                         ::testing::Values(RiverStepCase{"BargeCarrierUnderWay", 48, 1},
+                                           RiverStepCase{"TankWithoutABarge", kMediumTank, 0}),
+                         [](const auto& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
+// A unit heads for its target 6 hexes north while the turn lies below 0.65
+// of the game length (30 when open), the product taken at the game's
+// extended precision: 0.65 x 20 lies a little above 13. Later it heads east
+// for the enemy's edge. Every draw answers 3 (RollDie(6) gives 4).
+
+struct LateTurnCase {
+    std::string name;
+    int length, turn;
+    bool headsForTarget;
+};
+
+class TargetBeforeTheLateTurns : public UnitOrdersTest,
+                                 public ::testing::WithParamInterface<LateTurnCase> {};
+
+TEST_P(TargetBeforeTheLateTurns, HeadsForIt) {
+    const LateTurnCase& c = GetParam();
+    gScenario.gameLength = uint8_t(c.length);
+    gScenario.turn = uint8_t(c.turn);
+    const int u = Mover(0, kInfantry, 10, 10);
+    Give(u, 0, 7);
+    gUnit[u].commandLink = 1;
+    const int enemy = AiUnit(1, kInfantry, 10, 16);
+    gUnit[u].target = int16_t(enemy);
+    const zrtest::DrawPrefix draws({}, 3);
+    ASSERT_EQ(AiUnitOrders(u), 1);
+    EXPECT_EQ(At(u), (c.headsForTarget ? Hex2{10, 11} : Hex2{11, 10}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TargetBeforeTheLateTurns,
+                         ::testing::Values(LateTurnCase{"Turn13Of20", 20, 13, true},
+                                           LateTurnCase{"Turn14Of20", 20, 14, false},
+                                           LateTurnCase{"Turn26Of40", 40, 26, true},
+                                           LateTurnCase{"Turn19OfAnOpenLength", 0, 19, true},
+                                           LateTurnCase{"Turn20OfAnOpenLength", 0, 20, false}),
                          [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------
