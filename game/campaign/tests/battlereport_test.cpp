@@ -113,6 +113,41 @@ TEST_F(BattleReportTest, APbemCampaignOffersContinueAlone) {
     EXPECT_EQ(log.find("help 3 "), std::string::npos);
 }
 
+// A battle decided on objectives alone, neither side having lost a unit or
+// a man: the result text of each level says nothing of losses the battle
+// did not have.
+TEST_F(BattleReportTest, AResultWithoutLossesIsToldWithoutLosses) {
+    struct Case {
+        uint32_t score1, score2;
+        const char* heading;
+    } cases[] = {{0, 100, "DECISIVE DEFEAT"},
+                 {100, 300, "MARGINAL DEFEAT"},
+                 {100, 100, "DRAW"},
+                 {300, 100, "MARGINAL VICTORY"},
+                 {100, 0, "DECISIVE VICTORY"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        Start("press Continue\npress #3\n");
+        PollMenuInput(1);
+        ScoredBattle();
+        gScenario.score[0] = c.score1;
+        gScenario.score[1] = c.score2;
+        gScenario.artilleryPenalty[0] = gScenario.timedObjective = 0;
+        gScenario.battleMenLost[0] = gScenario.battleMenLost[1] = 0;
+        for (int side = 0; side < 2; ++side)
+            for (int k = 0; k < kLossCategories; ++k)
+                gScenario.battleLosses[side][k] = 0;
+        ShowBattleReport();
+        const std::string log = Log();
+        const std::size_t heading = log.find(c.heading);
+        ASSERT_NE(heading, std::string::npos);
+        const std::string text = log.substr(heading);
+        for (const char* word : {"dearly", "losses", "suffered", "wrecks", "prisoners", "broken"})
+            EXPECT_EQ(text.find(word), std::string::npos) << word;
+        TearDown();
+    }
+}
+
 // An abandoned game is neither scored nor reported; a battle left with EXIT
 // GAME is scored but shows its report only with the cheat setting on.
 TEST_F(BattleReportTest, AnAbandonedOrLeftBattleShowsNoReport) {

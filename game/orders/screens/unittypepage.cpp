@@ -14,6 +14,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 uint8_t gInEncyclopaedia = 0;
 int16_t gPageOriginX = 0;
@@ -114,12 +115,40 @@ constexpr const char* kAmmoWords = "HE   AP  SABOT HEAT";
 constexpr int kAmmoIndent = 20; // the heading's blanks before "HE"
 constexpr int kPageMargin = 2;
 
-// The heading stands where its indent puts it, or further left when the
-// page is too narrow for it in this font; the counts follow its words.
-AmmoColumns PrintAmmoHeading(int x, int y) {
+// A weapon's name without the blanks that pad it in the file.
+std::string TrimmedWeaponName(int weapon) {
+    std::string name = WeaponName(weapon);
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    return name;
+}
+
+// The width of the longest name among the type's weapons that stand in the
+// ammunition columns (not a bomber's).
+// The weapon names' column: x 10 in the encyclopaedia; elsewhere at the
+// page's left, under "WEAPONS", which leaves the narrow buy list room for
+// the whole of a name such as "105mm Battery".
+int WeaponNameX() {
+    return gInEncyclopaedia ? 10 : 2;
+}
+
+int WeaponNamesWidth(const zr::OobUnitType& u) {
+    if (IsBombingAircraftClass(u.unitClass)) return 0;
+    int widest = 0;
+    for (int s = 0; s < 4; ++s)
+        if (u.weapon[s])
+            widest = std::max(widest, int(TextWidth(TrimmedWeaponName(u.weapon[s]).c_str())));
+    return widest;
+}
+
+// The heading stands where its indent puts it, or as little further right
+// as the longest weapon name needs, or further left when the page is too
+// narrow for it in this font; the counts follow its words.
+AmmoColumns PrintAmmoHeading(int x, int y, int namesWidth) {
     const int indent = kAmmoIndent * TextWidth(" ");
+    const int wanted = std::max(x + indent, WeaponNameX() + namesWidth + TextWidth(" "));
     const int start =
-        std::max(0, std::min(x + indent, PageRight() - kPageMargin - TextWidth(kAmmoWords)));
+        std::max(0, std::min(wanted, PageRight() - kPageMargin - TextWidth(kAmmoWords)));
     Put(start, y, "%s\n\n", kAmmoWords);
     auto at = [start](const char* word) {
         const char* found = std::strstr(kAmmoWords, word);
@@ -129,11 +158,14 @@ AmmoColumns PrintAmmoHeading(int x, int y) {
     return {at("HE"), at("AP"), at("SABOT"), at("HEAT")};
 }
 
-// A weapon's name, cut to the room left of the first count.
+// A weapon's name, whole when it ends a blank before the first count, else
+// cut at the last letter that does.
 void PutWeaponName(int weapon, int x, int limit) {
-    const int cell = std::max<int>(1, TextWidth("W"));
-    const int room = std::clamp((limit - x - cell / 2) / cell, 1, int(zr::kOobNameLength));
-    PutOnLine(x, "%.*s ", room, WeaponName(weapon));
+    std::string name = TrimmedWeaponName(weapon);
+    const int room = limit - x - TextWidth(" ");
+    while (name.size() > 1 && TextWidth(name.c_str()) > room)
+        name.pop_back();
+    PutOnLine(x, "%s ", name.c_str());
 }
 
 void PrintWeaponLines(const zr::OobUnitType& u, const AmmoColumns& column) {
@@ -156,7 +188,7 @@ void PrintWeaponLines(const zr::OobUnitType& u, const AmmoColumns& column) {
             }
             continue;
         }
-        PutWeaponName(w, 10, column.he);
+        PutWeaponName(w, WeaponNameX(), column.he);
         PutOnLine(column.he, "%d", first);
         PutOnLine(column.ap, "%d", second);
         if (s == 0) {
@@ -271,7 +303,8 @@ void DrawTypePage(int type, int side, int buyList) {
     Put(book ? 10 : 2, book ? 25 : 40, "WEAPONS                   AMMO\n\n");
     if (!book) Ink(241);
     if (book && !buyList) Ink(13);
-    const AmmoColumns columns = PrintAmmoHeading(book ? 10 : 8, book ? 35 : 50);
+    const AmmoColumns columns =
+        PrintAmmoHeading(book ? 10 : 8, book ? 35 : 50, WeaponNamesWidth(u));
     PrintWeaponLines(u, columns);
     PrintDataLines(u, side);
     if (book) PrintServiceWindow(u);

@@ -99,6 +99,23 @@ void Place(const GfxPane*, int32_t x, int32_t y, const uint8_t*, const char* tex
     if (!shown.empty()) gPlaced.push_back({x, y, TextWidth(shown.c_str()), shown});
 }
 
+// Draws the page of kType in a pane of its own `width` pixels wide, in the
+// value font, as the encyclopaedia or the buy list draws it, into gPlaced.
+void PlacePageInPane(uint8_t encyclopaedia, int width) {
+    const PaneRect& screen = gPaneRect[kScreenPane];
+    gInEncyclopaedia = encyclopaedia;
+    SetPane(6, int16_t(screen.x0 + 40), int16_t(screen.y0 + 40), int16_t(screen.x0 + 40 + width),
+            int16_t(screen.y0 + 440));
+    gCurrentPane = 6;
+    gPageOriginX = gPageOriginY = 0;
+    SetCurrentFont(gFontValue);
+    gPlaced.clear();
+    SetTextHook(Place);
+    WeaponEncyclopaediaPage(kType, -1, encyclopaedia ? 0 : 1);
+    SetTextHook(TypePageCollect);
+    gCurrentPane = kScreenPane;
+}
+
 // The page in a pane of its own as wide as the encyclopaedia's and the buy
 // list's: every line keeps inside it, and each ammunition count stands
 // under its heading's word, right of the weapon's name.
@@ -110,20 +127,9 @@ TEST_F(UnitTypePage, TheAmmunitionCountsStandUnderTheirHeadingsInsideThePage) {
         uint8_t encyclopaedia;
         int width;
     } cases[] = {{"encyclopaedia", 1, 220}, {"buy list", 0, 203}, {"hover", 0, 235}};
-    const PaneRect& screen = gPaneRect[kScreenPane];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gInEncyclopaedia = c.encyclopaedia;
-        SetPane(6, int16_t(screen.x0 + 40), int16_t(screen.y0 + 40),
-                int16_t(screen.x0 + 40 + c.width), int16_t(screen.y0 + 440));
-        gCurrentPane = 6;
-        gPageOriginX = gPageOriginY = 0;
-        SetCurrentFont(gFontValue);
-        gPlaced.clear();
-        SetTextHook(Place);
-        WeaponEncyclopaediaPage(kType, -1, c.encyclopaedia ? 0 : 1);
-        SetTextHook(TypePageCollect);
-        gCurrentPane = kScreenPane;
+        PlacePageInPane(c.encyclopaedia, c.width);
         auto find = [](const std::string& text) {
             for (const Placed& p : gPlaced)
                 if (p.text.find(text) != std::string::npos) return p;
@@ -145,6 +151,50 @@ TEST_F(UnitTypePage, TheAmmunitionCountsStandUnderTheirHeadingsInsideThePage) {
         const char* before[4] = {"", "HE   ", "HE   AP  ", "HE   AP  SABOT "};
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(counts[std::size_t(k)].x, heading.x + TextWidth(before[k])) << k;
+    }
+}
+
+// A weapon's name shows whole in every kind of page, the ammunition
+// heading moving right as little as it needs; a name too long for any room
+// the page has is cut only at the letter that would reach the first count.
+TEST_F(UnitTypePage, WeaponNamesShowWholeWhereThePageHasRoom) {
+    struct Case {
+        const char* page;
+        uint8_t encyclopaedia;
+        int width;
+        const char* name;
+        bool whole;
+    } cases[] = {
+        {"encyclopaedia", 1, 220, "105mm Battery", true},
+        {"buy list", 0, 203, "105mm Battery", true},
+        {"hover", 0, 235, "105mm Battery", true},
+        {"buy list", 0, 203, "7.5cm KwK L/48", false},
+        {"narrow", 0, 150, "105mm Battery", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + c.name);
+        char padded[16];
+        std::snprintf(padded, sizeof padded, "%-15s", c.name);
+        std::memcpy(gOobImage + 80 + 15 * 3, padded, 15);
+        PlacePageInPane(c.encyclopaedia, c.width);
+        const std::string start(c.name, 4);
+        Placed weapon{-1, -1, 0, ""}, count{-1, -1, 0, ""};
+        for (const Placed& p : gPlaced)
+            if (p.text.rfind(start, 0) == 0) weapon = p;
+        ASSERT_GE(weapon.x, 0);
+        for (const Placed& p : gPlaced)
+            if (p.y == weapon.y && p.x > weapon.x && (count.x < 0 || p.x < count.x)) count = p;
+        ASSERT_EQ(count.text, "40");
+        EXPECT_LT(weapon.x + weapon.width, count.x);
+        if (c.whole) {
+            EXPECT_EQ(weapon.text, c.name);
+        } else {
+            // Cut, but one letter more would reach the count.
+            ASSERT_LT(weapon.text.size(), std::strlen(c.name));
+            EXPECT_EQ(std::string(c.name).substr(0, weapon.text.size()), weapon.text);
+            const std::string longer(c.name, weapon.text.size() + 1);
+            EXPECT_GT(weapon.x + TextWidth(longer.c_str()) + TextWidth(" "), count.x);
+        }
     }
 }
 

@@ -70,6 +70,10 @@ struct PurchaseState {
     int unitLimit = 500;
     int32_t pointsAtEntry = 0;
     uint8_t nationAtEntry = 0;
+    // The side's air strikes when the screen opened: Expand Core lifts the
+    // side's count to 99 while it runs (it lists no air formations), and the
+    // footer still shows the strikes the side really has left.
+    uint8_t airStrikesAtEntry = 0;
     UnitListPages units;
     bool repairOffered = false;
     bool redraw = true;
@@ -195,10 +199,11 @@ void DrawTexts(const PurchaseState& s) {
     struct Total {
         const char* label;
         int y, value;
-    } totals[4] = {{"Units", 401, CountUnits(side)},
-                   {"Formations", 411, CountFormationsOfSide(side)},
-                   {"Mines/DT/Trench/BW", 421, gMineBuy},
-                   {"Remaining Air Strikes", 431, gAirControl[side]}};
+    } totals[4] = {
+        {"Units", 401, CountUnits(side)},
+        {"Formations", 411, CountFormationsOfSide(side)},
+        {"Mines/DT/Trench/BW", 421, gMineBuy},
+        {"Remaining Air Strikes", 431, gExpandCoreMode ? s.airStrikesAtEntry : gAirControl[side]}};
     // The values stand in their column at x 389, or just after a label too
     // long for it, so that no number covers its label.
     for (const Total& t : totals) {
@@ -400,6 +405,7 @@ uint8_t PurchaseScreen(int side) {
     gScenario.artilleryPenalty[s.side] = 0;
     DrawBackground(0);
     ComputeScreenLayout();
+    s.airStrikesAtEntry = gAirControl[s.side];
     if (gExpandCoreMode) gAirControl[s.side] = 99;
     s.pointsAtEntry = PointsLeft();
     s.nationAtEntry = gScenario.nation[s.side];

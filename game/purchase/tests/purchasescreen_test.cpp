@@ -34,6 +34,32 @@ class PurchaseScreenTest : public PurchaseScreens {
     }
 };
 
+// A total at the foot of the screen as the log shows it: where its label
+// and its value (the first text after the label on its line) were drawn.
+struct TotalLine {
+    int labelX = -1, valueX = -1;
+    std::string value;
+};
+TotalLine TotalShown(const std::string& log, const char* label) {
+    std::istringstream lines(log);
+    std::string line;
+    TotalLine t;
+    int labelY = -1;
+    while (std::getline(lines, line)) {
+        int x = 0, y = 0, used = 0;
+        if (std::sscanf(line.c_str(), "text 5 %d %d %n", &x, &y, &used) < 2 || used == 0) continue;
+        const std::string text = line.substr(std::size_t(used));
+        if (text == label) {
+            t.labelX = x;
+            labelY = y;
+        } else if (y == labelY && t.labelX >= 0 && t.valueX < 0) {
+            t.valueX = x;
+            t.value = text;
+        }
+    }
+    return t;
+}
+
 } // namespace
 
 // EXIT and Esc (also where no EXIT button is offered) leave with 0 and end
@@ -206,27 +232,32 @@ TEST_F(PurchaseScreenTest, TheTotalsNumbersStandClearOfTheirLabels) {
     const char* labels[] = {"Units", "Formations", "Mines/DT/Trench/BW", "Remaining Air Strikes"};
     for (const char* label : labels) {
         SCOPED_TRACE(label);
-        std::istringstream lines(Log());
-        std::string line;
-        int labelX = -1, labelY = -1, valueX = -1;
-        std::string value;
-        while (std::getline(lines, line)) {
-            int x = 0, y = 0, used = 0;
-            if (std::sscanf(line.c_str(), "text 5 %d %d %n", &x, &y, &used) < 2 || used == 0)
-                continue;
-            const std::string text = line.substr(std::size_t(used));
-            if (text == label) {
-                labelX = x;
-                labelY = y;
-            } else if (y == labelY && labelX >= 0 && valueX < 0) {
-                valueX = x;
-                value = text;
-            }
-        }
-        ASSERT_GE(labelX, 0);
-        ASSERT_GE(valueX, 0);
-        EXPECT_GT(valueX, labelX + TextWidth(label));
-        EXPECT_LE(valueX + TextWidth(value.c_str()), 421); // the box's inner right edge
+        const TotalLine t = TotalShown(Log(), label);
+        ASSERT_GE(t.labelX, 0);
+        ASSERT_GE(t.valueX, 0);
+        EXPECT_GT(t.valueX, t.labelX + TextWidth(label));
+        EXPECT_LE(t.valueX + TextWidth(t.value.c_str()), 421); // the box's inner right edge
+    }
+}
+
+// "Remaining Air Strikes" shows the strikes the side has left, also in
+// Expand Core, which lifts the side's count to 99 while it runs.
+TEST_F(PurchaseScreenTest, RemainingAirStrikesAreTheSidesOwnAlsoInExpandCore) {
+    InfantryPlatoons(1);
+    struct Case {
+        uint8_t expandCore;
+        uint8_t strikes;
+    } cases[] = {{0, 0}, {0, 3}, {1, 0}, {1, 3}};
+    for (const Case& c : cases) {
+        Begin("press DONE\n");
+        gCamp = 1;
+        gExpandCoreMode = c.expandCore;
+        gAirControl[0] = c.strikes;
+        PurchaseScreen(0);
+        gExpandCoreMode = 0;
+        EXPECT_EQ(TotalShown(Log(), "Remaining Air Strikes").value, std::to_string(c.strikes))
+            << int(c.expandCore);
+        TearDown();
     }
 }
 
