@@ -1,5 +1,5 @@
 // WinZrTevorScripted: the game on the scripted back end, run in the current
-// folder. See the README for the options and the script format; with
+// folder. See DEVELOPING.md for the options and the script format; with
 // "--battle" it runs one battle of two computer players headless instead, with
 // "--campaign" a whole generated, long or user campaign.
 #include "gameservices.h"

@@ -119,7 +119,7 @@ QWidget* TFormGCP::PicturePage(const char* picture, const char* name) {
     const std::filesystem::path file = zr::ResolvePath(options_.InstallFolder(), picture);
     QPixmap pixmap;
     if (!pixmap.load(QString::fromStdString(file.string())))
-        prompts_.Message(texts::kPictureErrorTitle, Format(texts::kPictureError, file.string()));
+        prompts_.Error(texts::kPictureErrorTitle, Format(texts::kPictureError, file.string()));
     auto* page = new TPicturePage(pixmap);
     page->setObjectName(name);
     return page;
@@ -156,6 +156,9 @@ QPushButton* TFormGCP::TargetButton(const char* action) {
     auto* button = new QPushButton(target->caption, this);
     button->setObjectName(target->button);
     if (*target->hint) button->setToolTip(target->hint);
+    if (target->kind == TargetKind::Absent)
+        button->setToolTip(
+            QString::fromStdString(Format(texts::kProgramNotShipped, target->caption)));
     if (target->kind == TargetKind::WebPage) {
         // No project web site exists for this version.
         button->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "launcher/qthost.h"
 
+#include "common/qt/formdialogs.h"
 #include "launcher/vistawarning.h"
 
 #include <QDesktopServices>
@@ -7,6 +8,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
 
@@ -23,7 +25,11 @@ QString Q(const std::string& s) {
 } // namespace
 
 void QtPrompts::Message(const std::string& title, const std::string& text) {
-    QMessageBox::information(parent_, Q(title), Q(text));
+    zr::ShowMessageBox(parent_, zr::MessageKind::Notice, Q(title), Q(text));
+}
+
+void QtPrompts::Error(const std::string& title, const std::string& text) {
+    zr::ShowMessageBox(parent_, zr::MessageKind::Error, Q(title), Q(text));
 }
 
 bool QtPrompts::Ask(const std::string& title, const std::string& text, Answers answers) {
@@ -53,13 +59,28 @@ std::string QtSystemServices::Environment(const char* name) {
 }
 
 bool QtSystemServices::StartProgram(const std::filesystem::path& program,
-                                    const std::filesystem::path& workingFolder) {
-    return QProcess::startDetached(QString::fromStdString(program.string()), {},
-                                   QString::fromStdString(workingFolder.string()));
+                                    const std::filesystem::path& workingFolder,
+                                    std::string& reason) {
+    QProcess process;
+    process.setProgram(QString::fromStdString(program.string()));
+    process.setWorkingDirectory(QString::fromStdString(workingFolder.string()));
+    if (process.startDetached()) return true;
+    reason = process.error() == QProcess::UnknownError
+                 ? std::string("the system refused to start it")
+                 : process.errorString().toStdString();
+    return false;
 }
 
-bool QtSystemServices::OpenLocal(const std::filesystem::path& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+bool QtSystemServices::OpenLocal(const std::filesystem::path& path, std::string& reason) {
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string()))))
+        return true;
+    // The desktop opens files through its opener program; without one
+    // nothing can open them.
+    reason = QStandardPaths::findExecutable("xdg-open").isEmpty()
+                 ? "this system has no program that opens documents and folders (xdg-open is "
+                   "not installed)"
+                 : "the desktop has no program set to open it";
+    return false;
 }
 
 } // namespace setwick

@@ -13,6 +13,7 @@ class QtPrompts : public Prompts {
   public:
     void SetParent(QWidget* parent) { parent_ = parent; }
     void Message(const std::string& title, const std::string& text) override;
+    void Error(const std::string& title, const std::string& text) override;
     bool Ask(const std::string& title, const std::string& text, Answers answers) override;
     void DirectoryWarning() override;
 
@@ -28,8 +29,8 @@ class QtSystemServices : public SystemServices {
     std::string SystemName() override;
     std::string Environment(const char* name) override;
     bool StartProgram(const std::filesystem::path& program,
-                      const std::filesystem::path& workingFolder) override;
-    bool OpenLocal(const std::filesystem::path& path) override;
+                      const std::filesystem::path& workingFolder, std::string& reason) override;
+    bool OpenLocal(const std::filesystem::path& path, std::string& reason) override;
 };
 
 } // namespace setwick

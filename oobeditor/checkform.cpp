@@ -384,7 +384,7 @@ void TFormFormSearch::Show(QPlainTextEdit* memo, const std::vector<std::string>&
 
 void TFormFormSearch::ShowReport(QPlainTextEdit* memo, const Report& report) {
     Show(memo, report.lines);
-    if (!report.error.empty()) dialogs_.Message(this, "Error", Q(report.error));
+    if (!report.error.empty()) dialogs_.Error(this, "Error", Q(report.error));
 }
 
 CheckProgress TFormFormSearch::Progress() {
@@ -537,7 +537,7 @@ void TFormFormSearch::LoadScratchpad() {
     std::vector<std::string> lines;
     std::string error;
     if (!LoadTextLines(file.toStdString(), lines, error)) {
-        dialogs_.Message(this, "Error", Q(error));
+        dialogs_.Error(this, "Error", Q(error));
         return;
     }
     Show(scratch_, lines);
@@ -550,7 +550,7 @@ void TFormFormSearch::SaveScratchpad() {
     if (file.isEmpty()) return;
     std::string error;
     if (!SaveTextLines(file.toStdString(), LinesOf(scratch_->toPlainText()), error))
-        dialogs_.Message(this, "Error", Q(error));
+        dialogs_.Error(this, "Error", Q(error));
     else
         Status("Text file saved");
 }
@@ -593,7 +593,7 @@ void TFormFormSearch::PrintScratchpadClick() {
     QPrinter printer;
     if (!choosePrinter(printer)) return;
     std::string error;
-    if (!PrintScratchpad(printer, selectionOnly, error)) dialogs_.Message(this, "Error", Q(error));
+    if (!PrintScratchpad(printer, selectionOnly, error)) dialogs_.Error(this, "Error", Q(error));
 }
 
 } // namespace rosterix

@@ -130,7 +130,7 @@ TSDIAppForm::TSDIAppForm(const std::filesystem::path& installFolder, zr::FormDia
     for (const std::string& entry : editor_.fileList)
         dezListBox_->addItem(Q(entry));
     dezListBox_->setCurrentRow(0);
-    resize(1000, 720);
+    resize(1000, 660);
     setMinimumSize(781, 656);
 }
 
@@ -138,6 +138,9 @@ TSDIAppForm::~TSDIAppForm() = default;
 
 void TSDIAppForm::Message(const std::string& title, const std::string& text) {
     prompts_.Message(title, text);
+}
+void TSDIAppForm::Error(const std::string& title, const std::string& text) {
+    prompts_.Error(title, text);
 }
 bool TSDIAppForm::Ask(const std::string& title, const std::string& text) {
     return prompts_.Ask(title, text);

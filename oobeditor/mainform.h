@@ -41,6 +41,7 @@ class TSDIAppForm : public QMainWindow, public RosterixUi {
 
     // RosterixUi: boxes and picks through `prompts`, the status in the bar.
     void Message(const std::string& title, const std::string& text) override;
+    void Error(const std::string& title, const std::string& text) override;
     bool Ask(const std::string& title, const std::string& text) override;
     void Status(const std::string& text) override;
     int Pick(const PickList& list) override;

@@ -1,5 +1,6 @@
 #include "oobeditor/qtprompts.h"
 
+#include "common/qt/formdialogs.h"
 #include "oobeditor/pickform.h"
 
 #include <QMessageBox>
@@ -7,7 +8,13 @@
 namespace rosterix {
 
 void QtPrompts::Message(const std::string& title, const std::string& text) {
-    QMessageBox::information(window_, QString::fromStdString(title), QString::fromStdString(text));
+    zr::ShowMessageBox(window_, zr::MessageKind::Notice, QString::fromStdString(title),
+                       QString::fromStdString(text));
+}
+
+void QtPrompts::Error(const std::string& title, const std::string& text) {
+    zr::ShowMessageBox(window_, zr::MessageKind::Error, QString::fromStdString(title),
+                       QString::fromStdString(text));
 }
 
 bool QtPrompts::Ask(const std::string& title, const std::string& text) {

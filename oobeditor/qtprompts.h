@@ -16,6 +16,7 @@ class QtPrompts : public RosterixUi {
         picker_ = picker;
     }
     void Message(const std::string& title, const std::string& text) override;
+    void Error(const std::string& title, const std::string& text) override;
     bool Ask(const std::string& title, const std::string& text) override;
     void Status(const std::string&) override {}
     int Pick(const PickList& list) override;

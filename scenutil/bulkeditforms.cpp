@@ -86,4 +86,11 @@ TFormScenRenameUnits::TFormScenRenameUnits() {
     setFixedSize(sizeHint());
 }
 
+void TFormScenRenameUnits::showEvent(QShowEvent* event) {
+    target_->clear();
+    newName_->clear();
+    target_->setFocus();
+    QDialog::showEvent(event);
+}
+
 } // namespace scurran

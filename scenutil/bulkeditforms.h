@@ -33,6 +33,12 @@ class TFormScenRenameUnits : public QDialog {
     QLineEdit* TargetName() const { return target_; }
     QLineEdit* NewName() const { return newName_; }
 
+  protected:
+    // Each opening starts empty, typing into "Change any": the last rename's
+    // texts and the OK button that closed it would let a stray key apply it
+    // again.
+    void showEvent(QShowEvent* event) override;
+
   private:
     QLineEdit* target_;
     QLineEdit* newName_;

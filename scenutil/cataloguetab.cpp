@@ -115,7 +115,7 @@ TCatalogueTab::TCatalogueTab(CatalogueTable table, std::filesystem::path databas
 void TCatalogueTab::ShowRows(CatalogueRows rows) {
     // A bad query leaves the previous rows in the grid.
     if (!rows.ok) {
-        files_.Message(this, kAppTitle, QString::fromStdString(rows.error));
+        files_.Error(this, kAppTitle, QString::fromStdString(rows.error));
         return;
     }
     model_.SetRows(std::move(rows));
@@ -157,7 +157,7 @@ void TCatalogueTab::LoadSqlClick() {
     if (name.isEmpty()) return;
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        files_.Message(this, kAppTitle, "Unable to open file!");
+        files_.Error(this, kAppTitle, "Unable to open file!");
         return;
     }
     memo_->setPlainText(QString::fromLatin1(file.read(1 << 20)));
@@ -168,7 +168,7 @@ void TCatalogueTab::WriteCsvClick() {
     const QString name = files_.SaveFileName(this, "Write CSV", folder, "CSV files (*.csv)", "csv");
     if (name.isEmpty()) return;
     if (!WriteCatalogueCsv(std::filesystem::path(name.toStdString()), model_.Rows()))
-        files_.Message(this, kAppTitle, "Unable to open file!");
+        files_.Error(this, kAppTitle, "Unable to open file!");
 }
 
 void TCatalogueTab::GridDoubleClick(int row) {

@@ -128,7 +128,7 @@ TFormScenutilMain::TFormScenutilMain(const std::filesystem::path& installation, 
     connect(pageControl_, &QTabWidget::currentChanged, this,
             &TFormScenutilMain::PageControl1Change);
     unsavedEdits_ = false;
-    resize(1180, 760);
+    resize(1180, 660);
 }
 
 TFormScenutilMain::~TFormScenutilMain() {
@@ -228,7 +228,7 @@ bool TFormScenutilMain::FillCatalogue(CatalogueTable table) {
                      ? FillScenarioCatalogue(database, *state_, step, error)
                      : FillUnitCatalogue(database, *state_, step, error);
     });
-    if (ran && result == FillResult::kFailed) ui_.Message(kAppTitle, error);
+    if (ran && result == FillResult::kFailed) ui_.Error(kAppTitle, error);
     ShowDatabaseLabel();
     return result == FillResult::kDone;
 }
@@ -250,7 +250,7 @@ void TFormScenutilMain::ExportAllScenariosClick() {
     const bool ran = RunOverSlots([&](const SlotProgress& step) {
         result = ExportAllScenariosCsv(*state_, installation_ / kScenarioDataCsv, step, error);
     });
-    if (ran && result == FillResult::kFailed) ui_.Message(kAppTitle, error);
+    if (ran && result == FillResult::kFailed) ui_.Error(kAppTitle, error);
 }
 
 void TFormScenutilMain::JumpToCatalogueRow(int slot, int unit) {
@@ -275,8 +275,11 @@ void TFormScenutilMain::SpeedButtonRenameClick() {
     const QString newName = rename_->NewName()->text().trimmed();
     rename_->TargetName()->setText(oldName);
     rename_->NewName()->setText(newName);
-    RenameUnits(*state_, S(oldName), S(newName));
-    unsavedEdits_ = true;
+    const int renamed = RenameUnits(*state_, S(oldName), S(newName));
+    if (renamed > 0)
+        unsavedEdits_ = true;
+    else
+        ui_.Message(kAppTitle, "No unit is named \"" + S(oldName) + "\": nothing was renamed.");
     ShowReport();
 }
 
@@ -481,8 +484,10 @@ void TFormScenutilMain::showEvent(QShowEvent* event) {
 }
 
 void TFormScenutilMain::ShowDatabaseLabel() {
-    // The label stands only while the catalogue has no scenario table.
-    label6_->setText(CatalogueHasTable(installation_ / kCatalogueFile, "ScenData")
+    // The label stands only while the catalogue has neither table: Make
+    // Tables of either tab creates the database.
+    const std::filesystem::path database = installation_ / kCatalogueFile;
+    label6_->setText(CatalogueHasTable(database, "ScenData") || CatalogueHasTable(database, "sData")
                          ? QString()
                          : QString(kDatabaseNotCreated));
 }
@@ -515,7 +520,7 @@ void TFormScenutilMain::ButtonTestClick() {
     if (slot < 0) return;
     const LoadedLabels labels =
         LoadSelectedScenario(*state_, slot, S(scenNames_->item(slot)->text()));
-    if (!labels.error.empty()) ui_.Message(kAppTitle, labels.error);
+    if (!labels.error.empty()) ui_.Error(kAppTitle, labels.error);
     labelLoaded_->setText(Q(labels.loaded));
     labelNat1_->setText(Q(labels.nation1));
     labelNat2_->setText(Q(labels.nation2));

@@ -11,6 +11,7 @@ class QtScurranUi : public ScurranUi {
   public:
     void SetWindow(QWidget* window) { window_ = window; }
     void Message(const std::string& title, const std::string& text) override;
+    void Error(const std::string& title, const std::string& text) override;
     bool Ask(const std::string& title, const std::string& text) override;
 
   private:

@@ -110,8 +110,8 @@ void TFormScenarioData::BitBtnsaveScenTextClick() {
         for (const QString& line : text.split('\n'))
             lines.push_back(S(line));
     if (!SaveBriefing(slot_, lines))
-        ui_.Message("Error",
-                    "Cannot write file " + CanonicalSlotFile(slot_, kSlotBriefing).string() + ".");
+        ui_.Error("Error",
+                  "Cannot write file " + CanonicalSlotFile(slot_, kSlotBriefing).string() + ".");
 }
 
 void TFormScenarioData::done(int result) {
@@ -126,7 +126,7 @@ void TFormScenarioData::done(int result) {
         v.visibility = visibility_->value();
         const std::string refused = StoreScenarioData(v);
         if (!refused.empty()) {
-            ui_.Message("Error", refused);
+            ui_.Error("Error", refused);
             return;
         }
     }

@@ -67,8 +67,8 @@ void TFormListProblemUnits::BitBtn2Click() {
         lines.push_back(line.toLatin1().toStdString());
     const std::filesystem::path file = WithTextExtension(name.toStdString());
     if (!SaveProblemList(file, lines))
-        files_.Message(this, "Problem Units List",
-                       "Could not write " + QString::fromStdString(file.string()));
+        files_.Error(this, "Problem Units List",
+                     "Could not write " + QString::fromStdString(file.string()));
 }
 
 TFormScenErrorList::TFormScenErrorList() {

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QStringList arguments = app.arguments();
     arguments.removeFirst();
     const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString() + "/";
-    glyptor::TMainForm mainForm(folder, std::filesystem::current_path(), dialogs, arguments);
+    glyptor::TMainForm mainForm(folder, dialogs, arguments);
     mainForm.show();
     return app.exec();
 }

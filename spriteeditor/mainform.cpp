@@ -62,10 +62,9 @@ QPixmap IntroPicture(const Palette& palette) {
 
 } // namespace
 
-TMainForm::TMainForm(std::filesystem::path editorFolder, std::filesystem::path convertFolder,
-                     zr::FormDialogs& dialogs, const QStringList& arguments, QWidget* parent)
-    : QMainWindow(parent), editor_(std::move(editorFolder)),
-      convertFolder_(std::move(convertFolder)), dialogs_(dialogs) {
+TMainForm::TMainForm(std::filesystem::path editorFolder, zr::FormDialogs& dialogs,
+                     const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), editor_(std::move(editorFolder)), dialogs_(dialogs) {
     setObjectName("MainForm");
     setWindowTitle(texts::kMainCaption);
     BuildControls();
@@ -210,7 +209,7 @@ void TMainForm::AddMemoLine(const std::string& line) {
 }
 
 void TMainForm::ReportError(const std::string& text) {
-    dialogs_.Message(this, texts::kErrorTitle, ToQt(text));
+    dialogs_.Error(this, texts::kErrorTitle, ToQt(text));
 }
 
 int TMainForm::ImageNumber() const {
@@ -324,7 +323,7 @@ void TMainForm::CvtBmpBtnClick() {
     zr::TWaitCursor wait;
     shpForm_->show();
     shpForm_->ClearImageWindow();
-    const bool converted = editor_.ConvertBitmap(zrNoFlashCB_->isChecked(), convertFolder_, *this);
+    const bool converted = editor_.ConvertBitmap(zrNoFlashCB_->isChecked(), *this);
     DrawSpriteImage(0, 0, true);
     if (!converted) return;
     buttons_.at("InsertBtn")->setEnabled(true);

@@ -33,12 +33,10 @@ class TZrFix;
 class TMainForm : public QMainWindow, public EditorOutput {
     Q_OBJECT
   public:
-    // `editorFolder` is the folder of the program (settings file, palettes,
-    // work files); `convertFolder` the folder Convert writes its one-image
-    // archive into (the program passes the folder it was started in);
+    // `editorFolder` is the folder of the program (settings file, palettes);
     // `arguments` the command line after the program's name.
-    TMainForm(std::filesystem::path editorFolder, std::filesystem::path convertFolder,
-              zr::FormDialogs& dialogs, const QStringList& arguments, QWidget* parent = nullptr);
+    TMainForm(std::filesystem::path editorFolder, zr::FormDialogs& dialogs,
+              const QStringList& arguments, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // EditorOutput: the message list and the error box.
@@ -97,7 +95,6 @@ class TMainForm : public QMainWindow, public EditorOutput {
     QString StartFolder(const QString& folder) const;
 
     Editor editor_;
-    std::filesystem::path convertFolder_;
     zr::FormDialogs& dialogs_;
     GlyptorConfig config_;
     QString archiveFolder_, bitmapFolder_;

@@ -90,7 +90,7 @@ void TTransForm::TransBtnClick() {
                               sourcePalette_, editor.fullPalette);
         if (!o.fromLabel.empty()) fromLbl_->setText(ToQt(o.fromLabel));
         if (!o.toLabel.empty()) toLbl_->setText(ToQt(o.toLabel));
-        if (!o.ok) main_.Dialogs().Message(this, ToQt(o.title), ToQt(o.message));
+        if (!o.ok) main_.Dialogs().Error(this, ToQt(o.title), ToQt(o.message));
         if (!autoCB_->isChecked()) break;
     }
     repaint();
@@ -117,7 +117,7 @@ void TTransForm::LoadScriptBtnClick() {
     if (file.isEmpty()) return;
     std::optional<std::vector<TransferRow>> rows = ReadTransferScript(file.toStdString());
     if (!rows) {
-        main_.Dialogs().Message(this, "File Error", "Could not open " + file + ". Aborting.");
+        main_.Dialogs().Error(this, "File Error", "Could not open " + file + ". Aborting.");
         return;
     }
     std::vector<TransferRow> grid;
@@ -137,7 +137,7 @@ void TTransForm::SaveScriptBtnClick() {
     for (int r = 0; r < kScriptRows; ++r)
         grid.push_back(RowAt(r));
     if (!WriteTransferScript(file.toStdString(), grid))
-        main_.Dialogs().Message(this, "File Error", "Could not open " + file + ". Aborting.");
+        main_.Dialogs().Error(this, "File Error", "Could not open " + file + ". Aborting.");
 }
 
 bool TTransForm::eventFilter(QObject* watched, QEvent* event) {

@@ -198,7 +198,7 @@ void TZrFix::WriteBtnClick() {
     std::string error;
     std::optional<HeaderFields> fields = ParseHeaderFields(texts, error);
     if (!fields) {
-        main_.Dialogs().Message(this, "Glyptor", QString::fromStdString(error));
+        main_.Dialogs().Error(this, "Glyptor", QString::fromStdString(error));
         return;
     }
     Editor& editor = main_.GetEditor();

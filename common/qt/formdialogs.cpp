@@ -19,8 +19,19 @@ QString QtFormDialogs::SaveFileName(QWidget* parent, const QString& title, const
     return dialog.selectedFiles().first();
 }
 
+void ShowMessageBox(QWidget* parent, MessageKind kind, const QString& title, const QString& text) {
+    if (kind == MessageKind::Error)
+        QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+    else
+        QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}
+
 void QtFormDialogs::Message(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+    ShowMessageBox(parent, MessageKind::Notice, title, text);
+}
+
+void QtFormDialogs::Error(QWidget* parent, const QString& title, const QString& text) {
+    ShowMessageBox(parent, MessageKind::Error, title, text);
 }
 
 QString SaveChangesText(const QString& what) {

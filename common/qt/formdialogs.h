@@ -22,8 +22,10 @@ class FormDialogs {
     // Asks before overwriting; `defaultSuffix` is added to a name without one.
     virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& folder,
                                  const QString& filter, const QString& defaultSuffix) = 0;
-    // A message box with an OK button.
+    // A message box with an OK button and the information icon.
     virtual void Message(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The same with the error icon, for a command that failed.
+    virtual void Error(QWidget* parent, const QString& title, const QString& text) = 0;
     // Asked before unsaved work would be lost: "Save changes?" with `what`
     // (what is not saved) below it, and the buttons Save, Discard and Cancel.
     virtual SaveChoice AskSaveChanges(QWidget* parent, const QString& title,
@@ -37,8 +39,14 @@ class QtFormDialogs : public FormDialogs {
     QString SaveFileName(QWidget* parent, const QString& title, const QString& folder,
                          const QString& filter, const QString& defaultSuffix) override;
     void Message(QWidget* parent, const QString& title, const QString& text) override;
+    void Error(QWidget* parent, const QString& title, const QString& text) override;
     SaveChoice AskSaveChanges(QWidget* parent, const QString& title, const QString& what) override;
 };
+
+// A message box with an OK button: the information icon for a notice, the
+// error icon for a failure. Every tool's message boxes come here.
+enum class MessageKind { Notice, Error };
+void ShowMessageBox(QWidget* parent, MessageKind kind, const QString& title, const QString& text);
 
 // The question's text: "Save changes?" and what is not saved.
 QString SaveChangesText(const QString& what);

@@ -1,7 +1,8 @@
 // The dialogs of a form-based tool under test: file dialogs are answered
 // from a queue (an empty answer, as a cancel, once it runs dry), "Save
 // changes?" from another (Cancel once it runs dry), and message boxes and
-// questions are recorded as "title: text". Header-only, for tests.
+// questions are recorded as "title: text" (errors a second time among the
+// errors). Header-only, for tests.
 #pragma once
 
 #include "common/qt/formdialogs.h"
@@ -21,6 +22,7 @@ class ScriptedDialogs : public FormDialogs {
     std::deque<QString> answers;
     std::deque<SaveChoice> saveAnswers;
     QStringList messages; // "title: text"
+    QStringList errors;   // the same of the messages shown as errors
 
     QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override {
         return Next();
@@ -31,6 +33,10 @@ class ScriptedDialogs : public FormDialogs {
     }
     void Message(QWidget*, const QString& title, const QString& text) override {
         messages << title + ": " + text;
+    }
+    void Error(QWidget* parent, const QString& title, const QString& text) override {
+        Message(parent, title, text);
+        errors << title + ": " + text;
     }
     SaveChoice AskSaveChanges(QWidget*, const QString& title, const QString& what) override {
         messages << title + ": " + SaveChangesText(what);

@@ -1,5 +1,6 @@
 // The cost calculator's window, driven through its buttons under the
 // offscreen platform on a copy of the starter installation.
+#include "common/qt/screenfit.h"
 #include "common/qt/scripteddialogs.h"
 #include "common/safefile.h"
 #include "common/testsupport/tempdir.h"
@@ -61,7 +62,19 @@ class TallyonFormTest : public QObject {
   private slots:
     void LoadsRecalculatesFindsAndShowsBothPages();
     void SavesAndRunsTheBatchWithItsProgress();
+    void TheWindowFitsASmallScreen();
 };
+
+// The window as it opens fits a 1280 x 720 screen with the desktop's frame.
+void TallyonFormTest::TheWindowFitsASmallScreen() {
+    InstallCopy install;
+    ScriptedCalculatorDialogs dialogs;
+    TFormMain form(install.dir.path(), dialogs);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QString problem = zr::WindowFitsSmallScreen(&form);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
 
 void TallyonFormTest::LoadsRecalculatesFindsAndShowsBothPages() {
     InstallCopy install;

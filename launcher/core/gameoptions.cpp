@@ -89,8 +89,8 @@ int GameOptions::Clamp(Option option, int value) const {
 bool GameOptions::WriteKeys(const std::vector<KeyWrite>& keys) {
     const std::string file = settingsFile_.string();
     if (!settingsError_.empty()) {
-        prompts_.Message(texts::kSettingsWriteTitle,
-                         Format(texts::kSettingsNotStored, file, settingsError_));
+        prompts_.Error(texts::kSettingsWriteTitle,
+                       Format(texts::kSettingsNotStored, file, settingsError_));
         return false;
     }
     // The file as it is now, so that what another program wrote meanwhile
@@ -98,16 +98,15 @@ bool GameOptions::WriteKeys(const std::vector<KeyWrite>& keys) {
     std::string error;
     std::optional<zr::IniDocument> doc = zr::IniLoadChecked(settingsFile_, error);
     if (!doc) {
-        prompts_.Message(texts::kSettingsWriteTitle,
-                         Format(texts::kSettingsNotStored, file, error));
+        prompts_.Error(texts::kSettingsWriteTitle, Format(texts::kSettingsNotStored, file, error));
         return false;
     }
     for (const KeyWrite& k : keys)
         doc->Set(k.section, k.key, std::to_string(k.value));
     if (!zr::IniSave(settingsFile_, *doc)) {
         const std::string reason = zr::FileErrorText(errno);
-        prompts_.Message(texts::kSettingsWriteTitle,
-                         Format(texts::kSettingsWriteFailed, file, reason));
+        prompts_.Error(texts::kSettingsWriteTitle,
+                       Format(texts::kSettingsWriteFailed, file, reason));
         return false;
     }
     settings_ = std::move(*doc);
@@ -138,9 +137,8 @@ void GameOptions::ReadAllOptions() {
     std::optional<zr::IniDocument> doc = zr::IniLoadChecked(settingsFile_, settingsError_);
     settings_ = doc ? std::move(*doc) : zr::IniDocument();
     if (!doc)
-        prompts_.Message(
-            texts::kSettingsWriteTitle,
-            Format(texts::kSettingsUnreadable, settingsFile_.string(), settingsError_));
+        prompts_.Error(texts::kSettingsWriteTitle,
+                       Format(texts::kSettingsUnreadable, settingsFile_.string(), settingsError_));
     auto set = [&](Option o, int v) { values_[std::size_t(o)] = v; };
     for (Option o : {Option::CheckForTaskbar, Option::ShowIntro, Option::LaunchInFullScreen})
         set(o, ReadBool(o) ? 1 : 0);

@@ -15,6 +15,8 @@ class Prompts {
     virtual ~Prompts() = default;
     // A message box with an OK button.
     virtual void Message(const std::string& title, const std::string& text) = 0;
+    // The same with the error icon, for a command that failed.
+    virtual void Error(const std::string& title, const std::string& text) = 0;
     // A question with Yes and No buttons, or OK and Cancel; true for Yes or OK.
     enum class Answers { YesNo, OkCancel };
     virtual bool Ask(const std::string& title, const std::string& text, Answers answers) = 0;
@@ -36,11 +38,12 @@ class SystemServices {
     // The value of an environment variable, empty when it is missing.
     virtual std::string Environment(const char* name) = 0;
     // Starts a program on its own, in `workingFolder`, without arguments;
-    // false when it did not start.
+    // false when it did not start, with the reason in `reason`.
     virtual bool StartProgram(const std::filesystem::path& program,
-                              const std::filesystem::path& workingFolder) = 0;
-    // Opens a document or a folder with the desktop's handler for it.
-    virtual bool OpenLocal(const std::filesystem::path& path) = 0;
+                              const std::filesystem::path& workingFolder, std::string& reason) = 0;
+    // Opens a document or a folder with the desktop's handler for it; false
+    // when it could not, with the reason in `reason`.
+    virtual bool OpenLocal(const std::filesystem::path& path, std::string& reason) = 0;
 };
 
 // printf-style formatting of the texts with one value.

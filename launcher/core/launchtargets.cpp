@@ -13,9 +13,10 @@ constexpr TargetKind P = TargetKind::Program;
 constexpr TargetKind D = TargetKind::Document;
 constexpr TargetKind F = TargetKind::Folder;
 constexpr TargetKind W = TargetKind::WebPage;
+constexpr TargetKind A = TargetKind::Absent;
 
-// The campaign utility is no program of this system: its button finds it
-// missing and says so.
+// The campaign utility is no program of this system: its button says that
+// the installation does not ship it.
 constexpr LaunchTarget kTargets[] = {
     {"ActionPlayAGame", "SpeedButtonPlay", "Play WinZrTevor", "Main", "", P, "WinZrTevor"},
     {"ActionRunMapEditor", "SpeedButtonMapEditor", "Extended Map Editor", "Utilities", "", P,
@@ -26,7 +27,7 @@ constexpr LaunchTarget kTargets[] = {
      P, "Tallyon"},
     {"Actionrunscurran", "SpeedButtonScurran", "Scurran Scenario Utility", "Utilities", "", P,
      "Scurran"},
-    {"ActionRunHollarch", "SpeedButtonHollarch", "Hollarch Campaign Utility", "Utilities", "", P,
+    {"ActionRunHollarch", "SpeedButtonHollarch", "Hollarch Campaign Utility", "Utilities", "", A,
      "Hollarch"},
     {"ActionOpenPBEMDir", "SpeedButton5", "PBEM Games", "Utilities",
      "Open the PBEM Games directory with Windows Explorer", F, "\\PBEM Games"},
@@ -65,20 +66,25 @@ LaunchResult RunLaunchTarget(const LaunchTarget& target, const std::filesystem::
                              const std::filesystem::path& installFolder, Prompts& prompts,
                              SystemServices& system) {
     if (target.kind == TargetKind::WebPage) return LaunchResult::NoWebSite;
+    if (target.kind == TargetKind::Absent) {
+        prompts.Message(texts::kLaunchTitle, Format(texts::kProgramNotShipped, target.caption));
+        return LaunchResult::NotShipped;
+    }
     const std::filesystem::path path = TargetPath(target, programFolder, installFolder);
     std::error_code ec;
+    std::string reason;
     if (target.kind == TargetKind::Program) {
         if (!std::filesystem::is_regular_file(path, ec)) {
-            prompts.Message(texts::kLaunchTitle, Format(texts::kProgramMissing, path.string()));
+            prompts.Error(texts::kLaunchTitle, Format(texts::kProgramMissing, path.string()));
             return LaunchResult::Missing;
         }
         if (::access(path.c_str(), X_OK) != 0) {
-            prompts.Message(texts::kLaunchTitle,
-                            Format(texts::kProgramNotExecutable, path.string()));
+            prompts.Error(texts::kLaunchTitle, Format(texts::kProgramNotExecutable, path.string()));
             return LaunchResult::NotExecutable;
         }
-        if (!system.StartProgram(path, installFolder)) {
-            prompts.Message(texts::kLaunchTitle, Format(texts::kProgramFailed, path.string()));
+        if (!system.StartProgram(path, installFolder, reason)) {
+            prompts.Error(texts::kLaunchTitle,
+                          Format(texts::kProgramFailed, path.string(), reason));
             return LaunchResult::Failed;
         }
         return LaunchResult::Started;
@@ -87,11 +93,11 @@ LaunchResult RunLaunchTarget(const LaunchTarget& target, const std::filesystem::
                             ? std::filesystem::is_directory(path, ec)
                             : std::filesystem::is_regular_file(path, ec);
     if (!exists) {
-        prompts.Message(texts::kLaunchTitle, Format(texts::kDocumentMissing, path.string()));
+        prompts.Error(texts::kLaunchTitle, Format(texts::kDocumentMissing, path.string()));
         return LaunchResult::Missing;
     }
-    if (!system.OpenLocal(path)) {
-        prompts.Message(texts::kLaunchTitle, Format(texts::kDocumentFailed, path.string()));
+    if (!system.OpenLocal(path, reason)) {
+        prompts.Error(texts::kLaunchTitle, Format(texts::kDocumentFailed, path.string(), reason));
         return LaunchResult::Failed;
     }
     return LaunchResult::Started;

@@ -16,6 +16,7 @@ enum class TargetKind {
     Document, // a file below the installation folder
     Folder,   // a folder below the installation folder
     WebPage,  // a page of a project web site, which this version does not have
+    Absent,   // a program of another project, which this installation does not ship
 };
 
 struct LaunchTarget {
@@ -34,7 +35,7 @@ const LaunchTarget* FindLaunchTarget(const std::string& action);
 
 inline constexpr const char* kActionPlay = "ActionPlayAGame";
 
-enum class LaunchResult { Started, Missing, NotExecutable, Failed, NoWebSite };
+enum class LaunchResult { Started, Missing, NotExecutable, Failed, NoWebSite, NotShipped };
 
 // The file or folder a target names: programs in `programFolder`, the rest
 // below `installFolder` (matched without regard to case).
@@ -45,7 +46,8 @@ std::filesystem::path TargetPath(const LaunchTarget& target,
 // Opens a target. A program is checked to exist and be executable, then
 // started with the installation folder as its working folder; a document or
 // folder is checked to exist, then opened. Every failure is reported with
-// the path it concerns.
+// the path it concerns and the reason; a program this installation does not
+// ship says so.
 LaunchResult RunLaunchTarget(const LaunchTarget& target, const std::filesystem::path& programFolder,
                              const std::filesystem::path& installFolder, Prompts& prompts,
                              SystemServices& system);

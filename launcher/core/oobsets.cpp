@@ -70,8 +70,8 @@ int CopySetFiles(const std::vector<std::string>& names, const fs::path& source,
         if (CopyFileWhole(source / name, zr::ResolvePath(target, name)))
             ++copied;
         else
-            prompts.Message(texts::kCopyErrorTitle,
-                            Format(texts::kCopyError, (source / name).string()));
+            prompts.Error(texts::kCopyErrorTitle,
+                          Format(texts::kCopyError, (source / name).string()));
     }
     prompts.Message(texts::kCopiedTitle, Format(texts::kCopied, copied, target.string()));
     return copied;

@@ -115,9 +115,11 @@ inline constexpr const char* kSettingsNotStored =
 inline constexpr const char* kLaunchTitle = "Setwick";
 inline constexpr const char* kProgramMissing = "The program %s is missing.";
 inline constexpr const char* kProgramNotExecutable = "The program %s is not executable.";
-inline constexpr const char* kProgramFailed = "The program %s could not be started.";
+inline constexpr const char* kProgramFailed = "The program %s could not be started: %s.";
+inline constexpr const char* kProgramNotShipped =
+    "The %s is not part of WinZrTevor: this installation does not ship it.";
 inline constexpr const char* kDocumentMissing = "%s does not exist.";
-inline constexpr const char* kDocumentFailed = "%s could not be opened.";
+inline constexpr const char* kDocumentFailed = "%s could not be opened: %s.";
 
 // The directory warning.
 inline constexpr const char* kDirectoryWarningCaption = "Directory Warning";

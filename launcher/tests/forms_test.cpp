@@ -3,6 +3,7 @@
 // through the controls and read back by the game, programs started through
 // the recording desktop, and the order-of-battle set manager.
 #include "common/ini.h"
+#include "common/qt/screenfit.h"
 #include "common/qt/scripteddialogs.h"
 #include "common/safefile.h"
 #include "common/testsupport/tempdir.h"
@@ -117,7 +118,39 @@ class SetwickFormsTest : public QObject {
     void SetManagerInstallsAndRestoresSets();
     void Vista7DisablesTheGdiButtonAndWarnsAboutTheFolder();
     void ASettingsFileItCannotUseIsToldAndKept();
+    void EveryWindowFitsASmallScreen();
 };
+
+// The window and each dialog its buttons open fit a 1280 x 720 screen with
+// the desktop's frame.
+void SetwickFormsTest::EveryWindowFitsASmallScreen() {
+    Launcher l;
+    QString problem = zr::WindowFitsSmallScreen(l.form.get());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const struct {
+        int tab;
+        const char* button;
+    } openers[] = {{0, "SpeedButtonPlayerOne"},
+                   {0, "SpeedButtonYrMonth"},
+                   {0, "SpeedButtonScreenWidth"},
+                   {2, "SpeedButton7"}};
+    int checked = 0;
+    for (const auto& o : openers) {
+        l.form->Tabs()->setCurrentIndex(o.tab);
+        l.steps.push_back([&](QDialog& d) {
+            problem = zr::WindowFitsSmallScreen(&d);
+            ++checked;
+            return int(QDialog::Rejected);
+        });
+        l.Click(o.button);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    QCOMPARE(checked, 4);
+    TFormVistaDirectoryWarning warning;
+    warning.show();
+    problem = zr::WindowFitsSmallScreen(&warning);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
 
 void SetwickFormsTest::EveryTabAndPickerIsDrawn() {
     Launcher l;
@@ -323,7 +356,8 @@ void SetwickFormsTest::PlayClosesOnlyWhenTheGameStarted() {
     l.Click("SpeedButtonRosterix"); // not built yet in every tree: started or reported
     l.Click("SpeedButtonHollarch");
     QCOMPARE(l.prompts.messages.back(),
-             "Setwick: The program " + (zrtest::BinDir() / "Hollarch").string() + " is missing.");
+             std::string("Setwick: The Hollarch Campaign Utility is not part of WinZrTevor: this "
+                         "installation does not ship it."));
     l.form->Tabs()->setCurrentIndex(3);
     l.Click("SpeedButtonGG");
     QCOMPARE(l.system.opened.back(), (l.game / "game notes/zrtevorguide.htm").string());

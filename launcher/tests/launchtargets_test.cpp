@@ -81,28 +81,31 @@ TEST(Launch, FailuresAreReportedWithThePath) {
         void (*prepare)(Desk&);
         LaunchResult result;
         const char* message; // the path, relative to the test folder, in its text
+        const char* reason;  // the reason after it, or empty
     };
     const Case cases[] = {
-        {"CampaignUtilityIsNoProgramOfThisSystem", "ActionRunHollarch", [](Desk&) {},
-         LaunchResult::Missing, "bin/Hollarch"},
         {"MissingGame", "ActionPlayAGame",
          [](Desk& d) { std::filesystem::remove(d.bin / "WinZrTevor"); }, LaunchResult::Missing,
-         "bin/WinZrTevor"},
+         "bin/WinZrTevor", ""},
         {"NotExecutable", "ActionrunRosterix",
          [](Desk& d) {
              std::filesystem::permissions(d.bin / "Rosterix",
                                           std::filesystem::perms::owner_read |
                                               std::filesystem::perms::owner_write);
          },
-         LaunchResult::NotExecutable, "bin/Rosterix"},
+         LaunchResult::NotExecutable, "bin/Rosterix", ""},
         {"StartFails", "ActionPlayAGame", [](Desk& d) { d.system.startSucceeds = false; },
-         LaunchResult::Failed, "bin/WinZrTevor"},
+         LaunchResult::Failed, "bin/WinZrTevor", ": Permission denied."},
+        {"OpenFails", "ActionGameGuide",
+         [](Desk& d) { d.system.openFails = "the desktop has no program set to open it"; },
+         LaunchResult::Failed, "game/game notes/ZrTevorGuide.htm",
+         ": the desktop has no program set to open it."},
         {"MissingGuide", "ActionGameGuide",
          [](Desk& d) { std::filesystem::remove_all(d.game / "game notes"); }, LaunchResult::Missing,
-         "game/game notes/zrtevorguide.htm"},
+         "game/game notes/zrtevorguide.htm", ""},
         {"MissingFolder", "ActionOpenPBEMDir",
          [](Desk& d) { std::filesystem::remove_all(d.game / "PBEM Games"); }, LaunchResult::Missing,
-         "game/PBEM Games"},
+         "game/PBEM Games", ""},
     };
     for (const Case& c : cases) {
         Desk d;
@@ -112,8 +115,24 @@ TEST(Launch, FailuresAreReportedWithThePath) {
         EXPECT_NE(d.prompts.messages[0].find((d.dir.path() / c.message).string()),
                   std::string::npos)
             << c.name << ": " << d.prompts.messages[0];
+        EXPECT_NE(d.prompts.messages[0].find(c.reason), std::string::npos)
+            << c.name << ": " << d.prompts.messages[0];
+        EXPECT_EQ(d.prompts.errors, d.prompts.messages) << c.name;
         EXPECT_TRUE(d.system.opened.empty()) << c.name;
     }
+}
+
+// The campaign utility is no program of this system: its button says so as a
+// notice, and nothing is looked for or started.
+TEST(Launch, AProgramNotShippedSaysSo) {
+    Desk d;
+    d.dir.Write("bin/Hollarch", "#!/bin/sh\n");
+    EXPECT_EQ(d.Run("ActionRunHollarch"), LaunchResult::NotShipped);
+    EXPECT_EQ(d.prompts.messages,
+              std::vector<std::string>{"Setwick: The Hollarch Campaign Utility is not part of "
+                                       "WinZrTevor: this installation does not ship it."});
+    EXPECT_TRUE(d.prompts.errors.empty());
+    EXPECT_TRUE(d.system.starts.empty());
 }
 
 TEST(Launch, WebPagesNeedASiteThisVersionDoesNotHave) {

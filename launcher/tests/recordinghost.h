@@ -15,12 +15,17 @@ namespace setwick::test {
 class RecordingPrompts : public Prompts {
   public:
     std::vector<std::string> messages; // "title: text"
+    std::vector<std::string> errors;   // the messages shown as errors, again
     std::vector<std::string> questions;
     std::deque<bool> answers; // Yes once they run out
     int directoryWarnings = 0;
 
     void Message(const std::string& title, const std::string& text) override {
         messages.push_back(title + ": " + text);
+    }
+    void Error(const std::string& title, const std::string& text) override {
+        Message(title, text);
+        errors.push_back(title + ": " + text);
     }
     bool Ask(const std::string& title, const std::string& text, Answers) override {
         questions.push_back(title + ": " + text);
@@ -43,6 +48,7 @@ class RecordingSystem : public SystemServices {
     std::string systemName = "Debian GNU/Linux 12 (bookworm)";
     std::map<std::string, std::string> environment;
     bool startSucceeds = true;
+    std::string openFails; // the reason an open fails with; empty: it opens
     std::vector<Start> starts;
     std::vector<std::string> opened;
 
@@ -54,11 +60,16 @@ class RecordingSystem : public SystemServices {
         return it == environment.end() ? std::string() : it->second;
     }
     bool StartProgram(const std::filesystem::path& program,
-                      const std::filesystem::path& workingFolder) override {
+                      const std::filesystem::path& workingFolder, std::string& reason) override {
         starts.push_back({program.string(), workingFolder.string()});
+        if (!startSucceeds) reason = "Permission denied";
         return startSucceeds;
     }
-    bool OpenLocal(const std::filesystem::path& path) override {
+    bool OpenLocal(const std::filesystem::path& path, std::string& reason) override {
+        if (!openFails.empty()) {
+            reason = openFails;
+            return false;
+        }
         opened.push_back(path.string());
         return true;
     }

@@ -1,6 +1,7 @@
 // Terravell's Qt window under the offscreen platform: the back buffer shown
 // through the palette pixel for pixel, the widget's input as the game's
 // window messages, and the editor run whole in the widget.
+#include "common/qt/screenfit.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 #include "mapeditor/editor/editormainmenu.h"
@@ -216,12 +217,15 @@ Step QuitWithoutSaving() {
 
 void TerravellWindowTest::TheEditorRunsInTheWidgetUntilExit() {
     const EditorInCopy editor;
-    // Once the menu is up, its frame is grabbed and EXIT clicked.
+    // Once the menu is up, its frame is grabbed, the window is checked to
+    // fit a 1280 x 720 screen, and EXIT clicked.
     QImage menu;
+    QString fits = "not checked";
     const std::vector<Step> steps = {
         {MenuUp,
          [&] {
              if (FrameWidget* widget = terravell::WidgetOf(zr::Backend())) {
+                 fits = zr::WindowFitsSmallScreen(widget);
                  menu = widget->grab().toImage();
                  menu.save(QString(TERRAVELL_GRAB_DIR) + "/terravell_menu.png");
              }
@@ -234,6 +238,7 @@ void TerravellWindowTest::TheEditorRunsInTheWidgetUntilExit() {
     QCOMPARE(code, 0);
     QVERIFY(!menu.isNull());
     QCOMPARE(menu.width() % 640, 0);
+    QVERIFY2(fits.isEmpty(), qPrintable(fits));
 }
 
 void TerravellWindowTest::TheEditScreenPaintsWithThreeTools() {

@@ -49,12 +49,12 @@ bool RosterixEditor::OpenListEntry(int position) {
     if (position < 0 || position >= static_cast<int>(ListNation.size())) return false;
     const int nation = ListNation[position];
     if (!store.OobFileExists(nation)) {
-        ui.Message("File Not Found", "Try changing your current directory !");
+        ui.Error("File Not Found", "Try changing your current directory !");
         return false;
     }
     std::string title, error;
     if (!store.LoadOobFile(nation, title, error)) {
-        ui.Message(title, error);
+        ui.Error(title, error);
         return false;
     }
     caption_ = "Rosterix for WinZrTevor : - " + fileList[position];
@@ -101,7 +101,7 @@ void RosterixEditor::ShowPage() {
         formationPage = ShowFormation(r, CurrentFormation, message);
         CurrentFormationType = NumberOr(formationPage.Edit("FormTypeEdit"), 0);
         formationRules = UpdateFormationTypeRules(CurrentFormationType, CurrentFormation);
-        if (!message.empty()) ui.Message("Error", message);
+        if (!message.empty()) ui.Error("Error", message);
         break;
     }
     case kPageInfo:
@@ -141,7 +141,7 @@ void RosterixEditor::CommitUnit() {
 void RosterixEditor::CommitFormation() {
     std::string message;
     if (!CheckFormationSlots(formationPage, CurrentFormation, store.Record(), message)) {
-        ui.Message("Error", message);
+        ui.Error("Error", message);
         ui.Message("Warning", "Formation data was NOT saved!");
         return;
     }
@@ -351,7 +351,7 @@ bool RosterixEditor::Move() {
         PasteToFormation(check);
         std::string message;
         if (!CheckFormationSlots(check, target, r, message)) {
-            ui.Message("Error", message);
+            ui.Error("Error", message);
             ui.Message("Warning", "Formation data was NOT saved!");
             return false;
         }
@@ -372,7 +372,7 @@ bool RosterixEditor::SaveLoaded() {
     }
     std::string error;
     if (!store.SaveOobFile(store.OobNation, OobDir, error)) {
-        ui.Message("File Save Error", error);
+        ui.Error("File Save Error", error);
         return false;
     }
     return true;
@@ -396,7 +396,7 @@ bool RosterixEditor::SaveAs(const fs::path& file) {
     }
     std::string error;
     if (!store.SaveOobFileAs(file.filename().string(), file.parent_path(), error)) {
-        ui.Message("File Save Error", error);
+        ui.Error("File Save Error", error);
         return false;
     }
     SetList();

@@ -24,6 +24,8 @@ class RosterixUi {
     virtual ~RosterixUi() = default;
     // A message box with an OK button.
     virtual void Message(const std::string& title, const std::string& text) = 0;
+    // The same with the error icon, for a command that failed.
+    virtual void Error(const std::string& title, const std::string& text) = 0;
     // A Yes/No question; true for Yes.
     virtual bool Ask(const std::string& title, const std::string& text) = 0;
     virtual void Status(const std::string& text) = 0;

@@ -108,9 +108,11 @@ bool HasMixedAirAndGround(const OobRecord& record, int f, std::vector<std::strin
 std::vector<std::string> RunBrokenLinkSearch(const OobRecord& record, int nation,
                                              const std::string& startedAt) {
     std::vector<std::string> lines{"Started at " + startedAt};
+    int checked = 0;
     for (int f = 1; f <= kLastFormation; ++f) {
         const OobFormation& form = record.formations[f];
         if (!IsNamed(form.name)) continue;
+        ++checked;
         const std::string prefix = "Formation " + N(f) + " - " + TrimmedName(form.name) + " - ";
         if (form.country != nation)
             lines.push_back(prefix + "Formation is not of this nationality ( is " +
@@ -139,7 +141,12 @@ std::vector<std::string> RunBrokenLinkSearch(const OobRecord& record, int nation
             }
         }
     }
-    lines.push_back("Run completed");
+    // The closing line counts what was looked at and what was found, so a
+    // clean run reads differently from one that looked at nothing.
+    const std::size_t found = lines.size() - 1;
+    lines.push_back("Run completed: " + N(checked) + (checked == 1 ? " formation" : " formations") +
+                    " checked, " + std::to_string(found) +
+                    (found == 1 ? " problem found" : " problems found"));
     return lines;
 }
 

@@ -279,10 +279,47 @@ TEST_F(ChecksTest, UnusedWeaponsListAndClearTheSameWeapons) {
     EXPECT_EQ(NameText(record->weapons[198].name), "Own bomb");
 }
 
+// A run over a record with nothing wrong says how much it looked at, so that
+// it does not read like a run that looked at nothing.
+TEST(BrokenLinkSearch, EndsWithWhatItCounted) {
+    struct Case {
+        int formations;
+        const char* last;
+    } const cases[] = {
+        {0, "Run completed: 0 formations checked, 0 problems found"},
+        {1, "Run completed: 1 formation checked, 0 problems found"},
+        {3, "Run completed: 3 formations checked, 0 problems found"},
+    };
+    for (const Case& c : cases) {
+        auto record = std::make_unique<OobRecord>();
+        SetName(record->units[1].name, "Rifles");
+        for (int f = 1; f <= c.formations; ++f) {
+            SetName(record->formations[f].name, ("Coy " + std::to_string(f)).c_str());
+            record->formations[f].country = kNation;
+            record->formations[f].subunit[0] = 1;
+        }
+        const auto lines = RunBrokenLinkSearch(*record, kNation, "now");
+        EXPECT_EQ(lines, (std::vector<std::string>{"Started at now", c.last})) << c.formations;
+    }
+    // One broken slot counts one problem.
+    auto record = std::make_unique<OobRecord>();
+    SetName(record->formations[1].name, "Coy");
+    record->formations[1].country = kNation;
+    record->formations[1].subunit[1] = 50;
+    EXPECT_EQ(RunBrokenLinkSearch(*record, kNation, "now").back(),
+              "Run completed: 1 formation checked, 1 problem found");
+}
+
 TEST_F(ChecksTest, BrokenLinksAndMixedFormations) {
     const auto lines = RunBrokenLinkSearch(*record, kNation, "now");
     EXPECT_EQ(lines.front(), "Started at now");
-    EXPECT_EQ(lines.back(), "Run completed");
+    // The closing line counts the named formations looked at and the lines
+    // found between the first and the last.
+    int named = 0;
+    for (int f = 1; f <= kLastFormation; ++f)
+        named += IsNamed(record->formations[f].name) ? 1 : 0;
+    EXPECT_EQ(lines.back(), "Run completed: " + std::to_string(named) + " formations checked, " +
+                                std::to_string(lines.size() - 2) + " problems found");
     const std::string mixed = "Formation contains mixed air and ground units";
     const int illegal = IndexOf(lines, "Formation 3 - Air Mix - Slot 2 points to sub formation "
                                        "4Air Sect which itself contains formations - ILLEGAL!");

@@ -299,6 +299,7 @@ TEST_F(CommandsTest, SaveStatusAndFailure) {
     editor->Save();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].rfind("File Save Error: Unable to write", 0), 0u) << ui.messages[0];
+    EXPECT_EQ(ui.errors, ui.messages); // with the error icon
     EXPECT_EQ(ui.statuses.size(), statuses);
     EXPECT_EQ(NameText(Record().units[2].name), "Kept");
 }

@@ -1,6 +1,7 @@
 // The editor's window under the offscreen platform on a copy of the starter
 // installation: open Germany's order of battle, show every page on a filled
 // slot, commit an edit with F12 and save; each page is grabbed as a PNG.
+#include "common/qt/screenfit.h"
 #include "common/qt/scripteddialogs.h"
 #include "oobeditor/dialogs.h"
 #include "oobeditor/mainform.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -52,7 +54,45 @@ class RosterixFormsTest : public QObject {
     void PasteManagerClearsUnitOptionsForFormations();
     void SlotOneClampsOnEveryKey();
     void ColourDialogAndSplash();
+    void EveryWindowFitsASmallScreen();
 };
+
+// The main window as it opens, with its status line, and each of its
+// dialogs fit a 1280 x 720 screen with the desktop's frame.
+void RosterixFormsTest::EveryWindowFitsASmallScreen() {
+    zrtest::TempDir dir;
+    zr::ScriptedDialogs files;
+    RecordingUi prompts;
+    TSDIAppForm form(StarterCopy(dir), files, prompts);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    std::vector<QWidget*> windows = {&form};
+    for (QDialog* d : form.findChildren<QDialog*>())
+        windows.push_back(d);
+    QVERIFY(windows.size() > 4);
+    for (QWidget* w : windows) {
+        const QString problem = zr::WindowFitsSmallScreen(w);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    // With an order of battle open, on every page the status line lies whole
+    // inside the window and the window still fits.
+    auto* list = form.findChild<QListWidget*>("DezListBox");
+    list->setCurrentItem(list->findItems("zrob16 - Germany", Qt::MatchExactly).value(0));
+    QTest::mouseClick(form.findChild<QPushButton*>("OpenBtn"), Qt::LeftButton);
+    QVERIFY(form.Viewer()->count() > 3);
+    for (int page = form.Viewer()->count() - 1; page >= 0; --page) {
+        form.Viewer()->setCurrentIndex(page);
+        const QString problem = zr::WindowFitsSmallScreen(&form);
+        QVERIFY2(problem.isEmpty(), qPrintable(form.Viewer()->tabText(page) + ": " + problem));
+        QStatusBar* status = form.statusBar();
+        const QRect line(status->mapTo(&form, QPoint(0, 0)), status->size());
+        QVERIFY2(status->isVisible() && form.rect().contains(line),
+                 qPrintable(form.Viewer()->tabText(page)));
+        if (page == 1) Grab(&form, "rosterix_small_screen");
+    }
+    prompts.answers = {true};
+    form.close();
+}
 
 void RosterixFormsTest::OpensGermanyShowsEveryPageCommitsAndSaves() {
     WindowOnStarterCopy w;

@@ -226,6 +226,9 @@ TEST_F(PagesTest, SlotOneHoldsAUnitOnly) {
     editor->Commit();
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages[0], "Error: The item in slot 1 must be a UNIT and not a FORMATION");
+    // The refusal with the error icon, the warning after it with the
+    // information icon.
+    EXPECT_EQ(ui.errors, std::vector<std::string>{ui.messages[0]});
     // Typing into slot 1 clamps on every key release.
     EXPECT_EQ(ClampNumberText(0, 999, "1005"), "999");
 }

@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 class RecordingUi : public rosterix::RosterixUi {
   public:
     std::vector<std::string> messages; // "title: text"
+    std::vector<std::string> errors;   // the messages shown as errors, again
     std::vector<std::string> statuses;
     std::deque<bool> answers; // Yes/No; No once it runs dry
     std::deque<int> picks;    // pick-list indexes; cancel once it runs dry
@@ -35,6 +36,10 @@ class RecordingUi : public rosterix::RosterixUi {
 
     void Message(const std::string& title, const std::string& text) override {
         messages.push_back(title + ": " + text);
+    }
+    void Error(const std::string& title, const std::string& text) override {
+        Message(title, text);
+        errors.push_back(title + ": " + text);
     }
     bool Ask(const std::string&, const std::string&) override {
         if (answers.empty()) return false;

@@ -33,7 +33,7 @@ bool TransferButton(const Transfer& how, FixerState& state, ScurranUi& ui,
         return false;
     }
     if (state.sourceSlot == state.targetSlot) {
-        ui.Message(kAppTitle, how.failed);
+        ui.Error(kAppTitle, how.failed);
         return false;
     }
     if (ExistingSlotFile(state.targetSlot, kSlotScenario) &&
@@ -43,7 +43,7 @@ bool TransferButton(const Transfer& how, FixerState& state, ScurranUi& ui,
     const bool done = how.move ? MoveScenarioSlot(state.sourceSlot, state.targetSlot)
                                : CopyScenarioSlot(state.sourceSlot, state.targetSlot, true);
     if (!done) {
-        ui.Message(kAppTitle, how.failed);
+        ui.Error(kAppTitle, how.failed);
         return false;
     }
     ForgetSlotPicks(state);
@@ -66,7 +66,7 @@ bool DeleteButton(FixerState& state, ScurranUi& ui, const std::string& sourceCap
                                sourceCaption + "?"))
         return false;
     if (!DeleteScenarioFiles(state.sourceSlot)) {
-        ui.Message(kAppTitle, "error deleting file!");
+        ui.Error(kAppTitle, "error deleting file!");
         return false;
     }
     ForgetSlotPicks(state);

@@ -184,7 +184,7 @@ bool SaveButton(FixerState& state, ScurranUi& ui, const std::string& title) {
         ui.Message(kAppTitle, text);
     }
     if (saved) return true;
-    ui.Message(kAppTitle, std::string(kSaveFailed) + "\n" + outcome.failure + ". " + kSaveKept);
+    ui.Error(kAppTitle, std::string(kSaveFailed) + "\n" + outcome.failure + ". " + kSaveKept);
     return false;
 }
 

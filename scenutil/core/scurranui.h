@@ -1,5 +1,5 @@
 // What the scenario utility's commands ask of the windows: message boxes with
-// an OK button and questions with OK and Cancel. The Qt layer shows them;
+// an OK button (notices and errors) and questions with OK and Cancel. The Qt layer shows them;
 // tests answer them.
 #pragma once
 
@@ -14,6 +14,8 @@ class ScurranUi {
   public:
     virtual ~ScurranUi() = default;
     virtual void Message(const std::string& title, const std::string& text) = 0;
+    // The same with the error icon, for a command that failed.
+    virtual void Error(const std::string& title, const std::string& text) = 0;
     // True when the user answered OK.
     virtual bool Ask(const std::string& title, const std::string& text) = 0;
 };

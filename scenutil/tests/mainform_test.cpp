@@ -2,6 +2,7 @@
 // installation: the slot list, loading, a report edit saved and loaded
 // again, the Renumber tab, the problem list and the sort choice. Grabs of
 // the windows go to the build's tests folder.
+#include "common/qt/screenfit.h"
 #include "common/qt/scripteddialogs.h"
 #include "common/safefile.h"
 #include "data/formation.h"
@@ -314,6 +315,7 @@ class ScurranFormTest : public QObject {
         w.Click("ButtonSQL2");
         QCOMPARE(w.files.messages.size(), 2);
         QVERIFY(w.files.messages.last().contains("PRAGMA writable_schema is refused"));
+        QCOMPARE(w.files.errors, w.files.messages); // both with the error icon
         QCOMPARE(sql->Model().rowCount(), units);
         sql->Memo()->setPlainText(
             "select ScenNum, Unit, uName, Nation, uClassname, Problem from sData.db\n"
@@ -338,6 +340,100 @@ class ScurranFormTest : public QObject {
         QVERIFY(w.form->ErrorList()->isVisible());
         QVERIFY(w.form->ErrorList()->Memo()->toPlainText().endsWith("===\nRun Complete"));
         QCOMPARE(w.form->State().loadedSlot, slot);
+    }
+
+    // The main window as it opens, and each of its dialogs, fit a 1280 x 720
+    // screen with the desktop's frame: Load and Close stay on the screen.
+    void EveryWindowFitsASmallScreen() {
+        zrtest::TempDir dir;
+        scurrantest::CopyStarterInstallation(dir.path());
+        scurrantest::RecordingUi ui;
+        zr::ScriptedDialogs files;
+        TFormScenutilMain form(dir.path(), ui, files);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Grab(&form, "scurran_main_small_screen");
+        QWidget* windows[] = {&form,
+                              form.ProblemList(),
+                              form.ErrorList(),
+                              form.SortDialog(),
+                              form.RenationaliseDialog(),
+                              form.RenameDialog(),
+                              form.SearchIconWindow(),
+                              form.RatingsDialog(),
+                              form.ScenarioDataDialog(),
+                              form.FormationsEditor(),
+                              form.UnitChanger()};
+        for (QWidget* w : windows) {
+            const QString problem = zr::WindowFitsSmallScreen(w);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+        // Load and Close lie inside the window as it opens.
+        for (const char* name : {"ButtonTest", "BitBtnClose"}) {
+            auto* button = form.findChild<QPushButton*>(name);
+            QVERIFY2(button, name);
+            const QRect inWindow(button->mapTo(&form, QPoint(0, 0)), button->size());
+            QVERIFY2(form.rect().contains(inWindow), name);
+        }
+    }
+
+    // Make Tables on the SQL tab, before the Sort tab was ever opened, creates
+    // the database: the label that says it is missing goes.
+    void MakeTablesOnTheSqlTabClearsTheDatabaseLabel() {
+        WindowOnStarterCopy w;
+        QCOMPARE(w.Text("Label6"), QString("Database not yet created!"));
+        w.Find<QTabWidget>("PageControl1")->setCurrentIndex(3);
+        w.Click("BitBtnTableCreate");
+        QVERIFY(w.form->SqlTab()->Model().rowCount() > 0);
+        QCOMPARE(w.Text("Label6"), QString());
+        QVERIFY(w.files.messages.isEmpty());
+    }
+
+    // The rename dialog opens empty each time with the typing in "Change
+    // any", so a key typed at it never applies the last rename again; a name
+    // that matches no unit says so and leaves the scenario unedited.
+    void RenameOpensEmptyAndSaysWhenNothingMatches() {
+        WindowOnStarterCopy w;
+        w.Load(1);
+        const std::string name = w.Report()->item(0, kColName)->text().toStdString();
+        TFormScenRenameUnits* dialog = w.form->RenameDialog();
+        struct Case {
+            QString target, typed;
+            const char* button;
+            const char* report; // unit 0's name afterwards
+            std::vector<std::string> boxes;
+        } const cases[] = {
+            {QString::fromStdString(name), "Renamed", "BitBtnOK", "Renamed", {}},
+            // A space typed at the opened dialog goes into the empty edit;
+            // Cancel then leaves everything as it was.
+            {"", " ", "BitBtnCancel", "Renamed", {}},
+            {"Nobody",
+             "Ghost",
+             "BitBtnOK",
+             "Renamed",
+             {"Scurran: No unit is named \"Nobody\": nothing was renamed."}},
+        };
+        for (const Case& c : cases) {
+            QString openedWith, focused;
+            QTimer::singleShot(0, dialog, [&] {
+                openedWith = dialog->TargetName()->text() + "|" + dialog->NewName()->text();
+                focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+                if (c.target.isEmpty()) {
+                    QTest::keyClicks(dialog->focusWidget(), c.typed);
+                } else {
+                    QTest::keyClicks(dialog->focusWidget(), c.target);
+                    dialog->NewName()->setText(c.typed);
+                }
+                QVERIFY(dialog->isVisible());
+                QTest::mouseClick(dialog->findChild<QPushButton*>(c.button), Qt::LeftButton);
+            });
+            w.Click("SpeedButtonRename");
+            QCOMPARE(openedWith, QString("|"));
+            QCOMPARE(focused, QString("EditTargetName"));
+            QCOMPARE(w.Report()->item(0, kColName)->text(), QString(c.report));
+            QCOMPARE(w.ui.boxes, c.boxes);
+        }
+        QVERIFY(w.ui.errors.empty());
     }
 
     // Nation and Rename through their dialogs on a loaded starter slot; Cancel

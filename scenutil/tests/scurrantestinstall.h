@@ -36,8 +36,13 @@ class RecordingUi : public scurran::ScurranUi {
   public:
     std::deque<bool> answers;
     std::vector<std::string> boxes;
+    std::vector<std::string> errors; // the boxes shown as errors, again
     void Message(const std::string& title, const std::string& text) override {
         boxes.push_back(title + ": " + text);
+    }
+    void Error(const std::string& title, const std::string& text) override {
+        Message(title, text);
+        errors.push_back(title + ": " + text);
     }
     bool Ask(const std::string& title, const std::string& text) override {
         boxes.push_back(title + ": " + text);

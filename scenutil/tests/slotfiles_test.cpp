@@ -152,10 +152,12 @@ TEST_F(SlotFiles, RefusalsAndFailuresLeaveBothSlotsWhole) {
         state_->sourceSlot = c.source;
         state_->targetSlot = c.target;
         ui_.boxes.clear();
+        ui_.errors.clear();
         EXPECT_FALSE(c.move ? MoveButton(*state_, ui_, "t") : CopyButton(*state_, ui_, "t"));
         SimulateSlotFileFailureAfter(-1);
         EXPECT_EQ(ui_.boxes.back(), c.move ? "Scurran: Error Moving Scenario!!"
                                            : "Scurran: Error Copying Scenario!!");
+        EXPECT_EQ(ui_.errors, std::vector<std::string>{ui_.boxes.back()}); // the error icon
         EXPECT_TRUE(Files() == before);
         // The picks stay after a failure.
         EXPECT_EQ(state_->sourceSlot, c.source);
@@ -173,4 +175,5 @@ TEST_F(SlotFiles, ButtonsWithoutPicksSaySo) {
         "Scurran: Please select a scenario slot to copy to in the target slots column!",
     };
     EXPECT_EQ(ui_.boxes, want);
+    EXPECT_TRUE(ui_.errors.empty()); // guidance, with the information icon
 }

@@ -180,8 +180,7 @@ void Editor::Collage(int imageNumber, bool useFullPalette, EditorOutput& out,
     out.AddMemoLine("Last #" + std::to_string(lastDrawn));
 }
 
-bool Editor::ConvertBitmap(bool noFlash, const std::filesystem::path& archiveFolder,
-                           EditorOutput& out) {
+bool Editor::ConvertBitmap(bool noFlash, EditorOutput& out) {
     if (bitmap.width <= 0 || bitmap.height <= 0) {
         out.ReportError("No bitmap is loaded.");
         return false;
@@ -226,14 +225,21 @@ bool Editor::ConvertBitmap(bool noFlash, const std::filesystem::path& archiveFol
     }
     newImageReady_ = true;
     // The one-image archive carries the first 240 entries of the full
-    // palette, in the format's 6-bit units. It is a copy for the user; the
-    // image is converted without it, so a folder that cannot take it only
-    // costs that copy.
+    // palette, in the format's 6-bit units. It is a copy for the user, put
+    // beside the archive the image is meant for (the scratch folder, which
+    // goes when the editor ends, before any archive is loaded); the image is
+    // converted without it, so a folder that cannot take it only costs that
+    // copy.
     frame.palette = 0;
-    const std::filesystem::path archiveFile = archiveFolder / texts::kNewArchiveFile;
+    const bool besideArchive = archive.Loaded() && !archivePath_.empty();
+    const std::filesystem::path archiveFile =
+        (besideArchive ? archivePath_.parent_path() : scratch) / texts::kNewArchiveFile;
     if (!zr::WriteShapeArchive(archiveFile, {frame}, {zr::MakeShapePalette(fullPalette, 0, 240)},
                                error))
         out.ReportError("Could not open file " + archiveFile.string() + ". " + error);
+    else
+        out.AddMemoLine(std::string(texts::kNewArchiveFile) + " written: " + archiveFile.string() +
+                        (besideArchive ? "" : " (removed when Glyptor closes)"));
     return true;
 }
 
@@ -241,8 +247,9 @@ std::filesystem::path Editor::NewImageFile() const {
     return newImageReady_ ? scratch_.Path() / texts::kNewImageFile : std::filesystem::path();
 }
 
-bool Editor::PutNewImage(EditorOutput& out, const std::function<std::optional<std::vector<uint8_t>>(
-                                                std::span<const uint8_t>, std::string&)>& combine) {
+bool Editor::PutNewImage(EditorOutput& out, const std::string& done,
+                         const std::function<std::optional<std::vector<uint8_t>>(
+                             std::span<const uint8_t>, std::string&)>& combine) {
     const std::filesystem::path imageFile = NewImageFile();
     std::optional<std::vector<uint8_t>> image;
     if (!imageFile.empty()) image = zr::ReadFileBytes(imageFile, kMaxNewImageBytes);
@@ -269,22 +276,35 @@ bool Editor::PutNewImage(EditorOutput& out, const std::function<std::optional<st
                         "; the archive was not changed.");
         return false;
     }
-    // Written over the loaded archive: its index is read again.
+    // Written over the loaded archive: its index is read again. Otherwise
+    // the loaded archive is as it was, and the user is told where the
+    // result is and how to use it.
     std::error_code ec;
-    if (std::filesystem::equivalent(output, archivePath_, ec)) ReloadArchive();
+    out.AddMemoLine(done + ": written to " + output.string());
+    if (std::filesystem::equivalent(output, archivePath_, ec)) {
+        ReloadArchive();
+        return true;
+    }
+    const std::string name = FileNameOf(archivePath_);
+    out.AddMemoLine(name + " itself is unchanged. Load " + texts::kOutputArchiveFile +
+                    " to see the result or to go on editing there; copy it over " + name +
+                    " to use it in the game.");
     return true;
 }
 
 bool Editor::ReplaceImage(int imageNumber, bool useOldHeader, EditorOutput& out) {
-    return PutNewImage(out, [&](std::span<const uint8_t> image, std::string& error) {
-        return ReplaceSpriteImage(archive.Bytes(), imageNumber - 1, image, useOldHeader, error);
-    });
+    return PutNewImage(out, "Image #" + std::to_string(imageNumber) + " replaced",
+                       [&](std::span<const uint8_t> image, std::string& error) {
+                           return ReplaceSpriteImage(archive.Bytes(), imageNumber - 1, image,
+                                                     useOldHeader, error);
+                       });
 }
 
 bool Editor::AppendImage(EditorOutput& out) {
-    return PutNewImage(out, [&](std::span<const uint8_t> image, std::string& error) {
-        return AppendSpriteImage(archive.Bytes(), image, error);
-    });
+    return PutNewImage(out, "Image #" + std::to_string(archive.ImageCount() + 1) + " added",
+                       [&](std::span<const uint8_t> image, std::string& error) {
+                           return AppendSpriteImage(archive.Bytes(), image, error);
+                       });
 }
 
 bool Editor::ExportBitmap(const std::filesystem::path& file, EditorOutput& out) {

@@ -58,11 +58,14 @@ class Editor {
                  const std::function<bool()>& keepGoing);
     // Quantises the imported bitmap into the pixel buffer and writes it as the
     // new image ("New_shp.sdf" in the editor's scratch folder) and as the
-    // one-image archive "New_shp.shp" in `archiveFolder`. True when the new
-    // image was written; a failed one-image archive is only reported.
-    bool ConvertBitmap(bool noFlash, const std::filesystem::path& archiveFolder, EditorOutput& out);
+    // one-image archive "New_shp.shp" beside the loaded archive (in the
+    // scratch folder while none is loaded), naming that file in the memo.
+    // True when the new image was written; a failed one-image archive is
+    // only reported.
+    bool ConvertBitmap(bool noFlash, EditorOutput& out);
     // Writes "Bignew.shp" beside the loaded archive with the new image over
-    // image `imageNumber` (1-based), or after the last image.
+    // image `imageNumber` (1-based), or after the last image, and tells in
+    // the memo which file was written and how to use it.
     bool ReplaceImage(int imageNumber, bool useOldHeader, EditorOutput& out);
     bool AppendImage(EditorOutput& out);
 
@@ -98,8 +101,11 @@ class Editor {
     bool newImageReady_ = false;
     // Reads the new image, combines it with the loaded archive and writes
     // the result as "Bignew.shp".
-    bool PutNewImage(EditorOutput& out, const std::function<std::optional<std::vector<uint8_t>>(
-                                            std::span<const uint8_t>, std::string&)>& combine);
+    // `done` names the change for the memo ("Image #2 replaced").
+    bool
+    PutNewImage(EditorOutput& out, const std::string& done,
+                const std::function<std::optional<std::vector<uint8_t>>(std::span<const uint8_t>,
+                                                                        std::string&)>& combine);
 };
 
 } // namespace glyptor

@@ -7,20 +7,10 @@
 namespace glyptor {
 
 Palette StartupPalette() {
-    // The game's palette, whose ramps the game's archives are drawn in, under
-    // the editor's own interface colours: black, an eleven-step grey ramp,
-    // blue, green, yellow and red, and a warm grey in the transparent slot.
-    Palette p = zr::GamePalette();
-    const PaletteEntry fixed[16] = {
-        {0, 0, 0},       {23, 23, 23},    {43, 43, 43},    {67, 67, 67},
-        {91, 91, 91},    {115, 115, 115}, {139, 139, 139}, {159, 159, 159},
-        {183, 183, 183}, {207, 207, 207}, {231, 231, 231}, {255, 255, 255},
-        {75, 75, 151},   {43, 207, 51},   {255, 200, 0},   {227, 0, 0},
-    };
-    for (int i = 0; i < 16; ++i)
-        p[std::size_t(i)] = fixed[i];
-    p[255] = {175, 167, 159};
-    return p;
+    // The game's screen palette, which the installation's palette picture
+    // holds and the game draws every archive with: an image converted into
+    // it shows in the game in the colours the editor shows.
+    return zr::GamePalette();
 }
 
 namespace {

@@ -71,8 +71,7 @@ inline PaletteEntry CanvasColourAt(const PixelBuffer& pixels, const Palette& pal
     return CanvasColour(palette, pixels.Get(x, y));
 }
 
-// The palette the editor starts with: its own colours in entries 0..15 and
-// 255 over the game's palette.
+// The palette the editor starts with: the game's screen palette.
 Palette StartupPalette();
 
 // The entry 0..254 of `palette` nearest to a colour by |dr| + |dg| + |db|,

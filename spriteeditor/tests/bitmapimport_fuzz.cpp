@@ -2,8 +2,10 @@
 // bitmap file's (read in memory, as the import reads a file's bytes); one that
 // is taken is converted into the new image and its one-image archive, which
 // must load and show again in a second editor.
+#include "common/safefile.h"
 #include "common/testsupport/tempdir.h"
 #include "spriteeditor/core/editor.h"
+#include "spriteeditor/tests/testarchives.h"
 
 #include <cstdlib>
 #include <string>
@@ -37,9 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         editor.bitmap.pixels.size() !=
             std::size_t(editor.bitmap.width) * std::size_t(editor.bitmap.height))
         std::abort();
-    static const bool madeFolder = std::filesystem::create_directories(dir.path() / "archives");
-    (void)madeFolder;
-    if (!editor.ConvertBitmap(size % 2 == 0, dir.path() / "archives", out)) return 0;
+    // An archive loaded from the folder "archives", beside which Convert
+    // writes its one-image archive.
+    static const bool loaded = [&] {
+        std::filesystem::create_directories(dir.path() / "archives");
+        return zr::WriteFileAtomic(dir.path() / "archives/set.shp",
+                                   glyptor::test::MakeArchive(2)) &&
+               editor.LoadSpriteArchive(dir.path() / "archives/set.shp", out);
+    }();
+    if (!loaded) std::abort();
+    if (!editor.ConvertBitmap(size % 2 == 0, out)) return 0;
     if (!again.LoadSpriteArchive(dir.path() / "archives/New_shp.shp", out)) std::abort();
     again.ShowImage(1, true, out);
     editor.ExportBitmap(dir.path() / "export.bmp", out);

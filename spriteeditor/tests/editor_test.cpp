@@ -1,5 +1,8 @@
+#include "common/gamepalette.h"
+#include "common/ilbm.h"
 #include "common/safefile.h"
 #include "common/testsupport/tempdir.h"
+#include "common/testsupport/testpaths.h"
 #include "spriteeditor/core/config.h"
 #include "spriteeditor/core/editor.h"
 #include "spriteeditor/tests/testarchives.h"
@@ -64,13 +67,16 @@ TEST(Editor, EditingLabelShortensLongPaths) {
 
 TEST(Editor, ConvertedImagesReadBackWithTheirPalette) {
     zrtest::TempDir dir;
+    ASSERT_TRUE(zr::WriteFileAtomic(dir.path() / "set.shp", glyptor::test::MakeArchive(3)));
     for (auto [w, h] : {std::pair{17, 5}, {31, 3}, {1, 1}, {129, 4}}) {
         Editor editor(dir.path());
         RecordingOutput out;
+        ASSERT_TRUE(editor.LoadSpriteArchive(dir.path() / "set.shp", out));
         editor.bitmap = PaletteBitmap(editor.fullPalette, w, h);
-        ASSERT_TRUE(editor.ConvertBitmap(false, dir.path(), out));
+        ASSERT_TRUE(editor.ConvertBitmap(false, out));
         PixelBuffer converted = editor.pixels;
 
+        out.memo.clear();
         ASSERT_TRUE(editor.LoadSpriteArchive(dir.path() / "New_shp.shp", out));
         EXPECT_EQ(out.memo[1], "1 Icons");
         ASSERT_TRUE(editor.ShowImage(1, false, out));
@@ -164,41 +170,134 @@ TEST(Editor, QuantiserFindsWhatAScanOfEveryEntryFinds) {
     }
 }
 
-// The editor's own colours of its start-up palette: entries 0..15, then 255.
-const PaletteEntry kOwnColours[17] = {
-    {0, 0, 0},       {23, 23, 23},    {43, 43, 43},    {67, 67, 67},    {91, 91, 91},
-    {115, 115, 115}, {139, 139, 139}, {159, 159, 159}, {183, 183, 183}, {207, 207, 207},
-    {231, 231, 231}, {255, 255, 255}, {75, 75, 151},   {43, 207, 51},   {255, 200, 0},
-    {227, 0, 0},     {175, 167, 159},
-};
+// The palette the game draws every archive with: the one the starter
+// installation's palette picture holds, or the game's own when no
+// installation was built.
+Palette ScreenPalette() {
+    Palette p = zr::GamePalette();
+    const std::optional<std::vector<uint8_t>> bytes = zr::ReadFileBytes(
+        zrtest::GameDir() / "game data/pictures/interface/palette.lbm", std::size_t(1) << 20);
+    zr::IlbmInfo info;
+    if (bytes && zr::IlbmReadInfo(bytes->data(), bytes->size(), info))
+        std::copy(std::begin(info.palette), std::end(info.palette), p.begin());
+    return p;
+}
 
-TEST(Editor, StartupPaletteHoldsTheEditorsOwnColours) {
-    auto rgb = [](PaletteEntry c) { return std::array<int, 3>{c.r, c.g, c.b}; };
-    const Palette p = StartupPalette();
-    for (int i = 0; i < 17; ++i) {
-        const int entry = i < 16 ? i : 255;
-        EXPECT_EQ(rgb(p[std::size_t(entry)]), rgb(kOwnColours[i])) << "entry " << entry;
+int Distance(PaletteEntry a, PaletteEntry b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// A colour painted into an exported image and converted back shows in the
+// game as the editor shows it, the nearest the game's screen can show (a
+// red band painted into a main menu button came out light blue when the
+// editor quantised into interface colours of its own in entries 1..15).
+TEST(Editor, PaintedColoursShowInTheGameAsTheEditorShowsThem) {
+    const Palette screen = ScreenPalette();
+    const PaletteEntry painted[] = {
+        {255, 0, 0},   {227, 0, 0},     {200, 30, 30},   {0, 200, 0},    {43, 207, 51},
+        {255, 200, 0}, {0, 0, 255},     {75, 75, 151},   {23, 23, 23},   {139, 139, 139},
+        {0, 0, 0},     {255, 255, 255}, {200, 190, 120}, {150, 220, 240}};
+    zrtest::TempDir dir;
+    for (const bool noFlash : {false, true}) {
+        Editor editor(dir.path());
+        RecordingOutput out;
+        editor.bitmap = {int(std::size(painted)), 1, {std::begin(painted), std::end(painted)}};
+        ASSERT_TRUE(editor.ConvertBitmap(noFlash, out));
+        for (int x = 0; x < int(std::size(painted)); ++x) {
+            const PaletteEntry c = painted[x];
+            const int entry = editor.pixels.Get(x, 0);
+            int nearest = INT32_MAX;
+            for (int i = 0; i < 255; ++i)
+                if (!noFlash || i < 112 || (i >= 128 && i < 224))
+                    nearest = std::min(nearest, Distance(screen[std::size_t(i)], c));
+            const PaletteEntry shown = editor.currentPalette[std::size_t(entry)];
+            const PaletteEntry game = screen[std::size_t(entry)];
+            EXPECT_EQ(Distance(game, c), nearest)
+                << int(c.r) << "," << int(c.g) << "," << int(c.b) << " as entry " << entry
+                << ", which the game shows as " << int(game.r) << "," << int(game.g) << ","
+                << int(game.b) << (noFlash ? " (no flash)" : "");
+            EXPECT_EQ(Distance(shown, game), 0) << "entry " << entry;
+        }
     }
 }
 
-// A bitmap in the start-up palette's own colours converts to their entries,
-// with or without the flashing entries; entry 255's colour is not the key
-// colour, so it goes to the nearest other entry instead.
-TEST(Editor, OwnColoursConvertToTheirOwnEntries) {
+// The start-up palette is the game's, entry for entry, so that every entry
+// converts to itself.
+TEST(Editor, StartupPaletteIsTheGamesScreenPalette) {
+    const Palette p = StartupPalette();
+    const Palette screen = ScreenPalette();
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ(Distance(p[std::size_t(i)], screen[std::size_t(i)]), 0) << "entry " << i;
     zrtest::TempDir dir;
-    for (bool noFlash : {false, true}) {
-        Editor editor(dir.path());
+    Editor editor(dir.path());
+    RecordingOutput out;
+    editor.bitmap = {16, 1, {p.begin(), p.begin() + 16}};
+    ASSERT_TRUE(editor.ConvertBitmap(false, out));
+    for (int x = 0; x < 16; ++x)
+        EXPECT_EQ(int(editor.pixels.Get(x, 0)), x);
+}
+
+// Convert names the one-image archive it wrote: beside the loaded archive,
+// or in the scratch folder before one is loaded. Replace and Add name
+// "Bignew.shp" and, when it is not the loaded archive, say that the loaded
+// archive is unchanged and how to use the result.
+TEST(Editor, ConvertReplaceAndAddSayWhichFileTheyWrote) {
+    zrtest::TempDir dir;
+    const std::string folder = dir.path().string();
+    const std::string told =
+        " itself is unchanged. Load Bignew.shp to see the result or to go on editing there; "
+        "copy it over ";
+    struct Case {
+        const char* loaded;
+        bool replace;
+        std::vector<std::string> memo;
+    } const cases[] = {
+        {"set.shp",
+         true,
+         {"Image #2 replaced: written to " + folder + "/Bignew.shp",
+          "set.shp" + told + "set.shp to use it in the game."}},
+        {"set.shp",
+         false,
+         {"Image #4 added: written to " + folder + "/Bignew.shp",
+          "set.shp" + told + "set.shp to use it in the game."}},
+        {"Bignew.shp", true, {"Image #2 replaced: written to " + folder + "/Bignew.shp"}},
+        {"Bignew.shp", false, {"Image #4 added: written to " + folder + "/Bignew.shp"}},
+    };
+    const std::vector<uint8_t> original = glyptor::test::MakeArchive(3);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(zr::WriteFileAtomic(dir.path() / "set.shp", original));
+        ASSERT_TRUE(zr::WriteFileAtomic(dir.path() / "Bignew.shp", original));
+        std::filesystem::remove(dir.path() / "New_shp.shp");
+        Editor editor(dir.path() / "program");
         RecordingOutput out;
-        editor.bitmap = {17, 1, {std::begin(kOwnColours), std::end(kOwnColours)}};
-        ASSERT_TRUE(editor.ConvertBitmap(noFlash, dir.path(), out));
-        for (int x = 0; x < 16; ++x) {
-            EXPECT_EQ(int(NearestPaletteIndex(editor.fullPalette, kOwnColours[x], noFlash)), x)
-                << noFlash;
-            EXPECT_EQ(int(editor.pixels.Get(x, 0)), x) << noFlash;
-        }
-        EXPECT_NE(editor.pixels.Get(16, 0), kTransparent) << noFlash;
+        ASSERT_TRUE(editor.LoadSpriteArchive(dir.path() / c.loaded, out));
+        editor.bitmap = PaletteBitmap(editor.fullPalette, 20, 10);
+        out.memo.clear();
+        ASSERT_TRUE(editor.ConvertBitmap(false, out));
+        EXPECT_EQ(out.memo,
+                  std::vector<std::string>{"New_shp.shp written: " + folder + "/New_shp.shp"})
+            << c.loaded;
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "New_shp.shp"));
+        out.memo.clear();
+        ASSERT_TRUE(c.replace ? editor.ReplaceImage(2, false, out) : editor.AppendImage(out));
+        EXPECT_EQ(out.memo, c.memo) << c.loaded << " " << c.replace;
+        EXPECT_EQ(*zr::ReadFileBytes(dir.path() / c.loaded, 1 << 20) == original,
+                  std::string(c.loaded) == "set.shp")
+            << c.loaded;
         EXPECT_TRUE(out.errors.empty());
     }
+
+    // Before any archive is loaded the copy goes to the scratch folder,
+    // which goes with the editor.
+    Editor editor(dir.path() / "program");
+    RecordingOutput out;
+    editor.bitmap = PaletteBitmap(editor.fullPalette, 20, 10);
+    ASSERT_TRUE(editor.ConvertBitmap(false, out));
+    const std::filesystem::path copy = editor.NewImageFile().parent_path() / "New_shp.shp";
+    EXPECT_EQ(out.memo, std::vector<std::string>{"New_shp.shp written: " + copy.string() +
+                                                 " (removed when Glyptor closes)"});
+    EXPECT_TRUE(std::filesystem::exists(copy));
+    EXPECT_TRUE(out.errors.empty());
 }
 
 TEST(Editor, ReplaceOverTheLoadedArchiveReadsItsIndexAgain) {
@@ -208,7 +307,7 @@ TEST(Editor, ReplaceOverTheLoadedArchiveReadsItsIndexAgain) {
     RecordingOutput out;
     ASSERT_TRUE(editor.LoadSpriteArchive(dir.path() / "Bignew.shp", out));
     editor.bitmap = PaletteBitmap(editor.fullPalette, 40, 20);
-    ASSERT_TRUE(editor.ConvertBitmap(false, dir.path(), out));
+    ASSERT_TRUE(editor.ConvertBitmap(false, out));
     const uint32_t before = editor.archive.Index()[2].imageOffset;
     ASSERT_TRUE(editor.ReplaceImage(1, false, out));
     EXPECT_GT(editor.archive.Index()[2].imageOffset, before);
@@ -225,7 +324,8 @@ TEST(Editor, ReplaceOverTheLoadedArchiveReadsItsIndexAgain) {
 // is a regular file, which refuses every write even to root. Convert keeps
 // its new image in a scratch folder under TMPDIR, Replace reads it from
 // there and writes beside the archive, and the scratch folder goes with the
-// editor.
+// editor. A one-image archive that cannot be written beside the archive (a
+// folder holds its name) costs only that copy.
 TEST(Editor, ConvertAndReplaceLeaveTheProgramFolderAlone) {
     zrtest::TempDir dir;
     const std::filesystem::path tmp = dir.path() / "tmp";
@@ -241,13 +341,12 @@ TEST(Editor, ConvertAndReplaceLeaveTheProgramFolderAlone) {
         RecordingOutput out;
         ASSERT_TRUE(editor.LoadSpriteArchive(archive, out));
         editor.bitmap = PaletteBitmap(editor.fullPalette, 40, 20);
-        // The current folder is the program's too: the one-image archive
-        // fails with its reason, and the converted image is still put back.
-        ASSERT_TRUE(editor.ConvertBitmap(false, program, out));
+        std::filesystem::create_directories(archive.parent_path() / "New_shp.shp");
+        ASSERT_TRUE(editor.ConvertBitmap(false, out));
         ASSERT_EQ(out.errors.size(), 1u);
-        EXPECT_NE(out.errors[0].find(program.string() + "/New_shp.shp"), std::string::npos)
+        EXPECT_NE(out.errors[0].find((archive.parent_path() / "New_shp.shp").string()),
+                  std::string::npos)
             << out.errors[0];
-        EXPECT_NE(out.errors[0].find("Not a directory"), std::string::npos) << out.errors[0];
         scratch = editor.NewImageFile();
         EXPECT_EQ(scratch.parent_path().parent_path(), tmp);
         EXPECT_TRUE(std::filesystem::exists(scratch));

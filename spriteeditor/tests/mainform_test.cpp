@@ -1,10 +1,12 @@
 // The sprite editor's forms, driven through their buttons under the
 // offscreen platform.
+#include "common/qt/screenfit.h"
 #include "common/qt/scripteddialogs.h"
 #include "common/safefile.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 #include "spriteeditor/bmpform.h"
+#include "spriteeditor/helpform.h"
 #include "spriteeditor/mainform.h"
 #include "spriteeditor/shpform.h"
 #include "spriteeditor/transform.h"
@@ -13,10 +15,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace glyptor;
@@ -120,6 +124,8 @@ class GlyptorFormsTest : public QObject {
     void HeaderFixWritesOnlyALoadedImageInRange();
     void TransferWindowRunsItsScript();
     void SettingsFileIsRewrittenOnlyWhenItSaysSo();
+    void ErrorBoxesShowTheErrorIcon();
+    void EveryWindowFitsASmallScreen();
 };
 
 void GlyptorFormsTest::OpensAnArchiveAndStepsThroughItsImages() {
@@ -133,7 +139,7 @@ void GlyptorFormsTest::OpensAnArchiveAndStepsThroughItsImages() {
         qInfo("no .shp in %s; using %s", zrtest::GameDir().c_str(), archive.c_str());
     }
     ScriptedDialogs dialogs;
-    TMainForm form(dir.path() / "", dir.path(), dialogs, {Q(archive)});
+    TMainForm form(dir.path() / "", dialogs, {Q(archive)});
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.findChild<QLabel*>("IntroImage"), Qt::LeftButton);
@@ -174,15 +180,11 @@ void GlyptorFormsTest::ConvertsABitmapAndReplacesAnImage() {
     zrtest::TempDir dir;
     const auto archive = dir.path() / "set.shp";
     WriteSampleArchive(archive);
-    // Convert writes its one-image archive into a folder of its own,
-    // never into the folder the test runs in.
-    const auto work = dir.path() / "work";
-    std::filesystem::create_directories(work);
     // The program is installed where the user cannot write: its folder's
     // parent is a regular file, which refuses every write even to root.
     const auto program = dir.Write("installed", "a file") / "bin";
     ScriptedDialogs dialogs;
-    TMainForm form(program / "", work, dialogs, {Q(archive)});
+    TMainForm form(program / "", dialogs, {Q(archive)});
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.findChild<QLabel*>("IntroImage"), Qt::LeftButton);
@@ -200,12 +202,17 @@ void GlyptorFormsTest::ConvertsABitmapAndReplacesAnImage() {
     const std::filesystem::path newImage = form.GetEditor().NewImageFile();
     QVERIFY(std::filesystem::exists(newImage));
     QCOMPARE(newImage.parent_path().parent_path(), std::filesystem::temp_directory_path());
-    QVERIFY(std::filesystem::exists(work / "New_shp.shp"));
-    QVERIFY(!std::filesystem::exists(dir.path() / "New_shp.shp"));
+    // Convert's one-image archive goes beside the archive, and the memo
+    // says so; Replace names the file it wrote.
+    QVERIFY(std::filesystem::exists(dir.path() / "New_shp.shp"));
+    QCOMPARE(MemoLines(form).last(), "New_shp.shp written: " + Q(dir.path() / "New_shp.shp"));
     QVERIFY(form.findChild<QToolButton*>("InsertBtn")->isEnabled());
     QVERIFY(form.ShpForm()->grab().save(QString(GLYPTOR_GRAB_DIR) + "/glyptor_convert.png"));
     Click(form, "InsertBtn");
     QVERIFY(dialogs.messages.isEmpty());
+    QVERIFY(
+        MemoLines(form).contains("Image #2 replaced: written to " + Q(dir.path() / "Bignew.shp")));
+    QVERIFY(form.grab().save(QString(GLYPTOR_GRAB_DIR) + "/glyptor_replace_told.png"));
     // The replaced image is the one that went out.
     SpriteArchive before, after;
     std::string error;
@@ -237,7 +244,9 @@ void GlyptorFormsTest::ConvertsABitmapAndReplacesAnImage() {
              qPrintable(dialogs.messages[0]));
     QVERIFY(zr::SaveMessagePicture(dialogs.messages[0],
                                    QString(GLYPTOR_GRAB_DIR) + "/glyptor_cut_archive.png"));
+    QCOMPARE(dialogs.errors, dialogs.messages);
     dialogs.messages.clear();
+    dialogs.errors.clear();
 
     // A bitmap larger than the editor's buffer is refused with a message.
     std::vector<uint8_t> big(54, 0);
@@ -247,6 +256,7 @@ void GlyptorFormsTest::ConvertsABitmapAndReplacesAnImage() {
     Click(form, "LoadBmpBtn");
     QCOMPARE(dialogs.messages.size(), qsizetype(1));
     QVERIFY(dialogs.messages[0].startsWith("Sorry, an error!: The bitmap is 840 x 10"));
+    QCOMPARE(dialogs.errors, dialogs.messages);
     QCOMPARE(form.GetEditor().bitmap.width, 42);
 }
 
@@ -256,9 +266,10 @@ void GlyptorFormsTest::HeaderFixWritesOnlyALoadedImageInRange() {
     WriteSampleArchive(archive);
     const auto original = *zr::ReadFileBytes(archive, 1 << 20);
     ScriptedDialogs dialogs;
-    TMainForm form(dir.path() / "", dir.path(), dialogs, {});
+    TMainForm form(dir.path() / "", dialogs, {});
     form.ZrFix()->WriteBtnClick();
     QCOMPARE(dialogs.messages, QStringList{"Sorry, an error!: No SHP file is loaded."});
+    QCOMPARE(dialogs.errors, dialogs.messages);
 
     dialogs.answers = {Q(archive)};
     Click(form, "LoadShpBtn");
@@ -274,6 +285,7 @@ void GlyptorFormsTest::HeaderFixWritesOnlyALoadedImageInRange() {
     form.ZrFix()->NewEdit(7)->setText("x");
     form.ZrFix()->WriteBtnClick();
     QCOMPARE(dialogs.messages.last(), QString("Glyptor: 'x' is not a valid integer value"));
+    QCOMPARE(dialogs.errors, dialogs.messages);
     QCOMPARE(*zr::ReadFileBytes(archive, 1 << 20), original);
     form.ZrFix()->NewEdit(7)->setText("20");
     form.ZrFix()->WriteBtnClick();
@@ -287,7 +299,7 @@ void GlyptorFormsTest::TransferWindowRunsItsScript() {
     WriteSampleArchive(dir.path() / "source/five.shp");
     WriteSampleArchive(dir.path() / "dest/into.shp");
     ScriptedDialogs dialogs;
-    TMainForm form(dir.path() / "", dir.path(), dialogs, {});
+    TMainForm form(dir.path() / "", dialogs, {});
     TTransForm* t = form.TransForm();
     t->SetRow(0, {"first", "into", "0", "five", "3"});
     t->SetRow(1, {"second", "into", "1", "five", "12"});
@@ -295,6 +307,7 @@ void GlyptorFormsTest::TransferWindowRunsItsScript() {
     t->findChild<QCheckBox*>("AutoCB")->setChecked(true);
     t->TransBtnClick();
     QCOMPARE(dialogs.messages, QStringList{"Input Error: Icon 12 of 12 does not exist. Aborting."});
+    QCOMPARE(dialogs.errors, dialogs.messages);
     QCOMPARE(t->findChild<QLabel*>("FromLbl")->text(), QString("source/five.shp"));
 
     dialogs.answers = {Q(dir.path() / "script.csv")};
@@ -308,7 +321,7 @@ void GlyptorFormsTest::SettingsFileIsRewrittenOnlyWhenItSaysSo() {
     dir.Write("Glyptor.cfg", "0\nzr.pal\n");
     {
         ScriptedDialogs dialogs;
-        TMainForm form(dir.path() / "", dir.path(), dialogs, {});
+        TMainForm form(dir.path() / "", dialogs, {});
         form.close();
     }
     QCOMPARE(QString::fromStdString(zrtest::ReadText(dir.path() / "Glyptor.cfg")),
@@ -317,13 +330,59 @@ void GlyptorFormsTest::SettingsFileIsRewrittenOnlyWhenItSaysSo() {
     dir.Write("Glyptor.cfg", "1\nzr.pal\ndefault\n10 20\n0 0\n0 0\n0 0\n0 0\n");
     dir.Write("zr.pal", "JASC-PAL\n0100\n2\n1 2 3\n4 5 6\n");
     ScriptedDialogs dialogs;
-    TMainForm form(dir.path() / "", dir.path(), dialogs, {});
+    TMainForm form(dir.path() / "", dialogs, {});
     QCOMPARE(form.findChild<QLabel*>("PaletteLbl")->text(), QString("zr.pal"));
     QCOMPARE(form.GetEditor().fullPalette[1].b, uint8_t(6));
     form.close();
     const QString written = QString::fromStdString(zrtest::ReadText(dir.path() / "Glyptor.cfg"));
     QVERIFY2(written.startsWith("1\nzr.pal\ndefault\n"), qPrintable(written));
     QCOMPARE(written.count(QChar(10)), qsizetype(8));
+}
+
+// The tools' message boxes: a failure shows the error icon, a notice the
+// information icon; the About box is a notice.
+void GlyptorFormsTest::ErrorBoxesShowTheErrorIcon() {
+    zr::QtFormDialogs qt;
+    struct Case {
+        void (zr::QtFormDialogs::*show)(QWidget*, const QString&, const QString&);
+        QMessageBox::Icon icon;
+    } const cases[] = {{&zr::QtFormDialogs::Error, QMessageBox::Critical},
+                       {&zr::QtFormDialogs::Message, QMessageBox::Information}};
+    for (const Case& c : cases) {
+        QMessageBox::Icon shown = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->icon();
+                box->accept();
+            }
+        });
+        (qt.*c.show)(nullptr, "Sorry, an error!", "Could not open file x.shp.");
+        QCOMPARE(shown, c.icon);
+    }
+    zrtest::TempDir dir;
+    ScriptedDialogs dialogs;
+    TMainForm form(dir.path() / "", dialogs, {});
+    Click(form, "AboutBtn");
+    QCOMPARE(dialogs.messages.size(), qsizetype(1));
+    QVERIFY(dialogs.errors.isEmpty());
+}
+
+// The main window and the image, bitmap, header, transfer and help windows
+// fit a 1280 x 720 screen with the desktop's frame.
+void GlyptorFormsTest::EveryWindowFitsASmallScreen() {
+    zrtest::TempDir dir;
+    ScriptedDialogs dialogs;
+    TMainForm form(dir.path() / "", dialogs, {});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget* windows[] = {&form,        form.ShpForm(),   form.BmpForm(),
+                          form.ZrFix(), form.TransForm(), form.findChild<THelpForm*>()};
+    for (QWidget* w : windows) {
+        QVERIFY(w);
+        w->show();
+        const QString problem = zr::WindowFitsSmallScreen(w);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
 }
 
 QTEST_MAIN(GlyptorFormsTest)
