@@ -114,7 +114,7 @@ void NoteKeyTaken() {
 }
 
 void NoteKeySeen() {
-    if (gLastKey != 0) gSlotSeen = true;
+    gSlotSeen = true; // the next key put in gLastKey is unseen again
 }
 
 void NoteClickTaken() {

@@ -32,10 +32,12 @@ class ScriptedPlatform : public ::testing::Test {
         CreateBackBuffer(640, 480);
         PresentBackBuffer(); // the first screen is up: input may come
     }
-    // Runs screen-loop passes: serve the queue, then show the frame.
+    // Runs screen-loop passes: serve the queue, look at the key and leave
+    // it, then show the frame.
     void Pump(int passes) {
         for (int i = 0; i < passes; ++i) {
             SalServeQueue();
+            NoteKeySeen();
             PresentBackBuffer();
         }
     }
@@ -63,6 +65,7 @@ TEST_F(ScriptedPlatform, InputWaitsForTheScreenToShowTheLastOne) {
     SalServeQueue();
     SalServeQueue(); // nothing presented since "x": "y" is held back
     EXPECT_EQ(gLastKey, 'x');
+    NoteKeySeen(); // the screen looked at it and left it
     PresentBackBuffer();
     SalServeQueue();
     EXPECT_EQ(gLastKey, 'y');
