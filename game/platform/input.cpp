@@ -24,6 +24,7 @@ namespace {
 struct QueuedKey {
     int16_t key;
     bool arrow;
+    uint32_t order; // when it was pressed, counted with the clicks
 };
 // More keys than any prompt holds; a key typed beyond them is dropped, as a
 // full keyboard buffer drops it.
@@ -34,6 +35,28 @@ bool gSlotFilledThisServe = false;
 // Whether the last key message was the key-down of a key that types: its
 // character follows and replaces it, one press is one key.
 bool gCharMayFollow = false;
+// Key presses and clicks are numbered in the order they came.
+uint32_t gInputOrder = 0;
+// The number of the key in gLastKey, and of the last click.
+uint32_t gSlotOrder = 0;
+uint32_t gClickOrder = 0;
+// The newest key or click a screen took: what opens a prompt or question
+// was opened by it, and a key typed before it was not meant for the prompt.
+uint32_t gTakenOrder = 0;
+// While above 0 a key waiting in gLastKey keeps its place: the keys typed
+// after it queue behind it instead of taking its place.
+int gKeyHolds = 0;
+// Whether a button menu's poll was offered the key in gLastKey, and the
+// serves it has waited there. A key no screen has looked at yet (a screen
+// that is opening draws and serves before it reads) keeps its place for a
+// while; one offered and left gives way to the next at once.
+bool gSlotSeen = false;
+int gSlotServes = 0;
+constexpr int kUnseenKeyServes = 25;
+
+bool SlotMayGiveWay() {
+    return gLastKey == 0 || (gKeyHolds == 0 && (gSlotSeen || gSlotServes >= kUnseenKeyServes));
+}
 
 bool TypesACharacter(uintptr_t vk) {
     return (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9') || vk == zr::VK_SPACE ||
@@ -42,6 +65,9 @@ bool TypesACharacter(uintptr_t vk) {
 
 void PutInSlot(QueuedKey k) {
     gLastKey = k.key;
+    gSlotOrder = k.order;
+    gSlotSeen = false;
+    gSlotServes = 0;
     if (k.arrow) ++gArrowPressesSincePoll;
     gSlotFilledThisServe = true;
 }
@@ -49,19 +75,26 @@ void PutInSlot(QueuedKey k) {
 void RecordKey(int16_t key, bool isChar, bool arrow, bool charFollows) {
     if (isChar && gCharMayFollow) {
         gCharMayFollow = false;
-        if (!gKeyQueue.empty())
-            gKeyQueue.back() = {key, false};
-        else
+        if (!gKeyQueue.empty()) {
+            gKeyQueue.back().key = key;
+            gKeyQueue.back().arrow = false;
+        } else
             gLastKey = key;
         return;
     }
     gCharMayFollow = charFollows;
-    if (!gSlotFilledThisServe && gKeyQueue.empty())
-        PutInSlot({key, arrow});
+    const QueuedKey k{key, arrow, ++gInputOrder};
+    if (!gSlotFilledThisServe && gKeyQueue.empty() && SlotMayGiveWay())
+        PutInSlot(k);
     else if (gKeyQueue.size() < kKeyQueueLimit)
-        gKeyQueue.push_back({key, arrow});
+        gKeyQueue.push_back(k);
     else
         gCharMayFollow = false; // the dropped key's character goes with it
+}
+
+// A key read and cleared from gLastKey was taken by the screen that read it.
+void NoteClearedSlot() {
+    if (gLastKey == 0 && gSlotOrder > gTakenOrder) gTakenOrder = gSlotOrder;
 }
 
 } // namespace
@@ -69,20 +102,60 @@ void RecordKey(int16_t key, bool isChar, bool arrow, bool charFollows) {
 void AdvanceKeyQueue() {
     gSlotFilledThisServe = false;
     gCharMayFollow = false;
-    if (gKeyQueue.empty()) return;
+    NoteClearedSlot();
+    if (gLastKey != 0) ++gSlotServes;
+    if (gKeyQueue.empty() || !SlotMayGiveWay()) return;
     PutInSlot(gKeyQueue.front());
     gKeyQueue.pop_front();
+}
+
+void NoteKeyTaken() {
+    if (gSlotOrder > gTakenOrder) gTakenOrder = gSlotOrder;
+}
+
+void NoteKeySeen() {
+    gSlotSeen = true; // the next key put in gLastKey is unseen again
+}
+
+void NoteClickTaken() {
+    if (gClickOrder > gTakenOrder) gTakenOrder = gClickOrder;
+}
+
+void DropKeysTypedBeforeTaken() {
+    NoteClearedSlot();
+    if (gLastKey != 0 && gSlotOrder <= gTakenOrder) gLastKey = 0;
+    while (!gKeyQueue.empty() && gKeyQueue.front().order <= gTakenOrder)
+        gKeyQueue.pop_front();
+    // The first key kept waits in gLastKey at once, where a reader looks.
+    if (gLastKey == 0 && !gKeyQueue.empty()) {
+        PutInSlot(gKeyQueue.front());
+        gKeyQueue.pop_front();
+    }
+}
+
+KeysHeld::KeysHeld() {
+    ++gKeyHolds;
+}
+
+KeysHeld::~KeysHeld() {
+    --gKeyHolds;
+}
+
+KeyReader::KeyReader() {
+    DropKeysTypedBeforeTaken();
 }
 
 void RecordMouseButton(bool left, bool right, bool middle) {
     gLeftClick = left ? 1 : 0;
     gRightClick = right ? 1 : 0;
     gMiddleClick = middle ? 1 : 0;
+    gClickOrder = ++gInputOrder;
     if (left && !gFreshClick.armed) gFreshClick = {1, gPointerX, gPointerY};
     gClickArrived = 1;
 }
 
 void ClearMouseClicks() {
+    NoteClickTaken();
     gLeftClick = 0;
     gRightClick = 0;
     gMiddleClick = 0;
@@ -100,6 +173,10 @@ void ResetInputState() {
     gKeyQueue.clear();
     gSlotFilledThisServe = false;
     gCharMayFollow = false;
+    gInputOrder = gSlotOrder = gClickOrder = gTakenOrder = 0;
+    gKeyHolds = 0;
+    gSlotSeen = false;
+    gSlotServes = 0;
 }
 
 intptr_t MainWindowProc(uint32_t message, uintptr_t wparam, intptr_t lparam) {

@@ -9,8 +9,8 @@
 // The key the screen has to read: the low byte of a key-down or character; 0
 // none. Keys typed faster than the screen reads them wait in a queue behind
 // it; each serve of the message queue moves the next one in, so a screen
-// that reads once a pass gets every key in order, and a key no screen takes
-// gives way to the one typed after it.
+// that reads once a pass gets every key in order, and a key a screen looked
+// at and left gives way to the one typed after it.
 extern int16_t gLastKey;
 extern int32_t gPointerX; // pointer position in back-buffer pixels
 extern int32_t gPointerY;
@@ -43,8 +43,39 @@ void ClearMouseClicks();
 // and tests).
 void ResetInputState();
 // Called as each serve of the message queue begins: the oldest queued key,
-// if any, takes gLastKey's place.
+// if any, takes gLastKey's place, once the key there was offered to a
+// screen (NoteKeySeen) or has waited a while, and not while keys are held.
 void AdvanceKeyQueue();
+
+// A screen took the key in gLastKey, or the last click (clearing the clicks
+// takes the click too; a key cleared from gLastKey counts as taken).
+void NoteKeyTaken();
+// A button menu's poll was offered the key in gLastKey and left it.
+void NoteKeySeen();
+void NoteClickTaken();
+// Drops the keys typed before the last key or click a screen took: that
+// input opened what asks now, and older keys no screen read were not meant
+// for it. Keys typed after it stay in order, the first in gLastKey.
+void DropKeysTypedBeforeTaken();
+
+// While one lives, a key waiting in gLastKey keeps its place until it is
+// read: a timed wait or a screen being drawn reads no key, and the keys
+// typed meanwhile wait behind it in order instead of taking its place.
+class KeysHeld {
+  public:
+    KeysHeld();
+    ~KeysHeld();
+    KeysHeld(const KeysHeld&) = delete;
+    KeysHeld& operator=(const KeysHeld&) = delete;
+};
+
+// What opens a prompt or a question: drops the key or click that opened it
+// and anything typed before (DropKeysTypedBeforeTaken), and holds the keys
+// typed after it for the prompt, so a player who types at once loses none.
+class KeyReader : public KeysHeld {
+  public:
+    KeyReader();
+};
 
 // The main window procedure: records input and hands media events to the
 // sound channels; every other message gets the default handling.

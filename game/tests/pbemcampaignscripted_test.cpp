@@ -50,19 +50,6 @@ bool HoldsNoCase(const std::string& bytes, const std::string& word) {
                        [&](char a, char b) { return lower(a) == lower(b); }) != bytes.end();
 }
 
-// What the game showed: the log without the script's own input lines,
-// which name each key typed.
-std::string Shown(const std::string& log) {
-    std::string shown;
-    std::size_t at = 0;
-    while (at < log.size()) {
-        const std::size_t end = std::min(log.find('\n', at), log.size());
-        if (log.compare(at, 6, "input ") != 0) shown += log.substr(at, end - at + 1);
-        at = end + 1;
-    }
-    return shown;
-}
-
 // The number after the last (or first) `label` in the log; -1 when absent.
 int NumberAfter(const std::string& log, const std::string& label, bool last) {
     const std::size_t at = last ? log.rfind(label) : log.find(label);
@@ -133,7 +120,7 @@ class PbemCampaignScripted : public testing::Test {
     // password.
     void ExpectPasswordsNowhere(const std::string& logs) const {
         for (const char* word : {kFirstPassword, kSecondPassword}) {
-            EXPECT_FALSE(HoldsNoCase(Shown(logs), word)) << word;
+            EXPECT_FALSE(HoldsNoCase(zrtest::Shown(logs), word)) << word;
             for (const fs::path& root : {first_.folder.path(), second_.folder.path()})
                 for (const auto& e : fs::recursive_directory_iterator(root)) {
                     if (e.is_regular_file()) {
@@ -150,7 +137,7 @@ class PbemCampaignScripted : public testing::Test {
 TEST_F(PbemCampaignScripted, PlayerOneStartsTheCampaignAndPlayerTwoAnswersFromTheMailedFile) {
     const zrtest::RunResult one = Run(first_.folder.path(), FirstSession(), 11);
     ASSERT_EQ(one.exitCode, 0) << one.errors << one.log.substr(one.log.size() - 3000);
-    const std::string shownOne = Shown(one.log);
+    const std::string shownOne = zrtest::Shown(one.log);
     std::size_t at = 0;
     for (const char* text :
          {"PBEM CAMPAIGN SET UP", "Russia  POINTS", "B>  T-70", "C>  Rifle", "battle phase 11 ",
@@ -170,7 +157,7 @@ TEST_F(PbemCampaignScripted, PlayerOneStartsTheCampaignAndPlayerTwoAnswersFromTh
     zrtest::KeepShots(dir_, two, "pbem_run_p2.log", std::array<const char*, 0>{});
     zrtest::KeepShots(dir_, one, "pbem_run_p1.log", std::array<const char*, 0>{});
     ASSERT_EQ(two.exitCode, 0) << two.errors << two.log.substr(two.log.size() - 3000);
-    const std::string shownTwo = Shown(two.log);
+    const std::string shownTwo = zrtest::Shown(two.log);
     at = 0;
     for (const char* text :
          {"PBEM GAME LIST", "ZrEml001.dat", "battle enters phase 11", "SECURITY MENU",
@@ -196,7 +183,7 @@ TEST_F(PbemCampaignScripted, PlayerOneStartsTheCampaignAndPlayerTwoAnswersFromTh
     const zrtest::RunResult three = Run(first_.folder.path(), ThirdSession(), 13);
     zrtest::KeepShots(dir_, three, "pbem_run_p1_again.log", kPbemCampaignShots);
     ASSERT_EQ(three.exitCode, 0) << three.errors << three.log.substr(three.log.size() - 3000);
-    const std::string shownThree = Shown(three.log);
+    const std::string shownThree = zrtest::Shown(three.log);
     at = 0;
     for (const char* text : {"battle enters phase 0", "Russia player enter your password",
                              " ******\n", "Russia  SUPPORT POINTS", "PBEM GAME LIST"}) {

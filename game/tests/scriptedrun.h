@@ -144,6 +144,19 @@ inline RunResult RunScripted(const TempDir& dir, const std::string& script,
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(log), ReadText(err)};
 }
 
+// What the game showed: the log without the script's own input lines,
+// which name each key typed.
+inline std::string Shown(const std::string& log) {
+    std::string shown;
+    std::size_t at = 0;
+    while (at < log.size()) {
+        const std::size_t end = std::min(log.find('\n', at), log.size());
+        if (log.compare(at, 6, "input ") != 0) shown += log.substr(at, end - at + 1);
+        at = end + 1;
+    }
+    return shown;
+}
+
 // A player's steps from the main menu to a battle's orders screen: the
 // set-up as it opens, one formation bought, the deployment left at once.
 inline const std::vector<std::string> kToTheOrdersScreen = {

@@ -87,6 +87,48 @@ TEST(EditorRunner, TheLocationPromptOpensTheGeneratorOnFiveHundred) {
     EXPECT_TRUE(zrtest::HasText(r.log, "MAP GENERATOR")) << r.log;
 }
 
+// Each kind of prompt of the editor typed into at machine speed: the text,
+// its Enter and the answer to the question that follows come in the same
+// serve as the click that opens the prompt, before it is drawn. The
+// region's number and the 'n' that keeps the map; a map's name, stored
+// after the name offered.
+TEST(EditorRunner, EveryPromptStoresEveryKeyTypedWithTheClickThatOpensIt) {
+    std::string pace;
+    for (int i = 0; i < 12; ++i)
+        pace += "move 300 200\nmove 301 200\n";
+    struct Case {
+        const char* prompt;
+        std::string script;
+        const char* shown; // a text the editor shows
+        const char* file;  // a file of the installation that holds the text
+        const char* text;
+    } cases[] = {
+        {"the map region's number and its Y/N question",
+         "press Edit map\npress #347\nahead type 137\nahead key Enter\nahead key n\n" + pace +
+             "press #26\npress EXIT\n",
+         "using Zr Quill map location ID #137 -> Forest River ", nullptr, nullptr},
+        {"a map's name",
+         "press Edit map\npress #348\n" + pace +
+             "press #33\nawait NEXT\npress #9\nahead type XYZ\nahead key Enter\n" + pace +
+             "quit\n" + pace + "press EXIT\n",
+         nullptr, "maps/zrmap07.cmt", "Map 7XYZ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prompt);
+        zrtest::TempDir dir;
+        const zrtest::EditorRun r = zrtest::RunEditor(dir, c.script);
+        EXPECT_EQ(+r.exitCode, 0) << r.log.substr(r.log.size() > 3000 ? r.log.size() - 3000 : 0);
+        if (c.shown) {
+            EXPECT_TRUE(zrtest::HasText(r.log, c.shown));
+        }
+        EXPECT_EQ(r.log.find("Generating"), std::string::npos) << "the map was kept";
+        if (c.file) {
+            EXPECT_NE(zrtest::ReadText(dir.path() / "game" / c.file).find(c.text),
+                      std::string::npos);
+        }
+    }
+}
+
 // The nation buttons open the nation picker: a flag and CONTINUE keep the
 // nation, a flag and EXIT restore the one before.
 TEST(EditorRunner, NationButtonsOpenTheNationPicker) {

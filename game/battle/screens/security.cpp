@@ -61,11 +61,9 @@ bool TypePassword(char (&typed)[kPromptBufferSize], int firstKey = 0) {
     gTextBackground = -1;
     GfxFill(gPaneTable[line], 15);
     SetTextInk(0);
-    gLastKey = 0;
     typed[0] = char(firstKey);
     typed[1] = '\0';
     const bool entered = EditMaskedLineAt(line, typed, 0, kEntryLimit, 4, 1);
-    gLastKey = 0;
     SetTextInk(10);
     gCurrentPane = savedPane;
     gTextBackground = savedBackground;
@@ -91,10 +89,11 @@ Proof AskPassword(int side) {
     WipeText(typed, sizeof typed);
     CloseTempPane(pane);
     if (proof != Proof::Right) {
-        // In the prompt's place for 2 s, or until a key or click.
+        // In the prompt's place for 2 s, which the Enter of the entry or a key
+        // typed after it does not cut short: the player reads why he is asked
+        // again, and what he types meanwhile goes to the next prompt.
         std::snprintf(text, sizeof text, "%s player wrong password", SideNationName(side));
-        ShowMessagePane(kPromptX0, kPromptY0, kPromptX1, kPromptY1, text, true, 2000);
-        gLastKey = 0;
+        ShowMessagePaneFor(kPromptX0, kPromptY0, kPromptX1, kPromptY1, text, true, 2000);
     }
     PresentBackBuffer();
     return proof;

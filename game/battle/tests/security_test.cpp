@@ -196,10 +196,11 @@ TEST_F(Passwords, PlayerTwoProvesTheInitialPasswordOrGivesUp) {
         std::string script;
         bool proven;
     } cases[] = {
-        {Typed("wrong") + "key Space\n" + Typed("Tour") + "press Password\n" + Typed("mine") +
+        // The wrong password's notice stands its 2 s; the next try follows.
+        {Typed("wrong") + Typed("Tour") + "await Password\npress Password\n" + Typed("mine") +
              "press Continue\n",
          true},
-        {Typed("wrong") + "key Space\nkey Esc\n", false},
+        {Typed("wrong") + "key Esc\n", false},
     };
     for (const Case& c : cases) {
         Begin(c.script);

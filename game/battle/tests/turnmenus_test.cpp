@@ -89,9 +89,9 @@ TEST_F(TurnMenus, APbemGameOffersOnlyStartTurnAndSavesBeforeTheMapOpens) {
 // file on disk stays as it was.
 TEST_F(TurnMenus, ThreeWrongPasswordsReturnFalseWithTheFileUnchanged) {
     for (int menu = 0; menu < 2; ++menu) {
-        // Each wrong password shows its notice until a key.
-        Begin(Typed("one") + "key Space\n" + Typed("two") + "key Space\n" + Typed("three") +
-              "key Space\npress START TURN\n");
+        // Each wrong password shows its notice for 2 s; no key ends it.
+        Begin(Typed("one") + Typed("two") + Typed("three") +
+              "await START TURN\npress START TURN\n");
         SetPbemPassword(0, "alpha");
         SetPbemPassword(1, "bravo");
         SaveAtPhase(0, true);
@@ -104,6 +104,26 @@ TEST_F(TurnMenus, ThreeWrongPasswordsReturnFalseWithTheFileUnchanged) {
         EXPECT_EQ(+gScenario.turn, 1) << menu;
         TearDown();
     }
+}
+
+// A wrong password typed with its Enter at machine speed, and the right one
+// typed straight after: the notice "... wrong password" stands its 2 s
+// although keys wait (the Enter's serve, the next password's keys), and the
+// keys typed while it stands reach the next prompt, where they are right.
+TEST_F(TurnMenus, TheWrongPasswordNoticeStandsWhileKeysAreTyped) {
+    Begin("type wrong\nahead key Enter\nahead type alpha\nahead key Enter\nawait QUIT DEPLOY\n"
+          "press QUIT DEPLOY\n");
+    SetPbemPassword(0, "alpha");
+    SetPbemPassword(1, "bravo");
+    EXPECT_TRUE(DeployMenu(0));
+    const std::string log = Log();
+    const std::size_t notice = log.find("Germany player wrong password");
+    ASSERT_NE(notice, std::string::npos) << log;
+    const std::size_t again = log.find("player enter your password", notice);
+    ASSERT_NE(again, std::string::npos);
+    EXPECT_NE(log.substr(notice, again - notice).find("\nwait 2000\n"), std::string::npos)
+        << "the notice stood its time";
+    EXPECT_EQ(log.find("wrong password", again), std::string::npos) << "the second one was right";
 }
 
 // A password proven at this sitting is asked once: the deployment menu

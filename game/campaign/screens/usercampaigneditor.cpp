@@ -315,7 +315,6 @@ void PromptName() {
     FillPaneRecorded(kTopLinePane, 12);
     gCurrentPane = kTopLinePane;
     gTextBackground = -1;
-    gLastKey = 0; // only keys typed at the prompt
     char line[kPromptBufferSize] = {};
     // Esc leaves the line empty, and so the name.
     PromptText(kTopLinePane, line, "Input Campaign Name  : ", 1, kPromptLength + 1, 3, 3);

@@ -212,7 +212,6 @@ bool EditTitle(const char* question, char* buffer) {
     const int32_t savedPane = gCurrentPane;
     gCurrentPane = pane;
     SetTextInk(0);
-    gLastKey = 0;
     bool cancelled = false;
     EditLineAt(pane, buffer, 0, kTitleLimit, 2, 1, &cancelled);
     SetTextInk(10);

@@ -30,6 +30,9 @@ struct Command {
     int line;
     std::string verb;
     std::string arg; // the rest of the line
+    // Given with the input before it, in the same serve of the game's queue
+    // (the `ahead` prefix): typed before the screen it is for is up.
+    bool ahead = false;
 };
 
 // Keys by name: virtual-key code and the character the key types (0 none).
@@ -228,6 +231,19 @@ class ScriptedBackend final : public PlatformBackend {
         return uint32_t(uint64_t(dataSize) * 1000 / byteRate);
     }
 
+    // The command whose verb starts at `b` of the line.
+    static Command ParseCommand(int lineNo, const std::string& text, std::size_t b) {
+        std::size_t e = text.find_first_of(" \t", b);
+        Command c{lineNo, text.substr(b, e == std::string::npos ? std::string::npos : e - b), ""};
+        if (e != std::string::npos) {
+            std::size_t a = text.find_first_not_of(" \t", e);
+            if (a != std::string::npos) c.arg = text.substr(a);
+            while (!c.arg.empty() && (c.arg.back() == ' ' || c.arg.back() == '\t'))
+                c.arg.pop_back();
+        }
+        return c;
+    }
+
     void LoadScript(const std::filesystem::path& file) {
         std::ifstream in(file);
         if (!in) Fail("cannot read the script " + file.string());
@@ -238,14 +254,14 @@ class ScriptedBackend final : public PlatformBackend {
             if (!text.empty() && text.back() == '\r') text.pop_back();
             std::size_t b = text.find_first_not_of(" \t");
             if (b == std::string::npos || text[b] == '#') continue;
-            std::size_t e = text.find_first_of(" \t", b);
-            Command c{lineNo, text.substr(b, e == std::string::npos ? std::string::npos : e - b),
-                      ""};
-            if (e != std::string::npos) {
-                std::size_t a = text.find_first_not_of(" \t", e);
-                if (a != std::string::npos) c.arg = text.substr(a);
-                while (!c.arg.empty() && (c.arg.back() == ' ' || c.arg.back() == '\t'))
-                    c.arg.pop_back();
+            Command c = ParseCommand(lineNo, text, b);
+            if (c.verb == "ahead") {
+                const std::size_t inner = text.find_first_not_of(" \t", b + 5);
+                c = ParseCommand(lineNo, text, inner == std::string::npos ? text.size() : inner);
+                c.ahead = true;
+                if (c.verb != "key" && c.verb != "type" && c.verb != "click" && c.verb != "press")
+                    Fail("script line " + std::to_string(lineNo) +
+                         ": ahead takes key, type, click or press");
             }
             script_.push_back(c);
         }
@@ -354,6 +370,9 @@ class ScriptedBackend final : public PlatformBackend {
             if (!ReadyForInput(c.verb == "move")) return;
             Deliver(c);
             ++next_;
+            // What follows with `ahead` comes in the same serve.
+            while (next_ < script_.size() && script_[next_].ahead)
+                Deliver(script_[next_++]);
             presented_ = false;
             polled_ = false;
             presentsSinceInput_ = 0;
@@ -437,7 +456,8 @@ class ScriptedBackend final : public PlatformBackend {
         } else {
             FailAt(c, "unknown command");
         }
-        Log("input " + c.verb + (c.arg.empty() ? "" : " " + c.arg));
+        Log(std::string("input ") + (c.ahead ? "ahead " : "") + c.verb +
+            (c.arg.empty() ? "" : " " + c.arg));
     }
 
     // True when a button of the list (alternatives split by "|") is shown.

@@ -32,10 +32,12 @@ class ScriptedPlatform : public ::testing::Test {
         CreateBackBuffer(640, 480);
         PresentBackBuffer(); // the first screen is up: input may come
     }
-    // Runs screen-loop passes: serve the queue, then show the frame.
+    // Runs screen-loop passes: serve the queue, look at the key and leave
+    // it, then show the frame.
     void Pump(int passes) {
         for (int i = 0; i < passes; ++i) {
             SalServeQueue();
+            NoteKeySeen();
             PresentBackBuffer();
         }
     }
@@ -63,6 +65,7 @@ TEST_F(ScriptedPlatform, InputWaitsForTheScreenToShowTheLastOne) {
     SalServeQueue();
     SalServeQueue(); // nothing presented since "x": "y" is held back
     EXPECT_EQ(gLastKey, 'x');
+    NoteKeySeen(); // the screen looked at it and left it
     PresentBackBuffer();
     SalServeQueue();
     EXPECT_EQ(gLastKey, 'y');
@@ -94,13 +97,14 @@ TEST(WindowProc, CharacterMessagesDoNotCount) {
     const int16_t keys[] = {'q', VK_RIGHT, VK_RIGHT, 0x70}; // F1: the low byte of the key code
     for (int16_t key : keys) {                              // one a serve, in order
         EXPECT_EQ(gLastKey, key);
+        NoteKeySeen(); // offered to the screen and left
         AdvanceKeyQueue();
     }
 }
 
 // Keys that arrive in one serve wait in a queue: each serve hands the next
 // one to the screen. A key-down and the character it types are one key; a
-// key the screen leaves unread gives way to the next.
+// key the screen was offered and left gives way to the next.
 TEST_F(ScriptedPlatform, KeysTypedInOneServeComeOneAServeInOrder) {
     Start("type Ab1 ,\n");
     SalServeQueue();
@@ -118,13 +122,102 @@ TEST_F(ScriptedPlatform, KeysTypedInOneServeComeOneAServeInOrder) {
     MainWindowProc(WM_CHAR, ',', 0); // typed alone, it does not replace the arrow
     EXPECT_EQ(gLastKey, 'X');
     EXPECT_EQ(gArrowPressesSincePoll, 0);
+    NoteKeySeen();
     AdvanceKeyQueue(); // 'X' was left unread
     EXPECT_EQ(gLastKey, VK_LEFT);
     EXPECT_EQ(gArrowPressesSincePoll, 1); // the arrow counts when the screen sees it
+    NoteKeySeen();
     AdvanceKeyQueue();
     EXPECT_EQ(gLastKey, ',');
     AdvanceKeyQueue(); // nothing more queued: the unread key stays
     EXPECT_EQ(gLastKey, ',');
+}
+
+void TypeKeys(const char* text) {
+    for (const char* c = text; *c; ++c)
+        MainWindowProc(WM_CHAR, uintptr_t(*c), 0);
+}
+
+void ClickHere() {
+    MainWindowProc(WM_LBUTTONDOWN, 0, 0);
+}
+
+// An opening screen draws and serves the queue before it reads a key.
+void DrawingServes() {
+    for (int i = 0; i < 3; ++i)
+        AdvanceKeyQueue();
+}
+
+// What opens a prompt or a question took one key or click. The keys typed
+// after it, in the same serve and while the prompt was still being drawn
+// (the serves of its drawing), reach the prompt in order; the opening key
+// and keys typed before the opening click do not.
+TEST(KeysTypedAhead, APromptGetsEveryKeyTypedAfterWhatOpenedIt) {
+    struct Case {
+        const char* name;
+        void (*open)(); // the input, what takes it and the drawing
+        const char* read;
+    };
+    const Case cases[] = {
+        {"a click that a menu takes, keys in the same serve",
+         [] {
+             ClickHere();
+             TypeKeys("abc");
+             NoteClickTaken();
+             DrawingServes();
+         },
+         "abc"},
+        {"a key the screen reads and clears, keys in the same serve",
+         [] {
+             TypeKeys("eabc");
+             gLastKey = 0;
+             DrawingServes();
+         },
+         "abc"},
+        {"a hotkey a menu takes, keys in the same serve",
+         [] {
+             TypeKeys("eabc");
+             NoteKeyTaken();
+             gLastKey = 0;
+             DrawingServes();
+         },
+         "abc"},
+        {"a key typed before the click that opens",
+         [] {
+             TypeKeys("x");
+             AdvanceKeyQueue();
+             ClickHere();
+             TypeKeys("ab");
+             ClearMouseClicks(); // the screen took the click itself
+             DrawingServes();
+         },
+         "ab"},
+        {"keys typed during a timed wait before the question",
+         [] {
+             TypeKeys("e");
+             gLastKey = 0;
+             const KeysHeld held;
+             AdvanceKeyQueue();
+             TypeKeys("yes");
+             for (int i = 0; i < 40; ++i) {
+                 NoteKeySeen();
+                 AdvanceKeyQueue();
+             }
+         },
+         "yes"},
+    };
+    for (const Case& c : cases) {
+        ResetInputState();
+        c.open();
+        const KeyReader reader;
+        std::string read;
+        for (int pass = 0; pass < 8 && gLastKey != 0; ++pass) {
+            read += char(gLastKey);
+            gLastKey = 0;
+            AdvanceKeyQueue();
+        }
+        EXPECT_EQ(read, c.read) << c.name;
+    }
 }
 
 // Rules that show the hourglass run in tools and benchmarks without a

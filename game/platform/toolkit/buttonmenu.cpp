@@ -592,6 +592,7 @@ int16_t PollMenuInput(int take) {
     if (gPendingClickId > 0 && take) {
         result = gPendingClickId;
         gPendingClickId = -1;
+        NoteClickTaken();
     }
     // 4. Keys: an arrow pressed since the last poll scrolls the map and drops
     //    the key; a key that no button takes stays for the screen. The
@@ -605,7 +606,12 @@ int16_t PollMenuInput(int take) {
         } else if (result == -1 && gLastKey > 0) {
             gLastKey = static_cast<int16_t>(std::tolower(static_cast<unsigned char>(gLastKey)));
             result = FindHotkeyButton(gLastKey);
-            if (result != -1) gLastKey = 0;
+            if (result != -1) {
+                NoteKeyTaken();
+                gLastKey = 0;
+            } else {
+                NoteKeySeen();
+            }
         }
     }
     // 5. The chosen button is shown pressed for a moment.

@@ -27,6 +27,9 @@ void FillCurrentPane() {
 // shows one asterisk per character instead of the text. True on Enter.
 bool EditLoop(char* buffer, const char* label, int clear, int limit, int16_t x, int16_t y,
               bool masked = false) {
+    // The key or click that opened the line is not typed into it; keys typed
+    // after it, even before the line was drawn, are.
+    const KeyReader reader;
     if (clear) buffer[0] = '\0';
     buffer[kMaxLine] = '\0';
     int16_t length = static_cast<int16_t>(std::strlen(buffer));
@@ -84,6 +87,7 @@ void PrepareValuePane(int pane) {
 }
 
 int32_t EditValue(int pane, const char* label, const char* start, bool* cancelled) {
+    const KeyReader reader; // the keys typed at once wait while the label is shown
     PrepareValuePane(pane);
     PrintAt(3, 3, "%s", label ? label : "");
     RefreshDisplay();
@@ -127,7 +131,6 @@ int PromptText(int, char* buffer, const char* label, int clear, int limit, int16
 
 int16_t PromptNumber(int pane, const char* label) {
     PrepareValuePane(pane);
-    gLastKey = 0;
     char buffer[kPromptBufferSize] = {};
     if (!PromptText(pane, buffer, label, 1, kPromptBufferSize, 3, 3)) return kPromptCancelled;
     return static_cast<int16_t>(ParseLong(buffer));
@@ -135,7 +138,6 @@ int16_t PromptNumber(int pane, const char* label) {
 
 bool PromptLong(int pane, const char* label, int digits, int32_t* value) {
     PrepareValuePane(pane);
-    gLastKey = 0;
     char buffer[kPromptBufferSize] = {};
     if (!PromptText(pane, buffer, label, 1, digits + 1, 3, 3)) return false;
     if (value) *value = ParseLong(buffer);
@@ -144,7 +146,6 @@ bool PromptLong(int pane, const char* label, int digits, int32_t* value) {
 
 uint16_t PromptUnsigned(int pane, const char* label) {
     PrepareValuePane(pane);
-    gLastKey = 0;
     char buffer[kPromptBufferSize] = {};
     if (!PromptText(pane, buffer, label, 1, kPromptBufferSize, 3, 3)) return 0;
     const int32_t v = ParseLong(buffer);

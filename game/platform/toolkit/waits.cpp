@@ -14,6 +14,9 @@ uint8_t gDisplayDelays = 1;
 
 int32_t WaitMs(int32_t ms) {
     if (gDisplayDelays == 0) return 0;
+    // Nothing reads a key while the time runs: keys typed meanwhile wait in
+    // order for what comes after.
+    const KeysHeld held;
     zr::PlatformBackend& be = zr::Backend();
     be.LogWait(static_cast<uint32_t>(ms < 0 ? 0 : ms));
     uint32_t start = be.NowMs();
@@ -52,7 +55,9 @@ int32_t WaitForInput(int32_t ms) {
 
 void WaitForKeyOrClick() {
     zr::PlatformBackend& be = zr::Backend();
-    gLastKey = 0;
+    // A key typed after the one that brought the question up answers it, even
+    // when typed before the question was drawn.
+    const KeyReader reader;
     gLeftClick = 0;
     gRightClick = 0;
     while (gLastKey == 0 && !gLeftClick && !gRightClick && SalIsStarted()) {

@@ -14,7 +14,9 @@ int32_t WaitMs(int32_t ms);
 // click is taken: it closes what the wait shows and presses nothing under it.
 int32_t WaitForInput(int32_t ms);
 // Waits for a key, a left click or a right click, presenting the back
-// buffer. The click is taken, as by WaitForInput.
+// buffer. The click is taken, as by WaitForInput. A key typed after the
+// input that brought up what waits answers it at once, however soon; keys
+// typed before that input are dropped (KeyReader).
 void WaitForKeyOrClick();
 // A notice for the player: logged, then held until a key or a click (the
 // key is taken).

@@ -306,6 +306,12 @@ void BattleSetupScreen() {
     gMaxX = gPref[kPrefMapWidth];
     gMaxY = gPref[kPrefMapHeight];
     ClearActiveMenus();
+    // The visibility offered is rolled from the clock, as every pass of the
+    // screen reseeds from it: not from whatever the screens played before
+    // left in the generator, and not from a generator no screen has seeded
+    // yet (a start without the intro), which offered the same visibility at
+    // every start.
+    SeedRandom();
     RollVisibility();
     LoadGameIniSettings();
     SetBattleDefaultsFromSettings();

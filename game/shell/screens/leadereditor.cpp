@@ -102,6 +102,7 @@ void Draw(LeaderState& s) {
 // A line typed after the label: Enter stores its first 15 characters (an
 // empty line empties the name), Esc keeps the name.
 void EditName(LeaderRecord& l) {
+    const KeyReader reader; // keys typed at once wait while the label is shown
     FillPaneRecorded(kTopLinePane, 12);
     gTextBackground = -1;
     gCurrentPane = kTopLinePane;
@@ -109,7 +110,6 @@ void EditName(LeaderRecord& l) {
     RefreshDisplay();
     char line[kPromptBufferSize] = {};
     bool cancelled = false;
-    gLastKey = 0; // only keys typed at the prompt
     EditLine(kTopLinePane, line, 1, kPromptBufferSize, &cancelled);
     if (cancelled) return;
     std::memset(l.name, 0, sizeof l.name);

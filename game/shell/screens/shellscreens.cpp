@@ -42,8 +42,12 @@ void SetPageStatusPane() {
     SetStatusPane(int16_t(ox + 66), int16_t(oy + 4), int16_t(ox + 572), int16_t(oy + 20));
 }
 
-int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const char* text,
-                        bool centred, int32_t waitMs) {
+namespace {
+
+// Draws the message pane of ShowMessagePane and presents it; its pane, or
+// -1 when none could be opened.
+int DrawMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const char* text,
+                    bool centred) {
     int32_t ox = 0, oy = 0;
     GetScreenOrigin(ox, oy);
     // The line breaks that end the game's messages are not printed.
@@ -64,7 +68,7 @@ int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const ch
     top = std::max(0, std::min(top, gScreenHeight - height));
     const int pane =
         OpenTempPane(int16_t(ox + x0), int16_t(top), int16_t(ox + x1), int16_t(top + height));
-    if (pane < 0) return 0;
+    if (pane < 0) return -1;
     const GfxPane* p = gPaneTable[pane];
     const int32_t w = GfxPaneWidth(p), h = GfxPaneHeight(p);
     GfxFill(p, 15);
@@ -90,7 +94,15 @@ int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const ch
     gTextBackground = savedBackground;
     gCurrentPane = savedPane;
     PresentBackBuffer();
+    return pane;
+}
 
+} // namespace
+
+int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const char* text,
+                        bool centred, int32_t waitMs) {
+    const int pane = DrawMessagePane(x0, y0, x1, y1, text, centred);
+    if (pane < 0) return 0;
     int16_t key = 0;
     if (waitMs > 0) {
         gLastKey = 0;
@@ -98,7 +110,8 @@ int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const ch
         WaitForInput(waitMs);
         key = gLastKey;
     } else {
-        gLastKey = 0;
+        // A key typed after the input that brought the message up answers it.
+        const KeyReader reader;
         gLeftClick = gRightClick = 0;
         // A wait, not a screen loop: the pane takes the key or click without
         // the click sound that WaitForKeyOrClick plays.
@@ -113,4 +126,13 @@ int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const ch
     ForgetClicks();
     CloseTempPane(pane);
     return key;
+}
+
+void ShowMessagePaneFor(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const char* text,
+                        bool centred, int32_t ms) {
+    const int pane = DrawMessagePane(x0, y0, x1, y1, text, centred);
+    if (pane < 0) return;
+    WaitMs(ms);
+    ForgetClicks();
+    CloseTempPane(pane);
 }

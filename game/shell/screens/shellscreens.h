@@ -37,3 +37,8 @@ void SetPageStatusPane();
 // Returns the key typed, 0 for a click or when the time ran out.
 int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const char* text,
                         bool centred, int32_t waitMs = 0);
+// The same message standing for `ms` milliseconds whatever the player does:
+// no key ends it (keys typed meanwhile wait in order for what follows) and a
+// click made on it is its own.
+void ShowMessagePaneFor(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const char* text,
+                        bool centred, int32_t ms);

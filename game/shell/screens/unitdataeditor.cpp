@@ -217,7 +217,6 @@ void EditName(UnitRecord& u) {
     gCurrentPane = kTopLinePane;
     char line[kPromptBufferSize] = {};
     std::memcpy(line, u.name, strnlen(u.name, sizeof u.name));
-    gLastKey = 0; // only keys typed at the prompt
     if (!PromptText(kTopLinePane, line, "New Name : ", 0, kPromptBufferSize, 3, 3)) return;
     std::memset(u.name, 0, sizeof u.name);
     std::memcpy(u.name, line, strnlen(line, sizeof u.name));
