@@ -1,6 +1,7 @@
 #include "mapeditor/editorservices.h"
 
 #include "battle/rules/turnrecorder.h"
+#include "data/preferences.h"
 #include "data/stateservices.h"
 #include "mapeditor/editor/editormainmenu.h"
 #include "mapeditor/editor/editorsession.h"
@@ -12,6 +13,9 @@
 #include "shell/core/nations.h"
 
 void InstallEditorServices() {
+    // The map editor reads the battle points of the preferences file with a
+    // lower cap than the game.
+    gPrefPointsCap = 50000;
     gGameHooks.initGame = ResetEditorSession;
     gGameHooks.mainMenu = RunEditorMainMenu;
     gGameHooks.releaseResources = ReleaseStartupResources;

@@ -68,9 +68,10 @@ const PrefKey* KeyOfSlot(int slot) {
 
 int16_t ApplyPrefRule(const PrefKey& key, int32_t raw) {
     if (key.rule == PrefRule::Points) {
-        // Read unsigned: the 16-bit value, capped.
-        int32_t v = raw < 0 ? static_cast<uint16_t>(raw) : raw;
-        if (v > gPrefPointsCap) v = gPrefPointsCap;
+        // Read as an unsigned 32-bit number, then capped: a negative number
+        // is a huge one and reads as the cap.
+        uint32_t v = static_cast<uint32_t>(raw);
+        if (v > static_cast<uint32_t>(gPrefPointsCap)) v = static_cast<uint32_t>(gPrefPointsCap);
         return static_cast<int16_t>(static_cast<uint16_t>(v));
     }
     int16_t v = static_cast<int16_t>(raw); // values are read as 16-bit numbers
@@ -92,6 +93,7 @@ int16_t ApplyPrefRule(const PrefKey& key, int32_t raw) {
 void LoadPreferences() {
     if (PbemPasswordSet(0) || PbemPasswordSet(1)) return;
     zr::IniDocument ini = zr::IniLoad(GamePath(kPreferencesFile));
+    // A key with an empty value counts as missing: its slot takes the default.
     for (const PrefKey& k : kPrefKeys)
         gPref[k.slot] = ApplyPrefRule(k, ini.GetInt(kPreferencesSection, k.key, k.defaultValue));
 }

@@ -58,7 +58,8 @@ void SetRandomSource(RandomSource* source) {
 
 int32_t RandomBelow(int32_t n) {
     // An empty or inverted range (a band on a too small map) answers 0
-    // without spending a draw.
+    // without spending a draw: a remainder by a negative n would fall outside
+    // the range the caller asked for.
     if (n <= 0) return 0;
     if (gRandomSource) {
         ++gRandomDraws;

@@ -24,6 +24,30 @@ TEST(EditorRunner, TheMenuOpensInItsOwnWindowAndExitEndsTheRun) {
                                 zrtest::SourceDir() / "mapeditor/tests/golden/mainmenu.png");
 }
 
+TEST(EditorRunner, BattlePointsOfThePreferencesAreCappedLowerThanInTheGame) {
+    // Both programs read the preferences file at start and write it back.
+    const struct Case {
+        const char* program;
+        const char* point0; // what the file holds after the run
+        const char* point1;
+    } cases[] = {
+        {"TerravellScripted", "PREF_POINT0=50000", "PREF_POINT1=49999"},
+        {"WinZrTevorScripted", "PREF_POINT0=60000", "PREF_POINT1=49999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        zrtest::TempDir dir;
+        const auto game = dir.path() / "game";
+        std::filesystem::copy(zrtest::GameDir(), game, std::filesystem::copy_options::recursive);
+        dir.Write("game/game data/Game Preferences.ini",
+                  "[PREFERENCES]\nPREF_POINT0=60000\nPREF_POINT1=49999\n");
+        zrtest::RunScriptedIn(game, c.program, "prefs", "press EXIT\n");
+        const std::string text = zrtest::ReadText(game / "game data" / "Game Preferences.ini");
+        EXPECT_NE(text.find(c.point0), std::string::npos) << text;
+        EXPECT_NE(text.find(c.point1), std::string::npos) << text;
+    }
+}
+
 TEST(EditorRunner, ClimateButtonGoesRoundDesertWinterSummer) {
     zrtest::TempDir dir;
     const zrtest::EditorRun r =

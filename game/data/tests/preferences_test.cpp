@@ -38,6 +38,9 @@ TEST_F(Preferences, ReadRules) {
         {"PREF_AIR1", "-7", 39, -1},         {"PREF_AIR0", "70", 38, 50},
         {"PREF_MAP_HEIGHT", "5", 41, 20},    {"PREF_SPOT1", "-40", 21, 1},
         {"PREF_ID_TAG", "1", 3, 1},          {"PREF_POINT1", "64000", 81, 64000},
+        {"PREF_POINT0", "-1000", 80, 65000}, {"PREF_POINT1", "-65000", 81, 65000},
+        {"PREF_POINT1", "-1", 81, 65000},    {"PREF_MUSIC", "", 0, 1},
+        {"PREF_DELAY", "65539", 19, 3},
     };
     for (const Case& c : cases) {
         dir_.Write("game data/Game Preferences.ini",
@@ -47,9 +50,11 @@ TEST_F(Preferences, ReadRules) {
         EXPECT_EQ(got, c.expect) << c.key << "=" << c.value;
     }
     gPrefPointsCap = 50000; // the map editor's cap
-    dir_.Write("game data/Game Preferences.ini", "[PREFERENCES]\nPREF_POINT0=60000\n");
+    dir_.Write("game data/Game Preferences.ini",
+               "[PREFERENCES]\nPREF_POINT0=60000\nPREF_POINT1=-1000\n");
     LoadPreferences();
     EXPECT_EQ(PrefPoints(0), 50000);
+    EXPECT_EQ(PrefPoints(1), 50000);
     gPrefPointsCap = 65000;
 }
 
