@@ -328,6 +328,7 @@ void TargetBehaviour(Shot& s) {
         if (T.hexesMoved > 60) Times(s, 0.5);
         if (T.flightState > 1) Times(s, 0.5);
     }
+    // The radar share belongs with the flying-target rules: a ground target gets none of it.
     if (F.fireControl >= 100 && !s.missile && T.airborne) {
         s.L += E / 2;
         if (T.hexesMoved > 60) Times(s, 0.8);
@@ -514,6 +515,7 @@ int FinalChance(const Shot& s, int h) {
             if (F.experience >= veteran) ++h;
     h = std::clamp(h, 1, 95);
     if (IsStrafingAircraftClass(F.unitClass) && range == 1) h = std::min(h, 70);
+    // Only a chance of 4 or more is cut and floored at 4; a smaller one stays as it is.
     if (T.airborne && h >= 4) {
         if (IsAntiAircraftClass(F.unitClass)) {
             h = range <= 4 ? h / 3 : h / 4;

@@ -37,7 +37,9 @@ Reach ReachOf(int weapon, int range, int type) {
         k.R = w.sabotRange;
         if (k.R == 0) return k;
     }
-    // An aircraft gun's range x 10 stops at its round's reference range, for SABOT the SABOT range.
+    // An aircraft gun's range x 10 stops at its round's reference range, for SABOT the SABOT
+    // range, not the gun's range: else a burst at one hex would count as beyond the SABOT range
+    // and penetrate less than nothing.
     if (w.weaponClass == kAirWeapon && w.warhead < 3) k.r = std::min(range * 10, k.R);
     if (gClusterStrike || w.weaponClass == kGuidedMissile) k.r = 1;
     k.valid = true;
@@ -193,6 +195,8 @@ int RollPenetration(int weapon, int range, int type) {
     return KillChanceAtRange(weapon, range, type);
 }
 
+// A unit slot at or beyond the count answers -1, as "none" does: an answer of 0 would name
+// slot 0 (or weapon 0) of a unit that is not there.
 int BestSlotAgainst(int unit, int range, int target) {
     if (unit < 0 || unit >= gUnitCount || unit >= kMaxUnits) return -1;
     const UnitRecord& u = gUnit[unit];

@@ -86,6 +86,9 @@ TEST_F(HitChance, GunAgainstTankDuels) {
          .fireControl = 120,
          .firerClass = kChanceFlak,
          .flyingTarget = true},
+        // Far out the flak gun's chance at a flying target is already below 4:
+        // it keeps its 2 and is not raised to the floor of 4.
+        {.range = 20, .expected = 2, .firerClass = kChanceFlak, .flyingTarget = true},
     };
     gShotAmmo = kAmmoAp;
     for (const auto& c : cases) {
