@@ -132,6 +132,8 @@ void ScoreBattleRecords() {
 }
 
 void AddReportBonuses() {
+    // Points of timed objectives that are off are cleared before they count,
+    // not only before they are shown: the total is the sum of the lines.
     if (gScenario.timedObjective == 0)
         gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
     gScenario.score[0] +=

@@ -52,6 +52,8 @@ Reference FindReference() {
         if (Involved(commonwealth)) return {commonwealth, AnyInvolved({kItaly, kRsi}) ? 1 : 0};
     if (Involved(kUsa)) return {kUsa, Involved(kJapan) ? 1 : 0};
     if (Involved(kUsmc)) return {kUsmc, Involved(kJapan) ? 1 : 0};
+    // Italy is the reference even when only the RSI fights: player 2 then
+    // takes Italy's edge whichever nation he has.
     if (AnyInvolved({kItaly, kRsi}))
         return {kItaly, AnyInvolved({kNationalistSpain, kRepublicanSpain, kFrance}) ? 1 : 0};
     if (Involved(kFrance))

@@ -377,6 +377,21 @@ TEST_F(AutoDeploy, MapEdgesFollowTheNationsAndTheDate) {
         {"Hungary against Romania keeps player 1's side", 38, 39, 1, 44, 1, 1},
         {"Hungary against Romania, left", 38, 39, 1, 44, 0, 0},
         {"USA against Japan", 12, 5, 1, 43, 0, 1},
+        {"Germany against Poland 5/44", 16, 2, 5, 44, 1, 0},
+        {"Germany against Poland 6/44", 16, 2, 6, 44, 0, 1},
+        {"Germany against GB 6/40", 16, 7, 6, 40, 0, 1},
+        {"Germany against GB 7/40", 16, 7, 7, 40, 1, 0},
+        {"GB against Italy", 7, 34, 1, 42, 0, 1},
+        {"Canada against India: India comes first", 30, 18, 1, 44, 0, 1},
+        {"Italy against France", 34, 6, 6, 40, 0, 1},
+        {"France against Italy", 6, 34, 6, 40, 1, 0},
+        // The Italian rule places Italy only: with the RSI alone player 2
+        // takes Italy's edge whichever nation he has.
+        {"RSI against France", 4, 6, 1, 45, 1, 0},
+        {"France against RSI", 6, 4, 1, 45, 1, 0},
+        {"Sweden against Finland", 36, 35, 1, 40, 1, 0},
+        {"Sweden against Norway", 36, 29, 1, 40, 0, 1},
+        {"Chinese Communists against Thai", 41, 14, 1, 40, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
