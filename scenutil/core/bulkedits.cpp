@@ -37,10 +37,11 @@ void ApplyRenationalise(FixerState& state, const RenationaliseChoice& choice) {
         if (choice.changeIdTag) u.artNation = to;
     }
     if (choice.changeVictoryHexes) {
+        // The victory hexes' owners are sides (0, 1, or 2 for neither), not
+        // nations: a nation's number written there makes a scenario the game
+        // refuses to load, so a change of nation leaves them as they are.
         for (uint8_t& nation : gScenario.nation)
             if (nation == choice.fromNation) nation = to;
-        for (uint8_t& owner : gScenario.objectiveOwner)
-            if (owner == choice.fromNation) owner = to;
     }
     RebuildReport(state);
 }

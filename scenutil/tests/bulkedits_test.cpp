@@ -29,8 +29,8 @@ class BulkEdits : public scurrantest::ScurranInstallation {
         gUnit[5].nation = 16;
         for (int u = 0; u < 6; ++u)
             gUnit[u].artNation = 7;
-        gScenario.objectiveOwner[0] = 16;
-        gScenario.objectiveOwner[1] = 12;
+        gScenario.objectiveOwner[0] = 1;
+        gScenario.objectiveOwner[1] = 0;
     }
     static void Name(int unit, const char* name) {
         std::memset(gUnit[unit].name, 0, sizeof gUnit[unit].name);
@@ -48,7 +48,7 @@ TEST_F(BulkEdits, RenationaliseMovesUnitsInUseAndWhatIsChosen) {
         const char* to;
         bool idTag, victory;
         int nation[6], idTag6[6]; // units 0..5 afterwards
-        int players[2], owners[2];
+        int players[2];
     };
     const Case cases[] = {
         {"16 to 16 sets only the ID tags",
@@ -58,7 +58,6 @@ TEST_F(BulkEdits, RenationaliseMovesUnitsInUseAndWhatIsChosen) {
          false,
          {16, 12, 16, 0, 0, 16},
          {16, 7, 16, 7, 7, 7},
-         {16, 12},
          {16, 12}},
         {"16 to 11 without tags or objectives",
          " 16 ",
@@ -67,16 +66,14 @@ TEST_F(BulkEdits, RenationaliseMovesUnitsInUseAndWhatIsChosen) {
          false,
          {11, 12, 11, 0, 0, 16},
          {7, 7, 7, 7, 7, 7},
-         {16, 12},
          {16, 12}},
-        {"objectives and players follow when checked",
+        {"players follow when checked, objective owners stay",
          "16",
          "11",
          false,
          true,
          {11, 12, 11, 0, 0, 16},
          {7, 7, 7, 7, 7, 7},
-         {11, 12},
          {11, 12}},
         {"an empty from box is nation 0",
          "",
@@ -85,7 +82,6 @@ TEST_F(BulkEdits, RenationaliseMovesUnitsInUseAndWhatIsChosen) {
          false,
          {16, 12, 16, 5, 0, 16},
          {7, 7, 7, 5, 7, 7},
-         {16, 12},
          {16, 12}},
         {"a to box that is no number is 0",
          "12",
@@ -94,7 +90,6 @@ TEST_F(BulkEdits, RenationaliseMovesUnitsInUseAndWhatIsChosen) {
          false,
          {16, 0, 16, 0, 0, 16},
          {7, 7, 7, 7, 7, 7},
-         {16, 12},
          {16, 12}},
     };
     for (const Case& c : cases) {
@@ -108,8 +103,9 @@ TEST_F(BulkEdits, RenationaliseMovesUnitsInUseAndWhatIsChosen) {
         }
         EXPECT_EQ(+gScenario.nation[0], c.players[0]) << c.what;
         EXPECT_EQ(+gScenario.nation[1], c.players[1]) << c.what;
-        EXPECT_EQ(+gScenario.objectiveOwner[0], c.owners[0]) << c.what;
-        EXPECT_EQ(+gScenario.objectiveOwner[1], c.owners[1]) << c.what;
+        // Objective owners are sides, which no change of nation touches.
+        EXPECT_EQ(+gScenario.objectiveOwner[0], 1) << c.what;
+        EXPECT_EQ(+gScenario.objectiveOwner[1], 0) << c.what;
         // The report shows the records again.
         EXPECT_EQ(state_->grid[1][scurran::kColNation], std::to_string(c.nation[0])) << c.what;
     }
@@ -145,7 +141,7 @@ TEST_F(BulkEdits, SavedEditsLoadInTheGame) {
     EXPECT_EQ(+gUnit[0].artNation, 11);
     EXPECT_EQ(+gUnit[1].nation, 12);
     EXPECT_EQ(+gScenario.nation[0], 11);
-    EXPECT_EQ(+gScenario.objectiveOwner[0], 11);
+    EXPECT_EQ(+gScenario.objectiveOwner[0], 1);
 }
 
 } // namespace

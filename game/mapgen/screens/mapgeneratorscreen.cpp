@@ -45,7 +45,7 @@ constexpr int kAnswerLimit = 20; // at most 19 characters
 constexpr int16_t kPromptY = 1;
 // The list's rows are 12 pixels apart: the font whose longest label fits
 // before the values needs that much for its descenders.
-constexpr int16_t kListX = 2, kValueX = 82, kListTop = 100, kRowHeight = 12;
+constexpr int16_t kListX = 0, kValueX = 82, kListTop = 100, kRowHeight = 12;
 
 enum : int16_t {
     kZoomInId = 2,
