@@ -92,9 +92,20 @@ void RecordKey(int16_t key, bool isChar, bool arrow, bool charFollows) {
         gCharMayFollow = false; // the dropped key's character goes with it
 }
 
+// The input numbered `order` and everything before it were taken.
+void TakeUpTo(uint32_t order) {
+    if (order > gTakenOrder) gTakenOrder = order;
+}
+
 // A key read and cleared from gLastKey was taken by the screen that read it.
 void NoteClearedSlot() {
-    if (gLastKey == 0 && gSlotOrder > gTakenOrder) gTakenOrder = gSlotOrder;
+    if (gLastKey == 0) TakeUpTo(gSlotOrder);
+}
+
+// The oldest queued key moves into gLastKey.
+void SlotTheOldestKey() {
+    PutInSlot(gKeyQueue.front());
+    gKeyQueue.pop_front();
 }
 
 } // namespace
@@ -105,12 +116,11 @@ void AdvanceKeyQueue() {
     NoteClearedSlot();
     if (gLastKey != 0) ++gSlotServes;
     if (gKeyQueue.empty() || !SlotMayGiveWay()) return;
-    PutInSlot(gKeyQueue.front());
-    gKeyQueue.pop_front();
+    SlotTheOldestKey();
 }
 
 void NoteKeyTaken() {
-    if (gSlotOrder > gTakenOrder) gTakenOrder = gSlotOrder;
+    TakeUpTo(gSlotOrder);
 }
 
 void NoteKeySeen() {
@@ -118,7 +128,7 @@ void NoteKeySeen() {
 }
 
 void NoteClickTaken() {
-    if (gClickOrder > gTakenOrder) gTakenOrder = gClickOrder;
+    TakeUpTo(gClickOrder);
 }
 
 void DropKeysTypedBeforeTaken() {
@@ -127,10 +137,7 @@ void DropKeysTypedBeforeTaken() {
     while (!gKeyQueue.empty() && gKeyQueue.front().order <= gTakenOrder)
         gKeyQueue.pop_front();
     // The first key kept waits in gLastKey at once, where a reader looks.
-    if (gLastKey == 0 && !gKeyQueue.empty()) {
-        PutInSlot(gKeyQueue.front());
-        gKeyQueue.pop_front();
-    }
+    if (gLastKey == 0 && !gKeyQueue.empty()) SlotTheOldestKey();
 }
 
 KeysHeld::KeysHeld() {
