@@ -132,6 +132,13 @@ TEST_F(FireCommandTest, OrdersAndTheirRefusals) {
              gWeaponCache[t.d.rifle].range = 200;
          },
          2, -2},
+        {"an aircraft's short-range bomb at a unit on the ground",
+         [](FireCommandTest& t) {
+             gUnit[t.d.squad].unitClass = 44;
+             gWeaponCache[t.d.rifle].range = 1;
+             gLoc[t.d.enemy].x = 11;
+         },
+         2, 1004}, // the bombing run turns the order into fire at the hex
         {"a bunker that cannot turn",
          [](FireCommandTest& t) {
              gUnit[t.d.squad].unitClass = 0;
@@ -372,6 +379,34 @@ TEST_F(FireCommandTest, AMissileMayRevealItsHiddenTeam) {
         zrtest::DrawScript draws(c.draws);
         MaybeRevealFirer(d.squad, gWeaponCache[w], c.d, false);
         EXPECT_EQ(gLoc[d.squad].hidden == 0, c.seen) << c.name;
+    }
+}
+
+// An order at a hex turns the turret of every unit but infantry and
+// aircraft towards it; the hull only of a gun or a unit that moves, and
+// never of a fortification or bunker, turret sprite or not.
+TEST_F(FireCommandTest, AnOrderAtAHexTurnsTheHullOnlyOfUnitsThatMove) {
+    struct Case {
+        const char* name;
+        int unitClass, turretSprite, speed;
+        bool hullTurns, turretTurns;
+    } cases[] = {{"a mortar", 5, -1, 0, true, true},
+                 {"a bunker with a turret", 0, 5, 1, false, true},
+                 {"a squad on foot", 1, -1, 1, true, false}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        UnitRecord& u = gUnit[d.squad];
+        u.unitClass = uint8_t(c.unitClass);
+        u.speed = uint8_t(c.speed);
+        gLoc[d.squad].sprite[1] = int16_t(c.turretSprite);
+        gLoc[d.squad].dir[0] = gLoc[d.squad].dir[1] = 0;
+        u.hullFacing = u.turretFacing = 0;
+        HexOrder(1001, 10, 11);
+        FireUnitWeapons(d.squad, -1);
+        EXPECT_EQ(gLoc[d.squad].dir[0] != 0, c.hullTurns) << c.name;
+        EXPECT_EQ(u.hullFacing != 0, c.hullTurns) << c.name;
+        EXPECT_EQ(gLoc[d.squad].dir[1] != 0, c.turretTurns) << c.name;
     }
 }
 
