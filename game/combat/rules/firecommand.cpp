@@ -103,6 +103,14 @@ void FireReport(int firer, int target, int d, bool unitTarget) {
     if (unitTarget) WaitFireLineDelay();
 }
 
+// The report of the first shot at a unit: the cursor goes to the target,
+// or for a guided missile, on either path, to the launcher.
+void ReportUnitTarget(int firer, int target, const WeaponRecord& w, int d) {
+    const int at = w.weaponClass == kGuidedMissile ? firer : target;
+    MoveCursorTo(gLoc[at].x, gLoc[at].y);
+    FireReport(firer, target, d, true);
+}
+
 struct Survey {
     int shots[kWeaponSlots] = {};
     int total = 0, longest = 0;
@@ -499,8 +507,7 @@ int FireWeapons(int firer, int shots) {
             if (!hexOrder) {
                 gInterruptFlag = 1;
                 if (!reported) {
-                    MoveCursorTo(gLoc[T].x, gLoc[T].y);
-                    FireReport(firer, T, range, true);
+                    ReportUnitTarget(firer, T, *w, range);
                     reported = true;
                 }
                 FireAtTarget(firer, s, T);
@@ -529,11 +536,7 @@ int FireWeapons(int firer, int shots) {
         }
         gInterruptFlag = 1;
         if (!reported) {
-            if (w->weaponClass == kGuidedMissile)
-                MoveCursorTo(fx, fy);
-            else
-                MoveCursorTo(gLoc[T].x, gLoc[T].y);
-            FireReport(firer, T, range, true);
+            ReportUnitTarget(firer, T, *w, range);
             reported = true;
         }
         if (w->weaponClass == kGuidedMissile) {

@@ -5,6 +5,7 @@
 #include "combat/rules/shots.h"
 #include "combat/tests/combattestsupport.h"
 #include "combat/tests/drawscript.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
@@ -379,6 +380,28 @@ TEST_F(FireCommandTest, AMissileMayRevealItsHiddenTeam) {
         zrtest::DrawScript draws(c.draws);
         MaybeRevealFirer(d.squad, gWeaponCache[w], c.d, false);
         EXPECT_EQ(gLoc[d.squad].hidden == 0, c.seen) << c.name;
+    }
+}
+
+// The report of a missile's first shot puts the cursor on the launcher,
+// also when the missile flies at men on foot; any other weapon's on the
+// target.
+TEST_F(FireCommandTest, TheFireReportOfAMissileShowsTheLauncher) {
+    const int missile = Weapon(9, 13, 10, 8, 3);
+    struct Case {
+        const char* name;
+        int weapon;
+        bool atLauncher;
+    } cases[] = {{"a missile at a squad", missile, true}, {"a rifle", d.rifle, false}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Arm(d.squad, 0, c.weapon, 10);
+        FireUnitWeapons(d.squad, -1);
+        ASSERT_EQ(+gFiredThisOrder, 1) << c.name;
+        const int at = c.atLauncher ? d.squad : d.enemy;
+        EXPECT_EQ(gCursorX, gLoc[at].x) << c.name;
+        EXPECT_EQ(gCursorY, gLoc[at].y) << c.name;
     }
 }
 
