@@ -65,6 +65,8 @@ int ChooseAmmoType(int firer, int slot, int target, uint8_t* penetrates, int loc
         pen[i] = PenetrationAtRange(weapon, d, i);
     }
     int score[4];
+    // A unit has nine armour locations: any other asked for is scored as a
+    // rolled strike, as -1 asks, rather than read past the armour table.
     if (location > 8) location = -1;
     ScoreTypes(target, gWeaponCache[weapon], pen, location, strikeLocation, slopeFace, score);
     int bestScore = -1;

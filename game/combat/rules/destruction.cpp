@@ -124,6 +124,8 @@ bool IsBeingDestroyed(int unit) {
 }
 
 void DestroyUnit(int unit, int destroyCarried, int killer) {
+    // A wreck is destroyed once: a second call on it would set off its
+    // ammunition or crash it again.
     if (!IsUnitSlot(unit) || gBeingDestroyed[std::size_t(unit)] ||
         gUnit[unit].status >= kStatusDestroyed)
         return;
@@ -134,6 +136,9 @@ void DestroyUnit(int unit, int destroyCarried, int killer) {
     u.missionX = u.missionY = 255;
     u.target = -1;
     // What the unit carries goes off first; its own books are kept after.
+    // It is not marked destroyed before its charges go off: the books below
+    // would then pass it by, leaving its men uncounted, its killer without
+    // the kill and its riders aboard a wreck.
     if (HasLiveExplosives(u)) DetonateExplosiveLoad(unit);
     if (u.unitClass == kAmmoCarrier && !IsOffMap(x, y) && u.status != kStatusAbandoned)
         AmmunitionCarrierExplodes(unit, x, y);

@@ -7,6 +7,7 @@
 #include "combat/rules/combatflags.h"
 #include "combat/rules/combatmath.h"
 #include "combat/rules/explosions.h"
+#include "combat/rules/firerchances.h"
 #include "combat/rules/firereactions.h"
 #include "combat/rules/firesound.h"
 #include "combat/rules/hardfire.h"
@@ -31,8 +32,6 @@
 #include "platform/settings.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstring>
 
 namespace {
 
@@ -104,6 +103,14 @@ void FireReport(int firer, int target, int d, bool unitTarget) {
     if (unitTarget) WaitFireLineDelay();
 }
 
+// The report of the first shot at a unit: the cursor goes to the target,
+// or for a guided missile, on either path, to the launcher.
+void ReportUnitTarget(int firer, int target, const WeaponRecord& w, int d) {
+    const int at = w.weaponClass == kGuidedMissile ? firer : target;
+    MoveCursorTo(gLoc[at].x, gLoc[at].y);
+    FireReport(firer, target, d, true);
+}
+
 struct Survey {
     int shots[kWeaponSlots] = {};
     int total = 0, longest = 0;
@@ -169,28 +176,6 @@ void LaunchMissile(int firer, int target, const WeaponRecord& w, bool firstMissi
     }
 }
 
-bool NameHasDragon(const char* name) {
-    char lower[17] = {};
-    for (int i = 0; i < 16 && name[i]; ++i)
-        lower[i] = char(std::tolower(static_cast<unsigned char>(name[i])));
-    return std::strstr(lower, "dragon") != nullptr;
-}
-
-// A hidden firer may give itself away with the shot.
-void MaybeReveal(int firer, const WeaponRecord& w, int d, bool hexOrder) {
-    if (gLoc[firer].hidden != 1) return;
-    bool reveal = false;
-    if (w.weaponClass == kGuidedMissile) {
-        reveal = d < 10 ? Random(99) > 70 : Random(99) > 90;
-        if (reveal && NameHasDragon(w.name)) reveal = Random(99) > 60;
-    } else if (ClassIn(w.weaponClass, {8, 9, kNapalm})) {
-        reveal = Random(99) > 10 && !hexOrder;
-    } else {
-        reveal = d < w.warhead * 4 + 21 && !hexOrder && w.warhead > 2 && Random(30) < w.warhead;
-    }
-    if (reveal) gLoc[firer].hidden = 0;
-}
-
 int Refuse(UnitRecord& f, int code) {
     f.target = -1;
     gCurrentFirer = -1;
@@ -198,6 +183,8 @@ int Refuse(UnitRecord& f, int code) {
 }
 
 int FireWeapons(int firer, int shots) {
+    // A slot outside the unit table has no record to read: refused as a
+    // slot beyond the units in play.
     if (firer < 0 || firer >= kMaxUnits) return 101;
     UnitRecord& f = gUnit[firer];
     const int T = f.target;
@@ -207,21 +194,22 @@ int FireWeapons(int firer, int shots) {
     static const UnitRecord kNoUnit{};
     const UnitRecord& t = unitTarget ? gUnit[T] : kNoUnit;
 
+    // A charge that is refused or goes off fires no weapon: the caller's
+    // reaction spotting must not take an earlier order's shot for this one.
+    auto early = [](int code) {
+        PoolCheck();
+        gFiredThisOrder = 0;
+        return code;
+    };
     if (f.unitClass == kDemolitionClass) {
-        if (f.radio == 0) {
-            gFiredThisOrder = 0;
-            return 11713;
-        }
-        if (f.commandLink == 0) return 11714;
+        if (f.radio == 0) return early(11713);
+        if (f.commandLink == 0) return early(11714);
     }
     for (int s = 0; s < kWeaponSlots; ++s) {
         if (!SlotUsable(f, s) || WeaponRecordOf(f.weapon[s]).weaponClass != kExplosivesWeapon)
             continue;
-        if (gAreaFireActive || T > 1000) {
-            gFiredThisOrder = 0;
-            return 11712;
-        }
-        if (DetonateExplosiveLoad(firer) > 0) return 99;
+        if (gAreaFireActive || T > 1000) return early(11712);
+        if (DetonateExplosiveLoad(firer) > 0) return early(99);
     }
 
     PoolCheck();
@@ -339,6 +327,8 @@ int FireWeapons(int firer, int shots) {
         }
         const bool hullMay = range != 0 && !ClassIn(f.unitClass, {0, 44, 62, 243, 254}) &&
                              (category == kCatGun || f.speed > 0);
+        // A heavy weapon in slot 3 swings the hull too (within the turning
+        // rule above); the hull never turns on a chance draw of its own.
         const bool slot3Heavy = f.weapon[3] >= 0 && WeaponRecordOf(f.weapon[3]).weaponClass > 5;
         const bool turnsHull =
             hullMay && (((!turretClass || range < 2 || noTurretSprite) &&
@@ -365,6 +355,8 @@ int FireWeapons(int firer, int shots) {
             gLoc[firer].dir[1] = int16_t(D);
             f.turretFacing = int16_t(B);
         }
+        // Fortifications and bunkers never swing their hull at a hex: with a
+        // turret sprite only the turret turns, as at a unit.
         if ((category == kCatGun || f.speed > 0) && (!turretClass || d < 2 || noTurretSprite) &&
             !ClassIn(f.unitClass, {0, 44, 62, 243, 254})) {
             gLoc[firer].dir[0] = int16_t(D);
@@ -409,7 +401,11 @@ int FireWeapons(int firer, int shots) {
             while (s < kWeaponSlots && f.ammo[s][kAmmoHe] == 0)
                 ++s;
             if (s >= kWeaponSlots) break;
-        } else if (unitTarget && t.unitClass == 42 && w->weaponClass == kGuidedMissile) {
+            w = &WeaponRecordOf(f.weapon[s]);
+        }
+        // An aircraft's bomb bay found above may hold a missile too: it is
+        // not fired at an assault boat either.
+        if (unitTarget && t.unitClass == 42 && w->weaponClass == kGuidedMissile) {
             ++s;
             if (s >= kWeaponSlots) break;
         }
@@ -440,6 +436,8 @@ int FireWeapons(int firer, int shots) {
                 r = 0;
                 ++range;
             } else if (IsBombingAircraftClass(f.unitClass) && r < 2) {
+                // Bombs cannot climb: an aircraft's short-range weapon is held
+                // only against a target in the air; on the ground it bombs.
                 r = 0;
                 result = 80 + s;
             }
@@ -491,9 +489,7 @@ int FireWeapons(int firer, int shots) {
             result = 4;
             continue;
         }
-        if (s > 0 && fired && w->warhead < 2 && w->pen[0] + w->pen[1] == 0 &&
-            !ClassIn(f.unitClass, {44, 62, 243, 0, 254}) && category == kCatArmour && range > 6 &&
-            Random(f.experience) < range * 10) {
+        if (CrewHoldsSecondaryWeapon(f, s, *w, range, fired != 0)) {
             result = 15;
             continue;
         }
@@ -511,8 +507,7 @@ int FireWeapons(int firer, int shots) {
             if (!hexOrder) {
                 gInterruptFlag = 1;
                 if (!reported) {
-                    MoveCursorTo(gLoc[T].x, gLoc[T].y);
-                    FireReport(firer, T, range, true);
+                    ReportUnitTarget(firer, T, *w, range);
                     reported = true;
                 }
                 FireAtTarget(firer, s, T);
@@ -541,11 +536,7 @@ int FireWeapons(int firer, int shots) {
         }
         gInterruptFlag = 1;
         if (!reported) {
-            if (w->weaponClass == kGuidedMissile)
-                MoveCursorTo(fx, fy);
-            else
-                MoveCursorTo(gLoc[T].x, gLoc[T].y);
-            FireReport(firer, T, range, true);
+            ReportUnitTarget(firer, T, *w, range);
             reported = true;
         }
         if (w->weaponClass == kGuidedMissile) {
@@ -554,7 +545,7 @@ int FireWeapons(int firer, int shots) {
         }
         FireAtHardTarget(firer, s, T);
         fired = 1;
-        MaybeReveal(firer, *w, range, hexOrder);
+        MaybeRevealFirer(firer, *w, range, hexOrder);
         result = 3;
     }
     return exit(result);

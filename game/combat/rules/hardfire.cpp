@@ -75,13 +75,8 @@ void LaunchShock(const HardShot& s, const WeaponRecord& w) {
         PlayRecordedSound(kSoundLaunch);
         if (t.status == kStatusReady) AddSuppressionIfReady(s.target, Random(2) + 5);
     }
-    if (ClassIn(f.unitClass, {137, 151, 44, 243}) && t.status == kStatusReady) {
-        AddSuppression(s.target, Random(2) + 2);
-        if (!t.dugIn) {
-            AddSuppressionIfReady(s.target, 2);
-            if (ClassIn(f.unitClass, {137, 151})) AddSuppressionIfReady(s.target, Random(2) + 2);
-        }
-    }
+    if (ClassIn(f.unitClass, {137, 151, 44, 243}) && t.status == kStatusReady)
+        RocketSalvoShock(s.firer, s.target, 2, 2);
 }
 
 // Step 13: flame, napalm and close range.
@@ -153,6 +148,8 @@ int EvasionChance(const HardShot& s) {
         z -= t.damage * 5;
     }
     const uint32_t firerCover = kHexStoneBuilding | kHexWoodenBuilding | kHexRough | 0x20000;
+    // Reading: the lower eye height, like the firer's cover, counts only
+    // against a target on the ground; a unit in the air sees the launch.
     if (!t.airborne && ((firerHex & kHexTrees) == 0 || (firerHex & firerCover) != 0 ||
                         UnitEyeHeight(s.firer) < UnitEyeHeight(s.target)))
         z = TimesFraction(z, 0.75);
@@ -382,11 +379,12 @@ void FireAtHardTarget(int firer, int slot, int target) {
     HelicopterMayEvade(s, hitInAir);
     if (TargetReacts(s, w)) ReactToFire(target, firer);
     if ((IsFixedWingClass(t.unitClass) || t.unitClass == kHelicopter) && t.flightState > 0) return;
-    if (s.ammo == kAmmoHe) {
+    if (s.ammo == kAmmoHe)
         ApplyShellToTerrain(hx, hy, s.weapon,
                             f.target == kOrderCluster || f.target == kOrderBombard);
-        ApplyBlastAroundHex(hx, hy, target, firer, s.weapon, s.ammo);
-    }
+    // Every round bursts on the ground; the blast itself weighs what AP,
+    // SABOT and HEAT rounds do to the units around the aim point.
+    ApplyBlastAroundHex(hx, hy, target, firer, s.weapon, s.ammo);
 }
 
 void DamageAircraft(int target, int weapon, int firer, int slot, int ammo) {

@@ -428,7 +428,7 @@ bool RadarHit(const Hit& h) {
 
 void CasualtyLine(const Hit& h, int n) {
     const UnitRecord& t = gUnit[h.target];
-    if (n == 1)
+    if (n < 2)
         HitMessage(300, 24, " %d CASUALTY  (%d)    ", n, t.damage);
     else
         HitMessage(300, 24, " %d men are CASUALTIES  (%d)   ", n, t.damage);

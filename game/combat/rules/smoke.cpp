@@ -209,6 +209,9 @@ void FireSmokeMission(int unit, int slot, int x, int y) {
         }
         AddSmokeToHex(ux, uy, w.warhead);
     } else {
+        // An off-map battery's shell comes in from half-way between the
+        // target and its own map edge, on the target's row; that point is
+        // the origin of its animation.
         const bool leftEdge = gScenario.mapEdge[u.side & 1] == 0;
         ox = leftEdge ? x / 2 : (x + gMaxX) / 2;
         oy = y;

@@ -248,11 +248,7 @@ void FireAtTarget(int firer, int slot, int target) {
         RecordEvent(kEventSound, 25);
         AddSuppressionIfReady(target, 2);
     }
-    if (ClassIn(f.unitClass, {137, 151, 44, 243})) {
-        AddSuppression(target, Random(2) + 5);
-        if (!t.dugIn) AddSuppressionIfReady(target, 3);
-        if (ClassIn(f.unitClass, {137, 151})) AddSuppressionIfReady(target, Random(2) + 5);
-    }
+    if (ClassIn(f.unitClass, {137, 151, 44, 243})) RocketSalvoShock(firer, target, 5, 3);
     int shots = AircraftSalvoShots(firer, slot, &s.kill);
     ShowFiringLine(w);
     WaitFireLineDelay();

@@ -313,7 +313,8 @@ void ApplyHitsToSoftTarget(int unit, int kill, int warhead, int hitsTimes100, in
     const int suppressionBefore = u.suppression;
     const uint32_t hexFlags = HexAt(gLoc[unit].x, gLoc[unit].y).flags;
 
-    // Riders may be thrown off the hit carrier.
+    // Riders may be thrown off the hit carrier; only open water (water and
+    // nothing else, no bridge) keeps them aboard.
     if (u.passenger >= 0 && hexFlags != kHexWater && !u.protectedCarrier && !u.airborne &&
         Random(99) > 30)
         UnloadPassenger(unit, false, kill, warhead * 2, attacker);

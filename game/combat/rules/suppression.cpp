@@ -47,3 +47,14 @@ void AddSuppressionIfReady(int unit, int amount) {
     const UnitRecord& u = gUnit[unit];
     if (u.status == kStatusReady && u.reinforceTurn == 0) AddSuppression(unit, amount);
 }
+
+void RocketSalvoShock(int firer, int target, int shock, int cover) {
+    if (!IsUnitSlot(firer) || !IsUnitSlot(target)) return;
+    AddSuppression(target, Random(2) + shock);
+    // Reading: the launcher's second shock belongs to the open-ground case,
+    // as the "also" of its rule ties it to the cover shock before it.
+    if (gUnit[target].dugIn) return;
+    AddSuppressionIfReady(target, cover);
+    if (ClassIn(gUnit[firer].unitClass, {137, 151}))
+        AddSuppressionIfReady(target, Random(2) + shock);
+}

@@ -1,8 +1,11 @@
 #include "combat/rules/combatflags.h"
 #include "combat/rules/firecommand.h"
+#include "combat/rules/firerchances.h"
 #include "combat/rules/firesound.h"
 #include "combat/rules/shots.h"
 #include "combat/tests/combattestsupport.h"
+#include "combat/tests/drawscript.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
@@ -88,6 +91,20 @@ TEST_F(FireCommandTest, OrdersAndTheirRefusals) {
              gUnit[t.d.squad].radio = 1;
          },
          11714, -2},
+        {"a demolition charge out of command after another unit's shot",
+         [](FireCommandTest& t) {
+             gUnit[t.d.squad].unitClass = 228;
+             gUnit[t.d.squad].radio = 1;
+             gFiredThisOrder = 1;
+         },
+         11714, -2},
+        {"explosives going off after another unit's shot",
+         [](FireCommandTest& t) {
+             Weapon(8, 20, 0, 1, 5);
+             Arm(t.d.squad, 1, 8, 1);
+             gFiredThisOrder = 1;
+         },
+         99, -1},
         {"a hex order on column 0", [](FireCommandTest& t) { t.HexOrder(1001, 0, 10); }, 103, -2},
         {"a bombardment not yet due",
          [](FireCommandTest& t) {
@@ -116,6 +133,13 @@ TEST_F(FireCommandTest, OrdersAndTheirRefusals) {
              gWeaponCache[t.d.rifle].range = 200;
          },
          2, -2},
+        {"an aircraft's short-range bomb at a unit on the ground",
+         [](FireCommandTest& t) {
+             gUnit[t.d.squad].unitClass = 44;
+             gWeaponCache[t.d.rifle].range = 1;
+             gLoc[t.d.enemy].x = 11;
+         },
+         2, 1004}, // the bombing run turns the order into fire at the hex
         {"a bunker that cannot turn",
          [](FireCommandTest& t) {
              gUnit[t.d.squad].unitClass = 0;
@@ -179,23 +203,30 @@ TEST_F(FireCommandTest, ComputerFireMarksASpentFirerDone) {
 
 TEST_F(FireCommandTest, AMissileSkippedAtAnAssaultBoatLeavesTheNextSlotItsShots) {
     // A missile is not fired at an assault boat: the slot after it fires
-    // with the shots the survey gave it, as it would alone in slot 0.
+    // with the shots the survey gave it, as it would alone in slot 0. An
+    // aircraft's first slot with bombs or rounds may be such a missile too.
     const int missile = Weapon(9, 13, 10, 8, 3);
+    std::strcpy(gWeaponCache[missile].name, "Guided");
     struct Case {
         const char* name;
         bool missileFirst;
-    } cases[] = {{"a rifle alone", false}, {"a rifle behind a missile", true}};
+        int firerClass, missileHe;
+    } cases[] = {{"a rifle alone", false, 1, 0},
+                 {"a rifle behind a missile", true, 1, 0},
+                 {"an aircraft's gun behind a missile with rounds", true, 44, 2}};
     for (const Case& c : cases) {
         TearDown();
         SetUp();
+        gUnit[d.squad].unitClass = uint8_t(c.firerClass);
         gUnit[d.enemy].unitClass = 42;
         gUnit[d.enemy].motorised = 1;
         const int rifleSlot = c.missileFirst ? 1 : 0;
-        if (c.missileFirst) Arm(d.squad, 0, missile, 0, 0, 0, 2);
+        if (c.missileFirst) Arm(d.squad, 0, missile, c.missileHe, 0, 0, 2);
         Arm(d.squad, rifleSlot, d.rifle, 10);
         FireUnitWeapons(d.squad, -1);
         EXPECT_EQ(+gFiredThisOrder, 1) << c.name;
         EXPECT_TRUE(Printed("Hit Chance")) << c.name;
+        EXPECT_FALSE(Printed("Guided")) << c.name;
     }
 }
 
@@ -289,6 +320,117 @@ TEST_F(FireCommandTest, TenSeededOrdersRunTheSameTwice) {
     const auto b = run();
     EXPECT_EQ(a.first, b.first);
     EXPECT_EQ(a.second, b.second);
+}
+
+// The crew's draw for holding a light secondary weapon is made for every
+// firer once a slot has fired; only then do its kind and the range count.
+TEST_F(FireCommandTest, TheCrewDrawsBeforeItsKindDecidesTheHold) {
+    struct Case {
+        const char* name;
+        int unitClass, slot;
+        bool firedBefore;
+        int pen, d;
+        std::vector<zrtest::ScriptedDraw> draws;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"a squad's second weapon still costs the draw", 1, 1, true, 0, 3, {{65, 0}}, false},
+        {"a tank's gun at 3 hexes draws and fires", 12, 1, true, 0, 3, {{65, 0}}, false},
+        {"a tank's gun at 8 hexes under the draw holds", 12, 1, true, 0, 8, {{65, 79}}, true},
+        {"a tank's gun at 8 hexes over the draw fires", 12, 1, true, 0, 8, {{65, 80}}, false},
+        {"no draw before a slot fired", 12, 1, false, 0, 8, {}, false},
+        {"no draw for slot 0", 12, 0, true, 0, 8, {}, false},
+        {"no draw for a weapon that penetrates", 12, 1, true, 2, 8, {}, false},
+    };
+    const int w = Weapon(9, 2, 10, 10, 1);
+    for (const Case& c : cases) {
+        UnitRecord& f = gUnit[d.squad];
+        f.unitClass = uint8_t(c.unitClass);
+        f.experience = 65;
+        gWeaponCache[w].pen[0] = uint8_t(c.pen);
+        zrtest::DrawScript draws(c.draws);
+        EXPECT_EQ(CrewHoldsSecondaryWeapon(f, c.slot, gWeaponCache[w], c.d, c.firedBefore), c.holds)
+            << c.name;
+    }
+}
+
+// A hidden missile team is seen by the first draw; a "dragon" gets a second
+// draw that may give it away too but never hides it again.
+TEST_F(FireCommandTest, AMissileMayRevealItsHiddenTeam) {
+    struct Case {
+        const char* name;
+        const char* weapon;
+        int d;
+        std::vector<zrtest::ScriptedDraw> draws;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"a dragon seen at once stays seen", "Dragon launcher", 5, {{99, 71}, {99, 0}}, true},
+        {"a dragon's second chance", "Dragon launcher", 5, {{99, 70}, {99, 61}}, true},
+        {"a dragon unseen twice", "Dragon launcher", 5, {{99, 70}, {99, 60}}, false},
+        {"another missile draws once", "Wire missile", 5, {{99, 70}}, false},
+        {"from 10 hexes it takes more than 90", "Wire missile", 10, {{99, 90}}, false},
+        {"from 10 hexes a 91 is seen", "Wire missile", 10, {{99, 91}}, true},
+    };
+    const int w = Weapon(9, 13, 10, 20, 2);
+    for (const Case& c : cases) {
+        std::memset(gWeaponCache[w].name, 0, sizeof gWeaponCache[w].name);
+        std::strncpy(gWeaponCache[w].name, c.weapon, sizeof gWeaponCache[w].name - 1);
+        gLoc[d.squad].hidden = 1;
+        zrtest::DrawScript draws(c.draws);
+        MaybeRevealFirer(d.squad, gWeaponCache[w], c.d, false);
+        EXPECT_EQ(gLoc[d.squad].hidden == 0, c.seen) << c.name;
+    }
+}
+
+// The report of a missile's first shot puts the cursor on the launcher,
+// also when the missile flies at men on foot; any other weapon's on the
+// target.
+TEST_F(FireCommandTest, TheFireReportOfAMissileShowsTheLauncher) {
+    const int missile = Weapon(9, 13, 10, 8, 3);
+    struct Case {
+        const char* name;
+        int weapon;
+        bool atLauncher;
+    } cases[] = {{"a missile at a squad", missile, true}, {"a rifle", d.rifle, false}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Arm(d.squad, 0, c.weapon, 10);
+        FireUnitWeapons(d.squad, -1);
+        ASSERT_EQ(+gFiredThisOrder, 1) << c.name;
+        const int at = c.atLauncher ? d.squad : d.enemy;
+        EXPECT_EQ(gCursorX, gLoc[at].x) << c.name;
+        EXPECT_EQ(gCursorY, gLoc[at].y) << c.name;
+    }
+}
+
+// An order at a hex turns the turret of every unit but infantry and
+// aircraft towards it; the hull only of a gun or a unit that moves, and
+// never of a fortification or bunker, turret sprite or not.
+TEST_F(FireCommandTest, AnOrderAtAHexTurnsTheHullOnlyOfUnitsThatMove) {
+    struct Case {
+        const char* name;
+        int unitClass, turretSprite, speed;
+        bool hullTurns, turretTurns;
+    } cases[] = {{"a mortar", 5, -1, 0, true, true},
+                 {"a bunker with a turret", 0, 5, 1, false, true},
+                 {"a squad on foot", 1, -1, 1, true, false}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        UnitRecord& u = gUnit[d.squad];
+        u.unitClass = uint8_t(c.unitClass);
+        u.speed = uint8_t(c.speed);
+        gLoc[d.squad].sprite[1] = int16_t(c.turretSprite);
+        gLoc[d.squad].dir[0] = gLoc[d.squad].dir[1] = 0;
+        u.hullFacing = u.turretFacing = 0;
+        HexOrder(1001, 10, 11);
+        FireUnitWeapons(d.squad, -1);
+        EXPECT_EQ(gLoc[d.squad].dir[0] != 0, c.hullTurns) << c.name;
+        EXPECT_EQ(u.hullFacing != 0, c.hullTurns) << c.name;
+        EXPECT_EQ(gLoc[d.squad].dir[1] != 0, c.turretTurns) << c.name;
+    }
 }
 
 } // namespace

@@ -189,6 +189,15 @@ TEST_F(HardFireTest, DamageToAnAircraftIsReported) {
     EXPECT_EQ(+gUnit[plane].damage, 1);
 }
 
+// A HEAT missile that strikes a tank bursts on its hex: the squad beside
+// the tank is shaken too.
+TEST_F(HardFireTest, AHeatRoundBurstsOnTheTargetsHex) {
+    const int squad = Unit(1, 1, 14, 10);
+    gLoc[squad].hidden = 0;
+    Shoot();
+    EXPECT_GT(gUnit[squad].suppression, 0);
+}
+
 TEST_F(HardFireTest, AnExchangeOfArmourAndInfantryRunsTheSameTwice) {
     auto run = [&]() {
         TearDown();

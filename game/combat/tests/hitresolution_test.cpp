@@ -235,6 +235,21 @@ TEST_F(HitTest, AWreckOnlyLosesTheMenItStillCounted) {
     ResolveHitOnUnit(tank, -1, 1, kAmmoAp, firer, 50);
 }
 
+// A bunker whose crew has already left still counts its casualties in the
+// singular when the shell finds nobody, and is then destroyed.
+TEST_F(HitTest, AnEmptyBunkerReportsNoManAsOneLine) {
+    UnitRecord& t = gUnit[tank];
+    t.unitClass = 0;
+    t.status = kStatusAbandoned;
+    t.men = 0;
+    for (int l = 0; l < 9; ++l)
+        t.armour[l][kAmmoHe] = 60;
+    DrawPrefix script({}, 0);
+    Hit(kAmmoHe);
+    EXPECT_TRUE(Printed(" 0 CASUALTY  (0)    "));
+    EXPECT_TRUE(Printed("Panzer DESTROYED "));
+}
+
 TEST_F(HitTest, BlastsPassOverAircraftAndMostlyOverHelicopters) {
     for (int unitClass : {44, 47, 50, 60, 61, 62, 243, 255}) {
         gUnit[tank].unitClass = uint8_t(unitClass);

@@ -1,4 +1,5 @@
 #include "combat/rules/suppression.h"
+#include "combat/tests/drawscript.h"
 #include "data/battlestate.h"
 #include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
@@ -149,4 +150,34 @@ TEST_F(Suppression, OnlyAReadyArrivedUnitTakesSuppressionIfReady) {
     }
     AddSuppressionIfReady(-1, 1);
     AddSuppressionIfReady(gUnitCount, 1);
+}
+
+// A rocket salvo or an aircraft shakes its target; a dug-in target takes
+// only the first shock, also from a rocket launcher. Every draw of the
+// morale rule answers 299, so good troops never halve it.
+TEST_F(Suppression, ASalvoShakesATargetInTheOpenMore) {
+    const struct {
+        const char* name;
+        int firerClass;
+        bool dugIn;
+        std::vector<zrtest::ScriptedDraw> draws;
+        int suppression;
+    } cases[] = {
+        {"rockets at a dug-in target", 137, true, {{2, 1}, {300, 299}}, 6},
+        {"rockets in the open",
+         137,
+         false,
+         {{2, 0}, {300, 299}, {300, 299}, {2, 1}, {300, 299}},
+         14},
+        {"an aircraft in the open", 44, false, {{2, 0}, {300, 299}, {300, 299}}, 8},
+        {"an aircraft at a dug-in target", 243, true, {{2, 0}, {300, 299}}, 5},
+    };
+    for (const auto& c : cases) {
+        const int firer = MakeUnit(1, c.firerClass, 8, 5);
+        const int target = Unit(1, 90, 0);
+        gUnit[target].dugIn = c.dugIn ? 1 : 0;
+        zrtest::DrawScript draws(c.draws);
+        RocketSalvoShock(firer, target, 5, 3);
+        EXPECT_EQ(+gUnit[target].suppression, c.suppression) << c.name;
+    }
 }
