@@ -324,6 +324,9 @@ bool RefusesNewTarget(int firer, int target) {
     return false;
 }
 
+// A reaction counts as fire only when the fire command fired: a refusal
+// counted as fire would start the return-fire chain against a unit that
+// never shot, and the filtered decision reports it the same way.
 int ReactionFire(int firer) {
     // The fire command leaves its flag alone on some refusals: start it clear.
     gFiredThisOrder = 0;

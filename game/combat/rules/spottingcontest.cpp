@@ -4,6 +4,7 @@
 #include "combat/rules/combatmath.h"
 #include "combat/rules/sight.h"
 #include "data/battlestate.h"
+#include "data/classarmour.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
@@ -34,12 +35,13 @@ int BearingBetweenUnits(int from, int to) {
     return BearingBetweenHexes(gLoc[from].x, gLoc[from].y, gLoc[to].x, gLoc[to].y);
 }
 
-// The observer looks where its turret or hull points.
+// The observer looks where its turret or hull points: an armoured vehicle
+// drawn with a turret looks along the turret.
 int32_t FacingFactor(int observer, int target, int32_t v) {
     const UnitRecord& o = gUnit[observer];
     const int kind = UnitClassMobility[o.unitClass];
-    const bool turreted = kind > kMobWheeled && gLoc[observer].sprite[1] != -1 &&
-                          UnitClassHasTurret[o.unitClass] != 0;
+    const bool turreted =
+        kind > kMobWheeled && gLoc[observer].sprite[1] != -1 && gClassArmoured[o.unitClass] != 0;
     const int b = BearingBetweenUnits(observer, target);
     const int offHull = AngleDifference(b, o.hullFacing);
     if (turreted) {

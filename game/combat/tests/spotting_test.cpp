@@ -90,6 +90,21 @@ TEST_F(Spotting, ATurretLooksWhereItPoints) {
     EXPECT_EQ(SpottingValue(tank, enemy), 750);
 }
 
+// Whether the turret counts goes by the armoured classes: an armoured
+// vehicle without a traversing turret of its own (class 18) drawn with a
+// turret looks along it; an unarmoured amphibian with a turret (class 33)
+// looks along its hull.
+TEST_F(Spotting, AnArmouredClassLooksAlongItsTurret) {
+    const int vehicle = Unit(0, 18, 10, 12, 60);
+    gUnit[vehicle].hullFacing = 180;
+    gUnit[vehicle].turretFacing = 0;
+    gLoc[vehicle].sprite[1] = 7;
+    const int enemy = Unit(1, kInfantry, 15, 12, 60);
+    EXPECT_EQ(SpottingValue(vehicle, enemy), 4500);
+    gUnit[vehicle].unitClass = 33;
+    EXPECT_EQ(SpottingValue(vehicle, enemy), 750);
+}
+
 TEST_F(Spotting, AUnitOffTheMapReadsNoHex) {
     const int away = Unit(1, kInfantry, -1, -1, 60);
     const int32_t open = ConcealmentValue(observer_, away);

@@ -202,4 +202,18 @@ TEST_F(RoadBuilders, BridgesAreClearedFromWaterAndIce) {
     EXPECT_TRUE(RoadAt(25, 20).flags & kHexWoodenBridge);
 }
 
+// A cleared hex keeps no other mark: bridged water is plain water and
+// bridged ice plain ice. The outer ring is left as it is.
+TEST_F(RoadBuilders, AClearedBridgeLeavesPlainWaterOrIce) {
+    const uint32_t bridged = kHexStoneBridge | kHexPavedRoad | kHexCrater | kHexSlope;
+    RoadAt(5, 5).flags = kHexWater | kHexStream | bridged;
+    RoadAt(6, 5).flags = kHexFields | bridged;
+    gTerId[6 * kMapMaxY + 5] = 431;
+    RoadAt(0, 5).flags = kHexWater | bridged;
+    ClearBridgesOnWater();
+    EXPECT_EQ(+RoadAt(5, 5).flags, +kHexWater);
+    EXPECT_EQ(+RoadAt(6, 5).flags, 0u);
+    EXPECT_EQ(+RoadAt(0, 5).flags, kHexWater | bridged);
+}
+
 } // namespace

@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kMaxKills = 50000;
 
-// Units and leaders 500 and above have no counters: they earn nothing.
+// Units and leaders 500 and above have no counters: they earn nothing, and
+// no points are drawn for them.
 bool HasCounters(int slot) {
     return slot >= 0 && slot < kMaxUnitsPerSide;
 }

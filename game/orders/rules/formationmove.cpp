@@ -95,10 +95,10 @@ bool IsInFrontArc(int unit, int x, int y) {
 void MarkArcVisibleHexes(int unit) {
     if (unit < 0 || unit >= gUnitCount || unit >= kMaxUnits) return;
     SetMouseCursor(kCursorHourglass); // a line of sight to every hex takes a while
-    for (int x = 0; x < gMaxX && x < kMapMaxX; ++x)
+    // The edge columns off the map keep their marks.
+    for (int x = 1; x < gMaxX - 1 && x < kMapMaxX; ++x)
         for (int y = 0; y < gMaxY && y < kMapMaxY; ++y) {
-            const bool lit = x >= 1 && x < gMaxX - 1 && IsInFrontArc(unit, x, y) &&
-                             CanSee(unit, -x, -y) < kNotSeen;
+            const bool lit = IsInFrontArc(unit, x, y) && CanSee(unit, -x, -y) < kNotSeen;
             MutableHex(x, y).mark = lit ? 0 : 1;
         }
     SetMouseCursor(kCursorArrow);

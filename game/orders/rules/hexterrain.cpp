@@ -27,6 +27,8 @@ const char* FieldWord(int terId) {
 // The ground word of a hex without a road, bridge, rail or impassable mark.
 std::string GroundWord(uint32_t f, int height, int terId) {
     if (f & kHexFields) return FieldWord(terId);
+    // Water at or above the level names no ground at all: nothing is printed
+    // in place of the ground word.
     if (f & kHexWater) return height == -1 ? "Shallow Water " : height <= -2 ? "Deep Water " : "";
     if (f & kHexStream) {
         if (height == -1) return "Ford ";
@@ -50,7 +52,10 @@ std::string GroundWord(uint32_t f, int height, int terId) {
     };
     for (const auto& g : kGrounds)
         if (f & g.bit) return g.word;
-    if (f & kHexTallGrass) return gScenario.climate < 3 ? "Tall grass " : "Jungle grass ";
+    // Tall grass is named in the temperate climates and jungle grass in the
+    // tropical one; a climate code beyond those names the ground beneath.
+    if ((f & kHexTallGrass) && gScenario.climate < 3) return "Tall grass ";
+    if ((f & kHexTallGrass) && gScenario.climate == 3) return "Jungle grass ";
     if (InRange(terId, 450, 465) || InRange(terId, 534, 549)) return "Earth  ";
     if (InRange(terId, 484, 515)) return "Grass  ";
     if (InRange(terId, 466, 481)) return "Sand  ";

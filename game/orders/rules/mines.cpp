@@ -157,7 +157,7 @@ void MineHitsVehicle(int unit) {
 
 void MineHitsFootUnit(int unit) {
     UnitRecord& u = gUnit[unit];
-    if (IsRiderClass(u.unitClass) && IsBattleUnit(u.passenger))
+    if (IsMotorcycleClass(u.unitClass) && IsBattleUnit(u.passenger))
         UnloadPassenger(unit, false, 25, 10, -1);
     const int lost = std::min<int>(Random(2) + 1, u.men);
     LoseMen(u, lost);
@@ -232,7 +232,7 @@ void MinefieldEffects(int x, int y, int unit) {
     view::SetShotSound(kMineImpactSound);
     view::CentreMapOn(x, y, 0, gActiveSide);
     view::AnimateUnitAction(x, y, x, y, 1, kMineBlastMs, -1);
-    const bool vehicle = gClassMovement[u.unitClass] > kMobFoot && !IsRiderClass(u.unitClass);
+    const bool vehicle = gClassMovement[u.unitClass] > kMobFoot && !IsMotorcycleClass(u.unitClass);
     if (vehicle)
         MineHitsVehicle(unit);
     else
@@ -255,6 +255,8 @@ int DemolitionChance(int unit, int charge) {
     return std::clamp(chance, 2, 95);
 }
 
+// The unit's state is read once: every live charge in its hex is tried,
+// even after an earlier one has gone off under it.
 int CheckDemolitions(int, int, int unit) {
     if (!IsBattleUnit(unit) || gUnit[unit].status >= kStatusAbandoned) return 0;
     const UnitRecord& u = gUnit[unit];
@@ -301,10 +303,11 @@ void EngineersClearMines(int side) {
         if (u.unitClass != kMineclearTank && u.unitClass != kEngineerTank &&
             ClassCategoryOf(u.unitClass) != kCatInfantry)
             continue;
+        // Without a minefield object there is nothing to lift, but the
+        // engineers still look and the map still centres on the hex.
         const int field = MinefieldObjectAt(x, y);
-        if (field < 0) continue;
         int work = MineClearingWork(unit);
-        int left = std::max<int>(gLoc[field].dir[1], 0), lifted = 0;
+        int left = field >= 0 ? std::max<int>(gLoc[field].dir[1], 0) : 0, lifted = 0;
         bool gone = false;
         while (work > 0 && left > 0 && !gone) {
             if (Random(work + 1) > Random(50) && Random(80) < u.morale &&
@@ -322,7 +325,7 @@ void EngineersClearMines(int side) {
             }
             work /= 2;
         }
-        if (lifted == 0 && left > 0 && Random(200) < left && Random(100) > u.experience)
+        if (Random(200) < left && Random(100) > u.experience && lifted == 0)
             MinefieldEffects(x, y, unit);
         CentreOnWork(x, y);
         view::ClearMessages();
@@ -364,6 +367,7 @@ void EngineersClearDragonTeeth(int side) {
                     gLoc[teeth].dir[1] = int16_t(--left);
                     gLoc[teeth].sprite[0] =
                         int16_t(kTeethSprites + (left < 10 ? 0 : 2) + Random(2));
+                    // The few teeth left when the obstacle falls go with it.
                     if (left < Random(5) + 5) {
                         gDragon[HexIndex(x, y)] = 0;
                         RemoveObject(teeth);

@@ -27,6 +27,7 @@ constexpr ClassSet kWireStopped =
 constexpr ClassSet kWireTrained =
     MakeClassSet({83, 84, 85, 86, 87, 88, 111, 145, 146, 147, 219, 245, 246, 247, 248});
 constexpr ClassSet kRiders = MakeClassSet({49, 109, 187, 188});
+constexpr ClassSet kMotorcycles = MakeClassSet({49, 187, 188});
 constexpr ClassSet kEngineers =
     MakeClassSet({20, 36, 37, 140, 141, 145, 166, 170, 171, 174, 195, 207, 219, 235, 250});
 
@@ -42,6 +43,10 @@ bool IsWireTrainedClass(int unitClass) {
 
 bool IsRiderClass(int unitClass) {
     return InSet(kRiders, unitClass);
+}
+
+bool IsMotorcycleClass(int unitClass) {
+    return InSet(kMotorcycles, unitClass);
 }
 
 bool IsEngineerClass(int unitClass) {

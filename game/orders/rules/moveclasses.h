@@ -20,6 +20,9 @@ bool IsWireStoppedClass(int unitClass);
 bool IsWireTrainedClass(int unitClass);
 // Foot units that move like vehicles: motorcycles and wagons.
 bool IsRiderClass(int unitClass);
+// The motorcycles among them: they never bog down and set their passenger
+// down when they meet mines, which a wagon does not.
+bool IsMotorcycleClass(int unitClass);
 // The engineer classes, who clear obstacles and work demolitions.
 bool IsEngineerClass(int unitClass);
 // Ski and snow units and Snowmobiles: no winter surcharges.

@@ -144,7 +144,8 @@ BogReason ReasonOfHex(int unit, int x, int y) {
 bool CanBogDown(int unit, int x, int y) {
     const UnitRecord& u = gUnit[unit];
     const int i = HexIndex(x, y);
-    if (!IsVehicleKind(KindOf(unit)) || IsRiderClass(u.unitClass) || u.speed == 0) return false;
+    if (!IsVehicleKind(KindOf(unit)) || IsMotorcycleClass(u.unitClass) || u.speed == 0)
+        return false;
     if (gRoad[i] != -1 || (gBlock[i].flags & kAnyRoad)) return false;
     if (!u.motorised || gPref[kPrefBreakdowns] == 0) return false;
     return ReasonOfHex(unit, x, y) != kBogNone;
@@ -188,6 +189,7 @@ int BogDownChance(int unit, int x, int y, int reversing) {
     } else if (IsRoughSlope(unit, f)) {
         p = Times(p, byKind(1.0, 1.25, 0.75));
     }
+    // Of a ford, shallow water and a swamp only the first counts.
     if ((f & kHexStream) && h.height == -1) {
         p = Times(p, 0.03);
         if (snow) p = Times(p, 0.333);
@@ -291,6 +293,7 @@ void FlattenWire(int unit, int x, int y) {
     int cut = 1;
     if (Random(99) < u.loadCost) ++cut;
     if (Random(99) < u.loadCost) ++cut;
+    // The more strands go down, the likelier the enemy hears it.
     AiCallArtillery(x, y, 4 * cut + 5, gActiveSide);
     ObjectLocation& w = gLoc[wire];
     w.dir[1] = int16_t(w.dir[1] - cut);

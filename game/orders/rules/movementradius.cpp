@@ -48,7 +48,9 @@ void Light(int x, int y) {
 
 // Depth first from the unit's hex: each pass enters the first neighbour
 // that the points reach with more left than before; a hex with nothing
-// more to enter is dropped from the stack.
+// more to enter is dropped from the stack. A hex that has just led into a
+// neighbour with no points left goes on with its other neighbours, so every
+// hex the unit can reach is lit, not only those on the first way found.
 void Expand(int unit, int x0, int y0, int left, int firstStep) {
     const MoverFacts mover = ReadMoverFacts(unit);
     int depth = 0;

@@ -148,6 +148,12 @@ int EndStep(int unit, int kind, int nx, int ny) {
     return 1;
 }
 
+// With spot 1 the enemy's observers take note of the unit and may fire.
+int SpotAndEndStep(int unit, int kind, int nx, int ny, int spot) {
+    if (spot == 1) UpdateSpotting(unit, 1, 0);
+    return EndStep(unit, kind, nx, ny);
+}
+
 int Move(int tx, int ty, int unit, int attempts, int spot, int force, int reversing) {
     if (!IsBattleUnit(unit)) return 0;
     UnitRecord& u = gUnit[unit];
@@ -193,20 +199,23 @@ int Move(int tx, int ty, int unit, int attempts, int spot, int force, int revers
             break;
         }
         if (!NextAttempt(&attempt, &w, &alternative, d0)) return 0;
+        // Past six attempts a craft takes the hex last tried as its target;
+        // the next direction steps elsewhere, so its price is still capped.
         if (IsCraftKind(kind) && attempt > 5) {
             tx = nx;
             ty = ny;
         }
     }
-    // Leaving the hex: its mines and the wire of both hexes.
+    // Leaving the hex: its mines and the wire of both hexes. A unit they
+    // stop stays where it is, but the enemy still takes note of it.
     const int here = HexIndex(cx, cy);
     if (gMine[here] && kind != kMoveAir) {
         MinefieldEffects(cx, cy, unit);
-        if (Stopped(unit)) return EndStep(unit, kind, nx, ny);
+        if (Stopped(unit)) return SpotAndEndStep(unit, kind, nx, ny, spot);
     }
     if ((gWire[here] || gWire[HexIndex(nx, ny)]) && kind == kMoveFoot) {
         WireCrossingCasualties(kWireCrossingChance, unit);
-        if (Stopped(unit)) return EndStep(unit, kind, nx, ny);
+        if (Stopped(unit)) return SpotAndEndStep(unit, kind, nx, ny, spot);
     }
     if (!reversing) {
         gLoc[unit].dir[0] = int16_t(w);
@@ -214,7 +223,9 @@ int Move(int tx, int ty, int unit, int attempts, int spot, int force, int revers
         AlignTurret(unit, unit);
     }
     // The cursor follows a unit the moving side may see, shown step by step
-    // while animations are on.
+    // while animations are on; a hidden unit of the side the computer plays
+    // on this screen is placed at once (with the computer playing both sides,
+    // each screen's own side counts as a human one here).
     if (gActiveSide != gCompSide || !gLoc[unit].hidden) {
         const view::AnimatedOnly animated;
         PlaceObjectWithDelay(gActiveSide, unit, nx, ny);
@@ -241,8 +252,7 @@ int Move(int tx, int ty, int unit, int attempts, int spot, int force, int revers
     CheckBogDown(unit, nx, ny, cx, cy, reversing);
     if (u.status < kStatusRetreating && kind != kMoveAir) CaptureObjectivesOnStep(unit, cx, cy);
     RaiseDust(unit, cx, cy);
-    if (spot == 1) UpdateSpotting(unit, 1, 0);
-    return EndStep(unit, kind, nx, ny);
+    return SpotAndEndStep(unit, kind, nx, ny, spot);
 }
 
 } // namespace

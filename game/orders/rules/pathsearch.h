@@ -36,8 +36,11 @@ int InsertOpenNode(int x, int y, int direction, int count, int value, PathNode* 
 // The number of steps from (x0, y0) to (x1, y1) for the unit, filling gPath;
 // 0 when start and target are one hex, -1 when there is no path. The search
 // finds the path of the search that takes the node with the most budget left
-// first (the earliest of equals) and gives up after 32000 removals, directed
-// at the target. A unit outside 0..gUnitCount-1 has no path.
+// first (the earliest of equals), directed at the target. It never gives up
+// for its own size: an open list of 798 nodes or a limit of 32000 removals
+// would refuse a long order across a large map that has a path, so the list
+// holds every node a search can make and only a target out of reach within
+// the budget is -1. A unit outside 0..gUnitCount-1 has no path.
 int FindPath(int unit, int budget, int x0, int y0, int x1, int y1);
 
 // What a search adds to the movement price of a hex it plans through: the

@@ -13,6 +13,8 @@ void AlignTurret(int source, int unit) {
     ObjectLocation& loc = gLoc[unit];
     if (loc.sprite[1] == -1) return;
     const int target = u.target;
+    // Any unit in play may be the target, the first slot included; an
+    // order code (1001 and above) is not a unit to point at.
     if (target >= 0 && target < gUnitCount && target < kMaxUnits && u.stabiliser) {
         const ObjectLocation& at = gLoc[target];
         loc.dir[1] = int16_t(HexDirectionSet(nullptr, loc.x, loc.y, at.x, at.y));

@@ -76,12 +76,13 @@ TEST_F(Experience, TheLeaderShareSetsRallyAndTheUnitsBranch) {
     EXPECT_EQ(LeaderExperiencePoints(tank, 3), 2); // armour in full
 }
 
-// Units and leaders 500 and above have no counters: they earn nothing, and
-// the tables around them keep their values.
+// Units and leaders 500 and above have no counters: they earn nothing and
+// draw nothing, and the tables around them keep their values.
 TEST_F(Experience, SlotsBeyondTheCounterTablesEarnNothing) {
+    const int veteran = Veteran(1, 50);
     gUnitCount = 600;
     const int u = 550;
-    gUnit[u] = gUnit[Veteran(1, 50)];
+    gUnit[u] = gUnit[veteran];
     gUnit[u].leader = int16_t(u);
     std::memset(gLeadExp, 0x11, sizeof gLeadExp);
     std::memset(gUnitExp, 0x22, sizeof gUnitExp);

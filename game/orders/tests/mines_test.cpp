@@ -234,6 +234,40 @@ TEST_F(Mines, OwnChargesAndChargesElsewhereAreNotTried) {
     EXPECT_EQ(CheckDemolitions(0, 0, u), 0);
 }
 
+// A wagon keeps its passenger aboard on mines; a motorcycle sets its rider
+// down first.
+TEST_F(Mines, OnlyAMotorcycleSetsItsPassengerDownOnMines) {
+    for (int unitClass : {109, 49}) {
+        LayMines(20, false);
+        const int rider = Make(unitClass, kMoveFoot, kMineX, kMineY);
+        const int passenger = Make(1, kMoveFoot, -1, -1);
+        gUnit[rider].passenger = int16_t(passenger);
+        gUnit[passenger].carrier = int16_t(rider);
+        {
+            DrawPrefix draws({{50, 0}, {5, 0}}, 0);
+            MinefieldEffects(kMineX, kMineY, rider);
+        }
+        EXPECT_EQ(gUnit[rider].passenger == passenger, unitClass == 109) << unitClass;
+    }
+}
+
+// The roll for setting a mine off is made even when a mine was lifted.
+TEST_F(Mines, ClearingRollsForABlastAfterEveryLift) {
+    LayMines(20, true);
+    const int u = Squad();
+    gUnit[u].men = 1;
+    gUnit[u].experience = 20; // W = 2
+    {
+        DrawScript draws{{3, 2},   {50, 0},  {80, 0}, {100, 50}, {10, 0}, // a mine lifted
+                         {2, 0},   {50, 0},                               // W = 1: nothing
+                         {200, 0}, {100, 99}}; // a blast were none lifted
+        EngineersClearMines(0);
+    }
+    EXPECT_EQ(+gLoc[kField].dir[1], 19);
+    EXPECT_EQ(+gUnit[u].men, 1);
+    EXPECT_TRUE(Printed("CLEARS 1 MINE (19)"));
+}
+
 // Foot engineers cut one strand, and a second when Random(99) is below half
 // their experience; the last strand clears a path.
 TEST_F(Mines, EngineersCutTheWireInTheirHex) {

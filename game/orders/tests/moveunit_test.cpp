@@ -58,7 +58,10 @@ struct SidestepCase {
     int attempts;
     int coins;
     bool moves;
+    int kind = kMoveTrack;
 };
+
+constexpr Ground kBuilding{kHexStoneBuilding, 0}; // 15 for an amphibian
 
 const SidestepCase kSidesteps[] = {
     {"paved road on the first pair", kPaved, 0, 1, true},
@@ -68,13 +71,16 @@ const SidestepCase kSidesteps[] = {
     {"a stream is too dear", kStream, 0, 3, false},
     {"two attempts start at the third pair", kOpen, 2, 1, true},
     {"three attempts try the direct step only", kOpen, 3, 0, false},
+    // Past six attempts a craft's target becomes the hex last tried, which
+    // the next direction does not step into: the cap still holds.
+    {"an amphibian keeps the cap past six attempts", kBuilding, 2, 1, false, kMoveAmphib},
 };
 
 class Sidesteps : public Mover, public ::testing::WithParamInterface<SidestepCase> {};
 
 TEST_P(Sidesteps, CapsThePriceByAttempt) {
     const SidestepCase& c = GetParam();
-    const int u = Tank();
+    const int u = Make(13, c.kind, kMoveX, kMoveY);
     Close(kEastX, kMoveY);
     Lay(kSideX, kSouthY, c.side);
     Lay(kSideX, kNorthY, c.side);
@@ -246,6 +252,16 @@ TEST_F(Bogging, TheMudExampleReachesTheLimitOf90) {
     EXPECT_EQ(BogDownChance(wheel_, kEastX, kMoveY, 0), 7627);
 }
 
+// Motorcycles never bog down; a wagon on wheels bogs like any wheeled unit.
+TEST_F(Bogging, AWagonOnWheelsBogsWhereAMotorcycleDoesNot) {
+    gUnit[wheel_].hexesMoved = 3;
+    gUnit[wheel_].unitClass = 49; // Motorcycle
+    EXPECT_EQ(BogDownChance(wheel_, kEastX, kMoveY, 0), 0);
+    gUnit[wheel_].unitClass = 109; // Wagon
+    DrawScript draws{{100, 50}, {100, 50}};
+    EXPECT_EQ(BogDownChance(wheel_, kEastX, kMoveY, 0), 7627);
+}
+
 TEST_F(Bogging, TheExperienceRollRaisesOrHalvesTheChance) {
     gUnit[wheel_].hexesMoved = 3;
     {
@@ -368,6 +384,24 @@ TEST_F(Mover, MinesLeftBehindTakeTheUndoAwayWhenTheyCount) {
         ASSERT_EQ(MoveUnitTowards(kEastX, kMoveY, u, 2, 0, 1, 0), 1);
     }
     EXPECT_EQ(gUndoMoveUnit, -1);
+}
+
+// A tank immobilised by the mines of the hex it leaves stays put, and the
+// enemy's observers still take note of it: here none sees it, so it hides.
+TEST_F(Mover, AUnitStoppedByTheMinesItLeavesIsStillSpotted) {
+    const int u = Tank();
+    gMine[Index(kMoveX, kMoveY)] = 1;
+    PlaceObject(kMineObjectBase, kMoveX, kMoveY);
+    gLoc[kMineObjectBase].dir[1] = 5;
+    gPref[kPrefMines] = 1;
+    {
+        // The mines go off; the blast immobilises rather than destroys.
+        zrtest::DrawPrefix draws{{{50, 0}, {5, 4}, {9, 0}}, 0};
+        ASSERT_EQ(MoveUnitTowards(kEastX, kMoveY, u, 2, 1, 1, 0), 1);
+    }
+    ASSERT_EQ(+gUnit[u].speed, 0);
+    EXPECT_TRUE(At(u, kMoveX, kMoveY));
+    EXPECT_EQ(+gLoc[u].hidden, 1);
 }
 
 TEST_F(Mover, AVehicleBringsDownABuildingWithoutARoad) {

@@ -290,4 +290,15 @@ TEST_F(Formation, TheFrontArcFollowsTheTurretOfATank) {
     EXPECT_FALSE(IsInFrontArc(scouts, kX + 5, kY + 10));
 }
 
+// The arc display darkens what the unit does not see on the map and leaves
+// the edge columns off the map as they were.
+TEST_F(Formation, TheArcLeavesTheEdgeColumnsAlone) {
+    const int tank = Make(13, kMoveTrack, kX, kY);
+    gUnit[tank].hullFacing = 0;
+    MarkArcVisibleHexes(tank);
+    EXPECT_EQ(+Hex(kX - 5, kY).mark, 1); // behind the unit
+    EXPECT_EQ(+Hex(0, kY).mark, 0);
+    EXPECT_EQ(+Hex(gMaxX - 1, kY).mark, 0);
+}
+
 } // namespace
