@@ -93,6 +93,9 @@ class MapReviewTest : public ShellGame {
         gShowSmoke = 1;
         gPref[kPrefHexGrid] = 0;
         gCursorX = gCursorY = 2;
+        // No formation chosen yet, whatever an earlier review highlighted:
+        // the labels it draws would show in the picture.
+        gCurrentFormation = -1;
         // The enemy unseen at the battle's end, its marker and a minefield.
         for (int u : {b.enemy, b.enemy2})
             gLoc[u].hidden = 1;
