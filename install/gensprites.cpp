@@ -29,6 +29,10 @@ namespace {
 // of the main menu's title, read before anything is drawn.
 zr::FontSource gCaptionLettering;
 zr::FontSource gTitleLettering;
+zr::FontSource gValueLettering;
+
+// The columns of a button's frame and bevel on either side of its caption.
+constexpr int kBevelColumns = 3;
 
 bool Write(const fs::path& dir, const char* name, const std::vector<Canvas>& frames) {
     std::string error;
@@ -40,7 +44,8 @@ bool Write(const fs::path& dir, const char* name, const std::vector<Canvas>& fra
 }
 
 // One button in state 0 normal, 1 hovered, 2 pressed, 3 selected and
-// hovered, 4 label; `label` centred, one pixel lower right when pressed.
+// hovered, 4 label; `label` centred, one pixel lower right when pressed, in
+// the value font when the caption font would reach over the bevel.
 Canvas Button(int w, int h, int state, const char* label = "", uint8_t ramp = kRampKhaki) {
     Canvas c(w, h);
     switch (state) {
@@ -63,8 +68,9 @@ Canvas Button(int w, int h, int state, const char* label = "", uint8_t ramp = kR
     }
     if (*label) {
         const int in = state == 2 || state == 3;
+        const bool fits = Canvas::TextWidth(label, gCaptionLettering) <= w - 2 * kBevelColumns;
         c.TextCentred(in, in, w - 1 + in, h - 1 + in, label, state == 4 ? kLabelCyan : kBlack,
-                      gCaptionLettering);
+                      fits ? gCaptionLettering : gValueLettering);
     }
     return c;
 }
@@ -571,6 +577,7 @@ Canvas MenuPlate() {
 
 bool GenerateSprites(const fs::path& sourceDir, const fs::path& out, std::string& error) {
     if (!LoadLettering(sourceDir, "zrfont1", gCaptionLettering, error) ||
+        !LoadLettering(sourceDir, "zrfont4", gValueLettering, error) ||
         !LoadLettering(sourceDir, "title", gTitleLettering, error))
         return false;
     const fs::path g = out / "game data/graphics";

@@ -36,6 +36,23 @@ inline std::string PaletteDifferences(const std::vector<zr::PaletteEntry>& golde
     return out;
 }
 
+// The rows y0..y1 of a picture's straight line between columns x0 and x1
+// (such as the frame at a panel's foot) where something drawn breaks it: for
+// each such row "x,y " of its first pixel unlike the row's pixel at x0;
+// empty when the line runs unbroken.
+inline std::string BreaksInLine(const zr::IndexedImage& image, int y0, int y1, int x0, int x1) {
+    std::string breaks;
+    for (int y = y0; y <= y1; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(image.width);
+        for (int x = x0; x <= x1; ++x)
+            if (image.pixels[row + std::size_t(x)] != image.pixels[row + std::size_t(x0)]) {
+                breaks += std::to_string(x) + "," + std::to_string(y) + " ";
+                break;
+            }
+    }
+    return breaks;
+}
+
 inline void ExpectGoldenPicture(const zr::IndexedImage& image,
                                 const std::filesystem::path& golden) {
     const char* update = std::getenv("ZR_UPDATE_GOLDEN");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 namespace zrtest {
@@ -40,6 +41,15 @@ inline bool KnownLayoutFault(const std::string& line) {
             return true;
     }
     return false;
+}
+
+// The `layout` lines of a run's log that are not known faults, one a line.
+inline std::string UnknownLayoutFaults(const std::string& log) {
+    std::string faults;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("layout ", 0) == 0 && !KnownLayoutFault(line)) faults += line + "\n";
+    return faults;
 }
 
 } // namespace zrtest

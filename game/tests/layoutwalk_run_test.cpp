@@ -16,17 +16,6 @@
 
 namespace {
 
-// The layout lines of a log that are not known faults.
-std::vector<std::string> LayoutFaults(const std::string& log) {
-    std::vector<std::string> faults;
-    std::istringstream lines(log);
-    std::string line;
-    while (std::getline(lines, line))
-        if (line.rfind("layout ", 0) == 0 && !zrtest::KnownLayoutFault(line))
-            faults.push_back(line);
-    return faults;
-}
-
 // Each step waits for the frames of the redraw before it, as a player
 // would; a shot keeps the frame when ZR_LAYOUT_SHOTS is set.
 class LayoutWalk : public testing::Test {
@@ -45,15 +34,15 @@ class LayoutWalk : public testing::Test {
         if (const char* keep = std::getenv("ZR_LAYOUT_SHOTS"))
             Step("shot " + std::string(keep) + "/" + name + ".png");
     }
+    std::string log_;
+
     void Walk() {
         const zrtest::RunResult r = zrtest::RunScripted(dir_, script_, "--seed 7");
+        log_ = r.log;
         zrtest::KeepShots(dir_, r, "layout_log.txt", std::vector<const char*>{});
         ASSERT_EQ(+r.exitCode, 0) << r.errors
                                   << r.log.substr(r.log.size() > 3000 ? r.log.size() - 3000 : 0);
-        std::string faults;
-        for (const std::string& line : LayoutFaults(r.log))
-            faults += line + "\n";
-        EXPECT_EQ(faults, "");
+        EXPECT_EQ(zrtest::UnknownLayoutFaults(r.log), "");
     }
 };
 
@@ -134,14 +123,17 @@ TEST_F(LayoutWalk, ScenarioEditorAndPbemPassword) {
     Walk();
 }
 
-// In the battle: the op fire filter with its wide side panel (the unit's
-// status line keeps to the narrowed pane), the orders panel again after
-// it, the save screen with a game saved, and the question of "/" (EXIT
-// GAME), answered no.
+// In the battle: the area fire of the first unit with the narrow side
+// panel above the mini-map, the op fire filter with its wide side panel
+// (the unit's status line keeps to the narrowed pane), the orders panel
+// again after it, the save screen with a game saved, and the question of
+// "/" (EXIT GAME), answered no.
 TEST_F(LayoutWalk, OpFireFilterSaveAndExitQuestion) {
     Steps({"press BATTLE", "press CONTINUE", "press #2", "press BUY", "press EXIT", "press DONE",
            "press HUMAN DEPLOY", "press #21", "await QUIT DEPLOY", "press QUIT DEPLOY",
-           "await START TURN", "press START TURN", "key 0"});
+           "await START TURN", "press START TURN", "key z"});
+    Shot("areafire");
+    Steps({"press #9999", "await #219", "key 0"});
     Shot("opfirefilter");
     // The orders screen takes a few frames to come back, as a player sees.
     Steps({"press #9999", "move 10 10", "move 11 11", "move 12 12", "move 13 13", "press #2",
@@ -244,11 +236,13 @@ TEST_F(LayoutWalk, PbemPasswordPromptAtATurnsStart) {
     Walk();
 }
 
-// The CAMPAIGNS list with a slot chosen, the campaign editor's node page,
-// its next page, a node's scenario choice, and the set-up of a generated
-// campaign.
+// The CAMPAIGNS list with the starter campaign's description and then an
+// empty slot chosen, the campaign editor's node page, its next page, a
+// node's scenario choice, and the set-up of a generated campaign.
 TEST_F(LayoutWalk, CampaignListEditorAndSetUp) {
-    Steps({"press CAMPAIGNS", "press #505"});
+    Steps({"press CAMPAIGNS", "press #500"});
+    Shot("campaigndescription");
+    Step("press #505");
     Shot("campaignlist");
     Steps({"press EDIT CAMPAIGN", "await #1000"});
     Shot("campaigneditor");
@@ -259,4 +253,11 @@ TEST_F(LayoutWalk, CampaignListEditorAndSetUp) {
     Shot("campaignsetup");
     Steps({"press EXIT", "await EDIT CAMPAIGN", "press CANCEL", "quit"});
     Walk();
+    // The description is a text page, whose known faults the walk passes
+    // over: here none of its lines may cross the frame between the panels.
+    std::string pages;
+    std::istringstream lines(log_);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("layout 6 ", 0) == 0) pages += line + "\n";
+    EXPECT_EQ(pages, "");
 }

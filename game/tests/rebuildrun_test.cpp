@@ -22,6 +22,7 @@
 #include "platform/mempool.h"
 #include "platform/random.h"
 #include "purchase/rules/formationbuy.h"
+#include "tests/knownlayoutfaults.h"
 
 #include <array>
 #include <filesystem>
@@ -149,6 +150,12 @@ TEST(RebuildRun, ASavedCampaignResumesAtTheRebuildMenuAndFixesOneTank) {
     for (const char* text : {"B1 PzKpfw IV H     Fix Cost   0", "input press Continue", " DONE\n",
                              "input press EXIT", "Closing Down"})
         EXPECT_NE(log.find(text, fix), std::string::npos) << text;
+    // On the rebuild menu, from the summary's CONTINUE to its own Continue,
+    // every caption keeps inside its button ("MAP/Preferences" the longest).
+    const auto menuShown = log.find("input press CONTINUE", start);
+    ASSERT_NE(menuShown, std::string::npos);
+    const auto menuLeft = log.find("input press Continue", menuShown);
+    EXPECT_EQ(zrtest::UnknownLayoutFaults(log.substr(menuShown, menuLeft - menuShown)), "");
     const int before = PointsShown(log, 0), after = PointsShown(log, 1);
     EXPECT_GT(before, 100);
     EXPECT_EQ(after, before - kDamage / 2);

@@ -75,6 +75,9 @@ TEST(ScenarioMenuRun, AStarterScenarioIsListedBriefedAndStartedAtItsFirstTurn) {
 
     for (const char* shot : kShots)
         ASSERT_TRUE(zr::ReadPng(dir.path() / shot).has_value()) << shot;
+    // NEXT under the list stands clear of the list panel's frame, which runs
+    // unbroken along the panel's foot.
+    EXPECT_EQ(zrtest::BreaksInLine(*zr::ReadPng(dir.path() / kShots[0]), 340, 344, 90, 320), "");
     // The list's first five rows (the empty slot 0 and the starter titles)
     // and the description pane with the briefing.
     const auto golden = zrtest::SourceDir() / "game/tests/golden";

@@ -2,6 +2,7 @@
 // the screens name is drawn in its five states, no two pictures look
 // alike, and the map editor's pictures stay where they were. Writes a
 // contact sheet of the pictures and the side insignia for a person to see.
+// The captions drawn into the battle sheet's buttons keep inside them.
 #include "common/gamepalette.h"
 #include "common/pngfile.h"
 #include "common/safefile.h"
@@ -133,3 +134,26 @@ TEST(OrderButtons, EditorPicturesStayAndContactSheetIsWritten) {
 }
 
 } // namespace
+
+// The battle set-up's switches and the sheet's captioned buttons keep their
+// black letters off the frame and the bevel on either side ("COMPUTER" is
+// too wide for its switch in the caption font).
+TEST(OrderButtons, CaptionsKeepOffTheirButtonsBevels) {
+    Sheet battle;
+    ASSERT_TRUE(ReadSheet("Battle.shp", battle));
+    constexpr int kBevel = 3; // the frame and bevel columns at either side
+    for (int frame : {6, 7, 20, 25, 30}) {
+        const auto c = Frame(battle, frame);
+        ASSERT_TRUE(c.has_value()) << frame;
+        // The rows inside the frame's top and bottom edges and the bevel.
+        int top = 0;
+        while (top < c->h && c->Get(c->w / 2, top) != art::kBlack)
+            ++top;
+        std::string reached;
+        for (int y = top + kBevel; y < c->h - kBevel; ++y)
+            for (int x : {1, kBevel - 1, c->w - kBevel, c->w - 2})
+                if (c->Get(x, y) == art::kBlack)
+                    reached += std::to_string(x) + "," + std::to_string(y) + " ";
+        EXPECT_EQ(reached, "") << frame;
+    }
+}

@@ -12,6 +12,7 @@
 #include "orders/screens/unitlistscreen.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
+#include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/palcycle.h"
 #include "platform/screenlayout.h"
@@ -52,8 +53,12 @@ enum : int16_t {
 };
 constexpr int kPbemCampaign = 5, kUserCampaign = 3;
 constexpr int kCommandX = 88, kCommandFrame = 5;
+constexpr int kCommandBevel = 3; // the columns of a button's frame and bevel at either side
 constexpr int kListX = 200, kListY = 84, kListPitch = 12;
 constexpr int kWideFrame = 40; // the wide button of the sheet
+// The timed objectives' button, 13 rows tall, keeps inside the strip under
+// the display, whose frame lies at row 446.
+constexpr int16_t kTimedObjectivesY = 431;
 constexpr int kMostTimedObjectivePoints = 30;
 
 struct RebuildState {
@@ -64,8 +69,15 @@ struct RebuildState {
     bool redraw = true, done = false;
 };
 
+// A command button; a caption that the button font would run onto the
+// button's bevel ("MAP/Preferences", "Encyclopaedia") takes the value font.
 void AddCommand(int16_t id, int y, const char* caption, const char* help) {
+    const int inside =
+        GfxShapeFrameSize(ShapeOfBlock(gButtonSheet), kCommandFrame).width - 2 * kCommandBevel;
+    const GfxFont font = gCurrentFont;
+    if (TextWidth(caption) > inside) SetCurrentFont(gFontValue);
     AddShapeButton(&gMenu, id, kCommandX, int16_t(y), gButtonSheet, kCommandFrame, "%s", caption);
+    SetCurrentFont(font);
     SetButtonHelp(id, "%s", help);
 }
 
@@ -118,11 +130,11 @@ void DrawCommands(const RebuildState& s) {
     AddCommand(kContinueId, 360, "Continue", "Exit the Rebuild Menu");
     const int timed = gScenario.timedObjective;
     if (timed == 0) {
-        AddShapeButton(&gMenu, kTimedObjectivesId, 70, 440, gButtonSheet, kWideFrame,
+        AddShapeButton(&gMenu, kTimedObjectivesId, 70, kTimedObjectivesY, gButtonSheet, kWideFrame,
                        "Timed Objectives OFF");
         SetButtonHelp(kTimedObjectivesId, "Timed Objectives are OFF.  Press to change settings.");
     } else {
-        AddShapeButton(&gMenu, kTimedObjectivesId, 70, 440, gButtonSheet, kWideFrame,
+        AddShapeButton(&gMenu, kTimedObjectivesId, 70, kTimedObjectivesY, gButtonSheet, kWideFrame,
                        "Timed Objectives - %d", timed);
         SetButtonHelp(kTimedObjectivesId,
                       "Timed Objectives are worth %d points.  Press to change settings.", timed);

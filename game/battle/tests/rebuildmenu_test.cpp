@@ -133,6 +133,9 @@ TEST_F(Rebuild, GoldenRebuildMenuAfterOneFix) {
     EXPECT_TRUE(Shows("SELECT UNIT TO REBUILD     Points: 265"));
     const auto picture = zr::ReadPng(shot);
     ASSERT_TRUE(picture.has_value());
+    // The timed objectives' button keeps inside the strip: the strip's
+    // frame at its foot runs unbroken under it.
+    EXPECT_EQ(zrtest::BreaksInLine(*picture, 445, 446, 40, 280), "");
     zrtest::ExpectGoldenPicture(*picture,
                                 zrtest::SourceDir() / "game/battle/tests/golden/rebuild_menu.png");
 }

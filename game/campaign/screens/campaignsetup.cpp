@@ -45,6 +45,12 @@ enum : int16_t {
 // "Plains" on.
 constexpr int kFirstMapTypeRegion = 126;
 
+// The headings of the two rows of values (difficulty and start date, the
+// battles and end date): each value's box and steppers lie 14 rows below
+// its heading, the lower row's wholly inside the display, clear of the
+// frame at its foot.
+constexpr int16_t kUpperRow = 296, kLowerRow = 340;
+
 struct SetupScreen {
     const CampaignSetupKind& kind;
     CampaignSetupValues v;
@@ -140,22 +146,26 @@ void DrawCommands(const SetupScreen& s) {
 }
 
 void DrawCounts(const SetupScreen& s) {
-    CampaignSetupHeading(175, 370, "BATTLES", 384);
-    DrawShapeFrame(gPaneTable[kScreenPane], gButtonSheet, kSetupValueFrame, 189, 384);
+    const int16_t box = kLowerRow + 14, up = box + 2, down = box + 13;
+    CampaignSetupHeading(175, kLowerRow, "BATTLES", box);
+    DrawShapeFrame(gPaneTable[kScreenPane], gButtonSheet, kSetupValueFrame, 189, box);
     SetCurrentFont(gFontValue);
     SetTextInk(kSetupValueInk);
-    PrintCentred(188, 393, 218, 402, "%d", s.v.battles);
-    AddSetupSteppers({{kSetupMoreBattlesId, 220, 386, true, s.kind.moreBattlesHelp},
-                      {kSetupFewerBattlesId, 220, 397, false, s.kind.fewerBattlesHelp}});
+    PrintCentred(188, int16_t(box + 9), 218, int16_t(box + 18), "%d", s.v.battles);
+    AddSetupSteppers({{kSetupMoreBattlesId, 220, up, true, s.kind.moreBattlesHelp},
+                      {kSetupFewerBattlesId, 220, down, false, s.kind.fewerBattlesHelp}});
     if (s.kind.tenBattleSteps)
         AddSetupSteppers(
-            {{kSetupTenMoreBattlesId, 232, 386, true, "Increase number of battles by 10."},
-             {kSetupTenFewerBattlesId, 232, 397, false, "Decrease number of battles by 10."}});
+            {{kSetupTenMoreBattlesId, 232, up, true, "Increase number of battles by 10."},
+             {kSetupTenFewerBattlesId, 232, down, false, "Decrease number of battles by 10."}});
 
-    CampaignSetupHeading(164, 310, "DIFFICULTY LEVEL", 324);
-    DrawSetupValueBox(kSetupDateFrame, 151, 324, DifficultyName(s.v.difficulty));
-    AddSetupSteppers({{kSetupHarderId, 257, 326, true, "Increase campaign difficulty level"},
-                      {kSetupEasierId, 257, 337, false, "Decrease campaign difficulty level"}});
+    const int16_t upperBox = kUpperRow + 14;
+    CampaignSetupHeading(164, kUpperRow, "DIFFICULTY LEVEL", upperBox);
+    DrawSetupValueBox(kSetupDateFrame, 151, upperBox, DifficultyName(s.v.difficulty));
+    AddSetupSteppers(
+        {{kSetupHarderId, 257, int16_t(upperBox + 2), true, "Increase campaign difficulty level"},
+         {kSetupEasierId, 257, int16_t(upperBox + 13), false,
+          "Decrease campaign difficulty level"}});
     AddTimedObjectivesButton(kSetupTimedObjectivesId, 220, 430);
 }
 
@@ -183,8 +193,8 @@ void Draw(SetupScreen& s) {
     PrintAt(s.kind.titleX, 280, "%s", s.kind.title);
     DrawPlayers(s);
     DrawCommands(s);
-    DrawDateBlock("START DATE", 335, 310, s.v.startMonth, s.v.startYear, false);
-    DrawDateBlock("END DATE", 337, 370, s.v.endMonth, s.v.endYear, true);
+    DrawDateBlock("START DATE", 335, kUpperRow, s.v.startMonth, s.v.startYear, false);
+    DrawDateBlock("END DATE", 337, kLowerRow, s.v.endMonth, s.v.endYear, true);
     DrawCounts(s);
     SetDefaultTextColours();
     RefreshDisplayFor(kScreenPane);

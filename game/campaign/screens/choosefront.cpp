@@ -103,8 +103,11 @@ void Draw(FrontScreen& s) {
                          int16_t(NationIconIndex(s.c.nation, 1)), 0);
     SetButtonHelp(kFlagId, "%s", NationNameOrUnused(s.c.nation));
 
-    if (s.c.europe) AddFrontButton(s, kEuropeId, 341, "Europe", s.c.front == kEuropeFront);
-    if (s.c.asia) AddFrontButton(s, kAsiaId, 374, "Asia", s.c.front == kAsiaFront);
+    // The front buttons stand on the steel between the display (its frame
+    // at row 314) and the strip below (its frame at row 376); CONTINUE
+    // stands in the strip, clear of its frame.
+    if (s.c.europe) AddFrontButton(s, kEuropeId, 326, "Europe", s.c.front == kEuropeFront);
+    if (s.c.asia) AddFrontButton(s, kAsiaId, 354, "Asia", s.c.front == kAsiaFront);
     PrintZoneName(s.c.zone);
     DrawZoneButtons(s);
 
@@ -114,7 +117,7 @@ void Draw(FrontScreen& s) {
         const char* caption;
         const char* help;
     } commands[2] = {{kPreferencesId, 340, "PREFERENCES", "Go to the Preference Menu"},
-                     {kContinueId, 380, "CONTINUE", "Start this campaign"}};
+                     {kContinueId, 390, "CONTINUE", "Start this campaign"}};
     for (const Command& c : commands) {
         AddShapeButton(&gMenu, c.id, 440, c.y, gButtonSheet, 8, "%s", c.caption);
         SetButtonCallback(&gMenu, c.id, SetCaptionColours4);

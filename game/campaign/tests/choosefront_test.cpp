@@ -339,3 +339,15 @@ TEST_F(ChooseFrontPage, ZoneButtonsStandInTheirRowsWithoutOverlapping) {
     for (const char* caption : {"SE Asia", "Pacific", "South West Pacific", "China"})
         EXPECT_TRUE(Shows(caption)) << caption;
 }
+
+// The front buttons and CONTINUE keep off the frames of the display above
+// them and of the strip below: the strip's frame and its first rows run
+// unbroken where the buttons stand, on both fronts.
+TEST_F(ChooseFrontPage, TheButtonsStandClearOfTheStripsFrame) {
+    constexpr int kStripFrame = 376, kClearRows = 6;
+    const auto shot = dir_.path() / "front.png";
+    Run(kUsa, 6, 44, 1, 4, "press #1201\nshot " + shot.string() + "\npress CONTINUE\n");
+    const auto image = zr::ReadPng(shot);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(zrtest::BreaksInLine(*image, kStripFrame, kStripFrame + kClearRows, 40, 600), "");
+}

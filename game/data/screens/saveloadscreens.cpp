@@ -646,12 +646,12 @@ void SlotListScreen(int listKind, int firstSlot) {
     // The page buttons: plain words on the panel.
     gButtonStyleTemplate = {1, 0, 0, 0, 0, 0, SetPageColours};
     if (firstSlot > 0) {
-        AddTextButtonAt(kMenuPreviousPageId, 175, 330, &gMenu, "PREVIOUS");
+        AddTextButtonAt(kMenuPreviousPageId, 175, kMenuPageWordsY, &gMenu, "PREVIOUS");
         SetButtonHelp(kMenuPreviousPageId, "Show previous part of list");
     }
     const int lastPage = listKind == kListPbemGames ? 224 : 974;
     if (firstSlot <= lastPage) {
-        AddTextButtonAt(kMenuNextPageId, 125, 330, &gMenu, "NEXT");
+        AddTextButtonAt(kMenuNextPageId, 125, kMenuPageWordsY, &gMenu, "NEXT");
         SetButtonHelp(kMenuNextPageId, "Show next part of list");
     }
     gButtonStyleTemplate = {};

@@ -22,6 +22,10 @@ constexpr int16_t kMenuListTitleX = 125;
 constexpr int16_t kMenuListRight = 326;
 constexpr int16_t kMenuListTop = 66;
 constexpr int16_t kMenuListRowSpacing = 10;
+// The page words under the list and under the description (NEXT, PREVIOUS,
+// MORE, BEGINNING): their letters end three rows above the panels' frame
+// at row 340.
+constexpr int16_t kMenuPageWordsY = 326;
 // The save and load lists: rows 14 pixels apart from y 70.
 constexpr int16_t kSlotListTop = 70;
 constexpr int16_t kSlotListRowSpacing = 14;

@@ -122,13 +122,13 @@ PaneRect PanelRect() {
 // button, and broken into lines where it is wider than the button's column
 // of the panel, so that no label runs into its neighbour's, over a button
 // or off the panel.
-void PrintLabel(int buttonX, int buttonY, const char* text) {
+void PrintLabel(int buttonX, int buttonY, const char* text, int columns = kPanelColumns) {
     gCurrentPane = 1;
     const GfxFont font = gCurrentFont;
     SetCurrentFont(GameFont(kFontZr8));
     const int panelWidth = PanelRect().x1;
-    const int columnWidth = std::max(1, panelWidth / kPanelColumns);
-    const int column = std::clamp(buttonX / columnWidth, 0, kPanelColumns - 1);
+    const int columnWidth = std::max(1, panelWidth / columns);
+    const int column = std::clamp(buttonX / columnWidth, 0, columns - 1);
     const int left = column * columnWidth, right = std::min(panelWidth, left + columnWidth);
     const int centre = buttonX + FrameWidth(gShapeMenuBut[0], kCaptionFrame) / 2;
     const std::vector<std::string> lines = BreakTextLines(text, right - left);
@@ -158,6 +158,20 @@ void ProgrammePlace(int& x, int& y) {
     if (!covered) return;
     x = 20;
     y = PanelRect().y1 - height - 4;
+}
+
+// Area-fire mode keeps the map's narrow side panel, one column wide: its
+// captioned buttons stand one under another below the icons, each centred
+// with its label over it, above the mini-map.
+constexpr int kAreaFireFirstRow = 80, kAreaFireRowPitch = 56;
+
+// A captioned button of the area-fire panel in row `row`, with its label.
+void AddAreaFireCaptioned(int row, int16_t id, int16_t frame, const char* label,
+                          const char* caption, const char* help) {
+    const int x = (PanelRect().x1 - FrameWidth(gShapeMenuBut[0], frame)) / 2;
+    const int y = kAreaFireFirstRow + row * kAreaFireRowPitch;
+    PrintLabel(x, y, label, 1);
+    AddCaptioned(id, x, y, frame, caption, help);
 }
 
 const char* KindName(Kind k) {
@@ -259,19 +273,31 @@ void Redraw(Planner& p) {
         AddIcon(kExit, 70, 4, 485, 'x');
     }
     SetExitHelps(p);
-    PrintLabel(122, 380, "Clear dark hexes");
-    AddCaptioned(kClearDark, 122, 380, 20, "Clear", "Clear dark hexes");
+    if (p.planner) {
+        PrintLabel(122, 380, "Clear dark hexes");
+        AddCaptioned(kClearDark, 122, 380, 20, "Clear", "Clear dark hexes");
+    } else {
+        AddAreaFireCaptioned(0, kClearDark, 20, "Clear dark hexes", "Clear", "Clear dark hexes");
+    }
     DrawMiniMap(int16_t(gViewingSide), 0);
-    if (IsBattleRunning()) {
+    if (IsBattleRunning() && p.planner) {
         PrintLabel(225, 340, "Blast Radius On/Off ");
         AddCaptioned(kBlastCircle, 225, 340, 15, "Blast Radius",
                      "Blast Radius displayed on Map during game-- ON or OFF ");
+    } else if (IsBattleRunning()) {
+        AddAreaFireCaptioned(1, kBlastCircle, 15, "Blast Radius On/Off ", "Blast Radius",
+                             "Blast Radius displayed on Map during game-- ON or OFF ");
     }
-    int programmeX = 0, programmeY = 0;
-    ProgrammePlace(programmeX, programmeY);
-    PrintLabel(programmeX, programmeY, "Programme");
-    AddCaptioned(kCancelProgrammes, programmeX, programmeY, kCaptionFrame, "Cancel",
-                 "Cancels ALL existing programmed barrages!!");
+    if (p.planner) {
+        int programmeX = 0, programmeY = 0;
+        ProgrammePlace(programmeX, programmeY);
+        PrintLabel(programmeX, programmeY, "Programme");
+        AddCaptioned(kCancelProgrammes, programmeX, programmeY, kCaptionFrame, "Cancel",
+                     "Cancels ALL existing programmed barrages!!");
+    } else {
+        AddAreaFireCaptioned(2, kCancelProgrammes, kCaptionFrame, "Programme", "Cancel",
+                             "Cancels ALL existing programmed barrages!!");
+    }
     if (p.planner) {
         gCurrentPane = 1;
         if (ListRows(p) == 0) {

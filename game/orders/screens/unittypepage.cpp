@@ -112,6 +112,9 @@ struct AmmoColumns {
 };
 
 constexpr const char* kAmmoWords = "HE   AP  SABOT HEAT";
+// The same words a blank closer, for a page too narrow for the longest name
+// and the heading both (the buy list's, for "7.5cm KwK L/48").
+constexpr const char* kCloseAmmoWords = "HE  AP  SABOT HEAT";
 constexpr int kAmmoIndent = 20; // the heading's blanks before "HE"
 constexpr int kPageMargin = 2;
 
@@ -142,17 +145,20 @@ int WeaponNamesWidth(const zr::OobUnitType& u) {
 }
 
 // The heading stands where its indent puts it, or as little further right
-// as the longest weapon name needs, or further left when the page is too
-// narrow for it in this font; the counts follow its words.
+// as the longest weapon name needs (its words a blank closer when that is
+// what leaves the name whole), or further left when the page is too narrow
+// for it in this font; the counts follow its words.
 AmmoColumns PrintAmmoHeading(int x, int y, int namesWidth) {
     const int indent = kAmmoIndent * TextWidth(" ");
-    const int wanted = std::max(x + indent, WeaponNameX() + namesWidth + TextWidth(" "));
-    const int start =
-        std::max(0, std::min(wanted, PageRight() - kPageMargin - TextWidth(kAmmoWords)));
-    Put(start, y, "%s\n\n", kAmmoWords);
-    auto at = [start](const char* word) {
-        const char* found = std::strstr(kAmmoWords, word);
-        const std::string before(kAmmoWords, std::size_t(found - kAmmoWords));
+    const int afterNames = WeaponNameX() + namesWidth + TextWidth(" ");
+    const int wanted = std::max(x + indent, afterNames);
+    const int right = PageRight() - kPageMargin;
+    const char* words = afterNames + TextWidth(kAmmoWords) > right ? kCloseAmmoWords : kAmmoWords;
+    const int start = std::max(0, std::min(wanted, right - TextWidth(words)));
+    Put(start, y, "%s\n\n", words);
+    auto at = [start, words](const char* word) {
+        const char* found = std::strstr(words, word);
+        const std::string before(words, std::size_t(found - words));
         return start + TextWidth(before.c_str());
     };
     return {at("HE"), at("AP"), at("SABOT"), at("HEAT")};

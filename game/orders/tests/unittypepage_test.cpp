@@ -139,7 +139,7 @@ TEST_F(UnitTypePage, TheAmmunitionCountsStandUnderTheirHeadingsInsideThePage) {
             EXPECT_GE(p.x, 0) << p.text;
             EXPECT_LE(p.x + p.width, c.width) << p.text;
         }
-        const Placed heading = find("HE   AP");
+        const Placed heading = find("SABOT");
         ASSERT_GE(heading.x, 0);
         const Placed weapon = find("7.5cm");
         std::vector<Placed> counts;
@@ -148,9 +148,11 @@ TEST_F(UnitTypePage, TheAmmunitionCountsStandUnderTheirHeadingsInsideThePage) {
         ASSERT_EQ(counts.size(), 4u);
         EXPECT_EQ(counts[0].text, "200");
         EXPECT_LT(weapon.x + weapon.width, counts[0].x);
-        const char* before[4] = {"", "HE   ", "HE   AP  ", "HE   AP  SABOT "};
-        for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(counts[std::size_t(k)].x, heading.x + TextWidth(before[k])) << k;
+        const char* words[4] = {"HE", "AP", "SABOT", "HEAT"};
+        for (int k = 0; k < 4; ++k) {
+            const std::string before = heading.text.substr(0, heading.text.find(words[k]));
+            EXPECT_EQ(counts[std::size_t(k)].x, heading.x + TextWidth(before.c_str())) << k;
+        }
     }
 }
 
@@ -168,7 +170,7 @@ TEST_F(UnitTypePage, WeaponNamesShowWholeWhereThePageHasRoom) {
         {"encyclopaedia", 1, 220, "105mm Battery", true},
         {"buy list", 0, 203, "105mm Battery", true},
         {"hover", 0, 235, "105mm Battery", true},
-        {"buy list", 0, 203, "7.5cm KwK L/48", false},
+        {"buy list", 0, 203, "7.5cm KwK L/48", true},
         {"narrow", 0, 150, "105mm Battery", false},
     };
     for (const Case& c : cases) {

@@ -338,9 +338,14 @@ std::vector<std::string> LayoutCheck::Check(const ScreenPixels& screen) {
     if (!Fits(screen)) return out;
     const ScreenBox whole{0, 0, width_, height_};
     auto placement = [&](const Item& text) {
-        // The map view scrolls under the labels of its units: one cut at
-        // its edge belongs to a unit at the edge of the view.
-        if (text.pane == kMapViewPane) return;
+        // The map view scrolls under its texts from above and below, but
+        // its labels keep inside it from side to side, even at the map's
+        // first and last columns where the view scrolls no further.
+        if (text.pane == kMapViewPane) {
+            if (text.box.x0 < text.paneBox.x0 || text.box.x1 > text.paneBox.x1)
+                Report(text, "leaves the pane", out);
+            return;
+        }
         if (!Inside(text.box, whole))
             Report(text, "leaves the screen", out);
         else if (!Inside(text.box, text.paneBox))

@@ -1,7 +1,8 @@
 // The layout check of the scripted runner: it keeps the texts and buttons
 // still to be seen on the back buffer and finds, in each frame shown, the
 // texts a player would see cut or jumbled: a text that leaves its pane or
-// the screen, a caption that leaves its button, a text that lies over
+// the screen (on the map view, which scrolls under its texts, only one cut
+// at the view's left or right edge), a caption that leaves its button, a text that lies over
 // another text or over a button or touches the text beside it so that the
 // two read as one word, a text that crosses a frame of the picture it is
 // drawn on, a text that falls out of the panel of the column it continues,

@@ -257,9 +257,15 @@ MapTextStyle::~MapTextStyle() {
 
 MapLabelBox MapLabelPlace(int x, int y, const char* text) {
     // Placed as PrintCentred places the text itself (a negative point is
-    // taken as the text's own corner there).
+    // taken as the text's own corner there); a label that would run past
+    // the pane's left or right edge (a unit on the map's first or last
+    // column, where the view scrolls no further) slides in to stand whole.
     const int width = TextWidth(text), height = GfxFontLineHeight(gCurrentFont);
-    const int left = x < 0 ? -x : (2 * x - width) / 2;
+    int left = x < 0 ? -x : (2 * x - width) / 2;
+    if (const GfxPane* pane = MapPane()) {
+        const int paneWidth = pane->x1 - pane->x0 + 1;
+        left = std::max(1, std::min(left, paneWidth - width - 1));
+    }
     const int top = y < 0 ? -y : (2 * y - height) / 2;
     return {left - 1, top - 1, left + width + 1, top + height + 1};
 }
@@ -292,7 +298,8 @@ void PrintMapLabel(int x, int y, const char* format, ...) {
                 cx += gFixedPitch ? cell : w;
             }
         }
-    PrintCentred(int16_t(x), int16_t(y), int16_t(x), int16_t(y), "%s", text);
+    // At its corner, which the place may have moved inside the pane.
+    PrintCentred(int16_t(-left), int16_t(y), int16_t(-left), int16_t(y), "%s", text);
 }
 
 void DrawMapTexts() {

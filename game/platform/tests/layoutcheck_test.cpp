@@ -24,6 +24,7 @@ struct Step {
     bool whole = false;   // a text in the whole-screen pane 5, else pane 1
     bool odd = false;     // a text's chequer inks the other half of the pixels
     int captionWidth = 0; // a Caption's width, when not the button's less 2
+    bool map = false;     // a text on the map view (pane 0), in the pane of pane 1
 };
 
 class Screen {
@@ -53,7 +54,7 @@ class Screen {
         zr::DrawnItem item;
         item.button = button;
         item.id = button ? s.colour : 0;
-        item.pane = s.whole ? 5 : 1;
+        item.pane = s.whole ? 5 : s.map ? 0 : 1;
         item.x = s.x;
         item.y = s.y;
         item.text = s.text;
@@ -128,6 +129,12 @@ TEST(LayoutCheck, FaultsOfTheFrameShown) {
         {"a text wholly outside its pane, nothing of it drawn",
          {{Step::Text, 104, 5, 30, 8, "Ammunition"}},
          {"layout 1 104 5 Ammunition: leaves the screen"}},
+        {"a map label cut at the view's side",
+         {{Step::Text, -4, 5, 20, 8, "C0-PL", 9, false, false, 0, true}},
+         {"layout 0 -4 5 C0-PL: leaves the pane"}},
+        {"a map label cut at the view's foot, which scrolls under it",
+         {{Step::Text, 5, 36, 20, 8, "D1", 9, false, false, 0, true}},
+         {}},
         {"a number drawn over its label",
          {{Step::Text, 5, 5, 40, 8, "Remaining"}, {Step::Text, 40, 5, 6, 8, "0", 12}},
          {"layout 1 40 5 0: overlaps text 1 5 5 Remaining"}},

@@ -139,6 +139,10 @@ struct MenuScreen {
     int32_t nextOffset = -1; // where the shown description continues
 };
 
+// Where every description starts, inside the right panel: a campaign's text
+// further left would lie on the frame between the panels.
+constexpr int16_t kDescriptionLeft = 345;
+
 // A saved or PBEM game's description: the title it was saved under, in full
 // (its row cuts it at the list's edge), word-wrapped in the description's
 // box under the file's kind and slot. An empty slot has none.
@@ -150,7 +154,7 @@ void DrawSavedGameDescription(int listKind, int slot) {
     SetCurrentFont(gFontValue);
     MakeTitleShowable(title);
     SetTextInk(13);
-    constexpr int16_t kLeft = 345, kWidth = 580 - 345;
+    constexpr int16_t kLeft = kDescriptionLeft, kWidth = 580 - kDescriptionLeft;
     PrintAt(kLeft, 55, "%s %3.3d", pbem ? "PBEM GAME" : "SAVED GAME", slot);
     const int32_t lineHeight = GfxFontLineHeight(gCurrentFont) + 2;
     int32_t y = 55 + 2 * lineHeight;
@@ -181,17 +185,14 @@ void DrawDescription(MenuScreen& m) {
         DrawSavedGameDescription(m.lists.listKind, slot);
         return;
     }
+    const int16_t left = kDescriptionLeft;
     char path[64];
-    int16_t left;
-    if (m.lists.campaignMode) {
+    if (m.lists.campaignMode)
         std::snprintf(path, sizeof path, "campaigns/Ucamp%.3d.txt", slot);
-        left = 320;
-    } else if (m.lists.listKind == kListScenarios) {
+    else if (m.lists.listKind == kListScenarios)
         std::snprintf(path, sizeof path, "scenarios/zrscn%3.3d.txt", slot);
-        left = 345;
-    } else {
+    else
         return;
-    }
     int32_t ox = 0, oy = 0;
     GetScreenOrigin(ox, oy);
     SetTextInk(13);
@@ -203,11 +204,11 @@ void DrawDescription(MenuScreen& m) {
     gCurrentPane = 5;
     gButtonStyleTemplate = {1, 0, 0, 0, 0, 0, SetPageColours};
     if (m.lists.descriptionOffset > 0 && m.nextOffset == kTextEnded) {
-        AddTextButtonAt(kBeginningId, 420, 330, &gMenu, "BEGINNING");
+        AddTextButtonAt(kBeginningId, 420, kMenuPageWordsY, &gMenu, "BEGINNING");
         SetButtonHelp(kBeginningId, "Show text from the start");
     }
     if (m.nextOffset >= 0 && m.nextOffset < kTextEnded) {
-        AddTextButtonAt(kMoreId, 380, 330, &gMenu, "MORE");
+        AddTextButtonAt(kMoreId, 380, kMenuPageWordsY, &gMenu, "MORE");
         SetButtonHelp(kMoreId, "Show more text");
     }
     gButtonStyleTemplate = {};
