@@ -15,19 +15,6 @@ struct KnownFault {
     const char* why;
 };
 inline constexpr KnownFault kKnownFaults[] = {
-    {5, 455, 35, 600, 36, "crosses a frame", "HQ menu: the top rows sit on the panel's frame"},
-    {5, 275, 36, 275, 36, "crosses a frame", "HQ menu: its heading sits on the panel's frame"},
-    {5, 455, 305, 505, 305, "crosses a frame", "HQ menu: the formation list runs past its panel"},
-    {5, 485, 305, 485, 305, "leaves the panel", "HQ menu: the formation list runs past its panel"},
-    {5, 275, 312, 275, 312, "leaves the panel", "HQ menu: the unit list runs past its panel"},
-    {5, 118, 308, 540, 308, "crosses a frame", "unit list: rows 22 on run past the panel"},
-    {5, 118, 378, 540, 378, "leaves the panel", "unit list: rows 22 on run past the panel"},
-    {5, 260, 54, 260, 54, "crosses a frame", "purchase: the cost line sits on its box's frame"},
-    {5, 264, 124, 279, 124, "crosses a frame", "purchase: the points line sits on its box's frame"},
-    {5, 377, 88, 377, 112, "touches text", "purchase: transport names touch their kind"},
-    {5, 50, 202, 50, 226, "leaves the panel", "unit information: the weapon rows' ground"},
-    {5, 50, 384, 50, 384, "crosses a frame", "unit information: the armour line"},
-    {5, 100, 402, 100, 402, "leaves the panel", "formation page: its page line"},
     {5, 333, 98, 333, 196, "crosses a frame", "scenario list: titles start on the frame"},
     {5, 35, 445, 35, 445, "crosses a frame", "help: the closing line sits on the frame"},
     {6, 0, 36, 0, 36, "crosses a frame", "picture strip: the leader's line"},

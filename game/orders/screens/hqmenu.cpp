@@ -309,8 +309,10 @@ int16_t FormationInfoPanel(int formation, int firstCommand) {
     const char* title = f.level == 1   ? "FORMATION %s (Company HQ)\n"
                         : f.level == 3 ? "FORMATION %s (Battle Group HQ)\n"
                                        : "FORMATION %s (Platoon)\n";
-    SetTextCursor(275, 36);
-    PrintAt(275, 36, title, FormationLetters(formation));
+    // The heading stands below the display's upper frame, level with the
+    // unit list's first row.
+    SetTextCursor(275, kHqListTop);
+    PrintAt(275, kHqListTop, title, FormationLetters(formation));
     SetTextInk(10);
     PrintAt(275, gTextCursorY, "%.15s\n", f.name);
     PrintAt(275, gTextCursorY, "%s Controlled\n\n", gFormCon[formation] ? "Computer" : "Human");
@@ -355,11 +357,14 @@ int16_t FormationInfoPanel(int formation, int firstCommand) {
         SetTextInk(14);
         PrintAt(275, gTextCursorY, "Commands:\n");
         SetTextInk(10);
+        const int line = GfxFontLineHeight(gCurrentFont);
         for (int k = firstCommand < 0 ? 0 : firstCommand; k < kMaxFormations; ++k) {
             const FormationRecord& c = gForm[k];
             if (!c.inUse || c.side != f.side || hq < 0 || c.higherHq != hq || c.level >= 2)
                 continue;
-            if (gTextCursorY > 316) {
+            // The list is cut while the line and "(+ more not listed)"
+            // still stand above the display's lower frame.
+            if (gTextCursorY + 3 * line > kHqListBottom) {
                 PrintAt(275, gTextCursorY, "%s - %s \n", FormationLetters(k), c.name);
                 PrintAt(275, gTextCursorY, "(+ more not listed)\n");
                 cut = int16_t(k);
