@@ -13,7 +13,7 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
-#include "game/tests/knownlayoutfaults.h"
+#include "game/tests/layoutfaults.h"
 #include "game/tests/savedgameslot.h"
 #include "platform/gamefolder.h"
 #include "platform/mempool.h"
@@ -114,8 +114,5 @@ TEST(BattleEndRun, TheLastTurnEndsInTheReportAndItsResultText) {
     EXPECT_TRUE(std::filesystem::exists(shot));
     // The report, its units' page and the map review keep their texts in
     // place: the layout check logs no fault.
-    for (auto at = log.find("layout "); at != std::string::npos; at = log.find("layout ", at + 1))
-        if ((at == 0 || log[at - 1] == '\n') &&
-            !zrtest::KnownLayoutFault(log.substr(at, log.find('\n', at) - at)))
-            ADD_FAILURE() << log.substr(at, log.find('\n', at) - at);
+    EXPECT_EQ(zrtest::LayoutFaults(log), "");
 }

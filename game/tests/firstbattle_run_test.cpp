@@ -5,7 +5,7 @@
 // the report, its result text, and the main menu where the saved game is
 // listed and loaded at the start-of-turn menu it was saved on.
 #include "common/testsupport/tempdir.h"
-#include "tests/knownlayoutfaults.h"
+#include "tests/layoutfaults.h"
 #include "tests/scriptedrun.h"
 
 #include <gtest/gtest.h>
@@ -87,9 +87,5 @@ TEST(FirstBattleRun, TheWalkThroughReachesTheReportAndTheMainMenu) {
     // The battle ends once, in the report.
     EXPECT_EQ(r.log.find("BATTLE REPORT"), r.log.rfind("BATTLE REPORT"));
     // No frame of the walk logs a layout fault.
-    for (auto pos = r.log.find("layout "); pos != std::string::npos;
-         pos = r.log.find("layout ", pos + 1))
-        if ((pos == 0 || r.log[pos - 1] == '\n') &&
-            !zrtest::KnownLayoutFault(r.log.substr(pos, r.log.find('\n', pos) - pos)))
-            ADD_FAILURE() << r.log.substr(pos, r.log.find('\n', pos) - pos);
+    EXPECT_EQ(zrtest::LayoutFaults(r.log), "");
 }

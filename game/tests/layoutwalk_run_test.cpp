@@ -5,7 +5,7 @@
 // must end without a `layout` line in the log that is not a known fault. Each walk is a table of
 // steps; the frames stay for a look when ZR_LAYOUT_SHOTS names a folder.
 #include "common/testsupport/tempdir.h"
-#include "tests/knownlayoutfaults.h"
+#include "tests/layoutfaults.h"
 #include "tests/scriptedrun.h"
 
 #include <cstdlib>
@@ -42,7 +42,7 @@ class LayoutWalk : public testing::Test {
         zrtest::KeepShots(dir_, r, "layout_log.txt", std::vector<const char*>{});
         ASSERT_EQ(+r.exitCode, 0) << r.errors
                                   << r.log.substr(r.log.size() > 3000 ? r.log.size() - 3000 : 0);
-        EXPECT_EQ(zrtest::UnknownLayoutFaults(r.log), "");
+        EXPECT_EQ(zrtest::LayoutFaults(r.log), "");
     }
 };
 

@@ -22,7 +22,7 @@
 #include "platform/mempool.h"
 #include "platform/random.h"
 #include "purchase/rules/formationbuy.h"
-#include "tests/knownlayoutfaults.h"
+#include "tests/layoutfaults.h"
 
 #include <array>
 #include <filesystem>
@@ -155,7 +155,7 @@ TEST(RebuildRun, ASavedCampaignResumesAtTheRebuildMenuAndFixesOneTank) {
     const auto menuShown = log.find("input press CONTINUE", start);
     ASSERT_NE(menuShown, std::string::npos);
     const auto menuLeft = log.find("input press Continue", menuShown);
-    EXPECT_EQ(zrtest::UnknownLayoutFaults(log.substr(menuShown, menuLeft - menuShown)), "");
+    EXPECT_EQ(zrtest::LayoutFaults(log.substr(menuShown, menuLeft - menuShown)), "");
     const int before = PointsShown(log, 0), after = PointsShown(log, 1);
     EXPECT_GT(before, 100);
     EXPECT_EQ(after, before - kDamage / 2);

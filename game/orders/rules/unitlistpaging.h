@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
-constexpr int kUnitListRows = 25;
+// The rows of a unit list page: as many as stand inside the list's display
+// (the 18th row would lie on its lower frame).
+constexpr int kUnitListRows = 17;
 
 // One page of the side's unit list (the latest BuildSideUnitList) from
 // entry `first`: the list entries of the rows, the entry of the last row,
@@ -41,11 +43,14 @@ bool DescendHelicopter(int unit, bool inBattle);
 
 // One page of the HQ menu's unit list from formation `firstFormation`: rows
 // 12 pixels apart (the height of the inked rows of the list's font, so no
-// line runs into the next) with 3 more between formations, at most 19
-// formations and no row reaching y 436.
-constexpr int kHqPageFormations = 19;
-constexpr int kHqListTop = 35, kHqListBottom = 436, kHqRowPitch = 12, kHqFormationGap = 3;
-constexpr int kHqPageRows = (kHqListBottom - kHqListTop) / kHqRowPitch + 1;
+// line runs into the next) with 3 more between formations, all inside the
+// menu's display, which runs from below its upper frame at y 44 to its lower
+// frame at y 310. A page lists at most 13 formations: the formations' own
+// rows on the left, 20 pixels apart from y 40, hold no more inside it.
+constexpr int kHqPageFormations = 13;
+constexpr int kHqListTop = 45, kHqListBottom = 310, kHqRowPitch = 12, kHqFormationGap = 3;
+// No row reaches the foot: a row's y and a pitch stay above it.
+constexpr int kHqPageRows = (kHqListBottom - kHqListTop - 1) / kHqRowPitch;
 struct HqListRow {
     int16_t unit;
     int16_t y;

@@ -33,6 +33,8 @@
 #include "purchase/rules/artillerylimit.h"
 #include "shell/screens/shellscreens.h"
 
+#include <algorithm>
+
 namespace {
 
 enum : int16_t {
@@ -280,6 +282,36 @@ void Act(HqMenuState& s, int16_t id) {
     }
 }
 
+// Whether formation `c` is listed among the commands of formation `f`,
+// whose headquarters unit is `hq`.
+bool IsCommandOf(const FormationRecord& c, const FormationRecord& f, int hq) {
+    return c.inUse && c.side == f.side && hq >= 0 && c.higherHq == hq && c.level < 2;
+}
+
+// How many of the blank lines between the detail panel's parts it keeps,
+// from the top: all of them unless its lines would then run past the
+// display's lower frame, and the lower ones go first. A company's list of
+// commands counts whole (it is cut to the room left), a platoon's
+// commander with its four lines.
+int InfoPanelBlankLines(int formation, int firstCommand) {
+    const FormationRecord& f = gForm[formation];
+    int units = 0;
+    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
+        units += gUnit[u].inUse && gUnit[u].formation == formation;
+    const bool leader = IsUnitSlot(f.hq), reaction = f.reactTurn != 0;
+    const bool company = f.level == 1 || f.level == 3;
+    int commands = 0;
+    const int16_t hq = FormationHqUnit(formation);
+    for (int k = firstCommand < 0 ? 0 : firstCommand; company && k < kMaxFormations; ++k)
+        commands += IsCommandOf(gForm[k], f, hq);
+    // The heading, name and control; the leader with his five ratings;
+    // UNITS and the units; then the commands or the commander.
+    const int lines = 3 + reaction + (leader ? 6 : 1) + 1 + units + (company ? 1 + commands : 4);
+    const int blanks = 1 + reaction + (leader ? 2 : 1) + 1;
+    const int room = (kHqListBottom - kHqListTop) / GfxFontLineHeight(gFontValue);
+    return std::clamp(room - lines, 0, blanks);
+}
+
 } // namespace
 
 void UnitConditionMark(int unit, int y) {
@@ -304,25 +336,30 @@ void UnitConditionMark(int unit, int y) {
 int16_t FormationInfoPanel(int formation, int firstCommand) {
     if (!IsFormationSlot(formation)) return -1;
     const FormationRecord& f = gForm[formation];
+    int blankLines = InfoPanelBlankLines(formation, firstCommand);
+    const auto gap = [&blankLines] { return blankLines-- > 0 ? "\n" : ""; };
     SetCurrentFont(gFontValue);
     SetTextInk(14);
     const char* title = f.level == 1   ? "FORMATION %s (Company HQ)\n"
                         : f.level == 3 ? "FORMATION %s (Battle Group HQ)\n"
                                        : "FORMATION %s (Platoon)\n";
-    SetTextCursor(275, 36);
-    PrintAt(275, 36, title, FormationLetters(formation));
+    // The heading stands below the display's upper frame, level with the
+    // unit list's first row.
+    SetTextCursor(275, kHqListTop);
+    PrintAt(275, kHqListTop, title, FormationLetters(formation));
     SetTextInk(10);
     PrintAt(275, gTextCursorY, "%.15s\n", f.name);
-    PrintAt(275, gTextCursorY, "%s Controlled\n\n", gFormCon[formation] ? "Computer" : "Human");
-    if (f.reactTurn != 0) PrintAt(275, gTextCursorY, "Reaction Turn: %d\n\n", f.reactTurn);
+    PrintAt(275, gTextCursorY, "%s Controlled\n%s", gFormCon[formation] ? "Computer" : "Human",
+            gap());
+    if (f.reactTurn != 0) PrintAt(275, gTextCursorY, "Reaction Turn: %d\n%s", f.reactTurn, gap());
     const int16_t leader = IsUnitSlot(f.hq) ? f.hq : int16_t(-1);
     if (leader < 0) {
         SetTextInk(15);
-        PrintAt(275, gTextCursorY, "<<Leader Dead!>>\n\n");
+        PrintAt(275, gTextCursorY, "<<Leader Dead!>>\n%s", gap());
     } else {
         const LeaderRecord& l = gLeader[leader];
-        PrintAt(275, gTextCursorY, "Leader   %s %.15s\n\n", LeaderRankTitle(leader),
-                LeaderName(leader));
+        PrintAt(275, gTextCursorY, "Leader   %s %.15s\n%s", LeaderRankTitle(leader),
+                LeaderName(leader), gap());
         static constexpr const char* kLink[] = {"None", "Radio", "Contact"};
         const int link = f.commandLink % 10 > 2 ? 2 : f.commandLink % 10;
         const int rows[] = {l.rally - l.rallyUsed, l.infantryCommand, l.artilleryCommand,
@@ -336,10 +373,10 @@ int16_t FormationInfoPanel(int formation, int firstCommand) {
             PrintAt(275, y, "%s", labels[k]);
             PrintAt(368, y, "%3d\n", rows[k]);
         }
-        PrintAt(275, gTextCursorY, "\n");
+        if (*gap()) PrintAt(275, gTextCursorY, "\n");
     }
     SetTextInk(14);
-    PrintAt(275, gTextCursorY, "UNITS\n\n");
+    PrintAt(275, gTextCursorY, "UNITS\n%s", gap());
     SetTextInk(10);
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
         const UnitRecord& r = gUnit[u];
@@ -355,11 +392,13 @@ int16_t FormationInfoPanel(int formation, int firstCommand) {
         SetTextInk(14);
         PrintAt(275, gTextCursorY, "Commands:\n");
         SetTextInk(10);
+        const int line = GfxFontLineHeight(gCurrentFont);
         for (int k = firstCommand < 0 ? 0 : firstCommand; k < kMaxFormations; ++k) {
             const FormationRecord& c = gForm[k];
-            if (!c.inUse || c.side != f.side || hq < 0 || c.higherHq != hq || c.level >= 2)
-                continue;
-            if (gTextCursorY > 316) {
+            if (!IsCommandOf(c, f, hq)) continue;
+            // The list is cut while the line and "(+ more not listed)"
+            // still stand above the display's lower frame.
+            if (gTextCursorY + 3 * line > kHqListBottom) {
                 PrintAt(275, gTextCursorY, "%s - %s \n", FormationLetters(k), c.name);
                 PrintAt(275, gTextCursorY, "(+ more not listed)\n");
                 cut = int16_t(k);

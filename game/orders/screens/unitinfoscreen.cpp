@@ -32,6 +32,7 @@
 #include "shell/screens/oobunitinfo.h"
 #include "shell/screens/shellscreens.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -53,6 +54,13 @@ constexpr int kHelicopterClass = 53;
 // panel's lowest figures below its switch's line.
 constexpr int kCommandRowTop = 400;
 constexpr int kArmourPanelLowestRow = 14 + 49;
+// The last row inside the display's lower frame.
+constexpr int kDisplayFoot = 382;
+// The right column: the leader's six values from y 200, ten apart, then
+// "Kills:" and the medals below it, five to a row of 16 pixels.
+constexpr int kRightColumnX = 373, kLeaderValuesTop = 200, kLeaderValueRows = 6;
+constexpr int kKillsRow = kLeaderValuesTop + 10 * kLeaderValueRows;
+constexpr int kMedalsPerRow = 5, kMedalRowHeight = 16;
 
 struct InfoState {
     int unit = 0;
@@ -64,6 +72,24 @@ struct InfoState {
 
 bool ShowsData(int unit) {
     return gUnit[unit].side == gActiveSide || gEditorMode;
+}
+
+// The medals of the leader's kills: one for each hundred, ten and single.
+struct Medals {
+    int counts[3];
+    int total;
+};
+Medals LeaderMedals(int unit) {
+    const int kills = gLeader[unit].kills < 0 ? 0 : gLeader[unit].kills;
+    Medals m{{kills / 100, kills / 10 % 10, kills % 10}, 0};
+    m.total = m.counts[0] + m.counts[1] + m.counts[2];
+    return m;
+}
+
+// The first row below the right column's medals.
+int RightColumnFoot(int unit) {
+    const int rows = (LeaderMedals(unit).total + kMedalsPerRow - 1) / kMedalsPerRow;
+    return kKillsRow + 12 + kMedalRowHeight * rows;
 }
 
 // The passengers along the load chain, three names on the first line and
@@ -96,7 +122,11 @@ void DrawWeapons(const UnitRecord& u) {
         const WeaponRecord* w = WeaponAt(u.weapon[slot]);
         const int y = gTextCursorY;
         if (u.weapon[slot] < 0 || !w || u.knockedOut[slot]) {
-            PrintAt(50, y, "  -\n");
+            // The dash, a single row of ink, is set a pixel low: on its
+            // row's place it would lie on one of the display's scan lines,
+            // as if on another ground than the rows around it.
+            PrintAt(50, y + 1, "  -");
+            gTextCursorY = int16_t(y + GfxFontLineHeight(gCurrentFont));
             continue;
         }
         const int16_t id = int16_t(kSlotBase + slot);
@@ -195,11 +225,16 @@ void DrawLeftColumn(InfoState& s) {
     else if (u.boatBorne && u.unitClass == 48)
         PrintAt(50, gTextCursorY, "Carrys a Barge\n");
     if (gClassArmoured[u.unitClass] || IsFortificationClass(u.unitClass)) {
-        const int16_t top = int16_t(gTextCursorY + 4);
-        // A long column pushes the panel down to the row of the Continue
-        // button: it then moves to the column's left edge, clear of it.
-        const int foot = top + kArmourPanelLowestRow + GfxFontLineHeight(gCurrentFont);
-        const int16_t x = foot > kCommandRowTop ? 50 : 120;
+        int16_t top = int16_t(gTextCursorY + 4);
+        int16_t x = 120;
+        // A long column pushes the panel past the display's lower frame: it
+        // then stands in the right column below the medals, at the display's
+        // foot at the lowest.
+        const int height = kArmourPanelLowestRow + GfxFontLineHeight(gCurrentFont);
+        if (top + height > kDisplayFoot) {
+            x = kRightColumnX;
+            top = int16_t(std::min(RightColumnFoot(unit) + 4, kDisplayFoot - height));
+        }
         if (s.armourView == 0) {
             AddTextButtonAt(kArmourViewId, x, top, &gMenu, "Steel Armour");
             SetButtonHelp(kArmourViewId, "Showing Steel Armour - press to show HEAT");
@@ -233,22 +268,22 @@ void DrawRightColumn(const InfoState& s) {
                             {"Inf Command", l.infantryCommand},
                             {"Art Command", l.artilleryCommand},
                             {"Arm Command", l.armourCommand}};
-    int y = 200;
+    int y = kLeaderValuesTop;
     for (const Value& v : values) {
         PrintAt(393, y, "%s", v.label);
         PrintAt(495, y, "%d", v.value);
         y += 10;
     }
-    PrintAt(373, y, "Kills:\n");
+    PrintAt(kRightColumnX, kKillsRow, "Kills:\n");
     // Medals: one for each hundred, ten and single kill, five to a row.
     int medals = 0;
-    const int kills = l.kills < 0 ? 0 : l.kills;
-    const int counts[] = {kills / 100, kills / 10 % 10, kills % 10};
+    const Medals m = LeaderMedals(unit);
     const int frames[] = {10, 4, 5};
     for (int k = 0; k < 3; ++k)
-        for (int n = 0; n < counts[k]; ++n, ++medals)
+        for (int n = 0; n < m.counts[k]; ++n, ++medals)
             DrawShapeFrame(gPaneTable[kScreenPane], gShapeActMenu, frames[k],
-                           373 + 20 * (medals % 5), y + 12 + 16 * (medals / 5));
+                           kRightColumnX + 20 * (medals % kMedalsPerRow),
+                           kKillsRow + 12 + kMedalRowHeight * (medals / kMedalsPerRow));
 }
 
 void DrawHelicopter(const InfoState& s) {

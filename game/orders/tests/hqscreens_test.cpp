@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -132,6 +133,37 @@ TEST_F(HqScreens, MenuShowsTheForceAndTogglesControl) {
     ASSERT_TRUE(picture.has_value());
     zrtest::ExpectGoldenPicture(*picture,
                                 zrtest::SourceDir() / "game/orders/tests/golden/hqmenu.png");
+}
+
+// A platoon of six with a reaction turn: the detail panel leaves out as
+// many of its blank lines as it must for its last line, the company
+// commander's name, to stand above the display's lower frame at y 310 (a
+// line's letters reach 10 pixels below its y).
+TEST_F(HqScreens, ALongPlatoonsPanelEndsAboveTheDisplaysFrame) {
+    Begin("press EXIT\n");
+    GermanForce();
+    Formation(5, 0, "3. Zug", {"Tiger", "Tiger", "Tiger", "Tiger", "Tiger", "Tiger"});
+    gForm[5].higherHq = gForm[1].designatedHq;
+    gForm[5].reactTurn = 4;
+    HqMenu(5);
+    // The panel's texts: from its heading to the first command button's caption.
+    const std::string log = Log();
+    const size_t from = log.find("FORMATION F (Platoon)");
+    ASSERT_NE(from, std::string::npos) << log;
+    const size_t to = log.rfind('\n', log.find("Show Company Details", from));
+    std::istringstream panel(log.substr(from, to - from));
+    int lowest = 0;
+    std::string line, last;
+    while (std::getline(panel, line)) {
+        int x = 0, y = 0;
+        if (std::sscanf(line.c_str(), "text 5 %d %d", &x, &y) == 2 && x >= 266 && x < 455 &&
+            y >= lowest) {
+            lowest = y;
+            last = line;
+        }
+    }
+    EXPECT_EQ(lowest, 297) << last;
+    EXPECT_NE(last.find("Leader 1"), std::string::npos) << last;
 }
 
 // The Information button opens the full order-of-battle page of the unit's

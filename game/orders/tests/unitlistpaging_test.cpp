@@ -29,25 +29,28 @@ class UnitListTest : public BattleTest {
     }
 };
 
+// A page holds the 17 rows that stand inside the list's display.
 TEST_F(UnitListTest, NextNeverStartsLaterThanAPageBeforeTheEnd) {
     struct Case {
-        int units, next;
+        int units, rows, next;
+        bool more;
     };
-    for (const Case c : {Case{26, 1}, {60, 24}, {25, 0}, {3, 0}}) {
+    for (const Case c :
+         {Case{18, 17, 1, true}, {60, 17, 16, true}, {17, 17, 0, false}, {3, 3, 0, false}}) {
         ClearBattleState();
         Force(1, c.units);
         const UnitListPage first = LayOutUnitListPage(0, 0);
-        EXPECT_EQ(first.rows, std::min(c.units, kUnitListRows));
-        EXPECT_EQ(first.more, c.units > kUnitListRows) << c.units;
+        EXPECT_EQ(first.rows, c.rows) << c.units;
+        EXPECT_EQ(first.more, c.more) << c.units;
         EXPECT_EQ(NextUnitListStart(first, gSideUnitList.count), c.next) << c.units;
     }
-    // With 26 units the second page shows units 2 to 26.
+    // With 18 units the second page shows units 2 to 18.
     ClearBattleState();
-    Force(1, 26);
+    Force(1, 18);
     const UnitListPage second = LayOutUnitListPage(0, 1);
-    EXPECT_EQ(second.rows, 25);
+    EXPECT_EQ(second.rows, 17);
     EXPECT_FALSE(second.more);
-    EXPECT_EQ(gSideUnitList.entry[second.entry[24]].unit, gSideUnitList.entry[25].unit);
+    EXPECT_EQ(gSideUnitList.entry[second.entry[16]].unit, gSideUnitList.entry[17].unit);
 }
 
 TEST_F(UnitListTest, PicksOfDestroyedAndAbsentUnits) {
@@ -70,31 +73,43 @@ TEST_F(UnitListTest, PicksOfDestroyedAndAbsentUnits) {
     EXPECT_EQ(JudgeUnitListPick(-1), kUnitListPickNone);
 }
 
-TEST_F(UnitListTest, HqPagesListNineteenFormations) {
-    Force(25, 1);
+// Thirteen formations a page: as many of the formations' own rows, 20
+// pixels apart from y 40, as stand inside the menu's display.
+TEST_F(UnitListTest, HqPagesListThirteenFormations) {
+    Force(20, 1);
     const HqListPage first = LayOutHqListPage(0, 0);
-    EXPECT_EQ(first.formations, 19);
-    EXPECT_EQ(first.rows, 19);
-    EXPECT_EQ(first.nextFirst, 19);
-    EXPECT_TRUE(first.listed[18]);
-    EXPECT_FALSE(first.listed[19]);
-    EXPECT_EQ(first.row[0].y, kHqListTop);
-    EXPECT_EQ(first.row[1].y, kHqListTop + kHqRowPitch + kHqFormationGap);
+    EXPECT_EQ(first.formations, 13);
+    EXPECT_EQ(first.rows, 13);
+    EXPECT_EQ(first.nextFirst, 13);
+    EXPECT_TRUE(first.listed[12]);
+    EXPECT_FALSE(first.listed[13]);
+    EXPECT_EQ(first.row[0].y, 45);
+    EXPECT_EQ(first.row[1].y, 45 + 12 + 3);
     const HqListPage second = LayOutHqListPage(0, first.nextFirst);
-    EXPECT_EQ(second.formations, 6);
+    EXPECT_EQ(second.formations, 7);
     EXPECT_EQ(second.nextFirst, -1);
-    EXPECT_TRUE(second.listed[24]);
+    EXPECT_TRUE(second.listed[19]);
 }
 
-TEST_F(UnitListTest, HqPageCutByHeightRestartsOneFormationBack) {
-    Force(6, 8); // 8 rows and a gap a formation: the fifth does not fit
+// The rows of a page, 12 pixels apart from y 45, stay above the display's
+// lower frame at y 310 with their letters (10 pixels tall): a formation that
+// does not fit below the others starts the next page, and one taller than a
+// page shows the rows that fit.
+TEST_F(UnitListTest, HqPageRowsStayInsideTheDisplay) {
+    Force(5, 6); // 6 rows and a gap a formation: the fourth does not fit
     const HqListPage first = LayOutHqListPage(0, 0);
-    EXPECT_EQ(first.formations, 4);
-    EXPECT_EQ(first.nextFirst, 3);
-    EXPECT_LT(first.row[first.rows - 1].y + kHqRowPitch, kHqListBottom);
+    EXPECT_EQ(first.formations, 3);
+    EXPECT_EQ(first.nextFirst, 2);
+    EXPECT_EQ(first.row[first.rows - 1].y, 45 + 12 * 17 + 3 * 2);
     const HqListPage second = LayOutHqListPage(0, first.nextFirst);
     EXPECT_EQ(second.formations, 3);
     EXPECT_EQ(second.nextFirst, -1);
+
+    ClearBattleState();
+    Force(1, 30);
+    const HqListPage tall = LayOutHqListPage(0, 0);
+    EXPECT_EQ(tall.rows, 22);
+    EXPECT_EQ(tall.row[tall.rows - 1].y, 297);
 }
 
 class UnitInfoTest : public BattleTest {};

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -51,6 +52,7 @@ enum : int16_t {
 constexpr int kClassPageTop = 71, kClassPageBottom = 428, kButtonPitch = 15;
 constexpr int kHeadingBand = 26;      // a light green
 constexpr int kWorkListX = 260;       // the work list's first column, inside the text panel
+constexpr int kWorkListNameX = 377;   // the column of the units' names
 constexpr int kTextPanelRight = 462;  // the last pixel a text of the panel may reach
 constexpr int kTextPanelBottom = 455; // the last row a text of the panel may reach
 constexpr int kPageTop = 240;         // the unit type's data page, below the photograph
@@ -151,6 +153,28 @@ bool LayOutClassPage(BuyListState& s, const std::vector<ClassEntry>& classes) {
     return !s.buttonUnits.empty();
 }
 
+// A work list line: the kind at the panel's left and the unit's name in its
+// column at x 377, or a space after a kind too long for the column. A name
+// that would then pass the panel's right edge ends at the edge, and a kind
+// too long to stand before it is cut short: the name is never cut.
+struct WorkListLine {
+    char kind[64];
+    char name[16];
+    int nameX;
+};
+WorkListLine LayOutWorkListLine(const char* kind, const char* name) {
+    WorkListLine line{};
+    std::snprintf(line.kind, sizeof line.kind, "%s", kind);
+    std::snprintf(line.name, sizeof line.name, "%.15s", name);
+    const int gap = TextWidth(" ");
+    line.nameX = std::max(kWorkListNameX, kWorkListX + TextWidth(line.kind) + gap);
+    line.nameX = std::min(line.nameX, kTextPanelRight - TextWidth(line.name));
+    for (std::size_t n = std::strlen(line.kind);
+         n > 0 && kWorkListX + TextWidth(line.kind) + gap > line.nameX; --n)
+        line.kind[n - 1] = '\0';
+    return line;
+}
+
 void PrintWorkList() {
     SetCurrentFont(gFontValue);
     int y = gTextCursorY;
@@ -164,8 +188,9 @@ void PrintWorkList() {
         }
         const zr::OobUnitType& u = oobview::Unit(e.unit);
         gTextColourTables[0][9] = e.group % 2 == 0 ? 40 : 99;
-        PrintAt(kWorkListX, y, "%s", gUnitClassNames[u.unitClass]);
-        PrintAt(377, y, "%.15s\n", u.name);
+        const WorkListLine line = LayOutWorkListLine(gUnitClassNames[u.unitClass], u.name);
+        PrintAt(kWorkListX, y, "%s", line.kind);
+        PrintAt(int16_t(line.nameX), y, "%s\n", line.name);
         y = gTextCursorY;
     }
 }
@@ -199,10 +224,15 @@ bool Draw(BuyListState& s) {
     SetCurrentFont(gFontValue);
     gTextColourTables[0][9] = 240;
     // In this font the cost line of a large budget is wider than the room
-    // right of x 270: it moves left, no further than the work list's column.
+    // right of x 270: it moves left, no further than the work list's column,
+    // and where it is still too wide its second label is the shorter
+    // "Points Left".
     char costLine[64];
     std::snprintf(costLine, sizeof costLine, "Cost: %u   Points Remaining: %u", unsigned(s.cost),
                   unsigned(PointsLeft()));
+    if (kWorkListX + TextWidth(costLine) - 1 > kTextPanelRight)
+        std::snprintf(costLine, sizeof costLine, "Cost: %u   Points Left: %u", unsigned(s.cost),
+                      unsigned(PointsLeft()));
     const int costX = std::max(kWorkListX, std::min(270, kTextPanelRight - TextWidth(costLine)));
     PrintAt(int16_t(costX), 54, "%s\n", costLine);
     gTextColourTables[0][9] = 14;

@@ -59,7 +59,9 @@ enum : int16_t {
 };
 constexpr int kCategoryButtonFrame = 5, kListFrame = 40;
 constexpr int kMaxFormationsOfSide = 200;
-constexpr int kTotalsGap = 4; // between a total's label and its value
+constexpr int kTotalsGap = 4;      // between a total's label and its value
+constexpr int kPointsBoxTop = 130; // the points line's row: its letters just inside its box
+constexpr int kListTitleX = 65;    // the formation list's title and page line
 
 struct PurchaseState {
     int side = 0;
@@ -149,8 +151,11 @@ void DrawFormationList(PurchaseState& s) {
     if (s.listed > kListedPerPage || s.page > 0) {
         SetCurrentFont(gFontLabel);
         gTextColourTables[0][9] = 14;
-        // Its glyphs end above the page button below.
-        PrintAt(100, 402, "Page %d of %d\n", s.page + 1, pages);
+        // Its glyphs end above the page button below. Just under the last
+        // row it stands in line with the list's title, left of where the
+        // rows' centred captions begin, so it does not read as one more row
+        // of the list.
+        PrintAt(kListTitleX, 402, "Page %d of %d\n", s.page + 1, pages);
         SetCurrentFont(gFontValue);
         AddShapeButton(&gMenu, kNextPageId, 52, 418, gButtonSheet, kListFrame,
                        "Next Formations Page");
@@ -163,15 +168,18 @@ void DrawFormationList(PurchaseState& s) {
 void DrawTexts(const PurchaseState& s) {
     const int side = s.side;
     const char* nation = NationNameOfCode(gScenario.nation[side]);
-    // The value font throughout, its lines apart: the header a little above
-    // and the two rating lines a little below their nominal places.
+    // The value font throughout, its lines apart inside their box: the
+    // header on the box's first row below its upper frame (centred across
+    // the box only) and the two rating lines a little below their nominal
+    // places.
     SetCurrentFont(gFontValue);
     gTextColourTables[0][9] = 14;
+    constexpr int16_t kHeaderRow = -kPointsBoxTop; // a negative top: this row itself
     if (gCamp >= 2)
-        PrintCentred(340, 130, 350, 131, " %s  SUPPORT POINTS %d    \n", nation ? nation : "Unused",
-                     PointsLeft());
+        PrintCentred(340, kHeaderRow, 350, 0, " %s  SUPPORT POINTS %d    \n",
+                     nation ? nation : "Unused", PointsLeft());
     else
-        PrintCentred(340, 130, 350, 131, " %s  POINTS %d     \n", nation ? nation : "Unused",
+        PrintCentred(340, kHeaderRow, 350, 0, " %s  POINTS %d     \n", nation ? nation : "Unused",
                      PointsLeft());
     SetCurrentFont(gFontValue);
     gTextColourTables[0][9] = 13;
@@ -184,7 +192,7 @@ void DrawTexts(const PurchaseState& s) {
             BaseMoraleRating(side));
     SetCurrentFont(gFontLabel);
     gTextColourTables[0][9] = 14;
-    PrintAt(65, 38, "SELECT FORMATION");
+    PrintAt(kListTitleX, 38, "SELECT FORMATION");
     SetCurrentFont(gFontValue);
     if (gCamp == 1) {
         const int units = CountUnits(side);
