@@ -199,7 +199,9 @@ void TMainForm::FormCreate(const QStringList& arguments) {
         }
     }
 
-    // One optional argument: a sprite archive to open.
+    // One optional argument: a sprite archive to open. Its extension is
+    // compared in lower case, but the path is opened as given: file names
+    // differ by case here, and a lower-cased path would miss the file.
     if (!arguments.isEmpty() && arguments.first().toLower().endsWith(".shp"))
         LoadSpriteArchive(arguments.first());
 }
@@ -233,6 +235,9 @@ void TMainForm::LoadShpBtnClick() {
 }
 
 void TMainForm::LoadSpriteArchive(const QString& file) {
+    // A file that does not load leaves the archive that was loaded, its
+    // label, folder and output file as they were, so that Show, Replace and
+    // Add go on working on it rather than on a file that could not be read.
     messageMemo_->clear();
     if (!editor_.LoadSpriteArchive(ToPath(file), *this)) return;
     archiveFolder_ = FolderOf(file);
@@ -367,6 +372,7 @@ void TMainForm::SaveImageBtnClick() {
 }
 
 void TMainForm::HelpBtnClick() {
+    // No help file is installed: Help and F1 show the help window's text.
     helpForm_->show();
 }
 

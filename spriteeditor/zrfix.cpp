@@ -4,6 +4,7 @@
 #include "spriteeditor/mainform.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,10 +96,21 @@ TZrFix::TZrFix(TMainForm& main)
     grid->addWidget(write, 12, 3);
 }
 
-void TZrFix::showEvent(QShowEvent* event) {
+void TZrFix::FormActivate() {
     nameLbl_->setText(main_.EditCaption());
     numberLbl_->setText("#" + QString::number(main_.ImageNumber()));
+}
+
+void TZrFix::showEvent(QShowEvent* event) {
+    FormActivate();
     QWidget::showEvent(event);
+}
+
+bool TZrFix::event(QEvent* event) {
+    // The user picks another image or archive in the main window and comes
+    // back: the labels follow.
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return QWidget::event(event);
 }
 
 void TZrFix::ShowFields(const std::array<QLineEdit*, 8>& edits, const HeaderFields& f) {

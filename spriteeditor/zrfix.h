@@ -32,9 +32,13 @@ class TZrFix : public QWidget {
     void WriteBtnClick();
 
   protected:
-    void showEvent(QShowEvent* event) override; // FormActivate
+    // Each time the window is shown or becomes the active window it names
+    // the main window's archive and image number.
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
+    void FormActivate();
     void ShowFields(const std::array<QLineEdit*, 8>& edits, const HeaderFields& f);
     void ReadNewEdits();
     void DrawMagnified();

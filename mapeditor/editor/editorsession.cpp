@@ -1,5 +1,6 @@
 #include "mapeditor/editor/editorsession.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "data/battleoptions.h"
@@ -11,6 +12,7 @@
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "platform/entry.h"
+#include "platform/gamefolder.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapview.h"
 #include "platform/palcycle.h"
@@ -50,6 +52,10 @@ void ResetEditorSession() {
     std::memset(gScenario.locationName, 0, kLocationNameBytes);
     ResetLastGenerationRecord();
     ResetUndoRing();
+    // With the diagnostic file on, each run starts it empty: what an earlier
+    // run of the game or the editor wrote there goes.
+    if (gDebugFileOn == 1)
+        if (std::FILE* f = std::fopen(GamePath("debug.txt").c_str(), "w")) std::fclose(f);
     // Fonts, sprite archives, palette, preferences, leader names and rank
     // titles; a failure ends the process.
     LoadStartupResources();

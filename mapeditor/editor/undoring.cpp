@@ -93,6 +93,9 @@ void ShowPointMessage(const char* format, int position) {
     ShowMessage(text);
 }
 
+// The edit screen pushes when it opens, so Undo and Redo always find a
+// slot there; called on an empty ring they do nothing rather than search
+// the ring for ever.
 bool AnyValidSlot() {
     for (const MapCopy& c : Store().slot)
         if (c.valid) return true;

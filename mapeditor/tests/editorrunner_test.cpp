@@ -24,6 +24,32 @@ TEST(EditorRunner, TheMenuOpensInItsOwnWindowAndExitEndsTheRun) {
                                 zrtest::SourceDir() / "mapeditor/tests/golden/mainmenu.png");
 }
 
+// The diagnostic file is started empty when the settings turn it on and
+// left alone when they do not.
+TEST(EditorRunner, TheDiagnosticFileStartsEmptyWhenItIsOn) {
+    const struct Case {
+        const char* flag;
+        bool emptied;
+    } cases[] = {{"1", true}, {"0", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        zrtest::TempDir dir;
+        const auto game = dir.path() / "game";
+        std::filesystem::copy(zrtest::GameDir(), game, std::filesystem::copy_options::recursive);
+        dir.Write("game/debug.txt", "an earlier run\n");
+        std::string ini = zrtest::ReadText(game / "game data" / "QUILLGAME.INI");
+        const std::size_t key = ini.find("FLAGDebugFileOn=");
+        ASSERT_NE(key, std::string::npos) << ini;
+        ini.replace(key, ini.find('\n', key) - key, std::string("FLAGDebugFileOn=") + c.flag);
+        dir.Write("game/game data/QUILLGAME.INI", ini);
+        const zrtest::EditorRun r =
+            zrtest::RunScriptedIn(game, "TerravellScripted", "debug", "press EXIT\n");
+        EXPECT_EQ(+r.exitCode, 0) << r.log;
+        const std::string text = zrtest::ReadText(game / "debug.txt");
+        EXPECT_EQ(text.find("an earlier run") == std::string::npos, c.emptied) << text;
+    }
+}
+
 TEST(EditorRunner, BattlePointsOfThePreferencesAreCappedLowerThanInTheGame) {
     // Both programs read the preferences file at start and write it back.
     const struct Case {

@@ -96,14 +96,14 @@ std::optional<BitmapBuffer> ReadBitmapBytes(std::span<const uint8_t> b, const st
     return bmp;
 }
 
-bool ReadPaletteText(const std::filesystem::path& file, Palette& palette) {
+bool ReadPaletteText(const std::filesystem::path& file, Palette& palette, Palette* also) {
     std::ifstream in(file);
     if (!in) return false;
-    ReadPaletteLines(in, palette);
+    ReadPaletteLines(in, palette, also);
     return true;
 }
 
-void ReadPaletteLines(std::istream& in, Palette& palette) {
+void ReadPaletteLines(std::istream& in, Palette& palette, Palette* also) {
     std::string line;
     for (int i = 0; i < 2; ++i)
         std::getline(in, line);
@@ -113,8 +113,9 @@ void ReadPaletteLines(std::istream& in, Palette& palette) {
     for (int i = 0; i < n && std::getline(in, line); ++i) {
         if (line.size() > 127) line.resize(127);
         int r, g, b;
-        if (std::sscanf(line.c_str(), "%d %d %d", &r, &g, &b) == 3)
-            palette[std::size_t(i)] = {uint8_t(r), uint8_t(g), uint8_t(b)};
+        if (std::sscanf(line.c_str(), "%d %d %d", &r, &g, &b) != 3) continue;
+        palette[std::size_t(i)] = {uint8_t(r), uint8_t(g), uint8_t(b)};
+        if (also) (*also)[std::size_t(i)] = palette[std::size_t(i)];
     }
 }
 

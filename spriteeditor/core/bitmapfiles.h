@@ -32,9 +32,10 @@ std::optional<BitmapBuffer> ReadBitmapBytes(std::span<const uint8_t> bytes, cons
 // A text palette: lines 1 and 2 are passed over, line 3 holds the colour
 // count (above 256 reads as 256), then one "red green blue" line per entry,
 // each value kept to its low 8 bits. A line without three numbers leaves its
-// entry as it was. False when the file cannot be opened.
-bool ReadPaletteText(const std::filesystem::path& file, Palette& palette);
+// entry as it was. With `also` the same entries go into that palette too;
+// its other entries stay. False when the file cannot be opened.
+bool ReadPaletteText(const std::filesystem::path& file, Palette& palette, Palette* also = nullptr);
 // The same from a text open at its start.
-void ReadPaletteLines(std::istream& in, Palette& palette);
+void ReadPaletteLines(std::istream& in, Palette& palette, Palette* also = nullptr);
 
 } // namespace glyptor

@@ -225,7 +225,10 @@ bool Editor::ConvertBitmap(bool noFlash, EditorOutput& out) {
     }
     newImageReady_ = true;
     // The one-image archive carries the first 240 entries of the full
-    // palette, in the format's 6-bit units. It is a copy for the user, put
+    // palette, in the format's 6-bit units: every reader of the archive
+    // (this editor's Show among them) multiplies a block's values by four, so
+    // 8-bit values stored as they stand would come back as wrong colours.
+    // It is a copy for the user, put
     // beside the archive the image is meant for (the scratch folder, which
     // goes when the editor ends, before any archive is loaded); the image is
     // converted without it, so a folder that cannot take it only costs that
@@ -276,7 +279,9 @@ bool Editor::PutNewImage(EditorOutput& out, const std::string& done,
                         "; the archive was not changed.");
         return false;
     }
-    // Written over the loaded archive: its index is read again. Otherwise
+    // Written over the loaded archive: its index is read again, after an Add
+    // as after a Replace, since every offset of the file has moved and the
+    // old index would show the wrong bytes. Otherwise
     // the loaded archive is as it was, and the user is told where the
     // result is and how to use it.
     std::error_code ec;
@@ -352,13 +357,16 @@ bool Editor::ImportBitmapBytes(std::span<const uint8_t> bytes, const std::string
 
 bool Editor::LoadPalette(const std::filesystem::path& file, EditorOutput& out) {
     palette1Name = file.string();
-    Palette p = fullPalette;
-    if (!ReadPaletteText(file, p)) {
+    // The file's entries go into both palettes; the entries it does not name
+    // keep what each palette held (an image's own palette block stays in
+    // the shown palette past the file's last entry).
+    Palette full = fullPalette, current = currentPalette;
+    if (!ReadPaletteText(file, full, &current)) {
         out.ReportError("Could not open file " + file.string() + ".");
         return false;
     }
-    fullPalette = p;
-    currentPalette = p;
+    fullPalette = full;
+    currentPalette = current;
     palette1Name = FileNameOf(file);
     return true;
 }

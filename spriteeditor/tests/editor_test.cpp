@@ -517,3 +517,35 @@ TEST(Editor, SettingsFileKeepsItsEightLines) {
     EXPECT_EQ(off->palette1Name, "default");
     EXPECT_FALSE(ReadGlyptorConfig(dir.path() / "none.cfg"));
 }
+
+// A palette file sets the entries it names in the full and in the shown
+// palette alike; the shown palette keeps the rest of what it held (here an
+// image's own palette block), and a line without three numbers changes
+// neither palette.
+TEST(Editor, PaletteFileSetsOnlyTheEntriesItNames) {
+    zrtest::TempDir dir;
+    Editor editor(dir.path());
+    RecordingOutput out;
+    const Palette full = editor.fullPalette;
+    editor.currentPalette.fill({4, 8, 12});
+    ASSERT_TRUE(editor.LoadPalette(dir.Write("three.pal", "a\nb\n3\n1 2 3\nbroken\n7 8 9\n"), out));
+    EXPECT_EQ(out.errors, std::vector<std::string>{});
+    EXPECT_EQ(editor.palette1Name, "three.pal");
+    const PaletteEntry block{4, 8, 12}, first{1, 2, 3}, third{7, 8, 9};
+    struct Row {
+        int entry;
+        PaletteEntry inFull, shown;
+    } rows[] = {{0, first, first},
+                {1, full[1], block},
+                {2, third, third},
+                {3, full[3], block},
+                {200, full[200], block}};
+    for (const Row& row : rows) {
+        const PaletteEntry f = editor.fullPalette[std::size_t(row.entry)];
+        const PaletteEntry c = editor.currentPalette[std::size_t(row.entry)];
+        EXPECT_TRUE(f.r == row.inFull.r && f.g == row.inFull.g && f.b == row.inFull.b)
+            << "full entry " << row.entry;
+        EXPECT_TRUE(c.r == row.shown.r && c.g == row.shown.g && c.b == row.shown.b)
+            << "shown entry " << row.entry;
+    }
+}

@@ -277,6 +277,13 @@ void GlyptorFormsTest::HeaderFixWritesOnlyALoadedImageInRange() {
     form.ZrFix()->show();
     form.ZrFix()->MagShowBtnClick();
     QCOMPARE(form.ZrFix()->findChild<QLabel*>("NumberLbl")->text(), QString("#3"));
+    // Another image picked in the main window shows when the user comes back
+    // to the open header window.
+    form.findChild<QSpinBox*>("ImageEdit")->setValue(4);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form.ZrFix(), &activate);
+    QCOMPARE(form.ZrFix()->findChild<QLabel*>("NumberLbl")->text(), QString("#4"));
+    form.findChild<QSpinBox*>("ImageEdit")->setValue(3);
     // Image 3 is 44 wide with opaque columns 2..42: measured from column 0
     // its rows are 41 wide, so New Right is 41 - |Left| - 1.
     QCOMPARE(form.ZrFix()->NewFields().right, 38);
