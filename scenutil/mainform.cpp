@@ -146,7 +146,14 @@ void TFormScenutilMain::closeEvent(QCloseEvent* event) {
             return;
         }
     }
+    // Closing the main window ends the program: the unit changer goes
+    // first, then every other window still open, since the program runs on
+    // while any of them is shown.
     unitChanger_->close();
+    for (QWidget* window :
+         {static_cast<QWidget*>(searchIcon_.get()), static_cast<QWidget*>(problemList_.get()),
+          static_cast<QWidget*>(errorList_.get())})
+        window->close();
     event->accept();
 }
 
@@ -485,7 +492,8 @@ void TFormScenutilMain::showEvent(QShowEvent* event) {
 
 void TFormScenutilMain::ShowDatabaseLabel() {
     // The label stands only while the catalogue has neither table: Make
-    // Tables of either tab creates the database.
+    // Tables of either tab creates the database. Shown at every start until
+    // the Sort tab is opened, it would claim a missing database that is there.
     const std::filesystem::path database = installation_ / kCatalogueFile;
     label6_->setText(CatalogueHasTable(database, "ScenData") || CatalogueHasTable(database, "sData")
                          ? QString()

@@ -115,6 +115,9 @@ void TFormScenarioData::BitBtnsaveScenTextClick() {
 }
 
 void TFormScenarioData::done(int result) {
+    // Only OK stores the values: Cancel and the close box leave the header
+    // as it was, since a Cancel that kept the edits would give the user no
+    // way back from a slip.
     if (result == 1) {
         ScenarioDataValues v;
         v.location = S(location_->text());

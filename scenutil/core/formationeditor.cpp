@@ -183,6 +183,8 @@ void SaveLeaderGrid(const LeaderGrid& grid) {
         read(kLeaderColInfCmd, 255, [&](long v) { l.infantryCommand = uint8_t(v); });
         read(kLeaderColArmCmd, 255, [&](long v) { l.armourCommand = uint8_t(v); });
         read(kLeaderColArtCmd, 255, [&](long v) { l.artilleryCommand = uint8_t(v); });
+        // Kills are a 16-bit count that grows over a campaign: held to 255,
+        // a save of the grid as shown would cut every higher count.
         read(kLeaderColKills, 65535, [&](long v) { l.kills = int16_t(uint16_t(v)); });
     }
 }

@@ -78,6 +78,8 @@ void ApplyRow(FixerState& state, int unit, std::vector<std::string>& notes) {
     u.desertIcon = desert;
     u.winterIcon = winter;
     if (iconChanged) u.edited = 1;
+    // Ratings and men are single bytes: an entry past 255 would wrap round
+    // (a morale of 300 would turn into 44), so it is held at 255 and told.
     if (auto v = ReadWholeNumber(row[kColMorale]))
         u.morale = static_cast<uint8_t>(Held(*v, 0, 255, unit, "morale", notes));
     if (auto v = ReadWholeNumber(row[kColExperience]))

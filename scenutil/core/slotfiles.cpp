@@ -108,7 +108,10 @@ bool TransferSlot(int source, int target, bool move, bool overwrite) {
     if (to[kSlotScenario] && !overwrite) return false;
 
     FileTransaction t;
-    // 1. Every source file staged beside its target name.
+    // 1. Every source file staged beside its target name. A comment or
+    // briefing the source lacks is not carried: the scenario itself moves
+    // whole, rather than the operation failing halfway with the scenario
+    // file already moved.
     for (int k = 0; k < kSlotFileKinds; ++k)
         if (from[k] &&
             !t.Stage(*from[k], WithSuffix(CanonicalSlotFile(target, SlotFileKind(k)), kStaged)))

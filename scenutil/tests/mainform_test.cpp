@@ -528,6 +528,25 @@ class ScurranFormTest : public QObject {
         }
     }
 
+    // Close ends the program: no window of it stays open, whichever of the
+    // windows that stand beside the main window were shown.
+    void CloseLeavesNoWindowOpen() {
+        WindowOnStarterCopy w;
+        w.Load(1);
+        w.Click("SpeedButtonIconSearch");
+        w.Click("SpeedButtonCUD");
+        w.form->ProblemList()->show();
+        w.form->ErrorList()->show();
+        const QWidget* windows[] = {w.form->SearchIconWindow(), w.form->UnitChanger(),
+                                    w.form->ProblemList(), w.form->ErrorList()};
+        for (const QWidget* window : windows)
+            QVERIFY(window->isVisible());
+        w.Click("BitBtnClose");
+        QVERIFY(!w.form->isVisible());
+        for (const QWidget* window : windows)
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
+
     // The icon window on a loaded starter slot: a search lists the units, a
     // replace of winter icons only changes the winter column of the report.
     void IconSearchAndReplace() {
