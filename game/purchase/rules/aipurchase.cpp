@@ -81,7 +81,9 @@ void AiPurchase(int side) {
     SetMouseCursor(kCursorHourglass);
     gForceBroken[side] = 0;
     if (ComputerControlled(side) && gAIAdjustPercent > 0) {
-        volatile float factor = static_cast<float>(gAIAdjustPercent) * 0.01f;
+        // The percentage times the double nearest 0.01, then held at single
+        // precision: 10 % of 1000 points is 100, not 99.
+        volatile float factor = static_cast<float>(gAIAdjustPercent * 0.01L);
         volatile float v = static_cast<float>(gAllowed) * factor;
         if (v > 65000.0f) v = 65000.0f;
         gAllowed = static_cast<uint16_t>(v);

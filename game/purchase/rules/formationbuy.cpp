@@ -74,7 +74,7 @@ class TypePicker {
         const auto& types = oobview::Units();
         for (int t = 0; t < zr::kOobUnitTypes; ++t) {
             const zr::OobUnitType& u = types[t];
-            if (u.unitClass != c || c == 42) continue; // assault boats are never bought
+            if (u.unitClass != c) continue;
             const int nationality = (u.cost > 999 && t != e) ? 99 : u.nation;
             if (nationality != listed.nation) continue;
             int score = u.lastYear;
@@ -93,6 +93,9 @@ class TypePicker {
                 }
                 score = 0;
             }
+            // Assault boats are not chosen, unless a fixed-rule boat is
+            // listed itself: that one was taken above.
+            if (c == 42) score = 0;
             if ((u.firstYear < 10 ? 10 : u.firstYear) > year) score = 0;
             if (result != 0 && score > 0) {
                 const int wp =
@@ -215,7 +218,10 @@ int FormationCost(int slot, int side) {
         for (int h = 0; h < 10; ++h)
             filled += SubunitAt(nested, h) > 0;
         // The first `filled` positions are expanded; an empty one among them
-        // is no unit. The list holds 60 entries: the rest are dropped.
+        // is no unit (no pick is made for it). A formation nested a second
+        // level down is not a unit type either: it stays empty rather than
+        // reading past the unit table. The list holds 60 entries: the rest
+        // are dropped.
         for (int h = 0; h < filled && i < kPurchaseListEntries; ++h) {
             const int e = SubunitAt(nested, h);
             if (h > 0 && e == SubunitAt(nested, h - 1))
@@ -226,6 +232,8 @@ int FormationCost(int slot, int side) {
             ++i;
         }
     }
+    // Summed in full: cut to 16 bits, a list of very dear units would show a
+    // small price on the buy screens.
     int total = 0;
     for (const PurchaseEntry& e : gPurchaseList)
         if (e.unit > 0) total += EntryPrice(e.unit, side, f);
@@ -248,11 +256,10 @@ void BuyFormation(int side, int slot) {
     int group = -1, position = 0, first = -1, f = -1, topFormation = -1, hq = -1;
     int groupFormation = slot;
     bool any = false;
-    // Entries after the last unit would buy nothing.
-    int end = 0;
-    for (int i = 0; i < kPurchaseListEntries; ++i)
-        if (gPurchaseList[i].unit > 0) end = i + 1;
-    for (int i = 0; i < end; ++i) {
+    // Every entry is walked, the empty ones after the last unit too: behind
+    // a nested formation they open one more formation record, which buys
+    // nothing and stays free, and so is the last one created.
+    for (int i = 0; i < kPurchaseListEntries; ++i) {
         const int s = AllocateUnit(side);
         if (s < 0) break;
         if (i == 0) first = s;
@@ -265,6 +272,9 @@ void BuyFormation(int side, int slot) {
             group = entry.group;
             f = AllocateFormation(side);
             if (f < 0) return;
+            // The record keeps the order-of-battle formation its group was
+            // expanded from; the later entries of a nested formation carry
+            // no formation number of their own and would leave it 0.
             groupFormation = entry.formation;
             StartFormation(f, groupFormation);
             hq = s;
@@ -289,6 +299,7 @@ void BuyFormation(int side, int slot) {
         LeaderRecord& leader = gLeader[s];
         if (i == 0 && nested) {
             int rank = 6;
+            // The die is rolled for a combat group too; its HQ gets 5 all the same.
             if (RollDie(3) == 1) rank = 7;
             if (type == 3) rank = 5;
             leader.rank = static_cast<uint8_t>(rank);
@@ -349,7 +360,8 @@ int InitUnitFromOob(int unit, int type, int side, bool makeLeader) {
     } else {
         e = m = TroopQuality(side);
     }
-    // Computed signed: a low base or a negative modifier stops at 0.
+    // Computed signed: a low base or a negative modifier stops at 0 instead
+    // of wrapping round to a veteran's rating, and a high one at 255.
     e -= Random(10);
     e += Random(10) + gBuyExperienceMod;
     m -= Random(10);

@@ -77,7 +77,12 @@ void PurchaseScript::Trace(int slot, int nation) const {
 }
 
 void PurchaseScript::Buy(int slot) {
-    if (slot == 0) return; // a choice that found no slot buys nothing
+    if (slot == 0) {
+        // A choice that found no slot buys nothing, but the points are
+        // counted again as after any buy: a mine buy's 20 come back.
+        Recompute();
+        return;
+    }
     Trace(slot, gScenario.nation[side_]);
     FormationCost(slot, side_);
     BuyFormation(side_, slot);

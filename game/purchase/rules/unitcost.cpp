@@ -35,7 +35,9 @@ float MoraleFactor(int m) {
 int QualityAdjustedCost(int morale, int experience, int cost) {
     const auto m = static_cast<int16_t>(morale);
     const auto e = static_cast<int16_t>(experience);
-    const auto base = static_cast<int16_t>(cost);
+    // The order of battle holds costs unsigned: a dear unit must not turn
+    // negative and sell for 1 point.
+    const auto base = static_cast<uint16_t>(cost);
     // Each product is kept at single precision, as the prices were set.
     volatile float v = static_cast<float>(base) * ExperienceFactor(e);
     if (v < 1.0f) v = 1.0f;

@@ -17,7 +17,10 @@ namespace {
 constexpr int kNameRows = sizeof gNameUsed / sizeof gNameUsed[0];
 // Draws of a free leader name: about a thousand when all are in use.
 constexpr int kMostNameDraws = 20000;
+constexpr int kFreshNameRows = 18;
 
+// Ratings stop at 0 and 255: a poor nation's leader would otherwise wrap
+// round to the best rally or command in the game.
 uint8_t ClampByte(int v) {
     return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
 }
@@ -85,5 +88,7 @@ void PickLeaderName(int side, int leader) {
 }
 
 void ResetUsedLeaderNames() {
-    std::memset(gNameUsed, 0, sizeof gNameUsed);
+    // The first 18 nation codes start afresh; the names given to the higher
+    // codes stay given for the rest of the run.
+    std::memset(gNameUsed, 0, sizeof gNameUsed[0] * kFreshNameRows);
 }

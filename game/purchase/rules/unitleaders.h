@@ -8,5 +8,5 @@
 int CreateUnitLeader(int side, int branch, int rank, int unit);
 // Gives leader `leader` a name of the side's ratings nation.
 void PickLeaderName(int side, int leader);
-// Clears the used-name flags of every nation before a new game.
+// Clears the used-name flags of nation codes 0-17 before a new game.
 void ResetUsedLeaderNames();

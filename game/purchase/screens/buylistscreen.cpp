@@ -147,6 +147,8 @@ bool LayOutClassPage(BuyListState& s, const std::vector<ClassEntry>& classes) {
             AddAlternativeButton(id, y, unit);
             if (unit == classes[std::size_t(k)].unit) SetButtonStyle(&gMenu, id, kButtonSelected);
         }
+        // The heading has a line of its own above the buttons: each class
+        // takes one pitch more than its units, which is what fills a page.
         y += kButtonPitch - 10;
     }
     gMaxButtonHeight = savedMaxHeight;
@@ -181,6 +183,7 @@ void PrintWorkList() {
     const int lineHeight = GfxFontLineHeight(gCurrentFont);
     for (const PurchaseEntry& e : gPurchaseList) {
         if (e.unit <= 0) continue;
+        // A line lies below 429 when its foot would reach past that row.
         if (y + lineHeight > 429) {
             gTextColourTables[0][9] = 14;
             PrintAt(300, y, "--- More (not listed) ---\n");

@@ -137,6 +137,8 @@ void Select(ChangeState& s) {
 void Draw(ChangeState& s) {
     if (s.select) Select(s);
     s.candidates = ChangeCandidates(s.unit, s.category);
+    // A list that has shrunk below the part shown (a change cost points, or
+    // a shorter category) starts again at its head rather than show nothing.
     if (s.offset >= int(s.candidates.size())) s.offset = 0;
     std::fill(gPreviewPicture, gPreviewPicture + kPreviewEntries, int16_t(0));
     std::fill(gPreviewUnit, gPreviewUnit + kPreviewEntries, int16_t(0));
@@ -224,8 +226,8 @@ void Act(ChangeState& s, int16_t id) {
         s.unit = u;
         s.select = true;
     } else if (gEditorMode && id >= kArmourId && id <= kArmourId + 3) {
+        // The list of the new category opens as far on as the last one was.
         s.category = id - kArmourId + 1;
-        s.offset = 0;
     } else {
         switch (id) {
         case kMoreId:
@@ -319,6 +321,8 @@ void ChangeAllOfType(int unit, int type, int side) {
     const uint8_t nation = gUnit[unit].nation;
     for (int u = 0; u < kMaxUnits; ++u) {
         const UnitRecord& r = gUnit[u];
+        // Only the side's own units: the other side's force is not the
+        // player's to change, even should it field the same type.
         if (!r.inUse || r.oobType != oobType || r.nation != nation || !r.coreUnit || r.side != side)
             continue;
         if (gMoney <= 0) break;

@@ -1,5 +1,6 @@
 #include "purchase/screens/purchasescreen.h"
 
+#include "battle/rules/forcestate.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/formation.h"
@@ -420,6 +421,8 @@ uint8_t PurchaseScreen(int side) {
     gActiveSide = int16_t(s.side);
     if (gCampNum == 5) gMoney = gMoney2[s.side];
     SetMouseCursor(kCursorArrow);
+    // Neither side comes to the battle broken, whatever the last one left.
+    gForceBroken[0] = gForceBroken[1] = 0;
     s.unitLimit = gCamp == 1 ? 200 : 500;
     ClearActiveMenus();
     ClearMouseClicks();

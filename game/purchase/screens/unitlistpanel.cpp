@@ -31,8 +31,8 @@
 
 namespace {
 
-// One line a unit in the value font (its 12 pixels a line), 3 more pixels
-// before each new formation.
+// One line a unit in the value font (its 12 pixels a line: at 7 the lines
+// would print over each other), 3 more pixels before each new formation.
 constexpr int16_t kPanelX = 474, kHeaderY = 35, kLineX = 478, kLineStep = 12, kPanelBottom = 430;
 
 bool InUseOfSide(int u, int side) {
@@ -157,6 +157,8 @@ int16_t UnitListPanel(bool backdrop, int16_t first, bool clickable, bool paging,
         }
         y += kLineStep;
         last = u;
+        // A page whose last line is the side's last unit has come back to the
+        // first unit: it offers no Next, even when that line filled it.
         const int16_t next = NextUnitSlotOfSide(side, u, true);
         if (next == firstOfSide || next == u || next < 0) {
             wrapped = true;

@@ -53,6 +53,9 @@ TEST_F(AiPurchaseTest, PointsAreScaledForTheComputerOnly) {
     gAIAdjustPercent = 50;
     Run(3, 0, 1000);
     EXPECT_EQ(gAllowed, 500);
+    gAIAdjustPercent = 10; // a factor made at single precision would give 99
+    Run(3, 0, 1000);
+    EXPECT_EQ(gAllowed, 100);
 }
 
 TEST_F(AiPurchaseTest, NationsWithoutAScriptBuyThroughTheGenericOne) {
@@ -125,6 +128,16 @@ TEST_F(AiPurchaseTest, GenericBeachAssaultBuysLandingArmour) {
     EXPECT_TRUE(Attempted(136) || Attempted(137));
     for (int never : {7, 24, 25, 6, 123, 54, 55, 118, 119, 38, 39, 48, 49, 50, 51, 52, 53})
         EXPECT_FALSE(Attempted(never)) << never;
+}
+
+TEST_F(AiPurchaseTest, AnEmptySlotCountsThePointsAgainAsAnyBuy) {
+    gAllowed = 1000;
+    gSpent = 0;
+    PurchaseScript s(0, ScriptProfile{});
+    s.SetRemaining(1000);
+    s.MineBuy(); // 20 points less until the next buy
+    s.Buy(0);
+    EXPECT_EQ(s.Remaining(), 1000);
 }
 
 TEST_F(AiPurchaseTest, RoundsEndAfterAHundredAndOne) {

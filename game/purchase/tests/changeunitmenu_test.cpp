@@ -216,6 +216,21 @@ TEST_F(ChangeMenu, TheMenuChangesTheUnitAndKeepsItsOwnButtonsHelp) {
     gEditorMode = 0;
 }
 
+// The editor's category buttons keep the part of the list shown: after
+// More units the next category's list opens at its 21st type.
+TEST_F(ChangeMenu, ACategoryOpensAsFarOnAsTheLastList) {
+    for (int k = 1; k <= 25; ++k) {
+        AddUnit(k, 12, 1);      // armour
+        AddUnit(100 + k, 4, 1); // infantry
+    }
+    Prepare("press #1000\npress #2003\npress Exit\n");
+    gEditorMode = 1;
+    ChangeUnitMenu(MakeUnit(1));
+    EXPECT_TRUE(ShowsAfter("press #2003", "button 1001 "));
+    EXPECT_FALSE(ShowsAfter("press #2003", "button 1000 "));
+    gEditorMode = 0;
+}
+
 // The photograph of the hovered unit type stands inside the frame the menu
 // draws for it: its rows change within the frame and none below it, above
 // the data page.

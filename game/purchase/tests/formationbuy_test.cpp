@@ -76,6 +76,12 @@ TEST_F(FormationBuyTest, GroupsAndFormationsOfANestedPurchase) {
     EXPECT_NE(+gUnit[units[0]].formation, +gUnit[units[1]].formation);
     EXPECT_EQ(gForm[gUnit[units[1]].formation].oobFormation, 10);
     EXPECT_EQ(gForm[gUnit[units[1]].formation].higherHq, units[0]);
+    // The side's first purchase: its HQ is the force HQ, whose battle-group
+    // level falls on the empty record opened after the list, not on the platoon.
+    EXPECT_EQ(gLeader[units[0]].rank, 8);
+    EXPECT_EQ(gForm[gUnit[units[0]].formation].level, 1);
+    EXPECT_EQ(gForm[gUnit[units[1]].formation].level, 0);
+    EXPECT_EQ(CountFormationsOfSide(0), 2);
 }
 
 TEST_F(FormationBuyTest, OneTypePerClassAndNestedRunsExpandFilledPositions) {
@@ -103,6 +109,10 @@ TEST_F(FormationBuyTest, FixedRuleAndAssaultBoatPicks) {
         EXPECT_EQ(gPurchaseList[0].unit, 4);
         EXPECT_EQ(gPurchaseList[1].unit, 0);
     }
+    AddUnit(8, 42, 10, 30, 49, 3); // a fixed-rule boat listed itself is bought
+    Install();
+    FormationCost(20, 0);
+    EXPECT_EQ(gPurchaseList[1].unit, 8);
 }
 
 TEST_F(FormationBuyTest, SupportDiscountByCommandMode) {

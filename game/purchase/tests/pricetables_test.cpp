@@ -20,8 +20,9 @@ TEST(QualityAdjustedCostTest, PricesOfTheWorkedExamples) {
     };
     const Case cases[] = {
         {100, 104, 75, 110}, // 1.10 at single precision: exactly 110
-        {25, 110, 75, 28},   {100, 40, 40, 71},  {100, 73, 80, 104},
-        {1, 30, 30, 1},      {100, 71, 75, 100}, // neutral ratings keep the base cost
+        {25, 110, 75, 28},      {100, 40, 40, 71},  {100, 73, 80, 104},
+        {1, 30, 30, 1},         {100, 71, 75, 100}, // neutral ratings keep the base cost
+        {40000, 71, 75, 40000},                     // an order of battle's cost is unsigned
     };
     for (const Case& c : cases)
         EXPECT_EQ(QualityAdjustedCost(c.morale, c.experience, c.cost), c.price)

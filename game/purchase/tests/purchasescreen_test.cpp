@@ -2,6 +2,7 @@
 // the mines button, and the screen a player sees.
 #include "purchase/screens/purchasescreen.h"
 
+#include "battle/rules/forcestate.h"
 #include "common/testsupport/goldenpicture.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
@@ -79,7 +80,9 @@ TEST_F(PurchaseScreenTest, ExitAndEscReturnZeroAndDoneReturnsOne) {
         Begin(c.script);
         gCamp = 2;
         gNoPurchaseExit = c.noExit;
+        gForceBroken[0] = gForceBroken[1] = 1; // left by an earlier battle
         EXPECT_EQ(PurchaseScreen(0), +c.result) << c.script << int(c.noExit);
+        EXPECT_EQ(gForceBroken[0] + gForceBroken[1], 0) << c.script;
         EXPECT_EQ(gCamp, +c.camp) << c.script << int(c.noExit);
         EXPECT_EQ(Shows("button 9999 "), c.noExit == 0) << c.script;
         EXPECT_TRUE(Shows("SUPPORT POINTS 5000"));

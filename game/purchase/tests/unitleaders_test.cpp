@@ -14,11 +14,15 @@
 
 namespace {
 
+void ForgetEveryName() {
+    std::memset(gNameUsed, 0, sizeof gNameUsed);
+}
+
 class UnitLeaderTest : public PurchaseTest {
   protected:
     void SetUp() override {
         PurchaseTest::SetUp();
-        ResetUsedLeaderNames();
+        ForgetEveryName();
         gScenario.nation[0] = 37; // Czechoslovakia 1943: morale 60, experience 60
     }
 };
@@ -27,7 +31,7 @@ TEST_F(UnitLeaderTest, RallyAndCommandsFollowTheNationalRatings) {
     int lowest = 255, highest = 0;
     for (int seed = 1; seed <= 400; ++seed) {
         SetRandomSeed(seed);
-        ResetUsedLeaderNames();
+        ForgetEveryName();
         ASSERT_EQ(CreateUnitLeader(0, 0, 2, 5), 5);
         const LeaderRecord& l = gLeader[5];
         lowest = std::min<int>(lowest, l.rally);
@@ -50,12 +54,12 @@ TEST_F(UnitLeaderTest, RallyAndCommandsFollowTheNationalRatings) {
 TEST_F(UnitLeaderTest, HeadquartersDirectTheGuns) {
     for (int seed = 1; seed <= 50; ++seed) {
         SetRandomSeed(seed);
-        ResetUsedLeaderNames();
+        ForgetEveryName();
         gUnit[5].unitClass = 1;
         CreateUnitLeader(0, 0, 2, 5);
         const int plain = gLeader[5].artilleryCommand;
         SetRandomSeed(seed);
-        ResetUsedLeaderNames();
+        ForgetEveryName();
         gUnit[5].unitClass = 55;
         CreateUnitLeader(0, 0, 2, 5);
         EXPECT_GE(gLeader[5].artilleryCommand - plain, 15);
@@ -82,15 +86,16 @@ TEST_F(UnitLeaderTest, NamesAreNotRepeatedUntilAllAreGiven) {
     EXPECT_EQ(std::strncmp(gLeader[100].name, "Name", 4), 0);
 }
 
-TEST_F(UnitLeaderTest, UnknownNationCodesAndTheResetOfEveryRow) {
+TEST_F(UnitLeaderTest, UnknownNationCodesAndTheResetOfTheFirstRows) {
     gScenario.nation[0] = 250; // beyond the name and rating tables
     ASSERT_EQ(CreateUnitLeader(0, 1, 2, 7), 7);
     EXPECT_EQ(gLeader[7].titleNation, 250);
-    gNameUsed[98][3] = 1;
-    gNameUsed[40][0] = 1;
+    const int rows[][2] = {{0, 0}, {17, 0}, {18, 1}, {40, 1}, {98, 1}}; // code, kept
+    for (const auto& r : rows)
+        gNameUsed[r[0]][3] = 1;
     ResetUsedLeaderNames();
-    EXPECT_EQ(gNameUsed[98][3], 0);
-    EXPECT_EQ(gNameUsed[40][0], 0);
+    for (const auto& r : rows)
+        EXPECT_EQ(gNameUsed[r[0]][3], r[1]) << "nation code " << r[0];
 }
 
 } // namespace
