@@ -143,7 +143,7 @@ void CheckHeaderFields(const ScenarioHeader& h, StateBreaches& out) {
     auto range = [&](const char* field, int v, int low, int high) {
         if (v < low || v > high) out.Add("%s %d outside %d..%d", field, v, low, high);
     };
-    auto bothSides = [&](const char* what, const uint8_t(&values)[2], int high) {
+    auto bothSides = [&](const char* what, const auto& values, int high) {
         for (int side = 0; side < 2; ++side) {
             char field[48];
             std::snprintf(field, sizeof field, "player %d's %s", side + 1, what);
@@ -160,6 +160,9 @@ void CheckHeaderFields(const ScenarioHeader& h, StateBreaches& out) {
     range("season", h.season, 0, kLastSeason);
     range("wind", h.wind, 0, kLastWindDirection);
     bothSides("map edge", h.mapEdge, kLastMapEdge);
+    // The header is packed: its two-byte values are read by value.
+    const int deploymentLines[2] = {h.userCampaignBattle[0], h.userCampaignBattle[1]};
+    bothSides("deployment line", deploymentLines, kMapMaxX - 1);
 }
 
 void CheckStateRanges(const StateTables& t, StateBreaches& out) {

@@ -81,6 +81,11 @@ void BringHeaderFieldsIn() {
     uint16_t location = h.location;
     into(location, 0, kNoLocation);
     h.location = location;
+    for (int side = 0; side < 2; ++side) {
+        int16_t line = h.userCampaignBattle[side];
+        into(line, 0, kMapMaxX - 1);
+        h.userCampaignBattle[side] = line;
+    }
     into(h.season, 0, kLastSeason);
     into(h.wind, 0, kLastWindDirection);
 }

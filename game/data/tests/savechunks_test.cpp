@@ -829,6 +829,10 @@ TEST_F(SaveChunks, AHeaderFieldOutsideItsRangeRefusesTheBattle) {
         {"wind", [&](int v) { h.wind = uint8_t(v); }, 0, 5, 255},
         {"player 1's map edge", [&](int v) { h.mapEdge[0] = uint8_t(v); }, 0, 1, 255},
         {"player 2's map edge", [&](int v) { h.mapEdge[1] = uint8_t(v); }, 0, 1, 255},
+        {"player 1's deployment line", [&](int v) { h.userCampaignBattle[0] = int16_t(v); }, 0, 159,
+         32767},
+        {"player 2's deployment line", [&](int v) { h.userCampaignBattle[1] = int16_t(v); }, 0, 159,
+         32767},
     };
     struct Kind {
         const char* what;
@@ -840,6 +844,7 @@ TEST_F(SaveChunks, AHeaderFieldOutsideItsRangeRefusesTheBattle) {
         for (const Row& r : rows) {
             std::vector<int> values = {r.low, r.high, r.high + 1, r.most};
             if (r.low > 0) values.insert(values.begin(), {0, r.low - 1});
+            if (r.most == 32767) values.push_back(-1); // a signed field
             for (int v : values) {
                 const std::string what =
                     std::string(k.what) + ", " + r.field + " " + std::to_string(v);
