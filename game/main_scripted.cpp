@@ -11,12 +11,32 @@
 #include "platform/backends/scripted_backend.h"
 #include "platform/entry.h"
 
+#include <cstdio>
+
+namespace {
+
+// The three ways to run the program, on standard output for "--help" and
+// on standard error after options it does not know.
+void PrintUsage(std::FILE* out) {
+    zr::PrintScriptedUsage("WinZrTevorScripted", out);
+    std::fprintf(out, "       WinZrTevorScripted --battle NATION1,NATION2 [OPTION ...]\n"
+                      "       WinZrTevorScripted --scenario SLOT [OPTION ...]\n"
+                      "       WinZrTevorScripted --campaign generated|long|user [OPTION ...]\n"
+                      "Run in an installation folder; DEVELOPING.md lists every option.\n");
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (zr::AsksForHelp(argc, argv)) {
+        PrintUsage(stdout);
+        return 0;
+    }
     if (IsHeadlessCampaignCommand(argc, argv)) return RunHeadlessCampaign(argc, argv);
     if (IsHeadlessBattleCommand(argc, argv)) return RunHeadlessBattle(argc, argv);
     zr::ScriptedOptions options;
     if (!zr::ParseScriptedOptions(argc, argv, options)) {
-        zr::PrintScriptedUsage("WinZrTevorScripted");
+        PrintUsage(stderr);
         return 2;
     }
     zr::SetBackend(zr::MakeScriptedBackend(options));

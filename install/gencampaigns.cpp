@@ -60,6 +60,9 @@ bool BuildNode(const CampaignSource& s, const CampaignNodeSource& n,
     case LinkResult::ScenarioUnreadable:
         error = At(s, n.line) + scenario + " cannot be linked";
         return false;
+    case LinkResult::ScenarioOutOfRange:
+        error = At(s, n.line) + scenario + "'s header lies outside what a campaign node holds";
+        return false;
     case LinkResult::BattleFileUnwritable:
         error = At(s, n.line) + "the battle file of node " + std::to_string(n.node) +
                 " cannot be written";

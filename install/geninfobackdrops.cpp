@@ -66,14 +66,18 @@ void FramedDisplay(Canvas& c, int x0, int y0, int x1, int y1) {
         c.Line(x0 + 8, y, x1 - 8, y, kRampGreen + 2);
 }
 
-// The etched outlines of the three photographs down each side, at x 50 and
-// 430 and y 95, 195 and 295.
+// The etched outlines of the three photographs down a side, at x 50 (the
+// left column) or 430 (the right) and y 95, 195 and 295.
+void EtchedPhotoColumn(Canvas& c, int x) {
+    for (int y : {95, 195, 295}) {
+        c.Frame(x - 3, y - 3, x + kPhotoW + 2, y + kPhotoH + 2, kRampGreen);
+        c.Frame(x - 2, y - 2, x + kPhotoW + 1, y + kPhotoH + 1, kRampGreen + 5);
+    }
+}
+
 void EtchedPhotoColumns(Canvas& c) {
     for (int x : {50, 430})
-        for (int y : {95, 195, 295}) {
-            c.Frame(x - 3, y - 3, x + kPhotoW + 2, y + kPhotoH + 2, kRampGreen);
-            c.Frame(x - 2, y - 2, x + kPhotoW + 1, y + kPhotoH + 1, kRampGreen + 5);
-        }
+        EtchedPhotoColumn(c, x);
 }
 
 } // namespace
@@ -81,10 +85,11 @@ void EtchedPhotoColumns(Canvas& c) {
 Canvas PhotoColumnsBackdrop() {
     Canvas c = SteelPlate();
     FramedDisplay(c, 24, 28, 615, 455);
-    // Etched outlines only: the save and load lists stand on this page too,
-    // their photographs in the left column's frames and their rows over the
-    // right column.
-    EtchedPhotoColumns(c);
+    // The left column's etched outlines only: the save and load lists stand
+    // on this page too, their photographs in the left column and their rows
+    // of titles over the right one, where an outline would cut through the
+    // titles.
+    EtchedPhotoColumn(c, 50);
     return c;
 }
 
@@ -107,11 +112,11 @@ Canvas CampaignSummaryBackdrop() {
 
 Canvas UnitInfoBackdrop() {
     Canvas c = SteelPlate();
-    SunkenDisplay(c, 30, 36, 610, 458);
-    PhotoFrame(c, 430, 140);
-    // The description's box: a thin frame right of the armour and rating
-    // columns and above the notice at the foot of the page.
-    c.Frame(316, 246, 594, 442, kRampGreen + 5);
+    // One plain display: the result texts stand on this page too, their
+    // lines across the whole width, where the unit's photograph and its
+    // description go on the unit's page. It reaches down far enough for the
+    // notice at the foot of the unit's page.
+    SunkenDisplay(c, 30, 36, 610, 462);
     return c;
 }
 

@@ -5,6 +5,10 @@
 #include "platform/entry.h"
 
 int main(int argc, char** argv) {
+    if (zr::AsksForHelp(argc, argv)) {
+        zr::PrintScriptedUsage("TerravellScripted", stdout);
+        return 0;
+    }
     zr::ScriptedOptions options;
     if (!zr::ParseScriptedOptions(argc, argv, options)) {
         zr::PrintScriptedUsage("TerravellScripted");

@@ -173,6 +173,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "--passive wants the player who gives no orders, 1 or 2"}),
     [](const auto& info) { return info.param.name; });
 
+// "--help" names every way to run and ends well, wherever it stands; an
+// option the runner does not know ends with the same lines on the error
+// stream.
+TEST(HeadlessBattle, HelpNamesEveryWayToRun) {
+    zrtest::InstallationCopy game;
+    for (const char* options : {"--help", "-h", "--battle USA,Germany --help"}) {
+        const BattleRun r = RunBattle(game, options);
+        EXPECT_EQ(r.exitCode, 0) << options;
+        for (const char* way : {"--script", "--battle", "--scenario", "--campaign"})
+            EXPECT_NE(r.out.find(way), std::string::npos) << options << ": " << way;
+    }
+    const BattleRun r = RunBattle(game, "--no-such-option 1");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.errors.find("--campaign generated|long|user"), std::string::npos) << r.errors;
+}
+
 // Player 1's and player 2's nation codes, the battle's date and, where the
 // battle location picker has a row for the pair at the date, the regions
 // the row gives (as the pattern of the printed location line).

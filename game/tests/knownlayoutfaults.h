@@ -28,12 +28,6 @@ inline constexpr KnownFault kKnownFaults[] = {
     {5, 50, 202, 50, 226, "leaves the panel", "unit information: the weapon rows' ground"},
     {5, 50, 384, 50, 384, "crosses a frame", "unit information: the armour line"},
     {5, 100, 402, 100, 402, "leaves the panel", "formation page: its page line"},
-    {5, 333, 98, 333, 196, "crosses a frame", "scenario list: titles start on the frame"},
-    {5, 35, 445, 35, 445, "crosses a frame", "help: the closing line sits on the frame"},
-    {6, 0, 36, 0, 36, "crosses a frame", "picture strip: the leader's line"},
-    {10, 20, 380, 20, 380, "crosses a frame", "closing notice: its line sits on the frame"},
-    {5, 70, 170, 220, 170, "leaves the panel", "battle report: the loss rows' grounds"},
-    {6, 0, 0, 0, 479, "crosses a frame", "text pages: lines wider than their box"},
 };
 
 inline bool KnownLayoutFault(const std::string& line) {

@@ -47,6 +47,9 @@ struct Course {
     bool headquartersLost = false;
     bool leaveTheCorePurchase = false;
     std::vector<int> roadOptions; // both sides' road-avoidance options at each scoring
+    // How player 1's start-of-turn menu of the first battle ends it: 0 it is
+    // not shown, 1 END GAME, 2 EXIT in the orders phase.
+    int firstTurnMenu = 0;
 };
 Course gCourse;
 CampaignSteps gHeadless;
@@ -70,7 +73,17 @@ bool CorePurchase() {
 }
 bool BattlePurchase() {
     gCourse.bought.push_back(Now());
+    // A key pressed during the computer's moves opens player 1's menu.
+    if (gCourse.firstTurnMenu != 0 && gScenario.battlesFought == 0) gMenuRequested = 1;
     return gHeadless.battlePurchase();
+}
+// END GAME ends the battle where it stands; EXIT leaves it.
+bool TurnMenu(int) {
+    gMenuRequested = 0;
+    gScenario.turn = 99;
+    if (gCourse.firstTurnMenu == 1) gGameAbandoned = 1;
+    if (gCourse.firstTurnMenu == 2) gQuitBattle = 1;
+    return true;
 }
 void Score() {
     gCourse.scored.push_back(
@@ -106,6 +119,7 @@ void Watch(CampaignSteps& s) {
     s.headquartersLost = HeadquartersLost;
     s.summary = Summary;
     s.finalReport = FinalReport;
+    s.turnMenu = TurnMenu;
 }
 
 class LongCampaignDriver : public ::testing::Test {
@@ -206,6 +220,25 @@ TEST_F(LongCampaignDriver, TheCampaignEndsAfterTheEndDateWithTheFinalReport) {
     EXPECT_EQ(gScenario.year, kLongCampaignOverYear);
     EXPECT_EQ(gCourse.summaries, (std::vector<int>{1}));
     EXPECT_EQ(gCourse.finalReports, 1);
+}
+
+// A battle that player 1 ends on his start-of-turn menu (END GAME) is over:
+// it counts as fought and the campaign goes on to the next. Only EXIT in the
+// orders phase leaves the campaign, with nothing scored.
+TEST_F(LongCampaignDriver, OnlyExitLeavesABattleEndedOnTheMenu) {
+    const struct {
+        int menu;
+        std::size_t scored;
+        std::vector<int> summaries;
+    } cases[] = {{1, 2, {0, 0, 1}}, {2, 0, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        gCourse = Course{};
+        gCourse.firstTurnMenu = c.menu;
+        Run();
+        EXPECT_EQ(gCourse.scored.size(), c.scored);
+        EXPECT_EQ(gCourse.summaries, c.summaries);
+    }
 }
 
 // The opening of a long campaign's battle leaves the road-avoidance options

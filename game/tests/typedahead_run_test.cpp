@@ -57,6 +57,27 @@ TEST(TypedAhead, EveryPromptStoresEveryKeyTypedWithTheInputThatOpensIt) {
              OpenAndType("press #313", "137") + "ahead key n\n" + pause +
              zrtest::Steps({"key Esc", "await EXIT", "press EXIT", "await SCENARIOS", "quit"}),
          "location ID #137 ", "Generating map"},
+        // The question on MAP EDIT's message line, asked by its key: the
+        // y typed with the key leaves the map for the editor, whose NAME
+        // then takes its line.
+        {"MAP EDIT's question to leave it, asked by a key",
+         zrtest::Steps(
+             {"press EDITOR", "press EDIT", "await #300", "key n", "await #313", "key q"}) +
+             "ahead key y\n" + OpenAndType("press NAME", "Orne Bridge") + pause + "quit\n",
+         "help 199 Name battle location (= Orne Bridge)", nullptr},
+        // A value edited from the one it had (24): a Backspace, then 63.
+        {"a value of the unit data editor",
+         zrtest::Steps({"press EDITOR", "press RANDOM", "press #1200", "press INFANTRY", "press #2",
+                        "press BUY", "press EXIT", "press DONE", "press #1302", "press #24"}) +
+             zrtest::Pause(3) + "press #20\nahead key Backspace\nahead type 63\nahead key Enter\n" +
+             pause + "quit\n",
+         "text 5 170 361 263\n", nullptr},
+        {"a leader's name in the leader editor",
+         zrtest::Steps({"press EDITOR", "press RANDOM", "press #1200", "press INFANTRY", "press #2",
+                        "press BUY", "press EXIT", "press DONE", "press #1302", "press #24",
+                        "press #21"}) +
+             OpenAndType("press #2", "Kowalski") + pause + "quit\n",
+         " Kowalski\n", nullptr},
     };
     for (const Case& c : cases) {
         zrtest::TempDir dir;

@@ -11,6 +11,7 @@
 #include "data/commentfile.h"
 #include "data/gamefilekinds.h"
 #include "data/rules/gameload.h"
+#include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/usercampaign.h"
 #include "shell/core/headlessgame.h"
@@ -318,10 +319,17 @@ TEST(StarterCampaign, ASourceThatFailsLeavesNoCampaignFile) {
     } cases[] = {
         {77, "bad.txt:14: scenario 77 cannot be read"},
         {1, "bad.txt:14: scenario 1's player 1 is nation 16, not the campaign's 12"},
+        {78, "bad.txt:14: scenario 78's header lies outside what a campaign node holds"},
     };
     zrtest::TempDir dir;
     fs::copy(zrtest::GameDir(), dir.path(), fs::copy_options::recursive);
     fs::remove_all(dir.path() / "campaigns");
+    // Scenario 78: scenario 5 in a thirteenth month, which no node holds.
+    ASSERT_TRUE(StartHeadlessGame(dir.path(), "test"));
+    ASSERT_EQ(ReadGameFile(kSaveKindScenario, 5, 0, nullptr), 1);
+    gScenario.month = 13;
+    ASSERT_NE(WriteGameFile(kSaveKindScenario, 78, 0, nullptr), 0);
+    StopHeadlessGame();
     for (const Case& c : cases) {
         CampaignSource s;
         std::string error;

@@ -6,6 +6,7 @@
 #include "common/settingskeys.h"
 #include "launcher/core/texts.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 
@@ -73,8 +74,14 @@ void GameOptions::StartUp() {
 }
 
 int GameOptions::ReadInt(Option option) const {
+    // The value the game will take: its default for a missing key, its flag
+    // rule (on only for 1), the width it keeps the number in and its bounds.
     const OptionKey& k = KeyOf(option);
-    return settings_.GetInt(k.section, k.key, k.readDefault);
+    const int v = zr::ReadSetting(settings_, k.section, k.key);
+    // The game takes an advantage of 0 (or none written) as no adjustment,
+    // which the window's 1..500 shows as 100.
+    if (option == Option::AIAdjustPercent && v == 0) return 100;
+    return v;
 }
 
 bool GameOptions::ReadBool(Option option) const {
@@ -82,8 +89,13 @@ bool GameOptions::ReadBool(Option option) const {
 }
 
 int GameOptions::Clamp(Option option, int value) const {
+    // Held to the window's range and to the game's bounds, so that a typed
+    // number is the one the game will use.
     const OptionKey& k = KeyOf(option);
-    return value < k.min ? k.min : value > k.max ? k.max : value;
+    const zr::SettingKey* game = zr::FindSettingKey(k.section, k.key);
+    const int lo = game ? std::max(k.min, game->min) : k.min;
+    const int hi = game ? std::min(k.max, game->max) : k.max;
+    return value < lo ? lo : value > hi ? hi : value;
 }
 
 bool GameOptions::WriteKeys(const std::vector<KeyWrite>& keys) {

@@ -1,5 +1,6 @@
-// The settings keys the launcher edits: section, key, read default, factory
-// value and the range a typed number is held to.
+// The settings keys the launcher edits: section, key, factory value and the
+// range a typed number is held to. A key is read as the game reads it (its
+// default, flag rule and bounds), so the window shows what the game will do.
 #pragma once
 
 #include <optional>
@@ -38,7 +39,6 @@ struct OptionKey {
     const char* section;
     const char* key;
     OptionKind kind;
-    int readDefault;
     std::optional<int> factory; // none: the factory reset leaves the key alone
     int min = 0, max = 0;       // the range of a typed number
 };

@@ -171,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"game", "ZRQPlayer0", 95}, {"game", "ZRQPlayer1", 16}},
                   0,
                   true},
-        StartCase{"YearOutsideTheListStillCaptioned",
+        StartCase{"YearOutsideTheListShownAsTheGameHoldsIt",
                   "[game]\nZRQScenarioMonth=3\nZRQScenarioYear=50\n",
                   1280,
                   0,
-                  {{Option::ScenarioYear, "March 1950"}},
+                  {{Option::ScenarioYear, "March 1946"}},
                   {{"game", "ZRQScenarioYear", 50}},
                   0,
                   true},
@@ -184,22 +184,43 @@ INSTANTIATE_TEST_SUITE_P(
                   "ScrollSensitivity=abc\n[graphics]\nUnitMoveDelay=99999\n",
                   1280,
                   0,
-                  {{Option::ScrollSpeed, "32000"}, {Option::AIAdjustPercent, "1"}},
+                  {{Option::ScrollSpeed, "32000"},
+                   {Option::AIAdjustPercent, "100"},
+                   {Option::UnitMoveDelay, "32000"}},
                   {{"game", "ScrollSpeed", 40000},
                    {"game", "AIAdjustPercent", 0},
                    {"game", "ZRQShotgunpercent", -5},
                    {"graphics", "UnitMoveDelay", 99999}},
                   0,
                   true},
-        StartCase{"MissingFileShowsTheReadDefaultsAndStaysMissing",
+        // The window shows what the game will read: a flag is on only for 1,
+        // a number is held to the game's bounds as well.
+        StartCase{"ValuesShownAsTheGameReadsThem",
+                  "[Screen]\nShowIntro=2\nLaunchInFullScreen=-1\n[graphics]\nUnitMoveDelay=0\n"
+                  "[game]\nAIAdjustPercent=-7\nZRQScenarioMonth=14\n",
+                  1280,
+                  0,
+                  {{Option::ShowIntro, "No"},
+                   {Option::LaunchInFullScreen, "Windowed"},
+                   {Option::UnitMoveDelay, "5"},
+                   {Option::AIAdjustPercent, "100"},
+                   {Option::ScenarioMonth, "December 1946"}},
+                  {{"graphics", "UnitMoveDelay", 0}, {"game", "ZRQScenarioMonth", 14}},
+                  0,
+                  true},
+        StartCase{"MissingFileShowsTheGamesDefaultsAndStaysMissing",
                   nullptr,
                   1280,
                   0,
-                  {{Option::Player0, "USA"},
+                  {{Option::Player0, "Britain"},
                    {Option::Player1, "Soviet Union"},
-                   {Option::ScenarioMonth, "June 1942"},
-                   {Option::LaunchInFullScreen, "Full Screen"},
-                   {Option::RangeCode, "Metres"}},
+                   {Option::ScenarioMonth, "May 1946"},
+                   {Option::LaunchInFullScreen, "Windowed"},
+                   {Option::ShowIntro, "No"},
+                   {Option::ScrollSpeed, "500"},
+                   {Option::Graphdelay, "20"},
+                   {Option::AIAdjustPercent, "100"},
+                   {Option::RangeCode, "Yards"}},
                   {{"screen", "CheckForTaskbar", -12345},
                    {"Screen", "ShowIntro", -12345},
                    {"Screen", "LaunchInFullScreen", -12345},
@@ -261,6 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "game", "ScrollSpeed", 250},
                       EditCase{"AIAdvantageZeroBecomesOne", Option::AIAdjustPercent, "0", "1",
                                "game", "AIAdjustPercent", 1},
+                      EditCase{"MoveDelayHeldToTheGamesLeast", Option::UnitMoveDelay, "0", "5",
+                               "graphics", "UnitMoveDelay", 5},
                       EditCase{"AIAdvantageAbove500", Option::AIAdjustPercent, "501", "500", "game",
                                "AIAdjustPercent", 500},
                       EditCase{"NegativeSensitivity", Option::ScrollSensitivity, "-3", "0", "game",
@@ -363,7 +386,8 @@ TEST(Toggles, WriteTheInvertedFlagUnderTheirSection) {
 TEST(BattleDate, StoresPickedItemsAndKeepsTheDateWithoutASelection) {
     Launcher l("[game]\nZRQScenarioMonth=6\nZRQScenarioYear=50\n");
     l.options.StartUp();
-    EXPECT_EQ(l.options.YearIndex(), -1);
+    // The game holds a year past the list to its last, 1946.
+    EXPECT_EQ(l.options.YearIndex(), 16);
     EXPECT_EQ(l.options.MonthIndex(), 5);
     l.options.SetBattleDate(5, -1);
     EXPECT_EQ(l.File("game", "ZRQScenarioYear"), 50);
@@ -418,7 +442,7 @@ TEST(SettingsWrite, EveryFailedWriteIsReportedAndNotShown) {
             EXPECT_EQ(l.prompts.messages[std::size_t(i)],
                       "Settings: " + Format(texts::kSettingsWriteFailed,
                                             l.options.SettingsFile().string(), "Not a directory"));
-            EXPECT_EQ(l.options.Caption(Option::ShowIntro), "Yes");
+            EXPECT_EQ(l.options.Caption(Option::ShowIntro), "No");
         }
         EXPECT_EQ(zrtest::ReadText(l.dir.path() / "game data"), "not a folder");
     }
@@ -433,7 +457,7 @@ TEST(SettingsWrite, EveryFailedWriteIsReportedAndNotShown) {
     for (const std::string& m : l.prompts.messages)
         EXPECT_NE(m.find("(Permission denied); it keeps its previous contents"), std::string::npos)
             << m;
-    EXPECT_EQ(l.options.DateCaption(), "June 1942");
+    EXPECT_EQ(l.options.DateCaption(), "May 1946");
     EXPECT_EQ(zrtest::ReadText(l.dir.path() / kSettings), "[game]\nScrollSpeed=250\n");
 }
 
@@ -459,13 +483,13 @@ TEST(SettingsWrite, AFileThatCannotBeReadIsLeftAsItIsAndSaysSo) {
                   std::vector<std::string>{"Settings: " +
                                            Format(texts::kSettingsUnreadable, file, c.reason)});
         EXPECT_FALSE(l.options.SettingsReadable());
-        EXPECT_EQ(l.options.Caption(Option::ShowIntro), "Yes");
+        EXPECT_EQ(l.options.Caption(Option::ShowIntro), "No");
         l.options.Toggle(Option::ShowIntro);
         l.options.SetNation(0, 7);
         EXPECT_EQ(l.prompts.messages.size(), 3u);
         EXPECT_EQ(l.prompts.messages.back(),
                   "Settings: " + Format(texts::kSettingsNotStored, file, c.reason));
-        EXPECT_EQ(l.options.Caption(Option::ShowIntro), "Yes");
+        EXPECT_EQ(l.options.Caption(Option::ShowIntro), "No");
         EXPECT_EQ(zrtest::ReadText(l.dir.path() / kSettings), c.content);
     }
 }
@@ -477,7 +501,7 @@ TEST(SettingsWrite, OtherSectionsAndCommentsOfTheFileStay) {
     const std::string text = zrtest::ReadText(l.dir.path() / kSettings);
     EXPECT_EQ(text.rfind("; the game's settings\n[debug]\nFLAGDebugFileOn=1\n", 0), 0u) << text;
     EXPECT_EQ(l.File("Screen", "WindowScale"), 3);
-    EXPECT_EQ(l.File("Screen", "ShowIntro"), 0);
+    EXPECT_EQ(l.File("Screen", "ShowIntro"), 1);
 }
 
 // Where no Windows version was found, the label names the system.

@@ -261,6 +261,8 @@ bool BuildMergedTables(MergedTables& t, const KeptForce& kept, bool first, bool 
         if (i < 0) return false;
         t.loc[kDugInMarkerBase + i] = gLoc[kDugInMarkerBase + old];
     }
+    // Player 2's crew links follow their units too: left as the file has
+    // them, they would name whatever unit now holds the old slot.
     enemy.RenumberLinks();
     return true;
 }

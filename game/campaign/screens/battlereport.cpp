@@ -48,7 +48,9 @@ constexpr ReportButton kButtons[4] = {
 
 // One row of losses: its label, where it stands and its colour, the
 // category it counts (-1 the men lost), and the band it stands on: a light
-// one under dark ink, a dark one under light ink.
+// one under dark ink, a dark one under light ink. Light rows next to each
+// other take the two light bands by turns, so the rows read as a striped
+// list and not as a panel that a dark row leaves.
 struct LossRow {
     const char* label;
     int16_t y;
@@ -56,13 +58,14 @@ struct LossRow {
     int category;
     uint8_t band;
 };
-constexpr uint8_t kLightBand = 110; // a pale khaki
+constexpr uint8_t kLightBand = 110;  // a pale khaki
+constexpr uint8_t kLightBand2 = 108; // a shade darker
 constexpr uint8_t kDarkBand = 0;
 constexpr LossRow kLossRows[7] = {
     {"Men", 120, 16, -1, kLightBand},
     {"Artillery", 130, 27, kLossArtillery, kDarkBand},
     {"Soft Vehicles", 140, 17, kLossSoftVehicle, kLightBand},
-    {"APCs", 150, 67, kLossApc, kLightBand},
+    {"APCs", 150, 67, kLossApc, kLightBand2},
     {"AFVs", 160, 179, kLossAfv, kLightBand},
     {"Air Transports/Helos", 170, 40, kLossAirTransport, kDarkBand},
     {"Aircraft", 180, 118, kLossAircraft, kDarkBand},

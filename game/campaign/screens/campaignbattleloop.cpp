@@ -10,7 +10,6 @@
 #include "battle/rules/reinforcements.h"
 #include "battle/screens/battleopening.h"
 #include "battle/screens/newbattle.h"
-#include "battle/screens/turnmenus.h"
 #include "campaign/rules/campaignbattle.h"
 #include "campaign/rules/pickdraws.h"
 #include "campaign/screens/campaignafterbattle.h"
@@ -96,15 +95,18 @@ void DigInBothSides(const PreparedBattle* prepared) {
 }
 
 // One turn from the stored phase: player 1's part (the opening first on
-// turn 0), then the computer's. False when player 1 left on his menu.
-bool PlayTurn(const PreparedBattle* prepared, bool rollRoadAvoidance) {
+// turn 0), then the computer's. False when player 1 left or ended the battle
+// on his menu: the rest of the turn is not played; unless `onlyExitLeaves`
+// he counts as having left it.
+bool PlayTurn(const PreparedBattle* prepared, bool rollRoadAvoidance, bool onlyExitLeaves) {
     if (prepared) prepared->setCircumstances();
     if (gScenario.phase == kCampaignPlayerTurn) {
         if (gScenario.turn == 0) OpenCampaignBattle(rollRoadAvoidance);
         if (SideStartsTurnOnMenu(0)) {
-            if (!StartTurnMenu(0) && !CampaignBattleLeft()) gScenario.turn = kLastCampaignTurn + 1;
+            if (!gCampaignSteps.turnMenu(0) && !CampaignBattleLeft())
+                gScenario.turn = kLastCampaignTurn + 1;
             if (CampaignBattleLeft()) {
-                gQuitBattle = 1;
+                if (!onlyExitLeaves) gQuitBattle = 1;
                 return false;
             }
         }
@@ -164,11 +166,13 @@ bool CampaignBattleLeft() {
     return gScenario.turn > kLastCampaignTurn;
 }
 
-bool FightCampaignBattle(const PreparedBattle* prepared, bool rollRoadAvoidance) {
+bool FightCampaignBattle(const PreparedBattle* prepared, bool rollRoadAvoidance,
+                         bool onlyExitLeaves) {
     if (!Deploy(prepared)) return false;
     DigInBothSides(prepared);
     for (;;) {
-        if (!PlayTurn(prepared, rollRoadAvoidance)) return false;
+        if (!PlayTurn(prepared, rollRoadAvoidance, onlyExitLeaves) && gQuitBattle == 1)
+            return false;
         const bool goesOn = BattleContinues();
         LogBattleCourse("continues", goesOn ? 1 : 0);
         if (!goesOn) return true;
@@ -184,7 +188,7 @@ bool RunCampaignBattle(const CampaignKind& kind) {
         if (!PrepareCampaignBattle(kind)) return false;
     }
     if (gScenario.phase != kCampaignBattleScored &&
-        !FightCampaignBattle(nullptr, kind.rollsRoadAvoidance))
+        !FightCampaignBattle(nullptr, kind.rollsRoadAvoidance, kind.onlyExitLeaves))
         return false;
     if (!ScoreCampaignBattle(kind)) return true;
     if (kind.afterScoring) kind.afterScoring();

@@ -35,6 +35,10 @@ struct CampaignKind {
     void (*afterScoring)();
     // The battle's opening rolls each side's road-avoidance option.
     bool rollsRoadAvoidance = false;
+    // Only EXIT in the orders phase leaves a battle: one that player 1's
+    // start-of-turn menu ended otherwise (END GAME, a forced result) goes to
+    // its end and its scoring, and the campaign goes on.
+    bool onlyExitLeaves = false;
 };
 
 // One pass of the loop: a battle from its stored phase to the summary after
@@ -62,5 +66,8 @@ struct PreparedBattle {
 // battle ends, the campaign's opening (which rolls the road-avoidance
 // options when `rollRoadAvoidance`) before turn 1. False when player 1 left
 // the battle (gQuitBattle set when he left during the turns): nothing is
-// scored.
-bool FightCampaignBattle(const PreparedBattle* prepared = nullptr, bool rollRoadAvoidance = false);
+// scored. With `onlyExitLeaves` a turn above 98 on player 1's menu leaves
+// only when the orders phase's EXIT marked it (gQuitBattle); else the battle
+// is over.
+bool FightCampaignBattle(const PreparedBattle* prepared = nullptr, bool rollRoadAvoidance = false,
+                         bool onlyExitLeaves = false);

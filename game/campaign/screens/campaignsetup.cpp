@@ -53,22 +53,31 @@ struct SetupScreen {
     int result = -1; // 1 CONTINUE, 0 EXIT
 };
 
-// "START DATE" or "END DATE" over the date and its six steppers; the ids
-// are those of the start date, the end date's 10 below.
-void DrawDateBlock(const char* label, int16_t labelX, int16_t y, int month, int year,
-                   int16_t idShift) {
+// The six steppers of a date: their ids on the start date and on the end
+// date, their column and their help text.
+struct DateStepper {
+    int16_t startId, endId, x;
+    bool up;
+    const char* help;
+};
+constexpr DateStepper kDateSteppers[6] = {
+    {kSetupNextStartMonthId, kSetupNextEndMonthId, 299, true, "Next Month"},
+    {kSetupPrevStartMonthId, kSetupPrevEndMonthId, 299, false, "Previous Month"},
+    {kSetupNextStartDecadeId, kSetupNextEndDecadeId, 418, true, "Next Decade"},
+    {kSetupPrevStartDecadeId, kSetupPrevEndDecadeId, 418, false, "Previous Decade"},
+    {kSetupNextStartYearId, kSetupNextEndYearId, 430, true, "Next Year"},
+    {kSetupPrevStartYearId, kSetupPrevEndYearId, 430, false, "Previous Year"},
+};
+
+// "START DATE" or "END DATE" over the date and its six steppers.
+void DrawDateBlock(const char* label, int16_t labelX, int16_t y, int month, int year, bool end) {
     CampaignSetupHeading(labelX, y, label, int16_t(y + 14));
     char date[40];
     FormatSetupDate(date, sizeof date, month, year);
     DrawSetupValueBox(kSetupDateFrame, 310, int16_t(y + 14), date);
-    const int16_t up = int16_t(y + 16), down = int16_t(y + 27);
-    AddSetupSteppers(
-        {{int16_t(kSetupNextStartMonthId - idShift), 299, up, true, "Next Month"},
-         {int16_t(kSetupPrevStartMonthId - idShift), 299, down, false, "Previous Month"},
-         {int16_t(kSetupNextStartDecadeId - idShift), 418, up, true, "Next Decade"},
-         {int16_t(kSetupPrevStartDecadeId - idShift), 418, down, false, "Previous Decade"},
-         {int16_t(kSetupNextStartYearId - idShift), 430, up, true, "Next Year"},
-         {int16_t(kSetupPrevStartYearId - idShift), 430, down, false, "Previous Year"}});
+    for (const DateStepper& d : kDateSteppers)
+        AddSetupSteppers(
+            {{end ? d.endId : d.startId, d.x, int16_t(d.up ? y + 16 : y + 27), d.up, d.help}});
 }
 
 // The flags of the nations, while the dates lie in the game's years; a
@@ -174,8 +183,8 @@ void Draw(SetupScreen& s) {
     PrintAt(s.kind.titleX, 280, "%s", s.kind.title);
     DrawPlayers(s);
     DrawCommands(s);
-    DrawDateBlock("START DATE", 335, 310, s.v.startMonth, s.v.startYear, 0);
-    DrawDateBlock("END DATE", 337, 370, s.v.endMonth, s.v.endYear, 10);
+    DrawDateBlock("START DATE", 335, 310, s.v.startMonth, s.v.startYear, false);
+    DrawDateBlock("END DATE", 337, 370, s.v.endMonth, s.v.endYear, true);
     DrawCounts(s);
     SetDefaultTextColours();
     RefreshDisplayFor(kScreenPane);

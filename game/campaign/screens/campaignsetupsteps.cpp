@@ -269,7 +269,9 @@ bool CampaignDatesRefused(const CampaignSetupValues& v, char* why, std::size_t s
         return true;
     }
     // A nation picked while the dates lay outside its years, or a start left
-    // past the end by the clamp: another press of a date button mends it.
+    // past the end by the clamp: started so, the campaign would send a
+    // nation into battles after (or before) its war. Another press of a date
+    // button mends it.
     for (int p = 0; p < 4; ++p)
         for (int end = 0; end < 2; ++end) {
             const int month = end ? v.endMonth : v.startMonth;

@@ -77,7 +77,8 @@ CampaignSteps ScreenCampaignSteps() {
                          ShowBattleReport,
                          HumanAgainstComputer,
                          ShowCampaignBriefing,
-                         BuySupportOnScreen};
+                         BuySupportOnScreen,
+                         StartTurnMenu};
 }
 
 CampaignSteps gCampaignSteps = ScreenCampaignSteps();

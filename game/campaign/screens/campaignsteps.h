@@ -46,6 +46,10 @@ struct CampaignSteps {
     // Player 1's support purchase before a user campaign's battle (player
     // 2's force comes from the battle file); false when the player left.
     bool (*supportPurchase)();
+    // Player 1's start-of-turn menu with the orders phase behind it (the
+    // turn above 98 when he left the battle or ended it there); false when
+    // he failed his password.
+    bool (*turnMenu)(int side);
 };
 
 // The steps as the game plays them, on the screens.

@@ -73,8 +73,12 @@ void BlankUnitPane() {
     FillPaneRecorded(5, 0);
 }
 
-constexpr CampaignKind kLongKind{kLongCampaignOverYear, DecideLongCampaignBattle,
-                                 AdvanceLongCampaignDate, BlankUnitPane, false};
+constexpr CampaignKind kLongKind{.overYear = kLongCampaignOverYear,
+                                 .decideBattle = DecideLongCampaignBattle,
+                                 .advanceDate = AdvanceLongCampaignDate,
+                                 .afterScoring = BlankUnitPane,
+                                 .rollsRoadAvoidance = false,
+                                 .onlyExitLeaves = true};
 
 // The first battle: the pick after CHOOSE FRONT, the missions and its
 // conditions. The pick's place name and settlement level are kept for it.

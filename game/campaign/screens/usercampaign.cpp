@@ -70,9 +70,11 @@ bool StartCampaign(int slot) {
     LoadPreferences();
     gAllowed = UserCampaignCorePoints();
     StartUserCampaignHeader(slot);
+    // An OPEN core is bought from the whole list: unlike the first purchase
+    // of a generated campaign, a user campaign's withholds no unit kind.
     if (gUserCampaign.coreType != kFixedCore) {
         const AirControlKept air;
-        if (!BuyCoreForce()) return false;
+        if (!gCampaignSteps.corePurchase()) return false;
     }
     gScenario.resultLevel[0] = 0;
     gScenario.campaignRunning = 1;

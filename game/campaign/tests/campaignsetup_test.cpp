@@ -116,6 +116,30 @@ TEST_F(CampaignSetup, PressedButtonsAreWrittenOnContinue) {
         EXPECT_NE(after.find(text), std::string::npos) << text;
 }
 
+// The end date's decade and year steppers: up they stop at the last year
+// the nations share and take its last month; down they pull a start that
+// would lie after the end along.
+TEST_F(CampaignSetup, TheEndDateStepsByYearsAndDecades) {
+    const struct {
+        const char* script;
+        int startMonth, startYear, endMonth, endYear;
+    } cases[] = {
+        {"press #240\n", 6, 44, 12, 46},
+        {"press #239\n", 3, 44, 3, 44},
+        {"press #238\n", 6, 44, 12, 46},
+        {"press #237\n", 3, 35, 3, 35},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(CampaignSetupScreen, std::string(c.script) + "press CONTINUE\n"), 1)
+            << c.script;
+        EXPECT_EQ(gScenario.campaignStartMonth, c.startMonth) << c.script;
+        EXPECT_EQ(gScenario.campaignStartYear, c.startYear) << c.script;
+        EXPECT_EQ(gScenario.campaignEndMonth, c.endMonth) << c.script;
+        EXPECT_EQ(gScenario.campaignEndYear, c.endYear) << c.script;
+    }
+    EXPECT_TRUE(Shows("help 237 Previous Decade"));
+}
+
 TEST_F(CampaignSetup, ExitWritesNoCampaign) {
     EXPECT_EQ(Run(CampaignSetupScreen, "press #302\npress #1003\npress #9\npress EXIT\n"), 0);
     EXPECT_EQ(gInterruptFlag, 1);

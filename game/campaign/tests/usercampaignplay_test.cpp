@@ -22,6 +22,7 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/usercampaign.h"
+#include "purchase/screens/purchasemode.h"
 #include "shell/tests/shelltestsupport.h"
 #include "tests/scriptedrun.h"
 
@@ -41,8 +42,9 @@ constexpr int kArras = 9; // a small starter scenario: Britain against Germany, 
 struct Course {
     std::vector<std::string> briefings; // "kind node"
     std::vector<int> summaries;
-    int corePoints = -1;    // gAllowed at the core purchase; -1 none
-    int sideZeroUnits = -1; // player 1's units at the support purchase
+    int corePoints = -1;        // gAllowed at the core purchase; -1 none
+    int coreKindsWithheld = -1; // gBuyingCoreForce at the core purchase
+    int sideZeroUnits = -1;     // player 1's units at the support purchase
 };
 Course gCourse;
 
@@ -52,6 +54,7 @@ int RecordBriefing(int, int node, int kind, const char*, int) {
 }
 bool LeaveCorePurchase() {
     gCourse.corePoints = gAllowed;
+    gCourse.coreKindsWithheld = gBuyingCoreForce;
     return false;
 }
 // The force as the first merge left it, then the player leaves.
@@ -225,7 +228,8 @@ TEST_F(UserCampaignPlay, ABriefingPagesThirtyPagesAtMost) {
 }
 
 // An OPEN core is bought with node 0's buy points; points of 0 take the
-// points preset in the preferences, negative ones their magnitude.
+// points preset in the preferences, negative ones their magnitude. Unlike a
+// generated campaign's core purchase, its list withholds no unit kind.
 TEST_F(UserCampaignPlay, TheCorePurchaseHasNodeZerosPointsOrThePresetOnes) {
     Begin();
     struct Case {
@@ -238,6 +242,7 @@ TEST_F(UserCampaignPlay, TheCorePurchaseHasNodeZerosPointsOrThePresetOnes) {
         MakeCampaign(0, c.buy);
         StartCampaign();
         EXPECT_EQ(gCourse.corePoints, c.points) << c.buy << " " << c.preset;
+        EXPECT_EQ(gCourse.coreKindsWithheld, 0) << c.buy << " " << c.preset;
         EXPECT_EQ(gCourse.briefings, (std::vector<std::string>{"5 0"}));
         // Leaving the purchase leaves the campaign unstarted.
         EXPECT_EQ(gScenario.campaignRunning, 0);

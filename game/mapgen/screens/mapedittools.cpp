@@ -377,6 +377,7 @@ void WatchButtonDowns(bool on) {
 
 int WaitForAnswerKey() {
     ClearMouseClicks();
+    const KeyReader reader;
     while (gLastKey == 0 && !gLeftClick && !gRightClick && SalIsStarted()) {
         SalServeQueue();
         zr::Backend().SleepMs(10);

@@ -69,5 +69,7 @@ bool TakeMapClicks(EditTools& t, bool enterPressed, int viewSide);
 void WatchButtonDowns(bool on);
 // Waits for the answer to a question on the message line, showing the
 // frame: a key (lower-cased) or a click (0). A key typed since the button
-// was chosen answers it: the wait forgets only the clicks before it.
+// or key that asks was chosen answers it, and the keys typed after that one
+// wait for what follows; the wait forgets the clicks before it and the keys
+// typed before that input (KeyReader).
 int WaitForAnswerKey();

@@ -83,8 +83,8 @@ void LayoutCheck::Drawing(const ScreenPixels& screen, const ScreenBox& area) {
         p.before.insert(p.before.end(), screen.pixels + Offset(screen, p.area.x0, y),
                         screen.pixels + Offset(screen, p.area.x1, y));
     p.firstSerial = nextSerial_;
-    p.around = ClipToScreen(
-        {area.x0 - kAround, area.y0 - kAround, area.x1 + kAround, area.y1 + kAround}, screen);
+    // Whole rows: a line under the text is looked for again along them.
+    p.around = ClipToScreen({0, area.y0 - kAround, screen.width, area.y1 + kAround}, screen);
     for (int y = p.around.y0; y < p.around.y1; ++y)
         p.aroundBefore.insert(p.aroundBefore.end(), screen.pixels + Offset(screen, p.around.x0, y),
                               screen.pixels + Offset(screen, p.around.x1, y));
@@ -107,6 +107,29 @@ void LayoutCheck::ReadGround(const Pending& p, Item& text) const {
         for (int x = b.x0; x < b.x1; ++x)
             ++count[at(x, y)];
     text.groundColour = int(std::max_element(count, count + 256) - count);
+    // A backdrop of tiles repeats its seams along the rows: a thin column of
+    // one colour that stands again twice at one distance, on one side of
+    // the text or on both, is that pattern, not a frame (a panel's two edges
+    // stand once each, and a box is no thin line).
+    const int rowsFrom = std::max(a.y0, b.y0 - 1), rowsTo = std::min(a.y1, b.y1 + 1);
+    auto columnOf = [&](int x, uint8_t c) {
+        if (x < a.x0 || x >= a.x1) return false;
+        for (int y = rowsFrom; y < rowsTo; ++y)
+            if (at(x, y) != c) return false;
+        return true;
+    };
+    auto thin = [&](int x, uint8_t c) {
+        return columnOf(x, c) && !columnOf(x - 1, c) && !columnOf(x + 1, c);
+    };
+    auto repeated = [&](int x, uint8_t c) {
+        if (!thin(x, c)) return false;
+        for (int step = 2; step < a.x1 - a.x0; ++step) {
+            const bool before = thin(x - step, c), after = thin(x + step, c);
+            if ((before && (after || thin(x - 2 * step, c))) || (after && thin(x + 2 * step, c)))
+                return true;
+        }
+        return false;
+    };
     // The lines of one colour that run across the box and a pixel beyond:
     // `across` x or y, `along` the other way.
     auto lines = [&](bool columns) {
@@ -120,7 +143,8 @@ void LayoutCheck::ReadGround(const Pending& p, Item& text) const {
             bool one = true;
             for (int along = alongFrom + 1; along < alongTo && one; ++along)
                 one = pixel(along) == c;
-            if (one && c != text.groundColour) byColour[c].push_back(across);
+            if (one && c != text.groundColour && !(columns && repeated(across, c)))
+                byColour[c].push_back(across);
         }
         // A frame's lines of one colour lie side by side; lines of one
         // colour apart again and again are a pattern of the ground. A line

@@ -584,9 +584,15 @@ bool ParseScriptedOptions(int argc, char** argv, ScriptedOptions& options) {
     return true;
 }
 
-void PrintScriptedUsage(const char* program) {
+bool AsksForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
+    return false;
+}
+
+void PrintScriptedUsage(const char* program, std::FILE* out) {
     const std::string pad(std::strlen(program), ' ');
-    std::fprintf(stderr,
+    std::fprintf(out,
                  "usage: %s [--script FILE] [--log FILE] [--seed N]\n"
                  "       %s [--idle-limit MS] [--taskbar-autohide]\n"
                  "       %s [--desktop WxH]\n",

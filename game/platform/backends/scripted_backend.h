@@ -3,6 +3,8 @@
 // written as PNG on request, and a log records what the screens offer.
 #pragma once
 
+#include <cstdio>
+
 #include "platform/backend.h"
 
 #include <cstdint>
@@ -32,6 +34,8 @@ std::unique_ptr<PlatformBackend> MakeScriptedBackend(const ScriptedOptions& opti
 // --taskbar-autohide, --desktop); false on an unknown option or a bad value.
 bool ParseScriptedOptions(int argc, char** argv, ScriptedOptions& options);
 // The runner's usage on standard error, under the program's name.
-void PrintScriptedUsage(const char* program);
+// "--help" or "-h" anywhere among the arguments.
+bool AsksForHelp(int argc, char** argv);
+void PrintScriptedUsage(const char* program, std::FILE* out = stderr);
 
 } // namespace zr

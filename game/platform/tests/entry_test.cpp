@@ -275,6 +275,36 @@ TEST_F(ScriptedPlatform, WaitForInputEndsOnAKeyAndClearsIt) {
     EXPECT_LT(Backend().NowMs() - before, 10000u);
 }
 
+// A notice that stands for a time or until a key, opened by a click or a key
+// with two keys typed at once after it: the first ends the notice and is
+// taken by it, the second is left for the prompt that follows.
+TEST_F(ScriptedPlatform, WaitForInputTakesTheFirstKeyTypedAheadAndLeavesTheRest) {
+    struct Case {
+        const char* opener;
+        std::string script;
+    };
+    const Case cases[] = {
+        {"a click", "click 10 10\nahead key a\nahead key b\n"},
+        {"a key the screen read", "key e\nahead key a\nahead key b\n"},
+    };
+    for (const Case& c : cases) {
+        Start(c.script);
+        SalServeQueue();
+        // The screen takes what opened the notice, and serves again while it
+        // draws it.
+        ClearMouseClicks();
+        if (gLastKey == 'e') gLastKey = 0;
+        SalServeQueue();
+        const uint32_t before = Backend().NowMs();
+        WaitForInput(10000);
+        EXPECT_LT(Backend().NowMs() - before, 10000u) << c.opener;
+        const KeyReader prompt;
+        SalServeQueue();
+        EXPECT_EQ(gLastKey, 'b') << c.opener;
+        TearDown();
+    }
+}
+
 namespace {
 
 // Counts how often the system layer closes its window.

@@ -32,12 +32,15 @@ int32_t WaitMs(int32_t ms) {
     return elapsed;
 }
 
-int32_t WaitForInput(int32_t ms) {
+int16_t WaitForInputKey(int32_t ms) {
     if (gDisplayDelays == 0) return 0;
     zr::PlatformBackend& be = zr::Backend();
     uint32_t start = be.NowMs();
     ClearMouseClicks();
-    gLastKey = 0;
+    // A key typed after the input that brought up what the wait shows ends
+    // it at once, even when typed before it was drawn; the keys typed after
+    // that one wait in order for what follows.
+    const KeyReader reader;
     gLeftClick = 0;
     gRightClick = 0;
     while (gLastKey == 0 && static_cast<int32_t>(be.NowMs() - start) < ms && !gLeftClick &&
@@ -47,9 +50,16 @@ int32_t WaitForInput(int32_t ms) {
         PresentBackBuffer();
         be.SleepMs(5);
     }
-    if (gLastKey != 0) gLastKey = 0;
+    // The key that ended the wait is taken.
+    const int16_t key = gLastKey;
+    gLastKey = 0;
     // The click that ended the wait was made on what the wait shows.
     ForgetClicks();
+    return key;
+}
+
+int32_t WaitForInput(int32_t ms) {
+    WaitForInputKey(ms);
     return 0;
 }
 

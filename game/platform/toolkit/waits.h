@@ -12,7 +12,11 @@ extern uint8_t gDisplayDelays;
 int32_t WaitMs(int32_t ms);
 // Waits until a key or a click arrives or `ms` milliseconds have passed. The
 // click is taken: it closes what the wait shows and presses nothing under it.
+// So is the key, the first typed after the input that brought up what the
+// wait shows (KeyReader); keys typed after it are left for what follows.
 int32_t WaitForInput(int32_t ms);
+// The same; the key that ended the wait, 0 for a click or the time.
+int16_t WaitForInputKey(int32_t ms);
 // Waits for a key, a left click or a right click, presenting the back
 // buffer. The click is taken, as by WaitForInput. A key typed after the
 // input that brought up what waits answers it at once, however soon; keys

@@ -526,6 +526,16 @@ void DeleteSavedGame(int slot, int kind) {
     gLastKey = 0;
 }
 
+namespace {
+
+// The closing page stands on the backdrop's plates, 64 pixels high, with a
+// seam along the foot of each. The quote begins a little below the page's
+// corner, so that the first seam runs between its second and third lines
+// (18 pixels apart) instead of through the letters of the third.
+constexpr int16_t kClosingQuoteTop = 27;
+
+} // namespace
+
 void ShowClosingScreen() {
     SeedViewRandom();
     const int quote = ViewRandom(100) + 1;
@@ -540,7 +550,7 @@ void ShowClosingScreen() {
         SetCurrentFont(GameFont(kFontZr7));
         gTextBackground = -1;
         SetTextInk(13);
-        ShowTextFile(path, 20, 20, int16_t(gScreenWidth - 120), 400, 0, 0);
+        ShowTextFile(path, 20, kClosingQuoteTop, int16_t(gScreenWidth - 120), 400, 0, 0);
         SetCurrentFont(GameFont(kFontZr8));
         SetTextInk(11);
         char line[32] = "Closing Down ";

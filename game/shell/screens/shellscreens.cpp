@@ -105,10 +105,7 @@ int16_t ShowMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const ch
     if (pane < 0) return 0;
     int16_t key = 0;
     if (waitMs > 0) {
-        gLastKey = 0;
-        ClearMouseClicks();
-        WaitForInput(waitMs);
-        key = gLastKey;
+        key = WaitForInputKey(waitMs);
     } else {
         // A key typed after the input that brought the message up answers it.
         const KeyReader reader;

@@ -14,7 +14,9 @@
 #include "data/screens/saveloadscreens.h"
 #include "platform/filehelpers.h"
 #include "platform/gfx.h"
+#include "platform/input.h"
 #include "platform/palcycle.h"
+#include "platform/sal.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "shell/core/initgame.h"
@@ -519,6 +521,16 @@ TEST_F(ShellScreens, AMessageWiderThanItsPaneBreaksIntoLinesInsideIt) {
     ASSERT_TRUE(image.has_value()) << Log();
     zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
                                             "game/shell/tests/golden/long_message_pane.png");
+}
+
+// A message that stands for a time or until a key gives the key that closed
+// it; the key typed with it is left for what asks next.
+TEST_F(ShellScreens, ATimedMessageGivesTheKeyThatClosedItAndLeavesTheNext) {
+    Start("key a\nahead key b\n");
+    EXPECT_EQ(ShowMessagePane(190, 41, 450, 55, "Map failed to load !!!\n", false, 1000), 'a');
+    const KeyReader next;
+    SalServeQueue();
+    EXPECT_EQ(gLastKey, 'b');
 }
 
 // A save that cannot be written says so in a message box, keeps what stood
