@@ -432,8 +432,14 @@ BuildShapeArchive(const std::vector<ShapeFrame>& frames,
     }
     for (const auto& p : palettes) {
         AppendLe32(out, uint32_t(p.size()));
-        for (const ShapePaletteEntry& e : p)
-            out.insert(out.end(), {e.index, e.red, e.green, e.blue});
+        std::size_t at = out.size();
+        out.resize(at + 4 * p.size());
+        for (const ShapePaletteEntry& e : p) {
+            out[at++] = e.index;
+            out[at++] = e.red;
+            out[at++] = e.green;
+            out[at++] = e.blue;
+        }
     }
     return out;
 }

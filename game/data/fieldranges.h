@@ -20,6 +20,14 @@ constexpr int kMinBattleLength = 1, kMaxBattleLength = 90;
 constexpr int kMostVisibility = 99;
 // Map region ids in use (the region tables' rows 0..250).
 constexpr int kRegionIdsInUse = 251;
+// A battle's location: a region id, the node of a user campaign (0..998)
+// while one is played, or 999, none.
+constexpr int kNoLocation = 999;
+// Seasons 0 desert, 1 summer, 2 winter; the wind's direction 0..5; a
+// side's map edge 0 left, 1 right.
+constexpr int kLastSeason = 2;
+constexpr int kLastWindDirection = 5;
+constexpr int kLastMapEdge = 1;
 // An objective's owner: side 0, side 1 or 2, neither.
 constexpr int kObjectiveNeither = 2;
 // A bearing in whole degrees.

@@ -401,6 +401,12 @@ bool StagedRangesSound(std::span<const StagedChunk> staged, int kind) {
     t.maxY = maxY ? *maxY : gMaxY;
     t.unsetWayPointsClear = kind == kSaveKindScenario || kind == kSaveKindTournament;
     StateBreaches out;
+    // A scenario (a tournament is one) brings a battle as it was set up:
+    // its header holds what the set-up screens let a player choose. A game
+    // in play may hold more (a finished campaign's date stands past its last
+    // year), and a map's header is no battle's.
+    if (t.header && (kind == kSaveKindScenario || kind == kSaveKindTournament))
+        CheckHeaderFields(*t.header, out);
     CheckStateRanges(t, out);
     if (out.Empty()) return true;
     gLoadFieldProblem = out.Lines().front();

@@ -3,8 +3,10 @@
 #include "data/fieldranges.h"
 #include "data/hexorders.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 void StateBreaches::Add(const char* format, ...) {
@@ -85,9 +87,28 @@ void CheckMissionHexes(const StateTables& t, StateBreaches& out) {
             }
 }
 
+namespace {
+
+// A formation's row of way-points whose every point is cleared with -1, -1,
+// or with 0, 0 where unset points count as cleared: the rows of formations
+// not in use and of most in use, which one compare of the row passes.
+bool RowCleared(const StateTables& t, const WayPoint (&row)[kWayPoints]) {
+    static const std::array<WayPoint, kWayPoints> minusOnes = [] {
+        std::array<WayPoint, kWayPoints> r;
+        r.fill({-1, -1});
+        return r;
+    }();
+    static const std::array<WayPoint, kWayPoints> zeros{};
+    return std::memcmp(row, minusOnes.data(), sizeof row) == 0 ||
+           (t.unsetWayPointsClear && std::memcmp(row, zeros.data(), sizeof row) == 0);
+}
+
+} // namespace
+
 void CheckWayPoints(const StateTables& t, StateBreaches& out) {
     if (!t.wayPoints) return;
     for (int f = 0; f < kMaxFormations; ++f) {
+        if (RowCleared(t, t.wayPoints[f])) continue;
         int bad = 0, first = -1;
         for (int k = 0; k < kWayPoints; ++k) {
             const WayPoint& w = t.wayPoints[f][k];
@@ -116,6 +137,32 @@ void CheckFacings(const StateTables& t, StateBreaches& out) {
                 out.Add("%s has %s facing %d outside 0..%d", StateUnitName(u, unit).c_str(), what,
                         +facing, kLastBearing);
     }
+}
+
+void CheckHeaderFields(const ScenarioHeader& h, StateBreaches& out) {
+    auto range = [&](const char* field, int v, int low, int high) {
+        if (v < low || v > high) out.Add("%s %d outside %d..%d", field, v, low, high);
+    };
+    auto bothSides = [&](const char* what, const auto& values, int high) {
+        for (int side = 0; side < 2; ++side) {
+            char field[48];
+            std::snprintf(field, sizeof field, "player %d's %s", side + 1, what);
+            range(field, values[side], 0, high);
+        }
+    };
+    bothSides("nation", h.nation, kNationCodes - 1);
+    range("year", h.year, kFirstBattleYear, kLastBattleYear);
+    range("month", h.month, kFirstMonth, kLastMonth);
+    bothSides("mission", h.mission, kLastMission);
+    range("game length", h.gameLength, kMinBattleLength, kMaxBattleLength);
+    range("visibility", h.visibility, 0, kMostVisibility);
+    range("location", h.location, 0, kNoLocation);
+    range("season", h.season, 0, kLastSeason);
+    range("wind", h.wind, 0, kLastWindDirection);
+    bothSides("map edge", h.mapEdge, kLastMapEdge);
+    // The header is packed: its two-byte values are read by value.
+    const int deploymentLines[2] = {h.userCampaignBattle[0], h.userCampaignBattle[1]};
+    bothSides("deployment line", deploymentLines, kMapMaxX - 1);
 }
 
 void CheckStateRanges(const StateTables& t, StateBreaches& out) {

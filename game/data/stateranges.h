@@ -62,3 +62,9 @@ void CheckFacings(const StateTables& t, StateBreaches& out);
 
 // Every range check above, in that order.
 void CheckStateRanges(const StateTables& t, StateBreaches& out);
+
+// The load's check of a scenario's header: both nations, the date, both
+// missions, the game length, visibility, location, season, wind, both map
+// edges and both deployment lines (map columns, 0 the default) lie in their
+// ranges, one line a field naming it ("player 2's mission 4 outside 0..3").
+void CheckHeaderFields(const ScenarioHeader& h, StateBreaches& out);

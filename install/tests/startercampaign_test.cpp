@@ -319,12 +319,13 @@ TEST(StarterCampaign, ASourceThatFailsLeavesNoCampaignFile) {
     } cases[] = {
         {77, "bad.txt:14: scenario 77 cannot be read"},
         {1, "bad.txt:14: scenario 1's player 1 is nation 16, not the campaign's 12"},
-        {78, "bad.txt:14: scenario 78's header lies outside what a campaign node holds"},
+        {78, "bad.txt:14: scenario 78 cannot be read"},
     };
     zrtest::TempDir dir;
     fs::copy(zrtest::GameDir(), dir.path(), fs::copy_options::recursive);
     fs::remove_all(dir.path() / "campaigns");
-    // Scenario 78: scenario 5 in a thirteenth month, which no node holds.
+    // Scenario 78: scenario 5 in a thirteenth month, which no node holds and
+    // the game refuses as it reads the scenario.
     ASSERT_TRUE(StartHeadlessGame(dir.path(), "test"));
     ASSERT_EQ(ReadGameFile(kSaveKindScenario, 5, 0, nullptr), 1);
     gScenario.month = 13;

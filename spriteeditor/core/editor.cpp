@@ -5,7 +5,7 @@
 #include "spriteeditor/core/texts.h"
 
 #include <cerrno>
-#include <unordered_map>
+#include <cstring>
 
 namespace glyptor {
 
@@ -180,23 +180,43 @@ void Editor::Collage(int imageNumber, bool useFullPalette, EditorOutput& out,
     out.AddMemoLine("Last #" + std::to_string(lastDrawn));
 }
 
+namespace {
+
+constexpr std::size_t kNearestSlots = std::size_t(1) << 16;
+constexpr uint32_t kNearestUsed = 1u << 25, kNearestNoFlash = 1u << 24;
+
+} // namespace
+
+void Editor::KeepNearestFor(const Palette& palette) {
+    if (nearestPalette_ &&
+        std::memcmp(nearestPalette_->data(), palette.data(), sizeof palette) == 0)
+        return;
+    nearestKeys_.assign(kNearestSlots, 0);
+    nearestEntries_.assign(kNearestSlots, 0);
+    nearestPalette_ = palette;
+}
+
+uint8_t Editor::NearestEntry(PaletteEntry colour, bool noFlash) {
+    const uint32_t rgb = uint32_t(colour.r) << 16 | uint32_t(colour.g) << 8 | colour.b;
+    const uint32_t key = rgb | kNearestUsed | (noFlash ? kNearestNoFlash : 0);
+    const std::size_t slot = (key * 2654435761u) >> 16 & (kNearestSlots - 1);
+    if (nearestKeys_[slot] != key) {
+        nearestKeys_[slot] = key;
+        nearestEntries_[slot] = NearestPaletteIndex(*nearestPalette_, colour, noFlash);
+    }
+    return nearestEntries_[slot];
+}
+
 bool Editor::ConvertBitmap(bool noFlash, EditorOutput& out) {
     if (bitmap.width <= 0 || bitmap.height <= 0) {
         out.ReportError("No bitmap is loaded.");
         return false;
     }
-    // Quantise each colour once.
-    std::unordered_map<uint32_t, uint8_t> nearest;
+    KeepNearestFor(fullPalette);
     std::vector<uint8_t> canvas(std::size_t(bitmap.width) * bitmap.height);
     for (int y = 0; y < bitmap.height; ++y)
-        for (int x = 0; x < bitmap.width; ++x) {
-            const PaletteEntry c = bitmap.At(x, y);
-            const uint32_t key = uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
-            auto it = nearest.find(key);
-            if (it == nearest.end())
-                it = nearest.emplace(key, NearestPaletteIndex(fullPalette, c, noFlash)).first;
-            canvas[std::size_t(y) * bitmap.width + x] = it->second;
-        }
+        for (int x = 0; x < bitmap.width; ++x)
+            canvas[std::size_t(y) * bitmap.width + x] = NearestEntry(bitmap.At(x, y), noFlash);
     zr::ShapeFrame frame = zr::EncodeShapeFrame(canvas.data(), bitmap.width, bitmap.height);
     header = frame.header;
     pixels.Clear();
@@ -312,16 +332,22 @@ bool Editor::AppendImage(EditorOutput& out) {
                        });
 }
 
-bool Editor::ExportBitmap(const std::filesystem::path& file, EditorOutput& out) {
+std::optional<std::vector<uint8_t>> Editor::ExportBitmapBytes(EditorOutput& out) const {
     // A canvas larger than the pixel buffer comes from a damaged header.
     if (header.CanvasWidth() > kBufferColumns || header.CanvasHeight() > kBufferRows) {
         out.ReportError("The image is " + std::to_string(header.CanvasWidth()) + " x " +
                         std::to_string(header.CanvasHeight()) + " pixels; at most " +
                         std::to_string(kBufferColumns) + " x " + std::to_string(kBufferRows) +
                         " can be saved as a bitmap.");
-        return false;
+        return std::nullopt;
     }
-    if (!zr::WriteFileAtomic(file, BuildSpriteBitmap(pixels, header, currentPalette))) {
+    return BuildSpriteBitmap(pixels, header, currentPalette);
+}
+
+bool Editor::ExportBitmap(const std::filesystem::path& file, EditorOutput& out) {
+    std::optional<std::vector<uint8_t>> bytes = ExportBitmapBytes(out);
+    if (!bytes) return false;
+    if (!zr::WriteFileAtomic(file, *bytes)) {
         out.ReportError("Could not open bmp file " + file.string());
         return false;
     }

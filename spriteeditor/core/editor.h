@@ -70,6 +70,9 @@ class Editor {
     bool AppendImage(EditorOutput& out);
 
     bool ExportBitmap(const std::filesystem::path& file, EditorOutput& out);
+    // The bitmap file ExportBitmap writes, or nothing (the error reported)
+    // when the image cannot be saved as one.
+    std::optional<std::vector<uint8_t>> ExportBitmapBytes(EditorOutput& out) const;
     bool ImportBitmap(const std::filesystem::path& file, EditorOutput& out);
     // The same of a bitmap file's bytes, named `name` in an error.
     bool ImportBitmapBytes(std::span<const uint8_t> bytes, const std::string& name,
@@ -99,6 +102,19 @@ class Editor {
     std::filesystem::path archivePath_;
     ScratchFolder scratch_;
     bool newImageReady_ = false;
+    // The palette entries found nearest to the colours of the bitmaps
+    // converted so far, while the full palette stays the one they were found
+    // in: a colour met again is not searched for again. A table of slots
+    // picked by the colour, each holding the last colour (with whether the
+    // cycling entries were passed over) that took it and its entry; it is
+    // made once, so a conversion allocates nothing for it.
+    std::optional<Palette> nearestPalette_;
+    std::vector<uint32_t> nearestKeys_; // 0: empty, else colour | flags
+    std::vector<uint8_t> nearestEntries_;
+    // Starts the table again when `palette` is not the one it was filled
+    // from; then NearestEntry looks a colour up in it.
+    void KeepNearestFor(const Palette& palette);
+    uint8_t NearestEntry(PaletteEntry colour, bool noFlash);
     // Reads the new image, combines it with the loaded archive and writes
     // the result as "Bignew.shp".
     // `done` names the change for the memo ("Image #2 replaced").

@@ -34,24 +34,40 @@ inline bool IsKeyColour(PaletteEntry c) {
 class PixelBuffer {
   public:
     PixelBuffer() : pixels_(std::size_t(kBufferColumns) * kBufferRows, kTransparent) {}
-    void Clear() { std::fill(pixels_.begin(), pixels_.end(), kTransparent); }
+    // Makes every pixel transparent: those of the columns written since the
+    // last clear, the others being so already.
+    void Clear() {
+        if (written_.from < written_.to)
+            std::fill(pixels_.begin() + std::ptrdiff_t(written_.from) * kBufferRows,
+                      pixels_.begin() + std::ptrdiff_t(written_.to) * kBufferRows, kTransparent);
+        written_ = {};
+    }
     // Pixels outside the buffer read as transparent.
     uint8_t Get(int x, int y) const {
         return Inside(x, y) ? pixels_[std::size_t(x) * kBufferRows + y] : kTransparent;
     }
     void Set(int x, int y, uint8_t v) {
-        if (Inside(x, y)) pixels_[std::size_t(x) * kBufferRows + y] = v;
+        if (!Inside(x, y)) return;
+        pixels_[std::size_t(x) * kBufferRows + y] = v;
+        written_.from = std::min(written_.from, x);
+        written_.to = std::max(written_.to, x + 1);
     }
     static bool Inside(int x, int y) {
         return x >= 0 && y >= 0 && x < kBufferColumns && y < kBufferRows;
     }
     // The buffer as a decode target of the archive codec.
+    // A decode may write any column of it.
     zr::ShapeSurface Surface() {
+        written_ = {0, kBufferColumns};
         return {pixels_.data(), kBufferColumns, kBufferRows, kBufferRows, 1};
     }
 
   private:
     std::vector<uint8_t> pixels_;
+    // The columns from..to-1 that may hold other than transparent.
+    struct Columns {
+        int from = kBufferColumns, to = 0;
+    } written_;
 };
 
 // The last imported bitmap: up to 839 x 649 colours.

@@ -1,7 +1,7 @@
 // libFuzzer target of Glyptor's bitmap import: any bytes are imported as a
 // bitmap file's (read in memory, as the import reads a file's bytes); one that
 // is taken is converted into the new image and its one-image archive, which
-// must load and show again in a second editor.
+// must load and show again in a second editor, and exported as a bitmap.
 #include "common/safefile.h"
 #include "common/testsupport/tempdir.h"
 #include "spriteeditor/core/editor.h"
@@ -51,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (!editor.ConvertBitmap(size % 2 == 0, out)) return 0;
     if (!again.LoadSpriteArchive(dir.path() / "archives/New_shp.shp", out)) std::abort();
     again.ShowImage(1, true, out);
-    editor.ExportBitmap(dir.path() / "export.bmp", out);
+    // The export's bitmap is built in memory: the conversion above has
+    // written its files through the same atomic writer an export uses.
+    editor.ExportBitmapBytes(out);
     return 0;
 }

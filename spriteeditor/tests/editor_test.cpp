@@ -170,6 +170,52 @@ TEST(Editor, QuantiserFindsWhatAScanOfEveryEntryFinds) {
     }
 }
 
+// One editor converting bitmap after bitmap quantises each as a fresh
+// editor would: a colour met before is quantised with the flashing entries
+// passed over or not as this conversion asks, into the full palette as it is
+// now, and a smaller bitmap leaves nothing of the larger one before it in
+// the pixel buffer, nor of an image shown between them.
+TEST(Editor, ConversionsOneAfterAnotherQuantiseAsAFreshEditor) {
+    zrtest::TempDir dir;
+    Editor editor(dir.path());
+    RecordingOutput out;
+    Palette changed = StartupPalette();
+    changed[3] = {61, 61, 61};
+    changed[120] = {60, 60, 60};
+    struct Step {
+        int width, height;
+        bool noFlash, changedPalette, showFirst;
+    } const steps[] = {
+        {30, 12, false, false, false}, {30, 12, true, false, false}, {7, 4, false, false, false},
+        {30, 12, false, true, false},  {30, 12, true, true, false},  {5, 3, true, false, true},
+    };
+    const std::filesystem::path archive = dir.path() / "set.shp";
+    ASSERT_TRUE(zr::WriteFileAtomic(archive, glyptor::test::MakeArchive(2)));
+    for (const Step& step : steps) {
+        const std::string what = std::to_string(step.width) + " x " + std::to_string(step.height) +
+                                 (step.noFlash ? " no flash" : "") +
+                                 (step.changedPalette ? " changed palette" : "");
+        if (step.showFirst) {
+            ASSERT_TRUE(editor.LoadSpriteArchive(archive, out));
+            ASSERT_TRUE(editor.ShowImage(1, true, out));
+        }
+        editor.fullPalette = step.changedPalette ? changed : StartupPalette();
+        Palette colours = StartupPalette();
+        colours[5] = {61, 61, 60};
+        colours[6] = {60, 60, 61};
+        editor.bitmap = PaletteBitmap(colours, step.width, step.height);
+        Editor fresh(dir.path());
+        fresh.fullPalette = editor.fullPalette;
+        fresh.bitmap = editor.bitmap;
+        ASSERT_TRUE(editor.ConvertBitmap(step.noFlash, out)) << what;
+        ASSERT_TRUE(fresh.ConvertBitmap(step.noFlash, out)) << what;
+        for (int x = 0; x < kBufferColumns; ++x)
+            for (int y = 0; y < kBufferRows; ++y)
+                ASSERT_EQ(editor.pixels.Get(x, y), fresh.pixels.Get(x, y))
+                    << what << " at " << x << "," << y;
+    }
+}
+
 // The palette the game draws every archive with: the one the starter
 // installation's palette picture holds, or the game's own when no
 // installation was built.

@@ -1,7 +1,7 @@
 // libFuzzer target of a saved campaign game and its play: the input is the
 // file's bytes, loaded as a saved game is. Whatever loads holds every field
 // the state checker holds to its range; a campaign game in a turn (player
-// 1's or player 2's part) then plays that turn to its end with the computer
+// 1's or player 2's part) then plays that part to its end with the computer
 // on both sides, which keeps those ranges. The recorder is off (a game that
 // brings a recording is refused), so that no turn is recorded.
 #include "ai/rules/ordersphase.h"
@@ -45,9 +45,11 @@ bool IsCampaignInATurn() {
            (gScenario.phase == kPlayerTurn || gScenario.phase == kComputerTurn);
 }
 
-// The rest of the turn, each side's part ending its turn, as the campaign's
-// battle loop plays it with nobody at the game.
-void PlayTheTurn() {
+// The part of the turn the game was saved in, played to its end as the
+// campaign's battle loop plays it with nobody at the game: player 1's part
+// ends with player 2's to come, player 2's ends the turn. A game saved in
+// player 1's part and one saved in player 2's each bring their own.
+void PlayThePart() {
     for (int side = 0; side < 2; ++side) {
         gCompBuy[side] = gCompDeploy[side] = 1;
         gSideIsComputer[side] = 1;
@@ -58,6 +60,7 @@ void PlayTheTurn() {
         AiOrdersPhase(0);
         EndOfTurn(0);
         gScenario.phase = kComputerTurn;
+        return;
     }
     AiOrdersPhase(1);
     EndOfTurn(1);
@@ -87,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (!ReadGameImage(kSaveKindSavedGame, std::span<const uint8_t>(data, size), &list)) return 0;
     RequireRangesHold();
     if (!IsCampaignInATurn()) return 0;
-    PlayTheTurn();
+    PlayThePart();
     RequireRangesHold();
     return 0;
 }

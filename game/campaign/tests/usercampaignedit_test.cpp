@@ -364,9 +364,10 @@ TEST_F(UserCampaignEditTest, TheWrittenRecordHasEveryFieldAtItsOffset) {
 }
 
 // A scenario whose year, game length or deployment line a node could not
-// hold is not linked: the node, the record and the editor's header stay as
-// they were and no battle file is written, so the editor never saves a
-// campaign that would not open again. At the ends of the ranges it links.
+// hold is not linked: the scenario is refused as it is read, the node, the
+// record and the editor's header stay as they were and no battle file is
+// written, so the editor never saves a campaign that would not open again.
+// At the ends of the ranges it links.
 TEST_F(UserCampaignEditTest, AScenarioOutsideANodesRangesIsNotLinked) {
     struct Case {
         const char* what;
@@ -392,7 +393,7 @@ TEST_F(UserCampaignEditTest, AScenarioOutsideANodesRangesIsNotLinked) {
                 EXPECT_EQ(UserCampaignProblem(gUserCampaign), "") << c.what;
                 continue;
             }
-            EXPECT_EQ(r, LinkResult::ScenarioOutOfRange) << c.what;
+            EXPECT_EQ(r, LinkResult::ScenarioUnreadable) << c.what;
             EXPECT_TRUE(Image() == before) << c.what;
             EXPECT_FALSE(fs::exists(BattleFile(9, 3))) << c.what;
             EXPECT_EQ(std::memcmp(&header, &gScenario, sizeof header), 0) << c.what;

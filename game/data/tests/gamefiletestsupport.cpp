@@ -2,6 +2,7 @@
 
 #include "data/aitables.h"
 #include "data/battlestate.h"
+#include "data/fieldranges.h"
 #include "data/filekeys.h"
 #include "data/formation.h"
 #include "data/hexorders.h"
@@ -21,11 +22,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <type_traits>
 
 bool StartGameFileState(const std::filesystem::path& installation) {
     SetGameFolder(installation);
     if (!PoolExists() && !PoolCreate(40000000)) return false;
     ClearBattleState();
+    // A cleared battle whose header holds what any battle's does.
+    BringHeaderFieldsIn();
     gMaxX = 100;
     gMaxY = 80;
     std::memset(gPref, 0, sizeof(int16_t) * kPrefSlots);
@@ -56,7 +60,38 @@ void GameFilesTest::WriteBytes(const std::string& rel, const std::vector<uint8_t
     dir_.Write(rel, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+void BringHeaderFieldsIn() {
+    auto into = [](auto& field, int low, int high) {
+        const int v = field;
+        if (v < low || v > high)
+            field = static_cast<std::remove_reference_t<decltype(field)>>(
+                low + std::abs(v) % (high - low + 1));
+    };
+    ScenarioHeader& h = gScenario;
+    for (int side = 0; side < 2; ++side) {
+        into(h.nation[side], 0, kNationCodes - 1);
+        into(h.mission[side], 0, kLastMission);
+        into(h.mapEdge[side], 0, kLastMapEdge);
+    }
+    into(h.year, kFirstBattleYear, kLastBattleYear);
+    into(h.month, kFirstMonth, kLastMonth);
+    into(h.gameLength, kMinBattleLength, kMaxBattleLength);
+    into(h.visibility, 0, kMostVisibility);
+    // The header is packed: its two-byte location is moved by value.
+    uint16_t location = h.location;
+    into(location, 0, kNoLocation);
+    h.location = location;
+    for (int side = 0; side < 2; ++side) {
+        int16_t line = h.userCampaignBattle[side];
+        into(line, 0, kMapMaxX - 1);
+        h.userCampaignBattle[side] = line;
+    }
+    into(h.season, 0, kLastSeason);
+    into(h.wind, 0, kLastWindDirection);
+}
+
 void BringStateRangesIn() {
+    BringHeaderFieldsIn();
     // A coordinate moved onto the map's inner hexes 1..size-2.
     auto inner = [](int v, int size) { return 1 + std::abs(v) % (size - 2); };
     for (uint8_t& owner : gScenario.objectiveOwner)
@@ -152,6 +187,18 @@ bool StateEquals(const std::vector<uint8_t>& snapshot) {
 
 void MakeBattleWithUnits(const zrtest::TempDir& installation) {
     const int nations[2] = {12, 16};
+    // The header of a battle set up between those nations.
+    ScenarioHeader& h = gScenario;
+    h.nation[0] = uint8_t(nations[0]);
+    h.nation[1] = uint8_t(nations[1]);
+    h.year = 44;
+    h.month = 6;
+    h.mission[0] = 0;
+    h.mission[1] = 3;
+    h.gameLength = 12;
+    h.visibility = 20;
+    h.season = 1;
+    h.mapEdge[1] = 1;
     for (int side = 0; side < 2; ++side) {
         WriteNationOob(installation.path(), nations[side], *TankAndSquadOob());
         const int f = AllocateFormation(side);

@@ -23,9 +23,10 @@ class GameFilesTest : public ::testing::Test {
 };
 
 // The state every game-file test starts from: the installation folder, a
-// memory pool, a cleared battle state on a 100 x 80 map, no preferences,
-// PBEM counters or passwords, the recorder on, two human players and the
-// default scrambler key. False when there is no memory for the pool.
+// memory pool, a cleared battle state (its header's fields in their ranges)
+// on a 100 x 80 map, no preferences, PBEM counters or passwords, the
+// recorder on, two human players and the default scrambler key. False when
+// there is no memory for the pool.
 bool StartGameFileState(const std::filesystem::path& installation);
 
 // The scenario header as the bytes a game file holds.
@@ -39,9 +40,13 @@ inline uint8_t* ScenarioHeaderBytes() {
 // their ranges).
 void FillBattleState(uint32_t seed);
 // Brings the fields a load holds to their ranges (data/stateranges.h) into
-// them for the present map size: objectives' owners, bearings, where units
-// stand, mission hexes, way-points and priority targets.
+// them for the present map size: the battle's header fields, objectives'
+// owners, bearings, where units stand, mission hexes, way-points and
+// priority targets.
 void BringStateRangesIn();
+// The header's part of that: a field outside its range moved into it, one
+// inside kept.
+void BringHeaderFieldsIn();
 // Every byte of the state that game files carry (only the listed chunks'
 // tables when a list is given), recordings included.
 std::vector<uint8_t> SnapshotState(const SaveChunkList* list = nullptr);

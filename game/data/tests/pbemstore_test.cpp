@@ -250,6 +250,7 @@ TEST_F(PbemStore, EveryGameSaltsItsPasswordsItsOwnWay) {
     Game games[2];
     for (Game& g : games) {
         ClearBattleState();
+        BringHeaderFieldsIn();
         ASSERT_TRUE(SetPbemPassword(0, "alpha"));
         ASSERT_TRUE(SetPbemPassword(1, "alpha"));
         std::memcpy(g.password, gEmail.password, sizeof g.password);

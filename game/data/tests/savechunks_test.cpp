@@ -61,6 +61,7 @@ class SaveChunks : public GameFilesTest {
             ScenarioHeaderBytes()[i] = static_cast<uint8_t>(rng() % 5);
         for (uint8_t& owner : gScenario.objectiveOwner)
             owner = uint8_t(owner % 3);
+        BringHeaderFieldsIn();
         for (int i = 0; i < kPrefSlots; ++i)
             gPref[i] = static_cast<int16_t>(rng() % 100);
         gMaxX = 60;
@@ -797,4 +798,83 @@ TEST_F(SaveChunks, AFieldOutsideItsRangeRefusesTheFile) {
             EXPECT_EQ(ReadGameFile(k.kind, 9, k.battle, k.list, &why), 1)
                 << what << ": " << GameFileLoadErrorText(why);
         }
+}
+
+// A scenario's header field outside its range (a nation without a name, a
+// month or mission past the tables that name them, a game of no turns...)
+// refuses the scenario and the tournament naming the field, and leaves the
+// battle already loaded as it was; the ends of the range load. A game in
+// play is not held to them (a finished campaign's year stands past its
+// last), nor is a map file's header, which is no battle's.
+TEST_F(SaveChunks, AHeaderFieldOutsideItsRangeRefusesTheBattle) {
+    MakeBattleWithUnits(dir_);
+    BringHeaderFieldsIn();
+    struct Row {
+        const char* field;
+        std::function<void(int)> set;
+        int low, high, most; // the range, and the most the field can hold
+    };
+    ScenarioHeader& h = gScenario;
+    const Row rows[] = {
+        {"player 1's nation", [&](int v) { h.nation[0] = uint8_t(v); }, 0, 51, 255},
+        {"player 2's nation", [&](int v) { h.nation[1] = uint8_t(v); }, 0, 51, 255},
+        {"year", [&](int v) { h.year = uint8_t(v); }, 30, 46, 255},
+        {"month", [&](int v) { h.month = uint8_t(v); }, 1, 12, 255},
+        {"player 1's mission", [&](int v) { h.mission[0] = uint8_t(v); }, 0, 3, 255},
+        {"player 2's mission", [&](int v) { h.mission[1] = uint8_t(v); }, 0, 3, 255},
+        {"game length", [&](int v) { h.gameLength = uint8_t(v); }, 1, 90, 255},
+        {"visibility", [&](int v) { h.visibility = uint8_t(v); }, 0, 99, 255},
+        {"location", [&](int v) { h.location = uint16_t(v); }, 0, 999, 65535},
+        {"season", [&](int v) { h.season = uint8_t(v); }, 0, 2, 255},
+        {"wind", [&](int v) { h.wind = uint8_t(v); }, 0, 5, 255},
+        {"player 1's map edge", [&](int v) { h.mapEdge[0] = uint8_t(v); }, 0, 1, 255},
+        {"player 2's map edge", [&](int v) { h.mapEdge[1] = uint8_t(v); }, 0, 1, 255},
+        {"player 1's deployment line", [&](int v) { h.userCampaignBattle[0] = int16_t(v); }, 0, 159,
+         32767},
+        {"player 2's deployment line", [&](int v) { h.userCampaignBattle[1] = int16_t(v); }, 0, 159,
+         32767},
+    };
+    struct Kind {
+        const char* what;
+        int kind;
+    } kinds[] = {{"scenario", kSaveKindScenario}, {"tournament", kSaveKindTournament}};
+    using E = GameFileLoadError;
+    const std::vector<uint8_t> sound(ScenarioHeaderBytes(), ScenarioHeaderBytes() + 594);
+    for (const Kind& k : kinds)
+        for (const Row& r : rows) {
+            std::vector<int> values = {r.low, r.high, r.high + 1, r.most};
+            if (r.low > 0) values.insert(values.begin(), {0, r.low - 1});
+            if (r.most == 32767) values.push_back(-1); // a signed field
+            for (int v : values) {
+                const std::string what =
+                    std::string(k.what) + ", " + r.field + " " + std::to_string(v);
+                std::memcpy(ScenarioHeaderBytes(), sound.data(), sound.size());
+                r.set(v);
+                ASSERT_EQ(WriteGameFile(k.kind, 6, 0, nullptr), 1) << what;
+                // Another battle is loaded when the file is read.
+                FillSmallState(22);
+                const auto before = SnapshotState();
+                E why = E::None;
+                const bool inside = v >= r.low && v <= r.high;
+                EXPECT_EQ(ReadGameFile(k.kind, 6, 0, nullptr, &why), inside ? 1 : 0) << what;
+                if (inside) continue;
+                EXPECT_EQ(why, E::FieldOutOfRange) << what;
+                EXPECT_EQ(std::string(GameFileLoadErrorText(why)),
+                          "a field is outside its range: " + std::string(r.field) + " " +
+                              std::to_string(v) + " outside " + std::to_string(r.low) + ".." +
+                              std::to_string(r.high))
+                    << what;
+                EXPECT_TRUE(StateEquals(before)) << what;
+            }
+        }
+    GameFileLoadError why = GameFileLoadError::None;
+    std::memcpy(ScenarioHeaderBytes(), sound.data(), sound.size());
+    h.year = 47;
+    ASSERT_EQ(WriteGameFile(kSaveKindSavedGame, 6, 0, nullptr), 1);
+    EXPECT_EQ(ReadGameFile(kSaveKindSavedGame, 6, 0, nullptr, &why), 1)
+        << GameFileLoadErrorText(why);
+    // A map's header, cleared as a new map's is, loads.
+    std::memset(ScenarioHeaderBytes(), 0, 594);
+    ASSERT_EQ(WriteGameFile(kSaveKindMap, 6, 0, nullptr), 1);
+    EXPECT_EQ(ReadGameFile(kSaveKindMap, 6, 0, nullptr, &why), 1) << GameFileLoadErrorText(why);
 }
