@@ -65,13 +65,15 @@ constexpr ColourRule kLateRules[] = {
     {0x140, -32768, 146, 0},     {0x100000, -32768, 148, 0}, {0x18000000, -32768, 1, 0},
 };
 
+// The colour of the last rule that holds, else `colour`: the rules are read
+// from the last, and the first that holds ends the reading.
 int ApplyRules(const ColourRule* rules, int n, int colour, uint32_t f, int h, bool even) {
-    for (int i = 0; i < n; ++i) {
+    for (int i = n - 1; i >= 0; --i) {
         const ColourRule& r = rules[i];
         if (r.flags && !(f & r.flags)) continue;
         if (r.minHeight != -32768 && !(h > r.minHeight)) continue;
         if (r.evenOnly && !even) continue;
-        colour = r.colour;
+        return r.colour;
     }
     return colour;
 }
@@ -120,6 +122,10 @@ int MiniMapHexColour(int x, int y) {
     const int h = hex.height;
     const int t = gTerId[x * kMapMaxY + y];
     const bool even = x % 2 == 0 && y % 2 == 0;
+    // A late rule that holds decides the colour whatever came before it.
+    constexpr int kNoColour = -1;
+    const int late = ApplyRules(kLateRules, int(std::size(kLateRules)), kNoColour, f, h, even);
+    if (late != kNoColour) return late;
     int c = ApplyRules(kFirstRules, int(std::size(kFirstRules)), 18, f, h, even);
     if (f & 0x1) c = t >= 230 && t <= 245 ? 100 : 96; // fields; rice paddies
     c = ApplyRules(kEarlyRules, int(std::size(kEarlyRules)), c, f, h, even);
@@ -133,7 +139,7 @@ int MiniMapHexColour(int x, int y) {
     if (t == 482) c = 35;
     if (t == 450) c = 31;
     if (t == 466) c = 19;
-    return ApplyRules(kLateRules, int(std::size(kLateRules)), c, f, h, even);
+    return c;
 }
 
 void DrawMiniMap(int16_t side, uint8_t present) {
