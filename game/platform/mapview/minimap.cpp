@@ -19,6 +19,7 @@
 #include "platform/toolkit/buttonmenu.h"
 
 #include <algorithm>
+#include <iterator>
 
 uint8_t gMiniMapOff = 1;
 uint8_t gMiniMapDirty = 0;
@@ -113,6 +114,42 @@ void DrawMiniUnits(int side, const GfxPane* box, int mx, int my) {
     }
 }
 
+// The colour each hex showed at the last drawing, with what it was worked
+// out from: a hex whose flags, height and terrain are the same shows the
+// same colour in the same season and month, so only the hexes that changed
+// take the rules again.
+struct ShownColours {
+    uint32_t flags[kMapHexes];
+    int16_t height[kMapHexes];
+    int16_t terId[kMapHexes];
+    int16_t colour[kMapHexes]; // -1: not worked out
+    int season = -1, month = -1;
+};
+
+ShownColours gShown;
+
+void ForgetColoursOfAnotherSeason() {
+    ShownColours& s = gShown;
+    if (s.season == gScenario.season && s.month == gScenario.month) return;
+    std::fill(std::begin(s.colour), std::end(s.colour), int16_t(-1));
+    s.season = gScenario.season;
+    s.month = gScenario.month;
+}
+
+int ShownHexColour(int x, int y) {
+    ShownColours& s = gShown;
+    const int at = HexIndex(x, y);
+    const HexRecord& hex = gBlock[at];
+    if (s.colour[at] >= 0 && s.flags[at] == hex.flags && s.height[at] == hex.height &&
+        s.terId[at] == gTerId[at])
+        return s.colour[at];
+    s.flags[at] = hex.flags;
+    s.height[at] = hex.height;
+    s.terId[at] = gTerId[at];
+    s.colour[at] = int16_t(MiniMapHexColour(x, y));
+    return s.colour[at];
+}
+
 } // namespace
 
 int MiniMapHexColour(int x, int y) {
@@ -155,9 +192,10 @@ void DrawMiniMap(int16_t side, uint8_t present) {
     // copied out of the pane, and a large map has four times as many.
     const int x1 = std::min({int(gMaxX), kMapMaxX, mx + GfxPaneWidth(box)});
     const int y1 = std::min({int(gMaxY), kMapMaxY, my + GfxPaneHeight(box)});
+    ForgetColoursOfAnotherSeason();
     for (int x = std::max(0, mx); x < x1; ++x)
         for (int y = std::max(0, my); y < y1; ++y)
-            GfxSetPixel(gMiniMapPane, x, y, MiniMapHexColour(x, y));
+            GfxSetPixel(gMiniMapPane, x, y, ShownHexColour(x, y));
     // Left of a map narrower than the box stays black.
     GfxFill(box, 0);
     GfxCopy(gMiniMapPane, mx, my, box, 0, 0, -1);
