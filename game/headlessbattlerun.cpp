@@ -44,16 +44,20 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 namespace {
 
 HeadlessBattle gRun;
 HeadlessSide gSides[2];
 std::vector<long> gTurnMs;
+std::vector<long> gTurnCpuMs;
 std::vector<std::string> gFindings;
 std::string gWriteError;
 int gLastTurnShown = 0;
 int gTurnPlaying = 0; // the turn of the last end test
 std::chrono::steady_clock::time_point gTurnStart;
+long gTurnCpuStartUs = 0;
 HeadlessForces gForces = nullptr;
 BattleCourseWatcher gOuterWatcher = nullptr; // the caller's, told after ours
 
@@ -61,6 +65,19 @@ long MillisecondsSince(std::chrono::steady_clock::time_point t) {
     return long(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t)
             .count());
+}
+
+// The processor time this process has spent so far, in microseconds.
+long ProcessCpuMicroseconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return long(t.tv_sec) * 1000000L + long(t.tv_nsec / 1000);
+}
+
+// Both clocks of a turn start now.
+void StartTurnClocks() {
+    gTurnStart = std::chrono::steady_clock::now();
+    gTurnCpuStartUs = ProcessCpuMicroseconds();
 }
 
 // The saved game's image into the file. With --recordings it holds the
@@ -76,6 +93,7 @@ void FinishTurn(int turn) {
     gLastTurnShown = turn;
     const long ms = MillisecondsSince(gTurnStart);
     gTurnMs.push_back(ms);
+    gTurnCpuMs.push_back((ProcessCpuMicroseconds() - gTurnCpuStartUs) / 1000);
     std::printf("%s\n", HeadlessTurnLine(turn, ms).c_str());
     std::fflush(stdout);
     if (!gRun.saveDir.empty()) {
@@ -83,7 +101,7 @@ void FinishTurn(int turn) {
         std::snprintf(name, sizeof name, "turn%03d.sav", turn);
         WriteImage(std::filesystem::path(gRun.saveDir) / name);
     }
-    gTurnStart = std::chrono::steady_clock::now();
+    StartTurnClocks();
 }
 
 // The driver's course: player 2's purchase ends at the placement (phase
@@ -101,9 +119,7 @@ void WatchCourse(const char* what, int value) {
     } else if (step == "phase" && value == 5) {
         FinishTurn(gTurnPlaying);
     }
-    if (step == "enters phase" || (step == "phase" && value == 3)) {
-        gTurnStart = std::chrono::steady_clock::now();
-    }
+    if (step == "enters phase" || (step == "phase" && value == 3)) StartTurnClocks();
     NoteContact();
     if (gRun.check) CheckBattleStep(what, value, gFindings);
     if (gOuterWatcher) gOuterWatcher(what, value);
@@ -208,7 +224,7 @@ void PlayHeadlessBattle() {
         for (const std::string& line : CheckBattleMap())
             std::printf("%s\n", line.c_str());
     gOuterWatcher = SetBattleCourseWatcher(WatchCourse);
-    gTurnStart = std::chrono::steady_clock::now();
+    StartTurnClocks();
     StartContactWatch();
     BattleDriver();
     const ContactWatch contact = StopContactWatch();
@@ -242,11 +258,12 @@ int RunHeadlessBattle(int argc, char** argv) {
 }
 
 int RunHeadlessBattle(const HeadlessBattle& battle, HeadlessForces forces,
-                      std::vector<long>* turnMs) {
+                      std::vector<long>* turnMs, std::vector<long>* turnCpuMs) {
     gRun = battle;
     gForces = forces;
     gSides[0] = gSides[1] = HeadlessSide{};
     gTurnMs.clear();
+    gTurnCpuMs.clear();
     gFindings.clear();
     // The loop caps an earlier battle of this run reached are its findings,
     // not this battle's.
@@ -270,5 +287,6 @@ int RunHeadlessBattle(const HeadlessBattle& battle, HeadlessForces forces,
                                            PlayHeadlessBattle, !gRun.shown);
     gPassiveSide = -1;
     if (turnMs) *turnMs = gTurnMs;
+    if (turnCpuMs) *turnCpuMs = gTurnCpuMs;
     return ended != 0 ? ended : gExitCode;
 }

@@ -20,7 +20,9 @@ using HeadlessForces = void (*)();
 // The same run for a battle already read from a command line (the
 // benchmarks' entry): checked, played and written as the command does.
 // `forces`, when given, stands in for both purchases; `turnMs`, when given,
-// receives each turn's time in milliseconds. A battle course watcher
-// installed before the call is told of every step after the run's own.
+// receives each turn's time in milliseconds, and `turnCpuMs` the processor
+// time the process spent on each turn (the scripted back end's waits run
+// on its fake clock and cost none). A battle course watcher installed
+// before the call is told of every step after the run's own.
 int RunHeadlessBattle(const HeadlessBattle& battle, HeadlessForces forces = nullptr,
-                      std::vector<long>* turnMs = nullptr);
+                      std::vector<long>* turnMs = nullptr, std::vector<long>* turnCpuMs = nullptr);

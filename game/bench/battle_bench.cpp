@@ -8,12 +8,17 @@
 //  - A 160 x 200 battle of 500 units a side that starts in contact: the
 //    time is its slowest turn; the counters give the slowest single side's
 //    orders phase (target: 1 s) and player 1's first, which also opens the
-//    battle.
+//    battle. The counters give each turn's processor time in the battle's
+//    process (cpuTurn1 ...), its slowest and the whole process's.
+//  - The same battle drawn by the map view on the scripted back end, as a
+//    player watches it, with the animations on and off: its time is the
+//    slowest turn's processor time (the waits run on the fake clock).
 // ZR_BENCH_SAVE_DIR names a folder that receives each turn's game file.
 #include "ai/bench/contactforces.h"
 #include "battle/rules/headlessbattle.h"
 #include "battle/screens/battledriver.h"
 #include "common/testsupport/testpaths.h"
+#include "data/preferences.h"
 #include "data/scenario.h"
 #include "headlessbattlerun.h"
 
@@ -26,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -100,7 +106,8 @@ void WatchBattle(const char* what, int value) {
 struct BattleFigures {
     int exitCode = -1;
     double totalMs = 0, slowestOrdersMs = 0, openingOrdersMs = 0;
-    std::vector<long> turnMs;
+    double childCpuMs = 0; // the whole child process's, user and system
+    std::vector<long> turnMs, turnCpuMs;
     std::string output; // the turn lines and the result table
 };
 
@@ -135,7 +142,7 @@ bool ReadAll(int fd, void* data, std::size_t n) {
     SetBattleCourseWatcher(WatchBattle);
     BattleFigures f;
     const auto start = Clock::now();
-    f.exitCode = RunHeadlessBattle(battle, forces, &f.turnMs);
+    f.exitCode = RunHeadlessBattle(battle, forces, &f.turnMs, &f.turnCpuMs);
     f.totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::fflush(stdout);
     {
@@ -150,6 +157,7 @@ bool ReadAll(int fd, void* data, std::size_t n) {
                     WriteAll(fd, &gOpeningOrdersMs, sizeof gOpeningOrdersMs) &&
                     WriteAll(fd, &turns, sizeof turns) &&
                     WriteAll(fd, f.turnMs.data(), turns * sizeof(long)) &&
+                    WriteAll(fd, f.turnCpuMs.data(), turns * sizeof(long)) &&
                     WriteAll(fd, &text, sizeof text) && WriteAll(fd, f.output.data(), text);
     ::_exit(ok ? 0 : 3);
 }
@@ -176,7 +184,9 @@ BattleFigures RunBattle(const HeadlessBattle& battle, HeadlessForces forces, int
               ReadAll(fds[0], &turns, sizeof turns) && turns < 1000;
     if (ok) {
         f.turnMs.resize(turns);
+        f.turnCpuMs.resize(turns);
         ok = ReadAll(fds[0], f.turnMs.data(), turns * sizeof(long)) &&
+             ReadAll(fds[0], f.turnCpuMs.data(), turns * sizeof(long)) &&
              ReadAll(fds[0], &text, sizeof text) && text < (1u << 20);
     }
     if (ok) {
@@ -185,7 +195,11 @@ BattleFigures RunBattle(const HeadlessBattle& battle, HeadlessForces forces, int
     }
     ::close(fds[0]);
     int status = 0;
-    if (child > 0) ::waitpid(child, &status, 0);
+    rusage usage{};
+    if (child > 0 && ::wait4(child, &status, 0, &usage) == child) {
+        const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+        f.childCpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
     if (!ok || !WIFEXITED(status) || WEXITSTATUS(status) != 0) f.exitCode = -1;
     return f;
 }
@@ -200,6 +214,11 @@ void Report(benchmark::State& state, const char* name, const BattleFigures& f) {
     state.counters["slowestTurnMs"] = sorted.empty() ? 0 : double(sorted.back());
     state.counters["slowestOrdersMs"] = f.slowestOrdersMs;
     state.counters["openingOrdersMs"] = f.openingOrdersMs;
+    state.counters["childCpuMs"] = f.childCpuMs;
+    for (std::size_t t = 0; t < f.turnCpuMs.size(); ++t)
+        state.counters["cpuTurn" + std::to_string(t + 1)] = double(f.turnCpuMs[t]);
+    state.counters["slowestTurnCpuMs"] =
+        f.turnCpuMs.empty() ? 0 : double(*std::max_element(f.turnCpuMs.begin(), f.turnCpuMs.end()));
     static std::vector<std::string> shown;
     if (std::find(shown.begin(), shown.end(), name) != shown.end()) return;
     shown.push_back(name);
@@ -236,26 +255,37 @@ void BM_Battle80x80Twenty(benchmark::State& state) {
 }
 BENCHMARK(BM_Battle80x80Twenty)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
+// The animations preference a drawn battle runs with; -1 keeps the
+// installation's.
+int gAnimations = -1;
+
 // The full forces in place of the purchases, placed at once: the battle
 // opens at player 1's turn.
 void PlaceFullForces() {
     PlaceContactForces(kContactSeed);
     gScenario.phase = 3;
+    if (gAnimations >= 0) gPref[kPrefAnimations] = int16_t(gAnimations);
 }
 
-// Germany assaulting the Soviet Union in July 1944 on 160 x 200, 500 units a
-// side in contact from the start, for the argument's number of turns; the
-// time of each repetition is its slowest turn.
-void BM_FullForces160x200SlowestTurn(benchmark::State& state) {
+HeadlessBattle FullForcesBattle(int turns) {
     HeadlessBattle battle;
     battle.nation[0] = kContactGermany;
     battle.nation[1] = kContactSoviet;
     battle.month = 7;
     battle.width = 160;
     battle.height = 200;
-    battle.length = int(state.range(0));
+    battle.length = turns;
     battle.seed = kContactSeed;
     SaveDirFromEnvironment(battle);
+    return battle;
+}
+
+// Germany assaulting the Soviet Union in July 1944 on 160 x 200, 500 units a
+// side in contact from the start, for the argument's number of turns; the
+// time of each repetition is its slowest turn.
+void BM_FullForces160x200SlowestTurn(benchmark::State& state) {
+    const HeadlessBattle battle = FullForcesBattle(int(state.range(0)));
+    gAnimations = -1;
     BattleFigures f;
     for (auto _ : state) {
         f = RunBattle(battle, PlaceFullForces, battle.length);
@@ -268,6 +298,32 @@ void BM_FullForces160x200SlowestTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_FullForces160x200SlowestTurn)
     ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+// The same battle drawn on the map view for the first argument's number of
+// turns, the animations on (second argument 1) or off (0); the time of each
+// repetition is its slowest turn's processor time.
+void BM_FullForces160x200DrawnSlowestTurn(benchmark::State& state) {
+    HeadlessBattle battle = FullForcesBattle(int(state.range(0)));
+    battle.shown = true;
+    gAnimations = int(state.range(1));
+    BattleFigures f;
+    for (auto _ : state) {
+        f = RunBattle(battle, PlaceFullForces, battle.length);
+        if (f.exitCode != 0) state.SkipWithError("the drawn battle failed");
+        const long slowest =
+            f.turnCpuMs.empty() ? 0 : *std::max_element(f.turnCpuMs.begin(), f.turnCpuMs.end());
+        state.SetIterationTime(double(slowest) / 1000.0);
+    }
+    gAnimations = -1;
+    Report(state, "BM_FullForces160x200DrawnSlowestTurn", f);
+}
+BENCHMARK(BM_FullForces160x200DrawnSlowestTurn)
+    ->Args({3, 1})
+    ->Args({3, 0})
+    ->ArgNames({"turns", "animations"})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 void HexToDoubled(int x, int y, int* X, int* Y) {
     *X = 2 * x + (y & 1);
@@ -156,12 +157,12 @@ int WrapBearing(int a) {
     return a < 0 ? a + 360 : a;
 }
 
-int BearingBetweenHexes(int x1, int y1, int x2, int y2) {
-    int X1, Y1, X2, Y2;
-    HexToDoubled(x1, y1, &X1, &Y1);
-    HexToDoubled(x2, y2, &X2, &Y2);
-    const double dx = X2 - X1, dy = Y2 - Y1;
-    const double h = std::hypot(dx, dy);
+namespace {
+
+// The bearing of a step of dx doubled columns and dy doubled rows, by the
+// angle's cosine.
+int BearingOfStep(int dx, int dy) {
+    const double h = std::hypot(double(dx), double(dy));
     if (h == 0) return 0;
     double e = std::acos(dx / h) * 180.0 / 3.14159;
     if (!std::isfinite(e)) return 0;
@@ -169,6 +170,39 @@ int BearingBetweenHexes(int x1, int y1, int x2, int y2) {
     // A hex far off and one row above due east lies less than half a degree
     // short of a full turn, which rounds to 360: bearing 0.
     return WrapBearing(int(e + 0.5));
+}
+
+// Every step between two hexes of the largest map, worked out once: the
+// spotting and the nearest-enemy walks ask for bearings by the million. A
+// doubled row is always even, so the table holds every other one.
+constexpr int kStepReachX = 2 * kMapMaxX;
+constexpr int kStepReachY = kMapMaxY;
+constexpr int kStepColumns = 2 * kStepReachX + 1;
+constexpr int kStepRows = 2 * kStepReachY + 1;
+
+const std::vector<uint16_t>& StepBearings() {
+    static const std::vector<uint16_t> table = [] {
+        std::vector<uint16_t> t(std::size_t(kStepColumns) * kStepRows);
+        for (int row = 0; row < kStepRows; ++row)
+            for (int column = 0; column < kStepColumns; ++column)
+                t[std::size_t(row) * kStepColumns + std::size_t(column)] =
+                    uint16_t(BearingOfStep(column - kStepReachX, 2 * (row - kStepReachY)));
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+int BearingBetweenHexes(int x1, int y1, int x2, int y2) {
+    int X1, Y1, X2, Y2;
+    HexToDoubled(x1, y1, &X1, &Y1);
+    HexToDoubled(x2, y2, &X2, &Y2);
+    const int dx = X2 - X1, dy = Y2 - Y1;
+    if (std::abs(dx) > kStepReachX || std::abs(dy) > 2 * kStepReachY || (dy & 1) != 0)
+        return BearingOfStep(dx, dy);
+    return StepBearings()[std::size_t(dy / 2 + kStepReachY) * kStepColumns +
+                          std::size_t(dx + kStepReachX)];
 }
 
 int AngleDifference(int a, int b) {

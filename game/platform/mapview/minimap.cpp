@@ -19,6 +19,7 @@
 #include "platform/toolkit/buttonmenu.h"
 
 #include <algorithm>
+#include <iterator>
 
 uint8_t gMiniMapOff = 1;
 uint8_t gMiniMapDirty = 0;
@@ -65,13 +66,15 @@ constexpr ColourRule kLateRules[] = {
     {0x140, -32768, 146, 0},     {0x100000, -32768, 148, 0}, {0x18000000, -32768, 1, 0},
 };
 
+// The colour of the last rule that holds, else `colour`: the rules are read
+// from the last, and the first that holds ends the reading.
 int ApplyRules(const ColourRule* rules, int n, int colour, uint32_t f, int h, bool even) {
-    for (int i = 0; i < n; ++i) {
+    for (int i = n - 1; i >= 0; --i) {
         const ColourRule& r = rules[i];
         if (r.flags && !(f & r.flags)) continue;
         if (r.minHeight != -32768 && !(h > r.minHeight)) continue;
         if (r.evenOnly && !even) continue;
-        colour = r.colour;
+        return r.colour;
     }
     return colour;
 }
@@ -111,6 +114,42 @@ void DrawMiniUnits(int side, const GfxPane* box, int mx, int my) {
     }
 }
 
+// The colour each hex showed at the last drawing, with what it was worked
+// out from: a hex whose flags, height and terrain are the same shows the
+// same colour in the same season and month, so only the hexes that changed
+// take the rules again.
+struct ShownColours {
+    uint32_t flags[kMapHexes];
+    int16_t height[kMapHexes];
+    int16_t terId[kMapHexes];
+    int16_t colour[kMapHexes]; // -1: not worked out
+    int season = -1, month = -1;
+};
+
+ShownColours gShown;
+
+void ForgetColoursOfAnotherSeason() {
+    ShownColours& s = gShown;
+    if (s.season == gScenario.season && s.month == gScenario.month) return;
+    std::fill(std::begin(s.colour), std::end(s.colour), int16_t(-1));
+    s.season = gScenario.season;
+    s.month = gScenario.month;
+}
+
+int ShownHexColour(int x, int y) {
+    ShownColours& s = gShown;
+    const int at = HexIndex(x, y);
+    const HexRecord& hex = gBlock[at];
+    if (s.colour[at] >= 0 && s.flags[at] == hex.flags && s.height[at] == hex.height &&
+        s.terId[at] == gTerId[at])
+        return s.colour[at];
+    s.flags[at] = hex.flags;
+    s.height[at] = hex.height;
+    s.terId[at] = gTerId[at];
+    s.colour[at] = int16_t(MiniMapHexColour(x, y));
+    return s.colour[at];
+}
+
 } // namespace
 
 int MiniMapHexColour(int x, int y) {
@@ -120,6 +159,10 @@ int MiniMapHexColour(int x, int y) {
     const int h = hex.height;
     const int t = gTerId[x * kMapMaxY + y];
     const bool even = x % 2 == 0 && y % 2 == 0;
+    // A late rule that holds decides the colour whatever came before it.
+    constexpr int kNoColour = -1;
+    const int late = ApplyRules(kLateRules, int(std::size(kLateRules)), kNoColour, f, h, even);
+    if (late != kNoColour) return late;
     int c = ApplyRules(kFirstRules, int(std::size(kFirstRules)), 18, f, h, even);
     if (f & 0x1) c = t >= 230 && t <= 245 ? 100 : 96; // fields; rice paddies
     c = ApplyRules(kEarlyRules, int(std::size(kEarlyRules)), c, f, h, even);
@@ -133,7 +176,7 @@ int MiniMapHexColour(int x, int y) {
     if (t == 482) c = 35;
     if (t == 450) c = 31;
     if (t == 466) c = 19;
-    return ApplyRules(kLateRules, int(std::size(kLateRules)), c, f, h, even);
+    return c;
 }
 
 void DrawMiniMap(int16_t side, uint8_t present) {
@@ -149,9 +192,10 @@ void DrawMiniMap(int16_t side, uint8_t present) {
     // copied out of the pane, and a large map has four times as many.
     const int x1 = std::min({int(gMaxX), kMapMaxX, mx + GfxPaneWidth(box)});
     const int y1 = std::min({int(gMaxY), kMapMaxY, my + GfxPaneHeight(box)});
+    ForgetColoursOfAnotherSeason();
     for (int x = std::max(0, mx); x < x1; ++x)
         for (int y = std::max(0, my); y < y1; ++y)
-            GfxSetPixel(gMiniMapPane, x, y, MiniMapHexColour(x, y));
+            GfxSetPixel(gMiniMapPane, x, y, ShownHexColour(x, y));
     // Left of a map narrower than the box stays black.
     GfxFill(box, 0);
     GfxCopy(gMiniMapPane, mx, my, box, 0, 0, -1);

@@ -7,6 +7,8 @@
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -80,6 +82,34 @@ TEST(HexGeometry, BearingsAcrossTheLargestMapStayBelow360) {
                 ASSERT_GE(b, 0) << x0 << "," << y0 << " to " << x << "," << y;
                 ASSERT_LT(b, 360) << x0 << "," << y0 << " to " << x << "," << y;
             }
+}
+
+// The bearing by the angle's cosine, as the game has always worked it out.
+int BearingByCosine(int x1, int y1, int x2, int y2) {
+    const double dx = (2 * x2 + (y2 & 1)) - (2 * x1 + (y1 & 1)), dy = 2 * (y2 - y1);
+    const double h = std::hypot(dx, dy);
+    if (h == 0) return 0;
+    double e = std::acos(dx / h) * 180.0 / 3.14159;
+    if (dy < 0) e = 360 - e;
+    return WrapBearing(int(e + 0.5));
+}
+
+// Every step between two hexes of the largest map, from corners of both row
+// parities, and steps from hexes off any map (a unit's unset destination,
+// 255) give the bearing of the cosine to the degree.
+TEST(HexGeometry, BearingsMatchTheCosineOverEveryStep) {
+    const std::pair<int, int> origins[] = {{0, 0},   {0, 1},   {159, 198}, {159, 199},
+                                           {0, 198}, {0, 199}, {159, 0},   {159, 1}};
+    for (const auto& [x0, y0] : origins)
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 160; ++x)
+                ASSERT_EQ(BearingBetweenHexes(x0, y0, x, y), BearingByCosine(x0, y0, x, y))
+                    << x0 << "," << y0 << " to " << x << "," << y;
+    const int far[][4] = {{0, 0, 255, 255}, {255, 255, 3, 7}, {-400, 5, 400, 6}, {10, 10, 10, 600}};
+    for (const auto& f : far)
+        EXPECT_EQ(BearingBetweenHexes(f[0], f[1], f[2], f[3]),
+                  BearingByCosine(f[0], f[1], f[2], f[3]))
+            << f[0] << "," << f[1] << " to " << f[2] << "," << f[3];
 }
 
 TEST(HexGeometry, DirectionSetsAndWrapping) {

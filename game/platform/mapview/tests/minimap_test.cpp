@@ -166,6 +166,43 @@ TEST_F(MiniMap, TerrainShowsItsKindOfColourInTheInstalledPalette) {
     }
 }
 
+// Drawn again after a hex's flags, height or terrain, or the season or the
+// month, changed, the box shows the hex's colour of now, not the one the
+// last drawing showed.
+TEST_F(MiniMap, ARedrawnBoxShowsWhatChangedSinceTheLastDrawing) {
+    gMaxX = 160;
+    gMaxY = 200;
+    gMiniOriginX = gMiniOriginY = 0;
+    gViewOriginX = gViewOriginY = 100; // the view frame out of the way
+    gPref[kPrefObjectiveFlags] = 0;
+    gScenario.season = 0;
+    gScenario.month = 6;
+    struct Step {
+        const char* what;
+        uint32_t flags;
+        int height, terId, season, month, colour;
+    } steps[] = {
+        {"plain ground", 0, 0, 0, 0, 6, 18},
+        {"a road laid", 0x4, 0, 0, 0, 6, 210},
+        {"the road gone", 0, 0, 0, 0, 6, 18},
+        {"the ground raised", 0, 150, 0, 0, 6, 150},
+        {"lowered again", 0, 0, 0, 0, 6, 18},
+        {"a river ford", 0x8, -1, 0, 0, 6, 240},
+        {"thick ice in summer", 0, 0, 431, 0, 6, 18},
+        {"thick ice in a winter's first month", 0, 0, 431, 2, 1, 9},
+        {"and in its spring", 0, 0, 431, 2, 4, 18},
+    };
+    for (const Step& step : steps) {
+        Hex(2, 2).flags = step.flags;
+        Hex(2, 2).height = int16_t(step.height);
+        gTerId[2 * kMapMaxY + 2] = int16_t(step.terId);
+        gScenario.season = uint8_t(step.season);
+        gScenario.month = uint8_t(step.month);
+        DrawMiniMap(2, 0);
+        EXPECT_EQ(BoxPixel(2, 2), step.colour) << step.what;
+    }
+}
+
 TEST_F(MiniMap, StaysUndrawnUntilGameInitialisationTurnsItOn) {
     gMiniMapOff = 1;
     GfxFill(gPaneTable[kMiniMapPane], 77);
