@@ -15,11 +15,13 @@
 #include "mapeditor/editor/selectionzone.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "mapgen/rules/waterfinish.h"
 #include "platform/backend.h"
 #include "platform/entry.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
+#include "platform/mapmodel/hexedges.h"
 #include "platform/mapview/minimap.h"
 #include "platform/palcycle.h"
 #include "platform/random.h"
@@ -198,8 +200,13 @@ bool ActOnId(EditorMenu& m, int16_t id) {
         m.redraw = true;
         break;
     case kEditorPreferencesId:
-        // The map width and height are offered too and set the map size.
+        // The map width and height are offered too and set the map size:
+        // the map is finished again for its size, so a new outer ring gets
+        // its border and the hex edges their new extent.
         PreferencesScreen(1, 1);
+        FinishWaterHexes();
+        BuildHexEdges();
+        SetMapBorder();
         m.redraw = m.newPhotos = true;
         break;
     case kClimateSummerId:

@@ -2,6 +2,7 @@
 // page and climate, the auto-save on the fake clock, the quick save's file,
 // the zone panel's keys and a map painted by clicks.
 #include "common/pngfile.h"
+#include "common/rlepack.h"
 #include "common/safefile.h"
 #include "common/savecontainer.h"
 #include "common/testsupport/goldenpicture.h"
@@ -166,3 +167,53 @@ TEST(EditScreenRunner, HillKeyChangesTheTopLevelLabel) {
 }
 
 } // namespace
+
+namespace {
+
+// The map-layer tiles of a quick-saved map, 200 to a column; empty when
+// the file or its chunk cannot be read.
+std::vector<int16_t> SavedTerrain(const std::filesystem::path& file) {
+    const auto bytes = zr::ReadFileBytes(file, 64 << 20);
+    std::vector<StoredChunkPlace> chunks;
+    if (!bytes || !ListStoredChunks(*bytes, chunks)) return {};
+    std::vector<int16_t> terrain(160 * 200);
+    const int32_t room = int32_t(terrain.size() * sizeof(int16_t));
+    for (const StoredChunkPlace& c : chunks) {
+        if (c.id != 2) continue;
+        const std::span<const uint8_t> stored = c.Stored(*bytes);
+        if (!c.packed && stored.size() == std::size_t(room))
+            std::memcpy(terrain.data(), stored.data(), stored.size());
+        else if (!c.packed || UnpackChunkChecked(stored.data(), int32_t(stored.size()),
+                                                 terrain.data(), room) != room)
+            return {};
+        return terrain;
+    }
+    return {};
+}
+
+} // namespace
+
+// A map narrowed or widened on the preferences screen gets the border on its
+// new outer ring, as the map the menu opened with has on its own.
+TEST(EditScreenRunner, TheMapSizeSetInThePreferencesHasItsBorderRing) {
+    const struct Case {
+        const char* press;
+        int width;
+    } cases[] = {{"press #134\n", 90}, {"press #234\n", 110}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        zrtest::TempDir dir;
+        const zrtest::EditorRun r =
+            zrtest::RunEditor(dir, std::string("press Preferences\n") + c.press +
+                                       "press EXIT\npress Edit map\npress QuickSave\nquit\n");
+        ASSERT_EQ(+r.exitCode, 0) << r.log;
+        const std::vector<int16_t> t = SavedTerrain(dir.path() / "game/maps/zrmap999.dat");
+        ASSERT_FALSE(t.empty());
+        // The tile set of a hex: 250 tiles to a set.
+        auto set = [&](int x, int y) { return t[std::size_t(x * 200 + y)] / 250; };
+        const int border = set(0, 10);
+        EXPECT_NE(set(1, 10), border) << "the inner map is not border";
+        for (int y = 0; y < 80; ++y)
+            EXPECT_EQ(set(c.width - 1, y), border) << "row " << y;
+    }
+}
