@@ -112,6 +112,9 @@ void DrawDate() {
         PrintCentred(263, 205, 365, 223, "%s 19%d", kMonthNames[month - 1], gScenario.year);
 }
 
+// The title's line, between the status box and the upper photo row (y 50).
+constexpr int kTitleY = 31;
+
 void DrawMenu(EditorMenu& m) {
     int32_t ox = 0, oy = 0;
     ClearScreen(0);
@@ -124,12 +127,13 @@ void DrawMenu(EditorMenu& m) {
     ClearButtonHelp();
     SetPageStatusPane();
     ShowSoleMenu(&gMenu);
-    // The photos first: the title and the buttons stand over them.
+    // The photos first: the buttons stand over them. The title stands in
+    // the strip above them, where no photograph's edge crosses it.
     ShowPhotos(m);
     gTextBackground = -1;
     SetCurrentFont(GameFont(kFontFile2));
     SetTextInk(14);
-    PrintAt(220, 50, "Tevor QUILL MAP EDITOR V 2.2");
+    PrintAt(220, kTitleY, "Tevor QUILL MAP EDITOR V 2.2");
     SetCurrentFont(gFontButton);
     SetTextInk(13);
     gMinButtonWidth = 100;

@@ -22,7 +22,9 @@ std::vector<PanelButton> CommandButtons(const EditPanelContext& c) {
         const int n = row++;
         if ((k.shown == 1 && !c.hasSnapshot) || (k.shown == 2 && !c.pasteAvailable)) continue;
         if (c.compact)
-            out.push_back({k.id, int16_t(2 + 74 * (n % 2)), int16_t(313 + 15 * (n / 2)), -1, k.key,
+            // Rows 16 apart (a button stands 16 high, so one at 15 would
+            // lie over the next), the last one where it stood.
+            out.push_back({k.id, int16_t(2 + 74 * (n % 2)), int16_t(307 + 16 * (n / 2)), -1, k.key,
                            k.caption});
         else
             out.push_back({k.id, 25, int16_t(380 + 15 * n), -1, k.key, k.caption});

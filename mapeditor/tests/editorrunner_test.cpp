@@ -266,3 +266,14 @@ TEST(EditorRunner, ExitAndCloseAskOnlyForAMapNotSaved) {
 }
 
 } // namespace
+
+// The menu, the edit screen and its selection panel keep their texts in
+// place: the layout check logs no fault.
+TEST(EditorRunner, TheMenuAndTheEditScreensKeepTheirTextsInPlace) {
+    zrtest::TempDir dir;
+    const zrtest::EditorRun r =
+        zrtest::RunEditor(dir, "press Edit map\nmove 300 200\npress Select\nmove 301 200\n"
+                               "key q\nmove 302 200\npress #26\npress EXIT\n");
+    EXPECT_EQ(+r.exitCode, 0) << r.log;
+    EXPECT_EQ(zrtest::LinesStarting(r.log, "layout "), std::vector<std::string>{});
+}
