@@ -49,6 +49,7 @@
 #include "platform/toolkit/textviewer.h"
 #include "platform/toolkit/waits.h"
 #include "platform/viewrandom.h"
+#include "purchase/rules/unitleaders.h"
 #include "shell/core/soundlist.h"
 #include "shell/screens/encyclopaedia.h"
 #include "shell/screens/helpscreen.h"
@@ -132,6 +133,8 @@ void ResetMenuBattleState() {
     ClearButtonHelp();
     gEmail = EmailBlock{};
     gScenario.turn = 0;
+    // A new game may give the last game's leader names again.
+    ResetUsedLeaderNames();
 }
 
 struct MenuScreen {

@@ -7,6 +7,7 @@
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/rowclicks.h"
 #include "data/battleoptions.h"
+#include "data/campaigntables.h"
 #include "data/commentfile.h"
 #include "data/pbempassword.h"
 #include "data/pbemstore.h"
@@ -638,4 +639,18 @@ TEST_F(ShellScreens, TheDeleteQuestionNamesTheSlotAndItsTitle) {
     EXPECT_LE(TextWidth(cut.c_str()), 432);
     EXPECT_EQ(cut.rfind("Delete this save game file (slot 14, WWW", 0), 0u) << cut;
     EXPECT_EQ(cut.substr(cut.size() - 7), "W)? Y/N") << cut;
+}
+
+// The main menu forgets the leader names given in the last game, so a new
+// game may give them again; the rows of nation codes past 17 keep theirs.
+TEST_F(ShellScreens, TheMainMenuForgetsTheLeaderNamesOfTheLastGame) {
+    Start("press EXIT\n");
+    std::memset(gNameUsed, 0, sizeof gNameUsed);
+    gNameUsed[0][0] = gNameUsed[16][5] = gNameUsed[17][99] = 1;
+    gNameUsed[18][5] = 1;
+    MainMenu();
+    EXPECT_EQ(+gNameUsed[0][0], 0);
+    EXPECT_EQ(+gNameUsed[16][5], 0);
+    EXPECT_EQ(+gNameUsed[17][99], 0);
+    EXPECT_EQ(+gNameUsed[18][5], 1);
 }
