@@ -13,6 +13,7 @@
 #include "data/battleview.h"
 #include "data/campaigntables.h"
 #include "data/gamefilekinds.h"
+#include "data/oobcache.h"
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
 #include "data/recordertables.h"
@@ -81,6 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         InstallSilentGeneratorView();
         // No turn is recorded: a saved game's recordings are refused.
         gRecorderEnabled = 0;
+        // The installation's order-of-battle files do not change while the
+        // target runs: each nation's file is read from disk once and kept,
+        // instead of again whenever a run's load and turn go back to it.
+        static const OobReadScope keepOobs;
         made = true;
     }
     // A saved game of a small battle is a few tens of kilobytes.
