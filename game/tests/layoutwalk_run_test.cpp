@@ -48,11 +48,16 @@ class LayoutWalk : public testing::Test {
 
 } // namespace
 
-// The main menu with each of its lists, every help topic with its pages,
-// the preferences, the encyclopaedia with the pages of twenty unit types,
-// and the battle set-up.
+// The encyclopaedia's sort screen, the main menu with each of its lists,
+// every help topic with its pages, the preferences, the encyclopaedia with
+// the pages of twenty unit types, and the battle set-up.
 TEST_F(LayoutWalk, MainMenuListsHelpPreferencesEncyclopaediaAndSetUp) {
     Shot("menu");
+    // The encyclopaedia's sort screen as the game starts, its date filter
+    // set to the scenario's date and back to all dates.
+    Steps({"press ENCYCLOPAEDIA", "press SORT", "press CURRENT DATE"});
+    Shot("encyclopaediasort");
+    Steps({"press ALL DATES", "press EXIT", "press EXIT"});
     Steps({"press SAVED GAMES", "press PBEM GAMES", "press TOURNAMENTS", "press SCENARIOS",
            "press NEXT", "press CAMPAIGNS"});
     Shot("campaigns");
@@ -78,8 +83,8 @@ TEST_F(LayoutWalk, MainMenuListsHelpPreferencesEncyclopaediaAndSetUp) {
 // A battle from the set-up screen: player 1 buys seven armoured and eight
 // infantry formations; on the deployment screen the information of twenty
 // of his units is opened one after another; on the map the orders phase
-// opens its help, HQ menu, unit list, encyclopaedia, preferences and
-// artillery planner, and the save screen.
+// opens its help, HQ menu, unit list, encyclopaedia, preferences, the HQ
+// menu's company structure and the artillery planner, and the save screen.
 TEST_F(LayoutWalk, PurchaseDeploymentAndOrders) {
     Steps({"press BATTLE", "press CONTINUE"});
     for (int formation = 2; formation <= 8; ++formation)
@@ -99,6 +104,10 @@ TEST_F(LayoutWalk, PurchaseDeploymentAndOrders) {
     // its EXIT.
     for (const char* panel : {"#2", "#6", "#910", "#401", "#201"})
         Steps({std::string("press ") + panel, "press EXIT"});
+    // The HQ menu's company structure of the current formation.
+    Steps({"press #6", "press Show Company Details"});
+    Shot("companystructure");
+    Steps({"press EXIT", "press EXIT"});
     Step("press #7");
     Shot("planner");
     Steps({"press #9999", "press? #22", "press? #3", "key W", "key Enter"});

@@ -150,12 +150,11 @@ TEST(RebuildRun, ASavedCampaignResumesAtTheRebuildMenuAndFixesOneTank) {
     for (const char* text : {"B1 PzKpfw IV H     Fix Cost   0", "input press Continue", " DONE\n",
                              "input press EXIT", "Closing Down"})
         EXPECT_NE(log.find(text, fix), std::string::npos) << text;
-    // On the rebuild menu, from the summary's CONTINUE to its own Continue,
-    // every caption keeps inside its button ("MAP/Preferences" the longest).
-    const auto menuShown = log.find("input press CONTINUE", start);
-    ASSERT_NE(menuShown, std::string::npos);
-    const auto menuLeft = log.find("input press Continue", menuShown);
-    EXPECT_EQ(zrtest::LayoutFaults(log.substr(menuShown, menuLeft - menuShown)), "");
+    // The campaign summary, the rebuild menu and the next battle's purchase
+    // keep their texts in place: every caption inside its button
+    // ("MAP/Preferences" the longest), the summary's tallies apart and the
+    // purchase's support points inside their box.
+    EXPECT_EQ(zrtest::LayoutFaults(log.substr(start)), "");
     const int before = PointsShown(log, 0), after = PointsShown(log, 1);
     EXPECT_GT(before, 100);
     EXPECT_EQ(after, before - kDamage / 2);

@@ -102,11 +102,13 @@ void DrawNationGrid(const SetupScreen& s) {
 void DrawPlayers(const SetupScreen& s) {
     // Player 1's label starts a little right of the panel's frame and player
     // 2's a little right of its flag, so that the two keep a space between
-    // them; player 4's label and flag sit a little lower, in the strip
-    // below the panel.
+    // them; player 3's label and flag sit a little higher, so that the flag
+    // ends above the frame at the display's foot; player 4's sit a little
+    // lower, in the strip below the panel, the label clear of the strip's
+    // upper frame.
     static constexpr struct {
         int16_t labelX, x, labelY;
-    } kPlaces[4] = {{41, 40, 310}, {95, 90, 310}, {90, 90, 350}, {90, 90, 396}};
+    } kPlaces[4] = {{41, 40, 310}, {95, 90, 310}, {90, 90, 346}, {90, 90, 398}};
     for (int p = 0; p < s.kind.players; ++p) {
         char label[24];
         std::snprintf(label, sizeof label, "PLAYER %d", p + 1);

@@ -25,7 +25,8 @@ constexpr uint8_t kTitleInk = 14;
 constexpr int16_t kLabelX = 230;
 constexpr int16_t kTallyX = 400;
 
-// Player 1's tallies, one line each from y 144, 10 pixels apart.
+// Player 1's tallies, one line each from y 144, 11 pixels apart: at 10 the
+// descender of "Marginal Victories" runs into "Decisive Victories" below.
 void PrintTallies() {
     const ScenarioHeader& s = gScenario;
     const struct {
@@ -41,7 +42,7 @@ void PrintTallies() {
     for (const auto& line : lines) {
         PrintAt(kLabelX, y, "%s", line.label);
         PrintAt(kTallyX, y, "%d", line.value);
-        y = int16_t(y + 10);
+        y = int16_t(y + 11);
     }
 }
 

@@ -215,11 +215,12 @@ TEST_F(CampaignSetup, TheGeneratedCampaignPageMatchesItsGoldenPicture) {
                                             "game/campaign/tests/golden/campaign_setup.png");
 }
 
-// The display's frame at its foot runs unbroken between the players' flags
-// and the commands: no value box or stepper of the set-up lies over it.
+// The display's frame at its foot runs unbroken from player 1's flag to the
+// commands: no player's flag, value box or stepper of the set-up lies over
+// it.
 TEST_F(CampaignSetup, TheValuesKeepInsideTheDisplay) {
     constexpr int kFrameTop = 383, kFrameBottom = 389; // the frame's rows under the display
-    constexpr int kFrom = 140, kTo = 470;              // right of the flags, left of the commands
+    constexpr int kFrom = 40, kTo = 470;               // under the flags, left of the commands
     for (auto screen : {CampaignSetupScreen, RunPbemCampaignSetup}) {
         const auto shot = dir_.path() / "values.png";
         Run(screen, "shot " + shot.string() + "\npress EXIT\n");

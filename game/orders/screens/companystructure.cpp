@@ -35,6 +35,15 @@ enum : int16_t {
     kActionId = 903,
 };
 constexpr int kListBottom = 375;
+// The title row, on the strip above the display: at y 37 its letters would
+// run over the display's upper frame.
+constexpr int16_t kTitleY = 28;
+// The list rows, 15 apart: the long thin bar of the battle button sheet
+// (the purchase list's), whose rows do not cover each other, with the
+// caption in the value font that keeps inside it; the exit button's caption
+// in the same font keeps inside its small button.
+constexpr const char* kRowSheet = "batbut.shp";
+constexpr int16_t kRowFrame = 40;
 
 // A unit's number as the company screens print it: core units plain,
 // auxiliary units with "x", the rest (support) with "s".
@@ -147,19 +156,20 @@ struct CompanyState {
 // one marked, the page buttons below them and the exit button.
 void AddFormationRows(CompanyState& s, int y, const char* caption, const char* help,
                       const char* exitCaption) {
-    UseButtonSheet("menubut1.shp");
-    SetCurrentFont(gFontButton);
+    UseButtonSheet(kRowSheet);
+    SetCurrentFont(gFontValue);
     if (s.selected < 0 && s.list.count > 0) s.selected = s.list.formation[0];
     for (int k = 0; k < s.list.count; ++k, y += 15) {
         const int f = s.list.formation[k];
         const int16_t id = int16_t(kRowBase + k);
-        AddShapeButton(&gMenu, id, 24, int16_t(y), gButtonSheet, 10, caption, FormationLetters(f),
-                       gForm[f].name);
+        AddShapeButton(&gMenu, id, 24, int16_t(y), gButtonSheet, kRowFrame, caption,
+                       FormationLetters(f), gForm[f].name);
         SetButtonHelp(id, help, FormationLetters(f));
         if (f == s.selected) SetButtonStyle(&gMenu, id, kButtonSelected);
     }
     AddPageButtons(s.list, y);
     UseButtonSheet("newbut.shp");
+    SetCurrentFont(gFontValue);
     AddShapeButton(&gMenu, kExitId, 85, 420, gButtonSheet, 8, "%s", exitCaption);
     SetButtonHelp(kExitId, "Exit this screen [Esc]");
 }
@@ -170,10 +180,11 @@ void DrawCompany(CompanyState& s) {
     const int16_t hq = FormationHqUnit(s.company);
     SetTextInk(14);
     if (c.level == 3)
-        PrintAt(50, 37, "STRUCTURE OF BATTLE GROUP HQ (%s COMPANY)", FormationLetters(s.company));
+        PrintAt(50, kTitleY, "STRUCTURE OF BATTLE GROUP HQ (%s COMPANY)",
+                FormationLetters(s.company));
     else
-        PrintAt(50, 37, "STRUCTURE OF %s COMPANY", FormationLetters(s.company));
-    if (hq >= 0 && gUnit[hq].coreUnit) PrintAt(400, 37, "CORE");
+        PrintAt(50, kTitleY, "STRUCTURE OF %s COMPANY", FormationLetters(s.company));
+    if (hq >= 0 && gUnit[hq].coreUnit) PrintAt(400, kTitleY, "CORE");
     SetTextInk(10);
     PrintAt(50, 55, "Company Name : %.15s\n", c.name);
     PrintCommander(s.company, 250, 55, "Commander : DEAD!\n");
@@ -229,7 +240,8 @@ void DrawCrossAttach(CrossState& s) {
     const int16_t phq = FormationHqUnit(p);
     const bool core = phq >= 0 && gUnit[phq].coreUnit;
     SetTextInk(14);
-    PrintAt(50, 37, core ? "Cross Attaching Core Platoon %s" : "Cross Attaching Support Platoon %s",
+    PrintAt(50, kTitleY,
+            core ? "Cross Attaching Core Platoon %s" : "Cross Attaching Support Platoon %s",
             FormationLetters(p));
     SetTextInk(10);
     PrintAt(50, 55, "Platoon Name : %.15s\n", gForm[p].name);

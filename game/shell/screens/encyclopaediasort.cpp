@@ -5,6 +5,7 @@
 #include "data/screens/saveloadscreens.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
+#include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/palcycle.h"
 #include "platform/screenlayout.h"
@@ -29,9 +30,17 @@ enum : int16_t {
     kExitId = 9999,
 };
 constexpr int16_t kCommandFrame = 5; // of the menu button sheet
+constexpr int kCommandBevel = 3;     // the columns of a button's frame and bevel at either side
 
+// A command button; a caption that the button font would run onto the
+// button's bevel ("CURRENT DATE", "SET DEFAULTS") takes the value font.
 void AddCommand(int16_t id, int16_t x, int16_t y, const char* caption, const char* help) {
+    const int inside =
+        GfxShapeFrameSize(ShapeOfBlock(gShapeMenuBut[0]), kCommandFrame).width - 2 * kCommandBevel;
+    const GfxFont font = gCurrentFont;
+    if (TextWidth(caption) > inside) SetCurrentFont(gFontValue);
     AddShapeButton(&gMenu, id, x, y, gShapeMenuBut[0], kCommandFrame, "%s", caption);
+    SetCurrentFont(font);
     SetButtonHelp(id, "%s", help);
 }
 
@@ -89,8 +98,7 @@ void Draw() {
     SetTextInk(118);
     PrintAt(345, 113, "Date Filter");
     AddCommand(kAllDatesId, 324, 127, "ALL DATES", "Show units for all dates");
-    AddShapeButton(&gMenu, kCurrentDateId, 324, 157, gShapeMenuBut[0], kCommandFrame, "%s",
-                   "CURRENT DATE");
+    AddCommand(kCurrentDateId, 324, 157, "CURRENT DATE", "");
     SetButtonHelp(kCurrentDateId, "Show ONLY units available at this scenario date (%d/%d)",
                   gScenario.month, gScenario.year);
     AddCommand(kSetDefaultsId, 272, 300, "SET DEFAULTS", "Set default values and exit this screen");
