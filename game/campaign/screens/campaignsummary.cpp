@@ -71,8 +71,10 @@ void DrawSummary(int final, int score) {
     PrintAt(kLabelX, 255, "Last Result:");
     PrintBeforeRightColumn(330, 255, ResultLevelName(gScenario.resultLevel[0]));
     if (final && gCampNum == kUserCampaignKind) {
+        // The verdict on the line below its label: the longest one, ended
+        // before the photographs' column, would touch the label beside it.
         PrintAt(kLabelX, 265, "Campaign Result");
-        PrintBeforeRightColumn(330, 265, UserCampaignVerdict(score));
+        PrintBeforeRightColumn(330, 276, UserCampaignVerdict(score));
     }
     RefreshDisplay();
 }

@@ -49,6 +49,10 @@ constexpr int16_t kScoresY = 210;
 constexpr int16_t kLastResultsY = 238;
 constexpr int16_t kVerdictY = 290;
 constexpr int16_t kRowStep = 10;
+// The tallies stand 11 apart: at 10 the descender of "Marginal Victories"
+// runs into "Decisive Victories" below; "Battles Fought" ends 11 above the
+// scores.
+constexpr int16_t kTallyStep = 11;
 
 // The page's text is drawn on the whole screen in the value font.
 void BeginPageText(uint8_t ink) {
@@ -74,7 +78,7 @@ void PrintBothPlayers() {
     for (const auto& t : tallies) {
         PrintAt(kLabelX, y, "%s", t.label);
         PrintAt(kValueX, y, "%d / %d", t.tally[0], t.tally[1]);
-        y = int16_t(y + kRowStep);
+        y = int16_t(y + kTallyStep);
     }
     PrintAt(kLabelX, y, "Battles Fought");
     PrintAt(kValueX, y, "%d", s.battlesFought);

@@ -21,6 +21,7 @@
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/tests/golden.h"
 #include "shell/tests/shelltestsupport.h"
+#include "tests/layoutfaults.h"
 
 #include <cstdio>
 #include <cstring>
@@ -84,6 +85,7 @@ TEST_F(CampaignSummaryTest, BetweenBattlesShowsTheDateTalliesAndScore) {
     EXPECT_EQ(gWideRiverRequest, 0);
     EXPECT_EQ(gUrbanisation, -1);
     EXPECT_EQ(gClimateCode, 0);
+    EXPECT_EQ(zrtest::LayoutFaults(Log()), "");
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value());
     zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
@@ -113,6 +115,7 @@ TEST_F(CampaignSummaryTest, TheFinalSummaryOfAUserCampaignGivesItsVerdict) {
         EXPECT_TRUE(Logged(text)) << text;
     EXPECT_FALSE(Logged("CAMPAIGN SUMMARY"));
     EXPECT_FALSE(Logged("Date:"));
+    EXPECT_EQ(zrtest::LayoutFaults(Log()), "");
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value());
     zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /

@@ -4,6 +4,7 @@
 // on a frame, in the log or in a file), the three tries of the password
 // gate, and the summary of both players between battles and at the end.
 #include "campaign/screens/pbemcampaignscreens.h"
+#include "tests/layoutfaults.h"
 
 #include "battle/screens/battlemenupage.h"
 #include "battle/tests/battlemenustest.h"
@@ -222,6 +223,7 @@ TEST_F(PbemScreens, TheSummaryShowsBothPlayers) {
         EXPECT_TRUE(Shows(text)) << text;
     EXPECT_FALSE(Shows("THE PBEM CAMPAIGN IS FINISHED"));
     EXPECT_FALSE(Shows("Campaign Result"));
+    EXPECT_EQ(zrtest::LayoutFaults(Log()), "");
     ExpectGolden("pbem_summary.png");
     TearDown();
 
@@ -232,6 +234,7 @@ TEST_F(PbemScreens, TheSummaryShowsBothPlayers) {
                              "Here is your final score:", "Campaign Result", "- Player 1 Wins!"})
         EXPECT_TRUE(Shows(text)) << text;
     EXPECT_FALSE(Shows("Date:"));
+    EXPECT_EQ(zrtest::LayoutFaults(Log()), "");
     ExpectGolden("pbem_final.png");
 }
 
