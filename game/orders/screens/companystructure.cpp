@@ -140,7 +140,8 @@ void AddPageButtons(const FormationList& list, int y) {
     SetCurrentFont(gFontButton);
     AddShapeButton(&gMenu, kFirstPageId, 24, int16_t(y), gButtonSheet, 10, "%s", "First Page");
     SetButtonHelp(kFirstPageId, "Move to first page of platoons listing");
-    AddShapeButton(&gMenu, kNextPageId, 124, int16_t(y), gButtonSheet, 10, "%s", "Next Page");
+    // Beside "First Page", not over it: the button is 144 wide.
+    AddShapeButton(&gMenu, kNextPageId, 174, int16_t(y), gButtonSheet, 10, "%s", "Next Page");
     SetButtonHelp(kNextPageId, "Move to next page of platoons listing");
 }
 

@@ -13,11 +13,13 @@
 #include "data/stateservices.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "orders/screens/companystructure.h"
 #include "orders/screens/hqmenu.h"
 #include "orders/screens/unitlistscreen.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapunits.h"
 #include "shell/tests/shelltestsupport.h"
+#include "tests/layoutfaults.h"
 
 #include <cstdio>
 #include <cstring>
@@ -227,6 +229,21 @@ TEST_F(UnitListScreenTest, DestroyedRowsAreIgnoredAndAbsentUnitsGiveNone) {
     gUnit[975].offMapNow = 1;
     EXPECT_EQ(UnitListScreen(0, 1), -1);
     EXPECT_NE(Log().find("input press #2975"), std::string::npos);
+}
+
+// A company of twenty platoons lists them a page at a time: its page
+// buttons stand side by side, neither over the other, and no text of the
+// page leaves its place.
+TEST_F(HqScreens, ACompanyOfManyPlatoonsPagesWithButtonsApart) {
+    Begin("press Next Page\npress EXIT\n");
+    Formation(1, 1, "1. Kompanie", {"PzKpfw IV H"}, 13, 6);
+    for (int f = 2; f < 22; ++f) {
+        Formation(f, 0, "Zug", {"Panzergrenadier"}, 4);
+        gForm[f].higherHq = gForm[1].designatedHq;
+    }
+    CompanyStructureScreen(1, 0);
+    EXPECT_NE(Log().find("input press Next Page"), std::string::npos);
+    EXPECT_EQ(zrtest::LayoutFaults(Log()), "");
 }
 
 } // namespace
