@@ -21,7 +21,6 @@
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
-#include "platform/mapmodel/hexedges.h"
 #include "platform/mapview/minimap.h"
 #include "platform/palcycle.h"
 #include "platform/random.h"
@@ -209,8 +208,7 @@ bool ActOnId(EditorMenu& m, int16_t id) {
         // its border and the hex edges their new extent.
         PreferencesScreen(1, 1);
         FinishWaterHexes();
-        BuildHexEdges();
-        SetMapBorder();
+        SetMapBorder(); // builds the hex edges for the new size too
         m.redraw = m.newPhotos = true;
         break;
     case kClimateSummerId:
