@@ -205,12 +205,7 @@ TEST_F(CampaignDriver, AGameSavedAfterTheScoringShowsNoSecondReport) {
     campaign.saveDir = "saves";
     std::filesystem::create_directory("saves");
     ASSERT_EQ(Run(), 0);
-    std::string scoredSave;
-    for (const auto& e : std::filesystem::directory_iterator("saves")) {
-        const std::string name = e.path().filename().string();
-        if (name.rfind("b001-", 0) == 0 && name.find("-p5.sav") != std::string::npos)
-            scoredSave = e.path().string();
-    }
+    const std::string scoredSave = zrtest::FirstScoredSave("saves");
     ASSERT_FALSE(scoredSave.empty());
     gDriverCourse = DriverCourse{};
     HeadlessCampaign resumed;
@@ -251,12 +246,7 @@ TEST_F(CampaignDriver, AGameSavedAfterTheScoringShowsTheSameRebuildFiguresLoaded
     ASSERT_EQ(gRebuildFigures.size(), 1u);
     const std::pair<int, int> wentOn = gRebuildFigures[0];
     ASSERT_TRUE(std::filesystem::exists("saves/b001-t000-p0.sav"));
-    std::string scoredSave;
-    for (const auto& e : std::filesystem::directory_iterator("saves")) {
-        const std::string name = e.path().filename().string();
-        if (name.rfind("b001-", 0) == 0 && name.find("-p5.sav") != std::string::npos)
-            scoredSave = e.path().string();
-    }
+    const std::string scoredSave = zrtest::FirstScoredSave("saves");
     ASSERT_FALSE(scoredSave.empty());
     for (uint32_t seed : {1u, 7u, 12345u}) {
         SCOPED_TRACE(seed);

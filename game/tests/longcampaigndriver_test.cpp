@@ -280,12 +280,7 @@ TEST_F(LongCampaignDriver, AResumedCampaignPicksItsNextBattleFromNoBias) {
     campaign.saveDir = "saves";
     std::filesystem::create_directory("saves");
     ASSERT_EQ(Run(), 0);
-    std::string scoredSave;
-    for (const auto& e : std::filesystem::directory_iterator("saves")) {
-        const std::string name = e.path().filename().string();
-        if (name.rfind("b001-", 0) == 0 && name.find("-p5.sav") != std::string::npos)
-            scoredSave = e.path().string();
-    }
+    const std::string scoredSave = zrtest::FirstScoredSave("saves");
     ASSERT_FALSE(scoredSave.empty());
     gCourse = Course{};
     gMissionBias = 40;

@@ -65,6 +65,17 @@ inline void SetPresetPoints(const std::filesystem::path& game, int points) {
     SetPreference(game, "PREF_POINT0", points);
 }
 
+// The file a campaign run's save folder holds for the first battle saved
+// after its scoring ("b001-...-p5.sav"), or empty.
+inline std::string FirstScoredSave(const std::filesystem::path& folder) {
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("b001-", 0) == 0 && name.find("-p5.sav") != std::string::npos)
+            return e.path().string();
+    }
+    return {};
+}
+
 // The wall time a run of the game may take before it is stopped: a run that
 // hangs fails its test with the step it waited at instead of holding the
 // test until CTest's own timeout.

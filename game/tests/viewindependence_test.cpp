@@ -5,60 +5,26 @@
 // off it leaves the same saved game apart from the preference itself, which
 // travels in the file.
 #include "common/ini.h"
-#include "common/rlepack.h"
-#include "common/savecontainer.h"
+#include "common/testsupport/gamefilechunks.h"
 #include "common/testsupport/tempdir.h"
 #include "tests/headlessrun.h"
 #include "tests/scriptedrun.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
-#include <span>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Chunks = std::map<uint32_t, std::vector<uint8_t>>;
+using Chunks = zrtest::GameFileChunks;
+using zrtest::ChunksOf;
 
 constexpr uint32_t kPrefChunk = 41;       // gPref, 100 slots of 16 bits
 constexpr std::size_t kAnimationSlot = 6; // PREF_ANIMATION
-
-// A game file's chunks by id, each unpacked to the bytes of its table.
-Chunks ChunksOf(const std::filesystem::path& file) {
-    const std::string text = zrtest::ReadText(file);
-    const std::span<const uint8_t> image(reinterpret_cast<const uint8_t*>(text.data()),
-                                         text.size());
-    Chunks chunks;
-    const int32_t headerLength = GameFileHeaderLengthOf(image);
-    EXPECT_GT(headerLength, 0) << file;
-    std::size_t pos = std::size_t(std::max(headerLength, 0));
-    while (headerLength > 0 && pos + sizeof(SaveChunkHeader) <= image.size()) {
-        SaveChunkHeader header;
-        std::memcpy(&header, image.data() + pos, sizeof header);
-        pos += sizeof header;
-        const std::size_t stored = std::size_t(std::abs(header.length));
-        if (pos + stored > image.size()) {
-            ADD_FAILURE() << file << ": chunk " << header.id << " runs past the end";
-            break;
-        }
-        const uint8_t* bytes = image.data() + pos;
-        std::vector<uint8_t>& table = chunks[header.id];
-        if (header.packed) {
-            table.resize(std::size_t(std::max<int64_t>(UnpackedLength(bytes, int32_t(stored)), 0)));
-            UnpackChunk(bytes, int32_t(stored), table.data(), int32_t(table.size()));
-        } else {
-            table.assign(bytes, bytes + stored);
-        }
-        pos += stored;
-    }
-    return chunks;
-}
 
 // The ids of the chunks whose tables differ, or that only one file holds.
 std::vector<uint32_t> DifferingChunks(const Chunks& a, const Chunks& b) {

@@ -2,9 +2,9 @@
 // page and climate, the auto-save on the fake clock, the quick save's file,
 // the zone panel's keys and a map painted by clicks.
 #include "common/pngfile.h"
-#include "common/rlepack.h"
 #include "common/safefile.h"
 #include "common/savecontainer.h"
+#include "common/testsupport/gamefilechunks.h"
 #include "common/testsupport/goldenpicture.h"
 #include "mapeditor/tests/editorrun.h"
 
@@ -171,24 +171,13 @@ TEST(EditScreenRunner, HillKeyChangesTheTopLevelLabel) {
 namespace {
 
 // The map-layer tiles of a quick-saved map, 200 to a column; empty when
-// the file or its chunk cannot be read.
+// the file holds no whole map layer.
 std::vector<int16_t> SavedTerrain(const std::filesystem::path& file) {
-    const auto bytes = zr::ReadFileBytes(file, 64 << 20);
-    std::vector<StoredChunkPlace> chunks;
-    if (!bytes || !ListStoredChunks(*bytes, chunks)) return {};
+    const std::vector<uint8_t> bytes = zrtest::ChunksOf(file)[2];
     std::vector<int16_t> terrain(160 * 200);
-    const int32_t room = int32_t(terrain.size() * sizeof(int16_t));
-    for (const StoredChunkPlace& c : chunks) {
-        if (c.id != 2) continue;
-        const std::span<const uint8_t> stored = c.Stored(*bytes);
-        if (!c.packed && stored.size() == std::size_t(room))
-            std::memcpy(terrain.data(), stored.data(), stored.size());
-        else if (!c.packed || UnpackChunkChecked(stored.data(), int32_t(stored.size()),
-                                                 terrain.data(), room) != room)
-            return {};
-        return terrain;
-    }
-    return {};
+    if (bytes.size() != terrain.size() * sizeof(int16_t)) return {};
+    std::memcpy(terrain.data(), bytes.data(), bytes.size());
+    return terrain;
 }
 
 } // namespace

@@ -62,6 +62,25 @@ class Panels : public zrtest::FixtureScreenTest {
         gStatusHexInfo = 0;
         FixtureScreenTest::TearDown();
     }
+    // Formation 0, a platoon without headquarters, selected with the unit
+    // labels shown.
+    static void SelectLonePlatoon() {
+        gForm[0] = {};
+        gForm[0].inUse = 1;
+        gForm[0].level = 2;
+        gForm[0].higherHq = gForm[0].hq = gForm[0].designatedHq = -1;
+        gCurrentFormation = 0;
+        gShowUnitLabels = 1;
+    }
+    // Unit `u` of formation 0, alone in hex (x, y) and carried by none.
+    static void PlaceLabelledUnit(int u, int x, int y) {
+        gUnit[u].formation = 0;
+        gUnit[u].carrier = -1;
+        gLoc[u].x = int16_t(x);
+        gLoc[u].y = int16_t(y);
+        gLoc[u].stackIndex = 0;
+        gLoc[u].stackSize = 1;
+    }
 };
 
 int FirstClassOfMobility(int mobility) {
@@ -238,20 +257,9 @@ TEST_F(Panels, UnitLabelsNameOnlyTheSelectedFormationsFamily) {
 // size their labels stand apart, zoomed out the second would cover the
 // first and is left out; a new drawing of the map starts afresh.
 TEST_F(Panels, AUnitLabelThatWouldCoverAnotherIsLeftOut) {
-    gForm[0] = {};
-    gForm[0].inUse = 1;
-    gForm[0].level = 2;
-    gForm[0].higherHq = gForm[0].hq = gForm[0].designatedHq = -1;
-    gCurrentFormation = 0;
-    gShowUnitLabels = 1;
-    for (int u : {0, 3}) {
-        gUnit[u].formation = 0;
-        gUnit[u].carrier = -1;
-        gLoc[u].x = 12;
-        gLoc[u].y = int16_t(u == 0 ? 14 : 15);
-        gLoc[u].stackIndex = 0;
-        gLoc[u].stackSize = 1;
-    }
+    SelectLonePlatoon();
+    PlaceLabelledUnit(0, 12, 14);
+    PlaceLabelledUnit(3, 12, 15);
     struct Case {
         int zoom;
         std::size_t labels;
@@ -277,18 +285,8 @@ TEST_F(Panels, AUnitLabelThatWouldCoverAnotherIsLeftOut) {
 // A unit's label stands clear of the unit's own pictures at every zoom,
 // its ring included, and inside the map pane.
 TEST_F(Panels, AUnitLabelNeverCoversTheIconItNames) {
-    gForm[0] = {};
-    gForm[0].inUse = 1;
-    gForm[0].level = 2;
-    gForm[0].higherHq = gForm[0].hq = gForm[0].designatedHq = -1;
-    gCurrentFormation = 0;
-    gShowUnitLabels = 1;
-    gUnit[0].formation = 0;
-    gUnit[0].carrier = -1;
-    gLoc[0].x = 12;
-    gLoc[0].y = 14;
-    gLoc[0].stackIndex = 0;
-    gLoc[0].stackSize = 1;
+    SelectLonePlatoon();
+    PlaceLabelledUnit(0, 12, 14);
     for (int zoom = 0; zoom < kZoomCount; ++zoom) {
         SCOPED_TRACE(zoom);
         SetZoom(zoom);
