@@ -164,6 +164,8 @@ void NorthWestEurope(LongPick& pick) {
     }
     if (InWindow(5, 40, 6, 40)) {
         SetMissionBias(-5);
+        // The Low Countries are May's alone; a June battle goes straight to
+        // the France and Europe draws.
         if (InMonth(5, 40) && RollDie(4) == 1)
             pick.region = kLowCountries;
         else if (RollDie(4) == 1)

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kLowCountries = 14;
-// The set-up screen's major water choice "BEACH".
 
 // The desert war, each month's battlefield, taken when its draw d>20
 // passes; the months 7/41..10/41 keep the front in general.
@@ -79,7 +78,8 @@ int SicilyAndItaly() {
 }
 
 // D-Day: a landing when the battle is a beach landing or the player asked
-// for a beach, else the Normandy front.
+// for a beach, else the Normandy front. The landing also asks the generator
+// for the beach, so that a campaign counts it as its last landing.
 int Normandy() {
     if (BeachLandingChosen()) {
         MarkLanding();

@@ -176,7 +176,8 @@ void FirstPlayerDeploys() {
 }
 
 // Phase 2: player 2's password, purchase and deployment; then both sides
-// dig in, as at the set-up of every battle.
+// dig in, as at the set-up of every campaign battle (once, when both have
+// deployed; digging in acts only before the first turn).
 void SecondPlayerBuysAndDeploys() {
     if (!gPbemCampaignSteps.passwordGate(kSecondPlayer)) {
         SetMouseCursor(kCursorArrow);
@@ -246,7 +247,8 @@ void FirstPlayerTurn() {
 bool SecondPlayerTurn() {
     if (CampaignBattleLeft()) {
         // A battle player 1 left: dropped unscored, and the next session
-        // starts a new one.
+        // starts a new one. That session is player 1's, so player 2 is told
+        // to send him the file, as after every step that hands it over.
         gQuitBattle = 1;
         SetPhase(kPbemNewBattle);
         Send(kSecondPlayer);
@@ -347,6 +349,10 @@ void RunCampaignPhase() {
     }
 }
 
+// Either player's core force is bought with the core force's limits: the
+// kinds a core force may not carry from battle to battle are withheld from
+// player 2's list as from player 1's, so neither side starts the campaign
+// with what the other could not buy.
 bool BuyCoreForceOnScreen(int side) {
     gBuyingCoreForce = 1;
     BuyHeadquartersFormation(side);

@@ -27,6 +27,7 @@
 #include "data/purchasetables.h"
 #include "data/scenario.h"
 #include "data/scrambler.h"
+#include "data/tests/unittestsupport.h"
 #include "purchase/rules/aipurchase.h"
 #include "purchase/rules/artillerylimit.h"
 #include "shell/screens/mainmenu.h"
@@ -555,4 +556,55 @@ TEST_F(PbemCampaignRun, ThreeBattlesThroughEveryPhase) {
     EXPECT_EQ(gCourse.recoveries[0], 2);
     EXPECT_EQ(gCourse.recoveries[1], 2);
     ExpectPasswordsNowhere();
+}
+
+namespace {
+
+// When player 2 has deployed, both sides dig in, as at the set-up of every
+// campaign battle: once, before the first turn, in the session that hands
+// the battle to player 1.
+class PbemDeployment : public BattleTest {
+  protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+        kept_ = gPbemCampaignSteps;
+        gPbemCampaignSteps = ScreenPbemCampaignSteps();
+        gPbemCampaignSteps.passwordGate = [](int) { return true; };
+        gPbemCampaignSteps.secondBattlePurchase = [] { return true; };
+        gPbemCampaignSteps.deploy = [](int) { return true; };
+        gPbemCampaignSteps.message = [](int) {};
+    }
+    void TearDown() override {
+        gPbemCampaignSteps = kept_;
+        zr::SetBackend(nullptr);
+        BattleTest::TearDown();
+    }
+    int Squad(int side, int x, int y) {
+        const int u = MakeUnit(side, 1, x, y);
+        gUnit[u].side = uint8_t(side);
+        gUnit[u].carrier = -1;
+        gUnit[u].passenger = -1;
+        return u;
+    }
+    PbemCampaignSteps kept_{};
+};
+
+} // namespace
+
+TEST_F(PbemDeployment, BothSidesDigInWhenPlayerTwoHasDeployed) {
+    gCamp = 1;
+    gCampNum = kPbemCampaignKind;
+    gScenario.campaignRunning = 1;
+    gScenario.phase = kPbemSecondBuys;
+    gScenario.turn = 0;
+    gScenario.mission[0] = kMissionAssault;
+    gScenario.mission[1] = kMissionDefend;
+    gScenario.mapEdge[0] = 0;
+    gScenario.mapEdge[1] = 1;
+    const int attacker = Squad(0, 5, 5), defender = Squad(1, 30, 30);
+    RunPbemCampaignSession();
+    EXPECT_EQ(int(gScenario.phase), kPbemFirstTurn);
+    EXPECT_EQ(+gUnit[attacker].dugIn, 1);
+    EXPECT_EQ(+gUnit[defender].dugIn, 1);
 }

@@ -196,6 +196,8 @@ const StepCase kSteps[] = {
     {"the battle's draws fill the pool", 60, 0, 40, 21, 61, 1, {}},
     {"the price is fixed at the start: 89 pays 89 then 90", 89, 179, 0, 0, 91, 0, {}},
     {"from 30 twelve steps forfeit the rest", 30, 5000, 0, 0, 42, 0, {}},
+    // From 38 the twelfth step reaches 50, whose mark (11) it has passed.
+    {"from 38 the count passes its mark at 50", 38, 5000, 0, 0, 50, 0, {kBandAverage}},
     {"reaching 50 is shown", 49, 49, 0, 0, 50, 0, {kBandAverage}},
     {"139 rises to 140 at most", 139, 60000, 0, 0, 140, 60000 - 278, {}},
     {"140 never rises", 140, 60000, 99, 99, 140, 60198, {}},

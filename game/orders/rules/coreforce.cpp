@@ -55,6 +55,8 @@ void SpendUnitPoints(int unit, bool specialBattle) {
         counter -= u.experience * price;
         u.experience = uint8_t(u.experience + 1);
         ++gained;
+        // The mark falls by one at each tenth of experience, so the count
+        // may step past it without meeting it: passing it empties the pool.
         if (gained >= 16 - u.experience / 10) counter = 0;
         if (u.experience == 50 || u.experience == 80 || u.experience == 100)
             ShowUnitImprovesPopup(unit);
