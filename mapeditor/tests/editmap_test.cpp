@@ -177,7 +177,13 @@ TEST_F(EditMap, DamageRemovalReachesEveryRowOfTheLargestMap) {
     EXPECT_EQ(gSmoke[HexIndex(150, 199)], -1);
     EXPECT_EQ(+gLoc[1300].x, -1);
     EXPECT_EQ(+gLoc[7].x, 150);
-    EXPECT_NE(Log().find("Task completed!"), std::string::npos);
+    // Its messages stand at (2, 2) of the message pane.
+    const std::string log = Log();
+    for (const char* line : {"text 3 2 2 Checking hex 149,000",
+                             "text 3 2 2 Checking for surplus "
+                             "trenches 30000 of 31000",
+                             "text 3 2 2 Task completed!"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
 TEST_F(EditMap, ToolButtonsSelectTheirToolCodes) {
