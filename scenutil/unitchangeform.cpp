@@ -106,8 +106,9 @@ TFormCUD::TFormCUD(FixerState& state, std::function<void()> unitsChanged)
 
     connect(player_, &QComboBox::currentIndexChanged, this, [this] { FillChangeLists(); });
     connect(problemUnits_, &QCheckBox::clicked, this, [this] { FillChangeLists(); });
+    // Each click of the class filter, on or off, first checks the unit filter.
     connect(problemClasses_, &QCheckBox::clicked, this, [this] {
-        if (problemClasses_->isChecked()) problemUnits_->setChecked(true);
+        problemUnits_->setChecked(true);
         FillChangeLists();
     });
     connect(types_, &QListWidget::currentRowChanged, this, &TFormCUD::ListBoxTargetTypesClick);

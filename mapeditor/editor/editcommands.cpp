@@ -110,6 +110,7 @@ void AskAndRun(EditScreenState& s, const char* question, void (*run)()) {
     ClearHexMarks();
     ResetSelectionZone();
     s.clearPane1 = true;
+    s.redraw = true; // the normal panel over the changed map
 }
 
 bool RunZoneCommand(EditScreenState& s, int16_t id) {
@@ -189,13 +190,15 @@ bool RunEditCommand(EditScreenState& s, int16_t id) {
     s.redraw = true;
     switch (id) {
     case 20:
-        AskStreamsToRivers(s.tools);
+        // Any answer but "y" leaves the question on the message line.
+        s.redraw = AskStreamsToRivers(s.tools);
         break;
     case 21:
         s.redraw = AskBeachStrip(s.tools);
         break;
     case 23:
-        s.cityGridSize = PromptCityGridSize(kMessagePane, s.cityGridSize);
+        // A cancelled prompt counts as a size below 1: a grid of size 1.
+        s.cityGridSize = PromptCityGridSize(kMessagePane, 1);
         PlaceCityGridAtCursor(s.tools, s.cityGridSize);
         break;
     case 27:

@@ -75,10 +75,12 @@ void Mark(int x, int y) {
     if (IsOnMapArea(x, y)) MutableHex(x, y).mark = 1;
 }
 
-void MessageInPane3(const char* text) {
+// The zone's messages stand at (3, 3), those of the whole map's damage
+// removal at (2, 2).
+void MessageInPane3(const char* text, int16_t at = 3) {
     ClearTextPane();
     GfxFill(gPaneTable[3], kMessageInk);
-    PrintAt(3, 3, "%s", text);
+    PrintAt(at, at, "%s", text);
     RefreshDisplay();
 }
 
@@ -254,7 +256,7 @@ void RemoveAllDamage() {
     // flag went: the same result as cleaning hex by hex, in one pass.
     for (int x = 0; x < gMaxX; ++x) {
         std::snprintf(line, sizeof line, "Checking hex %3.3d,%3.3d", x, 0);
-        MessageInPane3(line);
+        MessageInPane3(line, 2);
         for (int y = 0; y < gMaxY; ++y)
             MutableHex(x, y).flags &= ~uint32_t(kHexCrater);
     }
@@ -269,7 +271,7 @@ void RemoveAllDamage() {
         if (e % 1000 == 0) {
             std::snprintf(line, sizeof line, "Checking for surplus trenches %5.5d of %5.5d",
                           e - kEffectObjectBase, kMaxObjects - kEffectObjectBase);
-            MessageInPane3(line);
+            MessageInPane3(line, 2);
         }
         gLoc[e].x = gLoc[e].y = -1;
         gLoc[e].stackIndex = 0;
@@ -277,7 +279,7 @@ void RemoveAllDamage() {
     }
     RebuildEdgesAndBorder();
     RejoinRoadTiles();
-    MessageInPane3("Task completed!");
+    MessageInPane3("Task completed!", 2);
     WaitMs(2000);
 }
 

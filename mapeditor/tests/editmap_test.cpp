@@ -177,7 +177,13 @@ TEST_F(EditMap, DamageRemovalReachesEveryRowOfTheLargestMap) {
     EXPECT_EQ(gSmoke[HexIndex(150, 199)], -1);
     EXPECT_EQ(+gLoc[1300].x, -1);
     EXPECT_EQ(+gLoc[7].x, 150);
-    EXPECT_NE(Log().find("Task completed!"), std::string::npos);
+    // Its messages stand at (2, 2) of the message pane.
+    const std::string log = Log();
+    for (const char* line : {"text 3 2 2 Checking hex 149,000",
+                             "text 3 2 2 Checking for surplus "
+                             "trenches 30000 of 31000",
+                             "text 3 2 2 Task completed!"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
 TEST_F(EditMap, ToolButtonsSelectTheirToolCodes) {
@@ -363,6 +369,62 @@ TEST_F(EditMap, StreamConversionTakesItsWidthFromTheDigitTyped) {
         EXPECT_TRUE(tables() == want);
         EXPECT_EQ(tables() == before, c.width < 0);
     }
+}
+
+TEST_F(EditMap, MapWideQuestionsRedrawThePanelOnlyWhenAnsweredYes) {
+    // Any other answer leaves the question on the message line until the
+    // next redraw; a "y" changes the map, which the redraw shows.
+    const struct {
+        int16_t id;
+        const char* script;
+        bool redraw;
+    } cases[] = {{20, "move 5 5\nkey y\nmove 6 6\nkey 3\n", true},
+                 {20, "move 5 5\nkey n\n", false},
+                 {351, "move 5 5\nkey y\n", true},
+                 {352, "move 5 5\nkey y\n", true},
+                 {352, "move 5 5\nkey n\n", false},
+                 {353, "move 5 5\nkey y\n", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.script);
+        Open(c.script);
+        gDisplayDelays = 0;
+        Zone(10, 10, 14, 14);
+        EditScreenState s;
+        s.redraw = false;
+        RunEditCommand(s, c.id);
+        EXPECT_EQ(s.redraw, c.redraw);
+    }
+}
+
+TEST_F(EditMap, CancelledCityGridPlacesAGridOfSizeOne) {
+    // The map of a cancelled prompt against the map of a typed 1.
+    std::vector<int32_t> maps[2];
+    const char* scripts[2] = {"key Esc\n", "key 1\nkey Enter\n"};
+    for (int k = 0; k < 2; ++k) {
+        Open(scripts[k]);
+        gDisplayDelays = 0;
+        SetRandomSeed(9);
+        gCursorX = 30;
+        gCursorY = 30;
+        EditScreenState s;
+        RunEditCommand(s, 23);
+        EXPECT_EQ(+s.cityGridSize, 1) << scripts[k];
+        maps[k].assign(gTerrain, gTerrain + kMapHexes);
+        for (const HexRecord& h : gBlock)
+            maps[k].push_back(int32_t(h.flags));
+    }
+    EXPECT_TRUE(maps[0] == maps[1]);
+}
+
+TEST_F(EditMap, MapLocationKeepsTheMapInTheUndoRingBeforeTheGenerator) {
+    // 500 opens the map generator, which may replace the map: Undo must find
+    // the map as it was.
+    Open("key 5\nkey 0\nkey 0\nkey Enter\nawait 001\nkey Esc\n");
+    gDisplayDelays = 0;
+    EditScreenState s;
+    s.keep.beforeMapChange = PushUndoSnapshot; // as the screen opens
+    RunEditCommand(s, 347);
+    EXPECT_EQ(UndoPushPosition(), 1);
 }
 
 TEST_F(EditMap, EraseClearsTheMapAndTheRiverAndBeachBattles) {

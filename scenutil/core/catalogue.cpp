@@ -183,8 +183,10 @@ FillResult FillTable(const std::filesystem::path& database, FixerState& state,
             const SlotRows rows = makeRows(db.get(), insert.get());
             result = FillResult::kDone;
             for (int n = 0; n < kScenarioSlots && result == FillResult::kDone; ++n) {
-                std::string title = ScenarioSlotTitle(n);
-                const bool titled = !IsUnusedTitle(title);
+                // A slot is empty when its comment holds no title; a title of
+                // its own that happens to hold the unused mark is a title.
+                bool titled = false;
+                const std::string title = ScenarioSlotTitle(n, &titled);
                 // A slot's load and checks go back and forth between its
                 // nations' orders of battle: each file is read once per slot.
                 const OobReadScope oobs;
@@ -241,8 +243,9 @@ FillResult FillUnitCatalogue(const std::filesystem::path& database, FixerState& 
     auto scratch = std::make_unique<FixerState>();
     return FillTable(database, state, progress, error, "sData", kCreateSData, 16,
                      [&](sqlite3* db, sqlite3_stmt* insert) -> SlotRows {
-                         return [&, db, insert](int n, const std::string& title, bool titled) {
-                             if (!titled) return true;
+                         // Every slot is loaded as the Load button would, so
+                         // a scenario whose comment is missing has its units.
+                         return [&, db, insert](int n, const std::string& title, bool) {
                              const LoadedLabels labels = LoadSelectedScenario(*scratch, n, title);
                              if (!labels.scenarioButtons) return true;
                              for (int u = 0; u < kMaxUnits; ++u) {
@@ -448,6 +451,9 @@ CatalogueRows RunCatalogueQuery(const std::filesystem::path& database, const std
 
 namespace {
 
+// The text typed is searched for as it stands: a percent sign or an
+// underscore in it finds itself in a title (as a wildcard "100%" would find
+// every title holding "100"); only the wildcards around it are added.
 std::string LikePattern(const std::string& text) {
     std::string pattern = "%";
     for (char c : LowerCase(text)) {

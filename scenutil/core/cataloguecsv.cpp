@@ -16,10 +16,16 @@ void AppendQuoted(std::string& out, const std::string& value) {
     out += quoted;
 }
 
-void AppendLine(std::string& out, const std::vector<std::string>& values) {
+// The values of one line; those not marked in `quoted` (none: all are
+// quoted) stand bare.
+void AppendLine(std::string& out, const std::vector<std::string>& values,
+                const std::vector<bool>* quoted = nullptr) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) out += ',';
-        AppendQuoted(out, values[i]);
+        if (quoted && i < quoted->size() && !(*quoted)[i])
+            out += values[i];
+        else
+            AppendQuoted(out, values[i]);
     }
     out += "\r\n";
 }
@@ -48,6 +54,16 @@ std::string CatalogueCsvText(const std::vector<std::string>& columns,
     AppendLine(out, columns);
     for (const std::vector<std::string>& row : rows)
         AppendLine(out, row);
+    return out;
+}
+
+std::string CsvTextQuotingColumns(const std::vector<std::string>& columns,
+                                  const std::vector<std::vector<std::string>>& rows,
+                                  const std::vector<bool>& quoted) {
+    std::string out;
+    AppendLine(out, columns);
+    for (const std::vector<std::string>& row : rows)
+        AppendLine(out, row, &quoted);
     return out;
 }
 

@@ -50,6 +50,8 @@ std::vector<std::string> SearchIcons(int icon) {
 std::vector<std::string> ReplaceIcons(FixerState& state, int target, int replacement,
                                       const bool kinds[3]) {
     const auto from = static_cast<uint16_t>(target);
+    // A replacement typed past 16 bits is stored, shown in the report and
+    // listed as the 16-bit value the record holds.
     const auto to = static_cast<int16_t>(static_cast<uint16_t>(replacement));
     std::vector<std::string> lines;
     int count = 0;

@@ -6,6 +6,7 @@
 #include "scenutil/core/textcells.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace scurran {
 
@@ -19,13 +20,17 @@ const int kCaps[kRatingRows] = {95, 140, 100, 255, 255, 255};
 
 struct RowValue {
     bool on = false;
-    int low = 0;
-    int spread = 0; // 0: fixed
+    long low = 0;
+    int32_t spread = 0; // high - low as typed; 0: fixed
 };
 
+// The low value held to the cap, the draw over the whole typed range added,
+// and the sum held to the cap: a high typed past the cap still draws from
+// its full spread.
 int Draw(const RowValue& row, int cap) {
-    const int value = std::min(row.low, cap) + (row.spread > 0 ? RandomBelow(row.spread) : 0);
-    return std::min(value, cap);
+    const long value =
+        std::min(row.low, long(cap)) + (row.spread > 0 ? RandomBelow(row.spread) : 0);
+    return int(std::min(value, long(cap)));
 }
 
 } // namespace
@@ -50,8 +55,8 @@ std::string AdjustNationRatings(RatingChoice& choice) {
             entry.range = false;
             high = *low;
         }
-        rows[r] = {true, static_cast<int>(std::min(*low, 255L)),
-                   static_cast<int>(std::min(high, 256L) - std::min(*low, 255L))};
+        // Both values are whole 32-bit numbers of 0 or more: the spread fits.
+        rows[r] = {true, *low, static_cast<int32_t>(high - *low)};
     }
     if (nation == 0) return {};
     for (UnitRecord& u : gUnit) {

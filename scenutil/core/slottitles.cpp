@@ -14,8 +14,11 @@ std::string TitleOfComment(const char* comment, int slot) {
     return text;
 }
 
-std::string ScenarioSlotTitle(int slot) {
+std::string ScenarioSlotTitle(int slot, bool* ownTitle) {
     ReadScenarioComment(slot);
+    // The title is cut at a line break from the second character on, so
+    // only an empty comment leaves none.
+    if (ownTitle) *ownTitle = strnlen(gScenarioComment, kCommentFileSize) > 0;
     return TitleOfComment(gScenarioComment, slot);
 }
 

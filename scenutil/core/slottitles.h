@@ -15,8 +15,9 @@ inline constexpr const char* kUnusedMark = " - UNUSED - ";
 // byte): it runs to the first line break found at the second character or
 // later, so a line break in the first place stays part of the title.
 std::string TitleOfComment(const char* comment, int slot);
-// Reads slot n's comment file and gives its title.
-std::string ScenarioSlotTitle(int slot);
+// Reads slot n's comment file and gives its title; `ownTitle`, when given,
+// tells whether the comment holds one (else the title is the unused mark).
+std::string ScenarioSlotTitle(int slot, bool* ownTitle = nullptr);
 // The titles of slots 0..999.
 std::vector<std::string> ScenarioSlotTitles();
 // True for a title of a slot that has none of its own.

@@ -97,7 +97,9 @@ TEST_F(BatchRuns, ExportWritesEveryUnitOfEveryLoadableSlot) {
     EXPECT_EQ(OfSlot(lines, "952")[0][1], "952 - UNUSED - ");
     EXPECT_TRUE(OfSlot(lines, "953").empty()); // damaged
     const std::string bytes = Bytes("ScenarioData.csv");
-    EXPECT_NE(bytes.find("\"950\",\"Clean 100% \"\"odd\"\", title\",\"0\","), std::string::npos);
+    // The text values quoted, the numbers bare.
+    EXPECT_NE(bytes.find("\r\n950,\"Clean 100% \"\"odd\"\", title\",0,"), std::string::npos);
+    EXPECT_NE(bytes.find(",\"No\",\"No\","), std::string::npos);
 }
 
 TEST_F(BatchRuns, ExportOfNoScenariosHoldsTheHeaderOnly) {

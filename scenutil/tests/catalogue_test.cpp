@@ -229,6 +229,29 @@ TEST_F(CatalogueTest, UnitRowsAndTheLoadedSlotAfterAFill) {
         EXPECT_NE(r[0], "906");
 }
 
+TEST_F(CatalogueTest, OnlyASlotWithoutATitleOfItsOwnIsEmpty) {
+    // 910: a title of its own that holds the unused mark; 911: a scenario
+    // whose comment file is gone. ScenData takes 910 as a scenario and 911
+    // as empty; sData holds the units of both, as the Load button finds them.
+    gScenario.mission[0] = gScenario.mission[1] = 1;
+    ASSERT_TRUE(scurrantest::WriteTestScenario(910, "Bridge - UNUSED - since 1944"));
+    ASSERT_TRUE(scurrantest::WriteTestScenario(911, "No comment"));
+    const auto comment = scurran::ExistingSlotFile(911, scurran::kSlotComment);
+    ASSERT_TRUE(comment);
+    std::filesystem::remove(*comment);
+    ASSERT_EQ(FillScenarios(), FillResult::kDone) << error_;
+    ASSERT_EQ(FillUnits(), FillResult::kDone) << error_;
+    const CatalogueRows scenarios = Query(
+        "select ScenID, MisTyp, P1ID from ScenData where ScenID in (910, 911) order by ScenID");
+    ASSERT_TRUE(scenarios.ok) << scenarios.error;
+    EXPECT_EQ(scenarios.rows, (std::vector<Row>{{"910", "1", "16"}, {"911", "0", "999"}}));
+    const CatalogueRows units = Query(
+        "select ScenNum, sTitle, count(*) from sData where ScenNum in (910, 911) group by ScenNum");
+    ASSERT_TRUE(units.ok) << units.error;
+    EXPECT_EQ(units.rows, (std::vector<Row>{{"910", "Bridge - UNUSED - since 1944", "4"},
+                                            {"911", "911 - UNUSED - ", "4"}}));
+}
+
 TEST_F(CatalogueTest, CancelledFillKeepsThePreviousTable) {
     ASSERT_EQ(FillScenarios(), FillResult::kDone) << error_;
     const CatalogueRows before = Query("select * from ScenData order by ScenID");

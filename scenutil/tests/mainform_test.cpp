@@ -717,6 +717,16 @@ class ScurranFormTest : public QObject {
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&gUnit[theirs]), sizeof(UnitRecord)),
                  before);
         QCOMPARE(cud->Units()->item(mine)->checkState(), Qt::Unchecked);
+        // Each click of the class filter, also the one that turns it off,
+        // checks the unit filter first.
+        auto* problemUnits = cud->findChild<QCheckBox*>("CheckBoxShowProblemUnits");
+        auto* problemClasses = cud->findChild<QCheckBox*>("CheckBoxShowOnlyProblemClasses");
+        problemClasses->click();
+        QVERIFY(problemUnits->isChecked());
+        problemUnits->click();
+        problemClasses->click();
+        QVERIFY(!problemClasses->isChecked());
+        QVERIFY(problemUnits->isChecked());
         // The changed unit is not saved: Close asks, and Discard closes both.
         w.files.saveAnswers = {zr::SaveChoice::Discard};
         w.Click("BitBtnClose");

@@ -116,4 +116,28 @@ TEST_F(Ratings, FixedValuesCapsAndRefusedEntries) {
     EXPECT_EQ(+gLeader[0].rally, 33);
 }
 
+TEST_F(Ratings, ARangeDrawsOverItsWholeTypedSpreadBeforeTheCap) {
+    // Morale 50 .. 1000 draws below 950 (its high past any byte), the top
+    // draw then held to 95; rally 50 .. 65 draws below 15.
+    struct Recorder : RandomSource {
+        std::vector<int32_t> asked;
+        int32_t Below(int32_t n) override {
+            asked.push_back(n);
+            return n - 1;
+        }
+    } recorder;
+    RatingChoice c = Only({scurran::kRatingMorale, scurran::kRatingRally});
+    c.rows[scurran::kRatingMorale].high = "1000";
+    SetRandomSource(&recorder);
+    const std::string message = scurran::AdjustNationRatings(c);
+    SetRandomSource(nullptr);
+    EXPECT_EQ(message, "");
+    // Units 2, 4, .. 18 of the nation, then each of its leaders.
+    ASSERT_GT(recorder.asked.size(), 9u);
+    for (std::size_t i = 0; i < recorder.asked.size(); ++i)
+        EXPECT_EQ(recorder.asked[i], i < 9 ? 950 : 15) << i;
+    EXPECT_EQ(+gUnit[2].morale, 95);
+    EXPECT_EQ(+gLeader[0].rally, 64);
+}
+
 } // namespace

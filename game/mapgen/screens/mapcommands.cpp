@@ -194,6 +194,9 @@ bool OpenMapGeneratorFromEdit(MapEditKeep& keep) {
 }
 
 bool RunRegionWithGeneratorCommand(MapEditKeep& keep) {
+    // The undo copy comes first: the map the generator screen (answer 500)
+    // or a new region map replaces can be brought back.
+    BeforeMapChange(keep);
     char label[96];
     std::snprintf(label, sizeof label,
                   "Enter map region (0..%d) or 500 for the Map Generator: ", kLastPromptRegion);
@@ -211,7 +214,6 @@ bool RunRegionWithGeneratorCommand(MapEditKeep& keep) {
     WaitMs(1000);
     bool changed = false;
     if (AskKey(kMessageInk, 16, 2, "Do you want to generate a new random map?  Y/N ") != 'n') {
-        BeforeMapChange(keep);
         ShowLocationLine(kLocationLine);
         GenerateRegionMap();
         WaitMs(1000);

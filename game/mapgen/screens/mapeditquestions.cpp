@@ -47,9 +47,9 @@ int AskMapEditKey(int16_t x, int16_t y, const char* question) {
     return WaitForAnswerKey();
 }
 
-void AskStreamsToRivers(const EditTools& t) {
+bool AskStreamsToRivers(const EditTools& t) {
     if (AskMapEditKey(2, 2, "Are you sure you wish to convert all streams to rivers? Y/N") != 'y')
-        return;
+        return false;
     PrintAt(2, 12, "How wide do you want to make it? ( range is 0 - 9 ):   ");
     PrintAt(2, 22,
             "NOTE: Rivers will be twice as wide as the number entered. Entering 0 will "
@@ -61,6 +61,7 @@ void AskStreamsToRivers(const EditTools& t) {
     ShowCursorHexOwnSide();
     MarkMiniMapDirty();
     ClearMessagePane();
+    return true;
 }
 
 bool AskBeachStrip(const EditTools& t) {

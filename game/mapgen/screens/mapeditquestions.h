@@ -13,8 +13,9 @@
 // after the button answers it (WaitForAnswerKey).
 int AskMapEditKey(int16_t x, int16_t y, const char* question);
 // "Are you sure ... rivers? Y/N", then the width digit: the streams become
-// rivers of that width (any other key: width 2).
-void AskStreamsToRivers(const EditTools& t);
+// rivers of that width (any other key: width 2). True when they were
+// converted; on any other answer the question stays on the message line.
+bool AskStreamsToRivers(const EditTools& t);
 // "Make a beach on the Left or the Right? L/R": true when a strip was added.
 bool AskBeachStrip(const EditTools& t);
 // A city grid of `size` blocks (1..99) at the cursor hex, placed with random
