@@ -113,6 +113,22 @@ TEST_F(DeploymentScreenRun, BuildMenuFromTheDeploymentScreen) {
     EXPECT_EQ(+gMineBuy2[0], 2);
 }
 
+// A keypad move onto the map's outer row leaves the build hex where it was:
+// the minefield goes to the last hex inside the border.
+TEST_F(DeploymentScreenRun, TheBuildHexStaysInsideTheMapBorder) {
+    const std::string pause = "move 1 1\nmove 2 2\n";
+    Begin(Press(15) + pause + "key Enter\n" + pause + "key 8\n" + pause + Press(2) + Press(8) +
+          Press(21));
+    Squad();
+    gMineBuy2[0] = 5;
+    gCursorX = 4;
+    gCursorY = 1;
+    DeploymentScreen(0);
+    EXPECT_EQ(+gMine[HexIndex(4, 1)], 1);
+    EXPECT_EQ(+gMine[HexIndex(4, 0)], 0);
+    EXPECT_EQ(+gMineBuy2[0], 4);
+}
+
 // A player deploying opens on the whole of his ground behind the line, at
 // the most detailed zoom up to the full size that holds it, on a small map
 // and a middle one, from either edge.
