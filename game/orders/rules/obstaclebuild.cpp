@@ -144,7 +144,8 @@ bool IsInBuildArea(int side, int x) {
 
 namespace {
 
-// The common first tests: the side limit and a hex inside the map.
+// The common first tests: the side limit and a hex inside the map. A build
+// hex beyond the side's line is refused, not moved back onto the line.
 bool MayBuildAt(int side, int x, int y) {
     return IsHexInTables(x, y) && IsInBuildArea(side, x);
 }
@@ -274,7 +275,8 @@ bool RemoveFireTrench(int side, int x, int y) {
 }
 
 bool ToggleTrenchMode(TrenchState& trench, int side) {
-    if (gEditorMode != 1 && Points(side) < 1) return false;
+    // A point is needed to start, in the scenario editor too.
+    if (Points(side) < 1) return false;
     trench.on = !trench.on;
     trench.startSet = false;
     trench.direction = -1;

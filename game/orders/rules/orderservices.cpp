@@ -70,3 +70,11 @@ int PlaceObjectWithDelay(int, int object, int x, int y) {
     view::Wait(gUnitMoveDelay);
     return 1;
 }
+
+void ShareFireRangeWithFormation(int unit, int side) {
+    if (!IsUnitSlot(unit)) return;
+    const UnitRecord& c = gUnit[unit];
+    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
+        if (gUnit[u].inUse && gUnit[u].side == side && gUnit[u].formation == c.formation)
+            gUnit[u].maxFireRange = c.maxFireRange;
+}

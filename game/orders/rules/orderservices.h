@@ -17,3 +17,7 @@ void RefreshUnitTagMarkers();
 // Places the object on the hex, makes the hex the cursor hex and waits the
 // move delay ("UnitMoveDelay"); the side is not used. Returns 1.
 int PlaceObjectWithDelay(int side, int object, int x, int y);
+
+// Every unit in use of the side in the unit's formation takes the unit's
+// fire range (the formation mode of the fire range order).
+void ShareFireRangeWithFormation(int unit, int side);

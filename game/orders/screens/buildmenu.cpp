@@ -134,7 +134,10 @@ bool BuildAction(BuildScreen& b, int id) {
     return done;
 }
 
+// A keypad move takes the build hex along while the cursor stays inside
+// the map border; on the border the build hex stays where it was.
 void MoveBuildHexWithCursor(BuildScreen& b) {
+    if (!IsInnerHex(gCursorX, gCursorY)) return;
     b.buildX = gCursorX;
     b.buildY = gCursorY;
 }

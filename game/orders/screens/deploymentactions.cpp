@@ -320,8 +320,7 @@ void PromptGameLength() {
 
 void ZoomDeploymentMap(int step) {
     const int level = gZoom + step;
-    if (level < 0 || level > 5) return;
-    SetZoom(level);
+    if (level >= 0 && level <= 5) SetZoom(level);
     CentreMapOn(gCursorX, gCursorY, 0, gActiveSide);
 }
 
@@ -451,7 +450,11 @@ bool DeploymentButtonAction(DeployScreenState& s, int id) {
         if (unit) RallyPointScreen(s.unit);
         break;
     case 25:
-        if (unit) FireRangeScreen(s.unit);
+        if (!unit) break;
+        FireRangeScreen(s.unit);
+        // The whole formation, its first slot too, takes the range while
+        // the formation mode is on.
+        if (gApplyToFormation == 1) ShareFireRangeWithFormation(s.unit, s.side);
         break;
     case 199:
         ShowDeploymentHelp();

@@ -57,5 +57,6 @@ void PromptGameLength();
 bool IsFixedAuxiliaryAtStart(int unit);
 // The help topic of deployment, with the palette cycling held meanwhile.
 void ShowDeploymentHelp();
-// Zoom in (+1) or out (-1), centred on the cursor.
+// Zoom in (+1) or out (-1) within the levels 0..5; the map is centred on
+// the cursor even at a limit.
 void ZoomDeploymentMap(int step);

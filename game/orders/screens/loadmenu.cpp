@@ -18,6 +18,7 @@
 #include "platform/mapview/mappick.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/minimap.h"
+#include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
@@ -60,8 +61,15 @@ void DrawLoadMenu() {
     const int32_t savedPane = gCurrentPane;
     gCurrentPane = kScreenPane;
     SetCurrentFont(gFontButton);
-    CreateButtonMenu(&gMenu, 552, 43, -1, "Load Unit");
-    AddIconButtons(kLoadButtons);
+    // Places of the 640 x 480 layout, moved with the side panel on a wider
+    // or taller screen.
+    CreateButtonMenu(&gMenu, int16_t(552 + gExtraWidth), int16_t(43 + gExtraHeight), -1,
+                     "Load Unit");
+    for (IconButton b : kLoadButtons) {
+        b.x = int16_t(b.x + gExtraWidth);
+        b.y = int16_t(b.y + gExtraHeight);
+        AddIconButtons(&b, 1);
+    }
     gCurrentPane = savedPane;
     DrawMiniMap(gActiveSide, 1);
     PresentBackBuffer();

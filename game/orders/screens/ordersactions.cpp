@@ -116,11 +116,7 @@ void LoadAction(OrdersScreen& s) {
 
 void FireRangeAction(OrdersScreen& s) {
     FireRangeScreen(s.current);
-    if (gApplyToFormation != 1) return;
-    const UnitRecord& c = gUnit[s.current];
-    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
-        if (gUnit[u].inUse && gUnit[u].side == s.side && gUnit[u].formation == c.formation)
-            gUnit[u].maxFireRange = c.maxFireRange;
+    if (gApplyToFormation == 1) ShareFireRangeWithFormation(s.current, s.side);
 }
 
 void RedrawForInfo(const OrdersScreen& s) {

@@ -67,19 +67,19 @@ bool HullTurns(int unit) {
 }
 
 // The unit turned to face (x, y), as far as it can turn; then it looks
-// out again and the last move can no longer be undone.
-void FaceHex(int unit, int x, int y, bool turretEvenForInfantry) {
+// out again and the last move can no longer be undone. Facing an enemy,
+// the unit's picture on the map always turns to it (a fixed defence too)
+// and so does its weapons' bearing, even for infantry.
+void FaceHex(int unit, int x, int y, bool enemy) {
     if (CanTurn(unit)) {
         const ObjectLocation& at = gLoc[unit];
         const int d = DirectionToHex(at.x, at.y, x, y);
         const int b = BearingBetweenHexes(at.x, at.y, x, y);
         UnitRecord& u = gUnit[unit];
-        if (HullTurns(unit)) {
-            gLoc[unit].dir[0] = int16_t(d);
-            u.hullFacing = int16_t(b);
-        }
+        if (HullTurns(unit) || enemy) gLoc[unit].dir[0] = int16_t(d);
+        if (HullTurns(unit)) u.hullFacing = int16_t(b);
         if (Category(unit) != kCatInfantry) gLoc[unit].dir[1] = int16_t(d);
-        if (Category(unit) != kCatInfantry || turretEvenForInfantry) u.turretFacing = int16_t(b);
+        if (Category(unit) != kCatInfantry || enemy) u.turretFacing = int16_t(b);
     }
     UpdateSpotting(unit, kSpotLookOut, 1);
     MarkArcVisibleHexes(unit);
@@ -241,7 +241,10 @@ void MoveOrder(OrdersScreen& s) {
         if (gLoc[c].x == gx && gLoc[c].y == gy) break;
         if (!direct && gLoc[c].x == tx && gLoc[c].y == ty) --p;
     }
-    if (Lost(c)) return; // the pass picks the next unit
+    // A unit abandoned or destroyed on its way stays where it fell, wreck
+    // and all, even on an edge column: only a unit still on its feet leaves
+    // the map. The pass picks the next unit.
+    if (Lost(c)) return;
     const uint8_t kind = Category(c);
     if ((kind == kCatInfantry || kind == kCatSupport || u.unitClass == kAssaultBoatClass) &&
         u.carrier >= 0)

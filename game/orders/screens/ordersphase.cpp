@@ -188,6 +188,9 @@ void ReplaceLostUnit(OrdersScreen& s) {
     const UnitRecord& u = gUnit[s.current];
     if (!Unusable(s.current) || u.carrier >= 0) return;
     ClearHexMarks();
+    // The cycling gives the lost unit back when no other is eligible: the
+    // side's first usable unit is taken then, or none, and the screen shows
+    // "NO UNITS!" instead of looking for a successor on every pass.
     const int next = NextUnitOfSide(s.current, s.side, 0);
     if (next < 0 || next >= gUnitCount || next == s.current || Unusable(next)) {
         PickFirstUnit(s);

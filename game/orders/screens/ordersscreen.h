@@ -46,7 +46,8 @@ bool FireAndReact(int firer);
 // The computer answers a player's fire with artillery at (x, y).
 void ComputerArtilleryAnswer(int x, int y, int chance, int side);
 // The hex the answer aims at: x jittered by two draws (in this order) and
-// held inside the map's inner columns.
+// held inside the map's inner columns, so that the answer never aims at a
+// hex off the map beside a firer on the edge.
 int JitteredAnswerColumn(int x);
 
 void RunOrdersButton(OrdersScreen& s, int id);

@@ -16,6 +16,7 @@
 #include "orders/rules/deploymentline.h"
 #include "orders/rules/obstaclebuild.h"
 #include "orders/screens/deploymentscreen.h"
+#include "orders/screens/deploymentstate.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapview.h"
 #include "purchase/screens/purchasemode.h"
@@ -112,6 +113,22 @@ TEST_F(DeploymentScreenRun, BuildMenuFromTheDeploymentScreen) {
     EXPECT_EQ(+gMineBuy2[0], 2);
 }
 
+// A keypad move onto the map's outer row leaves the build hex where it was:
+// the minefield goes to the last hex inside the border.
+TEST_F(DeploymentScreenRun, TheBuildHexStaysInsideTheMapBorder) {
+    const std::string pause = "move 1 1\nmove 2 2\n";
+    Begin(Press(15) + pause + "key Enter\n" + pause + "key 8\n" + pause + Press(2) + Press(8) +
+          Press(21));
+    Squad();
+    gMineBuy2[0] = 5;
+    gCursorX = 4;
+    gCursorY = 1;
+    DeploymentScreen(0);
+    EXPECT_EQ(+gMine[HexIndex(4, 1)], 1);
+    EXPECT_EQ(+gMine[HexIndex(4, 0)], 0);
+    EXPECT_EQ(+gMineBuy2[0], 4);
+}
+
 // A player deploying opens on the whole of his ground behind the line, at
 // the most detailed zoom up to the full size that holds it, on a small map
 // and a middle one, from either edge.
@@ -147,6 +164,45 @@ TEST_F(DeploymentScreenRun, OpensAtTheZoomThatHoldsTheDeploymentArea) {
         EXPECT_TRUE(holds(opened));
         EXPECT_FALSE(holds(opened + 1));
     }
+}
+
+// While the formation mode is on, the range set for the current unit goes
+// to its whole formation, even when the RANGE screen was switched to the
+// unit alone.
+TEST_F(DeploymentScreenRun, TheFormationModeSharesTheFireRange) {
+    // The RANGE screen's button 12 (Q.1/4) tells its menu from this one's.
+    Begin(Press(25) + "await #12\npress #17\nmove 1 1\nmove 2 2\nawait #12\npress #5\n" +
+          Press(21));
+    const int first = Squad(), mate = Squad();
+    for (int u : {first, mate}) {
+        gUnit[u].formation = 7;
+        gUnit[u].maxFireRange = 9;
+    }
+    gApplyToFormation = 1;
+    DeploymentScreen(0);
+    gApplyToFormation = 0;
+    EXPECT_EQ(+gUnit[first].maxFireRange, 3);
+    EXPECT_EQ(+gUnit[mate].maxFireRange, 3);
+}
+
+// A zoom button at the last level still brings the cursor hex to the
+// middle of the view.
+TEST_F(DeploymentScreenRun, ZoomAtItsLimitCentresOnTheCursor) {
+    Begin("");
+    gMaxX = 60;
+    gMaxY = 40;
+    SetZoom(5);
+    gActiveSide = 0;
+    gCursorX = 40;
+    gCursorY = 30;
+    CentreMapOn(gCursorX, gCursorY, 0, 0);
+    const int x = gViewOriginX, y = gViewOriginY;
+    CentreMapOn(8, 8, 0, 0);
+    ASSERT_NE(gViewOriginX, x);
+    ZoomDeploymentMap(1);
+    EXPECT_EQ(gZoom, 5);
+    EXPECT_EQ(gViewOriginX, x);
+    EXPECT_EQ(gViewOriginY, y);
 }
 
 TEST_F(DeploymentScreenRun, EditorGameLengthPrompt) {

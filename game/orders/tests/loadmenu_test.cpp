@@ -1,10 +1,14 @@
 // The load menu on the fixture map: in battle a unit in the next hex is too
 // far away unless a boat is one of the pair, before the battle any distance
-// does, and a carrier with a passenger unloads without a menu.
+// does, a carrier with a passenger unloads without a menu, and the menu
+// stands in the side panel on a screen of any size.
 #include "data/rules/transports.h"
 #include "orders/screens/loadmenu.h"
 #include "orders/tests/ordermapscreen.h"
+#include "platform/framebuffer.h"
+#include "platform/screenlayout.h"
 
+#include <sstream>
 #include <string>
 
 namespace {
@@ -66,6 +70,38 @@ TEST_F(LoadMenuScreen, CarrierUnloadsWithoutAMenu) {
     EXPECT_NE(result, kTank);
     EXPECT_EQ(gUnit[kTank].passenger, -1);
     EXPECT_EQ(Log().find("button 6 "), std::string::npos);
+}
+
+// The menu's buttons stand in the side panel, which moves right and down
+// on a larger screen.
+TEST_F(LoadMenuScreen, TheButtonsStandInTheSidePanelOnAnyScreen) {
+    for (int width : {640, 1024}) {
+        SCOPED_TRACE(width);
+        Begin("key q\n");
+        gRequestedWidth = width;
+        gRequestedHeight = width * 3 / 4;
+        ComputeScreenLayout();
+        CreateScreenBuffers();
+        EXPECT_EQ(LoadMenu(kSquad), kSquad);
+        const PaneRect panel = gPaneRect[1];
+        std::istringstream log(Log());
+        int buttons = 0;
+        for (std::string line; std::getline(log, line);) {
+            if (line.rfind("button ", 0) != 0) continue;
+            std::istringstream f(line.substr(7));
+            int id = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            f >> id >> x1 >> y1 >> x2 >> y2;
+            ++buttons;
+            EXPECT_GE(x1, panel.x0) << line;
+            EXPECT_LE(x2, panel.x1) << line;
+            EXPECT_GE(y1, panel.y0) << line;
+            EXPECT_LE(y2, panel.y1) << line;
+        }
+        EXPECT_GT(buttons, 0);
+        gRequestedWidth = 640;
+        gRequestedHeight = 480;
+        TearDown();
+    }
 }
 
 } // namespace

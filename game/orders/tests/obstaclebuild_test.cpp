@@ -101,6 +101,15 @@ TEST_F(ObstacleBuild, FullMinefieldAndEmptyPurseRefuse) {
     EXPECT_FALSE(AddMinefield(0, kObstacleX + 1, kObstacleY));
     EXPECT_FALSE(AddDragonTeeth(0, kObstacleX + 1, kObstacleY));
     EXPECT_FALSE(AddBarbedWire(0, kObstacleX + 1, kObstacleY));
+    // The scenario editor lifts the build line, not the price: an empty
+    // purse starts no trench line there either.
+    TrenchState trench;
+    for (uint8_t editor : {0, 1}) {
+        gEditorMode = editor;
+        EXPECT_FALSE(ToggleTrenchMode(trench, 0)) << +editor;
+        EXPECT_FALSE(trench.on) << +editor;
+    }
+    gEditorMode = 0;
 }
 
 TEST_F(ObstacleBuild, SubtractingTheLastTenLiftsTheField) {
@@ -203,6 +212,8 @@ TEST_F(ObstacleBuild, OutsideTheBuildAreaNothingChanges) {
     EXPECT_FALSE(AddBarbedWire(0, kObstacleX, kObstacleY));
     EXPECT_FALSE(AddMinefield(0, -1, -1)); // no build hex chosen
     EXPECT_EQ(+gMineBuy2[0], 20);
+    // Refused, not moved back onto the line.
+    EXPECT_EQ(+gMine[Index(20, kObstacleY)], 0);
 }
 
 TEST_F(ObstacleBuild, TrenchLineStopsWhenThePointsRunOut) {

@@ -289,6 +289,44 @@ TEST_F(OrdersPhaseTest, AClickOnAnEnemyFiresAtIt) {
     }
 }
 
+// A right click turns the current unit to face the hex. A fixed defence
+// (a pillbox of class 0 with a turret, no speed) keeps its picture's hull
+// direction when it faces an empty hex, but turns it towards an enemy.
+TEST_F(OrdersPhaseTest, ARightClickTurnsAPillboxsHullOnlyTowardsAnEnemy) {
+    struct Case {
+        bool enemy;
+        bool hullTurns;
+    } cases[] = {{false, false}, {true, true}};
+    for (const Case& c : cases) {
+        int towards = 0, before = 0;
+        Play(
+            [&](const OrdersBattle& b) {
+                const Point p = c.enemy ? HexPoint(b.x0 + enemyDistance_, b.row)
+                                        : HexPoint(b.tankX, b.tankY - 2);
+                // The enemy's quick data waits for a key.
+                return Steps({Click(b.tankX, b.tankY),
+                              "rclick " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n",
+                              c.enemy ? "key Space\n" : ""},
+                             kOrderMoves) +
+                       kEndTurn;
+            },
+            [&](OrdersBattle& b) {
+                gUnit[b.tank].unitClass = 0;
+                gUnit[b.tank].speed = 0;
+                ASSERT_NE(gLoc[b.tank].sprite[1], 0);
+                const int tx = c.enemy ? gLoc[b.enemy].x : b.tankX;
+                const int ty = c.enemy ? gLoc[b.enemy].y : b.tankY - 2;
+                towards = DirectionToHex(b.tankX, b.tankY, tx, ty);
+                before = (towards + 3) % 6;
+                gLoc[b.tank].dir[0] = int16_t(before);
+            });
+        EXPECT_EQ(gHqMenuUnit, b_.tank) << c.enemy;
+        EXPECT_EQ(gLoc[b_.tank].dir[0], c.hullTurns ? towards : before) << c.enemy;
+        EXPECT_EQ(gLoc[b_.tank].dir[1], towards) << c.enemy;
+        TearDown();
+    }
+}
+
 // END TURN and EXIT GAME in and out of an e-mail game.
 TEST_F(OrdersPhaseTest, EndTurnAndExitGameInAndOutOfPbem) {
     struct Case {

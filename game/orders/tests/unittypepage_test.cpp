@@ -234,11 +234,18 @@ TEST_F(UnitTypePage, PanelForVehiclesAndFortificationsButNotInfantry) {
     struct Case {
         const char* name;
         int unitClass;
+        int moveKind; // the type's own movement kind + 1, 0 the class's
         bool panel;
-    } cases[] = {{"infantry", 1, false}, {"fortification", 0, true}, {"tank", 13, true}};
+    } cases[] = {{"infantry", 1, 0, false},
+                 {"fortification", 0, 0, true},
+                 {"tank", 13, 0, true},
+                 // The type's own movement kind wins over its class's.
+                 {"infantry class on tracks", 1, 4, true},
+                 {"tank class on foot", 13, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Byte(25080, c.unitClass);
+        Byte(91080, c.moveKind);
         gTypePagePrinted.clear();
         WeaponEncyclopaediaPage(kType, -1, 0);
         // The panel prints the armour figures after the cost line.
