@@ -186,6 +186,7 @@ void BlastHardUnit(const Blast& b, int i, int d) {
     }
     if (hit && b.napalm && d > 1 && Random(99) > b.warhead + z) hit = false;
     if (hit && u.airborne && gLoc[i].altitude >= 1) {
+        // The side hull armour is the first (HE) column of the hull side.
         const int sideArmour = IsLiveUnit(b.excluded) ? gUnit[b.excluded].armour[1][kAmmoHe] : 0;
         if (gLoc[i].altitude > 1 || Random(5 * u.hexesMoved + 30) + 5 * sideArmour > 10)
             hit = false;
@@ -358,6 +359,7 @@ void ApplyBlastAroundHex(int x, int y, int excluded, int firer, int weapon, int 
 int DetonateExplosiveLoad(int unit) {
     if (!IsUnitSlot(unit)) return 0;
     const UnitRecord& u = gUnit[unit];
+    // A unit without a hex (carried, or not yet placed) has nowhere to blast.
     if (u.offMapNow || gLoc[unit].x < 0) return 0;
     bool armed = false;
     for (int s = 0; s < kWeaponSlots; ++s)
