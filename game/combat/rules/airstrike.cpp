@@ -451,6 +451,8 @@ void RunAirAttack(int u) {
             f.d = AirHexDistance(f.px, f.py, f.tx, f.ty);
             if (f.d > 3 && f.d < 16 && f.t == -1 && !f.committed && !f.down) AcquireTarget(f);
             if (f.d < f.attackAt && !f.committed) MaybeReleaseEarly(f);
+            // One attack a step: a pilot who has just broken off from a
+            // friendly unit, or lost his target, does not bomb its hex as well.
             if (IsUnitTarget(f.t) && f.d > 3 && f.d < 6)
                 AttackUnit(f);
             else if ((f.t == -1 || f.t > 1000) && f.d > 3 && f.d < 6)

@@ -55,6 +55,7 @@ int KeepPlannedTarget(int u, int tx, int ty) {
     const bool spotter = s > 0 && IsLiveUnit(s);
     const int g = spotter ? CanSee(s, u, VisionRange(s)) : kNotSeen;
     int t = FindUnitAtHex(tx, ty);
+    // With no unit at the hex, or one dropped at sight, the pilot draws nothing.
     if (t < 0) return -1;
     const UnitRecord& r = gUnit[t];
     const bool unsuitable = gLoc[t].side == gLoc[u].side && IsWaterborne(r.unitClass);
@@ -71,6 +72,8 @@ int KeepPlannedTarget(int u, int tx, int ty) {
 bool IsCandidate(int u, int i) {
     const UnitRecord& c = gUnit[i];
     const ObjectLocation& l = gLoc[i];
+    // The aircraft itself is never a candidate: it would send itself at
+    // the edge hex it has just come in over.
     if (i == u || !c.inUse || c.offMapClass != 0 || c.offMapNow || c.unitClass == kCrewClass ||
         !IsAirHexOnMap(l.x, l.y) || !InPlay(c))
         return false;

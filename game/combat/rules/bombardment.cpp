@@ -80,8 +80,11 @@ void SpreadAroundMissionHex(const UnitRecord& u, int spotter, int* x, int* y) {
     if (spotter < 1 && RollDie(3) == 1) r += 1;
     *x = u.missionX;
     *y = u.missionY;
-    *y += Random(r) - Random(r);
-    *x += Random(r) - Random(r);
+    // The first draw of each pair adds, the second takes away.
+    const int up = Random(r);
+    *y += up - Random(r);
+    const int right = Random(r);
+    *x += right - Random(r);
 }
 
 // Scatter steps of a round by who spots for the firer and how often it has
@@ -222,6 +225,7 @@ void BombardHex(int unit, int slot, int x, int y) {
     TrainWithSpotter(unit, spotter);
 
     bool registered = IsRegisteredHex(u.side, x, y);
+    // A hex already registered asks the spotter for no draw.
     if (!registered && CountVisibleUnitsAtHex(x, y) > 0 && spotter >= 0 &&
         Random(200) <= gUnit[spotter].experience)
         registered = true;
@@ -291,6 +295,27 @@ void BombardHex(int unit, int slot, int x, int y) {
     int lx = x, ly = y;
     bool exact = registered;
     bool noSight = false;
+    if (IsFlame(w.weaponClass) || d < 2) {
+        gFiredThisOrder = 0;
+        gFirstImpactX = int16_t(x);
+        gFirstImpactY = int16_t(y);
+        ox = gLoc[unit].x;
+        oy = gLoc[unit].y;
+    } else {
+        if (d > 1 && n > 0 && gFiredThisOrder == 0 && u.shotsThisTurn == 0) {
+            lx = u.missionX;
+            ly = u.missionY;
+            ScatterHex(&lx, &ly, n);
+        } else if ((gFiredThisOrder != 0 && !aircraft) || (!aircraft && n > 0)) {
+            SpreadAroundMissionHex(u, spotter, &lx, &ly);
+        }
+        if (n < 4 && RollDie(5) == 1 && !IsRocketClass(u.unitClass)) {
+            lx = u.missionX;
+            ly = u.missionY;
+        }
+    }
+    // Planned area fire lands by its own rules; the draws and the first-round
+    // mark above are made for it all the same.
     if (gAreaFireActive) {
         ox = gLoc[unit].x;
         oy = gLoc[unit].y;
@@ -314,26 +339,10 @@ void BombardHex(int unit, int slot, int x, int y) {
             n = 0;
             areaExact = true;
         }
+        lx = x;
+        ly = y;
         if (n > 0) ScatterHex(&lx, &ly, n);
         exact = exact || (areaExact && noSight);
-    } else if (IsFlame(w.weaponClass) || d < 2) {
-        gFiredThisOrder = 0;
-        gFirstImpactX = int16_t(x);
-        gFirstImpactY = int16_t(y);
-        ox = gLoc[unit].x;
-        oy = gLoc[unit].y;
-    } else {
-        if (d > 1 && n > 0 && gFiredThisOrder == 0 && u.shotsThisTurn == 0) {
-            lx = u.missionX;
-            ly = u.missionY;
-            ScatterHex(&lx, &ly, n);
-        } else if ((gFiredThisOrder != 0 && !aircraft) || (!aircraft && n > 0)) {
-            SpreadAroundMissionHex(u, spotter, &lx, &ly);
-        }
-        if (n < 4 && RollDie(5) == 1 && !IsRocketClass(u.unitClass)) {
-            lx = u.missionX;
-            ly = u.missionY;
-        }
     }
     if (!aircraft && !exact && (u.target == kOrderBombard || u.target == kOrderCluster) &&
         lx == gPreviousImpactX && ly == gPreviousImpactY)

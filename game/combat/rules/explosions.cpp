@@ -138,6 +138,7 @@ void BlastSoftUnit(const Blast& b, int i, int d) {
         k = TimesFraction(k, 0.33);
     }
     const bool excludedFlies = IsLiveUnit(b.excluded) && gUnit[b.excluded].airborne;
+    // Above altitude 1 the blast never reaches, and no draw is made for it.
     if (hit && excludedFlies && gLoc[i].altitude >= 1) {
         if (gLoc[i].altitude > 1 || Random(99) > 33) hit = false;
     }
@@ -185,7 +186,9 @@ void BlastHardUnit(const Blast& b, int i, int d) {
         if (d > 1 && Random(99) < 50) hit = false;
     }
     if (hit && b.napalm && d > 1 && Random(99) > b.warhead + z) hit = false;
+    // Above altitude 1 the blast never reaches, and no draw is made for it.
     if (hit && u.airborne && gLoc[i].altitude >= 1) {
+        // The side hull armour is the first (HE) column of the hull side.
         const int sideArmour = IsLiveUnit(b.excluded) ? gUnit[b.excluded].armour[1][kAmmoHe] : 0;
         if (gLoc[i].altitude > 1 || Random(5 * u.hexesMoved + 30) + 5 * sideArmour > 10)
             hit = false;
@@ -358,6 +361,7 @@ void ApplyBlastAroundHex(int x, int y, int excluded, int firer, int weapon, int 
 int DetonateExplosiveLoad(int unit) {
     if (!IsUnitSlot(unit)) return 0;
     const UnitRecord& u = gUnit[unit];
+    // A unit without a hex (carried, or not yet placed) has nowhere to blast.
     if (u.offMapNow || gLoc[unit].x < 0) return 0;
     bool armed = false;
     for (int s = 0; s < kWeaponSlots; ++s)
@@ -368,7 +372,9 @@ int DetonateExplosiveLoad(int unit) {
     gDetonating[std::size_t(unit)] = true;
     {
         // What the charges show going off is recorded for the replay; the
-        // unit's destruction after them shows as any other.
+        // unit's destruction after them shows as any other. Ending the scope
+        // gives back the recording the caller had, so a load set off in the
+        // middle of a fire order does not cut that order's replay texts.
         const TextRecordingScope texts;
         RecordEvent(kEventLocation, unit);
         RecordEvent(kEventUnit, unit);

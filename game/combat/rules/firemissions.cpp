@@ -110,6 +110,7 @@ void ExpirePlan(int unit, int side, uint8_t* plan) {
     if (u.airborne && u.damage > 0) plan[0] = 0;
     if (!IsComputerSide(side)) return;
     if (plan[0] && u.airborne && turn >= 7) plan[0] = 0;
+    // Only a plan still pending draws for its expiry.
     if (plan[0] && OnTheMap(unit) && Random(5) + 10 < turn) plan[0] = 0;
     if (turn >= 9) plan[0] = 0;
 }

@@ -163,6 +163,7 @@ int RetreatDirection(int unit) {
     }
     if (enemiesHere > 0 && best != kNoRetreat) {
         if (Random(100) > std::min(u.morale - 5 * enemiesHere, 90)) best = kNoRetreat;
+        // A unit the enemy on its hex already holds draws no second time.
         if (best != kNoRetreat && Random(99) > 33 && u.status >= kStatusRetreating &&
             u.status <= kStatusRouted)
             best = kNoRetreat;

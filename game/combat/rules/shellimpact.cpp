@@ -59,8 +59,11 @@ void SoftOnGround(const ShellRound& r, int unit, int firerTarget) {
     if (IsReady(unit)) {
         if (i.dugIn)
             AddSuppressionIfReady(unit, 1);
-        else
-            AddSuppressionIfReady(unit, Random(3) + Random(i.hexesMoved) + 2);
+        else {
+            // The draw by three comes first, then the one by the hexes moved.
+            const int first = Random(3);
+            AddSuppressionIfReady(unit, first + Random(i.hexesMoved) + 2);
+        }
     }
     if (Random(99) > i.morale) AddSuppression(unit, 1);
     gShotRange = 99;

@@ -44,9 +44,10 @@ bool KeepsShapedChargeShot(int firer, int target, int d, const WeaponRecord& w) 
     const UnitRecord& t = gUnit[target];
     const int category = ClassCategoryOf(t.unitClass);
     if (gSpottingBusy) {
-        if (d > 3 && category != kCatGun) return false;
-        if (w.weaponClass == kGuidedMissile && category != kCatGun && Random(99) < 50) return false;
-        return true;
+        // A guided missile draws against any target but a gun, near or far.
+        bool keep = d <= 3 || category == kCatGun;
+        if (w.weaponClass == kGuidedMissile && category != kCatGun && Random(99) < 50) keep = false;
+        return keep;
     }
     const int side = gUnit[firer].side;
     if (!(side == gCompSide || gCompSide == 3) ||

@@ -145,6 +145,7 @@ void LoseUnitsOnBridge(int x, int y) {
         view::SetShotSound(47);
         view::AnimateUnitAction(x, y, x, y, 1, kImpactAnim, -1);
     }
+    // Every unit in use on the hex goes down, a wreck standing there too.
     std::vector<int> lost;
     for (int i = 0; i < gUnitCount && i < kMaxUnits; ++i) {
         if (gUnit[i].inUse && gLoc[i].x == x && gLoc[i].y == y) lost.push_back(i);
@@ -206,6 +207,8 @@ void LeaveCrater(int x, int y, int size) {
     if (object < 0) return;
     ObjectLocation& o = gLoc[object];
     int variant = o.dir[1];
+    // A variant outside the sprite table counts as unset, so no sprite is
+    // read from beyond it.
     if (variant < 0 || variant > 5) {
         const uint32_t cover = kHexTrees | kHexStoneBuilding | kHexWoodenBuilding;
         if (size >= 9 && !(h.flags & cover)) {
@@ -292,6 +295,7 @@ void CollapseBridgeOrCrater(int x, int y, int warheadSize) {
         LoseUnitsOnBridge(x, y);
         return;
     }
+    // A bridge that stands takes no crater, dry ground under it or not.
     const uint32_t bridges = kHexWoodenBridge | kHexStoneBridge;
     if (MutableHex(x, y).flags & bridges) return;
     LeaveCrater(x, y, warheadSize);

@@ -57,21 +57,27 @@ class BombardmentTest : public CombatScreenTest {
 };
 
 // A round at a hex 1 away and a flame weapon's round land on the hex itself,
-// and each counts as the first round of its order.
+// and each counts as the first round of its order, planned area fire too.
 TEST_F(BombardmentTest, CloseAndFlameRoundsLandExactlyAsFirstRounds) {
     struct Case {
         const char* what;
         int weaponClass, tx;
+        bool plannedArea;
     };
-    for (const Case& c : {Case{"shell at 1 hex", 2, 21}, Case{"flame at 1 hex", 8, 21},
-                          Case{"flame at 3 hexes", 9, 23}}) {
+    for (const Case& c :
+         {Case{"shell at 1 hex", 2, 21, false}, Case{"flame at 1 hex", 8, 21, false},
+          Case{"flame at 3 hexes", 9, 23, false},
+          Case{"planned area fire at 1 hex", 2, 21, true}}) {
         SCOPED_TRACE(c.what);
         const int u = Battery(20, 20, c.tx, 20, c.weaponClass);
         gUnit[u].shotsThisTurn = 1;
         gFiredThisOrder = 1; // a later round of the order
         gPreviousImpactX = gPreviousImpactY = 0;
+        gFirstImpactX = gFirstImpactY = 0;
+        gAreaFireActive = uint8_t(c.plannedArea);
         DrawPrefix draws({}, 0);
         BombardHex(u, 0, c.tx, 20);
+        gAreaFireActive = 0;
         EXPECT_EQ(gPreviousImpactX, +c.tx);
         EXPECT_EQ(gPreviousImpactY, 20);
         EXPECT_EQ(gFirstImpactX, +c.tx);

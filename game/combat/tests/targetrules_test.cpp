@@ -108,6 +108,16 @@ TEST_F(TargetRules, ComputerSideWeighsShapedChargesAgainstDugInInfantry) {
     gSpottingBusy = 1;
     EXPECT_FALSE(WeaponSlotCanEngage(firer, far, 0));
     EXPECT_TRUE(WeaponSlotCanEngage(firer, near, 0));
+    // A guided missile draws against infantry at any range, far or near.
+    gWeaponCache[weapon].weaponClass = 13;
+    const struct {
+        int target, draw;
+        bool engages;
+    } missile[] = {{far, 80, false}, {near, 49, false}, {near, 50, true}};
+    for (const auto& c : missile) {
+        zrtest::DrawScript script({{99, c.draw}});
+        EXPECT_EQ(WeaponSlotCanEngage(firer, c.target, 0), c.engages) << c.target << " " << c.draw;
+    }
     gSpottingBusy = 0;
 }
 

@@ -175,6 +175,7 @@ TEST_F(TerrainDamageTest, SmallWarheadsWaterAndEscapesLeaveNoCrater) {
         {"the hex escapes", 0, 6, {{100, 80}}},
         {"water", kHexWater, 48, {{100, 50}}},
         {"a stream", kHexStream, 48, {{100, 50}}},
+        {"a dry bridge that stands", kHexWoodenBridge, 48, {{100, 50}, {10, 9}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
