@@ -115,11 +115,12 @@ TEST_F(FlightTest, AStrickenAircraftCrashesAfterItsBudgetUnlessItLeavesTheMapFir
         const char* what;
         int unitClass, width, mx;
         bool crashes;
-        int steps, goingDown; // steps flown, GOING DOWN lines
+        int steps, goingDown;  // steps flown, GOING DOWN lines
+        bool offBoard, offMap; // afterwards: a bomber's wreck, too, waits off the map
     } const cases[] = {
-        {"spotter", kFlightLightAircraft, 100, 50, true, 12, 1},
-        {"bomber", kLevelBomber, 100, 90, true, 50, 50},
-        {"bomber off a small map", kLevelBomber, 40, 30, false, 36, 36},
+        {"spotter", kFlightLightAircraft, 100, 50, true, 12, 1, false, false},
+        {"bomber", kLevelBomber, 100, 90, true, 50, 50, true, true},
+        {"bomber off a small map", kLevelBomber, 40, 30, false, 36, 36, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,6 +142,8 @@ TEST_F(FlightTest, AStrickenAircraftCrashesAfterItsBudgetUnlessItLeavesTheMapFir
         EXPECT_EQ(Heard(kCrashSound), c.crashes);
         EXPECT_EQ(+gUnit[u].status, +kStatusDestroyed);
         EXPECT_EQ(+gLoc[u].x, -1);
+        EXPECT_EQ(gUnit[u].offMapClass != 0, c.offBoard);
+        EXPECT_EQ(gUnit[u].offMapNow != 0, c.offMap);
         // A going-down spotter flies straight out and never completes its orbit.
         EXPECT_EQ(Runs().size(), 1u);
         EXPECT_EQ(Count("completes spotting run"), 0);
