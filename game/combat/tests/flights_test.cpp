@@ -193,7 +193,9 @@ TEST_F(FlightTest, AGliderOnWaterAlwaysCrashesWithItsLoadAboard) {
     MutableHex(20, 20).flags |= kHexWater;
     {
         // The best landing roll and the pilot's softening: water all the same.
-        DrawPrefix draws({{60, 59}, {100, 0}, {100, 99}}, 0);
+        // The crash still takes the pilot's roll for the passengers to get
+        // out, and the best one lets none out on water.
+        zrtest::DrawScript draws({{60, 59}, {100, 0}, {100, 99}, {100, 0}});
         FlyGliderLanding(g);
     }
     EXPECT_EQ(Count("Flyer crash lands!"), 1);
@@ -524,6 +526,32 @@ TEST_F(FlightTest, JumpersLandWithinOneCall) {
         EXPECT_FALSE(gLoc[j].sprite[0] >= 2129 && gLoc[j].sprite[0] <= 2131);
         EXPECT_EQ(+gUnit[j].keptSprite[0], 0);
         EXPECT_EQ(gUnit[j].status >= kStatusDestroyed, c.destroyed);
+    }
+}
+
+// A jumper that loses every man in the water is still rolled for the mines
+// and the wire of its hex, as every jumper is; the rolls find nobody left.
+TEST_F(FlightTest, AJumperLostInTheWaterIsStillRolledForItsHexsMinesAndWire) {
+    struct Case {
+        const char* what;
+        bool mined, wired;
+    } const cases[] = {{"a minefield", true, false}, {"wire", false, true}, {"both", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const int j = Unit(0, kParatroops, 20, 20);
+        gUnit[j].landingState = 1;
+        gLoc[j].altitude = 2;
+        MutableHex(20, 20).flags |= kHexWater;
+        gMine[HexIndex(20, 20)] = c.mined ? 1 : 0;
+        gWire[HexIndex(20, 20)] = c.wired ? 1 : 0;
+        std::vector<ScriptedDraw> rolls(size_t(c.mined) + size_t(c.wired), ScriptedDraw{100, 99});
+        {
+            zrtest::DrawScript draws(rolls);
+            ResolveLandingCasualties(0);
+        }
+        EXPECT_EQ(+gUnit[j].men, 0);
     }
 }
 
