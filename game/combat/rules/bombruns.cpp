@@ -40,6 +40,8 @@ void AimPoint(const UnitRecord& a, int* x, int* y) {
     *y = std::clamp(a.missionY + dy - Random(k), 1, std::max(1, gMaxY - 1));
 }
 
+// Rounds in a slot without a weapon drop nothing: counting them would keep
+// the bomber on its course over hexes it never bombs instead of turning home.
 bool HasHeRounds(const UnitRecord& a) {
     for (int s = 0; s < kWeaponSlots; ++s)
         if (a.weapon[s] >= 0 && a.ammo[s][kAmmoHe] > 0) return true;
@@ -103,6 +105,8 @@ void FlyBombRun(int u) {
         StepAlong(u, heading, kBombingHeight, &x, &y);
         if (step % 8 == 0) {
             PlayRecordedSound(engine);
+            // Reading: "every second time" counts the engine's eighth steps;
+            // the view is recentred and the aircraft's sight worked out then.
             if (++eighths % 2 == 0) {
                 FollowAircraft(x, y);
                 ComputeAircraftVisibility(u);
@@ -134,11 +138,11 @@ void FlyBombRun(int u) {
         } else if (aborting && budget > 3 && RollDie(4) == 1) {
             budget -= 1;
         }
+        // A crash ends the flight like any other: the wreck, too, is
+        // recorded as waiting off the map.
         if (budget < 1 && IsStricken(a)) {
             CrashAircraft(u, x, y, CrashWaits{1000, 1000, 180});
-            a.missionX = 0;
-            a.target = -1;
-            return;
+            break;
         }
         if (x == ax && y == ay && !down && !aborting && !home) {
             if (DropBombsOnHex(u, ax, ay)) {

@@ -92,13 +92,13 @@ void AssaultMessage(int x, int y, const char* format, ...) {
     view::SetInk(kHitNormalInk);
 }
 
-// Every weapon slot counts n more shots (with `exposing`, so do the shots
-// that expose the unit); the counters stop at 255 so that no count wraps
-// round into shots given back.
-void CountShotsOfEverySlot(UnitRecord& u, int n, bool exposing) {
+// Every weapon slot counts n more shots. These are the slots' counters
+// only: the shots that expose the unit and limit its fire are left alone.
+// The counters stop at 255 so that no count wraps round into shots given
+// back.
+void CountShotsOfEverySlot(UnitRecord& u, int n) {
     for (uint8_t& shots : u.slotShots)
         shots = uint8_t(std::clamp(shots + n, 0, kMaxCount));
-    if (exposing) u.shotsTotal = uint8_t(std::clamp(u.shotsTotal + n, 0, kMaxCount));
 }
 
 void FireInstead(int unit, int noFire) {
@@ -113,6 +113,8 @@ struct AssaultMeans {
 AssaultMeans MeansAgainst(const UnitRecord& a, const UnitRecord& d, int side, int top) {
     AssaultMeans m;
     for (int slot = 1; slot < kWeaponSlots; ++slot) {
+        // Reading: an empty slot brings no means, not even against an open
+        // top or a bunker.
         if (!IsWeaponIndex(a.weapon[slot])) continue;
         const WeaponRecord& w = WeaponRecordOf(a.weapon[slot]);
         const uint8_t* rounds = a.ammo[slot];
@@ -278,7 +280,7 @@ void ResolveAssault(int attacker, int defender, int chance, int sprite) {
     gInterruptFlag = 1;
     AssaultMessage(280, 14, "Assault Fails\n");
     WaitMessageDelay();
-    CountShotsOfEverySlot(a, 6, false);
+    CountShotsOfEverySlot(a, 6);
 }
 
 bool HasLiveExplosiveLoad(const UnitRecord& a) {
@@ -354,6 +356,8 @@ void CloseAssault(int attacker, int defender, int noFire) {
             AssaultMessage(16, 12, "%.15s has insufficient MP to assault!", a.name);
             WaitMessageDelay();
         }
+        // Reading: no fire holds back both the attacker's fire and the
+        // computer's answer with its guns.
         if (!noFire) {
             FireUnitWeapons(attacker, -1);
             AiCallArtillery(ax, ay, 33, a.side);
@@ -451,7 +455,7 @@ void CloseAssault(int attacker, int defender, int noFire) {
     AddSuppression(defender, Random(10) + 5);
     const int chance = AssaultChance(s, side, top == 0, Hidden(attacker), d.status == kStatusReady);
     const int sprite = best.warhead < 5 ? 1513 : best.warhead < 8 ? 1548 : 1526;
-    CountShotsOfEverySlot(a, 1, false);
+    CountShotsOfEverySlot(a, 1);
     AddSuppression(attacker, 10);
     ResolveAssault(attacker, defender, chance, sprite);
     view::SetInk(kHitNormalInk);
@@ -460,7 +464,7 @@ void CloseAssault(int attacker, int defender, int noFire) {
 void FailedAssault(int attacker, int, int defender) {
     if (!IsLiveUnit(attacker)) return;
     UnitRecord& a = gUnit[attacker];
-    CountShotsOfEverySlot(a, a.damage / 2, true);
+    CountShotsOfEverySlot(a, a.damage / 2);
     a.shotsThisTurn = 0;
     AddSuppression(attacker, Random(12) + 4);
     const int direction = RetreatDirection(attacker);
@@ -480,7 +484,7 @@ void FailedAssault(int attacker, int, int defender) {
         WaitMessageDelay();
     }
     if (UnitClassMobility[a.unitClass] == kMobAir) return;
-    CountShotsOfEverySlot(a, 1, true);
+    CountShotsOfEverySlot(a, 1);
 
     const int category = ClassCategoryOf(a.unitClass);
     if ((category == kCatInfantry || category == kCatSupport) && !noWayOut) {

@@ -64,10 +64,14 @@ int SideOf(int unit) {
     return gLoc[unit].side;
 }
 
+// Damage stops at the largest value the record holds instead of wrapping
+// round to a nearly undamaged battery.
 void AddDamage(UnitRecord& u, int points) {
     u.damage = int16_t(std::min(int(u.damage) + points, int(INT16_MAX)));
 }
 
+// A battery never loses more men than it has: a hit on an empty crew leaves
+// it at 0 men rather than wrapping round to a full one.
 void LoseMen(UnitRecord& u, int n) {
     n = std::min(n, int(u.men));
     u.men = uint8_t(u.men - n);

@@ -83,7 +83,9 @@ int AirZoneHeading(const UnitRecord& a, int zone) {
 }
 
 void WalkToEntry(int direction, int x, int y, int* entryX, int* entryY) {
-    // A start outside the entry band walks from the nearest hex inside it.
+    // A start outside the entry band walks from the nearest hex inside it: a
+    // point scattered onto the border, or off the map, would otherwise put
+    // the aircraft there and send it away without ever reaching its point.
     x = std::clamp(x, kEntryMargin, std::max(kEntryMargin, gMaxX - kEntryMargin));
     y = std::clamp(y, kEntryMargin, std::max(kEntryMargin, gMaxY - kEntryMargin));
     for (int steps = 0; steps < kEntryWalkSteps; ++steps) {

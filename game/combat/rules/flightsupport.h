@@ -16,7 +16,9 @@ constexpr int kFlightActionPane = 5;
 
 // A flight's own settings: the message delay is held at `delay`, and the
 // message delay, the animation preference and the map cursor switch are put
-// back however the flight ends (home, abort, crash, off the map).
+// back however the flight ends (home, abort, crash, off the map). The cursor
+// switch goes back to what it was rather than on: a flight flown during the
+// end of turn or the computer's turn leaves the cursor off as they want it.
 class FlightScope {
   public:
     explicit FlightScope(int delay);

@@ -61,7 +61,8 @@ void CrashLand(int u, int x, int y, bool water) {
     view::SetShotSound(0);
     view::Wait(100);
     view::AnimateUnitAction(x, y, x, y, 1, kImpactSprite, -1);
-    if (!water && Random(100) < SofteningChance(g.experience))
+    // The pilot's roll comes first, on water too; there nobody gets out.
+    if (Random(100) < SofteningChance(g.experience) && !water)
         UnloadPassenger(u, true, 30 + Random(15), 10, -1);
     SetUnitFxSprite(u, kFlightWreckSprite, 0);
     g.damage = g.cost;
@@ -150,7 +151,9 @@ void FlyGliderLanding(int u) {
     int lastTarget = -1, sinceSpotting = 0, eighths = 0;
     const int limit = FlightStepLimit();
     for (int step = 1; step <= limit && InFlightArea(x, y); ++step) {
-        if (x == lx && y == ly) { // already over the landing point at entry
+        // Already over the landing point at entry (a point close to the edge
+        // it comes in from): it lands there rather than flying away from it.
+        if (x == lx && y == ly) {
             Land(u, x, y, down);
             g.missionX = 0;
             g.target = -1;

@@ -124,7 +124,9 @@ int LandingCasualties(UnitRecord& j, const LandingRoll& roll) {
             j.menLost = uint8_t(j.menLost - 1);
         }
     } else {
-        k = std::min<int>(RollDie(2) + Random(j.men / 3), j.men);
+        // The die first, then the share of the men: two draws in a fixed order.
+        k = RollDie(2);
+        k = std::min<int>(k + Random(j.men / 3), j.men);
         j.men = uint8_t(j.men - k);
         j.menLost = uint8_t(j.menLost + k);
     }
@@ -202,8 +204,10 @@ void Touchdown(int u) {
     }
     CheckDemolitions(x, y, u);
     const int i = HexIndex(x, y);
-    if (gMine[i] && j.men > 0 && Random(100) > 51) MinefieldEffects(x, y, u);
-    if (gWire[i] && j.men > 0 && Random(100) > 25) WireCrossingCasualties(80, u);
+    // The hex's mines and wire are rolled for even when nobody is left to
+    // meet them.
+    if (gMine[i] && Random(100) > 51 && j.men > 0) MinefieldEffects(x, y, u);
+    if (gWire[i] && Random(100) > 25 && j.men > 0) WireCrossingCasualties(80, u);
     view::RefreshPane(kViewMessagePane);
     view::SetInk(kFlightNormalInk);
     WaitMessageDelay();

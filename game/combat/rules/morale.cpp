@@ -131,6 +131,8 @@ int RecoveredSuppression(UnitRecord& u, int unit, int side) {
     s = std::max(s, 0);
     if (category == kCatInfantry && u.damage > u.men) s = std::max(s, 10);
     if (u.suppression > 0 && s == 0) s = 1;
+    // Held at 99 before it goes into its byte: many routed friends around a
+    // burning, broken unit could otherwise wrap it round to a low value.
     return std::min(s, 99);
 }
 

@@ -51,6 +51,7 @@ uint8_t DropStick(int t, int) {
     if (!IsLiveUnit(t)) return 0;
     UnitRecord& c = gUnit[t];
     const int p = c.passenger;
+    // The first slot past the table's units holds no unit either.
     if (p < 0 || p >= gUnitCount) return 0;
     int jx = gLoc[t].x, jy = gLoc[t].y;
     StepHex(WrapDirection(gLoc[t].dir[0] + 3), 1, &jx, &jy);

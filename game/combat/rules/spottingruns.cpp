@@ -149,6 +149,8 @@ void FlySpottingRun(int u) {
             if (++eighths % 4 == 0 && !down) PlayRecordedSound(kEngineSound);
         }
         view::Wait(50);
+        // Reading: the cadence counts the steps since its own last look
+        // round; the look round at an orbit point does not restart it.
         if (++sinceSpotting > band && a.status < kStatusDestroyed) {
             UpdateSpotting(u, kSpotAfterMove, 0);
             sinceSpotting = 0;

@@ -87,6 +87,8 @@ TEST_F(CloseAssaultTest, OneMovementPointLeftFiresInstead) {
         {"a human side, no fire", 5, 1, 2, true, false, 5},
         {"the computer's side", 5, 0, 0, false, true, 5},
         {"two points left: the assault goes on", 4, 0, 2, false, true, 6},
+        // Reading: no fire holds back the call on the computer's guns too.
+        {"no fire, the computer's guns opposite: no call", 5, 1, 1, true, false, 5},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -94,7 +96,11 @@ TEST_F(CloseAssaultTest, OneMovementPointLeftFiresInstead) {
         MakeTruck(); // a soft target: a going assault ends in fire too
         gUnit[a].movesUsed = uint8_t(c.movesUsed);
         gCompSide = uint16_t(c.computerSide);
+        const uint64_t drawsBefore = RandomDrawCount();
         CloseAssault(a, d, c.noFire);
+        if (c.noFire) {
+            EXPECT_EQ(RandomDrawCount(), drawsBefore) << c.name;
+        }
         EXPECT_EQ(Printed("Pioneers has insufficient MP to assault!"), +c.told) << c.name;
         EXPECT_EQ(gUnit[a].ammo[0][kAmmoHe] < 10, +c.fires) << c.name;
         EXPECT_EQ(+gUnit[a].movesUsed, +c.movesAfter) << c.name;
@@ -204,15 +210,16 @@ TEST_F(CloseAssaultTest, BunkerOddsNeverFailTheAssault) {
     }
 }
 
-// A failed assault counts shots on every slot (damage / 2, then one more)
-// and on the shots fired; the counters stop at 255 instead of wrapping
-// round to shots given back.
-TEST_F(CloseAssaultTest, FailedAssaultShotCountersSaturate) {
+// A failed assault counts shots on every slot (damage / 2, then one more),
+// and only there: the shots that expose the unit and limit its fire stay as
+// they were. The slots' counters stop at 255 instead of wrapping round to
+// shots given back.
+TEST_F(CloseAssaultTest, FailedAssaultCountsShotsOnTheSlotsAlone) {
     struct Case {
-        int slotShots, shotsFired, damage, expectSlot, expectFired;
+        int slotShots, shotsFired, damage, expectSlot;
     };
-    for (const Case& c : {Case{0, 0, 4, 3, 3}, Case{250, 250, 20, 255, 255},
-                          Case{254, 100, 0, 255, 101}, Case{10, 240, 200, 111, 255}}) {
+    for (const Case& c : {Case{0, 0, 4, 3}, Case{250, 250, 20, 255}, Case{254, 100, 0, 255},
+                          Case{10, 240, 200, 111}}) {
         TearDown();
         SetUp();
         UnitRecord& ar = gUnit[a];
@@ -225,7 +232,7 @@ TEST_F(CloseAssaultTest, FailedAssaultShotCountersSaturate) {
         FailedAssault(a, 1, d);
         for (int s = 0; s < kWeaponSlots; ++s)
             EXPECT_EQ(+ar.slotShots[s], +c.expectSlot) << c.slotShots << " slot " << s;
-        EXPECT_EQ(+ar.shotsTotal, +c.expectFired) << c.shotsFired;
+        EXPECT_EQ(+ar.shotsTotal, +c.shotsFired) << c.shotsFired;
     }
 }
 

@@ -115,11 +115,12 @@ TEST_F(FlightTest, AStrickenAircraftCrashesAfterItsBudgetUnlessItLeavesTheMapFir
         const char* what;
         int unitClass, width, mx;
         bool crashes;
-        int steps, goingDown; // steps flown, GOING DOWN lines
+        int steps, goingDown;  // steps flown, GOING DOWN lines
+        bool offBoard, offMap; // afterwards: a bomber's wreck, too, waits off the map
     } const cases[] = {
-        {"spotter", kFlightLightAircraft, 100, 50, true, 12, 1},
-        {"bomber", kLevelBomber, 100, 90, true, 50, 50},
-        {"bomber off a small map", kLevelBomber, 40, 30, false, 36, 36},
+        {"spotter", kFlightLightAircraft, 100, 50, true, 12, 1, false, false},
+        {"bomber", kLevelBomber, 100, 90, true, 50, 50, true, true},
+        {"bomber off a small map", kLevelBomber, 40, 30, false, 36, 36, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,6 +142,8 @@ TEST_F(FlightTest, AStrickenAircraftCrashesAfterItsBudgetUnlessItLeavesTheMapFir
         EXPECT_EQ(Heard(kCrashSound), c.crashes);
         EXPECT_EQ(+gUnit[u].status, +kStatusDestroyed);
         EXPECT_EQ(+gLoc[u].x, -1);
+        EXPECT_EQ(gUnit[u].offMapClass != 0, c.offBoard);
+        EXPECT_EQ(gUnit[u].offMapNow != 0, c.offMap);
         // A going-down spotter flies straight out and never completes its orbit.
         EXPECT_EQ(Runs().size(), 1u);
         EXPECT_EQ(Count("completes spotting run"), 0);
@@ -190,7 +193,9 @@ TEST_F(FlightTest, AGliderOnWaterAlwaysCrashesWithItsLoadAboard) {
     MutableHex(20, 20).flags |= kHexWater;
     {
         // The best landing roll and the pilot's softening: water all the same.
-        DrawPrefix draws({{60, 59}, {100, 0}, {100, 99}}, 0);
+        // The crash still takes the pilot's roll for the passengers to get
+        // out, and the best one lets none out on water.
+        zrtest::DrawScript draws({{60, 59}, {100, 0}, {100, 99}, {100, 0}});
         FlyGliderLanding(g);
     }
     EXPECT_EQ(Count("Flyer crash lands!"), 1);
@@ -521,6 +526,32 @@ TEST_F(FlightTest, JumpersLandWithinOneCall) {
         EXPECT_FALSE(gLoc[j].sprite[0] >= 2129 && gLoc[j].sprite[0] <= 2131);
         EXPECT_EQ(+gUnit[j].keptSprite[0], 0);
         EXPECT_EQ(gUnit[j].status >= kStatusDestroyed, c.destroyed);
+    }
+}
+
+// A jumper that loses every man in the water is still rolled for the mines
+// and the wire of its hex, as every jumper is; the rolls find nobody left.
+TEST_F(FlightTest, AJumperLostInTheWaterIsStillRolledForItsHexsMinesAndWire) {
+    struct Case {
+        const char* what;
+        bool mined, wired;
+    } const cases[] = {{"a minefield", true, false}, {"wire", false, true}, {"both", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const int j = Unit(0, kParatroops, 20, 20);
+        gUnit[j].landingState = 1;
+        gLoc[j].altitude = 2;
+        MutableHex(20, 20).flags |= kHexWater;
+        gMine[HexIndex(20, 20)] = c.mined ? 1 : 0;
+        gWire[HexIndex(20, 20)] = c.wired ? 1 : 0;
+        std::vector<ScriptedDraw> rolls(size_t(c.mined) + size_t(c.wired), ScriptedDraw{100, 99});
+        {
+            zrtest::DrawScript draws(rolls);
+            ResolveLandingCasualties(0);
+        }
+        EXPECT_EQ(+gUnit[j].men, 0);
     }
 }
 
