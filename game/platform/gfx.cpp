@@ -103,10 +103,9 @@ std::vector<zr::ScreenBox> GfxTakeDrawnBoxes(GfxWindow* window) {
         uint8_t* row = window->drawnTiles.data() + std::size_t(r) * std::size_t(columns);
         next.clear();
         for (int32_t c = 0; c < columns;) {
-            if (!row[c]) {
-                ++c;
-                continue;
-            }
+            const void* drawn = std::memchr(row + c, 1, std::size_t(columns - c));
+            if (!drawn) break;
+            c = int32_t(static_cast<const uint8_t*>(drawn) - row);
             int32_t end = c;
             while (end < columns && row[end])
                 row[end++] = 0;
