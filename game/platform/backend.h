@@ -76,6 +76,14 @@ class PlatformBackend {
     // Shows an 8-bit frame (`pitch` bytes per row) through a 256-colour palette.
     virtual void Present(const uint8_t* pixels, int width, int height, int pitch,
                          const PaletteEntry* palette) = 0;
+    // The same frame, of which only the boxes changed since it was last
+    // shown from these pixels: a back end that keeps the picture it shows
+    // may take just them. Pixels it did not show last go whole.
+    virtual void PresentBoxes(const uint8_t* pixels, int width, int height, int pitch,
+                              const PaletteEntry* palette, std::span<const ScreenBox> boxes) {
+        (void)boxes;
+        Present(pixels, width, height, pitch, palette);
+    }
 
     // A monotonic millisecond clock, and a pause on it. A back end may let the
     // pause of an idle screen run on until input arrives, a sound ends or the

@@ -1,5 +1,7 @@
 #include "platform/framebuffer.h"
 
+#include <vector>
+
 GfxWindow* gBackBufferWindow = nullptr;
 GfxPane* gScreenPane = nullptr;
 GfxWindow* gDisplayWindow = nullptr;
@@ -10,6 +12,7 @@ GfxPane* gMiniMapPane = nullptr;
 void CreateBackBuffer(int width, int height) {
     DestroyBackBuffer();
     gBackBufferWindow = GfxCreateWindow(width, height);
+    GfxKeepDrawnParts(gBackBufferWindow);
     gScreenPane = GfxCreatePane(gBackBufferWindow, 0, 0, width - 1, height - 1);
     gDisplayWindow = GfxCreateWindow(width, height);
     gDisplayPane = GfxCreatePane(gDisplayWindow, 0, 0, width - 1, height - 1);
@@ -28,9 +31,16 @@ void PresentBackBuffer() {
     if (!gDisplayWindow || !gScreenPane) return;
     // A step that fails skips the steps after it.
     try {
+        // Only what was drawn since the last present is copied and shown.
         GfxLockWindow(gDisplayWindow, 1);
-        GfxCopy(gScreenPane, 0, 0, gDisplayPane, 0, 0, -1);
-        GfxUnlockWindow(gDisplayWindow, 1);
+        const std::vector<zr::ScreenBox> boxes = GfxTakeDrawnBoxes(gBackBufferWindow);
+        for (const zr::ScreenBox& b : boxes) {
+            const GfxPane from{gBackBufferWindow, b.x0, b.y0, b.x1 - 1, b.y1 - 1};
+            const GfxPane to{gDisplayWindow, b.x0, b.y0, b.x1 - 1, b.y1 - 1};
+            GfxCopy(&from, 0, 0, &to, 0, 0, -1);
+        }
+        GfxUnlockWindow(gDisplayWindow, 0);
+        GfxPresentBoxes(gDisplayWindow, boxes);
     } catch (...) {
     }
 }

@@ -17,6 +17,6 @@ extern GfxPane* gMiniMapPane;
 // Makes the back-buffer and display windows the given size, cleared to 0.
 void CreateBackBuffer(int width, int height);
 void DestroyBackBuffer();
-// Copies the screen pane to the display window and shows it; a failing step
-// ends the present quietly.
+// Copies what was drawn on the back buffer since the last present to the
+// display window and shows it; a failing step ends the present quietly.
 void PresentBackBuffer();

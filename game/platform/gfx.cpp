@@ -17,6 +17,10 @@ class ClippedPane {
   public:
     explicit ClippedPane(const GfxPane* pane) {
         if (!GfxClipRect(pane, x0_, y0_, x1_, y1_)) return;
+        if (!pane->window->drawnTiles.empty()) {
+            tiles_ = pane->window->drawnTiles.data();
+            tileColumns_ = std::size_t(pane->window->width + kGfxDrawnTile - 1) / kGfxDrawnTile;
+        }
         pixels_ = pane->window->pixels.data();
         width_ = pane->window->width;
         originX_ = pane->x0;
@@ -29,10 +33,17 @@ class ClippedPane {
         return pixels_ + wy * width_ + wx;
     }
     void Set(int32_t x, int32_t y, uint8_t v) const {
-        if (uint8_t* p = At(x, y)) *p = v;
+        uint8_t* p = At(x, y);
+        if (!p) return;
+        *p = v;
+        if (tiles_)
+            tiles_[std::size_t((originY_ + y) / kGfxDrawnTile) * tileColumns_ +
+                   std::size_t((originX_ + x) / kGfxDrawnTile)] = 1;
     }
 
   private:
+    uint8_t* tiles_ = nullptr; // the window's drawn tiles, when it keeps them
+    std::size_t tileColumns_ = 0;
     uint8_t* pixels_ = nullptr;
     int64_t width_ = 0;
     int32_t originX_ = 0, originY_ = 0;
@@ -48,6 +59,74 @@ bool GfxClipRect(const GfxPane* pane, int32_t& x0, int32_t& y0, int32_t& x1, int
     x1 = std::min(pane->x1, pane->window->width - 1);
     y1 = std::min(pane->y1, pane->window->height - 1);
     return x0 <= x1 && y0 <= y1;
+}
+
+namespace {
+
+int32_t TileColumns(const GfxWindow* window) {
+    return (window->width + kGfxDrawnTile - 1) / kGfxDrawnTile;
+}
+int32_t TileRows(const GfxWindow* window) {
+    return (window->height + kGfxDrawnTile - 1) / kGfxDrawnTile;
+}
+
+} // namespace
+
+void GfxKeepDrawnParts(GfxWindow* window) {
+    if (!window) return;
+    window->drawnTiles.assign(std::size_t(TileColumns(window)) * std::size_t(TileRows(window)), 1);
+}
+
+void GfxMarkDrawn(GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    if (!window || window->drawnTiles.empty()) return;
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, window->width - 1);
+    y1 = std::min(y1, window->height - 1);
+    if (x0 > x1 || y0 > y1) return;
+    const int32_t columns = TileColumns(window);
+    const int32_t c0 = x0 / kGfxDrawnTile, c1 = x1 / kGfxDrawnTile;
+    for (int32_t r = y0 / kGfxDrawnTile; r <= y1 / kGfxDrawnTile; ++r) {
+        uint8_t* row = window->drawnTiles.data() + std::size_t(r) * std::size_t(columns);
+        std::fill(row + c0, row + c1 + 1, uint8_t(1));
+    }
+}
+
+std::vector<zr::ScreenBox> GfxTakeDrawnBoxes(GfxWindow* window) {
+    std::vector<zr::ScreenBox> boxes;
+    if (!window || window->drawnTiles.empty()) return boxes;
+    const int32_t columns = TileColumns(window), rows = TileRows(window);
+    // Each row's runs of drawn tiles; a run that spans the same columns as a
+    // box ending on the row above lengthens that box.
+    std::vector<std::size_t> open, next;
+    for (int32_t r = 0; r < rows; ++r) {
+        uint8_t* row = window->drawnTiles.data() + std::size_t(r) * std::size_t(columns);
+        next.clear();
+        for (int32_t c = 0; c < columns;) {
+            const void* drawn = std::memchr(row + c, 1, std::size_t(columns - c));
+            if (!drawn) break;
+            c = int32_t(static_cast<const uint8_t*>(drawn) - row);
+            int32_t end = c;
+            while (end < columns && row[end])
+                row[end++] = 0;
+            const zr::ScreenBox box{c * kGfxDrawnTile, r * kGfxDrawnTile,
+                                    std::min(end * kGfxDrawnTile, window->width),
+                                    std::min((r + 1) * kGfxDrawnTile, window->height)};
+            const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
+                return boxes[i].x0 == box.x0 && boxes[i].x1 == box.x1;
+            });
+            if (above != open.end()) {
+                boxes[*above].y1 = box.y1;
+                next.push_back(*above);
+            } else {
+                boxes.push_back(box);
+                next.push_back(boxes.size() - 1);
+            }
+            c = end;
+        }
+        open.swap(next);
+    }
+    return boxes;
 }
 
 GfxWindow* GfxCreateWindow(int32_t width, int32_t height) {
@@ -95,6 +174,7 @@ void GfxFill(const GfxPane* pane, int32_t colour) {
     int32_t x0, y0, x1, y1;
     if (!GfxClipRect(pane, x0, y0, x1, y1)) return;
     const auto v = static_cast<uint8_t>(colour & 0xFF);
+    GfxMarkDrawn(pane->window, x0, y0, x1, y1);
     for (int32_t y = y0; y <= y1; ++y) {
         uint8_t* row = &pane->window->pixels[static_cast<std::size_t>(y) * pane->window->width];
         std::fill(row + x0, row + x1 + 1, v);
@@ -187,6 +267,7 @@ void GfxCopy(const GfxPane* source, int32_t sx, int32_t sy, const GfxPane* targe
     int32_t i1 = std::min({GfxPaneWidth(target) - 1, sx1 - srcX, tx1 - dstX});
     int32_t j1 = std::min({GfxPaneHeight(target) - 1, sy1 - srcY, ty1 - dstY});
     if (i0 > i1 || j0 > j1) return;
+    GfxMarkDrawn(target->window, dstX + i0, dstY + j0, dstX + i1, dstY + j1);
     const std::size_t n = std::size_t(i1 - i0 + 1);
     for (int32_t j = j0; j <= j1; ++j) {
         const uint8_t* s =
@@ -265,4 +346,10 @@ void GfxPresent(const GfxWindow* window) {
     if (!window || window->pixels.empty() || !zr::HasBackend()) return;
     zr::Backend().Present(window->pixels.data(), window->width, window->height, window->width,
                           gGfxPalette);
+}
+
+void GfxPresentBoxes(const GfxWindow* window, const std::vector<zr::ScreenBox>& boxes) {
+    if (!window || window->pixels.empty() || !zr::HasBackend()) return;
+    zr::Backend().PresentBoxes(window->pixels.data(), window->width, window->height, window->width,
+                               gGfxPalette, boxes);
 }

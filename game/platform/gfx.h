@@ -18,7 +18,13 @@ struct GfxWindow {
     int32_t height = 0;
     std::vector<uint8_t> pixels;
     int32_t locks = 0; // bulk-drawing locks taken (GfxLockWindow)
+    // Only in a window that keeps what is drawn on it (GfxKeepDrawnParts):
+    // a flag for each tile of kGfxDrawnTile x kGfxDrawnTile pixels, row by
+    // row, set when anything is drawn in the tile.
+    std::vector<uint8_t> drawnTiles;
 };
+
+constexpr int32_t kGfxDrawnTile = 16;
 
 // A rectangle of a window, corners inclusive. Drawing coordinates start at
 // (x0, y0) and everything drawn is clipped to the rectangle and the window.
@@ -58,6 +64,18 @@ struct GfxFont {
 
 GfxWindow* GfxCreateWindow(int32_t width, int32_t height);
 void GfxDestroyWindow(GfxWindow* window);
+// From now on the window keeps the parts drawn on it until they are taken;
+// at first the whole window counts as drawn.
+void GfxKeepDrawnParts(GfxWindow* window);
+// Window pixels x0..x1 by y0..y1 (corners inclusive, cut to the window)
+// count as drawn; nothing when the window keeps no drawn parts. Drawing
+// through this library marks what it draws itself: only code that writes a
+// window's pixels directly calls it.
+void GfxMarkDrawn(GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+// The parts drawn since the last call, as boxes of whole tiles cut to the
+// window (right and bottom exclusive), none twice; the window then counts
+// as not drawn on.
+std::vector<zr::ScreenBox> GfxTakeDrawnBoxes(GfxWindow* window);
 GfxPane* GfxCreatePane(GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 void GfxDestroyPane(GfxPane* pane);
 // Prepares a new screen-sized window for use; nothing more is needed here.
@@ -158,3 +176,6 @@ extern zr::PaletteEntry gGfxPalette[256];
 
 // Shows a window through the back end with the current palette.
 void GfxPresent(const GfxWindow* window);
+// The same, where only the boxes of the window changed since it was last
+// shown: a back end that keeps the picture it shows takes just those.
+void GfxPresentBoxes(const GfxWindow* window, const std::vector<zr::ScreenBox>& boxes);

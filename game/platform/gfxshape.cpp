@@ -246,6 +246,8 @@ void DrawFrameRows(const GfxPane* pane, GfxShape shape, int32_t frame, int32_t x
     const int64_t clipX1 = std::min<int64_t>(int64_t(x1) + 1, left + header.CanvasWidth());
     const int64_t clipY1 = std::min<int64_t>(int64_t(y1) + 1, top + header.CanvasHeight());
     if (clipX0 >= clipX1 || clipY0 >= clipY1) return;
+    GfxMarkDrawn(pane->window, int32_t(clipX0), int32_t(clipY0), int32_t(clipX1 - 1),
+                 int32_t(clipY1 - 1));
     const zr::ShapeRowTarget target{pane->window->pixels.data(),
                                     pane->window->width,
                                     int(clipX0),
@@ -334,6 +336,9 @@ void GfxDrawImage(const GfxPane* pane, const GfxImage& image, int32_t x, int32_t
     const int64_t i0 = std::max<int64_t>(0, x0 - left), j0 = std::max<int64_t>(0, y0 - top);
     const int64_t i1 = std::min<int64_t>(image.width, int64_t(x1) + 1 - left);
     const int64_t j1 = std::min<int64_t>(image.height, int64_t(y1) + 1 - top);
+    if (i0 >= i1 || j0 >= j1) return;
+    GfxMarkDrawn(pane->window, int32_t(left + i0), int32_t(top + j0), int32_t(left + i1 - 1),
+                 int32_t(top + j1 - 1));
     const int64_t pitch = pane->window->width;
     const bool shade = table && table == gShadeTable;
     for (int64_t j = j0; j < j1; ++j) {

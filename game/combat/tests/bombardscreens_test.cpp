@@ -1,7 +1,9 @@
 // What smoke and shells leave on the fixture map's screen: a smoke screen
 // after it has drifted once, thick where it was laid and thin at its edges;
-// a cratered, burning hex and the wooden bridge fallen into the river.
+// a cratered, burning hex and the wooden bridge fallen into the river; a
+// drawn fire mission's bursts as the player is shown them.
 #include "battle/screens/mapbattleview.h"
+#include "combat/rules/bombardment.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/hiteffects.h"
 #include "combat/rules/smoke.h"
@@ -9,13 +11,17 @@
 #include "combat/tests/drawscript.h"
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/testpaths.h"
+#include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
+#include "data/hexorders.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/preferences.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
+#include "platform/framebuffer.h"
 #include "platform/mapview/animation.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapview.h"
@@ -24,6 +30,7 @@
 #include "platform/toolkit/waits.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -125,6 +132,61 @@ TEST_F(BombardScreen, BurningWreckInTheVillage) {
     EXPECT_LT(+fire.sprite[0], kBurningWreckSprite + 3);
     EXPECT_GT(+HexAt(fire.x, fire.y).smoke, 100) << "the wreck's hex burns";
     Expect("burning_wreck.png", fire.x, fire.y);
+}
+
+// The picture last shown to the player (what the display window received),
+// in the installation's palette.
+zr::IndexedImage ShownPicture() {
+    zr::IndexedImage image{
+        gDisplayWindow->width, gDisplayWindow->height, gDisplayWindow->pixels, {}};
+    image.palette.assign(gPaletteTable, gPaletteTable + 256);
+    return image;
+}
+
+// A gun at the crossing fires a mission at the village with the animations
+// on: without a spotter's sight the round falls blind, and its bursts play
+// frame by frame over the map. A frame mid-burst, the frame shown last,
+// once the bursts have died away, and the picture the player is left with
+// are the ones every earlier version showed; each frame shown is the whole
+// picture drawn.
+TEST_F(BombardScreen, DrawnFireMissionShowsItsLastBurstAndTheMapAfter) {
+    Gun(kHeavyShell, 12, 30);
+    constexpr int kGun = 0, kTarget = 7;
+    UnitRecord& u = gUnit[kGun];
+    u.weapon[0] = kHeavyShell;
+    u.fireEnabled[0] = 1;
+    u.ammo[0][kAmmoHe] = 10;
+    u.rateOfFire = 4;
+    u.experience = 70;
+    u.spotter = kGun;
+    u.target = int16_t(kOrderBombard);
+    gLoc[kTarget].hidden = 0;
+    gPref[kPrefAnimations] = 1;
+    gActiveSide = 0;
+    gFiredThisOrder = 0;
+    CentreMapOn(16, 12, 0, 0);
+    RedrawMap(1, 0);
+    static std::vector<zr::IndexedImage> frames;
+    frames.clear();
+    // Each frame the player is shown is the whole picture drawn for it.
+    static int shownApart;
+    shownApart = 0;
+    gAnimationFrameHook = [](uint32_t) {
+        frames.push_back(ShownPicture());
+        if (frames.back().pixels != gBackBufferWindow->pixels) ++shownApart;
+    };
+    StartBombardment(kGun, 0, gLoc[kTarget].x, gLoc[kTarget].y);
+    gAnimationFrameHook = nullptr;
+    ASSERT_GE(frames.size(), 2u) << "the bursts were drawn frame by frame";
+    EXPECT_EQ(shownApart, 0) << "frames shown otherwise than drawn";
+    zrtest::ExpectGoldenPicture(frames[frames.size() / 2],
+                                zrtest::SourceDir() /
+                                    "game/combat/tests/golden/fire_mission_mid_burst.png");
+    zrtest::ExpectGoldenPicture(frames.back(),
+                                zrtest::SourceDir() /
+                                    "game/combat/tests/golden/fire_mission_last_burst.png");
+    zrtest::ExpectGoldenPicture(
+        ShownPicture(), zrtest::SourceDir() / "game/combat/tests/golden/fire_mission_after.png");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "common/safefile.h"
 #include "common/textutil.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -89,16 +90,26 @@ class ScriptedBackend final : public PlatformBackend {
             std::copy(pixels + static_cast<std::size_t>(y) * pitch,
                       pixels + static_cast<std::size_t>(y) * pitch + width,
                       frame_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
-        frame_.palette.assign(palette, palette + 256);
-        // Each frame shown is checked for texts a player would see cut or
-        // jumbled; every fault is logged once.
-        if (log_)
-            for (const std::string& line : layout_.Check({frame_.pixels.data(), width, height}))
-                Log(line);
-        presented_ = true;
-        shownSinceTaken_ = true;
-        ++presentsSinceInput_;
-        servesWithoutPresent_ = 0;
+        framePixels_ = pixels;
+        Shown(palette);
+    }
+
+    void PresentBoxes(const uint8_t* pixels, int width, int height, int pitch,
+                      const PaletteEntry* palette, std::span<const ScreenBox> boxes) override {
+        // The frame kept stays whole: only the boxes of the pixels it was
+        // taken from are copied into it again.
+        if (pixels != framePixels_ || frame_.width != width || frame_.height != height) {
+            Present(pixels, width, height, pitch, palette);
+            return;
+        }
+        for (const ScreenBox& b : boxes) {
+            const int x0 = std::max(b.x0, 0), x1 = std::min(b.x1, width);
+            for (int y = std::max(b.y0, 0); y < std::min(b.y1, height) && x0 < x1; ++y)
+                std::copy(pixels + std::size_t(y) * pitch + x0,
+                          pixels + std::size_t(y) * pitch + x1,
+                          frame_.pixels.begin() + std::ptrdiff_t(y) * width + x0);
+        }
+        Shown(palette);
     }
 
     void NoteInputPolled() override {
@@ -316,6 +327,21 @@ class ScriptedBackend final : public PlatformBackend {
                               presentsSinceInput_ >= 3);
     }
 
+    // A frame was shown in `palette`: each frame shown is checked for texts
+    // a player would see cut or jumbled (every fault logged once), and the
+    // script paces its input on it.
+    void Shown(const PaletteEntry* palette) {
+        frame_.palette.assign(palette, palette + 256);
+        if (log_)
+            for (const std::string& line :
+                 layout_.Check({frame_.pixels.data(), frame_.width, frame_.height}))
+                Log(line);
+        presented_ = true;
+        shownSinceTaken_ = true;
+        ++presentsSinceInput_;
+        servesWithoutPresent_ = 0;
+    }
+
     void Advance() {
         ++servesWithoutPresent_;
         while (next_ < script_.size()) {
@@ -520,6 +546,7 @@ class ScriptedBackend final : public PlatformBackend {
     std::deque<MessageBoxResult> answers_;
     std::vector<LoggedButton> buttons_;
     IndexedImage frame_;
+    const uint8_t* framePixels_ = nullptr; // the pixels frame_ was last taken from
     LayoutCheck layout_;
     bool windowOpen_ = false;
     bool presented_ = false;

@@ -208,6 +208,7 @@ class SdlBackend final : public PlatformBackend {
         }
         FitWindow();
         if (!texture_) return;
+        shownFrom_ = pixels;
         // Idle screens present the same picture on every pass of their loop;
         // it is converted and drawn only when it changed. A change of the
         // colours alone is the water's colour cycling, run by its window
@@ -217,9 +218,7 @@ class SdlBackend final : public PlatformBackend {
         KeepShown(pixels, pitch, palette);
         if (!samePixels) busy_ = true;
         uint32_t lut[256];
-        for (int i = 0; i < 256; ++i)
-            lut[i] = 0xFF000000u | (uint32_t(palette[i].r) << 16) | (uint32_t(palette[i].g) << 8) |
-                     palette[i].b;
+        ColourTable(palette, lut);
         void* dst = nullptr;
         int dstPitch = 0;
         if (SDL_LockTexture(texture_, nullptr, &dst, &dstPitch) != 0) return;
@@ -231,6 +230,51 @@ class SdlBackend final : public PlatformBackend {
                 row[x] = lut[src[x]];
         }
         SDL_UnlockTexture(texture_);
+        Draw();
+    }
+
+    void PresentBoxes(const uint8_t* pixels, int width, int height, int pitch,
+                      const PaletteEntry* palette, std::span<const ScreenBox> boxes) override {
+        const std::size_t w = static_cast<std::size_t>(width);
+        if (!renderer_ || !texture_ || pixels != shownFrom_ || frameW_ != width ||
+            frameH_ != height || shownPixels_.size() != w * static_cast<std::size_t>(height) ||
+            !ShowsPalette(palette)) {
+            Present(pixels, width, height, pitch, palette);
+            return;
+        }
+        FitWindow();
+        // Only the boxes whose pixels differ from those on screen are
+        // converted into the texture; nothing new leaves the screen idle.
+        uint32_t lut[256];
+        bool changed = false;
+        for (const ScreenBox& b : boxes) {
+            const int x0 = std::max(b.x0, 0), x1 = std::min(b.x1, width);
+            const int y0 = std::max(b.y0, 0), y1 = std::min(b.y1, height);
+            if (x0 >= x1 || y0 >= y1) continue;
+            const std::size_t n = std::size_t(x1 - x0);
+            bool differs = false;
+            for (int y = y0; y < y1 && !differs; ++y)
+                differs = std::memcmp(shownPixels_.data() + std::size_t(y) * w + std::size_t(x0),
+                                      pixels + std::ptrdiff_t(y) * pitch + x0, n) != 0;
+            if (!differs) continue;
+            if (!changed) ColourTable(palette, lut);
+            changed = true;
+            const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+            void* dst = nullptr;
+            int dstPitch = 0;
+            if (SDL_LockTexture(texture_, &rect, &dst, &dstPitch) != 0) return;
+            for (int y = y0; y < y1; ++y) {
+                const uint8_t* src = pixels + std::ptrdiff_t(y) * pitch + x0;
+                std::memcpy(shownPixels_.data() + std::size_t(y) * w + std::size_t(x0), src, n);
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) +
+                                                        std::ptrdiff_t(y - y0) * dstPitch);
+                for (std::size_t x = 0; x < n; ++x)
+                    row[x] = lut[src[x]];
+            }
+            SDL_UnlockTexture(texture_);
+        }
+        if (!changed) return;
+        busy_ = true;
         Draw();
     }
 
@@ -422,6 +466,12 @@ class SdlBackend final : public PlatformBackend {
         SDL_RenderPresent(renderer_);
     }
 
+    static void ColourTable(const PaletteEntry* palette, uint32_t* lut) {
+        for (int i = 0; i < 256; ++i)
+            lut[i] = 0xFF000000u | (uint32_t(palette[i].r) << 16) | (uint32_t(palette[i].g) << 8) |
+                     palette[i].b;
+    }
+
     // Whether this frame's pixels, and this palette, are the ones on screen.
     bool ShowsPixels(const uint8_t* pixels, int pitch) const {
         const std::size_t w = static_cast<std::size_t>(frameW_);
@@ -556,6 +606,7 @@ class SdlBackend final : public PlatformBackend {
     int fittedW_ = 0, fittedH_ = 0, fittedScale_ = 0; // what the window was sized for
     // The picture on screen, to skip presenting it again.
     std::vector<uint8_t> shownPixels_;
+    const uint8_t* shownFrom_ = nullptr; // the pixels shownPixels_ were last taken from
     std::array<PaletteEntry, 256> shownPalette_{};
     SDL_Cursor* cursors_[3] = {};
     std::deque<SysMessage> pending_;

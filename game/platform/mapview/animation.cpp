@@ -21,8 +21,10 @@
 #include "platform/toolkit/waits.h"
 #include "platform/viewrandom.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 AnimationActor gActor[kAnimationActors];
 TimelineEntry gTimeline[kAnimationActors];
@@ -125,7 +127,69 @@ void LoadStep(AnimationActor& a) {
     a.angle = s.angle;
 }
 
-void DrawActors() {
+// A box of back-buffer pixels, corners inclusive.
+struct PixelBox {
+    int32_t x0, y0, x1, y1;
+};
+
+// The map pane's picture under the actors of a run of animations, saved as
+// they first cover it (the box saved grows to take in each new place), and
+// the boxes the last frame drew over, which the next frame puts back before
+// it draws: a frame copies and shows only what its actors touch.
+struct UnderActors {
+    GfxWindow* saved = nullptr; // the back buffer's size
+    bool any = false;
+    PixelBox box{};                // the part saved
+    std::vector<PixelBox> drawn;   // drawn over by the last frame
+    std::vector<PixelBox> drawing; // by this one
+};
+UnderActors gUnder;
+
+void CopyBox(GfxWindow* from, GfxWindow* to, const PixelBox& b) {
+    if (b.x0 > b.x1 || b.y0 > b.y1) return;
+    const GfxPane source{from, b.x0, b.y0, b.x1, b.y1}, target{to, b.x0, b.y0, b.x1, b.y1};
+    GfxCopy(&source, 0, 0, &target, 0, 0, -1);
+}
+
+// Saves what lies under `b` that is not saved yet: nothing drawn by an actor
+// lies outside the box saved so far.
+void SaveUnder(const PixelBox& b) {
+    UnderActors& u = gUnder;
+    if (!u.any) {
+        CopyBox(gBackBufferWindow, u.saved, b);
+        u.box = b;
+        u.any = true;
+        return;
+    }
+    const PixelBox old = u.box;
+    const PixelBox grown{std::min(old.x0, b.x0), std::min(old.y0, b.y0), std::max(old.x1, b.x1),
+                         std::max(old.y1, b.y1)};
+    CopyBox(gBackBufferWindow, u.saved, {grown.x0, grown.y0, grown.x1, old.y0 - 1});
+    CopyBox(gBackBufferWindow, u.saved, {grown.x0, old.y1 + 1, grown.x1, grown.y1});
+    CopyBox(gBackBufferWindow, u.saved, {grown.x0, old.y0, old.x0 - 1, old.y1});
+    CopyBox(gBackBufferWindow, u.saved, {old.x1 + 1, old.y0, grown.x1, old.y1});
+    u.box = grown;
+}
+
+// The part of the map pane an image drawn in `pane` at (x, y) covers;
+// false when none. Only there is the picture put back, as a frame that
+// copied the whole saved map pane back would.
+bool CoveredMapBox(const GfxPane* pane, const GfxImage& image, int x, int y, const GfxPane* mapPane,
+                   PixelBox* box) {
+    int32_t px0, py0, px1, py1, mx0, my0, mx1, my1;
+    if (!mapPane || mapPane->window != gBackBufferWindow || pane->window != gBackBufferWindow ||
+        !GfxClipRect(pane, px0, py0, px1, py1) || !GfxClipRect(mapPane, mx0, my0, mx1, my1))
+        return false;
+    const int64_t left = int64_t(pane->x0) + x + image.x, top = int64_t(pane->y0) + y + image.y;
+    const int64_t x0 = std::max<int64_t>({left, px0, mx0}), y0 = std::max<int64_t>({top, py0, my0});
+    const int64_t x1 = std::min<int64_t>({left + image.width - 1, px1, mx1}),
+                  y1 = std::min<int64_t>({top + image.height - 1, py1, my1});
+    if (x0 > x1 || y0 > y1) return false;
+    *box = {int32_t(x0), int32_t(y0), int32_t(x1), int32_t(y1)};
+    return true;
+}
+
+void DrawActors(const GfxPane* mapPane) {
     for (int i = 0; i < gDrawOrderCount; ++i) {
         AnimationActor& a = gActor[gDrawOrder[i].actor];
         if (!a.active || a.step < 0 || !a.script) continue;
@@ -135,15 +199,20 @@ void DrawActors() {
         if (!pane || !gScreenWorkBuffer) continue;
         const GfxImage* image =
             gActorFrames.Get(ShapeOfBlock(a.shape), a.frame, a.angle, a.xScale, a.yScale);
+        if (!image) continue;
         // The frame is centred on the draw point.
-        if (image)
-            GfxDrawImage(pane, *image, a.drawX - image->boxWidth / 2,
-                         a.drawY - image->boxHeight / 2, nullptr);
+        const int x = a.drawX - image->boxWidth / 2, y = a.drawY - image->boxHeight / 2;
+        PixelBox box;
+        if (gUnder.saved && CoveredMapBox(pane, *image, x, y, mapPane, &box)) {
+            SaveUnder(box);
+            gUnder.drawing.push_back(box);
+        }
+        GfxDrawImage(pane, *image, x, y, nullptr);
     }
 }
 
 // One frame of the loop: the due actors step on and are re-timed.
-void PlayFrame(const GfxPane* background, const GfxPane* mapPane) {
+void PlayFrame(const GfxPane* mapPane) {
     ++gFrameCounter;
     const uint32_t elapsed = gFrameCounter - gFramesConsumed;
     int due = gTimelineCount > 0 ? 1 : 0;
@@ -153,7 +222,10 @@ void PlayFrame(const GfxPane* background, const GfxPane* mapPane) {
         else
             gTimeline[i].delay -= elapsed;
     }
-    if (background && mapPane) GfxCopy(background, 0, 0, mapPane, 0, 0, -1);
+    // The map picture comes back where the last frame drew.
+    for (const PixelBox& b : gUnder.drawn)
+        CopyBox(gUnder.saved, gBackBufferWindow, b);
+    gUnder.drawn.clear();
     int16_t dueActors[kAnimationActors];
     for (int i = 0; i < due; ++i)
         dueActors[i] = gTimeline[i].actor;
@@ -165,7 +237,8 @@ void PlayFrame(const GfxPane* background, const GfxPane* mapPane) {
             a.step = a.script ? a.script[a.step].next : -1;
         if (a.step != -1) a.frame = -1;
     }
-    DrawActors();
+    DrawActors(mapPane);
+    gUnder.drawn.swap(gUnder.drawing);
     for (int i = 0; i < due; ++i) {
         const int actor = dueActors[i];
         AnimationActor& a = gActor[actor];
@@ -314,15 +387,17 @@ void ResumeAnimations() {}
 
 void RunAnimations(int) {
     const GfxPane* mapPane = MapPane();
-    GfxWindow* window = nullptr;
-    GfxPane* background = nullptr;
+    UnderActors& u = gUnder;
     if (mapPane && gBackBufferWindow) {
-        window = GfxCreateWindow(gBackBufferWindow->width, gBackBufferWindow->height);
-        if (window) {
-            background = GfxCreatePane(window, 0, 0, window->width - 1, window->height - 1);
-            if (background) GfxCopy(mapPane, 0, 0, background, 0, 0, -1);
+        if (!u.saved || u.saved->width != gBackBufferWindow->width ||
+            u.saved->height != gBackBufferWindow->height) {
+            GfxDestroyWindow(u.saved);
+            u.saved = GfxCreateWindow(gBackBufferWindow->width, gBackBufferWindow->height);
         }
     }
+    u.any = false;
+    u.drawn.clear();
+    u.drawing.clear();
     ClearAnimationQueue();
     const uint32_t period = gGraphDelay > 0 ? uint32_t(gGraphDelay) : 1u;
     const bool clock = zr::HasBackend();
@@ -333,12 +408,12 @@ void RunAnimations(int) {
             zr::Backend().SleepMs(next - now);
             continue;
         }
-        PlayFrame(background, mapPane);
+        PlayFrame(mapPane && gBackBufferWindow ? mapPane : nullptr);
         next += period;
         if (int32_t(next - now) < 0) next = now + period;
     }
-    if (background) GfxDestroyPane(background);
-    if (window) GfxDestroyWindow(window);
+    u.any = false;
+    u.drawn.clear();
     ReleaseHeldArchives();
     gActorFrames.Clear();
 }
