@@ -17,7 +17,8 @@
 // answers n - 1 and RollDie (n) answers n, so every "above" test of a draw
 // holds and every "below" test fails; it counts the draws taken, so a
 // trace can also check that a draw is made only where its test is reached.
-// The draws listed as `first` are answered before that, in order.
+// The draws listed as `first` are answered before that, in order (a
+// negative entry answers high as well).
 class HighDraws : public RandomSource {
   public:
     explicit HighDraws(std::vector<int32_t> first = {}) : first_(std::move(first)) {
@@ -28,7 +29,7 @@ class HighDraws : public RandomSource {
     HighDraws& operator=(const HighDraws&) = delete;
     int32_t Below(int32_t n) override {
         const std::size_t at = static_cast<std::size_t>(taken_++);
-        return at < first_.size() ? first_[at] : n - 1;
+        return at < first_.size() && first_[at] >= 0 ? first_[at] : n - 1;
     }
     int Taken() const { return taken_; }
 
