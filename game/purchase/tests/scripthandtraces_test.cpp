@@ -209,6 +209,20 @@ TEST_F(ScriptHandTraceTest, LinesThatReadTwoWaysKeepTheirReading) {
         // slot 270, all draws high give the heavier 269.
         {"ANZAC lighter armour", 15, 16, 41, 6, 1, 5000, {-1, -1, -1, -1, -1, 0}, 0, 270, true, -1},
         {"ANZAC heavier armour", 15, 16, 41, 6, 1, 5000, {}, 0, 269, true, -1},
+        // Italy's armour takes slot 15 on one draw, above 70 from 7/41 and
+        // above 80 before: in 1940 its eleventh draw answered 75 keeps 79.
+        {"Italian slot 15 on one draw",
+         34,
+         11,
+         40,
+         6,
+         1,
+         900,
+         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 75},
+         0,
+         79,
+         true,
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
