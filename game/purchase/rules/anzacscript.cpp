@@ -132,6 +132,8 @@ void BritishArmour(PurchaseScript& s, AnzacState& a) {
     if (s.EnemyNation() == kItaly && s.Era(3, 41, 12, 41) && s.Draw(99) > 50 && a.eight < 3) {
         s.Buy(106);
     } else if (s.Era(1, 40, 12, 43) || s.Draw(99) > 60) {
+        // Whether the heavier set (269, 80, 119, 79) is bought is decided
+        // first; the same tests then pick the slot within the set.
         const bool heavy =
             s.Attacking() && s.Remaining() > 1500 && s.Draw(99) > 60 && !s.SmallForce();
         int slot = heavy ? 79 : 17;

@@ -103,6 +103,10 @@ void ComputeUnitAvailability(int side) {
     }
 }
 
+// An empty first entry, or a nested formation whose own first entry is
+// empty or nested again, has no first unit: the formation shows no picture
+// (0) rather than the cheapest unit of whatever class unit 0 or an entry
+// beyond the 1000 unit types would give.
 int FormationPictureUnit(int slot) {
     const zr::OobFormationType f = oobview::Formation(slot);
     const int first = oobview::FirstUnitOfEntry(static_cast<int16_t>(f.subunit[0]));

@@ -551,6 +551,8 @@ void LateBlocks(PurchaseScript& s) {
         s.Buy(slot);
         if ((s.DoubleBuy() && s.Remaining() > 750) || s.Remaining() > 2500) s.Buy(slot);
     }
+    // Block 31: one choice among 69, 242 and 244, the last test that holds
+    // deciding its one buy.
     if (s.Assaulting()) {
         s.Garrison(0);
         int slot = 0;

@@ -196,6 +196,7 @@ int ArmourSlot(PurchaseScript& s, const ItalyState& t) {
     }
     if (s.Era(1, 39, 9, 43) && s.Remaining() > 300 && s.Draw(99) > 20) {
         slot = 79;
+        // Slot 15 on one draw, above 70 from 7/41 and above 80 before.
         if ((s.Era(7, 41, 9, 43) && s.Draw(99) > 70) || (s.Era(1, 39, 6, 41) && s.Draw(99) > 80))
             slot = 15;
         if (s.Era(12, 42, 2, 43) && s.Draw(99) > 60) slot = 79;

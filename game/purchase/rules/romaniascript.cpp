@@ -32,7 +32,8 @@ void Opening(PurchaseScript& s, RomaniaState& r) {
 }
 
 // The infantry choice of blocks 2 and 11 up to its 207 step: the era's
-// slot, one higher on the draw below `chance`.
+// slot, one higher on the draw below `chance`; that one draw serves the
+// slot of every era.
 int InfantryChoice(PurchaseScript& s, int chance) {
     const bool stronger = s.Remaining() > 600 && s.Draw(99) < chance;
     int slot = Early(s) ? 5 : Late(s) ? 160 : 70;

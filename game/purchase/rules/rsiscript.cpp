@@ -242,7 +242,7 @@ void Attack(PurchaseScript& s) {
         if (s.Assaulting() && s.RoundNumber() <= 5 && s.Remaining() > 750 && s.Draw(99) > 66)
             s.Buy(slot);
     }
-    // Block 22.
+    // Block 22: the garrison flag goes back to 1 only after slot 29.
     if (s.Assaulting()) {
         s.Garrison(0);
         if (s.RoundMultipleOf3() && s.RoundNumber() != 0 && s.Remaining() > 1500 &&

@@ -148,6 +148,8 @@ void Attack(PurchaseScript& s, SlovakCounts& c) {
 }
 
 void Closing(PurchaseScript& s) {
+    // A defence's closing list: each slot is a buy of its own, not one
+    // choice among them (a choice would never keep 63 or 48).
     if (s.DelayOrDefend() && s.Remaining() < 1000) {
         s.Garrison(1);
         s.Buy(63);

@@ -10,7 +10,11 @@
 #include "purchase/rules/unitcost.h"
 #include "purchase/tests/purchasetestsupport.h"
 
+#include <cstddef>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +74,70 @@ TEST(ClassTablesTest, EveryClassHasOneMobilityAndOneCategory) {
     EXPECT_TRUE(IsHelicopterClass(53));
     EXPECT_FALSE(IsOffMapSupportClass(53));
     EXPECT_FALSE(IsOffMapSupportClass(62)); // level bombers fly over the map
+}
+
+// The classes of a member list such as "0, 11-15, 17".
+std::vector<int> MemberClasses(const char* list) {
+    std::vector<int> classes;
+    std::istringstream in(list);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        const std::size_t dash = item.find('-');
+        const int first = std::stoi(item.substr(0, dash));
+        const int last = dash == std::string::npos ? first : std::stoi(item.substr(dash + 1));
+        for (int c = first; c <= last; ++c)
+            classes.push_back(c);
+    }
+    return classes;
+}
+
+// The two class tables against their members written as lists of classes;
+// a class of no category list is infantry (4).
+TEST(ClassTablesTest, EveryClassSitsInItsMemberLists) {
+    struct Members {
+        int value;
+        const char* list;
+    };
+    const Members categories[] = {
+        {kCatArmour, "0, 11-15, 17-19, 21, 22, 30, 35-39, 44, 50, 52, 53, 57, 59, 62, 102-108, "
+                     "120-124, 128-132, 134, 135, 137, 139, 159, 175, 228, 230, 231, 240, 243, "
+                     "244, 253, 254"},
+        {kCatCarrier, "23-25, 32-34, 41, 47, 125-127, 133, 136, 138, 232, 252, 255"},
+        {kCatGun, "5-9, 16, 29, 151-154, 157, 158, 184, 196, 200-202, 224, 237, 238, 242"},
+        {kCatSupport, "2, 4, 165, 193, 194, 206, 217, 233, 241"},
+        {kCatSoft, "26-28, 42, 48, 56, 60, 61, 109, 167, 180-183"},
+        {kCatArtillery, "10, 31, 43, 46, 155, 156, 197-199"},
+    };
+    const Members mobilities[] = {
+        {kMobFoot, "0-10, 16, 20, 29, 31, 40, 45, 51, 54, 55, 58, 63-101, 109-119, 140-158, "
+                   "160-166, 168-174, 176-179, 182, 184-186, 189-196, 200-229, 233-239, 241, "
+                   "242, 244-251, 254"},
+        {kMobWheeled, "26-28, 48, 49, 56, 136, 138, 181, 187, 188, 232"},
+        {kMobWheeledArmour, "11, 23, 52, 108, 126, 167, 183, 230, 240"},
+        {kMobTracked, "12-15, 17-19, 21, 22, 24, 25, 30, 32, 36-39, 57, 59, 102-107, 120-125, "
+                      "127-135, 137, 139, 159, 175, 180, 231, 252, 253"},
+        {kMobBoat, "41, 43, 46, 197-199"},
+        {kMobAssaultBoat, "42"},
+        {kMobAmphibious, "33-35"},
+        {kMobAir, "44, 47, 50, 53, 60-62, 243, 255"},
+    };
+    int category[kUnitClasses], mobility[kUnitClasses];
+    for (int c = 0; c < kUnitClasses; ++c) {
+        category[c] = kCatInfantry;
+        mobility[c] = -1;
+    }
+    for (const Members& m : categories)
+        for (int c : MemberClasses(m.list))
+            category[c] = m.value;
+    for (const Members& m : mobilities)
+        for (int c : MemberClasses(m.list)) {
+            EXPECT_EQ(mobility[c], -1) << "class " << c << " in two mobility lists";
+            mobility[c] = m.value;
+        }
+    for (int c = 0; c < kUnitClasses; ++c) {
+        EXPECT_EQ(gClassCategory[c], category[c]) << c;
+        EXPECT_EQ(gClassMovement[c], mobility[c]) << c;
+    }
 }
 
 class ArtilleryLimitTest : public PurchaseTest {

@@ -11,7 +11,9 @@
 #include "purchase/rules/aipurchase.h"
 #include "purchase/tests/scripttracefixture.h"
 
+#include <cstddef>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -160,6 +162,82 @@ TEST_F(ScriptHandTraceTest, GermanyFirstTwoRounds) {
     EXPECT_EQ(DrawsBefore(trace_, draws_, 1), 45u);
     for (size_t i = 0; i < trace_.size(); ++i)
         EXPECT_EQ(discount_[i], 0) << i;
+}
+
+// Script lines that read two ways, with the draws answered high but for the
+// listed first answers (-1: high): each row names a slot that the reading
+// taken buys, or never buys, in a round (-2: any round), and the garrison
+// flag at its first attempt there when given (-1: not checked).
+TEST_F(ScriptHandTraceTest, LinesThatReadTwoWaysKeepTheirReading) {
+    constexpr int kAnyRound = -2;
+    struct Case {
+        const char* what;
+        int nation, enemy, year, month, mission, points;
+        std::vector<int32_t> first;
+        int round, slot;
+        bool attempted;
+        int garrison;
+    } cases[] = {
+        // A Slovak defence under 1000 points buys its closing list slot by
+        // slot: 63, 48, then 10 although 18 follows.
+        {"Slovak closing list", 1, 11, 43, 6, 3, 900, {}, 0, 10, true, -1},
+        // A German assault's three slots of block 31 are one choice: the
+        // last that holds (208 in 1944) is the one buy, never 69 beside it.
+        {"German block 31 buys its last choice",
+         16,
+         11,
+         44,
+         6,
+         0,
+         30000,
+         {},
+         kAnyRound,
+         208,
+         true,
+         -1},
+        {"German block 31 makes one buy", 16, 11, 44, 6, 0, 30000, {}, kAnyRound, 69, false, -1},
+        // Romania's stronger infantry is one draw for every era's slot: a
+        // draw below 50 (after the small- and large-force draws) gives 161 in
+        // 1942 with no second draw for the era's slot.
+        {"Romanian stronger infantry", 39, 11, 42, 6, 1, 1000, {0, 98, 0}, 0, 161, true, -1},
+        // An RSI assault sets the garrison flag back to 1 only after block
+        // 22's slot 29: in round 1 block 23's slot 13 is bought with flag 0.
+        {"RSI garrison after block 22", 4, 7, 44, 6, 0, 5000, {}, 1, 13, true, 0},
+        // An ANZAC advance against Germany in 1941 draws for the heavier
+        // British armour first: its sixth draw (after the small-force draw
+        // and those of blocks 2, 3, 6 and 8) answered 0 keeps the lighter
+        // slot 270, all draws high give the heavier 269.
+        {"ANZAC lighter armour", 15, 16, 41, 6, 1, 5000, {-1, -1, -1, -1, -1, 0}, 0, 270, true, -1},
+        {"ANZAC heavier armour", 15, 16, 41, 6, 1, 5000, {}, 0, 269, true, -1},
+        // Italy's armour takes slot 15 on one draw, above 70 from 7/41 and
+        // above 80 before: in 1940 its eleventh draw answered 75 keeps 79.
+        {"Italian slot 15 on one draw",
+         34,
+         11,
+         40,
+         6,
+         1,
+         900,
+         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 75},
+         0,
+         79,
+         true,
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewBattle(c.year, c.month, c.mission, 3 - c.mission);
+        HighDraws draws(c.first);
+        Run(c.nation, c.enemy, c.points);
+        int at = -1;
+        for (std::size_t i = 0; i < trace_.size() && at < 0; ++i)
+            if (trace_[i].slot == c.slot && (c.round == kAnyRound || trace_[i].round == c.round))
+                at = static_cast<int>(i);
+        EXPECT_EQ(at >= 0, c.attempted);
+        if (at >= 0 && c.garrison >= 0) {
+            EXPECT_EQ(garrison_[at], c.garrison);
+        }
+    }
 }
 
 } // namespace

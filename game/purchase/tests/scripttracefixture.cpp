@@ -20,6 +20,7 @@ void ScriptTraceTest::SetUp() {
         trace_.push_back(a);
         discount_.push_back(gSupportDiscount == 1 ? gArtilleryCommandMode : 0);
         mines_.push_back(gMineBuy);
+        garrison_.push_back(gBuyGarrison);
         draws_.push_back(RandomDrawCount());
     };
 }
@@ -52,6 +53,7 @@ void ScriptTraceTest::Run(int nation, int enemy, int points, uint32_t seed, int 
     trace_.clear();
     discount_.clear();
     mines_.clear();
+    garrison_.clear();
     draws_.clear();
     gMineBuy = 0;
     gScenario.nation[side] = static_cast<uint8_t>(nation);

@@ -8,26 +8,33 @@
 #include "purchase/rules/purchasescript.h"
 #include "purchase/tests/purchasetestsupport.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Scripted draws for traces worked by hand: while alive, every Random (n)
 // answers n - 1 and RollDie (n) answers n, so every "above" test of a draw
 // holds and every "below" test fails; it counts the draws taken, so a
 // trace can also check that a draw is made only where its test is reached.
+// The draws listed as `first` are answered before that, in order (a
+// negative entry answers high as well).
 class HighDraws : public RandomSource {
   public:
-    HighDraws() { SetRandomSource(this); }
+    explicit HighDraws(std::vector<int32_t> first = {}) : first_(std::move(first)) {
+        SetRandomSource(this);
+    }
     ~HighDraws() override { SetRandomSource(nullptr); }
     HighDraws(const HighDraws&) = delete;
     HighDraws& operator=(const HighDraws&) = delete;
     int32_t Below(int32_t n) override {
-        ++taken_;
-        return n - 1;
+        const std::size_t at = static_cast<std::size_t>(taken_++);
+        return at < first_.size() && first_[at] >= 0 ? first_[at] : n - 1;
     }
     int Taken() const { return taken_; }
 
   private:
+    std::vector<int32_t> first_;
     int taken_ = 0;
 };
 
@@ -63,6 +70,8 @@ class ScriptTraceTest : public PurchaseTest {
     std::vector<int> discount_;
     // gMineBuy at each attempt.
     std::vector<int> mines_;
+    // The garrison flag at each attempt.
+    std::vector<int> garrison_;
     // Draws taken from the start of the purchase up to each attempt.
     std::vector<uint64_t> draws_;
 
