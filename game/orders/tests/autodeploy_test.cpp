@@ -173,6 +173,7 @@ TEST_F(AutoDeploy, CampaignSideKeepsOffMapClassesAndReinforcementsOff) {
     gScenario.mapEdge[0] = 1;
     gScenario.mission[0] = kMissionAssault; // the campaign side digs in where it can
     const int artillery = Unit(0, 10);
+    gLoc[artillery].side = 1; // an off-map class takes its side back on its location too
     const int later = Unit(0);
     gUnit[later].reinforceTurn = 3;
     const int fixed = Unit(0);
@@ -188,6 +189,7 @@ TEST_F(AutoDeploy, CampaignSideKeepsOffMapClassesAndReinforcementsOff) {
     AutoDeploySide(0);
     EXPECT_EQ(+gLoc[artillery].x, -1);
     EXPECT_EQ(+gUnit[artillery].offMapNow, 1);
+    EXPECT_EQ(+gLoc[artillery].side, 0);
     EXPECT_EQ(+gUnit[later].offMapNow, 1);
     EXPECT_EQ(+gLoc[fixed].x, 20);
     EXPECT_EQ(+gLoc[fixed].y, 21);
