@@ -86,12 +86,14 @@ void GiveRaft(UnitRecord& u) {
 }
 
 // A unit that cannot swim moves from water to the first dry hex of its
-// column; it stays when the column has none.
-void MoveOffWater(int unit) {
+// column; it stays when the column has none. A battle's line-up leaves a
+// reinforcement where it is; a campaign side moves it too, as it stands in
+// the column until its arrival.
+void MoveOffWater(int unit, bool reinforcementsToo) {
     const UnitRecord& u = gUnit[unit];
     const ObjectLocation& at = gLoc[unit];
-    if (at.x < 0 || at.x >= gMaxX || u.reinforceTurn != 0 || u.swimSpeed != 0 || IsLoaded(u) ||
-        u.airborne != 0)
+    if (at.x < 0 || at.x >= gMaxX || (u.reinforceTurn != 0 && !reinforcementsToo) ||
+        u.swimSpeed != 0 || IsLoaded(u) || u.airborne != 0)
         return;
     if ((HexAt(at.x, at.y).flags & kHexWater) == 0) return;
     for (int y = 1; y <= gMaxY - 2; ++y)
@@ -168,7 +170,7 @@ void AutoDeployBothSides(int side) {
         }
         GiveRaft(u);
         at.hidden = 1;
-        MoveOffWater(unit);
+        MoveOffWater(unit, false);
     }
     RefreshUnitTagMarkers();
     ReassignFormationHeadquarters();
@@ -246,7 +248,7 @@ void AutoDeploySide(int side) {
         }
         GiveRaft(u);
         at.hidden = 1;
-        MoveOffWater(unit);
+        MoveOffWater(unit, true);
     }
     RefreshUnitTagMarkers();
     ClearWayPoints();
