@@ -44,9 +44,12 @@ bool IsBombardWeaponClass(int weaponClass) {
     return !ClassIn(weaponClass, {1, 2, 4, 5, 13, 19});
 }
 
+// A slot holds a weapon when its weapon cache index is 0 or more (-1 is an
+// empty slot): the weapon cached first sits at index 0 and bombards like
+// any other.
 bool HasBombardWeapon(const UnitRecord& r) {
     for (int s = 0; s < kWeaponSlots; ++s)
-        if (r.weapon[s] > 0 && r.ammo[s][kAmmoHe] > 0 &&
+        if (r.weapon[s] >= 0 && r.ammo[s][kAmmoHe] > 0 &&
             IsBombardWeaponClass(WeaponRecordOf(r.weapon[s]).weaponClass))
             return true;
     return false;

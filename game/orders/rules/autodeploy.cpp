@@ -86,12 +86,14 @@ void GiveRaft(UnitRecord& u) {
 }
 
 // A unit that cannot swim moves from water to the first dry hex of its
-// column; it stays when the column has none.
-void MoveOffWater(int unit) {
+// column; it stays when the column has none. A battle's line-up leaves a
+// reinforcement where it is; a campaign side moves it too, as it stands in
+// the column until its arrival.
+void MoveOffWater(int unit, bool reinforcementsToo) {
     const UnitRecord& u = gUnit[unit];
     const ObjectLocation& at = gLoc[unit];
-    if (at.x < 0 || at.x >= gMaxX || u.reinforceTurn != 0 || u.swimSpeed != 0 || IsLoaded(u) ||
-        u.airborne != 0)
+    if (at.x < 0 || at.x >= gMaxX || (u.reinforceTurn != 0 && !reinforcementsToo) ||
+        u.swimSpeed != 0 || IsLoaded(u) || u.airborne != 0)
         return;
     if ((HexAt(at.x, at.y).flags & kHexWater) == 0) return;
     for (int y = 1; y <= gMaxY - 2; ++y)
@@ -130,6 +132,8 @@ void AutoDeployBothSides(int side) {
     int row[2] = {1, 1};
 
     const int count = std::min<int>(gUnitCount, kMaxUnits);
+    // A unit whose side byte names neither player has no column, edge or
+    // nation's icons to take: it is left where and as it is.
     for (int unit = 0; unit < count; ++unit) {
         const UnitRecord& u = gUnit[unit];
         if (u.inUse == 0 || !HasMen(u) || u.status >= kStatusAbandoned || u.side > 1) continue;
@@ -166,7 +170,7 @@ void AutoDeployBothSides(int side) {
         }
         GiveRaft(u);
         at.hidden = 1;
-        MoveOffWater(unit);
+        MoveOffWater(unit, false);
     }
     RefreshUnitTagMarkers();
     ReassignFormationHeadquarters();
@@ -199,8 +203,10 @@ void AutoDeploySide(int side) {
             u.offMapNow = 1;
             continue;
         }
+        // Too badly damaged to fight this battle: held back off the map. This
+        // is decided before the deployment below, so a core unit with half its
+        // cost in damage stays back even though its damage is below its cost.
         if (IsCoreUnitHalfDestroyed(u)) {
-            // Too badly damaged to fight this battle: held back off the map.
             u.autoPlaced = 1;
             u.offMapNow = 1;
             u.offMapClass = 1;
@@ -214,6 +220,9 @@ void AutoDeploySide(int side) {
         if (uint16_t(u.damage) >= uint16_t(u.cost) || IsLoaded(u) || u.status > kStatusRouted)
             continue;
         u.commandLink = 2;
+        // Off-map artillery and aircraft only change hands on their location
+        // (every off-map class, not just aircraft); the placing, Ready status
+        // and rafts that follow are for the units put on the map.
         if (IsOffMapClass(u.unitClass)) {
             u.offMapNow = 1;
             RemoveObject(unit);
@@ -239,7 +248,7 @@ void AutoDeploySide(int side) {
         }
         GiveRaft(u);
         at.hidden = 1;
-        MoveOffWater(unit);
+        MoveOffWater(unit, true);
     }
     RefreshUnitTagMarkers();
     ClearWayPoints();
@@ -321,7 +330,10 @@ bool NearestSuitableHex(const UnitRecord& u, const FormationPlacement& p, int cx
 // The hex a formation unit is put on: its place in the formation's shape or
 // a random hex near the centre, moved about while it does not suit; after
 // the retries the nearest suitable hex, and only when none suits the last
-// hex tried.
+// hex tried. The search keeps a unit off its own side's mines, out of deep
+// water and impassable ground, and behind the deployment line when the 50
+// random moves all failed, where it would be lost or stranded before its
+// first move.
 void PickFormationHex(const UnitRecord& u, const FormationPlacement& p, int cx, int cy, int* outX,
                       int* outY) {
     const int* offset = kShape[p.edge][u.formPosition % 10];
@@ -387,6 +399,7 @@ void ShowObjectiveFlags() {
         flag.dir[1] = 0;
         flag.hidden = 0;
         flag.side = 2;
+        // An objective whose hex lies outside this map gets no flag on it.
         if (gScenario.objectiveX[i] < gMaxX && gScenario.objectiveY[i] < gMaxY)
             PlaceObject(kObjectiveFlagBase + i, gScenario.objectiveX[i], gScenario.objectiveY[i]);
     }

@@ -14,7 +14,8 @@ void AutoDeployBothSides(int side);
 void AutoDeploySide(int side);
 // Places the formation around hex (x, y), held two hexes inside the map.
 // With a deployment line, a side on map edge 0 stands below the line's
-// column and one on edge 1 above it.
+// column and one on edge 1 above it (the computer's deployment passes its
+// line, so that no unit of a formation spreads into the other side's area).
 void DeployFormationAroundHex(int formation, int x, int y, int deploymentLine = kNoDeploymentLine);
 // toggle 1 flips the victory-hex preference first. With the preference on
 // the flags are put on their hexes; off, they are taken off the map and the

@@ -85,8 +85,12 @@ int16_t CompanyFormation(int formation) {
 int ApplyRallyHexToCompany(int formation, int side, int x, int y) {
     if (!IsFormationSlot(formation)) return 0;
     const int16_t company = CompanyFormation(formation);
+    // The company's headquarters unit: the formation's own for a company,
+    // the platoon's higher headquarters for a platoon (the unit its sister
+    // platoons answer to, whichever unit its company now designates).
     // Without a higher headquarters a platoon is a company of its own.
-    const int16_t companyHq = company >= 0 ? FormationHqUnit(company) : int16_t(-1);
+    const int16_t companyHq =
+        gForm[formation].level > 0 ? FormationHqUnit(formation) : FormationHigherHq(formation);
     int count = 0;
     for (int i = 0; i < kMaxFormations; ++i) {
         FormationRecord& r = gForm[i];

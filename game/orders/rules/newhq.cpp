@@ -17,6 +17,7 @@ NewHqPick AssignToFormationOf(int unit, int picked, int side) {
     if (!IsUnitSlot(unit) || !IsUnitSlot(picked) || picked == unit) return kNewHqPickIgnored;
     if (gLoc[picked].side != side) return kNewHqPickIgnored;
     const int16_t g = gUnit[picked].formation;
+    // A unit outside every formation has none to take the unit into.
     if (g == gUnit[unit].formation || !IsFormationSlot(g)) return kNewHqPickIgnored;
     if (gUnit[unit].coreUnit && !gUnit[picked].coreUnit) return kNewHqPickCoreRefused;
     int n = 0;

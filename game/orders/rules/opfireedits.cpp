@@ -4,6 +4,7 @@
 #include "data/unitrecord.h"
 
 #include <algorithm>
+#include <cstdint>
 
 OpFireFilter LoadWorkingCopy(int unit) {
     if (const OpFireFilter* record = OpFireFilterOf(unit)) return *record;
@@ -24,17 +25,13 @@ void SetArmourMaximum(OpFireFilter& work, int answer) {
     work.armourMax = std::max(ClampFilterAnswer(answer), work.armourMin);
 }
 
-int MaxOverwatchRadius() {
-    return std::max<int>({gMaxX, gMaxY, 0});
-}
-
 void SetOverwatchRadius(OpFireFilter& work, int answer) {
     if (answer < 0) {
         work.overwatchX = work.overwatchY = 0;
         work.overwatchRadius = 0;
         return;
     }
-    work.overwatchRadius = int16_t(std::min(answer, MaxOverwatchRadius()));
+    work.overwatchRadius = int16_t(std::min<int>(answer, INT16_MAX));
 }
 
 bool IsOverwatchPickHex(int x, int y) {

@@ -17,12 +17,10 @@ uint8_t ClampFilterAnswer(int answer);
 void SetArmourMinimum(OpFireFilter& work, int answer);
 void SetArmourMaximum(OpFireFilter& work, int answer);
 
-// The largest overwatch radius: the map's larger side in hexes (a circle
-// wider than the map covers it all).
-int MaxOverwatchRadius();
 // The radius prompt's answer: negative (a cancelled prompt included) clears
-// the overwatch hex to (0, 0) with radius 0; otherwise the radius, held to
-// MaxOverwatchRadius.
+// the overwatch hex to (0, 0) with radius 0; otherwise the radius as typed,
+// up to the largest the 16-bit field holds (a hex across the map may lie
+// farther than the map is wide or long, so no map size bounds it).
 void SetOverwatchRadius(OpFireFilter& work, int answer);
 // True for a hex that may become the overwatch hex: inside the map's outer
 // ring.

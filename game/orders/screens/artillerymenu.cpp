@@ -145,6 +145,8 @@ int16_t ArtilleryMissionMenu(int16_t screenUnit, uint8_t showZones, int16_t shif
     }
     gButtonStyleTemplate.inUse = 0;
     AddPageButtons(rows, firstRow, nextPage);
+    // The air directions stand at the map pane's edges, where the lists of
+    // air transports and light aircraft put them too.
     if (showZones) DrawZoneButtons();
     return int16_t(rows);
 }

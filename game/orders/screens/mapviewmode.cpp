@@ -173,6 +173,7 @@ void TakeLocationCopy(LocationCopy& copy) {
     copy.name[sizeof copy.name - 1] = 0;
 }
 
+// The menu is titled VIEW MAP whether or not the map may be changed.
 void AddMapViewButtons(const DeployScreenState&) {
     CreateButtonMenu(&gMenu, 4, 1, -1, "    VIEW MAP");
     if (gOfferMapGenerator == 1)
@@ -245,7 +246,7 @@ bool MapViewButtonAction(DeployScreenState& s, int id) {
             break;
         case 223:
             ScenarioMapEditScreen();
-            MarkMiniMapDirty();
+            MarkMiniMapDirty(); // the mini-map shows the edited map, not the old one
             break;
         default:
             return false;

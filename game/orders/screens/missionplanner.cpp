@@ -265,6 +265,8 @@ void Redraw(Planner& p) {
         else
             AddCaptioned(kZonesHidden, 20, 380, 20, "Hidden",
                          "Air entry and exit are hidden, press to display");
+        // The switch between the lists of missions and the turn buttons serve
+        // the planner only: area fire lists nothing to switch.
         DrawSwitchButton(p);
         if (!IsBattleRunning()) DrawTurnButtons(p);
     } else {
@@ -535,6 +537,9 @@ void HandleMap(Planner& p) {
     const int16_t oldX = gCursorX, oldY = gCursorY;
     if (!PickAtPointer()) return;
     const int x = gCursorX, y = gCursorY;
+    // A click on the map's border picks nothing, and the cursor stays where
+    // it was: a plot compares the cursor with a battery's old target hex, so
+    // a stray border click must not make a known target count as new.
     if (!IsInnerHex(x, y)) {
         gCursorX = oldX;
         gCursorY = oldY;

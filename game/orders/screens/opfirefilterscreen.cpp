@@ -375,6 +375,8 @@ void HandleMap(FilterScreen& s, bool buttonCame) {
     const bool picked = PickAtPointer();
     ClearMouseClicks();
     if (!picked) return;
+    // A click on the map's border sets nothing, and the cursor stays on the
+    // hex the screen works on rather than on a hex that can be no overwatch.
     if (!IsOverwatchPickHex(gCursorX, gCursorY)) {
         gCursorX = oldX;
         gCursorY = oldY;

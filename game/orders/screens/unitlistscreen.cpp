@@ -65,6 +65,7 @@ void DrawRow(const ListState& s, int unit, int r) {
     const int16_t id = int16_t(kUnitRowBase + unit);
     char number[24];
     std::snprintf(number, sizeof number, "%-s%-d", FormationLetters(u.formation), u.formPosition);
+    // The core, auxiliary or support mark follows the ID's six padded places.
     const char* mark = u.coreUnit ? " " : u.auxStatus ? "x" : "s";
     SetCurrentFont(gFontButton);
     AddShapeButton(&gMenu, id, 50, int16_t(68 + 14 * r), gButtonSheet, 20, "  %-6.6s%s", number,

@@ -173,6 +173,7 @@ TEST_F(AutoDeploy, CampaignSideKeepsOffMapClassesAndReinforcementsOff) {
     gScenario.mapEdge[0] = 1;
     gScenario.mission[0] = kMissionAssault; // the campaign side digs in where it can
     const int artillery = Unit(0, 10);
+    gLoc[artillery].side = 1; // an off-map class takes its side back on its location too
     const int later = Unit(0);
     gUnit[later].reinforceTurn = 3;
     const int fixed = Unit(0);
@@ -184,11 +185,14 @@ TEST_F(AutoDeploy, CampaignSideKeepsOffMapClassesAndReinforcementsOff) {
     gUnit[destroyed].coreUnit = 1;
     gUnit[destroyed].status = kStatusDestroyed;
     for (int u = 0; u < gUnitCount; ++u)
-        gUnit[u].cost = 50; // a unit deploys while its damage is below its cost
+        gUnit[u].cost = 50;              // a unit deploys while its damage is below its cost
+    MutableHex(38, 1).flags = kHexWater; // where the reinforcement is lined up
     AutoDeploySide(0);
     EXPECT_EQ(+gLoc[artillery].x, -1);
     EXPECT_EQ(+gUnit[artillery].offMapNow, 1);
+    EXPECT_EQ(+gLoc[artillery].side, 0);
     EXPECT_EQ(+gUnit[later].offMapNow, 1);
+    EXPECT_EQ(+gLoc[later].y, 2) << "it waits on the column's first dry hex";
     EXPECT_EQ(+gLoc[fixed].x, 20);
     EXPECT_EQ(+gLoc[fixed].y, 21);
     EXPECT_EQ(+gLoc[line].x, 38);

@@ -90,6 +90,7 @@ TEST_F(DeploymentScreenRun, WithoutMapChangesOnlyZoomAndExit) {
     EXPECT_TRUE(Offers(21));
     EXPECT_FALSE(Offers(207));
     EXPECT_FALSE(Offers(201));
+    EXPECT_TRUE(Shows("VIEW MAP"));
 }
 
 // The side's force: the editor's extras stay hidden outside the editor,

@@ -115,6 +115,16 @@ TEST_F(CompanyTest, RallyHexGoesToTheCompanyOrTheForce) {
     EXPECT_EQ(+gForm[6].rallyX, 4);
 }
 
+// The platoons answer to a unit of the company that is not the one the
+// company now designates: they are still the company's platoons.
+TEST_F(CompanyTest, APlatoonsCompanyIsTheOneItsHigherHeadquartersLeads) {
+    const int deputy = Member(1, 0);
+    gForm[2].higherHq = gForm[3].higherHq = int16_t(deputy);
+    EXPECT_EQ(ApplyRallyHexToCompany(2, 0, 12, 14), 3);
+    EXPECT_EQ(+gForm[3].rallyX, 12);
+    EXPECT_EQ(+gForm[5].rallyX, 0);
+}
+
 TEST_F(CompanyTest, CorePlatoonOnlyUnderACoreCompany) {
     gUnit[gForm[2].designatedHq].coreUnit = 1;
     EXPECT_FALSE(IsCrossAttachCandidate(2, 4, 1, 0)); // support company

@@ -7,6 +7,7 @@
 #include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
 #include "orders/tests/filterrecordbytes.h"
+#include "platform/mapmodel/hexgeometry.h"
 
 #include <array>
 #include <cstring>
@@ -94,7 +95,7 @@ TEST_F(OpFireEdits, TheArmourWindowNeverTurnsInsideOut) {
     EXPECT_EQ(+f.armourMax, 255);
 }
 
-TEST_F(OpFireEdits, ANegativeRadiusClearsTheHexAndLargeOnesAreHeldToTheMap) {
+TEST_F(OpFireEdits, ANegativeRadiusClearsTheHexAndLargeOnesAreKept) {
     OpFireFilter f = Edited();
     SetOverwatchRadius(f, -1);
     EXPECT_EQ(+f.overwatchX, 0);
@@ -102,11 +103,17 @@ TEST_F(OpFireEdits, ANegativeRadiusClearsTheHexAndLargeOnesAreHeldToTheMap) {
     EXPECT_EQ(+f.overwatchRadius, 0);
     EXPECT_FALSE(HasOverwatchHex(f));
 
+    // The far corner of a 60 x 45 map lies more hexes away than the map is
+    // wide: a radius that reaches it must stay as typed.
     gMaxX = 60;
     gMaxY = 45;
+    const int corner = HexDistance(1, 1, gMaxX - 2, gMaxY - 2);
+    ASSERT_GT(corner, gMaxX);
     f = Edited();
+    SetOverwatchRadius(f, corner);
+    EXPECT_EQ(+f.overwatchRadius, corner);
     SetOverwatchRadius(f, 30000);
-    EXPECT_EQ(+f.overwatchRadius, 60);
+    EXPECT_EQ(+f.overwatchRadius, 30000);
     SetOverwatchRadius(f, 0);
     EXPECT_EQ(+f.overwatchRadius, 0);
     EXPECT_TRUE(HasOverwatchHex(f));

@@ -20,8 +20,9 @@
 
 namespace {
 
-constexpr int kGunWeapon = 1;    // a howitzer: 150 hexes
-constexpr int kMortarWeapon = 2; // a mortar: 40 hexes, no least range of its own
+constexpr int kGunWeapon = 1;         // a howitzer: 150 hexes
+constexpr int kMortarWeapon = 2;      // a mortar: 40 hexes, no least range of its own
+constexpr int kFirstCachedWeapon = 0; // a howitzer in the cache's first slot
 
 // The programme byte at `offset` of unit u's 961 bytes.
 uint8_t ProgrammeByte(int u, int offset) {
@@ -52,6 +53,7 @@ class PlannerRules : public BattleTest {
     void TearDown() override {
         gWeaponCache[kGunWeapon] = WeaponRecord{};
         gWeaponCache[kMortarWeapon] = WeaponRecord{};
+        gWeaponCache[kFirstCachedWeapon] = WeaponRecord{};
         gEditorMode = 0;
         BattleTest::TearDown();
     }
@@ -233,7 +235,10 @@ TEST_F(PlannerRules, TheListOffersUnmovedBatteriesInContact) {
     gUnit[smoky].smokeRounds = 5;
     const int programmed = Battery(7, kGunWeapon, 5, 9);
     WriteProgrammeEntry(programmed, 5, 10, 10, 1);
+    gWeaponCache[kFirstCachedWeapon] = gWeaponCache[kGunWeapon];
+    const int firstCached = Battery(7, kFirstCachedWeapon, 5, 10);
     MarkArtilleryUnits(0);
+    EXPECT_TRUE(gCanBombard[firstCached]) << "its gun sits in the weapon cache's first slot";
     EXPECT_TRUE(gCanBombard[mortar]);
     EXPECT_FALSE(gCanSmoke[mortar]);
     EXPECT_FALSE(IsArtilleryListed(moved));

@@ -264,6 +264,7 @@ TEST_F(PlannerScreen, AreaFireReturnsTheDistanceToAHexTheUnitCanReach) {
     RestoreSidePanel();
     EXPECT_EQ(result, 2);
     EXPECT_EQ(+gUnit[kSpotter].missionX, 17);
+    EXPECT_EQ(Log().find("button 77 "), std::string::npos) << "area fire has no lists to switch";
 }
 
 } // namespace
