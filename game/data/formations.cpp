@@ -106,8 +106,11 @@ void FixFormationLeader(int slot) {
     FormationRecord& form = gForm[slot];
     const int h = form.designatedHq;
     if (!IsUnitSlot(h) || gUnit[h].formPosition == 0) return;
+    // A freed slot keeps its old formation, men and position: only a unit in
+    // use can take the command.
     for (int u = 0; u < kMaxUnits; ++u) {
-        if (u == h || gUnit[u].formation != slot || gUnit[u].men == 0 || gUnit[u].formPosition != 0)
+        if (u == h || !gUnit[u].inUse || gUnit[u].formation != slot || gUnit[u].men == 0 ||
+            gUnit[u].formPosition != 0)
             continue;
         const int16_t leader = gUnit[u].leader;
         gUnit[u].leader = gUnit[h].leader;

@@ -215,6 +215,8 @@ int16_t CacheOobUnit(int unit, int nation, int number) {
         number = gUnit[unit].oobType;
     }
     int16_t slot = -1;
+    // A nation whose file cannot be read gets no slot: the image still holds
+    // another nation's file, whose unit type of that number is another unit.
     if (nation >= 0 && number >= 1 && number < zr::kOobUnitTypes && LoadNationOob(nation)) {
         const int32_t key = CacheKey(nation, number);
         for (int i = 0; i < kTemplateCacheSize && slot < 0; ++i)
@@ -234,6 +236,7 @@ int16_t CacheOobUnit(int unit, int nation, int number) {
 
 int16_t CacheOobWeapon(int nation, int number) {
     if (nation < 0 || number < 1 || number >= zr::kOobWeapons) return -1;
+    // As for unit types: the image of another nation holds another weapon.
     if (!LoadNationOob(nation)) return -1;
     const int32_t key = CacheKey(nation, number);
     for (int i = 0; i < kWeaponCacheSize; ++i)

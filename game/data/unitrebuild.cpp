@@ -71,8 +71,9 @@ void RebuildUnitFromOob(int unit, bool refill, bool full) {
     const int16_t oldCost = u.cost;
     const uint8_t oldSize = u.size;
 
-    // 2. The template (which also re-reads the weapons). Without one the unit
-    // stays as it is.
+    // 2. The template (which also re-reads the weapons). Without one (a full
+    // cache, a file that cannot be read) there is nothing to build from, and
+    // the unit stays as it is rather than take another type's values.
     UnitTemplate* t = TemplateAt(CacheOobUnit(unit, -1, -1));
     if (!t) return;
     const bool prepared = gScenario.preparedScenario == 1;
@@ -120,6 +121,8 @@ void RebuildUnitFromOob(int unit, bool refill, bool full) {
         if (ClassIn(c, {10, 31, 155, 156}))
             for (int i = 1; i < kWeaponSlots; ++i)
                 u.ammo[i][kAmmoHe] = u.ammo[0][kAmmoHe];
+        // An edited unit's emptied slot stays without rounds after the refill
+        // too: the rounds go with the weapon the editor took out.
         for (int i = 0; i < kWeaponSlots; ++i)
             if (keptEmpty[i]) std::memset(u.ammo[i], 0, sizeof u.ammo[i]);
         u.smokeRounds = static_cast<uint8_t>(SmokeRounds(u, missionBonus));

@@ -78,6 +78,7 @@ void ReplaceLostHq(int unit, bool popup) {
             form.hq = static_cast<int16_t>(u);
             form.designatedHq = static_cast<int16_t>(u);
             const UnitRecord& hq = gUnit[u];
+            // "Has a leader": its leader slot names a leader record in use.
             const bool hasLeader = IsLeaderSlot(hq.leader) && gLeader[hq.leader].inUse;
             if (popup && hq.side != gCompSide && gBatchPhase == 0 && hasLeader && hq.auxStatus == 0)
                 ShowLeaderChangePopup(hq.leader, f, u, 2);

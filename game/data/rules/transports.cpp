@@ -33,6 +33,8 @@ bool IsAmmoCarrierWithoutEngine(const UnitRecord& u) {
     return u.unitClass == 56 && u.loadCost == 0 && u.speed == 0 && u.men == 1;
 }
 
+// Movement points used are a byte: an aircraft landing to load (+120) must not
+// wrap round to a unit with points left.
 void AddMoves(UnitRecord& u, int n) {
     u.movesUsed = static_cast<uint8_t>(std::min(255, u.movesUsed + n));
 }
@@ -234,7 +236,7 @@ int UnloadPassenger(int carrier, bool spotting, int hits, int weapon, int firer)
         if (uf.movesUsed > uf.speed) uf.movesUsed = uf.speed;
         if (uf.speed == 0) uf.movesUsed = 1;
         uf.hexesMoved = std::min<uint8_t>(ua.hexesMoved, 1);
-        uf.hexesMovedLast = ua.hexesMoved;
+        uf.hexesMovedLast = ua.hexesMovedLast;
         uf.offMapNow = 0;
         uf.dugIn = 0;
         gLoc[f].hidden = gLoc[a].hidden;
@@ -342,6 +344,9 @@ int MountFormationInHex(int side, int formation, int x, int y) {
 
 int TopCarrier(int unit) {
     if (!IsUnitSlot(unit)) return -1;
+    // No cap of fifteen links: a landing barge carries a chain of twenty, and
+    // its last passengers must still find the barge. Only a ring of carriers
+    // runs to the end of the units and gives none.
     for (int links = 0; links < kMaxUnits; ++links) {
         const int up = gUnit[unit].carrier;
         if (!IsUnitSlot(up)) return unit;

@@ -121,3 +121,19 @@ TEST_F(Formations, FixFormationLeaderSwapsWithTheFirstMannedHeadquartersPosition
     FixFormationLeader(f); // no headquarters: nothing happens
     EXPECT_EQ(+gForm[f].designatedHq, -1);
 }
+
+TEST_F(Formations, FixFormationLeaderPassesOverAFreedSlot) {
+    const int f = NewFormation(0);
+    const int gone = MakeUnit(0, 1), a = MakeUnit(0, 1), b = MakeUnit(0, 1);
+    for (int u : {gone, a, b}) {
+        gUnit[u].formation = static_cast<int16_t>(f);
+        gUnit[u].men = 4;
+        gUnit[u].leader = static_cast<int16_t>(u);
+    }
+    gUnit[a].formPosition = 2;
+    RemoveUnitFromMap(gone); // the freed slot keeps its formation, men and position 0
+    gForm[f].designatedHq = static_cast<int16_t>(a);
+    FixFormationLeader(f);
+    EXPECT_EQ(+gForm[f].designatedHq, b);
+    EXPECT_EQ(+gUnit[gone].leader, gone);
+}

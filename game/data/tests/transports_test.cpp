@@ -147,6 +147,8 @@ TEST_F(Transports, ATruckWithAGunAndItsCrewUnloadsAsAChain) {
     ASSERT_EQ(CanLoadUnit(truck, crew), truck);
     ASSERT_EQ(+gUnit[crew].passenger, gun);
     gUnit[truck].movesUsed = 4;
+    gUnit[truck].hexesMoved = 2;
+    gUnit[truck].hexesMovedLast = 5;
     const int last = UnloadPassenger(truck, false, 0, -1, -1);
     EXPECT_EQ(last, gun);
     for (int u : {gun, crew}) {
@@ -155,6 +157,10 @@ TEST_F(Transports, ATruckWithAGunAndItsCrewUnloadsAsAChain) {
         EXPECT_EQ(+gUnit[u].carrier, -1) << u;
         EXPECT_EQ(+gUnit[u].passenger, -1) << u;
         EXPECT_EQ(+gUnit[u].unloadedThisTurn, 1) << u;
+        // Each passenger takes the moves of the unit it rode: this turn's
+        // (at most 1) and last turn's.
+        EXPECT_EQ(+gUnit[u].hexesMoved, 1) << u;
+        EXPECT_EQ(+gUnit[u].hexesMovedLast, 5) << u;
     }
     EXPECT_EQ(+gUnit[truck].passenger, -1);
     EXPECT_EQ(+gLoc[truck].stackSize, 3);
