@@ -78,6 +78,12 @@ TEST(TypedAhead, EveryPromptStoresEveryKeyTypedWithTheInputThatOpensIt) {
                         "press #21"}) +
              OpenAndType("press #2", "Kowalski") + pause + "quit\n",
          " Kowalski\n", nullptr},
+        // END TURN's question, answered with the y typed with the click:
+        // the turn ends, and the computer's turn shows its mission.
+        {"END TURN's Y/N question on the orders screen",
+         zrtest::Steps(zrtest::kToTheOrdersScreen) + zrtest::Pause(3) + "press #26\nahead key y\n" +
+             pause + "quit\n",
+         "text 1 25 58 MISSION\n", nullptr},
     };
     for (const Case& c : cases) {
         zrtest::TempDir dir;

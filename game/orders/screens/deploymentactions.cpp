@@ -263,7 +263,6 @@ void LoadOrUnloadAll(DeployScreenState& s) {
     ClearTextPane();
     gCurrentPane = kMessagePane;
     PrintAt(20, 4, "[L]oad all or [U]nload all? L/U      Press Esc to cancel");
-    gLastKey = 0;
     WaitForKeyOrClick();
     const int key = std::tolower(gLastKey & 0xff);
     gLastKey = 0;

@@ -327,7 +327,6 @@ bool AskYes(const char* question, int fill, int ink, int x, int y) {
     SetTextInk(uint8_t(ink));
     PrintAt(x, y, "%s", question);
     RefreshDisplay();
-    gLastKey = 0;
     WaitForKeyOrClick();
     const bool yes = std::tolower(gLastKey & 0xFF) == 'y';
     gLastKey = 0;

@@ -246,7 +246,6 @@ void AskAaaHold(FilterScreen& s) {
     gCurrentPane = kMessagePane;
     PrintAt(8, 2, "Hold AAA Fire [Y/N] : ");
     RefreshDisplay();
-    gLastKey = 0;
     WaitForKeyOrClick();
     const int key = std::tolower(gLastKey & 0xFF);
     if (key == 'y') s.work.antiAircraftHold = 1;

@@ -170,7 +170,6 @@ void FireOneWeapon(OrdersScreen& s) {
     }
     if (RefusedOffMap(s)) return;
     FireSelectedWeaponMenu(c);
-    gLastKey = 0;
     WaitForKeyOrClick();
     const int slot = (gLastKey & 0xff) - '0';
     gLastKey = 0;

@@ -49,7 +49,6 @@ void OrdersNotice(const char* text) {
 
 int OrdersAskKey(const char* question) {
     OrdersMessage("%s", question);
-    gLastKey = 0;
     WaitForKeyOrClick();
     const int key = std::tolower(gLastKey & 0xff);
     gLastKey = 0;

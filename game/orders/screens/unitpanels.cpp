@@ -315,9 +315,9 @@ void PrintQuickData(int unit) {
 // Serves the queue until a key other than Shift, or a click; the key typed.
 int WaitForQuickDataKey() {
     for (;;) {
-        gLastKey = 0;
         WaitForKeyOrClick();
         if (gLastKey != kShiftKey) return gLastKey;
+        gLastKey = 0;
     }
 }
 

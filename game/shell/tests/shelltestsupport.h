@@ -5,6 +5,7 @@
 #include "battle/screens/mapbattleview.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
+#include "data/battlestate.h"
 #include "data/battleview.h"
 #include "mapgen/rules/generatorview.h"
 #include "mapgen/screens/generatorscreenview.h"
@@ -17,11 +18,13 @@
 #include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
+#include "platform/sound.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/startup.h"
 #include "platform/viewrandom.h"
 #include "shell/core/initgame.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -35,6 +38,11 @@ class ShellPlatform : public ::testing::Test {
     void StartPlatform(const std::string& script = "") {
         ResetPlatformState();
         ResetButtonMenus();
+        // The sound channels free, as the game starts them.
+        InitSoundChannels();
+        // The preferences unread, whatever an earlier test of the program
+        // loaded: a test that wants the player's preferences loads them.
+        std::fill(std::begin(gPref), std::end(gPref), int16_t(0));
         SetGameFolder(dir_.path());
         zr::ScriptedOptions o;
         if (!script.empty()) o.script = dir_.Write("script.txt", script);
