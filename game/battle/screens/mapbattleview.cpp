@@ -22,6 +22,7 @@
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
+#include "purchase/screens/battleinfopanel.h"
 #include "shell/core/soundlist.h"
 
 #include <algorithm>
@@ -199,6 +200,14 @@ void ShowShotCircle(int x, int y, int radius, int colour) {
     GfxEllipse(pane, sx + (w + 1) / 2, sy + (h + 1) / 2, r, r, colour);
 }
 
+// The battle's particulars stand over whatever screen decided them; that
+// screen's buttons take no input meanwhile, so a key typed while the panel
+// stands waits for what asks next.
+void ShowParticulars(int side) {
+    ClearActiveMenus();
+    ShowBattleInfoPanel(side);
+}
+
 } // namespace
 
 void InstallMapBattleView() {
@@ -241,5 +250,6 @@ void InstallMapBattleView() {
     v.showShotCircle = ShowShotCircle;
     v.showLeaderPromoted = DrawLeaderPromotedPopup;
     v.showUnitImproves = DrawUnitImprovesPopup;
+    v.showBattleInfo = ShowParticulars;
     InstallBattleView(v);
 }
