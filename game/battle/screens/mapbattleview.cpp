@@ -200,14 +200,6 @@ void ShowShotCircle(int x, int y, int radius, int colour) {
     GfxEllipse(pane, sx + (w + 1) / 2, sy + (h + 1) / 2, r, r, colour);
 }
 
-// The battle's particulars stand over whatever screen decided them; that
-// screen's buttons take no input meanwhile, so a key typed while the panel
-// stands waits for what asks next.
-void ShowParticulars(int side) {
-    ClearActiveMenus();
-    ShowBattleInfoPanel(side);
-}
-
 } // namespace
 
 void InstallMapBattleView() {
@@ -250,6 +242,6 @@ void InstallMapBattleView() {
     v.showShotCircle = ShowShotCircle;
     v.showLeaderPromoted = DrawLeaderPromotedPopup;
     v.showUnitImproves = DrawUnitImprovesPopup;
-    v.showBattleInfo = ShowParticulars;
+    v.showBattleInfo = ShowBattleInfoPanel;
     InstallBattleView(v);
 }
