@@ -121,6 +121,7 @@ void SilentEndComputerTurn() {}
 void SilentShowShotCircle(int, int, int, int) {}
 void SilentShowLeaderPromoted(int, int, int) {}
 void SilentShowUnitImproves(int, int) {}
+void SilentShowBattleInfo(int) {}
 
 constexpr BattleView kSilentView{
     .clearBattleScreen = SilentClearBattleScreen,
@@ -161,6 +162,7 @@ constexpr BattleView kSilentView{
     .showShotCircle = SilentShowShotCircle,
     .showLeaderPromoted = SilentShowLeaderPromoted,
     .showUnitImproves = SilentShowUnitImproves,
+    .showBattleInfo = SilentShowBattleInfo,
 };
 
 BattleView gView = kSilentView;
@@ -212,6 +214,7 @@ void InstallBattleView(const BattleView& view) {
     Keep(gView.showShotCircle, kSilentView.showShotCircle);
     Keep(gView.showLeaderPromoted, kSilentView.showLeaderPromoted);
     Keep(gView.showUnitImproves, kSilentView.showUnitImproves);
+    Keep(gView.showBattleInfo, kSilentView.showBattleInfo);
     gSilentInstalled = false;
     gShown = Shown{};
 }
@@ -461,6 +464,10 @@ void ShowLeaderPromoted(int leader, int formation, int unit) {
 
 void ShowUnitImproves(int unit, int band) {
     Draw(gView.showUnitImproves, unit, band);
+}
+
+void ShowBattleInfo(int side) {
+    Draw(gView.showBattleInfo, side);
 }
 
 } // namespace view

@@ -113,6 +113,10 @@ struct BattleView {
     // unit that reached an experience band (0 green .. 3 elite).
     void (*showLeaderPromoted)(int leader, int formation, int unit) = nullptr;
     void (*showUnitImproves)(int unit, int band) = nullptr;
+    // The battle's particulars for a side (the nations, the date, the
+    // location and its mission), shown for their while once a new battle's
+    // conditions are decided.
+    void (*showBattleInfo)(int side) = nullptr;
 };
 
 // Installs a view; an empty field keeps the silent view's operation.
@@ -184,5 +188,6 @@ void EndComputerTurn();
 void ShowShotCircle(int x, int y, int radius, int colour);
 void ShowLeaderPromoted(int leader, int formation, int unit);
 void ShowUnitImproves(int unit, int band);
+void ShowBattleInfo(int side);
 
 } // namespace view

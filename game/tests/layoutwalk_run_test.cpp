@@ -86,7 +86,7 @@ TEST_F(LayoutWalk, MainMenuListsHelpPreferencesEncyclopaediaAndSetUp) {
 // opens its help, HQ menu, unit list, encyclopaedia, preferences, the HQ
 // menu's company structure and the artillery planner, and the save screen.
 TEST_F(LayoutWalk, PurchaseDeploymentAndOrders) {
-    Steps({"press BATTLE", "press CONTINUE"});
+    Steps({"press BATTLE", "press CONTINUE", "await DONE"});
     for (int formation = 2; formation <= 8; ++formation)
         Steps({"press #" + std::to_string(formation), "press BUY", "press EXIT"});
     Step("press INFANTRY");
@@ -138,9 +138,9 @@ TEST_F(LayoutWalk, ScenarioEditorAndPbemPassword) {
 // again after it, the save screen with a game saved, and the question of
 // "/" (EXIT GAME), answered no.
 TEST_F(LayoutWalk, OpFireFilterSaveAndExitQuestion) {
-    Steps({"press BATTLE", "press CONTINUE", "press #2", "press BUY", "press EXIT", "press DONE",
-           "press HUMAN DEPLOY", "press #21", "await QUIT DEPLOY", "press QUIT DEPLOY",
-           "await START TURN", "press START TURN", "key z"});
+    Steps({"press BATTLE", "press CONTINUE", "await DONE", "press #2", "press BUY", "press EXIT",
+           "press DONE", "press HUMAN DEPLOY", "press #21", "await QUIT DEPLOY",
+           "press QUIT DEPLOY", "await START TURN", "press START TURN", "key z"});
     Shot("areafire");
     Steps({"press #9999", "await #219", "key 0"});
     Shot("opfirefilter");

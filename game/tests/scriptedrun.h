@@ -171,9 +171,9 @@ inline std::string Shown(const std::string& log) {
 // A player's steps from the main menu to a battle's orders screen: the
 // set-up as it opens, one formation bought, the deployment left at once.
 inline const std::vector<std::string> kToTheOrdersScreen = {
-    "press BATTLE",      "press CONTINUE",    "press #2",           "press BUY",
-    "press EXIT",        "press DONE",        "press HUMAN DEPLOY", "press #21",
-    "await QUIT DEPLOY", "press QUIT DEPLOY", "await START TURN",   "press START TURN"};
+    "press BATTLE",      "press CONTINUE",   "await DONE",         "press #2",  "press BUY",
+    "press EXIT",        "press DONE",       "press HUMAN DEPLOY", "press #21", "await QUIT DEPLOY",
+    "press QUIT DEPLOY", "await START TURN", "press START TURN"};
 // Steps on the orders screen that save the game in slot 1 under the offered
 // name and a W, leave the battle with "/" answered y (once the list's
 // "Game Saved OK!" has gone) and choose the saved game in the main menu's

@@ -53,9 +53,10 @@ TEST(MapRoundTrip, AMapSavedByTheEditorIsTheGamesCustomMap) {
     // A new battle on a custom map: the load list offers the saved map by
     // its title; the battle goes on to player 1's deployment menu and his
     // first turn's menu, where EXIT GAME ends it.
-    const std::string battle = "press BATTLE\npress #151\npress CONTINUE\nmove 300 300\n"
-                               "press Map 5\nmove 301 300\npress DONE\npress QUIT DEPLOY\n"
-                               "press EXIT GAME\nkey y\npress EXIT\n";
+    const std::string battle =
+        "press BATTLE\npress #151\npress CONTINUE\nmove 300 300\n"
+        "await Map 5\npress Map 5\nmove 301 300\npress DONE\npress QUIT DEPLOY\n"
+        "press EXIT GAME\nkey y\npress EXIT\n";
     const zrtest::EditorRun played =
         zrtest::RunScriptedIn(game, "WinZrTevorScripted", "battle", battle, 11);
     EXPECT_EQ(+played.exitCode, 0) << played.log;

@@ -3,6 +3,7 @@
 #include "campaign/rules/battlelocation.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/campaigntables.h"
 #include "data/preferences.h"
 #include "data/scenario.h"
@@ -193,6 +194,7 @@ void SetBattleConditions() {
         RollVisibility();
         gScenario.location = uint16_t(region);
         SetLocationName(region);
+        view::ShowBattleInfo(0);
     }
     if (EitherSideAssaults()) {
         if (row[kRegionWater] == 1) gWideRiver = 1;

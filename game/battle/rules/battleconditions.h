@@ -24,8 +24,9 @@ int NationDefaultRegion(int nation);
 int WinterChance(int terrainCode, int month);
 
 // Picks the region, the season, the theatre, the location name and the river
-// and beach flags of a new battle from the nations and the date, and rolls
-// the visibility (not in the scenario editor).
+// and beach flags of a new battle from the nations and the date; outside the
+// scenario editor it rolls the visibility and shows player 1 the battle's
+// particulars through the battle view.
 void SetBattleConditions();
 // The region id the battle location picker chooses, or a negative value.
 int PickBattleRegion(int year, int month, int nation1, int nation2);

@@ -79,6 +79,8 @@ void RefitCoreUnit(int unit) {
     const int bonus = (m0 == kMissionDefend || m1 == kMissionDefend) ? 6
                       : (m0 == kMissionDelay || m1 == kMissionDelay) ? 3
                                                                      : 0;
+    // The same smoke rule as a bought unit's: a class 152 mortar with a
+    // warhead of 4 to 6 qualifies too, as one of the indirect-fire classes.
     u.smokeRounds = static_cast<uint8_t>(SmokeRounds(u, bonus));
     if (ClassIn(c, {3, 49, 109, 150, 178, 187, 188}) || (c >= 75 && c <= 80)) u.smokeRounds = 0;
     if (ClassIn(c, {160, 161}) || (c >= 189 && c <= 192)) u.smokeRounds = uint8_t(RollDie(2));
@@ -198,6 +200,8 @@ int32_t AwardRebuildPoints(int side) {
     static constexpr int32_t kBonusByLevel[5] = {66, 75, 100, 150, 200};
     const int level = std::clamp<int>(gScenario.resultLevel[side & 1], -2, 2);
     p += kBonusByLevel[level + 2];
+    // The award never raises the points above 10000; points already above
+    // it (bought back from an expanded core) are not cut down by it.
     const int32_t before = gMoney;
     gMoney = std::min(gMoney + p, std::max(kMostRebuildPoints, before));
     return gMoney - before;

@@ -103,6 +103,8 @@ void SaveTurnFile(int side) {
 // driver goes on to player 2's purchase here.
 bool RunNewBattle() {
     if (!NewBattle()) return false;
+    // A tournament game moves on to phase 6 too: left at phase 0 it would
+    // run turn after turn with no forces bought until its length ran out.
     SetBattlePhase(kPhasePlayerTwoBuys);
     if (gTournamentGame) return true;
     if (!SecurityMenu(0)) return false;
@@ -329,6 +331,8 @@ void BattleDriver() {
             if (SaveAtPhase(0, true)) TellPbemFileToSend(gGameSlot);
             return;
         }
+        // A phase none of the steps serves (5, an ended battle saved before
+        // its report) returns here rather than running empty turns.
         if (gScenario.phase != kPhasePlayerTwoTurn && !RunPurchaseAndDeployment()) return;
         gMenuRequested = 0;
     }

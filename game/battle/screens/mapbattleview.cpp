@@ -22,6 +22,7 @@
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
+#include "purchase/screens/battleinfopanel.h"
 #include "shell/core/soundlist.h"
 
 #include <algorithm>
@@ -241,5 +242,6 @@ void InstallMapBattleView() {
     v.showShotCircle = ShowShotCircle;
     v.showLeaderPromoted = DrawLeaderPromotedPopup;
     v.showUnitImproves = DrawUnitImprovesPopup;
+    v.showBattleInfo = ShowBattleInfoPanel;
     InstallBattleView(v);
 }

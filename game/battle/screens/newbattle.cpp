@@ -65,6 +65,21 @@ void ClearSightAndDestinations() {
     }
 }
 
+void MakeNewBattleMap() {
+    if (gCustomMap == 1) {
+        LoadMapScreen();
+        gScenario.preparedScenario = 0;
+        PlaceObjectives();
+        return;
+    }
+    gScenario.preparedScenario = 0;
+    // One run of the generator over the region's settings: the objectives
+    // are those it placed, without a second placement after it.
+    SetMouseCursor(kCursorHourglass);
+    GenerateMapOfRegion();
+    SetMouseCursor(kCursorArrow);
+}
+
 bool NewBattle() {
     ClearForNewBattle();
     gScenario.gameLength = uint8_t(20 + Random(8) + Random(8));
@@ -86,16 +101,7 @@ bool NewBattle() {
     gScenario.wind = uint8_t(Random(6));
     ClearSightAndDestinations();
 
-    if (gCustomMap == 1) {
-        LoadMapScreen();
-        gScenario.preparedScenario = 0;
-        PlaceObjectives();
-    } else {
-        gScenario.preparedScenario = 0;
-        SetMouseCursor(kCursorHourglass);
-        GenerateMapForRegion(0);
-        SetMouseCursor(kCursorArrow);
-    }
+    MakeNewBattleMap();
     ShowObjectiveFlags();
     PlayerOnePoints();
     // EXIT on the purchase screen cancels the battle back to the main menu.

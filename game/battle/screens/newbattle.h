@@ -8,6 +8,9 @@
 // set-up screen cancelled it (gInterruptFlag 1) or player 1 left the
 // purchase screen without buying (the turn is then 100).
 bool NewBattle();
+// The new battle's map: the stored map picked on the set-up screen with
+// objectives placed on it, or one generated for the battle's region.
+void MakeNewBattleMap();
 // Clears what the last battle left before a new one is set up: its
 // leftovers (ResetNewBattleLeftovers) and both sides' formations and units.
 void ClearForNewBattle();

@@ -8,6 +8,9 @@
 
 void EditReinforcementData(int unit) {
     if (!IsLiveUnit(unit)) return;
+    // Esc at either prompt leaves the unit's reinforcement data as it was:
+    // only a typed 0 clears it, so a player backing out of the prompt does
+    // not lose the turn, chance and entry hex he set before.
     const int16_t turn = PromptNumber(kMessagePane, "Reinforcement turn (Max 50, 0 clears) : ");
     if (turn == kPromptCancelled) {
         ClearTextPane();

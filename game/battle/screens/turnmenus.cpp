@@ -243,7 +243,8 @@ bool DeployMenu(int side) {
     ClearActiveMenus();
     ClearMouseClicks();
     // The mission button stands below the others as a command button of the
-    // same sheet.
+    // same sheet: the sheet's first frame is the whole set-up page, which
+    // would cover the menu as a button.
     const MenuEntry entries[] = {
         {kAutoDeployId, 256, 108, "AUTO DEPLOY", gCampNum != kUserCampaign,
          "Your units will be deployed by the computer\n"},

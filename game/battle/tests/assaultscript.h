@@ -44,7 +44,7 @@ inline std::string AssaultOverARiverScript(const std::string& purchase = "press 
         s += "press #242\n";
     return s +
            "press #1035\nkey 2\nkey 0\nkey 0\nkey 0\nkey Enter\npress #9999\n"
-           "press CONTINUE\nmove 300 300\nkey 3\n" +
+           "press CONTINUE\nmove 300 300\nkey 3\nawait DONE\n" +
            purchase + "press QUIT DEPLOY\npress START TURN\n" + EndTurnKeys(200) + SpaceKeys(20) +
            (reportShot.empty() ? "" : "shot " + reportShot + "\n") + "press Continue\npress #3\n";
 }

@@ -6,6 +6,7 @@
 #include "combat/tests/drawscript.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
+#include "data/battleview.h"
 #include "data/campaigntables.h"
 #include "data/preferences.h"
 #include "data/scenario.h"
@@ -16,6 +17,8 @@
 #include "platform/random.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -333,4 +336,38 @@ TEST_F(BattleLocationSetUp, TheWinterOfLaplandReachesTheGenerator) {
     EXPECT_EQ(gClimateCode, 2);
     EXPECT_EQ(gRailwayChance, 0);
     EXPECT_EQ(gDesertBuildings, 0);
+}
+
+namespace {
+
+// What the battle view was asked to show of the battle's particulars: the
+// side, with the location name as it stood then.
+std::vector<std::string> gShownParticulars;
+
+void NoteParticulars(int side) {
+    gShownParticulars.push_back(std::to_string(side) + " " + gScenario.locationName);
+}
+
+} // namespace
+
+// Once the place is named, player 1 is shown the battle's particulars; the
+// scenario editor keeps its own screen.
+TEST_F(BattleLocationSetUp, PlayerOneIsShownTheParticularsOfTheNamedPlace) {
+    BattleView view;
+    view.showBattleInfo = NoteParticulars;
+    InstallBattleView(view);
+    const struct {
+        uint8_t editor;
+        std::vector<std::string> shown;
+    } cases[] = {{0, {"0 Sword Beach, Normandy"}}, {1, {}}};
+    for (const auto& c : cases) {
+        gShownParticulars.clear();
+        gEditorMode = c.editor;
+        gWaterCondition = 2;
+        Fight(kBritain, kGermany, 6, 44, 1);
+        EXPECT_EQ(gShownParticulars, c.shown) << "editor " << +c.editor;
+    }
+    gEditorMode = 0;
+    gWaterCondition = 0;
+    InstallSilentBattleView();
 }

@@ -108,6 +108,7 @@ TEST_F(CoreRebuild, RebuildPointsFollowTheResultAndStopAtTenThousand) {
         {1, 1, 1, 0, 1448},      // 239 (x 1.2, truncated) x 1.25 + 1000, + 150
         {1, 0, 0, 9950, 10000},  // the ceiling
         {4, 2, 0, 10000, 10000}, // already there
+        {1, 0, 0, 12000, 12000}, // points above the ceiling are not cut
         {3, 0, 0, 9950, 10150},  // a user campaign has no ceiling and no bonus
     };
     for (const Case& c : cases) {

@@ -16,10 +16,13 @@
 #include "data/purchasetables.h"
 #include "data/scenario.h"
 #include "data/unitslots.h"
+#include "mapgen/rules/mapgenerator.h"
+#include "mapgen/rules/regiontables.h"
 #include "platform/random.h"
 #include "purchase/rules/artillerylimit.h"
 #include "shell/tests/shelltestsupport.h"
 
+#include <array>
 #include <string>
 
 namespace {
@@ -99,6 +102,39 @@ TEST_F(NewBattleTest, AnAssaultOverAWideRiverIsBuiltAndPlayed) {
     ASSERT_TRUE(image.has_value());
     zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
                                             "game/battle/tests/golden/new_battle_report.png");
+}
+
+// A generated battle's map is one run of the generator over the region's
+// eight values: its objectives are the ones the generator placed, and the
+// draws after the map go on from the generator's last.
+TEST_F(NewBattleTest, AGeneratedMapKeepsTheObjectivesTheGeneratorPlaced) {
+    Start("");
+    gMaxX = 60;
+    gMaxY = 60;
+    gCustomMap = 0;
+    gScenario.location = 21;
+    gScenario.season = 1;
+    using Objectives = std::array<int, 3 * kObjectiveCount + 1>;
+    const auto objectivesAndNextDraw = [] {
+        Objectives o{};
+        for (int i = 0; i < kObjectiveCount; ++i) {
+            o[3 * i] = gScenario.objectiveX[i];
+            o[3 * i + 1] = gScenario.objectiveY[i];
+            o[3 * i + 2] = gScenario.objectiveValue[i];
+        }
+        o.back() = Random(1 << 30);
+        return o;
+    };
+    SetRandomSeed(7);
+    MakeNewBattleMap();
+    const Objectives battle = objectivesAndNextDraw();
+    SetRandomSeed(7);
+    const int16_t* w = RegionWordsOf(21);
+    LoadRegionLevels(21);
+    GenerateRandomMap(w[kRegionStreams], w[kRegionHillDensity], w[kRegionUrbanisation],
+                      w[kRegionTreeLevel], w[kRegionMaxHillHeight], w[kRegionHillBaseSize],
+                      w[kRegionGrass], w[kRegionRough]);
+    EXPECT_EQ(battle, objectivesAndNextDraw());
 }
 
 TEST_F(NewBattleTest, ExitOnTheSetUpScreenCancelsTheBattle) {

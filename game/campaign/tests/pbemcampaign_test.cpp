@@ -297,7 +297,7 @@ constexpr const char* kContinue = "await CONTINUE\npress CONTINUE\n";
 // and core force, his password on the security menu, the slot (1) and the
 // note of the file to send, "SAVED IN SLOT 1".
 std::string StartScript() {
-    return std::string("press CAMPAIGNS\npress PBEM CAMPAIGN\npress Password\n") +
+    return std::string("press CAMPAIGNS\npress PBEM CAMPAIGN\nawait Password\npress Password\n") +
            Typed(kFirstPassword) + "press Continue\n" + kContinue +
            "press #3\nkey Enter\nkey Space\n" + kContinue + "press CANCEL\n" + kLeave;
 }
@@ -411,7 +411,8 @@ TEST_F(PbemCampaignRun, ExitOnTheSecurityMenuSavesNothing) {
     Session(first_.path(), kLeave);
     const std::string before = zrtest::ReadText(store);
     const std::string log =
-        Session(first_.path(), "press CAMPAIGNS\npress PBEM CAMPAIGN\npress EXIT GAME\nkey y\n"
+        Session(first_.path(), "press CAMPAIGNS\npress PBEM CAMPAIGN\nawait EXIT GAME\n"
+                               "press EXIT GAME\nkey y\n"
                                "press CANCEL\n" +
                                    std::string(kLeave));
     EXPECT_TRUE(Has(log, "SECURITY MENU"));

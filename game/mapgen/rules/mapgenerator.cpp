@@ -442,7 +442,7 @@ void LoadRegionLevels(int region) {
     gMarshLevel = b[kRegionMarsh];
 }
 
-void GenerateMapForRegion(uint8_t centreView) {
+void GenerateMapOfRegion() {
     gJungleMap = BattleTheatre() == kJungleTheatre;
     const int region = BattleRegion();
     const int16_t* w = RegionWordsOf(region);
@@ -450,6 +450,10 @@ void GenerateMapForRegion(uint8_t centreView) {
     GenerateRandomMap(w[kRegionStreams], w[kRegionHillDensity], w[kRegionUrbanisation],
                       w[kRegionTreeLevel], w[kRegionMaxHillHeight], w[kRegionHillBaseSize],
                       w[kRegionGrass], w[kRegionRough]);
+}
+
+void GenerateMapForRegion(uint8_t centreView) {
+    GenerateMapOfRegion();
     if (centreView) genview::Recentre();
     if (gEditorMode == 0) PlaceObjectives();
 }

@@ -10,7 +10,11 @@ void GenerateRandomMap(int streamsMarsh, int hillDensity, int urbanisation, int 
 // and terrain modifier codes, river trees, marsh, mud and rough, mud,
 // orchards, lakes, marsh) loaded from the region's table rows.
 void LoadRegionLevels(int region);
-// Loads the generator variables of the battle's map region and generates.
+// Loads the generator variables of the battle's map region and generates;
+// the objectives are those the generator placed.
+void GenerateMapOfRegion();
+// The same, then the view recentred when `centreView` is not 0 and, outside
+// the scenario editor, the objectives placed anew.
 void GenerateMapForRegion(uint8_t centreView);
 void ClearMap();
 void ResetMapSectors();

@@ -786,7 +786,7 @@ TEST(MapEditScreenRun, AMapPaintedSavedAndFoughtOver) {
 TEST(MapEditScreenRun, TheDeploymentScreensEditMapOpensIt) {
     zrtest::TempDir dir;
     const std::string script =
-        "press BATTLE\npress CONTINUE\n" + Paced("move 300 300") + Paced("press #104") +
+        "press BATTLE\npress CONTINUE\nawait #104\n" + Paced("move 300 300") + Paced("press #104") +
         "press #223\nawait Help\n" + Paced("key Esc") + Paced("press #21") +
         "press DONE\npress QUIT DEPLOY\npress EXIT GAME\nkey y\npress EXIT\n";
     const zrtest::RunResult r = zrtest::RunScripted(dir, script, "--seed 11");
