@@ -241,7 +241,11 @@ TFormDeleteAll::TFormDeleteAll(RosterixEditor& editor, TPickForm& picker, QWidge
     : QDialog(parent), nation_(new QLineEdit("0", this)),
       units_(new QCheckBox("Delete Units", this)),
       formations_(new QCheckBox("Delete Formations", this)) {
+    setObjectName("TFormDeleteAll");
     setWindowTitle("Choose nation to Delete");
+    nation_->setObjectName("RenatFromEdit");
+    units_->setObjectName("CheckBoxDelUnits");
+    formations_->setObjectName("CheckBoxDelFormations");
     nation_->setMaxLength(2);
     units_->setChecked(true);
     formations_->setChecked(true);
@@ -282,6 +286,7 @@ bool TFormDeleteAll::DeleteFormations() const {
 TFormSandR::TFormSandR(QWidget* parent)
     : QDialog(parent), EditsearchString(new QLineEdit(this)), EditReplace(new QLineEdit(this)),
       CheckBoxPartString(new QCheckBox("Replace Sub-Strings?", this)) {
+    setObjectName("TFormSandR");
     setWindowTitle("Search And Replace");
     EditsearchString->setMaxLength(15);
     EditReplace->setMaxLength(15);
@@ -299,6 +304,7 @@ TFormSandR::TFormSandR(QWidget* parent)
 TFormColour::TFormColour(int& transparentColour, std::function<void()> apply, QWidget* parent)
     : QDialog(parent), colour_(transparentColour), apply_(std::move(apply)),
       spinEdit1_(new QSpinBox(this)) {
+    setObjectName("TFormColour");
     setWindowTitle("16 Bit Monitor Transparency Colour setup");
     spinEdit1_->setRange(0, 255);
     spinEdit1_->setValue(0);
@@ -334,7 +340,9 @@ int TFormColour::Run() {
     return result;
 }
 
-TmyAboutBox::TmyAboutBox(const QString& picture, QWidget* parent) : QDialog(parent) {
+TmyAboutBox::TmyAboutBox(const QString& picture, std::function<void()> openHelp, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName("TmyAboutBox");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(571, 364);
     auto* image = new QLabel(this);
@@ -352,6 +360,7 @@ TmyAboutBox::TmyAboutBox(const QString& picture, QWidget* parent) : QDialog(pare
     help->setStyleSheet("color: lime; font: bold;");
     help->setGeometry(20, 320, 320, 30);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(help, &QPushButton::clicked, this, std::move(openHelp));
 }
 
 TSplash::TSplash(const QString& picture, QWidget* parent) : QDialog(parent) {

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -101,7 +103,8 @@ class TFormColour : public QDialog {
 class TmyAboutBox : public QDialog {
     Q_OBJECT
   public:
-    TmyAboutBox(const QString& picture, QWidget* parent = nullptr);
+    // `openHelp` is called by the help button.
+    TmyAboutBox(const QString& picture, std::function<void()> openHelp, QWidget* parent = nullptr);
 };
 
 // The splash picture; it closes itself after three seconds, or at once on a

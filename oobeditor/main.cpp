@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         while (splash.Waiting())
             app.processEvents(QEventLoop::WaitForMoreEvents);
     }
+    // Named for the game as in the editor's own captions.
     app.setApplicationName("Rosterix - WinZrTevor");
     zr::QtFormDialogs files;
     rosterix::QtPrompts prompts;

@@ -98,6 +98,11 @@ TSDIAppForm::TSDIAppForm(const std::filesystem::path& installFolder, zr::FormDia
     if (!editor_.settings.hints) qApp->installEventFilter(new HintsOff(this));
     pickForm_ = new TPickForm(this);
     paster_ = new TPasterDlg(editor_, this);
+    deleteAllDlg_ = new TFormDeleteAll(editor_, *pickForm_, this);
+    renatDlg_ = new TRenatDlg(editor_, *pickForm_, this);
+    sandRDlg_ = new TFormSandR(this);
+    colourDlg_ = new TFormColour(
+        editor_.settings.transparentColour, [this] { RefreshLabels(); }, this);
     checkForm_ = new TFormFormSearch(
         editor_, files_, [this](int page, int slot) { ShowSlot(page, slot); }, this);
     lbmBrowser_ = new TLBMBrowseForm(this);
@@ -1008,11 +1013,10 @@ void TSDIAppForm::SpeedButtonFindClick() {
 }
 
 void TSDIAppForm::SpeedButtonSandRClick() {
-    TFormSandR dialog(this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    editor_.SearchAndReplace(dialog.EditsearchString->text().toStdString(),
-                             dialog.EditReplace->text().toStdString(),
-                             dialog.CheckBoxPartString->isChecked());
+    if (sandRDlg_->exec() != QDialog::Accepted) return;
+    editor_.SearchAndReplace(sandRDlg_->EditsearchString->text().toStdString(),
+                             sandRDlg_->EditReplace->text().toStdString(),
+                             sandRDlg_->CheckBoxPartString->isChecked());
     FillSlotList();
     LoadEdits();
 }
@@ -1068,9 +1072,8 @@ void TSDIAppForm::Renationalise1Click() {
         Message(kProgramTitle, "Please load a file first!!");
         return;
     }
-    TRenatDlg dialog(editor_, *pickForm_, this);
-    dialog.init(editor_.store.OobNation);
-    dialog.exec();
+    renatDlg_->init(editor_.store.OobNation);
+    renatDlg_->exec();
     LoadEdits();
 }
 
@@ -1082,10 +1085,9 @@ void TSDIAppForm::Reclassify1Click() {
 }
 
 void TSDIAppForm::Deleteallmarked1Click() {
-    TFormDeleteAll dialog(editor_, *pickForm_, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    editor_.DeleteAllMarked(dialog.NationText().toStdString(), dialog.DeleteUnits(),
-                            dialog.DeleteFormations());
+    if (deleteAllDlg_->exec() != QDialog::Accepted) return;
+    editor_.DeleteAllMarked(deleteAllDlg_->NationText().toStdString(), deleteAllDlg_->DeleteUnits(),
+                            deleteAllDlg_->DeleteFormations());
 }
 
 void TSDIAppForm::ResetAllIcons1Click() {
@@ -1093,13 +1095,13 @@ void TSDIAppForm::ResetAllIcons1Click() {
 }
 
 void TSDIAppForm::ChangeTransparentColour1Click() {
-    TFormColour dialog(
-        editor_.settings.transparentColour, [this] { RefreshLabels(); }, this);
-    dialog.Run();
+    colourDlg_->Run();
 }
 
 void TSDIAppForm::About1Click() {
-    TmyAboutBox about(Q((editor_.ProgramDir / "about.png").string()), this);
+    // The game has no forum of its own: the help button opens the help page.
+    TmyAboutBox about(
+        Q((editor_.ProgramDir / "about.png").string()), [this] { Button1Click(); }, this);
     about.exec();
 }
 

@@ -25,9 +25,13 @@ class QToolButton;
 
 namespace rosterix {
 
+class TFormColour;
+class TFormDeleteAll;
 class TFormFormSearch;
+class TFormSandR;
 class TLBMBrowseForm;
 class TPasterDlg;
+class TRenatDlg;
 class TPickForm;
 
 class TSDIAppForm : public QMainWindow, public RosterixUi {
@@ -154,6 +158,11 @@ class TSDIAppForm : public QMainWindow, public RosterixUi {
 
     TPickForm* pickForm_ = nullptr;
     TPasterDlg* paster_ = nullptr;
+    // Made once: they show what they last held when opened again.
+    TFormDeleteAll* deleteAllDlg_ = nullptr;
+    TRenatDlg* renatDlg_ = nullptr;
+    TFormSandR* sandRDlg_ = nullptr;
+    TFormColour* colourDlg_ = nullptr;
 };
 
 } // namespace rosterix

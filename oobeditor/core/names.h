@@ -49,7 +49,8 @@ std::string ClampNumberText(int minimum, int maximum, std::string_view text);
 // "-" and digits), or `fallback` for anything else.
 int NumberOr(std::string_view text, int fallback);
 
-// Leading and trailing blanks and control characters removed.
+// Leading and trailing blanks and control characters removed. Control
+// characters are the codes below the blank; DEL and codes above 127 stay.
 std::string TrimName(std::string_view text);
 std::string UpperCase(std::string_view text);
 

@@ -12,16 +12,15 @@ void PasteOptions::ClearUnitOnlyOptions() {
 PasteBuffers::PasteBuffers()
     : units(kPasteEntries + 1), weapons(kPasteEntries + 1), formations(kPasteEntries + 1) {}
 
-void PasteBuffers::Clear() {
-    for (auto& e : units)
-        e = UnitTransfer{};
-    for (auto& e : weapons)
-        e = WeaponTransfer{};
-    for (auto& e : formations)
-        e = FormationTransfer{};
-}
-
 namespace {
+
+// Marks every entry unused and from no nation; the records stay in place.
+template <class R> void MarkUnused(std::vector<PasteEntry<R>>& buffer) {
+    for (auto& e : buffer) {
+        e.used = false;
+        e.sourceNation = kNoNation;
+    }
+}
 
 template <class R>
 void CopySlots(std::vector<PasteEntry<R>>& buffer, const R* slots, int last, int oobNation) {
@@ -33,6 +32,12 @@ void CopySlots(std::vector<PasteEntry<R>>& buffer, const R* slots, int last, int
 }
 
 } // namespace
+
+void PasteBuffers::Clear() {
+    MarkUnused(units);
+    MarkUnused(weapons);
+    MarkUnused(formations);
+}
 
 void PasteBuffers::CopyAll(int kind, const OobRecord& record, int oobNation) {
     switch (kind) {
@@ -51,6 +56,9 @@ void PasteBuffers::CopyAll(int kind, const OobRecord& record, int oobNation) {
 void PasteBuffers::PasteAll(int kind, OobRecord& record) const {
     switch (kind) {
     case kPasteUnits:
+        // The slope bytes go with the unit although no page shows them: the
+        // game reads them as part of the armour, so a unit pasted over another
+        // slot must not take that slot's slopes.
         for (int n = 1; n <= kLastUnit; ++n)
             record.units[n] = units[n].record;
         break;

@@ -47,7 +47,8 @@ struct PasteBuffers {
     std::vector<FormationTransfer> formations;
     PasteOptions options;
 
-    // Every entry unused, from no nation, and its record emptied.
+    // Every entry unused and from no nation. The records stay in the entries,
+    // so "All" in paste mode still pastes them over their slots.
     void Clear();
     // "All" in copy mode: the whole record into the buffer of `kind`. Weapons
     // fill entries 1..249 only; 250..999 keep what they held.

@@ -245,11 +245,13 @@ TEST_F(CommandsTest, PasteBufferManager) {
 
     p.CopyAll(kPasteUnits, Record(), 7);
     p.Clear();
+    EXPECT_EQ(PasteBufferLines(p.units, editor->settings)[2], "003: *Unused*         [..]  ...");
     OobRecord& r = Record();
-    const OobUnit kept = r.units[3];
+    const std::string copied = NameText(r.units[3].name);
+    ASSERT_FALSE(copied.empty());
+    SetNameText(r.units[3].name, "Renamed");
     p.PasteAll(kPasteUnits, r);
-    EXPECT_EQ(r.units[3].name[0], 0) << "All after Clear pastes nothing";
-    EXPECT_NE(kept.name[0], 0);
+    EXPECT_EQ(NameText(r.units[3].name), copied) << "All after Clear pastes the records kept";
 
     WeaponTransfer t;
     SetNameText(t.record.name, "Mine");

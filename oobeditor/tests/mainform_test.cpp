@@ -9,6 +9,7 @@
 #include "oobeditor/tests/formfixture.h"
 #include "oobeditor/tests/testinstall.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,20 @@ int FirstNamed(const OobRecord& r, int page) {
     return 1;
 }
 
+// Runs `act` on the modal dialog named `name` once it is shown.
+template <class Act> void InModal(const char* name, Act act) {
+    QTimer::singleShot(0, [name, act] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog && dialog->objectName() == name);
+        act(*dialog);
+    });
+}
+
+void ClickButton(QDialog& dialog, const char* text) {
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text() == text) b->click();
+}
+
 } // namespace
 
 class RosterixFormsTest : public QObject {
@@ -54,6 +69,9 @@ class RosterixFormsTest : public QObject {
     void PasteManagerClearsUnitOptionsForFormations();
     void SlotOneClampsOnEveryKey();
     void ColourDialogAndSplash();
+    void DeleteDialogKeepsItsChoices();
+    void ColourDialogShowsItsLastValueAgain();
+    void SearchAndReplaceKeepsItsTexts();
     void EveryWindowFitsASmallScreen();
 };
 
@@ -334,10 +352,91 @@ void RosterixFormsTest::ColourDialogAndSplash() {
     QCOMPARE(colour, 240);
     QVERIFY(applied >= 2);
 
+    int helpOpened = 0;
+    TmyAboutBox about("", [&helpOpened] { ++helpOpened; });
+    ClickButton(about, "Help && discussion area for WinZrTevor");
+    QCOMPARE(helpOpened, 1);
+
     TSplash splash("");
     QVERIFY(splash.Waiting());
     QTest::keyRelease(&splash, Qt::Key_Space);
     QVERIFY(!splash.Waiting());
+}
+
+// "Delete all marked" opened again shows the nation and the choices of its
+// last use, whether that use deleted or quit.
+void RosterixFormsTest::DeleteDialogKeepsItsChoices() {
+    WindowOnStarterCopy w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.Open("zrob16 - Germany");
+    auto inDialog = [](auto act) { InModal("TFormDeleteAll", act); };
+    QString shown;
+    bool unitsTicked = false, formationsTicked = false;
+    inDialog([&](QDialog& d) {
+        d.findChild<QLineEdit*>("RenatFromEdit")->setText("77");
+        d.findChild<QCheckBox*>("CheckBoxDelFormations")->setChecked(false);
+        ClickButton(d, "Delete");
+    });
+    w.prompts.answers = {true};
+    w.form.Deleteallmarked1Click();
+    for (int use = 0; use < 2; ++use) {
+        inDialog([&](QDialog& d) {
+            shown = d.findChild<QLineEdit*>("RenatFromEdit")->text();
+            unitsTicked = d.findChild<QCheckBox*>("CheckBoxDelUnits")->isChecked();
+            formationsTicked = d.findChild<QCheckBox*>("CheckBoxDelFormations")->isChecked();
+            ClickButton(d, "Quit");
+        });
+        w.form.Deleteallmarked1Click();
+        QCOMPARE(shown, QString("77"));
+        QVERIFY(unitsTicked);
+        QVERIFY(!formationsTicked);
+    }
+}
+
+// The colour dialog's spin box starts at 0 only the first time: opened again
+// it shows its last value, so OK without touching it keeps that colour.
+void RosterixFormsTest::ColourDialogShowsItsLastValueAgain() {
+    WindowOnStarterCopy w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    const int& colour = w.form.Editor().settings.transparentColour;
+    InModal("TFormColour", [](QDialog& d) {
+        d.findChild<QSpinBox*>()->setValue(77);
+        ClickButton(d, "OK");
+    });
+    w.form.ChangeTransparentColour1Click();
+    QCOMPARE(colour, 77);
+    InModal("TFormColour", [](QDialog& d) { ClickButton(d, "OK"); });
+    w.form.ChangeTransparentColour1Click();
+    QCOMPARE(colour, 77);
+}
+
+// The search-and-replace dialog shows the texts and the choice of its last
+// use when it is opened again.
+void RosterixFormsTest::SearchAndReplaceKeepsItsTexts() {
+    WindowOnStarterCopy w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.Open("zrob16 - Germany");
+    InModal("TFormSandR", [](QDialog& d) {
+        auto& s = static_cast<TFormSandR&>(d);
+        s.EditsearchString->setText("Pz");
+        s.EditReplace->setText("Panzer");
+        s.CheckBoxPartString->setChecked(true);
+        ClickButton(d, "Cancel");
+    });
+    w.form.SpeedButtonSandRClick();
+    QString search, replace;
+    bool part = false;
+    InModal("TFormSandR", [&](QDialog& d) {
+        auto& s = static_cast<TFormSandR&>(d);
+        search = s.EditsearchString->text();
+        replace = s.EditReplace->text();
+        part = s.CheckBoxPartString->isChecked();
+        ClickButton(d, "Cancel");
+    });
+    w.form.SpeedButtonSandRClick();
+    QCOMPARE(search, QString("Pz"));
+    QCOMPARE(replace, QString("Panzer"));
+    QVERIFY(part);
 }
 
 QTEST_MAIN(RosterixFormsTest)
