@@ -77,6 +77,8 @@ bool TakesPatch(int x, int y) {
            gPaved[i] == -1;
 }
 
+// The field builder has already written the flags word 1 and cleared the
+// overlays, so a winter field of flag rule 153 keeps the field flag too.
 void MakeFieldHex(int x, int y, const CropRule& rule) {
     BuildFieldHex(rule.crop, x, y);
     if (rule.flagRule == kKeepFlags) return;
@@ -104,7 +106,10 @@ void LayPatch(int x, int y, int r, bool grass, const CropRule& rule) {
 }
 
 int FieldCount(int month, CropRule* rule) {
-    int count = gFieldLevel == 0 ? RollDie(12) + 8 : RollDie(gFieldLevel / 2) + gFieldLevel / 2 + 2;
+    // A negative field level keeps the rule: its die still rolls 1..|level / 2|,
+    // so a level of -50 lays up to two fields (a count of -22 to 2).
+    const int half = gFieldLevel / 2;
+    int count = gFieldLevel == 0 ? RollDie(12) + 8 : RollDie(half < 0 ? -half : half) + half + 2;
     if (BattleSeason() == kSeasonWinter) {
         count /= 2;
         if (InMonths(month, 3, 11))

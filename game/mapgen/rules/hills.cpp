@@ -119,6 +119,9 @@ void GenerateHills(int a, int b, int c) {
         for (int tries = 1; j < attempts; ++tries) {
             hill.x = Random(gMaxX);
             hill.y = j == 1 ? gMaxY - (RollDie(5) + Random(gMaxY / 3) + 3) : Random(gMaxY);
+            // The second hill's row lies up to a third of the map's height and
+            // seven rows above the bottom edge: on a very low map it can fall
+            // above row 0, where there is no hex to test.
             if (IsInTables(hill.x, hill.y) && IsHexWithinHeight(hill.x, hill.y, hill.top)) {
                 found = true;
                 break;

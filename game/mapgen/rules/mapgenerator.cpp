@@ -255,6 +255,8 @@ template <typename Visit> void ForEachRingHex(Visit visit) {
 } // namespace
 
 void SetMapBorder() {
+    // A map without inner hexes, or one larger than the tables, has no ring
+    // whose inner neighbours could be read: it is left as it is.
     if (gMaxX < 3 || gMaxY < 3 || gMaxX > kMapMaxX || gMaxY > kMapMaxY) return;
     ForEachRingHex(BorderHex);
     BuildHexEdges();

@@ -90,6 +90,8 @@ class StreamLayer {
 
     void LayOne(bool first) {
         int x = 0, y = 0, d = 0;
+        // A cycle that serves a pending branch begins at the branch hex and
+        // draws no start of its own.
         if (branch_.pending) {
             branch_.pending = false;
             if (Random(99) < 50) {

@@ -67,6 +67,30 @@ TEST_F(Countryside, FieldCountFollowsLevelSeasonAndMonth) {
         }
 }
 
+// A negative field level rolls its die over 1..|level / 2| like a positive
+// one: the highest rolls still lay a field or two.
+TEST_F(Countryside, NegativeFieldLevelRollsItsWholeDie) {
+    struct Case {
+        int fieldLevel, draw, fields;
+    };
+    const Case cases[] = {
+        {-50, 0, 0},  // a roll of 1: a count of -22
+        {-50, 24, 2}, // a roll of 25: a count of 2
+        {-20, 9, 2},  // a roll of 10 less 8
+        {-20, 8, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.fieldLevel << " draw " << c.draw);
+        ResetGeneratorState(kOddWidth, 60, 1);
+        gScenario.month = 3;
+        gFieldLevel = int16_t(c.fieldLevel);
+        gTreeLevel = 0;
+        DrawCounter draws(1, c.draw);
+        GenerateFields(0);
+        EXPECT_EQ(draws.Count(kOddWidth), c.fields);
+    }
+}
+
 // Every field hex ends with the flags word 1, winter fields of flag rule 153
 // too: the field builder itself writes that word, so the rule that keeps the
 // previous flags finds it already there.
