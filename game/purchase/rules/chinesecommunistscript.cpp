@@ -23,6 +23,8 @@ void RiverCrossing(PurchaseScript& s) {
 
 void Main(PurchaseScript& s, CommunistState& c) {
     s.Garrison(0);
+    // A poor run buys its small slot alone: the assault, defence and first-run
+    // buys belong to the richer run.
     if (s.Remaining() < 301) {
         int slot = 352;
         if (s.Era(1, 38, 12, 49) && s.Draw(99) > 50) slot = 353;

@@ -267,6 +267,7 @@ void Closing(PurchaseScript& s, FranceState& f) {
         if (Early(s)) {
             slot = 175;
             if (s.Draw(99) > 80 && s.Year() < 40) slot = 96;
+            // A chain: 93 is tried only once 186 is chosen, 68 only once 93 is.
             if (s.Year() > 34 && s.Draw(99) > 60) {
                 slot = 186;
                 if (s.Draw(99) > 80) {

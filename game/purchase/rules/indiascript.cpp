@@ -247,7 +247,8 @@ void Closing(PurchaseScript& s, IndiaState& n) {
         s.Buy(s.Era(6, 44, 12, 49) && s.Draw(90) > 60 ? 84 : 85);
         ++n.twenty;
     }
-    // Block 21.
+    // Block 21: slot 31 replaces slot 7 for a defence at any date, 177 only
+    // in 5/40-12/42 when the draw keeps it.
     if (European(s) && s.RoundNumber() >= 1 && s.Remaining() > 200) {
         int slot = 7;
         if (s.DelayOrDefend()) {

@@ -42,20 +42,22 @@ void Opening(PurchaseScript& s) {
 
 void Infantry(PurchaseScript& s) {
     const bool early = s.Era(5, 42, 5, 43);
+    // A poor side buys its small main slot and goes on to the urban,
+    // defence and mine buys like any other.
     if (s.Remaining() < 301) {
         s.Garrison(0);
         s.Buy(early ? 161 : 69);
         s.Garrison(1);
-        return;
-    }
-    s.Garrison(1);
-    if (s.Draw(99) > 50 && s.RoundNumber() >= 3) s.Garrison(0);
-    const int slot = early ? 165 : 70;
-    s.Buy(slot);
-    s.Garrison(1);
-    if (s.RoundNumber() <= 1 && s.Remaining() > 400 && !s.DoubleBuy()) {
+    } else {
+        s.Garrison(1);
+        if (s.Draw(99) > 50 && s.RoundNumber() >= 3) s.Garrison(0);
+        const int slot = early ? 165 : 70;
         s.Buy(slot);
-        if (s.UrbanMap() || s.Beach() || s.RiverCrossing()) s.Buy(slot);
+        s.Garrison(1);
+        if (s.RoundNumber() <= 1 && s.Remaining() > 400 && !s.DoubleBuy()) {
+            s.Buy(slot);
+            if (s.UrbanMap() || s.Beach() || s.RiverCrossing()) s.Buy(slot);
+        }
     }
     if (s.UrbanMap() && Raised(s)) {
         s.Garrison(1);

@@ -195,6 +195,9 @@ void Armour(PurchaseScript& s, RepublicanState& c) {
         ++c.artillery;
         if (s.Remaining() > 600) s.RiverCrossingBuy();
     }
+    // The preference stands in for the draw against the points and the
+    // small-force test only. The count is of the block's buys: a run that
+    // buys nothing adds nothing, one that buys 245 and 118 adds two.
     if ((s.DoubleBuy() || (s.Draw(450) < s.Remaining() && !s.SmallForce())) && s.EvenRound() &&
         c.armour < 4 && s.Attacking()) {
         int slot = 0;
@@ -202,10 +205,13 @@ void Armour(PurchaseScript& s, RepublicanState& c) {
         if (s.Era(8, 36, 10, 38) && s.Draw(99) > 50) {
             s.Garrison(0);
             Take(s, c, 245);
+            ++c.armour;
             if (slot == 114) slot = 118;
         }
-        if (slot != 0) Take(s, c, slot);
-        ++c.armour;
+        if (slot != 0) {
+            Take(s, c, slot);
+            ++c.armour;
+        }
     }
     if (s.Attacking() && !s.SmallForce() && !s.Beach() && !s.RiverCrossing() &&
         (c.tanks == 0 || s.Draw(99) > 90) && s.Remaining() > 500 && s.EvenRound()) {

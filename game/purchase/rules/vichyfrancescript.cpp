@@ -26,6 +26,8 @@ bool AsianRule(PurchaseScript& s) {
 }
 
 void InfantryPass(PurchaseScript& s, VichyState& v) {
+    // A poor pass buys slot 36 alone: the defence and assault slots that
+    // follow belong to the richer pass.
     if (s.Remaining() < 301) {
         s.Buy(36);
         return;
@@ -104,7 +106,8 @@ void Artillery(PurchaseScript& s, VichyState& v) {
 }
 
 void Armour(PurchaseScript& s, VichyState& v) {
-    // Block 11.
+    // Block 11. Under the Asian rule a failed test for 171 falls through to
+    // the other two choices, as any failed test of the first choice does.
     if (AsianRule(s) && s.Remaining() > 500 && s.Draw(99) > 66) {
         s.Buy(s.Remaining() > 750 && s.Draw(99) > 66 ? 15 : 171);
         ++v.eleven;

@@ -15,7 +15,9 @@ namespace {
 constexpr int kYugoslavia = 20;
 
 struct YugoslavState {
-    int slot = 0; // the last slot, kept across blocks and rounds
+    // The last slot, kept across blocks and rounds: a block that chooses
+    // nothing leaves it as it was.
+    int slot = 0;
     int antiAircraft = 0, defence = 0, mortars = 0, guns = 0, heavyGuns = 0, armour = 0,
         artillery = 0, attack = 0, tankHunters = 0, recce = 0;
 };

@@ -212,4 +212,28 @@ TEST_F(IndiaTest, BritishArmourReplacesTheIndianSlotAgainstTheEuropeanAxis) {
     EXPECT_FALSE(Attempted(81) || Attempted(82)); // the Indian tanks of later years
 }
 
+// Profile lines that read two ways, each pinned by a slot that one reading
+// buys and the other never does.
+using ScriptReadingTest = ScriptTraceTest;
+
+TEST_F(ScriptReadingTest, SlotsThatOnlyTheTakenReadingBuys) {
+    struct Case {
+        const char* what;
+        int nation, enemy, year, month, mission, points, slot;
+        bool attempted;
+    } cases[] = {
+        {"Vichy block 11 falls through under the Asian rule", kVichy, kFranceIndiaJapan, 41, 6,
+         kFranceIndiaDefend, 5000, 4, true},
+        {"Vichy's poor infantry pass buys no defence slot", kVichy, kFranceIndiaGermany, 41, 6,
+         kFranceIndiaDefend, 250, 64, false},
+        {"India block 21 buys 31 outside 5/40-12/42", kIndia, kFranceIndiaGermany, 44, 6,
+         kFranceIndiaDelay, 5000, 31, true},
+    };
+    for (const Case& c : cases) {
+        SetBattle(c.year, c.month, c.mission, c.mission == kFranceIndiaDefend ? 0 : 1);
+        Run(c.nation, c.enemy, c.points);
+        EXPECT_EQ(Attempted(c.slot, c.nation), c.attempted) << c.what;
+    }
+}
+
 } // namespace

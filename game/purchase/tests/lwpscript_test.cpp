@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLwp = 9, kLwpRussia = 11, kLwpGermany = 16;
@@ -62,6 +64,25 @@ TEST_F(LwpScriptTest, OpeningAndEveryMissionEnds) {
             for (const BuyAttempt& a : trace_)
                 ASSERT_TRUE(a.nation == kLwp || a.nation == kLwpRussia) << a.nation;
         }
+}
+
+// A side with less than 301 points buys its small main slot and still makes
+// the defence, advance and mine buys of the blocks that follow it.
+TEST_F(LwpScriptTest, PoorSideKeepsTheBuysAfterItsMainSlot) {
+    struct Case {
+        int mission, slot;
+        bool minesInRounds;
+    } cases[] = {{kLwpDefend, 153, true}, {kLwpAdvance, 65, false}};
+    for (const Case& c : cases) {
+        NewBattle(44, 6, c.mission, c.mission == kLwpDefend ? kLwpAssault : kLwpDefend);
+        Run(kLwp, kLwpGermany, 250);
+        const std::vector<int> round0 = SlotsOfRound(0);
+        ASSERT_FALSE(round0.empty());
+        EXPECT_EQ(round0.front(), 69);
+        EXPECT_NE(std::find(round0.begin(), round0.end(), c.slot), round0.end()) << c.mission;
+        // The opening's mine buy makes 40; the rounds add more only in a defence.
+        EXPECT_EQ(gMineBuy > 40, c.minesInRounds) << c.mission;
+    }
 }
 
 } // namespace

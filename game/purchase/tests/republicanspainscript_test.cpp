@@ -42,6 +42,18 @@ TEST_F(RepublicanSpainScriptTest, HeavyAssaultSlotsInTheirWindow) {
 // opening's slot 431 in round 0. With no opening buy block 2 buys nothing
 // in round 0 (no slot chosen yet), and in round 1 it buys again the slot
 // that closed round 0.
+// The tank block stops at four of its own buys: with every draw high a 6/37
+// assault buys 245 and 118 in rounds 0 and 2, and then no more 118.
+TEST_F(RepublicanSpainScriptTest, TankBlockStopsAfterFourOfItsBuys) {
+    NewBattle(37, 6, kRepublicanSpainAssault, kRepublicanSpainDefend);
+    HighDraws draws;
+    Run(kRepublicanSpain, kNationalistSpain, 5000);
+    std::vector<int> rounds;
+    for (const BuyAttempt& a : trace_)
+        if (a.slot == 118) rounds.push_back(a.round);
+    EXPECT_EQ(rounds, std::vector<int>({0, 2}));
+}
+
 TEST_F(RepublicanSpainScriptTest, MainSlotIsTheLastSlotAfterTheWar) {
     NewBattle(40, 6, kRepublicanSpainAdvance, kRepublicanSpainDefend);
     Run(kRepublicanSpain, kNationalistSpain, 1000);

@@ -35,6 +35,21 @@ TEST_F(YugoslaviaScriptTest, MainAndAssaultSlotsByDateAndEnemy) {
     }
 }
 
+// In 7/41 the air block and the defence block choose nothing, which leaves
+// the last slot alone: block 7 of round 1 buys again the anti-aircraft slot
+// 20 that block 3 chose just before (draws all high).
+TEST_F(YugoslaviaScriptTest, BlockThatChoosesNothingKeepsTheLastSlot) {
+    NewBattle(41, 7, kYugoslaviaDefend, kYugoslaviaAssault);
+    gScenario.visibility = 20;
+    gAirControl[0] = 1;
+    HighDraws draws;
+    Run(kYugoslavia, kYugoslaviaGermany, 5000);
+    const std::vector<int> round1 = SlotsOfRound(1);
+    ASSERT_GE(round1.size(), 5u);
+    EXPECT_EQ(std::vector<int>(round1.begin(), round1.begin() + 5),
+              std::vector<int>({142, 142, 76, 20, 20}));
+}
+
 TEST_F(YugoslaviaScriptTest, EveryDateAndMissionEnds) {
     for (int year = 30; year <= 49; year += 2)
         for (int mission = 0; mission < 4; ++mission) {
