@@ -49,7 +49,9 @@ class StoreFile final : public PbemStoreMedium {
     }
     void ResetTime() override {
         auto path = Path();
-        // Only an existing store gets its time set; a missing one stays missing.
+        // Only an existing store gets its time set; a missing one stays missing
+        // (an empty file made here would keep the next start from writing
+        // the store's 250 records).
         if (access(path.c_str(), W_OK) != 0) return;
         std::tm when{};
         when.tm_year = 2005 - 1900;
@@ -209,6 +211,8 @@ int ReadSecurityRecord(int slot) {
     const long n =
         gStore->Read(std::size_t(slot) * kSecurityRecordSize, gSecurityRecord, kSecurityRecordSize);
     if (n < 0) return 0;
+    // A record is read only when it is there whole: a store cut short gives
+    // the same answer as a missing one.
     const bool ok = n == kSecurityRecordSize;
     if (!ok) std::memset(gSecurityRecord, 0, sizeof gSecurityRecord);
     ResetSecurityFileTime();

@@ -59,6 +59,8 @@ uint8_t PbemScrambler(uint8_t byte, uint32_t position, int16_t slot) {
     int64_t period = 2 * int64_t{s} + k.periodAddend;
     if (period > 0 && position % static_cast<uint64_t>(period) == 0)
         key = (position & 1) ? k.periodKey[0] : k.periodKey[1];
+    // The window's bounds are numbers with a sign: a high slot whose upper
+    // end falls below zero has no window.
     int64_t pos = position;
     if (int64_t{s} + k.windowLow < pos && pos < int64_t{key} - s + k.windowHigh) key = k.windowKey;
     if (position < k.threshold)

@@ -54,9 +54,10 @@ struct UserCampaign {
     int16_t deploymentLines[kUserCampaignNodes][2];
     // -1 the preference's value, 0 none, 1..50.
     int16_t airStrikes[kUserCampaignNodes];
-    // 1 "FIXED Core" (the first scenario's force), else "OPEN Core".
-    int16_t coreType;
-    uint8_t reserved122925[17980];
+    // 1 "FIXED Core" (the first scenario's force), else "OPEN Core". One
+    // byte: the byte after it is further state, kept as the file holds it.
+    uint8_t coreType;
+    uint8_t reserved122924[17981];
 };
 #pragma pack(pop)
 

@@ -74,7 +74,7 @@ inline bool MakeFixtureCampaign(int slot, const std::vector<FixtureNode>& nodes,
     std::memcpy(c.levels, levels, sizeof levels);
     c.buyPoints[0] = buy;
     c.supportPoints[0] = 100;
-    c.coreType = int16_t(coreType);
+    c.coreType = uint8_t(coreType);
     return WriteUserCampaign(slot) == 1;
 }
 

@@ -84,6 +84,8 @@ int32_t DrawTextPage(const TextScreen& screen, int32_t start, bool firstPage) {
     else
         AddShapeButtonFrames(&gMenu, kGoOn, bx, static_cast<int16_t>(oy + 422), gButtonSheet, 20,
                              0);
+    // Exit stands just below the caption button, whose frame is 22 rows high
+    // (422 to 443): any higher and the two buttons would overlap.
     if (screen.exitAllowed)
         AddTextButtonAt(kEscapeId, bx, static_cast<int16_t>(oy + 446), &gMenu, "Exit");
     return next;

@@ -632,6 +632,7 @@ void SlotListScreen(int listKind, int firstSlot) {
     for (int i = 0; i < kSlotRows; ++i) {
         const int slot = firstSlot + i;
         const int16_t y = int16_t(kMenuListTop + kMenuListRowSpacing * i);
+        // PBEM rows past the last slot stay wholly blank: no slot number either.
         if (listKind == kListPbemGames && slot > LastSlotOfList(kListPbemGames)) continue;
         SetTextInk(13);
         PrintAt(90, y, "%3.3d", slot);

@@ -37,6 +37,37 @@ TEST(Scrambler, TwiceIsIdentityAnotherSlotIsNot) {
     }
 }
 
+TEST(Scrambler, KeyOfAPositionWorkedOutByHand) {
+    // The built-in key: slot 3 takes row (0xD2, 0x6F, 0x24, 0x95, 0x0B),
+    // its period is 2 x 3 + 7 = 13, positions below 64 take 2 x position +
+    // 0x35, and the window runs from 3 + 400 to key - 3 + 450. A zero byte
+    // shows the key itself.
+    struct KeyPutBack {
+        ScramblerKey key = gScramblerKey;
+        ~KeyPutBack() { gScramblerKey = key; }
+    } putBack;
+    gScramblerKey = DefaultScramblerKey();
+    const struct {
+        int16_t slot;
+        uint32_t position;
+        uint8_t key;
+    } cases[] = {
+        {3, 5, 0x3F},    // below the threshold: (2 x 5 + 0x35) mod 256
+        {3, 66, 0x6F},   // column 1 of the row
+        {3, 65, 0x9B},   // a multiple of the period, odd
+        {3, 78, 0x66},   // a multiple of the period, even
+        {3, 410, 0xE1},  // inside the window (403 < 410 < 0xD2 - 3 + 450)
+        {3, 416, 0xE1},  // the window judged by the period's key (416 < 0x66 - 3 + 450)
+        {3, 1000, 0xD2}, // past the window
+        // The window's bounds are numbers with a sign: for slot 999 its
+        // upper end (key - 999 + 450) is below zero, so no position is in it.
+        {999, 1400, 0x48},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PbemScrambler(0, c.position, c.slot), c.key)
+            << "slot " << c.slot << " position " << c.position;
+}
+
 TEST(Scrambler, WholeFileCodingMatchesTheKeyOfEachPosition) {
     // Slots whose period is one byte, none at all, short and long; starts
     // inside the plain-key head, the window and far past both.

@@ -1,3 +1,4 @@
+#include "data/campaigntables.h"
 #include "data/tests/gamefiletestsupport.h"
 #include "data/usercampaign.h"
 
@@ -103,6 +104,26 @@ TEST_F(UserCampaigns, ARefusedFileChangesNothing) {
     EXPECT_EQ(WriteUserCampaign(-1), 0);
 }
 
+// The campaign type is one byte; the byte after it is further state that
+// a file may hold anything in: the file is read, FIXED stays FIXED, and the
+// byte is written back as it came.
+TEST_F(UserCampaigns, TheByteAfterTheCoreTypeIsKeptAsItCame) {
+    TwoNodeCampaign();
+    std::vector<uint8_t> file = Image();
+    file[122923] = 1;
+    file[122924] = 0x40;
+    WriteBytes("campaigns/ucamp015.dat", file);
+    ClearUserCampaign();
+    UserCampaignReadError why = UserCampaignReadError::None;
+    ASSERT_TRUE(ReadUserCampaign(15, &why)) << UserCampaignReadErrorText(why);
+    const uint8_t campNum = gCampNum;
+    gCampNum = 3; // a user campaign in play
+    EXPECT_EQ(UserCampaignCoreType(), kFixedCore);
+    gCampNum = campNum;
+    ASSERT_EQ(WriteUserCampaign(16), 1);
+    EXPECT_EQ(FileBytes("campaigns/ucamp016.dat"), file);
+}
+
 TEST_F(UserCampaigns, NameBoundedAirStrikesClampedNodesChecked) {
     std::memset(gUserCampaignImage, 'N', sizeof gUserCampaignImage);
     EXPECT_EQ(UserCampaignName().size(), 31u);
@@ -145,7 +166,7 @@ TEST_F(UserCampaigns, EveryFieldIsHeldToItsRange) {
         {"BPR Div", -1, 0, 9999, false,
          [](UserCampaign& c, int64_t v) { c.buyPointDivisor = uint16_t(v); }},
         {"region", -1, 0, 250, true, [&](UserCampaign& c, int64_t v) { c.region = i16(v); }},
-        {"core type", -1, 0, 1, true, [&](UserCampaign& c, int64_t v) { c.coreType = i16(v); }},
+        {"core type", -1, 0, 1, false, [](UserCampaign& c, int64_t v) { c.coreType = uint8_t(v); }},
         {"year", 4, 30, 46, true, [&](UserCampaign& c, int64_t v) { c.year[4] = i16(v); }},
         {"month", 4, 1, 12, true, [&](UserCampaign& c, int64_t v) { c.month[4] = i16(v); }},
         {"opponent", 4, 0, 51, true, [&](UserCampaign& c, int64_t v) { c.opponent[4] = i16(v); }},
