@@ -7,8 +7,9 @@
 #include <cstdint>
 
 // The nearest enemy that CountSeenEnemies found; the distance queries clear
-// it to -1 before they search, and firing overwrites it, so a caller reads it
-// right after CountSeenEnemies.
+// it to -1 before they search. The fire rules never write it: every reader
+// asks a distance query and then CountSeenEnemies right before reading it, so
+// what a fire in between would have left (-1) is never read.
 extern int16_t gNearestSeenEnemy;
 
 // The enemy units present on the map, Routed or better, that the unit sees

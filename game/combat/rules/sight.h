@@ -7,6 +7,8 @@ constexpr int kNotSeen = 999;
 // The range in hexes when the observer sees the target, 0 when both stand in
 // one hex, kNotSeen when it does not see it. target >= 0 is a unit; a hex is
 // asked with both coordinates negated: CanSee(unit, -x, -y).
+// For a unit target the third argument is not read: the observer's own
+// VisionRange limits the sight, whatever range a caller passes.
 int CanSee(int observer, int target, int y);
 // True when CanSee would answer kNotSeen before tracing a line: the target
 // unit lies beyond the observer's sight and is not an aircraft it follows

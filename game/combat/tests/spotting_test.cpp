@@ -140,6 +140,7 @@ TEST_F(Spotting, SightRangesAndEyes) {
 
 TEST_F(Spotting, SightLinesToUnitsAndHexes) {
     EXPECT_EQ(CanSee(observer_, target_, 0), 5);
+    EXPECT_EQ(CanSee(observer_, target_, 3), 5); // a range passed for a unit is not read
     EXPECT_EQ(CanSee(observer_, -12, -10), 2);
     EXPECT_EQ(CanSee(observer_, -35, -10), kNotSeen); // beyond visibility 20
     EXPECT_EQ(CanSee(1000, target_, 0), kNotSeen);

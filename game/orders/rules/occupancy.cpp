@@ -18,6 +18,8 @@ void BuildOccupancyMap(int side) {
         if (!IsInnerHex(loc.x, loc.y) || !IsHexInTables(loc.x, loc.y)) continue;
         uint8_t& count = gOccupancy[loc.x * kMapMaxY + loc.y];
         ++count;
+        // Only while the computer plays this one side: with both sides played
+        // by the computer (gCompSide 3) a wreck counts once.
         if (loc.side == side && loc.side == gCompSide && gUnit[u].status > kStatusRouted) ++count;
     }
     UpdateAmphibiousSprites();

@@ -649,6 +649,9 @@ TEST_F(UnitsAtHex, OccupancyCountsTheComputersWrecksTwice) {
     EXPECT_EQ(OccupancyAt(6, 6), 2);
     BuildOccupancyMap(0);
     EXPECT_EQ(OccupancyAt(5, 5), 1);
+    gCompSide = 3;
+    BuildOccupancyMap(1);
+    EXPECT_EQ(OccupancyAt(5, 5), 1);
 }
 
 } // namespace
