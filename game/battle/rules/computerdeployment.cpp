@@ -117,11 +117,10 @@ void ChooseBand(Deployment& p) {
             bottom = H - 5;
         }
     }
-    // A small map would turn the band inside out: it starts on an inner row
-    // and never ends above its first row. Its last row H - 1 is exclusive for
-    // the row draws, so the whole band reaches row H - 2.
+    // A small map would turn the band inside out: it stays within the
+    // inner rows and never ends above its first row.
     top = ClampDeploy(top, 1, H - 2);
-    bottom = ClampDeploy(bottom, top, H - 1);
+    bottom = ClampDeploy(bottom, top, H - 2);
     gDeployBandTop[p.side] = int16_t(top);
     gDeployBandBottom[p.side] = int16_t(bottom);
     p.top = top;

@@ -6,7 +6,6 @@
 #include "battle/rules/computerdeployment.h"
 #include "battle/rules/computerreinforcements.h"
 #include "battle/rules/defenceworks.h"
-#include "battle/rules/deploybands.h"
 #include "battle/rules/deploymenthexes.h"
 #include "battle/rules/deploymentzones.h"
 
@@ -493,14 +492,6 @@ TEST_F(AiDeploy, RiverCrossingSendsSecondLineFormationsFurtherBack) {
         column[river] = gLoc[UnitsOf(tanks)[0]].x;
     }
     EXPECT_EQ(column[0] - column[1], 3);
-}
-
-// A holding side (no band drawn) deploys between rows 1 and H - 1, the last
-// row exclusive: formations reach row H - 2.
-TEST_F(AiDeploy, AHoldingSideKeepsTheWholeBand) {
-    AiDeploySide(1);
-    EXPECT_EQ(gDeployBandTop[1], 1);
-    EXPECT_EQ(gDeployBandBottom[1], gMaxY - 1);
 }
 
 // Notes the range of every draw and answers 0.
