@@ -53,6 +53,7 @@ void Refill(Supply& s, int carrier, int receiver) {
             const int m = Capacity(r, k, a);
             if (m == 0 || r.ammo[k][a] >= m || s.points <= 0) continue;
             const int cost = std::max(1, w->warhead * 9 / 10);
+            // A small dump with less left than one round costs hands out nothing.
             int n = s.points >= cost ? s.points / cost : (s.kind == kSmallDump ? 0 : 1);
             if (s.kind == kSmallDump && cost > 5) n = 0;
             if (s.kind != kSmallDump && cost < 5) ++n;

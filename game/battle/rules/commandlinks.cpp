@@ -114,6 +114,7 @@ void UpdateCommandLinks(int side) {
         if (gUnit[u].inUse && gUnit[u].side == side) LinkUnit(u);
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
         UnitRecord& unit = gUnit[u];
+        // Only charges in use: a free record left with the class draws nothing.
         if (!unit.inUse || unit.unitClass != kDemolitionClass) continue;
         unit.commandLink = kOutOfContact;
         if (unit.radio && unit.status < kStatusAbandoned && Random(99) > 10)

@@ -232,7 +232,9 @@ Hex ChoosePoint(Deployment& p, int formation, int pass, int indexInPass) {
         const int a = Random(int(0.33 * H));
         y = H / 2 + a - Random(int(0.33 * H));
     }
-    if (p.mission <= kMissionAdvance && p.river && pass >= 1 && role != 1) {
+    // Any river crossing, with or without a central river, holds back the
+    // formations that do not lead.
+    if (p.mission <= kMissionAdvance && gWideRiver == 1 && pass >= 1 && role != 1) {
         const bool far =
             k == 48 || category == kCatInfantry || ClassIn(k, {5, 153, 200, 201, 202, 242});
         x += d * (far ? 10 : 3);
@@ -325,12 +327,13 @@ void HelicoptersArriveLater(const Deployment& p) {
         const UnitRecord& u = gUnit[unit];
         if (u.inUse == 0 || u.side != p.side || u.unitClass != 53 || u.status > kStatusRouted)
             continue;
-        int a = Random(9) + p.length / 2;
-        a -= Random(6);
-        a = std::max(std::min(a, p.length - 10), 2);
+        // Its row is drawn before its arrival turn.
         const int up = Random(12), down = Random(12);
         const int row = ClampDeploy(p.H / 2 + r1 + up - r2 - down, 1, p.H - 2);
         PutDeployedUnit(unit, column, row);
+        int a = Random(9) + p.length / 2;
+        a -= Random(6);
+        a = std::max(std::min(a, p.length - 10), 2);
         const int turn = u.carrier >= 0 ? a : a + Random(9) + 6;
         SetReinforcement(unit, column, row, turn);
     }

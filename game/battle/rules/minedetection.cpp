@@ -26,6 +26,7 @@ bool MineSearch(const UnitRecord& u, Search* s) {
     if (IsEngineerClass(u.unitClass)) {
         *s = {4, 75};
     } else {
+        // The rolls are drawn in turn and the first that fails ends the search.
         if (Random(20) < u.suppression || Random(10) > u.men || Random(100) > u.experience)
             return false;
         *s = {2, 25};
@@ -44,6 +45,7 @@ void FindMines(int unit, const Search& s) {
     for (int i = kMineObjectBase; i < kMineObjectEnd; ++i) {
         ObjectLocation& mine = gLoc[i];
         if (mine.x <= 0 || mine.y <= 0 || mine.side == at.side) continue;
+        // An object placed beyond the map's tables has no hex to mark.
         if (!IsHexInTables(mine.x, mine.y)) continue;
         if (HexDistance(at.x, at.y, mine.x, mine.y) >= s.range) continue;
         const int hex = HexIndex(mine.x, mine.y);

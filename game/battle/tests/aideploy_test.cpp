@@ -12,6 +12,7 @@
 #include "combat/rules/combatmath.h"
 #include "combat/rules/firemissions.h"
 #include "combat/tests/drawscript.h"
+#include "common/oobfile.h"
 #include "data/battlecursor.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -466,6 +467,57 @@ TEST_F(AiDeploy, CoverDrawsALoneUnitIntoTreesButNotToAnEqualHex) {
     MoveToBetterNeighbour(u);
     EXPECT_EQ(gLoc[u].x, 9);
     EXPECT_EQ(gLoc[u].y, 10);
+}
+
+// Every draw 0, an assaulting tank formation of form type 2 on the left: 4
+// columns behind the line (25), 3 more for its form type; on any river
+// crossing, a central river or not, 3 more again.
+TEST_F(AiDeploy, RiverCrossingSendsSecondLineFormationsFurtherBack) {
+    std::vector<uint8_t> image(zr::kOobFileSize, 0);
+    zr::OobFormationType type{};
+    type.formType = 2;
+    zr::WriteOobFormationType(image.data(), 7, type);
+    int column[2] = {};
+    for (uint8_t river : {0, 1}) {
+        ClearBattleState();
+        SetUp();
+        std::copy(image.begin(), image.end(), gOobImage);
+        gWideRiver = river;
+        gRandomRiver = river;     // no central river: the line stays on column 25
+        Formation(0, kRifles, 1); // the force headquarters
+        const int tanks = Formation(0, kTankClass, 1);
+        gForm[tanks].oobFormation = 7;
+        DrawPrefix draws({}, 0);
+        AiDeploySide(0);
+        column[river] = gLoc[UnitsOf(tanks)[0]].x;
+    }
+    EXPECT_EQ(column[0] - column[1], 3);
+}
+
+// Notes the range of every draw and answers 0.
+struct DrawLog : RandomSource {
+    DrawLog() { SetRandomSource(this); }
+    ~DrawLog() override { SetRandomSource(nullptr); }
+    int32_t Below(int32_t n) override {
+        asked.push_back(n);
+        return 0;
+    }
+    std::vector<int32_t> asked;
+};
+
+// A computer helicopter waits at its own edge: its row (two Random(12))
+// is drawn before its arrival turn (Random(9), Random(6), then Random(9)
+// more for one that is not carried).
+TEST_F(AiDeploy, AHelicopterDrawsItsRowBeforeItsArrivalTurn) {
+    gCompSide = 1;
+    const int heli = Unit(1, 53);
+    PlaceObject(heli, 90, 30);
+    DrawLog log;
+    AiDeploySide(1);
+    const std::vector<int32_t> helicopter = {12, 12, 12, 12, 9, 6, 9};
+    EXPECT_NE(std::search(log.asked.begin(), log.asked.end(), helicopter.begin(), helicopter.end()),
+              log.asked.end());
+    EXPECT_GT(gUnit[heli].reinforceTurn, 0);
 }
 
 } // namespace

@@ -117,6 +117,9 @@ TEST_F(CommandLinks, DemolitionChargesOfEitherSide) {
     const int dead = MakeUnit(1, 228, 21, 20);
     gUnit[dead].radio = 1;
     gUnit[dead].status = kStatusAbandoned;
+    const int freed = MakeUnit(1, 228, 22, 20); // a free record: no draw
+    gUnit[freed].radio = 1;
+    gUnit[freed].inUse = 0;
     DrawScript draws{{99, 11}};
     UpdateCommandLinks(0);
     EXPECT_EQ(+gUnit[mine].commandLink, kInContact);

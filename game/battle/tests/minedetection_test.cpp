@@ -94,6 +94,14 @@ TEST_F(MineDetection, RangeAndChanceFollowMovementAndTraining) {
          {{20, 0}, {10, 8}, {100, 61}},
          false,
          false},
+        // The first roll that fails ends the search: no further roll is drawn.
+        {"squad fails its men roll",
+         kDetectionSquad,
+         kStatusReady,
+         0,
+         {{20, 0}, {10, 9}},
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
