@@ -240,8 +240,9 @@ void PlaceWayPoint(WayPointsState& s, bool enter) {
     gWay[s.formation][index] = {gCursorX, gCursorY};
     s.n = DrawWayPoints(gCursorX, gCursorY, s.formation);
     s.last = {gCursorX, gCursorY};
-    // The prompt names the next way-point; the menu stands as it is, so a
-    // click that follows at once is not lost.
+    // The prompt names the next way-point at once: left to the next redraw
+    // it would still ask for the one just laid. The menu stands as it is,
+    // so a click that follows at once is not lost.
     ShowPrompt(s);
 }
 
@@ -273,6 +274,8 @@ void WayPointsScreen(int formation) {
     gCursorX = int16_t(s.last.x);
     gCursorY = int16_t(s.last.y);
     ClearButtonHelp();
+    // A click still pending when the screen opens (the HQ menu's own) must
+    // not lay a way-point on the hex under the pointer in the first pass.
     ClearMouseClicks();
     // The menu stands before the first input is read.
     ShowSoleMenu(&gMenu);
