@@ -43,6 +43,8 @@ int AmbushFormation(int side) {
     return -1;
 }
 
+// A unit riding a transport stays aboard: only the formation's own feet
+// walk to the ambush.
 bool IsAmbushUnit(int unit, int formation, int side) {
     const UnitRecord& u = gUnit[unit];
     return u.inUse && u.side == side && u.formation == formation && IsInfantry(u) && u.carrier < 0;
@@ -76,6 +78,8 @@ void PlaceAmbushFormation() {
     const int side = gActiveSide & 1;
     const int edge = gScenario.mapEdge[side] & 1;
     const int formation = AmbushFormation(side);
+    // The route is sought for the formation's first infantry unit, so a
+    // side without an ambush formation seeks none (and rolls no dice).
     if (formation < 0) return;
     const int count = std::min<int>(gUnitCount, kMaxUnits);
     int walker = -1;

@@ -34,6 +34,8 @@ bool CanCarryInfantry(const UnitRecord& t) {
     return true;
 }
 
+// A transport's room for men is the weight part of its lift byte (the
+// hundreds are its load class): a lift of 110 carries ten men.
 bool IsCandidate(int transport, int unit) {
     const UnitRecord& t = gUnit[transport];
     const UnitRecord& u = gUnit[unit];
@@ -89,7 +91,8 @@ void AiLoadNearestInfantry(int transport) {
     if ((gScenario.turn != 0 && bestCost >= 2) || p.mounted == 1) return;
     if (CanLoadUnit(transport, best) < 0 || gScenario.turn != 0) return;
     // Before the battle the next units of the formation ride along while
-    // they fit.
+    // they fit, behind a passenger who got aboard; units of other
+    // formations or of other kinds in between are passed over.
     for (int unit = best + 1; unit < count; ++unit) {
         const UnitRecord& u = gUnit[unit];
         const uint8_t category = ClassCategoryOf(u.unitClass);

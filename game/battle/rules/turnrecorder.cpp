@@ -227,6 +227,8 @@ void CreateEmptyFile(const char* path) {
 }
 
 void AppendToTextFile(const char* path, const char* format, ...) {
+    // Room for a file name and a whole text line; a longer line is cut at
+    // the buffer's end rather than written past it.
     char line[25 + 255 + 1];
     va_list args;
     va_start(args, format);

@@ -255,6 +255,7 @@ TEST_F(DeployServices, BeforeTheBattleTheFormationRidesAlongWhileItFits) {
     const int truck = Unit(0, kTruckClass, 1, 10, 10, 2, 1);
     gUnit[truck].liftCapacity = 120; // twenty men
     const int a = Unit(0, kRifleClass, 0, 5, 5, 8, 1);
+    const int stranger = Unit(0, kRifleClass, 0, 9, 9, 2, 2); // another formation: passed over
     const int b = Unit(0, kRifleClass, 0, 6, 5, 8, 1);
     const int c = Unit(0, kRifleClass, 0, 7, 5, 8, 1); // 24 men: no longer fits
     const int d = Unit(0, kRifleClass, 0, 8, 5, 2, 1); // would fit, but the run ended
@@ -262,6 +263,7 @@ TEST_F(DeployServices, BeforeTheBattleTheFormationRidesAlongWhileItFits) {
     AiLoadNearestInfantry(truck);
     EXPECT_EQ(TopCarrier(a), truck);
     EXPECT_EQ(TopCarrier(b), truck);
+    EXPECT_EQ(gUnit[stranger].carrier, -1);
     EXPECT_EQ(gUnit[c].carrier, -1);
     EXPECT_EQ(gUnit[d].carrier, -1);
 }
