@@ -283,17 +283,26 @@ HeadlessBattle FullForcesBattle(int turns) {
 // Germany assaulting the Soviet Union in July 1944 on 160 x 200, 500 units a
 // side in contact from the start, for the argument's number of turns; the
 // time of each repetition is its slowest turn.
-void BM_FullForces160x200SlowestTurn(benchmark::State& state) {
-    const HeadlessBattle battle = FullForcesBattle(int(state.range(0)));
-    gAnimations = -1;
+// Plays the battle once a repetition; each repetition's time is the slowest
+// of the turns' figures that `turns` picks (wall or processor time).
+BattleFigures TimeSlowestTurn(benchmark::State& state, const HeadlessBattle& battle,
+                              std::vector<long> BattleFigures::*turns, const char* failure) {
     BattleFigures f;
     for (auto _ : state) {
         f = RunBattle(battle, PlaceFullForces, battle.length);
-        if (f.exitCode != 0) state.SkipWithError("the headless battle failed");
-        const long slowest =
-            f.turnMs.empty() ? 0 : *std::max_element(f.turnMs.begin(), f.turnMs.end());
+        if (f.exitCode != 0) state.SkipWithError(failure);
+        const std::vector<long>& times = f.*turns;
+        const long slowest = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
         state.SetIterationTime(double(slowest) / 1000.0);
     }
+    return f;
+}
+
+void BM_FullForces160x200SlowestTurn(benchmark::State& state) {
+    const HeadlessBattle battle = FullForcesBattle(int(state.range(0)));
+    gAnimations = -1;
+    const BattleFigures f =
+        TimeSlowestTurn(state, battle, &BattleFigures::turnMs, "the headless battle failed");
     Report(state, "BM_FullForces160x200SlowestTurn", f);
 }
 BENCHMARK(BM_FullForces160x200SlowestTurn)
@@ -309,14 +318,8 @@ void BM_FullForces160x200DrawnSlowestTurn(benchmark::State& state) {
     HeadlessBattle battle = FullForcesBattle(int(state.range(0)));
     battle.shown = true;
     gAnimations = int(state.range(1));
-    BattleFigures f;
-    for (auto _ : state) {
-        f = RunBattle(battle, PlaceFullForces, battle.length);
-        if (f.exitCode != 0) state.SkipWithError("the drawn battle failed");
-        const long slowest =
-            f.turnCpuMs.empty() ? 0 : *std::max_element(f.turnCpuMs.begin(), f.turnCpuMs.end());
-        state.SetIterationTime(double(slowest) / 1000.0);
-    }
+    const BattleFigures f =
+        TimeSlowestTurn(state, battle, &BattleFigures::turnCpuMs, "the drawn battle failed");
     gAnimations = -1;
     Report(state, "BM_FullForces160x200DrawnSlowestTurn", f);
 }

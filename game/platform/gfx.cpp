@@ -11,6 +11,14 @@ zr::PaletteEntry gGfxPalette[256] = {};
 
 namespace {
 
+// The tiles of a window that keeps its drawn parts, across and down.
+int32_t TileColumns(const GfxWindow* window) {
+    return (window->width + kGfxDrawnTile - 1) / kGfxDrawnTile;
+}
+int32_t TileRows(const GfxWindow* window) {
+    return (window->height + kGfxDrawnTile - 1) / kGfxDrawnTile;
+}
+
 // A pane with its clip rectangle worked out once, for drawing that sets or
 // reads many single pixels (lines, ellipses, glyphs, pictures).
 class ClippedPane {
@@ -19,7 +27,7 @@ class ClippedPane {
         if (!GfxClipRect(pane, x0_, y0_, x1_, y1_)) return;
         if (!pane->window->drawnTiles.empty()) {
             tiles_ = pane->window->drawnTiles.data();
-            tileColumns_ = std::size_t(pane->window->width + kGfxDrawnTile - 1) / kGfxDrawnTile;
+            tileColumns_ = std::size_t(TileColumns(pane->window));
         }
         pixels_ = pane->window->pixels.data();
         width_ = pane->window->width;
@@ -60,17 +68,6 @@ bool GfxClipRect(const GfxPane* pane, int32_t& x0, int32_t& y0, int32_t& x1, int
     y1 = std::min(pane->y1, pane->window->height - 1);
     return x0 <= x1 && y0 <= y1;
 }
-
-namespace {
-
-int32_t TileColumns(const GfxWindow* window) {
-    return (window->width + kGfxDrawnTile - 1) / kGfxDrawnTile;
-}
-int32_t TileRows(const GfxWindow* window) {
-    return (window->height + kGfxDrawnTile - 1) / kGfxDrawnTile;
-}
-
-} // namespace
 
 void GfxKeepDrawnParts(GfxWindow* window) {
     if (!window) return;
