@@ -73,7 +73,7 @@ void BankBesideRoad(int x, int y, const BankLook& look) {
 } // namespace
 
 void AddFieldBanks(int kind) {
-    if (kind < 1 || kind > 4) return;
+    if (kind < 1 || kind > 4) return; // only the four bank kinds have chances
     const BankLook look = BankLookOfSeason();
     for (int x = 1; x <= gMaxX - 2; ++x)
         for (int y = 1; y <= gMaxY - 2; ++y) {
