@@ -120,7 +120,9 @@ void PlaceMultiHexBuilding(int x, int y, int kind) {
                 if (!IsBlockHexFree(bx, by)) return;
     const int type = DrawHouseType(kind);
     // Nor does a building reach over water, a stream or marsh. A house type
-    // covers the hexes of its footprint row, as the footprint pass reads it.
+    // covers the hexes of its footprint row, the shape the footprint pass
+    // gives its picture: a shape of its own would leave trees or a road under
+    // a hex the pass makes a building, or a building mark on open ground.
     if (gBuildingPlacerMode != 2)
         for (int cell = 0; cell < 12; ++cell) {
             const int c = cell % 4, r = cell / 4;
