@@ -224,6 +224,10 @@ bool RosterixEditor::PickInto(const std::string& edit, int kind, bool subFormati
 }
 
 void RosterixEditor::FillXferBufferUnit() {
+    // The bytes the page has no edit for (`Ew` and the two carried bytes)
+    // start at zero rather than keeping those of whatever record the
+    // transfer held before: a copy never hands another unit's bytes on to
+    // the paste buffer.
     unitTransfer = UnitTransfer{};
     unitTransfer.sourceNation = store.OobNation;
     StoreFields(UnitFields(), unitPage.edits, &unitTransfer.record);
@@ -311,6 +315,11 @@ void RosterixEditor::PasteToFormation(FormationPage& page) const {
         page.Edit("FormNationEdit") = std::to_string(store.OobNation);
 }
 
+void RosterixEditor::FormTypeEditLeft() {
+    CurrentFormationType = FormTypeEditExit(formationPage);
+    formationRules = UpdateFormationTypeRules(CurrentFormationType, CurrentFormation);
+}
+
 void RosterixEditor::PasteTransferToPage() {
     switch (CurrentPage) {
     case kPageWeapons:
@@ -320,7 +329,10 @@ void RosterixEditor::PasteTransferToPage() {
         PasteToUnit(unitPage);
         break;
     case kPageFormations:
+        // The pasted type is a change of the type edit: the slot rules, the
+        // slot descriptions and the sub-formation pick follow it at once.
         PasteToFormation(formationPage);
+        FormTypeEditLeft();
         break;
     default:
         break;

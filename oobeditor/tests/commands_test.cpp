@@ -230,6 +230,22 @@ TEST_F(CommandsTest, RefusedMoveChangesNothing) {
     EXPECT_TRUE(zr::EncodeOobFile(Record()) == before);
 }
 
+TEST_F(CommandsTest, APastedFormationTypeRulesTheSlotsAtOnce) {
+    zr::OobFile file = Decode(SeededOobBytes(11, 7));
+    file.formations[12].formType = 1; // a platoon
+    file.formations[20].formType = 2; // a company holding that platoon
+    file.formations[20].subunit[1] = 1012;
+    file.formations[30].formType = 1; // the platoon pasted over
+    Open(7, file);
+    editor->ViewerChange(kPageFormations);
+    editor->SelectSlot(20);
+    editor->Copy();
+    editor->SelectSlot(30);
+    editor->PasteTransferToPage();
+    EXPECT_EQ(editor->CurrentFormationType, 2);
+    EXPECT_EQ(editor->FormationSlotLabel(2).type, FormTypeName(1));
+}
+
 TEST_F(CommandsTest, PasteBufferManager) {
     Open(7, Decode(SeededOobBytes(10, 7)));
     PasteBuffers& p = editor->paste;
