@@ -1073,6 +1073,9 @@ void TSDIAppForm::Renationalise1Click() {
         return;
     }
     renatDlg_->init(editor_.store.OobNation);
+    // A renationalise fills the page shown again from the record, whichever
+    // page it is, so no page keeps an old nation to write back at its next
+    // commit; a cancelled dialog changed nothing and leaves what was typed.
     renatDlg_->exec();
     LoadEdits();
 }
@@ -1080,6 +1083,8 @@ void TSDIAppForm::Renationalise1Click() {
 void TSDIAppForm::Reclassify1Click() {
     TFormReclassify dialog(editor_, *pickForm_, this);
     dialog.exec();
+    // The page shown is filled again from the record: a unit page still
+    // showing the old class would write it back at its next commit.
     editor_.ShowPage();
     LoadEdits();
 }

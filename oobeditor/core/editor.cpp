@@ -390,6 +390,8 @@ bool RosterixEditor::SaveLoaded() {
     return true;
 }
 
+// A save that fails shows its error and writes no "Saved" status, which
+// would report the failure as success.
 void RosterixEditor::Save() {
     if (SaveLoaded()) ui.Status("Saved " + (OobDir / OobFileNameFor(store.OobNation)).string());
 }
@@ -432,9 +434,14 @@ void RosterixEditor::DumpCsv() {
         const std::string keptName = store.OobFileName;
         const fs::path keptPath = store.OobFilePath;
         for (int n = 1; n <= kNationNames; ++n) {
+            // A nation whose file is missing or does not load is reported as
+            // any load reports it and gets no CSV files; the record keeps
+            // what it held.
             std::string title, error;
-            if (!store.OobFileExists(n) || !store.LoadOobFile(n, title, error)) continue;
-            DumpOobCsv(store.Record(), n, n, settings, OobDir, warnings);
+            if (store.LoadOobFile(n, title, error))
+                DumpOobCsv(store.Record(), n, n, settings, OobDir, warnings);
+            else
+                ui.Error(title, error);
             ui.Status("Processing OOB Number " + std::to_string(n));
         }
         store.Record() = *kept;

@@ -325,12 +325,22 @@ TEST_F(CommandsTest, SaveStatusAndFailure) {
 TEST_F(CommandsTest, DumpAllComesBackToTheOpenFile) {
     Open(7, Decode(SeededOobBytes(14, 7)));
     install.WriteOob(12, SeededOobBytes(15, 12));
+    install.WriteOob(16, std::vector<uint8_t>(100, 0)); // damaged: too short
     SetNameText(Record().units[5].name, "Unsaved");
     ui.answers = {true};
     editor->DumpCsv();
     EXPECT_TRUE(std::filesystem::exists(install.OobDir() / "zrobDUMP12unit.csv"));
     EXPECT_TRUE(std::filesystem::exists(install.OobDir() / "zrobDUMP07fmns.csv"));
     EXPECT_FALSE(std::filesystem::exists(install.OobDir() / "zrobDUMP01unit.csv"));
+    EXPECT_FALSE(std::filesystem::exists(install.OobDir() / "zrobDUMP16unit.csv"));
+    // Every file that does not load is reported as a load reports it.
+    ASSERT_EQ(ui.errors.size(), 48u);
+    EXPECT_EQ(ui.errors.front(), "File Load Error: Unable to find zrob001.obf");
+    EXPECT_NE(std::find(ui.errors.begin(), ui.errors.end(),
+                        "File Load Error: zrob016.obf is 100 bytes long; an order of battle file "
+                        "is " +
+                            std::to_string(zr::kOobFileSize) + " bytes. Nothing was loaded."),
+              ui.errors.end());
     EXPECT_EQ(editor->store.OobNation, 7);
     EXPECT_EQ(NameText(Record().units[5].name), "Unsaved");
     editor->Save();
