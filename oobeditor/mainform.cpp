@@ -27,6 +27,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace rosterix {
 
 namespace {
@@ -58,6 +60,20 @@ void Paint(QWidget* w, Look look) {
 }
 
 // Swallows every tool-tip event: the settings file turns hints off.
+// Runs an action when the watched widget takes the focus.
+class OnFocusIn : public QObject {
+  public:
+    OnFocusIn(QObject* parent, std::function<void()> action)
+        : QObject(parent), action_(std::move(action)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) action_();
+        return false;
+    }
+
+  private:
+    std::function<void()> action_;
+};
+
 class HintsOff : public QObject {
   public:
     using QObject::QObject;
@@ -485,6 +501,17 @@ QWidget* TSDIAppForm::BuildUnitPage() {
     previewRow->addWidget(iconBox);
     previewRow->addStretch();
     right->addLayout(previewRow);
+    // The summer, winter and desert icons share the previews: each shows
+    // when its edit is typed into or entered.
+    for (const char* name : {"UnitIconEdit", "UnitWinterIconEdit", "UnitDesertIconEdit"}) {
+        QLineEdit* edit = unitEdits_.at(name);
+        const auto show = [this, name] {
+            iconShown_ = name;
+            UnitIconEditChange();
+        };
+        connect(edit, &QLineEdit::textEdited, this, show);
+        edit->installEventFilter(new OnFocusIn(edit, show));
+    }
     right->addStretch();
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(unitListBox_);
@@ -621,19 +648,35 @@ QWidget* TSDIAppForm::BuildFormationPage() {
     // Slot 1 takes a unit only: every key clamps it at once.
     QLineEdit* slot1 = formEdits_.at("FormSlot1Edit");
     slot1->setToolTip("MUST be a unit");
+    formEdits_.at("FormSlot2Edit")->setToolTip("Formation = 1000 + subformation number");
+    for (int j = 1; j <= kFormationSlots; ++j) // four characters: up to 1999
+        formEdits_.at("FormSlot" + std::to_string(j) + "Edit")->setMaxLength(4);
     connect(slot1, &QLineEdit::textEdited, this, [this, slot1](const QString& text) {
         // A lone sign is a number being typed: "-5" then clamps to 0.
         if (text.trimmed() != "-") slot1->setText(Q(ClampNumberText(0, 999, text.toStdString())));
         StoreEdits();
         RefreshLabels();
     });
+    // Leaving the type edit, or typing into it, reads the type back at once
+    // and the slot rules follow it.
     QLineEdit* type = formEdits_.at("FormTypeEdit");
-    connect(type, &QLineEdit::editingFinished, this, [this] {
+    const auto typeChanged = [this] {
         StoreEdits();
-        editor_.CurrentFormationType = FormTypeEditExit(editor_.formationPage);
-        editor_.formationRules =
-            UpdateFormationTypeRules(editor_.CurrentFormationType, editor_.CurrentFormation);
+        editor_.FormTypeEditLeft();
         LoadEdits();
+    };
+    connect(type, &QLineEdit::editingFinished, this, typeChanged);
+    connect(type, &QLineEdit::textEdited, this, typeChanged);
+    // The purchase page typed is written back in plain decimal (not a
+    // number: 0); a negative one changes nothing.
+    QLineEdit* buyPage = formEdits_.at("FormPageEdit");
+    connect(buyPage, &QLineEdit::textEdited, this, [this, buyPage](const QString& text) {
+        const int value = NumberOr(text.toStdString(), 0);
+        if (value >= 0 && text != QString::number(value)) {
+            buyPage->setText(QString::number(value));
+            StoreEdits();
+            RefreshLabels();
+        }
     });
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(formationListBox_);
@@ -845,6 +888,7 @@ void TSDIAppForm::StoreEdits() {
 
 void TSDIAppForm::LoadEdits() {
     filling_ = true;
+    iconShown_ = "UnitIconEdit";
     switch (editor_.CurrentPage) {
     case kPageUnits:
         unitName_->setText(Q(editor_.unitPage.name));
@@ -914,18 +958,21 @@ void TSDIAppForm::RefreshLabels() {
         const int country = NumberOr(page.Edit("FormNationEdit"), 0);
         formNationLabel_->setText(Q(NationName(names, country)));
         Paint(formNationLabel_, country == editor_.store.OobNation ? Look::Navy : Look::Maroon);
-        formCatLabel_->setText(Q(BuyPageName(NumberOr(page.Edit("FormPageEdit"), 0))));
+        const int buyPage = NumberOr(page.Edit("FormPageEdit"), 0);
+        if (buyPage >= 0) formCatLabel_->setText(Q(BuyPageName(buyPage)));
         formTypeLabel_->setText(Q(FormTypeName(NumberOr(page.Edit("FormTypeEdit"), 0))));
         labelCo_->setText(Q(editor_.formationRules.labelCo));
         for (int j = 1; j <= kFormationSlots; ++j) {
+            // An empty slot edit describes nothing until a commit reads it
+            // as 0; a text that is no number reads 0 and the edit shows "0".
             if (page.Slot(j).empty()) {
                 for (QLabel* l : slotLabels_[j - 1])
                     l->clear();
                 continue;
             }
-            const std::string typed = page.Slot(j);
             const SlotDescription d = editor_.FormationSlotLabel(j);
-            page.Slot(j) = typed; // describing reads the slot; the edit keeps what was typed
+            QLineEdit* slotEdit = formEdits_.at("FormSlot" + std::to_string(j) + "Edit");
+            if (slotEdit->text() != Q(page.Slot(j))) slotEdit->setText(Q(page.Slot(j)));
             slotLabels_[j - 1][0]->setText(Q(d.name));
             slotLabels_[j - 1][1]->setText(Q(d.date));
             Paint(slotLabels_[j - 1][1], d.dateLook);
@@ -1135,6 +1182,7 @@ void TSDIAppForm::FindformClick() {
 
 void TSDIAppForm::ShowSlot(int page, int slot) {
     if (page == kPageUnits) editor_.CurrentUnit = slot;
+    // A report line names at most 999; the weapons end at 249.
     if (page == kPageWeapons) editor_.CurrentWeapon = std::min(slot, kLastWeapon);
     if (page == kPageFormations) editor_.CurrentFormation = slot;
     if (viewer_->currentIndex() == TabOf(page))
@@ -1147,7 +1195,7 @@ void TSDIAppForm::UnitIconEditChange() {
     auto edit = [this](const char* name) { return unitEdits_.at(name)->text().toStdString(); };
     const int transparent = editor_.settings.transparentColour;
     const UnitIconPreview preview = MakeUnitIconPreview(
-        GameTables(), editor_.GraphicsDir, edit("UnitIconEdit"), edit("UnitClassEdit"),
+        GameTables(), editor_.GraphicsDir, edit(iconShown_.c_str()), edit("UnitClassEdit"),
         edit("UnitCrewEdit"), edit("UnitNationEdit"), transparent);
     auto show = [&](const char* name, const std::optional<IndexedPicture>& picture, bool keyed) {
         QLabel* label = previews_.at(name);

@@ -133,12 +133,13 @@ void RosterixEditor::Step(int step) {
 void RosterixEditor::CommitUnit() {
     const std::vector<std::string> refusals = CheckUnitWeapons(unitPage);
     for (const std::string& text : refusals)
-        ui.Message(kProgramTitle, text);
+        ui.Error("Error", text);
     if (refusals.empty()) SaveUnit(unitPage, store.Record().units[CurrentUnit]);
     ShowPage();
 }
 
 void RosterixEditor::CommitFormation() {
+    FormTypeEditLeft(); // the check reads the type edit as leaving it does
     std::string message;
     if (!CheckFormationSlots(formationPage, CurrentFormation, store.Record(), message)) {
         ui.Error("Error", message);
@@ -187,7 +188,10 @@ void RosterixEditor::Erase() {
         EraseUnitPage(unitPage);
         break;
     case kPageFormations:
+        // Emptying the type edit is a change of it: it reads "0" again and
+        // the slot rules become those of a platoon.
         EraseFormationPage(formationPage);
+        FormTypeEditLeft();
         break;
     default:
         break;
@@ -356,7 +360,7 @@ bool RosterixEditor::Move() {
         PasteToUnit(check);
         const std::vector<std::string> refusals = CheckUnitWeapons(check);
         for (const std::string& text : refusals)
-            ui.Message(kProgramTitle, text);
+            ui.Error("Error", text);
         if (!refusals.empty()) return false;
     } else if (CurrentPage == kPageFormations) {
         FormationPage check;

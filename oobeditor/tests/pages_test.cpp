@@ -243,6 +243,7 @@ TEST_F(PagesTest, WeaponsOnAGliderAreRefusedWithABoxForEach) {
     editor->unitPage.Edit("UnitWpn3Edit") = "5";
     editor->Commit();
     EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.errors, ui.messages); // error boxes
     EXPECT_EQ(std::memcmp(&Record().units[50], &before, sizeof before), 0);
 
     ui.messages.clear();
@@ -279,11 +280,9 @@ TEST_F(PagesTest, UnitFieldCues) {
         const char* weapon1;
         const char* rof;
         Look look;
-    } rofCases[] = {{"3", "1", Look::Fuchsia},
-                    {"3", "0", Look::Red},
-                    {"0", "0", Look::Normal},
-                    {"", "0", Look::Normal},
-                    {"3", "2", Look::Normal}};
+    } rofCases[] = {{"3", "1", Look::Fuchsia}, {"3", "0", Look::Red},
+                    {"0", "0", Look::Normal},  {"", "0", Look::Normal},
+                    {"3", "2", Look::Normal},  {"3", "-1", Look::Fuchsia}};
     for (const RofCase& c : rofCases) {
         for (const char* e : {"UnitWpn2Edit", "UnitWpn3Edit", "UnitWpn4Edit"})
             editor->unitPage.Edit(e) = "0";
