@@ -294,6 +294,7 @@ void TSDIAppForm::BuildMenu() {
         if (item.handler) connect(a, &QAction::triggered, this, item.handler);
         menuItems_[item.text] = a;
     }
+    menuItems_.at("Database Check Utilities")->setStatusTip("Tools to check formations");
     QAction* exit = file->addAction("E&xit");
     exit->setShortcut(QKeySequence("Alt+X"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -947,6 +948,7 @@ void TSDIAppForm::RefreshLabels() {
               l.rateOfFireLook == Look::Normal ? Look::Navy : l.rateOfFireLook);
         unitEdits_.at("UnitWinterIconEdit")->setEnabled(l.seasonIconsEnabled);
         unitEdits_.at("UnitDesertIconEdit")->setEnabled(l.seasonIconsEnabled);
+        // The previews follow the edits on every refresh, a class typed too.
         UnitIconEditChange();
     } else if (editor_.CurrentPage == kPageWeapons) {
         weaponNumberLabel_->setText(Q(SlotLabel("Weapon", editor_.CurrentWeapon)));

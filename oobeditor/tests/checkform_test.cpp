@@ -10,6 +10,7 @@
 #include "oobeditor/lbmbrowser.h"
 #include "oobeditor/tests/formfixture.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,11 @@ class RosterixCheckFormTest : public QObject {
 void RosterixCheckFormTest::RunsEveryReportAndJumps() {
     WindowOnStarterCopy w;
     w.Open("zrob12 - USA");
+    QAction* opener = nullptr;
+    for (QAction* a : w.form.findChildren<QAction*>())
+        if (a->text() == "Database Check Utilities") opener = a;
+    QVERIFY(opener);
+    QCOMPARE(opener->statusTip(), QString("Tools to check formations"));
     w.form.FindformClick();
     TFormFormSearch* check = w.form.CheckWindow();
     QVERIFY(check->isVisible());

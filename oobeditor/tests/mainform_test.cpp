@@ -348,6 +348,8 @@ void RosterixFormsTest::TypingIntoTheFormationEditsAppliesTheirRulesAtOnce() {
         {"FormPageEdit", "007", "7", nullptr},
         {"FormSlot3Edit", "x", "0", nullptr},
         {"FormSlot5Edit", "12345", "1234", nullptr},
+        // A lone "-" is a number being typed; a negative slot reads 0.
+        {"FormSlot6Edit", "-5", "0", nullptr},
         // An emptied slot stays empty until a commit reads it as 0.
         {"FormSlot4Edit", "", "", nullptr},
     };

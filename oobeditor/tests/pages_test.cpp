@@ -169,6 +169,9 @@ TEST_F(PagesTest, FormationCommitAndTotals) {
     EXPECT_EQ(f.subunit[1], 1012);
 
     editor->Erase();
+    // Emptying the type edit is a change of it: it reads "0", a platoon's rules.
+    EXPECT_EQ(editor->formationPage.Edit("FormTypeEdit"), "0");
+    EXPECT_FALSE(editor->formationRules.subFormationsAllowed);
     editor->Commit();
     EXPECT_EQ(Record().formations[20].firstMonth, 1);
     EXPECT_EQ(Record().formations[20].lastMonth, 1);
