@@ -59,7 +59,6 @@ void Paint(QWidget* w, Look look) {
     w->setStyleSheet(*colour ? QString("color: %1;").arg(colour) : QString());
 }
 
-// Swallows every tool-tip event: the settings file turns hints off.
 // Runs an action when the watched widget takes the focus.
 class OnFocusIn : public QObject {
   public:
@@ -74,6 +73,7 @@ class OnFocusIn : public QObject {
     std::function<void()> action_;
 };
 
+// Swallows every tool-tip event: the settings file turns hints off.
 class HintsOff : public QObject {
   public:
     using QObject::QObject;
