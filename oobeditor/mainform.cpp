@@ -19,13 +19,19 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
 
 namespace rosterix {
 
@@ -64,6 +70,57 @@ class HintsOff : public QObject {
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
 };
 
+// Lays a list's entries out down columns of equal width, `columns` across
+// the list, the way the file list shows the order-of-battle files.
+class EqualColumns : public QObject {
+  public:
+    EqualColumns(QListWidget* list, int columns) : QObject(list), list_(list), columns_(columns) {
+        list->setFlow(QListView::TopToBottom);
+        list->setWrapping(true);
+        list->setResizeMode(QListView::Adjust);
+        list->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            list_->setGridSize(QSize(std::max(1, list_->viewport()->width() / columns_),
+                                     list_->fontMetrics().height() + 4));
+        return false;
+    }
+
+  private:
+    QListWidget* list_;
+    int columns_;
+};
+
+// Holds a hint back for the pause the settings file asks for.
+class HintPauseStyle : public QProxyStyle {
+  public:
+    explicit HintPauseStyle(int pauseMs) : pauseMs_(pauseMs) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) return pauseMs_;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+  private:
+    int pauseMs_;
+};
+
+// Hints on yellow, after the settings file's pause, or none at all.
+void SetUpHints(const RosterixSettings& settings, QObject* owner) {
+    if (!settings.hints) {
+        qApp->installEventFilter(new HintsOff(owner));
+        return;
+    }
+    QPalette palette = QToolTip::palette();
+    palette.setColor(QPalette::ToolTipBase, Qt::yellow);
+    QToolTip::setPalette(palette);
+    qApp->setStyle(new HintPauseStyle(settings.hintDelayMs));
+}
+
+// The sides of a vehicle that head the armour columns of the unit page.
+constexpr const char* kArmourSides[7] = {"HF", "HS", "HR", "TF", "TS", "TR", "Top"};
+
 // Tab positions of the pages and their page codes.
 constexpr int kTabPage[5] = {kPageLoad, kPageUnits, kPageWeapons, kPageFormations, kPageInfo};
 
@@ -95,7 +152,7 @@ TSDIAppForm::TSDIAppForm(const std::filesystem::path& installFolder, zr::FormDia
     : QMainWindow(parent), editor_(installFolder, *this), files_(files), prompts_(prompts) {
     setObjectName("TSDIAppForm");
     setWindowTitle("Rosterix for WinZrTevor : Initialising");
-    if (!editor_.settings.hints) qApp->installEventFilter(new HintsOff(this));
+    SetUpHints(editor_.settings, this);
     pickForm_ = new TPickForm(this);
     paster_ = new TPasterDlg(editor_, this);
     deleteAllDlg_ = new TFormDeleteAll(editor_, *pickForm_, this);
@@ -122,11 +179,10 @@ TSDIAppForm::TSDIAppForm(const std::filesystem::path& installFolder, zr::FormDia
     for (int i = 1; i < 5; ++i)
         viewer_->setTabVisible(i, false);
     SetButtons(false);
-    for (const char* item :
-         {"&Save Current File", "Write CSV Files", "Reclassify",
-          "Renationalise (Renumber units, formations to another nation's ID)", "Save File As..",
-          "Change Transparent Colour", "Delete all marked", "Dump Icon Bitmaps [F5]",
-          "Reset All Icons", "Database Check Utilities"})
+    for (const char* item : {"&Save Current File", "Write CSV Files", "Reclassify",
+                             "Renationalise (Renumber units, formations to another nation's ID)",
+                             "Save File As..", "Change Transparent Colour", "Delete all marked",
+                             "Dump Icon Bitmaps [F5]", "Database Check Utilities"})
         menuItems_.at(item)->setEnabled(false);
     for (const char* b : {"SaveBtn", "SaveAsBtn", "ExportBtn"})
         loadButtons_.at(b)->setEnabled(false);
@@ -135,6 +191,11 @@ TSDIAppForm::TSDIAppForm(const std::filesystem::path& installFolder, zr::FormDia
     for (const std::string& entry : editor_.fileList)
         dezListBox_->addItem(Q(entry));
     dezListBox_->setCurrentRow(0);
+    // An empty list alone would not tell a missing folder from a folder
+    // without order-of-battle files.
+    if (!std::filesystem::is_directory(editor_.OobDir))
+        Error(kProgramTitle, "Cannot open the folder " + editor_.OobDir.string() +
+                                 ": no order of battle file can be listed.");
     resize(1000, 660);
     setMinimumSize(781, 656);
 }
@@ -268,9 +329,9 @@ void TSDIAppForm::BuildMenu() {
         {"Reset All Icons", {}, &TSDIAppForm::ResetAllIcons1Click},
         {"Save File As..", {}, &TSDIAppForm::SaveAsBtnClick},
         {"Change Transparent Colour", {}, &TSDIAppForm::ChangeTransparentColour1Click},
+        {"Database Check Utilities", {}, &TSDIAppForm::FindformClick},
         {"Delete all marked", {}, &TSDIAppForm::Deleteallmarked1Click},
         {"Dump Icon Bitmaps [F5]", {}, nullptr},
-        {"Database Check Utilities", {}, &TSDIAppForm::FindformClick},
     };
     for (const Item& item : items) {
         QAction* a = file->addAction(item.text);
@@ -291,6 +352,7 @@ QWidget* TSDIAppForm::BuildLoadPage() {
     page->setObjectName("Load");
     dezListBox_ = new QListWidget(page);
     dezListBox_->setObjectName("DezListBox");
+    new EqualColumns(dezListBox_, 3);
     connect(dezListBox_, &QListWidget::itemDoubleClicked, this, &TSDIAppForm::OpenBtnClick);
     auto* buttons = new QVBoxLayout;
     struct Button {
@@ -329,6 +391,7 @@ QLineEdit* TSDIAppForm::AddEdit(QGridLayout* grid, int row, int column, const ch
     auto* label = new QLabel(caption);
     auto* box = new QLineEdit;
     box->setObjectName(edit);
+    label->setBuddy(box);
     box->setMaximumWidth(70);
     grid->addWidget(label, row, column);
     // The edits of codes and slot numbers have a pick button beside them.
@@ -373,10 +436,24 @@ QLineEdit* TSDIAppForm::AddEdit(QGridLayout* grid, int row, int column, const ch
     } else {
         grid->addWidget(box, row, column + 1);
     }
+    // Some edits take only a few characters as typed; a longer number read
+    // from a file is still shown whole.
+    static const std::map<std::string, int> kTypedLength = {
+        {"UnitNationEdit", 2}, {"FormNationEdit", 2}, {"FormPageEdit", 2},
+        {"FormTypeEdit", 2},   {"FormExpModEdit", 3}, {"FormMoraleModEdit", 3}};
+    const auto typed = kTypedLength.find(name);
+    const int length = slot ? 4 : typed != kTypedLength.end() ? typed->second : 0;
+    if (length > 0)
+        box->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QString(".{0,%1}").arg(length)), box));
     edits[edit] = box;
     captions_[edit] = label;
-    connect(box, &QLineEdit::textEdited, this, [this] {
+    const bool nation = name == "UnitNationEdit" || name == "FormNationEdit";
+    connect(box, &QLineEdit::textEdited, this, [this, box, nation] {
         if (filling_) return;
+        // A nation edit always holds a number: emptied, or given a text that
+        // is none, it reads 0.
+        if (nation && NumberOr(box->text().toStdString(), INT_MIN) == INT_MIN) box->setText("0");
         StoreEdits();
         RefreshLabels();
     });
@@ -439,12 +516,20 @@ QWidget* TSDIAppForm::BuildUnitPage() {
         }
         case FieldGroup::Armour:
         case FieldGroup::Era: {
-            const int k = armour++;
-            QLineEdit* e = AddEdit(grid, armourRow + k / 7 * 2, 0, f.edit, f.caption, unitEdits_);
+            // A row of seven edits under the side headings, its caption in
+            // front of it.
+            const int k = armour++, row = armourRow + 1 + k / 7, side = k % 7;
+            if (k == 0)
+                for (int s = 0; s < 7; ++s)
+                    grid->addWidget(new QLabel(kArmourSides[s], page), armourRow, 1 + s);
+            QLineEdit* e = AddEdit(grid, row, 0, f.edit, f.caption, unitEdits_);
             grid->removeWidget(e);
-            grid->removeWidget(captions_[f.edit]);
-            grid->addWidget(captions_[f.edit], armourRow + k / 7 * 2, k % 7);
-            grid->addWidget(e, armourRow + k / 7 * 2 + 1, k % 7);
+            grid->addWidget(e, row, 1 + side);
+            if (side > 0) {
+                grid->removeWidget(captions_[f.edit]);
+                delete captions_[f.edit];
+                captions_[f.edit] = captions_[UnitFields()[&f - &UnitFields()[0] - side].edit];
+            }
             if (f.group == FieldGroup::Era) {
                 e->hide(); // the reactive armour has no place in this window
                 captions_[f.edit]->hide();
@@ -521,7 +606,9 @@ QWidget* TSDIAppForm::BuildWeaponPage() {
     bold.setBold(true);
     for (auto& [name, edit] : weaponEdits_)
         edit->setFont(bold);
+    weaponName_->setFont(bold);
     weaponClassLabel_ = new QLabel(page);
+    weaponClassLabel_->setObjectName("WeaponClassLabel");
     grid->addWidget(weaponClassLabel_, 0, 4);
     grid->addWidget(new QLabel("222 here is used to signify HEAT ammo when AP used", page), 3, 4);
     grid->addWidget(new QLabel("Also min range for some weapons - eg ATGM", page), 4, 4);
@@ -595,8 +682,11 @@ QWidget* TSDIAppForm::BuildFormationPage() {
         }
     }
     formNationLabel_ = new QLabel(page);
+    formNationLabel_->setObjectName("FormNationLabel");
     formCatLabel_ = new QLabel(page);
+    formCatLabel_->setObjectName("FormCatLabel");
     formTypeLabel_ = new QLabel(page);
+    formTypeLabel_->setObjectName("FormTypeLabel");
     grid->addWidget(formNationLabel_, 0, 2);
     grid->addWidget(formTypeLabel_, 1, 2);
     grid->addWidget(formCatLabel_, 2, 2);
@@ -873,7 +963,6 @@ void TSDIAppForm::LoadEdits() {
 }
 
 void TSDIAppForm::RefreshLabels() {
-    const RosterixSettings& names = editor_.settings;
     if (editor_.CurrentPage == kPageUnits) {
         const UnitLabels l = editor_.UnitPageLabels();
         unitNumLabel_->setText(Q(l.number));
@@ -901,21 +990,22 @@ void TSDIAppForm::RefreshLabels() {
         Paint(unitEdits_.at("UnitROFEdit"), l.rateOfFireLook);
         Paint(captions_.at("UnitROFEdit"),
               l.rateOfFireLook == Look::Normal ? Look::Navy : l.rateOfFireLook);
-        unitEdits_.at("UnitWinterIconEdit")->setEnabled(l.seasonIconsEnabled);
-        unitEdits_.at("UnitDesertIconEdit")->setEnabled(l.seasonIconsEnabled);
         UnitIconEditChange();
     } else if (editor_.CurrentPage == kPageWeapons) {
         weaponNumberLabel_->setText(Q(SlotLabel("Weapon", editor_.CurrentWeapon)));
-        weaponClassLabel_->setText(
-            Q(WeaponClassName(NumberOr(editor_.weaponPage.Edit("WeaponClassEdit"), 0))));
+        weaponClassLabel_->setText(Q(editor_.weaponClassLabel));
     } else if (editor_.CurrentPage == kPageFormations) {
         FormationPage& page = editor_.formationPage;
         formNamelabel_->setText(Q(SlotLabel("Formation", editor_.CurrentFormation)));
         const int country = NumberOr(page.Edit("FormNationEdit"), 0);
-        formNationLabel_->setText(Q(NationName(names, country)));
-        Paint(formNationLabel_, country == editor_.store.OobNation ? Look::Navy : Look::Maroon);
-        formCatLabel_->setText(Q(BuyPageName(NumberOr(page.Edit("FormPageEdit"), 0))));
-        formTypeLabel_->setText(Q(FormTypeName(NumberOr(page.Edit("FormTypeEdit"), 0))));
+        formNationLabel_->setText(Q(editor_.formNationLabel));
+        const bool own = country == editor_.store.OobNation;
+        Paint(formNationLabel_, own ? Look::Navy : Look::Maroon);
+        Paint(formEdits_.at("FormNationEdit"), own ? Look::Normal : Look::Maroon);
+        formCatLabel_->setText(Q(editor_.formCatLabel));
+        // An erased type edit has no name beside it.
+        const std::string& type = page.Edit("FormTypeEdit");
+        formTypeLabel_->setText(type.empty() ? QString() : Q(FormTypeName(NumberOr(type, 0))));
         labelCo_->setText(Q(editor_.formationRules.labelCo));
         for (int j = 1; j <= kFormationSlots; ++j) {
             if (page.Slot(j).empty()) {
@@ -1162,6 +1252,19 @@ void TSDIAppForm::UnitIconEditChange() {
         label->show();
         label->raise();
     };
+    QLineEdit* const season[2] = {unitEdits_.at("UnitWinterIconEdit"),
+                                  unitEdits_.at("UnitDesertIconEdit")};
+    for (QLineEdit* e : season)
+        e->setEnabled(preview.seasonIcons);
+    if (preview.seasonFollowsIcon) {
+        // Held to the range of the icon edits' up-down controls.
+        const QString icon = QString::number(ClampNumber(0, 32000, edit("UnitIconEdit")));
+        if (season[0]->text() != icon || season[1]->text() != icon) {
+            for (QLineEdit* e : season)
+                e->setText(icon);
+            StoreEdits();
+        }
+    }
     show("BigImage", preview.big, true);
     show("HullImage", preview.hull, true);
     show("TurretImage", preview.turret, true);

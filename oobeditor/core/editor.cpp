@@ -57,6 +57,8 @@ bool RosterixEditor::OpenListEntry(int position) {
         ui.Error(title, error);
         return false;
     }
+    // The title names the game as the start-up titles do, not by a shorter
+    // name of its own.
     caption_ = "Rosterix for WinZrTevor : - " + fileList[position];
     CurrentWeapon = CurrentUnit = CurrentFormation = 1;
     ui.Status("Loaded " + (OobDir / fileList[position]).string());
@@ -95,12 +97,14 @@ void RosterixEditor::ShowPage() {
         break;
     case kPageWeapons:
         weaponPage = ShowWeapon(r.weapons[CurrentWeapon]);
+        weaponClassLabel = WeaponClassName(r.weapons[CurrentWeapon].weaponClass);
         break;
     case kPageFormations: {
         std::string message;
         formationPage = ShowFormation(r, CurrentFormation, message);
         CurrentFormationType = NumberOr(formationPage.Edit("FormTypeEdit"), 0);
         formationRules = UpdateFormationTypeRules(CurrentFormationType, CurrentFormation);
+        NameFormationCodes();
         if (!message.empty()) ui.Error("Error", message);
         break;
     }
@@ -188,10 +192,17 @@ void RosterixEditor::Erase() {
         break;
     case kPageFormations:
         EraseFormationPage(formationPage);
+        formNationLabel.clear();
+        formCatLabel.clear();
         break;
     default:
         break;
     }
+}
+
+void RosterixEditor::NameFormationCodes() {
+    formNationLabel = NationName(settings, NumberOr(formationPage.Edit("FormNationEdit"), 0));
+    formCatLabel = BuyPageName(NumberOr(formationPage.Edit("FormPageEdit"), 0));
 }
 
 bool RosterixEditor::PickInto(const std::string& edit, int kind, bool subFormation) {
@@ -215,6 +226,11 @@ bool RosterixEditor::PickInto(const std::string& edit, int kind, bool subFormati
         const int n = PickedNumber(list, ui.Pick(list));
         if (n < 0) return false;
         *text = std::to_string(subFormation && n > 0 ? 1000 + n : n);
+        if (kind == kPickWeaponClass) weaponClassLabel = WeaponClassName(n);
+        if (CurrentPage == kPageFormations && kind == kPickNationality)
+            formNationLabel = NationName(settings, n);
+        if (CurrentPage == kPageFormations && kind == kPickPurchasePage)
+            formCatLabel = BuyPageName(n);
     }
     if (typeButton) {
         CurrentFormationType = NumberOr(*text, 0);
@@ -315,12 +331,14 @@ void RosterixEditor::PasteTransferToPage() {
     switch (CurrentPage) {
     case kPageWeapons:
         weaponPage = ShowWeapon(weaponTransfer.record);
+        weaponClassLabel = WeaponClassName(weaponTransfer.record.weaponClass);
         break;
     case kPageUnits:
         PasteToUnit(unitPage);
         break;
     case kPageFormations:
         PasteToFormation(formationPage);
+        NameFormationCodes();
         break;
     default:
         break;

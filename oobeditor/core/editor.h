@@ -115,7 +115,13 @@ class RosterixEditor {
     FormationTypeRules formationRules;
     UnitPage unitPage;
     WeaponPage weaponPage;
+    // The weapon class's name as last shown or picked: typing a class or
+    // erasing the page leaves it.
+    std::string weaponClassLabel;
     FormationPage formationPage;
+    // The names beside the formation's nation and purchase page edits, as
+    // last shown, picked or erased: typing a number leaves them.
+    std::string formNationLabel, formCatLabel;
     std::string infoEdit;
 
     std::filesystem::path ProgramDir, OobDir, GraphicsDir, PicturesDir;
@@ -133,6 +139,8 @@ class RosterixEditor {
     void FillXferBufferFormation();
     void PasteToUnit(UnitPage& page) const;
     void PasteToFormation(FormationPage& page) const;
+    // The formation's nation and purchase page names from its edits.
+    void NameFormationCodes();
     std::string caption_ = "Rosterix for WinZrTevor : No File Loaded ";
 };
 

@@ -3,7 +3,9 @@
 // slot, commit an edit with F12 and save; each page is grabbed as a PNG.
 #include "common/qt/screenfit.h"
 #include "common/qt/scripteddialogs.h"
+#include "oobeditor/core/unitpictures.h"
 #include "oobeditor/dialogs.h"
+#include "oobeditor/gameicontables.h"
 #include "oobeditor/mainform.h"
 #include "oobeditor/pickform.h"
 #include "oobeditor/tests/formfixture.h"
@@ -14,13 +16,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace rosterix;
 using namespace rosterixtest;
@@ -73,6 +78,16 @@ class RosterixFormsTest : public QObject {
     void ColourDialogShowsItsLastValueAgain();
     void SearchAndReplaceKeepsItsTexts();
     void EveryWindowFitsASmallScreen();
+    void StartsWithItsMenuAndTheHintsOfItsSettings();
+    void AMissingFolderOfFilesIsReported();
+    void PageCaptionsStandWhereTheyBelong();
+    void ShortEditsStopTakingCharacters();
+    void FileListRunsDownThreeColumns();
+    void FormationNationEditMarksAForeignNation();
+    void ErasedFormationPageShowsNoCodeNames();
+    void FootUnitSeasonIconsFollowTheMainIcon();
+    void WeaponPageEditsAreBold();
+    void WeaponClassLabelWaitsForAShowOrAPick();
 };
 
 // The main window as it opens, with its status line, and each of its
@@ -437,6 +452,258 @@ void RosterixFormsTest::SearchAndReplaceKeepsItsTexts() {
     QCOMPARE(search, QString("Pz"));
     QCOMPARE(replace, QString("Panzer"));
     QVERIFY(part);
+}
+
+// Before a file is open the File menu stands in its order with only the
+// items that need no order of battle enabled; hints come on yellow after
+// the settings file's pause.
+void RosterixFormsTest::StartsWithItsMenuAndTheHintsOfItsSettings() {
+    zrtest::TempDir dir;
+    StarterCopy(dir);
+    zr::IniDocument ini = zr::IniLoad(dir.path() / kSettingsFile);
+    ini.Set("Rosterix", "Hints", "1");
+    ini.Set("Rosterix", "HintDelay", "4");
+    QVERIFY(zr::IniSave(dir.path() / kSettingsFile, ini));
+    zr::ScriptedDialogs files;
+    RecordingUi prompts;
+    TSDIAppForm form(dir.path(), files, prompts);
+    const struct Item {
+        const char* text;
+        bool enabled;
+    } menu[] = {
+        {"&Save Current File", false},
+        {"Write CSV Files", false},
+        {"Reclassify", false},
+        {"Renationalise (Renumber units, formations to another nation's ID)", false},
+        {"Reset All Icons", true},
+        {"Save File As..", false},
+        {"Change Transparent Colour", false},
+        {"Database Check Utilities", false},
+        {"Delete all marked", false},
+        {"Dump Icon Bitmaps [F5]", false},
+        {"E&xit", true},
+    };
+    const QList<QAction*> actions = form.menuBar()->actions().value(0)->menu()->actions();
+    QCOMPARE(actions.size(), qsizetype(std::size(menu)));
+    for (std::size_t i = 0; i < std::size(menu); ++i) {
+        QCOMPARE(actions[i]->text(), QString(menu[i].text));
+        QVERIFY2(actions[i]->isEnabled() == menu[i].enabled, menu[i].text);
+    }
+    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(Qt::yellow));
+    QCOMPARE(qApp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 2000);
+}
+
+// Without the folder of the order-of-battle files the window says so
+// instead of showing an empty list alone.
+void RosterixFormsTest::AMissingFolderOfFilesIsReported() {
+    zrtest::TempDir dir;
+    zr::ScriptedDialogs files;
+    RecordingUi prompts;
+    TSDIAppForm form(dir.path(), files, prompts);
+    QCOMPARE(prompts.errors.size(), std::size_t(1));
+    QVERIFY(prompts.errors[0].find("oobs") != std::string::npos);
+    QCOMPARE(form.findChild<QListWidget*>("DezListBox")->count(), 0);
+}
+
+// The dates read "Avaiable From" month "Of" year and "Until" month "Of"
+// year on the unit page, "Available from" month "of " year and "Until" on the
+// formation page; each armour row has its caption in front and the sides
+// head the columns.
+void RosterixFormsTest::PageCaptionsStandWhereTheyBelong() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    auto captionOf = [&](const char* edit) {
+        for (QLabel* label : w.form.findChildren<QLabel*>())
+            if (label->buddy() == w.form.EditNamed(edit)) return label->text();
+        return QString();
+    };
+    const struct {
+        const char* edit;
+        const char* caption;
+    } beside[] = {{"UnitMonthAvailEdit", "Avaiable From"},
+                  {"UnitYrAvailEdit", "Of"},
+                  {"UnitMonthUnAvailEdit", "Until"},
+                  {"UnitYrUnavailEdit", "Of"},
+                  {"UnitSteelHFEdit", "Steel"},
+                  {"UnitHEATHFEdit", "HEAT"},
+                  {"FormMonthAvailEdit", "Available from"},
+                  {"FormAvailEdit", "of "},
+                  {"FormMonthUnAvailEdit", "Until"},
+                  {"FormUntilEdit", "of "}};
+    for (const auto& b : beside)
+        QVERIFY2(captionOf(b.edit) == b.caption, b.edit);
+    const struct {
+        const char* edit;
+        const char* side;
+    } under[] = {{"UnitSteelHFEdit", "HF"},   {"UnitSteelHSEdit", "HS"}, {"UnitSteelHREdit", "HR"},
+                 {"UnitSteelTFEdit", "TF"},   {"UnitSteelTSEdit", "TS"}, {"UnitSteelTREdit", "TR"},
+                 {"UnitSteelTopEdit", "Top"}, {"UNITHEATTSEdit", "TS"}};
+    for (const auto& u : under) {
+        QLineEdit* edit = w.form.EditNamed(u.edit);
+        const QRect box(edit->mapTo(&w.form, QPoint(0, 0)), edit->size());
+        bool headed = false;
+        for (QLabel* label : w.form.findChildren<QLabel*>()) {
+            if (label->text() != u.side || !label->isVisible()) continue;
+            const QRect heading(label->mapTo(&w.form, QPoint(0, 0)), label->size());
+            headed |= heading.bottom() <= box.top() && heading.left() < box.right() &&
+                      heading.right() > box.left();
+        }
+        QVERIFY2(headed, u.edit);
+    }
+}
+
+// The nation, purchase page and type edits take two characters as typed,
+// the formation slots four and the modifiers three.
+void RosterixFormsTest::ShortEditsStopTakingCharacters() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    const struct {
+        int tab;
+        const char* edit;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {1, "UnitNationEdit", "123", "12"},    {3, "FormNationEdit", "123", "12"},
+        {3, "FormPageEdit", "456", "45"},      {3, "FormTypeEdit", "234", "23"},
+        {3, "FormSlot2Edit", "10123", "1012"}, {3, "FormSlot10Edit", "12345", "1234"},
+        {3, "FormExpModEdit", "-255", "-25"},  {3, "FormMoraleModEdit", "1234", "123"},
+    };
+    for (const auto& c : cases) {
+        w.form.Viewer()->setCurrentIndex(c.tab);
+        QLineEdit* edit = w.form.EditNamed(c.edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, c.typed);
+        QVERIFY2(edit->text() == c.kept, c.edit);
+        QTest::keyClick(edit, Qt::Key_F9);
+    }
+}
+
+// A formation's nation edit always holds a number and turns maroon, with
+// its label, for a nation other than the one loaded; the name beside it
+// stays as shown until a pick.
+void RosterixFormsTest::FormationNationEditMarksAForeignNation() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    w.form.Viewer()->setCurrentIndex(3);
+    QLineEdit* nation = w.form.EditNamed("FormNationEdit");
+    auto* label = w.form.findChild<QLabel*>("FormNationLabel");
+    const QString shown = label->text();
+    const struct {
+        bool backspace;    // first, on the whole text selected
+        const char* typed; // over the whole text selected
+        const char* text;
+        bool maroon;
+    } cases[] = {
+        {true, "", "0", true},
+        {false, "x", "0", true},
+        {true, "7", "07", true},
+        {false, "16", "16", false},
+    };
+    for (const auto& c : cases) {
+        nation->setFocus();
+        nation->selectAll();
+        if (c.backspace) QTest::keyClick(nation, Qt::Key_Backspace);
+        QTest::keyClicks(nation, c.typed);
+        QVERIFY2(nation->text() == c.text, c.typed);
+        QVERIFY2(nation->styleSheet().contains("maroon") == c.maroon, c.typed);
+        QVERIFY2(label->styleSheet().contains("maroon") == c.maroon, c.typed);
+        QCOMPARE(label->text(), shown);
+    }
+    QTest::keyClick(nation, Qt::Key_F9);
+}
+
+// Erasing the formation page empties the names beside its nation, purchase
+// page and type edits.
+void RosterixFormsTest::ErasedFormationPageShowsNoCodeNames() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    w.form.Viewer()->setCurrentIndex(3);
+    const OobRecord& r = w.form.Editor().store.Record();
+    w.form.findChild<QListWidget*>("FormationListBox")
+        ->setCurrentRow(FirstNamed(r, kPageFormations) - 1);
+    QVERIFY(!w.form.findChild<QLabel*>("FormNationLabel")->text().isEmpty());
+    QTest::mouseClick(w.form.findChild<QToolButton*>("EraseButton"), Qt::LeftButton);
+    for (const char* name : {"FormNationLabel", "FormCatLabel", "FormTypeLabel"})
+        QVERIFY2(w.form.findChild<QLabel*>(name)->text().isEmpty(), name);
+    QCOMPARE(w.form.findChild<QLabel*>("TotalCount")->text(), QString("0"));
+    QTest::keyClick(w.form.EditNamed("FormNameEdit"), Qt::Key_F9);
+}
+
+// A foot unit's icon follows its crew and icon set: its winter and desert
+// icon edits are off and show the main icon number, which a commit stores.
+void RosterixFormsTest::FootUnitSeasonIconsFollowTheMainIcon() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    const OobRecord& r = w.form.Editor().store.Record();
+    int foot = 0;
+    for (int u = 1; u <= kLastUnit && !foot; ++u)
+        if (r.units[u].name[0] &&
+            UnitIconNumber(GameTables(), r.units[u].unitClass, r.units[u].crew, r.units[u].nation))
+            foot = u;
+    QVERIFY(foot > 0);
+    w.form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(foot - 1);
+    QLineEdit* icon = w.form.EditNamed("UnitIconEdit");
+    icon->setFocus();
+    icon->selectAll();
+    QTest::keyClicks(icon, "1234");
+    for (const char* season : {"UnitWinterIconEdit", "UnitDesertIconEdit"}) {
+        QVERIFY2(!w.form.EditNamed(season)->isEnabled(), season);
+        QCOMPARE(w.form.EditNamed(season)->text(), QString("1234"));
+    }
+    QTest::keyClick(icon, Qt::Key_F12);
+    QCOMPARE(int(r.units[foot].winterIcon), 1234);
+    QCOMPARE(int(r.units[foot].desertIcon), 1234);
+}
+
+// Every edit of the weapon page, its name too, is in bold.
+void RosterixFormsTest::WeaponPageEditsAreBold() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    QVERIFY(w.form.EditNamed("WeaponNameEdit")->font().bold());
+    for (const FieldSpec& f : WeaponFields())
+        QVERIFY2(w.form.EditNamed(f.edit)->font().bold(), f.edit);
+}
+
+// The weapon class's name beside its edit comes from the record or a pick:
+// erasing the page or typing another class leaves it as it was.
+void RosterixFormsTest::WeaponClassLabelWaitsForAShowOrAPick() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    const OobRecord& r = w.form.Editor().store.Record();
+    int weapon = 0;
+    for (int n = 1; n <= kLastWeapon && !weapon; ++n)
+        if (r.weapons[n].name[0] && r.weapons[n].weaponClass != 0) weapon = n;
+    QVERIFY(weapon > 0);
+    w.form.Viewer()->setCurrentIndex(2);
+    w.form.findChild<QListWidget*>("wpnlistbox")->setCurrentRow(weapon - 1);
+    auto* label = w.form.findChild<QLabel*>("WeaponClassLabel");
+    const QString shown = QString::fromStdString(WeaponClassName(r.weapons[weapon].weaponClass));
+    QCOMPARE(label->text(), shown);
+    QLineEdit* weaponClass = w.form.EditNamed("WeaponClassEdit");
+    weaponClass->setFocus();
+    weaponClass->selectAll();
+    QTest::keyClicks(weaponClass, "0");
+    QCOMPARE(label->text(), shown);
+    QTest::mouseClick(w.form.findChild<QToolButton*>("EraseButton"), Qt::LeftButton);
+    QCOMPARE(label->text(), shown);
+    QTest::keyClick(weaponClass, Qt::Key_F9);
+}
+
+// The file list fills its first column top to bottom, then the next; three
+// columns share its width.
+void RosterixFormsTest::FileListRunsDownThreeColumns() {
+    WindowOnStarterCopy w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    auto* list = w.form.findChild<QListWidget*>("DezListBox");
+    QVERIFY(list->count() > 30);
+    const QRect first = list->visualItemRect(list->item(0));
+    const QRect second = list->visualItemRect(list->item(1));
+    QCOMPARE(second.left(), first.left());
+    QVERIFY(second.top() > first.top());
+    const int third = list->viewport()->width() / 3;
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    QVERIFY(last.left() == third || last.left() == 2 * third);
 }
 
 QTEST_MAIN(RosterixFormsTest)
