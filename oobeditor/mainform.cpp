@@ -449,12 +449,13 @@ QLineEdit* TSDIAppForm::AddEdit(QGridLayout* grid, int row, int column, const ch
     edits[edit] = box;
     captions_[edit] = label;
     const bool nation = name == "UnitNationEdit" || name == "FormNationEdit";
-    connect(box, &QLineEdit::textEdited, this, [this, box, nation] {
+    connect(box, &QLineEdit::textEdited, this, [this, box, nation, name] {
         if (filling_) return;
         // A nation edit always holds a number: emptied, or given a text that
         // is none, it reads 0.
         if (nation && NumberOr(box->text().toStdString(), INT_MIN) == INT_MIN) box->setText("0");
         StoreEdits();
+        editor_.EditTyped(name);
         RefreshLabels();
     });
     return box;
@@ -508,6 +509,7 @@ QWidget* TSDIAppForm::BuildUnitPage() {
             AddEdit(grid, weaponRow + k / 4, (k % 4) * 2, f.edit, f.caption, unitEdits_);
             if (k % 4 == 3) {
                 auto* label = new QLabel(page);
+                label->setObjectName(QString("UnitWpn%1NameLbl").arg(k / 4 + 1));
                 label->setMinimumWidth(120);
                 unitWpnLabels_[k / 4] = label;
                 grid->addWidget(label, weaponRow + k / 4, 8, 1, 2);

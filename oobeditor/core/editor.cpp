@@ -94,6 +94,8 @@ void RosterixEditor::ShowPage() {
     switch (CurrentPage) {
     case kPageUnits:
         unitPage = ShowUnit(r.units[CurrentUnit]);
+        unitShown =
+            DescribeUnitPage(unitPage, CurrentUnit, store.Record(), settings, store.OobNation);
         break;
     case kPageWeapons:
         weaponPage = ShowWeapon(r.weapons[CurrentWeapon]);
@@ -189,6 +191,10 @@ void RosterixEditor::Erase() {
         break;
     case kPageUnits:
         EraseUnitPage(unitPage);
+        unitShown.nation = NationName(settings, 0);
+        unitShown.unitClass.clear();
+        unitShown.moveClass.clear();
+        unitShown.weapons = {};
         break;
     case kPageFormations:
         EraseFormationPage(formationPage);
@@ -198,6 +204,43 @@ void RosterixEditor::Erase() {
     default:
         break;
     }
+}
+
+void RosterixEditor::NameUnitCodes() {
+    const UnitLabels named =
+        DescribeUnitPage(unitPage, CurrentUnit, store.Record(), settings, store.OobNation);
+    unitShown.nation = named.nation;
+    unitShown.unitClass = named.unitClass;
+    unitShown.moveClass = named.moveClass;
+    unitShown.weapons = named.weapons;
+}
+
+void RosterixEditor::NameUnitCode(const std::string& edit, int kind, int n) {
+    switch (kind) {
+    case kPickNationality:
+        unitShown.nation = NationName(settings, n);
+        break;
+    case kPickUnitClass:
+        unitShown.unitClass = UnitClassName(settings, n);
+        break;
+    case kPickMoveClass:
+        unitShown.moveClass = MoveClassName(n);
+        break;
+    case kPickWeapon:
+        for (std::size_t k = 0; k < unitShown.weapons.size(); ++k)
+            if (edit == "UnitWpn" + std::to_string(k + 1) + "Edit")
+                unitShown.weapons[k] =
+                    n >= 1 && n <= kLastWeapon ? NameText(store.Record().weapons[n].name) : "";
+        break;
+    default:
+        break;
+    }
+}
+
+void RosterixEditor::EditTyped(const std::string& edit) {
+    if (CurrentPage != kPageFormations || edit != "FormPageEdit") return;
+    const int page = NumberOr(formationPage.Edit(edit), 0);
+    if (page >= 0) formCatLabel = BuyPageName(page);
 }
 
 void RosterixEditor::NameFormationCodes() {
@@ -227,6 +270,7 @@ bool RosterixEditor::PickInto(const std::string& edit, int kind, bool subFormati
         if (n < 0) return false;
         *text = std::to_string(subFormation && n > 0 ? 1000 + n : n);
         if (kind == kPickWeaponClass) weaponClassLabel = WeaponClassName(n);
+        if (CurrentPage == kPageUnits) NameUnitCode(edit, kind, n);
         if (CurrentPage == kPageFormations && kind == kPickNationality)
             formNationLabel = NationName(settings, n);
         if (CurrentPage == kPageFormations && kind == kPickPurchasePage)
@@ -335,6 +379,7 @@ void RosterixEditor::PasteTransferToPage() {
         break;
     case kPageUnits:
         PasteToUnit(unitPage);
+        NameUnitCodes();
         break;
     case kPageFormations:
         PasteToFormation(formationPage);
@@ -550,7 +595,15 @@ std::vector<std::string> RosterixEditor::SlotListLines(int page) const {
 }
 
 UnitLabels RosterixEditor::UnitPageLabels() const {
-    return DescribeUnitPage(unitPage, CurrentUnit, store.Record(), settings, store.OobNation);
+    UnitLabels l =
+        DescribeUnitPage(unitPage, CurrentUnit, store.Record(), settings, store.OobNation);
+    l.numberLook = unitShown.numberLook;
+    l.nameBold = unitShown.nameBold;
+    l.nation = unitShown.nation;
+    l.unitClass = unitShown.unitClass;
+    l.moveClass = unitShown.moveClass;
+    l.weapons = unitShown.weapons;
+    return l;
 }
 
 SlotDescription RosterixEditor::FormationSlotLabel(int j) {

@@ -73,6 +73,9 @@ class RosterixEditor {
     // `subFormation`, puts 1000 + the formation). The type button of
     // formation 1 asks nothing: the type is 5. False when nothing changed.
     bool PickInto(const std::string& edit, int kind, bool subFormation = false);
+    // After the user changed `edit` of the page shown: the purchase page's
+    // name follows a number of 0 or more typed into its edit.
+    void EditTyped(const std::string& edit);
 
     void Copy(); // fills the transfer record of the page from its edits
     // Writes the transfer record of the page into its edits (a paste with
@@ -114,6 +117,10 @@ class RosterixEditor {
     int CurrentFormationType = 0;
     FormationTypeRules formationRules;
     UnitPage unitPage;
+    // The unit number's colour, the name's weight and the names beside the
+    // nation, class, move class and weapon edits as the last show, pick or
+    // erase left them: typing a number leaves them.
+    UnitLabels unitShown;
     WeaponPage weaponPage;
     // The weapon class's name as last shown or picked: typing a class or
     // erasing the page leaves it.
@@ -141,6 +148,10 @@ class RosterixEditor {
     void PasteToFormation(FormationPage& page) const;
     // The formation's nation and purchase page names from its edits.
     void NameFormationCodes();
+    // The unit's nation, class, move class and weapon names from its edits.
+    void NameUnitCodes();
+    // The name beside `edit` of the unit page after `n` was picked for it.
+    void NameUnitCode(const std::string& edit, int kind, int n);
     std::string caption_ = "Rosterix for WinZrTevor : No File Loaded ";
 };
 

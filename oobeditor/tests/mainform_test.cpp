@@ -43,6 +43,13 @@ int FirstNamed(const OobRecord& r, int page) {
     return 1;
 }
 
+// The first named unit slot that `wanted` accepts, or 0.
+template <class Wanted> int FirstNamedUnit(const OobRecord& r, Wanted wanted) {
+    for (int u = 1; u <= kLastUnit; ++u)
+        if (r.units[u].name[0] && wanted(r.units[u])) return u;
+    return 0;
+}
+
 // Runs `act` on the modal dialog named `name` once it is shown.
 template <class Act> void InModal(const char* name, Act act) {
     QTimer::singleShot(0, [name, act] {
@@ -85,6 +92,7 @@ class RosterixFormsTest : public QObject {
     void FileListRunsDownThreeColumns();
     void FormationNationEditMarksAForeignNation();
     void ErasedFormationPageShowsNoCodeNames();
+    void UnitCodeNamesWaitForAShowPickOrErase();
     void FootUnitSeasonIconsFollowTheMainIcon();
     void WeaponPageEditsAreBold();
     void WeaponClassLabelWaitsForAShowOrAPick();
@@ -627,7 +635,45 @@ void RosterixFormsTest::ErasedFormationPageShowsNoCodeNames() {
     for (const char* name : {"FormNationLabel", "FormCatLabel", "FormTypeLabel"})
         QVERIFY2(w.form.findChild<QLabel*>(name)->text().isEmpty(), name);
     QCOMPARE(w.form.findChild<QLabel*>("TotalCount")->text(), QString("0"));
-    QTest::keyClick(w.form.EditNamed("FormNameEdit"), Qt::Key_F9);
+    // The purchase page's name follows a page number typed.
+    QLineEdit* buyPage = w.form.EditNamed("FormPageEdit");
+    buyPage->setFocus();
+    QTest::keyClicks(buyPage, "1");
+    QCOMPARE(w.form.findChild<QLabel*>("FormCatLabel")->text(),
+             QString::fromStdString(BuyPageName(1)));
+    QTest::keyClick(buyPage, Qt::Key_F9);
+}
+
+// The names beside the unit's nation, class, move class and weapon edits
+// come from the record or a pick: typing a number leaves them; erasing the
+// page shows nation 0's name and empties the others.
+void RosterixFormsTest::UnitCodeNamesWaitForAShowPickOrErase() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    const OobRecord& r = w.form.Editor().store.Record();
+    const int unit =
+        FirstNamedUnit(r, [](const OobUnit& u) { return u.unitClass != 0 && u.weapon[0] != 0; });
+    QVERIFY(unit > 0);
+    w.form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(unit - 1);
+    const char* const labels[] = {"UnitNationLabel", "UnitClassLabel", "UnitMCLabel",
+                                  "UnitWpn1NameLbl"};
+    QStringList shown;
+    for (const char* name : labels)
+        shown << w.form.findChild<QLabel*>(name)->text();
+    QVERIFY(!shown[1].isEmpty() && !shown[3].isEmpty());
+    for (const char* edit : {"UnitNationEdit", "UnitClassEdit", "UnitMCEdit", "UnitWpn1Edit"}) {
+        QLineEdit* e = w.form.EditNamed(edit);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, "3");
+    }
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(w.form.findChild<QLabel*>(labels[i])->text() == shown[i], labels[i]);
+    QTest::mouseClick(w.form.findChild<QToolButton*>("EraseButton"), Qt::LeftButton);
+    const QString erased[] = {"Unused", "", "", ""};
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(w.form.findChild<QLabel*>(labels[i])->text() == erased[i], labels[i]);
+    QTest::keyClick(w.form.EditNamed("UnitCrewEdit"), Qt::Key_F9);
 }
 
 // A foot unit's icon follows its crew and icon set: its winter and desert
@@ -636,11 +682,9 @@ void RosterixFormsTest::FootUnitSeasonIconsFollowTheMainIcon() {
     WindowOnStarterCopy w;
     w.Open("zrob16 - Germany");
     const OobRecord& r = w.form.Editor().store.Record();
-    int foot = 0;
-    for (int u = 1; u <= kLastUnit && !foot; ++u)
-        if (r.units[u].name[0] &&
-            UnitIconNumber(GameTables(), r.units[u].unitClass, r.units[u].crew, r.units[u].nation))
-            foot = u;
+    const int foot = FirstNamedUnit(r, [](const OobUnit& u) {
+        return UnitIconNumber(GameTables(), u.unitClass, u.crew, u.nation).has_value();
+    });
     QVERIFY(foot > 0);
     w.form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(foot - 1);
     QLineEdit* icon = w.form.EditNamed("UnitIconEdit");
