@@ -394,6 +394,10 @@ QLineEdit* TSDIAppForm::AddEdit(QGridLayout* grid, int row, int column, const ch
     label->setBuddy(box);
     box->setMaximumWidth(70);
     grid->addWidget(label, row, column);
+    // The icon edits have an up-down control beside them.
+    static const std::map<std::string, const char*> kUpDowns = {{"UnitIconEdit", "UpDown1"},
+                                                                {"UnitWinterIconEdit", "UpDown2"},
+                                                                {"UnitDesertIconEdit", "UpDown3"}};
     // The edits of codes and slot numbers have a pick button beside them.
     static const std::map<std::string, int> kPicks = {
         {"UnitNationEdit", kPickNationality}, {"UnitClassEdit", kPickUnitClass},
@@ -421,6 +425,17 @@ QLineEdit* TSDIAppForm::AddEdit(QGridLayout* grid, int row, int column, const ch
             StoreEdits();
             if (editor_.PickInto(name, kind)) LoadEdits();
         });
+        static const std::map<std::string, const char*> kPickHints = {
+            {"UnitNationEdit", "Select nation "},
+            {"UnitClassEdit", "Select unit class (type)"},
+            {"UnitMCEdit", "You can have a unit move other than its default for its class"},
+            {"UnitWpn1Edit", "Select weapon"},
+            {"UnitWpn2Edit", "Select weapon"},
+            {"UnitWpn3Edit", "Select weapon"},
+            {"UnitWpn4Edit", "Select weapon"},
+            {"FormNationEdit", "Choose which nation"}};
+        if (const auto hint = kPickHints.find(name); hint != kPickHints.end())
+            button->setToolTip(hint->second);
         if (slot && name != "FormSlot1Edit") {
             // The right button picks a sub-formation.
             button->setToolTip("Right click to pick formation");
@@ -433,6 +448,8 @@ QLineEdit* TSDIAppForm::AddEdit(QGridLayout* grid, int row, int column, const ch
             button->setToolTip("slot 1 MUST be a unit - NOT a formation");
         }
         grid->addWidget(cell, row, column + 1);
+    } else if (const auto upDown = kUpDowns.find(name); upDown != kUpDowns.end()) {
+        grid->addWidget(AddUpDown(box, upDown->second), row, column + 1);
     } else {
         grid->addWidget(box, row, column + 1);
     }
@@ -459,6 +476,37 @@ QLineEdit* TSDIAppForm::AddEdit(QGridLayout* grid, int row, int column, const ch
         RefreshLabels();
     });
     return box;
+}
+
+QWidget* TSDIAppForm::AddUpDown(QLineEdit* box, const char* name) {
+    auto* cell = new QWidget;
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(1);
+    row->addWidget(box);
+    auto* arrows = new QWidget(cell);
+    arrows->setObjectName(name);
+    auto* column = new QVBoxLayout(arrows);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const auto& [arrow, step] : {std::pair{Qt::UpArrow, 1}, {Qt::DownArrow, -1}}) {
+        auto* button = new QToolButton(arrows);
+        button->setObjectName(QString(name) + (step > 0 ? "Up" : "Down"));
+        button->setArrowType(arrow);
+        button->setFixedSize(16, 11);
+        button->setAutoRepeat(true);
+        column->addWidget(button);
+        // The position runs 0..32000 and follows the number in the edit.
+        connect(button, &QToolButton::clicked, this, [this, box, step] {
+            const int position = std::clamp(NumberOr(box->text().toStdString(), 0), 0, 32000);
+            box->setText(QString::number(std::clamp(position + step, 0, 32000)));
+            StoreEdits();
+            RefreshLabels();
+        });
+    }
+    row->addWidget(arrows);
+    row->addStretch();
+    return cell;
 }
 
 QWidget* TSDIAppForm::BuildUnitPage() {
@@ -1258,6 +1306,8 @@ void TSDIAppForm::UnitIconEditChange() {
                                   unitEdits_.at("UnitDesertIconEdit")};
     for (QLineEdit* e : season)
         e->setEnabled(preview.seasonIcons);
+    for (const char* upDown : {"UpDown2", "UpDown3"})
+        findChild<QWidget*>(upDown)->setEnabled(preview.seasonIcons);
     if (preview.seasonFollowsIcon) {
         // Held to the range of the icon edits' up-down controls.
         const QString icon = QString::number(ClampNumber(0, 32000, edit("UnitIconEdit")));
@@ -1278,6 +1328,8 @@ void TSDIAppForm::UnitIconEditChange() {
 
 void TSDIAppForm::LBMPickButtonClick() {
     QLineEdit* edit = unitEdits_.at("UnitLBMEdit");
+    // A number typed with stray characters opens the browser at the number
+    // its digits make rather than stopping on a conversion error.
     lbmBrowser_->InitialLbmId = uint16_t(ClampNumber(0, 99999, edit->text().toStdString()) % 65536);
     lbmBrowser_->Prepare(editor_.PicturesDir);
     if (lbmBrowser_->exec() != QDialog::Accepted) return;

@@ -97,6 +97,8 @@ class TSDIAppForm : public QMainWindow, public RosterixUi {
     QWidget* BuildWeaponPage();
     QWidget* BuildFormationPage();
     QWidget* BuildInfoPage();
+    // The edit `box` with an up-down control named `name` beside it.
+    QWidget* AddUpDown(QLineEdit* box, const char* name);
     QLineEdit* AddEdit(QGridLayout* grid, int row, int column, const char* edit,
                        const char* caption, std::map<std::string, QLineEdit*>& edits);
     void ViewerChange(int index);

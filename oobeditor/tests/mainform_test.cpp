@@ -93,6 +93,8 @@ class RosterixFormsTest : public QObject {
     void FormationNationEditMarksAForeignNation();
     void ErasedFormationPageShowsNoCodeNames();
     void UnitCodeNamesWaitForAShowPickOrErase();
+    void PickButtonsCarryTheirHints();
+    void IconUpDownsStepWithinTheirRange();
     void FootUnitSeasonIconsFollowTheMainIcon();
     void WeaponPageEditsAreBold();
     void WeaponClassLabelWaitsForAShowOrAPick();
@@ -748,6 +750,68 @@ void RosterixFormsTest::FileListRunsDownThreeColumns() {
     const int third = list->viewport()->width() / 3;
     const QRect last = list->visualItemRect(list->item(list->count() - 1));
     QVERIFY(last.left() == third || last.left() == 2 * third);
+}
+
+// The pick buttons of the unit page and the formation's nation say what
+// they pick.
+void RosterixFormsTest::PickButtonsCarryTheirHints() {
+    WindowOnStarterCopy w;
+    const struct {
+        const char* edit;
+        const char* hint;
+    } buttons[] = {
+        {"UnitNationEdit", "Select nation "},
+        {"UnitClassEdit", "Select unit class (type)"},
+        {"UnitMCEdit", "You can have a unit move other than its default for its class"},
+        {"UnitWpn1Edit", "Select weapon"},
+        {"UnitWpn4Edit", "Select weapon"},
+        {"FormNationEdit", "Choose which nation"},
+        {"FormSlot1Edit", "slot 1 MUST be a unit - NOT a formation"},
+        {"FormSlot6Edit", "Right click to pick formation"},
+    };
+    for (const auto& b : buttons) {
+        auto* button = w.form.findChild<QToolButton*>(QString(b.edit) + "Pick");
+        QVERIFY2(button && button->toolTip() == b.hint, b.edit);
+    }
+}
+
+// The up-down controls beside the icon edits step the number by one within
+// 0..32000; a text that is no number steps from 0.
+void RosterixFormsTest::IconUpDownsStepWithinTheirRange() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    const OobRecord& r = w.form.Editor().store.Record();
+    const int tank = FirstNamedUnit(r, [](const OobUnit& u) {
+        return !UnitIconNumber(GameTables(), u.unitClass, u.crew, u.nation) &&
+               !IsAirUnitClass(u.unitClass) && !HasNoSize(u.unitClass);
+    });
+    QVERIFY(tank > 0);
+    w.form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(tank - 1);
+    const struct {
+        const char* edit;
+        const char* upDown;
+        const char* before;
+        bool up;
+        const char* after;
+    } cases[] = {
+        {"UnitIconEdit", "UpDown1", "41", true, "42"},
+        {"UnitIconEdit", "UpDown1", "41", false, "40"},
+        {"UnitIconEdit", "UpDown1", "32000", true, "32000"},
+        {"UnitIconEdit", "UpDown1", "0", false, "0"},
+        {"UnitWinterIconEdit", "UpDown2", "40000", false, "31999"},
+        {"UnitDesertIconEdit", "UpDown3", "x", true, "1"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* edit = w.form.EditNamed(c.edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, c.before);
+        QTest::mouseClick(
+            w.form.findChild<QToolButton*>(QString(c.upDown) + (c.up ? "Up" : "Down")),
+            Qt::LeftButton);
+        QVERIFY2(edit->text() == c.after, c.before);
+    }
+    QTest::keyClick(w.form.EditNamed("UnitIconEdit"), Qt::Key_F9);
 }
 
 QTEST_MAIN(RosterixFormsTest)
