@@ -1072,8 +1072,8 @@ void TSDIAppForm::RefreshLabels() {
             slotLabels_[j - 1][2]->setText(Q(d.type));
             Paint(slotLabels_[j - 1][2], d.typeLook);
         }
-        totalCount_->setText(QString::number(TotalCount(page, editor_.store.Record())));
-        labelTotalCrew_->setText(QString::number(TotalCrew(page, editor_.store.Record())));
+        totalCount_->setText(QString::number(editor_.formTotalCount));
+        labelTotalCrew_->setText(QString::number(editor_.formTotalCrew));
     }
 }
 

@@ -107,6 +107,8 @@ void RosterixEditor::ShowPage() {
         CurrentFormationType = NumberOr(formationPage.Edit("FormTypeEdit"), 0);
         formationRules = UpdateFormationTypeRules(CurrentFormationType, CurrentFormation);
         NameFormationCodes();
+        formTotalCount = TotalCount(formationPage, r);
+        formTotalCrew = TotalCrew(formationPage, r);
         if (!message.empty()) ui.Error("Error", message);
         break;
     }
@@ -200,6 +202,7 @@ void RosterixEditor::Erase() {
         EraseFormationPage(formationPage);
         formNationLabel.clear();
         formCatLabel.clear();
+        formTotalCount = 0;
         break;
     default:
         break;

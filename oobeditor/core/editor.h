@@ -129,6 +129,9 @@ class RosterixEditor {
     // The names beside the formation's nation and purchase page edits, as
     // last shown, picked or erased: typing a number leaves them.
     std::string formNationLabel, formCatLabel;
+    // "Total units" and "Template men" as the formation was last shown (an
+    // erase makes the units 0): slots typed count from the next show.
+    int formTotalCount = 0, formTotalCrew = 0;
     std::string infoEdit;
 
     std::filesystem::path ProgramDir, OobDir, GraphicsDir, PicturesDir;

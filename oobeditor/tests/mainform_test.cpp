@@ -623,8 +623,9 @@ void RosterixFormsTest::FormationNationEditMarksAForeignNation() {
     QTest::keyClick(nation, Qt::Key_F9);
 }
 
-// Erasing the formation page empties the names beside its nation, purchase
-// page and type edits.
+// The totals under the slots count the formation as shown: a slot typed
+// counts from the next show. Erasing the formation page empties the names
+// beside its nation, purchase page and type edits and makes the units 0.
 void RosterixFormsTest::ErasedFormationPageShowsNoCodeNames() {
     WindowOnStarterCopy w;
     w.Open("zrob16 - Germany");
@@ -633,10 +634,20 @@ void RosterixFormsTest::ErasedFormationPageShowsNoCodeNames() {
     w.form.findChild<QListWidget*>("FormationListBox")
         ->setCurrentRow(FirstNamed(r, kPageFormations) - 1);
     QVERIFY(!w.form.findChild<QLabel*>("FormNationLabel")->text().isEmpty());
+    auto* units = w.form.findChild<QLabel*>("TotalCount");
+    auto* men = w.form.findChild<QLabel*>("LabelTotalCrew");
+    const QString shownUnits = units->text(), shownMen = men->text();
+    QLineEdit* slot = w.form.EditNamed("FormSlot10Edit");
+    slot->setFocus();
+    slot->selectAll();
+    QTest::keyClicks(slot, "1");
+    QCOMPARE(units->text(), shownUnits);
+    QCOMPARE(men->text(), shownMen);
     QTest::mouseClick(w.form.findChild<QToolButton*>("EraseButton"), Qt::LeftButton);
     for (const char* name : {"FormNationLabel", "FormCatLabel", "FormTypeLabel"})
         QVERIFY2(w.form.findChild<QLabel*>(name)->text().isEmpty(), name);
-    QCOMPARE(w.form.findChild<QLabel*>("TotalCount")->text(), QString("0"));
+    QCOMPARE(units->text(), QString("0"));
+    QCOMPARE(men->text(), shownMen);
     // The purchase page's name follows a page number typed.
     QLineEdit* buyPage = w.form.EditNamed("FormPageEdit");
     buyPage->setFocus();
