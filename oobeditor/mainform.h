@@ -123,7 +123,8 @@ class TSDIAppForm : public QMainWindow, public RosterixUi {
     bool ValuesTyped() const;
     // Before another slot or page is shown: values typed since the record
     // filled the page ask "Save changes?"; Save commits them, Discard drops
-    // them. False when the page stays (Cancel, or a commit refused).
+    // them. False when the page stays (Cancel, or a commit refused). Showing
+    // the record again would otherwise lose typed work without a word.
     bool LeaveTypedValues();
     void ListBoxUpdate();
 
