@@ -106,6 +106,7 @@ void RosterixEditor::ShowPage() {
         formationPage = ShowFormation(r, CurrentFormation, message);
         CurrentFormationType = NumberOr(formationPage.Edit("FormTypeEdit"), 0);
         formationRules = UpdateFormationTypeRules(CurrentFormationType, CurrentFormation);
+        formTypeLabel = FormTypeName(CurrentFormationType);
         NameFormationCodes();
         formTotalCount = TotalCount(formationPage, r);
         formTotalCrew = TotalCrew(formationPage, r);
@@ -141,12 +142,13 @@ void RosterixEditor::Step(int step) {
 void RosterixEditor::CommitUnit() {
     const std::vector<std::string> refusals = CheckUnitWeapons(unitPage);
     for (const std::string& text : refusals)
-        ui.Message(kProgramTitle, text);
+        ui.Error("Error", text);
     if (refusals.empty()) SaveUnit(unitPage, store.Record().units[CurrentUnit]);
     ShowPage();
 }
 
 void RosterixEditor::CommitFormation() {
+    FormTypeEditLeft(); // the check reads the type edit as leaving it does
     std::string message;
     if (!CheckFormationSlots(formationPage, CurrentFormation, store.Record(), message)) {
         ui.Error("Error", message);
@@ -199,9 +201,14 @@ void RosterixEditor::Erase() {
         unitShown.weapons = {};
         break;
     case kPageFormations:
+        // Emptying the type edit is a change of it: it reads "0" again and
+        // the slot rules become those of a platoon.
         EraseFormationPage(formationPage);
+        FormTypeEditLeft();
+        // The names beside the codes are emptied after the edits.
         formNationLabel.clear();
         formCatLabel.clear();
+        formTypeLabel.clear();
         formTotalCount = 0;
         break;
     default:
@@ -282,11 +289,16 @@ bool RosterixEditor::PickInto(const std::string& edit, int kind, bool subFormati
     if (typeButton) {
         CurrentFormationType = NumberOr(*text, 0);
         formationRules = UpdateFormationTypeRules(CurrentFormationType, CurrentFormation);
+        formTypeLabel = FormTypeName(CurrentFormationType);
     }
     return true;
 }
 
 void RosterixEditor::FillXferBufferUnit() {
+    // The bytes the page has no edit for (`Ew` and the two carried bytes)
+    // start at zero rather than keeping those of whatever record the
+    // transfer held before: a copy never hands another unit's bytes on to
+    // the paste buffer.
     unitTransfer = UnitTransfer{};
     unitTransfer.sourceNation = store.OobNation;
     StoreFields(UnitFields(), unitPage.edits, &unitTransfer.record);
@@ -374,6 +386,12 @@ void RosterixEditor::PasteToFormation(FormationPage& page) const {
         page.Edit("FormNationEdit") = std::to_string(store.OobNation);
 }
 
+void RosterixEditor::FormTypeEditLeft() {
+    CurrentFormationType = FormTypeEditExit(formationPage);
+    formationRules = UpdateFormationTypeRules(CurrentFormationType, CurrentFormation);
+    formTypeLabel = FormTypeName(CurrentFormationType);
+}
+
 void RosterixEditor::PasteTransferToPage() {
     switch (CurrentPage) {
     case kPageWeapons:
@@ -385,7 +403,10 @@ void RosterixEditor::PasteTransferToPage() {
         NameUnitCodes();
         break;
     case kPageFormations:
+        // The pasted type is a change of the type edit: the slot rules, the
+        // slot descriptions and the sub-formation pick follow it at once.
         PasteToFormation(formationPage);
+        FormTypeEditLeft();
         NameFormationCodes();
         break;
     default:
@@ -410,7 +431,7 @@ bool RosterixEditor::Move() {
         PasteToUnit(check);
         const std::vector<std::string> refusals = CheckUnitWeapons(check);
         for (const std::string& text : refusals)
-            ui.Message(kProgramTitle, text);
+            ui.Error("Error", text);
         if (!refusals.empty()) return false;
     } else if (CurrentPage == kPageFormations) {
         FormationPage check;
@@ -444,6 +465,8 @@ bool RosterixEditor::SaveLoaded() {
     return true;
 }
 
+// A save that fails shows its error and writes no "Saved" status, which
+// would report the failure as success.
 void RosterixEditor::Save() {
     if (SaveLoaded()) ui.Status("Saved " + (OobDir / OobFileNameFor(store.OobNation)).string());
 }
@@ -486,9 +509,14 @@ void RosterixEditor::DumpCsv() {
         const std::string keptName = store.OobFileName;
         const fs::path keptPath = store.OobFilePath;
         for (int n = 1; n <= kNationNames; ++n) {
+            // A nation whose file is missing or does not load is reported as
+            // any load reports it and gets no CSV files; the record keeps
+            // what it held.
             std::string title, error;
-            if (!store.OobFileExists(n) || !store.LoadOobFile(n, title, error)) continue;
-            DumpOobCsv(store.Record(), n, n, settings, OobDir, warnings);
+            if (store.LoadOobFile(n, title, error))
+                DumpOobCsv(store.Record(), n, n, settings, OobDir, warnings);
+            else
+                ui.Error(title, error);
             ui.Status("Processing OOB Number " + std::to_string(n));
         }
         store.Record() = *kept;

@@ -116,6 +116,10 @@ class RosterixEditor {
     int CurrentWeapon = 1, CurrentUnit = 1, CurrentFormation = 1;
     int CurrentFormationType = 0;
     FormationTypeRules formationRules;
+    // Leaving the formation type edit, or any change of it other than the
+    // page's own fill: the type is read back from the edit and the slot
+    // rules follow it.
+    void FormTypeEditLeft();
     UnitPage unitPage;
     // The unit number's colour, the name's weight and the names beside the
     // nation, class, move class and weapon edits as the last show, pick or
@@ -129,6 +133,9 @@ class RosterixEditor {
     // The names beside the formation's nation and purchase page edits, as
     // last shown, picked or erased: typing a number leaves them.
     std::string formNationLabel, formCatLabel;
+    // The formation type's name, as last shown, picked, read back from its
+    // edit or erased.
+    std::string formTypeLabel;
     // "Total units" and "Template men" as the formation was last shown (an
     // erase makes the units 0): slots typed count from the next show.
     int formTotalCount = 0, formTotalCrew = 0;
