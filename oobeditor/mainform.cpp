@@ -211,6 +211,8 @@ TSDIAppForm::TSDIAppForm(const std::filesystem::path& installFolder, zr::FormDia
     if (!std::filesystem::is_directory(editor_.OobDir))
         Error(kProgramTitle, "Cannot open the folder " + editor_.OobDir.string() +
                                  ": no order of battle file can be listed.");
+    // The pages' controls need more width than the form's 781 by 656,
+    // which stays the least size the window may be made.
     resize(1000, 660);
     setMinimumSize(781, 656);
 }
