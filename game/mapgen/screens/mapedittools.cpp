@@ -125,13 +125,14 @@ void MessageOnPane3(int colour, int16_t x, int16_t y, const char* text) {
     PrintAt(x, y, "%s", text);
 }
 
-// The water prompt. A click answers it as deep water; a click on the map is
-// also where the user wants that water, so it is kept for the tool
-// (`t.mapClickKept`) instead of being used up by the prompt.
+// The water prompt. A click answers it as deep water. In the map editor a
+// click on the map is also where the user wants that water, so it is kept
+// for the tool (`t.mapClickKept`) instead of being used up by the prompt;
+// on the game's screen the click only answers.
 int16_t WaterToolFromPrompt(EditTools& t) {
     MessageOnPane3(15, 2, 2, "Press 1 for -3 deep water or Press 2 for -1 shallow water ");
     const int key = WaitForAnswerKey();
-    if (key == 0) {
+    if (key == 0 && !t.gameScreen) {
         const PaneRect& map = gPaneRect[gMapPane >= 0 && gMapPane < kPaneCount ? gMapPane : 0];
         t.mapClickKept =
             gPointerX >= map.x0 && gPointerX < map.x1 && gPointerY >= map.y0 && gPointerY < map.y1;

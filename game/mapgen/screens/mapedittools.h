@@ -30,9 +30,10 @@ struct EditTools {
     // ring); none in the game.
     void (*beforeChange)() = nullptr;
     // The game's MAP EDIT screen: a hedgerow line clears the houses of its
-    // two end hexes before it is laid, a line cut short keeps its tool, and
+    // two end hexes before it is laid, a line cut short keeps its tool,
     // after a paint the buildings are taken from their tiles before the
-    // water is finished. The map editor's screen does none of these.
+    // water is finished, and a click that answers the water question paints
+    // nothing. The map editor's screen does none of these.
     bool gameScreen = false;
 };
 

@@ -2,6 +2,7 @@
 // line laid between two clicked hexes leaves on the map and in the screen's
 // tool, and the buildings of a painted hex as the screen finishes the map.
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "data/maprecords.h"
 #include "data/scenario.h"
@@ -11,6 +12,7 @@
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/terraintools.h"
 #include "mapgen/screens/mapedittools.h"
+#include "mapgen/tests/mapgentestsupport.h"
 #include "mapgen/tests/mapscreentestsupport.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
@@ -72,6 +74,21 @@ TEST_F(MapEditTools, ALineCutShortKeepsItsTool) {
     Click(t, 30, 30);
     Click(t, 36, 30);
     EXPECT_EQ(t.tool, kToolSecondaryRoad);
+}
+
+// A click that answers the water question chooses deep water and is used
+// up: the map under it stays as it was.
+TEST_F(MapEditTools, AClickThatAnswersTheWaterQuestionPaintsNothing) {
+    Start(Pace() + "click 300 240\n");
+    WatchButtonDowns(true);
+    EditTools t;
+    t.gameScreen = true;
+    SelectToolForId(t, 12);
+    EXPECT_EQ(t.tool, 12);
+    const std::vector<uint8_t> before = MapTablesImage();
+    EXPECT_FALSE(PaintByClicks(t, false));
+    EXPECT_TRUE(MapTablesImage() == before);
+    WatchButtonDowns(false);
 }
 
 // The buildings are taken from their tiles before the map's water is
