@@ -140,11 +140,13 @@ int16_t WaterToolFromPrompt(EditTools& t) {
     return key == '2' ? 86 : 12;
 }
 
-// After a tool acted on the cursor hex: a hex the user clicked is on
-// screen already, so the view stays where it is and is only drawn again; a
-// hex reached by keys is brought into view.
+// After a tool acted on the cursor hex. In the map editor a hex the user
+// clicked is on screen already, so the view stays where it is and is only
+// drawn again; a hex reached by keys is brought into view. The game's
+// screen lets the view follow the cursor hex either way (a hex at the
+// view's edge brings its surroundings into view).
 void ShowPaintedHex(const EditTools& t) {
-    if (t.appliedByClick)
+    if (t.appliedByClick && !t.gameScreen)
         RedrawMap(1, gActiveSide);
     else
         ShowCursorHexOwnSide();

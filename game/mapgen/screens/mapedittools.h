@@ -32,8 +32,9 @@ struct EditTools {
     // The game's MAP EDIT screen: a hedgerow line clears the houses of its
     // two end hexes before it is laid, a line cut short keeps its tool,
     // after a paint the buildings are taken from their tiles before the
-    // water is finished, and a click that answers the water question paints
-    // nothing. The map editor's screen does none of these.
+    // water is finished, a click that answers the water question paints
+    // nothing, and the view follows a clicked hex as it follows one reached
+    // by keys. The map editor's screen does none of these.
     bool gameScreen = false;
 };
 

@@ -15,6 +15,7 @@
 #include "mapgen/tests/mapgentestsupport.h"
 #include "mapgen/tests/mapscreentestsupport.h"
 #include "platform/mapview/mapcursor.h"
+#include "platform/mapview/mapview.h"
 #include "platform/random.h"
 
 namespace {
@@ -89,6 +90,18 @@ TEST_F(MapEditTools, AClickThatAnswersTheWaterQuestionPaintsNothing) {
     EXPECT_FALSE(PaintByClicks(t, false));
     EXPECT_TRUE(MapTablesImage() == before);
     WatchButtonDowns(false);
+}
+
+// A hex clicked at the right edge of the view is painted and the view
+// follows it: the map is centred on it.
+TEST_F(MapEditTools, TheViewFollowsAHexPaintedAtItsEdge) {
+    EditTools t = Open(7);
+    const int x = gViewOriginX + gViewColumns - 1, y = gViewOriginY + gViewRows / 2;
+    t.appliedByClick = true;
+    gCursorX = int16_t(x);
+    gCursorY = int16_t(y);
+    ApplyToolAtCursor(t);
+    EXPECT_EQ(gViewOriginX, x - gViewColumns / 2);
 }
 
 // The buildings are taken from their tiles before the map's water is
