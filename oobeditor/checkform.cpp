@@ -40,6 +40,14 @@ std::vector<std::string> LinesOf(const QString& text) {
     return lines;
 }
 
+// Refills a list without running its pick action.
+void FillList(QListWidget* list, const std::vector<std::string>& lines) {
+    const QSignalBlocker block(list);
+    list->clear();
+    for (const std::string& line : lines)
+        list->addItem(Q(line));
+}
+
 // The long checks show a progress bar once they have run this long.
 constexpr qint64 kProgressAfterMs = 300;
 
@@ -151,6 +159,15 @@ QWidget* TFormFormSearch::ButtonAndMemo(const QString& caption, const QString& n
     return page;
 }
 
+// Runs `action` with the row picked in `list`: on every move of its
+// selection and on every click, also on the item already picked, since the
+// record may have changed since that item's report was made.
+static void OnPick(QListWidget* list, QObject* context, const std::function<void(int)>& action) {
+    QObject::connect(list, &QListWidget::currentRowChanged, context, action);
+    QObject::connect(list, &QListWidget::itemClicked, context,
+                     [list, action](QListWidgetItem* item) { action(list->row(item)); });
+}
+
 // A class list with its find box, whose "Find UC" selects the next match.
 static QWidget* FindBox(QListWidget* list, const QString& editName, const QString& buttonName,
                         const QString& caption) {
@@ -181,7 +198,7 @@ QWidget* TFormFormSearch::BuildFormationChecks() {
     auto* tabs = new QTabWidget;
     tabs->setObjectName("PageControl1");
     classList_ = AddList("ListBox1");
-    connect(classList_, &QListWidget::currentRowChanged, this, [this](int row) {
+    OnPick(classList_, this, [this](int row) {
         if (row >= 0) FindFormationsUsingClass(row);
     });
     tabs->addTab(ListAndMemo(classList_, AddMemo("Memo2", false, kPageFormations),
@@ -191,19 +208,19 @@ QWidget* TFormFormSearch::BuildFormationChecks() {
                                &TFormFormSearch::RunBrokenLinks),
                  "Broken Links");
     templateList_ = AddList("ListBoxUnits");
-    connect(templateList_, &QListWidget::currentRowChanged, this, [this](int row) {
+    OnPick(templateList_, this, [this](int row) {
         if (row >= 0 && IsNamed(editor_.store.Record().units[row + 1].name))
             Show(memos_["Memo4"], TemplateUnitUse(editor_.store.Record(), row + 1));
     });
     tabs->addTab(ListAndMemo(templateList_, AddMemo("Memo4", false, 0)), "Template Unit Finder");
     platoonList_ = AddList("ListBoxPlatoons");
-    connect(platoonList_, &QListWidget::currentRowChanged, this, [this](int row) {
+    OnPick(platoonList_, this, [this](int row) {
         if (row >= 0 && !IsInvalidListItem(platoonList_->item(row)->text().toStdString()))
             Show(memos_["Memo1"], PlatoonUse(editor_.store.Record(), row + 1));
     });
     tabs->addTab(ListAndMemo(platoonList_, AddMemo("Memo1", false, 0)), "Platoon Finder");
     companyList_ = AddList("ListBoxCompanies");
-    connect(companyList_, &QListWidget::currentRowChanged, this, [this](int row) {
+    OnPick(companyList_, this, [this](int row) {
         if (row >= 0 && !IsInvalidListItem(companyList_->item(row)->text().toStdString()))
             Show(memos_["Memo5"], CompanyContents(editor_.store.Record(), editor_.settings, row + 1,
                                                   editor_.store.OobNation));
@@ -217,7 +234,7 @@ QWidget* TFormFormSearch::BuildFormationChecks() {
                                AddMemo("Memo7", false, 0), &TFormFormSearch::RunX3Dates),
                  "X3 Dates Check");
     tabs->addTab(ButtonAndMemo("Run Check",
-                               "Check all formations for gaps (no unit available at date). "
+                               "Check all formations for gaps (no unit available at date)\n"
                                "This reports only highlight possible problems  -  eg a "
                                "formation may be designed to only use Inf-AT when available",
                                AddMemo("Memo10", false, 0), &TFormFormSearch::RunFormationDates),
@@ -249,7 +266,7 @@ QWidget* TFormFormSearch::BuildUnitChecks() {
     auto* tabs = new QTabWidget;
     tabs->setObjectName("PageControlUnits");
     unitClassList_ = AddList("ListBoxIndUnitFind");
-    connect(unitClassList_, &QListWidget::currentRowChanged, this, [this](int row) {
+    OnPick(unitClassList_, this, [this](int row) {
         if (row >= 0)
             Show(memos_["MemoFoundUnits"],
                  FindUnitsOfClass(editor_.store.Record(), editor_.settings, row,
@@ -296,7 +313,7 @@ QWidget* TFormFormSearch::BuildWeaponChecks() {
     auto* tabs = new QTabWidget;
     tabs->setObjectName("PageControlwpns");
     weaponList_ = AddList("ListBoxWpns1");
-    connect(weaponList_, &QListWidget::currentRowChanged, this, [this](int row) {
+    OnPick(weaponList_, this, [this](int row) {
         if (row >= 0 && IsNamed(editor_.store.Record().weapons[row + 1].name))
             Show(memos_["Memo8"], FindWeaponUsers(editor_.store.Record(), row + 1));
     });
@@ -304,7 +321,7 @@ QWidget* TFormFormSearch::BuildWeaponChecks() {
                              FindBox(weaponList_, "EditWpnName", "BitBtn4", "Find WPN")),
                  "Find Weapon Users*");
     weaponClassList_ = AddList("ListBoxWpnsClasses");
-    connect(weaponClassList_, &QListWidget::currentRowChanged, this, [this](int row) {
+    OnPick(weaponClassList_, this, [this](int row) {
         if (row >= 0) Show(memos_["Memo9"], FindWeaponsOfClass(editor_.store.Record(), row + 1));
     });
     tabs->addTab(ListAndMemo(weaponClassList_, AddMemo("Memo9", true, kPageWeapons)),
@@ -318,6 +335,9 @@ QWidget* TFormFormSearch::BuildWeaponChecks() {
             "Find all Weapons of a specified Weapon Class in the weapons D/B",
             "Find all Weapons which are unused"};
         if (index >= 0 && index < 3) Status(texts[index]);
+        // The lists follow the record of the moment each time they are shown.
+        if (index == 0) FillList(weaponList_, WeaponListLines(editor_.store.Record()));
+        if (index == 1) FillList(weaponClassList_, WeaponClassListLines());
         if (index == 2) FindUnusedWeapons();
     });
     return tabs;
@@ -412,15 +432,9 @@ void TFormFormSearch::showEvent(QShowEvent* event) {
 
 void TFormFormSearch::FillCheckLists() {
     const OobRecord& r = editor_.store.Record();
-    auto fill = [](QListWidget* list, const std::vector<std::string>& lines) {
-        const QSignalBlocker block(list);
-        list->clear();
-        for (const std::string& line : lines)
-            list->addItem(Q(line));
-    };
     const auto classes = ClassListLines(editor_.settings);
-    fill(classList_, classes);
-    fill(unitClassList_, classes);
+    FillList(classList_, classes);
+    FillList(unitClassList_, classes);
     {
         const QSignalBlocker a(classList_), b(unitClassList_);
         classList_->setCurrentRow(0);
@@ -428,15 +442,15 @@ void TFormFormSearch::FillCheckLists() {
     }
     memos_["Memo2"]->clear();
     SearchClass = 0;
-    fill(templateList_, TemplateUnitListLines(r));
+    FillList(templateList_, TemplateUnitListLines(r));
     memos_["Memo4"]->clear();
-    fill(platoonList_, PlatoonListLines(r, editor_.store.OobNation));
+    FillList(platoonList_, PlatoonListLines(r, editor_.store.OobNation));
     memos_["Memo1"]->clear();
-    fill(companyList_, CompanyListLines(r, editor_.store.OobNation));
+    FillList(companyList_, CompanyListLines(r, editor_.store.OobNation));
     memos_["Memo5"]->clear();
     Show(memos_["Memo6"], rosterix::FindForeignUnits(r, editor_.settings, editor_.store.OobNation));
-    fill(weaponList_, WeaponListLines(r));
-    fill(weaponClassList_, WeaponClassListLines());
+    FillList(weaponList_, WeaponListLines(r));
+    FillList(weaponClassList_, WeaponClassListLines());
 }
 
 void TFormFormSearch::FindFormationsUsingClass(int unitClass) {

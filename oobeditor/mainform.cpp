@@ -27,6 +27,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace rosterix {
 
 namespace {
@@ -56,6 +58,20 @@ void Paint(QWidget* w, Look look) {
     const char* colour = ColourName(look);
     w->setStyleSheet(*colour ? QString("color: %1;").arg(colour) : QString());
 }
+
+// Runs an action when the watched widget takes the focus.
+class OnFocusIn : public QObject {
+  public:
+    OnFocusIn(QObject* parent, std::function<void()> action)
+        : QObject(parent), action_(std::move(action)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) action_();
+        return false;
+    }
+
+  private:
+    std::function<void()> action_;
+};
 
 // Swallows every tool-tip event: the settings file turns hints off.
 class HintsOff : public QObject {
@@ -278,6 +294,7 @@ void TSDIAppForm::BuildMenu() {
         if (item.handler) connect(a, &QAction::triggered, this, item.handler);
         menuItems_[item.text] = a;
     }
+    menuItems_.at("Database Check Utilities")->setStatusTip("Tools to check formations");
     QAction* exit = file->addAction("E&xit");
     exit->setShortcut(QKeySequence("Alt+X"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -485,6 +502,17 @@ QWidget* TSDIAppForm::BuildUnitPage() {
     previewRow->addWidget(iconBox);
     previewRow->addStretch();
     right->addLayout(previewRow);
+    // The summer, winter and desert icons share the previews: each shows
+    // when its edit is typed into or entered.
+    for (const char* name : {"UnitIconEdit", "UnitWinterIconEdit", "UnitDesertIconEdit"}) {
+        QLineEdit* edit = unitEdits_.at(name);
+        const auto show = [this, name] {
+            iconShown_ = name;
+            UnitIconEditChange();
+        };
+        connect(edit, &QLineEdit::textEdited, this, show);
+        edit->installEventFilter(new OnFocusIn(edit, show));
+    }
     right->addStretch();
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(unitListBox_);
@@ -621,19 +649,35 @@ QWidget* TSDIAppForm::BuildFormationPage() {
     // Slot 1 takes a unit only: every key clamps it at once.
     QLineEdit* slot1 = formEdits_.at("FormSlot1Edit");
     slot1->setToolTip("MUST be a unit");
+    formEdits_.at("FormSlot2Edit")->setToolTip("Formation = 1000 + subformation number");
+    for (int j = 1; j <= kFormationSlots; ++j) // four characters: up to 1999
+        formEdits_.at("FormSlot" + std::to_string(j) + "Edit")->setMaxLength(4);
     connect(slot1, &QLineEdit::textEdited, this, [this, slot1](const QString& text) {
         // A lone sign is a number being typed: "-5" then clamps to 0.
         if (text.trimmed() != "-") slot1->setText(Q(ClampNumberText(0, 999, text.toStdString())));
         StoreEdits();
         RefreshLabels();
     });
+    // Leaving the type edit, or typing into it, reads the type back at once
+    // and the slot rules follow it.
     QLineEdit* type = formEdits_.at("FormTypeEdit");
-    connect(type, &QLineEdit::editingFinished, this, [this] {
+    const auto typeChanged = [this] {
         StoreEdits();
-        editor_.CurrentFormationType = FormTypeEditExit(editor_.formationPage);
-        editor_.formationRules =
-            UpdateFormationTypeRules(editor_.CurrentFormationType, editor_.CurrentFormation);
+        editor_.FormTypeEditLeft();
         LoadEdits();
+    };
+    connect(type, &QLineEdit::editingFinished, this, typeChanged);
+    connect(type, &QLineEdit::textEdited, this, typeChanged);
+    // The purchase page typed is written back in plain decimal (not a
+    // number: 0); a negative one changes nothing.
+    QLineEdit* buyPage = formEdits_.at("FormPageEdit");
+    connect(buyPage, &QLineEdit::textEdited, this, [this, buyPage](const QString& text) {
+        const int value = NumberOr(text.toStdString(), 0);
+        if (value >= 0 && text != QString::number(value)) {
+            buyPage->setText(QString::number(value));
+            StoreEdits();
+            RefreshLabels();
+        }
     });
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(formationListBox_);
@@ -845,6 +889,7 @@ void TSDIAppForm::StoreEdits() {
 
 void TSDIAppForm::LoadEdits() {
     filling_ = true;
+    iconShown_ = "UnitIconEdit";
     switch (editor_.CurrentPage) {
     case kPageUnits:
         unitName_->setText(Q(editor_.unitPage.name));
@@ -903,6 +948,7 @@ void TSDIAppForm::RefreshLabels() {
               l.rateOfFireLook == Look::Normal ? Look::Navy : l.rateOfFireLook);
         unitEdits_.at("UnitWinterIconEdit")->setEnabled(l.seasonIconsEnabled);
         unitEdits_.at("UnitDesertIconEdit")->setEnabled(l.seasonIconsEnabled);
+        // The previews follow the edits on every refresh, a class typed too.
         UnitIconEditChange();
     } else if (editor_.CurrentPage == kPageWeapons) {
         weaponNumberLabel_->setText(Q(SlotLabel("Weapon", editor_.CurrentWeapon)));
@@ -914,18 +960,21 @@ void TSDIAppForm::RefreshLabels() {
         const int country = NumberOr(page.Edit("FormNationEdit"), 0);
         formNationLabel_->setText(Q(NationName(names, country)));
         Paint(formNationLabel_, country == editor_.store.OobNation ? Look::Navy : Look::Maroon);
-        formCatLabel_->setText(Q(BuyPageName(NumberOr(page.Edit("FormPageEdit"), 0))));
+        const int buyPage = NumberOr(page.Edit("FormPageEdit"), 0);
+        if (buyPage >= 0) formCatLabel_->setText(Q(BuyPageName(buyPage)));
         formTypeLabel_->setText(Q(FormTypeName(NumberOr(page.Edit("FormTypeEdit"), 0))));
         labelCo_->setText(Q(editor_.formationRules.labelCo));
         for (int j = 1; j <= kFormationSlots; ++j) {
+            // An empty slot edit describes nothing until a commit reads it
+            // as 0; a text that is no number reads 0 and the edit shows "0".
             if (page.Slot(j).empty()) {
                 for (QLabel* l : slotLabels_[j - 1])
                     l->clear();
                 continue;
             }
-            const std::string typed = page.Slot(j);
             const SlotDescription d = editor_.FormationSlotLabel(j);
-            page.Slot(j) = typed; // describing reads the slot; the edit keeps what was typed
+            QLineEdit* slotEdit = formEdits_.at("FormSlot" + std::to_string(j) + "Edit");
+            if (slotEdit->text() != Q(page.Slot(j))) slotEdit->setText(Q(page.Slot(j)));
             slotLabels_[j - 1][0]->setText(Q(d.name));
             slotLabels_[j - 1][1]->setText(Q(d.date));
             Paint(slotLabels_[j - 1][1], d.dateLook);
@@ -1073,6 +1122,9 @@ void TSDIAppForm::Renationalise1Click() {
         return;
     }
     renatDlg_->init(editor_.store.OobNation);
+    // A renationalise fills the page shown again from the record, whichever
+    // page it is, so no page keeps an old nation to write back at its next
+    // commit; a cancelled dialog changed nothing and leaves what was typed.
     renatDlg_->exec();
     LoadEdits();
 }
@@ -1080,6 +1132,8 @@ void TSDIAppForm::Renationalise1Click() {
 void TSDIAppForm::Reclassify1Click() {
     TFormReclassify dialog(editor_, *pickForm_, this);
     dialog.exec();
+    // The page shown is filled again from the record: a unit page still
+    // showing the old class would write it back at its next commit.
     editor_.ShowPage();
     LoadEdits();
 }
@@ -1130,6 +1184,7 @@ void TSDIAppForm::FindformClick() {
 
 void TSDIAppForm::ShowSlot(int page, int slot) {
     if (page == kPageUnits) editor_.CurrentUnit = slot;
+    // A report line names at most 999; the weapons end at 249.
     if (page == kPageWeapons) editor_.CurrentWeapon = std::min(slot, kLastWeapon);
     if (page == kPageFormations) editor_.CurrentFormation = slot;
     if (viewer_->currentIndex() == TabOf(page))
@@ -1142,7 +1197,7 @@ void TSDIAppForm::UnitIconEditChange() {
     auto edit = [this](const char* name) { return unitEdits_.at(name)->text().toStdString(); };
     const int transparent = editor_.settings.transparentColour;
     const UnitIconPreview preview = MakeUnitIconPreview(
-        GameTables(), editor_.GraphicsDir, edit("UnitIconEdit"), edit("UnitClassEdit"),
+        GameTables(), editor_.GraphicsDir, edit(iconShown_.c_str()), edit("UnitClassEdit"),
         edit("UnitCrewEdit"), edit("UnitNationEdit"), transparent);
     auto show = [&](const char* name, const std::optional<IndexedPicture>& picture, bool keyed) {
         QLabel* label = previews_.at(name);

@@ -129,6 +129,9 @@ class TSDIAppForm : public QMainWindow, public RosterixUi {
     TFormFormSearch* checkForm_ = nullptr;
     TLBMBrowseForm* lbmBrowser_ = nullptr;
     std::map<std::string, QLabel*> previews_;
+    // The icon edit the previews show: the one last typed into or entered;
+    // every fill of the page shows the summer icon again.
+    std::string iconShown_ = "UnitIconEdit";
     zr::FormDialogs& files_;
     RosterixUi& prompts_;
 

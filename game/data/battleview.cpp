@@ -118,7 +118,7 @@ void SilentShowPlanningIcon() {}
 void SilentBeginComputerTurn() {}
 void SilentReadyComputerTurnButtons() {}
 void SilentEndComputerTurn() {}
-void SilentShowShotCircle(int, int, int, int) {}
+void SilentDrawShotCircle(int, int, int, int) {}
 void SilentShowLeaderPromoted(int, int, int) {}
 void SilentShowUnitImproves(int, int) {}
 void SilentShowBattleInfo(int) {}
@@ -159,7 +159,7 @@ constexpr BattleView kSilentView{
     .beginComputerTurn = SilentBeginComputerTurn,
     .readyComputerTurnButtons = SilentReadyComputerTurnButtons,
     .endComputerTurn = SilentEndComputerTurn,
-    .showShotCircle = SilentShowShotCircle,
+    .drawShotCircle = SilentDrawShotCircle,
     .showLeaderPromoted = SilentShowLeaderPromoted,
     .showUnitImproves = SilentShowUnitImproves,
     .showBattleInfo = SilentShowBattleInfo,
@@ -211,7 +211,7 @@ void InstallBattleView(const BattleView& view) {
     Keep(gView.beginComputerTurn, kSilentView.beginComputerTurn);
     Keep(gView.readyComputerTurnButtons, kSilentView.readyComputerTurnButtons);
     Keep(gView.endComputerTurn, kSilentView.endComputerTurn);
-    Keep(gView.showShotCircle, kSilentView.showShotCircle);
+    Keep(gView.drawShotCircle, kSilentView.drawShotCircle);
     Keep(gView.showLeaderPromoted, kSilentView.showLeaderPromoted);
     Keep(gView.showUnitImproves, kSilentView.showUnitImproves);
     Keep(gView.showBattleInfo, kSilentView.showBattleInfo);
@@ -454,8 +454,8 @@ void EndComputerTurn() {
     Draw(gView.endComputerTurn);
 }
 
-void ShowShotCircle(int x, int y, int radius, int colour) {
-    Draw(gView.showShotCircle, x, y, radius, colour);
+void DrawShotCircle(int x, int y, int radius, int colour) {
+    Draw(gView.drawShotCircle, x, y, radius, colour);
 }
 
 void ShowLeaderPromoted(int leader, int formation, int unit) {

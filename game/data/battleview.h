@@ -100,13 +100,14 @@ struct BattleView {
     void (*showPlanningIcon)() = nullptr;
     // The computer's turn: the battle screen laid out again under the
     // hourglass pointer as it starts; the battle's button sheet with no menu
-    // and no button help; the arrow pointer back as it ends. The ring of a
-    // blast round hex (x, y), `radius` hexes out (0 rings the hex itself),
-    // in a palette colour.
+    // and no button help; the arrow pointer back as it ends.
     void (*beginComputerTurn)() = nullptr;
     void (*readyComputerTurnButtons)() = nullptr;
     void (*endComputerTurn)() = nullptr;
-    void (*showShotCircle)(int x, int y, int radius, int colour) = nullptr;
+    // The ring of a blast round hex (x, y), `radius` hexes out (0 rings the
+    // hex itself), in a palette colour. The blast rules call it only when
+    // rings are shown, so it needs no switch of its own.
+    void (*drawShotCircle)(int x, int y, int radius, int colour) = nullptr;
     // The boxes over the map between two campaign battles, each drawn and
     // brought to the screen (the rule waits after it): a leader's promotion
     // (`unit` the unit he leads, 200 and above his formation), and a core
@@ -185,7 +186,7 @@ void ShowPlanningIcon();
 void BeginComputerTurn();
 void ReadyComputerTurnButtons();
 void EndComputerTurn();
-void ShowShotCircle(int x, int y, int radius, int colour);
+void DrawShotCircle(int x, int y, int radius, int colour);
 void ShowLeaderPromoted(int leader, int formation, int unit);
 void ShowUnitImproves(int unit, int band);
 void ShowBattleInfo(int side);

@@ -133,12 +133,13 @@ void RosterixEditor::Step(int step) {
 void RosterixEditor::CommitUnit() {
     const std::vector<std::string> refusals = CheckUnitWeapons(unitPage);
     for (const std::string& text : refusals)
-        ui.Message(kProgramTitle, text);
+        ui.Error("Error", text);
     if (refusals.empty()) SaveUnit(unitPage, store.Record().units[CurrentUnit]);
     ShowPage();
 }
 
 void RosterixEditor::CommitFormation() {
+    FormTypeEditLeft(); // the check reads the type edit as leaving it does
     std::string message;
     if (!CheckFormationSlots(formationPage, CurrentFormation, store.Record(), message)) {
         ui.Error("Error", message);
@@ -187,7 +188,10 @@ void RosterixEditor::Erase() {
         EraseUnitPage(unitPage);
         break;
     case kPageFormations:
+        // Emptying the type edit is a change of it: it reads "0" again and
+        // the slot rules become those of a platoon.
         EraseFormationPage(formationPage);
+        FormTypeEditLeft();
         break;
     default:
         break;
@@ -224,6 +228,10 @@ bool RosterixEditor::PickInto(const std::string& edit, int kind, bool subFormati
 }
 
 void RosterixEditor::FillXferBufferUnit() {
+    // The bytes the page has no edit for (`Ew` and the two carried bytes)
+    // start at zero rather than keeping those of whatever record the
+    // transfer held before: a copy never hands another unit's bytes on to
+    // the paste buffer.
     unitTransfer = UnitTransfer{};
     unitTransfer.sourceNation = store.OobNation;
     StoreFields(UnitFields(), unitPage.edits, &unitTransfer.record);
@@ -311,6 +319,11 @@ void RosterixEditor::PasteToFormation(FormationPage& page) const {
         page.Edit("FormNationEdit") = std::to_string(store.OobNation);
 }
 
+void RosterixEditor::FormTypeEditLeft() {
+    CurrentFormationType = FormTypeEditExit(formationPage);
+    formationRules = UpdateFormationTypeRules(CurrentFormationType, CurrentFormation);
+}
+
 void RosterixEditor::PasteTransferToPage() {
     switch (CurrentPage) {
     case kPageWeapons:
@@ -320,7 +333,10 @@ void RosterixEditor::PasteTransferToPage() {
         PasteToUnit(unitPage);
         break;
     case kPageFormations:
+        // The pasted type is a change of the type edit: the slot rules, the
+        // slot descriptions and the sub-formation pick follow it at once.
         PasteToFormation(formationPage);
+        FormTypeEditLeft();
         break;
     default:
         break;
@@ -344,7 +360,7 @@ bool RosterixEditor::Move() {
         PasteToUnit(check);
         const std::vector<std::string> refusals = CheckUnitWeapons(check);
         for (const std::string& text : refusals)
-            ui.Message(kProgramTitle, text);
+            ui.Error("Error", text);
         if (!refusals.empty()) return false;
     } else if (CurrentPage == kPageFormations) {
         FormationPage check;
@@ -378,6 +394,8 @@ bool RosterixEditor::SaveLoaded() {
     return true;
 }
 
+// A save that fails shows its error and writes no "Saved" status, which
+// would report the failure as success.
 void RosterixEditor::Save() {
     if (SaveLoaded()) ui.Status("Saved " + (OobDir / OobFileNameFor(store.OobNation)).string());
 }
@@ -420,9 +438,14 @@ void RosterixEditor::DumpCsv() {
         const std::string keptName = store.OobFileName;
         const fs::path keptPath = store.OobFilePath;
         for (int n = 1; n <= kNationNames; ++n) {
+            // A nation whose file is missing or does not load is reported as
+            // any load reports it and gets no CSV files; the record keeps
+            // what it held.
             std::string title, error;
-            if (!store.OobFileExists(n) || !store.LoadOobFile(n, title, error)) continue;
-            DumpOobCsv(store.Record(), n, n, settings, OobDir, warnings);
+            if (store.LoadOobFile(n, title, error))
+                DumpOobCsv(store.Record(), n, n, settings, OobDir, warnings);
+            else
+                ui.Error(title, error);
             ui.Status("Processing OOB Number " + std::to_string(n));
         }
         store.Record() = *kept;

@@ -113,6 +113,10 @@ class RosterixEditor {
     int CurrentWeapon = 1, CurrentUnit = 1, CurrentFormation = 1;
     int CurrentFormationType = 0;
     FormationTypeRules formationRules;
+    // Leaving the formation type edit, or any change of it other than the
+    // page's own fill: the type is read back from the edit and the slot
+    // rules follow it.
+    void FormTypeEditLeft();
     UnitPage unitPage;
     WeaponPage weaponPage;
     FormationPage formationPage;

@@ -39,10 +39,11 @@ std::vector<FieldSpec> MakeFormationFields() {
 constexpr int kFirstSlotField = 9; // FormSlot1Edit's place in the table
 
 // A slot edit read as the slot rules read it: not a number gives 0, and the
-// edit then reads "0".
+// edit then reads "0". A negative number names no unit and reads 0 the same.
 int ReadSlot(FormationPage& page, int j) {
     std::string& text = page.Slot(j);
     if (TrimName(text).empty()) text = "0";
+    if (TrimName(text) == "-") return 0; // a lone sign is a number being typed
     const int v = NumberOr(text, -1);
     if (v < 0) {
         text = "0";
@@ -64,6 +65,8 @@ bool IsSlotValueAllowed(FormationPage& page, int j, const OobRecord& record,
                         const FormationTypeRules& rules) {
     const int v = ReadSlot(page, j);
     if (v <= kLastUnit) return true;
+    // 1000 and 2000 and above name no formation: a commit never stores a
+    // link to no record.
     if (!rules.subFormationsAllowed || !NamesFormation(v)) return false;
     const int t = record.formations[v - 1000].formType;
     if (rules.sectionsOnly) return t == 0;

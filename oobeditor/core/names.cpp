@@ -175,6 +175,11 @@ int NumberOr(std::string_view text, int fallback) {
     return std::stoi(t);
 }
 
+bool IsNumber(std::string_view text) {
+    // Only a number reads the same whatever the fallback.
+    return NumberOr(text, 0) == NumberOr(text, 1);
+}
+
 std::string TrimName(std::string_view text) {
     std::size_t b = 0, e = text.size();
     while (b < e && static_cast<unsigned char>(text[b]) <= ' ')

@@ -48,6 +48,8 @@ std::string ClampNumberText(int minimum, int maximum, std::string_view text);
 // The value of a trimmed text that is a plain decimal number (an optional
 // "-" and digits), or `fallback` for anything else.
 int NumberOr(std::string_view text, int fallback);
+// Whether NumberOr reads `text` as a number.
+bool IsNumber(std::string_view text);
 
 // Leading and trailing blanks and control characters removed. Control
 // characters are the codes below the blank; DEL and codes above 127 stay.

@@ -178,6 +178,7 @@ std::vector<std::string> FindBadAmmo(const OobRecord& record) {
                     lines.push_back(unitHead + N(k) + " - Ammo Issued to null weapon slot");
                 continue;
             }
+            // A weapon number past the last weapon names the empty slot 0.
             const OobWeapon& weapon = record.weapons[w < zr::kOobWeapons ? w : 0];
             const std::string p = unitHead + N(k) + " - " + NameText(weapon.name);
             if (k == 1 && unit.sabotRounds > 0 && weapon.sabotPen == 0)
@@ -240,7 +241,10 @@ std::vector<std::string> FindWeaponsOfClass(const OobRecord& record, int weaponC
 }
 
 bool IsWeaponUsed(const OobRecord& record, int w) {
-    if (w == kAlwaysUsedWeapon) return true;
+    // A weapon of class 0 ("Unused Class") is unused whatever the units
+    // hold; the units that hold it show as blank weapon slots once it is
+    // cleared.
+    if (record.weapons[w].weaponClass == 0) return false;
     for (int u = 1; u <= kLastUnit; ++u) {
         const OobUnit& unit = record.units[u];
         if (!IsNamed(unit.name)) continue;
@@ -255,6 +259,7 @@ std::vector<std::string> FindUnusedWeapons(const OobRecord& record, const CheckP
     for (int w = 1; w <= kLastListedWeapon; ++w) {
         const std::string h = Three(w) + " - " + NameText(record.weapons[w].name);
         if (progress) progress(h, w - 1, kLastListedWeapon);
+        if (w == kAlwaysUsedWeapon) continue; // never listed
         if (IsNamed(record.weapons[w].name) && !IsWeaponUsed(record, w))
             lines.push_back(h + " - UNUSED ");
     }
@@ -279,13 +284,18 @@ std::vector<std::string> FindUnusedWeapons(const OobRecord& record, const CheckP
 
 std::vector<std::string> ClearUnusedWeapons(OobRecord& record) {
     std::vector<std::string> lines{"", "========================", ""};
-    const bool bombWritten = !IsNamed(record.weapons[kBombWeapon].name);
-    if (bombWritten) WriteBombRecord(record.weapons[kBombWeapon]);
     for (int w = 1; w <= kLastListedWeapon; ++w) {
         OobWeapon& weapon = record.weapons[w];
-        if (!IsNamed(weapon.name) || IsWeaponUsed(record, w)) continue;
-        if (w == kBombWeapon && bombWritten) continue;
-        lines.push_back(Three(w) + " - " + NameText(weapon.name) + " - UNUSED - DELETED ");
+        if (w == kBombWeapon) {
+            // The bomb goes only into an empty slot: a weapon of the user's
+            // own at 198 would otherwise be overwritten under the units that
+            // fire it. Either way 198 counts as used.
+            if (!IsNamed(weapon.name)) WriteBombRecord(weapon);
+            continue;
+        }
+        if (IsWeaponUsed(record, w)) continue;
+        if (IsNamed(weapon.name))
+            lines.push_back(Three(w) + " - " + NameText(weapon.name) + " - UNUSED - DELETED ");
         ClearWeapon(weapon);
     }
     lines.push_back("");

@@ -27,14 +27,15 @@ std::vector<std::string> WeaponClassListLines();
 std::vector<std::string> FindWeaponUsers(const OobRecord& record, int weapon);
 std::vector<std::string> FindWeaponsOfClass(const OobRecord& record, int weaponClass);
 
-// A weapon is used when a named unit holds it; weapon 183 always is.
+// A weapon is used when its class is not 0 and a named unit holds it.
 bool IsWeaponUsed(const OobRecord& record, int weapon);
-// The unused named weapons 1..248 and the units that point at blank weapons.
+// The unused named weapons 1..248 (weapon 183 is never listed) and the units
+// that point at blank weapons.
 std::vector<std::string> FindUnusedWeapons(const OobRecord& record,
                                            const CheckProgress& progress = {});
-// Clears exactly the weapons FindUnusedWeapons lists; an empty weapon 198
-// first takes the fixed "1000lb Bomb" record. Returns the lines appended to
-// the report.
+// Clears every unused weapon 1..248, named or not, weapon 183 included; an
+// empty weapon 198 first takes the fixed "1000lb Bomb" record, and 198 is
+// never cleared. Returns the lines appended to the report.
 std::vector<std::string> ClearUnusedWeapons(OobRecord& record);
 
 } // namespace rosterix

@@ -159,7 +159,8 @@ UnitLabels DescribeUnitPage(const UnitPage& page, int unitNumber, const OobRecor
     for (int k = 0; k < 4; ++k) {
         const int w = EditNumber(page, weaponEdits[k], -1);
         if (w >= 1 && w <= kLastWeapon) l.weapons[k] = NameText(record.weapons[w].name);
-        if (w < 0) allNumbers = false;
+        // A negative number typed is still a number.
+        if (!IsNumber(page.Edit(weaponEdits[k]))) allNumbers = false;
         if (w > 0) anyWeapon = true;
     }
     l.nameBold = IsUsedInFormation(record, unitNumber);
@@ -175,8 +176,8 @@ UnitLabels DescribeUnitPage(const UnitPage& page, int unitNumber, const OobRecor
         l.fireControlLook = Look::Blue;
     }
     if (EditNumber(page, "UnitSurviveEdit", -1) > 6) l.survivabilityLook = Look::Maroon;
-    const int rof = EditNumber(page, "UnitROFEdit", -1);
-    if (allNumbers && anyWeapon && rof >= 0 && rof <= 1)
+    const int rof = EditNumber(page, "UnitROFEdit", 2);
+    if (allNumbers && anyWeapon && IsNumber(page.Edit("UnitROFEdit")) && rof <= 1)
         l.rateOfFireLook = rof == 0 ? Look::Red : Look::Fuchsia;
     static const char* const eraEdits[7] = {"UnitERAHFEdit", "UnitERAHSEdit", "UnitERAHREdit",
                                             "UnitERATFEdit", "UnitERATSEdit", "UnitERATREdit",

@@ -10,9 +10,11 @@
 #include "oobeditor/lbmbrowser.h"
 #include "oobeditor/tests/formfixture.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTabWidget>
@@ -43,11 +45,19 @@ class RosterixCheckFormTest : public QObject {
     void PreviewsATankAnInfantryUnitAndAnAircraft();
     void BrowsesThePhotographs();
     void PrintsTheScratchpad();
+    void ClickingThePickedItemAgainReportsTheRecordOfNow();
+    void TheWeaponListFollowsTheRecordWhenItsTabIsSelected();
+    void TheWinterIconTypedIsPreviewed();
 };
 
 void RosterixCheckFormTest::RunsEveryReportAndJumps() {
     WindowOnStarterCopy w;
     w.Open("zrob12 - USA");
+    QAction* opener = nullptr;
+    for (QAction* a : w.form.findChildren<QAction*>())
+        if (a->text() == "Database Check Utilities") opener = a;
+    QVERIFY(opener);
+    QCOMPARE(opener->statusTip(), QString("Tools to check formations"));
     w.form.FindformClick();
     TFormFormSearch* check = w.form.CheckWindow();
     QVERIFY(check->isVisible());
@@ -184,6 +194,91 @@ void RosterixCheckFormTest::PrintsTheScratchpad() {
     };
     check->PrintScratchpadClick();
     QCOMPARE(int(w.files.messages.size()), 1);
+}
+
+// The check window does not follow edits, but a click on the item already
+// picked runs its report again on what the record holds now.
+void RosterixCheckFormTest::ClickingThePickedItemAgainReportsTheRecordOfNow() {
+    WindowOnStarterCopy w;
+    w.Open("zrob12 - USA");
+    w.form.FindformClick();
+    TFormFormSearch* check = w.form.CheckWindow();
+    OobRecord& r = w.form.Editor().store.Record();
+    int unused = -1; // a class no unit has
+    for (int c = 255; c >= 0 && unused < 0; --c)
+        if (FirstUnit(r, [c](const OobUnit& u) { return u.unitClass == c; }) == 0) unused = c;
+    QVERIFY(unused >= 0);
+    int unit = 0; // a unit some formation names
+    for (int f = 1; f <= kLastFormation && unit == 0; ++f)
+        if (r.formations[f].subunit[0] >= 1 && r.formations[f].subunit[0] <= kLastUnit)
+            unit = r.formations[f].subunit[0];
+    QVERIFY(unit > 0);
+    auto* classes = check->findChild<QListWidget*>("ListBox1");
+    QPlainTextEdit* memo = check->Memo("Memo2");
+    const QString none = QString("0 formations found using UC %1").arg(unused);
+    classes->setCurrentRow(unused);
+    QCOMPARE(memo->toPlainText(), none);
+
+    r.units[unit].unitClass = uint8_t(unused);
+    QListWidgetItem* item = classes->item(unused);
+    classes->scrollToItem(item);
+    QTest::mouseClick(classes->viewport(), Qt::LeftButton, {},
+                      classes->visualItemRect(item).center());
+    const QStringList lines = memo->toPlainText().split('\n');
+    QVERIFY2(lines.size() > 1 && lines.back() != none, qPrintable(memo->toPlainText()));
+    check->close();
+}
+
+void RosterixCheckFormTest::TheWeaponListFollowsTheRecordWhenItsTabIsSelected() {
+    WindowOnStarterCopy w;
+    w.Open("zrob12 - USA");
+    w.form.FindformClick();
+    TFormFormSearch* check = w.form.CheckWindow();
+    auto* weaponTabs = check->findChild<QTabWidget*>("PageControlwpns");
+    check->MainPages()->setCurrentIndex(2);
+    weaponTabs->setCurrentIndex(1);
+    SetNameText(w.form.Editor().store.Record().weapons[5].name, "Renamed gun");
+    weaponTabs->setCurrentIndex(0);
+    QCOMPARE(check->findChild<QListWidget*>("ListBoxWpns1")->item(4)->text(),
+             QString("005 - Renamed gun"));
+    check->close();
+}
+
+void RosterixCheckFormTest::TheWinterIconTypedIsPreviewed() {
+    WindowOnStarterCopy w;
+    w.Open("zrob12 - USA");
+    const OobRecord& r = w.form.Editor().store.Record();
+    const int tank = FirstUnit(r, [](const OobUnit& u) {
+        return TrimmedName(u.name).find("Sherman") != std::string::npos;
+    });
+    QVERIFY(tank > 0);
+    const OobUnit& t = r.units[tank];
+    auto hullOf = [&](int icon) {
+        const UnitIconPreview p = MakeUnitIconPreview(
+            GameTables(), w.form.Editor().GraphicsDir, std::to_string(icon),
+            std::to_string(t.unitClass), std::to_string(t.crew), std::to_string(t.nation), 0);
+        return p.hull ? p.hull->pixels : std::vector<uint8_t>{};
+    };
+    // The icon of another unit whose hull looks different.
+    int other = -1;
+    for (int u = 1; u <= kLastUnit && other < 0; ++u) {
+        const int icon = r.units[u].icon;
+        if (IsNamed(r.units[u].name) && icon != t.icon && !hullOf(icon).empty() &&
+            hullOf(icon) != hullOf(t.icon))
+            other = icon;
+    }
+    QVERIFY(other >= 0);
+    w.form.ShowSlot(kPageUnits, tank);
+    auto* hull = w.form.findChild<QLabel*>("HullImage");
+    const QImage summer = hull->pixmap().toImage();
+    QLineEdit* winter = w.form.EditNamed("UnitWinterIconEdit");
+    winter->selectAll();
+    QTest::keyClicks(winter, QString::number(other));
+    QVERIFY(hull->isVisible());
+    QVERIFY(hull->pixmap().toImage() != summer);
+    // A fill of the page shows the summer icon again.
+    w.form.ShowSlot(kPageUnits, tank);
+    QCOMPARE(hull->pixmap().toImage(), summer);
 }
 
 QTEST_MAIN(RosterixCheckFormTest)

@@ -251,30 +251,45 @@ TEST_F(ChecksTest, BadAmmoSkipsAPOnAircraftClasses) {
                                           "ammo (222 code)"));
 }
 
-TEST_F(ChecksTest, UnusedWeaponsListAndClearTheSameWeapons) {
+TEST_F(ChecksTest, UnusedWeaponsListAndClear) {
     const auto listed = FindUnusedWeapons(*record);
     EXPECT_TRUE(Has(listed, "002 - Lonely - UNUSED "));
+    EXPECT_TRUE(Has(listed, "006 - Classless - UNUSED ")); // class 0, though unit 1 holds it
     EXPECT_EQ(CountOf(listed, "Only999"), 0);
     EXPECT_EQ(CountOf(listed, "Special"), 0); // 183
     EXPECT_EQ(CountOf(listed, "Last"), 0);    // 249
-    EXPECT_EQ(CountOf(listed, "Classless"), 0);
     EXPECT_TRUE(Has(listed, "009 - Blank gun : Slot 1 : Weapon ID 77"));
 
     record->weapons[2].extra = 9;
+    record->weapons[100].weaponClass = 3; // unnamed, unused, with numbers left
+    record->weapons[100].pen[1] = 7;
     const auto cleared = ClearUnusedWeapons(*record);
-    EXPECT_EQ(CountOf(cleared, "DELETED"), CountOf(listed, "UNUSED"));
     EXPECT_TRUE(Has(cleared, "002 - Lonely - UNUSED - DELETED "));
-    EXPECT_FALSE(IsNamed(record->weapons[2].name));
+    EXPECT_TRUE(Has(cleared, "006 - Classless - UNUSED - DELETED "));
+    EXPECT_TRUE(Has(cleared, "183 - Special - UNUSED - DELETED "));
     EXPECT_EQ(record->weapons[2].pen[1], 0);
     EXPECT_EQ(record->weapons[2].extra, 9);
-    for (int kept : {1, 3, 6, 183, 249})
-        EXPECT_TRUE(IsNamed(record->weapons[kept].name)) << kept;
-    // An empty weapon 198 takes the bomb; a named one keeps its own record.
+    const struct {
+        int weapon;
+        bool kept;
+    } after[] = {{1, true},  {3, true},    {249, true}, {2, false},
+                 {6, false}, {183, false}, {100, false}};
+    for (const auto& c : after) {
+        const OobWeapon& w = record->weapons[c.weapon];
+        EXPECT_EQ(IsNamed(w.name), c.kept) << c.weapon;
+        EXPECT_EQ(w.weaponClass != 0, c.kept) << c.weapon;
+    }
+    EXPECT_TRUE(Has(FindUnusedWeapons(*record), "001 - Panzer : Slot 2 : Weapon ID 6"));
+    // An empty weapon 198 takes the bomb; a named one keeps its own record,
+    // used or not, and is never cleared.
     EXPECT_EQ(NameText(record->weapons[198].name), "1000lb Bomb");
     EXPECT_EQ(record->weapons[198].kill[0], 96);
     EXPECT_EQ(record->weapons[198].weaponClass, 11);
     SetName(record->weapons[198].name, "Own bomb");
     record->units[1].weapon[3] = 198;
+    ClearUnusedWeapons(*record);
+    EXPECT_EQ(NameText(record->weapons[198].name), "Own bomb");
+    record->units[1].weapon[3] = 0;
     ClearUnusedWeapons(*record);
     EXPECT_EQ(NameText(record->weapons[198].name), "Own bomb");
 }

@@ -230,6 +230,22 @@ TEST_F(CommandsTest, RefusedMoveChangesNothing) {
     EXPECT_TRUE(zr::EncodeOobFile(Record()) == before);
 }
 
+TEST_F(CommandsTest, APastedFormationTypeRulesTheSlotsAtOnce) {
+    zr::OobFile file = Decode(SeededOobBytes(11, 7));
+    file.formations[12].formType = 1; // a platoon
+    file.formations[20].formType = 2; // a company holding that platoon
+    file.formations[20].subunit[1] = 1012;
+    file.formations[30].formType = 1; // the platoon pasted over
+    Open(7, file);
+    editor->ViewerChange(kPageFormations);
+    editor->SelectSlot(20);
+    editor->Copy();
+    editor->SelectSlot(30);
+    editor->PasteTransferToPage();
+    EXPECT_EQ(editor->CurrentFormationType, 2);
+    EXPECT_EQ(editor->FormationSlotLabel(2).type, FormTypeName(1));
+}
+
 TEST_F(CommandsTest, PasteBufferManager) {
     Open(7, Decode(SeededOobBytes(10, 7)));
     PasteBuffers& p = editor->paste;
@@ -309,12 +325,22 @@ TEST_F(CommandsTest, SaveStatusAndFailure) {
 TEST_F(CommandsTest, DumpAllComesBackToTheOpenFile) {
     Open(7, Decode(SeededOobBytes(14, 7)));
     install.WriteOob(12, SeededOobBytes(15, 12));
+    install.WriteOob(16, std::vector<uint8_t>(100, 0)); // damaged: too short
     SetNameText(Record().units[5].name, "Unsaved");
     ui.answers = {true};
     editor->DumpCsv();
     EXPECT_TRUE(std::filesystem::exists(install.OobDir() / "zrobDUMP12unit.csv"));
     EXPECT_TRUE(std::filesystem::exists(install.OobDir() / "zrobDUMP07fmns.csv"));
     EXPECT_FALSE(std::filesystem::exists(install.OobDir() / "zrobDUMP01unit.csv"));
+    EXPECT_FALSE(std::filesystem::exists(install.OobDir() / "zrobDUMP16unit.csv"));
+    // Every file that does not load is reported as a load reports it.
+    ASSERT_EQ(ui.errors.size(), 48u);
+    EXPECT_EQ(ui.errors.front(), "File Load Error: Unable to find zrob001.obf");
+    EXPECT_NE(std::find(ui.errors.begin(), ui.errors.end(),
+                        "File Load Error: zrob016.obf is 100 bytes long; an order of battle file "
+                        "is " +
+                            std::to_string(zr::kOobFileSize) + " bytes. Nothing was loaded."),
+              ui.errors.end());
     EXPECT_EQ(editor->store.OobNation, 7);
     EXPECT_EQ(NameText(Record().units[5].name), "Unsaved");
     editor->Save();

@@ -68,6 +68,7 @@ class RosterixFormsTest : public QObject {
     void F7EmptiesTheSlotAndMovesAskBeforeDroppingEdits();
     void PasteManagerClearsUnitOptionsForFormations();
     void SlotOneClampsOnEveryKey();
+    void TypingIntoTheFormationEditsAppliesTheirRulesAtOnce();
     void ColourDialogAndSplash();
     void DeleteDialogKeepsItsChoices();
     void ColourDialogShowsItsLastValueAgain();
@@ -327,6 +328,41 @@ void RosterixFormsTest::SlotOneClampsOnEveryKey() {
         slot1->selectAll();
         QTest::keyClicks(slot1, c.typed);
         QCOMPARE(slot1->text(), QString(c.shown));
+    }
+}
+
+void RosterixFormsTest::TypingIntoTheFormationEditsAppliesTheirRulesAtOnce() {
+    WindowOnStarterCopy w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.Open("zrob16 - Germany");
+    w.form.Viewer()->setCurrentIndex(3);
+    auto* labelCo = w.form.findChild<QLabel*>("LabelCo");
+    struct Case {
+        const char* edit;
+        const char* typed; // empty: the edit is emptied
+        const char* shown;
+        const char* labelCo; // LabelCo afterwards, or null
+    } const cases[] = {
+        {"FormTypeEdit", "3", "3", "Combat Group (is allowed sub-formations of sections only)"},
+        {"FormTypeEdit", "1", "1", "Platoon type formation (may only contain units)"},
+        {"FormPageEdit", "007", "7", nullptr},
+        {"FormSlot3Edit", "x", "0", nullptr},
+        {"FormSlot5Edit", "12345", "1234", nullptr},
+        // A lone "-" is a number being typed; a negative slot reads 0.
+        {"FormSlot6Edit", "-5", "0", nullptr},
+        // An emptied slot stays empty until a commit reads it as 0.
+        {"FormSlot4Edit", "", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* edit = w.form.EditNamed(c.edit);
+        edit->setFocus();
+        edit->selectAll();
+        if (*c.typed)
+            QTest::keyClicks(edit, c.typed);
+        else
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QString(c.shown));
+        if (c.labelCo) QCOMPARE(labelCo->text(), QString(c.labelCo));
     }
 }
 

@@ -169,6 +169,9 @@ TEST_F(PagesTest, FormationCommitAndTotals) {
     EXPECT_EQ(f.subunit[1], 1012);
 
     editor->Erase();
+    // Emptying the type edit is a change of it: it reads "0", a platoon's rules.
+    EXPECT_EQ(editor->formationPage.Edit("FormTypeEdit"), "0");
+    EXPECT_FALSE(editor->formationRules.subFormationsAllowed);
     editor->Commit();
     EXPECT_EQ(Record().formations[20].firstMonth, 1);
     EXPECT_EQ(Record().formations[20].lastMonth, 1);
@@ -243,6 +246,7 @@ TEST_F(PagesTest, WeaponsOnAGliderAreRefusedWithABoxForEach) {
     editor->unitPage.Edit("UnitWpn3Edit") = "5";
     editor->Commit();
     EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.errors, ui.messages); // error boxes
     EXPECT_EQ(std::memcmp(&Record().units[50], &before, sizeof before), 0);
 
     ui.messages.clear();
@@ -279,11 +283,9 @@ TEST_F(PagesTest, UnitFieldCues) {
         const char* weapon1;
         const char* rof;
         Look look;
-    } rofCases[] = {{"3", "1", Look::Fuchsia},
-                    {"3", "0", Look::Red},
-                    {"0", "0", Look::Normal},
-                    {"", "0", Look::Normal},
-                    {"3", "2", Look::Normal}};
+    } rofCases[] = {{"3", "1", Look::Fuchsia}, {"3", "0", Look::Red},
+                    {"0", "0", Look::Normal},  {"", "0", Look::Normal},
+                    {"3", "2", Look::Normal},  {"3", "-1", Look::Fuchsia}};
     for (const RofCase& c : rofCases) {
         for (const char* e : {"UnitWpn2Edit", "UnitWpn3Edit", "UnitWpn4Edit"})
             editor->unitPage.Edit(e) = "0";

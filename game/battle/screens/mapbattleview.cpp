@@ -186,7 +186,7 @@ void EndComputerTurn() {
 
 // The ring's radius is the blast's hexes plus half a hex, at the current
 // zoom, so radius 0 rings the hex itself; a negative radius counts as 0.
-void ShowShotCircle(int x, int y, int radius, int colour) {
+void DrawShotCircle(int x, int y, int radius, int colour) {
     const GfxPane* pane = MapPane();
     if (!pane) return;
     radius = std::max(radius, 0);
@@ -239,7 +239,7 @@ void InstallMapBattleView() {
     v.beginComputerTurn = BeginComputerTurn;
     v.readyComputerTurnButtons = ReadyComputerTurnButtons;
     v.endComputerTurn = EndComputerTurn;
-    v.showShotCircle = ShowShotCircle;
+    v.drawShotCircle = DrawShotCircle;
     v.showLeaderPromoted = DrawLeaderPromotedPopup;
     v.showUnitImproves = DrawUnitImprovesPopup;
     v.showBattleInfo = ShowBattleInfoPanel;

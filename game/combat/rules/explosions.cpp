@@ -283,7 +283,7 @@ void ChargeStrikes(int a, int weapon, int radius) {
 void ShowBlastCircle(int x, int y, int radius) {
     if (!gShowBlastCircles || radius <= 0) return;
     const bool winter = gScenario.season == 2 && gScenario.climate != 3;
-    view::ShowShotCircle(x, y, radius, winter ? 13 : 11);
+    view::DrawShotCircle(x, y, radius, winter ? 13 : 11);
     view::RefreshPane(kViewScreenPane);
     view::Wait(1000);
 }
@@ -291,7 +291,7 @@ void ShowBlastCircle(int x, int y, int radius) {
 // The marker on a unit the blast hits.
 void MarkBlastedUnit(int unit) {
     if (gShowBlastCircles != 1 || gLoc[unit].hidden) return;
-    view::ShowShotCircle(gLoc[unit].x, gLoc[unit].y, 0, 14);
+    view::DrawShotCircle(gLoc[unit].x, gLoc[unit].y, 0, 14);
     view::RefreshPane(kViewScreenPane);
     WaitMessageDelay();
 }

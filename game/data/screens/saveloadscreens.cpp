@@ -259,6 +259,7 @@ bool ChooseSlot(SlotScreen s, int slot, int& result) {
         if (n == 0 || title[n - 1] == 1) MakeSaveGameName(title, kSavedTitleCut + 1);
         if (!EditTitle("INPUT A NAME FOR YOUR SAVE FILE\n", title)) return false;
         DropInnerGeneratedMarks(title);
+        const int16_t slotBefore = gGameSlot;
         gGameSlot = int16_t(slot);
         int ok;
         if (pbem) {
@@ -273,7 +274,13 @@ bool ChooseSlot(SlotScreen s, int slot, int& result) {
             const SaveChunkList list = SavedGameChunkList();
             ok = WriteGameFile(kSaveKindSavedGame, slot, 0, &list);
         }
-        if (!ok) return false;
+        // A slot whose file could not be written was not chosen: the PBEM
+        // campaign would otherwise tell the player to send a file that is
+        // not there, or an older game of that slot.
+        if (!ok) {
+            gGameSlot = slotBefore;
+            return false;
+        }
         std::memset(gSaveComment, 0, sizeof gSaveComment);
         std::snprintf(gSaveComment, sizeof gSaveComment, "%s", title);
         WriteSaveComment(slot, pbem);

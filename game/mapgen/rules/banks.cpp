@@ -65,6 +65,7 @@ void BankBesideRoad(int x, int y, const BankLook& look) {
         h.density = int16_t(Random(4) + 17);
         h.flags |= kHexRough;
     }
+    // Road code 0 gives 20; any other code draws between 15 and 75.
     const int chance = gRoadCode == 0 ? 20 : Random(99) > 50 ? 15 : 75;
     if (Random(99) < chance) LayTreeOverlay(x, y, look.trees, kBankTreeDensity);
 }
@@ -72,7 +73,7 @@ void BankBesideRoad(int x, int y, const BankLook& look) {
 } // namespace
 
 void AddFieldBanks(int kind) {
-    if (kind < 1 || kind > 4) return;
+    if (kind < 1 || kind > 4) return; // only the four bank kinds have chances
     const BankLook look = BankLookOfSeason();
     for (int x = 1; x <= gMaxX - 2; ++x)
         for (int y = 1; y <= gMaxY - 2; ++y) {
@@ -115,6 +116,8 @@ void RaiseRoadEmbankments(int pavedOnly) {
         for (int y = 1; y <= gMaxY - 2; ++y) {
             const int i = HexIndex(x, y);
             HexRecord& h = gBlock[i];
+            // Any paved-layer entry but -1 counts, the -2 of a building's
+            // hex too, unless the hex holds a building.
             const bool road =
                 (h.flags & (kHexPavedRoad | kHexSecondaryRoad)) || gRoad[i] != -1 ||
                 (gPaved[i] != -1 && !(h.flags & (kHexStoneBuilding | kHexWoodenBuilding)));

@@ -53,6 +53,8 @@ bool AnchorAllows(int x, int y, int kind) {
         if (gField[i] != -1 || gRiver[i] != -1 || h.density >= 110 || (h.flags & kRoadFlags))
             return false;
         if ((h.flags & kBuildingFlags) && gPaved[i] == -1) return false;
+        // Houses stand only on dry land: a flooded hex, a marsh or a stream
+        // bed of any terrain type takes none.
         if (IsUnbuildableType(gTerId[i]) || IsRoughTerrainType(x, y) ||
             IsMudPaddyOrImpassable(x, y) || IsWetGround(x, y))
             return false;
@@ -87,6 +89,8 @@ bool CategoryFits(int category, int kind) {
 }
 
 int DrawHouseType(int kind) {
+    // A locked type serves only the kinds its category fits, so a stone type
+    // never borrows a wooden row; any other lock gives way to a drawn type.
     if (gLockedHouseType >= 0 && gLockedHouseType < kHouseTypes &&
         CategoryFits(HouseCategory(gLockedHouseType), kind))
         return gLockedHouseType;
@@ -115,6 +119,10 @@ void PlaceMultiHexBuilding(int x, int y, int kind) {
             for (int by = y - 1; by <= y + 2; ++by)
                 if (!IsBlockHexFree(bx, by)) return;
     const int type = DrawHouseType(kind);
+    // Nor does a building reach over water, a stream or marsh. A house type
+    // covers the hexes of its footprint row, the shape the footprint pass
+    // gives its picture: a shape of its own would leave trees or a road under
+    // a hex the pass makes a building, or a building mark on open ground.
     if (gBuildingPlacerMode != 2)
         for (int cell = 0; cell < 12; ++cell) {
             const int c = cell % 4, r = cell / 4;
@@ -137,7 +145,8 @@ void PlaceMultiHexBuilding(int x, int y, int kind) {
         for (int r = 0; r < 3; ++r) {
             if (!FootprintCell(type, r * 4 + c)) continue;
             // Odd rows sit half a hex towards +x: the middle row of an even
-            // anchor row starts one column left.
+            // anchor row starts one column left, as the footprint pass reads
+            // it, so the building keeps its shape on either row.
             const int hx = x + c - (r == 1 && y % 2 == 0 ? 1 : 0), hy = y + r;
             if (!IsHexInTables(hx, hy)) continue; // cut at the map edge
             const int i = HexIndex(hx, hy);
@@ -161,13 +170,6 @@ void PlaceMultiHexBuilding(int x, int y, int kind) {
     }
 }
 
-bool HouseFits(int number, int kind) {
-    if (number < 0 || number > 99) return false;
-    if (kind == kHouseStone) return number < kStoneHouses;
-    if (kind == kHouseWooden) return number >= kStoneHouses;
-    return true;
-}
-
 void PlaceHouse(int x, int y, int kind) {
     int h;
     if (kind == kHouseStone) {
@@ -185,7 +187,9 @@ void PlaceHouse(int x, int y, int kind) {
         }
     }
     gLastHouseType = int16_t(h);
-    if (gLockedHouseType >= 0 && HouseFits(gLockedHouseType, kind)) h = gLockedHouseType;
+    // The locked house stands whichever house tool asks; only a number
+    // beyond the 100 houses, which has no tile, leaves the drawn one.
+    if (gLockedHouseType >= 0 && gLockedHouseType < 100) h = gLockedHouseType;
     const int i = HexIndex(x, y);
     const bool desert = BattleSeason() == kSeasonDesert || gDesertBuildings == 1;
     gPaved[i] = int16_t((desert ? kDesertHouseSet : SetOfType(51)) * 250 + h);

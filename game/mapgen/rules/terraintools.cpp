@@ -582,6 +582,8 @@ int FirstFreeMapTextSlot() {
 
 void SetHexTerrain(int16_t x, int16_t y, int16_t tool) {
     if (x < 1 || y < 1 || x > gMaxX - 2 || y > gMaxY - 2) return;
+    // A map size beyond the hex tables (a damaged file) paints nothing past
+    // them.
     if (x >= kMapMaxX || y >= kMapMaxY) return;
     ApplyTool(x, y, tool);
 }

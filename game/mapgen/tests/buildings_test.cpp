@@ -217,8 +217,9 @@ TEST_F(Buildings, FootprintBeyondTheMapIsCut) {
     EXPECT_TRUE(HasBuildingAt(19, 18));
 }
 
-// A locked house type is used only where it fits the kind asked for.
-TEST_F(Buildings, ALockedTypeServesOnlyItsOwnKind) {
+// A locked multi-hex type is used only where it fits the kind asked for; a
+// locked house number stands for every single-hex house.
+TEST_F(Buildings, ALockedTypeServesItsKinds) {
     struct Case {
         int locked, kind;
         bool lockUsed;
@@ -226,8 +227,8 @@ TEST_F(Buildings, ALockedTypeServesOnlyItsOwnKind) {
     const Case cases[] = {
         {20, kBuildingWooden, false},    {5, kBuildingWooden, true},
         {29, kBuildingGovernment, true}, {29, kBuildingFactory, false},
-        {12, kBuildingAnyStone, true},   {40, kHouseStone, false},
-        {12, kHouseStone, true},         {12, kHouseWooden, false},
+        {12, kBuildingAnyStone, true},   {40, kHouseStone, true},
+        {12, kHouseStone, true},         {12, kHouseWooden, true},
         {77, kHouseWooden, true},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 // Hedgerows, trenches, field and road banks and embankments on small maps.
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "data/battlestate.h"
 #include "data/maprecords.h"
@@ -245,12 +246,21 @@ TEST_F(Hedgerows, EmbankmentsRaiseLowRoads) {
         uint32_t flags;
         int height;
         int newHeight;
+        int paved = -1;
     };
-    const Case cases[] = {{1, kHexPavedRoad, 3, 5},     {1, kHexSecondaryRoad, 3, 3},
-                          {0, kHexSecondaryRoad, 3, 5}, {0, kHexPavedRoad, 12, 12},
-                          {0, kHexPavedRoad, -1, -1},   {0, 0, 3, 3}};
+    const Case cases[] = {{1, kHexPavedRoad, 3, 5},
+                          {1, kHexSecondaryRoad, 3, 3},
+                          {0, kHexSecondaryRoad, 3, 5},
+                          {0, kHexPavedRoad, 12, 12},
+                          {0, kHexPavedRoad, -1, -1},
+                          {0, 0, 3, 3},
+                          // The -2 of a building's hex counts as paving once
+                          // the hex holds no building.
+                          {0, 0, 3, 5, -2},
+                          {0, kHexStoneBuilding, 3, 3, -2}};
     for (const Case& c : cases) {
         ResetGeneratorState(20, 20);
+        gPaved[HedgerowIndex(5, 5)] = int16_t(c.paved);
         HedgerowAt(5, 5).flags = c.flags;
         HedgerowAt(5, 5).height = int16_t(c.height);
         HedgerowAt(5, 5).obstacleHeight = 2;
@@ -288,6 +298,40 @@ TEST_F(Hedgerows, RoadsideBanksByRoadCode) {
         EXPECT_EQ(rough, c.rough) << c.roadCode;
         EXPECT_EQ(trees, c.trees) << c.roadCode;
         EXPECT_EQ(hedges, c.hedges) << c.roadCode;
+    }
+}
+
+// The tree chance beside a road: 20 with road code 0; with another code a
+// draw above 50 makes it 15, else it is 75 (that draw is made only then).
+TEST_F(Hedgerows, RoadsideTreeChanceByRoadCode) {
+    struct Case {
+        int roadCode;
+        std::vector<LeadingDraws::Draw> draws; // rough, then the chance, then the trees
+        bool trees;
+    };
+    const Case cases[] = {
+        {0, {{99, 97}, {99, 19}}, true},           {0, {{99, 97}, {99, 20}}, false},
+        {2, {{99, 97}, {99, 51}, {99, 14}}, true}, {2, {{99, 97}, {99, 51}, {99, 15}}, false},
+        {2, {{99, 97}, {99, 50}, {99, 74}}, true}, {2, {{99, 97}, {99, 50}, {99, 75}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "road code " << c.roadCode << " draw " << c.draws.back().value);
+        ResetGeneratorState(20, 20);
+        gRoadCode = int16_t(c.roadCode);
+        HedgerowAt(10, 10).flags = kHexSecondaryRoad;
+        // Only the eastern neighbour is open ground.
+        for (int d = 1; d < 6; ++d) {
+            int x = 10, y = 10;
+            StepHex(d, 1, &x, &y);
+            gRiver[HedgerowIndex(x, y)] = 133;
+        }
+        {
+            const LeadingDraws draws(c.draws);
+            AddRoadsideBanks();
+        }
+        EXPECT_EQ((HedgerowAt(11, 10).flags & kHexTrees) != 0, c.trees);
+        EXPECT_FALSE(HedgerowAt(11, 10).flags & kHexRough);
     }
 }
 

@@ -330,11 +330,14 @@ TEST_F(ShellScreens, APbemSaveNamesTheFileToSendAndItsFolder) {
 }
 
 // A PBEM save whose game file cannot be written leaves the security store
-// as it was: the exchange is counted only once the file is there.
-TEST_F(ShellScreens, AFailedPbemSaveLeavesTheSecurityStoreAsItWas) {
+// as it was: the exchange is counted only once the file is there. Nor is
+// its slot the game's: the PBEM campaign tells the player to send the file
+// of that slot.
+TEST_F(ShellScreens, AFailedPbemSaveLeavesTheSecurityStoreAndTheGameSlotAsTheyWere) {
     Start("press #5\nkey Enter\nkey Enter\nkey Esc\nkey Esc\nkey Esc\n");
     SetPbemPassword(0, "fuchs");
     gScenario.phase = 6;
+    gGameSlot = -1;
     // A folder where the game file would go: the file cannot take its place.
     std::filesystem::create_directories(dir_.path() / "PBEM Games/ZrEml003.dat/kept");
     const std::filesystem::path store = dir_.path() / kPbemSecurityFile;
@@ -343,6 +346,7 @@ TEST_F(ShellScreens, AFailedPbemSaveLeavesTheSecurityStoreAsItWas) {
     SaveGameScreen(1);
     EXPECT_EQ(std::filesystem::exists(store) ? zrtest::ReadText(store) : "", before);
     EXPECT_EQ(std::memcmp(&block, &gPbemBlock, sizeof block), 0);
+    EXPECT_EQ(gGameSlot, -1);
     SetPbemPassword(0, "");
 }
 
