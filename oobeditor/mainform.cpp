@@ -19,14 +19,19 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 
 namespace rosterix {
@@ -80,6 +85,57 @@ class HintsOff : public QObject {
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
 };
 
+// Lays a list's entries out down columns of equal width, `columns` across
+// the list, the way the file list shows the order-of-battle files.
+class EqualColumns : public QObject {
+  public:
+    EqualColumns(QListWidget* list, int columns) : QObject(list), list_(list), columns_(columns) {
+        list->setFlow(QListView::TopToBottom);
+        list->setWrapping(true);
+        list->setResizeMode(QListView::Adjust);
+        list->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            list_->setGridSize(QSize(std::max(1, list_->viewport()->width() / columns_),
+                                     list_->fontMetrics().height() + 4));
+        return false;
+    }
+
+  private:
+    QListWidget* list_;
+    int columns_;
+};
+
+// Holds a hint back for the pause the settings file asks for.
+class HintPauseStyle : public QProxyStyle {
+  public:
+    explicit HintPauseStyle(int pauseMs) : pauseMs_(pauseMs) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) return pauseMs_;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+  private:
+    int pauseMs_;
+};
+
+// Hints on yellow, after the settings file's pause, or none at all.
+void SetUpHints(const RosterixSettings& settings, QObject* owner) {
+    if (!settings.hints) {
+        qApp->installEventFilter(new HintsOff(owner));
+        return;
+    }
+    QPalette palette = QToolTip::palette();
+    palette.setColor(QPalette::ToolTipBase, Qt::yellow);
+    QToolTip::setPalette(palette);
+    qApp->setStyle(new HintPauseStyle(settings.hintDelayMs));
+}
+
+// The sides of a vehicle that head the armour columns of the unit page.
+constexpr const char* kArmourSides[7] = {"HF", "HS", "HR", "TF", "TS", "TR", "Top"};
+
 // Tab positions of the pages and their page codes.
 constexpr int kTabPage[5] = {kPageLoad, kPageUnits, kPageWeapons, kPageFormations, kPageInfo};
 
@@ -111,7 +167,7 @@ TSDIAppForm::TSDIAppForm(const std::filesystem::path& installFolder, zr::FormDia
     : QMainWindow(parent), editor_(installFolder, *this), files_(files), prompts_(prompts) {
     setObjectName("TSDIAppForm");
     setWindowTitle("Rosterix for WinZrTevor : Initialising");
-    if (!editor_.settings.hints) qApp->installEventFilter(new HintsOff(this));
+    SetUpHints(editor_.settings, this);
     pickForm_ = new TPickForm(this);
     paster_ = new TPasterDlg(editor_, this);
     deleteAllDlg_ = new TFormDeleteAll(editor_, *pickForm_, this);
@@ -138,11 +194,10 @@ TSDIAppForm::TSDIAppForm(const std::filesystem::path& installFolder, zr::FormDia
     for (int i = 1; i < 5; ++i)
         viewer_->setTabVisible(i, false);
     SetButtons(false);
-    for (const char* item :
-         {"&Save Current File", "Write CSV Files", "Reclassify",
-          "Renationalise (Renumber units, formations to another nation's ID)", "Save File As..",
-          "Change Transparent Colour", "Delete all marked", "Dump Icon Bitmaps [F5]",
-          "Reset All Icons", "Database Check Utilities"})
+    for (const char* item : {"&Save Current File", "Write CSV Files", "Reclassify",
+                             "Renationalise (Renumber units, formations to another nation's ID)",
+                             "Save File As..", "Change Transparent Colour", "Delete all marked",
+                             "Dump Icon Bitmaps [F5]", "Database Check Utilities"})
         menuItems_.at(item)->setEnabled(false);
     for (const char* b : {"SaveBtn", "SaveAsBtn", "ExportBtn"})
         loadButtons_.at(b)->setEnabled(false);
@@ -151,6 +206,13 @@ TSDIAppForm::TSDIAppForm(const std::filesystem::path& installFolder, zr::FormDia
     for (const std::string& entry : editor_.fileList)
         dezListBox_->addItem(Q(entry));
     dezListBox_->setCurrentRow(0);
+    // An empty list alone would not tell a missing folder from a folder
+    // without order-of-battle files.
+    if (!std::filesystem::is_directory(editor_.OobDir))
+        Error(kProgramTitle, "Cannot open the folder " + editor_.OobDir.string() +
+                                 ": no order of battle file can be listed.");
+    // The pages' controls need more width than the form's 781 by 656,
+    // which stays the least size the window may be made.
     resize(1000, 660);
     setMinimumSize(781, 656);
 }
@@ -284,9 +346,9 @@ void TSDIAppForm::BuildMenu() {
         {"Reset All Icons", {}, &TSDIAppForm::ResetAllIcons1Click},
         {"Save File As..", {}, &TSDIAppForm::SaveAsBtnClick},
         {"Change Transparent Colour", {}, &TSDIAppForm::ChangeTransparentColour1Click},
+        {"Database Check Utilities", {}, &TSDIAppForm::FindformClick},
         {"Delete all marked", {}, &TSDIAppForm::Deleteallmarked1Click},
         {"Dump Icon Bitmaps [F5]", {}, nullptr},
-        {"Database Check Utilities", {}, &TSDIAppForm::FindformClick},
     };
     for (const Item& item : items) {
         QAction* a = file->addAction(item.text);
@@ -308,6 +370,7 @@ QWidget* TSDIAppForm::BuildLoadPage() {
     page->setObjectName("Load");
     dezListBox_ = new QListWidget(page);
     dezListBox_->setObjectName("DezListBox");
+    new EqualColumns(dezListBox_, 3);
     connect(dezListBox_, &QListWidget::itemDoubleClicked, this, &TSDIAppForm::OpenBtnClick);
     auto* buttons = new QVBoxLayout;
     struct Button {
@@ -346,8 +409,13 @@ QLineEdit* TSDIAppForm::AddEdit(QGridLayout* grid, int row, int column, const ch
     auto* label = new QLabel(caption);
     auto* box = new QLineEdit;
     box->setObjectName(edit);
+    label->setBuddy(box);
     box->setMaximumWidth(70);
     grid->addWidget(label, row, column);
+    // The icon edits have an up-down control beside them.
+    static const std::map<std::string, const char*> kUpDowns = {{"UnitIconEdit", "UpDown1"},
+                                                                {"UnitWinterIconEdit", "UpDown2"},
+                                                                {"UnitDesertIconEdit", "UpDown3"}};
     // The edits of codes and slot numbers have a pick button beside them.
     static const std::map<std::string, int> kPicks = {
         {"UnitNationEdit", kPickNationality}, {"UnitClassEdit", kPickUnitClass},
@@ -375,6 +443,17 @@ QLineEdit* TSDIAppForm::AddEdit(QGridLayout* grid, int row, int column, const ch
             StoreEdits();
             if (editor_.PickInto(name, kind)) LoadEdits();
         });
+        static const std::map<std::string, const char*> kPickHints = {
+            {"UnitNationEdit", "Select nation "},
+            {"UnitClassEdit", "Select unit class (type)"},
+            {"UnitMCEdit", "You can have a unit move other than its default for its class"},
+            {"UnitWpn1Edit", "Select weapon"},
+            {"UnitWpn2Edit", "Select weapon"},
+            {"UnitWpn3Edit", "Select weapon"},
+            {"UnitWpn4Edit", "Select weapon"},
+            {"FormNationEdit", "Choose which nation"}};
+        if (const auto hint = kPickHints.find(name); hint != kPickHints.end())
+            button->setToolTip(hint->second);
         if (slot && name != "FormSlot1Edit") {
             // The right button picks a sub-formation.
             button->setToolTip("Right click to pick formation");
@@ -387,17 +466,66 @@ QLineEdit* TSDIAppForm::AddEdit(QGridLayout* grid, int row, int column, const ch
             button->setToolTip("slot 1 MUST be a unit - NOT a formation");
         }
         grid->addWidget(cell, row, column + 1);
+    } else if (const auto upDown = kUpDowns.find(name); upDown != kUpDowns.end()) {
+        grid->addWidget(AddUpDown(box, upDown->second), row, column + 1);
     } else {
         grid->addWidget(box, row, column + 1);
     }
+    // Some edits take only a few characters as typed; a longer number read
+    // from a file is still shown whole.
+    static const std::map<std::string, int> kTypedLength = {
+        {"UnitNationEdit", 2}, {"FormNationEdit", 2}, {"FormPageEdit", 2},
+        {"FormTypeEdit", 2},   {"FormExpModEdit", 3}, {"FormMoraleModEdit", 3}};
+    const auto typed = kTypedLength.find(name);
+    const int length = typed != kTypedLength.end() ? typed->second : 0;
+    if (length > 0)
+        box->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QString(".{0,%1}").arg(length)), box));
     edits[edit] = box;
     captions_[edit] = label;
-    connect(box, &QLineEdit::textEdited, this, [this] {
+    const bool nation = name == "UnitNationEdit" || name == "FormNationEdit";
+    connect(box, &QLineEdit::textEdited, this, [this, box, nation, name] {
         if (filling_) return;
+        // A nation edit always holds a number: emptied, or given a text that
+        // is none, it reads 0.
+        if (nation && NumberOr(box->text().toStdString(), INT_MIN) == INT_MIN) box->setText("0");
         StoreEdits();
+        editor_.EditTyped(name);
         RefreshLabels();
     });
     return box;
+}
+
+QWidget* TSDIAppForm::AddUpDown(QLineEdit* box, const char* name) {
+    auto* cell = new QWidget;
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(1);
+    row->addWidget(box);
+    auto* arrows = new QWidget(cell);
+    arrows->setObjectName(name);
+    auto* column = new QVBoxLayout(arrows);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const auto& [arrow, step] : {std::pair{Qt::UpArrow, 1}, {Qt::DownArrow, -1}}) {
+        auto* button = new QToolButton(arrows);
+        button->setObjectName(QString(name) + (step > 0 ? "Up" : "Down"));
+        button->setArrowType(arrow);
+        button->setFixedSize(16, 11);
+        button->setAutoRepeat(true);
+        column->addWidget(button);
+        // The position runs 0..32000 and follows the number in the edit.
+        connect(button, &QToolButton::clicked, this, [this, box, step] {
+            const int position = std::clamp(NumberOr(box->text().toStdString(), 0), 0, 32000);
+            box->setText(QString::number(std::clamp(position + step, 0, 32000)));
+            iconShown_ = box->objectName().toStdString(); // the preview shows this icon
+            StoreEdits();
+            RefreshLabels();
+        });
+    }
+    row->addWidget(arrows);
+    row->addStretch();
+    return cell;
 }
 
 QWidget* TSDIAppForm::BuildUnitPage() {
@@ -448,6 +576,7 @@ QWidget* TSDIAppForm::BuildUnitPage() {
             AddEdit(grid, weaponRow + k / 4, (k % 4) * 2, f.edit, f.caption, unitEdits_);
             if (k % 4 == 3) {
                 auto* label = new QLabel(page);
+                label->setObjectName(QString("UnitWpn%1NameLbl").arg(k / 4 + 1));
                 label->setMinimumWidth(120);
                 unitWpnLabels_[k / 4] = label;
                 grid->addWidget(label, weaponRow + k / 4, 8, 1, 2);
@@ -456,12 +585,20 @@ QWidget* TSDIAppForm::BuildUnitPage() {
         }
         case FieldGroup::Armour:
         case FieldGroup::Era: {
-            const int k = armour++;
-            QLineEdit* e = AddEdit(grid, armourRow + k / 7 * 2, 0, f.edit, f.caption, unitEdits_);
+            // A row of seven edits under the side headings, its caption in
+            // front of it.
+            const int k = armour++, row = armourRow + 1 + k / 7, side = k % 7;
+            if (k == 0)
+                for (int s = 0; s < 7; ++s)
+                    grid->addWidget(new QLabel(kArmourSides[s], page), armourRow, 1 + s);
+            QLineEdit* e = AddEdit(grid, row, 0, f.edit, f.caption, unitEdits_);
             grid->removeWidget(e);
-            grid->removeWidget(captions_[f.edit]);
-            grid->addWidget(captions_[f.edit], armourRow + k / 7 * 2, k % 7);
-            grid->addWidget(e, armourRow + k / 7 * 2 + 1, k % 7);
+            grid->addWidget(e, row, 1 + side);
+            if (side > 0) {
+                grid->removeWidget(captions_[f.edit]);
+                delete captions_[f.edit];
+                captions_[f.edit] = captions_[UnitFields()[&f - &UnitFields()[0] - side].edit];
+            }
             if (f.group == FieldGroup::Era) {
                 e->hide(); // the reactive armour has no place in this window
                 captions_[f.edit]->hide();
@@ -549,7 +686,9 @@ QWidget* TSDIAppForm::BuildWeaponPage() {
     bold.setBold(true);
     for (auto& [name, edit] : weaponEdits_)
         edit->setFont(bold);
+    weaponName_->setFont(bold);
     weaponClassLabel_ = new QLabel(page);
+    weaponClassLabel_->setObjectName("WeaponClassLabel");
     grid->addWidget(weaponClassLabel_, 0, 4);
     grid->addWidget(new QLabel("222 here is used to signify HEAT ammo when AP used", page), 3, 4);
     grid->addWidget(new QLabel("Also min range for some weapons - eg ATGM", page), 4, 4);
@@ -623,8 +762,11 @@ QWidget* TSDIAppForm::BuildFormationPage() {
         }
     }
     formNationLabel_ = new QLabel(page);
+    formNationLabel_->setObjectName("FormNationLabel");
     formCatLabel_ = new QLabel(page);
+    formCatLabel_->setObjectName("FormCatLabel");
     formTypeLabel_ = new QLabel(page);
+    formTypeLabel_->setObjectName("FormTypeLabel");
     grid->addWidget(formNationLabel_, 0, 2);
     grid->addWidget(formTypeLabel_, 1, 2);
     grid->addWidget(formCatLabel_, 2, 2);
@@ -918,7 +1060,6 @@ void TSDIAppForm::LoadEdits() {
 }
 
 void TSDIAppForm::RefreshLabels() {
-    const RosterixSettings& names = editor_.settings;
     if (editor_.CurrentPage == kPageUnits) {
         const UnitLabels l = editor_.UnitPageLabels();
         unitNumLabel_->setText(Q(l.number));
@@ -946,23 +1087,21 @@ void TSDIAppForm::RefreshLabels() {
         Paint(unitEdits_.at("UnitROFEdit"), l.rateOfFireLook);
         Paint(captions_.at("UnitROFEdit"),
               l.rateOfFireLook == Look::Normal ? Look::Navy : l.rateOfFireLook);
-        unitEdits_.at("UnitWinterIconEdit")->setEnabled(l.seasonIconsEnabled);
-        unitEdits_.at("UnitDesertIconEdit")->setEnabled(l.seasonIconsEnabled);
         // The previews follow the edits on every refresh, a class typed too.
         UnitIconEditChange();
     } else if (editor_.CurrentPage == kPageWeapons) {
         weaponNumberLabel_->setText(Q(SlotLabel("Weapon", editor_.CurrentWeapon)));
-        weaponClassLabel_->setText(
-            Q(WeaponClassName(NumberOr(editor_.weaponPage.Edit("WeaponClassEdit"), 0))));
+        weaponClassLabel_->setText(Q(editor_.weaponClassLabel));
     } else if (editor_.CurrentPage == kPageFormations) {
         FormationPage& page = editor_.formationPage;
         formNamelabel_->setText(Q(SlotLabel("Formation", editor_.CurrentFormation)));
         const int country = NumberOr(page.Edit("FormNationEdit"), 0);
-        formNationLabel_->setText(Q(NationName(names, country)));
-        Paint(formNationLabel_, country == editor_.store.OobNation ? Look::Navy : Look::Maroon);
-        const int buyPage = NumberOr(page.Edit("FormPageEdit"), 0);
-        if (buyPage >= 0) formCatLabel_->setText(Q(BuyPageName(buyPage)));
-        formTypeLabel_->setText(Q(FormTypeName(NumberOr(page.Edit("FormTypeEdit"), 0))));
+        formNationLabel_->setText(Q(editor_.formNationLabel));
+        const bool own = country == editor_.store.OobNation;
+        Paint(formNationLabel_, own ? Look::Navy : Look::Maroon);
+        Paint(formEdits_.at("FormNationEdit"), own ? Look::Normal : Look::Maroon);
+        formCatLabel_->setText(Q(editor_.formCatLabel));
+        formTypeLabel_->setText(Q(editor_.formTypeLabel));
         labelCo_->setText(Q(editor_.formationRules.labelCo));
         for (int j = 1; j <= kFormationSlots; ++j) {
             // An empty slot edit describes nothing until a commit reads it
@@ -981,8 +1120,8 @@ void TSDIAppForm::RefreshLabels() {
             slotLabels_[j - 1][2]->setText(Q(d.type));
             Paint(slotLabels_[j - 1][2], d.typeLook);
         }
-        totalCount_->setText(QString::number(TotalCount(page, editor_.store.Record())));
-        labelTotalCrew_->setText(QString::number(TotalCrew(page, editor_.store.Record())));
+        totalCount_->setText(QString::number(editor_.formTotalCount));
+        labelTotalCrew_->setText(QString::number(editor_.formTotalCrew));
     }
 }
 
@@ -1217,6 +1356,21 @@ void TSDIAppForm::UnitIconEditChange() {
         label->show();
         label->raise();
     };
+    QLineEdit* const season[2] = {unitEdits_.at("UnitWinterIconEdit"),
+                                  unitEdits_.at("UnitDesertIconEdit")};
+    for (QLineEdit* e : season)
+        e->setEnabled(preview.seasonIcons);
+    for (const char* upDown : {"UpDown2", "UpDown3"})
+        findChild<QWidget*>(upDown)->setEnabled(preview.seasonIcons);
+    if (preview.seasonFollowsIcon) {
+        // Held to the range of the icon edits' up-down controls.
+        const QString icon = QString::number(ClampNumber(0, 32000, edit("UnitIconEdit")));
+        if (season[0]->text() != icon || season[1]->text() != icon) {
+            for (QLineEdit* e : season)
+                e->setText(icon);
+            StoreEdits();
+        }
+    }
     show("BigImage", preview.big, true);
     show("HullImage", preview.hull, true);
     show("TurretImage", preview.turret, true);
@@ -1228,6 +1382,8 @@ void TSDIAppForm::UnitIconEditChange() {
 
 void TSDIAppForm::LBMPickButtonClick() {
     QLineEdit* edit = unitEdits_.at("UnitLBMEdit");
+    // A number typed with stray characters opens the browser at the number
+    // its digits make rather than stopping on a conversion error.
     lbmBrowser_->InitialLbmId = uint16_t(ClampNumber(0, 99999, edit->text().toStdString()) % 65536);
     lbmBrowser_->Prepare(editor_.PicturesDir);
     if (lbmBrowser_->exec() != QDialog::Accepted) return;

@@ -97,6 +97,8 @@ class TSDIAppForm : public QMainWindow, public RosterixUi {
     QWidget* BuildWeaponPage();
     QWidget* BuildFormationPage();
     QWidget* BuildInfoPage();
+    // The edit `box` with an up-down control named `name` beside it.
+    QWidget* AddUpDown(QLineEdit* box, const char* name);
     QLineEdit* AddEdit(QGridLayout* grid, int row, int column, const char* edit,
                        const char* caption, std::map<std::string, QLineEdit*>& edits);
     void ViewerChange(int index);
@@ -121,7 +123,8 @@ class TSDIAppForm : public QMainWindow, public RosterixUi {
     bool ValuesTyped() const;
     // Before another slot or page is shown: values typed since the record
     // filled the page ask "Save changes?"; Save commits them, Discard drops
-    // them. False when the page stays (Cancel, or a commit refused).
+    // them. False when the page stays (Cancel, or a commit refused). Showing
+    // the record again would otherwise lose typed work without a word.
     bool LeaveTypedValues();
     void ListBoxUpdate();
 

@@ -234,6 +234,8 @@ void TFormFormeditor::ListBoxSubUnitsDblClick() {
     const int leader = subUnitLeaderIds_[line];
     if (!IsLeaderSlot(leader)) return;
     pages_->setCurrentIndex(1);
+    // The ID column stands where the grid's fixed column stood, so "column 1
+    // leftmost" is the grid scrolled fully left with the ID still in view.
     leaders_->setCurrentCell(leader, kLeaderColActive);
     leaders_->scrollToItem(leaders_->item(leader, 0), QAbstractItemView::PositionAtTop);
 }

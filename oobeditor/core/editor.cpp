@@ -57,6 +57,8 @@ bool RosterixEditor::OpenListEntry(int position) {
         ui.Error(title, error);
         return false;
     }
+    // The title names the game as the start-up titles do, not by a shorter
+    // name of its own.
     caption_ = "Rosterix for WinZrTevor : - " + fileList[position];
     CurrentWeapon = CurrentUnit = CurrentFormation = 1;
     ui.Status("Loaded " + (OobDir / fileList[position]).string());
@@ -92,15 +94,22 @@ void RosterixEditor::ShowPage() {
     switch (CurrentPage) {
     case kPageUnits:
         unitPage = ShowUnit(r.units[CurrentUnit]);
+        unitShown =
+            DescribeUnitPage(unitPage, CurrentUnit, store.Record(), settings, store.OobNation);
         break;
     case kPageWeapons:
         weaponPage = ShowWeapon(r.weapons[CurrentWeapon]);
+        weaponClassLabel = WeaponClassName(r.weapons[CurrentWeapon].weaponClass);
         break;
     case kPageFormations: {
         std::string message;
         formationPage = ShowFormation(r, CurrentFormation, message);
         CurrentFormationType = NumberOr(formationPage.Edit("FormTypeEdit"), 0);
         formationRules = UpdateFormationTypeRules(CurrentFormationType, CurrentFormation);
+        formTypeLabel = FormTypeName(CurrentFormationType);
+        NameFormationCodes();
+        formTotalCount = TotalCount(formationPage, r);
+        formTotalCrew = TotalCrew(formationPage, r);
         if (!message.empty()) ui.Error("Error", message);
         break;
     }
@@ -186,16 +195,67 @@ void RosterixEditor::Erase() {
         break;
     case kPageUnits:
         EraseUnitPage(unitPage);
+        unitShown.nation = NationName(settings, 0);
+        unitShown.unitClass.clear();
+        unitShown.moveClass.clear();
+        unitShown.weapons = {};
         break;
     case kPageFormations:
         // Emptying the type edit is a change of it: it reads "0" again and
         // the slot rules become those of a platoon.
         EraseFormationPage(formationPage);
         FormTypeEditLeft();
+        // The names beside the codes are emptied after the edits.
+        formNationLabel.clear();
+        formCatLabel.clear();
+        formTypeLabel.clear();
+        formTotalCount = 0;
         break;
     default:
         break;
     }
+}
+
+void RosterixEditor::NameUnitCodes() {
+    const UnitLabels named =
+        DescribeUnitPage(unitPage, CurrentUnit, store.Record(), settings, store.OobNation);
+    unitShown.nation = named.nation;
+    unitShown.unitClass = named.unitClass;
+    unitShown.moveClass = named.moveClass;
+    unitShown.weapons = named.weapons;
+}
+
+void RosterixEditor::NameUnitCode(const std::string& edit, int kind, int n) {
+    switch (kind) {
+    case kPickNationality:
+        unitShown.nation = NationName(settings, n);
+        break;
+    case kPickUnitClass:
+        unitShown.unitClass = UnitClassName(settings, n);
+        break;
+    case kPickMoveClass:
+        unitShown.moveClass = MoveClassName(n);
+        break;
+    case kPickWeapon:
+        for (std::size_t k = 0; k < unitShown.weapons.size(); ++k)
+            if (edit == "UnitWpn" + std::to_string(k + 1) + "Edit")
+                unitShown.weapons[k] =
+                    n >= 1 && n <= kLastWeapon ? NameText(store.Record().weapons[n].name) : "";
+        break;
+    default:
+        break;
+    }
+}
+
+void RosterixEditor::EditTyped(const std::string& edit) {
+    if (CurrentPage != kPageFormations || edit != "FormPageEdit") return;
+    const int page = NumberOr(formationPage.Edit(edit), 0);
+    if (page >= 0) formCatLabel = BuyPageName(page);
+}
+
+void RosterixEditor::NameFormationCodes() {
+    formNationLabel = NationName(settings, NumberOr(formationPage.Edit("FormNationEdit"), 0));
+    formCatLabel = BuyPageName(NumberOr(formationPage.Edit("FormPageEdit"), 0));
 }
 
 bool RosterixEditor::PickInto(const std::string& edit, int kind, bool subFormation) {
@@ -219,10 +279,17 @@ bool RosterixEditor::PickInto(const std::string& edit, int kind, bool subFormati
         const int n = PickedNumber(list, ui.Pick(list));
         if (n < 0) return false;
         *text = std::to_string(subFormation && n > 0 ? 1000 + n : n);
+        if (kind == kPickWeaponClass) weaponClassLabel = WeaponClassName(n);
+        if (CurrentPage == kPageUnits) NameUnitCode(edit, kind, n);
+        if (CurrentPage == kPageFormations && kind == kPickNationality)
+            formNationLabel = NationName(settings, n);
+        if (CurrentPage == kPageFormations && kind == kPickPurchasePage)
+            formCatLabel = BuyPageName(n);
     }
     if (typeButton) {
         CurrentFormationType = NumberOr(*text, 0);
         formationRules = UpdateFormationTypeRules(CurrentFormationType, CurrentFormation);
+        formTypeLabel = FormTypeName(CurrentFormationType);
     }
     return true;
 }
@@ -322,21 +389,25 @@ void RosterixEditor::PasteToFormation(FormationPage& page) const {
 void RosterixEditor::FormTypeEditLeft() {
     CurrentFormationType = FormTypeEditExit(formationPage);
     formationRules = UpdateFormationTypeRules(CurrentFormationType, CurrentFormation);
+    formTypeLabel = FormTypeName(CurrentFormationType);
 }
 
 void RosterixEditor::PasteTransferToPage() {
     switch (CurrentPage) {
     case kPageWeapons:
         weaponPage = ShowWeapon(weaponTransfer.record);
+        weaponClassLabel = WeaponClassName(weaponTransfer.record.weaponClass);
         break;
     case kPageUnits:
         PasteToUnit(unitPage);
+        NameUnitCodes();
         break;
     case kPageFormations:
         // The pasted type is a change of the type edit: the slot rules, the
         // slot descriptions and the sub-formation pick follow it at once.
         PasteToFormation(formationPage);
         FormTypeEditLeft();
+        NameFormationCodes();
         break;
     default:
         break;
@@ -560,7 +631,15 @@ std::vector<std::string> RosterixEditor::SlotListLines(int page) const {
 }
 
 UnitLabels RosterixEditor::UnitPageLabels() const {
-    return DescribeUnitPage(unitPage, CurrentUnit, store.Record(), settings, store.OobNation);
+    UnitLabels l =
+        DescribeUnitPage(unitPage, CurrentUnit, store.Record(), settings, store.OobNation);
+    l.numberLook = unitShown.numberLook;
+    l.nameBold = unitShown.nameBold;
+    l.nation = unitShown.nation;
+    l.unitClass = unitShown.unitClass;
+    l.moveClass = unitShown.moveClass;
+    l.weapons = unitShown.weapons;
+    return l;
 }
 
 SlotDescription RosterixEditor::FormationSlotLabel(int j) {

@@ -73,6 +73,9 @@ class RosterixEditor {
     // `subFormation`, puts 1000 + the formation). The type button of
     // formation 1 asks nothing: the type is 5. False when nothing changed.
     bool PickInto(const std::string& edit, int kind, bool subFormation = false);
+    // After the user changed `edit` of the page shown: the purchase page's
+    // name follows a number of 0 or more typed into its edit.
+    void EditTyped(const std::string& edit);
 
     void Copy(); // fills the transfer record of the page from its edits
     // Writes the transfer record of the page into its edits (a paste with
@@ -118,8 +121,24 @@ class RosterixEditor {
     // rules follow it.
     void FormTypeEditLeft();
     UnitPage unitPage;
+    // The unit number's colour, the name's weight and the names beside the
+    // nation, class, move class and weapon edits as the last show, pick or
+    // erase left them: typing a number leaves them.
+    UnitLabels unitShown;
     WeaponPage weaponPage;
+    // The weapon class's name as last shown or picked: typing a class or
+    // erasing the page leaves it.
+    std::string weaponClassLabel;
     FormationPage formationPage;
+    // The names beside the formation's nation and purchase page edits, as
+    // last shown, picked or erased: typing a number leaves them.
+    std::string formNationLabel, formCatLabel;
+    // The formation type's name, as last shown, picked, read back from its
+    // edit or erased.
+    std::string formTypeLabel;
+    // "Total units" and "Template men" as the formation was last shown (an
+    // erase makes the units 0): slots typed count from the next show.
+    int formTotalCount = 0, formTotalCrew = 0;
     std::string infoEdit;
 
     std::filesystem::path ProgramDir, OobDir, GraphicsDir, PicturesDir;
@@ -137,6 +156,12 @@ class RosterixEditor {
     void FillXferBufferFormation();
     void PasteToUnit(UnitPage& page) const;
     void PasteToFormation(FormationPage& page) const;
+    // The formation's nation and purchase page names from its edits.
+    void NameFormationCodes();
+    // The unit's nation, class, move class and weapon names from its edits.
+    void NameUnitCodes();
+    // The name beside `edit` of the unit page after `n` was picked for it.
+    void NameUnitCode(const std::string& edit, int kind, int n);
     std::string caption_ = "Rosterix for WinZrTevor : No File Loaded ";
 };
 

@@ -13,10 +13,10 @@ constexpr FieldGroup M = FieldGroup::Main, S = FieldGroup::Slots, X = FieldGroup
 std::vector<FieldSpec> MakeFormationFields() {
     std::vector<FieldSpec> f = {
         {"FormNationEdit", "Nation", FF(country), 1, 0, 255, false, M},
-        {"FormMonthAvailEdit", "Available from (month)", FF(firstMonth), 1, 1, 12, false, M},
-        {"FormAvailEdit", "of (year)", FF(firstYear), 1, 0, 120, false, M},
-        {"FormMonthUnAvailEdit", "Until (month)", FF(lastMonth), 1, 1, 12, false, M},
-        {"FormUntilEdit", "of (year) ", FF(lastYear), 1, 0, 120, false, M},
+        {"FormMonthAvailEdit", "Available from", FF(firstMonth), 1, 1, 12, false, M},
+        {"FormAvailEdit", "of ", FF(firstYear), 1, 0, 120, false, M},
+        {"FormMonthUnAvailEdit", "Until", FF(lastMonth), 1, 1, 12, false, M},
+        {"FormUntilEdit", "of ", FF(lastYear), 1, 0, 120, false, M},
         {"FormPageEdit", "Purchase screen", FF(buyPage), 1, 0, 255, false, M},
         {"FormTypeEdit", "Formation Type", FF(formType), 1, 0, 255, false, M},
         {"FormExpModEdit", "Experience Modifier", FF(expMod), 1, -25, 25, true, X},

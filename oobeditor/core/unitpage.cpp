@@ -19,10 +19,10 @@ std::vector<FieldSpec> MakeUnitFields() {
         {"UnitNationEdit", "Nation", UF(nation), 1, 0, 999, false, M},
         {"UnitClassEdit", "Unit Class", UF(unitClass), 1, 0, 255, false, M},
         {"UnitMCEdit", "Move Class", UF(moveClass), 1, 0, 255, false, M},
-        {"UnitMonthAvailEdit", "Avaiable From (month)", UF(firstMonth), 1, 1, 12, false, M},
-        {"UnitYrAvailEdit", "Of (year)", UF(firstYear), 1, 0, 120, false, M},
-        {"UnitMonthUnAvailEdit", "Until (month)", UF(lastMonth), 1, 1, 12, false, M},
-        {"UnitYrUnavailEdit", "Of (year) ", UF(lastYear), 1, 0, 120, false, M},
+        {"UnitMonthAvailEdit", "Avaiable From", UF(firstMonth), 1, 1, 12, false, M},
+        {"UnitYrAvailEdit", "Of", UF(firstYear), 1, 0, 120, false, M},
+        {"UnitMonthUnAvailEdit", "Until", UF(lastMonth), 1, 1, 12, false, M},
+        {"UnitYrUnavailEdit", "Of", UF(lastYear), 1, 0, 120, false, M},
         {"UnitSoundByteEdit", "Sound", UF(unitSound), 1, 0, 255, false, M},
         {"UnitCostEdit", "Cost", UF(cost), 2, 0, 999, false, M},
         {"UnitCrewEdit", "Crew", UF(crew), 1, 0, 255, false, M},
@@ -62,14 +62,11 @@ std::vector<FieldSpec> MakeUnitFields() {
          "UnitHEATTREdit", "UnitHEATTopEdit"},
         {"UnitERAHFEdit", "UnitERAHSEdit", "UnitERAHREdit", "UnitERATFEdit", "UnitERATSEdit",
          "UnitERATREdit", "UnitERATopEdit"}};
-    static const char* const kArmourCaptions[3][7] = {
-        {"Steel HF", "Steel HS", "Steel HR", "Steel TF", "Steel TS", "Steel TR", "Steel Top"},
-        {"HEAT HF", "HEAT HS", "HEAT HR", "HEAT TF", "HEAT TS", "HEAT TR", "HEAT Top"},
-        {"Reactive HF", "Reactive HS", "Reactive HR", "Reactive TF", "Reactive TS", "Reactive TR",
-         "Reactive Top"}};
+    // Each row of armour is captioned once; the sides head the columns.
+    static const char* const kArmourRows[3] = {"Steel", "HEAT", "Reactive"};
     for (int row = 0; row < 3; ++row)
         for (int k = 0; k < 7; ++k)
-            f.push_back({kArmourEdits[row][k], kArmourCaptions[row][k],
+            f.push_back({kArmourEdits[row][k], kArmourRows[row],
                          row < 2 ? UF(armour) + 7 * row + k : UF(era) + k, 1, 0, 255, false,
                          row < 2 ? A : E});
     f.push_back({"UnitIconEdit", "Icon", UF(icon), 2, 0, 99999, false, I});
@@ -184,11 +181,6 @@ UnitLabels DescribeUnitPage(const UnitPage& page, int unitNumber, const OobRecor
                                             "UnitERATopEdit"};
     for (int k = 0; k < 7; ++k)
         l.eraLook[k] = EditNumber(page, eraEdits[k], -1) > 10 ? Look::Blue : Look::Normal;
-
-    const int previewClass = ClampNumber(0, 255, page.Edit("UnitClassEdit"));
-    l.noPreview = HasNoSize(previewClass);
-    l.airPreview = !l.noPreview && IsAirUnitClass(previewClass);
-    l.seasonIconsEnabled = !l.noPreview;
     return l;
 }
 

@@ -53,9 +53,6 @@ struct UnitLabels {
     Look survivabilityLook = Look::Normal;
     Look rateOfFireLook = Look::Normal;
     std::array<Look, 7> eraLook{};
-    // Icon previews: which ones the class has, and whether the winter and
-    // desert icon edits can be used.
-    bool noPreview = false, airPreview = false, seasonIconsEnabled = true;
 };
 
 UnitLabels DescribeUnitPage(const UnitPage& page, int unitNumber, const OobRecord& record,

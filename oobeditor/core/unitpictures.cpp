@@ -168,7 +168,10 @@ UnitIconPreview MakeUnitIconPreview(const GameIconTables& tables,
     const int unitClass = ClampNumber(0, 255, classText);
     const int crew = ClampNumber(0, 255, crewText);
     const int nation = ClampNumber(0, 43, nationText);
-    if (HasNoSize(unitClass)) return preview;
+    if (HasNoSize(unitClass)) {
+        preview.seasonIcons = false;
+        return preview;
+    }
     auto load = [&](bool turret) -> std::optional<IndexedPicture> {
         IndexedPicture picture;
         if (!LoadIconBySlot(tables, graphicsDir, icon, turret, transparentColour, picture))
@@ -182,6 +185,8 @@ UnitIconPreview MakeUnitIconPreview(const GameIconTables& tables,
     IndexedPicture foot;
     if (LoadUnitIcon(tables, graphicsDir, unitClass, crew, nation, transparentColour, foot)) {
         preview.hull = std::move(foot);
+        preview.seasonIcons = false;
+        preview.seasonFollowsIcon = true;
         return preview;
     }
     preview.hull = load(false);

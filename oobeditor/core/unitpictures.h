@@ -73,6 +73,11 @@ bool LoadIconBySlot(const GameIconTables& tables, const std::filesystem::path& g
 // else the foot-unit icon alone, or the slot's hull and turret.
 struct UnitIconPreview {
     std::optional<IndexedPicture> big, hull, turret;
+    // The winter and desert icon edits are of no use to a class without a
+    // preview or to one whose icon follows its crew and icon set; for the
+    // latter they show the main icon number.
+    bool seasonIcons = true;
+    bool seasonFollowsIcon = false;
 };
 UnitIconPreview MakeUnitIconPreview(const GameIconTables& tables,
                                     const std::filesystem::path& graphicsDir,

@@ -3,7 +3,9 @@
 // slot, commit an edit with F12 and save; each page is grabbed as a PNG.
 #include "common/qt/screenfit.h"
 #include "common/qt/scripteddialogs.h"
+#include "oobeditor/core/unitpictures.h"
 #include "oobeditor/dialogs.h"
+#include "oobeditor/gameicontables.h"
 #include "oobeditor/mainform.h"
 #include "oobeditor/pickform.h"
 #include "oobeditor/tests/formfixture.h"
@@ -14,13 +16,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace rosterix;
 using namespace rosterixtest;
@@ -36,6 +41,13 @@ int FirstNamed(const OobRecord& r, int page) {
         if (name[0]) return n;
     }
     return 1;
+}
+
+// The first named unit slot that `wanted` accepts, or 0.
+template <class Wanted> int FirstNamedUnit(const OobRecord& r, Wanted wanted) {
+    for (int u = 1; u <= kLastUnit; ++u)
+        if (r.units[u].name[0] && wanted(r.units[u])) return u;
+    return 0;
 }
 
 // Runs `act` on the modal dialog named `name` once it is shown.
@@ -74,6 +86,19 @@ class RosterixFormsTest : public QObject {
     void ColourDialogShowsItsLastValueAgain();
     void SearchAndReplaceKeepsItsTexts();
     void EveryWindowFitsASmallScreen();
+    void StartsWithItsMenuAndTheHintsOfItsSettings();
+    void AMissingFolderOfFilesIsReported();
+    void PageCaptionsStandWhereTheyBelong();
+    void ShortEditsStopTakingCharacters();
+    void FileListRunsDownThreeColumns();
+    void FormationNationEditMarksAForeignNation();
+    void ErasedFormationPageShowsNoCodeNames();
+    void UnitCodeNamesWaitForAShowPickOrErase();
+    void PickButtonsCarryTheirHints();
+    void IconUpDownsStepWithinTheirRange();
+    void FootUnitSeasonIconsFollowTheMainIcon();
+    void WeaponPageEditsAreBold();
+    void WeaponClassLabelWaitsForAShowOrAPick();
 };
 
 // The main window as it opens, with its status line, and each of its
@@ -473,6 +498,367 @@ void RosterixFormsTest::SearchAndReplaceKeepsItsTexts() {
     QCOMPARE(search, QString("Pz"));
     QCOMPARE(replace, QString("Panzer"));
     QVERIFY(part);
+}
+
+// Before a file is open the File menu stands in its order with only the
+// items that need no order of battle enabled; hints come on yellow after
+// the settings file's pause.
+void RosterixFormsTest::StartsWithItsMenuAndTheHintsOfItsSettings() {
+    zrtest::TempDir dir;
+    StarterCopy(dir);
+    zr::IniDocument ini = zr::IniLoad(dir.path() / kSettingsFile);
+    ini.Set("Rosterix", "Hints", "1");
+    ini.Set("Rosterix", "HintDelay", "4");
+    QVERIFY(zr::IniSave(dir.path() / kSettingsFile, ini));
+    zr::ScriptedDialogs files;
+    RecordingUi prompts;
+    TSDIAppForm form(dir.path(), files, prompts);
+    const struct Item {
+        const char* text;
+        bool enabled;
+    } menu[] = {
+        {"&Save Current File", false},
+        {"Write CSV Files", false},
+        {"Reclassify", false},
+        {"Renationalise (Renumber units, formations to another nation's ID)", false},
+        {"Reset All Icons", true},
+        {"Save File As..", false},
+        {"Change Transparent Colour", false},
+        {"Database Check Utilities", false},
+        {"Delete all marked", false},
+        {"Dump Icon Bitmaps [F5]", false},
+        {"E&xit", true},
+    };
+    const QList<QAction*> actions = form.menuBar()->actions().value(0)->menu()->actions();
+    QCOMPARE(actions.size(), qsizetype(std::size(menu)));
+    for (std::size_t i = 0; i < std::size(menu); ++i) {
+        QCOMPARE(actions[i]->text(), QString(menu[i].text));
+        QVERIFY2(actions[i]->isEnabled() == menu[i].enabled, menu[i].text);
+    }
+    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(Qt::yellow));
+    QCOMPARE(qApp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 2000);
+}
+
+// Without the folder of the order-of-battle files the window says so
+// instead of showing an empty list alone.
+void RosterixFormsTest::AMissingFolderOfFilesIsReported() {
+    zrtest::TempDir dir;
+    zr::ScriptedDialogs files;
+    RecordingUi prompts;
+    TSDIAppForm form(dir.path(), files, prompts);
+    QCOMPARE(prompts.errors.size(), std::size_t(1));
+    QVERIFY(prompts.errors[0].find("oobs") != std::string::npos);
+    QCOMPARE(form.findChild<QListWidget*>("DezListBox")->count(), 0);
+}
+
+// The dates read "Avaiable From" month "Of" year and "Until" month "Of"
+// year on the unit page, "Available from" month "of " year and "Until" on the
+// formation page; each armour row has its caption in front and the sides
+// head the columns.
+void RosterixFormsTest::PageCaptionsStandWhereTheyBelong() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    auto captionOf = [&](const char* edit) {
+        for (QLabel* label : w.form.findChildren<QLabel*>())
+            if (label->buddy() == w.form.EditNamed(edit)) return label->text();
+        return QString();
+    };
+    const struct {
+        const char* edit;
+        const char* caption;
+    } beside[] = {{"UnitMonthAvailEdit", "Avaiable From"},
+                  {"UnitYrAvailEdit", "Of"},
+                  {"UnitMonthUnAvailEdit", "Until"},
+                  {"UnitYrUnavailEdit", "Of"},
+                  {"UnitSteelHFEdit", "Steel"},
+                  {"UnitHEATHFEdit", "HEAT"},
+                  {"FormMonthAvailEdit", "Available from"},
+                  {"FormAvailEdit", "of "},
+                  {"FormMonthUnAvailEdit", "Until"},
+                  {"FormUntilEdit", "of "}};
+    for (const auto& b : beside)
+        QVERIFY2(captionOf(b.edit) == b.caption, b.edit);
+    const struct {
+        const char* edit;
+        const char* side;
+    } under[] = {{"UnitSteelHFEdit", "HF"},   {"UnitSteelHSEdit", "HS"}, {"UnitSteelHREdit", "HR"},
+                 {"UnitSteelTFEdit", "TF"},   {"UnitSteelTSEdit", "TS"}, {"UnitSteelTREdit", "TR"},
+                 {"UnitSteelTopEdit", "Top"}, {"UNITHEATTSEdit", "TS"}};
+    for (const auto& u : under) {
+        QLineEdit* edit = w.form.EditNamed(u.edit);
+        const QRect box(edit->mapTo(&w.form, QPoint(0, 0)), edit->size());
+        bool headed = false;
+        for (QLabel* label : w.form.findChildren<QLabel*>()) {
+            if (label->text() != u.side || !label->isVisible()) continue;
+            const QRect heading(label->mapTo(&w.form, QPoint(0, 0)), label->size());
+            headed |= heading.bottom() <= box.top() && heading.left() < box.right() &&
+                      heading.right() > box.left();
+        }
+        QVERIFY2(headed, u.edit);
+    }
+}
+
+// The nation, purchase page and type edits take two characters as typed,
+// the formation slots four and the modifiers three.
+void RosterixFormsTest::ShortEditsStopTakingCharacters() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    const struct {
+        int tab;
+        const char* edit;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {1, "UnitNationEdit", "123", "12"},    {3, "FormNationEdit", "123", "12"},
+        {3, "FormPageEdit", "456", "45"},      {3, "FormTypeEdit", "234", "23"},
+        {3, "FormSlot2Edit", "10123", "1012"}, {3, "FormSlot10Edit", "12345", "1234"},
+        {3, "FormExpModEdit", "-255", "-25"},  {3, "FormMoraleModEdit", "1234", "123"},
+    };
+    for (const auto& c : cases) {
+        w.form.Viewer()->setCurrentIndex(c.tab);
+        QLineEdit* edit = w.form.EditNamed(c.edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, c.typed);
+        QVERIFY2(edit->text() == c.kept, c.edit);
+        QTest::keyClick(edit, Qt::Key_F9);
+    }
+}
+
+// A formation's nation edit always holds a number and turns maroon, with
+// its label, for a nation other than the one loaded; the name beside it
+// stays as shown until a pick.
+void RosterixFormsTest::FormationNationEditMarksAForeignNation() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    w.form.Viewer()->setCurrentIndex(3);
+    QLineEdit* nation = w.form.EditNamed("FormNationEdit");
+    auto* label = w.form.findChild<QLabel*>("FormNationLabel");
+    const QString shown = label->text();
+    const struct {
+        bool backspace;    // first, on the whole text selected
+        const char* typed; // over the whole text selected
+        const char* text;
+        bool maroon;
+    } cases[] = {
+        {true, "", "0", true},
+        {false, "x", "0", true},
+        {true, "7", "07", true},
+        {false, "16", "16", false},
+    };
+    for (const auto& c : cases) {
+        nation->setFocus();
+        nation->selectAll();
+        if (c.backspace) QTest::keyClick(nation, Qt::Key_Backspace);
+        QTest::keyClicks(nation, c.typed);
+        QVERIFY2(nation->text() == c.text, c.typed);
+        QVERIFY2(nation->styleSheet().contains("maroon") == c.maroon, c.typed);
+        QVERIFY2(label->styleSheet().contains("maroon") == c.maroon, c.typed);
+        QCOMPARE(label->text(), shown);
+    }
+    QTest::keyClick(nation, Qt::Key_F9);
+}
+
+// The totals under the slots count the formation as shown: a slot typed
+// counts from the next show. Erasing the formation page empties the names
+// beside its nation, purchase page and type edits and makes the units 0.
+void RosterixFormsTest::ErasedFormationPageShowsNoCodeNames() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    w.form.Viewer()->setCurrentIndex(3);
+    const OobRecord& r = w.form.Editor().store.Record();
+    w.form.findChild<QListWidget*>("FormationListBox")
+        ->setCurrentRow(FirstNamed(r, kPageFormations) - 1);
+    QVERIFY(!w.form.findChild<QLabel*>("FormNationLabel")->text().isEmpty());
+    auto* units = w.form.findChild<QLabel*>("TotalCount");
+    auto* men = w.form.findChild<QLabel*>("LabelTotalCrew");
+    const QString shownUnits = units->text(), shownMen = men->text();
+    QLineEdit* slot = w.form.EditNamed("FormSlot10Edit");
+    slot->setFocus();
+    slot->selectAll();
+    QTest::keyClicks(slot, "1");
+    QCOMPARE(units->text(), shownUnits);
+    QCOMPARE(men->text(), shownMen);
+    QTest::mouseClick(w.form.findChild<QToolButton*>("EraseButton"), Qt::LeftButton);
+    for (const char* name : {"FormNationLabel", "FormCatLabel", "FormTypeLabel"})
+        QVERIFY2(w.form.findChild<QLabel*>(name)->text().isEmpty(), name);
+    QCOMPARE(units->text(), QString("0"));
+    QCOMPARE(men->text(), shownMen);
+    // The purchase page's name follows a page number typed.
+    QLineEdit* buyPage = w.form.EditNamed("FormPageEdit");
+    buyPage->setFocus();
+    QTest::keyClicks(buyPage, "1");
+    QCOMPARE(w.form.findChild<QLabel*>("FormCatLabel")->text(),
+             QString::fromStdString(BuyPageName(1)));
+    QTest::keyClick(buyPage, Qt::Key_F9);
+}
+
+// The names beside the unit's nation, class, move class and weapon edits
+// come from the record or a pick: typing a number leaves them; erasing the
+// page shows nation 0's name and empties the others.
+void RosterixFormsTest::UnitCodeNamesWaitForAShowPickOrErase() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    const OobRecord& r = w.form.Editor().store.Record();
+    const int unit =
+        FirstNamedUnit(r, [](const OobUnit& u) { return u.unitClass != 0 && u.weapon[0] != 0; });
+    QVERIFY(unit > 0);
+    w.form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(unit - 1);
+    const char* const labels[] = {"UnitNationLabel", "UnitClassLabel", "UnitMCLabel",
+                                  "UnitWpn1NameLbl"};
+    QStringList shown;
+    for (const char* name : labels)
+        shown << w.form.findChild<QLabel*>(name)->text();
+    QVERIFY(!shown[1].isEmpty() && !shown[3].isEmpty());
+    for (const char* edit : {"UnitNationEdit", "UnitClassEdit", "UnitMCEdit", "UnitWpn1Edit"}) {
+        QLineEdit* e = w.form.EditNamed(edit);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, "3");
+    }
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(w.form.findChild<QLabel*>(labels[i])->text() == shown[i], labels[i]);
+    QTest::mouseClick(w.form.findChild<QToolButton*>("EraseButton"), Qt::LeftButton);
+    const QString erased[] = {"Unused", "", "", ""};
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(w.form.findChild<QLabel*>(labels[i])->text() == erased[i], labels[i]);
+    QTest::keyClick(w.form.EditNamed("UnitCrewEdit"), Qt::Key_F9);
+}
+
+// A foot unit's icon follows its crew and icon set: its winter and desert
+// icon edits are off and show the main icon number, which a commit stores.
+void RosterixFormsTest::FootUnitSeasonIconsFollowTheMainIcon() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    const OobRecord& r = w.form.Editor().store.Record();
+    const int foot = FirstNamedUnit(r, [](const OobUnit& u) {
+        return UnitIconNumber(GameTables(), u.unitClass, u.crew, u.nation).has_value();
+    });
+    QVERIFY(foot > 0);
+    w.form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(foot - 1);
+    QLineEdit* icon = w.form.EditNamed("UnitIconEdit");
+    icon->setFocus();
+    icon->selectAll();
+    QTest::keyClicks(icon, "1234");
+    for (const char* season : {"UnitWinterIconEdit", "UnitDesertIconEdit"}) {
+        QVERIFY2(!w.form.EditNamed(season)->isEnabled(), season);
+        QCOMPARE(w.form.EditNamed(season)->text(), QString("1234"));
+    }
+    QTest::keyClick(icon, Qt::Key_F12);
+    QCOMPARE(int(r.units[foot].winterIcon), 1234);
+    QCOMPARE(int(r.units[foot].desertIcon), 1234);
+}
+
+// Every edit of the weapon page, its name too, is in bold.
+void RosterixFormsTest::WeaponPageEditsAreBold() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    QVERIFY(w.form.EditNamed("WeaponNameEdit")->font().bold());
+    for (const FieldSpec& f : WeaponFields())
+        QVERIFY2(w.form.EditNamed(f.edit)->font().bold(), f.edit);
+}
+
+// The weapon class's name beside its edit comes from the record or a pick:
+// erasing the page or typing another class leaves it as it was.
+void RosterixFormsTest::WeaponClassLabelWaitsForAShowOrAPick() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    const OobRecord& r = w.form.Editor().store.Record();
+    int weapon = 0;
+    for (int n = 1; n <= kLastWeapon && !weapon; ++n)
+        if (r.weapons[n].name[0] && r.weapons[n].weaponClass != 0) weapon = n;
+    QVERIFY(weapon > 0);
+    w.form.Viewer()->setCurrentIndex(2);
+    w.form.findChild<QListWidget*>("wpnlistbox")->setCurrentRow(weapon - 1);
+    auto* label = w.form.findChild<QLabel*>("WeaponClassLabel");
+    const QString shown = QString::fromStdString(WeaponClassName(r.weapons[weapon].weaponClass));
+    QCOMPARE(label->text(), shown);
+    QLineEdit* weaponClass = w.form.EditNamed("WeaponClassEdit");
+    weaponClass->setFocus();
+    weaponClass->selectAll();
+    QTest::keyClicks(weaponClass, "0");
+    QCOMPARE(label->text(), shown);
+    QTest::mouseClick(w.form.findChild<QToolButton*>("EraseButton"), Qt::LeftButton);
+    QCOMPARE(label->text(), shown);
+    QTest::keyClick(weaponClass, Qt::Key_F9);
+}
+
+// The file list fills its first column top to bottom, then the next; three
+// columns share its width.
+void RosterixFormsTest::FileListRunsDownThreeColumns() {
+    WindowOnStarterCopy w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    auto* list = w.form.findChild<QListWidget*>("DezListBox");
+    QVERIFY(list->count() > 30);
+    const QRect first = list->visualItemRect(list->item(0));
+    const QRect second = list->visualItemRect(list->item(1));
+    QCOMPARE(second.left(), first.left());
+    QVERIFY(second.top() > first.top());
+    const int third = list->viewport()->width() / 3;
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    QVERIFY(last.left() == third || last.left() == 2 * third);
+}
+
+// The pick buttons of the unit page and the formation's nation say what
+// they pick.
+void RosterixFormsTest::PickButtonsCarryTheirHints() {
+    WindowOnStarterCopy w;
+    const struct {
+        const char* edit;
+        const char* hint;
+    } buttons[] = {
+        {"UnitNationEdit", "Select nation "},
+        {"UnitClassEdit", "Select unit class (type)"},
+        {"UnitMCEdit", "You can have a unit move other than its default for its class"},
+        {"UnitWpn1Edit", "Select weapon"},
+        {"UnitWpn4Edit", "Select weapon"},
+        {"FormNationEdit", "Choose which nation"},
+        {"FormSlot1Edit", "slot 1 MUST be a unit - NOT a formation"},
+        {"FormSlot6Edit", "Right click to pick formation"},
+    };
+    for (const auto& b : buttons) {
+        auto* button = w.form.findChild<QToolButton*>(QString(b.edit) + "Pick");
+        QVERIFY2(button && button->toolTip() == b.hint, b.edit);
+    }
+}
+
+// The up-down controls beside the icon edits step the number by one within
+// 0..32000; a text that is no number steps from 0.
+void RosterixFormsTest::IconUpDownsStepWithinTheirRange() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    const OobRecord& r = w.form.Editor().store.Record();
+    const int tank = FirstNamedUnit(r, [](const OobUnit& u) {
+        return !UnitIconNumber(GameTables(), u.unitClass, u.crew, u.nation) &&
+               !IsAirUnitClass(u.unitClass) && !HasNoSize(u.unitClass);
+    });
+    QVERIFY(tank > 0);
+    w.form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(tank - 1);
+    const struct {
+        const char* edit;
+        const char* upDown;
+        const char* before;
+        bool up;
+        const char* after;
+    } cases[] = {
+        {"UnitIconEdit", "UpDown1", "41", true, "42"},
+        {"UnitIconEdit", "UpDown1", "41", false, "40"},
+        {"UnitIconEdit", "UpDown1", "32000", true, "32000"},
+        {"UnitIconEdit", "UpDown1", "0", false, "0"},
+        {"UnitWinterIconEdit", "UpDown2", "40000", false, "31999"},
+        {"UnitDesertIconEdit", "UpDown3", "x", true, "1"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* edit = w.form.EditNamed(c.edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, c.before);
+        QTest::mouseClick(
+            w.form.findChild<QToolButton*>(QString(c.upDown) + (c.up ? "Up" : "Down")),
+            Qt::LeftButton);
+        QVERIFY2(edit->text() == c.after, c.before);
+    }
+    QTest::keyClick(w.form.EditNamed("UnitIconEdit"), Qt::Key_F9);
 }
 
 QTEST_MAIN(RosterixFormsTest)

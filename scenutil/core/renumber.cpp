@@ -32,6 +32,8 @@ bool TransferButton(const Transfer& how, FixerState& state, ScurranUi& ui,
         ui.Message(kAppTitle, how.noTarget);
         return false;
     }
+    // A slot moved or copied onto itself would lose its files to the
+    // overwrite before they go anywhere: refused as a failed operation.
     if (state.sourceSlot == state.targetSlot) {
         ui.Error(kAppTitle, how.failed);
         return false;

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -674,9 +675,13 @@ class ScurranFormTest : public QObject {
             QCOMPARE(editor->Formations()->item(formation)->checkState(), Qt::Checked);
             Grab(editor, "scurran_formations_tab");
             editor->SubUnits()->setCurrentRow(0);
+            QScrollBar* across = editor->Leaders()->horizontalScrollBar();
+            across->setValue(across->maximum());
             editor->ListBoxSubUnitsDblClick();
             QCOMPARE(editor->Pages()->currentIndex(), 1);
             QVERIFY(editor->Leaders()->currentRow() >= 0);
+            // The jump scrolls the grid fully left: the ID column stays in view.
+            QCOMPARE(across->value(), 0);
             // A rank typed and saved reaches the record, held to 10.
             const int row = editor->Leaders()->currentRow();
             editor->Leaders()->item(row, kLeaderColRank)->setText("12");
