@@ -279,7 +279,8 @@ void DrawButton(ButtonMenu* menu, MenuButton* b) {
         else
             drawCaption(b->x0 + inset, b->y0 + inset);
     } else {
-        // An empty caption: nothing to draw, the text ends where it starts.
+        // An empty caption: nothing to draw, the text ends where it starts
+        // (inside the bevel), so the next flowing button follows the bevel.
         const int32_t inset = b->bevel ? kBevelInset : 0;
         gCaptionEndX = static_cast<int16_t>(b->x0 + inset);
         gCaptionEndY = static_cast<int16_t>(b->y0 + inset);

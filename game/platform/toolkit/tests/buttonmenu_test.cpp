@@ -39,6 +39,9 @@ TEST_F(ButtonMenus, IdsFollowTheOrderAddedAndPressesGiveThem) {
     EXPECT_EQ(FindButton(&gMenu, 2)->caption, std::string("Alpha"));
     EXPECT_EQ(FindButton(&gMenu, 3)->caption, std::string("Beta"));
     EXPECT_EQ(FindButton(&gMenu, 4)->caption, std::string("Gamma"));
+    // After an empty title the first button stands right beside its bevel.
+    EXPECT_EQ(FindButton(&gMenu, 2)->x0, gMenu.firstButton->x1);
+    EXPECT_EQ(FindButton(&gMenu, 2)->y0, gMenu.firstButton->y0);
     EXPECT_EQ(PollUntilChosen(), 3);
     EXPECT_EQ(PollUntilChosen(), 4);
     EXPECT_EQ(PollUntilChosen(), 2);
