@@ -6,6 +6,7 @@
 #include "battle/screens/battledriver.h"
 #include "battle/screens/security.h"
 #include "battle/screens/turnmenus.h"
+#include "campaign/rules/battlescore.h"
 #include "campaign/screens/generatedcampaign.h"
 #include "campaign/screens/longcampaign.h"
 #include "campaign/screens/pbemcampaign.h"
@@ -108,6 +109,9 @@ void ResetMenuBattleState() {
     gScenario.timedObjective = 0;
     gTimedObjectiveValue = 0;
     gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
+    // Every op-fire filter fresh again (no overwatch hex), every rally point
+    // forgotten.
+    ResetBattleState();
     PlaceMenuPanes();
     gPbemState = PbemState{};
     gPlanEntryTurn = 1;

@@ -27,6 +27,7 @@
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "shell/core/initgame.h"
+#include "shell/core/opfire.h"
 #include "shell/screens/helpscreen.h"
 #include "shell/screens/mainmenu.h"
 #include "shell/screens/mainmenulists.h"
@@ -666,10 +667,12 @@ TEST_F(ShellScreens, TheMainMenuForgetsTheLeaderNamesOfTheLastGame) {
 }
 
 // What the last battle left behind goes with the rest of the battle state:
-// the desert look of the unit icons, the timed objective being edited and
-// the mini-map's corner.
+// the desert look of the unit icons, the timed objective being edited, the
+// mini-map's corner and the op-fire filters, fresh again without an
+// overwatch hex.
 TEST_F(ShellScreens, TheMainMenuClearsWhatTheLastBattleLeft) {
     Start("press EXIT\n");
+    OpFireFilterOf(7)->overwatchX = OpFireFilterOf(7)->overwatchY = 12;
     gDesertLook = 1;
     gTimedObjectiveValue = 40;
     gMiniOriginX = 30;
@@ -679,6 +682,8 @@ TEST_F(ShellScreens, TheMainMenuClearsWhatTheLastBattleLeft) {
     EXPECT_EQ(+gTimedObjectiveValue, 0);
     EXPECT_EQ(gMiniOriginX, 0);
     EXPECT_EQ(gMiniOriginY, 0);
+    EXPECT_EQ(OpFireFilterOf(7)->overwatchX, -1);
+    EXPECT_EQ(OpFireFilterOf(7)->overwatchY, -1);
 }
 
 // A tournament starts as a scenario does: a unit that arrives later waits
