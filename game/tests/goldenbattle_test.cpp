@@ -4,7 +4,7 @@
 // runner shoots at the end of the battle; the map at turn 10 is that turn's
 // file loaded from the main menu's saved games, player 1 taken by a human,
 // unzoomed twice and centred on the fight, where both sides' units, burning
-// wrecks, smoke and a victory flag are in view. The battle is played once
+// wrecks, smoke and a tank's flag are in view. The battle is played once
 // per test process (about 15 s each). Rewrite the goldens on purpose with
 //   ZR_UPDATE_GOLDEN=1 ctest --test-dir build -R GoldenBattle
 #include "common/pngfile.h"
@@ -27,9 +27,9 @@ constexpr const char* kBattle =
 // Saved game slot 5.
 constexpr const char* kSlotFile = "saved games/ZrSv005";
 constexpr const char* kTitle = "Golden battle turn 10";
-// The mini-map click that centres the unzoomed view on hex (50, 34): the box
+// The mini-map click that centres the unzoomed view on hex (48, 59): the box
 // starts at (538, 399) and shows the 80-column map 20 pixels in.
-constexpr const char* kCentreOnFight = "click 608 433";
+constexpr const char* kCentreOnFight = "click 606 458";
 
 // A copy of the installation in which the battle was played, its output
 // and its exit code; shared by the tests of the suite.

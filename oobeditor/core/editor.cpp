@@ -508,17 +508,22 @@ void RosterixEditor::DumpCsv() {
         const int keptNation = store.OobNation;
         const std::string keptName = store.OobFileName;
         const fs::path keptPath = store.OobFilePath;
+        // A nation whose file is missing or does not load gets no CSV files
+        // and the record keeps what it held; the reasons, as a load gives
+        // them, come in one box at the end rather than a box for each of
+        // the nations an installation has no file for.
+        std::string failed, failedTitle;
         for (int n = 1; n <= kNationNames; ++n) {
-            // A nation whose file is missing or does not load is reported as
-            // any load reports it and gets no CSV files; the record keeps
-            // what it held.
             std::string title, error;
-            if (store.LoadOobFile(n, title, error))
+            if (store.LoadOobFile(n, title, error)) {
                 DumpOobCsv(store.Record(), n, n, settings, OobDir, warnings);
-            else
-                ui.Error(title, error);
+            } else {
+                failedTitle = title;
+                failed += (failed.empty() ? "" : "\n") + error;
+            }
             ui.Status("Processing OOB Number " + std::to_string(n));
         }
+        if (!failed.empty()) ui.Error(failedTitle, failed);
         store.Record() = *kept;
         store.OobNation = keptNation;
         store.OobFileName = keptName;

@@ -333,14 +333,16 @@ TEST_F(CommandsTest, DumpAllComesBackToTheOpenFile) {
     EXPECT_TRUE(std::filesystem::exists(install.OobDir() / "zrobDUMP07fmns.csv"));
     EXPECT_FALSE(std::filesystem::exists(install.OobDir() / "zrobDUMP01unit.csv"));
     EXPECT_FALSE(std::filesystem::exists(install.OobDir() / "zrobDUMP16unit.csv"));
-    // Every file that does not load is reported as a load reports it.
-    ASSERT_EQ(ui.errors.size(), 48u);
-    EXPECT_EQ(ui.errors.front(), "File Load Error: Unable to find zrob001.obf");
-    EXPECT_NE(std::find(ui.errors.begin(), ui.errors.end(),
-                        "File Load Error: zrob016.obf is 100 bytes long; an order of battle file "
-                        "is " +
-                            std::to_string(zr::kOobFileSize) + " bytes. Nothing was loaded."),
-              ui.errors.end());
+    // Every file that does not load is reported as a load reports it, all
+    // 48 in one box.
+    ASSERT_EQ(ui.errors.size(), 1u);
+    const std::string& box = ui.errors.front();
+    EXPECT_EQ(box.rfind("File Load Error: Unable to find zrob001.obf\n", 0), 0u) << box;
+    EXPECT_EQ(std::count(box.begin(), box.end(), '\n'), 47) << box;
+    EXPECT_NE(box.find("\nzrob016.obf is 100 bytes long; an order of battle file is " +
+                       std::to_string(zr::kOobFileSize) + " bytes. Nothing was loaded.\n"),
+              std::string::npos)
+        << box;
     EXPECT_EQ(editor->store.OobNation, 7);
     EXPECT_EQ(NameText(Record().units[5].name), "Unsaved");
     editor->Save();

@@ -117,10 +117,10 @@ void ChooseBand(Deployment& p) {
             bottom = H - 5;
         }
     }
-    // A small map would turn the band inside out: it stays within the
-    // inner rows and never ends above its first row.
+    // A small map would turn the band inside out: it stays on the map's
+    // rows inside the border and never ends above its first row.
     top = ClampDeploy(top, 1, H - 2);
-    bottom = ClampDeploy(bottom, top, H - 2);
+    bottom = ClampDeploy(bottom, top, H - 1);
     gDeployBandTop[p.side] = int16_t(top);
     gDeployBandBottom[p.side] = int16_t(bottom);
     p.top = top;

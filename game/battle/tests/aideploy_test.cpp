@@ -6,6 +6,7 @@
 #include "battle/rules/computerdeployment.h"
 #include "battle/rules/computerreinforcements.h"
 #include "battle/rules/defenceworks.h"
+#include "battle/rules/deploybands.h"
 #include "battle/rules/deploymenthexes.h"
 #include "battle/rules/deploymentzones.h"
 
@@ -370,6 +371,28 @@ int FieldStrengthAt(int x, int y) {
     for (int i = kMineFirst; i <= kMineLast; ++i)
         if (gLoc[i].x == x && gLoc[i].y == y) return gLoc[i].dir[1];
     return 0;
+}
+
+// The band a side deploys in runs down to the last row but one (59 of 60):
+// a holding side's whole map, and an assault's 26 rows drawn at the bottom.
+TEST_F(AiDeploy, TheBandReachesTheLastRowButOne) {
+    struct Case {
+        int side, mission;
+        std::vector<zrtest::ScriptedDraw> draws;
+        int top, bottom;
+    } cases[] = {
+        {1, kMissionDefend, {}, 1, 59},
+        {0, kMissionAssault, {{3, 0}, {34, 33}}, 34, 59},
+    };
+    for (const Case& c : cases) {
+        gScenario.mission[c.side] = uint8_t(c.mission);
+        {
+            DrawPrefix draws(c.draws, 0);
+            AiDeploySide(c.side);
+        }
+        EXPECT_EQ(gDeployBandTop[c.side], c.top) << c.side;
+        EXPECT_EQ(gDeployBandBottom[c.side], c.bottom) << c.side;
+    }
 }
 
 // Every draw 0: a 20-hex field with a reserve of 5 from column 53 down from

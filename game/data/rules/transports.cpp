@@ -78,8 +78,12 @@ bool MayRideAway(const UnitRecord& u, int side) {
            u.auxStatus != 2;
 }
 
-// Tries the transports nearest first; true when the unit boarded one.
+// Tries the transports nearest first and, among equally near ones, the
+// last in the side's list first, as the ordered insertion of the candidates
+// (in slot order) puts each ahead of those as near; true when the unit
+// boarded one.
 bool BoardNearest(int unit, std::vector<int>& transports) {
+    std::reverse(transports.begin(), transports.end());
     std::stable_sort(transports.begin(), transports.end(), [unit](int a, int b) {
         return UnitDistance(unit, a) < UnitDistance(unit, b);
     });

@@ -5,6 +5,7 @@
 #include "data/scenario.h"
 #include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
+#include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/settings.h"
@@ -211,6 +212,13 @@ TEST_F(Transports, MountingTakesTheNearestTransport) {
     MountUnitsIntoTransports(0, false, false);
     EXPECT_EQ(+gUnit[squad].carrier, near);
     EXPECT_EQ(+gUnit[far].passenger, -1);
+
+    // Of two trucks as near, the one later in the side's list takes him.
+    const int first = Truck(11, 10), second = Truck(9, 10), rider = Squad(4, 10, 10);
+    ASSERT_EQ(UnitDistance(rider, first), UnitDistance(rider, second));
+    MountUnitsIntoTransports(0, false, false);
+    EXPECT_EQ(+gUnit[rider].carrier, second);
+    EXPECT_EQ(+gUnit[first].passenger, -1);
 }
 
 TEST_F(Transports, HelicopterHeights) {
