@@ -164,7 +164,8 @@ void AddMapSizeButton(int16_t x, int16_t y) {
                    static_cast<int>(gMaxY), static_cast<int>(gMaxX));
     SetButtonCallback(&gMenu, kSetupMapSizeId, SetCaptionColours1);
     // A short help: the long sentence telling the player to change the
-    // numbers in Preferences is wider than the top line's status pane.
+    // numbers in Preferences is wider than the top line's status pane in the
+    // label font that the mission label leaves current.
     SetButtonHelp(kSetupMapSizeId, "MAP SIZE %d x %d (high x wide) - set in Preferences",
                   static_cast<int>(gMaxY), static_cast<int>(gMaxX));
 }
