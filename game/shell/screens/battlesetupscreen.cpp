@@ -172,7 +172,7 @@ void DrawSetup(SetupState& s) {
         DrawShapeFrame(gPaneTable[5], gButtonSheet, kSetupDateFrame, 73, 400);
         SetCurrentFont(gFontValue);
         SetTextInk(kSetupValueInk);
-        PrintCentred(28, 405, 228, 419, "%s", kWaterNames[s.water]);
+        PrintCentred(28, 315, 228, 510, "%s", kWaterNames[s.water]);
         AddSetupStepper(kMoreWaterId, 181, 402, kSetupUpFrame);
         AddSetupStepper(kLessWaterId, 181, 414, kSetupDownFrame);
         SetButtonHelp(kMoreWaterId, "current setting is %s, press to increment",
@@ -346,6 +346,8 @@ void BattleSetupScreen() {
         PresentBackBuffer();
         return !s.done;
     });
+    // A window closed on this screen abandons the battle, as EXIT does:
+    // nothing the player did not confirm is built.
     if (!windowOpen) gInterruptFlag = 1;
     CloseButtonMenu(&gMenu);
     ClearMouseClicks();

@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kDatePane = 6;
 constexpr int16_t kDoneId = 1;
+// Done is the captioned button of the menu sheet ("menubut1.shp"): frame 20
+// and the four after it for its states.
+constexpr int16_t kDoneFrame = 20;
 constexpr int kFirstYear = kFirstBattleYear, kLastYear = kLastBattleYear;
 
 struct DateButton {
@@ -56,6 +59,8 @@ void DrawSetDate() {
     SetTextInk(13);
     SetCurrentFont(GameFont(kFontFile1));
     DrawShapeFrame(pane, gButtonSheet, 292, 68, 25);
+    // A month outside 1..12 (a header not yet set) is shown as January
+    // rather than reading past the month names.
     const int month = gScenario.month >= 1 && gScenario.month <= 12 ? gScenario.month : 1;
     if (gScenario.year >= 100)
         PrintCentred(68, 30, 173, 48, "%s 20%.2d", kMonthNames[month - 1], gScenario.year - 100);
@@ -65,7 +70,7 @@ void DrawSetDate() {
         AddShapeButtonFrames(&gMenu, b.id, b.x, b.y, gButtonSheet, b.frame, 0);
         SetButtonHelp(b.id, "%s", b.help);
     }
-    AddShapeButton(&gMenu, kDoneId, 180, 60, gShapeMenuBut[2], 0, "Done");
+    AddShapeButton(&gMenu, kDoneId, 180, 60, gShapeMenuBut[0], kDoneFrame, "Done");
     SetButtonHelp(kDoneId, "Done");
     FrameRect(pane, 0, 0, 260, 80, 14);
     PresentBackBuffer();

@@ -38,6 +38,8 @@ uint16_t ComputerSideOfPlaySet(int play) {
 }
 
 void SetupHeading(int16_t x, int16_t y, const char* text, int16_t controlTop) {
+    // The value font, not the label font: the label font's taller letters
+    // would run into the switches and buttons under the headings.
     SetCurrentFont(gFontValue);
     SetTextInk(kSetupHeadingInk);
     const int depth = GfxFontLineHeight(gCurrentFont) - kRowsBelowLetters;
@@ -147,6 +149,8 @@ void DrawBattleDateBox() {
     DrawShapeFrame(gPaneTable[5], gButtonSheet, kSetupDateFrame, 443, 300);
     SetCurrentFont(gFontValue);
     SetTextInk(kSetupValueInk);
+    // A month outside 1..12 is shown as January rather than reading past
+    // the month names.
     const int month = gScenario.month >= 1 && gScenario.month <= 12 ? gScenario.month : 1;
     if (gScenario.year >= 100)
         PrintCentred(443, 305, 548, 323, "%s 20%.2d", kMonthNames[month - 1], gScenario.year - 100);
@@ -159,6 +163,9 @@ void AddMapSizeButton(int16_t x, int16_t y) {
     AddShapeButton(&gMenu, kSetupMapSizeId, x, y, gButtonSheet, kSetupOptionFrame, "%dx%d",
                    static_cast<int>(gMaxY), static_cast<int>(gMaxX));
     SetButtonCallback(&gMenu, kSetupMapSizeId, SetCaptionColours1);
+    // A short help: the long sentence telling the player to change the
+    // numbers in Preferences is wider than the top line's status pane in the
+    // label font that the mission label leaves current.
     SetButtonHelp(kSetupMapSizeId, "MAP SIZE %d x %d (high x wide) - set in Preferences",
                   static_cast<int>(gMaxY), static_cast<int>(gMaxX));
 }

@@ -26,6 +26,7 @@
 #include "platform/sal.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
+#include "platform/toolkit/startup.h"
 #include "shell/core/initgame.h"
 #include "shell/core/opfire.h"
 #include "shell/screens/helpscreen.h"
@@ -444,6 +445,22 @@ TEST_F(ShellScreens, SetDateStepsTheDateUntilDone) {
     EXPECT_EQ(+gScenario.year, 44);
     EXPECT_EQ(+gScenario.month, 1);
     EXPECT_NE(Log().find("January 1944"), std::string::npos) << Log();
+}
+
+// Done is the captioned button of the menu sheet, not a plain button of the
+// small sheet: its rectangle is the size of that frame.
+TEST_F(ShellScreens, SetDateDoneIsTheCaptionedMenuButton) {
+    Start("press Done\n");
+    ASSERT_EQ(SetDateScreen(), 1);
+    const std::string log = Log();
+    const auto at = log.find("button 1 ");
+    ASSERT_NE(at, std::string::npos) << log;
+    std::istringstream line(log.substr(at + 9));
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    line >> x1 >> y1 >> x2 >> y2;
+    const GfxFrameSize size = GfxShapeFrameSize(ShapeOfBlock(gShapeMenuBut[0]), 20);
+    EXPECT_EQ(x2 - x1, size.width);
+    EXPECT_EQ(y2 - y1, size.height);
 }
 
 // The save list shows a photo set of three pictures in the column left of
