@@ -112,6 +112,8 @@ bool ReadShapeIcon(std::span<const uint8_t> archive, int wantedImage, int transp
         error = kInvalidFileText;
         return false;
     }
+    // The header holds the canvas's sides less one; the whole canvas is
+    // read, so an icon keeps its last row and column.
     IndexedPicture picture;
     picture.width = header->CanvasWidth();
     picture.height = header->CanvasHeight();

@@ -6,11 +6,13 @@
 #include "common/shapefile.h"
 #include "common/testsupport/tempdir.h"
 #include "data/uniticons.h"
+#include "oobeditor/core/icondump.h"
 #include "oobeditor/core/unitpictures.h"
 #include "oobeditor/gameicontables.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace rosterix;
@@ -271,3 +273,47 @@ TEST(UnitIconTest, ThePreviewsOfEachKindOfUnit) {
 }
 
 } // namespace
+
+// The icon dump writes a file for each preview shown and nothing for the
+// others; the colour of the bottom-left pixel becomes the key colour
+// wherever it stands.
+TEST(IconDumpTest, WritesTheShownPreviewsWithTheirBackgroundKeyed) {
+    IndexedPicture picture;
+    picture.width = picture.height = 2;
+    picture.pixels = {1, 0, 0, 1}; // top row first
+    picture.palette[0] = {10, 20, 30};
+    picture.palette[1] = {40, 50, 60};
+    const std::vector<uint8_t> bmp = IconDumpBitmap(picture);
+    ASSERT_EQ(bmp.size(), 54u + 2 * 8);
+    EXPECT_EQ(bmp[28], 24); // bits a pixel
+    const std::vector<uint8_t> rows(bmp.begin() + 54, bmp.end());
+    EXPECT_EQ(rows, (std::vector<uint8_t>{225, 225, 255, 60, 50, 40, 0, 0, // bottom row
+                                          60, 50, 40, 225, 225, 255, 0, 0}));
+
+    const std::optional<IndexedPicture> shown = picture, none;
+    struct Case {
+        bool hull, turret, big;
+        std::vector<std::string> files;
+    } const cases[] = {
+        {false, false, true, {"BigImage.bmp"}},                    // an aircraft
+        {true, true, false, {"TurretImage.bmp", "hullimage.bmp"}}, // a tank
+        {true, false, false, {"hullimage.bmp"}},                   // a foot unit
+        {false, false, false, {}},                                 // no preview
+    };
+    for (const Case& c : cases) {
+        zrtest::TempDir dir;
+        std::string error;
+        EXPECT_TRUE(WriteIconBitmaps(dir.path(), c.hull ? shown : none, c.turret ? shown : none,
+                                     c.big ? shown : none, error));
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, c.files) << c.hull << c.turret << c.big;
+        for (const std::string& file : files)
+            EXPECT_EQ(zr::ReadFileBytes(dir.path() / file, 1000), bmp) << file;
+    }
+    std::string error;
+    EXPECT_FALSE(WriteIconBitmaps("/nonexistent/folder", shown, none, none, error));
+    EXPECT_NE(error.find("hullimage.bmp"), std::string::npos);
+}
