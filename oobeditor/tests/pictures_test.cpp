@@ -205,8 +205,11 @@ TEST(PictureTest, PaletteSizesAndRefusals) {
     picture = {};
     EXPECT_FALSE(ReadPicture(ChunkyPicture(771, 32), picture, error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(ReadPicture(ChunkyPicture(48, 20), picture, error)); // short BODY
-    EXPECT_EQ(picture.width, 0);
+    // A short BODY leaves the rest of the picture in colour 0.
+    ASSERT_TRUE(ReadPicture(ChunkyPicture(48, 20), picture, error)) << error;
+    EXPECT_EQ(picture.pixels[19], 3);
+    EXPECT_EQ(picture.pixels[20], 0);
+    EXPECT_EQ(picture.pixels[31], 0);
 
     std::vector<uint8_t> pixels;
     const auto file = NoisePicture(160, 80, pixels);
@@ -222,6 +225,63 @@ TEST(PictureTest, PaletteSizesAndRefusals) {
         if (ReadPicture(bytes, picture, error)) {
             EXPECT_EQ(picture.pixels.size(), std::size_t(picture.width) * picture.height);
         }
+    }
+}
+
+// A picture of `width` x `height` with form type `form`, compression
+// `compression`, a CMAP of 16 colours and `body` as its BODY.
+std::vector<uint8_t> BodyPicture(const char* form, int width, int height, uint8_t compression,
+                                 const std::vector<uint8_t>& body) {
+    std::vector<uint8_t> out{'F', 'O', 'R', 'M'};
+    PutBe32(out, 0);
+    out.insert(out.end(), form, form + 4);
+    out.insert(out.end(), {'B', 'M', 'H', 'D'});
+    PutBe32(out, 20);
+    const uint8_t bmhd[20] = {0, uint8_t(width), 0, uint8_t(height), 0, 0, 0, 0, 8, 0, compression};
+    out.insert(out.end(), bmhd, bmhd + 20);
+    out.insert(out.end(), {'C', 'M', 'A', 'P'});
+    PutBe32(out, 48);
+    for (int i = 0; i < 48; ++i)
+        out.push_back(uint8_t(i));
+    out.insert(out.end(), {'B', 'O', 'D', 'Y'});
+    PutBe32(out, uint32_t(body.size()));
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+// The bodies the editor's picture reader takes as it does: a run of -128
+// gives 129 bytes, a damaged packed body paints colour 255, a form type
+// other than ILBM is chunky, and only compressions 0 and 1 are read.
+TEST(PictureTest, BodiesAndFormTypes) {
+    const std::vector<uint8_t> filled129(129, 7), spoiled(129, 255);
+    // One planar row of 8 pixels: plane p's byte 0x80 >> p gives pixel p
+    // the value 1 << p.
+    const std::vector<uint8_t> planes = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
+    struct Case {
+        const char* what;
+        const char* form;
+        int width, height;
+        uint8_t compression;
+        std::vector<uint8_t> body;
+        std::vector<uint8_t> pixels; // empty: refused
+        const char* error;
+    } const cases[] = {
+        {"run of -128", "PBM ", 129, 1, 1, {0x80, 7}, filled129, ""},
+        {"run past the end", "PBM ", 129, 1, 1, {0x81, 7, 0x80, 7}, spoiled, ""},
+        {"copy past the body", "PBM ", 129, 1, 1, {5, 1, 2}, spoiled, ""},
+        {"other form type", "ACBM", 8, 1, 0, planes, planes, ""},
+        {"planar", "ILBM", 8, 1, 0, planes, {1, 2, 4, 8, 16, 32, 64, 128}, ""},
+        {"compression 2", "PBM ", 8, 1, 2, planes, {}, kUnsupportedCompressionText},
+    };
+    for (const Case& c : cases) {
+        IndexedPicture picture;
+        std::string error;
+        const bool read = ReadPicture(BodyPicture(c.form, c.width, c.height, c.compression, c.body),
+                                      picture, error);
+        EXPECT_EQ(read, !c.pixels.empty()) << c.what;
+        EXPECT_EQ(picture.pixels, c.pixels) << c.what;
+        EXPECT_EQ(error, c.error) << c.what;
+        if (read) EXPECT_EQ(picture.palette[15].b, 47) << c.what;
     }
 }
 
