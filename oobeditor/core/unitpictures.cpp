@@ -129,8 +129,12 @@ bool ReadShapeIcon(std::span<const uint8_t> archive, int wantedImage, int transp
         first = 0;
         last = int64_t(header->bottom) - header->top;
     }
-    last = std::min<int64_t>(last, picture.height - 1);
+    // A last row off the canvas, above or below it, reads to the bottom row.
+    if (last < 0 || last >= picture.height) last = picture.height - 1;
     const int x0 = header->left < 0 || header->left > picture.width ? 0 : header->left;
+    // Runs are read whole, as the game reads them: a run that reaches past
+    // the right edge is cut there rather than read again as codes, which
+    // would garble every icon whose rows reach its last column.
     if (last >= first) {
         zr::ShapeSurface surface{picture.pixels.data(), picture.width, picture.height, 1,
                                  picture.width};

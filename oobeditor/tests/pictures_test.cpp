@@ -92,6 +92,15 @@ TEST(UnitIconTest, ReadsTheWholeCanvas) {
     EXPECT_EQ(picture.palette[13].g, 207);
     EXPECT_EQ(picture.palette[255].r, 175);
 
+    // A box whose bottom lies above its top reads down to the last row.
+    auto upsideDown = archive;
+    const std::size_t header = zr::ReadLe32(upsideDown.data() + 8 + 8 * 7);
+    for (int i = 0; i < 4; ++i)
+        upsideDown[header + 20 + i] = 0xff; // bottom -1
+    IndexedPicture whole;
+    ASSERT_TRUE(ReadShapeIcon(upsideDown, 7, 240, whole, error)) << error;
+    EXPECT_EQ(whole.pixels, picture.pixels);
+
     EXPECT_FALSE(ReadShapeIcon(archive, 8, 240, picture, error));
     EXPECT_EQ(error, kIconNotAvailableText);
     const std::vector<uint8_t> notAnArchive{'1', '.', '0', '9', 1, 0, 0, 0};
