@@ -884,11 +884,18 @@ void TSDIAppForm::ViewerChange(int index) {
     const int page = kTabPage[index < 0 ? 0 : index];
     editor_.ViewerChange(page);
     const bool dataPage = page >= kPageWeapons && page <= kPageFormations;
-    SetButtons(dataPage && editor_.store.OobLoaded);
-    editFind_->setEnabled(dataPage);
-    toolButtons_.at("SpeedButtonFind")->setEnabled(dataPage);
-    toolButtons_.at("SpeedButtonSandR")->setEnabled(dataPage);
-    if (dataPage) FillSlotList();
+    // The Info page keeps the tool buttons and the find controls as the page
+    // before left them, so its comment commits with the Commit button; the
+    // handlers themselves do nothing on a page they do not serve.
+    if (dataPage) {
+        if (editor_.store.OobLoaded) SetButtons(true);
+        editFind_->setEnabled(true);
+        toolButtons_.at("SpeedButtonFind")->setEnabled(true);
+        toolButtons_.at("SpeedButtonSandR")->setEnabled(true);
+        FillSlotList();
+    } else if (page == kPageLoad) {
+        SetButtons(false);
+    }
     LoadEdits();
 }
 

@@ -109,6 +109,7 @@ class RosterixFormsTest : public QObject {
     void IconUpDownsStepWithinTheirRange();
     void FootUnitSeasonIconsFollowTheMainIcon();
     void F5AndTheMenuDumpTheIconsShown();
+    void InfoPageCommitsWithTheCommitButton();
     void WeaponPageEditsAreBold();
     void WeaponClassLabelWaitsForAShowOrAPick();
 };
@@ -775,6 +776,25 @@ void RosterixFormsTest::F5AndTheMenuDumpTheIconsShown() {
     item->trigger();
     QVERIFY(std::filesystem::exists(oobs / "hullimage.bmp"));
     QVERIFY(w.prompts.errors.empty());
+}
+
+// The Info page keeps the buttons of the page before: its comment commits
+// with the Commit button, and the find controls stay on; the Load page
+// turns the data buttons off.
+void RosterixFormsTest::InfoPageCommitsWithTheCommitButton() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    auto button = [&w](const char* name) { return w.form.findChild<QToolButton*>(name); };
+    w.form.Viewer()->setCurrentIndex(4);
+    for (const char* name : {"CommitButton", "SpeedButtonFind", "SpeedButtonSandR"})
+        QVERIFY2(button(name)->isEnabled(), name);
+    QLineEdit* info = w.form.EditNamed("RyqCommentEdit");
+    info->setText("Checked against the 1944 tables");
+    QTest::mouseClick(button("CommitButton"), Qt::LeftButton);
+    QCOMPARE(InfoText(w.form.Editor().store.Record()),
+             std::string("Checked against the 1944 tables"));
+    w.form.Viewer()->setCurrentIndex(0);
+    QVERIFY(!button("CommitButton")->isEnabled());
 }
 
 // Every edit of the weapon page, its name too, is in bold.
