@@ -105,7 +105,8 @@ bool IsGeneratorRowShown(const GeneratorVariableRow& row, int season) {
 
 int16_t ParseGeneratorAnswer(const char* line) {
     // Leading blanks and a sign, then digits up to the first other
-    // character; the number keeps its low 16 bits.
+    // character; the number keeps its low 16 bits (it wraps: 99999 reads
+    // as -31073, it does not stop at the largest 16-bit number).
     return line ? int16_t(std::strtol(line, nullptr, 10)) : 0;
 }
 

@@ -150,6 +150,8 @@ int BuildTrenchLine(int x0, int y0, int x1, int y1, int) {
     int x = x0, y = y0;
     StepHex(d, 1, &x, &y);
     if (IsOffMap(x, y)) return d;
+    // The start may have taken the side's last point: the line stops before
+    // the next hex rather than dig it for nothing.
     if (PointsGone()) return -1;
     // An end beside the start is dug like the end of a longer line.
     if (x == x1 && y == y1) {

@@ -121,6 +121,7 @@ int BuildRoad(const RoadBuilder& b, int x0, int y0, int x1, int y1, int passThro
     b.prepare(x0, y0);
     HexRecord& start = MutableHex(x0, y0);
     if (IsWetHex(x0, y0)) {
+        // The start's bridge carries the flags of any bridge of the kind.
         start.flags |= b.bridgeFlags;
         b.layer[HexIndex(x0, y0)] = int16_t(b.Tile(b.bridge[d]));
     } else {
@@ -141,6 +142,7 @@ int BuildRoad(const RoadBuilder& b, int x0, int y0, int x1, int y1, int passThro
         // A road without that limit is guarded by a cap: its walk could wander.
         if (LoopCapReached("BuildRoad", steps, kMostRoadWalk)) break;
         if ((x0 == 0 && x > x1) || (y0 == 0 && y > y1)) return -1;
+        // The wander draw is made only inside the margin on an unmarked sector.
         const bool wander = x >= 5 && x <= gMaxX - 6 && y >= 5 && y <= gMaxY - 6 &&
                             SectorMarkAt(x, y) == 0 && Random(9) <= 1;
         if (!wander) h.dist = 0;
@@ -295,7 +297,8 @@ bool IsLongWaterRunAhead(int d, int x, int y) {
 }
 
 int BuildPavedRoad(int x0, int y0, int x1, int y1, int passThrough) {
-    // Paved roads stop after 501 steps like the other road builders.
+    // Paved roads stop after 501 steps like the other road builders: a road
+    // that circles its end hex without reaching it would walk on for ever.
     static const RoadBuilder b{gPaved,
                                kHexPavedRoad,
                                true,

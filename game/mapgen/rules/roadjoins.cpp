@@ -233,12 +233,13 @@ int JoinRoad(int x, int y, int16_t* out, const RoadKind& kind) {
                 *out = int16_t(s.d[0]);
                 return tileOf(kRoadPieces[r], kind.bridgeShift);
             }
-        // Where two roads cross on wet ground (one of them drawn by a second
-        // piece of the hex), the bridge spans the road whose two ends are
-        // both joined, straight ones first; a bridge along the first joined
-        // arm alone would leave its other end pointing at nothing.
+        // A road that runs on across the hex, alone or where two roads
+        // cross on wet ground (one of them drawn by a second piece of the
+        // hex), takes the bridge that spans both its joined ends, straight
+        // ones first; a bridge along the first joined arm alone would leave
+        // its other end pointing at nothing.
         for (const int r : {9, 10, 11, 14, 15})
-            if (s.filled >= 3 && s.Cover(kRoadPieces[r], 2)) {
+            if (s.filled >= 2 && s.Cover(kRoadPieces[r], 2)) {
                 *out = int16_t(s.d[0]);
                 return tileOf(kRoadPieces[r], kind.bridgeShift);
             }

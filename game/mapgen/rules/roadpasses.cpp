@@ -70,6 +70,7 @@ struct RoadPlan {
     int SpreadDown(int y) {
         y += Below(H - y);
         if (RollDie(3) == 1) y += H / 5;
+        // The tries counted include the pass that is choosing.
         if (tries == 2) y += Below(15) + H / 4;
         // A road end must stay on the map: the last row is off it too.
         if (y >= H - 1) y = H - RollDie(6);

@@ -94,10 +94,10 @@ void SetCursorHexValue(const MapEditKeep& keep, const char* label, int16_t HexRe
                        bool undo) {
     if (IsHexInTables(gCursorX, gCursorY)) {
         HexRecord& h = MutableHex(gCursorX, gCursorY);
-        int16_t value = h.*field;
+        int32_t value = 0;
         if (PromptMapNumber(label, keep.promptDigits, value)) {
             if (undo) BeforeMapChange(keep);
-            h.*field = value;
+            h.*field = int16_t(value);
         }
     }
     ClearMessageLine();
@@ -174,11 +174,11 @@ void ToggleHouseLockShown() {
 
 } // namespace
 
-bool PromptMapNumber(const char* label, int digits, int16_t& value) {
+bool PromptMapNumber(const char* label, int digits, int32_t& value) {
     int32_t entered = 0;
     gCurrentPane = kMessagePane;
     if (!PromptLong(kMessagePane, label, digits, &entered)) return false;
-    value = int16_t(entered);
+    value = entered;
     return true;
 }
 
@@ -200,7 +200,9 @@ bool RunRegionWithGeneratorCommand(MapEditKeep& keep) {
     char label[96];
     std::snprintf(label, sizeof label,
                   "Enter map region (0..%d) or 500 for the Map Generator: ", kLastPromptRegion);
-    int16_t typed = -1;
+    // The answer as typed: 40000 is a region above the last, not a
+    // negative number that cancels.
+    int32_t typed = -1;
     const RegionAnswer answer =
         ReadRegionAnswer(PromptMapNumber(label, keep.promptDigits, typed) ? typed : -1, true);
     if (answer.kind == RegionAnswerKind::Generator) return OpenMapGeneratorFromEdit(keep);

@@ -39,4 +39,4 @@ bool RunRegionWithGeneratorCommand(MapEditKeep& keep);
 void RegenerateSameRegion(MapEditKeep& keep);
 // A number typed on the message line; false, `value` unchanged, when the
 // prompt was cancelled.
-bool PromptMapNumber(const char* label, int digits, int16_t& value);
+bool PromptMapNumber(const char* label, int digits, int32_t& value);

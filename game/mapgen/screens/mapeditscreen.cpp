@@ -115,6 +115,7 @@ void Draw(MapEditState& s) {
 }
 
 void Open(MapEditState& s) {
+    s.tools.gameScreen = true;
     TakeMapEditKeep(s.keep);
     s.entryTerrainClass = gScenario.climate;
     gJungleMap = gScenario.climate == kJungleTheatre ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
 #include "mapgen/rules/buildings.h"
+#include "mapgen/rules/footprints.h"
 #include "mapgen/rules/hedgeline.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/roadbuilders.h"
@@ -94,13 +95,27 @@ void StartLine(EditTools& t, int16_t tool) {
     t.direction = -1;
 }
 
-void RemoveBuildingForTrench(int x, int y) {
-    if (HexAt(x, y).flags & (kHexStoneBuilding | kHexWoodenBuilding)) RemoveBuildingAt(x, y);
+// A stone or wooden building standing on the hex is pulled down.
+void RemoveStandingBuilding(int x, int y) {
+    if (IsHexInTables(x, y) && (HexAt(x, y).flags & (kHexStoneBuilding | kHexWoodenBuilding)))
+        RemoveBuildingAt(x, y);
 }
 
 void FinishTerrainChange() {
     FinishWaterHexes();
     BuildHexEdges();
+}
+
+// After a tool changed the map. On the game's screen the buildings are
+// first taken from their tiles, so that the water finishing sees them as
+// they stand now: a house just cleared leaves no building on the hexes it
+// covered for the finishing to roll obstacle heights for.
+void FinishPaintedMap(const EditTools& t) {
+    if (t.gameScreen)
+        ApplyBuildingFootprints();
+    else
+        BuildHexEdges();
+    FinishTerrainChange();
 }
 
 // The wait that follows shows the message (see AskMapEditKey).
@@ -110,13 +125,14 @@ void MessageOnPane3(int colour, int16_t x, int16_t y, const char* text) {
     PrintAt(x, y, "%s", text);
 }
 
-// The water prompt. A click answers it as deep water; a click on the map is
-// also where the user wants that water, so it is kept for the tool
-// (`t.mapClickKept`) instead of being used up by the prompt.
+// The water prompt. A click answers it as deep water. In the map editor a
+// click on the map is also where the user wants that water, so it is kept
+// for the tool (`t.mapClickKept`) instead of being used up by the prompt;
+// on the game's screen the click only answers.
 int16_t WaterToolFromPrompt(EditTools& t) {
     MessageOnPane3(15, 2, 2, "Press 1 for -3 deep water or Press 2 for -1 shallow water ");
     const int key = WaitForAnswerKey();
-    if (key == 0) {
+    if (key == 0 && !t.gameScreen) {
         const PaneRect& map = gPaneRect[gMapPane >= 0 && gMapPane < kPaneCount ? gMapPane : 0];
         t.mapClickKept =
             gPointerX >= map.x0 && gPointerX < map.x1 && gPointerY >= map.y0 && gPointerY < map.y1;
@@ -124,11 +140,13 @@ int16_t WaterToolFromPrompt(EditTools& t) {
     return key == '2' ? 86 : 12;
 }
 
-// After a tool acted on the cursor hex: a hex the user clicked is on
-// screen already, so the view stays where it is and is only drawn again; a
-// hex reached by keys is brought into view.
+// After a tool acted on the cursor hex. In the map editor a hex the user
+// clicked is on screen already, so the view stays where it is and is only
+// drawn again; a hex reached by keys is brought into view. The game's
+// screen lets the view follow the cursor hex either way (a hex at the
+// view's edge brings its surroundings into view).
 void ShowPaintedHex(const EditTools& t) {
-    if (t.appliedByClick)
+    if (t.appliedByClick && !t.gameScreen)
         RedrawMap(1, gActiveSide);
     else
         ShowCursorHexOwnSide();
@@ -147,7 +165,7 @@ void ClickWithLineTool(EditTools& t, const LineTool& line, int index) {
     }
     if (x == t.startX && y == t.startY) {
         SetHexTerrain(int16_t(x), int16_t(y), line.code);
-        if (line.code == kToolTrench) RemoveBuildingForTrench(x, y);
+        if (line.code == kToolTrench) RemoveStandingBuilding(x, y);
         if (IsHexInTables(x, y)) {
             if (line.riverLayer) {
                 line.layer[HexIndex(x, y)] = int16_t(line.joiner(x, y, &unused));
@@ -162,6 +180,13 @@ void ClickWithLineTool(EditTools& t, const LineTool& line, int index) {
         ShowPaintedHex(t);
         return;
     }
+    // On the game's screen a hedgerow is planted where the houses of its end
+    // hexes stood: they come down, the end's and then the start's, before
+    // the line is laid (the line itself would leave an end's house tile).
+    if (t.gameScreen && line.code == kToolHedgerow) {
+        RemoveStandingBuilding(x, y);
+        RemoveStandingBuilding(t.startX, t.startY);
+    }
     const int result = line.builder(t.startX, t.startY, x, y, t.direction);
     t.direction = int16_t(result);
     for (const auto& [hx, hy] : {std::pair<int, int>{x, y}, {t.startX, t.startY}}) {
@@ -170,19 +195,18 @@ void ClickWithLineTool(EditTools& t, const LineTool& line, int index) {
         // without the line would show arms that lead nowhere.
         if (!IsHexInTables(hx, hy) || !(HexAt(hx, hy).flags & line.flag)) continue;
         line.layer[HexIndex(hx, hy)] = int16_t(line.joiner(hx, hy, &unused));
-        if (line.code == kToolTrench) RemoveBuildingForTrench(hx, hy);
+        if (line.code == kToolTrench) RemoveStandingBuilding(hx, hy);
     }
     ClearHexMarks();
-    if (line.riverLayer) {
-        BuildHexEdges();
-        FinishTerrainChange();
-    }
+    if (line.riverLayer) FinishPaintedMap(t);
     ShowPaintedHex(t);
     t.startX = int16_t(x);
     t.startY = int16_t(y);
     t.lineStarted[index] = 0;
     MarkMiniMapDirty();
-    if (result == -1) t.tool = kNoTool;
+    // The map editor drops the tool of a line cut short (it left the inner
+    // map); the game's screen keeps it, and the next click starts a line.
+    if (result == -1 && !t.gameScreen) t.tool = kNoTool;
 }
 
 // Where the last mouse button went down. A click can arrive while a pass
@@ -281,8 +305,7 @@ void ApplyToolAtCursor(EditTools& t) {
     }
     SetHexTerrain(gCursorX, gCursorY, t.tool);
     if (t.tool == kToolMapText) t.fullRedraw = 1;
-    BuildHexEdges();
-    FinishTerrainChange();
+    FinishPaintedMap(t);
     ShowPaintedHex(t);
     MarkMiniMapDirty();
 }
@@ -298,8 +321,7 @@ void ApplyToolAroundCursor(const EditTools& t) {
         StepHex(d, 1, &x, &y);
         SetHexTerrain(int16_t(x), int16_t(y), t.tool);
     }
-    BuildHexEdges();
-    FinishTerrainChange();
+    FinishPaintedMap(t);
     ShowPaintedHex(t);
 }
 

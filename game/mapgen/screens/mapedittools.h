@@ -29,6 +29,13 @@ struct EditTools {
     // Called before a tool changes the map (the map editor keeps an undo
     // ring); none in the game.
     void (*beforeChange)() = nullptr;
+    // The game's MAP EDIT screen: a hedgerow line clears the houses of its
+    // two end hexes before it is laid, a line cut short keeps its tool,
+    // after a paint the buildings are taken from their tiles before the
+    // water is finished, a click that answers the water question paints
+    // nothing, and the view follows a clicked hex as it follows one reached
+    // by keys. The map editor's screen does none of these.
+    bool gameScreen = false;
 };
 
 // Acts on a button id that selects a tool (or Fill, Fill range); false for

@@ -44,7 +44,8 @@ constexpr int kAnswerLimit = 20; // at most 19 characters
 // the smallest screen.
 constexpr int16_t kPromptY = 1;
 // The list's rows are 12 pixels apart: the font whose longest label fits
-// before the values needs that much for its descenders.
+// before the values needs that much for its descenders. The labels start at
+// the panel's edge: two pixels in, the longest label touches its value.
 constexpr int16_t kListX = 0, kValueX = 82, kListTop = 100, kRowHeight = 12;
 
 enum : int16_t {
@@ -57,6 +58,8 @@ enum : int16_t {
 };
 
 // The command buttons on "newbut.shp", each five frames from its picture.
+// Generate shows its own picture (Gen) at 855: the frames from 850 are the
+// MAP EDIT page button's (Pg), which would name the wrong action.
 struct CommandButton {
     int16_t id, picture, x, y;
     char key;
@@ -164,7 +167,8 @@ void Open(GeneratorScreen& s) {
     ComputeScreenLayout(1);
     SetStatusPaneFromLayout();
     ClearButtonHelp();
-    CentreMapOn(gCursorX, gCursorY, 0, kViewSide);
+    // The view stays where the screen that opened this one left it.
+    RedrawMap(0, kViewSide);
     s.callerHexInfo = gStatusHexInfo;
     gStatusHexInfo = 1;
     s.values = LoadGeneratorVariables(gScenario.location);

@@ -41,6 +41,7 @@ TEST_F(GeneratorVariablesTest, EachRowClampsItsAnswerByItsRule) {
         {9, "255", 255},    {24, "9", 7}, // terrain modifier
         {24, "-2", 7},      {24, "6", 6},      {24, "0", 0},      {11, "  42x", 42},
         {16, "70000", 999}, // 70000 keeps its low 16 bits: 4464, then 999
+        {16, "99999", 0},   // and 99999 wraps to -31073, then 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " \"" + c.typed + "\"");

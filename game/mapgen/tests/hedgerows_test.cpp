@@ -134,6 +134,7 @@ TEST_F(Hedgerows, TrenchesSpendBuildPointsInBattle) {
         {0, 3, 6, 4, -1, 0},  // an old trench costs nothing
         {0, 9, -1, 5, 0, 4},  // enough for the whole line
         {0, 0, -1, 0, -1, 0}, // no points, no trench
+        {0, 1, -1, 1, -1, 0}, // the start takes the last point; no hex is dug for nothing
         {1, 0, -1, 5, 0, 0},  // the editor digs for free
     };
     for (const Case& c : cases) {

@@ -65,10 +65,10 @@ TEST_F(MapCommands, TheRegionKeyCapsCancelsAndOpensTheGenerator) {
         int location;
         bool mapChanged;
     } cases[] = {
-        {"300", "n", 249, false}, // a new region, the map kept
-        {"137", "y", 137, true},  // a new map of the new region
-        {"-5", nullptr, 3, false},
-        {nullptr, nullptr, 3, false},
+        {"300", "n", 249, false},   // a new region, the map kept
+        {"40000", "n", 249, false}, // above the last region, not a cancel
+        {"137", "y", 137, true},    // a new map of the new region
+        {"-5", nullptr, 3, false},  {nullptr, nullptr, 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed ? c.typed : "Esc");

@@ -604,11 +604,14 @@ TEST(MapEditScreenRun, FillDoesNothingWithRoadsAndStreamsAndACancelledRangeStays
 // The hex under the pointer at (x, y), as the status line gives it.
 bool HexUnderPointer(const std::string& log, int x, int y, int& hx, int& hy) {
     const std::string move = "input move " + std::to_string(x) + " " + std::to_string(y) + "\n";
-    const std::size_t at = log.find(move);
+    std::size_t at = log.find(move);
     if (at == std::string::npos) return false;
-    const std::size_t text = log.find(" Hex ", at);
-    if (text == std::string::npos) return false;
-    return std::sscanf(log.c_str() + text, " Hex %d,%d", &hx, &hy) == 2;
+    // The first status line after the move: a help text that a redraw
+    // writes in between may name a "Hex" too.
+    for (at = log.find("\ntext ", at); at != std::string::npos; at = log.find("\ntext ", at + 1))
+        if (std::sscanf(log.c_str() + at, "\ntext %*d %*d %*d Hex %d,%d", &hx, &hy) == 2)
+            return true;
+    return false;
 }
 
 TEST(MapEditScreenRun, ARoadBetweenTwoClickedHexesJoinsAsItsTilesSay) {

@@ -16,6 +16,7 @@
 #include "mapgen/screens/mapgeneratorscreen.h"
 #include "mapgen/tests/mapgentestsupport.h"
 #include "mapgen/tests/mapscreentestsupport.h"
+#include "platform/mapview/mapview.h"
 
 namespace {
 
@@ -151,6 +152,17 @@ TEST_F(MapGeneratorScreen, GeneratesAsOftenAsWanted) {
         ++generations;
     EXPECT_EQ(generations, 3u);
     EXPECT_FALSE(MapTablesImage() == before);
+}
+
+// The screen opens on the part of the map the screen that opened it showed:
+// it puts the cursor on hex (50, 40) but does not move the view there.
+TEST_F(MapGeneratorScreen, TheViewStaysWhereTheCallerLeftIt) {
+    Start("press #5\n");
+    gViewOriginX = 2;
+    gViewOriginY = 4;
+    RunMapGeneratorScreen();
+    EXPECT_EQ(gViewOriginX, 2);
+    EXPECT_EQ(gViewOriginY, 4);
 }
 
 TEST_F(MapGeneratorScreen, EscapeLeavesAndReentryBringsBackTheRegionsValues) {

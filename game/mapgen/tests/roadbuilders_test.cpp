@@ -140,6 +140,28 @@ TEST_F(RoadBuilders, ARoadLeavingTheMapIsCutShortAndKeepsItsHexes) {
                 RoadAt(19, 30).flags & kHexSecondaryRoad);
 }
 
+// A road that starts on wet ground starts on a bridge of its kind: the
+// railway's and the tramline's bridges carry their own flag too.
+TEST_F(RoadBuilders, ARoadStartingOnWetGroundStartsOnItsBridge) {
+    struct Case {
+        int (*build)(int, int, int, int, int);
+        uint32_t bridgeFlags;
+    };
+    const Case cases[] = {
+        {BuildSecondaryRoad, kHexWoodenBridge},
+        {BuildPavedRoad, kHexStoneBridge},
+        {BuildRailway, kHexStoneBridge | kHexRailway},
+        {BuildTramline, kHexWoodenBridge | kHexTramline},
+    };
+    for (const Case& c : cases) {
+        ResetGeneratorState(40, 40);
+        RoadAt(10, 20).height = -1;
+        RoadAt(10, 20).flags = kHexSwamp;
+        c.build(10, 20, 30, 20, -1);
+        EXPECT_EQ(+RoadAt(10, 20).flags, kHexSwamp | c.bridgeFlags) << c.bridgeFlags;
+    }
+}
+
 // A road from the top row to the bottom row: the border hexes get no tile.
 TEST_F(RoadBuilders, ARoadFromBorderToBorder) {
     BuildSecondaryRoad(20, 0, 20, gMaxY - 1, -1);

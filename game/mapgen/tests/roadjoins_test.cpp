@@ -10,6 +10,7 @@
 #include "mapgen/rules/roadjoins.h"
 #include "mapgen/tests/mapgentestsupport.h"
 #include "platform/mapmodel/hexedges.h"
+#include "platform/mapmodel/hexgeometry.h"
 
 namespace {
 
@@ -109,6 +110,52 @@ TEST_F(RoadJoins, BorderRowsTakeNoTileOrABridge) {
     gBlock[Index(10, last)].height = -1;
     EXPECT_EQ(JoinSecondaryRoadTile(10, last, &out), TileOfSet24(976));
     EXPECT_EQ(out, 4);
+}
+
+// A wet hex between two roads of its kind that meet it from opposite sides
+// takes the straight bridge that spans them, for each kind and axis; two
+// roads meeting it at an angle no bridge spans get no bridge.
+TEST_F(RoadJoins, AWetHexBetweenTwoRoadsTakesTheirBridge) {
+    struct Kind {
+        const char* name;
+        int (*join)(int, int, int16_t*);
+        int16_t* layer;
+        int pieceShift, bridgeShift; // added to the set-24 tiles
+    };
+    const Kind kinds[] = {
+        {"secondary", JoinSecondaryRoadTile, gRoad, 0, 0},
+        {"paved", JoinPavedRoadTile, gPaved, 52, 52},
+        {"railway", JoinRailwayTile, gRoad, 8250, 8250},
+        {"tramline", JoinTramlineTile, gRoad, 8302, 8250},
+    };
+    struct Case {
+        int armA, armB; // directions of the two roads
+        int bridge;     // icon, -1 for no bridge
+    };
+    const Case cases[] = {{0, 3, 974}, {1, 4, 976}, {2, 5, 975}, {0, 2, -1}};
+    // The straight piece of the axis of each direction.
+    const int straight[6] = {936, 952, 937, 936, 952, 937};
+    for (const Kind& k : kinds)
+        for (const Case& c : cases) {
+            ResetGeneratorState(40, 40);
+            gBlock[Index(10, 10)].height = -1;
+            for (const int arm : {c.armA, c.armB}) {
+                int nx = 10, ny = 10;
+                StepHex(arm, 1, &nx, &ny);
+                k.layer[Index(nx, ny)] = int16_t(TileOfSet24(straight[arm]) + k.pieceShift);
+            }
+            int16_t out = 0;
+            const int tile = k.join(10, 10, &out);
+            if (c.bridge < 0) {
+                for (const int bridge : {974, 975, 976})
+                    EXPECT_NE(tile, TileOfSet24(bridge) + k.bridgeShift)
+                        << k.name << " " << c.armA << "," << c.armB;
+                continue;
+            }
+            EXPECT_EQ(tile, TileOfSet24(c.bridge) + k.bridgeShift)
+                << k.name << " " << c.armA << "," << c.armB;
+            EXPECT_EQ(out, c.armA) << k.name;
+        }
 }
 
 void LayPaved(int x, int y, int icon) {

@@ -153,6 +153,8 @@ int WrapDifference(int start, int end, int n) {
 }
 
 int WrapBearing(int a) {
+    // Whole turns of any number come off, not only one: a facing plus
+    // several quarter turns still names a bearing 0..359.
     a %= 360;
     return a < 0 ? a + 360 : a;
 }

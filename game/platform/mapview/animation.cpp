@@ -256,6 +256,7 @@ void PlayFrame(const GfxPane* mapPane) {
 // The shot's source and target points; false when the shot is not drawn.
 bool ShotPoints(int x0, int y0, int x1, int y1, int exact, int* sx, int* sy, int* tx, int* ty) {
     if (x0 >= 0 && y0 >= 0) {
+        // On the map means a hex the map picture shows, its outer ring included.
         if (!IsHexInTables(x0, y0) || !IsHexInTables(x1, y1)) return false;
         HexCentreToScreen(x0 - gViewOriginX, y0 - gViewOriginY, sx, sy);
         if (exact)
@@ -433,7 +434,7 @@ int StartShotAnimation(int x0, int y0, int x1, int y1, int exact, int anim, int 
         duration = gMGShotDelay;
         actors = 3;
     }
-    if (spacing < 1) spacing = 1;
+    if (spacing < 1) spacing = 1; // a speed of 0 in the settings file still flies
     int sx, sy, px, py;
     if (!ShotPoints(x0, y0, x1, y1, exact, &sx, &sy, &px, &py)) return 0;
     if (tx) *tx = px;

@@ -311,7 +311,10 @@ void DrawUnitLabel(int side, int unit) {
     if (gShowUnitLabels != 1 || !IsLiveUnit(unit)) return;
     const UnitRecord& r = gUnit[unit];
     const ObjectLocation& loc = gLoc[unit];
-    if (r.side != side || loc.x == -1 || IsAircraftClass(r.unitClass) || IsUnitSlot(r.carrier))
+    // A unit of a kind that fights from off the map (off-map artillery,
+    // strike aircraft), or that is off the map now, has no label.
+    if (r.side != side || loc.x == -1 || r.offMapNow != 0 || r.offMapClass != 0 ||
+        IsUnitSlot(r.carrier))
         return;
     const int f = gCurrentFormation;
     if (!IsFormationSlot(f)) return;

@@ -226,7 +226,8 @@ uint8_t MiniMapClick(int16_t side, uint8_t setCursor) {
     const int y = gPointerY - r.y0 + gMiniOriginY;
     PlayInterfaceClick();
     if (setCursor) {
-        // Left of a narrow map the box shows no hexes: the cursor stays on the map.
+        // Left of a narrow map, or below a low one, the box shows no hexes:
+        // the cursor stays on a hex of the map.
         gCursorX = static_cast<int16_t>(std::clamp(x, 0, std::max(0, int(gMaxX) - 1)));
         gCursorY = static_cast<int16_t>(std::clamp(y, 0, std::max(0, int(gMaxY) - 1)));
         gLastPick = {gCursorX, gCursorY, -1};

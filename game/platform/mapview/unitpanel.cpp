@@ -99,6 +99,8 @@ void DrawOobUnitIconPanel(int x, int y, int16_t row) {
     const int8_t* s = u.slope;
     if (gPreviewLargePanel) PrintAt(x + 42, y + 150, "Icon %d    ", icon);
     if (aircraft) {
+        // An aircraft's side figure is its side armour laid flat (slope 0),
+        // not sloped by the front's slope byte.
         PrintAt(x + 115, y + 87, "( %d )", Sloped(a[1], 0));
     } else {
         const uint8_t* turret = TurretTable(a[6] != 0);

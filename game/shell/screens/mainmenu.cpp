@@ -26,6 +26,7 @@
 #include "data/recordertables.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "data/usercampaign.h"
@@ -117,6 +118,8 @@ void ResetMenuBattleState() {
     gCampNum = 0;
     gCamp = 0;
     gScenario.userCampaignBattle[0] = gScenario.userCampaignBattle[1] = 0;
+    // Units placed in the next battle take the icons of its own season.
+    gDesertLook = 0;
     gSpecialBattle = 0;
     gScenario.specialBattleRoll = 0;
     gWaterCondition = 0;

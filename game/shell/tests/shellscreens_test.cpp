@@ -13,6 +13,7 @@
 #include "data/pbemstore.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
+#include "data/uniticons.h"
 #include "platform/filehelpers.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
@@ -657,4 +658,19 @@ TEST_F(ShellScreens, TheMainMenuForgetsTheLeaderNamesOfTheLastGame) {
     EXPECT_EQ(+gNameUsed[16][5], 0);
     EXPECT_EQ(+gNameUsed[17][99], 0);
     EXPECT_EQ(+gNameUsed[18][5], 1);
+}
+
+// A summer battle in climate 0 gives every later placement the desert icon
+// only until the main menu is shown again.
+TEST_F(ShellScreens, TheMainMenuEndsTheDesertLookOfTheLastBattle) {
+    Start("press EXIT\n");
+    gScenario.climate = 0;
+    gScenario.season = 1;
+    SetUnitSideAndIcons(0, 0);
+    gScenario.climate = 2;
+    ASSERT_EQ(SeasonIcon(10, 0, 20), 20);
+    MainMenu();
+    gScenario.climate = 2;
+    gScenario.season = 1;
+    EXPECT_EQ(SeasonIcon(10, 0, 20), 10);
 }

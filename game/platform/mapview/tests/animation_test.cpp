@@ -192,6 +192,9 @@ TEST_F(Animations, AShotFromHexToHexFliesAlongItsPathThenBursts) {
     EXPECT_EQ(gActiveActors, 0);
     // A hex off the map: nothing.
     EXPECT_EQ(StartShotAnimation(13, 12, 90, 13, 1, 1526, -1, &tx, &ty), 0);
+    // A hex of the map's outer ring is shown, so a shot from it flies.
+    ASSERT_EQ(StartShotAnimation(gMaxX - 1, 13, 20, 13, 1, 1526, -1, &tx, &ty), 2);
+    StopAllAnimations();
     // Machine guns fly three tracers.
     ASSERT_EQ(StartShotAnimation(13, 12, 20, 13, 0, kMachineGunAnim, -1, &tx, &ty), 2);
     EXPECT_EQ(gActiveActors, 3);

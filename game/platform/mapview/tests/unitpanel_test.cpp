@@ -95,6 +95,7 @@ TEST_F(Panels, AnAircraftRowShowsItsSideFigureInBrackets) {
     ASSERT_NE(u.unitClass, 255);
     u.armour[0] = 3;
     u.armour[1] = 4;
+    u.slope[0] = 60; // slopes the front; the side figure stays flat
     u.icon = 0;
     zr::WriteOobUnitType(gOobImage, 7, u);
     DrawOobUnitIconPanel(100, 50, 7);
@@ -102,7 +103,7 @@ TEST_F(Panels, AnAircraftRowShowsItsSideFigureInBrackets) {
     ASSERT_NE(side, nullptr);
     EXPECT_EQ(side->x, 215);
     EXPECT_EQ(side->y, 137);
-    const DrawnText* front = FindText("3");
+    const DrawnText* front = FindText("6");
     ASSERT_NE(front, nullptr);
     EXPECT_EQ(front->x, 200);
     EXPECT_EQ(gDrawn.size(), 2u);
@@ -250,6 +251,31 @@ TEST_F(Panels, UnitLabelsNameOnlyTheSelectedFormationsFamily) {
     gForm[1].higherHq = 4;
     DrawUnitLabel(0, 3);
     EXPECT_EQ(gDrawn.size(), 1u);
+    gCurrentFormation = -1;
+}
+
+// A unit of an off-map kind (an artillery battery firing from behind the
+// map edge) or one held off the map has no label even where its location
+// still names a hex; the record's off-map bytes decide, not its class.
+TEST_F(Panels, AUnitThatFightsFromOffTheMapHasNoLabel) {
+    struct Case {
+        uint8_t offMapClass, offMapNow;
+        bool labelled;
+    };
+    const Case cases[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}};
+    CentreMapOn(12, 14, 0, 0);
+    SelectLonePlatoon();
+    PlaceLabelledUnit(0, 12, 14);
+    gUnit[0].unitClass = 10; // artillery
+    for (const Case& c : cases) {
+        gUnit[0].offMapClass = c.offMapClass;
+        gUnit[0].offMapNow = c.offMapNow;
+        gDrawn.clear();
+        ForgetUnitLabels();
+        DrawUnitLabel(0, 0);
+        EXPECT_EQ(!gDrawn.empty(), c.labelled)
+            << "off-map class " << int(c.offMapClass) << ", off the map now " << int(c.offMapNow);
+    }
     gCurrentFormation = -1;
 }
 
