@@ -475,7 +475,7 @@ void TFormFormSearch::RunFormationDates() {
 }
 
 void TFormFormSearch::RunPlatoonsInPlatoons() {
-    Show(memos_["Memo11"], rosterix::RunPlatoonsInPlatoons(editor_.store.Record()));
+    Show(memos_["Memo11"], rosterix::RunPlatoonsInPlatoons(editor_.store.Record(), Progress()));
 }
 
 void TFormFormSearch::FindOrphanClasses() {

@@ -314,6 +314,7 @@ void TSDIAppForm::BuildToolBar() {
              if (editFind_->isEnabled()) SpeedButtonFindClick();
          }},
         {Qt::Key_F9, [this] { RestoreButtonClick(); }},
+        {Qt::Key_F5, [this] { DumpIconBitmapsF51Click(); }},
         {Qt::Key_F7,
          [this] {
              if (!toolButtons_.at("EraseButton")->isEnabled()) return;
@@ -348,7 +349,7 @@ void TSDIAppForm::BuildMenu() {
         {"Change Transparent Colour", {}, &TSDIAppForm::ChangeTransparentColour1Click},
         {"Database Check Utilities", {}, &TSDIAppForm::FindformClick},
         {"Delete all marked", {}, &TSDIAppForm::Deleteallmarked1Click},
-        {"Dump Icon Bitmaps [F5]", {}, nullptr},
+        {"Dump Icon Bitmaps [F5]", {}, &TSDIAppForm::DumpIconBitmapsF51Click},
     };
     for (const Item& item : items) {
         QAction* a = file->addAction(item.text);
@@ -356,7 +357,12 @@ void TSDIAppForm::BuildMenu() {
         if (item.handler) connect(a, &QAction::triggered, this, item.handler);
         menuItems_[item.text] = a;
     }
-    menuItems_.at("Database Check Utilities")->setStatusTip("Tools to check formations");
+    for (const auto& [item, hint] :
+         {std::pair{"Database Check Utilities", "Tools to check formations"},
+          {"Delete all marked", "Delete all items marked as a particular nation"},
+          {"Reset All Icons", "Initialise all Winter and Desert Icons"},
+          {"Dump Icon Bitmaps [F5]", "Dumps the unit icon data to 3 bitmap files"}})
+        menuItems_.at(item)->setStatusTip(hint);
     QAction* exit = file->addAction("E&xit");
     exit->setShortcut(QKeySequence("Alt+X"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -878,11 +884,18 @@ void TSDIAppForm::ViewerChange(int index) {
     const int page = kTabPage[index < 0 ? 0 : index];
     editor_.ViewerChange(page);
     const bool dataPage = page >= kPageWeapons && page <= kPageFormations;
-    SetButtons(dataPage && editor_.store.OobLoaded);
-    editFind_->setEnabled(dataPage);
-    toolButtons_.at("SpeedButtonFind")->setEnabled(dataPage);
-    toolButtons_.at("SpeedButtonSandR")->setEnabled(dataPage);
-    if (dataPage) FillSlotList();
+    // The Info page keeps the tool buttons and the find controls as the page
+    // before left them, so its comment commits with the Commit button; the
+    // handlers themselves do nothing on a page they do not serve.
+    if (dataPage) {
+        if (editor_.store.OobLoaded) SetButtons(true);
+        editFind_->setEnabled(true);
+        toolButtons_.at("SpeedButtonFind")->setEnabled(true);
+        toolButtons_.at("SpeedButtonSandR")->setEnabled(true);
+        FillSlotList();
+    } else if (page == kPageLoad) {
+        SetButtons(false);
+    }
     LoadEdits();
 }
 
@@ -1287,6 +1300,10 @@ void TSDIAppForm::ResetAllIcons1Click() {
     editor_.ResetAllIconsToSummer();
 }
 
+void TSDIAppForm::DumpIconBitmapsF51Click() {
+    editor_.DumpIconBitmaps(iconPreview_);
+}
+
 void TSDIAppForm::ChangeTransparentColour1Click() {
     colourDlg_->Run();
 }
@@ -1371,6 +1388,7 @@ void TSDIAppForm::UnitIconEditChange() {
             StoreEdits();
         }
     }
+    iconPreview_ = preview;
     show("BigImage", preview.big, true);
     show("HullImage", preview.hull, true);
     show("TurretImage", preview.turret, true);

@@ -81,6 +81,7 @@ class TSDIAppForm : public QMainWindow, public RosterixUi {
     void Reclassify1Click();
     void Deleteallmarked1Click();
     void ResetAllIcons1Click();
+    void DumpIconBitmapsF51Click();
     void ChangeTransparentColour1Click();
     void About1Click();
     void FindformClick();
@@ -132,6 +133,8 @@ class TSDIAppForm : public QMainWindow, public RosterixUi {
     TFormFormSearch* checkForm_ = nullptr;
     TLBMBrowseForm* lbmBrowser_ = nullptr;
     std::map<std::string, QLabel*> previews_;
+    // The icon previews as last shown, for the icon dump.
+    UnitIconPreview iconPreview_;
     // The icon edit the previews show: the one last typed into or entered;
     // every fill of the page shows the summer icon again.
     std::string iconShown_ = "UnitIconEdit";

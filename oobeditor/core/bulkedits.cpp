@@ -71,7 +71,6 @@ int ReplaceNames(OobRecord& record, int table, const std::string& search,
                  const std::string& replacement, bool subString) {
     const std::string key = UpperCase(subString ? search : TrimName(search));
     const std::string with = subString ? replacement : TrimName(replacement);
-    if (!subString && key.empty()) return -1;
     switch (table) {
     case 1:
         return ReplaceIn(record.weapons, kLastWeapon, key, with, subString);

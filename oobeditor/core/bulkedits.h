@@ -24,8 +24,7 @@ int Reclassify(OobRecord& record, int from, int to);
 std::string ReplaceInName(const std::string& name, const std::string& key,
                           const std::string& replacement, bool subString);
 // `table` 1 weapons, 2 units, 3 formations (the page codes); the number of
-// names changed. Returns -1 when a whole-name replace has no key: that would
-// name every free slot, so it is refused.
+// names changed. A whole-name replace with no key names every free slot.
 int ReplaceNames(OobRecord& record, int table, const std::string& search,
                  const std::string& replacement, bool subString);
 

@@ -577,12 +577,7 @@ bool RosterixEditor::Find(const std::string& text) {
 void RosterixEditor::SearchAndReplace(const std::string& search, const std::string& replacement,
                                       bool subString) {
     if (CurrentPage < kPageWeapons || CurrentPage > kPageFormations) return;
-    const int changed = ReplaceNames(store.Record(), CurrentPage, search, replacement, subString);
-    if (changed < 0) {
-        ui.Message("Search And Replace",
-                   "Type the name to replace: an empty name would rename every free slot.");
-        return;
-    }
+    ReplaceNames(store.Record(), CurrentPage, search, replacement, subString);
     ShowPage();
 }
 
@@ -610,6 +605,12 @@ void RosterixEditor::DeleteAllMarked(const std::string& nationText, bool units, 
 void RosterixEditor::ResetAllIconsToSummer() {
     if (!ui.Ask("Icon Initialise", "Do you really want to set all Icons to Summer?")) return;
     ResetAllIcons(store.Record());
+}
+
+void RosterixEditor::DumpIconBitmaps(const UnitIconPreview& preview) {
+    std::string error;
+    if (!WriteIconBitmaps(OobDir, preview.hull, preview.turret, preview.big, error))
+        ui.Error("Dump Icon Bitmaps", error);
 }
 
 std::string RosterixEditor::SlotListLine(int page, int slot) const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "oobeditor/core/formationpage.h"
+#include "oobeditor/core/icondump.h"
 #include "oobeditor/core/names.h"
 #include "oobeditor/core/oobstore.h"
 #include "oobeditor/core/pastebuffers.h"
@@ -96,6 +97,9 @@ class RosterixEditor {
     std::string ReclassifyUnits(const std::string& fromText, const std::string& toText);
     void DeleteAllMarked(const std::string& nationText, bool units, bool formations);
     void ResetAllIconsToSummer();
+    // The icon previews shown, as bitmaps in the folder of the order of
+    // battle files; a file that cannot be written is reported.
+    void DumpIconBitmaps(const UnitIconPreview& preview);
 
     // "%3.3d  %s" lines of the page's slot list.
     std::vector<std::string> SlotListLines(int page) const;

@@ -159,6 +159,7 @@ std::vector<std::string> RunX3DatesCheck(const OobRecord& record) {
             const int v = form.subunit[j - 1];
             if (v < 1 || v > kLastUnit || !HasX3Radio(record.units[v])) continue;
             const OobUnit& unit = record.units[v];
+            // The slot's line and the dates' line stand as two lines.
             std::string t;
             if (unit.firstYear > form.firstYear)
                 t += " -- Unit start year (" + N(unit.firstYear) + ") > formation start year (" +
@@ -249,7 +250,8 @@ Report RunFormationDateCheck(const OobRecord& record, const RosterixSettings& na
         }
         for (int j = 1; j <= 10; ++j) {
             const int n = SubFormationOf(form.subunit[j - 1]);
-            // A link to a free slot is the broken-link check's to report.
+            // A link to a free slot is the broken-link check's to report:
+            // its dates are zero, and month 0 would stop the whole check.
             if (n == 0 || !IsNamed(record.formations[n].name)) continue;
             long ss = 0, se = 0;
             if (!ClampedDates(record.formations[n], ss, se)) {
@@ -285,15 +287,21 @@ Report RunFormationDateCheck(const OobRecord& record, const RosterixSettings& na
     report.Add("");
     report.Add("============ run complete =========");
     report.Add("");
-    if (progress) progress("", total, total);
+    // The status bar keeps the last formation the check reached.
+    if (progress) progress(named.empty() ? "" : StatusText(record, named.back()), total, total);
     return report;
 }
 
-std::vector<std::string> RunPlatoonsInPlatoons(const OobRecord& record) {
+std::vector<std::string> RunPlatoonsInPlatoons(const OobRecord& record,
+                                               const CheckProgress& progress) {
     std::vector<std::string> lines{"Checking for any platoons containing platoons", ""};
+    std::string status;
     for (int f = 1; f <= kLastFormation; ++f) {
         const OobFormation& form = record.formations[f];
-        if (!IsNamed(form.name) || (form.formType != 0 && form.formType != 1)) continue;
+        if (!IsNamed(form.name)) continue;
+        status = StatusText(record, f);
+        if (progress) progress(status, f, kLastFormation);
+        if (form.formType != 0 && form.formType != 1) continue;
         bool headed = false;
         for (int j = 2; j <= 10; ++j) {
             const int v = form.subunit[j - 1];
@@ -306,6 +314,7 @@ std::vector<std::string> RunPlatoonsInPlatoons(const OobRecord& record) {
     lines.push_back("");
     lines.push_back("============ run complete =========");
     lines.push_back("");
+    if (progress) progress(status, kLastFormation, kLastFormation);
     return lines;
 }
 

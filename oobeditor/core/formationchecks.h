@@ -21,6 +21,8 @@ std::vector<std::string> RunX3DatesCheck(const OobRecord& record);
 // Gaps within 1930..1949, sub-formation dates and companies in companies.
 Report RunFormationDateCheck(const OobRecord& record, const RosterixSettings& names, int nation,
                              const CheckProgress& progress = {});
-std::vector<std::string> RunPlatoonsInPlatoons(const OobRecord& record);
+// Each named formation's "Checking" text goes to the status bar in turn.
+std::vector<std::string> RunPlatoonsInPlatoons(const OobRecord& record,
+                                               const CheckProgress& progress = {});
 
 } // namespace rosterix

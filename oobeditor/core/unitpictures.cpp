@@ -9,7 +9,9 @@
 #include "oobeditor/core/names.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <optional>
 
 namespace rosterix {
 namespace {
@@ -112,6 +114,8 @@ bool ReadShapeIcon(std::span<const uint8_t> archive, int wantedImage, int transp
         error = kInvalidFileText;
         return false;
     }
+    // The header holds the canvas's sides less one; the whole canvas is
+    // read, so an icon keeps its last row and column.
     IndexedPicture picture;
     picture.width = header->CanvasWidth();
     picture.height = header->CanvasHeight();
@@ -125,8 +129,12 @@ bool ReadShapeIcon(std::span<const uint8_t> archive, int wantedImage, int transp
         first = 0;
         last = int64_t(header->bottom) - header->top;
     }
-    last = std::min<int64_t>(last, picture.height - 1);
+    // A last row off the canvas, above or below it, reads to the bottom row.
+    if (last < 0 || last >= picture.height) last = picture.height - 1;
     const int x0 = header->left < 0 || header->left > picture.width ? 0 : header->left;
+    // Runs are read whole, as the game reads them: a run that reaches past
+    // the right edge is cut there rather than read again as codes, which
+    // would garble every icon whose rows reach its last column.
     if (last >= first) {
         zr::ShapeSurface surface{picture.pixels.data(), picture.width, picture.height, 1,
                                  picture.width};
@@ -194,29 +202,115 @@ UnitIconPreview MakeUnitIconPreview(const GameIconTables& tables,
     return preview;
 }
 
+namespace {
+
+uint32_t Be32At(std::span<const uint8_t> b, std::size_t at) {
+    return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+}
+
+bool ChunkIs(std::span<const uint8_t> b, std::size_t at, const char* id) {
+    return b.size() >= at + 4 && std::equal(id, id + 4, b.begin() + std::ptrdiff_t(at));
+}
+
+// ByteRun1 into the whole of `out`: a control byte n of -128..-1 repeats the
+// next byte 1 - n times (-128 gives 129), 0..127 copies the next n + 1 bytes.
+// A run that would pass the end of the picture or of the body spoils the
+// whole picture, which then shows colour 255 everywhere.
+void UnpackByteRun1(std::span<const uint8_t> in, std::vector<uint8_t>& out) {
+    std::size_t pos = 0, got = 0;
+    while (pos + 1 < in.size() && got < out.size()) {
+        const int n = static_cast<int8_t>(in[pos]);
+        const std::size_t count = n < 0 ? std::size_t(1 - n) : std::size_t(n) + 1;
+        if (count > out.size() - got || (n >= 0 && count > in.size() - pos - 1)) {
+            std::fill(out.begin(), out.end(), uint8_t(255));
+            return;
+        }
+        if (n < 0)
+            std::fill_n(out.begin() + std::ptrdiff_t(got), count, in[pos + 1]);
+        else
+            std::copy_n(in.begin() + std::ptrdiff_t(pos + 1), count,
+                        out.begin() + std::ptrdiff_t(got));
+        got += count;
+        pos += n < 0 ? 2 : count + 1;
+    }
+}
+
+} // namespace
+
 bool ReadPicture(std::span<const uint8_t> bytes, IndexedPicture& out, std::string& error) {
-    zr::IlbmInfo info;
-    if (!zr::IlbmReadInfo(bytes.data(), bytes.size(), info)) {
-        error = kInvalidFileText;
+    const auto refuse = [&error](const char* text) {
+        error = text;
         return false;
+    };
+    // "FORM", its length, the form type; then the BMHD chunk at once.
+    if (!ChunkIs(bytes, 0, "FORM") || bytes.size() < 40 || !ChunkIs(bytes, 12, "BMHD"))
+        return refuse(kInvalidFileText);
+    // Any form type other than "ILBM" is read as chunky rows.
+    const bool planar = ChunkIs(bytes, 8, "ILBM");
+    const int width = bytes[20] << 8 | bytes[21], height = bytes[22] << 8 | bytes[23];
+    const int compression = bytes[30];
+    if (bytes[28] != 8) return refuse(kOnly8PlanesText);
+    if (width == 0 || height == 0 || width > zr::kIlbmMaxSide || height > zr::kIlbmMaxSide)
+        return refuse(kInvalidFileText);
+    // The colour map must follow the header.
+    if (!ChunkIs(bytes, 40, "CMAP") || bytes.size() < 48) return refuse(kInvalidFileText);
+    const uint32_t cmapBytes = Be32At(bytes, 44);
+    if (cmapBytes > kMostPaletteBytes) return refuse("The colour map holds more than 256 colours");
+    std::size_t pos = 48;
+    const std::size_t mapped = std::min<std::size_t>(cmapBytes, bytes.size() - pos);
+    std::array<uint8_t, kMostPaletteBytes> map{};
+    std::copy_n(bytes.begin() + std::ptrdiff_t(pos), mapped, map.begin());
+    pos += mapped;
+    // Chunks are passed over up to the BODY; lengths are read whole, so a
+    // photograph's body of more than 64 KB is not cut short.
+    std::optional<std::span<const uint8_t>> body;
+    while (bytes.size() - pos >= 8) {
+        const uint32_t length = Be32At(bytes, pos + 4);
+        const bool isBody = ChunkIs(bytes, pos, "BODY");
+        pos += 8;
+        const std::size_t held = std::min<std::size_t>(length, bytes.size() - pos);
+        if (isBody) {
+            body = bytes.subspan(pos, held);
+            break;
+        }
+        pos += held;
+        if (pos % 2 == 1 && pos < bytes.size()) ++pos;
     }
-    if (info.planes != 8) {
-        error = kOnly8PlanesText;
-        return false;
+    if (!body) return refuse(kInvalidFileText);
+    IndexedPicture picture;
+    picture.width = width;
+    picture.height = height;
+    // The entries below the colour count come from the map, all 256 when it
+    // counts none; the rest are black.
+    const std::size_t colours = cmapBytes / 3 == 0 ? 256 : cmapBytes / 3;
+    for (std::size_t c = 0; c < colours; ++c)
+        picture.palette[c] = {map[3 * c], map[3 * c + 1], map[3 * c + 2]};
+    // Rows are width bytes apart; a body short of the picture leaves the rest
+    // in colour 0.
+    std::vector<uint8_t> data(std::size_t(width) * std::size_t(height), 0);
+    if (compression == 0)
+        std::copy_n(body->begin(), std::min(body->size(), data.size()), data.begin());
+    else if (compression == 1)
+        UnpackByteRun1(*body, data);
+    else
+        return refuse(kUnsupportedCompressionText);
+    if (!planar) {
+        picture.pixels = std::move(data);
+    } else {
+        // Each row holds eight plane rows of width bits, plane 0 first, the
+        // most significant bit first; plane p gives bit p of a pixel.
+        picture.pixels.assign(data.size(), 0);
+        for (std::size_t r = 0; r < std::size_t(height); ++r) {
+            const uint8_t* row = data.data() + r * std::size_t(width);
+            uint8_t* pixels = picture.pixels.data() + r * std::size_t(width);
+            for (std::size_t p = 0; p < 8; ++p)
+                for (std::size_t j = 0; j < std::size_t(width); ++j) {
+                    const std::size_t bit = p * std::size_t(width) + j;
+                    if (row[bit / 8] & (0x80 >> (bit % 8))) pixels[j] |= uint8_t(1u << p);
+                }
+        }
     }
-    if (info.paletteBytes > kMostPaletteBytes) {
-        error = "The colour map holds more than 256 colours";
-        return false;
-    }
-    std::vector<uint8_t> pixels;
-    if (!zr::IlbmDecode(bytes.data(), bytes.size(), info, pixels)) {
-        error = "The picture data is shorter than the picture";
-        return false;
-    }
-    out.width = info.width;
-    out.height = info.height;
-    out.pixels = std::move(pixels);
-    std::copy(std::begin(info.palette), std::end(info.palette), out.palette.begin());
+    out = std::move(picture);
     return true;
 }
 

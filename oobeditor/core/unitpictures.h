@@ -26,6 +26,7 @@ struct IndexedPicture {
 inline constexpr const char* kInvalidFileText = "Invalid file";
 inline constexpr const char* kIconNotAvailableText = "required icon not available";
 inline constexpr const char* kOnly8PlanesText = "Only supports 8 bit planes";
+inline constexpr const char* kUnsupportedCompressionText = "unsupported compression algorithm";
 inline constexpr int kLastIconSlot = 8383;
 
 // The palette every icon is shown with: the interface colours and the
@@ -85,9 +86,11 @@ UnitIconPreview MakeUnitIconPreview(const GameIconTables& tables,
                                     const std::string& crewText, const std::string& nationText,
                                     int transparentColour);
 
-// An 8-bit ILBM or PBM picture with the colours of its CMAP (black above
-// them). False with a message for a file that is not one, a CMAP above 768
-// bytes, or a BODY short of the picture.
+// An 8-bit ILBM picture, or chunky rows under any other form type, with the
+// colours of its CMAP (black above them). False with a message for a file
+// that is not one, a CMAP above 768 bytes or an unknown compression; a body
+// short of the picture leaves the rest in colour 0, and a damaged packed
+// body gives colour 255 everywhere.
 bool ReadPicture(std::span<const uint8_t> bytes, IndexedPicture& out, std::string& error);
 // "Pm%.5d.lbm".
 std::string PictureFileName(int number);

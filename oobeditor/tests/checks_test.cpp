@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 using namespace rosterix;
@@ -402,6 +403,28 @@ TEST_F(ChecksTest, X3DatesAndPlatoonsInPlatoons) {
     EXPECT_TRUE(Has(plt, "Checking 2 == Inf Plt is a platoon"));
     EXPECT_TRUE(Has(plt, "  ERROR -  Slot 3 contains a platoon (1000)"));
     EXPECT_TRUE(Has(plt, "  ERROR -  Slot 2 contains a platoon (1005)"));
+}
+
+// The date check and the platoons check show each named formation on the
+// status bar as they reach it, and the last one stays after the run.
+TEST_F(ChecksTest, LongChecksLeaveTheLastFormationOnTheStatusBar) {
+    int last = 0;
+    for (int f = 1; f <= kLastFormation; ++f)
+        if (IsNamed(record->formations[f].name)) last = f;
+    ASSERT_GT(last, 2);
+    const std::string lastStatus =
+        "Checking " + std::to_string(last) + " == " + TrimmedName(record->formations[last].name);
+    const std::function<void(const CheckProgress&)> runs[] = {
+        [&](const CheckProgress& p) { RunFormationDateCheck(*record, names, kNation, p); },
+        [&](const CheckProgress& p) { RunPlatoonsInPlatoons(*record, p); },
+    };
+    for (const auto& run : runs) {
+        std::vector<std::string> shown;
+        run([&](const std::string& status, int, int) { shown.push_back(status); });
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), lastStatus);
+        EXPECT_GE(CountOf(shown, "Checking 2 == Inf Plt"), 1);
+    }
 }
 
 TEST(ScratchpadTest, SavesAtomicallyAndReadsBack) {

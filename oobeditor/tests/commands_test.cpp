@@ -128,15 +128,16 @@ TEST(SearchAndReplace, NameRules) {
         EXPECT_EQ(ReplaceInName(c.name, c.key, c.with, c.subString), c.expected) << c.name;
 }
 
-TEST_F(CommandsTest, WholeNameReplaceWithNoSearchTextIsRefused) {
+// A whole-name replace of the empty name is how free slots get a name.
+TEST_F(CommandsTest, WholeNameReplaceWithNoSearchTextNamesTheFreeSlots) {
     zr::OobFile file = Decode(SeededOobBytes(6, 7));
     SetName(file.units[20].name, "");
     SetName(file.units[21].name, "Pz IV");
     Open(7, file);
-    const std::vector<uint8_t> before = zr::EncodeOobFile(Record());
-    editor->SearchAndReplace("  ", "Filler", false);
-    EXPECT_TRUE(zr::EncodeOobFile(Record()) == before);
-    ASSERT_EQ(ui.messages.size(), 1u);
+    editor->SearchAndReplace("  ", " Filler ", false);
+    EXPECT_EQ(NameText(Record().units[20].name), "Filler");
+    EXPECT_EQ(NameText(Record().units[21].name), "Pz IV");
+    EXPECT_TRUE(ui.messages.empty());
     editor->SearchAndReplace("pz", "tank", true);
     EXPECT_EQ(NameText(Record().units[21].name), "tank IV");
 }

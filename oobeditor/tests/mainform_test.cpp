@@ -50,6 +50,17 @@ template <class Wanted> int FirstNamedUnit(const OobRecord& r, Wanted wanted) {
     return 0;
 }
 
+// Opens Germany on the unit page at its first named foot unit, whose icon
+// follows its crew and icon set; that unit's number, or 0 when none.
+int ShowFirstFootUnit(WindowOnStarterCopy& w) {
+    w.Open("zrob16 - Germany");
+    const int foot = FirstNamedUnit(w.form.Editor().store.Record(), [](const OobUnit& u) {
+        return UnitIconNumber(GameTables(), u.unitClass, u.crew, u.nation).has_value();
+    });
+    if (foot > 0) w.form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(foot - 1);
+    return foot;
+}
+
 // Runs `act` on the modal dialog named `name` once it is shown.
 template <class Act> void InModal(const char* name, Act act) {
     QTimer::singleShot(0, [name, act] {
@@ -97,6 +108,8 @@ class RosterixFormsTest : public QObject {
     void PickButtonsCarryTheirHints();
     void IconUpDownsStepWithinTheirRange();
     void FootUnitSeasonIconsFollowTheMainIcon();
+    void F5AndTheMenuDumpTheIconsShown();
+    void InfoPageCommitsWithTheCommitButton();
     void WeaponPageEditsAreBold();
     void WeaponClassLabelWaitsForAShowOrAPick();
 };
@@ -729,13 +742,8 @@ void RosterixFormsTest::UnitCodeNamesWaitForAShowPickOrErase() {
 // icon edits are off and show the main icon number, which a commit stores.
 void RosterixFormsTest::FootUnitSeasonIconsFollowTheMainIcon() {
     WindowOnStarterCopy w;
-    w.Open("zrob16 - Germany");
-    const OobRecord& r = w.form.Editor().store.Record();
-    const int foot = FirstNamedUnit(r, [](const OobUnit& u) {
-        return UnitIconNumber(GameTables(), u.unitClass, u.crew, u.nation).has_value();
-    });
+    const int foot = ShowFirstFootUnit(w);
     QVERIFY(foot > 0);
-    w.form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(foot - 1);
     QLineEdit* icon = w.form.EditNamed("UnitIconEdit");
     icon->setFocus();
     icon->selectAll();
@@ -745,8 +753,48 @@ void RosterixFormsTest::FootUnitSeasonIconsFollowTheMainIcon() {
         QCOMPARE(w.form.EditNamed(season)->text(), QString("1234"));
     }
     QTest::keyClick(icon, Qt::Key_F12);
+    const OobRecord& r = w.form.Editor().store.Record();
     QCOMPARE(int(r.units[foot].winterIcon), 1234);
     QCOMPARE(int(r.units[foot].desertIcon), 1234);
+}
+
+// F5 and "Dump Icon Bitmaps [F5]" write the previews shown (a foot unit
+// shows its hull image alone) into the folder of the order of battle files.
+void RosterixFormsTest::F5AndTheMenuDumpTheIconsShown() {
+    WindowOnStarterCopy w;
+    const int foot = ShowFirstFootUnit(w);
+    QVERIFY(foot > 0);
+    const std::filesystem::path oobs = w.form.Editor().OobDir;
+    QTest::keyClick(&w.form, Qt::Key_F5);
+    QVERIFY(std::filesystem::exists(oobs / "hullimage.bmp"));
+    QVERIFY(!std::filesystem::exists(oobs / "TurretImage.bmp"));
+    QVERIFY(!std::filesystem::exists(oobs / "BigImage.bmp"));
+    std::filesystem::remove(oobs / "hullimage.bmp");
+    QAction* item = w.form.menuBar()->actions().value(0)->menu()->actions().value(9);
+    QCOMPARE(item->text(), QString("Dump Icon Bitmaps [F5]"));
+    QCOMPARE(item->statusTip(), QString("Dumps the unit icon data to 3 bitmap files"));
+    item->trigger();
+    QVERIFY(std::filesystem::exists(oobs / "hullimage.bmp"));
+    QVERIFY(w.prompts.errors.empty());
+}
+
+// The Info page keeps the buttons of the page before: its comment commits
+// with the Commit button, and the find controls stay on; the Load page
+// turns the data buttons off.
+void RosterixFormsTest::InfoPageCommitsWithTheCommitButton() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    auto button = [&w](const char* name) { return w.form.findChild<QToolButton*>(name); };
+    w.form.Viewer()->setCurrentIndex(4);
+    for (const char* name : {"CommitButton", "SpeedButtonFind", "SpeedButtonSandR"})
+        QVERIFY2(button(name)->isEnabled(), name);
+    QLineEdit* info = w.form.EditNamed("RyqCommentEdit");
+    info->setText("Checked against the 1944 tables");
+    QTest::mouseClick(button("CommitButton"), Qt::LeftButton);
+    QCOMPARE(InfoText(w.form.Editor().store.Record()),
+             std::string("Checked against the 1944 tables"));
+    w.form.Viewer()->setCurrentIndex(0);
+    QVERIFY(!button("CommitButton")->isEnabled());
 }
 
 // Every edit of the weapon page, its name too, is in bold.

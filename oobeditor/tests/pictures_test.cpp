@@ -6,11 +6,13 @@
 #include "common/shapefile.h"
 #include "common/testsupport/tempdir.h"
 #include "data/uniticons.h"
+#include "oobeditor/core/icondump.h"
 #include "oobeditor/core/unitpictures.h"
 #include "oobeditor/gameicontables.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace rosterix;
@@ -89,6 +91,15 @@ TEST(UnitIconTest, ReadsTheWholeCanvas) {
     EXPECT_EQ(picture.pixels[1], 240); // not drawn: the transparent colour
     EXPECT_EQ(picture.palette[13].g, 207);
     EXPECT_EQ(picture.palette[255].r, 175);
+
+    // A box whose bottom lies above its top reads down to the last row.
+    auto upsideDown = archive;
+    const std::size_t header = zr::ReadLe32(upsideDown.data() + 8 + 8 * 7);
+    for (int i = 0; i < 4; ++i)
+        upsideDown[header + 20 + i] = 0xff; // bottom -1
+    IndexedPicture whole;
+    ASSERT_TRUE(ReadShapeIcon(upsideDown, 7, 240, whole, error)) << error;
+    EXPECT_EQ(whole.pixels, picture.pixels);
 
     EXPECT_FALSE(ReadShapeIcon(archive, 8, 240, picture, error));
     EXPECT_EQ(error, kIconNotAvailableText);
@@ -203,8 +214,11 @@ TEST(PictureTest, PaletteSizesAndRefusals) {
     picture = {};
     EXPECT_FALSE(ReadPicture(ChunkyPicture(771, 32), picture, error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(ReadPicture(ChunkyPicture(48, 20), picture, error)); // short BODY
-    EXPECT_EQ(picture.width, 0);
+    // A short BODY leaves the rest of the picture in colour 0.
+    ASSERT_TRUE(ReadPicture(ChunkyPicture(48, 20), picture, error)) << error;
+    EXPECT_EQ(picture.pixels[19], 3);
+    EXPECT_EQ(picture.pixels[20], 0);
+    EXPECT_EQ(picture.pixels[31], 0);
 
     std::vector<uint8_t> pixels;
     const auto file = NoisePicture(160, 80, pixels);
@@ -220,6 +234,63 @@ TEST(PictureTest, PaletteSizesAndRefusals) {
         if (ReadPicture(bytes, picture, error)) {
             EXPECT_EQ(picture.pixels.size(), std::size_t(picture.width) * picture.height);
         }
+    }
+}
+
+// A picture of `width` x `height` with form type `form`, compression
+// `compression`, a CMAP of 16 colours and `body` as its BODY.
+std::vector<uint8_t> BodyPicture(const char* form, int width, int height, uint8_t compression,
+                                 const std::vector<uint8_t>& body) {
+    std::vector<uint8_t> out{'F', 'O', 'R', 'M'};
+    PutBe32(out, 0);
+    out.insert(out.end(), form, form + 4);
+    out.insert(out.end(), {'B', 'M', 'H', 'D'});
+    PutBe32(out, 20);
+    const uint8_t bmhd[20] = {0, uint8_t(width), 0, uint8_t(height), 0, 0, 0, 0, 8, 0, compression};
+    out.insert(out.end(), bmhd, bmhd + 20);
+    out.insert(out.end(), {'C', 'M', 'A', 'P'});
+    PutBe32(out, 48);
+    for (int i = 0; i < 48; ++i)
+        out.push_back(uint8_t(i));
+    out.insert(out.end(), {'B', 'O', 'D', 'Y'});
+    PutBe32(out, uint32_t(body.size()));
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+// The bodies the editor's picture reader takes as it does: a run of -128
+// gives 129 bytes, a damaged packed body paints colour 255, a form type
+// other than ILBM is chunky, and only compressions 0 and 1 are read.
+TEST(PictureTest, BodiesAndFormTypes) {
+    const std::vector<uint8_t> filled129(129, 7), spoiled(129, 255);
+    // One planar row of 8 pixels: plane p's byte 0x80 >> p gives pixel p
+    // the value 1 << p.
+    const std::vector<uint8_t> planes = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
+    struct Case {
+        const char* what;
+        const char* form;
+        int width, height;
+        uint8_t compression;
+        std::vector<uint8_t> body;
+        std::vector<uint8_t> pixels; // empty: refused
+        const char* error;
+    } const cases[] = {
+        {"run of -128", "PBM ", 129, 1, 1, {0x80, 7}, filled129, ""},
+        {"run past the end", "PBM ", 129, 1, 1, {0x81, 7, 0x80, 7}, spoiled, ""},
+        {"copy past the body", "PBM ", 129, 1, 1, {5, 1, 2}, spoiled, ""},
+        {"other form type", "ACBM", 8, 1, 0, planes, planes, ""},
+        {"planar", "ILBM", 8, 1, 0, planes, {1, 2, 4, 8, 16, 32, 64, 128}, ""},
+        {"compression 2", "PBM ", 8, 1, 2, planes, {}, kUnsupportedCompressionText},
+    };
+    for (const Case& c : cases) {
+        IndexedPicture picture;
+        std::string error;
+        const bool read = ReadPicture(BodyPicture(c.form, c.width, c.height, c.compression, c.body),
+                                      picture, error);
+        EXPECT_EQ(read, !c.pixels.empty()) << c.what;
+        EXPECT_EQ(picture.pixels, c.pixels) << c.what;
+        EXPECT_EQ(error, c.error) << c.what;
+        if (read) EXPECT_EQ(picture.palette[15].b, 47) << c.what;
     }
 }
 
@@ -271,3 +342,47 @@ TEST(UnitIconTest, ThePreviewsOfEachKindOfUnit) {
 }
 
 } // namespace
+
+// The icon dump writes a file for each preview shown and nothing for the
+// others; the colour of the bottom-left pixel becomes the key colour
+// wherever it stands.
+TEST(IconDumpTest, WritesTheShownPreviewsWithTheirBackgroundKeyed) {
+    IndexedPicture picture;
+    picture.width = picture.height = 2;
+    picture.pixels = {1, 0, 0, 1}; // top row first
+    picture.palette[0] = {10, 20, 30};
+    picture.palette[1] = {40, 50, 60};
+    const std::vector<uint8_t> bmp = IconDumpBitmap(picture);
+    ASSERT_EQ(bmp.size(), 54u + 2 * 8);
+    EXPECT_EQ(bmp[28], 24); // bits a pixel
+    const std::vector<uint8_t> rows(bmp.begin() + 54, bmp.end());
+    EXPECT_EQ(rows, (std::vector<uint8_t>{225, 225, 255, 60, 50, 40, 0, 0, // bottom row
+                                          60, 50, 40, 225, 225, 255, 0, 0}));
+
+    const std::optional<IndexedPicture> shown = picture, none;
+    struct Case {
+        bool hull, turret, big;
+        std::vector<std::string> files;
+    } const cases[] = {
+        {false, false, true, {"BigImage.bmp"}},                    // an aircraft
+        {true, true, false, {"TurretImage.bmp", "hullimage.bmp"}}, // a tank
+        {true, false, false, {"hullimage.bmp"}},                   // a foot unit
+        {false, false, false, {}},                                 // no preview
+    };
+    for (const Case& c : cases) {
+        zrtest::TempDir dir;
+        std::string error;
+        EXPECT_TRUE(WriteIconBitmaps(dir.path(), c.hull ? shown : none, c.turret ? shown : none,
+                                     c.big ? shown : none, error));
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, c.files) << c.hull << c.turret << c.big;
+        for (const std::string& file : files)
+            EXPECT_EQ(zr::ReadFileBytes(dir.path() / file, 1000), bmp) << file;
+    }
+    std::string error;
+    EXPECT_FALSE(WriteIconBitmaps("/nonexistent/folder", shown, none, none, error));
+    EXPECT_NE(error.find("hullimage.bmp"), std::string::npos);
+}

@@ -1,5 +1,6 @@
 #include "spriteeditor/core/bitmapfiles.h"
 
+#include "common/bmpfile.h"
 #include "common/safefile.h"
 
 #include <algorithm>
@@ -10,13 +11,8 @@ namespace glyptor {
 
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-
 int RowSize(int width) {
-    return (3 * width + 3) / 4 * 4;
+    return zr::Bmp24RowSize(width);
 }
 
 } // namespace
@@ -25,19 +21,7 @@ std::vector<uint8_t> BuildSpriteBitmap(const PixelBuffer& pixels,
                                        const zr::ShapeImageHeader& header, const Palette& palette) {
     const int w = header.CanvasWidth(), h = header.CanvasHeight();
     const uint32_t imageSize = uint32_t(RowSize(w)) * uint32_t(h);
-    std::vector<uint8_t> out = {'B', 'M'};
-    zr::AppendLe32(out, 54 + imageSize);
-    zr::AppendLe32(out, 0);
-    zr::AppendLe32(out, 54);
-    zr::AppendLe32(out, 40);
-    zr::AppendLe32(out, uint32_t(w));
-    zr::AppendLe32(out, uint32_t(h));
-    Put16(out, 1);
-    Put16(out, 24);
-    zr::AppendLe32(out, 0);
-    zr::AppendLe32(out, imageSize);
-    for (int i = 0; i < 4; ++i)
-        zr::AppendLe32(out, 0);
+    std::vector<uint8_t> out = zr::Bmp24Header(w, h);
     out.reserve(out.size() + imageSize);
     for (int y = h - 1; y >= 0; --y) {
         for (int x = 0; x < w; ++x) {
