@@ -88,25 +88,21 @@ TEST(HeadlessBattle, TheVisibilityIsTheCommandsOrTheRolledOne) {
 // player who gives no orders holds where he deployed. The computer, on an
 // Advance mission, comes into sight of him before the battle's last quarter
 // (both once saw him only in the last quarter, when the formations it
-// bought stayed held however the mission ran). The small map's battle runs
-// seed 3: seed 1's map and objectives changed when the objective placement
-// of a meeting engagement with the computer on both sides took its roll for
-// the shift, and on them the computer first sees him in turn 17 only.
+// bought stayed held however the mission ran).
 TEST(HeadlessBattle, TheComputerFindsAPlayerWhoHolds) {
     zrtest::InstallationCopy game;
     struct Case {
         const char* options;
-        int length, computer, seed;
+        int length, computer;
     } cases[] = {
         {"--battle Russia,Germany --missions Advance,Advance --date 7/43 --map 40x40 --passive 1",
-         21, 1, 3},
+         21, 1},
         {"--battle USA,Germany --missions Advance,Advance --date 6/44 --map 80x80 --passive 1", 21,
-         1, 1},
+         1},
     };
     for (const Case& c : cases) {
-        const BattleRun r =
-            RunBattle(game, std::string(c.options) + " --length " + std::to_string(c.length) +
-                                " --seed " + std::to_string(c.seed));
+        const BattleRun r = RunBattle(game, std::string(c.options) + " --length " +
+                                                std::to_string(c.length) + " --seed 1");
         ASSERT_EQ(r.exitCode, 0) << r.errors;
         const zrtest::ContactRows rows = zrtest::ReadContactRows(r.out);
         ASSERT_TRUE(rows.found) << r.out;

@@ -216,14 +216,9 @@ void PlaceMeetingSpread(int bonus) {
 void PlaceMeetingClusters() {
     const int w = gMaxX, h = gMaxY;
     int shift = 0;
-    if (gCompSide != 2) {
-        // With the computer on both sides no edge is its own: no shift, but
-        // the roll that may cancel a shift is made all the same, so the draws
-        // that follow are those of a one-sided battle.
-        if (gCompSide == 0 || gCompSide == 1) {
-            shift = T(0.07 * w);
-            if (gScenario.mapEdge[gCompSide] == 0) shift = -shift;
-        }
+    if (gCompSide == 0 || gCompSide == 1) {
+        shift = T(0.07 * w);
+        if (gScenario.mapEdge[gCompSide] == 0) shift = -shift;
         if (Random(999) > 666) shift = 0;
     }
     // The three centres share one count of tries; a centre whose turn comes

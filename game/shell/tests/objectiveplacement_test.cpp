@@ -353,8 +353,8 @@ TEST_F(ObjectivePlacement, ThePriorityHexesOfBothSidesAreCleared) {
 
 // The ranges of the first draws of a meeting engagement on an open 160 x 200
 // map, in the order the rules draw them: the layout's roll of 100, then the
-// cluster layout's roll of 999 that may cancel the shift (made whenever the
-// computer plays a side, both sides included) before its first centre, or
+// cluster layout's roll of 999 that may cancel the shift (made when the
+// computer plays one side) before its first centre, or
 // the spread layout's objectives up to number 7, whose roll of 6 for its
 // value follows its row's draw. Every draw answering 1, the third cluster's
 // centre stands left of the middle (column 79, not 81) without a shift.
@@ -367,7 +367,6 @@ TEST_F(ObjectivePlacement, AMeetingEngagementDrawsInItsOrder) {
         {0, 0, 0, {100, 999, 16, 16, 6, 6, 99}, -1},
         {1, 0, 0, {100, 999, 16, 16, 6, 6, 99}, -1},
         {2, 0, 0, {100, 16, 16, 6, 6, 99}, 80},
-        {3, 0, 0, {100, 999, 16, 16, 6, 6, 99}, 80},
         {2, 0, 1, {100, 16, 16, 6, 6, 99}, 79},
         {1,
          100,
