@@ -190,6 +190,7 @@ void PlaceMeetingSpread(int bonus) {
             if (IsObjectiveHex(x, y)) break;
         }
         SetObjective(i, x, y);
+        // The value's roll comes once, after the tries, for the hex that stands.
         int value = bonus + 75, owner = kNobody;
         if (i == 0) {
             value = bonus + 200;
@@ -220,6 +221,8 @@ void PlaceMeetingClusters() {
         if (gScenario.mapEdge[gCompSide] == 0) shift = -shift;
         if (Random(999) > 666) shift = 0;
     }
+    // The three centres share one count of tries; a centre whose turn comes
+    // after the count is spent still gets its one try, so it has a position.
     int tries = 0;
     auto centre = [&](int i, auto column, auto row) {
         int x = 0, y = 0;
@@ -244,6 +247,7 @@ void PlaceMeetingClusters() {
     centre(
         14,
         [=] {
+            // A roll of 0 puts the centre right of the middle, 1 left of it.
             const int x = Random(2) == 0 ? T(0.5 * w + Random(5)) : T(0.5 * w - Random(5));
             return x + shift + Random(T(0.1 * w)) - Random(T(0.1 * w));
         },

@@ -117,6 +117,8 @@ void DrawTerrainButton(int season) {
         const char* caption;
         const char* help;
     } static constexpr kTerrain[3] = {
+        // The last word of the desert help reads "Summer", the season a
+        // second press gives.
         {"Desert", "Use Desert Terrain for map Builds-- Press once for Winter, Press twice for "
                    "Summer"},
         {"Summer", "Use Summer Terrain for map Builds-- Press once for Desert, Press twice for "

@@ -91,6 +91,8 @@ void BuyForce(int side) {
 void DeployForce(ScenarioEditorState& s, int side, bool computerFirst) {
     const int units = CountUnits(side);
     if (units < 1) {
+        // Worded short: the note stands in the top line, which would cut the
+        // longer sentence off before its end.
         std::snprintf(s.note, sizeof s.note, "Buy this player some troops before deploying him!");
         return;
     }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -24,6 +25,18 @@ struct ConstantDraws : RandomSource {
     explicit ConstantDraws(int32_t k) : k(k) {}
     int32_t Below(int32_t n) override { return std::min(n - 1, k); }
     int32_t k;
+};
+
+// Answers every draw with k (cut to its range) and keeps the range of each,
+// in order.
+struct RecordedDraws : RandomSource {
+    explicit RecordedDraws(int32_t k) : k(k) {}
+    int32_t Below(int32_t n) override {
+        ranges.push_back(n);
+        return std::min(n - 1, k);
+    }
+    int32_t k;
+    std::vector<int32_t> ranges;
 };
 
 // A battle on an open map of w x h hexes: missions (m0, m1), player 1 on
@@ -336,4 +349,44 @@ TEST_F(ObjectivePlacement, ThePriorityHexesOfBothSidesAreCleared) {
             EXPECT_EQ(+entry.x, 222);
             EXPECT_EQ(+entry.y, 222);
         }
+}
+
+// The ranges of the first draws of a meeting engagement on an open 160 x 200
+// map, in the order the rules draw them: the layout's roll of 100, then the
+// cluster layout's roll of 999 that may cancel the shift (made when the
+// computer plays one side) before its first centre, or
+// the spread layout's objectives up to number 7, whose roll of 6 for its
+// value follows its row's draw. Every draw answering 1, the third cluster's
+// centre stands left of the middle (column 79, not 81) without a shift.
+TEST_F(ObjectivePlacement, AMeetingEngagementDrawsInItsOrder) {
+    struct Case {
+        int compSide, shotgun, answer;
+        std::vector<int32_t> first;
+        int column14; // -1 not looked at
+    } cases[] = {
+        {0, 0, 0, {100, 999, 16, 16, 6, 6, 99}, -1},
+        {1, 0, 0, {100, 999, 16, 16, 6, 6, 99}, -1},
+        {2, 0, 0, {100, 16, 16, 6, 6, 99}, 80},
+        {2, 0, 1, {100, 16, 16, 6, 6, 99}, 79},
+        {1,
+         100,
+         0,
+         {100, 2,  2,  6,   6,  17, 17,  140, 17, 17,  140, 8,   8,
+          140, 17, 17, 140, 17, 17, 140, 8,   8,  140, 32,  140, 6},
+         -1},
+    };
+    for (const Case& c : cases) {
+        NewMap(160, 200, 1, 1, 0, c.compSide, c.shotgun);
+        RecordedDraws draws(c.answer);
+        SetRandomSource(&draws);
+        PlaceObjectives();
+        SetRandomSource(nullptr);
+        ASSERT_GE(draws.ranges.size(), c.first.size()) << c.compSide;
+        EXPECT_EQ(std::vector<int32_t>(draws.ranges.begin(), draws.ranges.begin() + c.first.size()),
+                  c.first)
+            << "computer " << c.compSide << " S " << c.shotgun;
+        if (c.column14 >= 0) {
+            EXPECT_EQ(+gScenario.objectiveX[14], c.column14) << "answer " << c.answer;
+        }
+    }
 }
