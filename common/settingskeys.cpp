@@ -49,8 +49,9 @@ constexpr SettingKey kKeys[] = {
     {"game", "ZRQRangeCode", 0, kLow, kHigh, I16},
     {"game", "ZRQPlayer0", 7, kLow, kHigh, U8},
     {"game", "ZRQPlayer1", 11, kLow, kHigh, U8},
-    {"game", "ZRQScenarioMonth", 5, 1, 12, I32},
-    {"game", "ZRQScenarioYear", 70, 30, 46, I32},
+    // The date of a new battle is kept in bytes and then held to its bounds.
+    {"game", "ZRQScenarioMonth", 5, 1, 12, U8},
+    {"game", "ZRQScenarioYear", 70, 30, 46, U8},
 };
 
 } // namespace

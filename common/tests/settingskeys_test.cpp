@@ -23,9 +23,12 @@ TEST(SettingKeys, ReadingRules) {
         {"graphics", "MGspeed", 4464},        // 16 bits signed
         {"graphics", "Graphdelay", 20},       // missing: the default
         {"screen", "ShowIntro", 0},           // a flag of 2 is off
-        {"SCREEN", "uselargefont", 1},        {"game", "ZRQScenarioYear", 46},
-        {"game", "ZRQScenarioMonth", 1},      {"game", "ZRQPlayer0", 4}, // 8 bits
-        {"game", "AIAdjustPercent", 0},       {"game", "NoSuchKey", 0},
+        {"SCREEN", "uselargefont", 1},
+        {"game", "ZRQScenarioYear", 46},
+        {"game", "ZRQScenarioMonth", 12}, // 8 bits: -4 is 252
+        {"game", "ZRQPlayer0", 4},        // 8 bits
+        {"game", "AIAdjustPercent", 0},
+        {"game", "NoSuchKey", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(zr::ReadSetting(ini, c.section, c.key), c.expected) << c.section << "/" << c.key;

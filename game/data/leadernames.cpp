@@ -43,7 +43,11 @@ void ReadLeaderNamesFrom(std::FILE* file, int nation) {
     if (nation < 0 || nation >= kLeaderNations) return;
     char line[29];
     for (int k = 0; k < kLeaderNamesPerNation && ReadTextLine(file, line, sizeof line); ++k) {
-        // The line end is not part of the name.
+        // The line end is not part of the name: kept, it would break the
+        // line of every label and report that shows the leader, and an empty
+        // line would give a leader no name at all, so it keeps the built-in
+        // one. A line longer than the buffer is cut, not read as the next
+        // name, so the names after it keep their places.
         line[std::strcspn(line, "\r\n")] = '\0';
         if (line[0] != '\0')
             std::snprintf(gLeaderNames[nation][k], sizeof gLeaderNames[nation][k], "%.15s", line);

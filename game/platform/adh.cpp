@@ -125,7 +125,10 @@ bool AdhLoad(int32_t group, int32_t index) {
     const int32_t h = group + index;
     if (!InRange(h)) return false;
     ResourceHandle& r = gAdh.table[h];
-    // The handle must lie inside the group it is asked through.
+    // The handle must lie inside the group it is asked through: an index
+    // past the end of the icon group would otherwise load the first terrain
+    // archive of the next group, and the caller would read it from beyond
+    // the end of its own array of icons.
     if (!r.registered || r.groupStart != group || h >= r.groupStart + r.groupSize) return false;
     const uint8_t wasPinned = r.pinned;
     r.pinned = 1; // the pool's hook must not release this handle meanwhile

@@ -109,6 +109,9 @@ class PlatformBackend {
     // The part of the desktop a window may take (without panels and task
     // bars); the whole desktop unless the back end knows better.
     virtual void WorkAreaSize(int& width, int& height) { DesktopSize(width, height); }
+    // The width of the frame the window system draws on each side of the
+    // game's window; 0 where none is drawn or it is not known yet.
+    virtual int WindowFrameWidth() { return 0; }
     // The whole number a window enlarges the game's picture by, chosen by the
     // screen-size service before the window opens and at every layout; a back
     // end without a window ignores it.

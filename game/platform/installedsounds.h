@@ -11,5 +11,6 @@
 // number lies outside the list's range).
 std::string SoundEffectFile(int n);
 std::string MusicTrackFile(int n);
-// True when the effect is listed, whatever the preferences.
+// True when the effect is listed, whatever the preferences, also when its
+// file name is empty.
 bool SoundEffectExists(int n);

@@ -79,16 +79,37 @@ void LoadColourCycleTable() {
     std::fclose(f);
 }
 
+namespace {
+
+// Whether every step of a row, at its given phase and at each phase it moves
+// through after it, sets only entries of its own range from entries of its
+// own range. A range shorter than its span rotates part of it and is taken;
+// a row that would reach beyond the palette, or would paint over colours
+// outside its range (a phase past its length, a negative phase), is not.
+bool StaysInItsRange(int first, int last, int length, int phase) {
+    if (first < 0 || last > 255) return false;
+    auto fits = [&](int q) {
+        for (int j = first; j <= last; ++j) {
+            int k = j + q;
+            if (k > last) k -= length;
+            if (k < first || k > last) return false;
+        }
+        return true;
+    };
+    if (!fits(phase)) return false;
+    for (int q = 0; q < length; ++q)
+        if (!fits(q)) return false;
+    return true;
+}
+
+} // namespace
+
 void ReadColourCycleRows(std::FILE* file) {
     char line[256];
     for (int r = 0; r < 9 && ReadTextLine(file, line, sizeof line); ++r) {
         int first, last, length, phase;
         if (std::sscanf(line, "%d %d %d %d", &first, &last, &length, &phase) != 4) continue;
-        // A row that would reach outside the palette or divide by nothing is
-        // not taken.
-        if (first < 0 || last > 255 || first > last || length != last - first + 1 || phase < 0 ||
-            phase >= length)
-            continue;
+        if (!StaysInItsRange(first, last, length, phase)) continue;
         gColourCycleRanges[r] = {int16_t(first), int16_t(last), int16_t(length), int16_t(phase)};
     }
 }

@@ -29,6 +29,17 @@ void ComputeScreenLayout(uint8_t /*unused*/) {
     gScreenWidth = gRequestedWidth;
     gScreenHeight = gRequestedHeight;
     setScreenSizes(gScreenWidth, gScreenHeight, gExtraWidth, gExtraHeight);
+    if (gFullScreen != 1 && zr::HasBackend()) {
+        // A window must fit the desktop's work area with its frame; the
+        // extra sizes shrink with it, so the regions stay on the screen.
+        int32_t desktopW = 0, desktopH = 0, areaW = 0, areaH = 0;
+        zr::Backend().DesktopSize(desktopW, desktopH);
+        zr::Backend().WorkAreaSize(areaW, areaH);
+        FitWindowedScreen(gScreenWidth, gScreenHeight, gDesktopMode > 0, desktopW, areaW, areaH,
+                          zr::Backend().WindowFrameWidth());
+        gExtraWidth = gScreenWidth - 640;
+        gExtraHeight = gScreenHeight - 480;
+    }
     const int32_t ex = gExtraWidth, ey = gExtraHeight;
     gScreenRegions[0] = {0, 18, ex + 534, ey + 438};
     gScreenRegions[1] = {ex + 534, 0, ex + 640, ey + 480};

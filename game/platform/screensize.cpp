@@ -84,3 +84,10 @@ void AreaToGamePoint(const PicturePlace& place, int32_t areaX, int32_t areaY, in
     gameX = Clamp(areaX - place.x, 0, place.width - 1) / s;
     gameY = Clamp(areaY - place.y, 0, place.height - 1) / s;
 }
+
+void FitWindowedScreen(int32_t& width, int32_t& height, bool desktopMode, int32_t desktopWidth,
+                       int32_t areaWidth, int32_t areaHeight, int32_t frameWidth) {
+    if (desktopMode && desktopWidth == 1366 && width == 1366) width = 1360;
+    if (width >= areaWidth) width = std::max(areaWidth - 2 * frameWidth, kBaseWidth);
+    if (height >= areaHeight) height = std::max(areaHeight, kBaseHeight);
+}

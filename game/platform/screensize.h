@@ -27,6 +27,14 @@ struct ScreenScale {
 ScreenScale ChooseScreenScale(int32_t areaWidth, int32_t areaHeight, int32_t requestedWidth,
                               int32_t requestedHeight, int32_t setting, bool fullScreen);
 
+// A windowed screen held to the desktop's work area (`area`): a screen of the
+// desktop's own size (`desktopMode`) on a desktop exactly 1366 wide is 1360
+// wide; a screen as wide as the work area or wider loses it less the window's
+// two side frames, one as tall or taller takes the work area's height. Never
+// below 640 x 480: every screen's page needs that much.
+void FitWindowedScreen(int32_t& width, int32_t& height, bool desktopMode, int32_t desktopWidth,
+                       int32_t areaWidth, int32_t areaHeight, int32_t frameWidth);
+
 // Where a frame's enlarged picture stands in a drawing area: enlarged by the
 // largest whole number that fits (at least 1) and centred.
 struct PicturePlace {

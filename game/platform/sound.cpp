@@ -72,6 +72,9 @@ void ReleaseSoundChannel(int channel) {
     gSoundChannelState[channel] = kChannelReleasing;
     if (wasPlaying && zr::HasBackend()) zr::Backend().StopSound(channel);
     gChannelEvents[channel].clear();
+    // A freed channel no longer carries the music: otherwise the next sound
+    // effect to take it would start the next track when it ends, and a
+    // change of the music volume would reach that effect.
     if (gMusicChannel == channel) gMusicChannel = -1;
     gSoundChannelState[channel] = kChannelFree;
 }

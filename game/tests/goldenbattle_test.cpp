@@ -1,5 +1,5 @@
 // The pictures of one whole battle for a player to judge: USA assaulting
-// Germany on an 80 x 80 map, seed 5, played headless by the scripted runner
+// Germany on an 80 x 80 map, seed 3, played headless by the scripted runner
 // with a game file after every turn. The battle report is the frame the
 // runner shoots at the end of the battle; the map at turn 10 is that turn's
 // file loaded from the main menu's saved games, player 1 taken by a human,
@@ -23,13 +23,13 @@
 namespace {
 
 constexpr const char* kBattle =
-    "--battle USA,Germany --missions A,D --map 80x80 --seed 5 --save-dir turns";
+    "--battle USA,Germany --missions A,D --map 80x80 --seed 3 --save-dir turns";
 // Saved game slot 5.
 constexpr const char* kSlotFile = "saved games/ZrSv005";
 constexpr const char* kTitle = "Golden battle turn 10";
-// The mini-map click that centres the unzoomed view on hex (48, 38): the box
+// The mini-map click that centres the unzoomed view on hex (50, 34): the box
 // starts at (538, 399) and shows the 80-column map 20 pixels in.
-constexpr const char* kCentreOnFight = "click 606 437";
+constexpr const char* kCentreOnFight = "click 608 433";
 
 // A copy of the installation in which the battle was played, its output
 // and its exit code; shared by the tests of the suite.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/ini.h"
+#include "common/settingskeys.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
@@ -31,10 +33,19 @@ int WithinOr(int value, int lo, int hi, int otherwise) {
 
 void ReadEditorGameSettings() {
     LoadGameIniSettings();
+    // The editor scrolls by keys of its own: its edge band defaults to 10
+    // pixels, and its pause after a scroll step is "gScrollSpeed" (100 ms),
+    // not the game's ScrollSpeed. The month and year are whole numbers here,
+    // held to their bounds, not the game's bytes.
+    const zr::IniDocument ini = zr::IniLoad(GamePath(zr::kSettingsFile));
+    gScrollSensitivity = ini.GetInt("game", "ScrollSensitivity", 10);
+    gScrollSpeed = ini.GetInt("game", "gScrollSpeed", 100);
+    const int month = ini.GetInt("game", "ZRQScenarioMonth", 5);
+    const int year = ini.GetInt("game", "ZRQScenarioYear", 70);
     gScenario.nation[0] = gSettingsNation[0];
     gScenario.nation[1] = gSettingsNation[1];
-    gScenario.month = uint8_t(WithinOr(gSettingsMonth, 1, 12, gSettingsMonth < 1 ? 1 : 12));
-    gScenario.year = uint8_t(WithinOr(gSettingsYear, 30, 46, gSettingsYear < 30 ? 30 : 46));
+    gScenario.month = uint8_t(WithinOr(month, 1, 12, month < 1 ? 1 : 12));
+    gScenario.year = uint8_t(WithinOr(year, 30, 46, year < 30 ? 30 : 46));
 }
 
 void SetEditorMapSizeFromPreferences() {

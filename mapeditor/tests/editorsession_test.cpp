@@ -10,6 +10,7 @@
 #include "mapeditor/editor/menuchoices.h"
 #include "platform/gamefolder.h"
 #include "platform/random.h"
+#include "platform/settings.h"
 #include "shell/screens/setdatescreen.h"
 
 namespace {
@@ -18,11 +19,17 @@ TEST(EditorSession, NationsAndDateOfTheSettingsFileWithinTheirBounds) {
     struct Case {
         const char* keys; // lines of the [game] section
         int month, year, nation0, nation1;
+        int scrollBand = 10, scrollPause = 100; // the editor's own defaults
     } cases[] = {
         {"ZRQScenarioYear=25\nZRQScenarioMonth=0\n", 1, 30, 7, 11},
         {"ZRQScenarioYear=50\nZRQScenarioMonth=13\n", 12, 46, 7, 11},
         {"ZRQScenarioYear=41\nZRQScenarioMonth=7\nZRQPlayer0=16\nZRQPlayer1=12\n", 7, 41, 16, 12},
         {"", 5, 46, 7, 11}, // the defaults: year 70 becomes 46
+        // Whole numbers, not bytes: -4 is below January.
+        {"ZRQScenarioMonth=-4\nZRQScenarioYear=286\n", 1, 46, 7, 11},
+        // The game's ScrollSpeed is not the editor's pause.
+        {"ScrollSpeed=250\nScrollSensitivity=8\n", 5, 46, 7, 11, 8, 100},
+        {"ScrollSpeed=250\ngScrollSpeed=40\n", 5, 46, 7, 11, 10, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -34,6 +41,8 @@ TEST(EditorSession, NationsAndDateOfTheSettingsFileWithinTheirBounds) {
         EXPECT_EQ(+gScenario.year, c.year);
         EXPECT_EQ(+gScenario.nation[0], c.nation0);
         EXPECT_EQ(+gScenario.nation[1], c.nation1);
+        EXPECT_EQ(gScrollSensitivity, c.scrollBand);
+        EXPECT_EQ(gScrollSpeed, c.scrollPause);
     }
 }
 

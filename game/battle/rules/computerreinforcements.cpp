@@ -3,7 +3,6 @@
 #include "ai/rules/fireplanunits.h"
 #include "battle/rules/deploymenthexes.h"
 #include "battle/rules/landingcraft.h"
-#include "battle/rules/reinforcements.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
@@ -68,7 +67,10 @@ bool MakeFormationReinforcement(int formation, int turn, int column, int row) {
         if (gUnit[unit].inUse != 0 && gUnit[unit].formation == formation &&
             gUnit[unit].reinforceTurn != 0)
             return false;
-    const int t = ClampDeploy(turn, 1, kMaxReinforcementTurn);
+    // The 50 turns the reinforcement prompt allows are the player's limit:
+    // in a long battle the computer's tanks may wait longer. The turn byte
+    // holds the rest.
+    const int t = ClampDeploy(turn, 1, 255);
     for (int unit = 0; unit < CountUnits(); ++unit) {
         if (gUnit[unit].inUse != 0 && gUnit[unit].formation == formation)
             SetReinforcement(unit, column, row, t);
@@ -86,6 +88,8 @@ void ComputerReinforcements(int side) {
     const int length = gScenario.gameLength;
     const int column = DeployEdge(side) == 1 ? W - 2 : 1;
 
+    // The usual arrival turn is drawn first, also where differing missions
+    // then draw another.
     int a;
     {
         const int p = Random(9), q = Random(6);
@@ -108,7 +112,8 @@ void ComputerReinforcements(int side) {
     std::vector<int> tankFormations;
     for (int f = 0; f < kMaxFormations; ++f)
         if ((gForm[f].side & 1) == (side & 1) && FormationHasTanks(f)) tankFormations.push_back(f);
-    if (tankFormations.empty()) return;
+    // Without tank formations nothing is held back, but the arrival row is
+    // still drawn, as with any number of them.
     HoldBack hold = HoldBackFor(int(tankFormations.size()));
     if (differ) {
         hold.most /= 2;
@@ -125,6 +130,9 @@ void ComputerReinforcements(int side) {
     for (int round = 0; round < kRounds; ++round) {
         for (std::size_t i = 0; i < tankFormations.size() && made < hold.most; ++i) {
             const int f = tankFormations[i];
+            // The turn is drawn once for the formation, before it is known
+            // whether it already waits; only a formation held back counts
+            // and moves the row.
             if (Random(100) >= hold.chance) continue;
             int turn = std::max(a, 3);
             if (Random(100) <= 32) ++turn;
@@ -163,6 +171,7 @@ void ComputerBombardProgrammes(int side, int row, int top, int bottom) {
             u.carrier >= 0)
             continue;
         const int range = FirstWeaponRange(unit);
+        // The chances that apply are drawn in turn until one fails.
         bool qualifies = range >= 30;
         if (qualifies && u.airborne != 0) qualifies = Random(99) <= 50;
         if (qualifies && u.offMapNow == 0) qualifies = Random(99) <= 50;

@@ -9,6 +9,7 @@
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
+#include "orders/rules/moveunit.h"
 #include "orders/rules/obstaclebuild.h"
 #include "platform/random.h"
 
@@ -85,17 +86,25 @@ void AiBuildDefences() {
     }
     const int points = gMineBuy2[side];
     if (points < 20) return;
-    const int field = points >= 60 ? 60 : points >= 40 ? 40 : 20;
-    const int reserve = 5 * (Random(3) + 1);
+    const int size = points >= 60 ? 60 : points >= 40 ? 40 : 20;
+    int field = size;
+    int reserve = 5 * (Random(3) + 1);
+    // With the mines preference on, a third of the field is held back to
+    // thicken its first hexes instead of widening it.
+    if (gPref[kPrefMines] != 0) {
+        reserve += size / 3;
+        field -= size / 3;
+    }
     const bool teeth = gBeach == 1 || (opening > 80 && points > 119);
-    int x = FieldColumn(edge, field);
+    int x = FieldColumn(edge, size);
 
     std::vector<std::pair<int, int>> laid;
     int y = Random(std::max(1, H - 2)) + 1;
     while (int(laid.size()) < field && gMineBuy2[side] > 0) {
         int run = 12 - Random(3);
-        if (field == 60) run += 10 - Random(3);
+        if (size == 60) run += 10 - Random(3);
         for (int step = 0; step < H && run > 0 && int(laid.size()) < field; ++step, ++y) {
+            // Row H - 1 is the map's outer ring, where nothing is laid.
             if (y > H - 2) {
                 y = 1;
                 x += d;
@@ -118,6 +127,8 @@ void AiBuildDefences() {
 bool TryPlaceDemolition(int unit, int x, int y) {
     const HexRecord& hex = HexAt(x, y);
     const bool ford = (hex.flags & kHexStream) && hex.height == -1;
+    // Like every unit set down at deployment, a charge never shares a hex
+    // with mines, wire or dragon's teeth.
     if ((!(hex.flags & kChargeWays) && !ford) || HasObstacle(x, y)) return false;
     if (OtherChargeAt(unit, x, y)) return false;
     if (x % 2 == 0 && Random(99) >= 6) return false;
@@ -160,6 +171,8 @@ void PlaceDemolitionCharges(int side) {
         const UnitRecord& u = gUnit[unit];
         if (u.inUse == 0 || u.side != side || u.unitClass != kClassDemolition) continue;
         bool placed = false;
+        // Every third charge searches its half column by column from the
+        // middle, each column down its rows.
         if (unit % 3 == 0) {
             const int from = W / 2, to = edge == 1 ? int(0.75 * W) : W / 4;
             const int step = edge == 1 ? 1 : -1;

@@ -6,6 +6,8 @@
 // Builds the defending side's (gActiveSide) wire and field from its build
 // points. Each hex of a field run takes one point; a hex that already holds
 // the field gets 10 more strength; hexes IsBuildableHex refuses are skipped.
+// A reserve of 5, 10 or 15 points (a third of the field more with the mines
+// preference on) thickens the field's first hexes.
 void AiBuildDefences();
 // Sets the charge on (x, y) when the hex carries a way or a ford, holds no
 // other charge and the draws allow; true when placed.

@@ -107,6 +107,7 @@ bool CanStandAt(int x, int y, int unit) {
     const bool assaultSwimmer =
         u.swimSpeed != 0 && gScenario.mission[u.side & 1] == kMissionAssault;
     const uint32_t closed = kBuildingBits | kHexImpassable;
+    // An assaulting swimmer may stand in water and streams alike.
     if (assaultSwimmer) return (flags & closed) == 0;
     return (flags & (closed | kHexStream | kHexWater)) == 0;
 }
@@ -144,6 +145,7 @@ void MoveToBetterNeighbour(int unit) {
         int nx = x, ny = y;
         StepHex(dir, 1, &nx, &ny);
         const int score = HexCoverScore(unit, nx, ny);
+        // Cover alone would draw a unit onto mines, wire or a stream.
         if (score > best && CanStandAt(nx, ny, unit)) {
             best = score;
             bx = nx;
@@ -169,6 +171,7 @@ void NudgeTowardsEdge(int unit, int d) {
     if (u.men == 0 || u.carrier >= 0 || u.offMapNow != 0 || u.offMapClass != 0 || !OnMap(unit))
         return;
     const int x0 = gLoc[unit].x, y0 = gLoc[unit].y;
+    // The four inner rows at either end (rows 1-4 and H - 5 to H - 2).
     const bool top = y0<5, bottom = y0> gMaxY - 6;
     if (!top && !bottom) return;
     int x = x0, y = y0;
@@ -177,6 +180,7 @@ void NudgeTowardsEdge(int unit, int d) {
         const int rows = RollDie(3);
         y += top ? rows : -rows;
         if (Random(3) == 0) x += d;
+        // Held to the inner hexes: 33 steps of up to 3 rows would leave the map.
         x = ClampDeploy(x, 1, gMaxX - 2);
         y = ClampDeploy(y, 1, gMaxY - 2);
         found = CanStandAt(x, y, unit);
@@ -204,6 +208,9 @@ void AiPlaceForceHq(int side, int d) {
     for (int tries = 0; tries < kHqTries && !found; ++tries) {
         const int up = Random(3), down = Random(3);
         y += up - down;
+        // The column steps towards the own edge and stays in the edge band
+        // on either edge: stepping always to the right would walk a left-edge
+        // headquarters towards the enemy while its hexes are refused.
         if (Random(3) == 1) {
             const int c1 = Random(2), c2 = Random(2);
             x += d * (c1 + c2);
@@ -226,11 +233,14 @@ void AiPlaceForceHq(int side, int d) {
     if (found) PutDeployedUnit(hq, x, y);
 
     const int mission = gScenario.mission[side & 1];
+    // 0.2 W is truncated before it moves the line off the middle.
     const int shift = mission <= kMissionAdvance ? int(0.2 * W) : 0;
     const int t = edge == 1 ? W / 2 + shift : W / 2 - shift;
     const int count = std::min<int>(gUnitCount, kMaxUnits);
     for (int unit = 0; unit < count; ++unit) {
         const UnitRecord& u = gUnit[unit];
+        // Passengers ride with their carriers, and units held off the map or
+        // waiting as reinforcements are not set down on it.
         if (unit == hq || u.inUse == 0 || u.side != side || u.offMapClass != 0 ||
             u.status >= kStatusAbandoned || u.carrier >= 0 || u.reinforceTurn != 0 ||
             u.offMapNow != 0)
@@ -238,6 +248,7 @@ void AiPlaceForceHq(int side, int d) {
         const ObjectLocation& at = gLoc[unit];
         const bool beyond = at.x >= 0 && (edge == 1 ? at.x < t : at.x > t);
         if (at.x >= 0 && !beyond) continue;
+        // A unit not yet on the map has no row of its own: it takes the middle.
         const int row = at.y >= 0 ? ClampDeploy(at.y, 1, H - 2) : H / 2;
         const int column = ColumnBehindLine(side, t, row, hq);
         if (column >= 0) PutDeployedUnit(unit, column, row);

@@ -219,6 +219,8 @@ void PlaceFormationAround(int formation, int hexX, int hexY, int edge, int line,
     }
     const int t = defending ? 3 : 2, r = defending ? 5 : 3;
     int x = px;
+    // One shift of the point before the first unit is placed, left out when
+    // the formation's deciding unit is a headquarters (class 55).
     if (gUnit[first].unitClass != 55) x += RollDie(3) + 1;
 
     int placed = 0;
@@ -233,6 +235,7 @@ void PlaceFormationAround(int formation, int hexX, int hexY, int edge, int line,
             const int c = Random(k + r), e = Random(k + r);
             nx = ClampDeploy(x + a - b, 1, W - 2);
             ny = std::max(2, py + c - e);
+            // A point on or above row H - 4 keeps its units on or above it.
             ny = std::min(ny, py <= H - 4 ? H - 4 : H - 2);
             const uint32_t flags = HexAt(nx, ny).flags;
             bool retry = gMine[HexIndex(nx, ny)] == 1;
@@ -251,7 +254,11 @@ void PlaceFormationAround(int formation, int hexX, int hexY, int edge, int line,
         int direction = facing;
         if (defending && RollDie(4) == 1 && category != kCatArmour)
             direction = WrapDirection(facing + (Random(2) == 0 ? -1 : 1));
-        FaceDirection(unit, direction, gClassMovement[u.unitClass] != kMobBoat);
+        FaceDirection(unit, facing, gClassMovement[u.unitClass] != kMobBoat);
+        // A defender's unit that is not armoured may watch a flank: only its
+        // hull's bearing turns to the neighbouring direction; the hull it
+        // shows and its turret keep facing the enemy.
+        u.hullFacing = int16_t(DirectionBearing(direction));
         ++placed;
     }
 }

@@ -25,9 +25,11 @@
 #include "data/tilelayers.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
+#include "orders/rules/moveunit.h"
 #include "orders/rules/obstaclebuild.h"
 #include "orders/rules/occupancy.h"
 #include "orders/rules/plannerservices.h"
+#include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/random.h"
@@ -293,6 +295,23 @@ TEST_F(AiDeploy, FormationSpreadsAroundTheHexItIsGiven) {
     }
 }
 
+// Every draw 0: RollDie(4) is 1, so a defending rifle squad on the left
+// edge watches its flank: its hull's bearing is direction 5's, while the
+// hull it shows and its turret face the enemy (direction 0).
+TEST_F(AiDeploy, DefenderWatchingAFlankKeepsItsTurretOnTheEnemy) {
+    gScenario.mission[0] = kMissionDefend;
+    const int f = Formation(0, kRifles, 1);
+    const int u = UnitsOf(f)[0];
+    {
+        DrawPrefix draws({}, 0);
+        PlaceFormationAround(f, 30, 20, 0, 40, kMissionDefend, 0);
+    }
+    EXPECT_EQ(gLoc[u].dir[0], 0);
+    EXPECT_EQ(gLoc[u].dir[1], 0);
+    EXPECT_EQ(gUnit[u].turretFacing, DirectionBearing(0));
+    EXPECT_EQ(gUnit[u].hullFacing, DirectionBearing(5));
+}
+
 struct HoldCase {
     std::string name;
     int height;
@@ -331,6 +350,22 @@ INSTANTIATE_TEST_SUITE_P(Computer, HeldBack,
                                            HoldCase{"SideOfAPlayer", 60, true, false, 0}),
                          [](const auto& info) { return info.param.name; });
 
+// An 85-turn battle of equal missions: a = Random(9) + 42 - Random(6) = 50
+// stays (Random(100) = 99), and both later draws add a turn: the tank
+// formation waits for turn 52, past the 50 turns of the player's prompt.
+TEST_F(AiDeploy, InALongBattleTanksMayBeHeldPastTurnFifty) {
+    gCompSide = 0;
+    gScenario.gameLength = 85;
+    gScenario.mission[1] = kMissionAssault;
+    const int f = Formation(0, kTankClass, 2, kTankClass);
+    {
+        DrawPrefix draws({{99, 0}, {9, 8}, {6, 0}, {100, 99}}, 0);
+        ComputerReinforcements(0);
+    }
+    for (int u : UnitsOf(f))
+        EXPECT_EQ(+gUnit[u].reinforceTurn, 52) << u;
+}
+
 int FieldStrengthAt(int x, int y) {
     for (int i = kMineFirst; i <= kMineLast; ++i)
         if (gLoc[i].x == x && gLoc[i].y == y) return gLoc[i].dir[1];
@@ -355,6 +390,29 @@ TEST_F(AiDeploy, MinefieldRunsSkipRefusedHexesAndThickenAnExistingField) {
     EXPECT_EQ(FieldStrengthAt(53, 13), 10) << "the run steps over the building";
     EXPECT_EQ(FieldStrengthAt(54, 8), 10);
     EXPECT_EQ(FieldStrengthAt(54, 9), 0) << "the field ends after 20 hexes";
+    EXPECT_EQ(gMineBuy2[1], 5);
+}
+
+// Every draw 0 with the mines preference on: a third of the 20-hex field (6)
+// joins the reserve of 5, so 14 hexes are laid (12 on column 53, 2 on 54)
+// and the first 11 of them are thickened; the points spent stay 25.
+TEST_F(AiDeploy, WithMinesOnAThirdOfTheFieldThickensItInsteadOfWideningIt) {
+    gActiveSide = 1;
+    gPref[kPrefMines] = 1;
+    gMineBuy2[1] = 30;
+    {
+        DrawPrefix draws({}, 0);
+        AiBuildDefences();
+    }
+    int hexes = 0;
+    for (int x = 0; x < gMaxX; ++x)
+        for (int y = 0; y < gMaxY; ++y)
+            hexes += gMine[HexIndex(x, y)] == 1;
+    EXPECT_EQ(hexes, 14);
+    EXPECT_EQ(FieldStrengthAt(53, 11), 20);
+    EXPECT_EQ(FieldStrengthAt(53, 12), 10);
+    EXPECT_EQ(FieldStrengthAt(54, 2), 10);
+    EXPECT_EQ(FieldStrengthAt(54, 3), 0);
     EXPECT_EQ(gMineBuy2[1], 5);
 }
 
@@ -410,7 +468,8 @@ INSTANTIATE_TEST_SUITE_P(
         StandCase{"SwimmerOfAssaultInWater", kHexWater, 0, 1, 4, 0, kMissionAssault, true},
         StandCase{"SwimmerOfDefenceInWater", kHexWater, 0, 1, 4, 0, kMissionDefend, false},
         StandCase{"SwimmerOfAssaultOnImpassable", kHexImpassable, 0, 1, 4, 0, kMissionAssault,
-                  false}),
+                  false},
+        StandCase{"SwimmerOfAssaultInStream", kHexStream, 0, 1, 4, 0, kMissionAssault, true}),
     [](const auto& info) { return info.param.name; });
 
 // Every draw 0: the barrages of an off-map battery start in the middle
@@ -518,6 +577,21 @@ TEST_F(AiDeploy, AHelicopterDrawsItsRowBeforeItsArrivalTurn) {
     EXPECT_NE(std::search(log.asked.begin(), log.asked.end(), helicopter.begin(), helicopter.end()),
               log.asked.end());
     EXPECT_GT(gUnit[heli].reinforceTurn, 0);
+}
+
+// A computer side without tank formations holds nothing back, yet draws its
+// arrival row (two Random(12)) as any side does, so the draws after it fall
+// as they would with tanks that all stayed.
+TEST_F(AiDeploy, WithoutTanksTheArrivalRowIsStillDrawn) {
+    gCompSide = 0;
+    Formation(0, kRifles, 3);
+    DrawLog log;
+    ComputerReinforcements(0);
+    ASSERT_GE(log.asked.size(), 2u);
+    EXPECT_EQ(std::vector<int32_t>(log.asked.end() - 2, log.asked.end()),
+              (std::vector<int32_t>{12, 12}));
+    for (int u = 0; u < gUnitCount; ++u)
+        EXPECT_EQ(+gUnit[u].reinforceTurn, 0) << u;
 }
 
 } // namespace

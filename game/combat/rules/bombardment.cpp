@@ -34,8 +34,10 @@
 
 #include <algorithm>
 
-int16_t gPreviousImpactX = 0;
-int16_t gPreviousImpactY = 0;
+// No round has landed when the program starts: off the map, so that the
+// first round of the run, wherever it falls, is never taken for a repeat.
+int16_t gPreviousImpactX = -1;
+int16_t gPreviousImpactY = -1;
 QueuedExplosion gExplosionQueue[kExplosionQueueSize];
 int16_t gExplosionQueueCount = 0;
 

@@ -114,6 +114,18 @@ TEST_F(BombardmentTest, BlindFirstRoundScattersAndMovesTheMission) {
     }
 }
 
+// The last impact as the program starts, before any test fires: read while
+// the program is set up, whatever order the tests run in.
+const int16_t kImpactAtStart[2] = {gPreviousImpactX, gPreviousImpactY};
+
+// Until a round has landed the last impact lies off the map, so that the
+// first round of the run, even one thrown to the corner hex (0, 0), is not
+// moved off as a repeat.
+TEST(PreviousImpact, NoRoundHasLandedWhenTheProgramStarts) {
+    EXPECT_EQ(kImpactAtStart[0], -1);
+    EXPECT_EQ(kImpactAtStart[1], -1);
+}
+
 // However far a round is thrown, it lands one hex inside the map edge.
 TEST_F(BombardmentTest, ImpactsStayOneHexInsideTheEdge) {
     struct Case {

@@ -336,6 +336,13 @@ class SdlBackend final : public PlatformBackend {
         height = r.h;
     }
 
+    int WindowFrameWidth() override {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (window_ && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0)
+            return left;
+        return 0;
+    }
+
     void SetWindowScale(int scale) override { scale_ = scale < 1 ? 1 : scale; }
 
     void SetCursor(CursorKind kind) override {

@@ -61,6 +61,9 @@ void BuildEdgesOfHex(int x, int y) {
         int set = higher.tileSet;
         if (own.level == higher.level && higher.sameLevelEdge >= 0)
             set = TerrainTypeOf(higher.sameLevelEdge).tileSet;
+        // A hex below a rise is raised to just under it, except a ford or
+        // deep water (negative height), which keeps its depth; the slope flag
+        // is set either way.
         if (own.level < higher.level) {
             HexRecord& hex = gBlock[index];
             if (hex.height >= 0) hex.height = static_cast<int16_t>(higher.level * 10 - 5);

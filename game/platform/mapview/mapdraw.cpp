@@ -309,6 +309,7 @@ void DrawMapTexts() {
     gTextColourTables[0][0] = kMapLabelOutline;
     ForEachViewHex([&](int sx, int sy, int index) {
         const int n = gBlock[index].mapText;
+        // A byte past the 100 names (a damaged map file) names no place.
         if (n == 0 || n >= kMapTexts) return;
         const char* name = reinterpret_cast<const char*>(gMapText) + n * kMapTextLength;
         PrintMapLabel(sx + CentreOffset(), sy + CentreOffset(), "%.63s", name);

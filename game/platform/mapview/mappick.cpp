@@ -148,6 +148,7 @@ bool PickAtPointerRight(int sideFilter) {
 }
 
 void DrawCursorHex() {
+    // Off the map here means what it means for units: the border hexes too.
     if (gCursorHidden == 1 || IsOffMap(gCursorX, gCursorY)) return;
     const int vx = gCursorX - gViewOriginX, vy = gCursorY - gViewOriginY;
     if (vx < -1 || vx > gViewColumns + 1 || vy < -1 || vy > gViewRows + 1) return;

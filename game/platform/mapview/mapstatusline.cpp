@@ -57,14 +57,12 @@ void ShowHoverPreview(int id, int16_t colour) {
     RefreshDisplayFor(kScreenPane);
 }
 
+// In area-fire mode the area fire range alone decides whether a hex counts
+// as in sight; the sight of the hex is not asked as well.
 bool HexInSight(int x, int y) {
     const StatusLineRules& r = gStatusLineRules;
     if (gAreaFireMode) return r.areaFireRangeHex && r.areaFireRangeHex(gStatusUnit, x, y) <= 99;
     return r.canSeeHex && r.canSeeHex(gStatusUnit, x, y) <= 99;
-}
-
-bool HexTargetable(int x, int y) {
-    return gHexTargetMode == 1 && (gHexTargetNeedsSight == 0 || HexInSight(x, y));
 }
 
 bool UnitTargetable(int u, int x, int y) {
@@ -123,7 +121,7 @@ bool UpdateMapPart(const GfxPane* pane, int16_t colour) {
             RefreshDisplay();
             gShownUnit = -1;
         }
-        SetTargetCursor(HexTargetable(x, y));
+        SetTargetCursor(TargetCursorOverHex(x, y));
         return false;
     }
     if (u != gShownUnit && gStatusHexInfo == 1) {
@@ -142,12 +140,18 @@ bool UpdateMapPart(const GfxPane* pane, int16_t colour) {
 
 } // namespace
 
+bool TargetCursorOverHex(int x, int y) {
+    return gHexTargetMode == 1 && (gHexTargetNeedsSight == 0 || HexInSight(x, y));
+}
+
 int UnitAtStackBand(int x, int y, int p, int viewingSide) {
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
         if (!gUnit[u].inUse) continue;
         const ObjectLocation& l = LocationOf(u);
         if (l.x != x || l.y != y) continue;
         if (l.hidden && l.side != viewingSide) continue;
+        // A unit on the border ring was never numbered (its stack size may
+        // be 0): it counts as alone in its hex rather than dividing by 0.
         const int n = l.stackSize > 0 ? l.stackSize : 1;
         const int k = l.stackIndex;
         if (k * 100 / n <= p && p < (k * 100 + 100) / n) return u;

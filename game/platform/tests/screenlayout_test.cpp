@@ -1,9 +1,14 @@
+#include "platform/backend.h"
+#include "platform/backends/null_backend.h"
 #include "platform/framebuffer.h"
 #include "platform/screenlayout.h"
+#include "platform/screensize.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -86,4 +91,58 @@ TEST(ScreenLayout, CentredPagesRoundTheOriginTowardsZero) {
     for (GfxPane* p : gPaneTable)
         EXPECT_EQ(p, nullptr);
     DestroyScreenBuffers(); // nothing left: destroys nothing
+}
+
+namespace {
+
+// A desktop with a work area and a window frame of the given sizes.
+class WorkAreaBackend : public zr::NullBackend {
+  public:
+    WorkAreaBackend(int dw, int dh, int aw, int ah, int frame)
+        : dw_(dw), dh_(dh), aw_(aw), ah_(ah), frame_(frame) {}
+    void DesktopSize(int& w, int& h) override { w = dw_, h = dh_; }
+    void WorkAreaSize(int& w, int& h) override { w = aw_, h = ah_; }
+    int WindowFrameWidth() override { return frame_; }
+
+  private:
+    int dw_, dh_, aw_, ah_, frame_;
+};
+
+} // namespace
+
+// A windowed screen that would not fit the work area is cut to it (less the
+// window's side frames), and the regions shrink with it.
+TEST(ScreenLayout, AWindowKeepsToTheWorkArea) {
+    struct Case {
+        int desktopW, desktopH, areaW, areaH, frame, requested, desktopMode;
+        int32_t width, height;
+    } cases[] = {
+        {1920, 1080, 1920, 1040, 4, 9999, 2, 1912, 1040}, // the desktop's size, in a window
+        {1366, 768, 1366, 728, 4, 9999, 2, 1360, 728},    // 1366 wide is 1360: fits
+        {1920, 1080, 1920, 1040, 4, 800, 0, 800, 600},    // fits: kept
+        {1280, 1024, 1280, 984, 3, 1600, 0, 1274, 984},
+        {600, 400, 600, 400, 4, 640, 0, 640, 480}, // never below the base layout
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.areaW << "x" << c.areaH << " asked " << c.requested);
+        zr::SetBackend(
+            std::make_unique<WorkAreaBackend>(c.desktopW, c.desktopH, c.areaW, c.areaH, c.frame));
+        gFullScreen = 0;
+        gWindowScale = 1;
+        gDesktopMode = c.desktopMode;
+        int32_t w = c.requested, h = 0, ex = 0, ey = 0;
+        setScreenSizes(w, h, ex, ey);
+        gRequestedWidth = w;
+        gRequestedHeight = h;
+        ComputeScreenLayout();
+        EXPECT_EQ(gScreenWidth, c.width);
+        EXPECT_EQ(gScreenHeight, c.height);
+        EXPECT_EQ(gExtraWidth, c.width - 640);
+        EXPECT_EQ(gExtraHeight, c.height - 480);
+        EXPECT_EQ(gScreenRegions[5].x1, c.width);
+        EXPECT_EQ(gScreenRegions[6].y1, c.height - 1);
+    }
+    zr::SetBackend(nullptr);
+    gDesktopMode = 0;
+    gWindowScale = 0;
 }

@@ -55,6 +55,10 @@ TEST_F(SettingsTest, ReadingRules) {
         {"[game]\nZRQScenarioYear=42\n", [] { return int32_t(gScenario.year); }, 42},
         {"[game]\nZRQScenarioMonth=0\n", [] { return int32_t(gScenario.month); }, 1},
         {"[game]\nZRQScenarioMonth=13\n", [] { return int32_t(gScenario.month); }, 12},
+        // The date is read into bytes before it is held to its bounds: -1
+        // is 255 (December), 286 is 30.
+        {"[game]\nZRQScenarioMonth=-1\n", [] { return int32_t(gScenario.month); }, 12},
+        {"[game]\nZRQScenarioYear=286\n", [] { return int32_t(gScenario.year); }, 30},
         {"[graphics]\nUnitMoveDelay=3\n", [] { return int32_t(gUnitMoveDelay); }, 5},
         {"[graphics]\nUnitMoveDelay=-2\n", [] { return int32_t(gUnitMoveDelay); }, 65534},
         {"[screen]\nLaunchInFullScreen=2\n", [] { return int32_t(gFullScreen); }, 0},

@@ -120,7 +120,8 @@ void PlaceTextButton(ButtonMenu* menu, int16_t id, int16_t x, int16_t y, const c
     DrawButton(menu, b);
     if (b->state != kButtonLabel) LogOffered(menu, b);
     // The next flowing button goes right after this one, or below it when
-    // the caption ended with a line break.
+    // the caption ended with a line break. Beside it, it keeps this button's
+    // top (not the caption's inset line), so a row of buttons stays level.
     if (gCaptionEndX == gLeftMargin) {
         menu->layoutX = gCaptionEndX;
         menu->layoutY = static_cast<int16_t>(gCaptionEndY + (b->bevel ? kBevelInset : 0));
@@ -210,6 +211,7 @@ void SetButtonCaption(MenuButton* b, const char* text) {
     const std::size_t length = std::strlen(b->caption);
     int32_t width = 0;
     if (b->fixedPitch) {
+        // Counted over the kept caption, a closing line break included.
         width = GfxCharWidth(b->font, 'W') * static_cast<int32_t>(length);
     } else {
         for (std::size_t i = 0; i < length; ++i)
@@ -277,7 +279,8 @@ void DrawButton(ButtonMenu* menu, MenuButton* b) {
         else
             drawCaption(b->x0 + inset, b->y0 + inset);
     } else {
-        // An empty caption: nothing to draw, the text ends where it starts.
+        // An empty caption: nothing to draw, the text ends where it starts
+        // (inside the bevel), so the next flowing button follows the bevel.
         const int32_t inset = b->bevel ? kBevelInset : 0;
         gCaptionEndX = static_cast<int16_t>(b->x0 + inset);
         gCaptionEndY = static_cast<int16_t>(b->y0 + inset);

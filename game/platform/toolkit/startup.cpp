@@ -125,6 +125,7 @@ bool ScaleFrames(GfxShape base, int32_t level, const GfxPane* work, std::vector<
             end += uint32_t(ScaleTerrainFrame(base, f, level, work, buffer, out + end));
         }
         PoolFree(buffer);
+        // A progress mark at the first frame and at every 16th after it.
         if (f % 16 == 0) PrintAt(gTextCursorX, gTextCursorY, "%s", mark);
         PresentBackBuffer();
         WaitMs(50);
@@ -164,8 +165,9 @@ bool BuildZoomedTerrainArchive(int32_t set, int32_t level) {
     bool ok = false;
     uint8_t* block =
         total < 0x7FFFFFFF ? static_cast<uint8_t*>(PoolAlloc(uint32_t(total))) : nullptr;
-    // No room for the archive: nothing is written, and the caller falls back
-    // to the full-size level.
+    // No room for the archive: nothing is written (there is nothing whole to
+    // write) and the set is not drawn at this zoom; the next redraw tries
+    // to build it again.
     if (block) {
         std::vector<uint32_t> offsets(std::size_t(n), 0);
         const uint32_t start = uint32_t(8 + 8 * n);

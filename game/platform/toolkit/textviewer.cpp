@@ -17,7 +17,7 @@ int32_t NextTextLine(const unsigned char* data, int32_t end, int32_t offset, int
     int32_t lastWordAt = 0;    // and in the file
     bool forced = false;       // a "*" ended the line
     bool newWord = false;      // the next byte starts a word
-    bool lastWasSpace = false; // the last byte added was a separator's space
+    bool lastWasSpace = false; // the last byte added shows as a space
     while (offset < end && width < boxWidth && !forced && len < kTextLineSize - 1) {
         const unsigned char c = data[offset];
         const int32_t at = offset++;
@@ -39,7 +39,9 @@ int32_t NextTextLine(const unsigned char* data, int32_t end, int32_t offset, int
                 lastWordAt = at;
             }
             newWord = false;
-            lastWasSpace = false;
+            // A separator after "_" or after a second "." adds no space of
+            // its own: one space shows between the words.
+            lastWasSpace = spaceLike;
             const unsigned char shown = spaceLike ? ' ' : c;
             line[len++] = static_cast<char>(shown);
             width += GfxCharWidth(gCurrentFont, shown);

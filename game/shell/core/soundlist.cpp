@@ -21,9 +21,9 @@ constexpr int kPrefEffectsOn = 2;
 
 bool PlaySoundEffect(int n) {
     if (gPref[kPrefEffectsOn] == 0 || n < 0 || n >= 256) return false;
-    const std::string file = SoundEffectFile(n);
-    if (file.empty()) return false;
-    PlaySoundFile(file.c_str(), false);
+    // A listed effect counts as played, also one listed without a file.
+    if (!SoundEffectExists(n)) return false;
+    PlaySoundFile(SoundEffectFile(n).c_str(), false);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "battle/screens/battledriver.h"
 #include "battle/screens/security.h"
 #include "battle/screens/turnmenus.h"
+#include "campaign/rules/battlescore.h"
 #include "campaign/screens/generatedcampaign.h"
 #include "campaign/screens/longcampaign.h"
 #include "campaign/screens/pbemcampaign.h"
@@ -26,6 +27,7 @@
 #include "data/recordertables.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "data/usercampaign.h"
@@ -105,7 +107,11 @@ void RollComputerOptions() {
 void ResetMenuBattleState() {
     std::memset(gExtraBlock, 0, sizeof gExtraBlock);
     gScenario.timedObjective = 0;
+    gTimedObjectiveValue = 0;
     gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
+    // Every op-fire filter fresh again (no overwatch hex), every rally point
+    // forgotten.
+    ResetBattleState();
     PlaceMenuPanes();
     gPbemState = PbemState{};
     gPlanEntryTurn = 1;
@@ -117,6 +123,8 @@ void ResetMenuBattleState() {
     gCampNum = 0;
     gCamp = 0;
     gScenario.userCampaignBattle[0] = gScenario.userCampaignBattle[1] = 0;
+    // Units placed in the next battle take the icons of its own season.
+    gDesertLook = 0;
     gSpecialBattle = 0;
     gScenario.specialBattleRoll = 0;
     gWaterCondition = 0;
@@ -127,6 +135,7 @@ void ResetMenuBattleState() {
     ResetMapView();
     ClearUserCampaign();
     gUsrCampNum = 0;
+    gMiniOriginX = gMiniOriginY = 0;
     for (int channel = 0; channel < 2; ++channel)
         CloseRecorderChannel(channel);
     StopPaletteCycling();
@@ -340,17 +349,7 @@ void StartLoadedGame(int slot) {
 // password, the game is saved for the first exchange and the driver takes
 // it from there.
 void StartTournament(int slot) {
-    gScenario.preparedScenario = 1;
-    gSideIsComputer[0] = gSideIsComputer[1] = 0;
-    gTournamentGame = 1;
-    gScenario.phase = kPhaseTournamentStart;
-    gEmail.compSide = 2;
-    gEmail.sideIsComputer[0] = gEmail.sideIsComputer[1] = 0;
-    gEmail.controlSet = 1;
-    gCompSide = 2;
-    MarkTournamentStart();
-    CountUnits(-1);
-    PrepareBattleUnits();
+    PrepareTournamentStart();
     // Until player 1 has a password; EXIT GAME goes back to the main menu
     // with nothing saved.
     do {
@@ -462,6 +461,8 @@ bool ActOnId(MenuScreen& m, int16_t id) {
         gBattleMusicOn = 1;
         StatusPaneToTopLine();
         StartLongCampaign();
+        // Back on the menu the battle music ends, as after every other
+        // campaign: left on, the preferences screen would start it there.
         gBattleMusicOn = 0;
         break;
     case kPbemCampaignId:
@@ -500,6 +501,22 @@ void MarkSelection(int previous, int current) {
 }
 
 } // namespace
+
+void PrepareTournamentStart() {
+    gScenario.preparedScenario = 1;
+    gSideIsComputer[0] = gSideIsComputer[1] = 0;
+    gTournamentGame = 1;
+    gScenario.phase = kPhaseTournamentStart;
+    gEmail.compSide = 2;
+    gEmail.sideIsComputer[0] = gEmail.sideIsComputer[1] = 0;
+    gEmail.controlSet = 1;
+    gCompSide = 2;
+    MarkTournamentStart();
+    CountUnits(-1);
+    PrepareBattleUnits();
+    // The units that arrive later wait off the map, as in a scenario.
+    HideReinforcementsAtStart();
+}
 
 std::string DeleteQuestion(int slot, int kind, int32_t width) {
     const char* file = kind == 1 ? "save game" : "PBEM game";

@@ -20,6 +20,10 @@ std::string DeleteQuestion(int slot, int kind, int32_t width);
 // Asks the question and deletes the slot's two files on Y; nothing for a
 // slot below 1.
 void DeleteSavedGame(int slot, int kind);
+// A loaded tournament scenario made ready for its first exchange: two human
+// players by e-mail, the scenario-start mark and the tournament's phase, its
+// units prepared and those that arrive later held off the map.
+void PrepareTournamentStart();
 // Five frames of a random closing quote with "Closing Down" and its dots,
 // then two seconds.
 void ShowClosingScreen();

@@ -7,20 +7,27 @@
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/rowclicks.h"
 #include "data/battleoptions.h"
+#include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/commentfile.h"
+#include "data/maprecords.h"
 #include "data/pbempassword.h"
 #include "data/pbemstore.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
+#include "data/uniticons.h"
+#include "data/unitrecord.h"
 #include "platform/filehelpers.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "platform/mapmodel/mapobjects.h"
+#include "platform/mapview/mapview.h"
 #include "platform/palcycle.h"
 #include "platform/sal.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "shell/core/initgame.h"
+#include "shell/core/opfire.h"
 #include "shell/screens/helpscreen.h"
 #include "shell/screens/mainmenu.h"
 #include "shell/screens/mainmenulists.h"
@@ -657,4 +664,59 @@ TEST_F(ShellScreens, TheMainMenuForgetsTheLeaderNamesOfTheLastGame) {
     EXPECT_EQ(+gNameUsed[16][5], 0);
     EXPECT_EQ(+gNameUsed[17][99], 0);
     EXPECT_EQ(+gNameUsed[18][5], 1);
+}
+
+// A summer battle in climate 0 gives every later placement the desert icon
+// only until the main menu is shown again.
+TEST_F(ShellScreens, TheMainMenuEndsTheDesertLookOfTheLastBattle) {
+    Start("press EXIT\n");
+    gScenario.climate = 0;
+    gScenario.season = 1;
+    SetUnitSideAndIcons(0, 0);
+    gScenario.climate = 2;
+    ASSERT_EQ(SeasonIcon(10, 0, 20), 20);
+    MainMenu();
+    gScenario.climate = 2;
+    gScenario.season = 1;
+    EXPECT_EQ(SeasonIcon(10, 0, 20), 10);
+}
+
+// What the last battle left behind goes with the rest of the battle state:
+// the desert look of the unit icons, the timed objective being edited, the
+// mini-map's corner and the op-fire filters, fresh again without an
+// overwatch hex.
+TEST_F(ShellScreens, TheMainMenuClearsWhatTheLastBattleLeft) {
+    Start("press EXIT\n");
+    OpFireFilterOf(7)->overwatchX = OpFireFilterOf(7)->overwatchY = 12;
+    gDesertLook = 1;
+    gTimedObjectiveValue = 40;
+    gMiniOriginX = 30;
+    gMiniOriginY = 12;
+    MainMenu();
+    EXPECT_EQ(+gDesertLook, 0);
+    EXPECT_EQ(+gTimedObjectiveValue, 0);
+    EXPECT_EQ(gMiniOriginX, 0);
+    EXPECT_EQ(gMiniOriginY, 0);
+    EXPECT_EQ(OpFireFilterOf(7)->overwatchX, -1);
+    EXPECT_EQ(OpFireFilterOf(7)->overwatchY, -1);
+}
+
+// A tournament starts as a scenario does: a unit that arrives later waits
+// off the map, hidden, while the others stand where they were placed.
+TEST_F(ShellScreens, ATournamentHoldsItsReinforcementsOffTheMap) {
+    Start("");
+    gUnitCount = 2;
+    for (int u = 0; u < 2; ++u) {
+        gUnit[u].inUse = 1;
+        gUnit[u].side = uint8_t(u);
+        gUnit[u].carrier = gUnit[u].passenger = -1;
+        PlaceObject(u, 10 + u, 10);
+    }
+    gUnit[1].reinforceTurn = 3;
+    gUnit[1].reinforceChance = 100;
+    PrepareTournamentStart();
+    EXPECT_EQ(gLoc[0].x, 10);
+    EXPECT_EQ(gLoc[1].x, -1);
+    EXPECT_EQ(+gUnit[1].offMapNow, 1);
+    EXPECT_EQ(+gLoc[1].hidden, 1);
 }

@@ -109,13 +109,17 @@ TEST_F(SoundList, EffectsPlayOnlyWhenListedAndSwitchedOn) {
 TEST_F(SoundList, AUnitsOwnListedSoundPlaysAlone) {
     dir_.Write("game data/sounds/own.wav", Wav(50));
     dir_.Write("game data/sounds/tracks.wav", Wav(50));
-    WriteList("[soundeffects]\nsound040=own.wav\nsound036=tracks.wav\n");
+    WriteList("[soundeffects]\nsound040=own.wav\nsound036=tracks.wav\nsound042=\n");
     gUnit[5] = UnitRecord{};
     gUnit[5].carrier = -1;
     gUnit[5].moveClass = 0;
     gUnit[5].unitSound = 40;
     PlayUnitSound(5);
     gUnit[5].unitSound = 41; // not listed: the movement sound instead
+    PlayUnitSound(5);
+    // Listed without a file: the unit is silent, no movement sound instead.
+    gUnit[5].unitSound = 42;
+    EXPECT_TRUE(SoundEffectExists(42));
     PlayUnitSound(5);
     EXPECT_EQ(Played(), (std::vector<std::string>{"own.wav", "tracks.wav"}));
     gUnit[5] = UnitRecord{};

@@ -13,6 +13,7 @@
 #include "platform/gamefolder.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
+#include "platform/mapview/mappick.h"
 #include "platform/mapview/mapunits.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/tests/fixturemap.h"
@@ -345,6 +346,34 @@ TEST_F(MapDrawing, RoadTilesOfTheLatePassCastNoShadow) {
     gBlock[index].flags = 0x40 | 0x8; // a road over a stream casts one
     RedrawMap(0, 0);
     EXPECT_EQ(GfxGetPixel(gPaneTable[0], shadowX, shadowY), gShadowTable[ground]);
+}
+
+// The cursor is drawn on a hex of the drawing range that lies on the map;
+// the map's border hexes, where no unit stands, count as off the map.
+TEST_F(MapDrawing, TheCursorShowsOnlyOnAShownHexInsideTheBorder) {
+    SetZoom(4);
+    CentreMapOn(3, 4, 0, 0);
+    ASSERT_EQ(gViewOriginX, 0);
+    ASSERT_EQ(gViewOriginY, 0);
+    const struct {
+        int x, y, hidden;
+        bool drawn;
+    } cases[] = {
+        {5, 6, 0, true},   {5, 6, 1, false}, // hidden
+        {0, 6, 0, false},                    // the border column
+        {5, 0, 0, false},                    // the border row
+        {5, 13, 0, false},                   // past the drawing range
+    };
+    for (const auto& c : cases) {
+        RedrawMap(0, 0);
+        const auto before = MapPicture().pixels;
+        gCursorX = int16_t(c.x);
+        gCursorY = int16_t(c.y);
+        gCursorHidden = uint8_t(c.hidden);
+        DrawCursorHex();
+        EXPECT_EQ(MapPicture().pixels != before, c.drawn) << c.x << "," << c.y;
+    }
+    gCursorHidden = 0;
 }
 
 } // namespace

@@ -434,6 +434,12 @@ TEST_F(HexEdges, HigherTerrainSpillsOverTheSharedSides) {
     EXPECT_EQ(int(Edge(8, 8).tile[0]), 1 * 250 + 30); // set 1, all six sides
     EXPECT_EQ(gBlock[8 * kMapMaxY + 8].height, 5);
     EXPECT_TRUE(gBlock[8 * kMapMaxY + 8].flags & kHexSlope);
+    // A ford below the rise keeps its depth but is a slope all the same.
+    gBlock[8 * kMapMaxY + 8].height = -1;
+    gBlock[8 * kMapMaxY + 8].flags = 0;
+    BuildHexEdges();
+    EXPECT_EQ(gBlock[8 * kMapMaxY + 8].height, -1);
+    EXPECT_TRUE(gBlock[8 * kMapMaxY + 8].flags & kHexSlope);
 }
 
 TEST_F(HexEdges, ShapesCoverTheSidesLargestFirstAndLowerRankFirst) {

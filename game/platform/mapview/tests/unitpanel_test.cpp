@@ -391,4 +391,37 @@ TEST_F(Panels, TheStatusLineNamesTheHexAndTheUnitUnderThePointer) {
     EXPECT_EQ(gShownUnit, -1);
 }
 
+// The targeting cursor over an empty hex under hex targeting: the sight of
+// the hex decides, and in area-fire mode the area fire range alone (99 is
+// still in reach).
+TEST(TargetCursor, OverAnEmptyHexBySightOrAreaFireRange) {
+    struct Case {
+        const char* what;
+        uint8_t mode, needsSight, areaFire;
+        int sight, range;
+        bool on;
+    } cases[] = {
+        {"hex targeting off", 0, 0, 0, 5, 5, false},
+        {"no sight needed", 1, 0, 0, 999, 999, true},
+        {"in sight", 1, 1, 0, 99, 999, true},
+        {"out of sight", 1, 1, 0, 100, 5, false},
+        {"area fire in range, out of sight", 1, 1, 1, 999, 99, true},
+        {"area fire in sight, out of range", 1, 1, 1, 5, 100, false},
+    };
+    static int sight, range;
+    const StatusLineRules saved = gStatusLineRules;
+    gStatusLineRules.canSeeHex = [](int, int, int) { return sight; };
+    gStatusLineRules.areaFireRangeHex = [](int, int, int) { return range; };
+    for (const Case& c : cases) {
+        gHexTargetMode = c.mode;
+        gHexTargetNeedsSight = c.needsSight;
+        gAreaFireMode = c.areaFire;
+        sight = c.sight;
+        range = c.range;
+        EXPECT_EQ(TargetCursorOverHex(9, 12), c.on) << c.what;
+    }
+    gStatusLineRules = saved;
+    gHexTargetMode = gHexTargetNeedsSight = gAreaFireMode = 0;
+}
+
 } // namespace

@@ -39,6 +39,9 @@ TEST_F(ButtonMenus, IdsFollowTheOrderAddedAndPressesGiveThem) {
     EXPECT_EQ(FindButton(&gMenu, 2)->caption, std::string("Alpha"));
     EXPECT_EQ(FindButton(&gMenu, 3)->caption, std::string("Beta"));
     EXPECT_EQ(FindButton(&gMenu, 4)->caption, std::string("Gamma"));
+    // After an empty title the first button stands right beside its bevel.
+    EXPECT_EQ(FindButton(&gMenu, 2)->x0, gMenu.firstButton->x1);
+    EXPECT_EQ(FindButton(&gMenu, 2)->y0, gMenu.firstButton->y0);
     EXPECT_EQ(PollUntilChosen(), 3);
     EXPECT_EQ(PollUntilChosen(), 4);
     EXPECT_EQ(PollUntilChosen(), 2);
@@ -201,6 +204,9 @@ TEST_F(ButtonMenus, CaptionsAreCutTo79Characters) {
     const std::string longText(200, 'x');
     AddTextButton(&gMenu, "%s", longText.c_str());
     EXPECT_EQ(std::strlen(FindButton(&gMenu, 5)->caption), 79u);
+    // A fixed-pitch caption is as wide as the characters kept, not as typed.
+    const MenuButton* cut = FindButton(&gMenu, 5);
+    EXPECT_EQ(cut->x1 - cut->x0, 79 * GfxCharWidth(cut->font, 'W') + 6);
     EXPECT_EQ(AddShapeButton(&gMenu, 6, 0, 0, sheet_, 0, "%s", longText.c_str()), 1);
     EXPECT_EQ(std::strlen(FindButton(&gMenu, 6)->caption), 79u);
 }

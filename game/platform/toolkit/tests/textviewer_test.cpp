@@ -34,8 +34,15 @@ TEST_F(TextViewer, SeparatorsStarsUnderscoresAndDots) {
         const char* text;
         std::vector<std::string> lines;
     } cases[] = {
-        {"One*Two", {"One", "Two"}}, {"One  \r\n  Two", {"One Two"}}, {"  Lead", {"Lead"}},
-        {"One_Two", {"One Two"}},    {"Word..", {"Word. "}},          {"A**B", {"A", "", "B"}},
+        {"One*Two", {"One", "Two"}},
+        {"One  \r\n  Two", {"One Two"}},
+        {"  Lead", {"Lead"}},
+        {"One_Two", {"One Two"}},
+        {"Word..", {"Word. "}},
+        {"A**B", {"A", "", "B"}},
+        // A separator after a byte shown as a space shows no second space.
+        {"Word.. Next", {"Word. Next"}},
+        {"One_ \r\nTwo", {"One Two"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Show(c.text, 300), kTextEnded) << c.text;
