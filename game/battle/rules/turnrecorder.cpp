@@ -227,9 +227,10 @@ void CreateEmptyFile(const char* path) {
 }
 
 void AppendToTextFile(const char* path, const char* format, ...) {
-    // Room for a file name and a whole text line; a longer line is cut at
-    // the buffer's end rather than written past it.
-    char line[25 + 255 + 1];
+    // Room for the longest line of the PBEM report, a 25-character label, a
+    // folder of up to 255 characters and its line end; a longer line is cut
+    // at the buffer's end rather than written past it.
+    char line[25 + 255 + 1 + 1];
     va_list args;
     va_start(args, format);
     std::vsnprintf(line, sizeof line, format, args);

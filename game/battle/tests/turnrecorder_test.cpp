@@ -500,10 +500,14 @@ TEST_F(TurnRecorder, TextFileHelpers) {
     CreateEmptyFile(path.c_str());
     EXPECT_EQ(zrtest::ReadText(path), "");
     const std::string folder(255, 'f');
+    // The report's longest line is written whole, its line end included.
+    AppendToTextFile(path.c_str(), "Current Game directory : %s\n", folder.c_str());
+    EXPECT_EQ(zrtest::ReadText(path), "Current Game directory : " + folder + "\n");
+    CreateEmptyFile(path.c_str());
     AppendToTextFile(path.c_str(), "Opponent folder: %s and more %s\n", folder.c_str(),
                      folder.c_str());
     const std::string line = zrtest::ReadText(path);
-    EXPECT_EQ(line.size(), 280u);
+    EXPECT_EQ(line.size(), 281u);
     EXPECT_EQ(line.substr(0, 17), "Opponent folder: ");
     AppendToTextFile((dir_.path() / "no/such/folder.txt").string().c_str(), "x");
 }

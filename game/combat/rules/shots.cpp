@@ -79,7 +79,7 @@ int RangeInHexes(int x1, int y1, int x2, int y2) {
 int RoundsLeft(int unit, int slot, int type) {
     if (!IsUnitSlot(unit) || !IsSlot(slot)) return 0;
     const uint8_t* rounds = gUnit[unit].ammo[slot];
-    if (type == -1) return rounds[0] + rounds[1] + rounds[2] + rounds[3];
+    if (type < 0) return rounds[0] + rounds[1] + rounds[2] + rounds[3];
     return type >= 0 && type < 4 ? rounds[type] : 0;
 }
 
@@ -139,6 +139,7 @@ int ShotsAvailable(int unit, int slot, bool ignoreMovement) {
     if (!IsUnitSlot(unit) || !IsSlot(slot)) return 0;
     const UnitRecord& u = gUnit[unit];
     const int weapon = u.weapon[slot];
+    // Reading: state 2 (an amphibious tank afloat) bars fire as the landings and snorkelling do.
     if (u.landingState == 1 || u.landingState == 2 || u.landingState == 4 || u.landingState == 5)
         return 0;
     if (!IsWeaponIndex(weapon) || u.knockedOut[slot] || u.status >= kStatusRetreating) return 0;

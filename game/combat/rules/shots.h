@@ -4,7 +4,7 @@
 
 // The hex distance between two hexes.
 int RangeInHexes(int x1, int y1, int x2, int y2);
-// Rounds of an ammunition type in a slot; type -1 sums all four.
+// Rounds of an ammunition type in a slot; a negative type sums all four.
 int RoundsLeft(int unit, int slot, int type);
 // Takes one round away while AMMO LIMIT is on and one is left.
 void SpendRound(int unit, int slot, int type);

@@ -67,6 +67,16 @@ TEST_F(Shots, NoShotsWithoutRoundsOrWeapon) {
     EXPECT_EQ(ShotsAvailable(u, 0, false), 0); // AMMO LIMIT off does not give rounds
     gUnit[u].smokeRounds = 2;
     EXPECT_GT(ShotsAvailable(u, 0, false), 0);
+    // Landing from the air, afloat or snorkelling: no shot (state 3 may fire).
+    const struct {
+        int state;
+        bool fires;
+    } landings[] = {{1, false}, {2, false}, {3, true}, {4, false}, {5, false}};
+    for (const auto& c : landings) {
+        gUnit[u].landingState = uint8_t(c.state);
+        EXPECT_EQ(ShotsAvailable(u, 0, false) > 0, c.fires) << "landing state " << c.state;
+    }
+    gUnit[u].landingState = 0;
     for (int bad : {500, -1}) {
         gUnit[u].weapon[0] = int16_t(bad);
         EXPECT_EQ(ShotsAvailable(u, 0, false), 0) << bad;
@@ -140,7 +150,8 @@ TEST_F(Shots, RecordingShots) {
 TEST_F(Shots, RoundsAreSpentOnlyUnderAmmoLimit) {
     const int u = Unit(0, kShotMediumTank, 10, 10);
     Arm(u, 1, Weapon(2, 5, 10, 20, 3), 2, 1, 0, 3);
-    EXPECT_EQ(RoundsLeft(u, 1, -1), 6);
+    for (int anyType : {-1, -2, -9})
+        EXPECT_EQ(RoundsLeft(u, 1, anyType), 6) << anyType;
     EXPECT_EQ(RoundsLeft(u, 1, kAmmoHeat), 3);
     EXPECT_EQ(RoundsLeft(u, 4, -1), 0);
     EXPECT_EQ(RoundsLeft(u, 1, 4), 0);
