@@ -119,6 +119,14 @@ TEST(EncyclopaediaRun, SortsFilterPageAndNationOfGermanyIn1943) {
                   l.first);
         EXPECT_EQ(rows.back(), l.last);
     }
+    // The data page beside the list (drawn in pane 6) comes with a new list
+    // only: NEXT leaves its box to the hover preview.
+    const std::size_t rebuilt = r.log.find("encyclopaedia nation 16 types 76 sort 3 filter 1");
+    const std::size_t next = r.log.find("input press NEXT");
+    ASSERT_NE(next, std::string::npos);
+    EXPECT_NE(r.log.substr(rebuilt, next - rebuilt).find("\ntext 6 "), std::string::npos);
+    const std::size_t nextDone = r.log.find("\ninput ", next);
+    EXPECT_EQ(r.log.substr(next, nextDone - next).find("\ntext 6 "), std::string::npos);
     // The tank's page, then the list of the USA after the flag was picked.
     const std::size_t page = r.log.find("text 5 50 50 PzKpfw IV H \n");
     ASSERT_NE(page, std::string::npos);

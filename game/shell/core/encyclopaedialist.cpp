@@ -67,8 +67,8 @@ void SortUnitsByCategory(int16_t* list, int16_t count, const uint8_t* categories
     if (!categories) categories = UnitClassCategory;
     // One stable sort: categories 1..9 in order, within one by class; any
     // other category follows them, ordered by category alone so that its
-    // entries keep their list order. The class byte indexes a table of
-    // kUnitClasses entries.
+    // entries keep their list order rather than drop out of the list. The
+    // class byte indexes a table of kUnitClasses entries.
     BubbleSort(list, Bounded(count), [categories](int16_t unit) {
         const int unitClass = TypeOf(unit).unitClass;
         const int category = categories[unitClass];

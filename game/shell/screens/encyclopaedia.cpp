@@ -51,6 +51,10 @@ struct Encyclopaedia {
     EncyclopaediaList list;
     int nation = 0;
     int pageUnit = -1; // the unit type whose data page stands beside the list
+    // The data page is drawn only with the first frame of a new list; later
+    // redraws (another page, back from a type's information) leave the
+    // backdrop's box to the hover preview.
+    bool pageDue = false;
 };
 
 void Log(const std::string& line) {
@@ -77,6 +81,7 @@ void SetDefaultPreviewPlaces() {
 void Rebuild(Encyclopaedia& e) {
     BuildEncyclopaediaList(e.list, e.nation);
     e.pageUnit = EncyclopaediaRowUnit(e.list, 0);
+    e.pageDue = true;
     Log("encyclopaedia nation " + std::to_string(e.nation) + " types " +
         std::to_string(e.list.count) + " sort " + std::to_string(gEncSortMode) + " filter " +
         std::to_string(gEncDateFilter));
@@ -109,7 +114,7 @@ void AddCommand(int16_t id, int16_t x, const char* caption, const char* help) {
     SetButtonHelp(id, "%s", help);
 }
 
-void Draw(const Encyclopaedia& e) {
+void Draw(Encyclopaedia& e) {
     int32_t ox = 0, oy = 0;
     SetupCentredWindows(ox, oy);
     ShowSoleMenu(&gMenu);
@@ -161,7 +166,8 @@ void Draw(const Encyclopaedia& e) {
     if (EncyclopaediaHasNext(e.list)) AddCommand(kNextId, 240, "NEXT", "Go to the End of the List");
     if (EncyclopaediaHasPrevious(e.list))
         AddCommand(kPreviousId, 340, "PREVIOUS", "Go to the Top of the List");
-    DrawDataPage(e);
+    if (e.pageDue) DrawDataPage(e);
+    e.pageDue = false;
     SetDefaultTextColours();
     SetCurrentFont(gFontButton);
     RefreshDisplay();

@@ -191,6 +191,8 @@ void PrintRatings(const zr::OobUnitType& u, int mobility) {
     line("Men ", "%3d\n\n", u.crew);
     line("Rate of Fire ", "%3d\n", u.rateOfFire);
     line("Vision ", "%3d\n", u.vision);
+    // The sighting ratings come and go together: foot and towed types and
+    // fighter-bombers show none of the three.
     if (mobility > 0 && u.unitClass != kFighterBomber) {
         line("Stabiliser ", "%3d\n", u.stabiliser);
         line("Fire Control ", "%3d\n", u.fireControl);
@@ -257,7 +259,8 @@ void ShowOobUnitInfo(int unit, int nation) {
     gClickArrived = 0;
     StopPaletteCycling();
     DrawOobUnitInfoPage(unit, nation);
-    // Its own loop: any key or click closes the page; no menu is polled.
+    // Its own loop: any key or click closes the page; no menu is polled. A
+    // program shutting down closes it too, rather than waiting on for a key.
     for (;;) {
         if (!ServeScreenPass()) break;
         if (gLastKey != 0 || gClickArrived > 0) break;

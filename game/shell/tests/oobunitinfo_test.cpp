@@ -189,7 +189,11 @@ TEST_F(OobUnitInfoPage, RatingsShownByKindOfUnit) {
     struct Case {
         int unitClass;
         bool sights, lift;
-    } cases[] = {{1, false, true}, {13, true, true}, {44, false, false}, {62, true, false}};
+    } cases[] = {{1, false, true},
+                 {13, true, true},
+                 {44, false, false},
+                 {62, true, false},
+                 {243, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unitClass);
         zr::OobUnitType u = Type(c.unitClass);
@@ -197,6 +201,7 @@ TEST_F(OobUnitInfoPage, RatingsShownByKindOfUnit) {
         u.smokeDischarger = 2;
         Draw(u);
         EXPECT_EQ(Count("Stabiliser ", 50), c.sights ? 1 : 0);
+        EXPECT_EQ(Count("Fire Control ", 50), c.sights ? 1 : 0);
         EXPECT_EQ(Count("Range Finder", 50), c.sights ? 1 : 0);
         EXPECT_EQ(Count("Lift Capacity ", 50), c.lift ? 1 : 0);
         EXPECT_EQ(Count("1234", 180), 1);
