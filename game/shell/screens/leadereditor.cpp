@@ -22,7 +22,9 @@ namespace {
 enum : int16_t { kNameId = 2, kRankId = 3, kExitId = 25 };
 constexpr int kHighestRank = kRanks - 1;
 
-// The numbered fields: the prompt, what the field holds at most.
+// The numbered fields: the prompt, what the field holds at most. An answer
+// is held to that range rather than cut to its low byte, so 300 does not
+// become a rally of 44 and a rank never passes the last title there is.
 struct Rating {
     int16_t id;
     const char* caption;
@@ -63,7 +65,8 @@ void Draw(LeaderState& s) {
     PrintAt(60, 90, "%.9s %.15s\n\n", RankTitleOf(l), l.name);
     SetCurrentFont(gFontLabel);
     SetTextInk(118);
-    // The labels in proportional letters, so the longest ends before the values.
+    // The labels in proportional letters and the values at x 236, right of
+    // the longest label "Artillery Command", which a column at x 180 overlaps.
     gFixedPitch = 0;
     struct Row {
         const char* label;
@@ -100,7 +103,8 @@ void Draw(LeaderState& s) {
 }
 
 // A line typed after the label: Enter stores its first 15 characters (an
-// empty line empties the name), Esc keeps the name.
+// empty line empties the name), Esc keeps the name, so backing out of the
+// prompt does not wipe the leader's name.
 void EditName(LeaderRecord& l) {
     const KeyReader reader; // keys typed at once wait while the label is shown
     FillPaneRecorded(kTopLinePane, 12);
@@ -124,6 +128,7 @@ void Act(LeaderState& s, int16_t id) {
     for (const Rating& r : kRatings) {
         if (r.id != id) continue;
         const int16_t answer = PromptNumber(kTopLinePane, r.prompt);
+        // Esc leaves the field as it was instead of storing the prompt's -9999.
         if (answer != kPromptCancelled) l.*r.field = uint8_t(std::clamp<int>(answer, 0, r.highest));
     }
     if (id == kExitId || id == kEscapeId) s.done = true;

@@ -217,6 +217,8 @@ bool ActOnKey(ObjectiveState& s, bool& place) {
             gLastKey = 0;
             return true;
         }
+    // Every key taken here is cleared, so that it acts once and not again on
+    // each pass while no other key comes.
     if (key == '8' || key == '2') {
         if (key == '8' && gCursorY > 0) --gCursorY;
         if (key == '2' && gCursorY < gMaxY - 1) ++gCursorY;
@@ -256,12 +258,17 @@ void Pass(ObjectiveState& s, int16_t id) {
         return;
     }
     bool place = false;
+    // The remembered hex follows the cursor only when the view scrolled: it
+    // still names the hex of the objective placed last, so the next placement
+    // takes back that mark even after a mini-map click moved the cursor.
     if (!ActOnKey(s, place) && !s.redraw && ScrollMapByRequest()) {
         s.markX = gCursorX;
         s.markY = gCursorY;
         s.redraw = true;
     }
     if (MiniMapClick(gViewingSide, 1)) {
+        // The redraw asked for here uses the click up: creating the menu
+        // forgets every click, so it moves the view once.
         DrawMiniMap(gViewingSide, 0);
         CentreOnCursor();
         s.redraw = true;
