@@ -259,6 +259,8 @@ const char* const UnitClassName[kUnitClasses] = {
     "Heavy Glider",             // 255
 };
 
+// Class 228 (demolition) is category 1 here, in the game and in the tools
+// that read this table, though its men go on foot.
 const uint8_t UnitClassCategory[kUnitClasses] = {
     1, 4, 5, 4, 5, 3, 3, 3, 3, 3, 7, 1, 1, 1, 1, 1, // 0
     3, 1, 1, 1, 4, 1, 1, 2, 2, 2, 6, 6, 6, 3, 1, 7, // 16

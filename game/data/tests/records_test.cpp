@@ -126,6 +126,8 @@ TEST(Records, ClassTables) {
     EXPECT_STREQ(UnitClassName[55], "HQ");
     EXPECT_STREQ(UnitClassName[126], "Gun APC");
     EXPECT_STREQ(UnitClassName[255], "Heavy Glider");
+    // Demolition (228) counts with the armoured vehicles, not as foot
+    // soldiers, in every rule of the game and in the tools alike.
     const struct {
         int unitClass, category, turret, mobility;
     } cases[] = {
@@ -135,6 +137,7 @@ TEST(Records, ClassTables) {
         {10, kCatArtillery, 0, kMobFoot},   {24, kCatCarrier, 1, kMobTracked},
         {42, kCatSoft, 0, kMobAssaultBoat}, {34, kCatCarrier, 1, kMobAmphibious},
         {53, kCatArmour, 0, kMobAir},       {198, kCatArtillery, 1, kMobBoat},
+        {228, kCatArmour, 0, kMobFoot},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(UnitClassCategory[c.unitClass], c.category) << c.unitClass;

@@ -30,6 +30,7 @@ bool WearsTag(int u) {
 
 } // namespace
 
+// Every hex of the map's size: the hexes beyond it are never shown.
 void ClearHexMarks() {
     const int width = std::clamp<int>(gMaxX, 0, kMapMaxX);
     const int height = std::clamp<int>(gMaxY, 0, kMapMaxY);

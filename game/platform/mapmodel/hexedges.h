@@ -1,7 +1,8 @@
 // Transition overlays where two kinds of terrain meet: the higher-ranked
 // neighbour's terrain spills over the shared hex sides of the lower-ranked
 // hex. Also the tile codes of the line builders turned into tiles of the
-// season's tile set.
+// season's tile set. This pass is the whole rebuild of the edge and
+// transition overlays after an edit: there is no second overlay pass.
 #pragma once
 
 // Recomputes gEdge for the whole map; a hex that borders a higher terrain
