@@ -62,8 +62,9 @@ constexpr int kMaxCost = 999;
 constexpr uint8_t kRatingsInk = 76;
 constexpr int kArtilleryClass = 10;
 constexpr int kNavalGunClass = 10;
-// The list: rows as far apart as the list font's lines, four columns of
-// them, enough for every weapon from 1 to 99 and from 100 on.
+// The list: rows as far apart as the list font's lines (rows 8 pixels apart
+// would print the names over each other), four columns of them, enough for
+// every weapon from 1 to 99 and from 100 on.
 constexpr int kListRows = 26, kListColumns = 4, kListEntries = kListRows * kListColumns;
 constexpr int kListTop = 70, kListRowStep = 12;
 constexpr int kListColumnX[kListColumns] = {50, 185, 320, 455};
@@ -134,7 +135,8 @@ constexpr PageButton kPageButtons[] = {
     {kExitId, 454, "Exit", "Exit and Return to the Map\n"},
 };
 
-// The value editors on the top line; Esc keeps the field as it was.
+// The value editors on the top line; Esc keeps the field as it was, so a
+// designer who backs out of a prompt does not wipe the value to 0.
 void EditByte(uint8_t& field, const char* label) {
     bool cancelled = false;
     const uint8_t v = EditByteValue(kTopLinePane, label, field, &cancelled);
@@ -224,8 +226,9 @@ void EditName(UnitRecord& u) {
 
 // Asks for a weapon number until it names one: -1, -2 and -3 show the
 // list from weapon 1, 100 and 200; a number beyond the order of battle
-// shows it again; 0 or another negative number empties the slot; Esc
-// keeps it as it was.
+// (which has no weapon behind it) shows it again rather than arming the
+// unit with nothing; 0 or another negative number empties the slot; Esc
+// keeps it as it was, so backing out does not disarm the unit.
 void ChooseWeapon(EditorState& s, int slot) {
     UnitRecord& u = gUnit[s.unit];
     const int nation = gScenario.nation[s.side & 1];
@@ -297,6 +300,8 @@ void AskClone(EditorState& s) {
     if (key == 'y' || key == 'Y') CloneUnitHardware(s.unit);
 }
 
+// A unit without a leader, or a formation whose headquarters has none,
+// has no leader page to open: the button then does nothing.
 void OpenLeader(int16_t leader) {
     if (IsLeaderSlot(leader)) EditLeaderData(uint16_t(leader));
 }
@@ -317,6 +322,7 @@ void DrawData(const EditorState& s) {
     for (int w = 0; w < kWeaponSlots; ++w) {
         const int y = gTextCursorY;
         const WeaponRecord* r = WeaponAt(u.weapon[w]);
+        // A slot whose cache entry is gone shows as empty, like an empty slot.
         if (u.weapon[w] < 0 || !r) {
             PrintAt(75, y, "  -  \n");
             continue;
@@ -329,6 +335,8 @@ void DrawData(const EditorState& s) {
     int y = gTextCursorY;
     PrintAt(75, y, "Smoke Ammo");
     PrintAt(200, y, "SD ");
+    // The count at 215: a three-digit count at 210 would run into the "D"
+    // of "SD" in the list font.
     PrintAt(215, y, "%3d ", u.smokeDischarger);
     PrintAt(170, y, "%3d\n", u.smokeRounds);
     struct Row {
