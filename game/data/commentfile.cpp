@@ -23,6 +23,8 @@ bool WriteCommentFile(int kind, int slot, const char* buffer, int size) {
     std::string rel;
     if (!MakeCommentFilePath(rel, kind, slot) || size < 0 || size > kCommentFileSize) return false;
     if (WriteInstallationFile(GamePath(rel), buffer, static_cast<std::size_t>(size))) return true;
+    // A title that silently failed to reach the disk would show the slot
+    // untitled next time: the player is told which file was not written.
     ReportFileNotWritten(rel);
     return false;
 }
