@@ -46,8 +46,9 @@ namespace {
 
 constexpr int kSidePanel = 1;
 constexpr int kReviewIconFrame = 12;
-// Of the menu button sheet: the orders panel's captioned button, which
-// holds "Preferences" in the value font.
+// Of the menu button sheet: the orders panel's 80-pixel captioned button,
+// which holds "Preferences" in the value font. The 62-pixel captioned frame
+// of the other panels, at x 25, let the word run past the screen's edge.
 constexpr int kCaptionFrame = 15;
 constexpr int kHelpTopic = 3;
 constexpr int kHighestZoom = 5;
@@ -141,6 +142,7 @@ bool InPlay(int unit) {
 
 // Player 1's first unit in play, or the carrier that holds it; -1 when
 // player 1 has none (every unit gone, routed or worse).
+// In play means below routed, also for the unit after a routed first one.
 int FirstReviewUnit() {
     int unit = FirstUnitOfSide(0);
     if (!InPlay(unit)) unit = NextUnitOfSide(IsReviewUnit(unit) ? unit : -1, 0, 0);

@@ -20,6 +20,7 @@ void DrawMissionPanel(int16_t side, int16_t mission) {
     SetTextInk(10);
     SetCurrentFont(gFontButton);
     PrintAt(25, 58, "MISSION\n");
+    // A code outside the table names nothing rather than reading past it.
     PrintAt(25, 70, "%s", mission >= 0 && mission < 8 ? kMissionNames[mission] : "");
     PrintAt(25, 90, "Turn %2d", gScenario.turn);
     // The insignia sheet holds one frame per insignia, which nations share

@@ -341,22 +341,26 @@ TEST_F(MapReviewTest, RevealsUnitsMarkersAndObstaclesOfBothSides) {
 // Without a unit of player 1 in play the review opens with an empty panel:
 // Find, PREVIOUS, space, the visible area and the information right click
 // do nothing; NEXT then takes the first unit on the map, which space
-// opens. Player 1's units gone from the battle, or all destroyed.
+// opens. Player 1's units gone from the battle, all destroyed or all routed.
 TEST_F(MapReviewTest, NoPlayerOneUnitOpensWithoutCurrentUnit) {
+    // Player 1's units all at one status, the cursor on the second enemy.
+    auto allAt = [](int status) {
+        return [status](OrdersBattle& b) {
+            for (int u : {b.squad, b.tank})
+                gUnit[u].status = uint8_t(status);
+            gCursorX = gLoc[b.enemy2].x;
+            gCursorY = gLoc[b.enemy2].y;
+        };
+    };
     struct Case {
         const char* name;
         Adjust adjust;
         bool firstIsEnemy; // the first unit on the map
     } cases[] = {
         {"none in use", NoPlayerOneUnit, true},
-        {"all destroyed",
-         [](OrdersBattle& b) {
-             for (int u : {b.squad, b.tank})
-                 gUnit[u].status = kStatusDestroyed;
-             gCursorX = gLoc[b.enemy2].x;
-             gCursorY = gLoc[b.enemy2].y;
-         },
-         false},
+        {"all destroyed", allAt(kStatusDestroyed), false},
+        // Routed units stay on the map but are not in play: no current unit.
+        {"all routed", allAt(kStatusRouted), false},
     };
     for (const Case& c : cases) {
         Review(
