@@ -28,6 +28,7 @@
 #include "purchase/rules/purchasestate.h"
 #include "purchase/screens/purchasemode.h"
 #include "purchase/screens/unitlistpanel.h"
+#include "shell/core/helptexts.h"
 #include "shell/screens/helpscreen.h"
 #include "shell/screens/oobunitinfo.h"
 #include "shell/screens/shellscreens.h"
@@ -261,10 +262,7 @@ bool Draw(BuyListState& s) {
     SetCurrentFont(gFontButton);
     AddShapeButton(&gMenu, kBuyId, 33, 36, gButtonSheet, 5, "BUY");
     AddShapeButton(&gMenu, kExitId, 130, 36, gButtonSheet, 5, "EXIT");
-    char text[64];
-    std::snprintf(text, sizeof text, "game data/text/ft%-.3d%-.3d.txt",
-                  gScenario.nation[s.side & 1], s.slot);
-    if (GameFileSize(text) >= 0)
+    if (FormationTextExists(gScenario.nation[s.side & 1], s.slot))
         AddShapeButton(&gMenu, kInformationId, 35, 64, gButtonSheet, 15, "Information");
     AddShapeButton(&gMenu, kUnitDataId, 151, 64, gButtonSheet, 20, "Unit Data");
     if (gSupportDiscount) {

@@ -157,6 +157,8 @@ void DrawRow(const PrefScreen& s, int row) {
         break;
     }
     }
+    // While TRAINING holds troop quality, its enter-a-number buttons say so
+    // as well as its steppers: none of them changes the value.
     if (IsPrefRowFrozen(row))
         for (int16_t id : {int16_t(row + 101), int16_t(row + 201), int16_t(row + 999)})
             SetButtonHelp(id, "Disabled, turn off %s to enable", kPrefItems[kPrefTrainingRow].name);
@@ -197,8 +199,10 @@ void DrawPreferences(const PrefScreen& s) {
     RefreshDisplayFor(5);
 }
 
-// The number prompt of a row in a pane over the foot of the page; a
-// cancelled prompt keeps the value the row had.
+// The number prompt of a row in a pane over the foot of the page. A
+// cancelled prompt keeps the value the row had: Esc taken as the range's
+// lower end would quietly drop a player's HITTING of 120 to 30 or wipe the
+// battle points they had set.
 void EnterNumber(int row) {
     const PrefItem& item = kPrefItems[row];
     if (!item.prompt || IsPrefRowFrozen(row)) return;

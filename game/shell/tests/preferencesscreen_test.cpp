@@ -117,7 +117,10 @@ TEST_F(PreferencesScreenTest, TrainingShowsXxxForTroopQualityAndFreezesIt) {
         gPref[kQuality0] = 70;
     });
     EXPECT_EQ(gPref[kQuality0], 70);
-    EXPECT_NE(Log().find("help 227 Disabled, turn off TRAINING to enable"), std::string::npos);
+    for (const char* id : {"227", "127", "1025"})
+        EXPECT_NE(Log().find(std::string("help ") + id + " Disabled, turn off TRAINING to enable"),
+                  std::string::npos)
+            << id;
     EXPECT_NE(Log().find("XXX"), std::string::npos);
 }
 
