@@ -85,9 +85,10 @@ namespace {
 // through after it, sets only entries of its own range from entries of its
 // own range. A range shorter than its span rotates part of it and is taken;
 // a row that would reach beyond the palette, or would paint over colours
-// outside its range (a phase past its length, a negative phase), is not.
+// outside its range (a phase past its length, a negative phase), is not; nor
+// is a range that ends before it starts.
 bool StaysInItsRange(int first, int last, int length, int phase) {
-    if (first < 0 || last > 255) return false;
+    if (first < 0 || last > 255 || first > last) return false;
     auto fits = [&](int q) {
         for (int j = first; j <= last; ++j) {
             int k = j + q;

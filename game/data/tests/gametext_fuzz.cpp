@@ -91,11 +91,19 @@ void CheckNamesAndTitles() {
     }
 }
 
+// A row taken from the file moves only entries of its own range, at its
+// given phase and at every phase it passes through (its length may be
+// shorter than its span).
 void CheckCycleRows() {
-    for (const ColourCycleRange& r : gColourCycleRanges)
-        if (r.first < 0 || r.last > 255 || r.first > r.last || r.length != r.last - r.first + 1 ||
-            r.phase < 0 || r.phase >= r.length)
-            std::abort();
+    for (const ColourCycleRange& r : gColourCycleRanges) {
+        if (r.first < 0 || r.last > 255 || r.first > r.last || r.phase < 0) std::abort();
+        for (int q = -1; q < r.length; ++q)
+            for (int j = r.first; j <= r.last; ++j) {
+                int k = j + (q < 0 ? r.phase : q);
+                if (k > r.last) k -= r.length;
+                if (k < r.first || k > r.last) std::abort();
+            }
+    }
     StartPaletteCycling();
     CyclePaletteStep();
     CyclePaletteStep();

@@ -60,12 +60,13 @@ TEST(PaletteCycling, ACycleFileReplacesOnlyTheRowsItGives) {
     // Rows that would reach outside the palette or their range are not
     // taken; a length shorter than the span stays inside it and is.
     ResetColourCycleTable();
-    dir.Write("game data/cycle.dat", "250 260 11 0\n5 7 3 9\n30 35 4 1\n");
+    dir.Write("game data/cycle.dat", "250 260 11 0\n5 7 3 9\n30 35 4 1\n40000 3 4 0\n");
     LoadColourCycleTable();
     EXPECT_EQ(gColourCycleRanges[0].first, 240);
     EXPECT_EQ(gColourCycleRanges[1].first, 244);
     EXPECT_EQ(gColourCycleRanges[2].first, 30);
     EXPECT_EQ(gColourCycleRanges[2].length, 4);
+    EXPECT_EQ(gColourCycleRanges[3].first, 112) << "a range that ends before it starts";
 }
 
 // A line longer than the reader's buffer is one row: its tail is not read as
