@@ -9,18 +9,10 @@
 
 namespace glyptor {
 
-namespace {
-
-int RowSize(int width) {
-    return zr::Bmp24RowSize(width);
-}
-
-} // namespace
-
 std::vector<uint8_t> BuildSpriteBitmap(const PixelBuffer& pixels,
                                        const zr::ShapeImageHeader& header, const Palette& palette) {
     const int w = header.CanvasWidth(), h = header.CanvasHeight();
-    const uint32_t imageSize = uint32_t(RowSize(w)) * uint32_t(h);
+    const uint32_t imageSize = uint32_t(zr::Bmp24RowSize(w)) * uint32_t(h);
     std::vector<uint8_t> out = zr::Bmp24Header(w, h);
     out.reserve(out.size() + imageSize);
     for (int y = h - 1; y >= 0; --y) {
@@ -28,13 +20,13 @@ std::vector<uint8_t> BuildSpriteBitmap(const PixelBuffer& pixels,
             const PaletteEntry c = CanvasColourAt(pixels, palette, x, y);
             out.insert(out.end(), {c.b, c.g, c.r});
         }
-        out.resize(out.size() + std::size_t(RowSize(w) - 3 * w), 0);
+        out.resize(out.size() + std::size_t(zr::Bmp24RowSize(w) - 3 * w), 0);
     }
     return out;
 }
 
 std::optional<BitmapBuffer> ReadBitmapFile(const std::filesystem::path& file, std::string& error) {
-    const std::size_t limit = 54 + std::size_t(RowSize(65535)) * 65535;
+    const std::size_t limit = 54 + std::size_t(zr::Bmp24RowSize(65535)) * 65535;
     std::optional<std::vector<uint8_t>> bytes = zr::ReadFileBytes(file, limit);
     if (!bytes) {
         error = "Could not open " + file.string() + ".";
@@ -64,7 +56,7 @@ std::optional<BitmapBuffer> ReadBitmapBytes(std::span<const uint8_t> b, const st
         error = name + " holds no pixels.";
         return std::nullopt;
     }
-    const std::size_t rowSize = std::size_t(RowSize(bmp.width));
+    const std::size_t rowSize = std::size_t(zr::Bmp24RowSize(bmp.width));
     if (dataOffset + rowSize * std::size_t(bmp.height - 1) + 3 * std::size_t(bmp.width) >
         b.size()) {
         error = name + " is too short for a 24-bit bitmap of its size.";
