@@ -82,7 +82,7 @@ void MakeNewBattleMap() {
 
 bool NewBattle() {
     ClearForNewBattle();
-    gScenario.gameLength = uint8_t(20 + Random(8) + Random(8));
+    gScenario.gameLength = uint8_t(RollGameLength());
 
     gInterruptFlag = 0;
     BattleSetupScreen();

@@ -149,7 +149,7 @@ bool PrepareCampaignBattle(const CampaignKind& kind) {
     // switches would steer this one.
     ResetBattleSetupSwitches();
     // Every new battle has a fresh length and no place name yet.
-    gScenario.gameLength = uint8_t(Random(8) + Random(8) + 20);
+    gScenario.gameLength = uint8_t(RollGameLength());
     gScenario.turn = 0;
     ClearPickedName();
     kind.decideBattle();

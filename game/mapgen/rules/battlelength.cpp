@@ -47,3 +47,7 @@ int BattleLengthBonus(int region) {
     if (length + bonus > kLongestBattle) bonus = kLongestBattle - length;
     return bonus;
 }
+
+int RollGameLength() {
+    return 20 + Random(8) + Random(8);
+}

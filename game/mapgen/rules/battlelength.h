@@ -3,3 +3,7 @@
 #pragma once
 
 int BattleLengthBonus(int region);
+
+// A new battle's game length before its bonus: 20 turns and two rolls of
+// 0-7 (two draws of the game's generator).
+int RollGameLength();
