@@ -61,6 +61,58 @@ SCREEN_GLOBAL_RE = re.compile(r"\b(gCursorX|gCursorY|gCurrentPane|gTextColourTab
 RULES_ORDER = ("data", "mapgen", "combat", "orders", "battle", "ai", "purchase", "campaign")
 RULES_MODULE_RE = re.compile(r"game/([^/]+)/rules/(.+)\.(h|cpp)$")
 
+# The screens of orders, battles and campaigns turn clicks and keys into calls
+# of the rules and show their reports: they neither draw from the game's
+# generator nor write the unit, location or scenario records (the editors'
+# screens, which edit records, are not among them). The files listed below
+# still do and are being moved; a listed file that no longer does is
+# reported too, so the list only shrinks.
+WRITING_SCREENS_RE = re.compile(r"game/(orders|battle|campaign)/screens/[^/]+\.cpp$")
+GAME_WRITE_RES = (
+    (re.compile(r"(?<![\w.])(Random|SeedRandom)\s*\("), "draws from the game's generator"),
+    (re.compile(r"\bg(Unit|Loc|Scenario)\b(\s*\[[^\]]*\]|\s*\.\s*\w+)*"
+                r"\s*([-+*/|&^]?=(?!=)|\+\+|--)"), "writes a game record"),
+    (re.compile(r"(\+\+|--)\s*g(Unit|Loc|Scenario)\b"), "writes a game record"),
+    (re.compile(r"(?<!const )\b(UnitRecord|ObjectLocation|ScenarioHeader)\s*&\s*\w+\s*=\s*"
+                r"g(Unit|Loc|Scenario)\b"), "holds a writable reference to a game record"),
+)
+SCREENS_STILL_WRITING = {
+    "game/battle/screens/battledriver.cpp",
+    "game/battle/screens/battleopening.cpp",
+    "game/battle/screens/newbattle.cpp",
+    "game/battle/screens/rebuildmenu.cpp",
+    "game/battle/screens/security.cpp",
+    "game/battle/screens/turnmenus.cpp",
+    "game/campaign/screens/campaignafterbattle.cpp",
+    "game/campaign/screens/campaignbattleloop.cpp",
+    "game/campaign/screens/campaignsetupsteps.cpp",
+    "game/campaign/screens/campaignstart.cpp",
+    "game/campaign/screens/campaignsteps.cpp",
+    "game/campaign/screens/generatedcampaign.cpp",
+    "game/campaign/screens/longcampaign.cpp",
+    "game/campaign/screens/longcampaignsetup.cpp",
+    "game/campaign/screens/pbemcampaign.cpp",
+    "game/campaign/screens/picksidenation.cpp",
+    "game/campaign/screens/usercampaign.cpp",
+    "game/campaign/screens/usercampaigneditor.cpp",
+    "game/orders/screens/artillerymenu.cpp",
+    "game/orders/screens/deploymentactions.cpp",
+    "game/orders/screens/deploymentclicks.cpp",
+    "game/orders/screens/loadmenu.cpp",
+    "game/orders/screens/mapviewmode.cpp",
+    "game/orders/screens/missionplanner.cpp",
+    "game/orders/screens/ordersactions.cpp",
+    "game/orders/screens/ordersclicks.cpp",
+    "game/orders/screens/ordersfire.cpp",
+    "game/orders/screens/ordersphase.cpp",
+    "game/orders/screens/ordersturnend.cpp",
+    "game/orders/screens/rallypointscreen.cpp",
+    "game/orders/screens/targetscreens.cpp",
+    "game/orders/screens/unitinfoscreen.cpp",
+    "game/orders/screens/unitpanels.cpp",
+}
+COMMENT_RE = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+
 INCLUDE_ROOTS = ("", "game/")
 TEST_FOLDERS = {"tests", "bench", "fuzz"}
 CXX_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
@@ -320,6 +372,26 @@ def check_test_homes(files):
     return problems
 
 
+def check_screen_writes(root, files):
+    """Screens of orders, battles and campaigns that write the game."""
+    problems = []
+    for path in files:
+        if not WRITING_SCREENS_RE.match(path):
+            continue
+        text = COMMENT_RE.sub(lambda m: "\n" * m.group(0).count("\n"), read(root, path))
+        found = []
+        for no, line in enumerate(text.splitlines(), 1):
+            found += [(path, no, f"{what} in a screen; call a rules entry that does")
+                      for pattern, what in GAME_WRITE_RES if pattern.search(line)]
+        if path in SCREENS_STILL_WRITING:
+            if not found:
+                problems.append((path, 1, "no longer writes the game: take it off "
+                                 "SCREENS_STILL_WRITING"))
+        else:
+            problems += found
+    return problems
+
+
 def check_libraries(root, files):
     libraries, graph = parse_cmake(root, files)
     problems = []
@@ -337,7 +409,8 @@ def main(argv=None):
     files = scan_tree(root)
     include_problems, file_count = check_includes(root, files)
     library_problems, library_count = check_libraries(root, files)
-    problems = sorted(include_problems + library_problems + check_test_homes(files))
+    problems = sorted(include_problems + library_problems + check_test_homes(files) +
+                      check_screen_writes(root, files))
     for path, line, what in problems:
         print(f"{path}:{line}: {what}")
     counts = f"{file_count} files, {library_count} libraries"

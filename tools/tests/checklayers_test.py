@@ -124,6 +124,20 @@ CASES = [
     ("a screen's include of the toolkit passes",
      {"game/combat/screens/firescreen.cpp": '#include "platform/toolkit/buttonmenu.h"\n'}, 0,
      "layers ok"),
+    ("a battle screen that draws from the game's generator fails",
+     {"game/battle/screens/roll.cpp": "int f() { return ViewRandom(3) + Random(6); }\n"}, 1,
+     "game/battle/screens/roll.cpp:1: draws from the game's generator in a screen"),
+    ("an orders screen writing a record fails",
+     {"game/orders/screens/move.cpp": "// gUnit[c].x = 1;\nvoid f(int c) {\n"
+                                      "  ++gLoc[c].dir[0];\n}\n"}, 1,
+     "game/orders/screens/move.cpp:3: writes a game record in a screen"),
+    ("an orders screen holding a writable record fails",
+     {"game/orders/screens/move.cpp": "void f(int c) {\n  UnitRecord& u = gUnit[c];\n}\n"}, 1,
+     "game/orders/screens/move.cpp:2: holds a writable reference to a game record"),
+    ("reading records and comparing them in a screen passes",
+     {"game/campaign/screens/show.cpp": "int f(int c) {\n  const UnitRecord& u = gUnit[c];\n"
+                                        "  return gScenario.turn == 3 && gLoc[c].x <= 2;\n}\n",
+      "game/data/screens/edit.cpp": "void g() { gScenario.turn = 1; }\n"}, 0, "layers ok"),
 ]
 
 
