@@ -77,12 +77,6 @@ GAME_WRITE_RES = (
                 r"g(Unit|Loc|Scenario)\b"), "holds a writable reference to a game record"),
 )
 SCREENS_STILL_WRITING = {
-    "game/battle/screens/battledriver.cpp",
-    "game/battle/screens/battleopening.cpp",
-    "game/battle/screens/newbattle.cpp",
-    "game/battle/screens/rebuildmenu.cpp",
-    "game/battle/screens/security.cpp",
-    "game/battle/screens/turnmenus.cpp",
     "game/campaign/screens/campaignafterbattle.cpp",
     "game/campaign/screens/campaignbattleloop.cpp",
     "game/campaign/screens/campaignsetupsteps.cpp",
