@@ -13,7 +13,7 @@
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
-#include "orders/rules/movementradius.h" // a fire order ends with the firer's reach lit
+#include "orders/rules/movementradius.h"
 #include "platform/backend.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"

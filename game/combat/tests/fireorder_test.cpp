@@ -7,6 +7,7 @@
 #include "data/unitrecord.h"
 #include "data/visibility.h"
 #include "platform/mapmodel/hexgeometry.h"
+#include "platform/random.h"
 #include "shell/core/opfire.h"
 
 #include <functional>
@@ -192,6 +193,57 @@ TEST_F(FireOrderTest, SelectingATargetKeepsTheCountOfTheSameOne) {
     SelectTarget(d.squad, d.enemy);
     EXPECT_EQ(u.shotsThisTurn, 3);
     EXPECT_EQ(u.maxFireRange, 7);
+}
+
+// Every draw answers the same end of its range: the highest or 0.
+class EndOfRangeDraws : public RandomSource {
+  public:
+    explicit EndOfRangeDraws(bool highest) : highest_(highest) { SetRandomSource(this); }
+    ~EndOfRangeDraws() override { SetRandomSource(nullptr); }
+    EndOfRangeDraws(const EndOfRangeDraws&) = delete;
+    EndOfRangeDraws& operator=(const EndOfRangeDraws&) = delete;
+    int32_t Below(int32_t n) override { return highest_ && n > 0 ? n - 1 : 0; }
+
+  private:
+    bool highest_;
+};
+
+// Area fire may give a hidden firer away, the likelier the nearer its
+// nearest enemy: above 90 of 99 within 15 hexes, above 95 up to 30, never
+// further; a firer that fired nothing stays hidden.
+TEST_F(FireOrderTest, AreaFireMayRevealItsHiddenFirer) {
+    struct Case {
+        const char* name;
+        int squadX, enemyX, rounds;
+        bool highest, revealed;
+    };
+    const Case cases[] = {
+        {"near, high draw", 10, 13, 10, true, true},
+        {"near, low draw", 10, 13, 10, false, false},
+        {"20 hexes, high draw", 10, 30, 10, true, true},
+        {"36 hexes, high draw", 2, 38, 10, true, false},
+        {"no rounds", 10, 13, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        gMaxX = gMaxY = 40;
+        gLoc[d.squad].x = int16_t(c.squadX);
+        gLoc[d.enemy].x = int16_t(c.enemyX);
+        gUnit[d.squad].ammo[0][kAmmoHe] = uint8_t(c.rounds);
+        gUnit[d.squad].missionX = uint8_t(c.squadX + 1);
+        gUnit[d.squad].missionY = 10;
+        gLoc[d.squad].hidden = 1;
+        // Too dark for the enemy to see the shots.
+        gScenario.visibility = 1;
+        const EndOfRangeDraws draws(c.highest);
+        const FireReport r = AreaFire(d.squad, 1, 0);
+        EXPECT_EQ(r.fired, c.rounds > 0) << c.name;
+        EXPECT_EQ(r.firerRevealed, c.revealed) << c.name;
+        EXPECT_EQ(gLoc[d.squad].hidden == 0, c.revealed) << c.name;
+        // With no rounds the fire command lets the order go.
+        EXPECT_EQ(gUnit[d.squad].target, c.rounds > 0 ? kOrderAreaFire : -1) << c.name;
+    }
 }
 
 } // namespace
