@@ -197,8 +197,9 @@ TEST_F(BombardScreen, DrawnFireMissionShowsItsLastBurstAndTheMapAfter) {
 // A stretch of the computer's turn as the player watches it, the view not
 // moving: a fire mission's bursts, a smoke mission, a crater, a tank
 // knocked out and a gun stepping to the next hex, each shown by bringing its
-// hex into view. Each time only the parts that changed are drawn, and
-// they leave the picture that drawing the whole map leaves.
+// hex into view; then the view leaves and comes back. Each time only the
+// parts that changed are drawn, and they leave the picture that drawing
+// the whole map leaves.
 TEST_F(BombardScreen, ShowingChangedHexesLeavesThePictureOfTheWholeMap) {
     Gun(kSmokeGun, 5, 20).accuracy = 20;
     constexpr int kGun = 5, kTarget = 4, kSmoker = 8, kWreck = 7;
@@ -234,9 +235,15 @@ TEST_F(BombardScreen, ShowingChangedHexesLeavesThePictureOfTheWholeMap) {
     gCursorX = gLoc[kGun].x;
     gCursorY = gLoc[kGun].y;
     view::ShowCursorHex();
+    // The view goes to the crossing, where the gun is seen to step on, and
+    // comes back to the village, where the smoke has drifted meanwhile.
+    view::CentreMapOn(9, 12, 1, 0);
+    gLoc[kGun].y = int16_t(gLoc[kGun].y + 2);
+    DriftSmoke();
+    view::CentreMapOn(17, 13, 1, 0);
     const MapRedrawCheck check = gMapRedrawCheck;
     gMapRedrawCheck = {};
-    EXPECT_GE(check.partDrawings, 4) << "the changed parts alone were drawn";
+    EXPECT_GE(check.partDrawings, 5) << "the changed parts alone were drawn";
     EXPECT_EQ(check.pixelsOtherwise, 0) << "pixels left otherwise than the whole map";
 }
 

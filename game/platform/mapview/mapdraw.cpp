@@ -128,11 +128,13 @@ MapPaneBox FrameBox(GfxShape shape, int frame, int x, int y) {
     return {x, y, x + size.width - 1, y + size.height - 1};
 }
 
-// A tile of pass `pass` (its layer or edge step) of view hex `index`.
+// Tile value `tile` of pass `pass` (its layer or edge step) of view hex
+// `index`: the value names its set, which a set loaded later may take the
+// place of.
 void DrawTile(const GfxPane* pane, GfxShape shape, int frame, int sx, int sy, bool marked,
-              uint64_t pass, int index) {
-    if (LogMapPicture({pass, uint64_t(index), Key(shape.data), uint64_t(frame), uint64_t(sx),
-                       uint64_t(sy), marked ? Key(GfxSelectedTable()) : 0},
+              uint64_t pass, int index, int tile) {
+    if (LogMapPicture({pass, uint64_t(index), uint64_t(tile), Key(shape.data), uint64_t(frame),
+                       uint64_t(sx), uint64_t(sy), marked ? Key(GfxSelectedTable()) : 0},
                       FrameBox(shape, frame, sx, sy)))
         return;
     if (marked)
@@ -193,7 +195,8 @@ void DrawTileLayer(const int16_t* layer, uint32_t mask) {
         GfxShape shape;
         int frame;
         if (!ResolveTile(layer[index], &shape, &frame)) return;
-        DrawTile(pane, shape, frame, sx, sy, gBlock[index].mark != 0, Key(layer) ^ mask, index);
+        DrawTile(pane, shape, frame, sx, sy, gBlock[index].mark != 0, Key(layer) ^ mask, index,
+                 layer[index]);
     });
 }
 
@@ -209,8 +212,9 @@ void DrawTileShadows(const int16_t* layer, uint32_t mask) {
         int frame;
         if (!ResolveTile(layer[index], &shape, &frame)) return;
         const int x = sx + kDx[z], y = sy + kDy[z];
-        if (LogMapPicture({Key(layer) ^ mask ^ 1, uint64_t(index), Key(shape.data), uint64_t(frame),
-                           uint64_t(x), uint64_t(y), Key(GfxSelectedTable())},
+        if (LogMapPicture({Key(layer) ^ mask ^ 1, uint64_t(index), uint64_t(layer[index]),
+                           Key(shape.data), uint64_t(frame), uint64_t(x), uint64_t(y),
+                           Key(GfxSelectedTable())},
                           FrameBox(shape, frame, x, y)))
             return;
         GfxDrawFrameTranslated(pane, shape, frame, x, y);
@@ -246,7 +250,7 @@ void DrawEdgeOverlays() {
             // The pass is part of the key: a hex moved to another pass is
             // drawn in another order.
             DrawTile(pane, shape, frame, hex.sx, hex.sy, gBlock[hex.index].mark != 0,
-                     uint64_t(hex.pass) << 8 | uint64_t(i), hex.index);
+                     uint64_t(hex.pass) << 8 | uint64_t(i), hex.index, v);
         }
     }
 }
@@ -402,6 +406,68 @@ struct ShownMap {
 };
 ShownMap gShown;
 
+// The pictures of the last views drawn, each with its log: a view the
+// computer comes back to (shots back and forth between two places) starts
+// from its picture, and only what changed since is drawn again.
+struct KeptView {
+    WholeViewState view;
+    std::vector<MapLogEntry> log;
+    std::vector<uint8_t> pixels; // the pane's rows, cut to its window
+    uint64_t used = 0;
+};
+constexpr std::size_t kKeptViews = 8;
+std::vector<KeptView> gKeptViews;
+uint64_t gViewUses = 0;
+
+// Copies the pane's rows (cut to its window) to or from `pixels`.
+void CopyPaneRows(const GfxPane* pane, std::vector<uint8_t>& pixels, bool toPane) {
+    int32_t x0, y0, x1, y1;
+    if (!GfxClipRect(pane, x0, y0, x1, y1)) return;
+    const std::size_t width = std::size_t(x1 - x0 + 1);
+    if (!toPane) pixels.resize(width * std::size_t(y1 - y0 + 1));
+    for (int32_t y = y0; y <= y1; ++y) {
+        uint8_t* row = pane->window->pixels.data() +
+                       std::size_t(y) * std::size_t(pane->window->width) + std::size_t(x0);
+        uint8_t* kept = pixels.data() + std::size_t(y - y0) * width;
+        if (toPane)
+            std::copy_n(kept, width, row);
+        else
+            std::copy_n(row, width, kept);
+    }
+    if (toPane) GfxMarkDrawn(pane->window, x0, y0, x1, y1);
+}
+
+void KeepView(const GfxPane* pane) {
+    auto slot = std::find_if(gKeptViews.begin(), gKeptViews.end(),
+                             [](const KeptView& k) { return k.view == gShown.view; });
+    if (slot == gKeptViews.end()) {
+        if (gKeptViews.size() < kKeptViews)
+            slot = gKeptViews.emplace(gKeptViews.end());
+        else
+            slot = std::min_element(
+                gKeptViews.begin(), gKeptViews.end(),
+                [](const KeptView& a, const KeptView& b) { return a.used < b.used; });
+    }
+    slot->view = gShown.view;
+    slot->log = gShown.log;
+    slot->used = ++gViewUses;
+    CopyPaneRows(pane, slot->pixels, false);
+}
+
+// Puts the kept picture of the view on the pane, when there is one: the
+// pane then shows it, and nothing drawn over it.
+bool TakeKeptView(const GfxPane* pane, const WholeViewState& view) {
+    const auto slot = std::find_if(gKeptViews.begin(), gKeptViews.end(),
+                                   [&](const KeptView& k) { return k.view == view; });
+    if (slot == gKeptViews.end()) return false;
+    CopyPaneRows(pane, slot->pixels, true);
+    gShown.known = true;
+    gShown.view = view;
+    gShown.log = slot->log;
+    GfxTakeWatchedBoxes(pane->window);
+    return true;
+}
+
 // Every pass of the map, in order.
 void DrawMapPasses(const GfxPane* pane, int side) {
     // The fill and the grid stand for no logged picture: the view's state
@@ -445,6 +511,7 @@ void KeepShownMap(const WholeViewState& view) {
     GfxWindow* window = MapPane()->window;
     if (window->watchedTiles.empty()) GfxWatchDrawnParts(window);
     GfxTakeWatchedBoxes(window);
+    KeepView(MapPane());
 }
 
 void DrawWholeMap(const GfxPane* pane, int side) {
@@ -459,7 +526,8 @@ void DrawWholeMap(const GfxPane* pane, int side) {
 bool ChangedParts(const GfxPane* pane, const WholeViewState& view, std::vector<MapPaneBox>* parts) {
     constexpr std::size_t kMostChanges = 400, kMostParts = 6;
     constexpr int kGap = 24;
-    if (!gShown.known || !(gShown.view == view) || pane->window->watchedTiles.empty()) return false;
+    if (pane->window->watchedTiles.empty()) return false;
+    if ((!gShown.known || !(gShown.view == view)) && !TakeKeptView(pane, view)) return false;
     StartMapLog(MapLogMode::kMeasure);
     DrawMapPasses(pane, view.side);
     StartMapLog(MapLogMode::kOff);

@@ -44,19 +44,15 @@ void KeepInView(int x, int y, int margin, int redrawSide, int centreSide) {
         CentreMapOn(x, y, 1, centreSide);
         return;
     }
-    const int16_t fromX = gViewOriginX, fromY = gViewOriginY;
     const int e = std::abs(gViewOriginX - x), g = std::abs(gViewOriginY - y);
     if (e < 2) gViewOriginX = int16_t(gViewOriginX - 2);
     if (g < 2) gViewOriginY = int16_t(gViewOriginY - 2);
     if (e > gViewColumns - 2) gViewOriginX = int16_t(gViewOriginX + 2);
     if (g > gViewRows - 2) gViewOriginY = int16_t(gViewOriginY + 2);
     ClampViewOrigin();
-    // A view that stayed put shows what changed in it; a view that moved
-    // is drawn whole.
-    if (gViewOriginX == fromX && gViewOriginY == fromY)
-        RedrawChangedMap(1, redrawSide);
-    else
-        RedrawMap(1, redrawSide);
+    // A view that stayed put, or came back to where it stood lately, shows
+    // only what changed in it.
+    RedrawChangedMap(1, redrawSide);
 }
 
 } // namespace
