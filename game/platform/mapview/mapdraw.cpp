@@ -149,6 +149,7 @@ void DrawTile(const GfxPane* pane, GfxShape shape, int frame, int sx, int sy, bo
 // half-drawn map.
 void OpenRedraw() {
     CollectViewHexes(gRedraw.hexes);
+    ListMapObjectsAnew();
     ForgetRedrawSets();
     gRedraw.open = true;
     static bool wanted[kTerrainHandles];

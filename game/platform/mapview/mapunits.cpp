@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 uint8_t gHideWrecks = 0;
 uint8_t gShowUnitLabels = 1;
@@ -185,6 +186,15 @@ bool CoversALabel(const MapLabelBox& b) {
     return false;
 }
 
+// The object slots DrawMapObjects draws in the redraw under way, for the
+// side it drew them for.
+struct ObjectList {
+    bool known = false;
+    int side = -1;
+    std::vector<int> slots;
+};
+ObjectList gObjectList;
+
 } // namespace
 
 GfxFont LabelFont() {
@@ -247,20 +257,35 @@ void DrawUnitShadows(int side) {
     GfxSelectTable(MarkTable());
 }
 
+void ListMapObjectsAnew() {
+    gObjectList.known = false;
+}
+
 void DrawMapObjects(int side) {
+    // The slots to draw, walked once for all the passes of a redraw (some
+    // 27,000 slots, most of them empty).
+    ObjectList& list = gObjectList;
+    if (!list.known || list.side != side) {
+        list.slots.clear();
+        const auto shown = [&](int i) {
+            if (gLoc[i].x != -1 && IsLocationVisible(i, side)) list.slots.push_back(i);
+        };
+        for (int i = kMineObjectBase; i < kMaxObjects; ++i)
+            if (gEditorMode ? gLoc[i].x != -1 : IsLocationVisible(i, side)) list.slots.push_back(i);
+        for (int i = kMarkerBase; i < kFireMarkerBase; ++i)
+            shown(i);
+        if (gPref[kPrefObjectiveFlags])
+            for (int i = kObjectiveFlagBase; i < kMarkerBase; ++i)
+                shown(i);
+        list.known = true;
+        list.side = side;
+    }
     // Each object slot is drawn in one of the loops only: its slot is its
     // thing.
-    const auto draw = [](int i) {
+    for (int i : list.slots) {
         const MapLogItem item(kMapObjectPass, i);
         DrawObjectAt(i, 0, 1, true);
-    };
-    for (int i = kMineObjectBase; i < kMaxObjects; ++i)
-        if (gEditorMode ? gLoc[i].x != -1 : IsLocationVisible(i, side)) draw(i);
-    for (int i = kMarkerBase; i < kFireMarkerBase; ++i)
-        if (IsLocationVisible(i, side)) draw(i);
-    if (gPref[kPrefObjectiveFlags])
-        for (int i = kObjectiveFlagBase; i < kMarkerBase; ++i)
-            if (IsLocationVisible(i, side)) draw(i);
+    }
 }
 
 void ForgetUnitLabels() {
