@@ -103,13 +103,17 @@ void GfxWatchDrawnParts(GfxWindow* window) {
 
 namespace {
 
-void MarkTiles(const GfxWindow* window, std::vector<uint8_t>& tiles, int32_t x0, int32_t y0,
-               int32_t x1, int32_t y1) {
+// Marks the tiles under window pixels x0..x1 by y0..y1 (inside the window)
+// drawn and watched, where the window keeps them.
+void MarkTiles(GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     const int32_t columns = TileColumns(window);
     const int32_t c0 = x0 / kGfxDrawnTile, c1 = x1 / kGfxDrawnTile;
-    for (int32_t r = y0 / kGfxDrawnTile; r <= y1 / kGfxDrawnTile; ++r) {
-        uint8_t* row = tiles.data() + std::size_t(r) * std::size_t(columns);
-        std::fill(row + c0, row + c1 + 1, uint8_t(1));
+    for (std::vector<uint8_t>* tiles : {&window->drawnTiles, &window->watchedTiles}) {
+        if (tiles->empty()) continue;
+        for (int32_t r = y0 / kGfxDrawnTile; r <= y1 / kGfxDrawnTile; ++r) {
+            uint8_t* row = tiles->data() + std::size_t(r) * std::size_t(columns);
+            std::fill(row + c0, row + c1 + 1, uint8_t(1));
+        }
     }
 }
 
@@ -122,8 +126,7 @@ void GfxMarkDrawn(GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32_t
     x1 = std::min(x1, window->width - 1);
     y1 = std::min(y1, window->height - 1);
     if (x0 > x1 || y0 > y1) return;
-    if (!window->drawnTiles.empty()) MarkTiles(window, window->drawnTiles, x0, y0, x1, y1);
-    if (!window->watchedTiles.empty()) MarkTiles(window, window->watchedTiles, x0, y0, x1, y1);
+    MarkTiles(window, x0, y0, x1, y1);
 }
 
 namespace {

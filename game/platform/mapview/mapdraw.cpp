@@ -50,6 +50,7 @@ struct RedrawSet {
     GfxShape shape;
     int frames = 0;
     bool known = false;
+    std::vector<GfxFrameSize> sizes; // each frame's canvas once asked, else width -1
 };
 struct RedrawLookups {
     bool open = false; // a redraw is under way
@@ -102,6 +103,7 @@ const RedrawSet& LookUpSet(int set) {
         r.shape = TerrainSetOfZoom(set);
         r.frames = GfxShapeFrameCount(r.shape);
         r.known = gRedraw.open;
+        r.sizes.assign(std::size_t(std::max(r.frames, 0)), GfxFrameSize{-1, -1});
     }
     return r;
 }
@@ -122,9 +124,19 @@ uint64_t Key(const void* p) {
     return uint64_t(reinterpret_cast<uintptr_t>(p));
 }
 
-// The pane pixels a frame drawn with its canvas's corner at (x, y) may cover.
-MapPaneBox FrameBox(GfxShape shape, int frame, int x, int y) {
-    const GfxFrameSize size = GfxShapeFrameSize(shape, frame);
+// The pane pixels a frame of tile value `tile` drawn with its canvas's
+// corner at (x, y) may cover.
+MapPaneBox FrameBox(int tile, GfxShape shape, int frame, int x, int y) {
+    // The sizes of the sets' frames are kept while the redraw is open.
+    RedrawSet* r = gRedraw.open ? &gRedraw.sets[tile / 250] : nullptr;
+    GfxFrameSize size;
+    if (r && r->known && std::size_t(frame) < r->sizes.size() && r->shape.data == shape.data) {
+        GfxFrameSize& kept = r->sizes[std::size_t(frame)];
+        if (kept.width < 0) kept = GfxShapeFrameSize(shape, frame);
+        size = kept;
+    } else {
+        size = GfxShapeFrameSize(shape, frame);
+    }
     return {x, y, x + size.width - 1, y + size.height - 1};
 }
 
@@ -135,7 +147,7 @@ void DrawTile(const GfxPane* pane, GfxShape shape, int frame, int sx, int sy, bo
               uint64_t pass, int index, int tile) {
     if (LogMapPicture({pass, uint64_t(index), uint64_t(tile), Key(shape.data), uint64_t(frame),
                        uint64_t(sx), uint64_t(sy), marked ? Key(GfxSelectedTable()) : 0},
-                      FrameBox(shape, frame, sx, sy)))
+                      FrameBox(tile, shape, frame, sx, sy)))
         return;
     if (marked)
         GfxDrawFrameTranslated(pane, shape, frame, sx, sy);
@@ -216,7 +228,7 @@ void DrawTileShadows(const int16_t* layer, uint32_t mask) {
         if (LogMapPicture({Key(layer) ^ mask ^ 1, uint64_t(index), uint64_t(layer[index]),
                            Key(shape.data), uint64_t(frame), uint64_t(x), uint64_t(y),
                            Key(GfxSelectedTable())},
-                          FrameBox(shape, frame, x, y)))
+                          FrameBox(layer[index], shape, frame, x, y)))
             return;
         GfxDrawFrameTranslated(pane, shape, frame, x, y);
     });
@@ -403,7 +415,7 @@ WholeViewState ViewStateNow(const GfxPane* pane, int side) {
 struct ShownMap {
     bool known = false;
     WholeViewState view;
-    std::vector<MapLogEntry> log;
+    MapLog log;
 };
 ShownMap gShown;
 
@@ -412,7 +424,7 @@ ShownMap gShown;
 // from its picture, and only what changed since is drawn again.
 struct KeptView {
     WholeViewState view;
-    std::vector<MapLogEntry> log;
+    MapLog log;
     std::vector<uint8_t> pixels; // the pane's rows, cut to its window
     uint64_t used = 0;
 };
@@ -507,7 +519,7 @@ void DrawMapPasses(const GfxPane* pane, int side) {
 void KeepShownMap(const WholeViewState& view) {
     gShown.known = true;
     gShown.view = view;
-    gShown.log = MapLogNow();
+    gShown.log = TakeMapLog();
     StartMapLog(MapLogMode::kOff);
     GfxWindow* window = MapPane()->window;
     if (window->watchedTiles.empty()) GfxWatchDrawnParts(window);
@@ -532,7 +544,7 @@ bool ChangedParts(const GfxPane* pane, const WholeViewState& view, std::vector<M
     StartMapLog(MapLogMode::kMeasure);
     DrawMapPasses(pane, view.side);
     StartMapLog(MapLogMode::kOff);
-    std::vector<MapPaneBox> changed = MapLogChanges(gShown.log, MapLogNow());
+    std::vector<MapPaneBox> changed = MapLogChanges(*gShown.log, MapLogNow());
     // Taken after the measuring: building a zoom level's terrain set while
     // looking it up may have drawn on the back buffer.
     for (const zr::ScreenBox& b : GfxTakeWatchedBoxes(pane->window))

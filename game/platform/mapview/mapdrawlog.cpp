@@ -11,9 +11,7 @@ std::vector<MapLogEntry> gLog;
 uint64_t gItem = 0;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    h *= 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 31);
+    return (h ^ v) * 0x100000001B3ull + (h >> 29);
 }
 
 MapPaneBox Joined(const MapPaneBox& a, const MapPaneBox& b) {
@@ -33,6 +31,14 @@ bool Near(const MapPaneBox& a, const MapPaneBox& b, int gap) {
 void StartMapLog(MapLogMode mode) {
     gMode = mode;
     if (mode != MapLogMode::kOff) gLog.clear();
+}
+
+MapLog TakeMapLog() {
+    const std::size_t size = gLog.size();
+    MapLog taken = std::make_shared<const std::vector<MapLogEntry>>(std::move(gLog));
+    gLog = {};
+    gLog.reserve(size);
+    return taken;
 }
 
 MapLogMode MapLogModeNow() {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 // A box of pane pixels, corners inclusive.
@@ -63,6 +64,10 @@ struct MapLogEntry {
     MapPaneBox box;
 };
 const std::vector<MapLogEntry>& MapLogNow();
+// The log made, taken away (to be kept with the picture it drew); the log
+// is empty after.
+using MapLog = std::shared_ptr<const std::vector<MapLogEntry>>;
+MapLog TakeMapLog();
 
 // The boxes of the entries found in one of the logs and not the other, as
 // many times as they are found.
