@@ -432,12 +432,16 @@ constexpr std::size_t kKeptViews = 8;
 std::vector<KeptView> gKeptViews;
 uint64_t gViewUses = 0;
 
-// Copies the pane's rows (cut to its window) to or from `pixels`.
-void CopyPaneRows(const GfxPane* pane, std::vector<uint8_t>& pixels, bool toPane) {
+// Copies the pane's rows (cut to its window) to or from `pixels`; false
+// when kept pixels are not of the pane's size (its window was made anew).
+bool CopyPaneRows(const GfxPane* pane, std::vector<uint8_t>& pixels, bool toPane) {
     int32_t x0, y0, x1, y1;
-    if (!GfxClipRect(pane, x0, y0, x1, y1)) return;
-    const std::size_t width = std::size_t(x1 - x0 + 1);
-    if (!toPane) pixels.resize(width * std::size_t(y1 - y0 + 1));
+    if (!GfxClipRect(pane, x0, y0, x1, y1)) return false;
+    const std::size_t width = std::size_t(x1 - x0 + 1), size = width * std::size_t(y1 - y0 + 1);
+    if (!toPane)
+        pixels.resize(size);
+    else if (pixels.size() != size)
+        return false;
     for (int32_t y = y0; y <= y1; ++y) {
         uint8_t* row = pane->window->pixels.data() +
                        std::size_t(y) * std::size_t(pane->window->width) + std::size_t(x0);
@@ -448,6 +452,7 @@ void CopyPaneRows(const GfxPane* pane, std::vector<uint8_t>& pixels, bool toPane
             std::copy_n(row, width, kept);
     }
     if (toPane) GfxMarkDrawn(pane->window, x0, y0, x1, y1);
+    return true;
 }
 
 void KeepView(const GfxPane* pane) {
@@ -472,8 +477,7 @@ void KeepView(const GfxPane* pane) {
 bool TakeKeptView(const GfxPane* pane, const WholeViewState& view) {
     const auto slot = std::find_if(gKeptViews.begin(), gKeptViews.end(),
                                    [&](const KeptView& k) { return k.view == view; });
-    if (slot == gKeptViews.end()) return false;
-    CopyPaneRows(pane, slot->pixels, true);
+    if (slot == gKeptViews.end() || !CopyPaneRows(pane, slot->pixels, true)) return false;
     gShown.known = true;
     gShown.view = view;
     gShown.log = slot->log;
