@@ -210,14 +210,7 @@ void AiMoveTowardsTarget(int unit) {
         return;
     }
     // A few steps towards the hex; standing on it does not end them.
-    WalkStyle style;
-    style.shows = WalkShows::kNothing;
-    style.attempts = 1;
-    style.force = 1;
-    style.stopOnInterrupt = false;
-    style.stopOnArrival = false;
-    style.maxSteps = kStepsTowardsTarget;
-    WalkPath(unit, x, y, PathPlan{}, style);
+    WalkPath(unit, x, y, PathPlan{}, DriveWalk(1, kStepsTowardsTarget, false));
     u.doneThisTurn = 1;
 }
 

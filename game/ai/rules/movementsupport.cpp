@@ -35,14 +35,7 @@ void ShowComputerMoveMessage(int hexX, int hexY, int textX, int textY, const cha
 void DriveUnitTowards(int x, int y, int unit, int force) {
     // A unit in the hex has arrived: a further step would lead it away and
     // back until its movement ran out.
-    WalkStyle style;
-    style.shows = WalkShows::kNothing;
-    style.attempts = 1;
-    style.force = force;
-    style.stopOnInterrupt = false;
-    style.startArrived = true;
-    style.maxSteps = kMaxDriveSteps;
-    WalkPath(unit, x, y, PathPlan{}, style);
+    WalkPath(unit, x, y, PathPlan{}, DriveWalk(force, kMaxDriveSteps, true));
 }
 
 bool ObjectiveHex(int i, int* x, int* y) {

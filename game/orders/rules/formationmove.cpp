@@ -42,12 +42,7 @@ bool CanMoveInFormation(int unit, int formation) {
 }
 
 void WalkToPlace(int unit, int px, int py) {
-    WalkStyle style;
-    style.force = 1;
-    style.pathOnly = true;
-    style.stopBeforeShow = true;
-    style.maxSteps = kPathLength + 1; // the path ends the walk first
-    WalkPath(unit, px, py, PlanPath(unit, gActiveSide, px, py), style);
+    WalkPath(unit, px, py, PlanPath(unit, gActiveSide, px, py), FormationWalk());
     ClearHexMarks();
     view::ShowHex(gLoc[unit].x, gLoc[unit].y);
 }

@@ -25,9 +25,6 @@
 namespace {
 
 constexpr int kAssaultBoat = 42;
-// Steps of one retreat: its movement allowance ends it long before, well
-// within twice the longest path.
-constexpr int kMostRetreatSteps = 2 * kPathLength;
 
 bool CannotRetreat(const UnitRecord& u) {
     return !u.inUse || u.movesUsed > 199 || u.carrier >= 0 || u.speed == 0 || u.offMapNow;
@@ -65,14 +62,7 @@ void RetreatOrExitMap(int unit, int gx, int gy) {
     const PathPlan plan = PlanPath(unit, u.side, gx, gy);
     if (!plan.Reaches()) return;
     SaveUndoMove(unit);
-    WalkStyle style;
-    style.shows = WalkShows::kRetreat;
-    style.force = 1;
-    style.stopOnInterrupt = false;
-    style.retreatSeen = show;
-    style.maxSteps = kMostRetreatSteps;
-    style.capRoutine = "RetreatOrExitMap";
-    const WalkResult walk = WalkPath(unit, gx, gy, plan, style);
+    const WalkResult walk = WalkPath(unit, gx, gy, plan, RetreatWalk(show));
     const int category = ClassCategoryOf(u.unitClass);
     if (walk.seen &&
         (category == kCatInfantry || category == kCatSupport || u.unitClass == kAssaultBoat) &&

@@ -42,17 +42,6 @@ MoveStop StopOf(WalkEnd end) {
     return MoveStop::kBlocked;
 }
 
-// The player's walk: a missed node is tried again, each step is logged and
-// its hex shown, and boarding a carrier or being lost ends it.
-WalkStyle OrderWalk() {
-    WalkStyle style;
-    style.retryNode = true;
-    style.handOver = true;
-    style.logSteps = true;
-    style.maxSteps = 2 * kPathLength;
-    return style;
-}
-
 } // namespace
 
 bool MoveReport::Walked() const {

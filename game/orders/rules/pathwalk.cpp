@@ -55,6 +55,36 @@ bool CapReached(const WalkStyle& style, int pass) {
 
 } // namespace
 
+WalkStyle OrderWalk() {
+    return {.retryNode = true, .handOver = true, .logSteps = true, .maxSteps = 2 * kPathLength};
+}
+
+WalkStyle FormationWalk() {
+    // The path ends the walk before the steps run out.
+    return {.force = 1, .pathOnly = true, .stopBeforeShow = true, .maxSteps = kPathLength + 1};
+}
+
+WalkStyle RetreatWalk(bool seen) {
+    // The movement allowance ends a retreat long before, well within twice
+    // the longest path.
+    return {.shows = WalkShows::kRetreat,
+            .force = 1,
+            .stopOnInterrupt = false,
+            .retreatSeen = seen,
+            .maxSteps = 2 * kPathLength,
+            .capRoutine = "RetreatOrExitMap"};
+}
+
+WalkStyle DriveWalk(int force, int maxSteps, bool toTheHex) {
+    return {.shows = WalkShows::kNothing,
+            .attempts = 1,
+            .force = force,
+            .stopOnInterrupt = false,
+            .stopOnArrival = toTheHex,
+            .startArrived = toTheHex,
+            .maxSteps = maxSteps};
+}
+
 PathPlan PlanPath(int unit, int side, int goalX, int goalY) {
     gInterruptFlag = 0;
     BuildOccupancyMap(side);

@@ -31,6 +31,19 @@ struct WalkStyle {
     const char* capRoutine = nullptr; // the loop cap's routine name, or none
 };
 
+// The walks of the game. The player's move order: a missed node is tried
+// again, each step logged and its hex shown, boarding a carrier or being
+// lost ends it. A formation member to its place: along its path only, a
+// refused step ends it unshown. A retreat: each step shown as a retreat
+// (`seen` whether it is shown at first), the interrupt flag unheeded, its
+// passes capped. The computer's drive: straight for the hex, one try a
+// step, nothing shown, at most `maxSteps` steps; `toTheHex` ends it on the
+// hex (a unit already there takes no step), else it steps on.
+WalkStyle OrderWalk();
+WalkStyle FormationWalk();
+WalkStyle RetreatWalk(bool seen);
+WalkStyle DriveWalk(int force, int maxSteps, bool toTheHex);
+
 // How a walk ended.
 enum class WalkEnd : uint8_t {
     kArrived,     // the unit stands on the goal
