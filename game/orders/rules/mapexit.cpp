@@ -2,24 +2,16 @@
 
 #include <algorithm>
 
-#include "combat/rules/combatflags.h"
 #include "combat/rules/messagedelay.h"
-#include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
-#include "orders/rules/moveclasses.h"
 #include "orders/rules/movemessages.h"
 #include "orders/rules/moveundo.h"
-#include "orders/rules/moveunit.h"
-#include "orders/rules/occupancy.h"
-#include "orders/rules/pathsearch.h"
 #include "orders/rules/pathwalk.h"
-#include "platform/debuglog.h"
-#include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/mapobjects.h"
 
 namespace {
