@@ -100,7 +100,6 @@ SCREENS_STILL_WRITING = {
     "game/orders/screens/mapviewmode.cpp",
     "game/orders/screens/missionplanner.cpp",
     "game/orders/screens/ordersactions.cpp",
-    "game/orders/screens/ordersclicks.cpp",
     "game/orders/screens/ordersphase.cpp",
     "game/orders/screens/ordersturnend.cpp",
     "game/orders/screens/rallypointscreen.cpp",
