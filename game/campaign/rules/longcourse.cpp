@@ -7,6 +7,7 @@
 #include "campaign/rules/campaignbattle.h"
 #include "campaign/rules/campaignbattlecourse.h"
 #include "campaign/rules/campaigndate.h"
+#include "campaign/rules/campaignsetuprecords.h"
 #include "campaign/rules/campaignstart.h"
 #include "campaign/rules/longpickers.h"
 #include "campaign/rules/pickdraws.h"
@@ -90,8 +91,7 @@ void DecideFirstBattle(CampaignAnswers& answers) {
 // False when the player left the set-up screen or the first purchase.
 bool SetUpLongCampaign(CampaignAnswers& answers) {
     ClearCampaignState(kLongCampaign);
-    gScenario.timedObjective = 0;
-    gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
+    ClearTimedObjectives();
     const AirControlKept air;
     if (!answers.setUpLong()) return false;
     TakeOverCampaignChoices();
