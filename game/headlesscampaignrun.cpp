@@ -11,6 +11,7 @@
 #include "battle/screens/battleopening.h"
 #include "battle/screens/campaignpurchase.h"
 #include "battle/screens/newbattle.h"
+#include "campaign/rules/battlescore.h"
 #include "campaign/rules/campaignbattle.h"
 #include "campaign/rules/campaignbattlecourse.h"
 #include "campaign/rules/campaigndate.h"
@@ -21,7 +22,6 @@
 #include "campaign/rules/specialbattle.h"
 #include "campaign/rules/usercampaignplay.h"
 #include "campaign/rules/usercourse.h"
-#include "campaign/screens/battlereport.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
@@ -219,7 +219,7 @@ void HeadlessCampaignAnswers::rebuild() {
 // result leads to.
 void HeadlessCampaignAnswers::scoreBattle() {
     const int turnsPlayed = gScenario.turn < 99 ? gScenario.turn - 1 : gScenario.turn;
-    ScoreBattle();
+    ScoreBattleUnwatched();
     gLastMonth = gScenario.month;
     gLastYear = gScenario.year;
     std::string line = CampaignBattleLine(turnsPlayed);
@@ -348,18 +348,12 @@ int RunHeadlessCampaign(const HeadlessCampaign& campaign, HeadlessCampaignAnswer
     }
     HeadlessCampaignAnswers byRule;
     gPlaying = answers ? answers : &byRule;
-    // A special battle may follow each battle but never another one.
-    // A long campaign goes on to its end date, whatever its count.
-    const bool open = !gRun.resume.empty() || gRun.longCampaign || gRun.userCampaign;
-    const int reports = 2 * (open ? kMostCampaignBattles : gRun.battles) + 1;
     // Nobody watches a headless campaign: the rules show and wait for
-    // nothing.
-    // A user campaign shows no result text after the report (its result
-    // briefing is a step of the run), so nothing is there to go on from.
-    const int goOnPresses = gRun.userCampaign ? 0 : 1;
+    // nothing, and no screen is opened that a key or click would answer,
+    // the battle report included.
     gPassiveSide = int8_t(gRun.passive);
-    const int ended = RunOnScriptedBackend(gRun.seed, WriteReportScript(reports, goOnPresses),
-                                           PlayHeadlessCampaign, true);
+    const int ended =
+        RunOnScriptedBackend(gRun.seed, WriteReportScript(0, 0), PlayHeadlessCampaign, true);
     gPassiveSide = -1;
     gPlaying = nullptr;
     return ended != 0 ? ended : gExitCode;
