@@ -9,11 +9,11 @@
 #include "battle/rules/headlessbattle.h"
 #include "battle/rules/preparebattle.h"
 #include "battle/screens/battleopening.h"
-#include "battle/screens/campaignpurchase.h"
 #include "battle/screens/newbattle.h"
 #include "campaign/rules/battlescore.h"
 #include "campaign/rules/campaignbattle.h"
 #include "campaign/rules/campaignbattlecourse.h"
+#include "campaign/rules/campaignbattlepurchase.h"
 #include "campaign/rules/campaigndate.h"
 #include "campaign/rules/generatedcourse.h"
 #include "campaign/rules/longcourse.h"
@@ -203,7 +203,7 @@ bool HeadlessCampaignAnswers::corePurchase(bool) {
 }
 
 bool HeadlessCampaignAnswers::battlePurchase() {
-    return CampaignBattlePurchase(false, true);
+    return CampaignBattlePurchaseByScript(false);
 }
 
 // The computer deploys player 1 too.
@@ -278,7 +278,7 @@ int HeadlessCampaignAnswers::briefing(int slot, int node, int kind, const char*,
 }
 
 bool HeadlessCampaignAnswers::supportPurchase() {
-    return CampaignBattlePurchase(true, true);
+    return CampaignBattlePurchaseByScript(true);
 }
 
 // The computer plays player 1's turn without his menu.
