@@ -4,12 +4,12 @@
 #include "headlessfiles.h"
 
 #include "battle/rules/battleleftovers.h"
+#include "battle/rules/battleopening.h"
 #include "battle/rules/computerdeployment.h"
 #include "battle/rules/contactwatch.h"
 #include "battle/rules/headlessbattle.h"
+#include "battle/rules/newbattlesetup.h"
 #include "battle/rules/preparebattle.h"
-#include "battle/screens/battleopening.h"
-#include "battle/screens/newbattle.h"
 #include "campaign/rules/battlescore.h"
 #include "campaign/rules/campaignbattle.h"
 #include "campaign/rules/campaignbattlecourse.h"
@@ -199,7 +199,8 @@ int HeadlessCampaignAnswers::chooseFront() {
 
 // Player 1's core force bought by his nation's purchase script.
 bool HeadlessCampaignAnswers::corePurchase(bool) {
-    return BuySideForce(0, false);
+    BuyForceByScript(0);
+    return true;
 }
 
 bool HeadlessCampaignAnswers::battlePurchase() {
@@ -288,30 +289,6 @@ bool HeadlessCampaignAnswers::turnMenu(int) {
 
 void HeadlessCampaignAnswers::campaignUnreadable(const char* path) {
     std::fprintf(stderr, "WinZrTevorScripted: error loading %s\n", path);
-}
-
-void HeadlessCampaignAnswers::openBattle(bool rollRoadAvoidance) {
-    OpenCampaignBattle(rollRoadAvoidance);
-}
-
-bool HeadlessCampaignAnswers::startsTurnOnMenu(int side) {
-    return SideStartsTurnOnMenu(side);
-}
-
-void HeadlessCampaignAnswers::logCourse(const char* what, int value) {
-    LogBattleCourse(what, value);
-}
-
-void HeadlessCampaignAnswers::setPhase(int phase) {
-    SetBattlePhase(phase);
-}
-
-void HeadlessCampaignAnswers::seedView() {
-    SeedViewFromBattle();
-}
-
-void HeadlessCampaignAnswers::clearSightAndDestinations() {
-    ClearSightAndDestinations();
 }
 
 int RunHeadlessCampaign(int argc, char** argv) {

@@ -1,5 +1,6 @@
 #include "campaign/rules/campaignafterbattle.h"
 
+#include "battle/rules/battleopening.h"
 #include "battle/rules/corerebuild.h"
 #include "battle/rules/turnhousekeeping.h"
 #include "campaign/rules/campaignanswers.h"
@@ -23,7 +24,7 @@ bool ScoreCampaignBattle(CampaignAnswers& answers, const CampaignKind& kind) {
     }
     answers.closeBattleMenu();
     KeepDrawsOfScoredBattle();
-    answers.setPhase(kCampaignBattleScored);
+    SetBattlePhase(kCampaignBattleScored);
     answers.saveAfterBattle();
     // What the save screen drew does not count: the game goes on as one
     // saved here and loaded would.

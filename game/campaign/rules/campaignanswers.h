@@ -68,16 +68,4 @@ class CampaignAnswers {
     virtual void layOutBeforeRefit() = 0;
     virtual void drawAfterRefit() = 0;
     virtual void blankUnitPane() = 0;
-
-    // The steps of the battle's course that the battle screens hold: the
-    // opening before turn 1, whether a side starts its turn on its menu, a
-    // step logged (and told to the course's watcher), the phase set and
-    // logged, the view's generator seeded from the battle, and the sight
-    // lines and destinations of the last battle forgotten.
-    virtual void openBattle(bool rollRoadAvoidance) = 0;
-    virtual bool startsTurnOnMenu(int side) = 0;
-    virtual void logCourse(const char* what, int value) = 0;
-    virtual void setPhase(int phase) = 0;
-    virtual void seedView() = 0;
-    virtual void clearSightAndDestinations() = 0;
 };

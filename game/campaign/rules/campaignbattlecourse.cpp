@@ -4,9 +4,11 @@
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/battleend.h"
 #include "battle/rules/battleleftovers.h"
+#include "battle/rules/battleopening.h"
 #include "battle/rules/computerdeployment.h"
 #include "battle/rules/corerebuild.h"
 #include "battle/rules/endofturn.h"
+#include "battle/rules/newbattlesetup.h"
 #include "battle/rules/reinforcements.h"
 #include "campaign/rules/campaignafterbattle.h"
 #include "campaign/rules/campaignanswers.h"
@@ -58,7 +60,7 @@ bool Deploy(CampaignAnswers& answers, const PreparedBattle* prepared) {
         else
             answers.deployPlayerOne();
         if (CampaignBattleLeft()) return false;
-        answers.setPhase(kCampaignComputerDeploys);
+        SetBattlePhase(kCampaignComputerDeploys);
     }
     if (gScenario.phase == kCampaignComputerDeploys) {
         gScenario.turn = 0;
@@ -67,7 +69,7 @@ bool Deploy(CampaignAnswers& answers, const PreparedBattle* prepared) {
         else
             AiDeploySide(1);
         if (CampaignBattleLeft()) return false;
-        answers.setPhase(kCampaignPlayerTurn);
+        SetBattlePhase(kCampaignPlayerTurn);
     }
     return true;
 }
@@ -99,8 +101,8 @@ bool PlayTurn(CampaignAnswers& answers, const PreparedBattle* prepared, bool rol
               bool onlyExitLeaves) {
     if (prepared) prepared->setCircumstances();
     if (gScenario.phase == kCampaignPlayerTurn) {
-        if (gScenario.turn == 0) answers.openBattle(rollRoadAvoidance);
-        if (answers.startsTurnOnMenu(0)) {
+        if (gScenario.turn == 0) OpenCampaignBattle(rollRoadAvoidance);
+        if (SideStartsTurnOnMenu(0)) {
             if (!answers.turnMenu(0) && !CampaignBattleLeft()) LeaveCampaignBattle();
             if (CampaignBattleLeft()) {
                 if (!onlyExitLeaves) gQuitBattle = 1;
@@ -109,12 +111,12 @@ bool PlayTurn(CampaignAnswers& answers, const PreparedBattle* prepared, bool rol
         }
         AiOrdersPhase(0);
         EndOfTurn(0);
-        answers.setPhase(kCampaignComputerTurn);
+        SetBattlePhase(kCampaignComputerTurn);
     }
     if (gScenario.phase == kCampaignComputerTurn) {
         AiOrdersPhase(1);
         EndOfTurn(1);
-        answers.setPhase(kCampaignPlayerTurn);
+        SetBattlePhase(kCampaignPlayerTurn);
     }
     gScenario.turn = uint8_t(gScenario.turn + 1);
     return true;
@@ -122,7 +124,7 @@ bool PlayTurn(CampaignAnswers& answers, const PreparedBattle* prepared, bool rol
 
 } // namespace
 
-void MakeCampaignMap(CampaignAnswers& answers, bool lengthBonus) {
+void MakeCampaignMap(bool lengthBonus) {
     SetMouseCursor(kCursorHourglass);
     if (lengthBonus)
         gScenario.gameLength =
@@ -130,7 +132,7 @@ void MakeCampaignMap(CampaignAnswers& answers, bool lengthBonus) {
     gScenario.wind = uint8_t(Random(6));
     DecideMapSides();
     ClearCampaignMap();
-    answers.clearSightAndDestinations();
+    ClearSightAndDestinations();
     gScenario.preparedScenario = 0;
     GenerateMapForRegion(0);
     ShowObjectiveFlags();
@@ -140,7 +142,7 @@ void MakeCampaignMap(CampaignAnswers& answers, bool lengthBonus) {
 bool PrepareCampaignBattle(CampaignAnswers& answers, const CampaignKind& kind) {
     // The state a game saved here would resume from: between two battles,
     // the last one closed.
-    answers.logCourse("phase", kCampaignNewBattle);
+    LogBattleCourse("phase", kCampaignNewBattle);
     // What the last battle (or one played before the campaign) left in the
     // computer's goals, the broken forces and the purchase scripts'
     // switches would steer this one.
@@ -150,12 +152,12 @@ bool PrepareCampaignBattle(CampaignAnswers& answers, const CampaignKind& kind) {
     gScenario.turn = 0;
     ClearPickedName();
     kind.decideBattle(answers);
-    MakeCampaignMap(answers, true);
+    MakeCampaignMap(true);
     gMineBuy = 0;
     if (!answers.battlePurchase()) return false;
     gMineBuy2[1] = int16_t(gMineBuy);
     AutoDeployBothSides(-1);
-    answers.setPhase(kCampaignPlayerDeploys);
+    SetBattlePhase(kCampaignPlayerDeploys);
     return true;
 }
 
@@ -175,7 +177,7 @@ bool FightCampaignBattle(CampaignAnswers& answers, const PreparedBattle* prepare
         if (!PlayTurn(answers, prepared, rollRoadAvoidance, onlyExitLeaves) && gQuitBattle == 1)
             return false;
         const bool goesOn = BattleContinues();
-        answers.logCourse("continues", goesOn ? 1 : 0);
+        LogBattleCourse("continues", goesOn ? 1 : 0);
         if (!goesOn) return true;
     }
 }

@@ -53,7 +53,7 @@ bool RunCampaignBattle(CampaignAnswers& answers, const CampaignKind& kind);
 // The battle's map from its region, as a new single battle makes it, with
 // the objectives shown: the wind, the map sides and the map; with
 // `lengthBonus` the battle's length grows by the region's bonus first.
-void MakeCampaignMap(CampaignAnswers& answers, bool lengthBonus);
+void MakeCampaignMap(bool lengthBonus);
 
 // Phase 0: prepares the next battle up to the placement of both forces and
 // moves on to phase 1. False when player 1 left the purchase.

@@ -2,6 +2,7 @@
 
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/battleleftovers.h"
+#include "battle/rules/battleopening.h"
 #include "battle/rules/corerebuild.h"
 #include "campaign/rules/campaignanswers.h"
 #include "campaign/rules/campaignbattle.h"
@@ -80,8 +81,8 @@ void RunGeneratedCampaign(CampaignAnswers& answers) {
     ResetBattleLeftovers();
     gEditorMode = 0;
     if (gScenario.campaignRunning == 0 && !SetUpCampaign(answers)) return;
-    answers.seedView();
-    answers.logCourse("enters phase", gScenario.phase);
+    SeedViewFromBattle();
+    LogBattleCourse("enters phase", gScenario.phase);
     // A finished campaign, loaded, plays no further battle.
     while (gScenario.year < kCampaignOverYear)
         if (!RunCampaignBattle(answers, kGeneratedKind)) return;

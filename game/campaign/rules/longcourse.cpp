@@ -2,6 +2,7 @@
 
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/battleleftovers.h"
+#include "battle/rules/battleopening.h"
 #include "battle/rules/corerebuild.h"
 #include "campaign/rules/campaignanswers.h"
 #include "campaign/rules/campaignbattle.h"
@@ -114,8 +115,8 @@ void RunLongCampaign(CampaignAnswers& answers) {
     gEditorMode = 0;
     const bool ran = gScenario.campaignRunning != 0 || SetUpLongCampaign(answers);
     if (ran) {
-        answers.seedView();
-        answers.logCourse("enters phase", gScenario.phase);
+        SeedViewFromBattle();
+        LogBattleCourse("enters phase", gScenario.phase);
         // A finished campaign, loaded, plays no further battle.
         bool played = true;
         while (played && gScenario.year < kLongCampaignOverYear)

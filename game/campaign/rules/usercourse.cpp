@@ -1,6 +1,7 @@
 #include "campaign/rules/usercourse.h"
 
 #include "battle/rules/battleleftovers.h"
+#include "battle/rules/battleopening.h"
 #include "battle/rules/computerdeployment.h"
 #include "battle/rules/corerebuild.h"
 #include "battle/rules/reinforcements.h"
@@ -122,7 +123,7 @@ bool PrepareNodeBattle(CampaignAnswers& answers, int slot, bool firstOfFixed) {
     }
     RemoveDepartedUnits(0);
     FinishUserCampaignBattleHeader(n);
-    answers.setPhase(kCampaignPlayerDeploys);
+    SetBattlePhase(kCampaignPlayerDeploys);
     HideReinforcementsAtStart();
     return true;
 }
@@ -145,7 +146,7 @@ bool ScoreNodeBattle(CampaignAnswers& answers, int slot) {
     answers.briefing(slot, n, ResultBriefingKind(level), "Go On", 0);
     gScenario.userCampaignNode = int16_t(NextUserCampaignNode(n, level));
     KeepDrawsOfScoredBattle();
-    answers.setPhase(kCampaignBattleScored);
+    SetBattlePhase(kCampaignBattleScored);
     answers.saveAfterBattle();
     return true;
 }
@@ -173,7 +174,7 @@ bool RunNodeBattle(CampaignAnswers& answers, int slot, bool firstOfFixed, bool& 
             return true;
         }
         if (gScenario.phase == kCampaignNewBattle) {
-            answers.logCourse("phase", kCampaignNewBattle);
+            LogBattleCourse("phase", kCampaignNewBattle);
             ResetBattleLeftovers();
             if (!PrepareNodeBattle(answers, slot, firstOfFixed)) return false;
         }
@@ -217,8 +218,8 @@ void RunUserCampaign(CampaignAnswers& answers, int slot) {
     gCampNum = kUserCampaign;
     const bool started = gScenario.campaignRunning == 0;
     if (started && !StartCampaign(answers, slot)) return;
-    answers.seedView();
-    answers.logCourse("enters phase", gScenario.phase);
+    SeedViewFromBattle();
+    LogBattleCourse("enters phase", gScenario.phase);
     // A FIXED core's first battle takes player 1's force from its file.
     bool firstOfFixed = started && gUserCampaign.coreType == kFixedCore;
     bool over = false;

@@ -1,8 +1,4 @@
-// The campaign battle's course lives in the rules; the screens make a
-// campaign battle's map with the screens answering the course.
+// The campaign battle's course lives in the rules.
 #pragma once
 
 #include "campaign/rules/campaignbattlecourse.h"
-
-// MakeCampaignMap with the screens answering.
-void MakeCampaignMap(bool lengthBonus);

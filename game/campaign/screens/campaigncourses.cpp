@@ -1,6 +1,5 @@
 // The generated, long and user campaigns as the main menu starts or resumes
 // them: their courses answered by the screens.
-#include "campaign/screens/campaignbattleloop.h"
 #include "campaign/screens/generatedcampaign.h"
 #include "campaign/screens/longcampaign.h"
 #include "campaign/screens/screencampaignanswers.h"
@@ -9,11 +8,6 @@
 #include "platform/input.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/statusline.h"
-
-void MakeCampaignMap(bool lengthBonus) {
-    ScreenCampaignAnswers answers;
-    MakeCampaignMap(answers, lengthBonus);
-}
 
 void RunGeneratedCampaign() {
     ScreenCampaignAnswers answers;

@@ -1,8 +1,6 @@
 #include "campaign/screens/screencampaignanswers.h"
 
-#include "battle/screens/battleopening.h"
 #include "battle/screens/campaignpurchase.h"
-#include "battle/screens/newbattle.h"
 #include "battle/screens/rebuildmenu.h"
 #include "battle/screens/turnmenus.h"
 #include "campaign/rules/campaignbattle.h"
@@ -151,28 +149,4 @@ void ScreenCampaignAnswers::drawAfterRefit() {
 
 void ScreenCampaignAnswers::blankUnitPane() {
     FillPaneRecorded(kUnitPane, 0);
-}
-
-void ScreenCampaignAnswers::openBattle(bool rollRoadAvoidance) {
-    OpenCampaignBattle(rollRoadAvoidance);
-}
-
-bool ScreenCampaignAnswers::startsTurnOnMenu(int side) {
-    return SideStartsTurnOnMenu(side);
-}
-
-void ScreenCampaignAnswers::logCourse(const char* what, int value) {
-    LogBattleCourse(what, value);
-}
-
-void ScreenCampaignAnswers::setPhase(int phase) {
-    SetBattlePhase(phase);
-}
-
-void ScreenCampaignAnswers::seedView() {
-    SeedViewFromBattle();
-}
-
-void ScreenCampaignAnswers::clearSightAndDestinations() {
-    ClearSightAndDestinations();
 }

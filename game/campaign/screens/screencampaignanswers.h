@@ -34,11 +34,4 @@ class ScreenCampaignAnswers : public CampaignAnswers {
     void layOutBeforeRefit() override;
     void drawAfterRefit() override;
     void blankUnitPane() override;
-
-    void openBattle(bool rollRoadAvoidance) override;
-    bool startsTurnOnMenu(int side) override;
-    void logCourse(const char* what, int value) override;
-    void setPhase(int phase) override;
-    void seedView() override;
-    void clearSightAndDestinations() override;
 };
