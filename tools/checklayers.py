@@ -53,7 +53,7 @@ RULES_FOLDER_RE = re.compile(r"game/[^/]+/rules/")
 # The headless runs answer a course by rule where a person would act on
 # screen: they include no header of a screens folder (the program hands them
 # what it shows, as the battle report).
-HEADLESS_RUNS = ("game/headlessbattlerun.cpp",)
+HEADLESS_RUNS = ("game/headlessbattlerun.cpp", "game/headlesscampaignrun.cpp")
 SCREENS_FOLDER_RE = re.compile(r"game/([^/]+/)?screens/")
 # The screen's state the rules never read: the map cursor and the text panes
 # belong to the map view and the screens, which pass the hex and the choice.
@@ -82,18 +82,7 @@ GAME_WRITE_RES = (
                 r"g(Unit|Loc|Scenario)\b"), "holds a writable reference to a game record"),
 )
 SCREENS_STILL_WRITING = {
-    "game/campaign/screens/campaignafterbattle.cpp",
-    "game/campaign/screens/campaignbattleloop.cpp",
-    "game/campaign/screens/campaignsetupsteps.cpp",
-    "game/campaign/screens/campaignstart.cpp",
-    "game/campaign/screens/campaignsteps.cpp",
-    "game/campaign/screens/generatedcampaign.cpp",
-    "game/campaign/screens/longcampaign.cpp",
-    "game/campaign/screens/longcampaignsetup.cpp",
     "game/campaign/screens/pbemcampaign.cpp",
-    "game/campaign/screens/picksidenation.cpp",
-    "game/campaign/screens/usercampaign.cpp",
-    "game/campaign/screens/usercampaigneditor.cpp",
     "game/orders/screens/deploymentactions.cpp",
     "game/orders/screens/deploymentclicks.cpp",
     "game/orders/screens/loadmenu.cpp",
