@@ -91,7 +91,6 @@ SCREENS_STILL_WRITING = {
     "game/campaign/screens/generatedcampaign.cpp",
     "game/campaign/screens/longcampaign.cpp",
     "game/campaign/screens/longcampaignsetup.cpp",
-    "game/campaign/screens/pbemcampaign.cpp",
     "game/campaign/screens/picksidenation.cpp",
     "game/campaign/screens/usercampaign.cpp",
     "game/campaign/screens/usercampaigneditor.cpp",
