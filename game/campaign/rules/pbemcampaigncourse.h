@@ -54,7 +54,9 @@ struct PbemStep {
 };
 
 // The steps of the battle's and the other campaigns' course the PBEM
-// course shares, handed over by whoever runs the session.
+// course shares. They still live beside the screens, so whoever runs the
+// session hands them over; once they sit in the rules the course calls
+// them itself.
 struct PbemCourseCalls {
     // A step of the course to the log and its watcher.
     void (*logCourse)(const char* what, int value);

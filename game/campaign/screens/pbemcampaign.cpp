@@ -17,7 +17,6 @@
 #include "platform/mapview/minimap.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "purchase/rules/aipurchase.h"
-#include "purchase/rules/purchasestate.h"
 #include "purchase/screens/purchasemode.h"
 #include "purchase/screens/purchasescreen.h"
 
