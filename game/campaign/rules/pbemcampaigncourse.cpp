@@ -44,8 +44,8 @@ void TakePlayerNations() {
 
 } // namespace
 
-// Where the course goes on when the answer to its last need comes: each
-// stage is named for what was just done.
+// Where the course goes on when the answer to its last need comes: named
+// for what was just done, or for the step that follows.
 enum class PbemCampaignCourse::Stage : uint8_t {
     Over,
     SetUp,
