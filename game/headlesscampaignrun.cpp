@@ -4,10 +4,10 @@
 #include "headlessfiles.h"
 
 #include "battle/rules/battleleftovers.h"
+#include "battle/rules/battleopening.h"
 #include "battle/rules/contactwatch.h"
 #include "battle/rules/headlessbattle.h"
 #include "battle/rules/preparebattle.h"
-#include "battle/screens/battleopening.h"
 #include "battle/screens/campaignpurchase.h"
 #include "battle/screens/newbattle.h"
 #include "campaign/rules/campaignbattle.h"

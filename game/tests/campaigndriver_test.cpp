@@ -4,8 +4,8 @@
 // headquarters, a finished campaign loaded again, points preset in the
 // preferences, the game files of each turn, and a game saved after the
 // scoring and loaded again.
+#include "battle/rules/battleopening.h"
 #include "battle/rules/corerebuild.h"
-#include "battle/screens/battleopening.h"
 #include "campaign/rules/campaigndate.h"
 #include "campaign/screens/campaignsteps.h"
 #include "data/campaigntables.h"

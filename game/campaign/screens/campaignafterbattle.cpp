@@ -1,8 +1,8 @@
 #include "campaign/screens/campaignafterbattle.h"
 
+#include "battle/rules/battleopening.h"
 #include "battle/rules/corerebuild.h"
 #include "battle/rules/turnhousekeeping.h"
-#include "battle/screens/battleopening.h"
 #include "campaign/rules/scoreddraws.h"
 #include "campaign/screens/campaignbattleloop.h"
 #include "campaign/screens/campaignsteps.h"

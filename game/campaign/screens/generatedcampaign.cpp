@@ -2,8 +2,8 @@
 
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/battleleftovers.h"
+#include "battle/rules/battleopening.h"
 #include "battle/rules/corerebuild.h"
-#include "battle/screens/battleopening.h"
 #include "campaign/rules/campaignbattle.h"
 #include "campaign/rules/campaigndate.h"
 #include "campaign/rules/pickdraws.h"

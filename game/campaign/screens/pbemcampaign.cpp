@@ -1,8 +1,8 @@
 #include "campaign/screens/pbemcampaign.h"
 
 #include "ai/rules/ordersphase.h"
+#include "battle/rules/battleopening.h"
 #include "battle/screens/battledriver.h"
-#include "battle/screens/battleopening.h"
 #include "battle/screens/campaignpurchase.h"
 #include "battle/screens/rebuildmenu.h"
 #include "battle/screens/security.h"

@@ -1,11 +1,11 @@
 #include "campaign/screens/usercampaign.h"
 
 #include "battle/rules/battleleftovers.h"
+#include "battle/rules/battleopening.h"
 #include "battle/rules/computerdeployment.h"
 #include "battle/rules/corerebuild.h"
 #include "battle/rules/reinforcements.h"
 #include "battle/rules/turnhousekeeping.h"
-#include "battle/screens/battleopening.h"
 #include "campaign/rules/campaignmerge.h"
 #include "campaign/rules/scoreddraws.h"
 #include "campaign/rules/usercampaignedit.h"
