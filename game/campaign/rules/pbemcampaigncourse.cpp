@@ -3,6 +3,7 @@
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/battleend.h"
 #include "battle/rules/battleleftovers.h"
+#include "battle/rules/battleopening.h"
 #include "battle/rules/corerebuild.h"
 #include "battle/rules/endofturn.h"
 #include "battle/rules/turnhousekeeping.h"
@@ -101,7 +102,7 @@ PbemStep PbemCampaignCourse::Over() {
 
 void PbemCampaignCourse::SetPhase(int phase) {
     gScenario.phase = uint8_t(phase);
-    calls_.logCourse("phase", phase);
+    LogBattleCourse("phase", phase);
 }
 
 // The file goes to the other player: saved into the campaign's PBEM slot,
@@ -118,7 +119,7 @@ PbemStep PbemCampaignCourse::Start() {
     gEditorMode = 0;
     gMech[0] = gMech[1] = 0;
     SetPbemCampaignPlayers();
-    calls_.logCourse("enters phase", gScenario.phase);
+    LogBattleCourse("enters phase", gScenario.phase);
     if (gScenario.campaignRunning == 0) return StartNewCampaign();
     return RunCampaignPhase();
 }
@@ -391,7 +392,7 @@ PbemStep PbemCampaignCourse::Run() {
                 return Over();
             }
             gActiveSide = 0;
-            calls_.openBattle(false);
+            OpenCampaignBattle(false);
             gActiveSide = 0;
             return PlaySideTurn(kFirstPlayer);
         case Stage::TurnPlayed:
@@ -410,7 +411,7 @@ PbemStep PbemCampaignCourse::Run() {
             gScenario.turn = uint8_t(gScenario.turn + 1);
             {
                 const bool goesOn = BattleContinues();
-                calls_.logCourse("continues", goesOn ? 1 : 0);
+                LogBattleCourse("continues", goesOn ? 1 : 0);
                 if (!goesOn || gScenario.turn > gScenario.gameLength) SetPhase(kPbemBattleOver);
             }
             return Ask(PbemNeed::SaveHere, kSecondPlayer, Stage::TurnSaved);

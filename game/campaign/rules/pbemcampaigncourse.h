@@ -58,8 +58,6 @@ struct PbemStep {
 // session hands them over; once they sit in the rules the course calls
 // them itself.
 struct PbemCourseCalls {
-    // A step of the course to the log and its watcher.
-    void (*logCourse)(const char* what, int value);
     // A new campaign's forces and counts cleared.
     void (*clearCampaign)(int campaignKind);
     // The set-up screen's choices taken over.
@@ -68,8 +66,6 @@ struct PbemCourseCalls {
     void (*makeMap)(bool lengthBonus);
     // True when a player left the battle.
     bool (*battleLeft)();
-    // A campaign battle's opening before turn 1.
-    void (*openBattle)(bool rollRoadAvoidance);
 };
 
 // A new PBEM campaign, as the main menu's PBEM CAMPAIGN starts it: no

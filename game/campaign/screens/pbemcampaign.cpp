@@ -36,8 +36,8 @@ bool BuyCoreForceOnScreen(int side) {
 
 // The steps the course shares with the battle's and the other campaigns'
 // course.
-constexpr PbemCourseCalls kCourseCalls{LogBattleCourse, ClearCampaignState, TakeOverCampaignChoices,
-                                       MakeCampaignMap, CampaignBattleLeft, OpenCampaignBattle};
+constexpr PbemCourseCalls kCourseCalls{ClearCampaignState, TakeOverCampaignChoices, MakeCampaignMap,
+                                       CampaignBattleLeft};
 
 } // namespace
 

@@ -4,10 +4,13 @@
 // gives both sides' air support of single battles back.
 #include "campaign/rules/pbemcampaigncourse.h"
 
+#include "battle/rules/battleopening.h"
 #include "campaign/rules/pbemcampaignrules.h"
 #include "data/campaigntables.h"
 #include "data/scenario.h"
 #include "data/tests/unittestsupport.h"
+#include "platform/backend.h"
+#include "platform/backends/scripted_backend.h"
 
 #include <string>
 #include <vector>
@@ -27,24 +30,26 @@ void NoMap(bool) {
 bool NotLeft() {
     return false;
 }
-void NoOpening(bool) {
-    ADD_FAILURE() << "no battle opens before the player's first answer";
-}
 
-constexpr PbemCourseCalls kCalls{LogStep, NoClear, NoChoices, NoMap, NotLeft, NoOpening};
+constexpr PbemCourseCalls kCalls{NoClear, NoChoices, NoMap, NotLeft};
 
 class PbemCourseTest : public BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
+        zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+        watcher_ = SetBattleCourseWatcher(LogStep);
         gCourseLog.clear();
         gCampNum = uint8_t(kPbemCampaignKind);
     }
     void TearDown() override {
         gCampNum = 0;
         gAirControl[0] = gAirControl[1] = 0;
+        SetBattleCourseWatcher(watcher_);
+        zr::SetBackend(nullptr);
         BattleTest::TearDown();
     }
+    BattleCourseWatcher watcher_ = nullptr;
 };
 
 } // namespace
