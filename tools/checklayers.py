@@ -82,7 +82,6 @@ GAME_WRITE_RES = (
                 r"g(Unit|Loc|Scenario)\b"), "holds a writable reference to a game record"),
 )
 SCREENS_STILL_WRITING = {
-    "game/campaign/screens/pbemcampaign.cpp",
     "game/orders/screens/deploymentactions.cpp",
     "game/orders/screens/deploymentclicks.cpp",
     "game/orders/screens/loadmenu.cpp",

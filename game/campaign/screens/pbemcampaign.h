@@ -1,61 +1,21 @@
-// The PBEM campaign's session driver: two human players on two machines
-// pass one campaign back and forth by mail. Each session does the step the
-// phase stored in the scenario header asks for (a few run two steps in a
-// row), saves the game into its PBEM slot and tells the player to send the
-// file; the other player loads it from the PBEM game list and the main menu
-// calls the driver again.
+// The PBEM campaign's sessions on the screens: the main menu starts a new
+// campaign or runs a session of a loaded one; the course (in the rules)
+// says at each stop what it needs, and the screens answer it.
 #pragma once
 
+#include "campaign/rules/pbemcampaigncourse.h"
 #include "campaign/rules/pbemcampaignrules.h"
 
-// What a session asks a player or shows him, called through this table.
-// The game installs the screens; tests install their own choices (a
-// purchase by the nation's script, the computer's deployment and orders)
-// while the passwords are still typed at their prompts.
-struct PbemCampaignSteps {
-    // PBEM CAMPAIGN SET UP; 0 when the player left.
-    int (*setUp)();
-    // The side's core force with gAllowed points, its headquarters first;
-    // false when the player left.
-    bool (*corePurchase)(int side);
-    // Player 1's purchase before a battle; false when he left.
-    bool (*firstBattlePurchase)();
-    // Player 2's purchase before a battle (his points from both forces);
-    // false when he left.
-    bool (*secondBattlePurchase)();
-    // The side's security menu; false when the player chose EXIT.
-    bool (*securityMenu)(int side);
-    // The PBEM save list on which player 1 picks the campaign's slot.
-    void (*chooseSlot)();
-    // The password gate before a player's part; false after the last wrong
-    // try.
-    bool (*passwordGate)(int side);
-    // The side's deployment menu; false when the password failed there.
-    bool (*deploy)(int side);
-    // The side's start-of-turn menu and orders; false when the password
-    // failed there.
-    bool (*turn)(int side);
-    // After the side's turn: the orders of its formations under the
-    // computer's control, carried out.
-    void (*orders)(int side);
-    void (*message)(int id);
-    void (*summary)(int final);
-    void (*scoreBattle)();
-    void (*battleReport)();
-    void (*recovery)(int side);
-    void (*rebuild)(int side);
-};
+// Answers one need of the course; a yes or no where the need asks one.
+using PbemAnswerer = bool (*)(const PbemStep& step);
 
-// The steps as the game plays them, on the screens.
-PbemCampaignSteps ScreenPbemCampaignSteps();
-// The steps in use (the screens' unless replaced).
-extern PbemCampaignSteps gPbemCampaignSteps;
+// The need answered as the game plays it, on the screens.
+bool AnswerPbemStepOnScreen(const PbemStep& step);
 
 // One session of the campaign from the stored phase (a new campaign when no
-// campaign is running); returns to the main menu. A step left early (a
-// password failed three times, a purchase, deployment or menu left) saves
-// nothing: the player may load the last file again.
-void RunPbemCampaignSession();
+// campaign is running), its needs answered by `answer` (null: on the
+// screens); returns to the main menu.
+void RunPbemCampaignSession(PbemAnswerer answer = nullptr);
 // A new PBEM campaign, as the main menu's PBEM CAMPAIGN starts it: no
 // campaign running, phase 0, the preferences read again, then the session.
-void StartPbemCampaign();
+void StartPbemCampaign(PbemAnswerer answer = nullptr);

@@ -4,15 +4,11 @@
 // purchase for a battle, and the summary of both players' tallies.
 #pragma once
 
+#include "campaign/rules/pbemcampaigncourse.h"
+
 #include <cstdint>
 
-// The messages of ShowPbemCampaignMessage.
-enum PbemCampaignMessage : int {
-    kPbemSavedInSlot = 1, // "SAVED IN SLOT %d >> now SEND TO OPPONENT!" with gGameSlot
-    kPbemChooseSlot = 2,  // "CHOOSE A PBEM SAVE SLOT FOR THIS GAME"
-};
-
-// "PBEM CAMPAIGN MESSAGE" with the message `id`, beside a column of
+// "PBEM CAMPAIGN MESSAGE" with the message `id` (a PbemCampaignMessage), beside a column of
 // photographs; returns when CONTINUE (or Esc) is pressed.
 void ShowPbemCampaignMessage(int id);
 

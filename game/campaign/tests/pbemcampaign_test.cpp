@@ -112,10 +112,6 @@ bool SecondBattlePurchaseByScript() {
     gMineBuy2[1] = int16_t(gMineBuy);
     return true;
 }
-bool DeployByComputer(int side) {
-    AiDeploySide(side);
-    return true;
-}
 // The side's turn on its start-of-turn menu, where the player proves his
 // password and ends the orders phase at once; the computer then gives his
 // orders. A result forced in the course ends the battle from the orders
@@ -138,46 +134,57 @@ void OrdersByComputer(int side) {
     AiOrdersPhase(side);
     gCompSide = kept;
 }
-void ScoreSilently() {
-    ++gCourse.scored;
-    ScreenPbemCampaignSteps().scoreBattle();
-}
-void CountSummary(int final) {
-    gCourse.summaries.push_back(final);
-    ShowPbemCampaignSummary(final);
-}
-// The recovery's popups (a unit improves, a leader is promoted) come and go
-// unwatched: how many there are depends on the battle.
-void RecoverCounted(int side) {
-    ++gCourse.recoveries[side & 1];
-    InstallSilentBattleView();
-    ScreenPbemCampaignSteps().recovery(side);
-    InstallMapBattleView();
-}
-void NoRebuild(int) {}
-// The password gate behind a page the script waits for: the work before
-// the gate (a new battle's map, the recovery) takes no input, and keys
-// typed while it runs would be gone before the prompt is up.
-bool GateAfterPage(int side) {
-    ShowPbemCampaignMessage(0);
-    return PassPbemPasswordGate(side);
-}
 
-PbemCampaignSteps ComputerPlaysBothPlayers() {
-    PbemCampaignSteps s = ScreenPbemCampaignSteps();
-    s.setUp = SetUpOnRule;
-    s.corePurchase = CoreByScript;
-    s.firstBattlePurchase = FirstBattlePurchaseByScript;
-    s.secondBattlePurchase = SecondBattlePurchaseByScript;
-    s.deploy = DeployByComputer;
-    s.turn = TurnOnMenu;
-    s.orders = OrdersByComputer;
-    s.scoreBattle = ScoreSilently;
-    s.summary = CountSummary;
-    s.recovery = RecoverCounted;
-    s.rebuild = NoRebuild;
-    s.passwordGate = GateAfterPage;
-    return s;
+// The computer plays both players' purchases, deployments and orders; the
+// scoring, summaries and recoveries are counted on their screens (the
+// recovery's popups, a unit improves, a leader is promoted, come and go
+// unwatched: how many there are depends on the battle); no rebuild. Every
+// other need is answered on its screen.
+bool ComputerPlaysBothPlayers(const PbemStep& step) {
+    const int side = step.value;
+    switch (step.need) {
+    case PbemNeed::SetUp:
+        return SetUpOnRule() != 0;
+    case PbemNeed::CorePurchase:
+        return CoreByScript(side);
+    case PbemNeed::FirstBattlePurchase:
+        return FirstBattlePurchaseByScript();
+    case PbemNeed::SecondBattlePurchase:
+        return SecondBattlePurchaseByScript();
+    case PbemNeed::Deploy:
+        AiDeploySide(side);
+        return true;
+    case PbemNeed::Turn:
+        return TurnOnMenu(side);
+    case PbemNeed::Orders:
+        OrdersByComputer(side);
+        return true;
+    case PbemNeed::ScoreBattle:
+        ++gCourse.scored;
+        break;
+    case PbemNeed::Summary:
+        gCourse.summaries.push_back(step.value);
+        break;
+    case PbemNeed::Recovery: {
+        ++gCourse.recoveries[side & 1];
+        InstallSilentBattleView();
+        const bool answer = AnswerPbemStepOnScreen(step);
+        InstallMapBattleView();
+        return answer;
+    }
+    case PbemNeed::Rebuild:
+        return true;
+    case PbemNeed::PasswordGate:
+        // The password gate behind a page the script waits for: the work
+        // before the gate (a new battle's map, the recovery) takes no
+        // input, and keys typed while it runs would be gone before the
+        // prompt is up.
+        ShowPbemCampaignMessage(0);
+        break;
+    default:
+        break;
+    }
+    return AnswerPbemStepOnScreen(step);
 }
 
 bool HoldsNoCase(const std::string& bytes, const std::string& needle) {
@@ -194,10 +201,7 @@ class PbemCampaignRun : public ::testing::Test {
             fs::copy(zrtest::GameDir(), p, fs::copy_options::recursive);
             zrtest::SetPresetPoints(p, 1200);
         }
-        kept_ = gPbemCampaignSteps;
-        gPbemCampaignSteps = ComputerPlaysBothPlayers();
     }
-    void TearDown() override { gPbemCampaignSteps = kept_; }
 
     // One session of the game in an installation: the script's input, the
     // main menu until it is left. The log of the session is returned.
@@ -226,7 +230,7 @@ class PbemCampaignRun : public ::testing::Test {
         gBuildAllTer = 0;
         gUseLargeFont = 0;
         StartGameScreens();
-        MainMenu();
+        MainMenu(ComputerPlaysBothPlayers);
         InstallSilentBattleView();
         InstallSilentGeneratorView();
         ReleaseScreenResources();
@@ -272,7 +276,6 @@ class PbemCampaignRun : public ::testing::Test {
 
     zrtest::TempDir first_, second_, logs_;
     int sessions_ = 0;
-    PbemCampaignSteps kept_{};
 };
 
 // The PBEM file with one byte of player 1's points allowance (chunk 13,
@@ -569,15 +572,8 @@ class PbemDeployment : public BattleTest {
     void SetUp() override {
         BattleTest::SetUp();
         zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
-        kept_ = gPbemCampaignSteps;
-        gPbemCampaignSteps = ScreenPbemCampaignSteps();
-        gPbemCampaignSteps.passwordGate = [](int) { return true; };
-        gPbemCampaignSteps.secondBattlePurchase = [] { return true; };
-        gPbemCampaignSteps.deploy = [](int) { return true; };
-        gPbemCampaignSteps.message = [](int) {};
     }
     void TearDown() override {
-        gPbemCampaignSteps = kept_;
         zr::SetBackend(nullptr);
         BattleTest::TearDown();
     }
@@ -588,7 +584,19 @@ class PbemDeployment : public BattleTest {
         gUnit[u].passenger = -1;
         return u;
     }
-    PbemCampaignSteps kept_{};
+    // The password passes, the purchase and the deployment are made and the
+    // messages read; the file is saved on the screens.
+    static bool AnswerByRule(const PbemStep& step) {
+        switch (step.need) {
+        case PbemNeed::PasswordGate:
+        case PbemNeed::SecondBattlePurchase:
+        case PbemNeed::Deploy:
+        case PbemNeed::Message:
+            return true;
+        default:
+            return AnswerPbemStepOnScreen(step);
+        }
+    }
 };
 
 } // namespace
@@ -604,7 +612,7 @@ TEST_F(PbemDeployment, BothSidesDigInWhenPlayerTwoHasDeployed) {
     gScenario.mapEdge[0] = 0;
     gScenario.mapEdge[1] = 1;
     const int attacker = Squad(0, 5, 5), defender = Squad(1, 30, 30);
-    RunPbemCampaignSession();
+    RunPbemCampaignSession(AnswerByRule);
     EXPECT_EQ(int(gScenario.phase), kPbemFirstTurn);
     EXPECT_EQ(+gUnit[attacker].dugIn, 1);
     EXPECT_EQ(+gUnit[defender].dugIn, 1);

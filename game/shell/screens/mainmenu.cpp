@@ -150,6 +150,8 @@ void ResetMenuBattleState() {
 struct MenuScreen {
     MainMenuLists lists;
     int32_t nextOffset = -1; // where the shown description continues
+    // Who answers a PBEM campaign session's needs (null: the screens).
+    PbemAnswerer pbemAnswer = nullptr;
 };
 
 // Where every description starts, inside the right panel: a campaign's text
@@ -300,7 +302,7 @@ bool PbemGameMayStart(int slot) {
 // long, user or PBEM campaign through its driver, or a single battle through
 // the battle driver. A file marked as a campaign of any other kind was not
 // written by this game: it is refused with a message, not played.
-void StartLoadedGame(int slot) {
+void StartLoadedGame(int slot, PbemAnswerer pbemAnswer) {
     if (gScenario.campaignRunning) {
         StatusPaneToTopLine();
         gCompSide = 1;
@@ -320,7 +322,7 @@ void StartLoadedGame(int slot) {
             PrepareBattleUnits();
         }
         if (gCampNum == kPbemCampaignKind) {
-            RunPbemCampaignSession();
+            RunPbemCampaignSession(pbemAnswer);
         } else if (gCampNum == kLongCampaign) {
             RunLongCampaign();
         } else if (gCampNum == kUserCampaign) {
@@ -370,7 +372,7 @@ void StartSelection(const MenuScreen& m) {
     gBattleMusicOn = 1;
     switch (m.lists.listKind) {
     case kListSavedGames:
-        if (LoadSavedGame(slot, 0)) StartLoadedGame(slot);
+        if (LoadSavedGame(slot, 0)) StartLoadedGame(slot, m.pbemAnswer);
         break;
     case kListScenarios:
         if (LoadScenarioFile(slot)) {
@@ -392,7 +394,7 @@ void StartSelection(const MenuScreen& m) {
     case kListPbemGames:
         if (LoadSavedGame(slot, 1)) {
             gGameSlot = int16_t(slot);
-            if (PbemGameMayStart(slot)) StartLoadedGame(slot);
+            if (PbemGameMayStart(slot)) StartLoadedGame(slot, m.pbemAnswer);
         }
         break;
     case kListTournaments:
@@ -469,7 +471,7 @@ bool ActOnId(MenuScreen& m, int16_t id) {
     case kPbemCampaignId:
         gBattleMusicOn = 1;
         StatusPaneToTopLine();
-        StartPbemCampaign();
+        StartPbemCampaign(m.pbemAnswer);
         gBattleMusicOn = 0;
         break;
     case kDeletePbemId:
@@ -593,8 +595,9 @@ void ShowClosingScreen() {
     WaitMs(2000);
 }
 
-void MainMenu() {
+void MainMenu(PbemAnswerer pbemAnswer) {
     MenuScreen m;
+    m.pbemAnswer = pbemAnswer;
     // Every button of the menu is a frame of this sheet: without it the
     // player would have no way on and no way out.
     RequireButtonSheet("vexopen.shp");
@@ -637,4 +640,8 @@ void MainMenu() {
     ClearActiveMenus();
     if (exitChosen) ShowClosingScreen();
     ReleaseAllSoundChannels();
+}
+
+void MainMenu() {
+    MainMenu(nullptr);
 }

@@ -5,9 +5,14 @@
 // and help; EXIT shows the closing screen.
 #pragma once
 
+#include "campaign/screens/pbemcampaign.h"
+
 // Runs the menu until EXIT (or until the window closes), then the closing
 // screen, and releases the sound channels.
 void MainMenu();
+// The same, the needs of a PBEM campaign's sessions started from it
+// answered by `pbemAnswer` (null: on the screens).
+void MainMenu(PbemAnswerer pbemAnswer);
 #include <cstdint>
 #include <string>
 
