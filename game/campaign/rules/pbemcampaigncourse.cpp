@@ -8,6 +8,8 @@
 #include "battle/rules/endofturn.h"
 #include "battle/rules/turnhousekeeping.h"
 #include "campaign/rules/campaignbattle.h"
+#include "campaign/rules/campaignbattlecourse.h"
+#include "campaign/rules/campaignstart.h"
 #include "campaign/rules/pbemcampaignrules.h"
 #include "campaign/rules/pickdraws.h"
 #include "data/aitables.h"
@@ -133,7 +135,7 @@ PbemStep PbemCampaignCourse::Answer(bool answer) {
 // password, and the PBEM slot the campaign travels in. The file goes to
 // player 2 at phase 11.
 PbemStep PbemCampaignCourse::StartNewCampaign() {
-    calls_.clearCampaign(kPbemCampaignKind);
+    ClearCampaignState(kPbemCampaignKind);
     ClearPbemCampaignFields();
     gScenario.header472 = 0;
     gScenario.agreedEnd = 0;
@@ -225,7 +227,7 @@ PbemStep PbemCampaignCourse::TurnLeft(int side) {
 // Phase 4: player 2's part of a turn; the turn moves on, and a battle over
 // is scored in this session.
 PbemStep PbemCampaignCourse::SecondPlayerTurn() {
-    if (calls_.battleLeft()) {
+    if (CampaignBattleLeft()) {
         // A battle player 1 left: dropped unscored, and the next session
         // starts a new one. That session is player 1's, so player 2 is told
         // to send him the file, as after every step that hands it over.
@@ -259,7 +261,7 @@ PbemStep PbemCampaignCourse::Run() {
                 std::memcpy(gAirControl, keptAir_, sizeof keptAir_);
                 return Over();
             }
-            calls_.takeOverChoices();
+            TakeOverCampaignChoices();
             TakePlayerNations();
             gUrbanisation = 0;
             RollCampaignMissions();
@@ -349,7 +351,7 @@ PbemStep PbemCampaignCourse::Run() {
             SetAirSupport();
             // No battle length bonus: both players know the length from the
             // start.
-            calls_.makeMap(false);
+            MakeCampaignMap(false);
             gMineBuy = 0;
             return Ask(PbemNeed::FirstBattlePurchase, 0, Stage::FirstBought);
         case Stage::FirstBought:
@@ -361,7 +363,7 @@ PbemStep PbemCampaignCourse::Run() {
 
         // Phases 1 and 2: either player deployed.
         case Stage::Deployed:
-            if (!answer_ || calls_.battleLeft()) return Over();
+            if (!answer_ || CampaignBattleLeft()) return Over();
             if (side_ == kFirstPlayer) {
                 SetPhase(kPbemSecondBuys);
                 return Send(kFirstPlayer);
@@ -399,7 +401,7 @@ PbemStep PbemCampaignCourse::Run() {
             if (!answer_) return Over();
             // The same player finishes the turn later: saved, not sent.
             if (gPbemTurnSuspended) return Ask(PbemNeed::SaveHere, side_, Stage::Over);
-            if (calls_.battleLeft()) return TurnLeft(side_);
+            if (CampaignBattleLeft()) return TurnLeft(side_);
             return Ask(PbemNeed::Orders, side_, Stage::Ordered);
         case Stage::Ordered:
             EndOfTurn(side_);

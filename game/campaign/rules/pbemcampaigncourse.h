@@ -53,21 +53,6 @@ struct PbemStep {
     int value = 0;
 };
 
-// The steps of the battle's and the other campaigns' course the PBEM
-// course shares. They still live beside the screens, so whoever runs the
-// session hands them over; once they sit in the rules the course calls
-// them itself.
-struct PbemCourseCalls {
-    // A new campaign's forces and counts cleared.
-    void (*clearCampaign)(int campaignKind);
-    // The set-up screen's choices taken over.
-    void (*takeOverChoices)();
-    // The battle's map made from its region.
-    void (*makeMap)(bool lengthBonus);
-    // True when a player left the battle.
-    bool (*battleLeft)();
-};
-
 // A new PBEM campaign, as the main menu's PBEM CAMPAIGN starts it: no
 // campaign running, phase 0, no user campaign's record, the preferences
 // read again. The session that follows sets it up.
@@ -80,7 +65,6 @@ void ReadyNewPbemCampaign();
 // left) saves nothing: the player may load the last file again.
 class PbemCampaignCourse {
   public:
-    explicit PbemCampaignCourse(const PbemCourseCalls& calls) : calls_(calls) {}
     PbemStep Start();
     PbemStep Answer(bool answer);
 
@@ -102,7 +86,6 @@ class PbemCampaignCourse {
     PbemStep SecondPlayerTurn();
     PbemStep CloseBattle();
 
-    PbemCourseCalls calls_;
     Stage stage_{};
     bool answer_ = false;
     // The side deploying or playing its turn.

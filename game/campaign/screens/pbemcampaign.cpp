@@ -34,11 +34,6 @@ bool BuyCoreForceOnScreen(int side) {
     return bought;
 }
 
-// The steps the course shares with the battle's and the other campaigns'
-// course.
-constexpr PbemCourseCalls kCourseCalls{ClearCampaignState, TakeOverCampaignChoices, MakeCampaignMap,
-                                       CampaignBattleLeft};
-
 } // namespace
 
 bool AnswerPbemStepOnScreen(const PbemStep& step) {
@@ -97,7 +92,7 @@ void RunPbemCampaignSession(PbemAnswerer answer) {
     ClearActiveMenus();
     MarkMiniMapDirty();
     SeedViewFromBattle();
-    PbemCampaignCourse course(kCourseCalls);
+    PbemCampaignCourse course;
     for (PbemStep step = course.Start(); step.need != PbemNeed::Nothing;)
         step = course.Answer(answer(step));
 }

@@ -22,17 +22,6 @@ std::vector<std::string> gCourseLog;
 void LogStep(const char* what, int value) {
     gCourseLog.push_back(std::string(what) + " " + std::to_string(value));
 }
-void NoClear(int) {}
-void NoChoices() {}
-void NoMap(bool) {
-    ADD_FAILURE() << "no map is made before the player's first answer";
-}
-bool NotLeft() {
-    return false;
-}
-
-constexpr PbemCourseCalls kCalls{NoClear, NoChoices, NoMap, NotLeft};
-
 class PbemCourseTest : public BattleTest {
   protected:
     void SetUp() override {
@@ -73,7 +62,7 @@ TEST_F(PbemCourseTest, APlayerWhoLeavesAtHisFirstStopSavesNothing) {
         gScenario.campaignRunning = 1;
         gScenario.phase = uint8_t(c.phase);
         gScenario.turn = uint8_t(c.turn);
-        PbemCampaignCourse course(kCalls);
+        PbemCampaignCourse course;
         const PbemStep first = course.Start();
         EXPECT_EQ(first.need, c.need) << c.what;
         EXPECT_EQ(first.value, c.side) << c.what;
@@ -89,7 +78,7 @@ TEST_F(PbemCourseTest, APlayerWhoLeavesAtHisFirstStopSavesNothing) {
 TEST_F(PbemCourseTest, APhaseNoSessionWritesDoesNothing) {
     gScenario.campaignRunning = 1;
     gScenario.phase = 7;
-    PbemCampaignCourse course(kCalls);
+    PbemCampaignCourse course;
     EXPECT_EQ(course.Start().need, PbemNeed::Nothing);
     EXPECT_EQ(int(gScenario.phase), 7);
 }
@@ -100,7 +89,7 @@ TEST_F(PbemCourseTest, LeavingTheSetUpGivesTheAirSupportBack) {
     gScenario.campaignRunning = 0;
     gAirControl[0] = 3;
     gAirControl[1] = 5;
-    PbemCampaignCourse course(kCalls);
+    PbemCampaignCourse course;
     ASSERT_EQ(course.Start().need, PbemNeed::SetUp);
     EXPECT_EQ(+gAirControl[0], 0);
     EXPECT_EQ(+gAirControl[1], 0);
