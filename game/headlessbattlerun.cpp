@@ -22,6 +22,7 @@
 #include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
+#include "data/servicedates.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "mapgen/rules/generatorview.h"
@@ -35,7 +36,6 @@
 #include "platform/settings.h"
 #include "purchase/rules/artillerylimit.h"
 #include "purchase/rules/purchasestate.h"
-#include "shell/core/servicedates.h"
 
 #include <chrono>
 #include <cstdio>

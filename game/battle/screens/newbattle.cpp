@@ -10,8 +10,10 @@
 #include "data/maprecords.h"
 #include "data/preferences.h"
 #include "data/purchasetables.h"
+#include "data/rules/objectiveplacement.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
+#include "data/servicedates.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "data/visibility.h"
@@ -26,8 +28,6 @@
 #include "purchase/screens/purchasemode.h"
 #include "purchase/screens/purchasescreen.h"
 #include "purchase/screens/unitlistpanel.h"
-#include "shell/core/objectiveplacement.h"
-#include "shell/core/servicedates.h"
 #include "shell/screens/battlesetupscreen.h"
 
 #include <cstring>

@@ -13,10 +13,10 @@
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "platform/random.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "purchase/rules/purchasestate.h"
-#include "shell/core/servicedates.h"
 
 namespace {
 

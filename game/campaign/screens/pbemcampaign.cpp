@@ -32,6 +32,7 @@
 #include "data/purchasetables.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
+#include "data/servicedates.h"
 #include "data/usercampaign.h"
 #include "orders/rules/autodeploy.h"
 #include "orders/rules/digin.h"
@@ -42,7 +43,6 @@
 #include "purchase/rules/purchasestate.h"
 #include "purchase/screens/purchasemode.h"
 #include "purchase/screens/purchasescreen.h"
-#include "shell/core/servicedates.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "campaign/screens/picksidenation.h"
 
 #include "battle/rules/nationicons.h"
+#include "data/nations.h"
 #include "data/scenario.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
@@ -13,7 +14,6 @@
 #include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
-#include "shell/core/nations.h"
 #include "shell/screens/nationbuttons.h"
 #include "shell/screens/shellscreens.h"
 

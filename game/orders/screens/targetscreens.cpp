@@ -8,6 +8,7 @@
 #include "combat/rules/spotting.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/opfire.h"
 #include "data/unitrecord.h"
 #include "orders/rules/movemessages.h"
 #include "orders/rules/orderservices.h"
@@ -33,7 +34,6 @@
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
-#include "shell/core/opfire.h"
 #include "shell/screens/shellscreens.h"
 
 #include <algorithm>
