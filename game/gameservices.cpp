@@ -8,6 +8,7 @@
 #include "combat/rules/bombardment.h"
 #include "combat/rules/penetration.h"
 #include "combat/rules/sight.h"
+#include "data/nations.h"
 #include "data/stateservices.h"
 #include "mapgen/screens/generatorscreenview.h"
 #include "orders/screens/unittypepage.h"
@@ -19,7 +20,6 @@
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
 #include "shell/core/initgame.h"
-#include "shell/core/nations.h"
 #include "shell/screens/mainmenu.h"
 
 const HeadlessReportScreens& GameReportScreens() {

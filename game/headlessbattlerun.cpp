@@ -24,6 +24,7 @@
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "mapgen/rules/generatorview.h"
@@ -37,7 +38,6 @@
 #include "platform/settings.h"
 #include "purchase/rules/artillerylimit.h"
 #include "purchase/rules/purchasestate.h"
-#include "shell/core/servicedates.h"
 
 #include <chrono>
 #include <cstdio>

@@ -18,9 +18,11 @@
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
 #include "data/rules/gameload.h"
+#include "data/rules/objectiveplacement.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
+#include "data/servicedates.h"
 #include "data/unitrecord.h"
 #include "mapgen/rules/buildings.h"
 #include "mapgen/rules/mapgenerator.h"
@@ -36,8 +38,6 @@
 #include "purchase/rules/formationbuy.h"
 #include "purchase/rules/purchasestate.h"
 #include "shell/core/headlessgame.h"
-#include "shell/core/objectiveplacement.h"
-#include "shell/core/servicedates.h"
 #include "shell/screens/scenarioeditorcommands.h"
 
 #include <algorithm>

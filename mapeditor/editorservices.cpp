@@ -1,6 +1,7 @@
 #include "mapeditor/editorservices.h"
 
 #include "battle/rules/turnrecorder.h"
+#include "data/nations.h"
 #include "data/preferences.h"
 #include "data/stateservices.h"
 #include "mapeditor/editor/editormainmenu.h"
@@ -10,7 +11,6 @@
 #include "platform/recorder.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/waits.h"
-#include "shell/core/nations.h"
 
 void InstallEditorServices() {
     // The map editor reads the battle points of the preferences file with a

@@ -1,5 +1,5 @@
 // The battle work block: working room of the battle that game files carry
-// whole. The op-fire filters (shell/core/opfire.h) keep their slots in it;
+// whole. The op-fire filters (data/opfire.h) keep their slots in it;
 // the main menu clears it before a new game.
 #pragma once
 

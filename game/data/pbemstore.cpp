@@ -162,19 +162,12 @@ void WritePathsLog(int slot) {
         ReportFileNotWritten(kPbemPathsLog);
 }
 
-PbemCheckedSave gCheckedSave = nullptr;
-
 bool SaveCheckedGame(int slot) {
-    if (gCheckedSave) return gCheckedSave(slot);
     SaveChunkList list = PbemGameChunkList();
     return WriteGameFile(kSaveKindPbemGame, slot, 0, &list) == 1;
 }
 
 } // namespace
-
-void SetPbemCheckedSave(PbemCheckedSave save) {
-    gCheckedSave = save;
-}
 
 void CurrentGameFolder(char (&out)[kPbemFolderSize]) {
     CopyFolder(out, gGameFolder);

@@ -115,12 +115,10 @@ int UpdatePbemCounters(int slot, int player, int32_t loads, int32_t quits);
 void StagePbemCounters(int slot, int player, int32_t loads, int32_t quits);
 void CommitPbemCounters();
 void DropPbemCounters();
+// Checks the slot's PBEM game against its record in the store. A game whose
+// counters disagree with the record (an older copy was loaded) has a failure
+// counted in the store and is saved again as the slot's PBEM game.
 int CheckPbemSecurity(int slot);
-// For tests: the save CheckPbemSecurity makes of a game whose counters
-// disagree is handed to `save` (with the slot) instead of being written as
-// the slot's PBEM game; null writes the game file again.
-using PbemCheckedSave = bool (*)(int slot);
-void SetPbemCheckedSave(PbemCheckedSave save);
 
 // The message the main menu shows for a result code of the full check (null
 // for 0 and 998), and the basic mode's warning (null when none).

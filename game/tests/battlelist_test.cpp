@@ -13,7 +13,7 @@
 // folder "list" of the sweep folder (tools/sweeptable.py reads it). Not
 // part of ./test: these tests carry the label "sweep".
 #include "common/testsupport/testpaths.h"
-#include "shell/core/servicedates.h"
+#include "data/servicedates.h"
 #include "tests/headlessrun.h"
 
 #include <cstdint>

@@ -13,6 +13,7 @@
 #include "data/preferences.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "data/unitrecord.h"
 #include "install/tests/installedoobs.h"
 #include "mapgen/rules/mapgenstate.h"
@@ -22,7 +23,6 @@
 #include "purchase/rules/aipurchase.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/tests/purchasetestsupport.h"
-#include "shell/core/servicedates.h"
 
 #include <gtest/gtest.h>
 

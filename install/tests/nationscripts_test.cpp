@@ -14,6 +14,7 @@
 #include "data/preferences.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "data/unitclass.h"
 #include "install/oobsource.h"
 #include "install/tests/installedoobs.h"
@@ -26,7 +27,6 @@
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/tests/purchasetestsupport.h"
-#include "shell/core/servicedates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "scenutil/core/catalogue.h"
 
 #include "data/battlestate.h"
+#include "data/nations.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
@@ -9,7 +10,6 @@
 #include "scenutil/core/slottitles.h"
 #include "scenutil/core/textcells.h"
 #include "scenutil/core/unitreport.h"
-#include "shell/core/nations.h"
 
 #include <memory>
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
 #include "scenutil/core/textcells.h"
 
-#include "shell/core/nations.h"
+#include "data/nations.h"
 
 #include <cctype>
 #include <cerrno>

@@ -1,11 +1,11 @@
 // The slot titles, the load and the unit report on scenarios written by the
 // game's writer in a copy of the starter installation.
+#include "data/nations.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "scenutil/core/slottitles.h"
 #include "scenutil/core/unitreport.h"
 #include "scenutil/tests/scurrantestinstall.h"
-#include "shell/core/nations.h"
 
 #include <cstring>
 

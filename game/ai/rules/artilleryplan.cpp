@@ -1,10 +1,10 @@
 #include "ai/rules/artilleryplan.h"
 
-#include "ai/rules/airdirections.h"
-#include "ai/rules/fireplanunits.h"
 #include "battle/rules/deploybands.h"
 #include "battle/rules/openingplans.h"
+#include "combat/rules/airdirections.h"
 #include "combat/rules/firemissions.h"
+#include "combat/rules/fireplanunits.h"
 #include "combat/rules/targetrules.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"

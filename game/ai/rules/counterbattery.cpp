@@ -1,6 +1,6 @@
 #include "ai/rules/counterbattery.h"
 
-#include "ai/rules/fireplanunits.h"
+#include "combat/rules/fireplanunits.h"
 #include "combat/rules/targetrules.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"

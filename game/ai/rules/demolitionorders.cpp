@@ -1,9 +1,10 @@
 #include "ai/rules/demolitionorders.h"
 
-#include "ai/rules/fireplanunits.h"
 #include "combat/rules/firecommand.h"
+#include "combat/rules/fireplanunits.h"
 #include "combat/rules/targetrules.h"
 #include "data/maprecords.h"
+#include "data/rules/unitrules.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "orders/rules/moveclasses.h"

@@ -1,7 +1,7 @@
 #include "ai/rules/enemyscan.h"
 
 #include "ai/rules/enemyqueries.h"
-#include "ai/rules/fireplanunits.h"
+#include "combat/rules/fireplanunits.h"
 #include "combat/rules/sight.h"
 #include "combat/rules/spotting.h"
 #include "combat/rules/targetrules.h"

@@ -1,8 +1,8 @@
 #include "ai/rules/smokeplan.h"
 
-#include "ai/rules/fireplanunits.h"
 #include "combat/rules/combatmath.h"
 #include "combat/rules/firemissions.h"
+#include "combat/rules/fireplanunits.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/targetrules.h"
 #include "data/battlecursor.h"

@@ -1,6 +1,6 @@
 #include "ai/rules/transportpairs.h"
 
-#include "ai/rules/fireplanunits.h"
+#include "combat/rules/fireplanunits.h"
 #include "data/battlestate.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"

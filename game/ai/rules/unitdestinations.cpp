@@ -2,17 +2,18 @@
 // objective, and the final step along the computer's path towards it.
 #include "ai/rules/aipath.h"
 #include "ai/rules/aitargets.h"
-#include "ai/rules/fireplanunits.h"
 #include "ai/rules/movementorders.h"
 #include "ai/rules/smokeplan.h"
 #include "ai/rules/unitorderfacts.h"
 #include "ai/rules/unitorders.h"
 #include "ai/rules/waypoints.h"
 #include "combat/rules/combatflags.h"
+#include "combat/rules/fireplanunits.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
+#include "data/opfire.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
@@ -21,7 +22,6 @@
 #include "orders/rules/pathsearch.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
-#include "shell/core/opfire.h"
 
 #include <algorithm>
 #include <cstdlib>

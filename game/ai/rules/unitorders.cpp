@@ -14,6 +14,7 @@
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
+#include "data/opfire.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitclass.h"
@@ -23,7 +24,6 @@
 #include "orders/rules/moveunit.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
-#include "shell/core/opfire.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Air directions of a computer aircraft: the bomb load, the approach over
 // the most enemies, and the fallback directions by map edge and row.
-#include "ai/rules/airdirections.h"
 #include "ai/tests/fireplantest.h"
+#include "combat/rules/airdirections.h"
 #include "platform/mapmodel/hexgeometry.h"
 
 #include <vector>

@@ -9,6 +9,7 @@
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
+#include "data/opfire.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
@@ -16,7 +17,6 @@
 #include "orders/rules/pathsearch.h"
 #include "platform/backend.h"
 #include "platform/backends/scripted_backend.h"
-#include "shell/core/opfire.h"
 
 #include <string>
 #include <vector>

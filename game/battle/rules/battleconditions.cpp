@@ -7,11 +7,11 @@
 #include "data/campaigntables.h"
 #include "data/preferences.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "mapgen/rules/buildings.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/regiontables.h"
 #include "platform/random.h"
-#include "shell/core/servicedates.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,11 +1,11 @@
 #include "battle/rules/commandlinks.h"
 
 #include "combat/rules/sight.h"
+#include "combat/rules/transports.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
-#include "data/rules/transports.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"

@@ -1,8 +1,8 @@
 #include "battle/rules/computerreinforcements.h"
 
-#include "ai/rules/fireplanunits.h"
 #include "battle/rules/deploymenthexes.h"
 #include "battle/rules/landingcraft.h"
+#include "combat/rules/fireplanunits.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"

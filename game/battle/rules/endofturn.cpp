@@ -22,35 +22,6 @@
 
 namespace {
 
-constexpr EndOfTurnSteps kGameSteps = {
-    view::LayOutScreen,
-    ProcessAirLandings,
-    ResolveLandingCasualties,
-    MoraleRecovery,
-    OverrunAbandonedVehicles,
-    UpdateWreckEffects,
-    DrownUnitsInDeepWater,
-    DriftSmoke,
-    RunBombardmentPhase,
-    CounterBatteryFire,
-    SurrenderPhase,
-    RoutPhase,
-    EngineersClearMines,
-    EngineersClearDragonTeeth,
-    EngineersClearWire,
-    ResolveDemolitions,
-    UpdateCommandLinks,
-    ResupplyFromAmmoCarriers,
-    ShowTurnScore,
-    HalveSavedShots,
-    ResetFireCounters,
-    ResetUnitTurnCounters,
-    UpdateSpotting,
-    DetectMines,
-};
-
-const EndOfTurnSteps* gSteps = &kGameSteps;
-
 // Smoke drifts from the third turn on.
 constexpr int kFirstSmokeDriftTurn = 3;
 constexpr int kAllUnits = -1;
@@ -74,54 +45,41 @@ void HoldBackReinforcements() {
 void LookOutAndSearch() {
     for (int unit = 0; unit < gUnitCount && unit < kMaxUnits; ++unit) {
         if (!IsActingUnit(gUnit[unit])) continue;
-        gSteps->updateSpotting(unit, kSpotLookOut, 1);
-        gSteps->detectMines(unit);
+        UpdateSpotting(unit, kSpotLookOut, 1);
+        DetectMines(unit);
     }
 }
 
 } // namespace
 
-const EndOfTurnSteps& GameEndOfTurnSteps() {
-    return kGameSteps;
-}
-
-EndOfTurnStepsScope::EndOfTurnStepsScope(const EndOfTurnSteps& steps) : previous_(gSteps) {
-    gSteps = &steps;
-}
-
-EndOfTurnStepsScope::~EndOfTurnStepsScope() {
-    gSteps = previous_;
-}
-
 void EndOfTurn(int side) {
-    const EndOfTurnSteps& s = *gSteps;
     const int other = 1 - side;
     HoldBackReinforcements();
-    s.layOutScreen();
-    s.processAirLandings(side);
-    s.resolveLandingCasualties(side);
+    view::LayOutScreen();
+    ProcessAirLandings(side);
+    ResolveLandingCasualties(side);
     // The map draws no cursor while the turn's aftermath plays out.
     view::SetCursorHidden(1);
-    s.moraleRecovery(side);
-    s.overrunAbandonedVehicles();
-    s.updateWreckEffects();
-    s.drownUnitsInDeepWater();
-    if (gScenario.turn >= kFirstSmokeDriftTurn) s.driftSmoke();
+    MoraleRecovery(side);
+    OverrunAbandonedVehicles();
+    UpdateWreckEffects();
+    DrownUnitsInDeepWater();
+    if (gScenario.turn >= kFirstSmokeDriftTurn) DriftSmoke();
     // The artillery and air missions of the side about to move that are due.
-    s.runBombardmentPhase(other);
-    s.counterBatteryFire(side);
-    s.surrenderPhase(side);
-    s.routPhase(side, kAllUnits);
-    s.engineersClearMines(side);
-    s.engineersClearDragonTeeth(side);
-    s.engineersClearWire(side);
-    s.resolveDemolitions(side);
-    s.updateCommandLinks(side);
-    s.resupplyFromAmmoCarriers(side);
-    s.showTurnScore(side);
-    s.halveSavedShots(side);
-    s.resetFireCounters(other);
-    s.resetUnitTurnCounters(other);
+    RunBombardmentPhase(other);
+    CounterBatteryFire(side);
+    SurrenderPhase(side);
+    RoutPhase(side, kAllUnits);
+    EngineersClearMines(side);
+    EngineersClearDragonTeeth(side);
+    EngineersClearWire(side);
+    ResolveDemolitions(side);
+    UpdateCommandLinks(side);
+    ResupplyFromAmmoCarriers(side);
+    ShowTurnScore(side);
+    HalveSavedShots(side);
+    ResetFireCounters(other);
+    ResetUnitTurnCounters(other);
     LookOutAndSearch();
     view::SetCursorHidden(0);
 }

@@ -4,14 +4,14 @@
 #include "battle/rules/statechecker.h"
 #include "data/gamefilekinds.h"
 #include "data/maprecords.h"
+#include "data/nations.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "mapgen/rules/mapinvariants.h"
 #include "platform/gamefolder.h"
-#include "shell/core/nations.h"
-#include "shell/core/servicedates.h"
 
 #include <algorithm>
 #include <cctype>

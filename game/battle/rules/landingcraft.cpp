@@ -1,12 +1,12 @@
 #include "battle/rules/landingcraft.h"
 
 #include "combat/rules/strengthicons.h"
+#include "combat/rules/transports.h"
 #include "common/oobfile.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
-#include "data/rules/transports.h"
 #include "data/scenario.h"
 #include "data/stateservices.h"
 #include "data/unitclass.h"

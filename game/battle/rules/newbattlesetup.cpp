@@ -11,7 +11,9 @@
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/purchasetables.h"
+#include "data/rules/objectiveplacement.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
 #include "mapgen/rules/battlelength.h"
@@ -20,8 +22,6 @@
 #include "platform/entry.h"
 #include "platform/random.h"
 #include "purchase/rules/aipurchase.h"
-#include "shell/core/objectiveplacement.h"
-#include "shell/core/servicedates.h"
 
 #include <cstring>
 

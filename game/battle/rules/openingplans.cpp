@@ -1,8 +1,8 @@
 #include "battle/rules/openingplans.h"
 
-#include "ai/rules/airdirections.h"
-#include "ai/rules/fireplanunits.h"
 #include "campaign/rules/mapedges.h"
+#include "combat/rules/airdirections.h"
+#include "combat/rules/fireplanunits.h"
 #include "combat/rules/targetrules.h"
 #include "common/oobfile.h"
 #include "data/battlestate.h"

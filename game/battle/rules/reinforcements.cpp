@@ -1,12 +1,12 @@
 #include "battle/rules/reinforcements.h"
 
-#include "ai/rules/fireplanunits.h"
+#include "combat/rules/fireplanunits.h"
 
+#include "combat/rules/transports.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
-#include "data/rules/transports.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "orders/rules/movemessages.h"

@@ -2,9 +2,9 @@
 // carry and take it aboard.
 #include "battle/rules/landingcraft.h"
 
+#include "combat/rules/transports.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
-#include "data/rules/transports.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"

@@ -5,8 +5,8 @@
 #include "data/battlestate.h"
 #include "data/battleview.h"
 #include "data/maprecords.h"
+#include "data/nations.h"
 #include "data/scenario.h"
-#include "shell/core/nations.h"
 
 int32_t gTimedMultiplier = 1;
 int32_t gTimedTurnPoints = 0;

@@ -1,6 +1,7 @@
 #include "battle/screens/battlemenupage.h"
 
 #include "battle/rules/nationicons.h"
+#include "data/nations.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
 #include "platform/filehelpers.h"
@@ -14,7 +15,6 @@
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/viewrandom.h"
-#include "shell/core/nations.h"
 #include "shell/screens/shellscreens.h"
 
 #include <cstring>

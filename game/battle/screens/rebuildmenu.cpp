@@ -28,7 +28,7 @@
 #include "purchase/screens/purchasemode.h"
 #include "purchase/screens/purchasescreen.h"
 
-#include "shell/core/servicedates.h"
+#include "data/servicedates.h"
 #include "shell/screens/encyclopaedia.h"
 #include "shell/screens/preferencesscreen.h"
 #include "shell/screens/shellscreens.h"

@@ -12,6 +12,7 @@
 
 #include "combat/rules/combatmath.h"
 #include "combat/rules/firemissions.h"
+#include "combat/rules/transports.h"
 #include "combat/tests/drawscript.h"
 #include "common/oobfile.h"
 #include "data/battlecursor.h"
@@ -20,7 +21,6 @@
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/purchasetables.h"
-#include "data/rules/transports.h"
 #include "data/scenario.h"
 #include "data/tests/unittestsupport.h"
 #include "data/tilelayers.h"

@@ -4,6 +4,7 @@
 #include "battle/rules/landingcraft.h"
 #include "battle/screens/mapbattleview.h"
 
+#include "combat/rules/transports.h"
 #include "combat/tests/drawscript.h"
 #include "common/oobfile.h"
 #include "data/battlestate.h"
@@ -12,7 +13,6 @@
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/purchasetables.h"
-#include "data/rules/transports.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitclass.h"

@@ -1,133 +1,59 @@
-// The order of the end of a turn: which steps run, for which side, and which
-// units take the last look round.
+// The end of a side's turn, seen in the records it leaves: what it does to
+// the side that moved and to the side about to move, from which turn smoke
+// drifts, which units take the last look round, and that the map's cursor is
+// hidden while the turn's aftermath plays out.
 #include "battle/rules/endofturn.h"
-#include "battle/screens/mapbattleview.h"
 #include "data/battleview.h"
 
+#include "data/battlestate.h"
+#include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
+#include "data/visibility.h"
 #include "platform/mapview/mapcursor.h"
 
-#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<std::string> gTrace;
-
-void Note(const char* step, int a = -9, int b = -9, int c = -9) {
-    std::string line = step;
-    for (int v : {a, b, c})
-        if (v != -9) line += " " + std::to_string(v);
-    // Every step after the cursor goes out sees it hidden.
-    if (gCursorHidden) line += " *";
-    gTrace.push_back(line);
-}
-
-const EndOfTurnSteps kTraced = {
-    [] { Note("LayOutScreen"); },
-    [](int side) { Note("ProcessAirLandings", side); },
-    [](int side) { Note("ResolveLandingCasualties", side); },
-    [](int side) { Note("MoraleRecovery", side); },
-    [] { Note("OverrunAbandonedVehicles"); },
-    [] { Note("UpdateWreckEffects"); },
-    [] { Note("DrownUnitsInDeepWater"); },
-    [] { Note("DriftSmoke"); },
-    [](int side) { Note("RunBombardmentPhase", side); },
-    [](int side) { Note("CounterBatteryFire", side); },
-    [](int side) { Note("SurrenderPhase", side); },
-    [](int side, int unit) { Note("RoutPhase", side, unit); },
-    [](int side) { Note("EngineersClearMines", side); },
-    [](int side) { Note("EngineersClearDragonTeeth", side); },
-    [](int side) { Note("EngineersClearWire", side); },
-    [](int side) { Note("ResolveDemolitions", side); },
-    [](int side) { Note("UpdateCommandLinks", side); },
-    [](int side) { Note("ResupplyFromAmmoCarriers", side); },
-    [](int side) { Note("ShowTurnScore", side); },
-    [](int side) { Note("HalveSavedShots", side); },
-    [](int side) { Note("ResetFireCounters", side); },
-    [](int side) { Note("ResetUnitTurnCounters", side); },
-    [](int unit, int mode, int routed) { Note("UpdateSpotting", unit, mode, routed); },
-    [](int unit) { Note("DetectMines", unit); },
-};
-
-class EndOfTurnOrder : public BattleTest {
+class EndOfTurnTest : public BattleTest {
   protected:
-    void SetUp() override {
-        BattleTest::SetUp();
-        gTrace.clear();
-        // The trace marks the steps the map view runs with its cursor hidden.
-        InstallMapBattleView();
-    }
-    void TearDown() override {
-        InstallSilentBattleView();
-        BattleTest::TearDown();
-    }
-    // A unit with men, Ready, on the map.
-    int Unit(int side, int x) {
-        const int u = MakeUnit(side, 1, x, 5);
+    int Unit(int side, int x, int y = 5) {
+        const int u = MakeUnit(side, 1, x, y);
         gUnit[u].men = 5;
         return u;
     }
-    EndOfTurnStepsScope traced_{kTraced};
+    // A clear day and both sides searching at full strength.
+    static void KeenEyes() {
+        gScenario.visibility = 20;
+        gPref[kPrefSpot0] = gPref[kPrefSpot0 + 1] = 100;
+    }
+    // Marks a unit as having moved this turn.
+    static void Moved(int u) {
+        gUnit[u].hexesMoved = 4;
+        gUnit[u].movesUsed = 7;
+        gUnit[u].lastStepDir = 2;
+    }
 };
 
-TEST_F(EndOfTurnOrder, StepsRunInTheirOrderForTheRightSide) {
-    gScenario.turn = 4;
-    const int a = Unit(1, 5);
-    const int b = Unit(0, 6);
-    EndOfTurn(1);
-    const std::vector<std::string> expected = {
-        "LayOutScreen",
-        "ProcessAirLandings 1",
-        "ResolveLandingCasualties 1",
-        "MoraleRecovery 1 *",
-        "OverrunAbandonedVehicles *",
-        "UpdateWreckEffects *",
-        "DrownUnitsInDeepWater *",
-        "DriftSmoke *",
-        "RunBombardmentPhase 0 *", // the side about to move
-        "CounterBatteryFire 1 *",
-        "SurrenderPhase 1 *",
-        "RoutPhase 1 -1 *",
-        "EngineersClearMines 1 *",
-        "EngineersClearDragonTeeth 1 *",
-        "EngineersClearWire 1 *",
-        "ResolveDemolitions 1 *",
-        "UpdateCommandLinks 1 *",
-        "ResupplyFromAmmoCarriers 1 *",
-        "ShowTurnScore 1 *",
-        "HalveSavedShots 1 *",
-        "ResetFireCounters 0 *",
-        "ResetUnitTurnCounters 0 *",
-        "UpdateSpotting " + std::to_string(a) + " 3 1 *",
-        "DetectMines " + std::to_string(a) + " *",
-        "UpdateSpotting " + std::to_string(b) + " 3 1 *",
-        "DetectMines " + std::to_string(b) + " *",
-    };
-    EXPECT_EQ(gTrace, expected);
-    EXPECT_EQ(+gCursorHidden, 0);
-}
-
-TEST_F(EndOfTurnOrder, SmokeDriftsFromTurnThree) {
+TEST_F(EndOfTurnTest, SmokeDriftsFromTurnThree) {
     struct Case {
         int turn;
         bool drifts;
     };
     for (const Case& c :
          {Case{0, false}, Case{1, false}, Case{2, false}, Case{3, true}, Case{30, true}}) {
-        gTrace.clear();
         gScenario.turn = uint8_t(c.turn);
+        MutableHex(20, 20).smoke = 50;
         EndOfTurn(0);
-        const bool drifted =
-            std::find(gTrace.begin(), gTrace.end(), "DriftSmoke *") != gTrace.end();
-        EXPECT_EQ(drifted, c.drifts) << "turn " << c.turn;
+        EXPECT_EQ(MutableHex(20, 20).smoke != 50, c.drifts) << "turn " << c.turn;
     }
 }
 
-TEST_F(EndOfTurnOrder, OnlyUnitsThatCanActTakeTheLastLook) {
+TEST_F(EndOfTurnTest, OnlyUnitsThatCanActTakeTheLastLook) {
     struct Case {
         const char* what;
         int status, men, reinforceTurn, offMap;
@@ -141,28 +67,75 @@ TEST_F(EndOfTurnOrder, OnlyUnitsThatCanActTakeTheLastLook) {
         {"off the map", kStatusReady, 5, 0, 1, false},
         {"reinforcement not yet arrived", kStatusReady, 5, 7, 0, false},
     };
-    std::vector<int> units;
+    // Each, of the side about to move, has a keen eye on an enemy next to
+    // it, far from the others.
+    KeenEyes();
+    std::vector<int> units, enemies;
     for (const Case& c : cases) {
-        const int u = Unit(0, 5 + int(units.size()));
+        const int row = 4 + 6 * int(units.size());
+        const int u = Unit(1, 10, row);
         gUnit[u].status = uint8_t(c.status);
         gUnit[u].men = uint8_t(c.men);
         gUnit[u].reinforceTurn = uint8_t(c.reinforceTurn);
         gUnit[u].offMapNow = uint8_t(c.offMap);
+        gUnit[u].experience = 99;
         units.push_back(u);
+        enemies.push_back(Unit(0, 11, row));
     }
     EndOfTurn(0);
     for (std::size_t i = 0; i < units.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
-        const std::string look = "DetectMines " + std::to_string(units[i]) + " *";
-        EXPECT_EQ(std::find(gTrace.begin(), gTrace.end(), look) != gTrace.end(), cases[i].looks);
+        EXPECT_EQ(gLosList[units[i]][enemies[i]], cases[i].looks ? 1 : 0);
     }
     // The waiting reinforcement is marked off the map.
     EXPECT_EQ(+gUnit[units[5]].offMapNow, 1);
     EXPECT_EQ(+gUnit[units[0]].offMapNow, 0);
 }
 
-// The game's own table runs the real rules: a quiet battle's end of turn
-// sets the counters of the side about to move back.
+// The battle view's calls during an end of turn, each with what the records
+// held when it came.
+struct ViewCall {
+    std::string what;
+    int movesUsed; // of the unit about to move
+    int seen;      // its look at the enemy next to it
+    bool operator==(const ViewCall&) const = default;
+    friend void PrintTo(const ViewCall& c, std::ostream* out) {
+        *out << c.what << " (moves used " << c.movesUsed << ", seen " << c.seen << ")";
+    }
+};
+std::vector<ViewCall> gCalls;
+int gNext = -1, gEnemy = -1;
+
+void Note(const char* what) {
+    gCalls.push_back({what, gUnit[gNext].movesUsed, gLosList[gNext][gEnemy]});
+}
+
+TEST_F(EndOfTurnTest, TheCursorIsHiddenWhileTheAftermathPlaysOut) {
+    KeenEyes();
+    gNext = Unit(1, 10, 10);
+    gUnit[gNext].experience = 99;
+    gEnemy = Unit(0, 11, 10);
+    Moved(gNext);
+    gCalls.clear();
+    BattleView view;
+    view.layOutScreen = [] { Note("lay out"); };
+    view.setCursorHidden = [](int hidden) {
+        if (hidden >= 0) Note(hidden ? "hide cursor" : "show cursor");
+        return 0;
+    };
+    InstallBattleView(view);
+    EndOfTurn(0);
+    InstallSilentBattleView();
+    const std::vector<ViewCall> expected = {
+        {"lay out", 7, 0},
+        {"hide cursor", 7, 0},
+        {"show cursor", 0, 1},
+    };
+    EXPECT_EQ(gCalls, expected);
+}
+
+// A quiet battle's end of turn sets the counters of the side about to move
+// back.
 class EndOfTurnGame : public BattleTest {};
 
 TEST_F(EndOfTurnGame, ResetsTheCountersOfTheSideAboutToMove) {

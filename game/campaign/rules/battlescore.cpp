@@ -9,9 +9,9 @@
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/opfire.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
-#include "shell/core/opfire.h"
 
 #include <cstring>
 

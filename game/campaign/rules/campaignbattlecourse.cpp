@@ -22,6 +22,7 @@
 #include "data/preferences.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "mapgen/rules/battlelength.h"
@@ -32,7 +33,6 @@
 #include "platform/entry.h"
 #include "platform/random.h"
 #include "purchase/rules/purchasestate.h"
-#include "shell/core/servicedates.h"
 
 #include <cstring>
 

@@ -14,13 +14,13 @@
 #include "data/rules/rebuild.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "mapgen/rules/footprints.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/waterfinish.h"
-#include "shell/core/servicedates.h"
 
 #include <algorithm>
 #include <array>

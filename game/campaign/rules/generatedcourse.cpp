@@ -14,9 +14,9 @@
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "platform/random.h"
 #include "purchase/rules/purchasestate.h"
-#include "shell/core/servicedates.h"
 
 namespace {
 

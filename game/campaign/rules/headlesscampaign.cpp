@@ -6,12 +6,12 @@
 #include "campaign/rules/servicewindows.h"
 #include "data/campaigntables.h"
 #include "data/gamefilekinds.h"
+#include "data/nations.h"
 #include "data/scenario.h"
 #include "data/unitslots.h"
 #include "data/usercampaign.h"
 #include "platform/filehelpers.h"
 #include "purchase/rules/artillerylimit.h"
-#include "shell/core/nations.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,10 +5,10 @@
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "platform/random.h"
 #include "purchase/rules/purchasestate.h"
-#include "shell/core/servicedates.h"
 
 LongPick StartLongPick(int opponent, int region, bool clearPlace) {
     LongPick pick{opponent, region, 0};

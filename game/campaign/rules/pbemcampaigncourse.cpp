@@ -22,12 +22,12 @@
 #include "data/preferences.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "data/usercampaign.h"
 #include "orders/rules/autodeploy.h"
 #include "orders/rules/digin.h"
 #include "platform/entry.h"
 #include "purchase/rules/purchasestate.h"
-#include "shell/core/servicedates.h"
 
 #include <cstring>
 

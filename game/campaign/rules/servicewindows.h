@@ -4,7 +4,7 @@
 // shell's table of service dates.
 #pragma once
 
-#include "shell/core/servicedates.h"
+#include "data/servicedates.h"
 
 #include <cstdint>
 

@@ -7,10 +7,10 @@
 #include "data/preferences.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "data/usercampaign.h"
 #include "platform/filehelpers.h"
 #include "purchase/rules/purchasestate.h"
-#include "shell/core/servicedates.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,6 +5,7 @@
 #include "campaign/rules/losscategories.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
+#include "data/nations.h"
 #include "data/scenario.h"
 #include "data/screens/resulttexts.h"
 #include "orders/screens/unitlistscreen.h"
@@ -19,7 +20,6 @@
 #include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
-#include "shell/core/nations.h"
 #include "shell/screens/mapreview.h"
 #include "shell/screens/shellscreens.h"
 

@@ -1,6 +1,7 @@
 #include "campaign/screens/campaignsetupcontrols.h"
 
 #include "battle/screens/battlemenupage.h"
+#include "data/servicedates.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/gfx.h"
@@ -10,7 +11,6 @@
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
-#include "shell/core/servicedates.h"
 #include "shell/screens/setupcontrols.h"
 #include "shell/screens/shellscreens.h"
 

@@ -6,12 +6,11 @@
 #include "data/aitables.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
+#include "data/nations.h"
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
 #include "purchase/screens/purchasemode.h"
-#include "shell/core/nations.h"
-#include "shell/core/servicedates.h"
 #include "shell/screens/setupcontrols.h"
 
 #include <algorithm>

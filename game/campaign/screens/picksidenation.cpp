@@ -2,6 +2,7 @@
 
 #include "battle/rules/nationicons.h"
 #include "campaign/rules/campaignsetuprecords.h"
+#include "data/nations.h"
 #include "data/scenario.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
@@ -14,7 +15,6 @@
 #include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
-#include "shell/core/nations.h"
 #include "shell/screens/nationbuttons.h"
 #include "shell/screens/shellscreens.h"
 

@@ -5,6 +5,7 @@
 #include "campaign/rules/usercampaignedit.h"
 #include "campaign/screens/picksidenation.h"
 #include "data/commentfile.h"
+#include "data/nations.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
 #include "data/usercampaign.h"
@@ -20,7 +21,6 @@
 #include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
-#include "shell/core/nations.h"
 #include "shell/screens/shellscreens.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "campaign/tests/picktestsupport.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
-#include "shell/core/servicedates.h"
+#include "data/servicedates.h"
 
 #include <gtest/gtest.h>
 

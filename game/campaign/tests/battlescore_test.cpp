@@ -9,11 +9,11 @@
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/opfire.h"
 #include "data/scenario.h"
 #include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/mapobjects.h"
-#include "shell/core/opfire.h"
 
 #include <gtest/gtest.h>
 

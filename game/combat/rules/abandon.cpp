@@ -2,11 +2,11 @@
 
 #include "combat/rules/strengthicons.h"
 #include "combat/rules/suppression.h"
+#include "combat/rules/transports.h"
 #include "data/formation.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
-#include "data/rules/transports.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"

@@ -5,6 +5,7 @@
 #include "combat/rules/penetration.h"
 #include "combat/rules/shots.h"
 #include "combat/rules/targetrules.h"
+#include "data/rules/unitrules.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"

@@ -1,6 +1,6 @@
 #include "combat/rules/callforfire.h"
 
-#include "ai/rules/fireplanunits.h" // the computer's guns answer a call
+#include "combat/rules/fireplanunits.h"
 #include "combat/rules/targetrules.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"

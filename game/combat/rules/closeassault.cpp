@@ -17,11 +17,11 @@
 #include "combat/rules/strengthicons.h"
 #include "combat/rules/suppression.h"
 #include "combat/rules/terraindamage.h"
+#include "combat/rules/transports.h"
 #include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
 #include "data/maprecords.h"
-#include "data/rules/transports.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "orders/rules/moveunit.h" // the loser of an assault falls back

@@ -33,7 +33,6 @@ constexpr int kExplosives = 20;
 constexpr int kExplosionAnim = 1526;
 constexpr int kSoundExplosion = 4;
 constexpr int kTemporaryUnitType = 249;
-constexpr int kNewFormationState = 10;
 
 // The units whose destruction is under way.
 std::bitset<kMaxUnits> gBeingDestroyed;
@@ -174,27 +173,6 @@ void SuppressPassengersOfDestroyed(int unit) {
                 AddSuppression(i, Random(2) + 2);
             else if (d <= 4)
                 AddSuppression(i, Random(2) + 1);
-        }
-    }
-}
-
-void ReassignFormationHeadquarters() {
-    const int units = std::min<int>(gUnitCount, kMaxUnits);
-    for (int f = 0; f < kMaxFormations; ++f) {
-        FormationRecord& form = gForm[f];
-        if (!form.inUse) continue;
-        const int h = form.designatedHq;
-        form.hq = int16_t(h);
-        const bool headed = IsUnitSlot(h) && gUnit[h].formation == f;
-        int position = 0;
-        for (int u = 0; u < units; ++u) {
-            UnitRecord& r = gUnit[u];
-            if (!r.inUse || r.formation != f) continue;
-            if (!headed && position == 0) {
-                form.designatedHq = form.hq = int16_t(u);
-                form.deployState = kNewFormationState;
-            }
-            r.formPosition = uint8_t(position++);
         }
     }
 }

@@ -1,7 +1,7 @@
 // The end of a unit: what it carries goes off (explosives, an ammunition
 // carrier's rounds, a crashing helicopter), then the bookkeeping of the loss
-// for it and every unit it carries; the shock of a loss on the friendly units
-// around it; and the headquarters of every formation after losses.
+// for it and every unit it carries; and the shock of a loss on the friendly
+// units around it.
 #pragma once
 
 // Destroys the unit and, with destroyCarried, every unit of the chain it
@@ -12,5 +12,3 @@ void DestroyUnit(int unit, int destroyCarried, int killer);
 bool IsBeingDestroyed(int unit);
 // The shock of a loss on the friendly units around the unit.
 void SuppressPassengersOfDestroyed(int unit);
-// Every formation's headquarters and position numbers derived again.
-void ReassignFormationHeadquarters();

@@ -1,8 +1,8 @@
 #include "combat/rules/firetarget.h"
 
+#include "data/opfire.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "shell/core/opfire.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "combat/rules/flightsupport.h"
 
-#include "ai/rules/airdirections.h" // the computer's aircraft take its approach
+#include "combat/rules/airdirections.h"
 #include "combat/rules/airstrike.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/destruction.h"

@@ -16,6 +16,7 @@
 #include "data/battlestate.h"
 #include "data/battleview.h"
 #include "data/maprecords.h"
+#include "data/rules/unitrules.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/debuglog.h"

@@ -7,10 +7,11 @@
 #include "combat/rules/shots.h"
 #include "combat/rules/targetrules.h"
 #include "data/maprecords.h"
+#include "data/opfire.h"
+#include "data/rules/unitrules.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "shell/core/opfire.h"
 
 namespace {
 

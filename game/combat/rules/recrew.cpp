@@ -87,3 +87,17 @@ int RecrewVehicle(int vehicle, int crew, int distance) {
     RemoveObject(crew);
     return vehicle;
 }
+
+void RecrewAbandonedVehicles(int unit) {
+    if (!IsUnitSlot(unit)) return;
+    const int side = gUnit[unit].side;
+    for (int c = 0; c < gUnitCount && c < kMaxUnits; ++c) {
+        UnitRecord& crew = gUnit[c];
+        if (!crew.inUse || crew.side != side || crew.oobType != kCrewUnitType ||
+            crew.carrier >= 0 || crew.men == 0 || crew.crewLink < 0)
+            continue;
+        const int v = crew.crewLink;
+        if (IsUnitSlot(v) && gUnit[v].crewLink == c && gUnit[v].vehicle) RecrewVehicle(v, c, 999);
+        crew.status = kStatusReady;
+    }
+}

@@ -9,3 +9,6 @@
 // have men, walk on its own and be no worse than Pinned. Returns the vehicle,
 // or -1 when nothing happened.
 int RecrewVehicle(int vehicle, int crew, int distance);
+// Every crew of the unit's side that left a vehicle of its own climbs back
+// into it, wherever it stands, and is made ready.
+void RecrewAbandonedVehicles(int unit);

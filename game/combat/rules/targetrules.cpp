@@ -6,11 +6,12 @@
 #include "combat/rules/spotting.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
+#include "data/opfire.h"
+#include "data/rules/unitrules.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
-#include "shell/core/opfire.h"
 
 #include <algorithm>
 #include <cctype>
@@ -68,17 +69,6 @@ bool KeepsShapedChargeShot(int firer, int target, int d, const WeaponRecord& w) 
 }
 
 } // namespace
-
-bool IsSoftTarget(int target) {
-    if (target >= kOrderBombard) return true;
-    if (!IsUnitSlot(target)) return false;
-    const UnitRecord& t = gUnit[target];
-    const int category = ClassCategoryOf(t.unitClass);
-    if (category == kCatGun || category == kCatInfantry || category == kCatSupport) return true;
-    if (ClassIn(t.unitClass, {49, 187, 188, 172, 179}) || t.airborne) return true;
-    if (IsFortificationClass(t.unitClass)) return false;
-    return t.armour[1][kAmmoAp] == 0;
-}
 
 bool WeaponSlotCanEngage(int firer, int target, int slot) {
     if (!IsUnitSlot(firer) || slot < 0 || slot >= kWeaponSlots) return false;

@@ -1,14 +1,10 @@
-// Small shared rules about weapons and targets: soft targets, whether a
-// slot may engage a target, what an op-fire filter learns from incoming
-// fire, and a case-blind name test.
+// Small shared rules about weapons and targets: whether a slot may engage a
+// target, what an op-fire filter learns from incoming fire, and a case-blind
+// name test.
 #pragma once
 
 #include "data/hexorders.h"
 
-// True for a target that counts as soft: any hex order (1001 and above),
-// guns, infantry and support teams, motorcycles and bicycles, anything in
-// the air, and a vehicle without hull-side armour (not a fortification).
-bool IsSoftTarget(int target);
 // True when the slot holds rounds that suit the target (a unit or hex order
 // 1001-1006) within their range.
 bool WeaponSlotCanEngage(int firer, int target, int slot);

@@ -5,6 +5,7 @@
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/rules/rebuild.h"
 #include "data/unitrecord.h"
 #include "platform/random.h"
 #include "platform/recorder.h"

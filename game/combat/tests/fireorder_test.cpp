@@ -4,11 +4,11 @@
 #include "data/battlestate.h"
 #include "data/hexorders.h"
 #include "data/maprecords.h"
+#include "data/opfire.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
-#include "shell/core/opfire.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -8,10 +8,10 @@
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/opfire.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "platform/random.h"
-#include "shell/core/opfire.h"
 
 #include <cstring>
 #include <functional>

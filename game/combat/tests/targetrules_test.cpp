@@ -8,8 +8,9 @@
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/opfire.h"
+#include "data/rules/unitrules.h"
 #include "data/unitrecord.h"
-#include "shell/core/opfire.h"
 
 #include <cstring>
 

@@ -11,8 +11,8 @@
 #include "data/rules/rebuild.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "data/unitrecord.h"
-#include "shell/core/servicedates.h"
 
 #include <cstring>
 

@@ -1,7 +1,6 @@
 #include "data/rules/rebuild.h"
 
 #include "campaign/rules/leaderpopup.h"
-#include "combat/rules/destruction.h" // a unit rebuilt to nothing is lost
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/leader.h"
@@ -13,9 +12,13 @@
 #include "orders/rules/orderservices.h"
 #include "purchase/rules/unitleaders.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
+
+// The deployment state of a formation that has just been given a headquarters.
+constexpr int kNewFormationState = 10;
 
 bool IsUnitOfSide(int unit, int side) {
     return IsLiveUnit(unit) && gUnit[unit].side == side;
@@ -139,4 +142,25 @@ void RebuildFormations() {
         if (!IsUnitOfSide(form.higherHq, form.side)) form.higherHq = FirstUnitOfSide(form.side);
     }
     ReassignFormationHeadquarters();
+}
+
+void ReassignFormationHeadquarters() {
+    const int units = std::min<int>(gUnitCount, kMaxUnits);
+    for (int f = 0; f < kMaxFormations; ++f) {
+        FormationRecord& form = gForm[f];
+        if (!form.inUse) continue;
+        const int h = form.designatedHq;
+        form.hq = int16_t(h);
+        const bool headed = IsUnitSlot(h) && gUnit[h].formation == f;
+        int position = 0;
+        for (int u = 0; u < units; ++u) {
+            UnitRecord& r = gUnit[u];
+            if (!r.inUse || r.formation != f) continue;
+            if (!headed && position == 0) {
+                form.designatedHq = form.hq = int16_t(u);
+                form.deployState = kNewFormationState;
+            }
+            r.formPosition = uint8_t(position++);
+        }
+    }
 }

@@ -1,6 +1,6 @@
 // Taking a unit off the map, and rebuilding units and formations after a
 // game file is loaded: the parts of the unit and formation tables that call
-// the rules of combat, orders, purchase and campaigns.
+// the rules of orders, purchase and campaigns.
 #pragma once
 
 // Frees the slot and takes the unit and its effect off the map; a lost
@@ -20,3 +20,5 @@ void RestoreUnitsFromOob();
 // A loaded scenario's formations: every unit leads itself, numbers are made
 // unique per side, higher headquarters checked, headquarters reassigned.
 void RebuildFormations();
+// Every formation's headquarters and position numbers derived again.
+void ReassignFormationHeadquarters();

@@ -1,8 +1,8 @@
 #include "data/rules/unitrules.h"
 
-#include "combat/rules/recrew.h" // crews climb back into their vehicles
 #include "data/battlestate.h"
 #include "data/formation.h"
+#include "data/hexorders.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
@@ -21,6 +21,17 @@ bool IsObserverNation(int nation) {
 }
 
 } // namespace
+
+bool IsSoftTarget(int target) {
+    if (target >= kOrderBombard) return true;
+    if (!IsUnitSlot(target)) return false;
+    const UnitRecord& t = gUnit[target];
+    const int category = ClassCategoryOf(t.unitClass);
+    if (category == kCatGun || category == kCatInfantry || category == kCatSupport) return true;
+    if (ClassIn(t.unitClass, {49, 187, 188, 172, 179}) || t.airborne) return true;
+    if (IsFortificationClass(t.unitClass)) return false;
+    return t.armour[1][kAmmoAp] == 0;
+}
 
 bool CanCallArtillery(int unit) {
     if (unit < 0 || unit >= gUnitCount || unit >= kMaxUnits) return false;
@@ -123,20 +134,6 @@ void ResetUnitOrders(int unit, bool clearTargeters) {
             gUnit[other].target = -1;
             gUnit[other].shotsThisTurn = 0;
         }
-}
-
-void RecrewAbandonedVehicles(int unit) {
-    if (!IsUnitSlot(unit)) return;
-    const int side = gUnit[unit].side;
-    for (int c = 0; c < gUnitCount && c < kMaxUnits; ++c) {
-        UnitRecord& crew = gUnit[c];
-        if (!crew.inUse || crew.side != side || crew.oobType != kCrewUnitType ||
-            crew.carrier >= 0 || crew.men == 0 || crew.crewLink < 0)
-            continue;
-        const int v = crew.crewLink;
-        if (IsUnitSlot(v) && gUnit[v].crewLink == c && gUnit[v].vehicle) RecrewVehicle(v, c, 999);
-        crew.status = kStatusReady;
-    }
 }
 
 namespace {

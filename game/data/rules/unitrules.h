@@ -1,6 +1,10 @@
 // Small rules about units that several parts of the game share.
 #pragma once
 
+// True for a target that counts as soft: any hex order (1001 and above),
+// guns, infantry and support teams, motorcycles and bicycles, anything in
+// the air, and a vehicle without hull-side armour (not a fortification).
+bool IsSoftTarget(int target);
 bool CanCallArtillery(int unit);
 // True when the weapon in the firer's slot may engage the target (a unit,
 // or any other index for a hex or object target).
@@ -8,7 +12,6 @@ bool CanEngageAirborne(int firer, int target, int slot);
 // How many priority target hexes the side may register, at most 10.
 int PriorityTargetLimit(int side);
 void ResetUnitOrders(int unit, bool clearTargeters);
-void RecrewAbandonedVehicles(int unit);
 bool DemolitionAtHex(int side, int x, int y);
 // A demolition charge in use anywhere: without one the watch for charges
 // finds nothing in any hex.

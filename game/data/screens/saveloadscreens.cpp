@@ -9,6 +9,7 @@
 #include "data/rules/gameload.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "data/storedmap.h"
 #include "data/usercampaign.h"
 #include "platform/backend.h"
@@ -28,7 +29,6 @@
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
 #include "platform/viewrandom.h"
-#include "shell/core/servicedates.h"
 #include "shell/screens/mainmenulists.h"
 #include "shell/screens/shellscreens.h"
 

@@ -7,12 +7,12 @@
 // then the counters are updated and written back; every result must be one
 // of the check's codes, the folders stay terminated (the block's once a
 // slot's counters are written into it), and the slot's record read back
-// holds the counters of a whole store. The game a disagreeing
-// check saves is asked for (of the checked slot) but not written: the
-// battle's whole state would cost far more than the store, and the game-file
-// writer has its own tests.
+// holds the counters of a whole store. A disagreeing check, and only that,
+// saves the checked slot's PBEM game: its file is taken away before each
+// input and must be there after such a check and only then.
 #include "common/testsupport/tempdir.h"
 #include "data/battlestate.h"
+#include "data/gamefilekinds.h"
 #include "data/maprecords.h"
 #include "data/pbemstore.h"
 #include "data/playercontrol.h"
@@ -23,6 +23,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -36,14 +39,13 @@ bool Terminated(const char (&folder)[kPbemFolderSize]) {
     return strnlen(folder, kPbemFolderSize) < static_cast<std::size_t>(kPbemFolderSize);
 }
 
-// The slots whose checked game was asked to be saved during one input.
-int gSavedSlot = -1;
-int gSaves = 0;
-
-bool CountCheckedSave(int slot) {
-    gSavedSlot = slot;
-    ++gSaves;
-    return true;
+// The slot's PBEM game file under the fuzz battle's folder; empty for a
+// slot without one.
+std::filesystem::path PbemGameFile(const zrtest::TempDir& dir, int slot) {
+    std::string path;
+    if (slot < 0 || slot >= kPbemSlots || !MakeGameFilePath(path, kSaveKindPbemGame, slot))
+        return {};
+    return dir.path() / path;
 }
 
 // The store kept in memory.
@@ -77,7 +79,6 @@ struct Fixture {
         UsePbemFuzzSides(dir);
         SetPbemStoreMedium(&medium);
         InitPbemSecurityFile();
-        SetPbemCheckedSave(CountCheckedSave);
         if (medium.bytes.size() != sizeof gSecurityTable) std::abort();
         store = medium.bytes;
         image = store;
@@ -112,11 +113,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::memcpy(f.image.data() + at, f.store.data() + at, given);
     }
 
-    gSaves = 0;
+    const std::filesystem::path game = PbemGameFile(f.dir, slot);
+    std::error_code ignored;
+    if (!game.empty()) std::filesystem::remove(game, ignored);
     const int code = CheckPbemSecurity(slot);
     if (!KnownCode(code)) std::abort();
-    if (gSaves != (code == kPbemCountersDisagree ? 1 : 0)) std::abort();
-    if (gSaves == 1 && gSavedSlot != slot) std::abort();
+    const bool saved = !game.empty() && std::filesystem::exists(game);
+    if (saved != (code == kPbemCountersDisagree)) std::abort();
     PbemCheckMessage(code);
     PbemBasicWarning(code);
     if (!Terminated(gPbemState.folder[0]) || !Terminated(gPbemState.folder[1])) std::abort();

@@ -9,6 +9,7 @@
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/maprecords.h"
+#include "data/rules/objectiveplacement.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "mapgen/rules/bridgeclearing.h"
@@ -36,7 +37,6 @@
 #include "platform/mapmodel/hexedges.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/random.h"
-#include "shell/core/objectiveplacement.h"
 
 int16_t gRiverWidthKey = 0;
 

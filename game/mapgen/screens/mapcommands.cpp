@@ -6,6 +6,7 @@
 
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
+#include "data/nations.h"
 #include "data/preferences.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
@@ -27,7 +28,6 @@
 #include "platform/toolkit/prompts.h"
 #include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/waits.h"
-#include "shell/core/nations.h"
 
 namespace {
 

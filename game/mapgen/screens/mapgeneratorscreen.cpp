@@ -5,6 +5,7 @@
 #include "data/battleoptions.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
+#include "data/servicedates.h"
 #include "mapgen/rules/generatorvariables.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "orders/rules/orderservices.h"
@@ -26,7 +27,6 @@
 #include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
-#include "shell/core/servicedates.h"
 #include "shell/screens/helpscreen.h"
 #include "shell/screens/shellscreens.h"
 

@@ -10,6 +10,7 @@
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/preferences.h"
+#include "data/rules/rebuild.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitclass.h"

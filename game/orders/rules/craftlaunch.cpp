@@ -1,10 +1,10 @@
 #include "orders/rules/craftlaunch.h"
 
 #include "combat/rules/strengthicons.h"
+#include "combat/rules/transports.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
-#include "data/rules/transports.h"
 #include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"

@@ -3,7 +3,7 @@
 // reach the filter table (CLEAR, APPLY and the platoon copy).
 #pragma once
 
-#include "shell/core/opfire.h"
+#include "data/opfire.h"
 
 // The working copy of the unit's record; a unit outside the table gives a
 // cleared filter.

@@ -4,10 +4,10 @@
 
 #include "battle/rules/amphibioussprites.h"
 #include "battle/screens/auxiliarymessage.h"
+#include "combat/rules/transports.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
-#include "data/rules/transports.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"

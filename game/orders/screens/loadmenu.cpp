@@ -2,8 +2,8 @@
 
 #include "battle/screens/auxiliarymessage.h"
 #include "combat/rules/messagedelay.h"
+#include "combat/rules/transports.h"
 #include "data/battlestate.h"
-#include "data/rules/transports.h"
 #include "data/unitrecord.h"
 #include "orders/rules/loadpairing.h"
 #include "orders/rules/occupancy.h"

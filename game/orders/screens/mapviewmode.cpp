@@ -8,6 +8,7 @@
 #include "battle/rules/battleconditions.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
+#include "data/rules/objectiveplacement.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
 #include "mapgen/rules/mapgenerator.h"
@@ -30,7 +31,6 @@
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
 #include "purchase/screens/purchasemode.h"
-#include "shell/core/objectiveplacement.h"
 #include "shell/screens/objectiveseditor.h"
 #include "shell/screens/shellscreens.h"
 

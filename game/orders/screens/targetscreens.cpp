@@ -9,6 +9,7 @@
 #include "combat/rules/spotting.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/opfire.h"
 #include "data/unitrecord.h"
 #include "orders/rules/movemessages.h"
 #include "orders/rules/orderservices.h"

@@ -1,11 +1,11 @@
 #include "orders/screens/unitlistscreen.h"
 
+#include "combat/rules/transports.h"
 #include "data/battlestate.h"
 #include "data/classarmour.h"
 #include "data/formation.h"
 #include "data/leader.h"
 #include "data/oobcache.h"
-#include "data/rules/transports.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"

@@ -2,7 +2,7 @@
 // far away unless a boat is one of the pair, before the battle any distance
 // does, a carrier with a passenger unloads without a menu, and the menu
 // stands in the side panel on a screen of any size.
-#include "data/rules/transports.h"
+#include "combat/rules/transports.h"
 #include "orders/screens/loadmenu.h"
 #include "orders/tests/ordermapscreen.h"
 #include "platform/framebuffer.h"

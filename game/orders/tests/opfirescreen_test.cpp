@@ -7,11 +7,11 @@
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/testpaths.h"
 #include "data/maprecords.h"
+#include "data/opfire.h"
 #include "data/unitrecord.h"
 #include "orders/tests/filterrecordbytes.h"
 #include "orders/tests/plannerscreentestsupport.h"
 #include "platform/input.h"
-#include "shell/core/opfire.h"
 
 #include <array>
 #include <cstring>

@@ -8,6 +8,7 @@
 #include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/opfire.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
@@ -24,7 +25,6 @@
 #include "platform/settings.h"
 #include "platform/tests/interfaceclicks.h"
 #include "platform/toolkit/buttonmenu.h"
-#include "shell/core/opfire.h"
 
 #include <gtest/gtest.h>
 

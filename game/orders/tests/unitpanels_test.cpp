@@ -8,6 +8,7 @@
 #include "data/aitables.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
+#include "data/opfire.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
@@ -20,7 +21,6 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttoninks.h"
-#include "shell/core/opfire.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

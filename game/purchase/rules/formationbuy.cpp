@@ -1,12 +1,12 @@
 #include "purchase/rules/formationbuy.h"
 
-#include "combat/rules/targetrules.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/formation.h"
 #include "data/leader.h"
 #include "data/oobcache.h"
 #include "data/purchasetables.h"
+#include "data/rules/unitrules.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"

@@ -1,6 +1,7 @@
 #include "purchase/screens/alliesscreen.h"
 
 #include "battle/rules/nationicons.h"
+#include "data/nations.h"
 #include "data/scenario.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
@@ -15,7 +16,6 @@
 #include "platform/toolkit/statusline.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/screens/purchasemode.h"
-#include "shell/core/nations.h"
 #include "shell/screens/nationbuttons.h"
 #include "shell/screens/preferencesscreen.h"
 #include "shell/screens/shellscreens.h"

@@ -4,6 +4,7 @@
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/formation.h"
+#include "data/nations.h"
 #include "data/oobcache.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
@@ -33,7 +34,6 @@
 #include "purchase/screens/purchaselisting.h"
 #include "purchase/screens/purchasemode.h"
 #include "purchase/screens/unitlistpanel.h"
-#include "shell/core/nations.h"
 #include "shell/screens/encyclopaedia.h"
 #include "shell/screens/shellscreens.h"
 

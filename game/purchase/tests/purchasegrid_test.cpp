@@ -9,6 +9,7 @@
 #include "data/oobcache.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "data/tests/starteroobs.h"
 #include "data/unitrecord.h"
 #include "mapgen/rules/mapgenstate.h"
@@ -20,7 +21,6 @@
 #include "purchase/rules/purchasescript.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/tests/purchasetestsupport.h"
-#include "shell/core/servicedates.h"
 
 #include <algorithm>
 #include <cstring>

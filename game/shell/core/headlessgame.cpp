@@ -1,5 +1,6 @@
 #include "shell/core/headlessgame.h"
 
+#include "data/nations.h"
 #include "data/stateservices.h"
 #include "platform/backends/null_backend.h"
 #include "platform/entry.h"
@@ -11,7 +12,6 @@
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/startup.h"
 #include "shell/core/initgame.h"
-#include "shell/core/nations.h"
 
 bool StartHeadlessGame(const std::filesystem::path& installation, const char* title) {
     ResetPlatformState();

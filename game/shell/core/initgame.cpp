@@ -9,6 +9,7 @@
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/opfire.h"
 #include "data/pbemstore.h"
 #include "data/playercontrol.h"
 #include "data/preferences.h"
@@ -25,7 +26,6 @@
 #include "platform/settings.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
-#include "shell/core/opfire.h"
 #include "shell/core/soundlist.h"
 
 #include <cstdio>

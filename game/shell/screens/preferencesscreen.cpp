@@ -1,6 +1,7 @@
 #include "shell/screens/preferencesscreen.h"
 
 #include "data/maprecords.h"
+#include "data/nations.h"
 #include "data/preferences.h"
 #include "data/scenario.h"
 #include "platform/filehelpers.h"
@@ -14,7 +15,6 @@
 #include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
-#include "shell/core/nations.h"
 #include "shell/core/preferenceitems.h"
 #include "shell/core/soundlist.h"
 #include "shell/screens/shellscreens.h"

@@ -2,6 +2,7 @@
 
 #include "data/fieldranges.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
@@ -12,7 +13,6 @@
 #include "platform/toolkit/screenloop.h"
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
-#include "shell/core/servicedates.h"
 #include "shell/screens/shellscreens.h"
 
 namespace {

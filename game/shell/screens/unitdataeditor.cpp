@@ -9,6 +9,7 @@
 #include "data/oobcache.h"
 #include "data/rules/unithardware.h"
 #include "data/scenario.h"
+#include "data/servicedates.h"
 #include "data/unitclass.h"
 #include "data/uniticons.h"
 #include "data/unitrecord.h"
@@ -24,7 +25,6 @@
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
-#include "shell/core/servicedates.h"
 #include "shell/screens/leadereditor.h"
 #include "shell/screens/shellscreens.h"
 

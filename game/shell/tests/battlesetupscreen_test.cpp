@@ -9,11 +9,11 @@
 #include "common/testsupport/goldenpicture.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
+#include "data/nations.h"
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
-#include "shell/core/nations.h"
-#include "shell/core/servicedates.h"
+#include "data/servicedates.h"
 #include "shell/tests/shelltestsupport.h"
 
 #include <fstream>

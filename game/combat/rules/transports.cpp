@@ -1,10 +1,10 @@
-#include "data/rules/transports.h"
+#include "combat/rules/transports.h"
 
-#include "combat/rules/abandon.h"     // a carrier lost leaves its load
-#include "combat/rules/destruction.h" // a carrier lost leaves its load
+#include "combat/rules/abandon.h"
+#include "combat/rules/destruction.h"
 #include "combat/rules/shots.h"
-#include "combat/rules/softhits.h" // unloading under fire takes hits
-#include "combat/rules/spotting.h" // an unloaded unit may be seen
+#include "combat/rules/softhits.h"
+#include "combat/rules/spotting.h"
 #include "combat/rules/suppression.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"

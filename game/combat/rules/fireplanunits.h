@@ -1,8 +1,8 @@
-// The unit classes and unit tests that the computer side's fire plans share:
-// which side the computer plays, the class lists of its mortars, howitzers,
-// off-map artillery, bombardment, close-support, battery and smoke units,
-// the pending missions a unit may hold, and the one place where a planned
-// mission hex is written.
+// The unit classes and unit tests that the computer side's fire plans and
+// its guns answering a call for fire share: which side the computer plays,
+// the class lists of its mortars, howitzers, off-map artillery, bombardment,
+// close-support, battery and smoke units, the pending missions a unit may
+// hold, and the one place where a planned mission hex is written.
 #pragma once
 
 // The computer plays the side (gCompSide is the side or 3, both), unless

@@ -1,7 +1,7 @@
-#include "ai/rules/airdirections.h"
+#include "combat/rules/airdirections.h"
 
-#include "ai/rules/fireplanunits.h"
 #include "combat/rules/combatmath.h"
+#include "combat/rules/fireplanunits.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitclass.h"

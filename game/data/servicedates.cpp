@@ -1,4 +1,4 @@
-#include "shell/core/servicedates.h"
+#include "data/servicedates.h"
 
 #include "data/battleoptions.h"
 #include "data/scenario.h"

@@ -1,4 +1,4 @@
-#include "shell/core/opfire.h"
+#include "data/opfire.h"
 
 #include "common/ini.h"
 #include "data/battleworkblock.h"

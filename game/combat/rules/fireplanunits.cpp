@@ -1,4 +1,4 @@
-#include "ai/rules/fireplanunits.h"
+#include "combat/rules/fireplanunits.h"
 
 #include "combat/rules/combatmath.h"
 #include "combat/rules/firemissions.h"

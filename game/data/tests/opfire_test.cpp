@@ -1,4 +1,4 @@
-#include "shell/core/opfire.h"
+#include "data/opfire.h"
 
 #include "common/testsupport/tempdir.h"
 #include "platform/gamefolder.h"

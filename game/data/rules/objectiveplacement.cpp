@@ -1,4 +1,4 @@
-#include "shell/core/objectiveplacement.h"
+#include "data/rules/objectiveplacement.h"
 
 #include "data/aitables.h"
 #include "data/battlestate.h"

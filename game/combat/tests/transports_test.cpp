@@ -1,7 +1,7 @@
+#include "combat/rules/transports.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
-#include "data/rules/transports.h"
 #include "data/scenario.h"
 #include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"

@@ -1,4 +1,4 @@
-#include "shell/core/nations.h"
+#include "data/nations.h"
 
 const char* const gNationNames[kNationCodes] = {
     "Unused",             // 0
