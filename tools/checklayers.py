@@ -96,20 +96,9 @@ SCREENS_STILL_WRITING = {
     "game/campaign/screens/usercampaign.cpp",
     "game/campaign/screens/usercampaigneditor.cpp",
     "game/orders/screens/artillerymenu.cpp",
-    "game/orders/screens/deploymentactions.cpp",
-    "game/orders/screens/deploymentclicks.cpp",
-    "game/orders/screens/loadmenu.cpp",
-    "game/orders/screens/mapviewmode.cpp",
-    "game/orders/screens/missionplanner.cpp",
-    "game/orders/screens/ordersactions.cpp",
     "game/orders/screens/ordersclicks.cpp",
     "game/orders/screens/ordersfire.cpp",
-    "game/orders/screens/ordersphase.cpp",
-    "game/orders/screens/ordersturnend.cpp",
-    "game/orders/screens/rallypointscreen.cpp",
     "game/orders/screens/targetscreens.cpp",
-    "game/orders/screens/unitinfoscreen.cpp",
-    "game/orders/screens/unitpanels.cpp",
 }
 COMMENT_RE = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 

@@ -2,6 +2,7 @@
 
 #include "data/battlestate.h"
 #include "data/maprecords.h"
+#include "data/rules/transports.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
@@ -35,4 +36,14 @@ LoadPickRefusal CheckLoadPick(int unit, int picked) {
 
 int ChooseCarrier(int unit, int picked) {
     return gUnit[unit].liftCapacity > gUnit[picked].liftCapacity ? unit : picked;
+}
+
+LoadReport LoadUnitWith(int unit, int picked) {
+    LoadReport report;
+    report.refusal = CheckLoadPick(unit, picked);
+    if (report.refusal != kLoadPickAccepted) return report;
+    report.carrier = ChooseCarrier(unit, picked);
+    report.passenger = report.carrier == unit ? picked : unit;
+    report.result = CanLoadUnit(report.carrier, report.passenger);
+    return report;
 }

@@ -15,6 +15,7 @@
 #include "mapgen/rules/regiontables.h"
 #include "mapgen/screens/mapeditscreen.h"
 #include "mapgen/screens/mapgeneratorscreen.h"
+#include "orders/rules/battlesettings.h"
 #include "orders/screens/deploymentstate.h"
 #include "orders/screens/mapfocus.h"
 #include "platform/filehelpers.h"
@@ -134,7 +135,7 @@ void ChangeRegion(LocationCopy& copy) {
         return;
     }
     const int region = std::min<int>(answer, kHighestRegionId);
-    gScenario.location = uint16_t(region);
+    SetBattleRegion(region);
     gUrbanisation = -1;
     ViewMessage("using Zr Quill map location ID %d -> %s \n", region, RegionNameOf(region));
     // A new region starts from neutral settings but keeps the ground looks.
@@ -159,9 +160,7 @@ void ChangeRegion(LocationCopy& copy) {
 }
 
 void ChangeVisibility() {
-    const int visibility =
-        VisibilityFromAnswer(PromptNumber(kMessagePane, "Set Visibility [0..90] : "));
-    if (visibility >= 0) gScenario.visibility = uint8_t(visibility);
+    StoreVisibilityAnswer(PromptNumber(kMessagePane, "Set Visibility [0..90] : "));
     EndViewMessage();
 }
 
