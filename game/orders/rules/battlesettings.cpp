@@ -1,6 +1,10 @@
 #include "orders/rules/battlesettings.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "data/scenario.h"
+#include "mapgen/rules/regiontables.h"
 #include "orders/rules/deploymentline.h"
 
 bool StoreGameLengthAnswer(int answer) {
@@ -19,6 +23,16 @@ bool StoreVisibilityAnswer(int answer) {
 
 void SetBattleRegion(int region) {
     gScenario.location = uint16_t(region);
+}
+
+void NameBattleAfterRegion(int region) {
+    std::snprintf(gScenario.locationName, sizeof gScenario.locationName, "%s",
+                  RegionNameOf(region));
+}
+
+void CopyBattleLocationName(const char (&name)[110]) {
+    static_assert(sizeof name == sizeof gScenario.locationName);
+    std::memcpy(gScenario.locationName, name, sizeof name);
 }
 
 void SetLinkedDeploymentLine(int16_t line) {

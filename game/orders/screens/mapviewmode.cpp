@@ -112,7 +112,7 @@ void NewDefaultMap(LocationCopy& copy) {
 void RedrawForLocation(LocationCopy& copy) {
     ViewMessage("Rebuild location ID %d -> %s\n", gScenario.location, copy.name);
     WriteBackLocation(copy);
-    if (copy.name[0]) std::memcpy(gScenario.locationName, copy.name, sizeof copy.name);
+    if (copy.name[0]) CopyBattleLocationName(copy.name);
     gRiverWidthPreset = -1;
     if (gWideRiver == 1) {
         WaitMs(1000);
@@ -151,8 +151,7 @@ void ChangeRegion(LocationCopy& copy) {
     gLastGeneration.urbanisation = -1;
     GenerateMapForRegion(1);
     RetakeRecordedLooks(copy.options);
-    std::snprintf(gScenario.locationName, sizeof gScenario.locationName, "%s",
-                  RegionNameOf(region));
+    NameBattleAfterRegion(region);
     std::snprintf(copy.name, sizeof copy.name, "%s", RegionNameOf(region));
     ToggleObjectiveFlags(0, 0);
     WaitMs(2000);
