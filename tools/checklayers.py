@@ -95,10 +95,7 @@ SCREENS_STILL_WRITING = {
     "game/campaign/screens/picksidenation.cpp",
     "game/campaign/screens/usercampaign.cpp",
     "game/campaign/screens/usercampaigneditor.cpp",
-    "game/orders/screens/artillerymenu.cpp",
     "game/orders/screens/ordersclicks.cpp",
-    "game/orders/screens/ordersfire.cpp",
-    "game/orders/screens/targetscreens.cpp",
 }
 COMMENT_RE = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 

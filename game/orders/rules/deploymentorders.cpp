@@ -18,7 +18,7 @@ PlacementRefusal DeployUnitAt(const DeploymentLimits& limits, int unit, int x, i
     return refusal;
 }
 
-void TurnUnitTowards(int unit, int x, int y) {
+void TurnDeployedUnitTowards(int unit, int x, int y) {
     ObjectLocation& loc = gLoc[unit];
     const int direction = DirectionToHex(loc.x, loc.y, x, y);
     loc.dir[0] = int16_t(direction);

@@ -12,9 +12,10 @@
 // the refusal, kNone when the unit now stands there.
 PlacementRefusal DeployUnitAt(const DeploymentLimits& limits, int unit, int x, int y);
 
-// Turns the unit towards hex (x, y): its hull, and its turret unless it is
-// infantry, by hex direction and by bearing.
-void TurnUnitTowards(int unit, int x, int y);
+// Turns a unit being deployed towards hex (x, y) with no limit: its hull,
+// and its turret unless it is infantry, by hex direction and by bearing
+// (in battle a unit turns with TurnToFace).
+void TurnDeployedUnitTowards(int unit, int x, int y);
 
 // The deployment's auxiliary status of a user campaign's unit: the status
 // steps 0, 1 (auxiliary), 2 (fixed: keeps its hex) and is written, with the

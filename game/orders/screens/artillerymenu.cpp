@@ -37,7 +37,7 @@ int AddMissionButton(int16_t id, int x, int y, void* sheet, int16_t frame, bool 
 }
 
 void DrawRow(int u, int y, int16_t screenUnit, int16_t shiftedUnit) {
-    UnitRecord& unit = gUnit[u];
+    const UnitRecord& unit = gUnit[u];
     const char* letters = FormationLetters(unit.formation);
     const int position = unit.formPosition;
     char text[kRowTextLength + 1];

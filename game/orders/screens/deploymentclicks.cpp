@@ -42,7 +42,7 @@ void TurnTowardsCursor(DeployScreenState& s) {
         return;
     }
     if (IsMapViewMode(s)) return;
-    TurnUnitTowards(unit, gCursorX, gCursorY);
+    TurnDeployedUnitTowards(unit, gCursorX, gCursorY);
     MarkArcVisibleHexes(unit);
 }
 

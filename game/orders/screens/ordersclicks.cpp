@@ -2,6 +2,7 @@
 // current unit or shows an enemy's hit chance, and the left click that
 // selects a unit, moves the current one or fires it at an enemy.
 #include "combat/rules/combatflags.h"
+#include "combat/rules/fireorder.h"
 #include "combat/rules/hitchance.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/shots.h"
@@ -19,6 +20,7 @@
 #include "orders/rules/moveunit.h"
 #include "orders/rules/occupancy.h"
 #include "orders/rules/pathsearch.h"
+#include "orders/rules/turnorder.h"
 #include "orders/screens/ordersphase.h"
 #include "orders/screens/ordersscreen.h"
 #include "orders/screens/unitlistscreen.h"
@@ -44,7 +46,6 @@
 
 namespace {
 
-constexpr int kFortificationClass = 0, kDemolitionClass = 228;
 constexpr int kAssaultBoatClass = 42;
 constexpr int kMovesSpent = 200;
 constexpr int kBoardingSound = 1;
@@ -56,34 +57,6 @@ bool Lost(int unit) {
 
 uint8_t Category(int unit) {
     return ClassCategoryOf(gUnit[unit].unitClass);
-}
-
-bool CanTurn(int unit) {
-    return gUnit[unit].unitClass != kFortificationClass || gLoc[unit].sprite[1] != 0;
-}
-
-bool HullTurns(int unit) {
-    return gUnit[unit].speed > 0 || Category(unit) == kCatGun;
-}
-
-// The unit turned to face (x, y), as far as it can turn; then it looks
-// out again and the last move can no longer be undone. Facing an enemy,
-// the unit's picture on the map always turns to it (a fixed defence too)
-// and so does its weapons' bearing, even for infantry.
-void FaceHex(int unit, int x, int y, bool enemy) {
-    if (CanTurn(unit)) {
-        const ObjectLocation& at = gLoc[unit];
-        const int d = DirectionToHex(at.x, at.y, x, y);
-        const int b = BearingBetweenHexes(at.x, at.y, x, y);
-        UnitRecord& u = gUnit[unit];
-        if (HullTurns(unit) || enemy) gLoc[unit].dir[0] = int16_t(d);
-        if (HullTurns(unit)) u.hullFacing = int16_t(b);
-        if (Category(unit) != kCatInfantry) gLoc[unit].dir[1] = int16_t(d);
-        if (Category(unit) != kCatInfantry || enemy) u.turretFacing = int16_t(b);
-    }
-    UpdateSpotting(unit, kSpotLookOut, 1);
-    MarkArcVisibleHexes(unit);
-    gUndoMoveUnit = -1;
 }
 
 void ShowEnemyOdds(int unit, int enemy) {
@@ -127,11 +100,11 @@ void OrdersRightClick(OrdersScreen& s) {
     const int picked = gPickedUnit;
     const bool own = picked >= 0 && picked < gUnitCount && gUnit[picked].side == s.side;
     if (v == 0 || own) {
-        if (!Lost(c)) FaceHex(c, gCursorX, gCursorY, false);
+        if (!Lost(c)) TurnToFace(c, gCursorX, gCursorY, false);
         return;
     }
     if (n <= 0 || picked < 0 || picked >= gUnitCount) return;
-    if (!IsShiftHeld() && !Lost(c)) FaceHex(c, gLoc[picked].x, gLoc[picked].y, true);
+    if (!IsShiftHeld() && !Lost(c)) TurnToFace(c, gLoc[picked].x, gLoc[picked].y, true);
     ShowEnemyOdds(c, picked);
     ShowUnitQuickData(picked);
 }
@@ -254,39 +227,6 @@ void MoveOrder(OrdersScreen& s) {
 }
 
 void FireOrderAt(OrdersScreen& s, int enemy) {
-    const int c = s.current;
     s.goalX = s.goalY = kNoGoal;
-    UnitRecord& u = gUnit[c];
-    if (CanTurn(c)) {
-        const ObjectLocation& a = gLoc[c];
-        const ObjectLocation& e = gLoc[enemy];
-        const int d = DirectionToHex(a.x, a.y, e.x, e.y);
-        if (u.speed > 0 || Category(c) == kCatGun || IsFortificationClass(u.unitClass))
-            gLoc[c].dir[0] = int16_t(d);
-        if (Category(c) != kCatInfantry) gLoc[c].dir[1] = int16_t(d);
-        const int b =
-            a.x == e.x && a.y == e.y ? u.turretFacing : BearingBetweenHexes(a.x, a.y, e.x, e.y);
-        if (HullTurns(c)) u.hullFacing = int16_t(b);
-        u.turretFacing = int16_t(b);
-    }
-    UpdateSpotting(c, kSpotLookOut, 1);
-    const int range = UnitDistance(c, enemy);
-    int shots = 0;
-    for (int slot = 0; slot < kWeaponSlots; ++slot)
-        if (ComputeHitChance(c, u.weapon[slot], enemy, range, slot) > 0)
-            shots = std::max(shots, ShotsAvailable(c, slot, false));
-    const bool wasTarget = u.target == enemy;
-    const bool sniper =
-        IsSniperClass(gUnit[c].unitClass) && gUnit[enemy].unitClass == kDemolitionClass;
-    if (sniper) u.target = int16_t(enemy);
-    const bool seen = gLosList[c][enemy] != 0;
-    if (wasTarget && shots > 0 && seen) {
-        FireAndReact(c);
-    } else if (shots > 0 && (seen || sniper)) {
-        u.target = int16_t(enemy);
-        u.shotsThisTurn = 0;
-        if (u.maxFireRange < range) u.maxFireRange = uint8_t(std::min(range + 1, 255));
-        FireAndReact(c);
-    }
-    if (!Lost(c)) ShowMovementRadius(c);
+    FireOrder(s.current, enemy);
 }

@@ -16,7 +16,6 @@ struct OrdersScreen {
 };
 
 constexpr int16_t kNoGoal = 222;
-constexpr uint8_t kMissionDelayIdle = 222; // a unit with no fire order under way
 
 // Messages at (16, 8) of the cleared message pane, presented.
 void OrdersMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -36,19 +35,6 @@ bool IsPbemGame();
 void TakeUnit(OrdersScreen& s, int unit);
 // The side's first usable unit (entry and after the current one is gone).
 void PickFirstUnit(OrdersScreen& s);
-
-// The reaction pass after a fire order: the enemy units that now see the
-// firer may fire back.
-void ReactionPass(int firer);
-// The firer's weapons at its target with the reaction pass; true when a
-// shot was fired.
-bool FireAndReact(int firer);
-// The computer answers a player's fire with artillery at (x, y).
-void ComputerArtilleryAnswer(int x, int y, int chance, int side);
-// The hex the answer aims at: x jittered by two draws (in this order) and
-// held inside the map's inner columns, so that the answer never aims at a
-// hex off the map beside a firer on the edge.
-int JitteredAnswerColumn(int x);
 
 void RunOrdersButton(OrdersScreen& s, int id);
 void RunOrdersKey(OrdersScreen& s, int key);

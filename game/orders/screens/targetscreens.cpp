@@ -1,7 +1,8 @@
 #include "orders/screens/targetscreens.h"
 
 #include "combat/rules/combatflags.h"
-#include "combat/rules/firecommand.h"
+#include "combat/rules/fireorder.h"
+#include "combat/rules/firetarget.h"
 #include "combat/rules/hitchance.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/shots.h"
@@ -33,7 +34,6 @@
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
-#include "shell/core/opfire.h"
 #include "shell/screens/shellscreens.h"
 
 #include <algorithm>
@@ -149,18 +149,6 @@ void DrawTargetScreen(int unit, int target) {
     }
     DrawMiniMap(gActiveSide, 1);
     PresentBackBuffer();
-}
-
-// Makes the shown enemy the unit's target, reaching it with the fire range;
-// a new target starts its shot count again.
-void SetTarget(int unit, int target) {
-    UnitRecord& u = gUnit[unit];
-    const int d = UnitDistance(unit, target);
-    if (u.maxFireRange < d) u.maxFireRange = uint8_t(std::min(d + 1, 255));
-    if (u.target != target) {
-        u.shotsThisTurn = 0;
-        u.target = int16_t(target);
-    }
 }
 
 // ---- RANGE ---------------------------------------------------------------
@@ -285,18 +273,6 @@ int RangeOfId(int16_t id, int maximum) {
     }
 }
 
-// The unit's range and its cleared op-fire filter for every unit in use of
-// the side in its formation.
-void CopyRangeToFormation(int unit, int side) {
-    const UnitRecord& u = gUnit[unit];
-    for (int i = 0; i < gUnitCount && i < kMaxUnits; ++i) {
-        UnitRecord& r = gUnit[i];
-        if (r.inUse == 0 || r.side != side || r.formation != u.formation) continue;
-        r.maxFireRange = u.maxFireRange;
-        ClearUnitOpFireFilter(i);
-    }
-}
-
 } // namespace
 
 void TargetScreen(int unit, int currentTarget) {
@@ -334,16 +310,11 @@ void TargetScreen(int unit, int currentTarget) {
             shown = shown + 1 >= n ? 0 : shown + 1;
             redraw = true;
         } else if (id == kSelectTarget) {
-            SetTarget(unit, target);
+            SelectTarget(unit, target);
             return false;
         } else if (id == kSelectAndFire) {
-            const uint8_t status = gUnit[unit].status;
             // A unit that cannot fire ends the pass without a frame.
-            if (ShotsAvailable(unit, 0, false) <= 0 || status > kStatusPinned) return true;
-            SetTarget(unit, target);
-            gFiredThisOrder = 0;
-            FireUnitWeapons(unit, -1);
-            if (gFiredThisOrder) UpdateSpotting(unit, kSpotFired, 0);
+            if (SelectTargetAndFire(unit, target).refused != FireRefusal::kNone) return true;
             ShowCursorHex();
             return false;
         } else if (id == kZoomIn || id == kZoomOut) {
@@ -408,15 +379,14 @@ void FireRangeScreen(int unit) {
         }
         const int range = RangeOfId(id, maximum);
         if (range >= 0) {
-            gUnit[unit].maxFireRange = uint8_t(range);
-            ClearUnitOpFireFilter(unit);
+            SetFireRange(unit, range);
             return false;
         }
         PresentBackBuffer();
         drawIfFlagged();
         return true;
     });
-    if (formation) CopyRangeToFormation(unit, side);
+    if (formation) CopyFireRangeToFormation(unit, side);
     FillPaneRecorded(kTopLinePane, 15);
     CloseButtonMenu(&gMenu);
     ClearMouseClicks();

@@ -5,6 +5,7 @@
 
 #include "battle/rules/battleend.h"
 #include "battle/tests/battlemenustest.h"
+#include "combat/rules/fireorder.h"
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
 #include "data/battlestate.h"
