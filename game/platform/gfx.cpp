@@ -25,10 +25,9 @@ class ClippedPane {
   public:
     explicit ClippedPane(const GfxPane* pane) {
         if (!GfxClipRect(pane, x0_, y0_, x1_, y1_)) return;
-        if (!pane->window->drawnTiles.empty()) {
-            tiles_ = pane->window->drawnTiles.data();
-            tileColumns_ = std::size_t(TileColumns(pane->window));
-        }
+        if (!pane->window->drawnTiles.empty()) tiles_ = pane->window->drawnTiles.data();
+        if (!pane->window->watchedTiles.empty()) watched_ = pane->window->watchedTiles.data();
+        if (tiles_ || watched_) tileColumns_ = std::size_t(TileColumns(pane->window));
         pixels_ = pane->window->pixels.data();
         width_ = pane->window->width;
         originX_ = pane->x0;
@@ -44,13 +43,16 @@ class ClippedPane {
         uint8_t* p = At(x, y);
         if (!p) return;
         *p = v;
-        if (tiles_)
-            tiles_[std::size_t((originY_ + y) / kGfxDrawnTile) * tileColumns_ +
-                   std::size_t((originX_ + x) / kGfxDrawnTile)] = 1;
+        if (!tiles_ && !watched_) return;
+        const std::size_t tile = std::size_t((originY_ + y) / kGfxDrawnTile) * tileColumns_ +
+                                 std::size_t((originX_ + x) / kGfxDrawnTile);
+        if (tiles_) tiles_[tile] = 1;
+        if (watched_) watched_[tile] = 1;
     }
 
   private:
-    uint8_t* tiles_ = nullptr; // the window's drawn tiles, when it keeps them
+    uint8_t* tiles_ = nullptr;   // the window's drawn tiles, when it keeps them
+    uint8_t* watched_ = nullptr; // its watched tiles, when it is watched
     std::size_t tileColumns_ = 0;
     uint8_t* pixels_ = nullptr;
     int64_t width_ = 0;
@@ -66,7 +68,26 @@ bool GfxClipRect(const GfxPane* pane, int32_t& x0, int32_t& y0, int32_t& x1, int
     y0 = std::max(pane->y0, 0);
     x1 = std::min(pane->x1, pane->window->width - 1);
     y1 = std::min(pane->y1, pane->window->height - 1);
+    if (pane->held) {
+        x0 = std::max(x0, pane->heldX0);
+        y0 = std::max(y0, pane->heldY0);
+        x1 = std::min(x1, pane->heldX1);
+        y1 = std::min(y1, pane->heldY1);
+    }
     return x0 <= x1 && y0 <= y1;
+}
+
+void GfxHoldDrawingTo(GfxPane* pane, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    if (!pane) return;
+    pane->held = true;
+    pane->heldX0 = x0;
+    pane->heldY0 = y0;
+    pane->heldX1 = x1;
+    pane->heldY1 = y1;
+}
+
+void GfxReleaseDrawing(GfxPane* pane) {
+    if (pane) pane->held = false;
 }
 
 void GfxKeepDrawnParts(GfxWindow* window) {
@@ -74,30 +95,51 @@ void GfxKeepDrawnParts(GfxWindow* window) {
     window->drawnTiles.assign(std::size_t(TileColumns(window)) * std::size_t(TileRows(window)), 1);
 }
 
+void GfxWatchDrawnParts(GfxWindow* window) {
+    if (!window) return;
+    window->watchedTiles.assign(std::size_t(TileColumns(window)) * std::size_t(TileRows(window)),
+                                1);
+}
+
+namespace {
+
+// Marks the tiles under window pixels x0..x1 by y0..y1 (inside the window)
+// drawn and watched, where the window keeps them.
+void MarkTiles(GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    const int32_t columns = TileColumns(window);
+    const int32_t c0 = x0 / kGfxDrawnTile, c1 = x1 / kGfxDrawnTile;
+    for (std::vector<uint8_t>* tiles : {&window->drawnTiles, &window->watchedTiles}) {
+        if (tiles->empty()) continue;
+        for (int32_t r = y0 / kGfxDrawnTile; r <= y1 / kGfxDrawnTile; ++r) {
+            uint8_t* row = tiles->data() + std::size_t(r) * std::size_t(columns);
+            std::fill(row + c0, row + c1 + 1, uint8_t(1));
+        }
+    }
+}
+
+} // namespace
+
 void GfxMarkDrawn(GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    if (!window || window->drawnTiles.empty()) return;
+    if (!window || (window->drawnTiles.empty() && window->watchedTiles.empty())) return;
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     x1 = std::min(x1, window->width - 1);
     y1 = std::min(y1, window->height - 1);
     if (x0 > x1 || y0 > y1) return;
-    const int32_t columns = TileColumns(window);
-    const int32_t c0 = x0 / kGfxDrawnTile, c1 = x1 / kGfxDrawnTile;
-    for (int32_t r = y0 / kGfxDrawnTile; r <= y1 / kGfxDrawnTile; ++r) {
-        uint8_t* row = window->drawnTiles.data() + std::size_t(r) * std::size_t(columns);
-        std::fill(row + c0, row + c1 + 1, uint8_t(1));
-    }
+    MarkTiles(window, x0, y0, x1, y1);
 }
 
-std::vector<zr::ScreenBox> GfxTakeDrawnBoxes(GfxWindow* window) {
+namespace {
+
+std::vector<zr::ScreenBox> TakeBoxes(const GfxWindow* window, std::vector<uint8_t>& tiles) {
     std::vector<zr::ScreenBox> boxes;
-    if (!window || window->drawnTiles.empty()) return boxes;
+    if (!window || tiles.empty()) return boxes;
     const int32_t columns = TileColumns(window), rows = TileRows(window);
     // Each row's runs of drawn tiles; a run that spans the same columns as a
     // box ending on the row above lengthens that box.
     std::vector<std::size_t> open, next;
     for (int32_t r = 0; r < rows; ++r) {
-        uint8_t* row = window->drawnTiles.data() + std::size_t(r) * std::size_t(columns);
+        uint8_t* row = tiles.data() + std::size_t(r) * std::size_t(columns);
         next.clear();
         for (int32_t c = 0; c < columns;) {
             const void* drawn = std::memchr(row + c, 1, std::size_t(columns - c));
@@ -124,6 +166,16 @@ std::vector<zr::ScreenBox> GfxTakeDrawnBoxes(GfxWindow* window) {
         open.swap(next);
     }
     return boxes;
+}
+
+} // namespace
+
+std::vector<zr::ScreenBox> GfxTakeDrawnBoxes(GfxWindow* window) {
+    return window ? TakeBoxes(window, window->drawnTiles) : std::vector<zr::ScreenBox>{};
+}
+
+std::vector<zr::ScreenBox> GfxTakeWatchedBoxes(GfxWindow* window) {
+    return window ? TakeBoxes(window, window->watchedTiles) : std::vector<zr::ScreenBox>{};
 }
 
 GfxWindow* GfxCreateWindow(int32_t width, int32_t height) {

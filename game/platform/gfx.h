@@ -22,6 +22,9 @@ struct GfxWindow {
     // a flag for each tile of kGfxDrawnTile x kGfxDrawnTile pixels, row by
     // row, set when anything is drawn in the tile.
     std::vector<uint8_t> drawnTiles;
+    // Only in a window that watches what is drawn on it (GfxWatchDrawnParts):
+    // the same flags, kept until the watcher takes them.
+    std::vector<uint8_t> watchedTiles;
 };
 
 constexpr int32_t kGfxDrawnTile = 16;
@@ -31,6 +34,10 @@ constexpr int32_t kGfxDrawnTile = 16;
 struct GfxPane {
     GfxWindow* window = nullptr;
     int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    // While part of the pane is drawn again (GfxHoldDrawingTo), drawing
+    // through it is cut to these window pixels, corners inclusive.
+    bool held = false;
+    int32_t heldX0 = 0, heldY0 = 0, heldX1 = -1, heldY1 = -1;
 };
 
 namespace zr {
@@ -76,6 +83,18 @@ void GfxMarkDrawn(GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32_t
 // window (right and bottom exclusive), none twice; the window then counts
 // as not drawn on.
 std::vector<zr::ScreenBox> GfxTakeDrawnBoxes(GfxWindow* window);
+// From now on the window also keeps the parts drawn on it for a watcher,
+// apart from the parts taken for presenting; at first the whole window
+// counts as drawn.
+void GfxWatchDrawnParts(GfxWindow* window);
+// The parts drawn since the watcher last took them, as GfxTakeDrawnBoxes
+// gives them; the watched flags are then cleared.
+std::vector<zr::ScreenBox> GfxTakeWatchedBoxes(GfxWindow* window);
+// Cuts all drawing through the pane (and reading through it by GfxCopy) to
+// window pixels x0..x1 by y0..y1, corners inclusive, until
+// GfxReleaseDrawing; other panes of its window draw as before.
+void GfxHoldDrawingTo(GfxPane* pane, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+void GfxReleaseDrawing(GfxPane* pane);
 GfxPane* GfxCreatePane(GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 void GfxDestroyPane(GfxPane* pane);
 // Prepares a new screen-sized window for use; nothing more is needed here.
@@ -136,6 +155,7 @@ const uint8_t* GfxSelectedTable();
 // under the picture: each visible pixel of the picture turns the pixel below
 // it, p, into table[p], so a shadow keeps the look of the ground it falls on.
 void GfxSetShadeTable(const uint8_t* table);
+const uint8_t* GfxShadeTable();
 void GfxDrawFrameTranslated(const GfxPane* pane, GfxShape shape, int32_t frame, int32_t x,
                             int32_t y);
 // Scaled and rotated: angle in tenths of a degree (clockwise), scales in

@@ -317,6 +317,9 @@ const uint8_t* GfxSelectedTable() {
 void GfxSetShadeTable(const uint8_t* table) {
     gShadeTable = table;
 }
+const uint8_t* GfxShadeTable() {
+    return gShadeTable;
+}
 
 void GfxDrawFrameTranslated(const GfxPane* pane, GfxShape shape, int32_t frame, int32_t x,
                             int32_t y) {

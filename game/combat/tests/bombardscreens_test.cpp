@@ -5,6 +5,7 @@
 #include "battle/screens/mapbattleview.h"
 #include "combat/rules/bombardment.h"
 #include "combat/rules/combatflags.h"
+#include "combat/rules/destruction.h"
 #include "combat/rules/hiteffects.h"
 #include "combat/rules/smoke.h"
 #include "combat/rules/terraindamage.h"
@@ -64,6 +65,18 @@ class BombardScreen : public zrtest::FixtureScreenTest {
         w.warhead = uint8_t(warhead);
         w.range = uint8_t(range);
         return w;
+    }
+    // Unit `unit` ready to fire a mission of heavy shells, its own spotter.
+    static void MissionGun(int unit) {
+        Gun(kHeavyShell, 12, 30);
+        UnitRecord& u = gUnit[unit];
+        u.weapon[0] = kHeavyShell;
+        u.fireEnabled[0] = 1;
+        u.ammo[0][kAmmoHe] = 10;
+        u.rateOfFire = 4;
+        u.experience = 70;
+        u.spotter = int16_t(unit);
+        u.target = int16_t(kOrderBombard);
     }
     static void Expect(const char* name, int x, int y) {
         CentreMapOn(x, y, 0, 0);
@@ -150,16 +163,8 @@ zr::IndexedImage ShownPicture() {
 // are the ones every earlier version showed; each frame shown is the whole
 // picture drawn.
 TEST_F(BombardScreen, DrawnFireMissionShowsItsLastBurstAndTheMapAfter) {
-    Gun(kHeavyShell, 12, 30);
     constexpr int kGun = 0, kTarget = 7;
-    UnitRecord& u = gUnit[kGun];
-    u.weapon[0] = kHeavyShell;
-    u.fireEnabled[0] = 1;
-    u.ammo[0][kAmmoHe] = 10;
-    u.rateOfFire = 4;
-    u.experience = 70;
-    u.spotter = kGun;
-    u.target = int16_t(kOrderBombard);
+    MissionGun(kGun);
     gLoc[kTarget].hidden = 0;
     gPref[kPrefAnimations] = 1;
     gActiveSide = 0;
@@ -187,6 +192,59 @@ TEST_F(BombardScreen, DrawnFireMissionShowsItsLastBurstAndTheMapAfter) {
                                     "game/combat/tests/golden/fire_mission_last_burst.png");
     zrtest::ExpectGoldenPicture(
         ShownPicture(), zrtest::SourceDir() / "game/combat/tests/golden/fire_mission_after.png");
+}
+
+// A stretch of the computer's turn as the player watches it, the view not
+// moving: a fire mission's bursts, a smoke mission, a crater, a tank
+// knocked out and a gun stepping to the next hex, each shown by bringing its
+// hex into view; then the view leaves and comes back. Each time only the
+// parts that changed are drawn, and they leave the picture that drawing
+// the whole map leaves.
+TEST_F(BombardScreen, ShowingChangedHexesLeavesThePictureOfTheWholeMap) {
+    Gun(kSmokeGun, 5, 20).accuracy = 20;
+    constexpr int kGun = 5, kTarget = 4, kSmoker = 8, kWreck = 7;
+    MissionGun(kGun);
+    UnitRecord& smoker = gUnit[kSmoker];
+    smoker.weapon[0] = kSmokeGun;
+    smoker.fireEnabled[0] = 1;
+    smoker.smokeRounds = 3;
+    smoker.experience = 70;
+    smoker.spotter = kSmoker;
+    smoker.target = 1003;
+    gLoc[kTarget].hidden = 0;
+    gPref[kPrefAnimations] = 1;
+    gActiveSide = 0;
+    gFiredThisOrder = 0;
+    gCursorX = 17;
+    gCursorY = 13;
+    CentreMapOn(17, 13, 0, 0);
+    RedrawMap(1, 0);
+    gMapRedrawCheck = {true, 0, 0};
+    StartBombardment(kGun, 0, gLoc[kTarget].x, gLoc[kTarget].y);
+    FireSmokeMission(kSmoker, 0, 18, 14);
+    {
+        zrtest::DrawPrefix draws({{100, 50}}, 1);
+        ApplyShellToTerrain(16, 14, kFireImpact, false);
+    }
+    gCursorX = 16;
+    gCursorY = 14;
+    view::ShowCursorHex();
+    DestroyUnit(kWreck, 1, kTarget);
+    // The gun steps a hex south and is shown there.
+    gLoc[kGun].y = int16_t(gLoc[kGun].y + 2);
+    gCursorX = gLoc[kGun].x;
+    gCursorY = gLoc[kGun].y;
+    view::ShowCursorHex();
+    // The view goes to the crossing, where the gun is seen to step on, and
+    // comes back to the village, where the smoke has drifted meanwhile.
+    view::CentreMapOn(9, 12, 1, 0);
+    gLoc[kGun].y = int16_t(gLoc[kGun].y + 2);
+    DriftSmoke();
+    view::CentreMapOn(17, 13, 1, 0);
+    const MapRedrawCheck check = gMapRedrawCheck;
+    gMapRedrawCheck = {};
+    EXPECT_GE(check.partDrawings, 5) << "the changed parts alone were drawn";
+    EXPECT_EQ(check.pixelsOtherwise, 0) << "pixels left otherwise than the whole map";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/mapmodel/terraintypes.h"
 #include "platform/mapview/animation.h"
 #include "platform/mapview/mapcursor.h"
+#include "platform/mapview/mapdrawlog.h"
 #include "platform/mapview/mappick.h"
 #include "platform/mapview/maptextinks.h"
 #include "platform/mapview/mapunits.h"
@@ -49,6 +50,7 @@ struct RedrawSet {
     GfxShape shape;
     int frames = 0;
     bool known = false;
+    std::vector<GfxFrameSize> sizes; // each frame's canvas once asked, else width -1
 };
 struct RedrawLookups {
     bool open = false; // a redraw is under way
@@ -101,6 +103,7 @@ const RedrawSet& LookUpSet(int set) {
         r.shape = TerrainSetOfZoom(set);
         r.frames = GfxShapeFrameCount(r.shape);
         r.known = gRedraw.open;
+        r.sizes.assign(std::size_t(std::max(r.frames, 0)), GfxFrameSize{-1, -1});
     }
     return r;
 }
@@ -117,7 +120,35 @@ bool ResolveTile(int v, GfxShape* shape, int* frame) {
     return true;
 }
 
-void DrawTile(const GfxPane* pane, GfxShape shape, int frame, int sx, int sy, bool marked) {
+uint64_t Key(const void* p) {
+    return uint64_t(reinterpret_cast<uintptr_t>(p));
+}
+
+// The pane pixels a frame of tile value `tile` drawn with its canvas's
+// corner at (x, y) may cover.
+MapPaneBox FrameBox(int tile, GfxShape shape, int frame, int x, int y) {
+    // The sizes of the sets' frames are kept while the redraw is open.
+    RedrawSet* r = gRedraw.open ? &gRedraw.sets[tile / 250] : nullptr;
+    GfxFrameSize size;
+    if (r && r->known && std::size_t(frame) < r->sizes.size() && r->shape.data == shape.data) {
+        GfxFrameSize& kept = r->sizes[std::size_t(frame)];
+        if (kept.width < 0) kept = GfxShapeFrameSize(shape, frame);
+        size = kept;
+    } else {
+        size = GfxShapeFrameSize(shape, frame);
+    }
+    return {x, y, x + size.width - 1, y + size.height - 1};
+}
+
+// Tile value `tile` of pass `pass` (its layer or edge step) of view hex
+// `index`: the value names its set, which a set loaded later may take the
+// place of.
+void DrawTile(const GfxPane* pane, GfxShape shape, int frame, int sx, int sy, bool marked,
+              uint64_t pass, int index, int tile) {
+    if (LogMapPicture({pass, uint64_t(index), uint64_t(tile), Key(shape.data), uint64_t(frame),
+                       uint64_t(sx), uint64_t(sy), marked ? Key(GfxSelectedTable()) : 0},
+                      FrameBox(tile, shape, frame, sx, sy)))
+        return;
     if (marked)
         GfxDrawFrameTranslated(pane, shape, frame, sx, sy);
     else
@@ -130,6 +161,7 @@ void DrawTile(const GfxPane* pane, GfxShape shape, int frame, int sx, int sy, bo
 // half-drawn map.
 void OpenRedraw() {
     CollectViewHexes(gRedraw.hexes);
+    ListMapObjectsAnew();
     ForgetRedrawSets();
     gRedraw.open = true;
     static bool wanted[kTerrainHandles];
@@ -176,7 +208,8 @@ void DrawTileLayer(const int16_t* layer, uint32_t mask) {
         GfxShape shape;
         int frame;
         if (!ResolveTile(layer[index], &shape, &frame)) return;
-        DrawTile(pane, shape, frame, sx, sy, gBlock[index].mark != 0);
+        DrawTile(pane, shape, frame, sx, sy, gBlock[index].mark != 0, Key(layer) ^ mask, index,
+                 layer[index]);
     });
 }
 
@@ -191,7 +224,13 @@ void DrawTileShadows(const int16_t* layer, uint32_t mask) {
         GfxShape shape;
         int frame;
         if (!ResolveTile(layer[index], &shape, &frame)) return;
-        GfxDrawFrameTranslated(pane, shape, frame, sx + kDx[z], sy + kDy[z]);
+        const int x = sx + kDx[z], y = sy + kDy[z];
+        if (LogMapPicture({Key(layer) ^ mask ^ 1, uint64_t(index), uint64_t(layer[index]),
+                           Key(shape.data), uint64_t(frame), uint64_t(x), uint64_t(y),
+                           Key(GfxSelectedTable())},
+                          FrameBox(layer[index], shape, frame, x, y)))
+            return;
+        GfxDrawFrameTranslated(pane, shape, frame, x, y);
     });
 }
 
@@ -221,7 +260,10 @@ void DrawEdgeOverlays() {
             GfxShape shape;
             int frame;
             if (!ResolveTile(v, &shape, &frame)) break;
-            DrawTile(pane, shape, frame, hex.sx, hex.sy, gBlock[hex.index].mark != 0);
+            // The pass is part of the key: a hex moved to another pass is
+            // drawn in another order.
+            DrawTile(pane, shape, frame, hex.sx, hex.sy, gBlock[hex.index].mark != 0,
+                     uint64_t(hex.pass) << 8 | uint64_t(i), hex.index, v);
         }
     }
 }
@@ -278,6 +320,17 @@ void PrintMapLabel(int x, int y, const char* format, ...) {
     va_end(args);
     const GfxPane* pane = MapPane();
     if (!pane) return;
+    // Its box: the ring's, and a line more each way for letters that reach
+    // past the font's line.
+    const MapLabelBox box = MapLabelPlace(x, y, text);
+    const int line = GfxFontLineHeight(gCurrentFont);
+    uint64_t inks = 0;
+    for (int v = 0; v < 256; ++v)
+        inks = inks * 31 + gTextColourTables[0][v];
+    if (LogMapPicture({2, MapTextKey(text), uint64_t(x), uint64_t(y), inks, Key(gCurrentFont.data),
+                       gFixedPitch, uint64_t(uint16_t(gTextBackground))},
+                      {box.x0 - 2, box.y0 - line - 2, box.x1 + 2, box.y1 + line + 2}))
+        return;
     // The ring: every pixel of the lettering, its dark edge too, in the
     // outline colour, one pixel out in each of the eight directions.
     uint8_t ring[256];
@@ -311,19 +364,133 @@ void DrawMapTexts() {
         const int n = gBlock[index].mapText;
         // A byte past the 100 names (a damaged map file) names no place.
         if (n == 0 || n >= kMapTexts) return;
+        const MapLogItem item(kMapTextPass, index);
         const char* name = reinterpret_cast<const char*>(gMapText) + n * kMapTextLength;
         PrintMapLabel(sx + CentreOffset(), sy + CentreOffset(), "%.63s", name);
     });
 }
 
-void RedrawMap(int present, int side) {
-    if (gDisplayDelays == 0) return;
-    FinishAnimations();
-    RecordEventValues(kEventMapRedraw, {gViewOriginX, gViewOriginY});
-    const GfxPane* pane = MapPane();
-    if (!pane) return;
-    OpenRedraw();
-    GfxFill(pane, 0);
+namespace {
+
+// Everything the redraw draws from that no logged picture stands for: the
+// view, the pane, the side and the colour tables.
+struct WholeViewState {
+    int32_t originX = 0, originY = 0, zoom = 0, zoomScale = 0, columns = 0, rows = 0;
+    const GfxPane* pane = nullptr;
+    const GfxWindow* window = nullptr;
+    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int side = 0;
+    int16_t grid = 0;
+    const uint8_t* shade = nullptr;
+    uint8_t shadow[256] = {}, mark[256] = {};
+
+    bool operator==(const WholeViewState&) const = default;
+};
+
+WholeViewState ViewStateNow(const GfxPane* pane, int side) {
+    WholeViewState s;
+    s.originX = gViewOriginX;
+    s.originY = gViewOriginY;
+    s.zoom = gZoom;
+    s.zoomScale = gZoomScale;
+    s.columns = gViewColumns;
+    s.rows = gViewRows;
+    s.pane = pane;
+    s.window = pane->window;
+    s.x0 = pane->x0;
+    s.y0 = pane->y0;
+    s.x1 = pane->x1;
+    s.y1 = pane->y1;
+    s.side = side;
+    s.grid = gPref[kPrefHexGrid];
+    s.shade = GfxShadeTable();
+    std::copy_n(ShadowTable(), 256, s.shadow);
+    std::copy_n(MarkTable(), 256, s.mark);
+    return s;
+}
+
+// The picture the pane shows: the log and view of its last drawing, while
+// nothing else has drawn on the pane since (else the window's watched
+// parts tell where).
+struct ShownMap {
+    bool known = false;
+    WholeViewState view;
+    MapLog log;
+};
+ShownMap gShown;
+
+// The pictures of the last views drawn, each with its log: a view the
+// computer comes back to (shots back and forth between two places) starts
+// from its picture, and only what changed since is drawn again.
+struct KeptView {
+    WholeViewState view;
+    MapLog log;
+    std::vector<uint8_t> pixels; // the pane's rows, cut to its window
+    uint64_t used = 0;
+};
+constexpr std::size_t kKeptViews = 8;
+std::vector<KeptView> gKeptViews;
+uint64_t gViewUses = 0;
+
+// Copies the pane's rows (cut to its window) to or from `pixels`; false
+// when kept pixels are not of the pane's size (its window was made anew).
+bool CopyPaneRows(const GfxPane* pane, std::vector<uint8_t>& pixels, bool toPane) {
+    int32_t x0, y0, x1, y1;
+    if (!GfxClipRect(pane, x0, y0, x1, y1)) return false;
+    const std::size_t width = std::size_t(x1 - x0 + 1), size = width * std::size_t(y1 - y0 + 1);
+    if (!toPane)
+        pixels.resize(size);
+    else if (pixels.size() != size)
+        return false;
+    for (int32_t y = y0; y <= y1; ++y) {
+        uint8_t* row = pane->window->pixels.data() +
+                       std::size_t(y) * std::size_t(pane->window->width) + std::size_t(x0);
+        uint8_t* kept = pixels.data() + std::size_t(y - y0) * width;
+        if (toPane)
+            std::copy_n(kept, width, row);
+        else
+            std::copy_n(row, width, kept);
+    }
+    if (toPane) GfxMarkDrawn(pane->window, x0, y0, x1, y1);
+    return true;
+}
+
+void KeepView(const GfxPane* pane) {
+    auto slot = std::find_if(gKeptViews.begin(), gKeptViews.end(),
+                             [](const KeptView& k) { return k.view == gShown.view; });
+    if (slot == gKeptViews.end()) {
+        if (gKeptViews.size() < kKeptViews)
+            slot = gKeptViews.emplace(gKeptViews.end());
+        else
+            slot = std::min_element(
+                gKeptViews.begin(), gKeptViews.end(),
+                [](const KeptView& a, const KeptView& b) { return a.used < b.used; });
+    }
+    slot->view = gShown.view;
+    slot->log = gShown.log;
+    slot->used = ++gViewUses;
+    CopyPaneRows(pane, slot->pixels, false);
+}
+
+// Puts the kept picture of the view on the pane, when there is one: the
+// pane then shows it, and nothing drawn over it.
+bool TakeKeptView(const GfxPane* pane, const WholeViewState& view) {
+    const auto slot = std::find_if(gKeptViews.begin(), gKeptViews.end(),
+                                   [&](const KeptView& k) { return k.view == view; });
+    if (slot == gKeptViews.end() || !CopyPaneRows(pane, slot->pixels, true)) return false;
+    gShown.known = true;
+    gShown.view = view;
+    gShown.log = slot->log;
+    GfxTakeWatchedBoxes(pane->window);
+    return true;
+}
+
+// Every pass of the map, in order.
+void DrawMapPasses(const GfxPane* pane, int side) {
+    // The fill and the grid stand for no logged picture: the view's state
+    // decides them.
+    const bool measuring = MapLogModeNow() == MapLogMode::kMeasure;
+    if (!measuring) GfxFill(pane, 0);
     DrawTileLayer(gTerrain, kEveryHex);
     DrawEdgeOverlays();
     DrawTileLayer(gRiver, kEveryHex);
@@ -342,7 +509,7 @@ void RedrawMap(int present, int side) {
     DrawTileLayer(gField, kEveryHex);
     DrawTileLayer(gRoad, 0x4); // road tiles under trees: no shadow, drawn last
     DrawTileLayer(gPaved, kEveryHex);
-    DrawHexGrid();
+    if (!measuring) DrawHexGrid();
     DrawMapObjects(side);
     DrawUnits(side);
     DrawAircraftShadows(side);
@@ -350,9 +517,113 @@ void RedrawMap(int present, int side) {
     DrawMapTexts();
     if (gShowSmoke == 1) DrawTileLayer(gSmoke, kEveryHex);
     DrawCursorHex();
+}
+
+// From now on the pane shows the picture just drawn, of this log and view.
+void KeepShownMap(const WholeViewState& view) {
+    gShown.known = true;
+    gShown.view = view;
+    gShown.log = TakeMapLog();
+    StartMapLog(MapLogMode::kOff);
+    GfxWindow* window = MapPane()->window;
+    if (window->watchedTiles.empty()) GfxWatchDrawnParts(window);
+    GfxTakeWatchedBoxes(window);
+    KeepView(MapPane());
+}
+
+void DrawWholeMap(const GfxPane* pane, int side) {
+    StartMapLog(MapLogMode::kLog);
+    DrawMapPasses(pane, side);
+    KeepShownMap(ViewStateNow(pane, side));
+}
+
+// The parts of the pane to draw again: what the map shows otherwise than
+// the pane does, and what was drawn over the pane since; false when it is
+// not known (the view, side or tables changed) or it is most of the pane.
+bool ChangedParts(const GfxPane* pane, const WholeViewState& view, std::vector<MapPaneBox>* parts) {
+    constexpr std::size_t kMostChanges = 400, kMostParts = 6;
+    constexpr int kGap = 24;
+    if (pane->window->watchedTiles.empty()) return false;
+    if ((!gShown.known || !(gShown.view == view)) && !TakeKeptView(pane, view)) return false;
+    StartMapLog(MapLogMode::kMeasure);
+    DrawMapPasses(pane, view.side);
+    StartMapLog(MapLogMode::kOff);
+    std::vector<MapPaneBox> changed = MapLogChanges(*gShown.log, MapLogNow());
+    // Taken after the measuring: building a zoom level's terrain set while
+    // looking it up may have drawn on the back buffer.
+    for (const zr::ScreenBox& b : GfxTakeWatchedBoxes(pane->window))
+        changed.push_back(
+            {b.x0 - pane->x0, b.y0 - pane->y0, b.x1 - 1 - pane->x0, b.y1 - 1 - pane->y0});
+    const int width = pane->x1 - pane->x0 + 1, height = pane->y1 - pane->y0 + 1;
+    std::erase_if(changed, [&](const MapPaneBox& b) {
+        return b.x1 < 0 || b.y1 < 0 || b.x0 >= width || b.y0 >= height || b.x0 > b.x1 ||
+               b.y0 > b.y1;
+    });
+    if (changed.size() > kMostChanges) return false;
+    *parts = JoinMapBoxes(std::move(changed), kMostParts, kGap);
+    int64_t area = 0;
+    for (MapPaneBox& b : *parts) {
+        b = {std::max(b.x0, 0), std::max(b.y0, 0), std::min(b.x1, width - 1),
+             std::min(b.y1, height - 1)};
+        area += int64_t(b.x1 - b.x0 + 1) * (b.y1 - b.y0 + 1);
+    }
+    return area * 2 < int64_t(width) * height;
+}
+
+void CheckAgainstWholeMap(const GfxPane* pane, int side) {
+    ++gMapRedrawCheck.partDrawings;
+    const std::vector<uint8_t> parts = pane->window->pixels;
+    DrawWholeMap(pane, side);
+    int32_t x0, y0, x1, y1;
+    if (!GfxClipRect(pane, x0, y0, x1, y1)) return;
+    for (int32_t y = y0; y <= y1; ++y)
+        for (int32_t x = x0; x <= x1; ++x) {
+            const std::size_t at =
+                std::size_t(y) * std::size_t(pane->window->width) + std::size_t(x);
+            if (parts[at] != pane->window->pixels[at]) ++gMapRedrawCheck.pixelsOtherwise;
+        }
+}
+
+void Redraw(int present, int side, bool changedOnly) {
+    if (gDisplayDelays == 0) return;
+    FinishAnimations();
+    RecordEventValues(kEventMapRedraw, {gViewOriginX, gViewOriginY});
+    const GfxPane* pane = MapPane();
+    if (!pane) return;
+    OpenRedraw();
+    const WholeViewState view = ViewStateNow(pane, side);
+    std::vector<MapPaneBox> parts;
+    if (changedOnly && ChangedParts(pane, view, &parts)) {
+        // The log measured stays the log of the picture drawn part by part.
+        // Held through the map pane only: a terrain set built meanwhile
+        // borrows the back buffer through a pane of its own.
+        GfxPane* held = gPaneTable[gMapPane];
+        for (const MapPaneBox& b : parts) {
+            GfxHoldDrawingTo(held, pane->x0 + b.x0, pane->y0 + b.y0, pane->x0 + b.x1,
+                             pane->y0 + b.y1);
+            DrawMapPasses(pane, side);
+            GfxReleaseDrawing(held);
+        }
+        KeepShownMap(view);
+        if (gMapRedrawCheck.on) CheckAgainstWholeMap(pane, side);
+    } else {
+        DrawWholeMap(pane, side);
+    }
     gRedraw.open = false;
     if (present) RefreshDisplayFor(0);
     StartPaletteCycling();
+}
+
+} // namespace
+
+MapRedrawCheck gMapRedrawCheck;
+
+void RedrawMap(int present, int side) {
+    Redraw(present, side, false);
+}
+
+void RedrawChangedMap(int present, int side) {
+    Redraw(present, side, true);
 }
 
 void MapTerrainChanged() {}

@@ -52,6 +52,22 @@ struct MapLabelBox {
 MapLabelBox MapLabelPlace(int x, int y, const char* text);
 
 void RedrawMap(int present, int side);
+// The same picture as RedrawMap, drawing again only the parts of the pane
+// that show something else: what changed on the map since the last
+// drawing of the view, and what was drawn over the pane since. A view
+// shown lately starts from the picture it was left with. When the view is
+// not one of those, the side or the colour tables changed, or most of the
+// pane changed, the whole map is drawn.
+void RedrawChangedMap(int present, int side);
+// For tests: while `on`, each drawing of the changed parts is followed by a
+// drawing of the whole map, and the pixels of the pane that the whole map
+// shows otherwise are counted.
+struct MapRedrawCheck {
+    bool on = false;
+    int partDrawings = 0;    // drawings of the changed parts checked
+    int pixelsOtherwise = 0; // pixels they left otherwise than the whole map
+};
+extern MapRedrawCheck gMapRedrawCheck;
 void DrawTileLayer(const int16_t* layer, uint32_t mask);
 void DrawTileShadows(const int16_t* layer, uint32_t mask);
 void DrawEdgeOverlays();

@@ -10,6 +10,7 @@
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
+#include "platform/mapview/mapdrawlog.h"
 #include "platform/mapview/mapview.h"
 #include "platform/recorder.h"
 #include "platform/sound.h"
@@ -49,7 +50,9 @@ void KeepInView(int x, int y, int margin, int redrawSide, int centreSide) {
     if (e > gViewColumns - 2) gViewOriginX = int16_t(gViewOriginX + 2);
     if (g > gViewRows - 2) gViewOriginY = int16_t(gViewOriginY + 2);
     ClampViewOrigin();
-    RedrawMap(1, redrawSide);
+    // A view that stayed put, or came back to where it stood lately, shows
+    // only what changed in it.
+    RedrawChangedMap(1, redrawSide);
 }
 
 } // namespace
@@ -166,8 +169,15 @@ void DrawCursorHex() {
     // The scaled draw's work area of the map drawing: a fixed 40,000 bytes,
     // not one sized by whatever canvas the archive's header claims.
     static uint8_t work[40000];
-    // Unscaled, unturned, centred on the hex's centre point.
-    GfxDrawFrameScaled(pane, shape, tile, cx - w / 2, cy - h / 2, work, 0, 65536, 65536, 0);
+    // Unscaled, unturned, centred on the hex's centre point; a pixel more
+    // each way for the rounding of the scaled draw.
+    const int x = cx - w / 2, y = cy - h / 2;
+    const MapLogItem item(kCursorPass, 0);
+    if (LogMapPicture({uint64_t(gCursorTile), uint64_t(reinterpret_cast<uintptr_t>(shape.data)),
+                       uint64_t(x), uint64_t(y)},
+                      {x - 2, y - 2, x + w + 1, y + h + 1}))
+        return;
+    GfxDrawFrameScaled(pane, shape, tile, x, y, work, 0, 65536, 65536, 0);
 }
 
 void MoveCursorHex(int direction, int redraw, int recentre, int steps) {

@@ -12,6 +12,7 @@
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
+#include "platform/mapview/mapdrawlog.h"
 #include "platform/mapview/maptextinks.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/scaledframes.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 uint8_t gHideWrecks = 0;
 uint8_t gShowUnitLabels = 1;
@@ -70,11 +72,19 @@ void DrawIconFrame(int archive, int frame, int px, int py, int angle, bool mirro
                    bool throughTable) {
     const GfxPane* pane = MapPane();
     if (!pane) return;
-    const GfxImage* image = gMapSprites.Get(IconArchive(archive), frame, angle,
-                                            mirrored ? -gZoomScale : gZoomScale, gZoomScale);
+    const GfxShape shape = IconArchive(archive);
+    const GfxImage* image =
+        gMapSprites.Get(shape, frame, angle, mirrored ? -gZoomScale : gZoomScale, gZoomScale);
     if (!image) return;
-    GfxDrawImage(pane, *image, px - image->boxWidth / 2, py - image->boxHeight / 2,
-                 throughTable ? GfxSelectedTable() : nullptr);
+    const int x = px - image->boxWidth / 2, y = py - image->boxHeight / 2;
+    const uint8_t* table = throughTable ? GfxSelectedTable() : nullptr;
+    const int left = x + image->x, top = y + image->y;
+    if (LogMapPicture({3, uint64_t(archive), uint64_t(reinterpret_cast<uintptr_t>(shape.data)),
+                       uint64_t(frame), uint64_t(angle), mirrored, uint64_t(gZoomScale),
+                       uint64_t(x), uint64_t(y), uint64_t(reinterpret_cast<uintptr_t>(table))},
+                      {left, top, left + image->width - 1, top + image->height - 1}))
+        return;
+    GfxDrawImage(pane, *image, x, y, table);
 }
 
 // How a unit sprite facing a bearing is drawn: its archive and frame, the
@@ -176,6 +186,15 @@ bool CoversALabel(const MapLabelBox& b) {
     return false;
 }
 
+// The object slots DrawMapObjects draws in the redraw under way, for the
+// side it drew them for.
+struct ObjectList {
+    bool known = false;
+    int side = -1;
+    std::vector<int> slots;
+};
+ObjectList gObjectList;
+
 } // namespace
 
 GfxFont LabelFont() {
@@ -232,19 +251,41 @@ void DrawUnitShadows(int side) {
     for (int u = 0; u < UnitLimit(); ++u) {
         if (!IsLocationVisible(u, side) || IsAircraft(u)) continue;
         if (gHideWrecks == 1 && IsDestroyed(u)) continue;
+        const MapLogItem item(kUnitShadowPass, u);
         DrawUnitShadow(u, gLoc[u].stackIndex, gLoc[u].stackSize, kDx[z], kDy[z]);
     }
     GfxSelectTable(MarkTable());
 }
 
+void ListMapObjectsAnew() {
+    gObjectList.known = false;
+}
+
 void DrawMapObjects(int side) {
-    for (int i = kMineObjectBase; i < kMaxObjects; ++i)
-        if (gEditorMode ? gLoc[i].x != -1 : IsLocationVisible(i, side)) DrawObjectAt(i, 0, 1, true);
-    for (int i = kMarkerBase; i < kFireMarkerBase; ++i)
-        if (IsLocationVisible(i, side)) DrawObjectAt(i, 0, 1, true);
-    if (gPref[kPrefObjectiveFlags])
-        for (int i = kObjectiveFlagBase; i < kMarkerBase; ++i)
-            if (IsLocationVisible(i, side)) DrawObjectAt(i, 0, 1, true);
+    // The slots to draw, walked once for all the passes of a redraw (some
+    // 27,000 slots, most of them empty).
+    ObjectList& list = gObjectList;
+    if (!list.known || list.side != side) {
+        list.slots.clear();
+        const auto shown = [&](int i) {
+            if (gLoc[i].x != -1 && IsLocationVisible(i, side)) list.slots.push_back(i);
+        };
+        for (int i = kMineObjectBase; i < kMaxObjects; ++i)
+            if (gEditorMode ? gLoc[i].x != -1 : IsLocationVisible(i, side)) list.slots.push_back(i);
+        for (int i = kMarkerBase; i < kFireMarkerBase; ++i)
+            shown(i);
+        if (gPref[kPrefObjectiveFlags])
+            for (int i = kObjectiveFlagBase; i < kMarkerBase; ++i)
+                shown(i);
+        list.known = true;
+        list.side = side;
+    }
+    // Each object slot is drawn in one of the loops only: its slot is its
+    // thing.
+    for (int i : list.slots) {
+        const MapLogItem item(kMapObjectPass, i);
+        DrawObjectAt(i, 0, 1, true);
+    }
 }
 
 void ForgetUnitLabels() {
@@ -256,6 +297,7 @@ void DrawUnits(int side) {
     for (int u = 0; u < UnitLimit(); ++u) {
         if (!IsLocationVisible(u, side) || IsAircraft(u)) continue;
         if (gHideWrecks == 1 && IsDestroyed(u)) continue;
+        const MapLogItem item(kUnitPass, u);
         DrawUnitBody(u, gLoc[u].stackIndex, gLoc[u].stackSize);
         DrawUnitLabel(side, u);
     }
@@ -264,13 +306,18 @@ void DrawUnits(int side) {
     for (int u = 0; u < UnitLimit(); ++u) {
         if (gLoc[kEffectObjectBase + u].x == -1) continue;
         if (gHideWrecks == 1 && IsDestroyed(u)) continue;
+        const MapLogItem item(kUnitEffectPass, u);
         DrawObjectAt(kEffectObjectBase + u, gLoc[u].stackIndex, gLoc[u].stackSize, true);
     }
     for (int i = kFireMarkerBase; i < kIdTagBase; ++i)
-        if (IsLocationVisible(i, side)) DrawObjectAt(i, 0, 1, false);
+        if (IsLocationVisible(i, side)) {
+            const MapLogItem item(kFireMarkerPass, i);
+            DrawObjectAt(i, 0, 1, false);
+        }
     if (side == 0 || side == 1)
         for (int k = 0; k < 10; ++k) {
             const PriorityTarget& entry = gPri[side][k];
+            const MapLogItem item(kPriorityTargetPass, k);
             if (entry.used && entry.shown)
                 DrawObjectSprite(entry.x - gViewOriginX, entry.y - gViewOriginY,
                                  kPriorityTargetSprite + k, 0, 0, 1);
@@ -281,6 +328,7 @@ void DrawUnits(int side) {
             if (tag.x == -1) continue;
             if (tag.side != side && gLoc[u].hidden) continue;
             if (gUnit[u].status >= kStatusAbandoned) continue;
+            const MapLogItem item(kIdTagPass, u);
             DrawObjectAt(kIdTagBase + u, 0, 1, false);
         }
 }
@@ -293,6 +341,7 @@ void DrawAircraftShadows(int side) {
         if (loc.altitude <= 0 || gUnit[u].status >= kStatusDestroyed) continue;
         int dx, dy;
         AircraftShadowOffset(loc.altitude, HexAt(loc.x, loc.y).height, gZoom, &dx, &dy);
+        const MapLogItem item(kAircraftShadowPass, u);
         DrawUnitShadow(u, 0, 1, dx, dy);
     }
     GfxSelectTable(MarkTable());
@@ -302,6 +351,7 @@ void DrawAircraft(int side) {
     constexpr int kLabelledAirClass = 53;
     for (int u = 0; u < UnitLimit(); ++u) {
         if (!IsLocationVisible(u, side) || !IsAircraft(u)) continue;
+        const MapLogItem item(kAircraftPass, u);
         DrawUnitBody(u, 0, 1);
         if (gUnit[u].unitClass == kLabelledAirClass) DrawUnitLabel(side, u);
     }

@@ -34,7 +34,10 @@ void DrawShadowSprite(int vx, int vy, int sprite, int facing, int stackIndex, in
 void AircraftShadowOffset(int altitude, int groundHeight, int zoom, int* dx, int* dy);
 
 void DrawUnitShadows(int side);
+// Draws the map objects the side sees; the slots to draw are found once in
+// a redraw, till ListMapObjectsAnew (at the start of each redraw).
 void DrawMapObjects(int side);
+void ListMapObjectsAnew();
 void DrawUnits(int side);
 void DrawAircraftShadows(int side);
 void DrawAircraft(int side);

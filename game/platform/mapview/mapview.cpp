@@ -167,7 +167,9 @@ void CentreMapOn(int x, int y, int present, int side) {
     gViewOriginX = static_cast<int16_t>(x - gViewColumns / 2);
     gViewOriginY = static_cast<int16_t>(y - gViewRows / 2);
     ClampViewOrigin();
-    RedrawMap(present, side);
+    // Centred where it stood, or where it stood lately, the view shows only
+    // what changed in it.
+    RedrawChangedMap(present, side);
     gMiniOriginX = gViewOriginX;
     gMiniOriginY = gViewOriginY;
     DrawMiniMapForView(side, 1);

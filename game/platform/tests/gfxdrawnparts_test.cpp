@@ -38,63 +38,121 @@ std::vector<uint8_t> FrameArchive() {
     return *zr::BuildShapeArchive(frames, {}, error);
 }
 
-} // namespace
-
-TEST(GfxDrawnParts, EveryPixelADrawingChangesLiesInABoxTaken) {
-    const std::vector<uint8_t> archive = FrameArchive();
-    const GfxShape shape{archive.data(), archive.size()};
-    GfxImage turned;
-    ASSERT_TRUE(GfxScaleFrame(shape, 0, 300, 98304, 98304, turned));
-    std::vector<uint8_t> work(64);
-    GfxWindow* other = GfxCreateWindow(kCanvasWidth, kCanvasHeight);
-    other->pixels.assign(other->pixels.size(), 90);
-    GfxPane* otherPane = GfxCreatePane(other, 0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
+// One drawing of each kind, with what they draw from.
+struct Drawings {
     struct Case {
         const char* what;
         std::function<void(const GfxPane*)> draw;
     };
-    const Case cases[] = {
-        {"a fill", [](const GfxPane* p) { GfxFill(p, 5); }},
-        {"a pixel", [](const GfxPane* p) { GfxSetPixel(p, 30, 17, 6); }},
-        {"a line off both edges", [](const GfxPane* p) { GfxLine(p, -40, 3, 80, 41, 7); }},
-        {"an ellipse", [](const GfxPane* p) { GfxEllipse(p, 20, 20, 18, 9, 8); }},
-        {"a copy", [&](const GfxPane* p) { GfxCopy(otherPane, 3, 4, p, 12, 30, -1); }},
-        {"a keyed copy", [&](const GfxPane* p) { GfxCopy(otherPane, 0, 0, p, -6, 40, 0); }},
-        {"a frame at the edge", [&](const GfxPane* p) { GfxDrawFrame(p, shape, 0, 60, 45); }},
-        {"a translated frame",
-         [&](const GfxPane* p) { GfxDrawFrameTranslated(p, shape, 0, 11, 2); }},
-        {"a scaled, turned frame",
-         [&](const GfxPane* p) {
-             GfxDrawFrameScaled(p, shape, 0, 25, 9, work.data(), 450, 131072, 98304, 0);
-         }},
-        {"an image", [&](const GfxPane* p) { GfxDrawImage(p, turned, 50, 8, nullptr); }},
-        {"a tiled fill", [&](const GfxPane* p) { GfxFillTiled(p, 3, shape, 0); }},
-    };
-    for (const Case& c : cases) {
+    std::vector<uint8_t> archive = FrameArchive();
+    GfxShape shape{archive.data(), archive.size()};
+    GfxImage turned;
+    std::vector<uint8_t> work = std::vector<uint8_t>(64);
+    GfxWindow* other = GfxCreateWindow(kCanvasWidth, kCanvasHeight);
+    GfxPane* otherPane = GfxCreatePane(other, 0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
+    std::vector<Case> cases;
+
+    Drawings() {
+        GfxScaleFrame(shape, 0, 300, 98304, 98304, turned);
+        other->pixels.assign(other->pixels.size(), 90);
+        cases = {
+            {"a fill", [](const GfxPane* p) { GfxFill(p, 5); }},
+            {"a pixel", [](const GfxPane* p) { GfxSetPixel(p, 30, 17, 6); }},
+            {"a line off both edges", [](const GfxPane* p) { GfxLine(p, -40, 3, 80, 41, 7); }},
+            {"an ellipse", [](const GfxPane* p) { GfxEllipse(p, 20, 20, 18, 9, 8); }},
+            {"a copy", [this](const GfxPane* p) { GfxCopy(otherPane, 3, 4, p, 12, 30, -1); }},
+            {"a keyed copy", [this](const GfxPane* p) { GfxCopy(otherPane, 0, 0, p, -6, 40, 0); }},
+            {"a frame at the edge",
+             [this](const GfxPane* p) { GfxDrawFrame(p, shape, 0, 60, 45); }},
+            {"a translated frame",
+             [this](const GfxPane* p) { GfxDrawFrameTranslated(p, shape, 0, 11, 2); }},
+            {"a scaled, turned frame",
+             [this](const GfxPane* p) {
+                 GfxDrawFrameScaled(p, shape, 0, 25, 9, work.data(), 450, 131072, 98304, 0);
+             }},
+            {"an image", [this](const GfxPane* p) { GfxDrawImage(p, turned, 50, 8, nullptr); }},
+            {"a tiled fill", [this](const GfxPane* p) { GfxFillTiled(p, 3, shape, 0); }},
+        };
+    }
+    ~Drawings() {
+        GfxDestroyPane(otherPane);
+        GfxDestroyWindow(other);
+    }
+    Drawings(const Drawings&) = delete;
+    Drawings& operator=(const Drawings&) = delete;
+};
+
+} // namespace
+
+TEST(GfxDrawnParts, EveryPixelADrawingChangesLiesInABoxTaken) {
+    const Drawings drawings;
+    ASSERT_GT(drawings.turned.width, 0);
+    for (const Drawings::Case& c : drawings.cases) {
         SCOPED_TRACE(c.what);
         DrawnCanvas canvas;
+        GfxWatchDrawnParts(canvas.window);
         // A ground the drawing changes wherever it draws.
         canvas.window->pixels.assign(canvas.window->pixels.size(), 200);
         GfxTakeDrawnBoxes(canvas.window);
+        GfxTakeWatchedBoxes(canvas.window);
         const std::vector<uint8_t> before = canvas.window->pixels;
         c.draw(canvas.pane);
+        // The parts taken for presenting and the watched parts alike.
         const std::vector<zr::ScreenBox> boxes = GfxTakeDrawnBoxes(canvas.window);
+        const std::vector<zr::ScreenBox> watched = GfxTakeWatchedBoxes(canvas.window);
         int changed = 0;
         for (int y = 0; y < kCanvasHeight; ++y)
             for (int x = 0; x < kCanvasWidth; ++x) {
                 const std::size_t at = std::size_t(y) * kCanvasWidth + std::size_t(x);
                 if (canvas.window->pixels[at] == before[at]) continue;
                 ++changed;
-                bool covered = false;
+                bool covered = false, seen = false;
                 for (const zr::ScreenBox& b : boxes)
                     covered = covered || InsideBox(b, x, y);
+                for (const zr::ScreenBox& b : watched)
+                    seen = seen || InsideBox(b, x, y);
                 EXPECT_TRUE(covered) << "pixel " << x << "," << y;
+                EXPECT_TRUE(seen) << "watched pixel " << x << "," << y;
             }
         EXPECT_GT(changed, 0) << "the drawing changed something";
         EXPECT_TRUE(GfxTakeDrawnBoxes(canvas.window).empty()) << "taken once";
+        EXPECT_TRUE(GfxTakeWatchedBoxes(canvas.window).empty()) << "watched parts taken once";
     }
-    GfxDestroyPane(otherPane);
-    GfxDestroyWindow(other);
+}
+
+// Drawing held to a box changes the pixels inside it as the drawing does
+// unheld, and none outside it: a part of a picture can be drawn again by
+// drawing the whole picture held to that part.
+TEST(GfxDrawnParts, DrawingHeldToABoxDrawsThatPartOfItOnly) {
+    const Drawings drawings;
+    // Window pixels 45..98 by 25..67: every drawing reaches into it, most
+    // past it too.
+    constexpr int kX0 = 45, kY0 = 25, kX1 = 98, kY1 = 67;
+    for (const Drawings::Case& c : drawings.cases) {
+        SCOPED_TRACE(c.what);
+        DrawnCanvas whole, held;
+        for (DrawnCanvas* canvas : {&whole, &held})
+            for (std::size_t i = 0; i < canvas->window->pixels.size(); ++i)
+                canvas->window->pixels[i] = uint8_t(100 + i % 7);
+        const std::vector<uint8_t> before = held.window->pixels;
+        c.draw(whole.pane);
+        GfxHoldDrawingTo(held.pane, kX0, kY0, kX1, kY1);
+        c.draw(held.pane);
+        GfxReleaseDrawing(held.pane);
+        int inside = 0;
+        for (int y = 0; y < kCanvasHeight; ++y)
+            for (int x = 0; x < kCanvasWidth; ++x) {
+                const std::size_t at = std::size_t(y) * kCanvasWidth + std::size_t(x);
+                const bool in = kX0 <= x && x <= kX1 && kY0 <= y && y <= kY1;
+                const uint8_t wanted = in ? whole.window->pixels[at] : before[at];
+                if (in && wanted != before[at]) ++inside;
+                ASSERT_EQ(held.window->pixels[at], wanted) << "pixel " << x << "," << y;
+            }
+        EXPECT_GT(inside, 0) << "the drawing reached into the box";
+        GfxFill(held.pane, 9);
+        EXPECT_EQ(held.window->pixels[std::size_t(kY1 + 1) * kCanvasWidth + kX0], 9)
+            << "released, the whole pane is drawn again";
+    }
 }
 
 // Boxes of whole tiles cut to the window, no tile in two boxes; drawing

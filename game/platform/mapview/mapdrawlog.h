@@ -1,0 +1,78 @@
+// The map redraw's log: one entry for each picture it draws, a key of all
+// that decides the picture's pixels (what is drawn, how and where, by which
+// pass and for which thing) and the box of the map pane it may cover. Two
+// logs of the same view tell which parts of the pane show something else:
+// the boxes of the entries found in one log only.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+// A box of pane pixels, corners inclusive.
+struct MapPaneBox {
+    int x0, y0, x1, y1;
+};
+
+enum class MapLogMode {
+    kOff,     // pictures are drawn, nothing is logged
+    kLog,     // pictures are drawn and logged
+    kMeasure, // pictures are logged and not drawn
+};
+
+// Sets the mode of the pictures to come; the log is emptied when logging
+// starts.
+void StartMapLog(MapLogMode mode);
+MapLogMode MapLogModeNow();
+// Logs a picture of the redraw when logging; true when it must not be drawn.
+bool LogMapPicture(std::initializer_list<uint64_t> key, const MapPaneBox& box);
+// The passes of the redraw that draw things rather than hexes.
+enum MapLogPass {
+    kMapTextPass = 1,
+    kUnitShadowPass,
+    kMapObjectPass,
+    kUnitPass,
+    kUnitEffectPass,
+    kFireMarkerPass,
+    kPriorityTargetPass,
+    kIdTagPass,
+    kAircraftShadowPass,
+    kAircraftPass,
+    kCursorPass,
+};
+
+// While it lives, the pictures logged belong to thing `thing` of pass
+// `pass` (a unit, a map object, a place name): the same pictures of other
+// things, or of the thing in another pass, are drawn in another order.
+class MapLogItem {
+  public:
+    MapLogItem(int pass, int thing);
+    ~MapLogItem();
+    MapLogItem(const MapLogItem&) = delete;
+    MapLogItem& operator=(const MapLogItem&) = delete;
+
+  private:
+    uint64_t before_;
+};
+// The key of a text.
+uint64_t MapTextKey(const char* text);
+
+// The log made since logging started.
+struct MapLogEntry {
+    uint64_t key; // the picture's key and its box together
+    MapPaneBox box;
+};
+const std::vector<MapLogEntry>& MapLogNow();
+// The log made, taken away (to be kept with the picture it drew); the log
+// is empty after.
+using MapLog = std::shared_ptr<const std::vector<MapLogEntry>>;
+MapLog TakeMapLog();
+
+// The boxes of the entries found in one of the logs and not the other, as
+// many times as they are found.
+std::vector<MapPaneBox> MapLogChanges(const std::vector<MapLogEntry>& before,
+                                      const std::vector<MapLogEntry>& after);
+// The boxes joined into at most `most` boxes covering them all: boxes that
+// overlap or lie closer than `gap` pixels are joined first.
+std::vector<MapPaneBox> JoinMapBoxes(std::vector<MapPaneBox> boxes, std::size_t most, int gap);
