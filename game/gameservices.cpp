@@ -1,8 +1,10 @@
 #include "gameservices.h"
+#include "headlessbattlerun.h"
 
 #include "ai/screens/hotkeyscreens.h"
 #include "battle/rules/turnrecorder.h"
 #include "battle/screens/mapbattleview.h"
+#include "campaign/screens/battlereport.h"
 #include "combat/rules/bombardment.h"
 #include "combat/rules/penetration.h"
 #include "combat/rules/sight.h"
@@ -19,6 +21,11 @@
 #include "shell/core/initgame.h"
 #include "shell/core/nations.h"
 #include "shell/screens/mainmenu.h"
+
+const HeadlessReportScreens& GameReportScreens() {
+    static const HeadlessReportScreens screens{ScoreBattle, ShowBattleReport};
+    return screens;
+}
 
 namespace {
 

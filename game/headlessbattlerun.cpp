@@ -4,14 +4,16 @@
 #include "headlessfiles.h"
 
 #include "battle/rules/battleconditions.h"
+#include "battle/rules/battlecourse.h"
 #include "battle/rules/battleleftovers.h"
+#include "battle/rules/battleopening.h"
 #include "battle/rules/battlepoints.h"
+#include "battle/rules/computerdeployment.h"
 #include "battle/rules/contactwatch.h"
 #include "battle/rules/headlessbattle.h"
+#include "battle/rules/newbattlesetup.h"
 #include "battle/rules/preparebattle.h"
 #include "battle/rules/reinforcements.h"
-#include "battle/screens/battledriver.h"
-#include "battle/screens/newbattle.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
@@ -19,9 +21,9 @@
 #include "data/maprecords.h"
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
+#include "data/rules/gameload.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
-#include "data/screens/saveloadscreens.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "mapgen/rules/generatorview.h"
@@ -59,6 +61,7 @@ int gTurnPlaying = 0; // the turn of the last end test
 std::chrono::steady_clock::time_point gTurnStart;
 long gTurnCpuStartUs = 0;
 HeadlessForces gForces = nullptr;
+const HeadlessReportScreens* gReport = nullptr;
 BattleCourseWatcher gOuterWatcher = nullptr; // the caller's, told after ours
 
 long MillisecondsSince(std::chrono::steady_clock::time_point t) {
@@ -125,6 +128,31 @@ void WatchCourse(const char* what, int value) {
     if (gOuterWatcher) gOuterWatcher(what, value);
 }
 
+// The battle's course answered by rule: the computer buys, deploys and
+// gives the orders of both sides, nobody sets a password or saves for the
+// other player, and the program shows the report at the end.
+class HeadlessAnswers : public BattleCourseAnswers {
+  public:
+    void CloseMenus() override {}
+    // The command line chose the battle before the course began.
+    bool ChooseNewBattle() override { return false; }
+    void LoadChosenMap() override {}
+    bool BuyForce(int side, bool) override {
+        BuyForceByScript(side);
+        return true;
+    }
+    bool DeployOnMenu(int side) override {
+        AiDeploySide(side);
+        return true;
+    }
+    bool StartTurnOnMenu(int) override { return true; }
+    bool SetPassword(int) override { return true; }
+    void SaveForOtherPlayer(int) override {}
+    void TellFileToSend(int) override {}
+    void ScoreAndReport() override { gReport->scoreAndReport(); }
+    void ShowReport() override { gReport->showReport(); }
+};
+
 // The set-up screen's choices made by the command line, then a new
 // battle's conditions, map, points and player 1's purchase, as a new
 // battle makes them; the driver goes on at player 2's purchase.
@@ -175,7 +203,7 @@ void SetUpBattle() {
         return;
     }
     PlayerOnePoints();
-    BuySideForce(0, false);
+    BuyForceByScript(0);
     gSides[0] = {gAllowed, gSpent, CountUnits(0)};
     gScenario.turn = 0;
     gScenario.phase = 6;
@@ -188,7 +216,8 @@ bool SetUpScenario() {
     ResetNewBattleLeftovers();
     LoadGameIniSettings();
     SetBattleDefaultsFromSettings();
-    if (!LoadScenarioFile(gRun.scenario)) return false;
+    if (!ReadGameFile(kSaveKindScenario, gRun.scenario, 0, nullptr)) return false;
+    SetSideAlignment();
     SetRandomSeed(gRun.seed);
     for (int side = 0; side < 2; ++side)
         gSideIsComputer[side] = gEmail.sideIsComputer[side] = 1;
@@ -226,7 +255,8 @@ void PlayHeadlessBattle() {
     gOuterWatcher = SetBattleCourseWatcher(WatchCourse);
     StartTurnClocks();
     StartContactWatch();
-    BattleDriver();
+    HeadlessAnswers answers;
+    RunBattleCourse(answers);
     const ContactWatch contact = StopContactWatch();
     SetBattleCourseWatcher(gOuterWatcher);
     std::printf("%s", HeadlessResultTable(gSides).c_str());
@@ -246,7 +276,7 @@ void PlayHeadlessBattle() {
 
 } // namespace
 
-int RunHeadlessBattle(int argc, char** argv) {
+int RunHeadlessBattle(int argc, char** argv, const HeadlessReportScreens& report) {
     std::vector<std::string> args(argv + 1, argv + argc);
     HeadlessBattle battle;
     std::string error = ParseHeadlessBattle(args, battle);
@@ -254,12 +284,14 @@ int RunHeadlessBattle(int argc, char** argv) {
         std::fprintf(stderr, "WinZrTevorScripted: %s\n", error.c_str());
         return 2;
     }
-    return RunHeadlessBattle(battle);
+    return RunHeadlessBattle(battle, report);
 }
 
-int RunHeadlessBattle(const HeadlessBattle& battle, HeadlessForces forces,
-                      std::vector<long>* turnMs, std::vector<long>* turnCpuMs) {
+int RunHeadlessBattle(const HeadlessBattle& battle, const HeadlessReportScreens& report,
+                      HeadlessForces forces, std::vector<long>* turnMs,
+                      std::vector<long>* turnCpuMs) {
     gRun = battle;
+    gReport = &report;
     gForces = forces;
     gSides[0] = gSides[1] = HeadlessSide{};
     gTurnMs.clear();

@@ -4,23 +4,24 @@
 #include "headlessfiles.h"
 
 #include "battle/rules/battleleftovers.h"
+#include "battle/rules/battleopening.h"
+#include "battle/rules/computerdeployment.h"
 #include "battle/rules/contactwatch.h"
 #include "battle/rules/headlessbattle.h"
+#include "battle/rules/newbattlesetup.h"
 #include "battle/rules/preparebattle.h"
-#include "battle/screens/battleopening.h"
-#include "battle/screens/campaignpurchase.h"
-#include "battle/screens/newbattle.h"
+#include "campaign/rules/battlescore.h"
 #include "campaign/rules/campaignbattle.h"
+#include "campaign/rules/campaignbattlecourse.h"
+#include "campaign/rules/campaignbattlepurchase.h"
 #include "campaign/rules/campaigndate.h"
+#include "campaign/rules/generatedcourse.h"
+#include "campaign/rules/longcourse.h"
 #include "campaign/rules/longfronts.h"
 #include "campaign/rules/rebuildrule.h"
 #include "campaign/rules/specialbattle.h"
 #include "campaign/rules/usercampaignplay.h"
-#include "campaign/screens/battlereport.h"
-#include "campaign/screens/campaignbattleloop.h"
-#include "campaign/screens/generatedcampaign.h"
-#include "campaign/screens/longcampaign.h"
-#include "campaign/screens/usercampaign.h"
+#include "campaign/rules/usercourse.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
@@ -55,6 +56,8 @@ int gExitCode = 0;
 int gLastMonth = 0, gLastYear = 0;
 bool gFinalSummary = false;
 BattleCourseWatcher gOuterWatcher = nullptr;
+// Who answers the campaign being run.
+CampaignAnswers* gPlaying = nullptr;
 
 // Both sides are the computer's, on the command line's maps.
 void ComputerPlaysBothSides() {
@@ -63,115 +66,10 @@ void ComputerPlaysBothSides() {
     gMaxY = int16_t(gRun.height);
 }
 
-int ChooseOnCommandLine() {
-    WriteCampaignChoices(gRun);
-    ComputerPlaysBothSides();
-    return 1;
-}
-
-// Player 1's core force bought by his nation's purchase script.
-bool BuyCoreForceByScript() {
-    return BuySideForce(0, false);
-}
-
-bool BuyBeforeBattleByScripts() {
-    return CampaignBattlePurchase(false, true);
-}
-
-void RebuildByTheRule() {
-    RebuildByRule(0);
-}
-
-// A user campaign's battle line also names its node and the node the
-// result leads to.
-void ScoreAndPrint() {
-    const int turnsPlayed = gScenario.turn < 99 ? gScenario.turn - 1 : gScenario.turn;
-    ScoreBattle();
-    gLastMonth = gScenario.month;
-    gLastYear = gScenario.year;
-    std::string line = CampaignBattleLine(turnsPlayed);
-    if (gRun.userCampaign) {
-        const int node = gScenario.userCampaignNode;
-        line += "  node " + std::to_string(node) + " -> " +
-                std::to_string(NextUserCampaignNode(node, gScenario.resultLevel[0]));
-    }
-    std::printf("%s\n", line.c_str());
-    // When the two forces came into contact, for a measure of the fighting.
-    const ContactWatch contact = StopContactWatch();
-    std::printf("contact  length %d  seen %d %d  fire %d %d  closest %d  start gap %d\n",
-                int(gScenario.gameLength), contact.firstSeen[0], contact.firstSeen[1],
-                contact.firstFire[0], contact.firstFire[1], contact.closest, contact.startGap);
-    std::fflush(stdout);
-}
-
-// A briefing is not read: the file it would show is named.
-int NameBriefing(int slot, int node, int kind, const char*, int) {
-    const std::string path = UserCampaignBriefingToShow(slot, node, kind);
-    if (!path.empty()) std::printf("briefing %s\n", path.c_str());
-    return 1;
-}
-
-bool BuySupportByScript() {
-    return CampaignBattlePurchase(true, true);
-}
-
-void PrintHeadquartersLost() {
-    std::printf("player 1's force headquarters is lost: the campaign is over\n");
-}
-
-void NoSaveScreen() {}
-
 // The computer takes every special battle offered.
 int TakeSpecialBattle(int code) {
     std::printf("special battle %d follows\n", code);
     return 1;
-}
-
-int RollSpecialBattleTaken() {
-    return RollSpecialBattle(TakeSpecialBattle);
-}
-
-// CHOOSE FRONT by its rule: the first zone offered.
-int ChooseFrontOnRule() {
-    const int front = ChooseFrontByRule();
-    std::printf("front %d, zone %s, %d/%02d\n", front, ZoneName(gScenario.longCampaignZone),
-                gScenario.month, gScenario.year);
-    return front;
-}
-
-void NoFinalReport() {}
-
-// A long or user campaign asked to stop after some battles ends there.
-void PrintSummary(int final) {
-    if (!final && gRun.stopAfter > 0 && gScenario.battlesFought >= gRun.stopAfter) {
-        if (gRun.userCampaign)
-            gScenario.userCampaignNode = kUserCampaignEnd;
-        else
-            gScenario.year = kLongCampaignOverYear;
-    }
-    if (!final) return;
-    gFinalSummary = true;
-    std::printf("final summary\n%s", CampaignTallies(gLastMonth, gLastYear).c_str());
-}
-
-CampaignSteps HeadlessSteps() {
-    CampaignSteps s = ScreenCampaignSteps();
-    s.setUp = ChooseOnCommandLine;
-    s.setUpLong = ChooseOnCommandLine;
-    s.chooseFront = ChooseFrontOnRule;
-    s.finalReport = NoFinalReport;
-    s.corePurchase = BuyCoreForceByScript;
-    s.battlePurchase = BuyBeforeBattleByScripts;
-    s.rebuild = RebuildByTheRule;
-    s.scoreBattle = ScoreAndPrint;
-    s.showHeadquartersLost = PrintHeadquartersLost;
-    s.saveAfterBattle = NoSaveScreen;
-    s.rollSpecialBattle = RollSpecialBattleTaken;
-    s.summary = PrintSummary;
-    s.takeSides = SetComputerOnBothSides;
-    s.briefing = NameBriefing;
-    s.supportPurchase = BuySupportByScript;
-    return s;
 }
 
 // The phase whose game file stands at this step of the course, or -1. A
@@ -243,6 +141,7 @@ bool LoadCampaignGame() {
 // The game's main menu in a headless run: the campaign, its tallies and
 // its file, then back out of the game.
 void PlayHeadlessCampaign() {
+    CampaignAnswers& answers = *gPlaying;
     ResetBattleLeftovers();
     LoadGameIniSettings();
     SetBattleDefaultsFromSettings();
@@ -251,11 +150,11 @@ void PlayHeadlessCampaign() {
     StartContactWatch();
     if (gRun.resume.empty()) {
         if (gRun.userCampaign)
-            StartUserCampaign(gRun.slot);
+            StartUserCampaign(answers, gRun.slot);
         else if (gRun.longCampaign)
-            StartLongCampaign();
+            StartLongCampaign(answers);
         else
-            StartGeneratedCampaign();
+            StartGeneratedCampaign(answers);
     } else if (LoadCampaignGame()) {
         gRun.width = gMaxX;
         gRun.height = gMaxY;
@@ -263,11 +162,11 @@ void PlayHeadlessCampaign() {
         if (gScenario.phase >= kCampaignPlayerDeploys && gScenario.phase <= kCampaignComputerTurn)
             PrepareBattleUnits();
         if (gRun.userCampaign)
-            RunUserCampaign(gScenario.userCampaignNumber);
+            RunUserCampaign(answers, gScenario.userCampaignNumber);
         else if (gRun.longCampaign)
-            RunLongCampaign();
+            RunLongCampaign(answers);
         else
-            RunGeneratedCampaign();
+            RunGeneratedCampaign(answers);
     } else {
         gExitCode = 2;
     }
@@ -280,6 +179,118 @@ void PlayHeadlessCampaign() {
 
 } // namespace
 
+int HeadlessCampaignAnswers::setUp() {
+    WriteCampaignChoices(gRun);
+    ComputerPlaysBothSides();
+    return 1;
+}
+
+int HeadlessCampaignAnswers::setUpLong() {
+    return setUp();
+}
+
+// CHOOSE FRONT by its rule: the first zone offered.
+int HeadlessCampaignAnswers::chooseFront() {
+    const int front = ChooseFrontByRule();
+    std::printf("front %d, zone %s, %d/%02d\n", front, ZoneName(gScenario.longCampaignZone),
+                gScenario.month, gScenario.year);
+    return front;
+}
+
+// Player 1's core force bought by his nation's purchase script.
+bool HeadlessCampaignAnswers::corePurchase(bool) {
+    BuyForceByScript(0);
+    return true;
+}
+
+bool HeadlessCampaignAnswers::battlePurchase() {
+    return CampaignBattlePurchaseByScript(false);
+}
+
+// The computer deploys player 1 too.
+void HeadlessCampaignAnswers::deployPlayerOne() {
+    AiDeploySide(0);
+}
+
+void HeadlessCampaignAnswers::rebuild() {
+    RebuildByRule(0);
+}
+
+// A user campaign's battle line also names its node and the node the
+// result leads to.
+void HeadlessCampaignAnswers::scoreBattle() {
+    const int turnsPlayed = gScenario.turn < 99 ? gScenario.turn - 1 : gScenario.turn;
+    ScoreBattleUnwatched();
+    gLastMonth = gScenario.month;
+    gLastYear = gScenario.year;
+    std::string line = CampaignBattleLine(turnsPlayed);
+    if (gRun.userCampaign) {
+        const int node = gScenario.userCampaignNode;
+        line += "  node " + std::to_string(node) + " -> " +
+                std::to_string(NextUserCampaignNode(node, gScenario.resultLevel[0]));
+    }
+    std::printf("%s\n", line.c_str());
+    // When the two forces came into contact, for a measure of the fighting.
+    const ContactWatch contact = StopContactWatch();
+    std::printf("contact  length %d  seen %d %d  fire %d %d  closest %d  start gap %d\n",
+                int(gScenario.gameLength), contact.firstSeen[0], contact.firstSeen[1],
+                contact.firstFire[0], contact.firstFire[1], contact.closest, contact.startGap);
+    std::fflush(stdout);
+}
+
+int HeadlessCampaignAnswers::headquartersLost(int side) {
+    return IsForceHeadquartersLost(side);
+}
+
+void HeadlessCampaignAnswers::showHeadquartersLost() {
+    std::printf("player 1's force headquarters is lost: the campaign is over\n");
+}
+
+void HeadlessCampaignAnswers::saveAfterBattle() {}
+
+int HeadlessCampaignAnswers::rollSpecialBattle() {
+    return RollSpecialBattle(TakeSpecialBattle);
+}
+
+// A long or user campaign asked to stop after some battles ends there.
+void HeadlessCampaignAnswers::summary(int final) {
+    if (!final && gRun.stopAfter > 0 && gScenario.battlesFought >= gRun.stopAfter) {
+        if (gRun.userCampaign)
+            gScenario.userCampaignNode = kUserCampaignEnd;
+        else
+            gScenario.year = kLongCampaignOverYear;
+    }
+    if (!final) return;
+    gFinalSummary = true;
+    std::printf("final summary\n%s", CampaignTallies(gLastMonth, gLastYear).c_str());
+}
+
+void HeadlessCampaignAnswers::finalReport() {}
+
+void HeadlessCampaignAnswers::takeSides() {
+    SetComputerOnBothSides();
+}
+
+// A briefing is not read: the file it would show is named.
+int HeadlessCampaignAnswers::briefing(int slot, int node, int kind, const char*, int) {
+    const std::string path = UserCampaignBriefingToShow(slot, node, kind);
+    if (!path.empty()) std::printf("briefing %s\n", path.c_str());
+    return 1;
+}
+
+bool HeadlessCampaignAnswers::supportPurchase() {
+    return CampaignBattlePurchaseByScript(true);
+}
+
+// The computer plays player 1's turn without his menu.
+bool HeadlessCampaignAnswers::turnMenu(int) {
+    return true;
+}
+
+void HeadlessCampaignAnswers::campaignUnreadable(const char* path) {
+    std::fprintf(stderr, "WinZrTevorScripted: error loading %s\n", path);
+}
+
 int RunHeadlessCampaign(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     HeadlessCampaign campaign;
@@ -291,7 +302,7 @@ int RunHeadlessCampaign(int argc, char** argv) {
     return RunHeadlessCampaign(campaign);
 }
 
-int RunHeadlessCampaign(const HeadlessCampaign& campaign, CampaignStepsChange change) {
+int RunHeadlessCampaign(const HeadlessCampaign& campaign, HeadlessCampaignAnswers* answers) {
     gRun = campaign;
     gFindings.clear();
     // The loop caps an earlier run in this process reached are its
@@ -312,22 +323,15 @@ int RunHeadlessCampaign(const HeadlessCampaign& campaign, CampaignStepsChange ch
         std::fprintf(stderr, "WinZrTevorScripted: %s\n", error.c_str());
         return 2;
     }
-    const CampaignSteps screens = gCampaignSteps;
-    gCampaignSteps = HeadlessSteps();
-    if (change) change(gCampaignSteps);
-    // A special battle may follow each battle but never another one.
-    // A long campaign goes on to its end date, whatever its count.
-    const bool open = !gRun.resume.empty() || gRun.longCampaign || gRun.userCampaign;
-    const int reports = 2 * (open ? kMostCampaignBattles : gRun.battles) + 1;
+    HeadlessCampaignAnswers byRule;
+    gPlaying = answers ? answers : &byRule;
     // Nobody watches a headless campaign: the rules show and wait for
-    // nothing.
-    // A user campaign shows no result text after the report (its result
-    // briefing is a step of the run), so nothing is there to go on from.
-    const int goOnPresses = gRun.userCampaign ? 0 : 1;
+    // nothing, and no screen is opened that a key or click would answer,
+    // the battle report included.
     gPassiveSide = int8_t(gRun.passive);
-    const int ended = RunOnScriptedBackend(gRun.seed, WriteReportScript(reports, goOnPresses),
-                                           PlayHeadlessCampaign, true);
+    const int ended =
+        RunOnScriptedBackend(gRun.seed, WriteReportScript(0, 0), PlayHeadlessCampaign, true);
     gPassiveSide = -1;
-    gCampaignSteps = screens;
+    gPlaying = nullptr;
     return ended != 0 ? ended : gExitCode;
 }

@@ -4,8 +4,8 @@
 // installation in the current folder.
 #pragma once
 
+#include "campaign/rules/campaignanswers.h"
 #include "campaign/rules/headlesscampaign.h"
-#include "campaign/screens/campaignsteps.h"
 
 // Runs the campaign the command line asks for ("--campaign generated ...",
 // "--campaign user --slot N ..."),
@@ -15,8 +15,44 @@
 // game (its message on standard error).
 int RunHeadlessCampaign(int argc, char** argv);
 
-// Changes the headless campaign's steps before the run (tests force a
-// special battle or a lost headquarters here).
-using CampaignStepsChange = void (*)(CampaignSteps& steps);
-// The same run for a campaign already read from a command line.
-int RunHeadlessCampaign(const HeadlessCampaign& campaign, CampaignStepsChange change = nullptr);
+// The headless campaign's answers, made by rule: the set-up's choices from
+// the command line, the purchases by the nations' scripts, the rebuild by
+// its rule, CHOOSE FRONT's first zone, every special battle taken, no save
+// screen, and a line printed for each battle and the final tallies. Tests
+// derive from it to watch the course or force a special battle or a lost
+// headquarters.
+class HeadlessCampaignAnswers : public CampaignAnswers {
+  public:
+    int setUp() override;
+    int setUpLong() override;
+    int chooseFront() override;
+    bool corePurchase(bool wholeList) override;
+    bool battlePurchase() override;
+    void deployPlayerOne() override;
+    void rebuild() override;
+    void scoreBattle() override;
+    int headquartersLost(int side) override;
+    void showHeadquartersLost() override;
+    void saveAfterBattle() override;
+    int rollSpecialBattle() override;
+    void summary(int final) override;
+    void finalReport() override;
+    void takeSides() override;
+    int briefing(int slot, int node, int kind, const char* caption, int withExit) override;
+    bool supportPurchase() override;
+    bool turnMenu(int side) override;
+    void campaignUnreadable(const char* path) override;
+
+    // Nobody watches: nothing is laid out or drawn.
+    void enterCampaign() override {}
+    void startBattle() override {}
+    void closeBattleMenu() override {}
+    void layOutBeforeRefit() override {}
+    void drawAfterRefit() override {}
+    void blankUnitPane() override {}
+};
+
+// The same run for a campaign already read from a command line, answered
+// by `answers` (the plain headless answers when null).
+int RunHeadlessCampaign(const HeadlessCampaign& campaign,
+                        HeadlessCampaignAnswers* answers = nullptr);

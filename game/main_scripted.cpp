@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (IsHeadlessCampaignCommand(argc, argv)) return RunHeadlessCampaign(argc, argv);
-    if (IsHeadlessBattleCommand(argc, argv)) return RunHeadlessBattle(argc, argv);
+    if (IsHeadlessBattleCommand(argc, argv))
+        return RunHeadlessBattle(argc, argv, GameReportScreens());
     zr::ScriptedOptions options;
     if (!zr::ParseScriptedOptions(argc, argv, options)) {
         PrintUsage(stderr);

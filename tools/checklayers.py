@@ -50,6 +50,11 @@ SCREEN_HEADER_RE = re.compile(
     r"|game/platform/(gfx|text|sound|input|screenlayout|framebuffer)\.h$"
     r"|game/shell/core/soundlist\.h$")
 RULES_FOLDER_RE = re.compile(r"game/[^/]+/rules/")
+# The headless runs answer a course by rule where a person would act on
+# screen: they include no header of a screens folder (the program hands them
+# what it shows, as the battle report).
+HEADLESS_RUNS = ("game/headlessbattlerun.cpp", "game/headlesscampaignrun.cpp")
+SCREENS_FOLDER_RE = re.compile(r"game/([^/]+/)?screens/")
 # The screen's state the rules never read: the map cursor and the text panes
 # belong to the map view and the screens, which pass the hex and the choice.
 SCREEN_GLOBAL_RE = re.compile(r"\b(gCursorX|gCursorY|gCurrentPane|gTextColourTables)\b")
@@ -77,25 +82,7 @@ GAME_WRITE_RES = (
                 r"g(Unit|Loc|Scenario)\b"), "holds a writable reference to a game record"),
 )
 SCREENS_STILL_WRITING = {
-    "game/battle/screens/battledriver.cpp",
-    "game/battle/screens/battleopening.cpp",
-    "game/battle/screens/newbattle.cpp",
-    "game/battle/screens/rebuildmenu.cpp",
-    "game/battle/screens/security.cpp",
-    "game/battle/screens/turnmenus.cpp",
-    "game/campaign/screens/campaignafterbattle.cpp",
-    "game/campaign/screens/campaignbattleloop.cpp",
-    "game/campaign/screens/campaignsetupsteps.cpp",
-    "game/campaign/screens/campaignstart.cpp",
-    "game/campaign/screens/campaignsteps.cpp",
-    "game/campaign/screens/generatedcampaign.cpp",
-    "game/campaign/screens/longcampaign.cpp",
-    "game/campaign/screens/longcampaignsetup.cpp",
     "game/campaign/screens/pbemcampaign.cpp",
-    "game/campaign/screens/picksidenation.cpp",
-    "game/campaign/screens/usercampaign.cpp",
-    "game/campaign/screens/usercampaigneditor.cpp",
-    "game/orders/screens/ordersclicks.cpp",
 }
 COMMENT_RE = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 
@@ -188,6 +175,13 @@ def screen_breach(src, dst):
             f"data/battleview.h")
 
 
+def headless_breach(src, dst):
+    """Returns why headless run src may not include dst, or None."""
+    if src not in HEADLESS_RUNS or not SCREENS_FOLDER_RE.match(dst):
+        return None
+    return f"includes {dst}, a screens header, from a headless run, which answers by rule"
+
+
 def check_includes(root, files):
     known = set(files)
     by_basename = {}
@@ -210,7 +204,8 @@ def check_includes(root, files):
             if dst:
                 if rules and RULES_MODULE_RE.match(dst):
                     rules_includes.append((src, no, dst, "//" in line))
-                why = rule_breach(src, dst) or screen_breach(src, dst)
+                why = (rule_breach(src, dst) or screen_breach(src, dst)
+                       or headless_breach(src, dst))
                 if why:
                     problems.append((src, no, why))
                 continue

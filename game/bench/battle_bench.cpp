@@ -20,6 +20,7 @@
 #include "common/testsupport/testpaths.h"
 #include "data/preferences.h"
 #include "data/scenario.h"
+#include "gameservices.h"
 #include "headlessbattlerun.h"
 
 #include <benchmark/benchmark.h>
@@ -142,7 +143,7 @@ bool ReadAll(int fd, void* data, std::size_t n) {
     SetBattleCourseWatcher(WatchBattle);
     BattleFigures f;
     const auto start = Clock::now();
-    f.exitCode = RunHeadlessBattle(battle, forces, &f.turnMs, &f.turnCpuMs);
+    f.exitCode = RunHeadlessBattle(battle, GameReportScreens(), forces, &f.turnMs, &f.turnCpuMs);
     f.totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::fflush(stdout);
     {

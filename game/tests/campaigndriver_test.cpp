@@ -4,10 +4,9 @@
 // headquarters, a finished campaign loaded again, points preset in the
 // preferences, the game files of each turn, and a game saved after the
 // scoring and loaded again.
+#include "battle/rules/battleopening.h"
 #include "battle/rules/corerebuild.h"
-#include "battle/screens/battleopening.h"
 #include "campaign/rules/campaigndate.h"
-#include "campaign/screens/campaignsteps.h"
 #include "data/campaigntables.h"
 #include "data/preferences.h"
 #include "data/purchasetables.h"
@@ -40,55 +39,44 @@ struct DriverCourse {
     bool leaveThePurchase = false; // player 1 leaves the first battle's purchase
 };
 DriverCourse gDriverCourse;
-CampaignSteps gDriverHeadless;
-
-void DriverScore() {
-    gDriverCourse.scored.push_back(
-        {gScenario.battlesFought + 1, gScenario.month, gScenario.year, gSpecialBattle});
-    gDriverHeadless.scoreBattle();
-}
-void DriverSummary(int final) {
-    gDriverCourse.summaries.push_back(final);
-    gDriverHeadless.summary(final);
-}
-void Rebuild() {
-    ++gDriverCourse.rebuilds;
-    gDriverHeadless.rebuild();
-}
-void ShowLost() {
-    ++gDriverCourse.lostShown;
-    gDriverHeadless.showHeadquartersLost();
-}
-bool DriverCorePurchase() {
-    gDriverCourse.corePoints = gAllowed;
-    return gDriverHeadless.corePurchase();
-}
-bool DriverBattlePurchase() {
-    gDriverCourse.presetAtBattlePurchase.push_back(gPref[kPrefPoint0]);
-    return !gDriverCourse.leaveThePurchase && gDriverHeadless.battlePurchase();
-}
-int DriverHeadquartersLost(int) {
-    return gDriverCourse.headquartersLost ? 1 : 0;
-}
-// A special battle after the battle count chosen, on the same date.
-int DriverRollSpecial() {
-    gSpecialBattle = 0;
-    if (gScenario.battlesFought != gDriverCourse.specialAfterBattle) return 0;
-    gSpecialBattle = 1;
-    return 1;
-}
-
-void DriverWatch(CampaignSteps& s) {
-    gDriverHeadless = s;
-    s.scoreBattle = DriverScore;
-    s.summary = DriverSummary;
-    s.rebuild = Rebuild;
-    s.showHeadquartersLost = ShowLost;
-    s.corePurchase = DriverCorePurchase;
-    s.battlePurchase = DriverBattlePurchase;
-    s.headquartersLost = DriverHeadquartersLost;
-    s.rollSpecialBattle = DriverRollSpecial;
-}
+// The headless answers, with what the driver did recorded and the lost
+// headquarters and the special battle forced as the test asks.
+class DriverWatch : public HeadlessCampaignAnswers {
+  public:
+    void scoreBattle() override {
+        gDriverCourse.scored.push_back(
+            {gScenario.battlesFought + 1, gScenario.month, gScenario.year, gSpecialBattle});
+        HeadlessCampaignAnswers::scoreBattle();
+    }
+    void summary(int final) override {
+        gDriverCourse.summaries.push_back(final);
+        HeadlessCampaignAnswers::summary(final);
+    }
+    void rebuild() override {
+        ++gDriverCourse.rebuilds;
+        HeadlessCampaignAnswers::rebuild();
+    }
+    void showHeadquartersLost() override {
+        ++gDriverCourse.lostShown;
+        HeadlessCampaignAnswers::showHeadquartersLost();
+    }
+    bool corePurchase(bool wholeList) override {
+        gDriverCourse.corePoints = gAllowed;
+        return HeadlessCampaignAnswers::corePurchase(wholeList);
+    }
+    bool battlePurchase() override {
+        gDriverCourse.presetAtBattlePurchase.push_back(gPref[kPrefPoint0]);
+        return !gDriverCourse.leaveThePurchase && HeadlessCampaignAnswers::battlePurchase();
+    }
+    int headquartersLost(int) override { return gDriverCourse.headquartersLost ? 1 : 0; }
+    // A special battle after the battle count chosen, on the same date.
+    int rollSpecialBattle() override {
+        gSpecialBattle = 0;
+        if (gScenario.battlesFought != gDriverCourse.specialAfterBattle) return 0;
+        gSpecialBattle = 1;
+        return 1;
+    }
+};
 
 class CampaignDriver : public ::testing::Test {
   protected:
@@ -104,7 +92,10 @@ class CampaignDriver : public ::testing::Test {
         // Small forces keep the battles short.
         zrtest::SetPresetPoints(game.folder.path(), 1500);
     }
-    int Run() { return RunHeadlessCampaign(campaign, DriverWatch); }
+    int Run() {
+        DriverWatch watch;
+        return RunHeadlessCampaign(campaign, &watch);
+    }
 };
 
 TEST_F(CampaignDriver, ASpecialBattleRaisedAtTheLimitIsFoughtAndEndsTheCampaign) {
@@ -171,7 +162,8 @@ TEST_F(CampaignDriver, AFinishedCampaignLoadedPlaysNothing) {
         HeadlessCampaign resumed;
         resumed.resume = "done.sav";
         resumed.out = "again.sav";
-        ASSERT_EQ(RunHeadlessCampaign(resumed, DriverWatch), 0);
+        DriverWatch watch;
+        ASSERT_EQ(RunHeadlessCampaign(resumed, &watch), 0);
         EXPECT_TRUE(gDriverCourse.scored.empty());
         EXPECT_EQ(gDriverCourse.summaries, (std::vector<int>{1}));
         EXPECT_EQ(gScenario.battlesFought, fought);
@@ -211,7 +203,8 @@ TEST_F(CampaignDriver, AGameSavedAfterTheScoringShowsNoSecondReport) {
     HeadlessCampaign resumed;
     resumed.resume = scoredSave;
     resumed.width = resumed.height = 30;
-    ASSERT_EQ(RunHeadlessCampaign(resumed, DriverWatch), 0);
+    DriverWatch watch;
+    ASSERT_EQ(RunHeadlessCampaign(resumed, &watch), 0);
     ASSERT_EQ(gDriverCourse.scored.size(), 1u);
     EXPECT_EQ(gDriverCourse.scored[0].battle, 2);
     EXPECT_EQ(gDriverCourse.rebuilds, 1);
@@ -221,17 +214,16 @@ TEST_F(CampaignDriver, AGameSavedAfterTheScoringShowsNoSecondReport) {
 // The rebuild menu's figures each time it opens: the force value and the
 // rebuild points it shows.
 std::vector<std::pair<int, int>> gRebuildFigures;
-void RecordRebuildFigures() {
-    const int32_t before = gMoney;
-    AwardRebuildPoints(0);
-    gRebuildFigures.push_back({SideCostTotal(0), int(gMoney)});
-    gMoney = before; // the rebuild awards them
-    Rebuild();
-}
-void WatchRebuildFigures(CampaignSteps& s) {
-    DriverWatch(s);
-    s.rebuild = RecordRebuildFigures;
-}
+class WatchRebuildFigures : public DriverWatch {
+  public:
+    void rebuild() override {
+        const int32_t before = gMoney;
+        AwardRebuildPoints(0);
+        gRebuildFigures.push_back({SideCostTotal(0), int(gMoney)});
+        gMoney = before; // the rebuild awards them
+        DriverWatch::rebuild();
+    }
+};
 
 // A game saved after a battle's scoring and loaded in another sitting (the
 // dice elsewhere) shows the rebuild menu the same force value and rebuild
@@ -242,7 +234,8 @@ TEST_F(CampaignDriver, AGameSavedAfterTheScoringShowsTheSameRebuildFiguresLoaded
     campaign.saveDir = "saves";
     std::filesystem::create_directory("saves");
     gRebuildFigures.clear();
-    ASSERT_EQ(RunHeadlessCampaign(campaign, WatchRebuildFigures), 0);
+    WatchRebuildFigures watch;
+    ASSERT_EQ(RunHeadlessCampaign(campaign, &watch), 0);
     ASSERT_EQ(gRebuildFigures.size(), 1u);
     const std::pair<int, int> wentOn = gRebuildFigures[0];
     ASSERT_TRUE(std::filesystem::exists("saves/b001-t000-p0.sav"));
@@ -256,7 +249,8 @@ TEST_F(CampaignDriver, AGameSavedAfterTheScoringShowsTheSameRebuildFiguresLoaded
         resumed.resume = scoredSave;
         resumed.width = resumed.height = 30;
         resumed.seed = seed;
-        ASSERT_EQ(RunHeadlessCampaign(resumed, WatchRebuildFigures), 0);
+        WatchRebuildFigures resumedWatch;
+        ASSERT_EQ(RunHeadlessCampaign(resumed, &resumedWatch), 0);
         ASSERT_EQ(gRebuildFigures.size(), 1u);
         EXPECT_EQ(gRebuildFigures[0].first, wentOn.first) << "force value";
         EXPECT_EQ(gRebuildFigures[0].second, wentOn.second) << "rebuild points";

@@ -5,6 +5,7 @@
 // its own; the battles before it differ from it in their nations, dates,
 // seasons, map sizes, missions, water, length and checks.
 #include "battle/rules/headlessbattle.h"
+#include "gameservices.h"
 #include "headlessbattlerun.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "platform/debuglog.h"
@@ -113,13 +114,14 @@ TEST_P(BattleAfterBattle, SavesTheSameFileAsWhenPlayedFirst) {
         HeadlessBattle first;
         ASSERT_EQ(ParseHeadlessBattle(Words(c.before.battle), first), "");
         first.out = "first.sav";
-        ASSERT_EQ(RunHeadlessBattle(first), 0) << c.before.battle;
+        ASSERT_EQ(RunHeadlessBattle(first, GameReportScreens()), 0) << c.before.battle;
     }
     if (c.before.leftover) c.before.leftover();
     HeadlessBattle later;
     ASSERT_EQ(ParseHeadlessBattle(Words(c.later.options), later), "");
     later.out = "later.sav";
-    EXPECT_EQ(RunHeadlessBattle(later), 0) << "the later battle has findings of its own";
+    EXPECT_EQ(RunHeadlessBattle(later, GameReportScreens()), 0)
+        << "the later battle has findings of its own";
     EXPECT_TRUE(expected == zrtest::ReadText(game.folder.path() / "later.sav"))
         << "the game file of " << c.later.name << " played after " << c.before.name
         << " differs from its file when the program plays it first";
@@ -141,9 +143,9 @@ TEST(HeadlessBattleTwice, TheSameSeedPlaysTheSameBattleInOneProcess) {
                                   battle),
               "");
     battle.out = "first.sav";
-    ASSERT_EQ(RunHeadlessBattle(battle), 0);
+    ASSERT_EQ(RunHeadlessBattle(battle, GameReportScreens()), 0);
     battle.out = "second.sav";
-    ASSERT_EQ(RunHeadlessBattle(battle), 0);
+    ASSERT_EQ(RunHeadlessBattle(battle, GameReportScreens()), 0);
     const std::string first = zrtest::ReadText(game.folder.path() / "first.sav");
     EXPECT_GT(first.size(), 1000u);
     EXPECT_TRUE(first == zrtest::ReadText(game.folder.path() / "second.sav"))

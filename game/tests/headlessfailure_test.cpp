@@ -5,6 +5,7 @@
 #include "battle/rules/headlessbattle.h"
 #include "common/testsupport/failingallocation.h"
 #include "common/testsupport/tempdir.h"
+#include "gameservices.h"
 #include "headlessbattlerun.h"
 #include "headlessfiles.h"
 #include "platform/entry.h"
@@ -27,7 +28,8 @@ TEST(HeadlessBattleError, EndsTheRunWithTheErrorsCodeAndWritesNoFile) {
     battle.out = "error.sav";
     // The forces' purchase meets memory that cannot be had.
     ::testing::internal::CaptureStderr();
-    const int code = RunHeadlessBattle(battle, zrtest::AllocateBeyondAnyMemory);
+    const int code =
+        RunHeadlessBattle(battle, GameReportScreens(), zrtest::AllocateBeyondAnyMemory);
     const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, kExitGameError);
     EXPECT_NE(errors.find("the game stopped on an error: out of memory\n"), std::string::npos)

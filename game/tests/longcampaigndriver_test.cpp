@@ -8,7 +8,6 @@
 #include "campaign/rules/campaigndate.h"
 #include "campaign/rules/nationcodes.h"
 #include "campaign/rules/pickdraws.h"
-#include "campaign/screens/campaignsteps.h"
 #include "data/aitables.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -52,75 +51,62 @@ struct Course {
     int firstTurnMenu = 0;
 };
 Course gCourse;
-CampaignSteps gHeadless;
-
 Bought Now() {
     return Bought{gScenario.location, gScenario.locationName, {gAirControl[0], gAirControl[1]}};
 }
-int ChooseFront() {
-    gCourse.frontsAt.push_back(gScenario.battlesFought);
-    gCourse.biasAtFront.push_back(gMissionBias);
-    if (gScenario.battlesFought == 0 && gCourse.overrideOnFirstPick >= 0)
-        gAirControlOverride[0] = int16_t(gCourse.overrideOnFirstPick);
-    return gHeadless.chooseFront();
-}
 // No roll of the road-avoidance options gives 2.
 constexpr uint8_t kUnrolledRoads = 2;
-bool CorePurchase() {
-    gCourse.bought.push_back(Now());
-    gMech[0] = gMech[1] = kUnrolledRoads;
-    return !gCourse.leaveTheCorePurchase && gHeadless.corePurchase();
-}
-bool BattlePurchase() {
-    gCourse.bought.push_back(Now());
-    // A key pressed during the computer's moves opens player 1's menu.
-    if (gCourse.firstTurnMenu != 0 && gScenario.battlesFought == 0) gMenuRequested = 1;
-    return gHeadless.battlePurchase();
-}
-// END GAME ends the battle where it stands; EXIT leaves it.
-bool TurnMenu(int) {
-    gMenuRequested = 0;
-    gScenario.turn = 99;
-    if (gCourse.firstTurnMenu == 1) gGameAbandoned = 1;
-    if (gCourse.firstTurnMenu == 2) gQuitBattle = 1;
-    return true;
-}
-void Score() {
-    gCourse.scored.push_back(
-        {gScenario.battlesFought + 1, gScenario.month, gScenario.year, gSpecialBattle});
-    if (gCourse.landing && gScenario.battlesFought == 0) gBeach = 1;
-    gCourse.roadOptions.push_back(gMech[0] * 10 + gMech[1]);
-    gHeadless.scoreBattle();
-}
-int RollSpecial() {
-    gSpecialBattle = 0;
-    if (gScenario.battlesFought != gCourse.specialAfterBattle) return 0;
-    gSpecialBattle = 1;
-    return 1;
-}
-int HeadquartersLost(int) {
-    return gCourse.headquartersLost ? 1 : 0;
-}
-void Summary(int final) {
-    gCourse.summaries.push_back(final);
-    gHeadless.summary(final);
-}
-void FinalReport() {
-    ++gCourse.finalReports;
-}
 
-void Watch(CampaignSteps& s) {
-    gHeadless = s;
-    s.chooseFront = ChooseFront;
-    s.corePurchase = CorePurchase;
-    s.battlePurchase = BattlePurchase;
-    s.scoreBattle = Score;
-    s.rollSpecialBattle = RollSpecial;
-    s.headquartersLost = HeadquartersLost;
-    s.summary = Summary;
-    s.finalReport = FinalReport;
-    s.turnMenu = TurnMenu;
-}
+// The headless answers, with the course recorded and the test's choices
+// made.
+class Watch : public HeadlessCampaignAnswers {
+  public:
+    int chooseFront() override {
+        gCourse.frontsAt.push_back(gScenario.battlesFought);
+        gCourse.biasAtFront.push_back(gMissionBias);
+        if (gScenario.battlesFought == 0 && gCourse.overrideOnFirstPick >= 0)
+            gAirControlOverride[0] = int16_t(gCourse.overrideOnFirstPick);
+        return HeadlessCampaignAnswers::chooseFront();
+    }
+    bool corePurchase(bool wholeList) override {
+        gCourse.bought.push_back(Now());
+        gMech[0] = gMech[1] = kUnrolledRoads;
+        return !gCourse.leaveTheCorePurchase && HeadlessCampaignAnswers::corePurchase(wholeList);
+    }
+    bool battlePurchase() override {
+        gCourse.bought.push_back(Now());
+        // A key pressed during the computer's moves opens player 1's menu.
+        if (gCourse.firstTurnMenu != 0 && gScenario.battlesFought == 0) gMenuRequested = 1;
+        return HeadlessCampaignAnswers::battlePurchase();
+    }
+    // END GAME ends the battle where it stands; EXIT leaves it.
+    bool turnMenu(int) override {
+        gMenuRequested = 0;
+        gScenario.turn = 99;
+        if (gCourse.firstTurnMenu == 1) gGameAbandoned = 1;
+        if (gCourse.firstTurnMenu == 2) gQuitBattle = 1;
+        return true;
+    }
+    void scoreBattle() override {
+        gCourse.scored.push_back(
+            {gScenario.battlesFought + 1, gScenario.month, gScenario.year, gSpecialBattle});
+        if (gCourse.landing && gScenario.battlesFought == 0) gBeach = 1;
+        gCourse.roadOptions.push_back(gMech[0] * 10 + gMech[1]);
+        HeadlessCampaignAnswers::scoreBattle();
+    }
+    int rollSpecialBattle() override {
+        gSpecialBattle = 0;
+        if (gScenario.battlesFought != gCourse.specialAfterBattle) return 0;
+        gSpecialBattle = 1;
+        return 1;
+    }
+    int headquartersLost(int) override { return gCourse.headquartersLost ? 1 : 0; }
+    void summary(int final) override {
+        gCourse.summaries.push_back(final);
+        HeadlessCampaignAnswers::summary(final);
+    }
+    void finalReport() override { ++gCourse.finalReports; }
+};
 
 class LongCampaignDriver : public ::testing::Test {
   protected:
@@ -140,7 +126,10 @@ class LongCampaignDriver : public ::testing::Test {
         campaign.width = campaign.height = 30;
         zrtest::SetPresetPoints(game.folder.path(), 0);
     }
-    int Run() { return RunHeadlessCampaign(campaign, Watch); }
+    int Run() {
+        Watch watch;
+        return RunHeadlessCampaign(campaign, &watch);
+    }
 };
 
 // The first battle is fought where its core force was bought for, under the
@@ -266,7 +255,8 @@ TEST_F(LongCampaignDriver, AFinishedCampaignLoadedPlaysNothing) {
         resumed.longCampaign = true;
         resumed.resume = "done.sav";
         resumed.out = "again.sav";
-        ASSERT_EQ(RunHeadlessCampaign(resumed, Watch), 0);
+        Watch watch;
+        ASSERT_EQ(RunHeadlessCampaign(resumed, &watch), 0);
         EXPECT_TRUE(gCourse.scored.empty());
         EXPECT_TRUE(gCourse.frontsAt.empty());
         EXPECT_EQ(gCourse.summaries, (std::vector<int>{1}));
@@ -288,7 +278,8 @@ TEST_F(LongCampaignDriver, AResumedCampaignPicksItsNextBattleFromNoBias) {
     resumed.longCampaign = true;
     resumed.resume = scoredSave;
     resumed.stopAfter = 2;
-    ASSERT_EQ(RunHeadlessCampaign(resumed, Watch), 0);
+    Watch watch;
+    ASSERT_EQ(RunHeadlessCampaign(resumed, &watch), 0);
     ASSERT_EQ(gCourse.scored.size(), 1u);
     EXPECT_EQ(gCourse.scored[0].battle, 2);
     EXPECT_EQ(gCourse.frontsAt, (std::vector<int>{1}));

@@ -2,7 +2,8 @@
 // after a battle's scoring is started from the main menu and resumes at the
 // core force's rebuild menu; one damaged tank is fixed, Continue leaves for
 // the next battle's purchase, whose EXIT goes back to the main menu.
-#include "campaign/screens/generatedcampaign.h"
+#include "campaign/rules/campaignbattlecourse.h"
+#include "campaign/rules/generatedcourse.h"
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/tempdir.h"

@@ -159,19 +159,14 @@ TEST_F(UserCampaignDriver, AGameSavedAtAPhasePlaysOnFromItsFile) {
 
 // The force headquarters lost in every battle, and the battles scored.
 int gUserBattlesScored = 0;
-CampaignSteps gUserHeadless;
-int HeadquartersAlwaysLost(int) {
-    return 1;
-}
-void CountScoring() {
-    ++gUserBattlesScored;
-    gUserHeadless.scoreBattle();
-}
-void LoseTheHeadquarters(CampaignSteps& s) {
-    gUserHeadless = s;
-    s.headquartersLost = HeadquartersAlwaysLost;
-    s.scoreBattle = CountScoring;
-}
+class LoseTheHeadquarters : public HeadlessCampaignAnswers {
+  public:
+    int headquartersLost(int) override { return 1; }
+    void scoreBattle() override {
+        ++gUserBattlesScored;
+        HeadlessCampaignAnswers::scoreBattle();
+    }
+};
 
 // The battle that lost the force headquarters ends the campaign and still
 // counts among the battles and in the tallies; the final file, loaded
@@ -186,7 +181,8 @@ TEST_F(UserCampaignDriver, ALostHeadquartersEndsTheCampaignForGood) {
     campaign.seed = 2;
     campaign.out = "lost.sav";
     gUserBattlesScored = 0;
-    ASSERT_EQ(RunHeadlessCampaign(campaign, LoseTheHeadquarters), 0);
+    LoseTheHeadquarters losing;
+    ASSERT_EQ(RunHeadlessCampaign(campaign, &losing), 0);
     EXPECT_EQ(gUserBattlesScored, 1);
     EXPECT_EQ(gScenario.battlesFought, 1);
     const ScenarioHeader& s = gScenario;
@@ -200,7 +196,7 @@ TEST_F(UserCampaignDriver, ALostHeadquartersEndsTheCampaignForGood) {
     resumed.resume = "lost.sav";
     resumed.out = "again.sav";
     gUserBattlesScored = 0;
-    ASSERT_EQ(RunHeadlessCampaign(resumed, LoseTheHeadquarters), 0);
+    ASSERT_EQ(RunHeadlessCampaign(resumed, &losing), 0);
     EXPECT_EQ(gUserBattlesScored, 0);
     EXPECT_EQ(gScenario.battlesFought, 1);
 }

@@ -134,6 +134,15 @@ CASES = [
     ("an orders screen holding a writable record fails",
      {"game/orders/screens/move.cpp": "void f(int c) {\n  UnitRecord& u = gUnit[c];\n}\n"}, 1,
      "game/orders/screens/move.cpp:2: holds a writable reference to a game record"),
+    ("the headless battle including a screens header fails",
+     {"game/battle/screens/driver.h": "#pragma once\n",
+      "game/headlessbattlerun.cpp": '#include "data/scenario.h"\n'
+                                    '#include "battle/screens/driver.h"\n'}, 1,
+     "game/headlessbattlerun.cpp:2: includes game/battle/screens/driver.h, a screens header,"
+     " from a headless run"),
+    ("the game's program including a screens header passes",
+     {"game/battle/screens/driver.h": "#pragma once\n",
+      "game/gameservices.cpp": '#include "battle/screens/driver.h"\n'}, 0, "layers ok"),
     ("reading records and comparing them in a screen passes",
      {"game/campaign/screens/show.cpp": "int f(int c) {\n  const UnitRecord& u = gUnit[c];\n"
                                         "  return gScenario.turn == 3 && gLoc[c].x <= 2;\n}\n",

@@ -14,7 +14,7 @@
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
-#include "orders/rules/moveunit.h"
+#include "orders/rules/pathwalk.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
 
@@ -209,8 +209,8 @@ void AiMoveTowardsTarget(int unit) {
     } else if (!ObjectiveHex(objective, &x, &y)) {
         return;
     }
-    for (int step = 0; step < kStepsTowardsTarget; ++step)
-        if (MoveUnitTowards(x, y, unit, 1, 1, 1, 0) == 0) break;
+    // A few steps towards the hex; standing on it does not end them.
+    WalkPath(unit, x, y, PathPlan{}, DriveWalk(1, kStepsTowardsTarget, false));
     u.doneThisTurn = 1;
 }
 

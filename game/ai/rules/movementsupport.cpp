@@ -5,7 +5,7 @@
 #include "data/battleview.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
-#include "orders/rules/moveunit.h"
+#include "orders/rules/pathwalk.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -35,10 +35,7 @@ void ShowComputerMoveMessage(int hexX, int hexY, int textX, int textY, const cha
 void DriveUnitTowards(int x, int y, int unit, int force) {
     // A unit in the hex has arrived: a further step would lead it away and
     // back until its movement ran out.
-    for (int step = 0; step < kMaxDriveSteps; ++step) {
-        if (gLoc[unit].x == x && gLoc[unit].y == y) return;
-        if (MoveUnitTowards(x, y, unit, 1, 1, force, 0) == 0) return;
-    }
+    WalkPath(unit, x, y, PathPlan{}, DriveWalk(force, kMaxDriveSteps, true));
 }
 
 bool ObjectiveHex(int i, int* x, int* y) {

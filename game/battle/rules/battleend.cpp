@@ -1,6 +1,7 @@
 #include "battle/rules/battleend.h"
 
 #include "battle/rules/forcestate.h"
+#include "data/battlestate.h"
 #include "data/playercontrol.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
@@ -96,4 +97,9 @@ bool BattleContinues() {
     if (3 * two.good < two.total) gForceBroken[1] = 1;
     if (gForceBroken[1] && two.objectives == 0) return false;
     return WithinLength();
+}
+
+void AbandonBattle() {
+    gGameAbandoned = 1;
+    gScenario.turn = 99;
 }

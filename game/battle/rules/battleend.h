@@ -18,3 +18,7 @@ extern int8_t gForcedResult;
 // prepared scenario after it; a generated battle may run one turn longer by
 // chance, and one of length 0 ends at random between turns 22 and 31.
 bool BattleContinues();
+
+// A player ended the game (or gave up his password): the battle is over at
+// turn 99 and abandoned, so that nothing is scored or saved.
+void AbandonBattle();

@@ -335,3 +335,9 @@ int CycleAuxiliaryStatus(int unit) {
     }
     return 0;
 }
+
+void StepTimedObjectives() {
+    constexpr int kMostTimedObjectivePoints = 30;
+    gScenario.timedObjective = uint8_t(gScenario.timedObjective + 3);
+    if (gScenario.timedObjective > kMostTimedObjectivePoints) gScenario.timedObjective = 0;
+}

@@ -68,3 +68,6 @@ void RestoreCampaignUnitPositions(int hidden);
 // 0 when changed, else the number of the refusal to show: 5 for the force's
 // headquarters (whose status is cleared), 6 for a unit of player 2.
 int CycleAuxiliaryStatus(int unit);
+// The worth of the timed objectives raised by 3 points, back to 0 (off)
+// past 30.
+void StepTimedObjectives();

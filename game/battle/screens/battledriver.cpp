@@ -1,340 +1,60 @@
 #include "battle/screens/battledriver.h"
 
-#include "ai/rules/ordersphase.h"
-#include "battle/rules/battleend.h"
-#include "battle/rules/battleleftovers.h"
-#include "battle/rules/battlepoints.h"
-#include "battle/rules/computerdeployment.h"
-#include "battle/rules/endofturn.h"
-#include "battle/screens/battleopening.h"
 #include "battle/screens/newbattle.h"
 #include "battle/screens/security.h"
 #include "battle/screens/turnmenus.h"
 #include "campaign/screens/battlereport.h"
-#include "data/battleoptions.h"
-#include "data/battlestate.h"
-#include "data/gamefilekinds.h"
-#include "data/maprecords.h"
-#include "data/pbempassword.h"
-#include "data/pbemstore.h"
-#include "data/playercontrol.h"
-#include "data/purchasetables.h"
-#include "data/savechunks.h"
-#include "data/scenario.h"
+#include "combat/rules/combatflags.h"
 #include "data/screens/saveloadscreens.h"
-#include "orders/rules/autodeploy.h"
-#include "orders/rules/digin.h"
-#include "platform/entry.h"
 #include "platform/toolkit/buttonmenu.h"
+#include "shell/screens/battlesetupscreen.h"
 
-namespace {
-
-constexpr uint8_t kPhaseNewBattle = 0, kPhasePlayerTwoDeploys = 1, kPhasePlayerOneDeploys = 2,
-                  kPhasePlayerOneTurn = 3, kPhasePlayerTwoTurn = 4, kPhaseEnded = 5,
-                  kPhasePlayerTwoBuys = 6, kPhasePlacement = 7, kPhasePbemScoring = 8,
-                  kPhasePbemScored = 9, kPhaseTwoHumansDeploy = 10;
-constexpr uint8_t kTurnBattleOver = 99, kTurnPurchaseLeft = 100;
-
-bool PlayerOneHasPassword() {
-    return gEmail.password[0][0] != 0;
+void ScreenBattleAnswers::CloseMenus() {
+    ClearActiveMenus();
 }
 
-// A game in which player 2 has a password is played by e-mail.
-bool PbemGame() {
-    return gEmail.password[1][0] != 0;
+bool ScreenBattleAnswers::ChooseNewBattle() {
+    BattleSetupScreen();
+    return gInterruptFlag != 1;
 }
 
-bool TwoHumansWithoutPasswords() {
-    return gCompSide == 2 && !PlayerOneHasPassword();
+void ScreenBattleAnswers::LoadChosenMap() {
+    LoadMapScreen();
 }
 
-bool BattleLeft() {
-    return gScenario.turn >= kTurnBattleOver;
+bool ScreenBattleAnswers::BuyForce(int side, bool byHand) {
+    return BuySideForce(side, byHand);
 }
 
-bool EndTest() {
-    const bool goesOn = BattleContinues();
-    LogBattleCourse("continues", goesOn ? 1 : 0);
-    return goesOn;
+bool ScreenBattleAnswers::DeployOnMenu(int side) {
+    return DeployMenu(side);
 }
 
-void PlaceBothForces() {
-    SetMouseCursor(kCursorHourglass);
-    AutoDeployBothSides(-1);
-    SetMouseCursor(kCursorArrow);
+bool ScreenBattleAnswers::StartTurnOnMenu(int side) {
+    return StartTurnMenu(side);
 }
 
-// The side's deployment, by the computer or on the player's menu (none in a
-// tournament game). False when the player failed his password or left the
-// game.
-bool DeploySide(int side) {
-    if (!gTournamentGame) {
-        if (gCompDeploy[side] == 1)
-            AiDeploySide(side);
-        else if (!DeployMenu(side))
-            return false;
-    }
-    return !BattleLeft();
+bool ScreenBattleAnswers::SetPassword(int side) {
+    return SecurityMenu(side);
 }
 
-// The PBEM game file of gGameSlot with the recorder's channels, the PBEM
-// block and the security mode; `quits` is added to the side's count of
-// turn files written. The file carries the new counts, so they are counted
-// before it is written, but the store keeps them only once it is: a save
-// that fails leaves the store as it was. False when it failed.
-bool WritePbemGame(int side, int quits) {
-    const SaveChunkList list = PbemGameChunkList();
-    StagePbemCounters(gGameSlot, side, 0, quits);
-    if (!WriteGameFile(kSaveKindPbemGame, gGameSlot, 0, &list)) {
-        DropPbemCounters();
-        return false;
-    }
-    CommitPbemCounters();
-    return true;
+void ScreenBattleAnswers::SaveForOtherPlayer(int pbem) {
+    SaveGameScreen(pbem);
 }
 
-// The turn file that goes to the other player, counting one quit for the
-// side.
-void SaveTurnFile(int side) {
-    WritePbemGame(side, 1);
+void ScreenBattleAnswers::TellFileToSend(int slot) {
+    TellPbemFileToSend(slot);
 }
 
-// Phase 0 up to the exchange after player 1's purchase; true when the
-// driver goes on to player 2's purchase here.
-bool RunNewBattle() {
-    if (!NewBattle()) return false;
-    // A tournament game moves on to phase 6 too: left at phase 0 it would
-    // run turn after turn with no forces bought until its length ran out.
-    SetBattlePhase(kPhasePlayerTwoBuys);
-    if (gTournamentGame) return true;
-    if (!SecurityMenu(0)) return false;
-    if (PlayerOneHasPassword()) {
-        SaveGameScreen(1);
-        return false;
-    }
-    if (gCompSide == 2) {
-        SaveGameScreen(0);
-        return false;
-    }
-    return true;
-}
-
-// The side deploys; then the driver moves on to `next` and both sides dig
-// in. False when the driver returns.
-bool DeployThenDigIn(int side, int next) {
-    gScenario.turn = 0;
-    if (!DeploySide(side)) return false;
-    SetBattlePhase(next);
-    DigInAtSetup(0);
-    DigInAtSetup(1);
-    return true;
-}
-
-// Phase 10: player 2 of two humans at one machine deploys.
-bool RunPlayerTwoLateDeployment() {
-    return DeployThenDigIn(1, kPhasePlayerTwoDeploys);
-}
-
-// Phase 6: player 2's points and purchase. False when the driver returns.
-bool RunPlayerTwoPurchase() {
-    PlayerTwoPoints();
-    if (!gTournamentGame) {
-        if (TwoHumansWithoutPasswords()) {
-            if (!BuySideForce(1, true)) {
-                gScenario.turn = kTurnPurchaseLeft;
-                return false;
-            }
-            SetBattlePhase(kPhaseTwoHumansDeploy);
-            PlaceBothForces();
-            if (DeployMenu(1) && !BattleLeft()) {
-                SetBattlePhase(kPhasePlacement);
-                SaveGameScreen(0);
-            }
-            return false;
-        }
-        if (!BuySideForce(1, gCompBuy[1] == 0)) {
-            gScenario.turn = kTurnPurchaseLeft;
-            return false;
-        }
-    }
-    SetBattlePhase(kPhasePlacement);
-    if (!SecurityMenu(1)) return false;
-    return !BattleLeft();
-}
-
-// Phase 1: player 2 deploys (player 1 in a game of two humans without
-// passwords, who then starts at once). False when the driver returns.
-bool RunPlayerTwoDeployment() {
-    gScenario.turn = 0;
-    if (TwoHumansWithoutPasswords()) {
-        PlaceBothForces();
-        if (!DeployMenu(0) || BattleLeft()) return false;
-        SetBattlePhase(kPhasePlayerOneTurn);
-        return true;
-    }
-    if (!DeploySide(1)) return false;
-    SetBattlePhase(kPhasePlayerOneDeploys);
-    if (PlayerOneHasPassword()) {
-        SaveAtPhase(0, false);
-        return false;
-    }
-    return true;
-}
-
-// Phase 2: player 1 deploys, then both sides dig in.
-bool RunPlayerOneDeployment() {
-    if (!DeployThenDigIn(0, kPhasePlayerOneTurn)) return false;
-    if (PbemGame()) SaveAtPhase(1, true);
-    return true;
-}
-
-// Phases 6, 7, 1 and 2 in this order, each falling into the next; true
-// when the turns begin.
-bool RunPurchaseAndDeployment() {
-    if (gScenario.phase == kPhasePlayerTwoBuys && !RunPlayerTwoPurchase()) return false;
-    if (gScenario.phase == kPhasePlacement) {
-        PlaceBothForces();
-        SetBattlePhase(kPhasePlayerTwoDeploys);
-        if (PbemGame()) SaveAtPhase(1, false);
-    }
-    if (gScenario.phase == kPhasePlayerTwoDeploys && !RunPlayerTwoDeployment()) return false;
-    if (gScenario.phase == kPhasePlayerOneDeploys && !RunPlayerOneDeployment()) return false;
-    return gScenario.phase == kPhasePlayerOneTurn;
-}
-
-enum class TurnOutcome { GoOn, Return, EndBattle };
-
-// Player 1's turn (phase 3).
-TurnOutcome PlayerOneTurn() {
-    if (gScenario.turn == 0) OpenBattle();
-    if (SideStartsTurnOnMenu(0) && !StartTurnMenu(0)) return TurnOutcome::Return;
-    if (BattleLeft()) return TurnOutcome::EndBattle;
-    if (!PbemGame() || gTurnEnded == 1) AiOrdersPhase(0);
-    const bool goesOn = EndTest();
-    if (PbemGame()) {
-        if (goesOn) {
-            if (gTurnEnded == 1) {
-                EndOfTurn(0);
-                SetBattlePhase(kPhasePlayerTwoTurn);
-            }
-            SaveTurnFile(0);
-            return TurnOutcome::Return;
-        }
-        EndOfTurn(0);
-        if (BattleLeft()) {
-            SetBattlePhase(kPhasePbemScoring);
-            ScoreBattle();
-            SetBattlePhase(kPhasePbemScored);
-        } else {
-            // Player 2 meets the end in his own turn.
-            SetBattlePhase(kPhasePlayerTwoTurn);
-        }
-        SaveTurnFile(0);
-        return PlayerOneHasPassword() ? TurnOutcome::Return : TurnOutcome::GoOn;
-    }
-    if (goesOn) {
-        EndOfTurn(0);
-        SetBattlePhase(kPhasePlayerTwoTurn);
-    }
-    return PlayerOneHasPassword() ? TurnOutcome::Return : TurnOutcome::GoOn;
-}
-
-// Player 2's turn (phase 4); `endTestOnly` when a PBEM battle already left
-// is only tested and scored.
-TurnOutcome PlayerTwoTurn(bool endTestOnly) {
-    if (!endTestOnly) {
-        if (SideStartsTurnOnMenu(1) && !StartTurnMenu(1)) return TurnOutcome::Return;
-        if (!PbemGame() || gTurnEnded == 1) AiOrdersPhase(1);
-    }
-    const bool goesOn = EndTest();
-    if (PbemGame()) {
-        if (goesOn) {
-            if (gTurnEnded == 1) {
-                EndOfTurn(1);
-                SetBattlePhase(kPhasePlayerOneTurn);
-                gScenario.turn = uint8_t(gScenario.turn + 1);
-            }
-        } else {
-            SetBattlePhase(kPhasePbemScored);
-            ScoreBattle();
-            SetBattlePhase(kPhasePbemScoring);
-            gScenario.turn = kTurnBattleOver;
-        }
-        SaveTurnFile(1);
-        return TurnOutcome::Return;
-    }
-    if (goesOn) {
-        EndOfTurn(1);
-        SetBattlePhase(kPhasePlayerOneTurn);
-    }
-    return TurnOutcome::GoOn;
-}
-
-// The alternating turns until the battle ends or is saved for the other
-// player.
-void RunTurns() {
-    for (;;) {
-        if (gScenario.phase == kPhasePlayerOneTurn) {
-            const TurnOutcome o = PlayerOneTurn();
-            if (o == TurnOutcome::Return) return;
-            if (o == TurnOutcome::EndBattle) {
-                EndTest();
-                break;
-            }
-        }
-        const bool pbemEndOnly = BattleLeft() && PbemGame();
-        if (BattleLeft() && !pbemEndOnly) break;
-        if (gScenario.phase == kPhasePlayerTwoTurn || pbemEndOnly) {
-            if (PlayerTwoTurn(pbemEndOnly) == TurnOutcome::Return) return;
-        }
-        const bool goesOn = EndTest();
-        if (gScenario.turn < kTurnBattleOver) gScenario.turn = uint8_t(gScenario.turn + 1);
-        if (!goesOn || BattleLeft()) break;
-    }
-    SetBattlePhase(kPhaseEnded);
+void ScreenBattleAnswers::ScoreAndReport() {
     ScoreBattle();
 }
 
-} // namespace
-
-bool SaveAtPhase(int side, bool force) {
-    if (force || PbemGame()) return WritePbemGame(side, 0);
-    return true;
+void ScreenBattleAnswers::ShowReport() {
+    ShowBattleReport();
 }
 
 void BattleDriver() {
-    ClearActiveMenus();
-    ResetBattleLeftovers();
-    // A new sitting: whoever plays now proves his password afresh.
-    ForgetPbemPasswordProof();
-    gCamp = 0;
-    gEditorMode = 0;
-    gScenario.campaignRunning = 0;
-    gScenario.campaignMenLost[0] = gScenario.campaignMenLost[1] = 0;
-    for (int side = 0; side < 2; ++side)
-        for (int category = 0; category < 10; ++category)
-            gScenario.campaignLosses[side][category] = 0;
-    const uint8_t entry = gScenario.phase;
-    SeedViewFromBattle();
-    LogBattleCourse("enters phase", entry);
-    if (entry == kPhasePbemScoring || entry == kPhasePbemScored) {
-        ShowBattleReport();
-        return;
-    }
-    if (entry != kPhasePlayerOneTurn) {
-        if (entry == kPhaseTwoHumansDeploy && !RunPlayerTwoLateDeployment()) return;
-        if (entry == kPhaseNewBattle && !RunNewBattle()) return;
-        if (gScenario.phase == kPhaseTournamentStart) {
-            // The first exchange: the file player 2 opens, named to the
-            // player once it is on disk.
-            SetBattlePhase(kPhasePlayerTwoBuys);
-            if (SaveAtPhase(0, true)) TellPbemFileToSend(gGameSlot);
-            return;
-        }
-        // A phase none of the steps serves (5, an ended battle saved before
-        // its report) returns here rather than running empty turns.
-        if (gScenario.phase != kPhasePlayerTwoTurn && !RunPurchaseAndDeployment()) return;
-        gMenuRequested = 0;
-    }
-    RunTurns();
+    ScreenBattleAnswers answers;
+    RunBattleCourse(answers);
 }

@@ -59,7 +59,6 @@ constexpr int kWideFrame = 40; // the wide button of the sheet
 // The timed objectives' button, 13 rows tall, keeps inside the strip under
 // the display, whose frame lies at row 446.
 constexpr int16_t kTimedObjectivesY = 431;
-constexpr int kMostTimedObjectivePoints = 30;
 
 struct RebuildState {
     int side = 0;
@@ -222,8 +221,7 @@ void Act(RebuildState& s, int16_t id) {
         LoadNationOob(gScenario.nation[s.side & 1]);
         break;
     case kTimedObjectivesId:
-        gScenario.timedObjective = uint8_t(gScenario.timedObjective + 3);
-        if (gScenario.timedObjective > kMostTimedObjectivePoints) gScenario.timedObjective = 0;
+        StepTimedObjectives();
         break;
     case kFirstUnitsId:
         s.first = 0;

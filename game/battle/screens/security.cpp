@@ -1,5 +1,6 @@
 #include "battle/screens/security.h"
 
+#include "battle/rules/battleend.h"
 #include "battle/screens/battlemenupage.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -10,7 +11,6 @@
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
-#include "platform/random.h"
 #include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
@@ -40,11 +40,6 @@ constexpr int16_t kPromptX0 = 170, kPromptY0 = 398, kPromptX1 = 470, kPromptY1 =
 constexpr int16_t kLineY0 = 416, kLineY1 = 430;
 
 int gTypedLength[2] = {};
-
-bool TournamentMarkSet() {
-    return gScenario.pbemMarkerA == kTournamentPasswordMark &&
-           gScenario.pbemInitialPassword == kTournamentPasswordMark;
-}
 
 // Takes a password in the message line under the prompt pane, each
 // character shown as an asterisk; false when the player pressed Esc. A
@@ -275,11 +270,6 @@ bool SecurityMenu(int side) {
     return served && !left;
 }
 
-void MarkTournamentStart() {
-    const int16_t mark = PbemPasswordSet(1) ? kTournamentPasswordMark : 0;
-    gScenario.pbemMarkerA = gScenario.pbemInitialPassword = mark;
-}
-
 bool InitialPasswordScreen(int mode) {
     gCompSide = 2;
     gGameAbandoned = 0;
@@ -287,11 +277,9 @@ bool InitialPasswordScreen(int mode) {
         ClearPbemPassword(1);
         gEmail.passwordEntered[1] = 0;
         gTypedLength[1] = 0;
-        gScenario.pbemMarkerA = kTournamentPasswordMark;
-        gScenario.pbemInitialPassword = kTournamentPasswordMark;
+        SetTournamentPasswordMark();
     } else {
-        gScenario.pbemMarkerA = int16_t(Random(200));
-        gScenario.pbemInitialPassword = int16_t(Random(127));
+        DrawTournamentMarksAway();
     }
     ClearActiveMenus();
     ClearMouseClicks();
@@ -303,8 +291,7 @@ bool InitialPasswordScreen(int mode) {
         EndMenuPage();
         if (!proven) {
             // Giving up ends the game where it stands: the driver saves nothing.
-            gGameAbandoned = 1;
-            gScenario.turn = 99;
+            AbandonBattle();
             return false;
         }
         ClearPbemPassword(1);

@@ -2,16 +2,8 @@
 // asks for it, and player 2's initial password of a tournament scenario.
 #pragma once
 
-#include <cstdint>
+#include "battle/rules/tournamentmarks.h"
 
-// The value both tournament-mark words of the scenario header hold while
-// player 2's initial password of a tournament scenario is still to be proven.
-constexpr int16_t kTournamentPasswordMark = 9788;
-
-// A tournament scenario started from the main menu: the mark is set while
-// the file holds player 2's initial password, who must then prove it before
-// he sets his own; a tournament saved without one asks player 2 for nothing.
-void MarkTournamentStart();
 // Shown to a player after his purchase, where he sets his password. False
 // when he chose EXIT GAME (and confirmed it) or the program is closing:
 // the caller then goes back to the main menu without saving.

@@ -1,6 +1,8 @@
 #include "battle/screens/turnmenus.h"
 
+#include "battle/rules/battleend.h"
 #include "battle/rules/computerdeployment.h"
+#include "battle/rules/controlchoice.h"
 #include "battle/rules/nationicons.h"
 #include "battle/screens/battledriver.h"
 #include "battle/screens/battlemenupage.h"
@@ -21,7 +23,6 @@
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
-#include "platform/random.h"
 #include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
@@ -129,8 +130,7 @@ bool ConfirmEnd(const char* question) {
 }
 
 void EndGame() {
-    gScenario.turn = 99;
-    gGameAbandoned = 1;
+    AbandonBattle();
     gSpecialBattle = 0;
 }
 
@@ -297,15 +297,7 @@ bool DeployMenu(int side) {
 }
 
 void PlayerControlMenu(int mode) {
-    SeedRandom();
-    if (gEmail.controlSet == 1) {
-        gCompSide = gEmail.compSide;
-        gSideIsComputer[0] = gEmail.sideIsComputer[0];
-        gSideIsComputer[1] = gEmail.sideIsComputer[1];
-    } else {
-        gSideIsComputer[0] = 0;
-        gSideIsComputer[1] = 1;
-    }
+    BeginControlChoice();
     ClearActiveMenus();
     ClearMouseClicks();
     const MenuPictureSets sets = PickMenuPictureSets();
@@ -330,18 +322,16 @@ void PlayerControlMenu(int mode) {
     EndMenuPage();
     const bool twoHumans = gCompSide == 2 && gScenario.turn == 0;
     if (twoHumans && mode == kPreparedScenarioMode) {
-        gTournamentGame = 1;
-        gScenario.phase = kPhaseTournamentStart;
+        StartTournamentExchange();
         SecurityMenu(0);
         if (PbemPasswordSet(0)) {
             // The save counts the exchange in the store once its file is written.
             SaveGameScreen(1);
         } else {
-            gScenario.phase = 3;
+            StartTournamentAtThisMachine();
         }
     } else if (twoHumans) {
-        gScenario.phase = 6;
-        gTournamentGame = 0;
+        StartTwoHumanBattle();
     } else {
         gTournamentGame = 0;
     }

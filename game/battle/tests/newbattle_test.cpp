@@ -126,7 +126,7 @@ TEST_F(NewBattleTest, AGeneratedMapKeepsTheObjectivesTheGeneratorPlaced) {
         return o;
     };
     SetRandomSeed(7);
-    MakeNewBattleMap();
+    MakeGeneratedBattleMap();
     const Objectives battle = objectivesAndNextDraw();
     SetRandomSeed(7);
     const int16_t* w = RegionWordsOf(21);

@@ -194,3 +194,20 @@ void CancelPendingMissions() {
     for (int unit = 0; unit < kMaxUnits; ++unit)
         if (uint8_t* plan = MissionPlanOf(unit)) plan[0] = 0;
 }
+
+void DecideBattleReport(uint32_t standard[2]) {
+    ResetBattleState();
+    CancelPendingMissions();
+    standard[0] = gScenario.score[0];
+    standard[1] = gScenario.score[1];
+    AddReportBonuses();
+    DecideVictoryLevels();
+}
+
+void ScoreBattleUnwatched() {
+    if (gGameAbandoned == 1) return;
+    ScoreBattleRecords();
+    if (gQuitBattle == 1 && gCheatMode == 0) return;
+    uint32_t standard[2];
+    DecideBattleReport(standard);
+}

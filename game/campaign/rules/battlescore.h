@@ -49,3 +49,13 @@ int CampaignResultClass();
 void ResetBattleState();
 // Cancels every unit's pending artillery or air mission.
 void CancelPendingMissions();
+
+// What the battle report decides as it opens: the units' battle settings
+// reset, the pending missions cancelled, the bonuses added and the victory
+// levels stored. The standard scores before the bonuses go into
+// `standard`, for the report to show.
+void DecideBattleReport(uint32_t standard[2]);
+// A battle scored with nobody watching: the records scored and, unless
+// player 1 left the battle, its report decided; nothing for a game
+// abandoned.
+void ScoreBattleUnwatched();

@@ -19,6 +19,8 @@ constexpr char kUnnamedCampaign[] = "A Campaign With No Name";
 constexpr int32_t kNewCampaignBuyPoints = 1000;
 constexpr int32_t kNewCampaignSupportPoints = 100;
 constexpr std::size_t kTitleLength = sizeof gUserCampaign.title[0] - 1;
+// The name prompt takes 30 characters.
+constexpr std::size_t kNameLength = 30;
 
 bool IsNode(int node) {
     return node >= 0 && node < kUserCampaignNodes;
@@ -125,6 +127,41 @@ uint16_t ClampPointsDivisor(int value) {
 
 void ToggleCoreType() {
     gUserCampaign.coreType = gUserCampaign.coreType == 1 ? 0 : 1;
+}
+
+void SetNodeLink(int node, int result, int value) {
+    if (IsNode(node) && result >= 0 && result < kUserCampaignResults)
+        gUserCampaign.links[node][result] = ClampLink(value);
+}
+
+void SetNodeBuyPoints(int node, int value) {
+    if (IsNode(node)) gUserCampaign.buyPoints[node] = ClampNodePoints(value);
+}
+
+void SetNodeSupportPoints(int node, int value) {
+    if (IsNode(node)) gUserCampaign.supportPoints[node] = ClampNodePoints(value);
+}
+
+void SetNodeAirStrikes(int node, int value) {
+    if (IsNode(node)) gUserCampaign.airStrikes[node] = ClampAirStrikes(value);
+}
+
+void SetVictoryLevel(int level, int value) {
+    if (level >= 0 && level < int(std::size(gUserCampaign.levels)))
+        gUserCampaign.levels[level] = ClampVictoryLevel(value);
+}
+
+void SetPointsDivisor(int value) {
+    gUserCampaign.buyPointDivisor = ClampPointsDivisor(value);
+}
+
+void SetCampaignName(const char* text) {
+    std::memset(gUserCampaign.name, 0, sizeof gUserCampaign.name);
+    std::memcpy(gUserCampaign.name, text, strnlen(text, kNameLength));
+}
+
+void SetCampaignNation(int nation) {
+    gUserCampaign.nation = uint8_t(nation);
 }
 
 void ClearUserCampaignNode(int node) {

@@ -36,6 +36,21 @@ uint16_t ClampPointsDivisor(int value); // taken as 16 bits unsigned: above 9999
 // FIXED Core (1) becomes OPEN (0), anything else FIXED.
 void ToggleCoreType();
 
+// The values typed into the editor, each kept within its limits above; a
+// node outside 0..998, a result outside 0..4 or a level outside 0..3
+// changes nothing.
+void SetNodeLink(int node, int result, int value);
+void SetNodeBuyPoints(int node, int value);
+void SetNodeSupportPoints(int node, int value);
+void SetNodeAirStrikes(int node, int value);
+void SetVictoryLevel(int level, int value);
+void SetPointsDivisor(int value);
+// The campaign's name: the first 30 characters of `text`, the rest of the
+// field zeroed.
+void SetCampaignName(const char* text);
+// The campaign's nation, player 1's in every battle.
+void SetCampaignNation(int nation);
+
 // Empties node `node`'s title, used flag and five links (its battle file
 // stays).
 void ClearUserCampaignNode(int node);

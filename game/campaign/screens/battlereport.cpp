@@ -192,15 +192,12 @@ void ScoreBattle() {
 void ShowBattleReport() {
     if (gQuitBattle == 1 && gCheatMode == 0) return;
     ClearActiveMenus();
-    ResetBattleState();
-    CancelPendingMissions();
     int32_t ox = 0, oy = 0;
     SetupCentredWindows(ox, oy);
     StopPaletteCycling();
     ClearMouseClicks();
-    const uint32_t standard[2] = {gScenario.score[0], gScenario.score[1]};
-    AddReportBonuses();
-    DecideVictoryLevels();
+    uint32_t standard[2];
+    DecideBattleReport(standard);
 
     DrawReport(standard);
     RunScreenLoop([&](int16_t id) {

@@ -1,6 +1,7 @@
 #include "campaign/screens/campaignsetupsteps.h"
 
 #include "campaign/rules/campaigndate.h"
+#include "campaign/rules/campaignsetuprecords.h"
 #include "campaign/rules/servicewindows.h"
 #include "data/aitables.h"
 #include "data/battleoptions.h"
@@ -8,7 +9,6 @@
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
-#include "platform/random.h"
 #include "purchase/screens/purchasemode.h"
 #include "shell/core/nations.h"
 #include "shell/core/servicedates.h"
@@ -160,8 +160,7 @@ CampaignSetupValues OpenCampaignSetup(const CampaignSetupKind& kind) {
     v.difficulty = 0;
     v.location = kDefaultMapLocation;
     v.slot = 0;
-    gScenario.timedObjective = 0;
-    gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
+    ClearTimedObjectives();
     // The options a new battle starts from, then who plays: the computer
     // takes player 2 of a generated campaign, nobody in a PBEM campaign.
     SetSetupEntryOptions();
@@ -170,9 +169,7 @@ CampaignSetupValues OpenCampaignSetup(const CampaignSetupKind& kind) {
     gSideIsComputer[0] = gCompBuy[0] = gCompDeploy[0] = 0;
     gSideIsComputer[1] = gCompBuy[1] = gCompDeploy[1] = computer2;
     gBuyingCoreForce = 0;
-    if (kind.rollsComputerPaths)
-        for (uint8_t& mech : gMech)
-            mech = Random(99) > 20 ? 1 : 0;
+    if (kind.rollsComputerPaths) RollRoadAvoidance();
     return v;
 }
 
@@ -183,13 +180,8 @@ void ShareSetupNations(const CampaignSetupKind& kind) {
 
 void RefreshSetupState(const CampaignSetupKind& kind, const CampaignSetupValues& v) {
     gCompSide = kind.computerPlaysPlayer2 ? 1 : 2;
-    gScenario.month = uint8_t(v.startMonth);
-    gScenario.year = uint8_t(v.startYear);
-    if (kind.pbem) {
-        auto* first = reinterpret_cast<uint8_t*>(&gScenario.campaignBattles);
-        auto* past = reinterpret_cast<uint8_t*>(&gScenario.battleMenLost);
-        std::fill(first, past, uint8_t(0));
-    }
+    SetBattleDate(v.startMonth, v.startYear);
+    if (kind.pbem) ClearPbemCampaignRecords();
     ShareSetupNations(kind);
 }
 
@@ -221,7 +213,7 @@ bool StepCampaignSetup(const CampaignSetupKind& kind, CampaignSetupValues& v, in
         return true;
     case kSetupLocationId:
         v.location = NextBattleLocation(v.location);
-        gScenario.fixedLocationChoice = v.location;
+        SetFixedLocationChoice(v.location);
         return true;
     default:
         return false;
@@ -287,9 +279,6 @@ bool CampaignDatesRefused(const CampaignSetupValues& v, char* why, std::size_t s
 
 void WriteCampaignSetup(const CampaignSetupKind& kind, const CampaignSetupValues& v) {
     ShareSetupNations(kind);
-    if (kind.campaignRunning) gScenario.campaignRunning = kind.campaignRunning;
-    WriteCampaignDates(v.startMonth, v.startYear, v.endMonth, v.endYear, v.battles);
-    std::copy(gSetupNations, gSetupNations + 4, gScenario.campaignChoice);
-    gScenario.fixedLocationChoice = v.location;
-    gScenario.difficulty = int8_t(v.difficulty);
+    WriteCampaignSetupRecord(kind.campaignRunning, v.startMonth, v.startYear, v.endMonth, v.endYear,
+                             v.battles, v.location, v.difficulty);
 }

@@ -1,17 +1,11 @@
-// The generated campaign's driver: one core force, bought once, carried
-// from battle to battle against the computer until the battle limit, the
-// end date or the loss of its headquarters ends the campaign.
+// The generated campaign played on the screens: its course (in the rules)
+// answered by the screens.
 #pragma once
 
-#include "campaign/screens/campaignbattleloop.h"
+#include "campaign/rules/generatedcourse.h"
 
-// The campaign kind (gCampNum) of a generated campaign.
-constexpr int kGeneratedCampaign = 1;
-
-// Runs the set-up when no campaign is running (the campaign running flag
-// of the scenario header is 0), then the battles from the stored phase until
-// the campaign ends or the player leaves; returns to the main menu.
+// Runs the campaign from its set-up or its stored phase; returns to the
+// main menu.
 void RunGeneratedCampaign();
-// A new generated campaign, as the main menu's GENERATE starts it: the
-// campaign state cleared, the preferences read again, then the driver.
+// A new generated campaign, as the main menu's GENERATE starts it.
 void StartGeneratedCampaign();

@@ -1,19 +1,12 @@
-// The long campaign's driver: player 1 fights his nation's war battle by
-// battle, from the start date to the nation's end date, against the
-// opponents and on the fronts the battle pickers take from history, with
-// one core force carried from battle to battle; the computer plays player 2.
+// The long campaign played on the screens: its course (in the rules)
+// answered by the screens.
 #pragma once
 
-// The campaign kind (gCampNum) of a long campaign.
-constexpr int kLongCampaign = 4;
+#include "campaign/rules/longcourse.h"
 
 // A new long campaign, as the main menu's LONG CAMPAIGN starts it: the
-// campaign state of a long campaign not yet set up, then the driver.
+// menus and the battle's button sheet readied, then the course.
 void StartLongCampaign();
-// The set-up when no campaign is running, then the battles from the stored
-// phase until the date passes the end date, the force headquarters is lost
-// or the player leaves; also the resume of a loaded long campaign.
+// The set-up when no campaign is running, then the battles; also the
+// resume of a loaded long campaign.
 void RunLongCampaign();
-// Before each new battle: CHOOSE FRONT, then the picker of player 1's
-// nation.
-void PickLongCampaignBattle();

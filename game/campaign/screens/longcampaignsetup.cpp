@@ -2,6 +2,7 @@
 
 #include "battle/rules/nationicons.h"
 #include "battle/screens/battlemenupage.h"
+#include "campaign/rules/campaignsetuprecords.h"
 #include "campaign/rules/longcampaignsetup.h"
 #include "campaign/screens/campaignsetupcontrols.h"
 #include "campaign/screens/campaignsetupsteps.h"
@@ -13,7 +14,6 @@
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
-#include "platform/random.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttoninks.h"
@@ -132,8 +132,7 @@ bool ChooseNation(LongSetupScreen& s, int16_t id) {
     for (const LongCampaignNation& n : gLongCampaignNations) {
         if (n.buttonId != id) continue;
         ChooseLongCampaignNation(s.c, n.nation);
-        gScenario.month = uint8_t(s.c.startMonth);
-        gScenario.year = uint8_t(s.c.startYear);
+        SetBattleDate(s.c.startMonth, s.c.startYear);
         StoreLongCampaignFrontPreset(s.c);
         return true;
     }
@@ -168,7 +167,7 @@ bool Step(LongCampaignChoices& c, int16_t id) {
         StepLongCampaignDifficulty(c, id == kSetupHarderId ? 1 : -1);
         return true;
     case kSetupTimedObjectivesId:
-        gScenario.timedObjective = uint8_t(NextTimedObjectiveValue(gScenario.timedObjective));
+        StepTimedObjectiveValue();
         return true;
     default:
         return false;
@@ -215,12 +214,11 @@ void SetLongCampaignControl() {
 int LongCampaignSetupScreen() {
     OpenSetupPage();
     SetLongCampaignControl();
-    gScenario.month = 9;
-    gScenario.year = 39;
+    SetBattleDate(9, 39);
     LongSetupScreen s;
     ChooseLongCampaignNation(s.c, s.c.nation);
     // The generator follows the clock, so the campaign's battles differ
     // from one campaign to the next.
-    RunSetupPageLoop(s, SeedRandom, Draw, Act);
+    RunSetupPageLoop(s, SeedCampaignFromClock, Draw, Act);
     return s.result;
 }

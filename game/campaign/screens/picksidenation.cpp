@@ -1,6 +1,7 @@
 #include "campaign/screens/picksidenation.h"
 
 #include "battle/rules/nationicons.h"
+#include "campaign/rules/campaignsetuprecords.h"
 #include "data/scenario.h"
 #include "platform/backend.h"
 #include "platform/filehelpers.h"
@@ -75,7 +76,7 @@ uint16_t PickSideNation(int side) {
     Draw(side);
     RunScreenLoop([&](int16_t id) {
         if (id == kExitId) {
-            gScenario.nation[side] = atEntry;
+            SetSideNation(side, atEntry);
             return false;
         }
         if (id == kContinueId) return false;
@@ -83,7 +84,7 @@ uint16_t PickSideNation(int side) {
         if (DateHasFlags())
             for (const NationButton& b : kNationButtons)
                 if (b.id == id && IsNationButtonShown(b)) {
-                    gScenario.nation[side] = uint8_t(b.nation);
+                    SetSideNation(side, b.nation);
                     redraw = true;
                 }
         if (redraw) Draw(side);

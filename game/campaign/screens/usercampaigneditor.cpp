@@ -1,6 +1,7 @@
 #include "campaign/screens/usercampaigneditor.h"
 
 #include "battle/rules/nationicons.h"
+#include "campaign/rules/campaignsetuprecords.h"
 #include "campaign/rules/usercampaignedit.h"
 #include "campaign/screens/picksidenation.h"
 #include "data/commentfile.h"
@@ -319,8 +320,7 @@ void PromptName() {
     // Esc leaves the line empty, and so the name.
     PromptText(kTopLinePane, line, "Input Campaign Name  : ", 1, kPromptLength + 1, 3, 3);
     gCurrentPane = kScreenPane;
-    std::memset(gUserCampaign.name, 0, sizeof gUserCampaign.name);
-    std::memcpy(gUserCampaign.name, line, strnlen(line, kPromptLength));
+    SetCampaignName(line);
 }
 
 void SaveCampaign(const EditorState& s) {
@@ -371,18 +371,17 @@ void ChooseNodeScenario(EditorState& s, int node) {
 void SetLink(EditorState& s, int node, int result) {
     int32_t value = s.selected;
     if (s.selected == kNoSelection && !PromptValue(kLinkColumns[result].prompt, value)) return;
-    gUserCampaign.links[node][result] = ClampLink(value);
+    SetNodeLink(node, result, value);
     s.waitingNode = -1;
 }
 
-void PromptPoints(int32_t& points, const char* label) {
+void PromptPoints(void (*set)(int node, int value), int node, const char* label) {
     int32_t value = 0;
-    if (PromptValue(label, value)) points = ClampNodePoints(value);
+    if (PromptValue(label, value)) set(node, value);
 }
 
 // The buttons of the node table's rows; false for any other id.
 bool ActOnRow(EditorState& s, int16_t id) {
-    UserCampaign& c = gUserCampaign;
     for (int r = 0; r < kUserCampaignResults; ++r)
         if (id >= kLinkColumns[r].firstId && id < kLinkColumns[r].firstId + kRows) {
             SetLink(s, s.page + id - kLinkColumns[r].firstId, r);
@@ -400,16 +399,16 @@ bool ActOnRow(EditorState& s, int16_t id) {
         s.selected = node;
         return true;
     case kFirstBuyId:
-        PromptPoints(c.buyPoints[node], "Amount of buy points (0-> game default) : ");
+        PromptPoints(SetNodeBuyPoints, node, "Amount of buy points (0-> game default) : ");
         return true;
     case kFirstSupportId:
-        PromptPoints(c.supportPoints[node],
+        PromptPoints(SetNodeSupportPoints, node,
                      "Amount of support troop buy points (0-> game default) : ");
         return true;
     case kFirstAirId:
         if (PromptValue("Amount of air strikes (-1[=use preferences value] or 0[=none] to 50) : ",
                         value))
-            c.airStrikes[node] = ClampAirStrikes(value);
+            SetNodeAirStrikes(node, value);
         return true;
     case kFirstSlotId:
         if (s.waitingNode >= 0) LinkScenario(s, s.slotPage + row);
@@ -421,7 +420,6 @@ bool ActOnRow(EditorState& s, int16_t id) {
 
 void Act(EditorState& s, int16_t id) {
     if (id < 0) return;
-    UserCampaign& c = gUserCampaign;
     int32_t value = 0;
     s.redraw = true;
     switch (id) {
@@ -434,8 +432,8 @@ void Act(EditorState& s, int16_t id) {
             s.done = true;
         return;
     case kFlagId:
-        gScenario.nation[0] = c.nation;
-        c.nation = uint8_t(PickSideNation(0));
+        SetSideNation(0, gUserCampaign.nation);
+        SetCampaignNation(PickSideNation(0));
         s.waitingNode = -1;
         return;
     case kNameId:
@@ -462,7 +460,7 @@ void Act(EditorState& s, int16_t id) {
         return;
     case kDivisorId:
         if (PromptValue("Enter new divisor (1000-> 1 VP added per 1000 buy points left) : ", value))
-            c.buyPointDivisor = ClampPointsDivisor(value);
+            SetPointsDivisor(value);
         return;
     case kCoreTypeId:
         ToggleCoreType();
@@ -478,7 +476,7 @@ void Act(EditorState& s, int16_t id) {
     }
     if (id >= kFirstLevelId && id < kDivisorId) {
         if (PromptValue("Enter new victory score : ", value))
-            c.levels[id - kFirstLevelId] = ClampVictoryLevel(value);
+            SetVictoryLevel(id - kFirstLevelId, value);
         return;
     }
     if (!ActOnRow(s, id)) s.redraw = false;

@@ -3,9 +3,9 @@
 // under which name, month by month of their war.
 #include "battle/rules/battleconditions.h"
 #include "campaign/rules/campaignbattle.h"
+#include "campaign/rules/longcourse.h"
 #include "campaign/rules/longpickers.h"
 #include "campaign/rules/nationcodes.h"
-#include "campaign/screens/longcampaign.h"
 #include "campaign/tests/longpicktestsupport.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"

@@ -124,6 +124,51 @@ TEST(UserCampaignClamps, TheCoreTypeTogglesBetweenFixedAndOpen) {
     EXPECT_EQ(gUserCampaign.coreType, 1);
 }
 
+// The editor's setters keep a typed value within its limits, and one aimed
+// outside the record (a node past the table, a sixth result, a fifth
+// level) leaves every byte of it as it was.
+TEST(UserCampaignClamps, TheSettersWriteOnlyInsideTheRecord) {
+    ClearUserCampaign();
+    SetNodeLink(3, 4, 1500);
+    SetNodeBuyPoints(3, 70000);
+    SetNodeSupportPoints(998, -70000);
+    SetNodeAirStrikes(3, 60);
+    SetVictoryLevel(3, 9500);
+    SetPointsDivisor(12000);
+    SetCampaignNation(16);
+    EXPECT_EQ(gUserCampaign.links[3][4], 1000);
+    EXPECT_EQ(gUserCampaign.buyPoints[3], 65000);
+    EXPECT_EQ(gUserCampaign.supportPoints[998], -65000);
+    EXPECT_EQ(gUserCampaign.airStrikes[3], 50);
+    EXPECT_EQ(gUserCampaign.levels[3], 9000);
+    EXPECT_EQ(gUserCampaign.buyPointDivisor, 9999);
+    EXPECT_EQ(gUserCampaign.nation, 16);
+
+    const std::vector<uint8_t> before = Image();
+    SetNodeLink(-1, 0, 5);
+    SetNodeLink(kUserCampaignNodes, 0, 5);
+    SetNodeLink(3, kUserCampaignResults, 5);
+    SetNodeLink(3, -1, 5);
+    SetNodeBuyPoints(kUserCampaignNodes, 5);
+    SetNodeSupportPoints(-1, 5);
+    SetNodeAirStrikes(kUserCampaignNodes, 5);
+    SetVictoryLevel(4, 5);
+    SetVictoryLevel(-1, 5);
+    EXPECT_EQ(Image(), before);
+}
+
+// A typed name keeps its first 30 characters and zeroes what an earlier,
+// longer name left behind.
+TEST(UserCampaignClamps, ANameKeepsThirtyCharactersAndNoOldTail) {
+    ClearUserCampaign();
+    std::memset(gUserCampaign.name, 'x', sizeof gUserCampaign.name);
+    SetCampaignName("Normandy");
+    EXPECT_EQ(std::string(gUserCampaign.name), "Normandy");
+    EXPECT_EQ(gUserCampaign.name[sizeof gUserCampaign.name - 1], 0);
+    SetCampaignName("A name far longer than thirty characters");
+    EXPECT_EQ(std::string(gUserCampaign.name), "A name far longer than thirty ");
+}
+
 // A slot without a file opens as a new campaign: the nation of the
 // settings, 1,000 buy and 100 support points at node 0, OPEN core, and the
 // name the editor gives it at its first redraw.

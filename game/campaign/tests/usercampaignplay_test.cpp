@@ -4,11 +4,12 @@
 // load and a loaded game whose node lies outside the tables. The driver
 // runs on the scripted back end in a copy of the starter installation,
 // with its steps replaced where a test watches them.
+#include "campaign/rules/campaignbattlecourse.h"
 #include "campaign/rules/campaignmerge.h"
 #include "campaign/rules/usercampaignplay.h"
+#include "campaign/rules/usercourse.h"
 #include "campaign/screens/battlereport.h"
-#include "campaign/screens/campaignbattleloop.h"
-#include "campaign/screens/campaignsteps.h"
+#include "campaign/screens/screencampaignanswers.h"
 #include "campaign/screens/usercampaign.h"
 #include "campaign/tests/usercampaignfixture.h"
 #include "common/pngfile.h"
@@ -22,7 +23,6 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/usercampaign.h"
-#include "purchase/screens/purchasemode.h"
 #include "shell/tests/shelltestsupport.h"
 #include "tests/scriptedrun.h"
 
@@ -43,51 +43,40 @@ struct Course {
     std::vector<std::string> briefings; // "kind node"
     std::vector<int> summaries;
     int corePoints = -1;        // gAllowed at the core purchase; -1 none
-    int coreKindsWithheld = -1; // gBuyingCoreForce at the core purchase
+    int coreKindsWithheld = -1; // the core purchase lists the core units only
     int sideZeroUnits = -1;     // player 1's units at the support purchase
 };
 Course gCourse;
 
-int RecordBriefing(int, int node, int kind, const char*, int) {
-    gCourse.briefings.push_back(std::to_string(kind) + " " + std::to_string(node));
-    return 1;
-}
-bool LeaveCorePurchase() {
-    gCourse.corePoints = gAllowed;
-    gCourse.coreKindsWithheld = gBuyingCoreForce;
-    return false;
-}
-// The force as the first merge left it, then the player leaves.
-bool CountAndLeaveSupportPurchase() {
-    int units = 0;
-    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
-        if (gUnit[u].inUse && gUnit[u].side == 0) ++units;
-    gCourse.sideZeroUnits = units;
-    return false;
-}
-void RecordSummary(int final) {
-    gCourse.summaries.push_back(final);
-}
-void Nothing() {}
+// The screens' answers, with the briefings, the purchases and the
+// summaries watched: the player leaves the core and the support purchase.
+class WatchedAnswers : public ScreenCampaignAnswers {
+  public:
+    int briefing(int, int node, int kind, const char*, int) override {
+        gCourse.briefings.push_back(std::to_string(kind) + " " + std::to_string(node));
+        return 1;
+    }
+    bool corePurchase(bool wholeList) override {
+        gCourse.corePoints = gAllowed;
+        gCourse.coreKindsWithheld = wholeList ? 0 : 1;
+        return false;
+    }
+    // The force as the first merge left it, then the player leaves.
+    bool supportPurchase() override {
+        int units = 0;
+        for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
+            if (gUnit[u].inUse && gUnit[u].side == 0) ++units;
+        gCourse.sideZeroUnits = units;
+        return false;
+    }
+    void summary(int final) override { gCourse.summaries.push_back(final); }
+    void takeSides() override {}
+};
 
 class UserCampaignPlay : public ShellGame {
   protected:
     void SetUp() override { gCourse = Course{}; }
-    void Begin(const std::string& script = "") {
-        Start(script);
-        kept_ = gCampaignSteps;
-        CampaignSteps s = ScreenCampaignSteps();
-        s.briefing = RecordBriefing;
-        s.corePurchase = LeaveCorePurchase;
-        s.supportPurchase = CountAndLeaveSupportPurchase;
-        s.summary = RecordSummary;
-        s.takeSides = Nothing;
-        gCampaignSteps = s;
-    }
-    void TearDown() override {
-        gCampaignSteps = kept_;
-        ShellGame::TearDown();
-    }
+    void Begin(const std::string& script = "") { Start(script); }
     // The fixture: node 0 the Arras scenario, a victory leading to node 1,
     // anything else to the end.
     void MakeCampaign(int coreType, int32_t buy = 1000) {
@@ -98,9 +87,9 @@ class UserCampaignPlay : public ShellGame {
     void StartCampaign() {
         gScenario.campaignRunning = 0;
         gScenario.phase = 0;
-        StartUserCampaign(kSlot);
+        StartUserCampaign(answers_, kSlot);
     }
-    CampaignSteps kept_{};
+    WatchedAnswers answers_;
 };
 
 } // namespace
@@ -307,7 +296,7 @@ TEST_F(UserCampaignPlay, ALoadedGameWhoseNodeEndsTheCampaignShowsTheFinalSummary
             gScenario.userCampaignNode = int16_t(node);
             gScenario.battlesFought = 2;
             gCampNum = kUserCampaign;
-            RunUserCampaign(kSlot);
+            RunUserCampaign(answers_, kSlot);
             EXPECT_EQ(gCourse.summaries, (std::vector<int>{1})) << phase << " " << node;
             EXPECT_TRUE(gCourse.briefings.empty()) << phase << " " << node;
             // A battle scored before the save counts once more.

@@ -1,7 +1,7 @@
 // The flights of spotters, bombers, gliders and paratroop transports on the
 // open test map, and the landing of jumpers: the orbits, the entry walk,
 // going down and crashing, aborts, the landing risks and the casualties.
-#include "battle/screens/battleopening.h"
+#include "battle/rules/battleopening.h"
 #include "combat/rules/bombruns.h"
 #include "combat/rules/combatflags.h"
 #include "combat/rules/gliderlanding.h"

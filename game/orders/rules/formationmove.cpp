@@ -13,10 +13,8 @@
 #include "data/unitrecord.h"
 #include "orders/rules/moveclasses.h"
 #include "orders/rules/movecost.h"
-#include "orders/rules/moveunit.h"
-#include "orders/rules/occupancy.h"
 #include "orders/rules/orderservices.h"
-#include "orders/rules/pathsearch.h"
+#include "orders/rules/pathwalk.h"
 #include "platform/entry.h"
 #include "platform/mapmodel/hexgeometry.h"
 
@@ -41,17 +39,7 @@ bool CanMoveInFormation(int unit, int formation) {
 }
 
 void WalkToPlace(int unit, int px, int py) {
-    BuildOccupancyMap(gActiveSide);
-    gInterruptFlag = 0;
-    const int n = FindPath(unit, kPathBudget, gLoc[unit].x, gLoc[unit].y, px, py);
-    bool first = true;
-    for (int i = n - 1; i >= 0; --i) {
-        if (!MoveUnitTowards(gPath[i].x, gPath[i].y, unit, 2, 1, 1, 0)) break;
-        if (first) view::PlayUnitSound(unit);
-        first = false;
-        if (gUnit[unit].status < kStatusDestroyed) view::ShowHex(gLoc[unit].x, gLoc[unit].y);
-        if (gInterruptFlag || (gLoc[unit].x == px && gLoc[unit].y == py)) break;
-    }
+    WalkPath(unit, px, py, PlanPath(unit, gActiveSide, px, py), FormationWalk());
     ClearHexMarks();
     view::ShowHex(gLoc[unit].x, gLoc[unit].y);
 }

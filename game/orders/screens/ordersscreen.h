@@ -48,6 +48,3 @@ void OrdersRightClick(OrdersScreen& s);
 void OrdersLeftClick(OrdersScreen& s);
 void MoveOrder(OrdersScreen& s);
 void FireOrderAt(OrdersScreen& s, int enemy);
-// A Retreating or Routed unit on an edge column (below 2, or gMaxX - 1 and
-// beyond) leaves the map with its message; true when it did.
-bool ExitMapIfFleeing(int unit);

@@ -18,6 +18,7 @@
 #include "orders/rules/formationmove.h"
 #include "orders/rules/mapexit.h"
 #include "orders/rules/moveclasses.h"
+#include "orders/rules/moveorder.h"
 #include "orders/rules/moveundo.h"
 #include "orders/rules/moveunit.h"
 
@@ -48,6 +49,7 @@ BattleView NotingView() {
     v.centreMapOn = [](int x, int y, int, int side) { Note("centre %d %d side %d", x, y, side); };
     v.playSound = [](int effect) { Note("sound %d", effect); };
     v.playUnitSound = [](int unit) { Note("unit sound %d", unit); };
+    v.present = [] { Note("present"); };
     return v;
 }
 
@@ -131,6 +133,38 @@ TEST_F(MoveView, AFormationMemberIsHeardOnceAndFollowedStepByStep) {
     const std::string unit = std::to_string(u);
     EXPECT_EQ(gShown, (std::vector<std::string>{"cursor 11 10", "unit sound " + unit, "hex 11 10",
                                                 "cursor 12 10", "hex 12 10", "hex 12 10"}));
+}
+
+// The player's move order: the sound after the first step, each step's hex
+// in turn; a fleeing unit on the edge column then leaves with its line
+// brought to the screen whole and held for a message delay.
+TEST_F(MoveView, AMoveOrderIsHeardOnceAndShownStepByStep) {
+    struct Case {
+        const char* name;
+        int status, fromX, toX;
+        std::vector<std::string> tail; // what follows the steps
+    } cases[] = {
+        {"ready", kStatusReady, 10, 12, {}},
+        {"retreating to the edge",
+         kStatusRetreating,
+         3,
+         1,
+         {"clear", "style 3 14", "text 18 4 1st Squad EXITS MAP", "present", Delay()}},
+    };
+    for (const Case& c : cases) {
+        const int u = Squad(0, c.fromX, 10);
+        gUnit[u].status = uint8_t(c.status);
+        gShown.clear();
+        MoveUnitOrder(u, 0, c.toX, 10, false);
+        const std::string unit = std::to_string(u);
+        const int step = c.toX > c.fromX ? 1 : -1;
+        const std::string first = std::to_string(c.fromX + step) + " 10";
+        const std::string second = std::to_string(c.toX) + " 10";
+        std::vector<std::string> expected = {"cursor " + first, "unit sound " + unit,
+                                             "hex " + first, "cursor " + second, "hex " + second};
+        expected.insert(expected.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(gShown, expected) << c.name;
+    }
 }
 
 } // namespace

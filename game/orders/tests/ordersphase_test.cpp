@@ -13,6 +13,7 @@
 #include "data/pbempassword.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
+#include "orders/rules/mapexit.h"
 #include "orders/rules/unitcycling.h"
 #include "orders/screens/ordersbuttons.h"
 #include "orders/screens/ordersscreen.h"

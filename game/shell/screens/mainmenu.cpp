@@ -7,6 +7,7 @@
 #include "battle/screens/security.h"
 #include "battle/screens/turnmenus.h"
 #include "campaign/rules/battlescore.h"
+#include "campaign/rules/campaignbattlecourse.h"
 #include "campaign/screens/generatedcampaign.h"
 #include "campaign/screens/longcampaign.h"
 #include "campaign/screens/pbemcampaign.h"

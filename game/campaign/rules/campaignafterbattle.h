@@ -5,16 +5,17 @@
 // the date moved on and the campaign's ends tested.
 #pragma once
 
+class CampaignAnswers;
 struct CampaignKind;
 
 // Scores the battle (not again when a saved game resumes at phase 5). False
 // when player 1's force headquarters is lost: the news is shown, the battle
 // counted, and the campaign is over (the year becomes the campaign's last).
-bool ScoreCampaignBattle(const CampaignKind& kind);
+bool ScoreCampaignBattle(CampaignAnswers& answers, const CampaignKind& kind);
 // The core force after a battle: off the map, learning from the battle
 // (the screen laid out afresh and the battle's menu closed first, the
 // background drawn after), refitted, and one battle more fought.
-void RefitCoreForceAfterBattle();
+void RefitCoreForceAfterBattle(CampaignAnswers& answers);
 // Between two battles (phase 0 again): the core force after the battle,
 // the battles fought, and a special battle or the kind's date step.
-void CloseCampaignBattle(const CampaignKind& kind);
+void CloseCampaignBattle(CampaignAnswers& answers, const CampaignKind& kind);

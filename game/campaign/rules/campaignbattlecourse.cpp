@@ -1,19 +1,19 @@
-#include "campaign/screens/campaignbattleloop.h"
+#include "campaign/rules/campaignbattlecourse.h"
 
 #include "ai/rules/ordersphase.h"
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/battleend.h"
 #include "battle/rules/battleleftovers.h"
+#include "battle/rules/battleopening.h"
 #include "battle/rules/computerdeployment.h"
 #include "battle/rules/corerebuild.h"
 #include "battle/rules/endofturn.h"
+#include "battle/rules/newbattlesetup.h"
 #include "battle/rules/reinforcements.h"
-#include "battle/screens/battleopening.h"
-#include "battle/screens/newbattle.h"
+#include "campaign/rules/campaignafterbattle.h"
+#include "campaign/rules/campaignanswers.h"
 #include "campaign/rules/campaignbattle.h"
 #include "campaign/rules/pickdraws.h"
-#include "campaign/screens/campaignafterbattle.h"
-#include "campaign/screens/campaignsteps.h"
 #include "combat/rules/strengthicons.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -30,7 +30,6 @@
 #include "orders/rules/digin.h"
 #include "orders/rules/orderservices.h"
 #include "platform/entry.h"
-#include "platform/mapview/minimap.h"
 #include "platform/random.h"
 #include "purchase/rules/purchasestate.h"
 #include "shell/core/servicedates.h"
@@ -47,7 +46,7 @@ bool ComputerPlaysBoth() {
 // Player 1's deployment (phase 1) then the computer's (phase 2); false when
 // player 1 left. A prepared battle first places what stands nowhere yet,
 // and its player 2 is in place already.
-bool Deploy(const PreparedBattle* prepared) {
+bool Deploy(CampaignAnswers& answers, const PreparedBattle* prepared) {
     if (gScenario.phase == kCampaignPlayerDeploys) {
         gScenario.turn = 0;
         if (prepared) {
@@ -59,7 +58,7 @@ bool Deploy(const PreparedBattle* prepared) {
         if (ComputerPlaysBoth())
             AiDeploySide(0);
         else
-            gCampaignSteps.deployPlayerOne();
+            answers.deployPlayerOne();
         if (CampaignBattleLeft()) return false;
         SetBattlePhase(kCampaignComputerDeploys);
     }
@@ -98,13 +97,13 @@ void DigInBothSides(const PreparedBattle* prepared) {
 // turn 0), then the computer's. False when player 1 left or ended the battle
 // on his menu: the rest of the turn is not played; unless `onlyExitLeaves`
 // he counts as having left it.
-bool PlayTurn(const PreparedBattle* prepared, bool rollRoadAvoidance, bool onlyExitLeaves) {
+bool PlayTurn(CampaignAnswers& answers, const PreparedBattle* prepared, bool rollRoadAvoidance,
+              bool onlyExitLeaves) {
     if (prepared) prepared->setCircumstances();
     if (gScenario.phase == kCampaignPlayerTurn) {
         if (gScenario.turn == 0) OpenCampaignBattle(rollRoadAvoidance);
         if (SideStartsTurnOnMenu(0)) {
-            if (!gCampaignSteps.turnMenu(0) && !CampaignBattleLeft())
-                gScenario.turn = kLastCampaignTurn + 1;
+            if (!answers.turnMenu(0) && !CampaignBattleLeft()) LeaveCampaignBattle();
             if (CampaignBattleLeft()) {
                 if (!onlyExitLeaves) gQuitBattle = 1;
                 return false;
@@ -140,7 +139,7 @@ void MakeCampaignMap(bool lengthBonus) {
     SetMouseCursor(kCursorArrow);
 }
 
-bool PrepareCampaignBattle(const CampaignKind& kind) {
+bool PrepareCampaignBattle(CampaignAnswers& answers, const CampaignKind& kind) {
     // The state a game saved here would resume from: between two battles,
     // the last one closed.
     LogBattleCourse("phase", kCampaignNewBattle);
@@ -152,10 +151,10 @@ bool PrepareCampaignBattle(const CampaignKind& kind) {
     gScenario.gameLength = uint8_t(RollGameLength());
     gScenario.turn = 0;
     ClearPickedName();
-    kind.decideBattle();
+    kind.decideBattle(answers);
     MakeCampaignMap(true);
     gMineBuy = 0;
-    if (!gCampaignSteps.battlePurchase()) return false;
+    if (!answers.battlePurchase()) return false;
     gMineBuy2[1] = int16_t(gMineBuy);
     AutoDeployBothSides(-1);
     SetBattlePhase(kCampaignPlayerDeploys);
@@ -166,12 +165,16 @@ bool CampaignBattleLeft() {
     return gScenario.turn > kLastCampaignTurn;
 }
 
-bool FightCampaignBattle(const PreparedBattle* prepared, bool rollRoadAvoidance,
-                         bool onlyExitLeaves) {
-    if (!Deploy(prepared)) return false;
+void LeaveCampaignBattle() {
+    gScenario.turn = kLastCampaignTurn + 1;
+}
+
+bool FightCampaignBattle(CampaignAnswers& answers, const PreparedBattle* prepared,
+                         bool rollRoadAvoidance, bool onlyExitLeaves) {
+    if (!Deploy(answers, prepared)) return false;
     DigInBothSides(prepared);
     for (;;) {
-        if (!PlayTurn(prepared, rollRoadAvoidance, onlyExitLeaves) && gQuitBattle == 1)
+        if (!PlayTurn(answers, prepared, rollRoadAvoidance, onlyExitLeaves) && gQuitBattle == 1)
             return false;
         const bool goesOn = BattleContinues();
         LogBattleCourse("continues", goesOn ? 1 : 0);
@@ -179,20 +182,20 @@ bool FightCampaignBattle(const PreparedBattle* prepared, bool rollRoadAvoidance,
     }
 }
 
-bool RunCampaignBattle(const CampaignKind& kind) {
-    MarkMiniMapDirty();
+bool RunCampaignBattle(CampaignAnswers& answers, const CampaignKind& kind) {
+    answers.startBattle();
     // Points preset in the preferences go to the first purchase only.
     gPref[kPrefPoint0] = gPref[kPrefPoint0 + 1] = 0;
     if (gScenario.phase == kCampaignNewBattle) {
         ResetBattleLeftovers();
-        if (!PrepareCampaignBattle(kind)) return false;
+        if (!PrepareCampaignBattle(answers, kind)) return false;
     }
     if (gScenario.phase != kCampaignBattleScored &&
-        !FightCampaignBattle(nullptr, kind.rollsRoadAvoidance, kind.onlyExitLeaves))
+        !FightCampaignBattle(answers, nullptr, kind.rollsRoadAvoidance, kind.onlyExitLeaves))
         return false;
-    if (!ScoreCampaignBattle(kind)) return true;
-    if (kind.afterScoring) kind.afterScoring();
-    CloseCampaignBattle(kind);
-    gCampaignSteps.summary(0);
+    if (!ScoreCampaignBattle(answers, kind)) return true;
+    if (kind.afterScoring) kind.afterScoring(answers);
+    CloseCampaignBattle(answers, kind);
+    answers.summary(0);
     return true;
 }

@@ -1,10 +1,10 @@
-#include "campaign/screens/campaignstart.h"
+#include "campaign/rules/campaignstart.h"
 
 #include "battle/rules/battleleftovers.h"
 #include "battle/rules/sideremoval.h"
+#include "campaign/rules/campaignanswers.h"
+#include "campaign/rules/campaignbattlecourse.h"
 #include "campaign/rules/pickdraws.h"
-#include "campaign/screens/campaignbattleloop.h"
-#include "campaign/screens/campaignsteps.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
@@ -14,7 +14,6 @@
 #include "data/scenario.h"
 #include "data/usercampaign.h"
 #include "purchase/rules/purchasestate.h"
-#include "purchase/screens/purchasemode.h"
 
 #include <cstring>
 
@@ -90,11 +89,8 @@ void HumanAgainstComputer() {
     gEmail.controlSet = 1;
 }
 
-bool BuyCoreForce() {
-    gBuyingCoreForce = 1;
-    const bool bought = gCampaignSteps.corePurchase();
-    gBuyingCoreForce = 0;
-    if (!bought) return false;
+bool BuyCoreForce(CampaignAnswers& answers) {
+    if (!answers.corePurchase(false)) return false;
     gScenario.campaignRunning = 1;
     gScenario.phase = kCampaignNewBattle;
     return true;

@@ -1,19 +1,19 @@
-#include "campaign/screens/usercampaign.h"
+#include "campaign/rules/usercourse.h"
 
 #include "battle/rules/battleleftovers.h"
+#include "battle/rules/battleopening.h"
 #include "battle/rules/computerdeployment.h"
 #include "battle/rules/corerebuild.h"
 #include "battle/rules/reinforcements.h"
 #include "battle/rules/turnhousekeeping.h"
-#include "battle/screens/battleopening.h"
+#include "campaign/rules/campaignafterbattle.h"
+#include "campaign/rules/campaignanswers.h"
+#include "campaign/rules/campaignbattlecourse.h"
 #include "campaign/rules/campaignmerge.h"
+#include "campaign/rules/campaignstart.h"
 #include "campaign/rules/scoreddraws.h"
 #include "campaign/rules/usercampaignedit.h"
 #include "campaign/rules/usercampaignplay.h"
-#include "campaign/screens/campaignafterbattle.h"
-#include "campaign/screens/campaignbattleloop.h"
-#include "campaign/screens/campaignstart.h"
-#include "campaign/screens/campaignsteps.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/gamefilekinds.h"
@@ -26,10 +26,7 @@
 #include "orders/rules/autodeploy.h"
 #include "orders/rules/coreforce.h"
 #include "platform/entry.h"
-#include "platform/mapview/minimap.h"
-#include "platform/toolkit/buttonmenu.h"
 #include "purchase/rules/purchasestate.h"
-#include "shell/screens/shellscreens.h"
 
 #include <cstdio>
 #include <string>
@@ -46,15 +43,13 @@ constexpr PreparedBattle kNodeBattle{SetCircumstancesOfNode};
 // The campaign of the slot read whole; false, with the error shown, when
 // the slot holds no campaign or its file is refused (the image then stays
 // empty).
-bool ReadCampaign(int slot) {
+bool ReadCampaign(CampaignAnswers& answers, int slot) {
     ClearUserCampaign();
     if (ReadUserCampaign(slot) && gUserCampaign.name[0] != 0) return true;
     ClearUserCampaign();
     std::string path;
     MakeUserCampaignPath(path, slot);
-    char text[96];
-    std::snprintf(text, sizeof text, "Error loading %s [enter]!", path.c_str());
-    ShowMessagePane(190, 41, 450, 55, text, true);
+    answers.campaignUnreadable(path.c_str());
     return false;
 }
 
@@ -62,10 +57,10 @@ bool ReadCampaign(int slot) {
 // force of an earlier game, the header of node 0 and, for an OPEN core,
 // player 1's core force bought. False when the player chose Exit or left
 // the purchase.
-bool StartCampaign(int slot) {
-    if (!gCampaignSteps.briefing(slot, 0, kBriefingBeforeBattle, "Start", 1)) return false;
+bool StartCampaign(CampaignAnswers& answers, int slot) {
+    if (!answers.briefing(slot, 0, kBriefingBeforeBattle, "Start", 1)) return false;
     ClearCampaignState(kUserCampaign);
-    gCampaignSteps.takeSides();
+    answers.takeSides();
     gMineBuy2[0] = gMineBuy2[1] = 0;
     LoadPreferences();
     gAllowed = UserCampaignCorePoints();
@@ -74,7 +69,7 @@ bool StartCampaign(int slot) {
     // of a generated campaign, a user campaign's withholds no unit kind.
     if (gUserCampaign.coreType != kFixedCore) {
         const AirControlKept air;
-        if (!gCampaignSteps.corePurchase()) return false;
+        if (!answers.corePurchase(true)) return false;
     }
     gScenario.resultLevel[0] = 0;
     gScenario.campaignRunning = 1;
@@ -88,7 +83,7 @@ bool StartCampaign(int slot) {
 // into it (with `firstOfFixed` the file's own force), his support bought,
 // both forces placed; then phase 1. False when the file cannot be read or
 // the player left the briefing or the purchase.
-bool PrepareNodeBattle(int slot, bool firstOfFixed) {
+bool PrepareNodeBattle(CampaignAnswers& answers, int slot, bool firstOfFixed) {
     const int n = gScenario.userCampaignNode;
     SetUserCampaignBattleHeader(slot, n);
     SetMouseCursor(kCursorHourglass);
@@ -97,11 +92,11 @@ bool PrepareNodeBattle(int slot, bool firstOfFixed) {
     SetMouseCursor(kCursorArrow);
     if (!read) return false;
     if (n > 0) {
-        if (!gCampaignSteps.briefing(slot, n, kBriefingBeforeBattle, "Start", 1)) return false;
+        if (!answers.briefing(slot, n, kBriefingBeforeBattle, "Start", 1)) return false;
         RebuildCoreUnits();
         TurnHousekeeping();
         ResetUnitsAfterBattle();
-        gCampaignSteps.rebuild();
+        answers.rebuild();
     }
     SetMouseCursor(kCursorHourglass);
     ClearSourceFormations();
@@ -110,7 +105,7 @@ bool PrepareNodeBattle(int slot, bool firstOfFixed) {
     SetUserCampaignAirSupport(n);
     RestoreCampaignUnitPositions(1);
     SetMouseCursor(kCursorArrow);
-    if (!gCampaignSteps.supportPurchase()) return false;
+    if (!answers.supportPurchase()) return false;
     RestoreCampaignUnitPositions(0);
     // The battle file once more with player 1's force as bought.
     gCoreMergeAgain = 1;
@@ -118,7 +113,7 @@ bool PrepareNodeBattle(int slot, bool firstOfFixed) {
     gCoreMergeAgain = 0;
     gCampNum = kUserCampaign;
     // The battle file brought its own players' control block.
-    gCampaignSteps.takeSides();
+    answers.takeSides();
     if (merged) {
         CarryEnemyWayPoints();
         AutoDeploySide(0);
@@ -136,40 +131,40 @@ bool PrepareNodeBattle(int slot, bool firstOfFixed) {
 // The scoring and report of the battle, the result's briefing and the node
 // its link names, then the save offered (phase 5). False when player 1's
 // force headquarters is lost: the battle counted, the campaign is over.
-bool ScoreNodeBattle(int slot) {
-    gCampaignSteps.scoreBattle();
-    if (gCampaignSteps.headquartersLost(0)) {
-        gCampaignSteps.showHeadquartersLost();
+bool ScoreNodeBattle(CampaignAnswers& answers, int slot) {
+    answers.scoreBattle();
+    if (answers.headquartersLost(0)) {
+        answers.showHeadquartersLost();
         CountBattleOfLostHeadquarters();
         // No link leads on: a game loaded from here is a finished campaign.
         gScenario.userCampaignNode = int16_t(kUserCampaignEnd);
         return false;
     }
-    CloseButtonMenu(&gMenu);
+    answers.closeBattleMenu();
     const int n = gScenario.userCampaignNode;
     const int level = gScenario.resultLevel[0];
-    gCampaignSteps.briefing(slot, n, ResultBriefingKind(level), "Go On", 0);
+    answers.briefing(slot, n, ResultBriefingKind(level), "Go On", 0);
     gScenario.userCampaignNode = int16_t(NextUserCampaignNode(n, level));
     KeepDrawsOfScoredBattle();
     SetBattlePhase(kCampaignBattleScored);
-    gCampaignSteps.saveAfterBattle();
+    answers.saveAfterBattle();
     return true;
 }
 
 // Between two battles (phase 0 again, at node m): the date of node m, the
 // units off the map, the core force after the battle and refitted.
-void CloseNodeBattle(int m) {
+void CloseNodeBattle(CampaignAnswers& answers, int m) {
     gScenario.phase = kCampaignNewBattle;
     gScenario.month = uint8_t(gUserCampaign.month[m]);
     gScenario.year = uint8_t(gUserCampaign.year[m]);
-    RefitCoreForceAfterBattle();
+    RefitCoreForceAfterBattle(answers);
 }
 
 // One battle from its stored phase to the node after it; false when the
 // player left (back to the main menu), true with `over` set when the
 // campaign has ended.
-bool RunNodeBattle(int slot, bool firstOfFixed, bool& over) {
-    MarkMiniMapDirty();
+bool RunNodeBattle(CampaignAnswers& answers, int slot, bool firstOfFixed, bool& over) {
+    answers.startBattle();
     // Points preset in the preferences go to the first purchase only.
     gPref[kPrefPoint0] = gPref[kPrefPoint0 + 1] = 0;
     if (gScenario.phase != kCampaignBattleScored) {
@@ -181,11 +176,11 @@ bool RunNodeBattle(int slot, bool firstOfFixed, bool& over) {
         if (gScenario.phase == kCampaignNewBattle) {
             LogBattleCourse("phase", kCampaignNewBattle);
             ResetBattleLeftovers();
-            if (!PrepareNodeBattle(slot, firstOfFixed)) return false;
+            if (!PrepareNodeBattle(answers, slot, firstOfFixed)) return false;
         }
-        if (!FightCampaignBattle(&kNodeBattle)) return false;
+        if (!FightCampaignBattle(answers, &kNodeBattle)) return false;
         if (CampaignBattleLeft() || gQuitBattle == 1) return false;
-        if (!ScoreNodeBattle(slot)) {
+        if (!ScoreNodeBattle(answers, slot)) {
             over = true;
             return true;
         }
@@ -202,35 +197,35 @@ bool RunNodeBattle(int slot, bool firstOfFixed, bool& over) {
         over = true;
         return true;
     }
-    CloseNodeBattle(m);
-    gCampaignSteps.summary(0);
+    CloseNodeBattle(answers, m);
+    answers.summary(0);
     return true;
 }
 
 } // namespace
 
-void StartUserCampaign(int slot) {
+void StartUserCampaign(CampaignAnswers& answers, int slot) {
     BeginNewCampaign(kUserCampaign);
-    RunUserCampaign(slot);
+    RunUserCampaign(answers, slot);
 }
 
-void RunUserCampaign(int slot) {
+void RunUserCampaign(CampaignAnswers& answers, int slot) {
     slot = ClampUserCampaignSlot(slot);
-    ClearActiveMenus();
+    answers.enterCampaign();
     ResetBattleLeftovers();
     gEditorMode = 0;
-    if (!ReadCampaign(slot)) return;
+    if (!ReadCampaign(answers, slot)) return;
     gCampNum = kUserCampaign;
     const bool started = gScenario.campaignRunning == 0;
-    if (started && !StartCampaign(slot)) return;
+    if (started && !StartCampaign(answers, slot)) return;
     SeedViewFromBattle();
     LogBattleCourse("enters phase", gScenario.phase);
     // A FIXED core's first battle takes player 1's force from its file.
     bool firstOfFixed = started && gUserCampaign.coreType == kFixedCore;
     bool over = false;
     while (!over) {
-        if (!RunNodeBattle(slot, firstOfFixed, over)) return;
+        if (!RunNodeBattle(answers, slot, firstOfFixed, over)) return;
         firstOfFixed = false;
     }
-    gCampaignSteps.summary(1);
+    answers.summary(1);
 }

@@ -1,20 +1,20 @@
-#include "campaign/screens/generatedcampaign.h"
+#include "campaign/rules/generatedcourse.h"
 
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/battleleftovers.h"
+#include "battle/rules/battleopening.h"
 #include "battle/rules/corerebuild.h"
-#include "battle/screens/battleopening.h"
+#include "campaign/rules/campaignanswers.h"
 #include "campaign/rules/campaignbattle.h"
+#include "campaign/rules/campaignbattlecourse.h"
 #include "campaign/rules/campaigndate.h"
+#include "campaign/rules/campaignstart.h"
 #include "campaign/rules/pickdraws.h"
-#include "campaign/screens/campaignstart.h"
-#include "campaign/screens/campaignsteps.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/scenario.h"
 #include "platform/random.h"
-#include "platform/toolkit/buttonmenu.h"
 #include "purchase/rules/purchasestate.h"
 #include "shell/core/servicedates.h"
 
@@ -32,14 +32,14 @@ void ChooseOpponent() {
 // After the first battle and unless a special battle is pending (which
 // keeps the opponent, missions, place and date of the battle that raised
 // it), the opponent, the missions, the circumstances and the rebuild menu.
-void DecideBattle() {
+void DecideBattle(CampaignAnswers& answers) {
     gUrbanisation = -1;
     if (gSpecialBattle == 0 && gScenario.battlesFought > 0) {
         ChooseOpponent();
         RollCampaignMissions();
         SetBattleConditions();
         RebuildCoreUnits();
-        gCampaignSteps.rebuild();
+        answers.rebuild();
     }
     SetAirSupport();
 }
@@ -55,14 +55,14 @@ void DecideFirstBattle() {
 // The set-up of a new campaign up to its first battle (phase 0). False
 // when the player left the set-up screen or the first purchase: no campaign
 // has started.
-bool SetUpCampaign() {
+bool SetUpCampaign(CampaignAnswers& answers) {
     ClearCampaignState(kGeneratedCampaign);
     const AirControlKept air;
-    if (!gCampaignSteps.setUp()) return false;
+    if (!answers.setUp()) return false;
     TakeOverCampaignChoices();
     DecideFirstBattle();
     SetFirstPurchasePoints(FirstPurchasePoints(gScenario.campaignStartYear));
-    return BuyCoreForce();
+    return BuyCoreForce(answers);
 }
 
 // The date moved on by its step, and the end at the battle limit.
@@ -76,20 +76,20 @@ constexpr CampaignKind kGeneratedKind{kCampaignOverYear, DecideBattle, AdvanceDa
 
 } // namespace
 
-void RunGeneratedCampaign() {
-    ClearActiveMenus();
+void RunGeneratedCampaign(CampaignAnswers& answers) {
+    answers.enterCampaign();
     ResetBattleLeftovers();
     gEditorMode = 0;
-    if (gScenario.campaignRunning == 0 && !SetUpCampaign()) return;
+    if (gScenario.campaignRunning == 0 && !SetUpCampaign(answers)) return;
     SeedViewFromBattle();
     LogBattleCourse("enters phase", gScenario.phase);
     // A finished campaign, loaded, plays no further battle.
     while (gScenario.year < kCampaignOverYear)
-        if (!RunCampaignBattle(kGeneratedKind)) return;
-    gCampaignSteps.summary(1);
+        if (!RunCampaignBattle(answers, kGeneratedKind)) return;
+    answers.summary(1);
 }
 
-void StartGeneratedCampaign() {
+void StartGeneratedCampaign(CampaignAnswers& answers) {
     BeginNewCampaign(kGeneratedCampaign);
-    RunGeneratedCampaign();
+    RunGeneratedCampaign(answers);
 }

@@ -1,28 +1,24 @@
-#include "campaign/screens/longcampaign.h"
+#include "campaign/rules/longcourse.h"
 
 #include "battle/rules/battleconditions.h"
 #include "battle/rules/battleleftovers.h"
+#include "battle/rules/battleopening.h"
 #include "battle/rules/corerebuild.h"
-#include "battle/screens/battleopening.h"
+#include "campaign/rules/campaignanswers.h"
 #include "campaign/rules/campaignbattle.h"
+#include "campaign/rules/campaignbattlecourse.h"
 #include "campaign/rules/campaigndate.h"
+#include "campaign/rules/campaignsetuprecords.h"
+#include "campaign/rules/campaignstart.h"
 #include "campaign/rules/longpickers.h"
 #include "campaign/rules/pickdraws.h"
-#include "campaign/screens/campaignbattleloop.h"
-#include "campaign/screens/campaignstart.h"
-#include "campaign/screens/campaignsteps.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/scenario.h"
 #include "data/usercampaign.h"
 #include "mapgen/rules/mapgenstate.h"
-#include "platform/filehelpers.h"
-#include "platform/input.h"
 #include "platform/random.h"
-#include "platform/toolkit/buttonmenu.h"
-#include "platform/toolkit/pictures.h"
-#include "platform/toolkit/statusline.h"
 
 namespace {
 
@@ -49,11 +45,11 @@ void ApplyAirOverrides() {
 // the first (set up with the campaign) gets its conditions afresh, so that a
 // special battle without a fixed region is fought at a new place; then the
 // air support and the pick's overrides.
-void DecideLongCampaignBattle() {
+void DecideLongCampaignBattle(CampaignAnswers& answers) {
     if (LandingOrCrossing()) gSpecialBattle = 0;
     const bool first = gScenario.battlesFought == 0;
     if (gSpecialBattle == 0 && !first) {
-        PickLongCampaignBattle();
+        PickLongCampaignBattle(answers);
         RollCampaignMissions();
         RebuildCoreUnits();
         if (gBeachRequest == 1) gSpecialBattle = 0;
@@ -61,7 +57,7 @@ void DecideLongCampaignBattle() {
             gSpecialBattle = 0;
             gWideRiver = 1;
         }
-        gCampaignSteps.rebuild();
+        answers.rebuild();
     }
     if (!first) SetBattleConditions();
     SetAirSupport();
@@ -69,8 +65,8 @@ void DecideLongCampaignBattle() {
 }
 
 // The side panel's unit pane cleared once the battle is scored.
-void BlankUnitPane() {
-    FillPaneRecorded(5, 0);
+void BlankUnitPane(CampaignAnswers& answers) {
+    answers.blankUnitPane();
 }
 
 constexpr CampaignKind kLongKind{.overYear = kLongCampaignOverYear,
@@ -82,11 +78,11 @@ constexpr CampaignKind kLongKind{.overYear = kLongCampaignOverYear,
 
 // The first battle: the pick after CHOOSE FRONT, the missions and its
 // conditions. The pick's place name and settlement level are kept for it.
-void DecideFirstBattle() {
+void DecideFirstBattle(CampaignAnswers& answers) {
     // The shared start cleared the special battle, the beach request and
     // the air overrides; the river request is the long campaign's own.
     gWideRiverRequest = 0;
-    PickLongCampaignBattle();
+    PickLongCampaignBattle(answers);
     RollCampaignMissions();
     gSpecialBattle = 0;
     SetBattleConditions();
@@ -94,41 +90,40 @@ void DecideFirstBattle() {
 
 // The set-up of a new long campaign up to its first battle (phase 0).
 // False when the player left the set-up screen or the first purchase.
-bool SetUpLongCampaign() {
+bool SetUpLongCampaign(CampaignAnswers& answers) {
     ClearCampaignState(kLongCampaign);
-    gScenario.timedObjective = 0;
-    gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
+    ClearTimedObjectives();
     const AirControlKept air;
-    if (!gCampaignSteps.setUpLong()) return false;
+    if (!answers.setUpLong()) return false;
     TakeOverCampaignChoices();
-    DecideFirstBattle();
+    DecideFirstBattle(answers);
     SetFirstPurchasePoints(uint16_t(Random(250) + 10 * gScenario.campaignStartYear + 550));
-    return BuyCoreForce();
+    return BuyCoreForce(answers);
 }
 
 } // namespace
 
-void PickLongCampaignBattle() {
-    const int front = gCampaignSteps.chooseFront();
+void PickLongCampaignBattle(CampaignAnswers& answers) {
+    const int front = answers.chooseFront();
     PickBattleForFront(front, gScenario.longCampaignZone);
 }
 
-void RunLongCampaign() {
-    ClearActiveMenus();
+void RunLongCampaign(CampaignAnswers& answers) {
+    answers.enterCampaign();
     ResetBattleLeftovers();
     ResetCampaignCarryOver();
     gEditorMode = 0;
-    const bool ran = gScenario.campaignRunning != 0 || SetUpLongCampaign();
+    const bool ran = gScenario.campaignRunning != 0 || SetUpLongCampaign(answers);
     if (ran) {
         SeedViewFromBattle();
         LogBattleCourse("enters phase", gScenario.phase);
         // A finished campaign, loaded, plays no further battle.
         bool played = true;
         while (played && gScenario.year < kLongCampaignOverYear)
-            played = RunCampaignBattle(kLongKind);
+            played = RunCampaignBattle(answers, kLongKind);
         if (played) {
-            gCampaignSteps.summary(1);
-            gCampaignSteps.finalReport();
+            answers.summary(1);
+            answers.finalReport();
             gBeachRequest = 0;
         }
     }
@@ -140,21 +135,15 @@ void RunLongCampaign() {
     gWideRiverRequest = 0;
 }
 
-void StartLongCampaign() {
+void StartLongCampaign(CampaignAnswers& answers) {
     gCamp = 1;
     gCampNum = kLongCampaign;
     ClearUserCampaign();
     gUsrCampNum = 0;
-    ClearActiveMenus();
-    ClearMouseClicks();
-    ClearButtonHelp();
     gMissionBias = 0;
     HumanAgainstComputer();
-    UseButtonSheet("batbut.shp");
     gScenario.campaignRunning = 0;
     gScenario.phase = 0;
-    RunLongCampaign();
+    RunLongCampaign(answers);
     gCamp = 0;
-    ClearMouseClicks();
-    ClearActiveMenus();
 }

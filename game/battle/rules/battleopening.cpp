@@ -1,4 +1,4 @@
-#include "battle/screens/battleopening.h"
+#include "battle/rules/battleopening.h"
 
 #include "ai/rules/artilleryplan.h"
 #include "battle/rules/endofturn.h"
