@@ -69,9 +69,7 @@ RULES_MODULE_RE = re.compile(r"game/([^/]+)/rules/(.+)\.(h|cpp)$")
 # The screens of orders, battles and campaigns turn clicks and keys into calls
 # of the rules and show their reports: they neither draw from the game's
 # generator nor write the unit, location or scenario records (the editors'
-# screens, which edit records, are not among them). The files listed below
-# still do and are being moved; a listed file that no longer does is
-# reported too, so the list only shrinks.
+# screens, which edit records, are not among them).
 WRITING_SCREENS_RE = re.compile(r"game/(orders|battle|campaign)/screens/[^/]+\.cpp$")
 GAME_WRITE_RES = (
     (re.compile(r"(?<![\w.])(Random|SeedRandom)\s*\("), "draws from the game's generator"),
@@ -81,19 +79,6 @@ GAME_WRITE_RES = (
     (re.compile(r"(?<!const )\b(UnitRecord|ObjectLocation|ScenarioHeader)\s*&\s*\w+\s*=\s*"
                 r"g(Unit|Loc|Scenario)\b"), "holds a writable reference to a game record"),
 )
-SCREENS_STILL_WRITING = {
-    "game/orders/screens/deploymentactions.cpp",
-    "game/orders/screens/deploymentclicks.cpp",
-    "game/orders/screens/loadmenu.cpp",
-    "game/orders/screens/mapviewmode.cpp",
-    "game/orders/screens/missionplanner.cpp",
-    "game/orders/screens/ordersactions.cpp",
-    "game/orders/screens/ordersphase.cpp",
-    "game/orders/screens/ordersturnend.cpp",
-    "game/orders/screens/rallypointscreen.cpp",
-    "game/orders/screens/unitinfoscreen.cpp",
-    "game/orders/screens/unitpanels.cpp",
-}
 COMMENT_RE = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 
 INCLUDE_ROOTS = ("", "game/")
@@ -370,16 +355,9 @@ def check_screen_writes(root, files):
         if not WRITING_SCREENS_RE.match(path):
             continue
         text = COMMENT_RE.sub(lambda m: "\n" * m.group(0).count("\n"), read(root, path))
-        found = []
         for no, line in enumerate(text.splitlines(), 1):
-            found += [(path, no, f"{what} in a screen; call a rules entry that does")
-                      for pattern, what in GAME_WRITE_RES if pattern.search(line)]
-        if path in SCREENS_STILL_WRITING:
-            if not found:
-                problems.append((path, 1, "no longer writes the game: take it off "
-                                 "SCREENS_STILL_WRITING"))
-        else:
-            problems += found
+            problems += [(path, no, f"{what} in a screen; call a rules entry that does")
+                         for pattern, what in GAME_WRITE_RES if pattern.search(line)]
     return problems
 
 

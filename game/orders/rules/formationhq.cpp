@@ -103,6 +103,12 @@ int ApplyRallyHexToCompany(int formation, int side, int x, int y) {
     return count;
 }
 
+void SetFormationRallyHex(int formation, int x, int y) {
+    if (!IsFormationSlot(formation)) return;
+    gForm[formation].rallyX = static_cast<uint8_t>(x);
+    gForm[formation].rallyY = static_cast<uint8_t>(y);
+}
+
 int ApplyRallyHexToForce(int side, int x, int y) {
     int count = 0;
     for (FormationRecord& r : gForm) {

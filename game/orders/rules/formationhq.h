@@ -29,6 +29,9 @@ int16_t PreviousFormationHq(int unit);
 // level above platoon, else the formation of its higher headquarters; -1
 // when the platoon has no higher headquarters.
 int16_t CompanyFormation(int formation);
+// The formation's own rally hex; (0, 0) clears it. A slot out of range is
+// left alone.
+void SetFormationRallyHex(int formation, int x, int y);
 // Writes the rally hex into every formation in use of the side that is the
 // formation, its company, or commanded by the company's headquarters unit;
 // returns how many were written.

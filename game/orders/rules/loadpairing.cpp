@@ -1,5 +1,6 @@
 #include "orders/rules/loadpairing.h"
 
+#include "combat/rules/transports.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
@@ -35,4 +36,14 @@ LoadPickRefusal CheckLoadPick(int unit, int picked) {
 
 int ChooseCarrier(int unit, int picked) {
     return gUnit[unit].liftCapacity > gUnit[picked].liftCapacity ? unit : picked;
+}
+
+LoadReport LoadUnitWith(int unit, int picked) {
+    LoadReport report;
+    report.refusal = CheckLoadPick(unit, picked);
+    if (report.refusal != kLoadPickAccepted) return report;
+    report.carrier = ChooseCarrier(unit, picked);
+    report.passenger = report.carrier == unit ? picked : unit;
+    report.result = CanLoadUnit(report.carrier, report.passenger);
+    return report;
 }

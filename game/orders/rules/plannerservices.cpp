@@ -175,3 +175,26 @@ void ChooseAirExitZone(int zone) {
     gAirExitZone = int16_t(Wrap(zone));
     KeepZonesApart(gAirExitZone, gAirEntryZone);
 }
+
+void AimMissionAt(int screenUnit, int chosen, int x, int y) {
+    SetPlannerHex(screenUnit, x, y);
+    if (chosen >= 0) gUnit[chosen].spotter = int16_t(screenUnit);
+}
+
+void SetPlannerHex(int unit, int x, int y) {
+    gUnit[unit].missionX = uint8_t(x);
+    gUnit[unit].missionY = uint8_t(y);
+}
+
+bool CancelUnitMission(int unit) {
+    UnitRecord& r = gUnit[unit];
+    r.target = -1;
+    if (r.shotsThisTurn != 0) return false;
+    r.missionX = r.missionY = 0;
+    return true;
+}
+
+void GiveLightAircraftRounds() {
+    for (int u = 0; u < kMaxUnits; ++u)
+        if (gUnit[u].unitClass == 50 && gUnit[u].rateOfFire == 0) gUnit[u].rateOfFire = 9;
+}

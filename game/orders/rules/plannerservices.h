@@ -47,3 +47,15 @@ bool ShiftMission(int unit, int screenUnit, int x, int y);
 // zone or a neighbour; the same the other way round.
 void ChooseAirEntryZone(int zone);
 void ChooseAirExitZone(int zone);
+
+// The screen unit aims at hex (x, y): the mission hex it shows and shifts
+// from, and the listed unit `chosen` (when not -1) takes it as its spotter.
+void AimMissionAt(int screenUnit, int chosen, int x, int y);
+// The mission hex of the unit as the planner picks it, taken as given (a
+// cancelled programme leaves 255, 255), which it shows and plots at.
+void SetPlannerHex(int unit, int x, int y);
+// Cancels the unit's mission: no target, and unless it fired this turn no
+// mission hex either. True when the hex was cleared.
+bool CancelUnitMission(int unit);
+// A light aircraft without a rate of fire takes 9 before it is planned.
+void GiveLightAircraftRounds();

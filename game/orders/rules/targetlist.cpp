@@ -84,3 +84,16 @@ void BuildTargetList(int unit) {
         key[best] = kNoKey;
     }
 }
+
+void DropStaleTarget(int unit) {
+    UnitRecord& u = gUnit[unit];
+    const int t = u.target;
+    if (IsUnitSlot(t)) {
+        const bool gone = gUnit[t].status >= kStatusAbandoned;
+        if (gone || CanSee(unit, t, VisionRange(unit)) > 99 || LocationOf(t).hidden) {
+            u.target = -1;
+            u.shotsThisTurn = 0;
+        }
+    }
+    PruneVisibilityRow(unit);
+}

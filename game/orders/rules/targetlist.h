@@ -8,4 +8,7 @@
 extern int16_t gTargetList[1000];
 
 void PruneVisibilityRow(int unit);
+// A target the unit can no longer fire at (gone, out of sight or hidden) is
+// dropped with the shots at it; then the unit's row is pruned.
+void DropStaleTarget(int unit);
 void BuildTargetList(int unit);

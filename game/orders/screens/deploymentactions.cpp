@@ -29,6 +29,8 @@
 #include "data/unitslots.h"
 #include "mapgen/rules/bridgeclearing.h"
 #include "orders/rules/autodeploy.h"
+#include "orders/rules/battlesettings.h"
+#include "orders/rules/deploymentorders.h"
 #include "orders/rules/digin.h"
 #include "orders/rules/formationmove.h"
 #include "orders/rules/movementradius.h"
@@ -213,38 +215,17 @@ void NewHq(DeployScreenState& s) {
 }
 
 // User campaigns: player 1 marks units as auxiliary troops (1) or fixed
-// auxiliaries (2, which keep their hex); the status follows the chain of
-// carried units.
+// auxiliaries (2, which keep their hex).
 void ToggleAuxiliary(int unit) {
-    if (gUnit[unit].side != 0) {
-        ShowAuxiliaryUnitMessage(6);
-        return;
-    }
-    if (unit == FirstUnitOfSide(0)) {
-        ShowAuxiliaryUnitMessage(5);
-        gUnit[unit].auxStatus = 0;
-        return;
-    }
-    const uint8_t status = uint8_t((gUnit[unit].auxStatus + 1) % 3);
-    const bool fixed = status == 2;
-    int link = unit;
-    for (int n = 0; n < 13 && link >= 0 && link < kMaxUnits; ++n) {
-        UnitRecord& u = gUnit[link];
-        u.auxStatus = status;
-        u.reinforceX = fixed ? uint8_t(gLoc[link].x & 0xff) : 0;
-        u.reinforceY = fixed ? uint8_t(gLoc[link].y & 0xff) : 0;
-        link = u.passenger;
-    }
+    const int refusal = StepAuxiliaryStatusOfChain(unit);
+    if (refusal != 0) ShowAuxiliaryUnitMessage(refusal);
 }
 
 void ChangeUnitType(int unit) {
     const uint8_t experience = gUnit[unit].experience, morale = gUnit[unit].morale;
     const int side = gLoc[unit].side;
     ChangeUnitMenu(unit);
-    SetUnitSideAndIcons(side, unit);
-    UpdateUnitDamageIcon(int16_t(unit));
-    gUnit[unit].experience = experience;
-    gUnit[unit].morale = morale;
+    KeepRatingsAfterTypeChange(unit, side, experience, morale);
 }
 
 void SaveFromDeployment(const DeployScreenState& s) {
@@ -313,8 +294,7 @@ void ShowDeploymentHelp() {
 }
 
 void PromptGameLength() {
-    const int length = GameLengthFromAnswer(PromptNumber(kMessagePane, "Enter Game Length "));
-    if (length >= 0) gScenario.gameLength = uint8_t(length);
+    StoreGameLengthAnswer(PromptNumber(kMessagePane, "Enter Game Length "));
     ClearTextPane();
 }
 
@@ -485,7 +465,7 @@ void DeploymentKey(DeployScreenState& s, int key) {
                           "Deployment line for player 1 (%s) in linked campaign > ",
                           NationName(gScenario.nation[0]));
             const int16_t line = PromptNumber(kMessagePane, label);
-            if (line != kPromptCancelled) gScenario.userCampaignBattle[0] = line;
+            if (line != kPromptCancelled) SetLinkedDeploymentLine(line);
         }
         break;
     case '0':

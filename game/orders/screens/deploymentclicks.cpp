@@ -11,6 +11,7 @@
 #include "data/scenario.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
+#include "orders/rules/deploymentorders.h"
 #include "orders/rules/formationmove.h"
 #include "orders/rules/moveundo.h"
 #include "orders/rules/occupancy.h"
@@ -41,13 +42,7 @@ void TurnTowardsCursor(DeployScreenState& s) {
         return;
     }
     if (IsMapViewMode(s)) return;
-    ObjectLocation& loc = gLoc[unit];
-    const int direction = DirectionToHex(loc.x, loc.y, gCursorX, gCursorY);
-    loc.dir[0] = int16_t(direction);
-    if (ClassCategoryOf(gUnit[unit].unitClass) != kCatInfantry) loc.dir[1] = int16_t(direction);
-    const int bearing = BearingBetweenHexes(loc.x, loc.y, gCursorX, gCursorY);
-    gUnit[unit].hullFacing = int16_t(bearing);
-    gUnit[unit].turretFacing = int16_t(bearing);
+    TurnDeployedUnitTowards(unit, gCursorX, gCursorY);
     MarkArcVisibleHexes(unit);
 }
 
@@ -75,17 +70,14 @@ bool SelectPickedUnit(DeployScreenState& s) {
 // Step 6: the current unit goes to the cursor hex when every test passes.
 void PlaceCurrentUnit(DeployScreenState& s, bool shift) {
     const int unit = s.unit, x = gCursorX, y = gCursorY;
-    const PlacementRefusal refusal = CheckPlacement(s.limits, unit, x, y);
+    const PlacementRefusal refusal = DeployUnitAt(s.limits, unit, x, y);
     if (refusal == PlacementRefusal::kFixedAuxiliary) {
         ShowAuxiliaryUnitMessage(3);
         return;
     }
     if (refusal == PlacementRefusal::kRidesCarrier) return;
     PlaceHexAtCursor(s);
-    if (refusal != PlacementRefusal::kNone) return;
-    PlaceObject(unit, x, y);
-    UpdateAmphibiousSprites();
-    if (shift) return;
+    if (refusal != PlacementRefusal::kNone || shift) return;
     auto next = s.nextUnit ? s.nextUnit : NextUnitOfSide;
     SetCurrentDeployUnit(s, next(unit, s.side, 0));
 }

@@ -78,7 +78,8 @@ void DrawLoadMenu() {
 // The refusal of a pick, or -1 with the carrier the pair loads into.
 int LoadPicked(int unit, int picked) {
     const char* name = gUnit[picked].name;
-    switch (CheckLoadPick(unit, picked)) {
+    const LoadReport load = LoadUnitWith(unit, picked);
+    switch (load.refusal) {
     case kLoadPickSelf:
         ShowUnitMessage(unit, "<<<CANNOT LOAD SELF>>>");
         return -1;
@@ -97,10 +98,8 @@ int LoadPicked(int unit, int picked) {
     case kLoadPickAccepted:
         break;
     }
-    const int carrier = ChooseCarrier(unit, picked);
-    const int passenger = carrier == unit ? picked : unit;
-    const int r = CanLoadUnit(carrier, passenger);
-    if (r >= 0) return carrier;
+    const int passenger = load.passenger, r = load.result;
+    if (r >= 0) return load.carrier;
     if (r == kLoadTooHeavy)
         ShowUnitMessage(unit, "<<< %.15s IS TOO HEAVY>>>", gUnit[passenger].name);
     else if (r == kLoadCannotLand)
@@ -141,7 +140,7 @@ void ShowUnitMessage(int unit, const char* format, ...) {
 
 int LoadMenu(int unit) {
     if (!IsUnitSlot(unit) || unit >= gUnitCount) return unit;
-    UnitRecord& u = gUnit[unit];
+    const UnitRecord& u = gUnit[unit];
     if (u.status >= kStatusRetreating) {
         ShowUnitMessage(unit, "<<< %.15s IS FLEEING>>>", u.name);
         return unit;

@@ -16,6 +16,7 @@
 #include "mapgen/rules/regiontables.h"
 #include "mapgen/screens/mapeditscreen.h"
 #include "mapgen/screens/mapgeneratorscreen.h"
+#include "orders/rules/battlesettings.h"
 #include "orders/screens/deploymentstate.h"
 #include "orders/screens/mapfocus.h"
 #include "platform/filehelpers.h"
@@ -111,7 +112,7 @@ void NewDefaultMap(LocationCopy& copy) {
 void RedrawForLocation(LocationCopy& copy) {
     ViewMessage("Rebuild location ID %d -> %s\n", gScenario.location, copy.name);
     WriteBackLocation(copy);
-    if (copy.name[0]) std::memcpy(gScenario.locationName, copy.name, sizeof copy.name);
+    if (copy.name[0]) CopyBattleLocationName(copy.name);
     gRiverWidthPreset = -1;
     if (gWideRiver == 1) {
         WaitMs(1000);
@@ -134,7 +135,7 @@ void ChangeRegion(LocationCopy& copy) {
         return;
     }
     const int region = std::min<int>(answer, kHighestRegionId);
-    gScenario.location = uint16_t(region);
+    SetBattleRegion(region);
     gUrbanisation = -1;
     ViewMessage("using Zr Quill map location ID %d -> %s \n", region, RegionNameOf(region));
     // A new region starts from neutral settings but keeps the ground looks.
@@ -150,8 +151,7 @@ void ChangeRegion(LocationCopy& copy) {
     gLastGeneration.urbanisation = -1;
     GenerateMapForRegion(1);
     RetakeRecordedLooks(copy.options);
-    std::snprintf(gScenario.locationName, sizeof gScenario.locationName, "%s",
-                  RegionNameOf(region));
+    NameBattleAfterRegion(region);
     std::snprintf(copy.name, sizeof copy.name, "%s", RegionNameOf(region));
     ToggleObjectiveFlags(0, 0);
     WaitMs(2000);
@@ -159,9 +159,7 @@ void ChangeRegion(LocationCopy& copy) {
 }
 
 void ChangeVisibility() {
-    const int visibility =
-        VisibilityFromAnswer(PromptNumber(kMessagePane, "Set Visibility [0..90] : "));
-    if (visibility >= 0) gScenario.visibility = uint8_t(visibility);
+    StoreVisibilityAnswer(PromptNumber(kMessagePane, "Set Visibility [0..90] : "));
     EndViewMessage();
 }
 

@@ -15,6 +15,7 @@
 #include "data/unitrecord.h"
 #include "orders/rules/artillerylist.h"
 #include "orders/rules/formationmove.h"
+#include "orders/rules/mapmarkers.h"
 #include "orders/rules/orderservices.h"
 #include "orders/rules/plannerservices.h"
 #include "orders/screens/artillerymenu.h"
@@ -417,13 +418,9 @@ bool CanTake(int16_t id, int u) {
 }
 
 void CancelMission(Planner& p, int u) {
-    UnitRecord& r = gUnit[u];
-    r.target = -1;
+    const bool cleared = CancelUnitMission(u);
     if (IsBattleRunning()) p.cancelled[u] = 1;
-    if (r.shotsThisTurn == 0) {
-        r.missionX = r.missionY = 0;
-        p.startX[u] = p.startY[u] = 0;
-    }
+    if (cleared) p.startX[u] = p.startY[u] = 0;
     if (!IsBattleRunning() &&
         AskYes("Cancel entire programme for this unit [Y/N] : ", 12, 11, 8, 2))
         ClearProgramme(u);
@@ -455,7 +452,7 @@ void ActRowButton(Planner& p, int16_t id) {
     if (id < kGotoUnitHexId || id >= kFirstPageId) return;
     const int u = id % 1000;
     const int base = id - u;
-    UnitRecord& r = gUnit[u];
+    const UnitRecord& r = gUnit[u];
     if (u != p.chosen) {
         p.shownX = gUnit[p.unit].missionX;
         p.shownY = gUnit[p.unit].missionY;
@@ -464,8 +461,7 @@ void ActRowButton(Planner& p, int16_t id) {
     if (base == kGotoUnitHexId) {
         if (r.missionX > 0 && r.missionY > 0) {
             MoveCursorTo(r.missionX, r.missionY);
-            gUnit[p.unit].missionX = r.missionX;
-            gUnit[p.unit].missionY = r.missionY;
+            SetPlannerHex(p.unit, r.missionX, r.missionY);
             p.shownX = r.missionX;
             p.shownY = r.missionY;
         } else {
@@ -487,16 +483,13 @@ void ActRowButton(Planner& p, int16_t id) {
             MoveCursorTo(r.missionX, r.missionY);
         }
     }
-    const bool allowed = CanTake(id, u);
-    if (allowed) {
-        if (base == kClusterPickId) r.target = kOrderCluster;
-        if (base == kBombardPickId) r.target = kOrderBombard;
-        if (base == kSmokePickId) r.target = kOrderSmokeMission;
-    }
     if (base == kCancelMissionId) CancelMission(p, u);
-    if (allowed) {
+    if (CanTake(id, u)) {
+        const int16_t code = base == kClusterPickId   ? kOrderCluster
+                             : base == kBombardPickId ? kOrderBombard
+                                                      : kOrderSmokeMission;
         const int same = gCursorX == p.startX[u] && gCursorY == p.startY[u] && !p.cancelled[u];
-        PlotMission(u, p.unit, r.target, p.shownX, p.shownY, same);
+        PlotMission(u, p.unit, code, p.shownX, p.shownY, same);
         SayPlotted(p, u);
     }
 }
@@ -507,22 +500,21 @@ void Act(Planner& p, int16_t id) {
     if (id > 1) p.notice[0] = '\0';
     ActPanelButton(p, id);
     ActRowButton(p, id);
-    if (p.planner) ShowFireOrderMarkers();
+    if (p.planner) ShowMissionMarkers(gActiveSide);
     SetZoom(gZoom);
 }
 
 void ShiftPick(Planner& p, int x, int y) {
-    UnitRecord& r = gUnit[p.shifted];
+    const UnitRecord& r = gUnit[p.shifted];
     if (!ShiftMission(p.shifted, p.unit, x, y)) return;
     p.shifted = -1;
     if (r.target >= 0) {
         p.shownX = int16_t(x);
         p.shownY = int16_t(y);
-        gUnit[p.unit].missionX = uint8_t(x);
-        gUnit[p.unit].missionY = uint8_t(y);
+        SetPlannerHex(p.unit, x, y);
     }
     gCursorHidden = 0;
-    ShowFireOrderMarkers();
+    ShowMissionMarkers(gActiveSide);
     p.redraw = true;
 }
 
@@ -548,9 +540,7 @@ void HandleMap(Planner& p) {
         ShiftPick(p, x, y);
         return;
     }
-    gUnit[p.unit].missionX = uint8_t(x);
-    gUnit[p.unit].missionY = uint8_t(y);
-    if (p.chosen >= 0) gUnit[p.chosen].spotter = int16_t(p.unit);
+    AimMissionAt(p.unit, p.chosen, x, y);
     if (p.planner) {
         p.shownX = int16_t(x);
         p.shownY = int16_t(y);
@@ -566,8 +556,8 @@ void Start(Planner& p) {
     for (int u = 0; u < kMaxUnits; ++u) {
         p.startX[u] = gUnit[u].missionX;
         p.startY[u] = gUnit[u].missionY;
-        if (gUnit[u].unitClass == 50 && gUnit[u].rateOfFire == 0) gUnit[u].rateOfFire = 9;
     }
+    GiveLightAircraftRounds();
     ClearActiveMenus();
     SetMouseCursor(kCursorGunsight);
     if (!p.planner) p.chosen = p.unit;
@@ -603,14 +593,14 @@ void End(const Planner& p) {
         RestoreSidePanel();
         CentreMapOn(p.shownX, p.shownY, 0, gActiveSide);
     }
-    ClearFireOrderMarkers();
+    ClearMissionMarkers(gActiveSide);
 }
 
 } // namespace
 
 void TogglePriorityTarget(int side) {
     TogglePriorityHex(side, gCursorX, gCursorY);
-    ShowFireOrderMarkers();
+    ShowMissionMarkers(gActiveSide);
 }
 
 int MissionPlannerScreen(int unit, int planner) {

@@ -17,10 +17,12 @@
 #include "data/screens/saveloadscreens.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "orders/rules/mapmarkers.h"
 #include "orders/rules/movementradius.h"
 #include "orders/rules/movemessages.h"
 #include "orders/rules/moveundo.h"
 #include "orders/rules/orderservices.h"
+#include "orders/rules/turnend.h"
 #include "orders/rules/unitcycling.h"
 #include "orders/screens/hqmenu.h"
 #include "orders/screens/loadmenu.h"
@@ -89,9 +91,9 @@ void MissionPlannerAction(OrdersScreen& s) {
         s.current = FirstUnitOfSide(s.side);
     if (!HasUnit(s)) return;
     if (CanCallArtillery(s.current)) {
-        ShowFireOrderMarkers();
+        ShowMissionMarkers(gActiveSide);
         MissionPlannerScreen(s.current, 1);
-        ClearFireOrderMarkers();
+        ClearMissionMarkers(gActiveSide);
         CentreMapOn(gLoc[s.current].x, gLoc[s.current].y, 1, gActiveSide);
     } else {
         ClearTextPane();
@@ -177,8 +179,7 @@ void ReplayAction(const OrdersScreen& s) {
 
 void CheatAction(OrdersScreen& s, int id) {
     if (id <= kOrdCheatFirst + 4) { // the forced results 1..5
-        gForcedResult = int8_t(id - (kOrdCheatFirst - 1));
-        gScenario.turn = 99;
+        ForceBattleResult(id - (kOrdCheatFirst - 1));
         gOrdersPhaseOver = 1;
         s.exit = true;
     } else if (id == kOrdCheatDestroy && HasUnit(s)) {

@@ -23,6 +23,7 @@
 #include "orders/rules/moveundo.h"
 #include "orders/rules/occupancy.h"
 #include "orders/rules/orderservices.h"
+#include "orders/rules/ordersstart.h"
 #include "orders/rules/unitcycling.h"
 #include "orders/screens/mapfocus.h"
 #include "orders/screens/ordersbuttons.h"
@@ -156,18 +157,7 @@ void Enter(OrdersScreen& s) {
     gActiveSide = int16_t(s.side);
     gViewingSide = int16_t(s.side);
     BuildOccupancyMap(s.side);
-    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
-        if (gUnit[u].reinforceTurn != 0) {
-            gUnit[u].offMapNow = 1;
-            gUnit[u].dugIn = 0;
-            gLoc[u].hidden = 1;
-        }
-    // Vehicle wrecks are seen by both sides.
-    for (int u = 0; u < kMaxUnits; ++u) {
-        const UnitRecord& r = gUnit[u];
-        if (r.motorised && Unusable(u) && !r.airborne && !r.offMapClass && gLoc[u].hidden)
-            gLoc[u].hidden = 0;
-    }
+    ReadyUnitsForOrders();
     PickFirstUnit(s);
     if (gCursorX < 1 || gCursorX > gMaxX - 2 || gCursorY < 1 || gCursorY > gMaxY - 2) {
         gCursorX = gScenario.objectiveX[0];

@@ -5,6 +5,7 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "orders/rules/movemessages.h"
+#include "orders/rules/turnend.h"
 #include "orders/screens/ordersphase.h"
 #include "orders/screens/ordersscreen.h"
 #include "platform/framebuffer.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr uint8_t kPlainInk = 10, kNoteInk = 11;
-constexpr uint8_t kSide0Turn = 3, kSide1Turn = 4; // the scenario phases of the sides' turns
 
 void PrintPaneLine(int x, int y, uint8_t ink, const char* text) {
     ShowMoveMessage(x, y, ink, "%s", text);
@@ -71,7 +71,7 @@ void EndTurnOrder(OrdersScreen& s) {
     ClearTextPane();
     if (!yes) return;
     // The next player of an e-mail game opens the file in his own turn.
-    if (IsPbemGame()) gScenario.phase = s.side == 0 ? kSide1Turn : kSide0Turn;
+    if (IsPbemGame()) HandOverPbemTurn(s.side);
     AutoSaveGame(s.side);
     gTurnEnded = 1;
     gOrdersPhaseOver = 1;
@@ -97,15 +97,8 @@ void ExitGameOrder(OrdersScreen& s) {
         PresentBackBuffer();
         WaitForKeyOrClick();
         gLastKey = 0;
-        gScenario.phase = s.side == 0 ? kSide0Turn : kSide1Turn;
-        gPbemTurnSuspended = 1;
     }
-    gQuitBattle = 0;
-    if (!pbem) {
-        gScenario.turn = 99;
-        gQuitBattle = 1;
-    }
-    gTurnEnded = 0;
+    LeaveOrdersTurn(s.side, pbem);
     gOrdersPhaseOver = 1;
     s.exit = true;
 }

@@ -6,6 +6,7 @@
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
 #include "orders/rules/formationhq.h"
+#include "orders/rules/mapmarkers.h"
 #include "orders/rules/orderservices.h"
 #include "orders/rules/unitcycling.h"
 #include "orders/screens/mapfocus.h"
@@ -36,9 +37,6 @@
 #include "shell/screens/shellscreens.h"
 
 namespace {
-
-constexpr int kRallyMarkerObject = kFireMarkerBase;
-constexpr int16_t kRallyMarkerSprite = 1818;
 
 enum : int16_t {
     kZoomInId = 2,
@@ -171,7 +169,7 @@ void Act(RallyState& s, int16_t id) {
         ChangeFormation(s, FindNextFormation(s.hq));
         break;
     case kClearId:
-        if (IsFormationSlot(s.formation)) gForm[s.formation].rallyX = gForm[s.formation].rallyY = 0;
+        SetFormationRallyHex(s.formation, 0, 0);
         break;
     case kCompanyId:
         ShowApplied("%d Formations changed in this Company",
@@ -211,8 +209,7 @@ void HandleMap(RallyState& s, int16_t id) {
     ClearMouseClicks();
     if (!picked || !IsFormationSlot(s.formation)) return;
     if (!IsInnerHex(gCursorX, gCursorY)) return;
-    gForm[s.formation].rallyX = uint8_t(gCursorX);
-    gForm[s.formation].rallyY = uint8_t(gCursorY);
+    SetFormationRallyHex(s.formation, gCursorX, gCursorY);
     gCursorHidden = 0;
     ShowRallyPointMarker(s.hq, gCursorX, gCursorY);
     RedrawMap(1, gActiveSide);
@@ -222,18 +219,7 @@ void HandleMap(RallyState& s, int16_t id) {
 } // namespace
 
 void ShowRallyPointMarker(int unit, int x, int y) {
-    if (x < 1 || y < 1) {
-        RemoveObject(kRallyMarkerObject);
-        return;
-    }
-    PlaceObject(kRallyMarkerObject, x, y);
-    ObjectLocation& m = gLoc[kRallyMarkerObject];
-    m.side = IsUnitSlot(unit) ? gLoc[unit].side : gActiveSide;
-    m.hidden = 1;
-    m.sprite[0] = kRallyMarkerSprite;
-    m.sprite[1] = -1;
-    m.dir[0] = 5;
-    m.dir[1] = -1;
+    PlaceRallyMarker(IsUnitSlot(unit) ? gLoc[unit].side : gActiveSide, x, y);
 }
 
 void RallyPointScreen(int16_t& unit) {

@@ -12,6 +12,7 @@
 #include "data/unitslots.h"
 #include "orders/rules/loadpairing.h"
 #include "orders/rules/unitlistpaging.h"
+#include "orders/rules/unitsettings.h"
 #include "orders/screens/hqtexts.h"
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
@@ -329,8 +330,8 @@ void Draw(InfoState& s) {
     s.redraw = false;
 }
 
-// A name typed on the status line into the 15 characters of `name`.
-void Rename(char* name, const char* label) {
+// A name typed on the status line, given to the unit or its leader.
+void Rename(int unit, bool leader, const char* label) {
     const int32_t savedPane = gCurrentPane;
     FillPaneRecorded(kTopLinePane, 12);
     gCurrentPane = kTopLinePane;
@@ -338,34 +339,35 @@ void Rename(char* name, const char* label) {
     PrintAt(8, 2, "%s", label);
     char buffer[kPromptBufferSize] = {};
     EditLineAt(kTopLinePane, buffer, 1, 16, int16_t(8 + TextWidth(label)), 2);
-    std::memset(name, 0, 15);
-    std::memcpy(name, buffer, strnlen(buffer, 15));
+    if (leader)
+        RenameLeader(unit, buffer);
+    else
+        RenameUnit(unit, buffer);
     gCurrentPane = savedPane;
 }
 
 void Act(InfoState& s, int16_t id) {
     if (id < 0) return;
     s.redraw = true;
-    UnitRecord& u = gUnit[s.unit];
     const bool inBattle = IsLoadingInBattle();
     switch (id) {
     case kRenameUnitId:
-        if (CanRenameUnit(s.unit)) Rename(u.name, "New Unit Name : ");
+        if (CanRenameUnit(s.unit)) Rename(s.unit, false, "New Unit Name : ");
         break;
     case kRenameLeaderId:
-        Rename(gLeader[s.unit].name, "New Leader Name : ");
+        Rename(s.unit, true, "New Leader Name : ");
         break;
     case kSlotBase:
     case kSlotBase + 1:
     case kSlotBase + 2:
     case kSlotBase + 3:
-        u.fireEnabled[id - kSlotBase] = !u.fireEnabled[id - kSlotBase];
+        ToggleWeaponFire(s.unit, id - kSlotBase);
         break;
     case kInformationId:
         ShowBattleUnitOobInfo(s.unit);
         break;
     case kDischargersId:
-        u.reactionSwitch = !u.reactionSwitch;
+        ToggleDischargerReaction(s.unit);
         break;
     case kArmourViewId:
         s.armourView = 1 - s.armourView;

@@ -16,6 +16,7 @@
 #include "data/unitslots.h"
 #include "orders/rules/orderservices.h"
 #include "orders/rules/targetlist.h"
+#include "orders/rules/unitsettings.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/mapmodel/mapobjects.h"
@@ -97,20 +98,6 @@ int OutermostCarrier(int unit) {
     for (int guard = 0; guard < kMaxUnits && IsUnitSlot(gUnit[c].carrier); ++guard)
         c = gUnit[c].carrier;
     return c;
-}
-
-// A target the unit can no longer fire at is dropped before the panel shows it.
-void DropStaleTarget(int unit) {
-    UnitRecord& u = gUnit[unit];
-    const int t = u.target;
-    if (IsUnitSlot(t)) {
-        const bool gone = gUnit[t].status >= kStatusAbandoned;
-        if (gone || CanSee(unit, t, VisionRange(unit)) > 99 || LocationOf(t).hidden) {
-            u.target = -1;
-            u.shotsThisTurn = 0;
-        }
-    }
-    PruneVisibilityRow(unit);
 }
 
 void PrintOrderLine(int unit) {
@@ -378,7 +365,7 @@ const char* UnitStatusWord(int unit, int withReinforcement) {
     static char word[40];
     word[0] = 0;
     if (!IsUnitSlot(unit)) return word;
-    UnitRecord& u = gUnit[unit];
+    const UnitRecord& u = gUnit[unit];
     const char* base;
     if (IsUnitSlot(u.carrier)) {
         base = StatusWord(9);
@@ -388,7 +375,7 @@ const char* UnitStatusWord(int unit, int withReinforcement) {
         base = StatusWord(u.status);
     } else {
         base = StatusWord(8);
-        u.hexesMoved = 0;
+        SettleImmobileVehicle(unit);
     }
     if (withReinforcement == 1 && u.reinforceTurn > 0)
         std::snprintf(word, sizeof word, "%s,R[%.2d]", base, u.reinforceTurn);
@@ -403,50 +390,4 @@ void ClearPaneRect(int pane, int x0, int y0, int x1, int y1) {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             if (GfxGetPixel(p, x, y) > 0) GfxSetPixel(p, x, y, 0);
-}
-
-namespace {
-
-// The marker sprite of a unit's planned mission, -1 for none.
-int FireMarkerSprite(const UnitRecord& u) {
-    if (u.target == 1002) return 1803;
-    if (u.target != 1001 && u.target != 1006) return -1;
-    if (ClassIn(u.unitClass, {47, 60, 61, 255})) return 1816;
-    if (u.unitClass == 50) return 1817;
-    return 1800;
-}
-
-void SetPriorityHexesShown(int side, uint8_t shown) {
-    for (PriorityTarget& p : gPri[side & 1])
-        p.shown = shown;
-}
-
-} // namespace
-
-void ShowFireOrderMarkers() {
-    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
-        const UnitRecord& r = gUnit[u];
-        const int sprite =
-            r.inUse && r.side == gActiveSide && r.unitClass != 0 ? FireMarkerSprite(r) : -1;
-        const int marker = kFireMarkerBase + u;
-        if (sprite < 0) {
-            RemoveObject(marker);
-            continue;
-        }
-        ObjectLocation& l = gLoc[marker];
-        l.side = r.side;
-        l.hidden = 1;
-        l.sprite[0] = int16_t(sprite);
-        l.sprite[1] = -1;
-        l.dir[0] = 5;
-        l.dir[1] = -1;
-        PlaceObject(marker, r.missionX, r.missionY);
-    }
-    SetPriorityHexesShown(gActiveSide, 1);
-}
-
-void ClearFireOrderMarkers() {
-    for (int u = 0; u < kMaxUnits; ++u)
-        RemoveObject(kFireMarkerBase + u);
-    SetPriorityHexesShown(gActiveSide, 0);
 }

@@ -1,6 +1,6 @@
 // The message pane's panels of the battle screens: the turn header, the
 // current unit's status panel and quick data, the caption colour schemes of
-// the captioned buttons, and the fire-order markers of the active side.
+// the captioned buttons.
 #pragma once
 
 #include <cstdint>
@@ -17,5 +17,3 @@ void ShowUnitQuickData(int unit);
 const char* UnitStatusWord(int unit, int withReinforcement);
 // Clears every lit pixel of the inclusive rectangle of the pane.
 void ClearPaneRect(int pane, int x0, int y0, int x1, int y1);
-void ShowFireOrderMarkers();
-void ClearFireOrderMarkers();

@@ -1,12 +1,14 @@
-// Which unit picked on the map the load menu refuses, in which order, and
-// which of the pair carries the other.
+// Which unit picked on the map the load menu refuses, in which order, which
+// of the pair carries the other, and the load order that links the pair.
 #include "data/battlestate.h"
 #include "data/scenario.h"
 #include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
 #include "orders/rules/loadpairing.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -72,5 +74,53 @@ TEST_F(LoadPairingTest, TheLargerCapacityCarriesAndTheTieGoesToThePick) {
     EXPECT_EQ(ChooseCarrier(squad, truck), truck);
     EXPECT_EQ(ChooseCarrier(truck, squad), squad);
 }
+
+// The load order as the load menu, the computer or a test gives it: the
+// picked truck takes the squad aboard, or neither record changes.
+struct LoadCase {
+    const char* name;
+    int truckSide, squadMen;
+    LoadPickRefusal refusal;
+    bool loaded;
+};
+
+class LoadOrder : public LoadPairingTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadOrder, TheTruckTakesTheSquadOrNothingChanges) {
+    const LoadCase& c = GetParam();
+    const int truck = MakeUnit(c.truckSide, 20, 10, 10);
+    gUnit[truck].motorised = 1;
+    gUnit[truck].liftCapacity = 40;
+    gUnit[truck].speed = 10;
+    gUnit[squad].men = uint8_t(c.squadMen);
+    gUnit[squad].speed = 4;
+    UnitRecord before[2];
+    std::memcpy(&before[0], &gUnit[squad], sizeof before[0]);
+    std::memcpy(&before[1], &gUnit[truck], sizeof before[1]);
+
+    const LoadReport report = LoadUnitWith(squad, truck);
+
+    EXPECT_EQ(report.refusal, c.refusal);
+    if (c.loaded) {
+        EXPECT_EQ(report.carrier, truck);
+        EXPECT_EQ(report.passenger, squad);
+        EXPECT_EQ(report.result, truck);
+        EXPECT_EQ(gUnit[truck].passenger, squad);
+        EXPECT_EQ(gUnit[squad].carrier, truck);
+        EXPECT_EQ(+gLoc[squad].hidden, 1);
+        EXPECT_GT(gUnit[truck].movesUsed, 0); // loading costs the carrier movement
+        return;
+    }
+    EXPECT_LT(report.result, 0);
+    EXPECT_EQ(std::memcmp(&before[0], &gUnit[squad], sizeof before[0]), 0);
+    EXPECT_EQ(std::memcmp(&before[1], &gUnit[truck], sizeof before[1]), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, LoadOrder,
+    ::testing::Values(LoadCase{"loaded", 0, 10, kLoadPickAccepted, true},
+                      LoadCase{"enemy_truck", 1, 10, kLoadPickWrongSide, false},
+                      LoadCase{"too_heavy", 0, 50, kLoadPickAccepted, false}),
+    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 } // namespace

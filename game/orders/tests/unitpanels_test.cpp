@@ -12,6 +12,7 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
+#include "orders/rules/mapmarkers.h"
 #include "orders/screens/unitpanels.h"
 #include "platform/backends/scripted_backend.h"
 #include "platform/mapmodel/mapobjects.h"
@@ -365,7 +366,7 @@ TEST_F(UnitPanels, FireOrderMarkersShowPlannedMissions) {
     gUnit[kEnemy].target = 1001;
     gUnit[kEnemy].missionX = 30;
     PlaceObject(3221 + 0, 7, 7);
-    ShowFireOrderMarkers();
+    ShowMissionMarkers(0);
     x = 5;
     for (const Case& c : cases) {
         const ObjectLocation& m = gLoc[3221 + c.unit];
@@ -382,7 +383,7 @@ TEST_F(UnitPanels, FireOrderMarkersShowPlannedMissions) {
     EXPECT_EQ(+gLoc[3221 + 0].x, -1);
     for (const PriorityTarget& p : gPri[0])
         EXPECT_EQ(+p.shown, 1);
-    ClearFireOrderMarkers();
+    ClearMissionMarkers(0);
     EXPECT_EQ(+gLoc[3221 + kPanelTank].x, -1);
     for (const PriorityTarget& p : gPri[0])
         EXPECT_EQ(+p.shown, 0);
