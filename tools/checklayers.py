@@ -66,11 +66,13 @@ SCREEN_GLOBAL_RE = re.compile(r"\b(gCursorX|gCursorY|gCurrentPane|gTextColourTab
 RULES_ORDER = ("data", "mapgen", "combat", "orders", "battle", "ai", "purchase", "campaign")
 RULES_MODULE_RE = re.compile(r"game/([^/]+)/rules/(.+)\.(h|cpp)$")
 
-# The screens of orders, battles and campaigns turn clicks and keys into calls
-# of the rules and show their reports: they neither draw from the game's
-# generator nor write the unit, location or scenario records (the editors'
-# screens, which edit records, are not among them).
-WRITING_SCREENS_RE = re.compile(r"game/(orders|battle|campaign)/screens/[^/]+\.cpp$")
+# The screens of orders, battles, campaigns, the purchase and the saved games
+# turn clicks and keys into calls of the rules and show their reports: they
+# neither draw from the game's generator nor write the unit, location or
+# scenario records (the editors' screens, which edit records, are not among
+# them).
+WRITING_SCREENS_RE = re.compile(
+    r"game/(orders|battle|campaign|purchase|data)/screens/[^/]+\.cpp$")
 GAME_WRITE_RES = (
     (re.compile(r"(?<![\w.])(Random|SeedRandom)\s*\("), "draws from the game's generator"),
     (re.compile(r"\bg(Unit|Loc|Scenario)\b(\s*\[[^\]]*\]|\s*\.\s*\w+)*"
@@ -349,7 +351,8 @@ def check_test_homes(files):
 
 
 def check_screen_writes(root, files):
-    """Screens of orders, battles and campaigns that write the game."""
+    """Screens of orders, battles, campaigns, the purchase and the saved
+    games that write the game."""
     problems = []
     for path in files:
         if not WRITING_SCREENS_RE.match(path):

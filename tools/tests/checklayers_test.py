@@ -146,7 +146,13 @@ CASES = [
     ("reading records and comparing them in a screen passes",
      {"game/campaign/screens/show.cpp": "int f(int c) {\n  const UnitRecord& u = gUnit[c];\n"
                                         "  return gScenario.turn == 3 && gLoc[c].x <= 2;\n}\n",
-      "game/data/screens/edit.cpp": "void g() { gScenario.turn = 1; }\n"}, 0, "layers ok"),
+      "game/shell/screens/edit.cpp": "void g() { gScenario.turn = 1; }\n"}, 0, "layers ok"),
+    ("a purchase screen writing a record fails",
+     {"game/purchase/screens/buy.cpp": "void f(int s) {\n  gScenario.nation[s] = 3;\n}\n"}, 1,
+     "game/purchase/screens/buy.cpp:2: writes a game record in a screen"),
+    ("a saved-game screen seeding the game's generator fails",
+     {"game/data/screens/load.cpp": "void g() { SeedRandom(); }\n"}, 1,
+     "game/data/screens/load.cpp:1: draws from the game's generator in a screen"),
 ]
 
 
