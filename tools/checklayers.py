@@ -84,6 +84,8 @@ GAME_WRITE_RES = (
     (re.compile(r"\bg(Unit|Loc|Scenario)\b(\s*\[[^\]]*\]|\s*\.\s*\w+)*"
                 r"\s*([-+*/|&^]?=(?!=)|\+\+|--)"), "writes a game record"),
     (re.compile(r"(\+\+|--)\s*g(Unit|Loc|Scenario)\b"), "writes a game record"),
+    (re.compile(r"\b(memset|fill)\s*\(\s*&?\s*g(Unit|Loc|Scenario)\b"),
+     "writes a game record"),
     (re.compile(r"(?<!const )\b(UnitRecord|ObjectLocation|ScenarioHeader)\s*&\s*\w+\s*=\s*"
                 r"g(Unit|Loc|Scenario)\b"), "holds a writable reference to a game record"),
 )

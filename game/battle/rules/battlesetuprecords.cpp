@@ -5,6 +5,8 @@
 #include "data/unitrecord.h"
 #include "platform/random.h"
 
+#include <cstring>
+
 void ClearMenuScenarioFields() {
     gScenario.timedObjective = 0;
     gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
@@ -14,6 +16,11 @@ void ClearMenuScenarioFields() {
     gScenario.userCampaignBattle[0] = gScenario.userCampaignBattle[1] = 0;
     gScenario.specialBattleRoll = 0;
     gScenario.turn = 0;
+}
+
+void ClearUnitRecords() {
+    std::memset(gUnit, 0, sizeof gUnit);
+    gUnitCount = 0;
 }
 
 void SetPreparedScenario(bool prepared) {

@@ -9,6 +9,8 @@
 // won, no prepared scenario, no map battles fought, no user campaign
 // battle, no special battle roll, turn 0.
 void ClearMenuScenarioFields();
+// Both sides' units gone: every unit record zeroed, none counted.
+void ClearUnitRecords();
 // A scenario file is being played (true) or no longer (false).
 void SetPreparedScenario(bool prepared);
 // The phase back at 0, where a new battle's course begins.

@@ -121,8 +121,7 @@ void ResetMenuBattleState() {
     gWaterCondition = 0;
     gTournamentGame = 0;
     // Both sides' units gone and every object off the map.
-    std::memset(gUnit, 0, sizeof gUnit);
-    gUnitCount = 0;
+    ClearUnitRecords();
     ResetMapView();
     ClearUserCampaign();
     gUsrCampNum = 0;
