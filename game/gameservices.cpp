@@ -2,24 +2,17 @@
 #include "headlessbattlerun.h"
 
 #include "ai/screens/hotkeyscreens.h"
-#include "battle/rules/turnrecorder.h"
 #include "battle/screens/mapbattleview.h"
 #include "campaign/screens/battlereport.h"
 #include "combat/rules/bombardment.h"
 #include "combat/rules/penetration.h"
 #include "combat/rules/sight.h"
-#include "data/nations.h"
-#include "data/stateservices.h"
 #include "mapgen/screens/generatorscreenview.h"
 #include "orders/screens/unittypepage.h"
 #include "platform/entry.h"
 #include "platform/mapview/unitpanel.h"
-#include "platform/recorder.h"
 #include "platform/text.h"
-#include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
-#include "platform/toolkit/waits.h"
-#include "shell/core/initgame.h"
 #include "shell/screens/mainmenu.h"
 
 const HeadlessReportScreens& GameReportScreens() {
@@ -62,14 +55,8 @@ void ShowPreviewPage(int row) {
 } // namespace
 
 void InstallGameServices() {
-    gGameHooks.initGame = InitGame;
+    InstallRulesServices();
     gGameHooks.mainMenu = MainMenu;
-    gGameHooks.releaseResources = ReleaseStartupResources;
-    InstallRecorder(TurnRecorderService());
-    StateServices state;
-    state.notice = ShowNoticeAndWaitForKey;
-    state.nationName = NationNameOfCode;
-    InstallStateServices(state);
     gStatusLineRules.canSeeHex = CanSeeHex;
     gStatusLineRules.canSeeUnit = CanSeeUnit;
     gStatusLineRules.canFireAt = CanFireAtTarget;

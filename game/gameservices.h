@@ -7,6 +7,15 @@ struct HeadlessReportScreens;
 // The battle report's screens a headless battle hands its end to.
 const HeadlessReportScreens& GameReportScreens();
 
-// Installs game initialisation and the main menu into the program entry, the
-// turn recorder, and the notices and nation names of the game files.
+// Installs the rules' services and the main menu into the program entry,
+// the status line's questions to the rules, the hotkeys served while the
+// computer moves, and the map view as the battle's and the map generator's
+// view. A program without screens (the screenless headless runs) links
+// screenlessservices.cpp in place of gameservices.cpp: the same two calls,
+// with the rules' services alone and the battle's end scored by rule.
 void InstallGameServices();
+
+// Game initialisation and the release of its resources into the program
+// entry, the turn recorder, and the notices and nation names of the game
+// files: what a game needs with or without its screens.
+void InstallRulesServices();

@@ -55,6 +55,10 @@ RULES_FOLDER_RE = re.compile(r"game/[^/]+/rules/")
 # what it shows, as the battle report).
 HEADLESS_RUNS = ("game/headlessbattlerun.cpp", "game/headlesscampaignrun.cpp")
 SCREENS_FOLDER_RE = re.compile(r"game/([^/]+/)?screens/")
+# Programs that play the game without its screens: they link no library that
+# reaches the screens' library, directly or through another.
+SCREENLESS_PROGRAMS = ("screenless_run_tests",)
+SCREENS_LIBRARY = "zr_screens"
 # The screen's state the rules never read: the map cursor and the text panes
 # belong to the map view and the screens, which pass the hex and the choice.
 SCREEN_GLOBAL_RE = re.compile(r"\b(gCursorX|gCursorY|gCurrentPane|gTextColourTables)\b")
@@ -371,9 +375,26 @@ def check_screen_writes(root, files):
     return problems
 
 
+def reaches(graph, start, goal):
+    seen, todo = set(), [start]
+    while todo:
+        node = todo.pop()
+        if node == goal:
+            return True
+        if node not in seen:
+            seen.add(node)
+            todo += graph.get(node, {})
+    return False
+
+
 def check_libraries(root, files):
     libraries, graph = parse_cmake(root, files)
     problems = []
+    for program in SCREENLESS_PROGRAMS:
+        for dep, (path, line) in sorted(graph.get(program, {}).items()):
+            if reaches(graph, dep, SCREENS_LIBRARY):
+                problems.append((path, line, f"{program} links {dep}, which reaches "
+                                 f"{SCREENS_LIBRARY}; it plays the game without its screens"))
     for cycle in find_cycles(graph):
         path, line = graph[cycle[0]][cycle[1 % len(cycle)]]
         problems.append((path, line, "library cycle " + "->".join(cycle + cycle[:1])))

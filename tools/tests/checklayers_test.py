@@ -134,6 +134,20 @@ CASES = [
     ("an orders screen holding a writable record fails",
      {"game/orders/screens/move.cpp": "void f(int c) {\n  UnitRecord& u = gUnit[c];\n}\n"}, 1,
      "game/orders/screens/move.cpp:2: holds a writable reference to a game record"),
+    ("the screenless program linking a library that reaches the screens fails",
+     {"game/CMakeLists.txt": "add_library(zr_rules STATIC r.cpp)\n"
+                             "add_library(zr_screens STATIC s.cpp)\n"
+                             "add_library(zr_extra STATIC e.cpp)\n"
+                             "target_link_libraries(zr_screens PUBLIC zr_rules)\n"
+                             "target_link_libraries(zr_extra PUBLIC zr_screens)\n"
+                             "zr_add_test(screenless_run_tests SOURCES t.cpp LIBS zr_rules zr_extra)\n"},
+     1, "game/CMakeLists.txt:6: screenless_run_tests links zr_extra, which reaches zr_screens"),
+    ("the screenless program linking the rules alone passes",
+     {"game/CMakeLists.txt": "add_library(zr_rules STATIC r.cpp)\n"
+                             "add_library(zr_screens STATIC s.cpp)\n"
+                             "target_link_libraries(zr_screens PUBLIC zr_rules)\n"
+                             "zr_add_test(screenless_run_tests SOURCES t.cpp LIBS zr_rules)\n"},
+     0, "layers ok"),
     ("the headless battle including a screens header fails",
      {"game/battle/screens/driver.h": "#pragma once\n",
       "game/headlessbattlerun.cpp": '#include "data/scenario.h"\n'

@@ -336,7 +336,7 @@ int CycleAuxiliaryStatus(int unit) {
     return 0;
 }
 
-void StepTimedObjectives() {
+void RaiseTimedObjectivesWorth() {
     constexpr int kMostTimedObjectivePoints = 30;
     gScenario.timedObjective = uint8_t(gScenario.timedObjective + 3);
     if (gScenario.timedObjective > kMostTimedObjectivePoints) gScenario.timedObjective = 0;

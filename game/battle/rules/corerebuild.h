@@ -70,4 +70,4 @@ void RestoreCampaignUnitPositions(int hidden);
 int CycleAuxiliaryStatus(int unit);
 // The worth of the timed objectives raised by 3 points, back to 0 (off)
 // past 30.
-void StepTimedObjectives();
+void RaiseTimedObjectivesWorth();

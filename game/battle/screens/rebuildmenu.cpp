@@ -221,7 +221,7 @@ void Act(RebuildState& s, int16_t id) {
         LoadNationOob(gScenario.nation[s.side & 1]);
         break;
     case kTimedObjectivesId:
-        StepTimedObjectives();
+        RaiseTimedObjectivesWorth();
         break;
     case kFirstUnitsId:
         s.first = 0;
