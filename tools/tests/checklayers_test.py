@@ -161,6 +161,19 @@ CASES = [
      {"game/campaign/screens/show.cpp": "int f(int c) {\n  const UnitRecord& u = gUnit[c];\n"
                                         "  return gScenario.turn == 3 && gLoc[c].x <= 2;\n}\n",
       "game/data/screens/edit.cpp": "void g() { gScenario.turn = 1; }\n"}, 0, "layers ok"),
+    ("a shell screen seeding the game's generator fails",
+     {"game/shell/screens/review.cpp": "void f(unsigned ms) {\n  SetRandomSeed(ms);\n}\n"}, 1,
+     "game/shell/screens/review.cpp:2: draws from the game's generator in a screen"),
+    ("a shell screen writing the scenario header fails",
+     {"game/shell/screens/menu.cpp": "void f() { gScenario.phase = 0; }\n"}, 1,
+     "game/shell/screens/menu.cpp:1: writes a game record in a screen"),
+    ("a shell screen clearing the unit records fails",
+     {"game/shell/screens/menu.cpp": "void f() {\n  std::memset(gUnit, 0, sizeof gUnit);\n}\n"}, 1,
+     "game/shell/screens/menu.cpp:2: writes a game record in a screen"),
+    ("the record editors' screens writing records pass",
+     {"game/shell/screens/scenarioeditor.cpp": "void f() { gScenario.turn = 1; }\n",
+      "game/shell/screens/unitdataeditor.cpp": "void f(int c) { gUnit[c].side = 1; }\n"}, 0,
+     "layers ok"),
 ]
 
 
