@@ -70,18 +70,28 @@ SCREEN_GLOBAL_RE = re.compile(r"\b(gCursorX|gCursorY|gCurrentPane|gTextColourTab
 RULES_ORDER = ("data", "mapgen", "combat", "orders", "battle", "ai", "purchase", "campaign")
 RULES_MODULE_RE = re.compile(r"game/([^/]+)/rules/(.+)\.(h|cpp)$")
 
-# The screens of orders, battles, campaigns, the purchase and the saved games
-# turn clicks and keys into calls of the rules and show their reports: they
-# neither draw from the game's generator nor write the unit, location or
-# scenario records (the editors' screens, which edit records, are not among
-# them).
+# The screens of orders, battles, campaigns, the shell, the purchase and the
+# saved games turn clicks and keys into calls of the rules and show their
+# reports: they neither draw from (nor seed) the game's generator nor write
+# the unit, location or scenario records.
 WRITING_SCREENS_RE = re.compile(
-    r"game/(orders|battle|campaign|purchase|data)/screens/[^/]+\.cpp$")
+    r"game/(orders|battle|campaign|shell|purchase|data)/screens/[^/]+\.cpp$")
+# The editors' screens edit records by their nature and are not held to it.
+RECORD_EDITOR_SCREENS = {
+    "game/shell/screens/scenarioeditor.cpp",
+    "game/shell/screens/scenarioeditorcommands.cpp",
+    "game/shell/screens/objectiveseditor.cpp",
+    "game/shell/screens/unitdataeditor.cpp",
+    "game/shell/screens/leadereditor.cpp",
+}
 GAME_WRITE_RES = (
-    (re.compile(r"(?<![\w.])(Random|SeedRandom)\s*\("), "draws from the game's generator"),
+    (re.compile(r"(?<![\w.])(Random|SeedRandom|SetRandomSeed|SetRandomState)\s*\("),
+     "draws from the game's generator"),
     (re.compile(r"\bg(Unit|Loc|Scenario)\b(\s*\[[^\]]*\]|\s*\.\s*\w+)*"
                 r"\s*([-+*/|&^]?=(?!=)|\+\+|--)"), "writes a game record"),
     (re.compile(r"(\+\+|--)\s*g(Unit|Loc|Scenario)\b"), "writes a game record"),
+    (re.compile(r"\b(memset|fill)\s*\(\s*&?\s*g(Unit|Loc|Scenario)\b"),
+     "writes a game record"),
     (re.compile(r"(?<!const )\b(UnitRecord|ObjectLocation|ScenarioHeader)\s*&\s*\w+\s*=\s*"
                 r"g(Unit|Loc|Scenario)\b"), "holds a writable reference to a game record"),
 )
@@ -355,11 +365,11 @@ def check_test_homes(files):
 
 
 def check_screen_writes(root, files):
-    """Screens of orders, battles, campaigns, the purchase and the saved
-    games that write the game."""
+    """Screens of orders, battles, campaigns, the shell, the purchase and the
+    saved games that write the game."""
     problems = []
     for path in files:
-        if not WRITING_SCREENS_RE.match(path):
+        if not WRITING_SCREENS_RE.match(path) or path in RECORD_EDITOR_SCREENS:
             continue
         text = COMMENT_RE.sub(lambda m: "\n" * m.group(0).count("\n"), read(root, path))
         for no, line in enumerate(text.splitlines(), 1):

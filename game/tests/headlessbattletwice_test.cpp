@@ -21,14 +21,6 @@
 
 namespace {
 
-std::vector<std::string> Words(const std::string& options) {
-    std::istringstream in(options);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
-}
-
 // The battles played later: a river crossing on a map wide enough for the
 // river's width to be asked, a desert battle whose game file holds the
 // turns' recordings and whose every step is checked, and a scenario of the
@@ -112,13 +104,13 @@ TEST_P(BattleAfterBattle, SavesTheSameFileAsWhenPlayedFirst) {
     zrtest::InFolder in(game.folder.path());
     if (c.before.battle) {
         HeadlessBattle first;
-        ASSERT_EQ(ParseHeadlessBattle(Words(c.before.battle), first), "");
+        ASSERT_EQ(ParseHeadlessBattle(zrtest::Words(c.before.battle), first), "");
         first.out = "first.sav";
         ASSERT_EQ(RunHeadlessBattle(first, GameReportScreens()), 0) << c.before.battle;
     }
     if (c.before.leftover) c.before.leftover();
     HeadlessBattle later;
-    ASSERT_EQ(ParseHeadlessBattle(Words(c.later.options), later), "");
+    ASSERT_EQ(ParseHeadlessBattle(zrtest::Words(c.later.options), later), "");
     later.out = "later.sav";
     EXPECT_EQ(RunHeadlessBattle(later, GameReportScreens()), 0)
         << "the later battle has findings of its own";

@@ -7,6 +7,14 @@
 
 namespace zrtest {
 
+std::vector<std::string> Words(const std::string& options) {
+    std::istringstream in(options);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
 int RunBattleInto(const std::filesystem::path& game, const std::string& options,
                   const std::filesystem::path& out, const std::filesystem::path& err,
                   const std::string& prefix) {

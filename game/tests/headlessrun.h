@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace zrtest {
 
@@ -27,6 +28,9 @@ struct BattleRun {
 int RunBattleInto(const std::filesystem::path& game, const std::string& options,
                   const std::filesystem::path& out, const std::filesystem::path& err,
                   const std::string& prefix = "");
+
+// The words of a command line written as one string (no quoting).
+std::vector<std::string> Words(const std::string& options);
 
 // WinZrTevorScripted with the options, in the installation folder; the exit
 // code is -1 when the program did not exit by itself.

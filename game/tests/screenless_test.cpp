@@ -19,14 +19,6 @@
 
 namespace {
 
-std::vector<std::string> Words(const std::string& options) {
-    std::istringstream in(options);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
-}
-
 // The game file the scripted runner writes for `options` in a fresh copy
 // of the installation.
 // The campaign's copies preset no points, so its core force is bought with
@@ -54,7 +46,7 @@ TEST(Screenless, ABattlePlaysToItsEndAsTheRunnerPlaysIt) {
     zrtest::InstallationCopy game;
     zrtest::InFolder in(game.folder.path());
     HeadlessBattle battle;
-    ASSERT_EQ(ParseHeadlessBattle(Words(options), battle), "");
+    ASSERT_EQ(ParseHeadlessBattle(zrtest::Words(options), battle), "");
     battle.out = "runner.sav";
     ASSERT_EQ(RunHeadlessBattle(battle, GameReportScreens()), 0)
         << "the battle's checks found faults";
@@ -72,7 +64,7 @@ TEST(Screenless, ACampaignPlaysToItsEndAsTheRunnerPlaysIt) {
     zrtest::SetPresetPoints(game.folder.path(), 0);
     zrtest::InFolder in(game.folder.path());
     HeadlessCampaign campaign;
-    ASSERT_EQ(ParseHeadlessCampaign(Words(options), campaign), "");
+    ASSERT_EQ(ParseHeadlessCampaign(zrtest::Words(options), campaign), "");
     campaign.out = "runner.sav";
     ASSERT_EQ(RunHeadlessCampaign(campaign), 0) << "the campaign's checks found faults";
     EXPECT_TRUE(expected == zrtest::ReadText(game.folder.path() / "runner.sav"))

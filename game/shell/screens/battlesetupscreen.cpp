@@ -1,7 +1,9 @@
 #include "shell/screens/battlesetupscreen.h"
 
 #include "battle/rules/battleconditions.h"
+#include "battle/rules/battlesetuprecords.h"
 #include "battle/rules/nationicons.h"
+#include "campaign/rules/campaignsetuprecords.h"
 #include "combat/rules/combatflags.h"
 #include "data/battleoptions.h"
 #include "data/fieldranges.h"
@@ -15,7 +17,6 @@
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
-#include "platform/random.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -215,7 +216,7 @@ void StepYear(int step) {
     int year = gScenario.year + step;
     if (year < kFirstBattleYear) year = kFirstBattleYear;
     if (year > kLastBattleYear) year = kLastBattleYear;
-    gScenario.year = uint8_t(year);
+    SetBattleDate(gScenario.month, year);
     ClampDateToServiceDates(step > 0);
 }
 
@@ -258,11 +259,11 @@ void Act(SetupState& s, int16_t id) {
         redraw = false;
         break;
     case kPreviousMonthId:
-        gScenario.month = uint8_t(gScenario.month <= 1 ? 12 : gScenario.month - 1);
+        StepBattleMonth(false);
         ClampMonthToServiceDates(false);
         break;
     case kNextMonthId:
-        gScenario.month = uint8_t(gScenario.month >= 12 ? 1 : gScenario.month + 1);
+        StepBattleMonth(true);
         ClampMonthToServiceDates(true);
         break;
     case kPreviousDecadeId:
@@ -311,11 +312,11 @@ void BattleSetupScreen() {
     // left in the generator, and not from a generator no screen has seeded
     // yet (a start without the intro), which offered the same visibility at
     // every start.
-    SeedRandom();
+    SeedBattleFromClock();
     RollVisibility();
     LoadGameIniSettings();
     SetBattleDefaultsFromSettings();
-    gScenario.mission[0] = gScenario.mission[1] = 1;
+    SetBattleMissions(1, 1);
     SetSetupEntryOptions();
     gUrbanisationOverride = -1;
     gUrbanisation = -1;
@@ -336,7 +337,7 @@ void BattleSetupScreen() {
     const auto prepare = [&] {
         drawIfFlagged();
         // The generator follows the clock, so the battle built next differs.
-        SeedRandom();
+        SeedBattleFromClock();
     };
     const bool windowOpen = RunScreenLoop(prepare, [&](int16_t id) {
         UpdateStatusLine(0, 0);

@@ -1,6 +1,7 @@
 #include "shell/screens/encyclopaedia.h"
 
 #include "battle/rules/nationicons.h"
+#include "campaign/rules/campaignsetuprecords.h"
 #include "campaign/screens/picksidenation.h"
 #include "common/oobfile.h"
 #include "data/nations.h"
@@ -217,7 +218,7 @@ void EncyclopaediaScreen() {
         ShowScreenPass();
         return true;
     });
-    gScenario.nation[0] = atEntry;
+    SetSideNation(0, atEntry);
     LoadNationOob(atEntry);
     gInEncyclopaedia = 0;
     gLeftMargin = marginAtEntry;

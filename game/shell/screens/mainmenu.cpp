@@ -1,5 +1,6 @@
 #include "shell/screens/mainmenu.h"
 
+#include "battle/rules/battlesetuprecords.h"
 #include "battle/rules/preparebattle.h"
 #include "battle/rules/reinforcements.h"
 #include "battle/rules/unsavedstate.h"
@@ -8,6 +9,7 @@
 #include "battle/screens/turnmenus.h"
 #include "campaign/rules/battlescore.h"
 #include "campaign/rules/campaignbattlecourse.h"
+#include "campaign/rules/campaignsetuprecords.h"
 #include "campaign/screens/generatedcampaign.h"
 #include "campaign/screens/longcampaign.h"
 #include "campaign/screens/pbemcampaign.h"
@@ -38,7 +40,6 @@
 #include "platform/input.h"
 #include "platform/mapview/mapview.h"
 #include "platform/palcycle.h"
-#include "platform/random.h"
 #include "platform/screenlayout.h"
 #include "platform/screensize.h"
 #include "platform/settings.h"
@@ -98,18 +99,12 @@ void StatusPaneToTopLine() {
                       int16_t(top->y1 + 1));
 }
 
-void RollComputerOptions() {
-    for (int side = 0; side < 2; ++side)
-        gMech[side] = Random(99) > 20 ? 1 : 0;
-}
-
 // Whatever ran before leaves nothing behind: the battle state goes back to
 // idle on every redraw.
 void ResetMenuBattleState() {
     std::memset(gExtraBlock, 0, sizeof gExtraBlock);
-    gScenario.timedObjective = 0;
+    ClearMenuScenarioFields();
     gTimedObjectiveValue = 0;
-    gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
     // Every op-fire filter fresh again (no overwatch hex), every rally point
     // forgotten.
     ResetBattleState();
@@ -117,22 +112,16 @@ void ResetMenuBattleState() {
     gPbemState = PbemState{};
     gPlanEntryTurn = 1;
     gPlanBombardTurn = 0;
-    gScenario.preparedScenario = 0;
-    gScenario.header472 = 0;
-    gScenario.mapBattlesFought = 0;
     gSidesLocked = 0;
     gCampNum = 0;
     gCamp = 0;
-    gScenario.userCampaignBattle[0] = gScenario.userCampaignBattle[1] = 0;
     // Units placed in the next battle take the icons of its own season.
     gDesertLook = 0;
     gSpecialBattle = 0;
-    gScenario.specialBattleRoll = 0;
     gWaterCondition = 0;
     gTournamentGame = 0;
     // Both sides' units gone and every object off the map.
-    std::memset(gUnit, 0, sizeof gUnit);
-    gUnitCount = 0;
+    ClearUnitRecords();
     ResetMapView();
     ClearUserCampaign();
     gUsrCampNum = 0;
@@ -142,7 +131,6 @@ void ResetMenuBattleState() {
     StopPaletteCycling();
     ClearButtonHelp();
     gEmail = EmailBlock{};
-    gScenario.turn = 0;
     // A new game may give the last game's leader names again.
     ResetUsedLeaderNames();
 }
@@ -377,17 +365,16 @@ void StartSelection(const MenuScreen& m) {
     case kListScenarios:
         if (LoadScenarioFile(slot)) {
             PlayerControlMenu(-11);
-            gScenario.preparedScenario = 1;
+            SetPreparedScenario(true);
             PrepareBattleUnits();
             HideReinforcementsAtStart();
             StatusPaneToTopLine();
             BattleDriver();
-            gScenario.preparedScenario = 0;
+            SetPreparedScenario(false);
         }
         break;
     case kListCampaigns:
-        gScenario.campaignRunning = 0;
-        gScenario.phase = 0;
+        ClearCampaignCourse();
         StartUserCampaign(slot);
         gCamp = 0;
         break;
@@ -400,7 +387,7 @@ void StartSelection(const MenuScreen& m) {
     case kListTournaments:
         if (LoadTournamentScenario(slot)) {
             StartTournament(slot);
-            gScenario.preparedScenario = 0;
+            SetPreparedScenario(false);
         }
         break;
     default:
@@ -416,9 +403,9 @@ bool ActOnId(MenuScreen& m, int16_t id) {
     case kBattleId:
         gBattleMusicOn = 1;
         gMech[0] = gMech[1] = 0;
-        RollComputerOptions();
+        RollRoadAvoidance();
         gPbemState = PbemState{};
-        gScenario.phase = 0;
+        ClearScenarioPhase();
         StatusPaneToTopLine();
         BattleDriver();
         gBattleMusicOn = 0;
@@ -506,10 +493,9 @@ void MarkSelection(int previous, int current) {
 } // namespace
 
 void PrepareTournamentStart() {
-    gScenario.preparedScenario = 1;
+    MarkTournamentScenarioStart();
     gSideIsComputer[0] = gSideIsComputer[1] = 0;
     gTournamentGame = 1;
-    gScenario.phase = kPhaseTournamentStart;
     gEmail.compSide = 2;
     gEmail.sideIsComputer[0] = gEmail.sideIsComputer[1] = 0;
     gEmail.controlSet = 1;
@@ -606,7 +592,7 @@ void MainMenu(PbemAnswerer pbemAnswer) {
     DrawBackground(0);
     PlaceMenuPanes();
     QueryComputerName();
-    RollComputerOptions();
+    RollRoadAvoidance();
     bool redraw = true;
     const auto drawIfFlagged = [&] {
         if (!redraw) return false;

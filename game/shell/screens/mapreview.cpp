@@ -1,5 +1,6 @@
 #include "shell/screens/mapreview.h"
 
+#include "battle/rules/battlesetuprecords.h"
 #include "battle/rules/nextunit.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
@@ -27,7 +28,6 @@
 #include "platform/mapview/minimap.h"
 #include "platform/mapview/unitpanel.h"
 #include "platform/palcycle.h"
-#include "platform/random.h"
 #include "platform/sal.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
@@ -127,13 +127,7 @@ void HighlightFormation(const ReviewState& s) {
 
 // Units, unit markers, mines and obstacles of both sides show on the map.
 void RevealEverything() {
-    constexpr int kUnitMarkers = kMarkerBase + 200; // one marker per unit slot
-    for (int i = 0; i < kMaxUnits; ++i)
-        gLoc[i].hidden = 0;
-    for (int i = kUnitMarkers; i < kFireMarkerBase; ++i)
-        gLoc[i].hidden = 0;
-    for (int i = kMineObjectBase; i < kDecorationBase; ++i)
-        gLoc[i].hidden = 0;
+    RevealAllMapObjects();
 }
 
 bool InPlay(int unit) {
@@ -214,7 +208,7 @@ void Redraw(ReviewState& s) {
 }
 
 void Enter(ReviewState& s) {
-    SetRandomSeed(zr::HasBackend() ? zr::Backend().NowMs() : 0u);
+    SeedBattleFromTime(zr::HasBackend() ? zr::Backend().NowMs() : 0u);
     BuildOccupancyMap(0);
     RefreshUnitTagMarkers();
     SetMouseCursor(kCursorArrow);
@@ -368,7 +362,7 @@ void Leave() {
 
 void RunMapReviewScreen() {
     const uint8_t turn = gScenario.turn;
-    gScenario.turn = uint8_t(turn - 1);
+    SetScenarioTurn(uint8_t(turn - 1));
     ReviewState s;
     Enter(s);
     // Its own loop: a pass runs to its end even when the window closes
@@ -376,5 +370,5 @@ void RunMapReviewScreen() {
     while (!s.exit && SalIsStarted())
         Pass(s);
     Leave();
-    gScenario.turn = turn;
+    SetScenarioTurn(turn);
 }

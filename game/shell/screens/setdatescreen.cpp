@@ -1,5 +1,6 @@
 #include "shell/screens/setdatescreen.h"
 
+#include "campaign/rules/campaignsetuprecords.h"
 #include "data/fieldranges.h"
 #include "data/scenario.h"
 #include "data/servicedates.h"
@@ -102,8 +103,7 @@ bool StepBattleDate(int id) {
     default:
         return false;
     }
-    gScenario.month = uint8_t(month);
-    gScenario.year = uint8_t(year);
+    SetBattleDate(month, year);
     return true;
 }
 

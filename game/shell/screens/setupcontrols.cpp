@@ -1,6 +1,8 @@
 #include "shell/screens/setupcontrols.h"
 
+#include "battle/rules/battlesetuprecords.h"
 #include "battle/rules/nationicons.h"
+#include "campaign/rules/campaignsetuprecords.h"
 #include "combat/rules/combatflags.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -86,7 +88,7 @@ bool ActOnSharedSetupButton(int16_t id, int& side, int& mission, bool& nationCha
     nationChanged = false;
     for (const NationButton& b : kNationButtons)
         if (b.id == id) {
-            gScenario.nation[side & 1] = uint8_t(b.nation);
+            SetSideNation(side, b.nation);
             nationChanged = true;
             return true;
         }
@@ -104,8 +106,8 @@ bool ActOnSharedSetupButton(int16_t id, int& side, int& mission, bool& nationCha
 
 void ApplyMissionPosition(int position) {
     if (position < 0 || position >= kMissionPositions) return;
-    gScenario.mission[0] = kMissionPositionTable[position].missions[0];
-    gScenario.mission[1] = kMissionPositionTable[position].missions[1];
+    SetBattleMissions(kMissionPositionTable[position].missions[0],
+                      kMissionPositionTable[position].missions[1]);
 }
 
 int MissionPositionOf(uint8_t mission1, uint8_t mission2) {
@@ -134,14 +136,8 @@ void DrawVisibilityControl() {
 }
 
 bool StepVisibility(int16_t id, int limit) {
-    if (id == kSetupMoreVisibilityId && gScenario.visibility < limit) {
-        ++gScenario.visibility;
-        return true;
-    }
-    if (id == kSetupLessVisibilityId && gScenario.visibility != 1) {
-        --gScenario.visibility;
-        return true;
-    }
+    if (id == kSetupMoreVisibilityId) return RaiseVisibility(limit);
+    if (id == kSetupLessVisibilityId) return LowerVisibility();
     return false;
 }
 
@@ -187,7 +183,7 @@ void AddTimedObjectivesButton(int16_t id, int16_t x, int16_t y) {
 
 void StepTimedObjectives() {
     gTimedObjectiveValue = uint8_t(gTimedObjectiveValue + 3 > 30 ? 0 : gTimedObjectiveValue + 3);
-    gScenario.timedObjective = gTimedObjectiveValue;
+    SetTimedObjectiveWorth(gTimedObjectiveValue);
 }
 
 void SetSetupEntryOptions() {
