@@ -70,10 +70,12 @@ SCREEN_GLOBAL_RE = re.compile(r"\b(gCursorX|gCursorY|gCurrentPane|gTextColourTab
 RULES_ORDER = ("data", "mapgen", "combat", "orders", "battle", "ai", "purchase", "campaign")
 RULES_MODULE_RE = re.compile(r"game/([^/]+)/rules/(.+)\.(h|cpp)$")
 
-# The screens of orders, battles, campaigns and the shell turn clicks and keys
-# into calls of the rules and show their reports: they neither draw from (nor
-# seed) the game's generator nor write the unit, location or scenario records.
-WRITING_SCREENS_RE = re.compile(r"game/(orders|battle|campaign|shell)/screens/[^/]+\.cpp$")
+# The screens of orders, battles, campaigns, the shell, the purchase and the
+# saved games turn clicks and keys into calls of the rules and show their
+# reports: they neither draw from (nor seed) the game's generator nor write
+# the unit, location or scenario records.
+WRITING_SCREENS_RE = re.compile(
+    r"game/(orders|battle|campaign|shell|purchase|data)/screens/[^/]+\.cpp$")
 # The editors' screens edit records by their nature and are not held to it.
 RECORD_EDITOR_SCREENS = {
     "game/shell/screens/scenarioeditor.cpp",
@@ -363,7 +365,8 @@ def check_test_homes(files):
 
 
 def check_screen_writes(root, files):
-    """Screens of orders, battles, campaigns and the shell that write the game."""
+    """Screens of orders, battles, campaigns, the shell, the purchase and the
+    saved games that write the game."""
     problems = []
     for path in files:
         if not WRITING_SCREENS_RE.match(path) or path in RECORD_EDITOR_SCREENS:

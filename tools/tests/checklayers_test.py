@@ -160,7 +160,7 @@ CASES = [
     ("reading records and comparing them in a screen passes",
      {"game/campaign/screens/show.cpp": "int f(int c) {\n  const UnitRecord& u = gUnit[c];\n"
                                         "  return gScenario.turn == 3 && gLoc[c].x <= 2;\n}\n",
-      "game/data/screens/edit.cpp": "void g() { gScenario.turn = 1; }\n"}, 0, "layers ok"),
+      "game/mapgen/screens/edit.cpp": "void g() { gScenario.turn = 1; }\n"}, 0, "layers ok"),
     ("a shell screen seeding the game's generator fails",
      {"game/shell/screens/review.cpp": "void f(unsigned ms) {\n  SetRandomSeed(ms);\n}\n"}, 1,
      "game/shell/screens/review.cpp:2: draws from the game's generator in a screen"),
@@ -174,6 +174,12 @@ CASES = [
      {"game/shell/screens/scenarioeditor.cpp": "void f() { gScenario.turn = 1; }\n",
       "game/shell/screens/unitdataeditor.cpp": "void f(int c) { gUnit[c].side = 1; }\n"}, 0,
      "layers ok"),
+    ("a purchase screen writing a record fails",
+     {"game/purchase/screens/buy.cpp": "void f(int s) {\n  gScenario.nation[s] = 3;\n}\n"}, 1,
+     "game/purchase/screens/buy.cpp:2: writes a game record in a screen"),
+    ("a saved-game screen seeding the game's generator fails",
+     {"game/data/screens/load.cpp": "void g() { SeedRandom(); }\n"}, 1,
+     "game/data/screens/load.cpp:1: draws from the game's generator in a screen"),
 ]
 
 

@@ -13,6 +13,7 @@
 #include "data/scenario.h"
 #include "data/servicedates.h"
 #include "data/unitrecord.h"
+#include "platform/random.h"
 
 #include <cstring>
 
@@ -110,4 +111,8 @@ int ReadGameImage(int kind, std::span<const uint8_t> image, const SaveChunkList*
     if (!ReadGameImageTables(kind, image, list, why)) return 0;
     RestoreLoadedKindUnrecorded(kind, -1);
     return 1;
+}
+
+void SeedBeforeGameFile() {
+    SeedRandom();
 }

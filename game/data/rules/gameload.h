@@ -22,3 +22,7 @@ int ReadGameFileBytes(int kind, int slot, std::span<const uint8_t> bytes, const 
 // game's security block is not stored: the image has no slot).
 int ReadGameImage(int kind, std::span<const uint8_t> image, const SaveChunkList* list,
                   GameFileLoadError* why = nullptr);
+// The game's generator seeded afresh from the clock (a fixed seed under the
+// scripted back end), as each save or load list opens and before a saved or
+// PBEM game is loaded.
+void SeedBeforeGameFile();

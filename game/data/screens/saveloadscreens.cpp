@@ -18,7 +18,6 @@
 #include "platform/gamefolder.h"
 #include "platform/input.h"
 #include "platform/palcycle.h"
-#include "platform/random.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
@@ -377,7 +376,7 @@ int RunSlotScreen(SlotScreen s) {
     StopPaletteCycling();
     ClearMouseClicks();
     gFreshClick.armed = 0;
-    SeedRandom();
+    SeedBeforeGameFile();
     const SlotScreenLayout& l = LayoutOf(s);
     int page = 0, result = 0;
     int photoSet = ViewRandom(kListPhotoSets);
@@ -482,7 +481,7 @@ void TournamentSaveScreen() {
 int LoadSavedGame(int slot, int pbem) {
     ClearMouseClicks();
     gFreshClick.armed = 0;
-    SeedRandom();
+    SeedBeforeGameFile();
     const SaveChunkList list = pbem ? PbemGameChunkList() : SavedGameChunkList();
     GameFileLoadError why = GameFileLoadError::None;
     const int ok = LoadGameFile(pbem ? kSaveKindPbemGame : kSaveKindSavedGame, slot, &list, &why);

@@ -70,3 +70,13 @@ bool ArtilleryOverloadPoints(int side, int32_t& penalty) {
     penalty = static_cast<int32_t>(excess * 0.5);
     return over;
 }
+
+void SettleArtilleryPenalty(int side) {
+    int32_t penalty = 0;
+    ArtilleryOverloadPoints(side, penalty);
+    gScenario.artilleryPenalty[side] = penalty;
+}
+
+void ClearArtilleryPenalty(int side) {
+    gScenario.artilleryPenalty[side] = 0;
+}

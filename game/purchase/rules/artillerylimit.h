@@ -13,3 +13,8 @@ int32_t ArtilleryPercent(int side);
 // True when the side's artillery exceeds its mission's share; `penalty`
 // gets half the excess points.
 bool ArtilleryOverloadPoints(int side, int32_t& penalty);
+// Charges the side the penalty its artillery overload calls for (none when
+// within its share); the purchase's last step.
+void SettleArtilleryPenalty(int side);
+// Lifts the side's artillery penalty while its force is being bought.
+void ClearArtilleryPenalty(int side);

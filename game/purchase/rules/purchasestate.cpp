@@ -39,3 +39,8 @@ void ResetPurchaseState() {
     gCapturedMode = gSupportDiscount = gSkipAntiAircraft = 0;
     gArtilleryCommandMode = 0;
 }
+
+uint16_t SaturatingAdd(uint16_t value, int32_t add) {
+    const int32_t sum = int32_t(value) + add;
+    return uint16_t(sum < 0 ? 0 : sum > 65535 ? 65535 : sum);
+}

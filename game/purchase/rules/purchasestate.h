@@ -28,6 +28,9 @@ extern int16_t gArtilleryCommandMode; // 0 Under Command, 1 Direct Support, 2 Ge
 extern uint8_t gSkipAntiAircraft;     // the computer skips its anti-aircraft buys
 extern uint8_t gRebuildMenuUsed;      // 1 while the campaign rebuild menu runs
 
+// value + add kept within 0..65535 (the purchase's 16-bit point counts).
+uint16_t SaturatingAdd(uint16_t value, int32_t add);
+
 // The buying state of a game just started: a nation's script leaves its last
 // garrison flag, rating modifiers and modes behind, which the next battle
 // bought in the same process would otherwise give its first units.

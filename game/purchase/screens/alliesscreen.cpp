@@ -1,6 +1,7 @@
 #include "purchase/screens/alliesscreen.h"
 
 #include "battle/rules/nationicons.h"
+#include "campaign/rules/campaignsetuprecords.h" // SetSideNation
 #include "data/nations.h"
 #include "data/scenario.h"
 #include "platform/filehelpers.h"
@@ -100,7 +101,7 @@ int AlliesScreen(int side) {
         bool done = false, redraw = false;
         for (const NationButton& b : kNationButtons)
             if (b.id == id && IsNationButtonShown(b)) {
-                gScenario.nation[side] = uint8_t(b.nation);
+                SetSideNation(side, b.nation);
                 redraw = true;
             }
         switch (id) {
@@ -109,7 +110,7 @@ int AlliesScreen(int side) {
             redraw = true;
             break;
         case kExitId:
-            gScenario.nation[side] = atEntry;
+            SetSideNation(side, atEntry);
             done = true;
             break;
         case kContinueId:

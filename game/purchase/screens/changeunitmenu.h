@@ -4,6 +4,8 @@
 // or free of charge and by category in the scenario editor.
 #pragma once
 
+#include "purchase/rules/unitchange.h" // ChangeUnitTo, ChangeAllOfType
+
 #include <cstdint>
 #include <vector>
 
@@ -12,11 +14,6 @@
 std::vector<int16_t> ChangeCandidates(int unit, int category);
 // The editor's category of a unit class.
 int ChangeCategoryOfClass(int unitClass);
-// Turns the unit into unit type `type` and pays for it.
-void ChangeUnitTo(int unit, int type);
-// Changes every core unit of the unit's type and nation, one after the
-// other while repair points remain (the last may take them below 0).
-void ChangeAllOfType(int unit, int type, int side);
 
 // The frame of the hovered unit type's photograph on the menu's page,
 // corners included; the 160 x 80 photograph stands just inside it.

@@ -22,11 +22,6 @@ int16_t UnitPageStack::Pop() {
     return depth > 0 ? units[--depth] : int16_t(-1);
 }
 
-uint16_t SaturatingAdd(uint16_t value, int32_t add) {
-    const int32_t sum = int32_t(value) + add;
-    return uint16_t(sum < 0 ? 0 : sum > 65535 ? 65535 : sum);
-}
-
 int32_t PointsLeft() {
     return gAllowed > gSpent ? int32_t(gAllowed) - int32_t(gSpent) : 0;
 }

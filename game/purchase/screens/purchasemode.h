@@ -3,6 +3,8 @@
 // of unit pages and the points arithmetic that must not wrap.
 #pragma once
 
+#include "purchase/rules/purchasestate.h" // SaturatingAdd
+
 #include <cstdint>
 
 // Set by the callers before PurchaseScreen (all 0 for a single battle).
@@ -25,9 +27,6 @@ struct UnitPageStack {
     void Push(int16_t unit);
     int16_t Pop();
 };
-
-// value + add kept within 0..65535.
-uint16_t SaturatingAdd(uint16_t value, int32_t add);
 
 // The points the side may still spend: gAllowed - gSpent, 0 when spent out.
 int32_t PointsLeft();

@@ -1,6 +1,7 @@
 #include "purchase/screens/purchasescreen.h"
 
 #include "battle/rules/forcestate.h"
+#include "campaign/rules/campaignsetuprecords.h" // SetSideNation
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/formation.h"
@@ -394,11 +395,9 @@ void Leave(PurchaseState& s) {
         gCamp = 0;
         DrawBackground(0);
     }
-    gScenario.nation[s.side] = s.nationAtEntry;
+    SetSideNation(s.side, s.nationAtEntry);
     gCapturedMode = 0;
-    int32_t penalty = 0;
-    ArtilleryOverloadPoints(s.side, penalty);
-    gScenario.artilleryPenalty[s.side] = penalty;
+    SettleArtilleryPenalty(s.side);
     gArtilleryCommandMode = 0;
     gSupportDiscount = 0;
 }
@@ -411,7 +410,7 @@ uint8_t PurchaseScreen(int side) {
     StopPaletteCycling();
     gArtilleryCommandMode = 0;
     gSupportDiscount = 0;
-    gScenario.artilleryPenalty[s.side] = 0;
+    ClearArtilleryPenalty(s.side);
     DrawBackground(0);
     ComputeScreenLayout();
     s.airStrikesAtEntry = gAirControl[s.side];

@@ -20,6 +20,7 @@
 #include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "purchase/rules/classpredicates.h"
+#include "purchase/rules/formationdisband.h"
 #include "purchase/rules/oobview.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/screens/purchasemode.h"
@@ -34,10 +35,6 @@ namespace {
 // One line a unit in the value font (its 12 pixels a line: at 7 the lines
 // would print over each other), 3 more pixels before each new formation.
 constexpr int16_t kPanelX = 474, kHeaderY = 35, kLineX = 478, kLineStep = 12, kPanelBottom = 430;
-
-bool InUseOfSide(int u, int side) {
-    return IsUnitSlot(u) && gUnit[u].inUse && gUnit[u].side == side;
-}
 
 // The message pane of the deletion rules; the key typed, 0 for none.
 int16_t DeletionMessage(const char* text, int32_t waitMs) {
@@ -64,7 +61,7 @@ void DeleteFormationOf(int16_t unit) {
         if (InUseOfSide(u, side) && gUnit[u].formation == f &&
             (gUnit[u].hitCause || gUnit[u].coreUnit))
             core = true;
-    bool airRefund = FormationHasAirSupport(gForm[f].oobFormation, true);
+    const bool airRefund = FormationHasAirSupport(gForm[f].oobFormation, true);
     if (f == 0) return;
     bool raiseAllowed = false;
     if (core) {
@@ -81,32 +78,7 @@ void DeleteFormationOf(int16_t unit) {
             return;
         }
     }
-    // The formation's place in the chain of command, before its units go.
-    const int16_t designatedHq = gForm[f].designatedHq, higherHq = gForm[f].higherHq;
-    for (int u = 0; u < kMaxUnits; ++u) {
-        if (!InUseOfSide(u, side) || gUnit[u].formation != f) continue;
-        const UnitRecord& r = gUnit[u];
-        if (IsAirSupportClass(r.unitClass) && u == designatedHq) airRefund = true;
-        const uint16_t cost = uint16_t(r.cost);
-        if (raiseAllowed) {
-            const int32_t back = r.damage == 0 ? cost : int32_t(cost) - r.damage;
-            gAllowed = SaturatingAdd(gAllowed, back > 0 ? back : 0);
-        } else {
-            gSpent = cost > gSpent ? 0 : uint16_t(gSpent - cost);
-        }
-        // Nothing carries the unit and it carries nothing any more.
-        for (int other = 0; other < kMaxUnits; ++other) {
-            if (gUnit[other].carrier == u) gUnit[other].carrier = -1;
-            if (gUnit[other].passenger == u) gUnit[other].passenger = -1;
-        }
-        gUnit[u].carrier = gUnit[u].passenger = -1;
-        RemoveUnitFromMap(u);
-    }
-    if (airRefund && gAirControl[side & 1] < 255) ++gAirControl[side & 1];
-    for (int g = 0; g < kMaxFormations; ++g)
-        if (gForm[g].inUse && gForm[g].side == side && g != f && gForm[g].higherHq == designatedHq)
-            gForm[g].higherHq = higherHq;
-    ClearFormation(f);
+    DisbandFormation(f, side, raiseAllowed, airRefund);
 }
 
 } // namespace
