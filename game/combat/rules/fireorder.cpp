@@ -10,6 +10,7 @@
 #include "combat/rules/spotting.h"
 #include "data/hexorders.h"
 #include "data/maprecords.h"
+#include "data/rules/unitrules.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
@@ -29,11 +30,6 @@ constexpr uint8_t kCancelledDelay = 6;
 
 void Log(const std::string& line) {
     if (zr::HasBackend()) zr::Backend().LogLine(line);
-}
-
-bool Lost(int unit) {
-    return unit < 0 || unit >= gUnitCount || !gUnit[unit].inUse ||
-           gUnit[unit].status >= kStatusAbandoned;
 }
 
 uint8_t Category(int unit) {
@@ -64,18 +60,18 @@ class Outcome {
         if (target_ < 0) return;
         men_ = gUnit[target_].men;
         damage_ = gUnit[target_].damage;
-        lost_ = Lost(target_);
+        lost_ = IsUnitLost(target_);
     }
 
     FireReport Report(bool fired) const {
         FireReport r;
         r.fired = fired;
-        r.firerLost = Lost(firer_);
+        r.firerLost = IsUnitLost(firer_);
         r.firerRevealed = hidden_ && IsUnitSlot(firer_) && gLoc[firer_].hidden == 0;
         if (target_ < 0) return r;
         r.menLost = men_ - gUnit[target_].men;
         r.damageDone = gUnit[target_].damage - damage_;
-        r.targetDestroyed = !lost_ && Lost(target_);
+        r.targetDestroyed = !lost_ && IsUnitLost(target_);
         return r;
     }
 
@@ -113,7 +109,7 @@ bool FireAndReact(int firer) {
 // The firer's order is over: it is ready for the next one, unless the
 // reaction took it away.
 void EndFireOrder(int unit) {
-    if (Lost(unit)) return;
+    if (IsUnitLost(unit)) return;
     gUnit[unit].missionDelay = kMissionDelayIdle;
     ShowMovementRadius(unit);
 }
@@ -185,7 +181,7 @@ FireReport FireOrder(int unit, int enemy) {
     } else {
         tried = false;
     }
-    if (!Lost(unit)) ShowMovementRadius(unit);
+    if (!IsUnitLost(unit)) ShowMovementRadius(unit);
     FireReport r = outcome.Report(fired);
     r.shots = shots;
     if (!tried)
@@ -235,7 +231,7 @@ FireReport AreaFire(int unit, int plannedDistance, int side) {
     EndFireOrder(unit);
     if (fired) {
         AiCallArtillery(JitteredAnswerColumn(x), y, chance, side);
-        if (!Lost(unit)) MayRevealFirer(unit);
+        if (!IsUnitLost(unit)) MayRevealFirer(unit);
     }
     return outcome.Report(fired);
 }

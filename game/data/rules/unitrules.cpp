@@ -22,6 +22,11 @@ bool IsObserverNation(int nation) {
 
 } // namespace
 
+bool IsUnitLost(int unit) {
+    return unit < 0 || unit >= gUnitCount || !gUnit[unit].inUse ||
+           gUnit[unit].status >= kStatusAbandoned;
+}
+
 bool IsSoftTarget(int target) {
     if (target >= kOrderBombard) return true;
     if (!IsUnitSlot(target)) return false;

@@ -6,6 +6,9 @@
 // the air, and a vehicle without hull-side armour (not a fortification).
 bool IsSoftTarget(int target);
 bool CanCallArtillery(int unit);
+// True when the slot holds no unit that can still take an order: outside
+// the unit slots, not in use, or abandoned or worse.
+bool IsUnitLost(int unit);
 // True when the weapon in the firer's slot may engage the target (a unit,
 // or any other index for a hex or object target).
 bool CanEngageAirborne(int firer, int target, int slot);

@@ -2,6 +2,7 @@
 
 #include "data/battleview.h"
 #include "data/maprecords.h"
+#include "data/rules/unitrules.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "orders/rules/formationmove.h"
@@ -17,11 +18,6 @@ namespace {
 constexpr int kMovesSpent = 200;
 constexpr int kAssaultBoatClass = 42;
 constexpr int kBoardingSound = 1;
-
-bool Lost(int unit) {
-    return unit < 0 || unit >= gUnitCount || !gUnit[unit].inUse ||
-           gUnit[unit].status >= kStatusAbandoned;
-}
 
 MoveStop StopOf(WalkEnd end) {
     switch (end) {
@@ -90,7 +86,7 @@ MoveReport MoveUnitOrder(int unit, int side, int goalX, int goalY, bool wholeFor
     // A unit abandoned or destroyed on its way stays where it fell, wreck
     // and all, even on an edge column: only a unit still on its feet leaves
     // the map.
-    if (Lost(unit)) {
+    if (IsUnitLost(unit)) {
         report.lost = true;
         return report;
     }

@@ -9,6 +9,7 @@
 #include "combat/rules/spotting.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
+#include "data/rules/unitrules.h"
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
@@ -41,11 +42,6 @@
 #include <algorithm>
 
 namespace {
-
-bool Lost(int unit) {
-    return unit < 0 || unit >= gUnitCount || !gUnit[unit].inUse ||
-           gUnit[unit].status >= kStatusAbandoned;
-}
 
 void ShowEnemyOdds(int unit, int enemy) {
     if (!gLosList[unit][enemy]) return;
@@ -84,11 +80,11 @@ void OrdersRightClick(OrdersScreen& s) {
     const int picked = gPickedUnit;
     const bool own = picked >= 0 && picked < gUnitCount && gUnit[picked].side == s.side;
     if (v == 0 || own) {
-        if (!Lost(c)) TurnToFace(c, gCursorX, gCursorY, false);
+        if (!IsUnitLost(c)) TurnToFace(c, gCursorX, gCursorY, false);
         return;
     }
     if (n <= 0 || picked < 0 || picked >= gUnitCount) return;
-    if (!IsShiftHeld() && !Lost(c)) TurnToFace(c, gLoc[picked].x, gLoc[picked].y, true);
+    if (!IsShiftHeld() && !IsUnitLost(c)) TurnToFace(c, gLoc[picked].x, gLoc[picked].y, true);
     ShowEnemyOdds(c, picked);
     ShowUnitQuickData(picked);
 }
@@ -114,7 +110,7 @@ void OrdersLeftClick(OrdersScreen& s) {
         return;
     }
     if (picked >= 0 && picked < gUnitCount && gUnit[picked].side == s.side) {
-        if (Lost(picked)) return;
+        if (IsUnitLost(picked)) return;
         gHqMenuUnit = int16_t(picked);
         TakeUnit(s, picked);
         s.redraw = true;

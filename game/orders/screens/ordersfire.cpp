@@ -4,6 +4,7 @@
 // artillery answer included.
 #include "combat/rules/fireorder.h"
 #include "combat/rules/shots.h"
+#include "data/rules/unitrules.h"
 #include "data/unitrecord.h"
 #include "orders/rules/formationmove.h"
 #include "orders/rules/movementradius.h"
@@ -19,11 +20,6 @@
 namespace {
 
 constexpr int kFirstOrderCode = 1001;
-
-bool Lost(int unit) {
-    return unit < 0 || unit >= gUnitCount || !gUnit[unit].inUse ||
-           gUnit[unit].status >= kStatusAbandoned;
-}
 
 } // namespace
 
@@ -70,5 +66,5 @@ void FireOneWeapon(OrdersScreen& s) {
         FireSelectedSlot(c, slot);
         return;
     }
-    if (!Lost(c)) ShowMovementRadius(c);
+    if (!IsUnitLost(c)) ShowMovementRadius(c);
 }
