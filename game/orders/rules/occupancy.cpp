@@ -1,27 +1,52 @@
 #include "orders/rules/occupancy.h"
 
 #include <cstring>
+#include <vector>
 
 #include "battle/rules/amphibioussprites.h"
 #include "data/battlestate.h"
+#include "data/groundwrites.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
 
 uint8_t gOccupancy[kMapHexes];
 
+namespace {
+
+// The counts the last build made, and the hexes where they were not 0: a
+// build marks the hexes whose count it changed.
+uint8_t gBuilt[kMapHexes];
+std::vector<int> gBuiltHexes, gNewHexes;
+
+void MarkChangedCounts() {
+    for (const std::vector<int>* hexes : {&gBuiltHexes, &gNewHexes})
+        for (int at : *hexes)
+            if (gBuilt[at] != gOccupancy[at]) {
+                MarkOccupancyWrite(at);
+                gBuilt[at] = gOccupancy[at];
+            }
+    gBuiltHexes.swap(gNewHexes);
+}
+
+} // namespace
+
 void BuildOccupancyMap(int side) {
     std::memset(gOccupancy, 0, sizeof gOccupancy);
+    gNewHexes.clear();
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
         const ObjectLocation& loc = gLoc[u];
         // On the map (the inner hexes, as IsOffMap tells them from the outer
         // ring, tested in line for the walk over every slot) and in the tables.
         if (!IsInnerHex(loc.x, loc.y) || !IsHexInTables(loc.x, loc.y)) continue;
-        uint8_t& count = gOccupancy[loc.x * kMapMaxY + loc.y];
+        const int at = loc.x * kMapMaxY + loc.y;
+        uint8_t& count = gOccupancy[at];
+        if (count == 0) gNewHexes.push_back(at);
         ++count;
         // Only while the computer plays this one side: with both sides played
         // by the computer (gCompSide 3) a wreck counts once.
         if (loc.side == side && loc.side == gCompSide && gUnit[u].status > kStatusRouted) ++count;
     }
+    MarkChangedCounts();
     UpdateAmphibiousSprites();
 }
 
