@@ -74,17 +74,17 @@ RULES_MODULE_RE = re.compile(r"game/([^/]+)/rules/(.+)\.(h|cpp)$")
 # saved games and the map editor turn clicks and keys into calls of the rules
 # and show their reports: they neither draw from (nor seed) the game's
 # generator nor write the unit, location, scenario, leader or formation
-# records. The editors too change records only through named rules
-# functions (unit data, leaders, objectives, the scenario, the map's season
-# and climate). The map editor's painting of the map's hex tables is not a
-# record write: it works on the map model through its own functions.
+# records, nor the map's hex tables. The editors too change records only
+# through named rules functions (unit data, leaders, objectives, the
+# scenario, the map's season, climate, texts and hex numbers). A hex's mark
+# is not the map's: it is the view's highlight, which screens set.
 WRITING_SCREENS_RE = re.compile(
     r"game/(orders|battle|campaign|shell|purchase|data|mapgen)/screens/[^/]+\.cpp$")
-RECORD = r"g(Unit|Loc|Scenario|Leader|Form)\b"
+RECORD = r"(g(Unit|Loc|Scenario|Leader|Form|Block|MapText)\b|MutableHex\s*\([^()]*\))"
 GAME_WRITE_RES = (
     (re.compile(r"(?<![\w.])(Random|SeedRandom|SetRandomSeed|SetRandomState)\s*\("),
      "draws from the game's generator"),
-    (re.compile(r"\b" + RECORD + r"(\s*\[[^\]]*\]|\s*\.\s*\w+)*"
+    (re.compile(r"\b" + RECORD + r"(\s*\[[^\]]*\]|\s*\.\s*(?!mark\b)\w+)*"
                 r"\s*([-+*/|&^]?=(?!=)|\+\+|--)"), "writes a game record"),
     (re.compile(r"(\+\+|--)\s*" + RECORD), "writes a game record"),
     # Block writes whose first argument is the destination, a swap of either.

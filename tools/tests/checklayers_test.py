@@ -185,6 +185,18 @@ CASES = [
     ("a map editor screen writing the scenario header fails",
      {"game/mapgen/screens/seasons.cpp": "void g() {\n  gScenario.season = 2;\n}\n"}, 1,
      "game/mapgen/screens/seasons.cpp:2: writes a game record in a screen"),
+    ("a map editor screen writing a hex's height fails",
+     {"game/mapgen/screens/height.cpp": "void g(int x, int y) {\n  // a hex's own height\n"
+                                        "  MutableHex(x, y).height = 3;\n}\n"}, 1,
+     "game/mapgen/screens/height.cpp:3: writes a game record in a screen"),
+    ("a map editor screen clearing the map's texts fails",
+     {"game/mapgen/screens/texts.cpp": "void g() {\n"
+                                       "  std::memset(gMapText, 0, sizeof gMapText);\n}\n"}, 1,
+     "game/mapgen/screens/texts.cpp:2: writes a game record in a screen"),
+    ("a screen marking hexes for the view passes",
+     {"game/orders/screens/line.cpp": "void g(int x, int y) {\n  MutableHex(x, y).mark = 1;\n"
+                                      "  const HexRecord& h = MutableHex(x, y);\n}\n"}, 0,
+     "layers ok"),
     ("a screen copying a record back with memcpy fails",
      {"game/battle/screens/replay.cpp": "void f(int u, const UnitRecord& rec) {\n"
                                         "  std::memcpy(&gUnit[u], &rec, sizeof rec);\n}\n"}, 1,
