@@ -272,22 +272,27 @@ int AiFindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
     KeptPath& k = gKept[std::size_t(unit)];
     const SearchKey key = ReadKey(unit, budget, x0, y0, x1, y1, rule.roadSurcharge, mover);
     // The search builds the occupancy first; so does the check of a kept
-    // path, which gives the path back in its place.
+    // path, which gives the path back in its place, or leaves it built for
+    // the search.
     const bool sameSearch = k.valid && k.key == key;
-    if (sameSearch) BuildOccupancyMap(gActiveSide);
-    if (sameSearch) SyncBox(k.box);
+    PathRule search = rule;
+    if (sameSearch) {
+        BuildOccupancyMap(gActiveSide);
+        search.occupancyBuilt = true;
+        SyncBox(k.box);
+    }
     if (sameSearch && UnchangedSince(k.box, k.stamp)) {
         ++gCounts.kept;
         if (!gCheckEveryHit) {
             GiveBack(k);
             return int(k.path.size());
         }
-        const int n = FindPathByRule(unit, budget, x0, y0, x1, y1, rule);
+        const int n = FindPathByRule(unit, budget, x0, y0, x1, y1, search);
         if (!SamePath(k, n)) ++gCounts.wrong;
         return n;
     }
     ++gCounts.searched;
-    const int n = FindPathByRule(unit, budget, x0, y0, x1, y1, rule);
+    const int n = FindPathByRule(unit, budget, x0, y0, x1, y1, search);
     k.valid = n > 0;
     if (!k.valid) return n;
     const int cost = budget - gPathCost[HexIndex(x1, y1)];
