@@ -131,6 +131,7 @@ bool ReplayOne(Reader& r, int type) {
         if (!r.ok || u < 0 || u >= kMaxUnits) return false;
         if (!r.Take(&rec, sizeof rec)) return false;
         std::memcpy(&gUnit[u], &rec, sizeof rec);
+        NoteUnitClassesWritten();
         RestoreWeaponsFromOob(u);
         CountUnits(-1);
         break;
@@ -275,6 +276,7 @@ bool PlaybackLastTurn(int side) {
     ReplayEvents(2, kRecorderBufferSize);
     CloseRecorderChannel(2);
     std::copy(units.begin(), units.end(), gUnit);
+    NoteUnitClassesWritten();
     std::copy(objects.begin(), objects.end(), gLoc);
     std::copy(leaders.begin(), leaders.end(), gLeader);
     gUnitCount = unitCount;
