@@ -186,7 +186,28 @@ int32_t ConcealmentValue(int observer, int target) {
     return c;
 }
 
+namespace {
+
+// The contest of an observer that draws nothing against a target that is
+// not hidden is won before it is reckoned: the target's concealment is
+// nothing and a search strength of 0 or more gives a spotting value of 0
+// or more.
+bool WonUnreckoned(int observer, int target) {
+    if (!BothBelowCount(observer, target) || gLoc[target].hidden != 0) return false;
+    const UnitRecord& o = gUnit[observer];
+    if (o.unitClass == kDemolitionClass || gUnit[target].unitClass == kDemolitionClass)
+        return false;
+    const bool draws = IsStrafingAircraftClass(o.unitClass) || o.unitClass == kLightAircraftClass;
+    return !draws && SearchPreference(observer) >= 0;
+}
+
+} // namespace
+
 bool NoticesInContest(int observer, int target) {
+    if (WonUnreckoned(observer, target)) {
+        SkipContest(observer, target);
+        return true;
+    }
     const int32_t spotting = SpottingValue(observer, target);
     return spotting >= ConcealmentValue(observer, target);
 }
