@@ -562,6 +562,7 @@ GameFileLoadError ReadImage(int kind, std::span<const uint8_t> image, const Save
     if (pbemOrTournament) std::memset(&gPbemBlock, 0, sizeof gPbemBlock);
     CommitStagedChunks(staged, gSaveChunkTable);
     MarkWholeGroundWritten();
+    NoteUnitClassesWritten();
     RestoreRecordings(staged, fresh);
     ClampLoadedLinks();
 

@@ -91,6 +91,7 @@ class LoadUndo {
         for (const Table& t : tables_)
             std::memcpy(t.address, t.bytes.data(), t.bytes.size());
         MarkWholeGroundWritten();
+        NoteUnitClassesWritten();
     }
 
   private:
@@ -289,6 +290,7 @@ void PutBackCampaignHeader(const ScenarioHeader& kept) {
 // their orders of battle in their new slots.
 void InstallMergedTables(const MergedTables& t, int enemyForms) {
     std::memcpy(gUnit, t.unit, sizeof gUnit);
+    NoteUnitClassesWritten();
     std::memcpy(gLeader, t.leader, sizeof gLeader);
     std::memcpy(gForm, t.form, sizeof gForm);
     std::memcpy(gLoc, t.loc, sizeof gLoc);
