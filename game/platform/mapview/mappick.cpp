@@ -174,7 +174,7 @@ void DrawCursorHex() {
     const int x = cx - w / 2, y = cy - h / 2;
     const MapLogItem item(kCursorPass, 0);
     if (LogMapPicture({uint64_t(gCursorTile), uint64_t(reinterpret_cast<uintptr_t>(shape.data)),
-                       uint64_t(x), uint64_t(y)},
+                       MapLogPoint(x, y)},
                       {x - 2, y - 2, x + w + 1, y + h + 1}))
         return;
     GfxDrawFrameScaled(pane, shape, tile, x, y, work, 0, 65536, 65536, 0);
