@@ -12,7 +12,9 @@
 //    process (cpuTurn1 ...), its slowest and the whole process's.
 //  - The same battle drawn by the map view on the scripted back end, as a
 //    player watches it, with the animations on and off: its time is the
-//    slowest turn's processor time (the waits run on the fake clock).
+//    slowest turn's processor time (the waits run on the fake clock). The
+//    counters also tell how often the map was drawn whole, part by part,
+//    and part by part from the picture of a view scrolled along.
 // ZR_BENCH_SAVE_DIR names a folder that receives each turn's game file.
 #include "ai/bench/contactforces.h"
 #include "battle/rules/headlessbattle.h"

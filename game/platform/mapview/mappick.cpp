@@ -50,8 +50,8 @@ void KeepInView(int x, int y, int margin, int redrawSide, int centreSide) {
     if (e > gViewColumns - 2) gViewOriginX = int16_t(gViewOriginX + 2);
     if (g > gViewRows - 2) gViewOriginY = int16_t(gViewOriginY + 2);
     ClampViewOrigin();
-    // A view that stayed put, or came back to where it stood lately, shows
-    // only what changed in it.
+    // A view that stayed put, came back to where it stood lately, or moved
+    // by a few hexes, shows only what changed in it (and what it shows new).
     RedrawChangedMap(1, redrawSide);
 }
 
