@@ -14,6 +14,7 @@
 #include "campaign/rules/campaignbattle.h"
 #include "campaign/rules/campaignbattlecourse.h"
 #include "campaign/rules/campaignbattlepurchase.h"
+#include "campaign/rules/campaigncourse.h"
 #include "campaign/rules/campaigndate.h"
 #include "campaign/rules/generatedcourse.h"
 #include "campaign/rules/longcourse.h"

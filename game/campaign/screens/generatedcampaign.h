@@ -2,6 +2,7 @@
 // answered by the screens.
 #pragma once
 
+#include "campaign/rules/campaigncourse.h"
 #include "campaign/rules/generatedcourse.h"
 
 // Runs the campaign from its set-up or its stored phase; returns to the

@@ -2,6 +2,7 @@
 // answered by the screens.
 #pragma once
 
+#include "campaign/rules/campaigncourse.h"
 #include "campaign/rules/longcourse.h"
 
 // A new long campaign, as the main menu's LONG CAMPAIGN starts it: the

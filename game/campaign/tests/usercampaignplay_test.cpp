@@ -5,6 +5,7 @@
 // runs on the scripted back end in a copy of the starter installation,
 // with its steps replaced where a test watches them.
 #include "campaign/rules/campaignbattlecourse.h"
+#include "campaign/rules/campaigncourse.h"
 #include "campaign/rules/campaignmerge.h"
 #include "campaign/rules/usercampaignplay.h"
 #include "campaign/rules/usercourse.h"
