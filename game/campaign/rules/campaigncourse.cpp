@@ -10,7 +10,6 @@
 #include "battle/rules/endofturn.h"
 #include "battle/rules/reinforcements.h"
 #include "battle/rules/turnhousekeeping.h"
-#include "campaign/rules/campaignanswers.h"
 #include "campaign/rules/campaignbattle.h"
 #include "campaign/rules/campaignbattlecourse.h"
 #include "campaign/rules/campaigndate.h"
@@ -71,7 +70,6 @@ enum class CampaignCourse::Stage : uint8_t {
     TurnOver,
     Score,
     Scored,
-    HeadquartersAnswered,
     HeadquartersShown,
     MenuClosed,
     ResultRead,
@@ -519,9 +517,7 @@ CampaignStep CampaignCourse::Run() {
             }
             return Ask(CampaignNeed::ScoreBattle, 0, Stage::Scored);
         case Stage::Scored:
-            return Ask(CampaignNeed::HeadquartersLost, 0, Stage::HeadquartersAnswered);
-        case Stage::HeadquartersAnswered:
-            if (answer_)
+            if (IsForceHeadquartersLost(0))
                 return Ask(CampaignNeed::ShowHeadquartersLost, 0, Stage::HeadquartersShown);
             return Ask(CampaignNeed::CloseBattleMenu, 0, Stage::MenuClosed);
         case Stage::HeadquartersShown:
@@ -599,11 +595,15 @@ CampaignStep CampaignCourse::Run() {
             ++gScenario.battlesFought;
             if (User()) return Ask(CampaignNeed::Summary, 0, Stage::SummaryRead);
             // The special battle just fought still counts among the
-            // battles.
-            return Ask(CampaignNeed::SpecialBattle, 0, Stage::SpecialAnswered);
+            // battles. The player may decline the one offered.
+            specialKind_ = RollSpecialBattleKind();
+            if (specialKind_ != 0)
+                return Ask(CampaignNeed::SpecialBattle, specialKind_, Stage::SpecialAnswered);
+            stage_ = Stage::SpecialAnswered;
+            break;
         case Stage::SpecialAnswered:
             // A special battle follows on the same date, whatever the limit.
-            if (!answer_) {
+            if (specialKind_ == 0 || !TakeSpecialBattle(specialKind_, answer_)) {
                 if (Long())
                     AdvanceLongCampaignDate();
                 else
@@ -625,114 +625,7 @@ CampaignStep CampaignCourse::Run() {
     }
 }
 
-void PlayCampaignCourse(CampaignCourse& course, CampaignAnswers& answers) {
-    for (CampaignStep step = course.Start(); step.need != CampaignNeed::Nothing;) {
-        int answer = 1;
-        switch (step.need) {
-        case CampaignNeed::Nothing:
-            break;
-        case CampaignNeed::SetUp:
-            answer = answers.setUp();
-            break;
-        case CampaignNeed::SetUpLong:
-            answer = answers.setUpLong();
-            break;
-        case CampaignNeed::ChooseFront:
-            answer = answers.chooseFront();
-            break;
-        case CampaignNeed::CorePurchase:
-            answer = answers.corePurchase(step.value != 0);
-            break;
-        case CampaignNeed::BattlePurchase:
-            answer = answers.battlePurchase();
-            break;
-        case CampaignNeed::DeployPlayerOne:
-            answers.deployPlayerOne();
-            break;
-        case CampaignNeed::Rebuild:
-            answers.rebuild();
-            break;
-        case CampaignNeed::ScoreBattle:
-            answers.scoreBattle();
-            break;
-        case CampaignNeed::HeadquartersLost:
-            answer = answers.headquartersLost(step.value);
-            break;
-        case CampaignNeed::ShowHeadquartersLost:
-            answers.showHeadquartersLost();
-            break;
-        case CampaignNeed::SaveAfterBattle:
-            answers.saveAfterBattle();
-            break;
-        case CampaignNeed::SpecialBattle:
-            answer = answers.rollSpecialBattle();
-            break;
-        case CampaignNeed::Summary:
-            answers.summary(step.value);
-            break;
-        case CampaignNeed::FinalReport:
-            answers.finalReport();
-            break;
-        case CampaignNeed::TakeSides:
-            answers.takeSides();
-            break;
-        case CampaignNeed::Briefing:
-            answer = answers.briefing(step.briefing.slot, step.briefing.node, step.briefing.kind,
-                                      step.briefing.caption, step.briefing.withExit ? 1 : 0);
-            break;
-        case CampaignNeed::SupportPurchase:
-            answer = answers.supportPurchase();
-            break;
-        case CampaignNeed::TurnMenu:
-            answer = answers.turnMenu(step.value);
-            break;
-        case CampaignNeed::CampaignUnreadable:
-            answers.campaignUnreadable(step.path.c_str());
-            break;
-        case CampaignNeed::EnterCampaign:
-            answers.enterCampaign();
-            break;
-        case CampaignNeed::StartBattle:
-            answers.startBattle();
-            break;
-        case CampaignNeed::CloseBattleMenu:
-            answers.closeBattleMenu();
-            break;
-        case CampaignNeed::LayOutBeforeRefit:
-            answers.layOutBeforeRefit();
-            break;
-        case CampaignNeed::DrawAfterRefit:
-            answers.drawAfterRefit();
-            break;
-        case CampaignNeed::BlankUnitPane:
-            answers.blankUnitPane();
-            break;
-        }
-        step = course.Answer(answer);
-    }
-}
-
-void RunGeneratedCampaign(CampaignAnswers& answers) {
-    CampaignCourse course(kGeneratedCampaign, CampaignEntry::Resume);
-    PlayCampaignCourse(course, answers);
-}
-void StartGeneratedCampaign(CampaignAnswers& answers) {
-    CampaignCourse course(kGeneratedCampaign, CampaignEntry::New);
-    PlayCampaignCourse(course, answers);
-}
-void RunLongCampaign(CampaignAnswers& answers) {
-    CampaignCourse course(kLongCampaign, CampaignEntry::Resume);
-    PlayCampaignCourse(course, answers);
-}
-void StartLongCampaign(CampaignAnswers& answers) {
-    CampaignCourse course(kLongCampaign, CampaignEntry::New);
-    PlayCampaignCourse(course, answers);
-}
-void RunUserCampaign(CampaignAnswers& answers, int slot) {
-    CampaignCourse course(kUserCampaign, CampaignEntry::Resume, slot);
-    PlayCampaignCourse(course, answers);
-}
-void StartUserCampaign(CampaignAnswers& answers, int slot) {
-    CampaignCourse course(kUserCampaign, CampaignEntry::New, slot);
-    PlayCampaignCourse(course, answers);
+void PlayCampaignCourse(CampaignCourse& course, const CampaignAnswer& answer) {
+    for (CampaignStep step = course.Start(); step.need != CampaignNeed::Nothing;)
+        step = course.Answer(answer(step));
 }

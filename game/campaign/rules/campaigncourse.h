@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // What the course needs before it goes on. The answer is a number where the
@@ -29,8 +30,6 @@ enum class CampaignNeed : uint8_t {
     DeployPlayerOne,      // player 1's deployment; 0 when his password failed
     Rebuild,              // the rebuild menu between two battles
     ScoreBattle,          // the battle scored and its report shown
-    HeadquartersLost,     // whether the `value` side's force headquarters is
-                          // lost: 1 when it is
     ShowHeadquartersLost, // the news that the headquarters is lost and the
                           // campaign over
     SaveAfterBattle,      // the save offered after the scoring (phase 5)
@@ -134,12 +133,9 @@ class CampaignCourse {
     bool started_ = false;
 };
 
-// The courses answered by an answers object.
-class CampaignAnswers;
-void PlayCampaignCourse(CampaignCourse& course, CampaignAnswers& answers);
-void RunGeneratedCampaign(CampaignAnswers& answers);
-void StartGeneratedCampaign(CampaignAnswers& answers);
-void RunLongCampaign(CampaignAnswers& answers);
-void StartLongCampaign(CampaignAnswers& answers);
-void RunUserCampaign(CampaignAnswers& answers, int slot);
-void StartUserCampaign(CampaignAnswers& answers, int slot);
+// Answers one need of the course: the number the need asks for, any number
+// where it asks none.
+using CampaignAnswer = std::function<int(const CampaignStep& step)>;
+
+// The course from Start() to its end, each need answered by `answer`.
+void PlayCampaignCourse(CampaignCourse& course, const CampaignAnswer& answer);

@@ -2,8 +2,8 @@
 // answered by the screens.
 #pragma once
 
-#include "campaign/rules/campaigncourse.h"
 #include "campaign/rules/generatedcourse.h"
+#include "campaign/screens/campaigncourses.h"
 
 // Runs the campaign from its set-up or its stored phase; returns to the
 // main menu.

@@ -2,8 +2,8 @@
 // answered by the screens.
 #pragma once
 
-#include "campaign/rules/campaigncourse.h"
 #include "campaign/rules/longcourse.h"
+#include "campaign/screens/campaigncourses.h"
 
 // A new long campaign, as the main menu's LONG CAMPAIGN starts it: the
 // menus and the battle's button sheet readied, then the course.

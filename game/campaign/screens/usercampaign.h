@@ -2,8 +2,8 @@
 // answered by the screens, and the briefing of a node.
 #pragma once
 
-#include "campaign/rules/campaigncourse.h"
 #include "campaign/rules/usercourse.h"
+#include "campaign/screens/campaigncourses.h"
 
 // A new user campaign of slot `slot`, as the main menu's CAMPAIGNS list
 // starts it.
