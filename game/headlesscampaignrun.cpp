@@ -194,7 +194,7 @@ int ChooseFrontByRuleAndTell() {
 // result leads to.
 void ScoreBattleAndTell() {
     const int turnsPlayed = gScenario.turn < 99 ? gScenario.turn - 1 : gScenario.turn;
-    ScoreBattleUnwatched();
+    ScoreBattleResult();
     gLastMonth = gScenario.month;
     gLastYear = gScenario.year;
     std::string line = CampaignBattleLine(turnsPlayed);
