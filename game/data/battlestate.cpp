@@ -2,6 +2,7 @@
 
 #include "data/airmissions.h"
 #include "data/formation.h"
+#include "data/groundwrites.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
@@ -60,6 +61,7 @@ void ClearBattleState() {
     for (const SaveChunkDescriptor& row : gSaveChunkTable)
         if (row.id != 0 && row.address && !KeptByClear(row.address))
             std::memset(row.address, 0, static_cast<std::size_t>(ChunkLoadCapacity(row)));
+    MarkWholeGroundWritten();
     NoteUnitClassesWritten();
     // The starting values that are not zero.
     std::memset(gLoc, 0xFF, sizeof gLoc); // every object off the map

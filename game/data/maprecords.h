@@ -109,10 +109,6 @@ extern int32_t gMaxY; // map height in hexes
 inline int HexIndex(int x, int y) {
     return x * kMapMaxY + y;
 }
-// The writable record of a hex inside the tables.
-inline HexRecord& MutableHex(int x, int y) {
-    return gBlock[HexIndex(x, y)];
-}
 
 inline bool IsObjectIndex(int index) {
     return index >= 0 && index < kMaxObjects;
@@ -129,3 +125,6 @@ inline bool IsInnerHex(int x, int y) {
 const HexRecord& HexAt(int x, int y);
 // The location of an object; an index outside the table reads as an object off the map.
 const ObjectLocation& LocationOf(int index);
+
+// The writable record of a hex (MutableHex) marks its ground as written.
+#include "data/groundwrites.h"

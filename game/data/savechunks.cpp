@@ -1,4 +1,5 @@
 #include "data/savechunks.h"
+#include "data/groundwrites.h"
 
 #include "common/safefile.h"
 #include "data/aitables.h"
@@ -560,6 +561,7 @@ GameFileLoadError ReadImage(int kind, std::span<const uint8_t> image, const Save
     ResetRecorderForLoad();
     if (pbemOrTournament) std::memset(&gPbemBlock, 0, sizeof gPbemBlock);
     CommitStagedChunks(staged, gSaveChunkTable);
+    MarkWholeGroundWritten();
     NoteUnitClassesWritten();
     RestoreRecordings(staged, fresh);
     ClampLoadedLinks();

@@ -3,6 +3,7 @@
 #include "data/aitables.h"
 #include "data/battlecursor.h"
 #include "data/battlestate.h"
+#include "data/groundwrites.h"
 #include "data/maprecords.h"
 #include "data/rules/unitrules.h"
 #include "data/scenario.h"
@@ -37,9 +38,10 @@
 // among the cheapest ones, the earliest of equals, is fixed by the prices
 // of the hexes on them.
 //
-// The tables are checked column by column against one shadow copy: a
-// column found changed gets a new stamp, and a kept path stands while no
-// column of its box has a stamp newer than the path.
+// The tables are kept in one shadow copy. A column whose ground or units
+// were marked as written since the shadow last looked at it is compared
+// with the battle, and each hex found changed gets a new stamp; a kept path
+// stands while no hex of its box has a stamp newer than the path.
 namespace {
 
 // Everything besides the hexes' tables that the search and the prices read.
@@ -94,8 +96,9 @@ struct Box {
     int x0, x1, y0, y1; // columns and rows, inclusive
 };
 
-// The shadow of every table a price reads, and the stamp of the last change
-// found in each column.
+// The shadow of every table a price reads, when each column was last
+// brought up to the battle, and the stamp of the last change found in each
+// hex and in each column.
 struct Shadow {
     uint8_t occupancy[kMapHexes];
     uint8_t wire[kMapHexes];
@@ -105,7 +108,9 @@ struct Shadow {
     int16_t terrain[kMapHexes];
     int16_t terId[kMapHexes];
     HexRecord block[kMapHexes];
-    uint32_t changed[kMapMaxX] = {};
+    uint32_t looked[kMapMaxX] = {};
+    uint32_t changed[kMapHexes] = {};
+    uint32_t columnChanged[kMapMaxX] = {};
     uint32_t stamp = 0;
 };
 
@@ -115,43 +120,72 @@ template <typename T> bool SameRun(const T* live, const T* kept, int from, int c
     return std::memcmp(live + from, kept + from, sizeof(T) * std::size_t(count)) == 0;
 }
 
-template <typename T> void CopyRun(const T* live, T* kept, int from, int count) {
-    std::memcpy(kept + from, live + from, sizeof(T) * std::size_t(count));
+// The first table whose hex differs from the shadow's, or null.
+const char* ChangedTable(const Shadow& s, int i) {
+    if (gOccupancy[i] != s.occupancy[i]) return "occupancy";
+    if (gWire[i] != s.wire[i]) return "wire";
+    if (gDragon[i] != s.dragon[i]) return "dragon's teeth";
+    if (gMineDetect[i] != s.mineDetect[i]) return "mines found";
+    if (gMine[i] != s.mine[i]) return "mines";
+    if (gTerrain[i] != s.terrain[i]) return "ground tile";
+    if (gTerId[i] != s.terId[i]) return "terrain id";
+    if (gBlock[i].flags != s.block[i].flags || gBlock[i].height != s.block[i].height)
+        return "hex record";
+    return nullptr;
 }
 
-bool Within(const Box& inner, const Box& outer) {
-    return inner.x0 >= outer.x0 && inner.x1 <= outer.x1 && inner.y0 >= outer.y0 &&
-           inner.y1 <= outer.y1;
-}
-
-// Brings the shadow of the box up to the battle, stamping the columns that
-// changed; returns the newest stamp of its columns.
-uint32_t SyncBox(const Box& b) {
-    Shadow& s = gShadow;
-    const int count = b.y1 - b.y0 + 1;
-    uint32_t newest = 0;
-    for (int x = b.x0; x <= b.x1; ++x) {
-        const int from = x * kMapMaxY + b.y0;
-        const bool same =
-            SameRun(gOccupancy, s.occupancy, from, count) && SameRun(gWire, s.wire, from, count) &&
-            SameRun(gDragon, s.dragon, from, count) &&
-            SameRun(gMineDetect, s.mineDetect, from, count) &&
-            SameRun(gMine, s.mine, from, count) && SameRun(gTerrain, s.terrain, from, count) &&
-            SameRun(gTerId, s.terId, from, count) && SamePricedGround(s.block, from, count);
-        if (!same) {
-            CopyRun(gOccupancy, s.occupancy, from, count);
-            CopyRun(gWire, s.wire, from, count);
-            CopyRun(gDragon, s.dragon, from, count);
-            CopyRun(gMineDetect, s.mineDetect, from, count);
-            CopyRun(gMine, s.mine, from, count);
-            CopyRun(gTerrain, s.terrain, from, count);
-            CopyRun(gTerId, s.terId, from, count);
-            CopyRun(gBlock, s.block, from, count);
-            s.changed[x] = ++s.stamp;
-        }
-        newest = std::max(newest, s.changed[x]);
+// Brings the shadow of a column up to the battle, stamping the hexes that
+// changed.
+void SyncColumn(Shadow& s, int x) {
+    const int from = x * kMapMaxY;
+    const int count = kMapMaxY;
+    if (SameRun(gOccupancy, s.occupancy, from, count) && SameRun(gWire, s.wire, from, count) &&
+        SameRun(gDragon, s.dragon, from, count) &&
+        SameRun(gMineDetect, s.mineDetect, from, count) && SameRun(gMine, s.mine, from, count) &&
+        SameRun(gTerrain, s.terrain, from, count) && SameRun(gTerId, s.terId, from, count) &&
+        SamePricedGround(s.block, from, count))
+        return;
+    const uint32_t now = ++s.stamp;
+    for (int i = from; i < from + count; ++i) {
+        if (!ChangedTable(s, i)) continue;
+        s.changed[i] = now;
+        s.occupancy[i] = gOccupancy[i];
+        s.wire[i] = gWire[i];
+        s.dragon[i] = gDragon[i];
+        s.mineDetect[i] = gMineDetect[i];
+        s.mine[i] = gMine[i];
+        s.terrain[i] = gTerrain[i];
+        s.terId[i] = gTerId[i];
+        s.block[i] = gBlock[i];
     }
-    return newest;
+    s.columnChanged[x] = now;
+}
+
+// Brings the shadow of the box's columns up to the battle where they were
+// marked as written since it last looked.
+void SyncBox(const Box& b) {
+    Shadow& s = gShadow;
+    const bool checked = GroundWritesChecked();
+    for (int x = b.x0; x <= b.x1; ++x) {
+        if (GroundOrOccupancyMarkedAt(x) > s.looked[x]) {
+            s.looked[x] = GroundClockNow();
+            SyncColumn(s, x);
+        } else if (checked) {
+            for (int i = x * kMapMaxY; i < (x + 1) * kMapMaxY; ++i)
+                if (const char* table = ChangedTable(s, i)) UnmarkedGroundWrite(table, i);
+        }
+    }
+}
+
+// Whether no hex of the box changed after the stamp.
+bool UnchangedSince(const Box& b, uint32_t stamp) {
+    const Shadow& s = gShadow;
+    for (int x = b.x0; x <= b.x1; ++x) {
+        if (s.columnChanged[x] <= stamp) continue;
+        for (int i = HexIndex(x, b.y0); i <= HexIndex(x, b.y1); ++i)
+            if (s.changed[i] > stamp) return false;
+    }
+    return true;
 }
 
 struct KeptPath {
@@ -238,30 +272,33 @@ int AiFindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
     KeptPath& k = gKept[std::size_t(unit)];
     const SearchKey key = ReadKey(unit, budget, x0, y0, x1, y1, rule.roadSurcharge, mover);
     // The search builds the occupancy first; so does the check of a kept
-    // path, which gives the path back in its place.
+    // path, which gives the path back in its place, or leaves it built for
+    // the search.
     const bool sameSearch = k.valid && k.key == key;
-    if (sameSearch) BuildOccupancyMap(gActiveSide);
-    if (sameSearch && SyncBox(k.box) <= k.stamp) {
+    PathRule search = rule;
+    if (sameSearch) {
+        BuildOccupancyMap(gActiveSide);
+        search.occupancyBuilt = true;
+        SyncBox(k.box);
+    }
+    if (sameSearch && UnchangedSince(k.box, k.stamp)) {
         ++gCounts.kept;
         if (!gCheckEveryHit) {
             GiveBack(k);
             return int(k.path.size());
         }
-        const int n = FindPathByRule(unit, budget, x0, y0, x1, y1, rule);
+        const int n = FindPathByRule(unit, budget, x0, y0, x1, y1, search);
         if (!SamePath(k, n)) ++gCounts.wrong;
         return n;
     }
     ++gCounts.searched;
-    // A kept path found changed had its box brought up to the battle just
-    // now, and the search changes none of the tables.
-    const Box synced = k.box;
-    const int n = FindPathByRule(unit, budget, x0, y0, x1, y1, rule);
+    const int n = FindPathByRule(unit, budget, x0, y0, x1, y1, search);
     k.valid = n > 0;
     if (!k.valid) return n;
     const int cost = budget - gPathCost[HexIndex(x1, y1)];
     k.key = key;
     k.box = DecidingBox(x0, y0, x1, y1, cost, least);
-    if (!sameSearch || !Within(k.box, synced)) SyncBox(k.box);
+    SyncBox(k.box);
     k.stamp = gShadow.stamp;
     Keep(k, n);
     return n;

@@ -25,6 +25,7 @@
 #include "data/battleview.h"
 #include "data/campaigntables.h"
 #include "data/formation.h"
+#include "data/groundwrites.h"
 #include "data/maprecords.h"
 #include "data/playercontrol.h"
 #include "data/scenario.h"
@@ -277,6 +278,10 @@ int AiReleaseChance(int side) {
 
 void AiOrdersPhase(int side, int (*unitOrders)(int unit)) {
     side &= 1;
+    // The searches that keep what they saw of the ground look at all of it
+    // again once a phase: whatever wrote the tables between phases (the
+    // other side's turn, a load) is seen even if it left no mark.
+    MarkWholeGroundWritten();
     gAiPhase = AiPhaseState{};
     gAiPhase.unitOrders = unitOrders;
     gAiPhase.side = side;

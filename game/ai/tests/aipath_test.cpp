@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "ai/rules/aipath.h"
+#include "battle/rules/foxholes.h"
 #include "data/aitables.h"
+#include "data/groundwrites.h"
+#include "data/tilelayers.h"
 #include "data/unitrecord.h"
 #include "orders/rules/hexflags.h"
 #include "orders/rules/moveclasses.h"
@@ -189,5 +192,96 @@ TEST_F(AiPath, WithoutRoadsItIsTheMovementRulesSearch) {
         EXPECT_EQ(gPathCost[Index(gPath[i].x, gPath[i].y)], left[i]) << "entry " << i;
     }
 }
+
+// A kept path is given back while the ground of its box is unchanged; the
+// ground is only looked at again where a rule marked a write. With the check
+// on, a write that no rule marked stops the program the next time the kept
+// path is asked for, whichever table the write went to.
+struct UnmarkedCase {
+    const char* name;
+    void (*write)(int index);
+};
+
+class AiPathUnmarked : public AiPath, public ::testing::WithParamInterface<UnmarkedCase> {};
+
+TEST_P(AiPathUnmarked, StopsTheCheckedProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const UnmarkedCase& c = GetParam();
+    const int u = Tank(5, 10);
+    EXPECT_DEATH(
+        {
+            SetGroundWritesChecked(true);
+            if (AiFindPath(u, kPathBudget, 5, 10, 15, 10) <= 0) std::exit(0);
+            c.write(Index(10, 12));
+            AiFindPath(u, kPathBudget, 5, 10, 15, 10);
+            std::exit(0);
+        },
+        "ground written unmarked");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, AiPathUnmarked,
+    ::testing::Values(UnmarkedCase{"flags", [](int i) { gBlock[i].flags = kHexTrees; }},
+                      UnmarkedCase{"height", [](int i) { gBlock[i].height = 30; }},
+                      UnmarkedCase{"terrain id", [](int i) { gTerId[i] = 7; }},
+                      UnmarkedCase{"ground tile", [](int i) { gTerrain[i] = 9; }},
+                      UnmarkedCase{"mines", [](int i) { gMine[i] = 1; }},
+                      UnmarkedCase{"mines found", [](int i) { gMineDetect[i] = 1; }},
+                      UnmarkedCase{"wire", [](int i) { gWire[i] = 1; }},
+                      UnmarkedCase{"dragon's teeth", [](int i) { gDragon[i] = 1; }}),
+    CaseName<UnmarkedCase>);
+
+// The rules that change the ground under a kept path mark what they write,
+// so that with the check on the path is searched again, never stopped on,
+// and the answer is the search's.
+struct RuleWriteCase {
+    const char* name;
+    void (*lay)(int x, int y);               // the ground before the path is kept
+    void (*change)(int x, int y, int other); // the rule's write after it
+};
+
+class AiPathRuleWrites : public AiPath, public ::testing::WithParamInterface<RuleWriteCase> {};
+
+TEST_P(AiPathRuleWrites, AreSeenByTheKeptPath) {
+    const RuleWriteCase& c = GetParam();
+    // Two rows of closed hexes leave one way through at (10, 10).
+    for (int y = 1; y < gMaxY - 1; ++y)
+        if (y != 10) Close(10, y);
+    c.lay(10, 10);
+    MarkWholeGroundWritten(); // the fixture laid the ground by hand
+    const int u = Tank(5, 10);
+    const int other = MakeUnit(1, 1); // off the map
+    SetGroundWritesChecked(true);
+    ASSERT_GT(AiFindPath(u, kPathBudget, 5, 10, 15, 10), 0);
+    c.change(10, 10, other);
+    const int kept = AiFindPath(u, kPathBudget, 5, 10, 15, 10);
+    const std::vector<PathEntry> path(gPath, gPath + std::max(kept, 0));
+    SetGroundWritesChecked(false);
+    SetAiPathMemoCheck(true);
+    EXPECT_EQ(AiFindPath(u, kPathBudget, 5, 10, 15, 10), kept);
+    EXPECT_EQ(AiPathMemoCountsSoFar().wrong, 0);
+    SetAiPathMemoCheck(false);
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        EXPECT_EQ(gPath[i].x, path[i].x) << "entry " << i;
+        EXPECT_EQ(gPath[i].y, path[i].y) << "entry " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AiPathRuleWrites,
+    ::testing::Values(
+        RuleWriteCase{"a foxhole with no one in it is filled in",
+                      [](int x, int y) { gBlock[HexIndex(x, y)].flags |= kHexFoxhole; },
+                      [](int, int, int) { ClearStaleFoxholeFlags(); }},
+        RuleWriteCase{"an enemy steps into the gap", [](int, int) {},
+                      [](int x, int y, int other) {
+                          gLoc[other].x = int16_t(x);
+                          gLoc[other].y = int16_t(y);
+                      }},
+        RuleWriteCase{"teeth are set in the gap", [](int, int) {},
+                      [](int x, int y, int) { SetHexLayer(gDragon, HexIndex(x, y), 1); }},
+        RuleWriteCase{"the gap is closed", [](int, int) {},
+                      [](int x, int y, int) { MutableHex(x, y).flags |= kHexImpassable; }}),
+    CaseName<RuleWriteCase>);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "battle/rules/pbemcheckpoint.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
+#include "data/groundwrites.h"
 #include "data/pbempassword.h"
 #include "data/playercontrol.h"
 #include "data/purchasetables.h"
@@ -289,6 +290,9 @@ void Course::Run() {
         for (int category = 0; category < 10; ++category)
             gScenario.campaignLosses[side][category] = 0;
     const uint8_t entry = gScenario.phase;
+    // What the tables hold now is new to the searches that keep what they
+    // saw of the ground.
+    MarkWholeGroundWritten();
     SeedViewFromBattle();
     LogBattleCourse("enters phase", entry);
     if (entry == kPhasePbemScoring || entry == kPhasePbemScored) {

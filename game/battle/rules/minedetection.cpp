@@ -1,5 +1,6 @@
 #include "battle/rules/minedetection.h"
 
+#include "data/groundwrites.h"
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
@@ -51,7 +52,7 @@ void FindMines(int unit, const Search& s) {
         const int hex = HexIndex(mine.x, mine.y);
         if (gWire[hex] != 0) continue;
         if (Random(100) < s.chance && gMineDetect[hex] == 0) {
-            gMineDetect[hex] = 1;
+            SetHexLayer(gMineDetect, hex, 1);
             mine.hidden = 0;
         }
     }

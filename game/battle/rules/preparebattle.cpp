@@ -2,6 +2,7 @@
 
 #include "battle/rules/foxholes.h"
 #include "combat/rules/strengthicons.h"
+#include "data/groundwrites.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
@@ -69,7 +70,8 @@ bool WireObstacleAt(int x, int y) {
 void ClearOrphanWire() {
     for (int x = 0; x < gMaxX; ++x)
         for (int y = 0; y < gMaxY; ++y)
-            if (gWire[HexIndex(x, y)] == 1 && !WireObstacleAt(x, y)) gWire[HexIndex(x, y)] = 0;
+            if (gWire[HexIndex(x, y)] == 1 && !WireObstacleAt(x, y))
+                SetHexLayer(gWire, HexIndex(x, y), 0);
 }
 
 } // namespace

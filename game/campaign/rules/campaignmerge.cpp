@@ -6,6 +6,7 @@
 #include "data/campaigntables.h"
 #include "data/formation.h"
 #include "data/gamefilekinds.h"
+#include "data/groundwrites.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
@@ -89,6 +90,7 @@ class LoadUndo {
     void Restore() const {
         for (const Table& t : tables_)
             std::memcpy(t.address, t.bytes.data(), t.bytes.size());
+        MarkWholeGroundWritten();
         NoteUnitClassesWritten();
     }
 

@@ -8,6 +8,7 @@
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
+#include "data/groundwrites.h"
 #include "data/maprecords.h"
 #include "data/rules/objectiveplacement.h"
 #include "data/scenario.h"
@@ -323,6 +324,7 @@ void FinishMapTables() {
         SettleRoadTiles();
     TakeLoneHedgerows();
     ApplyBuildingFootprints();
+    MarkWholeGroundWritten();
 }
 
 void GenerateRandomMap(int streamsMarsh, int hillDensity, int urbanisation, int treeLevel,

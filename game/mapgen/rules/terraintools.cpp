@@ -5,6 +5,7 @@
 #include "combat/rules/terraindamage.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
+#include "data/groundwrites.h"
 #include "data/maprecords.h"
 #include "data/purchasetables.h"
 #include "data/tilelayers.h"
@@ -586,6 +587,8 @@ void SetHexTerrain(int16_t x, int16_t y, int16_t tool) {
     // them.
     if (x >= kMapMaxX || y >= kMapMaxY) return;
     ApplyTool(x, y, tool);
+    // A tool reshapes the hex's neighbours too.
+    MarkWholeGroundWritten();
 }
 
 void FillAreaWithTool(int16_t cx, int16_t cy, int16_t tool, int16_t radius) {

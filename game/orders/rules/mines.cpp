@@ -13,6 +13,7 @@
 #include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
+#include "data/groundwrites.h"
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
 #include "data/unitclass.h"
@@ -78,7 +79,8 @@ int DragonTeethStrengthAt(int x, int y) {
 namespace {
 
 void ClearMineMarks(int i) {
-    gMine[i] = gMineDetect[i] = 0;
+    SetHexLayer(gMine, i, 0);
+    SetHexLayer(gMineDetect, i, 0);
 }
 
 void SetMinefieldSprite(int object, int step) {
@@ -212,14 +214,14 @@ void MinefieldEffects(int x, int y, int unit) {
         if (known) return;
         u.movesUsed = u.speed;
         view::PlaySound(kAlertSound);
-        gMineDetect[i] = 1;
+        SetHexLayer(gMineDetect, i, 1);
         view::CentreMapOn(x, y, 0, gActiveSide);
         ShowMoveMessage(12, 14, kMessageInk, "%.15s detects MINEFIELD", u.name);
         view::Refresh();
         WaitMessageDelay();
         return;
     }
-    gMineDetect[i] = 1;
+    SetHexLayer(gMineDetect, i, 1);
     view::ClearMessages();
     const int left = std::max(mines - 1, 0);
     gLoc[field].dir[1] = int16_t(left);
@@ -369,7 +371,7 @@ void EngineersClearDragonTeeth(int side) {
                         int16_t(kTeethSprites + (left < 10 ? 0 : 2) + Random(2));
                     // The few teeth left when the obstacle falls go with it.
                     if (left < Random(5) + 5) {
-                        gDragon[HexIndex(x, y)] = 0;
+                        SetHexLayer(gDragon, HexIndex(x, y), 0);
                         RemoveObject(teeth);
                         break;
                     }
@@ -428,7 +430,7 @@ void EngineersClearWire(int side) {
         gLoc[wire].dir[1] = int16_t(gLoc[wire].dir[1] - cut);
         const bool gone = gLoc[wire].dir[1] <= kWireStrandBase;
         if (gone) {
-            gWire[HexIndex(x, y)] = 0;
+            SetHexLayer(gWire, HexIndex(x, y), 0);
             gLoc[wire].dir[1] = -1;
             RemoveObject(wire);
         }

@@ -12,6 +12,7 @@
 #include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
+#include "data/groundwrites.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
@@ -248,13 +249,14 @@ bool CheckBogDown(int unit, int x, int y, int fromX, int fromY, int reversing) {
 void CollapseBuildingUnderVehicle(int unit, int x, int y, int cost) {
     UnitRecord& u = gUnit[unit];
     const int i = HexIndex(x, y);
-    HexRecord& h = gBlock[i];
+    const HexRecord& h = gBlock[i];
     const int kind = KindOf(unit);
     if (!IsVehicleKind(kind) || IsLightMover(u.unitClass) || gRoad[i] != -1) return;
     if (!(h.flags & (kHexWoodenBuilding | kHexStoneBuilding))) return;
     CollapseBridgeOrCrater(x, y, 99);
     gRoad[i] = gPaved[i];
-    h.flags = (h.flags & ~uint32_t(kHexWoodenBuilding | kHexStoneBuilding)) | kHexRough;
+    MutableHexAt(i).flags =
+        (h.flags & ~uint32_t(kHexWoodenBuilding | kHexStoneBuilding)) | kHexRough;
     BuildingCollapseCasualties(x, y, (h.flags & kHexFields) ? 2 : 4);
     gUndoMoveUnit = -1;
     int chance = (u.unitClass == kEngineerTank || u.unitClass == kMineclearTank) ? cost / 3 : cost;
@@ -299,7 +301,7 @@ void FlattenWire(int unit, int x, int y) {
     w.dir[1] = int16_t(w.dir[1] - cut);
     const bool gone = w.dir[1] <= kWireStrandBase;
     if (gone) {
-        gWire[i] = 0;
+        SetHexLayer(gWire, i, 0);
         w.dir[1] = -1;
         RemoveObject(wire);
     }

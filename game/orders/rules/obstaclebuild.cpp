@@ -5,6 +5,7 @@
 #include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
+#include "data/groundwrites.h"
 #include "data/maprecords.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
@@ -102,16 +103,19 @@ bool LayWire(int side, int x, int y) {
     if (wire < 0) return false;
     gLoc[wire].dir[1] = int16_t(Random(99) > 80 ? 1005 : 1004);
     const int i = HexIndex(x, y);
-    gMine[i] = 0;
-    gWire[i] = 1;
+    SetHexLayer(gMine, i, 0);
+    SetHexLayer(gWire, i, 1);
     Pay(side);
     SetObstacle(wire, side, x, y, kWireSprite, 0);
     return true;
 }
 
+// After the terrain painter: its tools and these passes write hexes all
+// over the map.
 void RebuildTerrainOverlays() {
     FinishWaterHexes();
     BuildHexEdges();
+    MarkWholeGroundWritten();
 }
 
 } // namespace
@@ -166,8 +170,8 @@ bool AddMinefield(int side, int x, int y) {
     const int strength = gLoc[field].dir[1];
     if (strength >= kMaxMinefield) return false;
     gLoc[field].dir[1] = int16_t(strength + kStrengthStep);
-    gMine[i] = 1;
-    gWire[i] = 0;
+    SetHexLayer(gMine, i, 1);
+    SetHexLayer(gWire, i, 0);
     Pay(side);
     SetObstacle(field, side, x, y, MinefieldSprite(strength + kStrengthStep), 1);
     return true;
@@ -183,8 +187,8 @@ bool SubtractMinefield(int side, int x, int y) {
     Refund(side);
     if (gLoc[field].dir[1] == 0) {
         LiftObject(field);
-        gMine[i] = 0;
-        gWire[i] = 0;
+        SetHexLayer(gMine, i, 0);
+        SetHexLayer(gWire, i, 0);
     } else {
         gLoc[field].sprite[0] = MinefieldSprite(gLoc[field].dir[1]);
     }
@@ -205,13 +209,13 @@ bool AddDragonTeeth(int side, int x, int y) {
     const int i = HexIndex(x, y);
     gLoc[teeth].dir[1] = int16_t(strength);
     gLoc[teeth].sprite[1] = -1;
-    gDragon[i] = 1;
+    SetHexLayer(gDragon, i, 1);
     Pay(side);
     SetObstacle(teeth, side, x, y, TeethSprite(strength), 0);
     // Teeth are set where a building stood: the building is cleared away.
     if (gBlock[i].flags & kBuildingBits) {
         gPaved[i] = -1;
-        gBlock[i].flags = kHexSlope;
+        MutableHexAt(i).flags = kHexSlope;
     }
     return true;
 }
@@ -224,7 +228,7 @@ bool SubtractDragonTeeth(int side, int x, int y) {
     Refund(side);
     if (gLoc[teeth].dir[1] == 0) {
         LiftObject(teeth);
-        gDragon[HexIndex(x, y)] = 0;
+        SetHexLayer(gDragon, HexIndex(x, y), 0);
     } else {
         gLoc[teeth].sprite[0] = TeethSprite(gLoc[teeth].dir[1]);
     }
@@ -258,8 +262,8 @@ bool RemoveBarbedWire(int side, int x, int y) {
     if (wire < 0) return false;
     LiftObject(wire);
     gLoc[wire].sprite[0] = gLoc[wire].sprite[1] = -1;
-    gMine[i] = 0;
-    gWire[i] = 0;
+    SetHexLayer(gMine, i, 0);
+    SetHexLayer(gWire, i, 0);
     Refund(side);
     return true;
 }
@@ -267,7 +271,7 @@ bool RemoveBarbedWire(int side, int x, int y) {
 bool RemoveFireTrench(int side, int x, int y) {
     if (!MayBuildAt(side, x, y) || !HasTrench(x, y)) return false;
     const int i = HexIndex(x, y);
-    gBlock[i].flags &= ~uint32_t(kHexTrench);
+    MutableHexAt(i).flags &= ~uint32_t(kHexTrench);
     gRiver[i] = -1;
     RebuildTerrainOverlays();
     Refund(side);

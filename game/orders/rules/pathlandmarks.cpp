@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "data/groundwrites.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "orders/rules/hexsteps.h"
@@ -15,10 +16,10 @@ namespace {
 const NeighbourSteps kSteps;
 
 // A copy of every byte the floors read, to tell whether the ground changed
-// since the tables were built: nothing marks writes to these tables, and
-// comparing them costs far less than a long search. The hexes' records are
-// kept whole (see SamePricedGround); when only what the floors do not read
-// changed, the generation stays.
+// since the tables were built: the columns marked as written since the last
+// look are compared with it. The hexes' records are kept whole (see
+// SamePricedGround); when only what the floors do not read changed, the
+// generation stays.
 struct GroundSeen {
     HexRecord block[kMapHexes];
     int16_t terId[kMapHexes];
@@ -28,6 +29,7 @@ struct GroundSeen {
     int32_t maxX = -1, maxY = -1;
     uint8_t season = 0, climate = 0, month = 0;
     uint32_t generation = 0; // 0 before the first look
+    uint32_t looked = 0;     // the ground's clock at the last look
     uint32_t innerFlags = 0; // every flag some inner hex holds
 
     // The ground's generation: a new one whenever what the floors read
@@ -35,7 +37,9 @@ struct GroundSeen {
     uint32_t Look() {
         const int columns = std::clamp<int>(gMaxX, 0, kMapMaxX);
         const size_t n = size_t(columns) * kMapMaxY;
-        if (generation != 0 && Same(n)) return generation;
+        const bool same = generation != 0 && Same(columns);
+        looked = GroundClockNow();
+        if (same) return generation;
         maxX = gMaxX;
         maxY = gMaxY;
         season = gScenario.season;
@@ -53,15 +57,38 @@ struct GroundSeen {
         if (++generation == 0) generation = 1;
         return generation;
     }
-    bool Same(size_t n) {
+    bool Same(int columns) {
         if (maxX != gMaxX || maxY != gMaxY || season != gScenario.season ||
             climate != gScenario.climate || month != gScenario.month)
             return false;
-        if (std::memcmp(terId, gTerId, n * sizeof terId[0]) != 0 ||
-            std::memcmp(terrain, gTerrain, n * sizeof terrain[0]) != 0 ||
-            std::memcmp(mine, gMine, n) != 0 || std::memcmp(mineDetect, gMineDetect, n) != 0)
-            return false;
-        return SamePricedGround(block, 0, int(n));
+        const bool checked = GroundWritesChecked();
+        for (int x = 0; x < columns; ++x) {
+            const bool marked = GroundMarkedAt(x) > looked;
+            if (!marked && !checked) continue;
+            const char* changed = ChangedTable(x * kMapMaxY, kMapMaxY);
+            if (changed && !marked) UnmarkedGroundWrite(changed, FirstChangedHex(x));
+            if (changed) return false;
+        }
+        return true;
+    }
+    // The first table of the run of hexes that differs from the copy, or
+    // null.
+    const char* ChangedTable(int from, int count) {
+        const size_t at = size_t(from);
+        if (std::memcmp(terId + at, gTerId + at, size_t(count) * sizeof terId[0]) != 0)
+            return "terrain id";
+        if (std::memcmp(terrain + at, gTerrain + at, size_t(count) * sizeof terrain[0]) != 0)
+            return "ground tile";
+        if (std::memcmp(mine + at, gMine + at, size_t(count)) != 0) return "mines";
+        if (std::memcmp(mineDetect + at, gMineDetect + at, size_t(count)) != 0)
+            return "mines found";
+        if (!SamePricedGround(block, from, count)) return "hex record";
+        return nullptr;
+    }
+    int FirstChangedHex(int x) {
+        for (int i = x * kMapMaxY; i < (x + 1) * kMapMaxY; ++i)
+            if (ChangedTable(i, 1)) return i;
+        return x * kMapMaxY;
     }
 };
 

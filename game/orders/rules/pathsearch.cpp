@@ -546,7 +546,7 @@ int FindPathByRule(int unit, int budget, int x0, int y0, int x1, int y1, const P
         return 1;
     }
     if (budget < 0) return -1; // not even the start can be admitted
-    BuildOccupancyMap(gActiveSide);
+    if (!rule.occupancyBuilt) BuildOccupancyMap(gActiveSide);
     SearchSetup s{HexIndex(x0, y0),    HexIndex(x1, y1),    x0, y0, std::min(budget, kBuckets - 1),
                   !IsInnerHex(x0, y0), ReadMoverFacts(unit)};
     if (s.mover.demolitionWatch && !AnyDemolitionCharge()) s.mover.demolitionWatch = false;

@@ -49,6 +49,10 @@ int FindPath(int unit, int budget, int x0, int y0, int x1, int y1);
 // pays the plain price.
 struct PathRule {
     int roadSurcharge = 0;
+    // The caller counted the units of every hex for gActiveSide
+    // (BuildOccupancyMap) and moved none since: the search does not count
+    // them again.
+    bool occupancyBuilt = false;
 };
 // FindPath under a rule; FindPath itself is the search with no surcharge.
 int FindPathByRule(int unit, int budget, int x0, int y0, int x1, int y1, const PathRule& rule);

@@ -17,6 +17,7 @@
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
+#include "data/groundwrites.h"
 #include "data/maprecords.h"
 #include "data/pbempassword.h"
 #include "data/preferences.h"
@@ -479,7 +480,10 @@ void DeploymentKey(DeployScreenState& s, int key) {
                        "DISABLED Victory hex display");
         break;
     case '`':
-        if (gEditorMode == 1) ClearBridgesOnWater();
+        if (gEditorMode == 1) {
+            ClearBridgesOnWater();
+            MarkWholeGroundWritten();
+        }
         break;
     case 'm':
         gShowMapTexts = gShowMapTexts ? 0 : 1;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/battlestate.h"
+#include "data/groundwrites.h"
 #include "data/maprecords.h"
 #include "data/purchasetables.h"
 #include "data/scenario.h"
@@ -109,7 +110,10 @@ void Enter(DeployScreenState& s, int side) {
     ClearButtonHelp();
     s.limits = DeploymentLimitsOf(side & 1);
     s.limits.editor = gEditorMode == 1;
-    if (IsMapViewMode(s)) std::memset(gMine, 0, sizeof gMine);
+    if (IsMapViewMode(s)) {
+        std::memset(gMine, 0, sizeof gMine);
+        MarkWholeGroundWritten();
+    }
     gActiveSide = int16_t(side);
     gViewSide = uint8_t(side);
     gViewingSide = int16_t(side);

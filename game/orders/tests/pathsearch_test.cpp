@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/battlestate.h"
+#include "data/groundwrites.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
 #include "orders/rules/hexflags.h"
@@ -557,7 +558,7 @@ TEST_F(PathSearch, NoHexCostsLessThanItsGroundFloor) {
 struct WallCase {
     const char* name;
     void (*lay)(int at);  // one hex of the wall
-    void (*open)(int at); // the change that makes it cheaper
+    void (*open)(int at); // the change that makes it cheaper, marked as the rules mark it
 };
 
 class LandmarkGround : public PathSearch, public ::testing::WithParamInterface<WallCase> {};
@@ -596,22 +597,28 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, LandmarkGround,
     ::testing::Values(
         WallCase{"closed ground cleared", [](int at) { gBlock[at].flags = kHexImpassable; },
-                 [](int at) { gBlock[at].flags = 0; }},
+                 [](int at) { MutableHexAt(at).flags = 0; }},
         WallCase{"mines found in closed ground", [](int at) { gBlock[at].flags = kHexImpassable; },
-                 [](int at) { gMineDetect[at] = 1; }},
+                 [](int at) { SetHexLayer(gMineDetect, at, 1); }},
         WallCase{"rice paddies laid in closed ground",
                  [](int at) { gBlock[at].flags = kHexImpassable; },
-                 [](int at) { gTerId[at] = 235; }},
+                 [](int at) {
+                     MarkGroundWrite(at);
+                     gTerId[at] = 235;
+                 }},
         WallCase{"deep water made a ford",
                  [](int at) {
                      gBlock[at].flags = kHexWater;
                      gBlock[at].height = -3;
                  },
-                 [](int at) { gBlock[at].height = -1; }},
+                 [](int at) { MutableHexAt(at).height = -1; }},
         WallCase{"ground laid in a hole", [](int at) { gTerrain[at] = 0; },
-                 [](int at) { gTerrain[at] = 1; }},
+                 [](int at) {
+                     MarkGroundWrite(at);
+                     gTerrain[at] = 1;
+                 }},
         WallCase{"mines laid in closed ground", [](int at) { gBlock[at].flags = kHexImpassable; },
-                 [](int at) { gMine[at] = 1; }},
+                 [](int at) { SetHexLayer(gMine, at, 1); }},
         WallCase{"streams frozen", [](int at) { gBlock[at].flags = kHexStream; },
                  [](int) {
                      gScenario.season = 2;

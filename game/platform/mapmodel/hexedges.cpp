@@ -1,6 +1,7 @@
 #include "platform/mapmodel/hexedges.h"
 
 #include "data/battlestate.h"
+#include "data/groundwrites.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
@@ -65,7 +66,7 @@ void BuildEdgesOfHex(int x, int y) {
         // deep water (negative height), which keeps its depth; the slope flag
         // is set either way.
         if (own.level < higher.level) {
-            HexRecord& hex = gBlock[index];
+            HexRecord& hex = MutableHexAt(index);
             if (hex.height >= 0) hex.height = static_cast<int16_t>(higher.level * 10 - 5);
             hex.flags |= kHexSlope;
         }
