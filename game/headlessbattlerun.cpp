@@ -131,27 +131,35 @@ void WatchCourse(const char* what, int value) {
 // The battle's course answered by rule: the computer buys, deploys and
 // gives the orders of both sides, nobody sets a password or saves for the
 // other player, and the program shows the report at the end.
-class HeadlessAnswers : public BattleCourseAnswers {
-  public:
-    void CloseMenus() override {}
+bool AnswerByRule(const BattleStep& step) {
+    switch (step.need) {
+    case BattleNeed::Nothing:
+        return false;
     // The command line chose the battle before the course began.
-    bool ChooseNewBattle() override { return false; }
-    void LoadChosenMap() override {}
-    bool BuyForce(int side, bool) override {
-        BuyForceByScript(side);
+    case BattleNeed::ChooseNewBattle:
+        return false;
+    case BattleNeed::BuyForce:
+        BuyForceByScript(step.value);
+        return true;
+    case BattleNeed::DeployOnMenu:
+        AiDeploySide(step.value);
+        return true;
+    case BattleNeed::ScoreAndReport:
+        gReport->scoreAndReport();
+        return true;
+    case BattleNeed::ShowReport:
+        gReport->showReport();
+        return true;
+    case BattleNeed::CloseMenus:
+    case BattleNeed::LoadChosenMap:
+    case BattleNeed::StartTurnOnMenu:
+    case BattleNeed::SetPassword:
+    case BattleNeed::SaveForOtherPlayer:
+    case BattleNeed::TellFileToSend:
         return true;
     }
-    bool DeployOnMenu(int side) override {
-        AiDeploySide(side);
-        return true;
-    }
-    bool StartTurnOnMenu(int) override { return true; }
-    bool SetPassword(int) override { return true; }
-    void SaveForOtherPlayer(int) override {}
-    void TellFileToSend(int) override {}
-    void ScoreAndReport() override { gReport->scoreAndReport(); }
-    void ShowReport() override { gReport->showReport(); }
-};
+    return false;
+}
 
 // The set-up screen's choices made by the command line, then a new
 // battle's conditions, map, points and player 1's purchase, as a new
@@ -255,8 +263,9 @@ void PlayHeadlessBattle() {
     gOuterWatcher = SetBattleCourseWatcher(WatchCourse);
     StartTurnClocks();
     StartContactWatch();
-    HeadlessAnswers answers;
-    RunBattleCourse(answers);
+    BattleCourse course;
+    for (BattleStep step = course.Start(); step.need != BattleNeed::Nothing;)
+        step = course.Answer(AnswerByRule(step));
     const ContactWatch contact = StopContactWatch();
     SetBattleCourseWatcher(gOuterWatcher);
     std::printf("%s", HeadlessResultTable(gSides).c_str());
