@@ -14,12 +14,12 @@
 #include "campaign/rules/campaignbattle.h"
 #include "campaign/rules/campaignbattlecourse.h"
 #include "campaign/rules/campaignbattlepurchase.h"
+#include "campaign/rules/campaigncourse.h"
 #include "campaign/rules/campaigndate.h"
 #include "campaign/rules/generatedcourse.h"
 #include "campaign/rules/longcourse.h"
 #include "campaign/rules/longfronts.h"
 #include "campaign/rules/rebuildrule.h"
-#include "campaign/rules/specialbattle.h"
 #include "campaign/rules/usercampaignplay.h"
 #include "campaign/rules/usercourse.h"
 #include "data/battleoptions.h"
@@ -57,19 +57,13 @@ int gLastMonth = 0, gLastYear = 0;
 bool gFinalSummary = false;
 BattleCourseWatcher gOuterWatcher = nullptr;
 // Who answers the campaign being run.
-CampaignAnswers* gPlaying = nullptr;
+CampaignAnswer gPlaying;
 
 // Both sides are the computer's, on the command line's maps.
 void ComputerPlaysBothSides() {
     SetComputerOnBothSides();
     gMaxX = int16_t(gRun.width);
     gMaxY = int16_t(gRun.height);
-}
-
-// The computer takes every special battle offered.
-int TakeSpecialBattle(int code) {
-    std::printf("special battle %d follows\n", code);
-    return 1;
 }
 
 // The phase whose game file stands at this step of the course, or -1. A
@@ -111,6 +105,13 @@ void WatchCourse(const char* what, int value) {
     if (gOuterWatcher) gOuterWatcher(what, value);
 }
 
+// The campaign kind (gCampNum) the command line plays.
+int CampaignKindOfRun() {
+    return gRun.userCampaign   ? kUserCampaign
+           : gRun.longCampaign ? kLongCampaign
+                               : kGeneratedCampaign;
+}
+
 // A saved campaign game read from its file; false when it is refused.
 bool LoadCampaignGame() {
     std::vector<uint8_t> image;
@@ -125,10 +126,7 @@ bool LoadCampaignGame() {
                      error.c_str());
         return false;
     }
-    const int kind = gRun.userCampaign   ? kUserCampaign
-                     : gRun.longCampaign ? kLongCampaign
-                                         : kGeneratedCampaign;
-    if (!gScenario.campaignRunning || gCampNum != kind) {
+    if (!gScenario.campaignRunning || gCampNum != CampaignKindOfRun()) {
         std::fprintf(stderr, "WinZrTevorScripted: %s holds no %s campaign\n", gRun.resume.c_str(),
                      gRun.userCampaign   ? "user"
                      : gRun.longCampaign ? "long"
@@ -140,8 +138,13 @@ bool LoadCampaignGame() {
 
 // The game's main menu in a headless run: the campaign, its tallies and
 // its file, then back out of the game.
+// The campaign of the command line's kind, answered by gPlaying.
+void PlayCampaign(CampaignEntry entry, int slot) {
+    CampaignCourse course(CampaignKindOfRun(), entry, slot);
+    PlayCampaignCourse(course, gPlaying);
+}
+
 void PlayHeadlessCampaign() {
-    CampaignAnswers& answers = *gPlaying;
     ResetBattleLeftovers();
     LoadGameIniSettings();
     SetBattleDefaultsFromSettings();
@@ -149,24 +152,14 @@ void PlayHeadlessCampaign() {
     gOuterWatcher = SetBattleCourseWatcher(WatchCourse);
     StartContactWatch();
     if (gRun.resume.empty()) {
-        if (gRun.userCampaign)
-            StartUserCampaign(answers, gRun.slot);
-        else if (gRun.longCampaign)
-            StartLongCampaign(answers);
-        else
-            StartGeneratedCampaign(answers);
+        PlayCampaign(CampaignEntry::New, gRun.slot);
     } else if (LoadCampaignGame()) {
         gRun.width = gMaxX;
         gRun.height = gMaxY;
         ComputerPlaysBothSides();
         if (gScenario.phase >= kCampaignPlayerDeploys && gScenario.phase <= kCampaignComputerTurn)
             PrepareBattleUnits();
-        if (gRun.userCampaign)
-            RunUserCampaign(answers, gScenario.userCampaignNumber);
-        else if (gRun.longCampaign)
-            RunLongCampaign(answers);
-        else
-            RunGeneratedCampaign(answers);
+        PlayCampaign(CampaignEntry::Resume, gScenario.userCampaignNumber);
     } else {
         gExitCode = 2;
     }
@@ -179,46 +172,27 @@ void PlayHeadlessCampaign() {
 
 } // namespace
 
-int HeadlessCampaignAnswers::setUp() {
+namespace {
+
+// The set-up's choices from the command line; the computer plays both
+// sides.
+int SetUpByRule() {
     WriteCampaignChoices(gRun);
     ComputerPlaysBothSides();
     return 1;
 }
 
-int HeadlessCampaignAnswers::setUpLong() {
-    return setUp();
-}
-
 // CHOOSE FRONT by its rule: the first zone offered.
-int HeadlessCampaignAnswers::chooseFront() {
+int ChooseFrontByRuleAndTell() {
     const int front = ChooseFrontByRule();
     std::printf("front %d, zone %s, %d/%02d\n", front, ZoneName(gScenario.longCampaignZone),
                 gScenario.month, gScenario.year);
     return front;
 }
 
-// Player 1's core force bought by his nation's purchase script.
-bool HeadlessCampaignAnswers::corePurchase(bool) {
-    BuyForceByScript(0);
-    return true;
-}
-
-bool HeadlessCampaignAnswers::battlePurchase() {
-    return CampaignBattlePurchaseByScript(false);
-}
-
-// The computer deploys player 1 too.
-void HeadlessCampaignAnswers::deployPlayerOne() {
-    AiDeploySide(0);
-}
-
-void HeadlessCampaignAnswers::rebuild() {
-    RebuildByRule(0);
-}
-
 // A user campaign's battle line also names its node and the node the
 // result leads to.
-void HeadlessCampaignAnswers::scoreBattle() {
+void ScoreBattleAndTell() {
     const int turnsPlayed = gScenario.turn < 99 ? gScenario.turn - 1 : gScenario.turn;
     ScoreBattleResult();
     gLastMonth = gScenario.month;
@@ -238,22 +212,8 @@ void HeadlessCampaignAnswers::scoreBattle() {
     std::fflush(stdout);
 }
 
-int HeadlessCampaignAnswers::headquartersLost(int side) {
-    return IsForceHeadquartersLost(side);
-}
-
-void HeadlessCampaignAnswers::showHeadquartersLost() {
-    std::printf("player 1's force headquarters is lost: the campaign is over\n");
-}
-
-void HeadlessCampaignAnswers::saveAfterBattle() {}
-
-int HeadlessCampaignAnswers::rollSpecialBattle() {
-    return RollSpecialBattle(TakeSpecialBattle);
-}
-
 // A long or user campaign asked to stop after some battles ends there.
-void HeadlessCampaignAnswers::summary(int final) {
+void SummaryByRule(int final) {
     if (!final && gRun.stopAfter > 0 && gScenario.battlesFought >= gRun.stopAfter) {
         if (gRun.userCampaign)
             gScenario.userCampaignNode = kUserCampaignEnd;
@@ -265,30 +225,75 @@ void HeadlessCampaignAnswers::summary(int final) {
     std::printf("final summary\n%s", CampaignTallies(gLastMonth, gLastYear).c_str());
 }
 
-void HeadlessCampaignAnswers::finalReport() {}
-
-void HeadlessCampaignAnswers::takeSides() {
-    SetComputerOnBothSides();
-}
-
 // A briefing is not read: the file it would show is named.
-int HeadlessCampaignAnswers::briefing(int slot, int node, int kind, const char*, int) {
-    const std::string path = UserCampaignBriefingToShow(slot, node, kind);
+int NameBriefing(const CampaignBriefing& briefing) {
+    const std::string path =
+        UserCampaignBriefingToShow(briefing.slot, briefing.node, briefing.kind);
     if (!path.empty()) std::printf("briefing %s\n", path.c_str());
     return 1;
 }
 
-bool HeadlessCampaignAnswers::supportPurchase() {
-    return CampaignBattlePurchaseByScript(true);
-}
+} // namespace
 
-// The computer plays player 1's turn without his menu.
-bool HeadlessCampaignAnswers::turnMenu(int) {
-    return true;
-}
-
-void HeadlessCampaignAnswers::campaignUnreadable(const char* path) {
-    std::fprintf(stderr, "WinZrTevorScripted: error loading %s\n", path);
+int AnswerCampaignStepByRule(const CampaignStep& step) {
+    switch (step.need) {
+    case CampaignNeed::SetUp:
+    case CampaignNeed::SetUpLong:
+        return SetUpByRule();
+    case CampaignNeed::ChooseFront:
+        return ChooseFrontByRuleAndTell();
+    case CampaignNeed::CorePurchase:
+        // Player 1's core force bought by his nation's purchase script.
+        BuyForceByScript(0);
+        return 1;
+    case CampaignNeed::BattlePurchase:
+        return CampaignBattlePurchaseByScript(false);
+    case CampaignNeed::DeployPlayerOne:
+        // The computer deploys player 1 too.
+        AiDeploySide(0);
+        return 1;
+    case CampaignNeed::Rebuild:
+        RebuildByRule(0);
+        return 1;
+    case CampaignNeed::ScoreBattle:
+        ScoreBattleAndTell();
+        return 1;
+    case CampaignNeed::ShowHeadquartersLost:
+        std::printf("player 1's force headquarters is lost: the campaign is over\n");
+        return 1;
+    case CampaignNeed::SpecialBattle:
+        // The computer takes every special battle offered.
+        std::printf("special battle %d follows\n", step.value);
+        return 1;
+    case CampaignNeed::Summary:
+        SummaryByRule(step.value);
+        return 1;
+    case CampaignNeed::TakeSides:
+        SetComputerOnBothSides();
+        return 1;
+    case CampaignNeed::Briefing:
+        return NameBriefing(step.briefing);
+    case CampaignNeed::SupportPurchase:
+        return CampaignBattlePurchaseByScript(true);
+    case CampaignNeed::CampaignUnreadable:
+        std::fprintf(stderr, "WinZrTevorScripted: error loading %s\n", step.path.c_str());
+        return 1;
+    // The computer plays player 1's turn without his menu; nobody watches:
+    // no save screen, no report, nothing laid out or drawn.
+    case CampaignNeed::TurnMenu:
+    case CampaignNeed::SaveAfterBattle:
+    case CampaignNeed::FinalReport:
+    case CampaignNeed::EnterCampaign:
+    case CampaignNeed::StartBattle:
+    case CampaignNeed::CloseBattleMenu:
+    case CampaignNeed::LayOutBeforeRefit:
+    case CampaignNeed::DrawAfterRefit:
+    case CampaignNeed::BlankUnitPane:
+        return 1;
+    case CampaignNeed::Nothing:
+        break;
+    }
+    return 0;
 }
 
 int RunHeadlessCampaign(int argc, char** argv) {
@@ -302,7 +307,7 @@ int RunHeadlessCampaign(int argc, char** argv) {
     return RunHeadlessCampaign(campaign);
 }
 
-int RunHeadlessCampaign(const HeadlessCampaign& campaign, HeadlessCampaignAnswers* answers) {
+int RunHeadlessCampaign(const HeadlessCampaign& campaign, const CampaignAnswer& answer) {
     gRun = campaign;
     gFindings.clear();
     // The loop caps an earlier run in this process reached are its
@@ -323,8 +328,7 @@ int RunHeadlessCampaign(const HeadlessCampaign& campaign, HeadlessCampaignAnswer
         std::fprintf(stderr, "WinZrTevorScripted: %s\n", error.c_str());
         return 2;
     }
-    HeadlessCampaignAnswers byRule;
-    gPlaying = answers ? answers : &byRule;
+    gPlaying = answer ? answer : AnswerCampaignStepByRule;
     // Nobody watches a headless campaign: the rules show and wait for
     // nothing, and no screen is opened that a key or click would answer,
     // the battle report included.

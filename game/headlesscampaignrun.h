@@ -4,7 +4,7 @@
 // installation in the current folder.
 #pragma once
 
-#include "campaign/rules/campaignanswers.h"
+#include "campaign/rules/campaigncourse.h"
 #include "campaign/rules/headlesscampaign.h"
 
 // Runs the campaign the command line asks for ("--campaign generated ...",
@@ -15,44 +15,14 @@
 // game (its message on standard error).
 int RunHeadlessCampaign(int argc, char** argv);
 
-// The headless campaign's answers, made by rule: the set-up's choices from
-// the command line, the purchases by the nations' scripts, the rebuild by
-// its rule, CHOOSE FRONT's first zone, every special battle taken, no save
-// screen, and a line printed for each battle and the final tallies. Tests
-// derive from it to watch the course or force a special battle or a lost
-// headquarters.
-class HeadlessCampaignAnswers : public CampaignAnswers {
-  public:
-    int setUp() override;
-    int setUpLong() override;
-    int chooseFront() override;
-    bool corePurchase(bool wholeList) override;
-    bool battlePurchase() override;
-    void deployPlayerOne() override;
-    void rebuild() override;
-    void scoreBattle() override;
-    int headquartersLost(int side) override;
-    void showHeadquartersLost() override;
-    void saveAfterBattle() override;
-    int rollSpecialBattle() override;
-    void summary(int final) override;
-    void finalReport() override;
-    void takeSides() override;
-    int briefing(int slot, int node, int kind, const char* caption, int withExit) override;
-    bool supportPurchase() override;
-    bool turnMenu(int side) override;
-    void campaignUnreadable(const char* path) override;
+// The headless campaign's answer to a need of the course, made by rule: the
+// set-up's choices from the command line, the purchases by the nations'
+// scripts, the rebuild by its rule, CHOOSE FRONT's first zone, every special
+// battle taken, no save screen, a line printed for each battle and the final
+// tallies, and nothing laid out or drawn. Tests answer some needs their own
+// way and leave the rest to it.
+int AnswerCampaignStepByRule(const CampaignStep& step);
 
-    // Nobody watches: nothing is laid out or drawn.
-    void enterCampaign() override {}
-    void startBattle() override {}
-    void closeBattleMenu() override {}
-    void layOutBeforeRefit() override {}
-    void drawAfterRefit() override {}
-    void blankUnitPane() override {}
-};
-
-// The same run for a campaign already read from a command line, answered
-// by `answers` (the plain headless answers when null).
-int RunHeadlessCampaign(const HeadlessCampaign& campaign,
-                        HeadlessCampaignAnswers* answers = nullptr);
+// The same run for a campaign already read from a command line, its needs
+// answered by `answer` (by rule when empty).
+int RunHeadlessCampaign(const HeadlessCampaign& campaign, const CampaignAnswer& answer = nullptr);

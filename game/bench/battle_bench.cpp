@@ -12,7 +12,9 @@
 //    process (cpuTurn1 ...), its slowest and the whole process's.
 //  - The same battle drawn by the map view on the scripted back end, as a
 //    player watches it, with the animations on and off: its time is the
-//    slowest turn's processor time (the waits run on the fake clock).
+//    slowest turn's processor time (the waits run on the fake clock). The
+//    counters also tell how often the map was drawn whole, part by part,
+//    and part by part from the picture of a view scrolled along.
 // ZR_BENCH_SAVE_DIR names a folder that receives each turn's game file.
 #include "ai/bench/contactforces.h"
 #include "battle/rules/headlessbattle.h"
@@ -22,6 +24,7 @@
 #include "data/scenario.h"
 #include "gameservices.h"
 #include "headlessbattlerun.h"
+#include "platform/mapview/mapdraw.h"
 
 #include <benchmark/benchmark.h>
 
@@ -110,6 +113,7 @@ struct BattleFigures {
     double childCpuMs = 0; // the whole child process's, user and system
     std::vector<long> turnMs, turnCpuMs;
     std::string output; // the turn lines and the result table
+    MapRedrawCounts redraws;
 };
 
 bool WriteAll(int fd, const void* data, std::size_t n) {
@@ -159,7 +163,8 @@ bool ReadAll(int fd, void* data, std::size_t n) {
                     WriteAll(fd, &turns, sizeof turns) &&
                     WriteAll(fd, f.turnMs.data(), turns * sizeof(long)) &&
                     WriteAll(fd, f.turnCpuMs.data(), turns * sizeof(long)) &&
-                    WriteAll(fd, &text, sizeof text) && WriteAll(fd, f.output.data(), text);
+                    WriteAll(fd, &text, sizeof text) && WriteAll(fd, f.output.data(), text) &&
+                    WriteAll(fd, &gMapRedrawCounts, sizeof gMapRedrawCounts);
     ::_exit(ok ? 0 : 3);
 }
 
@@ -192,7 +197,8 @@ BattleFigures RunBattle(const HeadlessBattle& battle, HeadlessForces forces, int
     }
     if (ok) {
         f.output.resize(text);
-        ok = ReadAll(fds[0], f.output.data(), text);
+        ok =
+            ReadAll(fds[0], f.output.data(), text) && ReadAll(fds[0], &f.redraws, sizeof f.redraws);
     }
     ::close(fds[0]);
     int status = 0;
@@ -220,6 +226,11 @@ void Report(benchmark::State& state, const char* name, const BattleFigures& f) {
         state.counters["cpuTurn" + std::to_string(t + 1)] = double(f.turnCpuMs[t]);
     state.counters["slowestTurnCpuMs"] =
         f.turnCpuMs.empty() ? 0 : double(*std::max_element(f.turnCpuMs.begin(), f.turnCpuMs.end()));
+    // How the map was drawn in the battle: whole, part by part, and part by
+    // part from a picture scrolled along.
+    state.counters["wholeRedraws"] = double(f.redraws.whole);
+    state.counters["partRedraws"] = double(f.redraws.parts);
+    state.counters["scrolledRedraws"] = double(f.redraws.scrolled);
     static std::vector<std::string> shown;
     if (std::find(shown.begin(), shown.end(), name) != shown.end()) return;
     shown.push_back(name);

@@ -13,6 +13,7 @@
 #include "data/scenario.h"
 #include "headlesscampaignrun.h"
 #include "purchase/rules/artillerylimit.h"
+#include "tests/campaigndriveranswers.h"
 #include "tests/scriptedrun.h"
 
 #include <cstdio>
@@ -41,42 +42,36 @@ struct DriverCourse {
 DriverCourse gDriverCourse;
 // The headless answers, with what the driver did recorded and the lost
 // headquarters and the special battle forced as the test asks.
-class DriverWatch : public HeadlessCampaignAnswers {
-  public:
-    void scoreBattle() override {
+int DriverAnswer(const CampaignStep& step) {
+    switch (step.need) {
+    case CampaignNeed::ScoreBattle:
         gDriverCourse.scored.push_back(
             {gScenario.battlesFought + 1, gScenario.month, gScenario.year, gSpecialBattle});
-        HeadlessCampaignAnswers::scoreBattle();
-    }
-    void summary(int final) override {
-        gDriverCourse.summaries.push_back(final);
-        HeadlessCampaignAnswers::summary(final);
-    }
-    void rebuild() override {
-        ++gDriverCourse.rebuilds;
-        HeadlessCampaignAnswers::rebuild();
-    }
-    void showHeadquartersLost() override {
-        ++gDriverCourse.lostShown;
-        HeadlessCampaignAnswers::showHeadquartersLost();
-    }
-    bool corePurchase(bool wholeList) override {
-        gDriverCourse.corePoints = gAllowed;
-        return HeadlessCampaignAnswers::corePurchase(wholeList);
-    }
-    bool battlePurchase() override {
-        gDriverCourse.presetAtBattlePurchase.push_back(gPref[kPrefPoint0]);
-        return !gDriverCourse.leaveThePurchase && HeadlessCampaignAnswers::battlePurchase();
-    }
-    int headquartersLost(int) override { return gDriverCourse.headquartersLost ? 1 : 0; }
-    // A special battle after the battle count chosen, on the same date.
-    int rollSpecialBattle() override {
-        gSpecialBattle = 0;
-        if (gScenario.battlesFought != gDriverCourse.specialAfterBattle) return 0;
-        gSpecialBattle = 1;
+        AnswerCampaignStepByRule(step);
+        if (gDriverCourse.headquartersLost) zrtest::LoseForceHeadquarters();
         return 1;
+    case CampaignNeed::Summary:
+        gDriverCourse.summaries.push_back(step.value);
+        break;
+    case CampaignNeed::Rebuild:
+        ++gDriverCourse.rebuilds;
+        break;
+    case CampaignNeed::ShowHeadquartersLost:
+        ++gDriverCourse.lostShown;
+        break;
+    case CampaignNeed::CorePurchase:
+        gDriverCourse.corePoints = gAllowed;
+        break;
+    case CampaignNeed::BattlePurchase:
+        gDriverCourse.presetAtBattlePurchase.push_back(gPref[kPrefPoint0]);
+        if (gDriverCourse.leaveThePurchase) return 0;
+        break;
+    default:
+        break;
     }
-};
+    const int special = zrtest::AnswerSpecialBattleRoll(gDriverCourse.specialAfterBattle, step);
+    return special >= 0 ? special : AnswerCampaignStepByRule(step);
+}
 
 class CampaignDriver : public ::testing::Test {
   protected:
@@ -92,10 +87,7 @@ class CampaignDriver : public ::testing::Test {
         // Small forces keep the battles short.
         zrtest::SetPresetPoints(game.folder.path(), 1500);
     }
-    int Run() {
-        DriverWatch watch;
-        return RunHeadlessCampaign(campaign, &watch);
-    }
+    int Run() { return RunHeadlessCampaign(campaign, DriverAnswer); }
 };
 
 TEST_F(CampaignDriver, ASpecialBattleRaisedAtTheLimitIsFoughtAndEndsTheCampaign) {
@@ -162,8 +154,7 @@ TEST_F(CampaignDriver, AFinishedCampaignLoadedPlaysNothing) {
         HeadlessCampaign resumed;
         resumed.resume = "done.sav";
         resumed.out = "again.sav";
-        DriverWatch watch;
-        ASSERT_EQ(RunHeadlessCampaign(resumed, &watch), 0);
+        ASSERT_EQ(RunHeadlessCampaign(resumed, DriverAnswer), 0);
         EXPECT_TRUE(gDriverCourse.scored.empty());
         EXPECT_EQ(gDriverCourse.summaries, (std::vector<int>{1}));
         EXPECT_EQ(gScenario.battlesFought, fought);
@@ -203,8 +194,7 @@ TEST_F(CampaignDriver, AGameSavedAfterTheScoringShowsNoSecondReport) {
     HeadlessCampaign resumed;
     resumed.resume = scoredSave;
     resumed.width = resumed.height = 30;
-    DriverWatch watch;
-    ASSERT_EQ(RunHeadlessCampaign(resumed, &watch), 0);
+    ASSERT_EQ(RunHeadlessCampaign(resumed, DriverAnswer), 0);
     ASSERT_EQ(gDriverCourse.scored.size(), 1u);
     EXPECT_EQ(gDriverCourse.scored[0].battle, 2);
     EXPECT_EQ(gDriverCourse.rebuilds, 1);
@@ -214,16 +204,15 @@ TEST_F(CampaignDriver, AGameSavedAfterTheScoringShowsNoSecondReport) {
 // The rebuild menu's figures each time it opens: the force value and the
 // rebuild points it shows.
 std::vector<std::pair<int, int>> gRebuildFigures;
-class WatchRebuildFigures : public DriverWatch {
-  public:
-    void rebuild() override {
+int WatchRebuildFigures(const CampaignStep& step) {
+    if (step.need == CampaignNeed::Rebuild) {
         const int32_t before = gMoney;
         AwardRebuildPoints(0);
         gRebuildFigures.push_back({SideCostTotal(0), int(gMoney)});
         gMoney = before; // the rebuild awards them
-        DriverWatch::rebuild();
     }
-};
+    return DriverAnswer(step);
+}
 
 // A game saved after a battle's scoring and loaded in another sitting (the
 // dice elsewhere) shows the rebuild menu the same force value and rebuild
@@ -234,8 +223,7 @@ TEST_F(CampaignDriver, AGameSavedAfterTheScoringShowsTheSameRebuildFiguresLoaded
     campaign.saveDir = "saves";
     std::filesystem::create_directory("saves");
     gRebuildFigures.clear();
-    WatchRebuildFigures watch;
-    ASSERT_EQ(RunHeadlessCampaign(campaign, &watch), 0);
+    ASSERT_EQ(RunHeadlessCampaign(campaign, WatchRebuildFigures), 0);
     ASSERT_EQ(gRebuildFigures.size(), 1u);
     const std::pair<int, int> wentOn = gRebuildFigures[0];
     ASSERT_TRUE(std::filesystem::exists("saves/b001-t000-p0.sav"));
@@ -249,8 +237,7 @@ TEST_F(CampaignDriver, AGameSavedAfterTheScoringShowsTheSameRebuildFiguresLoaded
         resumed.resume = scoredSave;
         resumed.width = resumed.height = 30;
         resumed.seed = seed;
-        WatchRebuildFigures resumedWatch;
-        ASSERT_EQ(RunHeadlessCampaign(resumed, &resumedWatch), 0);
+        ASSERT_EQ(RunHeadlessCampaign(resumed, WatchRebuildFigures), 0);
         ASSERT_EQ(gRebuildFigures.size(), 1u);
         EXPECT_EQ(gRebuildFigures[0].first, wentOn.first) << "force value";
         EXPECT_EQ(gRebuildFigures[0].second, wentOn.second) << "rebuild points";

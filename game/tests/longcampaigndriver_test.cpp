@@ -15,6 +15,7 @@
 #include "data/scenario.h"
 #include "headlesscampaignrun.h"
 #include "mapgen/rules/mapgenstate.h"
+#include "tests/campaigndriveranswers.h"
 #include "tests/scriptedrun.h"
 
 #include <filesystem>
@@ -59,54 +60,51 @@ constexpr uint8_t kUnrolledRoads = 2;
 
 // The headless answers, with the course recorded and the test's choices
 // made.
-class Watch : public HeadlessCampaignAnswers {
-  public:
-    int chooseFront() override {
+int Watch(const CampaignStep& step) {
+    switch (step.need) {
+    case CampaignNeed::ChooseFront:
         gCourse.frontsAt.push_back(gScenario.battlesFought);
         gCourse.biasAtFront.push_back(gMissionBias);
         if (gScenario.battlesFought == 0 && gCourse.overrideOnFirstPick >= 0)
             gAirControlOverride[0] = int16_t(gCourse.overrideOnFirstPick);
-        return HeadlessCampaignAnswers::chooseFront();
-    }
-    bool corePurchase(bool wholeList) override {
+        break;
+    case CampaignNeed::CorePurchase:
         gCourse.bought.push_back(Now());
         gMech[0] = gMech[1] = kUnrolledRoads;
-        return !gCourse.leaveTheCorePurchase && HeadlessCampaignAnswers::corePurchase(wholeList);
-    }
-    bool battlePurchase() override {
+        if (gCourse.leaveTheCorePurchase) return 0;
+        break;
+    case CampaignNeed::BattlePurchase:
         gCourse.bought.push_back(Now());
         // A key pressed during the computer's moves opens player 1's menu.
         if (gCourse.firstTurnMenu != 0 && gScenario.battlesFought == 0) gMenuRequested = 1;
-        return HeadlessCampaignAnswers::battlePurchase();
-    }
+        break;
     // END GAME ends the battle where it stands; EXIT leaves it.
-    bool turnMenu(int) override {
+    case CampaignNeed::TurnMenu:
         gMenuRequested = 0;
         gScenario.turn = 99;
         if (gCourse.firstTurnMenu == 1) gGameAbandoned = 1;
         if (gCourse.firstTurnMenu == 2) gQuitBattle = 1;
-        return true;
-    }
-    void scoreBattle() override {
+        return 1;
+    case CampaignNeed::ScoreBattle:
         gCourse.scored.push_back(
             {gScenario.battlesFought + 1, gScenario.month, gScenario.year, gSpecialBattle});
         if (gCourse.landing && gScenario.battlesFought == 0) gBeach = 1;
         gCourse.roadOptions.push_back(gMech[0] * 10 + gMech[1]);
-        HeadlessCampaignAnswers::scoreBattle();
-    }
-    int rollSpecialBattle() override {
-        gSpecialBattle = 0;
-        if (gScenario.battlesFought != gCourse.specialAfterBattle) return 0;
-        gSpecialBattle = 1;
+        AnswerCampaignStepByRule(step);
+        if (gCourse.headquartersLost) zrtest::LoseForceHeadquarters();
         return 1;
+    case CampaignNeed::Summary:
+        gCourse.summaries.push_back(step.value);
+        break;
+    case CampaignNeed::FinalReport:
+        ++gCourse.finalReports;
+        return 1;
+    default:
+        break;
     }
-    int headquartersLost(int) override { return gCourse.headquartersLost ? 1 : 0; }
-    void summary(int final) override {
-        gCourse.summaries.push_back(final);
-        HeadlessCampaignAnswers::summary(final);
-    }
-    void finalReport() override { ++gCourse.finalReports; }
-};
+    const int special = zrtest::AnswerSpecialBattleRoll(gCourse.specialAfterBattle, step);
+    return special >= 0 ? special : AnswerCampaignStepByRule(step);
+}
 
 class LongCampaignDriver : public ::testing::Test {
   protected:
@@ -126,10 +124,7 @@ class LongCampaignDriver : public ::testing::Test {
         campaign.width = campaign.height = 30;
         zrtest::SetPresetPoints(game.folder.path(), 0);
     }
-    int Run() {
-        Watch watch;
-        return RunHeadlessCampaign(campaign, &watch);
-    }
+    int Run() { return RunHeadlessCampaign(campaign, Watch); }
 };
 
 // The first battle is fought where its core force was bought for, under the
@@ -255,8 +250,7 @@ TEST_F(LongCampaignDriver, AFinishedCampaignLoadedPlaysNothing) {
         resumed.longCampaign = true;
         resumed.resume = "done.sav";
         resumed.out = "again.sav";
-        Watch watch;
-        ASSERT_EQ(RunHeadlessCampaign(resumed, &watch), 0);
+        ASSERT_EQ(RunHeadlessCampaign(resumed, Watch), 0);
         EXPECT_TRUE(gCourse.scored.empty());
         EXPECT_TRUE(gCourse.frontsAt.empty());
         EXPECT_EQ(gCourse.summaries, (std::vector<int>{1}));
@@ -278,8 +272,7 @@ TEST_F(LongCampaignDriver, AResumedCampaignPicksItsNextBattleFromNoBias) {
     resumed.longCampaign = true;
     resumed.resume = scoredSave;
     resumed.stopAfter = 2;
-    Watch watch;
-    ASSERT_EQ(RunHeadlessCampaign(resumed, &watch), 0);
+    ASSERT_EQ(RunHeadlessCampaign(resumed, Watch), 0);
     ASSERT_EQ(gCourse.scored.size(), 1u);
     EXPECT_EQ(gCourse.scored[0].battle, 2);
     EXPECT_EQ(gCourse.frontsAt, (std::vector<int>{1}));

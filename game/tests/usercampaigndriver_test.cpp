@@ -15,6 +15,7 @@
 #include "data/usercampaign.h"
 #include "headlesscampaignrun.h"
 #include "shell/tests/shelltestsupport.h"
+#include "tests/campaigndriveranswers.h"
 #include "tests/headlessrun.h"
 #include "tests/scriptedrun.h"
 
@@ -159,14 +160,14 @@ TEST_F(UserCampaignDriver, AGameSavedAtAPhasePlaysOnFromItsFile) {
 
 // The force headquarters lost in every battle, and the battles scored.
 int gUserBattlesScored = 0;
-class LoseTheHeadquarters : public HeadlessCampaignAnswers {
-  public:
-    int headquartersLost(int) override { return 1; }
-    void scoreBattle() override {
+int LoseTheHeadquarters(const CampaignStep& step) {
+    const int answer = AnswerCampaignStepByRule(step);
+    if (step.need == CampaignNeed::ScoreBattle) {
         ++gUserBattlesScored;
-        HeadlessCampaignAnswers::scoreBattle();
+        zrtest::LoseForceHeadquarters();
     }
-};
+    return answer;
+}
 
 // The battle that lost the force headquarters ends the campaign and still
 // counts among the battles and in the tallies; the final file, loaded
@@ -181,8 +182,7 @@ TEST_F(UserCampaignDriver, ALostHeadquartersEndsTheCampaignForGood) {
     campaign.seed = 2;
     campaign.out = "lost.sav";
     gUserBattlesScored = 0;
-    LoseTheHeadquarters losing;
-    ASSERT_EQ(RunHeadlessCampaign(campaign, &losing), 0);
+    ASSERT_EQ(RunHeadlessCampaign(campaign, LoseTheHeadquarters), 0);
     EXPECT_EQ(gUserBattlesScored, 1);
     EXPECT_EQ(gScenario.battlesFought, 1);
     const ScenarioHeader& s = gScenario;
@@ -196,7 +196,7 @@ TEST_F(UserCampaignDriver, ALostHeadquartersEndsTheCampaignForGood) {
     resumed.resume = "lost.sav";
     resumed.out = "again.sav";
     gUserBattlesScored = 0;
-    ASSERT_EQ(RunHeadlessCampaign(resumed, &losing), 0);
+    ASSERT_EQ(RunHeadlessCampaign(resumed, LoseTheHeadquarters), 0);
     EXPECT_EQ(gUserBattlesScored, 0);
     EXPECT_EQ(gScenario.battlesFought, 1);
 }

@@ -2,7 +2,6 @@
 
 #include "battle/rules/battleleftovers.h"
 #include "battle/rules/sideremoval.h"
-#include "campaign/rules/campaignanswers.h"
 #include "campaign/rules/campaignbattlecourse.h"
 #include "campaign/rules/pickdraws.h"
 #include "data/battleoptions.h"
@@ -16,15 +15,6 @@
 #include "purchase/rules/purchasestate.h"
 
 #include <cstring>
-
-AirControlKept::AirControlKept() {
-    std::memcpy(kept, gAirControl, sizeof kept);
-    gAirControl[0] = gAirControl[1] = 0;
-}
-
-AirControlKept::~AirControlKept() {
-    std::memcpy(gAirControl, kept, sizeof kept);
-}
 
 void BeginNewCampaign(int campaignKind) {
     gScenario.campaignRunning = 0;
@@ -87,11 +77,4 @@ void HumanAgainstComputer() {
     gEmail.sideIsComputer[0] = 0;
     gEmail.sideIsComputer[1] = 1;
     gEmail.controlSet = 1;
-}
-
-bool BuyCoreForce(CampaignAnswers& answers) {
-    if (!answers.corePurchase(false)) return false;
-    gScenario.campaignRunning = 1;
-    gScenario.phase = kCampaignNewBattle;
-    return true;
 }

@@ -5,16 +5,6 @@
 
 #include <cstdint>
 
-class CampaignAnswers;
-
-// The air support each side chose for single battles, kept aside while the
-// campaign's first purchase is made and given back when the set-up ends.
-struct AirControlKept {
-    uint8_t kept[2];
-    AirControlKept();
-    ~AirControlKept();
-};
-
 // A new campaign of kind `campaignKind` as the main menu starts one: not
 // running yet, at phase 0, no user campaign's record, the preferences
 // read again.
@@ -34,6 +24,3 @@ void SetFirstPurchasePoints(uint16_t points);
 // Player 1 is the human, the computer plays player 2, also in the control
 // block the game file keeps.
 void HumanAgainstComputer();
-// Player 1's core force bought; false when he left the purchase. The
-// campaign is then running at phase 0.
-bool BuyCoreForce(CampaignAnswers& answers);

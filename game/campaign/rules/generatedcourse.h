@@ -1,17 +1,17 @@
-// The generated campaign's course: one core force, bought once, carried
-// from battle to battle against the computer until the battle limit, the
-// end date or the loss of its headquarters ends the campaign.
+// What the generated campaign does its own way: one core force, bought
+// once, carried from battle to battle against one of three opponents until
+// the battle limit, the end date or the loss of its headquarters ends the
+// campaign. Its course runs in CampaignCourse.
 #pragma once
-
-class CampaignAnswers;
 
 // The campaign kind (gCampNum) of a generated campaign.
 constexpr int kGeneratedCampaign = 1;
 
-// Runs the set-up when no campaign is running (the campaign running flag
-// of the scenario header is 0), then the battles from the stored phase until
-// the campaign ends or the player leaves.
-void RunGeneratedCampaign(CampaignAnswers& answers);
-// A new generated campaign, as the main menu's GENERATE starts it: the
-// campaign state cleared, the preferences read again, then the course.
-void StartGeneratedCampaign(CampaignAnswers& answers);
+// Player 2's nation for the next battle: one of the three possible
+// opponents chosen at set-up.
+void ChooseCampaignOpponent();
+// The first battle's opponent, missions and circumstances.
+void DecideFirstGeneratedBattle();
+// Between two battles when no special battle follows: the date moved on by
+// its step, and the end at the battle limit.
+void AdvanceGeneratedCampaignDate();

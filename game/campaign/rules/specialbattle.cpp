@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kStrikeBack = 1;   // the enemy strikes back: player 1 delays
 constexpr int kAttackAtOnce = 2; // an attack without refit, which may be declined
-constexpr int kDeclined = 2;     // the briefing's "Do not attack"
 constexpr int kBaseChance = 15;  // in a hundred, before the difficulty's bonus
 
 // The easier levels throw in fewer special battles: a die vetoes most of
@@ -37,7 +36,7 @@ int DifficultyBonus(int difficulty) {
 
 } // namespace
 
-int RollSpecialBattle(SpecialBattleBriefing briefing) {
+int RollSpecialBattleKind() {
     // Two special battles never follow each other.
     if (gSpecialBattle > 0) {
         gSpecialBattle = 0;
@@ -51,7 +50,11 @@ int RollSpecialBattle(SpecialBattleBriefing briefing) {
     if (Random(100) >= kBaseChance + DifficultyBonus(difficulty)) return 0;
     const int kind = Random(100) < 50 ? kStrikeBack : kAttackAtOnce;
     gSpecialBattle = int16_t(kind);
-    if (briefing && briefing(kind) == kDeclined) {
+    return kind;
+}
+
+int TakeSpecialBattle(int kind, int button) {
+    if (button == kSpecialBattleDeclined) {
         gSpecialBattle = 0;
         return 0;
     }

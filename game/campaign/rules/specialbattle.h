@@ -3,11 +3,13 @@
 // refitting, on the same date against the same opponent.
 #pragma once
 
-// Shows the briefing of a special battle kind (1, 2, or 99 for a lost
-// headquarters) and answers the button the player pressed (1 or 2).
-using SpecialBattleBriefing = int (*)(int code);
+// The briefing's button that declines a special battle ("Do not attack").
+constexpr int kSpecialBattleDeclined = 2;
 
-// Decides whether a special battle follows the battle just fought, asking
-// the player through `briefing`; returns 1 (its kind in gSpecialBattle and
-// its missions set) or 0.
-int RollSpecialBattle(SpecialBattleBriefing briefing);
+// Rolls whether a special battle follows the battle just fought: its kind
+// (also in gSpecialBattle), or 0 when none does.
+int RollSpecialBattleKind();
+// The player's answer to the briefing of the special battle of kind `kind`
+// (the button pressed): declined, none follows (0); else its missions are
+// set (1).
+int TakeSpecialBattle(int kind, int button);

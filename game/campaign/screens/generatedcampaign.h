@@ -3,6 +3,7 @@
 #pragma once
 
 #include "campaign/rules/generatedcourse.h"
+#include "campaign/screens/campaigncourses.h"
 
 // Runs the campaign from its set-up or its stored phase; returns to the
 // main menu.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "campaign/rules/longcourse.h"
+#include "campaign/screens/campaigncourses.h"
 
 // A new long campaign, as the main menu's LONG CAMPAIGN starts it: the
 // menus and the battle's button sheet readied, then the course.

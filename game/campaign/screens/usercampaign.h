@@ -3,6 +3,7 @@
 #pragma once
 
 #include "campaign/rules/usercourse.h"
+#include "campaign/screens/campaigncourses.h"
 
 // A new user campaign of slot `slot`, as the main menu's CAMPAIGNS list
 // starts it.

@@ -24,6 +24,13 @@ int ScriptedBriefing(int code) {
     return gAnswer;
 }
 
+// The roll, and the briefing of a special battle it offers shown and
+// answered, as the campaign's course does.
+int RollSpecialBattle() {
+    const int kind = RollSpecialBattleKind();
+    return kind == 0 ? 0 : TakeSpecialBattle(kind, ScriptedBriefing(kind));
+}
+
 class SpecialBattleTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -58,7 +65,7 @@ TEST_F(SpecialBattleTest, TheChanceFollowsTheDifficulty) {
         int special = 0, strikeBack = 0;
         for (int b = 0; b < kBattles; ++b) {
             gSpecialBattle = 0; // the battle just fought was a regular one
-            if (RollSpecialBattle(ScriptedBriefing) == 1) {
+            if (RollSpecialBattle() == 1) {
                 ++special;
                 if (gSpecialBattle == 1) ++strikeBack;
             }
@@ -81,7 +88,7 @@ TEST_F(SpecialBattleTest, TwoSpecialBattlesNeverFollowEachOther) {
     for (int b = 0; b < 10000; ++b) {
         const bool pending = gSpecialBattle > 0;
         ResetRandomDrawCount();
-        const int result = RollSpecialBattle(ScriptedBriefing);
+        const int result = RollSpecialBattle();
         if (pending) {
             EXPECT_EQ(result, 0) << "battle " << b;
             EXPECT_EQ(gSpecialBattle, 0);
@@ -131,7 +138,7 @@ TEST_F(SpecialBattleTest, TheVetoTheChanceAndTheKind) {
         gAnswer = c.answer;
         {
             DrawScript script(c.draws);
-            EXPECT_EQ(RollSpecialBattle(ScriptedBriefing), c.result) << c.what;
+            EXPECT_EQ(RollSpecialBattle(), c.result) << c.what;
         }
         EXPECT_EQ(gSpecialBattle, c.kind) << c.what;
         EXPECT_EQ(gShownCode, c.shown) << c.what;

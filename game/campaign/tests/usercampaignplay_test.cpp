@@ -5,11 +5,12 @@
 // runs on the scripted back end in a copy of the starter installation,
 // with its steps replaced where a test watches them.
 #include "campaign/rules/campaignbattlecourse.h"
+#include "campaign/rules/campaigncourse.h"
 #include "campaign/rules/campaignmerge.h"
 #include "campaign/rules/usercampaignplay.h"
 #include "campaign/rules/usercourse.h"
 #include "campaign/screens/battlereport.h"
-#include "campaign/screens/screencampaignanswers.h"
+#include "campaign/screens/campaigncourses.h"
 #include "campaign/screens/usercampaign.h"
 #include "campaign/tests/usercampaignfixture.h"
 #include "common/pngfile.h"
@@ -50,28 +51,39 @@ Course gCourse;
 
 // The screens' answers, with the briefings, the purchases and the
 // summaries watched: the player leaves the core and the support purchase.
-class WatchedAnswers : public ScreenCampaignAnswers {
-  public:
-    int briefing(int, int node, int kind, const char*, int) override {
-        gCourse.briefings.push_back(std::to_string(kind) + " " + std::to_string(node));
+int WatchedAnswer(const CampaignStep& step) {
+    switch (step.need) {
+    case CampaignNeed::Briefing:
+        gCourse.briefings.push_back(std::to_string(step.briefing.kind) + " " +
+                                    std::to_string(step.briefing.node));
         return 1;
-    }
-    bool corePurchase(bool wholeList) override {
+    case CampaignNeed::CorePurchase:
         gCourse.corePoints = gAllowed;
-        gCourse.coreKindsWithheld = wholeList ? 0 : 1;
-        return false;
-    }
+        gCourse.coreKindsWithheld = step.value != 0 ? 0 : 1;
+        return 0;
     // The force as the first merge left it, then the player leaves.
-    bool supportPurchase() override {
+    case CampaignNeed::SupportPurchase: {
         int units = 0;
         for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
             if (gUnit[u].inUse && gUnit[u].side == 0) ++units;
         gCourse.sideZeroUnits = units;
-        return false;
+        return 0;
     }
-    void summary(int final) override { gCourse.summaries.push_back(final); }
-    void takeSides() override {}
-};
+    case CampaignNeed::Summary:
+        gCourse.summaries.push_back(step.value);
+        return 1;
+    case CampaignNeed::TakeSides:
+        return 1;
+    default:
+        return AnswerCampaignStepOnScreen(step);
+    }
+}
+
+// The user campaign of slot `slot` played, answered by WatchedAnswer.
+void PlayUserCampaign(CampaignEntry entry, int slot) {
+    CampaignCourse course(kUserCampaign, entry, slot);
+    PlayCampaignCourse(course, WatchedAnswer);
+}
 
 class UserCampaignPlay : public ShellGame {
   protected:
@@ -87,9 +99,8 @@ class UserCampaignPlay : public ShellGame {
     void StartCampaign() {
         gScenario.campaignRunning = 0;
         gScenario.phase = 0;
-        StartUserCampaign(answers_, kSlot);
+        PlayUserCampaign(CampaignEntry::New, kSlot);
     }
-    WatchedAnswers answers_;
 };
 
 } // namespace
@@ -296,7 +307,7 @@ TEST_F(UserCampaignPlay, ALoadedGameWhoseNodeEndsTheCampaignShowsTheFinalSummary
             gScenario.userCampaignNode = int16_t(node);
             gScenario.battlesFought = 2;
             gCampNum = kUserCampaign;
-            RunUserCampaign(answers_, kSlot);
+            PlayUserCampaign(CampaignEntry::Resume, kSlot);
             EXPECT_EQ(gCourse.summaries, (std::vector<int>{1})) << phase << " " << node;
             EXPECT_TRUE(gCourse.briefings.empty()) << phase << " " << node;
             // A battle scored before the save counts once more.

@@ -30,6 +30,8 @@
 #include "platform/random.h"
 #include "platform/toolkit/waits.h"
 
+#include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -248,3 +250,57 @@ TEST_F(BombardScreen, ShowingChangedHexesLeavesThePictureOfTheWholeMap) {
 }
 
 } // namespace
+
+// The view scrolled by a few hexes at a time, at every zoom, as the
+// computer's turn moves it from one unit to the next: by odd and even
+// columns and rows, across and back, with place names all over the map
+// (some slid in against the pane's edge in one view and not in the next),
+// a gun stepping on meanwhile and a box drawn over the map. Each view
+// starts from the picture before it moved along and draws what it shows
+// new and what changed; that leaves the picture drawing the whole map
+// leaves.
+TEST_F(BombardScreen, ScrolledViewsLeaveThePictureOfTheWholeMap) {
+    constexpr int kGun = 5;
+    std::strcpy(reinterpret_cast<char*>(gMapText) + 2 * 64, "Wenbury Mill");
+    for (int x = 1; x < 50; x += 6)
+        for (int y = 1; y < 60; y += 7)
+            gBlock[x * kMapMaxY + y].mapText = 2;
+    struct Step {
+        int dx, dy;   // the view's centre moved by, in hexes
+        bool gunOn;   // the gun steps a hex meanwhile
+        bool overMap; // a box is drawn over the map before
+    };
+    const Step steps[] = {
+        {1, 0, false, false},  {0, 1, false, false}, {1, 1, true, false},   {-2, 0, false, true},
+        {0, -2, false, false}, {3, 2, true, false},  {-3, -3, false, true}, {2, -1, false, false},
+        {-1, 3, true, true},   {4, 0, false, false}, {0, 4, false, false},  {-5, -5, true, false},
+    };
+    const long scrolledBefore = gMapRedrawCounts.scrolled;
+    for (int zoom = 0; zoom < kZoomCount; ++zoom) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        SetZoom(zoom);
+        int x = 22, y = 26;
+        CentreMapOn(x, y, 0, 0);
+        RedrawMap(1, 0);
+        gMapRedrawCheck = {true, 0, 0};
+        for (const Step& s : steps) {
+            SCOPED_TRACE("to " + std::to_string(x + s.dx) + "," + std::to_string(y + s.dy));
+            if (s.gunOn) gLoc[kGun].y = int16_t(gLoc[kGun].y >= 50 ? 10 : gLoc[kGun].y + 1);
+            if (s.overMap) {
+                GfxPane* over =
+                    GfxCreatePane(gBackBufferWindow, gPaneRect[0].x0 + 40, gPaneRect[0].y0 + 30,
+                                  gPaneRect[0].x0 + 140, gPaneRect[0].y0 + 90);
+                GfxFill(over, 15);
+                GfxDestroyPane(over);
+            }
+            x += s.dx;
+            y += s.dy;
+            CentreMapOn(x, y, 1, 0);
+            EXPECT_EQ(gMapRedrawCheck.pixelsOtherwise, 0) << "pixels left otherwise";
+            gMapRedrawCheck.pixelsOtherwise = 0;
+        }
+        gMapRedrawCheck = {};
+    }
+    EXPECT_GE(gMapRedrawCounts.scrolled - scrolledBefore, 30)
+        << "views drawn from the picture they scrolled from";
+}

@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -146,7 +148,7 @@ MapPaneBox FrameBox(int tile, GfxShape shape, int frame, int x, int y) {
 void DrawTile(const GfxPane* pane, GfxShape shape, int frame, int sx, int sy, bool marked,
               uint64_t pass, int index, int tile) {
     if (LogMapPicture({pass, uint64_t(index), uint64_t(tile), Key(shape.data), uint64_t(frame),
-                       uint64_t(sx), uint64_t(sy), marked ? Key(GfxSelectedTable()) : 0},
+                       MapLogPoint(sx, sy), marked ? Key(GfxSelectedTable()) : 0},
                       FrameBox(tile, shape, frame, sx, sy)))
         return;
     if (marked)
@@ -226,7 +228,7 @@ void DrawTileShadows(const int16_t* layer, uint32_t mask) {
         if (!ResolveTile(layer[index], &shape, &frame)) return;
         const int x = sx + kDx[z], y = sy + kDy[z];
         if (LogMapPicture({Key(layer) ^ mask ^ 1, uint64_t(index), uint64_t(layer[index]),
-                           Key(shape.data), uint64_t(frame), uint64_t(x), uint64_t(y),
+                           Key(shape.data), uint64_t(frame), MapLogPoint(x, y),
                            Key(GfxSelectedTable())},
                           FrameBox(layer[index], shape, frame, x, y)))
             return;
@@ -327,8 +329,11 @@ void PrintMapLabel(int x, int y, const char* format, ...) {
     uint64_t inks = 0;
     for (int v = 0; v < 256; ++v)
         inks = inks * 31 + gTextColourTables[0][v];
-    if (LogMapPicture({2, MapTextKey(text), uint64_t(x), uint64_t(y), inks, Key(gCurrentFont.data),
-                       gFixedPitch, uint64_t(uint16_t(gTextBackground))},
+    // Its place is its box's: the point asked for is not part of the key,
+    // so a label slid in against the pane's edge in one view and not in
+    // another is logged at two places.
+    if (LogMapPicture({2, MapTextKey(text), inks, Key(gCurrentFont.data), gFixedPitch,
+                       uint64_t(uint16_t(gTextBackground))},
                       {box.x0 - 2, box.y0 - line - 2, box.x1 + 2, box.y1 + line + 2}))
         return;
     // The ring: every pixel of the lettering, its dark edge too, in the
@@ -485,6 +490,105 @@ bool TakeKeptView(const GfxPane* pane, const WholeViewState& view) {
     return true;
 }
 
+// The map pixel of the pane's top-left corner in the view: a view moved by
+// whole hexes moves every picture by whole column and row steps (a hex's
+// odd-row shift goes with its map row, not with the view's).
+int CornerX(const WholeViewState& view) {
+    return view.originX * ColumnStep();
+}
+int CornerY(const WholeViewState& view) {
+    return view.originY * RowStep();
+}
+
+// How far the pictures of view `from` move on the pane to stand where view
+// `to` shows them, when the two views differ in their origins only and
+// most of the pane shows the same part of the map in both; false else.
+bool ScrolledApart(const WholeViewState& from, const WholeViewState& to, int* dx, int* dy) {
+    WholeViewState moved = from;
+    moved.originX = to.originX;
+    moved.originY = to.originY;
+    if (!(moved == to)) return false;
+    *dx = CornerX(from) - CornerX(to);
+    *dy = CornerY(from) - CornerY(to);
+    const int64_t width = to.x1 - to.x0 + 1, height = to.y1 - to.y0 + 1;
+    const int64_t kept =
+        std::max<int64_t>(width - std::abs(*dx), 0) * std::max<int64_t>(height - std::abs(*dy), 0);
+    return kept * 2 > width * height;
+}
+
+// Moves the picture on the pane by (dx, dy) pixels, as the view moves it;
+// the parts of the pane nothing was moved to (pane pixels, a strip along
+// a side and one along the top or bottom, apart) are added to `exposed`.
+void ScrollPanePicture(const GfxPane* pane, int dx, int dy, std::vector<MapPaneBox>* exposed) {
+    int32_t x0, y0, x1, y1;
+    if (!GfxClipRect(pane, x0, y0, x1, y1)) return;
+    const int width = x1 - x0 + 1 - std::abs(dx), height = y1 - y0 + 1 - std::abs(dy);
+    uint8_t* pixels = pane->window->pixels.data();
+    const std::size_t stride = std::size_t(pane->window->width);
+    for (int i = 0; i < height && width > 0; ++i) {
+        // Rows moved down are moved from the bottom up, and up from the top.
+        const int to = dy > 0 ? y1 - i : y0 + i;
+        std::memmove(pixels + std::size_t(to) * stride + std::size_t(x0 + std::max(dx, 0)),
+                     pixels + std::size_t(to - dy) * stride + std::size_t(x0 + std::max(-dx, 0)),
+                     std::size_t(width));
+    }
+    GfxMarkDrawn(pane->window, x0, y0, x1, y1);
+    std::vector<MapPaneBox> strips;
+    if (dx > 0) strips.push_back({x0, y0, x0 + dx - 1, y1});
+    if (dx < 0) strips.push_back({x1 + dx + 1, y0, x1, y1});
+    const int left = dx > 0 ? x0 + dx : x0, right = dx < 0 ? x1 + dx : x1;
+    if (dy > 0) strips.push_back({left, y0, right, y0 + dy - 1});
+    if (dy < 0) strips.push_back({left, y1 + dy + 1, right, y1});
+    for (const MapPaneBox& b : strips) {
+        const MapPaneBox cut{std::max(b.x0, x0), std::max(b.y0, y0), std::min(b.x1, x1),
+                             std::min(b.y1, y1)};
+        if (cut.x0 <= cut.x1 && cut.y0 <= cut.y1)
+            exposed->push_back(
+                {cut.x0 - pane->x0, cut.y0 - pane->y0, cut.x1 - pane->x0, cut.y1 - pane->y0});
+    }
+}
+
+// Puts on the pane the picture of a view lately shown that the view
+// scrolled away from, moved to where the view shows it: the picture the
+// pane shows, or else the kept one that shares the most with the view.
+// Adds the parts of the pane the move left to draw to `exposed` (what the
+// view shows new) and to `over` (what was drawn over the picture, moved
+// with it); false when no such picture is there.
+bool TakeScrolledView(const GfxPane* pane, const WholeViewState& view,
+                      std::vector<MapPaneBox>* over, std::vector<MapPaneBox>* exposed) {
+    int dx = 0, dy = 0;
+    const KeptView* best = nullptr;
+    int64_t bestMove = 0;
+    if (!gShown.known || !ScrolledApart(gShown.view, view, &dx, &dy)) {
+        for (const KeptView& k : gKeptViews) {
+            int kx, ky;
+            if (!ScrolledApart(k.view, view, &kx, &ky)) continue;
+            const int64_t move = int64_t(std::abs(kx)) + std::abs(ky);
+            if (!best || move < bestMove) {
+                best = &k;
+                bestMove = move;
+                dx = kx;
+                dy = ky;
+            }
+        }
+        if (!best || !TakeKeptView(pane, best->view)) return false;
+    }
+    // What was drawn over the picture moves with it; what was drawn beside
+    // the pane (the mini-map, say) is no part of it.
+    int32_t x0, y0, x1, y1;
+    if (!GfxClipRect(pane, x0, y0, x1, y1)) return false;
+    for (const zr::ScreenBox& b : GfxTakeWatchedBoxes(pane->window)) {
+        const MapPaneBox cut{std::max(b.x0, x0), std::max(b.y0, y0), std::min(b.x1 - 1, x1),
+                             std::min(b.y1 - 1, y1)};
+        if (cut.x0 <= cut.x1 && cut.y0 <= cut.y1)
+            over->push_back({cut.x0 - pane->x0 + dx, cut.y0 - pane->y0 + dy, cut.x1 - pane->x0 + dx,
+                             cut.y1 - pane->y0 + dy});
+    }
+    ScrollPanePicture(pane, dx, dy, exposed);
+    GfxTakeWatchedBoxes(pane->window);
+    return true;
+}
+
 // Every pass of the map, in order.
 void DrawMapPasses(const GfxPane* pane, int side) {
     // The fill and the grid stand for no logged picture: the view's state
@@ -540,27 +644,46 @@ void DrawWholeMap(const GfxPane* pane, int side) {
 // The parts of the pane to draw again: what the map shows otherwise than
 // the pane does, and what was drawn over the pane since; false when it is
 // not known (the view, side or tables changed) or it is most of the pane.
-bool ChangedParts(const GfxPane* pane, const WholeViewState& view, std::vector<MapPaneBox>* parts) {
+bool ChangedParts(const GfxPane* pane, const WholeViewState& view, std::vector<MapPaneBox>* parts,
+                  bool* scrolled) {
     constexpr std::size_t kMostChanges = 400, kMostParts = 6;
     constexpr int kGap = 24;
     if (pane->window->watchedTiles.empty()) return false;
-    if ((!gShown.known || !(gShown.view == view)) && !TakeKeptView(pane, view)) return false;
+    std::vector<MapPaneBox> changed, exposed;
+    if ((!gShown.known || !(gShown.view == view)) && !TakeKeptView(pane, view)) {
+        if (!TakeScrolledView(pane, view, &changed, &exposed)) return false;
+        *scrolled = true;
+    }
     StartMapLog(MapLogMode::kMeasure);
     DrawMapPasses(pane, view.side);
     StartMapLog(MapLogMode::kOff);
-    std::vector<MapPaneBox> changed = MapLogChanges(*gShown.log, MapLogNow());
+    // The logs' boxes lie on the map; the view's corner puts them on the pane.
+    for (const MapPaneBox& b : MapLogChanges(*gShown.log, MapLogNow()))
+        changed.push_back({b.x0 - CornerX(view), b.y0 - CornerY(view), b.x1 - CornerX(view),
+                           b.y1 - CornerY(view)});
     // Taken after the measuring: building a zoom level's terrain set while
     // looking it up may have drawn on the back buffer.
     for (const zr::ScreenBox& b : GfxTakeWatchedBoxes(pane->window))
         changed.push_back(
             {b.x0 - pane->x0, b.y0 - pane->y0, b.x1 - 1 - pane->x0, b.y1 - 1 - pane->y0});
     const int width = pane->x1 - pane->x0 + 1, height = pane->y1 - pane->y0 + 1;
+    // What lies in a part the view shows new is drawn with it: the hexes
+    // that came into view are most of the changes of a scrolled view.
+    const auto inside = [&](const MapPaneBox& b, const MapPaneBox& part) {
+        return std::max(b.x0, 0) >= part.x0 && std::max(b.y0, 0) >= part.y0 &&
+               std::min(b.x1, width - 1) <= part.x1 && std::min(b.y1, height - 1) <= part.y1;
+    };
     std::erase_if(changed, [&](const MapPaneBox& b) {
         return b.x1 < 0 || b.y1 < 0 || b.x0 >= width || b.y0 >= height || b.x0 > b.x1 ||
-               b.y0 > b.y1;
+               b.y0 > b.y1 ||
+               std::any_of(exposed.begin(), exposed.end(),
+                           [&](const MapPaneBox& part) { return inside(b, part); });
     });
     if (changed.size() > kMostChanges) return false;
+    // The parts shown new are drawn apart from the joined changes: joined,
+    // a strip along a side and one along the top would make the whole pane.
     *parts = JoinMapBoxes(std::move(changed), kMostParts, kGap);
+    parts->insert(parts->end(), exposed.begin(), exposed.end());
     int64_t area = 0;
     for (MapPaneBox& b : *parts) {
         b = {std::max(b.x0, 0), std::max(b.y0, 0), std::min(b.x1, width - 1),
@@ -592,8 +715,10 @@ void Redraw(int present, int side, bool changedOnly) {
     if (!pane) return;
     OpenRedraw();
     const WholeViewState view = ViewStateNow(pane, side);
+    SetMapLogCorner(CornerX(view), CornerY(view));
     std::vector<MapPaneBox> parts;
-    if (changedOnly && ChangedParts(pane, view, &parts)) {
+    bool scrolled = false;
+    if (changedOnly && ChangedParts(pane, view, &parts, &scrolled)) {
         // The log measured stays the log of the picture drawn part by part.
         // Held through the map pane only: a terrain set built meanwhile
         // borrows the back buffer through a pane of its own.
@@ -605,9 +730,12 @@ void Redraw(int present, int side, bool changedOnly) {
             GfxReleaseDrawing(held);
         }
         KeepShownMap(view);
+        ++gMapRedrawCounts.parts;
+        if (scrolled) ++gMapRedrawCounts.scrolled;
         if (gMapRedrawCheck.on) CheckAgainstWholeMap(pane, side);
     } else {
         DrawWholeMap(pane, side);
+        ++gMapRedrawCounts.whole;
     }
     gRedraw.open = false;
     if (present) RefreshDisplayFor(0);
@@ -617,6 +745,7 @@ void Redraw(int present, int side, bool changedOnly) {
 } // namespace
 
 MapRedrawCheck gMapRedrawCheck;
+MapRedrawCounts gMapRedrawCounts;
 
 void RedrawMap(int present, int side) {
     Redraw(present, side, false);

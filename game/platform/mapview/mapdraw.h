@@ -55,8 +55,10 @@ void RedrawMap(int present, int side);
 // The same picture as RedrawMap, drawing again only the parts of the pane
 // that show something else: what changed on the map since the last
 // drawing of the view, and what was drawn over the pane since. A view
-// shown lately starts from the picture it was left with. When the view is
-// not one of those, the side or the colour tables changed, or most of the
+// shown lately starts from the picture it was left with; a view scrolled
+// by less than most of the pane from one shown lately starts from that
+// picture moved along, and draws what it shows new too. When the view is
+// none of those, the side or the colour tables changed, or most of the
 // pane changed, the whole map is drawn.
 void RedrawChangedMap(int present, int side);
 // For tests: while `on`, each drawing of the changed parts is followed by a
@@ -68,6 +70,12 @@ struct MapRedrawCheck {
     int pixelsOtherwise = 0; // pixels they left otherwise than the whole map
 };
 extern MapRedrawCheck gMapRedrawCheck;
+// How the map was drawn since the program started: whole, or part by part
+// (`scrolled` of those from the picture of a view it scrolled away from).
+struct MapRedrawCounts {
+    long whole = 0, parts = 0, scrolled = 0;
+};
+extern MapRedrawCounts gMapRedrawCounts;
 void DrawTileLayer(const int16_t* layer, uint32_t mask);
 void DrawTileShadows(const int16_t* layer, uint32_t mask);
 void DrawEdgeOverlays();

@@ -9,6 +9,7 @@ namespace {
 MapLogMode gMode = MapLogMode::kOff;
 std::vector<MapLogEntry> gLog;
 uint64_t gItem = 0;
+int gCornerX = 0, gCornerY = 0;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     return (h ^ v) * 0x100000001B3ull + (h >> 29);
@@ -45,14 +46,25 @@ MapLogMode MapLogModeNow() {
     return gMode;
 }
 
+void SetMapLogCorner(int x, int y) {
+    gCornerX = x;
+    gCornerY = y;
+}
+
+uint64_t MapLogPoint(int x, int y) {
+    return uint64_t(uint32_t(x + gCornerX)) << 32 | uint32_t(y + gCornerY);
+}
+
 bool LogMapPicture(std::initializer_list<uint64_t> key, const MapPaneBox& box) {
     if (gMode == MapLogMode::kOff) return false;
     uint64_t h = gItem;
     for (uint64_t v : key)
         h = Mix(h, v);
-    for (int v : {box.x0, box.y0, box.x1, box.y1})
+    const MapPaneBox onMap{box.x0 + gCornerX, box.y0 + gCornerY, box.x1 + gCornerX,
+                           box.y1 + gCornerY};
+    for (int v : {onMap.x0, onMap.y0, onMap.x1, onMap.y1})
         h = Mix(h, uint64_t(uint32_t(v)));
-    gLog.push_back({h, box});
+    gLog.push_back({h, onMap});
     return gMode == MapLogMode::kMeasure;
 }
 

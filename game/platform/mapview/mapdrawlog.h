@@ -1,8 +1,10 @@
 // The map redraw's log: one entry for each picture it draws, a key of all
 // that decides the picture's pixels (what is drawn, how and where, by which
-// pass and for which thing) and the box of the map pane it may cover. Two
-// logs of the same view tell which parts of the pane show something else:
-// the boxes of the entries found in one log only.
+// pass and for which thing) and the box of the map it may cover. Places
+// and boxes are logged in map pixels, where the picture lies on the whole
+// map, so two logs of views of the same zoom tell which parts show
+// something else, however far apart the views lie: the boxes of the
+// entries found in one log only.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-// A box of pane pixels, corners inclusive.
+// A box of pane pixels (or of map pixels, in a log), corners inclusive.
 struct MapPaneBox {
     int x0, y0, x1, y1;
 };
@@ -25,7 +27,13 @@ enum class MapLogMode {
 // starts.
 void StartMapLog(MapLogMode mode);
 MapLogMode MapLogModeNow();
-// Logs a picture of the redraw when logging; true when it must not be drawn.
+// The map pixel of the pane's top-left corner in the view drawn next: what
+// LogMapPicture is given in pane pixels it logs in map pixels.
+void SetMapLogCorner(int x, int y);
+// Pane point (x, y) in map pixels, packed, for a picture's key.
+uint64_t MapLogPoint(int x, int y);
+// Logs a picture of the redraw when logging, its box given in pane pixels;
+// true when it must not be drawn.
 bool LogMapPicture(std::initializer_list<uint64_t> key, const MapPaneBox& box);
 // The passes of the redraw that draw things rather than hexes.
 enum MapLogPass {

@@ -50,8 +50,8 @@ void KeepInView(int x, int y, int margin, int redrawSide, int centreSide) {
     if (e > gViewColumns - 2) gViewOriginX = int16_t(gViewOriginX + 2);
     if (g > gViewRows - 2) gViewOriginY = int16_t(gViewOriginY + 2);
     ClampViewOrigin();
-    // A view that stayed put, or came back to where it stood lately, shows
-    // only what changed in it.
+    // A view that stayed put, came back to where it stood lately, or moved
+    // by a few hexes, shows only what changed in it (and what it shows new).
     RedrawChangedMap(1, redrawSide);
 }
 
@@ -174,7 +174,7 @@ void DrawCursorHex() {
     const int x = cx - w / 2, y = cy - h / 2;
     const MapLogItem item(kCursorPass, 0);
     if (LogMapPicture({uint64_t(gCursorTile), uint64_t(reinterpret_cast<uintptr_t>(shape.data)),
-                       uint64_t(x), uint64_t(y)},
+                       MapLogPoint(x, y)},
                       {x - 2, y - 2, x + w + 1, y + h + 1}))
         return;
     GfxDrawFrameScaled(pane, shape, tile, x, y, work, 0, 65536, 65536, 0);

@@ -81,7 +81,7 @@ void DrawIconFrame(int archive, int frame, int px, int py, int angle, bool mirro
     const int left = x + image->x, top = y + image->y;
     if (LogMapPicture({3, uint64_t(archive), uint64_t(reinterpret_cast<uintptr_t>(shape.data)),
                        uint64_t(frame), uint64_t(angle), mirrored, uint64_t(gZoomScale),
-                       uint64_t(x), uint64_t(y), uint64_t(reinterpret_cast<uintptr_t>(table))},
+                       MapLogPoint(x, y), uint64_t(reinterpret_cast<uintptr_t>(table))},
                       {left, top, left + image->width - 1, top + image->height - 1}))
         return;
     GfxDrawImage(pane, *image, x, y, table);

@@ -167,8 +167,8 @@ void CentreMapOn(int x, int y, int present, int side) {
     gViewOriginX = static_cast<int16_t>(x - gViewColumns / 2);
     gViewOriginY = static_cast<int16_t>(y - gViewRows / 2);
     ClampViewOrigin();
-    // Centred where it stood, or where it stood lately, the view shows only
-    // what changed in it.
+    // Centred where it stood, where it stood lately, or a few hexes from
+    // either, the view shows only what changed in it (and what it shows new).
     RedrawChangedMap(present, side);
     gMiniOriginX = gViewOriginX;
     gMiniOriginY = gViewOriginY;
