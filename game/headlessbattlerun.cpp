@@ -133,32 +133,39 @@ void WatchCourse(const char* what, int value) {
 // gives the orders of both sides, nobody sets a password or saves for the
 // other player, and the battle is scored by rule, its report shown by the
 // program's screen when it has one.
-class HeadlessAnswers : public BattleCourseAnswers {
-  public:
-    void CloseMenus() override {}
-    // The command line chose the battle before the course began.
-    bool ChooseNewBattle() override { return false; }
-    void LoadChosenMap() override {}
-    bool BuyForce(int side, bool) override {
-        BuyForceByScript(side);
-        return true;
-    }
-    bool DeployOnMenu(int side) override {
-        AiDeploySide(side);
-        return true;
-    }
-    bool StartTurnOnMenu(int) override { return true; }
-    bool SetPassword(int) override { return true; }
-    void SaveForOtherPlayer(int) override {}
-    void TellFileToSend(int) override {}
-    void ScoreAndReport() override { Show(ScoreBattleResult()); }
-    void ShowReport() override { Show(DecideBattleResult()); }
+void ShowResult(const BattleResultReport& report) {
+    if (gShow) gShow(report);
+}
 
-  private:
-    static void Show(const BattleResultReport& report) {
-        if (gShow) gShow(report);
+bool AnswerByRule(const BattleStep& step) {
+    switch (step.need) {
+    case BattleNeed::Nothing:
+        return false;
+    // The command line chose the battle before the course began.
+    case BattleNeed::ChooseNewBattle:
+        return false;
+    case BattleNeed::BuyForce:
+        BuyForceByScript(step.value);
+        return true;
+    case BattleNeed::DeployOnMenu:
+        AiDeploySide(step.value);
+        return true;
+    case BattleNeed::ScoreAndReport:
+        ShowResult(ScoreBattleResult());
+        return true;
+    case BattleNeed::ShowReport:
+        ShowResult(DecideBattleResult());
+        return true;
+    case BattleNeed::CloseMenus:
+    case BattleNeed::LoadChosenMap:
+    case BattleNeed::StartTurnOnMenu:
+    case BattleNeed::SetPassword:
+    case BattleNeed::SaveForOtherPlayer:
+    case BattleNeed::TellFileToSend:
+        return true;
     }
-};
+    return false;
+}
 
 // The set-up screen's choices made by the command line, then a new
 // battle's conditions, map, points and player 1's purchase, as a new
@@ -262,8 +269,9 @@ void PlayHeadlessBattle() {
     gOuterWatcher = SetBattleCourseWatcher(WatchCourse);
     StartTurnClocks();
     StartContactWatch();
-    HeadlessAnswers answers;
-    RunBattleCourse(answers);
+    BattleCourse course;
+    for (BattleStep step = course.Start(); step.need != BattleNeed::Nothing;)
+        step = course.Answer(AnswerByRule(step));
     const ContactWatch contact = StopContactWatch();
     SetBattleCourseWatcher(gOuterWatcher);
     std::printf("%s", HeadlessResultTable(gSides).c_str());

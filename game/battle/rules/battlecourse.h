@@ -2,53 +2,75 @@
 // header: its set-up through the purchases, the placement and deployment of
 // both forces and the alternating turns to its end. Every run resumes at
 // the stored phase, so a game saved in any phase goes on where it stopped.
-// Where a person acts, the course asks the caller's answers: the screens
-// answer on screen, the headless battle by rule.
+// The course holds the phases, the rolls and the records; where a person
+// acts it stops and returns what it needs, and goes on with the answer. The
+// screens answer on screen, the headless battle and the tests by rule.
 #pragma once
 
-// What the course asks of whoever plays the battle. Each answer is asked at
-// its point of the course and nowhere else; the course keeps the phases,
-// the rolls and the records.
-class BattleCourseAnswers {
-  public:
-    virtual ~BattleCourseAnswers() = default;
-    // The menus of the last screen closed before the course starts.
-    virtual void CloseMenus() = 0;
-    // The new battle's choices made (nations, date, map, missions, ...):
-    // false when the player cancelled the battle.
-    virtual bool ChooseNewBattle() = 0;
-    // The stored map picked for the new battle loaded.
-    virtual void LoadChosenMap() = 0;
-    // A side buys its force: by hand (`byHand`) or by the nation's script,
-    // the bought force then shown. False when the player left the purchase
-    // without buying.
-    virtual bool BuyForce(int side, bool byHand) = 0;
-    // A side deploys on its deployment menu. False when the player failed
-    // his password.
-    virtual bool DeployOnMenu(int side) = 0;
-    // A side starts its turn on the start-of-turn menu. False when the
-    // player failed his password.
-    virtual bool StartTurnOnMenu(int side) = 0;
-    // A side sets its password after its purchase. False when the player
-    // left the game.
-    virtual bool SetPassword(int side) = 0;
-    // The game saved for the other player at the machine (pbem 0) or by
-    // e-mail (pbem 1).
-    virtual void SaveForOtherPlayer(int pbem) = 0;
-    // The player told which file of the slot to send to his opponent.
-    virtual void TellFileToSend(int slot) = 0;
-    // The ended battle scored and its report shown.
-    virtual void ScoreAndReport() = 0;
-    // The report of a PBEM battle scored before it was loaded.
-    virtual void ShowReport() = 0;
+#include <cstdint>
+#include <optional>
+
+// What the course needs before it goes on. The answer is a yes or no where
+// the need says so; the other needs are answered by being done.
+enum class BattleNeed : uint8_t {
+    Nothing,            // the course is over: back to the main menu
+    CloseMenus,         // the menus of the last screen closed
+    ChooseNewBattle,    // the new battle's choices made (nations, date, map,
+                        // missions, ...); no when the player cancelled
+    LoadChosenMap,      // the stored map picked for the new battle loaded
+    BuyForce,           // the side buys its force: by hand (`byHand`) or by
+                        // the nation's script, the bought force then shown;
+                        // no when the player left the purchase
+    DeployOnMenu,       // the side deploys on its deployment menu; no when
+                        // the player failed his password
+    StartTurnOnMenu,    // the side starts its turn on the start-of-turn
+                        // menu; no when the player failed his password
+    SetPassword,        // the side sets its password after its purchase; no
+                        // when the player left the game
+    SaveForOtherPlayer, // the game saved for the other player at the machine
+                        // (`value` 0) or by e-mail (1)
+    TellFileToSend,     // the player told which file of slot `value` to send
+    ScoreAndReport,     // the ended battle scored and its report shown
+    ShowReport,         // the report of a PBEM battle scored before it was
+                        // loaded
 };
 
-// Runs the single battle from the stored phase until it ends, the game is
-// saved for the other player, or a player leaves. Phases: 0 new battle and
-// player 1's purchase, 6 player 2's purchase, 7 placement of both forces, 1
-// player 2 deploys, 2 player 1 deploys, 3 player 1's turn, 4 player 2's
-// turn, 5 ended, 8 and 9 a finished PBEM battle (its report only), 10
-// player 2 deploying in a game of two humans without passwords, 222 a
-// tournament scenario to be saved for its first exchange. What an earlier
-// battle left behind is cleared first (ResetBattleLeftovers).
-void RunBattleCourse(BattleCourseAnswers& answers);
+// One stop of the course: what it needs, the side (or PBEM kind, or slot)
+// the need is for, and whether a purchase is made by hand.
+struct BattleStep {
+    BattleNeed need = BattleNeed::Nothing;
+    int value = 0;
+    bool byHand = false;
+};
+
+// The single battle from the stored phase until it ends, the game is saved
+// for the other player, or a player leaves. Phases: 0 new battle and player
+// 1's purchase, 6 player 2's purchase, 7 placement of both forces, 1 player
+// 2 deploys, 2 player 1 deploys, 3 player 1's turn, 4 player 2's turn, 5
+// ended, 8 and 9 a finished PBEM battle (its report only), 10 player 2
+// deploying in a game of two humans without passwords, 222 a tournament
+// scenario to be saved for its first exchange. Start() asks for the menus to
+// be closed; Answer() gives the answer to the last need and runs to the
+// next, until the need is Nothing. What an earlier battle left behind is
+// cleared once the menus are closed (ResetBattleLeftovers).
+class BattleCourse {
+  public:
+    BattleStep Start();
+    BattleStep Answer(bool answer);
+
+  private:
+    enum class Stage : uint8_t;
+
+    BattleStep Run();
+    BattleStep Ask(BattleNeed need, int value, Stage next, bool byHand = false);
+    BattleStep Over();
+    // The course goes on at `next` without stopping, as if a person had
+    // answered `answer`.
+    void Go(Stage next, bool answer = true);
+    void Enter();
+    std::optional<BattleStep> DeploySide(int side, Stage next);
+    std::optional<BattleStep> TurnOnMenu(int side, Stage next);
+
+    Stage stage_{};
+    bool answer_ = false;
+};

@@ -22,7 +22,11 @@ bool SideStartsTurnOnMenu(int side);
 
 // Told of each step of a driver's course that goes to the log ("phase" with
 // the new phase, "continues" with the end test's answer, "enters phase"):
-// tests and headless runs check the battle state there.
+// tests and headless runs check the battle state there. These steps fall
+// between two of the course's stops (one answer to a turn's menu runs the
+// orders, the end test, the end of turn and the change of phase) and the
+// campaigns' courses log through the same steps, so the runs watch them
+// here rather than at the stops where a person acts.
 using BattleCourseWatcher = void (*)(const char* what, int value);
 // Installs the watcher (null: none); the previous one is returned.
 BattleCourseWatcher SetBattleCourseWatcher(BattleCourseWatcher watcher);

@@ -1,7 +1,6 @@
 #include "battle/rules/newbattlesetup.h"
 
 #include "battle/rules/battleconditions.h"
-#include "battle/rules/battlecourse.h"
 #include "battle/rules/battleleftovers.h"
 #include "battle/rules/battlepoints.h"
 #include "battle/rules/sideremoval.h"
@@ -24,22 +23,6 @@
 #include "purchase/rules/aipurchase.h"
 
 #include <cstring>
-
-namespace {
-
-// The new battle's map: the stored map chosen for it with objectives
-// placed on it, or one generated for the battle's region.
-void MakeNewBattleMap(BattleCourseAnswers& answers) {
-    if (gCustomMap == 1) {
-        answers.LoadChosenMap();
-        gScenario.preparedScenario = 0;
-        PlaceObjectives();
-        return;
-    }
-    MakeGeneratedBattleMap();
-}
-
-} // namespace
 
 void ClearForNewBattle() {
     // What the last battle played in this run left behind, before the new
@@ -80,15 +63,13 @@ void MakeGeneratedBattleMap() {
     SetMouseCursor(kCursorArrow);
 }
 
-bool StartNewBattle(BattleCourseAnswers& answers) {
+void BeginNewBattle() {
     ClearForNewBattle();
     gScenario.gameLength = uint8_t(RollGameLength());
-
     gInterruptFlag = 0;
-    const bool chosen = answers.ChooseNewBattle();
-    SetSideAlignment();
-    if (!chosen || gInterruptFlag == 1) return false;
+}
 
+void SetNewBattleConditions() {
     DecideMapSides();
     // The battle conditions roll a visibility of their own; the one chosen
     // on the set-up stands.
@@ -100,14 +81,9 @@ bool StartNewBattle(BattleCourseAnswers& answers) {
     gScenario.gameLength = uint8_t(gScenario.gameLength + BattleLengthBonus(gScenario.location));
     RollBattleWind();
     ClearSightAndDestinations();
+}
 
-    MakeNewBattleMap(answers);
-    ShowObjectiveFlags();
-    PlayerOnePoints();
-    // EXIT on the purchase screen cancels the battle back to the main menu.
-    if (!answers.BuyForce(0, gCompBuy[0] == 0)) {
-        gScenario.turn = 100;
-        return false;
-    }
-    return true;
+void PlaceObjectivesOnStoredMap() {
+    gScenario.preparedScenario = 0;
+    PlaceObjectives();
 }

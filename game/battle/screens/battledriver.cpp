@@ -9,52 +9,46 @@
 #include "platform/toolkit/buttonmenu.h"
 #include "shell/screens/battlesetupscreen.h"
 
-void ScreenBattleAnswers::CloseMenus() {
-    ClearActiveMenus();
-}
-
-bool ScreenBattleAnswers::ChooseNewBattle() {
-    BattleSetupScreen();
-    return gInterruptFlag != 1;
-}
-
-void ScreenBattleAnswers::LoadChosenMap() {
-    LoadMapScreen();
-}
-
-bool ScreenBattleAnswers::BuyForce(int side, bool byHand) {
-    return BuySideForce(side, byHand);
-}
-
-bool ScreenBattleAnswers::DeployOnMenu(int side) {
-    return DeployMenu(side);
-}
-
-bool ScreenBattleAnswers::StartTurnOnMenu(int side) {
-    return StartTurnMenu(side);
-}
-
-bool ScreenBattleAnswers::SetPassword(int side) {
-    return SecurityMenu(side);
-}
-
-void ScreenBattleAnswers::SaveForOtherPlayer(int pbem) {
-    SaveGameScreen(pbem);
-}
-
-void ScreenBattleAnswers::TellFileToSend(int slot) {
-    TellPbemFileToSend(slot);
-}
-
-void ScreenBattleAnswers::ScoreAndReport() {
-    ScoreBattle();
-}
-
-void ScreenBattleAnswers::ShowReport() {
-    ShowBattleReport();
+bool AnswerBattleStepOnScreen(const BattleStep& step) {
+    const int side = step.value;
+    switch (step.need) {
+    case BattleNeed::Nothing:
+        return false;
+    case BattleNeed::CloseMenus:
+        ClearActiveMenus();
+        return true;
+    case BattleNeed::ChooseNewBattle:
+        BattleSetupScreen();
+        return gInterruptFlag != 1;
+    case BattleNeed::LoadChosenMap:
+        LoadMapScreen();
+        return true;
+    case BattleNeed::BuyForce:
+        return BuySideForce(side, step.byHand);
+    case BattleNeed::DeployOnMenu:
+        return DeployMenu(side);
+    case BattleNeed::StartTurnOnMenu:
+        return StartTurnMenu(side);
+    case BattleNeed::SetPassword:
+        return SecurityMenu(side);
+    case BattleNeed::SaveForOtherPlayer:
+        SaveGameScreen(step.value);
+        return true;
+    case BattleNeed::TellFileToSend:
+        TellPbemFileToSend(step.value);
+        return true;
+    case BattleNeed::ScoreAndReport:
+        ScoreBattle();
+        return true;
+    case BattleNeed::ShowReport:
+        ShowBattleReport();
+        return true;
+    }
+    return false;
 }
 
 void BattleDriver() {
-    ScreenBattleAnswers answers;
-    RunBattleCourse(answers);
+    BattleCourse course;
+    for (BattleStep step = course.Start(); step.need != BattleNeed::Nothing;)
+        step = course.Answer(AnswerBattleStepOnScreen(step));
 }

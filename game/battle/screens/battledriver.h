@@ -7,23 +7,10 @@
 #include "battle/rules/battleopening.h"
 #include "battle/rules/pbemcheckpoint.h"
 
-// The course's questions answered by the screens.
-class ScreenBattleAnswers : public BattleCourseAnswers {
-  public:
-    void CloseMenus() override;
-    bool ChooseNewBattle() override;
-    void LoadChosenMap() override;
-    bool BuyForce(int side, bool byHand) override;
-    bool DeployOnMenu(int side) override;
-    bool StartTurnOnMenu(int side) override;
-    bool SetPassword(int side) override;
-    void SaveForOtherPlayer(int pbem) override;
-    void TellFileToSend(int slot) override;
-    void ScoreAndReport() override;
-    void ShowReport() override;
-};
+// Answers one need of the course as the game plays it, on the screens; a
+// yes or no where the need asks one.
+bool AnswerBattleStepOnScreen(const BattleStep& step);
 
 // Runs the single battle on screen from the stored phase until it ends,
-// the game is saved for the other player, or a player leaves
-// (RunBattleCourse).
+// the game is saved for the other player, or a player leaves.
 void BattleDriver();

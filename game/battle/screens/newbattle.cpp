@@ -1,6 +1,5 @@
 #include "battle/screens/newbattle.h"
 
-#include "battle/screens/battledriver.h"
 #include "data/purchasetables.h"
 #include "data/unitslots.h"
 #include "purchase/rules/aipurchase.h"
@@ -20,9 +19,4 @@ bool BuySideForce(int side, bool byHand) {
     if (!PurchaseScreen(side)) return false;
     gMineBuy2[side] = int16_t(gMineBuy);
     return true;
-}
-
-bool NewBattle() {
-    ScreenBattleAnswers answers;
-    return StartNewBattle(answers);
 }

@@ -141,9 +141,11 @@ TEST_F(NewBattleTest, ExitOnTheSetUpScreenCancelsTheBattle) {
     Start("press EXIT\n");
     PollMenuInput(1);
     gAllowed = 7;
-    EXPECT_FALSE(NewBattle());
+    gScenario.phase = 0;
+    BattleDriver();
     EXPECT_EQ(gInterruptFlag, 1);
     EXPECT_EQ(gAllowed, 7);
+    EXPECT_EQ(+gScenario.phase, 0);
 }
 
 // A goal hex chosen in an earlier battle of the run never carries over to
@@ -155,7 +157,9 @@ TEST_F(NewBattleTest, ANewBattleStartsWithoutGoalHexes) {
     gGoalY[0] = 41;
     gGoalX[1] = 20;
     gGoalY[1] = 21;
-    EXPECT_FALSE(NewBattle());
+    gScenario.phase = 0;
+    BattleDriver();
+    EXPECT_EQ(gInterruptFlag, 1);
     for (int side = 0; side < 2; ++side) {
         EXPECT_EQ(gGoalX[side], -1);
         EXPECT_EQ(gGoalY[side], -1);
