@@ -113,6 +113,45 @@ ShapeDecodeResult DecodeShapeRows(std::span<const uint8_t> codes, int64_t rowCou
     return result;
 }
 
+namespace {
+
+// The bytes of an 8-pixel word that are transparent, as 0xFF, the others 0.
+uint64_t TransparentBytes(uint64_t pixels) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t x = ~pixels; // transparent bytes are now 0
+    // The top bit of each byte of t is set where x's byte is not 0; no carry
+    // crosses a byte.
+    const uint64_t t = ((x & kLow7) + kLow7) | x;
+    return (~(t | kLow7) >> 7) * 0xFF;
+}
+
+// The opaque pixels of `from` over `to`, eight at a time where there are
+// eight: a word of pixels is blended with what lies under it by its
+// transparent bytes. Blending a pixel twice gives what blending it once
+// did, so the last word may overlap the one before it.
+void DrawOpaquePixels(uint8_t* to, const uint8_t* from, std::size_t n) {
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (from[i] != kShapeTransparent) to[i] = from[i];
+        return;
+    }
+    auto blend = [&](std::size_t i) {
+        uint64_t s, d;
+        std::memcpy(&s, from + i, 8);
+        const uint64_t clear = TransparentBytes(s);
+        if (clear) {
+            std::memcpy(&d, to + i, 8);
+            s = (s & ~clear) | (d & clear);
+        }
+        std::memcpy(to + i, &s, 8);
+    };
+    for (std::size_t i = 0; i + 8 <= n; i += 8)
+        blend(i);
+    if (n % 8) blend(n - 8);
+}
+
+} // namespace
+
 bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const ShapeRowTarget& target,
                    int64_t x0, int64_t y0, const uint8_t* table, bool shadeBelow) {
     const uint8_t* p = codes.data();
@@ -142,6 +181,8 @@ bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const Shape
                     for (int64_t i = from; i < to; ++i)
                         if (((c & 1) ? run[i - x] : run[0]) != kShapeTransparent)
                             line[i] = table[line[i]];
+                } else if ((c & 1) && !table) {
+                    DrawOpaquePixels(line + from, run + (from - x), std::size_t(to - from));
                 } else if (c & 1) {
                     for (int64_t i = from; i < to; ++i) {
                         uint8_t v = run[i - x];

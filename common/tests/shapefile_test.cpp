@@ -223,6 +223,19 @@ TEST(ShapeFile, RowsDrawnIntoAWindowKeepToTheClipAndTheTable) {
     ShapeFrame frame = EncodeShapeFrame(made.data(), 40, 30);
     // Rows no writer makes: literal and repeated 255 among opaque pixels.
     const std::vector<uint8_t> odd = {7, 1, 255, 2, 0, 6, 255, 4, 9, 0, 1, 3, 5, 17, 17, 0};
+    // Long literal runs with 255 at the ends and either side of every
+    // eighth pixel, and one without any, each row cut by the clip's edges
+    // at the placements below.
+    std::vector<uint8_t> wide;
+    for (int row = 0; row < 4; ++row) {
+        const int n = row == 0 ? 127 : 9 + 7 * row;
+        wide.push_back(uint8_t(2 * n + 1));
+        for (int i = 0; i < n; ++i) {
+            const bool clear = row != 3 && (i == 0 || i == n - 1 || i % 8 == 7 || i % 8 == 0);
+            wide.push_back(clear ? kShapeTransparent : uint8_t(30 + (i * 7 + row) % 200));
+        }
+        wide.push_back(0);
+    }
     uint8_t shifted[256];
     for (int i = 0; i < 256; ++i)
         shifted[i] = uint8_t(i == 17 ? kShapeTransparent : i + 1);
@@ -234,6 +247,7 @@ TEST(ShapeFile, RowsDrawnIntoAWindowKeepToTheClipAndTheTable) {
         {std::vector<uint8_t>(frame.rows.begin(), frame.rows.begin() + frame.rows.size() / 2),
          frame.header.StoredRows()},
         {odd, 3},
+        {wide, 4},
     };
     const uint8_t* tables[] = {nullptr, shifted};
     const int W = 50, H = 40, guard = 64;

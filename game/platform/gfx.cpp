@@ -234,6 +234,19 @@ void GfxSetPixel(const GfxPane* pane, int32_t x, int32_t y, int32_t colour) {
     ClippedPane(pane).Set(x, y, static_cast<uint8_t>(colour));
 }
 
+void GfxSetPixelRow(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* values, int32_t n) {
+    int32_t x0, y0, x1, y1;
+    if (!values || n <= 0 || !GfxClipRect(pane, x0, y0, x1, y1)) return;
+    const int64_t wy = int64_t(pane->y0) + y, wx = int64_t(pane->x0) + x;
+    if (wy < y0 || wy > y1) return;
+    const int64_t from = std::max<int64_t>(wx, x0), to = std::min<int64_t>(wx + n - 1, x1);
+    if (from > to) return;
+    GfxMarkDrawn(pane->window, int32_t(from), int32_t(wy), int32_t(to), int32_t(wy));
+    std::memcpy(&pane->window->pixels[std::size_t(wy) * std::size_t(pane->window->width) +
+                                      std::size_t(from)],
+                values + (from - wx), std::size_t(to - from + 1));
+}
+
 int32_t GfxGetPixel(const GfxPane* pane, int32_t x, int32_t y) {
     const uint8_t* p = ClippedPane(pane).At(x, y);
     return p ? *p : -1;

@@ -46,6 +46,45 @@ TEST(Gfx, DrawingIsClippedToThePane) {
     EXPECT_EQ(s.At(15, 10), 3);
 }
 
+// A row of pixels set at once lands where setting them one by one puts
+// them, cut by the pane, its window and a held box alike, and counts as
+// drawn there.
+TEST(Gfx, APixelRowSetsWhatItsPixelsSetOneByOne) {
+    const uint8_t values[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const struct Case {
+        int x0, y0, x1, y1; // the pane
+        bool held;
+        int x, y, n;
+    } cases[] = {
+        {10, 5, 19, 14, false, 2, 3, 5},   {10, 5, 19, 14, false, -4, 0, 12},
+        {10, 5, 19, 14, false, 6, 9, 12},  {10, 5, 19, 14, false, -20, 2, 12},
+        {10, 5, 19, 14, false, 3, -1, 12}, {10, 5, 19, 14, false, 3, 10, 12},
+        {-6, -3, 8, 6, false, 0, 3, 12},   {30, 25, 45, 35, false, 2, 4, 12},
+        {10, 5, 19, 14, true, -2, 4, 12},  {10, 5, 19, 14, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Surface row, one;
+        GfxPane* panes[] = {GfxCreatePane(row.window, c.x0, c.y0, c.x1, c.y1),
+                            GfxCreatePane(one.window, c.x0, c.y0, c.x1, c.y1)};
+        for (GfxPane* p : panes) {
+            GfxKeepDrawnParts(p->window);
+            GfxTakeDrawnBoxes(p->window);
+            if (c.held) GfxHoldDrawingTo(p, c.x0 + 1, c.y0, c.x0 + 4, c.y1);
+        }
+        GfxSetPixelRow(panes[0], c.x, c.y, values, c.n);
+        for (int i = 0; i < c.n; ++i)
+            GfxSetPixel(panes[1], c.x + i, c.y, values[i]);
+        EXPECT_EQ(row.window->pixels, one.window->pixels) << c.x << "," << c.y << " " << c.n;
+        const auto a = GfxTakeDrawnBoxes(row.window), b = GfxTakeDrawnBoxes(one.window);
+        ASSERT_EQ(a.size(), b.size()) << c.x << "," << c.y;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            EXPECT_TRUE(a[i].x0 == b[i].x0 && a[i].y0 == b[i].y0 && a[i].x1 == b[i].x1 &&
+                        a[i].y1 == b[i].y1);
+        for (GfxPane* p : panes)
+            GfxDestroyPane(p);
+    }
+}
+
 TEST(Gfx, LinesDrawBothEndsAndEllipsesAreSymmetric) {
     Surface s;
     GfxLine(s.pane, 1, 1, 6, 3, 5);
