@@ -125,14 +125,29 @@ uint64_t TransparentBytes(uint64_t pixels) {
     return (~(t | kLow7) >> 7) * 0xFF;
 }
 
-// The opaque pixels of `from` over `to`, eight at a time where there are
-// eight: a word of pixels is blended with what lies under it by its
-// transparent bytes. Blending a pixel twice gives what blending it once
+// The opaque pixels of `from` over `to`, eight (or four) at a time where
+// there are so many: a word of pixels is blended with what lies under it by
+// its transparent bytes. Blending a pixel twice gives what blending it once
 // did, so the last word may overlap the one before it.
 void DrawOpaquePixels(uint8_t* to, const uint8_t* from, std::size_t n) {
-    if (n < 8) {
+    if (n < 4) {
         for (std::size_t i = 0; i < n; ++i)
             if (from[i] != kShapeTransparent) to[i] = from[i];
+        return;
+    }
+    if (n < 8) {
+        auto blend4 = [&](std::size_t i) {
+            uint32_t s, d;
+            std::memcpy(&s, from + i, 4);
+            const auto clear = uint32_t(TransparentBytes(s)); // the top half reads as opaque
+            if (clear) {
+                std::memcpy(&d, to + i, 4);
+                s = (s & ~clear) | (d & clear);
+            }
+            std::memcpy(to + i, &s, 4);
+        };
+        blend4(0);
+        blend4(n - 4);
         return;
     }
     auto blend = [&](std::size_t i) {
@@ -148,6 +163,29 @@ void DrawOpaquePixels(uint8_t* to, const uint8_t* from, std::size_t n) {
     for (std::size_t i = 0; i + 8 <= n; i += 8)
         blend(i);
     if (n % 8) blend(n - 8);
+}
+
+// Sets n pixels to v: a short run (the most of them in small tiles) with a
+// few word stores instead of a call.
+void FillPixels(uint8_t* to, uint8_t v, std::size_t n) {
+    if (n >= 32) {
+        std::memset(to, v, n);
+        return;
+    }
+    const uint64_t word = 0x0101010101010101ull * v;
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 <= n; i += 8)
+            std::memcpy(to + i, &word, 8);
+        std::memcpy(to + n - 8, &word, 8);
+    } else if (n >= 4) {
+        const uint32_t half = uint32_t(word);
+        std::memcpy(to, &half, 4);
+        std::memcpy(to + n - 4, &half, 4);
+    } else {
+        if (n > 0) to[0] = v;
+        if (n > 1) to[1] = v;
+        if (n > 2) to[2] = v;
+    }
 }
 
 } // namespace
@@ -192,7 +230,7 @@ bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const Shape
                 } else {
                     uint8_t v = run[0];
                     if (v != kShapeTransparent && table) v = table[v];
-                    if (v != kShapeTransparent) std::memset(line + from, v, std::size_t(to - from));
+                    if (v != kShapeTransparent) FillPixels(line + from, v, std::size_t(to - from));
                 }
             }
             x += n;

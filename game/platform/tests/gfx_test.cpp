@@ -2,6 +2,8 @@
 #include "common/shapefile.h"
 #include "platform/gfx.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -95,6 +97,43 @@ TEST(Gfx, LinesDrawBothEndsAndEllipsesAreSymmetric) {
     for (auto [x, y] : {std::pair{7, 4}, {1, 4}, {4, 6}, {4, 2}})
         EXPECT_EQ(GfxGetPixel(s.pane, x, y), 8);
     EXPECT_EQ(GfxGetPixel(s.pane, 4, 4), 0);
+}
+
+// A line is the same line wherever the pane cuts it: drawn whole, and
+// with one end or both cut off, it sets the same pixels inside the cut,
+// in every direction.
+TEST(Gfx, ALineCutByThePaneKeepsItsPixels) {
+    const struct Line {
+        int x0, y0, x1, y1;
+    } lines[] = {{2, 3, 27, 11},  {27, 11, 2, 3},  {4, 25, 9, 1},  {9, 1, 4, 25},
+                 {1, 14, 28, 14}, {15, 2, 15, 26}, {3, 3, 26, 26}, {26, 3, 3, 26}};
+    for (const Line& l : lines) {
+        GfxWindow* window = GfxCreateWindow(40, 30);
+        GfxWindow* cutWindow = GfxCreateWindow(40, 30);
+        GfxPane* whole = GfxCreatePane(window, 5, 2, 34, 29);
+        // Cut off the first and last few columns and rows of the line's box.
+        GfxPane* cut = GfxCreatePane(cutWindow, 5, 2, 34, 29);
+        GfxHoldDrawingTo(cut, 5 + std::min(l.x0, l.x1) + 2, 2 + std::min(l.y0, l.y1) + 2,
+                         5 + std::max(l.x0, l.x1) - 1, 2 + std::max(l.y0, l.y1) - 3);
+        GfxLine(whole, l.x0, l.y0, l.x1, l.y1, 6);
+        GfxLine(cut, l.x0, l.y0, l.x1, l.y1, 6);
+        int drawn = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const std::size_t at = std::size_t(y) * 40 + std::size_t(x);
+                const bool inside =
+                    x >= cut->heldX0 && x <= cut->heldX1 && y >= cut->heldY0 && y <= cut->heldY1;
+                drawn += window->pixels[at] == 6;
+                ASSERT_EQ(cutWindow->pixels[at], inside ? window->pixels[at] : 0)
+                    << l.x0 << "," << l.y0 << " to " << l.x1 << "," << l.y1 << " at " << x << ","
+                    << y;
+            }
+        EXPECT_EQ(drawn, std::max(std::abs(l.x1 - l.x0), std::abs(l.y1 - l.y0)) + 1);
+        GfxDestroyPane(whole);
+        GfxDestroyPane(cut);
+        GfxDestroyWindow(window);
+        GfxDestroyWindow(cutWindow);
+    }
 }
 
 TEST(Gfx, KeyedCopySkipsTheKeyForTheTargetsSize) {
