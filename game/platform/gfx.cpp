@@ -49,7 +49,7 @@ class ClippedPane {
         pixels_[wy * width_ + wx] = v;
         if (!tiles_ && !watched_) return;
         const std::size_t tile =
-            std::size_t(wy / kGfxDrawnTile) * tileColumns_ + std::size_t(wx / kGfxDrawnTile);
+            std::size_t(wy) / kGfxDrawnTile * tileColumns_ + std::size_t(wx) / kGfxDrawnTile;
         if (tile == last) return;
         if (tiles_) tiles_[tile] = 1;
         if (watched_) watched_[tile] = 1;
