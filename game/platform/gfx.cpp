@@ -143,14 +143,19 @@ namespace {
 // Marks the tiles under window pixels x0..x1 by y0..y1 (inside the window)
 // drawn and watched, where the window keeps them.
 void MarkTiles(GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    const int32_t columns = TileColumns(window);
-    const int32_t c0 = x0 / kGfxDrawnTile, c1 = x1 / kGfxDrawnTile;
+    const std::size_t columns = std::size_t(TileColumns(window));
+    const std::size_t c0 = std::size_t(x0) / kGfxDrawnTile;
+    const std::size_t n = std::size_t(x1) / kGfxDrawnTile - c0 + 1;
+    const std::size_t r0 = std::size_t(y0) / kGfxDrawnTile, r1 = std::size_t(y1) / kGfxDrawnTile;
     for (std::vector<uint8_t>* tiles : {&window->drawnTiles, &window->watchedTiles}) {
         if (tiles->empty()) continue;
-        for (int32_t r = y0 / kGfxDrawnTile; r <= y1 / kGfxDrawnTile; ++r) {
-            uint8_t* row = tiles->data() + std::size_t(r) * std::size_t(columns);
-            std::fill(row + c0, row + c1 + 1, uint8_t(1));
-        }
+        uint8_t* row = tiles->data() + r0 * columns + c0;
+        // Most drawings (a tile, a sprite) cover one or two tiles across.
+        for (std::size_t r = r0; r <= r1; ++r, row += columns)
+            if (n <= 2)
+                row[0] = row[n - 1] = 1;
+            else
+                std::memset(row, 1, n);
     }
 }
 
