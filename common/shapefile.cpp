@@ -188,6 +188,39 @@ void FillPixels(uint8_t* to, uint8_t v, std::size_t n) {
     }
 }
 
+// DrawShapeRows for a frame with no table whose first stored pixel lies
+// inside the clip rectangle's top and left edges: every run starts right
+// of the left edge, and only the right edge can cut one. `line` is the
+// window's row y0.
+bool DrawRowsPlain(const uint8_t* p, const uint8_t* end, int64_t rows, uint8_t* line,
+                   std::ptrdiff_t pitch, int64_t x0, int64_t clipX1) {
+    for (int64_t r = 0; r < rows; ++r, line += pitch) {
+        int64_t x = x0;
+        for (;;) {
+            if (p >= end) return false;
+            const uint8_t c = *p++;
+            if (c == 0) break;
+            if (end == p) return false;
+            if (c == 1) { // transparent: its count follows
+                x += *p++;
+                continue;
+            }
+            const int n = c / 2;
+            const int64_t to = std::min(x + n, clipX1);
+            if (c & 1) { // n pixels follow
+                if (end - p < n) return false;
+                if (x < to) DrawOpaquePixels(line + x, p, std::size_t(to - x));
+                p += n;
+            } else { // one pixel n times
+                const uint8_t v = *p++;
+                if (v != kShapeTransparent && x < to) FillPixels(line + x, v, std::size_t(to - x));
+            }
+            x += n;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const ShapeRowTarget& target,
@@ -200,6 +233,8 @@ bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const Shape
     const std::ptrdiff_t pitch = target.pitch;
     // Nothing from the clip's bottom down can be drawn: those rows are left unread.
     const int64_t rows = std::min<int64_t>(rowCount, int64_t(target.clipY1) - y0);
+    if (!table && x0 >= clipX0 && y0 >= clipY0)
+        return DrawRowsPlain(p, end, rows, pixels + y0 * pitch, pitch, x0, clipX1);
     for (int64_t y = y0; y < y0 + rows; ++y) {
         uint8_t* line = y >= clipY0 ? pixels + y * pitch : nullptr;
         int64_t x = x0;

@@ -258,6 +258,8 @@ TEST(ShapeFile, RowsDrawnIntoAWindowKeepToTheClipAndTheTable) {
     for (const Codes& c : codes)
         for (const uint8_t* table : tables)
             for (auto [x0, y0] : {std::pair{-35, -25},
+                                  {5, 4},
+                                  {5, 6},
                                   {10, 8},
                                   {30, 20},
                                   {-3, 30},
