@@ -70,30 +70,35 @@ SCREEN_GLOBAL_RE = re.compile(r"\b(gCursorX|gCursorY|gCurrentPane|gTextColourTab
 RULES_ORDER = ("data", "mapgen", "combat", "orders", "battle", "ai", "purchase", "campaign")
 RULES_MODULE_RE = re.compile(r"game/([^/]+)/rules/(.+)\.(h|cpp)$")
 
-# The screens of orders, battles, campaigns, the shell, the purchase and the
-# saved games turn clicks and keys into calls of the rules and show their
-# reports: they neither draw from (nor seed) the game's generator nor write
-# the unit, location or scenario records.
+# The screens of orders, battles, campaigns, the shell, the purchase, the
+# saved games and the map editor turn clicks and keys into calls of the rules
+# and show their reports: they neither draw from (nor seed) the game's
+# generator nor write the unit, location, scenario, leader or formation
+# records, nor the map's hex tables. The editors too change records only
+# through named rules functions (unit data, leaders, objectives, the
+# scenario, the map's season, climate, texts and hex numbers). A hex's mark
+# is not the map's: it is the view's highlight, which screens set.
 WRITING_SCREENS_RE = re.compile(
-    r"game/(orders|battle|campaign|shell|purchase|data)/screens/[^/]+\.cpp$")
-# The editors' screens edit records by their nature and are not held to it.
-RECORD_EDITOR_SCREENS = {
-    "game/shell/screens/scenarioeditor.cpp",
-    "game/shell/screens/scenarioeditorcommands.cpp",
-    "game/shell/screens/objectiveseditor.cpp",
-    "game/shell/screens/unitdataeditor.cpp",
-    "game/shell/screens/leadereditor.cpp",
-}
+    r"game/(orders|battle|campaign|shell|purchase|data|mapgen)/screens/[^/]+\.cpp$")
+RECORD = r"(g(Unit|Loc|Scenario|Leader|Form|Block|MapText)\b|MutableHex\s*\([^()]*\))"
 GAME_WRITE_RES = (
     (re.compile(r"(?<![\w.])(Random|SeedRandom|SetRandomSeed|SetRandomState)\s*\("),
      "draws from the game's generator"),
-    (re.compile(r"\bg(Unit|Loc|Scenario)\b(\s*\[[^\]]*\]|\s*\.\s*\w+)*"
+    (re.compile(r"\b" + RECORD + r"(\s*\[[^\]]*\]|\s*\.\s*(?!mark\b)\w+)*"
                 r"\s*([-+*/|&^]?=(?!=)|\+\+|--)"), "writes a game record"),
-    (re.compile(r"(\+\+|--)\s*g(Unit|Loc|Scenario)\b"), "writes a game record"),
-    (re.compile(r"\b(memset|fill)\s*\(\s*&?\s*g(Unit|Loc|Scenario)\b"),
+    (re.compile(r"(\+\+|--)\s*" + RECORD), "writes a game record"),
+    # Block writes whose first argument is the destination, a swap of either.
+    (re.compile(r"\b(memset|memcpy|memmove|fill|fill_n)\s*\(\s*&?\s*" + RECORD),
      "writes a game record"),
-    (re.compile(r"(?<!const )\b(UnitRecord|ObjectLocation|ScenarioHeader)\s*&\s*\w+\s*=\s*"
-                r"g(Unit|Loc|Scenario)\b"), "holds a writable reference to a game record"),
+    (re.compile(r"\bswap\s*\([^;]*\b" + RECORD), "writes a game record"),
+    # Copies whose last argument is the destination.
+    (re.compile(r"\b(copy|copy_n|copy_backward|move|transform)\s*\([^;]*,\s*&?\s*" + RECORD +
+                r"[^,;]*\)\s*;"), "writes a game record"),
+    (re.compile(r"(?<![\w:])(?<!const )(?!const\b)[A-Za-z_][\w:]*(\s*<[^;=]*>)?\s*&\s*\w+\s*"
+                r"(=(?!=)|:(?!:))\s*" + RECORD), "holds a writable reference to a game record"),
+    (re.compile(r"(?<![\w:])(?<!const )(?!const\b|return\b)[A-Za-z_][\w:]*\s*\*\s*"
+                r"(const\s+)?\w+\s*=\s*&?\s*" + RECORD),
+     "holds a writable pointer to a game record"),
 )
 COMMENT_RE = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 
@@ -365,11 +370,11 @@ def check_test_homes(files):
 
 
 def check_screen_writes(root, files):
-    """Screens of orders, battles, campaigns, the shell, the purchase and the
-    saved games that write the game."""
+    """Screens of orders, battles, campaigns, the shell, the purchase, the
+    saved games and the map editor that write the game."""
     problems = []
     for path in files:
-        if not WRITING_SCREENS_RE.match(path) or path in RECORD_EDITOR_SCREENS:
+        if not WRITING_SCREENS_RE.match(path):
             continue
         text = COMMENT_RE.sub(lambda m: "\n" * m.group(0).count("\n"), read(root, path))
         for no, line in enumerate(text.splitlines(), 1):

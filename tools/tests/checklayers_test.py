@@ -160,7 +160,11 @@ CASES = [
     ("reading records and comparing them in a screen passes",
      {"game/campaign/screens/show.cpp": "int f(int c) {\n  const UnitRecord& u = gUnit[c];\n"
                                         "  return gScenario.turn == 3 && gLoc[c].x <= 2;\n}\n",
-      "game/mapgen/screens/edit.cpp": "void g() { gScenario.turn = 1; }\n"}, 0, "layers ok"),
+      "game/mapgen/screens/edit.cpp": "void g(char* out) {\n"
+                                      "  std::memcpy(out, gScenario.locationName, 30);\n"
+                                      "  const UnitRecord* u = &gUnit[1];\n"
+                                      "  for (const uint8_t& v : gScenario.objectiveValue) {}\n"
+                                      "  std::copy(gLoc, gLoc + 3, out);\n}\n"}, 0, "layers ok"),
     ("a shell screen seeding the game's generator fails",
      {"game/shell/screens/review.cpp": "void f(unsigned ms) {\n  SetRandomSeed(ms);\n}\n"}, 1,
      "game/shell/screens/review.cpp:2: draws from the game's generator in a screen"),
@@ -170,10 +174,52 @@ CASES = [
     ("a shell screen clearing the unit records fails",
      {"game/shell/screens/menu.cpp": "void f() {\n  std::memset(gUnit, 0, sizeof gUnit);\n}\n"}, 1,
      "game/shell/screens/menu.cpp:2: writes a game record in a screen"),
-    ("the record editors' screens writing records pass",
-     {"game/shell/screens/scenarioeditor.cpp": "void f() { gScenario.turn = 1; }\n",
-      "game/shell/screens/unitdataeditor.cpp": "void f(int c) { gUnit[c].side = 1; }\n"}, 0,
+    ("an editor screen writing a record itself fails",
+     {"game/shell/screens/scenarioeditor.cpp": "void f() { gScenario.turn = 1; }\n"}, 1,
+     "game/shell/screens/scenarioeditor.cpp:1: writes a game record in a screen"),
+    ("editor screens calling named rules functions pass",
+     {"game/shell/screens/unitdataeditor.cpp": "void f(int c) {\n  SetUnitCost(c, 10);\n"
+                                               "  SetUnitName(c, gUnit[c].name);\n}\n",
+      "game/mapgen/screens/seasons.cpp": "void g() { SetMapSeason(kSeasonWinter); }\n"}, 0,
      "layers ok"),
+    ("a map editor screen writing the scenario header fails",
+     {"game/mapgen/screens/seasons.cpp": "void g() {\n  gScenario.season = 2;\n}\n"}, 1,
+     "game/mapgen/screens/seasons.cpp:2: writes a game record in a screen"),
+    ("a map editor screen writing a hex's height fails",
+     {"game/mapgen/screens/height.cpp": "void g(int x, int y) {\n  // a hex's own height\n"
+                                        "  MutableHex(x, y).height = 3;\n}\n"}, 1,
+     "game/mapgen/screens/height.cpp:3: writes a game record in a screen"),
+    ("a map editor screen clearing the map's texts fails",
+     {"game/mapgen/screens/texts.cpp": "void g() {\n"
+                                       "  std::memset(gMapText, 0, sizeof gMapText);\n}\n"}, 1,
+     "game/mapgen/screens/texts.cpp:2: writes a game record in a screen"),
+    ("a screen marking hexes for the view passes",
+     {"game/orders/screens/line.cpp": "void g(int x, int y) {\n  MutableHex(x, y).mark = 1;\n"
+                                      "  const HexRecord& h = MutableHex(x, y);\n}\n"}, 0,
+     "layers ok"),
+    ("a screen copying a record back with memcpy fails",
+     {"game/battle/screens/replay.cpp": "void f(int u, const UnitRecord& rec) {\n"
+                                        "  std::memcpy(&gUnit[u], &rec, sizeof rec);\n}\n"}, 1,
+     "game/battle/screens/replay.cpp:2: writes a game record in a screen"),
+    ("a screen copying a table into the records fails",
+     {"game/battle/screens/replay.cpp": "void f(const std::vector<LeaderRecord>& kept) {\n"
+                                        "  std::copy(kept.begin(), kept.end(), gLeader);\n}\n"},
+     1, "game/battle/screens/replay.cpp:2: writes a game record in a screen"),
+    ("a screen swapping two fields of a record fails",
+     {"game/shell/screens/edges.cpp": "void f() {\n"
+                                      "  std::swap(gScenario.mapEdge[0], gScenario.mapEdge[1]);\n}\n"},
+     1, "game/shell/screens/edges.cpp:2: writes a game record in a screen"),
+    ("a screen writing through a pointer to a record fails",
+     {"game/orders/screens/move.cpp": "void f(int c) {\n  UnitRecord* u = &gUnit[c];\n"
+                                      "  u->x = 1;\n}\n"}, 1,
+     "game/orders/screens/move.cpp:2: holds a writable pointer to a game record"),
+    ("a screen writing each field of a record in a loop fails",
+     {"game/shell/screens/flags.cpp": "void f() {\n"
+                                      "  for (uint8_t& v : gScenario.objectiveValue) v = 0;\n}\n"},
+     1, "game/shell/screens/flags.cpp:2: holds a writable reference to a game record"),
+    ("a screen writing a leader's rating fails",
+     {"game/shell/screens/leader.cpp": "void f(int l) {\n  gLeader[l].rally = 30;\n}\n"}, 1,
+     "game/shell/screens/leader.cpp:2: writes a game record in a screen"),
     ("a purchase screen writing a record fails",
      {"game/purchase/screens/buy.cpp": "void f(int s) {\n  gScenario.nation[s] = 3;\n}\n"}, 1,
      "game/purchase/screens/buy.cpp:2: writes a game record in a screen"),

@@ -1,13 +1,12 @@
 #include "battle/screens/turnreplay.h"
 
+#include "battle/rules/replayrecords.h"
 #include "battle/rules/turnrecorder.h"
 #include "data/battlecursor.h"
 #include "data/leader.h"
 #include "data/maprecords.h"
-#include "data/oobcache.h"
 #include "data/recordertables.h"
 #include "data/unitrecord.h"
-#include "data/unitslots.h"
 #include "orders/rules/orderservices.h"
 #include "platform/input.h"
 #include "platform/mapview/animation.h"
@@ -23,7 +22,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -130,23 +128,21 @@ bool ReplayOne(Reader& r, int type) {
         UnitRecord rec;
         if (!r.ok || u < 0 || u >= kMaxUnits) return false;
         if (!r.Take(&rec, sizeof rec)) return false;
-        std::memcpy(&gUnit[u], &rec, sizeof rec);
-        RestoreWeaponsFromOob(u);
-        CountUnits(-1);
+        RestoreRecordedUnit(u, rec);
         break;
     }
     case kEventLocation: {
         const int o = r.I16();
         ObjectLocation rec;
         if (!r.ok || !IsObjectIndex(o) || !r.Take(&rec, sizeof rec)) return false;
-        std::memcpy(&gLoc[o], &rec, sizeof rec);
+        RestoreRecordedObject(o, rec);
         break;
     }
     case kEventLeader: {
         const int l = r.I16();
         LeaderRecord rec;
         if (!r.ok || !IsLeaderSlot(l) || !r.Take(&rec, sizeof rec)) return false;
-        std::memcpy(&gLeader[l], &rec, sizeof rec);
+        RestoreRecordedLeader(l, rec);
         break;
     }
     case kEventRefresh:
@@ -251,10 +247,7 @@ bool PlaybackLastTurn(int side) {
     const int other = 1 - side;
     if (!OpenRecorderChannel(kRecorderBufferSize, 2, 0)) return false;
     // The present is kept whole: the replayed events may touch any slot.
-    const std::vector<UnitRecord> units(gUnit, gUnit + kMaxUnits);
-    const std::vector<ObjectLocation> objects(gLoc, gLoc + kMaxObjects);
-    const std::vector<LeaderRecord> leaders(gLeader, gLeader + kMaxLeaders);
-    const int16_t unitCount = gUnitCount;
+    const PresentRecords present = KeepPresentRecords();
     RecorderChannel sides[2] = {gRecChannel[0], gRecChannel[1]};
     ClearHexMarks();
     PauseRecording(0);
@@ -274,10 +267,7 @@ bool PlaybackLastTurn(int side) {
     ReplayEvents(other, kRecorderBufferSize, shown);
     ReplayEvents(2, kRecorderBufferSize);
     CloseRecorderChannel(2);
-    std::copy(units.begin(), units.end(), gUnit);
-    std::copy(objects.begin(), objects.end(), gLoc);
-    std::copy(leaders.begin(), leaders.end(), gLeader);
-    gUnitCount = unitCount;
+    RestorePresentRecords(present);
     // Both recordings go on as before: the other side's keeps recording this
     // turn, and a game saved now equals one saved before the playback.
     for (int c = 0; c < 2; ++c) {

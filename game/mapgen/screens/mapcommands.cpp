@@ -11,10 +11,12 @@
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "mapgen/rules/buildings.h"
+#include "mapgen/rules/mapedits.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/regiontables.h"
 #include "mapgen/screens/mapgeneratorscreen.h"
+#include "orders/rules/battlesettings.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/mapview/mapcursor.h"
@@ -81,23 +83,19 @@ void GenerateRegionMap() {
 void ClearAllMapText(const MapEditKeep& keep) {
     if (AskKey(0, 2, 2, "Clear all map text strings? Y/N") == 'y') {
         BeforeMapChange(keep);
-        std::memset(gMapText, 0, sizeof gMapText);
-        for (HexRecord& h : gBlock)
-            h.mapText = 0;
+        ClearMapTexts();
     }
     gShowMapTexts = 1;
 }
 
 // The *, < and > keys: a cancelled prompt leaves the hex as it was (a
 // cancel must not store the prompt's cancel mark as a height or density).
-void SetCursorHexValue(const MapEditKeep& keep, const char* label, int16_t HexRecord::*field,
-                       bool undo) {
+void SetCursorHexValue(const MapEditKeep& keep, const char* label, HexNumber which, bool undo) {
     if (IsHexInTables(gCursorX, gCursorY)) {
-        HexRecord& h = MutableHex(gCursorX, gCursorY);
         int32_t value = 0;
         if (PromptMapNumber(label, keep.promptDigits, value)) {
             if (undo) BeforeMapChange(keep);
-            h.*field = int16_t(value);
+            SetHexNumber(gCursorX, gCursorY, which, int16_t(value));
         }
     }
     ClearMessageLine();
@@ -210,7 +208,7 @@ bool RunRegionWithGeneratorCommand(MapEditKeep& keep) {
         ClearMessageLine();
         return false;
     }
-    gScenario.location = answer.region;
+    SetBattleRegion(answer.region);
     gUrbanisation = -1;
     ShowLocationLine(kLocationLine);
     WaitMs(1000);
@@ -253,13 +251,13 @@ bool HandleMapEditKey(int key, MapEditKeep& keep) {
         RunAssaultMapSwitch(AssaultMapKind::RiverCrossing);
         break;
     case MapEditKeyAction::SetHexHeight:
-        SetCursorHexValue(keep, "Set hex height > ", &HexRecord::height, true);
+        SetCursorHexValue(keep, "Set hex height > ", HexNumber::Height, true);
         break;
     case MapEditKeyAction::SetObstacleHeight:
-        SetCursorHexValue(keep, "Set Obstacle height > ", &HexRecord::obstacleHeight, false);
+        SetCursorHexValue(keep, "Set Obstacle height > ", HexNumber::ObstacleHeight, false);
         break;
     case MapEditKeyAction::SetDensity:
-        SetCursorHexValue(keep, "Set Density of terrain > ", &HexRecord::density, false);
+        SetCursorHexValue(keep, "Set Density of terrain > ", HexNumber::Density, false);
         break;
     case MapEditKeyAction::RegionWithGenerator:
         RunRegionWithGeneratorCommand(keep);
@@ -313,15 +311,15 @@ void RunSeasonMenu() {
         }
         switch (PollMenuInput(1)) {
         case kSummerId:
-            gScenario.season = kSeasonSummer;
+            SetMapSeason(kSeasonSummer);
             chosen = true;
             break;
         case kWinterId:
-            gScenario.season = kSeasonWinter;
+            SetMapSeason(kSeasonWinter);
             chosen = true;
             break;
         case kDesertId:
-            gScenario.season = kSeasonDesert;
+            SetMapSeason(kSeasonDesert);
             chosen = true;
             break;
         default:

@@ -6,6 +6,7 @@
 #include "data/battlestate.h"
 #include "data/scenario.h"
 #include "mapgen/rules/citygrid.h"
+#include "mapgen/rules/mapedits.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/rules/shores.h"
@@ -110,8 +111,7 @@ void AskEraseMap(const EditTools& t) {
 }
 
 void SwitchJungleLook(uint8_t entryTerrainClass) {
-    gJungleMap = gJungleMap ? 0 : 1;
-    gScenario.climate = gJungleMap ? uint8_t(kJungleTheatre) : entryTerrainClass;
+    SwitchJungleMap(entryTerrainClass);
     SetBaseGroundFromSeason();
 }
 

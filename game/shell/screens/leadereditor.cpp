@@ -2,6 +2,7 @@
 
 #include "data/leader.h"
 #include "data/leadernames.h"
+#include "data/rules/leaderedits.h"
 #include "platform/filehelpers.h"
 #include "platform/input.h"
 #include "platform/screenlayout.h"
@@ -14,36 +15,29 @@
 #include "platform/toolkit/statusline.h"
 #include "shell/screens/shellscreens.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace {
 
 enum : int16_t { kNameId = 2, kRankId = 3, kExitId = 25 };
-constexpr int kHighestRank = kRanks - 1;
 
-// The numbered fields: the prompt, what the field holds at most. An answer
-// is held to that range rather than cut to its low byte, so 300 does not
-// become a rally of 44 and a rank never passes the last title there is.
+// The numbered fields and their prompts. An answer is held to what the
+// field holds rather than cut to its low byte, so 300 does not become a
+// rally of 44 and a rank never passes the last title there is.
 struct Rating {
     int16_t id;
     const char* caption;
     const char* help;
     const char* prompt;
-    uint8_t LeaderRecord::*field;
-    int highest;
+    LeaderRating rating;
 };
 constexpr Rating kRatings[] = {
-    {kRankId, " Rank\n", "Change Leader's Rank\n", "Enter Rank # ", &LeaderRecord::rank,
-     kHighestRank},
-    {4, " Rally Rating\n", "Change Leader's Rally Rating\n", "Enter Rally # ", &LeaderRecord::rally,
-     255},
+    {kRankId, " Rank\n", "Change Leader's Rank\n", "Enter Rank # ", LeaderRating::Rank},
+    {4, " Rally Rating\n", "Change Leader's Rally Rating\n", "Enter Rally # ", LeaderRating::Rally},
     {5, " Infantry Command Rating\n", "Change Leader's Infantry Command Rating\n",
-     "Enter Infantry Command # ", &LeaderRecord::infantryCommand, 255},
+     "Enter Infantry Command # ", LeaderRating::InfantryCommand},
     {6, " Artillery Command Rating\n", "Change Leader's Artillery Command Rating\n",
-     "Enter Artillery Command # ", &LeaderRecord::artilleryCommand, 255},
+     "Enter Artillery Command # ", LeaderRating::ArtilleryCommand},
     {7, " Armour Command Rating\n", "Change Leader's Armour Command Rating\n",
-     "Enter Armour Command # ", &LeaderRecord::armourCommand, 255},
+     "Enter Armour Command # ", LeaderRating::ArmourCommand},
 };
 
 struct LeaderState {
@@ -105,7 +99,7 @@ void Draw(LeaderState& s) {
 // A line typed after the label: Enter stores its first 15 characters (an
 // empty line empties the name), Esc keeps the name, so backing out of the
 // prompt does not wipe the leader's name.
-void EditName(LeaderRecord& l) {
+void EditName(uint16_t leader) {
     const KeyReader reader; // keys typed at once wait while the label is shown
     FillPaneRecorded(kTopLinePane, 12);
     gTextBackground = -1;
@@ -116,20 +110,18 @@ void EditName(LeaderRecord& l) {
     bool cancelled = false;
     EditLine(kTopLinePane, line, 1, kPromptBufferSize, &cancelled);
     if (cancelled) return;
-    std::memset(l.name, 0, sizeof l.name);
-    std::memcpy(l.name, line, strnlen(line, sizeof l.name - 1));
+    SetLeaderName(leader, line);
 }
 
 void Act(LeaderState& s, int16_t id) {
     if (id < 0) return;
-    LeaderRecord& l = gLeader[s.leader];
     s.redraw = true;
-    if (id == kNameId) EditName(l);
+    if (id == kNameId) EditName(s.leader);
     for (const Rating& r : kRatings) {
         if (r.id != id) continue;
         const int16_t answer = PromptNumber(kTopLinePane, r.prompt);
         // Esc leaves the field as it was instead of storing the prompt's -9999.
-        if (answer != kPromptCancelled) l.*r.field = uint8_t(std::clamp<int>(answer, 0, r.highest));
+        if (answer != kPromptCancelled) SetLeaderRating(s.leader, r.rating, answer);
     }
     if (id == kExitId || id == kEscapeId) s.done = true;
     gCurrentPane = kScreenPane;

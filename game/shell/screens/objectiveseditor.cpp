@@ -2,6 +2,7 @@
 
 #include "data/battlestate.h"
 #include "data/maprecords.h"
+#include "data/rules/objectiveedits.h"
 #include "data/scenario.h"
 #include "orders/rules/orderservices.h"
 #include "orders/screens/mapfocus.h"
@@ -9,7 +10,6 @@
 #include "orders/screens/unitpanels.h"
 #include "platform/filehelpers.h"
 #include "platform/input.h"
-#include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mappick.h"
@@ -45,12 +45,9 @@ enum : int16_t {
 };
 
 constexpr int kHighestZoom = 5;
-constexpr int kValueStep = 5;
-constexpr int kHighestRaised = 240; // a value above no longer rises
-constexpr int kLowestLowered = 10;  // a value below no longer falls
 constexpr int kHighestSetAll = 250;
 constexpr int kOwners = 3; // player 1, player 2, neutral
-constexpr int kClearedHex = 2;
+constexpr int kClearedHex = kClearedObjectiveHex;
 
 constexpr IconButton kObjectiveButtons[] = {
     {kNextId, 4, 20, 200, 'n', "Move Cursor to the Next Victory Objective [n]\n"},
@@ -130,10 +127,7 @@ void ClearOrSetAll() {
     const int key = std::tolower(gLastKey & 0xff);
     gLastKey = 0;
     if (key == 'y') {
-        for (int i = 0; i < kObjectiveCount; ++i) {
-            gScenario.objectiveX[i] = gScenario.objectiveY[i] = kClearedHex;
-            PlaceObject(kObjectiveFlagBase + i, 0, 0);
-        }
+        ClearAllObjectives();
         gCursorX = gCursorY = kClearedHex;
         ClearHexMarks();
         CentreMapOn(kClearedHex, kClearedHex, 0, gViewingSide);
@@ -141,21 +135,18 @@ void ClearOrSetAll() {
     const int16_t value = PromptNumber(
         kMessagePane, "Enter a value for ALL Victory Hexes (0..250) (> 250 leaves unaltered) ");
     if (value != kPromptCancelled && value >= 0 && value <= kHighestSetAll)
-        for (uint8_t& v : gScenario.objectiveValue)
-            v = uint8_t(value);
+        SetAllObjectiveWorths(uint8_t(value));
     AfterSetAllAnswer();
     const int16_t owner = PromptNumber(
         kMessagePane, "Enter 0 to set all to Player 1, 1 for P2, 2 as neutral, 3 to leave as is ");
     if (owner >= 0 && owner < kOwners) {
-        for (uint8_t& o : gScenario.objectiveOwner)
-            o = uint8_t(owner);
+        SetAllObjectiveOwners(uint8_t(owner));
         AfterSetAllAnswer();
     }
     ToggleObjectiveFlags(0, 0);
 }
 
 void Act(ObjectiveState& s, int16_t id) {
-    uint8_t& value = gScenario.objectiveValue[s.current];
     switch (id) {
     case kZoomInId:
         if (gZoom < kHighestZoom) SetZoom(gZoom + 1);
@@ -179,18 +170,16 @@ void Act(ObjectiveState& s, int16_t id) {
         CentreOnCursor();
         break;
     case kAddId:
-        if (value <= kHighestRaised) value = uint8_t(value + kValueStep);
+        RaiseObjectiveWorth(s.current);
         break;
     case kSubtractId:
-        if (value >= kLowestLowered) value = uint8_t(value - kValueStep);
+        LowerObjectiveWorth(s.current);
         break;
-    case kOwnerId: {
-        uint8_t& owner = gScenario.objectiveOwner[s.current];
-        owner = uint8_t((owner + 1) % kOwners);
+    case kOwnerId:
+        PassObjectiveToNextOwner(s.current);
         gPref[kPrefObjectiveFlags] = 0;
         ToggleObjectiveFlags(0, 1);
         break;
-    }
     case kClearAllId:
         ClearOrSetAll();
         break;
@@ -241,12 +230,10 @@ void PlaceCurrent(ObjectiveState& s) {
     RedrawMap(0, gViewingSide);
     ClearMouseClicks();
     SetMark(s.markX, s.markY, 0);
-    gScenario.objectiveX[i] = uint8_t(gCursorX);
-    gScenario.objectiveY[i] = uint8_t(gCursorY);
     s.markX = gCursorX;
     s.markY = gCursorY;
     SetMark(s.markX, s.markY, 1);
-    PlaceObject(kObjectiveFlagBase + i, gCursorX, gCursorY);
+    MoveObjective(i, gCursorX, gCursorY);
     gPref[kPrefObjectiveFlags] = 1;
     ToggleObjectiveFlags(0, 0);
     s.redraw = true;

@@ -1,7 +1,9 @@
 #include "shell/screens/scenarioeditor.h"
 
 #include "battle/rules/battleconditions.h"
-#include "battle/rules/sideremoval.h"
+#include "battle/rules/battlesetuprecords.h"
+#include "battle/rules/scenarioedits.h"
+#include "campaign/rules/campaignsetuprecords.h"
 #include "data/aitables.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -20,7 +22,6 @@
 #include "platform/input.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/palcycle.h"
-#include "platform/random.h"
 #include "platform/screenlayout.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -41,8 +42,6 @@
 namespace {
 
 constexpr int kDateButtonFrame = 35; // of "menubut1.shp"
-constexpr uint8_t kEditorVisibility = 70;
-constexpr uint8_t kEditorGameLength = 27;
 constexpr int32_t kLeavingMapHeight = 200;
 
 constexpr MissionArea kMissionAreas[kMissionPositions] = {
@@ -156,7 +155,7 @@ void DrawLoadedScenario(const ScenarioEditorState& s) {
 }
 
 void Redraw(ScenarioEditorState& s) {
-    SeedRandom();
+    SeedBattleFromClock();
     int32_t ox = 0, oy = 0;
     SetupCentredWindows(ox, oy);
     const int position = MissionPositionOf(gScenario.mission[0], gScenario.mission[1]);
@@ -225,9 +224,7 @@ void Redraw(ScenarioEditorState& s) {
 }
 
 void Enter(ScenarioEditorState& s) {
-    gMech[0] = gMech[1] = 0;
-    for (int side = 0; side < 2; ++side)
-        gMech[side] = Random(99) > 20 ? 1 : 0;
+    RollRoadAvoidance();
     int32_t ox = 0, oy = 0;
     SetupCentredWindows(ox, oy);
     gMaxX = gPref[kPrefMapWidth];
@@ -239,37 +236,11 @@ void Enter(ScenarioEditorState& s) {
     gShowMapTexts = 1;
     LoadGameIniSettings();
     SetBattleDefaultsFromSettings();
-    gScenario.wind = uint8_t(Random(6));
-    gScenario.mission[0] = gScenario.mission[1] = kMissionAdvance;
-    gScenario.visibility = kEditorVisibility;
     SetSetupEntryOptions();
-    // Both forces of whatever ran before are gone.
-    for (int side = 0; side < 2; ++side) {
-        RemoveSideFormations(side);
-        RemoveSideUnits(side);
-    }
-    gMineBuy2[0] = gMineBuy2[1] = 0;
-    gScenario.preparedScenario = 1;
-    std::memset(gScenario.objectiveX, 0, sizeof gScenario.objectiveX);
-    std::memset(gScenario.objectiveY, 0, sizeof gScenario.objectiveY);
+    StartScenarioEdit();
     ClearMouseClicks();
-    gBaseGroundType = 1;
-    gScenario.season = kSeasonSummer;
-    gScenario.gameLength = kEditorGameLength;
-    gUrbanisation = -1;
-    gArid = gSavannah = gSavannahStart = gWinterMapFlag = 0;
-    gTimedObjectiveValue = 0;
-    gScenario.timedObjective = 0;
-    gScenario.timedObjectivePoints[0] = gScenario.timedObjectivePoints[1] = 0;
-    SetBattleConditions();
-    DecideMapSides();
     s.season = gScenario.season;
-    std::memset(gScenario.locationName, 0, kLocationNameLength);
     std::memset(s.locationName, 0, sizeof s.locationName);
-    ClearMap();
-    gHomeNation[0] = gScenario.nation[0];
-    gHomeNation[1] = gScenario.nation[1];
-    gAlliedBuy = 0;
     DrawBackground(0);
     ClampDateToServiceDates(false);
 }
@@ -281,7 +252,7 @@ void Leave() {
     gCurrentPane = kScreenPane;
     WriteSetupPlayerControl();
     gSidesLocked = 0;
-    gScenario.preparedScenario = 0;
+    SetPreparedScenario(false);
     DrawBackground(0);
     gMaxY = kLeavingMapHeight;
 }

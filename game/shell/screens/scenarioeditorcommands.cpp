@@ -1,8 +1,10 @@
 #include "shell/screens/scenarioeditorcommands.h"
 
 #include "battle/rules/battleconditions.h"
+#include "battle/rules/battlesetuprecords.h"
 #include "battle/rules/computerdeployment.h"
 #include "battle/rules/preparebattle.h"
+#include "battle/rules/scenarioedits.h"
 #include "combat/rules/messagedelay.h"
 #include "combat/rules/strengthicons.h"
 #include "data/battleoptions.h"
@@ -12,6 +14,7 @@
 #include "data/gamefilekinds.h"
 #include "data/maprecords.h"
 #include "data/purchasetables.h"
+#include "data/rules/objectiveedits.h"
 #include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
@@ -27,7 +30,6 @@
 #include "orders/screens/deploymentscreen.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
-#include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/screenlayout.h"
 #include "platform/text.h"
@@ -48,14 +50,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 
 namespace {
 
-constexpr int kDugInMarkerBase = 2221; // the dug-in marker of unit u is 2221 + u
-constexpr int kObjectiveObjectBase = 2000;
-constexpr uint8_t kNoObjectiveHex = 222;
-constexpr uint8_t kNobody = 2;
 constexpr uint16_t kEditorPoints = 65000;
 
 // The generator's terrain looks that a winter map does without.
@@ -143,12 +140,7 @@ void GenerateRandomMap(ScenarioEditorState& s) {
     gSavannahStart = gSavannah;
     GenerateMapForRegion(0);
     // The generator's objectives are dropped: the editor places its own.
-    for (int i = 0; i < kObjectiveCount; ++i) {
-        gScenario.objectiveX[i] = gScenario.objectiveY[i] = kNoObjectiveHex;
-        gScenario.objectiveValue[i] = 0;
-        gScenario.objectiveOwner[i] = kNobody;
-        PlaceObject(kObjectiveObjectBase + i, 0, 0);
-    }
+    DropAllObjectives();
     std::snprintf(s.note, sizeof s.note, "Random map of %d x %d hexes made - objectives cleared",
                   int(gMaxX), int(gMaxY));
 }
@@ -162,7 +154,7 @@ void LoadScenario(ScenarioEditorState& s) {
         gSidesLocked = 1;
         SetMapBorder();
         gTimedObjectiveValue = gScenario.timedObjective;
-        gScenario.preparedScenario = 1;
+        SetPreparedScenario(true);
         s.loadedSlot = slot;
     }
     DrawBackground(0);
@@ -187,26 +179,10 @@ void EditLocationName(ScenarioEditorState& s) {
     if (!entered) return;
     std::memset(s.locationName, 0, sizeof s.locationName);
     std::memcpy(s.locationName, line, kLocationNameLength);
-    std::memset(gScenario.locationName, 0, kLocationNameLength);
-    std::memcpy(gScenario.locationName, s.locationName, kLocationNameLength);
+    SetScenarioLocationName(s.locationName);
 }
 
 } // namespace
-
-void SetUnitSeenBytes(uint8_t seen) {
-    for (int unit = 0; unit < kMaxUnits; ++unit) {
-        gLoc[unit].hidden = seen;
-        gLoc[kDugInMarkerBase + unit].hidden = seen;
-    }
-}
-
-void PrepareScenarioSave() {
-    SetUnitSeenBytes(1);
-    gScenario.turn = 0;
-    gScenario.header472 = 0;
-    gScenario.phase = 3;
-    gScenario.preparedScenario = 1;
-}
 
 void AutoSaveScenario() {
     int32_t ox = 0, oy = 0;
@@ -272,7 +248,7 @@ void ActOnEditorCommand(ScenarioEditorState& s, int16_t id) {
     case kEditorDesertId + 2: {
         // Desert goes to winter, summer to desert, winter to summer.
         static constexpr uint8_t kNextSeason[3] = {kSeasonWinter, kSeasonDesert, kSeasonSummer};
-        gScenario.season = kNextSeason[id - kEditorDesertId];
+        SetScenarioSeason(kNextSeason[id - kEditorDesertId]);
         s.season = gScenario.season;
         SetSideAlignment();
         break;
@@ -320,8 +296,7 @@ void ActOnEditorCommand(ScenarioEditorState& s, int16_t id) {
         gSidesLocked = gSidesLocked ? 0 : 1;
         break;
     case kEditorSwapId:
-        std::swap(gScenario.mapEdge[0], gScenario.mapEdge[1]);
-        gSidesLocked = 1;
+        SwapMapEdges();
         break;
     case kSetupMoreVisibilityId:
     case kSetupLessVisibilityId:

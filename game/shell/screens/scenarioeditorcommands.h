@@ -2,6 +2,8 @@
 // screen's drawing: what each button of the editor does to the battle state.
 #pragma once
 
+#include "battle/rules/scenarioedits.h"
+
 #include <cstdint>
 
 struct ScenarioEditorState {
@@ -38,17 +40,8 @@ enum ScenarioEditorId : int16_t {
     kEditorTourneyId = 1906,
 };
 
-// The location name as typed, at most 30 characters.
-constexpr int kLocationNameLength = 30;
-
 // Acts on a chosen id; sets the redraw, recompute and done flags.
 void ActOnEditorCommand(ScenarioEditorState& s, int16_t id);
-// Marks the seen byte of every unit's and every dug-in marker's location.
-void SetUnitSeenBytes(uint8_t seen);
-// What a scenario file of the editor carries: every unit and marker unseen
-// by the enemy, turn 0, phase 3 (player 1's turn) and the prepared-scenario
-// mark.
-void PrepareScenarioSave();
 // The backup of EXIT: a short notice, then the scenario written into slot
 // 999 titled "AUTOSAVED SCENARIO" (its title only when the file was written).
 void AutoSaveScenario();

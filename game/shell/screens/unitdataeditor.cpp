@@ -7,6 +7,7 @@
 #include "data/leader.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/rules/unitedits.h"
 #include "data/rules/unithardware.h"
 #include "data/scenario.h"
 #include "data/servicedates.h"
@@ -134,42 +135,51 @@ constexpr PageButton kPageButtons[] = {
     {kFormationLeaderId, 322, "Formation Leader", "Edit Formation Leader Data\n"},
     {kExitId, 454, "Exit", "Exit and Return to the Map\n"},
 };
-
 // The value editors on the top line; Esc keeps the field as it was, so a
 // designer who backs out of a prompt does not wipe the value to 0.
-void EditByte(uint8_t& field, const char* label) {
+bool AskByte(uint8_t current, const char* label, uint8_t& answer) {
     bool cancelled = false;
-    const uint8_t v = EditByteValue(kTopLinePane, label, field, &cancelled);
-    if (!cancelled) field = v;
+    answer = EditByteValue(kTopLinePane, label, current, &cancelled);
+    return !cancelled;
+}
+
+void EditByte(int16_t unit, UnitByte field, const char* label) {
+    uint8_t v = 0;
+    if (AskByte(UnitByteOf(unit, field), label, v)) SetUnitByte(unit, field, v);
+}
+
+void EditRounds(int16_t unit, int slot, int ammo, const char* label) {
+    uint8_t v = 0;
+    if (AskByte(gUnit[unit].ammo[slot][ammo], label, v)) SetWeaponRounds(unit, slot, ammo, v);
 }
 
 // The commands that edit byte fields one after another, in their order.
 struct ByteCommand {
     int16_t id;
-    uint8_t UnitRecord::*field;
+    UnitByte field;
     const char* label;
 };
 constexpr ByteCommand kByteCommands[] = {
-    {kSpeedId, &UnitRecord::speed, "New Speed : "},
-    {kSpeedId, &UnitRecord::swimSpeed, "New Water Speed: "},
-    {kSizeId, &UnitRecord::size, "New Size : "},
-    {kRadioId, &UnitRecord::radio, "Radio 0=NO 1=YES : "},
-    {kMenId, &UnitRecord::men, "Number of Men : "},
-    {kExperienceId, &UnitRecord::experience, "Unit Experience :"},
-    {kMoraleId, &UnitRecord::morale, "Unit Morale : "},
-    {kFireControlId, &UnitRecord::fireControl, "Fire Control Rating : "},
-    {kFireControlId, &UnitRecord::rangeFinder, "Range Finder Rating: "},
-    {kFireControlId, &UnitRecord::stabiliser, "Stabiliser Rating: "},
-    {kFireControlId, &UnitRecord::rateOfFire, "Rate of Fire: "},
-    {kFireControlId, &UnitRecord::vision, "Vision : "},
+    {kSpeedId, UnitByte::Speed, "New Speed : "},
+    {kSpeedId, UnitByte::SwimSpeed, "New Water Speed: "},
+    {kSizeId, UnitByte::Size, "New Size : "},
+    {kRadioId, UnitByte::Radio, "Radio 0=NO 1=YES : "},
+    {kMenId, UnitByte::Men, "Number of Men : "},
+    {kExperienceId, UnitByte::Experience, "Unit Experience :"},
+    {kMoraleId, UnitByte::Morale, "Unit Morale : "},
+    {kFireControlId, UnitByte::FireControl, "Fire Control Rating : "},
+    {kFireControlId, UnitByte::RangeFinder, "Range Finder Rating: "},
+    {kFireControlId, UnitByte::Stabiliser, "Stabiliser Rating: "},
+    {kFireControlId, UnitByte::RateOfFire, "Rate of Fire: "},
+    {kFireControlId, UnitByte::Vision, "Vision : "},
 };
 
 // True when the id is one of those commands, after running it.
-bool EditByteCommand(UnitRecord& u, int16_t id) {
+bool EditByteCommand(int16_t unit, int16_t id) {
     bool ran = false;
     for (const ByteCommand& c : kByteCommands)
         if (c.id == id) {
-            EditByte(u.*c.field, c.label);
+            EditByte(unit, c.field, c.label);
             ran = true;
         }
     return ran;
@@ -192,36 +202,31 @@ int16_t EditNumber(int16_t value, const char* label) {
     return cancelled ? value : int16_t(v);
 }
 
-void EditArmour(UnitRecord& u, const ArmourFace& f) {
+void EditArmour(int16_t unit, const ArmourFace& f) {
+    const UnitRecord& u = gUnit[unit];
     uint8_t steel = 0;
     if (EditSignedByte(u.armour[f.location][kAmmoSabot], f.steel, steel))
-        for (int l : {f.location, f.twin})
-            if (l >= 0)
-                u.armour[l][kAmmoHe] = u.armour[l][kAmmoAp] = u.armour[l][kAmmoSabot] = steel;
+        SetUnitSteelArmour(unit, f.location, f.twin, steel);
     const int heatFrom = f.twin >= 0 ? f.twin : f.location;
     uint8_t heat = 0;
     if (EditSignedByte(u.armour[heatFrom][kAmmoHeat], f.heat, heat))
-        for (int l : {f.location, f.twin})
-            if (l >= 0) u.armour[l][kAmmoHeat] = heat;
+        SetUnitHeatArmour(unit, f.location, f.twin, heat);
 }
 
-// The cost as the signed editor gives it, taken as unsigned: a negative
-// answer is a large number and, like any above 999, stores 999.
-void EditCost(UnitRecord& u) {
+void EditCost(int16_t unit) {
     bool cancelled = false;
-    const int16_t v = EditSignedValue(kTopLinePane, "Unit Cost : ", u.cost, &cancelled);
-    if (cancelled) return;
-    u.cost = int16_t(std::min<int>(uint16_t(v), kMaxCost));
+    const int16_t v = EditSignedValue(kTopLinePane, "Unit Cost : ", gUnit[unit].cost, &cancelled);
+    if (!cancelled) SetUnitCost(unit, v);
 }
 
-void EditName(UnitRecord& u) {
+void EditName(int16_t unit) {
+    const UnitRecord& u = gUnit[unit];
     FillPaneRecorded(kTopLinePane, 12);
     gCurrentPane = kTopLinePane;
     char line[kPromptBufferSize] = {};
     std::memcpy(line, u.name, strnlen(u.name, sizeof u.name));
     if (!PromptText(kTopLinePane, line, "New Name : ", 0, kPromptBufferSize, 3, 3)) return;
-    std::memset(u.name, 0, sizeof u.name);
-    std::memcpy(u.name, line, strnlen(line, sizeof u.name));
+    SetUnitName(unit, line);
 }
 
 // Asks for a weapon number until it names one: -1, -2 and -3 show the
@@ -230,7 +235,8 @@ void EditName(UnitRecord& u) {
 // unit with nothing; 0 or another negative number empties the slot; Esc
 // keeps it as it was, so backing out does not disarm the unit.
 void ChooseWeapon(EditorState& s, int slot) {
-    UnitRecord& u = gUnit[s.unit];
+    const int16_t unit = s.unit;
+    const UnitRecord& u = gUnit[unit];
     const int nation = gScenario.nation[s.side & 1];
     LoadNationOob(nation);
     int16_t page = 1;
@@ -249,44 +255,42 @@ void ChooseWeapon(EditorState& s, int slot) {
         break;
     }
     if (answer <= 0) {
-        u.fireEnabled[slot] = 0;
-        u.weapon[slot] = -1;
+        EmptyWeaponSlot(unit, slot);
         return;
     }
-    const int16_t cached = CacheOobWeapon(nation, answer);
-    if (cached < 0) return; // no room in the weapon cache: the slot stays
-    u.weapon[slot] = cached;
-    u.weaponNation[slot] = uint8_t(nation);
-    u.weaponNumber[slot] = uint8_t(answer);
-    u.fireEnabled[slot] = 1;
+    // No room in the weapon cache: the slot stays.
+    if (!ArmWeaponSlot(unit, slot, nation, answer)) return;
     std::snprintf(label, sizeof label, "Weapon %d HE Ammo : ", slot + 1);
-    EditByte(u.ammo[slot][kAmmoHe], label);
+    EditRounds(unit, slot, kAmmoHe, label);
     std::snprintf(label, sizeof label, "Weapon %d AP Ammo : ", slot + 1);
-    EditByte(u.ammo[slot][kAmmoAp], label);
+    EditRounds(unit, slot, kAmmoAp, label);
     if (slot == 0) {
         uint8_t smoke = 0;
-        if (EditSignedByte(u.smokeRounds, "Smoke Ammo : ", smoke)) u.smokeRounds = smoke;
-        EditByte(u.smokeDischarger, "Smoke Discharger Shots:");
-        EditByte(u.ammo[0][kAmmoSabot], "Sabot Ammo : ");
-        EditByte(u.ammo[0][kAmmoHeat], "HEAT Ammo : ");
+        if (EditSignedByte(u.smokeRounds, "Smoke Ammo : ", smoke))
+            SetUnitByte(unit, UnitByte::SmokeRounds, smoke);
+        EditByte(unit, UnitByte::SmokeDischarger, "Smoke Discharger Shots:");
+        EditRounds(unit, 0, kAmmoSabot, "Sabot Ammo : ");
+        EditRounds(unit, 0, kAmmoHeat, "HEAT Ammo : ");
     }
-    u.edited = 1;
+    MarkUnitEdited(unit);
 }
 
-void EditMiscellaneous(UnitRecord& u) {
-    EditByte(u.loadCost, "Cost to Carry: ");
-    EditByte(u.liftCapacity, "Carry Capacity: ");
+void EditMiscellaneous(int16_t unit) {
+    const UnitRecord& u = gUnit[unit];
+    EditByte(unit, UnitByte::LoadCost, "Cost to Carry: ");
+    EditByte(unit, UnitByte::LiftCapacity, "Carry Capacity: ");
     uint8_t damage = uint8_t(std::clamp<int>(u.damage, 0, 255));
     bool cancelled = false;
     damage = EditByteValue(kTopLinePane, "Damage Unit this amount: ", damage, &cancelled);
-    if (!cancelled) u.damage = damage;
-    EditByte(u.protectedCarrier, "0=Passengers are riders, else APC: ");
-    EditByte(u.survivability, "Survivability: ");
-    u.icon = EditNumber(u.icon, "Unit Normal Icon : ");
-    u.winterIcon = EditNumber(u.winterIcon, "Unit Winter Icon : ");
-    u.desertIcon = EditNumber(u.desertIcon, "Unit Desert Icon : ");
-    u.picture = EditNumber(u.picture, "Unit Picture : ");
-    if (u.radio != 0) u.radio = 1;
+    if (!cancelled) SetUnitDamage(unit, damage);
+    EditByte(unit, UnitByte::ProtectedCarrier, "0=Passengers are riders, else APC: ");
+    EditByte(unit, UnitByte::Survivability, "Survivability: ");
+    const int16_t icon = EditNumber(u.icon, "Unit Normal Icon : ");
+    const int16_t winterIcon = EditNumber(u.winterIcon, "Unit Winter Icon : ");
+    const int16_t desertIcon = EditNumber(u.desertIcon, "Unit Desert Icon : ");
+    const int16_t picture = EditNumber(u.picture, "Unit Picture : ");
+    SetUnitPictures(unit, icon, winterIcon, desertIcon, picture);
+    KeepRadioAsFlag(unit);
 }
 
 void AskClone(EditorState& s) {
@@ -428,15 +432,15 @@ void Draw(EditorState& s) {
 
 void Act(EditorState& s, int16_t id) {
     if (id < 0) return;
-    UnitRecord& u = gUnit[s.unit];
+    const int16_t unit = s.unit;
     s.redraw = true;
     const int32_t savedMargin = gLeftMargin;
     switch (id) {
     case kNameId:
-        EditName(u);
+        EditName(unit);
         break;
     case kCostId:
-        EditCost(u);
+        EditCost(unit);
         break;
     case kUnitLeaderId:
         OpenLeader(s.unitLeader);
@@ -445,7 +449,7 @@ void Act(EditorState& s, int16_t id) {
         OpenLeader(s.formationLeader);
         break;
     case kMiscellaneousId:
-        EditMiscellaneous(u);
+        EditMiscellaneous(unit);
         break;
     case kCloneId:
         AskClone(s);
@@ -455,11 +459,11 @@ void Act(EditorState& s, int16_t id) {
         s.done = true;
         break;
     default:
-        if (EditByteCommand(u, id)) break;
+        if (EditByteCommand(unit, id)) break;
         if (id >= kFirstWeaponId && id < kFirstWeaponId + kWeaponSlots)
             ChooseWeapon(s, id - kFirstWeaponId);
         else if (id >= kFirstArmourId && id < kFirstArmourId + 7)
-            EditArmour(u, kArmourFaces[id - kFirstArmourId]);
+            EditArmour(unit, kArmourFaces[id - kFirstArmourId]);
         else
             s.redraw = false;
         break;
@@ -507,11 +511,11 @@ void EditUnitData(int16_t unit) {
     if (!IsLiveUnit(unit)) return;
     EditorState s;
     s.unit = unit;
-    UnitRecord& u = gUnit[unit];
+    const UnitRecord& u = gUnit[unit];
     int32_t ox = 0, oy = 0;
     SetupCentredWindows(ox, oy);
     StopPaletteCycling();
-    u.edited = 1;
+    MarkUnitEdited(unit);
     ClearActiveMenus();
     gFixedPitch = 1;
     s.side = gLoc[unit].side & 1;
