@@ -1,5 +1,4 @@
 #include "gameservices.h"
-#include "headlessbattlerun.h"
 
 #include "ai/screens/hotkeyscreens.h"
 #include "battle/screens/mapbattleview.h"
@@ -15,9 +14,8 @@
 #include "platform/toolkit/statusline.h"
 #include "shell/screens/mainmenu.h"
 
-const HeadlessReportScreens& GameReportScreens() {
-    static const HeadlessReportScreens screens{ScoreBattle, ShowBattleReport};
-    return screens;
+BattleResultShow GameBattleResultShow() {
+    return ShowBattleResult;
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "battle/rules/newbattlesetup.h"
 #include "battle/rules/preparebattle.h"
 #include "battle/rules/reinforcements.h"
+#include "campaign/rules/battlescore.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
@@ -61,7 +62,7 @@ int gTurnPlaying = 0; // the turn of the last end test
 std::chrono::steady_clock::time_point gTurnStart;
 long gTurnCpuStartUs = 0;
 HeadlessForces gForces = nullptr;
-const HeadlessReportScreens* gReport = nullptr;
+BattleResultShow gShow = nullptr;
 BattleCourseWatcher gOuterWatcher = nullptr; // the caller's, told after ours
 
 long MillisecondsSince(std::chrono::steady_clock::time_point t) {
@@ -130,7 +131,8 @@ void WatchCourse(const char* what, int value) {
 
 // The battle's course answered by rule: the computer buys, deploys and
 // gives the orders of both sides, nobody sets a password or saves for the
-// other player, and the program shows the report at the end.
+// other player, and the battle is scored by rule, its report shown by the
+// program's screen when it has one.
 class HeadlessAnswers : public BattleCourseAnswers {
   public:
     void CloseMenus() override {}
@@ -149,8 +151,13 @@ class HeadlessAnswers : public BattleCourseAnswers {
     bool SetPassword(int) override { return true; }
     void SaveForOtherPlayer(int) override {}
     void TellFileToSend(int) override {}
-    void ScoreAndReport() override { gReport->scoreAndReport(); }
-    void ShowReport() override { gReport->showReport(); }
+    void ScoreAndReport() override { Show(ScoreBattleResult()); }
+    void ShowReport() override { Show(DecideBattleResult()); }
+
+  private:
+    static void Show(const BattleResultReport& report) {
+        if (gShow) gShow(report);
+    }
 };
 
 // The set-up screen's choices made by the command line, then a new
@@ -276,7 +283,7 @@ void PlayHeadlessBattle() {
 
 } // namespace
 
-int RunHeadlessBattle(int argc, char** argv, const HeadlessReportScreens& report) {
+int RunHeadlessBattle(int argc, char** argv, BattleResultShow show) {
     std::vector<std::string> args(argv + 1, argv + argc);
     HeadlessBattle battle;
     std::string error = ParseHeadlessBattle(args, battle);
@@ -284,14 +291,13 @@ int RunHeadlessBattle(int argc, char** argv, const HeadlessReportScreens& report
         std::fprintf(stderr, "WinZrTevorScripted: %s\n", error.c_str());
         return 2;
     }
-    return RunHeadlessBattle(battle, report);
+    return RunHeadlessBattle(battle, show);
 }
 
-int RunHeadlessBattle(const HeadlessBattle& battle, const HeadlessReportScreens& report,
-                      HeadlessForces forces, std::vector<long>* turnMs,
-                      std::vector<long>* turnCpuMs) {
+int RunHeadlessBattle(const HeadlessBattle& battle, BattleResultShow show, HeadlessForces forces,
+                      std::vector<long>* turnMs, std::vector<long>* turnCpuMs) {
     gRun = battle;
-    gReport = &report;
+    gShow = show;
     gForces = forces;
     gSides[0] = gSides[1] = HeadlessSide{};
     gTurnMs.clear();

@@ -7,20 +7,19 @@
 
 #include <vector>
 
-// The screens of the battle's end, which the program hands to the run (the
-// run itself draws nothing of its own): the ended battle scored and its
-// report shown, the frame --report-shot takes; and the report of a PBEM
-// battle scored before its file was loaded.
-struct HeadlessReportScreens {
-    void (*scoreAndReport)();
-    void (*showReport)();
-};
+struct BattleResultReport;
+
+// The run scores the ended battle by rule (and decides the report of a PBEM
+// battle scored before its file was loaded); the program may hand it the
+// screen that shows what the scoring reported, the frame --report-shot
+// takes (the run itself draws nothing of its own). Null: nothing is shown.
+using BattleResultShow = void (*)(const BattleResultReport& report);
 
 // Runs the battle the command line asks for ("--battle ..."), printing a
 // line per turn and the result table on standard output; the exit code:
 // 0 done, 1 the state checker found faults, 2 bad input (nothing written),
 // 6 an error ended the game (its message on standard error).
-int RunHeadlessBattle(int argc, char** argv, const HeadlessReportScreens& report);
+int RunHeadlessBattle(int argc, char** argv, BattleResultShow show);
 
 // Fills and places both sides' forces in place of the purchases, once the
 // battle's conditions and map are made, and sets the phase the battle
@@ -33,6 +32,6 @@ using HeadlessForces = void (*)();
 // time the process spent on each turn (the scripted back end's waits run
 // on its fake clock and cost none). A battle course watcher installed
 // before the call is told of every step after the run's own.
-int RunHeadlessBattle(const HeadlessBattle& battle, const HeadlessReportScreens& report,
+int RunHeadlessBattle(const HeadlessBattle& battle, BattleResultShow show,
                       HeadlessForces forces = nullptr, std::vector<long>* turnMs = nullptr,
                       std::vector<long>* turnCpuMs = nullptr);

@@ -220,7 +220,7 @@ void HeadlessCampaignAnswers::rebuild() {
 // result leads to.
 void HeadlessCampaignAnswers::scoreBattle() {
     const int turnsPlayed = gScenario.turn < 99 ? gScenario.turn - 1 : gScenario.turn;
-    ScoreBattleUnwatched();
+    ScoreBattleResult();
     gLastMonth = gScenario.month;
     gLastYear = gScenario.year;
     std::string line = CampaignBattleLine(turnsPlayed);

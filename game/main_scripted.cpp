@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     }
     if (IsHeadlessCampaignCommand(argc, argv)) return RunHeadlessCampaign(argc, argv);
     if (IsHeadlessBattleCommand(argc, argv))
-        return RunHeadlessBattle(argc, argv, GameReportScreens());
+        return RunHeadlessBattle(argc, argv, GameBattleResultShow());
     zr::ScriptedOptions options;
     if (!zr::ParseScriptedOptions(argc, argv, options)) {
         PrintUsage(stderr);

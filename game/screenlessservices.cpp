@@ -1,21 +1,10 @@
 // The game services of a program without screens: the rules' services
 // alone (the battle and the map generator keep the silent view, nobody
-// serves hotkeys), and a headless battle's end scored by rule with no
-// report shown.
+// serves hotkeys), and a headless battle's end shown by no report screen.
 #include "gameservices.h"
-#include "headlessbattlerun.h"
 
-#include "campaign/rules/battlescore.h"
-
-namespace {
-
-void NoReport() {}
-
-} // namespace
-
-const HeadlessReportScreens& GameReportScreens() {
-    static const HeadlessReportScreens byRule{ScoreBattleUnwatched, NoReport};
-    return byRule;
+BattleResultShow GameBattleResultShow() {
+    return nullptr;
 }
 
 void InstallGameServices() {

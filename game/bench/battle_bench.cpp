@@ -143,7 +143,7 @@ bool ReadAll(int fd, void* data, std::size_t n) {
     SetBattleCourseWatcher(WatchBattle);
     BattleFigures f;
     const auto start = Clock::now();
-    f.exitCode = RunHeadlessBattle(battle, GameReportScreens(), forces, &f.turnMs, &f.turnCpuMs);
+    f.exitCode = RunHeadlessBattle(battle, GameBattleResultShow(), forces, &f.turnMs, &f.turnCpuMs);
     f.totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::fflush(stdout);
     {

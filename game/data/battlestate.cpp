@@ -14,6 +14,7 @@
 
 UnitRecord gUnit[kMaxUnits];
 int16_t gUnitCount = 0;
+uint32_t gUnitClassWrites = 0;
 LeaderRecord gLeader[kMaxLeaders];
 int16_t gPref[kPrefSlots];
 int16_t gCamp = 0;
@@ -59,6 +60,7 @@ void ClearBattleState() {
     for (const SaveChunkDescriptor& row : gSaveChunkTable)
         if (row.id != 0 && row.address && !KeptByClear(row.address))
             std::memset(row.address, 0, static_cast<std::size_t>(ChunkLoadCapacity(row)));
+    NoteUnitClassesWritten();
     // The starting values that are not zero.
     std::memset(gLoc, 0xFF, sizeof gLoc); // every object off the map
     std::memset(gWay, 0xFF, sizeof gWay); // every way-point cleared to (-1, -1)

@@ -560,6 +560,7 @@ GameFileLoadError ReadImage(int kind, std::span<const uint8_t> image, const Save
     ResetRecorderForLoad();
     if (pbemOrTournament) std::memset(&gPbemBlock, 0, sizeof gPbemBlock);
     CommitStagedChunks(staged, gSaveChunkTable);
+    NoteUnitClassesWritten();
     RestoreRecordings(staged, fresh);
     ClampLoadedLinks();
 

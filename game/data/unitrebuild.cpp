@@ -96,6 +96,7 @@ void RebuildUnitFromOob(int unit, bool refill, bool full) {
     } else {
         u.unitClass = t->unitClass;
     }
+    NoteUnitClassesWritten();
     const int c = u.unitClass;
     const uint8_t category = ClassCategoryOf(c);
 

@@ -208,6 +208,14 @@ static_assert(offsetof(UnitRecord, supportAssignment) == 253);
 extern UnitRecord gUnit[kMaxUnits];
 // The high-water mark: the last slot in use + 1.
 extern int16_t gUnitCount;
+// Moves on whenever units' classes may have been written: a unit rebuilt
+// from its order of battle or bought, the unit table cleared, loaded or
+// copied in, and at every step of a battle's course (which may follow any
+// of those). Rules that keep units by class look again when it moved.
+extern uint32_t gUnitClassWrites;
+inline void NoteUnitClassesWritten() {
+    ++gUnitClassWrites;
+}
 
 // True for a unit slot 0..999 (an index read from a record or a file).
 inline bool IsUnitSlot(int unit) {

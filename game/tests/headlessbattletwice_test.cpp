@@ -106,13 +106,13 @@ TEST_P(BattleAfterBattle, SavesTheSameFileAsWhenPlayedFirst) {
         HeadlessBattle first;
         ASSERT_EQ(ParseHeadlessBattle(zrtest::Words(c.before.battle), first), "");
         first.out = "first.sav";
-        ASSERT_EQ(RunHeadlessBattle(first, GameReportScreens()), 0) << c.before.battle;
+        ASSERT_EQ(RunHeadlessBattle(first, GameBattleResultShow()), 0) << c.before.battle;
     }
     if (c.before.leftover) c.before.leftover();
     HeadlessBattle later;
     ASSERT_EQ(ParseHeadlessBattle(zrtest::Words(c.later.options), later), "");
     later.out = "later.sav";
-    EXPECT_EQ(RunHeadlessBattle(later, GameReportScreens()), 0)
+    EXPECT_EQ(RunHeadlessBattle(later, GameBattleResultShow()), 0)
         << "the later battle has findings of its own";
     EXPECT_TRUE(expected == zrtest::ReadText(game.folder.path() / "later.sav"))
         << "the game file of " << c.later.name << " played after " << c.before.name
@@ -135,9 +135,9 @@ TEST(HeadlessBattleTwice, TheSameSeedPlaysTheSameBattleInOneProcess) {
                                   battle),
               "");
     battle.out = "first.sav";
-    ASSERT_EQ(RunHeadlessBattle(battle, GameReportScreens()), 0);
+    ASSERT_EQ(RunHeadlessBattle(battle, GameBattleResultShow()), 0);
     battle.out = "second.sav";
-    ASSERT_EQ(RunHeadlessBattle(battle, GameReportScreens()), 0);
+    ASSERT_EQ(RunHeadlessBattle(battle, GameBattleResultShow()), 0);
     const std::string first = zrtest::ReadText(game.folder.path() / "first.sav");
     EXPECT_GT(first.size(), 1000u);
     EXPECT_TRUE(first == zrtest::ReadText(game.folder.path() / "second.sav"))

@@ -29,7 +29,7 @@ TEST(HeadlessBattleError, EndsTheRunWithTheErrorsCodeAndWritesNoFile) {
     // The forces' purchase meets memory that cannot be had.
     ::testing::internal::CaptureStderr();
     const int code =
-        RunHeadlessBattle(battle, GameReportScreens(), zrtest::AllocateBeyondAnyMemory);
+        RunHeadlessBattle(battle, GameBattleResultShow(), zrtest::AllocateBeyondAnyMemory);
     const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, kExitGameError);
     EXPECT_NE(errors.find("the game stopped on an error: out of memory\n"), std::string::npos)

@@ -48,7 +48,7 @@ TEST(Screenless, ABattlePlaysToItsEndAsTheRunnerPlaysIt) {
     HeadlessBattle battle;
     ASSERT_EQ(ParseHeadlessBattle(zrtest::Words(options), battle), "");
     battle.out = "runner.sav";
-    ASSERT_EQ(RunHeadlessBattle(battle, GameReportScreens()), 0)
+    ASSERT_EQ(RunHeadlessBattle(battle, GameBattleResultShow()), 0)
         << "the battle's checks found faults";
     EXPECT_TRUE(expected == zrtest::ReadText(game.folder.path() / "runner.sav"))
         << "the battle's game file differs from the one the scripted runner writes";

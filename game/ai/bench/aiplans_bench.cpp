@@ -72,6 +72,7 @@ void BM_AiPlanBombardments(benchmark::State& state) {
         AiPlanBombardments(observer);
         state.PauseTiming();
         std::copy(saved.begin(), saved.end(), gUnit);
+        NoteUnitClassesWritten();
         state.ResumeTiming();
     }
 }

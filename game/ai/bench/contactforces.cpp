@@ -1,5 +1,6 @@
 #include "ai/bench/contactforces.h"
 
+#include "battle/rules/battleleftovers.h"
 #include "battle/rules/preparebattle.h"
 #include "combat/rules/spotting.h"
 #include "common/testsupport/testpaths.h"
@@ -90,6 +91,11 @@ void BuildContactBattle(uint32_t seed, int perSide) {
     if (!PoolExists()) PoolCreate(4 << 20);
     SetGameFolder(zrtest::GameDir());
     ClearBattleState();
+    // What an earlier battle of the program left (the units counted per hex,
+    // the computer's deployment band, the last shot's flags, ...) is cleared
+    // as the battle driver clears it on entry, so every battle built here
+    // starts alike.
+    ResetBattleLeftovers();
     gMaxX = 160;
     gMaxY = 200;
     gScenario.location = 0;

@@ -66,6 +66,7 @@ struct BattleCopy {
                 std::memcpy(gSaveChunkTable[i].address, tables[i].data(), tables[i].size());
         std::copy(occupancy.begin(), occupancy.end(), gOccupancy);
         gUnitCount = unitCount;
+        NoteUnitClassesWritten();
     }
 };
 

@@ -62,17 +62,25 @@ bool EngageableHelicopter(int u, int i) {
 
 // The first seen, unhidden enemy next to the unit; then the first within
 // two hexes (sweep A also takes a helicopter it can engage at any range).
+// One walk answers both: the first enemy next to the unit that it sees is
+// the answer at once, the first of the second kind is kept until the walk
+// ends. The sight line, the dearest test, is traced last and for the near
+// enemies and helicopters only; none of the tests writes anything.
 int SearchTarget(int u, FireSweep kind) {
-    for (int pass = 0; pass < 2; ++pass)
-        for (int i = 0; i < gUnitCount; ++i) {
-            const UnitRecord& e = gUnit[i];
-            if (!e.inUse || e.men == 0 || e.side == gUnit[u].side || gLoc[i].hidden ||
-                !SeesUnit(u, i))
-                continue;
-            if (UnitDistance(u, i) < 2 + pass) return i;
-            if (pass == 1 && kind == FireSweep::A && EngageableHelicopter(u, i)) return i;
-        }
-    return -1;
+    int within2 = -1;
+    for (int i = 0; i < gUnitCount; ++i) {
+        const UnitRecord& e = gUnit[i];
+        if (!e.inUse || e.men == 0 || e.side == gUnit[u].side || gLoc[i].hidden) continue;
+        const int d = UnitDistance(u, i);
+        const bool next = d < 2;
+        const bool second =
+            within2 < 0 && (d < 3 || (kind == FireSweep::A && EngageableHelicopter(u, i)));
+        if (!next && !second) continue;
+        if (!SeesUnit(u, i)) continue;
+        if (next) return i;
+        within2 = i;
+    }
+    return within2;
 }
 
 // An infantry unit next to armour assaults it instead of firing.

@@ -6,9 +6,9 @@
 // charges stopped being charges their carriers set off, with every kept path
 // checked against a fresh search; all four again when armour and carriers
 // asked how near an obstacle lies ahead before their passenger test), so
-// that work the phase saves never changes what the computer orders. A battle built after another
-// one in the same program does not start alike, so every case needs a program of its own, as CTest
-// runs them.
+// that work the phase saves never changes what the computer orders. Every
+// battle is built anew, so the cases give the same battles in one program, in
+// any order, as in a program each.
 #include "ai/bench/contactforces.h"
 #include "ai/rules/aipath.h"
 #include "ai/rules/goalhex.h"

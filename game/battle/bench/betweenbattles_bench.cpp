@@ -62,6 +62,7 @@ void Save(Tables& t) {
 
 void Restore(const Tables& t) {
     std::memcpy(gUnit, t.unit, sizeof gUnit);
+    NoteUnitClassesWritten();
     std::memcpy(gLoc, t.loc, sizeof gLoc);
     std::memcpy(gForm, t.form, sizeof gForm);
     std::memcpy(gLeader, t.leader, sizeof gLeader);

@@ -7,6 +7,7 @@
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
+#include "data/unitrecord.h"
 #include "platform/backend.h"
 #include "platform/random.h"
 #include "platform/viewrandom.h"
@@ -65,6 +66,8 @@ BattleCourseWatcher SetBattleCourseWatcher(BattleCourseWatcher watcher) {
 }
 
 void LogBattleCourse(const char* what, int value) {
+    // A step of the course may follow a load, a purchase or a set-up.
+    NoteUnitClassesWritten();
     zr::Backend().LogLine(std::string("battle ") + what + " " + std::to_string(value) + " turn " +
                           std::to_string(gScenario.turn));
     if (gCourseWatcher) gCourseWatcher(what, value);

@@ -20,6 +20,7 @@ void ClearMenuScenarioFields() {
 
 void ClearUnitRecords() {
     std::memset(gUnit, 0, sizeof gUnit);
+    NoteUnitClassesWritten();
     gUnitCount = 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -57,15 +58,49 @@ void StartContactWatch() {
 }
 
 void NoteContact() {
+    // The units standing on the map, with the hexes they are measured from
+    // (a passenger's carrier's), in slot order.
+    struct Stander {
+        int unit, side, x, y;
+    };
+    static std::vector<Stander> on;
+    on.clear();
     const int slots = std::min<int>(gUnitCount, kMaxUnits);
-    int now = 999;
     for (int u = 0; u < slots; ++u) {
         if (!StandsOnMap(u)) continue;
-        const int side = gUnit[u].side & 1;
-        for (int e = 0; e < slots; ++e) {
-            if (gUnit[e].side == gUnit[u].side || !StandsOnMap(e)) continue;
-            if (gLosList[u][e] == 1) NoteTurn(gWatch.firstSeen[side]);
-            if (e > u) now = std::min(now, UnitDistance(u, e));
+        int x, y;
+        UnitMeasuringHex(u, &x, &y);
+        on.push_back({u, gUnit[u].side, x, y});
+    }
+    // A side's first sighting is noted once: its other units need not look.
+    for (const Stander& a : on) {
+        int& first = gWatch.firstSeen[a.side & 1];
+        if (first >= 0) continue;
+        const uint8_t* sees = gLosList[a.unit];
+        for (const Stander& b : on)
+            if (b.side != a.side && sees[b.unit] == 1) {
+                NoteTurn(first);
+                break;
+            }
+    }
+    // The closest pair of enemies, walked by rows: no pair is nearer than
+    // the rows between them, so once those reach the closest so far the
+    // rest of the walk cannot come nearer (the rows are bounded so that the
+    // distance's doubled rows do not overflow).
+    constexpr int kRowBound = 4000;
+    const bool rowsBound = std::all_of(
+        on.begin(), on.end(), [](const Stander& s) { return s.y > -kRowBound && s.y < kRowBound; });
+    std::sort(on.begin(), on.end(), [](const Stander& a, const Stander& b) { return a.y < b.y; });
+    int now = 999;
+    for (std::size_t i = 0; i < on.size(); ++i) {
+        const Stander& a = on[i];
+        for (std::size_t j = i + 1; j < on.size(); ++j) {
+            const Stander& b = on[j];
+            if (rowsBound && b.y - a.y >= now) break;
+            if (b.side == a.side) continue;
+            // As UnitDistance measures two units.
+            const bool nowhere = a.x == -1 && a.y == -1 && b.x == -1 && b.y == -1;
+            now = std::min(now, nowhere ? 100 : HexDistance(a.x, a.y, b.x, b.y));
         }
     }
     gWatch.closest = std::min(gWatch.closest, now);

@@ -8,6 +8,7 @@
 
 void RestoreRecordedUnit(int unit, const UnitRecord& record) {
     std::memcpy(&gUnit[unit], &record, sizeof record);
+    NoteUnitClassesWritten();
     RestoreWeaponsFromOob(unit);
     CountUnits(-1);
 }
@@ -31,6 +32,7 @@ PresentRecords KeepPresentRecords() {
 
 void RestorePresentRecords(const PresentRecords& kept) {
     std::copy(kept.units.begin(), kept.units.end(), gUnit);
+    NoteUnitClassesWritten();
     std::copy(kept.objects.begin(), kept.objects.end(), gLoc);
     std::copy(kept.leaders.begin(), kept.leaders.end(), gLeader);
     gUnitCount = kept.unitCount;

@@ -174,6 +174,7 @@ void RecordSnapshot() {
 
 void ClearAllUnits() {
     std::memset(gUnit, 0, sizeof gUnit);
+    NoteUnitClassesWritten();
     gUnitCount = 0;
     std::memset(gLoc, 0xff, sizeof gLoc);
     std::memset(gLeader, 0, sizeof gLeader);

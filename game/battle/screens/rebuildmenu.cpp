@@ -34,8 +34,6 @@
 #include "shell/screens/shellscreens.h"
 #include <algorithm>
 
-RebuildScreens gRebuildScreens = {ChangeUnitMenu, UnitInfoScreen};
-
 namespace {
 
 enum : int16_t {
@@ -185,10 +183,10 @@ void ActOnUnit(RebuildState& s, int row) {
         if (gUnit[u].damage > 0) RepairCoreUnit(u);
         break;
     case kChangeId:
-        gRebuildScreens.changeUnit(u);
+        ChangeUnitMenu(u);
         break;
     default:
-        gRebuildScreens.unitInfo(u);
+        UnitInfoScreen(u);
         break;
     }
 }

@@ -1,12 +1,18 @@
 // Swimming and snorkelling tanks change their map sprites in deep water.
 #include "battle/rules/amphibioussprites.h"
 
+#include "battle/rules/battleopening.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
+#include "data/oobcache.h"
 #include "data/tests/unittestsupport.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
+#include "platform/backend.h"
+#include "platform/backends/scripted_backend.h"
 #include "platform/mapmodel/mapobjects.h"
+
+#include <functional>
 
 namespace {
 
@@ -79,6 +85,48 @@ TEST_F(AmphibiousSprites, ADestroyedSwimmerKeepsTheSwimmingSprite) {
     UpdateAmphibiousSprites();
     EXPECT_EQ(+gLoc[u].sprite[0], 3900);
     EXPECT_EQ(+gUnit[u].landingState, kSwimmingState);
+}
+
+// A tank that becomes a DD tank after the sprites were looked at once,
+// with no unit added: the next look must find it whichever rule wrote its
+// class.
+TEST_F(AmphibiousSprites, ATankThatBecomesASwimmerLaterSwims) {
+    constexpr int kNation = 12, kType = 10;
+    struct Case {
+        const char* what;
+        std::function<void(int unit)> write;
+    };
+    const Case cases[] = {
+        {"rebuilt from its order of battle",
+         [](int unit) {
+             gUnit[unit].nation = kNation;
+             gUnit[unit].oobType = kType;
+             RebuildUnitFromOob(unit, true, true);
+         }},
+        {"written before a step of the battle's course",
+         [](int unit) {
+             gUnit[unit].unitClass = kDdTank;
+             zr::SetBackend(zr::MakeScriptedBackend(zr::ScriptedOptions{}));
+             LogBattleCourse("continues", 1);
+             zr::SetBackend(nullptr);
+         }},
+    };
+    auto oob = TankAndSquadOob();
+    oob->units[kType].unitClass = kDdTank;
+    WriteOob(kNation, *oob);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearBattleState();
+        const int u = TankInWater(13, -3);
+        UpdateAmphibiousSprites();
+        ASSERT_EQ(+gLoc[u].sprite[0], kOwnSprite);
+        c.write(u);
+        ASSERT_EQ(+gUnit[u].unitClass, kDdTank);
+        gLoc[u].sprite[0] = kOwnSprite;
+        UpdateAmphibiousSprites();
+        EXPECT_EQ(+gUnit[u].landingState, kSwimmingState);
+        EXPECT_EQ(+gLoc[u].sprite[0], 3900);
+    }
 }
 
 } // namespace

@@ -48,6 +48,10 @@ class BattleDriverTest : public ShellGame {
         gScenario.preparedScenario = 1;
         gScenario.phase = 7;
         gCompDeploy[0] = gCompDeploy[1] = 1;
+        // Each test says who plays: nobody is the computer until then,
+        // whatever an earlier test of the program chose (a PBEM game between
+        // two people saves differently when a side is marked the computer's).
+        gSideIsComputer[0] = gSideIsComputer[1] = 0;
         gGameSlot = kSlot;
         PrepareBattleUnits();
     }

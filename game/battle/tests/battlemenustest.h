@@ -8,11 +8,13 @@
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/pbempassword.h"
+#include "data/pbemstore.h"
 #include "data/playercontrol.h"
 #include "data/scenario.h"
 #include "platform/random.h"
 #include "shell/tests/shelltestsupport.h"
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -37,6 +39,11 @@ class BattleMenus : public ShellGame {
         gGameAbandoned = 0;
         gSpecialBattle = 0;
         gPBEMMode = 0;
+        // Two people play: no side is the computer's, and the PBEM block
+        // (passwords and load counts) is that of a game not yet saved,
+        // whatever an earlier test of the program left in either.
+        gSideIsComputer[0] = gSideIsComputer[1] = 0;
+        std::memset(&gPbemBlock, 0, sizeof gPbemBlock);
         PollMenuInput(1);
     }
     // The keys that type the text, then Enter.

@@ -1,6 +1,7 @@
 // The rebuild menu on a saved campaign state: a unit button repairs in Fix
-// mode and opens the unit's information in Review mode, Continue leaves, and
-// the screen shows the list with the fix costs and the points.
+// mode, opens the unit's information in Review mode and the change unit menu
+// in Change mode, Continue leaves, and the screen shows the list with the fix
+// costs and the points.
 #include "battle/screens/rebuildmenu.h"
 
 #include "common/testsupport/goldenpicture.h"
@@ -21,15 +22,8 @@
 
 namespace {
 
-std::vector<int> gReviewed;
-std::vector<int> gChanged;
-
 class Rebuild : public PurchaseScreens {
   protected:
-    void TearDown() override {
-        gRebuildScreens = saved_;
-        ShellGame::TearDown();
-    }
     // Side 0's core force: a headquarters and three units in one formation,
     // the second with 100 damage points at cost 50, the third with 1.
     void Prepare(const std::string& script) {
@@ -57,42 +51,40 @@ class Rebuild : public PurchaseScreens {
         gUnit[units_[2]].damage = 1;
         // The points the battle earns (20 % of 300 raised to 150, + 100) make 290.
         gMoney = 40;
-        saved_ = gRebuildScreens;
-        gReviewed.clear();
-        gChanged.clear();
-        gRebuildScreens.unitInfo = [](int u) {
-            gReviewed.push_back(u);
-            return 0;
-        };
-        gRebuildScreens.changeUnit = [](int u) { gChanged.push_back(u); };
     }
     std::vector<int> units_;
-    RebuildScreens saved_{};
 };
 
+// The damaged unit's button in each mode, seen in its record and the points
+// left: Review opens the unit's information and changes nothing; Change
+// opens the change unit menu, where the first unit type offered (type 10,
+// 37 points for the side) replaces the unit, repaired, or Exit keeps it as
+// it was.
 TEST_F(Rebuild, ModesDecideWhatAUnitButtonDoes) {
+    constexpr const char* kInfoHelp = "Exit this screen.";
+    constexpr const char* kChangeHelp = "Exit Change unit screen";
     struct Case {
         const char* script;
-        int damageAfter, moneyAfter, reviewed, changed;
+        int damageAfter, moneyAfter, typeAfter;
+        const char* opened; // the help of the screen the button opened
     } cases[] = {
-        {"press #2\npress #102\n", 0, 265, -1, -1},              // Fix: 25 points
-        {"press #202\npress #2\npress #102\n", 100, 290, 1, -1}, // Review
-        {"press #201\npress #2\npress #102\n", 100, 290, -1, 1}, // Change
-        {"press #101\npress #102\n", 0, 264, -1, -1},            // Fix All: 25 + 1
-        {"press #202\npress #200\npress #2\npress #102\n", 0, 265, -1, -1},
+        {"press #2\npress #102\n", 0, 265, 11, nullptr}, // Fix: 25 points
+        {"press #202\npress #2\npress #9999\npress #102\n", 100, 290, 11, kInfoHelp},
+        {"press #201\npress #2\npress #2\npress #2099\npress #102\n", 0, 253, 10, kChangeHelp},
+        {"press #201\npress #2\npress #2099\npress #102\n", 100, 290, 11, kChangeHelp},
+        {"press #101\npress #102\n", 0, 264, 11, nullptr}, // Fix All: 25 + 1
+        {"press #202\npress #200\npress #2\npress #102\n", 0, 265, 11, nullptr},
     };
     for (const Case& c : cases) {
         units_.clear();
         Prepare(c.script);
         RebuildMenu(0);
-        EXPECT_EQ(+gUnit[units_[1]].damage, c.damageAfter) << c.script;
+        const UnitRecord& u = gUnit[units_[1]];
+        EXPECT_EQ(+u.damage, c.damageAfter) << c.script;
         EXPECT_EQ(gMoney, c.moneyAfter) << c.script;
-        EXPECT_EQ(gReviewed.empty()           ? -1
-                  : gReviewed[0] == units_[1] ? 1
-                                              : 0,
-                  c.reviewed)
-            << c.script;
-        EXPECT_EQ(gChanged.empty() ? -1 : gChanged[0] == units_[1] ? 1 : 0, c.changed) << c.script;
+        EXPECT_EQ(+u.oobType, c.typeAfter) << c.script;
+        for (const char* help : {kInfoHelp, kChangeHelp})
+            EXPECT_EQ(Shows(help), c.opened == help) << c.script << " / " << help;
         TearDown();
     }
 }

@@ -2,6 +2,8 @@
 // Russia in July on a generated 40 x 40 map, six squads of eight men a side.
 #pragma once
 
+#include "campaign/rules/pickdraws.h"
+#include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
@@ -14,8 +16,14 @@
 namespace zrtest {
 
 // The battle of `year` with every squad off the map; player 1 holds the left
-// edge, player 2 the right.
+// edge, player 2 the right. The map and its objectives are made from what a
+// program starts with, whatever an earlier test of the program left: no
+// location picked (its railway chance, urbanisation and climate cleared, as
+// a new battle's set-up clears them) and no side the computer's while the
+// objectives are placed (which side the computer plays moves them).
 inline void MakeSquadBattle(int year) {
+    ResetBattleLocation();
+    gCompSide = 2;
     gMaxX = 40;
     gMaxY = 40;
     gScenario.location = 0;

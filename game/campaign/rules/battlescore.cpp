@@ -204,10 +204,17 @@ void DecideBattleReport(uint32_t standard[2]) {
     DecideVictoryLevels();
 }
 
-void ScoreBattleUnwatched() {
-    if (gGameAbandoned == 1) return;
+BattleResultReport DecideBattleResult() {
+    BattleResultReport report;
+    report.scored = true;
+    if (gQuitBattle == 1 && gCheatMode == 0) return report;
+    report.decided = true;
+    DecideBattleReport(report.standard);
+    return report;
+}
+
+BattleResultReport ScoreBattleResult() {
+    if (gGameAbandoned == 1) return {};
     ScoreBattleRecords();
-    if (gQuitBattle == 1 && gCheatMode == 0) return;
-    uint32_t standard[2];
-    DecideBattleReport(standard);
+    return DecideBattleResult();
 }

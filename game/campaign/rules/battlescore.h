@@ -55,7 +55,21 @@ void CancelPendingMissions();
 // levels stored. The standard scores before the bonuses go into
 // `standard`, for the report to show.
 void DecideBattleReport(uint32_t standard[2]);
-// A battle scored with nobody watching: the records scored and, unless
-// player 1 left the battle, its report decided; nothing for a game
-// abandoned.
-void ScoreBattleUnwatched();
+// What the scoring of a battle decided, for the battle report to show.
+struct BattleResultReport {
+    // The battle was scored (false: the game was abandoned, nothing changed).
+    bool scored = false;
+    // The report was decided and is shown (false when a player left the
+    // battle and the cheat setting is off: nothing is shown).
+    bool decided = false;
+    // The standard scores before the bonuses.
+    uint32_t standard[2] = {0, 0};
+};
+// The ended battle scored: the records scored and, unless a player left the
+// battle (with the cheat setting off), its report decided; nothing for a
+// game abandoned.
+BattleResultReport ScoreBattleResult();
+// The report of a battle scored before (a PBEM battle loaded after its
+// scoring, a campaign's final report): decided unless a player left the
+// battle with the cheat setting off.
+BattleResultReport DecideBattleResult();

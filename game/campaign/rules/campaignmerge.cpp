@@ -89,6 +89,7 @@ class LoadUndo {
     void Restore() const {
         for (const Table& t : tables_)
             std::memcpy(t.address, t.bytes.data(), t.bytes.size());
+        NoteUnitClassesWritten();
     }
 
   private:
@@ -287,6 +288,7 @@ void PutBackCampaignHeader(const ScenarioHeader& kept) {
 // their orders of battle in their new slots.
 void InstallMergedTables(const MergedTables& t, int enemyForms) {
     std::memcpy(gUnit, t.unit, sizeof gUnit);
+    NoteUnitClassesWritten();
     std::memcpy(gLeader, t.leader, sizeof gLeader);
     std::memcpy(gForm, t.form, sizeof gForm);
     std::memcpy(gLoc, t.loc, sizeof gLoc);

@@ -179,26 +179,13 @@ void ShowResultText() {
     ShowBattleResultText(int16_t(kResultTextDraw + ResultTextLevel()));
 }
 
-} // namespace
-
-void ScoreBattle() {
-    if (gGameAbandoned == 1) return;
-    ClearActiveMenus();
-    ScoreBattleRecords();
-    ShowBattleReport();
-    ClearActiveMenus();
-}
-
-void ShowBattleReport() {
-    if (gQuitBattle == 1 && gCheatMode == 0) return;
+// The decided report on screen until Continue, then the result text.
+void RunReport(const uint32_t standard[2]) {
     ClearActiveMenus();
     int32_t ox = 0, oy = 0;
     SetupCentredWindows(ox, oy);
     StopPaletteCycling();
     ClearMouseClicks();
-    uint32_t standard[2];
-    DecideBattleReport(standard);
-
     DrawReport(standard);
     RunScreenLoop([&](int16_t id) {
         if (id == kContinueId) return false;
@@ -216,4 +203,22 @@ void ShowBattleReport() {
     ShowResultText();
     DrawBackground(0);
     CloseButtonMenu(&gMenu);
+}
+
+} // namespace
+
+void ScoreBattle() {
+    ShowBattleResult(ScoreBattleResult());
+}
+
+void ShowBattleReport() {
+    const BattleResultReport report = DecideBattleResult();
+    if (report.decided) RunReport(report.standard);
+}
+
+void ShowBattleResult(const BattleResultReport& report) {
+    if (!report.scored) return;
+    ClearActiveMenus();
+    if (report.decided) RunReport(report.standard);
+    ClearActiveMenus();
 }

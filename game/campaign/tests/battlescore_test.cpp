@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 constexpr int kSquadClass = 20; // infantry
@@ -337,4 +339,47 @@ TEST_F(ScoreTest, ResetBattleStateRestoresRangesAndClearsTheBattleSettings) {
     EXPECT_EQ(+gForm[3].rallyY, 0);
     EXPECT_EQ(+OpFireFilterOf(armed)->active, 0);
     EXPECT_EQ(+MissionPlanOf(high)[0], 0);
+}
+
+// The ended battle scored by the one rule the report screen and the
+// headless runs share: player 1 holds an objective worth 10 and earns 7
+// artillery overload points. An abandoned game changes nothing; a battle a
+// player left is scored but its report is not decided (no bonuses, the
+// levels as they were) unless the cheat setting is on.
+TEST_F(ScoreTest, TheEndedBattleIsScoredAndItsReportDecidedByOneRule) {
+    struct Case {
+        uint8_t abandoned, quit, cheat;
+        bool scored, decided;
+        uint32_t score0;
+        int level0;
+    } cases[] = {
+        {0, 0, 0, true, true, 17, kDecisiveVictory},
+        {0, 1, 0, true, false, 10, 9},
+        {0, 1, 1, true, true, 17, kDecisiveVictory},
+        {1, 0, 0, false, false, 555, 9},
+    };
+    for (const Case& c : cases) {
+        Objective(0, 10, 0);
+        gScenario.score[0] = gScenario.score[1] = 555;
+        gScenario.artilleryPenalty[0] = 0;
+        gScenario.artilleryPenalty[1] = 7;
+        gScenario.timedObjective = 0;
+        gScenario.resultLevel[0] = gScenario.resultLevel[1] = 9;
+        gGameAbandoned = c.abandoned;
+        gQuitBattle = c.quit;
+        gCheatMode = c.cheat;
+        const BattleResultReport report = ScoreBattleResult();
+        const std::string name =
+            std::to_string(c.abandoned) + std::to_string(c.quit) + std::to_string(c.cheat);
+        EXPECT_EQ(report.scored, c.scored) << name;
+        EXPECT_EQ(report.decided, c.decided) << name;
+        EXPECT_EQ(gScenario.score[0], c.score0) << name;
+        EXPECT_EQ(gScenario.resultLevel[0], c.level0) << name;
+        if (c.decided) {
+            EXPECT_EQ(report.standard[0], 10u) << name;
+            EXPECT_EQ(report.standard[1], 0u) << name;
+            EXPECT_EQ(gScenario.resultLevel[1], -c.level0) << name;
+        }
+    }
+    gGameAbandoned = gQuitBattle = gCheatMode = 0;
 }

@@ -55,14 +55,23 @@ int32_t FacingFactor(int observer, int target, int32_t v) {
     return v;
 }
 
-} // namespace
+// What both halves of a contest measure between the two units, taken once
+// for the contest.
+struct Measures {
+    int d;         // UnitDistance
+    bool enhanced; // HasEnhancedSight
+};
 
-int32_t SpottingValue(int observer, int target) {
+Measures MeasuresOf(int observer, int target) {
+    return {UnitDistance(observer, target), HasEnhancedSight(observer, target)};
+}
+
+int32_t SpottingMeasured(int observer, int target, const Measures& m) {
     if (!SpottingCounts(observer, target)) return 0;
     UnitRecord& o = gUnit[observer];
     const UnitRecord& t = gUnit[target];
-    const bool enhanced = HasEnhancedSight(observer, target);
-    const int d = UnitDistance(observer, target);
+    const bool enhanced = m.enhanced;
+    const int d = m.d;
     const int kind = UnitClassMobility[o.unitClass];
 
     int32_t v = o.experience * 1500 / 10;
@@ -106,14 +115,14 @@ int32_t SpottingValue(int observer, int target) {
     return v;
 }
 
-int32_t ConcealmentValue(int observer, int target) {
+int32_t ConcealmentMeasured(int observer, int target, const Measures& m) {
     if (!BothBelowCount(observer, target)) return 0;
     const UnitRecord& o = gUnit[observer];
     UnitRecord& t = gUnit[target];
     if (o.unitClass == kDemolitionClass || t.unitClass == kDemolitionClass) return 999;
     if (gLoc[target].hidden == 0) return 0;
-    const bool enhanced = HasEnhancedSight(observer, target);
-    const int d = UnitDistance(observer, target);
+    const bool enhanced = m.enhanced;
+    const int d = m.d;
     int profile = std::min<int>(t.size, 6);
     int cover = 2;
     bool inCover = false;
@@ -186,9 +195,37 @@ int32_t ConcealmentValue(int observer, int target) {
     return c;
 }
 
+// The contest of an observer that draws nothing against a target that is
+// not hidden is won before it is reckoned: the target's concealment is
+// nothing and a search strength of 0 or more gives a spotting value of 0
+// or more.
+bool WonUnreckoned(int observer, int target) {
+    if (!BothBelowCount(observer, target) || gLoc[target].hidden != 0) return false;
+    const UnitRecord& o = gUnit[observer];
+    if (o.unitClass == kDemolitionClass || gUnit[target].unitClass == kDemolitionClass)
+        return false;
+    const bool draws = IsStrafingAircraftClass(o.unitClass) || o.unitClass == kLightAircraftClass;
+    return !draws && SearchPreference(observer) >= 0;
+}
+
+} // namespace
+
+int32_t SpottingValue(int observer, int target) {
+    return SpottingMeasured(observer, target, MeasuresOf(observer, target));
+}
+
+int32_t ConcealmentValue(int observer, int target) {
+    return ConcealmentMeasured(observer, target, MeasuresOf(observer, target));
+}
+
 bool NoticesInContest(int observer, int target) {
-    const int32_t spotting = SpottingValue(observer, target);
-    return spotting >= ConcealmentValue(observer, target);
+    if (WonUnreckoned(observer, target)) {
+        SkipContest(observer, target);
+        return true;
+    }
+    const Measures m = MeasuresOf(observer, target);
+    const int32_t spotting = SpottingMeasured(observer, target, m);
+    return spotting >= ConcealmentMeasured(observer, target, m);
 }
 
 bool ContestDraws(int observer) {

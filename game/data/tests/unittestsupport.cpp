@@ -27,6 +27,7 @@ int BattleTest::MakeUnit(int side, int unitClass, int x, int y) {
     if (u < 0) return u;
     gUnit[u].inUse = 1;
     gUnit[u].unitClass = static_cast<uint8_t>(unitClass);
+    NoteUnitClassesWritten();
     gLoc[u].side = static_cast<int16_t>(side);
     gLoc[u].hidden = 0;
     gLoc[u].altitude = 0;

@@ -372,6 +372,7 @@ int InitUnitFromOob(int unit, int type, int side, bool makeLeader) {
     u.status = kStatusReady;
     const UnitTemplate* tmpl = TemplateAt(t);
     u.unitClass = tmpl ? tmpl->unitClass : oobview::Unit(type).unitClass;
+    NoteUnitClassesWritten();
     u.mounted = gBuyGarrison;
     if (u.unitClass == 0) u.morale = static_cast<uint8_t>(u.morale + 30);
     RebuildUnitFromOob(unit, true, true);
