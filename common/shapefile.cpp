@@ -113,6 +113,116 @@ ShapeDecodeResult DecodeShapeRows(std::span<const uint8_t> codes, int64_t rowCou
     return result;
 }
 
+namespace {
+
+// The bytes of an 8-pixel word that are transparent, as 0xFF, the others 0.
+uint64_t TransparentBytes(uint64_t pixels) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t x = ~pixels; // transparent bytes are now 0
+    // The top bit of each byte of t is set where x's byte is not 0; no carry
+    // crosses a byte.
+    const uint64_t t = ((x & kLow7) + kLow7) | x;
+    return (~(t | kLow7) >> 7) * 0xFF;
+}
+
+// The opaque pixels of `from` over `to`, eight (or four) at a time where
+// there are so many: a word of pixels is blended with what lies under it by
+// its transparent bytes. Blending a pixel twice gives what blending it once
+// did, so the last word may overlap the one before it.
+void DrawOpaquePixels(uint8_t* to, const uint8_t* from, std::size_t n) {
+    if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (from[i] != kShapeTransparent) to[i] = from[i];
+        return;
+    }
+    if (n < 8) {
+        auto blend4 = [&](std::size_t i) {
+            uint32_t s, d;
+            std::memcpy(&s, from + i, 4);
+            const auto clear = uint32_t(TransparentBytes(s)); // the top half reads as opaque
+            if (clear) {
+                std::memcpy(&d, to + i, 4);
+                s = (s & ~clear) | (d & clear);
+            }
+            std::memcpy(to + i, &s, 4);
+        };
+        blend4(0);
+        blend4(n - 4);
+        return;
+    }
+    auto blend = [&](std::size_t i) {
+        uint64_t s, d;
+        std::memcpy(&s, from + i, 8);
+        const uint64_t clear = TransparentBytes(s);
+        if (clear) {
+            std::memcpy(&d, to + i, 8);
+            s = (s & ~clear) | (d & clear);
+        }
+        std::memcpy(to + i, &s, 8);
+    };
+    for (std::size_t i = 0; i + 8 <= n; i += 8)
+        blend(i);
+    if (n % 8) blend(n - 8);
+}
+
+// Sets n pixels to v: a short run (the most of them in small tiles) with a
+// few word stores instead of a call.
+void FillPixels(uint8_t* to, uint8_t v, std::size_t n) {
+    if (n >= 32) {
+        std::memset(to, v, n);
+        return;
+    }
+    const uint64_t word = 0x0101010101010101ull * v;
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 <= n; i += 8)
+            std::memcpy(to + i, &word, 8);
+        std::memcpy(to + n - 8, &word, 8);
+    } else if (n >= 4) {
+        const uint32_t half = uint32_t(word);
+        std::memcpy(to, &half, 4);
+        std::memcpy(to + n - 4, &half, 4);
+    } else {
+        if (n > 0) to[0] = v;
+        if (n > 1) to[1] = v;
+        if (n > 2) to[2] = v;
+    }
+}
+
+// DrawShapeRows for a frame with no table whose first stored pixel lies
+// inside the clip rectangle's top and left edges: every run starts right
+// of the left edge, and only the right edge can cut one. `line` is the
+// window's row y0.
+bool DrawRowsPlain(const uint8_t* p, const uint8_t* end, int64_t rows, uint8_t* line,
+                   std::ptrdiff_t pitch, int64_t x0, int64_t clipX1) {
+    for (int64_t r = 0; r < rows; ++r, line += pitch) {
+        int64_t x = x0;
+        for (;;) {
+            if (p >= end) return false;
+            const uint8_t c = *p++;
+            if (c == 0) break;
+            if (end == p) return false;
+            if (c == 1) { // transparent: its count follows
+                x += *p++;
+                continue;
+            }
+            const int n = c / 2;
+            const int64_t to = std::min(x + n, clipX1);
+            if (c & 1) { // n pixels follow
+                if (end - p < n) return false;
+                if (x < to) DrawOpaquePixels(line + x, p, std::size_t(to - x));
+                p += n;
+            } else { // one pixel n times
+                const uint8_t v = *p++;
+                if (v != kShapeTransparent && x < to) FillPixels(line + x, v, std::size_t(to - x));
+            }
+            x += n;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const ShapeRowTarget& target,
                    int64_t x0, int64_t y0, const uint8_t* table, bool shadeBelow) {
     const uint8_t* p = codes.data();
@@ -123,6 +233,8 @@ bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const Shape
     const std::ptrdiff_t pitch = target.pitch;
     // Nothing from the clip's bottom down can be drawn: those rows are left unread.
     const int64_t rows = std::min<int64_t>(rowCount, int64_t(target.clipY1) - y0);
+    if (!table && x0 >= clipX0 && y0 >= clipY0)
+        return DrawRowsPlain(p, end, rows, pixels + y0 * pitch, pitch, x0, clipX1);
     for (int64_t y = y0; y < y0 + rows; ++y) {
         uint8_t* line = y >= clipY0 ? pixels + y * pitch : nullptr;
         int64_t x = x0;
@@ -142,6 +254,8 @@ bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const Shape
                     for (int64_t i = from; i < to; ++i)
                         if (((c & 1) ? run[i - x] : run[0]) != kShapeTransparent)
                             line[i] = table[line[i]];
+                } else if ((c & 1) && !table) {
+                    DrawOpaquePixels(line + from, run + (from - x), std::size_t(to - from));
                 } else if (c & 1) {
                     for (int64_t i = from; i < to; ++i) {
                         uint8_t v = run[i - x];
@@ -151,7 +265,7 @@ bool DrawShapeRows(std::span<const uint8_t> codes, int64_t rowCount, const Shape
                 } else {
                     uint8_t v = run[0];
                     if (v != kShapeTransparent && table) v = table[v];
-                    if (v != kShapeTransparent) std::memset(line + from, v, std::size_t(to - from));
+                    if (v != kShapeTransparent) FillPixels(line + from, v, std::size_t(to - from));
                 }
             }
             x += n;

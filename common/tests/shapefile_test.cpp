@@ -223,6 +223,22 @@ TEST(ShapeFile, RowsDrawnIntoAWindowKeepToTheClipAndTheTable) {
     ShapeFrame frame = EncodeShapeFrame(made.data(), 40, 30);
     // Rows no writer makes: literal and repeated 255 among opaque pixels.
     const std::vector<uint8_t> odd = {7, 1, 255, 2, 0, 6, 255, 4, 9, 0, 1, 3, 5, 17, 17, 0};
+    // Literal runs long and short with 255 at the ends, either side of
+    // every eighth pixel and inside the short ones, and runs without any,
+    // each row cut by the clip's edges at the placements below.
+    std::vector<uint8_t> wide;
+    const int lengths[] = {127, 16, 23, 30, 4, 5, 6, 7, 7};
+    for (int row = 0; row < 9; ++row) {
+        const int n = lengths[row];
+        wide.push_back(uint8_t(2 * n + 1));
+        for (int i = 0; i < n; ++i) {
+            const bool clear =
+                row != 3 && row != 4 && row != 8 &&
+                (i == 0 || i == n - 1 || i % 8 == 7 || i % 8 == 0 || (n < 8 && i == 2));
+            wide.push_back(clear ? kShapeTransparent : uint8_t(30 + (i * 7 + row) % 200));
+        }
+        wide.push_back(0);
+    }
     uint8_t shifted[256];
     for (int i = 0; i < 256; ++i)
         shifted[i] = uint8_t(i == 17 ? kShapeTransparent : i + 1);
@@ -234,6 +250,7 @@ TEST(ShapeFile, RowsDrawnIntoAWindowKeepToTheClipAndTheTable) {
         {std::vector<uint8_t>(frame.rows.begin(), frame.rows.begin() + frame.rows.size() / 2),
          frame.header.StoredRows()},
         {odd, 3},
+        {wide, 9},
     };
     const uint8_t* tables[] = {nullptr, shifted};
     const int W = 50, H = 40, guard = 64;
@@ -241,6 +258,8 @@ TEST(ShapeFile, RowsDrawnIntoAWindowKeepToTheClipAndTheTable) {
     for (const Codes& c : codes)
         for (const uint8_t* table : tables)
             for (auto [x0, y0] : {std::pair{-35, -25},
+                                  {5, 4},
+                                  {5, 6},
                                   {10, 8},
                                   {30, 20},
                                   {-3, 30},

@@ -4,6 +4,7 @@
 #include "common/ilbm.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -39,6 +40,21 @@ class ClippedPane {
         if (!pixels_ || wx < x0_ || wx > x1_ || wy < y0_ || wy > y1_) return nullptr;
         return pixels_ + wy * width_ + wx;
     }
+    // True when pane point (x, y) can be drawn.
+    bool Inside(int32_t x, int32_t y) const { return At(x, y) != nullptr; }
+    // Sets pane point (x, y), which can be drawn, marking its tile unless it
+    // is the tile `last` (the tile of the point set before), as Set does.
+    void SetInside(int32_t x, int32_t y, uint8_t v, std::size_t& last) const {
+        const int64_t wx = int64_t(originX_) + x, wy = int64_t(originY_) + y;
+        pixels_[wy * width_ + wx] = v;
+        if (!tiles_ && !watched_) return;
+        const std::size_t tile =
+            std::size_t(wy) / kGfxDrawnTile * tileColumns_ + std::size_t(wx) / kGfxDrawnTile;
+        if (tile == last) return;
+        if (tiles_) tiles_[tile] = 1;
+        if (watched_) watched_[tile] = 1;
+        last = tile;
+    }
     void Set(int32_t x, int32_t y, uint8_t v) const {
         uint8_t* p = At(x, y);
         if (!p) return;
@@ -59,6 +75,27 @@ class ClippedPane {
     int32_t originX_ = 0, originY_ = 0;
     int32_t x0_ = 0, y0_ = 0, x1_ = -1, y1_ = -1;
 };
+
+// Calls plot(x, y) for each point of the line from (x0, y0) to (x1, y1),
+// both ends included.
+template <typename Plot> void WalkLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Plot plot) {
+    int32_t dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    int32_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int32_t err = dx + dy;
+    for (;;) {
+        plot(x0, y0);
+        if (x0 == x1 && y0 == y1) break;
+        int32_t e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
 
 } // namespace
 
@@ -106,14 +143,19 @@ namespace {
 // Marks the tiles under window pixels x0..x1 by y0..y1 (inside the window)
 // drawn and watched, where the window keeps them.
 void MarkTiles(GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    const int32_t columns = TileColumns(window);
-    const int32_t c0 = x0 / kGfxDrawnTile, c1 = x1 / kGfxDrawnTile;
+    const std::size_t columns = std::size_t(TileColumns(window));
+    const std::size_t c0 = std::size_t(x0) / kGfxDrawnTile;
+    const std::size_t n = std::size_t(x1) / kGfxDrawnTile - c0 + 1;
+    const std::size_t r0 = std::size_t(y0) / kGfxDrawnTile, r1 = std::size_t(y1) / kGfxDrawnTile;
     for (std::vector<uint8_t>* tiles : {&window->drawnTiles, &window->watchedTiles}) {
         if (tiles->empty()) continue;
-        for (int32_t r = y0 / kGfxDrawnTile; r <= y1 / kGfxDrawnTile; ++r) {
-            uint8_t* row = tiles->data() + std::size_t(r) * std::size_t(columns);
-            std::fill(row + c0, row + c1 + 1, uint8_t(1));
-        }
+        uint8_t* row = tiles->data() + r0 * columns + c0;
+        // Most drawings (a tile, a sprite) cover one or two tiles across.
+        for (std::size_t r = r0; r <= r1; ++r, row += columns)
+            if (n <= 2)
+                row[0] = row[n - 1] = 1;
+            else
+                std::memset(row, 1, n);
     }
 }
 
@@ -234,29 +276,35 @@ void GfxSetPixel(const GfxPane* pane, int32_t x, int32_t y, int32_t colour) {
     ClippedPane(pane).Set(x, y, static_cast<uint8_t>(colour));
 }
 
+void GfxSetPixelRow(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* values, int32_t n) {
+    int32_t x0, y0, x1, y1;
+    if (!values || n <= 0 || !GfxClipRect(pane, x0, y0, x1, y1)) return;
+    const int64_t wy = int64_t(pane->y0) + y, wx = int64_t(pane->x0) + x;
+    if (wy < y0 || wy > y1) return;
+    const int64_t from = std::max<int64_t>(wx, x0), to = std::min<int64_t>(wx + n - 1, x1);
+    if (from > to) return;
+    GfxMarkDrawn(pane->window, int32_t(from), int32_t(wy), int32_t(to), int32_t(wy));
+    std::memcpy(&pane->window->pixels[std::size_t(wy) * std::size_t(pane->window->width) +
+                                      std::size_t(from)],
+                values + (from - wx), std::size_t(to - from + 1));
+}
+
 int32_t GfxGetPixel(const GfxPane* pane, int32_t x, int32_t y) {
     const uint8_t* p = ClippedPane(pane).At(x, y);
     return p ? *p : -1;
 }
 
 void GfxLine(const GfxPane* pane, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t colour) {
-    int32_t dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    int32_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int32_t err = dx + dy;
     const ClippedPane target(pane);
-    for (;;) {
-        target.Set(x0, y0, static_cast<uint8_t>(colour));
-        if (x0 == x1 && y0 == y1) break;
-        int32_t e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
+    const auto v = static_cast<uint8_t>(colour);
+    // A line with both ends drawable lies wholly in the clip rectangle: its
+    // points need no clipping each.
+    if (target.Inside(x0, y0) && target.Inside(x1, y1)) {
+        std::size_t last = SIZE_MAX;
+        WalkLine(x0, y0, x1, y1, [&](int32_t x, int32_t y) { target.SetInside(x, y, v, last); });
+        return;
     }
+    WalkLine(x0, y0, x1, y1, [&](int32_t x, int32_t y) { target.Set(x, y, v); });
 }
 
 void GfxEllipse(const GfxPane* pane, int32_t cx, int32_t cy, int32_t rx, int32_t ry,
@@ -339,6 +387,19 @@ void GfxDrawChar(const GfxPane* pane, int32_t x, int32_t y, GfxFont font, int32_
     zr::FontGlyph g;
     if (!table || !zr::FontGetGlyph(font.data, font.size, c, g)) return;
     const ClippedPane target(pane);
+    // A glyph wholly inside the clip rectangle needs no clipping pixel by
+    // pixel.
+    if (g.width > 0 && g.height > 0 && target.Inside(x, y) &&
+        target.Inside(x + g.width - 1, y + g.height - 1)) {
+        for (int32_t j = 0; j < g.height; ++j) {
+            std::size_t last = SIZE_MAX;
+            const uint8_t* row = &g.pixels[static_cast<std::size_t>(j) * g.width];
+            for (int32_t i = 0; i < g.width; ++i)
+                if (const uint8_t v = table[row[i]]; v != 255)
+                    target.SetInside(x + i, y + j, v, last);
+        }
+        return;
+    }
     for (int32_t j = 0; j < g.height; ++j) {
         for (int32_t i = 0; i < g.width; ++i) {
             uint8_t v = table[g.pixels[static_cast<std::size_t>(j) * g.width + i]];

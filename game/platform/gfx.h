@@ -61,6 +61,12 @@ struct GfxImage {
     int32_t x = 0, y = 0, width = 0, height = 0;
     int32_t boxWidth = 0, boxHeight = 0;
     std::vector<uint8_t> pixels;
+    // The spans of drawn pixels (other than 255) of each row, made with the
+    // pixels by GfxScaleFrame: row j's spans are the column pairs [begin,
+    // end) from spans[2 * rowSpans[j]] up to spans[2 * rowSpans[j + 1]].
+    // An image without them (rowSpans empty) is drawn pixel by pixel.
+    std::vector<uint32_t> rowSpans;
+    std::vector<int32_t> spans;
 };
 
 // A font file read whole (the format is described at its reader, fontfile.h).
@@ -114,6 +120,9 @@ int32_t GfxPaneHeight(const GfxPane* pane);
 // fills with its low byte.
 void GfxFill(const GfxPane* pane, int32_t colour);
 void GfxSetPixel(const GfxPane* pane, int32_t x, int32_t y, int32_t colour);
+// Sets the n pixels of row y from (x, y) rightwards to values[0..n), as n
+// calls of GfxSetPixel would.
+void GfxSetPixelRow(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* values, int32_t n);
 // The pixel's value, -1 outside the pane.
 int32_t GfxGetPixel(const GfxPane* pane, int32_t x, int32_t y);
 void GfxLine(const GfxPane* pane, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t colour);

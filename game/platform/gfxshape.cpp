@@ -106,6 +106,54 @@ void DecodeBounds(FrameBounds& b, int64_t x0, int64_t y0, int64_t x1, int64_t y1
                     int(int64_t(b.header.left) - x0), int(int64_t(b.header.top) - y0));
 }
 
+// Lists the spans of drawn pixels of each row of the image.
+void FindImageSpans(GfxImage& image) {
+    image.rowSpans.assign(std::size_t(image.height) + 1, 0);
+    image.spans.clear();
+    const std::size_t width = std::size_t(image.width);
+    for (std::size_t j = 0; j < std::size_t(image.height); ++j) {
+        const uint8_t* row = image.pixels.data() + j * width;
+        for (std::size_t i = 0; i < width;) {
+            if (row[i] == zr::kShapeTransparent) {
+                ++i;
+                continue;
+            }
+            const std::size_t begin = i;
+            while (i < width && row[i] != zr::kShapeTransparent)
+                ++i;
+            image.spans.push_back(int32_t(begin));
+            image.spans.push_back(int32_t(i));
+        }
+        image.rowSpans[j + 1] = uint32_t(image.spans.size() / 2);
+    }
+}
+
+// Draws an image's spans of rows [j0, j1), columns [i0, i1), into window
+// pixels whose image column 0 of row 0 lies at `origin`.
+void DrawImageSpans(const GfxImage& image, uint8_t* origin, int64_t pitch, int64_t i0, int64_t i1,
+                    int64_t j0, int64_t j1, const uint8_t* table, bool shade) {
+    for (int64_t j = j0; j < j1; ++j) {
+        const uint8_t* from = image.pixels.data() + j * image.width;
+        uint8_t* to = origin + j * pitch;
+        const int32_t* span = image.spans.data() + 2 * std::size_t(image.rowSpans[std::size_t(j)]);
+        const int32_t* const last =
+            image.spans.data() + 2 * std::size_t(image.rowSpans[std::size_t(j) + 1]);
+        for (; span != last; span += 2) {
+            const int64_t a = std::max<int64_t>(span[0], i0), b = std::min<int64_t>(span[1], i1);
+            if (a >= b) continue;
+            if (!table) {
+                std::memcpy(to + a, from + a, std::size_t(b - a));
+            } else if (shade) {
+                for (int64_t i = a; i < b; ++i)
+                    to[i] = table[to[i]];
+            } else {
+                for (int64_t i = a; i < b; ++i)
+                    if (const uint8_t v = table[from[i]]; v != zr::kShapeTransparent) to[i] = v;
+            }
+        }
+    }
+}
+
 // Target pixels [x0, x1) x [y0, y1) in the coordinates of a frame's scaled
 // box (its top left at the point it is drawn at).
 struct TargetWindow {
@@ -228,6 +276,7 @@ bool ScaleFrameInto(GfxShape shape, int32_t frame, int32_t angle, int32_t xScale
             *out = b.pixels[std::size_t(srcY) * std::size_t(b.width) + std::size_t(srcX)];
         }
     }
+    FindImageSpans(image);
     return true;
 }
 
@@ -344,6 +393,11 @@ void GfxDrawImage(const GfxPane* pane, const GfxImage& image, int32_t x, int32_t
                  int32_t(top + j1 - 1));
     const int64_t pitch = pane->window->width;
     const bool shade = table && table == gShadeTable;
+    if (image.rowSpans.size() == std::size_t(image.height) + 1) {
+        DrawImageSpans(image, pane->window->pixels.data() + top * pitch + left, pitch, i0, i1, j0,
+                       j1, table, shade);
+        return;
+    }
     for (int64_t j = j0; j < j1; ++j) {
         const uint8_t* from = image.pixels.data() + j * image.width;
         uint8_t* to = pane->window->pixels.data() + (top + j) * pitch + left;

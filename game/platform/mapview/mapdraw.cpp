@@ -206,7 +206,8 @@ void DrawTileLayer(const int16_t* layer, uint32_t mask) {
     const GfxPane* pane = MapPane();
     if (!pane) return;
     ForEachViewHex([&](int sx, int sy, int index) {
-        if (!Selected(index, mask)) return;
+        // Most hexes hold nothing in most layers: that is asked first.
+        if (layer[index] < 0 || !Selected(index, mask)) return;
         GfxShape shape;
         int frame;
         if (!ResolveTile(layer[index], &shape, &frame)) return;
@@ -222,7 +223,7 @@ void DrawTileShadows(const int16_t* layer, uint32_t mask) {
     if (!pane) return;
     const int z = ZoomIndex();
     ForEachViewHex([&](int sx, int sy, int index) {
-        if (int32_t(gBlock[index].flags & mask) <= 0) return;
+        if (layer[index] < 0 || int32_t(gBlock[index].flags & mask) <= 0) return;
         GfxShape shape;
         int frame;
         if (!ResolveTile(layer[index], &shape, &frame)) return;

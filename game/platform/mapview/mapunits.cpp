@@ -191,6 +191,7 @@ bool CoversALabel(const MapLabelBox& b) {
 struct ObjectList {
     bool known = false;
     int side = -1;
+    int originX = 0, originY = 0, columns = 0, rows = 0; // the view they were listed for
     std::vector<int> slots;
 };
 ObjectList gObjectList;
@@ -265,13 +266,21 @@ void DrawMapObjects(int side) {
     // The slots to draw, walked once for all the passes of a redraw (some
     // 27,000 slots, most of them empty).
     ObjectList& list = gObjectList;
-    if (!list.known || list.side != side) {
+    if (!list.known || list.side != side || list.originX != gViewOriginX ||
+        list.originY != gViewOriginY || list.columns != gViewColumns || list.rows != gViewRows) {
         list.slots.clear();
+        // Only objects on a hex of the drawing range can be drawn (an
+        // empty slot lies on none of them).
+        const auto inRange = [](int i) {
+            const int vx = gLoc[i].x - gViewOriginX, vy = gLoc[i].y - gViewOriginY;
+            return gLoc[i].x != -1 && vx >= -1 && vx <= gViewColumns + 1 && vy >= -1 &&
+                   vy <= gViewRows + 1;
+        };
         const auto shown = [&](int i) {
-            if (gLoc[i].x != -1 && IsLocationVisible(i, side)) list.slots.push_back(i);
+            if (inRange(i) && IsLocationVisible(i, side)) list.slots.push_back(i);
         };
         for (int i = kMineObjectBase; i < kMaxObjects; ++i)
-            if (gEditorMode ? gLoc[i].x != -1 : IsLocationVisible(i, side)) list.slots.push_back(i);
+            if (inRange(i) && (gEditorMode || IsLocationVisible(i, side))) list.slots.push_back(i);
         for (int i = kMarkerBase; i < kFireMarkerBase; ++i)
             shown(i);
         if (gPref[kPrefObjectiveFlags])
@@ -279,6 +288,10 @@ void DrawMapObjects(int side) {
                 shown(i);
         list.known = true;
         list.side = side;
+        list.originX = gViewOriginX;
+        list.originY = gViewOriginY;
+        list.columns = gViewColumns;
+        list.rows = gViewRows;
     }
     // Each object slot is drawn in one of the loops only: its slot is its
     // thing.

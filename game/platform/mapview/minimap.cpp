@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 uint8_t gMiniMapOff = 1;
 uint8_t gMiniMapDirty = 0;
@@ -193,9 +194,21 @@ void DrawMiniMap(int16_t side, uint8_t present) {
     const int x1 = std::min({int(gMaxX), kMapMaxX, mx + GfxPaneWidth(box)});
     const int y1 = std::min({int(gMaxY), kMapMaxY, my + GfxPaneHeight(box)});
     ForgetColoursOfAnotherSeason();
-    for (int x = std::max(0, mx); x < x1; ++x)
-        for (int y = std::max(0, my); y < y1; ++y)
-            GfxSetPixel(gMiniMapPane, x, y, ShownHexColour(x, y));
+    // Worked out down the columns, as the map's tables lie, and set a row
+    // at a time.
+    const int x0 = std::max(0, mx), y0 = std::max(0, my);
+    if (x0 < x1 && y0 < y1) {
+        static std::vector<uint8_t> colours;
+        const std::size_t width = std::size_t(x1 - x0);
+        colours.resize(width * std::size_t(y1 - y0));
+        for (int x = x0; x < x1; ++x)
+            for (int y = y0; y < y1; ++y)
+                colours[std::size_t(y - y0) * width + std::size_t(x - x0)] =
+                    uint8_t(ShownHexColour(x, y));
+        for (int y = y0; y < y1; ++y)
+            GfxSetPixelRow(gMiniMapPane, x0, y, colours.data() + std::size_t(y - y0) * width,
+                           int32_t(width));
+    }
     // Left of a map narrower than the box stays black.
     GfxFill(box, 0);
     GfxCopy(gMiniMapPane, mx, my, box, 0, 0, -1);

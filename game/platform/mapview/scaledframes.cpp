@@ -34,7 +34,8 @@ const GfxImage* ScaledFrames::Get(GfxShape shape, int32_t frame, int32_t angle, 
         if (bytes_ > kBudgetBytes) Clear();
         GfxImage image;
         if (!GfxScaleFrame(shape, frame, angle, xScale, yScale, image)) image = GfxImage{};
-        bytes_ += sizeof(GfxImage) + image.pixels.size();
+        bytes_ += sizeof(GfxImage) + image.pixels.size() +
+                  sizeof(uint32_t) * image.rowSpans.size() + sizeof(int32_t) * image.spans.size();
         it = images_.emplace(key, std::move(image)).first;
     }
     return it->second.pixels.empty() ? nullptr : &it->second;

@@ -2,6 +2,8 @@
 #include "common/shapefile.h"
 #include "platform/gfx.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -46,6 +48,45 @@ TEST(Gfx, DrawingIsClippedToThePane) {
     EXPECT_EQ(s.At(15, 10), 3);
 }
 
+// A row of pixels set at once lands where setting them one by one puts
+// them, cut by the pane, its window and a held box alike, and counts as
+// drawn there.
+TEST(Gfx, APixelRowSetsWhatItsPixelsSetOneByOne) {
+    const uint8_t values[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const struct Case {
+        int x0, y0, x1, y1; // the pane
+        bool held;
+        int x, y, n;
+    } cases[] = {
+        {10, 5, 19, 14, false, 2, 3, 5},   {10, 5, 19, 14, false, -4, 0, 12},
+        {10, 5, 19, 14, false, 6, 9, 12},  {10, 5, 19, 14, false, -20, 2, 12},
+        {10, 5, 19, 14, false, 3, -1, 12}, {10, 5, 19, 14, false, 3, 10, 12},
+        {-6, -3, 8, 6, false, 0, 3, 12},   {30, 25, 45, 35, false, 2, 4, 12},
+        {10, 5, 19, 14, true, -2, 4, 12},  {10, 5, 19, 14, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Surface row, one;
+        GfxPane* panes[] = {GfxCreatePane(row.window, c.x0, c.y0, c.x1, c.y1),
+                            GfxCreatePane(one.window, c.x0, c.y0, c.x1, c.y1)};
+        for (GfxPane* p : panes) {
+            GfxKeepDrawnParts(p->window);
+            GfxTakeDrawnBoxes(p->window);
+            if (c.held) GfxHoldDrawingTo(p, c.x0 + 1, c.y0, c.x0 + 4, c.y1);
+        }
+        GfxSetPixelRow(panes[0], c.x, c.y, values, c.n);
+        for (int i = 0; i < c.n; ++i)
+            GfxSetPixel(panes[1], c.x + i, c.y, values[i]);
+        EXPECT_EQ(row.window->pixels, one.window->pixels) << c.x << "," << c.y << " " << c.n;
+        const auto a = GfxTakeDrawnBoxes(row.window), b = GfxTakeDrawnBoxes(one.window);
+        ASSERT_EQ(a.size(), b.size()) << c.x << "," << c.y;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            EXPECT_TRUE(a[i].x0 == b[i].x0 && a[i].y0 == b[i].y0 && a[i].x1 == b[i].x1 &&
+                        a[i].y1 == b[i].y1);
+        for (GfxPane* p : panes)
+            GfxDestroyPane(p);
+    }
+}
+
 TEST(Gfx, LinesDrawBothEndsAndEllipsesAreSymmetric) {
     Surface s;
     GfxLine(s.pane, 1, 1, 6, 3, 5);
@@ -56,6 +97,43 @@ TEST(Gfx, LinesDrawBothEndsAndEllipsesAreSymmetric) {
     for (auto [x, y] : {std::pair{7, 4}, {1, 4}, {4, 6}, {4, 2}})
         EXPECT_EQ(GfxGetPixel(s.pane, x, y), 8);
     EXPECT_EQ(GfxGetPixel(s.pane, 4, 4), 0);
+}
+
+// A line is the same line wherever the pane cuts it: drawn whole, and
+// with one end or both cut off, it sets the same pixels inside the cut,
+// in every direction.
+TEST(Gfx, ALineCutByThePaneKeepsItsPixels) {
+    const struct Line {
+        int x0, y0, x1, y1;
+    } lines[] = {{2, 3, 27, 11},  {27, 11, 2, 3},  {4, 25, 9, 1},  {9, 1, 4, 25},
+                 {1, 14, 28, 14}, {15, 2, 15, 26}, {3, 3, 26, 26}, {26, 3, 3, 26}};
+    for (const Line& l : lines) {
+        GfxWindow* window = GfxCreateWindow(40, 30);
+        GfxWindow* cutWindow = GfxCreateWindow(40, 30);
+        GfxPane* whole = GfxCreatePane(window, 5, 2, 34, 29);
+        // Cut off the first and last few columns and rows of the line's box.
+        GfxPane* cut = GfxCreatePane(cutWindow, 5, 2, 34, 29);
+        GfxHoldDrawingTo(cut, 5 + std::min(l.x0, l.x1) + 2, 2 + std::min(l.y0, l.y1) + 2,
+                         5 + std::max(l.x0, l.x1) - 1, 2 + std::max(l.y0, l.y1) - 3);
+        GfxLine(whole, l.x0, l.y0, l.x1, l.y1, 6);
+        GfxLine(cut, l.x0, l.y0, l.x1, l.y1, 6);
+        int drawn = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const std::size_t at = std::size_t(y) * 40 + std::size_t(x);
+                const bool inside =
+                    x >= cut->heldX0 && x <= cut->heldX1 && y >= cut->heldY0 && y <= cut->heldY1;
+                drawn += window->pixels[at] == 6;
+                ASSERT_EQ(cutWindow->pixels[at], inside ? window->pixels[at] : 0)
+                    << l.x0 << "," << l.y0 << " to " << l.x1 << "," << l.y1 << " at " << x << ","
+                    << y;
+            }
+        EXPECT_EQ(drawn, std::max(std::abs(l.x1 - l.x0), std::abs(l.y1 - l.y0)) + 1);
+        GfxDestroyPane(whole);
+        GfxDestroyPane(cut);
+        GfxDestroyWindow(window);
+        GfxDestroyWindow(cutWindow);
+    }
 }
 
 TEST(Gfx, KeyedCopySkipsTheKeyForTheTargetsSize) {

@@ -59,6 +59,13 @@ struct Drawings {
             {"a fill", [](const GfxPane* p) { GfxFill(p, 5); }},
             {"a pixel", [](const GfxPane* p) { GfxSetPixel(p, 30, 17, 6); }},
             {"a line off both edges", [](const GfxPane* p) { GfxLine(p, -40, 3, 80, 41, 7); }},
+            {"a line inside", [](const GfxPane* p) { GfxLine(p, 60, 2, 3, 40, 7); }},
+            {"a steep line inside", [](const GfxPane* p) { GfxLine(p, 5, 45, 20, 1, 7); }},
+            {"a pixel row",
+             [](const GfxPane* p) {
+                 const uint8_t row[40] = {9, 9, 9};
+                 GfxSetPixelRow(p, 14, 33, row, 40);
+             }},
             {"an ellipse", [](const GfxPane* p) { GfxEllipse(p, 20, 20, 18, 9, 8); }},
             {"a copy", [this](const GfxPane* p) { GfxCopy(otherPane, 3, 4, p, 12, 30, -1); }},
             {"a keyed copy", [this](const GfxPane* p) { GfxCopy(otherPane, 0, 0, p, -6, 40, 0); }},

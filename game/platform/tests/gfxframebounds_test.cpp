@@ -174,6 +174,50 @@ TEST(GfxFrameBounds, ACutDrawShowsWhatTheWholeDrawShows) {
             }
 }
 
+// A scaled picture is drawn by its spans of drawn pixels: it shows what
+// drawing it pixel by pixel shows, plain, through a colour table (one that
+// makes a colour transparent too) and as a shadow, wherever the pane cuts
+// it and whatever holes it has.
+TEST(GfxFrameBounds, APictureDrawnByItsSpansShowsWhatItsPixelsShow) {
+    const int fw = 37, fh = 21;
+    std::vector<uint8_t> px(std::size_t(fw) * fh);
+    for (std::size_t i = 0; i < px.size(); ++i)
+        px[i] = i % 11 == 4 || i % 17 < 3 || i / fw == 9 ? 255 : uint8_t(10 + i % 200);
+    const auto bytes = PlacedArchive(45, 30, 3, 4, px, fw, fh, false);
+    const GfxShape shape{bytes.data(), bytes.size()};
+    uint8_t shifted[256], dark[256];
+    for (int i = 0; i < 256; ++i) {
+        shifted[i] = uint8_t(i % 7 == 0 ? 255 : (i + 3) % 255);
+        dark[i] = uint8_t(i / 2);
+    }
+    Window spans(90, 70, 10, 8, 79, 61), pixels(90, 70, 10, 8, 79, 61);
+    for (int32_t angle : {0, 450, 1337})
+        for (int32_t scale : {65536, 98304, -40000}) {
+            GfxImage image;
+            ASSERT_TRUE(GfxScaleFrame(shape, 0, angle, scale, scale, image));
+            ASSERT_FALSE(image.rowSpans.empty());
+            GfxImage plain = image;
+            plain.rowSpans.clear();
+            plain.spans.clear();
+            for (const uint8_t* table :
+                 std::initializer_list<const uint8_t*>{nullptr, shifted, dark})
+                for (auto [x, y] : {std::pair{20, 15}, {-30, -12}, {50, 40}, {-5, 30}, {60, -20}}) {
+                    for (Window* w : {&spans, &pixels})
+                        for (std::size_t i = 0; i < w->window->pixels.size(); ++i)
+                            w->window->pixels[i] = uint8_t(i * 13 % 251);
+                    GfxSetShadeTable(table == dark ? dark : nullptr);
+                    GfxDrawImage(spans.pane, image, x, y, table);
+                    GfxDrawImage(pixels.pane, plain, x, y, table);
+                    GfxSetShadeTable(nullptr);
+                    ASSERT_EQ(spans.window->pixels, pixels.window->pixels)
+                        << "angle " << angle << " scale " << scale << " at " << x << "," << y
+                        << (table == dark ? " shadow"
+                            : table       ? " table"
+                                          : "");
+                }
+        }
+}
+
 // Scaled draws share their working pixels: a draw after a larger frame's
 // (solid, of another colour) shows exactly what it shows alone, its
 // transparent pixels included, turned or not.
