@@ -195,13 +195,9 @@ void SetUpBattle() {
     gHomeNation[1] = gScenario.nation[1];
     gAlliedBuy = 0;
     SetSideAlignment();
-    DecideMapSides();
-    const uint8_t visibility = gScenario.visibility;
-    SetBattleConditions();
-    gScenario.visibility = visibility;
-    SetAirSupport();
+    DecideBattleConditions();
     gScenario.gameLength = uint8_t(gRun.length);
-    gScenario.wind = uint8_t(Random(6));
+    RollBattleWind();
     for (UnitRecord& unit : gUnit) {
         unit.destX = 255;
         unit.destY = 255;

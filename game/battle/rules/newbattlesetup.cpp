@@ -69,7 +69,7 @@ void BeginNewBattle() {
     gInterruptFlag = 0;
 }
 
-void SetNewBattleConditions() {
+void DecideBattleConditions() {
     DecideMapSides();
     // The battle conditions roll a visibility of their own; the one chosen
     // on the set-up stands.
@@ -77,7 +77,10 @@ void SetNewBattleConditions() {
     SetBattleConditions();
     gScenario.visibility = visibility;
     SetAirSupport();
+}
 
+void SetNewBattleConditions() {
+    DecideBattleConditions();
     gScenario.gameLength = uint8_t(gScenario.gameLength + BattleLengthBonus(gScenario.location));
     RollBattleWind();
     ClearSightAndDestinations();

@@ -15,6 +15,10 @@ void BeginNewBattle();
 // length's bonus for the location, the wind, and no sight line or unit
 // heading anywhere.
 void SetNewBattleConditions();
+// The first part of it, which the headless battle shares: the sides' map
+// edges, the battle's conditions keeping the visibility already chosen,
+// and the air support.
+void DecideBattleConditions();
 // The stored map loaded for the new battle takes the objectives placed on
 // it; it is no prepared scenario.
 void PlaceObjectivesOnStoredMap();
