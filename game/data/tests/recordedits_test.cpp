@@ -150,10 +150,10 @@ TEST_F(RecordEdits, AnObjectivesWorthStepsByFiveWithinItsBounds) {
 
 TEST_F(RecordEdits, AnObjectivesFlagGoesWhereTheObjectiveGoes) {
     MoveObjective(6, 5, 4);
-    EXPECT_EQ(gScenario.objectiveX[6], 5);
-    EXPECT_EQ(gScenario.objectiveY[6], 4);
-    EXPECT_EQ(gLoc[kObjectiveFlagBase + 6].x, 5);
-    EXPECT_EQ(gLoc[kObjectiveFlagBase + 6].y, 4);
+    EXPECT_EQ(int(gScenario.objectiveX[6]), 5);
+    EXPECT_EQ(int(gScenario.objectiveY[6]), 4);
+    EXPECT_EQ(int(gLoc[kObjectiveFlagBase + 6].x), 5);
+    EXPECT_EQ(int(gLoc[kObjectiveFlagBase + 6].y), 4);
 
     // Clear all: every objective on the cleared hex, every flag parked on
     // the corner hex, worth and owner kept.
@@ -161,21 +161,21 @@ TEST_F(RecordEdits, AnObjectivesFlagGoesWhereTheObjectiveGoes) {
     SetAllObjectiveOwners(1);
     ClearAllObjectives();
     for (int i = 0; i < kObjectiveCount; ++i) {
-        EXPECT_EQ(gScenario.objectiveX[i], kClearedObjectiveHex) << i;
-        EXPECT_EQ(gScenario.objectiveY[i], kClearedObjectiveHex) << i;
-        EXPECT_EQ(gScenario.objectiveValue[i], 60) << i;
-        EXPECT_EQ(gScenario.objectiveOwner[i], 1) << i;
-        EXPECT_EQ(gLoc[kObjectiveFlagBase + i].x, 0) << i;
-        EXPECT_EQ(gLoc[kObjectiveFlagBase + i].y, 0) << i;
+        EXPECT_EQ(int(gScenario.objectiveX[i]), kClearedObjectiveHex) << i;
+        EXPECT_EQ(int(gScenario.objectiveY[i]), kClearedObjectiveHex) << i;
+        EXPECT_EQ(int(gScenario.objectiveValue[i]), 60) << i;
+        EXPECT_EQ(int(gScenario.objectiveOwner[i]), 1) << i;
+        EXPECT_EQ(int(gLoc[kObjectiveFlagBase + i].x), 0) << i;
+        EXPECT_EQ(int(gLoc[kObjectiveFlagBase + i].y), 0) << i;
     }
     // A new map's objectives are dropped: worthless and nobody's.
     MoveObjective(6, 5, 4);
     DropAllObjectives();
     for (int i = 0; i < kObjectiveCount; ++i) {
-        EXPECT_GE(gScenario.objectiveX[i], kMapMaxX) << i;
-        EXPECT_EQ(gScenario.objectiveValue[i], 0) << i;
-        EXPECT_EQ(gScenario.objectiveOwner[i], 2) << i;
-        EXPECT_EQ(gLoc[kObjectiveFlagBase + i].x, 0) << i;
+        EXPECT_GE(int(gScenario.objectiveX[i]), kMapMaxX) << i;
+        EXPECT_EQ(int(gScenario.objectiveValue[i]), 0) << i;
+        EXPECT_EQ(int(gScenario.objectiveOwner[i]), 2) << i;
+        EXPECT_EQ(int(gLoc[kObjectiveFlagBase + i].x), 0) << i;
     }
 }
 
