@@ -1,4 +1,5 @@
 #include "gameservices.h"
+#include "ruleservices.h"
 
 #include "ai/screens/hotkeyscreens.h"
 #include "battle/screens/mapbattleview.h"

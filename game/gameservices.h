@@ -15,8 +15,3 @@ BattleResultShow GameBattleResultShow();
 // screenlessservices.cpp in place of gameservices.cpp: the same calls,
 // with the rules' services alone and no report screen.
 void InstallGameServices();
-
-// Game initialisation and the release of its resources into the program
-// entry, the turn recorder, and the notices and nation names of the game
-// files: what a game needs with or without its screens.
-void InstallRulesServices();

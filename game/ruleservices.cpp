@@ -1,4 +1,4 @@
-#include "gameservices.h"
+#include "ruleservices.h"
 
 #include "battle/rules/turnrecorder.h"
 #include "data/nations.h"
