@@ -3,10 +3,12 @@
 #include <cstring>
 
 #include "data/leader.h"
+#include "data/rules/unitedits.h"
 #include "data/unitrecord.h"
 
 namespace {
 
+// A leader's name: its first 15 bytes (the 16th is kept).
 constexpr size_t kNameBytes = 15;
 
 void WriteName(char* name, const char* text) {
@@ -17,7 +19,7 @@ void WriteName(char* name, const char* text) {
 } // namespace
 
 void RenameUnit(int unit, const char* text) {
-    WriteName(gUnit[unit].name, text);
+    SetUnitName(int16_t(unit), text);
 }
 
 void RenameLeader(int unit, const char* text) {
