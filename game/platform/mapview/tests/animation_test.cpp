@@ -222,4 +222,27 @@ TEST_F(Animations, AShotAndItsBurstMatchTheirGoldenPictures) {
     zrtest::ExpectGolden(pictures[1], "anim_shot_burst.png");
 }
 
+// Shots read their sprite once and keep it: a shot after a shot draws the
+// same pictures from it and takes nothing more from the pool.
+TEST_F(Animations, AShotAfterAShotDrawsTheSamePicturesFromTheKeptSprite) {
+    CentreMapOn(18, 14, 0, 0);
+    RedrawMap(1, 0);
+    static std::vector<zr::IndexedImage> pictures;
+    pictures.clear();
+    gAnimationFrameHook = [](uint32_t frame) {
+        if (frame == 4) pictures.push_back(zrtest::BackBufferPicture(0, 18, 534, 438));
+    };
+    int32_t pool[2] = {};
+    for (int32_t& free : pool) {
+        SetViewRandomSeed(7);
+        ASSERT_EQ(StartShotAnimation(15, 13, 20, 13, 1, 1574, -1, nullptr, nullptr), 2);
+        RunAnimations(0);
+        free = PoolFreeTotal();
+    }
+    EXPECT_EQ(pool[1], pool[0]);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[1].pixels, pictures[0].pixels);
+    zrtest::ExpectGolden(pictures[1], "anim_shot_in_flight.png");
+}
+
 } // namespace
