@@ -60,6 +60,11 @@ ScaledFrames& ActorFrames() {
     return gActorFrames;
 }
 
+// Each actor's sprite as found when it started: the block it draws from
+// stays in memory while the actor lives (a pinned effect archive or a kept
+// file), so the frames need not look the block up in the pool again.
+GfxShape gActorSprite[kAnimationActors];
+
 // Effect archives pinned for bursts that play later (explosions started
 // without waiting): they stay in memory until the animations have run.
 int16_t gHeldArchives[kAnimationActors];
@@ -211,8 +216,8 @@ void DrawActors(const GfxPane* mapPane) {
         if (a.frame >= kEndFrame || a.frame < 0) continue;
         const GfxPane* pane = a.pane >= 0 && a.pane < kPaneCount ? gPaneTable[a.pane] : nullptr;
         if (!pane || !gScreenWorkBuffer) continue;
-        const GfxImage* image =
-            ActorFrames().Get(ShapeOfBlock(a.shape), a.frame, a.angle, a.xScale, a.yScale);
+        const GfxImage* image = ActorFrames().Get(gActorSprite[gDrawOrder[i].actor], a.frame,
+                                                  a.angle, a.xScale, a.yScale);
         if (!image) continue;
         // The frame is centred on the draw point.
         const int x = a.drawX - image->boxWidth / 2, y = a.drawY - image->boxHeight / 2;
@@ -328,6 +333,7 @@ int StartAnimation(int pane, int x, int y, int animNumber, AnimationStep* script
     a.pane = pane;
     a.active = 1;
     a.shape = shape;
+    gActorSprite[actor] = ShapeOfBlock(shape);
     a.scriptOwned = 0;
     ++gActiveActors;
     InsertTimeline(startDelay, actor);
@@ -371,6 +377,7 @@ void EndAnimation(int actor) {
     AnimationActor& a = gActor[actor];
     if (a.scriptOwned && a.script) PoolFree(a.script);
     a.shape = nullptr;
+    gActorSprite[actor] = {};
     a.script = nullptr;
     a.scriptOwned = 0;
     a.active = 0;
