@@ -19,39 +19,33 @@ constexpr std::size_t kBlockBytes = std::size_t(kBlockSize) * kBlockSize;
 // 160 x 200 map.
 constexpr std::size_t kMostBlocks = 512;
 
-// Everything the ground passes read of a hex.
-#pragma pack(push, 1)
-struct HexGround {
-    int16_t terrain, river, road, paved, field, terId;
-    uint32_t flags;
-    uint8_t mark;
-    HexEdge edge;
+// A column of the block's hexes, whose table indices follow each other.
+struct HexRun {
+    int first, count;
 };
-#pragma pack(pop)
-
-HexGround GroundOf(int index) {
-    HexGround g;
-    g.terrain = gTerrain[index];
-    g.river = gRiver[index];
-    g.road = gRoad[index];
-    g.paved = gPaved[index];
-    g.field = gField[index];
-    g.terId = gTerId[index];
-    g.flags = gBlock[index].flags;
-    g.mark = gBlock[index].mark;
-    g.edge = gEdge[index];
-    return g;
-}
 
 struct Block {
     int column = 0, row = 0; // its place, in blocks from map pixel (0, 0)
     std::vector<GroundHex> hexes;
-    std::vector<HexGround> ground;                 // as drawn, hex by hex
+    std::vector<HexRun> runs;
+    // What the ground passes read of its hexes, as drawn: the tile layers
+    // and terrain ids run by run, the edges, and the records' flags and
+    // highlight marks.
+    std::vector<int16_t> layers;
+    std::vector<HexEdge> edges;
+    std::vector<uint32_t> flags;
+    std::vector<uint8_t> marks;
     std::vector<std::pair<int, const void*>> sets; // the sets drawn from
     std::unique_ptr<GfxWindow> window;
     GfxPane pane;
     uint64_t used = 0;
+    // The boxes of map pixels each drawing changed, with its version, since
+    // version `knownFrom` (when the block was first drawn).
+    uint64_t knownFrom = 0;
+    std::vector<std::pair<uint64_t, MapPaneBox>> changes;
 };
+
+constexpr std::size_t kMostChanges = 32;
 
 struct KeptGround {
     bool known = false;
@@ -60,6 +54,10 @@ struct KeptGround {
     uint64_t uses = 0;
 };
 KeptGround gKept;
+uint64_t gVersion = 0; // counts the drawings of blocks
+
+const int16_t* const kLayers[] = {gTerrain, gRiver, gRoad, gPaved, gField, gTerId};
+constexpr std::size_t kLayerCount = std::size(kLayers);
 
 int FloorDiv(int a, int b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -68,30 +66,66 @@ int FloorDiv(int a, int b) {
 // The hexes whose tiles may reach into the block, columns outer as the view
 // draws them: a tile is drawn right and down from its hex's corner (a
 // shadow a few pixels left), and no tile is wider or higher than three
-// hexes.
+// hexes. Each column's hexes run on unbroken: one more whose tiles miss the
+// block draws nothing in it.
 void ListBlockHexes(const GroundState& s, Block& b) {
     const int x0 = b.column * kBlockSize, y0 = b.row * kBlockSize;
     const int x1 = x0 + kBlockSize - 1, y1 = y0 + kBlockSize - 1;
     const int reachX = 3 * s.columnStep + s.oddRowShift, reachY = 3 * s.rowStep + 16;
     const int firstX = std::max(0, FloorDiv(x0 - reachX, s.columnStep));
-    const int lastX = std::min(s.maxX - 1, FloorDiv(x1 + 4, s.columnStep));
+    const int lastX = std::min({s.maxX, int(kMapMaxX)}) - 1;
+    const int lastY = std::min({s.maxY, int(kMapMaxY)}) - 1;
     const int firstY = std::max(0, FloorDiv(y0 - reachY, s.rowStep));
-    const int lastY = std::min(s.maxY - 1, FloorDiv(y1, s.rowStep));
+    const int endX = std::min(lastX, FloorDiv(x1 + 4, s.columnStep));
+    const int endY = std::min(lastY, FloorDiv(y1, s.rowStep));
     b.hexes.clear();
-    for (int x = firstX; x <= lastX; ++x)
-        for (int y = firstY; y <= lastY; ++y) {
-            if (!IsHexInTables(x, y)) continue;
+    b.runs.clear();
+    for (int x = firstX; x <= endX; ++x) {
+        if (firstY > endY) break;
+        b.runs.push_back({HexIndex(x, firstY), endY - firstY + 1});
+        for (int y = firstY; y <= endY; ++y) {
             const int mx = x * s.columnStep + (y % 2) * s.oddRowShift, my = y * s.rowStep;
-            if (mx > x1 + 4 || mx + reachX < x0 || my > y1 || my + reachY < y0) continue;
             b.hexes.push_back({mx - x0, my - y0, HexIndex(x, y)});
         }
+    }
 }
 
-void DrawBlock(Block& b, const GroundPainter& painter) {
-    b.ground.resize(b.hexes.size());
-    for (std::size_t i = 0; i < b.hexes.size(); ++i)
-        b.ground[i] = GroundOf(b.hexes[i].index);
-    painter.draw(&b.pane, b.hexes);
+// Copies what the ground passes read of the block's hexes.
+void NoteGround(Block& b) {
+    b.layers.clear();
+    b.edges.clear();
+    b.flags.clear();
+    b.marks.clear();
+    for (const HexRun& r : b.runs) {
+        for (const int16_t* layer : kLayers)
+            b.layers.insert(b.layers.end(), layer + r.first, layer + r.first + r.count);
+        b.edges.insert(b.edges.end(), gEdge + r.first, gEdge + r.first + r.count);
+        for (int i = r.first; i < r.first + r.count; ++i) {
+            b.flags.push_back(gBlock[i].flags);
+            b.marks.push_back(gBlock[i].mark);
+        }
+    }
+}
+
+bool GroundUnchanged(const Block& b) {
+    const int16_t* layers = b.layers.data();
+    const HexEdge* edges = b.edges.data();
+    std::size_t hex = 0;
+    for (const HexRun& r : b.runs) {
+        const std::size_t n = std::size_t(r.count);
+        for (const int16_t* layer : kLayers) {
+            if (std::memcmp(layers, layer + r.first, n * sizeof(int16_t)) != 0) return false;
+            layers += n;
+        }
+        if (std::memcmp(edges, gEdge + r.first, n * sizeof(HexEdge)) != 0) return false;
+        edges += n;
+        for (int i = r.first; i < r.first + r.count; ++i, ++hex)
+            if (gBlock[i].flags != b.flags[hex] || gBlock[i].mark != b.marks[hex]) return false;
+    }
+    return true;
+}
+
+void NoteSets(Block& b, const GroundPainter& painter) {
     b.sets.clear();
     const auto note = [&](int v) {
         if (v < 0) return;
@@ -100,22 +134,60 @@ void DrawBlock(Block& b, const GroundPainter& painter) {
                          [&](const auto& s) { return s.first == set; }))
             b.sets.push_back({set, painter.setData(set)});
     };
-    for (const HexGround& g : b.ground) {
-        for (int v : {g.terrain, g.river, g.road, g.paved, g.field})
-            note(v);
-        for (int i = 0; i < g.edge.count && i < 6; ++i)
-            note(g.edge.tile[i]);
+    // The terrain ids (the last layer) name no tiles.
+    std::size_t at = 0;
+    for (const HexRun& r : b.runs) {
+        for (std::size_t l = 0; l < kLayerCount; ++l)
+            for (int i = 0; i < r.count; ++i, ++at)
+                if (l + 1 < kLayerCount) note(b.layers[at]);
     }
+    for (const HexEdge& e : b.edges)
+        for (int i = 0; i < e.count && i < 6; ++i)
+            note(e.tile[i]);
+}
+
+// Draws the block; one drawn before notes the box of the pixels that
+// changed, with the drawing's version.
+void DrawBlock(Block& b, const GroundPainter& painter, bool fresh) {
+    static std::vector<uint8_t> before;
+    if (!fresh) before = b.window->pixels;
+    NoteGround(b);
+    painter.draw(&b.pane, b.hexes);
+    NoteSets(b, painter);
+    const uint64_t version = ++gVersion;
     ++gKeptGroundCounts.drawn;
+    if (fresh) {
+        b.knownFrom = version;
+        b.changes.clear();
+        return;
+    }
+    MapPaneBox box{kBlockSize, kBlockSize, -1, -1};
+    for (int y = 0; y < kBlockSize; ++y) {
+        const uint8_t* now = b.window->pixels.data() + std::size_t(y) * kBlockSize;
+        const uint8_t* was = before.data() + std::size_t(y) * kBlockSize;
+        if (std::memcmp(now, was, kBlockSize) == 0) continue;
+        int left = 0, right = kBlockSize - 1;
+        while (now[left] == was[left])
+            ++left;
+        while (now[right] == was[right])
+            --right;
+        box = {std::min(box.x0, left), std::min(box.y0, y), std::max(box.x1, right), y};
+    }
+    if (box.x0 > box.x1) return;
+    const int x0 = b.column * kBlockSize, y0 = b.row * kBlockSize;
+    if (b.changes.size() >= kMostChanges) {
+        // The oldest change is forgotten: what was shown before it is no
+        // longer known.
+        b.knownFrom = b.changes.front().first;
+        b.changes.erase(b.changes.begin());
+    }
+    b.changes.push_back({version, {box.x0 + x0, box.y0 + y0, box.x1 + x0, box.y1 + y0}});
 }
 
 bool UpToDate(const Block& b, const GroundPainter& painter) {
-    for (std::size_t i = 0; i < b.hexes.size(); ++i) {
-        const HexGround now = GroundOf(b.hexes[i].index);
-        if (std::memcmp(&now, &b.ground[i], sizeof now) != 0) return false;
-    }
-    return std::all_of(b.sets.begin(), b.sets.end(),
-                       [&](const auto& s) { return painter.setData(s.first) == s.second; });
+    return GroundUnchanged(b) && std::all_of(b.sets.begin(), b.sets.end(), [&](const auto& s) {
+               return painter.setData(s.first) == s.second;
+           });
 }
 
 Block* FindBlock(int column, int row) {
@@ -168,8 +240,10 @@ bool PrepareKeptGround(const GroundState& state, int x0, int y0, int x1, int y1,
                     b->column = column;
                     b->row = row;
                     ListBlockHexes(state, *b);
+                    DrawBlock(*b, painter, true);
+                } else {
+                    DrawBlock(*b, painter, false);
                 }
-                DrawBlock(*b, painter);
             }
             b->used = use;
         }
@@ -197,6 +271,30 @@ void CopyKeptGround(GfxWindow* window, int x0, int y0, int x1, int y1, int mapX,
                             std::size_t(right - left + 1));
         }
     GfxMarkDrawn(window, x0, y0, x1, y1);
+}
+
+uint64_t KeptGroundVersion() {
+    return gVersion;
+}
+
+void KeptGroundChangesSince(uint64_t version, int x0, int y0, int x1, int y1,
+                            std::vector<MapPaneBox>* boxes) {
+    const int c0 = FloorDiv(x0, kBlockSize), c1 = FloorDiv(x1, kBlockSize);
+    const int r0 = FloorDiv(y0, kBlockSize), r1 = FloorDiv(y1, kBlockSize);
+    for (int column = c0; column <= c1; ++column)
+        for (int row = r0; row <= r1; ++row) {
+            const Block* b = FindBlock(column, row);
+            if (!b || b->knownFrom > version) {
+                // Drawn anew since: all of it may show otherwise.
+                const int bx = column * kBlockSize, by = row * kBlockSize;
+                boxes->push_back({std::max(bx, x0), std::max(by, y0),
+                                  std::min(bx + kBlockSize - 1, x1),
+                                  std::min(by + kBlockSize - 1, y1)});
+                continue;
+            }
+            for (const auto& [at, box] : b->changes)
+                if (at > version) boxes->push_back(box);
+        }
 }
 
 void ForgetKeptGround() {

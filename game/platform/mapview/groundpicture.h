@@ -12,6 +12,7 @@
 #pragma once
 
 #include "platform/gfx.h"
+#include "platform/mapview/mapdrawlog.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -56,6 +57,13 @@ bool PrepareKeptGround(const GroundState& state, int x0, int y0, int x1, int y1,
 // inside the window), the window's pixel (0, 0) lying on map pixel
 // (mapX, mapY); the area must have been prepared.
 void CopyKeptGround(GfxWindow* window, int x0, int y0, int x1, int y1, int mapX, int mapY);
+// The version of the kept ground: it grows with every block drawn.
+uint64_t KeptGroundVersion();
+// Adds to `boxes` the boxes of map pixels inside x0..x1 by y0..y1 whose
+// kept ground may have changed since version `version` (all of a block
+// drawn anew since, or whose changes are no longer known).
+void KeptGroundChangesSince(uint64_t version, int x0, int y0, int x1, int y1,
+                            std::vector<MapPaneBox>* boxes);
 // Drops every kept block.
 void ForgetKeptGround();
 // Whether ZR_MAP_CHECK=1 asks for both ways of drawing the ground.

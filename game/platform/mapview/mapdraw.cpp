@@ -433,6 +433,10 @@ struct ShownMap {
     bool known = false;
     WholeViewState view;
     MapLog log;
+    // Whether its ground came from the kept ground (and so is not in the
+    // log), and the kept ground's version then.
+    bool groundKept = false;
+    uint64_t ground = 0;
 };
 ShownMap gShown;
 
@@ -442,6 +446,8 @@ ShownMap gShown;
 struct KeptView {
     WholeViewState view;
     MapLog log;
+    bool groundKept = false;
+    uint64_t ground = 0;
     std::vector<uint8_t> pixels; // the pane's rows, cut to its window
     uint64_t used = 0;
 };
@@ -485,6 +491,8 @@ void KeepView(const GfxPane* pane) {
     }
     slot->view = gShown.view;
     slot->log = gShown.log;
+    slot->groundKept = gShown.groundKept;
+    slot->ground = gShown.ground;
     slot->used = ++gViewUses;
     CopyPaneRows(pane, slot->pixels, false);
 }
@@ -498,6 +506,8 @@ bool TakeKeptView(const GfxPane* pane, const WholeViewState& view) {
     gShown.known = true;
     gShown.view = view;
     gShown.log = slot->log;
+    gShown.groundKept = slot->groundKept;
+    gShown.ground = slot->ground;
     GfxTakeWatchedBoxes(pane->window);
     return true;
 }
@@ -691,35 +701,31 @@ void CheckKeptGround(const GfxPane* pane, const std::vector<uint8_t>& kept, int3
 }
 
 // The ground of the pane (or of its held part), from the kept ground when
-// it is there, logged as drawn.
+// it is there. The kept ground's pictures are not logged: its versions tell
+// what changed (ChangedParts).
 void PutGround(const GfxPane* pane) {
+    if (!gGroundKept) {
+        DrawGroundPasses(pane);
+        return;
+    }
     int32_t x0, y0, x1, y1;
-    if (!gGroundKept || MapLogModeNow() == MapLogMode::kMeasure ||
-        !GfxClipRect(pane, x0, y0, x1, y1)) {
-        DrawGroundPasses(pane);
-        return;
-    }
-    const int cornerX = gGroundCornerX, cornerY = gGroundCornerY;
-    CopyKeptGround(pane->window, x0, y0, x1, y1, cornerX - pane->x0, cornerY - pane->y0);
-    if (KeptGroundChecked()) {
-        std::vector<uint8_t> kept;
-        for (int32_t y = y0; y <= y1; ++y) {
-            const uint8_t* row =
-                pane->window->pixels.data() + std::size_t(y) * std::size_t(pane->window->width);
-            kept.insert(kept.end(), row + x0, row + x1 + 1);
+    if (MapLogModeNow() != MapLogMode::kMeasure && GfxClipRect(pane, x0, y0, x1, y1)) {
+        const int cornerX = gGroundCornerX, cornerY = gGroundCornerY;
+        CopyKeptGround(pane->window, x0, y0, x1, y1, cornerX - pane->x0, cornerY - pane->y0);
+        if (KeptGroundChecked()) {
+            std::vector<uint8_t> kept;
+            for (int32_t y = y0; y <= y1; ++y) {
+                const uint8_t* row =
+                    pane->window->pixels.data() + std::size_t(y) * std::size_t(pane->window->width);
+                kept.insert(kept.end(), row + x0, row + x1 + 1);
+            }
+            const MapLogPaused paused;
+            DrawGroundPasses(pane);
+            CheckKeptGround(pane, kept, x0, y0, x1, y1, cornerX, cornerY);
         }
-        DrawGroundPasses(pane);
-        CheckKeptGround(pane, kept, x0, y0, x1, y1, cornerX, cornerY);
-        return;
     }
-    // The pictures are logged as they would be drawn, and left where they
-    // lie; drawing only the pane's parts, nothing is logged.
-    if (MapLogModeNow() == MapLogMode::kLog) {
-        const MapLogUndrawn undrawn;
-        DrawGroundPasses(pane);
-    } else {
-        GfxSelectTable(ShadowTable());
-    }
+    // The passes end with the shadow table selected.
+    GfxSelectTable(ShadowTable());
 }
 
 // Every pass of the map, in order.
@@ -747,6 +753,8 @@ void KeepShownMap(const WholeViewState& view) {
     gShown.known = true;
     gShown.view = view;
     gShown.log = TakeMapLog();
+    gShown.groundKept = gGroundKept;
+    gShown.ground = KeptGroundVersion();
     StartMapLog(MapLogMode::kOff);
     GfxWindow* window = MapPane()->window;
     if (window->watchedTiles.empty()) GfxWatchDrawnParts(window);
@@ -768,14 +776,25 @@ bool ChangedParts(const GfxPane* pane, const WholeViewState& view, std::vector<M
     constexpr std::size_t kMostChanges = 400, kMostParts = 6;
     constexpr int kGap = 24;
     if (pane->window->watchedTiles.empty()) return false;
-    std::vector<MapPaneBox> changed, exposed;
+    std::vector<MapPaneBox> changed, exposed, groundChanges;
     if ((!gShown.known || !(gShown.view == view)) && !TakeKeptView(pane, view)) {
         if (!TakeScrolledView(pane, view, &changed, &exposed)) return false;
         *scrolled = true;
     }
+    // A log with the ground's pictures and one without tell nothing apart.
+    if (gShown.groundKept != gGroundKept) return false;
+    if (gGroundKept) {
+        const int width = pane->x1 - pane->x0 + 1, height = pane->y1 - pane->y0 + 1;
+        KeptGroundChangesSince(gShown.ground, CornerX(view), CornerY(view),
+                               CornerX(view) + width - 1, CornerY(view) + height - 1,
+                               &groundChanges);
+    }
     StartMapLog(MapLogMode::kMeasure);
     DrawMapPasses(pane, view.side);
     StartMapLog(MapLogMode::kOff);
+    for (const MapPaneBox& b : groundChanges)
+        changed.push_back({b.x0 - CornerX(view), b.y0 - CornerY(view), b.x1 - CornerX(view),
+                           b.y1 - CornerY(view)});
     // The logs' boxes lie on the map; the view's corner puts them on the pane.
     for (const MapPaneBox& b : MapLogChanges(*gShown.log, MapLogNow()))
         changed.push_back({b.x0 - CornerX(view), b.y0 - CornerY(view), b.x1 - CornerX(view),
@@ -822,7 +841,15 @@ void CheckAgainstWholeMap(const GfxPane* pane, int side) {
         for (int32_t x = x0; x <= x1; ++x) {
             const std::size_t at =
                 std::size_t(y) * std::size_t(pane->window->width) + std::size_t(x);
-            if (parts[at] != pane->window->pixels[at]) ++gMapRedrawCheck.pixelsOtherwise;
+            if (parts[at] == pane->window->pixels[at]) continue;
+            ++gMapRedrawCheck.pixelsOtherwise;
+            if (KeptGroundChecked()) {
+                std::fprintf(stderr,
+                             "map drawn in parts differs at pane pixel (%d, %d): parts %d, "
+                             "whole %d\n",
+                             x - pane->x0, y - pane->y0, parts[at], pane->window->pixels[at]);
+                std::abort();
+            }
         }
 }
 
@@ -852,7 +879,7 @@ void Redraw(int present, int side, bool changedOnly) {
         KeepShownMap(view);
         ++gMapRedrawCounts.parts;
         if (scrolled) ++gMapRedrawCounts.scrolled;
-        if (gMapRedrawCheck.on) CheckAgainstWholeMap(pane, side);
+        if (gMapRedrawCheck.on || KeptGroundChecked()) CheckAgainstWholeMap(pane, side);
     } else {
         DrawWholeMap(pane, side);
         ++gMapRedrawCounts.whole;

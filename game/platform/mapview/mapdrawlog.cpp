@@ -9,7 +9,6 @@ namespace {
 MapLogMode gMode = MapLogMode::kOff;
 std::vector<MapLogEntry> gLog;
 uint64_t gItem = 0;
-bool gUndrawn = false;
 int gCornerX = 0, gCornerY = 0;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
@@ -47,22 +46,12 @@ MapLogMode MapLogModeNow() {
     return gMode;
 }
 
-MapLogUndrawn::MapLogUndrawn() : before_(gUndrawn) {
-    gUndrawn = true;
-}
-
-MapLogUndrawn::~MapLogUndrawn() {
-    gUndrawn = before_;
-}
-
-MapLogPaused::MapLogPaused() : mode_(gMode), undrawn_(gUndrawn) {
+MapLogPaused::MapLogPaused() : mode_(gMode) {
     gMode = MapLogMode::kOff;
-    gUndrawn = false;
 }
 
 MapLogPaused::~MapLogPaused() {
     gMode = mode_;
-    gUndrawn = undrawn_;
 }
 
 void SetMapLogCorner(int x, int y) {
@@ -75,7 +64,7 @@ uint64_t MapLogPoint(int x, int y) {
 }
 
 bool LogMapPicture(std::initializer_list<uint64_t> key, const MapPaneBox& box) {
-    if (gMode == MapLogMode::kOff) return gUndrawn;
+    if (gMode == MapLogMode::kOff) return false;
     uint64_t h = gItem;
     for (uint64_t v : key)
         h = Mix(h, v);
@@ -84,7 +73,7 @@ bool LogMapPicture(std::initializer_list<uint64_t> key, const MapPaneBox& box) {
     for (int v : {onMap.x0, onMap.y0, onMap.x1, onMap.y1})
         h = Mix(h, uint64_t(uint32_t(v)));
     gLog.push_back({h, onMap});
-    return gMode == MapLogMode::kMeasure || gUndrawn;
+    return gMode == MapLogMode::kMeasure;
 }
 
 MapLogItem::MapLogItem(int pass, int thing) : before_(gItem) {

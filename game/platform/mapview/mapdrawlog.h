@@ -27,18 +27,6 @@ enum class MapLogMode {
 // starts.
 void StartMapLog(MapLogMode mode);
 MapLogMode MapLogModeNow();
-// While it lives the pictures are logged as the mode says but never drawn:
-// the pane gets them otherwise (from the kept ground).
-class MapLogUndrawn {
-  public:
-    MapLogUndrawn();
-    ~MapLogUndrawn();
-    MapLogUndrawn(const MapLogUndrawn&) = delete;
-    MapLogUndrawn& operator=(const MapLogUndrawn&) = delete;
-
-  private:
-    bool before_;
-};
 // While it lives the pictures are drawn and not logged, the log kept as it
 // is (a picture drawn elsewhere than on the map pane).
 class MapLogPaused {
@@ -50,7 +38,6 @@ class MapLogPaused {
 
   private:
     MapLogMode mode_;
-    bool undrawn_;
 };
 // The map pixel of the pane's top-left corner in the view drawn next: what
 // LogMapPicture is given in pane pixels it logs in map pixels.
