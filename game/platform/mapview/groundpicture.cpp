@@ -10,6 +10,7 @@
 #include <memory>
 
 KeptGroundCounts gKeptGroundCounts;
+bool gKeptGroundOn = true;
 
 namespace {
 

@@ -64,6 +64,9 @@ uint64_t KeptGroundVersion();
 // drawn anew since, or whose changes are no longer known).
 void KeptGroundChangesSince(uint64_t version, int x0, int y0, int x1, int y1,
                             std::vector<MapPaneBox>* boxes);
+// While false the map's ground is drawn tile by tile, as a check of the
+// kept ground and for measuring it.
+extern bool gKeptGroundOn;
 // Drops every kept block.
 void ForgetKeptGround();
 // Whether ZR_MAP_CHECK=1 asks for both ways of drawing the ground.

@@ -677,7 +677,7 @@ void PrepareGround(const GfxPane* pane, int cornerX, int cornerY) {
     const int width = pane->x1 - pane->x0 + 1, height = pane->y1 - pane->y0 + 1;
     gGroundCornerX = cornerX;
     gGroundCornerY = cornerY;
-    gGroundKept = width > 0 && height > 0 &&
+    gGroundKept = gKeptGroundOn && width > 0 && height > 0 &&
                   PrepareKeptGround(GroundStateNow(), cornerX, cornerY, cornerX + width - 1,
                                     cornerY + height - 1, {DrawGroundBlock, GroundSetData});
 }
