@@ -390,13 +390,14 @@ void DrawMapTexts() {
 namespace {
 
 // Everything the redraw draws from that no logged picture stands for: the
-// view, the pane, the side and the colour tables.
+// view, the pane and the colour tables. The side drawn for is
+// none of it: it decides which units, labels and marks are drawn, each a
+// logged picture, while the ground is the same for both sides.
 struct WholeViewState {
     int32_t originX = 0, originY = 0, zoom = 0, zoomScale = 0, columns = 0, rows = 0;
     const GfxPane* pane = nullptr;
     const GfxWindow* window = nullptr;
     int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    int side = 0;
     int16_t grid = 0;
     const uint8_t* shade = nullptr;
     uint8_t shadow[256] = {}, mark[256] = {};
@@ -404,7 +405,7 @@ struct WholeViewState {
     bool operator==(const WholeViewState&) const = default;
 };
 
-WholeViewState ViewStateNow(const GfxPane* pane, int side) {
+WholeViewState ViewStateNow(const GfxPane* pane) {
     WholeViewState s;
     s.originX = gViewOriginX;
     s.originY = gViewOriginY;
@@ -418,7 +419,6 @@ WholeViewState ViewStateNow(const GfxPane* pane, int side) {
     s.y0 = pane->y0;
     s.x1 = pane->x1;
     s.y1 = pane->y1;
-    s.side = side;
     s.grid = gPref[kPrefHexGrid];
     s.shade = GfxShadeTable();
     std::copy_n(ShadowTable(), 256, s.shadow);
@@ -765,14 +765,14 @@ void KeepShownMap(const WholeViewState& view) {
 void DrawWholeMap(const GfxPane* pane, int side) {
     StartMapLog(MapLogMode::kLog);
     DrawMapPasses(pane, side);
-    KeepShownMap(ViewStateNow(pane, side));
+    KeepShownMap(ViewStateNow(pane));
 }
 
 // The parts of the pane to draw again: what the map shows otherwise than
 // the pane does, and what was drawn over the pane since; false when it is
-// not known (the view, side or tables changed) or it is most of the pane.
-bool ChangedParts(const GfxPane* pane, const WholeViewState& view, std::vector<MapPaneBox>* parts,
-                  bool* scrolled) {
+// not known (the view or the tables changed) or it is most of the pane.
+bool ChangedParts(const GfxPane* pane, const WholeViewState& view, int side,
+                  std::vector<MapPaneBox>* parts, bool* scrolled) {
     constexpr std::size_t kMostChanges = 400, kMostParts = 6;
     constexpr int kGap = 24;
     if (pane->window->watchedTiles.empty()) return false;
@@ -790,7 +790,7 @@ bool ChangedParts(const GfxPane* pane, const WholeViewState& view, std::vector<M
                                &groundChanges);
     }
     StartMapLog(MapLogMode::kMeasure);
-    DrawMapPasses(pane, view.side);
+    DrawMapPasses(pane, side);
     StartMapLog(MapLogMode::kOff);
     for (const MapPaneBox& b : groundChanges)
         changed.push_back({b.x0 - CornerX(view), b.y0 - CornerY(view), b.x1 - CornerX(view),
@@ -860,12 +860,12 @@ void Redraw(int present, int side, bool changedOnly) {
     const GfxPane* pane = MapPane();
     if (!pane) return;
     OpenRedraw();
-    const WholeViewState view = ViewStateNow(pane, side);
+    const WholeViewState view = ViewStateNow(pane);
     SetMapLogCorner(CornerX(view), CornerY(view));
     PrepareGround(pane, CornerX(view), CornerY(view));
     std::vector<MapPaneBox> parts;
     bool scrolled = false;
-    if (changedOnly && ChangedParts(pane, view, &parts, &scrolled)) {
+    if (changedOnly && ChangedParts(pane, view, side, &parts, &scrolled)) {
         // The log measured stays the log of the picture drawn part by part.
         // Held through the map pane only: a terrain set built meanwhile
         // borrows the back buffer through a pane of its own.
