@@ -8,6 +8,7 @@
 #include <cstring>
 #include <list>
 #include <memory>
+#include <unordered_map>
 
 KeptGroundCounts gKeptGroundCounts;
 bool gKeptGroundOn = true;
@@ -52,6 +53,7 @@ struct KeptGround {
     bool known = false;
     GroundState state;
     std::list<Block> blocks;
+    std::unordered_map<uint64_t, Block*> byPlace;
     uint64_t uses = 0;
 };
 KeptGround gKept;
@@ -66,13 +68,14 @@ int FloorDiv(int a, int b) {
 
 // The hexes whose tiles may reach into the block, columns outer as the view
 // draws them: a tile is drawn right and down from its hex's corner (a
-// shadow a few pixels left), and no tile is wider or higher than three
-// hexes. Each column's hexes run on unbroken: one more whose tiles miss the
-// block draws nothing in it.
+// shadow a few pixels left), and no tile is wider or higher than two
+// hexes. (The view draws the hexes up to one beyond its edges: a tile
+// reaching further would be cut there.) Each column's hexes run on unbroken: one more whose tiles
+// miss the block draws nothing in it.
 void ListBlockHexes(const GroundState& s, Block& b) {
     const int x0 = b.column * kBlockSize, y0 = b.row * kBlockSize;
     const int x1 = x0 + kBlockSize - 1, y1 = y0 + kBlockSize - 1;
-    const int reachX = 3 * s.columnStep + s.oddRowShift, reachY = 3 * s.rowStep + 16;
+    const int reachX = 2 * s.columnStep + s.oddRowShift, reachY = 2 * s.rowStep + 16;
     const int firstX = std::max(0, FloorDiv(x0 - reachX, s.columnStep));
     const int lastX = std::min({s.maxX, int(kMapMaxX)}) - 1;
     const int lastY = std::min({s.maxY, int(kMapMaxY)}) - 1;
@@ -191,10 +194,13 @@ bool UpToDate(const Block& b, const GroundPainter& painter) {
            });
 }
 
+uint64_t Place(int column, int row) {
+    return uint64_t(uint32_t(column)) << 32 | uint32_t(row);
+}
+
 Block* FindBlock(int column, int row) {
-    for (Block& b : gKept.blocks)
-        if (b.column == column && b.row == row) return &b;
-    return nullptr;
+    const auto found = gKept.byPlace.find(Place(column, row));
+    return found == gKept.byPlace.end() ? nullptr : found->second;
 }
 
 void CountBytes() {
@@ -208,6 +214,7 @@ bool PrepareKeptGround(const GroundState& state, int x0, int y0, int x1, int y1,
     if (state.columnStep <= 0 || state.rowStep <= 0) return false;
     if (!gKept.known || !(gKept.state == state)) {
         gKept.blocks.clear();
+        gKept.byPlace.clear();
         gKept.state = state;
         gKept.known = true;
     }
@@ -227,6 +234,7 @@ bool PrepareKeptGround(const GroundState& state, int x0, int y0, int x1, int y1,
                         auto oldest = std::min_element(
                             gKept.blocks.begin(), gKept.blocks.end(),
                             [](const Block& a, const Block& c) { return a.used < c.used; });
+                        gKept.byPlace.erase(Place(oldest->column, oldest->row));
                         gKept.blocks.splice(gKept.blocks.end(), gKept.blocks, oldest);
                     } else {
                         gKept.blocks.emplace_back();
@@ -240,6 +248,7 @@ bool PrepareKeptGround(const GroundState& state, int x0, int y0, int x1, int y1,
                     b = &gKept.blocks.back();
                     b->column = column;
                     b->row = row;
+                    gKept.byPlace[Place(column, row)] = b;
                     ListBlockHexes(state, *b);
                     DrawBlock(*b, painter, true);
                 } else {
