@@ -15,11 +15,11 @@ bool gKeptGroundOn = true;
 
 namespace {
 
-constexpr int kBlockSize = 256;
+constexpr int kBlockSize = 128;
 constexpr std::size_t kBlockBytes = std::size_t(kBlockSize) * kBlockSize;
 // At most 32 MB of blocks: at the full-size zoom that is most of a
 // 160 x 200 map.
-constexpr std::size_t kMostBlocks = 512;
+constexpr std::size_t kMostBlocks = 2048;
 
 // A column of the block's hexes, whose table indices follow each other.
 struct HexRun {
