@@ -367,6 +367,24 @@ TEST_F(MapDrawing, UnitsFacingWestAreMirroredAndOthersTurned) {
     EXPECT_GT(north.above, 10);
 }
 
+// The view switched to the other side, and back, draws again only the
+// parts that side sees otherwise (the hidden tank of side 1 at (19, 15)):
+// the pictures are those of the whole map drawn for each side.
+TEST_F(MapDrawing, ASideSwitchDrawsWhatTheOtherSideSeesInParts) {
+    SetZoom(4);
+    CentreMapOn(19, 15, 0, 0);
+    for (const int side : {1, 0, 1}) {
+        SCOPED_TRACE(testing::Message() << "for side " << side);
+        const long parts = gMapRedrawCounts.parts;
+        RedrawChangedMap(0, side);
+        EXPECT_EQ(gMapRedrawCounts.parts, parts + 1);
+        const auto changed = MapPicture().pixels;
+        RedrawMap(0, side);
+        EXPECT_EQ(MapPicture().pixels, changed);
+    }
+    EXPECT_EQ(StackPixel(19, 15, 0, 1), art::kRampRed + 12) << "the red turret";
+}
+
 TEST_F(MapDrawing, HiddenEnemiesAndAircraftShadowsFollowTheirRules) {
     SetZoom(4);
     // The hidden tank of side 1 at (19, 15) draws nothing for side 0 and
