@@ -359,7 +359,7 @@ void EndAnimation(int actor) {
     AnimationActor& a = gActor[actor];
     if (a.shapeOwned && a.shape) {
         // Another file may be read into the block released here.
-        gActorFrames.Clear();
+        gActorFrames.ForgetBlock(static_cast<const uint8_t*>(a.shape));
         PoolFree(a.shape);
     }
     if (a.scriptOwned && a.script) PoolFree(a.script);
@@ -416,7 +416,6 @@ void RunAnimations(int) {
     u.any = false;
     u.drawn.clear();
     ReleaseHeldArchives();
-    gActorFrames.Clear();
 }
 
 int StartShotAnimation(int x0, int y0, int x1, int y1, int exact, int anim, int weapon, int* tx,

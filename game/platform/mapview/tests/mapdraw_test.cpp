@@ -4,6 +4,7 @@
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
+#include "data/preferences.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
 #include "install/artcanvas.h"
@@ -377,3 +378,57 @@ TEST_F(MapDrawing, TheCursorShowsOnlyOnAShownHexInsideTheBorder) {
 }
 
 } // namespace
+
+// A redraw lists the units, effects, tags, markers and objects on hexes of
+// its drawing range once; the pictures are those of a walk over every slot,
+// with things just inside and just outside each edge of the range, and
+// after a unit moved between two redraws of one view.
+TEST_F(MapDrawing, TheListedSlotsDrawWhatAWalkOverEverySlotDraws) {
+    const int object = zrtest::kFixtureIconArchive * 100 + 1;
+    const auto place = [](int index, int x, int y, int sprite) {
+        gLoc[index] = gLoc[3];
+        gLoc[index].x = int16_t(x);
+        gLoc[index].y = int16_t(y);
+        gLoc[index].sprite[0] = int16_t(sprite);
+        gLoc[index].sprite[1] = -1;
+        gLoc[index].hidden = 0;
+    };
+    place(kEffectObjectBase + 3, 15, 11, object);
+    place(kIdTagBase + 5, 17, 12, object);
+    place(kFireMarkerBase + 2, 12, 14, object);
+    place(kMineObjectBase + 7, 10, 16, object);
+    place(kDecorationBase + 900, 22, 11, object);
+    gPref[kPrefIdTags] = 1;
+    const auto sameAsWholeWalk = [](const std::string& what) {
+        RedrawMap(0, 0);
+        const auto listed = MapPicture().pixels;
+        gMapFullWalks = true;
+        RedrawMap(0, 0);
+        gMapFullWalks = false;
+        EXPECT_EQ(MapPicture().pixels, listed) << what;
+    };
+    for (int zoom : {0, 4, 5}) {
+        SetZoom(zoom);
+        for (int x = 8 - gViewColumns - 3; x <= 23; ++x) {
+            gViewOriginX = x;
+            gViewOriginY = 6;
+            sameAsWholeWalk("zoom " + std::to_string(zoom) + ", origin x " + std::to_string(x));
+        }
+        for (int y = 9 - gViewRows - 3; y <= 17; ++y) {
+            gViewOriginX = 8;
+            gViewOriginY = y;
+            sameAsWholeWalk("zoom " + std::to_string(zoom) + ", origin y " + std::to_string(y));
+        }
+    }
+    SetZoom(4);
+    gViewOriginX = 8;
+    gViewOriginY = 8;
+    gLoc[3].x = 40;
+    RedrawMap(0, 0);
+    const auto withoutTank = MapPicture().pixels;
+    gLoc[3].x = 12; // a tank moves in from beyond the view
+    gLoc[3].y = 12;
+    sameAsWholeWalk("a unit moved between redraws");
+    EXPECT_NE(MapPicture().pixels, withoutTank);
+    gPref[kPrefIdTags] = 0;
+}
