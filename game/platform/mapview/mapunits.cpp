@@ -208,12 +208,17 @@ struct ViewSlots {
 };
 ViewSlots gViewSlots;
 
-bool OnDrawingRange(int index) {
-    const ObjectLocation& loc = gLoc[index];
-    const int vx = loc.x - gViewOriginX, vy = loc.y - gViewOriginY;
-    return loc.x != -1 && (gMapFullWalks ||
-                           (vx >= -1 && vx <= gViewColumns + 1 && vy >= -1 && vy <= gViewRows + 1));
-}
+// The hexes of the view's drawing range, one ring beyond the view on each
+// side (every slot when the full walks are asked for).
+struct DrawingRange {
+    int x0 = gViewOriginX - 1, x1 = gViewOriginX + gViewColumns + 1;
+    int y0 = gViewOriginY - 1, y1 = gViewOriginY + gViewRows + 1;
+    bool all = gMapFullWalks;
+    bool Holds(int index) const {
+        const ObjectLocation& loc = gLoc[index];
+        return loc.x != -1 && (all || (loc.x >= x0 && loc.x <= x1 && loc.y >= y0 && loc.y <= y1));
+    }
+};
 
 const ViewSlots& SlotsInView() {
     ViewSlots& s = gViewSlots;
@@ -224,13 +229,14 @@ const ViewSlots& SlotsInView() {
     s.effects.clear();
     s.fireMarkers.clear();
     s.idTags.clear();
-    for (int u = 0; u < UnitLimit(); ++u) {
-        if (OnDrawingRange(u)) s.units.push_back(u);
-        if (OnDrawingRange(kEffectObjectBase + u)) s.effects.push_back(u);
-        if (OnDrawingRange(kIdTagBase + u)) s.idTags.push_back(u);
+    const DrawingRange range;
+    for (int u = 0, n = UnitLimit(); u < n; ++u) {
+        if (range.Holds(u)) s.units.push_back(u);
+        if (range.Holds(kEffectObjectBase + u)) s.effects.push_back(u);
+        if (range.Holds(kIdTagBase + u)) s.idTags.push_back(u);
     }
     for (int i = kFireMarkerBase; i < kIdTagBase; ++i)
-        if (OnDrawingRange(i)) s.fireMarkers.push_back(i);
+        if (range.Holds(i)) s.fireMarkers.push_back(i);
     s.known = true;
     s.originX = gViewOriginX;
     s.originY = gViewOriginY;
@@ -315,7 +321,8 @@ void DrawMapObjects(int side) {
         list.slots.clear();
         // Only objects on a hex of the drawing range can be drawn (an
         // empty slot lies on none of them).
-        const auto inRange = [](int i) { return OnDrawingRange(i); };
+        const DrawingRange range;
+        const auto inRange = [&range](int i) { return range.Holds(i); };
         const auto shown = [&](int i) {
             if (inRange(i) && IsLocationVisible(i, side)) list.slots.push_back(i);
         };

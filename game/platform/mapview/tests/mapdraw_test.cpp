@@ -12,6 +12,7 @@
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/gamefolder.h"
+#include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mappick.h"
@@ -431,4 +432,40 @@ TEST_F(MapDrawing, TheListedSlotsDrawWhatAWalkOverEverySlotDraws) {
     sameAsWholeWalk("a unit moved between redraws");
     EXPECT_NE(MapPicture().pixels, withoutTank);
     gPref[kPrefIdTags] = 0;
+}
+
+// The cursor's picture, made once and copied, leaves the pixels its scaled
+// draw leaves, at every zoom and where the pane cuts it.
+TEST_F(MapDrawing, TheKeptCursorPictureDrawsAsTheScaledDraw) {
+    static uint8_t work[40000];
+    gCursorHidden = 0;
+    for (int zoom = 0; zoom < kZoomCount; ++zoom) {
+        SetZoom(zoom);
+        gViewOriginX = gViewOriginY = 1;
+        const int x1 = gViewOriginX + gViewColumns, y1 = gViewOriginY + gViewRows;
+        const struct {
+            int x, y;
+        } cases[] = {{4, 5}, {1, 4}, {x1, 6}, {x1 + 1, 6}, {5, 1}, {5, y1}, {x1, y1}, {2, y1 + 1}};
+        for (const auto& c : cases) {
+            gCursorX = int16_t(c.x);
+            gCursorY = int16_t(c.y);
+            RedrawMap(0, 0);
+            const auto kept = MapPicture().pixels;
+            gCursorHidden = 1;
+            RedrawMap(0, 0);
+            gCursorHidden = 0;
+            const GfxShape shape = TerrainSetOfZoom(gCursorTile / 250);
+            const int tile = gCursorTile % 250;
+            const GfxFrameSize size = GfxShapeFrameSize(shape, tile);
+            int cx, cy;
+            HexCentreToScreen(c.x - gViewOriginX, c.y - gViewOriginY, &cx, &cy);
+            // The border hexes and those past the drawing range show none.
+            if (!IsOffMap(c.x, c.y) && c.x - gViewOriginX <= gViewColumns + 1 &&
+                c.y - gViewOriginY <= gViewRows + 1)
+                GfxDrawFrameScaled(gPaneTable[0], shape, tile, cx - size.width / 2,
+                                   cy - size.height / 2, work, 0, 65536, 65536, 0);
+            EXPECT_EQ(MapPicture().pixels, kept)
+                << "zoom " << zoom << ", cursor at " << c.x << "," << c.y;
+        }
+    }
 }
