@@ -399,6 +399,12 @@ TEST_F(MapDrawing, TheListedSlotsDrawWhatAWalkOverEverySlotDraws) {
     place(kFireMarkerBase + 2, 12, 14, object);
     place(kMineObjectBase + 7, 10, 16, object);
     place(kDecorationBase + 900, 22, 11, object);
+    // The first and last decoration slots, and one given up (off the map,
+    // its other bytes as they were).
+    place(kDecorationBase, 14, 13, object);
+    place(kMaxObjects - 1, 18, 9, object);
+    place(kDecorationBase + 40, 13, 10, object);
+    gLoc[kDecorationBase + 40].x = -1;
     gPref[kPrefIdTags] = 1;
     const auto sameAsWholeWalk = [](const std::string& what) {
         RedrawMap(0, 0);
