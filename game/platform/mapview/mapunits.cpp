@@ -326,8 +326,14 @@ void DrawMapObjects(int side) {
         const auto shown = [&](int i) {
             if (inRange(i) && IsLocationVisible(i, side)) list.slots.push_back(i);
         };
-        for (int i = kMineObjectBase; i < kMaxObjects; ++i)
+        // Walked by pointer, the empty slots passed over first.
+        const ObjectLocation* const first = &gLoc[kMineObjectBase];
+        const ObjectLocation* const end = &gLoc[kMaxObjects];
+        for (const ObjectLocation* loc = first; loc != end; ++loc) {
+            if (loc->x == -1) continue;
+            const int i = kMineObjectBase + int(loc - first);
             if (inRange(i) && (gEditorMode || IsLocationVisible(i, side))) list.slots.push_back(i);
+        }
         for (int i = kMarkerBase; i < kFireMarkerBase; ++i)
             shown(i);
         if (gPref[kPrefObjectiveFlags])
