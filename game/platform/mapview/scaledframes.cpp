@@ -80,11 +80,6 @@ const GfxImage* ScaledFrames::Get(GfxShape shape, int32_t frame, int32_t angle, 
     return it->second.pixels.empty() ? nullptr : &it->second;
 }
 
-void ScaledFrames::ForgetBlock(const uint8_t* data) {
-    std::erase_if(blocks_, [data](const auto& b) { return b.first.data == data; });
-    if (lastData_ == data) lastData_ = nullptr;
-}
-
 void ScaledFrames::Clear() {
     images_.clear();
     archives_.clear();

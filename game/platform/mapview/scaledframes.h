@@ -18,10 +18,6 @@ class ScaledFrames {
     // until the next call or Clear.
     const GfxImage* Get(GfxShape shape, int32_t frame, int32_t angle, int32_t xScale,
                         int32_t yScale);
-    // The block at `data` may hold another archive from now on (it is being
-    // freed or read into again). The pictures stay: they belong to the
-    // archive's bytes, wherever those are read to next.
-    void ForgetBlock(const uint8_t* data);
     // Forgets every picture and archive.
     void Clear();
 
@@ -46,7 +42,8 @@ class ScaledFrames {
 
     // A copy of the bytes of every archive pictures were made from: an
     // archive read again (into another block, or the same one after other
-    // files) finds its pictures by its bytes.
+    // files) finds its pictures by its bytes. Which archive a block holds
+    // is looked at again once the resource cache released anything.
     std::vector<std::vector<uint8_t>> archives_;
     // The archive each block seen since its last change holds.
     std::unordered_map<GfxShape, uint32_t, BlockHash, BlockEqual> blocks_;

@@ -1,4 +1,5 @@
 #include "common/shapefile.h"
+#include "platform/adh.h"
 #include "platform/mapview/scaledframes.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,10 @@ std::vector<uint8_t> PictureOf(ScaledFrames& frames, const std::vector<uint8_t>&
 
 } // namespace
 
-// The pictures belong to an archive's bytes: read again into another block
-// (a shot's file read anew for every shot) it is not scaled again; a block
-// given up and read into with another archive shows the new one.
+// The pictures belong to an archive's bytes: once the resource cache has
+// released anything, an archive read again into another block is not
+// scaled again, and a block read into with another archive shows the new
+// one.
 TEST(ScaledFrames, PicturesFollowTheBytesOfTheirArchive) {
     const std::vector<uint8_t> green = BarArchive(40), red = BarArchive(70);
     ASSERT_EQ(green.size(), red.size());
@@ -36,22 +38,23 @@ TEST(ScaledFrames, PicturesFollowTheBytesOfTheirArchive) {
                                redPicture = PictureOf(fresh, red);
     ASSERT_FALSE(greenPicture.empty());
     ASSERT_NE(greenPicture, redPicture);
+    // Nothing is loaded: the release only moves the cache's count on.
+    const auto release = [] { AdhShutdown(); };
 
     ScaledFrames frames;
     std::vector<uint8_t> block = green;
     EXPECT_EQ(PictureOf(frames, block), greenPicture);
     const long scaled = gScaledFrameCounts.scaled;
     {
+        release();
         const std::vector<uint8_t> again = green; // the same file in another block
-        frames.ForgetBlock(block.data());
         EXPECT_EQ(PictureOf(frames, again), greenPicture);
         EXPECT_EQ(gScaledFrameCounts.scaled, scaled) << "the kept picture is drawn again";
-        frames.ForgetBlock(again.data());
     }
-    // The first block now holds the other archive.
-    block = red;
+    release();
+    block = red; // read into the same block
     EXPECT_EQ(PictureOf(frames, block), redPicture);
+    release();
     block = green;
-    frames.ForgetBlock(block.data());
     EXPECT_EQ(PictureOf(frames, block), greenPicture);
 }
