@@ -297,6 +297,13 @@ std::optional<ShapeArchive> ShapeArchive::Parse(std::span<const uint8_t> bytes,
         const uint8_t* e = bytes.data() + kShapeIndexStart + std::size_t(k) * kShapeEntrySize;
         archive.entries_[std::size_t(k)] = {ReadLe32(e), ReadLe32(e + 4)};
     }
+    // The headers are read once here: a frame is drawn many times.
+    archive.headers_.resize(std::size_t(count));
+    for (int32_t k = 0; k < count; ++k) {
+        const uint64_t offset = archive.entries_[std::size_t(k)].imageOffset;
+        if (offset + kShapeImageHeaderSize > bytes.size()) continue;
+        archive.headers_[std::size_t(k)] = {ReadShapeImageHeader(bytes.data() + offset), true};
+    }
     return archive;
 }
 
@@ -310,8 +317,9 @@ std::optional<ShapeArchive> ShapeArchive::ParseDrawable(std::span<const uint8_t>
 bool ShapeArchive::CheckImageBoxes(std::string& error) const {
     for (int k = 0; k < FrameCount(); ++k) {
         const uint64_t offset = entries_[std::size_t(k)].imageOffset;
-        if (offset + kShapeImageHeaderSize > bytes_.size()) continue;
-        const ShapeImageHeader h = ReadShapeImageHeader(bytes_.data() + offset);
+        const ShapeImageHeader* known = HeaderOf(k);
+        if (!known) continue;
+        const ShapeImageHeader& h = *known;
         const int64_t codeBytes = int64_t(bytes_.size() - offset - kShapeImageHeaderSize);
         const int64_t rows = h.StoredRows();
         const int64_t columns = rows > 0 && h.right >= h.left ? int64_t(h.right) - h.left + 1 : 0;
@@ -342,13 +350,10 @@ std::optional<ShapeImageHeader> ShapeArchive::FrameHeader(int k, std::string& er
                 std::to_string(FrameCount()) + " images.";
         return std::nullopt;
     }
-    const uint64_t offset = entries_[std::size_t(k)].imageOffset;
-    if (offset + kShapeImageHeaderSize > bytes_.size()) {
-        error = "Image " + std::to_string(k) + " lies outside the archive (offset " +
-                std::to_string(offset) + ").";
-        return std::nullopt;
-    }
-    return ReadShapeImageHeader(bytes_.data() + offset);
+    if (const ShapeImageHeader* h = HeaderOf(k)) return *h;
+    error = "Image " + std::to_string(k) + " lies outside the archive (offset " +
+            std::to_string(entries_[std::size_t(k)].imageOffset) + ").";
+    return std::nullopt;
 }
 
 std::span<const uint8_t> ShapeArchive::FrameCodes(int k) const {
@@ -531,9 +536,8 @@ BuildShapeArchive(const std::vector<ShapeFrame>& frames,
         error = "The sprite archive would be too large.";
         return std::nullopt;
     }
-    std::vector<uint8_t> out;
+    std::vector<uint8_t> out{'1', '.', '1', '0'};
     out.reserve(std::size_t(size));
-    out.insert(out.end(), {'1', '.', '1', '0'});
     AppendLe32(out, uint32_t(frames.size()));
     for (std::size_t k = 0; k < frames.size(); ++k) {
         AppendLe32(out, uint32_t(imageOffsets[k]));

@@ -222,6 +222,13 @@ class ShapeArchive {
     // Image k's header; none with an error text when k is out of range or the
     // 24 bytes do not lie inside the data.
     std::optional<ShapeImageHeader> FrameHeader(int k, std::string& error) const;
+    // Image k's header read once when the archive was parsed; null when k is
+    // out of range or the 24 bytes do not lie inside the data.
+    const ShapeImageHeader* HeaderOf(int k) const {
+        return k >= 0 && k < FrameCount() && headers_[std::size_t(k)].present
+                   ? &headers_[std::size_t(k)].header
+                   : nullptr;
+    }
     // Image k's row codes: from after its header to the end of the data.
     std::span<const uint8_t> FrameCodes(int k) const;
     // Image k's palette block. False with an error text when k has no block,
@@ -237,6 +244,11 @@ class ShapeArchive {
   private:
     std::span<const uint8_t> bytes_;
     std::vector<ShapeIndexEntry> entries_;
+    struct KnownHeader {
+        ShapeImageHeader header;
+        bool present = false; // the header lies inside the data
+    };
+    std::vector<KnownHeader> headers_; // by image, read in Parse
 };
 
 // --- Writing ---------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "gameservices.h"
 #include "headlessbattlerun.h"
 #include "platform/mapview/mapdraw.h"
+#include "platform/mapview/scaledframes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,6 +115,7 @@ struct BattleFigures {
     std::vector<long> turnMs, turnCpuMs;
     std::string output; // the turn lines and the result table
     MapRedrawCounts redraws;
+    ScaledFrameCounts frames;
 };
 
 bool WriteAll(int fd, const void* data, std::size_t n) {
@@ -164,7 +166,8 @@ bool ReadAll(int fd, void* data, std::size_t n) {
                     WriteAll(fd, f.turnMs.data(), turns * sizeof(long)) &&
                     WriteAll(fd, f.turnCpuMs.data(), turns * sizeof(long)) &&
                     WriteAll(fd, &text, sizeof text) && WriteAll(fd, f.output.data(), text) &&
-                    WriteAll(fd, &gMapRedrawCounts, sizeof gMapRedrawCounts);
+                    WriteAll(fd, &gMapRedrawCounts, sizeof gMapRedrawCounts) &&
+                    WriteAll(fd, &gScaledFrameCounts, sizeof gScaledFrameCounts);
     ::_exit(ok ? 0 : 3);
 }
 
@@ -197,8 +200,9 @@ BattleFigures RunBattle(const HeadlessBattle& battle, HeadlessForces forces, int
     }
     if (ok) {
         f.output.resize(text);
-        ok =
-            ReadAll(fds[0], f.output.data(), text) && ReadAll(fds[0], &f.redraws, sizeof f.redraws);
+        ok = ReadAll(fds[0], f.output.data(), text) &&
+             ReadAll(fds[0], &f.redraws, sizeof f.redraws) &&
+             ReadAll(fds[0], &f.frames, sizeof f.frames);
     }
     ::close(fds[0]);
     int status = 0;
@@ -231,6 +235,9 @@ void Report(benchmark::State& state, const char* name, const BattleFigures& f) {
     state.counters["wholeRedraws"] = double(f.redraws.whole);
     state.counters["partRedraws"] = double(f.redraws.parts);
     state.counters["scrolledRedraws"] = double(f.redraws.scrolled);
+    // Sprite frames scaled and turned anew, and found kept.
+    state.counters["framesScaled"] = double(f.frames.scaled);
+    state.counters["framesKept"] = double(f.frames.kept);
     static std::vector<std::string> shown;
     if (std::find(shown.begin(), shown.end(), name) != shown.end()) return;
     shown.push_back(name);

@@ -36,9 +36,8 @@ const zr::ShapeArchive* IndexOf(GfxShape shape, std::optional<zr::ShapeArchive>&
 // Frame `frame` of the archive and its header; false when the frame is
 // missing or lies outside the data.
 bool FrameOf(const zr::ShapeArchive* archive, int32_t frame, zr::ShapeImageHeader& header) {
-    if (!archive || frame < 0 || frame >= archive->FrameCount()) return false;
-    std::string error;
-    auto h = archive->FrameHeader(frame, error);
+    if (!archive) return false;
+    const zr::ShapeImageHeader* h = archive->HeaderOf(frame);
     if (!h) return false;
     header = *h;
     return true;

@@ -12,6 +12,7 @@
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapdrawlog.h"
 #include "platform/mapview/mapview.h"
+#include "platform/mapview/scaledframes.h"
 #include "platform/recorder.h"
 #include "platform/sound.h"
 #include "platform/text.h"
@@ -166,9 +167,6 @@ void DrawCursorHex() {
     if (w <= 0 || h <= 0) return;
     int cx, cy;
     HexCentreToScreen(vx, vy, &cx, &cy);
-    // The scaled draw's work area of the map drawing: a fixed 40,000 bytes,
-    // not one sized by whatever canvas the archive's header claims.
-    static uint8_t work[40000];
     // Unscaled, unturned, centred on the hex's centre point; a pixel more
     // each way for the rounding of the scaled draw.
     const int x = cx - w / 2, y = cy - h / 2;
@@ -177,7 +175,11 @@ void DrawCursorHex() {
                        MapLogPoint(x, y)},
                       {x - 2, y - 2, x + w + 1, y + h + 1}))
         return;
-    GfxDrawFrameScaled(pane, shape, tile, x, y, work, 0, 65536, 65536, 0);
+    // Made once for all the redraws that show it (the same pixels the scaled
+    // draw works out for the part inside the pane).
+    static ScaledFrames cursorFrames;
+    if (const GfxImage* image = cursorFrames.Get(shape, tile, 0, 65536, 65536))
+        GfxDrawImage(pane, *image, x, y, nullptr);
 }
 
 void MoveCursorHex(int direction, int redraw, int recentre, int steps) {

@@ -26,6 +26,7 @@
 #include <vector>
 
 uint8_t gHideWrecks = 0;
+bool gMapFullWalks = std::getenv("ZR_MAP_FULL_WALKS") != nullptr;
 uint8_t gShowUnitLabels = 1;
 int16_t gCurrentFormation = -1;
 
@@ -196,6 +197,54 @@ struct ObjectList {
 };
 ObjectList gObjectList;
 
+// The slots of units, their effects, fire markers and ID tags on a hex of
+// the drawing range, found once in a redraw (a unit or tag off it draws
+// nothing): the passes of a redraw, and the measuring pass and each part of
+// a redraw drawn part by part, walk only these, in slot order.
+struct ViewSlots {
+    bool known = false;
+    int originX = 0, originY = 0, columns = 0, rows = 0; // the view they were listed for
+    std::vector<int> units, effects, fireMarkers, idTags;
+};
+ViewSlots gViewSlots;
+
+// The hexes of the view's drawing range, one ring beyond the view on each
+// side (every slot when the full walks are asked for).
+struct DrawingRange {
+    int x0 = gViewOriginX - 1, x1 = gViewOriginX + gViewColumns + 1;
+    int y0 = gViewOriginY - 1, y1 = gViewOriginY + gViewRows + 1;
+    bool all = gMapFullWalks;
+    bool Holds(int index) const {
+        const ObjectLocation& loc = gLoc[index];
+        return loc.x != -1 && (all || (loc.x >= x0 && loc.x <= x1 && loc.y >= y0 && loc.y <= y1));
+    }
+};
+
+const ViewSlots& SlotsInView() {
+    ViewSlots& s = gViewSlots;
+    if (s.known && !gMapFullWalks && s.originX == gViewOriginX && s.originY == gViewOriginY &&
+        s.columns == gViewColumns && s.rows == gViewRows)
+        return s;
+    s.units.clear();
+    s.effects.clear();
+    s.fireMarkers.clear();
+    s.idTags.clear();
+    const DrawingRange range;
+    for (int u = 0, n = UnitLimit(); u < n; ++u) {
+        if (range.Holds(u)) s.units.push_back(u);
+        if (range.Holds(kEffectObjectBase + u)) s.effects.push_back(u);
+        if (range.Holds(kIdTagBase + u)) s.idTags.push_back(u);
+    }
+    for (int i = kFireMarkerBase; i < kIdTagBase; ++i)
+        if (range.Holds(i)) s.fireMarkers.push_back(i);
+    s.known = true;
+    s.originX = gViewOriginX;
+    s.originY = gViewOriginY;
+    s.columns = gViewColumns;
+    s.rows = gViewRows;
+    return s;
+}
+
 } // namespace
 
 GfxFont LabelFont() {
@@ -249,7 +298,7 @@ void DrawUnitShadows(int side) {
     static constexpr int kDy[kZoomCount] = {0, 0, 1, 2, 2, 3};
     const int z = ZoomIndex();
     GfxSelectTable(ShadowTable());
-    for (int u = 0; u < UnitLimit(); ++u) {
+    for (int u : SlotsInView().units) {
         if (!IsLocationVisible(u, side) || IsAircraft(u)) continue;
         if (gHideWrecks == 1 && IsDestroyed(u)) continue;
         const MapLogItem item(kUnitShadowPass, u);
@@ -260,27 +309,31 @@ void DrawUnitShadows(int side) {
 
 void ListMapObjectsAnew() {
     gObjectList.known = false;
+    gViewSlots.known = false;
 }
 
 void DrawMapObjects(int side) {
     // The slots to draw, walked once for all the passes of a redraw (some
     // 27,000 slots, most of them empty).
     ObjectList& list = gObjectList;
-    if (!list.known || list.side != side || list.originX != gViewOriginX ||
+    if (!list.known || gMapFullWalks || list.side != side || list.originX != gViewOriginX ||
         list.originY != gViewOriginY || list.columns != gViewColumns || list.rows != gViewRows) {
         list.slots.clear();
         // Only objects on a hex of the drawing range can be drawn (an
         // empty slot lies on none of them).
-        const auto inRange = [](int i) {
-            const int vx = gLoc[i].x - gViewOriginX, vy = gLoc[i].y - gViewOriginY;
-            return gLoc[i].x != -1 && vx >= -1 && vx <= gViewColumns + 1 && vy >= -1 &&
-                   vy <= gViewRows + 1;
-        };
+        const DrawingRange range;
+        const auto inRange = [&range](int i) { return range.Holds(i); };
         const auto shown = [&](int i) {
             if (inRange(i) && IsLocationVisible(i, side)) list.slots.push_back(i);
         };
-        for (int i = kMineObjectBase; i < kMaxObjects; ++i)
+        // Walked by pointer, the empty slots passed over first.
+        const ObjectLocation* const first = &gLoc[kMineObjectBase];
+        const ObjectLocation* const end = &gLoc[kMaxObjects];
+        for (const ObjectLocation* loc = first; loc != end; ++loc) {
+            if (loc->x == -1) continue;
+            const int i = kMineObjectBase + int(loc - first);
             if (inRange(i) && (gEditorMode || IsLocationVisible(i, side))) list.slots.push_back(i);
+        }
         for (int i = kMarkerBase; i < kFireMarkerBase; ++i)
             shown(i);
         if (gPref[kPrefObjectiveFlags])
@@ -307,7 +360,8 @@ void ForgetUnitLabels() {
 
 void DrawUnits(int side) {
     ForgetUnitLabels();
-    for (int u = 0; u < UnitLimit(); ++u) {
+    const ViewSlots& slots = SlotsInView();
+    for (int u : slots.units) {
         if (!IsLocationVisible(u, side) || IsAircraft(u)) continue;
         if (gHideWrecks == 1 && IsDestroyed(u)) continue;
         const MapLogItem item(kUnitPass, u);
@@ -316,13 +370,12 @@ void DrawUnits(int side) {
     }
     // Effects (fire, smoke of a burning wreck) show whether or not the unit
     // has been spotted.
-    for (int u = 0; u < UnitLimit(); ++u) {
-        if (gLoc[kEffectObjectBase + u].x == -1) continue;
+    for (int u : slots.effects) {
         if (gHideWrecks == 1 && IsDestroyed(u)) continue;
         const MapLogItem item(kUnitEffectPass, u);
         DrawObjectAt(kEffectObjectBase + u, gLoc[u].stackIndex, gLoc[u].stackSize, true);
     }
-    for (int i = kFireMarkerBase; i < kIdTagBase; ++i)
+    for (int i : slots.fireMarkers)
         if (IsLocationVisible(i, side)) {
             const MapLogItem item(kFireMarkerPass, i);
             DrawObjectAt(i, 0, 1, false);
@@ -336,9 +389,8 @@ void DrawUnits(int side) {
                                  kPriorityTargetSprite + k, 0, 0, 1);
         }
     if (gPref[kPrefIdTags])
-        for (int u = 0; u < UnitLimit(); ++u) {
+        for (int u : slots.idTags) {
             const ObjectLocation& tag = gLoc[kIdTagBase + u];
-            if (tag.x == -1) continue;
             if (tag.side != side && gLoc[u].hidden) continue;
             if (gUnit[u].status >= kStatusAbandoned) continue;
             const MapLogItem item(kIdTagPass, u);
@@ -348,7 +400,7 @@ void DrawUnits(int side) {
 
 void DrawAircraftShadows(int side) {
     GfxSelectTable(ShadowTable());
-    for (int u = 0; u < UnitLimit(); ++u) {
+    for (int u : SlotsInView().units) {
         const ObjectLocation& loc = gLoc[u];
         if (!IsLocationVisible(u, side) || !IsAircraft(u)) continue;
         if (loc.altitude <= 0 || gUnit[u].status >= kStatusDestroyed) continue;
@@ -362,7 +414,7 @@ void DrawAircraftShadows(int side) {
 
 void DrawAircraft(int side) {
     constexpr int kLabelledAirClass = 53;
-    for (int u = 0; u < UnitLimit(); ++u) {
+    for (int u : SlotsInView().units) {
         if (!IsLocationVisible(u, side) || !IsAircraft(u)) continue;
         const MapLogItem item(kAircraftPass, u);
         DrawUnitBody(u, 0, 1);

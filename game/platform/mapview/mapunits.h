@@ -38,6 +38,11 @@ void DrawUnitShadows(int side);
 // a redraw, till ListMapObjectsAnew (at the start of each redraw).
 void DrawMapObjects(int side);
 void ListMapObjectsAnew();
+// The units, their effects and tags and the map objects a redraw draws are
+// those on a hex of the view's drawing range, listed once per redraw; set,
+// every slot is walked at every pass as if it lay in view (the same
+// pictures, slower: a check of the lists).
+extern bool gMapFullWalks;
 void DrawUnits(int side);
 void DrawAircraftShadows(int side);
 void DrawAircraft(int side);

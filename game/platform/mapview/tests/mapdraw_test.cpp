@@ -4,6 +4,7 @@
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
+#include "data/preferences.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
 #include "install/artcanvas.h"
@@ -11,6 +12,7 @@
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/gamefolder.h"
+#include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapview/groundpicture.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
@@ -558,3 +560,99 @@ TEST_F(MapDrawing, TheCursorShowsOnlyOnAShownHexInsideTheBorder) {
 }
 
 } // namespace
+
+// A redraw lists the units, effects, tags, markers and objects on hexes of
+// its drawing range once; the pictures are those of a walk over every slot,
+// with things just inside and just outside each edge of the range, and
+// after a unit moved between two redraws of one view.
+TEST_F(MapDrawing, TheListedSlotsDrawWhatAWalkOverEverySlotDraws) {
+    const int object = zrtest::kFixtureIconArchive * 100 + 1;
+    const auto place = [](int index, int x, int y, int sprite) {
+        gLoc[index] = gLoc[3];
+        gLoc[index].x = int16_t(x);
+        gLoc[index].y = int16_t(y);
+        gLoc[index].sprite[0] = int16_t(sprite);
+        gLoc[index].sprite[1] = -1;
+        gLoc[index].hidden = 0;
+    };
+    place(kEffectObjectBase + 3, 15, 11, object);
+    place(kIdTagBase + 5, 17, 12, object);
+    place(kFireMarkerBase + 2, 12, 14, object);
+    place(kMineObjectBase + 7, 10, 16, object);
+    place(kDecorationBase + 900, 22, 11, object);
+    // The first and last decoration slots, and one given up (off the map,
+    // its other bytes as they were).
+    place(kDecorationBase, 14, 13, object);
+    place(kMaxObjects - 1, 18, 9, object);
+    place(kDecorationBase + 40, 13, 10, object);
+    gLoc[kDecorationBase + 40].x = -1;
+    gPref[kPrefIdTags] = 1;
+    const auto sameAsWholeWalk = [](const std::string& what) {
+        RedrawMap(0, 0);
+        const auto listed = MapPicture().pixels;
+        gMapFullWalks = true;
+        RedrawMap(0, 0);
+        gMapFullWalks = false;
+        EXPECT_EQ(MapPicture().pixels, listed) << what;
+    };
+    for (int zoom : {0, 4, 5}) {
+        SetZoom(zoom);
+        for (int x = 8 - gViewColumns - 3; x <= 23; ++x) {
+            gViewOriginX = x;
+            gViewOriginY = 6;
+            sameAsWholeWalk("zoom " + std::to_string(zoom) + ", origin x " + std::to_string(x));
+        }
+        for (int y = 9 - gViewRows - 3; y <= 17; ++y) {
+            gViewOriginX = 8;
+            gViewOriginY = y;
+            sameAsWholeWalk("zoom " + std::to_string(zoom) + ", origin y " + std::to_string(y));
+        }
+    }
+    SetZoom(4);
+    gViewOriginX = 8;
+    gViewOriginY = 8;
+    gLoc[3].x = 40;
+    RedrawMap(0, 0);
+    const auto withoutTank = MapPicture().pixels;
+    gLoc[3].x = 12; // a tank moves in from beyond the view
+    gLoc[3].y = 12;
+    sameAsWholeWalk("a unit moved between redraws");
+    EXPECT_NE(MapPicture().pixels, withoutTank);
+    gPref[kPrefIdTags] = 0;
+}
+
+// The cursor's picture, made once and copied, leaves the pixels its scaled
+// draw leaves, at every zoom and where the pane cuts it.
+TEST_F(MapDrawing, TheKeptCursorPictureDrawsAsTheScaledDraw) {
+    static uint8_t work[40000];
+    gCursorHidden = 0;
+    for (int zoom = 0; zoom < kZoomCount; ++zoom) {
+        SetZoom(zoom);
+        gViewOriginX = gViewOriginY = 1;
+        const int x1 = gViewOriginX + gViewColumns, y1 = gViewOriginY + gViewRows;
+        const struct {
+            int x, y;
+        } cases[] = {{4, 5}, {1, 4}, {x1, 6}, {x1 + 1, 6}, {5, 1}, {5, y1}, {x1, y1}, {2, y1 + 1}};
+        for (const auto& c : cases) {
+            gCursorX = int16_t(c.x);
+            gCursorY = int16_t(c.y);
+            RedrawMap(0, 0);
+            const auto kept = MapPicture().pixels;
+            gCursorHidden = 1;
+            RedrawMap(0, 0);
+            gCursorHidden = 0;
+            const GfxShape shape = TerrainSetOfZoom(gCursorTile / 250);
+            const int tile = gCursorTile % 250;
+            const GfxFrameSize size = GfxShapeFrameSize(shape, tile);
+            int cx, cy;
+            HexCentreToScreen(c.x - gViewOriginX, c.y - gViewOriginY, &cx, &cy);
+            // The border hexes and those past the drawing range show none.
+            if (!IsOffMap(c.x, c.y) && c.x - gViewOriginX <= gViewColumns + 1 &&
+                c.y - gViewOriginY <= gViewRows + 1)
+                GfxDrawFrameScaled(gPaneTable[0], shape, tile, cx - size.width / 2,
+                                   cy - size.height / 2, work, 0, 65536, 65536, 0);
+            EXPECT_EQ(MapPicture().pixels, kept)
+                << "zoom " << zoom << ", cursor at " << c.x << "," << c.y;
+        }
+    }
+}
