@@ -15,11 +15,13 @@ bool gKeptGroundOn = true;
 
 namespace {
 
-constexpr int kBlockSize = 128;
+// Blocks of 256 x 256: a view draws of each block only the part it shows,
+// and larger blocks draw fewer tiles twice along their borders.
+constexpr int kBlockSize = 256;
 constexpr std::size_t kBlockBytes = std::size_t(kBlockSize) * kBlockSize;
 // At most 32 MB of blocks: at the full-size zoom that is most of a
 // 160 x 200 map.
-constexpr std::size_t kMostBlocks = 2048;
+constexpr std::size_t kMostBlocks = 512;
 
 // A column of the block's hexes, whose table indices follow each other.
 struct HexRun {
