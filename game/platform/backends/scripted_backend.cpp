@@ -138,6 +138,59 @@ class ScriptedBackend final : public PlatformBackend {
 
     uint32_t NowMs() override { return now_; }
     void SleepMs(uint32_t ms) override { now_ += ms; }
+
+    uint32_t QuietServes(uint32_t most) override {
+        const Holding holding = HoldingNow();
+        if (holding == Holding::kNothing || !pending_.empty()) return 0;
+        // Every serve, at now, now + 1, ..., comes before each sound's end.
+        for (const auto& [channel, end] : soundEnds_) {
+            const int32_t left = static_cast<int32_t>(end - now_);
+            if (left <= 0) return 0;
+            most = std::min(most, uint32_t(left));
+        }
+        // ... and stays short of what ends the holding.
+        constexpr uint64_t kServesLimit = 20000000u;
+        switch (holding) {
+        case Holding::kAwait:
+            most = uint32_t(
+                std::min<uint64_t>(most, kServesLimit - std::min(kServesLimit, servesAwaiting_)));
+            break;
+        case Holding::kNotReady:
+            most = std::min(most, 200u - servesWithoutPresent_);
+            break;
+        case Holding::kEnded: {
+            // The serve at idle time t ends the run when t passes the limit.
+            const uint64_t idle = now_ - exhaustedAt_, limit = options_.idleLimitMs;
+            most = uint32_t(
+                std::min<uint64_t>(most, kServesLimit - std::min(kServesLimit, servesAfterEnd_)));
+            most = uint32_t(std::min<uint64_t>(most, idle > limit ? 0 : limit - idle + 1));
+            break;
+        }
+        default:
+            break;
+        }
+        return most;
+    }
+    void SkipQuietServes(uint32_t n) override {
+        // What n serves of Advance count in the holding QuietServes found.
+        switch (HoldingNow()) {
+        case Holding::kAwait:
+            awaiting_ = true;
+            servesAwaiting_ += n;
+            servesWithoutPresent_ += n;
+            break;
+        case Holding::kNotReady:
+            servesWithoutPresent_ += n;
+            break;
+        case Holding::kEnded:
+            servesAfterEnd_ += n;
+            servesWithoutPresent_ += n;
+            break;
+        default:
+            break;
+        }
+        now_ += n;
+    }
     uint32_t ClockSeed() override { return options_.seed; }
     bool IsShiftDown() override { return shiftDown_; }
     bool IsTaskbarAutoHide() override { return options_.taskbarAutoHide; }
@@ -333,6 +386,31 @@ class ScriptedBackend final : public PlatformBackend {
             s += "#" + std::to_string(b.id) + (b.caption.empty() ? "" : " \"" + b.caption + "\"");
         }
         return s;
+    }
+
+    // What holds the script at the next serve, when the serve would only
+    // count: the window closed (the script is not read), an await whose
+    // buttons are not on screen, an input or shot the screen is not ready
+    // for, or the script's end; kNothing when the serve acts.
+    enum class Holding { kNothing, kClosed, kAwait, kNotReady, kEnded };
+    Holding HoldingNow() {
+        if (!windowOpen_) return Holding::kClosed;
+        if (next_ >= script_.size()) return exhausted_ ? Holding::kEnded : Holding::kNothing;
+        const Command& c = script_[next_];
+        switch (c.kind) {
+        case Verb::kAwait:
+            return !AwaitedButtonShown(c.arg) && pollsAwaiting_ <= options_.idleLimitMs
+                       ? Holding::kAwait
+                       : Holding::kNothing;
+        case Verb::kShot:
+        case Verb::kInput:
+            // Ready as soon as the count of serves passes 200.
+            if (servesWithoutPresent_ >= 200) return Holding::kNothing;
+            return !ReadyForInput(c.kind == Verb::kInput && c.verb == "move") ? Holding::kNotReady
+                                                                              : Holding::kNothing;
+        default:
+            return Holding::kNothing;
+        }
     }
 
     // Input waits until the screen has shown what the last input changed, as
