@@ -276,6 +276,7 @@ int AiFindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
     // the search.
     const bool sameSearch = k.valid && k.key == key;
     PathRule search = rule;
+    search.noDemolitionCharge = true; // a watching mover returned above when there was one
     if (sameSearch) {
         BuildOccupancyMap(gActiveSide);
         search.occupancyBuilt = true;
