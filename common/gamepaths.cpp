@@ -8,6 +8,11 @@
 namespace zr {
 
 std::filesystem::path ResolvePath(const std::filesystem::path& root, std::string_view relative) {
+    return ResolvePath(root, relative, nullptr);
+}
+
+std::filesystem::path ResolvePath(const std::filesystem::path& root, std::string_view relative,
+                                  bool* found) {
     namespace fs = std::filesystem;
     fs::path out = root;
     bool matching = true; // once a component is missing, nothing below it exists
@@ -38,6 +43,7 @@ std::filesystem::path ResolvePath(const std::filesystem::path& root, std::string
         }
         out /= std::string(part);
     }
+    if (found) *found = matching;
     return out;
 }
 

@@ -14,5 +14,9 @@ namespace zr {
 // that match nothing keep the given spelling, so new files get the canonical
 // name.
 std::filesystem::path ResolvePath(const std::filesystem::path& root, std::string_view relative);
+// The same; `*found` tells whether every component named an existing entry
+// (the path names something on disk).
+std::filesystem::path ResolvePath(const std::filesystem::path& root, std::string_view relative,
+                                  bool* found);
 
 } // namespace zr

@@ -10,6 +10,7 @@
 #include "data/recordertables.h"
 #include "data/savechunks.h"
 #include "data/unitrecord.h"
+#include "platform/keptfiles.h"
 
 #include <cstring>
 
@@ -64,6 +65,8 @@ void ClearBattleState() {
             std::memset(row.address, 0, static_cast<std::size_t>(ChunkLoadCapacity(row)));
     MarkWholeGroundWritten();
     NoteUnitClassesWritten();
+    // A new battle reads the installation's sprite and sound files afresh.
+    ReleaseKeptGameFiles();
     // The starting values that are not zero.
     std::memset(gLoc, 0xFF, sizeof gLoc); // every object off the map
     std::memset(gWay, 0xFF, sizeof gWay); // every way-point cleared to (-1, -1)

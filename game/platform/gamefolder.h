@@ -13,5 +13,10 @@ void SetGameFolderFromCurrent();
 void SetGameFolder(const std::filesystem::path& folder);
 
 // A data path of the game ("\game data\QUILLGAME.INI", "game data/oobs/...")
-// resolved under the installation folder.
+// resolved under the installation folder. A path found on disk is kept and
+// given again until the installation folder is set or changes, or
+// ForgetResolvedGamePaths is called.
 std::filesystem::path GamePath(std::string_view relative);
+// Resolves every data path again from the disk (a battle starting: a file
+// may have been renamed between battles).
+void ForgetResolvedGamePaths();

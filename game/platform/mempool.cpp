@@ -26,6 +26,7 @@ struct PoolState {
 };
 
 PoolState gPool;
+uint32_t gPoolGeneration = 0;
 
 // Header fields of the block at offset b, stored unaligned.
 int32_t Field(int32_t b, int i) {
@@ -112,6 +113,7 @@ bool PoolCreate(int32_t size) {
     if (size < kPoolBlockOverhead) return false;
     auto* area = static_cast<uint8_t*>(std::calloc(static_cast<std::size_t>(size) + 4, 1));
     if (!area) return false;
+    ++gPoolGeneration;
     PoolOutOfMemoryHook hook = gPool.hook;
     gPool = PoolState{};
     gPool.hook = hook;
@@ -128,6 +130,7 @@ bool PoolCreate(int32_t size) {
 
 void PoolDestroy() {
     if (!gPool.exists) return;
+    ++gPoolGeneration;
     std::free(gPool.area);
     PoolOutOfMemoryHook hook = gPool.hook;
     gPool = PoolState{};
@@ -136,6 +139,9 @@ void PoolDestroy() {
 
 bool PoolExists() {
     return gPool.exists;
+}
+uint32_t PoolGeneration() {
+    return gPoolGeneration;
 }
 int32_t PoolSize() {
     return gPool.size;

@@ -22,6 +22,9 @@ constexpr int32_t kPoolBlockOverhead = kPoolBlockHeader + 1; // header and guard
 bool PoolCreate(int32_t size);
 void PoolDestroy();
 bool PoolExists();
+// Changes whenever the pool is made or destroyed: blocks noted under another
+// value are gone.
+uint32_t PoolGeneration();
 int32_t PoolSize();
 
 void* PoolAlloc(uint32_t size);

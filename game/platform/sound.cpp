@@ -3,6 +3,7 @@
 #include "platform/backend.h"
 #include "platform/entry.h"
 #include "platform/gamefolder.h"
+#include "platform/keptfiles.h"
 #include "platform/sal.h"
 #include "platform/settings.h"
 #include "platform/sysmsg.h"
@@ -10,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 
 int32_t gSoundChannelState[kSoundChannels] = {};
 int32_t gMusicChannel = -1;
@@ -27,6 +29,34 @@ std::deque<int> gChannelEvents[kSoundChannels];
 
 bool ValidChannel(int channel) {
     return channel >= 0 && channel < kSoundChannels;
+}
+
+// The sound files found on disk, by the name played: every shot plays one of
+// a few, so each is looked for once per battle (a battle starting and a new
+// installation folder look again). A file not found is looked for at every
+// play.
+struct FoundSounds {
+    std::string folder;
+    uint32_t releases = 0;
+    std::unordered_map<std::string, std::string> paths;
+};
+FoundSounds gFoundSounds;
+
+// The path of a sound file of the installation; null when it is not a
+// regular file.
+const std::string* FoundSoundPath(const char* name) {
+    FoundSounds& f = gFoundSounds;
+    if (f.folder != gGameFolder || f.releases != KeptGameFileReleases()) {
+        f.paths.clear();
+        f.folder = gGameFolder;
+        f.releases = KeptGameFileReleases();
+    }
+    auto it = f.paths.find(name);
+    if (it != f.paths.end()) return &it->second;
+    const std::filesystem::path path = GamePath(std::string("game data\\sounds\\") + name);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+    return &f.paths.emplace(name, path.string()).first->second;
 }
 
 } // namespace
@@ -55,15 +85,14 @@ void PlaySoundFile(const char* name, bool music) {
     if (music) gMusicChannel = -1;
     const int channel = FindFreeSoundChannel();
     if (channel < 0) return;
-    const std::filesystem::path path = GamePath(std::string("game data\\sounds\\") + name);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return;
+    const std::string* path = FoundSoundPath(name);
+    if (!path) return;
     if (music) gMusicChannel = channel;
     gSoundChannelState[channel] = kChannelPlaying;
     gChannelEvents[channel].clear();
     const int32_t volume = SoundVolume(VolumeLevel(), music ? gBattleSoundsLevel : 0);
     // A sound the back end cannot play gives its channel back at once.
-    if (!zr::Backend().PlaySound(channel, path.string(), volume)) ReleaseSoundChannel(channel);
+    if (!zr::Backend().PlaySound(channel, *path, volume)) ReleaseSoundChannel(channel);
 }
 
 void ReleaseSoundChannel(int channel) {

@@ -183,7 +183,12 @@ class ScriptedBackend final : public PlatformBackend {
     // Sounds play nothing: each play is logged and ends after the sound's
     // length on the fake clock.
     bool PlaySound(int channel, const std::string& file, int32_t volume) override {
-        const uint32_t length = SoundLengthMs(file);
+        // The same few effects play at every shot: each file's length is
+        // read once per run.
+        auto known = soundLengths_.find(file);
+        if (known == soundLengths_.end())
+            known = soundLengths_.emplace(file, SoundLengthMs(file)).first;
+        const uint32_t length = known->second;
         Log("sound " + std::to_string(channel) + " " +
             std::filesystem::path(file).filename().string() + " " + std::to_string(volume) + " " +
             std::to_string(length));
@@ -565,7 +570,8 @@ class ScriptedBackend final : public PlatformBackend {
     uint32_t servesWithoutPresent_ = 0;
     uint32_t now_ = 0;
     CursorKind cursor_ = CursorKind::Arrow;
-    std::map<int, uint32_t> soundEnds_; // channel -> fake time its sound ends
+    std::map<int, uint32_t> soundEnds_;            // channel -> fake time its sound ends
+    std::map<std::string, uint32_t> soundLengths_; // file -> its playing time
 };
 
 } // namespace

@@ -7,8 +7,8 @@
 #include "data/unitrecord.h"
 #include "platform/adh.h"
 #include "platform/backend.h"
-#include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
+#include "platform/keptfiles.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/lineofsight.h"
 #include "platform/mapview/mapview.h"
@@ -43,8 +43,27 @@ constexpr int kMissileClass = 13;
 constexpr int kMaxPathPoints = 639;
 
 // The actors' frames scaled and turned once: a shot keeps its frame and
-// angle all along its flight, and bursts of one kind share their frames.
+// angle all along its flight, and bursts of one kind share their frames,
+// also with the bursts of later shots. The shots' sprites are kept files:
+// the pictures go when those are let go (the effect archives' pictures go
+// when the resource cache releases one).
 ScaledFrames gActorFrames;
+// The kept files' releases and the pool they were made under.
+uint32_t gActorFramesOfKept = 0, gActorFramesOfPool = 0;
+
+ScaledFrames& ActorFrames() {
+    if (gActorFramesOfKept != KeptGameFileReleases() || gActorFramesOfPool != PoolGeneration()) {
+        gActorFrames.Clear();
+        gActorFramesOfKept = KeptGameFileReleases();
+        gActorFramesOfPool = PoolGeneration();
+    }
+    return gActorFrames;
+}
+
+// Each actor's sprite as found when it started: the block it draws from
+// stays in memory while the actor lives (a pinned effect archive or a kept
+// file), so the frames need not look the block up in the pool again.
+GfxShape gActorSprite[kAnimationActors];
 
 // Effect archives pinned for bursts that play later (explosions started
 // without waiting): they stay in memory until the animations have run.
@@ -197,8 +216,8 @@ void DrawActors(const GfxPane* mapPane) {
         if (a.frame >= kEndFrame || a.frame < 0) continue;
         const GfxPane* pane = a.pane >= 0 && a.pane < kPaneCount ? gPaneTable[a.pane] : nullptr;
         if (!pane || !gScreenWorkBuffer) continue;
-        const GfxImage* image =
-            gActorFrames.Get(ShapeOfBlock(a.shape), a.frame, a.angle, a.xScale, a.yScale);
+        const GfxImage* image = ActorFrames().Get(gActorSprite[gDrawOrder[i].actor], a.frame,
+                                                  a.angle, a.xScale, a.yScale);
         if (!image) continue;
         // The frame is centred on the draw point.
         const int x = a.drawX - image->boxWidth / 2, y = a.drawY - image->boxHeight / 2;
@@ -296,15 +315,14 @@ int StartAnimation(int pane, int x, int y, int animNumber, AnimationStep* script
         }
     if (actor < 0) return -1;
     AnimationActor& a = gActor[actor];
-    uint8_t owned = 0;
     if (!shape) {
+        // Every shot reads the same few sprite files: they are kept once read.
         char path[260];
         if (fileName && fileName[0])
             std::snprintf(path, sizeof path, "%s", fileName);
         else
             std::snprintf(path, sizeof path, "game data/Graphics/anim%4.4d.shp", animNumber);
-        shape = ReadFileWhole(path);
-        owned = 1;
+        shape = KeptGameFile(path);
     }
     if (!shape) return -1;
     a.animNumber = static_cast<int16_t>(animNumber);
@@ -315,7 +333,7 @@ int StartAnimation(int pane, int x, int y, int animNumber, AnimationStep* script
     a.pane = pane;
     a.active = 1;
     a.shape = shape;
-    a.shapeOwned = owned;
+    gActorSprite[actor] = ShapeOfBlock(shape);
     a.scriptOwned = 0;
     ++gActiveActors;
     InsertTimeline(startDelay, actor);
@@ -357,15 +375,11 @@ bool AnimationsRunning() {
 void EndAnimation(int actor) {
     if (!ValidActor(actor) || !gActor[actor].active) return;
     AnimationActor& a = gActor[actor];
-    if (a.shapeOwned && a.shape) {
-        // Another file may be read into the block released here.
-        gActorFrames.Clear();
-        PoolFree(a.shape);
-    }
     if (a.scriptOwned && a.script) PoolFree(a.script);
     a.shape = nullptr;
+    gActorSprite[actor] = {};
     a.script = nullptr;
-    a.shapeOwned = a.scriptOwned = 0;
+    a.scriptOwned = 0;
     a.active = 0;
     --gActiveActors;
     RemoveFromTimeline(actor);
@@ -416,7 +430,6 @@ void RunAnimations(int) {
     u.any = false;
     u.drawn.clear();
     ReleaseHeldArchives();
-    gActorFrames.Clear();
 }
 
 int StartShotAnimation(int x0, int y0, int x1, int y1, int exact, int anim, int weapon, int* tx,

@@ -40,7 +40,6 @@ struct AnimationActor {
     uint8_t active = 0;
     void* shape = nullptr;
     uint8_t scriptOwned = 0;
-    uint8_t shapeOwned = 0;
 };
 
 struct TimelineEntry {
@@ -67,6 +66,8 @@ extern void (*gAnimationFrameHook)(uint32_t frame);
 // The sound of the current shot (set by the fire command, 0 none).
 extern int16_t gFireSound;
 
+// An actor playing `script` from `shape` or, with no shape, from the sprite
+// file named (or "anim<animNumber>.shp"), which stays kept for later shots.
 int StartAnimation(int pane, int x, int y, int animNumber, AnimationStep* script,
                    uint32_t startDelay, int depth, const char* fileName, void* shape);
 AnimationStep* BuildStepScript(int firstFrame, int duration, int count, int32_t xScale,

@@ -9,6 +9,7 @@
 #include "platform/framebuffer.h"
 #include "platform/mapmodel/terraintypes.h"
 #include "platform/mapview/animation.h"
+#include "platform/mapview/groundpicture.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdrawlog.h"
 #include "platform/mapview/mappick.h"
@@ -39,9 +40,7 @@ constexpr int kMapTexts = 100;
 
 // A view hex of the drawing range that lies on the map: its top-left pixel
 // and its index in the map's tables.
-struct ViewHex {
-    int sx, sy, index;
-};
+using ViewHex = GroundHex;
 
 // What a redraw looks up once for all its passes: the view hexes on the
 // map, and each terrain set it draws (made present, its index and frame
@@ -62,6 +61,16 @@ struct RedrawLookups {
 };
 RedrawLookups gRedraw;
 
+// While a block of the kept ground is drawn: its pane and its hexes, which
+// the ground's passes draw instead of the map pane's.
+const GfxPane* gGroundTarget = nullptr;
+const std::vector<GroundHex>* gGroundHexes = nullptr;
+
+// The pane the ground's passes draw on.
+const GfxPane* GroundPane() {
+    return gGroundTarget ? gGroundTarget : MapPane();
+}
+
 // The drawing range: one hex beyond every edge of the pane, so that partly
 // visible hexes are drawn too.
 void CollectViewHexes(std::vector<ViewHex>& hexes) {
@@ -77,8 +86,10 @@ void CollectViewHexes(std::vector<ViewHex>& hexes) {
 // that lies on the map, columns outer.
 template <typename Visit> void ForEachViewHex(Visit visit) {
     static std::vector<ViewHex> outsideRedraw;
-    if (!gRedraw.open) CollectViewHexes(outsideRedraw);
-    const std::vector<ViewHex>& hexes = gRedraw.open ? gRedraw.hexes : outsideRedraw;
+    if (!gRedraw.open && !gGroundHexes) CollectViewHexes(outsideRedraw);
+    const std::vector<ViewHex>& hexes = gGroundHexes   ? *gGroundHexes
+                                        : gRedraw.open ? gRedraw.hexes
+                                                       : outsideRedraw;
     // By position: a set built meanwhile may wait for input, and the list
     // is made again by any redraw that runs then.
     for (std::size_t i = 0; i < hexes.size(); ++i) {
@@ -203,7 +214,7 @@ GfxShape TerrainSetOfZoom(int set) {
 }
 
 void DrawTileLayer(const int16_t* layer, uint32_t mask) {
-    const GfxPane* pane = MapPane();
+    const GfxPane* pane = GroundPane();
     if (!pane) return;
     ForEachViewHex([&](int sx, int sy, int index) {
         // Most hexes hold nothing in most layers: that is asked first.
@@ -219,7 +230,7 @@ void DrawTileLayer(const int16_t* layer, uint32_t mask) {
 void DrawTileShadows(const int16_t* layer, uint32_t mask) {
     static constexpr int kDx[kZoomCount] = {0, 0, -1, -2, -2, -3};
     static constexpr int kDy[kZoomCount] = {1, 2, 4, 7, 8, 12};
-    const GfxPane* pane = MapPane();
+    const GfxPane* pane = GroundPane();
     if (!pane) return;
     const int z = ZoomIndex();
     ForEachViewHex([&](int sx, int sy, int index) {
@@ -238,7 +249,7 @@ void DrawTileShadows(const int16_t* layer, uint32_t mask) {
 }
 
 void DrawEdgeOverlays() {
-    const GfxPane* pane = MapPane();
+    const GfxPane* pane = GroundPane();
     if (!pane) return;
     // Lower levels first, so that the slopes of higher ground lie on top:
     // the hexes with overlays are sorted into their passes in one walk.
@@ -379,13 +390,14 @@ void DrawMapTexts() {
 namespace {
 
 // Everything the redraw draws from that no logged picture stands for: the
-// view, the pane, the side and the colour tables.
+// view, the pane and the colour tables. The side drawn for is
+// none of it: it decides which units, labels and marks are drawn, each a
+// logged picture, while the ground is the same for both sides.
 struct WholeViewState {
     int32_t originX = 0, originY = 0, zoom = 0, zoomScale = 0, columns = 0, rows = 0;
     const GfxPane* pane = nullptr;
     const GfxWindow* window = nullptr;
     int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    int side = 0;
     int16_t grid = 0;
     const uint8_t* shade = nullptr;
     uint8_t shadow[256] = {}, mark[256] = {};
@@ -393,7 +405,7 @@ struct WholeViewState {
     bool operator==(const WholeViewState&) const = default;
 };
 
-WholeViewState ViewStateNow(const GfxPane* pane, int side) {
+WholeViewState ViewStateNow(const GfxPane* pane) {
     WholeViewState s;
     s.originX = gViewOriginX;
     s.originY = gViewOriginY;
@@ -407,7 +419,6 @@ WholeViewState ViewStateNow(const GfxPane* pane, int side) {
     s.y0 = pane->y0;
     s.x1 = pane->x1;
     s.y1 = pane->y1;
-    s.side = side;
     s.grid = gPref[kPrefHexGrid];
     s.shade = GfxShadeTable();
     std::copy_n(ShadowTable(), 256, s.shadow);
@@ -422,6 +433,10 @@ struct ShownMap {
     bool known = false;
     WholeViewState view;
     MapLog log;
+    // Whether its ground came from the kept ground (and so is not in the
+    // log), and the kept ground's version then.
+    bool groundKept = false;
+    uint64_t ground = 0;
 };
 ShownMap gShown;
 
@@ -431,6 +446,8 @@ ShownMap gShown;
 struct KeptView {
     WholeViewState view;
     MapLog log;
+    bool groundKept = false;
+    uint64_t ground = 0;
     std::vector<uint8_t> pixels; // the pane's rows, cut to its window
     uint64_t used = 0;
 };
@@ -474,6 +491,8 @@ void KeepView(const GfxPane* pane) {
     }
     slot->view = gShown.view;
     slot->log = gShown.log;
+    slot->groundKept = gShown.groundKept;
+    slot->ground = gShown.ground;
     slot->used = ++gViewUses;
     CopyPaneRows(pane, slot->pixels, false);
 }
@@ -487,6 +506,8 @@ bool TakeKeptView(const GfxPane* pane, const WholeViewState& view) {
     gShown.known = true;
     gShown.view = view;
     gShown.log = slot->log;
+    gShown.groundKept = slot->groundKept;
+    gShown.ground = slot->ground;
     GfxTakeWatchedBoxes(pane->window);
     return true;
 }
@@ -590,12 +611,11 @@ bool TakeScrolledView(const GfxPane* pane, const WholeViewState& view,
     return true;
 }
 
-// Every pass of the map, in order.
-void DrawMapPasses(const GfxPane* pane, int side) {
-    // The fill and the grid stand for no logged picture: the view's state
-    // decides them.
-    const bool measuring = MapLogModeNow() == MapLogMode::kMeasure;
-    if (!measuring) GfxFill(pane, 0);
+// The ground: the passes under the units' shadows, which depend on the
+// map, the zoom and the colour tables only. The fill stands for no logged
+// picture: the view's state decides it.
+void DrawGroundPasses(const GfxPane* pane) {
+    if (MapLogModeNow() != MapLogMode::kMeasure) GfxFill(pane, 0);
     DrawTileLayer(gTerrain, kEveryHex);
     DrawEdgeOverlays();
     DrawTileLayer(gRiver, kEveryHex);
@@ -606,10 +626,114 @@ void DrawMapPasses(const GfxPane* pane, int side) {
     GfxSelectTable(MarkTable());
     DrawTileLayer(gRoad, 0x18000D4A);
     DrawTileLayer(gPaved, 0xE8A);
-    // Trees and buildings cast shadows, then the units on the ground.
+    // Trees and buildings cast shadows.
     GfxSelectTable(ShadowTable());
     DrawTileShadows(gField, 0x4);
     DrawTileShadows(gPaved, 0x30);
+}
+
+GroundState GroundStateNow() {
+    GroundState s;
+    s.zoom = ZoomIndex();
+    s.columnStep = ColumnStep();
+    s.rowStep = RowStep();
+    s.oddRowShift = OddRowShift();
+    s.maxX = gMaxX;
+    s.maxY = gMaxY;
+    s.selected = GfxSelectedTable();
+    if (s.selected) std::copy_n(s.selected, 256, s.selectedTable);
+    s.shade = GfxShadeTable();
+    if (s.shade) std::copy_n(s.shade, 256, s.shadeTable);
+    std::copy_n(ShadowTable(), 256, s.shadow);
+    std::copy_n(MarkTable(), 256, s.mark);
+    return s;
+}
+
+// A block of the kept ground, drawn by the same passes as the map pane's
+// ground with the table selected that the pane's drawing starts with.
+void DrawGroundBlock(const GfxPane* target, const std::vector<GroundHex>& hexes) {
+    const MapLogPaused paused;
+    const uint8_t* selected = GfxSelectedTable();
+    gGroundTarget = target;
+    gGroundHexes = &hexes;
+    DrawGroundPasses(target);
+    gGroundTarget = nullptr;
+    gGroundHexes = nullptr;
+    GfxSelectTable(selected);
+}
+
+const void* GroundSetData(int set) {
+    return set < kTerrainHandles ? LookUpSet(set).shape.data : nullptr;
+}
+
+// The kept ground holds the whole pane of this redraw, whose top-left
+// corner lies on map pixel (gGroundCornerX, gGroundCornerY).
+bool gGroundKept = false;
+int gGroundCornerX = 0, gGroundCornerY = 0;
+
+// Readies the kept ground of the pane's view; after it the pane's ground is
+// copied rather than drawn.
+void PrepareGround(const GfxPane* pane, int cornerX, int cornerY) {
+    const int width = pane->x1 - pane->x0 + 1, height = pane->y1 - pane->y0 + 1;
+    gGroundCornerX = cornerX;
+    gGroundCornerY = cornerY;
+    gGroundKept = gKeptGroundOn && width > 0 && height > 0 &&
+                  PrepareKeptGround(GroundStateNow(), cornerX, cornerY, cornerX + width - 1,
+                                    cornerY + height - 1, {DrawGroundBlock, GroundSetData});
+}
+
+// Stops the program at the first pixel of the pane's drawable part whose
+// kept ground differs from the ground drawn.
+void CheckKeptGround(const GfxPane* pane, const std::vector<uint8_t>& kept, int32_t x0, int32_t y0,
+                     int32_t x1, int32_t y1, int cornerX, int cornerY) {
+    const std::size_t width = std::size_t(x1 - x0 + 1);
+    for (int32_t y = y0; y <= y1; ++y)
+        for (int32_t x = x0; x <= x1; ++x) {
+            const uint8_t drawn =
+                pane->window
+                    ->pixels[std::size_t(y) * std::size_t(pane->window->width) + std::size_t(x)];
+            const uint8_t was = kept[std::size_t(y - y0) * width + std::size_t(x - x0)];
+            if (drawn == was) continue;
+            std::fprintf(stderr, "kept ground differs at map pixel (%d, %d): kept %d, drawn %d\n",
+                         x - pane->x0 + cornerX, y - pane->y0 + cornerY, was, drawn);
+            std::abort();
+        }
+}
+
+// The ground of the pane (or of its held part), from the kept ground when
+// it is there. The kept ground's pictures are not logged: its versions tell
+// what changed (ChangedParts).
+void PutGround(const GfxPane* pane) {
+    if (!gGroundKept) {
+        DrawGroundPasses(pane);
+        return;
+    }
+    int32_t x0, y0, x1, y1;
+    if (MapLogModeNow() != MapLogMode::kMeasure && GfxClipRect(pane, x0, y0, x1, y1)) {
+        const int cornerX = gGroundCornerX, cornerY = gGroundCornerY;
+        CopyKeptGround(pane->window, x0, y0, x1, y1, cornerX - pane->x0, cornerY - pane->y0);
+        if (KeptGroundChecked()) {
+            std::vector<uint8_t> kept;
+            for (int32_t y = y0; y <= y1; ++y) {
+                const uint8_t* row =
+                    pane->window->pixels.data() + std::size_t(y) * std::size_t(pane->window->width);
+                kept.insert(kept.end(), row + x0, row + x1 + 1);
+            }
+            const MapLogPaused paused;
+            DrawGroundPasses(pane);
+            CheckKeptGround(pane, kept, x0, y0, x1, y1, cornerX, cornerY);
+        }
+    }
+    // The passes end with the shadow table selected.
+    GfxSelectTable(ShadowTable());
+}
+
+// Every pass of the map, in order.
+void DrawMapPasses(const GfxPane* pane, int side) {
+    // The grid stands for no logged picture: the view's state decides it.
+    const bool measuring = MapLogModeNow() == MapLogMode::kMeasure;
+    PutGround(pane);
+    // The units' shadows on the ground.
     DrawUnitShadows(side); // selects the mark table again when done
     DrawTileLayer(gField, kEveryHex);
     DrawTileLayer(gRoad, 0x4); // road tiles under trees: no shadow, drawn last
@@ -629,6 +753,8 @@ void KeepShownMap(const WholeViewState& view) {
     gShown.known = true;
     gShown.view = view;
     gShown.log = TakeMapLog();
+    gShown.groundKept = gGroundKept;
+    gShown.ground = KeptGroundVersion();
     StartMapLog(MapLogMode::kOff);
     GfxWindow* window = MapPane()->window;
     if (window->watchedTiles.empty()) GfxWatchDrawnParts(window);
@@ -639,25 +765,36 @@ void KeepShownMap(const WholeViewState& view) {
 void DrawWholeMap(const GfxPane* pane, int side) {
     StartMapLog(MapLogMode::kLog);
     DrawMapPasses(pane, side);
-    KeepShownMap(ViewStateNow(pane, side));
+    KeepShownMap(ViewStateNow(pane));
 }
 
 // The parts of the pane to draw again: what the map shows otherwise than
 // the pane does, and what was drawn over the pane since; false when it is
-// not known (the view, side or tables changed) or it is most of the pane.
-bool ChangedParts(const GfxPane* pane, const WholeViewState& view, std::vector<MapPaneBox>* parts,
-                  bool* scrolled) {
+// not known (the view or the tables changed) or it is most of the pane.
+bool ChangedParts(const GfxPane* pane, const WholeViewState& view, int side,
+                  std::vector<MapPaneBox>* parts, bool* scrolled) {
     constexpr std::size_t kMostChanges = 400, kMostParts = 6;
     constexpr int kGap = 24;
     if (pane->window->watchedTiles.empty()) return false;
-    std::vector<MapPaneBox> changed, exposed;
+    std::vector<MapPaneBox> changed, exposed, groundChanges;
     if ((!gShown.known || !(gShown.view == view)) && !TakeKeptView(pane, view)) {
         if (!TakeScrolledView(pane, view, &changed, &exposed)) return false;
         *scrolled = true;
     }
+    // A log with the ground's pictures and one without tell nothing apart.
+    if (gShown.groundKept != gGroundKept) return false;
+    if (gGroundKept) {
+        const int width = pane->x1 - pane->x0 + 1, height = pane->y1 - pane->y0 + 1;
+        KeptGroundChangesSince(gShown.ground, CornerX(view), CornerY(view),
+                               CornerX(view) + width - 1, CornerY(view) + height - 1,
+                               &groundChanges);
+    }
     StartMapLog(MapLogMode::kMeasure);
-    DrawMapPasses(pane, view.side);
+    DrawMapPasses(pane, side);
     StartMapLog(MapLogMode::kOff);
+    for (const MapPaneBox& b : groundChanges)
+        changed.push_back({b.x0 - CornerX(view), b.y0 - CornerY(view), b.x1 - CornerX(view),
+                           b.y1 - CornerY(view)});
     // The logs' boxes lie on the map; the view's corner puts them on the pane.
     for (const MapPaneBox& b : MapLogChanges(*gShown.log, MapLogNow()))
         changed.push_back({b.x0 - CornerX(view), b.y0 - CornerY(view), b.x1 - CornerX(view),
@@ -704,7 +841,15 @@ void CheckAgainstWholeMap(const GfxPane* pane, int side) {
         for (int32_t x = x0; x <= x1; ++x) {
             const std::size_t at =
                 std::size_t(y) * std::size_t(pane->window->width) + std::size_t(x);
-            if (parts[at] != pane->window->pixels[at]) ++gMapRedrawCheck.pixelsOtherwise;
+            if (parts[at] == pane->window->pixels[at]) continue;
+            ++gMapRedrawCheck.pixelsOtherwise;
+            if (KeptGroundChecked()) {
+                std::fprintf(stderr,
+                             "map drawn in parts differs at pane pixel (%d, %d): parts %d, "
+                             "whole %d\n",
+                             x - pane->x0, y - pane->y0, parts[at], pane->window->pixels[at]);
+                std::abort();
+            }
         }
 }
 
@@ -715,11 +860,12 @@ void Redraw(int present, int side, bool changedOnly) {
     const GfxPane* pane = MapPane();
     if (!pane) return;
     OpenRedraw();
-    const WholeViewState view = ViewStateNow(pane, side);
+    const WholeViewState view = ViewStateNow(pane);
     SetMapLogCorner(CornerX(view), CornerY(view));
+    PrepareGround(pane, CornerX(view), CornerY(view));
     std::vector<MapPaneBox> parts;
     bool scrolled = false;
-    if (changedOnly && ChangedParts(pane, view, &parts, &scrolled)) {
+    if (changedOnly && ChangedParts(pane, view, side, &parts, &scrolled)) {
         // The log measured stays the log of the picture drawn part by part.
         // Held through the map pane only: a terrain set built meanwhile
         // borrows the back buffer through a pane of its own.
@@ -733,12 +879,13 @@ void Redraw(int present, int side, bool changedOnly) {
         KeepShownMap(view);
         ++gMapRedrawCounts.parts;
         if (scrolled) ++gMapRedrawCounts.scrolled;
-        if (gMapRedrawCheck.on) CheckAgainstWholeMap(pane, side);
+        if (gMapRedrawCheck.on || KeptGroundChecked()) CheckAgainstWholeMap(pane, side);
     } else {
         DrawWholeMap(pane, side);
         ++gMapRedrawCounts.whole;
     }
     gRedraw.open = false;
+    gGroundKept = false;
     if (present) RefreshDisplayFor(0);
     StartPaletteCycling();
 }

@@ -58,8 +58,9 @@ void RedrawMap(int present, int side);
 // shown lately starts from the picture it was left with; a view scrolled
 // by less than most of the pane from one shown lately starts from that
 // picture moved along, and draws what it shows new too. When the view is
-// none of those, the side or the colour tables changed, or most of the
-// pane changed, the whole map is drawn.
+// none of those, the colour tables changed, or most of the pane changed,
+// the whole map is drawn. A change of the side drawn for changes only the
+// units, labels and marks shown: those are drawn again.
 void RedrawChangedMap(int present, int side);
 // For tests: while `on`, each drawing of the changed parts is followed by a
 // drawing of the whole map, and the pixels of the pane that the whole map

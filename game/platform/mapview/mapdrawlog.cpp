@@ -46,6 +46,14 @@ MapLogMode MapLogModeNow() {
     return gMode;
 }
 
+MapLogPaused::MapLogPaused() : mode_(gMode) {
+    gMode = MapLogMode::kOff;
+}
+
+MapLogPaused::~MapLogPaused() {
+    gMode = mode_;
+}
+
 void SetMapLogCorner(int x, int y) {
     gCornerX = x;
     gCornerY = y;

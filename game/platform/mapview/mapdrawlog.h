@@ -27,6 +27,18 @@ enum class MapLogMode {
 // starts.
 void StartMapLog(MapLogMode mode);
 MapLogMode MapLogModeNow();
+// While it lives the pictures are drawn and not logged, the log kept as it
+// is (a picture drawn elsewhere than on the map pane).
+class MapLogPaused {
+  public:
+    MapLogPaused();
+    ~MapLogPaused();
+    MapLogPaused(const MapLogPaused&) = delete;
+    MapLogPaused& operator=(const MapLogPaused&) = delete;
+
+  private:
+    MapLogMode mode_;
+};
 // The map pixel of the pane's top-left corner in the view drawn next: what
 // LogMapPicture is given in pane pixels it logs in map pixels.
 void SetMapLogCorner(int x, int y);

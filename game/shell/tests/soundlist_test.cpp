@@ -4,6 +4,7 @@
 #include "common/wavfile.h"
 #include "data/battlestate.h"
 #include "data/unitrecord.h"
+#include "platform/gamefolder.h"
 #include "platform/installedsounds.h"
 #include "platform/sound.h"
 #include "shell/tests/shelltestsupport.h"
@@ -84,11 +85,39 @@ TEST_F(SoundList, TrackNumbersWrapAndAnEmptyListTriesTwelve) {
     EXPECT_EQ(Played(), (std::vector<std::string>{"nine.wav", "ten.wav"}));
 
     WriteList("[soundtracks]\n");
+    ClearBattleState(); // the next battle reads the list again
     StopMusic();
     gMusicTrack = 4;
     NextMusicTrack(); // 5..10, then 1..6: twelve numbers
     EXPECT_EQ(gMusicTrack, 6);
     EXPECT_EQ(gMusicChannel, -1);
+}
+
+// The list is read once; a list changed on disk counts from the next battle
+// or in another installation folder.
+TEST_F(SoundList, AChangedListCountsFromTheNextBattleOrFolder) {
+    struct Case {
+        const char* name;
+        void (*change)(const std::filesystem::path& other);
+        const char* expected;
+    } cases[] = {
+        {"a battle starting", [](const std::filesystem::path&) { ClearBattleState(); }, "new.wav"},
+        {"another folder", [](const std::filesystem::path& other) { SetGameFolder(other); },
+         "other.wav"},
+    };
+    zrtest::TempDir other;
+    other.Write("game data/sounds/SOUNDS.INI", "[soundeffects]\nsound004=other.wav\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGameFolder(dir_.path());
+        WriteList("[soundeffects]\nsound004=old.wav\n");
+        ClearBattleState();
+        EXPECT_EQ(SoundEffectFile(4), "old.wav");
+        WriteList("[soundeffects]\nsound004=new.wav\nsound005=\n");
+        c.change(other.path());
+        EXPECT_EQ(SoundEffectFile(4), c.expected);
+        EXPECT_EQ(SoundEffectExists(5), std::string(c.expected) == "new.wav");
+    }
 }
 
 TEST_F(SoundList, EffectsPlayOnlyWhenListedAndSwitchedOn) {

@@ -4,6 +4,7 @@
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "platform/mapmodel/lineofsight.h"
+#include "platform/mapview/groundpicture.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/tests/fixturemap.h"
@@ -35,19 +36,53 @@ BENCHMARK(BM_LineOfSightAllPairs)->Unit(benchmark::kMillisecond);
 
 // A full redraw of the view at a zoom level over a 160 x 200 map (the
 // fixture map repeated, its units in view), the terrain sets resident in
-// the cache.
+// the cache; the ground copied from the kept ground (ground:0), drawn tile
+// by tile (ground:1), or kept anew at each redraw (ground:2, a view never
+// shown before). The memory the kept ground takes is reported.
 void BM_RedrawMap(benchmark::State& state) {
     zrtest::TempDir dir;
     zrtest::CopyFixtureInstallation(dir.path());
     zrtest::StartFixtureScreen(dir.path());
     zrtest::RepeatFixtureMap(160, 200);
     SetZoom(int(state.range(0)));
+    const int ground = int(state.range(1));
+    gKeptGroundOn = ground != 1;
+    ForgetKeptGround();
     CentreMapOn(13, 13, 0, 0); // builds and loads the zoom level's sets once
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (ground == 2) ForgetKeptGround();
         RedrawMap(0, 0);
+    }
+    state.counters["keptGroundKB"] = double(gKeptGroundCounts.bytes / 1024);
+    gKeptGroundOn = true;
     zrtest::StopFixtureScreen();
 }
-BENCHMARK(BM_RedrawMap)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawMap)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1, 2}})
+    ->ArgNames({"zoom", "ground"})
+    ->Unit(benchmark::kMillisecond);
+
+// The memory of the kept ground of the whole 160 x 200 map at a zoom level,
+// were every part of it shown.
+void BM_KeptGroundOfTheWholeMap(benchmark::State& state) {
+    zrtest::TempDir dir;
+    zrtest::CopyFixtureInstallation(dir.path());
+    zrtest::StartFixtureScreen(dir.path());
+    zrtest::RepeatFixtureMap(160, 200);
+    SetZoom(int(state.range(0)));
+    ForgetKeptGround();
+    for (auto _ : state)
+        for (int x = 0; x < 160; x += 4)
+            for (int y = 0; y < 200; y += 4)
+                CentreMapOn(x, y, 0, 0);
+    state.counters["keptGroundKB"] = double(gKeptGroundCounts.bytes / 1024);
+    zrtest::StopFixtureScreen();
+}
+BENCHMARK(BM_KeptGroundOfTheWholeMap)
+    ->DenseRange(0, 5)
+    ->ArgName("zoom")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

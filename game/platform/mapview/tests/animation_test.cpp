@@ -3,6 +3,7 @@
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "platform/adh.h"
+#include "platform/keptfiles.h"
 #include "platform/mapview/animation.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapview.h"
@@ -16,6 +17,7 @@
 #include "platform/viewrandom.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -220,6 +222,60 @@ TEST_F(Animations, AShotAndItsBurstMatchTheirGoldenPictures) {
     ASSERT_EQ(pictures.size(), 2u);
     zrtest::ExpectGolden(pictures[0], "anim_shot_in_flight.png");
     zrtest::ExpectGolden(pictures[1], "anim_shot_burst.png");
+}
+
+// Shots read their sprite once and keep it: a shot after a shot draws the
+// same pictures from it and takes nothing more from the pool.
+TEST_F(Animations, AShotAfterAShotDrawsTheSamePicturesFromTheKeptSprite) {
+    CentreMapOn(18, 14, 0, 0);
+    RedrawMap(1, 0);
+    static std::vector<zr::IndexedImage> pictures;
+    pictures.clear();
+    gAnimationFrameHook = [](uint32_t frame) {
+        if (frame == 4) pictures.push_back(zrtest::BackBufferPicture(0, 18, 534, 438));
+    };
+    int32_t pool[2] = {};
+    for (int32_t& free : pool) {
+        SetViewRandomSeed(7);
+        ASSERT_EQ(StartShotAnimation(15, 13, 20, 13, 1, 1574, -1, nullptr, nullptr), 2);
+        RunAnimations(0);
+        free = PoolFreeTotal();
+    }
+    EXPECT_EQ(pool[1], pool[0]);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[1].pixels, pictures[0].pixels);
+    zrtest::ExpectGolden(pictures[1], "anim_shot_in_flight.png");
+}
+
+// A sprite file changed between battles is drawn as it is then: the kept
+// file and its scaled frames go when a battle starts, also when the new file
+// is as long as the old one and lands where it lay.
+TEST_F(Animations, ASpriteChangedBetweenBattlesIsDrawnAsItIsThen) {
+    CentreMapOn(18, 14, 0, 0);
+    RedrawMap(1, 0);
+    static std::vector<zr::IndexedImage> pictures;
+    pictures.clear();
+    gAnimationFrameHook = [](uint32_t frame) {
+        if (frame == 4) pictures.push_back(zrtest::BackBufferPicture(0, 18, 534, 438));
+    };
+    const std::filesystem::path file = dir_->path() / "game data/graphics/anim0000.shp";
+    const std::string kept = zrtest::ReadText(file);
+    // The colour of the first run of the shell's first row, another colour.
+    ASSERT_EQ(kept.size(), 146u);
+    ASSERT_EQ(kept[59], '\x0d');
+    std::string changed = kept;
+    changed[59] = '\x0f';
+    const std::string* sprites[] = {&kept, &changed, &kept};
+    for (const std::string* sprite : sprites) {
+        std::ofstream(file, std::ios::binary) << *sprite;
+        ReleaseKeptGameFiles(); // as a battle starting does
+        SetViewRandomSeed(7);
+        ASSERT_EQ(StartShotAnimation(15, 13, 20, 13, 1, 1574, -1, nullptr, nullptr), 2);
+        RunAnimations(0);
+    }
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_NE(pictures[1].pixels, pictures[0].pixels);
+    EXPECT_EQ(pictures[2].pixels, pictures[0].pixels);
 }
 
 } // namespace

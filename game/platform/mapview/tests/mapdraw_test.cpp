@@ -11,6 +11,7 @@
 #include "platform/filehelpers.h"
 #include "platform/framebuffer.h"
 #include "platform/gamefolder.h"
+#include "platform/mapview/groundpicture.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mappick.h"
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -124,6 +126,122 @@ TEST_F(MapDrawing, WithDisplayDelaysOffTheMapKeepsItsPicture) {
     EXPECT_NE(PixelsOtherThan(0, cx, cy, 6), 0);
     RedrawMap(0, 0);
     EXPECT_EQ(PixelsOtherThan(0, cx, cy, 6), 0);
+}
+
+// What is written on the ground (a crater, a building destroyed, a road
+// taken up, a bridge laid, an edge cleared, a hex marked, a shadow table
+// changed) shows in the next redraw as drawing every tile shows it: whole,
+// of the changed parts, and in a view left and come back to, at the
+// smallest, the full-size and the largest zoom.
+TEST_F(MapDrawing, GroundWrittenShowsInTheNextRedrawAsTileByTile) {
+    const auto tileByTile = [] {
+        gKeptGroundOn = false;
+        RedrawMap(0, 0);
+        gKeptGroundOn = true;
+        return MapPicture().pixels;
+    };
+    // A hex of the view whose layer holds a tile, and one whose terrain is
+    // not that of `other`.
+    const auto find = [](const auto& holds) {
+        for (int x = gViewOriginX + 1; x < gViewOriginX + gViewColumns - 1; ++x)
+            for (int y = gViewOriginY + 1; y < gViewOriginY + gViewRows - 1; ++y)
+                if (holds(HexIndex(x, y))) return HexIndex(x, y);
+        return -1;
+    };
+    const int road = HexIndex(17, 12);
+    struct Case {
+        const char* what;
+        std::function<bool()> write; // false when the view holds no such hex
+    };
+    const Case cases[] = {
+        {"a crater",
+         [&] {
+             const int a = find([](int i) { return gTerrain[i] >= 0; });
+             const int b =
+                 find([&](int i) { return gTerrain[i] >= 0 && gTerrain[i] != gTerrain[a]; });
+             if (a < 0 || b < 0) return false;
+             gTerrain[a] = gTerrain[b];
+             return true;
+         }},
+        {"a building destroyed",
+         [&] {
+             const int i = find([](int i) { return gField[i] >= 0; });
+             if (i < 0) return false;
+             gField[i] = -1;
+             return true;
+         }},
+        {"a road taken up",
+         [&] {
+             const int i = find([](int i) { return gRoad[i] >= 0; });
+             if (i < 0) return false;
+             gRoad[i] = -1;
+             return true;
+         }},
+        {"a bridge laid",
+         [&] {
+             // Over a stream with no road, else over any hex with no road.
+             int i = find([](int i) { return gRoad[i] < 0 && gRiver[i] >= 0; });
+             if (i < 0) i = find([](int i) { return gRoad[i] < 0; });
+             if (i < 0) return false;
+             gRoad[i] = 24 * 250 + 0;
+             gBlock[i].flags = 0x40 | 0x8;
+             return true;
+         }},
+        {"an edge cleared",
+         [&] {
+             const int i = find([](int i) { return gEdge[i].count > 0; });
+             if (i < 0) return false;
+             gEdge[i].count = 0;
+             return true;
+         }},
+        {"a hex marked",
+         [&] {
+             gBlock[road].mark = 1;
+             return true;
+         }},
+        {"a shadow table changed",
+         [&] {
+             for (int v = 16; v < 128; ++v)
+                 gShadowTable[v] = uint8_t(gShadowTable[v] ^ 1);
+             return true;
+         }},
+    };
+    for (const int zoom : {0, 4, 5})
+        for (const bool away : {false, true}) {
+            // The cases write one after another on the fixture's ground.
+            TearDown();
+            SetUp();
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message()
+                             << c.what << " at zoom " << zoom << (away ? ", come back to" : ""));
+                SetZoom(zoom);
+                CentreMapOn(18, 14, 0, 0);
+                const auto before = tileByTile();
+                RedrawMap(0, 0);
+                ASSERT_EQ(MapPicture().pixels, before);
+                const int16_t originX = gViewOriginX, originY = gViewOriginY;
+                if (away) {
+                    CentreMapOn(40, 40, 0, 0);
+                    gViewOriginX = originX;
+                    gViewOriginY = originY;
+                }
+                ASSERT_TRUE(c.write());
+                RedrawChangedMap(0, 0);
+                const auto parts = MapPicture().pixels;
+                RedrawMap(0, 0);
+                const auto whole = MapPicture().pixels;
+                const auto tiles = tileByTile();
+                const auto differing = [](const auto& a, const auto& b) {
+                    std::size_t n = 0;
+                    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+                        n += a[i] != b[i];
+                    return n;
+                };
+                EXPECT_GT(differing(tiles, before), 0u);
+                EXPECT_EQ(differing(parts, tiles), 0u);
+                EXPECT_EQ(differing(whole, tiles), 0u);
+            }
+        }
 }
 
 // When there is no room for the units' icon archive halfway through a
@@ -247,6 +365,24 @@ TEST_F(MapDrawing, UnitsFacingWestAreMirroredAndOthersTurned) {
     EXPECT_GT(south.below, 10);
     EXPECT_EQ(south.above, 0);
     EXPECT_GT(north.above, 10);
+}
+
+// The view switched to the other side, and back, draws again only the
+// parts that side sees otherwise (the hidden tank of side 1 at (19, 15)):
+// the pictures are those of the whole map drawn for each side.
+TEST_F(MapDrawing, ASideSwitchDrawsWhatTheOtherSideSeesInParts) {
+    SetZoom(4);
+    CentreMapOn(19, 15, 0, 0);
+    for (const int side : {1, 0, 1}) {
+        SCOPED_TRACE(testing::Message() << "for side " << side);
+        const long parts = gMapRedrawCounts.parts;
+        RedrawChangedMap(0, side);
+        EXPECT_EQ(gMapRedrawCounts.parts, parts + 1);
+        const auto changed = MapPicture().pixels;
+        RedrawMap(0, side);
+        EXPECT_EQ(MapPicture().pixels, changed);
+    }
+    EXPECT_EQ(StackPixel(19, 15, 0, 1), art::kRampRed + 12) << "the red turret";
 }
 
 TEST_F(MapDrawing, HiddenEnemiesAndAircraftShadowsFollowTheirRules) {

@@ -1,0 +1,321 @@
+#include "platform/mapview/groundpicture.h"
+
+#include "data/maprecords.h"
+#include "data/tilelayers.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+KeptGroundCounts gKeptGroundCounts;
+bool gKeptGroundOn = true;
+
+namespace {
+
+constexpr int kBlockSize = 128;
+constexpr std::size_t kBlockBytes = std::size_t(kBlockSize) * kBlockSize;
+// At most 32 MB of blocks: at the full-size zoom that is most of a
+// 160 x 200 map.
+constexpr std::size_t kMostBlocks = 2048;
+
+// A column of the block's hexes, whose table indices follow each other.
+struct HexRun {
+    int first, count;
+};
+
+struct Block {
+    int column = 0, row = 0; // its place, in blocks from map pixel (0, 0)
+    std::vector<GroundHex> hexes;
+    std::vector<HexRun> runs;
+    // What the ground passes read of its hexes, as drawn: the tile layers
+    // and terrain ids run by run, the edges, and the records' flags and
+    // highlight marks.
+    std::vector<int16_t> layers;
+    std::vector<HexEdge> edges;
+    std::vector<uint32_t> flags;
+    std::vector<uint8_t> marks;
+    std::vector<std::pair<int, const void*>> sets; // the sets drawn from
+    std::unique_ptr<GfxWindow> window;
+    GfxPane pane;
+    uint64_t used = 0;
+    // The boxes of map pixels each drawing changed, with its version, since
+    // version `knownFrom` (when the block was first drawn).
+    uint64_t knownFrom = 0;
+    std::vector<std::pair<uint64_t, MapPaneBox>> changes;
+};
+
+constexpr std::size_t kMostChanges = 32;
+
+struct KeptGround {
+    bool known = false;
+    GroundState state;
+    std::list<Block> blocks;
+    std::unordered_map<uint64_t, Block*> byPlace;
+    uint64_t uses = 0;
+};
+KeptGround gKept;
+uint64_t gVersion = 0; // counts the drawings of blocks
+
+const int16_t* const kLayers[] = {gTerrain, gRiver, gRoad, gPaved, gField, gTerId};
+constexpr std::size_t kLayerCount = std::size(kLayers);
+
+int FloorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// The hexes whose tiles may reach into the block, columns outer as the view
+// draws them: a tile is drawn right and down from its hex's corner (a
+// shadow a few pixels left), and no tile is wider or higher than two
+// hexes. (The view draws the hexes up to one beyond its edges: a tile
+// reaching further would be cut there.) Each column's hexes run on unbroken: one more whose tiles
+// miss the block draws nothing in it.
+void ListBlockHexes(const GroundState& s, Block& b) {
+    const int x0 = b.column * kBlockSize, y0 = b.row * kBlockSize;
+    const int x1 = x0 + kBlockSize - 1, y1 = y0 + kBlockSize - 1;
+    const int reachX = 2 * s.columnStep + s.oddRowShift, reachY = 2 * s.rowStep + 16;
+    const int firstX = std::max(0, FloorDiv(x0 - reachX, s.columnStep));
+    const int lastX = std::min({s.maxX, int(kMapMaxX)}) - 1;
+    const int lastY = std::min({s.maxY, int(kMapMaxY)}) - 1;
+    const int firstY = std::max(0, FloorDiv(y0 - reachY, s.rowStep));
+    const int endX = std::min(lastX, FloorDiv(x1 + 4, s.columnStep));
+    const int endY = std::min(lastY, FloorDiv(y1, s.rowStep));
+    b.hexes.clear();
+    b.runs.clear();
+    for (int x = firstX; x <= endX; ++x) {
+        if (firstY > endY) break;
+        b.runs.push_back({HexIndex(x, firstY), endY - firstY + 1});
+        for (int y = firstY; y <= endY; ++y) {
+            const int mx = x * s.columnStep + (y % 2) * s.oddRowShift, my = y * s.rowStep;
+            b.hexes.push_back({mx - x0, my - y0, HexIndex(x, y)});
+        }
+    }
+}
+
+// Copies what the ground passes read of the block's hexes.
+void NoteGround(Block& b) {
+    b.layers.clear();
+    b.edges.clear();
+    b.flags.clear();
+    b.marks.clear();
+    for (const HexRun& r : b.runs) {
+        for (const int16_t* layer : kLayers)
+            b.layers.insert(b.layers.end(), layer + r.first, layer + r.first + r.count);
+        b.edges.insert(b.edges.end(), gEdge + r.first, gEdge + r.first + r.count);
+        for (int i = r.first; i < r.first + r.count; ++i) {
+            b.flags.push_back(gBlock[i].flags);
+            b.marks.push_back(gBlock[i].mark);
+        }
+    }
+}
+
+bool GroundUnchanged(const Block& b) {
+    const int16_t* layers = b.layers.data();
+    const HexEdge* edges = b.edges.data();
+    std::size_t hex = 0;
+    for (const HexRun& r : b.runs) {
+        const std::size_t n = std::size_t(r.count);
+        for (const int16_t* layer : kLayers) {
+            if (std::memcmp(layers, layer + r.first, n * sizeof(int16_t)) != 0) return false;
+            layers += n;
+        }
+        if (std::memcmp(edges, gEdge + r.first, n * sizeof(HexEdge)) != 0) return false;
+        edges += n;
+        for (int i = r.first; i < r.first + r.count; ++i, ++hex)
+            if (gBlock[i].flags != b.flags[hex] || gBlock[i].mark != b.marks[hex]) return false;
+    }
+    return true;
+}
+
+void NoteSets(Block& b, const GroundPainter& painter) {
+    b.sets.clear();
+    const auto note = [&](int v) {
+        if (v < 0) return;
+        const int set = v / 250;
+        if (std::none_of(b.sets.begin(), b.sets.end(),
+                         [&](const auto& s) { return s.first == set; }))
+            b.sets.push_back({set, painter.setData(set)});
+    };
+    // The terrain ids (the last layer) name no tiles.
+    std::size_t at = 0;
+    for (const HexRun& r : b.runs) {
+        for (std::size_t l = 0; l < kLayerCount; ++l)
+            for (int i = 0; i < r.count; ++i, ++at)
+                if (l + 1 < kLayerCount) note(b.layers[at]);
+    }
+    for (const HexEdge& e : b.edges)
+        for (int i = 0; i < e.count && i < 6; ++i)
+            note(e.tile[i]);
+}
+
+// Draws the block; one drawn before notes the box of the pixels that
+// changed, with the drawing's version.
+void DrawBlock(Block& b, const GroundPainter& painter, bool fresh) {
+    static std::vector<uint8_t> before;
+    if (!fresh) before = b.window->pixels;
+    NoteGround(b);
+    painter.draw(&b.pane, b.hexes);
+    NoteSets(b, painter);
+    const uint64_t version = ++gVersion;
+    ++gKeptGroundCounts.drawn;
+    if (fresh) {
+        b.knownFrom = version;
+        b.changes.clear();
+        return;
+    }
+    MapPaneBox box{kBlockSize, kBlockSize, -1, -1};
+    for (int y = 0; y < kBlockSize; ++y) {
+        const uint8_t* now = b.window->pixels.data() + std::size_t(y) * kBlockSize;
+        const uint8_t* was = before.data() + std::size_t(y) * kBlockSize;
+        if (std::memcmp(now, was, kBlockSize) == 0) continue;
+        int left = 0, right = kBlockSize - 1;
+        while (now[left] == was[left])
+            ++left;
+        while (now[right] == was[right])
+            --right;
+        box = {std::min(box.x0, left), std::min(box.y0, y), std::max(box.x1, right), y};
+    }
+    if (box.x0 > box.x1) return;
+    const int x0 = b.column * kBlockSize, y0 = b.row * kBlockSize;
+    if (b.changes.size() >= kMostChanges) {
+        // The oldest change is forgotten: what was shown before it is no
+        // longer known.
+        b.knownFrom = b.changes.front().first;
+        b.changes.erase(b.changes.begin());
+    }
+    b.changes.push_back({version, {box.x0 + x0, box.y0 + y0, box.x1 + x0, box.y1 + y0}});
+}
+
+bool UpToDate(const Block& b, const GroundPainter& painter) {
+    return GroundUnchanged(b) && std::all_of(b.sets.begin(), b.sets.end(), [&](const auto& s) {
+               return painter.setData(s.first) == s.second;
+           });
+}
+
+uint64_t Place(int column, int row) {
+    return uint64_t(uint32_t(column)) << 32 | uint32_t(row);
+}
+
+Block* FindBlock(int column, int row) {
+    const auto found = gKept.byPlace.find(Place(column, row));
+    return found == gKept.byPlace.end() ? nullptr : found->second;
+}
+
+void CountBytes() {
+    gKeptGroundCounts.bytes = gKept.blocks.size() * kBlockBytes;
+}
+
+} // namespace
+
+bool PrepareKeptGround(const GroundState& state, int x0, int y0, int x1, int y1,
+                       const GroundPainter& painter) {
+    if (state.columnStep <= 0 || state.rowStep <= 0) return false;
+    if (!gKept.known || !(gKept.state == state)) {
+        gKept.blocks.clear();
+        gKept.byPlace.clear();
+        gKept.state = state;
+        gKept.known = true;
+    }
+    const int c0 = FloorDiv(x0, kBlockSize), c1 = FloorDiv(x1, kBlockSize);
+    const int r0 = FloorDiv(y0, kBlockSize), r1 = FloorDiv(y1, kBlockSize);
+    if (std::size_t(c1 - c0 + 1) * std::size_t(r1 - r0 + 1) > kMostBlocks) return false;
+    const uint64_t use = ++gKept.uses;
+    for (int column = c0; column <= c1; ++column)
+        for (int row = r0; row <= r1; ++row) {
+            Block* b = FindBlock(column, row);
+            if (b && UpToDate(*b, painter)) {
+                ++gKeptGroundCounts.reused;
+            } else {
+                if (!b) {
+                    // A new block, or the least lately used one taken over.
+                    if (gKept.blocks.size() >= kMostBlocks) {
+                        auto oldest = std::min_element(
+                            gKept.blocks.begin(), gKept.blocks.end(),
+                            [](const Block& a, const Block& c) { return a.used < c.used; });
+                        gKept.byPlace.erase(Place(oldest->column, oldest->row));
+                        gKept.blocks.splice(gKept.blocks.end(), gKept.blocks, oldest);
+                    } else {
+                        gKept.blocks.emplace_back();
+                        Block& added = gKept.blocks.back();
+                        added.window = std::make_unique<GfxWindow>();
+                        added.window->width = kBlockSize;
+                        added.window->height = kBlockSize;
+                        added.window->pixels.resize(kBlockBytes);
+                        added.pane = {added.window.get(), 0, 0, kBlockSize - 1, kBlockSize - 1};
+                    }
+                    b = &gKept.blocks.back();
+                    b->column = column;
+                    b->row = row;
+                    gKept.byPlace[Place(column, row)] = b;
+                    ListBlockHexes(state, *b);
+                    DrawBlock(*b, painter, true);
+                } else {
+                    DrawBlock(*b, painter, false);
+                }
+            }
+            b->used = use;
+        }
+    CountBytes();
+    return true;
+}
+
+void CopyKeptGround(GfxWindow* window, int x0, int y0, int x1, int y1, int mapX, int mapY) {
+    if (x0 > x1 || y0 > y1) return;
+    const int c0 = FloorDiv(x0 + mapX, kBlockSize), c1 = FloorDiv(x1 + mapX, kBlockSize);
+    const int r0 = FloorDiv(y0 + mapY, kBlockSize), r1 = FloorDiv(y1 + mapY, kBlockSize);
+    const std::size_t stride = std::size_t(window->width);
+    for (int column = c0; column <= c1; ++column)
+        for (int row = r0; row <= r1; ++row) {
+            const Block* b = FindBlock(column, row);
+            if (!b) std::abort(); // not prepared: a fault of the caller
+            // The block's part of the area, in window pixels.
+            const int bx = column * kBlockSize - mapX, by = row * kBlockSize - mapY;
+            const int left = std::max(x0, bx), right = std::min(x1, bx + kBlockSize - 1);
+            const int top = std::max(y0, by), bottom = std::min(y1, by + kBlockSize - 1);
+            for (int y = top; y <= bottom; ++y)
+                std::memcpy(window->pixels.data() + std::size_t(y) * stride + std::size_t(left),
+                            b->window->pixels.data() + std::size_t(y - by) * kBlockSize +
+                                std::size_t(left - bx),
+                            std::size_t(right - left + 1));
+        }
+    GfxMarkDrawn(window, x0, y0, x1, y1);
+}
+
+uint64_t KeptGroundVersion() {
+    return gVersion;
+}
+
+void KeptGroundChangesSince(uint64_t version, int x0, int y0, int x1, int y1,
+                            std::vector<MapPaneBox>* boxes) {
+    const int c0 = FloorDiv(x0, kBlockSize), c1 = FloorDiv(x1, kBlockSize);
+    const int r0 = FloorDiv(y0, kBlockSize), r1 = FloorDiv(y1, kBlockSize);
+    for (int column = c0; column <= c1; ++column)
+        for (int row = r0; row <= r1; ++row) {
+            const Block* b = FindBlock(column, row);
+            if (!b || b->knownFrom > version) {
+                // Drawn anew since: all of it may show otherwise.
+                const int bx = column * kBlockSize, by = row * kBlockSize;
+                boxes->push_back({std::max(bx, x0), std::max(by, y0),
+                                  std::min(bx + kBlockSize - 1, x1),
+                                  std::min(by + kBlockSize - 1, y1)});
+                continue;
+            }
+            for (const auto& [at, box] : b->changes)
+                if (at > version) boxes->push_back(box);
+        }
+}
+
+void ForgetKeptGround() {
+    gKept = {};
+    CountBytes();
+}
+
+bool KeptGroundChecked() {
+    static const bool checked = [] {
+        const char* v = std::getenv("ZR_MAP_CHECK");
+        return v && std::strcmp(v, "1") == 0;
+    }();
+    return checked;
+}
