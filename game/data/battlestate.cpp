@@ -17,6 +17,7 @@
 UnitRecord gUnit[kMaxUnits];
 int16_t gUnitCount = 0;
 uint32_t gUnitClassWrites = 0;
+uint32_t gUnitSlotWrites = 0;
 LeaderRecord gLeader[kMaxLeaders];
 int16_t gPref[kPrefSlots];
 int16_t gCamp = 0;

@@ -121,10 +121,17 @@ inline bool IsHexInTables(int x, int y) {
 inline bool IsInnerHex(int x, int y) {
     return x >= 1 && y >= 1 && x <= gMaxX - 2 && y <= gMaxY - 2;
 }
+// What a hex outside the tables and an object index outside the table read as.
+extern const HexRecord gNoHex;
+extern const ObjectLocation gNowhere;
 // The hex record of (x, y); a hex outside the map reads as a zero record.
-const HexRecord& HexAt(int x, int y);
+inline const HexRecord& HexAt(int x, int y) {
+    return IsHexInTables(x, y) ? gBlock[HexIndex(x, y)] : gNoHex;
+}
 // The location of an object; an index outside the table reads as an object off the map.
-const ObjectLocation& LocationOf(int index);
+inline const ObjectLocation& LocationOf(int index) {
+    return IsObjectIndex(index) ? gLoc[index] : gNowhere;
+}
 
 // The writable record of a hex (MutableHex) marks its ground as written.
 #include "data/groundwrites.h"

@@ -37,6 +37,7 @@ int16_t AllocateUnit(int side) {
         u.crewLink = -1;
         u.leader = -1;
         u.side = static_cast<uint8_t>(side);
+        NoteUnitSlotsWritten();
         return static_cast<int16_t>(slot);
     }
     return -1;

@@ -100,6 +100,17 @@ class PlatformBackend {
     // The nearest window-timer deadline on that clock (`any` false: no timer
     // runs); an idle pause ends there at the latest.
     virtual void SetTimerDeadline(bool any, uint32_t dueMs) { (void)any, (void)dueMs; }
+    // How many of the next serves of the game's queue, one a millisecond
+    // from now on, would take nothing from the back end (no message, no
+    // sound event, no script step) and change nothing but its counts of
+    // serves; at most `most`. A back end on a real clock answers 0.
+    virtual uint32_t QuietServes(uint32_t most) {
+        (void)most;
+        return 0;
+    }
+    // Lets that many quiet serves pass at once: their counts, and a
+    // millisecond of the clock each.
+    virtual void SkipQuietServes(uint32_t n) { (void)n; }
     // The seed that "seed from the clock" uses.
     virtual uint32_t ClockSeed() = 0;
 

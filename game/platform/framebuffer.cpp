@@ -31,15 +31,21 @@ void PresentBackBuffer() {
     if (!gDisplayWindow || !gScreenPane) return;
     // A step that fails skips the steps after it.
     try {
-        // Only what was drawn since the last present is copied and shown.
-        GfxLockWindow(gDisplayWindow, 1);
-        const std::vector<zr::ScreenBox> boxes = GfxTakeDrawnBoxes(gBackBufferWindow);
-        for (const zr::ScreenBox& b : boxes) {
-            const GfxPane from{gBackBufferWindow, b.x0, b.y0, b.x1 - 1, b.y1 - 1};
-            const GfxPane to{gDisplayWindow, b.x0, b.y0, b.x1 - 1, b.y1 - 1};
-            GfxCopy(&from, 0, 0, &to, 0, 0, -1);
+        // Only what was drawn since the last present is copied and shown;
+        // the list keeps its room, as a turn presents thousands of times.
+        static std::vector<zr::ScreenBox> boxes;
+        GfxTakeDrawnBoxes(gBackBufferWindow, boxes);
+        if (!boxes.empty()) {
+            GfxLockWindow(gDisplayWindow, 1);
+            for (const zr::ScreenBox& b : boxes) {
+                const GfxPane from{gBackBufferWindow, b.x0, b.y0, b.x1 - 1, b.y1 - 1};
+                const GfxPane to{gDisplayWindow, b.x0, b.y0, b.x1 - 1, b.y1 - 1};
+                GfxCopy(&from, 0, 0, &to, 0, 0, -1);
+            }
+            GfxUnlockWindow(gDisplayWindow, 0);
         }
-        GfxUnlockWindow(gDisplayWindow, 0);
+        // Shown even when nothing was drawn: the colours may have changed,
+        // and a present paces the scripted input.
         GfxPresentBoxes(gDisplayWindow, boxes);
     } catch (...) {
     }

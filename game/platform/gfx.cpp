@@ -173,13 +173,16 @@ void GfxMarkDrawn(GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32_t
 
 namespace {
 
-std::vector<zr::ScreenBox> TakeBoxes(const GfxWindow* window, std::vector<uint8_t>& tiles) {
-    std::vector<zr::ScreenBox> boxes;
-    if (!window || tiles.empty()) return boxes;
+void TakeBoxes(const GfxWindow* window, std::vector<uint8_t>& tiles,
+               std::vector<zr::ScreenBox>& boxes) {
+    boxes.clear();
+    if (!window || tiles.empty()) return;
     const int32_t columns = TileColumns(window), rows = TileRows(window);
     // Each row's runs of drawn tiles; a run that spans the same columns as a
-    // box ending on the row above lengthens that box.
-    std::vector<std::size_t> open, next;
+    // box ending on the row above lengthens that box. The lists are kept
+    // from call to call: a present takes boxes many times a second.
+    static std::vector<std::size_t> open, next;
+    open.clear();
     for (int32_t r = 0; r < rows; ++r) {
         uint8_t* row = tiles.data() + std::size_t(r) * std::size_t(columns);
         next.clear();
@@ -207,17 +210,25 @@ std::vector<zr::ScreenBox> TakeBoxes(const GfxWindow* window, std::vector<uint8_
         }
         open.swap(next);
     }
-    return boxes;
 }
 
 } // namespace
 
+void GfxTakeDrawnBoxes(GfxWindow* window, std::vector<zr::ScreenBox>& boxes) {
+    boxes.clear();
+    if (window) TakeBoxes(window, window->drawnTiles, boxes);
+}
+
 std::vector<zr::ScreenBox> GfxTakeDrawnBoxes(GfxWindow* window) {
-    return window ? TakeBoxes(window, window->drawnTiles) : std::vector<zr::ScreenBox>{};
+    std::vector<zr::ScreenBox> boxes;
+    GfxTakeDrawnBoxes(window, boxes);
+    return boxes;
 }
 
 std::vector<zr::ScreenBox> GfxTakeWatchedBoxes(GfxWindow* window) {
-    return window ? TakeBoxes(window, window->watchedTiles) : std::vector<zr::ScreenBox>{};
+    std::vector<zr::ScreenBox> boxes;
+    if (window) TakeBoxes(window, window->watchedTiles, boxes);
+    return boxes;
 }
 
 GfxWindow* GfxCreateWindow(int32_t width, int32_t height) {

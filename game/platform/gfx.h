@@ -89,6 +89,8 @@ void GfxMarkDrawn(GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32_t
 // window (right and bottom exclusive), none twice; the window then counts
 // as not drawn on.
 std::vector<zr::ScreenBox> GfxTakeDrawnBoxes(GfxWindow* window);
+// The same into `boxes`, whose room is kept for the next call.
+void GfxTakeDrawnBoxes(GfxWindow* window, std::vector<zr::ScreenBox>& boxes);
 // From now on the window also keeps the parts drawn on it for a watcher,
 // apart from the parts taken for presenting; at first the whole window
 // counts as drawn.

@@ -119,6 +119,10 @@ void AdvanceKeyQueue() {
     SlotTheOldestKey();
 }
 
+bool KeyQueueIdle() {
+    return gKeyQueue.empty() && gLastKey == 0;
+}
+
 void NoteKeyTaken() {
     TakeUpTo(gSlotOrder);
 }

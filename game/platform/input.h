@@ -46,6 +46,9 @@ void ResetInputState();
 // if any, takes gLastKey's place, once the key there was offered to a
 // screen (NoteKeySeen) or has waited a while, and not while keys are held.
 void AdvanceKeyQueue();
+// True when a serve's AdvanceKeyQueue would change nothing: no key waits in
+// the queue and none is in gLastKey.
+bool KeyQueueIdle();
 
 // A screen took the key in gLastKey, or the last click (clearing the clicks
 // takes the click too; a key cleared from gLastKey counts as taken).

@@ -99,6 +99,23 @@ void SalServeQueue() {
     TellTimerDeadline();
 }
 
+uint32_t SalQuietServes(uint32_t most) {
+    if (!gSal.started || !zr::HasBackend() || !gSal.posted.empty() || !KeyQueueIdle()) return 0;
+    zr::PlatformBackend& be = zr::Backend();
+    // The serves at now, now + 1, ... must all come before every timer.
+    const uint32_t now = be.TimerNowMs();
+    for (const Timer& t : gSal.timers) {
+        const int32_t left = static_cast<int32_t>(t.due - now);
+        if (left <= 0) return 0;
+        if (uint32_t(left) < most) most = uint32_t(left);
+    }
+    return be.QuietServes(most);
+}
+
+void SalSkipQuietServes(uint32_t n) {
+    if (n > 0 && zr::HasBackend()) zr::Backend().SkipQuietServes(n);
+}
+
 void SalSetOption(int id, int value) {
     if (id >= 0 && id < 64) gSal.options[id] = value;
 }

@@ -20,6 +20,12 @@ void SalInstallWindowProc(zr::WindowProc proc);
 // Dispatches every waiting message (input, timers, media events) to the window
 // procedure and returns without waiting when nothing is left.
 void SalServeQueue();
+// How many of the next serves of the queue, one a millisecond from now on,
+// would do nothing but count (nothing posted, no key waiting, no timer due,
+// nothing from the back end); at most `most`. SalSkipQuietServes lets them
+// pass at once.
+uint32_t SalQuietServes(uint32_t most);
+void SalSkipQuietServes(uint32_t n);
 void SalSetOption(int id, int value);
 int SalOptionValue(int id);
 // Applies the options set so far; the result means nothing to the game.

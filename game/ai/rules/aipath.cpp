@@ -9,6 +9,7 @@
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
+#include "orders/rules/hexsteps.h"
 #include "orders/rules/movecost.h"
 #include "orders/rules/moveprice.h"
 #include "orders/rules/occupancy.h"
@@ -32,11 +33,12 @@
 // Which hexes decide the path: every hex on a cheapest path of cost C costs
 // the mover at least `least` (the cheapest price anywhere), so such a hex
 // lies at most C / least steps from the start and the target together, in
-// the old battle and in the new one. A step moves at most one column and
-// one row, so those hexes lie in a box of columns and rows around the two;
-// outside it no price can make a path as cheap. The path the search takes
-// among the cheapest ones, the earliest of equals, is fixed by the prices
-// of the hexes on them.
+// the old battle and in the new one; no price of a hex further off can make
+// a path as cheap. A step moves at most one column and one row, so those
+// hexes lie in a box of columns and rows around the two, whose columns the
+// shadow looks at; within the box only the hexes that near count. The path
+// the search takes among the cheapest ones, the earliest of equals, is fixed
+// by the prices of the hexes on them.
 //
 // The tables are kept in one shadow copy. A column whose ground or units
 // were marked as written since the shadow last looked at it is compared
@@ -177,15 +179,11 @@ void SyncBox(const Box& b) {
     }
 }
 
-// Whether no hex of the box changed after the stamp.
-bool UnchangedSince(const Box& b, uint32_t stamp) {
-    const Shadow& s = gShadow;
-    for (int x = b.x0; x <= b.x1; ++x) {
-        if (s.columnChanged[x] <= stamp) continue;
-        for (int i = HexIndex(x, b.y0); i <= HexIndex(x, b.y1); ++i)
-            if (s.changed[i] > stamp) return false;
-    }
-    return true;
+// The steps between two hexes on a map without edges: no path is shorter.
+int StepsBetween(int x0, int y0, int x1, int y1) {
+    const int dq = NeighbourSteps::AxialQ(x1, y1) - NeighbourSteps::AxialQ(x0, y0);
+    const int dr = y1 - y0;
+    return (std::abs(dq) + std::abs(dr) + std::abs(dq + dr)) / 2;
 }
 
 struct KeptPath {
@@ -193,10 +191,27 @@ struct KeptPath {
     SearchKey key{};
     uint32_t stamp = 0;
     Box box{};
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int reach = 0;                // the most steps from the start and to the target together
     std::vector<PathEntry> path;  // gPath[0..n-1]
     std::vector<int16_t> left;    // gPathCost of each of its hexes
     std::vector<uint8_t> arrival; // gPathDir of each of its hexes
 };
+
+// Whether no hex that could lie on a path as cheap changed after the path
+// was kept.
+bool UnchangedSince(const KeptPath& k) {
+    const Shadow& s = gShadow;
+    const Box& b = k.box;
+    for (int x = b.x0; x <= b.x1; ++x) {
+        if (s.columnChanged[x] <= k.stamp) continue;
+        for (int y = b.y0; y <= b.y1; ++y)
+            if (s.changed[HexIndex(x, y)] > k.stamp &&
+                StepsBetween(k.x0, k.y0, x, y) + StepsBetween(x, y, k.x1, k.y1) <= k.reach)
+                return false;
+    }
+    return true;
+}
 
 std::vector<KeptPath> gKept;
 AiPathMemoCounts gCounts;
@@ -276,12 +291,13 @@ int AiFindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
     // the search.
     const bool sameSearch = k.valid && k.key == key;
     PathRule search = rule;
+    search.noDemolitionCharge = true; // a watching mover returned above when there was one
     if (sameSearch) {
         BuildOccupancyMap(gActiveSide);
         search.occupancyBuilt = true;
         SyncBox(k.box);
     }
-    if (sameSearch && UnchangedSince(k.box, k.stamp)) {
+    if (sameSearch && UnchangedSince(k)) {
         ++gCounts.kept;
         if (!gCheckEveryHit) {
             GiveBack(k);
@@ -298,6 +314,11 @@ int AiFindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
     const int cost = budget - gPathCost[HexIndex(x1, y1)];
     k.key = key;
     k.box = DecidingBox(x0, y0, x1, y1, cost, least);
+    k.x0 = x0;
+    k.y0 = y0;
+    k.x1 = x1;
+    k.y1 = y1;
+    k.reach = cost / least;
     SyncBox(k.box);
     k.stamp = gShadow.stamp;
     Keep(k, n);

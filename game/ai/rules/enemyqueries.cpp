@@ -1,5 +1,7 @@
 #include "ai/rules/enemyqueries.h"
 
+#include "ai/rules/enemylists.h"
+
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
@@ -51,45 +53,63 @@ inline void SlotMeasuringHex(int e, int* x, int* y) {
 constexpr int kRowBoundLimit = 8000;
 
 // The nearest enemies by the distance queries' rules, in one walk over the
-// slots: with kAll among every enemy, with kUnhidden among those not hidden
+// enemy side's slots: with kAll among every enemy, with kUnhidden among those not hidden
 // (the first nearest of them becomes *enemy when asked); 999 and -1 when
 // there is none. The unit's own hex is read once; an enemy whose row alone
 // lies as far as the nearest so far that it could improve cannot be nearer
 // and is passed without measuring. Among every enemy the nearest is never
 // farther than among the unhidden ones, so a hidden enemy is measured
 // against the first and an unhidden one against the second.
+template <bool kAll, bool kUnhidden> struct NearestSearch {
+    int side, ux, uy;
+    bool unitRowBounds, unitNowhere;
+    int nearAll = 999, nearUnhidden = 999;
+    int* enemy;
+
+    void Measure(int e) {
+        const UnitRecord& r = gUnit[e];
+        if (!IsEnemyInUse(side, r)) return;
+        const bool hidden = kUnhidden && gLoc[e].hidden;
+        if (!kAll && hidden) return;
+        int ex, ey;
+        SlotMeasuringHex(e, &ex, &ey);
+        const int farthest = kUnhidden && !hidden ? nearUnhidden : nearAll;
+        if (unitRowBounds && std::abs(ey) < kRowBoundLimit && std::abs(ey - uy) >= farthest) return;
+        if (!IsOnMapAndUp(r)) return;
+        const int d = unitNowhere && ex == -1 && ey == -1 ? 100 : HexDistance(ex, ey, ux, uy);
+        if (kAll && d < nearAll) nearAll = d;
+        if (kUnhidden && !hidden && d < nearUnhidden) {
+            nearUnhidden = d;
+            if (enemy) *enemy = e;
+        }
+    }
+};
+
 template <bool kAll, bool kUnhidden> void NearestBy(int unit, int* all, int* unhidden, int* enemy) {
     gNearestSeenEnemy = -1;
     if (enemy) *enemy = -1;
-    int nearAll = 999, nearUnhidden = 999;
+    NearestSearch<kAll, kUnhidden> s{};
+    s.enemy = enemy;
     if (IsUnitSlot(unit)) {
-        const int side = LocationSide(unit);
-        int ux, uy;
-        UnitMeasuringHex(unit, &ux, &uy);
-        const bool unitRowBounds = std::abs(uy) < kRowBoundLimit;
-        const bool unitNowhere = ux == -1 && uy == -1;
-        const int slots = UnitSlotsInUse();
-        for (int e = 0; e < slots; ++e) {
-            const UnitRecord& r = gUnit[e];
-            if (!IsEnemyInUse(side, r)) continue;
-            const bool hidden = kUnhidden && gLoc[e].hidden;
-            if (!kAll && hidden) continue;
-            int ex, ey;
-            SlotMeasuringHex(e, &ex, &ey);
-            const int farthest = kUnhidden && !hidden ? nearUnhidden : nearAll;
-            if (unitRowBounds && std::abs(ey) < kRowBoundLimit && std::abs(ey - uy) >= farthest)
-                continue;
-            if (!IsOnMapAndUp(r)) continue;
-            const int d = unitNowhere && ex == -1 && ey == -1 ? 100 : HexDistance(ex, ey, ux, uy);
-            if (kAll && d < nearAll) nearAll = d;
-            if (kUnhidden && !hidden && d < nearUnhidden) {
-                nearUnhidden = d;
-                if (enemy) *enemy = e;
-            }
+        s.side = LocationSide(unit);
+        UnitMeasuringHex(unit, &s.ux, &s.uy);
+        s.unitRowBounds = std::abs(s.uy) < kRowBoundLimit;
+        s.unitNowhere = s.ux == -1 && s.uy == -1;
+        const int enemySide = 1 - s.side;
+        if (enemySide == 0 || enemySide == 1) {
+            // The enemies' slots in rising order, as the walk over every
+            // slot meets them.
+            const SideSlots listed = UnitSlotsOfSide(enemySide);
+            for (int i = 0; i < listed.count; ++i)
+                s.Measure(listed.slot[i]);
+        } else {
+            const int slots = UnitSlotsInUse();
+            for (int e = 0; e < slots; ++e)
+                s.Measure(e);
         }
     }
-    if (all) *all = nearAll;
-    if (unhidden) *unhidden = nearUnhidden;
+    if (all) *all = s.nearAll;
+    if (unhidden) *unhidden = s.nearUnhidden;
 }
 
 } // namespace

@@ -231,6 +231,62 @@ INSTANTIATE_TEST_SUITE_P(
                       UnmarkedCase{"dragon's teeth", [](int i) { gDragon[i] = 1; }}),
     CaseName<UnmarkedCase>);
 
+// Ground changed after a path was kept: where a path as cheap could pass,
+// the path is searched again and the answer is the search's; further off,
+// though still within the columns and rows around start and target, the
+// kept path is given back.
+struct NearChangeCase {
+    const char* name;
+    void (*change)();
+    bool pathChanges; // the search finds another path after the change
+    bool kept;        // the kept path is given back
+};
+
+class AiPathNearChanges : public AiPath, public ::testing::WithParamInterface<NearChangeCase> {};
+
+TEST_P(AiPathNearChanges, AreSeenWherePathsAsCheapCouldPass) {
+    const NearChangeCase& c = GetParam();
+    MarkWholeGroundWritten();
+    const int u = Tank(5, 10);
+    const int n = AiFindPath(u, kPathBudget, 5, 10, 15, 10);
+    ASSERT_GT(n, 0);
+    const std::vector<PathEntry> before(gPath, gPath + n);
+    c.change();
+    SetAiPathMemoCheck(false); // clears the counts
+    const int kept = AiFindPath(u, kPathBudget, 5, 10, 15, 10);
+    const std::vector<PathEntry> given(gPath, gPath + std::max(kept, 0));
+    EXPECT_EQ(AiPathMemoCountsSoFar().kept, c.kept ? 1 : 0);
+    const int searched = FindPathByRule(u, kPathBudget, 5, 10, 15, 10, PathRule{1});
+    ASSERT_EQ(kept, searched);
+    bool changed = searched != n;
+    for (int i = 0; i < searched; ++i) {
+        EXPECT_EQ(given[std::size_t(i)].x, gPath[i].x) << "entry " << i;
+        EXPECT_EQ(given[std::size_t(i)].y, gPath[i].y) << "entry " << i;
+        changed = changed || (i < n && (before[std::size_t(i)].x != gPath[i].x ||
+                                        before[std::size_t(i)].y != gPath[i].y));
+    }
+    EXPECT_EQ(changed, c.pathChanges);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AiPathNearChanges,
+    ::testing::Values(NearChangeCase{"a hex of the path closed",
+                                     [] { MutableHex(10, 10).flags |= kHexImpassable; }, true,
+                                     false},
+                      NearChangeCase{"a tramline two rows off",
+                                     [] {
+                                         for (int x = 4; x <= 16; ++x)
+                                             MutableHex(x, 12).flags |= kHexTramline;
+                                     },
+                                     true, false},
+                      NearChangeCase{"a far corner closed",
+                                     [] {
+                                         MutableHex(1, 1).flags |= kHexImpassable;
+                                         MutableHex(19, 20).flags |= kHexImpassable;
+                                     },
+                                     false, true}),
+    CaseName<NearChangeCase>);
+
 // The rules that change the ground under a kept path mark what they write,
 // so that with the check on the path is searched again, never stopped on,
 // and the answer is the search's.

@@ -4,7 +4,10 @@
 #include "ai/tests/aitestsupport.h"
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
+#include "data/unitslots.h"
+#include "platform/mapmodel/mapobjects.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -168,6 +171,47 @@ TEST_F(AiTest, LoadedEnemyIsMeasuredFromItsCarrier) {
     gUnit[rider].carrier = int16_t(truck);
     gUnit[truck].offMapClass = 1; // the truck itself does not count
     EXPECT_EQ(NearestEnemyDistance(unit), 4);
+}
+
+// The queries keep each side's slots between calls. A slot below the high
+// water mark that comes back into play for the enemy (the allocator hands
+// out a slot given up earlier, as to a crew or a launched raft) is measured
+// by the next query.
+TEST_F(AiTest, AnEnemyPutInAFreedSlotIsMeasured) {
+    const int unit = AiUnit(0, 1, 10, 10);
+    const int gone = AiUnit(1, 1, 20, 10);
+    AiUnit(0, 1, 30, 30); // keeps the high-water mark above the freed slot
+    gUnit[gone].inUse = 0;
+    EXPECT_EQ(NearestEnemyDistance(unit), 999);
+    const int arrived = AllocateUnit(1);
+    ASSERT_EQ(arrived, gone);
+    gUnit[arrived].inUse = 1;
+    gUnit[arrived].carrier = -1;
+    PlaceObject(arrived, 13, 10);
+    gLoc[arrived].hidden = 0;
+    EXPECT_EQ(NearestEnemyDistance(unit), 3);
+    int enemy = -1;
+    EXPECT_EQ(NearestEnemy(unit, &enemy), 3);
+    EXPECT_EQ(enemy, arrived);
+}
+
+// With the check on, a unit put into play by a raw write that no rule noted
+// stops the program at the next query.
+TEST_F(AiTest, AnUnnotedEnemyStopsTheCheckedProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const int unit = AiUnit(0, 1, 10, 10);
+    const int gone = AiUnit(1, 1, 20, 10);
+    AiUnit(0, 1, 30, 30);
+    gUnit[gone].inUse = 0;
+    EXPECT_DEATH(
+        {
+            setenv("ZR_CHECK_ENEMY_LISTS", "1", 1);
+            NearestEnemyDistance(unit);
+            gUnit[gone].inUse = 1;
+            NearestEnemyDistance(unit);
+            std::exit(0);
+        },
+        "kept list of side 1's units is stale: unit [0-9]+ missing");
 }
 
 } // namespace

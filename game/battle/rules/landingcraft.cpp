@@ -83,6 +83,7 @@ int MakeCraft(int type, int unit, int side) {
     const UnitRecord& u = gUnit[unit];
     c.coreUnit = 0;
     c.side = uint8_t(side);
+    NoteUnitSlotsWritten();
     c.formation = u.formation;
     c.formPosition = uint8_t(u.formPosition + kCraftPositionStep);
     c.offMapNow = 0;

@@ -86,6 +86,7 @@ int RetreatMove(int unit, int force, int suppression) {
     c.liftCapacity = 0;
     c.vehicle = 0;
     c.inUse = 1;
+    NoteUnitSlotsWritten();
     CountUnits(-1);
     if (CacheOobUnit(crew, -1, -1) < 0) {
         ReleaseCrewSlot(crew);

@@ -4,14 +4,6 @@
 
 #include <cstddef>
 
-long double ExactTimes(int value, double fraction) {
-    return static_cast<long double>(value) * static_cast<long double>(fraction);
-}
-
-int TimesFraction(int value, double fraction) {
-    return static_cast<int>(ExactTimes(value, fraction));
-}
-
 // A heavy howitzer shell's worth of high explosive: an artillery-class
 // weapon of warhead 8, HE penetration 8 and HE kill 60, with a reach of 255
 // hexes so that the blast's range of 99 keeps most of its force.

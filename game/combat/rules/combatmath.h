@@ -8,10 +8,14 @@
 // value x fraction with the fraction taken as its nearest double and the
 // product formed at extended precision (exact for the values the rules use),
 // then truncated toward zero: 10 x 0.6 gives 5, 100 x 1.1 gives 110.
-int TimesFraction(int value, double fraction);
 // The same product before truncation, for the rules that compare it with a
 // count: 10 x 0.15 is 1.5, which exceeds 1 where its truncation does not.
-long double ExactTimes(int value, double fraction);
+inline long double ExactTimes(int value, double fraction) {
+    return static_cast<long double>(value) * static_cast<long double>(fraction);
+}
+inline int TimesFraction(int value, double fraction) {
+    return static_cast<int>(ExactTimes(value, fraction));
+}
 
 // True for an index of the weapon cache (0..499).
 inline bool IsWeaponIndex(int weapon) {

@@ -81,6 +81,7 @@ int RecrewVehicle(int vehicle, int crew, int distance) {
     HandOverLeader(vehicle, crew);
     v.crewLink = -1;
     v.inUse = 1;
+    NoteUnitSlotsWritten();
     v.coreUnit = c.coreUnit;
     c.coreUnit = 0;
     RemoveUnitFromMap(crew);

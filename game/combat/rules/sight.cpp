@@ -85,6 +85,8 @@ bool BeyondSight(int observer, int target) {
     if (!IsUnitSlot(observer) || !IsUnitSlot(target)) return true;
     const ObjectLocation& o = gLoc[observer];
     const ObjectLocation& t = gLoc[target];
+    const int vision = VisionRange(observer);
+    if (SurelyFartherThan(o.x, o.y, t.x, t.y, vision)) return !TracksByRadar(observer, target);
     const int range = RangeInHexes(o.x, o.y, t.x, t.y);
-    return range > 0 && range > VisionRange(observer) && !TracksByRadar(observer, target);
+    return range > 0 && range > vision && !TracksByRadar(observer, target);
 }

@@ -25,3 +25,16 @@ bool HasEnhancedSight(int observer, int target);
 // The height a unit sees from and is seen at: its flying height in the air,
 // else its hex's ground + 3; 0 for a slot past the units or a unit off the map.
 int UnitEyeHeight(int unit);
+// True only when the hexes surely lie more than `vision` (0 or more) hexes
+// apart, told by their rows and columns without the distance: each step
+// changes the row by at most one and the column by at most one for every two
+// rows. False leaves the question to RangeInHexes (hexes far off the map
+// among them).
+inline bool SurelyFartherThan(int x0, int y0, int x1, int y1, int vision) {
+    constexpr int kNear = 4000;
+    if (vision < 0 || x0 <= -kNear || x0 >= kNear || y0 <= -kNear || y0 >= kNear || x1 <= -kNear ||
+        x1 >= kNear || y1 <= -kNear || y1 >= kNear)
+        return false;
+    const int dy = y1 > y0 ? y1 - y0 : y0 - y1, dx = x1 > x0 ? x1 - x0 : x0 - x1;
+    return dy > vision || dx > vision + (dy + 1) / 2;
+}

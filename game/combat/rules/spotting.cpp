@@ -122,11 +122,8 @@ Lookout LookoutOf(int u) {
 // BeyondSight for the unit looking out, its figures taken once a pass.
 bool LookoutCannotSee(const Lookout& l, int i) {
     if (l.radar && gUnit[i].inUse && gUnit[i].airborne == 1) return false;
-    // Each step changes the row by at most one and the column by at most one
-    // for every two rows, so most far units are told apart without the distance.
     const ObjectLocation& t = gLoc[i];
-    const int dy = std::abs(t.y - l.y), dx = std::abs(t.x - l.x);
-    if (dy > l.vision || dx > l.vision + (dy + 1) / 2) return true;
+    if (SurelyFartherThan(l.x, l.y, t.x, t.y, l.vision)) return true;
     const int range = RangeInHexes(l.x, l.y, t.x, t.y);
     return range > 0 && range > l.vision;
 }

@@ -50,7 +50,16 @@ inline int RaiseMovedLastTurn(UnitRecord& u) {
 }
 // What the contest leaves behind when its answer does not matter: both
 // units' movedLastTurn raised as SpottingValue and ConcealmentValue raise it.
+// A raise that cannot change anything is passed without reading the target's
+// class (a pass over every unit meets most targets far off and unhidden).
 inline void SkipContest(int observer, int target) {
-    if (SpottingCounts(observer, target)) RaiseMovedLastTurn(gUnit[observer]);
-    if (ConcealmentCounts(observer, target)) RaiseMovedLastTurn(gUnit[target]);
+    if (!BothBelowCount(observer, target)) return;
+    UnitRecord& o = gUnit[observer];
+    if (o.unitClass == kDemolitionClass) return;
+    const bool observerRaises = o.status < kStatusRetreating && o.hexesMovedLast < o.hexesMoved;
+    const bool targetHidden = gLoc[target].hidden != 0;
+    if (!observerRaises && !targetHidden) return;
+    if (gUnit[target].unitClass == kDemolitionClass) return;
+    if (observerRaises) RaiseMovedLastTurn(o);
+    if (targetHidden) RaiseMovedLastTurn(gUnit[target]);
 }

@@ -314,12 +314,13 @@ inline int CheapestPrice(const MoverFacts& m, uint32_t present, int roadSurcharg
 // The kind of ground of an inner hex of the map, in one word: everything of
 // the hex that PriceInsideTables reads while a search plans (moving 0),
 // reduced to what the price tells apart, so that two hexes of one kind cost
-// one mover the same. 0 for the hexes the kinds leave out: those with units,
-// wire, mines, dragon's teeth or no ground. The demolition watch reads the
-// hex's position and is not covered.
+// one mover the same; the count of units standing in the hex is part of the
+// kind. 0 for the hexes the kinds leave out: those with wire, mines, dragon's
+// teeth or no ground. The demolition watch reads the hex's position and is
+// not covered.
 inline uint64_t GroundKind(int index) {
-    const unsigned marks = gOccupancy[index] | gWire[index] | gDragon[index] | gMineDetect[index] |
-                           gMine[index] | unsigned(gTerrain[index] == 0);
+    const unsigned marks = gWire[index] | gDragon[index] | gMineDetect[index] | gMine[index] |
+                           unsigned(gTerrain[index] == 0);
     if (marks != 0) return 0;
     const HexRecord& hex = gBlock[index];
     const uint32_t f = hex.flags;
@@ -329,5 +330,6 @@ inline uint64_t GroundKind(int index) {
     const uint64_t terKind = uint64_t(terId == kTerIdOpenWater) |
                              uint64_t(terId == kTerIdThickIce) << 1 |
                              uint64_t(unsigned(terId - 230) <= 245u - 230u) << 2; // rice paddies
-    return uint64_t(f) | uint64_t(uint16_t(height)) << 32 | terKind << 48 | uint64_t(1) << 63;
+    return uint64_t(f) | uint64_t(uint16_t(height)) << 32 | terKind << 48 |
+           uint64_t(gOccupancy[index]) << 52 | uint64_t(1) << 63;
 }

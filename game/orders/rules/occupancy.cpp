@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "battle/rules/amphibioussprites.h"
 #include "data/battlestate.h"
@@ -13,49 +14,60 @@ uint8_t gOccupancy[kMapHexes];
 
 namespace {
 
-// What each unit slot added to the counts at the last build: its hex (-1
-// none) and how much. A build marks the hexes of the slots whose part
-// changed, which covers every count it changed.
-struct Counted {
-    int32_t at = -1;
-    int32_t weight = 0;
-};
-Counted gCounted[kMaxUnits];
+// What each unit slot added to the counts at the last build, in one word:
+// its hex's table index times four plus how much, or -1 when it added
+// nothing. A build marks the hexes of the slots whose part changed, which
+// covers every count it changed.
+int32_t gCounted[kMaxUnits];
 int gCountedSlots = 0;
+bool gCountedReady = false;
 
-void MarkCounted(const Counted& c) {
-    if (c.at >= 0) MarkOccupancyWrite(c.at);
+constexpr int32_t kNotCounted = -1;
+
+void MarkCounted(int32_t counted) {
+    if (counted >= 0) MarkOccupancyWrite(counted >> 2);
 }
 
 } // namespace
 
 void BuildOccupancyMap(int side) {
+    if (!gCountedReady) {
+        std::fill(std::begin(gCounted), std::end(gCounted), kNotCounted);
+        gCountedReady = true;
+    }
     std::memset(gOccupancy, 0, sizeof gOccupancy);
     const int slots = std::clamp<int>(gUnitCount, 0, kMaxUnits);
+    // On the map (the inner hexes, as IsOffMap tells them from the outer
+    // ring) and in the tables: columns 1..lastX and rows 1..lastY. Read once
+    // here, as the counts written below may alias them.
+    const unsigned lastX = unsigned(std::max(0, std::min<int>(gMaxX - 2, kMapMaxX - 1)));
+    const unsigned lastY = unsigned(std::max(0, std::min<int>(gMaxY - 2, kMapMaxY - 1)));
+    // Only while the computer plays this one side: with both sides played by
+    // the computer (gCompSide 3) a wreck counts once.
+    const bool ownWrecksTwice = side == gCompSide;
+    const ObjectLocation* const loc = gLoc;
+    const UnitRecord* const unit = gUnit;
+    uint8_t* const count = gOccupancy;
+    int32_t* const counted = gCounted;
     for (int u = 0; u < slots; ++u) {
-        const ObjectLocation& loc = gLoc[u];
-        Counted now;
-        // On the map (the inner hexes, as IsOffMap tells them from the outer
-        // ring, tested in line for the walk over every slot) and in the tables.
-        if (IsInnerHex(loc.x, loc.y) && IsHexInTables(loc.x, loc.y)) {
-            now.at = loc.x * kMapMaxY + loc.y;
-            // Only while the computer plays this one side: with both sides
-            // played by the computer (gCompSide 3) a wreck counts once.
-            now.weight =
-                loc.side == side && loc.side == gCompSide && gUnit[u].status > kStatusRouted ? 2
-                                                                                             : 1;
-            gOccupancy[now.at] = uint8_t(gOccupancy[now.at] + now.weight);
+        const int x = loc[u].x, y = loc[u].y;
+        int32_t now = kNotCounted;
+        if (unsigned(x - 1) < lastX && unsigned(y - 1) < lastY) {
+            const int at = x * kMapMaxY + y;
+            const int weight =
+                ownWrecksTwice && loc[u].side == side && unit[u].status > kStatusRouted ? 2 : 1;
+            count[at] = uint8_t(count[at] + weight);
+            now = at << 2 | weight;
         }
-        Counted& was = gCounted[u];
-        if (was.at != now.at || was.weight != now.weight) {
-            MarkCounted(was);
+        if (counted[u] != now) {
+            MarkCounted(counted[u]);
             MarkCounted(now);
-            was = now;
+            counted[u] = now;
         }
     }
     for (int u = slots; u < gCountedSlots; ++u) {
         MarkCounted(gCounted[u]);
-        gCounted[u] = Counted{};
+        gCounted[u] = kNotCounted;
     }
     gCountedSlots = slots;
     UpdateAmphibiousSprites();

@@ -154,9 +154,21 @@ struct PriceCache {
         if (x < 1 || x > gMaxX - 2) return;
         const int from = first + std::max(0, 1 - y0);
         const int to = first + std::min(kBlockHexes, gMaxY - 1 - y0);
+        // Neighbours down a column are often of one kind: the last kind's
+        // price is taken again without looking it up.
+        uint64_t lastKey = 0;
+        uint16_t lastPrice = 0;
         for (int at = from; at < to; ++at) {
             const uint64_t key = byKind ? GroundKind(at) : 0;
-            price[at] = key ? PriceOfKind(key, at, mover) : Compute(at, mover);
+            if (key == 0) {
+                price[at] = Compute(at, mover);
+            } else {
+                if (key != lastKey) {
+                    lastKey = key;
+                    lastPrice = PriceOfKind(key, at, mover);
+                }
+                price[at] = lastPrice;
+            }
         }
     }
     uint16_t PriceOfKind(uint64_t key, int at, const MoverFacts& mover) {
@@ -549,7 +561,8 @@ int FindPathByRule(int unit, int budget, int x0, int y0, int x1, int y1, const P
     if (!rule.occupancyBuilt) BuildOccupancyMap(gActiveSide);
     SearchSetup s{HexIndex(x0, y0),    HexIndex(x1, y1),    x0, y0, std::min(budget, kBuckets - 1),
                   !IsInnerHex(x0, y0), ReadMoverFacts(unit)};
-    if (s.mover.demolitionWatch && !AnyDemolitionCharge()) s.mover.demolitionWatch = false;
+    if (s.mover.demolitionWatch && (rule.noDemolitionCharge || !AnyDemolitionCharge()))
+        s.mover.demolitionWatch = false;
     gPrices.Start(rule, s.mover);
     // The cheapest step with every kind of way, or with the ways the map has
     // for a long search, which is bounded by landmarks too once the kind of

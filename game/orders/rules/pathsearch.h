@@ -53,6 +53,9 @@ struct PathRule {
     // (BuildOccupancyMap) and moved none since: the search does not count
     // them again.
     bool occupancyBuilt = false;
+    // The caller found no demolition charge on the map (AnyDemolitionCharge)
+    // and nothing has been placed since: the search does not look again.
+    bool noDemolitionCharge = false;
 };
 // FindPath under a rule; FindPath itself is the search with no surcharge.
 int FindPathByRule(int unit, int budget, int x0, int y0, int x1, int y1, const PathRule& rule);

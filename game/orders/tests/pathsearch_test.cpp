@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -549,6 +550,53 @@ TEST_F(PathSearch, NoHexCostsLessThanItsGroundFloor) {
     }
 }
 
+// Hexes of one kind of ground cost every mover the same, also where units
+// stand: the search prices each kind once and gives its price to every hex
+// of the kind, so a kind that left out something the price reads (here the
+// stacks of one to seven units) would hand a hex another hex's price.
+TEST_F(PathSearch, HexesOfOneKindCostTheSame) {
+    gCompSide = 1;
+    std::mt19937 rng(31);
+    Lay(SearchGround::kEveryKind, rng);
+    for (int n = 0; n < 60; ++n) {
+        const int x = 2 + int(rng() % 12), y = 2 + int(rng() % 12);
+        for (int stack = int(rng() % 7); stack >= 0; --stack)
+            Mover(int(rng() % 2), 1, kMoveFoot, x, y);
+    }
+    BuildOccupancyMap(1);
+    struct MoverCase {
+        int side, kind, unitClass;
+        bool notReady;
+    };
+    const MoverCase movers[] = {
+        {1, kMoveFoot, 1, false},  {1, kMoveFoot, 1, true},    {0, kMoveFoot, 1, false},
+        {1, kMoveWheel, 1, false}, {1, kMoveTrack, 24, false}, {0, kMoveTrack, 1, true},
+    };
+    int stacked = 0;
+    for (const MoverCase& c : movers) {
+        const int u = Mover(c.side, c.unitClass, c.kind, gMaxX - 3, gMaxY - 3);
+        if (c.notReady) gUnit[u].status = uint8_t(kStatusReady + 1);
+        BuildOccupancyMap(1);
+        const MoverFacts facts = ReadMoverFacts(u);
+        for (int surcharge : {0, 2}) {
+            std::map<uint64_t, std::pair<int, int>> firstOfKind; // kind: price, index
+            for (int hx = 1; hx < gMaxX - 1; ++hx)
+                for (int hy = 1; hy < gMaxY - 1; ++hy) {
+                    const int at = Index(hx, hy);
+                    const uint64_t kind = GroundKind(at);
+                    if (kind == 0) continue;
+                    stacked += gOccupancy[at] > 1;
+                    const int price = SearchPrice(at, facts, surcharge);
+                    const auto [it, first] = firstOfKind.emplace(kind, std::make_pair(price, at));
+                    ASSERT_EQ(price, it->second.first)
+                        << "kind " << c.kind << " side " << c.side << " at " << hx << "," << hy
+                        << " (" << +gOccupancy[at] << " units) against index " << it->second.second;
+                }
+        }
+    }
+    EXPECT_GT(stacked, 0);
+}
+
 // A wall across the map with one gap far off the straight way, and a change
 // to the ground that makes one hex of it cheaper near the straight way: once
 // the long search has been asked enough to build its landmark bounds, it
@@ -659,6 +707,50 @@ TEST_F(UnitsAtHex, OccupancyCountsTheComputersWrecksTwice) {
     gCompSide = 3;
     BuildOccupancyMap(1);
     EXPECT_EQ(OccupancyAt(5, 5), 1);
+}
+
+// Only units on the inner map and inside the tables are counted: the outer
+// ring, hexes off the map and columns past the tables are left at 0, also
+// when the map is wider than the tables and when a counted unit leaves.
+TEST_F(UnitsAtHex, OccupancyCountsOnlyTheInnerMapInsideTheTables) {
+    struct Case {
+        int maxX, maxY, x, y, counted;
+    };
+    const Case cases[] = {
+        {40, 30, 1, 1, 1},
+        {40, 30, 38, 28, 1},
+        {40, 30, 0, 5, 0},
+        {40, 30, 5, 0, 0},
+        {40, 30, 39, 5, 0},
+        {40, 30, 5, 29, 0},
+        {40, 30, -1, -1, 0},
+        {kMapMaxX + 5, kMapMaxY + 5, kMapMaxX - 1, kMapMaxY - 1, 1},
+        {kMapMaxX + 5, kMapMaxY + 5, kMapMaxX, 5, 0},
+        {kMapMaxX + 5, kMapMaxY + 5, 5, kMapMaxY, 0},
+        {2, 2, 1, 1, 0},
+    };
+    const int maxX = gMaxX, maxY = gMaxY;
+    const int u = Mover(0, 1, kMoveFoot, 10, 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.maxX << "x" << c.maxY << " at " << c.x << "," << c.y);
+        gMaxX = c.maxX;
+        gMaxY = c.maxY;
+        gLoc[u].x = gLoc[u].y = 10;
+        BuildOccupancyMap(0);
+        gLoc[u].x = int16_t(c.x);
+        gLoc[u].y = int16_t(c.y);
+        BuildOccupancyMap(0);
+        int total = 0;
+        for (uint8_t n : gOccupancy)
+            total += n;
+        EXPECT_EQ(total, c.counted);
+        if (c.counted) {
+            EXPECT_EQ(OccupancyAt(c.x, c.y), 1);
+        }
+        EXPECT_EQ(OccupancyAt(10, 10), 0);
+    }
+    gMaxX = maxX;
+    gMaxY = maxY;
 }
 
 } // namespace

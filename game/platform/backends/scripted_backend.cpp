@@ -27,6 +27,18 @@ struct LoggedButton {
     std::string caption;
 };
 
+// The verbs the script reader acts on itself; the others are input.
+enum class Verb { kInput, kWait, kShot, kAnswer, kShift, kAwait };
+
+Verb VerbOf(const std::string& verb) {
+    if (verb == "wait") return Verb::kWait;
+    if (verb == "shot") return Verb::kShot;
+    if (verb == "answer") return Verb::kAnswer;
+    if (verb == "shift") return Verb::kShift;
+    if (verb == "await") return Verb::kAwait;
+    return Verb::kInput;
+}
+
 struct Command {
     int line;
     std::string verb;
@@ -34,6 +46,9 @@ struct Command {
     // Given with the input before it, in the same serve of the game's queue
     // (the `ahead` prefix): typed before the screen it is for is up.
     bool ahead = false;
+    // The verb as the reader acts on it, told once when the line is read:
+    // the game serves its queue every millisecond of a wait.
+    Verb kind = Verb::kInput;
 };
 
 // Keys by name: virtual-key code and the character the key types (0 none).
@@ -123,6 +138,59 @@ class ScriptedBackend final : public PlatformBackend {
 
     uint32_t NowMs() override { return now_; }
     void SleepMs(uint32_t ms) override { now_ += ms; }
+
+    uint32_t QuietServes(uint32_t most) override {
+        const Holding holding = HoldingNow();
+        if (holding == Holding::kNothing || !pending_.empty()) return 0;
+        // Every serve, at now, now + 1, ..., comes before each sound's end.
+        for (const auto& [channel, end] : soundEnds_) {
+            const int32_t left = static_cast<int32_t>(end - now_);
+            if (left <= 0) return 0;
+            most = std::min(most, uint32_t(left));
+        }
+        // ... and stays short of what ends the holding.
+        constexpr uint64_t kServesLimit = 20000000u;
+        switch (holding) {
+        case Holding::kAwait:
+            most = uint32_t(
+                std::min<uint64_t>(most, kServesLimit - std::min(kServesLimit, servesAwaiting_)));
+            break;
+        case Holding::kNotReady:
+            most = std::min(most, 200u - servesWithoutPresent_);
+            break;
+        case Holding::kEnded: {
+            // The serve at idle time t ends the run when t passes the limit.
+            const uint64_t idle = now_ - exhaustedAt_, limit = options_.idleLimitMs;
+            most = uint32_t(
+                std::min<uint64_t>(most, kServesLimit - std::min(kServesLimit, servesAfterEnd_)));
+            most = uint32_t(std::min<uint64_t>(most, idle > limit ? 0 : limit - idle + 1));
+            break;
+        }
+        default:
+            break;
+        }
+        return most;
+    }
+    void SkipQuietServes(uint32_t n) override {
+        // What n serves of Advance count in the holding QuietServes found.
+        switch (HoldingNow()) {
+        case Holding::kAwait:
+            awaiting_ = true;
+            servesAwaiting_ += n;
+            servesWithoutPresent_ += n;
+            break;
+        case Holding::kNotReady:
+            servesWithoutPresent_ += n;
+            break;
+        case Holding::kEnded:
+            servesAfterEnd_ += n;
+            servesWithoutPresent_ += n;
+            break;
+        default:
+            break;
+        }
+        now_ += n;
+    }
     uint32_t ClockSeed() override { return options_.seed; }
     bool IsShiftDown() override { return shiftDown_; }
     bool IsTaskbarAutoHide() override { return options_.taskbarAutoHide; }
@@ -137,7 +205,7 @@ class ScriptedBackend final : public PlatformBackend {
         MessageBoxResult r =
             kind == MessageBoxKind::YesNo ? MessageBoxResult::Yes : MessageBoxResult::Ok;
         // An "answer" line next in the script answers this box.
-        if (answers_.empty() && next_ < script_.size() && script_[next_].verb == "answer")
+        if (answers_.empty() && next_ < script_.size() && script_[next_].kind == Verb::kAnswer)
             answers_.push_back(ParseAnswer(script_[next_++]));
         if (!answers_.empty()) {
             r = answers_.front();
@@ -156,6 +224,7 @@ class ScriptedBackend final : public PlatformBackend {
     void LogButton(int id, int x1, int y1, int x2, int y2, int hotkey,
                    std::string_view caption) override {
         buttons_.push_back({id, x1, y1, x2, y2, hotkey, std::string(caption)});
+        ++buttonsChanged_;
         std::string hk = hotkey == 0                     ? "-"
                          : (hotkey > 32 && hotkey < 127) ? std::string(1, static_cast<char>(hotkey))
                                                          : "#" + std::to_string(hotkey);
@@ -172,10 +241,14 @@ class ScriptedBackend final : public PlatformBackend {
     // The screen emptied its menus: `await` and `press?` see no button of
     // them (`press` still finds the last menu's buttons, as scripts written
     // before this rely on).
-    void LogMenusCleared() override { menusCleared_ = true; }
+    void LogMenusCleared() override {
+        menusCleared_ = true;
+        ++buttonsChanged_;
+    }
     void LogMenuStart() override {
         menusCleared_ = false;
         buttons_.clear();
+        ++buttonsChanged_;
         polled_ = false;
         presentsSinceInput_ = 0;
     }
@@ -279,6 +352,7 @@ class ScriptedBackend final : public PlatformBackend {
                     Fail("script line " + std::to_string(lineNo) +
                          ": ahead takes key, type, click or press");
             }
+            c.kind = VerbOf(c.verb);
             script_.push_back(c);
         }
     }
@@ -319,6 +393,31 @@ class ScriptedBackend final : public PlatformBackend {
         return s;
     }
 
+    // What holds the script at the next serve, when the serve would only
+    // count: the window closed (the script is not read), an await whose
+    // buttons are not on screen, an input or shot the screen is not ready
+    // for, or the script's end; kNothing when the serve acts.
+    enum class Holding { kNothing, kClosed, kAwait, kNotReady, kEnded };
+    Holding HoldingNow() {
+        if (!windowOpen_) return Holding::kClosed;
+        if (next_ >= script_.size()) return exhausted_ ? Holding::kEnded : Holding::kNothing;
+        const Command& c = script_[next_];
+        switch (c.kind) {
+        case Verb::kAwait:
+            return !AwaitedButtonShown(c.arg) && pollsAwaiting_ <= options_.idleLimitMs
+                       ? Holding::kAwait
+                       : Holding::kNothing;
+        case Verb::kShot:
+        case Verb::kInput:
+            // Ready as soon as the count of serves passes 200.
+            if (servesWithoutPresent_ >= 200) return Holding::kNothing;
+            return !ReadyForInput(c.kind == Verb::kInput && c.verb == "move") ? Holding::kNotReady
+                                                                              : Holding::kNothing;
+        default:
+            return Holding::kNothing;
+        }
+    }
+
     // Input waits until the screen has shown what the last input changed, as
     // a player would; a loop that never presents gets it after a while.
     // Once the game polls button menus, a screen gets the next input only
@@ -351,12 +450,12 @@ class ScriptedBackend final : public PlatformBackend {
         ++servesWithoutPresent_;
         while (next_ < script_.size()) {
             const Command& c = script_[next_];
-            if (c.verb == "wait") {
+            if (c.kind == Verb::kWait) {
                 now_ += static_cast<uint32_t>(ParseInt(c));
                 ++next_;
                 return;
             }
-            if (c.verb == "shot") {
+            if (c.kind == Verb::kShot) {
                 if (!ReadyForInput()) return;
                 if (frame_.pixels.empty()) FailAt(c, "nothing has been shown yet");
                 if (!WritePng(c.arg, frame_)) FailAt(c, "cannot write " + c.arg);
@@ -364,24 +463,24 @@ class ScriptedBackend final : public PlatformBackend {
                 ++next_;
                 continue;
             }
-            if (c.verb == "answer") {
+            if (c.kind == Verb::kAnswer) {
                 answers_.push_back(ParseAnswer(c));
                 ++next_;
                 continue;
             }
-            if (c.verb == "shift") {
+            if (c.kind == Verb::kShift) {
                 shiftDown_ = EqualNoCase(c.arg, "down");
                 ++next_;
                 continue;
             }
-            if (c.verb == "await") {
+            if (c.kind == Verb::kAwait) {
                 // Holds the script until one of the buttons named is on
                 // screen. A game that keeps asking for input without
                 // showing one of them (the idle limit's number of polls, a
                 // millisecond each; a game busy on its own, such as a battle
                 // played out, asks for none) ends the run as one waiting
                 // after the script's end does.
-                if (!AnyButtonShown(c.arg)) {
+                if (!AwaitedButtonShown(c.arg)) {
                     awaiting_ = true;
                     if (++servesAwaiting_ > 20000000u || pollsAwaiting_ > options_.idleLimitMs)
                         Fail("script line " + std::to_string(c.line) + " (await " + c.arg +
@@ -491,6 +590,18 @@ class ScriptedBackend final : public PlatformBackend {
             (c.arg.empty() ? "" : " " + c.arg));
     }
 
+    // AnyButtonShown for the await at next_, looked up again only when the
+    // buttons on screen changed since: an await holds the script through
+    // thousands of serves.
+    bool AwaitedButtonShown(const std::string& list) {
+        if (awaitLookedAt_ != next_ || awaitButtonsSeen_ != buttonsChanged_) {
+            awaitShown_ = AnyButtonShown(list);
+            awaitLookedAt_ = next_;
+            awaitButtonsSeen_ = buttonsChanged_;
+        }
+        return awaitShown_;
+    }
+
     // True when a button of the list (alternatives split by "|") is shown.
     bool AnyButtonShown(const std::string& list) const {
         if (menusCleared_) return false;
@@ -567,6 +678,11 @@ class ScriptedBackend final : public PlatformBackend {
     bool awaiting_ = false;      // an await holds the script
     uint64_t pollsAwaiting_ = 0; // the game's input polls while it holds
     bool menusCleared_ = false;
+    // Bumped whenever the buttons on screen change; the await's last look.
+    uint64_t buttonsChanged_ = 0;
+    std::size_t awaitLookedAt_ = std::size_t(-1);
+    uint64_t awaitButtonsSeen_ = 0;
+    bool awaitShown_ = false;
     uint32_t servesWithoutPresent_ = 0;
     uint32_t now_ = 0;
     CursorKind cursor_ = CursorKind::Arrow;

@@ -10,16 +10,6 @@
 #include <cstdlib>
 #include <vector>
 
-void HexToDoubled(int x, int y, int* X, int* Y) {
-    *X = 2 * x + (y & 1);
-    *Y = 2 * y;
-}
-
-void DoubledToHex(int X, int Y, int* x, int* y) {
-    *y = Y / 2;
-    *x = (X - (*y & 1)) / 2;
-}
-
 int StepHex(int direction, int count, int* x, int* y) {
     for (int i = 0; i < count; ++i) {
         const int c = *x + (*y & 1);
@@ -51,24 +41,6 @@ int StepHex(int direction, int count, int* x, int* y) {
         }
     }
     return *x;
-}
-
-void HexDeltas(int x1, int y1, int x2, int y2, HexDeltaSet* out) {
-    int X1, Y1, X2, Y2;
-    HexToDoubled(x1, y1, &X1, &Y1);
-    HexToDoubled(x2, y2, &X2, &Y2);
-    out->dx = static_cast<int16_t>(X2 - X1);
-    out->dy = static_cast<int16_t>(Y2 - Y1);
-    out->absDx = static_cast<int16_t>(std::abs(X2 - X1));
-    out->absDy = static_cast<int16_t>(std::abs(Y2 - Y1));
-}
-
-int HexDistance(int x1, int y1, int x2, int y2) {
-    HexDeltaSet d;
-    HexDeltas(x1, y1, x2, y2, &d);
-    const int r = d.absDy / 2;
-    if (2 * d.absDx < d.absDy) return r;
-    return r + (d.absDx - r) / 2;
 }
 
 bool IsOffMap(int x, int y) {

@@ -10,12 +10,34 @@ struct HexDeltaSet {
 
 // Doubled coordinates: X = 2x + (y mod 2), Y = 2y, so that a step east is
 // (+2, 0) and a step south-east (+1, +2).
-void HexToDoubled(int x, int y, int* X, int* Y);
-void DoubledToHex(int X, int Y, int* x, int* y);
+// These few are written here, in line, for the walks that measure every
+// pair of units.
+inline void HexToDoubled(int x, int y, int* X, int* Y) {
+    *X = 2 * x + (y & 1);
+    *Y = 2 * y;
+}
+inline void DoubledToHex(int X, int Y, int* x, int* y) {
+    *y = Y / 2;
+    *x = (X - (*y & 1)) / 2;
+}
 // The hex count steps away in a direction (no bounds test); returns the new x.
 int StepHex(int direction, int count, int* x, int* y);
-void HexDeltas(int x1, int y1, int x2, int y2, HexDeltaSet* out);
-int HexDistance(int x1, int y1, int x2, int y2);
+inline void HexDeltas(int x1, int y1, int x2, int y2, HexDeltaSet* out) {
+    int X1, Y1, X2, Y2;
+    HexToDoubled(x1, y1, &X1, &Y1);
+    HexToDoubled(x2, y2, &X2, &Y2);
+    out->dx = static_cast<int16_t>(X2 - X1);
+    out->dy = static_cast<int16_t>(Y2 - Y1);
+    out->absDx = static_cast<int16_t>(X2 > X1 ? X2 - X1 : X1 - X2);
+    out->absDy = static_cast<int16_t>(Y2 > Y1 ? Y2 - Y1 : Y1 - Y2);
+}
+inline int HexDistance(int x1, int y1, int x2, int y2) {
+    HexDeltaSet d;
+    HexDeltas(x1, y1, x2, y2, &d);
+    const int r = d.absDy / 2;
+    if (2 * d.absDx < d.absDy) return r;
+    return r + (d.absDx - r) / 2;
+}
 // True off the playable map: the outer ring of columns and rows and beyond.
 bool IsOffMap(int x, int y);
 // The rounded length of (a - c, b - d).

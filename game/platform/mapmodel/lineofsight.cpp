@@ -61,24 +61,64 @@ void SetupLineTrace(int x0, int y0, int h0, int x1, int y1, int h1) {
         ResetLineAxis(axis);
 }
 
+namespace {
+
+// One axis of the stepper held in registers for a trace; it moves exactly
+// as StepLineAxis moves the shared one.
+struct AxisRun {
+    int32_t sign;
+    uint32_t delta, error;
+    int16_t position;
+
+    explicit AxisRun(int axis)
+        : sign(gLineTracer.sign[axis]), delta(gLineTracer.delta[axis]),
+          error(gLineTracer.error[axis]), position(gLineTracer.position[axis]) {}
+    void Step(uint32_t steps) {
+        error += delta;
+        while (error >= steps) {
+            position = static_cast<int16_t>(position + sign);
+            error -= steps;
+        }
+    }
+    void Keep(int axis) const {
+        gLineTracer.error[axis] = static_cast<uint16_t>(error);
+        gLineTracer.position[axis] = position;
+    }
+};
+
+} // namespace
+
 int TraceSightLine(int x0, int y0, int h0, int x1, int y1, int h1, int budget, bool thermal) {
     if (x0 < 1 || y0 < 1 || x1 < 1 || y1 < 1) return -1;
     if (x0 > gMaxX - 1 || x1 > gMaxX - 1 || y0 > gMaxY - 1 || y1 > gMaxY - 1) return -1;
     SetupLineTrace(x0, y0, h0, x1, y1, h1);
+    // The trace runs on local copies of the stepper and leaves the shared
+    // one as stepping it in place would.
     LineTracer& t = gLineTracer;
-    for (int i = 0; i < t.steps; ++i) {
-        StepLineAxis(0);
-        StepLineAxis(1);
-        StepLineAxis(2);
+    AxisRun ax(0), ay(1), ah(2);
+    const uint32_t steps = t.steps;
+    uint16_t lastX = t.lastX, lastY = t.lastY;
+    auto keep = [&](int result) {
+        ax.Keep(0);
+        ay.Keep(1);
+        ah.Keep(2);
+        t.lastX = lastX;
+        t.lastY = lastY;
+        return result;
+    };
+    for (uint32_t i = 0; i < steps; ++i) {
+        ax.Step(steps);
+        ay.Step(steps);
+        ah.Step(steps);
         int x, y;
-        DoubledToHex(t.position[0], t.position[1], &x, &y);
-        if (x == t.lastX && y == t.lastY) continue;
-        if (x == x1 && y == y1) return budget;
-        t.lastX = static_cast<uint16_t>(x);
-        t.lastY = static_cast<uint16_t>(y);
-        const int h = t.position[2];
+        DoubledToHex(ax.position, ay.position, &x, &y);
+        if (x == lastX && y == lastY) continue;
+        if (x == x1 && y == y1) return keep(budget);
+        lastX = static_cast<uint16_t>(x);
+        lastY = static_cast<uint16_t>(y);
+        const int h = ah.position;
         const HexRecord& hex = HexAt(x, y);
-        if (h < hex.height) return -1; // the ground blocks
+        if (h < hex.height) return keep(-1); // the ground blocks
         if (!thermal) {
             budget -= hex.smoke;
         } else {
@@ -87,9 +127,9 @@ int TraceSightLine(int x0, int y0, int h0, int x1, int y1, int h1, int budget, b
             budget -= hex.smoke == 101 ? 15 : hex.smoke / 15;
         }
         if (hex.height + hex.obstacleHeight > h) budget -= hex.density;
-        if (budget < 0) return budget;
+        if (budget < 0) return keep(budget);
     }
-    return budget;
+    return keep(budget);
 }
 
 int HasLineOfSight(int x0, int y0, int x1, int y1, int h0, int h1, int budget, bool thermal) {

@@ -2,6 +2,7 @@
 
 #include "data/battlestate.h"
 #include "data/formation.h"
+#include "data/groundwrites.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <vector>
 
 uint8_t gMiniMapOff = 1;
 uint8_t gMiniMapDirty = 0;
@@ -80,12 +80,35 @@ int ApplyRules(const ColourRule* rules, int n, int colour, uint32_t f, int h, bo
     return colour;
 }
 
-void Quad(const GfxPane* pane, int x, int y, int colour) {
-    GfxSetPixel(pane, x, y, colour);
-    GfxSetPixel(pane, x + 1, y, colour);
-    GfxSetPixel(pane, x + 1, y + 1, colour);
-    GfxSetPixel(pane, x, y + 1, colour);
-}
+// The box's pixels in its window, cut as drawing through the box is: the
+// marks of a thousand units a drawing are set straight into them.
+class BoxPixels {
+  public:
+    explicit BoxPixels(const GfxPane* box) {
+        if (!GfxClipRect(box, x0_, y0_, x1_, y1_)) return;
+        GfxMarkDrawn(box->window, x0_, y0_, x1_, y1_);
+        pixels_ = box->window->pixels.data();
+        width_ = box->window->width;
+        originX_ = box->x0;
+        originY_ = box->y0;
+    }
+    void Set(int x, int y, int colour) const {
+        const int64_t wx = int64_t(originX_) + x, wy = int64_t(originY_) + y;
+        if (!pixels_ || wx < x0_ || wx > x1_ || wy < y0_ || wy > y1_) return;
+        pixels_[wy * width_ + wx] = uint8_t(colour);
+    }
+    void Quad(int x, int y, int colour) const {
+        Set(x, y, colour);
+        Set(x + 1, y, colour);
+        Set(x + 1, y + 1, colour);
+        Set(x, y + 1, colour);
+    }
+
+  private:
+    uint8_t* pixels_ = nullptr;
+    int32_t width_ = 0, originX_ = 0, originY_ = 0;
+    int32_t x0_ = 0, y0_ = 0, x1_ = -1, y1_ = -1;
+};
 
 void ClampMiniOrigin() {
     if (gMiniOriginY > gMaxY - kMiniBoxHeight) gMiniOriginY = int16_t(gMaxY - kMiniBoxHeight);
@@ -94,7 +117,7 @@ void ClampMiniOrigin() {
     if (gMiniOriginX > gMaxX - kMiniBoxWidth) gMiniOriginX = int16_t(gMaxX - kMiniBoxWidth);
 }
 
-void DrawMiniUnits(int side, const GfxPane* box, int mx, int my) {
+void DrawMiniUnits(int side, const BoxPixels& box, int mx, int my) {
     if (gBatchPhase == 1 && side == int(gCompSide)) side = side == 0 ? 1 : 0;
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
         const UnitRecord& unit = gUnit[u];
@@ -105,12 +128,12 @@ void DrawMiniUnits(int side, const GfxPane* box, int mx, int my) {
         if (l.x < mx || l.y < my) continue;
         const int px = l.x - mx, py = l.y - my;
         if (own && uint16_t(unit.formation) == uint16_t(gCurrentFormation))
-            Quad(box, px, py, 10);
+            box.Quad(px, py, 10);
         else if (own)
-            GfxSetPixel(box, px, py, 14);
+            box.Set(px, py, 14);
         else {
-            GfxSetPixel(box, px, py, 15);
-            GfxSetPixel(box, px + 1, py, 15);
+            box.Set(px, py, 15);
+            box.Set(px + 1, py, 15);
         }
     }
 }
@@ -129,26 +152,59 @@ struct ShownColours {
 
 ShownColours gShown;
 
+// When each column's colours were last worked out, on the ground's clock
+// (0: not since they were forgotten): a column whose ground was not marked
+// as written since (groundwrites.h) shows the same colours, so a drawing
+// looks again only at the marked columns, wherever the box stands.
+uint32_t gColumnLooked[kMapMaxX];
+// The colours worked out, row by row as the box is drawn.
+uint8_t gRowColours[kMapMaxY][kMapMaxX];
+
+// Forgets every colour worked out when the season or month changed.
 void ForgetColoursOfAnotherSeason() {
     ShownColours& s = gShown;
     if (s.season == gScenario.season && s.month == gScenario.month) return;
     std::fill(std::begin(s.colour), std::end(s.colour), int16_t(-1));
+    std::fill(std::begin(gColumnLooked), std::end(gColumnLooked), 0u);
     s.season = gScenario.season;
     s.month = gScenario.month;
+}
+
+// Whether the hex still has what its shown colour was worked out from.
+bool ShownColourHolds(const ShownColours& s, int at) {
+    const HexRecord& hex = gBlock[at];
+    return s.colour[at] >= 0 && s.flags[at] == hex.flags && s.height[at] == hex.height &&
+           s.terId[at] == gTerId[at];
 }
 
 int ShownHexColour(int x, int y) {
     ShownColours& s = gShown;
     const int at = HexIndex(x, y);
+    if (ShownColourHolds(s, at)) return s.colour[at];
     const HexRecord& hex = gBlock[at];
-    if (s.colour[at] >= 0 && s.flags[at] == hex.flags && s.height[at] == hex.height &&
-        s.terId[at] == gTerId[at])
-        return s.colour[at];
     s.flags[at] = hex.flags;
     s.height[at] = hex.height;
     s.terId[at] = gTerId[at];
     s.colour[at] = int16_t(MiniMapHexColour(x, y));
     return s.colour[at];
+}
+
+// Works out the colours of the columns x0..x1-1 whose ground was marked
+// since they were last worked out; with the ground check on, the other
+// columns' hexes y0..y1-1 are compared and a change stops the program.
+void ColourColumns(int x0, int x1, int y0, int y1) {
+    const bool checked = GroundWritesChecked();
+    for (int x = x0; x < x1; ++x) {
+        if (GroundMarkedAt(x) > gColumnLooked[x]) {
+            gColumnLooked[x] = GroundClockNow();
+            for (int y = 0; y < kMapMaxY; ++y)
+                gRowColours[y][x] = uint8_t(ShownHexColour(x, y));
+        } else if (checked) {
+            for (int y = y0; y < y1; ++y)
+                if (!ShownColourHolds(gShown, HexIndex(x, y)))
+                    UnmarkedGroundWrite("mini-map colour", HexIndex(x, y));
+        }
+    }
 }
 
 } // namespace
@@ -188,41 +244,40 @@ void DrawMiniMap(int16_t side, uint8_t present) {
     if (!gMiniMapWindow || !gMiniMapPane || !box) return;
     const int mx = gMiniOriginX, my = gMiniOriginY;
     GfxLockWindow(gMiniMapWindow, 1);
-    GfxFill(gMiniMapPane, 0);
     // Only the hexes the box shows are coloured: the box is all that is
     // copied out of the pane, and a large map has four times as many.
     const int x1 = std::min({int(gMaxX), kMapMaxX, mx + GfxPaneWidth(box)});
     const int y1 = std::min({int(gMaxY), kMapMaxY, my + GfxPaneHeight(box)});
+    const int x0 = std::max(0, mx), y0 = std::max(0, my);
+    // Where the map fills the box the hexes cover all that is copied;
+    // elsewhere what they leave stays black.
+    const bool filled =
+        x0 == mx && y0 == my && x1 == mx + GfxPaneWidth(box) && y1 == my + GfxPaneHeight(box);
+    if (!filled) GfxFill(gMiniMapPane, 0);
     ForgetColoursOfAnotherSeason();
     // Worked out down the columns, as the map's tables lie, and set a row
     // at a time.
-    const int x0 = std::max(0, mx), y0 = std::max(0, my);
     if (x0 < x1 && y0 < y1) {
-        static std::vector<uint8_t> colours;
-        const std::size_t width = std::size_t(x1 - x0);
-        colours.resize(width * std::size_t(y1 - y0));
-        for (int x = x0; x < x1; ++x)
-            for (int y = y0; y < y1; ++y)
-                colours[std::size_t(y - y0) * width + std::size_t(x - x0)] =
-                    uint8_t(ShownHexColour(x, y));
+        ColourColumns(x0, x1, y0, y1);
         for (int y = y0; y < y1; ++y)
-            GfxSetPixelRow(gMiniMapPane, x0, y, colours.data() + std::size_t(y - y0) * width,
-                           int32_t(width));
+            GfxSetPixelRow(gMiniMapPane, x0, y, gRowColours[y] + x0, int32_t(x1 - x0));
     }
     // Left of a map narrower than the box stays black.
-    GfxFill(box, 0);
+    if (!filled) GfxFill(box, 0);
     GfxCopy(gMiniMapPane, mx, my, box, 0, 0, -1);
     GfxUnlockWindow(gMiniMapWindow, 0);
-    if (gPref[kPrefObjectiveFlags] == 1)
+    if (gPref[kPrefObjectiveFlags] == 1) {
+        const BoxPixels pixels(box);
         for (int i = 0; i < kObjectiveCount; ++i)
-            Quad(box, gScenario.objectiveX[i] - mx, gScenario.objectiveY[i] - my, 13);
+            pixels.Quad(gScenario.objectiveX[i] - mx, gScenario.objectiveY[i] - my, 13);
+    }
     const int vx = gViewOriginX - mx, vy = gViewOriginY - my;
     const int w = gViewColumns, h = gViewRows;
     GfxLine(box, vx, vy, vx, vy + h, 15);
     GfxLine(box, vx, vy, vx + w, vy, 15);
     GfxLine(box, vx + w, vy + h, vx + w, vy, 15);
     GfxLine(box, vx, vy + h, vx + w, vy + h, 15);
-    if (side < 2) DrawMiniUnits(side, box, mx, my);
+    if (side < 2) DrawMiniUnits(side, BoxPixels(box), mx, my);
     if (present) RefreshDisplayFor(kMiniMapPane);
 }
 

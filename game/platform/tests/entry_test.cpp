@@ -9,11 +9,13 @@
 #include "platform/input.h"
 #include "platform/sal.h"
 #include "platform/sysmsg.h"
+#include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/waits.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace zr;
 
@@ -265,6 +267,76 @@ TEST_F(ScriptedPlatform, WaitsRunOnTheFakeClockAndStopWhenDelaysAreOff) {
     EXPECT_EQ(gLastKey, 'k'); // the input state is untouched
     EXPECT_EQ(gLeftClick, 1);
     gDisplayDelays = 1;
+}
+
+// What a wait let happen, and when on the clock: messages dispatched and
+// timers run.
+std::vector<std::string> gWaitEvents;
+
+intptr_t RecordingWindowProc(uint32_t message, uintptr_t wparam, intptr_t lparam) {
+    gWaitEvents.push_back(std::to_string(Backend().NowMs()) + " message " +
+                          std::to_string(message) + " " + std::to_string(wparam));
+    return MainWindowProc(message, wparam, lparam);
+}
+void RecordFirstTimer() {
+    gWaitEvents.push_back(std::to_string(Backend().NowMs()) + " timer 1");
+}
+void RecordSecondTimer() {
+    gWaitEvents.push_back(std::to_string(Backend().NowMs()) + " timer 2");
+}
+
+// A wait on the fake clock lets the milliseconds in which nothing can
+// happen go by at once: the timers run, the script's input comes (a pointer
+// move the screen is not ready for after 200 serves, a step after a scripted
+// pause) and the wait ends on the same milliseconds as when every
+// millisecond of it is served.
+TEST_F(ScriptedPlatform, AWaitLetsThroughWhatEveryMillisecondServedWould) {
+    struct Case {
+        const char* what;
+        const char* script;
+        uint32_t timer1, timer2; // periods, 0: none
+        int32_t ms;
+    } cases[] = {
+        {"two timers, the script ended", "", 7, 11, 60},
+        {"a timer due at the wait's end", "", 30, 0, 30},
+        {"a move after 200 serves without a frame", "move 10 10\nmove 20 20\n", 0, 0, 400},
+        {"an await that holds, a timer", "await Nothing\n", 50, 0, 300},
+        {"a scripted pause, then a key", "wait 40\nkey c\n", 0, 13, 100},
+        {"nothing but the end", "", 0, 0, 1000},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> seen[2];
+        uint32_t ended[2] = {};
+        for (int skipping = 0; skipping < 2; ++skipping) {
+            Start(c.script);
+            SalInstallWindowProc(RecordingWindowProc);
+            gWaitEvents.clear();
+            if (c.timer1) SalSetTimer(1, c.timer1, RecordFirstTimer);
+            if (c.timer2) SalSetTimer(2, c.timer2, RecordSecondTimer);
+            const uint32_t start = Backend().NowMs();
+            if (skipping) {
+                WaitMs(c.ms);
+            } else {
+                // Every millisecond served, as a wait did before.
+                const KeysHeld held;
+                int32_t elapsed = 0;
+                do {
+                    elapsed = static_cast<int32_t>(Backend().NowMs() - start);
+                    SalServeQueue();
+                    PollMenuInput(0);
+                    Backend().SleepMs(1);
+                } while (elapsed < c.ms);
+            }
+            for (std::string& e : gWaitEvents)
+                e = std::to_string(std::stoul(e) - start) + e.substr(e.find(' '));
+            seen[skipping] = gWaitEvents;
+            ended[skipping] = Backend().NowMs() - start;
+            TearDown();
+        }
+        EXPECT_EQ(seen[1], seen[0]) << c.what;
+        EXPECT_EQ(ended[1], ended[0]) << c.what;
+        EXPECT_FALSE(seen[0].empty() && (c.timer1 || c.timer2 || *c.script)) << c.what;
+    }
 }
 
 TEST_F(ScriptedPlatform, WaitForInputEndsOnAKeyAndClearsIt) {

@@ -21,10 +21,22 @@ int32_t WaitMs(int32_t ms) {
     be.LogWait(static_cast<uint32_t>(ms < 0 ? 0 : ms));
     uint32_t start = be.NowMs();
     int32_t elapsed = 0;
+    bool served = false;
     do {
         elapsed = static_cast<int32_t>(be.NowMs() - start);
+        // After a pass, the passes in which nothing can happen (on a fake
+        // clock, with nothing due before them) go by at once; the last pass
+        // is always made.
+        if (served && elapsed < ms) {
+            const uint32_t quiet = SalQuietServes(static_cast<uint32_t>(ms - elapsed));
+            if (quiet > 0) {
+                SalSkipQuietServes(quiet);
+                elapsed = static_cast<int32_t>(be.NowMs() - start);
+            }
+        }
         SalServeQueue();
         PollMenuInput(0);
+        served = true;
         // Each pass gives the clock a millisecond, so a wait ends on any clock.
         be.SleepMs(1);
     } while (elapsed < ms);

@@ -345,6 +345,7 @@ int InitUnitFromOob(int unit, int type, int side, bool makeLeader) {
     if (!IsUnitSlot(unit)) return CountUnits(side);
     UnitRecord& u = gUnit[unit];
     u.inUse = 1;
+    NoteUnitSlotsWritten();
     u.nation = gScenario.nation[side & 1];
     u.shotsCharged = 0;
     const int r = RatingsNation(side);

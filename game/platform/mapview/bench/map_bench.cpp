@@ -2,11 +2,13 @@
 // of units on a full-size map, and a full redraw of the map view.
 #include "common/testsupport/tempdir.h"
 #include "data/battlestate.h"
+#include "data/groundwrites.h"
 #include "data/maprecords.h"
 #include "platform/mapmodel/lineofsight.h"
 #include "platform/mapview/groundpicture.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapview.h"
+#include "platform/mapview/minimap.h"
 #include "platform/mapview/tests/fixturemap.h"
 
 #include <benchmark/benchmark.h>
@@ -83,6 +85,36 @@ BENCHMARK(BM_KeptGroundOfTheWholeMap)
     ->ArgName("zoom")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// A drawing of the mini-map over a 160 x 200 map (the fixture map repeated)
+// after the ground of a number of columns was written, as a turn's moves
+// and fire write a few between two drawings; 160 marks every column, as
+// after a load, and costs what a drawing that looks at every hex costs.
+void BM_DrawMiniMap(benchmark::State& state) {
+    zrtest::TempDir dir;
+    zrtest::CopyFixtureInstallation(dir.path());
+    zrtest::StartFixtureScreen(dir.path());
+    zrtest::RepeatFixtureMap(160, 200);
+    gMiniMapOff = 0;
+    const int marked = int(state.range(0));
+    int column = 0;
+    for (auto _ : state) {
+        if (marked >= kMapMaxX)
+            MarkWholeGroundWritten();
+        else
+            for (int i = 0; i < marked; ++i, column = (column + 37) % kMapMaxX)
+                MarkGroundWrite(HexIndex(column, 100));
+        DrawMiniMap(0, 0);
+    }
+    gMiniMapOff = 1;
+    zrtest::StopFixtureScreen();
+}
+BENCHMARK(BM_DrawMiniMap)
+    ->ArgName("marked")
+    ->Arg(0)
+    ->Arg(4)
+    ->Arg(160)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "common/testsupport/tempdir.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
+#include "data/groundwrites.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
@@ -19,6 +20,9 @@
 #include "platform/toolkit/waits.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -193,14 +197,111 @@ TEST_F(MiniMap, ARedrawnBoxShowsWhatChangedSinceTheLastDrawing) {
         {"and in its spring", 0, 0, 431, 2, 4, 18},
     };
     for (const Step& step : steps) {
-        Hex(2, 2).flags = step.flags;
-        Hex(2, 2).height = int16_t(step.height);
+        // Written as the rules write the ground: marked.
+        MutableHex(2, 2).flags = step.flags;
+        MutableHex(2, 2).height = int16_t(step.height);
+        MarkGroundWrite(HexIndex(2, 2));
         gTerId[2 * kMapMaxY + 2] = int16_t(step.terId);
         gScenario.season = uint8_t(step.season);
         gScenario.month = uint8_t(step.month);
         DrawMiniMap(2, 0);
         EXPECT_EQ(BoxPixel(2, 2), step.colour) << step.what;
     }
+}
+
+// The box redrawn after marked writes to scattered hexes, in the box and
+// out of it, with the box moved over the map between the drawings, shows
+// what a drawing that works out every hex again shows.
+TEST_F(MiniMap, ARedrawAfterMarkedWritesShowsWhatAWholeDrawingShows) {
+    gMaxX = 160;
+    gMaxY = 200;
+    gViewOriginX = gViewOriginY = 150; // the view frame out of the way
+    gPref[kPrefObjectiveFlags] = 0;
+    gScenario.season = 0;
+    gScenario.month = 6;
+    const GfxPane* box = gPaneTable[kMiniMapPane];
+    const int w = GfxPaneWidth(box), h = GfxPaneHeight(box);
+    auto picture = [&] {
+        std::vector<int> p;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                p.push_back(GfxGetPixel(box, x, y));
+        return p;
+    };
+    auto differing = [](const std::vector<int>& a, const std::vector<int>& b) {
+        int n = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            n += a[i] != b[i];
+        return n;
+    };
+    struct Step {
+        const char* what;
+        int originX, originY; // the box's origin at the drawing
+        int x, y;             // the hex written before it
+        uint32_t flags;
+        int height, terId;
+    } steps[] = {
+        {"a road in the box's first column", 0, 0, 0, 0, 0x4, 0, 0},
+        {"a ford in its last", 0, 0, 99, 79, 0x8, -1, 0},
+        {"a quarry by its terrain id", 0, 0, 50, 3, 0, 0, 483},
+        {"a hill right of the box", 0, 0, 130, 40, 0, 150, 0},
+        {"the box moved over the hill", 40, 10, 131, 41, 0x2, 0, 0},
+        {"a field, the box moved down", 40, 100, 70, 150, 0x1, 0, 0},
+        {"the road taken up out of the box", 40, 100, 0, 0, 0, 0, 0},
+        {"the box back at the road", 0, 0, 1, 1, 0x400, 0, 0},
+        {"the box at the far corner", 60, 120, 159, 199, 0x40, 0, 0},
+    };
+    // Ground of many heights, so that a hex shown in another's place shows.
+    for (int x = 0; x < 160; ++x)
+        for (int y = 0; y < 200; ++y)
+            MutableHex(x, y).height = int16_t((x * 7 + y * 3) % 160);
+    gMiniOriginX = gMiniOriginY = 0;
+    DrawMiniMap(2, 0);
+    for (const Step& step : steps) {
+        MutableHex(step.x, step.y).flags = step.flags;
+        MutableHex(step.x, step.y).height = int16_t(step.height);
+        MarkGroundWrite(HexIndex(step.x, step.y));
+        gTerId[HexIndex(step.x, step.y)] = int16_t(step.terId);
+        gMiniOriginX = int16_t(step.originX);
+        gMiniOriginY = int16_t(step.originY);
+        DrawMiniMap(2, 0);
+        const std::vector<int> drawn = picture();
+        // Another month forgets every colour worked out: the drawing back
+        // in this month works out every hex again.
+        gScenario.month = uint8_t(gScenario.month + 1);
+        DrawMiniMap(2, 0);
+        gScenario.month = uint8_t(gScenario.month - 1);
+        DrawMiniMap(2, 0);
+        EXPECT_EQ(differing(drawn, picture()), 0) << step.what;
+    }
+}
+
+// With the ground check on, a hex of the box written without its mark
+// stops the program at the next drawing, whichever of the hex's values it
+// wrote.
+TEST_F(MiniMap, AnUnmarkedWriteStopsTheCheckedDrawing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    gMaxX = 160;
+    gMaxY = 200;
+    struct Case {
+        const char* what;
+        void (*write)(int index);
+    } cases[] = {
+        {"flags", [](int i) { gBlock[i].flags ^= 0x4; }},
+        {"height", [](int i) { gBlock[i].height = int16_t(gBlock[i].height + 40); }},
+        {"terrain id", [](int i) { gTerId[i] = 483; }},
+    };
+    for (const Case& c : cases)
+        EXPECT_DEATH(
+            {
+                SetGroundWritesChecked(true);
+                DrawMiniMap(2, 0);
+                c.write(HexIndex(40, 60));
+                DrawMiniMap(2, 0);
+                std::exit(0);
+            },
+            "ground written unmarked: mini-map colour at hex \\(40, 60\\)")
+            << c.what;
 }
 
 TEST_F(MiniMap, StaysUndrawnUntilGameInitialisationTurnsItOn) {

@@ -1,0 +1,59 @@
+#include "ai/rules/enemylists.h"
+
+#include "data/unitrecord.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct KeptSlots {
+    int walked = -1; // the slots walked when the lists were made; -1 never
+    uint32_t classWrites = 0, slotWrites = 0;
+    int count[2] = {0, 0};
+    int16_t slot[2][kMaxUnits];
+};
+KeptSlots gKept;
+
+int SlotsToWalk() {
+    return gUnitCount < kMaxUnits ? gUnitCount : kMaxUnits;
+}
+
+void MakeLists(KeptSlots& k, int slots) {
+    k.walked = slots;
+    k.classWrites = gUnitClassWrites;
+    k.slotWrites = gUnitSlotWrites;
+    k.count[0] = k.count[1] = 0;
+    for (int u = 0; u < slots; ++u) {
+        const UnitRecord& r = gUnit[u];
+        if (r.inUse != 0 && r.side < 2) k.slot[r.side][k.count[r.side]++] = int16_t(u);
+    }
+}
+
+// The check mode: every unit of the side in use must be listed.
+void CheckKeptList(int side, int slots) {
+    static const bool checking = std::getenv("ZR_CHECK_ENEMY_LISTS") != nullptr;
+    if (!checking) return;
+    const int16_t* listed = gKept.slot[side];
+    const int16_t* end = listed + gKept.count[side];
+    for (int u = 0; u < slots; ++u) {
+        while (listed != end && *listed < u)
+            ++listed;
+        const UnitRecord& r = gUnit[u];
+        if (r.inUse == 0 || r.side != side || (listed != end && *listed == u)) continue;
+        std::fprintf(stderr, "the kept list of side %d's units is stale: unit %d missing\n", side,
+                     u);
+        std::abort();
+    }
+}
+
+} // namespace
+
+SideSlots UnitSlotsOfSide(int side) {
+    const int slots = SlotsToWalk();
+    if (gKept.walked != slots || gKept.classWrites != gUnitClassWrites ||
+        gKept.slotWrites != gUnitSlotWrites)
+        MakeLists(gKept, slots);
+    CheckKeptList(side, slots);
+    return {gKept.slot[side], gKept.count[side]};
+}

@@ -1,0 +1,18 @@
+// The unit slots of each side in use, kept between the distance queries so
+// that a walk over the enemies passes over the slots of the other side and
+// the empty ones without reading them.
+#pragma once
+
+#include <cstdint>
+
+// The slots, in rising order, that may hold a unit in use of side `side`
+// (0 or 1) below the high-water mark: every such unit is listed (a listed
+// slot may since have left play, so the caller still tests it). Made again
+// when the unit count, gUnitClassWrites or gUnitSlotWrites moved. With
+// ZR_CHECK_ENEMY_LISTS set, every use compares the kept list with a walk
+// over every slot and stops the program on a unit missing from it.
+struct SideSlots {
+    const int16_t* slot;
+    int count;
+};
+SideSlots UnitSlotsOfSide(int side);
