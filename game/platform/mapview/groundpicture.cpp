@@ -15,11 +15,13 @@ bool gKeptGroundOn = true;
 
 namespace {
 
-constexpr int kBlockSize = 128;
+// Blocks of 256 x 256: a view draws of each block only the part it shows,
+// and larger blocks draw fewer tiles twice along their borders.
+constexpr int kBlockSize = 256;
 constexpr std::size_t kBlockBytes = std::size_t(kBlockSize) * kBlockSize;
 // At most 32 MB of blocks: at the full-size zoom that is most of a
 // 160 x 200 map.
-constexpr std::size_t kMostBlocks = 2048;
+constexpr std::size_t kMostBlocks = 512;
 
 // A column of the block's hexes, whose table indices follow each other.
 struct HexRun {
@@ -40,6 +42,10 @@ struct Block {
     std::vector<std::pair<int, const void*>> sets; // the sets drawn from
     std::unique_ptr<GfxWindow> window;
     GfxPane pane;
+    // The block's pixels drawn so far (block pixels): a view shows a part
+    // of a block, and drawing only that keeps a view never shown before as
+    // cheap as drawing its tiles.
+    MapPaneBox drawn{0, 0, -1, -1};
     uint64_t used = 0;
     // The boxes of map pixels each drawing changed, with its version, since
     // version `knownFrom` (when the block was first drawn).
@@ -66,15 +72,16 @@ int FloorDiv(int a, int b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-// The hexes whose tiles may reach into the block, columns outer as the view
-// draws them: a tile is drawn right and down from its hex's corner (a
-// shadow a few pixels left), and no tile is wider or higher than two
-// hexes. (The view draws the hexes up to one beyond its edges: a tile
-// reaching further would be cut there.) Each column's hexes run on unbroken: one more whose tiles
-// miss the block draws nothing in it.
-void ListBlockHexes(const GroundState& s, Block& b) {
-    const int x0 = b.column * kBlockSize, y0 = b.row * kBlockSize;
-    const int x1 = x0 + kBlockSize - 1, y1 = y0 + kBlockSize - 1;
+// The hexes whose tiles may reach into map pixels x0..x1 by y0..y1 of
+// the block, columns outer as the view draws them, placed in the block: a
+// tile is drawn right and down from its hex's corner (a shadow a few pixels
+// left), and no tile is wider or higher than two hexes. (The view draws the
+// hexes up to one beyond its edges: a tile reaching further would be cut
+// there.) Each column's hexes run on unbroken: one more whose tiles miss
+// the area draws nothing in it.
+void ListHexes(const GroundState& s, const Block& b, int x0, int y0, int x1, int y1,
+               std::vector<GroundHex>* hexes, std::vector<HexRun>* runs) {
+    const int bx = b.column * kBlockSize, by = b.row * kBlockSize;
     const int reachX = 2 * s.columnStep + s.oddRowShift, reachY = 2 * s.rowStep + 16;
     const int firstX = std::max(0, FloorDiv(x0 - reachX, s.columnStep));
     const int lastX = std::min({s.maxX, int(kMapMaxX)}) - 1;
@@ -82,16 +89,57 @@ void ListBlockHexes(const GroundState& s, Block& b) {
     const int firstY = std::max(0, FloorDiv(y0 - reachY, s.rowStep));
     const int endX = std::min(lastX, FloorDiv(x1 + 4, s.columnStep));
     const int endY = std::min(lastY, FloorDiv(y1, s.rowStep));
-    b.hexes.clear();
-    b.runs.clear();
+    hexes->clear();
+    if (runs) runs->clear();
     for (int x = firstX; x <= endX; ++x) {
         if (firstY > endY) break;
-        b.runs.push_back({HexIndex(x, firstY), endY - firstY + 1});
+        if (runs) runs->push_back({HexIndex(x, firstY), endY - firstY + 1});
         for (int y = firstY; y <= endY; ++y) {
             const int mx = x * s.columnStep + (y % 2) * s.oddRowShift, my = y * s.rowStep;
-            b.hexes.push_back({mx - x0, my - y0, HexIndex(x, y)});
+            hexes->push_back({mx - bx, my - by, HexIndex(x, y)});
         }
     }
+}
+
+void ListBlockHexes(const GroundState& s, Block& b) {
+    const int x0 = b.column * kBlockSize, y0 = b.row * kBlockSize;
+    ListHexes(s, b, x0, y0, x0 + kBlockSize - 1, y0 + kBlockSize - 1, &b.hexes, &b.runs);
+}
+
+// Draws block pixels x0..x1 by y0..y1 of the block's ground, from the hexes
+// reaching into them only.
+void DrawBlockPart(const GroundState& s, Block& b, const GroundPainter& painter,
+                   const MapPaneBox& part) {
+    static std::vector<GroundHex> hexes;
+    const int bx = b.column * kBlockSize, by = b.row * kBlockSize;
+    ListHexes(s, b, part.x0 + bx, part.y0 + by, part.x1 + bx, part.y1 + by, &hexes, nullptr);
+    GfxHoldDrawingTo(&b.pane, part.x0, part.y0, part.x1, part.y1);
+    painter.draw(&b.pane, hexes);
+    GfxReleaseDrawing(&b.pane);
+}
+
+MapPaneBox Joined(const MapPaneBox& a, const MapPaneBox& b) {
+    if (a.x0 > a.x1) return b;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+bool Holds(const MapPaneBox& outer, const MapPaneBox& inner) {
+    return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 &&
+           outer.y1 >= inner.y1;
+}
+
+// Draws the parts of `to` that the block's drawn part lacks (a band above,
+// one below, and one at either side between them), the ground unchanged.
+void DrawBlockAround(const GroundState& s, Block& b, const GroundPainter& painter,
+                     const MapPaneBox& to) {
+    const MapPaneBox& d = b.drawn;
+    const MapPaneBox bands[] = {{to.x0, to.y0, to.x1, d.y0 - 1},
+                                {to.x0, d.y1 + 1, to.x1, to.y1},
+                                {to.x0, d.y0, d.x0 - 1, d.y1},
+                                {d.x1 + 1, d.y0, to.x1, d.y1}};
+    for (const MapPaneBox& band : bands)
+        if (band.x0 <= band.x1 && band.y0 <= band.y1) DrawBlockPart(s, b, painter, band);
+    b.drawn = to;
 }
 
 // Copies what the ground passes read of the block's hexes.
@@ -150,13 +198,16 @@ void NoteSets(Block& b, const GroundPainter& painter) {
             note(e.tile[i]);
 }
 
-// Draws the block; one drawn before notes the box of the pixels that
-// changed, with the drawing's version.
-void DrawBlock(Block& b, const GroundPainter& painter, bool fresh) {
+// Draws block pixels `part` of the block (all it shows from now on); one
+// drawn before notes the box of the pixels that changed, with the
+// drawing's version.
+void DrawBlock(const GroundState& s, Block& b, const GroundPainter& painter, bool fresh,
+               const MapPaneBox& part) {
     static std::vector<uint8_t> before;
     if (!fresh) before = b.window->pixels;
     NoteGround(b);
-    painter.draw(&b.pane, b.hexes);
+    DrawBlockPart(s, b, painter, part);
+    b.drawn = part;
     NoteSets(b, painter);
     const uint64_t version = ++gVersion;
     ++gKeptGroundCounts.drawn;
@@ -224,9 +275,16 @@ bool PrepareKeptGround(const GroundState& state, int x0, int y0, int x1, int y1,
     const uint64_t use = ++gKept.uses;
     for (int column = c0; column <= c1; ++column)
         for (int row = r0; row <= r1; ++row) {
+            // The block's part of the area, in block pixels.
+            const int bx = column * kBlockSize, by = row * kBlockSize;
+            const MapPaneBox need{std::max(x0 - bx, 0), std::max(y0 - by, 0),
+                                  std::min(x1 - bx, kBlockSize - 1),
+                                  std::min(y1 - by, kBlockSize - 1)};
             Block* b = FindBlock(column, row);
             if (b && UpToDate(*b, painter)) {
                 ++gKeptGroundCounts.reused;
+                if (!Holds(b->drawn, need))
+                    DrawBlockAround(state, *b, painter, Joined(b->drawn, need));
             } else {
                 if (!b) {
                     // A new block, or the least lately used one taken over.
@@ -250,9 +308,9 @@ bool PrepareKeptGround(const GroundState& state, int x0, int y0, int x1, int y1,
                     b->row = row;
                     gKept.byPlace[Place(column, row)] = b;
                     ListBlockHexes(state, *b);
-                    DrawBlock(*b, painter, true);
+                    DrawBlock(state, *b, painter, true, need);
                 } else {
-                    DrawBlock(*b, painter, false);
+                    DrawBlock(state, *b, painter, false, Joined(b->drawn, need));
                 }
             }
             b->used = use;

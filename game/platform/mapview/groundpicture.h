@@ -1,7 +1,8 @@
 // The map's ground kept as a picture: the terrain, edges, rivers, roads,
 // paving and the shadows cast on them, drawn once per block of map pixels
 // at the current zoom and copied onto the map pane at each redraw instead
-// of drawing every tile again. A block is drawn again when what it was
+// of drawing every tile again; a block is drawn only as far as the views
+// have shown it. A block is drawn again when what it was
 // drawn from changed: a hex of it (its tiles, edges, flags or highlight
 // mark), the zoom, the map's size, the colour tables or a terrain set.
 // The blocks are kept in a cache of bounded size, the least lately used

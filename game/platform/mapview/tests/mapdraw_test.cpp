@@ -246,6 +246,51 @@ TEST_F(MapDrawing, GroundWrittenShowsInTheNextRedrawAsTileByTile) {
         }
 }
 
+// A view moved a few hexes at a time, every way, shows what drawing every
+// tile shows, and so does ground written where the views moved to: the
+// kept ground is drawn as far as the views have shown it, and further as
+// they move on.
+TEST_F(MapDrawing, AViewMovedAFewHexesAtATimeShowsWhatTileByTileDrawingShows) {
+    struct Move {
+        int dx, dy;
+    };
+    const Move moves[] = {{1, 0},   {0, 1},  {2, 1},  {-1, 0}, {0, -2},
+                          {-3, -1}, {1, -1}, {-1, 2}, {4, 3}};
+    // Each view's picture, drawn by the changed parts (kept ground) or
+    // whole (tile by tile); the last is drawn after writing a crater in
+    // the view's bottom right hex.
+    const auto pictures = [&](int zoom, bool kept) {
+        TearDown();
+        SetUp();
+        ForgetKeptGround();
+        gKeptGroundOn = kept;
+        SetZoom(zoom);
+        CentreMapOn(18, 14, 0, 0);
+        std::vector<std::vector<uint8_t>> shown;
+        for (const Move& m : moves) {
+            gViewOriginX = int16_t(gViewOriginX + m.dx);
+            gViewOriginY = int16_t(gViewOriginY + m.dy);
+            kept ? RedrawChangedMap(0, 0) : RedrawMap(0, 0);
+            shown.push_back(MapPicture().pixels);
+        }
+        const int corner = HexIndex(gViewOriginX + gViewColumns - 1, gViewOriginY + gViewRows - 1);
+        gTerrain[corner] = gTerrain[HexIndex(gViewOriginX, gViewOriginY)] == gTerrain[corner]
+                               ? int16_t(gTerrain[corner] + 1)
+                               : gTerrain[HexIndex(gViewOriginX, gViewOriginY)];
+        kept ? RedrawChangedMap(0, 0) : RedrawMap(0, 0);
+        shown.push_back(MapPicture().pixels);
+        gKeptGroundOn = true;
+        return shown;
+    };
+    for (const int zoom : {0, 2, 4, 5}) {
+        const auto tiles = pictures(zoom, false);
+        const auto kept = pictures(zoom, true);
+        ASSERT_EQ(kept.size(), tiles.size());
+        for (std::size_t i = 0; i < tiles.size(); ++i)
+            EXPECT_TRUE(kept[i] == tiles[i]) << "view " << i << " at zoom " << zoom;
+    }
+}
+
 // When there is no room for the units' icon archive halfway through a
 // redraw, the terrain set released to make room is loaded again for the
 // passes that still draw from it: the picture is the one drawn with room to
