@@ -153,8 +153,8 @@ void NoteGround(Block& b) {
             b.layers.insert(b.layers.end(), layer + r.first, layer + r.first + r.count);
         b.edges.insert(b.edges.end(), gEdge + r.first, gEdge + r.first + r.count);
         for (int i = r.first; i < r.first + r.count; ++i) {
-            b.flags.push_back(gBlock[i].flags);
-            b.marks.push_back(gBlock[i].mark);
+            b.flags.push_back(uint32_t(gBlock[i].flags)); // read by value: the record is packed
+            b.marks.push_back(uint8_t(gBlock[i].mark));
         }
     }
 }
