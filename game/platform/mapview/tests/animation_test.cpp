@@ -41,6 +41,24 @@ class Animations : public zrtest::FixtureScreenTest {
         gDisplayDelays = 1;
         FixtureScreenTest::TearDown();
     }
+    // The map centred and drawn, and the picture of each shot's fourth frame
+    // collected into the list returned.
+    static std::vector<zr::IndexedImage>& CollectFourthFrames() {
+        CentreMapOn(18, 14, 0, 0);
+        RedrawMap(1, 0);
+        static std::vector<zr::IndexedImage> pictures;
+        pictures.clear();
+        gAnimationFrameHook = [](uint32_t frame) {
+            if (frame == 4) pictures.push_back(zrtest::BackBufferPicture(0, 18, 534, 438));
+        };
+        return pictures;
+    }
+    // The same shot each time, from the same seed, run to its end.
+    static void ShootOnce() {
+        SetViewRandomSeed(7);
+        ASSERT_EQ(StartShotAnimation(15, 13, 20, 13, 1, 1574, -1, nullptr, nullptr), 2);
+        RunAnimations(0);
+    }
     char dummyShape_[64] = {};
 };
 
@@ -227,18 +245,10 @@ TEST_F(Animations, AShotAndItsBurstMatchTheirGoldenPictures) {
 // Shots read their sprite once and keep it: a shot after a shot draws the
 // same pictures from it and takes nothing more from the pool.
 TEST_F(Animations, AShotAfterAShotDrawsTheSamePicturesFromTheKeptSprite) {
-    CentreMapOn(18, 14, 0, 0);
-    RedrawMap(1, 0);
-    static std::vector<zr::IndexedImage> pictures;
-    pictures.clear();
-    gAnimationFrameHook = [](uint32_t frame) {
-        if (frame == 4) pictures.push_back(zrtest::BackBufferPicture(0, 18, 534, 438));
-    };
+    const std::vector<zr::IndexedImage>& pictures = CollectFourthFrames();
     int32_t pool[2] = {};
     for (int32_t& free : pool) {
-        SetViewRandomSeed(7);
-        ASSERT_EQ(StartShotAnimation(15, 13, 20, 13, 1, 1574, -1, nullptr, nullptr), 2);
-        RunAnimations(0);
+        ASSERT_NO_FATAL_FAILURE(ShootOnce());
         free = PoolFreeTotal();
     }
     EXPECT_EQ(pool[1], pool[0]);
@@ -251,13 +261,7 @@ TEST_F(Animations, AShotAfterAShotDrawsTheSamePicturesFromTheKeptSprite) {
 // file and its scaled frames go when a battle starts, also when the new file
 // is as long as the old one and lands where it lay.
 TEST_F(Animations, ASpriteChangedBetweenBattlesIsDrawnAsItIsThen) {
-    CentreMapOn(18, 14, 0, 0);
-    RedrawMap(1, 0);
-    static std::vector<zr::IndexedImage> pictures;
-    pictures.clear();
-    gAnimationFrameHook = [](uint32_t frame) {
-        if (frame == 4) pictures.push_back(zrtest::BackBufferPicture(0, 18, 534, 438));
-    };
+    const std::vector<zr::IndexedImage>& pictures = CollectFourthFrames();
     const std::filesystem::path file = dir_->path() / "game data/graphics/anim0000.shp";
     const std::string kept = zrtest::ReadText(file);
     // The colour of the first run of the shell's first row, another colour.
@@ -269,9 +273,7 @@ TEST_F(Animations, ASpriteChangedBetweenBattlesIsDrawnAsItIsThen) {
     for (const std::string* sprite : sprites) {
         std::ofstream(file, std::ios::binary) << *sprite;
         ReleaseKeptGameFiles(); // as a battle starting does
-        SetViewRandomSeed(7);
-        ASSERT_EQ(StartShotAnimation(15, 13, 20, 13, 1, 1574, -1, nullptr, nullptr), 2);
-        RunAnimations(0);
+        ASSERT_NO_FATAL_FAILURE(ShootOnce());
     }
     ASSERT_EQ(pictures.size(), 3u);
     EXPECT_NE(pictures[1].pixels, pictures[0].pixels);
