@@ -208,6 +208,10 @@ static_assert(offsetof(UnitRecord, supportAssignment) == 253);
 extern UnitRecord gUnit[kMaxUnits];
 // The high-water mark: the last slot in use + 1.
 extern int16_t gUnitCount;
+// The slots below the high-water mark, held to the table.
+inline int UnitSlotsToWalk() {
+    return gUnitCount < kMaxUnits ? gUnitCount : kMaxUnits;
+}
 // Moves on whenever units' classes may have been written: a unit rebuilt
 // from its order of battle or bought, the unit table cleared, loaded or
 // copied in, and at every step of a battle's course (which may follow any

@@ -179,35 +179,28 @@ void SyncBox(const Box& b) {
     }
 }
 
-// The steps between two hexes on a map without edges: no path is shorter.
-int StepsBetween(int x0, int y0, int x1, int y1) {
-    const int dq = NeighbourSteps::AxialQ(x1, y1) - NeighbourSteps::AxialQ(x0, y0);
-    const int dr = y1 - y0;
-    return (std::abs(dq) + std::abs(dr) + std::abs(dq + dr)) / 2;
-}
-
 struct KeptPath {
     bool valid = false;
     SearchKey key{};
     uint32_t stamp = 0;
     Box box{};
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     int reach = 0;                // the most steps from the start and to the target together
     std::vector<PathEntry> path;  // gPath[0..n-1]
     std::vector<int16_t> left;    // gPathCost of each of its hexes
     std::vector<uint8_t> arrival; // gPathDir of each of its hexes
 };
 
-// Whether no hex that could lie on a path as cheap changed after the path
-// was kept.
-bool UnchangedSince(const KeptPath& k) {
+// Whether no hex that could lie on a path as cheap from (x0, y0) to (x1, y1),
+// the ends of the kept search, changed after the path was kept.
+bool UnchangedSince(const KeptPath& k, int x0, int y0, int x1, int y1) {
     const Shadow& s = gShadow;
     const Box& b = k.box;
     for (int x = b.x0; x <= b.x1; ++x) {
         if (s.columnChanged[x] <= k.stamp) continue;
         for (int y = b.y0; y <= b.y1; ++y)
             if (s.changed[HexIndex(x, y)] > k.stamp &&
-                StepsBetween(k.x0, k.y0, x, y) + StepsBetween(x, y, k.x1, k.y1) <= k.reach)
+                NeighbourSteps::Steps(x0, y0, x, y) + NeighbourSteps::Steps(x, y, x1, y1) <=
+                    k.reach)
                 return false;
     }
     return true;
@@ -297,7 +290,7 @@ int AiFindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
         search.occupancyBuilt = true;
         SyncBox(k.box);
     }
-    if (sameSearch && UnchangedSince(k)) {
+    if (sameSearch && UnchangedSince(k, x0, y0, x1, y1)) {
         ++gCounts.kept;
         if (!gCheckEveryHit) {
             GiveBack(k);
@@ -314,10 +307,6 @@ int AiFindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
     const int cost = budget - gPathCost[HexIndex(x1, y1)];
     k.key = key;
     k.box = DecidingBox(x0, y0, x1, y1, cost, least);
-    k.x0 = x0;
-    k.y0 = y0;
-    k.x1 = x1;
-    k.y1 = y1;
     k.reach = cost / least;
     SyncBox(k.box);
     k.stamp = gShadow.stamp;

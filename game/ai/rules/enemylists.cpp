@@ -15,10 +15,6 @@ struct KeptSlots {
 };
 KeptSlots gKept;
 
-int SlotsToWalk() {
-    return gUnitCount < kMaxUnits ? gUnitCount : kMaxUnits;
-}
-
 void MakeLists(KeptSlots& k, int slots) {
     k.walked = slots;
     k.classWrites = gUnitClassWrites;
@@ -50,7 +46,7 @@ void CheckKeptList(int side, int slots) {
 } // namespace
 
 SideSlots UnitSlotsOfSide(int side) {
-    const int slots = SlotsToWalk();
+    const int slots = UnitSlotsToWalk();
     if (gKept.walked != slots || gKept.classWrites != gUnitClassWrites ||
         gKept.slotWrites != gUnitSlotWrites)
         MakeLists(gKept, slots);

@@ -19,11 +19,6 @@ int LocationSide(int unit) {
     return gLoc[unit].side;
 }
 
-// The upper end of the unit slots worth walking.
-int UnitSlotsInUse() {
-    return gUnitCount < kMaxUnits ? gUnitCount : kMaxUnits;
-}
-
 // An enemy that the distance queries measure: in use, of the other side, not
 // one of the units that fight from off the map, Ready or Pinned. A unit away
 // from the map (a reinforcement still to come, an aircraft gone home) stands
@@ -103,7 +98,7 @@ template <bool kAll, bool kUnhidden> void NearestBy(int unit, int* all, int* unh
             for (int i = 0; i < listed.count; ++i)
                 s.Measure(listed.slot[i]);
         } else {
-            const int slots = UnitSlotsInUse();
+            const int slots = UnitSlotsToWalk();
             for (int e = 0; e < slots; ++e)
                 s.Measure(e);
         }
@@ -120,7 +115,7 @@ int CountSeenEnemies(int unit) {
     int seen = 0;
     int nearest = 999;
     const uint8_t* row = gLosList[unit];
-    const int slots = UnitSlotsInUse();
+    const int slots = UnitSlotsToWalk();
     for (int e = 0; e < slots; ++e) {
         if (e % kVisibilityWord == 0 && e + kVisibilityWord <= slots && NoEntrySeen(row + e)) {
             e += kVisibilityWord - 1;

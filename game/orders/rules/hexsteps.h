@@ -5,6 +5,8 @@
 #include "data/maprecords.h"
 #include "platform/mapmodel/hexgeometry.h"
 
+#include <cstdlib>
+
 static_assert(kMapMaxY % 2 == 0, "a hex's row parity is read from its table index");
 
 // The neighbour offsets of a hex in directions 0..5, for even and odd rows,
@@ -15,6 +17,15 @@ struct NeighbourSteps {
     int offset[2][6]; // the same steps as differences of table index
     int dq[6], dr[6];
     static int AxialQ(int x, int y) { return x - (y >> 1); }
+    // The steps a move of `dq`, `dr` in axial coordinates takes on a map
+    // without edges, and the steps between two hexes there: no path between
+    // them is shorter.
+    static int Length(int dq, int dr) {
+        return (std::abs(dq) + std::abs(dr) + std::abs(dq + dr)) / 2;
+    }
+    static int Steps(int x0, int y0, int x1, int y1) {
+        return Length(AxialQ(x1, y1) - AxialQ(x0, y0), y1 - y0);
+    }
     NeighbourSteps() {
         for (int parity = 0; parity < 2; ++parity)
             for (int d = 0; d < 6; ++d) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 #include "battle/rules/amphibioussprites.h"
 #include "data/battlestate.h"
@@ -15,26 +14,21 @@ uint8_t gOccupancy[kMapHexes];
 namespace {
 
 // What each unit slot added to the counts at the last build, in one word:
-// its hex's table index times four plus how much, or -1 when it added
-// nothing. A build marks the hexes of the slots whose part changed, which
-// covers every count it changed.
+// its hex's table index times four plus how much (1 or 2, so never 0), or 0
+// when it added nothing. A build marks the hexes of the slots whose part
+// changed, which covers every count it changed.
 int32_t gCounted[kMaxUnits];
 int gCountedSlots = 0;
-bool gCountedReady = false;
 
-constexpr int32_t kNotCounted = -1;
+constexpr int32_t kNotCounted = 0;
 
 void MarkCounted(int32_t counted) {
-    if (counted >= 0) MarkOccupancyWrite(counted >> 2);
+    if (counted != kNotCounted) MarkOccupancyWrite(counted >> 2);
 }
 
 } // namespace
 
 void BuildOccupancyMap(int side) {
-    if (!gCountedReady) {
-        std::fill(std::begin(gCounted), std::end(gCounted), kNotCounted);
-        gCountedReady = true;
-    }
     std::memset(gOccupancy, 0, sizeof gOccupancy);
     const int slots = std::clamp<int>(gUnitCount, 0, kMaxUnits);
     // On the map (the inner hexes, as IsOffMap tells them from the outer

@@ -200,10 +200,7 @@ struct StepsTo {
     int q, r;
     explicit StepsTo(int at) : q(AxialQ(at)), r(at % kMapMaxY) {}
     static int AxialQ(int at) { return NeighbourSteps::AxialQ(at / kMapMaxY, at % kMapMaxY); }
-    int From(int at) const { return Length(AxialQ(at) - q, at % kMapMaxY - r); }
-    static int Length(int dq, int dr) {
-        return (std::abs(dq) + std::abs(dr) + std::abs(dq + dr)) / 2;
-    }
+    int From(int at) const { return NeighbourSteps::Length(AxialQ(at) - q, at % kMapMaxY - r); }
 };
 
 // What a search knows of each hex, stamped with the search that wrote it so
@@ -461,7 +458,7 @@ int LeastCost(const SearchSetup& s, const CostToGo& rest, const LandmarkBound* l
             s, at, [&](int to, int d) __attribute__((always_inline)) {
                 const int v = left - gPrices.Price(to, s.mover);
                 if (v < least || gHexes.key[to] >= gHexes.Key(v)) return;
-                int togo = rest.From(StepsTo::Length(dq + kSteps.dq[d], dr + kSteps.dr[d]));
+                int togo = rest.From(NeighbourSteps::Length(dq + kSteps.dq[d], dr + kSteps.dr[d]));
                 if constexpr (kByLandmarks) togo = std::max(togo, landmarks->From(to));
                 const int estimate = s.budget - v + togo;
                 if (estimate > limit) return;
