@@ -136,14 +136,14 @@ bool LoadCampaignGame() {
     return true;
 }
 
-// The game's main menu in a headless run: the campaign, its tallies and
-// its file, then back out of the game.
 // The campaign of the command line's kind, answered by gPlaying.
 void PlayCampaign(CampaignEntry entry, int slot) {
     CampaignCourse course(CampaignKindOfRun(), entry, slot);
     PlayCampaignCourse(course, gPlaying);
 }
 
+// The game's main menu in a headless run: the campaign, its tallies and
+// its file, then back out of the game.
 void PlayHeadlessCampaign() {
     ResetBattleLeftovers();
     LoadGameIniSettings();

@@ -116,6 +116,13 @@ CampaignStep CampaignCourse::Over() {
     return CampaignStep{};
 }
 
+// The battle scored: its draws kept and the offer to save it.
+CampaignStep CampaignCourse::OfferSave() {
+    KeepDrawsOfScoredBattle();
+    SetBattlePhase(kCampaignBattleScored);
+    return Ask(CampaignNeed::SaveAfterBattle, 0, Stage::SavedAfterBattle);
+}
+
 // The air support each side chose for single battles, kept aside while the
 // campaign's first purchase is made and given back when the set-up ends.
 void CampaignCourse::KeepAirControl() {
@@ -541,14 +548,10 @@ CampaignStep CampaignCourse::Run() {
                 result.briefing = {slot_, node_, ResultBriefingKind(level_), "Go On", false};
                 return result;
             }
-            KeepDrawsOfScoredBattle();
-            SetBattlePhase(kCampaignBattleScored);
-            return Ask(CampaignNeed::SaveAfterBattle, 0, Stage::SavedAfterBattle);
+            return OfferSave();
         case Stage::ResultRead:
             gScenario.userCampaignNode = int16_t(NextUserCampaignNode(node_, level_));
-            KeepDrawsOfScoredBattle();
-            SetBattlePhase(kCampaignBattleScored);
-            return Ask(CampaignNeed::SaveAfterBattle, 0, Stage::SavedAfterBattle);
+            return OfferSave();
         case Stage::SavedAfterBattle:
             // What the save screen drew does not count: the game goes on as
             // one saved here and loaded would.
@@ -579,13 +582,12 @@ CampaignStep CampaignCourse::Run() {
                 ++gScenario.battlesFought;
                 return Ask(CampaignNeed::Summary, 1, Stage::FinalSummaryRead);
             }
-            // The date of node m.
-            gScenario.phase = kCampaignNewBattle;
+            // The date of node m; then the battle closes as in the other
+            // campaigns.
             gScenario.month = uint8_t(gUserCampaign.month[m]);
             gScenario.year = uint8_t(gUserCampaign.year[m]);
-            TurnHousekeeping();
-            ResetUnitsAfterBattle();
-            return Ask(CampaignNeed::LayOutBeforeRefit, 0, Stage::LaidOut);
+            stage_ = Stage::CloseBattle;
+            break;
         }
         case Stage::LaidOut:
             UpdateCoreForceAfterBattle();

@@ -99,6 +99,7 @@ class CampaignCourse {
     CampaignStep Run();
     CampaignStep Ask(CampaignNeed need, int value, Stage next);
     CampaignStep Over();
+    CampaignStep OfferSave();
     bool Long() const;
     bool User() const;
     void KeepAirControl();
