@@ -54,17 +54,12 @@ void StartScenarioEdit() {
     gAlliedBuy = 0;
 }
 
-void SetScenarioSeason(uint8_t season) {
-    gScenario.season = season;
-}
-
 void SwapMapEdges() {
     std::swap(gScenario.mapEdge[0], gScenario.mapEdge[1]);
     gSidesLocked = 1;
 }
 
 void SetScenarioLocationName(const char* name) {
-    std::memset(gScenario.locationName, 0, kLocationNameLength);
     std::memcpy(gScenario.locationName, name, kLocationNameLength);
 }
 

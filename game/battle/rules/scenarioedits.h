@@ -14,8 +14,6 @@ constexpr int kLocationNameLength = 30;
 // decided for it, the map cleared. The sides' road-avoidance options are
 // rolled before (they come first from the game's generator).
 void StartScenarioEdit();
-// The scenario's season (summer, winter or desert).
-void SetScenarioSeason(uint8_t season);
 // The players' map edges exchanged; the sides are then locked.
 void SwapMapEdges();
 // The battle location's name: its first bytes as the name field holds.

@@ -23,6 +23,7 @@
 #include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "mapgen/rules/mapedits.h"
 #include "mapgen/rules/mapgenerator.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/screens/mapeditscreen.h"
@@ -248,7 +249,7 @@ void ActOnEditorCommand(ScenarioEditorState& s, int16_t id) {
     case kEditorDesertId + 2: {
         // Desert goes to winter, summer to desert, winter to summer.
         static constexpr uint8_t kNextSeason[3] = {kSeasonWinter, kSeasonDesert, kSeasonSummer};
-        SetScenarioSeason(kNextSeason[id - kEditorDesertId]);
+        SetMapSeason(kNextSeason[id - kEditorDesertId]);
         s.season = gScenario.season;
         SetSideAlignment();
         break;

@@ -57,7 +57,6 @@ enum : int16_t {
 
 // Weapon numbers of an order of battle; a byte holds the number.
 constexpr int kLastWeaponNumber = zr::kOobWeapons - 1;
-constexpr int kMaxCost = 999;
 // The light red of the ratings: the palette's darker reds do not show on the
 // display's green.
 constexpr uint8_t kRatingsInk = 76;
