@@ -22,6 +22,12 @@ namespace zr {
 
 namespace {
 
+// A script held on an await, or a run whose script has ended, stops after
+// this many serves of the game's queue.
+constexpr uint64_t kServesLimit = 20000000u;
+// Input is ready after this many serves without a present at the latest.
+constexpr uint32_t kServesBeforeReady = 200;
+
 struct LoggedButton {
     int id, x1, y1, x2, y2, hotkey;
     std::string caption;
@@ -149,14 +155,13 @@ class ScriptedBackend final : public PlatformBackend {
             most = std::min(most, uint32_t(left));
         }
         // ... and stays short of what ends the holding.
-        constexpr uint64_t kServesLimit = 20000000u;
         switch (holding) {
         case Holding::kAwait:
             most = uint32_t(
                 std::min<uint64_t>(most, kServesLimit - std::min(kServesLimit, servesAwaiting_)));
             break;
         case Holding::kNotReady:
-            most = std::min(most, 200u - servesWithoutPresent_);
+            most = std::min(most, kServesBeforeReady - servesWithoutPresent_);
             break;
         case Holding::kEnded: {
             // The serve at idle time t ends the run when t passes the limit.
@@ -409,8 +414,8 @@ class ScriptedBackend final : public PlatformBackend {
                        : Holding::kNothing;
         case Verb::kShot:
         case Verb::kInput:
-            // Ready as soon as the count of serves passes 200.
-            if (servesWithoutPresent_ >= 200) return Holding::kNothing;
+            // Ready as soon as the count of serves passes the limit.
+            if (servesWithoutPresent_ >= kServesBeforeReady) return Holding::kNothing;
             return !ReadyForInput(c.kind == Verb::kInput && c.verb == "move") ? Holding::kNotReady
                                                                               : Holding::kNothing;
         default:
@@ -426,7 +431,7 @@ class ScriptedBackend final : public PlatformBackend {
     // the input state itself gets it after a few frames.
     // A pointer move is never lost, so it waits only for a frame.
     bool ReadyForInput(bool moveOnly = false) {
-        if (servesWithoutPresent_ > 200) return true;
+        if (servesWithoutPresent_ > kServesBeforeReady) return true;
         return presented_ && (moveOnly || (polled_ && shownSinceTaken_) || !pollingSeen_ ||
                               presentsSinceInput_ >= 3);
     }
@@ -482,7 +487,7 @@ class ScriptedBackend final : public PlatformBackend {
                 // after the script's end does.
                 if (!AwaitedButtonShown(c.arg)) {
                     awaiting_ = true;
-                    if (++servesAwaiting_ > 20000000u || pollsAwaiting_ > options_.idleLimitMs)
+                    if (++servesAwaiting_ > kServesLimit || pollsAwaiting_ > options_.idleLimitMs)
                         Fail("script line " + std::to_string(c.line) + " (await " + c.arg +
                                  "): none of the buttons came on screen within the idle limit; "
                                  "buttons on screen: " +
@@ -515,7 +520,7 @@ class ScriptedBackend final : public PlatformBackend {
             exhausted_ = true;
             exhaustedAt_ = now_;
         }
-        if (++servesAfterEnd_ > 20000000u || now_ - exhaustedAt_ > options_.idleLimitMs)
+        if (++servesAfterEnd_ > kServesLimit || now_ - exhaustedAt_ > options_.idleLimitMs)
             Fail("the script ran out while the game waits for input; last buttons: " + ButtonList(),
                  kExitScriptRanOut);
     }

@@ -30,7 +30,6 @@ struct HexRun {
 
 struct Block {
     int column = 0, row = 0; // its place, in blocks from map pixel (0, 0)
-    std::vector<GroundHex> hexes;
     std::vector<HexRun> runs;
     // What the ground passes read of its hexes, as drawn: the tile layers
     // and terrain ids run by run, the edges, and the records' flags and
@@ -78,7 +77,7 @@ int FloorDiv(int a, int b) {
 // left), and no tile is wider or higher than two hexes. (The view draws the
 // hexes up to one beyond its edges: a tile reaching further would be cut
 // there.) Each column's hexes run on unbroken: one more whose tiles miss
-// the area draws nothing in it.
+// the area draws nothing in it. Either list may be left out (null).
 void ListHexes(const GroundState& s, const Block& b, int x0, int y0, int x1, int y1,
                std::vector<GroundHex>* hexes, std::vector<HexRun>* runs) {
     const int bx = b.column * kBlockSize, by = b.row * kBlockSize;
@@ -89,11 +88,12 @@ void ListHexes(const GroundState& s, const Block& b, int x0, int y0, int x1, int
     const int firstY = std::max(0, FloorDiv(y0 - reachY, s.rowStep));
     const int endX = std::min(lastX, FloorDiv(x1 + 4, s.columnStep));
     const int endY = std::min(lastY, FloorDiv(y1, s.rowStep));
-    hexes->clear();
+    if (hexes) hexes->clear();
     if (runs) runs->clear();
     for (int x = firstX; x <= endX; ++x) {
         if (firstY > endY) break;
         if (runs) runs->push_back({HexIndex(x, firstY), endY - firstY + 1});
+        if (!hexes) continue;
         for (int y = firstY; y <= endY; ++y) {
             const int mx = x * s.columnStep + (y % 2) * s.oddRowShift, my = y * s.rowStep;
             hexes->push_back({mx - bx, my - by, HexIndex(x, y)});
@@ -103,7 +103,7 @@ void ListHexes(const GroundState& s, const Block& b, int x0, int y0, int x1, int
 
 void ListBlockHexes(const GroundState& s, Block& b) {
     const int x0 = b.column * kBlockSize, y0 = b.row * kBlockSize;
-    ListHexes(s, b, x0, y0, x0 + kBlockSize - 1, y0 + kBlockSize - 1, &b.hexes, &b.runs);
+    ListHexes(s, b, x0, y0, x0 + kBlockSize - 1, y0 + kBlockSize - 1, nullptr, &b.runs);
 }
 
 // Draws block pixels x0..x1 by y0..y1 of the block's ground, from the hexes

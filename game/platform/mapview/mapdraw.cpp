@@ -714,11 +714,7 @@ void PutGround(const GfxPane* pane) {
         CopyKeptGround(pane->window, x0, y0, x1, y1, cornerX - pane->x0, cornerY - pane->y0);
         if (KeptGroundChecked()) {
             std::vector<uint8_t> kept;
-            for (int32_t y = y0; y <= y1; ++y) {
-                const uint8_t* row =
-                    pane->window->pixels.data() + std::size_t(y) * std::size_t(pane->window->width);
-                kept.insert(kept.end(), row + x0, row + x1 + 1);
-            }
+            CopyPaneRows(pane, kept, false);
             const MapLogPaused paused;
             DrawGroundPasses(pane);
             CheckKeptGround(pane, kept, x0, y0, x1, y1, cornerX, cornerY);
@@ -776,35 +772,32 @@ bool ChangedParts(const GfxPane* pane, const WholeViewState& view, int side,
     constexpr std::size_t kMostChanges = 400, kMostParts = 6;
     constexpr int kGap = 24;
     if (pane->window->watchedTiles.empty()) return false;
-    std::vector<MapPaneBox> changed, exposed, groundChanges;
+    std::vector<MapPaneBox> changed, exposed, onMap;
     if ((!gShown.known || !(gShown.view == view)) && !TakeKeptView(pane, view)) {
         if (!TakeScrolledView(pane, view, &changed, &exposed)) return false;
         *scrolled = true;
     }
     // A log with the ground's pictures and one without tell nothing apart.
     if (gShown.groundKept != gGroundKept) return false;
-    if (gGroundKept) {
-        const int width = pane->x1 - pane->x0 + 1, height = pane->y1 - pane->y0 + 1;
-        KeptGroundChangesSince(gShown.ground, CornerX(view), CornerY(view),
-                               CornerX(view) + width - 1, CornerY(view) + height - 1,
-                               &groundChanges);
-    }
+    const int width = pane->x1 - pane->x0 + 1, height = pane->y1 - pane->y0 + 1;
+    const int cornerX = CornerX(view), cornerY = CornerY(view);
+    if (gGroundKept)
+        KeptGroundChangesSince(gShown.ground, cornerX, cornerY, cornerX + width - 1,
+                               cornerY + height - 1, &onMap);
     StartMapLog(MapLogMode::kMeasure);
     DrawMapPasses(pane, side);
     StartMapLog(MapLogMode::kOff);
-    for (const MapPaneBox& b : groundChanges)
-        changed.push_back({b.x0 - CornerX(view), b.y0 - CornerY(view), b.x1 - CornerX(view),
-                           b.y1 - CornerY(view)});
-    // The logs' boxes lie on the map; the view's corner puts them on the pane.
-    for (const MapPaneBox& b : MapLogChanges(*gShown.log, MapLogNow()))
-        changed.push_back({b.x0 - CornerX(view), b.y0 - CornerY(view), b.x1 - CornerX(view),
-                           b.y1 - CornerY(view)});
+    const std::vector<MapPaneBox> logged = MapLogChanges(*gShown.log, MapLogNow());
+    onMap.insert(onMap.end(), logged.begin(), logged.end());
+    // The ground's and the logs' boxes lie on the map; the view's corner puts
+    // them on the pane.
+    for (const MapPaneBox& b : onMap)
+        changed.push_back({b.x0 - cornerX, b.y0 - cornerY, b.x1 - cornerX, b.y1 - cornerY});
     // Taken after the measuring: building a zoom level's terrain set while
     // looking it up may have drawn on the back buffer.
     for (const zr::ScreenBox& b : GfxTakeWatchedBoxes(pane->window))
         changed.push_back(
             {b.x0 - pane->x0, b.y0 - pane->y0, b.x1 - 1 - pane->x0, b.y1 - 1 - pane->y0});
-    const int width = pane->x1 - pane->x0 + 1, height = pane->y1 - pane->y0 + 1;
     // What lies in a part the view shows new is drawn with it: the hexes
     // that came into view are most of the changes of a scrolled view.
     const auto inside = [&](const MapPaneBox& b, const MapPaneBox& part) {
