@@ -260,6 +260,7 @@ TEST_F(AiTest, AnUnnotedCarrierStopsTheCheckedProgram) {
     EXPECT_DEATH(
         {
             setenv("ZR_CHECK_ENEMY_PLACES", "1", 1);
+            unsetenv("ZR_CHECK_ENEMY_LISTS"); // whose check would stop it first
             NearestEnemyDistance(unit);
             gUnit[rider].carrier = int16_t(truck);
             NearestEnemyDistance(unit);
