@@ -23,16 +23,10 @@ int LocationSide(int unit) {
 // An enemy that the distance queries measure: in use, of the other side, not
 // one of the units that fight from off the map, Ready or Pinned. A unit away
 // from the map (a reinforcement still to come, an aircraft gone home) stands
-// nowhere, so it is no nearby enemy either. The test is split in two: the
-// in-use flag and the side lie beside the carrier in the record, the rest
-// elsewhere, and the walk over every slot reads the rest only for an enemy
-// its rows leave in question (the tests read and write nothing else, so
-// their order changes no answer).
-bool IsEnemyInUse(int side, const UnitRecord& r) {
-    return r.inUse != 0 && r.side == 1 - side;
-}
-bool IsOnMapAndUp(const UnitRecord& r) {
-    return r.offMapClass == 0 && r.offMapNow == 0 && r.status <= kStatusPinned;
+// nowhere, so it is no nearby enemy either.
+bool IsMeasuredEnemy(int side, const UnitRecord& r) {
+    return r.inUse != 0 && r.side == 1 - side && r.offMapClass == 0 && r.offMapNow == 0 &&
+           r.status <= kStatusPinned;
 }
 
 // The slot whose location a unit slot is measured from, as UnitMeasuringHex
@@ -53,10 +47,10 @@ constexpr int kRowBoundLimit = 8000;
 // lies as far as the nearest so far that it could improve cannot be nearer
 // and is passed without measuring. Among every enemy the nearest is never
 // farther than among the unhidden ones, so a hidden enemy is measured
-// against the first and an unhidden one against the second. The row is
-// read first, from the slot the enemy is measured from, against the larger
-// of the two: most enemies lie too far for either and are passed before
-// their records are read (the tests read and write nothing, so their order
+// against the first and an unhidden one against the second. The locations
+// are read first (whether the enemy is hidden, then the row of the slot it
+// is measured from): most enemies lie too far and are passed before their
+// records are read (the tests read and write nothing, so their order
 // changes no answer).
 template <bool kAll, bool kUnhidden> struct NearestSearch {
     int side, ux, uy;
@@ -69,16 +63,13 @@ template <bool kAll, bool kUnhidden> struct NearestSearch {
     }
 
     void Measure(int e, int from) {
-        const ObjectLocation& at = gLoc[from];
-        const int ey = at.y;
-        if (RowTooFar(ey, kUnhidden ? nearUnhidden : nearAll)) return;
-        const UnitRecord& r = gUnit[e];
-        if (!IsEnemyInUse(side, r)) return;
         const bool hidden = kUnhidden && gLoc[e].hidden;
         if (!kAll && hidden) return;
-        const int farthest = kUnhidden && !hidden ? nearUnhidden : nearAll;
-        if (RowTooFar(ey, farthest)) return;
-        if (!IsOnMapAndUp(r)) return;
+        const ObjectLocation& at = gLoc[from];
+        const int ey = at.y;
+        if (RowTooFar(ey, kUnhidden && !hidden ? nearUnhidden : nearAll)) return;
+        const UnitRecord& r = gUnit[e];
+        if (!IsMeasuredEnemy(side, r)) return;
         const int ex = at.x;
         const int d = MeasuredHexDistance(ex, ey, ux, uy);
         if (kAll && d < nearAll) nearAll = d;
