@@ -56,6 +56,7 @@ template <bool kAll, bool kUnhidden> struct NearestSearch {
     int side, ux, uy;
     bool unitRowBounds;
     int nearAll = 999, nearUnhidden = 999;
+    int nearAllSlot = -1; // the first enemy at nearAll
     int* enemy;
 
     bool RowTooFar(int ey, int farthest) const {
@@ -72,7 +73,10 @@ template <bool kAll, bool kUnhidden> struct NearestSearch {
         if (!IsMeasuredEnemy(side, r)) return;
         const int ex = at.x;
         const int d = MeasuredHexDistance(ex, ey, ux, uy);
-        if (kAll && d < nearAll) nearAll = d;
+        if (kAll && d < nearAll) {
+            nearAll = d;
+            nearAllSlot = e;
+        }
         if (kUnhidden && !hidden && d < nearUnhidden) {
             nearUnhidden = d;
             if (enemy) *enemy = e;
@@ -89,6 +93,13 @@ struct Nearest {
     }
 };
 
+// The enemy each unit slot last found nearest among every enemy. The next
+// search among every enemy alone measures it first, by the same tests as
+// the rest, so that the walk starts from a near distance and passes more
+// enemies by their rows; the nearest distance is the same whichever enemy
+// is met first.
+int16_t gLastNearest[kMaxUnits];
+
 // One search for the unit, over the kept lists of the enemy side's slots or
 // (`everySlot`) over every slot with each carrier read in place.
 template <bool kAll, bool kUnhidden> Nearest Search(int unit, bool everySlot) {
@@ -103,8 +114,11 @@ template <bool kAll, bool kUnhidden> Nearest Search(int unit, bool everySlot) {
         // The enemies' slots in rising order, as the walk over every slot
         // meets them.
         const SideSlots listed = UnitSlotsOfSide(enemySide);
+        const int last = gLastNearest[unit];
+        if (kAll && !kUnhidden && last < UnitSlotsToWalk()) s.Measure(last, MeasuredFrom(last));
         for (int i = 0; i < listed.count; ++i)
             s.Measure(listed.slot[i], listed.from[i]);
+        if (kAll && !kUnhidden && s.nearAllSlot >= 0) gLastNearest[unit] = int16_t(s.nearAllSlot);
     } else {
         const int slots = UnitSlotsToWalk();
         for (int e = 0; e < slots; ++e)
