@@ -168,7 +168,8 @@ void ListCharges(int slots, ChargeSlots& list) {
     list.walked = slots;
     list.count = 0;
     for (int unit = 0; unit < slots; ++unit)
-        if (gUnit[unit].unitClass == kDemolitionChargeClass) list.slot[list.count++] = int16_t(unit);
+        if (gUnit[unit].unitClass == kDemolitionChargeClass)
+            list.slot[list.count++] = int16_t(unit);
 }
 
 // With ZR_CHECK_DEMOLITIONS set, the kept list is compared with a fresh

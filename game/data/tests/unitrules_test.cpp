@@ -145,14 +145,14 @@ TEST_F(UnitRules, DemolitionChargesFollowTheirSlots) {
     };
     const Case cases[] = {
         {"as made", [] {}, true, true, false, true},
-        {"the last slot above the high-water mark", [&] { gUnitCount = int16_t(last); }, true,
-         true, false, false},
+        {"the last slot above the high-water mark", [&] { gUnitCount = int16_t(last); }, true, true,
+         false, false},
         {"the mark back", [&] { gUnitCount = int16_t(last + 1); }, true, true, false, true},
         {"both charges out of play", [&] { gUnit[charge].inUse = gUnit[last].inUse = 0; }, false,
          false, false, false},
         {"one back in play", [&] { gUnit[charge].inUse = 1; }, true, true, false, false},
-        {"the charge moved onto the tank's hex", [&] { gLoc[charge].x = gLoc[charge].y = 8; },
-         true, false, true, false},
+        {"the charge moved onto the tank's hex", [&] { gLoc[charge].x = gLoc[charge].y = 8; }, true,
+         false, true, false},
         {"the charge made a tank",
          [&] {
              gUnit[charge].unitClass = 13;
