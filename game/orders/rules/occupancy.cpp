@@ -24,6 +24,13 @@ int gCountedSlots = 0;
 
 constexpr int32_t kNotCounted = 0;
 
+// Each slot's column and row at the last build, read as one word: a slot
+// that stands where it stood, built again for the same side on the same
+// map, adds what it added unless its weight reads its record.
+uint32_t gCountedAt[kMaxUnits];
+// Off the map, as a slot that adds nothing may stand.
+constexpr uint32_t kOffMapAt = 0xFFFFFFFF;
+
 // Whether gOccupancy holds what the builds counted, so that the next build
 // only moves the parts of the slots that changed: false before the first
 // build and after a write to the counts outside the builds.
@@ -53,6 +60,19 @@ struct SlotParts {
           lastY(unsigned(std::max(0, std::min<int>(gMaxY - 2, kMapMaxY - 1)))),
           ownWrecksTwice(forSide == gCompSide) {}
 
+    bool SameBuild(const SlotParts& o) const {
+        return side == o.side && lastX == o.lastX && lastY == o.lastY &&
+               ownWrecksTwice == o.ownWrecksTwice;
+    }
+    [[gnu::always_inline]] uint32_t At(int u) const {
+        uint32_t at;
+        std::memcpy(&at, &loc[u].x, sizeof at); // x and y side by side
+        return at;
+    }
+    // Whether the slot's weight reads more than where it stands.
+    [[gnu::always_inline]] bool Weighed(int u) const {
+        return ownWrecksTwice && loc[u].side == side;
+    }
     [[gnu::always_inline]] int32_t Of(int u) const {
         const int x = loc[u].x, y = loc[u].y;
         if (unsigned(x - 1) >= lastX || unsigned(y - 1) >= lastY) return kNotCounted;
@@ -98,12 +118,20 @@ void NoteOccupancyWritten() {
 }
 
 void BuildOccupancyMap(int side) {
+    static SlotParts last(-1);
     const SlotParts parts(side);
     uint8_t* const count = gOccupancy;
     int32_t* const counted = gCounted;
+    uint32_t* const countedAt = gCountedAt;
     const bool kept = gCountsKept;
+    const bool sameBuild = kept && parts.SameBuild(last);
+    last = parts;
     if (!kept) CountAfresh(parts, count);
     for (int u = 0; u < parts.slots; ++u) {
+        const uint32_t at = parts.At(u);
+        // A slot that weighed 2 may weigh 1 now, by its record or its side.
+        if (sameBuild && at == countedAt[u] && (counted[u] & 3) != 2 && !parts.Weighed(u)) continue;
+        countedAt[u] = at;
         const int32_t now = parts.Of(u);
         if (counted[u] == now) continue;
         if (kept) {
@@ -118,6 +146,7 @@ void BuildOccupancyMap(int side) {
         if (kept) Add(count, counted[u], -1);
         MarkCounted(counted[u]);
         counted[u] = kNotCounted;
+        countedAt[u] = kOffMapAt;
     }
     gCountedSlots = parts.slots;
     gCountsKept = true;

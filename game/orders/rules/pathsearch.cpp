@@ -458,14 +458,10 @@ int LeastCost(const SearchSetup& s, const CostToGo& rest, const LandmarkBound* l
             s, at, [&](int to, int d) __attribute__((always_inline)) {
                 const int v = left - gPrices.Price(to, s.mover);
                 if (v < least || gHexes.key[to] >= gHexes.Key(v)) return;
-                const int spent = s.budget - v;
-                int estimate =
-                    spent + rest.From(NeighbourSteps::Length(dq + kSteps.dq[d], dr + kSteps.dr[d]));
-                if (estimate > limit) return; // the landmarks could only raise it
-                if constexpr (kByLandmarks) {
-                    estimate = std::max(estimate, spent + landmarks->From(to));
-                    if (estimate > limit) return;
-                }
+                int togo = rest.From(NeighbourSteps::Length(dq + kSteps.dq[d], dr + kSteps.dr[d]));
+                if constexpr (kByLandmarks) togo = std::max(togo, landmarks->From(to));
+                const int estimate = s.budget - v + togo;
+                if (estimate > limit) return;
                 gHexes.key[to] = gHexes.Key(v);
                 gFrontier.Push(to, v, estimate);
             });

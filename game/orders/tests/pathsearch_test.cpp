@@ -776,6 +776,8 @@ TEST_F(UnitsAtHex, EveryBuildHoldsTheCountsOfAFreshCount) {
         {"two share a hex", [&] { gLoc[c].x = gLoc[c].y = 5; }, 0},
         {"the computer's wreck, built for its side", [&] { gUnit[b].status = kStatusDestroyed; },
          1},
+        {"the wreck changes sides where it stands", [&] { gLoc[b].side = 0; }, 1},
+        {"and back", [&] { gLoc[b].side = 1; }, 1},
         {"built for the other side", [] {}, 0},
         {"a unit leaves the map", [&] { gLoc[a].x = gLoc[a].y = -1; }, 1},
         {"the last slot above the high-water mark", [&] { gUnitCount = int16_t(last); }, 1},
