@@ -127,13 +127,10 @@ void BuildOccupancyMap(int side) {
     const bool sameBuild = kept && parts.SameBuild(last);
     last = parts;
     if (!kept) CountAfresh(parts, count);
-    for (int u = 0; u < parts.slots; ++u) {
-        const uint32_t at = parts.At(u);
-        // A slot that weighed 2 may weigh 1 now, by its record or its side.
-        if (sameBuild && at == countedAt[u] && (counted[u] & 3) != 2 && !parts.Weighed(u)) continue;
+    const auto update = [&](int u, uint32_t at) __attribute__((always_inline)) {
         countedAt[u] = at;
         const int32_t now = parts.Of(u);
-        if (counted[u] == now) continue;
+        if (counted[u] == now) return;
         if (kept) {
             Add(count, counted[u], -1);
             Add(count, now, 1);
@@ -141,6 +138,19 @@ void BuildOccupancyMap(int side) {
         MarkCounted(counted[u]);
         MarkCounted(now);
         counted[u] = now;
+    };
+    if (sameBuild && !parts.ownWrecksTwice) {
+        // Every slot weighs 1 in such builds: where it stands tells its part.
+        for (int u = 0; u < parts.slots; ++u)
+            if (const uint32_t at = parts.At(u); at != countedAt[u]) update(u, at);
+    } else {
+        for (int u = 0; u < parts.slots; ++u) {
+            const uint32_t at = parts.At(u);
+            // A slot that weighed 2 may weigh 1 now, by its record or its side.
+            if (sameBuild && at == countedAt[u] && (counted[u] & 3) != 2 && !parts.Weighed(u))
+                continue;
+            update(u, at);
+        }
     }
     for (int u = parts.slots; u < gCountedSlots; ++u) {
         if (kept) Add(count, counted[u], -1);
