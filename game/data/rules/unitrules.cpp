@@ -3,6 +3,7 @@
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/hexorders.h"
+#include "data/keptclassslots.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
@@ -12,9 +13,6 @@
 #include "purchase/rules/unitcost.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -148,62 +146,24 @@ namespace {
 
 constexpr int kDemolitionChargeClass = 228;
 
-// The slots below the high-water mark whose class is a demolition charge,
-// in slot order, found by a walk over every slot; walked again when the
-// high-water mark moved or a unit's class or slot may have been written
-// since. Whether a listed charge is in use, where it stands and whom it
-// belongs to is read live, so a charge leaving play needs no notice.
-struct ChargeSlots {
-    uint32_t classWrites = 0;
-    uint32_t slotWrites = 0;
-    int walked = -1; // the slots walked; -1 before the first walk
-    int count = 0;
-    int16_t slot[kMaxUnits];
-};
-ChargeSlots gCharges;
-
-void ListCharges(int slots, ChargeSlots& list) {
-    list.classWrites = gUnitClassWrites;
-    list.slotWrites = gUnitSlotWrites;
-    list.walked = slots;
-    list.count = 0;
-    for (int unit = 0; unit < slots; ++unit)
-        if (gUnit[unit].unitClass == kDemolitionChargeClass)
-            list.slot[list.count++] = int16_t(unit);
+bool IsDemolitionCharge(int unitClass) {
+    return unitClass == kDemolitionChargeClass;
 }
 
-// With ZR_CHECK_DEMOLITIONS set, the kept list is compared with a fresh
-// walk at every use and the program stops on a difference: a writer of a
-// unit's class that does not note its write leaves a charge out.
-void CheckKeptCharges(int slots) {
-    static const bool checking = std::getenv("ZR_CHECK_DEMOLITIONS") != nullptr;
-    if (!checking) return;
-    static ChargeSlots fresh;
-    ListCharges(slots, fresh);
-    if (fresh.count == gCharges.count &&
-        std::equal(fresh.slot, fresh.slot + fresh.count, gCharges.slot))
-        return;
-    std::fprintf(stderr, "the kept list of demolition charges is stale: %d listed, %d found\n",
-                 gCharges.count, fresh.count);
-    std::abort();
-}
+// The charges' slots, kept: the walks below visit only them.
+KeptClassSlots gCharges(IsDemolitionCharge, "demolition charges", "ZR_CHECK_DEMOLITIONS");
 
-const ChargeSlots& Charges() {
-    const int slots = UnitSlotsToWalk();
-    if (gCharges.walked != slots || gCharges.classWrites != gUnitClassWrites ||
-        gCharges.slotWrites != gUnitSlotWrites)
-        ListCharges(slots, gCharges);
-    else
-        CheckKeptCharges(slots);
+const KeptClassSlots& Charges() {
+    gCharges.Update();
     return gCharges;
 }
 
 } // namespace
 
 bool DemolitionAtHex(int side, int x, int y) {
-    const ChargeSlots& charges = Charges();
-    for (int i = 0; i < charges.count; ++i) {
-        const int u = charges.slot[i];
+    const KeptClassSlots& charges = Charges();
+    for (int i = 0; i < charges.Count(); ++i) {
+        const int u = charges.Slot(i);
         const UnitRecord& unit = gUnit[u];
         if (gLoc[u].x != x || gLoc[u].y != y || !unit.inUse) continue;
         if (unit.side == side || gLoc[u].hidden == 0) return true;
@@ -212,9 +172,9 @@ bool DemolitionAtHex(int side, int x, int y) {
 }
 
 bool AnyDemolitionCharge() {
-    const ChargeSlots& charges = Charges();
-    for (int i = 0; i < charges.count; ++i)
-        if (gUnit[charges.slot[i]].inUse) return true;
+    const KeptClassSlots& charges = Charges();
+    for (int i = 0; i < charges.Count(); ++i)
+        if (gUnit[charges.Slot(i)].inUse) return true;
     return false;
 }
 
