@@ -55,6 +55,48 @@ class ClippedPane {
         if (watched_) watched_[tile] = 1;
         last = tile;
     }
+    // Sets the pixels of row y from column x on, value table[values[i]] for
+    // the i-th, skipping those that come out 255, and marks each tile it
+    // set a pixel of; the columns and the row must be drawable.
+    void SetRowThrough(int32_t x, int32_t y, const uint8_t* values, int32_t n,
+                       const uint8_t* table) const {
+        const int64_t wx = int64_t(originX_) + x, wy = int64_t(originY_) + y;
+        uint8_t* row = pixels_ + wy * width_ + wx;
+        if (!tiles_ && !watched_) {
+            for (int32_t i = 0; i < n; ++i)
+                if (const uint8_t v = table[values[i]]; v != 255) row[i] = v;
+            return;
+        }
+        const std::size_t tileRow = std::size_t(wy) / kGfxDrawnTile * tileColumns_;
+        // Tile by tile along the row.
+        for (int32_t i = 0; i < n;) {
+            const int32_t end =
+                int32_t(std::min<int64_t>(n, i + kGfxDrawnTile - (wx + i) % kGfxDrawnTile));
+            bool set = false;
+            for (; i < end; ++i)
+                if (const uint8_t v = table[values[i]]; v != 255) {
+                    row[i] = v;
+                    set = true;
+                }
+            if (!set) continue;
+            const std::size_t tile = tileRow + std::size_t(wx + i - 1) / kGfxDrawnTile;
+            if (tiles_) tiles_[tile] = 1;
+            if (watched_) watched_[tile] = 1;
+        }
+    }
+    // The part of a w x h box with its top left at pane point (x, y) that
+    // can be drawn, as offsets into the box (columns i0..i1, rows j0..j1);
+    // false when none of it can.
+    bool Cut(int32_t x, int32_t y, int32_t w, int32_t h, int32_t& i0, int32_t& j0, int32_t& i1,
+             int32_t& j1) const {
+        if (!pixels_ || w <= 0 || h <= 0) return false;
+        const int64_t wx = int64_t(originX_) + x, wy = int64_t(originY_) + y;
+        i0 = int32_t(std::max<int64_t>(0, x0_ - wx));
+        j0 = int32_t(std::max<int64_t>(0, y0_ - wy));
+        i1 = int32_t(std::min<int64_t>(w - 1, x1_ - wx));
+        j1 = int32_t(std::min<int64_t>(h - 1, y1_ - wy));
+        return i0 <= i1 && j0 <= j1;
+    }
     void Set(int32_t x, int32_t y, uint8_t v) const {
         uint8_t* p = At(x, y);
         if (!p) return;
@@ -397,26 +439,15 @@ void GfxDrawChar(const GfxPane* pane, int32_t x, int32_t y, GfxFont font, int32_
                  const uint8_t* table) {
     zr::FontGlyph g;
     if (!table || !zr::FontGetGlyph(font.data, font.size, c, g)) return;
+    // Only the rows and columns of the glyph inside the clip rectangle are
+    // walked: a message cut by its pane, or lettering outside the part of
+    // the map drawn again, costs nothing per pixel.
     const ClippedPane target(pane);
-    // A glyph wholly inside the clip rectangle needs no clipping pixel by
-    // pixel.
-    if (g.width > 0 && g.height > 0 && target.Inside(x, y) &&
-        target.Inside(x + g.width - 1, y + g.height - 1)) {
-        for (int32_t j = 0; j < g.height; ++j) {
-            std::size_t last = SIZE_MAX;
-            const uint8_t* row = &g.pixels[static_cast<std::size_t>(j) * g.width];
-            for (int32_t i = 0; i < g.width; ++i)
-                if (const uint8_t v = table[row[i]]; v != 255)
-                    target.SetInside(x + i, y + j, v, last);
-        }
-        return;
-    }
-    for (int32_t j = 0; j < g.height; ++j) {
-        for (int32_t i = 0; i < g.width; ++i) {
-            uint8_t v = table[g.pixels[static_cast<std::size_t>(j) * g.width + i]];
-            if (v != 255) target.Set(x + i, y + j, v);
-        }
-    }
+    int32_t i0, j0, i1, j1;
+    if (!target.Cut(x, y, g.width, g.height, i0, j0, i1, j1)) return;
+    for (int32_t j = j0; j <= j1; ++j)
+        target.SetRowThrough(x + i0, y + j, &g.pixels[std::size_t(j) * std::size_t(g.width) + i0],
+                             i1 - i0 + 1, table);
 }
 
 int32_t GfxCharWidth(GfxFont font, int32_t c) {
