@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 zr::PaletteEntry gGfxPalette[256] = {};
 
@@ -54,35 +55,6 @@ class ClippedPane {
         if (tiles_) tiles_[tile] = 1;
         if (watched_) watched_[tile] = 1;
         last = tile;
-    }
-    // Sets the pixels of row y from column x on, value table[values[i]] for
-    // the i-th, skipping those that come out 255, and marks each tile it
-    // set a pixel of; the columns and the row must be drawable.
-    void SetRowThrough(int32_t x, int32_t y, const uint8_t* values, int32_t n,
-                       const uint8_t* table) const {
-        const int64_t wx = int64_t(originX_) + x, wy = int64_t(originY_) + y;
-        uint8_t* row = pixels_ + wy * width_ + wx;
-        if (!tiles_ && !watched_) {
-            for (int32_t i = 0; i < n; ++i)
-                if (const uint8_t v = table[values[i]]; v != 255) row[i] = v;
-            return;
-        }
-        const std::size_t tileRow = std::size_t(wy) / kGfxDrawnTile * tileColumns_;
-        // Tile by tile along the row.
-        for (int32_t i = 0; i < n;) {
-            const int32_t end =
-                int32_t(std::min<int64_t>(n, i + kGfxDrawnTile - (wx + i) % kGfxDrawnTile));
-            bool set = false;
-            for (; i < end; ++i)
-                if (const uint8_t v = table[values[i]]; v != 255) {
-                    row[i] = v;
-                    set = true;
-                }
-            if (!set) continue;
-            const std::size_t tile = tileRow + std::size_t(wx + i - 1) / kGfxDrawnTile;
-            if (tiles_) tiles_[tile] = 1;
-            if (watched_) watched_[tile] = 1;
-        }
     }
     // The part of a w x h box with its top left at pane point (x, y) that
     // can be drawn, as offsets into the box (columns i0..i1, rows j0..j1);
@@ -435,19 +407,80 @@ void GfxCopy(const GfxPane* source, int32_t sx, int32_t sy, const GfxPane* targe
     }
 }
 
+namespace {
+
+// The pixels of a glyph other than its most common value (its background,
+// which the text tables draw as nothing), kept for the glyphs drawn lately
+// and known again by a copy of all their pixels: such a glyph is drawn by
+// its lettering alone rather than by every pixel of its box.
+struct GlyphLettering {
+    const uint8_t* font = nullptr;
+    int32_t c = -1, width = 0, height = 0;
+    std::vector<uint8_t> pixels; // the glyph's pixels when it was kept
+    uint8_t background = 0;
+    std::vector<uint16_t> at; // the other pixels, row j and column i as j << 8 | i
+};
+
+// The lettering of glyph c of the font, null when its box is too large to
+// keep (more than 256 pixels either way).
+const GlyphLettering* LetteringOf(GfxFont font, int32_t c, const zr::FontGlyph& g) {
+    constexpr int32_t kMostSide = 256;
+    if (g.width > kMostSide || g.height > kMostSide) return nullptr;
+    thread_local GlyphLettering kept[256];
+    GlyphLettering& k =
+        kept[(std::size_t(c) ^ (reinterpret_cast<uintptr_t>(font.data) >> 4)) & 255];
+    const std::size_t n = std::size_t(g.width) * std::size_t(g.height);
+    if (k.font == font.data && k.c == c && k.width == g.width && k.height == g.height &&
+        std::memcmp(k.pixels.data(), g.pixels, n) == 0)
+        return &k;
+    k.font = font.data;
+    k.c = c;
+    k.width = g.width;
+    k.height = g.height;
+    k.pixels.assign(g.pixels, g.pixels + n);
+    std::size_t counts[256] = {};
+    for (const uint8_t v : k.pixels)
+        ++counts[v];
+    k.background = uint8_t(std::max_element(std::begin(counts), std::end(counts)) - counts);
+    k.at.clear();
+    for (int32_t j = 0; j < g.height; ++j)
+        for (int32_t i = 0; i < g.width; ++i)
+            if (k.pixels[std::size_t(j) * std::size_t(g.width) + std::size_t(i)] != k.background)
+                k.at.push_back(uint16_t(j << 8 | i));
+    return &k;
+}
+
+} // namespace
+
 void GfxDrawChar(const GfxPane* pane, int32_t x, int32_t y, GfxFont font, int32_t c,
                  const uint8_t* table) {
     zr::FontGlyph g;
     if (!table || !zr::FontGetGlyph(font.data, font.size, c, g)) return;
     // Only the rows and columns of the glyph inside the clip rectangle are
-    // walked: a message cut by its pane, or lettering outside the part of
-    // the map drawn again, costs nothing per pixel.
+    // drawn.
     const ClippedPane target(pane);
     int32_t i0, j0, i1, j1;
     if (!target.Cut(x, y, g.width, g.height, i0, j0, i1, j1)) return;
+    std::size_t last = SIZE_MAX;
+    const auto draw = [&](int32_t i, int32_t j) {
+        if (const uint8_t v =
+                table[g.pixels[std::size_t(j) * std::size_t(g.width) + std::size_t(i)]];
+            v != 255)
+            target.SetInside(x + i, y + j, v, last);
+    };
+    // Where the table draws the glyph's background as nothing, its
+    // lettering is all there is to draw.
+    const GlyphLettering* lettering = LetteringOf(font, c, g);
+    if (lettering && table[lettering->background] == 255) {
+        for (const uint16_t a : lettering->at) {
+            const int32_t i = a & 255, j = a >> 8;
+            if (i >= i0 && i <= i1 && j >= j0 && j <= j1) draw(i, j);
+        }
+        return;
+    }
     for (int32_t j = j0; j <= j1; ++j)
-        target.SetRowThrough(x + i0, y + j, &g.pixels[std::size_t(j) * std::size_t(g.width) + i0],
-                             i1 - i0 + 1, table);
+        for (int32_t i = i0; i <= i1; ++i)
+            draw(i, j);
 }
 
 int32_t GfxCharWidth(GfxFont font, int32_t c) {

@@ -242,36 +242,50 @@ TEST(GfxDrawnParts, BoxesCoverEachDrawnTileOnceAndNoOther) {
 }
 
 // A glyph sets its pixels through the table where the pane and the window
-// let it, whether it lies wholly inside, is cut by an edge or lies outside.
+// let it, whether it lies wholly inside, is cut by an edge or lies outside;
+// through a table that draws its background too, and after its font's
+// bytes were written over where they lie.
 TEST(GfxDrawnParts, AGlyphSetsItsPixelsThroughTheTableWhereItCan) {
-    const std::vector<uint8_t> bytes = GlyphFont();
+    std::vector<uint8_t> bytes = GlyphFont();
     const GfxFont font{bytes.data(), bytes.size()};
     const GlyphInk ink;
-    zr::FontGlyph glyph;
-    ASSERT_TRUE(zr::FontGetGlyph(bytes.data(), bytes.size(), 'A', glyph));
-    struct Case {
-        int x, y;
-    };
+    GlyphInk opaque;
+    opaque.table[0] = 70;
     // Pane points: inside, cut on each side, cut at two corners, outside.
-    const Case cases[] = {{8, 5},    {-5, 10}, {30, -4}, {55, 20}, {10, 42},
-                          {-20, -8}, {60, 45}, {-30, 0}, {0, 70}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "at " << c.x << "," << c.y);
-        DrawnCanvas canvas;
-        for (std::size_t i = 0; i < canvas.window->pixels.size(); ++i)
-            canvas.window->pixels[i] = uint8_t(100 + i % 7);
-        std::vector<uint8_t> wanted = canvas.window->pixels;
-        // Pane 37..109 by 21..79 in a window of 100 x 70.
-        for (int j = 0; j < glyph.height; ++j)
-            for (int i = 0; i < glyph.width; ++i) {
-                const int wx = 37 + c.x + i, wy = 21 + c.y + j;
-                const uint8_t v = ink.table[glyph.pixels[j * glyph.width + i]];
-                if (wx < 37 || wy < 21 || wx >= kCanvasWidth || wy >= kCanvasHeight || v == 255)
-                    continue;
-                wanted[std::size_t(wy) * kCanvasWidth + std::size_t(wx)] = v;
+    const std::pair<int, int> places[] = {{8, 5},    {-5, 10}, {30, -4}, {55, 20}, {10, 42},
+                                          {-20, -8}, {60, 45}, {-30, 0}, {0, 70}};
+    for (int round = 0; round < 2; ++round) {
+        // The second round draws the glyph with its pixels turned about.
+        if (round == 1) {
+            zr::FontGlyph a;
+            ASSERT_TRUE(zr::FontGetGlyph(bytes.data(), bytes.size(), 'A', a));
+            uint8_t* p = bytes.data() + (a.pixels - bytes.data());
+            std::reverse(p, p + a.width * a.height);
+        }
+        zr::FontGlyph glyph;
+        ASSERT_TRUE(zr::FontGetGlyph(bytes.data(), bytes.size(), 'A', glyph));
+        for (const uint8_t* table :
+             {static_cast<const uint8_t*>(ink.table), static_cast<const uint8_t*>(opaque.table)})
+            for (const auto& [x, y] : places) {
+                SCOPED_TRACE(testing::Message() << "round " << round << " at " << x << "," << y
+                                                << (table == ink.table ? "" : ", opaque"));
+                DrawnCanvas canvas;
+                for (std::size_t i = 0; i < canvas.window->pixels.size(); ++i)
+                    canvas.window->pixels[i] = uint8_t(100 + i % 7);
+                std::vector<uint8_t> wanted = canvas.window->pixels;
+                // Pane 37..109 by 21..79 in a window of 100 x 70.
+                for (int j = 0; j < glyph.height; ++j)
+                    for (int i = 0; i < glyph.width; ++i) {
+                        const int wx = 37 + x + i, wy = 21 + y + j;
+                        const uint8_t v = table[glyph.pixels[j * glyph.width + i]];
+                        if (wx < 37 || wy < 21 || wx >= kCanvasWidth || wy >= kCanvasHeight ||
+                            v == 255)
+                            continue;
+                        wanted[std::size_t(wy) * kCanvasWidth + std::size_t(wx)] = v;
+                    }
+                GfxDrawChar(canvas.pane, x, y, font, 'A', table);
+                EXPECT_EQ(canvas.window->pixels, wanted);
             }
-        GfxDrawChar(canvas.pane, c.x, c.y, font, 'A', ink.table);
-        EXPECT_EQ(canvas.window->pixels, wanted);
     }
 }
 
