@@ -14,6 +14,7 @@
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapdrawlog.h"
+#include "platform/mapview/mapslotwalk.h"
 #include "platform/mapview/mapspriteboxes.h"
 #include "platform/mapview/maptextinks.h"
 #include "platform/mapview/mapview.h"
@@ -336,14 +337,9 @@ void DrawMapObjects(int side) {
         const auto shown = [&](int i) {
             if (inRange(i) && IsLocationVisible(i, side)) list.slots.push_back(i);
         };
-        // Walked by pointer, the empty slots passed over first.
-        const ObjectLocation* const first = &gLoc[kMineObjectBase];
-        const ObjectLocation* const end = &gLoc[kMaxObjects];
-        for (const ObjectLocation* loc = first; loc != end; ++loc) {
-            if (loc->x == -1) continue;
-            const int i = kMineObjectBase + int(loc - first);
+        ForEachPlacedSlot(kMineObjectBase, kMaxObjects, [&](int i) {
             if (inRange(i) && (gEditorMode || IsLocationVisible(i, side))) list.slots.push_back(i);
-        }
+        });
         for (int i = kMarkerBase; i < kFireMarkerBase; ++i)
             shown(i);
         if (gPref[kPrefObjectiveFlags])
