@@ -13,6 +13,7 @@
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdrawlog.h"
 #include "platform/mapview/mappick.h"
+#include "platform/mapview/mapspriteboxes.h"
 #include "platform/mapview/maptextinks.h"
 #include "platform/mapview/mapunits.h"
 #include "platform/mapview/mapview.h"
@@ -728,6 +729,7 @@ void PutGround(const GfxPane* pane) {
 void DrawMapPasses(const GfxPane* pane, int side) {
     // The grid stands for no logged picture: the view's state decides it.
     const bool measuring = MapLogModeNow() == MapLogMode::kMeasure;
+    const MapSpritePass sprites(pane, MapLogModeNow());
     PutGround(pane);
     // The units' shadows on the ground.
     DrawUnitShadows(side); // selects the mark table again when done
