@@ -438,6 +438,12 @@ struct ShownMap {
     // log), and the kept ground's version then.
     bool groundKept = false;
     uint64_t ground = 0;
+    // Whether the picture is not among the kept views yet: it is kept when
+    // another view is about to take the pane or a burst to be drawn over
+    // it, not at every drawing.
+    bool unkept = false;
+    // With the kept view check on, the pane's pixels as drawn.
+    std::vector<uint8_t> drawn;
 };
 ShownMap gShown;
 
@@ -450,6 +456,11 @@ struct KeptView {
     bool groundKept = false;
     uint64_t ground = 0;
     std::vector<uint8_t> pixels; // the pane's rows, cut to its window
+    // The parts of the pane drawn over the picture between its drawing and
+    // its keeping (window pixels, right and bottom exclusive): they are
+    // drawn again when it is taken.
+    std::vector<zr::ScreenBox> over;
+    std::vector<uint8_t> drawn; // with the kept view check on
     uint64_t used = 0;
 };
 constexpr std::size_t kKeptViews = 8;
@@ -479,9 +490,43 @@ bool CopyPaneRows(const GfxPane* pane, std::vector<uint8_t>& pixels, bool toPane
     return true;
 }
 
-void KeepView(const GfxPane* pane) {
+// With ZR_KEPT_VIEW_CHECK set, each picture drawn is copied as it is drawn
+// too, and a kept picture taken back stops the program at its first pixel
+// outside the parts drawn over it that differs from its drawing.
+const bool gKeptViewChecked = std::getenv("ZR_KEPT_VIEW_CHECK") != nullptr;
+
+void CheckKeptView(const GfxPane* pane, const KeptView& kept) {
+    int32_t x0, y0, x1, y1;
+    if (!GfxClipRect(pane, x0, y0, x1, y1)) return;
+    const std::size_t width = std::size_t(x1 - x0 + 1);
+    for (int32_t y = y0; y <= y1; ++y)
+        for (int32_t x = x0; x <= x1; ++x) {
+            const std::size_t at = std::size_t(y - y0) * width + std::size_t(x - x0);
+            if (kept.pixels[at] == kept.drawn[at] ||
+                std::any_of(kept.over.begin(), kept.over.end(), [&](const zr::ScreenBox& b) {
+                    return x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1;
+                }))
+                continue;
+            std::fprintf(stderr, "kept view differs at pane pixel (%d, %d): kept %d, drawn %d\n",
+                         x - pane->x0, y - pane->y0, kept.pixels[at], kept.drawn[at]);
+            std::abort();
+        }
+}
+
+// Keeps the picture the pane shows among the kept views, before another
+// view takes the pane, with the parts drawn over it since its drawing. A
+// picture of another pane or window, or one whose window no longer watches
+// what is drawn on it, is not kept: the pane may hold anything.
+void KeepShownView(const GfxPane* pane) {
+    if (!gShown.known || !gShown.unkept) return;
+    gShown.unkept = false;
+    GfxWindow* window = pane->window;
+    const WholeViewState& view = gShown.view;
+    if (view.pane != pane || view.window != window || view.x0 != pane->x0 || view.y0 != pane->y0 ||
+        view.x1 != pane->x1 || view.y1 != pane->y1 || window->watchedTiles.empty())
+        return;
     auto slot = std::find_if(gKeptViews.begin(), gKeptViews.end(),
-                             [](const KeptView& k) { return k.view == gShown.view; });
+                             [&](const KeptView& k) { return k.view == view; });
     if (slot == gKeptViews.end()) {
         if (gKeptViews.size() < kKeptViews)
             slot = gKeptViews.emplace(gKeptViews.end());
@@ -490,26 +535,42 @@ void KeepView(const GfxPane* pane) {
                 gKeptViews.begin(), gKeptViews.end(),
                 [](const KeptView& a, const KeptView& b) { return a.used < b.used; });
     }
-    slot->view = gShown.view;
+    slot->view = view;
     slot->log = gShown.log;
     slot->groundKept = gShown.groundKept;
     slot->ground = gShown.ground;
     slot->used = ++gViewUses;
     CopyPaneRows(pane, slot->pixels, false);
+    // The parts drawn over stay watched: the redraw to come takes them.
+    const std::vector<uint8_t> watched = window->watchedTiles;
+    int32_t x0, y0, x1, y1;
+    GfxClipRect(pane, x0, y0, x1, y1);
+    slot->over.clear();
+    for (const zr::ScreenBox& b : GfxTakeWatchedBoxes(window)) {
+        const zr::ScreenBox cut{std::max(b.x0, x0), std::max(b.y0, y0), std::min(b.x1, x1 + 1),
+                                std::min(b.y1, y1 + 1)};
+        if (cut.x0 < cut.x1 && cut.y0 < cut.y1) slot->over.push_back(cut);
+    }
+    window->watchedTiles = watched;
+    if (gKeptViewChecked) slot->drawn = gShown.drawn;
 }
 
 // Puts the kept picture of the view on the pane, when there is one: the
-// pane then shows it, and nothing drawn over it.
+// pane then shows it, and the parts drawn over it before it was kept are
+// watched as drawn over since.
 bool TakeKeptView(const GfxPane* pane, const WholeViewState& view) {
     const auto slot = std::find_if(gKeptViews.begin(), gKeptViews.end(),
                                    [&](const KeptView& k) { return k.view == view; });
     if (slot == gKeptViews.end() || !CopyPaneRows(pane, slot->pixels, true)) return false;
+    if (gKeptViewChecked) CheckKeptView(pane, *slot);
     gShown.known = true;
     gShown.view = view;
     gShown.log = slot->log;
     gShown.groundKept = slot->groundKept;
     gShown.ground = slot->ground;
     GfxTakeWatchedBoxes(pane->window);
+    for (const zr::ScreenBox& b : slot->over)
+        GfxMarkDrawn(pane->window, b.x0, b.y0, b.x1 - 1, b.y1 - 1);
     return true;
 }
 
@@ -757,7 +818,8 @@ void KeepShownMap(const WholeViewState& view) {
     GfxWindow* window = MapPane()->window;
     if (window->watchedTiles.empty()) GfxWatchDrawnParts(window);
     GfxTakeWatchedBoxes(window);
-    KeepView(MapPane());
+    gShown.unkept = true;
+    if (gKeptViewChecked) CopyPaneRows(MapPane(), gShown.drawn, false);
 }
 
 void DrawWholeMap(const GfxPane* pane, int side) {
@@ -856,6 +918,7 @@ void Redraw(int present, int side, bool changedOnly) {
     if (!pane) return;
     OpenRedraw();
     const WholeViewState view = ViewStateNow(pane);
+    if (!(gShown.view == view)) KeepShownView(pane);
     SetMapLogCorner(CornerX(view), CornerY(view));
     PrepareGround(pane, CornerX(view), CornerY(view));
     std::vector<MapPaneBox> parts;
@@ -896,6 +959,10 @@ void RedrawMap(int present, int side) {
 
 void RedrawChangedMap(int present, int side) {
     Redraw(present, side, true);
+}
+
+void KeepMapPicture() {
+    if (const GfxPane* pane = MapPane()) KeepShownView(pane);
 }
 
 void MapTerrainChanged() {}

@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -289,6 +290,63 @@ TEST_F(MapDrawing, AViewMovedAFewHexesAtATimeShowsWhatTileByTileDrawingShows) {
         for (std::size_t i = 0; i < tiles.size(); ++i)
             EXPECT_TRUE(kept[i] == tiles[i]) << "view " << i << " at zoom " << zoom;
     }
+}
+
+// A view left with boxes drawn over its picture (a dialog, a burst) and
+// come back to starts from the picture it left, the boxes on it: they are
+// drawn again with what changed, and the view shows what drawing the whole
+// map shows.
+TEST_F(MapDrawing, AViewComeBackToDrawsAgainWhatLayOverItWhenItWasLeft) {
+    struct Step {
+        int dx, dy;   // the view moved by, in hexes, from the first view
+        bool overMap; // a box is drawn over the map before
+        bool redrawn; // the view is drawn again by its changes before it moves
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"away and back", {{30, 20, true, false}, {0, 0, false, false}}},
+        {"a box drawn again, another over it when left",
+         {{0, 0, true, true}, {30, 20, true, false}, {0, 0, false, false}}},
+        {"back and forth, a box over each",
+         {{30, 20, true, false}, {0, 0, true, false}, {30, 20, false, false}, {0, 0, false, true}}},
+        {"scrolled a little and back", {{2, 1, true, false}, {0, 0, true, false}}},
+        {"scrolled, away and back",
+         {{2, 1, true, false}, {30, 20, true, false}, {0, 0, false, false}}},
+    };
+    for (const int zoom : {0, 4})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " at zoom " << zoom);
+            TearDown();
+            SetUp();
+            SetZoom(zoom);
+            CentreMapOn(18, 14, 0, 0);
+            const int16_t originX = gViewOriginX, originY = gViewOriginY;
+            RedrawMap(0, 0);
+            gMapRedrawCheck = {true, 0, 0};
+            int box = 0;
+            long parts = 0;
+            for (const Step& s : c.steps) {
+                if (s.overMap) {
+                    const GfxPane* map = MapPane();
+                    const int x = map->x0 + 20 + 30 * box, y = map->y0 + 15 + 20 * box++;
+                    GfxPane* over = GfxCreatePane(gBackBufferWindow, x, y, x + 90, y + 50);
+                    GfxFill(over, 15);
+                    GfxDestroyPane(over);
+                }
+                if (s.redrawn) RedrawChangedMap(0, 0);
+                gViewOriginX = int16_t(originX + s.dx);
+                gViewOriginY = int16_t(originY + s.dy);
+                parts = gMapRedrawCounts.parts;
+                RedrawChangedMap(0, 0);
+            }
+            const MapRedrawCheck check = gMapRedrawCheck;
+            gMapRedrawCheck = {};
+            EXPECT_EQ(gMapRedrawCounts.parts, parts + 1) << "the picture left was taken again";
+            EXPECT_EQ(check.pixelsOtherwise, 0) << "pixels left otherwise than the whole map";
+        }
 }
 
 // When there is no room for the units' icon archive halfway through a
