@@ -327,19 +327,22 @@ void WidenByChanges(const uint8_t* now, const uint8_t* was, std::size_t stride, 
     }
 }
 
-// Draws block pixels `part` of the block (all it shows from now on); one
-// drawn before notes the box of the pixels that changed, with the
-// drawing's version.
+// Draws block pixels `redraw` of the block anew and `part` as far as it
+// was not drawn (part is all it shows from now on); one drawn before notes
+// the box of the pixels that changed, with the drawing's version.
 void DrawBlock(const GroundState& s, Block& b, const GroundPainter& painter, bool fresh,
-               const MapPaneBox& part) {
+               const MapPaneBox& redraw, const MapPaneBox& part) {
     static std::vector<uint8_t> before, bitsBefore;
     if (!fresh) {
         before = b.window->pixels;
         bitsBefore = b.overBits;
     }
     NoteGround(b);
-    DrawBlockPart(s, b, painter, part);
-    b.drawn = part;
+    if (redraw.x0 <= redraw.x1 && redraw.y0 <= redraw.y1) DrawBlockPart(s, b, painter, redraw);
+    if (fresh)
+        b.drawn = part;
+    else if (!Holds(b.drawn, part))
+        DrawBlockAround(s, b, painter, part);
     NoteSets(b, painter);
     const uint64_t version = ++gVersion;
     ++gKeptGroundCounts.drawn;
@@ -362,10 +365,45 @@ void DrawBlock(const GroundState& s, Block& b, const GroundPainter& painter, boo
     b.changes.push_back({version, {box.x0 + x0, box.y0 + y0, box.x1 + x0, box.y1 + y0}});
 }
 
+bool SetsUnchanged(const Block& b, const GroundPainter& painter) {
+    return std::all_of(b.sets.begin(), b.sets.end(),
+                       [&](const auto& s) { return painter.setData(s.first) == s.second; });
+}
+
 bool UpToDate(const Block& b, const GroundPainter& painter) {
-    return GroundUnchanged(b) && std::all_of(b.sets.begin(), b.sets.end(), [&](const auto& s) {
-               return painter.setData(s.first) == s.second;
-           });
+    return GroundUnchanged(b) && SetsUnchanged(b, painter);
+}
+
+// The block pixels the hexes whose ground changed since the block was drawn
+// may draw on, before or now: a hex is listed for an area (ListHexes) only
+// when its tiles may reach into it, so no tile of it reaches beyond this.
+MapPaneBox ChangedReach(const GroundState& s, const Block& b) {
+    const int bx = b.column * kBlockSize, by = b.row * kBlockSize;
+    const int reachX = 2 * s.columnStep + s.oddRowShift, reachY = 2 * s.rowStep + 16;
+    MapPaneBox reach{0, 0, -1, -1};
+    const int16_t* layers = b.layers.data();
+    std::size_t hex = 0;
+    for (const HexRun& r : b.runs) {
+        const std::size_t n = std::size_t(r.count);
+        for (std::size_t k = 0; k < n; ++k, ++hex) {
+            const int i = r.first + int(k);
+            bool changed = std::memcmp(&b.edges[hex], &gEdge[i], sizeof(HexEdge)) != 0 ||
+                           gBlock[i].flags != b.flags[hex] || gBlock[i].mark != b.marks[hex];
+            for (std::size_t l = 0; l < kLayerCount && !changed; ++l)
+                changed = layers[l * n + k] != kLayers[l][i];
+            if (!changed) continue;
+            const int x = i / kMapMaxY, y = i % kMapMaxY;
+            reach = Joined(reach, {x * s.columnStep - 4 - bx, y * s.rowStep - by,
+                                   (x + 1) * s.columnStep + reachX - 1 - bx,
+                                   (y + 1) * s.rowStep + reachY - 1 - by});
+        }
+        layers += kLayerCount * n;
+    }
+    return reach;
+}
+
+MapPaneBox Cut(const MapPaneBox& a, const MapPaneBox& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
 uint64_t Place(int column, int row) {
@@ -432,9 +470,14 @@ bool PrepareKeptGround(const GroundState& state, int x0, int y0, int x1, int y1,
                     b->row = row;
                     gKept.byPlace[Place(column, row)] = b;
                     ListBlockHexes(state, *b);
-                    DrawBlock(state, *b, painter, true, need);
+                    DrawBlock(state, *b, painter, true, need, need);
                 } else {
-                    DrawBlock(state, *b, painter, false, Joined(b->drawn, need));
+                    // Only where the changed hexes draw, while the terrain
+                    // sets are the ones it was drawn from.
+                    const MapPaneBox redraw = SetsUnchanged(*b, painter)
+                                                  ? Cut(ChangedReach(state, *b), b->drawn)
+                                                  : b->drawn;
+                    DrawBlock(state, *b, painter, false, redraw, Joined(b->drawn, need));
                 }
             }
             b->used = use;
