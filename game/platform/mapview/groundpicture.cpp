@@ -68,6 +68,10 @@ struct KeptGround {
     GroundState state;
     std::list<Block> blocks;
     std::unordered_map<uint64_t, Block*> byPlace;
+    // The block found last and its place: a redraw asks for the same few
+    // blocks over and over.
+    Block* found = nullptr;
+    uint64_t foundPlace = 0;
     uint64_t uses = 0;
 };
 KeptGround gKept;
@@ -411,8 +415,13 @@ uint64_t Place(int column, int row) {
 }
 
 Block* FindBlock(int column, int row) {
-    const auto found = gKept.byPlace.find(Place(column, row));
-    return found == gKept.byPlace.end() ? nullptr : found->second;
+    const uint64_t place = Place(column, row);
+    if (gKept.found && gKept.foundPlace == place) return gKept.found;
+    const auto found = gKept.byPlace.find(place);
+    if (found == gKept.byPlace.end()) return nullptr;
+    gKept.found = found->second;
+    gKept.foundPlace = place;
+    return found->second;
 }
 
 void CountBytes() {
@@ -427,6 +436,7 @@ bool PrepareKeptGround(const GroundState& state, int x0, int y0, int x1, int y1,
     if (!gKept.known || !(gKept.state == state)) {
         gKept.blocks.clear();
         gKept.byPlace.clear();
+        gKept.found = nullptr;
         gKept.state = state;
         gKept.known = true;
     }
@@ -454,6 +464,7 @@ bool PrepareKeptGround(const GroundState& state, int x0, int y0, int x1, int y1,
                             gKept.blocks.begin(), gKept.blocks.end(),
                             [](const Block& a, const Block& c) { return a.used < c.used; });
                         gKept.byPlace.erase(Place(oldest->column, oldest->row));
+                        gKept.found = nullptr;
                         gKept.blocks.splice(gKept.blocks.end(), gKept.blocks, oldest);
                     } else {
                         gKept.blocks.emplace_back();

@@ -772,7 +772,7 @@ void PutUnitShadows(const GfxPane* pane, int side) {
     // shown picture: the redraw's end drops it all the same.
     GfxWindow* window = pane->window;
     if (window->watchedTiles.empty()) GfxWatchDrawnParts(window);
-    GfxTakeWatchedBoxes(window);
+    std::fill(window->watchedTiles.begin(), window->watchedTiles.end(), uint8_t(0));
     DrawUnitShadows(side);
     const int mapX = gGroundCornerX - pane->x0, mapY = gGroundCornerY - pane->y0;
     for (const zr::ScreenBox& b : GfxTakeWatchedBoxes(window))
