@@ -178,33 +178,31 @@ uint8_t SameColours(const uint8_t* a, const uint8_t* b) {
 }
 
 // Draws block pixels `part` of what lies over the units' shadows onto the
-// block's ground and notes where it draws: drawn apart once on colour 255
-// and once on colour 0, a pixel the passes draw holds the same colour both
-// times and one they leave alone does not.
+// block's ground and notes where it draws: drawn apart on the transparent
+// colour, which no frame or line ever draws, a pixel the passes draw holds
+// another colour.
 void DrawOverPart(Block& b, const GroundPainter& painter, const std::vector<GroundHex>& hexes,
                   const MapPaneBox& part) {
-    static GfxWindow onWhite, onBlack;
-    for (GfxWindow* apart : {&onWhite, &onBlack}) {
-        if (apart->pixels.empty()) {
-            apart->width = kBlockSize;
-            apart->height = kBlockSize;
-            apart->pixels.resize(kBlockBytes);
-        }
-        GfxPane pane{apart, 0, 0, kBlockSize - 1, kBlockSize - 1};
-        GfxHoldDrawingTo(&pane, part.x0, part.y0, part.x1, part.y1);
-        GfxFill(&pane, apart == &onWhite ? 255 : 0);
-        painter.drawOver(&pane, hexes);
+    static GfxWindow apart;
+    static const uint8_t kClear[8] = {255, 255, 255, 255, 255, 255, 255, 255};
+    if (apart.pixels.empty()) {
+        apart.width = kBlockSize;
+        apart.height = kBlockSize;
+        apart.pixels.resize(kBlockBytes);
     }
+    GfxPane pane{&apart, 0, 0, kBlockSize - 1, kBlockSize - 1};
+    GfxHoldDrawingTo(&pane, part.x0, part.y0, part.x1, part.y1);
+    GfxFill(&pane, kClear[0]);
+    painter.drawOver(&pane, hexes);
     for (int y = part.y0; y <= part.y1; ++y) {
         const std::size_t row = std::size_t(y) * kBlockSize;
-        const uint8_t* white = onWhite.pixels.data() + row;
-        const uint8_t* black = onBlack.pixels.data() + row;
+        const uint8_t* over = apart.pixels.data() + row;
         uint8_t* bits = b.overBits.data() + std::size_t(y) * kBitsRow;
         int x = part.x0;
         // One pixel at a time up to a whole byte of bits, then eight at a time.
         const auto one = [&](int at) {
             const uint8_t bit = uint8_t(1u << (at % 8));
-            if (white[at] == black[at])
+            if (over[at] != kClear[0])
                 bits[at / 8] |= bit;
             else
                 bits[at / 8] &= uint8_t(~bit);
@@ -212,10 +210,10 @@ void DrawOverPart(Block& b, const GroundPainter& painter, const std::vector<Grou
         for (; x <= part.x1 && x % 8 != 0; ++x)
             one(x);
         for (; x + 7 <= part.x1; x += 8)
-            bits[x / 8] = SameColours(white + x, black + x);
+            bits[x / 8] = uint8_t(~SameColours(over + x, kClear));
         for (; x <= part.x1; ++x)
             one(x);
-        LayRow(b.window->pixels.data() + row + std::size_t(part.x0), black + part.x0, bits, part.x0,
+        LayRow(b.window->pixels.data() + row + std::size_t(part.x0), over + part.x0, bits, part.x0,
                part.x1 - part.x0 + 1);
     }
 }

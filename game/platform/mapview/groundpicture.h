@@ -53,7 +53,7 @@ struct GroundPainter {
     void (*draw)(const GfxPane* target, const std::vector<GroundHex>& hexes);
     // Draws what lies over the units' shadows of `hexes`, in their order,
     // on `target` as it is: these passes never read the pixels they draw
-    // over, so a pixel they draw holds the same colour on any background.
+    // over, and never draw the transparent colour.
     void (*drawOver)(const GfxPane* target, const std::vector<GroundHex>& hexes);
     // The data terrain set `set` is drawn from now: a block drawn from other
     // data is drawn again.

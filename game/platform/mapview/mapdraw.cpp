@@ -287,7 +287,20 @@ void DrawHexGrid() {
     const GfxPane* pane = GroundPane();
     if (!pane) return;
     const uint8_t* o = HexOutline();
+    // A hex whose outline lies wholly outside the drawable part (a block's
+    // part, a held part of the pane) draws nothing there.
+    int32_t x0, y0, x1, y1;
+    if (!GfxClipRect(pane, x0, y0, x1, y1)) return;
+    int left = o[0], top = o[1], right = o[0], bottom = o[1];
+    for (int i = 0; i < 24; i += 2) {
+        left = std::min<int>(left, o[i]);
+        right = std::max<int>(right, o[i]);
+        top = std::min<int>(top, o[i + 1]);
+        bottom = std::max<int>(bottom, o[i + 1]);
+    }
     ForEachViewHex([&](int sx, int sy, int) {
+        const int px = pane->x0 + sx, py = pane->y0 + sy;
+        if (px + right < x0 || px + left > x1 || py + bottom < y0 || py + top > y1) return;
         for (int e = 0; e < 6; ++e)
             GfxLine(pane, sx + o[4 * e], sy + o[4 * e + 1], sx + o[4 * e + 2], sy + o[4 * e + 3],
                     0);
