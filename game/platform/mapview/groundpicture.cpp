@@ -132,11 +132,13 @@ constexpr std::array<uint64_t, 256> kBitBytes = [] {
 // row of bits) onto `to`.
 void LayRow(uint8_t* to, const uint8_t* from, const uint8_t* bits, int x, int n) {
     int i = 0;
-    // One pixel at a time up to a whole byte of bits, then eight at a time.
-    for (; i < n && (x + i) % 8 != 0; ++i)
-        if (bits[(x + i) / 8] & (1u << ((x + i) % 8))) to[i] = from[i];
+    // Eight pixels at a time, their bits taken from one byte or across two
+    // (the eighth pixel lies in the row, so the second byte does too).
     for (; i + 8 <= n; i += 8) {
-        const uint8_t m = bits[(x + i) / 8];
+        const int at = x + i, shift = at % 8;
+        unsigned word = bits[at / 8];
+        if (shift != 0) word = (word | unsigned(bits[at / 8 + 1]) << 8) >> shift;
+        const auto m = uint8_t(word);
         if (m == 0) continue;
         if (m == 0xFF) {
             std::memcpy(to + i, from + i, 8);
