@@ -14,6 +14,7 @@
 #include "data/visibility.h"
 #include "orders/rules/orderservices.h"
 #include "platform/entry.h"
+#include "platform/mapmodel/hexgeometry.h"
 #include "platform/mempool.h"
 #include "platform/random.h"
 #include "platform/recorder.h"
@@ -88,8 +89,9 @@ int OpFireAt(int i, int u, int r) {
     return DecideOpFire(i, u);
 }
 
-// Step for enemy unit i in the modes that ask who sees u.
-void EnemySeesUnit(int u, int i, int mode) {
+// Step for enemy unit i in the modes that ask who sees u; true when i
+// noticed u (and may have fired at it).
+bool EnemySeesUnit(int u, int i, int mode) {
     // A strike aircraft in its attack is seen by radar at any range.
     const bool radarStrike = IsStrikeAircraftClass(gUnit[u].unitClass) && gAirAttackUnderway &&
                              gUnit[i].fireControl > 99;
@@ -107,16 +109,23 @@ void EnemySeesUnit(int u, int i, int mode) {
             ReturnFireChain(u, i);
     }
     gLosList[i][u] = noticed ? 1 : 0;
+    return noticed;
 }
 
 // What the unit looking out brings to every pair of a pass.
 struct Lookout {
     int x, y, vision;
     bool contestDraws, radar;
+    ContestObserver share;
 };
 
 Lookout LookoutOf(int u) {
-    return {gLoc[u].x, gLoc[u].y, VisionRange(u), ContestDraws(u), gUnit[u].fireControl >= 100};
+    return {gLoc[u].x,
+            gLoc[u].y,
+            VisionRange(u),
+            ContestDraws(u),
+            gUnit[u].fireControl >= 100,
+            ContestObserverOf(u)};
 }
 
 // BeyondSight for the unit looking out, its figures taken once a pass.
@@ -124,18 +133,18 @@ bool LookoutCannotSee(const Lookout& l, int i) {
     if (l.radar && gUnit[i].inUse && gUnit[i].airborne == 1) return false;
     const ObjectLocation& t = gLoc[i];
     if (SurelyFartherThan(l.x, l.y, t.x, t.y, l.vision)) return true;
-    const int range = RangeInHexes(l.x, l.y, t.x, t.y);
+    const int range = HexDistance(l.x, l.y, t.x, t.y);
     return range > 0 && range > l.vision;
 }
 
 // Step for enemy unit i in the modes that ask whom u sees.
-void UnitSeesEnemy(int u, int i, const Lookout& l) {
+void UnitSeesEnemy(int u, int i, Lookout& l) {
     if (!l.contestDraws && LookoutCannotSee(l, i)) {
         SkipContest(u, i);
         gLosList[u][i] = 0;
         return;
     }
-    const bool noticed = NoticesInContest(u, i) && CanSee(u, i, 0) < kNotSeen;
+    const bool noticed = NoticesInContestBy(l.share, i) && CanSee(u, i, 0) < kNotSeen;
     if (noticed) {
         if (gLoc[i].hidden) {
             gLoc[i].hidden = 0;
@@ -173,7 +182,7 @@ void UpdateSpotting(int u, int mode, int includeRouted) {
     const int side = gUnit[u].side;
     const bool asksWhoSeesIt = mode >= kSpotAfterFire && mode <= kSpotFired;
     const bool asksWhomItSees = mode == kSpotAfterMove || mode == kSpotLookOut;
-    const Lookout lookout = LookoutOf(u);
+    Lookout lookout = LookoutOf(u);
     for (int i = 0; i < gUnitCount; ++i) {
         UnitRecord& r = gUnit[i];
         if (SkippedAsSpotter(r, i, includeRouted)) {
@@ -185,13 +194,15 @@ void UpdateSpotting(int u, int mode, int includeRouted) {
             DestroyUnit(i, 1, -1);
             r.shotsTotal = 20;
             gLosList[u][i] = 0;
+            lookout.share = ContestObserverOf(u); // what it set off may reach u
             continue;
         }
         const bool enemy = r.side != side;
         if (asksWhoSeesIt) {
-            if (enemy)
-                EnemySeesUnit(u, i, mode);
-            else
+            // Noticed, it may have fired at u: u's share is taken again.
+            if (enemy && EnemySeesUnit(u, i, mode))
+                lookout.share = ContestObserverOf(u);
+            else if (!enemy)
                 gLosList[i][u] = 0;
         }
         if (asksWhomItSees) {

@@ -13,6 +13,8 @@
 #include "platform/random.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 const int16_t gSpottingPercent[7][3] = {{130, 120, 100}, {100, 75, 50}, {85, 65, 30}, {75, 55, 15},
                                         {65, 45, 8},     {50, 40, 5},   {45, 35, 4}};
@@ -37,21 +39,18 @@ int BearingBetweenUnits(int from, int to) {
 
 // The observer looks where its turret or hull points: an armoured vehicle
 // drawn with a turret looks along the turret.
-int32_t FacingFactor(int observer, int target, int32_t v) {
-    const UnitRecord& o = gUnit[observer];
-    const int kind = UnitClassMobility[o.unitClass];
-    const bool turreted =
-        kind > kMobWheeled && gLoc[observer].sprite[1] != -1 && gClassArmoured[o.unitClass] != 0;
-    const int b = BearingBetweenUnits(observer, target);
+int32_t FacingFactor(const ContestObserver& s, int target, int32_t v) {
+    const UnitRecord& o = gUnit[s.unit];
+    const int b = BearingBetweenUnits(s.unit, target);
     const int offHull = AngleDifference(b, o.hullFacing);
-    if (turreted) {
+    if (s.turreted) {
         const int offTurret = AngleDifference(b, o.turretFacing);
         if (offTurret > 30) v /= 2;
         if (offHull > 30 && offTurret > 30) v /= 2;
         return v;
     }
-    if (IsAirClass(o.unitClass) && offHull > 15) return 0;
-    if (offHull > 30) v /= kind > kMobWheeled ? 6 : 2;
+    if (s.flies && offHull > 15) return 0;
+    if (offHull > 30) v /= s.heavy ? 6 : 2;
     return v;
 }
 
@@ -66,16 +65,14 @@ Measures MeasuresOf(int observer, int target) {
     return {UnitDistance(observer, target), HasEnhancedSight(observer, target)};
 }
 
-int32_t SpottingMeasured(int observer, int target, const Measures& m) {
-    if (!SpottingCounts(observer, target)) return 0;
-    UnitRecord& o = gUnit[observer];
-    const UnitRecord& t = gUnit[target];
-    const bool enhanced = m.enhanced;
-    const int d = m.d;
+// The observer's spotting before the target's part, without the smoke on
+// its hex (the enhanced sight's) and through it; raises the observer's
+// movedLastTurn.
+void TakeObserverSpotting(ContestObserver& s) {
+    UnitRecord& o = gUnit[s.unit];
     const int kind = UnitClassMobility[o.unitClass];
-
     int32_t v = o.experience * 1500 / 10;
-    v = v * SearchPreference(observer) / 100;
+    v = v * s.search / 100;
     if (kind != kMobFoot && o.passenger < 0 && !o.airborne) v /= 2;
     if (o.status >= kStatusPinned || o.landingState == kAfloat || o.landingState == kSnorkelling)
         v /= 4;
@@ -83,10 +80,24 @@ int32_t SpottingMeasured(int observer, int target, const Measures& m) {
     int w = RaiseMovedLastTurn(o);
     if (w > 10) w = 20;
     v = v * 10 / (w + 10);
+    s.base = v;
+    s.plain = v * 50 / (HexAt(gLoc[s.unit].x, gLoc[s.unit].y).smoke + 50);
+    s.taken = true;
+}
 
-    if (!enhanced) {
-        v = v * 50 / (HexAt(gLoc[observer].x, gLoc[observer].y).smoke + 50);
-    } else if (d < o.vision) {
+int32_t SpottingMeasured(ContestObserver& s, int target, const Measures& m) {
+    const int observer = s.unit;
+    if (!s.spots || !BothBelowCount(observer, target) ||
+        gUnit[target].unitClass == kDemolitionClass)
+        return 0;
+    if (!s.taken) TakeObserverSpotting(s);
+    const UnitRecord& o = gUnit[observer];
+    const UnitRecord& t = gUnit[target];
+    const bool enhanced = m.enhanced;
+    const int d = m.d;
+
+    int32_t v = enhanced ? s.base : s.plain;
+    if (enhanced && d < o.vision) {
         if ((o.hexesMoved <= 2 * o.stabiliser || o.airborne) && t.motorised && !t.airborne)
             v = TimesFraction(v, 1.15);
     }
@@ -96,8 +107,8 @@ int32_t SpottingMeasured(int observer, int target, const Measures& m) {
     if (gScenario.visibility >= 30 && t.motorised && d <= 10 && !o.motorised &&
         t.status == kStatusReady)
         v = TimesFraction(v, 1.15);
-    v = FacingFactor(observer, target, v);
-    if (ClassIn(o.unitClass, {47, 60, 61, 62, 255})) v /= 2;
+    v = FacingFactor(s, target, v);
+    if (s.halves) v /= 2;
     if (IsStrafingAircraftClass(o.unitClass) && !t.motorised && Random(99) > 40)
         v = TimesFraction(v, 0.5);
     if (o.unitClass == kLightAircraftClass) {
@@ -115,7 +126,8 @@ int32_t SpottingMeasured(int observer, int target, const Measures& m) {
     return v;
 }
 
-int32_t ConcealmentMeasured(int observer, int target, const Measures& m) {
+int32_t ConcealmentMeasured(const ContestObserver& s, int target, const Measures& m) {
+    const int observer = s.unit;
     if (!BothBelowCount(observer, target)) return 0;
     const UnitRecord& o = gUnit[observer];
     UnitRecord& t = gUnit[target];
@@ -128,7 +140,7 @@ int32_t ConcealmentMeasured(int observer, int target, const Measures& m) {
     bool inCover = false;
     if (t.dugIn) --cover;
     if ((HexAt(gLoc[target].x, gLoc[target].y).flags & kConcealingGround) != 0 ||
-        UnitEyeHeight(target) > UnitEyeHeight(observer)) {
+        UnitEyeHeight(target) > s.eye) {
         --cover;
         inCover = true;
     }
@@ -161,7 +173,7 @@ int32_t ConcealmentMeasured(int observer, int target, const Measures& m) {
     else if (moved == 1 && t.size > 0)
         c = TimesFraction(c, 0.75);
 
-    const int search = SearchPreference(observer);
+    const int search = s.search;
     if (d < 2 && (search >= 150 || (search >= 125 && e > 0)))
         c = 0;
     else if (d <= 0)
@@ -208,24 +220,89 @@ bool WonUnreckoned(int observer, int target) {
     return !draws && SearchPreference(observer) >= 0;
 }
 
-} // namespace
-
-int32_t SpottingValue(int observer, int target) {
-    return SpottingMeasured(observer, target, MeasuresOf(observer, target));
+// The kept share against a fresh one, with the unit and what differs.
+void CheckKeptShare(const ContestObserver& kept) {
+    ContestObserver fresh = ContestObserverOf(kept.unit);
+    if (kept.taken) TakeObserverSpotting(fresh);
+    const struct {
+        const char* name;
+        int32_t kept, fresh;
+    } parts[] = {{"eye", kept.eye, fresh.eye},
+                 {"search", kept.search, fresh.search},
+                 {"spots", kept.spots, fresh.spots},
+                 {"base", kept.base, fresh.base},
+                 {"plain", kept.plain, fresh.plain},
+                 {"heavy", kept.heavy, fresh.heavy},
+                 {"turreted", kept.turreted, fresh.turreted},
+                 {"flies", kept.flies, fresh.flies},
+                 {"halves", kept.halves, fresh.halves}};
+    for (const auto& p : parts)
+        if (p.kept != p.fresh) {
+            std::fprintf(stderr, "kept observer share differs: unit %d %s kept %d fresh %d\n",
+                         kept.unit, p.name, int(p.kept), int(p.fresh));
+            std::abort();
+        }
 }
 
-int32_t ConcealmentValue(int observer, int target) {
-    return ConcealmentMeasured(observer, target, MeasuresOf(observer, target));
-}
+int gSharesChecked = -1; // -1 until the environment is read
 
-bool NoticesInContest(int observer, int target) {
+bool Contest(ContestObserver& s, int target) {
+    const int observer = s.unit;
     if (WonUnreckoned(observer, target)) {
         SkipContest(observer, target);
         return true;
     }
     const Measures m = MeasuresOf(observer, target);
-    const int32_t spotting = SpottingMeasured(observer, target, m);
-    return spotting >= ConcealmentMeasured(observer, target, m);
+    const int32_t spotting = SpottingMeasured(s, target, m);
+    return spotting >= ConcealmentMeasured(s, target, m);
+}
+
+} // namespace
+
+ContestObserver ContestObserverOf(int observer) {
+    ContestObserver s;
+    s.unit = observer;
+    if (!BothBelowCount(observer, observer)) return s;
+    const UnitRecord& o = gUnit[observer];
+    s.eye = UnitEyeHeight(observer);
+    s.search = SearchPreference(observer);
+    s.spots = o.unitClass != kDemolitionClass && o.status < kStatusRetreating;
+    s.heavy = UnitClassMobility[o.unitClass] > kMobWheeled;
+    s.turreted = s.heavy && gLoc[observer].sprite[1] != -1 && gClassArmoured[o.unitClass] != 0;
+    s.flies = IsAirClass(o.unitClass);
+    s.halves = ClassIn(o.unitClass, {47, 60, 61, 62, 255});
+    return s;
+}
+
+bool SightSharesChecked() {
+    if (gSharesChecked < 0) {
+        const char* v = std::getenv("ZR_CHECK_SIGHT_SHARES");
+        gSharesChecked = v != nullptr && v[0] == '1' ? 1 : 0;
+    }
+    return gSharesChecked == 1;
+}
+
+void SetSightSharesChecked(bool on) {
+    gSharesChecked = on ? 1 : 0;
+}
+
+int32_t SpottingValue(int observer, int target) {
+    ContestObserver s = ContestObserverOf(observer);
+    return SpottingMeasured(s, target, MeasuresOf(observer, target));
+}
+
+int32_t ConcealmentValue(int observer, int target) {
+    return ConcealmentMeasured(ContestObserverOf(observer), target, MeasuresOf(observer, target));
+}
+
+bool NoticesInContest(int observer, int target) {
+    ContestObserver s = ContestObserverOf(observer);
+    return Contest(s, target);
+}
+
+bool NoticesInContestBy(ContestObserver& share, int target) {
+    if (SightSharesChecked()) CheckKeptShare(share);
+    return Contest(share, target);
 }
 
 bool ContestDraws(int observer) {
