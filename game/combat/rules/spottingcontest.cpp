@@ -28,6 +28,13 @@ constexpr uint32_t kConcealingGround =
     kHexTrees | kHexStream | kHexStoneBuilding | kHexWoodenBuilding | kHexRough;
 constexpr int kAfloat = 4, kSnorkelling = 5;
 
+// value x quarters / 4 truncated toward zero: TimesFraction's product for
+// the fractions made of whole quarters (0.75, 1.25), which a double holds
+// exactly, without the extended-precision unit.
+int32_t TimesQuarters(int32_t value, int quarters) {
+    return int32_t(int64_t(value) * quarters / 4);
+}
+
 // The search preference of the side the observer's map object belongs to.
 int SearchPreference(int observer) {
     return gPref[kPrefSpot0 + (gLoc[observer].side == 1 ? 1 : 0)];
@@ -85,12 +92,27 @@ void TakeObserverSpotting(ContestObserver& s) {
     s.taken = true;
 }
 
-int32_t SpottingMeasured(ContestObserver& s, int target, const Measures& m) {
-    const int observer = s.unit;
-    if (!s.spots || !BothBelowCount(observer, target) ||
-        gUnit[target].unitClass == kDemolitionClass)
-        return 0;
+// SpottingMeasured goes past its neutral answer of 0 (taking the observer's
+// spotting then, as it raises the observer's movedLastTurn).
+bool SpottingTaken(ContestObserver& s, int target) {
+    if (!s.spots || !BothBelowCount(s.unit, target) || gUnit[target].unitClass == kDemolitionClass)
+        return false;
     if (!s.taken) TakeObserverSpotting(s);
+    return true;
+}
+
+// The most the target's part can make of the observer's spotting: up to
+// three raises of 1.15 (each truncated), and facing, class and the rest
+// only divide. So an observer whose spotting draws nothing and starts at 0
+// or more surely spots less than `concealment` when this is true.
+bool SurelyBelow(const ContestObserver& s, const Measures& m, int32_t concealment) {
+    const int32_t v = m.enhanced ? s.base : s.plain;
+    return !s.draws && v >= 0 && int64_t(v) * 1520875 < int64_t(concealment) * 1000000;
+}
+
+int32_t SpottingMeasured(ContestObserver& s, int target, const Measures& m) {
+    if (!SpottingTaken(s, target)) return 0;
+    const int observer = s.unit;
     const UnitRecord& o = gUnit[observer];
     const UnitRecord& t = gUnit[target];
     const bool enhanced = m.enhanced;
@@ -171,7 +193,7 @@ int32_t ConcealmentMeasured(const ContestObserver& s, int target, const Measures
     if (moved > 1 && t.size > 0)
         c /= moved;
     else if (moved == 1 && t.size > 0)
-        c = TimesFraction(c, 0.75);
+        c = TimesQuarters(c, 3);
 
     const int search = s.search;
     if (d < 2 && (search >= 150 || (search >= 125 && e > 0)))
@@ -183,7 +205,7 @@ int32_t ConcealmentMeasured(const ContestObserver& s, int target, const Measures
     if (gPref[kPrefHiddenFire] == 0 && e > 0) c = 0;
     if (t.airborne) c /= t.flightState > 1 ? 4 : 2;
     if (t.motorised) {
-        c = TimesFraction(c, 0.75);
+        c = TimesQuarters(c, 3);
         if (enhanced && d < o.vision) c /= 2;
     }
     if (t.hexesMoved > 1) {
@@ -197,13 +219,13 @@ int32_t ConcealmentMeasured(const ContestObserver& s, int target, const Measures
     const int category = ClassCategoryOf(t.unitClass);
     const bool foot = category == kCatInfantry || category == kCatSupport;
     if (d * 3 > gScenario.visibility * 4 && !enhanced) {
-        c = TimesFraction(c, 1.25) + 33;
-        if (foot && gScenario.visibility <= 10) c = TimesFraction(c, 1.25);
+        c = TimesQuarters(c, 5) + 33;
+        if (foot && gScenario.visibility <= 10) c = TimesQuarters(c, 5);
     }
-    if (foot && t.hexesMoved == 0) c = TimesFraction(c, 1.25);
-    if (ClassIn(t.unitClass, {45, 63, 143, 147, 164, 210, 212, 215, 216, 248, 249}) &&
-        t.hexesMoved < 2)
-        c = TimesFraction(c, 1.25);
+    if (foot && t.hexesMoved == 0) c = TimesQuarters(c, 5);
+    if (t.hexesMoved < 2 &&
+        ClassIn(t.unitClass, {45, 63, 143, 147, 164, 210, 212, 215, 216, 248, 249}))
+        c = TimesQuarters(c, 5);
     return c;
 }
 
@@ -211,13 +233,13 @@ int32_t ConcealmentMeasured(const ContestObserver& s, int target, const Measures
 // not hidden is won before it is reckoned: the target's concealment is
 // nothing and a search strength of 0 or more gives a spotting value of 0
 // or more.
-bool WonUnreckoned(int observer, int target) {
+bool WonUnreckoned(const ContestObserver& s, int target) {
+    const int observer = s.unit;
     if (!BothBelowCount(observer, target) || gLoc[target].hidden != 0) return false;
-    const UnitRecord& o = gUnit[observer];
-    if (o.unitClass == kDemolitionClass || gUnit[target].unitClass == kDemolitionClass)
+    if (gUnit[observer].unitClass == kDemolitionClass ||
+        gUnit[target].unitClass == kDemolitionClass)
         return false;
-    const bool draws = IsStrafingAircraftClass(o.unitClass) || o.unitClass == kLightAircraftClass;
-    return !draws && SearchPreference(observer) >= 0;
+    return !s.draws && s.search >= 0;
 }
 
 // The kept share against a fresh one, with the unit and what differs.
@@ -235,7 +257,7 @@ void CheckKeptShare(const ContestObserver& kept) {
                  {"heavy", kept.heavy, fresh.heavy},
                  {"turreted", kept.turreted, fresh.turreted},
                  {"flies", kept.flies, fresh.flies},
-                 {"halves", kept.halves, fresh.halves}};
+                 {"halves", kept.halves, fresh.halves}, {"draws", kept.draws, fresh.draws}};
     for (const auto& p : parts)
         if (p.kept != p.fresh) {
             std::fprintf(stderr, "kept observer share differs: unit %d %s kept %d fresh %d\n",
@@ -248,13 +270,27 @@ int gSharesChecked = -1; // -1 until the environment is read
 
 bool Contest(ContestObserver& s, int target) {
     const int observer = s.unit;
-    if (WonUnreckoned(observer, target)) {
+    if (WonUnreckoned(s, target)) {
         SkipContest(observer, target);
         return true;
     }
     const Measures m = MeasuresOf(observer, target);
-    const int32_t spotting = SpottingMeasured(s, target, m);
-    return spotting >= ConcealmentMeasured(s, target, m);
+    // The target's concealment first: when the observer's spotting cannot
+    // reach it whatever the target's part, that part is not reckoned. Only
+    // the observer's draws depend on the order, and such a contest is
+    // reckoned whole.
+    const bool counts = SpottingTaken(s, target);
+    const int32_t concealment = ConcealmentMeasured(s, target, m);
+    if (counts && SurelyBelow(s, m, concealment)) {
+        if (SightSharesChecked() && SpottingMeasured(s, target, m) >= concealment) {
+            std::fprintf(stderr, "spotting of unit %d reached the concealment of unit %d\n",
+                         observer, target);
+            std::abort();
+        }
+        return false;
+    }
+    const int32_t spotting = counts ? SpottingMeasured(s, target, m) : 0;
+    return spotting >= concealment;
 }
 
 } // namespace
@@ -271,6 +307,7 @@ ContestObserver ContestObserverOf(int observer) {
     s.turreted = s.heavy && gLoc[observer].sprite[1] != -1 && gClassArmoured[o.unitClass] != 0;
     s.flies = IsAirClass(o.unitClass);
     s.halves = ClassIn(o.unitClass, {47, 60, 61, 62, 255});
+    s.draws = IsStrafingAircraftClass(o.unitClass) || o.unitClass == kLightAircraftClass;
     return s;
 }
 

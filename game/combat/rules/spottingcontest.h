@@ -36,6 +36,7 @@ struct ContestObserver {
     bool heavy = false;                 // moves as more than a soft wheeled vehicle
     bool turreted = false;              // looks along its turret
     bool flies = false, halves = false; // an aircraft; a class whose spotting halves
+    bool draws = false;   // its contest draws random numbers
     bool taken = false;                 // base and plain are worked out
     int32_t base = 0;                   // the spotting of enhanced sight
     int32_t plain = 0;                  // the same through the smoke on the observer's hex
