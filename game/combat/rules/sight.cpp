@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int kMaxSightBudget = 30;
-constexpr int kRadarFireControl = 100;
-constexpr int kEnhancedVision = 40;
 
 bool TracksByRadar(int observer, int target) {
     return target >= 0 && gUnit[target].inUse && gUnit[target].airborne == 1 &&

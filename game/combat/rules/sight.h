@@ -6,6 +6,10 @@
 #include "data/unitrecord.h"
 
 constexpr int kNotSeen = 999;
+// The fire control of a unit directed by radar, and the vision of one with
+// enhanced sight.
+constexpr int kRadarFireControl = 100;
+constexpr int kEnhancedVision = 40;
 
 // The range in hexes when the observer sees the target, 0 when both stand in
 // one hex, kNotSeen when it does not see it. target >= 0 is a unit; a hex is

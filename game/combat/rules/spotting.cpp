@@ -124,7 +124,7 @@ Lookout LookoutOf(int u) {
             gLoc[u].y,
             VisionRange(u),
             ContestDraws(u),
-            gUnit[u].fireControl >= 100,
+            gUnit[u].fireControl >= kRadarFireControl,
             ContestObserverOf(u)};
 }
 

@@ -13,6 +13,7 @@
 #include "platform/random.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,6 +34,29 @@ constexpr int kAfloat = 4, kSnorkelling = 5;
 // exactly, without the extended-precision unit.
 int32_t TimesQuarters(int32_t value, int quarters) {
     return int32_t(int64_t(value) * quarters / 4);
+}
+
+// What the contest asks of a unit's class, a set of these per class.
+enum ClassTrait : uint8_t {
+    kHalvesSpotting = 1, // these aircraft and gliders spot at half strength
+    kDrawsInContest = 2, // strafing and light aircraft draw in their contests
+    kFlies = 4,          // sees nothing more than 15 degrees off its heading
+    kHidesWhenStill = 8, // hides better while it has moved less than two hexes
+};
+
+uint8_t ClassTraits(int unitClass) {
+    static const auto table = [] {
+        std::array<uint8_t, kUnitClasses> t{};
+        for (int c = 0; c < kUnitClasses; ++c)
+            t[std::size_t(c)] = uint8_t(
+                (ClassIn(c, {47, 60, 61, 62, 255}) ? kHalvesSpotting : 0) |
+                (IsStrafingAircraftClass(c) || c == kLightAircraftClass ? kDrawsInContest : 0) |
+                (IsAirClass(c) ? kFlies : 0) |
+                (ClassIn(c, {45, 63, 143, 147, 164, 210, 212, 215, 216, 248, 249}) ? kHidesWhenStill
+                                                                                   : 0));
+        return t;
+    }();
+    return unitClass >= 0 && unitClass < kUnitClasses ? table[std::size_t(unitClass)] : 0;
 }
 
 // The search preference of the side the observer's map object belongs to.
@@ -70,6 +94,19 @@ struct Measures {
 
 Measures MeasuresOf(int observer, int target) {
     return {UnitDistance(observer, target), HasEnhancedSight(observer, target)};
+}
+
+// The same from the observer's share: an observer measured from its own hex
+// against a target that is not loaded measures between their hexes.
+Measures MeasuresOf(const ContestObserver& s, int target) {
+    Measures m;
+    const bool targetOwnHex = IsUnitSlot(target) && !IsUnitSlot(gUnit[target].carrier);
+    if (s.ownHex && targetOwnHex)
+        m.d = HexDistance(s.x, s.y, gLoc[target].x, gLoc[target].y);
+    else
+        m.d = UnitDistance(s.unit, target);
+    m.enhanced = s.sharpEyed || (s.radar && IsUnitSlot(target) && gUnit[target].airborne != 0);
+    return m;
 }
 
 // The observer's spotting before the target's part, without the smoke on
@@ -223,8 +260,7 @@ int32_t ConcealmentMeasured(const ContestObserver& s, int target, const Measures
         if (foot && gScenario.visibility <= 10) c = TimesQuarters(c, 5);
     }
     if (foot && t.hexesMoved == 0) c = TimesQuarters(c, 5);
-    if (t.hexesMoved < 2 &&
-        ClassIn(t.unitClass, {45, 63, 143, 147, 164, 210, 212, 215, 216, 248, 249}))
+    if ((ClassTraits(t.unitClass) & kHidesWhenStill) != 0 && t.hexesMoved < 2)
         c = TimesQuarters(c, 5);
     return c;
 }
@@ -257,7 +293,13 @@ void CheckKeptShare(const ContestObserver& kept) {
                  {"heavy", kept.heavy, fresh.heavy},
                  {"turreted", kept.turreted, fresh.turreted},
                  {"flies", kept.flies, fresh.flies},
-                 {"halves", kept.halves, fresh.halves}, {"draws", kept.draws, fresh.draws}};
+                 {"halves", kept.halves, fresh.halves},
+                 {"draws", kept.draws, fresh.draws},
+                 {"sharp eyes", kept.sharpEyed, fresh.sharpEyed},
+                 {"radar", kept.radar, fresh.radar},
+                 {"own hex", kept.ownHex, fresh.ownHex},
+                 {"x", kept.x, fresh.x},
+                 {"y", kept.y, fresh.y}};
     for (const auto& p : parts)
         if (p.kept != p.fresh) {
             std::fprintf(stderr, "kept observer share differs: unit %d %s kept %d fresh %d\n",
@@ -274,7 +316,15 @@ bool Contest(ContestObserver& s, int target) {
         SkipContest(observer, target);
         return true;
     }
-    const Measures m = MeasuresOf(observer, target);
+    const Measures m = MeasuresOf(s, target);
+    if (SightSharesChecked()) {
+        const Measures fresh = MeasuresOf(observer, target);
+        if (fresh.d != m.d || fresh.enhanced != m.enhanced) {
+            std::fprintf(stderr, "kept observer share measures unit %d to unit %d wrongly\n",
+                         observer, target);
+            std::abort();
+        }
+    }
     // The target's concealment first: when the observer's spotting cannot
     // reach it whatever the target's part, that part is not reckoned. Only
     // the observer's draws depend on the order, and such a contest is
@@ -305,9 +355,17 @@ ContestObserver ContestObserverOf(int observer) {
     s.spots = o.unitClass != kDemolitionClass && o.status < kStatusRetreating;
     s.heavy = UnitClassMobility[o.unitClass] > kMobWheeled;
     s.turreted = s.heavy && gLoc[observer].sprite[1] != -1 && gClassArmoured[o.unitClass] != 0;
-    s.flies = IsAirClass(o.unitClass);
-    s.halves = ClassIn(o.unitClass, {47, 60, 61, 62, 255});
-    s.draws = IsStrafingAircraftClass(o.unitClass) || o.unitClass == kLightAircraftClass;
+    s.sharpEyed = IsUnitSlot(observer) && o.vision >= kEnhancedVision;
+    s.radar = IsUnitSlot(observer) && o.fireControl >= kRadarFireControl;
+    if (IsUnitSlot(observer) && !IsUnitSlot(o.carrier)) {
+        s.x = gLoc[observer].x;
+        s.y = gLoc[observer].y;
+        s.ownHex = !(s.x == -1 && s.y == -1);
+    }
+    const uint8_t traits = ClassTraits(o.unitClass);
+    s.flies = (traits & kFlies) != 0;
+    s.halves = (traits & kHalvesSpotting) != 0;
+    s.draws = (traits & kDrawsInContest) != 0;
     return s;
 }
 
@@ -343,5 +401,5 @@ bool NoticesInContestBy(ContestObserver& share, int target) {
 }
 
 bool ContestDraws(int observer) {
-    return IsUnitSlot(observer) && ClassIn(gUnit[observer].unitClass, {44, 50, 243});
+    return IsUnitSlot(observer) && (ClassTraits(gUnit[observer].unitClass) & kDrawsInContest) != 0;
 }

@@ -32,14 +32,17 @@ bool NoticesInContest(int observer, int target);
 struct ContestObserver {
     int unit = -1;
     int eye = 0, search = 0;
-    bool spots = false;                 // no demolition charge, not Retreating or worse
-    bool heavy = false;                 // moves as more than a soft wheeled vehicle
-    bool turreted = false;              // looks along its turret
-    bool flies = false, halves = false; // an aircraft; a class whose spotting halves
-    bool draws = false;   // its contest draws random numbers
-    bool taken = false;                 // base and plain are worked out
-    int32_t base = 0;                   // the spotting of enhanced sight
-    int32_t plain = 0;                  // the same through the smoke on the observer's hex
+    bool spots = false;                    // no demolition charge, not Retreating or worse
+    bool heavy = false;                    // moves as more than a soft wheeled vehicle
+    bool turreted = false;                 // looks along its turret
+    bool flies = false, halves = false;    // an aircraft; a class whose spotting halves
+    bool draws = false;                    // its contest draws random numbers
+    bool sharpEyed = false, radar = false; // vision of 40 or more; fire control of 100 or more
+    bool ownHex = false; // measured from its own hex (x, y), not a carrier's nor (-1, -1)
+    int x = 0, y = 0;
+    bool taken = false; // base and plain are worked out
+    int32_t base = 0;   // the spotting of enhanced sight
+    int32_t plain = 0;  // the same through the smoke on the observer's hex
 };
 ContestObserver ContestObserverOf(int observer);
 // NoticesInContest(share.unit, target) with the observer's share kept.

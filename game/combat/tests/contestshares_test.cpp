@@ -78,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContestCase{"EnhancedAgainstATank", kInfantry, true, false, 20, false, kMediumTank, true},
         ContestCase{"ClearDayAgainstATank", kInfantry, false, false, 30, false, kMediumTank, true},
         ContestCase{"AllThreeRaises", kHelicopter, true, true, 30, false, kMediumTank, true},
-        ContestCase{"ATurretAlongTheLine", kMediumTank, true, false, 30, true, kMediumTank,
-                    true}),
+        ContestCase{"ATurretAlongTheLine", kMediumTank, true, false, 30, true, kMediumTank, true}),
     [](const ::testing::TestParamInfo<ContestCase>& info) { return info.param.name; });
 
 class ContestShares : public CombatTest {};

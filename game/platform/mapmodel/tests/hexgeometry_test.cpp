@@ -318,8 +318,8 @@ TEST_F(LineOfSight, TheMapBorderBoundsTheTrace) {
 
 // The hexes a sight line enters after its first, up to the target's, with
 // the height of the line on entering each, as the shared stepper walks it.
-std::vector<std::pair<std::pair<int, int>, int>> SteppedLine(int x0, int y0, int h0, int x1,
-                                                             int y1, int h1) {
+std::vector<std::pair<std::pair<int, int>, int>> SteppedLine(int x0, int y0, int h0, int x1, int y1,
+                                                             int h1) {
     std::vector<std::pair<std::pair<int, int>, int>> entered;
     SetupLineTrace(x0, y0, h0, x1, y1, h1);
     int lastX = x0, lastY = y0;
@@ -347,9 +347,9 @@ struct SteppedCase {
 // under it) climb several units a step.
 TEST_F(LineOfSight, TheTraceMeetsEachHexAtTheSteppedHeight) {
     const SteppedCase cases[] = {
-        {2, 5, 5, 17, 5, 5},     {2, 5, 250, 12, 11, 3},  {17, 14, 3, 3, 2, 240},
-        {9, 2, -40, 10, 17, 60}, {3, 3, 7, 4, 16, 700},   {16, 9, 90, 2, 10, -30},
-        {5, 12, 0, 14, 3, 1},    {11, 4, 300, 12, 5, 0},  {4, 17, 33, 18, 16, 34},
+        {2, 5, 5, 17, 5, 5},     {2, 5, 250, 12, 11, 3}, {17, 14, 3, 3, 2, 240},
+        {9, 2, -40, 10, 17, 60}, {3, 3, 7, 4, 16, 700},  {16, 9, 90, 2, 10, -30},
+        {5, 12, 0, 14, 3, 1},    {11, 4, 300, 12, 5, 0}, {4, 17, 33, 18, 16, 34},
     };
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 20; ++y)
