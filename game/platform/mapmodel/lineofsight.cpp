@@ -114,7 +114,11 @@ int TraceSightLine(int x0, int y0, int h0, int x1, int y1, int h1, int budget, b
         return result;
     };
     // Both ends lie inside the map, so the doubled coordinates between them
-    // stay positive and halve by a shift.
+    // stay positive and halve by a shift. The line keeps to the rows between
+    // its ends and at most a column beyond either: when that box lies inside
+    // the tables, its hexes are read without asking.
+    const bool boxInside = std::max(x0, x1) + 1 < std::min<int>(gMaxX, kMapMaxX) &&
+                           std::max(y0, y1) < std::min<int>(gMaxY, kMapMaxY);
     for (uint32_t i = 0; i < steps; ++i) {
         ax.Step(steps);
         ay.Step(steps);
@@ -126,7 +130,7 @@ int TraceSightLine(int x0, int y0, int h0, int x1, int y1, int h1, int budget, b
         lastX = x;
         lastY = y;
         const int h = ah.position;
-        const HexRecord& hex = HexAt(x, y);
+        const HexRecord& hex = boxInside ? gBlock[HexIndex(x, y)] : HexAt(x, y);
         if (h < hex.height) return keep(-1); // the ground blocks
         if (!thermal) {
             budget -= hex.smoke;
