@@ -44,19 +44,21 @@ enum ClassTrait : uint8_t {
     kHidesWhenStill = 8, // hides better while it has moved less than two hexes
 };
 
-uint8_t ClassTraits(int unitClass) {
-    static const auto table = [] {
-        std::array<uint8_t, kUnitClasses> t{};
-        for (int c = 0; c < kUnitClasses; ++c)
-            t[std::size_t(c)] = uint8_t(
-                (ClassIn(c, {47, 60, 61, 62, 255}) ? kHalvesSpotting : 0) |
-                (IsStrafingAircraftClass(c) || c == kLightAircraftClass ? kDrawsInContest : 0) |
-                (IsAirClass(c) ? kFlies : 0) |
-                (ClassIn(c, {45, 63, 143, 147, 164, 210, 212, 215, 216, 248, 249}) ? kHidesWhenStill
-                                                                                   : 0));
-        return t;
-    }();
-    return unitClass >= 0 && unitClass < kUnitClasses ? table[std::size_t(unitClass)] : 0;
+std::array<uint8_t, kUnitClasses> ClassTraitTable() {
+    std::array<uint8_t, kUnitClasses> t{};
+    for (int c = 0; c < kUnitClasses; ++c)
+        t[std::size_t(c)] = uint8_t(
+            (ClassIn(c, {47, 60, 61, 62, 255}) ? kHalvesSpotting : 0) |
+            (IsStrafingAircraftClass(c) || c == kLightAircraftClass ? kDrawsInContest : 0) |
+            (IsAirClass(c) ? kFlies : 0) |
+            (ClassIn(c, {45, 63, 143, 147, 164, 210, 212, 215, 216, 248, 249}) ? kHidesWhenStill
+                                                                               : 0));
+    return t;
+}
+const std::array<uint8_t, kUnitClasses> kClassTraits = ClassTraitTable();
+
+inline uint8_t ClassTraits(int unitClass) {
+    return unitClass >= 0 && unitClass < kUnitClasses ? kClassTraits[std::size_t(unitClass)] : 0;
 }
 
 // The search preference of the side the observer's map object belongs to.
