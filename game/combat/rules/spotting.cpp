@@ -140,7 +140,7 @@ bool LookoutCannotSee(const Lookout& l, int i) {
 // Step for enemy unit i in the modes that ask whom u sees.
 void UnitSeesEnemy(int u, int i, Lookout& l) {
     if (!l.contestDraws && LookoutCannotSee(l, i)) {
-        SkipContest(u, i);
+        SkipContestBelowCount(u, i); // both come from the pass's walk below the count
         gLosList[u][i] = 0;
         return;
     }

@@ -132,10 +132,10 @@ void TakeObserverSpotting(ContestObserver& s) {
 }
 
 // SpottingMeasured goes past its neutral answer of 0 (taking the observer's
-// spotting then, as it raises the observer's movedLastTurn).
+// spotting then, as it raises the observer's movedLastTurn). From here on
+// the observer and the target lie below the unit count.
 bool SpottingTaken(ContestObserver& s, int target) {
-    if (!s.spots || !BothBelowCount(s.unit, target) || gUnit[target].unitClass == kDemolitionClass)
-        return false;
+    if (!s.spots || gUnit[target].unitClass == kDemolitionClass) return false;
     if (!s.taken) TakeObserverSpotting(s);
     return true;
 }
@@ -189,7 +189,6 @@ int32_t SpottingMeasured(ContestObserver& s, int target, const Measures& m) {
 
 int32_t ConcealmentMeasured(const ContestObserver& s, int target, const Measures& m) {
     const int observer = s.unit;
-    if (!BothBelowCount(observer, target)) return 0;
     const UnitRecord& o = gUnit[observer];
     UnitRecord& t = gUnit[target];
     if (o.unitClass == kDemolitionClass || t.unitClass == kDemolitionClass) return 999;
@@ -273,7 +272,7 @@ int32_t ConcealmentMeasured(const ContestObserver& s, int target, const Measures
 // or more.
 bool WonUnreckoned(const ContestObserver& s, int target) {
     const int observer = s.unit;
-    if (!BothBelowCount(observer, target) || gLoc[target].hidden != 0) return false;
+    if (gLoc[target].hidden != 0) return false;
     if (gUnit[observer].unitClass == kDemolitionClass ||
         gUnit[target].unitClass == kDemolitionClass)
         return false;
@@ -314,8 +313,10 @@ int gSharesChecked = -1; // -1 until the environment is read
 
 bool Contest(ContestObserver& s, int target) {
     const int observer = s.unit;
+    // Past the unit count both values are 0, and the observer notices.
+    if (!BothBelowCount(observer, target)) return true;
     if (WonUnreckoned(s, target)) {
-        SkipContest(observer, target);
+        SkipContestBelowCount(observer, target);
         return true;
     }
     const Measures m = MeasuresOf(s, target);
@@ -384,11 +385,13 @@ void SetSightSharesChecked(bool on) {
 }
 
 int32_t SpottingValue(int observer, int target) {
+    if (!BothBelowCount(observer, target)) return 0;
     ContestObserver s = ContestObserverOf(observer);
     return SpottingMeasured(s, target, MeasuresOf(observer, target));
 }
 
 int32_t ConcealmentValue(int observer, int target) {
+    if (!BothBelowCount(observer, target)) return 0;
     return ConcealmentMeasured(ContestObserverOf(observer), target, MeasuresOf(observer, target));
 }
 

@@ -82,8 +82,8 @@ inline int RaiseMovedLastTurn(UnitRecord& u) {
 // units' movedLastTurn raised as SpottingValue and ConcealmentValue raise it.
 // A raise that cannot change anything is passed without reading the target's
 // class (a pass over every unit meets most targets far off and unhidden).
-inline void SkipContest(int observer, int target) {
-    if (!BothBelowCount(observer, target)) return;
+// SkipContestBelowCount takes both units as lying below the count.
+inline void SkipContestBelowCount(int observer, int target) {
     UnitRecord& o = gUnit[observer];
     if (o.unitClass == kDemolitionClass) return;
     const bool observerRaises = o.status < kStatusRetreating && o.hexesMovedLast < o.hexesMoved;
@@ -92,4 +92,7 @@ inline void SkipContest(int observer, int target) {
     if (gUnit[target].unitClass == kDemolitionClass) return;
     if (observerRaises) RaiseMovedLastTurn(o);
     if (targetHidden) RaiseMovedLastTurn(gUnit[target]);
+}
+inline void SkipContest(int observer, int target) {
+    if (BothBelowCount(observer, target)) SkipContestBelowCount(observer, target);
 }
