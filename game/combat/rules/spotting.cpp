@@ -158,9 +158,14 @@ void UnitSeesEnemy(int u, int i, Lookout& l) {
     gLosList[u][i] = noticed ? 1 : 0;
 }
 
-bool SkippedAsSpotter(const UnitRecord& r, int unit, int includeRouted) {
-    return !r.inUse || r.status > kStatusRouted || r.carrier >= 0 ||
-           (r.status == kStatusRouted && includeRouted == 0) || !StandsOnMap(unit);
+// The worst status a spotter may have: Routed when routed units spot, else
+// Retreating.
+int WorstSpotterStatus(int includeRouted) {
+    return includeRouted == 0 ? kStatusRetreating : kStatusRouted;
+}
+
+bool SkippedAsSpotter(const UnitRecord& r, int unit, int worstStatus) {
+    return !r.inUse || r.status > worstStatus || r.carrier >= 0 || !StandsOnMap(unit);
 }
 
 bool SeenByEnemy(int u) {
@@ -183,9 +188,10 @@ void UpdateSpotting(int u, int mode, int includeRouted) {
     const bool asksWhoSeesIt = mode >= kSpotAfterFire && mode <= kSpotFired;
     const bool asksWhomItSees = mode == kSpotAfterMove || mode == kSpotLookOut;
     Lookout lookout = LookoutOf(u);
+    const int worstStatus = WorstSpotterStatus(includeRouted);
     for (int i = 0; i < gUnitCount; ++i) {
         UnitRecord& r = gUnit[i];
-        if (SkippedAsSpotter(r, i, includeRouted)) {
+        if (SkippedAsSpotter(r, i, worstStatus)) {
             gLosList[i][u] = 0;
             continue;
         }
