@@ -205,11 +205,10 @@ void UpdateSpotting(int u, int mode, int includeRouted) {
         }
         const bool enemy = r.side != side;
         if (asksWhoSeesIt) {
-            // Noticed, it may have fired at u: u's share is taken again.
-            if (enemy && EnemySeesUnit(u, i, mode))
-                lookout.share = ContestObserverOf(u);
-            else if (!enemy)
+            if (!enemy)
                 gLosList[i][u] = 0;
+            else if (EnemySeesUnit(u, i, mode))
+                lookout.share = ContestObserverOf(u); // it may have fired at u
         }
         if (asksWhomItSees) {
             if (enemy)
