@@ -19,6 +19,7 @@
 #include "platform/random.h"
 #include "platform/recorder.h"
 
+#include <cstddef>
 #include <cstdlib>
 
 uint8_t gSpottingBusy = 0;
@@ -158,6 +159,17 @@ void UnitSeesEnemy(int u, int i, Lookout& l) {
     gLosList[u][i] = noticed ? 1 : 0;
 }
 
+// Every pass reads a few fields of each unit's long record in turn: the
+// records a few slots on are asked for from memory before they are needed.
+void AskAhead(int i) {
+    constexpr int kAhead = 6;
+    if (i + kAhead >= gUnitCount || i + kAhead >= kMaxUnits) return;
+    const char* next = reinterpret_cast<const char*>(&gUnit[i + kAhead]);
+    __builtin_prefetch(next + offsetof(UnitRecord, unitClass));
+    __builtin_prefetch(next + offsetof(UnitRecord, status));
+    __builtin_prefetch(next + offsetof(UnitRecord, inUse));
+}
+
 // The worst status a spotter may have: Routed when routed units spot, else
 // Retreating.
 int WorstSpotterStatus(int includeRouted) {
@@ -191,6 +203,7 @@ void UpdateSpotting(int u, int mode, int includeRouted) {
     const int worstStatus = WorstSpotterStatus(includeRouted);
     for (int i = 0; i < gUnitCount; ++i) {
         UnitRecord& r = gUnit[i];
+        AskAhead(i);
         if (SkippedAsSpotter(r, i, worstStatus)) {
             gLosList[i][u] = 0;
             continue;
