@@ -235,6 +235,12 @@ inline void NoteUnitSlotsWritten() {
 inline bool IsUnitSlot(int unit) {
     return unit >= 0 && unit < kMaxUnits;
 }
+// The slot whose location a unit is measured from: its carrier's while it
+// rides one, else its own.
+inline int MeasuringSlot(int unit) {
+    const int carrier = gUnit[unit].carrier;
+    return IsUnitSlot(carrier) ? carrier : unit;
+}
 // True for a unit slot below the high-water mark whose unit is in use.
 inline bool IsLiveUnit(int unit) {
     return unit >= 0 && unit < gUnitCount && unit < kMaxUnits && gUnit[unit].inUse != 0;

@@ -16,12 +16,6 @@ struct KeptSlots {
 };
 KeptSlots gKept;
 
-// The slot whose location a unit is measured from, by its carrier.
-int16_t MeasuredFrom(int u) {
-    const int carrier = gUnit[u].carrier;
-    return int16_t(IsUnitSlot(carrier) ? carrier : u);
-}
-
 void MakeLists(KeptSlots& k, int slots) {
     k.walked = slots;
     k.classWrites = gUnitClassWrites;
@@ -32,7 +26,7 @@ void MakeLists(KeptSlots& k, int slots) {
         if (r.inUse == 0 || r.side >= 2) continue;
         const int i = k.count[r.side]++;
         k.slot[r.side][i] = int16_t(u);
-        k.from[r.side][i] = MeasuredFrom(u);
+        k.from[r.side][i] = int16_t(MeasuringSlot(u));
     }
 }
 
@@ -49,7 +43,7 @@ void CheckKeptList(int side, int slots) {
         const UnitRecord& r = gUnit[u];
         const bool isListed = listed != end && *listed == u;
         if (isListed && r.inUse != 0 && r.side == side &&
-            gKept.from[side][listed - gKept.slot[side]] != MeasuredFrom(u)) {
+            gKept.from[side][listed - gKept.slot[side]] != MeasuringSlot(u)) {
             std::fprintf(stderr, "the kept list of side %d's units is stale: unit %d's carrier\n",
                          side, u);
             std::abort();

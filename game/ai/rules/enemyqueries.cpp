@@ -29,13 +29,6 @@ bool IsMeasuredEnemy(int side, const UnitRecord& r) {
            r.status <= kStatusPinned;
 }
 
-// The slot whose location a unit slot is measured from, as UnitMeasuringHex
-// takes it: its carrier's when it rides one.
-inline int MeasuredFrom(int e) {
-    const int carrier = gUnit[e].carrier;
-    return IsUnitSlot(carrier) ? carrier : e;
-}
-
 // Rows within which no hex distance is shorter than the rows between the two
 // hexes (the doubled rows the distance works in stay within 16 bits).
 constexpr int kRowBoundLimit = 8000;
@@ -115,14 +108,14 @@ template <bool kAll, bool kUnhidden> Nearest Search(int unit, bool everySlot) {
         // meets them.
         const SideSlots listed = UnitSlotsOfSide(enemySide);
         const int last = gLastNearest[unit];
-        if (kAll && !kUnhidden && last < UnitSlotsToWalk()) s.Measure(last, MeasuredFrom(last));
+        if (kAll && !kUnhidden && last < UnitSlotsToWalk()) s.Measure(last, MeasuringSlot(last));
         for (int i = 0; i < listed.count; ++i)
             s.Measure(listed.slot[i], listed.from[i]);
         if (kAll && !kUnhidden && s.nearAllSlot >= 0) gLastNearest[unit] = int16_t(s.nearAllSlot);
     } else {
         const int slots = UnitSlotsToWalk();
         for (int e = 0; e < slots; ++e)
-            s.Measure(e, MeasuredFrom(e));
+            s.Measure(e, MeasuringSlot(e));
     }
     n.all = s.nearAll;
     n.unhidden = s.nearUnhidden;

@@ -270,13 +270,15 @@ int32_t ConcealmentMeasured(const ContestObserver& s, int target, const Measures
 // not hidden is won before it is reckoned: the target's concealment is
 // nothing and a search strength of 0 or more gives a spotting value of 0
 // or more.
-bool WonUnreckoned(const ContestObserver& s, int target) {
-    const int observer = s.unit;
+bool WonUnreckoned(int observer, int target, bool draws, int search) {
     if (gLoc[target].hidden != 0) return false;
     if (gUnit[observer].unitClass == kDemolitionClass ||
         gUnit[target].unitClass == kDemolitionClass)
         return false;
-    return !s.draws && s.search >= 0;
+    return !draws && search >= 0;
+}
+bool WonUnreckoned(const ContestObserver& s, int target) {
+    return WonUnreckoned(s.unit, target, s.draws, s.search);
 }
 
 // The kept share against a fresh one, with the unit and what differs.
@@ -358,9 +360,9 @@ ContestObserver ContestObserverOf(int observer) {
     s.spots = o.unitClass != kDemolitionClass && o.status < kStatusRetreating;
     s.heavy = UnitClassMobility[o.unitClass] > kMobWheeled;
     s.turreted = s.heavy && gLoc[observer].sprite[1] != -1 && gClassArmoured[o.unitClass] != 0;
-    s.sharpEyed = IsUnitSlot(observer) && o.vision >= kEnhancedVision;
-    s.radar = IsUnitSlot(observer) && o.fireControl >= kRadarFireControl;
-    if (IsUnitSlot(observer) && !IsUnitSlot(o.carrier)) {
+    s.sharpEyed = o.vision >= kEnhancedVision;
+    s.radar = o.fireControl >= kRadarFireControl;
+    if (!IsUnitSlot(o.carrier)) {
         s.x = gLoc[observer].x;
         s.y = gLoc[observer].y;
         s.ownHex = !(s.x == -1 && s.y == -1);
@@ -396,6 +398,13 @@ int32_t ConcealmentValue(int observer, int target) {
 }
 
 bool NoticesInContest(int observer, int target) {
+    // Most contests are won before they are reckoned: those need no share of
+    // the observer worked out.
+    if (BothBelowCount(observer, target) &&
+        WonUnreckoned(observer, target, ContestDraws(observer), SearchPreference(observer))) {
+        SkipContestBelowCount(observer, target);
+        return true;
+    }
     ContestObserver s = ContestObserverOf(observer);
     return Contest(s, target);
 }

@@ -62,17 +62,6 @@ constexpr int kDemolitionClass = 228;
 inline bool BothBelowCount(int a, int b) {
     return a >= 0 && b >= 0 && a < gUnitCount && b < gUnitCount && a < kMaxUnits && b < kMaxUnits;
 }
-// SpottingValue goes past its neutral answers.
-inline bool SpottingCounts(int observer, int target) {
-    return BothBelowCount(observer, target) && gUnit[observer].unitClass != kDemolitionClass &&
-           gUnit[target].unitClass != kDemolitionClass &&
-           gUnit[observer].status < kStatusRetreating;
-}
-// ConcealmentValue goes past its neutral answers.
-inline bool ConcealmentCounts(int observer, int target) {
-    return BothBelowCount(observer, target) && gUnit[observer].unitClass != kDemolitionClass &&
-           gUnit[target].unitClass != kDemolitionClass && gLoc[target].hidden != 0;
-}
 // Last turn's movement counts at least as much as this turn's.
 inline int RaiseMovedLastTurn(UnitRecord& u) {
     if (u.hexesMovedLast < u.hexesMoved) u.hexesMovedLast = u.hexesMoved;

@@ -63,4 +63,6 @@ void CloneUnitHardware(int16_t source) {
         SetUnitSideAndIcons(s.side, i);
         UpdateUnitDamageIcon(int16_t(i));
     }
+    // The classes copied change which units the kept class lists hold.
+    NoteUnitClassesWritten();
 }

@@ -165,7 +165,8 @@ bool DemolitionAtHex(int side, int x, int y) {
     for (int i = 0; i < charges.Count(); ++i) {
         const int u = charges.Slot(i);
         const UnitRecord& unit = gUnit[u];
-        if (gLoc[u].x != x || gLoc[u].y != y || !unit.inUse) continue;
+        if (gLoc[u].x != x || gLoc[u].y != y || !unit.inUse || !IsDemolitionCharge(unit.unitClass))
+            continue;
         if (unit.side == side || gLoc[u].hidden == 0) return true;
     }
     return false;
@@ -174,7 +175,8 @@ bool DemolitionAtHex(int side, int x, int y) {
 bool AnyDemolitionCharge() {
     const KeptClassSlots& charges = Charges();
     for (int i = 0; i < charges.Count(); ++i)
-        if (gUnit[charges.Slot(i)].inUse) return true;
+        if (gUnit[charges.Slot(i)].inUse && IsDemolitionCharge(gUnit[charges.Slot(i)].unitClass))
+            return true;
     return false;
 }
 

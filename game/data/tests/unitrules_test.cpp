@@ -2,6 +2,7 @@
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
+#include "data/rules/unithardware.h"
 #include "data/rules/unitrules.h"
 #include "data/scenario.h"
 #include "data/tests/unittestsupport.h"
@@ -165,6 +166,16 @@ TEST_F(UnitRules, DemolitionChargesFollowTheirSlots) {
              NoteUnitClassesWritten();
          },
          true, false, true, false},
+        {"the charge's class written without a note", [&] { gUnit[tank].unitClass = 13; }, false,
+         false, false, false},
+        {"a unit given a charge's hardware",
+         [&] {
+             gUnit[last].inUse = 1;
+             gUnit[last].templateSlot = gUnit[charge].templateSlot = 5;
+             gUnit[tank].templateSlot = 6;
+             CloneUnitHardware(int16_t(last));
+         },
+         true, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

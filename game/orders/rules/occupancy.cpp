@@ -76,8 +76,7 @@ struct SlotParts {
     [[gnu::always_inline]] int32_t Of(int u) const {
         const int x = loc[u].x, y = loc[u].y;
         if (unsigned(x - 1) >= lastX || unsigned(y - 1) >= lastY) return kNotCounted;
-        const int weight =
-            ownWrecksTwice && loc[u].side == side && unit[u].status > kStatusRouted ? 2 : 1;
+        const int weight = Weighed(u) && unit[u].status > kStatusRouted ? 2 : 1;
         return (x * kMapMaxY + y) << 2 | weight;
     }
 };

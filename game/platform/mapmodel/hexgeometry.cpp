@@ -49,8 +49,7 @@ bool IsOffMap(int x, int y) {
 }
 
 void UnitMeasuringHex(int unit, int* x, int* y) {
-    const int carrier = gUnit[unit].carrier;
-    const ObjectLocation& loc = LocationOf(IsUnitSlot(carrier) ? carrier : unit);
+    const ObjectLocation& loc = LocationOf(MeasuringSlot(unit));
     *x = loc.x;
     *y = loc.y;
 }
