@@ -38,6 +38,8 @@ TextHook gTextHook = nullptr;
 
 namespace {
 
+bool gGlyphsHeld = false;
+
 void FormatInto(const char* format, va_list args) {
     std::vsnprintf(gPrintBuffer, sizeof gPrintBuffer, format, args);
 }
@@ -201,10 +203,12 @@ void DrawTextRaw(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table
             const int32_t w = GfxCharWidth(gCurrentFont, c);
             int32_t offset = 0;
             if (gFixedPitch && w < cell) offset = (cell - w) / 2;
-            if (gTextBackground >= 0)
-                for (int32_t j = 0; j < height; ++j)
-                    GfxLine(pane, x, y + j, x + w - 1, y + j, gTextBackground);
-            GfxDrawChar(pane, x + offset, y, gCurrentFont, c, table);
+            if (!gGlyphsHeld) {
+                if (gTextBackground >= 0)
+                    for (int32_t j = 0; j < height; ++j)
+                        GfxLine(pane, x, y + j, x + w - 1, y + j, gTextBackground);
+                GfxDrawChar(pane, x + offset, y, gCurrentFont, c, table);
+            }
             if (screen.pixels) AddGlyphPixels(pane, x + offset, y, c, table, line.glyphPixels);
             x += gFixedPitch ? cell : w;
         }
@@ -219,6 +223,14 @@ void DrawTextRaw(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table
         i = end + 1;
     }
     gTextCursorX = static_cast<int16_t>(x);
+}
+
+TextGlyphsHeld::TextGlyphsHeld() : before_(gGlyphsHeld) {
+    gGlyphsHeld = true;
+}
+
+TextGlyphsHeld::~TextGlyphsHeld() {
+    gGlyphsHeld = before_;
 }
 
 void DrawTextColoured(int32_t x, int32_t y, const uint8_t* table, const char* text) {

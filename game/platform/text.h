@@ -61,6 +61,19 @@ zr::ScreenPixels LayoutScreen(const GfxPane* pane);
 zr::ScreenBox PaneScreenBox(const GfxPane* pane);
 
 GfxPane* SetPane(int n, int16_t x0, int16_t y0, int16_t x1, int16_t y1);
+// While one lives, texts are placed, recorded and logged as ever but draw
+// no pixel: the picture they make is already on the pane (KeptPicture).
+// Never while the back end checks the layout, which reads what is drawn.
+class TextGlyphsHeld {
+  public:
+    TextGlyphsHeld();
+    ~TextGlyphsHeld();
+    TextGlyphsHeld(const TextGlyphsHeld&) = delete;
+    TextGlyphsHeld& operator=(const TextGlyphsHeld&) = delete;
+
+  private:
+    bool before_;
+};
 void DrawTextRaw(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table, const char* text);
 void DrawTextColoured(int32_t x, int32_t y, const uint8_t* table, const char* text);
 void DrawTextPlain(int32_t x, int32_t y, const char* text);
