@@ -28,6 +28,54 @@ void ClearForDrawing(std::vector<uint8_t>& flags, std::vector<uint8_t>& before) 
     std::fill(flags.begin(), flags.end(), uint8_t(0));
 }
 
+int32_t TileColumns(const GfxWindow* window) {
+    return (window->width + kGfxDrawnTile - 1) / kGfxDrawnTile;
+}
+
+// The box of window pixels under the marked tiles; empty (x1 < x0) when
+// none is marked.
+void MarkedBox(const GfxWindow* window, const std::vector<uint32_t>& drawn,
+               const std::vector<uint32_t>& watched, int32_t& x0, int32_t& y0, int32_t& x1,
+               int32_t& y1) {
+    const int32_t columns = TileColumns(window);
+    x0 = y0 = INT32_MAX;
+    x1 = y1 = -1;
+    for (const std::vector<uint32_t>* marks : {&drawn, &watched})
+        for (uint32_t t : *marks) {
+            const int32_t c = int32_t(t) % columns, r = int32_t(t) / columns;
+            x0 = std::min(x0, c * kGfxDrawnTile);
+            y0 = std::min(y0, r * kGfxDrawnTile);
+            x1 = std::max(x1, std::min(window->width, (c + 1) * kGfxDrawnTile) - 1);
+            y1 = std::max(y1, std::min(window->height, (r + 1) * kGfxDrawnTile) - 1);
+        }
+}
+
+// The window's pixels x0..x1 by y0..y1, row by row.
+std::vector<uint8_t> BoxPixels(const GfxWindow* window, int32_t x0, int32_t y0, int32_t x1,
+                               int32_t y1) {
+    std::vector<uint8_t> pixels;
+    pixels.reserve(std::size_t(x1 - x0 + 1) * std::size_t(y1 - y0 + 1));
+    for (int32_t y = y0; y <= y1; ++y) {
+        const uint8_t* row =
+            &window->pixels[std::size_t(y) * std::size_t(window->width) + std::size_t(x0)];
+        pixels.insert(pixels.end(), row, row + (x1 - x0 + 1));
+    }
+    return pixels;
+}
+
+// Whether the window's pixels x0..x1 by y0..y1 are `pixels`, row by row.
+bool BoxHolds(const GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+              const std::vector<uint8_t>& pixels) {
+    const std::size_t width = std::size_t(x1 - x0 + 1);
+    const uint8_t* kept = pixels.data();
+    for (int32_t y = y0; y <= y1; ++y, kept += width)
+        if (std::memcmp(
+                &window->pixels[std::size_t(y) * std::size_t(window->width) + std::size_t(x0)],
+                kept, width) != 0)
+            return false;
+    return true;
+}
+
 [[noreturn]] void Differs(const char* what, int32_t x, int32_t y) {
     std::fprintf(stderr, "kept panel picture differs from its drawing: %s at (%d, %d)\n", what, x,
                  y);
@@ -54,13 +102,7 @@ bool KeptPicture::Holds(const GfxWindow* window, const std::string& key) {
         window->drawnTiles.size() != drawnFlags_ || window->watchedTiles.size() != watchedFlags_ ||
         x1_ >= window->width || y1_ >= window->height)
         return false;
-    const std::size_t width = std::size_t(x1_ - x0_ + 1);
-    const uint8_t* kept = pixels_.data();
-    for (int32_t y = y0_; y <= y1_; ++y, kept += width)
-        if (std::memcmp(
-                &window->pixels[std::size_t(y) * std::size_t(window->width) + std::size_t(x0_)],
-                kept, width) != 0)
-            return false;
+    if (!BoxHolds(window, x0_, y0_, x1_, y1_, pixels_)) return false;
     wouldHold_ = true;
     if (KeptPanelsChecked()) return false;
     ++gKeptPanelCounts.spared;
@@ -103,17 +145,7 @@ void KeptPicture::EndDrawing(GfxWindow* window, const std::string& key) {
     drawnFlags_ = window->drawnTiles.size();
     watchedFlags_ = window->watchedTiles.size();
     // The pixels of the tiles marked: a drawing changes no pixel outside them.
-    const int32_t columns = (window->width + kGfxDrawnTile - 1) / kGfxDrawnTile;
-    x0_ = y0_ = INT32_MAX;
-    x1_ = y1_ = -1;
-    for (const std::vector<uint32_t>* marks : {&drawn_, &watched_})
-        for (uint32_t t : *marks) {
-            const int32_t c = int32_t(t) % columns, r = int32_t(t) / columns;
-            x0_ = std::min(x0_, c * kGfxDrawnTile);
-            y0_ = std::min(y0_, r * kGfxDrawnTile);
-            x1_ = std::max(x1_, std::min(window->width, (c + 1) * kGfxDrawnTile) - 1);
-            y1_ = std::max(y1_, std::min(window->height, (r + 1) * kGfxDrawnTile) - 1);
-        }
+    MarkedBox(window, drawn_, watched_, x0_, y0_, x1_, y1_);
     pixels_.clear();
     if (x1_ < x0_) {
         // Nothing marked: nothing tells where the drawing went, so it is
@@ -121,9 +153,5 @@ void KeptPicture::EndDrawing(GfxWindow* window, const std::string& key) {
         key_.clear();
         return;
     }
-    for (int32_t y = y0_; y <= y1_; ++y) {
-        const uint8_t* row =
-            &window->pixels[std::size_t(y) * std::size_t(window->width) + std::size_t(x0_)];
-        pixels_.insert(pixels_.end(), row, row + (x1_ - x0_ + 1));
-    }
+    pixels_ = BoxPixels(window, x0_, y0_, x1_, y1_);
 }

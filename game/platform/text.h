@@ -75,6 +75,12 @@ class TextGlyphsHeld {
     bool before_;
 };
 void DrawTextRaw(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table, const char* text);
+// Everything the pixels of `text` drawn at (x, y) through `pane` and
+// `table` are made from, besides the pixels under it: the pane and its
+// window, the font, pitch, background and margin, the ink table's entries
+// and the text. Equal keys draw the same over the same pixels.
+std::string TextDrawingKey(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
+                           const char* text);
 void DrawTextColoured(int32_t x, int32_t y, const uint8_t* table, const char* text);
 void DrawTextPlain(int32_t x, int32_t y, const char* text);
 void PrintAt(int32_t x, int32_t y, const char* format, ...) __attribute__((format(printf, 3, 4)));

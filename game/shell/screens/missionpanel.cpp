@@ -23,25 +23,16 @@ namespace {
 // units, mostly unchanged.
 KeptPicture gKeptPanel;
 
-template <typename T> void Append(std::string& key, const T& value) {
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-// Everything the panel's pixels are made from: the pane and its window, the
-// font and ink, the texts, the sheet and the insignia's frame.
+// Everything the panel's pixels are made from: the texts' pane, font and
+// ink, the turn, the sheet and the insignia's frame.
 std::string PanelKey(const GfxPane* pane, const char* name, const void* sheet, int32_t frame) {
-    std::string key;
-    for (const void* p : {static_cast<const void*>(pane), static_cast<const void*>(pane->window),
-                          static_cast<const void*>(gCurrentFont.data), sheet})
-        Append(key, p);
-    for (int32_t v :
-         {pane->x0, pane->y0, pane->x1, pane->y1, int32_t(pane->held), pane->heldX0, pane->heldY0,
-          pane->heldX1, pane->heldY1, int32_t(gFixedPitch), frame, int32_t(gScenario.turn)})
-        Append(key, v);
-    Append(key, gCurrentFont.size);
-    Append(key, sheet ? ShapeOfBlock(sheet).size : std::size_t(0));
-    key.append(reinterpret_cast<const char*>(gTextColourTables[0]), sizeof gTextColourTables[0]);
-    key += name;
+    std::string key = TextDrawingKey(pane, 0, 0, gTextColourTables[0], name);
+    const std::size_t sheetSize = sheet ? ShapeOfBlock(sheet).size : 0;
+    const int32_t turn = gScenario.turn;
+    key.append(reinterpret_cast<const char*>(&sheet), sizeof sheet);
+    key.append(reinterpret_cast<const char*>(&sheetSize), sizeof sheetSize);
+    key.append(reinterpret_cast<const char*>(&frame), sizeof frame);
+    key.append(reinterpret_cast<const char*>(&turn), sizeof turn);
     return key;
 }
 
