@@ -105,6 +105,9 @@ namespace {
 class KeptPictures : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Spared drawings are what these tests look at, whatever the
+        // environment asks.
+        SetKeptPanelsChecked(false);
         for (GfxWindow* w : {kept_.window, full_.window}) {
             GfxKeepDrawnParts(w);
             GfxWatchDrawnParts(w);
