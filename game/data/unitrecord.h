@@ -220,11 +220,12 @@ extern uint32_t gUnitClassWrites;
 inline void NoteUnitClassesWritten() {
     ++gUnitClassWrites;
 }
-// Moves on whenever a unit slot may have come into use or changed sides
-// without its whole record being written: the unit allocator, a unit made
-// from its order of battle, a crew leaving its vehicle or taking it back, a
-// landing craft put in. Rules that keep units by side look again when it
-// (or gUnitClassWrites) moved.
+// Moves on whenever a unit slot may have come into use or changed sides, or
+// a unit's carrier changed, without its whole record being written: the
+// unit allocator, a unit made from its order of battle, a crew leaving its
+// vehicle or taking it back, a landing craft put in, a unit loaded,
+// unloaded, dropped or freed from its carrier. Rules that keep units by
+// side look again when it (or gUnitClassWrites) moved.
 extern uint32_t gUnitSlotWrites;
 inline void NoteUnitSlotsWritten() {
     ++gUnitSlotWrites;

@@ -84,6 +84,9 @@ class PlatformBackend {
         (void)boxes;
         Present(pixels, width, height, pitch, palette);
     }
+    // The picture last shown, as the back end keeps it; none where it keeps
+    // no picture.
+    virtual ScreenPixels ShownPixels() const { return {}; }
 
     // A monotonic millisecond clock, and a pause on it. A back end may let the
     // pause of an idle screen run on until input arrives, a sound ends or the

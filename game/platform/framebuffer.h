@@ -5,7 +5,8 @@
 #include "platform/gfx.h"
 
 // The back-buffer window and its whole-window pane (the screen pane); the
-// display window receives the back buffer's picture on each present.
+// display window receives the back buffer's picture on each present only
+// with ZR_PRESENT_CHECK set (the back end keeps the picture it shows).
 extern GfxWindow* gBackBufferWindow;
 extern GfxPane* gScreenPane;
 extern GfxWindow* gDisplayWindow;
@@ -17,6 +18,6 @@ extern GfxPane* gMiniMapPane;
 // Makes the back-buffer and display windows the given size, cleared to 0.
 void CreateBackBuffer(int width, int height);
 void DestroyBackBuffer();
-// Copies what was drawn on the back buffer since the last present to the
-// display window and shows it; a failing step ends the present quietly.
+// Shows what was drawn on the back buffer since the last present; a failing
+// step ends the present quietly.
 void PresentBackBuffer();

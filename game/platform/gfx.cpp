@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 zr::PaletteEntry gGfxPalette[256] = {};
 
@@ -54,6 +55,19 @@ class ClippedPane {
         if (tiles_) tiles_[tile] = 1;
         if (watched_) watched_[tile] = 1;
         last = tile;
+    }
+    // The part of a w x h box with its top left at pane point (x, y) that
+    // can be drawn, as offsets into the box (columns i0..i1, rows j0..j1);
+    // false when none of it can.
+    bool Cut(int32_t x, int32_t y, int32_t w, int32_t h, int32_t& i0, int32_t& j0, int32_t& i1,
+             int32_t& j1) const {
+        if (!pixels_ || w <= 0 || h <= 0) return false;
+        const int64_t wx = int64_t(originX_) + x, wy = int64_t(originY_) + y;
+        i0 = int32_t(std::max<int64_t>(0, x0_ - wx));
+        j0 = int32_t(std::max<int64_t>(0, y0_ - wy));
+        i1 = int32_t(std::min<int64_t>(w - 1, x1_ - wx));
+        j1 = int32_t(std::min<int64_t>(h - 1, y1_ - wy));
+        return i0 <= i1 && j0 <= j1;
     }
     void Set(int32_t x, int32_t y, uint8_t v) const {
         uint8_t* p = At(x, y);
@@ -393,30 +407,80 @@ void GfxCopy(const GfxPane* source, int32_t sx, int32_t sy, const GfxPane* targe
     }
 }
 
+namespace {
+
+// The pixels of a glyph other than its most common value (its background,
+// which the text tables draw as nothing), kept for the glyphs drawn lately
+// and known again by a copy of all their pixels: such a glyph is drawn by
+// its lettering alone rather than by every pixel of its box.
+struct GlyphLettering {
+    const uint8_t* font = nullptr;
+    int32_t c = -1, width = 0, height = 0;
+    std::vector<uint8_t> pixels; // the glyph's pixels when it was kept
+    uint8_t background = 0;
+    std::vector<uint16_t> at; // the other pixels, row j and column i as j << 8 | i
+};
+
+// The lettering of glyph c of the font, null when its box is too large to
+// keep (more than 256 pixels either way).
+const GlyphLettering* LetteringOf(GfxFont font, int32_t c, const zr::FontGlyph& g) {
+    constexpr int32_t kMostSide = 256;
+    if (g.width > kMostSide || g.height > kMostSide) return nullptr;
+    thread_local GlyphLettering kept[256];
+    GlyphLettering& k =
+        kept[(std::size_t(c) ^ (reinterpret_cast<uintptr_t>(font.data) >> 4)) & 255];
+    const std::size_t n = std::size_t(g.width) * std::size_t(g.height);
+    if (k.font == font.data && k.c == c && k.width == g.width && k.height == g.height &&
+        std::memcmp(k.pixels.data(), g.pixels, n) == 0)
+        return &k;
+    k.font = font.data;
+    k.c = c;
+    k.width = g.width;
+    k.height = g.height;
+    k.pixels.assign(g.pixels, g.pixels + n);
+    std::size_t counts[256] = {};
+    for (const uint8_t v : k.pixels)
+        ++counts[v];
+    k.background = uint8_t(std::max_element(std::begin(counts), std::end(counts)) - counts);
+    k.at.clear();
+    for (int32_t j = 0; j < g.height; ++j)
+        for (int32_t i = 0; i < g.width; ++i)
+            if (k.pixels[std::size_t(j) * std::size_t(g.width) + std::size_t(i)] != k.background)
+                k.at.push_back(uint16_t(j << 8 | i));
+    return &k;
+}
+
+} // namespace
+
 void GfxDrawChar(const GfxPane* pane, int32_t x, int32_t y, GfxFont font, int32_t c,
                  const uint8_t* table) {
     zr::FontGlyph g;
     if (!table || !zr::FontGetGlyph(font.data, font.size, c, g)) return;
+    // Only the rows and columns of the glyph inside the clip rectangle are
+    // drawn.
     const ClippedPane target(pane);
-    // A glyph wholly inside the clip rectangle needs no clipping pixel by
-    // pixel.
-    if (g.width > 0 && g.height > 0 && target.Inside(x, y) &&
-        target.Inside(x + g.width - 1, y + g.height - 1)) {
-        for (int32_t j = 0; j < g.height; ++j) {
-            std::size_t last = SIZE_MAX;
-            const uint8_t* row = &g.pixels[static_cast<std::size_t>(j) * g.width];
-            for (int32_t i = 0; i < g.width; ++i)
-                if (const uint8_t v = table[row[i]]; v != 255)
-                    target.SetInside(x + i, y + j, v, last);
+    int32_t i0, j0, i1, j1;
+    if (!target.Cut(x, y, g.width, g.height, i0, j0, i1, j1)) return;
+    std::size_t last = SIZE_MAX;
+    const auto draw = [&](int32_t i, int32_t j) {
+        if (const uint8_t v =
+                table[g.pixels[std::size_t(j) * std::size_t(g.width) + std::size_t(i)]];
+            v != 255)
+            target.SetInside(x + i, y + j, v, last);
+    };
+    // Where the table draws the glyph's background as nothing, its
+    // lettering is all there is to draw.
+    const GlyphLettering* lettering = LetteringOf(font, c, g);
+    if (lettering && table[lettering->background] == 255) {
+        for (const uint16_t a : lettering->at) {
+            const int32_t i = a & 255, j = a >> 8;
+            if (i >= i0 && i <= i1 && j >= j0 && j <= j1) draw(i, j);
         }
         return;
     }
-    for (int32_t j = 0; j < g.height; ++j) {
-        for (int32_t i = 0; i < g.width; ++i) {
-            uint8_t v = table[g.pixels[static_cast<std::size_t>(j) * g.width + i]];
-            if (v != 255) target.Set(x + i, y + j, v);
-        }
-    }
+    for (int32_t j = j0; j <= j1; ++j)
+        for (int32_t i = i0; i <= i1; ++i)
+            draw(i, j);
 }
 
 int32_t GfxCharWidth(GfxFont font, int32_t c) {

@@ -37,6 +37,8 @@ int32_t PoolBlockSize(const void* p);
 bool PoolBlockIntact(const void* p);
 int32_t PoolFreeTotal();
 int32_t PoolUsedTotal();
+// Whether every block's guard is whole and the used and free blocks add up
+// to the pool's size; it changes nothing.
 bool PoolCheck();
 
 void PoolSetOutOfMemoryHook(PoolOutOfMemoryHook hook);

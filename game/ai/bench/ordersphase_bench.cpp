@@ -65,6 +65,7 @@ struct BattleCopy {
             if (!tables[i].empty())
                 std::memcpy(gSaveChunkTable[i].address, tables[i].data(), tables[i].size());
         std::copy(occupancy.begin(), occupancy.end(), gOccupancy);
+        NoteOccupancyWritten();
         gUnitCount = unitCount;
         NoteUnitClassesWritten();
     }

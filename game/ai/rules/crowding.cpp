@@ -59,6 +59,7 @@ void AiSpreadOverstackedUnits(int side) {
         PlaceObject(unit, nx, ny);
         ++gOccupancy[HexIndex(nx, ny)];
         --gOccupancy[HexIndex(x, y)];
+        NoteOccupancyWritten();
     }
 }
 

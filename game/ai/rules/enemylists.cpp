@@ -12,8 +12,15 @@ struct KeptSlots {
     uint32_t classWrites = 0, slotWrites = 0;
     int count[2] = {0, 0};
     int16_t slot[2][kMaxUnits];
+    int16_t from[2][kMaxUnits];
 };
 KeptSlots gKept;
+
+// The slot whose location a unit is measured from, by its carrier.
+int16_t MeasuredFrom(int u) {
+    const int carrier = gUnit[u].carrier;
+    return int16_t(IsUnitSlot(carrier) ? carrier : u);
+}
 
 void MakeLists(KeptSlots& k, int slots) {
     k.walked = slots;
@@ -22,11 +29,15 @@ void MakeLists(KeptSlots& k, int slots) {
     k.count[0] = k.count[1] = 0;
     for (int u = 0; u < slots; ++u) {
         const UnitRecord& r = gUnit[u];
-        if (r.inUse != 0 && r.side < 2) k.slot[r.side][k.count[r.side]++] = int16_t(u);
+        if (r.inUse == 0 || r.side >= 2) continue;
+        const int i = k.count[r.side]++;
+        k.slot[r.side][i] = int16_t(u);
+        k.from[r.side][i] = MeasuredFrom(u);
     }
 }
 
-// The check mode: every unit of the side in use must be listed.
+// The check mode: every unit of the side in use must be listed, each with
+// the carrier it rides now.
 void CheckKeptList(int side, int slots) {
     static const bool checking = std::getenv("ZR_CHECK_ENEMY_LISTS") != nullptr;
     if (!checking) return;
@@ -36,7 +47,14 @@ void CheckKeptList(int side, int slots) {
         while (listed != end && *listed < u)
             ++listed;
         const UnitRecord& r = gUnit[u];
-        if (r.inUse == 0 || r.side != side || (listed != end && *listed == u)) continue;
+        const bool isListed = listed != end && *listed == u;
+        if (isListed && r.inUse != 0 && r.side == side &&
+            gKept.from[side][listed - gKept.slot[side]] != MeasuredFrom(u)) {
+            std::fprintf(stderr, "the kept list of side %d's units is stale: unit %d's carrier\n",
+                         side, u);
+            std::abort();
+        }
+        if (r.inUse == 0 || r.side != side || isListed) continue;
         std::fprintf(stderr, "the kept list of side %d's units is stale: unit %d missing\n", side,
                      u);
         std::abort();
@@ -51,5 +69,5 @@ SideSlots UnitSlotsOfSide(int side) {
         gKept.slotWrites != gUnitSlotWrites)
         MakeLists(gKept, slots);
     CheckKeptList(side, slots);
-    return {gKept.slot[side], gKept.count[side]};
+    return {gKept.slot[side], gKept.from[side], gKept.count[side]};
 }

@@ -8,6 +8,7 @@
 #include "platform/mapmodel/hexgeometry.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 int16_t gNearestSeenEnemy = -1;
@@ -22,25 +23,17 @@ int LocationSide(int unit) {
 // An enemy that the distance queries measure: in use, of the other side, not
 // one of the units that fight from off the map, Ready or Pinned. A unit away
 // from the map (a reinforcement still to come, an aircraft gone home) stands
-// nowhere, so it is no nearby enemy either. The test is split in two: the
-// in-use flag and the side lie beside the carrier in the record, the rest
-// elsewhere, and the walk over every slot reads the rest only for an enemy
-// its rows leave in question (the tests read and write nothing else, so
-// their order changes no answer).
-bool IsEnemyInUse(int side, const UnitRecord& r) {
-    return r.inUse != 0 && r.side == 1 - side;
-}
-bool IsOnMapAndUp(const UnitRecord& r) {
-    return r.offMapClass == 0 && r.offMapNow == 0 && r.status <= kStatusPinned;
+// nowhere, so it is no nearby enemy either.
+bool IsMeasuredEnemy(int side, const UnitRecord& r) {
+    return r.inUse != 0 && r.side == 1 - side && r.offMapClass == 0 && r.offMapNow == 0 &&
+           r.status <= kStatusPinned;
 }
 
-// The hex a unit slot is measured from, as UnitMeasuringHex gives it (its
-// carrier's when it rides one), read in place for the walk over every slot.
-inline void SlotMeasuringHex(int e, int* x, int* y) {
+// The slot whose location a unit slot is measured from, as UnitMeasuringHex
+// takes it: its carrier's when it rides one.
+inline int MeasuredFrom(int e) {
     const int carrier = gUnit[e].carrier;
-    const ObjectLocation& at = gLoc[IsUnitSlot(carrier) ? carrier : e];
-    *x = at.x;
-    *y = at.y;
+    return IsUnitSlot(carrier) ? carrier : e;
 }
 
 // Rows within which no hex distance is shorter than the rows between the two
@@ -54,25 +47,36 @@ constexpr int kRowBoundLimit = 8000;
 // lies as far as the nearest so far that it could improve cannot be nearer
 // and is passed without measuring. Among every enemy the nearest is never
 // farther than among the unhidden ones, so a hidden enemy is measured
-// against the first and an unhidden one against the second.
+// against the first and an unhidden one against the second. The locations
+// are read first (whether the enemy is hidden, then the row of the slot it
+// is measured from): most enemies lie too far and are passed before their
+// records are read (the tests read and write nothing, so their order
+// changes no answer).
 template <bool kAll, bool kUnhidden> struct NearestSearch {
     int side, ux, uy;
-    bool unitRowBounds, unitNowhere;
+    bool unitRowBounds;
     int nearAll = 999, nearUnhidden = 999;
+    int nearAllSlot = -1; // the first enemy at nearAll
     int* enemy;
 
-    void Measure(int e) {
-        const UnitRecord& r = gUnit[e];
-        if (!IsEnemyInUse(side, r)) return;
+    bool RowTooFar(int ey, int farthest) const {
+        return unitRowBounds && std::abs(ey) < kRowBoundLimit && std::abs(ey - uy) >= farthest;
+    }
+
+    void Measure(int e, int from) {
         const bool hidden = kUnhidden && gLoc[e].hidden;
         if (!kAll && hidden) return;
-        int ex, ey;
-        SlotMeasuringHex(e, &ex, &ey);
-        const int farthest = kUnhidden && !hidden ? nearUnhidden : nearAll;
-        if (unitRowBounds && std::abs(ey) < kRowBoundLimit && std::abs(ey - uy) >= farthest) return;
-        if (!IsOnMapAndUp(r)) return;
-        const int d = unitNowhere && ex == -1 && ey == -1 ? 100 : HexDistance(ex, ey, ux, uy);
-        if (kAll && d < nearAll) nearAll = d;
+        const ObjectLocation& at = gLoc[from];
+        const int ey = at.y;
+        if (RowTooFar(ey, kUnhidden && !hidden ? nearUnhidden : nearAll)) return;
+        const UnitRecord& r = gUnit[e];
+        if (!IsMeasuredEnemy(side, r)) return;
+        const int ex = at.x;
+        const int d = MeasuredHexDistance(ex, ey, ux, uy);
+        if (kAll && d < nearAll) {
+            nearAll = d;
+            nearAllSlot = e;
+        }
         if (kUnhidden && !hidden && d < nearUnhidden) {
             nearUnhidden = d;
             if (enemy) *enemy = e;
@@ -80,31 +84,77 @@ template <bool kAll, bool kUnhidden> struct NearestSearch {
     }
 };
 
+// The answers of one search: the nearest among all and among the unhidden
+// enemies, and the first nearest unhidden one.
+struct Nearest {
+    int all = 999, unhidden = 999, enemy = -1;
+    bool operator!=(const Nearest& o) const {
+        return all != o.all || unhidden != o.unhidden || enemy != o.enemy;
+    }
+};
+
+// The enemy each unit slot last found nearest among every enemy. The next
+// search among every enemy alone measures it first, by the same tests as
+// the rest, so that the walk starts from a near distance and passes more
+// enemies by their rows; the nearest distance is the same whichever enemy
+// is met first.
+int16_t gLastNearest[kMaxUnits];
+
+// One search for the unit, over the kept lists of the enemy side's slots or
+// (`everySlot`) over every slot with each carrier read in place.
+template <bool kAll, bool kUnhidden> Nearest Search(int unit, bool everySlot) {
+    Nearest n;
+    NearestSearch<kAll, kUnhidden> s{};
+    s.enemy = &n.enemy;
+    s.side = LocationSide(unit);
+    UnitMeasuringHex(unit, &s.ux, &s.uy);
+    s.unitRowBounds = std::abs(s.uy) < kRowBoundLimit;
+    const int enemySide = 1 - s.side;
+    if (!everySlot && (enemySide == 0 || enemySide == 1)) {
+        // The enemies' slots in rising order, as the walk over every slot
+        // meets them.
+        const SideSlots listed = UnitSlotsOfSide(enemySide);
+        const int last = gLastNearest[unit];
+        if (kAll && !kUnhidden && last < UnitSlotsToWalk()) s.Measure(last, MeasuredFrom(last));
+        for (int i = 0; i < listed.count; ++i)
+            s.Measure(listed.slot[i], listed.from[i]);
+        if (kAll && !kUnhidden && s.nearAllSlot >= 0) gLastNearest[unit] = int16_t(s.nearAllSlot);
+    } else {
+        const int slots = UnitSlotsToWalk();
+        for (int e = 0; e < slots; ++e)
+            s.Measure(e, MeasuredFrom(e));
+    }
+    n.all = s.nearAll;
+    n.unhidden = s.nearUnhidden;
+    return n;
+}
+
+// The check mode: with ZR_CHECK_ENEMY_PLACES set, every answer is compared
+// with a walk over every slot that reads each carrier in place, and the
+// program stops on the first difference.
+template <bool kAll, bool kUnhidden> void CheckAnswer(int unit, const Nearest& kept) {
+    static const bool checking = std::getenv("ZR_CHECK_ENEMY_PLACES") != nullptr;
+    if (!checking) return;
+    const Nearest walked = Search<kAll, kUnhidden>(unit, true);
+    if (!(kept != walked)) return;
+    std::fprintf(stderr,
+                 "the nearest enemy of unit %d differs from a walk over every slot: %d/%d/%d "
+                 "against %d/%d/%d\n",
+                 unit, kept.all, kept.unhidden, kept.enemy, walked.all, walked.unhidden,
+                 walked.enemy);
+    std::abort();
+}
+
 template <bool kAll, bool kUnhidden> void NearestBy(int unit, int* all, int* unhidden, int* enemy) {
     gNearestSeenEnemy = -1;
-    if (enemy) *enemy = -1;
-    NearestSearch<kAll, kUnhidden> s{};
-    s.enemy = enemy;
+    Nearest n;
     if (IsUnitSlot(unit)) {
-        s.side = LocationSide(unit);
-        UnitMeasuringHex(unit, &s.ux, &s.uy);
-        s.unitRowBounds = std::abs(s.uy) < kRowBoundLimit;
-        s.unitNowhere = s.ux == -1 && s.uy == -1;
-        const int enemySide = 1 - s.side;
-        if (enemySide == 0 || enemySide == 1) {
-            // The enemies' slots in rising order, as the walk over every
-            // slot meets them.
-            const SideSlots listed = UnitSlotsOfSide(enemySide);
-            for (int i = 0; i < listed.count; ++i)
-                s.Measure(listed.slot[i]);
-        } else {
-            const int slots = UnitSlotsToWalk();
-            for (int e = 0; e < slots; ++e)
-                s.Measure(e);
-        }
+        n = Search<kAll, kUnhidden>(unit, false);
+        CheckAnswer<kAll, kUnhidden>(unit, n);
     }
-    if (all) *all = s.nearAll;
-    if (unhidden) *unhidden = s.nearUnhidden;
+    if (enemy) *enemy = n.enemy;
+    if (all) *all = n.all;
+    if (unhidden) *unhidden = n.unhidden;
 }
 
 } // namespace

@@ -68,10 +68,16 @@ bool EngageableHelicopter(int u, int i) {
 // enemies and helicopters only; none of the tests writes anything.
 int SearchTarget(int u, FireSweep kind) {
     int within2 = -1;
+    const int side = gUnit[u].side;
+    int ux, uy;
+    UnitMeasuringHex(u, &ux, &uy);
     for (int i = 0; i < gUnitCount; ++i) {
+        if (gLoc[i].hidden) continue;
         const UnitRecord& e = gUnit[i];
-        if (!e.inUse || e.men == 0 || e.side == gUnit[u].side || gLoc[i].hidden) continue;
-        const int d = UnitDistance(u, i);
+        if (!e.inUse || e.men == 0 || e.side == side) continue;
+        int ex, ey;
+        UnitMeasuringHex(i, &ex, &ey);
+        const int d = MeasuredHexDistance(ux, uy, ex, ey);
         const bool next = d < 2;
         const bool second =
             within2 < 0 && (d < 3 || (kind == FireSweep::A && EngageableHelicopter(u, i)));

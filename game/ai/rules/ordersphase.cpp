@@ -33,7 +33,6 @@
 #include "data/unitrecord.h"
 #include "orders/rules/orderservices.h"
 #include "platform/debuglog.h"
-#include "platform/mempool.h"
 #include "platform/random.h"
 #include "platform/sal.h"
 
@@ -292,7 +291,6 @@ void AiOrdersPhase(int side, int (*unitOrders)(int unit)) {
 
     // 1-3: goal hex, recording, pending reinforcements, counter-battery duty.
     if (gGoalX[side] < 1 || gGoalY[side] < 1) AiChooseGoalHex(side);
-    PoolCheck();
     StartTurnRecording(side);
     if (turn > kLastPlayedTurn) return;
     MakeReinforcementsAbsent();
@@ -365,5 +363,4 @@ void AiOrdersPhase(int side, int (*unitOrders)(int unit)) {
     AiDrawMissionPanel();
     gMapBusy = 0;
     view::EndComputerTurn();
-    PoolCheck();
 }

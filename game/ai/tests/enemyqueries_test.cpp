@@ -2,6 +2,8 @@
 // its enemies along the row, so that a unit's distance is its column offset.
 #include "ai/rules/enemyqueries.h"
 #include "ai/tests/aitestsupport.h"
+#include "combat/rules/destruction.h"
+#include "combat/rules/transports.h"
 #include "data/maprecords.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
@@ -193,6 +195,78 @@ TEST_F(AiTest, AnEnemyPutInAFreedSlotIsMeasured) {
     int enemy = -1;
     EXPECT_EQ(NearestEnemy(unit, &enemy), 3);
     EXPECT_EQ(enemy, arrived);
+}
+
+// The queries keep the carrier each enemy rides between calls. A rider
+// loaded, unloaded or freed by its carrier's loss after a query is measured
+// from where it is now at the next one: the rider stands two hexes off, the
+// truck (which does not count itself) four, and the truck drives on to
+// eight once the rider is loaded or was left behind.
+struct CarrierCase {
+    const char* name;
+    void (*change)(int truck, int rider);
+    int distance;
+};
+
+class CarrierChanges : public AiTest, public ::testing::WithParamInterface<CarrierCase> {};
+
+TEST_P(CarrierChanges, AreMeasuredByTheNextQuery) {
+    const int unit = AiUnit(0, 1, 10, 10);
+    const int truck = AiUnit(1, 27, 12, 10);
+    UnitRecord& t = gUnit[truck];
+    t.motorised = t.vehicle = 1;
+    t.speed = 20;
+    t.liftCapacity = 220;
+    t.offMapClass = 1;
+    const int rider = AiUnit(1, 1, 12, 10);
+    gUnit[rider].men = 4;
+    gUnit[rider].speed = 6;
+    PlaceObject(truck, 14, 10);
+    EXPECT_EQ(NearestEnemyDistance(unit), 2);
+    GetParam().change(truck, rider);
+    PlaceObject(truck, 18, 10);
+    EXPECT_EQ(NearestEnemyDistance(unit), GetParam().distance);
+}
+
+const CarrierCase kCarrierCases[] = {
+    {"Loaded", [](int truck, int rider) { ASSERT_EQ(CanLoadUnit(truck, rider), truck); }, 8},
+    {"LoadedAndUnloaded",
+     [](int truck, int rider) {
+         ASSERT_EQ(CanLoadUnit(truck, rider), truck);
+         NearestEnemyDistance(0);
+         UnloadPassenger(truck, false, 0, 0, 0);
+     },
+     4},
+    {"FreedByTheCarriersLoss",
+     [](int truck, int rider) {
+         ASSERT_EQ(CanLoadUnit(truck, rider), truck);
+         NearestEnemyDistance(0);
+         PlaceObject(rider, 14, 10);
+         DestroyUnit(truck, 0, -1);
+     },
+     4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CarrierChanges, ::testing::ValuesIn(kCarrierCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With the check on, a carrier written raw that no rule noted stops the
+// program at the next query.
+TEST_F(AiTest, AnUnnotedCarrierStopsTheCheckedProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const int unit = AiUnit(0, 1, 10, 10);
+    const int truck = AiUnit(1, 27, 14, 10);
+    const int rider = AiUnit(1, 1, 12, 10);
+    EXPECT_DEATH(
+        {
+            setenv("ZR_CHECK_ENEMY_PLACES", "1", 1);
+            unsetenv("ZR_CHECK_ENEMY_LISTS"); // whose check would stop it first
+            NearestEnemyDistance(unit);
+            gUnit[rider].carrier = int16_t(truck);
+            NearestEnemyDistance(unit);
+            std::exit(0);
+        },
+        "nearest enemy of unit [0-9]+ differs from a walk over every slot");
 }
 
 // With the check on, a unit put into play by a raw write that no rule noted

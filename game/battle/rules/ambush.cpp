@@ -105,6 +105,7 @@ void PlaceAmbushFormation() {
         int hx, hy;
         if (!FindAmbushHex(unit, cx, cy, &hx, &hy)) continue;
         ++gOccupancy[HexIndex(hx, hy)];
+        NoteOccupancyWritten();
         PlaceObject(unit, hx, hy);
         gLoc[unit].dir[0] = int16_t(3 * edge);
         gLoc[unit].hidden = 1;

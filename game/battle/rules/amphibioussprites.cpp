@@ -1,12 +1,9 @@
 #include "battle/rules/amphibioussprites.h"
 
+#include "data/keptclassslots.h"
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
-
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -37,43 +34,12 @@ bool InDeepWater(int x, int y) {
     return water && hex.height < kDeepBelow;
 }
 
-// The slots below the high-water mark that hold a DD or snorkel tank, in
-// slot order, found by a walk over every slot; walked again when the
-// high-water mark moved or a unit class may have been written since. A
-// slot listed whose class changed since is passed over by its own test.
-struct SwimmerSlots {
-    uint32_t classWrites = 0;
-    int walked = -1; // the slots walked; -1 before the first walk
-    int count = 0;
-    int16_t slot[kMaxUnits];
-};
-SwimmerSlots gSwimmers;
-
-// Lists the tanks that may swim among the first `slots` slots into `list`.
-void ListSwimmers(int slots, SwimmerSlots& list) {
-    list.classWrites = gUnitClassWrites;
-    list.walked = slots;
-    list.count = 0;
-    for (int unit = 0; unit < slots; ++unit)
-        if (SwimmingClassOf(gUnit[unit].unitClass) != nullptr)
-            list.slot[list.count++] = int16_t(unit);
+bool IsSwimmingClass(int unitClass) {
+    return SwimmingClassOf(unitClass) != nullptr;
 }
 
-// With ZR_CHECK_SWIMMERS set, a kept list is compared with a fresh walk
-// at every use and the program stops on a difference: a writer of unit
-// classes that does not note its write leaves a tank out.
-void CheckKeptList(int slots) {
-    static const bool checking = std::getenv("ZR_CHECK_SWIMMERS") != nullptr;
-    if (!checking) return;
-    static SwimmerSlots fresh;
-    ListSwimmers(slots, fresh);
-    if (fresh.count == gSwimmers.count &&
-        std::equal(fresh.slot, fresh.slot + fresh.count, gSwimmers.slot))
-        return;
-    std::fprintf(stderr, "the kept list of swimming tanks is stale: %d listed, %d found\n",
-                 gSwimmers.count, fresh.count);
-    std::abort();
-}
+// The slots that hold a DD or snorkel tank, kept.
+KeptClassSlots gSwimmers(IsSwimmingClass, "swimming tanks", "ZR_CHECK_SWIMMERS");
 
 void UpdateSwimmer(int unit) {
     UnitRecord& u = gUnit[unit];
@@ -103,11 +69,7 @@ void UpdateSwimmer(int unit) {
 void UpdateAmphibiousSprites() {
     // Called after every move and every count of the hexes' occupants:
     // the kept list spares a walk over every slot.
-    const int slots = std::clamp(int(gUnitCount), 0, kMaxUnits);
-    if (gSwimmers.walked != slots || gSwimmers.classWrites != gUnitClassWrites)
-        ListSwimmers(slots, gSwimmers);
-    else
-        CheckKeptList(slots);
-    for (int i = 0; i < gSwimmers.count; ++i)
-        UpdateSwimmer(gSwimmers.slot[i]);
+    gSwimmers.Update();
+    for (int i = 0; i < gSwimmers.Count(); ++i)
+        UpdateSwimmer(gSwimmers.Slot(i));
 }

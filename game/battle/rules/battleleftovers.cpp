@@ -47,6 +47,7 @@ void ResetBattleLeftovers() {
     // counts without counting again: the computer's first paths of a battle
     // would be priced by where the last battle's units stood.
     std::memset(gOccupancy, 0, sizeof gOccupancy);
+    NoteOccupancyWritten();
 }
 
 void ResetBattleSetupSwitches() {

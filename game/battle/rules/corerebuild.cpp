@@ -46,6 +46,7 @@ std::vector<int16_t> gRebuildList;
 void ClearBattleLinks(UnitRecord& u) {
     u.passenger = -1;
     u.carrier = -1;
+    NoteUnitSlotsWritten();
     u.target = -1;
     u.missionX = u.missionY = 0;
     u.reinforceTurn = 0;
@@ -101,6 +102,7 @@ void RefitCoreUnit(int unit) {
     u.movesUsed = 0;
     u.passenger = -1;
     u.carrier = -1;
+    NoteUnitSlotsWritten();
 }
 
 void RebuildCoreUnits() {

@@ -80,6 +80,7 @@ int DeployStep(int side) {
 }
 
 void PutDeployedUnit(int unit, int x, int y) {
+    NoteOccupancyWritten();
     const ObjectLocation& at = gLoc[unit];
     if (IsHexInTables(at.x, at.y)) {
         uint8_t& count = gOccupancy[HexIndex(at.x, at.y)];

@@ -252,6 +252,7 @@ TEST_F(AiDeploy, ZoneWidensToTheOnlyDryHexOrLeavesTheUnitAbsent) {
         const int f = Formation(1, kRifles, 1);
         const int u = UnitsOf(f)[0];
         std::fill(std::begin(gOccupancy), std::end(gOccupancy), 0);
+        NoteOccupancyWritten();
         SetRandomSeed(5);
         PlaceFormationInZone(f, 0);
         if (c.dryX >= 0) {
@@ -280,6 +281,7 @@ TEST_F(AiDeploy, FormationSpreadsAroundTheHexItIsGiven) {
           Case{"PastTheBottomRightCorner", 500, 500, 98, 58}}) {
         const int f = Formation(1, kRifles, 4);
         std::fill(std::begin(gOccupancy), std::end(gOccupancy), 0);
+        NoteOccupancyWritten();
         gCursorX = 70;
         gCursorY = 50;
         SetRandomSeed(3);

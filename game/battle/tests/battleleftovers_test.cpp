@@ -78,6 +78,7 @@ void CampaignAfterABattle() {
     gUndoMoveUnit = 12;
     gRiverWidthPreset = 6;
     gOccupancy[HexIndex(3, 4)] = 2;
+    NoteOccupancyWritten();
     gForceBroken[0] = 1;
     gGoalX[1] = 30;
     gGoalY[1] = 12;

@@ -106,7 +106,10 @@ int BookLoss(int v, int killer) {
         u.vehicle || u.airborne || (u.unitClass == kLandingBarge && gLoc[v].altitude > -3);
     if (!wreckStays) RemoveObject(v);
     RemoveObject(kIdTagBase + v);
-    if (IsLiveUnit(carried)) gUnit[carried].carrier = -1;
+    if (IsLiveUnit(carried)) {
+        gUnit[carried].carrier = -1;
+        NoteUnitSlotsWritten();
+    }
     RecordEvent(kEventUnit, v);
     RecordEvent(kEventLocation, v);
     if (u.oobType == kTemporaryUnitType) {

@@ -26,7 +26,6 @@
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "platform/mempool.h"
 #include "platform/random.h"
 #include "platform/recorder.h"
 #include "platform/settings.h"
@@ -197,7 +196,6 @@ int FireWeapons(int firer, int shots) {
     // A charge that is refused or goes off fires no weapon: the caller's
     // reaction spotting must not take an earlier order's shot for this one.
     auto early = [](int code) {
-        PoolCheck();
         gFiredThisOrder = 0;
         return code;
     };
@@ -212,7 +210,6 @@ int FireWeapons(int firer, int shots) {
         if (DetonateExplosiveLoad(firer) > 0) return early(99);
     }
 
-    PoolCheck();
     gFiredThisOrder = 0;
     // Everything the order shows from here on is recorded for the replay.
     const TextRecordingScope texts;
@@ -223,7 +220,6 @@ int FireWeapons(int firer, int shots) {
     int result = 0;
     int fired = 0;
     auto exit = [&](int code) {
-        PoolCheck();
         gFiredThisOrder = uint8_t(fired);
         return code;
     };

@@ -78,6 +78,10 @@ int AfterCompany(const UnitRecord& u, int unit, int side, int s, bool* supported
         *supported = true;
         return s - 10;
     }
+    // Neither the unit nor a unit measured below rides a carrier, so each is
+    // measured from its own hex (as UnitDistance would), the unit's read once.
+    const ObjectLocation& at = gLoc[unit];
+    const int ux = at.x, uy = at.y;
     for (int j = 0; j < gUnitCount && j < kMaxUnits; ++j) {
         const UnitRecord& o = gUnit[j];
         if (j == unit || !o.inUse || o.offMapNow || o.side != side) continue;
@@ -87,7 +91,8 @@ int AfterCompany(const UnitRecord& u, int unit, int side, int s, bool* supported
             continue;
         }
         if (o.carrier >= 0) continue;
-        const int d = UnitDistance(unit, j);
+        const ObjectLocation& there = gLoc[j];
+        const int d = MeasuredHexDistance(ux, uy, there.x, there.y);
         const int st = o.status;
         const bool near = d < kCompanyRange;
         if (near && st == kStatusReady) *supported = true;

@@ -60,6 +60,7 @@ uint8_t DropStick(int t, int) {
     c.passenger = j.passenger;
     j.passenger = -1;
     j.carrier = -1;
+    NoteUnitSlotsWritten();
     l.altitude = 2;
     SetHelicopterAltitude(p, false);
     j.movesUsed = uint8_t(std::min<int>(j.movesUsed + c.movesUsed, j.speed));

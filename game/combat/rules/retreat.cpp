@@ -40,6 +40,11 @@ bool NearSideEdge(int x) {
     return x <= 5 || x >= gMaxX - 5;
 }
 
+// True when the unit slot's location is the hex, whatever the slot holds.
+bool StandsAt(int v, int x, int y) {
+    return gLoc[v].x == x && gLoc[v].y == y;
+}
+
 // An enemy at the hex that would stop a retreat that way.
 bool IsBlockingEnemy(int v, int side) {
     const UnitRecord& r = gUnit[v];
@@ -48,11 +53,13 @@ bool IsBlockingEnemy(int v, int side) {
 
 } // namespace
 
+// The two counts read the close-packed locations first: few units stand on
+// the hex, and only their records are read (the tests read and write
+// nothing, so their order changes no count).
 int CountVisibleEnemiesAtHex(int x, int y, int side) {
     int count = 0;
     for (int v = 0; v < gUnitCount && v < kMaxUnits; ++v)
-        if (gUnit[v].inUse && !gLoc[v].hidden && gUnit[v].side != side && gLoc[v].x == x &&
-            gLoc[v].y == y)
+        if (StandsAt(v, x, y) && !gLoc[v].hidden && gUnit[v].inUse && gUnit[v].side != side)
             ++count;
     return count;
 }
@@ -60,9 +67,7 @@ int CountVisibleEnemiesAtHex(int x, int y, int side) {
 int CountFightingEnemiesAtHex(int x, int y, int side) {
     int count = 0;
     for (int v = 0; v < gUnitCount && v < kMaxUnits; ++v)
-        if (gUnit[v].inUse && IsFighting(v) && gUnit[v].side != side && gLoc[v].x == x &&
-            gLoc[v].y == y)
-            ++count;
+        if (StandsAt(v, x, y) && gUnit[v].inUse && IsFighting(v) && gUnit[v].side != side) ++count;
     return count;
 }
 

@@ -1,9 +1,9 @@
 #include "combat/rules/sight.h"
 
-#include "combat/rules/shots.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
+#include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/lineofsight.h"
 
 #include <algorithm>
@@ -12,12 +12,6 @@
 namespace {
 
 constexpr int kMaxSightBudget = 30;
-constexpr int kRadarFireControl = 100;
-constexpr int kEnhancedVision = 40;
-
-bool IsUnitBelowCount(int unit) {
-    return unit >= 0 && unit < gUnitCount && unit < kMaxUnits;
-}
 
 bool TracksByRadar(int observer, int target) {
     return target >= 0 && gUnit[target].inUse && gUnit[target].airborne == 1 &&
@@ -44,14 +38,6 @@ bool HasEnhancedSight(int observer, int target) {
            gUnit[target].airborne != 0;
 }
 
-int UnitEyeHeight(int unit) {
-    if (!IsUnitBelowCount(unit)) return 0;
-    const ObjectLocation& loc = gLoc[unit];
-    if (loc.x < 0 || loc.y < 0 || loc.x >= gMaxX || loc.y >= gMaxY) return 0;
-    if (gUnit[unit].airborne) return loc.altitude;
-    return HexAt(loc.x, loc.y).height + 3;
-}
-
 int CanSee(int observer, int target, int y) {
     if (!IsUnitSlot(observer)) return kNotSeen;
     if (target >= 0 && !IsUnitSlot(target)) return kNotSeen;
@@ -65,7 +51,7 @@ int CanSee(int observer, int target, int y) {
         tx = std::abs(target);
         ty = std::abs(y);
     }
-    const int range = RangeInHexes(o.x, o.y, tx, ty);
+    const int range = HexDistance(o.x, o.y, tx, ty);
     if (range == 0) return 0;
     if (range > VisionRange(observer)) {
         // Beyond sight only a radar-directed unit follows a flying target,
@@ -87,6 +73,6 @@ bool BeyondSight(int observer, int target) {
     const ObjectLocation& t = gLoc[target];
     const int vision = VisionRange(observer);
     if (SurelyFartherThan(o.x, o.y, t.x, t.y, vision)) return !TracksByRadar(observer, target);
-    const int range = RangeInHexes(o.x, o.y, t.x, t.y);
+    const int range = HexDistance(o.x, o.y, t.x, t.y);
     return range > 0 && range > vision && !TracksByRadar(observer, target);
 }

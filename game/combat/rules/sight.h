@@ -2,7 +2,14 @@
 // line to a unit or a hex through smoke, woods and over the ground.
 #pragma once
 
+#include "data/maprecords.h"
+#include "data/unitrecord.h"
+
 constexpr int kNotSeen = 999;
+// The fire control of a unit directed by radar, and the vision of one with
+// enhanced sight.
+constexpr int kRadarFireControl = 100;
+constexpr int kEnhancedVision = 40;
 
 // The range in hexes when the observer sees the target, 0 when both stand in
 // one hex, kNotSeen when it does not see it. target >= 0 is a unit; a hex is
@@ -24,7 +31,14 @@ int SightBudget(int unit);
 bool HasEnhancedSight(int observer, int target);
 // The height a unit sees from and is seen at: its flying height in the air,
 // else its hex's ground + 3; 0 for a slot past the units or a unit off the map.
-int UnitEyeHeight(int unit);
+// In line: every spotting contest asks it of both units.
+inline int UnitEyeHeight(int unit) {
+    if (unit < 0 || unit >= gUnitCount || unit >= kMaxUnits) return 0;
+    const ObjectLocation& loc = gLoc[unit];
+    if (loc.x < 0 || loc.y < 0 || loc.x >= gMaxX || loc.y >= gMaxY) return 0;
+    if (gUnit[unit].airborne) return loc.altitude;
+    return HexAt(loc.x, loc.y).height + 3;
+}
 // True only when the hexes surely lie more than `vision` (0 or more) hexes
 // apart, told by their rows and columns without the distance: each step
 // changes the row by at most one and the column by at most one for every two

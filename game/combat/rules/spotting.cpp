@@ -14,10 +14,12 @@
 #include "data/visibility.h"
 #include "orders/rules/orderservices.h"
 #include "platform/entry.h"
+#include "platform/mapmodel/hexgeometry.h"
 #include "platform/mempool.h"
 #include "platform/random.h"
 #include "platform/recorder.h"
 
+#include <cstddef>
 #include <cstdlib>
 
 uint8_t gSpottingBusy = 0;
@@ -88,8 +90,9 @@ int OpFireAt(int i, int u, int r) {
     return DecideOpFire(i, u);
 }
 
-// Step for enemy unit i in the modes that ask who sees u.
-void EnemySeesUnit(int u, int i, int mode) {
+// Step for enemy unit i in the modes that ask who sees u; true when i
+// noticed u (and may have fired at it).
+bool EnemySeesUnit(int u, int i, int mode) {
     // A strike aircraft in its attack is seen by radar at any range.
     const bool radarStrike = IsStrikeAircraftClass(gUnit[u].unitClass) && gAirAttackUnderway &&
                              gUnit[i].fireControl > 99;
@@ -107,16 +110,23 @@ void EnemySeesUnit(int u, int i, int mode) {
             ReturnFireChain(u, i);
     }
     gLosList[i][u] = noticed ? 1 : 0;
+    return noticed;
 }
 
 // What the unit looking out brings to every pair of a pass.
 struct Lookout {
     int x, y, vision;
     bool contestDraws, radar;
+    ContestObserver share;
 };
 
 Lookout LookoutOf(int u) {
-    return {gLoc[u].x, gLoc[u].y, VisionRange(u), ContestDraws(u), gUnit[u].fireControl >= 100};
+    return {gLoc[u].x,
+            gLoc[u].y,
+            VisionRange(u),
+            ContestDraws(u),
+            gUnit[u].fireControl >= kRadarFireControl,
+            ContestObserverOf(u)};
 }
 
 // BeyondSight for the unit looking out, its figures taken once a pass.
@@ -124,18 +134,18 @@ bool LookoutCannotSee(const Lookout& l, int i) {
     if (l.radar && gUnit[i].inUse && gUnit[i].airborne == 1) return false;
     const ObjectLocation& t = gLoc[i];
     if (SurelyFartherThan(l.x, l.y, t.x, t.y, l.vision)) return true;
-    const int range = RangeInHexes(l.x, l.y, t.x, t.y);
+    const int range = HexDistance(l.x, l.y, t.x, t.y);
     return range > 0 && range > l.vision;
 }
 
 // Step for enemy unit i in the modes that ask whom u sees.
-void UnitSeesEnemy(int u, int i, const Lookout& l) {
+void UnitSeesEnemy(int u, int i, Lookout& l) {
     if (!l.contestDraws && LookoutCannotSee(l, i)) {
-        SkipContest(u, i);
+        SkipContestBelowCount(u, i); // both come from the pass's walk below the count
         gLosList[u][i] = 0;
         return;
     }
-    const bool noticed = NoticesInContest(u, i) && CanSee(u, i, 0) < kNotSeen;
+    const bool noticed = NoticesInContestBy(l.share, i) && CanSee(u, i, 0) < kNotSeen;
     if (noticed) {
         if (gLoc[i].hidden) {
             gLoc[i].hidden = 0;
@@ -149,9 +159,25 @@ void UnitSeesEnemy(int u, int i, const Lookout& l) {
     gLosList[u][i] = noticed ? 1 : 0;
 }
 
-bool SkippedAsSpotter(const UnitRecord& r, int unit, int includeRouted) {
-    return !r.inUse || r.status > kStatusRouted || r.carrier >= 0 ||
-           (r.status == kStatusRouted && includeRouted == 0) || !StandsOnMap(unit);
+// Every pass reads a few fields of each unit's long record in turn: the
+// records a few slots on are asked for from memory before they are needed.
+void AskAhead(int i) {
+    constexpr int kAhead = 6;
+    if (i + kAhead >= gUnitCount || i + kAhead >= kMaxUnits) return;
+    const char* next = reinterpret_cast<const char*>(&gUnit[i + kAhead]);
+    __builtin_prefetch(next + offsetof(UnitRecord, unitClass));
+    __builtin_prefetch(next + offsetof(UnitRecord, status));
+    __builtin_prefetch(next + offsetof(UnitRecord, inUse));
+}
+
+// The worst status a spotter may have: Routed when routed units spot, else
+// Retreating.
+int WorstSpotterStatus(int includeRouted) {
+    return includeRouted == 0 ? kStatusRetreating : kStatusRouted;
+}
+
+bool SkippedAsSpotter(const UnitRecord& r, int unit, int worstStatus) {
+    return !r.inUse || r.status > worstStatus || r.carrier >= 0 || !StandsOnMap(unit);
 }
 
 bool SeenByEnemy(int u) {
@@ -173,10 +199,12 @@ void UpdateSpotting(int u, int mode, int includeRouted) {
     const int side = gUnit[u].side;
     const bool asksWhoSeesIt = mode >= kSpotAfterFire && mode <= kSpotFired;
     const bool asksWhomItSees = mode == kSpotAfterMove || mode == kSpotLookOut;
-    const Lookout lookout = LookoutOf(u);
+    Lookout lookout = LookoutOf(u);
+    const int worstStatus = WorstSpotterStatus(includeRouted);
     for (int i = 0; i < gUnitCount; ++i) {
         UnitRecord& r = gUnit[i];
-        if (SkippedAsSpotter(r, i, includeRouted)) {
+        AskAhead(i);
+        if (SkippedAsSpotter(r, i, worstStatus)) {
             gLosList[i][u] = 0;
             continue;
         }
@@ -185,14 +213,15 @@ void UpdateSpotting(int u, int mode, int includeRouted) {
             DestroyUnit(i, 1, -1);
             r.shotsTotal = 20;
             gLosList[u][i] = 0;
+            lookout.share = ContestObserverOf(u); // what it set off may reach u
             continue;
         }
         const bool enemy = r.side != side;
         if (asksWhoSeesIt) {
-            if (enemy)
-                EnemySeesUnit(u, i, mode);
-            else
+            if (!enemy)
                 gLosList[i][u] = 0;
+            else if (EnemySeesUnit(u, i, mode))
+                lookout.share = ContestObserverOf(u); // it may have fired at u
         }
         if (asksWhomItSees) {
             if (enemy)

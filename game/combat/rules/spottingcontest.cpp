@@ -13,6 +13,9 @@
 #include "platform/random.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 
 const int16_t gSpottingPercent[7][3] = {{130, 120, 100}, {100, 75, 50}, {85, 65, 30}, {75, 55, 15},
                                         {65, 45, 8},     {50, 40, 5},   {45, 35, 4}};
@@ -26,6 +29,38 @@ constexpr uint32_t kConcealingGround =
     kHexTrees | kHexStream | kHexStoneBuilding | kHexWoodenBuilding | kHexRough;
 constexpr int kAfloat = 4, kSnorkelling = 5;
 
+// value x quarters / 4 truncated toward zero: TimesFraction's product for
+// the fractions made of whole quarters (0.75, 1.25), which a double holds
+// exactly, without the extended-precision unit.
+int32_t TimesQuarters(int32_t value, int quarters) {
+    return int32_t(int64_t(value) * quarters / 4);
+}
+
+// What the contest asks of a unit's class, a set of these per class.
+enum ClassTrait : uint8_t {
+    kHalvesSpotting = 1, // these aircraft and gliders spot at half strength
+    kDrawsInContest = 2, // strafing and light aircraft draw in their contests
+    kFlies = 4,          // sees nothing more than 15 degrees off its heading
+    kHidesWhenStill = 8, // hides better while it has moved less than two hexes
+};
+
+std::array<uint8_t, kUnitClasses> ClassTraitTable() {
+    std::array<uint8_t, kUnitClasses> t{};
+    for (int c = 0; c < kUnitClasses; ++c)
+        t[std::size_t(c)] = uint8_t(
+            (ClassIn(c, {47, 60, 61, 62, 255}) ? kHalvesSpotting : 0) |
+            (IsStrafingAircraftClass(c) || c == kLightAircraftClass ? kDrawsInContest : 0) |
+            (IsAirClass(c) ? kFlies : 0) |
+            (ClassIn(c, {45, 63, 143, 147, 164, 210, 212, 215, 216, 248, 249}) ? kHidesWhenStill
+                                                                               : 0));
+    return t;
+}
+const std::array<uint8_t, kUnitClasses> kClassTraits = ClassTraitTable();
+
+inline uint8_t ClassTraits(int unitClass) {
+    return unitClass >= 0 && unitClass < kUnitClasses ? kClassTraits[std::size_t(unitClass)] : 0;
+}
+
 // The search preference of the side the observer's map object belongs to.
 int SearchPreference(int observer) {
     return gPref[kPrefSpot0 + (gLoc[observer].side == 1 ? 1 : 0)];
@@ -37,21 +72,18 @@ int BearingBetweenUnits(int from, int to) {
 
 // The observer looks where its turret or hull points: an armoured vehicle
 // drawn with a turret looks along the turret.
-int32_t FacingFactor(int observer, int target, int32_t v) {
-    const UnitRecord& o = gUnit[observer];
-    const int kind = UnitClassMobility[o.unitClass];
-    const bool turreted =
-        kind > kMobWheeled && gLoc[observer].sprite[1] != -1 && gClassArmoured[o.unitClass] != 0;
-    const int b = BearingBetweenUnits(observer, target);
+int32_t FacingFactor(const ContestObserver& s, int target, int32_t v) {
+    const UnitRecord& o = gUnit[s.unit];
+    const int b = BearingBetweenUnits(s.unit, target);
     const int offHull = AngleDifference(b, o.hullFacing);
-    if (turreted) {
+    if (s.turreted) {
         const int offTurret = AngleDifference(b, o.turretFacing);
         if (offTurret > 30) v /= 2;
         if (offHull > 30 && offTurret > 30) v /= 2;
         return v;
     }
-    if (IsAirClass(o.unitClass) && offHull > 15) return 0;
-    if (offHull > 30) v /= kind > kMobWheeled ? 6 : 2;
+    if (s.flies && offHull > 15) return 0;
+    if (offHull > 30) v /= s.heavy ? 6 : 2;
     return v;
 }
 
@@ -66,16 +98,27 @@ Measures MeasuresOf(int observer, int target) {
     return {UnitDistance(observer, target), HasEnhancedSight(observer, target)};
 }
 
-int32_t SpottingMeasured(int observer, int target, const Measures& m) {
-    if (!SpottingCounts(observer, target)) return 0;
-    UnitRecord& o = gUnit[observer];
-    const UnitRecord& t = gUnit[target];
-    const bool enhanced = m.enhanced;
-    const int d = m.d;
-    const int kind = UnitClassMobility[o.unitClass];
+// The same from the observer's share: an observer measured from its own hex
+// against a target that is not loaded measures between their hexes.
+Measures MeasuresOf(const ContestObserver& s, int target) {
+    Measures m;
+    const bool targetOwnHex = IsUnitSlot(target) && !IsUnitSlot(gUnit[target].carrier);
+    if (s.ownHex && targetOwnHex)
+        m.d = HexDistance(s.x, s.y, gLoc[target].x, gLoc[target].y);
+    else
+        m.d = UnitDistance(s.unit, target);
+    m.enhanced = s.sharpEyed || (s.radar && IsUnitSlot(target) && gUnit[target].airborne != 0);
+    return m;
+}
 
+// The observer's spotting before the target's part, without the smoke on
+// its hex (the enhanced sight's) and through it; raises the observer's
+// movedLastTurn.
+void TakeObserverSpotting(ContestObserver& s) {
+    UnitRecord& o = gUnit[s.unit];
+    const int kind = UnitClassMobility[o.unitClass];
     int32_t v = o.experience * 1500 / 10;
-    v = v * SearchPreference(observer) / 100;
+    v = v * s.search / 100;
     if (kind != kMobFoot && o.passenger < 0 && !o.airborne) v /= 2;
     if (o.status >= kStatusPinned || o.landingState == kAfloat || o.landingState == kSnorkelling)
         v /= 4;
@@ -83,10 +126,39 @@ int32_t SpottingMeasured(int observer, int target, const Measures& m) {
     int w = RaiseMovedLastTurn(o);
     if (w > 10) w = 20;
     v = v * 10 / (w + 10);
+    s.base = v;
+    s.plain = v * 50 / (HexAt(gLoc[s.unit].x, gLoc[s.unit].y).smoke + 50);
+    s.taken = true;
+}
 
-    if (!enhanced) {
-        v = v * 50 / (HexAt(gLoc[observer].x, gLoc[observer].y).smoke + 50);
-    } else if (d < o.vision) {
+// SpottingMeasured goes past its neutral answer of 0 (taking the observer's
+// spotting then, as it raises the observer's movedLastTurn). From here on
+// the observer and the target lie below the unit count.
+bool SpottingTaken(ContestObserver& s, int target) {
+    if (!s.spots || gUnit[target].unitClass == kDemolitionClass) return false;
+    if (!s.taken) TakeObserverSpotting(s);
+    return true;
+}
+
+// The most the target's part can make of the observer's spotting: up to
+// three raises of 1.15 (each truncated), and facing, class and the rest
+// only divide. So an observer whose spotting draws nothing and starts at 0
+// or more surely spots less than `concealment` when this is true.
+bool SurelyBelow(const ContestObserver& s, const Measures& m, int32_t concealment) {
+    const int32_t v = m.enhanced ? s.base : s.plain;
+    return !s.draws && v >= 0 && int64_t(v) * 1520875 < int64_t(concealment) * 1000000;
+}
+
+int32_t SpottingMeasured(ContestObserver& s, int target, const Measures& m) {
+    if (!SpottingTaken(s, target)) return 0;
+    const int observer = s.unit;
+    const UnitRecord& o = gUnit[observer];
+    const UnitRecord& t = gUnit[target];
+    const bool enhanced = m.enhanced;
+    const int d = m.d;
+
+    int32_t v = enhanced ? s.base : s.plain;
+    if (enhanced && d < o.vision) {
         if ((o.hexesMoved <= 2 * o.stabiliser || o.airborne) && t.motorised && !t.airborne)
             v = TimesFraction(v, 1.15);
     }
@@ -96,8 +168,8 @@ int32_t SpottingMeasured(int observer, int target, const Measures& m) {
     if (gScenario.visibility >= 30 && t.motorised && d <= 10 && !o.motorised &&
         t.status == kStatusReady)
         v = TimesFraction(v, 1.15);
-    v = FacingFactor(observer, target, v);
-    if (ClassIn(o.unitClass, {47, 60, 61, 62, 255})) v /= 2;
+    v = FacingFactor(s, target, v);
+    if (s.halves) v /= 2;
     if (IsStrafingAircraftClass(o.unitClass) && !t.motorised && Random(99) > 40)
         v = TimesFraction(v, 0.5);
     if (o.unitClass == kLightAircraftClass) {
@@ -115,8 +187,8 @@ int32_t SpottingMeasured(int observer, int target, const Measures& m) {
     return v;
 }
 
-int32_t ConcealmentMeasured(int observer, int target, const Measures& m) {
-    if (!BothBelowCount(observer, target)) return 0;
+int32_t ConcealmentMeasured(const ContestObserver& s, int target, const Measures& m) {
+    const int observer = s.unit;
     const UnitRecord& o = gUnit[observer];
     UnitRecord& t = gUnit[target];
     if (o.unitClass == kDemolitionClass || t.unitClass == kDemolitionClass) return 999;
@@ -128,7 +200,7 @@ int32_t ConcealmentMeasured(int observer, int target, const Measures& m) {
     bool inCover = false;
     if (t.dugIn) --cover;
     if ((HexAt(gLoc[target].x, gLoc[target].y).flags & kConcealingGround) != 0 ||
-        UnitEyeHeight(target) > UnitEyeHeight(observer)) {
+        UnitEyeHeight(target) > s.eye) {
         --cover;
         inCover = true;
     }
@@ -159,9 +231,9 @@ int32_t ConcealmentMeasured(int observer, int target, const Measures& m) {
     if (moved > 1 && t.size > 0)
         c /= moved;
     else if (moved == 1 && t.size > 0)
-        c = TimesFraction(c, 0.75);
+        c = TimesQuarters(c, 3);
 
-    const int search = SearchPreference(observer);
+    const int search = s.search;
     if (d < 2 && (search >= 150 || (search >= 125 && e > 0)))
         c = 0;
     else if (d <= 0)
@@ -171,7 +243,7 @@ int32_t ConcealmentMeasured(int observer, int target, const Measures& m) {
     if (gPref[kPrefHiddenFire] == 0 && e > 0) c = 0;
     if (t.airborne) c /= t.flightState > 1 ? 4 : 2;
     if (t.motorised) {
-        c = TimesFraction(c, 0.75);
+        c = TimesQuarters(c, 3);
         if (enhanced && d < o.vision) c /= 2;
     }
     if (t.hexesMoved > 1) {
@@ -185,13 +257,12 @@ int32_t ConcealmentMeasured(int observer, int target, const Measures& m) {
     const int category = ClassCategoryOf(t.unitClass);
     const bool foot = category == kCatInfantry || category == kCatSupport;
     if (d * 3 > gScenario.visibility * 4 && !enhanced) {
-        c = TimesFraction(c, 1.25) + 33;
-        if (foot && gScenario.visibility <= 10) c = TimesFraction(c, 1.25);
+        c = TimesQuarters(c, 5) + 33;
+        if (foot && gScenario.visibility <= 10) c = TimesQuarters(c, 5);
     }
-    if (foot && t.hexesMoved == 0) c = TimesFraction(c, 1.25);
-    if (ClassIn(t.unitClass, {45, 63, 143, 147, 164, 210, 212, 215, 216, 248, 249}) &&
-        t.hexesMoved < 2)
-        c = TimesFraction(c, 1.25);
+    if (foot && t.hexesMoved == 0) c = TimesQuarters(c, 5);
+    if ((ClassTraits(t.unitClass) & kHidesWhenStill) != 0 && t.hexesMoved < 2)
+        c = TimesQuarters(c, 5);
     return c;
 }
 
@@ -199,35 +270,141 @@ int32_t ConcealmentMeasured(int observer, int target, const Measures& m) {
 // not hidden is won before it is reckoned: the target's concealment is
 // nothing and a search strength of 0 or more gives a spotting value of 0
 // or more.
-bool WonUnreckoned(int observer, int target) {
-    if (!BothBelowCount(observer, target) || gLoc[target].hidden != 0) return false;
-    const UnitRecord& o = gUnit[observer];
-    if (o.unitClass == kDemolitionClass || gUnit[target].unitClass == kDemolitionClass)
+bool WonUnreckoned(const ContestObserver& s, int target) {
+    const int observer = s.unit;
+    if (gLoc[target].hidden != 0) return false;
+    if (gUnit[observer].unitClass == kDemolitionClass ||
+        gUnit[target].unitClass == kDemolitionClass)
         return false;
-    const bool draws = IsStrafingAircraftClass(o.unitClass) || o.unitClass == kLightAircraftClass;
-    return !draws && SearchPreference(observer) >= 0;
+    return !s.draws && s.search >= 0;
+}
+
+// The kept share against a fresh one, with the unit and what differs.
+void CheckKeptShare(const ContestObserver& kept) {
+    ContestObserver fresh = ContestObserverOf(kept.unit);
+    if (kept.taken) TakeObserverSpotting(fresh);
+    const struct {
+        const char* name;
+        int32_t kept, fresh;
+    } parts[] = {{"eye", kept.eye, fresh.eye},
+                 {"search", kept.search, fresh.search},
+                 {"spots", kept.spots, fresh.spots},
+                 {"base", kept.base, fresh.base},
+                 {"plain", kept.plain, fresh.plain},
+                 {"heavy", kept.heavy, fresh.heavy},
+                 {"turreted", kept.turreted, fresh.turreted},
+                 {"flies", kept.flies, fresh.flies},
+                 {"halves", kept.halves, fresh.halves},
+                 {"draws", kept.draws, fresh.draws},
+                 {"sharp eyes", kept.sharpEyed, fresh.sharpEyed},
+                 {"radar", kept.radar, fresh.radar},
+                 {"own hex", kept.ownHex, fresh.ownHex},
+                 {"x", kept.x, fresh.x},
+                 {"y", kept.y, fresh.y}};
+    for (const auto& p : parts)
+        if (p.kept != p.fresh) {
+            std::fprintf(stderr, "kept observer share differs: unit %d %s kept %d fresh %d\n",
+                         kept.unit, p.name, int(p.kept), int(p.fresh));
+            std::abort();
+        }
+}
+
+int gSharesChecked = -1; // -1 until the environment is read
+
+bool Contest(ContestObserver& s, int target) {
+    const int observer = s.unit;
+    // Past the unit count both values are 0, and the observer notices.
+    if (!BothBelowCount(observer, target)) return true;
+    if (WonUnreckoned(s, target)) {
+        SkipContestBelowCount(observer, target);
+        return true;
+    }
+    const Measures m = MeasuresOf(s, target);
+    if (SightSharesChecked()) {
+        const Measures fresh = MeasuresOf(observer, target);
+        if (fresh.d != m.d || fresh.enhanced != m.enhanced) {
+            std::fprintf(stderr, "kept observer share measures unit %d to unit %d wrongly\n",
+                         observer, target);
+            std::abort();
+        }
+    }
+    // The target's concealment first: when the observer's spotting cannot
+    // reach it whatever the target's part, that part is not reckoned. Only
+    // the observer's draws depend on the order, and such a contest is
+    // reckoned whole.
+    const bool counts = SpottingTaken(s, target);
+    const int32_t concealment = ConcealmentMeasured(s, target, m);
+    if (counts && SurelyBelow(s, m, concealment)) {
+        if (SightSharesChecked() && SpottingMeasured(s, target, m) >= concealment) {
+            std::fprintf(stderr, "spotting of unit %d reached the concealment of unit %d\n",
+                         observer, target);
+            std::abort();
+        }
+        return false;
+    }
+    const int32_t spotting = counts ? SpottingMeasured(s, target, m) : 0;
+    return spotting >= concealment;
 }
 
 } // namespace
 
+ContestObserver ContestObserverOf(int observer) {
+    ContestObserver s;
+    s.unit = observer;
+    if (!BothBelowCount(observer, observer)) return s;
+    const UnitRecord& o = gUnit[observer];
+    s.eye = UnitEyeHeight(observer);
+    s.search = SearchPreference(observer);
+    s.spots = o.unitClass != kDemolitionClass && o.status < kStatusRetreating;
+    s.heavy = UnitClassMobility[o.unitClass] > kMobWheeled;
+    s.turreted = s.heavy && gLoc[observer].sprite[1] != -1 && gClassArmoured[o.unitClass] != 0;
+    s.sharpEyed = IsUnitSlot(observer) && o.vision >= kEnhancedVision;
+    s.radar = IsUnitSlot(observer) && o.fireControl >= kRadarFireControl;
+    if (IsUnitSlot(observer) && !IsUnitSlot(o.carrier)) {
+        s.x = gLoc[observer].x;
+        s.y = gLoc[observer].y;
+        s.ownHex = !(s.x == -1 && s.y == -1);
+    }
+    const uint8_t traits = ClassTraits(o.unitClass);
+    s.flies = (traits & kFlies) != 0;
+    s.halves = (traits & kHalvesSpotting) != 0;
+    s.draws = (traits & kDrawsInContest) != 0;
+    return s;
+}
+
+bool SightSharesChecked() {
+    if (gSharesChecked < 0) {
+        const char* v = std::getenv("ZR_CHECK_SIGHT_SHARES");
+        gSharesChecked = v != nullptr && v[0] == '1' ? 1 : 0;
+    }
+    return gSharesChecked == 1;
+}
+
+void SetSightSharesChecked(bool on) {
+    gSharesChecked = on ? 1 : 0;
+}
+
 int32_t SpottingValue(int observer, int target) {
-    return SpottingMeasured(observer, target, MeasuresOf(observer, target));
+    if (!BothBelowCount(observer, target)) return 0;
+    ContestObserver s = ContestObserverOf(observer);
+    return SpottingMeasured(s, target, MeasuresOf(observer, target));
 }
 
 int32_t ConcealmentValue(int observer, int target) {
-    return ConcealmentMeasured(observer, target, MeasuresOf(observer, target));
+    if (!BothBelowCount(observer, target)) return 0;
+    return ConcealmentMeasured(ContestObserverOf(observer), target, MeasuresOf(observer, target));
 }
 
 bool NoticesInContest(int observer, int target) {
-    if (WonUnreckoned(observer, target)) {
-        SkipContest(observer, target);
-        return true;
-    }
-    const Measures m = MeasuresOf(observer, target);
-    const int32_t spotting = SpottingMeasured(observer, target, m);
-    return spotting >= ConcealmentMeasured(observer, target, m);
+    ContestObserver s = ContestObserverOf(observer);
+    return Contest(s, target);
+}
+
+bool NoticesInContestBy(ContestObserver& share, int target) {
+    if (SightSharesChecked()) CheckKeptShare(share);
+    return Contest(share, target);
 }
 
 bool ContestDraws(int observer) {
-    return IsUnitSlot(observer) && ClassIn(gUnit[observer].unitClass, {44, 50, 243});
+    return IsUnitSlot(observer) && (ClassTraits(gUnit[observer].unitClass) & kDrawsInContest) != 0;
 }

@@ -22,6 +22,36 @@ int32_t SpottingValue(int observer, int target);
 int32_t ConcealmentValue(int observer, int target);
 // The contest: SpottingValue >= ConcealmentValue.
 bool NoticesInContest(int observer, int target);
+
+// What the observer brings to every contest of a pass over the enemy: the
+// height of its eyes, its side's search, and its spotting before the
+// target's part (taken at the first contest that reckons it, which raises
+// its movedLastTurn as the contest does). Valid while nothing writes the
+// observer's record, its hex or its side's search: a pass forgets it after
+// anything that may (a shot, a unit destroyed).
+struct ContestObserver {
+    int unit = -1;
+    int eye = 0, search = 0;
+    bool spots = false;                    // no demolition charge, not Retreating or worse
+    bool heavy = false;                    // moves as more than a soft wheeled vehicle
+    bool turreted = false;                 // looks along its turret
+    bool flies = false, halves = false;    // an aircraft; a class whose spotting halves
+    bool draws = false;                    // its contest draws random numbers
+    bool sharpEyed = false, radar = false; // vision of 40 or more; fire control of 100 or more
+    bool ownHex = false; // measured from its own hex (x, y), not a carrier's nor (-1, -1)
+    int x = 0, y = 0;
+    bool taken = false; // base and plain are worked out
+    int32_t base = 0;   // the spotting of enhanced sight
+    int32_t plain = 0;  // the same through the smoke on the observer's hex
+};
+ContestObserver ContestObserverOf(int observer);
+// NoticesInContest(share.unit, target) with the observer's share kept.
+bool NoticesInContestBy(ContestObserver& share, int target);
+// With ZR_CHECK_SIGHT_SHARES=1 in the environment (or SetSightSharesChecked)
+// every use of a kept share is compared with a fresh one, and a difference
+// stops the program.
+bool SightSharesChecked();
+void SetSightSharesChecked(bool on);
 // True when the contest may draw random numbers (aircraft observers).
 bool ContestDraws(int observer);
 
@@ -52,8 +82,8 @@ inline int RaiseMovedLastTurn(UnitRecord& u) {
 // units' movedLastTurn raised as SpottingValue and ConcealmentValue raise it.
 // A raise that cannot change anything is passed without reading the target's
 // class (a pass over every unit meets most targets far off and unhidden).
-inline void SkipContest(int observer, int target) {
-    if (!BothBelowCount(observer, target)) return;
+// SkipContestBelowCount takes both units as lying below the count.
+inline void SkipContestBelowCount(int observer, int target) {
     UnitRecord& o = gUnit[observer];
     if (o.unitClass == kDemolitionClass) return;
     const bool observerRaises = o.status < kStatusRetreating && o.hexesMovedLast < o.hexesMoved;
@@ -62,4 +92,7 @@ inline void SkipContest(int observer, int target) {
     if (gUnit[target].unitClass == kDemolitionClass) return;
     if (observerRaises) RaiseMovedLastTurn(o);
     if (targetHidden) RaiseMovedLastTurn(gUnit[target]);
+}
+inline void SkipContest(int observer, int target) {
+    if (BothBelowCount(observer, target)) SkipContestBelowCount(observer, target);
 }

@@ -48,6 +48,7 @@ void LinkAtHead(int carrier, int passenger) {
     if (IsUnitSlot(oldFirst)) gUnit[oldFirst].carrier = static_cast<int16_t>(passenger);
     c.passenger = static_cast<int16_t>(passenger);
     p.carrier = static_cast<int16_t>(carrier);
+    NoteUnitSlotsWritten();
     gLoc[passenger].hidden = 1;
     p.target = -1;
     p.missionX = 0;
@@ -234,6 +235,7 @@ int UnloadPassenger(int carrier, bool spotting, int hits, int weapon, int firer)
         CaptureObjectiveAtUnit(a);
         ua.passenger = -1;
         uf.carrier = -1;
+        NoteUnitSlotsWritten();
         PlaceObject(f, x, y);
         SetHelicopterAltitude(f, false);
         AddMoves(uf, ua.movesUsed + (ua.movesUsed == 0 ? 1 : 0));

@@ -22,6 +22,7 @@
 #include "data/scenario.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
+#include "platform/backend.h"
 #include "platform/framebuffer.h"
 #include "platform/mapview/animation.h"
 #include "platform/mapview/mapdraw.h"
@@ -149,11 +150,16 @@ TEST_F(BombardScreen, BurningWreckInTheVillage) {
     Expect("burning_wreck.png", fire.x, fire.y);
 }
 
-// The picture last shown to the player (what the display window received),
-// in the installation's palette.
+// The picture last shown to the player (what the back end received), in
+// the installation's palette.
 zr::IndexedImage ShownPicture() {
+    const zr::ScreenPixels shown = zr::Backend().ShownPixels();
     zr::IndexedImage image{
-        gDisplayWindow->width, gDisplayWindow->height, gDisplayWindow->pixels, {}};
+        shown.width,
+        shown.height,
+        std::vector<uint8_t>(shown.pixels,
+                             shown.pixels + std::size_t(shown.width) * std::size_t(shown.height)),
+        {}};
     image.palette.assign(gPaletteTable, gPaletteTable + 256);
     return image;
 }

@@ -5,6 +5,7 @@
 #include "data/hexorders.h"
 #include "data/maprecords.h"
 #include "data/opfire.h"
+#include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "data/visibility.h"
 #include "platform/mapmodel/hexgeometry.h"

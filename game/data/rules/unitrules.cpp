@@ -3,6 +3,7 @@
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/hexorders.h"
+#include "data/keptclassslots.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/scenario.h"
@@ -142,24 +143,38 @@ void ResetUnitOrders(int unit, bool clearTargeters) {
 }
 
 namespace {
+
 constexpr int kDemolitionChargeClass = 228;
+
+bool IsDemolitionCharge(int unitClass) {
+    return unitClass == kDemolitionChargeClass;
+}
+
+// The charges' slots, kept: the walks below visit only them.
+KeptClassSlots gCharges(IsDemolitionCharge, "demolition charges", "ZR_CHECK_DEMOLITIONS");
+
+const KeptClassSlots& Charges() {
+    gCharges.Update();
+    return gCharges;
+}
+
 } // namespace
 
 bool DemolitionAtHex(int side, int x, int y) {
-    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
+    const KeptClassSlots& charges = Charges();
+    for (int i = 0; i < charges.Count(); ++i) {
+        const int u = charges.Slot(i);
         const UnitRecord& unit = gUnit[u];
-        // The hex first: the locations lie close together, the records far apart.
-        if (gLoc[u].x != x || gLoc[u].y != y || !unit.inUse ||
-            unit.unitClass != kDemolitionChargeClass)
-            continue;
+        if (gLoc[u].x != x || gLoc[u].y != y || !unit.inUse) continue;
         if (unit.side == side || gLoc[u].hidden == 0) return true;
     }
     return false;
 }
 
 bool AnyDemolitionCharge() {
-    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u)
-        if (gUnit[u].inUse && gUnit[u].unitClass == kDemolitionChargeClass) return true;
+    const KeptClassSlots& charges = Charges();
+    for (int i = 0; i < charges.Count(); ++i)
+        if (gUnit[charges.Slot(i)].inUse) return true;
     return false;
 }
 

@@ -7,6 +7,11 @@
 #include "data/tests/unittestsupport.h"
 #include "data/unitrecord.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
 namespace {
 
 class UnitRules : public BattleTest {
@@ -124,4 +129,65 @@ TEST_F(UnitRules, DemolitionsInAHex) {
     gLoc[charge].hidden = 0;
     EXPECT_TRUE(DemolitionAtHex(0, 3, 3));
     EXPECT_FALSE(DemolitionAtHex(0, 4, 3));
+}
+
+// The charges are found through a kept list of their slots: every way a
+// charge comes, goes, moves or stops being one is seen by the next query,
+// noted or read live.
+TEST_F(UnitRules, DemolitionChargesFollowTheirSlots) {
+    const int charge = MakeUnit(1, 228, 3, 3);
+    const int tank = MakeUnit(1, 13, 8, 8);
+    const int last = MakeUnit(1, 228, 12, 12);
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        bool any, atCharge, atTank, atLast;
+    };
+    const Case cases[] = {
+        {"as made", [] {}, true, true, false, true},
+        {"the last slot above the high-water mark", [&] { gUnitCount = int16_t(last); }, true, true,
+         false, false},
+        {"the mark back", [&] { gUnitCount = int16_t(last + 1); }, true, true, false, true},
+        {"both charges out of play", [&] { gUnit[charge].inUse = gUnit[last].inUse = 0; }, false,
+         false, false, false},
+        {"one back in play", [&] { gUnit[charge].inUse = 1; }, true, true, false, false},
+        {"the charge moved onto the tank's hex", [&] { gLoc[charge].x = gLoc[charge].y = 8; }, true,
+         false, true, false},
+        {"the charge made a tank",
+         [&] {
+             gUnit[charge].unitClass = 13;
+             NoteUnitClassesWritten();
+         },
+         false, false, false, false},
+        {"the tank made a charge",
+         [&] {
+             gUnit[tank].unitClass = 228;
+             NoteUnitClassesWritten();
+         },
+         true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.write();
+        EXPECT_EQ(AnyDemolitionCharge(), c.any);
+        EXPECT_EQ(DemolitionAtHex(1, 3, 3), c.atCharge);
+        EXPECT_EQ(DemolitionAtHex(1, 8, 8), c.atTank);
+        EXPECT_EQ(DemolitionAtHex(1, 12, 12), c.atLast);
+    }
+}
+
+// With the check on, a class written raw that no rule noted stops the
+// program at the next query.
+TEST_F(UnitRules, AnUnnotedChargeStopsTheCheckedProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const int tank = MakeUnit(1, 13, 8, 8);
+    EXPECT_DEATH(
+        {
+            setenv("ZR_CHECK_DEMOLITIONS", "1", 1);
+            AnyDemolitionCharge();
+            gUnit[tank].unitClass = 228;
+            AnyDemolitionCharge();
+            std::exit(0);
+        },
+        "kept list of demolition charges is stale: 0 listed, 1 found");
 }

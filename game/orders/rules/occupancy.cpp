@@ -1,6 +1,8 @@
 #include "orders/rules/occupancy.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "battle/rules/amphibioussprites.h"
@@ -22,48 +24,143 @@ int gCountedSlots = 0;
 
 constexpr int32_t kNotCounted = 0;
 
+// Each slot's column and row at the last build, read as one word: a slot
+// that stands where it stood, built again for the same side on the same
+// map, adds what it added unless its weight reads its record.
+uint32_t gCountedAt[kMaxUnits];
+// Off the map, as a slot that adds nothing may stand.
+constexpr uint32_t kOffMapAt = 0xFFFFFFFF;
+
+// Whether gOccupancy holds what the builds counted, so that the next build
+// only moves the parts of the slots that changed: false before the first
+// build and after a write to the counts outside the builds.
+bool gCountsKept = false;
+
 void MarkCounted(int32_t counted) {
     if (counted != kNotCounted) MarkOccupancyWrite(counted >> 2);
 }
 
-} // namespace
-
-void BuildOccupancyMap(int side) {
-    std::memset(gOccupancy, 0, sizeof gOccupancy);
-    const int slots = std::clamp<int>(gUnitCount, 0, kMaxUnits);
+// What the slots add to the counts when built for `side`.
+struct SlotParts {
+    const ObjectLocation* loc = gLoc;
+    const UnitRecord* unit = gUnit;
+    int slots;
+    int side;
     // On the map (the inner hexes, as IsOffMap tells them from the outer
     // ring) and in the tables: columns 1..lastX and rows 1..lastY. Read once
-    // here, as the counts written below may alias them.
-    const unsigned lastX = unsigned(std::max(0, std::min<int>(gMaxX - 2, kMapMaxX - 1)));
-    const unsigned lastY = unsigned(std::max(0, std::min<int>(gMaxY - 2, kMapMaxY - 1)));
+    // here, as the counts written may alias them.
+    unsigned lastX, lastY;
     // Only while the computer plays this one side: with both sides played by
     // the computer (gCompSide 3) a wreck counts once.
-    const bool ownWrecksTwice = side == gCompSide;
-    const ObjectLocation* const loc = gLoc;
-    const UnitRecord* const unit = gUnit;
+    bool ownWrecksTwice;
+
+    explicit SlotParts(int forSide)
+        : slots(std::clamp<int>(gUnitCount, 0, kMaxUnits)), side(forSide),
+          lastX(unsigned(std::max(0, std::min<int>(gMaxX - 2, kMapMaxX - 1)))),
+          lastY(unsigned(std::max(0, std::min<int>(gMaxY - 2, kMapMaxY - 1)))),
+          ownWrecksTwice(forSide == gCompSide) {}
+
+    bool SameBuild(const SlotParts& o) const {
+        return side == o.side && lastX == o.lastX && lastY == o.lastY &&
+               ownWrecksTwice == o.ownWrecksTwice;
+    }
+    [[gnu::always_inline]] uint32_t At(int u) const {
+        uint32_t at;
+        std::memcpy(&at, &loc[u].x, sizeof at); // x and y side by side
+        return at;
+    }
+    // Whether the slot's weight reads more than where it stands.
+    [[gnu::always_inline]] bool Weighed(int u) const {
+        return ownWrecksTwice && loc[u].side == side;
+    }
+    [[gnu::always_inline]] int32_t Of(int u) const {
+        const int x = loc[u].x, y = loc[u].y;
+        if (unsigned(x - 1) >= lastX || unsigned(y - 1) >= lastY) return kNotCounted;
+        const int weight =
+            ownWrecksTwice && loc[u].side == side && unit[u].status > kStatusRouted ? 2 : 1;
+        return (x * kMapMaxY + y) << 2 | weight;
+    }
+};
+
+// Counts every slot's part afresh into `count`.
+void CountAfresh(const SlotParts& parts, uint8_t* count) {
+    std::memset(count, 0, kMapHexes);
+    for (int u = 0; u < parts.slots; ++u)
+        if (const int32_t now = parts.Of(u); now != kNotCounted)
+            count[now >> 2] = uint8_t(count[now >> 2] + (now & 3));
+}
+
+void Add(uint8_t* count, int32_t part, int sign) {
+    if (part != kNotCounted) count[part >> 2] = uint8_t(count[part >> 2] + sign * (part & 3));
+}
+
+// With ZR_CHECK_OCCUPANCY set, the counts a build moved are compared with
+// the counts made afresh and the program stops on a difference: a write
+// to the counts outside the builds that was not noted.
+void CheckMovedCounts(const SlotParts& parts) {
+    static const bool checking = std::getenv("ZR_CHECK_OCCUPANCY") != nullptr;
+    if (!checking) return;
+    static uint8_t fresh[kMapHexes];
+    CountAfresh(parts, fresh);
+    for (int i = 0; i < kMapHexes; ++i)
+        if (fresh[i] != gOccupancy[i]) {
+            std::fprintf(
+                stderr, "the unit counts were written unnoted: hex (%d, %d) holds %d, counted %d\n",
+                i / kMapMaxY, i % kMapMaxY, gOccupancy[i], fresh[i]);
+            std::abort();
+        }
+}
+
+} // namespace
+
+void NoteOccupancyWritten() {
+    gCountsKept = false;
+}
+
+void BuildOccupancyMap(int side) {
+    static SlotParts last(-1);
+    const SlotParts parts(side);
     uint8_t* const count = gOccupancy;
     int32_t* const counted = gCounted;
-    for (int u = 0; u < slots; ++u) {
-        const int x = loc[u].x, y = loc[u].y;
-        int32_t now = kNotCounted;
-        if (unsigned(x - 1) < lastX && unsigned(y - 1) < lastY) {
-            const int at = x * kMapMaxY + y;
-            const int weight =
-                ownWrecksTwice && loc[u].side == side && unit[u].status > kStatusRouted ? 2 : 1;
-            count[at] = uint8_t(count[at] + weight);
-            now = at << 2 | weight;
+    uint32_t* const countedAt = gCountedAt;
+    const bool kept = gCountsKept;
+    const bool sameBuild = kept && parts.SameBuild(last);
+    last = parts;
+    if (!kept) CountAfresh(parts, count);
+    const auto update = [&](int u, uint32_t at) __attribute__((always_inline)) {
+        countedAt[u] = at;
+        const int32_t now = parts.Of(u);
+        if (counted[u] == now) return;
+        if (kept) {
+            Add(count, counted[u], -1);
+            Add(count, now, 1);
         }
-        if (counted[u] != now) {
-            MarkCounted(counted[u]);
-            MarkCounted(now);
-            counted[u] = now;
+        MarkCounted(counted[u]);
+        MarkCounted(now);
+        counted[u] = now;
+    };
+    if (sameBuild && !parts.ownWrecksTwice) {
+        // Every slot weighs 1 in such builds: where it stands tells its part.
+        for (int u = 0; u < parts.slots; ++u)
+            if (const uint32_t at = parts.At(u); at != countedAt[u]) update(u, at);
+    } else {
+        for (int u = 0; u < parts.slots; ++u) {
+            const uint32_t at = parts.At(u);
+            // A slot that weighed 2 may weigh 1 now, by its record or its side.
+            if (sameBuild && at == countedAt[u] && (counted[u] & 3) != 2 && !parts.Weighed(u))
+                continue;
+            update(u, at);
         }
     }
-    for (int u = slots; u < gCountedSlots; ++u) {
-        MarkCounted(gCounted[u]);
-        gCounted[u] = kNotCounted;
+    for (int u = parts.slots; u < gCountedSlots; ++u) {
+        if (kept) Add(count, counted[u], -1);
+        MarkCounted(counted[u]);
+        counted[u] = kNotCounted;
+        countedAt[u] = kOffMapAt;
     }
-    gCountedSlots = slots;
+    gCountedSlots = parts.slots;
+    gCountsKept = true;
+    if (kept) CheckMovedCounts(parts);
     UpdateAmphibiousSprites();
 }
 

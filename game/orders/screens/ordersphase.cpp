@@ -97,7 +97,6 @@ void ClearMapPane() {
 }
 
 void Redraw(OrdersScreen& s) {
-    PoolCheck();
     ClearMouseClicks();
     ComputeScreenLayout(1);
     if (s.current >= gUnitCount) PickFirstUnit(s);

@@ -268,6 +268,7 @@ TEST_P(MoveCostCases, PricesTheStep) {
     gMineDetect[i] = c.minesKnown;
     gMine[i] = c.minesHidden || c.minesKnown;
     gOccupancy[i] = uint8_t(c.occupancy);
+    NoteOccupancyWritten();
     EXPECT_EQ(MoveCostToHex(kToX, c.y, u, c.moving), c.expected);
 }
 

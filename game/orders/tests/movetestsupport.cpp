@@ -21,6 +21,7 @@ void MoveTest::SetUp() {
     BattleTest::SetUp();
     std::fill(std::begin(gTerrain), std::end(gTerrain), int16_t(1));
     std::fill(std::begin(gOccupancy), std::end(gOccupancy), uint8_t(0));
+    NoteOccupancyWritten();
     gRadiusOrigin = {0, -1, -1};
     gCompSide = 2;
     gActiveSide = 0;

@@ -144,6 +144,7 @@ TEST_F(ObstacleBuild, WireNeedsABuildableHex) {
     EXPECT_FALSE(AddBarbedWire(0, kObstacleX, kObstacleY));
     MutableHex(kObstacleX, kObstacleY).flags = 0;
     gOccupancy[Index(kObstacleX, kObstacleY)] = 1;
+    NoteOccupancyWritten();
     EXPECT_FALSE(AddBarbedWire(0, kObstacleX, kObstacleY));
     gOccupancy[Index(kObstacleX, kObstacleY)] = 0;
     EXPECT_FALSE(AddBarbedWire(0, 0, kObstacleY));

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -751,6 +753,73 @@ TEST_F(UnitsAtHex, OccupancyCountsOnlyTheInnerMapInsideTheTables) {
     }
     gMaxX = maxX;
     gMaxY = maxY;
+}
+
+// A build moves only the counts of the slots that changed since the last
+// one: after every kind of write between builds the counts are those of a
+// count made afresh, and a write to the counts themselves that is noted is
+// counted over.
+TEST_F(UnitsAtHex, EveryBuildHoldsTheCountsOfAFreshCount) {
+    gCompSide = 1;
+    const int a = Mover(0, 1, kMoveFoot, 5, 5);
+    const int b = Mover(1, 1, kMoveTrack, 5, 5);
+    const int c = Mover(1, 1, kMoveTrack, 8, 8);
+    const int last = Mover(0, 1, kMoveFoot, 9, 9);
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        int side;
+    };
+    const Case cases[] = {
+        {"as placed", [] {}, 0},
+        {"a unit steps", [&] { gLoc[a].x = 6; }, 0},
+        {"two share a hex", [&] { gLoc[c].x = gLoc[c].y = 5; }, 0},
+        {"the computer's wreck, built for its side", [&] { gUnit[b].status = kStatusDestroyed; },
+         1},
+        {"the wreck changes sides where it stands", [&] { gLoc[b].side = 0; }, 1},
+        {"and back", [&] { gLoc[b].side = 1; }, 1},
+        {"built for the other side", [] {}, 0},
+        {"a unit leaves the map", [&] { gLoc[a].x = gLoc[a].y = -1; }, 1},
+        {"the last slot above the high-water mark", [&] { gUnitCount = int16_t(last); }, 1},
+        {"the mark back", [&] { gUnitCount = int16_t(last + 1); }, 1},
+        {"a noted write to the counts",
+         [] {
+             ++gOccupancy[HexIndex(9, 9)];
+             gOccupancy[HexIndex(20, 20)] = 3;
+             NoteOccupancyWritten();
+         },
+         1},
+        {"the unit back on the map", [&] { gLoc[a].x = gLoc[a].y = 9; }, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.write();
+        BuildOccupancyMap(k.side);
+        const std::vector<uint8_t> moved(std::begin(gOccupancy), std::end(gOccupancy));
+        NoteOccupancyWritten();
+        BuildOccupancyMap(k.side);
+        EXPECT_TRUE(std::equal(moved.begin(), moved.end(), gOccupancy));
+    }
+    EXPECT_EQ(OccupancyAt(5, 5), 2); // the wreck once, for the enemy
+    EXPECT_EQ(OccupancyAt(9, 9), 2);
+    EXPECT_EQ(OccupancyAt(20, 20), 0);
+}
+
+// With the check on, a write to the counts that no rule noted stops the
+// program at the next build.
+TEST_F(UnitsAtHex, AnUnnotedCountStopsTheCheckedProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Mover(0, 1, kMoveFoot, 5, 5);
+    BuildOccupancyMap(0);
+    EXPECT_DEATH(
+        {
+            setenv("ZR_CHECK_OCCUPANCY", "1", 1);
+            BuildOccupancyMap(0);
+            gOccupancy[HexIndex(5, 5)] = 7;
+            BuildOccupancyMap(0);
+            std::exit(0);
+        },
+        "unit counts were written unnoted: hex \\(5, 5\\) holds 7, counted 1");
 }
 
 } // namespace

@@ -133,6 +133,10 @@ class ScriptedBackend final : public PlatformBackend {
         Shown(palette);
     }
 
+    ScreenPixels ShownPixels() const override {
+        return {frame_.pixels.data(), frame_.width, frame_.height};
+    }
+
     void NoteInputPolled() override {
         // The poll that takes an input: the next click or key waits for a
         // frame shown after it, once the screen has acted on it (or closed).

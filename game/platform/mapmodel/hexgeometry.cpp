@@ -60,8 +60,7 @@ int UnitDistance(int a, int b) {
     int ax, ay, bx, by;
     UnitMeasuringHex(a, &ax, &ay);
     UnitMeasuringHex(b, &bx, &by);
-    if (ax == -1 && ay == -1 && bx == -1 && by == -1) return 100;
-    return HexDistance(ax, ay, bx, by);
+    return MeasuredHexDistance(ax, ay, bx, by);
 }
 
 int EuclidDistance(int a, int b, int c, int d) {

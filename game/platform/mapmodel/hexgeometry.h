@@ -64,6 +64,11 @@ int DirectionBearing(int direction);
 // The distance between two units; a passenger is measured from its carrier,
 // two units both off the map are 100 apart.
 int UnitDistance(int a, int b);
+// UnitDistance between the two hexes its units are measured from.
+inline int MeasuredHexDistance(int ax, int ay, int bx, int by) {
+    if (ax == -1 && ay == -1 && bx == -1 && by == -1) return 100;
+    return HexDistance(ax, ay, bx, by);
+}
 // The hex UnitDistance measures a unit slot from: its carrier's while it is
 // loaded, else its own.
 void UnitMeasuringHex(int unit, int* x, int* y);

@@ -64,25 +64,31 @@ void SetupLineTrace(int x0, int y0, int h0, int x1, int y1, int h1) {
 namespace {
 
 // One axis of the stepper held in registers for a trace; it moves exactly
-// as StepLineAxis moves the shared one.
+// as StepLineAxis moves the shared one. Each step adds the delta to the
+// error and moves once for every whole `steps` in it: the whole steps of
+// the delta (`whole`) are taken at once, and the remainder (`part`) moves
+// at most once more, as the error stays below `steps`.
 struct AxisRun {
-    int32_t sign;
-    uint32_t delta, error;
-    int16_t position;
+    int32_t sign, whole;
+    uint32_t part, error;
+    int32_t position;
 
-    explicit AxisRun(int axis)
-        : sign(gLineTracer.sign[axis]), delta(gLineTracer.delta[axis]),
-          error(gLineTracer.error[axis]), position(gLineTracer.position[axis]) {}
+    AxisRun(int axis, uint32_t steps)
+        : sign(gLineTracer.sign[axis]),
+          whole(int32_t(gLineTracer.delta[axis] / steps) * gLineTracer.sign[axis]),
+          part(gLineTracer.delta[axis] % steps), error(gLineTracer.error[axis]),
+          position(gLineTracer.position[axis]) {}
     void Step(uint32_t steps) {
-        error += delta;
-        while (error >= steps) {
-            position = static_cast<int16_t>(position + sign);
+        position += whole;
+        error += part;
+        if (error >= steps) {
+            position += sign;
             error -= steps;
         }
     }
     void Keep(int axis) const {
         gLineTracer.error[axis] = static_cast<uint16_t>(error);
-        gLineTracer.position[axis] = position;
+        gLineTracer.position[axis] = static_cast<int16_t>(position);
     }
 };
 
@@ -95,29 +101,36 @@ int TraceSightLine(int x0, int y0, int h0, int x1, int y1, int h1, int budget, b
     // The trace runs on local copies of the stepper and leaves the shared
     // one as stepping it in place would.
     LineTracer& t = gLineTracer;
-    AxisRun ax(0), ay(1), ah(2);
     const uint32_t steps = t.steps;
-    uint16_t lastX = t.lastX, lastY = t.lastY;
+    if (steps == 0) return budget;
+    AxisRun ax(0, steps), ay(1, steps), ah(2, steps);
+    int lastX = t.lastX, lastY = t.lastY;
     auto keep = [&](int result) {
         ax.Keep(0);
         ay.Keep(1);
         ah.Keep(2);
-        t.lastX = lastX;
-        t.lastY = lastY;
+        t.lastX = static_cast<uint16_t>(lastX);
+        t.lastY = static_cast<uint16_t>(lastY);
         return result;
     };
+    // Both ends lie inside the map, so the doubled coordinates between them
+    // stay positive and halve by a shift. The line keeps to the rows between
+    // its ends and at most a column beyond either: when that box lies inside
+    // the tables, its hexes are read without asking.
+    const bool boxInside = std::max(x0, x1) + 1 < std::min<int>(gMaxX, kMapMaxX) &&
+                           std::max(y0, y1) < std::min<int>(gMaxY, kMapMaxY);
     for (uint32_t i = 0; i < steps; ++i) {
         ax.Step(steps);
         ay.Step(steps);
         ah.Step(steps);
-        int x, y;
-        DoubledToHex(ax.position, ay.position, &x, &y);
+        const int y = int(uint32_t(ay.position) >> 1);
+        const int x = int(uint32_t(ax.position - (y & 1)) >> 1);
         if (x == lastX && y == lastY) continue;
         if (x == x1 && y == y1) return keep(budget);
-        lastX = static_cast<uint16_t>(x);
-        lastY = static_cast<uint16_t>(y);
+        lastX = x;
+        lastY = y;
         const int h = ah.position;
-        const HexRecord& hex = HexAt(x, y);
+        const HexRecord& hex = boxInside ? gBlock[HexIndex(x, y)] : HexAt(x, y);
         if (h < hex.height) return keep(-1); // the ground blocks
         if (!thermal) {
             budget -= hex.smoke;

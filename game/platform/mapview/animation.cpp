@@ -11,6 +11,7 @@
 #include "platform/keptfiles.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/mapmodel/lineofsight.h"
+#include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/scaledframes.h"
 #include "platform/mempool.h"
@@ -175,6 +176,7 @@ void CopyBox(GfxWindow* from, GfxWindow* to, const PixelBox& b) {
 void SaveUnder(const PixelBox& b) {
     UnderActors& u = gUnder;
     if (!u.any) {
+        KeepMapPicture();
         CopyBox(gBackBufferWindow, u.saved, b);
         u.box = b;
         u.any = true;

@@ -4,6 +4,8 @@
 #include "data/tilelayers.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <list>
@@ -19,8 +21,11 @@ namespace {
 // and larger blocks draw fewer tiles twice along their borders.
 constexpr int kBlockSize = 256;
 constexpr std::size_t kBlockBytes = std::size_t(kBlockSize) * kBlockSize;
-// At most 32 MB of blocks: at the full-size zoom that is most of a
-// 160 x 200 map.
+// A bit a pixel says where the passes over the units' shadows draw.
+constexpr std::size_t kBitsRow = kBlockSize / 8;
+constexpr std::size_t kBitsBytes = kBitsRow * kBlockSize;
+// At most 512 blocks (36 MB with their bits): at the full-size zoom that
+// is most of a 160 x 200 map.
 constexpr std::size_t kMostBlocks = 512;
 
 // A column of the block's hexes, whose table indices follow each other.
@@ -39,8 +44,12 @@ struct Block {
     std::vector<uint32_t> flags;
     std::vector<uint8_t> marks;
     std::vector<std::pair<int, const void*>> sets; // the sets drawn from
+    // The ground with what lies over the units' shadows drawn on it, and a
+    // bit per pixel where those passes draw, row by row, pixel x in bit
+    // x % 8 of byte x / 8.
     std::unique_ptr<GfxWindow> window;
     GfxPane pane;
+    std::vector<uint8_t> overBits;
     // The block's pixels drawn so far (block pixels): a view shows a part
     // of a block, and drawing only that keeps a view never shown before as
     // cheap as drawing its tiles.
@@ -59,6 +68,10 @@ struct KeptGround {
     GroundState state;
     std::list<Block> blocks;
     std::unordered_map<uint64_t, Block*> byPlace;
+    // The block found last and its place: a redraw asks for the same few
+    // blocks over and over.
+    Block* found = nullptr;
+    uint64_t foundPlace = 0;
     uint64_t uses = 0;
 };
 KeptGround gKept;
@@ -106,8 +119,109 @@ void ListBlockHexes(const GroundState& s, Block& b) {
     ListHexes(s, b, x0, y0, x0 + kBlockSize - 1, y0 + kBlockSize - 1, nullptr, &b.runs);
 }
 
-// Draws block pixels x0..x1 by y0..y1 of the block's ground, from the hexes
-// reaching into them only.
+// Eight pixels' bytes, each 0xFF where its bit of `bits` is set.
+constexpr std::array<uint64_t, 256> kBitBytes = [] {
+    std::array<uint64_t, 256> t{};
+    for (unsigned m = 0; m < 256; ++m)
+        for (unsigned i = 0; i < 8; ++i)
+            if (m & (1u << i)) t[m] |= uint64_t(0xFF) << (8 * i);
+    return t;
+}();
+
+// Lays the kept pixels of block pixels x..x+n-1 of one row (`bits` its
+// row of bits) onto `to`.
+void LayRow(uint8_t* to, const uint8_t* from, const uint8_t* bits, int x, int n) {
+    int i = 0;
+    // Eight pixels at a time, their bits taken from one byte or across two
+    // (the eighth pixel lies in the row, so the second byte does too).
+    for (; i + 8 <= n; i += 8) {
+        const int at = x + i, shift = at % 8;
+        unsigned word = bits[at / 8];
+        if (shift != 0) word = (word | unsigned(bits[at / 8 + 1]) << 8) >> shift;
+        const auto m = uint8_t(word);
+        if (m == 0) continue;
+        if (m == 0xFF) {
+            std::memcpy(to + i, from + i, 8);
+            continue;
+        }
+        uint64_t under, kept;
+        std::memcpy(&under, to + i, 8);
+        std::memcpy(&kept, from + i, 8);
+        if constexpr (std::endian::native == std::endian::little) {
+            const uint64_t mask = kBitBytes[m];
+            under = (under & ~mask) | (kept & mask);
+            std::memcpy(to + i, &under, 8);
+        } else {
+            for (int k = 0; k < 8; ++k)
+                if (m & (1u << k)) to[i + k] = from[i + k];
+        }
+    }
+    for (; i < n; ++i)
+        if (bits[(x + i) / 8] & (1u << ((x + i) % 8))) to[i] = from[i];
+}
+
+// Where pixels a[i] and b[i] hold the same colour: bit i of the result for
+// i = 0..7.
+uint8_t SameColours(const uint8_t* a, const uint8_t* b) {
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        const uint64_t d = x ^ y, low = 0x7F7F7F7F7F7F7F7Fu;
+        // The top bit of each byte set where the byte differs, brought down
+        // to one bit a byte and gathered into the top byte.
+        const uint64_t differs = (((d & low) + low) | d) & ~low;
+        return uint8_t(~(((differs >> 7) * 0x0102040810204080u) >> 56));
+    }
+    uint8_t same = 0;
+    for (int i = 0; i < 8; ++i)
+        if (a[i] == b[i]) same = uint8_t(same | 1u << i);
+    return same;
+}
+
+// Draws block pixels `part` of what lies over the units' shadows onto the
+// block's ground and notes where it draws: drawn apart on the transparent
+// colour, which no frame or line ever draws, a pixel the passes draw holds
+// another colour.
+void DrawOverPart(Block& b, const GroundPainter& painter, const std::vector<GroundHex>& hexes,
+                  const MapPaneBox& part) {
+    static GfxWindow apart;
+    static const uint8_t kClear[8] = {255, 255, 255, 255, 255, 255, 255, 255};
+    if (apart.pixels.empty()) {
+        apart.width = kBlockSize;
+        apart.height = kBlockSize;
+        apart.pixels.resize(kBlockBytes);
+    }
+    GfxPane pane{&apart, 0, 0, kBlockSize - 1, kBlockSize - 1};
+    GfxHoldDrawingTo(&pane, part.x0, part.y0, part.x1, part.y1);
+    GfxFill(&pane, kClear[0]);
+    painter.drawOver(&pane, hexes);
+    for (int y = part.y0; y <= part.y1; ++y) {
+        const std::size_t row = std::size_t(y) * kBlockSize;
+        const uint8_t* over = apart.pixels.data() + row;
+        uint8_t* bits = b.overBits.data() + std::size_t(y) * kBitsRow;
+        int x = part.x0;
+        // One pixel at a time up to a whole byte of bits, then eight at a time.
+        const auto one = [&](int at) {
+            const uint8_t bit = uint8_t(1u << (at % 8));
+            if (over[at] != kClear[0])
+                bits[at / 8] |= bit;
+            else
+                bits[at / 8] &= uint8_t(~bit);
+        };
+        for (; x <= part.x1 && x % 8 != 0; ++x)
+            one(x);
+        for (; x + 7 <= part.x1; x += 8)
+            bits[x / 8] = uint8_t(~SameColours(over + x, kClear));
+        for (; x <= part.x1; ++x)
+            one(x);
+        LayRow(b.window->pixels.data() + row + std::size_t(part.x0), over + part.x0, bits, part.x0,
+               part.x1 - part.x0 + 1);
+    }
+}
+
+// Draws block pixels x0..x1 by y0..y1 of the block's ground and of what
+// lies over the units' shadows, from the hexes reaching into them only.
 void DrawBlockPart(const GroundState& s, Block& b, const GroundPainter& painter,
                    const MapPaneBox& part) {
     static std::vector<GroundHex> hexes;
@@ -116,6 +230,7 @@ void DrawBlockPart(const GroundState& s, Block& b, const GroundPainter& painter,
     GfxHoldDrawingTo(&b.pane, part.x0, part.y0, part.x1, part.y1);
     painter.draw(&b.pane, hexes);
     GfxReleaseDrawing(&b.pane);
+    DrawOverPart(b, painter, hexes, part);
 }
 
 MapPaneBox Joined(const MapPaneBox& a, const MapPaneBox& b) {
@@ -198,16 +313,40 @@ void NoteSets(Block& b, const GroundPainter& painter) {
             note(e.tile[i]);
 }
 
-// Draws block pixels `part` of the block (all it shows from now on); one
-// drawn before notes the box of the pixels that changed, with the
-// drawing's version.
+// Widens `box` by the block pixels of `now` that differ from `was`, both
+// of kBlockSize rows of `stride` bytes holding `perByte` pixels a byte.
+void WidenByChanges(const uint8_t* now, const uint8_t* was, std::size_t stride, int perByte,
+                    MapPaneBox* box) {
+    for (int y = 0; y < kBlockSize; ++y) {
+        const uint8_t* n = now + std::size_t(y) * stride;
+        const uint8_t* w = was + std::size_t(y) * stride;
+        if (std::memcmp(n, w, stride) == 0) continue;
+        int left = 0, right = int(stride) - 1;
+        while (n[left] == w[left])
+            ++left;
+        while (n[right] == w[right])
+            --right;
+        *box = {std::min(box->x0, left * perByte), std::min(box->y0, y),
+                std::max(box->x1, right * perByte + perByte - 1), std::max(box->y1, y)};
+    }
+}
+
+// Draws block pixels `redraw` of the block anew and `part` as far as it
+// was not drawn (part is all it shows from now on); one drawn before notes
+// the box of the pixels that changed, with the drawing's version.
 void DrawBlock(const GroundState& s, Block& b, const GroundPainter& painter, bool fresh,
-               const MapPaneBox& part) {
-    static std::vector<uint8_t> before;
-    if (!fresh) before = b.window->pixels;
+               const MapPaneBox& redraw, const MapPaneBox& part) {
+    static std::vector<uint8_t> before, bitsBefore;
+    if (!fresh) {
+        before = b.window->pixels;
+        bitsBefore = b.overBits;
+    }
     NoteGround(b);
-    DrawBlockPart(s, b, painter, part);
-    b.drawn = part;
+    if (redraw.x0 <= redraw.x1 && redraw.y0 <= redraw.y1) DrawBlockPart(s, b, painter, redraw);
+    if (fresh)
+        b.drawn = part;
+    else if (!Holds(b.drawn, part))
+        DrawBlockAround(s, b, painter, part);
     NoteSets(b, painter);
     const uint64_t version = ++gVersion;
     ++gKeptGroundCounts.drawn;
@@ -217,17 +356,8 @@ void DrawBlock(const GroundState& s, Block& b, const GroundPainter& painter, boo
         return;
     }
     MapPaneBox box{kBlockSize, kBlockSize, -1, -1};
-    for (int y = 0; y < kBlockSize; ++y) {
-        const uint8_t* now = b.window->pixels.data() + std::size_t(y) * kBlockSize;
-        const uint8_t* was = before.data() + std::size_t(y) * kBlockSize;
-        if (std::memcmp(now, was, kBlockSize) == 0) continue;
-        int left = 0, right = kBlockSize - 1;
-        while (now[left] == was[left])
-            ++left;
-        while (now[right] == was[right])
-            --right;
-        box = {std::min(box.x0, left), std::min(box.y0, y), std::max(box.x1, right), y};
-    }
+    WidenByChanges(b.window->pixels.data(), before.data(), kBlockSize, 1, &box);
+    WidenByChanges(b.overBits.data(), bitsBefore.data(), kBitsRow, 8, &box);
     if (box.x0 > box.x1) return;
     const int x0 = b.column * kBlockSize, y0 = b.row * kBlockSize;
     if (b.changes.size() >= kMostChanges) {
@@ -239,10 +369,45 @@ void DrawBlock(const GroundState& s, Block& b, const GroundPainter& painter, boo
     b.changes.push_back({version, {box.x0 + x0, box.y0 + y0, box.x1 + x0, box.y1 + y0}});
 }
 
+bool SetsUnchanged(const Block& b, const GroundPainter& painter) {
+    return std::all_of(b.sets.begin(), b.sets.end(),
+                       [&](const auto& s) { return painter.setData(s.first) == s.second; });
+}
+
 bool UpToDate(const Block& b, const GroundPainter& painter) {
-    return GroundUnchanged(b) && std::all_of(b.sets.begin(), b.sets.end(), [&](const auto& s) {
-               return painter.setData(s.first) == s.second;
-           });
+    return GroundUnchanged(b) && SetsUnchanged(b, painter);
+}
+
+// The block pixels the hexes whose ground changed since the block was drawn
+// may draw on, before or now: a hex is listed for an area (ListHexes) only
+// when its tiles may reach into it, so no tile of it reaches beyond this.
+MapPaneBox ChangedReach(const GroundState& s, const Block& b) {
+    const int bx = b.column * kBlockSize, by = b.row * kBlockSize;
+    const int reachX = 2 * s.columnStep + s.oddRowShift, reachY = 2 * s.rowStep + 16;
+    MapPaneBox reach{0, 0, -1, -1};
+    const int16_t* layers = b.layers.data();
+    std::size_t hex = 0;
+    for (const HexRun& r : b.runs) {
+        const std::size_t n = std::size_t(r.count);
+        for (std::size_t k = 0; k < n; ++k, ++hex) {
+            const int i = r.first + int(k);
+            bool changed = std::memcmp(&b.edges[hex], &gEdge[i], sizeof(HexEdge)) != 0 ||
+                           gBlock[i].flags != b.flags[hex] || gBlock[i].mark != b.marks[hex];
+            for (std::size_t l = 0; l < kLayerCount && !changed; ++l)
+                changed = layers[l * n + k] != kLayers[l][i];
+            if (!changed) continue;
+            const int x = i / kMapMaxY, y = i % kMapMaxY;
+            reach = Joined(reach, {x * s.columnStep - 4 - bx, y * s.rowStep - by,
+                                   (x + 1) * s.columnStep + reachX - 1 - bx,
+                                   (y + 1) * s.rowStep + reachY - 1 - by});
+        }
+        layers += kLayerCount * n;
+    }
+    return reach;
+}
+
+MapPaneBox Cut(const MapPaneBox& a, const MapPaneBox& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
 uint64_t Place(int column, int row) {
@@ -250,12 +415,17 @@ uint64_t Place(int column, int row) {
 }
 
 Block* FindBlock(int column, int row) {
-    const auto found = gKept.byPlace.find(Place(column, row));
-    return found == gKept.byPlace.end() ? nullptr : found->second;
+    const uint64_t place = Place(column, row);
+    if (gKept.found && gKept.foundPlace == place) return gKept.found;
+    const auto found = gKept.byPlace.find(place);
+    if (found == gKept.byPlace.end()) return nullptr;
+    gKept.found = found->second;
+    gKept.foundPlace = place;
+    return found->second;
 }
 
 void CountBytes() {
-    gKeptGroundCounts.bytes = gKept.blocks.size() * kBlockBytes;
+    gKeptGroundCounts.bytes = gKept.blocks.size() * (kBlockBytes + kBitsBytes);
 }
 
 } // namespace
@@ -266,6 +436,7 @@ bool PrepareKeptGround(const GroundState& state, int x0, int y0, int x1, int y1,
     if (!gKept.known || !(gKept.state == state)) {
         gKept.blocks.clear();
         gKept.byPlace.clear();
+        gKept.found = nullptr;
         gKept.state = state;
         gKept.known = true;
     }
@@ -293,6 +464,7 @@ bool PrepareKeptGround(const GroundState& state, int x0, int y0, int x1, int y1,
                             gKept.blocks.begin(), gKept.blocks.end(),
                             [](const Block& a, const Block& c) { return a.used < c.used; });
                         gKept.byPlace.erase(Place(oldest->column, oldest->row));
+                        gKept.found = nullptr;
                         gKept.blocks.splice(gKept.blocks.end(), gKept.blocks, oldest);
                     } else {
                         gKept.blocks.emplace_back();
@@ -302,15 +474,21 @@ bool PrepareKeptGround(const GroundState& state, int x0, int y0, int x1, int y1,
                         added.window->height = kBlockSize;
                         added.window->pixels.resize(kBlockBytes);
                         added.pane = {added.window.get(), 0, 0, kBlockSize - 1, kBlockSize - 1};
+                        added.overBits.resize(kBitsBytes);
                     }
                     b = &gKept.blocks.back();
                     b->column = column;
                     b->row = row;
                     gKept.byPlace[Place(column, row)] = b;
                     ListBlockHexes(state, *b);
-                    DrawBlock(state, *b, painter, true, need);
+                    DrawBlock(state, *b, painter, true, need, need);
                 } else {
-                    DrawBlock(state, *b, painter, false, Joined(b->drawn, need));
+                    // Only where the changed hexes draw, while the terrain
+                    // sets are the ones it was drawn from.
+                    const MapPaneBox redraw = SetsUnchanged(*b, painter)
+                                                  ? Cut(ChangedReach(state, *b), b->drawn)
+                                                  : b->drawn;
+                    DrawBlock(state, *b, painter, false, redraw, Joined(b->drawn, need));
                 }
             }
             b->used = use;
@@ -319,11 +497,14 @@ bool PrepareKeptGround(const GroundState& state, int x0, int y0, int x1, int y1,
     return true;
 }
 
-void CopyKeptGround(GfxWindow* window, int x0, int y0, int x1, int y1, int mapX, int mapY) {
-    if (x0 > x1 || y0 > y1) return;
+namespace {
+
+// Calls `copy` (block, window row, window x, block x, block y, pixels) for
+// each row of each block's part of window pixels x0..x1 by y0..y1.
+template <typename Copy>
+void ForEachBlockRow(int x0, int y0, int x1, int y1, int mapX, int mapY, Copy copy) {
     const int c0 = FloorDiv(x0 + mapX, kBlockSize), c1 = FloorDiv(x1 + mapX, kBlockSize);
     const int r0 = FloorDiv(y0 + mapY, kBlockSize), r1 = FloorDiv(y1 + mapY, kBlockSize);
-    const std::size_t stride = std::size_t(window->width);
     for (int column = c0; column <= c1; ++column)
         for (int row = r0; row <= r1; ++row) {
             const Block* b = FindBlock(column, row);
@@ -333,11 +514,36 @@ void CopyKeptGround(GfxWindow* window, int x0, int y0, int x1, int y1, int mapX,
             const int left = std::max(x0, bx), right = std::min(x1, bx + kBlockSize - 1);
             const int top = std::max(y0, by), bottom = std::min(y1, by + kBlockSize - 1);
             for (int y = top; y <= bottom; ++y)
-                std::memcpy(window->pixels.data() + std::size_t(y) * stride + std::size_t(left),
-                            b->window->pixels.data() + std::size_t(y - by) * kBlockSize +
-                                std::size_t(left - bx),
-                            std::size_t(right - left + 1));
+                copy(*b, y, left, left - bx, y - by, right - left + 1);
         }
+}
+
+} // namespace
+
+void CopyKeptGround(GfxWindow* window, int x0, int y0, int x1, int y1, int mapX, int mapY) {
+    if (x0 > x1 || y0 > y1) return;
+    const std::size_t stride = std::size_t(window->width);
+    ForEachBlockRow(x0, y0, x1, y1, mapX, mapY,
+                    [&](const Block& b, int y, int x, int blockX, int blockY, int n) {
+                        std::memcpy(window->pixels.data() + std::size_t(y) * stride +
+                                        std::size_t(x),
+                                    b.window->pixels.data() + std::size_t(blockY) * kBlockSize +
+                                        std::size_t(blockX),
+                                    std::size_t(n));
+                    });
+    GfxMarkDrawn(window, x0, y0, x1, y1);
+}
+
+void CopyKeptOverGround(GfxWindow* window, int x0, int y0, int x1, int y1, int mapX, int mapY) {
+    if (x0 > x1 || y0 > y1) return;
+    const std::size_t stride = std::size_t(window->width);
+    ForEachBlockRow(x0, y0, x1, y1, mapX, mapY,
+                    [&](const Block& b, int y, int x, int blockX, int blockY, int n) {
+                        LayRow(window->pixels.data() + std::size_t(y) * stride + std::size_t(x),
+                               b.window->pixels.data() + std::size_t(blockY) * kBlockSize +
+                                   std::size_t(blockX),
+                               b.overBits.data() + std::size_t(blockY) * kBitsRow, blockX, n);
+                    });
     GfxMarkDrawn(window, x0, y0, x1, y1);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdrawlog.h"
 #include "platform/mapview/mappick.h"
+#include "platform/mapview/mapspriteboxes.h"
 #include "platform/mapview/maptextinks.h"
 #include "platform/mapview/mapunits.h"
 #include "platform/mapview/mapview.h"
@@ -284,10 +285,23 @@ void DrawEdgeOverlays() {
 
 void DrawHexGrid() {
     if (!gPref[kPrefHexGrid] || gZoom == 0) return;
-    const GfxPane* pane = MapPane();
+    const GfxPane* pane = GroundPane();
     if (!pane) return;
     const uint8_t* o = HexOutline();
+    // A hex whose outline lies wholly outside the drawable part (a block's
+    // part, a held part of the pane) draws nothing there.
+    int32_t x0, y0, x1, y1;
+    if (!GfxClipRect(pane, x0, y0, x1, y1)) return;
+    int left = o[0], top = o[1], right = o[0], bottom = o[1];
+    for (int i = 0; i < 24; i += 2) {
+        left = std::min<int>(left, o[i]);
+        right = std::max<int>(right, o[i]);
+        top = std::min<int>(top, o[i + 1]);
+        bottom = std::max<int>(bottom, o[i + 1]);
+    }
     ForEachViewHex([&](int sx, int sy, int) {
+        const int px = pane->x0 + sx, py = pane->y0 + sy;
+        if (px + right < x0 || px + left > x1 || py + bottom < y0 || py + top > y1) return;
         for (int e = 0; e < 6; ++e)
             GfxLine(pane, sx + o[4 * e], sy + o[4 * e + 1], sx + o[4 * e + 2], sy + o[4 * e + 3],
                     0);
@@ -437,6 +451,12 @@ struct ShownMap {
     // log), and the kept ground's version then.
     bool groundKept = false;
     uint64_t ground = 0;
+    // Whether the picture is not among the kept views yet: it is kept when
+    // another view is about to take the pane or a burst to be drawn over
+    // it, not at every drawing.
+    bool unkept = false;
+    // With the kept view check on, the pane's pixels as drawn.
+    std::vector<uint8_t> drawn;
 };
 ShownMap gShown;
 
@@ -449,6 +469,11 @@ struct KeptView {
     bool groundKept = false;
     uint64_t ground = 0;
     std::vector<uint8_t> pixels; // the pane's rows, cut to its window
+    // The parts of the pane drawn over the picture between its drawing and
+    // its keeping (window pixels, right and bottom exclusive): they are
+    // drawn again when it is taken.
+    std::vector<zr::ScreenBox> over;
+    std::vector<uint8_t> drawn; // with the kept view check on
     uint64_t used = 0;
 };
 constexpr std::size_t kKeptViews = 8;
@@ -478,9 +503,43 @@ bool CopyPaneRows(const GfxPane* pane, std::vector<uint8_t>& pixels, bool toPane
     return true;
 }
 
-void KeepView(const GfxPane* pane) {
+// With ZR_KEPT_VIEW_CHECK set, each picture drawn is copied as it is drawn
+// too, and a kept picture taken back stops the program at its first pixel
+// outside the parts drawn over it that differs from its drawing.
+const bool gKeptViewChecked = std::getenv("ZR_KEPT_VIEW_CHECK") != nullptr;
+
+void CheckKeptView(const GfxPane* pane, const KeptView& kept) {
+    int32_t x0, y0, x1, y1;
+    if (!GfxClipRect(pane, x0, y0, x1, y1)) return;
+    const std::size_t width = std::size_t(x1 - x0 + 1);
+    for (int32_t y = y0; y <= y1; ++y)
+        for (int32_t x = x0; x <= x1; ++x) {
+            const std::size_t at = std::size_t(y - y0) * width + std::size_t(x - x0);
+            if (kept.pixels[at] == kept.drawn[at] ||
+                std::any_of(kept.over.begin(), kept.over.end(), [&](const zr::ScreenBox& b) {
+                    return x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1;
+                }))
+                continue;
+            std::fprintf(stderr, "kept view differs at pane pixel (%d, %d): kept %d, drawn %d\n",
+                         x - pane->x0, y - pane->y0, kept.pixels[at], kept.drawn[at]);
+            std::abort();
+        }
+}
+
+// Keeps the picture the pane shows among the kept views, before another
+// view takes the pane, with the parts drawn over it since its drawing. A
+// picture of another pane or window, or one whose window no longer watches
+// what is drawn on it, is not kept: the pane may hold anything.
+void KeepShownView(const GfxPane* pane) {
+    if (!gShown.known || !gShown.unkept) return;
+    gShown.unkept = false;
+    GfxWindow* window = pane->window;
+    const WholeViewState& view = gShown.view;
+    if (view.pane != pane || view.window != window || view.x0 != pane->x0 || view.y0 != pane->y0 ||
+        view.x1 != pane->x1 || view.y1 != pane->y1 || window->watchedTiles.empty())
+        return;
     auto slot = std::find_if(gKeptViews.begin(), gKeptViews.end(),
-                             [](const KeptView& k) { return k.view == gShown.view; });
+                             [&](const KeptView& k) { return k.view == view; });
     if (slot == gKeptViews.end()) {
         if (gKeptViews.size() < kKeptViews)
             slot = gKeptViews.emplace(gKeptViews.end());
@@ -489,26 +548,42 @@ void KeepView(const GfxPane* pane) {
                 gKeptViews.begin(), gKeptViews.end(),
                 [](const KeptView& a, const KeptView& b) { return a.used < b.used; });
     }
-    slot->view = gShown.view;
+    slot->view = view;
     slot->log = gShown.log;
     slot->groundKept = gShown.groundKept;
     slot->ground = gShown.ground;
     slot->used = ++gViewUses;
     CopyPaneRows(pane, slot->pixels, false);
+    // The parts drawn over stay watched: the redraw to come takes them.
+    const std::vector<uint8_t> watched = window->watchedTiles;
+    int32_t x0, y0, x1, y1;
+    GfxClipRect(pane, x0, y0, x1, y1);
+    slot->over.clear();
+    for (const zr::ScreenBox& b : GfxTakeWatchedBoxes(window)) {
+        const zr::ScreenBox cut{std::max(b.x0, x0), std::max(b.y0, y0), std::min(b.x1, x1 + 1),
+                                std::min(b.y1, y1 + 1)};
+        if (cut.x0 < cut.x1 && cut.y0 < cut.y1) slot->over.push_back(cut);
+    }
+    window->watchedTiles = watched;
+    if (gKeptViewChecked) slot->drawn = gShown.drawn;
 }
 
 // Puts the kept picture of the view on the pane, when there is one: the
-// pane then shows it, and nothing drawn over it.
+// pane then shows it, and the parts drawn over it before it was kept are
+// watched as drawn over since.
 bool TakeKeptView(const GfxPane* pane, const WholeViewState& view) {
     const auto slot = std::find_if(gKeptViews.begin(), gKeptViews.end(),
                                    [&](const KeptView& k) { return k.view == view; });
     if (slot == gKeptViews.end() || !CopyPaneRows(pane, slot->pixels, true)) return false;
+    if (gKeptViewChecked) CheckKeptView(pane, *slot);
     gShown.known = true;
     gShown.view = view;
     gShown.log = slot->log;
     gShown.groundKept = slot->groundKept;
     gShown.ground = slot->ground;
     GfxTakeWatchedBoxes(pane->window);
+    for (const zr::ScreenBox& b : slot->over)
+        GfxMarkDrawn(pane->window, b.x0, b.y0, b.x1 - 1, b.y1 - 1);
     return true;
 }
 
@@ -632,6 +707,16 @@ void DrawGroundPasses(const GfxPane* pane) {
     DrawTileShadows(gPaved, 0x30);
 }
 
+// What lies over the units' shadows and comes from the hexes alone: trees,
+// buildings, the roads under trees, paving and the grid. The grid stands
+// for no logged picture: the view's state decides it.
+void DrawOverPasses(const GfxPane*) {
+    DrawTileLayer(gField, kEveryHex);
+    DrawTileLayer(gRoad, 0x4); // road tiles under trees: no shadow, drawn last
+    DrawTileLayer(gPaved, kEveryHex);
+    if (MapLogModeNow() != MapLogMode::kMeasure) DrawHexGrid();
+}
+
 GroundState GroundStateNow() {
     GroundState s;
     s.zoom = ZoomIndex();
@@ -646,20 +731,36 @@ GroundState GroundStateNow() {
     if (s.shade) std::copy_n(s.shade, 256, s.shadeTable);
     std::copy_n(ShadowTable(), 256, s.shadow);
     std::copy_n(MarkTable(), 256, s.mark);
+    s.grid = gPref[kPrefHexGrid] && gZoom != 0;
     return s;
+}
+
+// Draws the ground's hexes `hexes` on `target` by `passes`.
+void DrawBlockHexes(const GfxPane* target, const std::vector<GroundHex>& hexes,
+                    void (*passes)(const GfxPane*)) {
+    const MapLogPaused paused;
+    const uint8_t* selected = GfxSelectedTable();
+    gGroundTarget = target;
+    gGroundHexes = &hexes;
+    passes(target);
+    gGroundTarget = nullptr;
+    gGroundHexes = nullptr;
+    GfxSelectTable(selected);
 }
 
 // A block of the kept ground, drawn by the same passes as the map pane's
 // ground with the table selected that the pane's drawing starts with.
 void DrawGroundBlock(const GfxPane* target, const std::vector<GroundHex>& hexes) {
-    const MapLogPaused paused;
-    const uint8_t* selected = GfxSelectedTable();
-    gGroundTarget = target;
-    gGroundHexes = &hexes;
-    DrawGroundPasses(target);
-    gGroundTarget = nullptr;
-    gGroundHexes = nullptr;
-    GfxSelectTable(selected);
+    DrawBlockHexes(target, hexes, DrawGroundPasses);
+}
+
+// What lies over the units' shadows of a block, drawn with the mark table
+// selected, as the units' shadows leave it on the map pane.
+void DrawOverBlock(const GfxPane* target, const std::vector<GroundHex>& hexes) {
+    DrawBlockHexes(target, hexes, [](const GfxPane* pane) {
+        GfxSelectTable(MarkTable());
+        DrawOverPasses(pane);
+    });
 }
 
 const void* GroundSetData(int set) {
@@ -677,15 +778,19 @@ void PrepareGround(const GfxPane* pane, int cornerX, int cornerY) {
     const int width = pane->x1 - pane->x0 + 1, height = pane->y1 - pane->y0 + 1;
     gGroundCornerX = cornerX;
     gGroundCornerY = cornerY;
-    gGroundKept = gKeptGroundOn && width > 0 && height > 0 &&
-                  PrepareKeptGround(GroundStateNow(), cornerX, cornerY, cornerX + width - 1,
-                                    cornerY + height - 1, {DrawGroundBlock, GroundSetData});
+    // What lies over the units' shadows is kept as the pixels it draws,
+    // which holds while those passes never darken what lies under them
+    // (their table is not the shade table).
+    gGroundKept =
+        gKeptGroundOn && width > 0 && height > 0 && MarkTable() != GfxShadeTable() &&
+        PrepareKeptGround(GroundStateNow(), cornerX, cornerY, cornerX + width - 1,
+                          cornerY + height - 1, {DrawGroundBlock, DrawOverBlock, GroundSetData});
 }
 
 // Stops the program at the first pixel of the pane's drawable part whose
-// kept ground differs from the ground drawn.
+// kept picture (`what`) differs from the one drawn.
 void CheckKeptGround(const GfxPane* pane, const std::vector<uint8_t>& kept, int32_t x0, int32_t y0,
-                     int32_t x1, int32_t y1, int cornerX, int cornerY) {
+                     int32_t x1, int32_t y1, int cornerX, int cornerY, const char* what) {
     const std::size_t width = std::size_t(x1 - x0 + 1);
     for (int32_t y = y0; y <= y1; ++y)
         for (int32_t x = x0; x <= x1; ++x) {
@@ -694,15 +799,16 @@ void CheckKeptGround(const GfxPane* pane, const std::vector<uint8_t>& kept, int3
                     ->pixels[std::size_t(y) * std::size_t(pane->window->width) + std::size_t(x)];
             const uint8_t was = kept[std::size_t(y - y0) * width + std::size_t(x - x0)];
             if (drawn == was) continue;
-            std::fprintf(stderr, "kept ground differs at map pixel (%d, %d): kept %d, drawn %d\n",
+            std::fprintf(stderr, "%s differs at map pixel (%d, %d): kept %d, drawn %d\n", what,
                          x - pane->x0 + cornerX, y - pane->y0 + cornerY, was, drawn);
             std::abort();
         }
 }
 
-// The ground of the pane (or of its held part), from the kept ground when
-// it is there. The kept ground's pictures are not logged: its versions tell
-// what changed (ChangedParts).
+// The ground of the pane (or of its held part) with what lies over the
+// units' shadows on it, from the kept ground when it is there. The kept
+// ground's pictures are not logged: its versions tell what changed
+// (ChangedParts).
 void PutGround(const GfxPane* pane) {
     if (!gGroundKept) {
         DrawGroundPasses(pane);
@@ -717,24 +823,53 @@ void PutGround(const GfxPane* pane) {
             CopyPaneRows(pane, kept, false);
             const MapLogPaused paused;
             DrawGroundPasses(pane);
-            CheckKeptGround(pane, kept, x0, y0, x1, y1, cornerX, cornerY);
+            GfxSelectTable(MarkTable());
+            DrawOverPasses(pane);
+            CheckKeptGround(pane, kept, x0, y0, x1, y1, cornerX, cornerY, "kept ground");
         }
     }
     // The passes end with the shadow table selected.
     GfxSelectTable(ShadowTable());
 }
 
+// The units' shadows, under what lies over them. On the kept ground, which
+// holds that already, they are drawn on it and what lies over them is laid
+// again where they were drawn (the parts of the window they changed).
+void PutUnitShadows(const GfxPane* pane, int side) {
+    int32_t x0, y0, x1, y1;
+    if (!gGroundKept || MapLogModeNow() == MapLogMode::kMeasure ||
+        !GfxClipRect(pane, x0, y0, x1, y1)) {
+        DrawUnitShadows(side); // selects the mark table again when done
+        if (!gGroundKept) DrawOverPasses(pane);
+        return;
+    }
+    // What the redraw drew so far is no part of what was drawn over the
+    // shown picture: the redraw's end drops it all the same.
+    GfxWindow* window = pane->window;
+    if (window->watchedTiles.empty()) GfxWatchDrawnParts(window);
+    std::fill(window->watchedTiles.begin(), window->watchedTiles.end(), uint8_t(0));
+    DrawUnitShadows(side);
+    const int mapX = gGroundCornerX - pane->x0, mapY = gGroundCornerY - pane->y0;
+    for (const zr::ScreenBox& b : GfxTakeWatchedBoxes(window))
+        CopyKeptOverGround(window, std::max(b.x0, x0), std::max(b.y0, y0), std::min(b.x1 - 1, x1),
+                           std::min(b.y1 - 1, y1), mapX, mapY);
+    if (KeptGroundChecked()) {
+        std::vector<uint8_t> kept;
+        CopyPaneRows(pane, kept, false);
+        const MapLogPaused paused;
+        DrawGroundPasses(pane);
+        DrawUnitShadows(side);
+        DrawOverPasses(pane);
+        CheckKeptGround(pane, kept, x0, y0, x1, y1, gGroundCornerX, gGroundCornerY,
+                        "kept ground over the units' shadows");
+    }
+}
+
 // Every pass of the map, in order.
 void DrawMapPasses(const GfxPane* pane, int side) {
-    // The grid stands for no logged picture: the view's state decides it.
-    const bool measuring = MapLogModeNow() == MapLogMode::kMeasure;
+    const MapSpritePass sprites(pane, MapLogModeNow());
     PutGround(pane);
-    // The units' shadows on the ground.
-    DrawUnitShadows(side); // selects the mark table again when done
-    DrawTileLayer(gField, kEveryHex);
-    DrawTileLayer(gRoad, 0x4); // road tiles under trees: no shadow, drawn last
-    DrawTileLayer(gPaved, kEveryHex);
-    if (!measuring) DrawHexGrid();
+    PutUnitShadows(pane, side);
     DrawMapObjects(side);
     DrawUnits(side);
     DrawAircraftShadows(side);
@@ -755,7 +890,8 @@ void KeepShownMap(const WholeViewState& view) {
     GfxWindow* window = MapPane()->window;
     if (window->watchedTiles.empty()) GfxWatchDrawnParts(window);
     GfxTakeWatchedBoxes(window);
-    KeepView(MapPane());
+    gShown.unkept = true;
+    if (gKeptViewChecked) CopyPaneRows(MapPane(), gShown.drawn, false);
 }
 
 void DrawWholeMap(const GfxPane* pane, int side) {
@@ -854,6 +990,7 @@ void Redraw(int present, int side, bool changedOnly) {
     if (!pane) return;
     OpenRedraw();
     const WholeViewState view = ViewStateNow(pane);
+    if (!(gShown.view == view)) KeepShownView(pane);
     SetMapLogCorner(CornerX(view), CornerY(view));
     PrepareGround(pane, CornerX(view), CornerY(view));
     std::vector<MapPaneBox> parts;
@@ -894,6 +1031,10 @@ void RedrawMap(int present, int side) {
 
 void RedrawChangedMap(int present, int side) {
     Redraw(present, side, true);
+}
+
+void KeepMapPicture() {
+    if (const GfxPane* pane = MapPane()) KeepShownView(pane);
 }
 
 void MapTerrainChanged() {}

@@ -62,6 +62,10 @@ void RedrawMap(int present, int side);
 // the whole map is drawn. A change of the side drawn for changes only the
 // units, labels and marks shown: those are drawn again.
 void RedrawChangedMap(int present, int side);
+// Keeps the map pane's picture among the pictures of views shown lately,
+// before something (a burst, a shot) is drawn over it: a view left and come
+// back to then starts from its picture as drawn.
+void KeepMapPicture();
 // For tests: while `on`, each drawing of the changed parts is followed by a
 // drawing of the whole map, and the pixels of the pane that the whole map
 // shows otherwise are counted.

@@ -10,9 +10,12 @@
 #include "platform/adh.h"
 #include "platform/filehelpers.h"
 #include "platform/mapmodel/hexgeometry.h"
+#include "platform/mapview/groundpicture.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/mapdrawlog.h"
+#include "platform/mapview/mapslotwalk.h"
+#include "platform/mapview/mapspriteboxes.h"
 #include "platform/mapview/maptextinks.h"
 #include "platform/mapview/mapview.h"
 #include "platform/mapview/scaledframes.h"
@@ -73,17 +76,24 @@ void DrawIconFrame(int archive, int frame, int px, int py, int angle, bool mirro
                    bool throughTable) {
     const GfxPane* pane = MapPane();
     if (!pane) return;
+    const uint8_t* table = throughTable ? GfxSelectedTable() : nullptr;
+    const MapSpriteCall call{archive, frame, angle, mirrored, gZoomScale, px, py, table};
+    if (MapSpriteMissesPart(call) && !KeptGroundChecked()) return;
     const GfxShape shape = IconArchive(archive);
     const GfxImage* image =
         gMapSprites.Get(shape, frame, angle, mirrored ? -gZoomScale : gZoomScale, gZoomScale);
-    if (!image) return;
+    if (!image) {
+        NoteMapSpriteBox(call, nullptr);
+        return;
+    }
     const int x = px - image->boxWidth / 2, y = py - image->boxHeight / 2;
-    const uint8_t* table = throughTable ? GfxSelectedTable() : nullptr;
     const int left = x + image->x, top = y + image->y;
+    const MapPaneBox box{left, top, left + image->width - 1, top + image->height - 1};
+    NoteMapSpriteBox(call, &box);
     if (LogMapPicture({3, uint64_t(archive), uint64_t(reinterpret_cast<uintptr_t>(shape.data)),
                        uint64_t(frame), uint64_t(angle), mirrored, uint64_t(gZoomScale),
                        MapLogPoint(x, y), uint64_t(reinterpret_cast<uintptr_t>(table))},
-                      {left, top, left + image->width - 1, top + image->height - 1}))
+                      box))
         return;
     GfxDrawImage(pane, *image, x, y, table);
 }
@@ -310,6 +320,7 @@ void DrawUnitShadows(int side) {
 void ListMapObjectsAnew() {
     gObjectList.known = false;
     gViewSlots.known = false;
+    ForgetMapSpriteBoxes();
 }
 
 void DrawMapObjects(int side) {
@@ -326,14 +337,9 @@ void DrawMapObjects(int side) {
         const auto shown = [&](int i) {
             if (inRange(i) && IsLocationVisible(i, side)) list.slots.push_back(i);
         };
-        // Walked by pointer, the empty slots passed over first.
-        const ObjectLocation* const first = &gLoc[kMineObjectBase];
-        const ObjectLocation* const end = &gLoc[kMaxObjects];
-        for (const ObjectLocation* loc = first; loc != end; ++loc) {
-            if (loc->x == -1) continue;
-            const int i = kMineObjectBase + int(loc - first);
+        ForEachPlacedSlot(kMineObjectBase, kMaxObjects, [&](int i) {
             if (inRange(i) && (gEditorMode || IsLocationVisible(i, side))) list.slots.push_back(i);
-        }
+        });
         for (int i = kMarkerBase; i < kFireMarkerBase; ++i)
             shown(i);
         if (gPref[kPrefObjectiveFlags])

@@ -2,6 +2,9 @@
 
 #include "platform/adh.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -12,6 +15,14 @@ namespace {
 // Past this many bytes of pictures the cache starts again from empty (the
 // units of a full map at one zoom take a fraction of it).
 constexpr std::size_t kBudgetBytes = 8u << 20;
+
+bool Checked() {
+    static const bool checked = [] {
+        const char* v = std::getenv("ZR_MAP_CHECK");
+        return v && std::strcmp(v, "1") == 0;
+    }();
+    return checked;
+}
 
 } // namespace
 
@@ -66,6 +77,20 @@ const GfxImage* ScaledFrames::Get(GfxShape shape, int32_t frame, int32_t angle, 
     }
     if (bytes_ > kBudgetBytes) Clear();
     const Key key{ArchiveOf(shape), frame, angle, xScale, yScale};
+    uint64_t mixed = KeyHash()(key);
+    mixed = (mixed ^ mixed >> 29) * 0x9E3779B97F4A7C15u;
+    Recent& recent = recent_[std::size_t(mixed >> 56) % kRecent];
+    if (recent.image && recent.key == key) {
+        if (Checked()) {
+            const auto kept = images_.find(key);
+            if (kept == images_.end() || &kept->second != recent.image) {
+                std::fprintf(stderr, "a scaled frame asked for lately is not the one kept\n");
+                std::abort();
+            }
+        }
+        ++gScaledFrameCounts.kept;
+        return recent.image->pixels.empty() ? nullptr : recent.image;
+    }
     auto it = images_.find(key);
     if (it == images_.end()) {
         ++gScaledFrameCounts.scaled;
@@ -77,6 +102,7 @@ const GfxImage* ScaledFrames::Get(GfxShape shape, int32_t frame, int32_t angle, 
     } else {
         ++gScaledFrameCounts.kept;
     }
+    recent = {key, &it->second};
     return it->second.pixels.empty() ? nullptr : &it->second;
 }
 
@@ -86,4 +112,5 @@ void ScaledFrames::Clear() {
     blocks_.clear();
     lastData_ = nullptr;
     bytes_ = 0;
+    std::fill(recent_.begin(), recent_.end(), Recent{});
 }

@@ -1,7 +1,8 @@
 // Frames of sprite archives scaled and turned once and kept: a picture drawn
 // again at the same scale and angle (every unit at every redraw, every step
 // of a shot in flight, every burst of one kind) is then only copied into the
-// pane.
+// pane. With ZR_MAP_CHECK=1 in the environment each picture found among the
+// ones asked for lately is checked against the one kept for its key.
 #pragma once
 
 #include "platform/gfx.h"
@@ -49,6 +50,15 @@ class ScaledFrames {
     std::unordered_map<GfxShape, uint32_t, BlockHash, BlockEqual> blocks_;
     // Pictures of frames that draw nothing are kept too, with no pixels.
     std::unordered_map<Key, GfxImage, KeyHash> images_;
+    // The pictures asked for lately, by a few bits of their key: a redraw
+    // asks for the same few dozen over and over. The kept pictures stay
+    // where they are until Clear.
+    struct Recent {
+        Key key{};
+        const GfxImage* image = nullptr;
+    };
+    static constexpr std::size_t kRecent = 256;
+    std::vector<Recent> recent_ = std::vector<Recent>(kRecent);
     std::size_t bytes_ = 0;
     uint32_t releases_ = 0;             // the resource cache's releases when the blocks were seen
     const uint8_t* lastData_ = nullptr; // the block asked for last, and its archive

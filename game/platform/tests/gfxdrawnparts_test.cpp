@@ -1,11 +1,13 @@
 // The parts of a window drawn on since they were last taken: every pixel any
 // drawing changes lies in a box taken, each tile is taken once, and a
 // window that keeps no drawn parts reports none.
+#include "common/fontfile.h"
 #include "common/shapefile.h"
 #include "platform/gfx.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +40,33 @@ std::vector<uint8_t> FrameArchive() {
     return *zr::BuildShapeArchive(frames, {}, error);
 }
 
+// A font of two letters: 'A', 21 x 9 with stripes of its background
+// (value 0) across it, and 'B', 40 x 9 with only its first and last columns
+// drawn. The table draws 0 as nothing and value v in ink 60 + v.
+constexpr int kGlyphHeight = 9;
+std::vector<uint8_t> GlyphFont() {
+    zr::FontSource s;
+    s.lineHeight = s.glyphHeight = kGlyphHeight;
+    s.background = 0;
+    s.widths['A'] = 21;
+    s.widths['B'] = 40;
+    for (int j = 0; j < kGlyphHeight; ++j) {
+        for (int i = 0; i < 21; ++i)
+            s.bitmaps['A'].push_back(uint8_t((i + j) % 3 == 0 ? 0 : 1 + (i * j) % 4));
+        for (int i = 0; i < 40; ++i)
+            s.bitmaps['B'].push_back(uint8_t(i == 0 || i == 39 ? 2 : 0));
+    }
+    return zr::FontBuild(s);
+}
+struct GlyphInk {
+    uint8_t table[256];
+    GlyphInk() {
+        for (int v = 0; v < 256; ++v)
+            table[v] = uint8_t(60 + v);
+        table[0] = 255;
+    }
+};
+
 // One drawing of each kind, with what they draw from.
 struct Drawings {
     struct Case {
@@ -50,6 +79,9 @@ struct Drawings {
     std::vector<uint8_t> work = std::vector<uint8_t>(64);
     GfxWindow* other = GfxCreateWindow(kCanvasWidth, kCanvasHeight);
     GfxPane* otherPane = GfxCreatePane(other, 0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
+    std::vector<uint8_t> fontBytes = GlyphFont();
+    GfxFont font{fontBytes.data(), fontBytes.size()};
+    GlyphInk ink;
     std::vector<Case> cases;
 
     Drawings() {
@@ -79,6 +111,12 @@ struct Drawings {
              }},
             {"an image", [this](const GfxPane* p) { GfxDrawImage(p, turned, 50, 8, nullptr); }},
             {"a tiled fill", [this](const GfxPane* p) { GfxFillTiled(p, 3, shape, 0); }},
+            {"a glyph inside",
+             [this](const GfxPane* p) { GfxDrawChar(p, 8, 5, font, 'A', ink.table); }},
+            {"a glyph cut by the pane's top left",
+             [this](const GfxPane* p) { GfxDrawChar(p, -7, -3, font, 'A', ink.table); }},
+            {"a glyph cut by the window's bottom right",
+             [this](const GfxPane* p) { GfxDrawChar(p, 50, 44, font, 'A', ink.table); }},
         };
     }
     ~Drawings() {
@@ -201,6 +239,73 @@ TEST(GfxDrawnParts, BoxesCoverEachDrawnTileOnceAndNoOther) {
     EXPECT_EQ(count(80, 50), 0);
     for (int v : counted)
         EXPECT_LE(v, 1);
+}
+
+// A glyph sets its pixels through the table where the pane and the window
+// let it, whether it lies wholly inside, is cut by an edge or lies outside;
+// through a table that draws its background too, and after its font's
+// bytes were written over where they lie.
+TEST(GfxDrawnParts, AGlyphSetsItsPixelsThroughTheTableWhereItCan) {
+    std::vector<uint8_t> bytes = GlyphFont();
+    const GfxFont font{bytes.data(), bytes.size()};
+    const GlyphInk ink;
+    GlyphInk opaque;
+    opaque.table[0] = 70;
+    // Pane points: inside, cut on each side, cut at two corners, outside.
+    const std::pair<int, int> places[] = {{8, 5},    {-5, 10}, {30, -4}, {55, 20}, {10, 42},
+                                          {-20, -8}, {60, 45}, {-30, 0}, {0, 70}};
+    for (int round = 0; round < 2; ++round) {
+        // The second round draws the glyph with its pixels turned about.
+        if (round == 1) {
+            zr::FontGlyph a;
+            ASSERT_TRUE(zr::FontGetGlyph(bytes.data(), bytes.size(), 'A', a));
+            uint8_t* p = bytes.data() + (a.pixels - bytes.data());
+            std::reverse(p, p + a.width * a.height);
+        }
+        zr::FontGlyph glyph;
+        ASSERT_TRUE(zr::FontGetGlyph(bytes.data(), bytes.size(), 'A', glyph));
+        for (const uint8_t* table :
+             {static_cast<const uint8_t*>(ink.table), static_cast<const uint8_t*>(opaque.table)})
+            for (const auto& [x, y] : places) {
+                SCOPED_TRACE(testing::Message() << "round " << round << " at " << x << "," << y
+                                                << (table == ink.table ? "" : ", opaque"));
+                DrawnCanvas canvas;
+                for (std::size_t i = 0; i < canvas.window->pixels.size(); ++i)
+                    canvas.window->pixels[i] = uint8_t(100 + i % 7);
+                std::vector<uint8_t> wanted = canvas.window->pixels;
+                // Pane 37..109 by 21..79 in a window of 100 x 70.
+                for (int j = 0; j < glyph.height; ++j)
+                    for (int i = 0; i < glyph.width; ++i) {
+                        const int wx = 37 + x + i, wy = 21 + y + j;
+                        const uint8_t v = table[glyph.pixels[j * glyph.width + i]];
+                        if (wx < 37 || wy < 21 || wx >= kCanvasWidth || wy >= kCanvasHeight ||
+                            v == 255)
+                            continue;
+                        wanted[std::size_t(wy) * kCanvasWidth + std::size_t(wx)] = v;
+                    }
+                GfxDrawChar(canvas.pane, x, y, font, 'A', table);
+                EXPECT_EQ(canvas.window->pixels, wanted);
+            }
+    }
+}
+
+// A glyph wider than a tile marks the tiles it sets a pixel in, not the
+// tiles its blank columns pass over.
+TEST(GfxDrawnParts, AGlyphMarksOnlyTheTilesItSetsPixelsIn) {
+    const std::vector<uint8_t> bytes = GlyphFont();
+    const GlyphInk ink;
+    DrawnCanvas canvas;
+    GfxTakeDrawnBoxes(canvas.window);
+    const GfxPane whole{canvas.window, 0, 0, kCanvasWidth - 1, kCanvasHeight - 1};
+    // Columns 16 and 55, rows 40..48: tiles 1 and 3 across, 2 and 3 down.
+    GfxDrawChar(&whole, 16, 40, {bytes.data(), bytes.size()}, 'B', ink.table);
+    std::vector<int> tiles;
+    for (const zr::ScreenBox& b : GfxTakeDrawnBoxes(canvas.window))
+        for (int y = b.y0; y < b.y1; y += kGfxDrawnTile)
+            for (int x = b.x0; x < b.x1; x += kGfxDrawnTile)
+                tiles.push_back(y / kGfxDrawnTile * 10 + x / kGfxDrawnTile);
+    std::sort(tiles.begin(), tiles.end());
+    EXPECT_EQ(tiles, (std::vector<int>{21, 23, 31, 33}));
 }
 
 TEST(GfxDrawnParts, AWindowThatKeepsNoDrawnPartsReportsNone) {

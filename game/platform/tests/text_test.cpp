@@ -1,5 +1,6 @@
 #include "common/ilbm.h"
 #include "common/pngfile.h"
+#include "common/shapefile.h"
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/testpaths.h"
 #include "platform/filehelpers.h"
@@ -120,6 +121,62 @@ TEST_F(TextDrawing, TextBreaksIntoLinesThatFit) {
         std::erase(letters, ' ');
         std::erase(joined, ' ');
         EXPECT_EQ(joined, letters) << width;
+    }
+}
+
+// A sheet of one 6 x 4 frame of value v.
+std::vector<uint8_t> OneFrameSheet(uint8_t v) {
+    const std::vector<uint8_t> canvas(24, v);
+    std::string error;
+    return *zr::BuildShapeArchive({zr::EncodeShapeFrame(canvas.data(), 6, 4)}, {}, error);
+}
+
+// A frame drawn from a block shows what the block holds at that time: its
+// bytes written over in place, the block given up and another sheet read
+// (perhaps to the same place), bytes that are no sheet.
+TEST_F(TextDrawing, AFrameDrawnFromABlockShowsWhatTheBlockHoldsNow) {
+    const std::vector<uint8_t> first = OneFrameSheet(44), second = OneFrameSheet(45);
+    ASSERT_EQ(first.size(), second.size());
+    const std::vector<uint8_t> junk(first.size(), 0xEE);
+    const GfxPane* pane = gPaneTable[10];
+    auto block = [](const std::vector<uint8_t>& bytes) {
+        void* p = PoolAlloc(uint32_t(bytes.size()));
+        std::memcpy(p, bytes.data(), bytes.size());
+        return p;
+    };
+    // What the bytes show drawn directly.
+    auto shown = [&](const std::vector<uint8_t>* bytes) {
+        GfxFill(pane, 3);
+        if (bytes) GfxDrawFrame(pane, {bytes->data(), bytes->size()}, 0, 10, 10);
+        return Pixels();
+    };
+    struct Case {
+        const char* what;
+        bool freed;
+        const std::vector<uint8_t>* then; // null: bytes that are no sheet
+    };
+    const Case cases[] = {{"written over in place", false, &second},
+                          {"given up, another sheet read", true, &second},
+                          {"the same sheet read again", true, &first},
+                          {"written over with no sheet", false, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        void* sheet = block(first);
+        GfxFill(pane, 3);
+        DrawShapeFrame(pane, sheet, 0, 10, 10);
+        const std::vector<uint8_t> before = Pixels();
+        ASSERT_EQ(before, shown(&first));
+        if (c.freed) {
+            PoolFree(sheet);
+            sheet = block(c.then ? *c.then : junk);
+        } else {
+            std::memcpy(sheet, c.then ? c.then->data() : junk.data(), first.size());
+        }
+        GfxFill(pane, 3);
+        DrawShapeFrame(pane, sheet, 0, 10, 10);
+        const std::vector<uint8_t> drawn = Pixels();
+        EXPECT_EQ(drawn, shown(c.then));
+        PoolFree(sheet);
     }
 }
 

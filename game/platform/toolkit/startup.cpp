@@ -260,12 +260,10 @@ void LoadStartupResources() {
     // 9. The palette.
     void* picture = ReadFileWhole("Game Data/Pictures/Interface/palette.lbm");
     GfxShape bytes = ShapeOfBlock(picture);
-    PoolCheck();
     if (!picture || !GfxPicturePalette(bytes.data, bytes.size, gPaletteTable)) {
         ShowErrorBox("Fatal Error", "palette.lbm not loaded\n");
         FatalExit(5, "palette.lbm not loaded\n");
     }
-    PoolCheck();
     PoolFree(picture);
     // 10. Every pane record gets the back buffer and its rectangle.
     for (int n = 0; n < kPaneCount; ++n) {

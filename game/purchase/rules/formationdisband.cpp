@@ -33,6 +33,7 @@ void DisbandFormation(int f, int side, bool raiseAllowed, bool airRefund) {
             if (gUnit[other].passenger == u) gUnit[other].passenger = -1;
         }
         gUnit[u].carrier = gUnit[u].passenger = -1;
+        NoteUnitSlotsWritten();
         RemoveUnitFromMap(u);
     }
     if (airRefund && gAirControl[side & 1] < 255) ++gAirControl[side & 1];

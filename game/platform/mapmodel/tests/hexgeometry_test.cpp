@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -313,6 +314,62 @@ TEST_F(LineOfSight, TheMapBorderBoundsTheTrace) {
     EXPECT_EQ(HasLineOfSight(6, 5, 6, 0, 5, 5, 10, false), -1);
     EXPECT_EQ(HasLineOfSight(19, 5, 19, 9, 5, 5, 10, false), 10); // border column traced
     EXPECT_EQ(HasLineOfSight(20, 5, 10, 5, 5, 5, 10, false), -1);
+}
+
+// The hexes a sight line enters after its first, up to the target's, with
+// the height of the line on entering each, as the shared stepper walks it.
+std::vector<std::pair<std::pair<int, int>, int>> SteppedLine(int x0, int y0, int h0, int x1, int y1,
+                                                             int h1) {
+    std::vector<std::pair<std::pair<int, int>, int>> entered;
+    SetupLineTrace(x0, y0, h0, x1, y1, h1);
+    int lastX = x0, lastY = y0;
+    for (int i = 0; i < gLineTracer.steps; ++i) {
+        for (int axis = 0; axis < 3; ++axis)
+            StepLineAxis(axis);
+        int x, y;
+        DoubledToHex(gLineTracer.position[0], gLineTracer.position[1], &x, &y);
+        if (x == lastX && y == lastY) continue;
+        if (x == x1 && y == y1) break;
+        entered.push_back({{x, y}, gLineTracer.position[2]});
+        lastX = x;
+        lastY = y;
+    }
+    return entered;
+}
+
+struct SteppedCase {
+    int x0, y0, h0, x1, y1, h1;
+};
+
+// The trace meets every hex at the height the shared stepper gives on
+// entering it: a wall of that height lets the line pass, one a unit
+// higher stops it. Steep lines (an aircraft above the ground, a diver
+// under it) climb several units a step.
+TEST_F(LineOfSight, TheTraceMeetsEachHexAtTheSteppedHeight) {
+    const SteppedCase cases[] = {
+        {2, 5, 5, 17, 5, 5},     {2, 5, 250, 12, 11, 3}, {17, 14, 3, 3, 2, 240},
+        {9, 2, -40, 10, 17, 60}, {3, 3, 7, 4, 16, 700},  {16, 9, 90, 2, 10, -30},
+        {5, 12, 0, 14, 3, 1},    {11, 4, 300, 12, 5, 0}, {4, 17, 33, 18, 16, 34},
+    };
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 20; ++y)
+            Hex(x, y).height = -1000;
+    for (const SteppedCase& c : cases) {
+        const auto entered = SteppedLine(c.x0, c.y0, c.h0, c.x1, c.y1, c.h1);
+        ASSERT_FALSE(entered.empty());
+        for (const auto& [hex, h] : entered) {
+            HexRecord& wall = Hex(hex.first, hex.second);
+            wall.height = int16_t(h);
+            EXPECT_EQ(TraceSightLine(c.x0, c.y0, c.h0, c.x1, c.y1, c.h1, 20, false), 20)
+                << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1 << " at " << hex.first
+                << "," << hex.second;
+            wall.height = int16_t(h + 1);
+            EXPECT_EQ(TraceSightLine(c.x0, c.y0, c.h0, c.x1, c.y1, c.h1, 20, false), -1)
+                << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1 << " at " << hex.first
+                << "," << hex.second;
+            wall.height = -1000;
+        }
+    }
 }
 
 TEST(LinePoints, TheStepperWalksEveryPointOnce) {

@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,22 @@ class MapDrawing : public zrtest::FixtureScreenTest {
   protected:
     static zr::IndexedImage MapPicture() { return zrtest::MapPanePicture(); }
 };
+
+// The map drawn whole with every tile drawn, not copied from the kept
+// ground.
+std::vector<uint8_t> TileByTilePicture() {
+    gKeptGroundOn = false;
+    RedrawMap(0, 0);
+    gKeptGroundOn = true;
+    return zrtest::MapPanePicture().pixels;
+}
+
+std::size_t PixelsDiffering(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        n += a[i] != b[i];
+    return n;
+}
 
 struct GoldenCase {
     int zoom, centreX, centreY;
@@ -136,12 +153,6 @@ TEST_F(MapDrawing, WithDisplayDelaysOffTheMapKeepsItsPicture) {
 // of the changed parts, and in a view left and come back to, at the
 // smallest, the full-size and the largest zoom.
 TEST_F(MapDrawing, GroundWrittenShowsInTheNextRedrawAsTileByTile) {
-    const auto tileByTile = [] {
-        gKeptGroundOn = false;
-        RedrawMap(0, 0);
-        gKeptGroundOn = true;
-        return MapPicture().pixels;
-    };
     // A hex of the view whose layer holds a tile, and one whose terrain is
     // not that of `other`.
     const auto find = [](const auto& holds) {
@@ -218,7 +229,7 @@ TEST_F(MapDrawing, GroundWrittenShowsInTheNextRedrawAsTileByTile) {
                              << c.what << " at zoom " << zoom << (away ? ", come back to" : ""));
                 SetZoom(zoom);
                 CentreMapOn(18, 14, 0, 0);
-                const auto before = tileByTile();
+                const auto before = TileByTilePicture();
                 RedrawMap(0, 0);
                 ASSERT_EQ(MapPicture().pixels, before);
                 const int16_t originX = gViewOriginX, originY = gViewOriginY;
@@ -232,18 +243,130 @@ TEST_F(MapDrawing, GroundWrittenShowsInTheNextRedrawAsTileByTile) {
                 const auto parts = MapPicture().pixels;
                 RedrawMap(0, 0);
                 const auto whole = MapPicture().pixels;
-                const auto tiles = tileByTile();
-                const auto differing = [](const auto& a, const auto& b) {
-                    std::size_t n = 0;
-                    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-                        n += a[i] != b[i];
-                    return n;
-                };
-                EXPECT_GT(differing(tiles, before), 0u);
-                EXPECT_EQ(differing(parts, tiles), 0u);
-                EXPECT_EQ(differing(whole, tiles), 0u);
+                const auto tiles = TileByTilePicture();
+                EXPECT_GT(PixelsDiffering(tiles, before), 0u);
+                EXPECT_EQ(PixelsDiffering(parts, tiles), 0u);
+                EXPECT_EQ(PixelsDiffering(whole, tiles), 0u);
             }
         }
+}
+
+// What lies over the units' shadows (trees, buildings, the roads under
+// trees, paving, the grid) is laid from the kept ground over the units'
+// shadows as drawing every tile lays it: a tank stepping under trees and
+// onto paving, the passes' tiles written, a wooded hex marked, the grid hidden and
+// shown, at four zooms, whole and by the changed parts.
+TEST_F(MapDrawing, WhatLiesOverTheUnitsShadowsShowsAsTileByTile) {
+    // A hex of the view whose records hold what is asked.
+    const auto find = [](const auto& holds) {
+        for (int x = gViewOriginX + 1; x < gViewOriginX + gViewColumns - 1; ++x)
+            for (int y = gViewOriginY + 1; y < gViewOriginY + gViewRows - 1; ++y)
+                if (holds(HexIndex(x, y))) return HexIndex(x, y);
+        return -1;
+    };
+    const auto moveTo = [](int unit, int index) {
+        gLoc[unit].x = int16_t(index / kMapMaxY);
+        gLoc[unit].y = int16_t(index % kMapMaxY);
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> write; // false when the view holds no such hex
+        bool shownAtZoom0 = true;    // the grid is not drawn at the smallest zoom
+    };
+    const Case cases[] = {
+        {"a tank under trees",
+         [&] {
+             const int i = find([](int i) { return gField[i] >= 0; });
+             if (i < 0) return false;
+             moveTo(3, i);
+             return true;
+         }},
+        {"paving laid",
+         [&] {
+             // A paved road's piece from wherever the map has one.
+             int from = 0;
+             while (from < kMapMaxX * kMapMaxY && gPaved[from] < 0)
+                 ++from;
+             const int i = find([](int i) { return gPaved[i] < 0 && gField[i] < 0; });
+             if (i < 0 || from == kMapMaxX * kMapMaxY) return false;
+             gPaved[i] = gPaved[from];
+             gBlock[i].flags = gBlock[from].flags;
+             return true;
+         }},
+        {"a tank on paving",
+         [&] {
+             const int i = find([](int i) { return gPaved[i] >= 0; });
+             if (i < 0) return false;
+             moveTo(3, i);
+             return true;
+         }},
+        {"a wooded hex marked",
+         [&] {
+             const int i = find([](int i) { return gField[i] >= 0 && gBlock[i].mark == 0; });
+             if (i < 0) return false;
+             gBlock[i].mark = 1;
+             return true;
+         }},
+        {"paving taken up",
+         [&] {
+             const int i = find([](int i) { return gPaved[i] >= 0; });
+             if (i < 0) return false;
+             gPaved[i] = -1;
+             return true;
+         }},
+        {"a road laid under trees",
+         [&] {
+             const int i = find([](int i) { return gRoad[i] < 0 && gField[i] < 0; });
+             if (i < 0) return false;
+             gRoad[i] = 24 * 250 + 0;
+             gBlock[i].flags = 0x4;
+             return true;
+         }},
+        {"the trees of a hex felled",
+         [&] {
+             const int i = find([](int i) { return gField[i] >= 0; });
+             if (i < 0) return false;
+             gField[i] = -1;
+             return true;
+         }},
+        {"the grid hidden",
+         [&] {
+             gPref[kPrefHexGrid] = 0;
+             return true;
+         },
+         false},
+        {"the grid shown",
+         [&] {
+             gPref[kPrefHexGrid] = 1;
+             return true;
+         },
+         false},
+    };
+    for (const int zoom : {0, 2, 4, 5}) {
+        // The cases write one after another on the fixture's ground.
+        TearDown();
+        SetUp();
+        ForgetKeptGround();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " at zoom " << zoom);
+            SetZoom(zoom);
+            CentreMapOn(18, 14, 0, 0);
+            const auto before = TileByTilePicture();
+            RedrawMap(0, 0);
+            ASSERT_EQ(PixelsDiffering(MapPicture().pixels, before), 0u);
+            ASSERT_TRUE(c.write());
+            RedrawChangedMap(0, 0);
+            const auto parts = MapPicture().pixels;
+            RedrawMap(0, 0);
+            const auto whole = MapPicture().pixels;
+            const auto tiles = TileByTilePicture();
+            if (zoom != 0 || c.shownAtZoom0) {
+                EXPECT_GT(PixelsDiffering(tiles, before), 0u);
+            }
+            EXPECT_EQ(PixelsDiffering(parts, tiles), 0u);
+            EXPECT_EQ(PixelsDiffering(whole, tiles), 0u);
+        }
+    }
 }
 
 // A view moved a few hexes at a time, every way, shows what drawing every
@@ -289,6 +412,63 @@ TEST_F(MapDrawing, AViewMovedAFewHexesAtATimeShowsWhatTileByTileDrawingShows) {
         for (std::size_t i = 0; i < tiles.size(); ++i)
             EXPECT_TRUE(kept[i] == tiles[i]) << "view " << i << " at zoom " << zoom;
     }
+}
+
+// A view left with boxes drawn over its picture (a dialog, a burst) and
+// come back to starts from the picture it left, the boxes on it: they are
+// drawn again with what changed, and the view shows what drawing the whole
+// map shows.
+TEST_F(MapDrawing, AViewComeBackToDrawsAgainWhatLayOverItWhenItWasLeft) {
+    struct Step {
+        int dx, dy;   // the view moved by, in hexes, from the first view
+        bool overMap; // a box is drawn over the map before
+        bool redrawn; // the view is drawn again by its changes before it moves
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"away and back", {{30, 20, true, false}, {0, 0, false, false}}},
+        {"a box drawn again, another over it when left",
+         {{0, 0, true, true}, {30, 20, true, false}, {0, 0, false, false}}},
+        {"back and forth, a box over each",
+         {{30, 20, true, false}, {0, 0, true, false}, {30, 20, false, false}, {0, 0, false, true}}},
+        {"scrolled a little and back", {{2, 1, true, false}, {0, 0, true, false}}},
+        {"scrolled, away and back",
+         {{2, 1, true, false}, {30, 20, true, false}, {0, 0, false, false}}},
+    };
+    for (const int zoom : {0, 4})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " at zoom " << zoom);
+            TearDown();
+            SetUp();
+            SetZoom(zoom);
+            CentreMapOn(18, 14, 0, 0);
+            const int16_t originX = gViewOriginX, originY = gViewOriginY;
+            RedrawMap(0, 0);
+            gMapRedrawCheck = {true, 0, 0};
+            int box = 0;
+            long parts = 0;
+            for (const Step& s : c.steps) {
+                if (s.overMap) {
+                    const GfxPane* map = MapPane();
+                    const int x = map->x0 + 20 + 30 * box, y = map->y0 + 15 + 20 * box++;
+                    GfxPane* over = GfxCreatePane(gBackBufferWindow, x, y, x + 90, y + 50);
+                    GfxFill(over, 15);
+                    GfxDestroyPane(over);
+                }
+                if (s.redrawn) RedrawChangedMap(0, 0);
+                gViewOriginX = int16_t(originX + s.dx);
+                gViewOriginY = int16_t(originY + s.dy);
+                parts = gMapRedrawCounts.parts;
+                RedrawChangedMap(0, 0);
+            }
+            const MapRedrawCheck check = gMapRedrawCheck;
+            gMapRedrawCheck = {};
+            EXPECT_EQ(gMapRedrawCounts.parts, parts + 1) << "the picture left was taken again";
+            EXPECT_EQ(check.pixelsOtherwise, 0) << "pixels left otherwise than the whole map";
+        }
 }
 
 // When there is no room for the units' icon archive halfway through a
