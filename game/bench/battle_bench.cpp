@@ -24,6 +24,7 @@
 #include "data/scenario.h"
 #include "gameservices.h"
 #include "headlessbattlerun.h"
+#include "platform/keptpicture.h"
 #include "platform/mapview/mapdraw.h"
 #include "platform/mapview/scaledframes.h"
 
@@ -116,6 +117,7 @@ struct BattleFigures {
     std::string output; // the turn lines and the result table
     MapRedrawCounts redraws;
     ScaledFrameCounts frames;
+    KeptPanelCounts panels;
 };
 
 bool WriteAll(int fd, const void* data, std::size_t n) {
@@ -167,7 +169,8 @@ bool ReadAll(int fd, void* data, std::size_t n) {
                     WriteAll(fd, f.turnCpuMs.data(), turns * sizeof(long)) &&
                     WriteAll(fd, &text, sizeof text) && WriteAll(fd, f.output.data(), text) &&
                     WriteAll(fd, &gMapRedrawCounts, sizeof gMapRedrawCounts) &&
-                    WriteAll(fd, &gScaledFrameCounts, sizeof gScaledFrameCounts);
+                    WriteAll(fd, &gScaledFrameCounts, sizeof gScaledFrameCounts) &&
+                    WriteAll(fd, &gKeptPanelCounts, sizeof gKeptPanelCounts);
     ::_exit(ok ? 0 : 3);
 }
 
@@ -202,7 +205,8 @@ BattleFigures RunBattle(const HeadlessBattle& battle, HeadlessForces forces, int
         f.output.resize(text);
         ok = ReadAll(fds[0], f.output.data(), text) &&
              ReadAll(fds[0], &f.redraws, sizeof f.redraws) &&
-             ReadAll(fds[0], &f.frames, sizeof f.frames);
+             ReadAll(fds[0], &f.frames, sizeof f.frames) &&
+             ReadAll(fds[0], &f.panels, sizeof f.panels);
     }
     ::close(fds[0]);
     int status = 0;
@@ -238,6 +242,12 @@ void Report(benchmark::State& state, const char* name, const BattleFigures& f) {
     // Sprite frames scaled and turned anew, and found kept.
     state.counters["framesScaled"] = double(f.frames.scaled);
     state.counters["framesKept"] = double(f.frames.kept);
+    // Panels drawn and spared (their kept picture still on the screen), and
+    // sprite indexes read from bytes and found kept.
+    state.counters["panelsDrawn"] = double(f.panels.drawn);
+    state.counters["panelsSpared"] = double(f.panels.spared);
+    state.counters["indexesRead"] = double(f.panels.indexesRead);
+    state.counters["indexesKept"] = double(f.panels.indexesKept);
     static std::vector<std::string> shown;
     if (std::find(shown.begin(), shown.end(), name) != shown.end()) return;
     shown.push_back(name);

@@ -46,7 +46,8 @@ class ShapeArchive;
 
 // A sprite archive read whole: its bytes and how many of them there are, and
 // its index when whoever holds the archive parsed it once (the resource
-// cache does); without one each call reads the index from the bytes.
+// cache does); without one the index read from the bytes is kept and taken
+// again while the bytes it was read from are unchanged.
 struct GfxShape {
     const uint8_t* data = nullptr;
     std::size_t size = 0;

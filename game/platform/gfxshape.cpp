@@ -3,10 +3,14 @@
 #include "platform/gfx.h"
 
 #include "common/shapefile.h"
+#include "platform/keptpicture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -23,14 +27,101 @@ constexpr int64_t kMaxScaledPixels = 4 * zr::kShapeMaxBoxPixels;
 // Pane captures larger than this are not made.
 constexpr int64_t kMaxCapturePixels = 16 * 1024 * 1024;
 
-// The archive's index: the one its holder parsed once, else read from the
-// bytes into `parsed`; null when the bytes are not an archive.
+// The indexes of archives drawn from bytes their holder did not index (a
+// sheet in a pool block), each read once: the index of the same bytes at
+// the same place is taken again while every byte its reading looked at (the
+// image count, the index, each image's header) is unchanged, so a block
+// freed and filled again, or written over in place, is read afresh.
+class KeptIndexes {
+  public:
+    const zr::ShapeArchive* Find(GfxShape shape) {
+        for (std::size_t i = 0; i < kept_.size(); ++i) {
+            Kept& k = *kept_[i];
+            if (k.data != shape.data || k.size != shape.size || !StillReads(k)) continue;
+            // The most lately used first: a turn draws from a few sheets.
+            std::rotate(kept_.begin(), kept_.begin() + std::ptrdiff_t(i),
+                        kept_.begin() + std::ptrdiff_t(i) + 1);
+            return &k.archive;
+        }
+        return nullptr;
+    }
+    const zr::ShapeArchive* Keep(GfxShape shape, zr::ShapeArchive archive) {
+        if (kept_.size() >= kKept) kept_.pop_back();
+        auto k = std::make_unique<Kept>(Kept{shape.data, shape.size, {}, std::move(archive)});
+        const std::size_t index = IndexBytes(k->archive);
+        k->read.assign(shape.data, shape.data + index);
+        for (const zr::ShapeIndexEntry& e : k->archive.Entries())
+            if (e.imageOffset + uint64_t(zr::kShapeImageHeaderSize) <= shape.size)
+                k->read.insert(k->read.end(), shape.data + e.imageOffset,
+                               shape.data + e.imageOffset + zr::kShapeImageHeaderSize);
+        kept_.insert(kept_.begin(), std::move(k));
+        return &kept_.front()->archive;
+    }
+
+  private:
+    static constexpr std::size_t kKept = 16;
+    struct Kept {
+        const uint8_t* data;
+        std::size_t size;
+        std::vector<uint8_t> read; // the count and index, then each header inside the data
+        zr::ShapeArchive archive;
+    };
+    static std::size_t IndexBytes(const zr::ShapeArchive& a) {
+        return zr::kShapeIndexStart + std::size_t(a.FrameCount()) * zr::kShapeEntrySize;
+    }
+    static bool StillReads(const Kept& k) {
+        const std::size_t index = IndexBytes(k.archive);
+        if (std::memcmp(k.data, k.read.data(), index) != 0) return false;
+        const uint8_t* header = k.read.data() + index;
+        for (const zr::ShapeIndexEntry& e : k.archive.Entries()) {
+            if (e.imageOffset + uint64_t(zr::kShapeImageHeaderSize) > k.size) continue;
+            if (std::memcmp(k.data + e.imageOffset, header, zr::kShapeImageHeaderSize) != 0)
+                return false;
+            header += zr::kShapeImageHeaderSize;
+        }
+        return true;
+    }
+    std::vector<std::unique_ptr<Kept>> kept_;
+};
+
+KeptIndexes& Indexes() {
+    thread_local KeptIndexes indexes;
+    return indexes;
+}
+
+// With the panels' check on, an index taken again must be the one a fresh
+// reading gives, else the program stops.
+void CheckKeptIndex(GfxShape shape, const zr::ShapeArchive& kept) {
+    std::string error;
+    const auto fresh = zr::ShapeArchive::ParseDrawable({shape.data, shape.size}, error);
+    bool same = fresh && fresh->FrameCount() == kept.FrameCount();
+    for (int k = 0; same && k < kept.FrameCount(); ++k) {
+        const zr::ShapeImageHeader *a = fresh->HeaderOf(k), *b = kept.HeaderOf(k);
+        same = fresh->Entries()[std::size_t(k)].imageOffset ==
+                   kept.Entries()[std::size_t(k)].imageOffset &&
+               (a && b ? std::memcmp(a, b, sizeof *a) == 0 : a == b);
+    }
+    if (same) return;
+    std::fprintf(stderr, "kept sprite index differs from a fresh reading of %zu bytes\n",
+                 shape.size);
+    std::abort();
+}
+
+// The archive's index: the one its holder parsed once, else the one kept for
+// its bytes, else read from the bytes (and kept when they are an archive);
+// null when the bytes are not an archive.
 const zr::ShapeArchive* IndexOf(GfxShape shape, std::optional<zr::ShapeArchive>& parsed) {
     if (shape.archive) return shape.archive;
     if (!shape.data) return nullptr;
+    if (const zr::ShapeArchive* kept = Indexes().Find(shape)) {
+        ++gKeptPanelCounts.indexesKept;
+        if (KeptPanelsChecked()) CheckKeptIndex(shape, *kept);
+        return kept;
+    }
+    ++gKeptPanelCounts.indexesRead;
     std::string error;
     parsed = zr::ShapeArchive::ParseDrawable({shape.data, shape.size}, error);
-    return parsed ? &*parsed : nullptr;
+    return parsed ? Indexes().Keep(shape, std::move(*parsed)) : nullptr;
 }
 
 // Frame `frame` of the archive and its header; false when the frame is

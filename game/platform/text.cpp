@@ -39,6 +39,8 @@ TextHook gTextHook = nullptr;
 
 namespace {
 
+bool gGlyphsHeld = false;
+
 void FormatInto(const char* format, va_list args) {
     std::vsnprintf(gPrintBuffer, sizeof gPrintBuffer, format, args);
 }
@@ -202,10 +204,12 @@ void DrawTextRaw(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table
             const int32_t w = GfxCharWidth(gCurrentFont, c);
             int32_t offset = 0;
             if (gFixedPitch && w < cell) offset = (cell - w) / 2;
-            if (gTextBackground >= 0)
-                for (int32_t j = 0; j < height; ++j)
-                    GfxLine(pane, x, y + j, x + w - 1, y + j, gTextBackground);
-            GfxDrawChar(pane, x + offset, y, gCurrentFont, c, table);
+            if (!gGlyphsHeld) {
+                if (gTextBackground >= 0)
+                    for (int32_t j = 0; j < height; ++j)
+                        GfxLine(pane, x, y + j, x + w - 1, y + j, gTextBackground);
+                GfxDrawChar(pane, x + offset, y, gCurrentFont, c, table);
+            }
             if (screen.pixels) AddGlyphPixels(pane, x + offset, y, c, table, line.glyphPixels);
             x += gFixedPitch ? cell : w;
         }
@@ -220,6 +224,42 @@ void DrawTextRaw(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table
         i = end + 1;
     }
     gTextCursorX = static_cast<int16_t>(x);
+}
+
+TextGlyphsHeld::TextGlyphsHeld() : before_(gGlyphsHeld) {
+    gGlyphsHeld = true;
+}
+
+TextGlyphsHeld::~TextGlyphsHeld() {
+    gGlyphsHeld = before_;
+}
+
+namespace {
+
+template <typename T> void AppendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+} // namespace
+
+std::string TextDrawingKey(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
+                           const char* text) {
+    // The text first: keys compared differ there most often.
+    std::string key = text ? text : "";
+    key += '\0';
+    for (const void* p :
+         {static_cast<const void*>(pane), static_cast<const void*>(pane ? pane->window : nullptr),
+          static_cast<const void*>(gCurrentFont.data)})
+        AppendBytes(key, p);
+    AppendBytes(key, gCurrentFont.size);
+    if (pane)
+        for (int32_t v : {pane->x0, pane->y0, pane->x1, pane->y1, int32_t(pane->held), pane->heldX0,
+                          pane->heldY0, pane->heldX1, pane->heldY1})
+            AppendBytes(key, v);
+    for (int32_t v : {x, y, int32_t(gFixedPitch), int32_t(gTextBackground), int32_t(gLeftMargin)})
+        AppendBytes(key, v);
+    if (table) key.append(reinterpret_cast<const char*>(table), 256);
+    return key;
 }
 
 void DrawTextColoured(int32_t x, int32_t y, const uint8_t* table, const char* text) {

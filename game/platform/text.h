@@ -61,7 +61,26 @@ zr::ScreenPixels LayoutScreen(const GfxPane* pane);
 zr::ScreenBox PaneScreenBox(const GfxPane* pane);
 
 GfxPane* SetPane(int n, int16_t x0, int16_t y0, int16_t x1, int16_t y1);
+// While one lives, texts are placed, recorded and logged as ever but draw
+// no pixel: the picture they make is already on the pane (KeptPicture).
+// Never while the back end checks the layout, which reads what is drawn.
+class TextGlyphsHeld {
+  public:
+    TextGlyphsHeld();
+    ~TextGlyphsHeld();
+    TextGlyphsHeld(const TextGlyphsHeld&) = delete;
+    TextGlyphsHeld& operator=(const TextGlyphsHeld&) = delete;
+
+  private:
+    bool before_;
+};
 void DrawTextRaw(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table, const char* text);
+// Everything the pixels of `text` drawn at (x, y) through `pane` and
+// `table` are made from, besides the pixels under it: the pane and its
+// window, the font, pitch, background and margin, the ink table's entries
+// and the text. Equal keys draw the same over the same pixels.
+std::string TextDrawingKey(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table,
+                           const char* text);
 void DrawTextColoured(int32_t x, int32_t y, const uint8_t* table, const char* text);
 void DrawTextPlain(int32_t x, int32_t y, const char* text);
 void PrintAt(int32_t x, int32_t y, const char* format, ...) __attribute__((format(printf, 3, 4)));

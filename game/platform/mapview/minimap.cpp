@@ -117,16 +117,22 @@ void ClampMiniOrigin() {
     if (gMiniOriginX > gMaxX - kMiniBoxWidth) gMiniOriginX = int16_t(gMaxX - kMiniBoxWidth);
 }
 
-void DrawMiniUnits(int side, const BoxPixels& box, int mx, int my) {
+// A unit's mark covers its hex and the one right of it (and below it, for
+// the current formation's units): one whose hex lies further right or
+// lower than the box's last column or row draws nothing.
+void DrawMiniUnits(int side, const BoxPixels& box, int mx, int my, int width, int height) {
     if (gBatchPhase == 1 && side == int(gCompSide)) side = side == 0 ? 1 : 0;
     for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
-        const UnitRecord& unit = gUnit[u];
+        // The places first: they lie close together, the unit records far
+        // apart, and most units stand outside the box.
         const ObjectLocation& l = LocationOf(u);
-        if (!unit.inUse || l.x == -1 || unit.status > 3) continue;
+        if (l.x == -1 || l.x < mx || l.y < my) continue;
+        const int px = l.x - mx, py = l.y - my;
+        if (px >= width || py >= height) continue;
+        const UnitRecord& unit = gUnit[u];
+        if (!unit.inUse || unit.status > 3) continue;
         const bool own = l.side == side;
         if (!own && l.hidden != 0) continue;
-        if (l.x < mx || l.y < my) continue;
-        const int px = l.x - mx, py = l.y - my;
         if (own && uint16_t(unit.formation) == uint16_t(gCurrentFormation))
             box.Quad(px, py, 10);
         else if (own)
@@ -277,7 +283,8 @@ void DrawMiniMap(int16_t side, uint8_t present) {
     GfxLine(box, vx, vy, vx + w, vy, 15);
     GfxLine(box, vx + w, vy + h, vx + w, vy, 15);
     GfxLine(box, vx, vy + h, vx + w, vy + h, 15);
-    if (side < 2) DrawMiniUnits(side, BoxPixels(box), mx, my);
+    if (side < 2)
+        DrawMiniUnits(side, BoxPixels(box), mx, my, GfxPaneWidth(box), GfxPaneHeight(box));
     if (present) RefreshDisplayFor(kMiniMapPane);
 }
 

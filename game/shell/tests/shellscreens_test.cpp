@@ -19,8 +19,10 @@
 #include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "platform/filehelpers.h"
+#include "platform/framebuffer.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "platform/keptpicture.h"
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapview.h"
 #include "platform/palcycle.h"
@@ -247,6 +249,60 @@ TEST_F(ShellScreens, TheMissionPanelShowsTheInsigniaOfTheSidesNationAtTheDate) {
                                       << (twin ? " against itself" : "") << " at " << d.month << "/"
                                       << d.year << ": not frame " << frame;
                 }
+}
+
+// The panel the computer's turn shows every ten units, drawn again over
+// itself, over a pixel of its insignia or its text written over, and for
+// another turn, mission or side, leaves the back buffer as drawing it in
+// full does (which the check does, comparing each drawing it spares with
+// what was kept).
+TEST_F(ShellScreens, TheMissionPanelDrawnAgainLeavesWhatAFullDrawingLeaves) {
+    logged_ = false;
+    Start("");
+    gScenario.nation[0] = 12;
+    gScenario.nation[1] = 16;
+    // A pixel the panel draws in the box (x0, y0) - (x1, y1) of the pane.
+    const auto drawnPixel = [](int x0, int y0, int x1, int y1) {
+        GfxFill(gPaneTable[1], 0);
+        gScenario.turn = 1;
+        DrawMissionPanel(0, 3);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (GfxGetPixel(gPaneTable[1], x, y) != 0) return std::pair{x, y};
+        ADD_FAILURE() << "nothing drawn in " << x0 << "," << y0 << " - " << x1 << "," << y1;
+        return std::pair{0, 0};
+    };
+    const auto insignia = drawnPixel(38, 25, 69, 56), text = drawnPixel(25, 70, 100, 85);
+    const std::pair<int, int> none{-1, -1}, away{90, 200};
+    const struct {
+        int side, mission, turn;
+        std::pair<int, int> written; // a pixel of the side pane written first
+    } steps[] = {
+        {0, 3, 1, none},     {0, 3, 1, none}, {0, 3, 1, insignia}, {0, 3, 1, text},
+        {0, 3, 1, away},     {0, 3, 2, none}, {0, 1, 2, none},     {1, 1, 2, none},
+        {1, 1, 2, insignia}, {1, 1, 2, none}, {0, 3, 1, none},
+    };
+    const auto run = [&](bool checked) {
+        SetKeptPanelsChecked(checked);
+        GfxFill(gPaneTable[1], 0);
+        std::vector<std::vector<uint8_t>> shown;
+        for (const auto& s : steps) {
+            gScenario.turn = uint8_t(s.turn);
+            if (s.written != none)
+                GfxSetPixel(gPaneTable[1], s.written.first, s.written.second, 77);
+            DrawMissionPanel(int16_t(s.side), int16_t(s.mission));
+            shown.push_back(gBackBufferWindow->pixels);
+        }
+        SetKeptPanelsChecked(false);
+        return shown;
+    };
+    const auto full = run(true);
+    const uint64_t spared = gKeptPanelCounts.spared;
+    const auto kept = run(false);
+    EXPECT_GT(gKeptPanelCounts.spared, spared);
+    ASSERT_EQ(full.size(), kept.size());
+    for (std::size_t i = 0; i < full.size(); ++i)
+        EXPECT_TRUE(full[i] == kept[i]) << "step " << i;
 }
 
 TEST_F(ShellScreens, SavingAnEmptySlotProposesTheGeneratedTitle) {

@@ -46,7 +46,7 @@ class ShellPlatform : public ::testing::Test {
         SetGameFolder(dir_.path());
         zr::ScriptedOptions o;
         if (!script.empty()) o.script = dir_.Write("script.txt", script);
-        o.log = dir_.path() / "log.txt";
+        if (logged_) o.log = dir_.path() / "log.txt";
         zr::SetBackend(zr::MakeScriptedBackend(o));
         ASSERT_EQ(SalStart("t", nullptr), 1);
         ASSERT_NE(SalCreateMainWindow("t", 640, 480), 0u);
@@ -63,6 +63,9 @@ class ShellPlatform : public ::testing::Test {
         return dir_.path() / "game data" / relative;
     }
     zrtest::TempDir dir_;
+    // False: the back end keeps no log, and with it no check of the layout
+    // of what is drawn (set before starting).
+    bool logged_ = true;
 };
 
 // The game initialised on a started platform as the game starts it: the

@@ -377,6 +377,69 @@ TEST_F(MiniMap, UnitsAreDrawnBySideFromTheOriginOn) {
     gBatchPhase = 0;
 }
 
+// A unit's mark reaches into the box's last column and row and is cut
+// there: four pixels for the chosen formation, one for another of the
+// side's units, two across for a seen enemy; a hex further out shows
+// nothing. Only the mark's pixels differ from the box drawn without it.
+TEST_F(MiniMap, MarksAtTheBoxsEdgesAreCutToTheBox) {
+    gMaxX = 160;
+    gMaxY = 200;
+    gViewOriginX = gViewOriginY = 150; // the view frame out of the box
+    gMiniOriginX = gMiniOriginY = 0;
+    const int w = GfxPaneWidth(gPaneTable[kMiniMapPane]);
+    const int h = GfxPaneHeight(gPaneTable[kMiniMapPane]);
+    for (int u = 0; u < gUnitCount; ++u)
+        gLoc[u].x = -1;
+    const auto box = [&] {
+        std::vector<int> pixels;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                pixels.push_back(BoxPixel(x, y));
+        return pixels;
+    };
+    DrawMiniMap(0, 0);
+    const std::vector<int> ground = box();
+    struct Mark {
+        int x, y, colour;
+    };
+    const struct {
+        const char* what;
+        int x, y;
+        bool chosen, enemy;
+        std::vector<Mark> shown;
+    } cases[] = {
+        {"chosen, last column and row", w - 1, h - 1, true, false, {{w - 1, h - 1, 10}}},
+        {"chosen, a hex inside",
+         w - 2,
+         h - 2,
+         true,
+         false,
+         {{w - 2, h - 2, 10}, {w - 1, h - 2, 10}, {w - 2, h - 1, 10}, {w - 1, h - 1, 10}}},
+        {"chosen, last column", w - 1, 3, true, false, {{w - 1, 3, 10}, {w - 1, 4, 10}}},
+        {"chosen, last row", 3, h - 1, true, false, {{3, h - 1, 10}, {4, h - 1, 10}}},
+        {"chosen, right of the box", w, 3, true, false, {}},
+        {"chosen, below the box", 3, h, true, false, {}},
+        {"own, last column and row", w - 1, h - 1, false, false, {{w - 1, h - 1, 14}}},
+        {"own, below the box", w - 1, h, false, false, {}},
+        {"enemy, last column", w - 1, 3, false, true, {{w - 1, 3, 15}}},
+        {"enemy, a hex inside", w - 2, 3, false, true, {{w - 2, 3, 15}, {w - 1, 3, 15}}},
+        {"enemy, right of the box", w, 3, false, true, {}},
+    };
+    for (const auto& c : cases) {
+        const int u = c.enemy ? 5 : 0;
+        gLoc[u].x = int16_t(c.x);
+        gLoc[u].y = int16_t(c.y);
+        gLoc[u].hidden = 0;
+        gCurrentFormation = c.chosen ? gUnit[u].formation : int16_t(gUnit[u].formation + 1);
+        DrawMiniMap(0, 0);
+        std::vector<int> expected = ground;
+        for (const Mark& m : c.shown)
+            expected[std::size_t(m.y * w + m.x)] = m.colour;
+        EXPECT_EQ(box(), expected) << c.what;
+        gLoc[u].x = -1;
+    }
+}
+
 TEST_F(MiniMap, AClickInTheBoxCentresTheViewOnItsHex) {
     gMaxX = 160;
     gMaxY = 200;
