@@ -11,7 +11,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -381,36 +380,8 @@ void SetTextHook(TextHook hook) {
     gTextHook = hook;
 }
 
-namespace {
-
-// The archive a frame was last drawn from by its block, with its index read
-// from a copy of its bytes: a panel drawn again and again from one sheet
-// (the mission panel, at every tenth unit of the computer's turn) reads the
-// sheet's index once while the block's bytes stay the same.
-struct ReadSheet {
-    std::vector<uint8_t> bytes;
-    std::optional<zr::ShapeArchive> archive;
-};
-
-GfxShape ShapeOfSheet(const void* block) {
-    static ReadSheet sheet;
-    const GfxShape shape = ShapeOfBlock(block);
-    if (!shape.data || shape.size == 0) return shape;
-    if (sheet.bytes.size() != shape.size ||
-        std::memcmp(sheet.bytes.data(), shape.data, shape.size) != 0) {
-        sheet.bytes.assign(shape.data, shape.data + shape.size);
-        std::string error;
-        sheet.archive = zr::ShapeArchive::ParseDrawable(sheet.bytes, error);
-    }
-    // Bytes that are no archive draw nothing, as they did.
-    if (!sheet.archive) return shape;
-    return ShapeOfArchive(&*sheet.archive);
-}
-
-} // namespace
-
 void DrawShapeFrame(const GfxPane* pane, const void* shape, int32_t frame, int32_t x, int32_t y) {
-    GfxDrawFrame(pane, ShapeOfSheet(shape), frame, x, y);
+    GfxDrawFrame(pane, ShapeOfBlock(shape), frame, x, y);
 }
 
 int16_t AbsShort(int16_t v) {

@@ -86,7 +86,8 @@ void KeptGroundChangesSince(uint64_t version, int x0, int y0, int x1, int y1,
 extern bool gKeptGroundOn;
 // Drops every kept block.
 void ForgetKeptGround();
-// Whether ZR_MAP_CHECK=1 asks for both ways of drawing the ground.
+// Whether ZR_MAP_CHECK=1 asks for both ways of drawing the ground (and of
+// the kept pictures the map is drawn from).
 bool KeptGroundChecked();
 
 // Since the program started: blocks drawn, blocks found up to date, and

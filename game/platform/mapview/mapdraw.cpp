@@ -857,6 +857,7 @@ void PutUnitShadows(const GfxPane* pane, int side) {
         std::vector<uint8_t> kept;
         CopyPaneRows(pane, kept, false);
         const MapLogPaused paused;
+        const MapSpritePassPaused spritesPaused;
         DrawGroundPasses(pane);
         DrawUnitShadows(side);
         DrawOverPasses(pane);

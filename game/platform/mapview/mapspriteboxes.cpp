@@ -52,6 +52,17 @@ MapSpritePass::~MapSpritePass() {
     gBoxes.pass = PassKind::kNone;
 }
 
+MapSpritePassPaused::MapSpritePassPaused()
+    : pass_(int(gBoxes.pass)), next_(gBoxes.next), wouldSkip_(gBoxes.wouldSkip) {
+    gBoxes.pass = PassKind::kNone;
+}
+
+MapSpritePassPaused::~MapSpritePassPaused() {
+    gBoxes.pass = PassKind(pass_);
+    gBoxes.next = next_;
+    gBoxes.wouldSkip = wouldSkip_;
+}
+
 void ForgetMapSpriteBoxes() {
     gBoxes.measured.clear();
     gBoxes.known = false;

@@ -13,6 +13,7 @@
 #include "platform/gfx.h"
 #include "platform/mapview/mapdrawlog.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // What a sprite is drawn from and where: its archive and frame, turned by
@@ -35,6 +36,22 @@ class MapSpritePass {
     ~MapSpritePass();
     MapSpritePass(const MapSpritePass&) = delete;
     MapSpritePass& operator=(const MapSpritePass&) = delete;
+};
+
+// While it lives, sprites drawn again out of the pass's order (a check
+// drawing a pass a second time) neither skip nor end the skipping of the
+// pass around them.
+class MapSpritePassPaused {
+  public:
+    MapSpritePassPaused();
+    ~MapSpritePassPaused();
+    MapSpritePassPaused(const MapSpritePassPaused&) = delete;
+    MapSpritePassPaused& operator=(const MapSpritePassPaused&) = delete;
+
+  private:
+    int pass_;
+    std::size_t next_;
+    bool wouldSkip_;
 };
 
 // Forgets the boxes measured: at the start of each redraw.

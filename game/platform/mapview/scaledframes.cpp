@@ -1,6 +1,7 @@
 #include "platform/mapview/scaledframes.h"
 
 #include "platform/adh.h"
+#include "platform/mapview/groundpicture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,14 +16,6 @@ namespace {
 // Past this many bytes of pictures the cache starts again from empty (the
 // units of a full map at one zoom take a fraction of it).
 constexpr std::size_t kBudgetBytes = 8u << 20;
-
-bool Checked() {
-    static const bool checked = [] {
-        const char* v = std::getenv("ZR_MAP_CHECK");
-        return v && std::strcmp(v, "1") == 0;
-    }();
-    return checked;
-}
 
 } // namespace
 
@@ -81,7 +74,7 @@ const GfxImage* ScaledFrames::Get(GfxShape shape, int32_t frame, int32_t angle, 
     mixed = (mixed ^ mixed >> 29) * 0x9E3779B97F4A7C15u;
     Recent& recent = recent_[std::size_t(mixed >> 56) % kRecent];
     if (recent.image && recent.key == key) {
-        if (Checked()) {
+        if (KeptGroundChecked()) {
             const auto kept = images_.find(key);
             if (kept == images_.end() || &kept->second != recent.image) {
                 std::fprintf(stderr, "a scaled frame asked for lately is not the one kept\n");
