@@ -114,24 +114,19 @@ bool EnemySeesUnit(int u, int i, int mode) {
 }
 
 // What the unit looking out brings to every pair of a pass.
+// Whether its contests draw and whether it has radar come with its share.
 struct Lookout {
     int x, y, vision;
-    bool contestDraws, radar;
     ContestObserver share;
 };
 
 Lookout LookoutOf(int u) {
-    return {gLoc[u].x,
-            gLoc[u].y,
-            VisionRange(u),
-            ContestDraws(u),
-            gUnit[u].fireControl >= kRadarFireControl,
-            ContestObserverOf(u)};
+    return {gLoc[u].x, gLoc[u].y, VisionRange(u), ContestObserverOf(u)};
 }
 
 // BeyondSight for the unit looking out, its figures taken once a pass.
 bool LookoutCannotSee(const Lookout& l, int i) {
-    if (l.radar && gUnit[i].inUse && gUnit[i].airborne == 1) return false;
+    if (l.share.radar && gUnit[i].inUse && gUnit[i].airborne == 1) return false;
     const ObjectLocation& t = gLoc[i];
     if (SurelyFartherThan(l.x, l.y, t.x, t.y, l.vision)) return true;
     const int range = HexDistance(l.x, l.y, t.x, t.y);
@@ -140,7 +135,7 @@ bool LookoutCannotSee(const Lookout& l, int i) {
 
 // Step for enemy unit i in the modes that ask whom u sees.
 void UnitSeesEnemy(int u, int i, Lookout& l) {
-    if (!l.contestDraws && LookoutCannotSee(l, i)) {
+    if (!l.share.draws && LookoutCannotSee(l, i)) {
         SkipContestBelowCount(u, i); // both come from the pass's walk below the count
         gLosList[u][i] = 0;
         return;
