@@ -84,6 +84,14 @@ int FloorDiv(int a, int b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
+// How far right and down past its hex's own cell a hex's tiles may reach.
+struct TileReach {
+    int x, y;
+};
+TileReach TileReachOf(const GroundState& s) {
+    return {2 * s.columnStep + s.oddRowShift, 2 * s.rowStep + 16};
+}
+
 // The hexes whose tiles may reach into map pixels x0..x1 by y0..y1 of
 // the block, columns outer as the view draws them, placed in the block: a
 // tile is drawn right and down from its hex's corner (a shadow a few pixels
@@ -94,11 +102,11 @@ int FloorDiv(int a, int b) {
 void ListHexes(const GroundState& s, const Block& b, int x0, int y0, int x1, int y1,
                std::vector<GroundHex>* hexes, std::vector<HexRun>* runs) {
     const int bx = b.column * kBlockSize, by = b.row * kBlockSize;
-    const int reachX = 2 * s.columnStep + s.oddRowShift, reachY = 2 * s.rowStep + 16;
-    const int firstX = std::max(0, FloorDiv(x0 - reachX, s.columnStep));
+    const TileReach reach = TileReachOf(s);
+    const int firstX = std::max(0, FloorDiv(x0 - reach.x, s.columnStep));
     const int lastX = std::min({s.maxX, int(kMapMaxX)}) - 1;
     const int lastY = std::min({s.maxY, int(kMapMaxY)}) - 1;
-    const int firstY = std::max(0, FloorDiv(y0 - reachY, s.rowStep));
+    const int firstY = std::max(0, FloorDiv(y0 - reach.y, s.rowStep));
     const int endX = std::min(lastX, FloorDiv(x1 + 4, s.columnStep));
     const int endY = std::min(lastY, FloorDiv(y1, s.rowStep));
     if (hexes) hexes->clear();
@@ -383,7 +391,7 @@ bool UpToDate(const Block& b, const GroundPainter& painter) {
 // when its tiles may reach into it, so no tile of it reaches beyond this.
 MapPaneBox ChangedReach(const GroundState& s, const Block& b) {
     const int bx = b.column * kBlockSize, by = b.row * kBlockSize;
-    const int reachX = 2 * s.columnStep + s.oddRowShift, reachY = 2 * s.rowStep + 16;
+    const TileReach tiles = TileReachOf(s);
     MapPaneBox reach{0, 0, -1, -1};
     const int16_t* layers = b.layers.data();
     std::size_t hex = 0;
@@ -398,8 +406,8 @@ MapPaneBox ChangedReach(const GroundState& s, const Block& b) {
             if (!changed) continue;
             const int x = i / kMapMaxY, y = i % kMapMaxY;
             reach = Joined(reach, {x * s.columnStep - 4 - bx, y * s.rowStep - by,
-                                   (x + 1) * s.columnStep + reachX - 1 - bx,
-                                   (y + 1) * s.rowStep + reachY - 1 - by});
+                                   (x + 1) * s.columnStep + tiles.x - 1 - bx,
+                                   (y + 1) * s.rowStep + tiles.y - 1 - by});
         }
         layers += kLayerCount * n;
     }
