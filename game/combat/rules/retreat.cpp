@@ -51,6 +51,74 @@ bool IsBlockingEnemy(int v, int side) {
     return r.inUse && IsFighting(v) && r.side != side && !r.airborne && r.unitClass != kCrewClass;
 }
 
+// The units on the unit's hex and its six neighbours that a retreat looks
+// at, from one walk over the slots: the fighting units of either side on
+// each neighbour, whether an enemy that blocks a retreat stands there, and
+// how many such enemies share the unit's own hex. The neighbours of a hex
+// lie within one column and one row of it, so a slot outside that box is
+// passed on its location alone.
+struct Around {
+    int friends[6] = {};
+    int enemies[6] = {};
+    bool blocking[6] = {};
+    int blockingHere = 0;
+};
+
+Around UnitsAround(int unit) {
+    Around a;
+    const int x0 = gLoc[unit].x, y0 = gLoc[unit].y;
+    const int side = gUnit[unit].side;
+    int nx[6], ny[6];
+    for (int d = 0; d < 6; ++d)
+        Neighbour(unit, d, &nx[d], &ny[d]);
+    for (int v = 0; v < gUnitCount && v < kMaxUnits; ++v) {
+        const int x = gLoc[v].x, y = gLoc[v].y;
+        if (x < x0 - 1 || x > x0 + 1 || y < y0 - 1 || y > y0 + 1 || !gUnit[v].inUse) continue;
+        const bool fighting = IsFighting(v);
+        const bool blocks = IsBlockingEnemy(v, side);
+        if (x == x0 && y == y0) {
+            a.blockingHere += blocks;
+            continue;
+        }
+        for (int d = 0; d < 6; ++d) {
+            if (x != nx[d] || y != ny[d]) continue;
+            if (fighting) ++(gUnit[v].side == side ? a.friends : a.enemies)[d];
+            a.blocking[d] = a.blocking[d] || blocks;
+        }
+    }
+    return a;
+}
+
+// The score of one direction with the units around the unit already
+// counted. The crowding around the unit's hex is the same for every
+// direction; only the draws and the step's own hex depend on it.
+int ScoreWith(int unit, int direction, const Around& around) {
+    const UnitRecord& u = gUnit[unit];
+    int score = 21 - 3 * std::abs(WrapDifference(HomeDirection(unit), direction, 6));
+    int nx, ny;
+    Neighbour(unit, direction, &nx, &ny);
+    if (IsOffMap(nx, ny)) return -2;
+    const bool onGround = !u.airborne;
+    if (onGround) {
+        const int i = HexIndex(nx, ny);
+        if (gMineDetect[i] && Random(99) > 66) return -2;
+        if (gDragon[i] && u.motorised) return -2;
+        if (gWire[i] && Random(99) > 66) return -2;
+    }
+    int a = 0, b = 99;
+    if (IsLiveUnit(gCurrentFirer) && gUnit[gCurrentFirer].side != u.side) {
+        a = UnitDistance(gCurrentFirer, unit);
+        b = HexDistance(gLoc[unit].x, gLoc[unit].y, gLoc[gCurrentFirer].x, gLoc[gCurrentFirer].y);
+    }
+    // Crowded or enemy-held hexes around the unit's own hex.
+    if (onGround)
+        for (int d = 0; d < 6; ++d)
+            score -= around.friends[d] * (u.motorised ? 0 : 2) +
+                     around.enemies[d] * (u.motorised ? 5 : 30);
+    if (b <= a && b < 5) score = -1;
+    return score < 0 ? -2 : score;
+}
+
 } // namespace
 
 // The two counts read the close-packed locations first: few units stand on
@@ -72,45 +140,15 @@ int CountFightingEnemiesAtHex(int x, int y, int side) {
 }
 
 int RetreatDirectionScore(int unit, int direction) {
-    if (!IsLiveUnit(unit)) return -2;
-    const UnitRecord& u = gUnit[unit];
-    int score = 21 - 3 * std::abs(WrapDifference(HomeDirection(unit), direction, 6));
-    int nx, ny;
-    Neighbour(unit, direction, &nx, &ny);
-    if (IsOffMap(nx, ny)) return -2;
-    const bool onGround = !u.airborne;
-    if (onGround) {
-        const int i = HexIndex(nx, ny);
-        if (gMineDetect[i] && Random(99) > 66) return -2;
-        if (gDragon[i] && u.motorised) return -2;
-        if (gWire[i] && Random(99) > 66) return -2;
-    }
-    int a = 0, b = 99;
-    if (IsLiveUnit(gCurrentFirer) && gUnit[gCurrentFirer].side != u.side) {
-        a = UnitDistance(gCurrentFirer, unit);
-        b = HexDistance(gLoc[unit].x, gLoc[unit].y, gLoc[gCurrentFirer].x, gLoc[gCurrentFirer].y);
-    }
-    // Crowded or enemy-held hexes around the unit's own hex.
-    if (onGround)
-        for (int d = 0; d < 6; ++d) {
-            int x, y;
-            Neighbour(unit, d, &x, &y);
-            for (int v = 0; v < gUnitCount && v < kMaxUnits; ++v) {
-                if (!gUnit[v].inUse || !IsFighting(v) || gLoc[v].x != x || gLoc[v].y != y) continue;
-                if (gUnit[v].side == u.side)
-                    score -= u.motorised ? 0 : 2;
-                else
-                    score -= u.motorised ? 5 : 30;
-            }
-        }
-    if (b <= a && b < 5) score = -1;
-    return score < 0 ? -2 : score;
+    return IsLiveUnit(unit) ? ScoreWith(unit, direction, UnitsAround(unit)) : -2;
 }
 
 int RetreatDirection(int unit) {
     if (!IsLiveUnit(unit)) return kNoRetreat;
     const UnitRecord& u = gUnit[unit];
     const int home = HomeDirection(unit);
+    // Nothing below moves a unit: the units around are counted once.
+    const Around around = UnitsAround(unit);
     int score[6] = {};
     for (int d = 0; d < 6; ++d) {
         int nx, ny;
@@ -120,9 +158,9 @@ int RetreatDirection(int unit) {
             score[d] = homeAtEdge ? kBestScore : -3;
             continue;
         }
-        const int penalty = 60 * CountFightingEnemiesAtHex(nx, ny, u.side);
+        const int penalty = 60 * around.enemies[d];
         if (MoveCostToHex(nx, ny, unit, 1) != kImpassableCost)
-            score[d] = RetreatDirectionScore(unit, d);
+            score[d] = ScoreWith(unit, d, around);
         else
             score[d] = u.moveClass == 0 ? 99 : -2;
         score[d] -= penalty;
@@ -141,19 +179,11 @@ int RetreatDirection(int unit) {
     if (NearSideEdge(ex)) best = home;
 
     // Enemies around the hex and on it.
-    bool marked[6] = {};
+    const bool* marked = around.blocking;
     int enemiesAround = 0;
-    for (int d = 0; d < 6; ++d) {
-        int nx, ny;
-        Neighbour(unit, d, &nx, &ny);
-        for (int v = 0; v < gUnitCount && v < kMaxUnits && !marked[d]; ++v)
-            if (IsBlockingEnemy(v, u.side) && gLoc[v].x == nx && gLoc[v].y == ny) marked[d] = true;
+    for (int d = 0; d < 6; ++d)
         enemiesAround += marked[d];
-    }
-    int enemiesHere = 0;
-    for (int v = 0; v < gUnitCount && v < kMaxUnits; ++v)
-        if (IsBlockingEnemy(v, u.side) && gLoc[v].x == gLoc[unit].x && gLoc[v].y == gLoc[unit].y)
-            ++enemiesHere;
+    const int enemiesHere = around.blockingHere;
 
     if (enemiesAround >= Random(3) + 2 || enemiesAround == 6) {
         if (Random(120) > u.morale || enemiesAround == 6) {

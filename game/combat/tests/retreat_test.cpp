@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 using zrtest::DrawScript;
 
 namespace {
@@ -96,6 +100,77 @@ TEST_F(RetreatTest, AnEnemyOnTheHexCanPinTheUnit) {
             DrawScript script({{3, 0}, {100, draw}, {99, 99}});
             EXPECT_EQ(RetreatDirection(squad), expected) << "a Ready unit keeps going";
         }
+    }
+}
+
+// The units on the six neighbours crowd every direction alike (fighting
+// units only: 2 a friend and 30 an enemy on foot, 0 and 5 motorised), add 60
+// to the way they stand in for each fighting enemy, and Ready enemies on
+// the ground that are no crews block their own way once two or more do.
+TEST_F(RetreatTest, TheUnitsAroundCrowdEveryWayAndBlockTheirOwn) {
+    constexpr int kCrew = 54;
+    struct Placed {
+        int direction, side, status, unitClass;
+        bool airborne;
+    };
+    struct Case {
+        const char* name;
+        bool motorised;
+        std::vector<Placed> around;
+        std::array<int, 6> scores;
+        std::vector<zrtest::ScriptedDraw> draws;
+        int direction;
+    };
+    const Case cases[] = {
+        {"a Ready friend",
+         false,
+         {{0, 0, kStatusReady, 1, false}},
+         {10, 13, 16, 19, 16, 13},
+         {{3, 0}},
+         kWest},
+        {"a friend and an enemy, motorised",
+         true,
+         {{3, 0, kStatusReady, 1, false}, {0, 1, kStatusPinned, 1, false}},
+         {7, 10, 13, 16, 13, 10},
+         {{3, 0}},
+         kWest},
+        {"a routed enemy",
+         false,
+         {{0, 1, kStatusRouted, 1, false}},
+         {12, 15, 18, 21, 18, 15},
+         {{3, 0}},
+         kWest},
+        {"two Ready enemies block their ways",
+         false,
+         {{3, 1, kStatusReady, 1, false}, {4, 1, kStatusReady, 1, false}},
+         {-2, -2, -2, -2, -2, -2},
+         {{3, 0}, {120, 0}},
+         0},
+        {"a crew and an aircraft block nothing",
+         false,
+         {{3, 1, kStatusReady, kCrew, false}, {4, 1, kStatusReady, 1, true}},
+         {-2, -2, -2, -2, -2, -2},
+         {{3, 0}},
+         kWest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        gUnit[squad].motorised = c.motorised;
+        for (const Placed& p : c.around) {
+            int x, y;
+            NeighbourOf(p.direction, &x, &y);
+            const int v = Unit(p.side, p.unitClass, x, y);
+            gUnit[v].status = uint8_t(p.status);
+            gUnit[v].airborne = p.airborne;
+        }
+        for (int d = 0; d < 6; ++d)
+            EXPECT_EQ(RetreatDirectionScore(squad, d), c.scores[d]) << d;
+        DrawScript script(c.draws);
+        EXPECT_EQ(RetreatDirection(squad), c.direction);
     }
 }
 
