@@ -180,29 +180,24 @@ Lookout LookoutOf(int u) {
     return l;
 }
 
-// Step for enemy unit i in the modes that ask whom u sees, past the test
-// that i surely lies beyond u's sight; `range` is the distance that test
-// measured from the share's hex, or -1.
-[[gnu::noinline]] void UnitContestsEnemy(int u, int i, ContestObserver& share, int range) {
-    const bool noticed = NoticesInContestBy(share, i, range) && CanSee(u, i, 0) < kNotSeen;
-    if (noticed) {
-        if (gLoc[i].hidden) {
-            gLoc[i].hidden = 0;
-            gLoc[kIdTagBase + i].hidden = 0;
-            gUndoMoveUnit = -1; // a move that revealed an enemy cannot be undone
-        }
-        gLoc[kUnitMarkerBase + i].hidden = 0;
-        RecordEvent(kEventLocation, i);
-        RecordEvent(kEventLocation, kUnitMarkerBase + i);
+// Enemy unit i noticed by u in the modes that ask whom u sees shows itself,
+// its ID tag and its marker.
+[[gnu::noinline]] void RevealEnemy(int i) {
+    if (gLoc[i].hidden) {
+        gLoc[i].hidden = 0;
+        gLoc[kIdTagBase + i].hidden = 0;
+        gUndoMoveUnit = -1; // a move that revealed an enemy cannot be undone
     }
-    gLosList[u][i] = noticed ? 1 : 0;
+    gLoc[kUnitMarkerBase + i].hidden = 0;
+    RecordEvent(kEventLocation, i);
+    RecordEvent(kEventLocation, kUnitMarkerBase + i);
 }
 
 // Every pass reads a few fields of each unit's long record in turn: the
 // records a few slots on are asked for from memory before they are needed.
 void AskAhead(int i) {
     constexpr int kAhead = 6;
-    if (i + kAhead >= gUnitCount || i + kAhead >= kMaxUnits) return;
+    if (i + kAhead >= kMaxUnits) return;
     const char* next = reinterpret_cast<const char*>(&gUnit[i + kAhead]);
     __builtin_prefetch(next + offsetof(UnitRecord, unitClass));
     __builtin_prefetch(next + offsetof(UnitRecord, status));
@@ -295,7 +290,12 @@ template <bool kWhoSeesIt, bool kWhomItSees> bool WalkUnits(const Pass& p) {
                 SkipContestBelowCount(u, i); // both come from the pass's walk below the count
                 gLosList[u][i] = 0;
             } else {
-                UnitContestsEnemy(u, i, lookout.share, lookout.rangesServe ? range : -1);
+                // The distance measured from the pass's hex, or -1.
+                const bool noticed =
+                    NoticesInContestBy(lookout.share, i, lookout.rangesServe ? range : -1) &&
+                    CanSee(u, i, 0) < kNotSeen;
+                if (noticed) RevealEnemy(i);
+                gLosList[u][i] = noticed ? 1 : 0;
             }
         }
     }

@@ -339,3 +339,23 @@ TEST_F(Spotting, ASeededBattleSpotsAsTheCheckedReckoningDoes) {
         },
         ::testing::ExitedWithCode(0), "");
 }
+
+// A unit at the edge of sight, and one hex beyond it, in both directions of
+// a pass: the enemy that asks who sees the unit, and the unit looking out.
+TEST_F(Spotting, TheEdgeOfSightHoldsInBothDirections) {
+    gScenario.visibility = 8;
+    gUnit[observer_].vision = gUnit[target_].vision = 0;
+    struct Case {
+        int distance, mode;
+        int observerSees;
+    } cases[] = {
+        {8, kSpotAfterFire, 1}, {9, kSpotAfterFire, 0}, {8, kSpotLookOut, 1}, {9, kSpotLookOut, 0}};
+    for (const Case& c : cases) {
+        PlaceObject(target_, 10 + c.distance, 10);
+        gLoc[target_].hidden = 0; // seen before: no concealment
+        gLosList[observer_][target_] = uint8_t(1 - c.observerSees);
+        UpdateSpotting(c.mode == kSpotLookOut ? observer_ : target_, c.mode, 0);
+        EXPECT_EQ(gLosList[observer_][target_], c.observerSees)
+            << "distance " << c.distance << ", mode " << c.mode;
+    }
+}
