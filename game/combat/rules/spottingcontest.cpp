@@ -36,14 +36,6 @@ int32_t TimesQuarters(int32_t value, int quarters) {
     return int32_t(int64_t(value) * quarters / 4);
 }
 
-// What the contest asks of a unit's class, a set of these per class.
-enum ClassTrait : uint8_t {
-    kHalvesSpotting = 1, // these aircraft and gliders spot at half strength
-    kDrawsInContest = 2, // strafing and light aircraft draw in their contests
-    kFlies = 4,          // sees nothing more than 15 degrees off its heading
-    kHidesWhenStill = 8, // hides better while it has moved less than two hexes
-};
-
 std::array<uint8_t, kUnitClasses> ClassTraitTable() {
     std::array<uint8_t, kUnitClasses> t{};
     for (int c = 0; c < kUnitClasses; ++c)
@@ -54,11 +46,6 @@ std::array<uint8_t, kUnitClasses> ClassTraitTable() {
             (ClassIn(c, {45, 63, 143, 147, 164, 210, 212, 215, 216, 248, 249}) ? kHidesWhenStill
                                                                                : 0));
     return t;
-}
-const std::array<uint8_t, kUnitClasses> kClassTraits = ClassTraitTable();
-
-inline uint8_t ClassTraits(int unitClass) {
-    return unitClass >= 0 && unitClass < kUnitClasses ? kClassTraits[std::size_t(unitClass)] : 0;
 }
 
 // The search preference of the side the observer's map object belongs to.
@@ -99,12 +86,13 @@ Measures MeasuresOf(int observer, int target) {
 }
 
 // The same from the observer's share: an observer measured from its own hex
-// against a target that is not loaded measures between their hexes.
-Measures MeasuresOf(const ContestObserver& s, int target) {
+// against a target that is not loaded measures between their hexes, or
+// takes that distance as known.
+Measures MeasuresOf(const ContestObserver& s, int target, int knownRange) {
     Measures m;
     const bool targetOwnHex = IsUnitSlot(target) && !IsUnitSlot(gUnit[target].carrier);
     if (s.ownHex && targetOwnHex)
-        m.d = HexDistance(s.x, s.y, gLoc[target].x, gLoc[target].y);
+        m.d = knownRange >= 0 ? knownRange : HexDistance(s.x, s.y, gLoc[target].x, gLoc[target].y);
     else
         m.d = UnitDistance(s.unit, target);
     m.enhanced = s.sharpEyed || (s.radar && IsUnitSlot(target) && gUnit[target].airborne != 0);
@@ -187,6 +175,12 @@ int32_t SpottingMeasured(ContestObserver& s, int target, const Measures& m) {
     return v;
 }
 
+// UnitEyeHeight of a target below the count, its hex record read once.
+int TargetEyeHeight(const UnitRecord& t, const ObjectLocation& at, const HexRecord& ground) {
+    if (at.x < 0 || at.y < 0 || at.x >= gMaxX || at.y >= gMaxY) return 0;
+    return t.airborne ? at.altitude : ground.height + 3;
+}
+
 int32_t ConcealmentMeasured(const ContestObserver& s, int target, const Measures& m) {
     const int observer = s.unit;
     const UnitRecord& o = gUnit[observer];
@@ -199,8 +193,9 @@ int32_t ConcealmentMeasured(const ContestObserver& s, int target, const Measures
     int cover = 2;
     bool inCover = false;
     if (t.dugIn) --cover;
-    if ((HexAt(gLoc[target].x, gLoc[target].y).flags & kConcealingGround) != 0 ||
-        UnitEyeHeight(target) > s.eye) {
+    const ObjectLocation& at = gLoc[target];
+    const HexRecord& ground = HexAt(at.x, at.y);
+    if ((ground.flags & kConcealingGround) != 0 || TargetEyeHeight(t, at, ground) > s.eye) {
         --cover;
         inCover = true;
     }
@@ -261,7 +256,7 @@ int32_t ConcealmentMeasured(const ContestObserver& s, int target, const Measures
         if (foot && gScenario.visibility <= 10) c = TimesQuarters(c, 5);
     }
     if (foot && t.hexesMoved == 0) c = TimesQuarters(c, 5);
-    if ((ClassTraits(t.unitClass) & kHidesWhenStill) != 0 && t.hexesMoved < 2)
+    if ((ContestClassTraits(t.unitClass) & kHidesWhenStill) != 0 && t.hexesMoved < 2)
         c = TimesQuarters(c, 5);
     return c;
 }
@@ -311,9 +306,7 @@ void CheckKeptShare(const ContestObserver& kept) {
         }
 }
 
-int gSharesChecked = -1; // -1 until the environment is read
-
-bool Contest(ContestObserver& s, int target) {
+bool Contest(ContestObserver& s, int target, int knownRange) {
     const int observer = s.unit;
     // Past the unit count both values are 0, and the observer notices.
     if (!BothBelowCount(observer, target)) return true;
@@ -321,7 +314,7 @@ bool Contest(ContestObserver& s, int target) {
         SkipContestBelowCount(observer, target);
         return true;
     }
-    const Measures m = MeasuresOf(s, target);
+    const Measures m = MeasuresOf(s, target, knownRange);
     if (SightSharesChecked()) {
         const Measures fresh = MeasuresOf(observer, target);
         if (fresh.d != m.d || fresh.enhanced != m.enhanced) {
@@ -350,6 +343,8 @@ bool Contest(ContestObserver& s, int target) {
 
 } // namespace
 
+const std::array<uint8_t, kUnitClasses> gContestClassTraits = ClassTraitTable();
+
 ContestObserver ContestObserverOf(int observer) {
     ContestObserver s;
     s.unit = observer;
@@ -367,23 +362,23 @@ ContestObserver ContestObserverOf(int observer) {
         s.y = gLoc[observer].y;
         s.ownHex = !(s.x == -1 && s.y == -1);
     }
-    const uint8_t traits = ClassTraits(o.unitClass);
+    const uint8_t traits = ContestClassTraits(o.unitClass);
     s.flies = (traits & kFlies) != 0;
     s.halves = (traits & kHalvesSpotting) != 0;
     s.draws = (traits & kDrawsInContest) != 0;
     return s;
 }
 
-bool SightSharesChecked() {
-    if (gSharesChecked < 0) {
-        const char* v = std::getenv("ZR_CHECK_SIGHT_SHARES");
-        gSharesChecked = v != nullptr && v[0] == '1' ? 1 : 0;
-    }
-    return gSharesChecked == 1;
+int gSightSharesChecked = -1;
+
+bool ReadSightSharesSwitch() {
+    const char* v = std::getenv("ZR_CHECK_SIGHT_SHARES");
+    gSightSharesChecked = v != nullptr && v[0] == '1' ? 1 : 0;
+    return gSightSharesChecked == 1;
 }
 
 void SetSightSharesChecked(bool on) {
-    gSharesChecked = on ? 1 : 0;
+    gSightSharesChecked = on ? 1 : 0;
 }
 
 int32_t SpottingValue(int observer, int target) {
@@ -397,7 +392,7 @@ int32_t ConcealmentValue(int observer, int target) {
     return ConcealmentMeasured(ContestObserverOf(observer), target, MeasuresOf(observer, target));
 }
 
-bool NoticesInContest(int observer, int target) {
+bool NoticesInContest(int observer, int target, int knownRange) {
     // Most contests are won before they are reckoned: those need no share of
     // the observer worked out.
     if (BothBelowCount(observer, target) &&
@@ -406,14 +401,14 @@ bool NoticesInContest(int observer, int target) {
         return true;
     }
     ContestObserver s = ContestObserverOf(observer);
-    return Contest(s, target);
+    return Contest(s, target, knownRange);
 }
 
-bool NoticesInContestBy(ContestObserver& share, int target) {
+bool NoticesInContestBy(ContestObserver& share, int target, int knownRange) {
     if (SightSharesChecked()) CheckKeptShare(share);
-    return Contest(share, target);
+    return Contest(share, target, knownRange);
 }
 
 bool ContestDraws(int observer) {
-    return IsUnitSlot(observer) && (ClassTraits(gUnit[observer].unitClass) & kDrawsInContest) != 0;
+    return IsUnitSlot(observer) && ClassDrawsInContest(gUnit[observer].unitClass);
 }

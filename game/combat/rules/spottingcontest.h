@@ -3,8 +3,11 @@
 #pragma once
 
 #include "data/maprecords.h"
+#include "data/unitclass.h"
 #include "data/unitrecord.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // Percent of concealment by the target's profile (its size, 0..6) and its
@@ -20,8 +23,10 @@ int32_t SpottingValue(int observer, int target);
 // How well the target hides from the observer: 0 once the enemy has seen it,
 // 999 for a demolition charge. Raises the target's movedLastTurn likewise.
 int32_t ConcealmentValue(int observer, int target);
-// The contest: SpottingValue >= ConcealmentValue.
-bool NoticesInContest(int observer, int target);
+// The contest: SpottingValue >= ConcealmentValue. knownRange, when 0 or
+// more, is the distance between the observer's hex and the target's, as a
+// pass over the units measured it before the contest.
+bool NoticesInContest(int observer, int target, int knownRange = -1);
 
 // What the observer brings to every contest of a pass over the enemy: the
 // height of its eyes, its side's search, and its spotting before the
@@ -45,14 +50,35 @@ struct ContestObserver {
     int32_t plain = 0;  // the same through the smoke on the observer's hex
 };
 ContestObserver ContestObserverOf(int observer);
-// NoticesInContest(share.unit, target) with the observer's share kept.
-bool NoticesInContestBy(ContestObserver& share, int target);
+// NoticesInContest(share.unit, target) with the observer's share kept;
+// knownRange is measured from the share's hex (x, y).
+bool NoticesInContestBy(ContestObserver& share, int target, int knownRange = -1);
 // With ZR_CHECK_SIGHT_SHARES=1 in the environment (or SetSightSharesChecked)
 // every use of a kept share is compared with a fresh one, and a difference
 // stops the program.
-bool SightSharesChecked();
+extern int gSightSharesChecked; // -1 until the environment is read
+bool ReadSightSharesSwitch();
+inline bool SightSharesChecked() {
+    return gSightSharesChecked < 0 ? ReadSightSharesSwitch() : gSightSharesChecked == 1;
+}
 void SetSightSharesChecked(bool on);
-// True when the contest may draw random numbers (aircraft observers).
+// What the contest asks of a unit's class, a set of kContestTrait flags per class.
+extern const std::array<uint8_t, kUnitClasses> gContestClassTraits;
+enum ContestTrait : uint8_t {
+    kHalvesSpotting = 1, // these aircraft and gliders spot at half strength
+    kDrawsInContest = 2, // strafing and light aircraft draw in their contests
+    kFlies = 4,          // sees nothing more than 15 degrees off its heading
+    kHidesWhenStill = 8, // hides better while it has moved less than two hexes
+};
+inline uint8_t ContestClassTraits(int unitClass) {
+    return unitClass >= 0 && unitClass < kUnitClasses ? gContestClassTraits[std::size_t(unitClass)]
+                                                      : 0;
+}
+// True when the contests of an observer of the class may draw random numbers.
+inline bool ClassDrawsInContest(int unitClass) {
+    return (ContestClassTraits(unitClass) & kDrawsInContest) != 0;
+}
+// The same for a unit slot (aircraft observers).
 bool ContestDraws(int observer);
 
 // The contest's neutral answers and what it leaves behind, kept here so that

@@ -7,6 +7,7 @@
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
+#include "platform/mapmodel/hexgeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,31 @@ TEST_F(ContestShares, AStaleShareStopsTheCheckedProgram) {
             std::exit(0);
         },
         "kept observer share differs: unit [0-9]+ base");
+}
+
+// A distance handed to the contest that is not the one between the two
+// hexes stops the checked program; the right one answers as measuring does.
+TEST_F(ContestShares, AKnownRangeIsTheOneBetweenTheHexes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const int observer = Unit(0, kInfantry, 10, 10, 60);
+    const int target = Unit(1, kInfantry, 15, 10, 60);
+    gLoc[target].hidden = 1;
+    const int range = HexDistance(10, 10, 15, 10);
+    for (int experience = 1; experience <= 255; experience += 7) {
+        gUnit[target].experience = uint8_t(experience);
+        ContestObserver share = ContestObserverOf(observer);
+        EXPECT_EQ(NoticesInContestBy(share, target, range), NoticesInContest(observer, target))
+            << experience;
+        EXPECT_EQ(NoticesInContest(observer, target, range), NoticesInContest(observer, target))
+            << experience;
+    }
+    EXPECT_DEATH(
+        {
+            SetSightSharesChecked(true);
+            NoticesInContest(observer, target, range + 1);
+            std::exit(0);
+        },
+        "measures unit [0-9]+ to unit [0-9]+ wrongly");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/random.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -22,6 +23,14 @@
 namespace {
 
 constexpr int kInfantry = 1, kMediumTank = 13, kFighterBomber = 44, kLightAircraft = 50;
+
+// What a seeded battle of 80 units on 40 x 40 hexes leaves after every unit
+// has spotted once in one of the modes: the visibility matrix, the hidden
+// flags and the random numbers drawn.
+struct SpottedBattle {
+    std::vector<uint8_t> matrix, hidden;
+    uint64_t draws = 0;
+};
 
 // An infantry observer of side 0 at (10, 10) looking east at hidden,
 // unmoved infantry of side 1 five hexes away in the open.
@@ -32,6 +41,7 @@ class Spotting : public CombatTest {
         observer_ = Unit(0, kInfantry, 10, 10, 60);
         target_ = Unit(1, kInfantry, 15, 10, 60);
     }
+    SpottedBattle SpotASeededBattle();
     int observer_ = 0, target_ = 0;
 };
 
@@ -267,49 +277,85 @@ TEST_F(Spotting, FiringRevealedDrawsTwiceForEachEnemyThatSees) {
     EXPECT_EQ(gLosList[observer_][target_], 1);
 }
 
-TEST_F(Spotting, ASeededBattleSpotsTheSameTwice) {
-    auto run = [this](std::vector<uint8_t>& matrix, std::vector<uint8_t>& hidden, uint64_t& draws) {
-        ClearBattleState();
-        gMaxX = gMaxY = 40;
-        gScenario.visibility = 20;
-        std::mt19937 rng(77);
-        for (int x = 0; x < 40; ++x)
-            for (int y = 0; y < 40; ++y) {
-                HexRecord& hex = gBlock[HexIndex(x, y)];
-                hex.height = int16_t(rng() % 2);
-                hex.flags = rng() % 9 == 0 ? uint32_t(kHexTrees) : 0u;
-                hex.obstacleHeight = hex.flags ? 6 : 0;
-                hex.density = hex.flags ? 8 : 0;
-            }
-        for (int i = 0; i < 80; ++i) {
-            const int unitClass = i % 13 == 0  ? kLightAircraft
-                                  : i % 3 == 0 ? kMediumTank
-                                               : kInfantry;
-            const int u = Unit(i % 2, unitClass, 1 + int(rng() % 38), 1 + int(rng() % 38),
-                               40 + int(rng() % 60));
-            gUnit[u].hullFacing = gUnit[u].turretFacing = int16_t(rng() % 360);
-            gUnit[u].hexesMoved = uint8_t(rng() % 4);
+SpottedBattle Spotting::SpotASeededBattle() {
+    ClearBattleState();
+    gMaxX = gMaxY = 40;
+    gScenario.visibility = 20;
+    std::mt19937 rng(77);
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 40; ++y) {
+            HexRecord& hex = gBlock[HexIndex(x, y)];
+            hex.height = int16_t(rng() % 2);
+            hex.flags = rng() % 9 == 0 ? uint32_t(kHexTrees) : 0u;
+            hex.obstacleHeight = hex.flags ? 6 : 0;
+            hex.density = hex.flags ? 8 : 0;
         }
-        SetRandomSeed(4242);
-        ResetRandomDrawCount();
-        for (int u = 0; u < gUnitCount; ++u)
-            UpdateSpotting(u, u % 3 == 2 ? kSpotLookOut : u % 3, 1); // no screen for mode 2's pause
-        draws = RandomDrawCount();
-        matrix.assign(&gLosList[0][0], &gLosList[0][0] + sizeof gLosList);
-        hidden.clear();
-        for (int u = 0; u < gUnitCount; ++u)
-            hidden.push_back(gLoc[u].hidden);
-    };
-    std::vector<uint8_t> m1, m2, h1, h2;
-    uint64_t d1 = 0, d2 = 0;
-    run(m1, h1, d1);
-    run(m2, h2, d2);
-    EXPECT_EQ(m1, m2);
-    EXPECT_EQ(h1, h2);
-    EXPECT_EQ(d1, d2);
-    EXPECT_GT(d1, 0u);
+    for (int i = 0; i < 80; ++i) {
+        const int unitClass = i % 13 == 0 ? kLightAircraft : i % 3 == 0 ? kMediumTank : kInfantry;
+        const int u =
+            Unit(i % 2, unitClass, 1 + int(rng() % 38), 1 + int(rng() % 38), 40 + int(rng() % 60));
+        gUnit[u].hullFacing = gUnit[u].turretFacing = int16_t(rng() % 360);
+        gUnit[u].hexesMoved = uint8_t(rng() % 4);
+    }
+    SetRandomSeed(4242);
+    ResetRandomDrawCount();
+    for (int u = 0; u < gUnitCount; ++u)
+        UpdateSpotting(u, u % 3 == 2 ? kSpotLookOut : u % 3, 1); // no screen for mode 2's pause
+    SpottedBattle b;
+    b.draws = RandomDrawCount();
+    b.matrix.assign(&gLosList[0][0], &gLosList[0][0] + sizeof gLosList);
+    for (int u = 0; u < gUnitCount; ++u)
+        b.hidden.push_back(gLoc[u].hidden);
+    return b;
+}
+
+TEST_F(Spotting, ASeededBattleSpotsTheSameTwice) {
+    const SpottedBattle b1 = SpotASeededBattle(), b2 = SpotASeededBattle();
+    EXPECT_EQ(b1.matrix, b2.matrix);
+    EXPECT_EQ(b1.hidden, b2.hidden);
+    EXPECT_EQ(b1.draws, b2.draws);
+    EXPECT_GT(b1.draws, 0u);
     int seen = 0;
-    for (uint8_t b : m1)
+    for (uint8_t b : b1.matrix)
         seen += b;
     EXPECT_GT(seen, 0);
+}
+
+// The passes take the distances they measured into their contests and
+// spare the walk over the column of a unit nobody noticed; with the checks
+// on, every such answer is reckoned afresh as well, and the battle spots
+// as it does without them.
+TEST_F(Spotting, ASeededBattleSpotsAsTheCheckedReckoningDoes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SetSightSharesChecked(false);
+            const SpottedBattle plain = SpotASeededBattle();
+            SetSightSharesChecked(true);
+            const SpottedBattle checked = SpotASeededBattle();
+            const bool same = plain.matrix == checked.matrix && plain.hidden == checked.hidden &&
+                              plain.draws == checked.draws;
+            std::exit(same ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A unit at the edge of sight, and one hex beyond it, in both directions of
+// a pass: the enemy that asks who sees the unit, and the unit looking out.
+TEST_F(Spotting, TheEdgeOfSightHoldsInBothDirections) {
+    gScenario.visibility = 8;
+    gUnit[observer_].vision = gUnit[target_].vision = 0;
+    struct Case {
+        int distance, mode;
+        int observerSees;
+    } cases[] = {
+        {8, kSpotAfterFire, 1}, {9, kSpotAfterFire, 0}, {8, kSpotLookOut, 1}, {9, kSpotLookOut, 0}};
+    for (const Case& c : cases) {
+        PlaceObject(target_, 10 + c.distance, 10);
+        gLoc[target_].hidden = 0; // seen before: no concealment
+        gLosList[observer_][target_] = uint8_t(1 - c.observerSees);
+        UpdateSpotting(c.mode == kSpotLookOut ? observer_ : target_, c.mode, 0);
+        EXPECT_EQ(gLosList[observer_][target_], c.observerSees)
+            << "distance " << c.distance << ", mode " << c.mode;
+    }
 }
