@@ -405,13 +405,16 @@ void GfxCopy(const GfxPane* source, int32_t sx, int32_t sy, const GfxPane* targe
     if (i0 > i1 || j0 > j1) return;
     GfxMarkDrawn(target->window, dstX + i0, dstY + j0, dstX + i1, dstY + j1);
     const std::size_t n = std::size_t(i1 - i0 + 1);
-    for (int32_t j = j0; j <= j1; ++j) {
-        const uint8_t* s =
-            &source->window
-                 ->pixels[std::size_t(srcY + j) * source->window->width + std::size_t(srcX + i0)];
-        uint8_t* t =
-            &target->window
-                 ->pixels[std::size_t(dstY + j) * target->window->width + std::size_t(dstX + i0)];
+    // Row by row from the top, from the first rows' starts.
+    const std::size_t sourceStride = std::size_t(source->window->width),
+                      targetStride = std::size_t(target->window->width);
+    const uint8_t* sourceRow = source->window->pixels.data() +
+                               std::size_t(srcY + j0) * sourceStride + std::size_t(srcX + i0);
+    uint8_t* targetRow = target->window->pixels.data() + std::size_t(dstY + j0) * targetStride +
+                         std::size_t(dstX + i0);
+    for (std::size_t row = 0; row <= std::size_t(j1 - j0); ++row) {
+        const uint8_t* s = sourceRow + row * sourceStride;
+        uint8_t* t = targetRow + row * targetStride;
         if (key < 0) {
             std::memmove(t, s, n);
             continue;
