@@ -194,35 +194,49 @@ void TakeBoxes(const GfxWindow* window, std::vector<uint8_t>& tiles,
     const int32_t columns = TileColumns(window), rows = TileRows(window);
     // Each row's runs of drawn tiles; a run that spans the same columns as a
     // box ending on the row above lengthens that box. The lists are kept
-    // from call to call: a present takes boxes many times a second.
+    // from call to call: a present takes boxes many times a second. The
+    // drawn tiles are sought across the rows at once: most rows of a
+    // present hold none.
     static std::vector<std::size_t> open, next;
     open.clear();
-    for (int32_t r = 0; r < rows; ++r) {
-        uint8_t* row = tiles.data() + std::size_t(r) * std::size_t(columns);
-        next.clear();
-        for (int32_t c = 0; c < columns;) {
-            const void* drawn = std::memchr(row + c, 1, std::size_t(columns - c));
-            if (!drawn) break;
-            c = int32_t(static_cast<const uint8_t*>(drawn) - row);
-            int32_t end = c;
-            while (end < columns && row[end])
-                row[end++] = 0;
-            const zr::ScreenBox box{c * kGfxDrawnTile, r * kGfxDrawnTile,
-                                    std::min(end * kGfxDrawnTile, window->width),
-                                    std::min((r + 1) * kGfxDrawnTile, window->height)};
-            const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
-                return boxes[i].x0 == box.x0 && boxes[i].x1 == box.x1;
-            });
-            if (above != open.end()) {
-                boxes[*above].y1 = box.y1;
-                next.push_back(*above);
-            } else {
-                boxes.push_back(box);
-                next.push_back(boxes.size() - 1);
-            }
-            c = end;
+    next.clear();
+    uint8_t* all = tiles.data();
+    const std::size_t total = std::size_t(columns) * std::size_t(rows);
+    int32_t current = -1; // the row whose boxes `next` holds
+    for (std::size_t at = 0; at < total;) {
+        const void* drawn = std::memchr(all + at, 1, total - at);
+        if (!drawn) break;
+        at = std::size_t(static_cast<const uint8_t*>(drawn) - all);
+        const int32_t r = int32_t(at / std::size_t(columns)),
+                      c = int32_t(at % std::size_t(columns));
+        if (r != current) {
+            // The boxes ending on the row above stay open only on the row
+            // right below it.
+            if (r == current + 1)
+                open.swap(next);
+            else
+                open.clear();
+            next.clear();
+            current = r;
         }
-        open.swap(next);
+        uint8_t* row = all + std::size_t(r) * std::size_t(columns);
+        int32_t end = c;
+        while (end < columns && row[end])
+            row[end++] = 0;
+        const zr::ScreenBox box{c * kGfxDrawnTile, r * kGfxDrawnTile,
+                                std::min(end * kGfxDrawnTile, window->width),
+                                std::min((r + 1) * kGfxDrawnTile, window->height)};
+        const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
+            return boxes[i].x0 == box.x0 && boxes[i].x1 == box.x1;
+        });
+        if (above != open.end()) {
+            boxes[*above].y1 = box.y1;
+            next.push_back(*above);
+        } else {
+            boxes.push_back(box);
+            next.push_back(boxes.size() - 1);
+        }
+        at = std::size_t(r) * std::size_t(columns) + std::size_t(end);
     }
 }
 
@@ -391,13 +405,16 @@ void GfxCopy(const GfxPane* source, int32_t sx, int32_t sy, const GfxPane* targe
     if (i0 > i1 || j0 > j1) return;
     GfxMarkDrawn(target->window, dstX + i0, dstY + j0, dstX + i1, dstY + j1);
     const std::size_t n = std::size_t(i1 - i0 + 1);
-    for (int32_t j = j0; j <= j1; ++j) {
-        const uint8_t* s =
-            &source->window
-                 ->pixels[std::size_t(srcY + j) * source->window->width + std::size_t(srcX + i0)];
-        uint8_t* t =
-            &target->window
-                 ->pixels[std::size_t(dstY + j) * target->window->width + std::size_t(dstX + i0)];
+    // Row by row from the top, from the first rows' starts.
+    const std::size_t sourceStride = std::size_t(source->window->width),
+                      targetStride = std::size_t(target->window->width);
+    const uint8_t* sourceRow = source->window->pixels.data() +
+                               std::size_t(srcY + j0) * sourceStride + std::size_t(srcX + i0);
+    uint8_t* targetRow = target->window->pixels.data() + std::size_t(dstY + j0) * targetStride +
+                         std::size_t(dstX + i0);
+    for (std::size_t row = 0; row <= std::size_t(j1 - j0); ++row) {
+        const uint8_t* s = sourceRow + row * sourceStride;
+        uint8_t* t = targetRow + row * targetStride;
         if (key < 0) {
             std::memmove(t, s, n);
             continue;

@@ -106,12 +106,14 @@ class ScriptedBackend final : public PlatformBackend {
                  const PaletteEntry* palette) override {
         frame_.width = width;
         frame_.height = height;
-        frame_.pixels.resize(static_cast<std::size_t>(width) * height);
-        for (int y = 0; y < height; ++y)
-            std::copy(pixels + static_cast<std::size_t>(y) * pitch,
-                      pixels + static_cast<std::size_t>(y) * pitch + width,
-                      frame_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
         framePixels_ = pixels;
+        if (KeepsFrame()) {
+            frame_.pixels.resize(static_cast<std::size_t>(width) * height);
+            for (int y = 0; y < height; ++y)
+                std::copy(pixels + static_cast<std::size_t>(y) * pitch,
+                          pixels + static_cast<std::size_t>(y) * pitch + width,
+                          frame_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+        }
         Shown(palette);
     }
 
@@ -124,6 +126,7 @@ class ScriptedBackend final : public PlatformBackend {
             return;
         }
         for (const ScreenBox& b : boxes) {
+            if (!KeepsFrame()) break;
             const int x0 = std::max(b.x0, 0), x1 = std::min(b.x1, width);
             for (int y = std::max(b.y0, 0); y < std::min(b.y1, height) && x0 < x1; ++y)
                 std::copy(pixels + std::size_t(y) * pitch + x0,
@@ -134,6 +137,7 @@ class ScriptedBackend final : public PlatformBackend {
     }
 
     ScreenPixels ShownPixels() const override {
+        if (!KeepsFrame()) return {};
         return {frame_.pixels.data(), frame_.width, frame_.height};
     }
 
@@ -362,6 +366,7 @@ class ScriptedBackend final : public PlatformBackend {
                          ": ahead takes key, type, click or press");
             }
             c.kind = VerbOf(c.verb);
+            if (c.kind == Verb::kShot) ++shotsAhead_;
             script_.push_back(c);
         }
     }
@@ -444,7 +449,7 @@ class ScriptedBackend final : public PlatformBackend {
     // a player would see cut or jumbled (every fault logged once), and the
     // script paces its input on it.
     void Shown(const PaletteEntry* palette) {
-        frame_.palette.assign(palette, palette + 256);
+        if (KeepsFrame()) frame_.palette.assign(palette, palette + 256);
         if (log_)
             for (const std::string& line :
                  layout_.Check({frame_.pixels.data(), frame_.width, frame_.height}))
@@ -469,6 +474,7 @@ class ScriptedBackend final : public PlatformBackend {
                 if (frame_.pixels.empty()) FailAt(c, "nothing has been shown yet");
                 if (!WritePng(c.arg, frame_)) FailAt(c, "cannot write " + c.arg);
                 Log("shot " + c.arg);
+                --shotsAhead_;
                 ++next_;
                 continue;
             }
@@ -670,8 +676,13 @@ class ScriptedBackend final : public PlatformBackend {
     std::deque<SysMessage> pending_;
     std::deque<MessageBoxResult> answers_;
     std::vector<LoggedButton> buttons_;
+    // The frame last shown, its pixels and colours kept only while
+    // something reads them: a shot still ahead in the script, or the log's
+    // layout check; else only its size and where it came from.
     IndexedImage frame_;
     const uint8_t* framePixels_ = nullptr; // the pixels frame_ was last taken from
+    std::size_t shotsAhead_ = 0;           // the script's shots not taken yet
+    bool KeepsFrame() const { return log_ || shotsAhead_ > 0; }
     LayoutCheck layout_;
     bool windowOpen_ = false;
     bool presented_ = false;

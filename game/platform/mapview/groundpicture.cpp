@@ -2,6 +2,7 @@
 
 #include "data/maprecords.h"
 #include "data/tilelayers.h"
+#include "platform/largebuffer.h"
 
 #include <algorithm>
 #include <array>
@@ -27,6 +28,10 @@ constexpr std::size_t kBitsBytes = kBitsRow * kBlockSize;
 // At most 512 blocks (36 MB with their bits): at the full-size zoom that
 // is most of a 160 x 200 map.
 constexpr std::size_t kMostBlocks = 512;
+// The blocks' pixels and bits are kept in stores of this many blocks each,
+// a large page's worth.
+constexpr std::size_t kBlockMemory = kBlockBytes + kBitsBytes;
+constexpr std::size_t kStoreBlocks = (std::size_t(2) << 20) / kBlockMemory;
 
 // A column of the block's hexes, whose table indices follow each other.
 struct HexRun {
@@ -44,12 +49,12 @@ struct Block {
     std::vector<uint32_t> flags;
     std::vector<uint8_t> marks;
     std::vector<std::pair<int, const void*>> sets; // the sets drawn from
-    // The ground with what lies over the units' shadows drawn on it, and a
-    // bit per pixel where those passes draw, row by row, pixel x in bit
-    // x % 8 of byte x / 8.
-    std::unique_ptr<GfxWindow> window;
-    GfxPane pane;
-    std::vector<uint8_t> overBits;
+    // The ground with what lies over the units' shadows drawn on it, row by
+    // row, and a bit per pixel where those passes draw, pixel x in bit x % 8
+    // of byte x / 8 of its row: the block's room in the kept ground's
+    // stores.
+    uint8_t* pixels = nullptr;
+    uint8_t* overBits = nullptr;
     // The block's pixels drawn so far (block pixels): a view shows a part
     // of a block, and drawing only that keeps a view never shown before as
     // cheap as drawing its tiles.
@@ -73,6 +78,11 @@ struct KeptGround {
     Block* found = nullptr;
     uint64_t foundPlace = 0;
     uint64_t uses = 0;
+    // The blocks' memory, kept when the blocks are dropped for a new view
+    // state: the n-th block made since takes the n-th room. Rooms up to
+    // `roomsUsed` hold pixels of blocks dropped.
+    std::vector<std::unique_ptr<LargeBuffer>> stores;
+    std::size_t roomsUsed = 0;
 };
 KeptGround gKept;
 uint64_t gVersion = 0; // counts the drawings of blocks
@@ -187,19 +197,26 @@ uint8_t SameColours(const uint8_t* a, const uint8_t* b) {
     return same;
 }
 
+// A window of a block's size that a block's part is drawn on before it is
+// put into the block.
+GfxWindow& DrawingWindow() {
+    static GfxWindow window;
+    if (window.pixels.empty()) {
+        window.width = kBlockSize;
+        window.height = kBlockSize;
+        window.pixels.resize(kBlockBytes);
+    }
+    return window;
+}
+
 // Draws block pixels `part` of what lies over the units' shadows onto the
 // block's ground and notes where it draws: drawn apart on the transparent
 // colour, which no frame or line ever draws, a pixel the passes draw holds
 // another colour.
 void DrawOverPart(Block& b, const GroundPainter& painter, const std::vector<GroundHex>& hexes,
                   const MapPaneBox& part) {
-    static GfxWindow apart;
     static const uint8_t kClear[8] = {255, 255, 255, 255, 255, 255, 255, 255};
-    if (apart.pixels.empty()) {
-        apart.width = kBlockSize;
-        apart.height = kBlockSize;
-        apart.pixels.resize(kBlockBytes);
-    }
+    GfxWindow& apart = DrawingWindow();
     GfxPane pane{&apart, 0, 0, kBlockSize - 1, kBlockSize - 1};
     GfxHoldDrawingTo(&pane, part.x0, part.y0, part.x1, part.y1);
     GfxFill(&pane, kClear[0]);
@@ -207,7 +224,7 @@ void DrawOverPart(Block& b, const GroundPainter& painter, const std::vector<Grou
     for (int y = part.y0; y <= part.y1; ++y) {
         const std::size_t row = std::size_t(y) * kBlockSize;
         const uint8_t* over = apart.pixels.data() + row;
-        uint8_t* bits = b.overBits.data() + std::size_t(y) * kBitsRow;
+        uint8_t* bits = b.overBits + std::size_t(y) * kBitsRow;
         int x = part.x0;
         // One pixel at a time up to a whole byte of bits, then eight at a time.
         const auto one = [&](int at) {
@@ -223,7 +240,7 @@ void DrawOverPart(Block& b, const GroundPainter& painter, const std::vector<Grou
             bits[x / 8] = uint8_t(~SameColours(over + x, kClear));
         for (; x <= part.x1; ++x)
             one(x);
-        LayRow(b.window->pixels.data() + row + std::size_t(part.x0), over + part.x0, bits, part.x0,
+        LayRow(b.pixels + row + std::size_t(part.x0), over + part.x0, bits, part.x0,
                part.x1 - part.x0 + 1);
     }
 }
@@ -235,9 +252,14 @@ void DrawBlockPart(const GroundState& s, Block& b, const GroundPainter& painter,
     static std::vector<GroundHex> hexes;
     const int bx = b.column * kBlockSize, by = b.row * kBlockSize;
     ListHexes(s, b, part.x0 + bx, part.y0 + by, part.x1 + bx, part.y1 + by, &hexes, nullptr);
-    GfxHoldDrawingTo(&b.pane, part.x0, part.y0, part.x1, part.y1);
-    painter.draw(&b.pane, hexes);
-    GfxReleaseDrawing(&b.pane);
+    GfxWindow& ground = DrawingWindow();
+    GfxPane pane{&ground, 0, 0, kBlockSize - 1, kBlockSize - 1};
+    GfxHoldDrawingTo(&pane, part.x0, part.y0, part.x1, part.y1);
+    painter.draw(&pane, hexes);
+    for (int y = part.y0; y <= part.y1; ++y) {
+        const std::size_t at = std::size_t(y) * kBlockSize + std::size_t(part.x0);
+        std::memcpy(b.pixels + at, ground.pixels.data() + at, std::size_t(part.x1 - part.x0 + 1));
+    }
     DrawOverPart(b, painter, hexes, part);
 }
 
@@ -346,8 +368,8 @@ void DrawBlock(const GroundState& s, Block& b, const GroundPainter& painter, boo
                const MapPaneBox& redraw, const MapPaneBox& part) {
     static std::vector<uint8_t> before, bitsBefore;
     if (!fresh) {
-        before = b.window->pixels;
-        bitsBefore = b.overBits;
+        before.assign(b.pixels, b.pixels + kBlockBytes);
+        bitsBefore.assign(b.overBits, b.overBits + kBitsBytes);
     }
     NoteGround(b);
     if (redraw.x0 <= redraw.x1 && redraw.y0 <= redraw.y1) DrawBlockPart(s, b, painter, redraw);
@@ -364,8 +386,8 @@ void DrawBlock(const GroundState& s, Block& b, const GroundPainter& painter, boo
         return;
     }
     MapPaneBox box{kBlockSize, kBlockSize, -1, -1};
-    WidenByChanges(b.window->pixels.data(), before.data(), kBlockSize, 1, &box);
-    WidenByChanges(b.overBits.data(), bitsBefore.data(), kBitsRow, 8, &box);
+    WidenByChanges(b.pixels, before.data(), kBlockSize, 1, &box);
+    WidenByChanges(b.overBits, bitsBefore.data(), kBitsRow, 8, &box);
     if (box.x0 > box.x1) return;
     const int x0 = b.column * kBlockSize, y0 = b.row * kBlockSize;
     if (b.changes.size() >= kMostChanges) {
@@ -432,6 +454,20 @@ Block* FindBlock(int column, int row) {
     return found->second;
 }
 
+// Gives the block the n-th room of the stores, zeroed as a block's memory
+// starts.
+void GiveRoom(Block& b, std::size_t n) {
+    while (gKept.stores.size() <= n / kStoreBlocks)
+        gKept.stores.push_back(std::make_unique<LargeBuffer>(kStoreBlocks * kBlockMemory));
+    uint8_t* room = gKept.stores[n / kStoreBlocks]->data() + n % kStoreBlocks * kBlockMemory;
+    // A room first taken is zero already; touching it would only take its
+    // pages early.
+    if (n < gKept.roomsUsed) std::memset(room, 0, kBlockMemory);
+    gKept.roomsUsed = std::max(gKept.roomsUsed, n + 1);
+    b.pixels = room;
+    b.overBits = room + kBlockBytes;
+}
+
 void CountBytes() {
     gKeptGroundCounts.bytes = gKept.blocks.size() * (kBlockBytes + kBitsBytes);
 }
@@ -476,13 +512,7 @@ bool PrepareKeptGround(const GroundState& state, int x0, int y0, int x1, int y1,
                         gKept.blocks.splice(gKept.blocks.end(), gKept.blocks, oldest);
                     } else {
                         gKept.blocks.emplace_back();
-                        Block& added = gKept.blocks.back();
-                        added.window = std::make_unique<GfxWindow>();
-                        added.window->width = kBlockSize;
-                        added.window->height = kBlockSize;
-                        added.window->pixels.resize(kBlockBytes);
-                        added.pane = {added.window.get(), 0, 0, kBlockSize - 1, kBlockSize - 1};
-                        added.overBits.resize(kBitsBytes);
+                        GiveRoom(gKept.blocks.back(), gKept.blocks.size() - 1);
                     }
                     b = &gKept.blocks.back();
                     b->column = column;
@@ -533,11 +563,10 @@ void CopyKeptGround(GfxWindow* window, int x0, int y0, int x1, int y1, int mapX,
     const std::size_t stride = std::size_t(window->width);
     ForEachBlockRow(x0, y0, x1, y1, mapX, mapY,
                     [&](const Block& b, int y, int x, int blockX, int blockY, int n) {
-                        std::memcpy(window->pixels.data() + std::size_t(y) * stride +
-                                        std::size_t(x),
-                                    b.window->pixels.data() + std::size_t(blockY) * kBlockSize +
-                                        std::size_t(blockX),
-                                    std::size_t(n));
+                        std::memcpy(
+                            window->pixels.data() + std::size_t(y) * stride + std::size_t(x),
+                            b.pixels + std::size_t(blockY) * kBlockSize + std::size_t(blockX),
+                            std::size_t(n));
                     });
     GfxMarkDrawn(window, x0, y0, x1, y1);
 }
@@ -548,9 +577,8 @@ void CopyKeptOverGround(GfxWindow* window, int x0, int y0, int x1, int y1, int m
     ForEachBlockRow(x0, y0, x1, y1, mapX, mapY,
                     [&](const Block& b, int y, int x, int blockX, int blockY, int n) {
                         LayRow(window->pixels.data() + std::size_t(y) * stride + std::size_t(x),
-                               b.window->pixels.data() + std::size_t(blockY) * kBlockSize +
-                                   std::size_t(blockX),
-                               b.overBits.data() + std::size_t(blockY) * kBitsRow, blockX, n);
+                               b.pixels + std::size_t(blockY) * kBlockSize + std::size_t(blockX),
+                               b.overBits + std::size_t(blockY) * kBitsRow, blockX, n);
                     });
     GfxMarkDrawn(window, x0, y0, x1, y1);
 }

@@ -7,6 +7,7 @@
 #include "data/tilelayers.h"
 #include "platform/adh.h"
 #include "platform/framebuffer.h"
+#include "platform/largebuffer.h"
 #include "platform/mapmodel/terraintypes.h"
 #include "platform/mapview/animation.h"
 #include "platform/mapview/groundpicture.h"
@@ -29,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 uint8_t gShowMapTexts = 1;
@@ -468,7 +470,9 @@ struct KeptView {
     MapLog log;
     bool groundKept = false;
     uint64_t ground = 0;
-    std::vector<uint8_t> pixels; // the pane's rows, cut to its window
+    // The bytes of the pane's rows, cut to its window, kept in the view's
+    // room (KeptRoom); 0: none.
+    std::size_t size = 0;
     // The parts of the pane drawn over the picture between its drawing and
     // its keeping (window pixels, right and bottom exclusive): they are
     // drawn again when it is taken.
@@ -479,28 +483,46 @@ struct KeptView {
 constexpr std::size_t kKeptViews = 8;
 std::vector<KeptView> gKeptViews;
 uint64_t gViewUses = 0;
+// The kept views' pictures, a room of gKeptRoomBytes for each in one
+// buffer taken in large pages (a few megabytes, which taken page by page
+// cost a fault each 4 KB); made anew, the pictures dropped, when a pane
+// needs larger rooms.
+std::unique_ptr<LargeBuffer> gKeptRooms;
+std::size_t gKeptRoomBytes = 0;
 
-// Copies the pane's rows (cut to its window) to or from `pixels`; false
-// when kept pixels are not of the pane's size (its window was made anew).
-bool CopyPaneRows(const GfxPane* pane, std::vector<uint8_t>& pixels, bool toPane) {
+uint8_t* KeptRoom(const KeptView& k) {
+    return gKeptRooms->data() + std::size_t(&k - gKeptViews.data()) * gKeptRoomBytes;
+}
+
+// The bytes of the pane's rows cut to its window; 0 when none can be drawn.
+std::size_t PaneRowsBytes(const GfxPane* pane) {
     int32_t x0, y0, x1, y1;
-    if (!GfxClipRect(pane, x0, y0, x1, y1)) return false;
-    const std::size_t width = std::size_t(x1 - x0 + 1), size = width * std::size_t(y1 - y0 + 1);
-    if (!toPane)
-        pixels.resize(size);
-    else if (pixels.size() != size)
-        return false;
+    if (!GfxClipRect(pane, x0, y0, x1, y1)) return 0;
+    return std::size_t(x1 - x0 + 1) * std::size_t(y1 - y0 + 1);
+}
+
+// Copies the pane's rows (cut to its window) to or from `pixels`, which
+// hold PaneRowsBytes of them.
+void CopyPaneRows(const GfxPane* pane, uint8_t* pixels, bool toPane) {
+    int32_t x0, y0, x1, y1;
+    if (!GfxClipRect(pane, x0, y0, x1, y1)) return;
+    const std::size_t width = std::size_t(x1 - x0 + 1);
     for (int32_t y = y0; y <= y1; ++y) {
         uint8_t* row = pane->window->pixels.data() +
                        std::size_t(y) * std::size_t(pane->window->width) + std::size_t(x0);
-        uint8_t* kept = pixels.data() + std::size_t(y - y0) * width;
+        uint8_t* kept = pixels + std::size_t(y - y0) * width;
         if (toPane)
             std::copy_n(kept, width, row);
         else
             std::copy_n(row, width, kept);
     }
     if (toPane) GfxMarkDrawn(pane->window, x0, y0, x1, y1);
-    return true;
+}
+
+// The pane's rows (cut to its window) as a copy.
+void CopyPaneRows(const GfxPane* pane, std::vector<uint8_t>& pixels) {
+    pixels.resize(PaneRowsBytes(pane));
+    CopyPaneRows(pane, pixels.data(), false);
 }
 
 // With ZR_KEPT_VIEW_CHECK set, each picture drawn is copied as it is drawn
@@ -512,16 +534,17 @@ void CheckKeptView(const GfxPane* pane, const KeptView& kept) {
     int32_t x0, y0, x1, y1;
     if (!GfxClipRect(pane, x0, y0, x1, y1)) return;
     const std::size_t width = std::size_t(x1 - x0 + 1);
+    const uint8_t* pixels = KeptRoom(kept);
     for (int32_t y = y0; y <= y1; ++y)
         for (int32_t x = x0; x <= x1; ++x) {
             const std::size_t at = std::size_t(y - y0) * width + std::size_t(x - x0);
-            if (kept.pixels[at] == kept.drawn[at] ||
+            if (pixels[at] == kept.drawn[at] ||
                 std::any_of(kept.over.begin(), kept.over.end(), [&](const zr::ScreenBox& b) {
                     return x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1;
                 }))
                 continue;
             std::fprintf(stderr, "kept view differs at pane pixel (%d, %d): kept %d, drawn %d\n",
-                         x - pane->x0, y - pane->y0, kept.pixels[at], kept.drawn[at]);
+                         x - pane->x0, y - pane->y0, pixels[at], kept.drawn[at]);
             std::abort();
         }
 }
@@ -553,7 +576,15 @@ void KeepShownView(const GfxPane* pane) {
     slot->groundKept = gShown.groundKept;
     slot->ground = gShown.ground;
     slot->used = ++gViewUses;
-    CopyPaneRows(pane, slot->pixels, false);
+    const std::size_t bytes = PaneRowsBytes(pane);
+    if (bytes > gKeptRoomBytes) {
+        gKeptRooms = std::make_unique<LargeBuffer>(kKeptViews * bytes);
+        gKeptRoomBytes = bytes;
+        for (KeptView& k : gKeptViews)
+            k.size = 0;
+    }
+    slot->size = bytes;
+    if (bytes > 0) CopyPaneRows(pane, KeptRoom(*slot), false);
     // The parts drawn over stay watched: the redraw to come takes them.
     const std::vector<uint8_t> watched = window->watchedTiles;
     int32_t x0, y0, x1, y1;
@@ -574,7 +605,9 @@ void KeepShownView(const GfxPane* pane) {
 bool TakeKeptView(const GfxPane* pane, const WholeViewState& view) {
     const auto slot = std::find_if(gKeptViews.begin(), gKeptViews.end(),
                                    [&](const KeptView& k) { return k.view == view; });
-    if (slot == gKeptViews.end() || !CopyPaneRows(pane, slot->pixels, true)) return false;
+    if (slot == gKeptViews.end() || slot->size == 0 || slot->size != PaneRowsBytes(pane))
+        return false;
+    CopyPaneRows(pane, KeptRoom(*slot), true);
     if (gKeptViewChecked) CheckKeptView(pane, *slot);
     gShown.known = true;
     gShown.view = view;
@@ -820,7 +853,7 @@ void PutGround(const GfxPane* pane) {
         CopyKeptGround(pane->window, x0, y0, x1, y1, cornerX - pane->x0, cornerY - pane->y0);
         if (KeptGroundChecked()) {
             std::vector<uint8_t> kept;
-            CopyPaneRows(pane, kept, false);
+            CopyPaneRows(pane, kept);
             const MapLogPaused paused;
             DrawGroundPasses(pane);
             GfxSelectTable(MarkTable());
@@ -855,7 +888,7 @@ void PutUnitShadows(const GfxPane* pane, int side) {
                            std::min(b.y1 - 1, y1), mapX, mapY);
     if (KeptGroundChecked()) {
         std::vector<uint8_t> kept;
-        CopyPaneRows(pane, kept, false);
+        CopyPaneRows(pane, kept);
         const MapLogPaused paused;
         const MapSpritePassPaused spritesPaused;
         DrawGroundPasses(pane);
@@ -892,7 +925,7 @@ void KeepShownMap(const WholeViewState& view) {
     if (window->watchedTiles.empty()) GfxWatchDrawnParts(window);
     GfxTakeWatchedBoxes(window);
     gShown.unkept = true;
-    if (gKeptViewChecked) CopyPaneRows(MapPane(), gShown.drawn, false);
+    if (gKeptViewChecked) CopyPaneRows(MapPane(), gShown.drawn);
 }
 
 void DrawWholeMap(const GfxPane* pane, int side) {

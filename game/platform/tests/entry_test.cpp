@@ -1,3 +1,4 @@
+#include "common/pngfile.h"
 #include "common/testsupport/failingallocation.h"
 #include "common/testsupport/tempdir.h"
 #include "platform/backend.h"
@@ -13,6 +14,7 @@
 #include "platform/toolkit/waits.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -229,6 +231,29 @@ TEST(MouseCursor, WithoutABackEndNothingIsSet) {
     for (int kind : {int(kCursorHourglass), int(kCursorArrow), 7})
         SetMouseCursor(kind);
     EXPECT_FALSE(zr::HasBackend());
+}
+
+// A shot shows the frame last presented, not what was drawn after it, for
+// every shot of the script, also without a log: the back end keeps the
+// frame while a shot is still ahead.
+TEST_F(ScriptedPlatform, EveryShotShowsTheFrameLastPresented) {
+    const auto first = dir_.path() / "first.png", second = dir_.path() / "second.png";
+    Start("shot " + first.string() + "\nwait 1\nshot " + second.string() + "\n");
+    GfxSetPixel(gScreenPane, 10, 10, 7);
+    PresentBackBuffer();
+    GfxSetPixel(gScreenPane, 20, 20, 9); // drawn after the present
+    SalServeQueue();
+    const std::optional<IndexedImage> a = ReadPng(first);
+    ASSERT_TRUE(a.has_value()) << "the first shot was written";
+    EXPECT_EQ(a->pixels[10 * 640 + 10], 7);
+    EXPECT_EQ(a->pixels[20 * 640 + 20], 0) << "what was drawn after the present is not shown";
+    PresentBackBuffer();
+    GfxSetPixel(gScreenPane, 30, 30, 11);
+    SalServeQueue();
+    const std::optional<IndexedImage> b = ReadPng(second);
+    ASSERT_TRUE(b.has_value()) << "the second shot was written";
+    EXPECT_EQ(b->pixels[20 * 640 + 20], 9);
+    EXPECT_EQ(b->pixels[30 * 640 + 30], 0);
 }
 
 TEST_F(ScriptedPlatform, TimersRunOnTheFakeClock) {

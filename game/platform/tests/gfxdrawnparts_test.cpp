@@ -241,6 +241,29 @@ TEST(GfxDrawnParts, BoxesCoverEachDrawnTileOnceAndNoOther) {
         EXPECT_LE(v, 1);
 }
 
+// Runs of drawn tiles over the same columns on rows one below another make
+// one box; a row drawn on nowhere between them parts them.
+TEST(GfxDrawnParts, RowsOfTheSameColumnsJoinUnlessARowBetweenIsClear) {
+    DrawnCanvas canvas;
+    GfxTakeDrawnBoxes(canvas.window);
+    const GfxPane whole{canvas.window, 0, 0, kCanvasWidth - 1, kCanvasHeight - 1};
+    GfxSetPixel(&whole, 33, 2, 1);  // tile (2, 0)
+    GfxSetPixel(&whole, 40, 20, 1); // tile (2, 1)
+    GfxSetPixel(&whole, 35, 50, 1); // tile (2, 3), below the clear row 2
+    GfxSetPixel(&whole, 70, 20, 1); // tile (4, 1)
+    const std::vector<zr::ScreenBox> boxes = GfxTakeDrawnBoxes(canvas.window);
+    ASSERT_EQ(boxes.size(), 3u);
+    const auto has = [&](zr::ScreenBox want) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const zr::ScreenBox& b) {
+            return b.x0 == want.x0 && b.y0 == want.y0 && b.x1 == want.x1 && b.y1 == want.y1;
+        });
+    };
+    EXPECT_TRUE(has({32, 0, 48, 32})) << "tiles (2, 0) and (2, 1) in one box";
+    EXPECT_TRUE(has({32, 48, 48, 64})) << "tile (2, 3) in a box of its own";
+    EXPECT_TRUE(has({64, 16, 80, 32}));
+    EXPECT_TRUE(GfxTakeDrawnBoxes(canvas.window).empty()) << "taken boxes count as not drawn";
+}
+
 // A glyph sets its pixels through the table where the pane and the window
 // let it, whether it lies wholly inside, is cut by an edge or lies outside;
 // through a table that draws its background too, and after its font's
