@@ -21,8 +21,10 @@
 // Which price PriceInsideTables gives: the hex's own, or its ground floor,
 // the least that a mover of these facts could pay for the hex from its
 // ground alone. The floor leaves out what only adds to the price (units,
-// wire, dragon's teeth, demolitions, slopes, not being Ready) and takes the
-// ten points of a known minefield as a ceiling wherever the hex holds mines.
+// wire, dragon's teeth, demolitions, slopes) and takes the ten points of a
+// known minefield as a ceiling wherever the hex holds mines; a mover not
+// Ready pays its point on the floor as on the price, wherever the price
+// charges the units standing in the hex.
 enum class PriceKind { kHex, kGroundFloor };
 
 namespace moveprice {
@@ -235,21 +237,26 @@ template <PriceKind kKind>
 
 } // namespace moveprice
 
-// The price of a hex inside the tables at table index `index`, or its ground
-// floor (`moving` 0), which reads nothing of the mover beyond its facts.
+// What `units` standing in a hex add to its price for the mover, wherever the
+// price charges them: the computer steers round a stack of more than three.
+constexpr int kStackUnits = 3;
+constexpr int kStackSurcharge = 6;
+inline int UnitsSurcharge(const MoverFacts& m, int units) {
+    return units + (m.computer && units > kStackUnits ? kStackSurcharge : 0);
+}
+
+// PriceInsideTables with `units` standing in the hex in place of its count.
 template <PriceKind kKind = PriceKind::kHex>
-[[gnu::always_inline]] inline int PriceInsideTables(int x, int y, int index, const MoverFacts& m,
-                                                    int moving) {
+[[gnu::always_inline]] inline int PriceWithUnits(int x, int y, int index, const MoverFacts& m,
+                                                 int moving, int units) {
     using namespace moveprice;
     constexpr bool kHex = kKind == PriceKind::kHex;
     const HexView h = ViewHex(index);
     const int column = m.column;
-    const bool computer = m.computer;
     const bool wire = kHex && gWire[h.index] == 1;
 
-    int o = kHex ? gOccupancy[h.index] : 0;
-    if (kHex && computer && o > 3) o += 6;
-    if (kHex && m.notReady) o += 1;
+    int o = kHex ? UnitsSurcharge(m, units) : 0;
+    if (m.notReady) o += 1;
 
     if (gTerrain[h.index] == 0 || y < 1 || y > gMaxY - 2) return kImpassableCost;
     if (kHex && m.dragonStops && gDragon[h.index] == 1) return kImpassableCost;
@@ -266,12 +273,28 @@ template <PriceKind kKind = PriceKind::kHex>
         return PriceOfGround<kKind>(h, m, moving, o, s);
     }
     // What closes a hex prices it at kImpassableCost, however dear the ground.
-    const int ground = std::min(PriceOfGround<kKind>(h, m, moving, 0, 0), kImpassableCost);
-    return gMineDetect[h.index] == 1 || gMine[h.index] == 1 ? std::min(ground, 10) : ground;
+    const int ground = std::min(PriceOfGround<kKind>(h, m, moving, o, 0), kImpassableCost);
+    return gMineDetect[h.index] == 1 || gMine[h.index] == 1 ? std::min(ground, o + 10) : ground;
 }
 
-// The price a path search pays for an inner hex, or its floor: the
-// computer's searches charge roads `roadSurcharge` more.
+// The price of a hex inside the tables at table index `index`, or its ground
+// floor (`moving` 0), which reads nothing of the mover beyond its facts.
+template <PriceKind kKind = PriceKind::kHex>
+[[gnu::always_inline]] inline int PriceInsideTables(int x, int y, int index, const MoverFacts& m,
+                                                    int moving) {
+    return PriceWithUnits<kKind>(x, y, index, m, moving,
+                                 kKind == PriceKind::kHex ? gOccupancy[index] : 0);
+}
+
+// The price a path search pays for an inner hex with `units` standing in it:
+// the computer's searches charge roads `roadSurcharge` more.
+[[gnu::always_inline]] inline int SearchPriceWithUnits(int at, const MoverFacts& m,
+                                                       int roadSurcharge, int units) {
+    const int road = (gBlock[at].flags & (kHexSecondaryRoad | kHexPavedRoad)) ? roadSurcharge : 0;
+    return PriceWithUnits(at / kMapMaxY, at % kMapMaxY, at, m, 0, units) + road;
+}
+
+// The price a path search pays for an inner hex, or its floor.
 template <PriceKind kKind = PriceKind::kHex>
 [[gnu::always_inline]] inline int SearchPrice(int at, const MoverFacts& m, int roadSurcharge) {
     const int road = (gBlock[at].flags & (kHexSecondaryRoad | kHexPavedRoad)) ? roadSurcharge : 0;
@@ -281,15 +304,19 @@ template <PriceKind kKind = PriceKind::kHex>
 // No hex whose flags all lie in `present` costs the mover less than this,
 // whatever its units, wire, mines, height or ground id: the least price of
 // every way through PriceInsideTables with the surcharges, which are never
-// negative, left out; roads add the search's road surcharge. The path search
-// takes it as the price of every step still to go.
+// negative, left out; roads add the search's road surcharge, and a mover not
+// Ready its point wherever the price charges units. The path search takes it
+// as the price of every step still to go.
 inline int CheapestPrice(const MoverFacts& m, uint32_t present, int roadSurcharge) {
     using namespace moveprice;
     auto row = [&m](int r) { return int(gMoveCostTable[r][m.column]); };
-    // Mines (10), wading (9), a swimmer without speed or rice paddies (5), a
-    // closed hex on a way (3) or for the classes that climb it (20).
-    int least = 3;
-    if (m.air || m.swimmer) least = 1;
+    // Without the units' surcharge: a closed hex on a way (3) or for the
+    // classes that climb it (20), and any hex for the classes that fly (1).
+    const int bare = m.air ? 1 : 3;
+    // With it: mines (10), wading (9), a swimmer without speed or rice
+    // paddies (5), no less than a closed hex on a way; a swimmer in the water
+    // (1).
+    int least = m.swimmer ? 1 : 3;
     // The ground itself (step 16), a ford at least 2; what step 17 and the
     // winter add is never negative.
     for (int r : {kRowOpen, kRowField, kRowStream, kRowStoneBuilding, kRowWoodenBuilding, kRowSwamp,
@@ -308,17 +335,17 @@ inline int CheapestPrice(const MoverFacts& m, uint32_t present, int roadSurcharg
             least = std::min(least, row(kRowStoneBridge));
         if (present & kHexCrater) least = std::min(least, 1);
     }
-    return std::max(least, 0);
+    return std::max(std::min(bare, least + (m.notReady ? 1 : 0)), 0);
 }
 
 // The kind of ground of an inner hex of the map, in one word: everything of
-// the hex that PriceInsideTables reads while a search plans (moving 0),
-// reduced to what the price tells apart, so that two hexes of one kind cost
-// one mover the same; the count of units standing in the hex is part of the
-// kind. 0 for the hexes the kinds leave out: those with wire, mines, dragon's
-// teeth or no ground. The demolition watch reads the hex's position and is
-// not covered.
-inline uint64_t GroundKind(int index) {
+// the hex that PriceInsideTables reads while a search plans (moving 0)
+// besides the units standing in it, reduced to what the price tells apart,
+// so that two hexes of one kind cost one mover the same while as many units
+// stand in them. 0 for the hexes the kinds leave out: those with wire, mines,
+// dragon's teeth or no ground. The demolition watch reads the hex's position
+// and is not covered.
+inline uint64_t GroundKindWithoutUnits(int index) {
     const unsigned marks = gWire[index] | gDragon[index] | gMineDetect[index] | gMine[index] |
                            unsigned(gTerrain[index] == 0);
     if (marks != 0) return 0;
@@ -330,6 +357,12 @@ inline uint64_t GroundKind(int index) {
     const uint64_t terKind = uint64_t(terId == kTerIdOpenWater) |
                              uint64_t(terId == kTerIdThickIce) << 1 |
                              uint64_t(unsigned(terId - 230) <= 245u - 230u) << 2; // rice paddies
-    return uint64_t(f) | uint64_t(uint16_t(height)) << 32 | terKind << 48 |
-           uint64_t(gOccupancy[index]) << 52 | uint64_t(1) << 63;
+    return uint64_t(f) | uint64_t(uint16_t(height)) << 32 | terKind << 48 | uint64_t(1) << 63;
+}
+
+// The kind of ground with the count of units standing in the hex as part of
+// it: two hexes of one kind cost one mover the same.
+inline uint64_t GroundKind(int index) {
+    const uint64_t ground = GroundKindWithoutUnits(index);
+    return ground == 0 ? 0 : ground | uint64_t(gOccupancy[index]) << 52;
 }

@@ -202,8 +202,8 @@ MoverFacts GroundFloorFacts(const MoverFacts& m) {
     MoverFacts f = m;
     f.u = nullptr;
     f.ownHeight = 0;
-    f.computer = f.wireStopped = f.engineer = f.notReady = f.minesKnown = f.demolitionWatch =
-        f.dragonStops = false;
+    f.computer = f.wireStopped = f.engineer = f.minesKnown = f.demolitionWatch = f.dragonStops =
+        false;
     return f;
 }
 

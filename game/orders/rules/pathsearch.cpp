@@ -17,6 +17,7 @@
 #include "orders/rules/moveprice.h"
 #include "orders/rules/occupancy.h"
 #include "orders/rules/pathlandmarks.h"
+#include "orders/rules/pathsearchprices.h"
 #include "platform/mapmodel/hexgeometry.h"
 
 PathEntry gPath[kPathLength];
@@ -104,93 +105,6 @@ struct OpenBuckets {
 };
 
 OpenBuckets gOpen;
-
-// The price of each hex for the unit being searched for: while one search
-// runs it depends on the hex alone. Hexes are priced eight rows of a column
-// at a time, when the search first looks at one of them, so that the search
-// itself only reads prices. A block and a kind of ground belong to the search
-// whose 16-bit stamp they carry; when the stamps wrap both tables are
-// cleared. Hexes alike in every respect the price reads (one GroundKind)
-// share one price: a small table by kind prices each kind of ground once.
-struct PriceCache {
-    struct KindEntry {
-        uint64_t key;
-        uint16_t search;
-        uint16_t price;
-    };
-    static constexpr int kKindBits = 12;
-    static constexpr int kKinds = 1 << kKindBits;
-    static constexpr int kKindProbes = 8;
-    static constexpr int kBlockShift = 3;
-    static constexpr int kBlockHexes = 1 << kBlockShift;
-    static_assert(kMapMaxY % kBlockHexes == 0, "a block never leaves its column");
-
-    uint16_t price[kMapHexes];
-    uint16_t blockSearch[kMapHexes / kBlockHexes];
-    KindEntry kind[kKinds];
-    uint16_t search = 0;
-    int roadSurcharge = 0;
-    bool byKind = true; // false while the price also reads the hex's position
-
-    void Start(const PathRule& rule, const MoverFacts& mover) {
-        roadSurcharge = rule.roadSurcharge;
-        byKind = !mover.demolitionWatch;
-        if (++search == 0) {
-            std::fill(std::begin(kind), std::end(kind), KindEntry{0, 0, 0});
-            std::fill(std::begin(blockSearch), std::end(blockSearch), uint16_t(0));
-            search = 1;
-        }
-    }
-    [[gnu::always_inline]] int Price(int at, const MoverFacts& mover) {
-        if (blockSearch[at >> kBlockShift] != search) PriceBlock(at >> kBlockShift, mover);
-        return price[at];
-    }
-    // The hexes of a block outside the inner map are never entered; they
-    // keep any price.
-    [[gnu::noinline]] void PriceBlock(int block, const MoverFacts& mover) {
-        blockSearch[block] = search;
-        const int first = block << kBlockShift;
-        const int x = first / kMapMaxY, y0 = first % kMapMaxY;
-        if (x < 1 || x > gMaxX - 2) return;
-        const int from = first + std::max(0, 1 - y0);
-        const int to = first + std::min(kBlockHexes, gMaxY - 1 - y0);
-        // Neighbours down a column are often of one kind: the last kind's
-        // price is taken again without looking it up.
-        uint64_t lastKey = 0;
-        uint16_t lastPrice = 0;
-        for (int at = from; at < to; ++at) {
-            const uint64_t key = byKind ? GroundKind(at) : 0;
-            if (key == 0) {
-                price[at] = Compute(at, mover);
-            } else {
-                if (key != lastKey) {
-                    lastKey = key;
-                    lastPrice = PriceOfKind(key, at, mover);
-                }
-                price[at] = lastPrice;
-            }
-        }
-    }
-    uint16_t PriceOfKind(uint64_t key, int at, const MoverFacts& mover) {
-        uint32_t slot = uint32_t((key * 0x9E3779B97F4A7C15ull) >> (64 - kKindBits));
-        for (int probe = 0; probe < kKindProbes; ++probe, slot = (slot + 1) & (kKinds - 1)) {
-            KindEntry& k = kind[slot];
-            if (k.search != search) {
-                k = {key, search, Compute(at, mover)};
-                return k.price;
-            }
-            if (k.key == key) return k.price;
-        }
-        return Compute(at, mover); // a crowded neighbourhood of kinds: priced alone
-    }
-    // Out of line, with the whole price inlined into it: most hexes are
-    // priced by their kind, and the callers stay small.
-    [[gnu::noinline, gnu::flatten]] uint16_t Compute(int at, const MoverFacts& mover) const {
-        return uint16_t(SearchPrice(at, mover, roadSurcharge));
-    }
-};
-
-PriceCache gPrices;
 
 const NeighbourSteps kSteps;
 
@@ -303,8 +217,9 @@ struct Frontier {
 Frontier gFrontier;
 
 // A search this many steps long reads the whole map first: the ways it has
-// and the landmark bounds cost about as much as searching 1500 hexes.
-constexpr int kLongSearchSteps = 40;
+// and the landmark bounds. The look costs about as much as taking a dozen
+// hexes, and the bounds spare most of the hexes a search that long takes.
+constexpr int kLongSearchSteps = 20;
 
 struct SearchSetup {
     int start, target;
@@ -370,7 +285,7 @@ struct CostToGo {
         // More than any budget: a ring without an inner hex cannot be crossed.
         constexpr int kNoWay = 1 << 20;
         least[0] = 0;
-        least[1] = gPrices.Price(s.target, s.mover);
+        least[1] = gSearchPrices.Price(s.target, s.mover);
         for (int k = 1; k < kRings; ++k) {
             int ring = kNoWay;
             int x = x1, y = y1;
@@ -378,7 +293,7 @@ struct CostToGo {
             for (int side = 0; side < 6; ++side)
                 for (int i = 0; i < k; ++i) {
                     if (IsInnerHex(x, y))
-                        ring = std::min(ring, int(gPrices.Price(HexIndex(x, y), s.mover)));
+                        ring = std::min(ring, int(gSearchPrices.Price(HexIndex(x, y), s.mover)));
                     StepHex(side, 1, &x, &y);
                 }
             least[k + 1] = std::min(least[k] + ring, kNoWay);
@@ -456,7 +371,7 @@ int LeastCost(const SearchSetup& s, const CostToGo& rest, const LandmarkBound* l
         const int dq = StepsTo::AxialQ(at) - steps.q, dr = at % kMapMaxY - steps.r;
         ForEachStep(
             s, at, [&](int to, int d) __attribute__((always_inline)) {
-                const int v = left - gPrices.Price(to, s.mover);
+                const int v = left - gSearchPrices.Price(to, s.mover);
                 if (v < least || gHexes.key[to] >= gHexes.Key(v)) return;
                 int togo = rest.From(NeighbourSteps::Length(dq + kSteps.dq[d], dr + kSteps.dr[d]));
                 if constexpr (kByLandmarks) togo = std::max(togo, landmarks->From(to));
@@ -481,7 +396,7 @@ void MarkCheapestPaths(const SearchSetup& s) {
         const int at = stack[--depth];
         if (at == s.start) continue;
         // Only the start can lie on the border, so `at` lies inside.
-        const uint32_t from = gHexes.Key(gHexes.Left(at) + gPrices.Price(at, s.mover));
+        const uint32_t from = gHexes.Key(gHexes.Left(at) + gSearchPrices.Price(at, s.mover));
         const int* step = kSteps.offset[at & 1];
         for (int d = 0; d < 6; ++d) {
             const int p = at + step[d];
@@ -560,7 +475,7 @@ int FindPathByRule(int unit, int budget, int x0, int y0, int x1, int y1, const P
                   !IsInnerHex(x0, y0), ReadMoverFacts(unit)};
     if (s.mover.demolitionWatch && (rule.noDemolitionCharge || !AnyDemolitionCharge()))
         s.mover.demolitionWatch = false;
-    gPrices.Start(rule, s.mover);
+    gSearchPrices.Start(rule, s.mover);
     // The cheapest step with every kind of way, or with the ways the map has
     // for a long search, which is bounded by landmarks too once the kind of
     // mover has asked for them often enough on this ground.

@@ -376,6 +376,7 @@ struct DirectedCase {
     int side;          // 0: the player's unit, 1: the computer's
     int roadSurcharge; // the computer's searches charge roads more
     bool swims = false;
+    bool notReady = false; // every hex that charges units costs it a point more
 };
 
 class DirectedSearch : public PathSearch, public ::testing::WithParamInterface<DirectedCase> {};
@@ -393,6 +394,7 @@ TEST_P(DirectedSearch, GivesTheReferenceSearchsPathBetweenRandomHexes) {
               2 + int(rng() % (gMaxY - 4)));
     const int u = Mover(c.side, 1, c.kind, 1, 1);
     if (c.swims) gUnit[u].swimSpeed = 3;
+    if (c.notReady) gUnit[u].status = uint8_t(kStatusReady + 1);
     const PathRule rule{c.roadSurcharge};
     std::vector<PathEntry> pathBefore(std::begin(gPath), std::end(gPath));
     std::vector<int16_t> costBefore(std::begin(gPathCost), std::end(gPathCost));
@@ -449,6 +451,10 @@ INSTANTIATE_TEST_SUITE_P(
         DirectedCase{"every kind foot", SearchGround::kEveryKind, 60, 80, kMoveFoot, 1, 0},
         DirectedCase{"every kind swimming wheels", SearchGround::kEveryKind, 60, 80, kMoveWheel, 0,
                      0, true},
+        DirectedCase{"every kind computer foot not Ready", SearchGround::kEveryKind, 160, 200,
+                     kMoveFoot, 1, 1, false, true},
+        DirectedCase{"crossing wheels not Ready", SearchGround::kCrossing, 160, 200, kMoveWheel, 0,
+                     0, false, true},
         DirectedCase{"roads and rivers tracks", SearchGround::kRoadsAndRivers, 160, 200, kMoveTrack,
                      0, 0},
         DirectedCase{"roads and rivers computer at wheels", SearchGround::kRoadsAndRivers, 160, 200,
@@ -458,7 +464,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<DirectedCase>);
 
 // The cheapest step the directed search assumes is no dearer than any hex of
-// a map that holds only the flags it was told of, for movers of every kind.
+// a map that holds only the flags it was told of, for movers of every kind,
+// Ready or not.
 TEST_F(PathSearch, NoHexCostsLessThanTheCheapestPrice) {
     struct Mix {
         const char* name;
@@ -471,6 +478,9 @@ TEST_F(PathSearch, NoHexCostsLessThanTheCheapestPrice) {
         {"rails and towns",
          {kHexRailway, kHexRailway | kHexCrater, kHexTramline, kHexPavedGround,
           kHexStoneBuilding | kHexPavedRoad, kHexWoodenBuilding}},
+        // A closed hex on a rail line charges no units, nor a mover's
+        // point for not being Ready.
+        {"closed rails", {0, kHexFields, kHexImpassable | kHexRailway}},
     };
     const int kinds[] = {kMoveFoot, kMoveWheel, kMoveAtWheel, kMoveTrack, kMoveBarge};
     std::mt19937 rng(5);
@@ -486,19 +496,22 @@ TEST_F(PathSearch, NoHexCostsLessThanTheCheapestPrice) {
                 gWire[i] = rng() % 30 == 0;
             }
         for (int kind : kinds)
-            for (int surcharge : {0, 2}) {
-                const int u = Mover(1, kind == kMoveBarge ? 41 : 1, kind, 5, 5);
-                if (kind == kMoveBarge) gUnit[u].swimSpeed = 3;
-                BuildOccupancyMap(0);
-                const int cheapest = CheapestPrice(ReadMoverFacts(u), present, surcharge);
-                for (int x = 1; x < gMaxX - 1; ++x)
-                    for (int y = 1; y < gMaxY - 1; ++y) {
-                        const bool road = Hex(x, y).flags & (kHexSecondaryRoad | kHexPavedRoad);
-                        const int price = MoveCostToHex(x, y, u, 0) + (road ? surcharge : 0);
-                        ASSERT_GE(price, cheapest)
-                            << mix.name << " kind " << kind << " at " << x << "," << y;
-                    }
-            }
+            for (int surcharge : {0, 2})
+                for (const bool notReady : {false, true}) {
+                    const int u = Mover(1, kind == kMoveBarge ? 41 : 1, kind, 5, 5);
+                    if (kind == kMoveBarge) gUnit[u].swimSpeed = 3;
+                    if (notReady) gUnit[u].status = uint8_t(kStatusReady + 1);
+                    BuildOccupancyMap(0);
+                    const int cheapest = CheapestPrice(ReadMoverFacts(u), present, surcharge);
+                    for (int x = 1; x < gMaxX - 1; ++x)
+                        for (int y = 1; y < gMaxY - 1; ++y) {
+                            const bool road = Hex(x, y).flags & (kHexSecondaryRoad | kHexPavedRoad);
+                            const int price = MoveCostToHex(x, y, u, 0) + (road ? surcharge : 0);
+                            ASSERT_GE(price, cheapest)
+                                << mix.name << " kind " << kind << (notReady ? " not Ready" : "")
+                                << " at " << x << "," << y;
+                        }
+                }
     }
 }
 
@@ -512,6 +525,11 @@ TEST_F(PathSearch, NoHexCostsLessThanItsGroundFloor) {
     gCompSide = 1;
     std::mt19937 rng(23);
     Lay(SearchGround::kEveryKind, rng);
+    // Closed hexes on rail lines, which charge no units, nor a mover's point
+    // for not being Ready.
+    for (int x = 3; x < gMaxX - 1; x += 7)
+        for (int y = 2; y < gMaxY - 1; y += 5)
+            Hex(x, y).flags = kHexImpassable | kHexRailway;
     for (int n = 0; n < 60; ++n)
         Mover(int(rng() % 2), 1, kMoveFoot, 2 + int(rng() % (gMaxX - 4)),
               2 + int(rng() % (gMaxY - 4)));
