@@ -20,11 +20,18 @@ inline bool NoEntrySet(const uint8_t* entries) {
     return word == 0;
 }
 
-// Whether none of the eight entries from `entries` is 1 (seen).
-inline bool NoEntrySeen(const uint8_t* entries) {
+// The high bit of each byte of the eight entries from `entries` (in memory
+// order from the lowest byte) that may be 1 (seen): every seen entry is
+// marked, and a mark may also fall on an entry after a seen one.
+inline uint64_t SeenMarks(const uint8_t* entries) {
     constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
     uint64_t word;
     std::memcpy(&word, entries, sizeof word);
     const uint64_t x = word ^ kOnes; // a seen entry becomes a zero byte
-    return ((x - kOnes) & ~x & kHighs) == 0;
+    return (x - kOnes) & ~x & kHighs;
+}
+
+// Whether none of the eight entries from `entries` is 1 (seen).
+inline bool NoEntrySeen(const uint8_t* entries) {
+    return SeenMarks(entries) == 0;
 }

@@ -13,10 +13,13 @@
 // count, gUnitClassWrites or gUnitSlotWrites moved (every writer of a
 // unit's carrier notes its slots written). With ZR_CHECK_ENEMY_LISTS set,
 // every use compares the kept list with a walk over every slot and stops
-// the program on a unit missing from it or a carrier not as kept.
+// the program on a unit missing from it, a carrier not as kept or a unit
+// of neither side in use when none was counted.
 struct SideSlots {
     const int16_t* slot;
     const int16_t* from;
     int count;
+    uint32_t made;  // moves on each time the lists are made again
+    int otherSides; // units in use of neither side when the lists were made
 };
 SideSlots UnitSlotsOfSide(int side);

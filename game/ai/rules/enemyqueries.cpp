@@ -1,5 +1,6 @@
 #include "ai/rules/enemyqueries.h"
 
+#include "ai/rules/enemycells.h"
 #include "ai/rules/enemylists.h"
 
 #include "data/maprecords.h"
@@ -7,6 +8,8 @@
 #include "data/visibility.h"
 #include "platform/mapmodel/hexgeometry.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +96,79 @@ struct Nearest {
 // is met first.
 int16_t gLastNearest[kMaxUnits];
 
+// The same answers as NearestSearch from the enemies filed by blocks, for a
+// unit standing on the map tables: the blocks are met ring by ring outwards
+// from the unit's and a block is passed when no hex of it is near enough to
+// improve an answer. The enemies come out of slot order, so among enemies
+// at the same distance the unhidden one of the lowest slot is kept, and a
+// block or row as far as the nearest unhidden enemy is still looked at.
+template <bool kAll, bool kUnhidden> struct CellSearch {
+    int side, ux, uy;
+    const int16_t* slot;
+    EnemyCells cells;
+    int nearAll = 999, nearUnhidden = 999, enemy = -1;
+
+    // Whether nothing at `bound` hexes or more can improve an answer.
+    bool Beyond(int bound) const {
+        return (!kAll || bound >= nearAll) && (!kUnhidden || bound > nearUnhidden);
+    }
+
+    void Measure(int entry, bool onTables) {
+        const int e = slot[entry];
+        const bool hidden = kUnhidden && gLoc[e].hidden;
+        if (!kAll && hidden) return;
+        const int ex = cells.x[entry], ey = cells.y[entry];
+        if (onTables) {
+            const int rows = std::abs(ey - uy);
+            if (!kUnhidden || hidden) {
+                if (rows >= nearAll) return;
+            } else if (rows > nearUnhidden || (rows == nearUnhidden && e > enemy)) {
+                return;
+            }
+        }
+        if (!IsMeasuredEnemy(side, gUnit[e])) return;
+        const int d = MeasuredHexDistance(ex, ey, ux, uy);
+        if (kAll && d < nearAll) nearAll = d;
+        if (kUnhidden && !hidden && (d < nearUnhidden || (d == nearUnhidden && e < enemy))) {
+            nearUnhidden = d;
+            enemy = e;
+        }
+    }
+
+    void VisitBlock(int cx, int cy) {
+        const int first = cells.head[cy * kEnemyCellsX + cx];
+        if (first < 0 || Beyond(EnemyCellBound(cx, cy, ux, uy))) return;
+        for (int i = first; i >= 0; i = cells.next[i])
+            Measure(i, true);
+    }
+
+    void Run() {
+        for (int i = cells.head[kEnemyCellOutside]; i >= 0; i = cells.next[i])
+            Measure(i, false);
+        const int cx = ux >> kEnemyCellShift, cy = uy >> kEnemyCellShift;
+        for (int k = 0;; ++k) {
+            // Every block of ring k lies k - 1 whole blocks away or more.
+            if (k > 0 && Beyond((k - 1) * kEnemyCellSize)) return;
+            const int left = cx - k, right = cx + k, top = cy - k, bottom = cy + k;
+            if (left < 0 && top < 0 && right >= kEnemyCellsX && bottom >= kEnemyCellsY) return;
+            const int x0 = std::max(left, 0), x1 = std::min(right, kEnemyCellsX - 1);
+            if (top >= 0)
+                for (int x = x0; x <= x1; ++x)
+                    VisitBlock(x, top);
+            if (k > 0 && bottom < kEnemyCellsY)
+                for (int x = x0; x <= x1; ++x)
+                    VisitBlock(x, bottom);
+            const int y0 = std::max(top + 1, 0), y1 = std::min(bottom - 1, kEnemyCellsY - 1);
+            if (k > 0 && left >= 0)
+                for (int y = y0; y <= y1; ++y)
+                    VisitBlock(left, y);
+            if (k > 0 && right < kEnemyCellsX)
+                for (int y = y0; y <= y1; ++y)
+                    VisitBlock(right, y);
+        }
+    }
+};
+
 // One search for the unit, over the kept lists of the enemy side's slots or
 // (`everySlot`) over every slot with each carrier read in place.
 template <bool kAll, bool kUnhidden> Nearest Search(int unit, bool everySlot) {
@@ -103,7 +179,18 @@ template <bool kAll, bool kUnhidden> Nearest Search(int unit, bool everySlot) {
     UnitMeasuringHex(unit, &s.ux, &s.uy);
     s.unitRowBounds = std::abs(s.uy) < kRowBoundLimit;
     const int enemySide = 1 - s.side;
-    if (!everySlot && (enemySide == 0 || enemySide == 1)) {
+    const bool listed = enemySide == 0 || enemySide == 1;
+    if (!everySlot && listed && EnemyCellOf(s.ux, s.uy) != kEnemyCellOutside) {
+        const SideSlots slots = UnitSlotsOfSide(enemySide);
+        CellSearch<kAll, kUnhidden> c{s.side, s.ux, s.uy, slots.slot,
+                                      CellsOfSide(enemySide, slots)};
+        c.Run();
+        n.all = c.nearAll;
+        n.unhidden = c.nearUnhidden;
+        n.enemy = c.enemy;
+        return n;
+    }
+    if (!everySlot && listed) {
         // The enemies' slots in rising order, as the walk over every slot
         // meets them.
         const SideSlots listed = UnitSlotsOfSide(enemySide);
@@ -157,26 +244,35 @@ int CountSeenEnemies(int unit) {
     const int side = LocationSide(unit);
     int seen = 0;
     int nearest = 999;
+    int ux, uy;
+    UnitMeasuringHex(unit, &ux, &uy);
     const uint8_t* row = gLosList[unit];
     const int slots = UnitSlotsToWalk();
-    for (int e = 0; e < slots; ++e) {
-        if (e % kVisibilityWord == 0 && e + kVisibilityWord <= slots && NoEntrySeen(row + e)) {
-            e += kVisibilityWord - 1;
-            continue;
-        }
+    auto count = [&](int e) {
         const UnitRecord& r = gUnit[e];
         // A unit taken off the map keeps its visibility entries until the
         // spotting rules look again: only units in use count.
-        if (gLosList[unit][e] != 1 || r.inUse == 0 || r.offMapNow != 0 ||
-            r.status > kStatusRouted || r.side == side)
-            continue;
+        if (row[e] != 1 || r.inUse == 0 || r.offMapNow != 0 || r.status > kStatusRouted ||
+            r.side == side)
+            return;
         ++seen;
-        const int d = UnitDistance(unit, e);
+        int ex, ey;
+        UnitMeasuringHex(e, &ex, &ey);
+        const int d = MeasuredHexDistance(ux, uy, ex, ey);
         if (d < nearest) {
             nearest = d;
             gNearestSeenEnemy = int16_t(e);
         }
+    };
+    int e = 0;
+    for (; e + kVisibilityWord <= slots; e += kVisibilityWord) {
+        // Each entry of the word that may be 1 (seen) is looked at, in
+        // slot order.
+        for (uint64_t marks = SeenMarks(row + e); marks != 0; marks &= marks - 1)
+            count(e + std::countr_zero(marks) / 8);
     }
+    for (; e < slots; ++e)
+        count(e);
     return seen;
 }
 

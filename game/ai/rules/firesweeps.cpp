@@ -1,3 +1,5 @@
+#include "ai/rules/enemycells.h"
+#include "ai/rules/enemylists.h"
 #include "ai/rules/enemyqueries.h"
 #include "ai/rules/phaseclasses.h"
 #include "ai/rules/phasestate.h"
@@ -21,6 +23,8 @@
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -89,6 +93,99 @@ int SearchTarget(int u, FireSweep kind) {
     return within2;
 }
 
+// The enemies of a unit of side 0 or 1 as the kept lists and blocks hold
+// them, when no unit of another side is in use: each walk below asks them
+// instead of every slot when `kept` is set.
+struct KeptEnemies {
+    bool kept = false;
+    SideSlots listed{};
+    EnemyCells cells{};
+};
+
+KeptEnemies EnemiesOf(int u) {
+    KeptEnemies k;
+    const int side = gUnit[u].side;
+    if (side > 1) return k;
+    k.listed = UnitSlotsOfSide(1 - side);
+    if (k.listed.otherSides > 0) return k;
+    k.cells = CellsOfSide(1 - side, k.listed);
+    k.kept = true;
+    return k;
+}
+
+// The enemy in the unit's own hex that the sweep aims at: when an unhidden
+// enemy stands there, the first (by slot) with men; else -1. An enemy's own
+// place is where it is filed unless it rides another slot.
+int EnemyStandingWithUnit(int u, const KeptEnemies& k) {
+    const ObjectLocation& at = gLoc[u];
+    const int side = gUnit[u].side;
+    if (!k.kept) return CountVisibleEnemiesAtHex(at.x, at.y, side) > 0 ? EnemyInHex(u) : -1;
+    bool visible = false;
+    int first = kMaxUnits;
+    auto consider = [&](int e) {
+        const UnitRecord& r = gUnit[e];
+        if (!r.inUse || r.side == side) return;
+        if (!gLoc[e].hidden) visible = true;
+        if (r.men > 0) first = std::min(first, e);
+    };
+    const EnemyCells& c = k.cells;
+    for (int i = c.head[EnemyCellOf(at.x, at.y)]; i >= 0; i = c.next[i])
+        if (k.listed.from[i] == k.listed.slot[i] && c.x[i] == at.x && c.y[i] == at.y)
+            consider(k.listed.slot[i]);
+    for (int j = 0; j < c.riderCount; ++j) {
+        const int e = k.listed.slot[c.riders[j]];
+        if (gLoc[e].x == at.x && gLoc[e].y == at.y) consider(e);
+    }
+    return visible && first < kMaxUnits ? first : -1;
+}
+
+// SearchTarget from the kept blocks: the enemies of the blocks within two
+// hexes, the ones off the map tables and (sweep A) the helicopters are the
+// only ones it could take. They are tried in slot order as the walk over
+// every slot meets them.
+int SearchTargetKept(int u, FireSweep kind, const KeptEnemies& k) {
+    const int side = gUnit[u].side;
+    int ux, uy;
+    UnitMeasuringHex(u, &ux, &uy);
+    const EnemyCells& c = k.cells;
+    static int16_t found[kMaxUnits * 2];
+    int n = 0;
+    for (int i = c.head[kEnemyCellOutside]; i >= 0; i = c.next[i])
+        found[n++] = k.listed.slot[i];
+    const int cx = ux >> kEnemyCellShift, cy = uy >> kEnemyCellShift;
+    for (int y = std::max(cy - 1, 0); y <= std::min(cy + 1, kEnemyCellsY - 1); ++y)
+        for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, kEnemyCellsX - 1); ++x) {
+            if (EnemyCellBound(x, y, ux, uy) > 2) continue;
+            for (int i = c.head[y * kEnemyCellsX + x]; i >= 0; i = c.next[i])
+                found[n++] = k.listed.slot[i];
+        }
+    if (kind == FireSweep::A)
+        for (int j = 0; j < c.helicopterCount; ++j)
+            found[n++] = k.listed.slot[c.helicopters[j]];
+    std::sort(found, found + n);
+    n = int(std::unique(found, found + n) - found);
+    auto distance = [&](int e) {
+        if (gLoc[e].hidden) return -1;
+        const UnitRecord& r = gUnit[e];
+        if (!r.inUse || r.men == 0 || r.side == side) return -1;
+        int ex, ey;
+        UnitMeasuringHex(e, &ex, &ey);
+        return MeasuredHexDistance(ux, uy, ex, ey);
+    };
+    for (int j = 0; j < n; ++j) {
+        const int d = distance(found[j]);
+        if (d >= 0 && d < 2 && SeesUnit(u, found[j])) return found[j];
+    }
+    for (int j = 0; j < n; ++j) {
+        const int e = found[j];
+        const int d = distance(e);
+        if (d < 0 || d < 2) continue;
+        if ((d < 3 || (kind == FireSweep::A && EngageableHelicopter(u, e))) && SeesUnit(u, e))
+            return e;
+    }
+    return -1;
+}
+
 // An infantry unit next to armour assaults it instead of firing.
 bool Assaults(const UnitRecord& r, const UnitRecord& t, int d) {
     const uint8_t tcat = ClassCategoryOf(t.unitClass);
@@ -129,13 +226,12 @@ void SweepUnit(int u, FireSweep kind) {
         Rally(u, 0);
     if (IsUnitTarget(r.target) && (gUnit[r.target].men == 0 || !SeesUnit(u, r.target)))
         r.target = -1;
-    if (CountVisibleEnemiesAtHex(gLoc[u].x, gLoc[u].y, r.side) > 0) {
-        const int e = EnemyInHex(u);
-        if (e >= 0) r.target = int16_t(e);
-    }
+    const int standing = EnemyStandingWithUnit(u, EnemiesOf(u));
+    if (standing >= 0) r.target = int16_t(standing);
     const int shots = ShotsAvailable(u, 0, false);
     if (kind == FireSweep::A || !IsUnitTarget(r.target)) {
-        const int found = SearchTarget(u, kind);
+        const KeptEnemies enemies = EnemiesOf(u);
+        const int found = enemies.kept ? SearchTargetKept(u, kind, enemies) : SearchTarget(u, kind);
         if (found < 0) return;
         r.target = int16_t(found);
     }

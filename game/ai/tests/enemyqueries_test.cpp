@@ -2,9 +2,11 @@
 // its enemies along the row, so that a unit's distance is its column offset.
 #include "ai/rules/enemyqueries.h"
 #include "ai/tests/aitestsupport.h"
+#include "battle/rules/replayrecords.h"
 #include "combat/rules/destruction.h"
 #include "combat/rules/transports.h"
 #include "data/maprecords.h"
+#include "data/unitplaces.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "platform/mapmodel/mapobjects.h"
@@ -287,5 +289,118 @@ TEST_F(AiTest, AnUnnotedEnemyStopsTheCheckedProgram) {
         },
         "kept list of side 1's units is stale: unit [0-9]+ missing");
 }
+
+// The queries keep the enemies filed by blocks of hexes between calls. An
+// enemy filed far off (40 hexes east) whose place a rule writes after a
+// query is measured where it stands now at the next one, also after more
+// moves of other units than the notes of written places keep.
+struct PlaceCase {
+    const char* name;
+    void (*write)(int enemy, int own);
+    int distance;
+};
+
+class PlaceWrites : public AiTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(PlaceWrites, AreMeasuredByTheNextQuery) {
+    const int unit = AiUnit(0, 1, 10, 10);
+    const int enemy = AiUnit(1, 1, 39, 10);
+    const int own = AiUnit(0, 1, 30, 30);
+    EXPECT_EQ(NearestEnemyDistance(unit), 29);
+    int seen = -1;
+    EXPECT_EQ(NearestEnemy(unit, &seen), 29);
+    GetParam().write(enemy, own);
+    EXPECT_EQ(NearestEnemyDistance(unit), GetParam().distance);
+    EXPECT_EQ(NearestEnemy(unit, &seen), GetParam().distance);
+    EXPECT_EQ(seen, enemy);
+}
+
+const PlaceCase kPlaceCases[] = {
+    {"Moved", [](int enemy, int) { PlaceObject(enemy, 13, 11); }, 4},
+    {"MovedWithinItsBlock", [](int enemy, int) { PlaceObject(enemy, 36, 10); }, 26},
+    {"RestoredFromARecord",
+     [](int enemy, int) {
+         ObjectLocation record = gLoc[enemy];
+         record.x = 12;
+         RestoreRecordedObject(enemy, record);
+     },
+     2},
+    {"AfterMoreMovesThanTheNotesKeep",
+     [](int enemy, int own) {
+         for (int i = 0; i < kPlaceNotesKept + 10; ++i)
+             PlaceObject(own, 30 + i % 2, 30);
+         PlaceObject(enemy, 10, 14);
+         for (int i = 0; i < kPlaceNotesKept; ++i)
+             PlaceObject(own, 30 + i % 2, 30);
+     },
+     4},
+    {"OffTheMapAndBack",
+     [](int enemy, int) {
+         PlaceObject(enemy, -1, -1);
+         NearestEnemyDistance(0);
+         PlaceObject(enemy, 5, 10);
+     },
+     5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlaceWrites, ::testing::ValuesIn(kPlaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Enemies at the same distance in blocks met in another order than their
+// slots: the unhidden one of the lowest slot is the nearest, whichever
+// block it is filed in.
+TEST_F(AiTest, TheLowestSlotOfEqualNearestWinsAcrossBlocks) {
+    const int unit = AiUnit(0, 1, 8, 8);  // the first hex of a block
+    const int west = AiUnit(1, 1, 5, 8);  // the block to the west
+    const int east = AiUnit(1, 1, 11, 8); // the unit's own block
+    AiUnit(1, 1, 8, 5);                   // the block to the north, as near
+    int enemy = -1;
+    EXPECT_EQ(NearestEnemy(unit, &enemy), 3);
+    EXPECT_EQ(enemy, west);
+    gLoc[west].hidden = 1;
+    EXPECT_EQ(NearestEnemy(unit, &enemy), 3);
+    EXPECT_EQ(enemy, east);
+    PlaceObject(west, 9, 8);
+    EXPECT_EQ(NearestEnemyDistance(unit), 1);
+    EXPECT_EQ(NearestEnemy(unit, &enemy), 3);
+    EXPECT_EQ(enemy, east);
+}
+
+// With the check on, a raw write that no rule noted stops the program at
+// the next query: a place (the enemy blocks' check) or a unit put into
+// play for neither side (the lists' check).
+struct UnnotedCase {
+    const char* name;
+    const char* check;
+    void (*write)(int enemy);
+    const char* message;
+};
+
+class UnnotedWrites : public AiTest, public ::testing::WithParamInterface<UnnotedCase> {};
+
+TEST_P(UnnotedWrites, StopTheCheckedProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const int unit = AiUnit(0, 1, 10, 10);
+    const int enemy = AiUnit(1, 1, 40, 10);
+    EXPECT_DEATH(
+        {
+            setenv(GetParam().check, "1", 1);
+            NearestEnemyDistance(unit);
+            GetParam().write(enemy);
+            NearestEnemyDistance(unit);
+            std::exit(0);
+        },
+        GetParam().message);
+}
+
+const UnnotedCase kUnnotedCases[] = {
+    {"Place", "ZR_CHECK_ENEMY_CELLS", [](int enemy) { gLoc[enemy].x = 12; },
+     "enemy cells of side 1 are stale: unit [0-9]+'s place was written unnoted"},
+    {"UnitOfNeitherSide", "ZR_CHECK_ENEMY_LISTS", [](int enemy) { gUnit[enemy].side = 2; },
+     "kept lists of units are stale: unit [0-9]+ of side 2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnnotedWrites, ::testing::ValuesIn(kUnnotedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

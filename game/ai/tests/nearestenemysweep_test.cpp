@@ -11,6 +11,7 @@
 #include "data/unitrecord.h"
 #include "data/visibility.h"
 #include "platform/mapmodel/hexgeometry.h"
+#include "platform/mapmodel/mapobjects.h"
 
 #include <gtest/gtest.h>
 
@@ -88,33 +89,67 @@ class NearestEnemySweep : public AiTest {
     }
 };
 
+// Every query of every unit against the walks over every slot.
+void ExpectAnswersOfTheWalk() {
+    for (int u = 0; u < gUnitCount; ++u) {
+        int refAll = -1, refSeen = -1, seen = -2;
+        const int all = ReferenceNearest(u, false, &refAll);
+        const int visible = ReferenceNearest(u, true, &refSeen);
+        gNearestSeenEnemy = 5;
+        ASSERT_EQ(NearestEnemyDistance(u), all) << "unit " << u;
+        EXPECT_EQ(gNearestSeenEnemy, -1);
+        ASSERT_EQ(NearestEnemy(u, &seen), visible) << "unit " << u;
+        ASSERT_EQ(seen, refSeen) << "unit " << u;
+        int both = -2, unhidden = -2;
+        gNearestSeenEnemy = 5;
+        NearestEnemyDistances(u, &both, &unhidden);
+        ASSERT_EQ(both, all) << "unit " << u;
+        ASSERT_EQ(unhidden, visible) << "unit " << u;
+        EXPECT_EQ(gNearestSeenEnemy, -1);
+        int refNearestSeen = 7, nearestSeen = 7;
+        const int refCount = ReferenceSeen(u, &refNearestSeen);
+        gNearestSeenEnemy = 7;
+        ASSERT_EQ(CountSeenEnemies(u), refCount) << "unit " << u;
+        nearestSeen = gNearestSeenEnemy;
+        ASSERT_EQ(nearestSeen, refNearestSeen) << "unit " << u;
+    }
+}
+
 TEST_F(NearestEnemySweep, AnswersAsTheWalkOverEverySlot) {
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         ClearBattleState();
         SetUp();
         Build(seed, seed % 3 == 0 ? 40 : 400);
-        for (int u = 0; u < gUnitCount; ++u) {
-            int refAll = -1, refSeen = -1, seen = -2;
-            const int all = ReferenceNearest(u, false, &refAll);
-            const int visible = ReferenceNearest(u, true, &refSeen);
-            gNearestSeenEnemy = 5;
-            ASSERT_EQ(NearestEnemyDistance(u), all) << "unit " << u;
-            EXPECT_EQ(gNearestSeenEnemy, -1);
-            ASSERT_EQ(NearestEnemy(u, &seen), visible) << "unit " << u;
-            ASSERT_EQ(seen, refSeen) << "unit " << u;
-            int both = -2, unhidden = -2;
-            gNearestSeenEnemy = 5;
-            NearestEnemyDistances(u, &both, &unhidden);
-            ASSERT_EQ(both, all) << "unit " << u;
-            ASSERT_EQ(unhidden, visible) << "unit " << u;
-            EXPECT_EQ(gNearestSeenEnemy, -1);
-            int refNearestSeen = 7, nearestSeen = 7;
-            const int refCount = ReferenceSeen(u, &refNearestSeen);
-            gNearestSeenEnemy = 7;
-            ASSERT_EQ(CountSeenEnemies(u), refCount) << "unit " << u;
-            nearestSeen = gNearestSeenEnemy;
-            ASSERT_EQ(nearestSeen, refNearestSeen) << "unit " << u;
+        ExpectAnswersOfTheWalk();
+    }
+}
+
+// Units that move between the queries (most a few hexes, some across the
+// map or off it, with the hidden flags changing too) are measured where
+// they stand at each query, as the walk over every slot measures them.
+TEST_F(NearestEnemySweep, AnswersAsTheWalkWhileUnitsMove) {
+    for (uint32_t seed = 21; seed <= 24; ++seed) {
+        SCOPED_TRACE(seed);
+        ClearBattleState();
+        SetUp();
+        Build(seed, 300);
+        std::mt19937 rng(seed);
+        auto pick = [&rng](int n) { return int(rng() % uint32_t(n)); };
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(round);
+            const int moves = round == 2 ? 400 : 1 + pick(40);
+            for (int m = 0; m < moves; ++m) {
+                const int u = pick(gUnitCount);
+                const ObjectLocation& at = gLoc[u];
+                if (pick(10) == 0)
+                    PlaceObject(u, pick(10) == 0 ? -1 : pick(160), pick(10) == 0 ? -1 : pick(200));
+                else if (at.x >= 0 && at.y >= 0)
+                    PlaceObject(u, std::clamp(at.x + pick(7) - 3, 0, 159),
+                                std::clamp(at.y + pick(7) - 3, 0, 199));
+                gLoc[u].hidden = uint8_t(pick(3) == 0);
+            }
+            ExpectAnswersOfTheWalk();
         }
     }
 }

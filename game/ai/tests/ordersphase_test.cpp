@@ -15,6 +15,7 @@
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "platform/backends/scripted_backend.h"
+#include "platform/mapmodel/mapobjects.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mapview.h"
 
@@ -398,6 +399,100 @@ TEST_F(AiOrdersPhaseTest, TheSweepsSearchTargetsButPassOverMissionCodes) {
         EXPECT_EQ(gUnit[u].target, expected) << c.name;
     }
 }
+
+class SweepTargets;
+
+struct SweepTargetCase {
+    const char* name;
+    FireSweep kind;
+    // Places the enemies around the sweeping unit at (8, 10), the first
+    // hex of a block of the kept enemies, and returns the one it must aim
+    // at (-1: none).
+    int (*enemies)(SweepTargets& t, int unit);
+};
+
+// What a sweep aims at: an unhidden enemy in the unit's own hex makes the
+// first enemy there the target; else an enemy next to the unit that it
+// sees (the lowest slot), then one two hexes off, whichever blocks of
+// hexes they stand in; a loaded enemy is as far as its carrier.
+class SweepTargets : public AiOrdersPhaseTest,
+                     public ::testing::WithParamInterface<SweepTargetCase> {
+  public:
+    int Enemy(int x, int y, bool seen, int unit) {
+        const int e = AiUnit(kHuman, 1, x, y);
+        if (seen) See(unit, e);
+        return e;
+    }
+};
+
+TEST_P(SweepTargets, AimAsTheWalkOverEverySlot) {
+    StartPhase();
+    const int u = Member(kComputer, 1, 8, 10, Formation(kComputer));
+    gUnit[u].suppression = 2;
+    const int expected = GetParam().enemies(*this, u);
+    {
+        // Without weapons nothing fires: the sweeps draw nothing.
+        zrtest::DrawScript none({});
+        AiFireSweep(GetParam().kind);
+    }
+    EXPECT_EQ(gUnit[u].target, expected);
+}
+
+const SweepTargetCase kSweepTargetCases[] = {
+    {"TheFirstEnemyInTheHexBeforeASeenNeighbour", FireSweep::B,
+     [](SweepTargets& t, int u) {
+         const int there = t.Enemy(8, 10, false, u);
+         t.Enemy(8, 10, false, u);
+         t.Enemy(9, 10, true, u);
+         return there;
+     }},
+    {"AHiddenEnemyInTheHexIsPassed", FireSweep::B,
+     [](SweepTargets& t, int u) {
+         const int there = t.Enemy(8, 10, false, u);
+         gLoc[there].hidden = 1;
+         return t.Enemy(10, 10, true, u);
+     }},
+    {"ANeighbourBeforeALowerSlotTwoHexesOff", FireSweep::A,
+     [](SweepTargets& t, int u) {
+         t.Enemy(10, 10, true, u);
+         return t.Enemy(9, 10, true, u);
+     }},
+    {"TheLowerSlotOfTwoNeighboursInTwoBlocks", FireSweep::A,
+     [](SweepTargets& t, int u) {
+         const int west = t.Enemy(7, 10, true, u);
+         t.Enemy(9, 10, true, u);
+         return west;
+     }},
+    {"TheLowerSlotOfTwoTwoHexesOff", FireSweep::B,
+     [](SweepTargets& t, int u) {
+         const int west = t.Enemy(6, 10, true, u);
+         t.Enemy(10, 10, true, u);
+         return west;
+     }},
+    {"AnEnemyTwoRowsUpInTheBlockAbove", FireSweep::B,
+     [](SweepTargets& t, int u) {
+         PlaceObject(u, 8, 9);
+         return t.Enemy(8, 7, true, u);
+     }},
+    {"ALoadedEnemyIsMeasuredFromItsCarrier", FireSweep::A,
+     [](SweepTargets& t, int u) {
+         const int truck = t.Enemy(9, 10, true, u);
+         gUnit[truck].men = 0;
+         // It stands four hexes off by its own place, in sight.
+         const int rider = t.Enemy(12, 10, true, u);
+         gUnit[rider].carrier = int16_t(truck);
+         NoteUnitSlotsWritten();
+         return rider;
+     }},
+    {"NothingThreeHexesOff", FireSweep::A,
+     [](SweepTargets& t, int u) {
+         t.Enemy(11, 10, true, u);
+         return -1;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SweepTargets, ::testing::ValuesIn(kSweepTargetCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // From round 8 on, armour that has not fired fires at the enemy it saw
 // last, whatever the unit examined before it scored.

@@ -8,6 +8,7 @@
 #include "data/formation.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
+#include "data/unitplaces.h"
 #include "data/unitrecord.h"
 #include "orders/rules/movemessages.h"
 #include "orders/rules/orderservices.h"
@@ -50,6 +51,7 @@ void BringIn(int unit) {
     u.reinforceTurn = 0;
     if (u.offMapClass == 1) {
         at.x = at.y = -1;
+        NoteUnitPlaced(unit);
         return;
     }
     PlaceObject(unit, u.reinforceX, u.reinforceY);

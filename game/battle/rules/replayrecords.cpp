@@ -1,6 +1,7 @@
 #include "battle/rules/replayrecords.h"
 
 #include "data/oobcache.h"
+#include "data/unitplaces.h"
 #include "data/unitslots.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ void RestoreRecordedUnit(int unit, const UnitRecord& record) {
 
 void RestoreRecordedObject(int object, const ObjectLocation& record) {
     std::memcpy(&gLoc[object], &record, sizeof record);
+    NoteUnitPlaced(object);
 }
 
 void RestoreRecordedLeader(int leader, const LeaderRecord& record) {

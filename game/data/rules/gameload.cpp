@@ -12,6 +12,7 @@
 #include "data/savechunks.h"
 #include "data/scenario.h"
 #include "data/servicedates.h"
+#include "data/unitplaces.h"
 #include "data/unitrecord.h"
 #include "platform/random.h"
 
@@ -62,6 +63,7 @@ void RestoreLoadedKind(int kind, int slot) {
             if (gUnit[unit].inUse == 0) {
                 gLoc[unit].x = -1;
                 gLoc[unit].y = -1;
+                NoteUnitPlaced(unit);
             }
         }
         break;

@@ -7,6 +7,7 @@
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/unitclass.h"
+#include "data/unitplaces.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "orders/rules/orderservices.h"
@@ -53,6 +54,7 @@ void RemoveUnitFromMap(int unit) {
     u.dugIn = 0;
     ObjectLocation& loc = gLoc[unit];
     loc.x = loc.y = -1;
+    NoteUnitPlaced(unit);
     loc.stackIndex = loc.stackSize = 0;
     gLoc[kEffectObjectBase + unit].x = -1;
     gLoc[kEffectObjectBase + unit].y = -1;

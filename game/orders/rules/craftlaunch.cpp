@@ -6,6 +6,7 @@
 #include "data/maprecords.h"
 #include "data/oobcache.h"
 #include "data/uniticons.h"
+#include "data/unitplaces.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
 #include "orders/rules/moveclasses.h"
@@ -105,11 +106,13 @@ bool LaunchOrLandCraft(int unit, int kind, int nx, int ny) {
     const int x = gLoc[unit].x, y = gLoc[unit].y;
     gLoc[unit].x = int16_t(nx);
     gLoc[unit].y = int16_t(ny);
+    NoteUnitPlaced(unit);
     UnloadPassenger(unit, false, 0, -1, -1);
     if (kind == kMoveBarge && u.status < kStatusDestroyed && gLoc[unit].x == nx &&
         gLoc[unit].y == ny) {
         gLoc[unit].x = int16_t(x);
         gLoc[unit].y = int16_t(y);
+        NoteUnitPlaced(unit);
     }
     gUndoMoveUnit = -1;
     return true;

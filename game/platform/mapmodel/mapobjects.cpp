@@ -3,6 +3,7 @@
 
 #include "data/battlestate.h"
 #include "data/maprecords.h"
+#include "data/unitplaces.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
 
@@ -15,6 +16,7 @@ void PlaceObject(int index, int x, int y) {
     const int oldX = loc.x, oldY = loc.y;
     loc.x = static_cast<int16_t>(x);
     loc.y = static_cast<int16_t>(y);
+    NoteUnitPlaced(index);
     RenumberStack(x, y);
     RenumberStack(oldX, oldY);
     RecordEvent(kEventLocation, index);

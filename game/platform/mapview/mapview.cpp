@@ -2,6 +2,7 @@
 
 #include "data/battlestate.h"
 #include "data/maprecords.h"
+#include "data/unitplaces.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/mapview/mapcursor.h"
@@ -94,6 +95,7 @@ void ResetMapView() {
     SetZoom(-1);
     UpdateViewExtent(0);
     std::memset(gLoc, 0xFF, sizeof gLoc);
+    NoteAllUnitsPlaced();
     gCursorX = 1;
     gCursorY = 1;
     gCursorTile = static_cast<int16_t>(gBaseTerrainSet * 250 + 1);

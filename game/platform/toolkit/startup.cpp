@@ -7,6 +7,7 @@
 #include "data/leadernames.h"
 #include "data/maprecords.h"
 #include "data/preferences.h"
+#include "data/unitplaces.h"
 #include "platform/adh.h"
 #include "platform/entry.h"
 #include "platform/filehelpers.h"
@@ -288,6 +289,7 @@ void LoadStartupResources() {
         loc.stackIndex = 0;
         loc.stackSize = 1;
     }
+    NoteAllUnitsPlaced();
     // 14-16.
     BuildAllZoomedTerrain();
     LoadLeaderNames();
