@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,9 +43,9 @@ KeptGround gKept;
 constexpr std::size_t kMostListed = 1 << 16;
 constexpr std::size_t kMostWalked = 32;
 
-// A line's answer: the least budget that sees along it, exact or (without
-// kExactNeed in the key) only known to be at least `need`, as it held at
-// generation `heldAt` (0: no answer).
+// A line's answer, either way along it: the least budget that sees, exact
+// or (without kExactNeed in the key) only known to be at least `need`, as it
+// held at generation `heldAt` (0: no answer).
 struct KeptAnswer {
     uint64_t key = 0;
     int32_t need = 0;
@@ -168,7 +169,14 @@ bool Keepable(int x0, int y0, int x1, int y1, int h0, int h1) {
     return inByte(x0) && inByte(y0) && inByte(x1) && inByte(y1) && inHeight(h0) && inHeight(h1);
 }
 
+// Both directions of a line need the same budget, as both must see: the key
+// names its ends in one order whichever end asks.
 uint64_t KeyOf(int x0, int y0, int x1, int y1, int h0, int h1, bool thermal) {
+    if (x1 < x0 || (x1 == x0 && (y1 < y0 || (y1 == y0 && h1 < h0)))) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+        std::swap(h0, h1);
+    }
     return uint64_t(x0) | uint64_t(y0) << 8 | uint64_t(x1) << 16 | uint64_t(y1) << 24 |
            uint64_t(h0 + kHeightBias) << 32 | uint64_t(h1 + kHeightBias) << 47 |
            uint64_t(thermal) << 62;

@@ -1,6 +1,6 @@
 // Kept answers of sight lines: whether a line is open both ways, remembered
-// by its two hexes, its two heights and the kind of sight, as the least
-// budget that sees along it. The answer holds while the hexes it may cross
+// by its two hexes, its two heights and the kind of sight (asked from either
+// end), as the least budget that sees along it. The answer holds while the hexes it may cross
 // keep their heights, obstacles, densities and smoke.
 //
 // Every rule writes a hex's record through MutableHex or MutableHexAt (or

@@ -16,11 +16,12 @@ struct Line {
     int x0, y0, x1, y1, h0, h1;
 };
 
-// Lines over a 20 x 20 map: level, steep, short, long and along a row.
+// Lines over a 20 x 20 map: level, steep, short, long and along a row; one
+// joins the ends of another with the heights the other way round.
 const Line kLines[] = {
     {2, 5, 12, 5, 5, 5},  {2, 5, 12, 11, 5, 5}, {12, 11, 2, 5, 5, 5},  {3, 3, 16, 15, 9, 4},
     {16, 3, 4, 17, 4, 9}, {9, 2, 10, 17, 6, 6}, {5, 12, 14, 3, 0, 30}, {8, 8, 9, 8, 5, 5},
-    {1, 1, 18, 18, 5, 5}, {7, 14, 7, 4, 40, 3},
+    {1, 1, 18, 18, 5, 5}, {7, 14, 7, 4, 40, 3}, {2, 15, 12, 15, 5, 5}, {14, 3, 5, 12, 0, 30},
 };
 const int kBudgets[] = {0, 3, 12, 25, 40, 70, 999};
 
@@ -47,6 +48,13 @@ class KeptSightLines : public ::testing::Test {
         Hex(10, 10).height = 9;
         Hex(6, 9).density = -7;
         Hex(6, 9).obstacleHeight = 9;
+        // Along row 15 the cost rises to 20 and falls back to 5: a budget
+        // of 12 runs out on the way.
+        for (int x = 1; x < 19; ++x)
+            Hex(x, 15) = HexRecord{};
+        Hex(5, 15).obstacleHeight = Hex(8, 15).obstacleHeight = 9;
+        Hex(5, 15).density = 20;
+        Hex(8, 15).density = -15;
         MarkWholeGroundWritten();
     }
     void TearDown() override {
