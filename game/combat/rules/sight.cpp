@@ -4,7 +4,7 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "platform/mapmodel/hexgeometry.h"
-#include "platform/mapmodel/lineofsight.h"
+#include "platform/mapmodel/lineofsightkept.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,8 +61,8 @@ int CanSee(int observer, int target, int y) {
     }
     const int eye = UnitEyeHeight(observer);
     const int targetEye = target >= 0 ? UnitEyeHeight(target) : HexAt(tx, ty).height + 3;
-    if (HasLineOfSight(o.x, o.y, tx, ty, eye, targetEye, budget,
-                       HasEnhancedSight(observer, target)) < 0)
+    if (!SightLineOpen(o.x, o.y, tx, ty, eye, targetEye, budget,
+                       HasEnhancedSight(observer, target)))
         return kNotSeen;
     return range;
 }

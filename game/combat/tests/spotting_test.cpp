@@ -157,10 +157,11 @@ TEST_F(Spotting, SightLinesToUnitsAndHexes) {
     // One hex: 0, which counts as seen.
     const int beside = Unit(1, kInfantry, 10, 10);
     EXPECT_EQ(CanSee(observer_, beside, 0), 0);
-    // A wood between them hides the target.
+    // A wood between them hides the target (written as a rule writes it, so
+    // that the kept sight lines learn of it).
     for (int x = 12; x <= 13; ++x) {
-        gBlock[HexIndex(x, 10)].obstacleHeight = 6;
-        gBlock[HexIndex(x, 10)].density = 20;
+        MutableHex(x, 10).obstacleHeight = 6;
+        MutableHex(x, 10).density = 20;
     }
     EXPECT_EQ(CanSee(observer_, target_, 0), kNotSeen);
 }
@@ -178,7 +179,7 @@ TEST_F(Spotting, RadarFollowsAircraftBeyondSight) {
     EXPECT_EQ(CanSee(observer_, plane, 0), kNotSeen);
     gUnit[observer_].fireControl = 100;
     EXPECT_EQ(CanSee(observer_, plane, 0), 15);
-    gBlock[HexIndex(18, 10)].height = 60; // a mountain still blocks
+    MutableHex(18, 10).height = 60; // a mountain still blocks
     EXPECT_EQ(CanSee(observer_, plane, 0), kNotSeen);
 }
 

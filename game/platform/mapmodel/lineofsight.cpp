@@ -94,24 +94,27 @@ struct AxisRun {
 
 } // namespace
 
-int TraceSightLine(int x0, int y0, int h0, int x1, int y1, int h1, int budget, bool thermal) {
-    if (x0 < 1 || y0 < 1 || x1 < 1 || y1 < 1) return -1;
-    if (x0 > gMaxX - 1 || x1 > gMaxX - 1 || y0 > gMaxY - 1 || y1 > gMaxY - 1) return -1;
+SightSpend SpendSightLine(int x0, int y0, int h0, int x1, int y1, int h1, int limit, bool thermal) {
+    SightSpend spent{0, kNoHexCharged, true};
+    if (x0 < 1 || y0 < 1 || x1 < 1 || y1 < 1) return spent;
+    if (x0 > gMaxX - 1 || x1 > gMaxX - 1 || y0 > gMaxY - 1 || y1 > gMaxY - 1) return spent;
+    spent.blocked = false;
     SetupLineTrace(x0, y0, h0, x1, y1, h1);
     // The trace runs on local copies of the stepper and leaves the shared
     // one as stepping it in place would.
     LineTracer& t = gLineTracer;
     const uint32_t steps = t.steps;
-    if (steps == 0) return budget;
+    if (steps == 0) return spent;
     AxisRun ax(0, steps), ay(1, steps), ah(2, steps);
     int lastX = t.lastX, lastY = t.lastY;
-    auto keep = [&](int result) {
+    int cost = 0, most = kNoHexCharged;
+    auto keep = [&](bool blocked) {
         ax.Keep(0);
         ay.Keep(1);
         ah.Keep(2);
         t.lastX = static_cast<uint16_t>(lastX);
         t.lastY = static_cast<uint16_t>(lastY);
-        return result;
+        return SightSpend{cost, most, blocked};
     };
     // Both ends lie inside the map, so the doubled coordinates between them
     // stay positive and halve by a shift. The line keeps to the rows between
@@ -126,23 +129,29 @@ int TraceSightLine(int x0, int y0, int h0, int x1, int y1, int h1, int budget, b
         const int y = int(uint32_t(ay.position) >> 1);
         const int x = int(uint32_t(ax.position - (y & 1)) >> 1);
         if (x == lastX && y == lastY) continue;
-        if (x == x1 && y == y1) return keep(budget);
+        if (x == x1 && y == y1) return keep(false);
         lastX = x;
         lastY = y;
         const int h = ah.position;
         const HexRecord& hex = boxInside ? gBlock[HexIndex(x, y)] : HexAt(x, y);
-        if (h < hex.height) return keep(-1); // the ground blocks
+        if (h < hex.height) return keep(true); // the ground blocks
         if (!thermal) {
-            budget -= hex.smoke;
+            cost += hex.smoke;
         } else {
             // Thermal sights see through ordinary smoke; the thick smoke of
             // value 101 still costs them.
-            budget -= hex.smoke == 101 ? 15 : hex.smoke / 15;
+            cost += hex.smoke == 101 ? 15 : hex.smoke / 15;
         }
-        if (hex.height + hex.obstacleHeight > h) budget -= hex.density;
-        if (budget < 0) return keep(budget);
+        if (hex.height + hex.obstacleHeight > h) cost += hex.density;
+        most = std::max(most, cost);
+        if (cost > limit) return keep(false);
     }
-    return keep(budget);
+    return keep(false);
+}
+
+int TraceSightLine(int x0, int y0, int h0, int x1, int y1, int h1, int budget, bool thermal) {
+    const SightSpend spent = SpendSightLine(x0, y0, h0, x1, y1, h1, budget, thermal);
+    return spent.blocked ? -1 : budget - spent.cost;
 }
 
 int HasLineOfSight(int x0, int y0, int x1, int y1, int h0, int h1, int budget, bool thermal) {

@@ -30,6 +30,21 @@ int HasLineOfSight(int x0, int y0, int x1, int y1, int h0, int h1, int budget, b
 // One direction of the trace; the end hexes themselves are never charged.
 int TraceSightLine(int x0, int y0, int h0, int x1, int y1, int h1, int budget, bool thermal);
 
+// What one direction of the trace spends on smoke and obstacles: the cost
+// charged up to where it stopped, the highest cost it had reached on leaving
+// any hex (kNoHexCharged when it charged none), and whether the ground or
+// the map's edge stopped it. It stops at the target, at ground above the
+// line, or at the first hex that takes the cost past `limit`: with a budget
+// of `limit` the trace sees exactly when it is not blocked and the cost
+// stays within the budget at every hex.
+constexpr int kNoHexCharged = -2147483647 - 1;
+struct SightSpend {
+    int cost;
+    int most;
+    bool blocked;
+};
+SightSpend SpendSightLine(int x0, int y0, int h0, int x1, int y1, int h1, int limit, bool thermal);
+
 void SetupLineTrace(int x0, int y0, int h0, int x1, int y1, int h1);
 void SetLineAxis(int from, int to, int axis);
 void ResetLineAxis(int axis);
