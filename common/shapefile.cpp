@@ -125,10 +125,12 @@ uint64_t TransparentBytes(uint64_t pixels) {
     return (~(t | kLow7) >> 7) * 0xFF;
 }
 
-// The opaque pixels of `from` over `to`, eight (or four) at a time where
-// there are so many: a word of pixels is blended with what lies under it by
-// its transparent bytes. Blending a pixel twice gives what blending it once
-// did, so the last word may overlap the one before it.
+} // namespace
+
+// Eight (or four) pixels at a time where there are so many: a word of
+// pixels is blended with what lies under it by its transparent bytes.
+// Blending a pixel twice gives what blending it once did, so the last word
+// may overlap the one before it.
 void DrawOpaquePixels(uint8_t* to, const uint8_t* from, std::size_t n) {
     if (n < 4) {
         for (std::size_t i = 0; i < n; ++i)
@@ -164,6 +166,8 @@ void DrawOpaquePixels(uint8_t* to, const uint8_t* from, std::size_t n) {
         blend(i);
     if (n % 8) blend(n - 8);
 }
+
+namespace {
 
 // Sets n pixels to v: a short run (the most of them in small tiles) with a
 // few word stores instead of a call.

@@ -178,6 +178,9 @@ struct ShapeRowTarget {
     int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
 };
 
+// Draws the n pixels of `from` that are not transparent over `to`.
+void DrawOpaquePixels(uint8_t* to, const uint8_t* from, std::size_t n);
+
 // Draws `rowCount` rows of codes with the first stored pixel at (x0, y0):
 // transparent pixels are not drawn, and with a table colour v is drawn as
 // table[v] unless that is transparent. With `shadeBelow` the table darkens

@@ -3,6 +3,7 @@
 #include "platform/gfx.h"
 
 #include "common/shapefile.h"
+#include "platform/gfxkeptrows.h"
 #include "platform/keptpicture.h"
 
 #include <algorithm>
@@ -196,45 +197,41 @@ void DecodeBounds(FrameBounds& b, int64_t x0, int64_t y0, int64_t x1, int64_t y1
                     int(int64_t(b.header.left) - x0), int(int64_t(b.header.top) - y0));
 }
 
-// Lists the spans of drawn pixels of each row of the image.
-void FindImageSpans(GfxImage& image) {
-    image.rowSpans.assign(std::size_t(image.height) + 1, 0);
-    image.spans.clear();
-    const std::size_t width = std::size_t(image.width);
-    for (std::size_t j = 0; j < std::size_t(image.height); ++j) {
-        const uint8_t* row = image.pixels.data() + j * width;
-        for (std::size_t i = 0; i < width;) {
-            if (row[i] == zr::kShapeTransparent) {
-                ++i;
-                continue;
-            }
-            const std::size_t begin = i;
-            while (i < width && row[i] != zr::kShapeTransparent)
-                ++i;
-            image.spans.push_back(int32_t(begin));
-            image.spans.push_back(int32_t(i));
-        }
-        image.rowSpans[j + 1] = uint32_t(image.spans.size() / 2);
-    }
-}
-
 // Draws an image's spans of rows [j0, j1), columns [i0, i1), into window
 // pixels whose image column 0 of row 0 lies at `origin`.
 void DrawImageSpans(const GfxImage& image, uint8_t* origin, int64_t pitch, int64_t i0, int64_t i1,
                     int64_t j0, int64_t j1, const uint8_t* table, bool shade) {
-    for (int64_t j = j0; j < j1; ++j) {
-        const uint8_t* from = image.pixels.data() + j * image.width;
-        uint8_t* to = origin + j * pitch;
-        const int32_t* span = image.spans.data() + 2 * std::size_t(image.rowSpans[std::size_t(j)]);
+    if (j0 >= j1) return;
+    // Each row's spans follow the row before's.
+    const int32_t* span = image.spans.data() + 2 * std::size_t(image.rowSpans[std::size_t(j0)]);
+    const uint8_t* from = image.pixels.data() + j0 * image.width;
+    uint8_t* to = origin + j0 * pitch;
+    for (int64_t j = j0; j < j1; ++j, from += image.width, to += pitch) {
         const int32_t* const last =
             image.spans.data() + 2 * std::size_t(image.rowSpans[std::size_t(j) + 1]);
+        if (!table && last - span > 4) {
+            // Three spans or more: their row is blended by words from the
+            // first span's start to the last one's end, which writes what
+            // copying each span writes.
+            const int64_t a = std::max<int64_t>(span[0], i0), b = std::min<int64_t>(last[-1], i1);
+            if (a < b) zr::DrawOpaquePixels(to + a, from + a, std::size_t(b - a));
+            span = last;
+            continue;
+        }
         for (; span != last; span += 2) {
             const int64_t a = std::max<int64_t>(span[0], i0), b = std::min<int64_t>(span[1], i1);
             if (a >= b) continue;
             if (!table) {
-                std::memcpy(to + a, from + a, std::size_t(b - a));
+                CopyPixels(to + a, from + a, std::size_t(b - a));
             } else if (shade) {
-                for (int64_t i = a; i < b; ++i)
+                int64_t i = a;
+                for (; i + 4 <= b; i += 4) {
+                    to[i] = table[to[i]];
+                    to[i + 1] = table[to[i + 1]];
+                    to[i + 2] = table[to[i + 2]];
+                    to[i + 3] = table[to[i + 3]];
+                }
+                for (; i < b; ++i)
                     to[i] = table[to[i]];
             } else {
                 for (int64_t i = a; i < b; ++i)
@@ -349,11 +346,20 @@ bool ScaleFrameInto(GfxShape shape, int32_t frame, int32_t angle, int32_t xScale
     DecodeBounds(b, sx0, sy0, sx1, sy1);
     // Each target pixel takes the source pixel it maps back to: turn back
     // about the box's centre, then undo the scale (a negative scale mirrors).
+    // A column's products and a row's are worked out once: each pixel sums
+    // the same products it would have made.
+    std::vector<double> columnCos(std::size_t(t.x1 - t.x0)), columnSin(columnCos.size());
+    for (int64_t tx = t.x0; tx < t.x1; ++tx) {
+        const double px = tx + 0.5 - cx;
+        columnCos[std::size_t(tx - t.x0)] = px * c;
+        columnSin[std::size_t(tx - t.x0)] = px * s;
+    }
     uint8_t* out = image.pixels.data();
     for (int64_t ty = t.y0; ty < t.y1; ++ty) {
+        const double py = ty + 0.5 - cy, rowSin = py * s, rowCos = py * c;
         for (int64_t tx = t.x0; tx < t.x1; ++tx, ++out) {
-            double px = tx + 0.5 - cx, py = ty + 0.5 - cy;
-            double ux = px * c - py * s + cx, uy = px * s + py * c + cy;
+            const std::size_t k = std::size_t(tx - t.x0);
+            const double ux = columnCos[k] - rowSin + cx, uy = columnSin[k] + rowCos + cy;
             if (ux < 0 || uy < 0 || ux >= dw || uy >= dh) continue;
             int64_t srcX = int64_t(ux / ax), srcY = int64_t(uy / ay);
             if (srcX >= w) srcX = w - 1;
@@ -368,6 +374,46 @@ bool ScaleFrameInto(GfxShape shape, int32_t frame, int32_t angle, int32_t xScale
     }
     FindImageSpans(image);
     return true;
+}
+
+// True when the codes lie outside the window's pixels (drawn from a
+// picture of them, codes the drawing writes over would draw otherwise).
+bool CodesApartFrom(std::span<const uint8_t> codes, const std::vector<uint8_t>& pixels) {
+    const auto a = reinterpret_cast<uintptr_t>(codes.data());
+    const auto b = reinterpret_cast<uintptr_t>(pixels.data());
+    return a + codes.size() <= b || b + pixels.size() <= a;
+}
+
+// Copies the target's clip rectangle out of (or back into) `pixels`.
+void CopyRect(const zr::ShapeRowTarget& t, std::vector<uint8_t>& pixels, bool back) {
+    const std::size_t width = std::size_t(t.clipX1 - t.clipX0);
+    pixels.resize(width * std::size_t(t.clipY1 - t.clipY0));
+    for (int y = t.clipY0; y < t.clipY1; ++y) {
+        uint8_t* row = t.pixels + std::ptrdiff_t(y) * t.pitch + t.clipX0;
+        uint8_t* kept = pixels.data() + std::size_t(y - t.clipY0) * width;
+        if (back)
+            std::memcpy(row, kept, width);
+        else
+            std::memcpy(kept, row, width);
+    }
+}
+
+// Stops the program at the first pixel of the target's clip rectangle that
+// the frame's kept picture drew otherwise than its codes did.
+void CheckKeptRows(const zr::ShapeRowTarget& t, const std::vector<uint8_t>& drawn) {
+    const std::size_t width = std::size_t(t.clipX1 - t.clipX0);
+    for (int y = t.clipY0; y < t.clipY1; ++y)
+        for (int x = t.clipX0; x < t.clipX1; ++x) {
+            const uint8_t was =
+                drawn[std::size_t(y - t.clipY0) * width + std::size_t(x - t.clipX0)];
+            const uint8_t now = t.pixels[std::ptrdiff_t(y) * t.pitch + x];
+            if (was == now) continue;
+            std::fprintf(stderr,
+                         "frame drawn from its kept rows differs at window pixel (%d, %d): "
+                         "kept %d, codes %d\n",
+                         x, y, now, was);
+            std::abort();
+        }
 }
 
 // Draws a frame's runs straight into the window's rows, clipped once to the
@@ -393,8 +439,30 @@ void DrawFrameRows(const GfxPane* pane, GfxShape shape, int32_t frame, int32_t x
                                     int(clipY0),
                                     int(clipX1),
                                     int(clipY1)};
-    zr::DrawShapeRows(archive->FrameCodes(frame), header.StoredRows(), target, left + header.left,
-                      top + header.top, table, table && table == gShadeTable);
+    const std::span<const uint8_t> codes = archive->FrameCodes(frame);
+    const int64_t codeX = left + header.left, codeY = top + header.top;
+    const bool shade = table && table == gShadeTable;
+    const GfxImage* kept = CodesApartFrom(codes, pane->window->pixels)
+                               ? KeptFrameRows(codes, header.StoredRows())
+                               : nullptr;
+    if (!kept) {
+        zr::DrawShapeRows(codes, header.StoredRows(), target, codeX, codeY, table, shade);
+        return;
+    }
+    std::vector<uint8_t> before, drawn;
+    if (KeptFrameRowsChecked()) {
+        CopyRect(target, before, false);
+        zr::DrawShapeRows(codes, header.StoredRows(), target, codeX, codeY, table, shade);
+        CopyRect(target, drawn, false);
+        CopyRect(target, before, true);
+    }
+    const int64_t pitch = pane->window->width;
+    DrawImageSpans(*kept, pane->window->pixels.data() + codeY * pitch + codeX, pitch,
+                   std::max<int64_t>(0, clipX0 - codeX),
+                   std::min<int64_t>(kept->width, clipX1 - codeX),
+                   std::max<int64_t>(0, clipY0 - codeY),
+                   std::min<int64_t>(kept->height, clipY1 - codeY), table, shade);
+    if (KeptFrameRowsChecked()) CheckKeptRows(target, drawn);
 }
 
 } // namespace

@@ -215,6 +215,7 @@ struct ViewSlots {
     bool known = false;
     int originX = 0, originY = 0, columns = 0, rows = 0; // the view they were listed for
     std::vector<int> units, effects, fireMarkers, idTags;
+    bool tagsKnown = false; // the tags are listed only when they are shown
 };
 ViewSlots gViewSlots;
 
@@ -238,21 +239,43 @@ const ViewSlots& SlotsInView() {
     s.units.clear();
     s.effects.clear();
     s.fireMarkers.clear();
-    s.idTags.clear();
+    s.tagsKnown = false;
     const DrawingRange range;
-    for (int u = 0, n = UnitLimit(); u < n; ++u) {
+    const int n = UnitLimit();
+    for (int u = 0; u < n; ++u)
         if (range.Holds(u)) s.units.push_back(u);
-        if (range.Holds(kEffectObjectBase + u)) s.effects.push_back(u);
-        if (range.Holds(kIdTagBase + u)) s.idTags.push_back(u);
-    }
-    for (int i = kFireMarkerBase; i < kIdTagBase; ++i)
-        if (range.Holds(i)) s.fireMarkers.push_back(i);
+    // Most effects and fire markers stand nowhere: their empty slots are
+    // passed over by the groups.
+    const auto listed = [&range](std::vector<int>& list, int base) {
+        return [&range, &list, base](int i) {
+            if (range.Holds(i)) list.push_back(i - base);
+        };
+    };
+    ForEachPlacedSlot(kEffectObjectBase, kEffectObjectBase + n,
+                      listed(s.effects, kEffectObjectBase));
+    ForEachPlacedSlot(kFireMarkerBase, kIdTagBase, listed(s.fireMarkers, 0));
     s.known = true;
     s.originX = gViewOriginX;
     s.originY = gViewOriginY;
     s.columns = gViewColumns;
     s.rows = gViewRows;
     return s;
+}
+
+// The units whose ID tags stand on a hex of the drawing range, listed once
+// in a redraw with the other slots of the view, and only when the tags are
+// shown.
+const std::vector<int>& IdTagsInView() {
+    SlotsInView();
+    ViewSlots& s = gViewSlots;
+    if (s.tagsKnown && !gMapFullWalks) return s.idTags;
+    s.idTags.clear();
+    const DrawingRange range;
+    ForEachPlacedSlot(kIdTagBase, kIdTagBase + UnitLimit(), [&](int i) {
+        if (range.Holds(i)) s.idTags.push_back(i - kIdTagBase);
+    });
+    s.tagsKnown = true;
+    return s.idTags;
 }
 
 } // namespace
@@ -340,11 +363,8 @@ void DrawMapObjects(int side) {
         ForEachPlacedSlot(kMineObjectBase, kMaxObjects, [&](int i) {
             if (inRange(i) && (gEditorMode || IsLocationVisible(i, side))) list.slots.push_back(i);
         });
-        for (int i = kMarkerBase; i < kFireMarkerBase; ++i)
-            shown(i);
-        if (gPref[kPrefObjectiveFlags])
-            for (int i = kObjectiveFlagBase; i < kMarkerBase; ++i)
-                shown(i);
+        ForEachPlacedSlot(kMarkerBase, kFireMarkerBase, shown);
+        if (gPref[kPrefObjectiveFlags]) ForEachPlacedSlot(kObjectiveFlagBase, kMarkerBase, shown);
         list.known = true;
         list.side = side;
         list.originX = gViewOriginX;
@@ -395,7 +415,7 @@ void DrawUnits(int side) {
                                  kPriorityTargetSprite + k, 0, 0, 1);
         }
     if (gPref[kPrefIdTags])
-        for (int u : slots.idTags) {
+        for (int u : IdTagsInView()) {
             const ObjectLocation& tag = gLoc[kIdTagBase + u];
             if (tag.side != side && gLoc[u].hidden) continue;
             if (gUnit[u].status >= kStatusAbandoned) continue;

@@ -744,7 +744,7 @@ TEST_F(MapDrawing, TheCursorShowsOnlyOnAShownHexInsideTheBorder) {
 // A redraw lists the units, effects, tags, markers and objects on hexes of
 // its drawing range once; the pictures are those of a walk over every slot,
 // with things just inside and just outside each edge of the range, and
-// after a unit moved between two redraws of one view.
+// after a unit and its tag moved between two redraws of one view.
 TEST_F(MapDrawing, TheListedSlotsDrawWhatAWalkOverEverySlotDraws) {
     const int object = zrtest::kFixtureIconArchive * 100 + 1;
     const auto place = [](int index, int x, int y, int sprite) {
@@ -766,6 +766,7 @@ TEST_F(MapDrawing, TheListedSlotsDrawWhatAWalkOverEverySlotDraws) {
     place(kMaxObjects - 1, 18, 9, object);
     place(kDecorationBase + 40, 13, 10, object);
     gLoc[kDecorationBase + 40].x = -1;
+    gLoc[kIdTagBase + 3].x = -1; // a tag taken off the map, till the end
     gPref[kPrefIdTags] = 1;
     const auto sameAsWholeWalk = [](const std::string& what) {
         RedrawMap(0, 0);
@@ -794,8 +795,9 @@ TEST_F(MapDrawing, TheListedSlotsDrawWhatAWalkOverEverySlotDraws) {
     gLoc[3].x = 40;
     RedrawMap(0, 0);
     const auto withoutTank = MapPicture().pixels;
-    gLoc[3].x = 12; // a tank moves in from beyond the view
+    gLoc[3].x = 12; // a tank moves in from beyond the view, and its tag shows again
     gLoc[3].y = 12;
+    place(kIdTagBase + 3, 12, 13, object);
     sameAsWholeWalk("a unit moved between redraws");
     EXPECT_NE(MapPicture().pixels, withoutTank);
     gPref[kPrefIdTags] = 0;
