@@ -435,7 +435,9 @@ struct GlyphLettering {
     int32_t c = -1, width = 0, height = 0;
     std::vector<uint8_t> pixels; // the glyph's pixels when it was kept
     uint8_t background = 0;
-    std::vector<uint16_t> at; // the other pixels, row j and column i as j << 8 | i
+    std::vector<uint16_t> at;       // the other pixels, row j and column i as j << 8 | i
+    std::vector<uint8_t> value;     // their glyph values
+    std::vector<uint32_t> rowStart; // where row j's pixels start in `at`, for j = 0 .. height
 };
 
 // The lettering of glyph c of the font, null when its box is too large to
@@ -444,8 +446,9 @@ const GlyphLettering* LetteringOf(GfxFont font, int32_t c, const zr::FontGlyph& 
     constexpr int32_t kMostSide = 256;
     if (g.width > kMostSide || g.height > kMostSide) return nullptr;
     thread_local GlyphLettering kept[256];
+    GlyphLettering* const lately = kept;
     GlyphLettering& k =
-        kept[(std::size_t(c) ^ (reinterpret_cast<uintptr_t>(font.data) >> 4)) & 255];
+        lately[(std::size_t(c) ^ (reinterpret_cast<uintptr_t>(font.data) >> 4)) & 255];
     const std::size_t n = std::size_t(g.width) * std::size_t(g.height);
     if (k.font == font.data && k.c == c && k.width == g.width && k.height == g.height &&
         std::memcmp(k.pixels.data(), g.pixels, n) == 0)
@@ -460,11 +463,62 @@ const GlyphLettering* LetteringOf(GfxFont font, int32_t c, const zr::FontGlyph& 
         ++counts[v];
     k.background = uint8_t(std::max_element(std::begin(counts), std::end(counts)) - counts);
     k.at.clear();
-    for (int32_t j = 0; j < g.height; ++j)
+    k.value.clear();
+    k.rowStart.clear();
+    for (int32_t j = 0; j < g.height; ++j) {
+        k.rowStart.push_back(uint32_t(k.at.size()));
         for (int32_t i = 0; i < g.width; ++i)
-            if (k.pixels[std::size_t(j) * std::size_t(g.width) + std::size_t(i)] != k.background)
+            if (const uint8_t v = k.pixels[std::size_t(j) * std::size_t(g.width) + std::size_t(i)];
+                v != k.background) {
                 k.at.push_back(uint16_t(j << 8 | i));
+                k.value.push_back(v);
+            }
+    }
+    k.rowStart.push_back(uint32_t(k.at.size()));
     return &k;
+}
+
+// Draws the lettering of a glyph no wider than a tile with its top left at
+// window point (wx, wy), through `table`, rows j0..j1 and columns i0..i1 of
+// it. Its pixels set in the rows of one row of tiles lie in at most two
+// tiles, those of the leftmost and the rightmost of them, which are the
+// tiles marked: the marks are those of setting each pixel.
+void DrawNarrowLettering(GfxWindow* window, int32_t wx, int32_t wy, const GlyphLettering& k,
+                         const uint8_t* table, int32_t i0, int32_t j0, int32_t i1, int32_t j1) {
+    const std::size_t width = std::size_t(window->width);
+    uint8_t* tiles = window->drawnTiles.empty() ? nullptr : window->drawnTiles.data();
+    uint8_t* watched = window->watchedTiles.empty() ? nullptr : window->watchedTiles.data();
+    const std::size_t columns = std::size_t(TileColumns(window));
+    uint8_t* const pixels = window->pixels.data();
+    // The row of tiles of the pixels set since the last marking, and their
+    // leftmost and rightmost column.
+    std::size_t tileRow = SIZE_MAX;
+    int32_t left = 0, right = -1;
+    const auto mark = [&] {
+        if (right < 0 || (!tiles && !watched)) return;
+        const std::size_t r = tileRow * columns;
+        for (const std::size_t t : {r + std::size_t(wx + left) / kGfxDrawnTile,
+                                    r + std::size_t(wx + right) / kGfxDrawnTile}) {
+            if (tiles) tiles[t] = 1;
+            if (watched) watched[t] = 1;
+        }
+    };
+    for (std::size_t e = k.rowStart[std::size_t(j0)], end = k.rowStart[std::size_t(j1) + 1];
+         e < end; ++e) {
+        const uint8_t v = table[k.value[e]];
+        const int32_t i = k.at[e] & 255, j = k.at[e] >> 8;
+        if (v == 255 || i < i0 || i > i1) continue;
+        pixels[std::size_t(wy + j) * width + std::size_t(wx + i)] = v;
+        if (const std::size_t row = std::size_t(wy + j) / kGfxDrawnTile; row != tileRow) {
+            mark();
+            tileRow = row;
+            left = right = i;
+        } else {
+            left = std::min(left, i);
+            right = std::max(right, i);
+        }
+    }
+    mark();
 }
 
 } // namespace
@@ -489,6 +543,11 @@ void GfxDrawChar(const GfxPane* pane, int32_t x, int32_t y, GfxFont font, int32_
     // lettering is all there is to draw.
     const GlyphLettering* lettering = LetteringOf(font, c, g);
     if (lettering && table[lettering->background] == 255) {
+        if (g.width <= kGfxDrawnTile) {
+            DrawNarrowLettering(pane->window, pane->x0 + x, pane->y0 + y, *lettering, table, i0, j0,
+                                i1, j1);
+            return;
+        }
         for (const uint16_t a : lettering->at) {
             const int32_t i = a & 255, j = a >> 8;
             if (i >= i0 && i <= i1 && j >= j0 && j <= j1) draw(i, j);

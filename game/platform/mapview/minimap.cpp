@@ -10,6 +10,7 @@
 #include "platform/framebuffer.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "platform/keptpicture.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mappick.h"
 #include "platform/mapview/mapunits.h"
@@ -20,7 +21,11 @@
 #include "platform/toolkit/buttonmenu.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
+#include <vector>
 
 uint8_t gMiniMapOff = 1;
 uint8_t gMiniMapDirty = 0;
@@ -80,6 +85,11 @@ int ApplyRules(const ColourRule* rules, int n, int colour, uint32_t f, int h, bo
     return colour;
 }
 
+[[noreturn]] void KeptMiniMapDiffers(const char* what, int x, int y) {
+    std::fprintf(stderr, "kept mini-map differs from its drawing: %s at (%d, %d)\n", what, x, y);
+    std::abort();
+}
+
 // The box's pixels in its window, cut as drawing through the box is: the
 // marks of a thousand units a drawing are set straight into them.
 class BoxPixels {
@@ -117,21 +127,69 @@ void ClampMiniOrigin() {
     if (gMiniOriginX > gMaxX - kMiniBoxWidth) gMiniOriginX = int16_t(gMaxX - kMiniBoxWidth);
 }
 
+// The units whose place lies in the box, in slot order, with the places of
+// all the units they were found from: while no unit's place record changed
+// and the box stands where it stood, the units that may mark it are the
+// same. With the panels' check on, every use is compared with a fresh walk
+// over every slot.
+struct UnitsInBox {
+    std::vector<uint8_t> places; // gLoc of slots 0 .. count - 1, as bytes
+    std::vector<int16_t> slots;
+    int count = -1, mx = 0, my = 0, width = 0, height = 0;
+};
+
+UnitsInBox gInBox;
+
+// The slots whose place lies in the box, every slot looked at.
+void WalkUnitsInBox(int count, int mx, int my, int width, int height, std::vector<int16_t>& slots) {
+    slots.clear();
+    for (int u = 0; u < count; ++u) {
+        const ObjectLocation& l = gLoc[u];
+        if (l.x == -1 || l.x < mx || l.y < my || l.x - mx >= width || l.y - my >= height) continue;
+        slots.push_back(int16_t(u));
+    }
+}
+
+const std::vector<int16_t>& SlotsInBox(int mx, int my, int width, int height) {
+    UnitsInBox& k = gInBox;
+    const int count = std::clamp(int(gUnitCount), 0, kMaxUnits);
+    const auto* places = reinterpret_cast<const uint8_t*>(gLoc);
+    const std::size_t bytes = std::size_t(count) * sizeof(ObjectLocation);
+    const bool kept = k.count == count && k.mx == mx && k.my == my && k.width == width &&
+                      k.height == height && std::memcmp(k.places.data(), places, bytes) == 0;
+    if (kept && KeptPanelsChecked()) {
+        std::vector<int16_t> fresh;
+        WalkUnitsInBox(count, mx, my, width, height, fresh);
+        if (fresh != k.slots) KeptMiniMapDiffers("the units in the box", mx, my);
+    }
+    if (kept) return k.slots;
+    k.places.assign(places, places + bytes);
+    k.count = count;
+    k.mx = mx;
+    k.my = my;
+    k.width = width;
+    k.height = height;
+    WalkUnitsInBox(count, mx, my, width, height, k.slots);
+    return k.slots;
+}
+
+// The side whose units show as its own: in a bombardment phase on the
+// computer's side, the other side.
+int SideShown(int side) {
+    return gBatchPhase == 1 && side == int(gCompSide) ? (side == 0 ? 1 : 0) : side;
+}
+
 // A unit's mark covers its hex and the one right of it (and below it, for
 // the current formation's units): one whose hex lies further right or
 // lower than the box's last column or row draws nothing.
-void DrawMiniUnits(int side, const BoxPixels& box, int mx, int my, int width, int height) {
-    if (gBatchPhase == 1 && side == int(gCompSide)) side = side == 0 ? 1 : 0;
-    for (int u = 0; u < gUnitCount && u < kMaxUnits; ++u) {
-        // The places first: they lie close together, the unit records far
-        // apart, and most units stand outside the box.
-        const ObjectLocation& l = LocationOf(u);
-        if (l.x == -1 || l.x < mx || l.y < my) continue;
+void DrawMiniUnits(int shown, const BoxPixels& box, int mx, int my,
+                   const std::vector<int16_t>& slots) {
+    for (const int16_t u : slots) {
+        const ObjectLocation& l = gLoc[u];
         const int px = l.x - mx, py = l.y - my;
-        if (px >= width || py >= height) continue;
         const UnitRecord& unit = gUnit[u];
         if (!unit.inUse || unit.status > 3) continue;
-        const bool own = l.side == side;
+        const bool own = l.side == shown;
         if (!own && l.hidden != 0) continue;
         if (own && uint16_t(unit.formation) == uint16_t(gCurrentFormation))
             box.Quad(px, py, 10);
@@ -213,6 +271,26 @@ void ColourColumns(int x0, int x1, int y0, int y1) {
     }
 }
 
+// The hexes' colours x0..x1-1 by y0..y1-1 set straight into the box, whose
+// top left shows hex (mx, my), cut to the box: the tiles marked are those
+// of the rows set.
+void SetBoxColours(const GfxPane* box, int mx, int my, int x0, int y0, int x1, int y1) {
+    int32_t cx0, cy0, cx1, cy1;
+    if (x0 >= x1 || y0 >= y1 || !GfxClipRect(box, cx0, cy0, cx1, cy1)) return;
+    // The window points of the hexes' colours, cut.
+    const int32_t left = std::max(cx0, box->x0 + x0 - mx);
+    const int32_t right = std::min(cx1, box->x0 + x1 - 1 - mx);
+    const int32_t top = std::max(cy0, box->y0 + y0 - my);
+    const int32_t bottom = std::min(cy1, box->y0 + y1 - 1 - my);
+    if (left > right || top > bottom) return;
+    GfxWindow* window = box->window;
+    GfxMarkDrawn(window, left, top, right, bottom);
+    for (int32_t wy = top; wy <= bottom; ++wy)
+        std::memcpy(&window->pixels[std::size_t(wy) * std::size_t(window->width) + left],
+                    &gRowColours[wy - box->y0 + my][left - box->x0 + mx],
+                    std::size_t(right - left + 1));
+}
+
 } // namespace
 
 int MiniMapHexColour(int x, int y) {
@@ -249,29 +327,21 @@ void DrawMiniMap(int16_t side, uint8_t present) {
     const GfxPane* box = gPaneTable[kMiniMapPane];
     if (!gMiniMapWindow || !gMiniMapPane || !box) return;
     const int mx = gMiniOriginX, my = gMiniOriginY;
-    GfxLockWindow(gMiniMapWindow, 1);
-    // Only the hexes the box shows are coloured: the box is all that is
-    // copied out of the pane, and a large map has four times as many.
-    const int x1 = std::min({int(gMaxX), kMapMaxX, mx + GfxPaneWidth(box)});
-    const int y1 = std::min({int(gMaxY), kMapMaxY, my + GfxPaneHeight(box)});
+    const int boxWidth = GfxPaneWidth(box), boxHeight = GfxPaneHeight(box);
+    // Only the hexes the box shows are coloured: a large map has four times
+    // as many.
+    const int x1 = std::min({int(gMaxX), kMapMaxX, mx + boxWidth});
+    const int y1 = std::min({int(gMaxY), kMapMaxY, my + boxHeight});
     const int x0 = std::max(0, mx), y0 = std::max(0, my);
-    // Where the map fills the box the hexes cover all that is copied;
-    // elsewhere what they leave stays black.
-    const bool filled =
-        x0 == mx && y0 == my && x1 == mx + GfxPaneWidth(box) && y1 == my + GfxPaneHeight(box);
-    if (!filled) GfxFill(gMiniMapPane, 0);
+    // Where the map fills the box the hexes cover it; elsewhere what they
+    // leave stays black.
+    const bool filled = x0 == mx && y0 == my && x1 == mx + boxWidth && y1 == my + boxHeight;
+    if (!filled) GfxFill(box, 0);
     ForgetColoursOfAnotherSeason();
     // Worked out down the columns, as the map's tables lie, and set a row
     // at a time.
-    if (x0 < x1 && y0 < y1) {
-        ColourColumns(x0, x1, y0, y1);
-        for (int y = y0; y < y1; ++y)
-            GfxSetPixelRow(gMiniMapPane, x0, y, gRowColours[y] + x0, int32_t(x1 - x0));
-    }
-    // Left of a map narrower than the box stays black.
-    if (!filled) GfxFill(box, 0);
-    GfxCopy(gMiniMapPane, mx, my, box, 0, 0, -1);
-    GfxUnlockWindow(gMiniMapWindow, 0);
+    if (x0 < x1 && y0 < y1) ColourColumns(x0, x1, y0, y1);
+    SetBoxColours(box, mx, my, x0, y0, x1, y1);
     if (gPref[kPrefObjectiveFlags] == 1) {
         const BoxPixels pixels(box);
         for (int i = 0; i < kObjectiveCount; ++i)
@@ -284,7 +354,8 @@ void DrawMiniMap(int16_t side, uint8_t present) {
     GfxLine(box, vx + w, vy + h, vx + w, vy, 15);
     GfxLine(box, vx, vy + h, vx + w, vy + h, 15);
     if (side < 2)
-        DrawMiniUnits(side, BoxPixels(box), mx, my, GfxPaneWidth(box), GfxPaneHeight(box));
+        DrawMiniUnits(SideShown(side), BoxPixels(box), mx, my,
+                      SlotsInBox(mx, my, boxWidth, boxHeight));
     if (present) RefreshDisplayFor(kMiniMapPane);
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,9 +41,12 @@ std::vector<uint8_t> FrameArchive() {
     return *zr::BuildShapeArchive(frames, {}, error);
 }
 
-// A font of two letters: 'A', 21 x 9 with stripes of its background
-// (value 0) across it, and 'B', 40 x 9 with only its first and last columns
-// drawn. The table draws 0 as nothing and value v in ink 60 + v.
+// A font of three letters: 'A', 21 x 9 with stripes of its background
+// (value 0) across it, 'B', 40 x 9 with only its first and last columns
+// drawn, and 'C', 13 x 9 (narrower than a tile), with a blank row, a row of
+// its two end pixels, a row of value 3 alone, one of value 3 and a pixel
+// near its right end, and a last row of its right end pixel alone. The table draws 0 as nothing and
+// value v in ink 60 + v.
 constexpr int kGlyphHeight = 9;
 std::vector<uint8_t> GlyphFont() {
     zr::FontSource s;
@@ -50,11 +54,21 @@ std::vector<uint8_t> GlyphFont() {
     s.background = 0;
     s.widths['A'] = 21;
     s.widths['B'] = 40;
+    s.widths['C'] = 13;
     for (int j = 0; j < kGlyphHeight; ++j) {
         for (int i = 0; i < 21; ++i)
             s.bitmaps['A'].push_back(uint8_t((i + j) % 3 == 0 ? 0 : 1 + (i * j) % 4));
         for (int i = 0; i < 40; ++i)
             s.bitmaps['B'].push_back(uint8_t(i == 0 || i == 39 ? 2 : 0));
+        for (int i = 0; i < 13; ++i) {
+            uint8_t v = uint8_t((i * j) % 5 == 0 ? 0 : 1 + (i + j) % 3);
+            if (j == 0) v = 0;
+            if (j == 1) v = i == 0 || i == 12 ? 1 : 0;
+            if (j == 2) v = i >= 5 && i <= 8 ? 3 : 0;
+            if (j == 3) v = i == 2 ? 3 : i == 11 ? 1 : 0;
+            if (j == 8) v = i == 12 ? 1 : 0;
+            s.bitmaps['C'].push_back(v);
+        }
     }
     return zr::FontBuild(s);
 }
@@ -312,6 +326,21 @@ TEST(GfxDrawnParts, AGlyphSetsItsPixelsThroughTheTableWhereItCan) {
     }
 }
 
+namespace {
+
+// The tiles of the boxes taken from a canvas, as row * 10 + column, in order.
+std::vector<int> TilesTaken(GfxWindow* window) {
+    std::vector<int> tiles;
+    for (const zr::ScreenBox& b : GfxTakeDrawnBoxes(window))
+        for (int y = b.y0; y < b.y1; y += kGfxDrawnTile)
+            for (int x = b.x0; x < b.x1; x += kGfxDrawnTile)
+                tiles.push_back(y / kGfxDrawnTile * 10 + x / kGfxDrawnTile);
+    std::sort(tiles.begin(), tiles.end());
+    return tiles;
+}
+
+} // namespace
+
 // A glyph wider than a tile marks the tiles it sets a pixel in, not the
 // tiles its blank columns pass over.
 TEST(GfxDrawnParts, AGlyphMarksOnlyTheTilesItSetsPixelsIn) {
@@ -322,13 +351,60 @@ TEST(GfxDrawnParts, AGlyphMarksOnlyTheTilesItSetsPixelsIn) {
     const GfxPane whole{canvas.window, 0, 0, kCanvasWidth - 1, kCanvasHeight - 1};
     // Columns 16 and 55, rows 40..48: tiles 1 and 3 across, 2 and 3 down.
     GfxDrawChar(&whole, 16, 40, {bytes.data(), bytes.size()}, 'B', ink.table);
-    std::vector<int> tiles;
-    for (const zr::ScreenBox& b : GfxTakeDrawnBoxes(canvas.window))
-        for (int y = b.y0; y < b.y1; y += kGfxDrawnTile)
-            for (int x = b.x0; x < b.x1; x += kGfxDrawnTile)
-                tiles.push_back(y / kGfxDrawnTile * 10 + x / kGfxDrawnTile);
-    std::sort(tiles.begin(), tiles.end());
-    EXPECT_EQ(tiles, (std::vector<int>{21, 23, 31, 33}));
+    EXPECT_EQ(TilesTaken(canvas.window), (std::vector<int>{21, 23, 31, 33}));
+}
+
+// A glyph no wider than a tile sets the pixels and marks the tiles that
+// setting its pixels one by one would, wherever it stands against the
+// tiles, whichever of its values the ink leaves out, and wherever the pane
+// or the window cuts it.
+TEST(GfxDrawnParts, ANarrowGlyphSetsAndMarksWhatItsPixelsDo) {
+    const std::vector<uint8_t> bytes = GlyphFont();
+    const GfxFont font{bytes.data(), bytes.size()};
+    const GlyphInk ink;
+    GlyphInk edgeless;
+    edgeless.table[3] = 255;
+    zr::FontGlyph glyph;
+    ASSERT_TRUE(zr::FontGetGlyph(bytes.data(), bytes.size(), 'C', glyph));
+    ASSERT_LE(glyph.width, kGfxDrawnTile);
+    // Window points of the glyph's top left, drawn through the whole window
+    // or through the canvas's pane, 37..99 by 21..69 of the window.
+    struct Place {
+        int x, y;
+        bool throughPane;
+    } places[] = {{0, 0, false},   {3, 7, false},   {10, 8, false},  {10, 11, false},
+                  {15, 15, false}, {50, 30, false}, {87, 61, false}, {30, 15, true},
+                  {40, 40, true},  {95, 65, true}};
+    for (const GlyphInk* table : {&ink, static_cast<const GlyphInk*>(&edgeless)})
+        for (const Place& p : places) {
+            SCOPED_TRACE(testing::Message()
+                         << "at " << p.x << "," << p.y << (p.throughPane ? " through the pane" : "")
+                         << (table == &ink ? "" : ", without value 3"));
+            DrawnCanvas canvas;
+            for (std::size_t i = 0; i < canvas.window->pixels.size(); ++i)
+                canvas.window->pixels[i] = uint8_t(100 + i % 7);
+            GfxTakeDrawnBoxes(canvas.window);
+            const GfxPane whole{canvas.window, 0, 0, kCanvasWidth - 1, kCanvasHeight - 1};
+            const GfxPane& pane = p.throughPane ? *canvas.pane : whole;
+            std::vector<uint8_t> wanted = canvas.window->pixels;
+            std::vector<int> wantedTiles;
+            for (int j = 0; j < glyph.height; ++j)
+                for (int i = 0; i < glyph.width; ++i) {
+                    const uint8_t v = table->table[glyph.pixels[j * glyph.width + i]];
+                    const int wx = p.x + i, wy = p.y + j;
+                    if (v == 255 || wx < pane.x0 || wy < pane.y0 || wx >= kCanvasWidth ||
+                        wy >= kCanvasHeight)
+                        continue;
+                    wanted[std::size_t(wy) * kCanvasWidth + std::size_t(wx)] = v;
+                    wantedTiles.push_back(wy / kGfxDrawnTile * 10 + wx / kGfxDrawnTile);
+                }
+            std::sort(wantedTiles.begin(), wantedTiles.end());
+            wantedTiles.erase(std::unique(wantedTiles.begin(), wantedTiles.end()),
+                              wantedTiles.end());
+            GfxDrawChar(&pane, p.x - pane.x0, p.y - pane.y0, font, 'C', table->table);
+            EXPECT_EQ(canvas.window->pixels, wanted);
+            EXPECT_EQ(TilesTaken(canvas.window), wantedTiles);
+        }
 }
 
 TEST(GfxDrawnParts, AWindowThatKeepsNoDrawnPartsReportsNone) {

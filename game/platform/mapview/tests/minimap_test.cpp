@@ -8,6 +8,7 @@
 #include "data/unitrecord.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
+#include "platform/keptpicture.h"
 #include "platform/mapview/mapcursor.h"
 #include "platform/mapview/mappick.h"
 #include "platform/mapview/mapunits.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -330,6 +332,84 @@ TEST_F(MiniMap, TheOriginIsClampedToTheMap) {
         EXPECT_EQ(gMiniOriginX, c.wantX);
         EXPECT_EQ(gMiniOriginY, c.wantY);
     }
+}
+
+// A drawing that walks only the units kept as standing in the box shows
+// what a drawing that walks every unit shows, after each kind of change a
+// drawing reads: units moved, spotted, lost or chosen, the side, the view,
+// the box, the objectives, the ground and the season. Each step is drawn
+// with the kept units, then with the panels' check on, which walks every
+// unit and stops on a kept list that differs.
+TEST_F(MiniMap, AKeptDrawingShowsWhatAWholeDrawingShows) {
+    gMaxX = 160;
+    gMaxY = 200;
+    gMiniOriginX = 9;
+    gMiniOriginY = 10;
+    gViewOriginX = gViewOriginY = 12;
+    gPref[kPrefObjectiveFlags] = 1;
+    gScenario.objectiveX[0] = 20;
+    gScenario.objectiveY[0] = 14;
+    for (int u = 0; u < gUnitCount; ++u)
+        gUnit[u].formation = 5;
+    gCurrentFormation = -1;
+    const GfxPane* box = gPaneTable[kMiniMapPane];
+    GfxWindow* window = box->window;
+    if (window->drawnTiles.empty()) GfxKeepDrawnParts(window);
+    auto picture = [&] {
+        std::vector<int> p;
+        for (int y = 0; y < GfxPaneHeight(box); ++y)
+            for (int x = 0; x < GfxPaneWidth(box); ++x)
+                p.push_back(GfxGetPixel(box, x, y));
+        return p;
+    };
+    struct Step {
+        const char* what;
+        int side;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"the first drawing", 0, [] {}},
+        {"nothing changed", 0, [] {}},
+        {"no units shown", 2, [] {}},
+        {"the units shown again", 0, [] {}},
+        {"a unit moved in the box", 0, [] { gLoc[0].x = int16_t(gLoc[0].x + 3); }},
+        {"a unit moved out of the box", 0, [] { gLoc[1].x = 150; }},
+        {"a unit moved into the box", 0, [] { gLoc[1].x = 30; }},
+        {"a hidden unit spotted", 0, [] { gLoc[8].hidden = 0; }},
+        {"a unit lost where it stood", 0, [] { gUnit[5].status = 4; }},
+        {"a unit out of use", 0, [] { gUnit[0].inUse = 0; }},
+        {"a formation chosen", 0, [] { gCurrentFormation = 5; }},
+        {"the other side", 1, [] {}},
+        {"the view moved", 1, [] { gViewOriginX = int16_t(gViewOriginX + 2); }},
+        {"the box moved", 1, [] { gMiniOriginY = int16_t(gMiniOriginY + 1); }},
+        {"an objective moved", 1, [] { gScenario.objectiveX[0] = 25; }},
+        {"objectives hidden", 1, [] { gPref[kPrefObjectiveFlags] = 0; }},
+        {"a road laid", 1,
+         [] {
+             MutableHex(20, 20).flags = 0x4;
+             MarkGroundWrite(HexIndex(20, 20));
+         }},
+        {"another season", 1, [] { gScenario.season = 2; }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        SetKeptPanelsChecked(false);
+        GfxTakeDrawnBoxes(window);
+        DrawMiniMap(int16_t(step.side), 0);
+        const std::vector<int> kept = picture();
+        const std::vector<zr::ScreenBox> keptBoxes = GfxTakeDrawnBoxes(window);
+        SetKeptPanelsChecked(true);
+        DrawMiniMap(int16_t(step.side), 0);
+        EXPECT_EQ(kept, picture()) << step.what;
+        const std::vector<zr::ScreenBox> wholeBoxes = GfxTakeDrawnBoxes(window);
+        ASSERT_EQ(keptBoxes.size(), wholeBoxes.size()) << step.what;
+        for (std::size_t i = 0; i < keptBoxes.size(); ++i)
+            EXPECT_TRUE(keptBoxes[i].x0 == wholeBoxes[i].x0 &&
+                        keptBoxes[i].y0 == wholeBoxes[i].y0 &&
+                        keptBoxes[i].x1 == wholeBoxes[i].x1 && keptBoxes[i].y1 == wholeBoxes[i].y1)
+                << step.what;
+    }
+    SetKeptPanelsChecked(false);
 }
 
 TEST_F(MiniMap, UnitsAreDrawnBySideFromTheOriginOn) {
