@@ -11,6 +11,7 @@
 #include "purchase/rules/purchasestate.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 int16_t gGoalX[2] = {-1, -1};
 int16_t gGoalY[2] = {-1, -1};
@@ -165,11 +166,15 @@ int ObstacleDistanceAhead(int unit) {
         const ObjectLocation& obj = gLoc[k];
         // The bounds of the largest map, whatever the present map's size.
         if (obj.x < 1 || obj.x >= kMapMaxX || obj.y < 1 || obj.y >= kMapMaxY) continue;
+        // One the enemy can see is taken as twice as near. Its distance is no
+        // less than the larger of its column and row differences, so one
+        // that cannot come nearer than the nearest yet is passed unmeasured
+        // (the answer is a least value: the order of the objects is free).
+        const int apart = std::max(std::abs(obj.x - ux), std::abs(obj.y - uy));
+        if ((obj.hidden == 0 ? apart / 2 : apart) >= nearest) continue;
         int l = EuclidDistance(obj.x, obj.y, ux, uy);
-        const int m = EuclidDistance(obj.x, obj.y, tx, ty);
-        // One the enemy can see is taken as twice as near.
         if (obj.hidden == 0) l /= 2;
-        if (l < nearest && m < f) nearest = l;
+        if (l < nearest && EuclidDistance(obj.x, obj.y, tx, ty) < f) nearest = l;
     }
     return nearest;
 }

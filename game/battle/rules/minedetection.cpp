@@ -2,6 +2,7 @@
 
 #include "data/groundwrites.h"
 #include "data/maprecords.h"
+#include "data/rules/unitrules.h"
 #include "data/tilelayers.h"
 #include "data/unitrecord.h"
 #include "orders/rules/moveclasses.h"
@@ -77,7 +78,11 @@ Search ChargeSearch(const UnitRecord& u, Search s) {
 void FindCharges(int unit, const Search& s) {
     const UnitRecord& u = gUnit[unit];
     const ObjectLocation& at = gLoc[unit];
-    for (int d = 0; d < gUnitCount && d < kMaxUnits; ++d) {
+    // Only the charges' kept slots, in slot order: no other slot could pass.
+    const KeptClassSlots& charges = DemolitionChargeSlots();
+    for (int i = 0; i < charges.Count(); ++i) {
+        const int d = charges.Slot(i);
+        if (d >= gUnitCount || d >= kMaxUnits) continue;
         const UnitRecord& charge = gUnit[d];
         ObjectLocation& loc = gLoc[d];
         if (charge.unitClass != kDemolitionClass || !charge.inUse ||

@@ -9,6 +9,8 @@
 #include "platform/mapmodel/mapobjects.h"
 #include "platform/random.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int kRubbleSprite = 1448; // and 1449
@@ -41,12 +43,20 @@ void ShowEffect(int unit, int spriteA, int spriteB) {
 
 void OverrunAbandonedVehicles() {
     const int count = gUnitCount < kMaxUnits ? gUnitCount : kMaxUnits;
+    // The abandoned vehicles are few: they are listed once, in slot order,
+    // and each Ready unit looks only at them. An overrun makes no vehicle
+    // abandoned, so the list holds every one the walk could meet; each is
+    // tested again as it is met, as one overrun may already have taken it.
+    std::vector<int> abandoned;
+    for (int b = 0; b < count; ++b)
+        if (gUnit[b].inUse && gUnit[b].status == kStatusAbandoned) abandoned.push_back(b);
+    if (abandoned.empty()) return;
     for (int a = 0; a < count; ++a) {
         const UnitRecord& ua = gUnit[a];
         if (!ua.inUse || ua.status != kStatusReady) continue;
         const int x = gLoc[a].x, y = gLoc[a].y;
         if (IsOffMap(x, y)) continue;
-        for (int b = 0; b < count; ++b) {
+        for (const int b : abandoned) {
             UnitRecord& ub = gUnit[b];
             if (!ub.inUse || ub.side == ua.side || ub.status != kStatusAbandoned) continue;
             if (gLoc[b].x != x || gLoc[b].y != y) continue;

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstdlib>
 
 namespace {
 
@@ -331,6 +332,12 @@ void ApplyBlastAroundHex(int x, int y, int excluded, int firer, int weapon, int 
         UnitRecord& u = gUnit[i];
         const ObjectLocation& loc = gLoc[i];
         gBlastAtDistance = 1;
+        // A hex lies at least as many steps away as its rows and its columns
+        // differ: a unit off the struck hex whose place is farther than the
+        // radius either way is outside the blast and draws nothing, so it is
+        // passed on its place before its record is read.
+        const int rows = std::abs(loc.y - y), columns = std::abs(loc.x - x);
+        if ((rows != 0 || columns != 0) && (rows > b.radius || columns > b.radius)) continue;
         if (i == f.target || i == b.excluded || i == firer || u.offMapNow || u.reinforceTurn > 0 ||
             u.carrier >= 0 || loc.x < 0 || loc.y < 0)
             continue;

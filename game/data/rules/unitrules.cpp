@@ -153,15 +153,15 @@ bool IsDemolitionCharge(int unitClass) {
 // The charges' slots, kept: the walks below visit only them.
 KeptClassSlots gCharges(IsDemolitionCharge, "demolition charges", "ZR_CHECK_DEMOLITIONS");
 
-const KeptClassSlots& Charges() {
+} // namespace
+
+const KeptClassSlots& DemolitionChargeSlots() {
     gCharges.Update();
     return gCharges;
 }
 
-} // namespace
-
 bool DemolitionAtHex(int side, int x, int y) {
-    const KeptClassSlots& charges = Charges();
+    const KeptClassSlots& charges = DemolitionChargeSlots();
     for (int i = 0; i < charges.Count(); ++i) {
         const int u = charges.Slot(i);
         const UnitRecord& unit = gUnit[u];
@@ -173,7 +173,7 @@ bool DemolitionAtHex(int side, int x, int y) {
 }
 
 bool AnyDemolitionCharge() {
-    const KeptClassSlots& charges = Charges();
+    const KeptClassSlots& charges = DemolitionChargeSlots();
     for (int i = 0; i < charges.Count(); ++i)
         if (gUnit[charges.Slot(i)].inUse && IsDemolitionCharge(gUnit[charges.Slot(i)].unitClass))
             return true;

@@ -1,6 +1,8 @@
 // Small rules about units that several parts of the game share.
 #pragma once
 
+#include "data/keptclassslots.h"
+
 // True for a target that counts as soft: any hex order (1001 and above),
 // guns, infantry and support teams, motorcycles and bicycles, anything in
 // the air, and a vehicle without hull-side armour (not a fortification).
@@ -19,5 +21,8 @@ bool DemolitionAtHex(int side, int x, int y);
 // A demolition charge in use anywhere: without one the watch for charges
 // finds nothing in any hex.
 bool AnyDemolitionCharge();
+// Every slot that holds a demolition charge, in slot order, with perhaps a
+// slot whose class changed since: a walk over them tests each class again.
+const KeptClassSlots& DemolitionChargeSlots();
 // The unit's cost adjusted for its morale and experience; at least 1.
 int UnitCost(int unit);

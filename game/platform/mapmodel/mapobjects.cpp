@@ -39,8 +39,10 @@ void RemoveObject(int index) {
 
 namespace {
 
+// The place is tested before the record is read: the locations lie close
+// together, the records far apart, and few slots stand on the hex.
 bool StandsIn(int unit, int x, int y) {
-    return gUnit[unit].inUse && gLoc[unit].x == x && gLoc[unit].y == y;
+    return gLoc[unit].x == x && gLoc[unit].y == y && gUnit[unit].inUse;
 }
 
 } // namespace
