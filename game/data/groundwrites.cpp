@@ -1,5 +1,7 @@
 #include "data/groundwrites.h"
 
+#include "common/checkswitch.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +15,7 @@ uint32_t gWholeGroundMarked = 1;
 
 namespace {
 
-int gChecked = -1; // -1: not read from the environment yet
+CheckSwitch gChecked("ZR_GROUND_CHECK");
 
 } // namespace
 
@@ -22,15 +24,11 @@ void MarkWholeGroundWritten() {
 }
 
 bool GroundWritesChecked() {
-    if (gChecked < 0) {
-        const char* value = std::getenv("ZR_GROUND_CHECK");
-        gChecked = value && std::strcmp(value, "1") == 0 ? 1 : 0;
-    }
-    return gChecked == 1;
+    return gChecked.On();
 }
 
 void SetGroundWritesChecked(bool on) {
-    gChecked = on ? 1 : 0;
+    gChecked.Set(on);
 }
 
 void UnmarkedGroundWrite(const char* table, int index) {

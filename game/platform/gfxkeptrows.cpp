@@ -1,5 +1,6 @@
 #include "platform/gfxkeptrows.h"
 
+#include "common/checkswitch.h"
 #include "common/shapefile.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ KeptRows& Rows() {
     thread_local KeptRows rows;
     return rows;
 }
-int gChecked = -1;
+CheckSwitch gChecked("ZR_FRAME_ROWS_CHECK");
 
 // The width of the rows the codes draw and the bytes they take; false when
 // they end before the last row.
@@ -176,13 +177,9 @@ void FindImageSpans(GfxImage& image) {
 }
 
 bool KeptFrameRowsChecked() {
-    if (gChecked < 0) {
-        const char* value = std::getenv("ZR_FRAME_ROWS_CHECK");
-        gChecked = value && std::strcmp(value, "1") == 0 ? 1 : 0;
-    }
-    return gChecked == 1;
+    return gChecked.On();
 }
 
 void SetKeptFrameRowsChecked(bool on) {
-    gChecked = on ? 1 : 0;
+    gChecked.Set(on);
 }

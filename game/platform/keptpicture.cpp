@@ -1,5 +1,7 @@
 #include "platform/keptpicture.h"
 
+#include "common/checkswitch.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -10,7 +12,7 @@ KeptPanelCounts gKeptPanelCounts;
 
 namespace {
 
-int gChecked = -1;
+CheckSwitch gChecked("ZR_PANEL_CHECK");
 
 // The flags a drawing set, with the window's own flags put back under them.
 void TakeMarks(std::vector<uint8_t>& flags, const std::vector<uint8_t>& before,
@@ -85,15 +87,11 @@ bool BoxHolds(const GfxWindow* window, int32_t x0, int32_t y0, int32_t x1, int32
 } // namespace
 
 bool KeptPanelsChecked() {
-    if (gChecked < 0) {
-        const char* value = std::getenv("ZR_PANEL_CHECK");
-        gChecked = value && std::strcmp(value, "1") == 0 ? 1 : 0;
-    }
-    return gChecked == 1;
+    return gChecked.On();
 }
 
 void SetKeptPanelsChecked(bool on) {
-    gChecked = on ? 1 : 0;
+    gChecked.Set(on);
 }
 
 bool KeptPicture::Holds(const GfxWindow* window, const std::string& key) {

@@ -125,13 +125,15 @@ TEST(ScriptedRunner, EndingsAndTheirExitCodes) {
 
 // A run that does not end within the test's own limit is stopped, and the
 // test is told the script step it waited at (here an await whose button never
-// comes, with an idle limit far beyond the test's).
+// comes, with an idle limit far beyond the test's). The runner's own limit on
+// serves while awaiting (twenty million) takes seconds to reach; start-up takes
+// a tenth of one, so the test's limit is one second.
 TEST(ScriptedRunner, ARunPastItsTimeLimitIsStoppedAndNamesItsStep) {
     zrtest::TempDir dir;
     const RunResult r =
-        RunScripted(dir, "move 300 200\nawait NO SUCH BUTTON\n", "--idle-limit 4000000000", {}, 3);
+        RunScripted(dir, "move 300 200\nawait NO SUCH BUTTON\n", "--idle-limit 4000000000", {}, 1);
     EXPECT_EQ(r.exitCode, -1) << r.errors;
-    EXPECT_NE(r.errors.find("the run did not end within 3 s; it waited at script line 2 (await NO "
+    EXPECT_NE(r.errors.find("the run did not end within 1 s; it waited at script line 2 (await NO "
                             "SUCH BUTTON)"),
               std::string::npos)
         << r.errors;

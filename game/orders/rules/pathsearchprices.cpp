@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "common/checkswitch.h"
 #include "data/groundwrites.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
@@ -100,7 +101,7 @@ constexpr int kKeptKinds = 16;
 KeptGroundPrices gKept[kKeptKinds];
 uint64_t gKeptTaken = 0;
 
-int gChecked = -1; // -1: not read from the environment yet
+CheckSwitch gChecked("ZR_CHECK_PATH_PRICES");
 
 KeptGroundPrices* KeptFor(const MoverFacts& mover, int roadSurcharge) {
     KindOfMover kind{mover, mover.u->loadCost, mover.u->unitClass, roadSurcharge,  gMaxX,
@@ -160,15 +161,11 @@ struct GroundPrice {
 } // namespace
 
 bool PathPricesChecked() {
-    if (gChecked < 0) {
-        const char* value = std::getenv("ZR_CHECK_PATH_PRICES");
-        gChecked = value && std::strcmp(value, "1") == 0 ? 1 : 0;
-    }
-    return gChecked == 1 || GroundWritesChecked();
+    return gChecked.On() || GroundWritesChecked();
 }
 
 void SetPathPricesChecked(bool on) {
-    gChecked = on ? 1 : 0;
+    gChecked.Set(on);
 }
 
 void SearchPrices::Start(const PathRule& rule, const MoverFacts& mover) {

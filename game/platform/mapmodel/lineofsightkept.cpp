@@ -1,5 +1,6 @@
 #include "platform/mapmodel/lineofsightkept.h"
 
+#include "common/checkswitch.h"
 #include "data/groundwrites.h"
 #include "data/maprecords.h"
 #include "platform/mapmodel/lineofsight.h"
@@ -59,7 +60,7 @@ constexpr int kNever = INT_MAX; // no budget sees: the ground blocks the line
 // Heights are kept in 15 bits each, hexes in 8 bits a coordinate.
 constexpr int kHeightBias = 1 << 14;
 
-int gChecked = -1; // -1: not read from the environment yet
+CheckSwitch gChecked("ZR_CHECK_SIGHT_LINES");
 
 // Copies a column's inputs; lists the hexes that differed from the copy.
 void TakeColumn(int column) {
@@ -197,7 +198,7 @@ bool Traced(bool open, int x0, int y0, int x1, int y1, int h0, int h1, int budge
 
 inline bool Checked(bool open, int x0, int y0, int x1, int y1, int h0, int h1, int budget,
                     bool thermal) {
-    return gChecked != 1 ? open : Traced(open, x0, y0, x1, y1, h0, h1, budget, thermal);
+    return !gChecked.WasOn() ? open : Traced(open, x0, y0, x1, y1, h0, h1, budget, thermal);
 }
 
 } // namespace
@@ -221,13 +222,9 @@ bool SightLineOpen(int x0, int y0, int x1, int y1, int h0, int h1, int budget, b
 }
 
 bool SightLinesChecked() {
-    if (gChecked < 0) {
-        const char* value = std::getenv("ZR_CHECK_SIGHT_LINES");
-        gChecked = value && std::strcmp(value, "1") == 0 ? 1 : 0;
-    }
-    return gChecked == 1;
+    return gChecked.On();
 }
 
 void SetSightLinesChecked(bool on) {
-    gChecked = on ? 1 : 0;
+    gChecked.Set(on);
 }
