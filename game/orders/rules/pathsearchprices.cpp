@@ -199,8 +199,12 @@ void SearchPrices::PriceBlock(int block, const MoverFacts& mover) {
     const int from = first + std::max(0, 1 - y0);
     const int to = first + std::min(kBlockHexes, gMaxY - 1 - y0);
     if (kept) {
+        // The column is looked at before a kind prices it for the first
+        // time too: its prices then stand on what the copy holds, so a
+        // write undone later is seen as a change.
+        const uint32_t changed = gSeen.ChangedAt(block, x);
         const uint32_t priced = kept->priced[block];
-        if (priced == 0 || priced < gSeen.ChangedAt(block, x)) KeepBlock(block, from, to, mover);
+        if (priced == 0 || priced < changed) KeepBlock(block, from, to, mover);
         TakeKept(from, to, mover);
         return;
     }

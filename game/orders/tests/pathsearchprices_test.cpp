@@ -206,6 +206,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     CaseName<WriteCase>);
 
+// A kind of mover first priced on ground written since the kept copy of it
+// was last looked at, then the write undone: its next search sees the
+// ground as it is again, not as it was when it priced it.
+TEST_F(KeptPathPrices, AWriteUndoneAfterANewKindPricedIsSeen) {
+    CloseTheWay(scene_);
+    Search(scene_.mover, "first");
+    Search(scene_.mover, "again"); // the closed way is looked at and kept
+    const int foot = scene_.make(1, kMoveFoot, kStartX, kStartY);
+    MutableHexAt(At(kStartX, kWallY)).flags = 0;
+    EXPECT_TRUE(Crosses(Search(foot, "opened"), kStartX, kWallY));
+    MutableHexAt(At(kStartX, kWallY)).flags = kHexImpassable;
+    EXPECT_FALSE(Crosses(Search(foot, "closed again"), kStartX, kWallY));
+}
+
 // With the check on, a write to the ground that no rule marked stops the
 // program at the next search that takes the kept prices of its hex.
 TEST_F(KeptPathPrices, AnUnmarkedWriteStopsTheCheckedSearch) {
