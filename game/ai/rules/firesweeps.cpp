@@ -226,11 +226,13 @@ void SweepUnit(int u, FireSweep kind) {
         Rally(u, 0);
     if (IsUnitTarget(r.target) && (gUnit[r.target].men == 0 || !SeesUnit(u, r.target)))
         r.target = -1;
-    const int standing = EnemyStandingWithUnit(u, EnemiesOf(u));
+    // Nothing below moves a unit before the target is found: the enemies
+    // are taken from the kept lists once.
+    const KeptEnemies enemies = EnemiesOf(u);
+    const int standing = EnemyStandingWithUnit(u, enemies);
     if (standing >= 0) r.target = int16_t(standing);
     const int shots = ShotsAvailable(u, 0, false);
     if (kind == FireSweep::A || !IsUnitTarget(r.target)) {
-        const KeptEnemies enemies = EnemiesOf(u);
         const int found = enemies.kept ? SearchTargetKept(u, kind, enemies) : SearchTarget(u, kind);
         if (found < 0) return;
         r.target = int16_t(found);
