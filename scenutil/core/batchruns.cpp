@@ -67,7 +67,7 @@ FillResult ExportAllScenariosCsv(FixerState& state, const std::filesystem::path&
     ReloadFixerSlot(state, before);
     if (!done) return FillResult::kCancelled;
     // The text values in quotes, the numbers bare.
-    static const std::vector<bool> kQuoted = {false, true,  false, false, false, false, true, true,
+    static const std::vector<bool> kQuoted = {false, true,  false, true,  false, false, true, true,
                                               true,  false, false, false, false, false, true};
     const std::string text = CsvTextQuotingColumns(kHeader, rows, kQuoted);
     if (zr::WriteFileAtomic(file, text.data(), text.size())) return FillResult::kDone;

@@ -13,6 +13,7 @@
 #include "scenutil/tests/scurrantestinstall.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -80,6 +81,13 @@ TEST_F(BatchRuns, ScanListsProblemSlotsOnlyAndKeepsTheLoadedSlot) {
 }
 
 TEST_F(BatchRuns, ExportWritesEveryUnitOfEveryLoadableSlot) {
+    // A unit name with a comma in it stands in quotes, so the columns after
+    // it stay where they are.
+    ASSERT_TRUE(scurran::LoadScenarioSlot(*state_, 950));
+    std::memset(gUnit[0].name, 0, sizeof gUnit[0].name);
+    std::memcpy(gUnit[0].name, "Rifles, 1st", 11);
+    ASSERT_EQ(WriteGameFile(kSaveKindScenario, 950, 0, nullptr), 1);
+    state_->loadedSlot = -1;
     const Lines lines = Export();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], (std::vector<std::string>{"Scenario ID", "Scenario Name", "Unit", "Name",
@@ -98,7 +106,10 @@ TEST_F(BatchRuns, ExportWritesEveryUnitOfEveryLoadableSlot) {
     EXPECT_TRUE(OfSlot(lines, "953").empty()); // damaged
     const std::string bytes = Bytes("ScenarioData.csv");
     // The text values quoted, the numbers bare.
-    EXPECT_NE(bytes.find("\r\n950,\"Clean 100% \"\"odd\"\", title\",0,"), std::string::npos);
+    const std::string unit0 = "\r\n950,\"Clean 100% \"\"odd\"\", title\",0,\"Rifles, 1st\",0," +
+                              clean[0][5] + ",\"" + clean[0][6] + "\",";
+    EXPECT_NE(bytes.find(unit0), std::string::npos) << unit0;
+    EXPECT_EQ(clean[0][3], "Rifles, 1st");
     EXPECT_NE(bytes.find(",\"No\",\"No\","), std::string::npos);
 }
 
