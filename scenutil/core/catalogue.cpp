@@ -304,21 +304,26 @@ std::string BareTableNames(std::string sql) {
     return sql;
 }
 
-// What a query's progress handler watches: the limits and whether it was
-// stopped.
+// What a query's progress handler watches: the limits, whether it was
+// stopped by the user or at the step cap, and the steps taken so far.
 struct QueryRun {
     const QueryLimits* limits = nullptr;
     bool stopped = false;
+    bool pastSteps = false;
+    std::uint64_t steps = 0;
 };
-
-int QueryProgress(void* data) {
-    auto& run = *static_cast<QueryRun*>(data);
-    if (!run.stopped && run.limits->keepGoing && !run.limits->keepGoing()) run.stopped = true;
-    return run.stopped ? 1 : 0;
-}
 
 // The steps of a query between two calls of its progress handler.
 constexpr int kStepsBetweenChecks = 10000;
+
+int QueryProgress(void* data) {
+    auto& run = *static_cast<QueryRun*>(data);
+    run.steps += kStepsBetweenChecks;
+    if (run.steps > run.limits->maxSteps) run.pastSteps = true;
+    if (!run.pastSteps && !run.stopped && run.limits->keepGoing && !run.limits->keepGoing())
+        run.stopped = true;
+    return run.stopped || run.pastSteps ? 1 : 0;
+}
 // What a kept cell costs beside its characters.
 constexpr std::size_t kCellOverhead = sizeof(std::string);
 
@@ -365,7 +370,10 @@ bool StepRows(sqlite3* db, sqlite3_stmt* s, CatalogueRows& out, const QueryLimit
         }
         rows.rows.push_back(std::move(row));
     }
-    if (rc == SQLITE_INTERRUPT && run.stopped) {
+    if (rc == SQLITE_INTERRUPT && run.pastSteps) {
+        out.error = StepCapError(limits.maxSteps);
+        return false;
+    } else if (rc == SQLITE_INTERRUPT && run.stopped) {
         rows.notice = "Query stopped: first " + std::to_string(rows.rows.size()) + " rows shown.";
     } else if (rc == SQLITE_NOMEM) {
         out.error = MemoryCapError(limits.maxBytes);
@@ -392,7 +400,7 @@ bool StepRows(sqlite3* db, sqlite3_stmt* s, CatalogueRows& out) {
 }
 
 // Thousands set apart with commas: 10,000.
-std::string WithCommas(std::size_t n) {
+std::string WithCommas(std::uint64_t n) {
     std::string digits = std::to_string(n);
     for (int at = int(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(std::size_t(at), ",");
@@ -408,6 +416,11 @@ std::string RowCapNotice(std::size_t maxRows) {
 std::string MemoryCapError(std::size_t maxBytes) {
     return "The query was stopped: its rows need more than " + WithCommas(maxBytes >> 20) +
            " MB of memory. Ask for fewer rows or shorter values.";
+}
+
+std::string StepCapError(std::uint64_t maxSteps) {
+    return "The query was stopped: it did not end within " + WithCommas(maxSteps) +
+           " steps of work. A recursive query needs a condition that ends it; ask for less.";
 }
 
 CatalogueRows RunCatalogueQuery(const std::filesystem::path& database, const std::string& sql,

@@ -9,6 +9,7 @@
 #include "scenutil/core/fixerstate.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -34,19 +35,26 @@ struct CatalogueRows {
 // How far a query typed by the user may go. At most `maxRows` rows are kept,
 // and the query stops there with a notice; the rows kept and SQLite's own
 // memory for the query may take at most `maxBytes` (SQLite's hard heap
-// limit while the query runs), past which it stops with an error; and
-// `keepGoing`, asked every few thousand steps of the query, stops it with
-// the rows so far when it returns false (the window's Stop button: it lets
-// the window handle its events there).
+// limit while the query runs), past which it stops with an error; the
+// whole SQL text may take at most `maxSteps` steps of SQLite's machine,
+// past which it stops with an error (a count or a sort over a recursive
+// query without end gives no row and holds little memory, so neither cap
+// above ends it); and `keepGoing`, asked every few thousand steps of the
+// query, stops it with the rows so far when it returns false (the window's
+// Stop button: it lets the window handle its events there).
 struct QueryLimits {
     std::size_t maxRows = 10000;
     std::size_t maxBytes = std::size_t(256) << 20;
+    // Some seconds of work: a sort or a grouping over a whole unit table of
+    // 1,000 slots of 1,000 units takes some 5 to 20 million steps.
+    std::uint64_t maxSteps = 500'000'000;
     std::function<bool()> keepGoing;
 };
-// The notice of rows cut at the row cap, and the error of a query past the
-// memory cap.
+// The notice of rows cut at the row cap, and the errors of a query past the
+// memory cap and past the step cap.
 std::string RowCapNotice(std::size_t maxRows);
 std::string MemoryCapError(std::size_t maxBytes);
+std::string StepCapError(std::uint64_t maxSteps);
 
 // The battle type of a slot: its code and text.
 struct BattleType {

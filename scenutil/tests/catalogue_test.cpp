@@ -210,6 +210,46 @@ TEST_F(CatalogueTest, UserSqlThatReachesOtherFilesIsRefusedWithItsReason) {
     EXPECT_EQ(select.rows, (std::vector<Row>{{"Meeting"}}));
 }
 
+// A query over a recursive one without end that gives no row (a count, a
+// concatenation, a sort) holds little memory and reaches no row cap: the
+// step cap ends it with its reason, and the tables stay as they were. A
+// query within the cap runs to its end under the same limits.
+TEST_F(CatalogueTest, UserSqlWithoutEndStopsAtTheStepCap) {
+    ASSERT_EQ(FillScenarios(), FillResult::kDone) << error_;
+    const CatalogueRows before = Query("select * from ScenData order by ScenID");
+    ASSERT_TRUE(before.ok) << before.error;
+    scurran::QueryLimits limits;
+    limits.maxSteps = 5'000'000;
+    // Asked every few thousand steps: far past the cap it stops the query
+    // as Stop would, so that a query the cap missed ends all the same.
+    int asked = 0;
+    limits.keepGoing = [&asked] { return ++asked < 20'000; };
+    constexpr const char* kEndless = "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+                                     "FROM r) ";
+    for (const std::string tail :
+         {"SELECT count(*) FROM r", "SELECT length(group_concat(n)) FROM r",
+          "SELECT n FROM r ORDER BY n DESC LIMIT 1", "SELECT max(n) FROM r, ScenData",
+          // A condition outside the recursive part does not end it.
+          "SELECT count(*) FROM r WHERE n < 1000"}) {
+        asked = 0;
+        const CatalogueRows got = scurran::RunCatalogueQuery(db_, kEndless + tail, limits);
+        EXPECT_FALSE(got.ok) << tail;
+        EXPECT_EQ(got.error, scurran::StepCapError(5'000'000)) << tail;
+        EXPECT_TRUE(got.rows.empty()) << tail;
+    }
+    EXPECT_EQ(scurran::StepCapError(5'000'000),
+              "The query was stopped: it did not end within 5,000,000 steps of work. A recursive "
+              "query needs a condition that ends it; ask for less.");
+    const CatalogueRows ends = scurran::RunCatalogueQuery(
+        db_,
+        "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 1000) "
+        "SELECT count(*), sum(n) FROM r, ScenData WHERE ScenID = n",
+        limits);
+    ASSERT_TRUE(ends.ok) << ends.error;
+    EXPECT_EQ(ends.rows, (std::vector<Row>{{"999", "499500"}}));
+    EXPECT_EQ(Query("select * from ScenData order by ScenID").rows, before.rows);
+}
+
 TEST_F(CatalogueTest, UnitRowsAndTheLoadedSlotAfterAFill) {
     state_->loadedSlot = -1;
     ASSERT_TRUE(scurran::LoadSelectedScenario(*state_, kFirst + 2, "Advance").scenarioButtons);

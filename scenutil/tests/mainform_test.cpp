@@ -741,10 +741,10 @@ class ScurranFormTest : public QObject {
 
     // A query typed in the SQL tab runs within its limits while the window
     // handles its events: an endless one ends through Stop or at the row
-    // cap with a notice, one whose rows outgrow the memory cap ends with a
-    // clear message and leaves the grid as it was, and an ordinary query
-    // shows all its rows.
-    void SqlQueriesEndThroughStopTheRowCapOrTheMemoryCap() {
+    // cap with a notice, one whose rows outgrow the memory cap or whose work
+    // outgrows the step cap ends with a clear message and leaves the grid as
+    // it was, and an ordinary query shows all its rows.
+    void SqlQueriesEndThroughStopTheRowCapOrTheMemoryOrStepCap() {
         zrtest::TempDir dir;
         const std::filesystem::path database = dir.path() / kCatalogueFile;
         {
@@ -821,6 +821,27 @@ class ScurranFormTest : public QObject {
             QCOMPARE(tab.Model().rowCount(), 10000); // the previous rows stay
             QVERIFY(!tab.StopButton()->isEnabled());
         }
+        // Past the step cap: the endless count holds little memory and gives
+        // no row; the cap ends it with its message and the rows shown stay.
+        // Far past the cap a timer presses Stop, so that a count the cap
+        // missed ends all the same.
+        tab.Limits().maxSteps = 10'000'000;
+        files.messages.clear();
+        int ticks = 0;
+        QTimer safety;
+        safety.setInterval(0);
+        QObject::connect(&safety, &QTimer::timeout, &tab, [&] {
+            if (tab.StopButton()->isEnabled() && ++ticks == 20'000)
+                QTest::mouseClick(tab.StopButton(), Qt::LeftButton);
+        });
+        safety.start();
+        run(kCount);
+        safety.stop();
+        QCOMPARE(files.messages.size(), 1);
+        QVERIFY2(files.messages[0].contains("did not end within 10,000,000 steps"),
+                 qPrintable(files.messages[0]));
+        QCOMPARE(tab.Model().rowCount(), 10000);
+        QVERIFY(!tab.StopButton()->isEnabled());
         files.messages.clear();
         run("select * from sData.db where Unit > 40");
         QCOMPARE(tab.Model().rowCount(), 4);
