@@ -18,6 +18,11 @@ constexpr int kMinBattleLength = 1, kMaxBattleLength = 90;
 // Visibility in hexes, as far as the set-up screen's arrows go (0: the
 // deployment screen's prompt may write it).
 constexpr int kMostVisibility = 99;
+// A user campaign node's visibility: a battle's as the scenario editor's
+// set-up gives it, 1 (night or fog) up. A node never holds the 0 that a
+// battle's own header may (the deployment screen's prompt writes it, and no
+// unit without a sight of its own then sees past its hex).
+constexpr int kFewestNodeVisibility = 1;
 // Map region ids in use (the region tables' rows 0..250).
 constexpr int kRegionIdsInUse = 251;
 // A battle's location: a region id, the node of a user campaign (0..998)

@@ -139,8 +139,8 @@ std::string UserCampaignProblem(const UserCampaign& c) {
                [&](int n) { return c.missions[n][1]; });
     CheckNodes(f, c, linked, ZR_NODE_TABLE(gameLength), "game length", kMinBattleLength,
                kMaxBattleLength, [&](int n) { return c.gameLength[n]; });
-    CheckNodes(f, c, linked, ZR_NODE_TABLE(visibility), "visibility", 0, kMostVisibility,
-               [&](int n) { return c.visibility[n]; });
+    CheckNodes(f, c, linked, ZR_NODE_TABLE(visibility), "visibility", kFewestNodeVisibility,
+               kMostVisibility, [&](int n) { return c.visibility[n]; });
     CheckNodes(f, c, linked, ZR_NODE_TABLE(deploymentLines), "player 1's deployment line", 0,
                kMapMaxX - 1, [&](int n) { return c.deploymentLines[n][0]; });
     CheckNodes(f, c, linked, ZR_NODE_TABLE(deploymentLines), "player 2's deployment line", 0,

@@ -320,6 +320,7 @@ TEST(StarterCampaign, ASourceThatFailsLeavesNoCampaignFile) {
         {77, "bad.txt:14: scenario 77 cannot be read"},
         {1, "bad.txt:14: scenario 1's player 1 is nation 16, not the campaign's 12"},
         {78, "bad.txt:14: scenario 78 cannot be read"},
+        {79, "bad.txt:14: scenario 79's header lies outside what a campaign node holds"},
     };
     zrtest::TempDir dir;
     fs::copy(zrtest::GameDir(), dir.path(), fs::copy_options::recursive);
@@ -330,6 +331,11 @@ TEST(StarterCampaign, ASourceThatFailsLeavesNoCampaignFile) {
     ASSERT_EQ(ReadGameFile(kSaveKindScenario, 5, 0, nullptr), 1);
     gScenario.month = 13;
     ASSERT_NE(WriteGameFile(kSaveKindScenario, 78, 0, nullptr), 0);
+    // Scenario 79: scenario 5 at a visibility of 0, which a battle may hold
+    // and a node not.
+    ASSERT_EQ(ReadGameFile(kSaveKindScenario, 5, 0, nullptr), 1);
+    gScenario.visibility = 0;
+    ASSERT_NE(WriteGameFile(kSaveKindScenario, 79, 0, nullptr), 0);
     StopHeadlessGame();
     for (const Case& c : cases) {
         CampaignSource s;

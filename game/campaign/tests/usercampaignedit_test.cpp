@@ -408,20 +408,24 @@ TEST_F(UserCampaignEditTest, TheWrittenRecordHasEveryFieldAtItsOffset) {
             << r.what << " at " << r.offset;
 }
 
-// A scenario whose year, game length or deployment line a node could not
-// hold is not linked: the scenario is refused as it is read, the node, the
-// record and the editor's header stay as they were and no battle file is
-// written, so the editor never saves a campaign that would not open again.
-// At the ends of the ranges it links.
+// A scenario whose year, game length, deployment line or visibility a node
+// could not hold is not linked: the scenario is refused as it is read (or,
+// for a visibility of 0, which a battle may hold but a node not, once it is
+// read), the node, the record and the editor's header stay as they were and
+// no battle file is written, so the editor never saves a campaign that
+// would not open again. At the ends of the ranges it links.
 TEST_F(UserCampaignEditTest, AScenarioOutsideANodesRangesIsNotLinked) {
     struct Case {
         const char* what;
         void (*set)(ScenarioHeader& h, bool inside);
+        LinkResult outside = LinkResult::ScenarioUnreadable;
     } cases[] = {
         {"year", [](ScenarioHeader& h, bool inside) { h.year = inside ? 46 : 99; }},
         {"game length", [](ScenarioHeader& h, bool inside) { h.gameLength = inside ? 1 : 0; }},
         {"deployment line",
          [](ScenarioHeader& h, bool inside) { h.userCampaignBattle[1] = inside ? 159 : 160; }},
+        {"visibility", [](ScenarioHeader& h, bool inside) { h.visibility = inside ? 1 : 0; },
+         LinkResult::ScenarioOutOfRange},
     };
     for (const Case& c : cases)
         for (bool inside : {false, true}) {
@@ -438,7 +442,7 @@ TEST_F(UserCampaignEditTest, AScenarioOutsideANodesRangesIsNotLinked) {
                 EXPECT_EQ(UserCampaignProblem(gUserCampaign), "") << c.what;
                 continue;
             }
-            EXPECT_EQ(r, LinkResult::ScenarioUnreadable) << c.what;
+            EXPECT_EQ(r, c.outside) << c.what;
             EXPECT_TRUE(Image() == before) << c.what;
             EXPECT_FALSE(fs::exists(BattleFile(9, 3))) << c.what;
             EXPECT_EQ(std::memcmp(&header, &gScenario, sizeof header), 0) << c.what;

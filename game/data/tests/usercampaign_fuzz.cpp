@@ -45,7 +45,7 @@ void PlayFirstNode() {
     Require(h.year >= kFirstBattleYear && h.year <= kLastBattleYear);
     Require(h.month >= kFirstMonth && h.month <= kLastMonth);
     Require(h.gameLength >= kMinBattleLength && h.gameLength <= kMaxBattleLength);
-    Require(h.visibility <= kMostVisibility);
+    Require(h.visibility >= kFewestNodeVisibility && h.visibility <= kMostVisibility);
     Require(gAirControl[0] <= kMostAirStrikes);
     for (int side = 0; side < 2; ++side) {
         Require(h.nation[side] < kNationCodes);

@@ -176,7 +176,7 @@ TEST_F(UserCampaigns, EveryFieldIsHeldToItsRange) {
          [&](UserCampaign& c, int64_t v) { c.missions[4][1] = i16(v); }},
         {"game length", 4, 1, 90, true,
          [&](UserCampaign& c, int64_t v) { c.gameLength[4] = i16(v); }},
-        {"visibility", 4, 0, 99, true,
+        {"visibility", 4, 1, 99, true,
          [&](UserCampaign& c, int64_t v) { c.visibility[4] = i16(v); }},
         {"player 1's deployment line", 4, 0, 159, true,
          [&](UserCampaign& c, int64_t v) { c.deploymentLines[4][0] = i16(v); }},
