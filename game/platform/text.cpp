@@ -3,6 +3,7 @@
 #include "common/fontfile.h"
 #include "common/shapefile.h"
 #include "platform/backend.h"
+#include "platform/brokentextlines.h"
 #include "platform/framebuffer.h"
 #include "platform/mempool.h"
 #include "platform/recorder.h"
@@ -39,6 +40,7 @@ TextHook gTextHook = nullptr;
 namespace {
 
 bool gGlyphsHeld = false;
+bool gBrokenTextLines = false;
 
 void FormatInto(const char* format, va_list args) {
     std::vsnprintf(gPrintBuffer, sizeof gPrintBuffer, format, args);
@@ -223,6 +225,18 @@ void DrawTextRaw(const GfxPane* pane, int32_t x, int32_t y, const uint8_t* table
         i = end + 1;
     }
     gTextCursorX = static_cast<int16_t>(x);
+}
+
+BrokenTextLines::BrokenTextLines(bool broken) : before_(gBrokenTextLines) {
+    gBrokenTextLines = broken;
+}
+
+BrokenTextLines::~BrokenTextLines() {
+    gBrokenTextLines = before_;
+}
+
+bool DrawingBrokenTextLines() {
+    return gBrokenTextLines;
 }
 
 TextGlyphsHeld::TextGlyphsHeld() : before_(gGlyphsHeld) {

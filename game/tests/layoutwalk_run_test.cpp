@@ -245,6 +245,25 @@ TEST_F(LayoutWalk, PbemPasswordPromptAtATurnsStart) {
     Walk();
 }
 
+// A generated campaign's core purchase, whose line of the core troops left
+// stands above the picture box; then the starter campaign, a FIXED core,
+// whose first battle's purchase refuses to delete a core formation with a
+// message that stands on one line in its pane.
+TEST_F(LayoutWalk, CampaignCorePurchaseAndTheCoreFormationMessage) {
+    Steps({"press CAMPAIGNS", "press GENERATE", "await CONTINUE", "press CONTINUE", "await DONE"});
+    Shot("campaigncore");
+    Step("quit");
+    Walk();
+    EXPECT_NE(log_.find("Max Core Troops ~= 200 ["), std::string::npos);
+    script_.clear();
+    Steps({"press CAMPAIGNS", "await START", "press #500", "press START", "await Start",
+           "press Start", "await DONE", "press #5005"});
+    Shot("coreformationmessage");
+    Steps({"key Space", "await DONE", "quit"});
+    Walk();
+    EXPECT_NE(log_.find(" You cannot delete an existing core formation!\n"), std::string::npos);
+}
+
 // The CAMPAIGNS list with the starter campaign's description and then an
 // empty slot chosen, the campaign editor's node page, its next page, a
 // node's scenario choice, and the set-up of a generated campaign.

@@ -1,5 +1,7 @@
 #include "platform/backends/layoutcheck.h"
 
+#include "platform/brokentextlines.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -206,6 +208,8 @@ void LayoutCheck::Drawn(const ScreenPixels& screen, const DrawnItem& drawn) {
         });
     } else {
         if (item.text.empty() || item.box.x1 <= item.box.x0) return;
+        // Drawn now, while its drawer marks the lines it broke.
+        item.broken = DrawingBrokenTextLines();
         for (uint32_t at : drawn.ink)
             if (at < screenSize) item.ink.emplace_back(at, screen.pixels[at]);
         std::sort(item.ink.begin(), item.ink.end());
@@ -310,6 +314,25 @@ bool LayoutCheck::Touch(const Item& a, const Item& b) {
     return !goesOn(a, b) && !goesOn(b, a);
 }
 
+// The earlier of two texts lies under the pane the later one was drawn in,
+// whose fill hid most of its ground there: the later text stands on that
+// pane (a message box over the end of a heading), not over the earlier one.
+bool LayoutCheck::CoveredByPane(const ScreenPixels& screen, const Item& a, const Item& b) {
+    const Item& under = a.serial < b.serial ? a : b;
+    const Item& over = a.serial < b.serial ? b : a;
+    if (under.pane == over.pane) return false;
+    std::size_t inside = 0, changed = 0;
+    for (const auto& [at, value] : under.ground) {
+        const int x = int(at % uint32_t(screen.width)), y = int(at / uint32_t(screen.width));
+        if (x < over.paneBox.x0 || x >= over.paneBox.x1 || y < over.paneBox.y0 ||
+            y >= over.paneBox.y1)
+            continue;
+        ++inside;
+        if (screen.pixels[at] != value) ++changed;
+    }
+    return inside > 0 && changed * 2 > inside;
+}
+
 bool LayoutCheck::ShareAPixel(const Item& a, const Item& b) {
     auto i = a.ink.begin(), j = b.ink.begin();
     while (i != a.ink.end() && j != b.ink.end()) {
@@ -372,6 +395,7 @@ std::vector<std::string> LayoutCheck::Check(const ScreenPixels& screen) {
         if (item.serial <= checkedSerial_ || !isShown(item)) continue;
         const std::size_t before = out.size();
         if (!item.button) placement(item);
+        if (!item.button && item.broken) Report(item, "is broken onto lines to fit its pane", out);
         // A caption wider than its button runs over its edges (a row of a
         // list may be less tall than its text: it has no edge to show).
         if (!item.button && item.id > 0)
@@ -388,6 +412,7 @@ std::vector<std::string> LayoutCheck::Check(const ScreenPixels& screen) {
             // A pair of new items is looked at once, from the later one.
             if (other.serial > item.serial && other.serial > checkedSerial_) continue;
             if (!isShown(other)) continue;
+            if (!item.button && !other.button && CoveredByPane(screen, item, other)) continue;
             if (!item.button && !other.button && ShareAPixel(item, other))
                 Report(item, "overlaps text " + Describe(other), out);
             else if (!item.button && !other.button && item.pane != kMapViewPane &&

@@ -6,18 +6,20 @@
 // another text or over a button or touches the text beside it so that the
 // two read as one word, a text that crosses a frame of the picture it is
 // drawn on, a text that falls out of the panel of the column it continues,
-// and a text whose end a field drawn after it cuts off.
+// a text whose end a field drawn after it cuts off, and a line that its
+// drawer broke out of a longer one to fit its pane (BrokenTextLines).
 //
 // What is still seen is read from the pixels: a text or a button stays as
 // long as most of the pixels its drawing set still hold what it set, and
 // for a text most of the ground between its glyphs too, so a text whose
 // area was cleared, filled or drawn over is gone, whatever did it. Two texts overlap where a pixel
 // of one's glyphs is a pixel of the other's (lines set close together whose glyphs do not meet are
-// no fault); a text lies over a button where a pixel of its glyphs is one the button's drawing
-// changed (a button that drew nothing is only a place to click, and one that drew only its caption
-// is no more than that text). A text drawn again in the same place with the same words takes the
-// place of the first; the texts drawn while a button is drawn are its own caption, and a text that
-// lies wholly inside a button is its label.
+// no fault, nor a text on a pane whose fill hid the other's ground there); a text lies over a
+// button where a pixel of its glyphs is one the button's drawing changed (a button that drew
+// nothing is only a place to click, and one that drew only its caption is no more than that text).
+// A text drawn again in the same place with the same words takes the place of the first; the texts
+// drawn while a button is drawn are its own caption, and a text that lies wholly inside a button is
+// its label.
 //
 // The picture under a text is read from the pixels before it was drawn: a
 // frame is a straight line of one colour, not the text's ground, that runs
@@ -64,6 +66,7 @@ class LayoutCheck {
         int groundColour = -1;    // the colour most of a text's box held before it
         int wordGap = 1;          // texts of its font closer than this read as one word
         std::string pictureFault; // what the picture under the text showed wrong
+        bool broken = false;      // a piece of a longer line, broken to fit its pane
     };
     struct Pending {
         ScreenBox area;
@@ -76,6 +79,7 @@ class LayoutCheck {
     bool Fits(const ScreenPixels& screen);
     static bool Shown(const ScreenPixels& screen, const Item& item);
     static bool ShareAPixel(const Item& a, const Item& b);
+    static bool CoveredByPane(const ScreenPixels& screen, const Item& a, const Item& b);
     static bool Touch(const Item& a, const Item& b);
     static bool CutAtItsEnd(const ScreenPixels& screen, const Item& text);
     // Reads the picture under a text from its pixels before the drawing.

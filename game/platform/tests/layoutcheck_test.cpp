@@ -4,6 +4,7 @@
 // box, pictures as fills, and each case names the faults the
 // frame shown after its steps must bring.
 #include "platform/backends/layoutcheck.h"
+#include "platform/brokentextlines.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ struct Step {
     bool odd = false;     // a text's chequer inks the other half of the pixels
     int captionWidth = 0; // a Caption's width, when not the button's less 2
     bool map = false;     // a text on the map view (pane 0), in the pane of pane 1
+    bool broken = false;  // a text its drawer broke out of a longer line
 };
 
 class Screen {
@@ -69,6 +71,7 @@ class Screen {
         check.Drawing(View(), item.box);
         const std::vector<uint32_t> ink = Paint(item.box, item.paneBox, s.colour, true, s.odd);
         item.ink = ink;
+        const BrokenTextLines marked(s.broken);
         check.Drawn(View(), item);
     }
 
@@ -120,6 +123,14 @@ struct Case {
 TEST(LayoutCheck, FaultsOfTheFrameShown) {
     const Case cases[] = {
         {"a text inside its pane", {{Step::Text, 5, 5, 30, 8, "Infantry"}}, {}},
+        {"a message broken onto two lines to fit its pane, and one of two lines of its own",
+         {{Step::Text, 5, 5, 80, 8, "You cannot delete an existing core", 9, false, false, 0, false,
+           true},
+          {Step::Text, 30, 13, 30, 8, "formation!", 9, false, true, 0, false, true},
+          {Step::Text, 5, 22, 60, 8, "Delete existing core"},
+          {Step::Text, 5, 30, 30, 8, "formation? Y/N", 9, false, true}},
+         {"layout 1 5 5 You cannot delete an existing core: is broken onto lines to fit its pane",
+          "layout 1 30 13 formation!: is broken onto lines to fit its pane"}},
         {"a text that leaves its pane",
          {{Step::Text, 80, 5, 30, 8, "Armour"}},
          {"layout 1 80 5 Armour: leaves the pane"}},
@@ -138,6 +149,11 @@ TEST(LayoutCheck, FaultsOfTheFrameShown) {
         {"a number drawn over its label",
          {{Step::Text, 5, 5, 40, 8, "Remaining"}, {Step::Text, 40, 5, 6, 8, "0", 12}},
          {"layout 1 40 5 0: overlaps text 1 5 5 Remaining"}},
+        {"a message pane over the end of a heading of another pane",
+         {{Step::Text, 0, 12, 40, 8, "SELECT FORMATION", 9, true},
+          {Step::Fill, 22, 10, 88, 40, "", 15},
+          {Step::Text, 14, 3, 30, 8, "Message"}},
+         {}},
         {"a heading over a button",
          {{Step::Button, 40, 5, 30, 12, "DONE", 199}, {Step::Text, 30, 8, 20, 8, "Heading"}},
          {"layout 1 30 8 Heading: overlaps button 199"}},

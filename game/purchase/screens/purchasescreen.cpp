@@ -197,13 +197,19 @@ void DrawTexts(const PurchaseState& s) {
     PrintAt(kListTitleX, 38, "SELECT FORMATION");
     SetCurrentFont(gFontValue);
     if (gCamp == 1) {
+        // Two pixels right of and five above (240, 34), where the line
+        // crossed the top frame of the picture box below it and the right
+        // frame of the list's panel beside it: it stands on the ground
+        // between the status line, that panel and that box.
+        constexpr int16_t kCoreLimitX = 242, kCoreLimitY = 29;
         const int units = CountUnits(side);
         if (units < 200) {
             gTextColourTables[0][9] = 13;
-            PrintAt(240, 34, "Max Core Troops ~= %d [%d remain]", 200, 200 - units);
+            PrintAt(kCoreLimitX, kCoreLimitY, "Max Core Troops ~= %d [%d remain]", 200,
+                    200 - units);
         } else {
             gTextColourTables[0][9] = 14;
-            PrintAt(240, 34, "Max Core Troops ~= %d - limit reached", 200);
+            PrintAt(kCoreLimitX, kCoreLimitY, "Max Core Troops ~= %d - limit reached", 200);
         }
     }
     struct Total {

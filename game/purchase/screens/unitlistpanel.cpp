@@ -37,8 +37,12 @@ namespace {
 constexpr int16_t kPanelX = 474, kHeaderY = 35, kLineX = 478, kLineStep = 12, kPanelBottom = 430;
 
 // The message pane of the deletion rules; the key typed, 0 for none.
+// The pane is 30 pixels wider than (190, 41)-(450, 55), as far as keeps the
+// longer "cannot delete" message on one line inside it (centred in 260
+// pixels it would be broken onto a second line), and centred where that
+// pane was.
 int16_t DeletionMessage(const char* text, int32_t waitMs) {
-    return ShowMessagePane(190, 41, 450, 55, text, true, waitMs);
+    return ShowMessagePane(175, 41, 465, 55, text, true, waitMs);
 }
 
 void NoteDeletionFailure(int unit) {

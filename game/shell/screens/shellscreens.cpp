@@ -1,6 +1,7 @@
 #include "shell/screens/shellscreens.h"
 
 #include "platform/backend.h"
+#include "platform/brokentextlines.h"
 #include "platform/framebuffer.h"
 #include "platform/input.h"
 #include "platform/sal.h"
@@ -13,6 +14,7 @@
 #include "platform/toolkit/waits.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -24,6 +26,8 @@ namespace {
 // down from its top.
 constexpr int32_t kMessageMargin = 4;
 constexpr int32_t kTextTop = 1;
+// The width of the page the screens are laid out on.
+constexpr int32_t kPageWidth = 640;
 
 } // namespace
 
@@ -82,7 +86,12 @@ int DrawMessagePane(int16_t x0, int16_t y0, int16_t x1, int16_t y1, const char* 
     SetTextInk(0);
     // Each line stands as one line alone would: centred across the pane, the
     // block of lines centred down it; or from the pane's top left corner.
+    // Lines broken out of one that a pane as wide as the 640-pixel page
+    // would hold are marked for the layout check: that pane is too narrow.
     const int32_t blockTop = (h - count * lineHeight) / 2;
+    const BrokenTextLines broken(lines.size() > BreakTextLines(message, INT32_MAX).size() &&
+                                 BreakTextLines(message, kPageWidth - 2 * kMessageMargin).size() ==
+                                     BreakTextLines(message, INT32_MAX).size());
     for (int32_t i = 0; i < count; ++i) {
         const char* line = lines[std::size_t(i)].c_str();
         if (centred)
