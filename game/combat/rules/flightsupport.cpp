@@ -65,6 +65,12 @@ bool InFlightArea(int x, int y) {
     return x >= 1 && y >= 1 && x <= gMaxX - 2 && y <= gMaxY - 2;
 }
 
+bool InLandingArea(int x, int y) {
+    return x >= kLandingMargin && y >= kLandingMargin &&
+           x <= std::max(kLandingMargin, gMaxX - kLandingMargin) &&
+           y <= std::max(kLandingMargin, gMaxY - kLandingMargin);
+}
+
 bool IsStricken(const UnitRecord& a) {
     return a.damage >= a.armour[0][kAmmoHe];
 }
@@ -83,11 +89,16 @@ int AirZoneHeading(const UnitRecord& a, int zone) {
 }
 
 void WalkToEntry(int direction, int x, int y, int* entryX, int* entryY) {
-    // A start outside the entry band walks from the nearest hex inside it: a
-    // point scattered onto the border, or off the map, would otherwise put
-    // the aircraft there and send it away without ever reaching its point.
-    x = std::clamp(x, kEntryMargin, std::max(kEntryMargin, gMaxX - kEntryMargin));
-    y = std::clamp(y, kEntryMargin, std::max(kEntryMargin, gMaxY - kEntryMargin));
+    // A start beyond the second ring walks from the nearest hex inside the
+    // entry band: a point scattered onto the border, or off the map, would
+    // otherwise put the aircraft there and send it away without ever reaching
+    // its point. A point on the second ring, where a landing or drop point may
+    // lie, walks from itself, so that the way back in passes over it; when its
+    // first step already leaves the band the point is the entry hex.
+    if (!InLandingArea(x, y)) {
+        x = std::clamp(x, kEntryMargin, std::max(kEntryMargin, gMaxX - kEntryMargin));
+        y = std::clamp(y, kEntryMargin, std::max(kEntryMargin, gMaxY - kEntryMargin));
+    }
     for (int steps = 0; steps < kEntryWalkSteps; ++steps) {
         int nx = x, ny = y;
         StepHex(direction, 1, &nx, &ny);
@@ -269,9 +280,9 @@ void ScatterLandingPoint(const UnitRecord& a, int* x, int* y) {
 }
 
 void RecentreLandingPoint(int* x, int* y) {
+    if (InLandingArea(*x, *y)) return;
     const int hi = std::max(kLandingMargin, gMaxX - kLandingMargin);
     const int vi = std::max(kLandingMargin, gMaxY - kLandingMargin);
-    if (*x >= kLandingMargin && *x <= hi && *y >= kLandingMargin && *y <= vi) return;
     const int dx = Random(12);
     *x = gMaxX / 2 - dx + Random(12);
     const int dy = Random(8);

@@ -36,6 +36,9 @@ class FlightScope {
 int FlightStepLimit();
 // True inside the columns 1..width - 2 and rows 1..height - 2.
 bool InFlightArea(int x, int y);
+// True inside the columns 2..width - 2 and rows 2..height - 2, where a
+// landing or drop point is kept.
+bool InLandingArea(int x, int y);
 // True once the aircraft's damage has reached its toughness.
 bool IsStricken(const UnitRecord& a);
 // Entry and exit zones above 7 become 1 and 4; a computer side sets its
@@ -44,7 +47,8 @@ void PrepareAirZones(int unit);
 // The hex direction of an entry or exit zone of the aircraft.
 int AirZoneHeading(const UnitRecord& a, int zone);
 // The entry walk: from (x, y) one hex at a time in `direction` while the
-// next hex stays inside 3..width - 3 and 3..height - 3, at most 60 steps.
+// next hex stays inside 3..width - 3 and 3..height - 3, at most 60 steps. A
+// start outside the landing area walks from the nearest hex of that band.
 void WalkToEntry(int direction, int x, int y, int* entryX, int* entryY);
 // The bearing from (x, y) to the next hex along the heading.
 int BearingAlong(int x, int y, int heading);
