@@ -88,14 +88,15 @@ int AirZoneHeading(const UnitRecord& a, int zone) {
     return gSideIsComputer[a.side & 1] ? zone % 6 : AirDirectionOfIndex(zone);
 }
 
-void WalkToEntry(int direction, int x, int y, int* entryX, int* entryY) {
-    // A start beyond the second ring walks from the nearest hex inside the
-    // entry band: a point scattered onto the border, or off the map, would
-    // otherwise put the aircraft there and send it away without ever reaching
-    // its point. A point on the second ring, where a landing or drop point may
-    // lie, walks from itself, so that the way back in passes over it; when its
-    // first step already leaves the band the point is the entry hex.
-    if (!InLandingArea(x, y)) {
+void WalkToEntry(int direction, int x, int y, int* entryX, int* entryY, bool fromLandingPoint) {
+    // A start outside the entry band walks from the nearest hex inside it: a
+    // point scattered onto the border, or off the map, would otherwise put
+    // the aircraft there and send it away without ever reaching its point.
+    // A glider's landing point on the second ring walks from itself instead,
+    // so that the way back in passes over it (from the nearest band hex the
+    // way back would miss it); when its first step already leaves the band
+    // the point is the entry hex, and the glider lands there at once.
+    if (!fromLandingPoint || !InLandingArea(x, y)) {
         x = std::clamp(x, kEntryMargin, std::max(kEntryMargin, gMaxX - kEntryMargin));
         y = std::clamp(y, kEntryMargin, std::max(kEntryMargin, gMaxY - kEntryMargin));
     }
@@ -148,10 +149,10 @@ void BeginFlight(int unit) {
     gAirAttackUnderway = 0;
 }
 
-int EnterMap(int unit, int px, int py, int* x, int* y) {
+int EnterMap(int unit, int px, int py, int* x, int* y, bool fromLandingPoint) {
     UnitRecord& a = gUnit[unit];
     PrepareAirZones(unit);
-    WalkToEntry(AirZoneHeading(a, a.entryDir), px, py, x, y);
+    WalkToEntry(AirZoneHeading(a, a.entryDir), px, py, x, y, fromLandingPoint);
     const int heading = DirectionToHex(*x, *y, px, py);
     gLoc[unit].dir[0] = int16_t(heading);
     a.hullFacing = int16_t(BearingBetweenHexes(*x, *y, px, py));
