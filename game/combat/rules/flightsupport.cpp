@@ -65,6 +65,12 @@ bool InFlightArea(int x, int y) {
     return x >= 1 && y >= 1 && x <= gMaxX - 2 && y <= gMaxY - 2;
 }
 
+bool InLandingArea(int x, int y) {
+    return x >= kLandingMargin && y >= kLandingMargin &&
+           x <= std::max(kLandingMargin, gMaxX - kLandingMargin) &&
+           y <= std::max(kLandingMargin, gMaxY - kLandingMargin);
+}
+
 bool IsStricken(const UnitRecord& a) {
     return a.damage >= a.armour[0][kAmmoHe];
 }
@@ -82,12 +88,18 @@ int AirZoneHeading(const UnitRecord& a, int zone) {
     return gSideIsComputer[a.side & 1] ? zone % 6 : AirDirectionOfIndex(zone);
 }
 
-void WalkToEntry(int direction, int x, int y, int* entryX, int* entryY) {
+void WalkToEntry(int direction, int x, int y, int* entryX, int* entryY, bool fromLandingPoint) {
     // A start outside the entry band walks from the nearest hex inside it: a
     // point scattered onto the border, or off the map, would otherwise put
     // the aircraft there and send it away without ever reaching its point.
-    x = std::clamp(x, kEntryMargin, std::max(kEntryMargin, gMaxX - kEntryMargin));
-    y = std::clamp(y, kEntryMargin, std::max(kEntryMargin, gMaxY - kEntryMargin));
+    // A glider's landing point on the second ring walks from itself instead,
+    // so that the way back in passes over it (from the nearest band hex the
+    // way back would miss it); when its first step already leaves the band
+    // the point is the entry hex, and the glider lands there at once.
+    if (!fromLandingPoint || !InLandingArea(x, y)) {
+        x = std::clamp(x, kEntryMargin, std::max(kEntryMargin, gMaxX - kEntryMargin));
+        y = std::clamp(y, kEntryMargin, std::max(kEntryMargin, gMaxY - kEntryMargin));
+    }
     for (int steps = 0; steps < kEntryWalkSteps; ++steps) {
         int nx = x, ny = y;
         StepHex(direction, 1, &nx, &ny);
@@ -137,10 +149,10 @@ void BeginFlight(int unit) {
     gAirAttackUnderway = 0;
 }
 
-int EnterMap(int unit, int px, int py, int* x, int* y) {
+int EnterMap(int unit, int px, int py, int* x, int* y, bool fromLandingPoint) {
     UnitRecord& a = gUnit[unit];
     PrepareAirZones(unit);
-    WalkToEntry(AirZoneHeading(a, a.entryDir), px, py, x, y);
+    WalkToEntry(AirZoneHeading(a, a.entryDir), px, py, x, y, fromLandingPoint);
     const int heading = DirectionToHex(*x, *y, px, py);
     gLoc[unit].dir[0] = int16_t(heading);
     a.hullFacing = int16_t(BearingBetweenHexes(*x, *y, px, py));
@@ -269,9 +281,9 @@ void ScatterLandingPoint(const UnitRecord& a, int* x, int* y) {
 }
 
 void RecentreLandingPoint(int* x, int* y) {
+    if (InLandingArea(*x, *y)) return;
     const int hi = std::max(kLandingMargin, gMaxX - kLandingMargin);
     const int vi = std::max(kLandingMargin, gMaxY - kLandingMargin);
-    if (*x >= kLandingMargin && *x <= hi && *y >= kLandingMargin && *y <= vi) return;
     const int dx = Random(12);
     *x = gMaxX / 2 - dx + Random(12);
     const int dy = Random(8);

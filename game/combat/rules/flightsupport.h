@@ -36,6 +36,9 @@ class FlightScope {
 int FlightStepLimit();
 // True inside the columns 1..width - 2 and rows 1..height - 2.
 bool InFlightArea(int x, int y);
+// True inside the columns 2..width - 2 and rows 2..height - 2, where a
+// landing or drop point is kept.
+bool InLandingArea(int x, int y);
 // True once the aircraft's damage has reached its toughness.
 bool IsStricken(const UnitRecord& a);
 // Entry and exit zones above 7 become 1 and 4; a computer side sets its
@@ -44,8 +47,12 @@ void PrepareAirZones(int unit);
 // The hex direction of an entry or exit zone of the aircraft.
 int AirZoneHeading(const UnitRecord& a, int zone);
 // The entry walk: from (x, y) one hex at a time in `direction` while the
-// next hex stays inside 3..width - 3 and 3..height - 3, at most 60 steps.
-void WalkToEntry(int direction, int x, int y, int* entryX, int* entryY);
+// next hex stays inside 3..width - 3 and 3..height - 3, at most 60 steps. A
+// start outside that band walks from its nearest hex, except that a landing
+// point (`fromLandingPoint`) inside the landing area walks from itself: the
+// entry hex is then the point itself when the first step leaves the band.
+void WalkToEntry(int direction, int x, int y, int* entryX, int* entryY,
+                 bool fromLandingPoint = false);
 // The bearing from (x, y) to the next hex along the heading.
 int BearingAlong(int x, int y, int heading);
 // 84 for a fast small aircraft, 201 for a fast big one, else 7.
@@ -63,8 +70,9 @@ void MoveMapCursor(int x, int y);
 void BeginFlight(int unit);
 // The aircraft comes in: its zones made good, the entry walk from (px, py),
 // heading and facings towards (px, py), the cursor hidden and the aircraft
-// shown on its entry hex (*x, *y). Returns the heading.
-int EnterMap(int unit, int px, int py, int* x, int* y);
+// shown on its entry hex (*x, *y). Returns the heading. `fromLandingPoint`
+// as for WalkToEntry.
+int EnterMap(int unit, int px, int py, int* x, int* y, bool fromLandingPoint = false);
 // One step along the heading: placed and shown on the next hex at `height`.
 void StepAlong(int unit, int heading, int height, int* x, int* y);
 // The first look round of an aircraft that comes in: it sees and may be

@@ -142,7 +142,7 @@ void FlyGliderLanding(int u) {
     g.flightState = l.altitude = int16_t(kHeightScale * h);
 
     int x, y;
-    const int heading = EnterMap(u, lx, ly, &x, &y);
+    const int heading = EnterMap(u, lx, ly, &x, &y, true);
     g.airborne = 1;
     FlightMessage(kFlightActionPane, 18, 4, "%.15s on finals for LZ %d:%d", g.name, lx, ly);
     PlayRecordedSound(kGliderSound);

@@ -299,12 +299,14 @@ void GuidedMissile(Shot& s) {
     if (F.status == kStatusPinned) Times(s, F.motorised ? 0.75 : 0.66);
     if (s.range > s.W->accuracy) Times(s, 0.75);
     if (s.T->hexesMoved == 0) s.L += 5000;
+    // The operator's rolls and the ceiling of 90,000 that closes them belong
+    // to a shot: a preview takes neither.
     if (!gHitChancePreview) {
         if (Random(2 * F.suppression + 155) > s.cmd)
             Times(s, Random(100) < F.suppression ? 0.45 : 0.75);
         if (Random(155) > s.cmd) Times(s, 0.8);
+        s.L = std::min<long long>(s.L, 90000);
     }
-    s.L = std::min<long long>(s.L, 90000);
 }
 
 // Steps 27-33: long range, flying targets and the target's behaviour.
@@ -328,8 +330,9 @@ void TargetBehaviour(Shot& s) {
         if (T.hexesMoved > 60) Times(s, 0.5);
         if (T.flightState > 1) Times(s, 0.5);
     }
-    // The radar share belongs with the flying-target rules: a ground target gets none of it.
-    if (F.fireControl >= 100 && !s.missile && T.airborne) {
+    // A radar-directed weapon takes its share, and its losses against a target
+    // that moved far or flies high, whatever it aims at: on the ground too.
+    if (F.fireControl >= 100 && !s.missile) {
         s.L += E / 2;
         if (T.hexesMoved > 60) Times(s, 0.8);
         if (T.flightState > 1) Times(s, 0.8);
@@ -339,14 +342,15 @@ void TargetBehaviour(Shot& s) {
     if (T.motorised && !T.airborne && F.shotsThisTurn > 0 && range <= 20)
         s.L += 5000LL * F.shotsThisTurn;
     if (T.motorised && tm > 0 && !s.guided) {
-        if (F.target >= kAreaTarget) {
+        if (F.target >= kAreaTarget)
             Times(s, 0.75);
-        } else {
+        else
             s.L -= (E < range * tm ? 25 : 15) * tm;
-            s.L = std::max<long long>(s.L, 1);
-            if (acc + 5 * E + 5 < range) Times(s, 0.9);
-            if (acc * 2 + 15 * E + 10 < range) s.L /= 2;
-        }
+        s.L = std::max<long long>(s.L, 1);
+        // Far beyond what the crew can follow a moving vehicle is harder to
+        // hit, whether the order names the vehicle or the hex it crosses.
+        if (acc + 5 * E + 5 < range) Times(s, 0.9);
+        if (acc * 2 + 15 * E + 10 < range) s.L /= 2;
         s.L = std::max<long long>(s.L, 1);
     }
     if (s.missile && T.hexesMoved > 3 && range > 20) {
@@ -423,8 +427,10 @@ int BigShellChance(const Shot& s, int h) {
     const UnitRecord& T = *s.T;
     const int wh = s.wh, range = s.range;
     const int top = wh * 2 + 10;
+    // "Not moved" is the firer's movement as the shot counts it: a fighter-bomber,
+    // level bomber or ground-attack aircraft counts as still whatever it flew.
     if (!(wh > 3 && range <= 21 && h < top && !gClusterStrike &&
-          !ClassIn(s.W->weaponClass, {8, 9, 18}) && F.hexesMoved == 0 && gShotAmmo == kAmmoHe &&
+          !ClassIn(s.W->weaponClass, {8, 9, 18}) && s.fm == 0 && gShotAmmo == kAmmoHe &&
           !F.airborne && !T.airborne))
         return h;
     int bonus;
@@ -448,9 +454,10 @@ int MachineGunChance(const Shot& s, int h) {
     const UnitRecord& F = *s.F;
     const UnitRecord& T = *s.T;
     const int range = s.range;
+    // Still as the shot counts it (a bombing aircraft always is), as for big shells.
     if (!(range < 16 &&
           (IsMachineGunClass(F.unitClass) || (s.W->weaponClass == kLightGun && s.wh == 1)) &&
-          !T.dugIn && F.hexesMoved == 0 && s.W->weaponClass != kPrimaryInfantry && !F.airborne &&
+          !T.dugIn && s.fm == 0 && s.W->weaponClass != kPrimaryInfantry && !F.airborne &&
           !T.airborne))
         return h;
     int cap = 10;
@@ -484,7 +491,9 @@ int FinalChance(const Shot& s, int h) {
     if (!s.guided) h = std::max(std::min(h, 100 - range / 5), 1);
     h = BigShellChance(s, h);
     h = MachineGunChance(s, h);
-    if (range < 12 && IsSniperClass(F.unitClass) && F.hexesMoved == 0 && F.status == kStatusReady &&
+    // The sniper's and the point-blank bonus also ask for a firer still as the
+    // shot counts it.
+    if (range < 12 && IsSniperClass(F.unitClass) && s.fm == 0 && F.status == kStatusReady &&
         s.W->weaponClass == kPrimaryInfantry && s.wh == 1 && s.W->accuracy >= 20 && !F.airborne &&
         !T.airborne) {
         if (T.unitClass == 228)
@@ -492,8 +501,8 @@ int FinalChance(const Shot& s, int h) {
         else
             h += T.size + (T.dugIn ? 3 : 15);
     }
-    if (range <= 2 && F.hexesMoved == 0 && F.status == kStatusReady &&
-        IsFortificationClass(T.unitClass) && !F.airborne && !T.airborne)
+    if (range <= 2 && s.fm == 0 && F.status == kStatusReady && IsFortificationClass(T.unitClass) &&
+        !F.airborne && !T.airborne)
         h += 5;
     if (T.landingState == kSnorkelling) h = TimesFraction(h, 0.33);
     const ObjectLocation& tl = gLoc[s.t];

@@ -33,15 +33,14 @@ Reach ReachOf(int weapon, int range, int type) {
         k.type = kAmmoHeat;
     }
     k.R = w.range == 0 ? 1 : w.range;
+    // An aircraft gun's range x 10 stops at the gun's own range, for SABOT too: a SABOT
+    // round whose reach is shorter than the gun's falls off past it like any other gun's.
+    if (w.weaponClass == kAirWeapon && w.warhead < 3) k.r = std::min(range * 10, k.R);
+    if (gClusterStrike || w.weaponClass == kGuidedMissile) k.r = 1;
     if (k.type == kAmmoSabot) {
         k.R = w.sabotRange;
         if (k.R == 0) return k;
     }
-    // An aircraft gun's range x 10 stops at its round's reference range, for SABOT the SABOT
-    // range, not the gun's range: else a burst at one hex would count as beyond the SABOT range
-    // and penetrate less than nothing.
-    if (w.weaponClass == kAirWeapon && w.warhead < 3) k.r = std::min(range * 10, k.R);
-    if (gClusterStrike || w.weaponClass == kGuidedMissile) k.r = 1;
     k.valid = true;
     return k;
 }

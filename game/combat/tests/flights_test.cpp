@@ -447,6 +447,39 @@ TEST_F(FlightTest, AGliderPointOffTheMapIsRecentredAndTheGliderLands) {
     EXPECT_EQ(+gUnit[g].status, +kStatusAbandoned);
 }
 
+TEST_F(FlightTest, AGliderReachesALandingPointOnTheSecondRingFromEveryZone) {
+    // The landing points nearest the border that a glider keeps: each side's
+    // second ring and its corners, on a map of 20 x 20 (columns and rows 2
+    // and 18).
+    struct Point {
+        int x, y;
+    } const points[] = {{2, 10}, {18, 10}, {10, 2},  {10, 18}, {2, 2},
+                        {18, 2}, {2, 18},  {18, 18}, {2, 5},   {18, 15}};
+    for (const Point& p : points)
+        for (int zone = 0; zone < 8; ++zone) {
+            SCOPED_TRACE(testing::Message() << p.x << ":" << p.y << " zone " << zone);
+            TearDown();
+            SetUp();
+            MapSize(20, 20);
+            const int g = Aircraft(kGlider, p.x, p.y);
+            gUnit[g].entryDir = uint8_t(zone);
+            const int troops = Passenger(g, kParatroops);
+            {
+                DrawPrefix draws(kLandingOnTheHex, 99);
+                FlyGliderLanding(g);
+            }
+            EXPECT_EQ(Count("Flyer lands OK"), 1);
+            EXPECT_EQ(+gLoc[g].x, p.x);
+            EXPECT_EQ(+gLoc[g].y, p.y);
+            EXPECT_EQ(+gUnit[g].status, +kStatusAbandoned);
+            EXPECT_LT(gUnit[g].passenger, 0);
+            EXPECT_LT(gUnit[troops].carrier, 0);
+            EXPECT_EQ(+gLoc[troops].x, p.x);
+            EXPECT_EQ(+gLoc[troops].y, p.y);
+            if (HasFailure()) return;
+        }
+}
+
 TEST_F(FlightTest, AJumpersRiskStartsFromTheVisibilityItsClassAndTheGround) {
     struct Case {
         const char* what;

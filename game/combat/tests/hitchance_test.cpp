@@ -9,6 +9,8 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int kChanceAntiTankGun = 6, kChanceFlak = 8, kChanceInfantry = 1, kChanceMediumTank = 13;
@@ -67,6 +69,7 @@ TEST_F(HitChance, GunAgainstTankDuels) {
         int moved = 0, fireControl = 0;
         int firerClass = kChanceAntiTankGun;
         bool flyingTarget = false;
+        int targetMoved = 0, weaponRange = 20;
     } cases[] = {
         {.range = 5, .expected = 21},
         {.range = 5, .suppression = 10, .expected = 13},
@@ -89,12 +92,23 @@ TEST_F(HitChance, GunAgainstTankDuels) {
         // Far out the flak gun's chance at a flying target is already below 4:
         // it keeps its 2 and is not raised to the floor of 4.
         {.range = 20, .expected = 2, .firerClass = kChanceFlak, .flyingTarget = true},
+        // A radar-directed gun loses a fifth against a tank on the ground that
+        // moved more than 60 as against an aircraft (71 without the loss).
+        {.range = 5,
+         .expected = 58,
+         .fireControl = 120,
+         .firerClass = kChanceFlak,
+         .targetMoved = 61},
+        // Ordered at the hex of a moving tank far beyond its accuracy and fire
+        // control (12 + 5 x 1 + 5 below 25), the gun loses a tenth after the
+        // quarter of the hex order (9 without it).
+        {.range = 25, .expected = 8, .hexOrder = true, .targetMoved = 2, .weaponRange = 30},
     };
     gShotAmmo = kAmmoAp;
     for (const auto& c : cases) {
         ClearBattleState();
         gScenario.visibility = uint8_t(c.visibility);
-        const int weapon = Weapon(3, 5, 10, 20, 3);
+        const int weapon = Weapon(3, 5, 10, c.weaponRange, 3);
         const int gun = Unit(0, c.firerClass, 10, 10);
         const int tank = Unit(1, kChanceMediumTank, 10 + c.range, 10);
         const int other = Unit(1, kChanceMediumTank, 10, 14);
@@ -106,9 +120,73 @@ TEST_F(HitChance, GunAgainstTankDuels) {
         gUnit[gun].hexesMoved = uint8_t(c.moved);
         gUnit[gun].fireControl = uint8_t(c.fireControl);
         gUnit[tank].airborne = c.flyingTarget ? 1 : 0;
+        gUnit[tank].hexesMoved = uint8_t(c.targetMoved);
         EXPECT_EQ(ComputeHitChance(gun, weapon, tank, c.range, 0), c.expected)
             << "range " << c.range << ", suppression " << c.suppression << ", shots "
             << c.shotsAtTarget << ", visibility " << c.visibility << ", moved " << c.moved;
+    }
+}
+
+TEST_F(HitChance, GuidedMissileAgainstATankInAShotAndInAPreview) {
+    // A veteran crew's missile at a still tank: well above 90,000 before the
+    // operator's rolls. A shot takes them and stops at 90,000; a preview takes
+    // neither. The suppression of 10 then keeps 60 per cent of either.
+    const struct {
+        bool preview;
+        std::vector<zrtest::ScriptedDraw> draws;
+        int expected;
+    } cases[] = {
+        // The command draw 99 takes the own leader (50); the operator's two
+        // rolls and the command roll change nothing.
+        // 54 and 2 for the veteran.
+        {false, {{100, 99}, {175, 0}, {155, 0}, {60, 0}, {60, 0}}, 56},
+        // 86 of the whole figure and 2 (56 if it stopped at 90,000).
+        {true, {}, 88},
+    };
+    gShotAmmo = kAmmoAp;
+    for (const auto& c : cases) {
+        ClearBattleState();
+        gScenario.visibility = 20;
+        gHitChancePreview = c.preview ? 1 : 0;
+        const int missile = Weapon(3, 13, 100, 40, 3);
+        gWeaponCache[missile].sabotRange = 3;
+        const int crew = Unit(0, kChanceAntiTankGun, 10, 10, 100);
+        const int tank = Unit(1, kChanceMediumTank, 20, 10);
+        GiveLeader(crew, 50);
+        gUnit[tank].size = 3;
+        gUnit[crew].target = int16_t(tank);
+        gUnit[crew].suppression = 10;
+        zrtest::DrawScript script(c.draws);
+        EXPECT_EQ(ComputeHitChance(crew, missile, tank, 10, 0), c.expected)
+            << (c.preview ? "preview" : "shot");
+    }
+}
+
+TEST_F(HitChance, BombingAircraftCountAsStillForTheCloseRangeBonuses) {
+    // Aircraft of the bombing classes count as unmoved whatever they flew, so
+    // on the ground they keep the bonuses that ask for a still firer; a tank
+    // that moved as much loses them.
+    constexpr int kFighterBomber = 44, kLevelBomber = 62, kGroundAttack = 243;
+    const struct {
+        const char* what;
+        int firerClass, weaponClass, warhead, range, targetClass;
+        int expected;
+    } cases[] = {
+        {"big shell", kLevelBomber, 5, 5, 5, kChanceInfantry, 20},    // 17 without
+        {"machine gun", kGroundAttack, 5, 1, 3, kChanceInfantry, 15}, // 14 without
+        {"point blank", kFighterBomber, 5, 3, 2, 254, 43},            // 38 without
+    };
+    gShotAmmo = kAmmoHe;
+    for (const auto& c : cases) {
+        ClearBattleState();
+        gScenario.visibility = 20;
+        const int weapon = Weapon(3, c.weaponClass, 10, 20, c.warhead);
+        const int firer = Unit(0, c.firerClass, 10, 10);
+        const int target = Unit(1, c.targetClass, 10 + c.range, 10);
+        GiveLeader(firer, 50);
+        gUnit[firer].target = int16_t(target);
+        gUnit[firer].hexesMoved = 3;
+        EXPECT_EQ(ComputeHitChance(firer, weapon, target, c.range, 0), c.expected) << c.what;
     }
 }
 

@@ -53,9 +53,12 @@ TEST_F(Penetration, FallsWithRangeByType) {
         {marked, 0, kAmmoAp, 25},
         {marked, 30, kAmmoAp, 25},
         {marked, 19, kAmmoHe, 25},
-        // An aircraft gun at 1 hex: 1 x 10 stops at the SABOT range, 5, not at
-        // the gun's range, 20 (which would leave (30 - 60) / 3 = -10).
-        {airGun, 1, kAmmoSabot, 10},
+        // An aircraft gun at 1 hex: 1 x 10 stops at the gun's range, 20, not at
+        // the SABOT range, 5: twice past its reach the round falls to
+        // (30 - 60) / 3 (stopped at 5 it would keep 10). Right over the target
+        // it has its whole 90 / 3.
+        {airGun, 1, kAmmoSabot, -10},
+        {airGun, 0, kAmmoSabot, 30},
         {500, 5, kAmmoAp, 0},
         {-1, 5, kAmmoAp, 0},
         {ap, 5, 4, 0},
